@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Singleton.h"
+#include "platform/window/WindowHandle.h"
+
+#include <cstdint>
+#include <cstdio>
+
+// The trace log "Temp/log.txt". Exists for the whole run; opens a stream only when trace
+// output is switched on at start-up.
+class CLogFile : public CSingleton<CLogFile>
+{
+public:
+    CLogFile() = default;
+    ~CLogFile() override;
+
+    bool Open(const char* fileName);
+    // Writes one time-stamped entry and flushes; nothing when no stream is open.
+    void Write(const char* text);
+
+private:
+    FILE* m_fp = nullptr;
+};
+
+// Builds "MMDD hh:mm:ccccc :: " for now into buf (at least 32 bytes); returns buf.
+const char* LogTimeStamp(char* buf, std::size_t size);
+
+// Redirects the standard error stream to "Temp/syserr.txt" (truncated). With openTraceLog,
+// also switches trace output on and opens "Temp/log.txt".
+void OpenLogFile(bool openTraceLog = true);
+void SetTraceLevel(uint32_t level);
+bool IsTraceEnabled();
+
+void LogFileWrite(const char* text);
+void Trace(const char* text);
+void Tracen(const char* text);
+void Tracef(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Tracenf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void TracenAtLevel(uint32_t level, const char* text);
+void TracenfAtLevel(uint32_t level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Writes one stamped line to the error log (and to the trace log, prefixed "SYSERR: ", when
+// trace output is on). A message too long for the 1,016-character budget is written empty.
+// Safe from any thread: each entry is one stdio write plus a flush.
+void TraceError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Shows a modal box (caption "LOG" when none), then traces the text.
+void LogBox(const char* text, const char* caption = nullptr, HWND owner = nullptr);
+void LogBoxf(const char* format, ...) __attribute__((format(printf, 1, 2)));

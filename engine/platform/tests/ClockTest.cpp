@@ -1,0 +1,27 @@
+#include "platform/time/Clock.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(Clock, AdvancesWithSleep)
+{
+    const uint32_t before = platform::MillisecondClock();
+    platform::SleepMilliseconds(5);
+    EXPECT_GE(platform::MillisecondClock() - before, 5u);
+}
+
+TEST(Clock, OffsetWrapsAndDifferencesSurvive)
+{
+    const uint32_t now = platform::MillisecondClock();
+    // Put the clock 3 ms before the wrap.
+    platform::SetMillisecondClockOffset(0u - now - 3u);
+    const uint32_t beforeWrap = platform::MillisecondClock();
+    platform::SleepMilliseconds(10);
+    const uint32_t afterWrap = platform::MillisecondClock();
+    platform::SetMillisecondClockOffset(0);
+    EXPECT_GT(beforeWrap, 0xFFFF0000u);
+    EXPECT_LT(afterWrap, 0x10000u);
+    EXPECT_GE(afterWrap - beforeWrap, 10u);
+}
+} // namespace

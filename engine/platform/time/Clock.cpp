@@ -1,0 +1,35 @@
+#include "platform/time/Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace platform
+{
+namespace
+{
+std::atomic<uint32_t> s_offset{0};
+}
+
+uint32_t MillisecondClock()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    return static_cast<uint32_t>(static_cast<uint64_t>(ms)) + s_offset.load(std::memory_order_relaxed);
+}
+
+void SetMillisecondClockOffset(uint32_t offset)
+{
+    s_offset.store(offset, std::memory_order_relaxed);
+}
+
+void SleepMilliseconds(uint32_t ms)
+{
+    if (ms == 0)
+    {
+        std::this_thread::yield();
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+} // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform
+{
+// Milliseconds of a steady clock, truncated to 32 bits: the value wraps to 0 after 2^32 ms,
+// exactly like the multimedia timer the engine was written against. Callers subtract in
+// unsigned arithmetic, which stays correct across the wrap. Any thread.
+uint32_t MillisecondClock();
+
+// Shifts every later MillisecondClock() result by offset (wrapping). Tests use it to reach the
+// 32-bit wrap without waiting 49 days; the client never calls it.
+void SetMillisecondClockOffset(uint32_t offset);
+
+// Sleeps the calling thread for at least ms milliseconds; 0 yields the time slice.
+void SleepMilliseconds(uint32_t ms);
+} // namespace platform

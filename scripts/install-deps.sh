@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the client need.
+# Does nothing when all of them are present already.
+set -euo pipefail
+
+packages=(
+  # toolchain and test tools
+  cmake ninja-build g++ pkg-config ccache
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  python3.11 libpython3.11-dev
+  # base services and packs
+  liblzo2-dev libcrypto++-dev libboost-dev libboost-stacktrace-dev
+  libfmt-dev rapidjson-dev
+  # window, input, renderer, images and fonts
+  libsdl2-dev libepoxy-dev libglm-dev libdevil-dev
+  libfreetype-dev libfontconfig-dev
+  fonts-dejavu-core fonts-liberation fonts-noto-cjk
+  xvfb xauth libgl1-mesa-dri
+  # window toolkit and models
+  libtweeny-dev libtinygltf-dev
+  # sound and movies
+  libopenal-dev libsndfile1-dev libmpg123-dev
+  libavformat-dev libavcodec-dev libswscale-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
