@@ -22,7 +22,9 @@ bool CFileBase::Create(const char* fileName, int mode)
     Close();
     if (!fileName)
         return false;
-    std::strncpy(m_fileName, fileName, sizeof(m_fileName));
+    // Always terminated: a name of 260 characters or more is cut at 259.
+    std::strncpy(m_fileName, fileName, sizeof(m_fileName) - 1);
+    m_fileName[sizeof(m_fileName) - 1] = '\0';
 
     const auto openMode =
         mode == FILEMODE_READ ? platform::FileOpenMode::ReadExisting : platform::FileOpenMode::ReadWriteOrCreate;

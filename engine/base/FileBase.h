@@ -37,6 +37,7 @@ public:
     uint32_t SeekCurrent(int32_t distance);
     uint32_t GetPosition() const;
     uint32_t Size() const { return m_fileSize; }
+    // The name passed to Create, cut at 259 characters.
     const char* GetFileName() const { return m_fileName; }
 
 protected:

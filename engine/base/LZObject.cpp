@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace
@@ -30,12 +31,12 @@ public:
             std::unique_ptr<uint8_t[]> block = Pop();
             if (!block)
                 block = Allocate(kPoolBlockSize);
-            if (cleared)
+            if (block && cleared)
                 std::memset(block.get(), 0, size);
             return block;
         }
         auto block = Allocate(size);
-        if (cleared)
+        if (block && cleared)
             std::memset(block.get(), 0, size);
         return block;
     }
@@ -63,8 +64,17 @@ private:
 
     std::unique_ptr<uint8_t[]> Allocate(uint32_t size)
     {
-        ++m_allocations;
-        return std::make_unique_for_overwrite<uint8_t[]>(size);
+        try
+        {
+            auto block = std::make_unique_for_overwrite<uint8_t[]>(size);
+            ++m_allocations;
+            return block;
+        }
+        catch (const std::bad_alloc&)
+        {
+            TraceError("LZObject: cannot allocate %u bytes", size);
+            return nullptr;
+        }
     }
 
     std::mutex m_lock;
@@ -114,7 +124,7 @@ void LZObject::TakeBuffer(uint32_t size, bool cleared)
 {
     ReleaseBuffer();
     m_buffer = Pool().Take(size, cleared);
-    m_bufferSize = size;
+    m_bufferSize = m_buffer ? size : 0;
 }
 
 void LZObject::ReleaseBuffer()
@@ -250,7 +260,7 @@ bool LZObject::BeginDecompress(const void* block, std::size_t blockLength)
     m_block = bytes;
     m_input = bytes + kHeaderSize;
     TakeBuffer(header.realSize, true);
-    return true;
+    return m_buffer != nullptr;
 }
 
 bool LZObject::DecodeStream(const uint8_t* stream, uint32_t length, bool enciphered)

@@ -49,7 +49,8 @@ public:
 
     // After compressing: the length of the block to store. Otherwise: the real size.
     uint32_t GetSize() const;
-    // Replaces the buffer by an uncleared one of size bytes.
+    // Replaces the buffer by an uncleared one of size bytes. When memory runs out this is
+    // logged and GetBuffer() is null with a buffer size of 0.
     void AllocBuffer(uint32_t size);
     void Clear();
 

@@ -209,6 +209,15 @@ TEST_F(MappedFileTest, FileBaseWritesReadsAndSeeks)
     EXPECT_EQ(file.Size(), 11u);
 }
 
+TEST_F(MappedFileTest, FileBaseKeepsATerminatedName)
+{
+    const std::string longName = (m_dir / std::string(200, 'n')).string() + "/" + std::string(100, 'm');
+    ASSERT_GT(longName.size(), 260u);
+    CFileBase file;
+    EXPECT_FALSE(file.Create(longName.c_str(), CFileBase::FILEMODE_READ));
+    EXPECT_EQ(std::string(file.GetFileName()), longName.substr(0, 259));
+}
+
 TEST_F(MappedFileTest, FileBaseRefusesFolders)
 {
     CFileBase file;
