@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
+#include <random>
 
 namespace
 {
@@ -49,7 +49,7 @@ TEST(CRC32, CaseCrcFoldsLowerCaseLetters)
 
 TEST(CRC32, FileCrcAndSize)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("crc32_test_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("crc32_test_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     const std::string full = (dir / "digits.txt").string();
     const std::string empty = (dir / "empty.txt").string();

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include <random>
 
 namespace
 {
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         m_dir = std::filesystem::temp_directory_path() /
-                ("mappedfile_test_" + std::to_string(::getpid()) + "_" +
+                ("mappedfile_test_" + std::to_string(std::random_device{}()) + "_" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir);
     }

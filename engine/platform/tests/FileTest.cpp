@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
+#include <random>
 
 namespace
 {
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         m_path = (std::filesystem::temp_directory_path() /
-                  ("platform_file_test_" + std::to_string(::getpid()) + "_" +
+                  ("platform_file_test_" + std::to_string(std::random_device{}()) + "_" +
                    testing::UnitTest::GetInstance()->current_test_info()->name()))
                      .string();
     }
