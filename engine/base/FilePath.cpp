@@ -107,13 +107,14 @@ void GetExecutablePath(std::string& out)
     out = platform::GetExecutableFilePath();
 }
 
-const char* CreateTempFileName()
+const char* CreateTempFileName(const char* prefix)
 {
     static char s_name[kMaxPath];
     s_name[0] = '\0';
 
     std::string path;
-    if (!platform::CreateUniqueTempFile("lmb", path))
+    const std::string shortPrefix = std::string(prefix ? prefix : "").substr(0, 3);
+    if (!platform::CreateUniqueTempFile(shortPrefix.c_str(), path))
         return s_name;
     if (path.size() >= kMaxPath)
     {

@@ -31,7 +31,7 @@ void NormalizePathInPlace(std::string& path);
 bool StripBasePath(const std::string& base, const std::string& path, std::string& out);
 // The full path of the program file.
 void GetExecutablePath(std::string& out);
-// Creates an empty, uniquely named file ("lmb...") in the user's temporary folder and returns
-// its name in a process-wide 260-byte buffer, overwritten by the next call; an empty name when
-// no file could be made. Main thread.
-const char* CreateTempFileName();
+// Creates an empty, uniquely named file in the user's temporary folder, named after the first
+// three characters of prefix, and returns its full name in a process-wide 260-byte buffer,
+// overwritten by the next call; an empty name when no file could be made. Main thread.
+const char* CreateTempFileName(const char* prefix = "lmb");

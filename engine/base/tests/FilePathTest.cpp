@@ -135,7 +135,7 @@ TEST(FilePath, GetExecutablePathNamesThisProgram)
 TEST(FilePath, CreateTempFileNameMakesAnEmptyUniqueFile)
 {
     const std::string first = CreateTempFileName();
-    const std::string second = CreateTempFileName();
+    const std::string second = CreateTempFileName("lmbxyz");
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first, second);
     for (const std::string& name : {first, second})
