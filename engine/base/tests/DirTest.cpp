@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+#include <random>
 #include <vector>
 
 namespace
@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         m_root = std::filesystem::temp_directory_path() /
-                 ("dir_test_" + std::to_string(::getpid()) + "_" +
+                 ("dir_test_" + std::to_string(std::random_device{}()) + "_" +
                   testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_root / "sub");
         for (const char* name : {"a.prt", "README", ".hidden.prt", "sub/b.prt", "z.prt"})

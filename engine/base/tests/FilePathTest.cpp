@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <random>
 
 namespace
 {
@@ -88,7 +88,7 @@ protected:
     {
         m_oldCwd = std::filesystem::current_path();
         m_dir = std::filesystem::temp_directory_path() /
-                ("filepath_test_" + std::to_string(::getpid()) + "_" +
+                ("filepath_test_" + std::to_string(std::random_device{}()) + "_" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir);
         std::filesystem::current_path(m_dir);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+#include <random>
 #include <vector>
 
 namespace
@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         m_root = std::filesystem::temp_directory_path() /
-                 ("directory_test_" + std::to_string(::getpid()) + "_" +
+                 ("directory_test_" + std::to_string(std::random_device{}()) + "_" +
                   testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_root);
     }
