@@ -264,10 +264,7 @@ bool CPoly::SetVar(const std::string& name, double value)
 {
     if (m_error)
         return false;
-    const auto it = std::lower_bound(m_sortedIndex.begin(), m_sortedIndex.end(), name,
-                                     [this](int index, const std::string& wanted) {
-                                         return m_symbols[index]->name < wanted;
-                                     });
+    const auto it = FindSorted(name);
     if (it == m_sortedIndex.end() || m_symbols[*it]->name != name)
         return false;
     m_symbols[*it]->value = value;
@@ -299,25 +296,25 @@ bool CPoly::Analyze(const char* text)
     return !m_program.empty() && !m_error;
 }
 
+std::vector<int>::const_iterator CPoly::FindSorted(const std::string& name) const
+{
+    return std::lower_bound(m_sortedIndex.begin(), m_sortedIndex.end(), name,
+                            [this](int index, const std::string& wanted) { return m_symbols[index]->name < wanted; });
+}
+
 void CPoly::AddSymbol(int token, const char* name, double value)
 {
     const int index = static_cast<int>(m_symbols.size());
     m_symbols.push_back(std::make_unique<CSymTable>(token, name, value));
     const std::string& stored = m_symbols.back()->name;
-    const auto at = std::lower_bound(m_sortedIndex.begin(), m_sortedIndex.end(), stored,
-                                     [this](int i, const std::string& wanted) {
-                                         return m_symbols[i]->name < wanted;
-                                     });
+    const auto at = FindSorted(stored);
     m_sortedIndex.insert(at, index);
     m_symbolCount = static_cast<int>(m_symbols.size());
 }
 
 int CPoly::LookupName(const std::string& name)
 {
-    const auto it = std::lower_bound(m_sortedIndex.begin(), m_sortedIndex.end(), name,
-                                     [this](int index, const std::string& wanted) {
-                                         return m_symbols[index]->name < wanted;
-                                     });
+    const auto it = FindSorted(name);
     if (it != m_sortedIndex.end() && m_symbols[*it]->name == name)
         return *it;
     AddSymbol(TOKEN_VARIABLE, name.c_str());

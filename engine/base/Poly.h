@@ -50,6 +50,8 @@ public:
 private:
     int GetToken();
     int LookupName(const std::string& name);
+    // Where name stands or would stand in the sorted index.
+    std::vector<int>::const_iterator FindSorted(const std::string& name) const;
     void AddSymbol(int token, const char* name, double value = 0.0);
     void Error();
     void Match(int token);
