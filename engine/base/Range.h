@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 
 inline int MaxInt(int a, int b)
 {
