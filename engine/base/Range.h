@@ -1,6 +1,5 @@
 #pragma once
 
-
 inline int MaxInt(int a, int b)
 {
     return a > b ? a : b;
