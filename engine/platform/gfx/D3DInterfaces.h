@@ -1,0 +1,174 @@
+#pragma once
+
+// The Direct3D 9-shaped object interfaces of the device layer. The renderer holds these
+// interfaces only; platform/gfx implements them over OpenGL 3.3 core (GLDevice.h), and tests
+// implement the device interface with recording fakes. Objects are reference counted: a creator
+// hands out one reference, Release() drops one and destroys the object at zero.
+//
+// Threading: every call must come from the thread that created the device (the GL context is
+// current there only).
+
+#include "platform/gfx/D3DTypes.h"
+#include "platform/window/WindowHandle.h"
+
+#include <cstdint>
+#include <vector>
+
+class IUnknownObject
+{
+public:
+    IUnknownObject() = default;
+    IUnknownObject(const IUnknownObject&) = delete;
+    IUnknownObject& operator=(const IUnknownObject&) = delete;
+
+    uint32_t AddRef() { return ++m_refs; }
+    uint32_t Release()
+    {
+        const uint32_t left = --m_refs;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+protected:
+    virtual ~IUnknownObject() = default;
+
+private:
+    uint32_t m_refs = 1;
+};
+
+class IDirect3DBaseTexture9 : public IUnknownObject
+{
+public:
+    virtual uint32_t GetLevelCount() = 0;
+};
+
+// A 2D texture with its mip levels. LockRect gives a CPU copy of a level (rows top-down, pitch in
+// bytes; for DXT formats a row is one row of 4x4 blocks); UnlockRect uploads it.
+class IDirect3DTexture9 : public IDirect3DBaseTexture9
+{
+public:
+    virtual HRESULT GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc) = 0;
+    virtual HRESULT LockRect(uint32_t level, D3DLOCKED_RECT* locked, const RECT* rect, uint32_t flags) = 0;
+    virtual HRESULT UnlockRect(uint32_t level) = 0;
+};
+
+class IDirect3DVertexBuffer9 : public IUnknownObject
+{
+public:
+    // size 0 locks from offset to the end.
+    virtual HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) = 0;
+    virtual HRESULT Unlock() = 0;
+    virtual HRESULT GetDesc(D3DVERTEXBUFFER_DESC* desc) = 0;
+};
+
+class IDirect3DIndexBuffer9 : public IUnknownObject
+{
+public:
+    virtual HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) = 0;
+    virtual HRESULT Unlock() = 0;
+    virtual HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) = 0;
+};
+
+// Shader objects exist as types only: compiled shader bytecode cannot run on OpenGL, so the GL
+// device refuses to create them and callers take their fixed-function path.
+class IDirect3DVertexShader9 : public IUnknownObject
+{
+};
+class IDirect3DPixelShader9 : public IUnknownObject
+{
+};
+class IDirect3DVertexDeclaration9 : public IUnknownObject
+{
+};
+
+class IDirect3DDevice9Ex : public IUnknownObject
+{
+public:
+    // Frame and presentation.
+    virtual HRESULT TestCooperativeLevel() = 0;
+    virtual HRESULT CheckDeviceState(HWND window) = 0;
+    // Resizes the back buffer to the settings' size; resources survive (a GL context is never
+    // lost), device states return to their defaults as after creation.
+    virtual HRESULT ResetEx(D3DPRESENT_PARAMETERS* params, D3DDISPLAYMODEEX* fullScreenMode) = 0;
+    // source and dest are back-buffer and window rectangles (null: whole); window null: the
+    // device window.
+    virtual HRESULT PresentEx(const RECT* source, const RECT* dest, HWND window, const void* dirty, uint32_t flags) = 0;
+    virtual HRESULT SetMaximumFrameLatency(uint32_t frames) = 0;
+    virtual uint32_t GetAvailableTextureMem() = 0;
+    virtual HRESULT GetDeviceCaps(D3DCAPS9* caps) = 0;
+    virtual HRESULT GetViewport(D3DVIEWPORT9* viewport) = 0;
+    virtual HRESULT SetViewport(const D3DVIEWPORT9* viewport) = 0;
+    virtual HRESULT BeginScene() = 0;
+    virtual HRESULT EndScene() = 0;
+    virtual HRESULT Clear(uint32_t count, const RECT* rects, uint32_t flags, D3DCOLOR color, float z, uint32_t stencil) = 0;
+    virtual HRESULT SetSoftwareVertexProcessing(BOOL software) = 0;
+
+    // States.
+    virtual HRESULT SetRenderState(D3DRENDERSTATETYPE state, uint32_t value) = 0;
+    virtual HRESULT SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t value) = 0;
+    virtual HRESULT SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, uint32_t value) = 0;
+    virtual HRESULT SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture) = 0;
+    virtual HRESULT SetFVF(uint32_t fvf) = 0;
+    virtual HRESULT GetFVF(uint32_t* fvf) = 0;
+    virtual HRESULT SetVertexShader(IDirect3DVertexShader9* shader) = 0;
+    virtual HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration) = 0;
+    virtual HRESULT SetPixelShader(IDirect3DPixelShader9* shader) = 0;
+    virtual HRESULT SetStreamSource(uint32_t stream, IDirect3DVertexBuffer9* buffer, uint32_t offset, uint32_t stride) = 0;
+    virtual HRESULT SetIndices(IDirect3DIndexBuffer9* buffer) = 0;
+    virtual HRESULT SetTransform(D3DTRANSFORMSTATETYPE type, const D3DMATRIX* matrix) = 0;
+    virtual HRESULT SetMaterial(const D3DMATERIAL9* material) = 0;
+    virtual HRESULT SetLight(uint32_t index, const D3DLIGHT9* light) = 0;
+    virtual HRESULT LightEnable(uint32_t index, BOOL enable) = 0;
+    virtual HRESULT SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count) = 0;
+    virtual HRESULT SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count) = 0;
+
+    // Drawing.
+    virtual HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount) = 0;
+    virtual HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount,
+                                         uint32_t startIndex, uint32_t primitiveCount) = 0;
+    virtual HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices, uint32_t stride) = 0;
+    virtual HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t primitiveCount,
+                                           const void* indices, D3DFORMAT indexFormat, const void* vertices, uint32_t stride) = 0;
+
+    // Resources.
+    virtual HRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                  IDirect3DTexture9** texture, void* shared) = 0;
+    virtual HRESULT CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool, IDirect3DVertexBuffer9** buffer,
+                                       void* shared) = 0;
+    virtual HRESULT CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool, IDirect3DIndexBuffer9** buffer,
+                                      void* shared) = 0;
+    virtual HRESULT CreateVertexShader(const uint32_t* function, IDirect3DVertexShader9** shader) = 0;
+    virtual HRESULT CreatePixelShader(const uint32_t* function, IDirect3DPixelShader9** shader) = 0;
+
+    // Layer extension (screenshots, image tests): the back buffer as ARGB pixels, rows top-down.
+    virtual bool ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height) = 0;
+};
+
+class IDirect3D9Ex : public IUnknownObject
+{
+public:
+    virtual uint32_t GetAdapterCount() = 0;
+    virtual HRESULT GetAdapterIdentifier(uint32_t adapter, uint32_t flags, D3DADAPTER_IDENTIFIER9* identifier) = 0;
+    virtual HRESULT GetAdapterDisplayMode(uint32_t adapter, D3DDISPLAYMODE* mode) = 0;
+    virtual HRESULT GetAdapterDisplayModeEx(uint32_t adapter, D3DDISPLAYMODEEX* mode) = 0;
+    virtual uint32_t GetAdapterModeCountEx(uint32_t adapter, const D3DDISPLAYMODEFILTER* filter) = 0;
+    virtual HRESULT EnumAdapterModesEx(uint32_t adapter, const D3DDISPLAYMODEFILTER* filter, uint32_t mode, D3DDISPLAYMODEEX* out) = 0;
+    virtual HRESULT GetDeviceCaps(uint32_t adapter, D3DDEVTYPE type, D3DCAPS9* caps) = 0;
+    virtual HRESULT CheckDeviceType(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT displayFormat, D3DFORMAT backBufferFormat,
+                                    BOOL windowed) = 0;
+    virtual HRESULT CheckDeviceFormat(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat, uint32_t usage,
+                                      D3DRESOURCETYPE resourceType, D3DFORMAT checkFormat) = 0;
+    virtual HRESULT CheckDepthStencilMatch(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat, D3DFORMAT renderTargetFormat,
+                                           D3DFORMAT depthStencilFormat) = 0;
+    virtual HRESULT CheckDeviceMultiSampleType(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT format, BOOL windowed,
+                                               D3DMULTISAMPLE_TYPE multiSample, uint32_t* qualityLevels) = 0;
+    virtual HRESULT CreateDeviceEx(uint32_t adapter, D3DDEVTYPE type, HWND window, uint32_t behaviour, D3DPRESENT_PARAMETERS* params,
+                                   D3DDISPLAYMODEEX* fullScreenMode, IDirect3DDevice9Ex** device) = 0;
+};
+
+constexpr uint32_t D3D_SDK_VERSION = 32;
+
+// Creates the Direct3D object of the OpenGL layer (one adapter: the GL renderer of the display).
+// Fails when the video subsystem cannot start.
+HRESULT Direct3DCreate9Ex(uint32_t sdkVersion, IDirect3D9Ex** out);

@@ -1,0 +1,443 @@
+#include "platform/gfx/FixedFunctionProgram.h"
+
+#include <cstdio>
+#include <string>
+
+namespace platform::gl
+{
+namespace
+{
+const char* const kVertexSource = R"(#version 330 core
+layout(location = 0) in vec4 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_diffuse;
+layout(location = 3) in vec4 a_specular;
+layout(location = 4) in vec2 a_tex0;
+layout(location = 5) in vec2 a_tex1;
+
+uniform mat4 u_world;
+uniform mat4 u_view;
+uniform mat4 u_projection;
+uniform bool u_pretransformed;
+uniform vec4 u_viewportSize;   // x, y, width, height of the viewport in back-buffer pixels
+uniform vec2 u_pixelOffset;    // moves Direct3D pixel centres onto OpenGL ones
+
+uniform bool u_lighting;
+uniform bool u_normalize;
+uniform bool u_colorVertex;
+uniform bool u_hasDiffuse;
+uniform bool u_hasSpecular;
+uniform bool u_hasNormal;
+uniform vec4 u_materialDiffuse;
+uniform vec4 u_materialAmbient;
+uniform vec4 u_materialSpecular;
+uniform vec4 u_materialEmissive;
+uniform float u_materialPower;
+uniform int u_diffuseSource;
+uniform int u_ambientSource;
+uniform int u_specularSource;
+uniform int u_emissiveSource;
+uniform vec4 u_ambient;
+uniform bool u_specularEnable;
+
+uniform bool u_lightEnabled[8];
+uniform int u_lightType[8];
+uniform vec4 u_lightDiffuse[8];
+uniform vec4 u_lightSpecular[8];
+uniform vec4 u_lightAmbient[8];
+uniform vec3 u_lightPosition[8];
+uniform vec3 u_lightDirection[8];
+uniform float u_lightRange[8];
+uniform vec3 u_lightAttenuation[8];
+
+uniform int u_fogMode;
+uniform bool u_fogPixel;
+uniform bool u_rangeFog;
+
+uniform int u_texCoordIndex[2];
+uniform int u_texGen[2];
+uniform int u_texTransformFlags[2];
+uniform mat4 u_texMatrix[2];
+
+out vec4 v_diffuse;
+out vec4 v_specular;
+out vec4 v_tex0;
+out vec4 v_tex1;
+out float v_fogDepth;
+out float v_vertexFog;
+
+vec4 sourceColor(int source, vec4 material, vec4 diffuse, vec4 specular)
+{
+    if (!u_colorVertex)
+        return material;
+    if (source == 1 && u_hasDiffuse)
+        return diffuse;
+    if (source == 2 && u_hasSpecular)
+        return specular;
+    return material;
+}
+
+vec4 texCoord(int stage, vec3 viewPos, vec3 viewNormal)
+{
+    int index = u_texCoordIndex[stage];
+    int gen = u_texGen[stage];
+    vec4 coord;
+    if (gen == 1)
+        coord = vec4(viewNormal, 1.0);
+    else if (gen == 2)
+        coord = vec4(viewPos, 1.0);
+    else if (gen == 3)
+        coord = vec4(reflect(normalize(viewPos), viewNormal), 1.0);
+    else
+        coord = vec4(index == 1 ? a_tex1 : a_tex0, 1.0, 0.0);
+    int flags = u_texTransformFlags[stage];
+    int count = flags & 255;
+    if (count == 0)
+        return coord;
+    vec4 t = u_texMatrix[stage] * coord;
+    if ((flags & 256) != 0)
+    {
+        float q = t[clamp(count - 1, 0, 3)];
+        if (q != 0.0)
+            t /= q;
+    }
+    return t;
+}
+
+void main()
+{
+    vec4 diffuse = u_hasDiffuse ? a_diffuse : vec4(1.0);
+    vec4 specular = u_hasSpecular ? a_specular : vec4(0.0);
+    vec3 viewPos;
+    vec3 viewNormal = vec3(0.0, 0.0, 1.0);
+    if (u_pretransformed)
+    {
+        float w = a_position.w != 0.0 ? 1.0 / a_position.w : 1.0;
+        vec2 ndc = vec2((a_position.x - u_viewportSize.x) / u_viewportSize.z * 2.0 - 1.0,
+                        1.0 - (a_position.y - u_viewportSize.y) / u_viewportSize.w * 2.0);
+        gl_Position = vec4(ndc * w, a_position.z * w, w);
+        viewPos = vec3(a_position.xy, a_position.z);
+        v_fogDepth = a_position.z;
+        v_vertexFog = u_hasSpecular ? a_specular.a : 1.0;
+    }
+    else
+    {
+        vec4 worldPos = u_world * vec4(a_position.xyz, 1.0);
+        vec4 eyePos = u_view * worldPos;
+        gl_Position = u_projection * eyePos;
+        viewPos = eyePos.xyz;
+        v_fogDepth = u_rangeFog ? length(eyePos.xyz) : abs(eyePos.z);
+        v_vertexFog = 1.0;
+        vec3 worldNormal = mat3(u_world) * a_normal;
+        if (u_normalize)
+            worldNormal = normalize(worldNormal);
+        viewNormal = normalize(mat3(u_view) * worldNormal);
+        if (u_lighting)
+        {
+            vec4 matDiffuse = sourceColor(u_diffuseSource, u_materialDiffuse, diffuse, specular);
+            vec4 matAmbient = sourceColor(u_ambientSource, u_materialAmbient, diffuse, specular);
+            vec4 matSpecular = sourceColor(u_specularSource, u_materialSpecular, diffuse, specular);
+            vec4 matEmissive = sourceColor(u_emissiveSource, u_materialEmissive, diffuse, specular);
+            vec3 eye = -vec3(u_view[3]) * mat3(u_view);
+            vec3 n = u_hasNormal ? normalize(worldNormal) : vec3(0.0);
+            vec3 sumDiffuse = vec3(0.0);
+            vec3 sumAmbient = vec3(0.0);
+            vec3 sumSpecular = vec3(0.0);
+            for (int i = 0; i < 8; ++i)
+            {
+                if (!u_lightEnabled[i])
+                    continue;
+                vec3 l;
+                float attenuation = 1.0;
+                if (u_lightType[i] == 3)
+                {
+                    l = -normalize(u_lightDirection[i]);
+                }
+                else
+                {
+                    vec3 d = u_lightPosition[i] - worldPos.xyz;
+                    float dist = length(d);
+                    if (dist > u_lightRange[i])
+                        continue;
+                    l = dist > 0.0 ? d / dist : vec3(0.0, 0.0, 1.0);
+                    vec3 a = u_lightAttenuation[i];
+                    float denom = a.x + a.y * dist + a.z * dist * dist;
+                    attenuation = denom > 0.0 ? 1.0 / denom : 1.0;
+                }
+                float ndotl = max(dot(n, l), 0.0);
+                sumDiffuse += u_lightDiffuse[i].rgb * ndotl * attenuation;
+                sumAmbient += u_lightAmbient[i].rgb * attenuation;
+                if (u_specularEnable && ndotl > 0.0)
+                {
+                    vec3 h = normalize(l + normalize(eye - worldPos.xyz));
+                    sumSpecular += u_lightSpecular[i].rgb * pow(max(dot(n, h), 0.0), u_materialPower) * attenuation;
+                }
+            }
+            vec3 color = matEmissive.rgb + matAmbient.rgb * (u_ambient.rgb + sumAmbient) + matDiffuse.rgb * sumDiffuse;
+            diffuse = clamp(vec4(color, matDiffuse.a), 0.0, 1.0);
+            specular = clamp(vec4(matSpecular.rgb * sumSpecular, specular.a), 0.0, 1.0);
+        }
+    }
+    // Direct3D depth 0..1 to OpenGL clip depth -w..w.
+    gl_Position.z = gl_Position.z * 2.0 - gl_Position.w;
+    gl_Position.xy += u_pixelOffset * gl_Position.w;
+    // The back buffer is stored top row first, as Direct3D addresses it, so GL's edge rules
+    // (which include the low-y edges) keep Direct3D's top-left fill convention.
+    gl_Position.y = -gl_Position.y;
+    v_diffuse = diffuse;
+    v_specular = specular;
+    v_tex0 = texCoord(0, viewPos, viewNormal);
+    v_tex1 = texCoord(1, viewPos, viewNormal);
+}
+)";
+
+const char* const kFragmentSource = R"(#version 330 core
+in vec4 v_diffuse;
+in vec4 v_specular;
+in vec4 v_tex0;
+in vec4 v_tex1;
+in float v_fogDepth;
+in float v_vertexFog;
+
+uniform int u_colorOp[2];
+uniform int u_colorArg1[2];
+uniform int u_colorArg2[2];
+uniform int u_alphaOp[2];
+uniform int u_alphaArg1[2];
+uniform int u_alphaArg2[2];
+uniform bool u_texBound[2];
+uniform sampler2D u_sampler0;
+uniform sampler2D u_sampler1;
+uniform vec4 u_textureFactor;
+uniform bool u_specularEnable;
+uniform bool u_pretransformed;
+
+uniform int u_fogMode;     // 0 off, else the Direct3D fog mode
+uniform bool u_fogPixel;   // table fog: computed here from depth
+uniform float u_fogStart;
+uniform float u_fogEnd;
+uniform float u_fogDensity;
+uniform vec4 u_fogColor;
+
+uniform bool u_alphaTest;
+uniform int u_alphaFunc;
+uniform int u_alphaRef;
+
+out vec4 o_color;
+
+vec4 fetchArg(int arg, vec4 current, vec4 tex)
+{
+    int select = arg & 15;
+    vec4 v = current;
+    if (select == 0) v = v_diffuse;
+    else if (select == 2) v = tex;
+    else if (select == 3) v = u_textureFactor;
+    else if (select == 4) v = v_specular;
+    else if (select == 5) v = vec4(0.0);
+    if ((arg & 32) != 0) v = vec4(v.a);
+    if ((arg & 16) != 0) v = vec4(1.0) - v;
+    return v;
+}
+
+vec4 applyOp(int op, vec4 a1, vec4 a2, vec4 current, vec4 tex)
+{
+    vec4 r;
+    if (op == 2) r = a1;
+    else if (op == 3) r = a2;
+    else if (op == 4) r = a1 * a2;
+    else if (op == 5) r = a1 * a2 * 2.0;
+    else if (op == 6) r = a1 * a2 * 4.0;
+    else if (op == 7) r = a1 + a2;
+    else if (op == 8) r = a1 + a2 - 0.5;
+    else if (op == 9) r = (a1 + a2 - 0.5) * 2.0;
+    else if (op == 10) r = a1 - a2;
+    else if (op == 11) r = a1 + a2 - a1 * a2;
+    else if (op == 12) r = mix(a2, a1, v_diffuse.a);
+    else if (op == 13) r = mix(a2, a1, tex.a);
+    else if (op == 14) r = mix(a2, a1, u_textureFactor.a);
+    else if (op == 16) r = mix(a2, a1, current.a);
+    else if (op == 24) r = vec4(4.0 * dot(a1.rgb - 0.5, a2.rgb - 0.5));
+    else r = a1 * a2;
+    return clamp(r, 0.0, 1.0);
+}
+
+vec4 runStage(int stage, vec4 current, vec4 tex)
+{
+    vec4 c = applyOp(u_colorOp[stage], fetchArg(u_colorArg1[stage], current, tex), fetchArg(u_colorArg2[stage], current, tex), current, tex);
+    float a = current.a;
+    if (u_alphaOp[stage] != 1)
+        a = applyOp(u_alphaOp[stage], fetchArg(u_alphaArg1[stage], current, tex), fetchArg(u_alphaArg2[stage], current, tex), current, tex).a;
+    return vec4(c.rgb, a);
+}
+
+bool alphaPasses(float alpha)
+{
+    int a = int(floor(alpha * 255.0 + 0.5));
+    int f = u_alphaFunc;
+    if (f == 1) return false;
+    if (f == 2) return a < u_alphaRef;
+    if (f == 3) return a == u_alphaRef;
+    if (f == 4) return a <= u_alphaRef;
+    if (f == 5) return a > u_alphaRef;
+    if (f == 6) return a != u_alphaRef;
+    if (f == 7) return a >= u_alphaRef;
+    return true;
+}
+
+void main()
+{
+    vec4 current = v_diffuse;
+    if (u_colorOp[0] != 1)
+    {
+        vec4 tex0 = u_texBound[0] ? texture(u_sampler0, v_tex0.xy) : vec4(0.0, 0.0, 0.0, 1.0);
+        current = runStage(0, current, tex0);
+        if (u_colorOp[1] != 1)
+        {
+            vec4 tex1 = u_texBound[1] ? texture(u_sampler1, v_tex1.xy) : vec4(0.0, 0.0, 0.0, 1.0);
+            current = runStage(1, current, tex1);
+        }
+    }
+    if (u_specularEnable)
+        current.rgb = clamp(current.rgb + v_specular.rgb, 0.0, 1.0);
+    if (u_fogMode != 0)
+    {
+        float f = 1.0;
+        if (!u_fogPixel && u_pretransformed)
+            f = v_vertexFog;
+        else if (u_fogMode == 3)
+            f = u_fogEnd != u_fogStart ? (u_fogEnd - v_fogDepth) / (u_fogEnd - u_fogStart) : 1.0;
+        else if (u_fogMode == 1)
+            f = exp(-u_fogDensity * v_fogDepth);
+        else if (u_fogMode == 2)
+            f = exp(-(u_fogDensity * v_fogDepth) * (u_fogDensity * v_fogDepth));
+        current.rgb = mix(u_fogColor.rgb, current.rgb, clamp(f, 0.0, 1.0));
+    }
+    if (u_alphaTest && !alphaPasses(current.a))
+        discard;
+    o_color = current;
+}
+)";
+
+GLuint Compile(GLenum type, const char* source)
+{
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE)
+        return shader;
+    char log[2048] = {};
+    glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
+    std::fprintf(stderr, "gfx: fixed-function shader does not compile: %s\n", log);
+    glDeleteShader(shader);
+    return 0;
+}
+
+GLint Uniform(GLuint program, const std::string& name) { return glGetUniformLocation(program, name.c_str()); }
+} // namespace
+
+bool FixedFunctionProgram::Create()
+{
+    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource);
+    if (!vs || !fs)
+    {
+        if (vs)
+            glDeleteShader(vs);
+        if (fs)
+            glDeleteShader(fs);
+        return false;
+    }
+    m_program = glCreateProgram();
+    glAttachShader(m_program, vs);
+    glAttachShader(m_program, fs);
+    glLinkProgram(m_program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE)
+    {
+        char log[2048] = {};
+        glGetProgramInfoLog(m_program, sizeof(log) - 1, nullptr, log);
+        std::fprintf(stderr, "gfx: fixed-function program does not link: %s\n", log);
+        Destroy();
+        return false;
+    }
+
+    const GLuint p = m_program;
+    FixedFunctionUniforms& u = m_uniforms;
+    u.world = Uniform(p, "u_world");
+    u.view = Uniform(p, "u_view");
+    u.projection = Uniform(p, "u_projection");
+    u.pretransformed = Uniform(p, "u_pretransformed");
+    u.viewportSize = Uniform(p, "u_viewportSize");
+    u.pixelOffset = Uniform(p, "u_pixelOffset");
+    u.lighting = Uniform(p, "u_lighting");
+    u.normalize = Uniform(p, "u_normalize");
+    u.colorVertex = Uniform(p, "u_colorVertex");
+    u.hasDiffuse = Uniform(p, "u_hasDiffuse");
+    u.hasSpecular = Uniform(p, "u_hasSpecular");
+    u.hasNormal = Uniform(p, "u_hasNormal");
+    u.materialDiffuse = Uniform(p, "u_materialDiffuse");
+    u.materialAmbient = Uniform(p, "u_materialAmbient");
+    u.materialSpecular = Uniform(p, "u_materialSpecular");
+    u.materialEmissive = Uniform(p, "u_materialEmissive");
+    u.materialPower = Uniform(p, "u_materialPower");
+    u.diffuseSource = Uniform(p, "u_diffuseSource");
+    u.ambientSource = Uniform(p, "u_ambientSource");
+    u.specularSource = Uniform(p, "u_specularSource");
+    u.emissiveSource = Uniform(p, "u_emissiveSource");
+    u.ambient = Uniform(p, "u_ambient");
+    u.specularEnable = Uniform(p, "u_specularEnable");
+    u.lightEnabled = Uniform(p, "u_lightEnabled");
+    u.lightType = Uniform(p, "u_lightType");
+    u.lightDiffuse = Uniform(p, "u_lightDiffuse");
+    u.lightSpecular = Uniform(p, "u_lightSpecular");
+    u.lightAmbient = Uniform(p, "u_lightAmbient");
+    u.lightPosition = Uniform(p, "u_lightPosition");
+    u.lightDirection = Uniform(p, "u_lightDirection");
+    u.lightRange = Uniform(p, "u_lightRange");
+    u.lightAttenuation = Uniform(p, "u_lightAttenuation");
+    u.fogMode = Uniform(p, "u_fogMode");
+    u.fogPixel = Uniform(p, "u_fogPixel");
+    u.fogStart = Uniform(p, "u_fogStart");
+    u.fogEnd = Uniform(p, "u_fogEnd");
+    u.fogDensity = Uniform(p, "u_fogDensity");
+    u.fogColor = Uniform(p, "u_fogColor");
+    u.rangeFog = Uniform(p, "u_rangeFog");
+    for (int s = 0; s < kStageCount; ++s)
+    {
+        const std::string i = "[" + std::to_string(s) + "]";
+        u.colorOp[s] = Uniform(p, "u_colorOp" + i);
+        u.colorArg1[s] = Uniform(p, "u_colorArg1" + i);
+        u.colorArg2[s] = Uniform(p, "u_colorArg2" + i);
+        u.alphaOp[s] = Uniform(p, "u_alphaOp" + i);
+        u.alphaArg1[s] = Uniform(p, "u_alphaArg1" + i);
+        u.alphaArg2[s] = Uniform(p, "u_alphaArg2" + i);
+        u.texCoordIndex[s] = Uniform(p, "u_texCoordIndex" + i);
+        u.texGen[s] = Uniform(p, "u_texGen" + i);
+        u.texTransformFlags[s] = Uniform(p, "u_texTransformFlags" + i);
+        u.texMatrix[s] = Uniform(p, "u_texMatrix" + i);
+        u.texBound[s] = Uniform(p, "u_texBound" + i);
+        u.sampler[s] = Uniform(p, "u_sampler" + std::to_string(s));
+    }
+    u.textureFactor = Uniform(p, "u_textureFactor");
+    u.alphaTest = Uniform(p, "u_alphaTest");
+    u.alphaFunc = Uniform(p, "u_alphaFunc");
+    u.alphaRef = Uniform(p, "u_alphaRef");
+
+    glUseProgram(p);
+    for (int s = 0; s < kStageCount; ++s)
+        glUniform1i(u.sampler[s], s);
+    return true;
+}
+
+void FixedFunctionProgram::Destroy()
+{
+    if (m_program)
+        glDeleteProgram(m_program);
+    m_program = 0;
+}
+} // namespace platform::gl

@@ -1,0 +1,58 @@
+#pragma once
+
+// The one GLSL program that stands in for Direct3D 9's fixed-function pipeline: transforms,
+// per-vertex lighting, fog, two texture stages with their colour and alpha operations, texture
+// coordinate generation and transforms, alpha test. Every state is a uniform; no program is
+// built per state combination.
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+
+namespace platform::gl
+{
+// Vertex attribute slots of the program.
+enum Attribute : GLuint
+{
+    kAttrPosition = 0,
+    kAttrNormal = 1,
+    kAttrDiffuse = 2,
+    kAttrSpecular = 3,
+    kAttrTex0 = 4,
+    kAttrTex1 = 5,
+    kAttrCount = 6,
+};
+
+constexpr int kStageCount = 2;
+constexpr int kLightCount = 8;
+
+struct FixedFunctionUniforms
+{
+    GLint world, view, projection, pretransformed, viewportSize, pixelOffset;
+    GLint lighting, normalize, colorVertex, hasDiffuse, hasSpecular, hasNormal;
+    GLint materialDiffuse, materialAmbient, materialSpecular, materialEmissive, materialPower;
+    GLint diffuseSource, ambientSource, specularSource, emissiveSource, ambient, specularEnable;
+    GLint lightEnabled, lightType, lightDiffuse, lightSpecular, lightAmbient, lightPosition, lightDirection, lightRange,
+        lightAttenuation;
+    GLint fogMode, fogPixel, fogStart, fogEnd, fogDensity, fogColor, rangeFog;
+    GLint colorOp[kStageCount], colorArg1[kStageCount], colorArg2[kStageCount];
+    GLint alphaOp[kStageCount], alphaArg1[kStageCount], alphaArg2[kStageCount];
+    GLint texCoordIndex[kStageCount], texGen[kStageCount], texTransformFlags[kStageCount], texMatrix[kStageCount];
+    GLint texBound[kStageCount], sampler[kStageCount];
+    GLint textureFactor, alphaTest, alphaFunc, alphaRef;
+};
+
+class FixedFunctionProgram
+{
+public:
+    // Compiles and links; false (with one error line) on failure.
+    bool Create();
+    void Destroy();
+    GLuint Program() const { return m_program; }
+    const FixedFunctionUniforms& Uniforms() const { return m_uniforms; }
+
+private:
+    GLuint m_program = 0;
+    FixedFunctionUniforms m_uniforms{};
+};
+} // namespace platform::gl

@@ -1,0 +1,1135 @@
+#include "platform/gfx/GLDevice.h"
+
+#include "platform/gfx/GLResources.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace platform
+{
+SDL_Window* ToSdlWindow(HWND window);
+}
+
+namespace platform::gl
+{
+namespace
+{
+constexpr GLenum kMaxAnisotropy = 0x84FE; // TEXTURE_MAX_ANISOTROPY
+
+uint32_t FloatBits(float f)
+{
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof(u));
+    return u;
+}
+
+float BitsFloat(uint32_t u)
+{
+    float f;
+    std::memcpy(&f, &u, sizeof(f));
+    return f;
+}
+
+void ColorToFloats(D3DCOLOR c, float out[4])
+{
+    out[0] = float((c >> 16) & 0xFF) / 255.0f;
+    out[1] = float((c >> 8) & 0xFF) / 255.0f;
+    out[2] = float(c & 0xFF) / 255.0f;
+    out[3] = float((c >> 24) & 0xFF) / 255.0f;
+}
+
+GLenum CompareFunc(uint32_t f)
+{
+    switch (f)
+    {
+    case D3DCMP_NEVER: return GL_NEVER;
+    case D3DCMP_LESS: return GL_LESS;
+    case D3DCMP_EQUAL: return GL_EQUAL;
+    case D3DCMP_LESSEQUAL: return GL_LEQUAL;
+    case D3DCMP_GREATER: return GL_GREATER;
+    case D3DCMP_NOTEQUAL: return GL_NOTEQUAL;
+    case D3DCMP_GREATEREQUAL: return GL_GEQUAL;
+    default: return GL_ALWAYS;
+    }
+}
+
+GLenum BlendFactor(uint32_t b)
+{
+    switch (b)
+    {
+    case D3DBLEND_ZERO: return GL_ZERO;
+    case D3DBLEND_ONE: return GL_ONE;
+    case D3DBLEND_SRCCOLOR: return GL_SRC_COLOR;
+    case D3DBLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
+    case D3DBLEND_SRCALPHA: return GL_SRC_ALPHA;
+    case D3DBLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+    case D3DBLEND_DESTALPHA: return GL_DST_ALPHA;
+    case D3DBLEND_INVDESTALPHA: return GL_ONE_MINUS_DST_ALPHA;
+    case D3DBLEND_DESTCOLOR: return GL_DST_COLOR;
+    case D3DBLEND_INVDESTCOLOR: return GL_ONE_MINUS_DST_COLOR;
+    case D3DBLEND_SRCALPHASAT: return GL_SRC_ALPHA_SATURATE;
+    default: return GL_ONE;
+    }
+}
+
+GLenum BlendEquation(uint32_t op)
+{
+    switch (op)
+    {
+    case D3DBLENDOP_SUBTRACT: return GL_FUNC_SUBTRACT;
+    case D3DBLENDOP_REVSUBTRACT: return GL_FUNC_REVERSE_SUBTRACT;
+    case D3DBLENDOP_MIN: return GL_MIN;
+    case D3DBLENDOP_MAX: return GL_MAX;
+    default: return GL_FUNC_ADD;
+    }
+}
+
+GLenum StencilOp(uint32_t op)
+{
+    switch (op)
+    {
+    case D3DSTENCILOP_ZERO: return GL_ZERO;
+    case D3DSTENCILOP_REPLACE: return GL_REPLACE;
+    case D3DSTENCILOP_INCRSAT: return GL_INCR;
+    case D3DSTENCILOP_DECRSAT: return GL_DECR;
+    case D3DSTENCILOP_INVERT: return GL_INVERT;
+    case D3DSTENCILOP_INCR: return GL_INCR_WRAP;
+    case D3DSTENCILOP_DECR: return GL_DECR_WRAP;
+    default: return GL_KEEP;
+    }
+}
+
+GLenum AddressMode(uint32_t a)
+{
+    switch (a)
+    {
+    case D3DTADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
+    case D3DTADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;
+    case D3DTADDRESS_BORDER: return GL_CLAMP_TO_BORDER;
+    case D3DTADDRESS_MIRRORONCE: return GL_MIRRORED_REPEAT;
+    default: return GL_REPEAT;
+    }
+}
+
+bool PrimitiveMode(D3DPRIMITIVETYPE type, uint32_t count, GLenum& mode, uint32_t& vertices)
+{
+    switch (type)
+    {
+    case D3DPT_POINTLIST: mode = GL_POINTS; vertices = count; return true;
+    case D3DPT_LINELIST: mode = GL_LINES; vertices = count * 2; return true;
+    case D3DPT_LINESTRIP: mode = GL_LINE_STRIP; vertices = count + 1; return true;
+    case D3DPT_TRIANGLELIST: mode = GL_TRIANGLES; vertices = count * 3; return true;
+    case D3DPT_TRIANGLESTRIP: mode = GL_TRIANGLE_STRIP; vertices = count + 2; return true;
+    case D3DPT_TRIANGLEFAN: mode = GL_TRIANGLE_FAN; vertices = count + 2; return true;
+    default: return false;
+    }
+}
+
+// Render states that either drive the GL state, feed the fixed-function program, or have no
+// visible effect here (dithering, clipping, shading and the like are fixed in GL).
+bool IsKnownRenderState(uint32_t s)
+{
+    switch (s)
+    {
+    case D3DRS_ZENABLE: case D3DRS_FILLMODE: case D3DRS_SHADEMODE: case D3DRS_ZWRITEENABLE: case D3DRS_ALPHATESTENABLE:
+    case D3DRS_LASTPIXEL: case D3DRS_SRCBLEND: case D3DRS_DESTBLEND: case D3DRS_CULLMODE: case D3DRS_ZFUNC: case D3DRS_ALPHAREF:
+    case D3DRS_ALPHAFUNC: case D3DRS_DITHERENABLE: case D3DRS_ALPHABLENDENABLE: case D3DRS_FOGENABLE: case D3DRS_SPECULARENABLE:
+    case D3DRS_FOGCOLOR: case D3DRS_FOGTABLEMODE: case D3DRS_FOGSTART: case D3DRS_FOGEND: case D3DRS_FOGDENSITY:
+    case D3DRS_RANGEFOGENABLE: case D3DRS_STENCILENABLE: case D3DRS_STENCILFAIL: case D3DRS_STENCILZFAIL: case D3DRS_STENCILPASS:
+    case D3DRS_STENCILFUNC: case D3DRS_STENCILREF: case D3DRS_STENCILMASK: case D3DRS_STENCILWRITEMASK: case D3DRS_TEXTUREFACTOR:
+    case D3DRS_CLIPPING: case D3DRS_LIGHTING: case D3DRS_AMBIENT: case D3DRS_FOGVERTEXMODE: case D3DRS_COLORVERTEX:
+    case D3DRS_LOCALVIEWER: case D3DRS_NORMALIZENORMALS: case D3DRS_DIFFUSEMATERIALSOURCE: case D3DRS_SPECULARMATERIALSOURCE:
+    case D3DRS_AMBIENTMATERIALSOURCE: case D3DRS_EMISSIVEMATERIALSOURCE: case D3DRS_VERTEXBLEND: case D3DRS_CLIPPLANEENABLE:
+    case D3DRS_MULTISAMPLEANTIALIAS: case D3DRS_MULTISAMPLEMASK: case D3DRS_INDEXEDVERTEXBLENDENABLE: case D3DRS_COLORWRITEENABLE:
+    case D3DRS_BLENDOP: case D3DRS_SLOPESCALEDEPTHBIAS: case D3DRS_DEPTHBIAS:
+        return true;
+    default:
+        return s >= D3DRS_WRAP0 && s <= D3DRS_WRAP7;
+    }
+}
+} // namespace
+
+GLDevice* GLDevice::Create(HWND window, const D3DPRESENT_PARAMETERS& params, uint32_t)
+{
+    SDL_Window* sdl = ToSdlWindow(window);
+    if (!sdl || !(SDL_GetWindowFlags(sdl) & SDL_WINDOW_OPENGL))
+    {
+        std::fprintf(stderr, "gfx: the device window is not a render window\n");
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GLContext context = SDL_GL_CreateContext(sdl);
+    if (!context)
+    {
+        std::fprintf(stderr, "gfx: OpenGL 3.3 core context cannot be created: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(sdl, context);
+    SDL_GL_SetSwapInterval(params.PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
+    GLDevice* device = new GLDevice(sdl, context, params);
+    if (!device->Initialise())
+    {
+        device->Release();
+        return nullptr;
+    }
+    return device;
+}
+
+GLDevice::GLDevice(SDL_Window* window, void* context, const D3DPRESENT_PARAMETERS& params)
+    : m_window(window), m_context(context), m_params(params)
+{
+}
+
+GLDevice::~GLDevice()
+{
+    for (IDirect3DBaseTexture9*& t : m_textures)
+        if (t)
+            t->Release();
+    if (m_stream)
+        m_stream->Release();
+    if (m_indices)
+        m_indices->Release();
+    if (m_context)
+    {
+        SDL_GL_MakeCurrent(m_window, m_context);
+        m_program.Destroy();
+        DestroyBackBuffer();
+        if (m_vao)
+            glDeleteVertexArrays(1, &m_vao);
+        if (m_streamVertices)
+            glDeleteBuffers(1, &m_streamVertices);
+        if (m_streamIndices)
+            glDeleteBuffers(1, &m_streamIndices);
+        glDeleteSamplers(kStageCount, m_samplers);
+        SDL_GL_DeleteContext(m_context);
+    }
+}
+
+bool GLDevice::Initialise()
+{
+    if (epoxy_gl_version() < 33)
+    {
+        std::fprintf(stderr, "gfx: OpenGL 3.3 is required, the driver offers %d.%d\n", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+        return false;
+    }
+    if (!m_program.Create())
+        return false;
+    glGenVertexArrays(1, &m_vao);
+    glBindVertexArray(m_vao);
+    glGenBuffers(1, &m_streamVertices);
+    glGenBuffers(1, &m_streamIndices);
+    glGenSamplers(kStageCount, m_samplers);
+    m_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
+    if (!CreateBackBuffer(m_params.BackBufferWidth, m_params.BackBufferHeight))
+        return false;
+    SetDefaultStates();
+    return true;
+}
+
+bool GLDevice::CreateBackBuffer(uint32_t width, uint32_t height)
+{
+    DestroyBackBuffer();
+    if (width == 0 || height == 0)
+    {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(m_window, &w, &h);
+        width = uint32_t(std::max(w, 1));
+        height = uint32_t(std::max(h, 1));
+    }
+    glGenFramebuffers(1, &m_fbo);
+    glGenRenderbuffers(1, &m_colorBuffer);
+    glGenRenderbuffers(1, &m_depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, GLsizei(width), GLsizei(height));
+    glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, GLsizei(width), GLsizei(height));
+    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    {
+        std::fprintf(stderr, "gfx: back buffer %ux%u cannot be created\n", width, height);
+        return false;
+    }
+    m_backWidth = width;
+    m_backHeight = height;
+    m_params.BackBufferWidth = width;
+    m_params.BackBufferHeight = height;
+    m_viewport = {0, 0, width, height, 0.0f, 1.0f};
+    ApplyViewport();
+    return true;
+}
+
+void GLDevice::DestroyBackBuffer()
+{
+    if (m_fbo)
+        glDeleteFramebuffers(1, &m_fbo);
+    if (m_colorBuffer)
+        glDeleteRenderbuffers(1, &m_colorBuffer);
+    if (m_depthBuffer)
+        glDeleteRenderbuffers(1, &m_depthBuffer);
+    m_fbo = m_colorBuffer = m_depthBuffer = 0;
+}
+
+// The states a freshly created Direct3D 9 device starts with.
+void GLDevice::SetDefaultStates()
+{
+    std::fill(std::begin(m_renderStates), std::end(m_renderStates), 0u);
+    uint32_t* rs = m_renderStates;
+    rs[D3DRS_ZENABLE] = m_params.EnableAutoDepthStencil ? 1 : 0;
+    rs[D3DRS_FILLMODE] = D3DFILL_SOLID;
+    rs[D3DRS_SHADEMODE] = D3DSHADE_GOURAUD;
+    rs[D3DRS_ZWRITEENABLE] = 1;
+    rs[D3DRS_LASTPIXEL] = 1;
+    rs[D3DRS_SRCBLEND] = D3DBLEND_ONE;
+    rs[D3DRS_DESTBLEND] = D3DBLEND_ZERO;
+    rs[D3DRS_CULLMODE] = D3DCULL_CCW;
+    rs[D3DRS_ZFUNC] = D3DCMP_LESSEQUAL;
+    rs[D3DRS_ALPHAFUNC] = D3DCMP_ALWAYS;
+    rs[D3DRS_FOGEND] = FloatBits(1.0f);
+    rs[D3DRS_FOGDENSITY] = FloatBits(1.0f);
+    rs[D3DRS_STENCILFAIL] = rs[D3DRS_STENCILZFAIL] = rs[D3DRS_STENCILPASS] = D3DSTENCILOP_KEEP;
+    rs[D3DRS_STENCILFUNC] = D3DCMP_ALWAYS;
+    rs[D3DRS_STENCILMASK] = rs[D3DRS_STENCILWRITEMASK] = 0xFFFFFFFFu;
+    rs[D3DRS_TEXTUREFACTOR] = 0xFFFFFFFFu;
+    rs[D3DRS_CLIPPING] = 1;
+    rs[D3DRS_LIGHTING] = 1;
+    rs[D3DRS_COLORVERTEX] = 1;
+    rs[D3DRS_LOCALVIEWER] = 1;
+    rs[D3DRS_DIFFUSEMATERIALSOURCE] = D3DMCS_COLOR1;
+    rs[D3DRS_SPECULARMATERIALSOURCE] = D3DMCS_COLOR2;
+    rs[D3DRS_MULTISAMPLEANTIALIAS] = 1;
+    rs[D3DRS_MULTISAMPLEMASK] = 0xFFFFFFFFu;
+    rs[D3DRS_COLORWRITEENABLE] = 0xF;
+    rs[D3DRS_BLENDOP] = D3DBLENDOP_ADD;
+    for (uint32_t s = 0; s < 8; ++s)
+    {
+        uint32_t* t = m_stageStates[s];
+        std::fill(t, t + 32, 0u);
+        t[D3DTSS_COLOROP] = s == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE;
+        t[D3DTSS_ALPHAOP] = s == 0 ? D3DTOP_SELECTARG1 : D3DTOP_DISABLE;
+        t[D3DTSS_COLORARG1] = t[D3DTSS_ALPHAARG1] = D3DTA_TEXTURE;
+        t[D3DTSS_COLORARG2] = t[D3DTSS_ALPHAARG2] = D3DTA_CURRENT;
+        t[D3DTSS_TEXCOORDINDEX] = s;
+        uint32_t* p = m_samplerStates[s];
+        std::fill(p, p + 16, 0u);
+        p[D3DSAMP_ADDRESSU] = p[D3DSAMP_ADDRESSV] = p[D3DSAMP_ADDRESSW] = D3DTADDRESS_WRAP;
+        p[D3DSAMP_MAGFILTER] = p[D3DSAMP_MINFILTER] = D3DTEXF_POINT;
+        p[D3DSAMP_MIPFILTER] = D3DTEXF_NONE;
+        p[D3DSAMP_MAXANISOTROPY] = 1;
+        if (m_textures[s])
+            m_textures[s]->Release();
+        m_textures[s] = nullptr;
+    }
+    const D3DMATRIX identity{{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}};
+    m_world = m_view = m_projection = identity;
+    std::fill(std::begin(m_textureTransforms), std::end(m_textureTransforms), identity);
+    m_material = {};
+    m_lights.clear();
+    m_fvf = 0;
+    m_declarationSet = false;
+    SetStreamSource(0, nullptr, 0, 0);
+    SetIndices(nullptr);
+    m_rasterDirty = m_uniformsDirty = m_texturesDirty = true;
+}
+
+void GLDevice::Warn(const char* what, uint32_t value)
+{
+    const uint64_t key = (uint64_t(reinterpret_cast<uintptr_t>(what)) << 32) ^ value;
+    if (m_warned.insert(key).second)
+        std::fprintf(stderr, "gfx: %s %u is not supported by the OpenGL layer\n", what, value);
+}
+
+HRESULT GLDevice::TestCooperativeLevel() { return D3D_OK; }
+
+HRESULT GLDevice::CheckDeviceState(HWND)
+{
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) ? S_PRESENT_OCCLUDED : S_OK;
+}
+
+HRESULT GLDevice::ResetEx(D3DPRESENT_PARAMETERS* params, D3DDISPLAYMODEEX*)
+{
+    if (!params)
+        return D3DERR_INVALIDCALL;
+    SDL_GL_MakeCurrent(m_window, m_context);
+    m_params = *params;
+    if (!CreateBackBuffer(params->BackBufferWidth, params->BackBufferHeight))
+        return D3DERR_INVALIDCALL;
+    params->BackBufferWidth = m_backWidth;
+    params->BackBufferHeight = m_backHeight;
+    SDL_GL_SetSwapInterval(params->PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
+    SetDefaultStates();
+    return D3D_OK;
+}
+
+HRESULT GLDevice::PresentEx(const RECT* source, const RECT* dest, HWND, const void*, uint32_t)
+{
+    int winW = 0, winH = 0;
+    SDL_GL_GetDrawableSize(m_window, &winW, &winH);
+    RECT src = source ? *source : RECT{0, 0, int32_t(m_backWidth), int32_t(m_backHeight)};
+    RECT dst = dest ? *dest : (source ? *source : RECT{0, 0, winW, winH});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const bool sameSize = (src.right - src.left) == (dst.right - dst.left) && (src.bottom - src.top) == (dst.bottom - dst.top);
+    // The back buffer holds its top row first; the window's first GL row is its bottom one.
+    glBlitFramebuffer(src.left, src.top, src.right, src.bottom, dst.left, winH - dst.top, dst.right, winH - dst.bottom,
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    SDL_GL_SwapWindow(m_window);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) ? S_PRESENT_OCCLUDED : S_OK;
+}
+
+uint32_t GLDevice::GetAvailableTextureMem()
+{
+    constexpr GLenum kNvxAvailable = 0x9049; // GPU_MEMORY_INFO_CURRENT_AVAILABLE_VIDMEM_NVX, KiB
+    constexpr GLenum kAtiTextureFree = 0x87FC; // TEXTURE_FREE_MEMORY_ATI, KiB
+    GLint values[4] = {};
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info"))
+        glGetIntegerv(kNvxAvailable, values);
+    else if (epoxy_has_gl_extension("GL_ATI_meminfo"))
+        glGetIntegerv(kAtiTextureFree, values);
+    else
+        return 1024u * 1024u * 1024u; // no query: software and unified-memory drivers share system memory
+    return uint32_t(std::min<uint64_t>(uint64_t(std::max(values[0], 0)) * 1024u, 0xFFFFFFFFu));
+}
+
+HRESULT GLDevice::GetDeviceCaps(D3DCAPS9* caps)
+{
+    if (!caps)
+        return D3DERR_INVALIDCALL;
+    *caps = {};
+    caps->DeviceType = D3DDEVTYPE_HAL;
+    caps->DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
+    caps->PrimitiveMiscCaps = D3DPMISCCAPS_CLIPTLVERTS;
+    caps->TextureFilterCaps = m_anisotropy ? (D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFANISOTROPIC) : 0;
+    caps->TextureAddressCaps = D3DPTADDRESSCAPS_BORDER;
+    caps->MaxTextureWidth = caps->MaxTextureHeight = uint32_t(m_maxTextureSize);
+    caps->MaxAnisotropy = m_anisotropy ? 16 : 1;
+    caps->MaxTextureBlendStages = kStageCount;
+    caps->MaxSimultaneousTextures = kStageCount;
+    caps->VertexProcessingCaps = D3DVTXPCAPS_TEXGEN | D3DVTXPCAPS_DIRECTIONALLIGHTS | D3DVTXPCAPS_POSITIONALLIGHTS;
+    caps->MaxActiveLights = kLightCount;
+    caps->MaxStreams = 1;
+    // Shader bytecode cannot run here: report no programmable stages.
+    caps->VertexShaderVersion = D3DVS_VERSION(0, 0);
+    caps->PixelShaderVersion = D3DPS_VERSION(0, 0);
+    return D3D_OK;
+}
+
+HRESULT GLDevice::GetViewport(D3DVIEWPORT9* viewport)
+{
+    if (!viewport)
+        return D3DERR_INVALIDCALL;
+    *viewport = m_viewport;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetViewport(const D3DVIEWPORT9* viewport)
+{
+    if (!viewport || viewport->Width == 0 || viewport->Height == 0 || viewport->X + viewport->Width > m_backWidth ||
+        viewport->Y + viewport->Height > m_backHeight)
+        return D3DERR_INVALIDCALL;
+    m_viewport = *viewport;
+    ApplyViewport();
+    return D3D_OK;
+}
+
+void GLDevice::ApplyViewport()
+{
+    glViewport(GLint(m_viewport.X), GLint(m_viewport.Y), GLsizei(m_viewport.Width), GLsizei(m_viewport.Height));
+    glDepthRange(m_viewport.MinZ, m_viewport.MaxZ);
+    m_uniformsDirty = true;
+}
+
+HRESULT GLDevice::BeginScene()
+{
+    if (m_inScene)
+        return D3DERR_INVALIDCALL;
+    m_inScene = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::EndScene()
+{
+    if (!m_inScene)
+        return D3DERR_INVALIDCALL;
+    m_inScene = false;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::Clear(uint32_t count, const RECT* rects, uint32_t flags, D3DCOLOR color, float z, uint32_t stencil)
+{
+    GLbitfield mask = 0;
+    if (flags & D3DCLEAR_TARGET)
+    {
+        float c[4];
+        ColorToFloats(color, c);
+        glClearColor(c[0], c[1], c[2], c[3]);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (flags & D3DCLEAR_ZBUFFER)
+    {
+        glClearDepth(std::clamp(z, 0.0f, 1.0f));
+        glDepthMask(GL_TRUE);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (flags & D3DCLEAR_STENCIL)
+    {
+        glClearStencil(GLint(stencil));
+        glStencilMask(0xFFFFFFFFu);
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    // A clear covers the viewport (or the given rectangles inside it).
+    glEnable(GL_SCISSOR_TEST);
+    const RECT vp{int32_t(m_viewport.X), int32_t(m_viewport.Y), int32_t(m_viewport.X + m_viewport.Width),
+                  int32_t(m_viewport.Y + m_viewport.Height)};
+    const uint32_t n = (count && rects) ? count : 1;
+    for (uint32_t i = 0; i < n; ++i)
+    {
+        RECT r = (count && rects) ? rects[i] : vp;
+        r.left = std::max(r.left, vp.left);
+        r.top = std::max(r.top, vp.top);
+        r.right = std::min(r.right, vp.right);
+        r.bottom = std::min(r.bottom, vp.bottom);
+        if (r.right <= r.left || r.bottom <= r.top)
+            continue;
+        glScissor(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        glClear(mask);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    m_rasterDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
+{
+    if (state >= 256)
+        return D3DERR_INVALIDCALL;
+    if (!IsKnownRenderState(state))
+        Warn("render state", state);
+    m_renderStates[state] = value;
+    m_rasterDirty = m_uniformsDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t value)
+{
+    if (stage >= 8 || type >= 32)
+        return D3DERR_INVALIDCALL;
+    if (stage < kStageCount)
+    {
+        if ((type == D3DTSS_COLOROP || type == D3DTSS_ALPHAOP) && (value > D3DTOP_DOTPRODUCT3 || value == 15 || (value > 16 && value < 24)))
+            Warn("texture operation", value);
+        if (type == D3DTSS_RESULTARG && value != D3DTA_CURRENT)
+            Warn("texture stage result argument", value);
+    }
+    else if (type == D3DTSS_COLOROP && value != D3DTOP_DISABLE && m_stageStates[kStageCount][D3DTSS_COLOROP] != D3DTOP_DISABLE)
+        Warn("texture stage", stage);
+    m_stageStates[stage][type] = value;
+    m_uniformsDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, uint32_t value)
+{
+    if (sampler >= 8 || type >= 16)
+        return D3DERR_INVALIDCALL;
+    m_samplerStates[sampler][type] = value;
+    m_texturesDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture)
+{
+    if (stage >= 8)
+        return D3DERR_INVALIDCALL;
+    if (texture)
+        texture->AddRef();
+    if (m_textures[stage])
+        m_textures[stage]->Release();
+    m_textures[stage] = texture;
+    m_texturesDirty = m_uniformsDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetFVF(uint32_t fvf)
+{
+    m_fvf = fvf;
+    m_declarationSet = false;
+    m_uniformsDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::GetFVF(uint32_t* fvf)
+{
+    if (!fvf)
+        return D3DERR_INVALIDCALL;
+    *fvf = m_fvf;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetVertexShader(IDirect3DVertexShader9* shader)
+{
+    return shader ? D3DERR_INVALIDCALL : D3D_OK;
+}
+
+HRESULT GLDevice::SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration)
+{
+    if (declaration)
+    {
+        Warn("vertex declaration", 0);
+        m_declarationSet = true;
+        return D3DERR_INVALIDCALL;
+    }
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetPixelShader(IDirect3DPixelShader9* shader)
+{
+    return shader ? D3DERR_INVALIDCALL : D3D_OK;
+}
+
+HRESULT GLDevice::SetStreamSource(uint32_t stream, IDirect3DVertexBuffer9* buffer, uint32_t offset, uint32_t stride)
+{
+    if (stream >= 16)
+        return D3DERR_INVALIDCALL;
+    if (stream != 0)
+    {
+        if (buffer)
+            Warn("vertex stream", stream);
+        return buffer ? D3DERR_INVALIDCALL : D3D_OK;
+    }
+    if (buffer)
+        buffer->AddRef();
+    if (m_stream)
+        m_stream->Release();
+    m_stream = buffer;
+    m_streamOffset = offset;
+    m_streamStride = stride;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetIndices(IDirect3DIndexBuffer9* buffer)
+{
+    if (buffer)
+        buffer->AddRef();
+    if (m_indices)
+        m_indices->Release();
+    m_indices = buffer;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetTransform(D3DTRANSFORMSTATETYPE type, const D3DMATRIX* matrix)
+{
+    if (!matrix)
+        return D3DERR_INVALIDCALL;
+    if (type == D3DTS_WORLD)
+        m_world = *matrix;
+    else if (type == D3DTS_VIEW)
+        m_view = *matrix;
+    else if (type == D3DTS_PROJECTION)
+        m_projection = *matrix;
+    else if (type >= D3DTS_TEXTURE0 && type <= D3DTS_TEXTURE7)
+        m_textureTransforms[type - D3DTS_TEXTURE0] = *matrix;
+    else
+    {
+        Warn("transform", type);
+        return D3DERR_INVALIDCALL;
+    }
+    m_uniformsDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetMaterial(const D3DMATERIAL9* material)
+{
+    if (!material)
+        return D3DERR_INVALIDCALL;
+    m_material = *material;
+    m_uniformsDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetLight(uint32_t index, const D3DLIGHT9* light)
+{
+    if (!light)
+        return D3DERR_INVALIDCALL;
+    if (light->Type == D3DLIGHT_SPOT)
+        Warn("spot light (drawn as a point light) at index", index);
+    m_lights[index].light = *light;
+    m_uniformsDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::LightEnable(uint32_t index, BOOL enable)
+{
+    auto it = m_lights.find(index);
+    if (it == m_lights.end())
+    {
+        // Direct3D enables an unset light with its default: a white directional light along +z.
+        Light l;
+        l.light.Type = D3DLIGHT_DIRECTIONAL;
+        l.light.Diffuse = {1, 1, 1, 0};
+        l.light.Direction = {0, 0, 1};
+        it = m_lights.emplace(index, l).first;
+    }
+    it->second.enabled = enable != 0;
+    m_uniformsDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetVertexShaderConstantF(uint32_t, const float* data, uint32_t)
+{
+    return data ? D3D_OK : D3DERR_INVALIDCALL;
+}
+
+HRESULT GLDevice::SetPixelShaderConstantF(uint32_t, const float* data, uint32_t)
+{
+    return data ? D3D_OK : D3DERR_INVALIDCALL;
+}
+
+GLDevice::VertexLayout GLDevice::DecodeFvf(uint32_t fvf)
+{
+    VertexLayout l;
+    uint32_t offset = 0;
+    const uint32_t position = fvf & D3DFVF_POSITION_MASK;
+    if (position == D3DFVF_XYZ)
+        offset = 12;
+    else if (position == D3DFVF_XYZRHW)
+    {
+        l.pretransformed = true;
+        offset = 16;
+    }
+    else
+    {
+        Warn("vertex format", fvf);
+        return l;
+    }
+    if (fvf & D3DFVF_NORMAL)
+    {
+        l.normal = int(offset);
+        offset += 12;
+    }
+    if (fvf & D3DFVF_PSIZE)
+        offset += 4;
+    if (fvf & D3DFVF_DIFFUSE)
+    {
+        l.diffuse = int(offset);
+        offset += 4;
+    }
+    if (fvf & D3DFVF_SPECULAR)
+    {
+        l.specular = int(offset);
+        offset += 4;
+    }
+    const uint32_t texCount = (fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT;
+    static constexpr int kSizes[4] = {2, 3, 4, 1};
+    for (uint32_t i = 0; i < texCount; ++i)
+    {
+        const int size = kSizes[(fvf >> (16 + 2 * i)) & 3];
+        if (i < 2)
+        {
+            l.tex[i] = int(offset);
+            l.texSize[i] = size;
+        }
+        offset += uint32_t(size) * 4;
+    }
+    l.stride = offset;
+    l.valid = true;
+    return l;
+}
+
+bool GLDevice::CheckDrawable(const char* call)
+{
+    if (m_declarationSet)
+    {
+        std::fprintf(stderr, "gfx: %s with a vertex declaration is not supported\n", call);
+        return false;
+    }
+    return true;
+}
+
+void GLDevice::ApplyRasterState()
+{
+    const uint32_t* rs = m_renderStates;
+    if (rs[D3DRS_ZENABLE])
+    {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(CompareFunc(rs[D3DRS_ZFUNC]));
+    }
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthMask(rs[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+    if (rs[D3DRS_ALPHABLENDENABLE])
+    {
+        glEnable(GL_BLEND);
+        glBlendFunc(BlendFactor(rs[D3DRS_SRCBLEND]), BlendFactor(rs[D3DRS_DESTBLEND]));
+        glBlendEquation(BlendEquation(rs[D3DRS_BLENDOP]));
+    }
+    else
+        glDisable(GL_BLEND);
+    // The back buffer is stored top row first, so GL sees Direct3D's screen coordinates with y
+    // read upwards: a face clockwise on the Direct3D screen is counter-clockwise to GL.
+    const uint32_t cull = rs[D3DRS_CULLMODE];
+    if (cull == D3DCULL_CW || cull == D3DCULL_CCW)
+    {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(cull == D3DCULL_CW ? GL_CW : GL_CCW);
+    }
+    else
+        glDisable(GL_CULL_FACE);
+    const uint32_t fill = rs[D3DRS_FILLMODE];
+    glPolygonMode(GL_FRONT_AND_BACK, fill == D3DFILL_POINT ? GL_POINT : fill == D3DFILL_WIREFRAME ? GL_LINE : GL_FILL);
+    const uint32_t cw = rs[D3DRS_COLORWRITEENABLE];
+    glColorMask((cw & 1) != 0, (cw & 2) != 0, (cw & 4) != 0, (cw & 8) != 0);
+    if (rs[D3DRS_STENCILENABLE])
+    {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(CompareFunc(rs[D3DRS_STENCILFUNC]), GLint(rs[D3DRS_STENCILREF]), rs[D3DRS_STENCILMASK]);
+        glStencilOp(StencilOp(rs[D3DRS_STENCILFAIL]), StencilOp(rs[D3DRS_STENCILZFAIL]), StencilOp(rs[D3DRS_STENCILPASS]));
+    }
+    else
+        glDisable(GL_STENCIL_TEST);
+    glStencilMask(rs[D3DRS_STENCILWRITEMASK]);
+    const float slope = BitsFloat(rs[D3DRS_SLOPESCALEDEPTHBIAS]);
+    const float bias = BitsFloat(rs[D3DRS_DEPTHBIAS]);
+    if (slope != 0.0f || bias != 0.0f)
+    {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(slope, bias * float(1 << 24));
+    }
+    else
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    m_rasterDirty = false;
+}
+
+void GLDevice::ApplyUniforms()
+{
+    const FixedFunctionUniforms& u = m_program.Uniforms();
+    const uint32_t* rs = m_renderStates;
+    glUniformMatrix4fv(u.world, 1, GL_FALSE, &m_world.m[0][0]);
+    glUniformMatrix4fv(u.view, 1, GL_FALSE, &m_view.m[0][0]);
+    glUniformMatrix4fv(u.projection, 1, GL_FALSE, &m_projection.m[0][0]);
+    glUniform4f(u.viewportSize, float(m_viewport.X), float(m_viewport.Y), float(m_viewport.Width), float(m_viewport.Height));
+    glUniform2f(u.pixelOffset, 1.0f / float(m_viewport.Width), -1.0f / float(m_viewport.Height));
+    glUniform1i(u.lighting, rs[D3DRS_LIGHTING] != 0);
+    glUniform1i(u.normalize, rs[D3DRS_NORMALIZENORMALS] != 0);
+    glUniform1i(u.colorVertex, rs[D3DRS_COLORVERTEX] != 0);
+    glUniform4fv(u.materialDiffuse, 1, &m_material.Diffuse.r);
+    glUniform4fv(u.materialAmbient, 1, &m_material.Ambient.r);
+    glUniform4fv(u.materialSpecular, 1, &m_material.Specular.r);
+    glUniform4fv(u.materialEmissive, 1, &m_material.Emissive.r);
+    glUniform1f(u.materialPower, m_material.Power);
+    glUniform1i(u.diffuseSource, GLint(rs[D3DRS_DIFFUSEMATERIALSOURCE]));
+    glUniform1i(u.ambientSource, GLint(rs[D3DRS_AMBIENTMATERIALSOURCE]));
+    glUniform1i(u.specularSource, GLint(rs[D3DRS_SPECULARMATERIALSOURCE]));
+    glUniform1i(u.emissiveSource, GLint(rs[D3DRS_EMISSIVEMATERIALSOURCE]));
+    float c[4];
+    ColorToFloats(rs[D3DRS_AMBIENT], c);
+    glUniform4fv(u.ambient, 1, c);
+    glUniform1i(u.specularEnable, rs[D3DRS_SPECULARENABLE] != 0);
+
+    GLint enabled[kLightCount] = {}, type[kLightCount] = {};
+    float diffuse[kLightCount][4] = {}, specular[kLightCount][4] = {}, ambient[kLightCount][4] = {};
+    float position[kLightCount][3] = {}, direction[kLightCount][3] = {}, range[kLightCount] = {}, attenuation[kLightCount][3] = {};
+    int n = 0;
+    for (const auto& [index, l] : m_lights)
+    {
+        if (!l.enabled || n == kLightCount)
+            continue;
+        const D3DLIGHT9& d = l.light;
+        enabled[n] = 1;
+        type[n] = GLint(d.Type);
+        std::memcpy(diffuse[n], &d.Diffuse, sizeof(float) * 4);
+        std::memcpy(specular[n], &d.Specular, sizeof(float) * 4);
+        std::memcpy(ambient[n], &d.Ambient, sizeof(float) * 4);
+        std::memcpy(position[n], &d.Position, sizeof(float) * 3);
+        std::memcpy(direction[n], &d.Direction, sizeof(float) * 3);
+        range[n] = d.Range;
+        attenuation[n][0] = d.Attenuation0;
+        attenuation[n][1] = d.Attenuation1;
+        attenuation[n][2] = d.Attenuation2;
+        ++n;
+    }
+    glUniform1iv(u.lightEnabled, kLightCount, enabled);
+    glUniform1iv(u.lightType, kLightCount, type);
+    glUniform4fv(u.lightDiffuse, kLightCount, &diffuse[0][0]);
+    glUniform4fv(u.lightSpecular, kLightCount, &specular[0][0]);
+    glUniform4fv(u.lightAmbient, kLightCount, &ambient[0][0]);
+    glUniform3fv(u.lightPosition, kLightCount, &position[0][0]);
+    glUniform3fv(u.lightDirection, kLightCount, &direction[0][0]);
+    glUniform1fv(u.lightRange, kLightCount, range);
+    glUniform3fv(u.lightAttenuation, kLightCount, &attenuation[0][0]);
+
+    const bool fog = rs[D3DRS_FOGENABLE] != 0;
+    const uint32_t tableMode = rs[D3DRS_FOGTABLEMODE];
+    const uint32_t fogMode = !fog ? 0 : (tableMode != D3DFOG_NONE ? tableMode : rs[D3DRS_FOGVERTEXMODE]);
+    glUniform1i(u.fogMode, GLint(fogMode));
+    glUniform1i(u.fogPixel, tableMode != D3DFOG_NONE);
+    glUniform1i(u.rangeFog, rs[D3DRS_RANGEFOGENABLE] != 0);
+    glUniform1f(u.fogStart, BitsFloat(rs[D3DRS_FOGSTART]));
+    glUniform1f(u.fogEnd, BitsFloat(rs[D3DRS_FOGEND]));
+    glUniform1f(u.fogDensity, BitsFloat(rs[D3DRS_FOGDENSITY]));
+    ColorToFloats(rs[D3DRS_FOGCOLOR], c);
+    glUniform4fv(u.fogColor, 1, c);
+
+    for (int s = 0; s < kStageCount; ++s)
+    {
+        const uint32_t* t = m_stageStates[s];
+        glUniform1i(u.colorOp[s], GLint(t[D3DTSS_COLOROP]));
+        glUniform1i(u.colorArg1[s], GLint(t[D3DTSS_COLORARG1]));
+        glUniform1i(u.colorArg2[s], GLint(t[D3DTSS_COLORARG2]));
+        glUniform1i(u.alphaOp[s], GLint(t[D3DTSS_ALPHAOP]));
+        glUniform1i(u.alphaArg1[s], GLint(t[D3DTSS_ALPHAARG1]));
+        glUniform1i(u.alphaArg2[s], GLint(t[D3DTSS_ALPHAARG2]));
+        glUniform1i(u.texCoordIndex[s], GLint(t[D3DTSS_TEXCOORDINDEX] & 0xFFFF));
+        glUniform1i(u.texGen[s], GLint(t[D3DTSS_TEXCOORDINDEX] >> 16));
+        glUniform1i(u.texTransformFlags[s], GLint(t[D3DTSS_TEXTURETRANSFORMFLAGS]));
+        glUniformMatrix4fv(u.texMatrix[s], 1, GL_FALSE, &m_textureTransforms[s].m[0][0]);
+        glUniform1i(u.texBound[s], m_textures[s] != nullptr);
+    }
+    ColorToFloats(rs[D3DRS_TEXTUREFACTOR], c);
+    glUniform4fv(u.textureFactor, 1, c);
+    glUniform1i(u.alphaTest, rs[D3DRS_ALPHATESTENABLE] != 0);
+    glUniform1i(u.alphaFunc, GLint(rs[D3DRS_ALPHAFUNC]));
+    glUniform1i(u.alphaRef, GLint(rs[D3DRS_ALPHAREF] & 0xFF));
+    m_uniformsDirty = false;
+}
+
+void GLDevice::ApplyTextures()
+{
+    for (int s = 0; s < kStageCount; ++s)
+    {
+        glActiveTexture(GLenum(GL_TEXTURE0 + s));
+        auto* texture = static_cast<GLTexture*>(static_cast<IDirect3DTexture9*>(m_textures[s]));
+        glBindTexture(GL_TEXTURE_2D, texture ? texture->Name() : 0);
+        const uint32_t* p = m_samplerStates[s];
+        const GLuint sampler = m_samplers[s];
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GLint(AddressMode(p[D3DSAMP_ADDRESSU])));
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GLint(AddressMode(p[D3DSAMP_ADDRESSV])));
+        float border[4];
+        ColorToFloats(p[D3DSAMP_BORDERCOLOR], border);
+        glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
+        const bool magLinear = p[D3DSAMP_MAGFILTER] >= D3DTEXF_LINEAR;
+        const bool minLinear = p[D3DSAMP_MINFILTER] >= D3DTEXF_LINEAR;
+        const uint32_t mip = p[D3DSAMP_MIPFILTER];
+        GLenum minFilter;
+        if (mip == D3DTEXF_NONE)
+            minFilter = minLinear ? GL_LINEAR : GL_NEAREST;
+        else if (mip == D3DTEXF_POINT)
+            minFilter = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+        else
+            minFilter = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GLint(minFilter));
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magLinear ? GL_LINEAR : GL_NEAREST);
+        glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, BitsFloat(p[D3DSAMP_MIPMAPLODBIAS]));
+        glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, float(p[D3DSAMP_MAXMIPLEVEL]));
+        if (m_anisotropy)
+        {
+            const bool aniso = p[D3DSAMP_MINFILTER] == D3DTEXF_ANISOTROPIC || p[D3DSAMP_MAGFILTER] == D3DTEXF_ANISOTROPIC;
+            glSamplerParameterf(sampler, kMaxAnisotropy, aniso ? float(std::clamp(p[D3DSAMP_MAXANISOTROPY], 1u, 16u)) : 1.0f);
+        }
+        glBindSampler(GLuint(s), sampler);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    m_texturesDirty = false;
+}
+
+bool GLDevice::PrepareDraw(const VertexLayout& layout, GLuint vertexBuffer, uintptr_t baseOffset, uint32_t stride)
+{
+    if (!layout.valid)
+        return false;
+    glUseProgram(m_program.Program());
+    glBindVertexArray(m_vao);
+    if (m_rasterDirty)
+        ApplyRasterState();
+    if (m_texturesDirty)
+        ApplyTextures();
+    const FixedFunctionUniforms& u = m_program.Uniforms();
+    if (m_uniformsDirty)
+        ApplyUniforms();
+    glUniform1i(u.pretransformed, layout.pretransformed);
+    glUniform1i(u.hasDiffuse, layout.diffuse >= 0);
+    glUniform1i(u.hasSpecular, layout.specular >= 0);
+    glUniform1i(u.hasNormal, layout.normal >= 0);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    auto attrib = [&](GLuint slot, int offset, GLint size, GLenum type, GLboolean normalised) {
+        if (offset < 0)
+        {
+            glDisableVertexAttribArray(slot);
+            return;
+        }
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, size, type, normalised, GLsizei(stride), reinterpret_cast<const void*>(baseOffset + uintptr_t(offset)));
+    };
+    attrib(kAttrPosition, layout.position, layout.pretransformed ? 4 : 3, GL_FLOAT, GL_FALSE);
+    attrib(kAttrNormal, layout.normal, 3, GL_FLOAT, GL_FALSE);
+    attrib(kAttrDiffuse, layout.diffuse, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE);
+    attrib(kAttrSpecular, layout.specular, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE);
+    attrib(kAttrTex0, layout.tex[0], std::min(layout.texSize[0], 2), GL_FLOAT, GL_FALSE);
+    attrib(kAttrTex1, layout.tex[1], std::min(layout.texSize[1], 2), GL_FLOAT, GL_FALSE);
+    glVertexAttrib3f(kAttrNormal, 0, 0, 0);
+    glVertexAttrib2f(kAttrTex0, 0, 0);
+    glVertexAttrib2f(kAttrTex1, 0, 0);
+    return true;
+}
+
+HRESULT GLDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)
+{
+    GLenum mode;
+    uint32_t count;
+    if (!PrimitiveMode(type, primitiveCount, mode, count) || !m_stream || !CheckDrawable("DrawPrimitive"))
+        return D3DERR_INVALIDCALL;
+    const VertexLayout layout = DecodeFvf(m_fvf);
+    const uint32_t stride = m_streamStride ? m_streamStride : layout.stride;
+    const auto* vb = static_cast<GLVertexBuffer*>(m_stream);
+    if (!layout.valid || stride < layout.stride || uint64_t(startVertex + count) * stride + m_streamOffset > vb->Buffer().Size())
+    {
+        std::fprintf(stderr, "gfx: DrawPrimitive reads past its vertex buffer\n");
+        return D3DERR_INVALIDCALL;
+    }
+    if (!PrepareDraw(layout, vb->Buffer().Name(), m_streamOffset, stride))
+        return D3DERR_INVALIDCALL;
+    glDrawArrays(mode, GLint(startVertex), GLsizei(count));
+    return D3D_OK;
+}
+
+HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t, uint32_t, uint32_t startIndex,
+                                       uint32_t primitiveCount)
+{
+    GLenum mode;
+    uint32_t count;
+    if (!PrimitiveMode(type, primitiveCount, mode, count) || !m_stream || !m_indices || !CheckDrawable("DrawIndexedPrimitive"))
+        return D3DERR_INVALIDCALL;
+    const VertexLayout layout = DecodeFvf(m_fvf);
+    const uint32_t stride = m_streamStride ? m_streamStride : layout.stride;
+    const auto* vb = static_cast<GLVertexBuffer*>(m_stream);
+    const auto* ib = static_cast<GLIndexBuffer*>(m_indices);
+    const uint32_t indexSize = ib->Format() == D3DFMT_INDEX32 ? 4 : 2;
+    if (!layout.valid || stride < layout.stride || uint64_t(startIndex + count) * indexSize > ib->Buffer().Size())
+    {
+        std::fprintf(stderr, "gfx: DrawIndexedPrimitive reads past its index buffer\n");
+        return D3DERR_INVALIDCALL;
+    }
+    if (!PrepareDraw(layout, vb->Buffer().Name(), m_streamOffset, stride))
+        return D3DERR_INVALIDCALL;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ib->Buffer().Name());
+    glDrawElementsBaseVertex(mode, GLsizei(count), indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                             reinterpret_cast<const void*>(uintptr_t(startIndex) * indexSize), baseVertex);
+    return D3D_OK;
+}
+
+HRESULT GLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices, uint32_t stride)
+{
+    GLenum mode;
+    uint32_t count;
+    if (!vertices || !PrimitiveMode(type, primitiveCount, mode, count) || !CheckDrawable("DrawPrimitiveUP"))
+        return D3DERR_INVALIDCALL;
+    const VertexLayout layout = DecodeFvf(m_fvf);
+    if (!layout.valid || stride < layout.stride)
+        return D3DERR_INVALIDCALL;
+    // Stream 0 is unbound after a draw from user memory, as on Direct3D.
+    SetStreamSource(0, nullptr, 0, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, m_streamVertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uint64_t(count) * stride), vertices, GL_STREAM_DRAW);
+    if (!PrepareDraw(layout, m_streamVertices, 0, stride))
+        return D3DERR_INVALIDCALL;
+    glDrawArrays(mode, 0, GLsizei(count));
+    return D3D_OK;
+}
+
+HRESULT GLDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t primitiveCount,
+                                         const void* indices, D3DFORMAT indexFormat, const void* vertices, uint32_t stride)
+{
+    GLenum mode;
+    uint32_t count;
+    if (!vertices || !indices || !PrimitiveMode(type, primitiveCount, mode, count) || !CheckDrawable("DrawIndexedPrimitiveUP"))
+        return D3DERR_INVALIDCALL;
+    const VertexLayout layout = DecodeFvf(m_fvf);
+    if (!layout.valid || stride < layout.stride)
+        return D3DERR_INVALIDCALL;
+    const uint32_t indexSize = indexFormat == D3DFMT_INDEX32 ? 4 : 2;
+    SetStreamSource(0, nullptr, 0, 0);
+    SetIndices(nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, m_streamVertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uint64_t(minIndex + vertexCount) * stride), vertices, GL_STREAM_DRAW);
+    if (!PrepareDraw(layout, m_streamVertices, 0, stride))
+        return D3DERR_INVALIDCALL;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_streamIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(uint64_t(count) * indexSize), indices, GL_STREAM_DRAW);
+    glDrawElements(mode, GLsizei(count), indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
+    return D3D_OK;
+}
+
+HRESULT GLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                IDirect3DTexture9** texture, void*)
+{
+    if (!texture || width == 0 || height == 0)
+        return D3DERR_INVALIDCALL;
+    if (width > uint32_t(m_maxTextureSize) || height > uint32_t(m_maxTextureSize))
+        return D3DERR_INVALIDCALL;
+    if (usage & (D3DUSAGE_RENDERTARGET | D3DUSAGE_DEPTHSTENCIL))
+    {
+        Warn("texture usage", usage);
+        return D3DERR_NOTAVAILABLE;
+    }
+    const TextureFormat* f = FindTextureFormat(format);
+    if (!f)
+    {
+        Warn("texture format", format);
+        return D3DERR_NOTAVAILABLE;
+    }
+    *texture = new GLTexture(width, height, levels, usage, *f, pool);
+    return D3D_OK;
+}
+
+HRESULT GLDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool, IDirect3DVertexBuffer9** buffer, void*)
+{
+    if (!buffer || length == 0)
+        return D3DERR_INVALIDCALL;
+    *buffer = new GLVertexBuffer(length, usage, fvf, pool);
+    return D3D_OK;
+}
+
+HRESULT GLDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool, IDirect3DIndexBuffer9** buffer, void*)
+{
+    if (!buffer || length == 0 || (format != D3DFMT_INDEX16 && format != D3DFMT_INDEX32))
+        return D3DERR_INVALIDCALL;
+    *buffer = new GLIndexBuffer(length, usage, format, pool);
+    return D3D_OK;
+}
+
+HRESULT GLDevice::CreateVertexShader(const uint32_t*, IDirect3DVertexShader9** shader)
+{
+    if (shader)
+        *shader = nullptr;
+    return D3DERR_NOTAVAILABLE;
+}
+
+HRESULT GLDevice::CreatePixelShader(const uint32_t*, IDirect3DPixelShader9** shader)
+{
+    if (shader)
+        *shader = nullptr;
+    return D3DERR_NOTAVAILABLE;
+}
+
+bool GLDevice::ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height)
+{
+    width = m_backWidth;
+    height = m_backHeight;
+    argb.resize(size_t(width) * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    return glGetError() == GL_NO_ERROR;
+}
+} // namespace platform::gl

@@ -1,0 +1,139 @@
+#pragma once
+
+// The OpenGL 3.3 core device behind IDirect3DDevice9Ex. It mirrors the Direct3D states it is
+// given and turns them, at draw time and only where they changed, into GL state and the
+// uniforms of the fixed-function program. The back buffer is a framebuffer object of the
+// presentation size; presenting copies it to the window, so resizing the back buffer never
+// depends on the window system.
+
+#include "platform/gfx/D3DInterfaces.h"
+#include "platform/gfx/FixedFunctionProgram.h"
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <set>
+
+struct SDL_Window;
+
+namespace platform::gl
+{
+class GLDevice final : public IDirect3DDevice9Ex
+{
+public:
+    // Null when the window has no OpenGL support or the context cannot be made.
+    static GLDevice* Create(HWND window, const D3DPRESENT_PARAMETERS& params, uint32_t behaviour);
+
+    HRESULT TestCooperativeLevel() override;
+    HRESULT CheckDeviceState(HWND window) override;
+    HRESULT ResetEx(D3DPRESENT_PARAMETERS* params, D3DDISPLAYMODEEX* fullScreenMode) override;
+    HRESULT PresentEx(const RECT* source, const RECT* dest, HWND window, const void* dirty, uint32_t flags) override;
+    HRESULT SetMaximumFrameLatency(uint32_t) override { return D3D_OK; }
+    uint32_t GetAvailableTextureMem() override;
+    HRESULT GetDeviceCaps(D3DCAPS9* caps) override;
+    HRESULT GetViewport(D3DVIEWPORT9* viewport) override;
+    HRESULT SetViewport(const D3DVIEWPORT9* viewport) override;
+    HRESULT BeginScene() override;
+    HRESULT EndScene() override;
+    HRESULT Clear(uint32_t count, const RECT* rects, uint32_t flags, D3DCOLOR color, float z, uint32_t stencil) override;
+    HRESULT SetSoftwareVertexProcessing(BOOL) override { return D3D_OK; }
+
+    HRESULT SetRenderState(D3DRENDERSTATETYPE state, uint32_t value) override;
+    HRESULT SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t value) override;
+    HRESULT SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, uint32_t value) override;
+    HRESULT SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture) override;
+    HRESULT SetFVF(uint32_t fvf) override;
+    HRESULT GetFVF(uint32_t* fvf) override;
+    HRESULT SetVertexShader(IDirect3DVertexShader9* shader) override;
+    HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration) override;
+    HRESULT SetPixelShader(IDirect3DPixelShader9* shader) override;
+    HRESULT SetStreamSource(uint32_t stream, IDirect3DVertexBuffer9* buffer, uint32_t offset, uint32_t stride) override;
+    HRESULT SetIndices(IDirect3DIndexBuffer9* buffer) override;
+    HRESULT SetTransform(D3DTRANSFORMSTATETYPE type, const D3DMATRIX* matrix) override;
+    HRESULT SetMaterial(const D3DMATERIAL9* material) override;
+    HRESULT SetLight(uint32_t index, const D3DLIGHT9* light) override;
+    HRESULT LightEnable(uint32_t index, BOOL enable) override;
+    HRESULT SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count) override;
+    HRESULT SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count) override;
+
+    HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount) override;
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
+                                 uint32_t primitiveCount) override;
+    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices, uint32_t stride) override;
+    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t primitiveCount,
+                                   const void* indices, D3DFORMAT indexFormat, const void* vertices, uint32_t stride) override;
+
+    HRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                          IDirect3DTexture9** texture, void* shared) override;
+    HRESULT CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool, IDirect3DVertexBuffer9** buffer,
+                               void* shared) override;
+    HRESULT CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool, IDirect3DIndexBuffer9** buffer,
+                              void* shared) override;
+    HRESULT CreateVertexShader(const uint32_t* function, IDirect3DVertexShader9** shader) override;
+    HRESULT CreatePixelShader(const uint32_t* function, IDirect3DPixelShader9** shader) override;
+
+    bool ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height) override;
+
+protected:
+    ~GLDevice() override;
+
+private:
+    struct Light
+    {
+        D3DLIGHT9 light{};
+        bool enabled = false;
+    };
+    struct VertexLayout
+    {
+        bool valid = false;
+        bool pretransformed = false;
+        uint32_t stride = 0;
+        int position = 0, normal = -1, diffuse = -1, specular = -1;
+        int tex[2] = {-1, -1};
+        int texSize[2] = {2, 2};
+    };
+
+    GLDevice(SDL_Window* window, void* context, const D3DPRESENT_PARAMETERS& params);
+    bool Initialise();
+    bool CreateBackBuffer(uint32_t width, uint32_t height);
+    void DestroyBackBuffer();
+    void SetDefaultStates();
+    void ApplyViewport();
+    void ApplyRasterState();
+    void ApplyUniforms();
+    void ApplyTextures();
+    bool PrepareDraw(const VertexLayout& layout, GLuint vertexBuffer, uintptr_t baseOffset, uint32_t stride);
+    VertexLayout DecodeFvf(uint32_t fvf);
+    bool CheckDrawable(const char* call);
+    void Warn(const char* what, uint32_t value);
+
+    SDL_Window* m_window;
+    void* m_context;
+    D3DPRESENT_PARAMETERS m_params;
+    FixedFunctionProgram m_program;
+    GLuint m_vao = 0, m_fbo = 0, m_colorBuffer = 0, m_depthBuffer = 0;
+    GLuint m_streamVertices = 0, m_streamIndices = 0;
+    GLuint m_samplers[kStageCount] = {};
+    uint32_t m_backWidth = 0, m_backHeight = 0;
+    bool m_anisotropy = false;
+    GLint m_maxTextureSize = 0;
+
+    uint32_t m_renderStates[256] = {};
+    uint32_t m_stageStates[8][32] = {};
+    uint32_t m_samplerStates[8][16] = {};
+    IDirect3DBaseTexture9* m_textures[8] = {};
+    IDirect3DVertexBuffer9* m_stream = nullptr;
+    uint32_t m_streamOffset = 0, m_streamStride = 0;
+    IDirect3DIndexBuffer9* m_indices = nullptr;
+    uint32_t m_fvf = 0;
+    bool m_declarationSet = false;
+    D3DMATRIX m_world{}, m_view{}, m_projection{}, m_textureTransforms[8]{};
+    D3DMATERIAL9 m_material{};
+    std::map<uint32_t, Light> m_lights;
+    D3DVIEWPORT9 m_viewport{};
+    bool m_inScene = false;
+
+    bool m_rasterDirty = true, m_uniformsDirty = true, m_texturesDirty = true;
+    std::set<uint64_t> m_warned;
+};
+} // namespace platform::gl

@@ -1,0 +1,236 @@
+#include "platform/gfx/GLResources.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace platform::gl
+{
+namespace
+{
+constexpr GLenum kCompressedDxt1 = 0x83F1; // COMPRESSED_RGBA_S3TC_DXT1
+constexpr GLenum kCompressedDxt3 = 0x83F2;
+constexpr GLenum kCompressedDxt5 = 0x83F3;
+
+const TextureFormat kFormats[] = {
+    {D3DFMT_A8R8G8B8, GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, 4, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
+    {D3DFMT_X8R8G8B8, GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, 4, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}},
+    {D3DFMT_A8B8G8R8, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
+    {D3DFMT_R5G6B5, GL_RGB8, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}},
+    {D3DFMT_X1R5G5B5, GL_RGB5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}},
+    {D3DFMT_A1R5G5B5, GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
+    {D3DFMT_A4R4G4B4, GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 2, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
+    {D3DFMT_X4R4G4B4, GL_RGB4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 2, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}},
+    {D3DFMT_A8, GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1, false, {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED}},
+    {D3DFMT_L8, GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1, false, {GL_RED, GL_RED, GL_RED, GL_ONE}},
+    {D3DFMT_A8L8, GL_RG8, GL_RG, GL_UNSIGNED_BYTE, 2, false, {GL_RED, GL_RED, GL_RED, GL_GREEN}},
+    {D3DFMT_DXT1, kCompressedDxt1, 0, 0, 8, true, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
+    {D3DFMT_DXT3, kCompressedDxt3, 0, 0, 16, true, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
+    {D3DFMT_DXT5, kCompressedDxt5, 0, 0, 16, true, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
+};
+
+GLenum BufferUsage(uint32_t usage) { return (usage & D3DUSAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW; }
+} // namespace
+
+bool HasS3tc()
+{
+    // Without a current context the answer cannot be known; Mesa and every desktop driver have it.
+    if (!SDL_GL_GetCurrentContext())
+        return true;
+    return epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
+}
+
+const TextureFormat* FindTextureFormat(D3DFORMAT format)
+{
+    for (const TextureFormat& f : kFormats)
+        if (f.d3d == format)
+            return (f.compressed && !HasS3tc()) ? nullptr : &f;
+    return nullptr;
+}
+
+GLBuffer::GLBuffer(uint32_t size, uint32_t usage) : m_cpu(size), m_glUsage(BufferUsage(usage))
+{
+    glGenBuffers(1, &m_name);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
+    glBufferData(GL_COPY_WRITE_BUFFER, size, nullptr, m_glUsage);
+}
+
+GLBuffer::~GLBuffer()
+{
+    if (m_name)
+        glDeleteBuffers(1, &m_name);
+}
+
+HRESULT GLBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags)
+{
+    if (!data || m_locked || offset > m_cpu.size())
+        return D3DERR_INVALIDCALL;
+    if (size == 0)
+        size = uint32_t(m_cpu.size()) - offset;
+    if (size > m_cpu.size() - offset)
+        return D3DERR_INVALIDCALL;
+    m_locked = true;
+    m_lockOffset = offset;
+    m_lockSize = size;
+    m_lockWhole = (flags & D3DLOCK_DISCARD) || (offset == 0 && size == m_cpu.size());
+    m_lockWhole = m_lockWhole && !(flags & D3DLOCK_READONLY);
+    if (flags & D3DLOCK_READONLY)
+        m_lockSize = 0;
+    *data = m_cpu.data() + offset;
+    return D3D_OK;
+}
+
+HRESULT GLBuffer::Unlock()
+{
+    if (!m_locked)
+        return D3DERR_INVALIDCALL;
+    m_locked = false;
+    glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
+    if (m_lockWhole)
+        glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(m_cpu.size()), m_cpu.data(), m_glUsage);
+    else if (m_lockSize)
+        glBufferSubData(GL_COPY_WRITE_BUFFER, m_lockOffset, m_lockSize, m_cpu.data() + m_lockOffset);
+    return D3D_OK;
+}
+
+GLVertexBuffer::GLVertexBuffer(uint32_t size, uint32_t usage, uint32_t fvf, D3DPOOL pool)
+    : m_buffer(size, usage), m_usage(usage), m_fvf(fvf), m_pool(pool)
+{
+}
+
+HRESULT GLVertexBuffer::GetDesc(D3DVERTEXBUFFER_DESC* desc)
+{
+    if (!desc)
+        return D3DERR_INVALIDCALL;
+    *desc = {D3DFMT_UNKNOWN, D3DRTYPE_VERTEXBUFFER, m_usage, m_pool, m_buffer.Size(), m_fvf};
+    return D3D_OK;
+}
+
+GLIndexBuffer::GLIndexBuffer(uint32_t size, uint32_t usage, D3DFORMAT format, D3DPOOL pool)
+    : m_buffer(size, usage), m_usage(usage), m_format(format), m_pool(pool)
+{
+}
+
+HRESULT GLIndexBuffer::GetDesc(D3DINDEXBUFFER_DESC* desc)
+{
+    if (!desc)
+        return D3DERR_INVALIDCALL;
+    *desc = {m_format, D3DRTYPE_INDEXBUFFER, m_usage, m_pool, m_buffer.Size()};
+    return D3D_OK;
+}
+
+GLTexture::GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, const TextureFormat& format, D3DPOOL pool)
+    : m_format(format), m_usage(usage), m_pool(pool)
+{
+    uint32_t w = width, h = height;
+    while (true)
+    {
+        Level level;
+        level.width = w;
+        level.height = h;
+        if (format.compressed)
+        {
+            level.pitch = std::max(1u, (w + 3) / 4) * format.bytesPerPixel;
+            level.rows = std::max(1u, (h + 3) / 4);
+        }
+        else
+        {
+            level.pitch = w * format.bytesPerPixel;
+            level.rows = h;
+        }
+        level.data.assign(size_t(level.pitch) * level.rows, 0);
+        m_levels.push_back(std::move(level));
+        if ((levels && m_levels.size() >= levels) || (w == 1 && h == 1))
+            break;
+        w = std::max(1u, w / 2);
+        h = std::max(1u, h / 2);
+    }
+
+    glActiveTexture(kUploadUnit);
+    glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(m_levels.size() - 1));
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, format.swizzle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    for (uint32_t i = 0; i < m_levels.size(); ++i)
+    {
+        const Level& l = m_levels[i];
+        if (format.compressed)
+            glCompressedTexImage2D(GL_TEXTURE_2D, GLint(i), format.internalFormat, GLsizei(l.width), GLsizei(l.height), 0,
+                                   GLsizei(l.data.size()), l.data.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, GLint(i), GLint(format.internalFormat), GLsizei(l.width), GLsizei(l.height), 0, format.format,
+                         format.type, l.data.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+GLTexture::~GLTexture()
+{
+    if (m_name)
+        glDeleteTextures(1, &m_name);
+}
+
+HRESULT GLTexture::GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc)
+{
+    if (!desc || level >= m_levels.size())
+        return D3DERR_INVALIDCALL;
+    *desc = {m_format.d3d, D3DRTYPE_SURFACE, m_usage, m_pool, D3DMULTISAMPLE_NONE, 0, m_levels[level].width, m_levels[level].height};
+    return D3D_OK;
+}
+
+HRESULT GLTexture::LockRect(uint32_t level, D3DLOCKED_RECT* locked, const RECT* rect, uint32_t)
+{
+    if (!locked || level >= m_levels.size() || m_levels[level].locked)
+        return D3DERR_INVALIDCALL;
+    Level& l = m_levels[level];
+    size_t offset = 0;
+    if (rect)
+    {
+        if (rect->left < 0 || rect->top < 0 || rect->right <= rect->left || rect->bottom <= rect->top ||
+            uint32_t(rect->right) > l.width || uint32_t(rect->bottom) > l.height)
+            return D3DERR_INVALIDCALL;
+        if (m_format.compressed)
+            offset = size_t(rect->top / 4) * l.pitch + size_t(rect->left / 4) * m_format.bytesPerPixel;
+        else
+            offset = size_t(rect->top) * l.pitch + size_t(rect->left) * m_format.bytesPerPixel;
+    }
+    l.locked = true;
+    locked->Pitch = int32_t(l.pitch);
+    locked->pBits = l.data.data() + offset;
+    return D3D_OK;
+}
+
+HRESULT GLTexture::UnlockRect(uint32_t level)
+{
+    if (level >= m_levels.size() || !m_levels[level].locked)
+        return D3DERR_INVALIDCALL;
+    m_levels[level].locked = false;
+    Upload(level);
+    return D3D_OK;
+}
+
+void GLTexture::Upload(uint32_t level)
+{
+    const Level& l = m_levels[level];
+    glActiveTexture(kUploadUnit);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (m_format.compressed)
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height), m_format.internalFormat,
+                                  GLsizei(l.data.size()), l.data.data());
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height), m_format.format, m_format.type,
+                        l.data.data());
+    if (level == 0 && (m_usage & D3DUSAGE_AUTOGENMIPMAP) && m_levels.size() > 1 && !m_format.compressed)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+} // namespace platform::gl

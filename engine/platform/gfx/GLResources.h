@@ -1,0 +1,113 @@
+#pragma once
+
+// OpenGL objects behind the layer's buffers and textures. Each keeps a CPU copy that Lock
+// hands out; Unlock uploads the locked range (a discard or whole-buffer lock orphans the GL
+// storage first, so the driver never waits for draws still using the old contents).
+
+#include "platform/gfx/D3DInterfaces.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+namespace platform::gl
+{
+class GLBuffer
+{
+public:
+    GLBuffer(uint32_t size, uint32_t usage);
+    ~GLBuffer();
+    HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags);
+    HRESULT Unlock();
+    GLuint Name() const { return m_name; }
+    uint32_t Size() const { return uint32_t(m_cpu.size()); }
+
+private:
+    std::vector<uint8_t> m_cpu;
+    GLuint m_name = 0;
+    bool m_locked = false;
+    uint32_t m_lockOffset = 0;
+    uint32_t m_lockSize = 0;
+    bool m_lockWhole = false;
+    GLenum m_glUsage;
+};
+
+class GLVertexBuffer final : public IDirect3DVertexBuffer9
+{
+public:
+    GLVertexBuffer(uint32_t size, uint32_t usage, uint32_t fvf, D3DPOOL pool);
+    HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) override { return m_buffer.Lock(offset, size, data, flags); }
+    HRESULT Unlock() override { return m_buffer.Unlock(); }
+    HRESULT GetDesc(D3DVERTEXBUFFER_DESC* desc) override;
+    const GLBuffer& Buffer() const { return m_buffer; }
+
+private:
+    GLBuffer m_buffer;
+    uint32_t m_usage;
+    uint32_t m_fvf;
+    D3DPOOL m_pool;
+};
+
+class GLIndexBuffer final : public IDirect3DIndexBuffer9
+{
+public:
+    GLIndexBuffer(uint32_t size, uint32_t usage, D3DFORMAT format, D3DPOOL pool);
+    HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) override { return m_buffer.Lock(offset, size, data, flags); }
+    HRESULT Unlock() override { return m_buffer.Unlock(); }
+    HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) override;
+    const GLBuffer& Buffer() const { return m_buffer; }
+    D3DFORMAT Format() const { return m_format; }
+
+private:
+    GLBuffer m_buffer;
+    uint32_t m_usage;
+    D3DFORMAT m_format;
+    D3DPOOL m_pool;
+};
+
+struct TextureFormat
+{
+    D3DFORMAT d3d;
+    GLenum internalFormat;
+    GLenum format;
+    GLenum type;
+    uint32_t bytesPerPixel; // bytes per 4x4 block for compressed formats
+    bool compressed;
+    GLint swizzle[4];
+};
+
+// The GL description of a texture format; null when the layer cannot hold it.
+const TextureFormat* FindTextureFormat(D3DFORMAT format);
+bool HasS3tc();
+
+class GLTexture final : public IDirect3DTexture9
+{
+public:
+    // levels 0 = the whole chain down to 1x1.
+    GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, const TextureFormat& format, D3DPOOL pool);
+    ~GLTexture() override;
+    uint32_t GetLevelCount() override { return uint32_t(m_levels.size()); }
+    HRESULT GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc) override;
+    HRESULT LockRect(uint32_t level, D3DLOCKED_RECT* locked, const RECT* rect, uint32_t flags) override;
+    HRESULT UnlockRect(uint32_t level) override;
+    GLuint Name() const { return m_name; }
+
+private:
+    struct Level
+    {
+        uint32_t width, height, pitch, rows;
+        std::vector<uint8_t> data;
+        bool locked = false;
+    };
+    void Upload(uint32_t level);
+
+    std::vector<Level> m_levels;
+    const TextureFormat& m_format;
+    uint32_t m_usage;
+    D3DPOOL m_pool;
+    GLuint m_name = 0;
+};
+
+// Texture unit used for uploads, so that the stage bindings of the device stay untouched.
+constexpr GLenum kUploadUnit = GL_TEXTURE7;
+} // namespace platform::gl

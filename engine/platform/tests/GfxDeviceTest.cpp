@@ -1,0 +1,246 @@
+#include "platform/gfx/D3DX.h"
+#include "platform/gfx/RenderWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+// Driver libraries (Mesa, X11, SDL) keep process-lifetime allocations that are not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\nleak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\n"
+           "leak:libLLVM\nleak:dri\nleak:swrast\nleak:libglapi\n";
+}
+
+namespace
+{
+class GfxDevice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_window = platform::CreateRenderWindow("gfx test", 64, 48, false);
+        ASSERT_NE(m_window, nullptr);
+        ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &m_d3d), D3D_OK);
+        D3DPRESENT_PARAMETERS pp{};
+        pp.BackBufferWidth = 64;
+        pp.BackBufferHeight = 48;
+        pp.BackBufferFormat = D3DFMT_X8R8G8B8;
+        pp.BackBufferCount = 1;
+        pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
+        pp.hDeviceWindow = m_window;
+        pp.Windowed = 1;
+        pp.EnableAutoDepthStencil = 1;
+        pp.AutoDepthStencilFormat = D3DFMT_D24S8;
+        pp.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &m_device), D3D_OK);
+    }
+
+    void TearDown() override
+    {
+        if (m_device)
+            m_device->Release();
+        if (m_d3d)
+            m_d3d->Release();
+        platform::DestroyRenderWindow(m_window);
+    }
+
+    uint32_t Pixel(int x, int y)
+    {
+        std::vector<uint32_t> pixels;
+        uint32_t w = 0, h = 0;
+        EXPECT_TRUE(m_device->ReadBackBuffer(pixels, w, h));
+        return pixels.at(size_t(y) * w + size_t(x)) | 0xFF000000u;
+    }
+
+    void SetOrtho()
+    {
+        D3DXMATRIX identity, ortho;
+        D3DXMatrixIdentity(&identity);
+        D3DXMatrixOrthoOffCenterRH(&ortho, 0, 64, 48, 0, 0, 100);
+        m_device->SetTransform(D3DTS_WORLD, &identity);
+        m_device->SetTransform(D3DTS_VIEW, &identity);
+        m_device->SetTransform(D3DTS_PROJECTION, &ortho);
+        m_device->SetRenderState(D3DRS_LIGHTING, 0);
+        m_device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        m_device->SetRenderState(D3DRS_ZENABLE, 0);
+    }
+
+    HWND m_window = nullptr;
+    IDirect3D9Ex* m_d3d = nullptr;
+    IDirect3DDevice9Ex* m_device = nullptr;
+};
+
+struct ColorVertex
+{
+    float x, y, z;
+    uint32_t color;
+    float u, v;
+};
+
+TEST_F(GfxDevice, ClearsAndPresents)
+{
+    ASSERT_EQ(m_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF336699u, 1.0f, 0), D3D_OK);
+    EXPECT_EQ(Pixel(0, 0), 0xFF336699u);
+    EXPECT_EQ(Pixel(63, 47), 0xFF336699u);
+    EXPECT_TRUE(SUCCEEDED(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0)));
+}
+
+TEST_F(GfxDevice, ClearHonoursRectanglesAndViewport)
+{
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+    const RECT r{10, 5, 20, 15};
+    m_device->Clear(1, &r, D3DCLEAR_TARGET, 0xFFFFFFFFu, 1.0f, 0);
+    EXPECT_EQ(Pixel(10, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(Pixel(19, 14), 0xFFFFFFFFu);
+    EXPECT_EQ(Pixel(20, 14), 0xFF000000u);
+    EXPECT_EQ(Pixel(19, 15), 0xFF000000u);
+}
+
+TEST_F(GfxDevice, DrawsFilledRectangleOnDirect3DPixelCentres)
+{
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+    SetOrtho();
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    m_device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    m_device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+    m_device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+    // Pixel centres sit on integers: a quad from 10 to 20 covers pixels 10..19.
+    const ColorVertex quad[4] = {{10, 10, 0, 0xFF00FF00u, 0, 0}, {20, 10, 0, 0xFF00FF00u, 1, 0}, {10, 20, 0, 0xFF00FF00u, 0, 1},
+                                 {20, 20, 0, 0xFF00FF00u, 1, 1}};
+    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
+    EXPECT_EQ(Pixel(10, 10), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(19, 19), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(9, 10), 0xFF000000u);
+    EXPECT_EQ(Pixel(20, 19), 0xFF000000u);
+    EXPECT_EQ(Pixel(19, 20), 0xFF000000u);
+}
+
+TEST_F(GfxDevice, TextureLockUploadsAndSamplesTopRowFirst)
+{
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(m_device->CreateTexture(2, 2, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    EXPECT_EQ(locked.Pitch, 8);
+    auto* rows = static_cast<uint8_t*>(locked.pBits);
+    const uint32_t top[2] = {0xFFFF0000u, 0xFF0000FFu};
+    const uint32_t bottom[2] = {0xFF00FF00u, 0xFFFFFFFFu};
+    std::memcpy(rows, top, 8);
+    std::memcpy(rows + locked.Pitch, bottom, 8);
+    ASSERT_EQ(texture->UnlockRect(0), D3D_OK);
+    EXPECT_EQ(texture->UnlockRect(0), D3DERR_INVALIDCALL);
+
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+    SetOrtho();
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    m_device->SetTexture(0, texture);
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    m_device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    m_device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    const ColorVertex quad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0}, {20, 0, 0, 0xFFFFFFFFu, 1, 0}, {0, 20, 0, 0xFFFFFFFFu, 0, 1},
+                                 {20, 20, 0, 0xFFFFFFFFu, 1, 1}};
+    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
+    EXPECT_EQ(Pixel(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(17, 2), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(2, 17), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(17, 17), 0xFFFFFFFFu);
+    m_device->SetTexture(0, nullptr);
+    texture->Release();
+}
+
+TEST_F(GfxDevice, BufferLocksAreBoundedAndSingle)
+{
+    IDirect3DVertexBuffer9* vb = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(96, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_SYSTEMMEM, &vb, nullptr), D3D_OK);
+    void* data = nullptr;
+    EXPECT_EQ(vb->Lock(90, 10, &data, 0), D3DERR_INVALIDCALL);
+    EXPECT_EQ(vb->Lock(97, 0, &data, 0), D3DERR_INVALIDCALL);
+    ASSERT_EQ(vb->Lock(0, 48, &data, D3DLOCK_DISCARD), D3D_OK);
+    EXPECT_EQ(vb->Lock(0, 48, &data, 0), D3DERR_INVALIDCALL);
+    EXPECT_EQ(vb->Unlock(), D3D_OK);
+    EXPECT_EQ(vb->Unlock(), D3DERR_INVALIDCALL);
+    vb->Release();
+}
+
+TEST_F(GfxDevice, DrawPastTheVertexBufferIsRefused)
+{
+    IDirect3DVertexBuffer9* vb = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(4 * sizeof(ColorVertex), 0, 0, D3DPOOL_MANAGED, &vb, nullptr), D3D_OK);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    m_device->SetStreamSource(0, vb, 0, sizeof(ColorVertex));
+    EXPECT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2), D3D_OK);
+    EXPECT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 1, 2), D3DERR_INVALIDCALL);
+    m_device->SetStreamSource(0, nullptr, 0, 0);
+    vb->Release();
+}
+
+TEST_F(GfxDevice, ShaderBytecodeIsRefused)
+{
+    const uint32_t bytecode[2] = {0xFFFE0200u, 0x0000FFFFu};
+    IDirect3DVertexShader9* vs = reinterpret_cast<IDirect3DVertexShader9*>(1);
+    EXPECT_TRUE(FAILED(m_device->CreateVertexShader(bytecode, &vs)));
+    EXPECT_EQ(vs, nullptr);
+}
+
+TEST_F(GfxDevice, ResetResizesTheBackBuffer)
+{
+    D3DPRESENT_PARAMETERS pp{};
+    pp.BackBufferWidth = 32;
+    pp.BackBufferHeight = 16;
+    pp.Windowed = 1;
+    pp.EnableAutoDepthStencil = 1;
+    ASSERT_EQ(m_device->ResetEx(&pp, nullptr), D3D_OK);
+    D3DVIEWPORT9 vp{};
+    m_device->GetViewport(&vp);
+    EXPECT_EQ(vp.Width, 32u);
+    EXPECT_EQ(vp.Height, 16u);
+    std::vector<uint32_t> pixels;
+    uint32_t w = 0, h = 0;
+    m_device->ReadBackBuffer(pixels, w, h);
+    EXPECT_EQ(w, 32u);
+    EXPECT_EQ(h, 16u);
+}
+
+TEST(D3DXMaths, RowVectorConventions)
+{
+    D3DXMATRIX t, r, m;
+    D3DXMatrixTranslation(&t, 10, 0, 0);
+    D3DXMatrixRotationZ(&r, 3.14159265f / 2);
+    // Rotation first, then translation: (1,0,0) -> (0,1,0) -> (10,1,0).
+    D3DXMatrixMultiply(&m, &r, &t);
+    D3DXVECTOR3 p(1, 0, 0), out;
+    D3DXVec3TransformCoord(&out, &p, &m);
+    EXPECT_NEAR(out.x, 10.0f, 1e-5f);
+    EXPECT_NEAR(out.y, 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(m._41, 10.0f);
+
+    D3DXMATRIX proj;
+    D3DXMatrixPerspectiveFovRH(&proj, 1.0f, 1.0f, 1.0f, 100.0f);
+    D3DXVECTOR3 nearPoint(0, 0, -1), farPoint(0, 0, -100);
+    D3DXVec3TransformCoord(&out, &nearPoint, &proj);
+    EXPECT_NEAR(out.z, 0.0f, 1e-5f);
+    D3DXVec3TransformCoord(&out, &farPoint, &proj);
+    EXPECT_NEAR(out.z, 1.0f, 1e-5f);
+
+    D3DXMATRIX view;
+    const D3DXVECTOR3 eye(0, -10, 0), at(0, 0, 0), up(0, 0, 1);
+    D3DXMatrixLookAtRH(&view, &eye, &at, &up);
+    D3DXVec3TransformCoord(&out, &at, &view);
+    EXPECT_NEAR(out.z, -10.0f, 1e-5f); // right-handed: the target lies along -z
+}
+
+TEST(D3DXMaths, MatrixStackKeepsItsBottom)
+{
+    ID3DXMatrixStack* stack = nullptr;
+    ASSERT_EQ(D3DXCreateMatrixStack(0, &stack), D3D_OK);
+    EXPECT_EQ(stack->Pop(), D3DERR_INVALIDCALL);
+    stack->Push();
+    stack->Translate(1, 2, 3);
+    EXPECT_FLOAT_EQ(stack->GetTop()->_42, 2.0f);
+    stack->Pop();
+    EXPECT_FLOAT_EQ(stack->GetTop()->_42, 0.0f);
+    stack->Release();
+}
+} // namespace
