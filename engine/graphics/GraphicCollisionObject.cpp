@@ -2,7 +2,6 @@
 
 #include "base/LogFile.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -24,15 +23,6 @@ D3DXVECTOR3 Cross(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
     D3DXVECTOR3 r;
     D3DXVec3Cross(&r, &a, &b);
     return r;
-}
-
-D3DXVECTOR3 NearestOnSegment(const D3DXVECTOR3& s0, const D3DXVECTOR3& s1, const D3DXVECTOR3& x)
-{
-    const D3DXVECTOR3 d = s1 - s0;
-    const float len = Dot(d, d);
-    if (len <= 0.0f)
-        return s0;
-    return s0 + d * std::clamp(Dot(x - s0, d) / len, 0.0f, 1.0f);
 }
 
 // The pick ray lives on the screen; the collision object reads it from the shared state.
@@ -172,55 +162,4 @@ bool CGraphicCollisionObject::IntersectCylinder(const D3DXVECTOR3& bottom, float
 bool CGraphicCollisionObject::IntersectCylinder(const D3DXVECTOR3& bottom, float radius, float height)
 {
     return IntersectCylinder(bottom, radius, height, PickRay::Origin(), PickRay::Direction());
-}
-
-void SegmentToSegmentClosestPoints(const D3DXVECTOR3& a0, const D3DXVECTOR3& a1, const D3DXVECTOR3& b0, const D3DXVECTOR3& b1,
-                                   D3DXVECTOR3* onA, D3DXVECTOR3* onB)
-{
-    const D3DXVECTOR3 dA = a1 - a0, dB = b1 - b0;
-    const float aa = Dot(dA, dA), cc = Dot(dB, dB);
-    const bool aPoint = aa < 0.01f, bPoint = cc < 0.01f;
-    if (aPoint)
-    {
-        *onA = a0;
-        *onB = bPoint ? b0 : NearestOnSegment(b0, b1, a0);
-        return;
-    }
-    if (bPoint)
-    {
-        *onB = b0;
-        *onA = NearestOnSegment(a0, a1, b0);
-        return;
-    }
-    const D3DXVECTOR3 w = b0 - a0;
-    const float bb = Dot(dA, dB);
-    const float det = aa * cc - bb * bb;
-    if (std::fabs(det) < 0.1f)
-    {
-        const float s0 = std::clamp(Dot(w, dA) / aa, 0.0f, 1.0f);
-        const float s1 = std::clamp(Dot(b1 - a0, dA) / aa, 0.0f, 1.0f);
-        *onA = a0 + dA * ((s0 + s1) * 0.5f);
-        *onB = NearestOnSegment(b0, b1, *onA);
-        return;
-    }
-    float t = (bb * Dot(w, dA) - aa * Dot(w, dB)) / det;
-    float s = (Dot(w, dA) + bb * t) / aa;
-    const bool sIn = s >= 0.0f && s <= 1.0f, tIn = t >= 0.0f && t <= 1.0f;
-    if (sIn && tIn)
-    {
-        *onA = a0 + dA * s;
-        *onB = b0 + dB * t;
-    }
-    else if (!sIn)
-    {
-        s = std::clamp(s, 0.0f, 1.0f);
-        *onA = a0 + dA * s;
-        *onB = NearestOnSegment(b0, b1, *onA);
-    }
-    else
-    {
-        t = std::clamp(t, 0.0f, 1.0f);
-        *onB = b0 + dB * t;
-        *onA = NearestOnSegment(a0, a1, *onB);
-    }
 }

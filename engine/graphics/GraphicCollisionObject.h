@@ -34,8 +34,3 @@ private:
     static inline D3DXVECTOR3 ms_scratch[kMaxMeshVertices];
     static inline uint32_t ms_scratchCount = 0;
 };
-
-// The closest points between segments A (a0-a1) and B (b0-b1); segments shorter than 0.1 count
-// as points.
-void SegmentToSegmentClosestPoints(const D3DXVECTOR3& a0, const D3DXVECTOR3& a1, const D3DXVECTOR3& b0, const D3DXVECTOR3& b1,
-                                   D3DXVECTOR3* onA, D3DXVECTOR3* onB);

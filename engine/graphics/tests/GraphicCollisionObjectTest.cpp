@@ -8,13 +8,6 @@ namespace
 {
 constexpr float kEps = 1e-4f;
 
-void ExpectNear(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
-{
-    EXPECT_NEAR(a.x, b.x, kEps);
-    EXPECT_NEAR(a.y, b.y, kEps);
-    EXPECT_NEAR(a.z, b.z, kEps);
-}
-
 TEST(CollisionObject, TriangleIsTwoSidedAndReportsDistanceBehind)
 {
     const D3DXVECTOR3 k0(0, 0, 0), k1(10, 0, 0), k2(0, 10, 0);
@@ -75,28 +68,4 @@ TEST(CollisionObject, SphereAndCylinderTestTheWholeLine)
     EXPECT_FALSE(CGraphicCollisionObject::IntersectCylinder(bottom, 1, 5, D3DXVECTOR3(0, 0, 10), D3DXVECTOR3(0, 0, -1)));
 }
 
-TEST(CollisionObject, SegmentClosestPoints)
-{
-    struct Case
-    {
-        D3DXVECTOR3 a0, a1, b0, b1, onA, onB;
-    };
-    const Case cases[] = {
-        // Two very short segments count as points.
-        {{0, 0, 0}, {0.09f, 0.03f, 0}, {5, 5, 5}, {5.03f, 5.09f, 5}, {0, 0, 0}, {5, 5, 5}},
-        // Parallel: the middle of B's shadow on A.
-        {{0, 0, 0}, {10, 0, 0}, {2, 1, 0}, {4, 1, 0}, {3, 0, 0}, {3, 1, 0}},
-        // Crossing at right angles.
-        {{0, 0, 0}, {0, 0, 1}, {1, -1, 0.5f}, {1, 1, 0.5f}, {0, 0, 0.5f}, {1, 0, 0.5f}},
-        // The closest point of the lines lies past A's end: clamped.
-        {{0, 0, 0}, {1, 0, 0}, {3, -1, 0}, {3, 1, 2}, {1, 0, 0}, {3, -0.5f, 0.5f}},
-    };
-    for (const Case& c : cases)
-    {
-        D3DXVECTOR3 onA, onB;
-        SegmentToSegmentClosestPoints(c.a0, c.a1, c.b0, c.b1, &onA, &onB);
-        ExpectNear(onA, c.onA);
-        ExpectNear(onB, c.onB);
-    }
-}
 } // namespace

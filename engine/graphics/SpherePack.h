@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/gfx/D3DX.h"
+
+#include <cstdint>
+
+class SpherePackFactory;
+
+enum ESpherePackFlag : uint32_t
+{
+    SPF_SUPERSPHERE = 1,
+    SPF_COARSE_TREE = 2,
+    SPF_FINE_TREE = 4,
+    SPF_ROOT_NODE = 8,
+    SPF_RECOMPUTE = 16,
+    SPF_INTEGRATE = 32,
+    SPF_HIDDEN = 64,
+    SPF_PARTIAL = 128,
+    SPF_INSIDE = 256,
+};
+
+class Sphere
+{
+public:
+    virtual ~Sphere() = default;
+
+    D3DXVECTOR3 m_center;
+    float m_radius = 0.0f;
+    float m_radius2 = 0.0f;
+};
+
+// A node of the sphere-pack tree: a leaf (one object, or in the coarse tree the mirror of a
+// fine super-sphere) or a super-sphere grouping children. Nodes live in the factory's pool.
+class SpherePack : public Sphere
+{
+public:
+    void Init(SpherePackFactory* factory, const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag);
+
+    bool HasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
+    void SetFlag(uint32_t flag) { m_flags |= flag; }
+    void ClearFlag(uint32_t flag) { m_flags &= ~flag; }
+    uint32_t GetFlags() const { return m_flags; }
+    bool IsSuperSphere() const { return HasFlag(SPF_SUPERSPHERE); }
+    bool IsRoot() const { return HasFlag(SPF_ROOT_NODE); }
+    bool IsCoarse() const { return HasFlag(SPF_COARSE_TREE); }
+
+    const D3DXVECTOR3& GetPos() const { return m_center; }
+    void SetPos(const D3DXVECTOR3& center) { m_center = center; }
+    float GetRadius() const { return m_radius; }
+    void SetRadius(float radius)
+    {
+        m_radius = radius;
+        m_radius2 = radius * radius;
+    }
+    SpherePack* GetParent() const { return m_parent; }
+    SpherePack* GetChildren() const { return m_children; }
+    SpherePack* GetNextSibling() const { return m_nextSibling; }
+    int32_t GetChildCount() const { return m_childCount; }
+    float GetBindingDistance() const { return m_bindingDistance; }
+    void* GetUserData() const { return m_userData; }
+    void SetUserData(void* data) { m_userData = data; }
+    uint8_t GetTag() const { return m_tag; }
+    SpherePackFactory* GetFactory() const { return m_factory; }
+
+    // Binding distance to the current parent: (parent radius - radius)^2, 0 when not positive.
+    void ComputeBindingDistance();
+    float DistanceSquared(const SpherePack& other) const;
+
+    void AddChild(SpherePack* child);
+    // Detaches a child; a super-sphere left without children removes itself.
+    void RemoveChild(SpherePack* child);
+    // Drops the node's queue entries and detaches it from its parent.
+    void Unlink();
+    // Shrinks a super-sphere to its children (plus slack). True when it has no children.
+    bool Recompute(float slack);
+    // Moves a coarse mirror to its fine super-sphere's new centre and radius.
+    void NewPosRadius(const D3DXVECTOR3& center, float radius);
+
+    // Pool and queue bookkeeping, used by the factory.
+    SpherePack* m_next = nullptr;
+    SpherePack* m_prev = nullptr;
+    SpherePack** m_recomputeSlot = nullptr;
+    SpherePack** m_integrateSlot = nullptr;
+
+private:
+    SpherePack* m_parent = nullptr;
+    SpherePack* m_children = nullptr;
+    SpherePack* m_nextSibling = nullptr;
+    SpherePack* m_prevSibling = nullptr;
+    uint32_t m_flags = 0;
+    int32_t m_childCount = 0;
+    float m_bindingDistance = 0.0f;
+    void* m_userData = nullptr;
+    SpherePackFactory* m_factory = nullptr;
+    uint8_t m_tag = 0;
+};

@@ -1,0 +1,422 @@
+#include "graphics/SpherePackFactory.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+constexpr float kCoarseRootRadius = 6553600.0f;
+constexpr float kFineRootRadius = 1638400.0f;
+
+// Distance along a unit direction to where the ray enters the sphere; 0 when it starts inside;
+// negative when it misses or the sphere lies behind.
+float RayEnter(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, const D3DXVECTOR3& center, float radius)
+{
+    const D3DXVECTOR3 oc = center - origin;
+    const float c = D3DXVec3LengthSq(&oc) - radius * radius;
+    if (c <= 0.0f)
+        return 0.0f;
+    const float b = D3DXVec3Dot(&oc, &direction);
+    const float disc = b * b - c;
+    if (b <= 0.0f || disc < 0.0f)
+        return -1.0f;
+    return b - std::sqrt(disc);
+}
+} // namespace
+
+SpherePackFactory::SpherePackFactory(uint32_t maxCount, float coarseSize, float fineSize, float slack)
+    : m_pool(size_t(maxCount) * 4), m_integrate(maxCount * 4), m_recompute(maxCount * 4), m_maxCoarseSize(coarseSize),
+      m_maxFineSize(fineSize), m_slack(slack)
+{
+    for (size_t i = 0; i < m_pool.size(); ++i)
+    {
+        m_pool[i].m_next = i + 1 < m_pool.size() ? &m_pool[i + 1] : nullptr;
+        m_pool[i].m_prev = i > 0 ? &m_pool[i - 1] : nullptr;
+    }
+    m_freeHead = m_pool.empty() ? nullptr : &m_pool[0];
+    m_freeCount = uint32_t(m_pool.size());
+
+    m_coarseRoot = TakeFree();
+    m_fineRoot = TakeFree();
+    if (m_coarseRoot)
+    {
+        m_coarseRoot->Init(this, D3DXVECTOR3(0, 0, 0), kCoarseRootRadius, nullptr, 0);
+        m_coarseRoot->SetFlag(SPF_SUPERSPHERE | SPF_COARSE_TREE | SPF_ROOT_NODE);
+    }
+    if (m_fineRoot)
+    {
+        m_fineRoot->Init(this, D3DXVECTOR3(0, 0, 0), kFineRootRadius, nullptr, 0);
+        m_fineRoot->SetFlag(SPF_SUPERSPHERE | SPF_FINE_TREE | SPF_ROOT_NODE);
+    }
+}
+
+SpherePack* SpherePackFactory::TakeFree()
+{
+    SpherePack* node = m_freeHead;
+    if (!node)
+        return nullptr;
+    m_freeHead = node->m_next;
+    if (m_freeHead)
+        m_freeHead->m_prev = nullptr;
+    --m_freeCount;
+    node->m_prev = m_usedTail;
+    node->m_next = nullptr;
+    if (m_usedTail)
+        m_usedTail->m_next = node;
+    else
+        m_usedHead = node;
+    m_usedTail = node;
+    ++m_usedCount;
+    return node;
+}
+
+SpherePack* SpherePackFactory::AddSphere(const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag, uint32_t treeFlags)
+{
+    SpherePack* node = TakeFree();
+    if (!node)
+        return nullptr;
+    node->Init(this, center, radius, userData, tag);
+    node->SetFlag((treeFlags & SPF_COARSE_TREE) ? SPF_COARSE_TREE : SPF_FINE_TREE);
+    QueueIntegrate(node);
+    return node;
+}
+
+void SpherePackFactory::Remove(SpherePack* node)
+{
+    if (!node || node->IsRoot())
+        return;
+    // A fine super-sphere takes its coarse mirror with it.
+    if (node->IsSuperSphere() && !node->IsCoarse() && node->GetUserData())
+    {
+        SpherePack* mirror = static_cast<SpherePack*>(node->GetUserData());
+        node->SetUserData(nullptr);
+        Remove(mirror);
+    }
+    node->Unlink();
+    // Children of a removed super-sphere would point at a free node: hand them back to the root.
+    while (SpherePack* child = node->GetChildren())
+    {
+        node->RemoveChild(child);
+        QueueIntegrate(child);
+    }
+    if (node->m_prev)
+        node->m_prev->m_next = node->m_next;
+    else
+        m_usedHead = node->m_next;
+    if (node->m_next)
+        node->m_next->m_prev = node->m_prev;
+    else
+        m_usedTail = node->m_prev;
+    --m_usedCount;
+    node->Init(this, D3DXVECTOR3(0, 0, 0), 0.0f, nullptr, 0);
+    node->m_prev = nullptr;
+    node->m_next = m_freeHead;
+    if (m_freeHead)
+        m_freeHead->m_prev = node;
+    m_freeHead = node;
+    ++m_freeCount;
+}
+
+void SpherePackFactory::Detach(SpherePack* node)
+{
+    if (SpherePack* parent = node->GetParent())
+        parent->RemoveChild(node);
+}
+
+void SpherePackFactory::QueueIntegrate(SpherePack* node)
+{
+    SpherePack* root = node->IsCoarse() ? m_coarseRoot : m_fineRoot;
+    // A node is queued once: a second request replaces its earlier entry.
+    if (node->m_integrateSlot)
+        *node->m_integrateSlot = nullptr;
+    Detach(node);
+    root->AddChild(node);
+    node->SetFlag(SPF_INTEGRATE);
+    node->m_integrateSlot = m_integrate.Push(node);
+}
+
+void SpherePackFactory::QueueRecompute(SpherePack* node)
+{
+    if (node->HasFlag(SPF_RECOMPUTE) || node->IsRoot())
+        return;
+    if (node->GetChildCount() == 0)
+    {
+        Remove(node);
+        return;
+    }
+    node->SetFlag(SPF_RECOMPUTE);
+    node->m_recomputeSlot = m_recompute.Push(node);
+}
+
+void SpherePackFactory::Process()
+{
+    for (uint32_t n = m_recompute.GetCount(); n; --n)
+    {
+        SpherePack* node = m_recompute.Pop();
+        if (!node)
+            break;
+        node->m_recomputeSlot = nullptr;
+        if (node->Recompute(m_slack))
+            Remove(node);
+    }
+    for (uint32_t n = m_integrate.GetCount(); n; --n)
+    {
+        SpherePack* node = m_integrate.Pop();
+        if (!node)
+            break;
+        node->m_integrateSlot = nullptr;
+        if (node->IsCoarse())
+            Integrate(node, m_coarseRoot, m_maxCoarseSize);
+        else
+            Integrate(node, m_fineRoot, m_maxFineSize);
+    }
+}
+
+void SpherePackFactory::UpdateMirror(SpherePack* superSphere)
+{
+    if (superSphere->IsCoarse() || !superSphere->GetUserData())
+        return;
+    static_cast<SpherePack*>(superSphere->GetUserData())->NewPosRadius(superSphere->GetPos(), superSphere->GetRadius());
+}
+
+void SpherePackFactory::Integrate(SpherePack* node, SpherePack* root, float maxSize)
+{
+    SpherePack* enclosing = nullptr;
+    float enclosingDistance2 = 0.0f;
+    SpherePack* nearest = nullptr;
+    float nearestExcess = std::numeric_limits<float>::max();
+    for (SpherePack* c = root->GetChildren(); c; c = c->GetNextSibling())
+    {
+        if (c == node || !c->IsSuperSphere() || c->GetChildCount() == 0 || c->IsRoot())
+            continue;
+        const float distance2 = c->DistanceSquared(*node);
+        const float distance = std::sqrt(distance2);
+        if (!enclosing)
+        {
+            const float excess = distance + node->GetRadius() - c->GetRadius();
+            if (excess < 0.0f)
+            {
+                enclosing = c;
+                enclosingDistance2 = distance2;
+            }
+            else if (excess < nearestExcess)
+            {
+                nearest = c;
+                nearestExcess = excess;
+            }
+        }
+        else if (distance2 < enclosingDistance2 && c->GetRadius() >= distance + node->GetRadius())
+        {
+            enclosing = c;
+            enclosingDistance2 = distance2;
+        }
+    }
+
+    if (enclosing)
+    {
+        Detach(node);
+        enclosing->AddChild(node);
+        node->ComputeBindingDistance();
+        enclosing->Recompute(m_slack);
+        UpdateMirror(enclosing);
+    }
+    else if (nearest && nearestExcess + nearest->GetRadius() + m_slack <= maxSize)
+    {
+        nearest->SetRadius(nearestExcess + nearest->GetRadius() + m_slack);
+        Detach(node);
+        nearest->AddChild(node);
+        nearest->Recompute(m_slack);
+        node->ComputeBindingDistance();
+        UpdateMirror(nearest);
+    }
+    else if (SpherePack* super = TakeFree())
+    {
+        const bool fine = !root->IsCoarse();
+        super->Init(this, node->GetPos(), node->GetRadius() + m_slack, nullptr, fine ? 1 : 0);
+        super->SetFlag(SPF_SUPERSPHERE | (root->IsCoarse() ? SPF_COARSE_TREE : SPF_FINE_TREE));
+        Detach(node);
+        super->AddChild(node);
+        root->AddChild(super);
+        super->Recompute(m_slack);
+        node->ComputeBindingDistance();
+        if (fine)
+            super->SetUserData(AddSphere(super->GetPos(), super->GetRadius(), super, 1, SPF_COARSE_TREE));
+    }
+    else
+    {
+        // No node left for a new group: the node stays a direct child of the root.
+        node->ComputeBindingDistance();
+    }
+    node->ClearFlag(SPF_INTEGRATE);
+}
+
+void SpherePackFactory::FrustumTest(const Frustum& frustum, SpherePackCallback* callback)
+{
+    m_callback = callback;
+    VisibilityWalk(m_coarseRoot, frustum, Frustum::VS_PARTIAL);
+}
+
+void SpherePackFactory::VisibilityWalk(SpherePack* node, const Frustum& frustum, Frustum::EState state)
+{
+    if (state == Frustum::VS_PARTIAL)
+        state = frustum.TestSphere(node->GetPos(), node->GetRadius());
+    auto mark = [node](uint32_t flag) {
+        node->ClearFlag(SPF_HIDDEN | SPF_PARTIAL | SPF_INSIDE);
+        node->SetFlag(flag);
+    };
+    if (node->IsSuperSphere())
+    {
+        if (state == Frustum::VS_OUTSIDE)
+        {
+            if (node->HasFlag(SPF_HIDDEN))
+                return;
+            mark(SPF_HIDDEN);
+        }
+        else if (state == Frustum::VS_INSIDE)
+        {
+            if (node->HasFlag(SPF_INSIDE))
+                return;
+            mark(SPF_INSIDE);
+        }
+        else
+            mark(SPF_PARTIAL);
+        for (SpherePack* c = node->GetChildren(); c; c = c->GetNextSibling())
+            VisibilityWalk(c, frustum, state);
+        return;
+    }
+    if (state == Frustum::VS_OUTSIDE)
+    {
+        if (node->HasFlag(SPF_HIDDEN))
+            return;
+        mark(SPF_HIDDEN);
+    }
+    else if (state == Frustum::VS_INSIDE)
+    {
+        if (node->HasFlag(SPF_INSIDE))
+            return;
+        mark(SPF_INSIDE);
+    }
+    else
+        mark(SPF_PARTIAL);
+    if (node->IsCoarse())
+        VisibilityCallback(frustum, node, state);
+    else if (m_callback)
+        m_callback->VisibilityCallback(frustum, node, state);
+}
+
+void SpherePackFactory::VisibilityCallback(const Frustum& frustum, SpherePack* node, Frustum::EState state)
+{
+    if (auto* fine = static_cast<SpherePack*>(node->GetUserData()))
+        VisibilityWalk(fine, frustum, state);
+}
+
+void SpherePackFactory::RangeTest(const D3DXVECTOR3& center, float radius, SpherePackCallback* callback)
+{
+    m_callback = callback;
+    RangeWalk(m_coarseRoot, center, radius, Frustum::VS_PARTIAL);
+}
+
+void SpherePackFactory::RangeWalk(SpherePack* node, const D3DXVECTOR3& center, float radius, Frustum::EState state)
+{
+    if (state == Frustum::VS_PARTIAL)
+    {
+        const D3DXVECTOR3 d = node->GetPos() - center;
+        const float distance = D3DXVec3Length(&d);
+        if (distance - radius > node->GetRadius())
+            return;
+        if (radius > distance + node->GetRadius())
+            state = Frustum::VS_INSIDE;
+    }
+    if (node->IsSuperSphere())
+    {
+        for (SpherePack* c = node->GetChildren(); c; c = c->GetNextSibling())
+            RangeWalk(c, center, radius, state);
+    }
+    else if (node->IsCoarse())
+        RangeTestCallback(center, radius, node, state);
+    else if (m_callback)
+        m_callback->RangeTestCallback(center, radius, node, state);
+}
+
+void SpherePackFactory::RangeTestCallback(const D3DXVECTOR3& center, float radius, SpherePack* node, Frustum::EState state)
+{
+    if (auto* fine = static_cast<SpherePack*>(node->GetUserData()))
+        RangeWalk(fine, center, radius, state);
+}
+
+void SpherePackFactory::RayTrace(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, SpherePackCallback* callback)
+{
+    m_callback = callback;
+    const float length = D3DXVec3Length(&direction);
+    D3DXVECTOR3 unit(0, 0, 0);
+    if (length > 0.0f)
+        unit = direction / length;
+    RayWalk(m_coarseRoot, origin, unit, length);
+}
+
+void SpherePackFactory::RayWalk(SpherePack* node, const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float length)
+{
+    const float enter = RayEnter(origin, direction, node->GetPos(), node->GetRadius());
+    if (enter < 0.0f)
+        return;
+    if (node->IsSuperSphere())
+    {
+        for (SpherePack* c = node->GetChildren(); c; c = c->GetNextSibling())
+            RayWalk(c, origin, direction, length);
+        return;
+    }
+    if (node->IsCoarse())
+    {
+        if (auto* fine = static_cast<SpherePack*>(node->GetUserData()))
+            RayWalk(fine, origin, direction, length);
+        return;
+    }
+    if (enter > length)
+        return;
+    if (m_callback)
+        m_callback->RayTraceCallback(origin, direction, enter, origin + direction * enter, node);
+}
+
+void SpherePackFactory::RayTraceCallback(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float distance, const D3DXVECTOR3&,
+                                         SpherePack* node)
+{
+    if (auto* fine = static_cast<SpherePack*>(node->GetUserData()))
+        RayWalk(fine, origin, direction, distance);
+}
+
+void SpherePackFactory::PointTest2d(float x, float y, SpherePackCallback* callback)
+{
+    m_callback = callback;
+    PointWalk(m_coarseRoot, D3DXVECTOR3(x, y, 0), Frustum::VS_PARTIAL);
+}
+
+void SpherePackFactory::PointWalk(SpherePack* node, const D3DXVECTOR3& point, Frustum::EState state)
+{
+    if (state == Frustum::VS_PARTIAL)
+    {
+        const float dx = point.x - node->GetPos().x, dy = point.y - node->GetPos().y;
+        if (dx * dx + dy * dy > node->m_radius2)
+            return;
+    }
+    if (node->IsSuperSphere())
+    {
+        for (SpherePack* c = node->GetChildren(); c; c = c->GetNextSibling())
+            PointWalk(c, point, state);
+    }
+    else if (node->IsCoarse())
+        PointTest2dCallback(point, node, state);
+    else if (m_callback)
+        m_callback->PointTest2dCallback(point, node, state);
+}
+
+void SpherePackFactory::PointTest2dCallback(const D3DXVECTOR3& point, SpherePack* node, Frustum::EState state)
+{
+    if (auto* fine = static_cast<SpherePack*>(node->GetUserData()))
+        PointWalk(fine, point, state);
+}
+
+void SpherePackFactory::ResetFlags()
+{
+    for (SpherePack* node = m_usedHead; node; node = node->m_next)
+        node->ClearFlag(SPF_HIDDEN | SPF_PARTIAL | SPF_INSIDE);
+}

@@ -1,0 +1,174 @@
+#include "graphics/SpherePackFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace
+{
+struct Recorder : SpherePackCallback
+{
+    std::vector<std::pair<void*, Frustum::EState>> visible;
+    std::vector<void*> rayHits;
+    std::vector<std::pair<void*, Frustum::EState>> ranged;
+    std::vector<void*> points;
+
+    void VisibilityCallback(const Frustum&, SpherePack* node, Frustum::EState state) override { visible.emplace_back(node->GetUserData(), state); }
+    void RayTraceCallback(const D3DXVECTOR3&, const D3DXVECTOR3&, float, const D3DXVECTOR3&, SpherePack* node) override
+    {
+        rayHits.push_back(node->GetUserData());
+    }
+    void RangeTestCallback(const D3DXVECTOR3&, float, SpherePack* node, Frustum::EState state) override { ranged.emplace_back(node->GetUserData(), state); }
+    void PointTest2dCallback(const D3DXVECTOR3&, SpherePack* node, Frustum::EState) override { points.push_back(node->GetUserData()); }
+};
+
+int g_objects[8];
+
+// A camera at the origin looking along -z with a 60 degree field of view, near 1, far 1000.
+Frustum MakeFrustum(const D3DXVECTOR3& eye = D3DXVECTOR3(0, 0, 0))
+{
+    D3DXMATRIX view, projection;
+    const D3DXVECTOR3 at = eye + D3DXVECTOR3(0, 0, -1), up(0, 1, 0);
+    D3DXMatrixLookAtRH(&view, &eye, &at, &up);
+    D3DXMatrixPerspectiveFovRH(&projection, 60.0f * 0.017453292f, 1.0f, 1.0f, 1000.0f);
+    Frustum frustum;
+    frustum.BuildViewFrustum(view * projection, 1.0f, 1000.0f, 60.0f, 1.0f, eye, D3DXVECTOR3(0, 0, -1));
+    return frustum;
+}
+
+TEST(Frustum, ClassifiesSpheres)
+{
+    const Frustum frustum = MakeFrustum();
+    struct Case
+    {
+        D3DXVECTOR3 center;
+        float radius;
+        Frustum::EState state;
+    };
+    const Case cases[] = {
+        {{0, 0, -100}, 5, Frustum::VS_INSIDE},
+        {{0, 0, 100}, 5, Frustum::VS_OUTSIDE},     // behind the eye
+        {{0, 0, -999}, 5, Frustum::VS_PARTIAL},    // across the far plane
+        {{500, 0, -100}, 5, Frustum::VS_OUTSIDE},  // far to the right
+        {{0, 0, -5000}, 5, Frustum::VS_OUTSIDE},   // beyond the bounding sphere
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frustum.TestSphere(c.center, c.radius), c.state) << c.center.x << "," << c.center.z;
+}
+
+TEST(SpherePack, EmptyPoolRefusesNewSpheres)
+{
+    // One object: a pool of 4 nodes, two of them the roots.
+    SpherePackFactory factory(1, 6400, 1600, 400);
+    SpherePack* a = factory.AddSphere(D3DXVECTOR3(0, 0, 0), 10, &g_objects[0]);
+    SpherePack* b = factory.AddSphere(D3DXVECTOR3(5000, 0, 0), 10, &g_objects[1]);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(factory.AddSphere(D3DXVECTOR3(0, 0, 0), 10, &g_objects[2]), nullptr);
+    // No node is left for groups: the leaves stay under the fine root.
+    factory.Process();
+    EXPECT_EQ(a->GetParent(), factory.GetFineRoot());
+}
+
+TEST(SpherePack, LeavesAreGroupedAndMirrored)
+{
+    SpherePackFactory factory(100, 6400, 1600, 400);
+    SpherePack* a = factory.AddSphere(D3DXVECTOR3(0, 0, 0), 10, &g_objects[0]);
+    SpherePack* b = factory.AddSphere(D3DXVECTOR3(50, 0, 0), 10, &g_objects[1]);
+    factory.Process();
+    SpherePack* group = a->GetParent();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->IsSuperSphere());
+    EXPECT_EQ(b->GetParent(), group);
+    auto* mirror = static_cast<SpherePack*>(group->GetUserData());
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_TRUE(mirror->IsCoarse());
+    EXPECT_EQ(mirror->GetUserData(), group);
+    factory.Process();
+    EXPECT_TRUE(mirror->GetParent() && mirror->GetParent()->IsSuperSphere());
+}
+
+TEST(SpherePack, RemovingTheLastChildFreesTheGroup)
+{
+    SpherePackFactory factory(100, 6400, 1600, 400);
+    const uint32_t freeAtStart = factory.GetFreeCount();
+    SpherePack* a = factory.AddSphere(D3DXVECTOR3(0, 0, 0), 10, &g_objects[0]);
+    factory.Process();
+    factory.Process();
+    EXPECT_LT(factory.GetFreeCount(), freeAtStart - 1);
+    factory.Remove(a);
+    // Leaf, fine group, its coarse mirror and the coarse group all return to the pool.
+    EXPECT_EQ(factory.GetFreeCount(), freeAtStart);
+    factory.Remove(factory.GetFineRoot());
+    EXPECT_EQ(factory.GetFreeCount(), freeAtStart);
+}
+
+TEST(SpherePack, FrustumStatesAreReportedOnChange)
+{
+    SpherePackFactory factory(100, 6400, 1600, 400);
+    factory.AddSphere(D3DXVECTOR3(0, 0, -100), 5, &g_objects[0]);
+    factory.AddSphere(D3DXVECTOR3(0, 0, 400), 5, &g_objects[1]);
+    factory.Process();
+    factory.Process();
+    const Frustum frustum = MakeFrustum();
+    Recorder first;
+    factory.FrustumTest(frustum, &first);
+    std::map<void*, Frustum::EState> states(first.visible.begin(), first.visible.end());
+    EXPECT_EQ(states.at(&g_objects[0]), Frustum::VS_INSIDE);
+    EXPECT_EQ(states.at(&g_objects[1]), Frustum::VS_OUTSIDE);
+    // Nothing changed: nothing is reported again.
+    Recorder second;
+    factory.FrustumTest(frustum, &second);
+    EXPECT_TRUE(second.visible.empty());
+    factory.ResetFlags();
+    Recorder third;
+    factory.FrustumTest(frustum, &third);
+    EXPECT_EQ(third.visible.size(), 2u);
+}
+
+TEST(SpherePack, RangeRayAndPointQueries)
+{
+    SpherePackFactory factory(100, 6400, 1600, 400);
+    factory.AddSphere(D3DXVECTOR3(0, 0, 0), 10, &g_objects[0]);
+    factory.AddSphere(D3DXVECTOR3(3000, 0, 0), 10, &g_objects[1]);
+    factory.Process();
+    factory.Process();
+
+    Recorder range;
+    factory.RangeTest(D3DXVECTOR3(5, 0, 0), 100, &range);
+    ASSERT_EQ(range.ranged.size(), 1u);
+    EXPECT_EQ(range.ranged[0].first, &g_objects[0]);
+
+    Recorder ray;
+    factory.RayTrace(D3DXVECTOR3(-100, 0, 0), D3DXVECTOR3(200, 0, 0), &ray);
+    ASSERT_EQ(ray.rayHits.size(), 1u);
+    EXPECT_EQ(ray.rayHits[0], &g_objects[0]);
+
+    Recorder inside;
+    factory.RayTrace(D3DXVECTOR3(3000, 0, 0), D3DXVECTOR3(0, 0, 1), &inside);
+    ASSERT_EQ(inside.rayHits.size(), 1u);
+    EXPECT_EQ(inside.rayHits[0], &g_objects[1]);
+
+    Recorder zero;
+    factory.RayTrace(D3DXVECTOR3(-100, 0, 0), D3DXVECTOR3(0, 0, 0), &zero);
+    EXPECT_TRUE(zero.rayHits.empty());
+
+    Recorder point;
+    factory.PointTest2d(3005, 0, &point);
+    ASSERT_EQ(point.points.size(), 1u);
+    EXPECT_EQ(point.points[0], &g_objects[1]);
+}
+
+TEST(SpherePack, MovedLeafIsRegroupedOnlyWhenItLeavesItsGroup)
+{
+    SpherePackFactory factory(100, 6400, 1600, 400);
+    SpherePack* a = factory.AddSphere(D3DXVECTOR3(0, 0, 0), 10, &g_objects[0]);
+    factory.Process();
+    SpherePack* group = a->GetParent();
+    ASSERT_TRUE(group && group->IsSuperSphere());
+    // The group has 400 of slack: a small move stays bound.
+    a->SetPos(D3DXVECTOR3(100, 0, 0));
+    EXPECT_LT(a->DistanceSquared(*group), a->GetBindingDistance());
+}
+} // namespace
