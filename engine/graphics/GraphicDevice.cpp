@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cctype>
+#include <string>
 
 namespace
 {
@@ -104,27 +105,47 @@ bool CGraphicDevice::ConfirmDevice(const D3DCAPS9& caps, uint32_t behaviour, D3D
     return true;
 }
 
-bool CGraphicDevice::IsBlacklistedDriver(const SD3DAdapterInfo& adapter, const char* listFile)
+bool CGraphicDevice::IsDriverListed(const char* list, size_t length, const char* driver, uint32_t high, uint32_t low)
 {
-    char driver[256];
-    std::snprintf(driver, sizeof(driver), "%.255s", adapter.identifier.Driver);
-    const uint32_t high = adapter.identifier.DriverVersionHighPart;
-    const uint32_t low = adapter.identifier.DriverVersionLowPart;
-    FILE* file = std::fopen(listFile, "r");
-    if (!file)
-        return false;
-    bool listed = false;
-    char line[256];
-    while (!listed && std::fgets(line, sizeof(line), file))
+    size_t pos = 0;
+    while (pos < length)
     {
+        // One line as a 256-byte line reader gives it: at most 255 characters, ending after '\n'.
+        char line[256] = {};
+        size_t n = 0;
+        while (pos < length && n < sizeof(line) - 1)
+        {
+            const char c = list[pos++];
+            line[n++] = c;
+            if (c == '\n')
+                break;
+        }
         char name[256] = {};
         unsigned int lineHigh = 0, lineLow = 0;
         if (std::sscanf(line, "%255s %x %x", name, &lineHigh, &lineLow) != 3)
             continue;
-        listed = std::strcmp(name, driver) == 0 && lineHigh == high && lineLow == low;
+        if (std::strcmp(name, driver) == 0 && lineHigh == high && lineLow == low)
+            return true;
     }
+    return false;
+}
+
+bool CGraphicDevice::IsBlacklistedDriver(const SD3DAdapterInfo& adapter, const char* listFile)
+{
+    char driver[256];
+    std::snprintf(driver, sizeof(driver), "%.255s", adapter.identifier.Driver);
+    FILE* file = std::fopen(listFile, "rb");
+    if (!file)
+        return false;
+    std::string text;
+    char chunk[4096];
+    size_t got = 0;
+    // The list is a handful of lines; anything past 1 MiB is not read.
+    while (text.size() < (1u << 20) && (got = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
+        text.append(chunk, got);
     std::fclose(file);
-    return listed;
+    return IsDriverListed(text.data(), text.size(), driver, adapter.identifier.DriverVersionHighPart,
+                          adapter.identifier.DriverVersionLowPart);
 }
 
 bool CGraphicDevice::FindMultiSampleType(IDirect3D9Ex* d3d, uint32_t adapter, D3DDEVTYPE type, D3DFORMAT backBufferFormat,

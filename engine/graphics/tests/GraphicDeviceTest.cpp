@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <fstream>
 #include <vector>
 
@@ -170,6 +171,28 @@ TEST(GraphicDevice, BlacklistMatchesExactNameAndVersion)
     EXPECT_TRUE(CGraphicDevice::IsBlacklistedDriver(adapter, file.c_str()));
     EXPECT_FALSE(CGraphicDevice::IsBlacklistedDriver(adapter, "no-such-list.txt"));
     std::filesystem::remove(file);
+}
+
+TEST(GraphicDevice, BlacklistLinesAreParsedOneByOne)
+{
+    struct Case
+    {
+        std::string list;
+        bool listed;
+    };
+    const std::string longName(300, 'x');
+    const Case cases[] = {
+        {"fake.dll 10 20\n", true},
+        {"fake.dll 10 20", true},
+        {"fake.dll 10\nfake.dll 10 20\n", true},
+        {"fake.dll 0x10 0x20\n", true},
+        {"fake.dll 10 21\n", false},
+        {"", false},
+        // A line longer than 255 characters is read in pieces; none of them matches.
+        {longName + " fake.dll 10 20\n", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CGraphicDevice::IsDriverListed(c.list.data(), c.list.size(), "fake.dll", 0x10, 0x20), c.listed) << c.list;
 }
 
 TEST(GraphicDevice, MultisampleRequestsTryTheirLevels)
