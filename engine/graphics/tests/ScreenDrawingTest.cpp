@@ -6,11 +6,15 @@
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
 #include "platform/gfx/RenderWindow.h"
+#include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <numbers>
 
 extern "C" const char* __lsan_default_suppressions()
@@ -233,6 +237,16 @@ TEST_F(ScreenDrawing, CubeAndSphereDrawWithTheTextureFactor)
     EXPECT_EQ(CStateManager::Instance().GetFVF(), D3DFVF_PDT);
 }
 
+TEST_F(ScreenDrawing, DynamicStreamTakesFewerThan16Vertices)
+{
+    PDTVertex vertices[16];
+    EXPECT_FALSE(CGraphicBase::FillDynamicVertexStream(vertices, 0));
+    EXPECT_TRUE(CGraphicBase::FillDynamicVertexStream(vertices, 15));
+    EXPECT_FALSE(CGraphicBase::FillDynamicVertexStream(vertices, 16));
+    EXPECT_FALSE(CGraphicBase::FillLargeDynamicVertexStream(vertices, 0));
+    EXPECT_TRUE(CGraphicBase::FillLargeDynamicVertexStream(vertices, 16));
+}
+
 TEST_F(ScreenDrawing, PresentAndResize)
 {
     CScreen::End();
@@ -245,5 +259,31 @@ TEST_F(ScreenDrawing, PresentAndResize)
     EXPECT_EQ(w, 64u);
     EXPECT_EQ(h, 32u);
     ASSERT_TRUE(CScreen::Begin());
+}
+TEST(GraphicDeviceCreate, BlacklistedDriverWarnsAndStillCreates)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "renderer_blacklist_test";
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    {
+        std::ofstream list("grpblk.txt");
+        list << "opengl 0 0\n"; // the layer's adapter reports driver "opengl", version 0.0
+    }
+    std::string shown;
+    platform::SetMessageBoxHandler([&](const std::string& text, const std::string& caption, HWND) { shown = caption + ":" + text; });
+    HWND window = platform::CreateRenderWindow("blacklist test", 32, 32, false);
+    ASSERT_NE(window, nullptr);
+    {
+        CCameraManager cameras;
+        CGraphicDevice device;
+        device.RegisterWarningString(CGraphicDevice::CREATE_BAD_DRIVER, "old driver");
+        EXPECT_EQ(device.Create(window, 32, 32, true, 32, 0, 0), uint32_t(CGraphicDevice::CREATE_OK | CGraphicDevice::CREATE_BAD_DRIVER));
+        EXPECT_EQ(shown, "Warning:old driver");
+    }
+    platform::DestroyRenderWindow(window);
+    platform::SetMessageBoxHandler({});
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
 }
 } // namespace
