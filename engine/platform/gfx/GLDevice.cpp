@@ -206,6 +206,7 @@ GLDevice::~GLDevice()
         if (m_streamIndices)
             glDeleteBuffers(1, &m_streamIndices);
         glDeleteSamplers(kStageCount, m_samplers);
+        SDL_GL_MakeCurrent(m_window, nullptr);
         SDL_GL_DeleteContext(m_context);
     }
 }

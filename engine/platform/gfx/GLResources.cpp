@@ -59,7 +59,9 @@ GLBuffer::GLBuffer(uint32_t size, uint32_t usage) : m_cpu(size), m_glUsage(Buffe
 
 GLBuffer::~GLBuffer()
 {
-    if (m_name)
+    // A resource released after its device has no context left to delete from; the GL objects
+    // went with the context.
+    if (m_name && SDL_GL_GetCurrentContext())
         glDeleteBuffers(1, &m_name);
 }
 
@@ -172,7 +174,7 @@ GLTexture::GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t 
 
 GLTexture::~GLTexture()
 {
-    if (m_name)
+    if (m_name && SDL_GL_GetCurrentContext())
         glDeleteTextures(1, &m_name);
 }
 

@@ -244,3 +244,26 @@ TEST(D3DXMaths, MatrixStackKeepsItsBottom)
     stack->Release();
 }
 } // namespace
+
+namespace
+{
+TEST(GfxDeviceLifetime, ResourcesMayOutliveTheDevice)
+{
+    HWND window = platform::CreateRenderWindow("lifetime", 16, 16, false);
+    ASSERT_NE(window, nullptr);
+    IDirect3D9Ex* d3d = nullptr;
+    ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &d3d), D3D_OK);
+    D3DPRESENT_PARAMETERS pp{};
+    pp.BackBufferWidth = pp.BackBufferHeight = 16;
+    pp.Windowed = 1;
+    IDirect3DDevice9Ex* device = nullptr;
+    ASSERT_EQ(d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &device), D3D_OK);
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(device->CreateTexture(4, 4, 0, 0, D3DFMT_A4R4G4B4, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
+    EXPECT_EQ(texture->GetLevelCount(), 3u);
+    device->Release();
+    texture->Release();
+    d3d->Release();
+    platform::DestroyRenderWindow(window);
+}
+} // namespace
