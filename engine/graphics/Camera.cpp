@@ -182,6 +182,8 @@ void CCamera::ProcessSmoothMotion()
     RotateEyeAroundTarget(m_pitchAccumulator, m_yawAccumulator);
     const float distance = std::max(std::min(m_distance - m_zoomAccumulator, ms_maxDistance), ms_minDistance);
     SetDistance(distance);
+    if (m_terrainCollision)
+        ProcessTerrainCollision();
     for (float* a : {&m_yawAccumulator, &m_zoomAccumulator, &m_pitchAccumulator})
     {
         *a *= 0.5f;
@@ -190,6 +192,37 @@ void CCamera::ProcessSmoothMotion()
     }
     if (ms_maxDistance > ms_minDistance)
         m_targetHeight = (ms_maxDistance - m_distance) * 50.0f / (ms_maxDistance - ms_minDistance) + 100.0f;
+}
+
+void CCamera::ProcessTerrainCollision()
+{
+    if (!ms_terrain || m_locked)
+        return;
+    const float r1 = m_probeRadius1;
+    D3DXVECTOR3 hit;
+    const SSegment& toEye = m_segments[5];
+    if (ms_terrain->PickTerrainSegment(toEye.origin, toEye.end, toEye.direction, toEye.length, &hit))
+    {
+        SetCollisionState(1);
+        const D3DXVECTOR3 below = m_eye - m_up * (2.0f * r1);
+        const float height = ms_terrain->GetHeight(std::floor(below.x), std::floor(below.y));
+        const float lowest = height + 2.0f * r1 * m_up.z;
+        if (m_eye.z < lowest)
+            SetEye(D3DXVECTOR3(m_eye.x, m_eye.y, lowest));
+    }
+    else
+        SetCollisionState(0);
+
+    const SSegment& down = m_segments[0];
+    if (!ms_terrain->PickTerrainSegment(down.origin, down.end, down.direction, down.length, &hit))
+    {
+        SetCollisionState(0);
+        return;
+    }
+    SetCollisionState(1);
+    const D3DXVECTOR3 gap = m_eye - hit;
+    if (D3DXVec3Length(&gap) < 2.0f * r1)
+        SetEye(hit + m_up * (2.0f * r1));
 }
 
 void CCamera::SetCollisionState(int32_t state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/CameraTerrain.h"
 #include "platform/gfx/D3DX.h"
 
 #include <cstdint>
@@ -72,6 +73,11 @@ public:
     void SetAccumulators(float yaw, float pitch, float zoom);
     const SSegment& GetSegment(int number) const { return m_segments[number - 1]; }
 
+    // Keeps the eye above the terrain (through the registered map) and sets the collision state.
+    void ProcessTerrainCollision();
+    // The map whose terrain the cameras avoid; null when none is loaded.
+    static void SetTerrain(ICameraTerrain* terrain) { ms_terrain = terrain; }
+
     static void SetMaxDistance(float distance) { ms_maxDistance = distance; }
     static float GetMaxDistance() { return ms_maxDistance; }
     static float GetMinDistance() { return ms_minDistance; }
@@ -102,4 +108,5 @@ private:
 
     static inline float ms_minDistance = 200.0f;
     static inline float ms_maxDistance = 2500.0f;
+    static inline ICameraTerrain* ms_terrain = nullptr;
 };

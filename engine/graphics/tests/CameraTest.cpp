@@ -152,3 +152,42 @@ TEST(ScreenPicking, CursorAtTheCentreLooksAlongTheView)
     device->Release();
 }
 } // namespace
+
+namespace
+{
+// Flat ground at height 0 (with a hill of height 500 where x > 1000).
+class FlatGround final : public ICameraTerrain
+{
+public:
+    bool PickTerrainSegment(const D3DXVECTOR3& origin, const D3DXVECTOR3& end, const D3DXVECTOR3&, float, D3DXVECTOR3* hit) override
+    {
+        const float ho = GetHeight(origin.x, origin.y), he = GetHeight(end.x, end.y);
+        if ((origin.z - ho) * (end.z - he) > 0.0f)
+            return false;
+        const float t = (origin.z - ho) / ((origin.z - ho) - (end.z - he));
+        *hit = origin + (end - origin) * t;
+        return true;
+    }
+    float GetHeight(float x, float) override { return x > 1000.0f ? 500.0f : 0.0f; }
+};
+
+TEST(CameraTerrain, EyeStaysAboveTheGround)
+{
+    FlatGround ground;
+    CCamera::SetTerrain(&ground);
+    // Looking up at a target from below the ground: the eye is lifted.
+    CCamera camera;
+    camera.SetViewParams(D3DXVECTOR3(0, -1000, -300), D3DXVECTOR3(0, 0, 100), D3DXVECTOR3(0, 0, 1));
+    camera.ProcessTerrainCollision();
+    EXPECT_EQ(camera.GetCollisionState(), 1);
+    EXPECT_GE(camera.GetEye().z, 99.0f);
+
+    // High above open ground: no contact.
+    CCamera high;
+    high.SetViewParams(D3DXVECTOR3(0, -1000, 1000), D3DXVECTOR3(0, 0, 100), D3DXVECTOR3(0, 0, 1));
+    high.ProcessTerrainCollision();
+    EXPECT_EQ(high.GetCollisionState(), 0);
+    EXPECT_FLOAT_EQ(high.GetEye().z, 1000.0f);
+    CCamera::SetTerrain(nullptr);
+}
+} // namespace
