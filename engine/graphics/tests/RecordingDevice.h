@@ -49,7 +49,11 @@ public:
     HRESULT TestCooperativeLevel() override { return D3D_OK; }
     HRESULT CheckDeviceState(HWND) override { return D3D_OK; }
     HRESULT ResetEx(D3DPRESENT_PARAMETERS*, D3DDISPLAYMODEEX*) override { return Record("ResetEx"); }
-    HRESULT PresentEx(const RECT*, const RECT*, HWND, const void*, uint32_t) override { return Record("PresentEx"); }
+    HRESULT PresentEx(const RECT* source, const RECT*, HWND, const void*, uint32_t) override
+    {
+        presented.push_back(source ? *source : RECT{0, 0, 0, 0});
+        return Record("PresentEx");
+    }
     HRESULT SetMaximumFrameLatency(uint32_t) override { return D3D_OK; }
     uint32_t GetAvailableTextureMem() override { return 128u << 20; }
     HRESULT GetDeviceCaps(D3DCAPS9* out) override
@@ -133,6 +137,7 @@ public:
     bool ReadBackBuffer(std::vector<uint32_t>&, uint32_t&, uint32_t&) override { return false; }
 
     D3DMATRIX lastTransform{};
+    std::vector<RECT> presented;
 
 private:
     HRESULT Record(const char* name, uint32_t a = 0, uint32_t b = 0, uint32_t c = 0)
