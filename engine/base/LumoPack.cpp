@@ -287,15 +287,20 @@ bool CLumoPack::UnmaskKey(uint32_t mask)
         return false;
     if (m_isKeyUnmasked)
         return true;
+    ApplyKeyMask(reinterpret_cast<uint8_t*>(m_packKey.data()), mask);
+    m_isKeyUnmasked = true;
+    return true;
+}
+
+void CLumoPack::ApplyKeyMask(uint8_t key[kPackKeySize], uint32_t mask)
+{
     const uint32_t multiplier = CPackSecrets::GetUnmaskMultiplier();
     for (uint32_t i = 0; i < 8; ++i)
     {
         const uint32_t xorValue = mask + i * multiplier;
-        for (int b = 0; b < 4; ++b)
-            m_packKey[i * 4 + b] = static_cast<char>(static_cast<uint8_t>(m_packKey[i * 4 + b]) ^ (xorValue >> (b * 8)));
+        for (uint32_t b = 0; b < 4; ++b)
+            key[i * 4 + b] = static_cast<uint8_t>(key[i * 4 + b] ^ (xorValue >> (b * 8)));
     }
-    m_isKeyUnmasked = true;
-    return true;
 }
 
 bool CLumoPack::PanamaDecrypt(std::string_view name, const uint8_t* in, uint32_t size, LZObject& out) const

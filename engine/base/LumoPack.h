@@ -76,6 +76,9 @@ public:
 
     // Keys (network): unmasks the 32-byte pack key once; false when the pack has none.
     bool UnmaskKey(uint32_t mask);
+    // XORs the eight little-endian words of a 32-byte key with mask + i x the unmask
+    // multiplier: unmasks a masked key, and masks a plain one (tools, tests).
+    static void ApplyKeyMask(uint8_t key[kPackKeySize], uint32_t mask);
     bool PanamaDecrypt(std::string_view name, const uint8_t* in, uint32_t size, LZObject& out) const;
     bool PanamaEncrypt(std::string_view name, const uint8_t* in, uint32_t size, LZObject& out) const;
 

@@ -212,6 +212,15 @@ CLumoPack* CLumoPackManager::FindPackByPath(const char* name)
     return nullptr;
 }
 
+CLumoPack* CLumoPackManager::FindPack(const char* packFileName)
+{
+    if (!packFileName)
+        return nullptr;
+    const std::lock_guard guard(m_lock);
+    const auto found = m_packMap.find(packFileName);
+    return found == m_packMap.end() ? nullptr : found->second.get();
+}
+
 void CLumoPackManager::SetPackList(const std::string& folder, const std::vector<std::string>& archiveNames)
 {
     const std::lock_guard guard(m_lock);

@@ -52,6 +52,8 @@ public:
     // Registers a pack object opened elsewhere (tools); the manager takes ownership.
     bool AddPack(const char* packFileName, const char* mountPath, std::unique_ptr<CLumoPack> pack);
     CLumoPack* FindPackByPath(const char* name);
+    // The pack registered under that file name; null when none.
+    CLumoPack* FindPack(const char* packFileName);
 
     // The pack folder and the archive names its list holds. A pack named by the network can
     // only be one of these, opened inside that folder.
