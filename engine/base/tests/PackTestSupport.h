@@ -24,8 +24,8 @@ protected:
         CPackSecrets::ResetToDefaults();
         CPackBuildLog::Instance().SetConsoleEcho(false);
         m_dir = std::filesystem::temp_directory_path() /
-                ("pack_test_" + std::to_string(std::random_device{}()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+                LowerAscii("pack_test_" + std::to_string(std::random_device{}()) + "_" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
