@@ -145,7 +145,7 @@ bool CLumoPack::Put(const char* name, const void* bytes, uint32_t size, uint8_t 
                    m_packFileName.c_str());
         return false;
     }
-    if (m_isReadOnly || !name || !*name || (!bytes && size))
+    if (!name || !*name || (!bytes && size))
         return false;
     CFileBase indexFile;
     CFileBase dataFile;

@@ -34,9 +34,13 @@ void Walk(CTextFileLoader& loader, int depth)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    CTextFileLoader loader;
-    loader.LoadFromMemory("fuzz.txt", data, static_cast<uint32_t>(size));
-    loader.SetTop();
-    Walk(loader, 0);
+    {
+        CTextFileLoader loader;
+        loader.LoadFromMemory("fuzz.txt", data, static_cast<uint32_t>(size));
+        loader.SetTop();
+        Walk(loader, 0);
+    }
+    // The node pool keeps its nodes until the application's shutdown does this.
+    CTextFileLoader::DestroySystem();
     return 0;
 }
