@@ -191,6 +191,12 @@ bool CLumoPackManager::AddPack(const char* packFileName, const char* mountPath, 
     if (!packFileName || !pack)
         return false;
     const std::lock_guard guard(m_lock);
+    // Replacing a registered pack would leave the dictionary pointing into a deleted one.
+    if (m_packMap.find(packFileName) != m_packMap.end())
+    {
+        TraceError("CLumoPackManager::AddPack: %s is already registered", packFileName);
+        return false;
+    }
     CLumoPack* raw = pack.get();
     m_packMap[packFileName] = std::move(pack);
     m_mountedPacks.push_back(raw);

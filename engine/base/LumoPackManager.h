@@ -49,7 +49,8 @@ public:
     // path that is null or starts with "*" is not recorded in the mount map.
     bool RegisterPack(const char* packFileName, const char* mountPath, const uint8_t* packKey = nullptr);
     bool RegisterRootPack(const char* packFileName);
-    // Registers a pack object opened elsewhere (tools); the manager takes ownership.
+    // Registers a pack object opened elsewhere (tools); the manager takes ownership. False
+    // (the object is dropped) when a pack of that file name is registered already.
     bool AddPack(const char* packFileName, const char* mountPath, std::unique_ptr<CLumoPack> pack);
     CLumoPack* FindPackByPath(const char* name);
     // The pack registered under that file name; null when none.

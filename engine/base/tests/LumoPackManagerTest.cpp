@@ -356,7 +356,8 @@ TEST_F(LumoPackManagerTest, WritesHybridCryptInfo)
 {
     auto writer = MakePack("pack/h", {{"d:/a/b.txt", Pattern(300), 5}, {"d:/a/c.dds", Pattern(300), 4}});
     CLumoPackManager tools;
-    tools.AddPack("pack/h", "d:/", std::move(writer));
+    ASSERT_TRUE(tools.AddPack("pack/h", "d:/", std::move(writer)));
+    EXPECT_FALSE(tools.AddPack("pack/h", "d:/", std::make_unique<CLumoPack>()));
     ASSERT_TRUE(tools.WriteHybridCryptPackInfo("info.bin"));
     const std::vector<uint8_t> info = ReadFile("info.bin");
     ASSERT_GE(info.size(), 8u);
