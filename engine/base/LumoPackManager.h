@@ -5,6 +5,7 @@
 
 #include <boost/unordered_map.hpp>
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -85,7 +86,7 @@ private:
     CLumoPack* FindPackByBaseNameHash(uint32_t hash, std::string* baseName);
 
     bool m_isCacheMode = false;
-    int m_searchMode = SEARCH_FILE_FIRST;
+    std::atomic<int> m_searchMode = SEARCH_FILE_FIRST;
     TLumoPackFileDict m_fileDict;
     CLumoPack m_rootPack;
     std::list<CLumoPack*> m_mountedPacks;
