@@ -27,17 +27,18 @@ function(client_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# client_add_tests(NAME sources... LIBS libs...): one GoogleTest executable per engine folder.
+# client_add_tests(NAME sources... LIBS libs... [ENVIRONMENT var=value...]): one GoogleTest
+# executable per engine folder; ENVIRONMENT is set for every test of it.
 function(client_add_tests name)
   if(NOT CLIENT_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   client_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
 
 # client_add_benchmark(NAME sources... LIBS libs...): Google Benchmark programs, built, not run by CI.

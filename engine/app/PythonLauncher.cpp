@@ -1,0 +1,278 @@
+#include "app/PythonLauncher.h"
+
+#include "app/BuiltinScriptTable.h"
+#include "app/ClientPath.h"
+#include "base/LogFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#ifndef CLIENT_PYTHON_STDLIB
+#error "CLIENT_PYTHON_STDLIB names the interpreter's standard library folder"
+#endif
+
+namespace
+{
+std::vector<std::string> g_appendedModules;
+std::vector<std::string> g_callTrace;
+
+bool AppendWidePath(PyConfig& config, const char* path)
+{
+    wchar_t* wide = Py_DecodeLocale(path, nullptr);
+    if (!wide)
+        return false;
+    const PyStatus status = PyWideStringList_Append(&config.module_search_paths, wide);
+    PyMem_RawFree(wide);
+    return !PyStatus_Exception(status);
+}
+
+bool StartInterpreter(const char* programName)
+{
+    PyConfig config;
+    PyConfig_InitIsolatedConfig(&config);
+    config.site_import = 0;
+    config.install_signal_handlers = 0;
+    config.use_environment = 0;
+    config.user_site_directory = 0;
+    config.write_bytecode = 0;
+    config.parse_argv = 0;
+    config.buffered_stdio = 0;
+    config.pathconfig_warnings = 0;
+
+    bool ok = !PyStatus_Exception(PyConfig_SetBytesString(&config, &config.program_name, programName)) &&
+              !PyStatus_Exception(PyConfig_SetString(&config, &config.stdio_encoding, L"utf-8")) &&
+              !PyStatus_Exception(PyConfig_SetString(&config, &config.stdio_errors, L"backslashreplace"));
+    config.module_search_paths_set = 1;
+    ok = ok && AppendWidePath(config, CLIENT_PYTHON_STDLIB) && AppendWidePath(config, CLIENT_PYTHON_DYNLOAD);
+    if (!ok)
+    {
+        PyConfig_Clear(&config);
+        TraceError("CPythonLauncher::Create: cannot configure the interpreter");
+        return false;
+    }
+    const PyStatus status = Py_InitializeFromConfig(&config);
+    PyConfig_Clear(&config);
+    if (PyStatus_Exception(status))
+    {
+        TraceError("CPythonLauncher::Create: the interpreter did not start: %s", status.err_msg ? status.err_msg : "");
+        return false;
+    }
+    return true;
+}
+
+std::string TraceLine(const char* kind, PyFrameObject* frame)
+{
+    PyCodeObject* code = PyFrame_GetCode(frame);
+    const char* file = PyUnicode_AsUTF8(code->co_filename);
+    const char* name = PyUnicode_AsUTF8(code->co_name);
+    if (!file || !name)
+        PyErr_Clear();
+    char line[CPythonLauncher::kMaxTraceLineLength + 1];
+    std::snprintf(line, sizeof(line), "%s: File \"%s\", line %d, in %s", kind, file ? file : "?",
+                  PyFrame_GetLineNumber(frame), name ? name : "?");
+    Py_DECREF(code);
+    return line;
+}
+
+// The text of an exception value: "Type: message".
+std::string DescribeException(PyObject* type, PyObject* value)
+{
+    std::string text;
+    if (type && PyType_Check(type))
+        text = reinterpret_cast<PyTypeObject*>(type)->tp_name;
+    PyObject* str = value ? PyObject_Str(value) : nullptr;
+    const char* message = str ? PyUnicode_AsUTF8(str) : nullptr;
+    if (message && *message)
+        text += text.empty() ? message : std::string(": ") + message;
+    Py_XDECREF(str);
+    PyErr_Clear();
+    return text;
+}
+} // namespace
+
+CPythonLauncher::~CPythonLauncher()
+{
+    Finalize();
+}
+
+bool CPythonLauncher::AppendModule(const char* name, ModuleInit init)
+{
+    if (Py_IsInitialized() || PyImport_AppendInittab(name, init) != 0)
+        return false;
+    g_appendedModules.emplace_back(name);
+    return true;
+}
+
+const std::vector<std::string>& CPythonLauncher::GetAppendedModules()
+{
+    return g_appendedModules;
+}
+
+bool CPythonLauncher::Create(const char* programName)
+{
+    if (m_running)
+        return false;
+    if (!StartInterpreter(programName))
+        return false;
+    m_running = true;
+
+    const long magic = PyImport_GetMagicNumber();
+    if (magic != static_cast<long>(GetBuiltinScriptMagic()))
+    {
+        TraceError("CPythonLauncher::Create: the built-in scripts were compiled for another Python version "
+                   "(script magic %u, interpreter magic %ld); rebuild the client",
+                   GetBuiltinScriptMagic(), magic);
+        Finalize();
+        return false;
+    }
+
+    PyEval_SetTrace(&CPythonLauncher::TraceFunc, nullptr);
+
+    m_mainModule = PyImport_AddModule("__main__");
+    if (!m_mainModule)
+    {
+        PyErr_Clear();
+        return false;
+    }
+    m_mainDict = PyModule_GetDict(m_mainModule);
+
+    PyObject* builtins = PyImport_ImportModule("builtins");
+    if (!builtins)
+    {
+        PrintTraceback();
+        return false;
+    }
+    PyModule_AddIntConstant(builtins, "TRUE", 1);
+    PyModule_AddIntConstant(builtins, "FALSE", 0);
+    PyDict_SetItemString(m_mainDict, "__builtins__", builtins);
+    Py_DECREF(builtins);
+
+    return RunLine("import __main__") && RunLine("import sys");
+}
+
+void CPythonLauncher::Finalize()
+{
+    if (!m_running)
+        return;
+    PyEval_SetTrace(nullptr, nullptr);
+    m_mainModule = nullptr;
+    m_mainDict = nullptr;
+    m_running = false;
+    Py_FinalizeEx();
+}
+
+bool CPythonLauncher::RunLine(const char* source)
+{
+    if (!m_mainDict)
+        return false;
+    PyObject* result = PyRun_String(source, Py_file_input, m_mainDict, m_mainDict);
+    if (!result)
+    {
+        PrintTraceback();
+        return false;
+    }
+    Py_DECREF(result);
+    return true;
+}
+
+bool CPythonLauncher::RunFile(const char* fileName)
+{
+    if (!fileName || !IsClientRelativePath(fileName))
+    {
+        TraceError("CPythonLauncher::RunFile: %s is outside the client folder", fileName ? fileName : "(null)");
+        return false;
+    }
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file)
+        return false;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return RunMemoryFile(fileName, bytes.size(), bytes.data());
+}
+
+bool CPythonLauncher::RunMemoryFile(const char* fileName, std::size_t length, const char* bytes)
+{
+    if (!m_mainDict)
+        return false;
+    std::string source;
+    source.reserve(length);
+    for (std::size_t i = 0; i < length; ++i)
+    {
+        if (bytes[i] != '\r')
+            source += bytes[i];
+    }
+    if (source.find('\0') != std::string::npos)
+    {
+        PyErr_SetString(PyExc_ValueError, "source code holds a zero byte");
+        return false;
+    }
+    PyObject* code = Py_CompileStringFlags(source.c_str(), fileName, Py_file_input, nullptr);
+    if (!code)
+        return false;
+    PyObject* result = PyEval_EvalCode(code, m_mainDict, m_mainDict);
+    Py_DECREF(code);
+    if (!result)
+        return false;
+    Py_DECREF(result);
+    if (PyRun_SimpleString("import sys\nsys.stdout.flush()") != 0)
+        PyErr_Clear();
+    return true;
+}
+
+void CPythonLauncher::PrintTraceback()
+{
+    std::string text;
+    for (const std::string& line : g_callTrace)
+        text += line + "\n";
+
+    PyObject* type = nullptr;
+    PyObject* value = nullptr;
+    PyObject* traceback = nullptr;
+    PyErr_Fetch(&type, &value, &traceback);
+    if (type)
+    {
+        PyErr_NormalizeException(&type, &value, &traceback);
+        const std::string error = DescribeException(type, value);
+        text += "Error: " + error;
+        Tracef("%s\n", error.c_str());
+        // The full script traceback goes to the error log as well.
+        PyErr_Restore(type, value, traceback);
+        PyPrintPendingException();
+    }
+    PyErr_Clear();
+
+    const std::string box = "Traceback:\n\n" + text + "\n";
+    LogBox(box.c_str());
+}
+
+const std::vector<std::string>& CPythonLauncher::GetCallTrace()
+{
+    return g_callTrace;
+}
+
+void CPythonLauncher::ClearCallTrace()
+{
+    g_callTrace.clear();
+}
+
+int CPythonLauncher::TraceFunc(PyObject*, PyFrameObject* frame, int what, PyObject*)
+{
+    switch (what)
+    {
+    case PyTrace_CALL:
+        if (g_callTrace.size() < kMaxTraceLines)
+            g_callTrace.push_back(TraceLine("Call", frame));
+        break;
+    case PyTrace_EXCEPTION:
+        if (g_callTrace.size() < kMaxTraceLines)
+            g_callTrace.push_back(TraceLine("Exception", frame));
+        break;
+    case PyTrace_RETURN:
+        if (!g_callTrace.empty())
+            g_callTrace.pop_back();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}

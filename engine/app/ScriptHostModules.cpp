@@ -1,0 +1,9 @@
+#include "app/ScriptHostModules.h"
+
+#include "app/PythonLauncher.h"
+
+bool RegisterScriptHostModules()
+{
+    return CPythonLauncher::AppendModule("dbg", initdbg) && CPythonLauncher::AppendModule("systemSetting", initsystemSetting) &&
+           CPythonLauncher::AppendModule("rootlib", initrootlib) && CPythonLauncher::AppendModule("uiscriptlib", inituiscriptlib);
+}

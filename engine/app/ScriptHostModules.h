@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/PythonUtils.h"
+
+// Initialisers of the engine script modules the script host serves itself.
+PyObject* initdbg();
+PyObject* initrootlib();
+PyObject* inituiscriptlib();
+PyObject* initsystemSetting();
+
+// Registers the modules above with CPythonLauncher in start-up order. Before Create only.
+bool RegisterScriptHostModules();

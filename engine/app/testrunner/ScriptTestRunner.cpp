@@ -1,0 +1,109 @@
+// Runs one Python test file (unittest) inside the embedded script host, the way the client
+// runs its scripts: the host modules registered, the interpreter isolated, the working folder a
+// fresh client folder (with "Temp" for the logs) that is removed afterwards.
+//
+//   app_script_tests path/to/test_something.py
+//
+// The exit code is 0 when every test passed. Test output goes to the standard output; the
+// error log of the run (Temp/syserr.txt) is printed after a failure.
+#include "app/LocaleService.h"
+#include "app/PythonExceptionSender.h"
+#include "app/PythonLauncher.h"
+#include "app/PythonSystem.h"
+#include "app/ScriptHostModules.h"
+#include "base/LogFile.h"
+#include "platform/window/MessageBox.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+fs::path MakeWorkFolder()
+{
+    std::random_device random;
+    const fs::path folder = fs::temp_directory_path() / ("client-script-test-" + std::to_string(random()));
+    fs::create_directories(folder / "Temp");
+    return folder;
+}
+
+std::string PythonQuote(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+    {
+        if (c == '\\' || c == '\'')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "'";
+}
+
+bool RunTests(CPythonLauncher& launcher, const fs::path& testFile)
+{
+    const std::string script =
+        "import sys, unittest, importlib\n"
+        "sys.path.insert(0, " + PythonQuote(testFile.parent_path().string()) + ")\n"
+        "_module = importlib.import_module(" + PythonQuote(testFile.stem().string()) + ")\n"
+        "_suite = unittest.defaultTestLoader.loadTestsFromModule(_module)\n"
+        "_result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(_suite)\n"
+        "_tests_passed = _result.wasSuccessful() and _result.testsRun > 0\n"
+        "sys.stdout.flush()\n";
+    if (!launcher.RunLine(script.c_str()))
+        return false;
+    PyObject* main = PyImport_AddModule("__main__");
+    PyObject* passed = main ? PyObject_GetAttrString(main, "_tests_passed") : nullptr;
+    const bool ok = passed && PyObject_IsTrue(passed) == 1;
+    Py_XDECREF(passed);
+    PyErr_Clear();
+    return ok;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::cerr << "usage: app_script_tests TEST_FILE.py\n";
+        return 2;
+    }
+    const fs::path testFile = fs::absolute(argv[1]);
+    const fs::path work = MakeWorkFolder();
+    fs::current_path(work);
+
+    platform::SetMessageBoxHandler([](const std::string& text, const std::string& caption, HWND) {
+        std::cout << "[message box " << caption << "]\n" << text << std::endl;
+    });
+    OpenLogFile(false);
+    LocaleService_LoadConfig("Settings/locale.cfg");
+
+    bool passed = false;
+    {
+        CPythonSystem settings;
+        CPythonExceptionSender sender;
+        SetExceptionSender(&sender);
+        RegisterScriptHostModules();
+        CPythonLauncher launcher;
+        if (launcher.Create())
+            passed = RunTests(launcher, testFile);
+        settings.DestroyInterfaceHandler();
+        launcher.Finalize();
+    }
+
+    if (!passed)
+    {
+        std::ifstream log(work / "Temp" / "syserr.txt");
+        std::cout << "---- Temp/syserr.txt ----\n" << log.rdbuf() << std::endl;
+    }
+    fs::current_path(fs::temp_directory_path());
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    return passed ? 0 : 1;
+}

@@ -1,0 +1,95 @@
+"""The script host's own modules, seen from a script."""
+import sys
+import unittest
+
+import dbg
+import rootlib
+import uiscriptlib
+
+
+def read_error_log():
+    sys.stderr.flush()
+    with open("Temp/syserr.txt", "rb") as f:
+        return f.read()
+
+
+class RegisteredModulesTest(unittest.TestCase):
+    def test_every_engine_module_imports(self):
+        for name in ("dbg", "rootlib", "uiscriptlib", "systemSetting"):
+            with self.subTest(module=name):
+                self.assertIn(name, sys.builtin_module_names)
+                module = __import__(name)
+                self.assertEqual(module.__name__, name)
+
+    def test_interpreter_is_isolated(self):
+        self.assertNotIn("site", sys.modules)
+        self.assertTrue(sys.flags.isolated)
+        self.assertTrue(sys.flags.no_user_site)
+
+    def test_old_boolean_constants_are_builtins(self):
+        import builtins
+        self.assertEqual((builtins.TRUE, builtins.FALSE), (1, 0))
+
+
+class DbgTest(unittest.TestCase):
+    def test_trace_error_reaches_the_error_log(self):
+        dbg.TraceError("script says: disk on fire")
+        self.assertIn(b"script says: disk on fire", read_error_log())
+
+    def test_text_is_written_in_the_code_page(self):
+        # The default code page is 949: the Hangul syllable GA is the two bytes B0 A1.
+        dbg.TraceError("hangul \uac00 end")
+        self.assertIn(b"hangul \xb0\xa1 end", read_error_log())
+
+    def test_missing_or_wrong_argument_returns_none_without_error(self):
+        for call in (lambda: dbg.TraceError(), lambda: dbg.TraceError(5), lambda: dbg.Tracen(b"bytes"),
+                     lambda: dbg.Trace(None), lambda: dbg.LogBox(), lambda: dbg.RegisterExceptionString(1.5)):
+            with self.subTest(call=call):
+                self.assertIsNone(call())
+
+    def test_percent_signs_are_not_formats(self):
+        dbg.TraceError("100%s %d %n")
+        self.assertIn(b"100%s %d %n", read_error_log())
+
+
+class BuiltinTablesTest(unittest.TestCase):
+    def test_tables_list_their_modules_in_order(self):
+        names = rootlib.getList()
+        self.assertIsInstance(names, tuple)
+        self.assertIn("system", names)
+        self.assertIn("prototype", names)
+        self.assertLess(names.index("prototype"), names.index("system"))
+        self.assertIsInstance(uiscriptlib.getList(), tuple)
+
+    def test_is_exist_ignores_case(self):
+        cases = [("system", 1), ("SYSTEM", 1), ("Prototype", 1), ("nosuchmodule", 0), ("", 0)]
+        for name, expected in cases:
+            with self.subTest(name=name):
+                self.assertEqual(rootlib.isExist(name), expected)
+                self.assertEqual(uiscriptlib.isExist(name), 0)
+
+    def test_module_import_registers_under_the_table_name(self):
+        module = rootlib.moduleImport("PROTOTYPE")
+        self.assertIs(module, sys.modules["prototype"])
+        self.assertEqual(module.__name__, "prototype")
+
+    def test_module_import_of_unknown_name_fails(self):
+        with self.assertRaises(SystemError):
+            rootlib.moduleImport("nosuchmodule")
+        with self.assertRaises(SystemError):
+            uiscriptlib.moduleImport("system")
+
+    def test_bootstrap_installs_the_import_order(self):
+        rootlib.moduleImport("system")
+        finders = [f.__name__ if isinstance(f, type) else type(f).__name__ for f in sys.meta_path]
+        self.assertIn("BuiltinScriptFinder", finders)
+        self.assertLess(finders.index("BuiltinScriptFinder"), finders.index("PathFinder"))
+        self.assertIn("lib", sys.path)
+        self.assertIs(sys.modules["__builtin__"], __import__("builtins"))
+        sys.modules.pop("prototype", None)
+        import prototype  # served by the built-in table
+        self.assertTrue(prototype.__file__.startswith("rootlib"))
+
+
+if __name__ == "__main__":
+    unittest.main()
