@@ -1,0 +1,117 @@
+#include "TestFolder.h"
+
+#include "app/LocaleService.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// Each test starts from the defaults and puts them back afterwards: the locale is
+// process-wide and other tests read the code page.
+class LocaleService : public ::testing::Test
+{
+protected:
+    void SetUp() override { Restore(); }
+    void TearDown() override { Restore(); }
+
+    static void Restore()
+    {
+        TestFolder folder;
+        TestFolder::Write("default.cfg", "10000 949 quor\n");
+        LocaleService_LoadConfig("default.cfg");
+    }
+};
+
+TEST_F(LocaleService, MissingFileKeepsTheDefaults)
+{
+    TestFolder folder;
+    LocaleService_LoadConfig("Settings/locale.cfg");
+    EXPECT_EQ(LocaleService_GetCodePage(), 949);
+    EXPECT_STREQ(LocaleService_GetName(), "quor");
+    EXPECT_STREQ(LocaleService_GetPath(), "locale/quor");
+    EXPECT_STREQ(LocaleService_GetServiceName(), "EUROPE");
+    EXPECT_TRUE(LocaleService_IsQuor());
+}
+
+TEST_F(LocaleService, ConfigLineSetsCodePageAndName)
+{
+    const struct
+    {
+        const char* line;
+        int codePage;
+        const char* name;
+    } cases[] = {
+        {"10000 1254 tr\n", 1254, "tr"},
+        {"10000 1252\n", 1252, "quor"},       // a missing name keeps the previous one
+        {"garbage\n", 949, "quor"},           // nothing readable keeps everything
+        {"1 1250 ../../etc\n", 1250, "quor"}, // a name leading outside is refused
+        {"1 1250 a/b\n", 1250, "quor"},
+    };
+    for (const auto& c : cases)
+    {
+        Restore();
+        TestFolder folder;
+        TestFolder::Write("Settings/locale.cfg", c.line);
+        LocaleService_LoadConfig("Settings/locale.cfg");
+        EXPECT_EQ(LocaleService_GetCodePage(), c.codePage) << c.line;
+        EXPECT_STREQ(LocaleService_GetName(), c.name) << c.line;
+        EXPECT_EQ(std::string(LocaleService_GetPath()), std::string("locale/") + c.name) << c.line;
+    }
+}
+
+TEST_F(LocaleService, ForceSetLocaleRefusesPathsOutsideTheClient)
+{
+    EXPECT_TRUE(LocaleService_ForceSetLocale("de", "locale/de"));
+    EXPECT_STREQ(LocaleService_GetName(), "de");
+    EXPECT_FALSE(LocaleService_IsQuor());
+    for (const char* path : {"/etc", "../locale", "locale/../../x", "c:/x"})
+    {
+        EXPECT_FALSE(LocaleService_ForceSetLocale("x", path)) << path;
+        EXPECT_STREQ(LocaleService_GetPath(), "locale/de") << path;
+    }
+}
+
+TEST_F(LocaleService, NumberTables)
+{
+    EXPECT_EQ(LocaleService_GetSkillPower(50), 0);
+    EXPECT_EQ(LocaleService_GetSkillPower(41), 125);
+    EXPECT_EQ(LocaleService_GetSkillPower(20), 50);
+    EXPECT_EQ(LocaleService_GetGuildExperience(20), 42000000);
+    EXPECT_EQ(LocaleService_GetGuildExperience(22), 0);
+    EXPECT_EQ(LocaleService_GetGuildExperience(-1), 0);
+    LocaleService_ForceSetLocale("tr", "locale/tr");
+    EXPECT_EQ(LocaleService_GetGuildExperience(20), 16800000);
+}
+
+TEST_F(LocaleService, LocalizedStringFallsBackInOrder)
+{
+    TestFolder folder;
+    TestFolder::Write("varek2client.dat", "[de]\nAPP_NAME = Varek Zwei\n[en]\nGREETING=Hello\nAPP_NAME=Varek EN\n");
+    LocaleService_ForceSetLocale("de", "LOCALE/de");
+    const struct
+    {
+        uint32_t id;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {1, "APP_NAME", "Varek Zwei"}, // the locale's section
+        {5, "MISSING", "Cannot read %s file"}, // the string resource
+        {100, "GREETING", "Hello"},    // section "en"
+        {101, "NOWHERE", "NOWHERE"},   // the key itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetLocalizedString(c.id, c.key), c.text) << c.key;
+    EXPECT_EQ(GetResourceString(1), "Varek 2");
+    EXPECT_EQ(GetResourceString(99), "");
+}
+
+TEST_F(LocaleService, SmallTextHelpers)
+{
+    EXPECT_EQ(IsHighBitSet(0x80), 1);
+    EXPECT_EQ(IsHighBitSet(0x7F), 0);
+    EXPECT_EQ(CompareTextNoCase("ABCx", "abcy", 3), 0);
+    EXPECT_NE(CompareTextNoCase("ABCx", "abcy", 4), 0);
+}
+} // namespace
