@@ -65,29 +65,31 @@ void LocaleService_LoadConfig(const char* fileName)
     FILE* fp = std::fopen(fileName, "rt");
     if (!fp)
         return;
-
     char line[256] = {};
     if (std::fgets(line, 255, fp))
-    {
-        int firstNumber = 0;
-        int codePage = 0;
-        char name[kMaxLocaleText + 1] = {};
-        const int read = std::sscanf(line, "%d %d %255s", &firstNumber, &codePage, name);
-        LocaleState& state = State();
-        if (read >= 1)
-            state.firstNumber = firstNumber;
-        if (read >= 2)
-            state.codePage = codePage;
-        if (read >= 3)
-        {
-            if (IsSafeLocaleName(name))
-                state.name = name;
-            else
-                TraceError("LocaleService_LoadConfig: locale name %s refused (it leaves the locale folder)", name);
-        }
-        state.path = "locale/" + state.name;
-    }
+        LocaleService_ParseConfigLine(line);
     std::fclose(fp);
+}
+
+void LocaleService_ParseConfigLine(const char* line)
+{
+    int firstNumber = 0;
+    int codePage = 0;
+    char name[kMaxLocaleText + 1] = {};
+    const int read = std::sscanf(line, "%d %d %255s", &firstNumber, &codePage, name);
+    LocaleState& state = State();
+    if (read >= 1)
+        state.firstNumber = firstNumber;
+    if (read >= 2)
+        state.codePage = codePage;
+    if (read >= 3)
+    {
+        if (IsSafeLocaleName(name))
+            state.name = name;
+        else
+            TraceError("LocaleService_LoadConfig: locale name %s refused (it leaves the locale folder)", name);
+    }
+    state.path = "locale/" + state.name;
 }
 
 bool LocaleService_ForceSetLocale(const char* name, const char* path)

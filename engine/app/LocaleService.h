@@ -12,6 +12,8 @@
 // file keeps the current values; a line missing some of the three keeps those. A name that
 // would lead outside the locale folder ("..", a slash, an absolute path) is refused and logged.
 void LocaleService_LoadConfig(const char* fileName);
+// The same for the text of the first line.
+void LocaleService_ParseConfigLine(const char* line);
 // Replaces name and path (each cut to 255 characters). A path that is absolute or holds ".."
 // is refused with a log line; false then and nothing changes.
 bool LocaleService_ForceSetLocale(const char* name, const char* path);

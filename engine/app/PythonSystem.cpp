@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <strings.h>
 #include <system_error>
 
@@ -284,7 +286,9 @@ void CPythonSystem::SetDefaultConfig()
     c.bShowShadow = true;
 }
 
-void CPythonSystem::ApplyKey(const char* key, const char* value)
+namespace
+{
+void ApplyKey(CPythonSystem::TConfig& config, const char* key, const char* value)
 {
     if (strcasecmp(key, "AYAR_SURUM") == 0)
     {
@@ -295,31 +299,45 @@ void CPythonSystem::ApplyKey(const char* key, const char* value)
     {
         if (strcasecmp(key, entry.key) == 0)
         {
-            entry.rule(m_Config, value);
+            entry.rule(config, value);
             return;
         }
+    }
+}
+} // namespace
+
+void CPythonSystem::ParseConfigText(std::string_view text, TConfig& config)
+{
+    // Lines are read in pieces of at most 255 characters, as a 256-byte line buffer reads them.
+    std::size_t at = 0;
+    while (at < text.size())
+    {
+        std::size_t length = std::min<std::size_t>(255, text.size() - at);
+        const std::size_t newline = text.substr(at, length).find('\n');
+        if (newline != std::string_view::npos)
+            length = newline + 1;
+        char line[256] = {};
+        std::memcpy(line, text.data() + at, length);
+        at += length;
+
+        char key[256] = {};
+        char value[256] = {};
+        if (std::sscanf(line, " %255s %255s\n", key, value) < 1)
+            break; // a blank line ends the settings
+        ApplyKey(config, key, value);
     }
 }
 
 bool CPythonSystem::LoadConfig()
 {
-    FILE* fp = std::fopen(kConfigFile, "rt");
-    if (!fp)
+    std::ifstream file(kConfigFile, std::ios::binary);
+    if (!file)
     {
         m_OldConfig = m_Config;
         return false;
     }
-
-    char line[256];
-    while (std::fgets(line, sizeof(line), fp))
-    {
-        char key[256] = {};
-        char value[256] = {};
-        if (std::sscanf(line, " %255s %255s\n", key, value) < 1)
-            break; // a blank line ends the settings
-        ApplyKey(key, value);
-    }
-    std::fclose(fp);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ParseConfigText(text, m_Config);
 
     CapToScreen();
     m_OldConfig = m_Config;

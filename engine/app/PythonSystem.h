@@ -4,6 +4,7 @@
 #include "base/Singleton.h"
 
 #include <array>
+#include <string_view>
 #include <cstdint>
 #include <vector>
 
@@ -125,6 +126,10 @@ public:
     void SaveInterfaceStatus();
     void ApplyConfig();
     void ApplyVolume();
+
+    // Applies the lines of a settings file to config (and the settings version), line by line
+    // as LoadConfig reads them; stops at the first blank line. No capping, no version step.
+    static void ParseConfigText(std::string_view text, TConfig& config);
 
     TConfig* GetConfig() { return &m_Config; }
     const TConfig& GetAppliedConfig() const { return m_OldConfig; }
@@ -283,7 +288,6 @@ public:
     void SetShadowShow(int value);
 
 private:
-    void ApplyKey(const char* key, const char* value);
     void CapToScreen();
     void SetRangedAndSave(int32_t& field, int value, int low, int high);
 

@@ -1,6 +1,8 @@
 #include "platform/ini/IniFile.h"
 
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <strings.h>
 
 namespace platform
@@ -29,26 +31,33 @@ std::string ReadIniString(const std::string& fileName, const std::string& sectio
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
         return {};
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return ReadIniStringFromText(text, section, key, maxLength);
+}
 
+std::string ReadIniStringFromText(std::string_view text, const std::string& section, const std::string& key,
+                                  std::size_t maxLength)
+{
     bool inSection = false;
+    std::istringstream lines{std::string(text)};
     std::string line;
-    while (std::getline(file, line))
+    while (std::getline(lines, line))
     {
-        const std::string text = Trim(line);
-        if (text.empty() || text[0] == ';')
+        const std::string entry = Trim(line);
+        if (entry.empty() || entry[0] == ';')
             continue;
-        if (text.front() == '[')
+        if (entry.front() == '[')
         {
-            const std::size_t close = text.find(']');
-            inSection = close != std::string::npos && SameNoCase(Trim(text.substr(1, close - 1)), section);
+            const std::size_t close = entry.find(']');
+            inSection = close != std::string::npos && SameNoCase(Trim(entry.substr(1, close - 1)), section);
             continue;
         }
         if (!inSection)
             continue;
-        const std::size_t equals = text.find('=');
-        if (equals == std::string::npos || !SameNoCase(Trim(text.substr(0, equals)), key))
+        const std::size_t equals = entry.find('=');
+        if (equals == std::string::npos || !SameNoCase(Trim(entry.substr(0, equals)), key))
             continue;
-        std::string value = Trim(text.substr(equals + 1));
+        std::string value = Trim(entry.substr(equals + 1));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
             value = value.substr(1, value.size() - 2);
         return value.substr(0, maxLength);

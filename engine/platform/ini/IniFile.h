@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform
 {
@@ -11,4 +12,7 @@ namespace platform
 // cut to maxLength characters.
 std::string ReadIniString(const std::string& fileName, const std::string& section, const std::string& key,
                           std::size_t maxLength = 511);
+// The same lookup in the text of an INI file.
+std::string ReadIniStringFromText(std::string_view text, const std::string& section, const std::string& key,
+                                  std::size_t maxLength = 511);
 } // namespace platform
