@@ -15,6 +15,21 @@
 namespace
 {
 std::vector<std::string> g_appendedModules;
+
+// Modules on the module path are loaded from source (or as extension modules) only: the
+// finders that would load a compiled file without its source (from a folder or a zip file)
+// are replaced.
+constexpr const char* kSourceOnlyImports =
+    "def _client_source_only_imports():\n"
+    "    import sys\n"
+    "    from importlib import machinery\n"
+    "    hook = machinery.FileFinder.path_hook(\n"
+    "        (machinery.ExtensionFileLoader, machinery.EXTENSION_SUFFIXES),\n"
+    "        (machinery.SourceFileLoader, machinery.SOURCE_SUFFIXES))\n"
+    "    sys.path_hooks[:] = [hook]\n"
+    "    sys.path_importer_cache.clear()\n"
+    "_client_source_only_imports()\n"
+    "del _client_source_only_imports\n";
 std::vector<std::string> g_callTrace;
 
 bool AppendWidePath(PyConfig& config, const char* path)
@@ -39,8 +54,10 @@ bool StartInterpreter(const char* programName)
     config.parse_argv = 0;
     config.buffered_stdio = 0;
     config.pathconfig_warnings = 0;
+    // Compiled files are never read: their cache folder is one that does not exist.
+    const bool cacheOk = !PyStatus_Exception(PyConfig_SetString(&config, &config.pycache_prefix, L"/nonexistent/client-pycache"));
 
-    bool ok = !PyStatus_Exception(PyConfig_SetBytesString(&config, &config.program_name, programName)) &&
+    bool ok = cacheOk && !PyStatus_Exception(PyConfig_SetBytesString(&config, &config.program_name, programName)) &&
               !PyStatus_Exception(PyConfig_SetString(&config, &config.stdio_encoding, L"utf-8")) &&
               !PyStatus_Exception(PyConfig_SetString(&config, &config.stdio_errors, L"backslashreplace"));
     config.module_search_paths_set = 1;
@@ -148,7 +165,7 @@ bool CPythonLauncher::Create(const char* programName)
     PyDict_SetItemString(m_mainDict, "__builtins__", builtins);
     Py_DECREF(builtins);
 
-    return RunLine("import __main__") && RunLine("import sys");
+    return RunLine(kSourceOnlyImports) && RunLine("import __main__") && RunLine("import sys");
 }
 
 void CPythonLauncher::Finalize()
