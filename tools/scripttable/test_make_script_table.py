@@ -1,0 +1,61 @@
+"""Tests of the built-in script table generator (run with the build's interpreter)."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make_script_table.py")
+
+
+def run(folder, *tables):
+    out = os.path.join(folder, "out.cpp")
+    result = subprocess.run([sys.executable, "-I", TOOL, out, *tables], capture_output=True, text=True)
+    text = open(out, encoding="utf-8").read() if os.path.exists(out) else ""
+    return result, text
+
+
+class GeneratorTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.folder = self.tmp.name
+        self.scripts = os.path.join(self.folder, "scripts")
+        os.makedirs(self.scripts)
+        self.order = os.path.join(self.scripts, "table.txt")
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def write(self, name, text):
+        with open(os.path.join(self.scripts, name), "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def test_listed_modules_that_exist_are_compiled_in_table_order(self):
+        self.write("table.txt", "# order\nzeta\nmissing\nalpha\n")
+        self.write("zeta.py", "Z = 1\n")
+        self.write("alpha.py", "A = 'ş'\n")
+        result, text = run(self.folder, f"lib:{self.scripts}:{self.order}")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertLess(text.index('{"zeta", k_lib_zeta'), text.index('{"alpha", k_lib_alpha'))
+        self.assertNotIn("k_lib_missing", text)
+        self.assertIn("return {k_lib, 2};", text)
+        self.assertIn("uint32_t GetBuiltinScriptMagic()", text)
+
+    def test_unlisted_module_stops_the_build(self):
+        self.write("table.txt", "alpha\n")
+        self.write("alpha.py", "A = 1\n")
+        self.write("stray.py", "S = 1\n")
+        result, _ = run(self.folder, f"lib:{self.scripts}:{self.order}")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("stray", result.stderr)
+
+    def test_syntax_error_stops_the_build(self):
+        self.write("table.txt", "alpha\n")
+        self.write("alpha.py", "def (:\n")
+        result, text = run(self.folder, f"lib:{self.scripts}:{self.order}")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertEqual(text, "")
+
+
+if __name__ == "__main__":
+    unittest.main()
