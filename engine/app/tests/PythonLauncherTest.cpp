@@ -17,7 +17,10 @@ protected:
     void SetUp() override
     {
         TestLauncher();
-        platform::SetMessageBoxHandler([this](const std::string& text, const std::string& caption, HWND) { m_boxes.push_back(text); });
+        platform::SetMessageBoxHandler([this](const std::string& text, const std::string& caption, HWND) {
+            m_boxes.push_back(text);
+            m_captions.push_back(caption);
+        });
     }
     void TearDown() override { platform::SetMessageBoxHandler({}); }
 
@@ -30,7 +33,19 @@ protected:
     }
 
     std::vector<std::string> m_boxes;
+    std::vector<std::string> m_captions;
 };
+
+TEST_F(Launcher, DbgLogBoxUsesTheCaptionLogByDefault)
+{
+    ASSERT_TRUE(TestLauncher().RunLine("import dbg\n"
+                                       "dbg.LogBox('first')\n"
+                                       "dbg.LogBox('second', 'Caption')\n"));
+    ASSERT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(m_boxes[0], "first");
+    EXPECT_EQ(m_captions[0], "LOG");
+    EXPECT_EQ(m_captions[1], "Caption");
+}
 
 TEST_F(Launcher, BuiltinTablesMatchTheInterpreter)
 {
