@@ -51,10 +51,13 @@ std::vector<std::string> Reports()
     return texts;
 }
 
+volatile int g_afterCrash = 0;
+
 [[gnu::noinline]] void CrashInsideTheClient(int sig)
 {
     platform::InstallCrashDumpFilter(40999);
     std::raise(sig);
+    g_afterCrash = 1; // keeps this frame on the stack (no tail call into raise)
 }
 } // namespace
 
