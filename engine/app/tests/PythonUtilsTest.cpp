@@ -106,7 +106,9 @@ TEST(ArgumentHelpers, FloatAcceptsIntegersAndFloats)
         float value = 0.0f;
         EXPECT_EQ(PyTuple_GetFloat(args.get(), 0, &value), c.ok) << c.expression;
         if (c.ok)
+        {
             EXPECT_FLOAT_EQ(value, c.value) << c.expression;
+        }
         EXPECT_EQ(PyErr_Occurred(), nullptr) << c.expression;
     }
 }
@@ -226,7 +228,9 @@ TEST_F(CallHelpers, BoolReportsTheHandlersAnswer)
         bool answer = false;
         EXPECT_EQ(PyCallObjectMethodBool(m_handler, c.method, nullptr, &answer), c.called) << c.method;
         if (c.called)
+        {
             EXPECT_EQ(answer, c.answer) << c.method;
+        }
         EXPECT_EQ(PyErr_Occurred(), nullptr) << c.method;
     }
 }
