@@ -3,6 +3,8 @@
 #include "app/BuiltinScriptTable.h"
 #include "app/ClientPath.h"
 #include "base/LogFile.h"
+#include "base/LumoPackManager.h"
+#include "base/MappedFile.h"
 
 #include <fstream>
 #include <iterator>
@@ -200,11 +202,20 @@ bool CPythonLauncher::RunFile(const char* fileName)
         TraceError("CPythonLauncher::RunFile: %s is outside the client folder", fileName ? fileName : "(null)");
         return false;
     }
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
+    CLumoPackManager* packs = CLumoPackManager::InstancePtr();
+    if (!packs)
+    {
+        std::ifstream file(fileName, std::ios::binary);
+        if (!file)
+            return false;
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return RunMemoryFile(fileName, bytes.size(), bytes.data());
+    }
+    CMappedFile file;
+    const void* data = nullptr;
+    if (!packs->Get(file, fileName, &data))
         return false;
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return RunMemoryFile(fileName, bytes.size(), bytes.data());
+    return RunMemoryFile(fileName, file.Size(), static_cast<const char*>(data));
 }
 
 bool CPythonLauncher::RunMemoryFile(const char* fileName, std::size_t length, const char* bytes)

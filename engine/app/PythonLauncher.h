@@ -35,7 +35,8 @@ public:
 
     // Runs source text as a module body in __main__; on failure shows the traceback box.
     bool RunLine(const char* source);
-    // Reads the file (a client-relative name) and runs it with RunMemoryFile.
+    // Reads the file (a client-relative name) through the pack manager (packs or disk by its
+    // search mode; from disk when there is no pack manager) and runs it with RunMemoryFile.
     bool RunFile(const char* fileName);
     // Compiles and runs the bytes (carriage returns left out) in __main__ under the name.
     // A failure returns false with the script error still pending (no box).

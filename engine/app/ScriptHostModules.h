@@ -3,6 +3,7 @@
 #include "app/PythonUtils.h"
 
 // Initialisers of the engine script modules the script host serves itself.
+PyObject* initpack();
 PyObject* initdbg();
 PyObject* initrootlib();
 PyObject* inituiscriptlib();

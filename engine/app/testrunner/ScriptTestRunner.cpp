@@ -12,6 +12,7 @@
 #include "app/PythonSystem.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
+#include "base/LumoPackManager.h"
 #include "platform/window/MessageBox.h"
 
 #include <cstdio>
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
 
     bool passed = false;
     {
+        CLumoPackManager packs;
         CPythonSystem settings;
         CPythonExceptionSender sender;
         SetExceptionSender(&sender);

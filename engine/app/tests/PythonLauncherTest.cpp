@@ -137,7 +137,7 @@ TEST_F(Launcher, ModulesCannotBeAddedOnceRunning)
 {
     EXPECT_FALSE(CPythonLauncher::AppendModule("late", [] { return static_cast<PyObject*>(nullptr); }));
     const auto& names = CPythonLauncher::GetAppendedModules();
-    for (const char* name : {"dbg", "systemSetting", "rootlib", "uiscriptlib"})
+    for (const char* name : {"pack", "dbg", "systemSetting", "rootlib", "uiscriptlib"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 } // namespace

@@ -15,7 +15,7 @@ def read_error_log():
 
 class RegisteredModulesTest(unittest.TestCase):
     def test_every_engine_module_imports(self):
-        for name in ("dbg", "rootlib", "uiscriptlib", "systemSetting"):
+        for name in ("pack", "dbg", "rootlib", "uiscriptlib", "systemSetting"):
             with self.subTest(module=name):
                 self.assertIn(name, sys.builtin_module_names)
                 module = __import__(name)
@@ -83,6 +83,8 @@ class BuiltinTablesTest(unittest.TestCase):
         rootlib.moduleImport("system")
         finders = [f.__name__ if isinstance(f, type) else type(f).__name__ for f in sys.meta_path]
         self.assertIn("BuiltinScriptFinder", finders)
+        self.assertIn("PackScriptFinder", finders)
+        self.assertLess(finders.index("BuiltinScriptFinder"), finders.index("PackScriptFinder"))
         self.assertLess(finders.index("BuiltinScriptFinder"), finders.index("PathFinder"))
         self.assertIn("lib", sys.path)
         self.assertIs(sys.modules["__builtin__"], __import__("builtins"))

@@ -1,0 +1,68 @@
+// The pack script module: script and text files from the packs.
+#include "app/ClientPath.h"
+#include "app/ScriptHostModules.h"
+#include "base/LogFile.h"
+#include "base/LumoPackManager.h"
+#include "base/MappedFile.h"
+
+#include <string>
+#include <strings.h>
+
+namespace
+{
+// Scripts may read sources and texts; compiled code is never handed out (it is never run).
+bool IsServedExtension(const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    const char* extension = name.c_str() + dot;
+    return strcasecmp(extension, ".py") == 0 || strcasecmp(extension, ".txt") == 0;
+}
+
+bool IsPackName(const std::string& name)
+{
+    if (IsClientRelativePath(name))
+        return true;
+    TraceError("pack: %s is outside the client folder", name.c_str());
+    return false;
+}
+
+PyObject* packExist(PyObject*, PyObject* args)
+{
+    std::string name;
+    if (!PyTuple_GetString(args, 0, &name))
+        return Py_RaiseRuntimeError(nullptr);
+    CLumoPackManager* packs = CLumoPackManager::InstancePtr();
+    const bool exists = packs && IsPackName(name) && packs->IsExistInPack(name.c_str());
+    return PyLong_FromLong(exists ? 1 : 0);
+}
+
+PyObject* packGet(PyObject*, PyObject* args)
+{
+    std::string name;
+    if (!PyTuple_GetString(args, 0, &name))
+        return Py_RaiseRuntimeError(nullptr);
+    CLumoPackManager* packs = CLumoPackManager::InstancePtr();
+    if (!packs || !IsServedExtension(name) || !IsPackName(name))
+        return Py_BuildNone();
+    CMappedFile file;
+    const void* data = nullptr;
+    if (!packs->Get(file, name.c_str(), &data))
+        return Py_BuildNone();
+    return PyBytes_FromStringAndSize(static_cast<const char*>(data), static_cast<Py_ssize_t>(file.Size()));
+}
+
+PyMethodDef s_methods[] = {
+    {"Exist", packExist, METH_VARARGS, nullptr},
+    {"Get", packGet, METH_VARARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "pack", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
+} // namespace
+
+PyObject* initpack()
+{
+    return PyModule_Create(&s_module);
+}
