@@ -1,6 +1,7 @@
 #include "app/PythonSystem.h"
 
 #include "base/LogFile.h"
+#include "graphics/StateManager.h"
 #include "platform/window/DisplayModes.h"
 
 #include <algorithm>
@@ -338,6 +339,7 @@ bool CPythonSystem::LoadConfig()
     }
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ParseConfigText(text, m_Config);
+    CStateManager::SetMaxAnisotropy(static_cast<uint32_t>(m_Config.iAnisotropy));
 
     CapToScreen();
     m_OldConfig = m_Config;
@@ -626,6 +628,7 @@ void CPythonSystem::SetRangedAndSave(int32_t& field, int value, int low, int hig
 void CPythonSystem::SetAnisotropy(int value)
 {
     m_Config.iAnisotropy = NormaliseAnisotropy(value);
+    CStateManager::SetMaxAnisotropy(static_cast<uint32_t>(m_Config.iAnisotropy));
     SaveConfig();
 }
 
