@@ -243,7 +243,7 @@ PyObject* Py_RaiseRuntimeError(const char* format, ...)
         PyErr_SetObject(PyExc_RuntimeError, message);
         Py_DECREF(message);
     }
-    Py_RETURN_NONE;
+    return nullptr;
 }
 
 void PyReportPendingException()

@@ -52,8 +52,9 @@ bool Py_TextToBytes(PyObject* object, std::string* out);
 PyObject* Py_BuildNone();
 // Raises TypeError "bad argument type for built-in operation" and returns null.
 PyObject* Py_BadArgument();
-// With a format: sets RuntimeError to the formatted text (cut at 512 characters) and returns
-// None while the error stays pending. With nullptr: clears any pending error and returns None.
+// With a format: raises RuntimeError with the formatted text (cut at 512 characters) and
+// returns null, so the script call fails with it (a result is never returned with an error
+// pending). With nullptr: clears any pending error and returns None.
 PyObject* Py_RaiseRuntimeError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Call helpers. Each takes ownership of args (a tuple or null, released on every path).

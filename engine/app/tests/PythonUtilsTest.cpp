@@ -163,11 +163,9 @@ TEST(ResultHelpers, RuntimeErrorWithoutFormatClearsTheError)
     EXPECT_EQ(PyErr_Occurred(), nullptr);
     Py_DECREF(none);
 
-    none = Py_RaiseRuntimeError("bad value %d", 7);
-    EXPECT_EQ(none, Py_None);
+    EXPECT_EQ(Py_RaiseRuntimeError("bad value %d", 7), nullptr);
     EXPECT_TRUE(PyErr_ExceptionMatches(PyExc_RuntimeError));
     PyErr_Clear();
-    Py_DECREF(none);
 
     EXPECT_EQ(Py_BadArgument(), nullptr);
     EXPECT_TRUE(PyErr_ExceptionMatches(PyExc_TypeError));
