@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Decoding of picture files held in memory (PNG, TGA, BMP, JPEG, DDS and the other formats
+// DevIL reads) into 32-bit A8R8G8B8 pixels, rows top-down. Main thread only (DevIL keeps
+// global state).
+namespace platform
+{
+struct TImageInfo
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t bitsPerPixel = 0; // of the file's own pixels
+    bool hasAlpha = false;
+    uint32_t mipLevels = 1;    // levels stored in the file (DDS), else 1
+};
+
+// Pictures larger than this on a side are refused.
+constexpr uint32_t kMaxImageSide = 16384;
+
+bool GetImageInfoFromMemory(const void* data, size_t size, TImageInfo* info);
+
+// Decodes the first level. Pixels equal to `colourKey` (compared with alpha) become fully
+// transparent black when `useColourKey` is set, as pictures keyed with opaque magenta expect.
+bool DecodeImageFromMemory(const void* data, size_t size, TImageInfo* info, std::vector<uint32_t>* argb,
+                           bool useColourKey = false, uint32_t colourKey = 0xFFFF00FF);
+} // namespace platform
