@@ -318,31 +318,50 @@ bool CFont::GetCharacterWidths(char16_t ch, TCharacterWidths* widths)
     return true;
 }
 
-bool CFont::DrawCharacter(char16_t ch, int x, int y, const TBitmapView& bitmap, const TPixelRect& clip)
+namespace
 {
-    if (!bitmap.pixels || bitmap.width <= 0 || bitmap.height <= 0 || bitmap.pitch < bitmap.width)
-        return false;
-    const int left = std::max(clip.left, 0);
-    const int top = std::max(clip.top, 0);
-    const int right = std::min(clip.right, bitmap.width);
-    const int bottom = std::min(clip.bottom, bitmap.height);
+// Writes coverage values into a clipped bitmap through `write(pixel, coverage)`.
+class CCoverageWriter
+{
+public:
+    CCoverageWriter(const TBitmapView& bitmap, const TPixelRect& clip)
+        : m_bitmap(bitmap), m_left(std::max(clip.left, 0)), m_top(std::max(clip.top, 0)),
+          m_right(std::min(clip.right, bitmap.width)), m_bottom(std::min(clip.bottom, bitmap.height))
+    {
+    }
 
-    auto put = [&](int px, int py, uint8_t value) {
-        if (px < left || px >= right || py < top || py >= bottom)
-            return;
-        uint32_t& pixel = bitmap.pixels[static_cast<size_t>(py) * bitmap.pitch + px];
-        const uint8_t old = pixel & 0xFF;
-        const uint8_t level = std::max(old, value);
-        pixel = static_cast<uint32_t>(level) * 0x010101u;
-    };
-    for (int py = top; py < bottom; ++py)
-        for (int px = left; px < right; ++px)
-            bitmap.pixels[static_cast<size_t>(py) * bitmap.pitch + px] = 0;
+    bool IsValid() const
+    {
+        return m_bitmap.pixels && m_bitmap.width > 0 && m_bitmap.height > 0 && m_bitmap.pitch >= m_bitmap.width;
+    }
 
+    uint32_t* At(int x, int y) const
+    {
+        if (x < m_left || x >= m_right || y < m_top || y >= m_bottom)
+            return nullptr;
+        return &m_bitmap.pixels[static_cast<size_t>(y) * m_bitmap.pitch + x];
+    }
+
+    void FillClip(uint32_t value) const
+    {
+        for (int y = m_top; y < m_bottom; ++y)
+            for (int x = m_left; x < m_right; ++x)
+                m_bitmap.pixels[static_cast<size_t>(y) * m_bitmap.pitch + x] = value;
+    }
+
+private:
+    const TBitmapView& m_bitmap;
+    int m_left, m_top, m_right, m_bottom;
+};
+} // namespace
+
+template <typename Write>
+bool CFont::Render(char16_t ch, int x, int y, int* advance, Write write)
+{
     const FT_GlyphSlot slot = m_impl->Load(ch);
     if (!slot)
         return false;
-    const int advance = static_cast<int>((slot->metrics.horiAdvance + 32) >> 6);
+    *advance = static_cast<int>((slot->metrics.horiAdvance + 32) >> 6);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
         return false;
 
@@ -360,20 +379,55 @@ bool CFont::DrawCharacter(char16_t ch, int x, int y, const TBitmapView& bitmap, 
             else if (glyph.pixel_mode == FT_PIXEL_MODE_GRAY)
                 value = line[column];
             if (value)
-                put(originX + static_cast<int>(column), originY + static_cast<int>(row), value);
+                write(originX + static_cast<int>(column), originY + static_cast<int>(row), value);
         }
     }
 
     auto bar = [&](int barTop, int thickness) {
         for (int py = barTop; py < barTop + thickness; ++py)
-            for (int px = x; px < x + advance; ++px)
-                put(px, py, 0xFF);
+            for (int px = x; px < x + *advance; ++px)
+                write(px, py, 0xFF);
     };
     if (m_impl->description.underline)
         bar(m_impl->underlineTop, m_impl->underlineThickness);
     if (m_impl->description.strikeOut)
         bar(m_impl->strikeTop, m_impl->strikeThickness);
     return true;
+}
+
+bool CFont::DrawCharacter(char16_t ch, int x, int y, const TBitmapView& bitmap, const TPixelRect& clip)
+{
+    const CCoverageWriter writer(bitmap, clip);
+    if (!writer.IsValid())
+        return false;
+    writer.FillClip(0);
+    int advance = 0;
+    return Render(ch, x, y, &advance, [&](int px, int py, uint8_t value) {
+        if (uint32_t* pixel = writer.At(px, py))
+            *pixel = static_cast<uint32_t>(std::max<uint8_t>(*pixel & 0xFF, value)) * 0x010101u;
+    });
+}
+
+int CFont::BlendCharacter(char16_t ch, int x, int y, const TBitmapView& bitmap, const TPixelRect& clip, uint32_t rgb)
+{
+    const CCoverageWriter writer(bitmap, clip);
+    if (!writer.IsValid())
+        return 0;
+    int advance = 0;
+    const bool drawn = Render(ch, x, y, &advance, [&](int px, int py, uint8_t value) {
+        uint32_t* pixel = writer.At(px, py);
+        if (!pixel)
+            return;
+        uint32_t out = *pixel & 0xFF000000u;
+        for (int shift = 0; shift <= 16; shift += 8)
+        {
+            const uint32_t under = (*pixel >> shift) & 0xFF;
+            const uint32_t over = (rgb >> shift) & 0xFF;
+            out |= ((over * value + under * (255 - value)) / 255) << shift;
+        }
+        *pixel = out;
+    });
+    return drawn ? advance : 0;
 }
 
 bool IsFontFamilyInstalled(const std::string& face, unsigned codePage)

@@ -73,9 +73,15 @@ public:
     // rectangle is first filled black, then the glyph, underline and strike-out are written
     // as grey levels. Nothing is written outside the clip rectangle or the bitmap.
     bool DrawCharacter(char16_t ch, int x, int y, const TBitmapView& bitmap, const TPixelRect& clip);
+    // Draws the character over what the bitmap holds, in the colour 0x00RRGGBB blended by the
+    // glyph's coverage, with its cell's top-left corner at (x, y); clipped like DrawCharacter.
+    // Returns the advance in pixels (0 when the glyph cannot be made).
+    int BlendCharacter(char16_t ch, int x, int y, const TBitmapView& bitmap, const TPixelRect& clip, uint32_t rgb);
 
 private:
     struct TImpl;
+    template <typename Write>
+    bool Render(char16_t ch, int x, int y, int* advance, Write write);
     explicit CFont(std::unique_ptr<TImpl> impl);
     std::unique_ptr<TImpl> m_impl;
 };

@@ -189,3 +189,27 @@ TEST(Font, CharactersMissingFromTheFaceComeFromFallbackFaces)
     EXPECT_GT(widths.b, 4.0f);
 }
 } // namespace
+
+namespace
+{
+TEST(Font, BlendsColouredTextOverTheBitmap)
+{
+    auto font = Make("DejaVu Sans", 20);
+    ASSERT_NE(font, nullptr);
+    std::vector<uint32_t> pixels(32 * 32, 0x00000000);
+    const platform::TBitmapView view = {pixels.data(), 32, 32, 32};
+    const int advance = font->BlendCharacter(u'I', 2, 2, view, {0, 0, 32, 32}, 0x00FF0000);
+    EXPECT_GT(advance, 0);
+    bool sawRed = false;
+    for (uint32_t pixel : pixels)
+    {
+        EXPECT_EQ(pixel & 0x0000FFFFu, 0u); // only red is added
+        sawRed = sawRed || (pixel & 0x00FF0000u) == 0x00FF0000u;
+    }
+    EXPECT_TRUE(sawRed);
+    // The space draws nothing but still advances.
+    std::vector<uint32_t> before = pixels;
+    EXPECT_GT(font->BlendCharacter(u' ', 10, 2, view, {0, 0, 32, 32}, 0x00FFFFFF), 0);
+    EXPECT_EQ(pixels, before);
+}
+} // namespace
