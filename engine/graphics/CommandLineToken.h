@@ -11,3 +11,9 @@ constexpr unsigned kDefaultCommandLineTokenOffset = 0x17;
 std::string DecodeCommandLineToken(std::string_view token, unsigned offset = kDefaultCommandLineTokenOffset);
 // The launcher's side, for tools and tests.
 std::string EncodeCommandLineToken(std::string_view plain, unsigned offset = kDefaultCommandLineTokenOffset);
+
+// The start-up code's name for the decoder.
+inline std::string DecodeScrambledArgument(std::string_view token)
+{
+    return DecodeCommandLineToken(token);
+}

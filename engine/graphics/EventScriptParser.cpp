@@ -1,5 +1,6 @@
 #include "graphics/EventScriptParser.h"
 
+#include "base/Charset.h"
 #include "base/LogFile.h"
 #include "graphics/LocaleString.h"
 #include "platform/text/WideConversion.h"
@@ -20,6 +21,8 @@ bool EndsWithLineBreak(std::string_view source)
     return !source.empty() && (source.back() == '\r' || source.back() == '\n');
 }
 } // namespace
+
+CEventScriptParser::CEventScriptParser() : m_codePage(GetDefaultCodePage()) {}
 
 size_t CEventScriptParser::CharacterLength(std::string_view text, size_t at) const
 {

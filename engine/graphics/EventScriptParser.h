@@ -27,7 +27,9 @@ public:
     static constexpr size_t kMaxArgumentName = 32;
     static constexpr size_t kMaxArgumentValue = 64;
 
-    // The code page decides which bytes begin double-byte characters.
+    // The code page (the default one unless given) decides which bytes begin double-byte
+    // characters.
+    CEventScriptParser();
     explicit CEventScriptParser(unsigned codePage) : m_codePage(codePage) {}
 
     // Empties the queue and parses the source. Returns the number of lines (line feeds, plus

@@ -1,5 +1,6 @@
 #include "graphics/LocaleString.h"
 
+#include "base/Charset.h"
 #include "base/LogFile.h"
 #include "platform/text/WideConversion.h"
 
@@ -69,4 +70,19 @@ const char* LocaleString_Skip(unsigned codePage, const char* text)
 void TrimRightLocale(unsigned codePage, std::string& text)
 {
     text.resize(TrimRightBlanks(codePage, text.data(), static_cast<int>(text.size())));
+}
+
+const char* FindSingleByteCharacter(const char* text, int length, char ch)
+{
+    return FindSingleByteCharacter(GetDefaultCodePage(), text, length, ch);
+}
+
+int TrimRightBlanks(const char* text, int length)
+{
+    return TrimRightBlanks(GetDefaultCodePage(), text, length);
+}
+
+void TrimRightLocale(std::string& text)
+{
+    TrimRightLocale(GetDefaultCodePage(), text);
 }

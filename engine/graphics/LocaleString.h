@@ -16,4 +16,9 @@ const char* LocaleString_Skip(unsigned codePage, const char* text);
 // Removes the trailing blanks in place.
 void TrimRightLocale(unsigned codePage, std::string& text);
 
+// The same under the default code page.
+const char* FindSingleByteCharacter(const char* text, int length, char ch);
+int TrimRightBlanks(const char* text, int length);
+void TrimRightLocale(std::string& text);
+
 bool LocaleString_IsBlank(char ch);

@@ -1,5 +1,7 @@
 #include "graphics/TextTag.h"
 
+#include "base/Charset.h"
+
 namespace
 {
 constexpr int kColorTagLength = 10;
@@ -143,4 +145,14 @@ int TextTag_GetSkipLengthBackward(const char16_t* text, int cursor, unsigned cod
         return cursor;
     }
     return IsPair(text + cursor - 2, u'|') ? 1 : 0;
+}
+
+int TextTag_GetSkipLength(const char16_t* text, int remaining)
+{
+    return TextTag_GetSkipLength(text, remaining, GetDefaultCodePage());
+}
+
+int TextTag_GetSkipLengthBackward(const char16_t* text, int cursor)
+{
+    return TextTag_GetSkipLengthBackward(text, cursor, GetDefaultCodePage());
 }

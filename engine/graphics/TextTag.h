@@ -34,3 +34,16 @@ int TextTag_VisibleIndexToPosition(const char16_t* text, int length, int index);
 // backward over the one that ends at `text[cursor]`. The code page is the default one.
 int TextTag_GetSkipLength(const char16_t* text, int remaining, unsigned codePage);
 int TextTag_GetSkipLengthBackward(const char16_t* text, int cursor, unsigned codePage);
+// The same under the default code page.
+int TextTag_GetSkipLength(const char16_t* text, int remaining);
+int TextTag_GetSkipLengthBackward(const char16_t* text, int cursor);
+
+// The names the input editor knows these by.
+inline int TextTag_GetVisibleCount(const char16_t* text, int length)
+{
+    return TextTag_CountVisible(text, length);
+}
+inline int TextTag_GetTextIndexOfVisible(const char16_t* text, int length, int index)
+{
+    return TextTag_VisibleIndexToPosition(text, length, index);
+}

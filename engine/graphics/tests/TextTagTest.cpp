@@ -113,3 +113,19 @@ TEST(TextTag, SkipsWholeSpansAndEscapedPipes)
     EXPECT_EQ(TextTag_GetSkipLengthBackward(u"|", 1, 1252), 0);
 }
 } // namespace
+
+#include "base/Charset.h"
+
+namespace
+{
+TEST(TextTag, SkipsUnderTheDefaultCodePage)
+{
+    const std::u16string link = u"|hSword|h";
+    SetDefaultCodePage(1256);
+    EXPECT_EQ(TextTag_GetSkipLength(link.data(), 9), 8);
+    EXPECT_EQ(TextTag_GetSkipLengthBackward(link.data(), 9), 8);
+    SetDefaultCodePage(1252);
+    EXPECT_EQ(TextTag_GetSkipLength(link.data(), 9), 0);
+    SetDefaultCodePage(0);
+}
+} // namespace
