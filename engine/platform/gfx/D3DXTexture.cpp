@@ -1,0 +1,179 @@
+#include "platform/gfx/D3DXTexture.h"
+
+#include "platform/gfx/ImageFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+D3DFORMAT PictureFormat(const platform::TImageInfo& info)
+{
+    if (info.hasAlpha)
+        return D3DFMT_A8R8G8B8;
+    return info.bitsPerPixel == 24 ? D3DFMT_R8G8B8 : D3DFMT_X8R8G8B8;
+}
+
+uint32_t Channel(uint32_t argb, int shift)
+{
+    return (argb >> shift) & 0xFF;
+}
+
+// One pixel in a 16-bit format.
+uint16_t To16(uint32_t argb, D3DFORMAT format)
+{
+    const uint32_t a = Channel(argb, 24), r = Channel(argb, 16), g = Channel(argb, 8), b = Channel(argb, 0);
+    switch (format)
+    {
+    case D3DFMT_A1R5G5B5: return static_cast<uint16_t>((a >= 128 ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+    case D3DFMT_X1R5G5B5: return static_cast<uint16_t>(0x8000 | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+    case D3DFMT_R5G6B5: return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
+    case D3DFMT_A4R4G4B4: return static_cast<uint16_t>((a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | b >> 4);
+    case D3DFMT_X4R4G4B4: return static_cast<uint16_t>(0xF000 | (r >> 4) << 8 | (g >> 4) << 4 | b >> 4);
+    case D3DFMT_A8L8: return static_cast<uint16_t>(a << 8 | (r * 77 + g * 150 + b * 29) >> 8);
+    default: return 0;
+    }
+}
+
+// Nearest-sample scaling to another size (the picture is usually already that size).
+std::vector<uint32_t> Resize(const std::vector<uint32_t>& pixels, uint32_t width, uint32_t height, uint32_t toWidth,
+                             uint32_t toHeight)
+{
+    if (width == toWidth && height == toHeight)
+        return pixels;
+    std::vector<uint32_t> out(static_cast<size_t>(toWidth) * toHeight);
+    for (uint32_t y = 0; y < toHeight; ++y)
+        for (uint32_t x = 0; x < toWidth; ++x)
+            out[static_cast<size_t>(y) * toWidth + x] =
+                pixels[static_cast<size_t>(y * static_cast<uint64_t>(height) / toHeight) * width + x * static_cast<uint64_t>(width) / toWidth];
+    return out;
+}
+
+// The next level: each pixel the average of the (up to) four below it.
+std::vector<uint32_t> HalfSize(const std::vector<uint32_t>& pixels, uint32_t width, uint32_t height, uint32_t* outWidth,
+                               uint32_t* outHeight)
+{
+    const uint32_t w = std::max(1u, width / 2);
+    const uint32_t h = std::max(1u, height / 2);
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x)
+        {
+            const uint32_t x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            const uint32_t y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+            const uint32_t samples[4] = {pixels[static_cast<size_t>(y0) * width + x0], pixels[static_cast<size_t>(y0) * width + x1],
+                                         pixels[static_cast<size_t>(y1) * width + x0], pixels[static_cast<size_t>(y1) * width + x1]};
+            uint32_t mixed = 0;
+            for (int shift = 0; shift <= 24; shift += 8)
+            {
+                uint32_t sum = 0;
+                for (uint32_t s : samples)
+                    sum += Channel(s, shift);
+                mixed |= ((sum + 2) / 4) << shift;
+            }
+            out[static_cast<size_t>(y) * w + x] = mixed;
+        }
+    *outWidth = w;
+    *outHeight = h;
+    return out;
+}
+} // namespace
+
+D3DFORMAT D3DXTextureFormatOf(D3DFORMAT pictureFormat)
+{
+    return pictureFormat == D3DFMT_R8G8B8 || pictureFormat == D3DFMT_UNKNOWN ? D3DFMT_X8R8G8B8 : pictureFormat;
+}
+
+HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, uint32_t size, D3DXIMAGE_INFO* info)
+{
+    platform::TImageInfo image;
+    if (!info || !platform::GetImageInfoFromMemory(data, size, &image))
+        return D3DERR_INVALIDCALL;
+    info->Width = image.width;
+    info->Height = image.height;
+    info->Depth = 1;
+    info->MipLevels = image.mipLevels;
+    info->Format = PictureFormat(image);
+    return D3D_OK;
+}
+
+HRESULT D3DXCreateTexture(IDirect3DDevice9Ex* device, uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+                          D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture)
+{
+    if (!device || !texture || width == 0 || height == 0)
+        return D3DERR_INVALIDCALL;
+    return device->CreateTexture(width, height, levels == D3DX_DEFAULT ? 0 : levels, usage, format, pool, texture, nullptr);
+}
+
+HRESULT D3DXLoadTextureLevelFromARGB(IDirect3DTexture9* texture, uint32_t level, const uint32_t* argb, uint32_t width,
+                                     uint32_t height, size_t pitch)
+{
+    D3DSURFACE_DESC desc{};
+    if (!texture || !argb || FAILED(texture->GetLevelDesc(level, &desc)) || desc.Width != width || desc.Height != height)
+        return D3DERR_INVALIDCALL;
+    const D3DFORMAT format = desc.Format;
+    const bool wide = format == D3DFMT_A8R8G8B8 || format == D3DFMT_X8R8G8B8;
+    if (!wide && To16(0xFFFFFFFF, format) == 0)
+        return D3DERR_INVALIDCALL;
+    D3DLOCKED_RECT locked{};
+    if (FAILED(texture->LockRect(level, &locked, nullptr, 0)))
+        return D3DERR_INVALIDCALL;
+    auto* out = static_cast<uint8_t*>(locked.pBits);
+    const auto* in = reinterpret_cast<const uint8_t*>(argb);
+    for (uint32_t y = 0; y < height; ++y)
+    {
+        const auto* row = reinterpret_cast<const uint32_t*>(in + y * pitch);
+        uint8_t* target = out + static_cast<size_t>(y) * locked.Pitch;
+        if (wide)
+        {
+            std::memcpy(target, row, static_cast<size_t>(width) * 4);
+            continue;
+        }
+        for (uint32_t x = 0; x < width; ++x)
+        {
+            const uint16_t value = To16(row[x], format);
+            std::memcpy(target + x * 2, &value, 2);
+        }
+    }
+    texture->UnlockRect(level);
+    return D3D_OK;
+}
+
+HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9Ex* device, const void* data, uint32_t size, uint32_t width,
+                                            uint32_t height, uint32_t mipLevels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                            uint32_t filter, uint32_t mipFilter, D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo,
+                                            void* palette, IDirect3DTexture9** texture)
+{
+    if (!device || !texture)
+        return D3DERR_INVALIDCALL;
+    platform::TImageInfo image;
+    std::vector<uint32_t> pixels;
+    if (!platform::DecodeImageFromMemory(data, size, &image, &pixels, colorKey != 0, colorKey))
+        return D3DERR_INVALIDCALL;
+    if (srcInfo)
+        *srcInfo = {image.width, image.height, 1, image.mipLevels, PictureFormat(image)};
+
+    const uint32_t w = width == 0 || width == D3DX_DEFAULT ? image.width : width;
+    const uint32_t h = height == 0 || height == D3DX_DEFAULT ? image.height : height;
+    const D3DFORMAT target = D3DXTextureFormatOf(format == D3DFMT_UNKNOWN ? PictureFormat(image) : format);
+    IDirect3DTexture9* created = nullptr;
+    if (FAILED(D3DXCreateTexture(device, w, h, mipLevels, usage, target, pool, &created)))
+        return D3DERR_INVALIDCALL;
+
+    std::vector<uint32_t> level = Resize(pixels, image.width, image.height, w, h);
+    uint32_t lw = w, lh = h;
+    const uint32_t levels = created->GetLevelCount();
+    for (uint32_t i = 0; i < levels; ++i)
+    {
+        if (i > 0)
+            level = HalfSize(level, lw, lh, &lw, &lh);
+        if (FAILED(D3DXLoadTextureLevelFromARGB(created, i, level.data(), lw, lh, static_cast<size_t>(lw) * 4)))
+        {
+            created->Release();
+            return D3DERR_INVALIDCALL;
+        }
+    }
+    *texture = created;
+    return D3D_OK;
+}
