@@ -1,6 +1,8 @@
 #include "graphics/TextData.h"
 
 #include "base/LogFile.h"
+#include "base/LumoPackManager.h"
+#include "base/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
 
 #include <cstdarg>
@@ -22,7 +24,28 @@ float ToFloat(const std::string& token)
 {
     return std::strtof(token.c_str(), nullptr);
 }
+// The file's bytes through the packs (or the disk, as the pack manager is set up).
+template <typename Parse>
+bool WithFile(const char* fileName, Parse parse)
+{
+    CLumoPackManager* packs = CLumoPackManager::InstancePtr();
+    CMappedFile file;
+    const void* data = nullptr;
+    if (!packs || !fileName || !packs->Get(file, fileName, &data))
+        return false;
+    return parse(data, static_cast<int>(file.Size()));
+}
 } // namespace
+
+bool LoadMultipleTextData(const char* fileName, TTokenVectorMap& map)
+{
+    return WithFile(fileName, [&](const void* data, int size) { return LoadMultipleTextDataFromMemory(data, size, map); });
+}
+
+bool LoadTextData(const char* fileName, std::map<std::string, std::string>& map)
+{
+    return WithFile(fileName, [&](const void* data, int size) { return LoadTextDataFromMemory(data, size, map); });
+}
 
 bool LoadMultipleTextDataFromMemory(const void* data, int size, TTokenVectorMap& map)
 {

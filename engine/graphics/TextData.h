@@ -11,10 +11,13 @@
 // lower-cased; the first value of a key wins.
 using TTokenVectorMap = std::map<std::string, TTokenVector>;
 
+// Reads the file through the pack manager; false (without a message) when it is missing.
+bool LoadMultipleTextData(const char* fileName, TTokenVectorMap& map);
 bool LoadMultipleTextDataFromMemory(const void* data, int size, TTokenVectorMap& map);
 
 // Lines of exactly two tokens, key and value, both lower-cased; a later line replaces an
 // earlier one. A line with another number of tokens stops the load with false.
+bool LoadTextData(const char* fileName, std::map<std::string, std::string>& map);
 bool LoadTextDataFromMemory(const void* data, int size, std::map<std::string, std::string>& map);
 
 // Four tokens read as r, g, b, a; otherwise opaque white.

@@ -109,3 +109,32 @@ TEST(CommandLineToken, DecodesWhatTheLauncherEncodes)
     EXPECT_EQ(DecodeCommandLineToken("QUJD", 0), expected);
 }
 } // namespace
+
+#include "base/LumoPackManager.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+TEST(TextData, LoadsFilesThroughThePackManager)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "text_data_test";
+    std::filesystem::create_directories(folder);
+    const std::string name = (folder / "effect.txt").string();
+    std::ofstream(name) << "start sounds\na.wav\nend\nkey value\n";
+
+    TTokenVectorMap map;
+    std::map<std::string, std::string> pairs;
+    EXPECT_FALSE(LoadMultipleTextData(name.c_str(), map)); // no pack manager yet
+    {
+        CLumoPackManager packs;
+        packs.SetSearchMode(false); // files on disk first
+        EXPECT_TRUE(LoadMultipleTextData(name.c_str(), map));
+        EXPECT_EQ(map.at("sounds"), TTokenVector{"a.wav"});
+        EXPECT_FALSE(LoadTextData(name.c_str(), pairs)); // the block lines are not pairs
+        EXPECT_FALSE(LoadMultipleTextData((folder / "missing.txt").string().c_str(), map));
+    }
+    std::filesystem::remove_all(folder);
+}
+} // namespace
