@@ -1,0 +1,79 @@
+#pragma once
+
+// Small picture files built in memory for the texture and image tests.
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace fixtures
+{
+inline void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// A DDS file with a mipmap count: the header, then `data`.
+inline std::vector<uint8_t> MakeDDS(const char* fourCC, uint32_t width, uint32_t height, uint32_t mipmaps,
+                                    const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> bytes(128, 0);
+    std::memcpy(bytes.data(), "DDS ", 4);
+    PutU32(bytes, 8, 0x20000);
+    PutU32(bytes, 12, height);
+    PutU32(bytes, 16, width);
+    PutU32(bytes, 28, mipmaps);
+    PutU32(bytes, 76, 32);
+    std::memcpy(bytes.data() + 84, fourCC, 4);
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    return bytes;
+}
+
+// One DXT block of a single colour (RGB 5:6:5) for every pixel, with full alpha for DXT3/DXT5.
+inline std::vector<uint8_t> SolidBlock(const char* fourCC, uint16_t rgb565, uint8_t alpha = 0xFF)
+{
+    std::vector<uint8_t> block;
+    if (fourCC[3] == '3')
+        block.assign(8, static_cast<uint8_t>((alpha >> 4) * 0x11));
+    else if (fourCC[3] == '5')
+        block = {alpha, alpha, 0, 0, 0, 0, 0, 0};
+    const uint8_t colour[8] = {static_cast<uint8_t>(rgb565), static_cast<uint8_t>(rgb565 >> 8), 0, 0, 0, 0, 0, 0};
+    block.insert(block.end(), colour, colour + 8);
+    return block;
+}
+
+inline std::vector<uint8_t> Repeat(const std::vector<uint8_t>& block, size_t count)
+{
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < count; ++i)
+        out.insert(out.end(), block.begin(), block.end());
+    return out;
+}
+
+// An uncompressed top-down TGA of ARGB pixels (32-bit with alpha, else 24-bit).
+inline std::vector<uint8_t> MakeTGA(uint16_t width, uint16_t height, const std::vector<uint32_t>& pixels, bool alpha)
+{
+    std::vector<uint8_t> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    bytes.push_back(static_cast<uint8_t>(width));
+    bytes.push_back(static_cast<uint8_t>(width >> 8));
+    bytes.push_back(static_cast<uint8_t>(height));
+    bytes.push_back(static_cast<uint8_t>(height >> 8));
+    bytes.push_back(alpha ? 32 : 24);
+    bytes.push_back(static_cast<uint8_t>((alpha ? 8 : 0) | 0x20));
+    for (const uint32_t p : pixels)
+    {
+        bytes.push_back(static_cast<uint8_t>(p));
+        bytes.push_back(static_cast<uint8_t>(p >> 8));
+        bytes.push_back(static_cast<uint8_t>(p >> 16));
+        if (alpha)
+            bytes.push_back(static_cast<uint8_t>(p >> 24));
+    }
+    return bytes;
+}
+
+inline std::vector<uint32_t> Solid(size_t count, uint32_t argb)
+{
+    return std::vector<uint32_t>(count, argb);
+}
+} // namespace fixtures
