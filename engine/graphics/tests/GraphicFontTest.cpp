@@ -1,0 +1,172 @@
+#include "graphics/GraphicFontTexture.h"
+#include "graphics/GraphicText.h"
+
+#include "base/Charset.h"
+#include "base/ReferencePointer.h"
+
+#include "ResourceFixture.h"
+
+#include <set>
+
+namespace
+{
+struct TNameCase
+{
+    const char* name;
+    const char* face;
+    int height;
+    bool italic, bold, underline, strikeOut;
+};
+
+TEST(GraphicText, ParsesFontNames)
+{
+    const TNameCase cases[] = {
+        {"arial:24.fnt", "arial", 24, false, false, false, false},
+        {"tahoma:12bi.fnt", "tahoma", 12, true, true, false, false},
+        {"tahoma:14us.fnt", "tahoma", 14, false, false, true, true},
+        {"tahoma.fnt", "tahoma", 12, false, false, false, false},
+        {"nodot", "", 12, false, false, false, false},
+        {"a:b:9.fnt", "a:b", 9, false, false, false, false},
+        {"big:123456789.fnt", "big", 1234567, false, false, false, false},
+        {"averyveryveryverylongfontfacename_beyond:10.fnt", "averyveryveryverylongfontfacena", 10, false, false, false, false},
+    };
+    for (const TNameCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const CGraphicText::TFontName font = CGraphicText::ParseFontName(c.name);
+        EXPECT_EQ(font.face, c.face);
+        EXPECT_EQ(font.height, c.height);
+        EXPECT_EQ(font.italic, c.italic);
+        EXPECT_EQ(font.bold, c.bold);
+        EXPECT_EQ(font.underline, c.underline);
+        EXPECT_EQ(font.strikeOut, c.strikeOut);
+    }
+}
+
+class FontTexture : public CResourceFixture
+{
+protected:
+    void SetUp() override
+    {
+        CResourceFixture::SetUp();
+        SetDefaultCodePage(1252);
+    }
+    void TearDown() override
+    {
+        SetDefaultCodePage(0);
+        CResourceFixture::TearDown();
+    }
+};
+
+struct TSmallTextures : public CGraphicBase
+{
+    TSmallTextures() { ms_caps.MaxTextureWidth = ms_caps.MaxTextureHeight = 512; }
+    ~TSmallTextures() override { ms_caps.MaxTextureWidth = ms_caps.MaxTextureHeight = 4096; }
+};
+
+TEST_F(FontTexture, FontResourcesAreMadeFromTheirNames)
+{
+    m_resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+    CReferencePointer<CGraphicText> font(static_cast<CGraphicText*>(m_resources->GetResourcePointer("DejaVu Sans:14b.fnt")));
+    ASSERT_TRUE(font->IsType(CGraphicText::Type()));
+    EXPECT_FALSE(font->IsEmpty());
+    CGraphicFontTexture* atlas = font->GetFontTexturePointer();
+    EXPECT_EQ(atlas->GetFaceName(), "dejavu sans");
+    EXPECT_EQ(atlas->GetFontHeight(), 14);
+    EXPECT_TRUE(atlas->IsBold());
+    EXPECT_EQ(atlas->GetDibWidth(), 512);
+    EXPECT_EQ(atlas->GetPageCount(), 1u);
+}
+
+TEST_F(FontTexture, GlyphsAreKeyedByCodePageAndCharacter)
+{
+    CGraphicFontTexture atlas;
+    EXPECT_TRUE(atlas.IsEmpty());
+    ASSERT_TRUE(atlas.Create("DejaVu Sans", 14, false, false, false, false));
+    EXPECT_FALSE(atlas.IsEmpty());
+    TCharacterInfo* a = atlas.GetCharacterInfo(1252, u'A');
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(atlas.GetCharacterInfo(1252, u'A'), a);
+    TCharacterInfo* turkish = atlas.GetCharacterInfo(1254, u'A');
+    ASSERT_NE(turkish, nullptr);
+    EXPECT_NE(turkish, a);
+    EXPECT_NE(atlas.GetFontForCodePage(1252), atlas.GetFontForCodePage(1254));
+    EXPECT_EQ(a->height, 14);
+    EXPECT_EQ(a->index, 0);
+    EXPECT_GT(a->advance, 0.0f);
+    EXPECT_FLOAT_EQ(a->left, 0.0f);
+    EXPECT_FLOAT_EQ(turkish->left, (a->width + 2) / 512.0f);
+    // The backspace character is drawn as a space.
+    EXPECT_EQ(atlas.GetCharacterInfo(1252, 8)->advance, atlas.GetCharacterInfo(1252, u' ')->advance);
+}
+
+TEST_F(FontTexture, FullRowsAndPagesMoveOn)
+{
+    CGraphicFontTexture atlas;
+    ASSERT_TRUE(atlas.Create("DejaVu Sans", 100, false, false, false, false));
+    const TCharacterInfo* first = atlas.GetCharacterInfo(1252, u'W');
+    float previousTop = first->top;
+    bool newRow = false;
+    const TCharacterInfo* onSecondPage = nullptr;
+    const std::u16string letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (size_t i = 0; i < letters.size() && !onSecondPage; ++i)
+    {
+        const char16_t ch = letters[i];
+        const TCharacterInfo* info = atlas.GetCharacterInfo(1252, ch);
+        ASSERT_NE(info, nullptr);
+        if (info->index == 1)
+            onSecondPage = info;
+        else if (info->top > previousTop)
+        {
+            newRow = true;
+            EXPECT_FLOAT_EQ(info->left, 0.0f);
+        }
+        previousTop = info->top;
+    }
+    EXPECT_TRUE(newRow);
+    ASSERT_NE(onSecondPage, nullptr);
+    EXPECT_FLOAT_EQ(onSecondPage->top, 0.0f);
+    EXPECT_EQ(atlas.GetPageCount(), 2u);
+    EXPECT_TRUE(atlas.IsPageIndexValid(1));
+    EXPECT_FALSE(atlas.IsPageIndexValid(2));
+}
+
+TEST_F(FontTexture, UploadedGlyphsAreOpaqueWhiteOnTransparent)
+{
+    CGraphicFontTexture atlas;
+    ASSERT_TRUE(atlas.Create("DejaVu Sans", 20, false, false, false, false));
+    ASSERT_NE(atlas.GetCharacterInfo(1252, u'H'), nullptr);
+    ASSERT_TRUE(atlas.UploadPage());
+    atlas.BindPage(0);
+    int pitch = 0;
+    void* bits = nullptr;
+    ASSERT_TRUE(atlas.Lock(0, &pitch, &bits));
+    std::set<uint16_t> values;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            values.insert(reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(bits) + y * pitch)[x]);
+    atlas.Unlock(0);
+    EXPECT_EQ(values, (std::set<uint16_t>{0x0000, 0xFFFF}));
+}
+
+TEST_F(FontTexture, SmallTextureDevicesGetSmallPages)
+{
+    const TSmallTextures small;
+    CGraphicFontTexture atlas;
+    ASSERT_TRUE(atlas.Create("DejaVu Sans", 12, false, false, false, false));
+    EXPECT_EQ(atlas.GetDibWidth(), 256);
+    EXPECT_EQ(atlas.GetDibHeight(), 256);
+}
+
+TEST_F(FontTexture, HeightsAreClamped)
+{
+    CGraphicFontTexture atlas;
+    ASSERT_TRUE(atlas.Create("DejaVu Sans", 9999999, false, false, false, false));
+    EXPECT_EQ(atlas.GetFontHeight(), CGraphicFontTexture::kMaxHeight);
+    const TCharacterInfo* info = atlas.GetCharacterInfo(1252, u'M');
+    ASSERT_NE(info, nullptr);
+    EXPECT_LE(info->height, CGraphicFontTexture::kMaxHeight);
+    ASSERT_TRUE(atlas.Create("DejaVu Sans", 0, false, false, false, false));
+    EXPECT_EQ(atlas.GetFontHeight(), 1);
+}
+} // namespace
