@@ -235,3 +235,25 @@ TEST_F(TextInstance, OutlineSurroundsTheGlyphs)
     EXPECT_GT(Ink(10, 10, 40, 45, kWhite), 4);
 }
 } // namespace
+
+namespace
+{
+TEST_F(TextInstance, TaggedLineWithLinkAndEmoticon)
+{
+    MountIcons({{"icon/emoji/wink.png", MakeTGA(10, 10, Solid(100, 0xFF00FF00u), false)}});
+    CGraphicTextInstance* text = Text("|cFFFF0000Red|r |Hitem:7|h[Link]|h |Ewink.png|e", 4, 10);
+    ASSERT_EQ(text->GetHyperlinks().size(), 1u);
+    EXPECT_EQ(text->GetEmoticonCount(), 1u);
+    int width = 0, height = 0;
+    text->GetTextSize(&width, &height);
+    CGraphicTextInstance::SetMousePosition(4.0f + text->GetHyperlinks()[0].sx + 2, 15);
+    text->Render();
+    Capture();
+    EXPECT_GT(Ink(4, 10, 4 + text->GetHyperlinks()[0].sx, 30, 0xFFFF0000u), 10);
+    EXPECT_GT(Ink(4 + text->GetHyperlinks()[0].sx, 10, 4 + text->GetHyperlinks()[0].ex, 30, kWhite), 10);
+    EXPECT_GT(Ink(4 + text->GetHyperlinks()[0].ex, 0, 4 + width, 40, 0xFF00FF00u), 50);
+    char link[16];
+    EXPECT_EQ(CGraphicTextInstance::GetHyperlink(link, sizeof(link)), 6);
+    EXPECT_STREQ(link, "item:7");
+}
+} // namespace
