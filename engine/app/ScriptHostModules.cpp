@@ -1,9 +1,11 @@
 #include "app/ScriptHostModules.h"
 
 #include "app/PythonLauncher.h"
+#include "net/NetModules.h"
 
 bool RegisterScriptHostModules()
 {
     return CPythonLauncher::AppendModule("pack", initpack) && CPythonLauncher::AppendModule("dbg", initdbg) && CPythonLauncher::AppendModule("systemSetting", initsystemSetting) &&
+           CPythonLauncher::AppendModule("net", initnet) && CPythonLauncher::AppendModule("ServerStateChecker", initServerStateChecker) &&
            CPythonLauncher::AppendModule("rootlib", initrootlib) && CPythonLauncher::AppendModule("uiscriptlib", inituiscriptlib);
 }

@@ -35,6 +35,7 @@ public:
     void Process();
     void Disconnect();
     int GetState() const { return m_state; }
+    bool HasPassword() const { return !m_password.empty(); }
 
     // The first adapter hardware address that is not all zeros, or "FATAL-ERROR".
     static const char* GetMacAddressText();

@@ -93,6 +93,7 @@ public:
     // Wipes and empties the password and the third and fourth texts (the id stays).
     void ClearLoginSecrets();
     const std::string& GetLoginId() const { return m_loginId; }
+    bool HasPassword() const { return !m_password.empty(); }
     void SetLoginKey(uint32_t key) { m_loginKey = key; }
     uint32_t GetLoginKey() const { return m_loginKey; }
     void SetClientKey(const uint32_t key[4]);
@@ -122,6 +123,8 @@ public:
     const CNetworkAddress& GetMarkServerAddress() const { return m_markServerAddress; }
     void SetEmpireLanguageMode(bool flag) { m_empireLanguageMode = flag; }
     bool IsEmpireLanguageMode() const { return m_empireLanguageMode; }
+    void EnableChatInsultFilter(bool switchOff) { m_chatInsultFilterOff = switchOff; }
+    bool IsChatInsultFilterOff() const { return m_chatInsultFilterOff; }
 
     static void SetFieldMusic(const char* fileName);
     static void SetFieldMusic(const char* fileName, float volume);

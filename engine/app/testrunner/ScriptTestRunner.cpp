@@ -13,6 +13,10 @@
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
+#include "gamedata/PythonPlayer.h"
+#include "net/AccountConnector.h"
+#include "net/PythonNetworkStream.h"
+#include "net/ServerStateChecker.h"
 #include "platform/window/MessageBox.h"
 
 #include <cstdio>
@@ -89,6 +93,10 @@ int main(int argc, char** argv)
     {
         CLumoPackManager packs;
         CPythonSystem settings;
+        CPythonPlayer player;
+        CPythonNetworkStream network;
+        CAccountConnector accountConnector;
+        CServerStateChecker serverStateChecker;
         CPythonExceptionSender sender;
         SetExceptionSender(&sender);
         RegisterScriptHostModules();
