@@ -9,7 +9,9 @@
 #include <string>
 
 // Asks one channel server for the states of the listed channels over a short connection and
-// reports each to a script handler ("NotifyChannelState"). Driven by the ServerStateChecker
+// reports each to a script handler ("NotifyChannelState"). A request that cannot connect, is
+// closed by the server or gets no whole answer within 5 seconds reports state 0 for every
+// channel. Driven by the ServerStateChecker
 // script module; one instance, owned by the application. Main thread only.
 class CServerStateChecker : public CSingleton<CServerStateChecker>
 {
@@ -33,10 +35,28 @@ private:
         uint32_t port;
     };
 
+    // The connection of one request: a connect that fails, or a server that closes before
+    // answering, ends the request with state 0 for every channel.
+    class CStateStream : public CNetworkStream
+    {
+    public:
+        explicit CStateStream(CServerStateChecker& owner) : m_owner(owner) {}
+
+    protected:
+        void OnConnectFailure() override { m_owner.FailRequest("no connection to the channel server"); }
+        void OnRemoteDisconnect() override { m_owner.FailRequest("the channel server closed before answering"); }
+
+    private:
+        CServerStateChecker& m_owner;
+    };
+
     void Notify(uint32_t key, int state);
     void NotifyAllFailed();
+    // Notifies state 0 for every channel, empties the list and closes the connection.
+    void FailRequest(const char* reason);
 
     PyObject* m_handler = nullptr;
     std::list<Channel> m_channels;
-    CNetworkStream m_stream;
+    CStateStream m_stream{*this};
+    uint32_t m_requestTime = 0;
 };
