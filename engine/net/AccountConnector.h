@@ -53,6 +53,14 @@ public:
     // is empty or no cipher is set.
     static std::string EncryptLoginField(const std::string& text);
 
+    // Reads the buffered answers as the given state would (recorded streams and fuzzing);
+    // false when the analysis failed.
+    bool ReplayBufferedRecords(EState state)
+    {
+        m_state = state;
+        return AnalyzeState();
+    }
+
 protected:
     void OnConnectSuccess() override;
     void OnConnectFailure() override;
