@@ -23,6 +23,8 @@ namespace
 constexpr int kRecvBufferSize = 131072;
 constexpr int kSendBufferSize = 2048;
 constexpr std::size_t kSuffixLength = 15;
+// Where the login-field cipher's values live when nobody set them before the first login.
+constexpr const char* kLoginFieldSettingsFile = "Settings/login_field.cfg";
 
 struct LoginFieldCipher
 {
@@ -126,6 +128,8 @@ void CAccountConnector::ClearLoginSecrets()
 
 bool CAccountConnector::Connect(const char* gameHost, int gamePort, const char* accountHost, int accountPort)
 {
+    if (!g_cipher)
+        LoadLoginFieldCipher(kLoginFieldSettingsFile);
     m_gameHost = gameHost ? gameHost : "";
     m_gamePort = gamePort;
     ResetState();

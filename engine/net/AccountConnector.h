@@ -27,6 +27,8 @@ public:
     CAccountConnector();
     ~CAccountConnector() override;
 
+    // The first connect reads the login-field cipher from "Settings/login_field.cfg" unless it
+    // was set before.
     bool Connect(const char* gameHost, int gamePort, const char* accountHost, int accountPort);
     void SetLoginInfo(const char* id, const char* password, const char* text3, const char* text4);
     // Wipes and empties the password and the third and fourth texts.

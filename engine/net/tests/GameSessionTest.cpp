@@ -189,6 +189,35 @@ TEST_F(GameSession, ConnectFailureGoesToTheLoginWindow)
         [&] { return Window(CPythonNetworkStream::PHASE_WINDOW_LOGIN).Received("('OnConnectFailure',)"); }, 6000));
 }
 
+TEST_F(GameSession, DirectEnterConnectsToTheSlotAndGoesStraightToLoading)
+{
+    ConnectGame();
+    rec::Character hero = Hero();
+    hero.port = game.Port();
+    game.Send(Join({rec::Phase(2), rec::LoginSuccess({hero}, true), rec::Phase(3)}));
+    ASSERT_TRUE(PumpUntilTrue([&] { return handler.Received("('SetSelectEmpirePhase',)"); }));
+    EXPECT_EQ(NextRecord()[0], 1); // the login of the first connection
+
+    // The slot's server (the same peer) takes a second connection; the login screens are
+    // skipped and Select hands over to Loading at once.
+    EXPECT_FALSE(stream.DirectEnter(5));
+    ASSERT_TRUE(stream.DirectEnter(0));
+    game.CloseClient();
+    ASSERT_TRUE(PumpUntilTrue([&] { return game.AcceptedCount() == 2 && stream.IsOnline(); }));
+    Window(CPythonNetworkStream::PHASE_WINDOW_LOGIN).Forget();
+    handler.Forget();
+    game.Send(Join({rec::Phase(1), rec::Handshake(1, 10, 0)}));
+    EXPECT_EQ(NextRecord()[0], 255);
+    game.Send(rec::Phase(2));
+    EXPECT_EQ(NextRecord()[0], 1);
+    game.Send(rec::Phase(3));
+    ASSERT_TRUE(PumpUntilTrue([&] { return handler.Received("('SetLoadingPhase',)"); }));
+    EXPECT_EQ(Window(CPythonNetworkStream::PHASE_WINDOW_LOGIN).Calls(), "[]");
+    game.Send(rec::Phase(4));
+    ASSERT_TRUE(PumpUntilTrue([&] { return stream.GetPhaseName() == "Loading"; }));
+    EXPECT_FALSE(stream.IsDirectEnter());
+}
+
 TEST(LanguageCode, FollowsTheLocaleNameWithoutCase)
 {
     EXPECT_EQ(CPythonNetworkStream::LanguageCode("DE"), 3);

@@ -73,6 +73,14 @@ TEST_F(Senders, RecordsMatchTheirLayouts)
     EXPECT_EQ(stream.GetEmpireID(), 3u);
 }
 
+TEST_F(Senders, ClientReportNamesTheProgramAndTheBuild)
+{
+    stream.SetClientBuildIdentifier("20261217001234567890123456789012345");
+    ASSERT_TRUE(stream.SendClientReportPacket());
+    EXPECT_EQ(NextRecord(),
+              ByteWriter().U8(241).Text("net_tests", 33).Text("20261217001234567890123456789012345", 33).Bytes());
+}
+
 TEST_F(Senders, ChatRulesAndDroppedRequests)
 {
     // Outside the Game phase only commands pass.
