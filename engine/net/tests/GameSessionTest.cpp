@@ -3,6 +3,7 @@
 
 #include "app/LocaleService.h"
 #include "base/Timer.h"
+#include "Scenario.h"
 
 using namespace protocolpeer;
 namespace rec = protocolpeer::records;
@@ -187,6 +188,23 @@ TEST_F(GameSession, ConnectFailureGoesToTheLoginWindow)
     ASSERT_TRUE(stream.Connect("127.0.0.1", closedPort));
     ASSERT_TRUE(PumpUntilTrue(
         [&] { return Window(CPythonNetworkStream::PHASE_WINDOW_LOGIN).Received("('OnConnectFailure',)"); }, 6000));
+}
+
+TEST_F(GameSession, ScenarioOfTheLoginPhases)
+{
+    stream.SetLoginInfo("player", "pw", "", "");
+    ScenarioRunner runner(game, Scenario()
+                                    .Send(Join({rec::Phase(1), rec::Handshake(2, 5000, -10)}), Delivery::ByteByByte)
+                                    .Expect(ByteWriter().U8(255).U32(2).U32(4980).I32(0).Bytes())
+                                    .Send(rec::Phase(2))
+                                    .Expect(ByteWriter().U8(1).Text("player", 31).Text("pw", 17).Bytes())
+                                    .Send(Join({rec::Ping(), rec::LoginSuccess({Hero()}, false), rec::Phase(3)}))
+                                    .Expect({254}));
+    ASSERT_TRUE(stream.Connect("127.0.0.1", game.Port()));
+    ASSERT_TRUE(PumpUntil([&] { stream.Process(); runner.Step(); }, [&] { return runner.Done() || runner.Failed(); }));
+    EXPECT_FALSE(runner.Failed()) << runner.Failure();
+    ASSERT_TRUE(PumpUntilTrue([&] { return stream.GetPhaseName() == "Select"; }));
+    EXPECT_TRUE(handler.Received("('SetSelectEmpirePhase',)"));
 }
 
 TEST_F(GameSession, DirectEnterConnectsToTheSlotAndGoesStraightToLoading)
