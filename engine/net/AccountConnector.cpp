@@ -179,10 +179,10 @@ void CAccountConnector::OnDisconnect()
 
 void CAccountConnector::CallHandler(const char* method, const std::string* text)
 {
-    if (!m_handler)
+    if (!m_handler.Get())
         return;
     PyObject* args = text ? Py_BuildValue("(N)", Py_BuildText(*text)) : Py_BuildValue("()");
-    PyCallObjectMethodVoid(m_handler, method, args);
+    PyCallObjectMethodVoid(m_handler.Get(), method, args);
 }
 
 // The answers of each state, in the order they are looked for.

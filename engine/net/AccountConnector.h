@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "net/NetworkStream.h"
 #include "net/ScriptObject.h"
+#include "net/ScriptObjectHolder.h"
 
 #include <array>
 #include <cstdint>
@@ -33,7 +34,8 @@ public:
     void SetLoginInfo(const char* id, const char* password, const char* text3, const char* text4);
     // Wipes and empties the password and the third and fourth texts.
     void ClearLoginSecrets();
-    void SetHandler(PyObject* handler) { m_handler = handler; }
+    void SetHandler(PyObject* handler) { m_handler.Set(handler); }
+    void ReleaseScriptObjects() { m_handler.Clear(); }
     void Process();
     void Disconnect();
     int GetState() const { return m_state; }
@@ -98,6 +100,6 @@ private:
     std::string m_gameHost;
     int m_gamePort = 0;
     int m_state = STATE_NONE;
-    PyObject* m_handler = nullptr;
+    CScriptObjectHolder m_handler;
     std::array<uint32_t, 4> m_clientKey{};
 };

@@ -28,9 +28,9 @@ void CServerStateChecker::AddChannel(uint32_t key, const char* host, uint32_t po
 
 void CServerStateChecker::Notify(uint32_t key, int state)
 {
-    if (!m_handler)
+    if (!m_handler.Get())
         return;
-    PyCallObjectMethodVoid(m_handler, "NotifyChannelState", Py_BuildValue("(ii)", static_cast<int>(key), state));
+    PyCallObjectMethodVoid(m_handler.Get(), "NotifyChannelState", Py_BuildValue("(ii)", static_cast<int>(key), state));
 }
 
 void CServerStateChecker::NotifyAllFailed()

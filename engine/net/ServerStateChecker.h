@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "net/NetworkStream.h"
 #include "net/ScriptObject.h"
+#include "net/ScriptObjectHolder.h"
 
 #include <cstdint>
 #include <list>
@@ -19,7 +20,8 @@ public:
     CServerStateChecker() = default;
     ~CServerStateChecker() override = default;
 
-    void Create(PyObject* handler) { m_handler = handler; }
+    void Create(PyObject* handler) { m_handler.Set(handler); }
+    void ReleaseScriptObjects() { m_handler.Clear(); }
     void AddChannel(uint32_t key, const char* host, uint32_t port);
     void Request();
     void Update();
@@ -55,7 +57,7 @@ private:
     // Notifies state 0 for every channel, empties the list and closes the connection.
     void FailRequest(const char* reason);
 
-    PyObject* m_handler = nullptr;
+    CScriptObjectHolder m_handler;
     std::list<Channel> m_channels;
     CStateStream m_stream{*this};
     uint32_t m_requestTime = 0;

@@ -104,6 +104,9 @@ int main(int argc, char** argv)
         if (launcher.Create())
             passed = RunTests(launcher, testFile);
         settings.DestroyInterfaceHandler();
+        network.ReleaseScriptObjects();
+        accountConnector.ReleaseScriptObjects();
+        serverStateChecker.ReleaseScriptObjects();
         launcher.Finalize();
     }
 

@@ -1,4 +1,5 @@
 """The net module seen from a script: registration, account data, queues and arguments."""
+import gc
 import unittest
 
 import net
@@ -33,6 +34,19 @@ class NetModuleTest(unittest.TestCase):
         net.ClearPhaseWindow(net.PHASE_WINDOW_GAME, game)
         net.ToggleGameDebugInfo()
         self.assertEqual(game.calls, ["ToggleDebugInfo"])
+
+    def test_registered_window_outlives_the_scripts_reference(self):
+        toggled = []
+
+        class Temporary:
+            def ToggleDebugInfo(self):
+                toggled.append(True)
+
+        net.SetPhaseWindow(net.PHASE_WINDOW_GAME, Temporary())
+        gc.collect()
+        net.ToggleGameDebugInfo()
+        self.assertEqual(toggled, [True])
+        net.SetPhaseWindow(net.PHASE_WINDOW_GAME, None)
 
     def test_account_slots_before_login(self):
         self.assertEqual(net.GetAccountCharacterSlotDataString(5, net.ACCOUNT_CHARACTER_SLOT_NAME), "")
