@@ -417,21 +417,21 @@ CAccountConnector::Step CAccountConnector::RecvHybridCrypt(uint8_t header)
     return Step::Handled;
 }
 
+std::string CAccountConnector::ChooseMacAddressText(const std::vector<std::string>& addresses, bool listRead)
+{
+    if (listRead)
+        for (const std::string& address : addresses)
+            if (address != "00:00:00:00:00:00")
+                return address.substr(0, 31);
+    return "FATAL-ERROR";
+}
+
 const char* CAccountConnector::GetMacAddressText()
 {
     static std::string text;
-    text = "FATAL-ERROR";
     std::vector<std::string> addresses;
-    if (!platform::net::ListAdapterHardwareAddresses(&addresses))
-        return text.c_str();
-    for (const std::string& address : addresses)
-    {
-        if (address != "00:00:00:00:00:00")
-        {
-            text = address.substr(0, 31);
-            break;
-        }
-    }
+    const bool listRead = platform::net::ListAdapterHardwareAddresses(&addresses);
+    text = ChooseMacAddressText(addresses, listRead);
     return text.c_str();
 }
 

@@ -43,6 +43,8 @@ public:
 
     // The first adapter hardware address that is not all zeros, or "FATAL-ERROR".
     static const char* GetMacAddressText();
+    // The first of the formatted adapter addresses that is not all zeros, else "FATAL-ERROR".
+    static std::string ChooseMacAddressText(const std::vector<std::string>& addresses, bool listRead);
 
     // The login-field cipher's 32-byte key, 16-byte initialisation vector and 15-character
     // suffix (values shared with the authentication server). They are settings, never logged.

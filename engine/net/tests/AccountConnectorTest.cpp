@@ -177,3 +177,14 @@ TEST(LoginFieldCipher, SettingsFileIsReadAndMalformedOnesAreRefused)
     EXPECT_EQ(CAccountConnector::EncryptLoginField("abc"), "");
     std::remove(path.c_str());
 }
+
+TEST(MacAddressText, FirstAddressThatIsNotAllZeros)
+{
+    EXPECT_EQ(CAccountConnector::ChooseMacAddressText({"00:00:00:00:00:00"}, true), "FATAL-ERROR");
+    EXPECT_EQ(CAccountConnector::ChooseMacAddressText({"00:00:00:00:00:00", "0A:1B:2C:3D:4E:5F", "11:11:11:11:11:11"}, true),
+              "0A:1B:2C:3D:4E:5F");
+    EXPECT_EQ(CAccountConnector::ChooseMacAddressText({"0A:1B:2C:3D:4E:5F"}, false), "FATAL-ERROR");
+    EXPECT_EQ(std::string(CAccountConnector::GetMacAddressText()).size() == 17 ||
+                  std::string(CAccountConnector::GetMacAddressText()) == "FATAL-ERROR",
+              true);
+}
