@@ -59,6 +59,18 @@ bool ValidSize(int32_t width, int32_t height)
 }
 } // namespace
 
+// Every input a stream opens (the playlist, its segments and keys) goes through here, so each
+// https connection checks the server's certificate and host name against the system's trust
+// store; FFmpeg leaves that off unless asked.
+using IoOpen = int (*)(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**);
+std::atomic<IoOpen> g_defaultIoOpen{nullptr};
+
+int OpenVerified(AVFormatContext* context, AVIOContext** pb, const char* url, int flags, AVDictionary** options)
+{
+    av_dict_set(options, "tls_verify", "1", 0);
+    return g_defaultIoOpen.load()(context, pb, url, flags, options);
+}
+
 struct MovieDecoder::Impl
 {
     std::unique_ptr<AVFormatContext, FormatCloser> format;
@@ -94,7 +106,11 @@ struct MovieDecoder::Impl
         DictionaryGuard options;
         av_dict_set(&options.dictionary, "protocol_whitelist", protocols, 0);
         if (networkTimeoutMs != 0)
+        {
             av_dict_set_int(&options.dictionary, "rw_timeout", int64_t(networkTimeoutMs) * 1000, 0);
+            g_defaultIoOpen = raw->io_open;
+            raw->io_open = &OpenVerified;
+        }
         waitStart = MillisecondClock();
         // On failure avformat_open_input frees the context itself.
         if (avformat_open_input(&raw, address.c_str(), nullptr, &options.dictionary) < 0)
