@@ -685,6 +685,13 @@ void Capture(uint32_t generation)
     tv.status = STATUS_SHOWING;
 }
 
+void GetPosition(float& x, float& y, float& z)
+{
+    x = TV().x;
+    y = TV().y;
+    z = TV().z;
+}
+
 float GetYaw() { return TV().yaw; }
 
 float GetPitch() { return TV().pitch; }

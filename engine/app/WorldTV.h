@@ -113,6 +113,7 @@ void Tick(IDirect3DDevice9Ex* device);
 void Capture(uint32_t generation);
 
 // Screen model and state, for the drawing code and its tests.
+void GetPosition(float& x, float& y, float& z);
 float GetYaw();
 float GetPitch();
 float GetVolume();
