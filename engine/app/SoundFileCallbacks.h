@@ -15,5 +15,6 @@ int SoundFileOpen(const char* fileName);
 void SoundFileClose(int handle);
 // Copies min(count, bytes left) and returns that number.
 uint32_t SoundFileRead(int handle, void* buffer, uint32_t count);
-// origin 0 from the start, 1 from the position, 2 from the end; returns the new position.
+// origin 0 from the start, 1 from the position, 2 back from the end (the mapped file's
+// convention); the position stays within the file. Returns the new position.
 uint32_t SoundFileSeek(int handle, int32_t offset, int origin);

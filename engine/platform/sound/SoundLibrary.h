@@ -66,7 +66,7 @@ protected:
 
 // How the library reads a named file: open gives a handle (negative on failure), read copies
 // up to count bytes from the position and returns the number copied, seek moves (origin 0 from
-// the start, 1 from the position, 2 from the end) and returns the new position.
+// the start, 1 from the position, 2 offset bytes back from the end) and returns the new position.
 struct FileCallbacks
 {
     int (*open)(const char* name) = nullptr;

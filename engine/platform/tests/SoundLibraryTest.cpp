@@ -134,8 +134,8 @@ void InstallMemoryCallbacks()
     callbacks.seek = [](int handle, int32_t offset, int origin) {
         OpenFile& f = g_open.at(handle);
         const auto size = static_cast<int64_t>(f.bytes->size());
-        const int64_t base = origin == 2 ? size : origin == 1 ? f.position : 0;
-        f.position = static_cast<uint32_t>(std::clamp<int64_t>(base + offset, 0, size));
+        const int64_t target = origin == 2 ? size - offset : origin == 1 ? f.position + offset : offset;
+        f.position = static_cast<uint32_t>(std::clamp<int64_t>(target, 0, size));
         return f.position;
     };
     callbacks.read = [](int handle, void* buffer, uint32_t count) {
