@@ -395,7 +395,7 @@ intptr_t CIME::HandleStartComposition(HWND, uintptr_t, intptr_t)
     return 1;
 }
 
-intptr_t CIME::HandleComposition(HWND window, uintptr_t, intptr_t lParam)
+intptr_t CIME::HandleComposition(HWND window, uintptr_t wParam, intptr_t lParam)
 {
     if (!m_captureInput)
         return 0;
@@ -404,7 +404,7 @@ intptr_t CIME::HandleComposition(HWND window, uintptr_t, intptr_t lParam)
         return 0;
     if (lParam & ime::kResultString)
     {
-        const std::u16string result = ime::GetResultString(context, kTextCapacity);
+        const std::u16string result = ime::GetResultString(context, wParam, kTextCapacity);
         if (!result.empty())
             Insert(result);
     }

@@ -278,6 +278,29 @@ TEST_F(IMEFixture, CompositionStandsAtTheCursorUntilItsResultGoesIn)
     EXPECT_EQ(editor.GetCursorPosition(), 2);
 }
 
+TEST_F(IMEFixture, MessagesQueuedBeforeHandlingStillInsertTheirOwnText)
+{
+    struct Queued
+    {
+        uint32_t message;
+        uintptr_t wParam;
+        intptr_t lParam;
+    };
+    std::vector<Queued> queue;
+    const auto enqueue = [&queue](HWND, uint32_t message, uintptr_t wParam, intptr_t lParam) -> intptr_t {
+        queue.push_back({message, wParam, lParam});
+        return 0;
+    };
+    ime::DispatchTextInput(FakeWindow(), Utf8(u8"가a"), enqueue);
+    ime::DispatchTextEditing(FakeWindow(), Utf8(u8"다"), 0, 0, enqueue);
+    ime::DispatchTextInput(FakeWindow(), Utf8(u8"나"), enqueue);
+    const ime::MessageHandler route = RouteTo(editor);
+    for (const Queued& q : queue)
+        route(FakeWindow(), q.message, q.wParam, q.lParam);
+    EXPECT_EQ(editor.Text(), kGa + "a" + kNa);
+    EXPECT_EQ(editor.GetCompositionLength(), 0);
+}
+
 TEST_F(IMEFixture, CompositionWithoutSelectionHasTheTargetAtItsEnd)
 {
     Compose(Utf8(u8"가나다"));

@@ -81,11 +81,14 @@ std::vector<uint8_t> GetCompositionAttributes(HIMC context, size_t limit)
     return std::vector<uint8_t>(context->attributes.begin(), context->attributes.begin() + count);
 }
 
-std::u16string GetResultString(HIMC context, size_t limit)
+std::u16string GetResultString(HIMC context, uintptr_t wParam, size_t limit)
 {
     if (!context)
         return {};
-    return context->result.substr(0, limit);
+    for (const auto& [serial, result] : context->results)
+        if (serial == wParam)
+            return result.substr(0, limit);
+    return {};
 }
 
 bool IsComposing(HIMC context)

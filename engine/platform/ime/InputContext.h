@@ -28,11 +28,14 @@ HIMC GetDefaultContext(HWND window);
 // previously associated one.
 HIMC AssociateContext(HWND window, HIMC context);
 
-// The current composition, its attributes (one per code unit, kAttribute*) and the last result
-// string, each at most `limit` code units (or bytes for the attributes).
+// The current composition and its attributes (one per code unit, kAttribute*), each at most
+// `limit` code units (bytes for the attributes).
 std::u16string GetCompositionString(HIMC context, size_t limit);
 std::vector<uint8_t> GetCompositionAttributes(HIMC context, size_t limit);
-std::u16string GetResultString(HIMC context, size_t limit);
+// The result string a composition message announced, by the message's wParam (at most `limit`
+// code units). Each result stays readable while the next 63 arrive, so that messages queued
+// before they are handled still find theirs; empty for an unknown one.
+std::u16string GetResultString(HIMC context, uintptr_t wParam, size_t limit);
 // Whether a composition is under way in the context.
 bool IsComposing(HIMC context);
 

@@ -103,10 +103,17 @@ int SingleByteOf(char32_t code)
     return static_cast<unsigned char>(bytes[0]);
 }
 
+constexpr size_t kKeptResults = 64;
+
 void SendResult(HWND window, HIMC context, std::u16string result, const MessageHandler& handler)
 {
-    context->result = std::move(result);
-    handler(window, kMessageComposition, 0, kResultString);
+    const uintptr_t serial = context->nextResultSerial++;
+    if (context->nextResultSerial == 0)
+        context->nextResultSerial = 1;
+    context->results.emplace_back(serial, std::move(result));
+    while (context->results.size() > kKeptResults)
+        context->results.pop_front();
+    handler(window, kMessageComposition, serial, kResultString);
 }
 
 void EndComposition(HWND window, HIMC context, const MessageHandler& handler)

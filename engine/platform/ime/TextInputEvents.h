@@ -21,7 +21,9 @@ union SDL_Event;
 // - Backspace, Tab, Return and Escape key presses (not with Alt, not during a composition)
 //   become the character messages 8, 9, 13 and 27, as typed keys do on other systems;
 // - a keymap change moves the keyboard layout on and sends the input-language message.
-// Text that is not valid UTF-8 is read with U+FFFD for each bad byte. Main thread only.
+// Text that is not valid UTF-8 is read with U+FFFD for each bad byte. The handler may queue the
+// messages instead of handling them: a result message finds its own result by its wParam.
+// Main thread only.
 namespace platform::ime
 {
 using MessageHandler = std::function<intptr_t(HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam)>;

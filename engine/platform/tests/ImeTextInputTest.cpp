@@ -50,7 +50,10 @@ protected:
             Seen entry{message, wParam, lParam, {}, {}};
             const ime::HIMC context = ime::GetDefaultContext(window);
             if (message == ime::kMessageComposition && (lParam & ime::kResultString))
-                entry.text = ime::GetResultString(context, 1024);
+            {
+                entry.text = ime::GetResultString(context, wParam, 1024);
+                entry.wParam = 0; // the result's serial number: checked by reading it
+            }
             else if (message == ime::kMessageComposition)
             {
                 entry.text = ime::GetCompositionString(context, 1024);
@@ -124,6 +127,34 @@ TEST_F(TextEvents, TypedTextBecomesCharactersAndResultsInOrder)
         EXPECT_TRUE(Input(c.utf8));
         EXPECT_EQ(seen, c.expected);
     }
+}
+
+TEST_F(TextEvents, QueuedResultsEachReadTheirOwnText)
+{
+    struct Queued
+    {
+        uintptr_t wParam;
+        intptr_t lParam;
+    };
+    std::vector<Queued> queue;
+    const auto enqueue = [&queue](HWND, uint32_t message, uintptr_t wParam, intptr_t lParam) -> intptr_t {
+        if (message == ime::kMessageComposition)
+            queue.push_back({wParam, lParam});
+        return 0;
+    };
+    const char* texts[] = {"\xEA\xB0\x80", "\xEB\x82\x98", "\xEB\x8B\xA4"};
+    for (const char* text : texts)
+        ime::DispatchTextInput(Window(), text, enqueue);
+    ASSERT_EQ(queue.size(), 3u);
+    const ime::HIMC context = ime::GetDefaultContext(Window());
+    EXPECT_EQ(ime::GetResultString(context, queue[0].wParam, 10), u"\uAC00");
+    EXPECT_EQ(ime::GetResultString(context, queue[1].wParam, 10), u"\uB098");
+    EXPECT_EQ(ime::GetResultString(context, queue[2].wParam, 10), u"\uB2E4");
+    // Far older results are forgotten rather than kept without end.
+    for (int i = 0; i < 100; ++i)
+        ime::DispatchTextInput(Window(), "\xEA\xB0\x80", enqueue);
+    EXPECT_EQ(ime::GetResultString(context, queue[0].wParam, 10), u"");
+    EXPECT_EQ(ime::GetResultString(context, queue.back().wParam, 10), u"\uAC00");
 }
 
 TEST_F(TextEvents, CompositionStartsChangesAndEndsWithItsResult)
