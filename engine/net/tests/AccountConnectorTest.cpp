@@ -94,6 +94,9 @@ TEST_F(AccountLogin, SendsTheLoginRequestThenLogsInByKey)
     EXPECT_FALSE(connector.HasPassword());
     EXPECT_EQ(connector.GetState(), 2);
 
+    account.Send(rec::Ping());
+    EXPECT_EQ(NextRecord(account), std::vector<uint8_t>{254});
+
     // Success hands the key to the game connection, which connects and logs in by key.
     stream.SetLoginInfo("hero", "secret", "", "");
     account.Send(rec::AuthSuccess(0x5151, 1));
