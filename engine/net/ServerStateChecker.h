@@ -60,5 +60,6 @@ private:
     CScriptObjectHolder m_handler;
     std::list<Channel> m_channels;
     CStateStream m_stream{*this};
+    bool m_requestPending = false;
     uint32_t m_requestTime = 0;
 };

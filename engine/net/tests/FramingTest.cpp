@@ -2,6 +2,7 @@
 #include "SessionFixture.h"
 
 #include "base/LumoPackManager.h"
+#include <cstring>
 #include "net/PacketHeaderMap.h"
 
 using namespace protocolpeer;
@@ -137,6 +138,17 @@ TEST_F(Framing, HandshakeOnlyRecordsInTheHandShakePhase)
     Drain();
     EXPECT_EQ(stream.GetEmpireID(), 0u); // not taken in HandShake, skipped whole
     EXPECT_EQ(stream.GetPhaseName(), "Login");
+}
+
+TEST_F(Framing, HandshakeTimesWrapAroundThe32BitClock)
+{
+    stream.SetHandShakePhase();
+    Feed(rec::Handshake(1, 0x6b6b6b6b, 0x6b6b6b6b));
+    Drain();
+    ASSERT_EQ(stream.GetSendPendingSize(), 13);
+    uint32_t time = 0;
+    std::memcpy(&time, stream.GetSendPendingData() + 5, sizeof(time));
+    EXPECT_EQ(time, 0x6b6b6b6bu * 3u);
 }
 
 TEST_F(Framing, PackKeyRecordOfSevenBytesPassesAnEmptyKeyBuffer)

@@ -5,6 +5,7 @@
 #include "PumpUntil.h"
 #include "ServerRecords.h"
 #include "net/ServerStateChecker.h"
+#include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +105,19 @@ TEST_F(StateChecker, FailuresReportStateZeroForEveryChannel)
 TEST_F(StateChecker, NoAnswerInTimeReportsStateZero)
 {
     checker.AddChannel(7, "127.0.0.1", server.Port());
+    // Channels that were only listed are not waiting for an answer.
+    platform::SetMillisecondClockOffset(60000);
+    checker.Update();
+    platform::SetMillisecondClockOffset(0);
+    EXPECT_EQ(handler.Calls(), "[]");
+
     checker.Request();
-    ASSERT_TRUE(PumpUntil([&] { checker.Update(); server.Pump(); }, [&] { return checker.GetChannelCount() == 0; },
-                          8000));
+    ASSERT_TRUE(PumpUntil([&] { checker.Update(); server.Pump(); }, [&] { return server.IsConnected(); }));
+    checker.Update();
+    EXPECT_EQ(handler.Calls(), "[]");
+    platform::SetMillisecondClockOffset(6000);
+    checker.Update();
+    platform::SetMillisecondClockOffset(0);
     EXPECT_EQ(handler.Calls(), "[('NotifyChannelState', 7, 0)]");
+    EXPECT_EQ(checker.GetChannelCount(), 0u);
 }
