@@ -83,6 +83,11 @@ void CServerStateChecker::Update()
         FailRequest("no answer in time");
         return;
     }
+    ReadAnswer();
+}
+
+void CServerStateChecker::ReadAnswer()
+{
 #pragma pack(push, 1)
     struct
     {

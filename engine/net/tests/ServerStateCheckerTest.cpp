@@ -121,3 +121,12 @@ TEST_F(StateChecker, NoAnswerInTimeReportsStateZero)
     EXPECT_EQ(handler.Calls(), "[('NotifyChannelState', 7, 0)]");
     EXPECT_EQ(checker.GetChannelCount(), 0u);
 }
+
+TEST_F(StateChecker, AnswerWithAnImpossibleCountFailsTheRequest)
+{
+    checker.AddChannel(1, "127.0.0.1", 13000);
+    const std::vector<uint8_t> answer = ByteWriter().U8(210).I32(-1).Bytes();
+    checker.ReplayAnswer(answer.data(), static_cast<int>(answer.size()));
+    EXPECT_EQ(handler.Calls(), "[('NotifyChannelState', 1, 0)]");
+    EXPECT_EQ(checker.GetChannelCount(), 0u);
+}
