@@ -76,7 +76,8 @@ struct FileCallbacks
 };
 
 // Installs the callbacks every later file read goes through (main thread, before sounds play).
-// Without them files are read from the disk.
+// Without them files are read from the disk below the working folder (no absolute path, no
+// ".." step).
 void SetFileCallbacks(const FileCallbacks& callbacks);
 // The whole file; false when it cannot be opened, is empty or cannot be read to its end.
 bool ReadSoundFile(const char* name, std::vector<uint8_t>& out);

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <map>
 
 namespace
@@ -160,6 +163,38 @@ TEST(SoundFile, ReadsThroughTheCallbacks)
     EXPECT_TRUE(bytes.empty());
     EXPECT_TRUE(g_open.empty()) << "every opened file is closed";
     SetFileCallbacks({});
+}
+
+TEST(SoundFile, WithoutCallbacksReadsTheDiskBelowTheWorkingFolderOnly)
+{
+    SetFileCallbacks({});
+    const auto previous = std::filesystem::current_path();
+    const auto root = std::filesystem::temp_directory_path() / ("sound-file-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "work" / "sound");
+    std::filesystem::current_path(root / "work");
+    const std::vector<uint8_t> wave = MakeWave(1, 8000, 10);
+    for (const auto& path : {root / "work" / "sound" / "a.wav", root / "outside.wav"})
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+
+    const struct
+    {
+        std::string name;
+        bool read;
+    } cases[] = {
+        {"sound/a.wav", true},
+        {"sound\\a.wav", true},
+        {"../outside.wav", false},
+        {"sound/../../outside.wav", false},
+        {(root / "outside.wav").string(), false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(ReadSoundFile(c.name.c_str(), bytes), c.read) << c.name;
+    }
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(root);
 }
 
 bool WaitUntil(const std::function<bool()>& done, uint32_t ms)
