@@ -116,7 +116,8 @@ public:
     // Samples play one sound; positional ones are placed in 3D, the others sit on the listener.
     virtual Handle AllocateSample(bool positional) = 0;
     virtual void ReleaseSample(Handle sample) = 0;
-    // Attaches the sound (stopping the sample); false with LastError set on failure.
+    // Stops the sample and attaches the sound; false with LastError set when the sound is not
+    // one of the library's (0 included), and the sample is then left without a sound.
     virtual bool SetSampleSound(Handle sample, Handle sound) = 0;
     // Plays from the start loopCount times; 0 repeats without end.
     virtual void PlaySample(Handle sample, int loopCount) = 0;

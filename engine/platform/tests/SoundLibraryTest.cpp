@@ -256,6 +256,10 @@ TEST_F(OpenALLibrary, SamplePlaysForItsLengthTimesItsLoops)
     library->EndSample(sample);
     EXPECT_TRUE(library->IsSampleDone(sample));
 
+    EXPECT_FALSE(library->SetSampleSound(sample, 0));
+    library->PlaySample(sample, 1);
+    EXPECT_TRUE(library->IsSampleDone(sample)) << "a failed attach leaves the sample without a sound";
+    ASSERT_TRUE(library->SetSampleSound(sample, sound));
     library->FreeSound(sound);
     EXPECT_FALSE(library->SetSampleSound(sample, sound));
     library->ReleaseSample(sample);
