@@ -294,6 +294,10 @@ TEST_F(OpenALLibrary, StreamPlaysFromTheCallbacksAndLoops)
     ASSERT_NE(wave, 0u) << library->LastError();
     library->PlayStream(wave, 2);
     EXPECT_FALSE(library->IsStreamDone(wave));
+    library->PauseStream(wave, true);
+    platform::SleepMilliseconds(300);
+    EXPECT_FALSE(library->IsStreamDone(wave)) << "a paused stream waits";
+    library->PauseStream(wave, false);
     ASSERT_TRUE(WaitUntil([&] { return library->IsStreamDone(wave); }, 3000)) << "two plays of 0.1 s end";
 }
 
