@@ -112,9 +112,10 @@ TEST_F(MovieManTest, FourByThreeMovieIsDrawnFullHeightWithBlackBarsBesideIt)
 
 TEST_F(MovieManTest, WideMovieGetsBarsAboveAndBelow)
 {
-    // 64 x 16 into 160 x 90: drawn 160 x 40 at y 25..65.
-    ASSERT_TRUE(platform::WriteMovie("wide.avi", 64, 16, 25, {Solid(64, 16, kWhite)}));
-    ASSERT_TRUE(m_movies.PlayMovie("wide.avi", false, false, kBlack));
+    // 64 x 16 into 160 x 90: drawn 160 x 40 at y 25..65. The format is told by the content, so
+    // the name's extension (here in capitals) does not matter.
+    ASSERT_TRUE(platform::WriteMovie("WIDE.MPG", 64, 16, 25, {Solid(64, 16, kWhite)}));
+    ASSERT_TRUE(m_movies.PlayMovie("WIDE.MPG", false, false, kBlack));
     Capture();
     EXPECT_EQ(At(80, 10), kBlack);
     EXPECT_EQ(At(80, 80), kBlack);
