@@ -8,6 +8,7 @@ PyObject* initdbg();
 PyObject* initrootlib();
 PyObject* inituiscriptlib();
 PyObject* initsystemSetting();
+PyObject* initapp();
 
 // Registers the modules above with CPythonLauncher in start-up order. Before Create only.
 bool RegisterScriptHostModules();
