@@ -20,6 +20,7 @@
 #include "graphics/FontFace.h"
 #include "platform/process/InstanceLock.h"
 #include "platform/process/ProgramPath.h"
+#include "platform/window/AppWindow.h"
 #include "platform/window/MessageBox.h"
 
 #include <cstdio>
@@ -137,6 +138,7 @@ EStartOption HandleCommandLineOptions(const std::vector<std::string>& words)
 
 int ClientMain(const std::vector<std::string>& args)
 {
+    platform::UseDesktopVideoOnly();
     if (platform::AcquireInstanceSlot(kInstanceLockFormat, kMaxInstances) == 0)
     {
         platform::ShowMessageBox(kTooManyInstancesText, kTooManyInstancesCaption, nullptr);

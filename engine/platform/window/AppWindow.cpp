@@ -299,6 +299,12 @@ void PushEvent(SDL_Event& event)
 }
 } // namespace
 
+void UseDesktopVideoOnly()
+{
+    if (!SDL_getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+}
+
 HWND CreateAppWindow(const char* title, int width, int height)
 {
     HWND window = CreateRenderWindow(title, std::max(width, 1), std::max(height, 1), false);
@@ -551,7 +557,7 @@ HCURSOR LoadCursorResource(int resourceId)
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, picture.hotX, picture.hotY);
     SDL_FreeSurface(surface);
     if (!cursor)
-        SDL_Log("cursor %d cannot be created: %s", resourceId, SDL_GetError());
+        SDL_Log("cursor %d cannot be created (video driver %s): %s", resourceId, SDL_GetCurrentVideoDriver(), SDL_GetError());
     return reinterpret_cast<HCURSOR>(cursor);
 }
 

@@ -29,6 +29,11 @@ namespace platform
 struct NativeCursor;
 using HCURSOR = NativeCursor*;
 
+// Restricts the system to desktop displays (X11, Wayland) unless the user chose a video driver:
+// without a reachable display the program must fail to start rather than draw into an
+// invisible off-screen surface. Call before anything starts the video system.
+void UseDesktopVideoOnly();
+
 // Creates the window hidden, with an OpenGL surface the device can render into. Null (with a
 // line on the error stream) when there is no display.
 HWND CreateAppWindow(const char* title, int width, int height);
