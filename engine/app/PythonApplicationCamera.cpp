@@ -4,6 +4,7 @@
 #include "base/LogFile.h"
 #include "base/TextFileLoader.h"
 #include "graphics/Screen.h"
+#include "graphics/StateManager.h"
 #include "platform/input/Keyboard.h"
 
 #include <cstdio>
@@ -57,8 +58,9 @@ void CPythonApplication::SetCenterPosition(float x, float y, float z)
 
 void CPythonApplication::UpdateCamera()
 {
+    // Placing the camera sets the device's view: nothing to do before the device exists.
     CCamera* camera = CurrentCamera();
-    if (!camera)
+    if (!camera || !CStateManager::InstancePtr())
         return;
     if (m_cameraMode == CAMERA_MODE_BLEND)
     {
