@@ -905,8 +905,12 @@ PyObject* appGetTextLength(PyObject*, PyObject* args)
     std::string text;
     if (!PyTuple_GetString(args, 0, &text))
         return Py_BuildValue("i", 0);
-    const int units = platform::MultiByteToWideChar(GetDefaultCodePage(), text.c_str(), int(text.size()), nullptr, 0);
-    return Py_BuildValue("i", std::max(units, 0) + 1);
+    // The default code page is chosen at start-up; before that the locale's stands for it.
+    unsigned codePage = GetDefaultCodePage();
+    if (!platform::IsKnownCodePage(codePage))
+        codePage = unsigned(LocaleService_GetCodePage());
+    const int units = platform::MultiByteToWideChar(codePage, text.c_str(), -1, nullptr, 0);
+    return Py_BuildValue("i", std::max(units, 0));
 }
 
 PyObject* appSetDefaultFontName(PyObject*, PyObject* args)

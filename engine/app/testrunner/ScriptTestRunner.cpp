@@ -9,6 +9,7 @@
 #include "app/LocaleService.h"
 #include "app/PythonExceptionSender.h"
 #include "app/PythonLauncher.h"
+#include "app/PythonApplication.h"
 #include "app/PythonSystem.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
@@ -88,15 +89,19 @@ int main(int argc, char** argv)
     bool passed = false;
     {
         CLumoPackManager packs;
-        CPythonSystem settings;
+        // The application object owns the settings and the other engine singletons.
+        CPythonApplication application;
         CPythonExceptionSender sender;
         SetExceptionSender(&sender);
         RegisterScriptHostModules();
         CPythonLauncher launcher;
         if (launcher.Create())
             passed = RunTests(launcher, testFile);
-        settings.DestroyInterfaceHandler();
+        CPythonSystem::Instance().DestroyInterfaceHandler();
+        application.ReleaseScriptObjects();
         launcher.Finalize();
+        SetExceptionSender(nullptr);
+        application.Destroy();
     }
 
     if (!passed)
