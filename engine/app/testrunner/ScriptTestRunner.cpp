@@ -9,6 +9,7 @@
 #include "app/LocaleService.h"
 #include "app/PythonExceptionSender.h"
 #include "app/PythonLauncher.h"
+#include "app/PythonApplication.h"
 #include "app/PythonSystem.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
@@ -92,7 +93,8 @@ int main(int argc, char** argv)
     bool passed = false;
     {
         CLumoPackManager packs;
-        CPythonSystem settings;
+        // The application object owns the settings and the other engine singletons.
+        CPythonApplication application;
         CPythonPlayer player;
         CPythonNetworkStream network;
         CAccountConnector accountConnector;
@@ -103,11 +105,14 @@ int main(int argc, char** argv)
         CPythonLauncher launcher;
         if (launcher.Create())
             passed = RunTests(launcher, testFile);
-        settings.DestroyInterfaceHandler();
+        CPythonSystem::Instance().DestroyInterfaceHandler();
+        application.ReleaseScriptObjects();
         network.ReleaseScriptObjects();
         accountConnector.ReleaseScriptObjects();
         serverStateChecker.ReleaseScriptObjects();
         launcher.Finalize();
+        SetExceptionSender(nullptr);
+        application.Destroy();
     }
 
     if (!passed)
