@@ -28,6 +28,7 @@
 #include "ui/Line.h"
 #include "ui/MarkBox.h"
 #include "ui/MoveImageBox.h"
+#include "ui/MoveScaleImageBox.h"
 #include "ui/MoveTextLine.h"
 #include "ui/NumberLine.h"
 #include "ui/TextLine.h"
@@ -496,5 +497,44 @@ TEST_F(WidgetRender, MovingBoxesGlideAndArrive)
     }
     EXPECT_EQ(arrived, 10);
     EXPECT_EQ(m_host.Owners("OnEndMove"), (std::vector<std::string>{"box", "text"}));
+}
+TEST_F(WidgetRender, MoveScaleBoxGrowsOnTheFirstPartOfItsWayAndEndsAtItsBaseScale)
+{
+    WriteImage("red.tga", 4, 4, kRed);
+    UI::CMoveScaleImageBox* box = Make<UI::CMoveScaleImageBox>(0, 0, 0, 0, "box");
+    ASSERT_TRUE(box->LoadImage("red.tga"));
+    box->SetMovePosition(100, 0);
+    box->SetMoveSpeed(10);
+    box->SetMaxScale(2.0f);
+    // The first quarter of the squared way (50 pixels, 5 updates) grows by 0.2 per update.
+    box->SetMaxScaleRate(0.25f);
+    box->MoveStart();
+    std::vector<float> scales;
+    while (box->GetMove() && scales.size() < 20)
+    {
+        m_manager->Update();
+        scales.push_back(box->GetImageInstance()->GetScale().x);
+    }
+    ASSERT_EQ(scales.size(), 10u);
+    EXPECT_NEAR(scales[0], 1.2f, 1e-4);
+    EXPECT_NEAR(scales[4], 2.0f, 1e-4);
+    for (const float scale : scales)
+        EXPECT_LE(scale, 2.0f + 1e-4);
+    EXPECT_FLOAT_EQ(scales.back(), 1.0f);
+    EXPECT_EQ(m_host.Owners("OnEndMove").size(), 1u);
+}
+
+TEST_F(WidgetRender, RightToLeftCodePageAnchorsTextAtTheRightEdge)
+{
+    SetDefaultCodePage(1256);
+    UI::CTextLine* text = Make<UI::CTextLine>(30, 10, 50, 20);
+    m_manager->RunMouseMove(70, 15);
+    int32_t x = 0, y = 0;
+    text->GetMouseLocalPosition(x, y);
+    EXPECT_EQ(x, 80 - 70) << "measured from the right edge";
+    EXPECT_EQ(y, 5);
+    UI::CWindow* plain = Make<UI::CWindow>(30, 10, 50, 20);
+    plain->GetMouseLocalPosition(x, y);
+    EXPECT_EQ(x, 40);
 }
 } // namespace
