@@ -1,9 +1,12 @@
 #include "app/ScriptHostModules.h"
 
 #include "app/PythonLauncher.h"
+#include "ui/script/GraphicScriptModules.h"
 
 bool RegisterScriptHostModules()
 {
     return CPythonLauncher::AppendModule("pack", initpack) && CPythonLauncher::AppendModule("dbg", initdbg) && CPythonLauncher::AppendModule("systemSetting", initsystemSetting) &&
-           CPythonLauncher::AppendModule("rootlib", initrootlib) && CPythonLauncher::AppendModule("uiscriptlib", inituiscriptlib);
+           CPythonLauncher::AppendModule("rootlib", initrootlib) && CPythonLauncher::AppendModule("uiscriptlib", inituiscriptlib) &&
+           CPythonLauncher::AppendModule("grp", initgrp) && CPythonLauncher::AppendModule("grpImage", initgrpImage) &&
+           CPythonLauncher::AppendModule("grpText", initgrpText);
 }
