@@ -262,3 +262,26 @@ TEST_F(GfxRenderTarget, SavesTheBackBufferToPictureFiles)
     std::filesystem::remove_all(folder);
 }
 } // namespace
+
+namespace
+{
+// Shapes are drawn with the modulating default stages and no texture: the stage reads white,
+// so the shape keeps its diffuse colour.
+TEST_F(GfxRenderTarget, StageWithoutTextureModulatesWithWhite)
+{
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, kBlack, 1.0f, 0);
+    SetFlatColourPipeline(float(kWidth), float(kHeight));
+    m_device->SetTexture(0, nullptr);
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    m_device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    m_device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
+    m_device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    m_device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    m_device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_CURRENT);
+    DrawQuad(10, 10, 20, 20, kGreen);
+    std::vector<uint32_t> pixels;
+    uint32_t w = 0, h = 0;
+    ASSERT_TRUE(m_device->ReadBackBuffer(pixels, w, h));
+    EXPECT_EQ(At(pixels, w, 15, 15), kGreen);
+}
+} // namespace
