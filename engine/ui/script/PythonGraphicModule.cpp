@@ -169,7 +169,7 @@ PyMethodDef s_methods[] = {
      METH_VARARGS, nullptr},
     {"RenderUpButton", Draw<+[](int x, int y, int w, int h) { Graphic().RenderUpButton(float(x), float(y), float(x + w), float(y + h)); }>,
      METH_VARARGS, nullptr},
-    {"GetAvailableMemory", Draw<+[] { return int(Graphic().GetAvailableMemory()); }>, METH_VARARGS, nullptr},
+    {"GetAvailableMemory", Draw<+[] { return PyLong_FromUnsignedLong(Graphic().GetAvailableMemory()); }>, METH_VARARGS, nullptr},
     {"SaveScreenShot", Draw<SaveScreenShot>, METH_VARARGS, nullptr},
     {"SaveScreenShotToPath", Draw<SaveScreenShotToPath>, METH_VARARGS, nullptr},
     {"SetGamma", Draw<+[](float factor) { Graphic().SetGamma(factor); }>, METH_VARARGS, nullptr},

@@ -76,6 +76,10 @@ class PrimitiveTest(unittest.TestCase):
     def test_generate_color_packs_argb(self):
         self.assertEqual(grp.GenerateColor(1.0, 0.0, 0.0, 1.0) & 0xFFFFFFFF, fx.RED)
         self.assertEqual(grp.GenerateColor(0.0, 0.0, 1.0, 0.5) & 0xFFFFFFFF, 0x7F0000FF)
+        # The packed value goes back into the colour setters as it is.
+        grp.SetColor(grp.GenerateColor(0.0, 1.0, 0.0, 1.0))
+        grp.RenderBar(0, 0, 4, 4)
+        self.assertEqual(fx.pixel(1, 1), fx.GREEN)
 
     def test_camera_positions_are_three_floats(self):
         grp.SetEyeCamera(0.0, -100.0, 50.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0)
