@@ -2,6 +2,7 @@
 
 #include "app/PythonLauncher.h"
 #include "net/NetModules.h"
+#include "ui/script/GraphicScriptModules.h"
 
 bool RegisterScriptHostModules()
 {
@@ -9,5 +10,6 @@ bool RegisterScriptHostModules()
            CPythonLauncher::AppendModule("profiler", initprofiler) && CPythonLauncher::AppendModule("snd", initsnd) &&
            CPythonLauncher::AppendModule("net", initnet) && CPythonLauncher::AppendModule("ServerStateChecker", initServerStateChecker) &&
            CPythonLauncher::AppendModule("rootlib", initrootlib) && CPythonLauncher::AppendModule("uiscriptlib", inituiscriptlib) &&
+           CPythonLauncher::AppendModule("grp", initgrp) && CPythonLauncher::AppendModule("grpImage", initgrpImage) && CPythonLauncher::AppendModule("grpText", initgrpText) &&
            CPythonLauncher::AppendModule("app", initapp);
 }
