@@ -14,6 +14,8 @@
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "platform/window/MessageBox.h"
+#include "ui/WindowManager.h"
+#include "ui/script/WindowScriptHandles.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -90,12 +92,14 @@ int main(int argc, char** argv)
         CLumoPackManager packs;
         CPythonSystem settings;
         CPythonExceptionSender sender;
+        UI::CWindowManager windows;
         SetExceptionSender(&sender);
         RegisterScriptHostModules();
         CPythonLauncher launcher;
         if (launcher.Create())
             passed = RunTests(launcher, testFile);
         settings.DestroyInterfaceHandler();
+        CWindowScriptHandles::Clear();
         launcher.Finalize();
     }
 
