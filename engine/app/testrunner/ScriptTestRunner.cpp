@@ -19,6 +19,8 @@
 #include "net/PythonNetworkStream.h"
 #include "net/ServerStateChecker.h"
 #include "platform/window/MessageBox.h"
+#include "ui/WindowManager.h"
+#include "ui/script/WindowScriptHandles.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -100,6 +102,7 @@ int main(int argc, char** argv)
         CAccountConnector accountConnector;
         CServerStateChecker serverStateChecker;
         CPythonExceptionSender sender;
+        UI::CWindowManager windows;
         SetExceptionSender(&sender);
         RegisterScriptHostModules();
         CPythonLauncher launcher;
@@ -110,6 +113,7 @@ int main(int argc, char** argv)
         network.ReleaseScriptObjects();
         accountConnector.ReleaseScriptObjects();
         serverStateChecker.ReleaseScriptObjects();
+        CWindowScriptHandles::Clear();
         launcher.Finalize();
         SetExceptionSender(nullptr);
         application.Destroy();
