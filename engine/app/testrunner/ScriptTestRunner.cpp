@@ -14,7 +14,13 @@
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
+#include "gamedata/PythonPlayer.h"
+#include "net/AccountConnector.h"
+#include "net/PythonNetworkStream.h"
+#include "net/ServerStateChecker.h"
 #include "platform/window/MessageBox.h"
+#include "ui/WindowManager.h"
+#include "ui/script/WindowScriptHandles.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -91,7 +97,12 @@ int main(int argc, char** argv)
         CLumoPackManager packs;
         // The application object owns the settings and the other engine singletons.
         CPythonApplication application;
+        CPythonPlayer player;
+        CPythonNetworkStream network;
+        CAccountConnector accountConnector;
+        CServerStateChecker serverStateChecker;
         CPythonExceptionSender sender;
+        UI::CWindowManager windows;
         SetExceptionSender(&sender);
         RegisterScriptHostModules();
         CPythonLauncher launcher;
@@ -99,6 +110,10 @@ int main(int argc, char** argv)
             passed = RunTests(launcher, testFile);
         CPythonSystem::Instance().DestroyInterfaceHandler();
         application.ReleaseScriptObjects();
+        network.ReleaseScriptObjects();
+        accountConnector.ReleaseScriptObjects();
+        serverStateChecker.ReleaseScriptObjects();
+        CWindowScriptHandles::Clear();
         launcher.Finalize();
         SetExceptionSender(nullptr);
         application.Destroy();

@@ -1,0 +1,12 @@
+#include "ui/Layer.h"
+
+#include "base/CRC32.h"
+
+namespace UI
+{
+uint32_t CLayer::Type()
+{
+    static const uint32_t type = GetCRC32("CLayer", 6);
+    return type;
+}
+} // namespace UI
