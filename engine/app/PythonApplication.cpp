@@ -16,6 +16,7 @@ CPythonApplication::CPythonApplication()
     platform::InstallCrashDumpFilter(kRevision);
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
+    m_cameraManager.AddCamera(kSpecialCamera);
     m_cameraManager.SetCurrentCamera(kSpecialCamera);
 }
 

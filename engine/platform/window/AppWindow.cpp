@@ -35,7 +35,11 @@ struct SWindowService
     HWND capture = nullptr;
     int cursorCounter = 0;
     SDL_Cursor* blankCursor = nullptr;
+    bool ignoreSystemFocus = false;
 };
+
+// Marks window events made by InjectWindowEvent.
+constexpr Sint32 kInjectedEvent = 0x1EC7ED;
 SWindowService s_service;
 
 SWindowRecord* FindRecord(HWND window)
@@ -80,6 +84,9 @@ void TranslateWindowEvent(const SDL_WindowEvent& event)
 {
     SWindowRecord* record = RecordForWindowId(event.windowID);
     if (!record)
+        return;
+    const bool focusEvent = event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    if (focusEvent && s_service.ignoreSystemFocus && event.data1 != kInjectedEvent)
         return;
     switch (event.event)
     {
@@ -597,6 +604,11 @@ int ShowCursor(bool show)
     return s_service.cursorCounter;
 }
 
+void IgnoreSystemFocusChanges(bool ignore)
+{
+    s_service.ignoreSystemFocus = ignore;
+}
+
 void InjectKeyEvent(HWND window, uint8_t keyCode, bool down)
 {
     SDL_Event event{};
@@ -658,6 +670,7 @@ void InjectWindowEvent(HWND window, EWindowEvent kind)
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = WindowId(window);
+    event.window.data1 = kInjectedEvent;
     switch (kind)
     {
     case EWindowEvent::Close: event.window.event = SDL_WINDOWEVENT_CLOSE; break;

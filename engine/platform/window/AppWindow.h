@@ -106,4 +106,7 @@ enum class EWindowEvent
     Restored,
 };
 void InjectWindowEvent(HWND window, EWindowEvent event);
+// With ignore, focus changes of the system are dropped and only injected ones count (tests on
+// a display shared with other programs' windows, which may take the focus at any moment).
+void IgnoreSystemFocusChanges(bool ignore);
 } // namespace platform
