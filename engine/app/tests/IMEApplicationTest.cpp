@@ -17,6 +17,9 @@
 
 namespace
 {
+constexpr WPARAM kOpenCandidate = 5;  // IMN_OPENCANDIDATE
+constexpr WPARAM kCloseCandidate = 4; // IMN_CLOSECANDIDATE
+
 class CIMERecordingTarget : public CRecordingUITarget
 {
 public:
@@ -31,16 +34,21 @@ public:
         return true;
     }
     void SendIMEChangeCodePage() override { Add("IMEChangeCodePage"); }
+    void SendIMEOpenCandidateList() override { Add("IMEOpenCandidateList"); }
+    void SendIMECloseCandidateList() override { Add("IMECloseCandidateList"); }
 };
 
 class IMEApplicationTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Start(""); }
+
+    void Start(const std::string& extraSettings)
     {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
-        TestFolder::Write("Settings/varek2.cfg", "WIDTH\t800\nHEIGHT\t600\nWINDOWED\t1\nNO_SOUND_CARD\t1\n");
+        TestFolder::Write("Settings/varek2.cfg",
+                          "WIDTH\t800\nHEIGHT\t600\nWINDOWED\t1\nNO_SOUND_CARD\t1\n" + extraSettings);
         m_app = std::make_unique<CPythonApplication>();
         m_app->SetFrameClock(&m_clock);
         ASSERT_TRUE(m_app->Create(nullptr, "ime test", 800, 600, 1));
@@ -142,4 +150,25 @@ TEST_F(IMEApplicationTest, NothingIsTypedWithoutCapture)
     Pump();
     EXPECT_EQ(Text(), "");
     EXPECT_TRUE(ImeEvents().empty());
+}
+
+TEST_F(IMEApplicationTest, CandidateNotificationsGoToTheFocusedWindow)
+{
+    m_app->WindowProcedure(m_window, WM_IME_NOTIFY, kOpenCandidate, 0);
+    m_app->WindowProcedure(m_window, WM_IME_NOTIFY, kCloseCandidate, 0);
+    EXPECT_EQ(ImeEvents(), (std::vector<std::string>{"IMEOpenCandidateList", "IMEUpdate", "IMECloseCandidateList",
+                                                     "IMEUpdate"}));
+}
+
+class IMESystemCandidateTest : public IMEApplicationTest
+{
+protected:
+    void SetUp() override { Start("USE_DEFAULT_IME\t1\n"); }
+};
+
+TEST_F(IMESystemCandidateTest, CandidateNotificationsAreLeftToTheSystem)
+{
+    m_app->WindowProcedure(m_window, WM_IME_NOTIFY, kOpenCandidate, 0);
+    m_app->WindowProcedure(m_window, WM_IME_NOTIFY, kCloseCandidate, 0);
+    EXPECT_EQ(ImeEvents(), (std::vector<std::string>{"IMEUpdate", "IMEUpdate"}));
 }
