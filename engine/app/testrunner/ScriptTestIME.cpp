@@ -111,7 +111,7 @@ PyObject* Notify(PyObject*, PyObject* args)
     int code = 0;
     if (!PyTuple_GetInteger(args, 0, &code))
         return Py_BadArgument();
-    Route(TestWindow(), ime::kMessageNotify, static_cast<uintptr_t>(code), 0);
+    Route(TestWindow(), WM_IME_NOTIFY, static_cast<uintptr_t>(code), 0);
     Py_RETURN_NONE;
 }
 
