@@ -3,6 +3,7 @@
 #include "app/FrameClock.h"
 #include "app/InputKeyboard.h"
 #include "app/MSApplication.h"
+#include "app/PythonIME.h"
 #include "app/PythonResource.h"
 #include "app/PythonSystem.h"
 #include "app/PythonUtils.h"
@@ -249,6 +250,7 @@ private:
     CTimer m_timer;
     CLightManager m_lightManager;
     CCameraManager m_cameraManager;
+    CPythonIME m_pythonIME;
     CPythonResource m_pythonResource;
     CGraphicDevice m_graphicDevice;
     CPythonSystem m_pythonSystem;

@@ -21,6 +21,7 @@
 #include "platform/window/MessageBox.h"
 #include "ui/WindowManager.h"
 #include "ui/script/WindowScriptHandles.h"
+#include "ScriptTestIME.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
         CPythonExceptionSender sender;
         UI::CWindowManager windows;
         SetExceptionSender(&sender);
+        CScriptTestIME ime;
         RegisterScriptHostModules();
         CPythonLauncher launcher;
         if (launcher.Create())
@@ -114,6 +116,7 @@ int main(int argc, char** argv)
         accountConnector.ReleaseScriptObjects();
         serverStateChecker.ReleaseScriptObjects();
         CWindowScriptHandles::Clear();
+        ime.ReleaseHandler();
         launcher.Finalize();
         SetExceptionSender(nullptr);
         application.Destroy();
