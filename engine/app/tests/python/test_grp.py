@@ -18,6 +18,12 @@ def tearDownModule():
     fx.stop()
 
 
+class ModuleTest(unittest.TestCase):
+    def test_engine_module_replaces_the_standard_built_in_of_its_name(self):
+        self.assertTrue(hasattr(grp, "RenderBar"))
+        self.assertFalse(hasattr(grp, "getgrall"))
+
+
 class PrimitiveTest(unittest.TestCase):
     def setUp(self):
         import grpTestDevice
