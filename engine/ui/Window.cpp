@@ -94,6 +94,11 @@ uint32_t CWindow::Type()
     return kWindowType;
 }
 
+uint32_t CWindow::MakeType(const char* className)
+{
+    return GetCRC32(className, std::strlen(className));
+}
+
 bool CWindow::IsType(uint32_t type) const
 {
     return type == kWindowType;

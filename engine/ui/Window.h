@@ -126,6 +126,8 @@ public:
     virtual bool IsWindow() const { return true; }
 
     static uint32_t Type();
+    // The kind number of a class name (its CRC-32), as IsType compares it.
+    static uint32_t MakeType(const char* className);
 
     void SetName(const char* name) { m_name = name ? name : ""; }
     const std::string& GetName() const { return m_name; }
@@ -217,6 +219,13 @@ protected:
     bool CallTruth(const char* method, std::initializer_list<long> args = {}) const;
 
     void SetParentPointer(CWindow* parent) { m_parent = parent; }
+    // For widgets that place themselves: stores the local position and the rectangle as given.
+    void StorePlacement(int32_t x, int32_t y, const RECT& rect)
+    {
+        m_x = x;
+        m_y = y;
+        m_rect = rect;
+    }
     // The rectangle from x, y, size and the parent, without touching the children.
     void ComputeRect();
     void UpdateChildrenRect();

@@ -2,6 +2,24 @@
 
 #include "base/LogFile.h"
 #include "platform/time/Clock.h"
+#include "ui/AniImageBox.h"
+#include "ui/Bar.h"
+#include "ui/Bar3D.h"
+#include "ui/Box.h"
+#include "ui/Button.h"
+#include "ui/Circle.h"
+#include "ui/DragButton.h"
+#include "ui/ExpandedImageBox.h"
+#include "ui/ImageBox.h"
+#include "ui/Line.h"
+#include "ui/MarkBox.h"
+#include "ui/MoveImageBox.h"
+#include "ui/MoveScaleImageBox.h"
+#include "ui/MoveTextLine.h"
+#include "ui/NumberLine.h"
+#include "ui/RadioButton.h"
+#include "ui/TextLine.h"
+#include "ui/ToggleButton.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,10 +119,136 @@ CWindow* CWindowManager::RegisterWindow(PyObject* handler, const char* layer)
     return Register<CWindow>(handler, layer);
 }
 
+CWindow* CWindowManager::RegisterTextLine(PyObject* handler, const char* layer)
+{
+    return Register<CTextLine>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterMarkBox(PyObject* handler, const char* layer)
+{
+    return Register<CMarkBox>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterImageBox(PyObject* handler, const char* layer)
+{
+    return Register<CImageBox>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterExpandedImageBox(PyObject* handler, const char* layer)
+{
+    return Register<CExpandedImageBox>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterAniImageBox(PyObject* handler, const char* layer)
+{
+    return Register<CAniImageBox>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterButton(PyObject* handler, const char* layer)
+{
+    return Register<CButton>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterRadioButton(PyObject* handler, const char* layer)
+{
+    return Register<CRadioButton>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterToggleButton(PyObject* handler, const char* layer)
+{
+    return Register<CToggleButton>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterDragButton(PyObject* handler, const char* layer)
+{
+    return Register<CDragButton>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterBox(PyObject* handler, const char* layer)
+{
+    return Register<CBox>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterBar(PyObject* handler, const char* layer)
+{
+    return Register<CBar>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterLine(PyObject* handler, const char* layer)
+{
+    return Register<CLine>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterBar3D(PyObject* handler, const char* layer)
+{
+    return Register<CBar3D>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterNumberLine(PyObject* handler, const char* layer)
+{
+    return Register<CNumberLine>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterCircle(PyObject* handler, const char* layer)
+{
+    return Register<CCircle>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterMoveTextLine(PyObject* handler, const char* layer)
+{
+    return Register<CMoveTextLine>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterMoveImageBox(PyObject* handler, const char* layer)
+{
+    return Register<CMoveImageBox>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterMoveScaleImageBox(PyObject* handler, const char* layer)
+{
+    return Register<CMoveScaleImageBox>(handler, layer);
+}
+
 std::unique_ptr<CWindow> CWindowManager::CreateWindowByKind(PyObject* handler, int32_t kind)
 {
     switch (kind)
     {
+    case 3:
+        return std::make_unique<CTextLine>(handler);
+    case 4:
+        return std::make_unique<CMarkBox>(handler);
+    case 5:
+        return std::make_unique<CImageBox>(handler);
+    case 6:
+        return std::make_unique<CExpandedImageBox>(handler);
+    case 7:
+        return std::make_unique<CAniImageBox>(handler);
+    case 8:
+        return std::make_unique<CButton>(handler);
+    case 9:
+        return std::make_unique<CRadioButton>(handler);
+    case 10:
+        return std::make_unique<CToggleButton>(handler);
+    case 11:
+        return std::make_unique<CDragButton>(handler);
+    case 12:
+        return std::make_unique<CBox>(handler);
+    case 13:
+        return std::make_unique<CBar>(handler);
+    case 14:
+        return std::make_unique<CLine>(handler);
+    case 15:
+        return std::make_unique<CBar3D>(handler);
+    case 16:
+        return std::make_unique<CNumberLine>(handler);
+    case 17:
+        return std::make_unique<CCircle>(handler);
+    case 18:
+        return std::make_unique<CMoveTextLine>(handler);
+    case 19:
+        return std::make_unique<CMoveImageBox>(handler);
+    case 20:
+        return std::make_unique<CMoveScaleImageBox>(handler);
     default:
         return std::make_unique<CWindow>(handler);
     }

@@ -46,6 +46,24 @@ public:
     // refused with a log line (null).
     CWindow* RegisterWindow(PyObject* handler, const char* layer);
     CWindow* RegisterWindowByKind(PyObject* handler, int32_t kind, const char* layer);
+    CWindow* RegisterTextLine(PyObject* handler, const char* layer);
+    CWindow* RegisterMarkBox(PyObject* handler, const char* layer);
+    CWindow* RegisterImageBox(PyObject* handler, const char* layer);
+    CWindow* RegisterExpandedImageBox(PyObject* handler, const char* layer);
+    CWindow* RegisterAniImageBox(PyObject* handler, const char* layer);
+    CWindow* RegisterButton(PyObject* handler, const char* layer);
+    CWindow* RegisterRadioButton(PyObject* handler, const char* layer);
+    CWindow* RegisterToggleButton(PyObject* handler, const char* layer);
+    CWindow* RegisterDragButton(PyObject* handler, const char* layer);
+    CWindow* RegisterBox(PyObject* handler, const char* layer);
+    CWindow* RegisterBar(PyObject* handler, const char* layer);
+    CWindow* RegisterLine(PyObject* handler, const char* layer);
+    CWindow* RegisterBar3D(PyObject* handler, const char* layer);
+    CWindow* RegisterNumberLine(PyObject* handler, const char* layer);
+    CWindow* RegisterCircle(PyObject* handler, const char* layer);
+    CWindow* RegisterMoveTextLine(PyObject* handler, const char* layer);
+    CWindow* RegisterMoveImageBox(PyObject* handler, const char* layer);
+    CWindow* RegisterMoveScaleImageBox(PyObject* handler, const char* layer);
 
     // Generic form for every widget class: T is constructed from the handler.
     template <typename T>

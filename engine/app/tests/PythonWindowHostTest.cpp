@@ -1,0 +1,107 @@
+#include "PythonEnvironment.h"
+
+#include "app/PythonWindowHost.h"
+#include "ui/WindowManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Runs Python statements in __main__.
+void RunPython(const char* code)
+{
+    PyObject* main = PyImport_AddModule("__main__");
+    PyObject* dict = PyModule_GetDict(main);
+    PyObject* result = PyRun_String(code, Py_file_input, dict, dict);
+    if (!result)
+        PyErr_Print();
+    ASSERT_NE(result, nullptr) << code;
+    Py_DECREF(result);
+}
+
+class PythonWindowHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestLauncher();
+        RunPython("class Owner:\n"
+            "    def __init__(self):\n"
+            "        self.calls = []\n"
+            "    def OnMouseLeftButtonDown(self):\n"
+            "        self.calls.append('down')\n"
+            "    def OnMouseRightButtonDown(self):\n"
+            "        self.calls.append('right')\n"
+            "        return 1\n"
+            "    def OnMouseWheel(self, delta):\n"
+            "        self.calls.append(delta)\n"
+            "        return True\n"
+            "    def OnMouseWheelButtonUp(self):\n"
+            "        return None\n"
+            "    def OnMouseWheelButtonDown(self):\n"
+            "        return 0.0\n"
+            "    def OnKeyUp(self, key):\n"
+            "        raise ValueError('script fault')\n"
+            "    def DeattachObject(self):\n"
+            "        self.calls.append('deattach')\n"
+            "owner = Owner()\n");
+        m_owner = Eval("owner");
+    }
+
+    void TearDown() override
+    {
+        Py_XDECREF(m_owner);
+        RunPython("del owner");
+    }
+
+    PyObject* Calls() { return Eval("owner.calls"); }
+
+    CPythonWindowHost m_host;
+    PyObject* m_owner = nullptr;
+};
+
+TEST_F(PythonWindowHostTest, EventsCallTheOwnersMethodsByName)
+{
+    UI::CWindow window(m_owner);
+    EXPECT_FALSE(window.OnMouseLeftButtonDown()) << "None leaves the press unhandled";
+    EXPECT_TRUE(window.OnMouseRightButtonDown());
+    EXPECT_TRUE(window.OnMouseWheel(0xFF88));
+    EXPECT_TRUE(window.OnMouseWheelButtonUp()) << "None handles a wheel-button event";
+    EXPECT_FALSE(window.OnMouseWheelButtonDown());
+    EXPECT_FALSE(window.OnMouseMiddleButtonDown()) << "missing method";
+    EXPECT_FALSE(window.OnKeyUp(3)) << "a raising method counts as unhandled";
+    EXPECT_FALSE(PyErr_Occurred());
+    PyObject* calls = Calls();
+    PyObject* expected = Eval("['down', 'right', -120]");
+    EXPECT_EQ(PyObject_RichCompareBool(calls, expected, Py_EQ), 1);
+    Py_DECREF(calls);
+    Py_DECREF(expected);
+}
+
+TEST_F(PythonWindowHostTest, InstanceAttributesCountAsMethods)
+{
+    RunPython("owner.OnKeyDown = lambda key: key == 30");
+    UI::CWindow window(m_owner);
+    EXPECT_TRUE(window.OnKeyDown(30));
+    EXPECT_FALSE(window.OnKeyDown(31));
+    RunPython("owner.OnPressEscapeKey = 5");
+    EXPECT_FALSE(window.OnPressEscapeKey()) << "not callable";
+}
+
+TEST_F(PythonWindowHostTest, MouseHandlerIsHeldByAReference)
+{
+    UI::CWindowManager manager;
+    PyObject* handler = Eval("Owner()");
+    const Py_ssize_t before = Py_REFCNT(handler);
+    manager.SetMouseHandler(handler);
+    EXPECT_EQ(Py_REFCNT(handler), before + 1);
+    manager.AttachIcon(1, 2, 3, 1, 1);
+    manager.DeattachIcon();
+    PyObject* calls = PyObject_GetAttrString(handler, "calls");
+    EXPECT_EQ(PyList_Size(calls), 1);
+    Py_DECREF(calls);
+    manager.SetMouseHandler(nullptr);
+    EXPECT_EQ(Py_REFCNT(handler), before);
+    Py_DECREF(handler);
+}
+} // namespace
