@@ -2,6 +2,7 @@
 // requirement-sign group checks that the window is a slot window (grid slot windows are).
 
 #include "base/LogFile.h"
+#include "ui/GraphicScriptHandles.h"
 #include "ui/GridSlotWindow.h"
 #include "ui/SlotWindow.h"
 #include "ui/WindowManager.h"
@@ -49,11 +50,13 @@ PyObject* SetSlotBaseImage(TWindow w, std::string fileName, float r, float g, fl
     return Py_BuildNone();
 }
 
-// The icon's image resource by its script handle.
+// The icon's image resource by its script handle; a stale or made-up handle is refused.
 CGraphicImage* FindIconImage(int handle)
 {
-    TraceError("wndMgr.SetSlot: %d is not an image handle", handle);
-    return nullptr;
+    CGraphicImage* image = CGraphicScriptHandles::FindImageResource(handle);
+    if (!image)
+        TraceError("wndMgr.SetSlot: %d is not an image handle", handle);
+    return image;
 }
 
 // The optional colour of SetSlot: a tuple of exactly four numbers.
