@@ -19,6 +19,7 @@
 #include "net/PythonNetworkStream.h"
 #include "net/ServerStateChecker.h"
 #include "platform/window/MessageBox.h"
+#include "app/PythonWindowHost.h"
 #include "ui/WindowManager.h"
 #include "ui/script/WindowScriptHandles.h"
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
         CAccountConnector accountConnector;
         CServerStateChecker serverStateChecker;
         CPythonExceptionSender sender;
+        CPythonWindowHost windowHost;
         UI::CWindowManager windows;
         SetExceptionSender(&sender);
         RegisterScriptHostModules();
@@ -113,7 +115,9 @@ int main(int argc, char** argv)
         network.ReleaseScriptObjects();
         accountConnector.ReleaseScriptObjects();
         serverStateChecker.ReleaseScriptObjects();
+        windows.SetMouseHandler(nullptr);
         CWindowScriptHandles::Clear();
+        windowHost.ReleaseScriptObjects();
         launcher.Finalize();
         SetExceptionSender(nullptr);
         application.Destroy();
