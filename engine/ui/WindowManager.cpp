@@ -53,7 +53,10 @@ CWindowManager::~CWindowManager()
 {
     SetMouseHandler(nullptr);
     // Windows the scripts never destroyed are freed here; none of them is used afterwards.
+    // They are taken out first, so a window freed now finds no window owned by the manager.
+    auto windows = std::move(m_windows);
     m_windows.clear();
+    windows.clear();
     m_pendingWindows.clear();
     m_keyDownWindows.clear();
     m_layers.clear();
@@ -313,7 +316,7 @@ void CWindowManager::DestroyPendingWindows()
     std::set<CWindow*> pending;
     pending.swap(m_pendingWindows);
     for (CWindow* window : pending)
-        m_windows.erase(window);
+        m_windows.extract(window); // freed once out of the map: a destructor may ask the manager
 }
 
 void CWindowManager::Update()
