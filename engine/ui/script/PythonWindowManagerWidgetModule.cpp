@@ -91,8 +91,7 @@ PyObject* SetFontColor(TText w, TArgs args)
     if (count != 4 || !PyTuple_GetFloat(args.tuple, 1, &rgb[0]) || !PyTuple_GetFloat(args.tuple, 2, &rgb[1]) ||
         !PyTuple_GetFloat(args.tuple, 3, &rgb[2]))
         return Fail();
-    const auto channel = [](float value) { return uint32_t(uint8_t(int32_t(value * 255.0f))); };
-    w->SetFontColor(0xFF000000u | (channel(rgb[0]) << 16) | (channel(rgb[1]) << 8) | channel(rgb[2]));
+    w->SetFontColor(PackFontColor(rgb[0], rgb[1], rgb[2]));
     return Py_BuildNone();
 }
 

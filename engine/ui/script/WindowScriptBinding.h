@@ -172,6 +172,10 @@ PyObject* Bind(PyObject*, PyObject* args)
     return CallWith(Fn, args, std::make_index_sequence<Arity(Fn)>{});
 }
 
+// Three floats 0..1 as an opaque ARGB colour: each channel the float times 255, truncated
+// (values outside 0..1, NaN included, are held to the range).
+uint32_t PackFontColor(float r, float g, float b);
+
 // (x, y) as a tuple of two ints.
 inline PyObject* BuildPair(int32_t x, int32_t y)
 {
