@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -104,7 +105,8 @@ int main(int argc, char** argv)
         CServerStateChecker serverStateChecker;
         CPythonExceptionSender sender;
         CPythonWindowHost windowHost;
-        UI::CWindowManager windows;
+        // Windows hold images of the application's resources: they go before the application.
+        auto windows = std::make_unique<UI::CWindowManager>();
         SetExceptionSender(&sender);
         RegisterScriptHostModules();
         CPythonLauncher launcher;
@@ -115,11 +117,12 @@ int main(int argc, char** argv)
         network.ReleaseScriptObjects();
         accountConnector.ReleaseScriptObjects();
         serverStateChecker.ReleaseScriptObjects();
-        windows.SetMouseHandler(nullptr);
+        windows->SetMouseHandler(nullptr);
         CWindowScriptHandles::Clear();
         windowHost.ReleaseScriptObjects();
         launcher.Finalize();
         SetExceptionSender(nullptr);
+        windows.reset();
         application.Destroy();
     }
 

@@ -16,6 +16,7 @@ def setUpModule():
 
 
 def tearDownModule():
+    wndMgrTest.Update()
     fx.stop()
 
 

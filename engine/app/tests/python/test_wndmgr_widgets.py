@@ -3,6 +3,7 @@ import unittest
 
 import grp_fixture as fx
 import wndMgr
+import wndMgrTest
 
 
 def setUpModule():
@@ -10,6 +11,8 @@ def setUpModule():
 
 
 def tearDownModule():
+    # Destroyed windows release their images before the device and its resources go.
+    wndMgrTest.Update()
     fx.stop()
 
 
