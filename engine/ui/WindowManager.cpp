@@ -9,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/Circle.h"
 #include "ui/DragButton.h"
+#include "ui/GridSlotWindow.h"
 #include "ui/ExpandedImageBox.h"
 #include "ui/ImageBox.h"
 #include "ui/Line.h"
@@ -216,6 +217,10 @@ std::unique_ptr<CWindow> CWindowManager::CreateWindowByKind(PyObject* handler, i
 {
     switch (kind)
     {
+    case 1:
+        return std::make_unique<CSlotWindow>(handler);
+    case 2:
+        return std::make_unique<CGridSlotWindow>(handler);
     case 3:
         return std::make_unique<CTextLine>(handler);
     case 4:

@@ -541,3 +541,14 @@ TEST(SlotWindowShutdownTest, ManagerGoingFreesSlotWindowsAndTheirChildrenOnce)
     manager.reset(); // AddressSanitizer reports a window freed twice or used after freeing
 }
 } // namespace
+
+namespace
+{
+TEST_F(SlotWindowTest, KindNumbersMakeSlotWindows)
+{
+    EXPECT_TRUE(m_manager.RegisterWindowByKind(nullptr, 1, "UI")->IsType(CSlotWindow::Type()));
+    CWindow* grid = m_manager.RegisterWindowByKind(nullptr, 2, "UI");
+    EXPECT_TRUE(grid->IsType(CGridSlotWindow::Type()));
+    EXPECT_FALSE(m_manager.RegisterWindowByKind(nullptr, 0, "UI")->IsType(CSlotWindow::Type()));
+}
+} // namespace
