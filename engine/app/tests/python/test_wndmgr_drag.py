@@ -194,5 +194,41 @@ class ScreenshotTest(unittest.TestCase):
         self.assertTrue(fx.near(shot(8, 70), fx.BLACK, 24), hex(shot(8, 70)))
 
 
+class PickingHighlightTest(unittest.TestCase):
+    def setUp(self):
+        import grpTestDevice
+        self.device = grpTestDevice
+        wndMgr.SetScreenSize(fx.WIDTH, fx.HEIGHT)
+        wndMgrTest.SetResolution(fx.WIDTH, fx.HEIGHT)
+        self.owner = SlotOwner("grid", [])
+        self.grid = wndMgr.RegisterGridSlotWindow(self.owner, "UI")
+        wndMgr.ArrangeSlot(self.grid, 0, 3, 1, 32, 32, 0, 0)
+        wndMgr.SetWindowPosition(self.grid, 16, 16)
+        wndMgr.SetSlotType(self.grid, 1)
+        wndMgr.SetSlot(self.grid, 0, 100, 1, 1, 0)
+        wndMgr.SetSlot(self.grid, 1, 200, 1, 1, 0)
+        wndMgr.RefreshSlot(self.grid)
+        wndMgr.Show(self.grid)
+        wndMgr.AttachIcon(1, 100, 0, 1, 1)
+
+    def tearDown(self):
+        wndMgr.SetAttachingFlag(0)
+        wndMgr.Destroy(self.grid)
+        wndMgrTest.Update()
+
+    def drawn_at(self, column):
+        x, y = centre(16, 16, column, 0)
+        wndMgrTest.MouseMove(x, y)
+        self.device.Clear()
+        wndMgrTest.Render()
+        return fx.pixel(x, y)
+
+    def test_free_and_own_cells_are_white_taken_cells_red(self):
+        grey, dark_red = 0xFF808080, 0xFF800000
+        self.assertTrue(fx.near(self.drawn_at(2), grey, 12), hex(self.drawn_at(2)))
+        self.assertTrue(fx.near(self.drawn_at(0), grey, 12), hex(self.drawn_at(0)))
+        self.assertTrue(fx.near(self.drawn_at(1), dark_red, 12), hex(self.drawn_at(1)))
+
+
 if __name__ == "__main__":
     unittest.main()
