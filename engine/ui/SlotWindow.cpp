@@ -247,6 +247,12 @@ bool CSlotWindow::AppendSlot(int32_t slotNumber, int32_t x, int32_t y, int32_t w
         TraceError("CSlotWindow::AppendSlot - too many slots (%zu), slot %d refused", m_slots.size(), slotNumber);
         return false;
     }
+    const auto inRange = [](int32_t value, int32_t low) { return value >= low && value <= kMaxSlotExtent; };
+    if (!inRange(x, -kMaxSlotExtent) || !inRange(y, -kMaxSlotExtent) || !inRange(width, 0) || !inRange(height, 0))
+    {
+        TraceError("CSlotWindow::AppendSlot - slot %d at (%d, %d) of %d x %d refused", slotNumber, x, y, width, height);
+        return false;
+    }
     SSlot& slot = m_slots.emplace_back();
     slot.slotNumber = slotNumber;
     slot.x = x;

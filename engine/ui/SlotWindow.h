@@ -116,6 +116,8 @@ public:
     static constexpr int32_t kCellSize = 32;
     // More slots than any inventory has; an append beyond it is refused with a log line.
     static constexpr size_t kMaxSlots = 65536;
+    // Slot positions and sizes beyond this many pixels are refused.
+    static constexpr int32_t kMaxSlotExtent = 1 << 16;
 
     struct SImageInstanceDeleter
     {
@@ -180,6 +182,7 @@ public:
     virtual void OnRefreshSlot() {}
 
     // Slot management. A slot number that does not exist does nothing and answers false or 0.
+    // AppendSlot refuses, with a log line, a position or size outside kMaxSlotExtent.
     bool AppendSlot(int32_t slotNumber, int32_t x, int32_t y, int32_t width, int32_t height);
     // image may be null (an item without picture).
     void SetSlot(int32_t slotNumber, int32_t itemIndex, uint8_t itemWidth, uint8_t itemHeight, CGraphicImage* image,

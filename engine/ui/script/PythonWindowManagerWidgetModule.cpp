@@ -26,6 +26,9 @@
 #include "ui/script/WindowManagerScriptModule.h"
 #include "ui/script/WindowScriptBinding.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace wndscript
 {
 namespace
@@ -206,7 +209,10 @@ const PyMethodDef kWidgetMethods[] = {
             static_cast<CExpandedImageBox*>(w.window)->SetClipRect(left, top, right, bottom, keep.value);
     }),
     W_METHOD("AppendImage", +[](TKind<CAniImageBox> w, std::string fileName) { w->AppendImage(fileName.c_str()); }),
-    W_METHOD("SetDelay", +[](TKind<CAniImageBox> w, float delay) { w->SetDelay(int32_t(delay)); }),
+    // Truncated toward zero; the box keeps 8 bits, so the value is held to 0..255 first.
+    W_METHOD("SetDelay", +[](TKind<CAniImageBox> w, float delay) {
+        w->SetDelay(std::isnan(delay) ? 0 : int32_t(std::clamp(delay, 0.0f, 255.0f)));
+    }),
 
     W_METHOD("MarkBox_SetImageFilename", +[](TKind<CMarkBox> w, std::string fileName) { w->SetImageFileName(fileName.c_str()); }),
     W_METHOD("MarkBox_SetIndex", +[](TKind<CMarkBox> w, int index) { w->SetIndex(index); }),

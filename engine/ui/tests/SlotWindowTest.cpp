@@ -544,6 +544,20 @@ TEST(SlotWindowShutdownTest, ManagerGoingFreesSlotWindowsAndTheirChildrenOnce)
 
 namespace
 {
+TEST_F(SlotWindowTest, AppendSlotRefusesRectanglesOutOfBounds)
+{
+    CSlotWindow* slots = Make<CSlotWindow>("quick", 0, 0);
+    struct SCase
+    {
+        int32_t x, y, width, height;
+        bool accepted;
+    };
+    for (const SCase c : {SCase{0, 0, 32, 32, true}, SCase{-40, 0, 32, 32, true}, SCase{0, 0, -1, 32, false},
+                          SCase{0, 0, 32, 1 << 30, false}, SCase{INT32_MAX, 0, 32, 32, false}, SCase{0, INT32_MIN, 32, 32, false}})
+        EXPECT_EQ(slots->AppendSlot(1, c.x, c.y, c.width, c.height), c.accepted) << c.x << "," << c.y << " " << c.width << "x" << c.height;
+    EXPECT_EQ(slots->GetSlotCount(), 2);
+}
+
 TEST_F(SlotWindowTest, KindNumbersMakeSlotWindows)
 {
     EXPECT_TRUE(m_manager.RegisterWindowByKind(nullptr, 1, "UI")->IsType(CSlotWindow::Type()));

@@ -95,6 +95,12 @@ class ImageTest(WidgetCase):
         self.assertEqual(wndMgr.GetMove(plain), 0)
         self.assertIsNone(wndMgr.SetScale(box, 2.0, 2.0))
 
+    def test_animation_delay_out_of_range_is_held(self):
+        box = self.make(wndMgr.RegisterAniImageBox)
+        for delay in (6.9, -3.0, 1e30, float("nan"), float("inf")):
+            with self.subTest(delay=delay):
+                self.assertIsNone(wndMgr.SetDelay(box, delay))
+
     def test_moving_boxes(self):
         for register in (wndMgr.RegisterMoveImageBox, wndMgr.RegisterMoveScaleImageBox, wndMgr.RegisterMoveTextLine):
             with self.subTest(register=register.__name__):
