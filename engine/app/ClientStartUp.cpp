@@ -22,6 +22,7 @@
 #include "platform/process/ProgramPath.h"
 #include "platform/window/AppWindow.h"
 #include "platform/window/MessageBox.h"
+#include "ui/script/WindowScriptHandles.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -316,6 +317,7 @@ bool Main(const std::string& commandLine)
             // Every engine object lets go of its script objects before the interpreter ends.
             CPythonSystem::Instance().DestroyInterfaceHandler();
             application->ReleaseScriptObjects();
+            CWindowScriptHandles::Clear();
             launcher.Finalize();
             SetExceptionSender(nullptr);
         }

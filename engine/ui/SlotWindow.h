@@ -6,12 +6,16 @@
 // and tells its handler through slot events ("OnSelectItemSlot", "OnOverInItem", ...).
 // Main thread only.
 
+#include "ui/AniImageBox.h"
+#include "ui/Button.h"
 #include "ui/Window.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CGraphicImage;
@@ -19,9 +23,70 @@ class CGraphicImageInstance;
 
 namespace UI
 {
+class CImageBox;
+class CNumberLine;
+
 class CSlotWindow : public CWindow
 {
 public:
+    // A small button on a slot (kind 0) or, as the base of CCoverButton, over it (kind 1).
+    // Created by the window manager without a handler and made a child of the slot window;
+    // it reports to the slot window that owns it.
+    class CSlotButton : public CButton
+    {
+    public:
+        enum EKind : int32_t
+        {
+            KIND_SLOT_BUTTON = 0,
+            KIND_COVER_BUTTON = 1,
+        };
+
+        explicit CSlotButton(PyObject* handler) : CButton(handler) {}
+        void Attach(int32_t kind, int32_t slotNumber, CSlotWindow* owner);
+
+        bool OnMouseLeftButtonDown() override;
+        bool OnMouseLeftButtonUp() override;
+        void OnMouseOverIn() override;
+        void OnMouseOverOut() override;
+
+    protected:
+        int32_t m_kind = KIND_SLOT_BUTTON;
+        int32_t m_slotNumber = 0;
+        CSlotWindow* m_owner = nullptr;
+    };
+
+    // A button drawn over a slot by the slot window itself; its flags say whether the left and
+    // right mouse buttons press the button or pass to the slot window.
+    class CCoverButton : public CSlotButton
+    {
+    public:
+        explicit CCoverButton(PyObject* handler) : CSlotButton(handler) {}
+        void SetPassFlags(bool leftToButton, bool rightToButton);
+
+        void OnRender() override {}
+        bool OnMouseLeftButtonDown() override;
+        bool OnMouseLeftButtonUp() override;
+        bool OnMouseRightButtonDown() override;
+        bool OnMouseRightButtonUp() override;
+
+    private:
+        bool m_leftToButton = true;
+        bool m_rightToButton = true;
+    };
+
+    // The flash played when a cool time ends. Its parent pointer is the slot window, which
+    // does not list it among its children and deletes it after its last frame.
+    class CCoolTimeFinishEffect : public CAniImageBox
+    {
+    public:
+        CCoolTimeFinishEffect(CSlotWindow* owner, int32_t slotNumber);
+        void OnEndFrame() override;
+
+    private:
+        CSlotWindow* m_owner;
+        int32_t m_slotNumber;
+    };
+
     enum ESlotStyle : int32_t
     {
         SLOT_STYLE_NONE = 0,
@@ -51,6 +116,8 @@ public:
     static constexpr int32_t kCellSize = 32;
     // More slots than any inventory has; an append beyond it is refused with a log line.
     static constexpr size_t kMaxSlots = 65536;
+    // Slot positions and sizes beyond this many pixels are refused.
+    static constexpr int32_t kMaxSlotExtent = 1 << 16;
 
     struct SImageInstanceDeleter
     {
@@ -79,7 +146,18 @@ public:
         uint8_t itemWidth = 1;
         uint8_t itemHeight = 1;
         TImageInstancePtr icon;
+        std::unique_ptr<CNumberLine> count;
         bool showBaseImage = true;
+        // Children made through the window manager, which owns them.
+        CCoverButton* coverButton = nullptr;
+        CSlotButton* slotButton = nullptr;
+        CImageBox* requirementSign = nullptr;
+        std::unique_ptr<CCoolTimeFinishEffect> finishEffect;
+
+        SSlot();
+        ~SSlot();
+        SSlot(SSlot&&) noexcept;
+        SSlot& operator=(SSlot&&) noexcept;
     };
 
     explicit CSlotWindow(PyObject* handler);
@@ -104,12 +182,17 @@ public:
     virtual void OnRefreshSlot() {}
 
     // Slot management. A slot number that does not exist does nothing and answers false or 0.
+    // AppendSlot refuses, with a log line, a position or size outside kMaxSlotExtent.
     bool AppendSlot(int32_t slotNumber, int32_t x, int32_t y, int32_t width, int32_t height);
     // image may be null (an item without picture).
     void SetSlot(int32_t slotNumber, int32_t itemIndex, uint8_t itemWidth, uint8_t itemHeight, CGraphicImage* image,
                  const TColor& color);
     void ClearSlot(int32_t slotNumber);
     virtual void ClearAllSlot();
+    // A count of 0 removes the number.
+    void SetSlotCount(int32_t slotNumber, int32_t count);
+    // Grade 1 and 2 put "m" and "g" before the count, grade 3 shows "p" alone.
+    void SetSlotCountNew(int32_t slotNumber, int32_t grade, int32_t count);
     void SetSlotCoolTime(int32_t slotNumber, float coolTime, float elapsed);
     // (cool time, time since it started); (0, 0) for a missing slot.
     void GetSlotCoolTime(int32_t slotNumber, float* coolTime, float* elapsed) const;
@@ -127,6 +210,21 @@ public:
     void HideSlotBaseImage(int32_t slotNumber);
     // An image that cannot be loaded leaves the window without a base image.
     void SetSlotBaseImage(const char* fileName, float r, float g, float b, float a);
+
+    void AppendSlotButton(const char* upFileName, const char* overFileName, const char* downFileName);
+    void ShowSlotButton(int32_t slotNumber);
+    void HideAllSlotButton();
+    void SetCoverButton(int32_t slotNumber, const char* upFileName, const char* overFileName, const char* downFileName,
+                        const char* disableFileName, bool leftToButton, bool rightToButton);
+    void EnableCoverButton(int32_t slotNumber);
+    void DisableCoverButton(int32_t slotNumber);
+    // The cover button's enabled state, as scripts have always read it; 0 without a cover button.
+    bool IsDisableCoverButton(int32_t slotNumber) const;
+    void AppendRequirementSignImage(const char* fileName);
+    void ShowRequirementSign(int32_t slotNumber);
+    void HideRequirementSign(int32_t slotNumber);
+    // Kind 0: "OnPressedSlotButton" to the handler; kind 1: a left press on the slot window.
+    void OnPressedSlotButton(int32_t kind, int32_t slotNumber);
 
     void SelectSlot(int32_t slotNumber);
     void ClearSelected() { m_selectedSlots.clear(); }
@@ -158,6 +256,9 @@ public:
     bool FinishCoolTime(SSlot& slot, float now);
 
     static TColor ColorOfType(int32_t colorType);
+    // The shared activation effect for items 1, 2 and 3+ cells tall (index 0, 1, 2), or null.
+    const CAniImageBox* GetActivationEffect(size_t index) const { return m_activationEffects[index].get(); }
+    static size_t ActivationEffectIndex(uint8_t itemHeight);
 
 protected:
     void ClearSlot(SSlot& slot);
@@ -166,6 +267,14 @@ protected:
     static float CurrentSecond();
     RECT SlotArea(const SSlot& slot) const;
     void RenderBar(const RECT& area, const TColor& color) const;
+    void RenderSlotParts(SSlot& slot, float now);
+    void StartFinishEffect(SSlot& slot);
+    void QueueFinishedEffect(int32_t slotNumber) { m_finishedEffects.push_back(slotNumber); }
+    void DestroyChild(CWindow* child) const;
+    template <typename T>
+    void ForgetFreedChild(T*& child) const;
+    template <typename T>
+    T* CreateChild();
 
     std::list<SSlot> m_slots;
     int32_t m_slotType = 0;
@@ -177,5 +286,7 @@ private:
     std::vector<int32_t> m_selectedSlots;
     int32_t m_overInSlotNumber = -1;
     TImageInstancePtr m_baseImage;
+    std::array<std::unique_ptr<CAniImageBox>, 3> m_activationEffects;
+    std::deque<int32_t> m_finishedEffects;
 };
 } // namespace UI

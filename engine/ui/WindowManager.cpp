@@ -9,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/Circle.h"
 #include "ui/DragButton.h"
+#include "ui/GridSlotWindow.h"
 #include "ui/ExpandedImageBox.h"
 #include "ui/ImageBox.h"
 #include "ui/Line.h"
@@ -53,7 +54,10 @@ CWindowManager::~CWindowManager()
 {
     SetMouseHandler(nullptr);
     // Windows the scripts never destroyed are freed here; none of them is used afterwards.
+    // They are taken out first, so a window freed now finds no window owned by the manager.
+    auto windows = std::move(m_windows);
     m_windows.clear();
+    windows.clear();
     m_pendingWindows.clear();
     m_keyDownWindows.clear();
     m_layers.clear();
@@ -213,6 +217,10 @@ std::unique_ptr<CWindow> CWindowManager::CreateWindowByKind(PyObject* handler, i
 {
     switch (kind)
     {
+    case 1:
+        return std::make_unique<CSlotWindow>(handler);
+    case 2:
+        return std::make_unique<CGridSlotWindow>(handler);
     case 3:
         return std::make_unique<CTextLine>(handler);
     case 4:
@@ -313,7 +321,7 @@ void CWindowManager::DestroyPendingWindows()
     std::set<CWindow*> pending;
     pending.swap(m_pendingWindows);
     for (CWindow* window : pending)
-        m_windows.erase(window);
+        m_windows.extract(window); // freed once out of the map: a destructor may ask the manager
 }
 
 void CWindowManager::Update()

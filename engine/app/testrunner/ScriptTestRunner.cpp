@@ -19,6 +19,7 @@
 #include "net/PythonNetworkStream.h"
 #include "net/ServerStateChecker.h"
 #include "platform/window/MessageBox.h"
+#include "app/PythonWindowHost.h"
 #include "ui/WindowManager.h"
 #include "ui/script/WindowScriptHandles.h"
 #include "ScriptTestIME.h"
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -103,7 +105,9 @@ int main(int argc, char** argv)
         CAccountConnector accountConnector;
         CServerStateChecker serverStateChecker;
         CPythonExceptionSender sender;
-        UI::CWindowManager windows;
+        CPythonWindowHost windowHost;
+        // Windows hold images of the application's resources: they go before the application.
+        auto windows = std::make_unique<UI::CWindowManager>();
         SetExceptionSender(&sender);
         CScriptTestIME ime;
         RegisterScriptHostModules();
@@ -115,10 +119,13 @@ int main(int argc, char** argv)
         network.ReleaseScriptObjects();
         accountConnector.ReleaseScriptObjects();
         serverStateChecker.ReleaseScriptObjects();
+        windows->SetMouseHandler(nullptr);
         CWindowScriptHandles::Clear();
         ime.ReleaseHandler();
+        windowHost.ReleaseScriptObjects();
         launcher.Finalize();
         SetExceptionSender(nullptr);
+        windows.reset();
         application.Destroy();
     }
 

@@ -271,6 +271,7 @@ PyObject* initwndMgr()
     if (methods.empty())
     {
         wndscript::AppendWindowMethods(methods);
+        wndscript::AppendWidgetMethods(methods);
         wndscript::AppendSlotMethods(methods);
         methods.push_back(PyMethodDef{nullptr, nullptr, 0, nullptr});
     }

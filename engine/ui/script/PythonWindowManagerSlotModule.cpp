@@ -1,7 +1,8 @@
-// The slot-window methods of "wndMgr". Every method but the cover-button, slot-button and
-// requirement-sign group checks that the window is a slot window (grid slot windows are).
+// The slot-window methods of "wndMgr". Every method checks that the window is a slot window
+// (grid slot windows are); another window gives the failure answer.
 
 #include "base/LogFile.h"
+#include "ui/GraphicScriptHandles.h"
 #include "ui/GridSlotWindow.h"
 #include "ui/SlotWindow.h"
 #include "ui/WindowManager.h"
@@ -49,11 +50,13 @@ PyObject* SetSlotBaseImage(TWindow w, std::string fileName, float r, float g, fl
     return Py_BuildNone();
 }
 
-// The icon's image resource by its script handle.
+// The icon's image resource by its script handle; a stale or made-up handle is refused.
 CGraphicImage* FindIconImage(int handle)
 {
-    TraceError("wndMgr.SetSlot: %d is not an image handle", handle);
-    return nullptr;
+    CGraphicImage* image = CGraphicScriptHandles::FindImageResource(handle);
+    if (!image)
+        TraceError("wndMgr.SetSlot: %d is not an image handle", handle);
+    return image;
 }
 
 // The optional colour of SetSlot: a tuple of exactly four numbers.
@@ -102,6 +105,8 @@ const PyMethodDef kSlotMethods[] = {
     SLOT_METHOD("HasSlot", +[](TSlot w, int number) { return w->HasSlot(number); }),
     SLOT_METHOD("GetSlotCount", +[](TSlot w) { return int(w->GetSlotCount()); }),
     SLOT_METHOD("RefreshSlot", +[](TSlot w) { w->RefreshSlot(); }),
+    SLOT_METHOD("SetSlotCount", +[](TSlot w, int number, int count) { w->SetSlotCount(number, count); }),
+    SLOT_METHOD("SetSlotCountNew", +[](TSlot w, int number, int grade, int count) { w->SetSlotCountNew(number, grade, count); }),
     SLOT_METHOD("SetSlotCoolTime", +[](TSlot w, int number, float coolTime, std::optional<float> elapsed) {
         w->SetSlotCoolTime(number, coolTime, elapsed.value_or(0.0f));
     }),
@@ -127,6 +132,21 @@ const PyMethodDef kSlotMethods[] = {
     SLOT_METHOD("SetUseMode", +[](TSlot w, int mode) { w->SetUseMode(mode); }),
     SLOT_METHOD("SetUsableItem", +[](TSlot w, int usable) { w->SetUsableItem(usable); }),
     SLOT_METHOD("SetAlwaysRenderCoverButton", +[](TSlot w, int number, TFlag always) { w->SetAlwaysRenderCoverButton(number, always.value); }),
+    SLOT_METHOD("SetCoverButton", +[](TSlot w, int number, std::string up, std::string over, std::string down, std::string disable,
+                                       int leftToButton, int rightToButton) {
+        w->SetCoverButton(number, up.c_str(), over.c_str(), down.c_str(), disable.c_str(), leftToButton != 0, rightToButton != 0);
+    }),
+    SLOT_METHOD("EnableCoverButton", +[](TSlot w, int number) { w->EnableCoverButton(number); }),
+    SLOT_METHOD("DisableCoverButton", +[](TSlot w, int number) { w->DisableCoverButton(number); }),
+    SLOT_METHOD("IsDisableCoverButton", +[](TSlot w, int number) { return w->IsDisableCoverButton(number); }),
+    SLOT_METHOD("AppendSlotButton", +[](TSlot w, std::string up, std::string over, std::string down) {
+        w->AppendSlotButton(up.c_str(), over.c_str(), down.c_str());
+    }),
+    SLOT_METHOD("ShowSlotButton", +[](TSlot w, int number) { w->ShowSlotButton(number); }),
+    SLOT_METHOD("HideAllSlotButton", +[](TSlot w) { w->HideAllSlotButton(); }),
+    SLOT_METHOD("AppendRequirementSignImage", +[](TSlot w, std::string fileName) { w->AppendRequirementSignImage(fileName.c_str()); }),
+    SLOT_METHOD("ShowRequirementSign", +[](TSlot w, int number) { w->ShowRequirementSign(number); }),
+    SLOT_METHOD("HideRequirementSign", +[](TSlot w, int number) { w->HideRequirementSign(number); }),
     // Kept for old scripts; it does nothing.
     PyMethodDef{"SetToggleSlot", +[](PyObject*, PyObject*) { return Py_BuildNone(); }, METH_VARARGS, nullptr},
 };

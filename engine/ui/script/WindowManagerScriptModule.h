@@ -11,6 +11,7 @@ namespace wndscript
 {
 // Each group appends its methods (no terminator).
 void AppendWindowMethods(std::vector<PyMethodDef>& methods);
+void AppendWidgetMethods(std::vector<PyMethodDef>& methods);
 void AppendSlotMethods(std::vector<PyMethodDef>& methods);
 } // namespace wndscript
 

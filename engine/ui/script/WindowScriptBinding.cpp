@@ -1,7 +1,19 @@
 #include "ui/script/WindowScriptBinding.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace wndscript
 {
+uint32_t PackFontColor(float r, float g, float b)
+{
+    const auto channel = [](float value) {
+        const float scaled = std::isnan(value) ? 0.0f : std::clamp(value * 255.0f, 0.0f, 255.0f);
+        return uint32_t(scaled);
+    };
+    return 0xFF000000u | (channel(r) << 16) | (channel(g) << 8) | channel(b);
+}
+
 bool ReadArgument(PyObject* args, int pos, int* out)
 {
     return PyTuple_GetInteger(args, pos, out);

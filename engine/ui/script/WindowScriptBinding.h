@@ -35,6 +35,15 @@ struct TKind
     T* operator->() const { return window; }
 };
 
+// A live window of one of several kinds sharing the base class Base (each class answers
+// IsType for its own name only, so every kind is listed).
+template <typename Base, typename... Kinds>
+struct TAnyKind
+{
+    Base* window = nullptr;
+    Base* operator->() const { return window; }
+};
+
 // A window argument that may be missing or 0 (null then); a stale handle is still refused.
 struct TOptionalWindow
 {
@@ -87,6 +96,25 @@ bool ReadArgument(PyObject* args, int pos, TKind<T>* out)
         return false;
     out->window = static_cast<T*>(any.window);
     return true;
+}
+
+// The window as Base when it is one of the kinds, else null.
+template <typename Base, typename... Kinds>
+Base* AsKind(UI::CWindow* window)
+{
+    if (!window->IsType(Base::Type()) && !(window->IsType(Kinds::Type()) || ...))
+        return nullptr;
+    return static_cast<Base*>(window);
+}
+
+template <typename Base, typename... Kinds>
+bool ReadArgument(PyObject* args, int pos, TAnyKind<Base, Kinds...>* out)
+{
+    TWindow any;
+    if (!ReadArgument(args, pos, &any))
+        return false;
+    out->window = AsKind<Base, Kinds...>(any.window);
+    return out->window != nullptr;
 }
 
 // A trailing argument that may be left out; when given it must be readable.
@@ -143,6 +171,10 @@ PyObject* Bind(PyObject*, PyObject* args)
 {
     return CallWith(Fn, args, std::make_index_sequence<Arity(Fn)>{});
 }
+
+// Three floats 0..1 as an opaque ARGB colour: each channel the float times 255, truncated
+// (values outside 0..1, NaN included, are held to the range).
+uint32_t PackFontColor(float r, float g, float b);
 
 // (x, y) as a tuple of two ints.
 inline PyObject* BuildPair(int32_t x, int32_t y)

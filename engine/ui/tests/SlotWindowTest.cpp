@@ -1,6 +1,9 @@
 #include "RecordingHost.h"
 
+#include "graphics/GraphicImageInstance.h"
 #include "ui/GridSlotWindow.h"
+#include "ui/ImageBox.h"
+#include "ui/NumberLine.h"
 #include "ui/SlotWindow.h"
 #include "ui/WindowManager.h"
 
@@ -13,6 +16,7 @@ namespace
 {
 using UI::CGridSlotWindow;
 using UI::CSlotWindow;
+using UI::CWindow;
 using UI::CWindowManager;
 
 const CSlotWindow::TColor kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -74,6 +78,12 @@ protected:
         return numbers;
     }
 
+    // Declared first, so it goes last: image instances freed with the windows go back to
+    // the pool, which is emptied then.
+    struct SPools
+    {
+        ~SPools() { CGraphicImageInstance::DestroyPool(); }
+    } m_pools;
     test::CRecordingHost m_host;
     std::deque<test::CRecordingOwner> m_owners;
     CWindowManager m_manager;
@@ -399,5 +409,160 @@ TEST_F(SlotWindowTest, DraggedIconPicksTheOwnerOfTheCoveredCell)
     // Use mode picks every cell of the item under a single-cell icon.
     grid->SetUseMode(1);
     EXPECT_EQ(Numbers(grid->GetPickedSlotList(1, 1)), (std::vector<int32_t>{2, 7}));
+}
+} // namespace
+
+namespace
+{
+TEST_F(SlotWindowTest, CountsComeAndGo)
+{
+    CSlotWindow* slots = Make<CSlotWindow>("quick", 0, 0);
+    slots->AppendSlot(0, 0, 0, 32, 32);
+    slots->SetSlot(0, 27001, 1, 1, nullptr, kWhite);
+    slots->SetSlotCount(0, 5);
+    ASSERT_NE(slots->FindSlot(0)->count, nullptr);
+    EXPECT_TRUE(slots->FindSlot(0)->count->IsShow());
+    // The same item again keeps its count; another item starts without one.
+    slots->SetSlot(0, 27001, 1, 1, nullptr, kWhite);
+    EXPECT_NE(slots->FindSlot(0)->count, nullptr);
+    slots->SetSlotCount(0, 0);
+    EXPECT_EQ(slots->FindSlot(0)->count, nullptr);
+    slots->SetSlotCountNew(0, 3, 7);
+    EXPECT_NE(slots->FindSlot(0)->count, nullptr);
+    slots->SetSlot(0, 27002, 1, 1, nullptr, kWhite);
+    EXPECT_EQ(slots->FindSlot(0)->count, nullptr);
+}
+
+TEST_F(SlotWindowTest, ActivationEffectFollowsTheItemHeight)
+{
+    CSlotWindow* slots = Make<CSlotWindow>("quick", 0, 0);
+    slots->AppendSlot(0, 0, 0, 32, 32);
+    slots->AppendSlot(1, 32, 0, 32, 32);
+    slots->SetSlot(0, 1, 1, 2, nullptr, kWhite);
+    slots->SetSlot(1, 2, 1, 5, nullptr, kWhite);
+    slots->ActivateSlot(0, kWhite);
+    EXPECT_EQ(slots->GetActivationEffect(0), nullptr);
+    EXPECT_NE(slots->GetActivationEffect(1), nullptr);
+    EXPECT_EQ(slots->GetActivationEffect(2), nullptr);
+    slots->ActivateSlot(1, kWhite);
+    EXPECT_NE(slots->GetActivationEffect(2), nullptr);
+    EXPECT_EQ(CSlotWindow::ActivationEffectIndex(0), 0u);
+}
+
+TEST_F(SlotWindowTest, SlotButtonReportsItsSlot)
+{
+    CSlotWindow* slots = Make<CSlotWindow>("skills", 100, 100);
+    slots->SetSize(64, 64);
+    slots->AppendSlot(0, 0, 0, 32, 32);
+    slots->AppendSlot(1, 32, 0, 32, 32);
+    slots->AppendSlotButton("up.tga", "over.tga", "down.tga");
+    ASSERT_NE(slots->FindSlot(1)->slotButton, nullptr);
+    EXPECT_EQ(slots->GetChildren().size(), 2u);
+    EXPECT_FALSE(slots->FindSlot(1)->slotButton->IsShow());
+
+    slots->ShowSlotButton(1);
+    CWindow* button = slots->FindSlot(1)->slotButton;
+    button->SetSize(10, 10);
+    button->SetPosition(33, 19);
+    // The button sits at (133, 119) on screen.
+    m_manager.RunMouseMove(135, 121);
+    EXPECT_EQ(m_manager.GetPickedWindow(), button);
+    m_manager.RunMouseLeftButtonDown(135, 121);
+    m_manager.RunMouseLeftButtonUp(135, 121);
+    EXPECT_EQ(CallsOf("skills").back(), (test::SCall{"skills", "OnPressedSlotButton", {1}}));
+
+    slots->HideAllSlotButton();
+    EXPECT_FALSE(button->IsShow());
+}
+
+TEST_F(SlotWindowTest, CoverButtonPassesOnePressToTheSlot)
+{
+    CSlotWindow* slots = Make<CSlotWindow>("belt", 100, 100);
+    slots->SetSize(32, 32);
+    slots->AppendSlot(0, 0, 0, 32, 32);
+    slots->SetSlot(0, 9, 1, 1, nullptr, kWhite);
+    EXPECT_FALSE(slots->IsDisableCoverButton(0));
+    slots->SetCoverButton(0, "u.tga", "o.tga", "d.tga", "x.tga", true, true);
+    CWindow* cover = slots->FindSlot(0)->coverButton;
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->IsShow());
+    EXPECT_TRUE(slots->IsDisableCoverButton(0)); // the enabled state, as scripts read it
+    slots->DisableCoverButton(0);
+    EXPECT_FALSE(slots->IsDisableCoverButton(0));
+    slots->EnableCoverButton(0);
+
+    cover->SetSize(32, 32);
+    cover->SetPosition(0, 0);
+    m_manager.RunMouseMove(110, 110);
+    m_manager.RunMouseLeftButtonDown(110, 110);
+    m_manager.RunMouseLeftButtonUp(110, 110);
+    EXPECT_EQ(m_host.Owners("OnSelectItemSlot"), std::vector<std::string>{"belt"});
+
+    slots->ClearSlot(0);
+    EXPECT_FALSE(cover->IsShow());
+    slots->SetSlot(0, 10, 1, 1, nullptr, kWhite);
+    EXPECT_TRUE(cover->IsShow());
+}
+
+TEST_F(SlotWindowTest, DestroyingASlotWindowTakesItsChildren)
+{
+    CSlotWindow* slots = Make<CSlotWindow>("bag", 0, 0);
+    slots->AppendSlot(0, 0, 0, 32, 32);
+    slots->AppendSlotButton("u.tga", "o.tga", "d.tga");
+    slots->SetCoverButton(0, "u.tga", "o.tga", "d.tga", "x.tga", false, false);
+    slots->AppendRequirementSignImage("sign.tga");
+    slots->SetSlotCount(0, 3);
+    CWindow* button = slots->FindSlot(0)->slotButton;
+    CWindow* cover = slots->FindSlot(0)->coverButton;
+    CWindow* sign = slots->FindSlot(0)->requirementSign;
+    ASSERT_TRUE(button && cover && sign);
+
+    m_manager.DestroyWindow(slots);
+    m_manager.Update(); // frees the slot window, which destroys its children
+    EXPECT_FALSE(m_manager.IsOwned(slots));
+    EXPECT_TRUE(m_manager.IsDestroyed(button));
+    EXPECT_TRUE(m_manager.IsDestroyed(cover));
+    EXPECT_TRUE(m_manager.IsDestroyed(sign));
+    m_manager.Update();
+    EXPECT_FALSE(m_manager.IsOwned(button));
+}
+
+TEST(SlotWindowShutdownTest, ManagerGoingFreesSlotWindowsAndTheirChildrenOnce)
+{
+    test::CRecordingHost host;
+    auto manager = std::make_unique<CWindowManager>();
+    for (int i = 0; i < 8; ++i)
+    {
+        CSlotWindow* slots = manager->Register<CSlotWindow>(nullptr, "UI");
+        slots->AppendSlot(0, 0, 0, 32, 32);
+        slots->AppendSlotButton("u.tga", "o.tga", "d.tga");
+        slots->SetCoverButton(0, "u.tga", "o.tga", "d.tga", "x.tga", true, true);
+    }
+    manager.reset(); // AddressSanitizer reports a window freed twice or used after freeing
+}
+} // namespace
+
+namespace
+{
+TEST_F(SlotWindowTest, AppendSlotRefusesRectanglesOutOfBounds)
+{
+    CSlotWindow* slots = Make<CSlotWindow>("quick", 0, 0);
+    struct SCase
+    {
+        int32_t x, y, width, height;
+        bool accepted;
+    };
+    for (const SCase c : {SCase{0, 0, 32, 32, true}, SCase{-40, 0, 32, 32, true}, SCase{0, 0, -1, 32, false},
+                          SCase{0, 0, 32, 1 << 30, false}, SCase{INT32_MAX, 0, 32, 32, false}, SCase{0, INT32_MIN, 32, 32, false}})
+        EXPECT_EQ(slots->AppendSlot(1, c.x, c.y, c.width, c.height), c.accepted) << c.x << "," << c.y << " " << c.width << "x" << c.height;
+    EXPECT_EQ(slots->GetSlotCount(), 2);
+}
+
+TEST_F(SlotWindowTest, KindNumbersMakeSlotWindows)
+{
+    EXPECT_TRUE(m_manager.RegisterWindowByKind(nullptr, 1, "UI")->IsType(CSlotWindow::Type()));
+    CWindow* grid = m_manager.RegisterWindowByKind(nullptr, 2, "UI");
+    EXPECT_TRUE(grid->IsType(CGridSlotWindow::Type()));
+    EXPECT_FALSE(m_manager.RegisterWindowByKind(nullptr, 0, "UI")->IsType(CSlotWindow::Type()));
 }
 } // namespace

@@ -101,6 +101,26 @@ class SlotContentsTest(SlotCase):
         self.assertIsNone(wndMgr.SetSlotStyle(self.grid, wndMgr.SLOT_STYLE_SELECT))
         self.assertIsNone(wndMgr.RefreshSlot(self.grid))
 
+    def test_counts_and_buttons(self):
+        wndMgr.SetSlot(self.grid, 1, 27001, 1, 1, 0)
+        for call, args in ((wndMgr.SetSlotCount, (1, 5)), (wndMgr.SetSlotCount, (1, 0)), (wndMgr.SetSlotCountNew, (1, 2, 9)),
+                           (wndMgr.AppendSlotButton, ("u.tga", "o.tga", "d.tga")), (wndMgr.ShowSlotButton, (1,)),
+                           (wndMgr.HideAllSlotButton, ()), (wndMgr.AppendRequirementSignImage, ("sign.tga",)),
+                           (wndMgr.ShowRequirementSign, (1,)), (wndMgr.HideRequirementSign, (1,))):
+            with self.subTest(call=call.__name__):
+                self.assertIsNone(call(self.grid, *args))
+        # Slot buttons and requirement signs are children of the window.
+        self.assertEqual(wndMgr.GetChildCount(self.grid), 2 * 45)
+        self.assertEqual(wndMgr.IsDisableCoverButton(self.grid, 1), 0)
+        wndMgr.SetCoverButton(self.grid, 1, "u.tga", "o.tga", "d.tga", "x.tga", 1, 0)
+        self.assertEqual(wndMgr.IsDisableCoverButton(self.grid, 1), 1)
+        wndMgr.DisableCoverButton(self.grid, 1)
+        self.assertEqual(wndMgr.IsDisableCoverButton(self.grid, 1), 0)
+        self.assertIsNone(wndMgr.SetCoverButton(self.grid, 1, "u.tga", "o.tga"))
+        plain = wndMgr.Register(self.owner, "UI")
+        self.assertIsNone(wndMgr.IsDisableCoverButton(plain, 1))
+        wndMgr.Destroy(plain)
+
     def test_toggle_slot_does_nothing(self):
         self.assertIsNone(wndMgr.SetToggleSlot())
         self.assertIsNone(wndMgr.SetToggleSlot(self.grid, 1, 2, "x"))
