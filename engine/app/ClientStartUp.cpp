@@ -7,6 +7,8 @@
 #include "app/PythonSystem.h"
 #include "app/ScriptHostModules.h"
 #include "app/ScriptLibraryFileTable.h"
+#include "app/SoundFileCallbacks.h"
+#include "app/WorldTV.h"
 #include "base/CRC32.h"
 #include "base/LZO.h"
 #include "base/LogFile.h"
@@ -192,7 +194,7 @@ bool PackInitialize(const char* folder)
     CLumoPackManager& packs = CLumoPackManager::Instance();
     packs.SetCacheMode();
     packs.SetSearchMode(true);
-    // The sound library's file reads go through the packs once the sound layer exists.
+    RegisterSoundFileCallbacks();
 
     std::vector<std::string> archives;
     for (std::size_t i = 1; i + 1 < lines.GetLineCount(); i += 2)
@@ -306,6 +308,8 @@ bool Main(const std::string& commandLine)
     bool result = false;
     {
         auto application = std::make_unique<CPythonApplication>();
+        // Without the deployment's file the world TV allows no source at all.
+        SorelWorldTV::LoadSettings("Settings/worldtv.cfg");
         {
             CPythonExceptionSender sender;
             SetExceptionSender(&sender);

@@ -1,6 +1,8 @@
 #include "app/PythonApplication.h"
 
 #include "app/LocaleService.h"
+#include "app/WebBrowser.h"
+#include "app/WorldTV.h"
 #include "base/LogFile.h"
 #include "base/TextFileLoader.h"
 #include "graphics/GraphicImageInstance.h"
@@ -18,6 +20,15 @@ CPythonApplication::CPythonApplication()
     m_serverTimeStamp = TimerGetMSec();
     m_cameraManager.AddCamera(kSpecialCamera);
     m_cameraManager.SetCurrentCamera(kSpecialCamera);
+    m_movieMan.SetInputHooks(CMovieMan::SInputHooks{
+        [this] { PumpMovieMessages(); },
+        [this] { return IsMovieSkipHeld(); },
+        [this] { platform::RemoveInputMessages(GetWindowHandle()); },
+    });
+    m_webPageMode.SetHooks(CWebPageMode::SHooks{
+        [this] { return GetWindowHandle(); },
+        [this](int mode) { SetCursorMode(mode); },
+    });
 }
 
 CPythonApplication::~CPythonApplication()
@@ -31,6 +42,31 @@ void CPythonApplication::ReleaseScriptObjects()
     if (m_mouseHandler && Py_IsInitialized())
         Py_DECREF(m_mouseHandler);
     m_mouseHandler = nullptr;
+    m_networkStream.ReleaseScriptObjects();
+    m_accountConnector.ReleaseScriptObjects();
+    m_serverStateChecker.ReleaseScriptObjects();
+    m_windowManager.SetMouseHandler(nullptr);
+    m_windowHost.ReleaseScriptObjects();
+}
+
+void CPythonApplication::PumpMovieMessages()
+{
+    while (IsMessageWaiting())
+    {
+        if (MessageProcess())
+            continue;
+        // The quit message belongs to the main loop, which runs again after the movie.
+        platform::PostQuitMessage(0);
+        return;
+    }
+}
+
+bool CPythonApplication::IsMovieSkipHeld() const
+{
+    uint8_t keys[platform::kKeyCount] = {};
+    const bool keyHeld = platform::ReadKeyboardState(keys) &&
+                         ((keys[platform::DIK_ESCAPE] & 0x80) != 0 || (keys[platform::DIK_SPACE] & 0x80) != 0);
+    return m_isLeftButtonHeld || keyHeld;
 }
 
 void CPythonApplication::PlaceWindow(bool anotherWindowExists)
@@ -70,6 +106,7 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     if (m_pythonSystem.IsUseDefaultIME())
         m_pythonIME.SetUseSystemCandidateWindow(true);
     // Rich presence joins here (the network stream's InitializeRichPresence).
+    m_movieMan.SetWindow(GetWindowHandle());
 
     if (windowed)
     {
@@ -88,7 +125,9 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
         Py_RaiseRuntimeError("\"CREATE_CURSOR\"");
         return false;
     }
-    // The sound manager joins here: CSoundManager::Create unless "NO_SOUND_CARD" is set.
+    // Without a sound device the game runs silent: every play operation does nothing.
+    if (!m_pythonSystem.IsNoSoundCard())
+        m_soundManager.Create();
     if (!m_pythonSystem.IsAutoTiling())
         CGraphicDevice::SetSoftwareTiling(m_pythonSystem.IsSoftwareTiling());
 
@@ -191,12 +230,16 @@ bool CPythonApplication::CreateDevice(int width, int height, int windowed, int b
 
 void CPythonApplication::Destroy()
 {
-    // The TV view, the web page window and the shop instances close here when they exist.
+    SorelWorldTV::Close();
+    CloseWebPageWindow();
+    // The shop instances and the sphere-map textures go here when they exist.
+    m_windowManager.Destroy();
     m_pythonSystem.SaveConfig();
     m_pythonSystem.SaveInterfaceStatus();
     // The event, flying, minimap, text tail, chat, character, race, item, background and
     // effect managers are destroyed here when they exist.
     m_lightManager.Destroy();
+    m_renderTargetManager.ClearRenderTargets();
     m_pythonResource.Destroy();
     CGraphicImageInstance::DestroyPool();
     m_graphicDevice.Destroy();

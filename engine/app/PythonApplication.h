@@ -3,16 +3,29 @@
 #include "app/FrameClock.h"
 #include "app/InputKeyboard.h"
 #include "app/MSApplication.h"
+#include "app/MovieMan.h"
+#include "app/NetworkConnectionPump.h"
 #include "app/PythonIME.h"
 #include "app/PythonResource.h"
 #include "app/PythonSystem.h"
 #include "app/PythonUtils.h"
+#include "app/PythonWindowHost.h"
+#include "app/SoundManager.h"
 #include "app/UIEventTarget.h"
+#include "app/WebPageMode.h"
+#include "app/WindowManagerEventTarget.h"
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
+#include "gamedata/PythonPlayer.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/LightManager.h"
+#include "graphics/RenderTargetManager.h"
+#include "net/AccountConnector.h"
+#include "net/PythonNetworkStream.h"
+#include "net/ServerStateChecker.h"
+#include "ui/PythonGraphic.h"
+#include "ui/WindowManager.h"
 
 #include <cstdint>
 #include <ctime>
@@ -24,9 +37,9 @@
 // order. The scripts create its window and device (app.Create), run its main loop (app.Loop)
 // and end it (app.Exit); Main calls Destroy after the scripts returned. Main thread only.
 //
-// Subsystems that are not part of the shell join as members in the order below when they are
-// built; until then their place in the construction order, the frame step, the window
-// procedure and Destroy is marked where they belong.
+// Subsystems that are not built yet join as members in the order below when they are; until
+// then their place in the construction order, the frame step, the window procedure and Destroy
+// is marked where they belong.
 class CPythonApplication : public CMSApplication, public CInputKeyboard, public IAbstractApplication,
                            public CSingleton<CPythonApplication>
 {
@@ -97,8 +110,8 @@ public:
 
     // The clock the frame step reads and sleeps with (the system's by default; not owned).
     void SetFrameClock(IFrameClock* clock) { m_clock = clock ? clock : &m_systemClock; }
-    // Where input and the window tree go (the window toolkit) and what the step pumps (the
-    // network connections); neither is owned, null detaches.
+    // Where input and the window tree go (the window manager by default) and what the step
+    // pumps (the network connections by default); neither is owned, null detaches.
     void SetUIEventTarget(IUIEventTarget* target) { m_uiTarget = target; }
     void SetConnectionPump(IConnectionPump* pump) { m_connections = pump; }
 
@@ -218,6 +231,12 @@ public:
     void SetConnectData(const char* address, int port);
     void GetConnectData(std::string& address, int& port) const;
     void GetInfo(int kind, std::string* text);
+
+    // The web page window (app.ShowWebPage and its kin).
+    void ShowWebPage(const char* address, const RECT& rect) { m_webPageMode.ShowWebPage(address, rect); }
+    void MoveWebPage(const RECT& rect) { m_webPageMode.MoveWebPage(rect); }
+    void HideWebPage() { m_webPageMode.HideWebPage(); }
+    bool IsWebPageMode() const { return m_webPageMode.IsWebPageMode(); }
     // Releases every script object the application holds; Main calls it before the
     // interpreter ends.
     void ReleaseScriptObjects();
@@ -238,27 +257,44 @@ private:
     bool RenderFrame(uint32_t now);
     void PublishStatistics(uint32_t now);
     void PlaceWindow(bool anotherWindowExists);
+    // While a movie plays: the window's waiting messages dispatched, and whether the left
+    // button, Escape or Space is held (a skippable movie ends).
+    void PumpMovieMessages();
+    bool IsMovieSkipHeld() const;
 
     // Engine singletons, in construction order (destroyed in reverse). Those of later
-    // subsystems join at their place: CSoundManager, CFlyingManager, CRaceManager,
-    // CGameEventManager, CItemManager, CMovieMan after the light manager; UI::CWindowManager,
-    // CEffectManager, CPythonCharacterManager, CServerStateChecker, then the graphics object
-    // (which the camera manager stands for until it exists), CPythonNetworkStream,
-    // CPythonPlayer, CPythonIME, CPythonItem and the other script-facing managers up to
-    // CPythonZubrakShop before the resource object; CPythonQuest up to CAccountConnector after
-    // it; CNetworkDevice after the device; CRenderTargetManager last.
+    // subsystems join at their place: CFlyingManager, CRaceManager, CGameEventManager,
+    // CItemManager after the sound manager; CEffectManager, CPythonCharacterManager after the
+    // window manager; CPythonItem and the other script-facing managers up to CPythonZubrakShop
+    // before the resource object; CPythonQuest up to CGuildMarkUploader after it; CNetworkDevice
+    // after the device. The web page mode goes with the movie player; the window host comes
+    // before the window manager, whose windows call it until they are freed; the camera manager
+    // stands beside the graphics object.
     CTimer m_timer;
     CLightManager m_lightManager;
+    CSoundManager m_soundManager;
+    CMovieMan m_movieMan;
+    CWebPageMode m_webPageMode;
+    CPythonWindowHost m_windowHost;
+    UI::CWindowManager m_windowManager;
+    CServerStateChecker m_serverStateChecker;
     CCameraManager m_cameraManager;
+    CPythonGraphic m_pythonGraphic;
+    CPythonNetworkStream m_networkStream;
+    CPythonPlayer m_pythonPlayer;
     CPythonIME m_pythonIME;
     CPythonResource m_pythonResource;
+    CAccountConnector m_accountConnector;
     CGraphicDevice m_graphicDevice;
     CPythonSystem m_pythonSystem;
+    CRenderTargetManager m_renderTargetManager;
 
     CSystemFrameClock m_systemClock;
     IFrameClock* m_clock = &m_systemClock;
-    IUIEventTarget* m_uiTarget = nullptr;
-    IConnectionPump* m_connections = nullptr;
+    CWindowManagerEventTarget m_windowManagerTarget{m_windowManager};
+    CNetworkConnectionPump m_networkPump{m_networkStream, m_accountConnector};
+    IUIEventTarget* m_uiTarget = &m_windowManagerTarget;
+    IConnectionPump* m_connections = &m_networkPump;
 
     int m_width = 800;
     int m_height = 600;
@@ -350,6 +386,7 @@ private:
     uint32_t m_lastLeftUpTime = 0;
     POINT m_lastLeftDownPosition{-1000, -1000};
     int m_captureCount = 0;
+    bool m_isLeftButtonHeld = false;
 
     static inline float ms_minFog = 2400.0f;
 };

@@ -1,5 +1,7 @@
 #include "app/PythonApplication.h"
 
+#include "app/WebBrowser.h"
+
 #include <cstdlib>
 
 namespace
@@ -59,7 +61,10 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
 
     case WM_ACTIVATEAPP:
         m_isActiveApp = (wParam == 1 || wParam == 2);
-        // The sound manager restores (active) or mutes (inactive) its volume here.
+        if (m_isActiveApp)
+            m_soundManager.RestoreVolume();
+        else
+            m_soundManager.MuteVolume();
         if (m_isFullscreen && m_isActiveApp)
             ChangeDisplayMode(window, m_width, m_height, int(m_pythonSystem.GetColorDepth()));
         else if (m_isFullscreen)
@@ -108,6 +113,7 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
     case WM_LBUTTONDOWN:
     {
         CaptureMouse();
+        m_isLeftButtonHeld = true;
         const uint32_t now = m_clock->Now();
         const bool quick = m_lastLeftDownTime != 0 && MillisecondsBetween(now, m_lastLeftDownTime) < int32_t(kDoubleClickMs);
         const bool near = std::abs(x - m_lastLeftDownPosition.x) <= kDoubleClickDistance &&
@@ -128,6 +134,7 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
     }
 
     case WM_LBUTTONUP:
+        m_isLeftButtonHeld = false;
         m_lastLeftUpTime = m_clock->Now();
         if (ReleaseMouseCapture())
             OnMouseLeftButtonUp(x, y);
@@ -155,7 +162,9 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
 
     case WM_MOUSEWHEEL:
     {
-        // While the web page window is open the wheel belongs to it (joins with the web page).
+        // While the web page window is open the wheel belongs to the page.
+        if (IsWebPageOpen())
+            break;
         const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
         if (!OnWindowMouseWheel(delta))
             OnMouseWheel(delta);

@@ -1,5 +1,6 @@
 #include "app/PythonApplication.h"
 
+#include "app/WorldTV.h"
 #include "base/LogFile.h"
 #include "graphics/CullingManager.h"
 #include "graphics/Screen.h"
@@ -112,7 +113,12 @@ bool CPythonApplication::RenderFrame(uint32_t now)
     const uint32_t renderStart = m_clock->Now();
     bool draw = !m_isMinimized && GetWindowHandle() && CGraphicBase::GetDevice();
     if (draw && CScreen::IsLostDevice())
+    {
+        m_renderTargetManager.ReleaseRenderTargetTextures();
         draw = CScreen::RestoreDevice();
+        if (draw)
+            m_renderTargetManager.CreateRenderTargetTextures();
+    }
     if (!m_isActiveApp)
         SkipRenderBuffering(kRenderHoldMs);
 
@@ -125,7 +131,9 @@ bool CPythonApplication::RenderFrame(uint32_t now)
         {
             CScreen::ClearDepthBuffer();
             CScreen::Clear();
+            m_pythonGraphic.SetInterfaceRenderState();
             RenderUI();
+            m_webPageMode.RenderPageWindow();
             RenderMouse();
             CScreen::End();
             CScreen::Show(GetWindowHandle());
@@ -209,12 +217,16 @@ void CPythonApplication::UpdateGame()
     int32_t x = 0;
     int32_t y = 0;
     GetMousePosition(&x, &y);
+    m_renderTargetManager.UpdateModels();
 }
 
 void CPythonApplication::RenderGame()
 {
-    // The world render passes (render targets, culling, characters, background, effects,
-    // ground items, post effects) join here with their subsystems.
+    // The world render passes (characters, background, effects, ground items, post effects)
+    // join here with their subsystems.
+    m_renderTargetManager.RenderModels();
     if (CCullingManager* culling = CCullingManager::InstancePtr())
         culling->Process();
+    m_renderTargetManager.DeformModels();
+    SorelWorldTV::Tick(CGraphicBase::GetDevice());
 }

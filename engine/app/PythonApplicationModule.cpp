@@ -3,6 +3,7 @@
 #include "app/LocaleService.h"
 #include "app/PythonApplication.h"
 #include "app/PythonApplicationModule.h"
+#include "app/PythonApplicationWebTV.h"
 #include "app/ScriptHostModules.h"
 #include "app/PythonLauncher.h"
 #include "app/ShellTables.h"
@@ -1276,8 +1277,7 @@ std::span<const SAppConstant> AppModuleConstants()
 
 PyObject* initapp()
 {
-    // Further tables (the web page and TV view functions) join in this one list.
-    s_appModule.m_methods = AppModuleMethodTable({AppModuleShellMethods()});
+    s_appModule.m_methods = AppModuleMethodTable({AppModuleShellMethods(), AppModuleWebAndTVMethods()});
     PyObject* module = PyModule_Create(&s_appModule);
     if (!module)
         return nullptr;

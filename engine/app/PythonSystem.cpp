@@ -1,5 +1,6 @@
 #include "app/PythonSystem.h"
 
+#include "app/SoundManager.h"
 #include "base/LogFile.h"
 #include "graphics/StateManager.h"
 #include "platform/window/DisplayModes.h"
@@ -484,8 +485,13 @@ void CPythonSystem::ApplyConfig()
 
 void CPythonSystem::ApplyVolume()
 {
-    // The volumes go to the sound manager, which is not part of this build yet; until it is,
-    // the stored values wait for it (see GetMusicVolume and GetSoundVolume).
+    // Without a sound manager (tools and tests that build the settings alone) the values wait
+    // in the settings until one reads them.
+    CSoundManager* sound = CSoundManager::InstancePtr();
+    if (!sound)
+        return;
+    sound->SetMusicVolume(GetMusicVolume());
+    sound->SetSoundVolumeGrade(GetSoundVolume());
 }
 
 void CPythonSystem::GetDisplaySettings()

@@ -5,15 +5,42 @@
 #include "ui/script/GraphicScriptModules.h"
 #include "ui/script/WindowManagerScriptModule.h"
 
+namespace
+{
+struct SScriptHostModule
+{
+    const char* name;
+    CPythonLauncher::ModuleInit init;
+};
+
+// The start-up order of the engine modules. Modules of subsystems not built yet take their
+// place when they are: chr, chrmgr, player, item, nonplayer, exchange, zubshop, chat and
+// textTail before net; miniMap before profiler; event, effect and fly before snd; eventMgr,
+// shop, skill, quest, background, messenger, acce, renderTarget, wikipedia, cube_renewal,
+// switchbot, cpsm, safebox, guild and changelook before ServerStateChecker.
+constexpr SScriptHostModule kModules[] = {
+    {"pack", initpack},
+    {"dbg", initdbg},
+    {"ime", initime},
+    {"grp", initgrp},
+    {"grpImage", initgrpImage},
+    {"grpText", initgrpText},
+    {"wndMgr", initwndMgr},
+    {"app", initapp},
+    {"systemSetting", initsystemSetting},
+    {"net", initnet},
+    {"profiler", initprofiler},
+    {"snd", initsnd},
+    {"ServerStateChecker", initServerStateChecker},
+    {"rootlib", initrootlib},
+    {"uiscriptlib", inituiscriptlib},
+};
+} // namespace
+
 bool RegisterScriptHostModules()
 {
-    if (!CPythonLauncher::AppendModule("wndMgr", initwndMgr))
-        return false;
-    return CPythonLauncher::AppendModule("pack", initpack) && CPythonLauncher::AppendModule("dbg", initdbg) && CPythonLauncher::AppendModule("systemSetting", initsystemSetting) &&
-           CPythonLauncher::AppendModule("profiler", initprofiler) && CPythonLauncher::AppendModule("snd", initsnd) &&
-           CPythonLauncher::AppendModule("net", initnet) && CPythonLauncher::AppendModule("ServerStateChecker", initServerStateChecker) &&
-           CPythonLauncher::AppendModule("ime", initime) &&
-           CPythonLauncher::AppendModule("rootlib", initrootlib) && CPythonLauncher::AppendModule("uiscriptlib", inituiscriptlib) &&
-           CPythonLauncher::AppendModule("grp", initgrp) && CPythonLauncher::AppendModule("grpImage", initgrpImage) && CPythonLauncher::AppendModule("grpText", initgrpText) &&
-           CPythonLauncher::AppendModule("app", initapp);
+    for (const SScriptHostModule& module : kModules)
+        if (!CPythonLauncher::AppendModule(module.name, module.init))
+            return false;
+    return true;
 }

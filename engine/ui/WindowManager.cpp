@@ -324,6 +324,33 @@ void CWindowManager::DestroyPendingWindows()
         m_windows.extract(window); // freed once out of the map: a destructor may ask the manager
 }
 
+void CWindowManager::Destroy()
+{
+    SetMouseHandler(nullptr);
+    for (CLayer* layer : m_layers)
+    {
+        const CWindow::TWindowList children = layer->GetChildren();
+        for (CWindow* child : children)
+            layer->DeleteChild(child);
+    }
+    m_focusWindow = nullptr;
+    m_focusHistory.clear();
+    m_lockWindow = nullptr;
+    m_lockStack.clear();
+    m_pickedWindow = nullptr;
+    m_leftCapture = nullptr;
+    m_rightCapture = nullptr;
+    m_middleCapture = nullptr;
+    m_wheelTopWindow = nullptr;
+    m_keyDownWindows.clear();
+    m_pendingWindows.clear();
+    m_pickAlways.clear();
+    // Taken out first, as in the destructor: a window freed now finds none owned by the manager.
+    auto windows = std::move(m_windows);
+    m_windows.clear();
+    windows.clear();
+}
+
 void CWindowManager::Update()
 {
     DestroyPendingWindows();

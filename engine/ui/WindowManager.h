@@ -87,6 +87,10 @@ public:
     void DestroyWindow(CWindow* window);
     void NotifyDestroyWindow(CWindow* window);
     void DestroyPendingWindows();
+    // Frees every window the scripts created and forgets the mouse handler; the root and the
+    // layers stay. Called once at shutdown, after the scripts returned, before the resources
+    // the windows draw go.
+    void Destroy();
     void Update();
     void Render();
     void SetParent(CWindow* window, CWindow* parent);

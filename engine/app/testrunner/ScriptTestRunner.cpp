@@ -14,13 +14,7 @@
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
-#include "gamedata/PythonPlayer.h"
-#include "net/AccountConnector.h"
-#include "net/PythonNetworkStream.h"
-#include "net/ServerStateChecker.h"
 #include "platform/window/MessageBox.h"
-#include "app/PythonWindowHost.h"
-#include "ui/WindowManager.h"
 #include "ui/script/WindowScriptHandles.h"
 #include "ScriptTestIME.h"
 
@@ -28,7 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -100,14 +93,7 @@ int main(int argc, char** argv)
         CLumoPackManager packs;
         // The application object owns the settings and the other engine singletons.
         CPythonApplication application;
-        CPythonPlayer player;
-        CPythonNetworkStream network;
-        CAccountConnector accountConnector;
-        CServerStateChecker serverStateChecker;
         CPythonExceptionSender sender;
-        CPythonWindowHost windowHost;
-        // Windows hold images of the application's resources: they go before the application.
-        auto windows = std::make_unique<UI::CWindowManager>();
         SetExceptionSender(&sender);
         CScriptTestIME ime;
         RegisterScriptHostModules();
@@ -116,16 +102,10 @@ int main(int argc, char** argv)
             passed = RunTests(launcher, testFile);
         CPythonSystem::Instance().DestroyInterfaceHandler();
         application.ReleaseScriptObjects();
-        network.ReleaseScriptObjects();
-        accountConnector.ReleaseScriptObjects();
-        serverStateChecker.ReleaseScriptObjects();
-        windows->SetMouseHandler(nullptr);
         CWindowScriptHandles::Clear();
         ime.ReleaseHandler();
-        windowHost.ReleaseScriptObjects();
         launcher.Finalize();
         SetExceptionSender(nullptr);
-        windows.reset();
         application.Destroy();
     }
 

@@ -31,13 +31,18 @@ protected:
         m_app->SetFrameClock(&m_clock);
         ASSERT_TRUE(m_app->Create(nullptr, "input test", 800, 600, 1));
         m_window = m_app->GetWindowHandle();
+        // The keyboard is read only while the window has the focus, and the display's real
+        // focus is ignored: the window gets it the way the user would give it.
+        platform::InjectWindowEvent(m_window, platform::EWindowEvent::FocusGained);
         Pump();
+        ASSERT_TRUE(m_app->IsApplicationActive());
         m_app->SetUIEventTarget(&m_ui);
         m_app->SetConnectionPump(&m_pump);
     }
 
     void TearDown() override
     {
+        platform::IgnoreSystemFocusChanges(false);
         if (!m_app)
             return;
         m_app->ReleaseScriptObjects();

@@ -449,6 +449,17 @@ void ClearMessageQueue()
     s_service.quitPosted = false;
 }
 
+void RemoveInputMessages(HWND window)
+{
+    Pump();
+    const auto isInput = [window](const MSG& msg) {
+        const bool key = msg.message >= 0x0100 && msg.message <= 0x0109;
+        const bool mouse = msg.message >= 0x0200 && msg.message <= 0x020E;
+        return msg.hwnd == window && (key || mouse);
+    };
+    std::erase_if(s_service.queue, isInput);
+}
+
 bool GetCursorClientPosition(HWND window, POINT& point)
 {
     const SWindowRecord* record = FindRecord(window);

@@ -72,6 +72,9 @@ bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Drops every queued message (tests start from an empty queue).
 void ClearMessageQueue();
+// Drops the window's queued keyboard (WM_KEYDOWN to WM_UNICHAR) and mouse (WM_MOUSEMOVE to
+// WM_MOUSEHWHEEL) messages, after taking in the system's pending events; others stay queued.
+void RemoveInputMessages(HWND window);
 
 // Mouse. The position is the last one the system reported for the window.
 bool GetCursorClientPosition(HWND window, POINT& point);

@@ -280,3 +280,33 @@ class LocaleAndSwitchesTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class WebPageAndWorldTVTest(unittest.TestCase):
+    """The web page, world TV and logo functions join the module's own table; the application
+    object of the host owns the page mode and the movie player they work on."""
+
+    def test_the_functions_are_part_of_the_module(self):
+        names = ("ShowWebPage MoveWebPage HideWebPage IsWebPageMode OpenWorldTV CloseWorldTV SetWorldTVControls "
+                 "GetWorldTVStatus GetWorldTVLinks SelectWorldTVLink SetWorldTVAsset OnLogoOpen OnLogoUpdate "
+                 "OnLogoRender OnLogoClose").split()
+        missing = [name for name in names if not callable(getattr(app, name, None))]
+        self.assertEqual(missing, [])
+        self.assertTrue(callable(app.Create), "the shell's own functions stay")
+
+    def test_a_page_window_opens_and_closes_on_the_application(self):
+        self.assertEqual(app.IsWebPageMode(), 0)
+        # Not an https address: the browser is not started, the page window still stands.
+        app.ShowWebPage("http://shop.example/", (10, 20, 300, 400))
+        try:
+            self.assertEqual(app.IsWebPageMode(), 1)
+            app.MoveWebPage((0, 0, 100, 100))
+            self.assertEqual(app.IsWebPageMode(), 1)
+        finally:
+            app.HideWebPage()
+        self.assertEqual(app.IsWebPageMode(), 0)
+
+    def test_without_the_deployment_settings_no_tv_source_is_allowed(self):
+        self.assertFalse(app.OpenWorldTV("https://live.example.tv/a.m3u8", 0.0, 0.0, 0.0, 0.0))
+        self.assertEqual(app.GetWorldTVStatus(), 0)
+        self.assertEqual(app.GetWorldTVLinks(), "[]")

@@ -1,0 +1,256 @@
+// The engine objects the application owns, and how its window procedure, frame step, script
+// release and shutdown reach them.
+#include "ApplicationTestSupport.h"
+#include "PythonEnvironment.h"
+#include "TestFolder.h"
+
+#include "app/MovieMan.h"
+#include "app/NetworkConnectionPump.h"
+#include "app/PythonApplication.h"
+#include "app/PythonLauncher.h"
+#include "app/SoundManager.h"
+#include "app/WebBrowser.h"
+#include "app/WebPageMode.h"
+#include "platform/input/Keyboard.h"
+#include "platform/shell/ShellOpen.h"
+#include "platform/window/AppWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+TEST(ApplicationSubsystemsTest, TheApplicationOwnsTheEngineObjects)
+{
+    TestFolder folder;
+    // The settings are read while the application is built, after the sound manager: their
+    // volumes reach it at once.
+    TestFolder::Write("Settings/varek2.cfg", "MUSIC_VOLUME\t0.250\nVOICE_VOLUME\t2\n");
+    {
+        CPythonApplication app;
+        EXPECT_NE(CSoundManager::InstancePtr(), nullptr);
+        EXPECT_NE(CMovieMan::InstancePtr(), nullptr);
+        EXPECT_NE(CWebPageMode::InstancePtr(), nullptr);
+        EXPECT_NE(UI::CWindowManager::InstancePtr(), nullptr);
+        EXPECT_NE(CServerStateChecker::InstancePtr(), nullptr);
+        EXPECT_NE(CPythonGraphic::InstancePtr(), nullptr);
+        EXPECT_NE(CPythonNetworkStream::InstancePtr(), nullptr);
+        EXPECT_NE(CPythonPlayer::InstancePtr(), nullptr);
+        EXPECT_NE(CAccountConnector::InstancePtr(), nullptr);
+        EXPECT_NE(CRenderTargetManager::InstancePtr(), nullptr);
+        EXPECT_NE(UI::GetWindowHost(), nullptr);
+
+        EXPECT_FLOAT_EQ(CSoundManager::Instance().GetMusicVolume(), 0.25f);
+        EXPECT_FLOAT_EQ(CSoundManager::Instance().GetSoundVolume(), CSoundManager::VolumeCurve(0.4f));
+    }
+    EXPECT_EQ(CSoundManager::InstancePtr(), nullptr);
+    EXPECT_EQ(CMovieMan::InstancePtr(), nullptr);
+    EXPECT_EQ(CWebPageMode::InstancePtr(), nullptr);
+    EXPECT_EQ(UI::CWindowManager::InstancePtr(), nullptr);
+    EXPECT_EQ(CPythonGraphic::InstancePtr(), nullptr);
+    EXPECT_EQ(CPythonNetworkStream::InstancePtr(), nullptr);
+    EXPECT_EQ(CRenderTargetManager::InstancePtr(), nullptr);
+    EXPECT_EQ(UI::GetWindowHost(), nullptr);
+}
+
+TEST(ApplicationSubsystemsTest, KeysAreHeldBackOnlyWhileTheGameConnectionLoads)
+{
+    TestFolder folder;
+    CPythonApplication app;
+    CNetworkConnectionPump pump(CPythonNetworkStream::Instance(), CAccountConnector::Instance());
+    EXPECT_FALSE(pump.IsKeyInputBlocked()) << "off line";
+    CPythonNetworkStream::Instance().SetLoadingPhase();
+    EXPECT_TRUE(pump.IsKeyInputBlocked());
+    CPythonNetworkStream::Instance().SetOffLinePhase();
+    EXPECT_FALSE(pump.IsKeyInputBlocked());
+    pump.ProcessConnections(); // nothing connected: nothing to do, nothing breaks
+}
+
+TEST(ApplicationSubsystemsTest, EngineModulesAreRegisteredInStartUpOrder)
+{
+    TestLauncher();
+    const std::vector<std::string> order{
+        "pack",      "dbg",        "ime",      "grp",       "grpImage",   "grpText",      "wndMgr",    "app",
+        "systemSetting", "chr",    "chrmgr",   "player",    "item",       "nonplayer",    "exchange",  "zubshop",
+        "chat",      "textTail",   "net",      "miniMap",   "profiler",   "event",        "effect",    "fly",
+        "snd",       "eventMgr",   "shop",     "skill",     "quest",      "background",   "messenger", "acce",
+        "renderTarget", "wikipedia", "cube_renewal", "switchbot", "cpsm", "safebox",     "guild",     "changelook",
+        "ServerStateChecker", "rootlib", "uiscriptlib"};
+    std::vector<size_t> positions;
+    for (const std::string& name : CPythonLauncher::GetAppendedModules())
+    {
+        const auto found = std::find(order.begin(), order.end(), name);
+        if (found != order.end())
+            positions.push_back(size_t(found - order.begin()));
+    }
+    EXPECT_GE(positions.size(), 15u);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_EQ(std::adjacent_find(positions.begin(), positions.end()), positions.end()) << "each module once";
+}
+
+// With a window: the application's default targets, its window procedure and its shutdown.
+class ApplicationWindowJoinTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
+        TestFolder::Write("Settings/varek2.cfg", "WIDTH\t800\nHEIGHT\t600\nWINDOWED\t1\nNO_SOUND_CARD\t1\n");
+        platform::IgnoreSystemFocusChanges(true);
+        platform::SetBrowserOpener("true");
+        m_app = std::make_unique<CPythonApplication>();
+        m_app->SetFrameClock(&m_clock);
+        ASSERT_TRUE(m_app->Create(nullptr, "join test", 800, 600, 1));
+        m_window = m_app->GetWindowHandle();
+        platform::InjectWindowEvent(m_window, platform::EWindowEvent::FocusGained);
+        ASSERT_TRUE(Pump());
+        UI::CWindowManager::Instance().SetScreenSize(800, 600);
+    }
+
+    void TearDown() override
+    {
+        platform::IgnoreSystemFocusChanges(false);
+        platform::SetBrowserOpener("xdg-open");
+        if (!m_app)
+            return;
+        m_app->HideWebPage();
+        m_app->ReleaseScriptObjects();
+        if (!m_destroyed)
+            m_app->Destroy();
+        m_app.reset();
+    }
+
+    bool Pump()
+    {
+        while (CMSApplication::IsMessageWaiting())
+            if (!CMSApplication::MessageProcess())
+                return false;
+        return true;
+    }
+
+    // A shown, focused window of the "UI" layer whose handler records its key events.
+    UI::CWindow* FocusedWindow()
+    {
+        EXPECT_TRUE(TestLauncher().RunLine("class JoinKeyHandler:\n"
+                                           "    def __init__(self):\n"
+                                           "        self.keys = []\n"
+                                           "    def OnKeyDown(self, key):\n"
+                                           "        self.keys.append(key)\n"
+                                           "        return True\n"
+                                           "join_key_handler = JoinKeyHandler()\n"));
+        PyObject* handler = Eval("join_key_handler");
+        UI::CWindow* window = UI::CWindowManager::Instance().RegisterWindow(handler, "UI");
+        Py_DECREF(handler);
+        window->Show();
+        UI::CWindowManager::Instance().SetFocus(window);
+        return window;
+    }
+
+    std::string RecordedKeys()
+    {
+        PyObject* keys = Eval("repr(join_key_handler.keys)");
+        std::string text = keys ? PyUnicode_AsUTF8(keys) : "";
+        Py_XDECREF(keys);
+        return text;
+    }
+
+    TestFolder m_folder;
+    CFakeFrameClock m_clock;
+    std::unique_ptr<CPythonApplication> m_app;
+    HWND m_window = nullptr;
+    bool m_destroyed = false;
+};
+
+TEST_F(ApplicationWindowJoinTest, InputReachesTheWindowManagerUnlessTheConnectionLoads)
+{
+    FocusedWindow();
+    platform::InjectMouseMove(m_window, 120, 45);
+    platform::InjectKeyEvent(m_window, platform::DIK_A, true);
+    ASSERT_TRUE(Pump());
+    m_app->Process();
+    int32_t x = 0, y = 0;
+    UI::CWindowManager::Instance().GetMousePosition(x, y);
+    EXPECT_EQ(x, 120);
+    EXPECT_EQ(y, 45);
+    EXPECT_EQ(RecordedKeys(), "[30]");
+
+    CPythonNetworkStream::Instance().SetLoadingPhase();
+    platform::InjectKeyEvent(m_window, platform::DIK_S, true);
+    ASSERT_TRUE(Pump());
+    m_app->Process();
+    EXPECT_EQ(RecordedKeys(), "[30]") << "held back while loading";
+
+    CPythonNetworkStream::Instance().SetOffLinePhase();
+    platform::InjectKeyEvent(m_window, platform::DIK_D, true);
+    ASSERT_TRUE(Pump());
+    m_app->Process();
+    EXPECT_EQ(RecordedKeys(), "[30, 32]");
+}
+
+TEST_F(ApplicationWindowJoinTest, LosingTheFocusMutesTheSoundAndRegainingItRestoresIt)
+{
+    CSoundManager& sound = CSoundManager::Instance();
+    sound.SetMusicVolume(0.5f);
+    platform::InjectWindowEvent(m_window, platform::EWindowEvent::FocusLost);
+    ASSERT_TRUE(Pump());
+    EXPECT_TRUE(sound.IsMuted());
+    EXPECT_EQ(sound.GetMusicVolume(), 0.0f);
+    platform::InjectWindowEvent(m_window, platform::EWindowEvent::FocusGained);
+    ASSERT_TRUE(Pump());
+    EXPECT_FALSE(sound.IsMuted());
+    EXPECT_FLOAT_EQ(sound.GetMusicVolume(), 0.5f);
+}
+
+TEST_F(ApplicationWindowJoinTest, TheWheelIsLeftToAnOpenWebPage)
+{
+    CRecordingUITarget ui;
+    m_app->SetUIEventTarget(&ui);
+    m_app->ShowWebPage("https://shop.example/", RECT{10, 20, 300, 400});
+    ASSERT_TRUE(m_app->IsWebPageMode());
+    platform::InjectMouseWheel(m_window, 1);
+    ASSERT_TRUE(Pump());
+    EXPECT_TRUE(ui.events.empty());
+    m_app->HideWebPage();
+    EXPECT_FALSE(m_app->IsWebPageMode());
+    platform::InjectMouseWheel(m_window, 1);
+    ASSERT_TRUE(Pump());
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"Wheel 120", "WheelUp"}));
+}
+
+TEST_F(ApplicationWindowJoinTest, InputQueuedDuringAMovieIsDroppedAndOtherMessagesStay)
+{
+    CRecordingUITarget ui;
+    m_app->SetUIEventTarget(&ui);
+    platform::InjectKeyEvent(m_window, platform::DIK_SPACE, true);
+    platform::InjectMouseButton(m_window, 0, true, 5, 5);
+    platform::InjectMouseButton(m_window, 0, false, 5, 5);
+    platform::InjectMouseWheel(m_window, -1);
+    platform::InjectWindowEvent(m_window, platform::EWindowEvent::Close);
+    platform::RemoveInputMessages(m_window);
+    ASSERT_TRUE(Pump());
+    EXPECT_EQ(ui.events, std::vector<std::string>{"Exit"});
+}
+
+TEST_F(ApplicationWindowJoinTest, ShutdownClosesThePageAndFreesTheWindowsBeforeTheResources)
+{
+    UI::CWindow* window = FocusedWindow();
+    UI::CWindowManager& windows = UI::CWindowManager::Instance();
+    ASSERT_TRUE(windows.IsOwned(window));
+    m_app->ShowWebPage("https://shop.example/", RECT{0, 0, 100, 100});
+    ASSERT_TRUE(IsWebPageOpen());
+
+    m_app->ReleaseScriptObjects();
+    m_app->Destroy();
+    m_destroyed = true;
+    EXPECT_FALSE(IsWebPageOpen());
+    EXPECT_FALSE(windows.IsOwned(window));
+    EXPECT_EQ(windows.GetFocus(), nullptr);
+    EXPECT_TRUE(windows.GetLayer("UI")->GetChildren().empty());
+}
+} // namespace
