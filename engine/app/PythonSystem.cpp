@@ -1,6 +1,7 @@
 #include "app/PythonSystem.h"
 
 #include "app/PythonApplication.h"
+#include "net/PythonNetworkStream.h"
 #include "ui/PythonGraphic.h"
 
 #include "base/LogFile.h"
@@ -783,6 +784,9 @@ void CPythonSystem::SetDynamicFieldOfView(int value)
 void CPythonSystem::SetAnimatedWnd(int value)
 {
     m_Config.bAnimatedWnd = OnlyOne(value);
+    // The inventory's slots are drawn differently with animated windows.
+    if (CPythonNetworkStream* network = CPythonNetworkStream::InstancePtr())
+        network->RequestRefresh(CPythonNetworkStream::REFRESH_INVENTORY);
 }
 
 void CPythonSystem::SetFieldPerspective(float value)

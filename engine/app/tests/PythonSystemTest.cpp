@@ -3,6 +3,7 @@
 
 #include "app/PythonApplication.h"
 #include "app/PythonSystem.h"
+#include "net/PythonNetworkStream.h"
 #include "platform/window/DisplayModes.h"
 
 #include <gtest/gtest.h>
@@ -305,4 +306,16 @@ TEST(SettingsApply, ChangedSoftwareCursorSwitchesTheApplicationsCursorMode)
     application.SetCursorMode(0);
     settings.ApplyConfig();
     EXPECT_FALSE(application.IsSoftwareCursor());
+}
+
+TEST(SettingsApply, AnimatedWindowsAskForAnInventoryRefresh)
+{
+    TestFolder folder;
+    CPythonSystem settings;
+    settings.SetAnimatedWnd(1); // no network stream yet: nothing to ask
+    CPythonNetworkStream network;
+    ASSERT_FALSE(network.IsRefreshRequested(CPythonNetworkStream::REFRESH_INVENTORY));
+    settings.SetAnimatedWnd(0);
+    EXPECT_TRUE(network.IsRefreshRequested(CPythonNetworkStream::REFRESH_INVENTORY));
+    EXPECT_FALSE(network.IsRefreshRequested(CPythonNetworkStream::REFRESH_SKILL));
 }
