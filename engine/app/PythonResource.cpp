@@ -1,7 +1,38 @@
 #include "app/PythonResource.h"
 
+#include "graphics/GraphicExpandedImageInstance.h"
+#include "graphics/GraphicImage.h"
+#include "graphics/GraphicImageInstance.h"
+#include "graphics/GraphicMarkInstance.h"
+#include "graphics/GraphicSubImage.h"
+#include "graphics/GraphicText.h"
+#include "graphics/GraphicTextInstance.h"
+
+#include <memory>
+
+namespace
+{
+// Images are filtered with the image-load argument 3 whatever their extension.
+constexpr uint32_t kImageLoadFilter = 3;
+} // namespace
+
+CPythonResource::CPythonResource()
+{
+    m_resourceManager.RegisterResourceNewFunctionPointer("sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
+    for (const char* extension : {"mse", "dds", "jpg", "png", "tga", "bmp"})
+        m_resourceManager.RegisterResourceNewFunctionPointer(
+            extension, [](const char* name) { return std::make_unique<CGraphicImage>(name, kImageLoadFilter); });
+    m_resourceManager.RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+}
+
 void CPythonResource::Destroy()
 {
+    // Instances hold references on images and fonts: they go back first, so that no resource
+    // is released while a pooled object still points at it.
+    CGraphicTextInstance::DestroyPool();
+    CGraphicMarkInstance::DestroyPool();
+    CGraphicExpandedImageInstance::DestroyPool();
+    CGraphicImageInstance::DestroyPool();
     m_resourceManager.__DestroyDeletingResourceMap();
     m_resourceManager.__DestroyResourceMap();
 }

@@ -7,17 +7,17 @@
 // order that keeps nothing referring to a released resource. A member of the application
 // object. Main thread only.
 //
-// The resource kinds the cache creates by file extension (images, sub-images, fonts, models,
-// effect meshes, attribute data) register themselves here as their subsystems are built; the
-// pools of those subsystems are released by Destroy before the cache is emptied.
+// The constructor tells the cache which resource class to make for each file extension:
+// sub-images, images and fonts (models, effect meshes and attribute data join with the model
+// layer).
 class CPythonResource : public CSingleton<CPythonResource>
 {
 public:
-    CPythonResource() = default;
+    CPythonResource();
     ~CPythonResource() override = default;
 
-    // Empties the cache: first the resources already waiting for deletion, then all. A second
-    // call finds nothing left to do.
+    // Releases the pooled instances that refer to resources, then empties the cache: first the
+    // resources already waiting for deletion, then all. A second call finds nothing left to do.
     void Destroy();
 
     CResourceManager& GetResourceManager() { return m_resourceManager; }

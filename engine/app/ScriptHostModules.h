@@ -8,6 +8,8 @@ PyObject* initdbg();
 PyObject* initrootlib();
 PyObject* inituiscriptlib();
 PyObject* initsystemSetting();
+PyObject* initsnd();
+PyObject* initprofiler();
 
 // Registers the modules above with CPythonLauncher in start-up order. Before Create only.
 bool RegisterScriptHostModules();

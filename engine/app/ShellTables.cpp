@@ -1,6 +1,8 @@
 #include "app/ShellTables.h"
 
 #include "base/LogFile.h"
+#include "base/ResourceManager.h"
+#include "graphics/GraphicText.h"
 #include "platform/text/CodePage.h"
 
 #include <array>
@@ -42,6 +44,8 @@ struct FontNames
     std::string normal = InCodePage949("굴림체:12.fnt");
     std::string italic = InCodePage949("굴림체:12i.fnt");
     bool changed = false;
+    CGraphicText* held = nullptr;
+    CGraphicText* heldItalic = nullptr;
 };
 
 FontNames& Fonts()
@@ -93,6 +97,72 @@ bool IsDefaultFontChanged()
 void ClearDefaultFontChanged()
 {
     Fonts().changed = false;
+}
+
+namespace
+{
+// A font resource with a reference taken, or null when the name does not make a font.
+CGraphicText* AcquireFont(const std::string& fileName)
+{
+    if (!CResourceManager::InstancePtr())
+        return nullptr;
+    CResource* resource = CResourceManager::Instance().GetResourcePointer(fileName.c_str());
+    if (!resource || !resource->IsType(CGraphicText::Type()))
+    {
+        TraceError("ReloadDefaultFonts: %s is not a font", fileName.c_str());
+        return nullptr;
+    }
+    resource->AddReference();
+    return static_cast<CGraphicText*>(resource);
+}
+
+void ReleaseFont(CGraphicText*& font)
+{
+    if (font)
+        font->Release();
+    font = nullptr;
+}
+} // namespace
+
+bool ReloadDefaultFonts()
+{
+    FontNames& fonts = Fonts();
+    fonts.changed = false;
+    CGraphicText* normal = AcquireFont(fonts.normal);
+    CGraphicText* italic = AcquireFont(fonts.italic);
+    ReleaseFont(fonts.held);
+    ReleaseFont(fonts.heldItalic);
+    fonts.held = normal;
+    fonts.heldItalic = italic;
+    return true;
+}
+
+CGraphicText* GetDefaultFontResource()
+{
+    FontNames& fonts = Fonts();
+    if (!fonts.held || fonts.changed)
+        ReloadDefaultFonts();
+    return fonts.held;
+}
+
+CGraphicText* GetDefaultItalicFontResource()
+{
+    FontNames& fonts = Fonts();
+    if (!fonts.held || fonts.changed)
+        ReloadDefaultFonts();
+    return fonts.heldItalic;
+}
+
+void ReleaseDefaultFonts()
+{
+    ReleaseFont(Fonts().held);
+    ReleaseFont(Fonts().heldItalic);
+}
+
+void ForgetDefaultFont()
+{
+    Fonts().held = nullptr;
+    Fonts().heldItalic = nullptr;
 }
 
 bool SetGuildSymbolPath(const char* name)

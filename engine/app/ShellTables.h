@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class CGraphicText;
+
 // Small process-wide tables and settings of the application shell that other parts of the
 // engine read. Main thread only.
 
@@ -18,6 +20,18 @@ const std::string& GetDefaultFontFileName();
 const std::string& GetDefaultItalicFontFileName();
 bool IsDefaultFontChanged();
 void ClearDefaultFontChanged();
+
+// The held default and italic font resources. GetDefaultFontResource reloads both first when
+// none is held or the name changed; it returns null when the resource manager cannot make the
+// font. Reloading takes a reference on the new fonts before releasing the old ones, so a font
+// that stays the same is never destroyed in between.
+CGraphicText* GetDefaultFontResource();
+CGraphicText* GetDefaultItalicFontResource();
+bool ReloadDefaultFonts();
+// Releases both held fonts (application shutdown, before the resource cache is emptied).
+void ReleaseDefaultFonts();
+// Drops the held fonts without releasing them: the device they were made on is gone.
+void ForgetDefaultFont();
 
 // Guild symbols live in "Data/mark/<name>/". A name that is empty or holds a path separator or
 // ".." is refused (false, logged) and the folder stays.

@@ -1,0 +1,493 @@
+#include "net/PythonNetworkStream.h"
+
+#include "app/PythonUtils.h"
+#include "base/LogFile.h"
+#include "base/Timer.h"
+#include "net/PacketHeaderMap.h"
+#include "platform/net/SecureRandom.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+// The last accepted header and the one before it; they serve only the error lines.
+int g_lastHeader = 0;
+int g_headerBeforeLast = 0;
+
+std::string g_fieldMusicFileName;
+float g_fieldMusicVolume = 1.0f;
+
+void WipeString(std::string& text)
+{
+    platform::net::WipeMemory(text.data(), text.size());
+    text.clear();
+}
+} // namespace
+
+CPythonNetworkStream::CPythonNetworkStream()
+{
+    m_guildNames.fill({});
+    ClearAccountSlots();
+    m_phaseName = "OffLine";
+    m_phaseWindows.fill(nullptr);
+    SetOffLinePhase();
+}
+
+CPythonNetworkStream::~CPythonNetworkStream()
+{
+    Tracen("PythonNetworkMainStream Clear");
+    ClearLoginSecrets();
+}
+
+void CPythonNetworkStream::SwitchPhase(const char* name, const char* banner, void (CPythonNetworkStream::*process)(),
+                                       void (CPythonNetworkStream::*leave)())
+{
+    if (m_phaseName != name)
+        m_leaveFunction.Run();
+    Tracen("");
+    Tracen(banner);
+    Tracen("");
+    m_phaseName = name;
+    m_phaseStartTime = TimerGetMSec();
+    m_processFunction.Set(this, process);
+    if (leave)
+        m_leaveFunction.Set(this, leave);
+    else
+        m_leaveFunction.Clear();
+}
+
+void CPythonNetworkStream::SetOffLinePhase()
+{
+    SwitchPhase("OffLine", "## Network - OffLine Phase ##", &CPythonNetworkStream::OffLinePhase, nullptr);
+    m_directEnter = false;
+    m_directEnterSlot = 0;
+    m_observerCount = 0;
+    m_bettingMoney = 0;
+}
+
+void CPythonNetworkStream::SetHandShakePhase()
+{
+    SwitchPhase("HandShake", "## Network - Hand Shake Phase ##", &CPythonNetworkStream::HandShakePhase, nullptr);
+    if (!m_directEnter)
+        CallPhaseWindow(PHASE_WINDOW_LOGIN, "OnHandShake");
+}
+
+void CPythonNetworkStream::SetSelectPhase()
+{
+    SwitchPhase("Select", "## Network - Select Phase ##", &CPythonNetworkStream::SelectPhase, nullptr);
+    if (m_directEnter)
+        CallHandler("SetLoadingPhase");
+    else if (m_empireId != 0)
+        CallHandler("SetSelectCharacterPhase");
+    else
+        CallHandler("SetSelectEmpirePhase");
+}
+
+void CPythonNetworkStream::CallPhaseWindow(int index, const char* method)
+{
+    PyObject* window = GetPhaseWindow(index);
+    if (!window)
+        return;
+    PyCallObjectMethodVoid(window, method, Py_BuildValue("()"));
+}
+
+void CPythonNetworkStream::CallHandler(const char* method)
+{
+    if (!m_handler)
+        return;
+    PyCallObjectMethodVoid(m_handler, method, Py_BuildValue("()"));
+}
+
+void CPythonNetworkStream::SetPhaseWindow(int index, PyObject* window)
+{
+    if (index < 0 || index >= PHASE_WINDOW_NUM)
+        return;
+    m_phaseWindows[index] = window;
+}
+
+void CPythonNetworkStream::ClearPhaseWindow(int index, PyObject* window)
+{
+    if (index < 0 || index >= PHASE_WINDOW_NUM || m_phaseWindows[index] != window)
+        return;
+    m_phaseWindows[index] = nullptr;
+}
+
+PyObject* CPythonNetworkStream::GetPhaseWindow(int index) const
+{
+    if (index < 0 || index >= PHASE_WINDOW_NUM)
+        return nullptr;
+    return m_phaseWindows[index];
+}
+
+void CPythonNetworkStream::SetLoginInfo(const char* id, const char* password, const char* text3, const char* text4)
+{
+    ClearLoginSecrets();
+    m_loginId = id ? id : "";
+    m_password = password ? password : "";
+    m_loginText3 = text3 ? text3 : "";
+    m_loginText4 = text4 ? text4 : "";
+}
+
+void CPythonNetworkStream::ClearLoginSecrets()
+{
+    WipeString(m_password);
+    WipeString(m_loginText3);
+    WipeString(m_loginText4);
+}
+
+void CPythonNetworkStream::SetClientKey(const uint32_t key[4])
+{
+    std::memcpy(m_clientKey.data(), key, sizeof(uint32_t) * 4);
+}
+
+void CPythonNetworkStream::ClearAccountSlot(int slot)
+{
+    std::memset(&m_players[slot], 0, sizeof(TSimplePlayer));
+    m_guildIds[slot] = 0;
+    m_guildNames[slot].clear();
+}
+
+void CPythonNetworkStream::ClearAccountSlots()
+{
+    for (int slot = 0; slot < PLAYER_PER_ACCOUNT5; ++slot)
+        ClearAccountSlot(slot);
+}
+
+// Connection callbacks.
+
+void CPythonNetworkStream::OnConnectSuccess()
+{
+    CNetworkStream::OnConnectSuccess();
+}
+
+void CPythonNetworkStream::OnConnectFailure()
+{
+    if (m_directEnter)
+        CallHandler("SetLoginPhase");
+    else
+        CallPhaseWindow(PHASE_WINDOW_LOGIN, "OnConnectFailure");
+}
+
+void CPythonNetworkStream::OnRemoteDisconnect()
+{
+    CallHandler("SetLoginPhase");
+}
+
+bool CPythonNetworkStream::OnProcess()
+{
+    if (m_enterGameRequested)
+    {
+        m_enterGameRequested = false;
+        CallHandler("SetGamePhase");
+    }
+    m_processFunction.Run();
+    return true;
+}
+
+// Framing.
+
+void CPythonNetworkStream::ProtocolError(const char* what, int header, long long value)
+{
+    TraceError("CPythonNetworkStream - protocol error: %s (header %d, value %lld, phase %s); closing the connection",
+               what, header, value, m_phaseName.c_str());
+    ClearRecvBuffer();
+    CloseByRemote();
+}
+
+bool CPythonNetworkStream::CheckPacket(uint8_t* header)
+{
+    const CMainPacketHeaderMap& map = CMainPacketHeaderMap::Get();
+    *header = 0;
+    uint8_t byte = 0;
+    if (!Peek(1, &byte))
+        return false;
+    while (byte == 0)
+    {
+        if (!Recv(1))
+            return false;
+        if (!Peek(1, &byte))
+            return false;
+    }
+
+    TPacketHeaderInfo info;
+    if (!map.Get(byte, &info))
+    {
+        TraceError("Unknown packet header: %d, last: %d %d", byte, g_headerBeforeLast, g_lastHeader);
+        ProtocolError("unknown header", byte, 0);
+        return false;
+    }
+
+    int recordSize = info.iPacketSize;
+    if (info.iSizeKind == PACKET_SIZE_DYNAMIC16)
+    {
+#pragma pack(push, 1)
+        struct
+        {
+            uint8_t header;
+            uint16_t size;
+        } head;
+#pragma pack(pop)
+        if (!Peek(sizeof(head), &head))
+            return false;
+        if (head.size < sizeof(head) || head.size > GetRecvBufferCapacity())
+        {
+            ProtocolError("record length outside the frame", byte, head.size);
+            return false;
+        }
+        if (!HasRecvBytes(head.size))
+        {
+            Tracef("CPythonNetworkStream::CheckPacket - Not enough dynamic packet size: header %d packet size: %d\n", byte,
+                   head.size);
+            return false;
+        }
+        recordSize = head.size;
+    }
+    else if (info.iSizeKind == PACKET_SIZE_DYNAMIC32)
+    {
+#pragma pack(push, 1)
+        struct
+        {
+            uint8_t header;
+            uint32_t size;
+        } head;
+#pragma pack(pop)
+        if (!Peek(sizeof(head), &head))
+            return false;
+        if (head.size < sizeof(head) || head.size > static_cast<uint32_t>(GetRecvBufferCapacity()))
+        {
+            ProtocolError("record length outside the frame", byte, head.size);
+            return false;
+        }
+        if (!HasRecvBytes(static_cast<int>(head.size)))
+        {
+            Tracef("CPythonNetworkStream::CheckPacket - Not enough LARGE dynamic packet size: header %d packet size: "
+                   "%d\n",
+                   byte, static_cast<int>(head.size));
+            return false;
+        }
+        recordSize = static_cast<int>(head.size);
+    }
+    else if (!HasRecvBytes(recordSize))
+    {
+        return false;
+    }
+
+    *header = byte;
+    g_headerBeforeLast = g_lastHeader;
+    g_lastHeader = byte;
+    m_currentRecordSize = recordSize;
+    m_currentRecordStartUnread = GetRecvBufferSize();
+    return true;
+}
+
+// Common receivers.
+
+bool CPythonNetworkStream::RecvUnknownPacket(uint8_t header)
+{
+    if (header == 0)
+        return true;
+    TraceError("Unprocessed packet header %d, state %s\n", header, m_phaseName.c_str());
+    RecvNotHandledPacket(0);
+    return true;
+}
+
+bool CPythonNetworkStream::RecvNotHandledPacket(uint8_t header)
+{
+    if (header != 0)
+        TraceError("Phase %s does not handle this header (header: %d, last: %d, %d)", m_phaseName.c_str(), header,
+                   g_headerBeforeLast, g_lastHeader);
+    // The record was framed whole: skip what is left of it so the next header is read at a
+    // record boundary.
+    const int consumed = m_currentRecordStartUnread - GetRecvBufferSize();
+    const int remaining = m_currentRecordSize - consumed;
+    if (remaining > 0)
+        SkipRecv(remaining);
+    m_currentRecordSize = 0;
+    m_currentRecordStartUnread = 0;
+    return true;
+}
+
+bool CPythonNetworkStream::RecvPhasePacket()
+{
+    TPacketGCPhase record;
+    if (!Recv(sizeof(record), &record))
+        return false;
+    switch (record.phase)
+    {
+    case 0:
+        CallHandler("SetLoginPhase");
+        break;
+    case 1:
+        SetHandShakePhase();
+        break;
+    case 2:
+        SetLoginPhase();
+        break;
+    case 3:
+        SetSelectPhase();
+        break;
+    case 4:
+        SetLoadingPhase();
+        break;
+    case 5:
+        SetGamePhase();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool CPythonNetworkStream::RecvPingPacket()
+{
+    Tracef("recv ping packet. (securitymode %u)\n", 0u);
+    if (!Recv(1))
+        return false;
+    m_lastPingTime = TimerGetMSec();
+    const uint8_t pong = HEADER_CG_PONG;
+    return Send(sizeof(pong), &pong);
+}
+
+bool CPythonNetworkStream::SendRecord(int size, const void* record, const char* errorLine)
+{
+    if (!Send(size, record))
+    {
+        if (errorLine)
+            Tracen(errorLine);
+        return false;
+    }
+    return SendSequence();
+}
+
+// Operations behind the net module.
+
+bool CPythonNetworkStream::DirectEnter(int slot)
+{
+    if (slot < 0 || slot >= PLAYER_PER_ACCOUNT5)
+        return false;
+    SetDirectEnterMode(slot);
+    return Connect(m_players[slot].lAddr, m_players[slot].wPort);
+}
+
+void CPythonNetworkStream::SetDirectEnterMode(int slot)
+{
+    m_directEnter = true;
+    m_directEnterSlot = slot;
+}
+
+int64_t CPythonNetworkStream::GetAccountCharacterSlotDataInteger(int slot, int field) const
+{
+    if (slot < 0 || slot >= PLAYER_PER_ACCOUNT5)
+        return 0;
+    const TSimplePlayer& player = m_players[slot];
+    switch (field)
+    {
+    case ACCOUNT_CHARACTER_SLOT_ID: return player.dwID;
+    case ACCOUNT_CHARACTER_SLOT_RACE: return player.byJob;
+    case ACCOUNT_CHARACTER_SLOT_LEVEL: return player.byLevel;
+    case ACCOUNT_CHARACTER_SLOT_STR: return player.byST;
+    case ACCOUNT_CHARACTER_SLOT_DEX: return player.byDX;
+    case ACCOUNT_CHARACTER_SLOT_HTH: return player.byHT;
+    case ACCOUNT_CHARACTER_SLOT_INT: return player.byIQ;
+    case ACCOUNT_CHARACTER_SLOT_PLAYTIME: return player.dwPlayMinutes;
+    case ACCOUNT_CHARACTER_SLOT_FORM: return player.wMainPart;
+    case ACCOUNT_CHARACTER_SLOT_PORT: return player.wPort;
+    case ACCOUNT_CHARACTER_SLOT_GUILD_ID: return m_guildIds[slot];
+    case ACCOUNT_CHARACTER_SLOT_CHANGE_NAME_FLAG: return player.bChangeName;
+    case ACCOUNT_CHARACTER_SLOT_HAIR: return player.wHairPart;
+    case ACCOUNT_CHARACTER_SLOT_ACCE: return player.wAccePart;
+    case ACCOUNT_CHARACTER_SLOT_WING: return player.wWingPart;
+    default: return 0;
+    }
+}
+
+std::string CPythonNetworkStream::GetAccountCharacterSlotDataString(int slot, int field) const
+{
+    if (slot < 0 || slot >= PLAYER_PER_ACCOUNT5)
+        return {};
+    const TSimplePlayer& player = m_players[slot];
+    switch (field)
+    {
+    case ACCOUNT_CHARACTER_SLOT_NAME:
+        return ReadTextField(player.szName);
+    case ACCOUNT_CHARACTER_SLOT_ADDR: {
+        unsigned char bytes[4];
+        std::memcpy(bytes, &player.lAddr, sizeof(bytes));
+        char text[32];
+        std::snprintf(text, sizeof(text), "%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
+        return text;
+    }
+    case ACCOUNT_CHARACTER_SLOT_GUILD_NAME:
+        return m_guildNames[slot];
+    default:
+        return {};
+    }
+}
+
+int CPythonNetworkStream::GetBettingGuildWarValue(const char* key) const
+{
+    if (!key)
+        return 0;
+    if (strcasecmp(key, "OBSERVER_COUNT") == 0)
+        return static_cast<int>(m_observerCount);
+    if (strcasecmp(key, "BETTING_MONEY") == 0)
+        return static_cast<int>(m_bettingMoney);
+    return 0;
+}
+
+bool CPythonNetworkStream::RegisterEmoticonString(const char* text)
+{
+    if (m_emoticonStrings.size() >= EMOTICON_STRING_MAX)
+    {
+        TraceError("Can't register emoticon string... vector is full (size:%d)", static_cast<int>(m_emoticonStrings.size()));
+        return false;
+    }
+    m_emoticonStrings.emplace_back(text ? text : "");
+    return true;
+}
+
+bool CPythonNetworkStream::SendEmoticon(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_emoticonStrings.size())
+        return true;
+    return SendChatPacket(m_emoticonStrings[index].c_str(), 0);
+}
+
+void CPythonNetworkStream::SetMarkServer(const char* host, int port)
+{
+    m_markServerAddress.Set(host, port);
+}
+
+void CPythonNetworkStream::SetFieldMusic(const char* fileName)
+{
+    g_fieldMusicFileName = fileName ? fileName : "";
+}
+
+void CPythonNetworkStream::SetFieldMusic(const char* fileName, float volume)
+{
+    SetFieldMusic(fileName);
+    g_fieldMusicVolume = volume;
+}
+
+const std::string& CPythonNetworkStream::GetFieldMusicFileName()
+{
+    return g_fieldMusicFileName;
+}
+
+float CPythonNetworkStream::GetFieldMusicVolume()
+{
+    return g_fieldMusicVolume;
+}
+
+// The OffLine phase follows only phase records.
+void CPythonNetworkStream::OffLinePhase()
+{
+    uint8_t header;
+    if (!CheckPacket(&header))
+        return;
+    if (header != HEADER_GC_PHASE || !RecvPhasePacket())
+        RecvNotHandledPacket(header);
+}

@@ -1,0 +1,303 @@
+#pragma once
+
+#include "base/Singleton.h"
+#include "net/FuncObject.h"
+#include "net/NetworkStream.h"
+#include "net/Packet.h"
+#include "net/ScriptObject.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The connection to the game server and the session state between the login screen and the
+// world. The server leads it through the phases OffLine, HandShake, Login, Select, Loading and
+// Game; each phase has a process function that reads records and a leave function. Script
+// objects registered through the net module are called by method name (borrowed pointers).
+// Main thread only.
+class CPythonNetworkStream : public CNetworkStream, public CSingleton<CPythonNetworkStream>
+{
+public:
+    enum
+    {
+        PHASE_WINDOW_LOGO,
+        PHASE_WINDOW_LOGIN,
+        PHASE_WINDOW_SELECT,
+        PHASE_WINDOW_CREATE,
+        PHASE_WINDOW_LOAD,
+        PHASE_WINDOW_GAME,
+        PHASE_WINDOW_EMPIRE,
+        PHASE_WINDOW_NUM,
+    };
+
+    enum
+    {
+        ACCOUNT_CHARACTER_SLOT_ID,
+        ACCOUNT_CHARACTER_SLOT_NAME,
+        ACCOUNT_CHARACTER_SLOT_RACE,
+        ACCOUNT_CHARACTER_SLOT_LEVEL,
+        ACCOUNT_CHARACTER_SLOT_STR,
+        ACCOUNT_CHARACTER_SLOT_DEX,
+        ACCOUNT_CHARACTER_SLOT_HTH,
+        ACCOUNT_CHARACTER_SLOT_INT,
+        ACCOUNT_CHARACTER_SLOT_PLAYTIME,
+        ACCOUNT_CHARACTER_SLOT_FORM,
+        ACCOUNT_CHARACTER_SLOT_ADDR,
+        ACCOUNT_CHARACTER_SLOT_PORT,
+        ACCOUNT_CHARACTER_SLOT_GUILD_ID,
+        ACCOUNT_CHARACTER_SLOT_GUILD_NAME,
+        ACCOUNT_CHARACTER_SLOT_CHANGE_NAME_FLAG,
+        ACCOUNT_CHARACTER_SLOT_HAIR,
+        ACCOUNT_CHARACTER_SLOT_ACCE,
+        ACCOUNT_CHARACTER_SLOT_WING,
+    };
+
+    enum
+    {
+        EMOTICON_STRING_MAX = 128,
+        RECV_BUFFER_MIN_SIZE = 614400,
+    };
+
+    CPythonNetworkStream();
+    ~CPythonNetworkStream() override;
+
+    // Phase switches.
+    void SetOffLinePhase();
+    void SetHandShakePhase();
+    void SetLoginPhase();
+    void SetSelectPhase();
+    void SetLoadingPhase();
+    void SetGamePhase();
+    const std::string& GetPhaseName() const { return m_phaseName; }
+
+    // Runs the current phase's process function once (what OnProcess does after its own
+    // steps); used to replay recorded streams.
+    void RunPhaseProcess() { m_processFunction.Run(); }
+
+    // Framing: true when one whole record is buffered; *header receives its header byte and
+    // nothing is consumed. A length field that cannot be framed, or a header no table knows,
+    // closes the connection through the remote-close path.
+    bool CheckPacket(uint8_t* header);
+
+    // Script objects.
+    void SetHandler(PyObject* handler) { m_handler = handler; }
+    void SetPhaseWindow(int index, PyObject* window);
+    void ClearPhaseWindow(int index, PyObject* window);
+    PyObject* GetPhaseWindow(int index) const;
+    void SetServerCommandParserWindow(PyObject* window) { m_serverCommandParserWindow = window; }
+    PyObject* GetServerCommandParserWindow() const { return m_serverCommandParserWindow; }
+
+    // Login data.
+    void SetLoginInfo(const char* id, const char* password, const char* text3, const char* text4);
+    // Wipes and empties the password and the third and fourth texts (the id stays).
+    void ClearLoginSecrets();
+    const std::string& GetLoginId() const { return m_loginId; }
+    void SetLoginKey(uint32_t key) { m_loginKey = key; }
+    uint32_t GetLoginKey() const { return m_loginKey; }
+    void SetClientKey(const uint32_t key[4]);
+    const uint32_t* GetClientKey() const { return m_clientKey.data(); }
+
+    // Operations behind the net module.
+    bool DirectEnter(int slot);
+    void StartGame() { m_enterGameRequested = true; }
+    void SetDirectEnterMode(int slot);
+    bool IsDirectEnter() const { return m_directEnter; }
+    uint32_t GetEmpireID() const { return m_empireId; }
+    uint32_t GetGuildID() const { return m_guildId; }
+    void SetGuildID(uint32_t guildId) { m_guildId = guildId; }
+    uint32_t GetMainActorVID() const { return m_mainActorVid; }
+    uint32_t GetMainActorRace() const { return m_mainActorRace; }
+    uint32_t GetMainActorEmpire() const { return m_mainActorEmpire; }
+    uint32_t GetMainActorSkillGroup() const { return m_mainActorSkillGroup; }
+    uint32_t GetHandle() const { return m_handle; }
+    uint32_t GetRandomKey() const { return m_randomKey; }
+    int64_t GetAccountCharacterSlotDataInteger(int slot, int field) const;
+    std::string GetAccountCharacterSlotDataString(int slot, int field) const;
+    const TSimplePlayer& GetAccountCharacterSlot(int slot) const { return m_players[slot]; }
+    int GetBettingGuildWarValue(const char* key) const;
+    bool RegisterEmoticonString(const char* text);
+    bool SendEmoticon(int index);
+    void SetMarkServer(const char* host, int port);
+    const CNetworkAddress& GetMarkServerAddress() const { return m_markServerAddress; }
+    void SetEmpireLanguageMode(bool flag) { m_empireLanguageMode = flag; }
+    bool IsEmpireLanguageMode() const { return m_empireLanguageMode; }
+
+    static void SetFieldMusic(const char* fileName);
+    static void SetFieldMusic(const char* fileName, float volume);
+    static const std::string& GetFieldMusicFileName();
+    static float GetFieldMusicVolume();
+
+    // The two values of the client report record.
+    void SetClientBuildIdentifier(const char* text) { m_clientBuildIdentifier = text ? text : ""; }
+
+    // Handshake and login (records to the server).
+    bool SendLoginPacket(const char* id, const char* password);
+    bool SendLoginKeyPacket(const char* id);
+    static uint8_t LanguageCode(const char* localeName);
+
+    // Select phase requests.
+    bool SendSelectEmpirePacket(uint32_t empire);
+    bool SendCreateCharacterPacket(uint32_t slot, const char* name, uint32_t race, uint32_t shape, uint32_t value1,
+                                   uint32_t value2, uint32_t value3, uint32_t value4);
+    bool SendDestroyCharacterPacket(uint32_t slot, const char* privateCode);
+    bool SendSelectCharacterPacket(uint32_t slot);
+    bool SendChangeNamePacket(uint32_t slot, const char* name);
+    bool SendEnterGamePacket();
+
+    // Requests of the game.
+    bool SendChatPacket(const char* text, uint8_t type = 0);
+    bool SendWhisperPacket(const char* name, const char* text);
+    bool SendBulkWhisperPacket(const char* text);
+    bool SendCharacterPositionPacket(uint8_t position);
+    bool SendOnClickPacket(uint32_t vid);
+    bool SendTargetPacket(uint32_t vid);
+    bool SendUseSkillPacket(uint32_t skillIndex, uint32_t targetVid);
+    bool SendShootPacket(uint8_t type);
+    bool SendFishingPacket(int rotation);
+    bool SendGiveItemPacket(uint32_t vid, TItemPos item, uint32_t count);
+    bool SendRefinePacket(uint8_t cell, uint8_t type, uint8_t third = 0);
+    bool SendSelectItemPacket(uint32_t value);
+    bool SendTargetInfoLoad(uint32_t vid);
+    bool SendDungeonDropInfoLoad(uint32_t value);
+    bool SendSkillChooseInfo(uint32_t choice);
+    bool SendClientReportPacket();
+
+protected:
+    void OnConnectSuccess() override;
+    void OnConnectFailure() override;
+    void OnRemoteDisconnect() override;
+    void OnDisconnect() override {}
+    bool OnProcess() override;
+
+private:
+    void SwitchPhase(const char* name, const char* banner, void (CPythonNetworkStream::*process)(),
+                     void (CPythonNetworkStream::*leave)());
+    void CallPhaseWindow(int index, const char* method);
+    void CallHandler(const char* method);
+    void ClearAccountSlots();
+    void ClearAccountSlot(int slot);
+
+    // Closes the connection for a record that cannot be framed or read; the player returns
+    // to the login screen through the remote-close path.
+    void ProtocolError(const char* what, int header, long long value);
+
+    // Phase process functions.
+    void OffLinePhase();
+    void HandShakePhase();
+    void LoginPhase();
+    void SelectPhase();
+    void LoadingPhase();
+    void GamePhase();
+    void LeaveGamePhase();
+
+    bool DispatchGameRecord(uint8_t header, bool* endPass);
+    void RunDeferredRefresh();
+
+    // Receivers of every phase.
+    bool RecvPhasePacket();
+    bool RecvPingPacket();
+    bool RecvUnknownPacket(uint8_t header);
+    bool RecvNotHandledPacket(uint8_t header);
+    bool RecvHybridCryptKeysPacket();
+    bool RecvHybridCryptSDBPacket();
+    bool RecvHybridCryptPacket(bool keys);
+
+    // HandShake and Login.
+    bool RecvHandshakeInHandShakePhase();
+    bool RecvHandshakePacket();
+    bool RecvHandshakeOKPacket();
+    bool RecvLoginSuccessPacket3();
+    bool RecvLoginSuccessPacket5();
+    template <int Slots>
+    bool RecvLoginSuccessPacket();
+    bool RecvLoginFailurePacket();
+    bool RecvEmpirePacket();
+    bool RecvLoginKeyPacket();
+
+    // Select.
+    bool RecvPlayerCreateSuccessPacket();
+    bool RecvCreateFailurePacket();
+    bool RecvDeleteSuccessPacket();
+    bool RecvDeleteFailurePacket();
+    bool RecvChangeNamePacket();
+    bool RecvDroppedRecord(int size);
+
+    // Loading.
+    bool RecvMainCharacterPacket();
+    bool RecvMainCharacterPointsPacket();
+    void SetMainCharacter(uint32_t vid, uint32_t race, uint32_t empire, uint32_t skillGroup, const char* name, int x,
+                          int y);
+
+    bool SendRecord(int size, const void* record, const char* errorLine);
+
+public:
+    // Deferred window refreshes of the game phase (consumed by the dispatch pass).
+    enum ERefreshFlag
+    {
+        REFRESH_STATUS,
+        REFRESH_CHARACTER,
+        REFRESH_EQUIPMENT,
+        REFRESH_INVENTORY,
+        REFRESH_EXCHANGE,
+        REFRESH_SKILL,
+        REFRESH_SAFEBOX,
+        REFRESH_MALL,
+        REFRESH_MESSENGER,
+        REFRESH_GUILD_INFO_PAGE,
+        REFRESH_GUILD_BOARD_PAGE,
+        REFRESH_GUILD_MEMBER_PAGE,
+        REFRESH_GUILD_MEMBER_PAGE_GRADE_COMBO_BOX,
+        REFRESH_GUILD_SKILL_PAGE,
+        REFRESH_GUILD_GRADE_PAGE,
+        REFRESH_FLAG_NUM,
+    };
+    void RequestRefresh(ERefreshFlag flag) { m_refreshFlags[flag] = true; }
+
+private:
+    uint32_t m_phaseStartTime = 0;
+    uint32_t m_mainActorVid = 0;
+    uint32_t m_mainActorRace = 0;
+    uint32_t m_mainActorEmpire = 0;
+    uint32_t m_mainActorSkillGroup = 0;
+    bool m_enterGameRequested = false;
+    uint32_t m_guildId = 0;
+    uint32_t m_empireId = 0;
+    uint32_t m_handshakeServerTime = 0;
+    uint32_t m_handshakeSendTime = 0;
+    uint32_t m_lastPingTime = 0;
+    std::string m_loginId;
+    std::string m_password;
+    std::string m_loginText3;
+    std::string m_loginText4;
+    std::string m_phaseName;
+    CFuncObject<CPythonNetworkStream> m_processFunction;
+    CFuncObject<CPythonNetworkStream> m_leaveFunction;
+    PyObject* m_handler = nullptr;
+    std::array<PyObject*, PHASE_WINDOW_NUM> m_phaseWindows{};
+    PyObject* m_serverCommandParserWindow = nullptr;
+    uint32_t m_loginKey = 0;
+    std::array<uint32_t, 4> m_clientKey{};
+    std::array<TSimplePlayer, PLAYER_PER_ACCOUNT5> m_players{};
+    std::array<uint32_t, PLAYER_PER_ACCOUNT5> m_guildIds{};
+    std::array<std::string, PLAYER_PER_ACCOUNT5> m_guildNames;
+    std::vector<std::string> m_emoticonStrings;
+    CNetworkAddress m_markServerAddress;
+    uint32_t m_handle = 0;
+    uint32_t m_randomKey = 0;
+    bool m_directEnter = false;
+    int m_directEnterSlot = 0;
+    bool m_chatInsultFilterOff = false;
+    bool m_empireLanguageMode = true;
+    uint32_t m_observerCount = 0;
+    uint32_t m_bettingMoney = 0;
+    bool m_comboSkillFlag = false;
+    std::array<bool, REFRESH_FLAG_NUM> m_refreshFlags{};
+    std::string m_lastChatCommand;
+    std::string m_clientBuildIdentifier;
+
+    // The record CheckPacket framed last: its size and the unread byte count when it was
+    // framed, so that a record nobody handles is skipped whole.
+    int m_currentRecordSize = 0;
+    int m_currentRecordStartUnread = 0;
+};

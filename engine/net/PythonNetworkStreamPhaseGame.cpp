@@ -1,0 +1,129 @@
+// Game phase dispatch: whole records go to their receivers, window refreshes are batched.
+#include "net/PythonNetworkStream.h"
+
+#include "app/PythonUtils.h"
+#include "base/LogFile.h"
+#include "base/Timer.h"
+#include "gamedata/PythonPlayer.h"
+
+namespace
+{
+constexpr int kRecordsPerPass = 7;
+constexpr int kBacklogBytes = 8192;
+constexpr uint32_t kRefreshIntervalMs = 300;
+
+// Shared by every stream instance; set at the first pass that reaches the refresh step.
+bool g_nextRefreshTimeSet = false;
+uint32_t g_nextRefreshTime = 0;
+} // namespace
+
+void CPythonNetworkStream::SetGamePhase()
+{
+    SwitchPhase("Game", "## Network - Game Phase ##", &CPythonNetworkStream::GamePhase,
+                &CPythonNetworkStream::LeaveGamePhase);
+    if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
+        player->SetMainCharacterIndex(m_mainActorVid);
+    RequestRefresh(REFRESH_STATUS);
+}
+
+void CPythonNetworkStream::LeaveGamePhase()
+{
+    m_comboSkillFlag = false;
+}
+
+// Returns the receiver's result; *endPass is set for the records after which the pass ends at
+// once (no refresh step).
+bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
+{
+    *endPass = false;
+    switch (header)
+    {
+    case HEADER_GC_PLAYER_POINTS:
+        return RecvMainCharacterPointsPacket();
+    case HEADER_GC_PING:
+        return RecvPingPacket();
+    case HEADER_GC_HYBRIDCRYPT_KEYS:
+        *endPass = true;
+        return RecvHybridCryptKeysPacket();
+    case HEADER_GC_HYBRIDCRYPT_SDB:
+        *endPass = true;
+        return RecvHybridCryptSDBPacket();
+    case HEADER_GC_HANDSHAKE_OK:
+        *endPass = true;
+        return RecvHandshakeOKPacket();
+    case HEADER_GC_PHASE:
+        *endPass = true;
+        return RecvPhasePacket();
+    case HEADER_GC_HANDSHAKE:
+        *endPass = true;
+        return RecvHandshakePacket();
+    default:
+        return RecvUnknownPacket(header);
+    }
+}
+
+void CPythonNetworkStream::GamePhase()
+{
+    int count = 0;
+    while (true)
+    {
+        if (count >= kRecordsPerPass && GetRecvBufferSize() < kBacklogBytes && m_phaseName == "Game")
+            break;
+        uint8_t header;
+        if (!CheckPacket(&header))
+            break;
+        bool endPass = false;
+        const bool handled = DispatchGameRecord(header, &endPass);
+        if (endPass)
+            return;
+        ++count;
+        if (!handled)
+        {
+            RecvNotHandledPacket(header);
+            break;
+        }
+    }
+    RunDeferredRefresh();
+}
+
+void CPythonNetworkStream::RunDeferredRefresh()
+{
+    struct Refresh
+    {
+        ERefreshFlag flag;
+        const char* method;
+    };
+    static constexpr Refresh kOrder[] = {
+        {REFRESH_CHARACTER, "RefreshCharacter"},
+        {REFRESH_EQUIPMENT, "RefreshEquipment"},
+        {REFRESH_INVENTORY, "RefreshInventory"},
+        {REFRESH_EXCHANGE, "RefreshExchange"},
+        {REFRESH_SKILL, "RefreshSkill"},
+        {REFRESH_SAFEBOX, "RefreshSafebox"},
+        {REFRESH_MALL, "RefreshMall"},
+        {REFRESH_STATUS, "RefreshStatus"},
+        {REFRESH_MESSENGER, "RefreshMessenger"},
+        {REFRESH_GUILD_INFO_PAGE, "RefreshGuildInfoPage"},
+        {REFRESH_GUILD_BOARD_PAGE, "RefreshGuildBoardPage"},
+        {REFRESH_GUILD_MEMBER_PAGE, "RefreshGuildMemberPage"},
+        {REFRESH_GUILD_MEMBER_PAGE_GRADE_COMBO_BOX, "RefreshGuildMemberPageGradeComboBox"},
+        {REFRESH_GUILD_SKILL_PAGE, "RefreshGuildSkillPage"},
+        {REFRESH_GUILD_GRADE_PAGE, "RefreshGuildGradePage"},
+    };
+    if (!g_nextRefreshTimeSet)
+    {
+        g_nextRefreshTime = TimerGetMSec();
+        g_nextRefreshTimeSet = true;
+    }
+    const uint32_t now = TimerGetMSec();
+    if (g_nextRefreshTime > now)
+        return;
+    for (const Refresh& refresh : kOrder)
+    {
+        if (!m_refreshFlags[refresh.flag])
+            continue;
+        m_refreshFlags[refresh.flag] = false;
+        CallPhaseWindow(PHASE_WINDOW_GAME, refresh.method);
+        g_nextRefreshTime = now + kRefreshIntervalMs;
+    }
+}

@@ -1,0 +1,135 @@
+// Loading phase: the main character's identity, position and points, and the enter-game
+// request.
+#include "net/PythonNetworkStream.h"
+
+#include "app/PythonUtils.h"
+#include "base/LogFile.h"
+#include "gamedata/PythonPlayer.h"
+
+void CPythonNetworkStream::SetLoadingPhase()
+{
+    SwitchPhase("Loading", "## Network - Loading Phase ##", &CPythonNetworkStream::LoadingPhase, nullptr);
+    if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
+        player->Clear();
+    m_directEnter = false;
+}
+
+void CPythonNetworkStream::LoadingPhase()
+{
+    uint8_t header;
+    if (!CheckPacket(&header))
+        return;
+    bool handled = true;
+    switch (header)
+    {
+    case HEADER_GC_MAIN_CHARACTER:
+    case HEADER_GC_MAIN_CHARACTER2:
+    case HEADER_GC_MAIN_CHARACTER3:
+    case HEADER_GC_MAIN_CHARACTER4:
+        handled = RecvMainCharacterPacket();
+        break;
+    case HEADER_GC_PLAYER_POINTS:
+        handled = RecvMainCharacterPointsPacket();
+        break;
+    case HEADER_GC_PING:
+        handled = RecvPingPacket();
+        break;
+    case HEADER_GC_HYBRIDCRYPT_KEYS:
+        RecvHybridCryptKeysPacket();
+        return;
+    case HEADER_GC_HYBRIDCRYPT_SDB:
+        RecvHybridCryptSDBPacket();
+        return;
+    case HEADER_GC_PHASE:
+        handled = RecvPhasePacket();
+        break;
+    default:
+        GamePhase();
+        return;
+    }
+    if (!handled)
+        RecvNotHandledPacket(header);
+}
+
+void CPythonNetworkStream::SetMainCharacter(uint32_t vid, uint32_t race, uint32_t empire, uint32_t skillGroup,
+                                            const char* name, int x, int y)
+{
+    m_mainActorVid = vid;
+    m_mainActorRace = race;
+    m_mainActorEmpire = empire;
+    m_mainActorSkillGroup = skillGroup;
+    if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
+    {
+        player->SetName(name);
+        player->SetMainCharacterIndex(vid);
+    }
+    if (PyObject* window = GetPhaseWindow(PHASE_WINDOW_LOAD))
+        PyCallObjectMethodVoid(window, "LoadData", Py_BuildValue("(ii)", x, y));
+    SendClientReportPacket();
+}
+
+bool CPythonNetworkStream::RecvMainCharacterPacket()
+{
+    uint8_t header = 0;
+    if (!Peek(1, &header))
+        return false;
+    switch (header)
+    {
+    case HEADER_GC_MAIN_CHARACTER: {
+        TPacketGCMainCharacter record;
+        if (!Recv(sizeof(record), &record))
+            return false;
+        SetMainCharacter(record.dwVID, record.wRaceNum, 0, record.bySkillGroup, ReadTextField(record.szName).c_str(),
+                         record.lX, record.lY);
+        return true;
+    }
+    case HEADER_GC_MAIN_CHARACTER2: {
+        TPacketGCMainCharacter2 record;
+        if (!Recv(sizeof(record), &record))
+            return false;
+        SetMainCharacter(record.dwVID, record.wRaceNum, record.byEmpire, record.bySkillGroup,
+                         ReadTextField(record.szName).c_str(), record.lX, record.lY);
+        return true;
+    }
+    case HEADER_GC_MAIN_CHARACTER3: {
+        TPacketGCMainCharacter3 record;
+        if (!Recv(sizeof(record), &record))
+            return false;
+        SetFieldMusic(ReadTextField(record.szBGMName).c_str());
+        SetMainCharacter(record.dwVID, record.wRaceNum, record.byEmpire, record.bySkillGroup,
+                         ReadTextField(record.szName).c_str(), record.lX, record.lY);
+        return true;
+    }
+    case HEADER_GC_MAIN_CHARACTER4: {
+        TPacketGCMainCharacter4 record;
+        if (!Recv(sizeof(record), &record))
+            return false;
+        SetFieldMusic(ReadTextField(record.szBGMName).c_str(), record.fBGMVol);
+        SetMainCharacter(record.dwVID, record.wRaceNum, record.byEmpire, record.bySkillGroup,
+                         ReadTextField(record.szName).c_str(), record.lX, record.lY);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CPythonNetworkStream::RecvMainCharacterPointsPacket()
+{
+    TPacketGCPoints record;
+    if (!Recv(sizeof(record), &record))
+        return false;
+    if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
+        for (uint32_t index = 0; index < POINT_MAX_NUM; ++index)
+            player->SetStatus(index, record.points[index]);
+    CallPhaseWindow(PHASE_WINDOW_GAME, "RefreshStatus");
+    return true;
+}
+
+bool CPythonNetworkStream::SendEnterGamePacket()
+{
+    const uint8_t record = HEADER_CG_ENTERGAME;
+    if (!SendRecord(sizeof(record), &record, "Send EnterFrontGamePacket"))
+        return false;
+    return FlushSendBuffer();
+}

@@ -1,0 +1,156 @@
+// Requests of the game: chat, whispers, targeting, items and the client report.
+#include "net/PythonNetworkStream.h"
+
+#include "base/FilePath.h"
+#include "base/LogFile.h"
+
+#include <cstring>
+#include <string>
+
+bool CPythonNetworkStream::SendChatPacket(const char* text, uint8_t type)
+{
+    const std::string line = text ? text : "";
+    if (line.empty() || line.size() >= CHAT_MAX_LEN)
+        return true;
+    std::string message = line;
+    if (message[0] == '/')
+    {
+        if (message.size() > 1)
+            m_lastChatCommand = message;
+        else if (!m_lastChatCommand.empty())
+            message = m_lastChatCommand;
+    }
+    else if (m_phaseName != "Game")
+    {
+        return false;
+    }
+    // One record (head, text and its zero byte) appended at once.
+    std::string record(sizeof(TPacketCGChat), '\0');
+    TPacketCGChat head{HEADER_CG_CHAT, static_cast<uint16_t>(sizeof(TPacketCGChat) + message.size() + 1), type};
+    std::memcpy(record.data(), &head, sizeof(head));
+    record += message;
+    record.push_back('\0');
+    return SendRecord(static_cast<int>(record.size()), record.data(), nullptr);
+}
+
+bool CPythonNetworkStream::SendWhisperPacket(const char* name, const char* text)
+{
+    const std::string message = text ? text : "";
+    if (message.size() > WHISPER_MESSAGE_MAX_LEN)
+        return true;
+    TPacketCGWhisper head{};
+    head.bHeader = HEADER_CG_WHISPER;
+    head.wSize = static_cast<uint16_t>(sizeof(head) + message.size() + 1);
+    CopyTextField(head.szNameTo, name ? name : "");
+    std::string record(sizeof(head), '\0');
+    std::memcpy(record.data(), &head, sizeof(head));
+    record += message;
+    record.push_back('\0');
+    return SendRecord(static_cast<int>(record.size()), record.data(), nullptr);
+}
+
+bool CPythonNetworkStream::SendBulkWhisperPacket(const char* text)
+{
+    const std::string message = text ? text : "";
+    if (message.empty() || message.size() > BULK_WHISPER_MAX_LEN)
+        return true;
+    TPacketCGBulkWhisper record{};
+    record.header = HEADER_CG_BULK_WHISPER;
+    CopyTextField(record.szText, message);
+    return SendRecord(sizeof(record), &record, nullptr);
+}
+
+bool CPythonNetworkStream::SendCharacterPositionPacket(uint8_t position)
+{
+    const TPacketCGByte record{HEADER_CG_CHARACTER_POSITION, position};
+    return SendRecord(sizeof(record), &record, "Send Character Position Packet Error");
+}
+
+bool CPythonNetworkStream::SendOnClickPacket(uint32_t vid)
+{
+    const TPacketCGVid record{HEADER_CG_ON_CLICK, vid};
+    if (!SendRecord(sizeof(record), &record, "Send On_Click Packet Error"))
+        return false;
+    Tracef("SendOnClickPacket\n");
+    return true;
+}
+
+bool CPythonNetworkStream::SendTargetPacket(uint32_t vid)
+{
+    const TPacketCGVid record{HEADER_CG_TARGET, vid};
+    return SendRecord(sizeof(record), &record, "Send Target Packet Error");
+}
+
+bool CPythonNetworkStream::SendUseSkillPacket(uint32_t skillIndex, uint32_t targetVid)
+{
+    const TPacketCGUseSkill record{HEADER_CG_USE_SKILL, skillIndex, targetVid};
+    return SendRecord(sizeof(record), &record, "CPythonNetworkStream::SendUseSkillPacket - SEND PACKET ERROR");
+}
+
+bool CPythonNetworkStream::SendShootPacket(uint8_t type)
+{
+    const TPacketCGByte record{HEADER_CG_SHOOT, type};
+    return SendRecord(sizeof(record), &record, "SendShootPacket Error");
+}
+
+bool CPythonNetworkStream::SendFishingPacket(int rotation)
+{
+    const TPacketCGByte record{HEADER_CG_FISHING, static_cast<uint8_t>(rotation / 5)};
+    return SendRecord(sizeof(record), &record, nullptr);
+}
+
+bool CPythonNetworkStream::SendGiveItemPacket(uint32_t vid, TItemPos item, uint32_t count)
+{
+    TPacketCGGiveItem record{};
+    record.byHeader = HEADER_CG_GIVE_ITEM;
+    record.dwTargetVID = vid;
+    record.ItemPos = item;
+    record.byItemCount = count;
+    return SendRecord(sizeof(record), &record, nullptr);
+}
+
+bool CPythonNetworkStream::SendRefinePacket(uint8_t cell, uint8_t type, uint8_t third)
+{
+    const TPacketCGRefine record{HEADER_CG_REFINE, cell, type, third};
+    return SendRecord(sizeof(record), &record, nullptr);
+}
+
+bool CPythonNetworkStream::SendSelectItemPacket(uint32_t value)
+{
+    const TPacketCGVid record{HEADER_CG_SELECT_ITEM, value};
+    return SendRecord(sizeof(record), &record, nullptr);
+}
+
+bool CPythonNetworkStream::SendTargetInfoLoad(uint32_t vid)
+{
+    const TPacketCGVid record{HEADER_CG_TARGET_INFO_LOAD, vid};
+    return SendRecord(sizeof(record), &record, nullptr);
+}
+
+bool CPythonNetworkStream::SendDungeonDropInfoLoad(uint32_t value)
+{
+    const TPacketCGVid record{HEADER_CG_DUNGEON_DROP_INFO_LOAD, value};
+    return SendRecord(sizeof(record), &record, nullptr);
+}
+
+bool CPythonNetworkStream::SendSkillChooseInfo(uint32_t choice)
+{
+    const TPacketCGVid record{HEADER_CG_SKILL_CHOOSE_INFO, choice};
+    return SendRecord(sizeof(record), &record, nullptr);
+}
+
+bool CPythonNetworkStream::SendClientReportPacket()
+{
+    std::string path;
+    GetExecutablePath(path);
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string program = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (char& c : program)
+        if (c == '/')
+            c = '\\';
+    TPacketCGClientReport record{};
+    record.header = HEADER_CG_CLIENT_REPORT;
+    CopyTextField(record.programName, program);
+    CopyTextField(record.buildId, m_clientBuildIdentifier);
+    return SendRecord(sizeof(record), &record, "SendClientReportPacket Error");
+}

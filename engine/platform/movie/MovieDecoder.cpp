@@ -1,0 +1,357 @@
+#include "platform/movie/MovieDecoder.h"
+
+#include "platform/time/Clock.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <mutex>
+
+namespace platform
+{
+namespace
+{
+constexpr const char* kFileProtocols = "file";
+constexpr const char* kStreamProtocols = "https,tls,tcp,crypto";
+
+struct FormatCloser
+{
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+struct CodecCloser
+{
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FrameCloser
+{
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketCloser
+{
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct ScaleCloser
+{
+    void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+struct DictionaryGuard
+{
+    AVDictionary* dictionary = nullptr;
+    ~DictionaryGuard() { av_dict_free(&dictionary); }
+};
+
+// FFmpeg's own notes (deprecated formats, repaired streams) stay quiet; its errors still reach
+// the error output.
+void QuietLibraryNotes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
+}
+
+bool ValidSize(int32_t width, int32_t height)
+{
+    return width > 0 && height > 0 && width <= kMaxMovieSide && height <= kMaxMovieSide;
+}
+} // namespace
+
+// Every input a stream opens (the playlist, its segments and keys) goes through here, so each
+// https connection checks the server's certificate and host name against the system's trust
+// store; FFmpeg leaves that off unless asked.
+using IoOpen = int (*)(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**);
+std::atomic<IoOpen> g_defaultIoOpen{nullptr};
+
+int OpenVerified(AVFormatContext* context, AVIOContext** pb, const char* url, int flags, AVDictionary** options)
+{
+    av_dict_set(options, "tls_verify", "1", 0);
+    return g_defaultIoOpen.load()(context, pb, url, flags, options);
+}
+
+struct MovieDecoder::Impl
+{
+    std::unique_ptr<AVFormatContext, FormatCloser> format;
+    std::unique_ptr<AVCodecContext, CodecCloser> codec;
+    std::unique_ptr<AVFrame, FrameCloser> frame;
+    std::unique_ptr<AVPacket, PacketCloser> packet;
+    std::unique_ptr<SwsContext, ScaleCloser> scale;
+    int streamIndex = -1;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool draining = false;
+    int64_t lastTimeMs = 0;
+    // Interrupt state: read by FFmpeg's callback on the decoding thread.
+    const std::atomic<bool>* cancel = nullptr;
+    uint32_t timeoutMs = 0;
+    uint32_t waitStart = 0;
+
+    static int Interrupt(void* opaque)
+    {
+        const Impl* self = static_cast<const Impl*>(opaque);
+        if (self->cancel && self->cancel->load())
+            return 1;
+        return self->timeoutMs != 0 && MillisecondClock() - self->waitStart > self->timeoutMs ? 1 : 0;
+    }
+
+    bool Open(const std::string& address, const char* protocols, uint32_t networkTimeoutMs)
+    {
+        AVFormatContext* raw = avformat_alloc_context();
+        if (!raw)
+            return false;
+        raw->interrupt_callback.callback = &Impl::Interrupt;
+        raw->interrupt_callback.opaque = this;
+        DictionaryGuard options;
+        av_dict_set(&options.dictionary, "protocol_whitelist", protocols, 0);
+        if (networkTimeoutMs != 0)
+        {
+            av_dict_set_int(&options.dictionary, "rw_timeout", int64_t(networkTimeoutMs) * 1000, 0);
+            g_defaultIoOpen = raw->io_open;
+            raw->io_open = &OpenVerified;
+        }
+        waitStart = MillisecondClock();
+        // On failure avformat_open_input frees the context itself.
+        if (avformat_open_input(&raw, address.c_str(), nullptr, &options.dictionary) < 0)
+            return false;
+        format.reset(raw);
+        if (avformat_find_stream_info(format.get(), nullptr) < 0)
+            return false;
+        const AVCodec* decoder = nullptr;
+        streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (streamIndex < 0 || !decoder)
+            return false;
+        const AVCodecParameters* parameters = format->streams[streamIndex]->codecpar;
+        if (!ValidSize(parameters->width, parameters->height))
+            return false;
+        codec.reset(avcodec_alloc_context3(decoder));
+        if (!codec || avcodec_parameters_to_context(codec.get(), parameters) < 0)
+            return false;
+        if (avcodec_open2(codec.get(), decoder, nullptr) < 0)
+            return false;
+        frame.reset(av_frame_alloc());
+        packet.reset(av_packet_alloc());
+        if (!frame || !packet)
+            return false;
+        width = parameters->width;
+        height = parameters->height;
+        // Other streams (sound, subtitles) are not read into packets we keep.
+        for (unsigned i = 0; i < format->nb_streams; ++i)
+            if (int(i) != streamIndex)
+                format->streams[i]->discard = AVDISCARD_ALL;
+        return true;
+    }
+
+    // 0: a picture is in `frame`; 1: the movie ended; -1: an error.
+    int ReceivePicture()
+    {
+        for (;;)
+        {
+            const int received = avcodec_receive_frame(codec.get(), frame.get());
+            if (received == 0)
+                return 0;
+            if (received == AVERROR_EOF)
+                return 1;
+            if (received != AVERROR(EAGAIN))
+                return -1;
+            if (draining)
+                return 1;
+            waitStart = MillisecondClock();
+            const int read = av_read_frame(format.get(), packet.get());
+            if (read < 0)
+            {
+                // End of input (or a broken tail): flush what the decoder still holds.
+                draining = true;
+                avcodec_send_packet(codec.get(), nullptr);
+                continue;
+            }
+            if (packet->stream_index == streamIndex)
+            {
+                const int sent = avcodec_send_packet(codec.get(), packet.get());
+                av_packet_unref(packet.get());
+                if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA)
+                    return -1;
+            }
+            else
+                av_packet_unref(packet.get());
+        }
+    }
+
+    int64_t PictureTimeMs()
+    {
+        const AVStream* stream = format->streams[streamIndex];
+        int64_t stamp = frame->best_effort_timestamp;
+        if (stamp == AV_NOPTS_VALUE)
+            return lastTimeMs;
+        if (stream->start_time != AV_NOPTS_VALUE)
+            stamp -= stream->start_time;
+        lastTimeMs = av_rescale_q(stamp, stream->time_base, AVRational{1, 1000});
+        return lastTimeMs;
+    }
+
+    bool Convert(std::vector<uint32_t>& argb)
+    {
+        const int32_t w = frame->width, h = frame->height;
+        if (!ValidSize(w, h))
+            return false;
+        scale.reset(sws_getCachedContext(scale.release(), w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_BGRA,
+                                         SWS_BILINEAR, nullptr, nullptr, nullptr));
+        if (!scale)
+            return false;
+        argb.assign(size_t(w) * size_t(h), 0);
+        uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(argb.data()), nullptr, nullptr, nullptr};
+        const int strides[4] = {w * 4, 0, 0, 0};
+        if (sws_scale(scale.get(), frame->data, frame->linesize, 0, h, planes, strides) != h)
+            return false;
+        width = w;
+        height = h;
+        return true;
+    }
+};
+
+MovieDecoder::MovieDecoder() = default;
+MovieDecoder::~MovieDecoder() = default;
+
+bool MovieDecoder::OpenFile(const std::string& path)
+{
+    Close();
+    QuietLibraryNotes();
+    m_impl = std::make_unique<Impl>();
+    if (m_impl->Open(path, kFileProtocols, 0))
+        return true;
+    m_impl.reset();
+    return false;
+}
+
+bool MovieDecoder::OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs)
+{
+    Close();
+    QuietLibraryNotes();
+    m_impl = std::make_unique<Impl>();
+    m_impl->cancel = cancel;
+    m_impl->timeoutMs = timeoutMs;
+    if (m_impl->Open(url, kStreamProtocols, timeoutMs))
+        return true;
+    m_impl.reset();
+    return false;
+}
+
+void MovieDecoder::Close() { m_impl.reset(); }
+
+bool MovieDecoder::IsOpen() const { return m_impl != nullptr; }
+
+int32_t MovieDecoder::GetWidth() const { return m_impl ? m_impl->width : 0; }
+
+int32_t MovieDecoder::GetHeight() const { return m_impl ? m_impl->height : 0; }
+
+bool MovieDecoder::ReadFrame(std::vector<uint32_t>& argb, int64_t& timeMs)
+{
+    if (!m_impl)
+        return false;
+    // A picture that cannot be converted (a size change beyond the limits) is skipped.
+    for (;;)
+    {
+        if (m_impl->ReceivePicture() != 0)
+            return false;
+        timeMs = m_impl->PictureTimeMs();
+        const bool converted = m_impl->Convert(argb);
+        av_frame_unref(m_impl->frame.get());
+        if (converted)
+            return true;
+    }
+}
+
+namespace
+{
+struct OutputCloser
+{
+    void operator()(AVFormatContext* c) const
+    {
+        if (c->pb)
+            avio_closep(&c->pb);
+        avformat_free_context(c);
+    }
+};
+
+bool WritePackets(AVCodecContext* codec, AVFormatContext* output, AVStream* stream, AVPacket* packet)
+{
+    for (;;)
+    {
+        const int received = avcodec_receive_packet(codec, packet);
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
+            return true;
+        if (received < 0)
+            return false;
+        av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+        packet->stream_index = stream->index;
+        if (av_interleaved_write_frame(output, packet) < 0)
+            return false;
+    }
+}
+} // namespace
+
+bool WriteMovie(const std::string& path, int32_t width, int32_t height, int32_t fps, const std::vector<std::vector<uint32_t>>& frames)
+{
+    if (!ValidSize(width, height) || fps <= 0)
+        return false;
+    QuietLibraryNotes();
+    for (const auto& pixels : frames)
+        if (pixels.size() != size_t(width) * size_t(height))
+            return false;
+    AVFormatContext* rawOutput = nullptr;
+    if (avformat_alloc_output_context2(&rawOutput, nullptr, "avi", path.c_str()) < 0 || !rawOutput)
+        return false;
+    std::unique_ptr<AVFormatContext, OutputCloser> output(rawOutput);
+    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
+    if (!encoder)
+        return false;
+    AVStream* stream = avformat_new_stream(output.get(), nullptr);
+    std::unique_ptr<AVCodecContext, CodecCloser> codec(avcodec_alloc_context3(encoder));
+    if (!stream || !codec)
+        return false;
+    codec->width = width;
+    codec->height = height;
+    codec->time_base = AVRational{1, fps};
+    codec->framerate = AVRational{fps, 1};
+    codec->pix_fmt = AV_PIX_FMT_YUVJ444P;
+    codec->color_range = AVCOL_RANGE_JPEG;
+    codec->flags |= AV_CODEC_FLAG_QSCALE;
+    codec->global_quality = FF_QP2LAMBDA * 1;
+    if (output->oformat->flags & AVFMT_GLOBALHEADER)
+        codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (avcodec_open2(codec.get(), encoder, nullptr) < 0 || avcodec_parameters_from_context(stream->codecpar, codec.get()) < 0)
+        return false;
+    stream->time_base = codec->time_base;
+    if (avio_open(&output->pb, path.c_str(), AVIO_FLAG_WRITE) < 0)
+        return false;
+    if (avformat_write_header(output.get(), nullptr) < 0)
+        return false;
+
+    std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
+    std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
+    std::unique_ptr<SwsContext, ScaleCloser> scale(sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, codec->pix_fmt,
+                                                                  SWS_POINT, nullptr, nullptr, nullptr));
+    if (!frame || !packet || !scale)
+        return false;
+    frame->format = codec->pix_fmt;
+    frame->width = width;
+    frame->height = height;
+    if (av_frame_get_buffer(frame.get(), 0) < 0)
+        return false;
+    for (size_t i = 0; i < frames.size(); ++i)
+    {
+        if (av_frame_make_writable(frame.get()) < 0)
+            return false;
+        const uint8_t* planes[4] = {reinterpret_cast<const uint8_t*>(frames[i].data()), nullptr, nullptr, nullptr};
+        const int strides[4] = {width * 4, 0, 0, 0};
+        sws_scale(scale.get(), planes, strides, 0, height, frame->data, frame->linesize);
+        frame->pts = int64_t(i);
+        if (avcodec_send_frame(codec.get(), frame.get()) < 0 || !WritePackets(codec.get(), output.get(), stream, packet.get()))
+            return false;
+    }
+    if (avcodec_send_frame(codec.get(), nullptr) < 0 || !WritePackets(codec.get(), output.get(), stream, packet.get()))
+        return false;
+    return av_write_trailer(output.get()) == 0;
+}
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Video decoding over FFmpeg: the first video stream of a movie file or of an https stream
+// (a direct video stream or an HLS playlist), frame by frame, as 32-bit A8R8G8B8 pixels (rows
+// top-down, packed). Sound tracks are skipped. One decoder is used by one thread at a time;
+// different decoders may run on different threads.
+namespace platform
+{
+// Movies larger than this on a side are refused.
+constexpr int32_t kMaxMovieSide = 4096;
+
+class MovieDecoder
+{
+public:
+    MovieDecoder();
+    ~MovieDecoder();
+    MovieDecoder(const MovieDecoder&) = delete;
+    MovieDecoder& operator=(const MovieDecoder&) = delete;
+
+    // Opens a local movie file; only the file protocol is used, whatever the name says. False
+    // (nothing logged) for a missing file, a file without a decodable video stream or a picture
+    // size outside 1..kMaxMovieSide.
+    bool OpenFile(const std::string& path);
+
+    // Opens an https address. Only the https, tls, tcp and crypto protocols may be used, also
+    // by the segments of a playlist, so a stream cannot make the decoder read local files.
+    // While `cancel` (optional) is set, a waiting open or read gives up; a network wait also
+    // gives up after timeoutMs.
+    bool OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs);
+
+    void Close();
+    bool IsOpen() const;
+
+    int32_t GetWidth() const;
+    int32_t GetHeight() const;
+
+    // Decodes the next picture. False at the end of the movie or on an error that ends it.
+    // timeMs is the picture's presentation time from the start of the movie.
+    bool ReadFrame(std::vector<uint32_t>& argb, int64_t& timeMs);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// Writes `frames` (A8R8G8B8, width x height each, rows top-down) as a Motion-JPEG movie in an
+// AVI file at `fps` pictures per second. False when a frame has the wrong size or the file
+// cannot be written. Used to build small movies, e.g. test fixtures.
+bool WriteMovie(const std::string& path, int32_t width, int32_t height, int32_t fps,
+                const std::vector<std::vector<uint32_t>>& frames);
+} // namespace platform

@@ -1,0 +1,525 @@
+// The sound library over OpenAL Soft. Decoded sounds are OpenAL buffers, samples are sources;
+// a loop count above one queues the buffer that many times. Music streams decode a few
+// buffers ahead on a service thread that requeues them as they finish.
+#include "platform/sound/SoundLibrary.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace platform::sound
+{
+namespace
+{
+// A loop count is queued at most this many times (a larger one plays this often).
+constexpr int kMaxQueuedLoops = 1024;
+constexpr std::size_t kStreamBuffers = 4;
+constexpr std::size_t kStreamFrames = 8192;
+constexpr auto kServicePeriod = std::chrono::milliseconds(15);
+
+ALenum FormatOf(int channels)
+{
+    return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+}
+
+float Clamp01(float v)
+{
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
+
+// A negative count is treated as a single play; 0 is endless.
+int LoopCount(int loopCount)
+{
+    return loopCount < 0 ? 1 : loopCount;
+}
+
+class OpenALSoundLibrary final : public ISoundLibrary
+{
+public:
+    ~OpenALSoundLibrary() override { CloseDevice(); }
+
+    bool Startup() override { return true; }
+    void Shutdown() override { CloseDevice(); }
+
+    bool OpenDevice() override
+    {
+        if (m_context)
+            return true;
+        m_device = alcOpenDevice(nullptr);
+        if (!m_device)
+            return Fail("no sound output device");
+        const ALCint attributes[] = {ALC_FREQUENCY, 44100, 0};
+        m_context = alcCreateContext(m_device, attributes);
+        if (!m_context || !alcMakeContextCurrent(m_context))
+        {
+            if (m_context)
+                alcDestroyContext(m_context);
+            m_context = nullptr;
+            alcCloseDevice(m_device);
+            m_device = nullptr;
+            return Fail("sound output context cannot be created");
+        }
+        alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+        m_stopService = false;
+        m_service = std::thread([this] { ServiceStreams(); });
+        return true;
+    }
+
+    void CloseDevice() override
+    {
+        if (!m_context)
+            return;
+        {
+            std::lock_guard lock(m_streamLock);
+            m_stopService = true;
+        }
+        m_wake.notify_all();
+        m_service.join();
+        while (!m_streams.empty())
+            CloseStream(m_streams.begin()->first);
+        while (!m_samples.empty())
+            ReleaseSample(m_samples.begin()->first);
+        while (!m_sounds.empty())
+            FreeSound(*m_sounds.begin());
+        m_providerOpen = false;
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_context);
+        alcCloseDevice(m_device);
+        m_context = nullptr;
+        m_device = nullptr;
+    }
+
+    bool IsDeviceOpen() const override { return m_context != nullptr; }
+
+    std::vector<std::string> EnumeratePositionalProviders() override
+    {
+        if (!m_context)
+            return {};
+        return {kPositionalProvider};
+    }
+
+    bool OpenPositionalProvider(const std::string& name) override
+    {
+        if (!m_context || name != kPositionalProvider)
+            return Fail("no such positional provider: " + name);
+        m_providerOpen = true;
+        return true;
+    }
+
+    void ClosePositionalProvider() override { m_providerOpen = false; }
+
+    void SetListenerPosition(float x, float y, float z) override
+    {
+        if (m_context)
+            alListener3f(AL_POSITION, x, y, z);
+    }
+
+    void SetListenerOrientation(float fx, float fy, float fz, float ux, float uy, float uz) override
+    {
+        if (!m_context)
+            return;
+        const ALfloat orientation[] = {fx, fy, fz, ux, uy, uz};
+        alListenerfv(AL_ORIENTATION, orientation);
+    }
+
+    Handle LoadSound(const void* bytes, std::size_t size) override
+    {
+        if (!m_context)
+            return FailHandle("no sound output device");
+        PcmSound pcm;
+        std::string error;
+        if (!DecodeSound(bytes, size, pcm, &error))
+            return FailHandle(error);
+        alGetError();
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, FormatOf(pcm.channels), pcm.samples.data(), static_cast<ALsizei>(pcm.samples.size() * sizeof(int16_t)),
+                     pcm.sampleRate);
+        if (alGetError() != AL_NO_ERROR)
+        {
+            if (alIsBuffer(buffer))
+                alDeleteBuffers(1, &buffer);
+            return FailHandle("sound buffer cannot be filled");
+        }
+        m_sounds.insert(buffer);
+        return buffer;
+    }
+
+    void FreeSound(Handle sound) override
+    {
+        if (!m_sounds.erase(sound))
+            return;
+        for (auto& [source, sample] : m_samples)
+        {
+            if (sample.buffer != sound)
+                continue;
+            alSourceStop(source);
+            alSourcei(source, AL_BUFFER, 0);
+            sample.buffer = 0;
+        }
+        ALuint buffer = sound;
+        alDeleteBuffers(1, &buffer);
+    }
+
+    Handle AllocateSample(bool positional) override
+    {
+        if (!m_context)
+            return 0;
+        alGetError();
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR)
+            return FailHandle("no free sample");
+        alSourcei(source, AL_SOURCE_RELATIVE, positional ? AL_FALSE : AL_TRUE);
+        alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        m_samples[source] = Sample{};
+        return source;
+    }
+
+    void ReleaseSample(Handle sample) override
+    {
+        if (!m_samples.erase(sample))
+            return;
+        ALuint source = sample;
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+        alDeleteSources(1, &source);
+    }
+
+    bool SetSampleSound(Handle sample, Handle sound) override
+    {
+        Sample* s = FindSample(sample);
+        if (!s)
+            return Fail("no such sample");
+        if (!m_sounds.count(sound))
+            return Fail("no such sound");
+        alSourceStop(sample);
+        alSourcei(sample, AL_BUFFER, 0);
+        s->buffer = sound;
+        return true;
+    }
+
+    void PlaySample(Handle sample, int loopCount) override
+    {
+        Sample* s = FindSample(sample);
+        if (!s || !s->buffer)
+            return;
+        loopCount = LoopCount(loopCount);
+        alSourceStop(sample);
+        alSourcei(sample, AL_BUFFER, 0);
+        if (loopCount == 0)
+        {
+            alSourcei(sample, AL_LOOPING, AL_TRUE);
+            alSourcei(sample, AL_BUFFER, static_cast<ALint>(s->buffer));
+        }
+        else
+        {
+            alSourcei(sample, AL_LOOPING, AL_FALSE);
+            const std::vector<ALuint> queue(static_cast<std::size_t>(std::min(loopCount, kMaxQueuedLoops)), s->buffer);
+            alSourceQueueBuffers(sample, static_cast<ALsizei>(queue.size()), queue.data());
+        }
+        alSourcePlay(sample);
+    }
+
+    void PauseSample(Handle sample) override
+    {
+        if (FindSample(sample) && SourceState(sample) == AL_PLAYING)
+            alSourcePause(sample);
+    }
+
+    void ResumeSample(Handle sample) override
+    {
+        if (FindSample(sample) && SourceState(sample) == AL_PAUSED)
+            alSourcePlay(sample);
+    }
+
+    void EndSample(Handle sample) override
+    {
+        if (FindSample(sample))
+            alSourceStop(sample);
+    }
+
+    float SampleVolume(Handle sample) override
+    {
+        ALfloat gain = 0.0f;
+        if (FindSample(sample))
+            alGetSourcef(sample, AL_GAIN, &gain);
+        return gain;
+    }
+
+    void SetSampleVolume(Handle sample, float volume) override
+    {
+        if (FindSample(sample))
+            alSourcef(sample, AL_GAIN, Clamp01(volume));
+    }
+
+    bool IsSampleDone(Handle sample) override
+    {
+        if (!FindSample(sample))
+            return true;
+        const ALint state = SourceState(sample);
+        return state != AL_PLAYING && state != AL_PAUSED;
+    }
+
+    void SetSamplePosition(Handle sample, float x, float y, float z) override
+    {
+        if (FindSample(sample))
+            alSource3f(sample, AL_POSITION, x, y, z);
+    }
+
+    void SetSampleVelocity(Handle sample, float x, float y, float z, float magnitude) override
+    {
+        if (FindSample(sample))
+            alSource3f(sample, AL_VELOCITY, x * magnitude, y * magnitude, z * magnitude);
+    }
+
+    Handle OpenStream(const char* name) override
+    {
+        if (!m_context)
+            return FailHandle("no sound output device");
+        std::vector<uint8_t> bytes;
+        if (!ReadSoundFile(name, bytes))
+            return FailHandle(std::string("cannot read ") + (name ? name : ""));
+        std::string error;
+        auto stream = std::make_unique<Stream>();
+        stream->decoder = Decoder::Open(std::move(bytes), &error);
+        if (!stream->decoder)
+            return FailHandle(error);
+        alGetError();
+        alGenSources(1, &stream->source);
+        alGenBuffers(static_cast<ALsizei>(kStreamBuffers), stream->buffers.data());
+        if (alGetError() != AL_NO_ERROR)
+        {
+            DeleteStreamObjects(*stream);
+            return FailHandle("no free stream");
+        }
+        alSourcei(stream->source, AL_SOURCE_RELATIVE, AL_TRUE);
+        std::lock_guard lock(m_streamLock);
+        const Handle handle = m_nextStream++;
+        m_streams[handle] = std::move(stream);
+        return handle;
+    }
+
+    void CloseStream(Handle handle) override
+    {
+        std::unique_ptr<Stream> stream;
+        {
+            std::lock_guard lock(m_streamLock);
+            auto it = m_streams.find(handle);
+            if (it == m_streams.end())
+                return;
+            stream = std::move(it->second);
+            m_streams.erase(it);
+        }
+        DeleteStreamObjects(*stream);
+    }
+
+    void PlayStream(Handle handle, int loopCount) override
+    {
+        std::lock_guard lock(m_streamLock);
+        Stream* s = FindStream(handle);
+        if (!s)
+            return;
+        alSourceStop(s->source);
+        alSourcei(s->source, AL_BUFFER, 0);
+        s->loopsLeft = LoopCount(loopCount);
+        s->paused = false;
+        s->ended = !s->decoder->Rewind();
+        std::size_t queued = 0;
+        for (ALuint buffer : s->buffers)
+        {
+            if (s->ended || !Fill(*s, buffer))
+                break;
+            alSourceQueueBuffers(s->source, 1, &buffer);
+            ++queued;
+        }
+        s->ended = queued == 0;
+        if (!s->ended)
+            alSourcePlay(s->source);
+    }
+
+    void PauseStream(Handle handle, bool pause) override
+    {
+        std::lock_guard lock(m_streamLock);
+        Stream* s = FindStream(handle);
+        if (!s || s->ended || s->paused == pause)
+            return;
+        s->paused = pause;
+        if (pause)
+            alSourcePause(s->source);
+        else
+            alSourcePlay(s->source);
+    }
+
+    float StreamVolume(Handle handle) override
+    {
+        std::lock_guard lock(m_streamLock);
+        Stream* s = FindStream(handle);
+        return s ? s->volume : 0.0f;
+    }
+
+    void SetStreamVolume(Handle handle, float volume) override
+    {
+        std::lock_guard lock(m_streamLock);
+        Stream* s = FindStream(handle);
+        if (!s)
+            return;
+        s->volume = Clamp01(volume);
+        alSourcef(s->source, AL_GAIN, s->volume);
+    }
+
+    bool IsStreamDone(Handle handle) override
+    {
+        std::lock_guard lock(m_streamLock);
+        Stream* s = FindStream(handle);
+        return !s || s->ended;
+    }
+
+    std::string LastError() const override { return m_lastError; }
+
+private:
+    struct Sample
+    {
+        ALuint buffer = 0;
+    };
+
+    struct Stream
+    {
+        ALuint source = 0;
+        std::array<ALuint, kStreamBuffers> buffers{};
+        std::unique_ptr<Decoder> decoder;
+        int loopsLeft = 1;
+        bool ended = true;
+        bool paused = false;
+        float volume = 1.0f;
+        std::vector<int16_t> chunk;
+    };
+
+    bool Fail(const std::string& error)
+    {
+        m_lastError = error;
+        return false;
+    }
+
+    Handle FailHandle(const std::string& error)
+    {
+        m_lastError = error;
+        return 0;
+    }
+
+    Sample* FindSample(Handle sample)
+    {
+        auto it = m_samples.find(sample);
+        return it == m_samples.end() ? nullptr : &it->second;
+    }
+
+    Stream* FindStream(Handle handle)
+    {
+        auto it = m_streams.find(handle);
+        return it == m_streams.end() ? nullptr : it->second.get();
+    }
+
+    static ALint SourceState(ALuint source)
+    {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        return state;
+    }
+
+    static void DeleteStreamObjects(Stream& s)
+    {
+        if (s.source)
+        {
+            alSourceStop(s.source);
+            alSourcei(s.source, AL_BUFFER, 0);
+            alDeleteSources(1, &s.source);
+        }
+        for (ALuint& buffer : s.buffers)
+        {
+            if (buffer)
+                alDeleteBuffers(1, &buffer);
+        }
+    }
+
+    // Decodes the next piece into the buffer, starting the file again while loops remain.
+    static bool Fill(Stream& s, ALuint buffer)
+    {
+        const std::size_t channels = static_cast<std::size_t>(s.decoder->Channels());
+        s.chunk.resize(kStreamFrames * channels);
+        std::size_t frames = s.decoder->Read(s.chunk.data(), kStreamFrames);
+        if (frames == 0)
+        {
+            if (s.loopsLeft == 1 || !s.decoder->Rewind())
+                return false;
+            if (s.loopsLeft > 1)
+                --s.loopsLeft;
+            frames = s.decoder->Read(s.chunk.data(), kStreamFrames);
+            if (frames == 0)
+                return false;
+        }
+        alBufferData(buffer, FormatOf(s.decoder->Channels()), s.chunk.data(),
+                     static_cast<ALsizei>(frames * channels * sizeof(int16_t)), s.decoder->SampleRate());
+        return true;
+    }
+
+    void ServiceStream(Stream& s)
+    {
+        ALint processed = 0;
+        alGetSourcei(s.source, AL_BUFFERS_PROCESSED, &processed);
+        for (ALint i = 0; i < processed; ++i)
+        {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(s.source, 1, &buffer);
+            if (Fill(s, buffer))
+                alSourceQueueBuffers(s.source, 1, &buffer);
+        }
+        ALint queued = 0;
+        alGetSourcei(s.source, AL_BUFFERS_QUEUED, &queued);
+        if (queued == 0)
+            s.ended = true;
+        else if (SourceState(s.source) != AL_PLAYING)
+            alSourcePlay(s.source); // ran dry before the refill: go on
+    }
+
+    void ServiceStreams()
+    {
+        std::unique_lock lock(m_streamLock);
+        while (!m_stopService)
+        {
+            for (auto& [handle, stream] : m_streams)
+            {
+                if (!stream->ended && !stream->paused)
+                    ServiceStream(*stream);
+            }
+            m_wake.wait_for(lock, kServicePeriod, [this] { return m_stopService; });
+        }
+    }
+
+    ALCdevice* m_device = nullptr;
+    ALCcontext* m_context = nullptr;
+    bool m_providerOpen = false;
+    std::set<Handle> m_sounds;
+    std::map<Handle, Sample> m_samples;
+    std::mutex m_streamLock;
+    std::condition_variable m_wake;
+    bool m_stopService = false;
+    std::thread m_service;
+    std::map<Handle, std::unique_ptr<Stream>> m_streams;
+    Handle m_nextStream = 1;
+    std::string m_lastError;
+};
+} // namespace
+
+std::unique_ptr<ISoundLibrary> CreateOpenALSoundLibrary()
+{
+    return std::make_unique<OpenALSoundLibrary>();
+}
+} // namespace platform::sound

@@ -1,0 +1,116 @@
+// Writes small Motion-JPEG movies at test time and decodes them again.
+
+#include "platform/movie/MovieDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace
+{
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kGreen = 0xFF00FF00u;
+constexpr uint32_t kBlue = 0xFF0000FFu;
+
+bool Near(uint32_t a, uint32_t b, int tolerance = 12)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance)
+            return false;
+    return true;
+}
+
+// Left half `left`, right half `right`.
+std::vector<uint32_t> SplitFrame(int32_t width, int32_t height, uint32_t left, uint32_t right)
+{
+    std::vector<uint32_t> pixels(size_t(width * height));
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            pixels[size_t(y * width + x)] = x < width / 2 ? left : right;
+    return pixels;
+}
+
+class MovieDecoderTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() / ("platform_movie_test_" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    std::string PathOf(const char* name) const { return (m_folder / name).string(); }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(MovieDecoderTest, DecodesEveryFrameWithItsColoursAndTimes)
+{
+    const std::string path = PathOf("three.avi");
+    ASSERT_TRUE(platform::WriteMovie(path, 32, 24, 10,
+                                     {SplitFrame(32, 24, kRed, kBlue), SplitFrame(32, 24, kGreen, kRed), SplitFrame(32, 24, kBlue, kGreen)}));
+    platform::MovieDecoder decoder;
+    ASSERT_TRUE(decoder.OpenFile(path));
+    EXPECT_EQ(decoder.GetWidth(), 32);
+    EXPECT_EQ(decoder.GetHeight(), 24);
+
+    const uint32_t expected[3][2] = {{kRed, kBlue}, {kGreen, kRed}, {kBlue, kGreen}};
+    std::vector<uint32_t> pixels;
+    int64_t time = -1;
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(decoder.ReadFrame(pixels, time)) << "frame " << i;
+        ASSERT_EQ(pixels.size(), size_t(32 * 24));
+        EXPECT_EQ(time, i * 100);
+        EXPECT_TRUE(Near(pixels[size_t(12 * 32 + 4)], expected[i][0])) << std::hex << pixels[size_t(12 * 32 + 4)];
+        EXPECT_TRUE(Near(pixels[size_t(12 * 32 + 28)], expected[i][1])) << std::hex << pixels[size_t(12 * 32 + 28)];
+        EXPECT_EQ(pixels[0] >> 24, 0xFFu) << "opaque";
+    }
+    EXPECT_FALSE(decoder.ReadFrame(pixels, time)) << "end of the movie";
+    EXPECT_FALSE(decoder.ReadFrame(pixels, time)) << "stays at the end";
+}
+
+TEST_F(MovieDecoderTest, RefusesWhatIsNotAPlayableMovie)
+{
+    std::ofstream(PathOf("noise.avi"), std::ios::binary) << std::string("RIFF\x10\0\0\0AVI junk that is not a movie", 36);
+    std::ofstream(PathOf("empty.mpg"), std::ios::binary);
+    platform::MovieDecoder decoder;
+    for (const char* name : {"missing.avi", "noise.avi", "empty.mpg"})
+    {
+        EXPECT_FALSE(decoder.OpenFile(PathOf(name))) << name;
+        EXPECT_FALSE(decoder.IsOpen()) << name;
+        std::vector<uint32_t> pixels;
+        int64_t time = 0;
+        EXPECT_FALSE(decoder.ReadFrame(pixels, time)) << name;
+    }
+}
+
+TEST_F(MovieDecoderTest, FileOpenUsesOnlyTheFileProtocol)
+{
+    platform::MovieDecoder decoder;
+    // A name with a protocol prefix is not followed anywhere but the file system.
+    EXPECT_FALSE(decoder.OpenFile("https://127.0.0.1:9/movie.avi"));
+    EXPECT_FALSE(decoder.OpenFile("pipe:0"));
+}
+
+TEST_F(MovieDecoderTest, StreamOpenRefusesLocalFilesAndGivesUpWhenCancelled)
+{
+    const std::string path = PathOf("local.avi");
+    ASSERT_TRUE(platform::WriteMovie(path, 16, 16, 5, {SplitFrame(16, 16, kRed, kRed)}));
+    platform::MovieDecoder decoder;
+    EXPECT_FALSE(decoder.OpenStream(path, nullptr, 1000));
+    EXPECT_FALSE(decoder.OpenStream("file:" + path, nullptr, 1000));
+    const std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(decoder.OpenStream("https://192.0.2.1/live.m3u8", &cancelled, 60000));
+}
+
+TEST_F(MovieDecoderTest, WriterRefusesFramesOfTheWrongSize)
+{
+    EXPECT_FALSE(platform::WriteMovie(PathOf("bad.avi"), 8, 8, 10, {std::vector<uint32_t>(63)}));
+    EXPECT_FALSE(platform::WriteMovie(PathOf("bad.avi"), 0, 8, 10, {}));
+}
+} // namespace

@@ -1,0 +1,273 @@
+#include "platform/sound/SoundLibrary.h"
+#include "platform/tests/SoundFixtures.h"
+#include "platform/time/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace
+{
+using namespace platform::sound;
+using sound_fixtures::MakeSilentMp3;
+using sound_fixtures::MakeWave;
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> values)
+{
+    std::vector<uint8_t> out;
+    for (int v : values)
+        out.push_back(static_cast<uint8_t>(v));
+    return out;
+}
+
+TEST(SoundFileType, SniffsWaveAndMpegHeaders)
+{
+    std::vector<uint8_t> cutWave = MakeWave(1, 8000, 4);
+    cutWave.resize(21); // "fmt " chunk header present, format tag cut off
+    std::vector<uint8_t> listFirst = MakeWave(1, 8000, 4);
+    // A "LIST" chunk before "fmt " is skipped.
+    const std::vector<uint8_t> list = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+    listFirst.insert(listFirst.begin() + 12, list.begin(), list.end());
+    std::vector<uint8_t> hugeChunk = MakeWave(1, 8000, 4);
+    hugeChunk[16] = 'J'; // the first chunk is no longer "fmt " and claims 16 bytes
+    hugeChunk[17] = 'U';
+    hugeChunk[20] = 0xFF, hugeChunk[21] = 0xFF, hugeChunk[22] = 0xFF, hugeChunk[23] = 0xFF;
+
+    const struct
+    {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        FileType type;
+    } cases[] = {
+        {"pcm wave", MakeWave(2, 22050, 10), FileType::PcmWave},
+        {"float wave", MakeWave(1, 22050, 10, 3), FileType::PcmWave},
+        {"ms adpcm", MakeWave(1, 22050, 10, 2), FileType::AdpcmWave},
+        {"ima adpcm", MakeWave(1, 22050, 10, 0x11), FileType::AdpcmWave},
+        {"other wave format", MakeWave(1, 22050, 10, 0x50), FileType::Unknown},
+        {"chunk before fmt", listFirst, FileType::PcmWave},
+        {"cut before format tag", cutWave, FileType::Unknown},
+        {"chunk size past the end", hugeChunk, FileType::Unknown},
+        {"mp3", MakeSilentMp3(1), FileType::MpegLayer3},
+        {"mp3 after id3 tag", MakeSilentMp3(1, 20), FileType::MpegLayer3},
+        {"layer 2", Bytes({0xFF, 0xFD, 0x90, 0x00}), FileType::MpegLayer2},
+        {"layer 1", Bytes({0xFF, 0xFF, 0x90, 0x00}), FileType::MpegLayer1},
+        {"reserved layer", Bytes({0xFF, 0xF9, 0x90, 0x00}), FileType::Unknown},
+        {"bad bitrate", Bytes({0xFF, 0xFB, 0xF0, 0x00}), FileType::Unknown},
+        {"id3 tag longer than file", Bytes({'I', 'D', '3', 3, 0, 0, 0x7F, 0x7F, 0x7F, 0x7F}), FileType::Unknown},
+        {"text", Bytes({'h', 'e', 'l', 'l', 'o'}), FileType::Unknown},
+        {"empty", {}, FileType::Unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SniffFileType(c.bytes.data(), c.bytes.size()), c.type) << c.name;
+}
+
+TEST(SoundDecode, DecodesWaveAndMpegFromMemory)
+{
+    PcmSound pcm;
+    std::string error;
+    const std::vector<uint8_t> wave = MakeWave(2, 22050, 100);
+    ASSERT_TRUE(DecodeSound(wave.data(), wave.size(), pcm, &error)) << error;
+    EXPECT_EQ(pcm.channels, 2);
+    EXPECT_EQ(pcm.sampleRate, 22050);
+    ASSERT_EQ(pcm.samples.size(), 200u);
+    EXPECT_EQ(pcm.samples[0], 0);
+    EXPECT_NE(pcm.samples[2], 0);
+    EXPECT_EQ(pcm.samples[2], pcm.samples[3]);
+
+    const std::vector<uint8_t> mp3 = MakeSilentMp3(8, 32);
+    ASSERT_TRUE(DecodeSound(mp3.data(), mp3.size(), pcm, &error)) << error;
+    EXPECT_EQ(pcm.channels, 2);
+    EXPECT_EQ(pcm.sampleRate, 44100);
+    EXPECT_GE(pcm.samples.size(), 1152u * 2u);
+}
+
+TEST(SoundDecode, RefusesWhatItCannotPlay)
+{
+    std::vector<uint8_t> noData = MakeWave(1, 8000, 0);
+    std::vector<uint8_t> sixChannels = MakeWave(6, 8000, 10);
+    std::vector<uint8_t> text = {'n', 'o', 't', ' ', 's', 'o', 'u', 'n', 'd'};
+    for (const auto* bytes : {&noData, &sixChannels, &text})
+    {
+        PcmSound pcm;
+        std::string error;
+        EXPECT_FALSE(DecodeSound(bytes->data(), bytes->size(), pcm, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(SoundDecode, StreamDecoderRewinds)
+{
+    std::string error;
+    auto decoder = Decoder::Open(MakeWave(1, 8000, 50), &error);
+    ASSERT_TRUE(decoder) << error;
+    std::vector<int16_t> first(64), again(64), scratch(64);
+    EXPECT_EQ(decoder->Read(first.data(), 64), 50u);
+    EXPECT_EQ(decoder->Read(scratch.data(), 64), 0u);
+    ASSERT_TRUE(decoder->Rewind());
+    EXPECT_EQ(decoder->Read(again.data(), 64), 50u);
+    EXPECT_EQ(std::memcmp(first.data(), again.data(), 50 * sizeof(int16_t)), 0);
+}
+
+// Files served from memory through the callbacks, the way the engine serves pack entries.
+std::map<std::string, std::vector<uint8_t>> g_files;
+struct OpenFile
+{
+    const std::vector<uint8_t>* bytes;
+    uint32_t position;
+};
+std::map<int, OpenFile> g_open;
+
+void InstallMemoryCallbacks()
+{
+    FileCallbacks callbacks;
+    callbacks.open = [](const char* name) {
+        auto it = g_files.find(name);
+        if (it == g_files.end())
+            return -1;
+        const int handle = static_cast<int>(g_open.size()) + 1;
+        g_open[handle] = {&it->second, 0};
+        return handle;
+    };
+    callbacks.close = [](int handle) { g_open.erase(handle); };
+    callbacks.seek = [](int handle, int32_t offset, int origin) {
+        OpenFile& f = g_open.at(handle);
+        const auto size = static_cast<int64_t>(f.bytes->size());
+        const int64_t target = origin == 2 ? size - offset : origin == 1 ? f.position + offset : offset;
+        f.position = static_cast<uint32_t>(std::clamp<int64_t>(target, 0, size));
+        return f.position;
+    };
+    callbacks.read = [](int handle, void* buffer, uint32_t count) {
+        OpenFile& f = g_open.at(handle);
+        const uint32_t n = std::min<uint32_t>(count, static_cast<uint32_t>(f.bytes->size()) - f.position);
+        std::memcpy(buffer, f.bytes->data() + f.position, n);
+        f.position += n;
+        return n;
+    };
+    SetFileCallbacks(callbacks);
+}
+
+TEST(SoundFile, ReadsThroughTheCallbacks)
+{
+    g_files = {{"sound/a.wav", MakeWave(1, 8000, 10)}, {"sound/empty.wav", {}}};
+    InstallMemoryCallbacks();
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(ReadSoundFile("sound/a.wav", bytes));
+    EXPECT_EQ(bytes, g_files["sound/a.wav"]);
+    EXPECT_FALSE(ReadSoundFile("sound/missing.wav", bytes));
+    EXPECT_FALSE(ReadSoundFile("sound/empty.wav", bytes));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(g_open.empty()) << "every opened file is closed";
+    SetFileCallbacks({});
+}
+
+bool WaitUntil(const std::function<bool()>& done, uint32_t ms)
+{
+    const uint32_t start = platform::MillisecondClock();
+    while (!done())
+    {
+        if (platform::MillisecondClock() - start > ms)
+            return false;
+        platform::SleepMilliseconds(5);
+    }
+    return true;
+}
+
+// The real library on OpenAL Soft's null output: no sound card needed, time still runs.
+class OpenALLibrary : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        library = CreateOpenALSoundLibrary();
+        ASSERT_TRUE(library->Startup());
+        ASSERT_TRUE(library->OpenDevice()) << library->LastError();
+    }
+    void TearDown() override
+    {
+        library->Shutdown();
+        SetFileCallbacks({});
+    }
+    std::unique_ptr<ISoundLibrary> library;
+};
+
+TEST_F(OpenALLibrary, SamplePlaysForItsLengthTimesItsLoops)
+{
+    const std::vector<uint8_t> wave = MakeWave(1, 8000, 800); // 0.1 s
+    const Handle sound = library->LoadSound(wave.data(), wave.size());
+    ASSERT_NE(sound, 0u) << library->LastError();
+    const Handle sample = library->AllocateSample(true);
+    ASSERT_NE(sample, 0u);
+    EXPECT_TRUE(library->IsSampleDone(sample));
+    ASSERT_TRUE(library->SetSampleSound(sample, sound));
+    library->SetSampleVolume(sample, 1.5f);
+    EXPECT_FLOAT_EQ(library->SampleVolume(sample), 1.0f);
+    library->SetSamplePosition(sample, 1.0f, 2.0f, -3.0f);
+
+    const uint32_t start = platform::MillisecondClock();
+    library->PlaySample(sample, 3);
+    EXPECT_FALSE(library->IsSampleDone(sample));
+    ASSERT_TRUE(WaitUntil([&] { return library->IsSampleDone(sample); }, 3000));
+    EXPECT_GE(platform::MillisecondClock() - start, 250u) << "three loops of 0.1 s";
+
+    library->PlaySample(sample, 0);
+    platform::SleepMilliseconds(250);
+    EXPECT_FALSE(library->IsSampleDone(sample)) << "endless loop";
+    library->PauseSample(sample);
+    EXPECT_FALSE(library->IsSampleDone(sample)) << "paused is not done";
+    library->ResumeSample(sample);
+    library->EndSample(sample);
+    EXPECT_TRUE(library->IsSampleDone(sample));
+
+    library->FreeSound(sound);
+    EXPECT_FALSE(library->SetSampleSound(sample, sound));
+    library->ReleaseSample(sample);
+    EXPECT_TRUE(library->IsSampleDone(sample));
+}
+
+TEST_F(OpenALLibrary, BadSoundDataIsRefused)
+{
+    const std::vector<uint8_t> junk = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    EXPECT_EQ(library->LoadSound(junk.data(), junk.size()), 0u);
+    EXPECT_FALSE(library->LastError().empty());
+}
+
+TEST_F(OpenALLibrary, StreamPlaysFromTheCallbacksAndLoops)
+{
+    g_files = {{"bgm/a.mp3", MakeSilentMp3(20)}, {"bgm/b.wav", MakeWave(2, 44100, 4410)}};
+    InstallMemoryCallbacks();
+    EXPECT_EQ(library->OpenStream("bgm/missing.mp3"), 0u);
+
+    const Handle mp3 = library->OpenStream("bgm/a.mp3");
+    ASSERT_NE(mp3, 0u) << library->LastError();
+    EXPECT_TRUE(library->IsStreamDone(mp3)) << "not started";
+    library->SetStreamVolume(mp3, 0.25f);
+    EXPECT_FLOAT_EQ(library->StreamVolume(mp3), 0.25f);
+    library->PlayStream(mp3, 0);
+    platform::SleepMilliseconds(700); // longer than the 0.52 s file
+    EXPECT_FALSE(library->IsStreamDone(mp3)) << "endless streams start again";
+    library->CloseStream(mp3);
+    EXPECT_TRUE(library->IsStreamDone(mp3));
+
+    const Handle wave = library->OpenStream("bgm/b.wav");
+    ASSERT_NE(wave, 0u) << library->LastError();
+    library->PlayStream(wave, 2);
+    EXPECT_FALSE(library->IsStreamDone(wave));
+    ASSERT_TRUE(WaitUntil([&] { return library->IsStreamDone(wave); }, 3000)) << "two plays of 0.1 s end";
+}
+
+TEST(OpenALLibraryWithoutDevice, EverythingIsANoOp)
+{
+    auto library = CreateOpenALSoundLibrary();
+    const std::vector<uint8_t> wave = MakeWave(1, 8000, 10);
+    EXPECT_EQ(library->LoadSound(wave.data(), wave.size()), 0u);
+    EXPECT_EQ(library->AllocateSample(false), 0u);
+    EXPECT_TRUE(library->EnumeratePositionalProviders().empty());
+    EXPECT_FALSE(library->OpenPositionalProvider(kPositionalProvider));
+    EXPECT_EQ(library->OpenStream("x.wav"), 0u);
+    library->PlaySample(7, 1);
+    EXPECT_TRUE(library->IsSampleDone(7));
+}
+} // namespace

@@ -1,0 +1,97 @@
+#include "ClientRecordTable.h"
+
+namespace protocolpeer
+{
+namespace
+{
+struct Entry
+{
+    uint8_t header;
+    uint16_t size; // whole record; 0 for records whose 16-bit length follows the header
+};
+
+// Client records of the game server, sizes from the record layouts.
+constexpr Entry kGameRecords[] = {
+    {1, 49},   // login
+    {2, 8},    // attack
+    {3, 0},    // chat
+    {4, 34},   // character create
+    {5, 10},   // character delete
+    {6, 2},    // character select
+    {7, 16},   // move
+    {8, 0},    // sync position
+    {10, 1},   // enter game
+    {19, 0},   // whisper
+    {26, 5},   // on click
+    {27, 15},  // exchange
+    {28, 2},   // character position
+    {51, 13},  // fly targeting
+    {52, 9},   // use skill
+    {54, 2},   // shoot
+    {61, 5},   // target
+    {82, 2},   // fishing
+    {83, 12},  // give item
+    {84, 514}, // bulk whisper
+    {90, 2},   // empire
+    {96, 4},   // refine
+    {106, 27}, // change name
+    {114, 5},  // select item
+    {122, 5},  // target info load
+    {123, 5},  // dungeon drop info load
+    {208, 5},  // skill choose info
+    {209, 2},  // battle pass action
+    {236, 53}, // login by key
+    {241, 67}, // client report
+    {252, 13}, // time sync
+    {254, 1},  // pong
+    {255, 13}, // handshake
+};
+
+constexpr Entry kAccountRecords[] = {
+    {111, 183}, // login request
+    {254, 1},   // pong
+    {255, 13},  // handshake
+};
+
+constexpr Entry kChannelRecords[] = {
+    {206, 1}, // state request
+};
+
+template <std::size_t N>
+const Entry* Find(const Entry (&table)[N], uint8_t header)
+{
+    for (const Entry& entry : table)
+        if (entry.header == header)
+            return &entry;
+    return nullptr;
+}
+} // namespace
+
+FrameResult FrameClientRecord(PeerRole role, const uint8_t* data, std::size_t available, std::size_t* size)
+{
+    if (available == 0)
+        return FrameResult::Partial;
+    const Entry* entry = nullptr;
+    switch (role)
+    {
+    case PeerRole::Game: entry = Find(kGameRecords, data[0]); break;
+    case PeerRole::Account: entry = Find(kAccountRecords, data[0]); break;
+    case PeerRole::Channel: entry = Find(kChannelRecords, data[0]); break;
+    }
+    if (!entry)
+        return FrameResult::Unknown;
+    std::size_t length = entry->size;
+    if (length == 0)
+    {
+        if (available < 3)
+            return FrameResult::Partial;
+        length = static_cast<std::size_t>(data[1] | (data[2] << 8));
+        if (length < 3)
+            return FrameResult::Unknown;
+    }
+    if (available < length)
+        return FrameResult::Partial;
+    *size = length;
+    return FrameResult::Whole;
+}
+} // namespace protocolpeer

@@ -1,0 +1,152 @@
+#include "ServerRecords.h"
+
+namespace protocolpeer::records
+{
+std::vector<uint8_t> Phase(uint8_t phase)
+{
+    return ByteWriter().U8(253).U8(phase).Bytes();
+}
+
+std::vector<uint8_t> Ping()
+{
+    return ByteWriter().U8(44).Bytes();
+}
+
+std::vector<uint8_t> Handshake(uint32_t handshake, uint32_t time, int32_t delta)
+{
+    return ByteWriter().U8(255).U32(handshake).U32(time).I32(delta).Bytes();
+}
+
+std::vector<uint8_t> HandshakeOK()
+{
+    return ByteWriter().U8(252).Bytes();
+}
+
+std::vector<uint8_t> Empire(uint8_t empire)
+{
+    return ByteWriter().U8(90).U8(empire).Bytes();
+}
+
+std::vector<uint8_t> LoginKey(uint32_t key)
+{
+    return ByteWriter().U8(118).U32(key).Bytes();
+}
+
+std::vector<uint8_t> LoginFailure(const std::string& status)
+{
+    return ByteWriter().U8(7).Text(status, 9).Bytes();
+}
+
+std::vector<uint8_t> SimplePlayer(const Character& c)
+{
+    ByteWriter w;
+    w.U32(c.id).Text(c.name, 25).U8(c.race).U8(c.level).U32(c.playMinutes);
+    w.U8(c.st).U8(c.ht).U8(c.dx).U8(c.iq).U32(c.mainPart).U8(c.changeName);
+    w.U32(c.hairPart).U32(c.accePart).U32(c.wingPart).Zeros(12);
+    w.U32(c.addressNetOrder).U16(c.port).Zeros(1);
+    return w.Bytes();
+}
+
+std::vector<uint8_t> LoginSuccess(const std::vector<Character>& characters, bool fiveSlots,
+                                  const std::vector<uint32_t>& guildIds, const std::vector<std::string>& guildNames,
+                                  uint32_t handle, uint32_t randomKey)
+{
+    const std::size_t slots = fiveSlots ? 5 : 3;
+    ByteWriter w;
+    w.U8(fiveSlots ? 32 : 6);
+    for (std::size_t i = 0; i < slots; ++i)
+        w.Raw(SimplePlayer(i < characters.size() ? characters[i] : Character{}));
+    for (std::size_t i = 0; i < slots; ++i)
+        w.U32(i < guildIds.size() ? guildIds[i] : 0);
+    for (std::size_t i = 0; i < slots; ++i)
+        w.Text(i < guildNames.size() ? guildNames[i] : "", 13);
+    w.U32(handle).U32(randomKey);
+    return w.Bytes();
+}
+
+std::vector<uint8_t> PlayerCreateSuccess(uint8_t slot, const Character& character)
+{
+    return ByteWriter().U8(8).U8(slot).Raw(SimplePlayer(character)).Bytes();
+}
+
+std::vector<uint8_t> CreateFailure(uint8_t type)
+{
+    return ByteWriter().U8(9).U8(type).Bytes();
+}
+
+std::vector<uint8_t> DeleteSuccess(uint8_t slot)
+{
+    return ByteWriter().U8(10).U8(slot).Bytes();
+}
+
+std::vector<uint8_t> DeleteFailure()
+{
+    return ByteWriter().U8(11).Bytes();
+}
+
+std::vector<uint8_t> ChangeName(uint32_t playerId, const std::string& name)
+{
+    return ByteWriter().U8(107).U32(playerId).Text(name, 25).Bytes();
+}
+
+std::vector<uint8_t> MainCharacter4(uint32_t vid, uint32_t race, const std::string& name, const std::string& music,
+                                    float volume, int32_t x, int32_t y, int32_t z, uint8_t empire, uint8_t skillGroup)
+{
+    return ByteWriter()
+        .U8(138)
+        .U32(vid)
+        .U32(race)
+        .Text(name, 25)
+        .Text(music, 25)
+        .F32(volume)
+        .I32(x)
+        .I32(y)
+        .I32(z)
+        .U8(empire)
+        .U8(skillGroup)
+        .Bytes();
+}
+
+std::vector<uint8_t> MainCharacter(uint32_t vid, uint32_t race, const std::string& name, int32_t x, int32_t y,
+                                   int32_t z, uint8_t skillGroup)
+{
+    return ByteWriter().U8(15).U32(vid).U32(race).Text(name, 25).I32(x).I32(y).I32(z).U8(skillGroup).Bytes();
+}
+
+std::vector<uint8_t> Points(const std::vector<int64_t>& values)
+{
+    ByteWriter w;
+    w.U8(16);
+    for (std::size_t i = 0; i < 255; ++i)
+        w.I64(i < values.size() ? values[i] : 0);
+    return w.Bytes();
+}
+
+std::vector<uint8_t> HybridCrypt(uint8_t header, const std::vector<uint8_t>& data)
+{
+    return ByteWriter().U8(header).U16(0).U32(0).Raw(data).PatchLength16().Bytes();
+}
+
+std::vector<uint8_t> AuthSuccess(uint32_t loginKey, uint8_t result)
+{
+    return ByteWriter().U8(150).U32(loginKey).U8(result).Bytes();
+}
+
+std::vector<uint8_t> PanamaPack(const std::string& name, const std::vector<uint8_t>& key32)
+{
+    ByteWriter w;
+    w.U8(151).Text(name, 256).Raw(key32);
+    if (key32.size() < 32)
+        w.Zeros(32 - key32.size());
+    return w.Bytes();
+}
+
+std::vector<uint8_t> ChannelStatus(const std::vector<std::pair<uint16_t, uint8_t>>& channels)
+{
+    ByteWriter w;
+    w.U8(210).I32(static_cast<int32_t>(channels.size()));
+    for (const auto& [port, state] : channels)
+        w.U16(port).U8(state);
+    return w.Bytes();
+}
+} // namespace protocolpeer::records

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ByteWriter.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Server records of the account, game and channel-state servers, built from the protocol's
+// layouts (header byte first, little-endian, fixed text fields zero-padded).
+namespace protocolpeer::records
+{
+struct Character
+{
+    uint32_t id = 0;
+    std::string name;
+    uint8_t race = 0;
+    uint8_t level = 0;
+    uint32_t playMinutes = 0;
+    uint8_t st = 0, ht = 0, dx = 0, iq = 0;
+    uint32_t mainPart = 0;
+    uint8_t changeName = 0;
+    uint32_t hairPart = 0, accePart = 0, wingPart = 0;
+    uint32_t addressNetOrder = 0; // as stored: first byte of the dotted text first
+    uint16_t port = 0;
+};
+
+std::vector<uint8_t> Phase(uint8_t phase);
+std::vector<uint8_t> Ping();
+std::vector<uint8_t> Handshake(uint32_t handshake, uint32_t time, int32_t delta);
+std::vector<uint8_t> HandshakeOK();
+std::vector<uint8_t> Empire(uint8_t empire);
+std::vector<uint8_t> LoginKey(uint32_t key);
+std::vector<uint8_t> LoginFailure(const std::string& status);
+// Header 32 with five slots or header 6 with three.
+std::vector<uint8_t> LoginSuccess(const std::vector<Character>& characters, bool fiveSlots,
+                                  const std::vector<uint32_t>& guildIds = {},
+                                  const std::vector<std::string>& guildNames = {}, uint32_t handle = 0,
+                                  uint32_t randomKey = 0);
+std::vector<uint8_t> SimplePlayer(const Character& character);
+std::vector<uint8_t> PlayerCreateSuccess(uint8_t slot, const Character& character);
+std::vector<uint8_t> CreateFailure(uint8_t type);
+std::vector<uint8_t> DeleteSuccess(uint8_t slot);
+std::vector<uint8_t> DeleteFailure();
+std::vector<uint8_t> ChangeName(uint32_t playerId, const std::string& name);
+std::vector<uint8_t> MainCharacter4(uint32_t vid, uint32_t race, const std::string& name, const std::string& music,
+                                    float volume, int32_t x, int32_t y, int32_t z, uint8_t empire, uint8_t skillGroup);
+std::vector<uint8_t> MainCharacter(uint32_t vid, uint32_t race, const std::string& name, int32_t x, int32_t y,
+                                   int32_t z, uint8_t skillGroup);
+std::vector<uint8_t> Points(const std::vector<int64_t>& values);
+std::vector<uint8_t> HybridCrypt(uint8_t header, const std::vector<uint8_t>& data);
+
+// Authentication server.
+std::vector<uint8_t> AuthSuccess(uint32_t loginKey, uint8_t result);
+std::vector<uint8_t> PanamaPack(const std::string& name, const std::vector<uint8_t>& key32);
+
+// Channel-state server: (port, state) elements.
+std::vector<uint8_t> ChannelStatus(const std::vector<std::pair<uint16_t, uint8_t>>& channels);
+} // namespace protocolpeer::records

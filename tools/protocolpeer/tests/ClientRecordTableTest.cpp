@@ -1,0 +1,40 @@
+#include "ClientRecordTable.h"
+#include "ByteWriter.h"
+
+#include <gtest/gtest.h>
+
+using namespace protocolpeer;
+
+TEST(ClientRecordTable, FramesFixedAndSizePrefixedRecords)
+{
+    struct Case
+    {
+        PeerRole role;
+        std::vector<uint8_t> bytes;
+        FrameResult result;
+        std::size_t size;
+    };
+    const std::vector<Case> cases = {
+        {PeerRole::Game, ByteWriter().U8(1).Zeros(48).Bytes(), FrameResult::Whole, 49},
+        {PeerRole::Game, ByteWriter().U8(1).Zeros(47).Bytes(), FrameResult::Partial, 0},
+        {PeerRole::Game, ByteWriter().U8(3).U16(8).U8(0).Raw("abc").U8(0).Bytes(), FrameResult::Whole, 8},
+        {PeerRole::Game, ByteWriter().U8(3).U16(9).U8(0).Bytes(), FrameResult::Partial, 0},
+        {PeerRole::Game, ByteWriter().U8(3).U16(2).Bytes(), FrameResult::Unknown, 0},
+        {PeerRole::Game, ByteWriter().U8(111).Bytes(), FrameResult::Unknown, 0},
+        {PeerRole::Account, ByteWriter().U8(111).Zeros(182).Bytes(), FrameResult::Whole, 183},
+        {PeerRole::Channel, ByteWriter().U8(206).Bytes(), FrameResult::Whole, 1},
+    };
+    for (const Case& c : cases)
+    {
+        std::size_t size = 0;
+        EXPECT_EQ(FrameClientRecord(c.role, c.bytes.data(), c.bytes.size(), &size), c.result);
+        if (c.result == FrameResult::Whole)
+            EXPECT_EQ(size, c.size);
+    }
+}
+
+TEST(ByteWriter, TextFieldsKeepRoomForTheTerminator)
+{
+    EXPECT_EQ(ByteWriter().Text("abcdef", 4).Bytes(), (std::vector<uint8_t>{'a', 'b', 'c', 0}));
+    EXPECT_EQ(ByteWriter().Text("a", 3).Bytes(), (std::vector<uint8_t>{'a', 0, 0}));
+}
