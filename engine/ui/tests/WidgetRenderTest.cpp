@@ -537,4 +537,44 @@ TEST_F(WidgetRender, RightToLeftCodePageAnchorsTextAtTheRightEdge)
     plain->GetMouseLocalPosition(x, y);
     EXPECT_EQ(x, 40);
 }
+TEST_F(WidgetRender, OutlineSwitchDrawsEveryWindowRectangle)
+{
+    UI::CWindow* frame = Make<UI::CWindow>(10, 10, 40, 30);
+    UI::CWindow* inner = Make<UI::CWindow>(5, 5, 10, 10);
+    m_manager->SetParent(inner, frame);
+    inner->SetPosition(5, 5);
+    UI::CWindowManager::SetOutlineFlag(true);
+    CScreen::SetDiffuseOperation();
+    Draw();
+    UI::CWindowManager::SetOutlineFlag(false);
+    EXPECT_TRUE(Near(10, 25, kWhite));
+    EXPECT_TRUE(Near(30, 40, kWhite));
+    EXPECT_TRUE(Near(15, 17, kWhite)) << "the child's outline";
+    EXPECT_EQ(At(30, 25), kBlue);
+}
+
+TEST_F(WidgetRender, MovedWidgetsDrawAtTheirDestination)
+{
+    WriteImage("red.tga", 4, 4, kRed);
+    UI::CMoveScaleImageBox* box = Make<UI::CMoveScaleImageBox>(0, 0, 0, 0, "box");
+    ASSERT_TRUE(box->LoadImage("red.tga"));
+    box->SetMovePosition(60, 70);
+    box->SetMaxScale(2.0f);
+    box->SetMaxScaleRate(0.5f);
+    box->MoveStart();
+    UI::CMoveTextLine* text = Make<UI::CMoveTextLine>(0, 0, 0, 0, "text");
+    text->SetFontName("DejaVu Sans:16");
+    text->SetFontColor(kWhite);
+    text->SetText("Go");
+    text->SetMovePosition(80, 20);
+    text->MoveStart();
+    for (int update = 0; update < 20; ++update)
+        m_manager->Update();
+    m_manager->Render();
+    Capture();
+    EXPECT_EQ(Count(0, 0, kWidth, kHeight, kRed), 16) << "back at its base scale";
+    EXPECT_EQ(At(61, 71), kRed);
+    EXPECT_GT(Count(80, 20, kWidth, 45, kWhite), 10);
+    EXPECT_EQ(Count(0, 0, 78, kHeight, kWhite), 0);
+}
 } // namespace
