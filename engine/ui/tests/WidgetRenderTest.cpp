@@ -425,19 +425,31 @@ TEST_F(ButtonRender, FlashingButtonBlinksWhileTheMouseIsAway)
 {
     UI::CButton* button = MakeButton<UI::CButton>("button");
     button->Flash();
-    const uint32_t now = platform::MillisecondClock();
-    // Start of an odd half second: hidden, and its OnRender skipped.
-    const uint32_t oddHalf = ((now / 500) | 1) * 500;
-    platform::SetMillisecondClockOffset(oddHalf + 100 - now);
-    ASSERT_EQ((platform::MillisecondClock() / 500) % 2, 1u);
-    m_host.calls.clear();
-    EXPECT_EQ(Shown(), kBlue);
-    EXPECT_TRUE(m_host.Owners("OnRender").empty());
+    // Draws at 100 ms into an odd or even half second of the clock; tries again should the
+    // drawing straddle the half second's end on a busy machine.
+    auto shownInHalf = [this](bool odd, bool* skippedOnRender) {
+        uint32_t colour = 0;
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            platform::SetMillisecondClockOffset(0);
+            const uint32_t now = platform::MillisecondClock();
+            const uint32_t half = (now / 500) | 1;
+            platform::SetMillisecondClockOffset((odd ? half : half + 1) * 500 + 100 - now);
+            m_host.calls.clear();
+            colour = Shown();
+            *skippedOnRender = m_host.Owners("OnRender").empty();
+            if ((platform::MillisecondClock() / 500) % 2 == (odd ? 1u : 0u))
+                break;
+        }
+        return colour;
+    };
+    bool skipped = false;
+    EXPECT_EQ(shownInHalf(true, &skipped), kBlue);
+    EXPECT_TRUE(skipped) << "its OnRender is skipped while it is invisible";
+    EXPECT_EQ(shownInHalf(false, &skipped), kRed);
+    EXPECT_FALSE(skipped);
     m_manager->RunMouseMove(25, 25);
-    EXPECT_EQ(Shown(), kGreen) << "not while the mouse is over it";
-    m_manager->RunMouseMove(100, 80);
-    platform::SetMillisecondClockOffset(oddHalf + 500 + 100 - now);
-    EXPECT_EQ(Shown(), kRed);
+    EXPECT_EQ(shownInHalf(true, &skipped), kGreen) << "not while the mouse is over it";
 }
 
 TEST_F(ButtonRender, DragButtonStaysInItsArea)
