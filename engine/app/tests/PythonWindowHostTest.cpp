@@ -1,5 +1,6 @@
 #include "PythonEnvironment.h"
 
+#include "app/PythonSystem.h"
 #include "app/PythonWindowHost.h"
 #include "ui/WindowManager.h"
 
@@ -103,5 +104,30 @@ TEST_F(PythonWindowHostTest, MouseHandlerIsHeldByAReference)
     manager.SetMouseHandler(nullptr);
     EXPECT_EQ(Py_REFCNT(handler), before);
     Py_DECREF(handler);
+}
+TEST_F(PythonWindowHostTest, FailingLookupIsReportedAndNotLeftPending)
+{
+    RunPython("class Broken:\n"
+              "    def __getattr__(self, name):\n"
+              "        raise RuntimeError('lookup fault')\n"
+              "broken = Broken()\n");
+    PyObject* broken = Eval("broken");
+    UI::CWindow window(broken);
+    EXPECT_FALSE(window.OnMouseLeftButtonDown());
+    EXPECT_FALSE(PyErr_Occurred());
+    Py_DECREF(broken);
+    RunPython("del broken");
+}
+
+TEST_F(PythonWindowHostTest, WindowAnimationsFollowTheSetting)
+{
+    EXPECT_FALSE(m_host.IsAnimatedWindows()) << "no settings object";
+    CPythonSystem settings;
+    settings.SetAnimatedWnd(1);
+    EXPECT_TRUE(m_host.IsAnimatedWindows());
+    settings.SetAnimatedWnd(0);
+    EXPECT_FALSE(m_host.IsAnimatedWindows());
+    m_host.SetChangingMap(true);
+    EXPECT_TRUE(m_host.IsChangingMap());
 }
 } // namespace
