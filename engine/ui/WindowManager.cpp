@@ -331,7 +331,8 @@ void CWindowManager::Render()
 
 void CWindowManager::SetParent(CWindow* window, CWindow* parent)
 {
-    if (!window || !parent)
+    // A destroyed window is freed at the next update: nothing may hang under it.
+    if (!window || !parent || IsDestroyed(window) || IsDestroyed(parent))
         return;
     if (CWindow* old = window->GetParent())
     {
@@ -355,7 +356,7 @@ void CWindowManager::SetTop(CWindow* window)
 
 void CWindowManager::SetPickAlways(CWindow* window)
 {
-    if (window)
+    if (window && !IsDestroyed(window))
         m_pickAlways.push_back(window);
 }
 
@@ -892,7 +893,7 @@ bool CWindowManager::RunIMETab()
 
 void CWindowManager::SetWheelTopWindow(CWindow* window)
 {
-    m_wheelTopWindow = window;
+    m_wheelTopWindow = window && !IsDestroyed(window) ? window : nullptr;
 }
 
 void CWindowManager::ReleaseButtonCaptures()

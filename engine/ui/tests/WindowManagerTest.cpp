@@ -600,4 +600,23 @@ TEST_F(WindowManagerTest, DraggingStartsTenPixelsFromThePress)
     m_manager.RunMouseMove(15, 15);
     EXPECT_TRUE(m_manager.IsDragging());
 }
+TEST_F(WindowManagerTest, DestroyedWindowTakesNoNewReferences)
+{
+    CWindow* gone = Make("gone", nullptr, 0, 0, 50, 50);
+    CWindow* live = Make("live", nullptr, 0, 0, 50, 50);
+    m_manager.DestroyWindow(gone);
+    m_manager.SetParent(live, gone);
+    m_manager.SetParent(gone, live);
+    m_manager.SetFocus(gone);
+    m_manager.LockWindow(gone);
+    m_manager.SetPickAlways(gone);
+    m_manager.SetWheelTopWindow(gone);
+    EXPECT_EQ(live->GetParent(), m_manager.GetLayer("UI"));
+    EXPECT_TRUE(live->GetChildren().empty());
+    EXPECT_EQ(m_manager.GetFocus(), nullptr);
+    EXPECT_EQ(m_manager.GetLockWindow(), nullptr);
+    EXPECT_EQ(m_manager.GetWheelTopWindow(), nullptr);
+    m_manager.Update();
+    EXPECT_EQ(m_manager.PickWindow(10, 10), live);
+}
 } // namespace
