@@ -22,6 +22,9 @@ packages=(
   # sound and movies
   libopenal-dev libsndfile1-dev libmpg123-dev
   libavformat-dev libavcodec-dev libswscale-dev
+  libswresample-dev
+  # the display's window tree (window lookup by title, screenshots in tests)
+  libx11-dev
 )
 
 missing=()

@@ -125,8 +125,8 @@ void CIME::Uninitialize()
 {
     if (!m_initialized)
         return;
+    // Text input stays on: the window goes on receiving typed characters, as it did before.
     ime::AssociateContext(m_window, m_savedContext);
-    ime::StopTextInput(m_window);
     m_window = nullptr;
     m_savedContext = nullptr;
     m_initialized = false;

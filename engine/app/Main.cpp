@@ -1,17 +1,10 @@
-#include "base/LogFile.h"
+#include "app/ClientStartUp.h"
 
-#include <filesystem>
-#include <system_error>
+#include <string>
+#include <vector>
 
-// Program entry. For now the client starts, opens its error log and ends cleanly; the
-// application shell grows here.
 int main(int argc, char** argv)
 {
-    std::error_code ignored;
-    std::filesystem::create_directories("Temp", ignored);
-    SetTraceLevel(1);
-    OpenLogFile(false);
-    TraceError("client start");
-    TraceError("client exit");
-    return 0;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return ClientMain(args);
 }

@@ -1,6 +1,7 @@
 #include "app/MovieMan.h"
 
 #include "app/ClientPath.h"
+#include "app/SoundBase.h"
 #include "base/LogFile.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/Screen.h"
@@ -10,6 +11,7 @@
 #include "platform/time/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -153,6 +155,87 @@ private:
     bool m_ready = false;
 };
 
+// The movie's sound track as one sample of the sound library, from the start of the pictures
+// to the end of the playback.
+class CMovieMan::CMovieSound
+{
+public:
+    explicit CMovieSound(const std::string& path)
+    {
+        platform::MovieAudio audio;
+        if (!platform::DecodeMovieAudio(path, audio, platform::sound::kMaxDecodedSamples))
+            return;
+        platform::sound::ISoundLibrary& library = CSoundBase::Library();
+        if (!library.IsDeviceOpen())
+            return;
+        const std::string wave = WaveFile(audio);
+        m_sound = library.LoadSound(wave.data(), wave.size());
+        m_sample = m_sound ? library.AllocateSample(false) : 0;
+        if (m_sample && !library.SetSampleSound(m_sample, m_sound))
+            Release();
+    }
+
+    ~CMovieSound() { Release(); }
+
+    CMovieSound(const CMovieSound&) = delete;
+    CMovieSound& operator=(const CMovieSound&) = delete;
+
+    void Play()
+    {
+        if (m_sample)
+            CSoundBase::Library().PlaySample(m_sample, 1);
+    }
+
+    void SetVolume(float volume)
+    {
+        if (m_sample)
+            CSoundBase::Library().SetSampleVolume(m_sample, volume);
+    }
+
+private:
+    void Release()
+    {
+        platform::sound::ISoundLibrary& library = CSoundBase::Library();
+        if (m_sample)
+        {
+            library.EndSample(m_sample);
+            library.ReleaseSample(m_sample);
+        }
+        if (m_sound)
+            library.FreeSound(m_sound);
+        m_sample = m_sound = 0;
+    }
+
+    // A RIFF/WAVE file of 16-bit PCM around the samples, the form the sound library loads.
+    static std::string WaveFile(const platform::MovieAudio& audio)
+    {
+        const uint32_t dataBytes = uint32_t(audio.samples.size() * sizeof(int16_t));
+        const uint16_t blockAlign = uint16_t(audio.channels * 2);
+        std::string bytes;
+        auto put = [&bytes](uint32_t value, int size) {
+            for (int i = 0; i < size; ++i)
+                bytes.push_back(char((value >> (8 * i)) & 0xFF));
+        };
+        bytes += "RIFF";
+        put(36 + dataBytes, 4);
+        bytes += "WAVEfmt ";
+        put(16, 4);
+        put(1, 2); // PCM
+        put(uint32_t(audio.channels), 2);
+        put(uint32_t(audio.sampleRate), 4);
+        put(uint32_t(audio.sampleRate) * blockAlign, 4);
+        put(blockAlign, 2);
+        put(16, 2);
+        bytes += "data";
+        put(dataBytes, 4);
+        bytes.append(reinterpret_cast<const char*>(audio.samples.data()), dataBytes);
+        return bytes;
+    }
+
+    platform::sound::Handle m_sound = 0;
+    platform::sound::Handle m_sample = 0;
+};
+
 CMovieMan::CMovieMan() = default;
 CMovieMan::~CMovieMan() = default;
 
@@ -181,6 +264,8 @@ bool CMovieMan::PlayMovie(const char* fileName, bool skippable, bool fadeOut, ui
         if (screen.IsReady())
         {
             played = true;
+            CMovieSound sound(path);
+            sound.Play();
             std::vector<uint32_t> pixels;
             int64_t timeMs = 0;
             const uint32_t start = platform::MillisecondClock();
@@ -195,7 +280,7 @@ bool CMovieMan::PlayMovie(const char* fileName, bool skippable, bool fadeOut, ui
                 screen.Draw(pixels, kBlack);
             }
             if (fadeOut && !pixels.empty())
-                FadeOut(screen, pixels, fadeColour);
+                FadeOut(screen, sound, pixels, fadeColour);
         }
     }
     decoder.Close();
@@ -226,7 +311,7 @@ bool CMovieMan::WaitUntil(uint32_t due, bool skippable) const
     }
 }
 
-void CMovieMan::FadeOut(CMovieScreen& screen, const std::vector<uint32_t>& lastFrame, uint32_t colour) const
+void CMovieMan::FadeOut(CMovieScreen& screen, CMovieSound& sound, const std::vector<uint32_t>& lastFrame, uint32_t colour) const
 {
     std::vector<uint32_t> blended(lastFrame.size());
     const uint32_t start = platform::MillisecondClock();
@@ -239,8 +324,16 @@ void CMovieMan::FadeOut(CMovieScreen& screen, const std::vector<uint32_t>& lastF
         const float t = float(elapsed) / float(kFadeOutMs);
         std::transform(lastFrame.begin(), lastFrame.end(), blended.begin(), [&](uint32_t p) { return BlendToward(p, colour, t); });
         screen.Draw(blended, BlendToward(kBlack, colour, t));
+        sound.SetVolume(FadeVolume(t));
     }
+    sound.SetVolume(0.0f);
     screen.Fill(colour | 0xFF000000u);
+}
+
+float CMovieMan::FadeVolume(float t)
+{
+    // -10000 x t hundredths of a decibel, as an amplitude factor.
+    return std::pow(10.0f, -5.0f * std::clamp(t, 0.0f, 1.0f));
 }
 
 RECT CMovieMan::FitRect(int32_t movieWidth, int32_t movieHeight, int32_t clientWidth, int32_t clientHeight)

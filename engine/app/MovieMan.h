@@ -12,7 +12,7 @@
 // each picture is stretched into the client area keeping its aspect ratio, with black bars
 // beside or above and below it. Playing blocks the caller until the movie ends; meanwhile the
 // window's events keep being dispatched through the input hooks. Main thread only, with the
-// device created.
+// device created. The sound track plays through the sound library when its output is open.
 class CMovieMan : public CSingleton<CMovieMan>
 {
 public:
@@ -29,6 +29,8 @@ public:
     };
 
     static constexpr uint32_t kFadeOutMs = 1300;
+    // The sound volume after t (0..1) of the fade-out: a ramp from 0 down to -100 dB.
+    static float FadeVolume(float t);
 
     CMovieMan();
     ~CMovieMan() override;
@@ -54,12 +56,13 @@ public:
 
 private:
     class CMovieScreen;
+    class CMovieSound;
 
     void Pump() const;
     bool SkipHeld() const;
     // Waits (pumping input) until `due`; false when a skippable movie was skipped meanwhile.
     bool WaitUntil(uint32_t due, bool skippable) const;
-    void FadeOut(CMovieScreen& screen, const std::vector<uint32_t>& lastFrame, uint32_t colour) const;
+    void FadeOut(CMovieScreen& screen, CMovieSound& sound, const std::vector<uint32_t>& lastFrame, uint32_t colour) const;
 
     HWND m_window = nullptr;
     SInputHooks m_hooks;

@@ -6,6 +6,7 @@
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -117,7 +118,18 @@ CPythonLauncher::~CPythonLauncher()
 
 bool CPythonLauncher::AppendModule(const char* name, ModuleInit init)
 {
-    if (Py_IsInitialized() || PyImport_AppendInittab(name, init) != 0)
+    if (Py_IsInitialized())
+        return false;
+    // An engine module takes the place of a standard built-in of the same name (the
+    // distribution's interpreter builds grp in, for one): the first entry of a name wins.
+    for (_inittab* entry = PyImport_Inittab; entry && entry->name; ++entry)
+        if (std::strcmp(entry->name, name) == 0)
+        {
+            entry->initfunc = init;
+            g_appendedModules.emplace_back(name);
+            return true;
+        }
+    if (PyImport_AppendInittab(name, init) != 0)
         return false;
     g_appendedModules.emplace_back(name);
     return true;

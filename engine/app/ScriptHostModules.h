@@ -10,6 +10,7 @@ PyObject* inituiscriptlib();
 PyObject* initsystemSetting();
 PyObject* initsnd();
 PyObject* initprofiler();
+PyObject* initapp();
 
 // Registers the modules above with CPythonLauncher in start-up order. Before Create only.
 bool RegisterScriptHostModules();

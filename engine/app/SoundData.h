@@ -25,7 +25,12 @@ public:
     int GetUseCount() const { return m_useCount; }
     uint32_t GetLastAccessTime() const { return m_lastAccessTime; }
     uint32_t GetLastPlayTime() const { return m_lastPlayTime; }
-    void SetLastPlayTime(uint32_t ms) { m_lastPlayTime = ms; }
+    void SetLastPlayTime(uint32_t ms)
+    {
+        m_lastPlayTime = ms;
+        m_hasPlayed = true;
+    }
+    bool HasPlayed() const { return m_hasPlayed; }
     uint32_t GetSize() const { return m_size; }
     bool IsLoaded() const { return m_sound != 0; }
 
@@ -36,6 +41,7 @@ private:
     int m_useCount = 0;
     uint32_t m_lastAccessTime = 0;
     uint32_t m_lastPlayTime = 0;
+    bool m_hasPlayed = false;
     uint32_t m_size = 0;
     platform::sound::Handle m_sound = 0;
 };

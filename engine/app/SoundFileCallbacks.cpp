@@ -1,5 +1,8 @@
 #include "app/SoundFileCallbacks.h"
 
+#include "app/ClientPath.h"
+#include "base/LogFile.h"
+
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
 #include "platform/sound/SoundLibrary.h"
@@ -24,6 +27,17 @@ SSoundFileSlot* FindSlot(int handle)
     if (handle < 0 || handle >= kSlotCount || !g_slots[static_cast<std::size_t>(handle)].inUse)
         return nullptr;
     return &g_slots[static_cast<std::size_t>(handle)];
+}
+// Sound names come from scripts and data files: one that would leave the client's folders
+// (absolute, a drive, "..") is served from the packs only, never from the disk.
+bool OpenInto(CLumoPackManager& packs, CMappedFile& file, const char* fileName, const void** data)
+{
+    if (IsClientRelativePath(fileName))
+        return packs.Get(file, fileName, data);
+    if (packs.GetFromPack(file, fileName, data))
+        return true;
+    TraceError("SoundFileOpen: %s is outside the client folder and not in a pack", fileName);
+    return false;
 }
 } // namespace
 
@@ -53,7 +67,7 @@ int SoundFileOpen(const char* fileName)
         if (slot.inUse)
             continue;
         const void* data = nullptr;
-        if (!packs->Get(slot.file, fileName, &data))
+        if (!OpenInto(*packs, slot.file, fileName, &data))
         {
             slot.file.Destroy();
             return -1;

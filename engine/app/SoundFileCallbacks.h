@@ -9,7 +9,8 @@
 // pack manager is ready.
 void RegisterSoundFileCallbacks();
 
-// The callbacks themselves. A handle is a slot index 0..4; one that is out of range or not in
+// The callbacks themselves. A name outside the client's folders (absolute, with a drive or a
+// ".." step) is opened from the packs only. A handle is a slot index 0..4; one that is out of range or not in
 // use is refused (close does nothing, read and seek give 0).
 int SoundFileOpen(const char* fileName);
 void SoundFileClose(int handle);

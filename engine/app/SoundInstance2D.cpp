@@ -29,8 +29,9 @@ void CSoundInstance2D::Destroy()
 
 bool CSoundInstance2D::SetSound(CSoundData* data)
 {
+    // Also without a sound, so that the sample cannot play the sound it had before.
     const platform::sound::Handle sound = data->Get();
-    if (sound && Library().SetSampleSound(m_sample, sound))
+    if (Library().SetSampleSound(m_sample, sound))
     {
         if (m_data)
             m_data->Release();

@@ -34,7 +34,8 @@ bool CSoundInstance3D::SetSound(CSoundData* data)
     if (m_data)
         m_data->Release();
     m_data = nullptr;
-    if (!sound || !Library().SetSampleSound(m_sample, sound))
+    // Also without a sound, so that the sample cannot play the sound it had before.
+    if (!Library().SetSampleSound(m_sample, sound))
     {
         const std::string error = sound ? Library().LastError() : "the sound file cannot be loaded";
         TraceError("%s: %s", error.c_str(), data->GetFileName().c_str());
@@ -50,8 +51,10 @@ void CSoundInstance3D::Play(int loopCount, uint32_t minimumIntervalMs)
 {
     if (!m_data)
         return;
+    // Data that never played starts at once, even in the first moments after the timer base
+    // was set.
     const uint32_t now = TimerGetMSec();
-    if (now - m_data->GetLastPlayTime() < minimumIntervalMs)
+    if (m_data->HasPlayed() && now - m_data->GetLastPlayTime() < minimumIntervalMs)
         return;
     m_data->SetLastPlayTime(now);
     Library().PlaySample(m_sample, loopCount);

@@ -501,6 +501,115 @@ void SetStreamOpener(StreamOpener opener) { TV().streamOpener = std::move(opener
 
 const SSettings& GetSettings() { return TV().settings; }
 
+namespace
+{
+bool IsSettingValue(std::string_view value, bool blanksAllowed)
+{
+    if (value.empty() || value.size() > kMaxAddressLength)
+        return false;
+    return std::all_of(value.begin(), value.end(), [blanksAllowed](char c) { return (c >= '!' && c <= '~') || (blanksAllowed && c == ' '); });
+}
+
+std::string_view Trim(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool ParseRadio(std::string_view value, SRadioStream& out)
+{
+    const size_t bar = value.find('|');
+    if (bar == std::string_view::npos)
+        return false;
+    const std::string_view address = Trim(value.substr(0, bar)), name = Trim(value.substr(bar + 1));
+    if (!IsSettingValue(address, false) || !IsSettingValue(name, true))
+        return false;
+    out = SRadioStream{std::string(address), std::string(name)};
+    return true;
+}
+
+bool AddEntry(std::vector<std::string>& list, std::string_view value)
+{
+    if (list.size() >= kMaxSettingsEntries || !IsSettingValue(value, false))
+        return false;
+    list.emplace_back(value);
+    return true;
+}
+
+bool SetValue(std::string& target, std::string_view value)
+{
+    if (!IsSettingValue(value, false))
+        return false;
+    target = std::string(value);
+    return true;
+}
+
+bool ApplySetting(SSettings& settings, std::string_view key, std::string_view value)
+{
+    if (key == "allowed_host")
+        return AddEntry(settings.allowedHosts, value);
+    if (key == "block")
+        return AddEntry(settings.requestBlockList, value);
+    if (key == "radio_stream")
+    {
+        SRadioStream radio;
+        if (settings.directRadioStreams.size() >= kMaxSettingsEntries || !ParseRadio(value, radio))
+            return false;
+        settings.directRadioStreams.push_back(std::move(radio));
+        return true;
+    }
+    if (key == "hls_radio_stream")
+        return ParseRadio(value, settings.hlsRadioStream);
+    if (key == "watch_page_prefix")
+        return SetValue(settings.watchPagePrefix, value);
+    if (key == "news_page")
+        return SetValue(settings.newsPageAddress, value);
+    if (key == "news_playlist")
+        return SetValue(settings.newsPlaylistAddress, value);
+    if (key == "music_page")
+        return SetValue(settings.musicPageAddress, value);
+    if (key == "sports_site")
+        return SetValue(settings.sportsSiteAddress, value);
+    return false;
+}
+} // namespace
+
+SSettings ParseSettingsText(std::string_view text)
+{
+    SSettings settings;
+    int lineNumber = 0;
+    while (!text.empty())
+    {
+        const size_t end = text.find('\n');
+        const std::string_view line = Trim(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        if (line.empty() || line.front() == '#')
+            continue;
+        const size_t equals = line.find('=');
+        const bool applied = equals != std::string_view::npos &&
+                             ApplySetting(settings, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+        if (!applied)
+            TraceError("SorelWorldTV: settings line %d ignored", lineNumber);
+    }
+    return settings;
+}
+
+bool LoadSettings(const char* fileName)
+{
+    if (!fileName)
+        return false;
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file)
+        return false;
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    SetSettings(ParseSettingsText(text));
+    return true;
+}
+
 bool IsVideoId(std::string_view source)
 {
     return source.size() == 11 && std::all_of(source.begin(), source.end(), IsVideoIdChar);

@@ -70,6 +70,20 @@ using StreamOpener = std::function<bool(platform::MovieDecoder& decoder, const s
 void SetStreamOpener(StreamOpener opener);
 const SSettings& GetSettings();
 
+// The deployment's settings file, one "key=value" per line ("#" starts a comment line):
+//   allowed_host=live.example.tv            (repeated, one host each)
+//   watch_page_prefix=https://video.example/watch?v=
+//   radio_stream=https://radio.example/a|Radio One   (repeated; address, "|", display name)
+//   hls_radio_stream=https://radio.example/b.m3u8|Radio Two
+//   news_page=...   news_playlist=...   music_page=...   sports_site=...
+//   block=*://*.ads.example/*               (repeated)
+// Values are printable ASCII without blanks (display names may hold blanks); a line that does
+// not fit is logged and skipped. At most kMaxSettingsEntries entries per list.
+inline constexpr size_t kMaxSettingsEntries = 256;
+SSettings ParseSettingsText(std::string_view text);
+// Reads the file and makes it the settings; false (settings unchanged) when it cannot be read.
+bool LoadSettings(const char* fileName);
+
 // What an Open source turns into.
 struct SSourcePlan
 {

@@ -15,6 +15,7 @@
 #include <cryptopp/hex.h>
 #include <cryptopp/modes.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -23,6 +24,8 @@ namespace
 constexpr int kRecvBufferSize = 131072;
 constexpr int kSendBufferSize = 2048;
 constexpr std::size_t kSuffixLength = 15;
+// Where the login-field cipher's values live when nobody set them before the first login.
+constexpr const char* kLoginFieldSettingsFile = "Settings/login_field.cfg";
 
 struct LoginFieldCipher
 {
@@ -62,6 +65,19 @@ struct TPacketCGLogin3
 };
 static_assert(sizeof(TPacketCGLogin3) == 183);
 #pragma pack(pop)
+
+// The answers each state looks for, in the order they are looked for.
+constexpr uint8_t kHandshakeAnswers[] = {HEADER_GC_PHASE, HEADER_GC_HANDSHAKE, HEADER_GC_PING, HEADER_GC_HYBRIDCRYPT_KEYS,
+                                         HEADER_GC_HYBRIDCRYPT_SDB};
+constexpr uint8_t kAuthAnswers[] = {0,
+                                    HEADER_GC_PHASE,
+                                    HEADER_GC_PING,
+                                    HEADER_GC_AUTH_SUCCESS,
+                                    HEADER_GC_LOGIN_FAILURE,
+                                    HEADER_GC_HANDSHAKE,
+                                    HEADER_GC_PANAMA_PACK,
+                                    HEADER_GC_HYBRIDCRYPT_KEYS,
+                                    HEADER_GC_HYBRIDCRYPT_SDB};
 
 void WipeString(std::string& text)
 {
@@ -126,6 +142,8 @@ void CAccountConnector::ClearLoginSecrets()
 
 bool CAccountConnector::Connect(const char* gameHost, int gamePort, const char* accountHost, int accountPort)
 {
+    if (!g_cipher)
+        LoadLoginFieldCipher(kLoginFieldSettingsFile);
     m_gameHost = gameHost ? gameHost : "";
     m_gamePort = gamePort;
     ResetState();
@@ -175,24 +193,19 @@ void CAccountConnector::OnDisconnect()
 
 void CAccountConnector::CallHandler(const char* method, const std::string* text)
 {
-    if (!m_handler)
+    if (!m_handler.Get())
         return;
     PyObject* args = text ? Py_BuildValue("(N)", Py_BuildText(*text)) : Py_BuildValue("()");
-    PyCallObjectMethodVoid(m_handler, method, args);
+    PyCallObjectMethodVoid(m_handler.Get(), method, args);
 }
 
-// The answers of each state, in the order they are looked for.
 bool CAccountConnector::IsExpectedHeader(uint8_t header) const
 {
-    static constexpr uint8_t kHandshake[] = {HEADER_GC_PHASE, HEADER_GC_HANDSHAKE, HEADER_GC_PING,
-                                             HEADER_GC_HYBRIDCRYPT_KEYS, HEADER_GC_HYBRIDCRYPT_SDB};
-    static constexpr uint8_t kAuth[] = {0, HEADER_GC_PHASE, HEADER_GC_PING, HEADER_GC_AUTH_SUCCESS,
-                                        HEADER_GC_LOGIN_FAILURE, HEADER_GC_HANDSHAKE, HEADER_GC_PANAMA_PACK,
-                                        HEADER_GC_HYBRIDCRYPT_KEYS, HEADER_GC_HYBRIDCRYPT_SDB};
     if (m_state == STATE_HANDSHAKE)
-        return std::find(std::begin(kHandshake), std::end(kHandshake), header) != std::end(kHandshake);
+        return std::find(std::begin(kHandshakeAnswers), std::end(kHandshakeAnswers), header) !=
+               std::end(kHandshakeAnswers);
     if (m_state == STATE_AUTH)
-        return std::find(std::begin(kAuth), std::end(kAuth), header) != std::end(kAuth);
+        return std::find(std::begin(kAuthAnswers), std::end(kAuthAnswers), header) != std::end(kAuthAnswers);
     return false;
 }
 
@@ -200,14 +213,9 @@ bool CAccountConnector::AnalyzeState()
 {
     if (m_state != STATE_HANDSHAKE && m_state != STATE_AUTH)
         return true;
-    static constexpr uint8_t kHandshakeOrder[] = {HEADER_GC_PHASE, HEADER_GC_HANDSHAKE, HEADER_GC_PING,
-                                                  HEADER_GC_HYBRIDCRYPT_KEYS, HEADER_GC_HYBRIDCRYPT_SDB};
-    static constexpr uint8_t kAuthOrder[] = {0, HEADER_GC_PHASE, HEADER_GC_PING, HEADER_GC_AUTH_SUCCESS,
-                                             HEADER_GC_LOGIN_FAILURE, HEADER_GC_HANDSHAKE, HEADER_GC_PANAMA_PACK,
-                                             HEADER_GC_HYBRIDCRYPT_KEYS, HEADER_GC_HYBRIDCRYPT_SDB};
     const bool auth = m_state == STATE_AUTH;
-    const uint8_t* order = auth ? kAuthOrder : kHandshakeOrder;
-    const std::size_t count = auth ? std::size(kAuthOrder) : std::size(kHandshakeOrder);
+    const uint8_t* order = auth ? kAuthAnswers : kHandshakeAnswers;
+    const std::size_t count = auth ? std::size(kAuthAnswers) : std::size(kHandshakeAnswers);
     for (std::size_t i = 0; i < count; ++i)
     {
         if (m_state == STATE_NONE)
@@ -237,8 +245,8 @@ CAccountConnector::Step CAccountConnector::HandleRecord(uint8_t header)
     bool ok = true;
     switch (header)
     {
-    case 0:
-        ok = SkipRecv(1) || true;
+    case 0: // a filler byte
+        SkipRecv(1);
         break;
     case HEADER_GC_PHASE:
         if (!HasRecvBytes(sizeof(TPacketGCPhase)))
@@ -413,21 +421,21 @@ CAccountConnector::Step CAccountConnector::RecvHybridCrypt(uint8_t header)
     return Step::Handled;
 }
 
+std::string CAccountConnector::ChooseMacAddressText(const std::vector<std::string>& addresses, bool listRead)
+{
+    if (listRead)
+        for (const std::string& address : addresses)
+            if (address != "00:00:00:00:00:00")
+                return address.substr(0, 31);
+    return "FATAL-ERROR";
+}
+
 const char* CAccountConnector::GetMacAddressText()
 {
     static std::string text;
-    text = "FATAL-ERROR";
     std::vector<std::string> addresses;
-    if (!platform::net::ListAdapterHardwareAddresses(&addresses))
-        return text.c_str();
-    for (const std::string& address : addresses)
-    {
-        if (address != "00:00:00:00:00:00")
-        {
-            text = address.substr(0, 31);
-            break;
-        }
-    }
+    const bool listRead = platform::net::ListAdapterHardwareAddresses(&addresses);
+    text = ChooseMacAddressText(addresses, listRead);
     return text.c_str();
 }
 

@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "net/NetworkStream.h"
 #include "net/ScriptObject.h"
+#include "net/ScriptObjectHolder.h"
 
 #include <array>
 #include <cstdint>
@@ -27,17 +28,23 @@ public:
     CAccountConnector();
     ~CAccountConnector() override;
 
+    // The first connect reads the login-field cipher from "Settings/login_field.cfg" unless it
+    // was set before.
     bool Connect(const char* gameHost, int gamePort, const char* accountHost, int accountPort);
     void SetLoginInfo(const char* id, const char* password, const char* text3, const char* text4);
     // Wipes and empties the password and the third and fourth texts.
     void ClearLoginSecrets();
-    void SetHandler(PyObject* handler) { m_handler = handler; }
+    void SetHandler(PyObject* handler) { m_handler.Set(handler); }
+    void ReleaseScriptObjects() { m_handler.Clear(); }
     void Process();
     void Disconnect();
     int GetState() const { return m_state; }
+    bool HasPassword() const { return !m_password.empty(); }
 
     // The first adapter hardware address that is not all zeros, or "FATAL-ERROR".
     static const char* GetMacAddressText();
+    // The first of the formatted adapter addresses that is not all zeros, else "FATAL-ERROR".
+    static std::string ChooseMacAddressText(const std::vector<std::string>& addresses, bool listRead);
 
     // The login-field cipher's 32-byte key, 16-byte initialisation vector and 15-character
     // suffix (values shared with the authentication server). They are settings, never logged.
@@ -51,6 +58,14 @@ public:
     // AES-256-CBC (PKCS#7) of "<text>:<suffix>" as lowercase hexadecimal; empty when the text
     // is empty or no cipher is set.
     static std::string EncryptLoginField(const std::string& text);
+
+    // Reads the buffered answers as the given state would (recorded streams and fuzzing);
+    // false when the analysis failed.
+    bool ReplayBufferedRecords(EState state)
+    {
+        m_state = state;
+        return AnalyzeState();
+    }
 
 protected:
     void OnConnectSuccess() override;
@@ -87,6 +102,6 @@ private:
     std::string m_gameHost;
     int m_gamePort = 0;
     int m_state = STATE_NONE;
-    PyObject* m_handler = nullptr;
+    CScriptObjectHolder m_handler;
     std::array<uint32_t, 4> m_clientKey{};
 };

@@ -32,7 +32,6 @@ CPythonNetworkStream::CPythonNetworkStream()
     m_guildNames.fill({});
     ClearAccountSlots();
     m_phaseName = "OffLine";
-    m_phaseWindows.fill(nullptr);
     SetOffLinePhase();
 }
 
@@ -40,6 +39,14 @@ CPythonNetworkStream::~CPythonNetworkStream()
 {
     Tracen("PythonNetworkMainStream Clear");
     ClearLoginSecrets();
+}
+
+void CPythonNetworkStream::ReleaseScriptObjects()
+{
+    m_handler.Clear();
+    for (CScriptObjectHolder& window : m_phaseWindows)
+        window.Clear();
+    m_serverCommandParserWindow.Clear();
 }
 
 void CPythonNetworkStream::SwitchPhase(const char* name, const char* banner, void (CPythonNetworkStream::*process)(),
@@ -96,30 +103,30 @@ void CPythonNetworkStream::CallPhaseWindow(int index, const char* method)
 
 void CPythonNetworkStream::CallHandler(const char* method)
 {
-    if (!m_handler)
+    if (!m_handler.Get())
         return;
-    PyCallObjectMethodVoid(m_handler, method, Py_BuildValue("()"));
+    PyCallObjectMethodVoid(m_handler.Get(), method, Py_BuildValue("()"));
 }
 
 void CPythonNetworkStream::SetPhaseWindow(int index, PyObject* window)
 {
     if (index < 0 || index >= PHASE_WINDOW_NUM)
         return;
-    m_phaseWindows[index] = window;
+    m_phaseWindows[index].Set(window);
 }
 
 void CPythonNetworkStream::ClearPhaseWindow(int index, PyObject* window)
 {
-    if (index < 0 || index >= PHASE_WINDOW_NUM || m_phaseWindows[index] != window)
+    if (index < 0 || index >= PHASE_WINDOW_NUM || m_phaseWindows[index].Get() != window)
         return;
-    m_phaseWindows[index] = nullptr;
+    m_phaseWindows[index].Clear();
 }
 
 PyObject* CPythonNetworkStream::GetPhaseWindow(int index) const
 {
     if (index < 0 || index >= PHASE_WINDOW_NUM)
         return nullptr;
-    return m_phaseWindows[index];
+    return m_phaseWindows[index].Get();
 }
 
 void CPythonNetworkStream::SetLoginInfo(const char* id, const char* password, const char* text3, const char* text4)

@@ -5,6 +5,7 @@
 #include "net/NetworkStream.h"
 #include "net/Packet.h"
 #include "net/ScriptObject.h"
+#include "net/ScriptObjectHolder.h"
 
 #include <array>
 #include <cstdint>
@@ -81,18 +82,21 @@ public:
     bool CheckPacket(uint8_t* header);
 
     // Script objects.
-    void SetHandler(PyObject* handler) { m_handler = handler; }
+    void SetHandler(PyObject* handler) { m_handler.Set(handler); }
     void SetPhaseWindow(int index, PyObject* window);
     void ClearPhaseWindow(int index, PyObject* window);
     PyObject* GetPhaseWindow(int index) const;
-    void SetServerCommandParserWindow(PyObject* window) { m_serverCommandParserWindow = window; }
-    PyObject* GetServerCommandParserWindow() const { return m_serverCommandParserWindow; }
+    void SetServerCommandParserWindow(PyObject* window) { m_serverCommandParserWindow.Set(window); }
+    PyObject* GetServerCommandParserWindow() const { return m_serverCommandParserWindow.Get(); }
+    // Drops every script object the connection holds (before the interpreter is finalised).
+    void ReleaseScriptObjects();
 
     // Login data.
     void SetLoginInfo(const char* id, const char* password, const char* text3, const char* text4);
     // Wipes and empties the password and the third and fourth texts (the id stays).
     void ClearLoginSecrets();
     const std::string& GetLoginId() const { return m_loginId; }
+    bool HasPassword() const { return !m_password.empty(); }
     void SetLoginKey(uint32_t key) { m_loginKey = key; }
     uint32_t GetLoginKey() const { return m_loginKey; }
     void SetClientKey(const uint32_t key[4]);
@@ -122,6 +126,8 @@ public:
     const CNetworkAddress& GetMarkServerAddress() const { return m_markServerAddress; }
     void SetEmpireLanguageMode(bool flag) { m_empireLanguageMode = flag; }
     bool IsEmpireLanguageMode() const { return m_empireLanguageMode; }
+    void EnableChatInsultFilter(bool switchOff) { m_chatInsultFilterOff = switchOff; }
+    bool IsChatInsultFilterOff() const { return m_chatInsultFilterOff; }
 
     static void SetFieldMusic(const char* fileName);
     static void SetFieldMusic(const char* fileName, float volume);
@@ -273,9 +279,9 @@ private:
     std::string m_phaseName;
     CFuncObject<CPythonNetworkStream> m_processFunction;
     CFuncObject<CPythonNetworkStream> m_leaveFunction;
-    PyObject* m_handler = nullptr;
-    std::array<PyObject*, PHASE_WINDOW_NUM> m_phaseWindows{};
-    PyObject* m_serverCommandParserWindow = nullptr;
+    CScriptObjectHolder m_handler;
+    std::array<CScriptObjectHolder, PHASE_WINDOW_NUM> m_phaseWindows;
+    CScriptObjectHolder m_serverCommandParserWindow;
     uint32_t m_loginKey = 0;
     std::array<uint32_t, 4> m_clientKey{};
     std::array<TSimplePlayer, PLAYER_PER_ACCOUNT5> m_players{};

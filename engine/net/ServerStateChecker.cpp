@@ -3,10 +3,12 @@
 #include "app/PythonUtils.h"
 #include "base/LogFile.h"
 #include "net/Packet.h"
+#include "platform/time/Clock.h"
 
 namespace
 {
 constexpr int kBufferSize = 1024;
+constexpr uint32_t kAnswerLimitMs = 5000;
 // The most elements a whole answer can hold in the receive buffer.
 constexpr int32_t kMaxElements = (kBufferSize - 5) / 3;
 
@@ -26,9 +28,9 @@ void CServerStateChecker::AddChannel(uint32_t key, const char* host, uint32_t po
 
 void CServerStateChecker::Notify(uint32_t key, int state)
 {
-    if (!m_handler)
+    if (!m_handler.Get())
         return;
-    PyCallObjectMethodVoid(m_handler, "NotifyChannelState", Py_BuildValue("(ii)", static_cast<int>(key), state));
+    PyCallObjectMethodVoid(m_handler.Get(), "NotifyChannelState", Py_BuildValue("(ii)", static_cast<int>(key), state));
 }
 
 void CServerStateChecker::NotifyAllFailed()
@@ -37,10 +39,21 @@ void CServerStateChecker::NotifyAllFailed()
         Notify(channel.key, 0);
 }
 
+void CServerStateChecker::FailRequest(const char* reason)
+{
+    if (m_channels.empty())
+        return;
+    TraceError("CServerStateChecker - %s; every channel reported as 0", reason);
+    NotifyAllFailed();
+    m_channels.clear();
+    m_stream.Disconnect();
+}
+
 void CServerStateChecker::Request()
 {
     if (m_channels.empty())
         return;
+    m_requestTime = platform::MillisecondClock();
     const Channel& first = m_channels.front();
     if (!m_stream.Connect(first.host.c_str(), static_cast<int>(first.port)))
     {
@@ -62,6 +75,11 @@ void CServerStateChecker::Request()
 void CServerStateChecker::Update()
 {
     m_stream.Process();
+    if (!m_channels.empty() && platform::MillisecondClock() - m_requestTime > kAnswerLimitMs)
+    {
+        FailRequest("no answer in time");
+        return;
+    }
 #pragma pack(push, 1)
     struct
     {
@@ -76,10 +94,8 @@ void CServerStateChecker::Update()
         return;
     if (head.count < 0 || head.count > kMaxElements)
     {
-        TraceError("CServerStateChecker - channel answer with impossible count %d; request dropped", head.count);
-        NotifyAllFailed();
-        m_channels.clear();
-        m_stream.Disconnect();
+        TraceError("CServerStateChecker - channel answer with impossible count %d", head.count);
+        FailRequest("the answer cannot be read");
         return;
     }
     // The answer is read only once it is whole, so that one arriving in pieces is not lost.

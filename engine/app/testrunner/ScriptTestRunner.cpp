@@ -9,11 +9,18 @@
 #include "app/LocaleService.h"
 #include "app/PythonExceptionSender.h"
 #include "app/PythonLauncher.h"
+#include "app/PythonApplication.h"
 #include "app/PythonSystem.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
+#include "gamedata/PythonPlayer.h"
+#include "net/AccountConnector.h"
+#include "net/PythonNetworkStream.h"
+#include "net/ServerStateChecker.h"
 #include "platform/window/MessageBox.h"
+#include "ui/WindowManager.h"
+#include "ui/script/WindowScriptHandles.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -88,15 +95,28 @@ int main(int argc, char** argv)
     bool passed = false;
     {
         CLumoPackManager packs;
-        CPythonSystem settings;
+        // The application object owns the settings and the other engine singletons.
+        CPythonApplication application;
+        CPythonPlayer player;
+        CPythonNetworkStream network;
+        CAccountConnector accountConnector;
+        CServerStateChecker serverStateChecker;
         CPythonExceptionSender sender;
+        UI::CWindowManager windows;
         SetExceptionSender(&sender);
         RegisterScriptHostModules();
         CPythonLauncher launcher;
         if (launcher.Create())
             passed = RunTests(launcher, testFile);
-        settings.DestroyInterfaceHandler();
+        CPythonSystem::Instance().DestroyInterfaceHandler();
+        application.ReleaseScriptObjects();
+        network.ReleaseScriptObjects();
+        accountConnector.ReleaseScriptObjects();
+        serverStateChecker.ReleaseScriptObjects();
+        CWindowScriptHandles::Clear();
         launcher.Finalize();
+        SetExceptionSender(nullptr);
+        application.Destroy();
     }
 
     if (!passed)

@@ -3,8 +3,11 @@
 #include "app/CharacterSoundInformation.h"
 #include "base/LumoPackManager.h"
 #include "base/TextFileLoader.h"
+#include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace
 {
@@ -88,6 +91,19 @@ TEST_F(CharacterSoundInformation, TimesBecomeFramesTruncated)
     }
     ConvertSoundTimesToFrames({}, &out);
     EXPECT_EQ(out.size(), in.size()) << "an empty input leaves the output as it was";
+}
+
+TEST_F(CharacterSoundInformation, SaveThatCannotOpenItsFileFails)
+{
+    std::string shown;
+    platform::SetMessageBoxHandler([&](const std::string& text, const std::string& caption, HWND) { shown = caption + ": " + text; });
+    EXPECT_FALSE(SaveCharacterSoundInformation("no/such/folder/x.msa", {{0.5f, "a.wav"}}));
+    // Back to what the test program shows: the text on the standard output.
+    platform::SetMessageBoxHandler([](const std::string& text, const std::string& caption, HWND) {
+        std::cout << "[message box " << caption << "] " << text << std::endl;
+    });
+    EXPECT_EQ(GetCharacterSoundInformationMessage(), "no/such/folder/x.msa Cannot open file for writing");
+    EXPECT_EQ(shown, "Error: Failed to save file (no/such/folder/x.msa).\nPlease check if it is read-only or you have no space on the disk.\n");
 }
 
 TEST_F(CharacterSoundInformation, SavingAnEmptyListRemovesTheFile)

@@ -95,13 +95,14 @@ public:
     bool SetSampleSound(platform::sound::Handle sample, platform::sound::Handle sound) override
     {
         Sample* s = Find(sample);
+        if (s)
+            s->sound = 0, s->playing = false;
         if (!s || !sounds.count(sound))
         {
             lastError = "fake cannot attach";
             return false;
         }
         s->sound = sound;
-        s->playing = false;
         return true;
     }
     void PlaySample(platform::sound::Handle sample, int loopCount) override

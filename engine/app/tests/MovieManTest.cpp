@@ -2,6 +2,7 @@
 // pixels that reach the back buffer.
 
 #include "app/MovieMan.h"
+#include "app/tests/FakeSoundLibrary.h"
 #include "app/tests/TestFolder.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -110,9 +112,10 @@ TEST_F(MovieManTest, FourByThreeMovieIsDrawnFullHeightWithBlackBarsBesideIt)
 
 TEST_F(MovieManTest, WideMovieGetsBarsAboveAndBelow)
 {
-    // 64 x 16 into 160 x 90: drawn 160 x 40 at y 25..65.
-    ASSERT_TRUE(platform::WriteMovie("wide.avi", 64, 16, 25, {Solid(64, 16, kWhite)}));
-    ASSERT_TRUE(m_movies.PlayMovie("wide.avi", false, false, kBlack));
+    // 64 x 16 into 160 x 90: drawn 160 x 40 at y 25..65. The format is told by the content, so
+    // the name's extension (here in capitals) does not matter.
+    ASSERT_TRUE(platform::WriteMovie("WIDE.MPG", 64, 16, 25, {Solid(64, 16, kWhite)}));
+    ASSERT_TRUE(m_movies.PlayMovie("WIDE.MPG", false, false, kBlack));
     Capture();
     EXPECT_EQ(At(80, 10), kBlack);
     EXPECT_EQ(At(80, 80), kBlack);
@@ -164,8 +167,43 @@ TEST_F(MovieManTest, FadeOutEndsInTheFadeColour)
     EXPECT_EQ(At(80, 45), kWhite);
 }
 
+TEST_F(MovieManTest, SoundTrackPlaysAndFadesWithThePicture)
+{
+    platform::MovieAudio tone;
+    tone.channels = 1;
+    tone.sampleRate = 8000;
+    tone.samples.assign(4000, 1000);
+    ASSERT_TRUE(platform::WriteMovie("sound.avi", 16, 12, 10, std::vector<std::vector<uint32_t>>(3, Solid(16, 12, kRed)), &tone));
+
+    FakeSoundLibrary library;
+    library.OpenDevice();
+    std::vector<float> volumes;
+    m_movies.SetInputHooks({[&] {
+                                if (const FakeSoundLibrary::Sample* sample = library.LastPlayed())
+                                    volumes.push_back(sample->volume);
+                            },
+                            nullptr, nullptr});
+    ASSERT_TRUE(m_movies.PlayMovie("sound.avi", false, true, kBlack));
+    EXPECT_EQ(library.loads, 1);
+    ASSERT_FALSE(volumes.empty()) << "the sound played while the pictures ran";
+    EXPECT_FLOAT_EQ(volumes.front(), 1.0f);
+    EXPECT_LT(volumes.back(), 0.01f) << "faded out";
+    EXPECT_TRUE(std::is_sorted(volumes.rbegin(), volumes.rend()));
+    EXPECT_TRUE(library.samples.empty()) << "released after the movie";
+    EXPECT_TRUE(library.sounds.empty());
+
+    // Without an open output the movie plays silently.
+    library.CloseDevice();
+    volumes.clear();
+    EXPECT_TRUE(m_movies.PlayLogo("sound.avi"));
+    EXPECT_TRUE(volumes.empty());
+}
+
 TEST(MovieManFit, BlendAndFitRects)
 {
+    EXPECT_FLOAT_EQ(CMovieMan::FadeVolume(0.0f), 1.0f);
+    EXPECT_NEAR(CMovieMan::FadeVolume(0.5f), 0.0031623f, 1e-6f);
+    EXPECT_NEAR(CMovieMan::FadeVolume(1.0f), 0.00001f, 1e-9f);
     EXPECT_EQ(CMovieMan::BlendToward(0xFF000000u, 0xFFFFFFFFu, 0.5f), 0xFF808080u);
     EXPECT_EQ(CMovieMan::BlendToward(0xFF102030u, 0xFF000000u, 1.0f), 0xFF000000u);
     EXPECT_EQ(CMovieMan::BlendToward(0x00102030u, 0xFFFFFFFFu, 0.0f), 0xFF102030u);

@@ -28,6 +28,7 @@ protected:
                 const std::string bytes(1000 + i, static_cast<char>('a' + i));
                 ASSERT_TRUE(writer.Put(Name(i).c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()), 0));
             }
+            ASSERT_TRUE(writer.Put("d:/ymir work/sound/drive.wav", "in pack", 7, 0));
         }
         m_packs = std::make_unique<CLumoPackManager>();
         ASSERT_TRUE(m_packs->RegisterPack("pack/sound", ""));
@@ -82,6 +83,29 @@ TEST_F(SoundFileCallbacks, BadHandlesAreRefused)
         SCOPED_TRACE(handle);
         EXPECT_EQ(SoundFileRead(handle, buffer.data(), 16), 0u);
         EXPECT_EQ(SoundFileSeek(handle, 0, 2), 0u);
+        SoundFileClose(handle);
+    }
+}
+
+TEST_F(SoundFileCallbacks, NamesOutsideTheClientFolderComeFromThePacksOnly)
+{
+    TestFolder::Write("outside/secret.wav", "disk bytes");
+    const std::string absolute = (m_folder.path() / "outside/secret.wav").string();
+    const struct
+    {
+        std::string name;
+        bool opens;
+    } cases[] = {
+        {"outside/secret.wav", true}, // inside the client folder: the disk is fine
+        {absolute, false},
+        {"../" + m_folder.path().filename().string() + "/outside/secret.wav", false},
+        {"d:/ymir work/sound/drive.wav", true}, // a pack entry named with a drive
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int handle = SoundFileOpen(c.name.c_str());
+        EXPECT_EQ(handle >= 0, c.opens);
         SoundFileClose(handle);
     }
 }

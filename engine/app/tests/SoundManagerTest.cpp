@@ -126,11 +126,22 @@ TEST_F(SoundManagerFixture, NothingPlaysAtSoundVolumeZero)
 
 TEST_F(SoundManagerFixture, UnreadableSoundIsSkipped)
 {
+    // Every 2D instance has played a sound before: a file that cannot be read must not
+    // replay it.
+    for (int i = 0; i < 4; ++i)
+        sound.PlaySound2D("sound/a.wav");
+    library.FinishAll();
+    for (int i = 0; i < 4; ++i)
+        sound.PlaySound2D("sound/broken.wav");
+    EXPECT_EQ(library.TotalPlays(false), 4);
+    EXPECT_EQ(library.PlayingSamples(false), 0);
+
     testing::internal::CaptureStderr();
     EXPECT_EQ(sound.PlayAmbienceSound3D(0, 0, 0, "sound/broken.wav"), -1);
     EXPECT_EQ(sound.PlayAmbienceSound3D(0, 0, 0, "sound/missing.wav"), -1);
     sound.PlaySound2D("sound/missing.wav");
-    EXPECT_EQ(library.TotalPlays(false) + library.TotalPlays(true), 0);
+    EXPECT_EQ(library.TotalPlays(false), 4);
+    EXPECT_EQ(library.TotalPlays(true), 0);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("the sound file cannot be loaded: sound/missing.wav"), std::string::npos) << errors;
     EXPECT_NE(errors.find("CSoundManager3D::GetInstance (filename: sound/missing.wav)"), std::string::npos) << errors;
@@ -400,5 +411,30 @@ TEST_F(SoundManagerFixture, MuteTwiceThenRestoreBringsBackTheVolumesFromBefore)
     sound.RestoreVolume();
     EXPECT_FLOAT_EQ(sound.GetMusicVolume(), 0.2f);
     EXPECT_FLOAT_EQ(sound.GetSoundVolume(), 1.0f);
+}
+} // namespace
+
+namespace
+{
+TEST(SoundInstance3D, DoesNotRestartItsDataWithinTheMinimumInterval)
+{
+    TestFolder folder;
+    TestFolder::Write("sound/a.wav", AsText(sound_fixtures::MakeWave(1, 8000, 80)));
+    platform::sound::SetFileCallbacks({});
+    FakeSoundLibrary library;
+    CSoundManager3D manager;
+    ASSERT_TRUE(library.OpenDevice());
+    ASSERT_TRUE(manager.Initialize());
+    ISoundInstance* first = manager.GetInstanceByIndex(manager.GetInstance("sound/a.wav"));
+    ISoundInstance* second = manager.GetInstanceByIndex(manager.GetInstance("sound/a.wav"));
+    ASSERT_TRUE(first && second && first != second);
+    TimerInit(); // the clock reads about 0: the data has still never played
+    first->Play(1, 60000);
+    second->Play(1, 60000);
+    EXPECT_EQ(library.TotalPlays(true), 1) << "both share the data, which started a moment ago";
+    second->Play(1, 0);
+    EXPECT_EQ(library.TotalPlays(true), 2);
+    manager.Destroy();
+    library.Shutdown();
 }
 } // namespace

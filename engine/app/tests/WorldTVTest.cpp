@@ -449,3 +449,50 @@ TEST_F(WorldTVScreenTest, LogoIsDrawnOnTheBottomBar)
     EXPECT_FALSE(tv::LoadLogo());
 }
 } // namespace
+
+namespace
+{
+TEST(WorldTVSettings, ParsesTheDeploymentFileAndSkipsBadLines)
+{
+    const tv::SSettings s = tv::ParseSettingsText("# world TV\n"
+                                                  "allowed_host=live.example.tv\r\n"
+                                                  "  allowed_host = cdn.example.tv  \n"
+                                                  "allowed_host=bad host\n"
+                                                  "watch_page_prefix=https://video.example/watch?v=\n"
+                                                  "radio_stream=https://radio.example.fm/a|Radio One\n"
+                                                  "radio_stream=https://radio.example.fm/b\n"
+                                                  "hls_radio_stream=https://radio.example.fm/c.m3u8 | Radio Three\n"
+                                                  "news_page=https://live.example.tv/news\n"
+                                                  "news_playlist=https://cdn.example.tv/news.m3u8\n"
+                                                  "block=*://*.ads.example/*\n"
+                                                  "unknown_key=1\n"
+                                                  "no equals sign\n"
+                                                  "allowed_host=\n"
+                                                  "allowed_host=caf\xC3\xA9.example\n");
+    EXPECT_EQ(s.allowedHosts, (std::vector<std::string>{"live.example.tv", "cdn.example.tv"}));
+    EXPECT_EQ(s.watchPagePrefix, "https://video.example/watch?v=");
+    ASSERT_EQ(s.directRadioStreams.size(), 1u);
+    EXPECT_EQ(s.directRadioStreams[0].address, "https://radio.example.fm/a");
+    EXPECT_EQ(s.directRadioStreams[0].displayName, "Radio One");
+    EXPECT_EQ(s.hlsRadioStream.address, "https://radio.example.fm/c.m3u8");
+    EXPECT_EQ(s.hlsRadioStream.displayName, "Radio Three");
+    EXPECT_EQ(s.newsPageAddress, "https://live.example.tv/news");
+    EXPECT_EQ(s.newsPlaylistAddress, "https://cdn.example.tv/news.m3u8");
+    EXPECT_EQ(s.requestBlockList, std::vector<std::string>{"*://*.ads.example/*"});
+
+    std::string many;
+    for (size_t i = 0; i < tv::kMaxSettingsEntries + 10; ++i)
+        many += "allowed_host=h" + std::to_string(i) + ".example\n";
+    EXPECT_EQ(tv::ParseSettingsText(many).allowedHosts.size(), tv::kMaxSettingsEntries);
+}
+
+TEST(WorldTVSettings, LoadSettingsReadsTheFile)
+{
+    TestFolder folder;
+    EXPECT_FALSE(tv::LoadSettings("missing.cfg"));
+    TestFolder::Write("tv.cfg", "allowed_host=live.example.tv\n");
+    ASSERT_TRUE(tv::LoadSettings("tv.cfg"));
+    EXPECT_TRUE(tv::IsAllowedAddress("https://live.example.tv/x", tv::GetSettings()));
+    tv::SetSettings({});
+}
+} // namespace

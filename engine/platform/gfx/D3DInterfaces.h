@@ -37,6 +37,17 @@ private:
     uint32_t m_refs = 1;
 };
 
+// A two-dimensional image the device can draw into or read: the back buffer, a level of a
+// render-target texture or a depth-stencil buffer.
+class IDirect3DSurface9 : public IUnknownObject
+{
+public:
+    virtual HRESULT GetDesc(D3DSURFACE_DESC* desc) = 0;
+    // Layer extension (screenshots, tests): the colour pixels as ARGB, rows top-down; false for
+    // a depth-stencil surface.
+    virtual bool ReadPixels(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height) = 0;
+};
+
 class IDirect3DBaseTexture9 : public IUnknownObject
 {
 public:
@@ -51,6 +62,13 @@ public:
     virtual HRESULT GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc) = 0;
     virtual HRESULT LockRect(uint32_t level, D3DLOCKED_RECT* locked, const RECT* rect, uint32_t flags) = 0;
     virtual HRESULT UnlockRect(uint32_t level) = 0;
+    // A level of a render-target texture, to bind with SetRenderTarget (one new reference).
+    virtual HRESULT GetSurfaceLevel(uint32_t, IDirect3DSurface9** surface)
+    {
+        if (surface)
+            *surface = nullptr;
+        return D3DERR_NOTAVAILABLE;
+    }
 };
 
 class IDirect3DVertexBuffer9 : public IUnknownObject
@@ -143,6 +161,36 @@ public:
 
     // Layer extension (screenshots, image tests): the back buffer as ARGB pixels, rows top-down.
     virtual bool ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height) = 0;
+
+    // Off-screen drawing. Get* hand out one new reference. Binding a render target sets the
+    // viewport to its whole size. Devices without off-screen drawing refuse every call.
+    virtual HRESULT CreateDepthStencilSurface(uint32_t, uint32_t, D3DFORMAT, D3DMULTISAMPLE_TYPE, uint32_t, BOOL,
+                                              IDirect3DSurface9** surface, void*)
+    {
+        return RefuseSurface(surface);
+    }
+    virtual HRESULT GetRenderTarget(uint32_t, IDirect3DSurface9** surface) { return RefuseSurface(surface); }
+    virtual HRESULT SetRenderTarget(uint32_t, IDirect3DSurface9*) { return D3DERR_NOTAVAILABLE; }
+    virtual HRESULT GetDepthStencilSurface(IDirect3DSurface9** surface) { return RefuseSurface(surface); }
+    virtual HRESULT SetDepthStencilSurface(IDirect3DSurface9*) { return D3DERR_NOTAVAILABLE; }
+
+    // Gamma of swap chain 0; only applied to the display while the device is full screen.
+    virtual void SetGammaRamp(uint32_t, uint32_t, const D3DGAMMARAMP*) {}
+    virtual void GetGammaRamp(uint32_t, D3DGAMMARAMP* ramp)
+    {
+        if (!ramp)
+            return;
+        for (uint32_t i = 0; i < 256; ++i)
+            ramp->red[i] = ramp->green[i] = ramp->blue[i] = uint16_t(i * 257);
+    }
+
+private:
+    static HRESULT RefuseSurface(IDirect3DSurface9** surface)
+    {
+        if (surface)
+            *surface = nullptr;
+        return D3DERR_NOTAVAILABLE;
+    }
 };
 
 class IDirect3D9Ex : public IUnknownObject

@@ -20,6 +20,7 @@ constexpr HRESULT D3DERR_NOTAVAILABLE = static_cast<HRESULT>(0x8876086Au);
 constexpr HRESULT D3DERR_OUTOFVIDEOMEMORY = static_cast<HRESULT>(0x8876017Cu);
 constexpr HRESULT D3DERR_DEVICELOST = static_cast<HRESULT>(0x88760868u);
 constexpr HRESULT D3DERR_DEVICENOTRESET = static_cast<HRESULT>(0x88760869u);
+constexpr HRESULT D3DERR_NOTFOUND = static_cast<HRESULT>(0x88760866u);
 constexpr HRESULT S_PRESENT_OCCLUDED = 0x08760868;
 constexpr HRESULT S_PRESENT_MODE_CHANGED = 0x0876086F;
 
@@ -603,3 +604,14 @@ struct D3DPRESENT_PARAMETERS
     uint32_t FullScreen_RefreshRateInHz;
     uint32_t PresentationInterval;
 };
+
+// Gamma ramp of a swap chain: 256 16-bit entries per channel.
+struct D3DGAMMARAMP
+{
+    uint16_t red[256];
+    uint16_t green[256];
+    uint16_t blue[256];
+};
+constexpr uint32_t D3DCAPS2_FULLSCREENGAMMA = 0x00020000;
+constexpr uint32_t D3DSGR_NO_CALIBRATION = 0;
+constexpr uint32_t D3DSGR_CALIBRATE = 1;

@@ -289,11 +289,13 @@ void main()
     vec4 current = v_diffuse;
     if (u_colorOp[0] != 1)
     {
-        vec4 tex0 = u_texBound[0] ? texture(u_sampler0, v_tex0.xy) : vec4(0.0, 0.0, 0.0, 1.0);
+        // A stage without a texture reads opaque white, as Direct3D's fixed-function stages do:
+        // untextured shapes drawn with the modulating default stages keep their diffuse colour.
+        vec4 tex0 = u_texBound[0] ? texture(u_sampler0, v_tex0.xy) : vec4(1.0);
         current = runStage(0, current, tex0);
         if (u_colorOp[1] != 1)
         {
-            vec4 tex1 = u_texBound[1] ? texture(u_sampler1, v_tex1.xy) : vec4(0.0, 0.0, 0.0, 1.0);
+            vec4 tex1 = u_texBound[1] ? texture(u_sampler1, v_tex1.xy) : vec4(1.0);
             current = runStage(1, current, tex1);
         }
     }

@@ -187,6 +187,10 @@ GLDevice::GLDevice(SDL_Window* window, void* context, const D3DPRESENT_PARAMETER
 
 GLDevice::~GLDevice()
 {
+    for (IDirect3DSurface9* surface : {static_cast<IDirect3DSurface9*>(m_colorTarget), m_depthTarget,
+                                       static_cast<IDirect3DSurface9*>(m_backColor), static_cast<IDirect3DSurface9*>(m_backDepth)})
+        if (surface)
+            surface->Release();
     for (IDirect3DBaseTexture9*& t : m_textures)
         if (t)
             t->Release();
@@ -199,6 +203,8 @@ GLDevice::~GLDevice()
         SDL_GL_MakeCurrent(m_window, m_context);
         m_program.Destroy();
         DestroyBackBuffer();
+        if (m_targetFbo)
+            glDeleteFramebuffers(1, &m_targetFbo);
         if (m_vao)
             glDeleteVertexArrays(1, &m_vao);
         if (m_streamVertices)
@@ -227,6 +233,11 @@ bool GLDevice::Initialise()
     glGenSamplers(kStageCount, m_samplers);
     m_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
+    m_backColor = GLSurface::ForBackBuffer(GLSurface::Kind::BackBufferColor, this);
+    m_backDepth = GLSurface::ForBackBuffer(GLSurface::Kind::BackBufferDepth, this);
+    ResetTargets();
+    for (uint32_t i = 0; i < 256; ++i)
+        m_gamma.red[i] = m_gamma.green[i] = m_gamma.blue[i] = uint16_t(i * 257);
     if (!CreateBackBuffer(m_params.BackBufferWidth, m_params.BackBufferHeight))
         return false;
     SetDefaultStates();
@@ -260,6 +271,10 @@ bool GLDevice::CreateBackBuffer(uint32_t width, uint32_t height)
     }
     m_backWidth = width;
     m_backHeight = height;
+    m_targetWidth = width;
+    m_targetHeight = height;
+    m_backColor->SetSize(width, height);
+    m_backDepth->SetSize(width, height);
     m_params.BackBufferWidth = width;
     m_params.BackBufferHeight = height;
     m_viewport = {0, 0, width, height, 0.0f, 1.0f};
@@ -360,6 +375,7 @@ HRESULT GLDevice::ResetEx(D3DPRESENT_PARAMETERS* params, D3DDISPLAYMODEEX*)
         return D3DERR_INVALIDCALL;
     SDL_GL_MakeCurrent(m_window, m_context);
     m_params = *params;
+    ResetTargets();
     if (!CreateBackBuffer(params->BackBufferWidth, params->BackBufferHeight))
         return D3DERR_INVALIDCALL;
     params->BackBufferWidth = m_backWidth;
@@ -383,7 +399,7 @@ HRESULT GLDevice::PresentEx(const RECT* source, const RECT* dest, HWND, const vo
     glBlitFramebuffer(src.left, src.top, src.right, src.bottom, dst.left, winH - dst.top, dst.right, winH - dst.bottom,
                       GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(m_window);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+    BindTargets();
     return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) ? S_PRESENT_OCCLUDED : S_OK;
 }
 
@@ -407,6 +423,7 @@ HRESULT GLDevice::GetDeviceCaps(D3DCAPS9* caps)
         return D3DERR_INVALIDCALL;
     *caps = {};
     caps->DeviceType = D3DDEVTYPE_HAL;
+    caps->Caps2 = D3DCAPS2_FULLSCREENGAMMA;
     caps->DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
     caps->PrimitiveMiscCaps = D3DPMISCCAPS_CLIPTLVERTS;
     caps->TextureFilterCaps = m_anisotropy ? (D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFANISOTROPIC) : 0;
@@ -434,8 +451,8 @@ HRESULT GLDevice::GetViewport(D3DVIEWPORT9* viewport)
 
 HRESULT GLDevice::SetViewport(const D3DVIEWPORT9* viewport)
 {
-    if (!viewport || viewport->Width == 0 || viewport->Height == 0 || viewport->X + viewport->Width > m_backWidth ||
-        viewport->Y + viewport->Height > m_backHeight)
+    if (!viewport || viewport->Width == 0 || viewport->Height == 0 || viewport->X + viewport->Width > m_targetWidth ||
+        viewport->Y + viewport->Height > m_targetHeight)
         return D3DERR_INVALIDCALL;
     m_viewport = *viewport;
     ApplyViewport();
@@ -1078,13 +1095,13 @@ HRESULT GLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels
         return D3DERR_INVALIDCALL;
     if (width > uint32_t(m_maxTextureSize) || height > uint32_t(m_maxTextureSize))
         return D3DERR_INVALIDCALL;
-    if (usage & (D3DUSAGE_RENDERTARGET | D3DUSAGE_DEPTHSTENCIL))
+    if (usage & D3DUSAGE_DEPTHSTENCIL)
     {
         Warn("texture usage", usage);
         return D3DERR_NOTAVAILABLE;
     }
     const TextureFormat* f = FindTextureFormat(format);
-    if (!f)
+    if (!f || ((usage & D3DUSAGE_RENDERTARGET) && f->compressed))
     {
         Warn("texture format", format);
         return D3DERR_NOTAVAILABLE;
@@ -1132,5 +1149,130 @@ bool GLDevice::ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
     return glGetError() == GL_NO_ERROR;
+}
+
+HRESULT GLDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format, D3DMULTISAMPLE_TYPE multiSample, uint32_t,
+                                            BOOL, IDirect3DSurface9** surface, void*)
+{
+    if (!surface)
+        return D3DERR_INVALIDCALL;
+    *surface = nullptr;
+    if (width == 0 || height == 0 || width > uint32_t(m_maxTextureSize) || height > uint32_t(m_maxTextureSize) ||
+        multiSample != D3DMULTISAMPLE_NONE)
+        return D3DERR_INVALIDCALL;
+    GLSurface* created = GLSurface::CreateDepthBuffer(width, height, format);
+    if (!created)
+    {
+        Warn("depth-stencil format", format);
+        return D3DERR_NOTAVAILABLE;
+    }
+    *surface = created;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::GetRenderTarget(uint32_t index, IDirect3DSurface9** surface)
+{
+    if (!surface || index != 0)
+        return D3DERR_INVALIDCALL;
+    m_colorTarget->AddRef();
+    *surface = m_colorTarget;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetRenderTarget(uint32_t index, IDirect3DSurface9* surface)
+{
+    auto* target = static_cast<GLSurface*>(surface);
+    if (index != 0 || !target || (target->GetKind() != GLSurface::Kind::BackBufferColor && target->GetKind() != GLSurface::Kind::TextureLevel))
+        return D3DERR_INVALIDCALL;
+    target->AddRef();
+    m_colorTarget->Release();
+    m_colorTarget = target;
+    BindTargets();
+    // As on Direct3D, the viewport becomes the whole new target.
+    m_viewport = {0, 0, m_targetWidth, m_targetHeight, 0.0f, 1.0f};
+    ApplyViewport();
+    return D3D_OK;
+}
+
+HRESULT GLDevice::GetDepthStencilSurface(IDirect3DSurface9** surface)
+{
+    if (!surface)
+        return D3DERR_INVALIDCALL;
+    *surface = m_depthTarget;
+    if (!m_depthTarget)
+        return D3DERR_NOTFOUND;
+    m_depthTarget->AddRef();
+    return D3D_OK;
+}
+
+HRESULT GLDevice::SetDepthStencilSurface(IDirect3DSurface9* surface)
+{
+    auto* depth = static_cast<GLSurface*>(surface);
+    if (depth && depth->GetKind() != GLSurface::Kind::BackBufferDepth && depth->GetKind() != GLSurface::Kind::DepthBuffer)
+        return D3DERR_INVALIDCALL;
+    if (depth)
+        depth->AddRef();
+    if (m_depthTarget)
+        m_depthTarget->Release();
+    m_depthTarget = depth;
+    BindTargets();
+    return D3D_OK;
+}
+
+void GLDevice::ResetTargets()
+{
+    for (IDirect3DSurface9** bound : {&m_colorTarget, &m_depthTarget})
+        if (*bound)
+            (*bound)->Release();
+    m_backColor->AddRef();
+    m_colorTarget = m_backColor;
+    m_backDepth->AddRef();
+    m_depthTarget = m_backDepth;
+}
+
+void GLDevice::BindTargets()
+{
+    const auto* color = static_cast<GLSurface*>(m_colorTarget);
+    const auto* depth = static_cast<GLSurface*>(m_depthTarget);
+    if (color == m_backColor && depth == m_backDepth)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+        m_targetWidth = m_backWidth;
+        m_targetHeight = m_backHeight;
+        return;
+    }
+    if (!m_targetFbo)
+        glGenFramebuffers(1, &m_targetFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_targetFbo);
+    if (color->GetKind() == GLSurface::Kind::TextureLevel)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Texture()->Name(), GLint(color->Level()));
+    else
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    if (depth && depth->GetKind() == GLSurface::Kind::DepthBuffer)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, depth->DepthAttachment(), GL_RENDERBUFFER, depth->Renderbuffer());
+    else if (depth)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        std::fprintf(stderr, "gfx: the render target cannot be drawn into\n");
+    m_targetWidth = color->Width();
+    m_targetHeight = color->Height();
+}
+
+void GLDevice::SetGammaRamp(uint32_t swapChain, uint32_t, const D3DGAMMARAMP* ramp)
+{
+    if (swapChain != 0 || !ramp)
+        return;
+    m_gamma = *ramp;
+    // Direct3D applies a swap chain's gamma only in full-screen mode; a window leaves the
+    // desktop's gamma alone.
+    if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN)
+        SDL_SetWindowGammaRamp(m_window, m_gamma.red, m_gamma.green, m_gamma.blue);
+}
+
+void GLDevice::GetGammaRamp(uint32_t, D3DGAMMARAMP* ramp)
+{
+    if (ramp)
+        *ramp = m_gamma;
 }
 } // namespace platform::gl

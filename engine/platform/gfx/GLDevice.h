@@ -18,6 +18,8 @@ struct SDL_Window;
 
 namespace platform::gl
 {
+class GLSurface;
+
 class GLDevice final : public IDirect3DDevice9Ex
 {
 public:
@@ -74,6 +76,15 @@ public:
 
     bool ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height) override;
 
+    HRESULT CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format, D3DMULTISAMPLE_TYPE multiSample,
+                                      uint32_t quality, BOOL discard, IDirect3DSurface9** surface, void* shared) override;
+    HRESULT GetRenderTarget(uint32_t index, IDirect3DSurface9** surface) override;
+    HRESULT SetRenderTarget(uint32_t index, IDirect3DSurface9* surface) override;
+    HRESULT GetDepthStencilSurface(IDirect3DSurface9** surface) override;
+    HRESULT SetDepthStencilSurface(IDirect3DSurface9* surface) override;
+    void SetGammaRamp(uint32_t swapChain, uint32_t flags, const D3DGAMMARAMP* ramp) override;
+    void GetGammaRamp(uint32_t swapChain, D3DGAMMARAMP* ramp) override;
+
 protected:
     ~GLDevice() override;
 
@@ -105,6 +116,9 @@ private:
     bool PrepareDraw(const VertexLayout& layout, GLuint vertexBuffer, uintptr_t baseOffset, uint32_t stride);
     VertexLayout DecodeFvf(uint32_t fvf);
     bool CheckDrawable(const char* call);
+    // Binds the framebuffer of the current colour and depth targets.
+    void BindTargets();
+    void ResetTargets();
     void Warn(const char* what, uint32_t value);
 
     SDL_Window* m_window;
@@ -132,6 +146,15 @@ private:
     std::map<uint32_t, Light> m_lights;
     D3DVIEWPORT9 m_viewport{};
     bool m_inScene = false;
+
+    // Off-screen targets: the back buffer's own surfaces and the bound ones (one reference each).
+    GLSurface* m_backColor = nullptr;
+    GLSurface* m_backDepth = nullptr;
+    IDirect3DSurface9* m_colorTarget = nullptr;
+    IDirect3DSurface9* m_depthTarget = nullptr;
+    GLuint m_targetFbo = 0;
+    uint32_t m_targetWidth = 0, m_targetHeight = 0;
+    D3DGAMMARAMP m_gamma{};
 
     bool m_rasterDirty = true, m_uniformsDirty = true, m_texturesDirty = true;
     std::set<uint64_t> m_warned;

@@ -235,4 +235,105 @@ void GLTexture::Upload(uint32_t level)
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
 }
+
+HRESULT GLTexture::GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface)
+{
+    if (!surface)
+        return D3DERR_INVALIDCALL;
+    *surface = nullptr;
+    if (level >= m_levels.size() || !(m_usage & D3DUSAGE_RENDERTARGET))
+        return D3DERR_INVALIDCALL;
+    *surface = GLSurface::ForTextureLevel(this, level, m_levels[level].width, m_levels[level].height);
+    return D3D_OK;
+}
+
+GLSurface::GLSurface(Kind kind, D3DFORMAT format, uint32_t width, uint32_t height)
+    : m_kind(kind), m_format(format), m_width(width), m_height(height)
+{
+}
+
+GLSurface::~GLSurface()
+{
+    if (m_texture)
+        m_texture->Release();
+    if (m_renderbuffer && SDL_GL_GetCurrentContext())
+        glDeleteRenderbuffers(1, &m_renderbuffer);
+}
+
+GLSurface* GLSurface::ForBackBuffer(Kind kind, IDirect3DDevice9Ex* device)
+{
+    auto* surface = new GLSurface(kind, kind == Kind::BackBufferColor ? D3DFMT_A8R8G8B8 : D3DFMT_D24S8, 0, 0);
+    surface->m_device = device;
+    return surface;
+}
+
+GLSurface* GLSurface::ForTextureLevel(GLTexture* texture, uint32_t level, uint32_t width, uint32_t height)
+{
+    auto* surface = new GLSurface(Kind::TextureLevel, texture->Format(), width, height);
+    texture->AddRef();
+    surface->m_texture = texture;
+    surface->m_level = level;
+    return surface;
+}
+
+GLSurface* GLSurface::CreateDepthBuffer(uint32_t width, uint32_t height, D3DFORMAT format)
+{
+    GLenum internalFormat;
+    GLenum attachment = GL_DEPTH_ATTACHMENT;
+    switch (format)
+    {
+    case D3DFMT_D16: internalFormat = GL_DEPTH_COMPONENT16; break;
+    case D3DFMT_D24X8: internalFormat = GL_DEPTH_COMPONENT24; break;
+    case D3DFMT_D32: internalFormat = GL_DEPTH_COMPONENT32; break;
+    case D3DFMT_D24S8:
+        internalFormat = GL_DEPTH24_STENCIL8;
+        attachment = GL_DEPTH_STENCIL_ATTACHMENT;
+        break;
+    default: return nullptr;
+    }
+    auto* surface = new GLSurface(Kind::DepthBuffer, format, width, height);
+    surface->m_depthAttachment = attachment;
+    glGenRenderbuffers(1, &surface->m_renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, surface->m_renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, internalFormat, GLsizei(width), GLsizei(height));
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    return surface;
+}
+
+HRESULT GLSurface::GetDesc(D3DSURFACE_DESC* desc)
+{
+    if (!desc)
+        return D3DERR_INVALIDCALL;
+    const bool depth = m_kind == Kind::BackBufferDepth || m_kind == Kind::DepthBuffer;
+    *desc = {m_format, D3DRTYPE_SURFACE, depth ? D3DUSAGE_DEPTHSTENCIL : D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, D3DMULTISAMPLE_NONE, 0,
+             m_width, m_height};
+    return D3D_OK;
+}
+
+bool GLSurface::ReadPixels(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height)
+{
+    if (m_kind == Kind::BackBufferColor)
+        return m_device && m_device->ReadBackBuffer(argb, width, height);
+    if (m_kind != Kind::TextureLevel)
+        return false;
+    width = m_width;
+    height = m_height;
+    argb.resize(size_t(width) * height);
+    // Only the read binding changes, so the device's drawing target stays bound.
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture->Name(), GLint(m_level));
+    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete)
+    {
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return complete && glGetError() == GL_NO_ERROR;
+}
 } // namespace platform::gl

@@ -90,7 +90,9 @@ public:
     HRESULT GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc) override;
     HRESULT LockRect(uint32_t level, D3DLOCKED_RECT* locked, const RECT* rect, uint32_t flags) override;
     HRESULT UnlockRect(uint32_t level) override;
+    HRESULT GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface) override;
     GLuint Name() const { return m_name; }
+    D3DFORMAT Format() const { return m_format.d3d; }
 
 private:
     struct Level
@@ -106,6 +108,61 @@ private:
     uint32_t m_usage;
     D3DPOOL m_pool;
     GLuint m_name = 0;
+};
+
+// A surface of the GL device: the back buffer's colour or depth (owned by the device, which
+// keeps their size current), a level of a render-target texture (holding a reference to the
+// texture), or a depth-stencil renderbuffer of its own.
+class GLSurface final : public IDirect3DSurface9
+{
+public:
+    enum class Kind
+    {
+        BackBufferColor,
+        BackBufferDepth,
+        TextureLevel,
+        DepthBuffer,
+    };
+
+    // The device outlives the surfaces it hands out for its back buffer; they hold no reference
+    // to it, so that the device's own references to them make no cycle.
+    static GLSurface* ForBackBuffer(Kind kind, IDirect3DDevice9Ex* device);
+    static GLSurface* ForTextureLevel(GLTexture* texture, uint32_t level, uint32_t width, uint32_t height);
+    // Null for a format that is not a depth format.
+    static GLSurface* CreateDepthBuffer(uint32_t width, uint32_t height, D3DFORMAT format);
+
+    HRESULT GetDesc(D3DSURFACE_DESC* desc) override;
+    bool ReadPixels(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height) override;
+
+    Kind GetKind() const { return m_kind; }
+    GLTexture* Texture() const { return m_texture; }
+    uint32_t Level() const { return m_level; }
+    GLuint Renderbuffer() const { return m_renderbuffer; }
+    // The framebuffer attachment point of a depth buffer (depth-stencil or depth only).
+    GLenum DepthAttachment() const { return m_depthAttachment; }
+    uint32_t Width() const { return m_width; }
+    uint32_t Height() const { return m_height; }
+    void SetSize(uint32_t width, uint32_t height)
+    {
+        m_width = width;
+        m_height = height;
+    }
+
+protected:
+    ~GLSurface() override;
+
+private:
+    GLSurface(Kind kind, D3DFORMAT format, uint32_t width, uint32_t height);
+
+    Kind m_kind;
+    D3DFORMAT m_format;
+    uint32_t m_width;
+    uint32_t m_height;
+    IDirect3DDevice9Ex* m_device = nullptr;
+    GLTexture* m_texture = nullptr;
+    uint32_t m_level = 0;
+    GLuint m_renderbuffer = 0;
+    GLenum m_depthAttachment = GL_DEPTH_STENCIL_ATTACHMENT;
 };
 
 // Texture unit used for uploads, so that the stage bindings of the device stay untouched.

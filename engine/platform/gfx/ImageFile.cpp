@@ -121,4 +121,28 @@ bool DecodeImageFromMemory(const void* data, size_t size, TImageInfo* info, std:
                 pixel = 0;
     return true;
 }
+
+bool SaveImageToFile(const char* path, EImageFileFormat format, const uint32_t* argb, uint32_t width, uint32_t height)
+{
+    if (!path || !*path || !argb || width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide)
+        return false;
+    CBoundImage image;
+    // B, G, R, A bytes of little-endian ARGB values.
+    if (ilTexImage(width, height, 1, 4, IL_BGRA, IL_UNSIGNED_BYTE, const_cast<uint32_t*>(argb)) != IL_TRUE)
+        return false;
+    ilRegisterOrigin(IL_ORIGIN_UPPER_LEFT);
+    ILenum type = IL_JPG;
+    if (format == EImageFileFormat::Png)
+        type = IL_PNG;
+    else if (format == EImageFileFormat::Bmp)
+        type = IL_BMP;
+    if (format != EImageFileFormat::Png && ilConvertImage(IL_RGB, IL_UNSIGNED_BYTE) != IL_TRUE)
+        return false;
+    ilEnable(IL_FILE_OVERWRITE);
+    const bool saved = ilSave(type, path) == IL_TRUE;
+    while (ilGetError() != IL_NO_ERROR)
+    {
+    }
+    return saved;
+}
 } // namespace platform

@@ -27,4 +27,15 @@ bool GetImageInfoFromMemory(const void* data, size_t size, TImageInfo* info);
 // transparent black when `useColourKey` is set, as pictures keyed with opaque magenta expect.
 bool DecodeImageFromMemory(const void* data, size_t size, TImageInfo* info, std::vector<uint32_t>* argb,
                            bool useColourKey = false, uint32_t colourKey = 0xFFFF00FF);
+
+enum class EImageFileFormat
+{
+    Jpeg,
+    Png,
+    Bmp,
+};
+
+// Writes width x height ARGB pixels (rows top-down) to a file, replacing one that exists.
+// Alpha is dropped for JPEG and BMP. False when the file cannot be written.
+bool SaveImageToFile(const char* path, EImageFileFormat format, const uint32_t* argb, uint32_t width, uint32_t height);
 } // namespace platform

@@ -117,11 +117,6 @@ void StartTextInput(HWND)
     SDL_StartTextInput();
 }
 
-void StopTextInput(HWND)
-{
-    SDL_StopTextInput();
-}
-
 uint32_t GetKeyboardLayout()
 {
     return g_keyboardLayout;

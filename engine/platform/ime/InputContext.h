@@ -54,10 +54,9 @@ struct CandidateList
 };
 bool GetCandidateList(HIMC context, CandidateList& list);
 
-// Text input for the application: started when the editor takes the window, stopped when it
-// lets go. While stopped the window receives no text events.
+// Text input for the application, started when the editor takes the window: until then the
+// window receives no text events. It stays on for the life of the window.
 void StartTextInput(HWND window);
-void StopTextInput(HWND window);
 
 // The keyboard layout: a number that changes whenever the user switches keyboard maps.
 uint32_t GetKeyboardLayout();

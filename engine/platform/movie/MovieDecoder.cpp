@@ -7,9 +7,12 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace platform
@@ -38,6 +41,10 @@ struct PacketCloser
 struct ScaleCloser
 {
     void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+struct ResampleCloser
+{
+    void operator()(SwrContext* s) const { swr_free(&s); }
 };
 struct DictionaryGuard
 {
@@ -264,6 +271,97 @@ bool MovieDecoder::ReadFrame(std::vector<uint32_t>& argb, int64_t& timeMs)
 
 namespace
 {
+// Appends the converted samples of one decoded frame; false past the limit.
+bool AppendSamples(SwrContext* resample, const AVFrame* frame, MovieAudio& out, size_t maxSamples)
+{
+    const int room = swr_get_out_samples(resample, frame ? frame->nb_samples : 0);
+    if (room <= 0)
+        return true;
+    const size_t offset = out.samples.size();
+    if (offset + size_t(room) * size_t(out.channels) > maxSamples)
+        return false;
+    out.samples.resize(offset + size_t(room) * size_t(out.channels));
+    uint8_t* target = reinterpret_cast<uint8_t*>(out.samples.data() + offset);
+    const int converted = swr_convert(resample, &target, room, frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr,
+                                      frame ? frame->nb_samples : 0);
+    if (converted < 0)
+        return false;
+    out.samples.resize(offset + size_t(converted) * size_t(out.channels));
+    return true;
+}
+} // namespace
+
+bool DecodeMovieAudio(const std::string& path, MovieAudio& out, size_t maxSamples)
+{
+    QuietLibraryNotes();
+    out = MovieAudio{};
+    AVFormatContext* raw = nullptr;
+    DictionaryGuard options;
+    av_dict_set(&options.dictionary, "protocol_whitelist", kFileProtocols, 0);
+    if (avformat_open_input(&raw, path.c_str(), nullptr, &options.dictionary) < 0)
+        return false;
+    std::unique_ptr<AVFormatContext, FormatCloser> format(raw);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0)
+        return false;
+    const AVCodec* decoder = nullptr;
+    const int streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    if (streamIndex < 0 || !decoder)
+        return false;
+    std::unique_ptr<AVCodecContext, CodecCloser> codec(avcodec_alloc_context3(decoder));
+    if (!codec || avcodec_parameters_to_context(codec.get(), format->streams[streamIndex]->codecpar) < 0 ||
+        avcodec_open2(codec.get(), decoder, nullptr) < 0)
+        return false;
+    if (codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0)
+        return false;
+    out.channels = std::min(codec->ch_layout.nb_channels, 2);
+    out.sampleRate = codec->sample_rate;
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, out.channels);
+    SwrContext* rawResample = nullptr;
+    const int made = swr_alloc_set_opts2(&rawResample, &layout, AV_SAMPLE_FMT_S16, out.sampleRate, &codec->ch_layout,
+                                         codec->sample_fmt, codec->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&layout);
+    std::unique_ptr<SwrContext, ResampleCloser> resample(rawResample);
+    if (made < 0 || !resample || swr_init(resample.get()) < 0)
+        return false;
+
+    std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
+    std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
+    if (!frame || !packet)
+        return false;
+    bool draining = false;
+    for (;;)
+    {
+        const int received = avcodec_receive_frame(codec.get(), frame.get());
+        if (received == 0)
+        {
+            const bool kept = AppendSamples(resample.get(), frame.get(), out, maxSamples);
+            av_frame_unref(frame.get());
+            if (!kept)
+                return false;
+            continue;
+        }
+        if (received == AVERROR_EOF || (received == AVERROR(EAGAIN) && draining))
+            break;
+        if (received != AVERROR(EAGAIN))
+            return false;
+        if (av_read_frame(format.get(), packet.get()) < 0)
+        {
+            draining = true;
+            avcodec_send_packet(codec.get(), nullptr);
+            continue;
+        }
+        if (packet->stream_index == streamIndex)
+            avcodec_send_packet(codec.get(), packet.get());
+        av_packet_unref(packet.get());
+    }
+    if (!AppendSamples(resample.get(), nullptr, out, maxSamples))
+        return false;
+    return !out.samples.empty();
+}
+
+namespace
+{
 struct OutputCloser
 {
     void operator()(AVFormatContext* c) const
@@ -289,11 +387,37 @@ bool WritePackets(AVCodecContext* codec, AVFormatContext* output, AVStream* stre
             return false;
     }
 }
+// The whole track in frames of up to 1024 samples.
+bool WriteSound(const MovieAudio& audio, AVCodecContext* codec, AVFormatContext* output, AVStream* stream, AVPacket* packet)
+{
+    std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
+    if (!frame)
+        return false;
+    const size_t total = audio.samples.size() / size_t(audio.channels);
+    for (size_t first = 0; first < total; first += 1024)
+    {
+        const int count = int(std::min<size_t>(1024, total - first));
+        av_frame_unref(frame.get());
+        frame->format = AV_SAMPLE_FMT_S16;
+        frame->sample_rate = audio.sampleRate;
+        frame->nb_samples = count;
+        if (av_channel_layout_copy(&frame->ch_layout, &codec->ch_layout) < 0 || av_frame_get_buffer(frame.get(), 0) < 0)
+            return false;
+        std::memcpy(frame->data[0], audio.samples.data() + first * size_t(audio.channels), size_t(count) * size_t(audio.channels) * 2);
+        frame->pts = int64_t(first);
+        if (avcodec_send_frame(codec, frame.get()) < 0 || !WritePackets(codec, output, stream, packet))
+            return false;
+    }
+    return avcodec_send_frame(codec, nullptr) >= 0 && WritePackets(codec, output, stream, packet);
+}
 } // namespace
 
-bool WriteMovie(const std::string& path, int32_t width, int32_t height, int32_t fps, const std::vector<std::vector<uint32_t>>& frames)
+bool WriteMovie(const std::string& path, int32_t width, int32_t height, int32_t fps, const std::vector<std::vector<uint32_t>>& frames,
+                const MovieAudio* audio)
 {
     if (!ValidSize(width, height) || fps <= 0)
+        return false;
+    if (audio && (audio->channels < 1 || audio->channels > 2 || audio->sampleRate <= 0 || audio->samples.size() % size_t(audio->channels)))
         return false;
     QuietLibraryNotes();
     for (const auto& pixels : frames)
@@ -323,6 +447,24 @@ bool WriteMovie(const std::string& path, int32_t width, int32_t height, int32_t 
     if (avcodec_open2(codec.get(), encoder, nullptr) < 0 || avcodec_parameters_from_context(stream->codecpar, codec.get()) < 0)
         return false;
     stream->time_base = codec->time_base;
+
+    AVStream* soundStream = nullptr;
+    std::unique_ptr<AVCodecContext, CodecCloser> soundCodec;
+    if (audio)
+    {
+        const AVCodec* pcm = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+        soundStream = pcm ? avformat_new_stream(output.get(), nullptr) : nullptr;
+        soundCodec.reset(pcm ? avcodec_alloc_context3(pcm) : nullptr);
+        if (!soundStream || !soundCodec)
+            return false;
+        soundCodec->sample_fmt = AV_SAMPLE_FMT_S16;
+        soundCodec->sample_rate = audio->sampleRate;
+        av_channel_layout_default(&soundCodec->ch_layout, audio->channels);
+        soundCodec->time_base = AVRational{1, audio->sampleRate};
+        if (avcodec_open2(soundCodec.get(), pcm, nullptr) < 0 || avcodec_parameters_from_context(soundStream->codecpar, soundCodec.get()) < 0)
+            return false;
+        soundStream->time_base = soundCodec->time_base;
+    }
     if (avio_open(&output->pb, path.c_str(), AVIO_FLAG_WRITE) < 0)
         return false;
     if (avformat_write_header(output.get(), nullptr) < 0)
@@ -351,6 +493,8 @@ bool WriteMovie(const std::string& path, int32_t width, int32_t height, int32_t 
             return false;
     }
     if (avcodec_send_frame(codec.get(), nullptr) < 0 || !WritePackets(codec.get(), output.get(), stream, packet.get()))
+        return false;
+    if (audio && !WriteSound(*audio, soundCodec.get(), output.get(), soundStream, packet.get()))
         return false;
     return av_write_trailer(output.get()) == 0;
 }

@@ -49,9 +49,23 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// A whole sound track: interleaved signed 16-bit samples of one or two channels.
+struct MovieAudio
+{
+    int channels = 0;
+    int sampleRate = 0;
+    std::vector<int16_t> samples;
+};
+
+// Decodes the first sound track of a local movie file (more than two channels are mixed down
+// to two). False when the file has no decodable sound track or it would decode to more than
+// maxSamples sample values.
+bool DecodeMovieAudio(const std::string& path, MovieAudio& out, size_t maxSamples);
+
 // Writes `frames` (A8R8G8B8, width x height each, rows top-down) as a Motion-JPEG movie in an
-// AVI file at `fps` pictures per second. False when a frame has the wrong size or the file
-// cannot be written. Used to build small movies, e.g. test fixtures.
+// AVI file at `fps` pictures per second, with `audio` (optional) as an uncompressed sound
+// track. False when a frame has the wrong size or the file cannot be written. Used to build
+// small movies, e.g. test fixtures.
 bool WriteMovie(const std::string& path, int32_t width, int32_t height, int32_t fps,
-                const std::vector<std::vector<uint32_t>>& frames);
+                const std::vector<std::vector<uint32_t>>& frames, const MovieAudio* audio = nullptr);
 } // namespace platform

@@ -199,10 +199,11 @@ public:
         Sample* s = FindSample(sample);
         if (!s)
             return Fail("no such sample");
-        if (!m_sounds.count(sound))
-            return Fail("no such sound");
         alSourceStop(sample);
         alSourcei(sample, AL_BUFFER, 0);
+        s->buffer = 0;
+        if (!m_sounds.count(sound))
+            return Fail("no such sound");
         s->buffer = sound;
         return true;
     }

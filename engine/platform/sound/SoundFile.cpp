@@ -2,7 +2,9 @@
 #include "platform/file/File.h"
 #include "platform/sound/SoundLibrary.h"
 
+#include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace platform::sound
 {
@@ -30,8 +32,27 @@ bool ReadThroughCallbacks(const char* name, std::vector<uint8_t>& out)
     return ok;
 }
 
+// Without callbacks names are read from the disk relative to the working folder, never from
+// an absolute path or through a ".." step.
+bool StaysInWorkingFolder(std::string_view name)
+{
+    if (name.empty() || name[0] == '/' || name[0] == '\\')
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size())
+    {
+        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
+        if (name.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool ReadFromDisk(const char* name, std::vector<uint8_t>& out)
 {
+    if (!StaysInWorkingFolder(name))
+        return false;
     const NativeFile file = OpenFile(name, FileOpenMode::ReadExisting);
     if (file == kNoFile)
         return false;

@@ -76,7 +76,8 @@ struct FileCallbacks
 };
 
 // Installs the callbacks every later file read goes through (main thread, before sounds play).
-// Without them files are read from the disk.
+// Without them files are read from the disk below the working folder (no absolute path, no
+// ".." step).
 void SetFileCallbacks(const FileCallbacks& callbacks);
 // The whole file; false when it cannot be opened, is empty or cannot be read to its end.
 bool ReadSoundFile(const char* name, std::vector<uint8_t>& out);
@@ -115,7 +116,8 @@ public:
     // Samples play one sound; positional ones are placed in 3D, the others sit on the listener.
     virtual Handle AllocateSample(bool positional) = 0;
     virtual void ReleaseSample(Handle sample) = 0;
-    // Attaches the sound (stopping the sample); false with LastError set on failure.
+    // Stops the sample and attaches the sound; false with LastError set when the sound is not
+    // one of the library's (0 included), and the sample is then left without a sound.
     virtual bool SetSampleSound(Handle sample, Handle sound) = 0;
     // Plays from the start loopCount times; 0 repeats without end.
     virtual void PlaySample(Handle sample, int loopCount) = 0;

@@ -108,6 +108,39 @@ TEST_F(MovieDecoderTest, StreamOpenRefusesLocalFilesAndGivesUpWhenCancelled)
     EXPECT_FALSE(decoder.OpenStream("https://192.0.2.1/live.m3u8", &cancelled, 60000));
 }
 
+TEST_F(MovieDecoderTest, SoundTrackIsDecodedWholeAndBounded)
+{
+    platform::MovieAudio tone;
+    tone.channels = 2;
+    tone.sampleRate = 8000;
+    for (int i = 0; i < 3200; ++i)
+    {
+        const int16_t value = int16_t(i % 40 < 20 ? 8000 : -8000);
+        tone.samples.push_back(value);
+        tone.samples.push_back(int16_t(-value));
+    }
+    const std::string path = PathOf("sound.avi");
+    ASSERT_TRUE(platform::WriteMovie(path, 16, 16, 10, {SplitFrame(16, 16, kRed, kBlue)}, &tone));
+
+    platform::MovieAudio decoded;
+    ASSERT_TRUE(platform::DecodeMovieAudio(path, decoded, 1u << 20));
+    EXPECT_EQ(decoded.channels, 2);
+    EXPECT_EQ(decoded.sampleRate, 8000);
+    EXPECT_EQ(decoded.samples, tone.samples);
+
+    // The picture track is still there.
+    platform::MovieDecoder decoder;
+    ASSERT_TRUE(decoder.OpenFile(path));
+    std::vector<uint32_t> pixels;
+    int64_t time = 0;
+    EXPECT_TRUE(decoder.ReadFrame(pixels, time));
+
+    EXPECT_FALSE(platform::DecodeMovieAudio(path, decoded, 1000)) << "longer than the limit";
+    ASSERT_TRUE(platform::WriteMovie(PathOf("silent.avi"), 16, 16, 10, {SplitFrame(16, 16, kRed, kBlue)}));
+    EXPECT_FALSE(platform::DecodeMovieAudio(PathOf("silent.avi"), decoded, 1u << 20)) << "no sound track";
+    EXPECT_FALSE(platform::DecodeMovieAudio(PathOf("missing.avi"), decoded, 1u << 20));
+}
+
 TEST_F(MovieDecoderTest, WriterRefusesFramesOfTheWrongSize)
 {
     EXPECT_FALSE(platform::WriteMovie(PathOf("bad.avi"), 8, 8, 10, {std::vector<uint32_t>(63)}));

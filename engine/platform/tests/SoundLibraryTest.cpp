@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <map>
 
 namespace
@@ -162,6 +165,38 @@ TEST(SoundFile, ReadsThroughTheCallbacks)
     SetFileCallbacks({});
 }
 
+TEST(SoundFile, WithoutCallbacksReadsTheDiskBelowTheWorkingFolderOnly)
+{
+    SetFileCallbacks({});
+    const auto previous = std::filesystem::current_path();
+    const auto root = std::filesystem::temp_directory_path() / ("sound-file-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "work" / "sound");
+    std::filesystem::current_path(root / "work");
+    const std::vector<uint8_t> wave = MakeWave(1, 8000, 10);
+    for (const auto& path : {root / "work" / "sound" / "a.wav", root / "outside.wav"})
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+
+    const struct
+    {
+        std::string name;
+        bool read;
+    } cases[] = {
+        {"sound/a.wav", true},
+        {"sound\\a.wav", true},
+        {"../outside.wav", false},
+        {"sound/../../outside.wav", false},
+        {(root / "outside.wav").string(), false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(ReadSoundFile(c.name.c_str(), bytes), c.read) << c.name;
+    }
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(root);
+}
+
 bool WaitUntil(const std::function<bool()>& done, uint32_t ms)
 {
     const uint32_t start = platform::MillisecondClock();
@@ -221,6 +256,10 @@ TEST_F(OpenALLibrary, SamplePlaysForItsLengthTimesItsLoops)
     library->EndSample(sample);
     EXPECT_TRUE(library->IsSampleDone(sample));
 
+    EXPECT_FALSE(library->SetSampleSound(sample, 0));
+    library->PlaySample(sample, 1);
+    EXPECT_TRUE(library->IsSampleDone(sample)) << "a failed attach leaves the sample without a sound";
+    ASSERT_TRUE(library->SetSampleSound(sample, sound));
     library->FreeSound(sound);
     EXPECT_FALSE(library->SetSampleSound(sample, sound));
     library->ReleaseSample(sample);
@@ -255,6 +294,10 @@ TEST_F(OpenALLibrary, StreamPlaysFromTheCallbacksAndLoops)
     ASSERT_NE(wave, 0u) << library->LastError();
     library->PlayStream(wave, 2);
     EXPECT_FALSE(library->IsStreamDone(wave));
+    library->PauseStream(wave, true);
+    platform::SleepMilliseconds(300);
+    EXPECT_FALSE(library->IsStreamDone(wave)) << "a paused stream waits";
+    library->PauseStream(wave, false);
     ASSERT_TRUE(WaitUntil([&] { return library->IsStreamDone(wave); }, 3000)) << "two plays of 0.1 s end";
 }
 

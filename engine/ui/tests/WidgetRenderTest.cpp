@@ -38,12 +38,6 @@
 
 #include <deque>
 
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\nleak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\n"
-           "leak:libLLVM\nleak:dri\nleak:swrast\nleak:libglapi\nleak:libfontconfig\n";
-}
-
 namespace
 {
 using namespace fixtures;

@@ -1,0 +1,325 @@
+#include "app/ClientStartUp.h"
+
+#include "app/LocaleService.h"
+#include "app/PythonApplication.h"
+#include "app/PythonExceptionSender.h"
+#include "app/PythonLauncher.h"
+#include "app/PythonSystem.h"
+#include "app/ScriptHostModules.h"
+#include "app/ScriptLibraryFileTable.h"
+#include "base/CRC32.h"
+#include "base/LZO.h"
+#include "base/LogFile.h"
+#include "base/LumoPackManager.h"
+#include "base/MappedFile.h"
+#include "base/MemoryTextFileLoader.h"
+#include "base/Random.h"
+#include "base/StringUtil.h"
+#include "base/TextFileLoader.h"
+#include "graphics/CommandLineToken.h"
+#include "graphics/FontFace.h"
+#include "platform/process/InstanceLock.h"
+#include "platform/process/ProgramPath.h"
+#include "platform/window/AppWindow.h"
+#include "platform/window/MessageBox.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace
+{
+constexpr const char* kBootstrapLine = "import rootlib\nrootlib.moduleImport('system')";
+
+void WriteRevisionFile()
+{
+    const std::string path = platform::GetProgramPath() + ".version";
+    if (FILE* file = std::fopen(path.c_str(), "w"))
+    {
+        std::fprintf(file, "r%d\n", int(CPythonApplication::kRevision));
+        std::fclose(file);
+    }
+}
+
+void WriteLocaleFile()
+{
+    if (FILE* file = std::fopen("locale.txt", "w"))
+    {
+        std::fprintf(file, "service[%s] code_page[%d]", LocaleService_GetServiceName(), LocaleService_GetCodePage());
+        std::fclose(file);
+    }
+}
+
+void ShowBuildLine()
+{
+    LogBoxf("%s %s %s %s compiler %s", GetLocalizedString(1, "APP_NAME").c_str(),
+#ifdef NDEBUG
+            "Distribute",
+#else
+            "Test",
+#endif
+            __DATE__, __TIME__, __VERSION__);
+}
+
+// The folders the client writes into; a fresh install has neither.
+void CreateClientFolders()
+{
+    std::error_code ignored;
+    std::filesystem::create_directories("Temp", ignored);
+    std::filesystem::create_directories("Settings", ignored);
+}
+
+// Waits for a key on the console, the way "pause" did, without a command processor.
+void PauseForKey()
+{
+    std::printf("Press Enter to continue . . .\n");
+    std::fflush(stdout);
+    std::getchar();
+}
+
+bool AddBuiltinInteger(PyObject* builtins, const char* name, long value)
+{
+    PyObject* number = PyLong_FromLong(value);
+    const bool ok = number && PyDict_SetItemString(builtins, name, number) == 0;
+    Py_XDECREF(number);
+    return ok;
+}
+} // namespace
+
+std::string JoinCommandLine(const std::vector<std::string>& args)
+{
+    std::string line;
+    for (const std::string& word : args)
+    {
+        if (!line.empty())
+            line += ' ';
+        if (word.find_first_of(" \t") != std::string::npos)
+            line += '"' + word + '"';
+        else
+            line += word;
+    }
+    return line;
+}
+
+EStartOption HandleCommandLineOptions(const std::vector<std::string>& words)
+{
+    bool exit = false;
+    for (std::size_t i = 0; i < words.size(); ++i)
+    {
+        const std::string& word = words[i];
+        if (word == "--perforce-revision")
+        {
+            WriteRevisionFile();
+            exit = true;
+        }
+        else if (word == "--locale")
+        {
+            WriteLocaleFile();
+            exit = true;
+        }
+        else if (word.compare(0, 10, "/timestamp") == 0)
+        {
+            ShowBuildLine();
+            exit = true;
+        }
+        else if (word == "--force-set-locale")
+        {
+            if (i + 2 >= words.size())
+                return EStartOption::InvalidArguments;
+            LocaleService_ForceSetLocale(words[i + 1].c_str(), words[i + 2].c_str());
+            i += 2;
+        }
+    }
+    return exit ? EStartOption::Exit : EStartOption::Continue;
+}
+
+int ClientMain(const std::vector<std::string>& args)
+{
+    platform::UseDesktopVideoOnly();
+    if (platform::AcquireInstanceSlot(kInstanceLockFormat, kMaxInstances) == 0)
+    {
+        platform::ShowMessageBox(kTooManyInstancesText, kTooManyInstancesCaption, nullptr);
+        return 0;
+    }
+    LocaleService_LoadConfig("Settings/locale.cfg");
+    SetDefaultCodePageAndFontFace(unsigned(LocaleService_GetCodePage()));
+
+    switch (HandleCommandLineOptions(args))
+    {
+    case EStartOption::Exit:
+        return 0;
+    case EStartOption::InvalidArguments:
+        platform::ShowMessageBox("Invalid arguments", GetLocalizedString(1, "APP_NAME").c_str(), nullptr);
+        return 0;
+    case EStartOption::Continue:
+        break;
+    }
+    // The embedded browser's window class registers here once the web page window exists.
+    Main(JoinCommandLine(args));
+    return 0;
+}
+
+bool PackInitialize(const char* folder)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return true;
+
+    const std::string indexPath = std::string(folder) + "/Index";
+    CMappedFile file;
+    const void* data = nullptr;
+    if (!file.Create(indexPath.c_str(), &data, 0, 0))
+    {
+        LogBoxf("FATAL ERROR! File not exist: %s", indexPath.c_str());
+        TraceError("FATAL ERROR! File not exist: %s", indexPath.c_str());
+        return true;
+    }
+    CMemoryTextFileLoader lines;
+    lines.Bind(int(file.Size()), data);
+    const std::string first = lines.GetLineCount() > 0 ? lines.GetLineString(0) : std::string();
+    if (first != "FILE" && first != "PACK")
+    {
+        TraceError("Pack/Index has invalid syntax. First line must be 'PACK' or 'FILE'");
+        return false;
+    }
+
+    Tracef("Note: PackFirst mode enabled. [pack]\n");
+    CTextFileLoader::SetCacheMode();
+    CLumoPackManager& packs = CLumoPackManager::Instance();
+    packs.SetCacheMode();
+    packs.SetSearchMode(true);
+    // The sound library's file reads go through the packs once the sound layer exists.
+
+    std::vector<std::string> archives;
+    for (std::size_t i = 1; i + 1 < lines.GetLineCount(); i += 2)
+    {
+        const std::string& mountPath = lines.GetLineString(i);
+        const std::string& archive = lines.GetLineString(i + 1);
+        const std::string packFile = std::string(folder) + "/" + archive;
+        packs.RegisterPack(packFile.c_str(), mountPath.c_str());
+        archives.push_back(archive);
+    }
+    packs.SetPackList(folder, archives);
+    const std::string root = std::string(folder) + "/root";
+    packs.RegisterRootPack(root.c_str());
+    return true;
+}
+
+bool CheckPyLibFiles()
+{
+    const std::string base = GetScriptLibraryFolder();
+    for (const SScriptLibraryFile& record : GetScriptLibraryFileTable())
+    {
+        const std::string path = base + "/" + record.name;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error))
+            continue;
+        const uint32_t size = GetFileSizeByName(path.c_str());
+        if (size != record.size)
+        {
+            TraceError("wrong size %zu for %s", std::size_t(size), path.c_str());
+            return false;
+        }
+        const uint32_t crc = GetFileCRC32(path.c_str());
+        if (crc != record.crc32)
+        {
+            TraceError("wrong crc32 %u for %s", crc, path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string BuildScriptCommandLine(const std::string& commandLine)
+{
+    std::vector<std::string> words;
+    SplitQuotedString(commandLine, " ", words);
+    if (words.size() == 3 && words[0] == "-cs")
+        return words[0] + " " + words[1] + " " + DecodeScrambledArgument(words[2]);
+    if (words.size() <= 2)
+        return commandLine;
+    if (words[0] == "-ncs")
+    {
+        std::string joined = "-cs";
+        for (std::size_t i = 1; i < words.size(); ++i)
+            joined += " " + words[i];
+        return joined;
+    }
+    return commandLine;
+}
+
+bool RunMain(CPythonLauncher& launcher, const std::string& commandLine)
+{
+    PyObject* builtins = PyEval_GetBuiltins();
+    PyObject* scriptLine = Py_BuildText(BuildScriptCommandLine(commandLine));
+    const bool published = builtins && scriptLine && AddBuiltinInteger(builtins, "__DEBUG__", 0) &&
+                           AddBuiltinInteger(builtins, "QEL_ENABLE_BUILTIN_SCRIPTS", 1) &&
+                           AddBuiltinInteger(builtins, "QEL_ENABLE_EXTRA_BUILTIN_SCRIPTS", 1) &&
+                           PyDict_SetItemString(builtins, "__COMMAND_LINE__", scriptLine) == 0;
+    Py_XDECREF(scriptLine);
+    if (!published)
+    {
+        PyErr_Clear();
+        TraceError("RunMain Error");
+        return false;
+    }
+
+    std::vector<std::string> words;
+    SplitQuotedString(commandLine, " ", words);
+    if (!words.empty() && words[0] == "--pause-before-create-window")
+        PauseForKey();
+
+    if (!launcher.RunLine(kBootstrapLine))
+    {
+        TraceError("RunMain Error");
+        return false;
+    }
+    return true;
+}
+
+bool Main(const std::string& commandLine)
+{
+    SetRandomSeed(int32_t(std::time(nullptr)) - 1);
+    std::srand(RandomNext());
+    SetTraceLevel(1);
+    std::error_code ignored;
+    std::filesystem::remove("perf_game_update.txt", ignored);
+    // A downloaded "newpatch.exe" is not run: the client never starts programs it did not
+    // ship with.
+    CreateClientFolders();
+    OpenLogFile(false);
+
+    CLZO lzo;
+    CLumoPackManager packs;
+    if (!PackInitialize("pack"))
+    {
+        LogBox("Pack Initialization failed. Check log.txt file..");
+        return false;
+    }
+    if (!CheckPyLibFiles())
+        return false;
+
+    bool result = false;
+    {
+        auto application = std::make_unique<CPythonApplication>();
+        {
+            CPythonExceptionSender sender;
+            SetExceptionSender(&sender);
+            RegisterScriptHostModules();
+            CPythonLauncher launcher;
+            if (launcher.Create("lumo.python"))
+                result = RunMain(launcher, commandLine);
+
+            // Every engine object lets go of its script objects before the interpreter ends.
+            CPythonSystem::Instance().DestroyInterfaceHandler();
+            application->ReleaseScriptObjects();
+            launcher.Finalize();
+            SetExceptionSender(nullptr);
+        }
+        application->Destroy();
+    }
+    return result;
+}

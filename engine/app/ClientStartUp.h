@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CPythonLauncher;
+
+// Program entry and start-up order. ClientMain limits the number of running clients, reads
+// the locale settings, handles the command-line options and runs Main; Main prepares the
+// process (random seed, error log, packs), verifies the script library, creates the
+// application object and the script host and runs the bootstrap script, then shuts the
+// process down in a fixed order. Main thread only.
+
+// The process entry: args are the words after the program's name. Always 0, like the
+// program's exit code.
+int ClientMain(const std::vector<std::string>& args);
+
+// What the command-line walk decided.
+enum class EStartOption
+{
+    Continue,
+    Exit,            // an option did its work; the program ends before Main
+    InvalidArguments // "--force-set-locale" without its two words
+};
+EStartOption HandleCommandLineOptions(const std::vector<std::string>& words);
+
+// The main routine: false when the start failed or the bootstrap line failed.
+bool Main(const std::string& commandLine);
+
+// Mounts the packs the folder's "Index" lists (see the log lines for the failures). True when
+// the folder is missing (files come from disk) or the list cannot be opened.
+bool PackInitialize(const char* folder);
+// The script-library files that exist must have their recorded size and CRC-32.
+bool CheckPyLibFiles();
+
+// The value of __COMMAND_LINE__ for the scripts.
+std::string BuildScriptCommandLine(const std::string& commandLine);
+// Registers the engine script modules, publishes the builtins and runs the bootstrap line.
+bool RunMain(CPythonLauncher& launcher, const std::string& commandLine);
+
+// The command line as one text: the words joined with blanks, a word holding a blank quoted.
+std::string JoinCommandLine(const std::vector<std::string>& args);
+
+// Name format and count of the instance locks, and the box shown when all are taken.
+constexpr const char* kInstanceLockFormat = "SOREL105_Dravenholt_%d";
+constexpr int kMaxInstances = 3;
+constexpr const char* kTooManyInstancesText = "Aynı bilgisayarda en fazla 3 oyun açılabilir.";
+constexpr const char* kTooManyInstancesCaption = "SOREL105";

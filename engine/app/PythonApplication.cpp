@@ -1,0 +1,299 @@
+#include "app/PythonApplication.h"
+
+#include "app/LocaleService.h"
+#include "base/LogFile.h"
+#include "base/TextFileLoader.h"
+#include "graphics/GraphicImageInstance.h"
+#include "platform/crash/CrashDump.h"
+#include "platform/window/ScreenCapture.h"
+
+#include <frameobject.h>
+
+#include <string>
+
+CPythonApplication::CPythonApplication()
+{
+    platform::InstallCrashDumpFilter(kRevision);
+    m_timer.UseFixedStep();
+    m_serverTimeStamp = TimerGetMSec();
+    m_cameraManager.SetCurrentCamera(kSpecialCamera);
+}
+
+CPythonApplication::~CPythonApplication()
+{
+    ReleaseScriptObjects();
+    DestroyCursors();
+}
+
+void CPythonApplication::ReleaseScriptObjects()
+{
+    if (m_mouseHandler && Py_IsInitialized())
+        Py_DECREF(m_mouseHandler);
+    m_mouseHandler = nullptr;
+}
+
+void CPythonApplication::PlaceWindow(bool anotherWindowExists)
+{
+    RECT windowRect{};
+    RECT clientRect{};
+    GetWindowRect(&windowRect);
+    GetClientRect(&clientRect);
+    const int windowWidth = windowRect.right - windowRect.left;
+    const int clientWidth = clientRect.right - clientRect.left;
+    const int clientHeight = clientRect.bottom - clientRect.top;
+    int border = (windowWidth - clientWidth) / 2;
+    if (border != 0)
+        border -= 1;
+    if (anotherWindowExists)
+    {
+        SetPosition(GetScreenWidth() - border - clientWidth, GetScreenHeight() - clientHeight - 73);
+        return;
+    }
+    SetPosition(-border, m_pythonSystem.GetHeight() >= 1000 ? -10 : 0);
+}
+
+bool CPythonApplication::Create(PyObject*, const char* name, int width, int height, int)
+{
+    const bool anotherWindowExists = platform::IsWindowWithTitleShown(name);
+    m_width = width;
+    m_height = height;
+
+    const bool windowed = m_pythonSystem.IsWindowed();
+    const uint32_t style = windowed ? (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX) : WS_POPUP;
+    if (!CMSWindow::Create(name, 4, 0, style, 100, 102))
+    {
+        TraceError("CMSWindow::Create failed");
+        Py_RaiseRuntimeError("CREATE_WINDOW");
+        return false;
+    }
+    // The input-method editor joins here: system candidate windows when "USE_DEFAULT_IME" is on.
+    // Rich presence joins here (the network stream's InitializeRichPresence).
+
+    if (windowed)
+    {
+        SetClientSize(int(m_pythonSystem.GetWidth()), int(m_pythonSystem.GetHeight()));
+        PlaceWindow(anotherWindowExists);
+    }
+    else
+    {
+        m_isFullscreen = true;
+        ChangeDisplayMode(GetWindowHandle(), width, height, int(m_pythonSystem.GetColorDepth()));
+    }
+
+    if (!CreateCursors())
+    {
+        TraceError("CMSWindow::Cursors Create Error");
+        Py_RaiseRuntimeError("\"CREATE_CURSOR\"");
+        return false;
+    }
+    // The sound manager joins here: CSoundManager::Create unless "NO_SOUND_CARD" is set.
+    if (!m_pythonSystem.IsAutoTiling())
+        CGraphicDevice::SetSoftwareTiling(m_pythonSystem.IsSoftwareTiling());
+
+    if (!CreateDevice(int(m_pythonSystem.GetWidth()), int(m_pythonSystem.GetHeight()), windowed,
+                      int(m_pythonSystem.GetColorDepth()), int(m_pythonSystem.GetDisplayFrequency())))
+        return false;
+
+    const bool softwareTiling =
+        m_pythonSystem.IsAutoTiling() ? !CGraphicBase::IsVertexShaderUsable() : m_pythonSystem.IsSoftwareTiling();
+    CGraphicDevice::SetSoftwareTiling(softwareTiling);
+
+    Show(true);
+    if (!windowed)
+        SetPosition(0, 0);
+
+    if (!InitializeKeyboard(GetWindowHandle()))
+        return false;
+
+    m_pythonSystem.GetDisplaySettings();
+    SetCursorMode(m_pythonSystem.IsSoftwareCursor() ? 1 : 0);
+    // The network device, the model layer's shader mode, the ground items' drop effect, the
+    // default fonts, the input-method editor and the text tails join here.
+    m_lightManager.Initialize();
+    CGraphicImageInstance::ReservePool(32);
+    // The desktop's sticky-keys settings are left alone: the flags stay as saved (none).
+    m_stickyKeysFlags = 0;
+    // The sphere-map textures join here with the renderer's sphere maps.
+    return true;
+}
+
+void CPythonApplication::DescribeDeviceResult(uint32_t result, std::string& error, std::string& logLine, bool& noShaders)
+{
+    error.clear();
+    logLine.clear();
+    noShaders = false;
+    switch (result)
+    {
+    case 1:
+    case 32:
+        return;
+    case 2:
+        error = "CREATE_NO_DIRECTX";
+        logLine = "CreateDevice: DirectX 8.1 or greater required to run game";
+        return;
+    case 4:
+        error = "GetDevCaps failed";
+        logLine = "CreateDevice: GetDevCaps failed";
+        return;
+    case 8:
+        error = "GetDevCaps2 failed";
+        logLine = "CreateDevice: GetDevCaps2 failed";
+        return;
+    case 16:
+        error = "CREATE_DEVICE";
+        logLine = "CreateDevice: GraphicDevice create failed";
+        return;
+    case 64:
+    case 128:
+        error = "CREATE_NO_APPROPRIATE_DEVICE";
+        logLine = "CreateDevice: Enum & Detect failed";
+        return;
+    case 1024:
+        error = "CREATE_FORMAT";
+        logLine = "CreateDevice: Change the screen format";
+        return;
+    default:
+        break;
+    }
+    if ((result & 1) == 0)
+    {
+        error = "UNKNOWN_ERROR";
+        logLine = "CreateDevice: Unknown Error!";
+        return;
+    }
+    noShaders = (result & 256) != 0;
+}
+
+bool CPythonApplication::CreateDevice(int width, int height, int windowed, int bitsPerPixel, int frequency)
+{
+    m_graphicDevice.SetBackBufferCount(2);
+    m_graphicDevice.RegisterWarningString(CGraphicDevice::CREATE_BAD_DRIVER, GetLocalizedString(3, "WARN_BAD_DRIVER").c_str());
+    m_graphicDevice.RegisterWarningString(CGraphicDevice::CREATE_NO_TNL, GetLocalizedString(4, "WARN_NO_TNL").c_str());
+    const uint32_t result = m_graphicDevice.Create(GetWindowHandle(), width, height, windowed != 0, bitsPerPixel, frequency,
+                                                   uint32_t(m_pythonSystem.GetAntialiasingLevel()));
+    std::string error;
+    std::string logLine;
+    bool noShaders = false;
+    DescribeDeviceResult(result, error, logLine, noShaders);
+    if (!error.empty())
+    {
+        Py_RaiseRuntimeError("%s", error.c_str());
+        TraceError("%s", logLine.c_str());
+        return false;
+    }
+    // With noShaders the model layer switches to its non-shader path when it exists.
+    return true;
+}
+
+void CPythonApplication::Destroy()
+{
+    // The TV view, the web page window and the shop instances close here when they exist.
+    m_pythonSystem.SaveConfig();
+    m_pythonSystem.SaveInterfaceStatus();
+    // The event, flying, minimap, text tail, chat, character, race, item, background and
+    // effect managers are destroyed here when they exist.
+    m_lightManager.Destroy();
+    m_pythonResource.Destroy();
+    CGraphicImageInstance::DestroyPool();
+    m_graphicDevice.Destroy();
+    CTextFileLoader::DestroySystem();
+    DestroyCursors();
+    CMSWindow::Destroy();
+    platform::DestroyKeyboardDevice();
+}
+
+void CPythonApplication::Exit()
+{
+    platform::PostQuitMessage(0);
+}
+
+void CPythonApplication::Abort()
+{
+    TraceError("%s", std::string(108, '=').c_str());
+    TraceError("Abort!!!!\n\n");
+    LogScriptCallStack();
+    platform::PostQuitMessage(0);
+}
+
+void CPythonApplication::LogScriptCallStack()
+{
+    if (!Py_IsInitialized())
+        return;
+    PyThreadState* state = PyThreadState_Get();
+    PyFrameObject* frame = state ? PyThreadState_GetFrame(state) : nullptr;
+    while (frame)
+    {
+        PyCodeObject* code = PyFrame_GetCode(frame);
+        std::string fileName;
+        std::string name;
+        const bool ok = code && Py_TextToBytes(code->co_filename, &fileName) && Py_TextToBytes(code->co_name, &name);
+        if (ok)
+            TraceError("filename=%s, name=%s, line=%d", fileName.c_str(), name.c_str(), PyFrame_GetLineNumber(frame));
+        Py_XDECREF(code);
+        PyFrameObject* outer = PyFrame_GetBack(frame);
+        Py_DECREF(frame);
+        frame = outer;
+    }
+}
+
+void CPythonApplication::SetServerTime(uint32_t time)
+{
+    m_serverTime = time;
+    m_serverTimeStamp = TimerGetMSec();
+    m_serverCalendarStamp = std::time(nullptr);
+}
+
+uint32_t CPythonApplication::GetServerTime()
+{
+    return m_serverTime + (TimerGetMSec() - m_serverTimeStamp);
+}
+
+uint32_t CPythonApplication::GetServerTimeStamp()
+{
+    return uint32_t(std::time(nullptr) + std::time_t(m_serverTime) - m_serverCalendarStamp);
+}
+
+void CPythonApplication::SkipRenderBuffering(uint32_t ms)
+{
+    m_renderHoldDeadline = m_clock->Now() + ms;
+}
+
+void CPythonApplication::SetMouseHandler(PyObject* handler)
+{
+    Py_XINCREF(handler);
+    Py_XDECREF(m_mouseHandler);
+    m_mouseHandler = handler;
+}
+
+void CPythonApplication::SetConnectData(const char* address, int port)
+{
+    m_connectAddress = address ? address : "";
+    m_connectPort = port;
+}
+
+void CPythonApplication::GetConnectData(std::string& address, int& port) const
+{
+    address = m_connectAddress;
+    port = m_connectPort;
+}
+
+void CPythonApplication::GetInfo(int, std::string*)
+{
+    // The character, effect, ground-item and text-tail managers fill the text when they
+    // exist; until then every kind leaves it.
+}
+
+void CPythonApplication::ChangeDisplayMode(HWND window, int width, int height, int bitsPerPixel)
+{
+    if (!platform::EnterFullscreenMode(window, width, height, bitsPerPixel))
+        platform::LeaveFullscreenMode(window);
+}
+
+void CPythonApplication::RestoreDisplayMode(HWND window, int width, int height)
+{
+    platform::LeaveFullscreenMode(window);
+    platform::SetWindowClientSize(window, width, height);
+    platform::SetWindowFramePosition(window, 0, 0);
+    platform::ShowAppWindow(window, true);
+    platform::MinimizeAppWindow(window);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "net/ScriptObject.h"
+
+// Initialisers of the network's engine script modules, registered by the script host.
+PyObject* initnet();
+PyObject* initServerStateChecker();

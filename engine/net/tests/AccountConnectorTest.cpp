@@ -1,0 +1,193 @@
+// Login through the authentication server peer, then by key at the game server peer.
+#include "SessionFixture.h"
+
+#include "app/LocaleService.h"
+#include "platform/file/TempFile.h"
+
+#include <cryptopp/aes.h>
+#include <cryptopp/filters.h>
+#include <cryptopp/hex.h>
+#include <cryptopp/modes.h>
+
+#include <cstring>
+#include <cstdio>
+#include <fstream>
+
+using namespace protocolpeer;
+namespace rec = protocolpeer::records;
+
+namespace
+{
+// Test values only: the real ones are settings shared with the authentication server.
+const std::array<uint8_t, 32> kTestKey = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                          17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+const std::array<uint8_t, 16> kTestIv = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
+const std::string kTestSuffix = "TESTSUFFIX12345";
+
+std::string Decrypt(const std::string& hex)
+{
+    std::string plain;
+    CryptoPP::CBC_Mode<CryptoPP::AES>::Decryption decryption(kTestKey.data(), kTestKey.size(), kTestIv.data());
+    CryptoPP::StringSource source(
+        hex, true, new CryptoPP::HexDecoder(new CryptoPP::StreamTransformationFilter(decryption, new CryptoPP::StringSink(plain))));
+    return plain;
+}
+
+class AccountLogin : public SessionFixture
+{
+protected:
+    AccountLogin() : account(PeerRole::Account)
+    {
+        CAccountConnector::SetLoginFieldCipher(kTestKey, kTestIv, kTestSuffix);
+        connector.SetHandler(accountHandler.Object());
+    }
+    ~AccountLogin() override { CAccountConnector::ClearLoginFieldCipher(); }
+
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        ASSERT_TRUE(account.Listen());
+    }
+
+    void Pump() override
+    {
+        connector.Process();
+        account.Pump();
+        SessionFixture::Pump();
+    }
+
+    // Connects and answers the handshake; returns the login request record.
+    std::vector<uint8_t> ReachLoginRequest()
+    {
+        connector.SetLoginInfo("hero", "secret", "third", "fourth");
+        EXPECT_TRUE(connector.Connect("127.0.0.1", game.Port(), "127.0.0.1", account.Port()));
+        EXPECT_TRUE(PumpUntilTrue([&] { return account.IsConnected() && connector.GetState() == 1; }));
+        account.Send(rec::Phase(1));
+        account.Send(rec::Handshake(3, 1000, 5), Delivery::ByteByByte);
+        EXPECT_EQ(NextRecord(account), ByteWriter().U8(255).U32(3).U32(1010).I32(0).Bytes());
+        account.Send(rec::Phase(10));
+        return NextRecord(account);
+    }
+
+    CAccountConnector connector;
+    ScriptRecorder accountHandler;
+    ProtocolPeer account;
+};
+} // namespace
+
+TEST_F(AccountLogin, SendsTheLoginRequestThenLogsInByKey)
+{
+    const std::vector<uint8_t> request = ReachLoginRequest();
+    ASSERT_EQ(request.size(), 183u);
+    const uint32_t* clientKey = stream.GetClientKey();
+    ByteWriter head;
+    head.U8(111).Text("hero", 31).Text("secret", 17);
+    for (int i = 0; i < 4; ++i)
+        head.U32(clientKey[i]);
+    head.Text("third", 17).Text(CAccountConnector::GetMacAddressText(), 19).Text("fourth", 17);
+    EXPECT_EQ(std::vector<uint8_t>(request.begin(), request.begin() + 118), head.Bytes());
+    // The login field: the first 64 hex digits of AES-256-CBC("hero:" + suffix).
+    const std::string field(reinterpret_cast<const char*>(request.data()) + 118, 64);
+    EXPECT_EQ(request[182], 0);
+    EXPECT_EQ(field, CAccountConnector::EncryptLoginField("hero").substr(0, 64));
+    EXPECT_EQ(Decrypt(CAccountConnector::EncryptLoginField("hero")), "hero:" + kTestSuffix);
+    EXPECT_FALSE(connector.HasPassword());
+    EXPECT_EQ(connector.GetState(), 2);
+
+    account.Send(rec::Ping());
+    EXPECT_EQ(NextRecord(account), std::vector<uint8_t>{254});
+
+    // Success hands the key to the game connection, which connects and logs in by key.
+    stream.SetLoginInfo("hero", "secret", "", "");
+    account.Send(rec::AuthSuccess(0x5151, 1));
+    ASSERT_TRUE(PumpUntilTrue([&] { return game.IsConnected() && stream.IsOnline(); }));
+    EXPECT_EQ(connector.GetState(), 0);
+    EXPECT_FALSE(connector.IsOpen());
+    game.Send(rec::Phase(2));
+    const std::vector<uint8_t> loginByKey = NextRecord();
+    ASSERT_EQ(loginByKey.size(), 53u);
+    EXPECT_EQ(loginByKey[0], 236);
+    uint32_t key = 0;
+    std::memcpy(&key, loginByKey.data() + 32, 4);
+    EXPECT_EQ(key, 0x5151u);
+    EXPECT_EQ(std::memcmp(loginByKey.data() + 36, clientKey, 16), 0);
+}
+
+TEST_F(AccountLogin, ClientKeyDiffersBetweenConnections)
+{
+    ReachLoginRequest();
+    const std::vector<uint32_t> first(stream.GetClientKey(), stream.GetClientKey() + 4);
+    connector.Disconnect();
+    account.CloseClient();
+    ReachLoginRequest();
+    const std::vector<uint32_t> second(stream.GetClientKey(), stream.GetClientKey() + 4);
+    EXPECT_NE(first, second);
+}
+
+TEST_F(AccountLogin, FailuresReachTheHandler)
+{
+    struct Case
+    {
+        std::vector<uint8_t> answer;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {rec::AuthSuccess(0, 0), "('OnLoginFailure', 'BESAMEKEY')"},
+        {rec::LoginFailure("WRONGPWD"), "('OnLoginFailure', 'WRONGPWD')"},
+        {ByteWriter().U8(99).Zeros(4).Bytes(), "('OnLoginFailure', 'TIMEOUT')"},
+    };
+    for (const Case& c : cases)
+    {
+        accountHandler.Forget();
+        ReachLoginRequest();
+        account.Send(c.answer);
+        EXPECT_TRUE(PumpUntilTrue([&] { return accountHandler.Received(c.call); })) << c.call;
+        connector.Disconnect();
+        account.CloseClient();
+        EXPECT_TRUE(PumpUntilTrue([&] { return !account.IsConnected(); }));
+    }
+}
+
+TEST(LoginFieldCipher, LengthsFollowThePlaintext)
+{
+    CAccountConnector::SetLoginFieldCipher(kTestKey, kTestIv, kTestSuffix);
+    // 30 + 1 + 15 = 46 bytes of plaintext -> 48 bytes of cipher text -> 96 hex digits.
+    const std::string cipher = CAccountConnector::EncryptLoginField(std::string(30, 'x'));
+    EXPECT_EQ(cipher.size(), 96u);
+    EXPECT_EQ(cipher.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(CAccountConnector::EncryptLoginField(""), "");
+    CAccountConnector::ClearLoginFieldCipher();
+    EXPECT_EQ(CAccountConnector::EncryptLoginField("hero"), "");
+}
+
+TEST(LoginFieldCipher, SettingsFileIsReadAndMalformedOnesAreRefused)
+{
+    std::string path;
+    ASSERT_TRUE(platform::CreateUniqueTempFile("net", path));
+    {
+        std::ofstream out(path);
+        out << "[LOGIN_FIELD]\nKEY=0102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f20\n"
+               "IV=09080706050403020100010203040506\nSUFFIX=TESTSUFFIX12345\n";
+    }
+    ASSERT_TRUE(CAccountConnector::LoadLoginFieldCipher(path.c_str()));
+    EXPECT_EQ(Decrypt(CAccountConnector::EncryptLoginField("abc")), "abc:TESTSUFFIX12345");
+    {
+        std::ofstream out(path);
+        out << "[LOGIN_FIELD]\nKEY=01020304\nIV=09080706050403020100010203040506\nSUFFIX=TESTSUFFIX12345\n";
+    }
+    CAccountConnector::ClearLoginFieldCipher();
+    EXPECT_FALSE(CAccountConnector::LoadLoginFieldCipher(path.c_str()));
+    EXPECT_EQ(CAccountConnector::EncryptLoginField("abc"), "");
+    std::remove(path.c_str());
+}
+
+TEST(MacAddressText, FirstAddressThatIsNotAllZeros)
+{
+    EXPECT_EQ(CAccountConnector::ChooseMacAddressText({"00:00:00:00:00:00"}, true), "FATAL-ERROR");
+    EXPECT_EQ(CAccountConnector::ChooseMacAddressText({"00:00:00:00:00:00", "0A:1B:2C:3D:4E:5F", "11:11:11:11:11:11"}, true),
+              "0A:1B:2C:3D:4E:5F");
+    EXPECT_EQ(CAccountConnector::ChooseMacAddressText({"0A:1B:2C:3D:4E:5F"}, false), "FATAL-ERROR");
+    EXPECT_EQ(std::string(CAccountConnector::GetMacAddressText()).size() == 17 ||
+                  std::string(CAccountConnector::GetMacAddressText()) == "FATAL-ERROR",
+              true);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/PythonUtils.h"
+
+// Initialisers of the graphics script modules, registered in this order before wndMgr.
+PyObject* initgrp();
+PyObject* initgrpImage();
+PyObject* initgrpText();

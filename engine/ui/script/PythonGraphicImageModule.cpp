@@ -1,0 +1,102 @@
+// The grpImage script module: free-standing image instances by handle.
+#include "base/ResourceManager.h"
+#include "graphics/GraphicExpandedImageInstance.h"
+#include "graphics/GraphicImage.h"
+#include "ui/script/GraphicScriptModules.h"
+#include "ui/script/ScriptBinding.h"
+
+namespace
+{
+using namespace grpscript;
+
+template <auto Fn>
+constexpr PyCFunction Image = Bind<EFailure::BadArgument, EService::Graphic, Fn>;
+
+CGraphicImage* FindImageResource(const std::string& fileName)
+{
+    CResourceManager* resources = CResourceManager::InstancePtr();
+    CResource* resource = resources ? resources->GetResourcePointer(fileName.c_str()) : nullptr;
+    if (!resource || !resource->IsType(CGraphicImage::Type()))
+        return nullptr;
+    return static_cast<CGraphicImage*>(resource);
+}
+
+template <typename Instance>
+PyObject* Generate(const std::string& fileName)
+{
+    if (fileName.empty())
+        return PyLong_FromLong(0);
+    CGraphicImage* image = FindImageResource(fileName);
+    if (!image)
+        return Py_RaiseRuntimeError("Resource is not an image (filename: %s)", fileName.c_str());
+    Instance* instance = Instance::New();
+    instance->SetImage(image);
+    if (instance->IsEmpty())
+    {
+        Instance::Delete(instance);
+        return Py_RaiseRuntimeError("Cannot load image (filename: %s)", fileName.c_str());
+    }
+    const int32_t handle = CGraphicScriptHandles::AddImage(instance);
+    if (handle == 0)
+        Instance::Delete(instance);
+    return PyLong_FromLong(handle);
+}
+
+PyObject* SetFileName(TImage image, const std::string& fileName)
+{
+    CGraphicImage* resource = FindImageResource(fileName);
+    if (!resource)
+        return Py_RaiseRuntimeError("Resource is not an image (filename: %s)", fileName.c_str());
+    image.instance->SetImage(resource);
+    return Py_BuildNone();
+}
+
+PyObject* GetSize(TImage image, bool width)
+{
+    if (image.instance->IsEmpty())
+        return Py_RaiseRuntimeError("Image is empty");
+    return PyLong_FromLong(width ? image.instance->GetWidth() : image.instance->GetHeight());
+}
+
+int GenerateFromHandle(TImageResource resource)
+{
+    CGraphicImageInstance* instance = CGraphicImageInstance::New();
+    instance->SetImage(resource.image);
+    const int32_t handle = CGraphicScriptHandles::AddImage(instance);
+    if (handle == 0)
+        CGraphicImageInstance::Delete(instance);
+    return handle;
+}
+
+
+PyMethodDef s_methods[] = {
+    {"Render", Image<+[](TImage image) { image.instance->Render(); }>, METH_VARARGS, nullptr},
+    {"SetPosition", Image<+[](TImage image, float x, float y) { image.instance->SetPosition(x, y); }>, METH_VARARGS, nullptr},
+    {"Generate", Image<Generate<CGraphicImageInstance>>, METH_VARARGS, nullptr},
+    {"GenerateExpanded", Image<Generate<CGraphicExpandedImageInstance>>, METH_VARARGS, nullptr},
+    {"GenerateFromHandle", Image<GenerateFromHandle>, METH_VARARGS, nullptr},
+    // Either kind goes back to the pool it came from.
+    {"Delete", Image<+[](TImage image) { CGraphicScriptHandles::DeleteImage(image.handle); }>, METH_VARARGS, nullptr},
+    {"DeleteExpanded", Image<+[](TExpandedImage image) { CGraphicScriptHandles::DeleteImage(image.handle); }>, METH_VARARGS, nullptr},
+    {"SetFileName", Image<SetFileName>, METH_VARARGS, nullptr},
+    {"SetOrigin", Image<+[](TExpandedImage image, float x, float y) { image.instance->SetOrigin(x, y); }>, METH_VARARGS, nullptr},
+    {"SetRotation", Image<+[](TExpandedImage image, float degrees) { image.instance->SetRotation(degrees); }>, METH_VARARGS, nullptr},
+    {"SetScale", Image<+[](TExpandedImage image, float x, float y) { image.instance->SetScale(x, y); }>, METH_VARARGS, nullptr},
+    {"SetRenderingRect", Image<+[](TExpandedImage image, float left, float top, float right, float bottom) {
+         image.instance->SetRenderingRect(left, top, right, bottom);
+     }>,
+     METH_VARARGS, nullptr},
+    {"SetDiffuseColor", Image<+[](TImage image, float r, float g, float b, float a) { image.instance->SetDiffuseColor(r, g, b, a); }>,
+     METH_VARARGS, nullptr},
+    {"GetWidth", Image<+[](TImage image) { return GetSize(image, true); }>, METH_VARARGS, nullptr},
+    {"GetHeight", Image<+[](TImage image) { return GetSize(image, false); }>, METH_VARARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "grpImage", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
+} // namespace
+
+PyObject* initgrpImage()
+{
+    return PyModule_Create(&s_module);
+}

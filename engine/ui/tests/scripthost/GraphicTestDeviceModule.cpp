@@ -1,0 +1,168 @@
+// The test-only script module grpTestDevice, linked into the script test runner only: it gives
+// a Python test the device, resource manager and drawing service the client's application
+// would create, and lets it read pixels back.
+//
+//   grpTestDevice.Create(width, height) -> bool      hidden window, device, drawing service
+//   grpTestDevice.Clear()                            black back buffer, interface preset
+//   grpTestDevice.ReadPixel(x, y) -> int             back-buffer pixel, ARGB with full alpha
+//   grpTestDevice.ReadPicturePixel(path, x, y) -> int or None   a pixel of a picture file
+//   grpTestDevice.Destroy()                          frees script objects, then the device
+#include "app/LocaleService.h"
+#include "app/PythonLauncher.h"
+#include "app/PythonUtils.h"
+#include "base/ResourceManager.h"
+#include "graphics/CameraManager.h"
+#include "graphics/FontFace.h"
+#include "graphics/GraphicDevice.h"
+#include "graphics/GraphicExpandedImageInstance.h"
+#include "graphics/GraphicImage.h"
+#include "graphics/GraphicText.h"
+#include "graphics/GraphicTextInstance.h"
+#include "graphics/RenderTargetManager.h"
+#include "graphics/StateManager.h"
+#include "platform/gfx/ImageFile.h"
+#include "platform/gfx/RenderWindow.h"
+#include "ui/GraphicScriptHandles.h"
+#include "ui/PythonGraphic.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+// Driver libraries (Mesa, X11, SDL) keep process-lifetime allocations that are not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\nleak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\n"
+           "leak:libLLVM\nleak:dri\nleak:swrast\nleak:libglapi\nleak:libpython3.11\n";
+}
+
+namespace
+{
+struct TTestDevice
+{
+    HWND window = nullptr;
+    CGraphicDevice device;
+    CCameraManager cameras;
+    std::unique_ptr<CResourceManager> resources = std::make_unique<CResourceManager>();
+    std::unique_ptr<CRenderTargetManager> renderTargets = std::make_unique<CRenderTargetManager>();
+    std::unique_ptr<CPythonGraphic> graphic;
+    int width = 0;
+    int height = 0;
+
+    ~TTestDevice()
+    {
+        CGraphicScriptHandles::Clear();
+        renderTargets.reset();
+        CGraphicImageInstance::DestroyPool();
+        CGraphicExpandedImageInstance::DestroyPool();
+        CGraphicTextInstance::DestroyPool();
+        graphic.reset();
+        resources.reset();
+        CScreen::End();
+        device.Destroy();
+        platform::DestroyRenderWindow(window);
+    }
+};
+
+std::unique_ptr<TTestDevice> g_device;
+
+void ClearScreen()
+{
+    CScreen::SetClearColor(0, 0, 0, 1);
+    CScreen::Clear();
+    g_device->graphic->SetInterfaceRenderState();
+}
+
+PyObject* Create(PyObject*, PyObject* args)
+{
+    int width = 0, height = 0;
+    if (g_device || !PyTuple_GetInteger(args, 0, &width) || !PyTuple_GetInteger(args, 1, &height))
+        return PyBool_FromLong(0);
+    auto device = std::make_unique<TTestDevice>();
+    device->window = platform::CreateRenderWindow("grp test", width, height, false);
+    if (!device->window)
+        return PyBool_FromLong(0);
+    device->device.SetBackBufferCount(2);
+    if (device->device.Create(device->window, width, height, true, 32, 0, 0) != CGraphicDevice::CREATE_OK)
+        return PyBool_FromLong(0);
+    for (const char* extension : {"tga", "png", "bmp", "jpg", "dds"})
+        device->resources->RegisterResourceNewFunctionPointer(extension,
+                                                              [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+    device->resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+    // As the application does at start: text is drawn in the locale's code page and face.
+    SetDefaultCodePageAndFontFace(unsigned(LocaleService_GetCodePage()));
+    device->graphic = std::make_unique<CPythonGraphic>();
+    device->width = width;
+    device->height = height;
+    g_device = std::move(device);
+    // The 2D pass of the graphics tests draws without depth test or culling, as the device
+    // fixtures of the renderer's own tests do.
+    CStateManager::Instance().SetRenderState(D3DRS_ZENABLE, 0);
+    CStateManager::Instance().SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    CScreen::Begin();
+    ClearScreen();
+    return PyBool_FromLong(1);
+}
+
+PyObject* Clear(PyObject*, PyObject*)
+{
+    if (g_device)
+        ClearScreen();
+    return Py_BuildNone();
+}
+
+PyObject* ReadPixel(PyObject*, PyObject* args)
+{
+    int x = 0, y = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t width = 0, height = 0;
+    if (!g_device || !PyTuple_GetInteger(args, 0, &x) || !PyTuple_GetInteger(args, 1, &y) ||
+        !CGraphicBase::GetDevice()->ReadBackBuffer(pixels, width, height) || x < 0 || y < 0 || uint32_t(x) >= width ||
+        uint32_t(y) >= height)
+        return Py_BuildNone();
+    return PyLong_FromUnsignedLong(pixels[size_t(y) * width + size_t(x)] | 0xFF000000u);
+}
+
+PyObject* ReadPicturePixel(PyObject*, PyObject* args)
+{
+    std::string path;
+    int x = 0, y = 0;
+    if (!PyTuple_GetString(args, 0, &path) || !PyTuple_GetInteger(args, 1, &x) || !PyTuple_GetInteger(args, 2, &y))
+        return Py_BuildNone();
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    platform::TImageInfo info;
+    std::vector<uint32_t> pixels;
+    if (!platform::DecodeImageFromMemory(bytes.data(), bytes.size(), &info, &pixels) || x < 0 || y < 0 || uint32_t(x) >= info.width ||
+        uint32_t(y) >= info.height)
+        return Py_BuildNone();
+    return PyLong_FromUnsignedLong(pixels[size_t(y) * info.width + size_t(x)] | 0xFF000000u);
+}
+
+PyObject* Destroy(PyObject*, PyObject*)
+{
+    g_device.reset();
+    return Py_BuildNone();
+}
+
+PyMethodDef s_methods[] = {
+    {"Create", Create, METH_VARARGS, nullptr},
+    {"Clear", Clear, METH_VARARGS, nullptr},
+    {"ReadPixel", ReadPixel, METH_VARARGS, nullptr},
+    {"ReadPicturePixel", ReadPicturePixel, METH_VARARGS, nullptr},
+    {"Destroy", Destroy, METH_VARARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "grpTestDevice", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
+
+PyObject* initgrpTestDevice()
+{
+    return PyModule_Create(&s_module);
+}
+
+// The runner registers the host's modules in main; this one joins them before that, when the
+// program is loaded (the launcher's module list is constant-initialised, so it already exists).
+const bool s_registered = CPythonLauncher::AppendModule("grpTestDevice", initgrpTestDevice);
+} // namespace
