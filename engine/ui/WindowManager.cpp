@@ -465,13 +465,16 @@ void CWindowManager::SetMouseHandler(PyObject* object)
 {
     if (object == m_mouseHandler)
         return;
+    // The reference is given back through the host that took it, and only if one did.
     IWindowHost* host = GetWindowHost();
     PyObject* old = m_mouseHandler;
+    IWindowHost* oldHost = m_mouseHandlerHost;
     m_mouseHandler = object;
-    if (host && object)
-        host->Retain(object);
-    if (host && old)
-        host->Release(old);
+    m_mouseHandlerHost = object ? host : nullptr;
+    if (m_mouseHandlerHost)
+        m_mouseHandlerHost->Retain(object);
+    if (old && oldHost && oldHost == host)
+        oldHost->Release(old);
 }
 
 bool CWindowManager::IsDragging() const

@@ -191,6 +191,7 @@ private:
     bool m_ignoreLeftButtonUp = false;
     uint32_t m_ignoreDeadline = 0;
     PyObject* m_mouseHandler = nullptr;
+    IWindowHost* m_mouseHandlerHost = nullptr;
     int32_t m_isAttaching = 0;
     int32_t m_attachedType = 0;
     int32_t m_attachedIndex = 0;

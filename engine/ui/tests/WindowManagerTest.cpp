@@ -619,4 +619,17 @@ TEST_F(WindowManagerTest, DestroyedWindowTakesNoNewReferences)
     m_manager.Update();
     EXPECT_EQ(m_manager.PickWindow(10, 10), live);
 }
+TEST_F(WindowManagerTest, MouseHandlerIsReleasedOnlyWhenItWasRetained)
+{
+    test::CRecordingOwner& early = Owner("early");
+    UI::SetWindowHost(nullptr);
+    m_manager.SetMouseHandler(early.Handler());
+    UI::SetWindowHost(&m_host);
+    m_manager.SetMouseHandler(nullptr);
+    EXPECT_EQ(m_host.references[early.Handler()], 0) << "no reference was taken, none is given back";
+    test::CRecordingOwner& late = Owner("late");
+    m_manager.SetMouseHandler(late.Handler());
+    m_manager.SetMouseHandler(late.Handler());
+    EXPECT_EQ(m_host.references[late.Handler()], 1);
+}
 } // namespace
