@@ -10,6 +10,7 @@
 #include "ui/Circle.h"
 #include "ui/DragButton.h"
 #include "ui/ExpandedImageBox.h"
+#include "ui/GridSlotWindow.h"
 #include "ui/ImageBox.h"
 #include "ui/Line.h"
 #include "ui/MarkBox.h"
@@ -18,8 +19,10 @@
 #include "ui/MoveTextLine.h"
 #include "ui/NumberLine.h"
 #include "ui/RadioButton.h"
+#include "ui/SlotWindow.h"
 #include "ui/TextLine.h"
 #include "ui/ToggleButton.h"
+#include "ui/UiRenderTarget.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -119,6 +122,21 @@ CWindow* CWindowManager::RegisterWindow(PyObject* handler, const char* layer)
     return Register<CWindow>(handler, layer);
 }
 
+CWindow* CWindowManager::RegisterSlotWindow(PyObject* handler, const char* layer)
+{
+    return Register<CSlotWindow>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterGridSlotWindow(PyObject* handler, const char* layer)
+{
+    return Register<CGridSlotWindow>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterRenderTarget(PyObject* handler, const char* layer)
+{
+    return Register<CUiRenderTarget>(handler, layer);
+}
+
 CWindow* CWindowManager::RegisterTextLine(PyObject* handler, const char* layer)
 {
     return Register<CTextLine>(handler, layer);
@@ -213,6 +231,10 @@ std::unique_ptr<CWindow> CWindowManager::CreateWindowByKind(PyObject* handler, i
 {
     switch (kind)
     {
+    case 1:
+        return std::make_unique<CSlotWindow>(handler);
+    case 2:
+        return std::make_unique<CGridSlotWindow>(handler);
     case 3:
         return std::make_unique<CTextLine>(handler);
     case 4:

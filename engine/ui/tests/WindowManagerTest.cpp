@@ -84,6 +84,25 @@ TEST_F(WindowManagerTest, UnknownLayerIsRefused)
     EXPECT_EQ(window->GetParent(), m_manager.GetLayer("CURTAIN"));
 }
 
+TEST_F(WindowManagerTest, KindNumbersCreateTheirWidgets)
+{
+    // By kind number, 0 to 20; any other number is a plain window.
+    const char* const names[] = {
+        "CWindow",     "CSlotWindow",  "CGridSlotWindow", "CTextLine",     "CMarkBox",      "CImageBox",
+        "CExpandedImageBox", "CAniImageBox", "CButton",   "CRadioButton",  "CToggleButton", "CDragButton",
+        "CBox",        "CBar",         "CLine",           "CBar3D",        "CNumberLine",   "CCircle",
+        "CMoveTextLine", "CMoveImageBox", "CMoveScaleImageBox"};
+    for (int32_t kind = 0; kind <= 21; ++kind)
+    {
+        CWindow* window = m_manager.RegisterWindowByKind(nullptr, kind, "UI");
+        ASSERT_NE(window, nullptr);
+        const char* expected = kind <= 20 ? names[kind] : "CWindow";
+        EXPECT_TRUE(window->IsType(CWindow::MakeType(expected))) << kind << " " << expected;
+        m_manager.DestroyWindow(window);
+    }
+    m_manager.Update();
+}
+
 TEST_F(WindowManagerTest, MousePositionIsScaledFromTheClientArea)
 {
     m_manager.SetResolution(1600, 900);
