@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace wndscript
 {
@@ -139,7 +140,9 @@ auto WithMover(TWindow w, F&& action)
         return action(static_cast<CMoveImageBox*>(w.window));
     if (w->IsType(CMoveTextLine::Type()))
         return action(static_cast<CMoveTextLine*>(w.window));
-    return decltype(action(static_cast<CMoveImageBox*>(nullptr))){};
+    using TResult = decltype(action(static_cast<CMoveImageBox*>(nullptr)));
+    if constexpr (!std::is_void_v<TResult>)
+        return TResult{};
 }
 
 #define W_METHOD(name, fn) PyMethodDef{name, M<fn>, METH_VARARGS, nullptr}
