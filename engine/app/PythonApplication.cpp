@@ -16,6 +16,7 @@ CPythonApplication::CPythonApplication()
     platform::InstallCrashDumpFilter(kRevision);
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
+    m_cameraManager.AddCamera(kSpecialCamera);
     m_cameraManager.SetCurrentCamera(kSpecialCamera);
 }
 
@@ -66,7 +67,8 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
         Py_RaiseRuntimeError("CREATE_WINDOW");
         return false;
     }
-    // The input-method editor joins here: system candidate windows when "USE_DEFAULT_IME" is on.
+    if (m_pythonSystem.IsUseDefaultIME())
+        m_pythonIME.SetUseSystemCandidateWindow(true);
     // Rich presence joins here (the network stream's InitializeRichPresence).
 
     if (windowed)
@@ -108,7 +110,9 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     m_pythonSystem.GetDisplaySettings();
     SetCursorMode(m_pythonSystem.IsSoftwareCursor() ? 1 : 0);
     // The network device, the model layer's shader mode, the ground items' drop effect, the
-    // default fonts, the input-method editor and the text tails join here.
+    // default fonts and the text tails join here; the input-method editor takes the window.
+    m_pythonIME.Initialize(GetWindowHandle());
+    m_pythonIME.SetText("", 0);
     m_lightManager.Initialize();
     CGraphicImageInstance::ReservePool(32);
     // The desktop's sticky-keys settings are left alone: the flags stay as saved (none).

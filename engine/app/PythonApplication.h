@@ -3,6 +3,7 @@
 #include "app/FrameClock.h"
 #include "app/InputKeyboard.h"
 #include "app/MSApplication.h"
+#include "app/PythonIME.h"
 #include "app/PythonResource.h"
 #include "app/PythonSystem.h"
 #include "app/PythonUtils.h"
@@ -198,6 +199,9 @@ public:
     uint32_t GetLastRenderMs() const { return m_lastRenderMs; }
     float GetViewDistance() const { return m_viewDistance; }
     uint32_t GetStepCount() const { return m_stepCount; }
+    // The load value and far distance after a drawn frame of renderMs milliseconds and the given
+    // number of faces (the frame step's last part).
+    void UpdateLoadAndFarDistance(uint32_t now, uint32_t renderMs, uint32_t faces);
     uint32_t GetRenderedFrameCount() const { return m_renderedFrames; }
 
     // Settings of the app module.
@@ -233,7 +237,6 @@ private:
     bool ReleaseMouseCapture();
     bool RenderFrame(uint32_t now);
     void PublishStatistics(uint32_t now);
-    void UpdateLoadAndFarDistance(uint32_t now, uint32_t renderMs, uint32_t faces);
     void PlaceWindow(bool anotherWindowExists);
 
     // Engine singletons, in construction order (destroyed in reverse). Those of later
@@ -247,6 +250,7 @@ private:
     CTimer m_timer;
     CLightManager m_lightManager;
     CCameraManager m_cameraManager;
+    CPythonIME m_pythonIME;
     CPythonResource m_pythonResource;
     CGraphicDevice m_graphicDevice;
     CPythonSystem m_pythonSystem;

@@ -76,19 +76,19 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
         OnWindowKeyDown(LOWORD(wParam));
         break;
 
-    // The text input editor answers these messages once it exists.
+    // The text input editor answers these messages.
     case WM_CHAR:
-        break;
+        return m_pythonIME.HandleChar(window, wParam, lParam);
     case WM_INPUTLANGCHANGE:
-        break;
+        return m_pythonIME.HandleInputLanguageChange(window, wParam, lParam);
     case WM_IME_STARTCOMPOSITION:
-        break;
+        return m_pythonIME.HandleStartComposition(window, wParam, lParam);
     case WM_IME_ENDCOMPOSITION:
-        break;
+        return m_pythonIME.HandleEndComposition(window, wParam, lParam);
     case WM_IME_COMPOSITION:
-        break;
+        return m_pythonIME.HandleComposition(window, wParam, lParam);
     case WM_IME_NOTIFY:
-        break;
+        return m_pythonIME.HandleNotify(window, wParam, lParam);
 
     case WM_IME_SETCONTEXT:
         // The system draws no composition or candidate window of its own.

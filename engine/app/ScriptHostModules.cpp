@@ -12,6 +12,7 @@ bool RegisterScriptHostModules()
     return CPythonLauncher::AppendModule("pack", initpack) && CPythonLauncher::AppendModule("dbg", initdbg) && CPythonLauncher::AppendModule("systemSetting", initsystemSetting) &&
            CPythonLauncher::AppendModule("profiler", initprofiler) && CPythonLauncher::AppendModule("snd", initsnd) &&
            CPythonLauncher::AppendModule("net", initnet) && CPythonLauncher::AppendModule("ServerStateChecker", initServerStateChecker) &&
+           CPythonLauncher::AppendModule("ime", initime) &&
            CPythonLauncher::AppendModule("rootlib", initrootlib) && CPythonLauncher::AppendModule("uiscriptlib", inituiscriptlib) &&
            CPythonLauncher::AppendModule("grp", initgrp) && CPythonLauncher::AppendModule("grpImage", initgrpImage) && CPythonLauncher::AppendModule("grpText", initgrpText) &&
            CPythonLauncher::AppendModule("app", initapp);

@@ -11,6 +11,7 @@ PyObject* initsystemSetting();
 PyObject* initsnd();
 PyObject* initprofiler();
 PyObject* initapp();
+PyObject* initime();
 
 // Registers the modules above with CPythonLauncher in start-up order. Before Create only.
 bool RegisterScriptHostModules();

@@ -12,6 +12,7 @@ struct SWebPageWindow
     bool open = false;
     HWND parent = nullptr;
     RECT rect{};
+    int32_t navigateResult = WEBPAGE_NAVIGATE_NO_WINDOW;
     std::function<void(const char*)> noticeHandler;
 };
 
@@ -38,7 +39,7 @@ bool CreateWebPageWindow(HWND parent, const char* address, int32_t left, int32_t
     window.parent = parent;
     window.rect = RECT{left, top, right, bottom};
     window.open = true;
-    NavigateWebPage(address);
+    window.navigateResult = NavigateWebPage(address);
     return true;
 }
 
@@ -56,6 +57,7 @@ void CloseWebPageWindow()
     window.open = false;
     window.parent = nullptr;
     window.rect = RECT{};
+    window.navigateResult = WEBPAGE_NAVIGATE_NO_WINDOW;
 }
 
 bool IsWebPageOpen() { return PageWindow().open; }
@@ -64,22 +66,25 @@ int32_t NavigateWebPage(const char* address)
 {
     if (!PageWindow().open)
         return WEBPAGE_NAVIGATE_NO_WINDOW;
+    PageWindow().navigateResult = WEBPAGE_NAVIGATE_OK;
     // The address is not logged: shop addresses carry the player's session.
     if (!address || !platform::IsBrowserAddress(address))
     {
         TraceError("NavigateWebPage: refused address (only https addresses of printable characters open)");
-        return WEBPAGE_NAVIGATE_REFUSED_ADDRESS;
+        return PageWindow().navigateResult = WEBPAGE_NAVIGATE_REFUSED_ADDRESS;
     }
     if (!platform::OpenInSystemBrowser(address))
     {
         TraceError("NavigateWebPage: the web browser could not be started");
-        return WEBPAGE_NAVIGATE_NO_BROWSER;
+        return PageWindow().navigateResult = WEBPAGE_NAVIGATE_NO_BROWSER;
     }
     Notify(kWebPageOpenedOutsideNotice);
     return WEBPAGE_NAVIGATE_OK;
 }
 
 RECT GetWebPageRect() { return PageWindow().rect; }
+
+int32_t GetWebPageNavigateResult() { return PageWindow().navigateResult; }
 
 HWND GetWebPageParent() { return PageWindow().parent; }
 

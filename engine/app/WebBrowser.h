@@ -11,8 +11,9 @@
 // the page window is what stands for it inside the game while it is open: its rectangle in
 // the main window and the notice that the page opened outside. Main thread only.
 
-// Told to the player when a page went to the browser.
+// Told to the player when a page went to the browser, or could not.
 inline constexpr const char* kWebPageOpenedOutsideNotice = "The page opened in your web browser, outside the game.";
+inline constexpr const char* kWebPageNotOpenedNotice = "The page could not be opened.";
 
 enum EWebPageNavigateResult : int32_t
 {
@@ -35,6 +36,8 @@ bool IsWebPageOpen();
 int32_t NavigateWebPage(const char* address);
 
 RECT GetWebPageRect();
+// The result of the open page window's navigation (WEBPAGE_NAVIGATE_NO_WINDOW when closed).
+int32_t GetWebPageNavigateResult();
 HWND GetWebPageParent();
 // Receives the notice text each time a page opened outside; without a handler the notice goes
 // to the trace log.

@@ -5,6 +5,10 @@
 #include "platform/window/WindowHandle.h"
 
 #include <functional>
+#include <memory>
+
+class CGraphicText;
+class CGraphicTextInstance;
 
 // The application's side of the web page window (app.ShowWebPage, app.MoveWebPage,
 // app.HideWebPage, app.IsWebPageMode): opens and closes the page window on the main window and
@@ -21,7 +25,10 @@ public:
         std::function<void(int mode)> setCursorMode;
     };
 
-    CWebPageMode() = default;
+    static constexpr uint32_t kPanelColour = 0xF0181410u;
+    static constexpr uint32_t kNoticeColour = 0xFFE3C77Eu;
+
+    CWebPageMode();
     ~CWebPageMode() override;
 
     void SetHooks(SHooks hooks) { m_hooks = std::move(hooks); }
@@ -36,8 +43,17 @@ public:
     void HideWebPage();
     bool IsWebPageMode() const;
 
+    // Draws the page window's place in the main window while a page is open: a dark panel over
+    // its rectangle with the notice that the page opened in the web browser (or could not be
+    // opened), in the default font. Called by the interface rendering, in its 2D set-up.
+    void RenderPageWindow();
+
 private:
     void SetCursorMode(int mode) const;
 
     SHooks m_hooks;
+    std::unique_ptr<CGraphicTextInstance> m_notice;
+    const char* m_noticeText = nullptr;
+    CGraphicText* m_noticeFont = nullptr;
+    float m_noticeWidth = 0.0f;
 };

@@ -290,8 +290,8 @@ bool CAccountConnector::RecvHandshake()
     TPacketGCHandshake record;
     Recv(sizeof(record), &record);
     Tracenf("HANDSHAKE RECV %u %d", record.dwTime, record.lDelta);
-    TimerSetServerTime(record.dwTime + record.lDelta);
-    record.dwTime = record.dwTime + 2 * record.lDelta;
+    TimerSetServerTime(HandshakeServerTime(record));
+    record.dwTime = HandshakeAnswerTime(record);
     record.lDelta = 0;
     Tracenf("HANDSHAKE SEND %u", record.dwTime);
     if (!Send(sizeof(record), &record))

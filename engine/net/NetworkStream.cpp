@@ -282,7 +282,8 @@ bool CNetworkStream::PushRecvBytes(const void* data, int size)
 
 bool CNetworkStream::Send(int size, const void* source)
 {
-    if (size < 0 || size + 1 > m_sendCapacity - m_sendWritePos)
+    // size + 1 must fit into the free space: one byte always stays free.
+    if (size < 0 || size >= m_sendCapacity - m_sendWritePos)
         return false;
     if (size > 0)
         std::memcpy(m_sendBuffer.data() + m_sendWritePos, source, size);

@@ -136,6 +136,17 @@ struct TPacketGCHandshake
 static_assert(sizeof(TPacketGCHandshake) == 13);
 using TPacketCGHandshake = TPacketGCHandshake;
 
+// Clock values of a handshake, in the wrapping 32-bit millisecond arithmetic of the clocks:
+// the server's time is time + delta, the answer carries time + 2 x delta.
+inline uint32_t HandshakeServerTime(const TPacketGCHandshake& record)
+{
+    return record.dwTime + static_cast<uint32_t>(record.lDelta);
+}
+inline uint32_t HandshakeAnswerTime(const TPacketGCHandshake& record)
+{
+    return record.dwTime + 2u * static_cast<uint32_t>(record.lDelta);
+}
+
 // The fixed head of records 152 and 153; size - 7 data bytes follow.
 struct TPacketGCHybridCryptHead
 {

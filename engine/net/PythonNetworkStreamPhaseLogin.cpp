@@ -50,8 +50,8 @@ bool CPythonNetworkStream::RecvHandshakeInHandShakePhase()
     if (!Recv(sizeof(record), &record))
         return false;
     Tracenf("HANDSHAKE RECV %u %d", record.dwTime, record.lDelta);
-    TimerSetServerTime(record.dwTime + record.lDelta);
-    record.dwTime = record.dwTime + 2 * record.lDelta;
+    TimerSetServerTime(HandshakeServerTime(record));
+    record.dwTime = HandshakeAnswerTime(record);
     record.lDelta = 0;
     Tracenf("HANDSHAKE SEND %u", record.dwTime);
     if (!Send(sizeof(record), &record))
@@ -67,9 +67,9 @@ bool CPythonNetworkStream::RecvHandshakePacket()
     if (!Recv(sizeof(record), &record))
         return false;
     Tracenf("HANDSHAKE RECV %u %d", record.dwTime, record.lDelta);
-    m_handshakeServerTime = record.dwTime + record.lDelta;
+    m_handshakeServerTime = HandshakeServerTime(record);
     m_handshakeSendTime = TimerGetMSec();
-    record.dwTime = record.dwTime + 2 * record.lDelta;
+    record.dwTime = HandshakeAnswerTime(record);
     record.lDelta = 0;
     record.bHeader = HEADER_CG_TIME_SYNC;
     Tracenf("HANDSHAKE SEND %u", record.dwTime);

@@ -46,6 +46,7 @@ void CServerStateChecker::FailRequest(const char* reason)
     TraceError("CServerStateChecker - %s; every channel reported as 0", reason);
     NotifyAllFailed();
     m_channels.clear();
+    m_requestPending = false;
     m_stream.Disconnect();
 }
 
@@ -53,10 +54,12 @@ void CServerStateChecker::Request()
 {
     if (m_channels.empty())
         return;
+    m_requestPending = true;
     m_requestTime = platform::MillisecondClock();
     const Channel& first = m_channels.front();
     if (!m_stream.Connect(first.host.c_str(), static_cast<int>(first.port)))
     {
+        m_requestPending = false;
         NotifyAllFailed();
         return;
     }
@@ -75,11 +78,16 @@ void CServerStateChecker::Request()
 void CServerStateChecker::Update()
 {
     m_stream.Process();
-    if (!m_channels.empty() && platform::MillisecondClock() - m_requestTime > kAnswerLimitMs)
+    if (m_requestPending && !m_channels.empty() && platform::MillisecondClock() - m_requestTime > kAnswerLimitMs)
     {
         FailRequest("no answer in time");
         return;
     }
+    ReadAnswer();
+}
+
+void CServerStateChecker::ReadAnswer()
+{
 #pragma pack(push, 1)
     struct
     {
@@ -117,11 +125,13 @@ void CServerStateChecker::Update()
         }
     }
     m_channels.clear();
+    m_requestPending = false;
     m_stream.Disconnect();
 }
 
 void CServerStateChecker::Initialize()
 {
     m_channels.clear();
+    m_requestPending = false;
     m_stream.Disconnect();
 }

@@ -29,6 +29,15 @@ public:
 
     std::size_t GetChannelCount() const { return m_channels.size(); }
 
+    // Reads an answer from the given bytes as Update would (recorded answers and fuzzing).
+    void ReplayAnswer(const void* data, int size)
+    {
+        m_stream.ClearRecvBuffer();
+        m_stream.SetRecvBufferSize(1024);
+        if (m_stream.PushRecvBytes(data, size))
+            ReadAnswer();
+    }
+
 private:
     struct Channel
     {
@@ -52,6 +61,7 @@ private:
         CServerStateChecker& m_owner;
     };
 
+    void ReadAnswer();
     void Notify(uint32_t key, int state);
     void NotifyAllFailed();
     // Notifies state 0 for every channel, empties the list and closes the connection.
@@ -60,5 +70,6 @@ private:
     CScriptObjectHolder m_handler;
     std::list<Channel> m_channels;
     CStateStream m_stream{*this};
+    bool m_requestPending = false;
     uint32_t m_requestTime = 0;
 };

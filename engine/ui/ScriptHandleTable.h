@@ -6,21 +6,37 @@
 #include <unordered_map>
 #include <vector>
 
+// Numbers handed out once across every handle table, so that a handle names one object of one
+// kind: a text handle given where an image is expected finds no image.
+class CScriptHandleNumbers
+{
+protected:
+    // 0 when the numbers have run out.
+    static int32_t Next()
+    {
+        if (ms_next == std::numeric_limits<int32_t>::max())
+            return 0;
+        return ms_next++;
+    }
+
+private:
+    static inline int32_t ms_next = 1;
+};
+
 // The integers by which scripts name engine objects they create (images, text instances, text
 // bars): a handle is given out once and never reused, 0 never names an object, and an object
-// is reached only through a handle the table still holds, so a stale or made-up number finds
-// nothing instead of a freed or foreign object. Main thread only.
+// is reached only through a handle the table still holds, so a stale, made-up or other kind's
+// number finds nothing instead of a freed or foreign object. Main thread only.
 template <typename T>
-class CScriptHandleTable
+class CScriptHandleTable : private CScriptHandleNumbers
 {
 public:
     // 0 when the handles have run out.
     int32_t Add(T* object)
     {
-        if (!object || m_next == std::numeric_limits<int32_t>::max())
-            return 0;
-        const int32_t handle = m_next++;
-        m_objects.emplace(handle, object);
+        const int32_t handle = object ? Next() : 0;
+        if (handle != 0)
+            m_objects.emplace(handle, object);
         return handle;
     }
 
@@ -56,5 +72,4 @@ public:
 
 private:
     std::unordered_map<int32_t, T*> m_objects;
-    int32_t m_next = 1;
 };

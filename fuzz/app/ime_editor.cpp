@@ -57,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ime::MessageHandler route = [&editor](HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam) -> intptr_t {
         switch (message)
         {
-        case ime::kMessageChar: return editor.HandleChar(window, wParam, lParam);
-        case ime::kMessageStartComposition: return editor.HandleStartComposition(window, wParam, lParam);
-        case ime::kMessageComposition: return editor.HandleComposition(window, wParam, lParam);
-        case ime::kMessageEndComposition: return editor.HandleEndComposition(window, wParam, lParam);
-        case ime::kMessageInputLanguageChange: return editor.HandleInputLanguageChange(window, wParam, lParam);
+        case WM_CHAR: return editor.HandleChar(window, wParam, lParam);
+        case WM_IME_STARTCOMPOSITION: return editor.HandleStartComposition(window, wParam, lParam);
+        case WM_IME_COMPOSITION: return editor.HandleComposition(window, wParam, lParam);
+        case WM_IME_ENDCOMPOSITION: return editor.HandleEndComposition(window, wParam, lParam);
+        case WM_INPUTLANGCHANGE: return editor.HandleInputLanguageChange(window, wParam, lParam);
         default: return 0;
         }
     };

@@ -1,10 +1,11 @@
-// Feeds arbitrary bytes to the game connection in every phase and to the account connector:
-// framing, the phase dispatch and every receiver. The first byte picks the phase (and the
+// Feeds arbitrary bytes to the game connection in every phase, to the account connector and
+// to the channel state checker: framing, the phase dispatch and every receiver. The first byte picks the phase (and the
 // account connector's state), the second the size of the pieces the bytes arrive in.
 #include "base/LumoPackManager.h"
 #include "gamedata/PythonPlayer.h"
 #include "net/AccountConnector.h"
 #include "net/PythonNetworkStream.h"
+#include "net/ServerStateChecker.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -77,5 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 0; i < 64 && connector.ReplayBufferedRecords(state) && connector.GetRecvBufferSize() > 0; ++i)
     {
     }
+
+    CServerStateChecker checker;
+    checker.AddChannel(1, "127.0.0.1", 13000);
+    checker.AddChannel(2, "127.0.0.1", selector);
+    checker.ReplayAnswer(data, static_cast<int>(std::min<std::size_t>(size, 1024)));
     return 0;
 }

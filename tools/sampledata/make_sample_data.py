@@ -54,7 +54,7 @@ counter = FrameCounter(FRAMES)
 app.SetMouseHandler(counter)
 app.Loop()
 dbg.TraceError("sample: main loop ended after %%d steps, %%d frames drawn" %% (FRAMES - counter.left, counter.rendered))
-app.SetMouseHandler(None)
+# The handler stays set: the client lets go of it at shutdown, before the interpreter ends.
 '''
 
 SETTINGS = """WIDTH\t800

@@ -22,6 +22,7 @@
 #include "app/PythonWindowHost.h"
 #include "ui/WindowManager.h"
 #include "ui/script/WindowScriptHandles.h"
+#include "ScriptTestIME.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -108,6 +109,7 @@ int main(int argc, char** argv)
         // Windows hold images of the application's resources: they go before the application.
         auto windows = std::make_unique<UI::CWindowManager>();
         SetExceptionSender(&sender);
+        CScriptTestIME ime;
         RegisterScriptHostModules();
         CPythonLauncher launcher;
         if (launcher.Create())
@@ -119,6 +121,7 @@ int main(int argc, char** argv)
         serverStateChecker.ReleaseScriptObjects();
         windows->SetMouseHandler(nullptr);
         CWindowScriptHandles::Clear();
+        ime.ReleaseHandler();
         windowHost.ReleaseScriptObjects();
         launcher.Finalize();
         SetExceptionSender(nullptr);

@@ -149,3 +149,45 @@ TEST_F(FrameStepTest, AMinimisedWindowDrawsNothingButUpdatesNetworkAndWindows)
     EXPECT_EQ(m_ui.updates, 5);
     EXPECT_EQ(m_ui.renders, 0);
 }
+
+TEST_F(FrameStepTest, FarDistanceFollowsTheSightRangeInHeavyFrames)
+{
+    struct Case
+    {
+        int sightRange;
+        uint32_t faces;
+        float distance;
+    };
+    const Case cases[] = {
+        {9000, 6000, 9000.0f},   // a fixed sight range in a frame with many faces
+        {9000, 5000, 25600.0f},  // not more than 5000 faces: the full distance
+        {-1, 100, 25600.0f},
+    };
+    for (const Case& c : cases)
+    {
+        m_app->SetSightRange(c.sightRange);
+        m_app->UpdateLoadAndFarDistance(m_clock.now, 10, c.faces);
+        EXPECT_EQ(m_app->GetViewDistance(), c.distance) << c.sightRange << " " << c.faces;
+    }
+}
+
+TEST_F(FrameStepTest, AdaptiveFarDistanceShrinksWithSlowFramesDownToTheMinimumFog)
+{
+    CPythonApplication::SetMinFog(2400.0f);
+    m_app->UpdateLoadAndFarDistance(m_clock.now, 16, 6000);
+    const float fast = m_app->GetViewDistance();
+    for (int i = 0; i < 2000; ++i)
+        m_app->UpdateLoadAndFarDistance(m_clock.now, 200, 6000);
+    const float slow = m_app->GetViewDistance();
+    EXPECT_LT(slow, fast);
+    EXPECT_GE(slow, 2400.0f);
+    EXPECT_LE(fast, 25600.0f * 1.1f);
+}
+
+TEST_F(FrameStepTest, AFirstHeavyFrameOfNoMillisecondsPublishesNoFaceSpeed)
+{
+    m_app->UpdateLoadAndFarDistance(m_clock.now, 0, 6000);
+    EXPECT_EQ(m_app->GetFaceSpeed(), 0.0f);
+    m_app->UpdateLoadAndFarDistance(m_clock.now, 4, 6000);
+    EXPECT_EQ(m_app->GetFaceSpeed(), 3000.0f); // 12000 faces in 4 ms
+}

@@ -25,6 +25,8 @@ protected:
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
         TestFolder::Write("Settings/varek2.cfg", "WIDTH\t800\nHEIGHT\t600\nWINDOWED\t1\nNO_SOUND_CARD\t1\n");
+        // Other programs' windows on the test display may take the focus at any moment.
+        platform::IgnoreSystemFocusChanges(true);
         m_app = std::make_unique<CPythonApplication>();
         m_app->SetFrameClock(&m_clock);
         ASSERT_TRUE(m_app->Create(nullptr, "input test", 800, 600, 1));

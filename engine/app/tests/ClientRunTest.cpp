@@ -3,6 +3,7 @@
 #include "TestFolder.h"
 
 #include "app/ClientStartUp.h"
+#include "graphics/CommandLineToken.h"
 #include "platform/process/ChildProcess.h"
 #include "platform/process/InstanceLock.h"
 #include "platform/window/ScreenCapture.h"
@@ -67,8 +68,10 @@ TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
     const std::string title = UniqueTitle();
     WriteSampleData(folder, 240, title);
 
+    // The launcher's command line carries the login scrambled; it reaches the scripts and no log.
+    const std::string secret = "account:very secret";
     platform::ChildProcess client;
-    ASSERT_TRUE(client.Start({CLIENT_PROGRAM}, folder.path().string(),
+    ASSERT_TRUE(client.Start({CLIENT_PROGRAM, "-cs", "127.0.0.1", EncodeCommandLineToken(secret)}, folder.path().string(),
                              {"XDG_RUNTIME_DIR=" + LockFolder(folder), "LIBGL_ALWAYS_SOFTWARE=1"}));
     ASSERT_TRUE(WaitForWindow(client, title)) << client.Output();
 
@@ -92,6 +95,8 @@ TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
     EXPECT_NE(log.find("sample: read 53 bytes from the pack: Sample pack of the client"), std::string::npos) << log;
     EXPECT_NE(log.find("sample: main loop ended after 240 steps"), std::string::npos) << log;
     EXPECT_EQ(log.find("RunMain Error"), std::string::npos) << log;
+    EXPECT_EQ(log.find(secret), std::string::npos) << log;
+    EXPECT_EQ(client.Output().find(secret), std::string::npos);
     // Shutdown saved the settings.
     EXPECT_NE(TestFolder::Read(folder.path() / "Settings" / "varek2.cfg").find("WINDOWED"), std::string::npos);
 }

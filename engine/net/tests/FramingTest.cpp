@@ -2,6 +2,7 @@
 #include "SessionFixture.h"
 
 #include "base/LumoPackManager.h"
+#include <cstring>
 #include "net/PacketHeaderMap.h"
 
 using namespace protocolpeer;
@@ -139,6 +140,17 @@ TEST_F(Framing, HandshakeOnlyRecordsInTheHandShakePhase)
     EXPECT_EQ(stream.GetPhaseName(), "Login");
 }
 
+TEST_F(Framing, HandshakeTimesWrapAroundThe32BitClock)
+{
+    stream.SetHandShakePhase();
+    Feed(rec::Handshake(1, 0x6b6b6b6b, 0x6b6b6b6b));
+    Drain();
+    ASSERT_EQ(stream.GetSendPendingSize(), 13);
+    uint32_t time = 0;
+    std::memcpy(&time, stream.GetSendPendingData() + 5, sizeof(time));
+    EXPECT_EQ(time, 0x6b6b6b6bu * 3u);
+}
+
 TEST_F(Framing, PackKeyRecordOfSevenBytesPassesAnEmptyKeyBuffer)
 {
     CLumoPackManager packs;
@@ -241,4 +253,39 @@ TEST_F(Framing, LeavingTheGamePhaseTwiceIntoGameRunsSetUpAgain)
     Feed(rec::Phase(9));
     Drain();
     EXPECT_EQ(stream.GetPhaseName(), "Game");
+}
+
+TEST_F(Framing, TwoPhaseRecordsInOneReceiveTakeTwoFrames)
+{
+    stream.SetOffLinePhase();
+    Feed(rec::Phase(1));
+    Feed(rec::Phase(2));
+    stream.RunPhaseProcess();
+    EXPECT_EQ(stream.GetPhaseName(), "HandShake");
+    stream.RunPhaseProcess();
+    EXPECT_EQ(stream.GetPhaseName(), "Login");
+}
+
+TEST_F(Framing, LoadingKeepsFieldMusicOfForm137AndReadsGameRecordsByTheirSize)
+{
+    stream.SetLoadingPhase();
+    Feed(ByteWriter()
+             .U8(137)
+             .U32(5)
+             .U32(1)
+             .Text("Hero", 25)
+             .Text("first.mp3", 25)
+             .I32(1)
+             .I32(2)
+             .I32(3)
+             .U8(1)
+             .U8(0)
+             .Bytes());
+    Feed(ByteWriter().U8(113).U32(5).U32(1).Text("Hero", 25).I32(7).I32(8).I32(9).U8(3).U8(0).Bytes());
+    Feed(ByteWriter().U8(21).Zeros(61).Bytes()); // an item record of the game phase
+    Drain();
+    EXPECT_EQ(stream.GetRecvBufferSize(), 0);
+    EXPECT_EQ(CPythonNetworkStream::GetFieldMusicFileName(), "first.mp3");
+    EXPECT_EQ(stream.GetMainActorEmpire(), 3u);
+    EXPECT_TRUE(Window(CPythonNetworkStream::PHASE_WINDOW_LOAD).Received("('LoadData', 7, 8)"));
 }

@@ -125,3 +125,20 @@ TEST(NetworkStream, MultiHostConnectMovesOnAfterTheDeadlineKeepingQueuedBytes)
     EXPECT_EQ(stream.failures, 0);
     EXPECT_EQ(stream.successes, 1);
 }
+
+TEST(NetworkStream, EveryHostTimingOutEndsWithOneFailure)
+{
+    const uint16_t closedPort = [] {
+        ProtocolPeer probe(PeerRole::Channel);
+        probe.Listen();
+        return probe.Port();
+    }();
+    RecordingStream stream;
+    ASSERT_TRUE(stream.Connect("127.0.0.1|127.0.0.1", closedPort));
+    ASSERT_TRUE(PumpUntil([&] { stream.Process(); }, [&] { return stream.failures > 0; }, 12000));
+    for (int i = 0; i < 20; ++i)
+        stream.Process();
+    EXPECT_EQ(stream.failures, 1);
+    EXPECT_EQ(stream.successes, 0);
+    EXPECT_FALSE(stream.IsOpen());
+}

@@ -5,6 +5,7 @@
 #include "PumpUntil.h"
 #include "ServerRecords.h"
 #include "net/ServerStateChecker.h"
+#include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +105,28 @@ TEST_F(StateChecker, FailuresReportStateZeroForEveryChannel)
 TEST_F(StateChecker, NoAnswerInTimeReportsStateZero)
 {
     checker.AddChannel(7, "127.0.0.1", server.Port());
+    // Channels that were only listed are not waiting for an answer.
+    platform::SetMillisecondClockOffset(60000);
+    checker.Update();
+    platform::SetMillisecondClockOffset(0);
+    EXPECT_EQ(handler.Calls(), "[]");
+
     checker.Request();
-    ASSERT_TRUE(PumpUntil([&] { checker.Update(); server.Pump(); }, [&] { return checker.GetChannelCount() == 0; },
-                          8000));
+    ASSERT_TRUE(PumpUntil([&] { checker.Update(); server.Pump(); }, [&] { return server.IsConnected(); }));
+    checker.Update();
+    EXPECT_EQ(handler.Calls(), "[]");
+    platform::SetMillisecondClockOffset(6000);
+    checker.Update();
+    platform::SetMillisecondClockOffset(0);
     EXPECT_EQ(handler.Calls(), "[('NotifyChannelState', 7, 0)]");
+    EXPECT_EQ(checker.GetChannelCount(), 0u);
+}
+
+TEST_F(StateChecker, AnswerWithAnImpossibleCountFailsTheRequest)
+{
+    checker.AddChannel(1, "127.0.0.1", 13000);
+    const std::vector<uint8_t> answer = ByteWriter().U8(210).I32(-1).Bytes();
+    checker.ReplayAnswer(answer.data(), static_cast<int>(answer.size()));
+    EXPECT_EQ(handler.Calls(), "[('NotifyChannelState', 1, 0)]");
+    EXPECT_EQ(checker.GetChannelCount(), 0u);
 }

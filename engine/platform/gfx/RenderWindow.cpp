@@ -13,7 +13,15 @@ bool StartVideo()
     // Started once and kept until the process ends: closing the display and unloading the GL
     // driver between windows would make every new window pay the driver start again.
     static const bool started = [] {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        // Only a desktop display will do unless the user chose a driver: without one the
+        // program must fail rather than draw into an invisible off-screen surface. A display
+        // server may refuse a connection now and then while it is busy; a few tries ride that out.
+        if (!SDL_getenv("SDL_VIDEODRIVER"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+        int attempts = 5;
+        while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && --attempts > 0)
+            SDL_Delay(20);
+        if (attempts == 0)
         {
             std::fprintf(stderr, "gfx: video subsystem does not start: %s\n", SDL_GetError());
             return false;

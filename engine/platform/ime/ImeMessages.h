@@ -1,21 +1,15 @@
 #pragma once
 
+#include "platform/window/WindowMessages.h"
+
 #include <cstdint>
 
-// The window messages and flags through which the input editor hears from the input method.
-// The numbers are the ones the editor's message handlers are written against; the platform's
-// text events are turned into them (see TextInputEvents.h).
+// The flags and codes that travel with the input-method messages of WindowMessages.h
+// (WM_CHAR, WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION, WM_IME_ENDCOMPOSITION, WM_IME_NOTIFY,
+// WM_INPUTLANGCHANGE); the platform's text events are turned into those messages (see
+// TextInputEvents.h).
 namespace platform::ime
 {
-// Messages.
-constexpr uint32_t kMessageInputLanguageChange = 0x0051; // WM_INPUTLANGCHANGE
-constexpr uint32_t kMessageChar = 0x0102;                // WM_CHAR, wParam = one byte in the input code page
-constexpr uint32_t kMessageStartComposition = 0x010D;    // WM_IME_STARTCOMPOSITION
-constexpr uint32_t kMessageEndComposition = 0x010E;      // WM_IME_ENDCOMPOSITION
-constexpr uint32_t kMessageComposition = 0x010F;         // WM_IME_COMPOSITION, lParam = GCS_* flags
-constexpr uint32_t kMessageSetContext = 0x0281;          // WM_IME_SETCONTEXT
-constexpr uint32_t kMessageNotify = 0x0282;              // WM_IME_NOTIFY, wParam = IMN_*
-
 // Parts of a composition (lParam of the composition message).
 constexpr uint32_t kCompositionReadString = 0x0001; // GCS_COMPREADSTR
 constexpr uint32_t kCompositionString = 0x0008;     // GCS_COMPSTR

@@ -113,13 +113,13 @@ void SendResult(HWND window, HIMC context, std::u16string result, const MessageH
     context->results.emplace_back(serial, std::move(result));
     while (context->results.size() > kKeptResults)
         context->results.pop_front();
-    handler(window, kMessageComposition, serial, kResultString);
+    handler(window, WM_IME_COMPOSITION, serial, kResultString);
 }
 
 void EndComposition(HWND window, HIMC context, const MessageHandler& handler)
 {
     context->composing = false;
-    handler(window, kMessageEndComposition, 0, 0);
+    handler(window, WM_IME_ENDCOMPOSITION, 0, 0);
 }
 } // namespace
 
@@ -135,14 +135,14 @@ void DispatchTextEditing(HWND window, std::string_view utf8, int start, int leng
             return;
         context->composition.clear();
         context->attributes.clear();
-        handler(window, kMessageComposition, 0, kCompositionString | kCompositionAttributes);
+        handler(window, WM_IME_COMPOSITION, 0, kCompositionString | kCompositionAttributes);
         EndComposition(window, context, handler);
         return;
     }
     if (!context->composing)
     {
         context->composing = true;
-        handler(window, kMessageStartComposition, 0, 0);
+        handler(window, WM_IME_STARTCOMPOSITION, 0, 0);
     }
     // The selected characters are the clause being converted; the rest is plain input.
     const int count = static_cast<int>(codes.size());
@@ -157,7 +157,7 @@ void DispatchTextEditing(HWND window, std::string_view utf8, int start, int leng
         const uint8_t attribute = i >= selectionStart && i < selectionEnd ? kAttributeTargetConverted : kAttributeInput;
         context->attributes.insert(context->attributes.end(), context->composition.size() - before, attribute);
     }
-    handler(window, kMessageComposition, 0, kCompositionString | kCompositionAttributes | kCompositionCursor);
+    handler(window, WM_IME_COMPOSITION, 0, kCompositionString | kCompositionAttributes | kCompositionCursor);
 }
 
 void DispatchTextInput(HWND window, std::string_view utf8, const MessageHandler& handler)
@@ -185,7 +185,7 @@ void DispatchTextInput(HWND window, std::string_view utf8, const MessageHandler&
         }
         if (!pending.empty())
             SendResult(window, context, std::exchange(pending, {}), handler);
-        handler(window, kMessageChar, static_cast<uintptr_t>(byte), kOneKeyPress);
+        handler(window, WM_CHAR, static_cast<uintptr_t>(byte), kOneKeyPress);
     }
     if (!pending.empty())
         SendResult(window, context, std::move(pending), handler);
@@ -198,14 +198,14 @@ void DispatchKeyChar(HWND window, uint8_t character, bool repeat, const MessageH
         return;
     // Key data: repeat count 1, and bit 30 when the key was already down.
     const intptr_t keyData = kOneKeyPress | (repeat ? (intptr_t{1} << 30) : 0);
-    handler(window, kMessageChar, character, keyData);
+    handler(window, WM_CHAR, character, keyData);
 }
 
 void DispatchKeymapChanged(HWND window, const MessageHandler& handler)
 {
     AdvanceKeyboardLayout();
     if (window && handler)
-        handler(window, kMessageInputLanguageChange, 0, static_cast<intptr_t>(GetKeyboardLayout()));
+        handler(window, WM_INPUTLANGCHANGE, 0, static_cast<intptr_t>(GetKeyboardLayout()));
 }
 
 bool DispatchTextEvent(const SDL_Event& event, HWND window, const MessageHandler& handler)

@@ -8,9 +8,9 @@
 
 union SDL_Event;
 
-// Turns the window's text events into the input-method messages of ImeMessages.h and hands
-// each to the window procedure at once, in order, the context (InputContext.h) already holding
-// what the message announces:
+// Turns the window's text events into the input-method messages (WindowMessages.h, with the
+// flags of ImeMessages.h) and hands each to the window procedure at once, in order, the
+// context (InputContext.h) already holding what the message announces:
 // - a text-editing event with text starts a composition (start-composition message, then a
 //   composition message with the string and its attributes); one without text ends it
 //   (composition message with the empty string, then end-composition);

@@ -49,12 +49,12 @@ protected:
             EXPECT_EQ(window, Window());
             Seen entry{message, wParam, lParam, {}, {}};
             const ime::HIMC context = ime::GetDefaultContext(window);
-            if (message == ime::kMessageComposition && (lParam & ime::kResultString))
+            if (message == WM_IME_COMPOSITION && (lParam & ime::kResultString))
             {
                 entry.text = ime::GetResultString(context, wParam, 1024);
                 entry.wParam = 0; // the result's serial number: checked by reading it
             }
-            else if (message == ime::kMessageComposition)
+            else if (message == WM_IME_COMPOSITION)
             {
                 entry.text = ime::GetCompositionString(context, 1024);
                 entry.attributes = ime::GetCompositionAttributes(context, 1024);
@@ -106,18 +106,18 @@ TEST_F(TextEvents, TypedTextBecomesCharactersAndResultsInOrder)
         const char* utf8;
         std::vector<Seen> expected;
     } cases[] = {
-        {0, "ab", {{ime::kMessageChar, 'a', 1, {}, {}}, {ime::kMessageChar, 'b', 1, {}, {}}}},
+        {0, "ab", {{WM_CHAR, 'a', 1, {}, {}}, {WM_CHAR, 'b', 1, {}, {}}}},
         {0, "a\xC3\xA9" "b",
-         {{ime::kMessageChar, 'a', 1, {}, {}},
-          {ime::kMessageComposition, 0, ime::kResultString, u"\u00E9", {}},
-          {ime::kMessageChar, 'b', 1, {}, {}}}},
-        {1252, "\xC3\xA9", {{ime::kMessageChar, 0xE9, 1, {}, {}}}},
-        {1252, "\xEA\xB0\x80\xEB\x82\x98", {{ime::kMessageComposition, 0, ime::kResultString, u"\uAC00\uB098", {}}}},
+         {{WM_CHAR, 'a', 1, {}, {}},
+          {WM_IME_COMPOSITION, 0, ime::kResultString, u"\u00E9", {}},
+          {WM_CHAR, 'b', 1, {}, {}}}},
+        {1252, "\xC3\xA9", {{WM_CHAR, 0xE9, 1, {}, {}}}},
+        {1252, "\xEA\xB0\x80\xEB\x82\x98", {{WM_IME_COMPOSITION, 0, ime::kResultString, u"\uAC00\uB098", {}}}},
         // Bytes that are no UTF-8 become replacement characters, never a read past the text.
-        {0, "\xFF" "a\xE0\x80", {{ime::kMessageComposition, 0, ime::kResultString, u"\uFFFD", {}},
-                                 {ime::kMessageChar, 'a', 1, {}, {}},
-                                 {ime::kMessageComposition, 0, ime::kResultString, u"\uFFFD\uFFFD", {}}}},
-        {0, "\xF0\x9F\x98\x80", {{ime::kMessageComposition, 0, ime::kResultString, u"\U0001F600", {}}}},
+        {0, "\xFF" "a\xE0\x80", {{WM_IME_COMPOSITION, 0, ime::kResultString, u"\uFFFD", {}},
+                                 {WM_CHAR, 'a', 1, {}, {}},
+                                 {WM_IME_COMPOSITION, 0, ime::kResultString, u"\uFFFD\uFFFD", {}}}},
+        {0, "\xF0\x9F\x98\x80", {{WM_IME_COMPOSITION, 0, ime::kResultString, u"\U0001F600", {}}}},
     };
     for (const auto& c : cases)
     {
@@ -138,7 +138,7 @@ TEST_F(TextEvents, QueuedResultsEachReadTheirOwnText)
     };
     std::vector<Queued> queue;
     const auto enqueue = [&queue](HWND, uint32_t message, uintptr_t wParam, intptr_t lParam) -> intptr_t {
-        if (message == ime::kMessageComposition)
+        if (message == WM_IME_COMPOSITION)
             queue.push_back({wParam, lParam});
         return 0;
     };
@@ -164,11 +164,11 @@ TEST_F(TextEvents, CompositionStartsChangesAndEndsWithItsResult)
     EXPECT_TRUE(Edit("\xEA\xB0\x80", 1, 0));
     EXPECT_TRUE(Input("\xEA\xB0\x81"));
     const std::vector<Seen> expected = {
-        {ime::kMessageStartComposition, 0, 0, {}, {}},
-        {ime::kMessageComposition, 0, kCompositionFlags, u"\uAC00\uB098", {0, 1}},
-        {ime::kMessageComposition, 0, kCompositionFlags, u"\uAC00", {0}},
-        {ime::kMessageComposition, 0, ime::kResultString, u"\uAC01", {}},
-        {ime::kMessageEndComposition, 0, 0, {}, {}},
+        {WM_IME_STARTCOMPOSITION, 0, 0, {}, {}},
+        {WM_IME_COMPOSITION, 0, kCompositionFlags, u"\uAC00\uB098", {0, 1}},
+        {WM_IME_COMPOSITION, 0, kCompositionFlags, u"\uAC00", {0}},
+        {WM_IME_COMPOSITION, 0, ime::kResultString, u"\uAC01", {}},
+        {WM_IME_ENDCOMPOSITION, 0, 0, {}, {}},
     };
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(ime::IsComposing(ime::GetDefaultContext(Window())));
@@ -181,10 +181,10 @@ TEST_F(TextEvents, EmptyEditingEndsACompositionAndIsIgnoredOutsideOne)
     Edit("x", 0, 5); // a selection past the end is cut to the text
     Edit("", 0, 0);
     const std::vector<Seen> expected = {
-        {ime::kMessageStartComposition, 0, 0, {}, {}},
-        {ime::kMessageComposition, 0, kCompositionFlags, u"x", {1}},
-        {ime::kMessageComposition, 0, ime::kCompositionString | ime::kCompositionAttributes, u"", {}},
-        {ime::kMessageEndComposition, 0, 0, {}, {}},
+        {WM_IME_STARTCOMPOSITION, 0, 0, {}, {}},
+        {WM_IME_COMPOSITION, 0, kCompositionFlags, u"x", {1}},
+        {WM_IME_COMPOSITION, 0, ime::kCompositionString | ime::kCompositionAttributes, u"", {}},
+        {WM_IME_ENDCOMPOSITION, 0, 0, {}, {}},
     };
     EXPECT_EQ(seen, expected);
 }
@@ -208,7 +208,7 @@ TEST_F(TextEvents, EditingKeysBecomeCharacters)
         seen.clear();
         EXPECT_EQ(KeyDown(c.key, c.modifiers), c.handled);
         if (c.handled)
-            EXPECT_EQ(seen, (std::vector<Seen>{{ime::kMessageChar, c.character, 1, {}, {}}}));
+            EXPECT_EQ(seen, (std::vector<Seen>{{WM_CHAR, c.character, 1, {}, {}}}));
         else
             EXPECT_TRUE(seen.empty());
     }
@@ -234,7 +234,7 @@ TEST_F(TextEvents, KeymapChangeMovesTheLayoutOn)
     EXPECT_TRUE(Send(event));
     EXPECT_NE(ime::GetKeyboardLayout(), before);
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].message, ime::kMessageInputLanguageChange);
+    EXPECT_EQ(seen[0].message, WM_INPUTLANGCHANGE);
 }
 
 TEST_F(TextEvents, OtherEventsAreNotText)

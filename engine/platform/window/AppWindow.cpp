@@ -1,6 +1,7 @@
 #include "platform/window/AppWindow.h"
 
 #include "platform/gfx/RenderWindow.h"
+#include "platform/ime/TextInputEvents.h"
 #include "platform/input/Keyboard.h"
 #include "platform/window/CursorArt.h"
 
@@ -23,7 +24,6 @@ struct SWindowRecord
     WNDPROC procedure = nullptr;
     void* userData = nullptr;
     POINT cursor{0, 0};
-    bool composing = false;
 };
 
 struct SWindowService
@@ -31,11 +31,14 @@ struct SWindowService
     std::vector<SWindowRecord> windows;
     std::deque<MSG> queue;
     bool quitPosted = false;
-    std::string composition;
     HWND capture = nullptr;
     int cursorCounter = 0;
     SDL_Cursor* blankCursor = nullptr;
+    bool ignoreSystemFocus = false;
 };
+
+// Marks window events made by InjectWindowEvent.
+constexpr Sint32 kInjectedEvent = 0x1EC7ED;
 SWindowService s_service;
 
 SWindowRecord* FindRecord(HWND window)
@@ -80,6 +83,9 @@ void TranslateWindowEvent(const SDL_WindowEvent& event)
 {
     SWindowRecord* record = RecordForWindowId(event.windowID);
     if (!record)
+        return;
+    const bool focusEvent = event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    if (focusEvent && s_service.ignoreSystemFocus && event.data1 != kInjectedEvent)
         return;
     switch (event.event)
     {
@@ -132,73 +138,16 @@ void TranslateKeyEvent(const SDL_KeyboardEvent& event)
     Queue(record->window, message, virtualKey, 0);
 }
 
-// Decodes one UTF-8 sequence; advances text. Malformed bytes are skipped.
-bool NextCodePoint(const char*& text, uint32_t& codePoint)
+// Text events become the input editor's messages (platform/ime), queued like the others.
+void TranslateText(const SDL_Event& event, Uint32 windowId)
 {
-    while (*text)
-    {
-        const auto lead = static_cast<unsigned char>(*text++);
-        int extra = 0;
-        if (lead < 0x80)
-        {
-            codePoint = lead;
-            return true;
-        }
-        if ((lead & 0xE0) == 0xC0)
-            extra = 1, codePoint = lead & 0x1F;
-        else if ((lead & 0xF0) == 0xE0)
-            extra = 2, codePoint = lead & 0x0F;
-        else if ((lead & 0xF8) == 0xF0)
-            extra = 3, codePoint = lead & 0x07;
-        else
-            continue;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i)
-        {
-            const auto next = static_cast<unsigned char>(*text);
-            if ((next & 0xC0) != 0x80)
-            {
-                ok = false;
-                break;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-            ++text;
-        }
-        if (ok)
-            return true;
-    }
-    return false;
-}
-
-void TranslateTextInput(const SDL_TextInputEvent& event)
-{
-    SWindowRecord* record = RecordForWindowId(event.windowID);
+    SWindowRecord* record = RecordForWindowId(windowId);
     if (!record)
         return;
-    const char* text = event.text;
-    uint32_t codePoint = 0;
-    while (NextCodePoint(text, codePoint))
-        Queue(record->window, WM_CHAR, codePoint, 1);
-}
-
-void TranslateTextEditing(const SDL_TextEditingEvent& event)
-{
-    SWindowRecord* record = RecordForWindowId(event.windowID);
-    if (!record)
-        return;
-    const bool empty = event.text[0] == '\0';
-    if (empty)
-    {
-        if (record->composing)
-            Queue(record->window, WM_IME_ENDCOMPOSITION, 0, 0);
-        record->composing = false;
-        return;
-    }
-    if (!record->composing)
-        Queue(record->window, WM_IME_STARTCOMPOSITION, 0, 0);
-    record->composing = true;
-    s_service.composition = event.text;
-    Queue(record->window, WM_IME_COMPOSITION, 0, 0);
+    ime::DispatchTextEvent(event, record->window, [](HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam) -> intptr_t {
+        Queue(window, message, wParam, lParam);
+        return 0;
+    });
 }
 
 void TranslateMouseButton(const SDL_MouseButtonEvent& event)
@@ -245,13 +194,13 @@ void Translate(const SDL_Event& event)
     {
     case SDL_WINDOWEVENT: TranslateWindowEvent(event.window); break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: TranslateKeyEvent(event.key); break;
-    case SDL_TEXTINPUT: TranslateTextInput(event.text); break;
-    case SDL_TEXTEDITING: TranslateTextEditing(event.edit); break;
-    case SDL_KEYMAPCHANGED:
-        if (!s_service.windows.empty())
-            Queue(s_service.windows.front().window, WM_INPUTLANGCHANGE, 0, 0);
+    case SDL_KEYUP:
+        TranslateKeyEvent(event.key);
+        TranslateText(event, event.key.windowID);
         break;
+    case SDL_TEXTINPUT: TranslateText(event, event.text.windowID); break;
+    case SDL_TEXTEDITING: TranslateText(event, event.edit.windowID); break;
+    case SDL_KEYMAPCHANGED: TranslateText(event, 0); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: TranslateMouseButton(event.button); break;
     case SDL_MOUSEMOTION: TranslateMouseMotion(event.motion); break;
@@ -493,11 +442,6 @@ LRESULT DefWindowProc(HWND, UINT, WPARAM, LPARAM)
     return 0;
 }
 
-const std::string& GetCompositionText()
-{
-    return s_service.composition;
-}
-
 void ClearMessageQueue()
 {
     Pump();
@@ -597,6 +541,11 @@ int ShowCursor(bool show)
     return s_service.cursorCounter;
 }
 
+void IgnoreSystemFocusChanges(bool ignore)
+{
+    s_service.ignoreSystemFocus = ignore;
+}
+
 void InjectKeyEvent(HWND window, uint8_t keyCode, bool down)
 {
     SDL_Event event{};
@@ -658,6 +607,7 @@ void InjectWindowEvent(HWND window, EWindowEvent kind)
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = WindowId(window);
+    event.window.data1 = kInjectedEvent;
     switch (kind)
     {
     case EWindowEvent::Close: event.window.event = SDL_WINDOWEVENT_CLOSE; break;

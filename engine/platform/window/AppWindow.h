@@ -11,9 +11,10 @@
 //   mouse enters the window          WM_SETCURSOR
 //   key pressed / released           WM_KEYDOWN / WM_KEYUP with the virtual-key code (Alt and
 //                                    keys pressed with Alt: WM_SYSKEYDOWN / WM_SYSKEYUP)
-//   text typed                       one WM_CHAR per character, wParam = its Unicode code point
-//   composition (input method)       WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION (the text from
-//                                    GetCompositionText), WM_IME_ENDCOMPOSITION
+//   text typed, composition,         WM_CHAR (one byte of the input code page; also for
+//   Backspace/Tab/Return/Escape      those keys), WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION,
+//                                    WM_IME_ENDCOMPOSITION, as platform/ime/TextInputEvents.h
+//                                    describes; the input context holds their text
 //   keyboard layout changed          WM_INPUTLANGCHANGE
 //   mouse buttons, motion            WM_[LRM]BUTTON(DOWN|UP), WM_MOUSEMOVE, lParam = client x, y
 //   wheel                            WM_MOUSEWHEEL, high word of wParam = notches x WHEEL_DELTA
@@ -69,8 +70,6 @@ void PostQuitMessage(int exitCode);
 bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The system's default handling: nothing is left for it to do; 0.
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// The composition text of the last WM_IME_COMPOSITION, UTF-8.
-const std::string& GetCompositionText();
 // Drops every queued message (tests start from an empty queue).
 void ClearMessageQueue();
 
@@ -106,4 +105,7 @@ enum class EWindowEvent
     Restored,
 };
 void InjectWindowEvent(HWND window, EWindowEvent event);
+// With ignore, focus changes of the system are dropped and only injected ones count (tests on
+// a display shared with other programs' windows, which may take the focus at any moment).
+void IgnoreSystemFocusChanges(bool ignore);
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <cstring>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,18 @@ Window FindWindow(Display* display, Window parent, const std::string& title, int
     return found;
 }
 
+// A busy display server refuses a connection now and then; a few tries ride that out.
+DisplayPtr OpenDisplay()
+{
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        if (Display* display = XOpenDisplay(nullptr))
+            return DisplayPtr(display);
+        usleep(20000);
+    }
+    return nullptr;
+}
+
 int ErrorHandler(Display*, XErrorEvent*)
 {
     return 0; // a window that went away during the walk is simply not found
@@ -80,7 +93,7 @@ int ErrorHandler(Display*, XErrorEvent*)
 
 bool IsWindowWithTitleShown(const char* title)
 {
-    DisplayPtr display(XOpenDisplay(nullptr));
+    DisplayPtr display = OpenDisplay();
     if (!display || !title)
         return false;
     const auto previous = XSetErrorHandler(ErrorHandler);
@@ -91,7 +104,7 @@ bool IsWindowWithTitleShown(const char* title)
 
 bool CaptureWindowWithTitle(const char* title, int& width, int& height, std::vector<uint32_t>& argb)
 {
-    DisplayPtr display(XOpenDisplay(nullptr));
+    DisplayPtr display = OpenDisplay();
     if (!display || !title)
         return false;
     const auto previous = XSetErrorHandler(ErrorHandler);

@@ -2,6 +2,7 @@
 files and switches. The test runner's application object has no window (app.Create is not
 called here), so the cursor table is empty and hardware cursors cannot be set."""
 import os
+import struct
 import time
 import unittest
 
@@ -15,6 +16,7 @@ SHELL_FUNCTIONS = (
     "GetRandom GetRenderFPS GetRenderTime GetRotatingDirection GetTextFileLine GetTextFileLineCount GetTextLength "
     "GetTime GetUpdateFPS GetUpdateTime HideCursor IsRADEVIR IsDevStage IsEnableTestServerFlag IsExistFile "
     "IsFileExist IsLiarCursorOn IsLiveStage IsPressed IsShowCursor IsTestStage IsVisibleNotice LoadCameraSetting "
+    "LoadLocaleAddr "
     "Loop MoviePitchCamera MovieResetCamera MovieRotateCamera MovieZoomCamera OpenTextFile PitchCamera Process "
     "RenderGame RotateCamera RunPythonFile SaveCameraSetting SetArmorSpecularEnable SetRADEVIR SetCamera "
     "SetCameraMaxDistance SetCameraSetting SetCameraSpeed SetCenterPosition SetConnectData SetControlFP SetCursor "
@@ -201,6 +203,51 @@ class FilesTest(unittest.TestCase):
 
     def test_image_info_of_a_file_that_is_no_image(self):
         self.assertEqual(app.GetImageInfo("lines.txt"), (0, 0, 0))
+
+
+# The test value of the locale-address key (CLIENT_LOCALE_ADDR_KEY is not set in the tests).
+LOCALE_ADDR_KEY = (0x61636F4C, 0x6441656C, 0x54207264, 0x21747365)
+
+
+def xtea_encipher(data, key):
+    out = bytearray()
+    for at in range(0, len(data), 8):
+        v0, v1 = struct.unpack_from("<II", data, at)
+        total, delta = 0, 0x9E3779B9
+        for _ in range(32):
+            v0 = (v0 + ((((v1 << 4) ^ (v1 >> 5)) + v1) ^ (total + key[total & 3]))) & 0xFFFFFFFF
+            total = (total + delta) & 0xFFFFFFFF
+            v1 = (v1 + ((((v0 << 4) ^ (v0 >> 5)) + v0) ^ (total + key[(total >> 11) & 3]))) & 0xFFFFFFFF
+        out += struct.pack("<II", v0, v1)
+    return bytes(out)
+
+
+class LocaleAddrTest(unittest.TestCase):
+    def write(self, plain):
+        with open("addr.bin", "wb") as f:
+            f.write(xtea_encipher(plain, LOCALE_ADDR_KEY))
+
+    def tearDown(self):
+        if os.path.exists("addr.bin"):
+            os.remove("addr.bin")
+
+    def test_the_stated_bytes_after_the_length_word(self):
+        self.write(struct.pack("<I", 9) + b"127.0.0.1" + b"\0" * 3)
+        self.assertEqual(app.LoadLocaleAddr("addr.bin"), b"127.0.0.1")
+
+    def test_bad_files_are_refused(self):
+        cases = [
+            struct.pack("<I", 100) + b"short" + b"\0" * 7,  # states more than it holds
+        ]
+        for plain in cases:
+            with self.subTest(plain=plain):
+                self.write(plain)
+                self.assertIsNone(app.LoadLocaleAddr("addr.bin"))
+        with open("addr.bin", "wb") as f:
+            f.write(b"12345")  # not whole blocks
+        self.assertIsNone(app.LoadLocaleAddr("addr.bin"))
+        self.assertIsNone(app.LoadLocaleAddr("missing.bin"))
+        self.assertIsNone(app.LoadLocaleAddr("/etc/hostname"))
 
 
 class LocaleAndSwitchesTest(unittest.TestCase):

@@ -18,6 +18,12 @@ def tearDownModule():
     fx.stop()
 
 
+class ModuleTest(unittest.TestCase):
+    def test_engine_module_replaces_the_standard_built_in_of_its_name(self):
+        self.assertTrue(hasattr(grp, "RenderBar"))
+        self.assertFalse(hasattr(grp, "getgrall"))
+
+
 class PrimitiveTest(unittest.TestCase):
     def setUp(self):
         import grpTestDevice
@@ -97,6 +103,19 @@ class PrimitiveTest(unittest.TestCase):
         grp.PopMatrix()
         grp.SetGamma(1.0)
         grp.SetOmniLight()
+        grp.SetAroundCamera(500.0, 30.0, 0.0, 100.0)
+        grp.SetPositionCamera(0.0, 0.0, 0.0, 500.0, 20.0, 45.0)
+        grp.SetCursorPosition(64, 48)
+        grp.SetOrtho3d(128.0, 96.0, 1.0, 1000.0)
+        grp.RenderBox3d(0.0, 0.0, 0.0, 10.0, 10.0, 10.0)
+        grp.RenderBar3d(0, 0, 0, 10, 10, 10)
+        grp.RenderCube(0.0, 0.0, 0.0, 10.0, 10.0, 10.0)
+        grp.Culling()
+        grp.ClearDepthBuffer()
+        grp.Identity()
+        grp.InitScreenEffect()
+        grp.SetClearColor(0.0, 0.0, 0.0)
+        grp.SetOrtho2d(128.0, 96.0, 1000.0)
         grp.SetGameRenderState()
         grp.SetInterfaceRenderState()
         self.assertIsInstance(grp.GetAvailableMemory(), int)

@@ -84,6 +84,17 @@ class ImageTest(unittest.TestCase):
                 with self.assertRaises(TypeError):
                     call()
 
+    def test_handle_of_another_kind_is_refused(self):
+        import grpText
+        text = grpText.Generate()
+        try:
+            with self.assertRaises(TypeError):
+                grpImage.Render(text)
+            image = self.generate("red.tga")
+            self.assertIsNone(grpText.GetText(image))
+        finally:
+            grpText.Destroy(text)
+
     def test_deleted_handle_is_stale(self):
         image = grpImage.Generate("red.tga")
         grpImage.Delete(image)
