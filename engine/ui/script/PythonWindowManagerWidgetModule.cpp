@@ -29,6 +29,7 @@
 #include <type_traits>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace wndscript
 {

@@ -229,6 +229,12 @@ class PickingHighlightTest(unittest.TestCase):
         self.assertTrue(fx.near(self.drawn_at(0), grey, 12), hex(self.drawn_at(0)))
         self.assertTrue(fx.near(self.drawn_at(1), dark_red, 12), hex(self.drawn_at(1)))
 
+    def test_use_mode_marks_the_item_under_the_icon(self):
+        wndMgr.SetUseMode(self.grid, 1)
+        self.assertTrue(fx.near(self.drawn_at(1), 0xFF800000, 12), hex(self.drawn_at(1)))
+        wndMgr.SetUsableItem(self.grid, 1)
+        self.assertTrue(fx.near(self.drawn_at(1), 0xFF808000, 12), hex(self.drawn_at(1)))
+
 
 if __name__ == "__main__":
     unittest.main()

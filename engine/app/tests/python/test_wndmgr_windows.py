@@ -95,6 +95,17 @@ class RegistrationTest(WindowCase):
         gc.collect()
         self.assertIsNone(wndMgr.IsShow(handle))
 
+    def test_owners_that_cannot_be_watched_are_kept_until_destroyed(self):
+        owner = ("a", "tuple")  # no weak references to tuples
+        before = sys.getrefcount(owner)
+        handle = wndMgr.Register(owner, "UI")
+        self.assertEqual(sys.getrefcount(owner), before + 1)
+        wndMgr.Destroy(handle)
+        self.assertEqual(sys.getrefcount(owner), before)
+        plain = wndMgr.Register(None, "UI")
+        self.assertEqual(wndMgr.IsShow(plain), 0)
+        wndMgr.Destroy(plain)
+
     def test_bad_window_arguments_answer_none(self):
         handle = self.make(width=10, height=10)
         for call in (lambda: wndMgr.GetWindowWidth(0), lambda: wndMgr.GetWindowWidth("x"), lambda: wndMgr.GetWindowWidth(),
