@@ -105,8 +105,13 @@ void CPythonApplication::UpdateCamera()
         camera->MoveFront(m_frontOffset);
     if (m_verticalOffset != 0.0f)
         camera->MoveVertical(m_verticalOffset);
-    // The render hold on a changed view and the sound listener join here with the camera's
-    // view-change report and the sound manager.
+    // The render hold on a changed view joins here with the camera's view-change report.
+    // The listener stands at the centre the camera looks at (the player), facing as the camera.
+    m_soundManager.SetListenerPosition(m_centerX, m_centerY, m_centerZ);
+    const D3DXVECTOR3& facing = camera->GetView();
+    const D3DXVECTOR3& up = camera->GetUp();
+    m_soundManager.SetListenerOrientation(facing.x, facing.y, facing.z, up.x, up.y, up.z);
+    m_soundManager.Update();
 }
 
 void CPythonApplication::UpdateCameraMotion()

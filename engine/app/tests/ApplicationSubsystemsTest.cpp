@@ -1,6 +1,7 @@
 // The engine objects the application owns, and how its window procedure, frame step, script
 // release and shutdown reach them.
 #include "ApplicationTestSupport.h"
+#include "FakeSoundLibrary.h"
 #include "PythonEnvironment.h"
 #include "TestFolder.h"
 
@@ -11,6 +12,7 @@
 #include "app/SoundManager.h"
 #include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
+#include "graphics/CameraManager.h"
 #include "platform/input/Keyboard.h"
 #include "platform/shell/ShellOpen.h"
 #include "platform/window/AppWindow.h"
@@ -252,5 +254,45 @@ TEST_F(ApplicationWindowJoinTest, ShutdownClosesThePageAndFreesTheWindowsBeforeT
     EXPECT_FALSE(windows.IsOwned(window));
     EXPECT_EQ(windows.GetFocus(), nullptr);
     EXPECT_TRUE(windows.GetLayer("UI")->GetChildren().empty());
+}
+
+TEST(ApplicationSoundTest, TheSoundCardSettingDecidesWhetherSoundStartsAndTheListenerFollowsTheCamera)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
+    struct SCase
+    {
+        const char* settings;
+        bool created;
+    };
+    for (const SCase& c : {SCase{"WIDTH\t320\nHEIGHT\t240\nWINDOWED\t1\n", true},
+                           SCase{"WIDTH\t320\nHEIGHT\t240\nWINDOWED\t1\nNO_SOUND_CARD\t1\n", false}})
+    {
+        SCOPED_TRACE(c.settings);
+        TestFolder folder;
+        TestFolder::Write("Settings/varek2.cfg", c.settings);
+        FakeSoundLibrary library;
+        CFakeFrameClock clock;
+        {
+            CPythonApplication app;
+            app.SetFrameClock(&clock);
+            ASSERT_TRUE(app.Create(nullptr, "sound test", 320, 240, 1));
+            EXPECT_EQ(CSoundManager::Instance().IsCreated(), c.created);
+            if (c.created)
+            {
+                app.SetCenterPosition(100.0f, 200.0f, 30.0f);
+                app.Process();
+                const CCamera* camera = CCameraManager::Instance().GetCurrentCamera();
+                ASSERT_NE(camera, nullptr);
+                const D3DXVECTOR3 facing = camera->GetView();
+                const D3DXVECTOR3 up = camera->GetUp();
+                // The library's z axis points the other way.
+                const std::vector<float> expected{facing.x, facing.y, -facing.z, up.x, up.y, -up.z};
+                EXPECT_EQ(library.orientation, expected);
+            }
+            app.ReleaseScriptObjects();
+            app.Destroy();
+        }
+    }
 }
 } // namespace
