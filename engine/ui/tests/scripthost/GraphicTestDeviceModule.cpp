@@ -1,6 +1,7 @@
 // The test-only script module grpTestDevice, linked into the script test runner only: it gives
-// a Python test the device, resource manager and drawing service the client's application
-// would create, and lets it read pixels back.
+// a Python test the device and resource manager the client's application would create (the
+// drawing service and the render targets are the runner's application's own), and lets it read
+// pixels back.
 //
 //   grpTestDevice.Create(width, height) -> bool      hidden window, device, drawing service
 //   grpTestDevice.Clear()                            black back buffer, interface preset
@@ -45,19 +46,17 @@ struct TTestDevice
     CGraphicDevice device;
     CCameraManager cameras;
     std::unique_ptr<CResourceManager> resources = std::make_unique<CResourceManager>();
-    std::unique_ptr<CRenderTargetManager> renderTargets = std::make_unique<CRenderTargetManager>();
-    std::unique_ptr<CPythonGraphic> graphic;
     int width = 0;
     int height = 0;
 
     ~TTestDevice()
     {
         CGraphicScriptHandles::Clear();
-        renderTargets.reset();
+        if (CRenderTargetManager* renderTargets = CRenderTargetManager::InstancePtr())
+            renderTargets->ClearRenderTargets();
         CGraphicImageInstance::DestroyPool();
         CGraphicExpandedImageInstance::DestroyPool();
         CGraphicTextInstance::DestroyPool();
-        graphic.reset();
         resources.reset();
         CScreen::End();
         device.Destroy();
@@ -71,13 +70,14 @@ void ClearScreen()
 {
     CScreen::SetClearColor(0, 0, 0, 1);
     CScreen::Clear();
-    g_device->graphic->SetInterfaceRenderState();
+    CPythonGraphic::Instance().SetInterfaceRenderState();
 }
 
 PyObject* Create(PyObject*, PyObject* args)
 {
     int width = 0, height = 0;
-    if (g_device || !PyTuple_GetInteger(args, 0, &width) || !PyTuple_GetInteger(args, 1, &height))
+    if (g_device || !CPythonGraphic::InstancePtr() || !PyTuple_GetInteger(args, 0, &width) ||
+        !PyTuple_GetInteger(args, 1, &height))
         return PyBool_FromLong(0);
     auto device = std::make_unique<TTestDevice>();
     device->window = platform::CreateRenderWindow("grp test", width, height, false);
@@ -92,7 +92,6 @@ PyObject* Create(PyObject*, PyObject* args)
     device->resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
     // As the application does at start: text is drawn in the locale's code page and face.
     SetDefaultCodePageAndFontFace(unsigned(LocaleService_GetCodePage()));
-    device->graphic = std::make_unique<CPythonGraphic>();
     device->width = width;
     device->height = height;
     g_device = std::move(device);
