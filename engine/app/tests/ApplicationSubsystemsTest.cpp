@@ -213,8 +213,11 @@ TEST_F(ApplicationWindowJoinTest, TheWheelIsLeftToAnOpenWebPage)
 {
     CRecordingUITarget ui;
     m_app->SetUIEventTarget(&ui);
+    m_app->SetCursorMode(1);
     m_app->ShowWebPage("https://shop.example/", RECT{10, 20, 300, 400});
     ASSERT_TRUE(m_app->IsWebPageMode());
+    EXPECT_EQ(GetWebPageParent(), m_window);
+    EXPECT_FALSE(m_app->IsSoftwareCursor()) << "the system cursor while a page is open";
     platform::InjectMouseWheel(m_window, 1);
     ASSERT_TRUE(Pump());
     EXPECT_TRUE(ui.events.empty());
