@@ -34,6 +34,8 @@ CPythonApplication::CPythonApplication()
 CPythonApplication::~CPythonApplication()
 {
     ReleaseScriptObjects();
+    // The windows draw the resource object's images, and the resource object goes first.
+    m_windowManager.Destroy();
     DestroyCursors();
 }
 
@@ -46,7 +48,9 @@ void CPythonApplication::ReleaseScriptObjects()
     m_accountConnector.ReleaseScriptObjects();
     m_serverStateChecker.ReleaseScriptObjects();
     m_windowManager.SetMouseHandler(nullptr);
-    m_windowHost.ReleaseScriptObjects();
+    // Once the interpreter has ended, the host's names went with it.
+    if (Py_IsInitialized())
+        m_windowHost.ReleaseScriptObjects();
 }
 
 void CPythonApplication::PumpMovieMessages()

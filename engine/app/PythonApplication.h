@@ -237,6 +237,7 @@ public:
     void MoveWebPage(const RECT& rect) { m_webPageMode.MoveWebPage(rect); }
     void HideWebPage() { m_webPageMode.HideWebPage(); }
     bool IsWebPageMode() const { return m_webPageMode.IsWebPageMode(); }
+
     // Releases every script object the application holds; Main calls it before the
     // interpreter ends.
     void ReleaseScriptObjects();
@@ -266,8 +267,8 @@ private:
     // subsystems join at their place: CFlyingManager, CRaceManager, CGameEventManager,
     // CItemManager after the sound manager; CEffectManager, CPythonCharacterManager after the
     // window manager; CPythonItem and the other script-facing managers up to CPythonZubrakShop
-    // before the resource object; CPythonQuest up to CGuildMarkUploader after it; CNetworkDevice
-    // after the device. The web page mode goes with the movie player; the window host comes
+    // before the resource object; CPythonQuest up to CGuildMarkUploader between it and the
+    // account connector; CNetworkDevice after the device. The web page mode goes with the movie player; the window host comes
     // before the window manager, whose windows call it until they are freed; the camera manager
     // stands beside the graphics object.
     CTimer m_timer;
