@@ -1,5 +1,9 @@
 #include "app/PythonSystem.h"
 
+#include "app/PythonApplication.h"
+#include "net/PythonNetworkStream.h"
+#include "ui/PythonGraphic.h"
+
 #include "base/LogFile.h"
 #include "graphics/StateManager.h"
 #include "platform/window/DisplayModes.h"
@@ -476,8 +480,22 @@ void CPythonSystem::SaveInterfaceStatus()
         TraceError("Cannot open interface.cfg");
 }
 
+float CPythonSystem::GammaFactorOfGrade(int grade)
+{
+    constexpr float kFactors[] = {0.4f, 0.7f, 1.0f, 1.2f, 1.4f};
+    if (grade < 0 || grade >= int(std::size(kFactors)))
+        return 1.0f;
+    return kFactors[grade];
+}
+
 void CPythonSystem::ApplyConfig()
 {
+    if (m_Config.gamma != m_OldConfig.gamma)
+        if (CPythonGraphic* graphic = CPythonGraphic::InstancePtr())
+            graphic->SetGamma(GammaFactorOfGrade(m_Config.gamma));
+    if (m_Config.is_software_cursor != m_OldConfig.is_software_cursor)
+        if (CPythonApplication* application = CPythonApplication::InstancePtr())
+            application->SetCursorMode(m_Config.is_software_cursor ? 1 : 0);
     m_OldConfig = m_Config;
     ApplyVolume();
 }
@@ -766,6 +784,9 @@ void CPythonSystem::SetDynamicFieldOfView(int value)
 void CPythonSystem::SetAnimatedWnd(int value)
 {
     m_Config.bAnimatedWnd = OnlyOne(value);
+    // The inventory's slots are drawn differently with animated windows.
+    if (CPythonNetworkStream* network = CPythonNetworkStream::InstancePtr())
+        network->RequestRefresh(CPythonNetworkStream::REFRESH_INVENTORY);
 }
 
 void CPythonSystem::SetFieldPerspective(float value)

@@ -124,7 +124,10 @@ public:
     bool LoadInterfaceStatus();
     // Calls the interface handler's "OnSaveInterfaceStatus" first; nothing without a handler.
     void SaveInterfaceStatus();
+    // Gamma and cursor mode when they changed since the last apply, then the volumes.
     void ApplyConfig();
+    // The screen gamma factor of a gamma grade (0-4; 1.0 for any other grade).
+    static float GammaFactorOfGrade(int grade);
     void ApplyVolume();
 
     // Applies the lines of a settings file to config (and the settings version), line by line

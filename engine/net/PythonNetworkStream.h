@@ -259,6 +259,7 @@ public:
         REFRESH_FLAG_NUM,
     };
     void RequestRefresh(ERefreshFlag flag) { m_refreshFlags[flag] = true; }
+    bool IsRefreshRequested(ERefreshFlag flag) const { return m_refreshFlags[flag]; }
 
 private:
     uint32_t m_phaseStartTime = 0;

@@ -46,9 +46,10 @@ public:
     void LeftRightReverse();
 
     const CGraphicImageInstance* GetCurrentVisual() const { return m_currentVisual; }
+    // Makes the visual current and places it at the window's top-left corner.
+    void SetCurrentVisual(CGraphicImageInstance* visual);
 
 protected:
-    void SetCurrentVisual(CGraphicImageInstance* visual);
     // The over image when the mouse is over the button, else the up image.
     void SetHoverVisual();
     // Hovering of the buttons that stay down: only the image of a released button changes.

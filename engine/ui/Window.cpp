@@ -562,7 +562,7 @@ void CWindow::Update()
     {
         const CTimer* timer = CTimer::InstancePtr();
         const float elapsed = timer ? static_cast<float>(timer->GetElapsedMillisecond()) : 0.0f;
-        m_tween.step(elapsed / kAnimationGameMilliseconds);
+        StepTween(m_tween, elapsed / kAnimationGameMilliseconds);
     }
     CWalk walk(*this);
     for (CWindow* child : m_children)
@@ -732,11 +732,11 @@ void CWindow::StartScaleTween(float from, float to, uint16_t duration, bool show
         }
         return true;
     });
-    m_tween = std::move(tween);
     m_animationKind = show ? ANIMATION_SHOWING : ANIMATION_HIDING;
     m_isAnimating = 1;
     m_isShowAnimating = show ? 1 : 0;
-    m_tween.step(0.0f);
+    StepTween(tween, 0.0f);
+    StoreTween(std::move(tween));
 }
 
 void CWindow::StartSlideTween(float from, float to, uint16_t duration, bool show, bool vertical, bool easeIn)
@@ -766,11 +766,31 @@ void CWindow::StartSlideTween(float from, float to, uint16_t duration, bool show
         }
         return true;
     });
-    m_tween = std::move(tween);
     m_animationKind = show ? ANIMATION_SHOWING : ANIMATION_HIDING;
     m_isAnimating = 1;
     m_isShowAnimating = show ? 1 : 0;
-    m_tween.step(0.0f);
+    StepTween(tween, 0.0f);
+    StoreTween(std::move(tween));
+}
+
+void CWindow::StepTween(tweeny::tween<float>& tween, float progress)
+{
+    ++m_tweenStepDepth;
+    tween.step(progress);
+    --m_tweenStepDepth;
+    if (m_tweenStepDepth == 0 && m_nextTween)
+    {
+        m_tween = std::move(*m_nextTween);
+        m_nextTween.reset();
+    }
+}
+
+void CWindow::StoreTween(tweeny::tween<float>&& tween)
+{
+    if (m_tweenStepDepth > 0)
+        m_nextTween = std::move(tween);
+    else
+        m_tween = std::move(tween);
 }
 
 void CWindow::FinishAnimation()

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -256,6 +257,10 @@ private:
     void StartScaleTween(float from, float to, uint16_t duration, bool show, bool bounce);
     void StartSlideTween(float from, float to, uint16_t duration, bool show, bool vertical, bool easeIn);
     void FinishAnimation();
+    // Steps the tween of step 0 or of a frame. A tween started by script code that runs inside
+    // a step (through a child's position callback) replaces the running one after that step.
+    void StepTween(tweeny::tween<float>& tween, float progress);
+    void StoreTween(tweeny::tween<float>&& tween);
 
     std::string m_name;
     int32_t m_horizontalAlign = HORIZONTAL_ALIGN_LEFT;
@@ -280,6 +285,8 @@ private:
     uint8_t m_isAnimating = 0;
     uint8_t m_isShowAnimating = 0;
     tweeny::tween<float> m_tween;
+    std::optional<tweeny::tween<float>> m_nextTween;
+    int32_t m_tweenStepDepth = 0;
     std::unordered_map<const CWindow*, SSavedPosition> m_savedPositions;
     bool m_clippingMask = false;
     CWindow* m_clippingMaskWindow = nullptr;

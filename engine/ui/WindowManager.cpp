@@ -11,6 +11,7 @@
 #include "ui/DragButton.h"
 #include "ui/GridSlotWindow.h"
 #include "ui/ExpandedImageBox.h"
+#include "ui/GridSlotWindow.h"
 #include "ui/ImageBox.h"
 #include "ui/Line.h"
 #include "ui/MarkBox.h"
@@ -19,8 +20,10 @@
 #include "ui/MoveTextLine.h"
 #include "ui/NumberLine.h"
 #include "ui/RadioButton.h"
+#include "ui/SlotWindow.h"
 #include "ui/TextLine.h"
 #include "ui/ToggleButton.h"
+#include "ui/UiRenderTarget.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -121,6 +124,21 @@ void CWindowManager::Adopt(std::unique_ptr<CWindow> window, CLayer* layer)
 CWindow* CWindowManager::RegisterWindow(PyObject* handler, const char* layer)
 {
     return Register<CWindow>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterSlotWindow(PyObject* handler, const char* layer)
+{
+    return Register<CSlotWindow>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterGridSlotWindow(PyObject* handler, const char* layer)
+{
+    return Register<CGridSlotWindow>(handler, layer);
+}
+
+CWindow* CWindowManager::RegisterRenderTarget(PyObject* handler, const char* layer)
+{
+    return Register<CUiRenderTarget>(handler, layer);
 }
 
 CWindow* CWindowManager::RegisterTextLine(PyObject* handler, const char* layer)
@@ -339,7 +357,8 @@ void CWindowManager::Render()
 
 void CWindowManager::SetParent(CWindow* window, CWindow* parent)
 {
-    if (!window || !parent)
+    // A destroyed window is freed at the next update: nothing may hang under it.
+    if (!window || !parent || IsDestroyed(window) || IsDestroyed(parent))
         return;
     if (CWindow* old = window->GetParent())
     {
@@ -363,7 +382,7 @@ void CWindowManager::SetTop(CWindow* window)
 
 void CWindowManager::SetPickAlways(CWindow* window)
 {
-    if (window)
+    if (window && !IsDestroyed(window))
         m_pickAlways.push_back(window);
 }
 
@@ -472,13 +491,16 @@ void CWindowManager::SetMouseHandler(PyObject* object)
 {
     if (object == m_mouseHandler)
         return;
+    // The reference is given back through the host that took it, and only if one did.
     IWindowHost* host = GetWindowHost();
     PyObject* old = m_mouseHandler;
+    IWindowHost* oldHost = m_mouseHandlerHost;
     m_mouseHandler = object;
-    if (host && object)
-        host->Retain(object);
-    if (host && old)
-        host->Release(old);
+    m_mouseHandlerHost = object ? host : nullptr;
+    if (m_mouseHandlerHost)
+        m_mouseHandlerHost->Retain(object);
+    if (old && oldHost && oldHost == host)
+        oldHost->Release(old);
 }
 
 bool CWindowManager::IsDragging() const
@@ -900,7 +922,7 @@ bool CWindowManager::RunIMETab()
 
 void CWindowManager::SetWheelTopWindow(CWindow* window)
 {
-    m_wheelTopWindow = window;
+    m_wheelTopWindow = window && !IsDestroyed(window) ? window : nullptr;
 }
 
 void CWindowManager::ReleaseButtonCaptures()

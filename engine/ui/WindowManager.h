@@ -46,6 +46,9 @@ public:
     // refused with a log line (null).
     CWindow* RegisterWindow(PyObject* handler, const char* layer);
     CWindow* RegisterWindowByKind(PyObject* handler, int32_t kind, const char* layer);
+    CWindow* RegisterSlotWindow(PyObject* handler, const char* layer);
+    CWindow* RegisterGridSlotWindow(PyObject* handler, const char* layer);
+    CWindow* RegisterRenderTarget(PyObject* handler, const char* layer);
     CWindow* RegisterTextLine(PyObject* handler, const char* layer);
     CWindow* RegisterMarkBox(PyObject* handler, const char* layer);
     CWindow* RegisterImageBox(PyObject* handler, const char* layer);
@@ -191,6 +194,7 @@ private:
     bool m_ignoreLeftButtonUp = false;
     uint32_t m_ignoreDeadline = 0;
     PyObject* m_mouseHandler = nullptr;
+    IWindowHost* m_mouseHandlerHost = nullptr;
     int32_t m_isAttaching = 0;
     int32_t m_attachedType = 0;
     int32_t m_attachedIndex = 0;

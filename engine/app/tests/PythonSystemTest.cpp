@@ -1,7 +1,9 @@
 #include "PythonEnvironment.h"
 #include "TestFolder.h"
 
+#include "app/PythonApplication.h"
 #include "app/PythonSystem.h"
+#include "net/PythonNetworkStream.h"
 #include "platform/window/DisplayModes.h"
 
 #include <gtest/gtest.h>
@@ -279,3 +281,41 @@ TEST_F(Settings, WindowStatusAndInterfaceFile)
     EXPECT_EQ(shortFile.GetWindowStatus(9).value[4], 0);
 }
 } // namespace
+
+TEST(SettingsApply, GammaGradesGiveTheScreenFactors)
+{
+    const struct
+    {
+        int grade;
+        float factor;
+    } cases[] = {{0, 0.4f}, {1, 0.7f}, {2, 1.0f}, {3, 1.2f}, {4, 1.4f}, {5, 1.0f}, {-1, 1.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(CPythonSystem::GammaFactorOfGrade(c.grade), c.factor) << c.grade;
+}
+
+TEST(SettingsApply, ChangedSoftwareCursorSwitchesTheApplicationsCursorMode)
+{
+    TestFolder folder;
+    CPythonApplication application;
+    CPythonSystem& settings = CPythonSystem::Instance();
+    ASSERT_FALSE(application.IsSoftwareCursor());
+    settings.GetConfig()->is_software_cursor = true;
+    settings.ApplyConfig();
+    EXPECT_TRUE(application.IsSoftwareCursor());
+    // Applying again without a change leaves a mode set elsewhere alone.
+    application.SetCursorMode(0);
+    settings.ApplyConfig();
+    EXPECT_FALSE(application.IsSoftwareCursor());
+}
+
+TEST(SettingsApply, AnimatedWindowsAskForAnInventoryRefresh)
+{
+    TestFolder folder;
+    CPythonSystem settings;
+    settings.SetAnimatedWnd(1); // no network stream yet: nothing to ask
+    CPythonNetworkStream network;
+    ASSERT_FALSE(network.IsRefreshRequested(CPythonNetworkStream::REFRESH_INVENTORY));
+    settings.SetAnimatedWnd(0);
+    EXPECT_TRUE(network.IsRefreshRequested(CPythonNetworkStream::REFRESH_INVENTORY));
+    EXPECT_FALSE(network.IsRefreshRequested(CPythonNetworkStream::REFRESH_SKILL));
+}

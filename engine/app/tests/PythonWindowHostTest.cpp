@@ -1,5 +1,6 @@
 #include "PythonEnvironment.h"
 
+#include "app/PythonSystem.h"
 #include "app/PythonWindowHost.h"
 #include "ui/WindowManager.h"
 
@@ -103,5 +104,69 @@ TEST_F(PythonWindowHostTest, MouseHandlerIsHeldByAReference)
     manager.SetMouseHandler(nullptr);
     EXPECT_EQ(Py_REFCNT(handler), before);
     Py_DECREF(handler);
+}
+TEST_F(PythonWindowHostTest, FailingLookupIsReportedAndNotLeftPending)
+{
+    RunPython("class Broken:\n"
+              "    def __getattr__(self, name):\n"
+              "        raise RuntimeError('lookup fault')\n"
+              "broken = Broken()\n");
+    PyObject* broken = Eval("broken");
+    UI::CWindow window(broken);
+    EXPECT_FALSE(window.OnMouseLeftButtonDown());
+    EXPECT_FALSE(PyErr_Occurred());
+    Py_DECREF(broken);
+    RunPython("del broken");
+}
+
+TEST_F(PythonWindowHostTest, WindowAnimationsFollowTheSetting)
+{
+    EXPECT_FALSE(m_host.IsAnimatedWindows()) << "no settings object";
+    CPythonSystem settings;
+    settings.SetAnimatedWnd(1);
+    EXPECT_TRUE(m_host.IsAnimatedWindows());
+    settings.SetAnimatedWnd(0);
+    EXPECT_FALSE(m_host.IsAnimatedWindows());
+    m_host.SetChangingMap(true);
+    EXPECT_TRUE(m_host.IsChangingMap());
+}
+// The whole path: a script window registered through wndMgr hears the mouse by method name
+// and destroys itself from inside its own update.
+TEST_F(PythonWindowHostTest, ScriptWindowHearsTheMouseAndMayDestroyItselfInItsUpdate)
+{
+    UI::CWindowManager manager;
+    manager.SetScreenSize(800, 600);
+    manager.SetResolution(800, 600);
+    RunPython("import wndMgr\n"
+              "class Probe:\n"
+              "    def __init__(self):\n"
+              "        self.events = []\n"
+              "        self.hWnd = wndMgr.Register(self, 'UI')\n"
+              "        wndMgr.SetWindowSize(self.hWnd, 100, 50)\n"
+              "        wndMgr.SetWindowPosition(self.hWnd, 10, 10)\n"
+              "        wndMgr.Show(self.hWnd)\n"
+              "    def OnMouseOverIn(self):\n"
+              "        self.events.append('in')\n"
+              "    def OnMouseLeftButtonDown(self):\n"
+              "        self.events.append('down')\n"
+              "        return True\n"
+              "    def OnUpdate(self):\n"
+              "        self.events.append('update')\n"
+              "        wndMgr.Destroy(self.hWnd)\n"
+              "probe = Probe()\n");
+    manager.RunMouseMove(20, 20);
+    manager.RunMouseLeftButtonDown(20, 20);
+    EXPECT_NE(manager.GetLeftCapture(), nullptr);
+    manager.Update();
+    EXPECT_EQ(manager.GetLeftCapture(), nullptr) << "destroyed inside its update";
+    manager.Update();
+    manager.RunMouseMove(30, 30);
+    EXPECT_EQ(manager.GetPickedWindow(), nullptr);
+    PyObject* events = Eval("probe.events");
+    PyObject* expected = Eval("['in', 'down', 'update']");
+    EXPECT_EQ(PyObject_RichCompareBool(events, expected, Py_EQ), 1);
+    Py_DECREF(events);
+    Py_DECREF(expected);
+    RunPython("del probe");
 }
 } // namespace

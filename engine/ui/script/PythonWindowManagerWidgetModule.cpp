@@ -26,6 +26,7 @@
 #include "ui/script/WindowManagerScriptModule.h"
 #include "ui/script/WindowScriptBinding.h"
 
+#include <type_traits>
 #include <algorithm>
 #include <cmath>
 #include <type_traits>

@@ -419,19 +419,31 @@ TEST_F(ButtonRender, FlashingButtonBlinksWhileTheMouseIsAway)
 {
     UI::CButton* button = MakeButton<UI::CButton>("button");
     button->Flash();
-    const uint32_t now = platform::MillisecondClock();
-    // Start of an odd half second: hidden, and its OnRender skipped.
-    const uint32_t oddHalf = ((now / 500) | 1) * 500;
-    platform::SetMillisecondClockOffset(oddHalf + 100 - now);
-    ASSERT_EQ((platform::MillisecondClock() / 500) % 2, 1u);
-    m_host.calls.clear();
-    EXPECT_EQ(Shown(), kBlue);
-    EXPECT_TRUE(m_host.Owners("OnRender").empty());
+    // Draws at 100 ms into an odd or even half second of the clock; tries again should the
+    // drawing straddle the half second's end on a busy machine.
+    auto shownInHalf = [this](bool odd, bool* skippedOnRender) {
+        uint32_t colour = 0;
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            platform::SetMillisecondClockOffset(0);
+            const uint32_t now = platform::MillisecondClock();
+            const uint32_t half = (now / 500) | 1;
+            platform::SetMillisecondClockOffset((odd ? half : half + 1) * 500 + 100 - now);
+            m_host.calls.clear();
+            colour = Shown();
+            *skippedOnRender = m_host.Owners("OnRender").empty();
+            if ((platform::MillisecondClock() / 500) % 2 == (odd ? 1u : 0u))
+                break;
+        }
+        return colour;
+    };
+    bool skipped = false;
+    EXPECT_EQ(shownInHalf(true, &skipped), kBlue);
+    EXPECT_TRUE(skipped) << "its OnRender is skipped while it is invisible";
+    EXPECT_EQ(shownInHalf(false, &skipped), kRed);
+    EXPECT_FALSE(skipped);
     m_manager->RunMouseMove(25, 25);
-    EXPECT_EQ(Shown(), kGreen) << "not while the mouse is over it";
-    m_manager->RunMouseMove(100, 80);
-    platform::SetMillisecondClockOffset(oddHalf + 500 + 100 - now);
-    EXPECT_EQ(Shown(), kRed);
+    EXPECT_EQ(shownInHalf(true, &skipped), kGreen) << "not while the mouse is over it";
 }
 
 TEST_F(ButtonRender, DragButtonStaysInItsArea)
@@ -530,5 +542,45 @@ TEST_F(WidgetRender, RightToLeftCodePageAnchorsTextAtTheRightEdge)
     UI::CWindow* plain = Make<UI::CWindow>(30, 10, 50, 20);
     plain->GetMouseLocalPosition(x, y);
     EXPECT_EQ(x, 40);
+}
+TEST_F(WidgetRender, OutlineSwitchDrawsEveryWindowRectangle)
+{
+    UI::CWindow* frame = Make<UI::CWindow>(10, 10, 40, 30);
+    UI::CWindow* inner = Make<UI::CWindow>(5, 5, 10, 10);
+    m_manager->SetParent(inner, frame);
+    inner->SetPosition(5, 5);
+    UI::CWindowManager::SetOutlineFlag(true);
+    CScreen::SetDiffuseOperation();
+    Draw();
+    UI::CWindowManager::SetOutlineFlag(false);
+    EXPECT_TRUE(Near(10, 25, kWhite));
+    EXPECT_TRUE(Near(30, 40, kWhite));
+    EXPECT_TRUE(Near(15, 17, kWhite)) << "the child's outline";
+    EXPECT_EQ(At(30, 25), kBlue);
+}
+
+TEST_F(WidgetRender, MovedWidgetsDrawAtTheirDestination)
+{
+    WriteImage("red.tga", 4, 4, kRed);
+    UI::CMoveScaleImageBox* box = Make<UI::CMoveScaleImageBox>(0, 0, 0, 0, "box");
+    ASSERT_TRUE(box->LoadImage("red.tga"));
+    box->SetMovePosition(60, 70);
+    box->SetMaxScale(2.0f);
+    box->SetMaxScaleRate(0.5f);
+    box->MoveStart();
+    UI::CMoveTextLine* text = Make<UI::CMoveTextLine>(0, 0, 0, 0, "text");
+    text->SetFontName("DejaVu Sans:16");
+    text->SetFontColor(kWhite);
+    text->SetText("Go");
+    text->SetMovePosition(80, 20);
+    text->MoveStart();
+    for (int update = 0; update < 20; ++update)
+        m_manager->Update();
+    m_manager->Render();
+    Capture();
+    EXPECT_EQ(Count(0, 0, kWidth, kHeight, kRed), 16) << "back at its base scale";
+    EXPECT_EQ(At(61, 71), kRed);
+    EXPECT_GT(Count(80, 20, kWidth, 45, kWhite), 10);
+    EXPECT_EQ(Count(0, 0, 78, kHeight, kWhite), 0);
 }
 } // namespace

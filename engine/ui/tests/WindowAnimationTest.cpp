@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 using UI::CWindow;
@@ -210,5 +212,46 @@ TEST_F(WindowAnimationTest, WindowWithoutParentShowsAndHidesAtOnce)
     EXPECT_FALSE(lone.IsAnimating());
     lone.Hide();
     EXPECT_FALSE(lone.IsShow());
+}
+// A window that runs an action whenever its rectangle moves, as a drag button's script does.
+class CPositionProbe : public CWindow
+{
+public:
+    CPositionProbe() : CWindow(nullptr) {}
+    void OnChangePosition() override
+    {
+        if (action)
+            action();
+    }
+    std::function<void()> action;
+};
+
+TEST_F(WindowAnimationTest, HideStartedFromInsideTheShowsLastStepRunsAfterIt)
+{
+    CPositionProbe probe;
+    m_window.AddChild(&probe);
+    probe.Show();
+    m_window.AddFlag(CWindow::FLAG_ANIMATE);
+    int hides = 0;
+    probe.action = [&] {
+        if (!m_window.IsAnimating() && m_window.IsShow() && hides == 0)
+        {
+            ++hides;
+            m_window.Hide();
+        }
+    };
+    m_window.Show();
+    // The show ends on its 25th update and starts the hide, which runs its own 400 ms.
+    int frames = 0;
+    while (m_window.IsAnimating() && frames < 100)
+    {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(frames, 25 + 25);
+    EXPECT_FALSE(m_window.IsShow());
+    EXPECT_FLOAT_EQ(m_window.GetScaleX(), 0.0f);
+    m_window.DeleteChild(&probe);
 }
 } // namespace

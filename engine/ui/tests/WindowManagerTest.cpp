@@ -84,6 +84,25 @@ TEST_F(WindowManagerTest, UnknownLayerIsRefused)
     EXPECT_EQ(window->GetParent(), m_manager.GetLayer("CURTAIN"));
 }
 
+TEST_F(WindowManagerTest, KindNumbersCreateTheirWidgets)
+{
+    // By kind number, 0 to 20; any other number is a plain window.
+    const char* const names[] = {
+        "CWindow",     "CSlotWindow",  "CGridSlotWindow", "CTextLine",     "CMarkBox",      "CImageBox",
+        "CExpandedImageBox", "CAniImageBox", "CButton",   "CRadioButton",  "CToggleButton", "CDragButton",
+        "CBox",        "CBar",         "CLine",           "CBar3D",        "CNumberLine",   "CCircle",
+        "CMoveTextLine", "CMoveImageBox", "CMoveScaleImageBox"};
+    for (int32_t kind = 0; kind <= 21; ++kind)
+    {
+        CWindow* window = m_manager.RegisterWindowByKind(nullptr, kind, "UI");
+        ASSERT_NE(window, nullptr);
+        const char* expected = kind <= 20 ? names[kind] : "CWindow";
+        EXPECT_TRUE(window->IsType(CWindow::MakeType(expected))) << kind << " " << expected;
+        m_manager.DestroyWindow(window);
+    }
+    m_manager.Update();
+}
+
 TEST_F(WindowManagerTest, MousePositionIsScaledFromTheClientArea)
 {
     m_manager.SetResolution(1600, 900);
@@ -599,5 +618,37 @@ TEST_F(WindowManagerTest, DraggingStartsTenPixelsFromThePress)
     EXPECT_FALSE(m_manager.IsDragging());
     m_manager.RunMouseMove(15, 15);
     EXPECT_TRUE(m_manager.IsDragging());
+}
+TEST_F(WindowManagerTest, DestroyedWindowTakesNoNewReferences)
+{
+    CWindow* gone = Make("gone", nullptr, 0, 0, 50, 50);
+    CWindow* live = Make("live", nullptr, 0, 0, 50, 50);
+    m_manager.DestroyWindow(gone);
+    m_manager.SetParent(live, gone);
+    m_manager.SetParent(gone, live);
+    m_manager.SetFocus(gone);
+    m_manager.LockWindow(gone);
+    m_manager.SetPickAlways(gone);
+    m_manager.SetWheelTopWindow(gone);
+    EXPECT_EQ(live->GetParent(), m_manager.GetLayer("UI"));
+    EXPECT_TRUE(live->GetChildren().empty());
+    EXPECT_EQ(m_manager.GetFocus(), nullptr);
+    EXPECT_EQ(m_manager.GetLockWindow(), nullptr);
+    EXPECT_EQ(m_manager.GetWheelTopWindow(), nullptr);
+    m_manager.Update();
+    EXPECT_EQ(m_manager.PickWindow(10, 10), live);
+}
+TEST_F(WindowManagerTest, MouseHandlerIsReleasedOnlyWhenItWasRetained)
+{
+    test::CRecordingOwner& early = Owner("early");
+    UI::SetWindowHost(nullptr);
+    m_manager.SetMouseHandler(early.Handler());
+    UI::SetWindowHost(&m_host);
+    m_manager.SetMouseHandler(nullptr);
+    EXPECT_EQ(m_host.references[early.Handler()], 0) << "no reference was taken, none is given back";
+    test::CRecordingOwner& late = Owner("late");
+    m_manager.SetMouseHandler(late.Handler());
+    m_manager.SetMouseHandler(late.Handler());
+    EXPECT_EQ(m_host.references[late.Handler()], 1);
 }
 } // namespace
