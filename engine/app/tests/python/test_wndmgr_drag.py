@@ -236,5 +236,56 @@ class PickingHighlightTest(unittest.TestCase):
         self.assertTrue(fx.near(self.drawn_at(1), 0xFF808000, 12), hex(self.drawn_at(1)))
 
 
+class WidgetOnDeviceTest(unittest.TestCase):
+    """Widget methods whose effect needs pictures or drawing."""
+
+    def setUp(self):
+        import grpTestDevice
+        self.device = grpTestDevice
+        wndMgr.SetScreenSize(fx.WIDTH, fx.HEIGHT)
+        self.owner = SlotOwner("widgets", [])
+        self.handles = []
+
+    def tearDown(self):
+        for handle in self.handles:
+            wndMgr.Destroy(handle)
+        wndMgrTest.Update()
+
+    def make(self, register, x=20, y=20, width=20, height=20):
+        handle = register(self.owner, "UI")
+        self.handles.append(handle)
+        wndMgr.SetWindowPosition(handle, x, y)
+        wndMgr.SetWindowSize(handle, width, height)
+        wndMgr.Show(handle)
+        return handle
+
+    def centre_after_render(self):
+        self.device.Clear()
+        wndMgrTest.Render()
+        return fx.pixel(30, 30)
+
+    def test_image_box_loads_and_measures(self):
+        fx.write_tga("box.tga", 12, 7, fx.RED)
+        box = self.make(wndMgr.RegisterImageBox)
+        self.assertEqual(wndMgr.GetWidth(box), 0)
+        wndMgr.LoadImage(box, "box.tga")
+        self.assertEqual((wndMgr.GetWidth(box), wndMgr.GetHeight(box)), (12, 7))
+        button = self.make(wndMgr.RegisterButton)
+        wndMgr.SetUpVisual(button, "box.tga")
+        self.assertEqual(wndMgr.GetUpVisualFileName(button), "box.tga")
+
+    def test_bar3d_needs_three_colours(self):
+        bar = self.make(wndMgr.RegisterBar3D)
+        self.assertIsNone(wndMgr.SetColor(bar, fx.GREEN))
+        self.assertTrue(fx.near(self.centre_after_render(), fx.BLACK, 8))
+        wndMgr.SetColor(bar, fx.WHITE, fx.WHITE, fx.RED)
+        self.assertTrue(fx.near(self.centre_after_render(), fx.RED, 8))
+        wndMgr.Hide(bar)
+
+        plain_bar = self.make(wndMgr.RegisterBar)
+        wndMgr.SetColor(plain_bar, fx.BLUE)
+        self.assertTrue(fx.near(self.centre_after_render(), fx.BLUE, 8))
+
+
 if __name__ == "__main__":
     unittest.main()

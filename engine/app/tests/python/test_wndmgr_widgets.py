@@ -1,19 +1,13 @@
-"""wndMgr: widget methods with their kind checks."""
+"""wndMgr: widget methods with their kind checks (the methods that need a device are tested
+in test_wndmgr_drag)."""
 import unittest
 
-import grp_fixture as fx
 import wndMgr
 import wndMgrTest
 
 
-def setUpModule():
-    fx.start()
-
-
 def tearDownModule():
-    # Destroyed windows release their images before the device and its resources go.
     wndMgrTest.Update()
-    fx.stop()
 
 
 class Owner:
@@ -73,13 +67,6 @@ class TextTest(WidgetCase):
 
 
 class ImageTest(WidgetCase):
-    def test_load_and_measure(self):
-        fx.write_tga("box.tga", 12, 7, fx.RED)
-        box = self.make(wndMgr.RegisterImageBox)
-        self.assertEqual(wndMgr.GetWidth(box), 0)
-        wndMgr.LoadImage(box, "box.tga")
-        self.assertEqual((wndMgr.GetWidth(box), wndMgr.GetHeight(box)), (12, 7))
-
     def test_load_failure_is_reported(self):
         box = self.make(wndMgr.RegisterImageBox)
         with self.assertRaises(RuntimeError) as raised:
@@ -115,7 +102,6 @@ class ImageTest(WidgetCase):
 
 class ButtonTest(WidgetCase):
     def test_visuals_and_states(self):
-        fx.write_tga("up.tga", 8, 8, fx.GREEN)
         for register in (wndMgr.RegisterButton, wndMgr.RegisterRadioButton, wndMgr.RegisterToggleButton,
                          wndMgr.RegisterDragButton):
             with self.subTest(register=register.__name__):
@@ -131,34 +117,6 @@ class ButtonTest(WidgetCase):
         line = self.make(wndMgr.RegisterTextLine)
         self.assertIsNone(wndMgr.IsDown(line))
         self.assertIsNone(wndMgr.SetRestrictMovementArea(self.make(wndMgr.RegisterButton), 0, 0, 10, 10))
-
-
-class ShapeTest(WidgetCase):
-    def centre_after_render(self):
-        import grpTestDevice
-        import wndMgrTest
-        grpTestDevice.Clear()
-        wndMgrTest.Render()
-        return fx.pixel(30, 30)
-
-    def test_bar3d_needs_three_colours(self):
-        wndMgr.SetScreenSize(fx.WIDTH, fx.HEIGHT)
-        bar = self.make(wndMgr.RegisterBar3D)
-        wndMgr.SetWindowPosition(bar, 20, 20)
-        wndMgr.SetWindowSize(bar, 20, 20)
-        wndMgr.Show(bar)
-        self.assertIsNone(wndMgr.SetColor(bar, fx.GREEN))
-        self.assertTrue(fx.near(self.centre_after_render(), fx.BLACK, 8))
-        wndMgr.SetColor(bar, fx.WHITE, fx.WHITE, fx.RED)
-        self.assertTrue(fx.near(self.centre_after_render(), fx.RED, 8))
-        wndMgr.Hide(bar)
-
-        plain_bar = self.make(wndMgr.RegisterBar)
-        wndMgr.SetWindowPosition(plain_bar, 20, 20)
-        wndMgr.SetWindowSize(plain_bar, 20, 20)
-        wndMgr.Show(plain_bar)
-        wndMgr.SetColor(plain_bar, fx.BLUE)
-        self.assertTrue(fx.near(self.centre_after_render(), fx.BLUE, 8))
 
 
 if __name__ == "__main__":
