@@ -55,14 +55,9 @@ void CPythonApplication::ReleaseScriptObjects()
 
 void CPythonApplication::PumpMovieMessages()
 {
-    while (IsMessageWaiting())
-    {
-        if (MessageProcess())
-            continue;
-        // The quit message belongs to the main loop, which runs again after the movie.
-        platform::PostQuitMessage(0);
-        return;
-    }
+    // Keys and clicks wait in the queue and are dropped when the movie ends; only what keeps
+    // the window alive (sizing, activation, closing) is handled meanwhile.
+    platform::DispatchMessagesExceptInput(GetWindowHandle());
 }
 
 bool CPythonApplication::IsMovieSkipHeld() const
@@ -70,7 +65,7 @@ bool CPythonApplication::IsMovieSkipHeld() const
     uint8_t keys[platform::kKeyCount] = {};
     const bool keyHeld = platform::ReadKeyboardState(keys) &&
                          ((keys[platform::DIK_ESCAPE] & 0x80) != 0 || (keys[platform::DIK_SPACE] & 0x80) != 0);
-    return m_isLeftButtonHeld || keyHeld;
+    return keyHeld || platform::IsMouseButtonHeld(GetWindowHandle(), 0);
 }
 
 void CPythonApplication::PlaceWindow(bool anotherWindowExists)

@@ -258,8 +258,8 @@ private:
     bool RenderFrame(uint32_t now);
     void PublishStatistics(uint32_t now);
     void PlaceWindow(bool anotherWindowExists);
-    // While a movie plays: the window's waiting messages dispatched, and whether the left
-    // button, Escape or Space is held (a skippable movie ends).
+    // While a movie plays: the window's waiting messages other than input dispatched, and
+    // whether the left button, Escape or Space is held (a skippable movie ends).
     void PumpMovieMessages();
     bool IsMovieSkipHeld() const;
 
@@ -387,7 +387,6 @@ private:
     uint32_t m_lastLeftUpTime = 0;
     POINT m_lastLeftDownPosition{-1000, -1000};
     int m_captureCount = 0;
-    bool m_isLeftButtonHeld = false;
 
     static inline float ms_minFog = 2400.0f;
 };

@@ -113,7 +113,6 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
     case WM_LBUTTONDOWN:
     {
         CaptureMouse();
-        m_isLeftButtonHeld = true;
         const uint32_t now = m_clock->Now();
         const bool quick = m_lastLeftDownTime != 0 && MillisecondsBetween(now, m_lastLeftDownTime) < int32_t(kDoubleClickMs);
         const bool near = std::abs(x - m_lastLeftDownPosition.x) <= kDoubleClickDistance &&
@@ -134,7 +133,6 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
     }
 
     case WM_LBUTTONUP:
-        m_isLeftButtonHeld = false;
         m_lastLeftUpTime = m_clock->Now();
         if (ReleaseMouseCapture())
             OnMouseLeftButtonUp(x, y);

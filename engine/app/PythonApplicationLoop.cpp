@@ -228,5 +228,10 @@ void CPythonApplication::RenderGame()
     if (CCullingManager* culling = CCullingManager::InstancePtr())
         culling->Process();
     m_renderTargetManager.DeformModels();
+    // Picking follows the mouse the windows see.
+    int32_t x = 0;
+    int32_t y = 0;
+    m_windowManager.GetMousePosition(x, y);
+    m_pythonGraphic.SetCursorPosition(x, y);
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
 }

@@ -14,13 +14,16 @@
 #include "app/WebPageMode.h"
 #include "graphics/CameraManager.h"
 #include "platform/input/Keyboard.h"
+#include "platform/movie/MovieDecoder.h"
 #include "platform/shell/ShellOpen.h"
+#include "platform/time/Clock.h"
 #include "platform/window/AppWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +243,44 @@ TEST_F(ApplicationWindowJoinTest, InputQueuedDuringAMovieIsDroppedAndOtherMessag
     platform::RemoveInputMessages(m_window);
     ASSERT_TRUE(Pump());
     EXPECT_EQ(ui.events, std::vector<std::string>{"Exit"});
+}
+
+TEST_F(ApplicationWindowJoinTest, HeldSkipInputEndsAMovieAndNoInputOfTheMovieReachesTheWindows)
+{
+    // Fifty pictures at ten per second would take five seconds.
+    const std::vector<uint32_t> green(16 * 12, 0xFF00FF00u);
+    ASSERT_TRUE(platform::WriteMovie("long.avi", 16, 12, 10, std::vector<std::vector<uint32_t>>(50, green)));
+    CRecordingUITarget ui;
+    m_app->SetUIEventTarget(&ui);
+    struct SCase
+    {
+        const char* name;
+        std::function<void()> hold;
+        std::function<void()> release;
+    };
+    const SCase cases[] = {
+        {"Space", [this] { platform::InjectKeyEvent(m_window, platform::DIK_SPACE, true); },
+         [this] { platform::InjectKeyEvent(m_window, platform::DIK_SPACE, false); }},
+        {"Escape", [this] { platform::InjectKeyEvent(m_window, platform::DIK_ESCAPE, true); },
+         [this] { platform::InjectKeyEvent(m_window, platform::DIK_ESCAPE, false); }},
+        {"left button", [this] { platform::InjectMouseButton(m_window, 0, true, 5, 5); },
+         [this] { platform::InjectMouseButton(m_window, 0, false, 5, 5); }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.hold();
+        platform::InjectWindowEvent(m_window, platform::EWindowEvent::Close);
+        const uint32_t start = platform::MillisecondClock();
+        EXPECT_TRUE(CMovieMan::Instance().PlayMovie("long.avi", true, false, 0xFF000000u));
+        EXPECT_LT(platform::MillisecondClock() - start, 2000u);
+        c.release();
+        ASSERT_TRUE(Pump());
+        m_app->Process();
+        // Closing was handled while the movie ran; the held input never reached the windows.
+        EXPECT_EQ(ui.events, std::vector<std::string>{"Exit"});
+        ui.events.clear();
+    }
 }
 
 TEST_F(ApplicationWindowJoinTest, ShutdownClosesThePageAndFreesTheWindowsBeforeTheResources)

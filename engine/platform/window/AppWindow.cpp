@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <vector>
@@ -24,6 +25,8 @@ struct SWindowRecord
     WNDPROC procedure = nullptr;
     void* userData = nullptr;
     POINT cursor{0, 0};
+    // Left, right and middle button held, as the system's events last reported them.
+    std::array<bool, 3> buttons{};
 };
 
 struct SWindowService
@@ -160,9 +163,9 @@ void TranslateMouseButton(const SDL_MouseButtonEvent& event)
     UINT message = 0;
     switch (event.button)
     {
-    case SDL_BUTTON_LEFT: message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP; break;
-    case SDL_BUTTON_RIGHT: message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP; break;
-    case SDL_BUTTON_MIDDLE: message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
+    case SDL_BUTTON_LEFT: message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP; record->buttons[0] = down; break;
+    case SDL_BUTTON_RIGHT: message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP; record->buttons[1] = down; break;
+    case SDL_BUTTON_MIDDLE: message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; record->buttons[2] = down; break;
     default: return;
     }
     Queue(record->window, message, 0, MAKELPARAM(event.x, event.y));
@@ -449,15 +452,44 @@ void ClearMessageQueue()
     s_service.quitPosted = false;
 }
 
+// The window's keyboard (WM_KEYDOWN to WM_UNICHAR) and mouse (WM_MOUSEMOVE to WM_MOUSEHWHEEL)
+// messages.
+static bool IsInputMessage(const MSG& msg, HWND window)
+{
+    const bool key = msg.message >= 0x0100 && msg.message <= 0x0109;
+    const bool mouse = msg.message >= 0x0200 && msg.message <= 0x020E;
+    return msg.hwnd == window && (key || mouse);
+}
+
 void RemoveInputMessages(HWND window)
 {
     Pump();
-    const auto isInput = [window](const MSG& msg) {
-        const bool key = msg.message >= 0x0100 && msg.message <= 0x0109;
-        const bool mouse = msg.message >= 0x0200 && msg.message <= 0x020E;
-        return msg.hwnd == window && (key || mouse);
-    };
-    std::erase_if(s_service.queue, isInput);
+    std::erase_if(s_service.queue, [window](const MSG& msg) { return IsInputMessage(msg, window); });
+}
+
+void DispatchMessagesExceptInput(HWND window)
+{
+    Pump();
+    std::deque<MSG> kept;
+    // Messages that the window procedure queues meanwhile are dispatched in the same pass.
+    while (!s_service.queue.empty())
+    {
+        const MSG msg = s_service.queue.front();
+        s_service.queue.pop_front();
+        if (IsInputMessage(msg, window))
+            kept.push_back(msg);
+        else
+            DispatchMessage(msg);
+    }
+    s_service.queue.insert(s_service.queue.begin(), kept.begin(), kept.end());
+}
+
+bool IsMouseButtonHeld(HWND window, int button)
+{
+    const SWindowRecord* record = FindRecord(window);
+    if (!record || button < 0 || button > 2)
+        return false;
+    return record->buttons[size_t(button)];
 }
 
 bool GetCursorClientPosition(HWND window, POINT& point)

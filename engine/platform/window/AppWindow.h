@@ -75,9 +75,15 @@ void ClearMessageQueue();
 // Drops the window's queued keyboard (WM_KEYDOWN to WM_UNICHAR) and mouse (WM_MOUSEMOVE to
 // WM_MOUSEHWHEEL) messages, after taking in the system's pending events; others stay queued.
 void RemoveInputMessages(HWND window);
+// Takes in the system's pending events and dispatches every queued message except the window's
+// keyboard and mouse messages, which stay queued in their order.
+void DispatchMessagesExceptInput(HWND window);
 
 // Mouse. The position is the last one the system reported for the window.
 bool GetCursorClientPosition(HWND window, POINT& point);
+// Whether the button (0 left, 1 right, 2 middle) is held, as the system's events last told the
+// window (translated when messages are peeked or taken).
+bool IsMouseButtonHeld(HWND window, int button);
 bool SetCursorClientPosition(HWND window, int x, int y);
 void SetCapture(HWND window);
 void ReleaseCapture();
