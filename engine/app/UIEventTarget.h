@@ -4,8 +4,8 @@
 
 // What the application hands to the window toolkit (the window manager): input events, the
 // per-step update and the per-frame render of the window tree, and the input-method editor's
-// notifications. The application forwards to the target set with
-// CPythonApplication::SetUIEventTarget; without one the events go nowhere.
+// notifications. The application forwards to the window manager unless another target is set
+// with CPythonApplication::SetUIEventTarget; with none the events go nowhere.
 class IUIEventTarget
 {
 public:
