@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace UI
 {
@@ -438,21 +439,32 @@ CWindow* CWindow::GetRoot()
     return window;
 }
 
+template <typename Fn>
+auto CWindow::AskChildrenFromTop(Fn ask)
+{
+    using Answer = std::invoke_result_t<Fn&, CWindow&>;
+    CWalk walk(*this);
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+    {
+        if (IsRemovalPending(*it))
+            continue;
+        if (Answer answer = ask(**it))
+            return answer;
+    }
+    return Answer{};
+}
+
 CWindow* CWindow::PickWindow(int32_t x, int32_t y)
 {
-    {
-        CWalk walk(*this);
-        for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-        {
-            CWindow* child = *it;
-            if (!child->m_isVisible || IsRemovalPending(child))
-                continue;
-            if (!child->IsFlag(FLAG_IGNORE_SIZE) && !child->IsIn(x, y) && child->m_width >= 0)
-                continue;
-            if (CWindow* picked = child->PickWindow(x, y))
-                return picked;
-        }
-    }
+    CWindow* picked = AskChildrenFromTop([x, y](CWindow& child) -> CWindow* {
+        if (!child.m_isVisible)
+            return nullptr;
+        if (!child.IsFlag(FLAG_IGNORE_SIZE) && !child.IsIn(x, y) && child.m_width >= 0)
+            return nullptr;
+        return child.PickWindow(x, y);
+    });
+    if (picked)
+        return picked;
     return IsFlag(FLAG_NOT_PICK) ? nullptr : this;
 }
 
@@ -467,90 +479,53 @@ CWindow* CWindow::PickTopWindow(int32_t x, int32_t y)
     return nullptr;
 }
 
-bool CWindow::RunIMETabEvent()
+bool CWindow::RunIMEAnswerEvent(bool (CWindow::*answer)())
 {
     if (!IsRendering())
         return false;
-    if (OnIMETab())
+    if ((this->*answer)())
         return true;
-    CWalk walk(*this);
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-        if (!IsRemovalPending(*it) && (*it)->RunIMETabEvent())
-            return true;
-    return false;
+    return AskChildrenFromTop([answer](CWindow& child) { return child.RunIMEAnswerEvent(answer); });
+}
+
+bool CWindow::RunIMETabEvent()
+{
+    return RunIMEAnswerEvent(&CWindow::OnIMETab);
 }
 
 bool CWindow::RunIMEReturnEvent()
 {
-    if (!IsRendering())
-        return false;
-    if (OnIMEReturn())
-        return true;
-    CWalk walk(*this);
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-        if (!IsRemovalPending(*it) && (*it)->RunIMEReturnEvent())
-            return true;
-    return false;
+    return RunIMEAnswerEvent(&CWindow::OnIMEReturn);
 }
 
 CWindow* CWindow::RunKeyDownEvent(int32_t key)
 {
     if (OnKeyDown(key))
         return this;
-    CWalk walk(*this);
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-    {
-        CWindow* child = *it;
-        if (!child->m_isVisible || IsRemovalPending(child))
-            continue;
-        if (CWindow* result = child->RunKeyDownEvent(key))
-            return result;
-    }
-    return nullptr;
+    return AskChildrenFromTop(
+        [key](CWindow& child) { return child.m_isVisible ? child.RunKeyDownEvent(key) : nullptr; });
 }
 
 bool CWindow::RunKeyUpEvent(int32_t key)
 {
     if (OnKeyUp(key))
         return true;
-    CWalk walk(*this);
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-    {
-        CWindow* child = *it;
-        if (child->m_isVisible && !IsRemovalPending(child) && child->RunKeyUpEvent(key))
-            return true;
-    }
-    return false;
+    return AskChildrenFromTop([key](CWindow& child) { return child.m_isVisible && child.RunKeyUpEvent(key); });
 }
 
 bool CWindow::RunPressEscapeKeyEvent()
 {
-    {
-        CWalk walk(*this);
-        for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-        {
-            CWindow* child = *it;
-            if (child->m_isVisible && !IsRemovalPending(child) && child->RunPressEscapeKeyEvent())
-                return true;
-        }
-    }
+    // The children first: the topmost open window closes before the one below it.
+    if (AskChildrenFromTop([](CWindow& child) { return child.m_isVisible && child.RunPressEscapeKeyEvent(); }))
+        return true;
     return OnPressEscapeKey();
 }
 
 bool CWindow::RunPressExitKeyEvent()
 {
-    CWalk walk(*this);
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-    {
-        CWindow* child = *it;
-        if (IsRemovalPending(child))
-            continue;
-        if (child->RunPressExitKeyEvent())
-            return true;
-        if (child->m_isVisible && child->OnPressExitKey())
-            return true;
-    }
-    return false;
+    return AskChildrenFromTop([](CWindow& child) {
+        return child.RunPressExitKeyEvent() || (child.m_isVisible && child.OnPressExitKey());
+    });
 }
 
 void CWindow::Update()

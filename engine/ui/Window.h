@@ -245,6 +245,13 @@ protected:
     };
 
     bool IsRemovalPending(const CWindow* child) const;
+    // Asks the children from the top down, within one walk and skipping those being removed,
+    // and returns the first answer that is not false or null (false or null when none gives
+    // one).
+    template <typename Fn>
+    auto AskChildrenFromTop(Fn ask);
+    // The tab and return questions of the input editor: the window, then its children.
+    bool RunIMEAnswerEvent(bool (CWindow::*answer)());
 
 private:
     struct SSavedPosition

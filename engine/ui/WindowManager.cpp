@@ -846,49 +846,39 @@ bool CWindowManager::RunPressExitKey()
     return m_root->RunPressExitKeyEvent();
 }
 
-void CWindowManager::RunIMEUpdate()
+template <typename R>
+void CWindowManager::RunIMENotice(R (CWindow::*notice)())
 {
     CWalk walk(*this);
     if (m_lockWindow)
-        m_lockWindow->OnIMEUpdate();
+        (m_lockWindow->*notice)();
     else if (m_focusWindow && m_focusWindow->IsRendering())
-        m_focusWindow->OnIMEUpdate();
+        (m_focusWindow->*notice)();
+}
+
+void CWindowManager::RunIMEUpdate()
+{
+    RunIMENotice(&CWindow::OnIMEUpdate);
 }
 
 void CWindowManager::RunIMEOpenCandidateList()
 {
-    CWalk walk(*this);
-    if (m_lockWindow)
-        m_lockWindow->OnIMEOpenCandidateList();
-    else if (m_focusWindow && m_focusWindow->IsRendering())
-        m_focusWindow->OnIMEOpenCandidateList();
+    RunIMENotice(&CWindow::OnIMEOpenCandidateList);
 }
 
 void CWindowManager::RunIMECloseCandidateList()
 {
-    CWalk walk(*this);
-    if (m_lockWindow)
-        m_lockWindow->OnIMECloseCandidateList();
-    else if (m_focusWindow && m_focusWindow->IsRendering())
-        m_focusWindow->OnIMECloseCandidateList();
+    RunIMENotice(&CWindow::OnIMECloseCandidateList);
 }
 
 void CWindowManager::RunIMEOpenReadingWnd()
 {
-    CWalk walk(*this);
-    if (m_lockWindow)
-        m_lockWindow->OnIMEOpenReadingWnd();
-    else if (m_focusWindow && m_focusWindow->IsRendering())
-        m_focusWindow->OnIMEOpenReadingWnd();
+    RunIMENotice(&CWindow::OnIMEOpenReadingWnd);
 }
 
 void CWindowManager::RunIMECloseReadingWnd()
 {
-    CWalk walk(*this);
-    if (m_lockWindow)
-        m_lockWindow->OnIMECloseReadingWnd();
-    else if (m_focusWindow && m_focusWindow->IsRendering())
-        m_focusWindow->OnIMECloseReadingWnd();
+    RunIMENotice(&CWindow::OnIMECloseReadingWnd);
 }
 
 void CWindowManager::RunIMEChangeCodePage()

@@ -184,6 +184,9 @@ private:
     CWindow* PressTarget() const;
     void RecordKeyDown(int32_t key, CWindow* window);
     void DragCapture();
+    // An input-editor notice: to the lock window, else to the focus window while it is drawn.
+    template <typename R>
+    void RunIMENotice(R (CWindow::*notice)());
 
     int32_t m_screenWidth = 0;
     int32_t m_screenHeight = 0;

@@ -464,6 +464,46 @@ TEST_F(WindowManagerTest, InputMethodEventsGoToLockOrRenderingFocus)
     EXPECT_EQ(m_host.Methods("focus").back(), "OnIMEChangeCodePage");
 }
 
+TEST_F(WindowManagerTest, EveryInputMethodNoticeGoesToLockOrRenderingFocus)
+{
+    struct SCase
+    {
+        void (CWindowManager::*run)();
+        const char* method;
+    };
+    const SCase cases[] = {
+        {&CWindowManager::RunIMEUpdate, "OnIMEUpdate"},
+        {&CWindowManager::RunIMEOpenCandidateList, "OnIMEOpenCandidateList"},
+        {&CWindowManager::RunIMECloseCandidateList, "OnIMECloseCandidateList"},
+        {&CWindowManager::RunIMEOpenReadingWnd, "OnIMEOpenReadingWnd"},
+        {&CWindowManager::RunIMECloseReadingWnd, "OnIMECloseReadingWnd"},
+    };
+    CWindow* focus = Make("focus", nullptr, 0, 0, 10, 10);
+    CWindow* modal = Make("modal", nullptr, 0, 0, 10, 10);
+    m_manager.SetFocus(focus);
+    for (const SCase& c : cases)
+    {
+        (m_manager.*c.run)();
+        focus->Hide();
+        (m_manager.*c.run)();
+        focus->Show();
+        m_manager.LockWindow(modal);
+        (m_manager.*c.run)();
+        m_manager.UnlockWindow();
+    }
+    // Locking moves the focus away and back; only the notices count here.
+    const auto notices = [this](const char* owner) {
+        std::vector<std::string> methods = m_host.Methods(owner);
+        std::erase_if(methods, [](const std::string& method) { return method.rfind("OnIME", 0) != 0; });
+        return methods;
+    };
+    std::vector<std::string> expected;
+    for (const SCase& c : cases)
+        expected.push_back(c.method);
+    EXPECT_EQ(notices("focus"), expected) << "once each: not while hidden, not while locked";
+    EXPECT_EQ(notices("modal"), expected);
+}
+
 TEST_F(WindowManagerTest, TabCyclesTheFocusAndRaisesGameWindows)
 {
     CWindow* a = Make("a", nullptr, 0, 0, 10, 10, "GAME");
