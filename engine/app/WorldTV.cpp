@@ -1,5 +1,6 @@
 #include "app/WorldTV.h"
 
+#include "app/SoundBase.h"
 #include "base/LogFile.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/StateManager.h"
@@ -29,6 +30,9 @@ constexpr uint32_t kTimerStepMs = 100;
 constexpr uint32_t kTimerTimeoutMs = 20000;
 constexpr uint32_t kStatusTimeoutMs = 25000;
 constexpr uint32_t kStreamOpenTimeoutMs = 15000;
+// Sound is handed to the output this far ahead of its time, so that the output's own buffering
+// does not run dry between two pieces; pictures are shown at their time.
+constexpr int64_t kSoundLeadMs = 300;
 constexpr int32_t kMaxFrameSide = 2048;
 constexpr uint32_t kMaxLogoSide = 4096;
 constexpr size_t kMaxPlayerLibraryBytes = 1048576;
@@ -44,7 +48,8 @@ constexpr uint32_t kLightBevelColour = 0xFFA08A60u;
 constexpr uint32_t kDarkBevelColour = 0xFF806C48u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-// Decodes a direct stream on its own thread and hands over the newest picture.
+// Decodes a direct stream on its own thread, hands over the newest picture and pushes the sound
+// into a queue that a live stream of the sound library plays.
 class CStreamWorker
 {
 public:
@@ -75,6 +80,14 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_lock);
         return m_state;
+    }
+
+    // The sound's queue once the stream is open and has sound (null otherwise); the caller
+    // plays it or closes it.
+    std::shared_ptr<platform::sound::LivePcmQueue> GetSound()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_sound;
     }
 
     // Moves the newest picture out when it is newer than `serial`.
@@ -115,26 +128,50 @@ private:
     void Run(const std::string& address)
     {
         platform::MovieDecoder decoder;
-        const bool opened = m_opener ? m_opener(decoder, address, &m_cancel) : decoder.OpenStream(address, &m_cancel, kStreamOpenTimeoutMs);
+        const bool opened =
+            m_opener ? m_opener(decoder, address, &m_cancel) : decoder.OpenStream(address, &m_cancel, kStreamOpenTimeoutMs, true);
         if (!opened)
         {
             SetState(EState::Failed);
             return;
         }
-        SetState(EState::Playing);
+        std::shared_ptr<platform::sound::LivePcmQueue> sound;
+        if (decoder.HasSound())
+            sound = std::make_shared<platform::sound::LivePcmQueue>(decoder.SoundChannels(), decoder.SoundSampleRate());
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_sound = sound;
+            m_state = EState::Playing;
+        }
         std::vector<uint32_t> pixels;
+        std::vector<int16_t> pcm;
         int64_t timeMs = 0;
         bool first = true;
         int64_t firstTimeMs = 0;
         uint32_t start = 0;
-        while (!m_cancel && decoder.ReadFrame(pixels, timeMs))
+        for (;;)
         {
-            // Live streams start at any time stamp: pictures are paced from the first one.
+            if (m_cancel)
+                return;
+            const platform::MovieDecoder::EMedia media = decoder.ReadMedia(pixels, pcm, timeMs);
+            if (media == platform::MovieDecoder::EMedia::End)
+                return;
+            // Live streams start at any time stamp: everything is paced from the first piece.
             if (first)
             {
                 first = false;
                 firstTimeMs = timeMs;
                 start = platform::MillisecondClock();
+            }
+            if (media == platform::MovieDecoder::EMedia::Sound)
+            {
+                if (!WaitFor(start, timeMs - firstTimeMs - kSoundLeadMs))
+                    return;
+                // A full queue means the output is not taking the sound (or has closed it): the
+                // rest of the piece is dropped rather than kept.
+                if (sound)
+                    sound->Push(pcm.data(), pcm.size() / size_t(sound->Channels()));
+                continue;
             }
             if (!WaitFor(start, timeMs - firstTimeMs))
                 return;
@@ -153,6 +190,7 @@ private:
     std::atomic<bool> m_cancel{false};
     std::mutex m_lock;
     EState m_state = EState::Opening;
+    std::shared_ptr<platform::sound::LivePcmQueue> m_sound;
     std::vector<uint32_t> m_pixels;
     int32_t m_width = 0;
     int32_t m_height = 0;
@@ -200,6 +238,10 @@ struct STV
     std::string radioCard;
     StreamOpener streamOpener;
     std::unique_ptr<CStreamWorker> worker;
+    // The live stream playing the worker's sound (0: none), tried once per stream.
+    platform::sound::Handle sound = 0;
+    std::shared_ptr<platform::sound::LivePcmQueue> soundQueue;
+    bool soundTried = false;
     STexture frameTexture;
     STexture logoTexture;
     bool logoTextureTried = false;
@@ -231,6 +273,45 @@ bool IsValidUtf8(std::string_view bytes)
     return std::none_of(decoded.begin(), decoded.end(), [](char32_t c) { return c >= 0xD800 && c <= 0xDFFF; });
 }
 
+// The TV's volume on its sound; 0 is silence.
+void ApplyVolume(const STV& tv)
+{
+    if (tv.sound)
+        CSoundBase::Library().SetStreamVolume(tv.sound, tv.volume);
+}
+
+// Plays the worker's sound through the sound library; without an output its queue is closed,
+// so that the worker drops the sound instead of keeping it.
+void StartSound(STV& tv)
+{
+    if (tv.soundTried)
+        return;
+    tv.soundTried = true;
+    const std::shared_ptr<platform::sound::LivePcmQueue> queue = tv.worker->GetSound();
+    if (!queue)
+        return;
+    tv.soundQueue = queue;
+    platform::sound::ISoundLibrary& library = CSoundBase::Library();
+    tv.sound = library.OpenLiveStream(queue);
+    if (!tv.sound)
+    {
+        Tracenf("SorelWorldTV: the stream plays without sound: %s", library.LastError().c_str());
+        queue->Close();
+        return;
+    }
+    ApplyVolume(tv);
+    library.PlayStream(tv.sound, 1);
+}
+
+void StopSound(STV& tv)
+{
+    if (tv.sound)
+        CSoundBase::Library().CloseStream(tv.sound);
+    tv.sound = 0;
+    tv.soundQueue.reset();
+    tv.soundTried = false;
+}
+
 // Follows the worker: an opened stream is a loaded page, a failed one a failed page.
 void PollWorker(STV& tv)
 {
@@ -241,6 +322,7 @@ void PollWorker(STV& tv)
     case CStreamWorker::EState::Opening:
         return;
     case CStreamWorker::EState::Playing:
+        StartSound(tv);
         if (!tv.pageLoaded)
         {
             tv.pageLoaded = true;
@@ -700,6 +782,7 @@ void Close()
     tv.links = "[]";
     ++tv.generation;
     tv.pageLoaded = false;
+    StopSound(tv);
     tv.worker.reset();
     tv.frameTexture.Release();
     tv.logoTexture.Release();
@@ -721,6 +804,7 @@ void SetControls(float yawDegrees, float pitchDegrees, float volume)
     tv.yaw = yawDegrees * kDegreesToRadians;
     tv.pitch = std::clamp(pitchDegrees, -30.0f, 45.0f) * kDegreesToRadians;
     tv.volume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolume(tv);
 }
 
 int GetStatus()
@@ -810,6 +894,10 @@ float GetVolume() { return TV().volume; }
 uint32_t GetGeneration() { return TV().generation; }
 
 bool HasFrame() { return !TV().frame.empty(); }
+
+platform::sound::Handle GetSoundStream() { return TV().sound; }
+
+std::shared_ptr<const platform::sound::LivePcmQueue> GetSoundQueue() { return TV().soundQueue; }
 
 D3DXMATRIX ScreenWorldMatrix(float x, float y, float z, float yaw, float pitch)
 {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/gfx/D3DX.h"
+#include "platform/sound/SoundLibrary.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +16,11 @@
 // The world TV: a television screen standing in the game world. Its source is an https
 // address whose host is on the allowed list, or a video id of the video site. Direct video
 // streams (HLS playlists and the configured direct streams) are decoded by the movie layer on
-// a worker thread and their pictures drawn on the screen; sources that need a web browser
-// engine (pages, the video site) end in the failed state, since the client runs no browser
-// engine and no script or player code from outside. Only one TV exists. Main thread only
-// (the worker only hands pictures over).
+// a worker thread and their pictures drawn on the screen; their sound plays as a live stream of
+// the sound library at the TV's volume, and radio streams without pictures play their sound
+// alone. Sources that need a web browser engine (pages, the video site) end in the failed
+// state, since the client runs no browser engine and no script or player code from outside.
+// Only one TV exists. Main thread only (the worker only hands pictures and sound over).
 namespace platform
 {
 class MovieDecoder;
@@ -64,8 +67,9 @@ struct SSettings
 
 void SetSettings(SSettings settings);
 
-// How a direct stream is opened: by default as an https stream of the movie layer, giving up
-// when `cancel` is set. Tests replace it to play local movie files; null restores the default.
+// How a direct stream is opened: by default as an https stream of the movie layer with its
+// sound, giving up when `cancel` is set. Tests replace it to play local movie files; null
+// restores the default.
 using StreamOpener = std::function<bool(platform::MovieDecoder& decoder, const std::string& address, const std::atomic<bool>* cancel)>;
 void SetStreamOpener(StreamOpener opener);
 const SSettings& GetSettings();
@@ -133,6 +137,11 @@ float GetPitch();
 float GetVolume();
 uint32_t GetGeneration();
 bool HasFrame();
+// The live stream of the sound library playing the TV's sound; 0 while there is none (no
+// stream, no sound track, no sound output).
+platform::sound::Handle GetSoundStream();
+// The queue of the stream's sound (null without a sound track); closed when nothing plays it.
+std::shared_ptr<const platform::sound::LivePcmQueue> GetSoundQueue();
 // The screen's world transform: pitch p about the local x axis through (0, 0, 975), then yaw w
 // about the vertical axis, then the move to (x, y, z).
 D3DXMATRIX ScreenWorldMatrix(float x, float y, float z, float yaw, float pitch);

@@ -33,6 +33,7 @@ public:
         bool paused = false;
         int loopCount = -1;
         float volume = 1.0f;
+        std::shared_ptr<platform::sound::LivePcmQueue> live;
     };
 
     FakeSoundLibrary() { CSoundBase::SetLibrary(this); }
@@ -162,8 +163,21 @@ public:
         Log(std::string("OpenStream ") + name);
         return m_nextHandle;
     }
+    platform::sound::Handle OpenLiveStream(std::shared_ptr<platform::sound::LivePcmQueue> queue) override
+    {
+        if (!deviceOpen || !queue || !queue->IsValid() || queue->IsClosed())
+        {
+            lastError = "fake cannot open";
+            return 0;
+        }
+        streams[++m_nextHandle].live = std::move(queue);
+        Log("OpenLiveStream");
+        return m_nextHandle;
+    }
     void CloseStream(platform::sound::Handle stream) override
     {
+        if (auto it = streams.find(stream); it != streams.end() && it->second.live)
+            it->second.live->Close();
         if (streams.erase(stream))
             Log("CloseStream " + std::to_string(stream));
     }

@@ -2,6 +2,7 @@
 // written at test time, and the screen drawn on a real device (Mesa under Xvfb in CI).
 
 #include "app/WorldTV.h"
+#include "app/SoundBase.h"
 #include "app/tests/TestFolder.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
@@ -9,11 +10,14 @@
 #include "graphics/StateManager.h"
 #include "platform/gfx/RenderWindow.h"
 #include "platform/movie/MovieDecoder.h"
+#include "platform/tests/SoundFixtures.h"
 #include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
 
 namespace
@@ -248,7 +252,10 @@ void OpenLocalMovies()
     tv::SetStreamOpener([](platform::MovieDecoder& decoder, const std::string& address, const std::atomic<bool>*) {
         std::string name = address.substr(address.rfind('/') + 1);
         name = name.substr(0, name.find('.'));
-        return decoder.OpenFile((std::filesystem::current_path() / (name + ".avi")).string());
+        // A movie, else a sound file (a radio stream); opened with the sound, as streams are.
+        const std::filesystem::path movie = std::filesystem::current_path() / (name + ".avi");
+        const std::filesystem::path sound = std::filesystem::current_path() / (name + ".wav");
+        return decoder.OpenFile((std::filesystem::exists(movie) ? movie : sound).string(), true);
     });
 }
 
@@ -494,5 +501,171 @@ TEST(WorldTVSettings, LoadSettingsReadsTheFile)
     ASSERT_TRUE(tv::LoadSettings("tv.cfg"));
     EXPECT_TRUE(tv::IsAllowedAddress("https://live.example.tv/x", tv::GetSettings()));
     tv::SetSettings({});
+}
+} // namespace
+
+namespace
+{
+// The TV's sound on the real sound library, OpenAL Soft's null output (no sound card; time still
+// runs), from movies and sound files written here.
+class WorldTVSoundTest : public WorldTVTest
+{
+protected:
+    void SetUp() override
+    {
+        WorldTVTest::SetUp();
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        ASSERT_TRUE(Library().Startup());
+        ASSERT_TRUE(Library().OpenDevice()) << Library().LastError();
+        OpenLocalMovies();
+    }
+
+    void TearDown() override
+    {
+        tv::Close();
+        Library().Shutdown();
+        WorldTVTest::TearDown();
+    }
+
+    static platform::sound::ISoundLibrary& Library() { return CSoundBase::Library(); }
+
+    // Polls the TV (as its drawing does) until `done` or five seconds pass.
+    static bool WaitFor(const std::function<bool()>& done)
+    {
+        const uint32_t start = platform::MillisecondClock();
+        while (!done())
+        {
+            if (platform::MillisecondClock() - start > 5000)
+                return false;
+            tv::GetStatus();
+            tv::Capture(tv::GetGeneration());
+            platform::SleepMilliseconds(10);
+        }
+        return true;
+    }
+
+    static uint64_t FramesPlayed()
+    {
+        const auto queue = tv::GetSoundQueue();
+        return queue ? queue->PoppedFrames() : 0;
+    }
+
+    // Two seconds of pictures (left red, right blue) with, when asked, two seconds of sound.
+    static void WriteLiveMovie(const char* fileName, bool withSound)
+    {
+        platform::MovieAudio tone;
+        tone.channels = 1;
+        tone.sampleRate = 22050;
+        for (int i = 0; i < 44100; ++i)
+            tone.samples.push_back(int16_t(i % 50 < 25 ? 6000 : -6000));
+        const std::vector<std::vector<uint32_t>> frames(20, Split(16, 16, kRed, kBlue));
+        ASSERT_TRUE(platform::WriteMovie(fileName, 16, 16, 10, frames, withSound ? &tone : nullptr));
+    }
+
+    TestFolder m_folder;
+};
+
+TEST_F(WorldTVSoundTest, StreamSoundPlaysAtTheTVVolumeAndStopsWithTheTV)
+{
+    WriteLiveMovie("live.avi", true);
+    ASSERT_TRUE(tv::Open("https://cdn.example.tv/live.m3u8", 0, 0, 0, 0));
+    ASSERT_TRUE(WaitFor([] { return tv::GetSoundStream() != 0 && FramesPlayed() > 0; })) << "the output takes the sound";
+    const platform::sound::Handle sound = tv::GetSoundStream();
+    const auto queue = tv::GetSoundQueue();
+    EXPECT_EQ(queue->Channels(), 1);
+    EXPECT_EQ(queue->SampleRate(), 22050);
+    EXPECT_FALSE(Library().IsStreamDone(sound));
+    EXPECT_FLOAT_EQ(Library().StreamVolume(sound), 0.8f) << "the volume the TV starts with";
+    ASSERT_TRUE(WaitFor([] { return tv::HasFrame(); })) << "pictures show along with the sound";
+    EXPECT_EQ(tv::GetStatus(), tv::STATUS_SHOWING);
+
+    // The volume follows the controls; 0 is silence.
+    struct Case
+    {
+        float volume;
+        float expected;
+    };
+    for (const Case& c : {Case{0.25f, 0.25f}, Case{2.0f, 1.0f}, Case{std::numeric_limits<float>::quiet_NaN(), 1.0f}, Case{0.0f, 0.0f},
+                          Case{-1.0f, 0.0f}, Case{0.5f, 0.5f}})
+    {
+        tv::SetControls(0.0f, 15.0f, c.volume);
+        EXPECT_FLOAT_EQ(Library().StreamVolume(sound), c.expected) << c.volume;
+    }
+    const uint64_t played = FramesPlayed();
+    ASSERT_TRUE(WaitFor([played] { return FramesPlayed() > played + 2205; })) << "it goes on playing";
+
+    tv::Close();
+    EXPECT_EQ(tv::GetSoundStream(), 0u);
+    EXPECT_EQ(tv::GetSoundQueue(), nullptr);
+    EXPECT_TRUE(Library().IsStreamDone(sound)) << "the live stream is gone";
+    EXPECT_TRUE(queue->IsClosed());
+    EXPECT_EQ(queue->QueuedFrames(), 0u) << "nothing left queued";
+    tv::SetControls(0.0f, 15.0f, 0.7f);
+    EXPECT_FLOAT_EQ(tv::GetVolume(), 0.7f) << "the volume is kept without a stream";
+}
+
+TEST_F(WorldTVSoundTest, OpeningAnotherSourceStopsTheSound)
+{
+    WriteLiveMovie("live.avi", true);
+    tv::SetControls(0.0f, 15.0f, 0.3f);
+    ASSERT_TRUE(tv::Open("https://cdn.example.tv/live.m3u8", 0, 0, 0, 0));
+    ASSERT_TRUE(WaitFor([] { return tv::GetSoundStream() != 0; }));
+    const platform::sound::Handle first = tv::GetSoundStream();
+    const auto firstQueue = tv::GetSoundQueue();
+
+    ASSERT_TRUE(tv::Open("https://cdn.example.tv/live.m3u8", 0, 0, 0, 0));
+    EXPECT_TRUE(Library().IsStreamDone(first));
+    EXPECT_TRUE(firstQueue->IsClosed());
+    ASSERT_TRUE(WaitFor([] { return tv::GetSoundStream() != 0; })) << "the new stream has its own sound";
+    EXPECT_NE(tv::GetSoundQueue(), firstQueue);
+    EXPECT_FLOAT_EQ(Library().StreamVolume(tv::GetSoundStream()), 0.3f) << "the volume is kept across Open";
+
+    ASSERT_TRUE(tv::Open("https://live.example.tv/page", 0, 0, 0, 0));
+    EXPECT_EQ(tv::GetSoundStream(), 0u) << "a page has no sound of ours";
+    EXPECT_EQ(tv::GetStatus(), tv::STATUS_FAILED);
+}
+
+TEST_F(WorldTVSoundTest, RadioStreamWithoutPicturesPlaysItsSound)
+{
+    const std::vector<uint8_t> wave = sound_fixtures::MakeWave(2, 22050, 66150); // 3 s
+    std::ofstream("stream1.wav", std::ios::binary).write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
+    ASSERT_TRUE(tv::Open("https://radio.example.fm/stream1", 0, 0, 0, 0));
+    ASSERT_TRUE(WaitFor([] { return FramesPlayed() > 0; }));
+    const platform::sound::Handle sound = tv::GetSoundStream();
+    EXPECT_EQ(tv::GetSoundQueue()->Channels(), 2);
+    EXPECT_FALSE(Library().IsStreamDone(sound));
+    EXPECT_EQ(tv::GetStatus(), tv::STATUS_PAGE_LOADED) << "playing, but no picture has been shown";
+    const uint64_t played = FramesPlayed();
+    ASSERT_TRUE(WaitFor([played] { return FramesPlayed() > played + 4410; }));
+    EXPECT_FALSE(tv::HasFrame());
+
+    // Without pictures the status query times out as for any stream; the sound goes on.
+    platform::SetMillisecondClockOffset(25001);
+    EXPECT_EQ(tv::GetStatus(), tv::STATUS_TIMED_OUT);
+    platform::SetMillisecondClockOffset(0);
+    EXPECT_FALSE(Library().IsStreamDone(sound));
+}
+
+TEST_F(WorldTVSoundTest, StreamWithoutSoundStaysSilentAndShowsPictures)
+{
+    WriteLiveMovie("live.avi", false);
+    ASSERT_TRUE(tv::Open("https://cdn.example.tv/live.m3u8", 0, 0, 0, 0));
+    ASSERT_TRUE(WaitFor([] { return tv::HasFrame(); }));
+    EXPECT_EQ(tv::GetStatus(), tv::STATUS_SHOWING);
+    EXPECT_EQ(tv::GetSoundStream(), 0u);
+    EXPECT_EQ(tv::GetSoundQueue(), nullptr);
+}
+
+TEST_F(WorldTVSoundTest, WithoutSoundOutputThePicturesStillShow)
+{
+    Library().CloseDevice();
+    WriteLiveMovie("live.avi", true);
+    ASSERT_TRUE(tv::Open("https://cdn.example.tv/live.m3u8", 0, 0, 0, 0));
+    ASSERT_TRUE(WaitFor([] { return tv::HasFrame(); }));
+    EXPECT_EQ(tv::GetStatus(), tv::STATUS_SHOWING);
+    EXPECT_EQ(tv::GetSoundStream(), 0u);
+    ASSERT_NE(tv::GetSoundQueue(), nullptr);
+    EXPECT_TRUE(tv::GetSoundQueue()->IsClosed()) << "the worker drops the sound instead of holding it";
+    EXPECT_EQ(tv::GetSoundQueue()->QueuedFrames(), 0u);
 }
 } // namespace

@@ -64,6 +64,87 @@ bool ValidSize(int32_t width, int32_t height)
 {
     return width > 0 && height > 0 && width <= kMaxMovieSide && height <= kMaxMovieSide;
 }
+
+// Turns decoded sound frames into interleaved signed 16-bit samples of one or two channels at
+// the track's rate (limited to kMinSoundRate..kMaxSoundRate). A frame in another format than
+// the last one (a live stream may change between segments) sets the resampler up again.
+class SoundConverter
+{
+public:
+    ~SoundConverter() { av_channel_layout_uninit(&m_inLayout); }
+
+    bool Open(const AVCodecContext* codec)
+    {
+        if (codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0)
+            return false;
+        m_channels = std::min(codec->ch_layout.nb_channels, 2);
+        m_rate = std::clamp(codec->sample_rate, kMinSoundRate, kMaxSoundRate);
+        return Setup(&codec->ch_layout, codec->sample_fmt, codec->sample_rate);
+    }
+
+    int Channels() const { return m_channels; }
+    int Rate() const { return m_rate; }
+
+    // Appends the samples of `frame` (null: what the resampler still holds); false when out
+    // would pass maxSamples values or the frame cannot be converted.
+    bool Append(const AVFrame* frame, std::vector<int16_t>& out, size_t maxSamples)
+    {
+        if (frame && !Matches(frame) && !Setup(&frame->ch_layout, AVSampleFormat(frame->format), frame->sample_rate))
+            return false;
+        const int room = swr_get_out_samples(m_resample.get(), frame ? frame->nb_samples : 0);
+        if (room <= 0)
+            return room == 0;
+        const size_t offset = out.size();
+        if (offset + size_t(room) * size_t(m_channels) > maxSamples)
+            return false;
+        out.resize(offset + size_t(room) * size_t(m_channels));
+        uint8_t* target = reinterpret_cast<uint8_t*>(out.data() + offset);
+        const int converted = swr_convert(m_resample.get(), &target, room,
+                                          frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, frame ? frame->nb_samples : 0);
+        if (converted < 0)
+        {
+            out.resize(offset);
+            return false;
+        }
+        out.resize(offset + size_t(converted) * size_t(m_channels));
+        return true;
+    }
+
+private:
+    bool Matches(const AVFrame* frame) const
+    {
+        return frame->format == m_inFormat && frame->sample_rate == m_inRate && av_channel_layout_compare(&frame->ch_layout, &m_inLayout) == 0;
+    }
+
+    bool Setup(const AVChannelLayout* inLayout, AVSampleFormat inFormat, int inRate)
+    {
+        m_resample.reset();
+        av_channel_layout_uninit(&m_inLayout);
+        if (inRate <= 0 || inLayout->nb_channels <= 0 || av_channel_layout_copy(&m_inLayout, inLayout) < 0)
+            return false;
+        m_inFormat = inFormat;
+        m_inRate = inRate;
+        AVChannelLayout layout{};
+        av_channel_layout_default(&layout, m_channels);
+        SwrContext* raw = nullptr;
+        const int made = swr_alloc_set_opts2(&raw, &layout, AV_SAMPLE_FMT_S16, m_rate, &m_inLayout, inFormat, inRate, 0, nullptr);
+        av_channel_layout_uninit(&layout);
+        m_resample.reset(raw);
+        if (made < 0 || !m_resample || swr_init(m_resample.get()) < 0)
+        {
+            m_resample.reset();
+            return false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<SwrContext, ResampleCloser> m_resample;
+    AVChannelLayout m_inLayout{};
+    int m_inFormat = -1;
+    int m_inRate = 0;
+    int m_channels = 0;
+    int m_rate = 0;
+};
 } // namespace
 
 // Every input a stream opens (the playlist, its segments and keys) goes through here, so each
@@ -85,6 +166,14 @@ struct MovieDecoder::Impl
     std::unique_ptr<AVFrame, FrameCloser> frame;
     std::unique_ptr<AVPacket, PacketCloser> packet;
     std::unique_ptr<SwsContext, ScaleCloser> scale;
+    // The sound track, when the decoder was opened with its sound and one was found.
+    std::unique_ptr<AVCodecContext, CodecCloser> soundCodec;
+    std::unique_ptr<AVFrame, FrameCloser> soundFrame;
+    SoundConverter converter;
+    int soundIndex = -1;
+    int64_t lastSoundMs = 0;
+    bool pictureEnded = false;
+    bool soundEnded = false;
     int streamIndex = -1;
     int32_t width = 0;
     int32_t height = 0;
@@ -103,7 +192,7 @@ struct MovieDecoder::Impl
         return self->timeoutMs != 0 && MillisecondClock() - self->waitStart > self->timeoutMs ? 1 : 0;
     }
 
-    bool Open(const std::string& address, const char* protocols, uint32_t networkTimeoutMs)
+    bool Open(const std::string& address, const char* protocols, uint32_t networkTimeoutMs, bool withSound)
     {
         AVFormatContext* raw = avformat_alloc_context();
         if (!raw)
@@ -125,64 +214,127 @@ struct MovieDecoder::Impl
         format.reset(raw);
         if (avformat_find_stream_info(format.get(), nullptr) < 0)
             return false;
-        const AVCodec* decoder = nullptr;
-        streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-        if (streamIndex < 0 || !decoder)
+        if (withSound)
+            OpenSound();
+        if (!OpenPicture(withSound && soundCodec))
             return false;
-        const AVCodecParameters* parameters = format->streams[streamIndex]->codecpar;
-        if (!ValidSize(parameters->width, parameters->height))
-            return false;
-        codec.reset(avcodec_alloc_context3(decoder));
-        if (!codec || avcodec_parameters_to_context(codec.get(), parameters) < 0)
-            return false;
-        if (avcodec_open2(codec.get(), decoder, nullptr) < 0)
-            return false;
-        frame.reset(av_frame_alloc());
         packet.reset(av_packet_alloc());
-        if (!frame || !packet)
+        if (!packet || (!codec && !soundCodec))
             return false;
-        width = parameters->width;
-        height = parameters->height;
-        // Other streams (sound, subtitles) are not read into packets we keep.
+        pictureEnded = !codec;
+        soundEnded = !soundCodec;
+        // Other streams (subtitles, data, the sound track unless asked for) are not read into
+        // packets we keep.
         for (unsigned i = 0; i < format->nb_streams; ++i)
-            if (int(i) != streamIndex)
+            if (int(i) != streamIndex && int(i) != soundIndex)
                 format->streams[i]->discard = AVDISCARD_ALL;
         return true;
     }
 
-    // 0: a picture is in `frame`; 1: the movie ended; -1: an error.
-    int ReceivePicture()
+    // The video stream; with `optional`, a source without one (or with only a cover picture)
+    // is fine, and a video stream that cannot be decoded is left out.
+    bool OpenPicture(bool optional)
+    {
+        const AVCodec* decoder = nullptr;
+        streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (streamIndex >= 0 && optional && (format->streams[streamIndex]->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            streamIndex = -1;
+        if (streamIndex < 0 || !decoder)
+        {
+            streamIndex = -1;
+            return optional;
+        }
+        const AVCodecParameters* parameters = format->streams[streamIndex]->codecpar;
+        if (!ValidSize(parameters->width, parameters->height))
+            return false;
+        codec.reset(avcodec_alloc_context3(decoder));
+        frame.reset(av_frame_alloc());
+        if (!codec || !frame || avcodec_parameters_to_context(codec.get(), parameters) < 0 || avcodec_open2(codec.get(), decoder, nullptr) < 0)
+        {
+            codec.reset();
+            streamIndex = -1;
+            return optional;
+        }
+        width = parameters->width;
+        height = parameters->height;
+        return true;
+    }
+
+    void OpenSound()
+    {
+        const AVCodec* decoder = nullptr;
+        soundIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+        if (soundIndex >= 0 && decoder)
+        {
+            soundCodec.reset(avcodec_alloc_context3(decoder));
+            soundFrame.reset(av_frame_alloc());
+            if (soundCodec && soundFrame && avcodec_parameters_to_context(soundCodec.get(), format->streams[soundIndex]->codecpar) >= 0 &&
+                avcodec_open2(soundCodec.get(), decoder, nullptr) >= 0 && converter.Open(soundCodec.get()))
+                return;
+        }
+        soundCodec.reset();
+        soundIndex = -1;
+    }
+
+    // Takes a decoded frame of one track when it has one; a decoder that ends or fails ends
+    // its track only.
+    static bool Receive(AVCodecContext* decoder, AVFrame* out, bool& ended)
+    {
+        if (ended)
+            return false;
+        const int received = avcodec_receive_frame(decoder, out);
+        if (received == 0)
+            return true;
+        if (received != AVERROR(EAGAIN))
+            ended = true;
+        return false;
+    }
+
+    // The next decoded frame: a picture in `frame` or sound in `soundFrame`.
+    EMedia ReceiveMedia()
     {
         for (;;)
         {
-            const int received = avcodec_receive_frame(codec.get(), frame.get());
-            if (received == 0)
-                return 0;
-            if (received == AVERROR_EOF)
-                return 1;
-            if (received != AVERROR(EAGAIN))
-                return -1;
-            if (draining)
-                return 1;
+            if (codec && Receive(codec.get(), frame.get(), pictureEnded))
+                return EMedia::Picture;
+            if (soundCodec && Receive(soundCodec.get(), soundFrame.get(), soundEnded))
+                return EMedia::Sound;
+            if ((pictureEnded && soundEnded) || draining)
+                return EMedia::End;
             waitStart = MillisecondClock();
             const int read = av_read_frame(format.get(), packet.get());
             if (read < 0)
             {
-                // End of input (or a broken tail): flush what the decoder still holds.
+                // End of input (or a broken tail): flush what the decoders still hold.
                 draining = true;
-                avcodec_send_packet(codec.get(), nullptr);
+                if (codec)
+                    avcodec_send_packet(codec.get(), nullptr);
+                if (soundCodec)
+                    avcodec_send_packet(soundCodec.get(), nullptr);
                 continue;
             }
-            if (packet->stream_index == streamIndex)
+            AVCodecContext* target = packet->stream_index == streamIndex ? codec.get() : packet->stream_index == soundIndex ? soundCodec.get() : nullptr;
+            const int sent = target ? avcodec_send_packet(target, packet.get()) : 0;
+            av_packet_unref(packet.get());
+            if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA)
             {
-                const int sent = avcodec_send_packet(codec.get(), packet.get());
-                av_packet_unref(packet.get());
-                if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA)
-                    return -1;
+                if (target == codec.get())
+                    return EMedia::End;
+                soundEnded = true;
             }
-            else
-                av_packet_unref(packet.get());
         }
+    }
+
+    int64_t SoundTimeMs()
+    {
+        const AVStream* stream = format->streams[soundIndex];
+        int64_t stamp = soundFrame->best_effort_timestamp;
+        if (stamp == AV_NOPTS_VALUE)
+            return lastSoundMs;
+        if (stream->start_time != AV_NOPTS_VALUE)
+            stamp -= stream->start_time;
+        lastSoundMs = av_rescale_q(stamp, stream->time_base, AVRational{1, 1000});
+        return lastSoundMs;
     }
 
     int64_t PictureTimeMs()
@@ -220,25 +372,25 @@ struct MovieDecoder::Impl
 MovieDecoder::MovieDecoder() = default;
 MovieDecoder::~MovieDecoder() = default;
 
-bool MovieDecoder::OpenFile(const std::string& path)
+bool MovieDecoder::OpenFile(const std::string& path, bool withSound)
 {
     Close();
     QuietLibraryNotes();
     m_impl = std::make_unique<Impl>();
-    if (m_impl->Open(path, kFileProtocols, 0))
+    if (m_impl->Open(path, kFileProtocols, 0, withSound))
         return true;
     m_impl.reset();
     return false;
 }
 
-bool MovieDecoder::OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs)
+bool MovieDecoder::OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs, bool withSound)
 {
     Close();
     QuietLibraryNotes();
     m_impl = std::make_unique<Impl>();
     m_impl->cancel = cancel;
     m_impl->timeoutMs = timeoutMs;
-    if (m_impl->Open(url, kStreamProtocols, timeoutMs))
+    if (m_impl->Open(url, kStreamProtocols, timeoutMs, withSound))
         return true;
     m_impl.reset();
     return false;
@@ -252,44 +404,53 @@ int32_t MovieDecoder::GetWidth() const { return m_impl ? m_impl->width : 0; }
 
 int32_t MovieDecoder::GetHeight() const { return m_impl ? m_impl->height : 0; }
 
-bool MovieDecoder::ReadFrame(std::vector<uint32_t>& argb, int64_t& timeMs)
+bool MovieDecoder::HasVideo() const { return m_impl && m_impl->codec; }
+
+bool MovieDecoder::HasSound() const { return m_impl && m_impl->soundCodec; }
+
+int MovieDecoder::SoundChannels() const { return HasSound() ? m_impl->converter.Channels() : 0; }
+
+int MovieDecoder::SoundSampleRate() const { return HasSound() ? m_impl->converter.Rate() : 0; }
+
+MovieDecoder::EMedia MovieDecoder::ReadMedia(std::vector<uint32_t>& argb, std::vector<int16_t>& pcm, int64_t& timeMs)
 {
     if (!m_impl)
-        return false;
-    // A picture that cannot be converted (a size change beyond the limits) is skipped.
+        return EMedia::End;
+    // A picture that cannot be converted (a size change beyond the limits) and a piece of sound
+    // that cannot be (a format the resampler refuses, a frame past the limit) are skipped.
     for (;;)
     {
-        if (m_impl->ReceivePicture() != 0)
-            return false;
-        timeMs = m_impl->PictureTimeMs();
-        const bool converted = m_impl->Convert(argb);
-        av_frame_unref(m_impl->frame.get());
-        if (converted)
-            return true;
+        const EMedia media = m_impl->ReceiveMedia();
+        if (media == EMedia::End)
+            return media;
+        if (media == EMedia::Picture)
+        {
+            timeMs = m_impl->PictureTimeMs();
+            const bool converted = m_impl->Convert(argb);
+            av_frame_unref(m_impl->frame.get());
+            if (converted)
+                return media;
+            continue;
+        }
+        timeMs = m_impl->SoundTimeMs();
+        pcm.clear();
+        const bool converted = m_impl->converter.Append(m_impl->soundFrame.get(), pcm, kMaxSoundPiece);
+        av_frame_unref(m_impl->soundFrame.get());
+        if (converted && !pcm.empty())
+            return media;
     }
 }
 
-namespace
+bool MovieDecoder::ReadFrame(std::vector<uint32_t>& argb, int64_t& timeMs)
 {
-// Appends the converted samples of one decoded frame; false past the limit.
-bool AppendSamples(SwrContext* resample, const AVFrame* frame, MovieAudio& out, size_t maxSamples)
-{
-    const int room = swr_get_out_samples(resample, frame ? frame->nb_samples : 0);
-    if (room <= 0)
-        return true;
-    const size_t offset = out.samples.size();
-    if (offset + size_t(room) * size_t(out.channels) > maxSamples)
-        return false;
-    out.samples.resize(offset + size_t(room) * size_t(out.channels));
-    uint8_t* target = reinterpret_cast<uint8_t*>(out.samples.data() + offset);
-    const int converted = swr_convert(resample, &target, room, frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr,
-                                      frame ? frame->nb_samples : 0);
-    if (converted < 0)
-        return false;
-    out.samples.resize(offset + size_t(converted) * size_t(out.channels));
-    return true;
+    std::vector<int16_t> dropped;
+    for (;;)
+    {
+        const EMedia media = ReadMedia(argb, dropped, timeMs);
+        if (media != EMedia::Sound)
+            return media == EMedia::Picture;
+    }
 }
-} // namespace
 
 bool DecodeMovieAudio(const std::string& path, MovieAudio& out, size_t maxSamples)
 {
@@ -311,19 +472,11 @@ bool DecodeMovieAudio(const std::string& path, MovieAudio& out, size_t maxSample
     if (!codec || avcodec_parameters_to_context(codec.get(), format->streams[streamIndex]->codecpar) < 0 ||
         avcodec_open2(codec.get(), decoder, nullptr) < 0)
         return false;
-    if (codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0)
+    SoundConverter converter;
+    if (!converter.Open(codec.get()))
         return false;
-    out.channels = std::min(codec->ch_layout.nb_channels, 2);
-    out.sampleRate = codec->sample_rate;
-    AVChannelLayout layout{};
-    av_channel_layout_default(&layout, out.channels);
-    SwrContext* rawResample = nullptr;
-    const int made = swr_alloc_set_opts2(&rawResample, &layout, AV_SAMPLE_FMT_S16, out.sampleRate, &codec->ch_layout,
-                                         codec->sample_fmt, codec->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&layout);
-    std::unique_ptr<SwrContext, ResampleCloser> resample(rawResample);
-    if (made < 0 || !resample || swr_init(resample.get()) < 0)
-        return false;
+    out.channels = converter.Channels();
+    out.sampleRate = converter.Rate();
 
     std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
     std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
@@ -335,7 +488,7 @@ bool DecodeMovieAudio(const std::string& path, MovieAudio& out, size_t maxSample
         const int received = avcodec_receive_frame(codec.get(), frame.get());
         if (received == 0)
         {
-            const bool kept = AppendSamples(resample.get(), frame.get(), out, maxSamples);
+            const bool kept = converter.Append(frame.get(), out.samples, maxSamples);
             av_frame_unref(frame.get());
             if (!kept)
                 return false;
@@ -355,7 +508,7 @@ bool DecodeMovieAudio(const std::string& path, MovieAudio& out, size_t maxSample
             avcodec_send_packet(codec.get(), packet.get());
         av_packet_unref(packet.get());
     }
-    if (!AppendSamples(resample.get(), nullptr, out, maxSamples))
+    if (!converter.Append(nullptr, out.samples, maxSamples))
         return false;
     return !out.samples.empty();
 }

@@ -1,6 +1,7 @@
 // The sound library over OpenAL Soft. Decoded sounds are OpenAL buffers, samples are sources;
 // a loop count above one queues the buffer that many times. Music streams decode a few
-// buffers ahead on a service thread that requeues them as they finish.
+// buffers ahead on a service thread that requeues them as they finish; live streams take their
+// samples from a queue a decoder fills, through the same buffers and thread.
 #include "platform/sound/SoundLibrary.h"
 
 #include <AL/al.h>
@@ -331,6 +332,14 @@ public:
             return;
         alSourceStop(s->source);
         alSourcei(s->source, AL_BUFFER, 0);
+        if (s->live)
+        {
+            s->paused = false;
+            s->ended = false;
+            s->idle.assign(s->buffers.begin(), s->buffers.end());
+            ServiceLiveStream(*s);
+            return;
+        }
         s->loopsLeft = LoopCount(loopCount);
         s->paused = false;
         s->ended = !s->decoder->Rewind();
@@ -377,6 +386,30 @@ public:
         alSourcef(s->source, AL_GAIN, s->volume);
     }
 
+    Handle OpenLiveStream(std::shared_ptr<LivePcmQueue> queue) override
+    {
+        if (!m_context)
+            return FailHandle("no sound output device");
+        if (!queue || !queue->IsValid() || queue->IsClosed())
+            return FailHandle("live stream without samples");
+        auto stream = std::make_unique<Stream>();
+        stream->live = std::move(queue);
+        alGetError();
+        alGenSources(1, &stream->source);
+        alGenBuffers(static_cast<ALsizei>(kStreamBuffers), stream->buffers.data());
+        if (alGetError() != AL_NO_ERROR)
+        {
+            DeleteStreamObjects(*stream);
+            return FailHandle("no free stream");
+        }
+        alSourcei(stream->source, AL_SOURCE_RELATIVE, AL_TRUE);
+        stream->idle.assign(stream->buffers.begin(), stream->buffers.end());
+        std::lock_guard lock(m_streamLock);
+        const Handle handle = m_nextStream++;
+        m_streams[handle] = std::move(stream);
+        return handle;
+    }
+
     bool IsStreamDone(Handle handle) override
     {
         std::lock_guard lock(m_streamLock);
@@ -397,6 +430,9 @@ private:
         ALuint source = 0;
         std::array<ALuint, kStreamBuffers> buffers{};
         std::unique_ptr<Decoder> decoder;
+        // Live streams: the samples' queue and the buffers not queued on the source.
+        std::shared_ptr<LivePcmQueue> live;
+        std::vector<ALuint> idle;
         int loopsLeft = 1;
         bool ended = true;
         bool paused = false;
@@ -437,6 +473,8 @@ private:
 
     static void DeleteStreamObjects(Stream& s)
     {
+        if (s.live)
+            s.live->Close();
         if (s.source)
         {
             alSourceStop(s.source);
@@ -490,6 +528,42 @@ private:
             alSourcePlay(s.source); // ran dry before the refill: go on
     }
 
+    // Moves what the producer queued into the idle buffers; a short piece waits for more
+    // unless the source would otherwise run dry. An empty queue only means silence.
+    static void ServiceLiveStream(Stream& s)
+    {
+        ALint processed = 0;
+        alGetSourcei(s.source, AL_BUFFERS_PROCESSED, &processed);
+        for (ALint i = 0; i < processed; ++i)
+        {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(s.source, 1, &buffer);
+            s.idle.push_back(buffer);
+        }
+        const int channels = s.live->Channels();
+        const std::size_t minFrames = static_cast<std::size_t>(s.live->SampleRate()) / 50; // 20 ms
+        while (!s.idle.empty())
+        {
+            ALint queued = 0;
+            alGetSourcei(s.source, AL_BUFFERS_QUEUED, &queued);
+            if (queued > 0 && s.live->QueuedFrames() < minFrames)
+                break;
+            s.chunk.resize(kStreamFrames * static_cast<std::size_t>(channels));
+            const std::size_t frames = s.live->Pop(s.chunk.data(), kStreamFrames);
+            if (frames == 0)
+                break;
+            const ALuint buffer = s.idle.back();
+            s.idle.pop_back();
+            alBufferData(buffer, FormatOf(channels), s.chunk.data(), static_cast<ALsizei>(frames * static_cast<std::size_t>(channels) * sizeof(int16_t)),
+                         s.live->SampleRate());
+            alSourceQueueBuffers(s.source, 1, &buffer);
+        }
+        ALint queued = 0;
+        alGetSourcei(s.source, AL_BUFFERS_QUEUED, &queued);
+        if (queued > 0 && SourceState(s.source) != AL_PLAYING)
+            alSourcePlay(s.source);
+    }
+
     void ServiceStreams()
     {
         std::unique_lock lock(m_streamLock);
@@ -497,7 +571,11 @@ private:
         {
             for (auto& [handle, stream] : m_streams)
             {
-                if (!stream->ended && !stream->paused)
+                if (stream->ended || stream->paused)
+                    continue;
+                if (stream->live)
+                    ServiceLiveStream(*stream);
+                else
                     ServiceStream(*stream);
             }
             m_wake.wait_for(lock, kServicePeriod, [this] { return m_stopService; });

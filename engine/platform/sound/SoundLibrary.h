@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sound/LivePcmQueue.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -138,6 +140,14 @@ public:
     virtual float StreamVolume(Handle stream) = 0;
     virtual void SetStreamVolume(Handle stream, float volume) = 0;
     virtual bool IsStreamDone(Handle stream) = 0;
+
+    // A live stream: it plays the samples a producer (a decoder on any thread) pushes into
+    // `queue`, as they come. PlayStream starts it (the loop count does not apply), and
+    // PauseStream, the volume and CloseStream work as for music streams. While the queue is
+    // empty it plays silence and picks up again when samples arrive; from PlayStream it is not
+    // done until closed. CloseStream (and the device's closing) closes the queue, dropping what
+    // is still queued. 0 with LastError set without a device or for a closed or invalid queue.
+    virtual Handle OpenLiveStream(std::shared_ptr<LivePcmQueue> queue) = 0;
 
     virtual std::string LastError() const = 0;
 };

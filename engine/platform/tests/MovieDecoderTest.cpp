@@ -1,6 +1,7 @@
 // Writes small Motion-JPEG movies at test time and decodes them again.
 
 #include "platform/movie/MovieDecoder.h"
+#include "platform/tests/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,107 @@ TEST_F(MovieDecoderTest, SoundTrackIsDecodedWholeAndBounded)
     ASSERT_TRUE(platform::WriteMovie(PathOf("silent.avi"), 16, 16, 10, {SplitFrame(16, 16, kRed, kBlue)}));
     EXPECT_FALSE(platform::DecodeMovieAudio(PathOf("silent.avi"), decoded, 1u << 20)) << "no sound track";
     EXPECT_FALSE(platform::DecodeMovieAudio(PathOf("missing.avi"), decoded, 1u << 20));
+}
+
+TEST_F(MovieDecoderTest, PicturesAndSoundComeOutTogetherWhenAskedFor)
+{
+    platform::MovieAudio tone;
+    tone.channels = 1;
+    tone.sampleRate = 8000;
+    for (int i = 0; i < 2400; ++i)
+        tone.samples.push_back(int16_t(i % 50 < 25 ? 6000 : -6000));
+    const std::string path = PathOf("both.avi");
+    ASSERT_TRUE(platform::WriteMovie(path, 16, 16, 10, std::vector<std::vector<uint32_t>>(3, SplitFrame(16, 16, kRed, kBlue)), &tone));
+
+    platform::MovieDecoder decoder;
+    ASSERT_TRUE(decoder.OpenFile(path, true));
+    EXPECT_TRUE(decoder.HasVideo());
+    ASSERT_TRUE(decoder.HasSound());
+    EXPECT_EQ(decoder.SoundChannels(), 1);
+    EXPECT_EQ(decoder.SoundSampleRate(), 8000);
+    std::vector<uint32_t> pixels;
+    std::vector<int16_t> pcm, sound;
+    int64_t time = 0, lastSoundTime = -1;
+    int pictures = 0;
+    for (;;)
+    {
+        const auto media = decoder.ReadMedia(pixels, pcm, time);
+        if (media == platform::MovieDecoder::EMedia::End)
+            break;
+        if (media == platform::MovieDecoder::EMedia::Picture)
+        {
+            EXPECT_TRUE(Near(pixels.at(0), kRed));
+            ++pictures;
+            continue;
+        }
+        EXPECT_GT(time, lastSoundTime) << "sound comes in its order";
+        lastSoundTime = time;
+        sound.insert(sound.end(), pcm.begin(), pcm.end());
+    }
+    EXPECT_EQ(pictures, 3);
+    EXPECT_EQ(sound, tone.samples);
+    EXPECT_EQ(decoder.ReadMedia(pixels, pcm, time), platform::MovieDecoder::EMedia::End) << "stays at the end";
+
+    // Opened for its pictures only, the sound track stays out.
+    ASSERT_TRUE(decoder.OpenFile(path));
+    EXPECT_FALSE(decoder.HasSound());
+    EXPECT_EQ(decoder.SoundChannels(), 0);
+    pictures = 0;
+    while (decoder.ReadMedia(pixels, pcm, time) == platform::MovieDecoder::EMedia::Picture)
+        ++pictures;
+    EXPECT_EQ(pictures, 3);
+
+    // A movie without sound still opens with its sound asked for.
+    ASSERT_TRUE(platform::WriteMovie(PathOf("silent.avi"), 16, 16, 10, {SplitFrame(16, 16, kRed, kBlue)}));
+    ASSERT_TRUE(decoder.OpenFile(PathOf("silent.avi"), true));
+    EXPECT_TRUE(decoder.HasVideo());
+    EXPECT_FALSE(decoder.HasSound());
+}
+
+TEST_F(MovieDecoderTest, SoundOnlySourcesOpenWithTheirSound)
+{
+    struct Case
+    {
+        int channels;
+        int rate;
+        int frames;
+        int expectedChannels;
+        int expectedRate;
+    };
+    const Case cases[] = {
+        {2, 22050, 2205, 2, 22050},
+        {1, 44100, 4410, 1, 44100},
+        {6, 16000, 1600, 2, 16000}, // mixed down to two channels
+        {1, 4000, 400, 1, 8000},    // a rate below the range is resampled up
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<uint8_t> wave = sound_fixtures::MakeWave(c.channels, c.rate, c.frames);
+        const std::string path = PathOf("radio.wav");
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
+
+        platform::MovieDecoder decoder;
+        EXPECT_FALSE(decoder.OpenFile(path)) << "no pictures: refused for the pictures alone";
+        ASSERT_TRUE(decoder.OpenFile(path, true)) << c.channels << " " << c.rate;
+        EXPECT_FALSE(decoder.HasVideo());
+        EXPECT_EQ(decoder.SoundChannels(), c.expectedChannels);
+        EXPECT_EQ(decoder.SoundSampleRate(), c.expectedRate);
+        std::vector<uint32_t> pixels;
+        std::vector<int16_t> pcm;
+        int64_t time = 0;
+        size_t frames = 0;
+        platform::MovieDecoder::EMedia media;
+        while ((media = decoder.ReadMedia(pixels, pcm, time)) == platform::MovieDecoder::EMedia::Sound)
+            frames += pcm.size() / size_t(c.expectedChannels);
+        EXPECT_EQ(media, platform::MovieDecoder::EMedia::End);
+        const size_t expected = size_t(c.frames) * size_t(c.expectedRate) / size_t(c.rate);
+        EXPECT_NEAR(double(frames), double(expected), 40.0) << c.channels << " " << c.rate;
+        EXPECT_FALSE(decoder.ReadFrame(pixels, time)) << "no pictures to read";
+    }
+
+    std::ofstream(PathOf("junk.wav"), std::ios::binary) << "RIFF....WAVEjunk";
+    platform::MovieDecoder decoder;
+    EXPECT_FALSE(decoder.OpenFile(PathOf("junk.wav"), true));
 }
 
 TEST_F(MovieDecoderTest, WriterRefusesFramesOfTheWrongSize)

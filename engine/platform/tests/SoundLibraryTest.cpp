@@ -314,3 +314,109 @@ TEST(OpenALLibraryWithoutDevice, EverythingIsANoOp)
     EXPECT_TRUE(library->IsSampleDone(7));
 }
 } // namespace
+
+namespace
+{
+std::vector<int16_t> Tone(int channels, std::size_t frames)
+{
+    std::vector<int16_t> samples(frames * std::size_t(channels));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>((i % 64) * 256 - 8192);
+    return samples;
+}
+
+TEST(LivePcmQueue, HoldsAtMostItsLimitAndKeepsTheOrder)
+{
+    LivePcmQueue queue(2, 8000, 100);
+    ASSERT_TRUE(queue.IsValid());
+    const std::vector<int16_t> tone = Tone(2, 150);
+    EXPECT_EQ(queue.Push(tone.data(), 150), 100u) << "only what fits";
+    EXPECT_EQ(queue.Push(tone.data(), 1), 0u) << "full";
+    std::vector<int16_t> out(2 * 60);
+    EXPECT_EQ(queue.Pop(out.data(), 60), 60u);
+    EXPECT_TRUE(std::equal(out.begin(), out.end(), tone.begin()));
+    EXPECT_EQ(queue.QueuedFrames(), 40u);
+    EXPECT_EQ(queue.Pop(out.data(), 60), 40u);
+    EXPECT_TRUE(std::equal(out.begin(), out.begin() + 80, tone.begin() + 120));
+    EXPECT_EQ(queue.Pop(out.data(), 60), 0u) << "empty is not an error";
+    EXPECT_EQ(queue.PoppedFrames(), 100u);
+
+    queue.Push(tone.data(), 10);
+    queue.Close();
+    EXPECT_EQ(queue.QueuedFrames(), 0u);
+    EXPECT_EQ(queue.Push(tone.data(), 10), 0u) << "closed";
+
+    EXPECT_EQ(LivePcmQueue(2, 44100).MaxFrames(), 88200u) << "two seconds by default";
+    for (const auto& [channels, rate] : {std::pair{0, 44100}, {3, 44100}, {1, 7999}, {2, 192001}, {1, -1}})
+    {
+        LivePcmQueue bad(channels, rate);
+        EXPECT_FALSE(bad.IsValid()) << channels << " " << rate;
+        EXPECT_EQ(bad.Push(tone.data(), 1), 0u);
+    }
+}
+
+TEST_F(OpenALLibrary, LiveStreamPlaysWhatArrivesAndIsSilentMeanwhile)
+{
+    auto queue = std::make_shared<LivePcmQueue>(2, 22050);
+    const Handle live = library->OpenLiveStream(queue);
+    ASSERT_NE(live, 0u) << library->LastError();
+    EXPECT_TRUE(library->IsStreamDone(live)) << "not started";
+    library->SetStreamVolume(live, 0.4f);
+    EXPECT_FLOAT_EQ(library->StreamVolume(live), 0.4f);
+
+    // Nothing queued yet: it waits in silence.
+    library->PlayStream(live, 1);
+    platform::SleepMilliseconds(100);
+    EXPECT_FALSE(library->IsStreamDone(live));
+    EXPECT_EQ(queue->PoppedFrames(), 0u);
+
+    // One second arrives in pieces, as a decoder gives it; the output takes it at its pace.
+    const std::vector<int16_t> tone = Tone(2, 2205);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(queue->Push(tone.data(), 2205), 2205u);
+    ASSERT_TRUE(WaitUntil([&] { return queue->PoppedFrames() == 22050u; }, 3000)) << queue->PoppedFrames();
+    platform::SleepMilliseconds(100);
+    EXPECT_FALSE(library->IsStreamDone(live)) << "running dry is silence, not the end";
+
+    // Samples after an underrun play again.
+    ASSERT_EQ(queue->Push(tone.data(), 2205), 2205u);
+    ASSERT_TRUE(WaitUntil([&] { return queue->PoppedFrames() == 22050u + 2205u; }, 3000));
+
+    ASSERT_EQ(queue->Push(tone.data(), 2205), 2205u);
+    library->CloseStream(live);
+    EXPECT_TRUE(queue->IsClosed());
+    EXPECT_EQ(queue->QueuedFrames(), 0u) << "nothing left queued";
+    EXPECT_TRUE(library->IsStreamDone(live));
+}
+
+TEST_F(OpenALLibrary, LiveStreamIsPacedByTheOutput)
+{
+    // Five seconds: more than the output's buffers hold, so the rest waits for a played one.
+    auto queue = std::make_shared<LivePcmQueue>(1, 8000, 40000);
+    const Handle live = library->OpenLiveStream(queue);
+    ASSERT_NE(live, 0u);
+    const std::vector<int16_t> tone = Tone(1, 40000);
+    ASSERT_EQ(queue->Push(tone.data(), 40000), 40000u);
+    const uint32_t start = platform::MillisecondClock();
+    library->PlayStream(live, 1);
+    EXPECT_GT(queue->QueuedFrames(), 0u);
+    ASSERT_TRUE(WaitUntil([&] { return queue->QueuedFrames() == 0; }, 5000));
+    EXPECT_GE(platform::MillisecondClock() - start, 800u) << "the sound is taken as it plays";
+    library->CloseStream(live);
+
+    auto closed = std::make_shared<LivePcmQueue>(1, 8000);
+    closed->Close();
+    EXPECT_EQ(library->OpenLiveStream(closed), 0u);
+    EXPECT_EQ(library->OpenLiveStream(std::make_shared<LivePcmQueue>(5, 8000)), 0u);
+    EXPECT_EQ(library->OpenLiveStream(nullptr), 0u);
+}
+
+TEST_F(OpenALLibrary, ClosingTheDeviceClosesLiveQueues)
+{
+    auto queue = std::make_shared<LivePcmQueue>(1, 8000);
+    ASSERT_NE(library->OpenLiveStream(queue), 0u);
+    library->CloseDevice();
+    EXPECT_TRUE(queue->IsClosed()) << "the producer learns that nobody listens";
+    EXPECT_EQ(CreateOpenALSoundLibrary()->OpenLiveStream(std::make_shared<LivePcmQueue>(1, 8000)), 0u) << "no device";
+}
+} // namespace
