@@ -105,35 +105,30 @@ bool CWindow::IsType(uint32_t type) const
     return type == kWindowType;
 }
 
-bool CWindow::CallVoid(const char* method, std::initializer_list<long> args) const
+bool CWindow::CallHandler(const char* method, std::initializer_list<long> args, SScriptAnswer* answer) const
 {
     IWindowHost* host = GetWindowHost();
     if (!m_handler || !host)
         return false;
+    return host->CallMethod(m_handler, method, std::span<const long>(args.begin(), args.size()), answer);
+}
+
+bool CWindow::CallVoid(const char* method, std::initializer_list<long> args) const
+{
     SScriptAnswer answer;
-    return host->CallMethod(m_handler, method, std::span<const long>(args.begin(), args.size()), &answer);
+    return CallHandler(method, args, &answer);
 }
 
 bool CWindow::CallNumber(const char* method, std::initializer_list<long> args) const
 {
-    IWindowHost* host = GetWindowHost();
-    if (!m_handler || !host)
-        return false;
     SScriptAnswer answer;
-    if (!host->CallMethod(m_handler, method, std::span<const long>(args.begin(), args.size()), &answer))
-        return false;
-    return answer.hasNumber && answer.number != 0;
+    return CallHandler(method, args, &answer) && answer.hasNumber && answer.number != 0;
 }
 
 bool CWindow::CallTruth(const char* method, std::initializer_list<long> args) const
 {
-    IWindowHost* host = GetWindowHost();
-    if (!m_handler || !host)
-        return false;
     SScriptAnswer answer;
-    if (!host->CallMethod(m_handler, method, std::span<const long>(args.begin(), args.size()), &answer))
-        return false;
-    return answer.truth;
+    return CallHandler(method, args, &answer) && answer.truth;
 }
 
 void CWindow::OnRender()

@@ -245,6 +245,11 @@ protected:
     };
 
     bool IsRemovalPending(const CWindow* child) const;
+
+private:
+    // Calls the handler's method through the window host; false when there is no handler or
+    // host or the call did not run.
+    bool CallHandler(const char* method, std::initializer_list<long> args, SScriptAnswer* answer) const;
     // Asks the children from the top down, within one walk and skipping those being removed,
     // and returns the first answer that is not false or null (false or null when none gives
     // one).
@@ -253,7 +258,6 @@ protected:
     // The tab and return questions of the input editor: the window, then its children.
     bool RunIMEAnswerEvent(bool (CWindow::*answer)());
 
-private:
     struct SSavedPosition
     {
         int32_t x;
