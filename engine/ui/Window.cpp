@@ -23,6 +23,9 @@ namespace
 constexpr uint16_t kShowDuration = 125;
 constexpr uint16_t kHideDuration = 120;
 constexpr float kAnimationGameMilliseconds = 400.0f;
+// Any of these makes Show and Hide animate.
+constexpr uint32_t kAnimationFlags = CWindow::FLAG_ANIMATE | CWindow::FLAG_ANIMATE_POPUP | CWindow::FLAG_ANIMATE_RIGHT |
+                                     CWindow::FLAG_ANIMATE_LEFT | CWindow::FLAG_ANIMATE_DOWN | CWindow::FLAG_ANIMATE_UP;
 constexpr uint32_t kArabicCodePage = 1256;
 
 D3DMATRIX IdentityMatrix()
@@ -579,9 +582,7 @@ void CWindow::Show()
     if (m_isAnimating)
         return;
 
-    const uint32_t animationFlags =
-        FLAG_ANIMATE | FLAG_ANIMATE_POPUP | FLAG_ANIMATE_RIGHT | FLAG_ANIMATE_LEFT | FLAG_ANIMATE_DOWN | FLAG_ANIMATE_UP;
-    if (!IsFlag(animationFlags))
+    if (!IsFlag(kAnimationFlags))
     {
         m_isVisible = true;
         return;
@@ -652,9 +653,7 @@ void CWindow::Hide()
         return;
     }
 
-    const uint32_t hideFlags =
-        FLAG_ANIMATE | FLAG_ANIMATE_POPUP | FLAG_ANIMATE_RIGHT | FLAG_ANIMATE_LEFT | FLAG_ANIMATE_DOWN | FLAG_ANIMATE_UP;
-    if (!IsFlag(hideFlags))
+    if (!IsFlag(kAnimationFlags))
     {
         m_isVisible = false;
         return;
