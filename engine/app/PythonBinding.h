@@ -33,6 +33,12 @@ struct TArgs
     PyObject* tuple = nullptr;
 };
 
+// An ARGB colour given as an integer (any of its 32 bits); as a result, a signed 32-bit int.
+struct TColor
+{
+    uint32_t value = 0;
+};
+
 inline bool ReadArgument(PyObject* args, int pos, int* out)
 {
     return PyTuple_GetInteger(args, pos, out);
@@ -58,6 +64,10 @@ inline bool ReadArgument(PyObject* args, int, TArgs* out)
     out->tuple = args;
     return true;
 }
+inline bool ReadArgument(PyObject* args, int pos, TColor* out)
+{
+    return PyTuple_GetUnsignedInteger(args, pos, &out->value);
+}
 
 // A trailing argument that may be left out; when given it must be readable.
 template <typename T>
@@ -72,12 +82,13 @@ bool ReadArgument(PyObject* args, int pos, std::optional<T>* out)
     return true;
 }
 
-// Results: None (void), int (truth values as 0 or 1), unsigned 32-bit, 64-bit, float, text, or
-// a ready object (a new reference, or null with an error set).
+// Results: None (void), int (truth values as 0 or 1), unsigned 32-bit, 64-bit, an ARGB colour,
+// float, text, or a ready object (a new reference, or null with an error set).
 inline PyObject* BuildResult(int value) { return PyLong_FromLong(value); }
 inline PyObject* BuildResult(bool value) { return PyLong_FromLong(value ? 1 : 0); }
 inline PyObject* BuildResult(uint32_t value) { return PyLong_FromUnsignedLong(value); }
 inline PyObject* BuildResult(int64_t value) { return PyLong_FromLongLong(value); }
+inline PyObject* BuildResult(TColor color) { return PyLong_FromLong(long(int32_t(color.value))); }
 inline PyObject* BuildResult(float value) { return PyFloat_FromDouble(double(value)); }
 inline PyObject* BuildResult(const std::string& text) { return Py_BuildText(text); }
 inline PyObject* BuildResult(PyObject* object) { return object; }

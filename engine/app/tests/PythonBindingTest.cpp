@@ -73,6 +73,12 @@ int64_t Wide()
     return int64_t(1) << 40;
 }
 
+// A colour comes back as a signed 32-bit int.
+scriptbind::TColor Opaque(scriptbind::TColor color)
+{
+    return {color.value | 0xFF000000u};
+}
+
 // Calls the method with a tuple made from a Python expression; the result as its repr, or
 // "<null>" when the call failed.
 std::string Call(PyCFunction method, const char* expression)
@@ -117,6 +123,8 @@ TEST_F(PythonBindingTest, ArgumentsAreReadInOrderAndResultsBuiltFromTheReturnTyp
         {scriptbind::Bind<FailWithNone, IsSame>, "(None, 0)", "0"},
         {scriptbind::Bind<FailWithNone, Largest>, "()", "4294967295"},
         {scriptbind::Bind<FailWithNone, Wide>, "()", "1099511627776"},
+        {scriptbind::Bind<FailWithNone, Opaque>, "(0x00102030,)", "-15720400"},
+        {scriptbind::Bind<FailWithNone, Opaque>, "(-1,)", "-1"},
     };
     for (const SCase& c : cases)
     {

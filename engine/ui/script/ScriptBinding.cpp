@@ -18,26 +18,6 @@ bool ReadHandle(PyObject* args, int pos, int32_t* handle)
 }
 } // namespace
 
-bool ReadArgument(PyObject* args, int pos, int* out)
-{
-    return PyTuple_GetInteger(args, pos, out);
-}
-
-bool ReadArgument(PyObject* args, int pos, float* out)
-{
-    return PyTuple_GetFloat(args, pos, out);
-}
-
-bool ReadArgument(PyObject* args, int pos, std::string* out)
-{
-    return PyTuple_GetString(args, pos, out);
-}
-
-bool ReadArgument(PyObject* args, int pos, TColor* out)
-{
-    return PyTuple_GetUnsignedInteger(args, pos, &out->value);
-}
-
 bool ReadArgument(PyObject* args, int pos, TFlag* out)
 {
     PyObject* object = nullptr;

@@ -14,34 +14,9 @@ uint32_t PackFontColor(float r, float g, float b)
     return 0xFF000000u | (channel(r) << 16) | (channel(g) << 8) | channel(b);
 }
 
-bool ReadArgument(PyObject* args, int pos, int* out)
-{
-    return PyTuple_GetInteger(args, pos, out);
-}
-
-bool ReadArgument(PyObject* args, int pos, float* out)
-{
-    return PyTuple_GetFloat(args, pos, out);
-}
-
-bool ReadArgument(PyObject* args, int pos, std::string* out)
-{
-    return PyTuple_GetString(args, pos, out);
-}
-
-bool ReadArgument(PyObject* args, int pos, TColor* out)
-{
-    return PyTuple_GetUnsignedInteger(args, pos, &out->value);
-}
-
 bool ReadArgument(PyObject* args, int pos, TFlag* out)
 {
     return PyTuple_GetBoolean(args, pos, &out->value);
-}
-
-bool ReadArgument(PyObject* args, int pos, TObject* out)
-{
-    return PyTuple_GetObject(args, pos, &out->object);
 }
 
 bool ReadArgument(PyObject* args, int pos, TWindow* out)
