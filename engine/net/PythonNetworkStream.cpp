@@ -290,6 +290,30 @@ bool CPythonNetworkStream::CheckPacket(uint8_t* header)
     return true;
 }
 
+bool CPythonNetworkStream::DispatchPhaseRecord(uint8_t header, std::span<const SPhaseRecord> records)
+{
+    for (const SPhaseRecord& record : records)
+    {
+        if (record.header != header)
+            continue;
+        if (!(this->*record.receive)() && record.reportFailure)
+            RecvNotHandledPacket(header);
+        return true;
+    }
+    return false;
+}
+
+std::span<const CPythonNetworkStream::SPhaseRecord> CPythonNetworkStream::SessionRecords()
+{
+    static constexpr SPhaseRecord kRecords[] = {
+        {HEADER_GC_PING, &CPythonNetworkStream::RecvPingPacket, true},
+        {HEADER_GC_HYBRIDCRYPT_KEYS, &CPythonNetworkStream::RecvHybridCryptKeysPacket, false},
+        {HEADER_GC_HYBRIDCRYPT_SDB, &CPythonNetworkStream::RecvHybridCryptSDBPacket, false},
+        {HEADER_GC_PHASE, &CPythonNetworkStream::RecvPhasePacket, true},
+    };
+    return kRecords;
+}
+
 // Common receivers.
 
 bool CPythonNetworkStream::RecvUnknownPacket(uint8_t header)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,19 @@ private:
     void GamePhase();
     void LeaveGamePhase();
 
+    // A record one phase receives: its receiver, and whether a false answer (the record is not
+    // whole or is refused) is reported as not handled.
+    struct SPhaseRecord
+    {
+        uint8_t header;
+        bool (CPythonNetworkStream::*receive)();
+        bool reportFailure;
+    };
+    // Runs the receiver of header from records; false when header is not among them.
+    bool DispatchPhaseRecord(uint8_t header, std::span<const SPhaseRecord> records);
+    // The records every phase after the handshake receives alike: ping, pack keys, phase change.
+    static std::span<const SPhaseRecord> SessionRecords();
+
     bool DispatchGameRecord(uint8_t header, bool* endPass);
     void RunDeferredRefresh();
 
@@ -227,7 +241,7 @@ private:
     bool RecvDeleteSuccessPacket();
     bool RecvDeleteFailurePacket();
     bool RecvChangeNamePacket();
-    bool RecvDroppedRecord(int size);
+    bool RecvPointChangeInSelectPhase();
 
     // Loading.
     bool RecvMainCharacterPacket();

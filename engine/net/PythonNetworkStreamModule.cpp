@@ -1,22 +1,30 @@
 // The net script module: the scripts' door to the game connection and the account connector.
-// Every function reads its arguments with the shared helpers and calls one operation; wrong
-// arguments give None with nothing done.
+// Every function is a small typed function bound with the shared binder: its arguments are read
+// first (wrong arguments give None with nothing done), then the connection or connector it
+// works on is found (a missing one raises RuntimeError).
+#include "app/PythonBinding.h"
 #include "app/PythonUtils.h"
 #include "net/AccountConnector.h"
 #include "net/NetModules.h"
 #include "net/PythonNetworkStream.h"
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace
 {
+using scriptbind::TArgs;
+using scriptbind::TObject;
+using NetStream = CPythonNetworkStream;
+
 std::deque<std::string> g_preservedServerCommands;
 std::string g_serverInfo;
 
-CPythonNetworkStream* Net()
+NetStream* Net()
 {
-    CPythonNetworkStream* net = CPythonNetworkStream::InstancePtr();
+    NetStream* net = NetStream::InstancePtr();
     if (!net)
         PyErr_SetString(PyExc_RuntimeError, "the game connection does not exist");
     return net;
@@ -40,179 +48,161 @@ PyObject* BadArgs()
     return Py_RaiseRuntimeError(nullptr);
 }
 
-// A getter of the game connection returning an unsigned 32-bit value.
-template <uint32_t (CPythonNetworkStream::*Get)() const>
-PyObject* GetUnsigned(PyObject*, PyObject*)
+// A login text read from the script; wiped when the call is done, whatever happened.
+struct TSecret
 {
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    return PyLong_FromUnsignedLong((net->*Get)());
+    std::string text;
+    TSecret() = default;
+    TSecret(const TSecret&) = default;
+    TSecret& operator=(const TSecret&) = default;
+    ~TSecret() { std::fill(text.begin(), text.end(), '\0'); }
+};
+
+bool ReadArgument(PyObject* args, int pos, TSecret* out)
+{
+    return PyTuple_GetString(args, pos, &out->text);
 }
 
-// A sender taking one integer.
-template <typename T, bool (CPythonNetworkStream::*Send)(T)>
-PyObject* SendInteger(PyObject*, PyObject* args)
+// Functions that need neither the connection nor the connector.
+template <auto Fn>
+PyObject* Plain(PyObject* self, PyObject* args)
 {
-    int value = 0;
-    if (!PyTuple_GetInteger(args, 0, &value))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    (net->*Send)(static_cast<T>(value));
-    return None();
+    return scriptbind::Bind<BadArgs, Fn>(self, args);
+}
+
+// Functions on the game connection (their first parameter).
+template <auto Fn>
+PyObject* OnNet(PyObject* self, PyObject* args)
+{
+    return scriptbind::Bind<BadArgs, Fn, Net>(self, args);
+}
+
+// Functions on the account connector (their first parameter).
+template <auto Fn>
+PyObject* OnAccount(PyObject* self, PyObject* args)
+{
+    return scriptbind::Bind<BadArgs, Fn, Account>(self, args);
+}
+
+// A getter of the game connection returning an unsigned 32-bit value.
+template <uint32_t (NetStream::*Get)() const>
+uint32_t GetUnsigned(NetStream& net)
+{
+    return (net.*Get)();
+}
+
+// A sender taking one integer; what it answers is not the script's.
+template <typename T, bool (NetStream::*Send)(T)>
+void SendInteger(NetStream& net, int value)
+{
+    (net.*Send)(static_cast<T>(value));
 }
 
 // A sender taking no argument.
-template <bool (CPythonNetworkStream::*Send)()>
-PyObject* SendNothing(PyObject*, PyObject*)
+template <bool (NetStream::*Send)()>
+void SendNothing(NetStream& net)
 {
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    (net->*Send)();
-    return None();
+    (net.*Send)();
 }
+
+// A chat command sent as plain chat.
+template <const char* Command>
+void SendChatCommand(NetStream& net)
+{
+    net.SendChatPacket(Command, 0);
+}
+
+constexpr char kLogOutCommand[] = "/logout";
+constexpr char kPhaseSelectCommand[] = "/phase_select";
+constexpr char kQuitCommand[] = "/quit";
 
 PyObject* Ignored(PyObject*, PyObject*)
 {
     return None();
 }
 
-PyObject* netGetBettingGuildWarValue(PyObject*, PyObject* args)
+int GetBettingGuildWarValue(NetStream& net, const std::string& key)
 {
-    std::string key;
-    if (!PyTuple_GetString(args, 0, &key))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    return net ? PyLong_FromLong(net->GetBettingGuildWarValue(key.c_str())) : nullptr;
+    return net.GetBettingGuildWarValue(key.c_str());
 }
 
-PyObject* netEnableChatInsultFilter(PyObject*, PyObject* args)
+void EnableChatInsultFilter(NetStream& net, int flag)
 {
-    int flag = 0;
-    if (!PyTuple_GetInteger(args, 0, &flag))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->EnableChatInsultFilter(flag != 0);
-    return None();
+    net.EnableChatInsultFilter(flag != 0);
 }
 
-PyObject* netSetServerInfo(PyObject*, PyObject* args)
+void SetServerInfo(const std::string& text)
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return BadArgs();
     g_serverInfo = text;
-    return None();
 }
 
-PyObject* netGetServerInfo(PyObject*, PyObject*)
+std::string GetServerInfo()
 {
-    return Py_BuildText(g_serverInfo);
+    return g_serverInfo;
 }
 
-PyObject* netPreserveServerCommand(PyObject*, PyObject* args)
+void PreserveServerCommand(const std::string& text)
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return BadArgs();
     g_preservedServerCommands.push_back(text);
-    return None();
 }
 
-PyObject* netGetPreservedServerCommand(PyObject*, PyObject*)
+std::string GetPreservedServerCommand()
 {
     if (g_preservedServerCommands.empty())
-        return Py_BuildText("");
+        return "";
     const std::string command = g_preservedServerCommands.front();
     g_preservedServerCommands.pop_front();
-    return Py_BuildText(command);
+    return command;
 }
 
-PyObject* netStartGame(PyObject*, PyObject*)
+void StartGame(NetStream& net)
 {
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->StartGame();
-    return None();
+    net.StartGame();
 }
 
-PyObject* netIsTest(PyObject*, PyObject*)
+int IsTest()
 {
-    return PyLong_FromLong(0);
+    return 0;
 }
 
-PyObject* netSetMarkServer(PyObject*, PyObject* args)
+void SetMarkServer(NetStream& net, const std::string& host, int port)
 {
-    std::string host;
-    int port = 0;
-    if (!PyTuple_GetString(args, 0, &host) || !PyTuple_GetInteger(args, 1, &port))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SetMarkServer(host.c_str(), port);
-    return None();
+    net.SetMarkServer(host.c_str(), port);
 }
 
-PyObject* netGetAccountCharacterSlotDataInteger(PyObject*, PyObject* args)
+int64_t GetAccountCharacterSlotDataInteger(NetStream& net, int slot, int field)
 {
-    int slot = 0;
-    int field = 0;
-    if (!PyTuple_GetInteger(args, 0, &slot) || !PyTuple_GetInteger(args, 1, &field))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    return net ? PyLong_FromLongLong(net->GetAccountCharacterSlotDataInteger(slot, field)) : nullptr;
+    return net.GetAccountCharacterSlotDataInteger(slot, field);
 }
 
-PyObject* netGetAccountCharacterSlotDataString(PyObject*, PyObject* args)
+std::string GetAccountCharacterSlotDataString(NetStream& net, int slot, int field)
 {
-    int slot = 0;
-    int field = 0;
-    if (!PyTuple_GetInteger(args, 0, &slot) || !PyTuple_GetInteger(args, 1, &field))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    return net ? Py_BuildText(net->GetAccountCharacterSlotDataString(slot, field)) : nullptr;
+    return net.GetAccountCharacterSlotDataString(slot, field);
 }
 
-PyObject* netGetFieldMusicFileName(PyObject*, PyObject*)
+std::string GetFieldMusicFileName()
 {
-    return Py_BuildText(CPythonNetworkStream::GetFieldMusicFileName());
+    return NetStream::GetFieldMusicFileName();
 }
 
-PyObject* netGetFieldMusicVolume(PyObject*, PyObject*)
+float GetFieldMusicVolume()
 {
-    return PyFloat_FromDouble(CPythonNetworkStream::GetFieldMusicVolume());
+    return NetStream::GetFieldMusicVolume();
 }
 
-PyObject* netToggleGameDebugInfo(PyObject*, PyObject*)
+void ToggleGameDebugInfo(NetStream& net)
 {
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    if (PyObject* window = net->GetPhaseWindow(CPythonNetworkStream::PHASE_WINDOW_GAME))
+    if (PyObject* window = net.GetPhaseWindow(NetStream::PHASE_WINDOW_GAME))
         PyCallObjectMethodVoid(window, "ToggleDebugInfo", Py_BuildValue("()"));
-    return None();
 }
 
-PyObject* netSendDungeonDropInfoLoad(PyObject*, PyObject* args)
+void SendDungeonDropInfoLoad(NetStream& net, int value)
 {
-    int value = 0;
-    if (!PyTuple_GetInteger(args, 0, &value))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
     if (value > 0)
-        net->SendDungeonDropInfoLoad(static_cast<uint32_t>(value));
-    return None();
+        net.SendDungeonDropInfoLoad(static_cast<uint32_t>(value));
 }
 
+// Unlike the others, a wrong argument raises the bad-argument error here.
 PyObject* netSendSkillChooseInfo(PyObject*, PyObject* args)
 {
     int choice = 0;
@@ -221,7 +211,7 @@ PyObject* netSendSkillChooseInfo(PyObject*, PyObject* args)
         PyErr_Clear();
         return Py_BadArgument();
     }
-    CPythonNetworkStream* net = Net();
+    NetStream* net = Net();
     if (!net)
         return nullptr;
     if (choice >= 0)
@@ -229,229 +219,87 @@ PyObject* netSendSkillChooseInfo(PyObject*, PyObject* args)
     return None();
 }
 
-PyObject* netSetLoginInfo(PyObject*, PyObject* args)
+void SetLoginInfo(NetStream& net, CAccountConnector& account, const std::string& id, const TSecret& password,
+                  const TSecret& text3, const TSecret& text4)
 {
-    std::string id, password, text3, text4;
-    if (!PyTuple_GetString(args, 0, &id) || !PyTuple_GetString(args, 1, &password) ||
-        !PyTuple_GetString(args, 2, &text3) || !PyTuple_GetString(args, 3, &text4))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    CAccountConnector* account = net ? Account() : nullptr;
-    if (account)
-    {
-        net->SetLoginInfo(id.c_str(), password.c_str(), text3.c_str(), text4.c_str());
-        account->SetLoginInfo(id.c_str(), password.c_str(), text3.c_str(), text4.c_str());
-    }
-    for (std::string* secret : {&password, &text3, &text4})
-        std::fill(secret->begin(), secret->end(), '\0');
-    return account ? None() : nullptr;
+    net.SetLoginInfo(id.c_str(), password.text.c_str(), text3.text.c_str(), text4.text.c_str());
+    account.SetLoginInfo(id.c_str(), password.text.c_str(), text3.text.c_str(), text4.text.c_str());
 }
 
-PyObject* netSetPhaseWindow(PyObject*, PyObject* args)
+void SetPhaseWindow(NetStream& net, int index, TObject window)
 {
-    int index = 0;
-    PyObject* window = nullptr;
-    if (!PyTuple_GetInteger(args, 0, &index) || !PyTuple_GetObject(args, 1, &window))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SetPhaseWindow(index, window);
-    return None();
+    net.SetPhaseWindow(index, window.object);
 }
 
-PyObject* netClearPhaseWindow(PyObject*, PyObject* args)
+void ClearPhaseWindow(NetStream& net, int index, TObject window)
 {
-    int index = 0;
-    PyObject* window = nullptr;
-    if (!PyTuple_GetInteger(args, 0, &index) || !PyTuple_GetObject(args, 1, &window))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->ClearPhaseWindow(index, window);
-    return None();
+    net.ClearPhaseWindow(index, window.object);
 }
 
-PyObject* netSetServerCommandParserWindow(PyObject*, PyObject* args)
+void SetServerCommandParserWindow(NetStream& net, TObject window)
 {
-    PyObject* window = nullptr;
-    if (!PyTuple_GetObject(args, 0, &window))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SetServerCommandParserWindow(window);
-    return None();
+    net.SetServerCommandParserWindow(window.object);
 }
 
-PyObject* netSetAccountConnectorHandler(PyObject*, PyObject* args)
+void SetAccountConnectorHandler(CAccountConnector& account, TObject handler)
 {
-    PyObject* handler = nullptr;
-    if (!PyTuple_GetObject(args, 0, &handler))
-        return BadArgs();
-    CAccountConnector* account = Account();
-    if (!account)
-        return nullptr;
-    account->SetHandler(handler);
-    return None();
+    account.SetHandler(handler.object);
 }
 
-PyObject* netSetHandler(PyObject*, PyObject* args)
+void SetHandler(NetStream& net, TObject handler)
 {
-    PyObject* handler = nullptr;
-    if (!PyTuple_GetObject(args, 0, &handler))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SetHandler(handler);
-    return None();
+    net.SetHandler(handler.object);
 }
 
-PyObject* netSetTCPRecvBufferSize(PyObject*, PyObject* args)
+void SetTCPRecvBufferSize(NetStream& net, int size)
 {
-    int size = 0;
-    if (!PyTuple_GetInteger(args, 0, &size))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SetRecvBufferSize(std::max<int>(size, CPythonNetworkStream::RECV_BUFFER_MIN_SIZE));
-    return None();
+    net.SetRecvBufferSize(std::max<int>(size, NetStream::RECV_BUFFER_MIN_SIZE));
 }
 
-PyObject* netSetTCPSendBufferSize(PyObject*, PyObject* args)
+void SetTCPSendBufferSize(NetStream& net, int size)
 {
-    int size = 0;
-    if (!PyTuple_GetInteger(args, 0, &size))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SetSendBufferSize(size);
-    return None();
+    net.SetSendBufferSize(size);
 }
 
-PyObject* netDirectEnter(PyObject*, PyObject* args)
+void DirectEnter(NetStream& net, int slot)
 {
-    int slot = 0;
-    if (!PyTuple_GetInteger(args, 0, &slot))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->DirectEnter(slot);
-    return None();
+    net.DirectEnter(slot);
 }
 
-PyObject* SendChatCommand(const char* command)
+void ConnectTCP(NetStream& net, const std::string& host, int port)
 {
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SendChatPacket(command, 0);
-    return None();
+    net.Connect(host.c_str(), port);
 }
 
-PyObject* netLogOutGame(PyObject*, PyObject*)
+void ConnectToAccountServer(CAccountConnector& account, const std::string& host, int port,
+                            const std::string& accountHost, int accountPort)
 {
-    return SendChatCommand("/logout");
+    account.Connect(host.c_str(), port, accountHost.c_str(), accountPort);
 }
 
-PyObject* netExitGame(PyObject*, PyObject*)
+void SendLoginPacket(NetStream& net, const std::string& id, const TSecret& password)
 {
-    return SendChatCommand("/phase_select");
+    net.SendLoginPacket(id.c_str(), password.text.c_str());
 }
 
-PyObject* netExitApplication(PyObject*, PyObject*)
+void SendChangeNamePacket(NetStream& net, int slot, const std::string& name)
 {
-    return SendChatCommand("/quit");
+    net.SendChangeNamePacket(static_cast<uint32_t>(slot), name.c_str());
 }
 
-PyObject* netConnectTCP(PyObject*, PyObject* args)
+void SendCreateCharacterPacket(NetStream& net, int slot, const std::string& name, int race, int shape, int value1,
+                               int value2, int value3, int value4)
 {
-    std::string host;
-    int port = 0;
-    if (!PyTuple_GetString(args, 0, &host) || !PyTuple_GetInteger(args, 1, &port))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->Connect(host.c_str(), port);
-    return None();
+    net.SendCreateCharacterPacket(slot, name.c_str(), race, shape, value1, value2, value3, value4);
 }
 
-PyObject* netConnectToAccountServer(PyObject*, PyObject* args)
+void SendDestroyCharacterPacket(NetStream& net, int slot, const std::string& code)
 {
-    std::string host, accountHost;
-    int port = 0;
-    int accountPort = 0;
-    if (!PyTuple_GetString(args, 0, &host) || !PyTuple_GetInteger(args, 1, &port) ||
-        !PyTuple_GetString(args, 2, &accountHost) || !PyTuple_GetInteger(args, 3, &accountPort))
-        return BadArgs();
-    CAccountConnector* account = Account();
-    if (!account)
-        return nullptr;
-    account->Connect(host.c_str(), port, accountHost.c_str(), accountPort);
-    return None();
+    net.SendDestroyCharacterPacket(static_cast<uint32_t>(slot), code.c_str());
 }
 
-PyObject* netSendLoginPacket(PyObject*, PyObject* args)
-{
-    std::string id, password;
-    if (!PyTuple_GetString(args, 0, &id) || !PyTuple_GetString(args, 1, &password))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (net)
-        net->SendLoginPacket(id.c_str(), password.c_str());
-    std::fill(password.begin(), password.end(), '\0');
-    return net ? None() : nullptr;
-}
-
-PyObject* netSendChangeNamePacket(PyObject*, PyObject* args)
-{
-    int slot = 0;
-    std::string name;
-    if (!PyTuple_GetInteger(args, 0, &slot) || !PyTuple_GetString(args, 1, &name))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SendChangeNamePacket(static_cast<uint32_t>(slot), name.c_str());
-    return None();
-}
-
-PyObject* netSendCreateCharacterPacket(PyObject*, PyObject* args)
-{
-    int slot = 0;
-    std::string name;
-    int values[6] = {};
-    if (!PyTuple_GetInteger(args, 0, &slot) || !PyTuple_GetString(args, 1, &name))
-        return BadArgs();
-    for (int i = 0; i < 6; ++i)
-        if (!PyTuple_GetInteger(args, 2 + i, &values[i]))
-            return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SendCreateCharacterPacket(slot, name.c_str(), values[0], values[1], values[2], values[3], values[4], values[5]);
-    return None();
-}
-
-PyObject* netSendDestroyCharacterPacket(PyObject*, PyObject* args)
-{
-    int slot = 0;
-    std::string code;
-    if (!PyTuple_GetInteger(args, 0, &slot) || !PyTuple_GetString(args, 1, &code))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SendDestroyCharacterPacket(static_cast<uint32_t>(slot), code.c_str());
-    return None();
-}
-
+// (vid, cell, count) or (vid, window, cell, count): read before the connection is looked up,
+// like every other function.
 PyObject* netSendGiveItemPacket(PyObject*, PyObject* args)
 {
     int vid = 0;
@@ -478,148 +326,73 @@ PyObject* netSendGiveItemPacket(PyObject*, PyObject* args)
         return BadArgs();
     }
     item.cell = static_cast<uint16_t>(cell);
-    CPythonNetworkStream* net = Net();
+    NetStream* net = Net();
     if (!net)
         return nullptr;
     net->SendGiveItemPacket(static_cast<uint32_t>(vid), item, static_cast<uint32_t>(count));
     return None();
 }
 
-PyObject* netSetOfflinePhase(PyObject*, PyObject*)
+void SetOfflinePhase(NetStream& net)
 {
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SetOffLinePhase();
-    return None();
+    net.SetOffLinePhase();
 }
 
-PyObject* netDisconnect(PyObject*, PyObject*)
+void Disconnect(NetStream& net)
 {
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SetOffLinePhase();
-    net->Disconnect();
-    return None();
+    net.SetOffLinePhase();
+    net.Disconnect();
 }
 
-PyObject* netIsConnect(PyObject*, PyObject*)
+bool IsConnect(NetStream& net)
 {
-    CPythonNetworkStream* net = Net();
-    return net ? PyLong_FromLong(net->IsOnline() ? 1 : 0) : nullptr;
+    return net.IsOnline();
 }
 
-PyObject* netSendChatPacket(PyObject*, PyObject* args)
+void SendChatPacket(NetStream& net, const std::string& text, std::optional<int> type)
 {
-    std::string text;
-    int type = 0;
-    if (!PyTuple_GetString(args, 0, &text))
-        return BadArgs();
-    if (PyTuple_Size(args) > 1 && !PyTuple_GetInteger(args, 1, &type))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SendChatPacket(text.c_str(), static_cast<uint8_t>(type));
-    return None();
+    net.SendChatPacket(text.c_str(), static_cast<uint8_t>(type.value_or(0)));
 }
 
-PyObject* netSendEmoticon(PyObject*, PyObject* args)
+void SendEmoticon(NetStream& net, int index)
 {
-    int index = 0;
-    if (!PyTuple_GetInteger(args, 0, &index))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SendEmoticon(index);
-    return None();
+    net.SendEmoticon(index);
 }
 
-PyObject* netSendWhisperPacket(PyObject*, PyObject* args)
+void SendWhisperPacket(NetStream& net, const std::string& name, const std::string& text)
 {
-    std::string name, text;
-    if (!PyTuple_GetString(args, 0, &name) || !PyTuple_GetString(args, 1, &text))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SendWhisperPacket(name.c_str(), text.c_str());
-    return None();
+    net.SendWhisperPacket(name.c_str(), text.c_str());
 }
 
-PyObject* netSendExchangeItemDelPacket(PyObject*, PyObject* args)
+// Removing an item from a trade is never sent; the position is still checked.
+void SendExchangeItemDelPacket(int)
 {
-    int position = 0;
-    if (!PyTuple_GetInteger(args, 0, &position))
-        return BadArgs();
-    return None(); // removing an item from a trade is never sent
 }
 
-PyObject* netRegisterEmoticonString(PyObject*, PyObject* args)
+void RegisterEmoticonString(NetStream& net, const std::string& text)
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->RegisterEmoticonString(text.c_str());
-    return None();
+    net.RegisterEmoticonString(text.c_str());
 }
 
-PyObject* netReadOneIntegerAndIgnore(PyObject*, PyObject* args)
+// Safebox money requests: the amount is checked and nothing is sent.
+void ReadOneIntegerAndIgnore(long long)
 {
-    long long amount = 0;
-    if (!PyTuple_GetLongLong(args, 0, &amount))
-        return BadArgs();
-    return None();
 }
 
-PyObject* netSendRefinePacket(PyObject*, PyObject* args)
+void SendRefinePacket(NetStream& net, int cell, int type, std::optional<int> third)
 {
-    int cell = 0;
-    int type = 0;
-    int third = 0;
-    if (!PyTuple_GetInteger(args, 0, &cell) || !PyTuple_GetInteger(args, 1, &type))
-        return BadArgs();
-    if (PyTuple_Size(args) > 2 && !PyTuple_GetInteger(args, 2, &third))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SendRefinePacket(static_cast<uint8_t>(cell), static_cast<uint8_t>(type), static_cast<uint8_t>(third));
-    return None();
+    net.SendRefinePacket(static_cast<uint8_t>(cell), static_cast<uint8_t>(type),
+                         static_cast<uint8_t>(third.value_or(0)));
 }
 
-PyObject* netSetPacketSequenceMode(PyObject*, PyObject*)
+void SetEmpireLanguageMode(NetStream& net, int flag)
 {
-    return None();
+    net.SetEmpireLanguageMode(flag != 0);
 }
 
-PyObject* netSetEmpireLanguageMode(PyObject*, PyObject* args)
+void SendBulkWhisperPacket(NetStream& net, const std::string& text)
 {
-    int flag = 0;
-    if (!PyTuple_GetInteger(args, 0, &flag))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SetEmpireLanguageMode(flag != 0);
-    return None();
-}
-
-PyObject* netSendBulkWhisperPacket(PyObject*, PyObject* args)
-{
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return BadArgs();
-    CPythonNetworkStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SendBulkWhisperPacket(text.c_str());
-    return None();
+    net.SendBulkWhisperPacket(text.c_str());
 }
 
 #define FN(name, fn) {name, fn, METH_VARARGS, nullptr}
@@ -628,74 +401,74 @@ PyObject* netSendBulkWhisperPacket(PyObject*, PyObject* args)
 // party, quest, ranking, treasure hunt, items, shops, safebox, exchange, marks, insults,
 // warp) is added with the requests it forwards to.
 PyMethodDef s_methods[] = {
-    FN("GetBettingGuildWarValue", netGetBettingGuildWarValue),
-    FN("EnableChatInsultFilter", netEnableChatInsultFilter),
-    FN("SetServerInfo", netSetServerInfo),
-    FN("GetServerInfo", netGetServerInfo),
-    FN("PreserveServerCommand", netPreserveServerCommand),
-    FN("GetPreservedServerCommand", netGetPreservedServerCommand),
-    FN("StartGame", netStartGame),
-    FN("IsTest", netIsTest),
-    FN("SetMarkServer", netSetMarkServer),
-    FN("GetGuildID", (GetUnsigned<&CPythonNetworkStream::GetGuildID>)),
-    FN("GetEmpireID", (GetUnsigned<&CPythonNetworkStream::GetEmpireID>)),
-    FN("GetMainActorVID", (GetUnsigned<&CPythonNetworkStream::GetMainActorVID>)),
-    FN("GetMainActorRace", (GetUnsigned<&CPythonNetworkStream::GetMainActorRace>)),
-    FN("GetMainActorEmpire", (GetUnsigned<&CPythonNetworkStream::GetMainActorEmpire>)),
-    FN("GetMainActorSkillGroup", (GetUnsigned<&CPythonNetworkStream::GetMainActorSkillGroup>)),
-    FN("GetAccountCharacterSlotDataInteger", netGetAccountCharacterSlotDataInteger),
-    FN("GetAccountCharacterSlotDataString", netGetAccountCharacterSlotDataString),
-    FN("GetFieldMusicFileName", netGetFieldMusicFileName),
-    FN("GetFieldMusicVolume", netGetFieldMusicVolume),
-    FN("ToggleGameDebugInfo", netToggleGameDebugInfo),
-    FN("SendTargetInfoLoad", (SendInteger<uint32_t, &CPythonNetworkStream::SendTargetInfoLoad>)),
-    FN("SendDungeonDropInfoLoad", netSendDungeonDropInfoLoad),
-    FN("SetLoginInfo", netSetLoginInfo),
-    FN("SetPhaseWindow", netSetPhaseWindow),
-    FN("ClearPhaseWindow", netClearPhaseWindow),
-    FN("SetServerCommandParserWindow", netSetServerCommandParserWindow),
-    FN("SetAccountConnectorHandler", netSetAccountConnectorHandler),
-    FN("SetHandler", netSetHandler),
-    FN("SetTCPRecvBufferSize", netSetTCPRecvBufferSize),
-    FN("SetTCPSendBufferSize", netSetTCPSendBufferSize),
-    FN("DirectEnter", netDirectEnter),
-    FN("LogOutGame", netLogOutGame),
-    FN("ExitGame", netExitGame),
-    FN("ExitApplication", netExitApplication),
-    FN("ConnectTCP", netConnectTCP),
-    FN("ConnectToAccountServer", netConnectToAccountServer),
-    FN("SendLoginPacket", netSendLoginPacket),
-    FN("SendSelectEmpirePacket", (SendInteger<uint32_t, &CPythonNetworkStream::SendSelectEmpirePacket>)),
-    FN("SendSelectCharacterPacket", (SendInteger<uint32_t, &CPythonNetworkStream::SendSelectCharacterPacket>)),
-    FN("SendChangeNamePacket", netSendChangeNamePacket),
-    FN("SendCreateCharacterPacket", netSendCreateCharacterPacket),
-    FN("SendDestroyCharacterPacket", netSendDestroyCharacterPacket),
-    FN("SendEnterGamePacket", (SendNothing<&CPythonNetworkStream::SendEnterGamePacket>)),
+    FN("GetBettingGuildWarValue", OnNet<GetBettingGuildWarValue>),
+    FN("EnableChatInsultFilter", OnNet<EnableChatInsultFilter>),
+    FN("SetServerInfo", Plain<SetServerInfo>),
+    FN("GetServerInfo", Plain<GetServerInfo>),
+    FN("PreserveServerCommand", Plain<PreserveServerCommand>),
+    FN("GetPreservedServerCommand", Plain<GetPreservedServerCommand>),
+    FN("StartGame", OnNet<StartGame>),
+    FN("IsTest", Plain<IsTest>),
+    FN("SetMarkServer", OnNet<SetMarkServer>),
+    FN("GetGuildID", OnNet<GetUnsigned<&NetStream::GetGuildID>>),
+    FN("GetEmpireID", OnNet<GetUnsigned<&NetStream::GetEmpireID>>),
+    FN("GetMainActorVID", OnNet<GetUnsigned<&NetStream::GetMainActorVID>>),
+    FN("GetMainActorRace", OnNet<GetUnsigned<&NetStream::GetMainActorRace>>),
+    FN("GetMainActorEmpire", OnNet<GetUnsigned<&NetStream::GetMainActorEmpire>>),
+    FN("GetMainActorSkillGroup", OnNet<GetUnsigned<&NetStream::GetMainActorSkillGroup>>),
+    FN("GetAccountCharacterSlotDataInteger", OnNet<GetAccountCharacterSlotDataInteger>),
+    FN("GetAccountCharacterSlotDataString", OnNet<GetAccountCharacterSlotDataString>),
+    FN("GetFieldMusicFileName", Plain<GetFieldMusicFileName>),
+    FN("GetFieldMusicVolume", Plain<GetFieldMusicVolume>),
+    FN("ToggleGameDebugInfo", OnNet<ToggleGameDebugInfo>),
+    FN("SendTargetInfoLoad", (OnNet<SendInteger<uint32_t, &NetStream::SendTargetInfoLoad>>)),
+    FN("SendDungeonDropInfoLoad", OnNet<SendDungeonDropInfoLoad>),
+    FN("SetLoginInfo", (scriptbind::Bind<BadArgs, SetLoginInfo, Net, Account>)),
+    FN("SetPhaseWindow", OnNet<SetPhaseWindow>),
+    FN("ClearPhaseWindow", OnNet<ClearPhaseWindow>),
+    FN("SetServerCommandParserWindow", OnNet<SetServerCommandParserWindow>),
+    FN("SetAccountConnectorHandler", OnAccount<SetAccountConnectorHandler>),
+    FN("SetHandler", OnNet<SetHandler>),
+    FN("SetTCPRecvBufferSize", OnNet<SetTCPRecvBufferSize>),
+    FN("SetTCPSendBufferSize", OnNet<SetTCPSendBufferSize>),
+    FN("DirectEnter", OnNet<DirectEnter>),
+    FN("LogOutGame", OnNet<SendChatCommand<kLogOutCommand>>),
+    FN("ExitGame", OnNet<SendChatCommand<kPhaseSelectCommand>>),
+    FN("ExitApplication", OnNet<SendChatCommand<kQuitCommand>>),
+    FN("ConnectTCP", OnNet<ConnectTCP>),
+    FN("ConnectToAccountServer", OnAccount<ConnectToAccountServer>),
+    FN("SendLoginPacket", OnNet<SendLoginPacket>),
+    FN("SendSelectEmpirePacket", (OnNet<SendInteger<uint32_t, &NetStream::SendSelectEmpirePacket>>)),
+    FN("SendSelectCharacterPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendSelectCharacterPacket>>)),
+    FN("SendChangeNamePacket", OnNet<SendChangeNamePacket>),
+    FN("SendCreateCharacterPacket", OnNet<SendCreateCharacterPacket>),
+    FN("SendDestroyCharacterPacket", OnNet<SendDestroyCharacterPacket>),
+    FN("SendEnterGamePacket", OnNet<SendNothing<&NetStream::SendEnterGamePacket>>),
     FN("SendItemDropPacket", Ignored),
     FN("SendItemDropPacketNew", Ignored),
     FN("SendElkDropPacket", Ignored),
     FN("SendGoldDropPacketNew", Ignored),
     FN("SendGiveItemPacket", netSendGiveItemPacket),
-    FN("SetOfflinePhase", netSetOfflinePhase),
-    FN("Disconnect", netDisconnect),
-    FN("IsConnect", netIsConnect),
-    FN("SendChatPacket", netSendChatPacket),
-    FN("SendEmoticon", netSendEmoticon),
-    FN("SendWhisperPacket", netSendWhisperPacket),
+    FN("SetOfflinePhase", OnNet<SetOfflinePhase>),
+    FN("Disconnect", OnNet<Disconnect>),
+    FN("IsConnect", OnNet<IsConnect>),
+    FN("SendChatPacket", OnNet<SendChatPacket>),
+    FN("SendEmoticon", OnNet<SendEmoticon>),
+    FN("SendWhisperPacket", OnNet<SendWhisperPacket>),
     FN("SendMobileMessagePacket", Ignored),
-    FN("SendCharacterPositionPacket", (SendInteger<uint8_t, &CPythonNetworkStream::SendCharacterPositionPacket>)),
-    FN("SendExchangeItemDelPacket", netSendExchangeItemDelPacket),
-    FN("SendOnClickPacket", (SendInteger<uint32_t, &CPythonNetworkStream::SendOnClickPacket>)),
-    FN("RegisterEmoticonString", netRegisterEmoticonString),
-    FN("SendSafeboxSaveMoneyPacket", netReadOneIntegerAndIgnore),
-    FN("SendSafeboxWithdrawMoneyPacket", netReadOneIntegerAndIgnore),
+    FN("SendCharacterPositionPacket", (OnNet<SendInteger<uint8_t, &NetStream::SendCharacterPositionPacket>>)),
+    FN("SendExchangeItemDelPacket", Plain<SendExchangeItemDelPacket>),
+    FN("SendOnClickPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendOnClickPacket>>)),
+    FN("RegisterEmoticonString", OnNet<RegisterEmoticonString>),
+    FN("SendSafeboxSaveMoneyPacket", Plain<ReadOneIntegerAndIgnore>),
+    FN("SendSafeboxWithdrawMoneyPacket", Plain<ReadOneIntegerAndIgnore>),
     FN("SendRequestRefineInfoPacket", Ignored),
-    FN("SendRefinePacket", netSendRefinePacket),
-    FN("SendSelectItemPacket", (SendInteger<uint32_t, &CPythonNetworkStream::SendSelectItemPacket>)),
-    FN("SetPacketSequenceMode", netSetPacketSequenceMode),
-    FN("SetEmpireLanguageMode", netSetEmpireLanguageMode),
+    FN("SendRefinePacket", OnNet<SendRefinePacket>),
+    FN("SendSelectItemPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendSelectItemPacket>>)),
+    FN("SetPacketSequenceMode", Ignored),
+    FN("SetEmpireLanguageMode", OnNet<SetEmpireLanguageMode>),
     FN("RegisterErrorLog", Ignored),
-    FN("SendBulkWhisperPacket", netSendBulkWhisperPacket),
+    FN("SendBulkWhisperPacket", OnNet<SendBulkWhisperPacket>),
     FN("SendSkillChooseInfo", netSendSkillChooseInfo),
     {nullptr, nullptr, 0, nullptr},
 };

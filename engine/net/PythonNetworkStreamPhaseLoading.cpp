@@ -16,39 +16,19 @@ void CPythonNetworkStream::SetLoadingPhase()
 
 void CPythonNetworkStream::LoadingPhase()
 {
+    static constexpr SPhaseRecord kRecords[] = {
+        {HEADER_GC_MAIN_CHARACTER, &CPythonNetworkStream::RecvMainCharacterPacket, true},
+        {HEADER_GC_MAIN_CHARACTER2, &CPythonNetworkStream::RecvMainCharacterPacket, true},
+        {HEADER_GC_MAIN_CHARACTER3, &CPythonNetworkStream::RecvMainCharacterPacket, true},
+        {HEADER_GC_MAIN_CHARACTER4, &CPythonNetworkStream::RecvMainCharacterPacket, true},
+        {HEADER_GC_PLAYER_POINTS, &CPythonNetworkStream::RecvMainCharacterPointsPacket, true},
+    };
     uint8_t header;
     if (!CheckPacket(&header))
         return;
-    bool handled = true;
-    switch (header)
-    {
-    case HEADER_GC_MAIN_CHARACTER:
-    case HEADER_GC_MAIN_CHARACTER2:
-    case HEADER_GC_MAIN_CHARACTER3:
-    case HEADER_GC_MAIN_CHARACTER4:
-        handled = RecvMainCharacterPacket();
-        break;
-    case HEADER_GC_PLAYER_POINTS:
-        handled = RecvMainCharacterPointsPacket();
-        break;
-    case HEADER_GC_PING:
-        handled = RecvPingPacket();
-        break;
-    case HEADER_GC_HYBRIDCRYPT_KEYS:
-        RecvHybridCryptKeysPacket();
-        return;
-    case HEADER_GC_HYBRIDCRYPT_SDB:
-        RecvHybridCryptSDBPacket();
-        return;
-    case HEADER_GC_PHASE:
-        handled = RecvPhasePacket();
-        break;
-    default:
+    // Any other record is the game phase's: a game pass runs at once, still in this phase.
+    if (!DispatchPhaseRecord(header, kRecords) && !DispatchPhaseRecord(header, SessionRecords()))
         GamePhase();
-        return;
-    }
-    if (!handled)
-        RecvNotHandledPacket(header);
 }
 
 void CPythonNetworkStream::SetMainCharacter(uint32_t vid, uint32_t race, uint32_t empire, uint32_t skillGroup,

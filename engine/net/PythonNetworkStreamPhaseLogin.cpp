@@ -17,31 +17,19 @@
 
 void CPythonNetworkStream::HandShakePhase()
 {
+    // Unlike the later phases, a ping that is not whole yet is not reported.
+    static constexpr SPhaseRecord kRecords[] = {
+        {HEADER_GC_PING, &CPythonNetworkStream::RecvPingPacket, false},
+        {HEADER_GC_HYBRIDCRYPT_KEYS, &CPythonNetworkStream::RecvHybridCryptKeysPacket, false},
+        {HEADER_GC_HYBRIDCRYPT_SDB, &CPythonNetworkStream::RecvHybridCryptSDBPacket, false},
+        {HEADER_GC_PHASE, &CPythonNetworkStream::RecvPhasePacket, true},
+        {HEADER_GC_HANDSHAKE, &CPythonNetworkStream::RecvHandshakeInHandShakePhase, false},
+    };
     uint8_t header;
     if (!CheckPacket(&header))
         return;
-    switch (header)
-    {
-    case HEADER_GC_PING:
-        RecvPingPacket();
-        return;
-    case HEADER_GC_HYBRIDCRYPT_KEYS:
-        RecvHybridCryptKeysPacket();
-        return;
-    case HEADER_GC_HYBRIDCRYPT_SDB:
-        RecvHybridCryptSDBPacket();
-        return;
-    case HEADER_GC_PHASE:
-        if (!RecvPhasePacket())
-            RecvNotHandledPacket(header);
-        return;
-    case HEADER_GC_HANDSHAKE:
-        RecvHandshakeInHandShakePhase();
-        return;
-    default:
+    if (!DispatchPhaseRecord(header, kRecords))
         RecvNotHandledPacket(header);
-        return;
-    }
 }
 
 bool CPythonNetworkStream::RecvHandshakeInHandShakePhase()
@@ -200,45 +188,18 @@ bool CPythonNetworkStream::SendLoginKeyPacket(const char* id)
 
 void CPythonNetworkStream::LoginPhase()
 {
+    static constexpr SPhaseRecord kRecords[] = {
+        {HEADER_GC_LOGIN_SUCCESS3, &CPythonNetworkStream::RecvLoginSuccessPacket3, true},
+        {HEADER_GC_LOGIN_SUCCESS5, &CPythonNetworkStream::RecvLoginSuccessPacket5, true},
+        {HEADER_GC_LOGIN_FAILURE, &CPythonNetworkStream::RecvLoginFailurePacket, true},
+        {HEADER_GC_EMPIRE, &CPythonNetworkStream::RecvEmpirePacket, true},
+        {HEADER_GC_LOGIN_KEY, &CPythonNetworkStream::RecvLoginKeyPacket, true},
+    };
     uint8_t header;
     if (!CheckPacket(&header))
         return;
-    bool handled = true;
-    switch (header)
-    {
-    case HEADER_GC_LOGIN_SUCCESS3:
-        handled = RecvLoginSuccessPacket3();
-        break;
-    case HEADER_GC_LOGIN_SUCCESS5:
-        handled = RecvLoginSuccessPacket5();
-        break;
-    case HEADER_GC_LOGIN_FAILURE:
-        handled = RecvLoginFailurePacket();
-        break;
-    case HEADER_GC_PING:
-        handled = RecvPingPacket();
-        break;
-    case HEADER_GC_EMPIRE:
-        handled = RecvEmpirePacket();
-        break;
-    case HEADER_GC_LOGIN_KEY:
-        handled = RecvLoginKeyPacket();
-        break;
-    case HEADER_GC_HYBRIDCRYPT_KEYS:
-        RecvHybridCryptKeysPacket();
-        return;
-    case HEADER_GC_HYBRIDCRYPT_SDB:
-        RecvHybridCryptSDBPacket();
-        return;
-    case HEADER_GC_PHASE:
-        handled = RecvPhasePacket();
-        break;
-    default:
+    if (!DispatchPhaseRecord(header, kRecords) && !DispatchPhaseRecord(header, SessionRecords()))
         RecvUnknownPacket(header);
-        return;
-    }
-    if (!handled)
-        RecvNotHandledPacket(header);
 }
 
 bool CPythonNetworkStream::RecvLoginSuccessPacket3()

@@ -6,68 +6,30 @@
 
 void CPythonNetworkStream::SelectPhase()
 {
+    static constexpr SPhaseRecord kRecords[] = {
+        {HEADER_GC_LOGIN_SUCCESS3, &CPythonNetworkStream::RecvLoginSuccessPacket3, true},
+        {HEADER_GC_LOGIN_SUCCESS5, &CPythonNetworkStream::RecvLoginSuccessPacket5, true},
+        {HEADER_GC_PLAYER_CREATE_SUCCESS, &CPythonNetworkStream::RecvPlayerCreateSuccessPacket, true},
+        {HEADER_GC_PLAYER_CREATE_FAILURE, &CPythonNetworkStream::RecvCreateFailurePacket, true},
+        {HEADER_GC_PLAYER_DELETE_SUCCESS, &CPythonNetworkStream::RecvDeleteSuccessPacket, true},
+        {HEADER_GC_PLAYER_DELETE_WRONG_SOCIAL_ID, &CPythonNetworkStream::RecvDeleteFailurePacket, true},
+        {HEADER_GC_PLAYER_POINT_CHANGE, &CPythonNetworkStream::RecvPointChangeInSelectPhase, false},
+        {HEADER_GC_EMPIRE, &CPythonNetworkStream::RecvEmpirePacket, true},
+        {HEADER_GC_CHANGE_NAME, &CPythonNetworkStream::RecvChangeNamePacket, true},
+        {HEADER_GC_HANDSHAKE_OK, &CPythonNetworkStream::RecvHandshakeOKPacket, false},
+        {HEADER_GC_HANDSHAKE, &CPythonNetworkStream::RecvHandshakePacket, false},
+    };
     uint8_t header;
     if (!CheckPacket(&header))
         return;
-    bool handled = true;
-    switch (header)
-    {
-    case HEADER_GC_LOGIN_SUCCESS3:
-        handled = RecvLoginSuccessPacket3();
-        break;
-    case HEADER_GC_LOGIN_SUCCESS5:
-        handled = RecvLoginSuccessPacket5();
-        break;
-    case HEADER_GC_PLAYER_CREATE_SUCCESS:
-        handled = RecvPlayerCreateSuccessPacket();
-        break;
-    case HEADER_GC_PLAYER_CREATE_FAILURE:
-        handled = RecvCreateFailurePacket();
-        break;
-    case HEADER_GC_PLAYER_DELETE_SUCCESS:
-        handled = RecvDeleteSuccessPacket();
-        break;
-    case HEADER_GC_PLAYER_DELETE_WRONG_SOCIAL_ID:
-        handled = RecvDeleteFailurePacket();
-        break;
-    case HEADER_GC_PLAYER_POINT_CHANGE:
-        RecvDroppedRecord(25);
-        return;
-    case HEADER_GC_PING:
-        handled = RecvPingPacket();
-        break;
-    case HEADER_GC_EMPIRE:
-        handled = RecvEmpirePacket();
-        break;
-    case HEADER_GC_CHANGE_NAME:
-        handled = RecvChangeNamePacket();
-        break;
-    case HEADER_GC_HYBRIDCRYPT_KEYS:
-        RecvHybridCryptKeysPacket();
-        return;
-    case HEADER_GC_HYBRIDCRYPT_SDB:
-        RecvHybridCryptSDBPacket();
-        return;
-    case HEADER_GC_HANDSHAKE_OK:
-        RecvHandshakeOKPacket();
-        return;
-    case HEADER_GC_PHASE:
-        handled = RecvPhasePacket();
-        break;
-    case HEADER_GC_HANDSHAKE:
-        RecvHandshakePacket();
-        return;
-    default:
-        handled = false;
-        break;
-    }
-    if (!handled)
+    if (!DispatchPhaseRecord(header, kRecords) && !DispatchPhaseRecord(header, SessionRecords()))
         RecvNotHandledPacket(header);
 }
 
-bool CPythonNetworkStream::RecvDroppedRecord(int size)
+// Point changes are not kept before the game phase.
+bool CPythonNetworkStream::RecvPointChangeInSelectPhase()
 {
-    return Recv(size);
+    return Recv(25);
 }
 
 bool CPythonNetworkStream::RecvPlayerCreateSuccessPacket()

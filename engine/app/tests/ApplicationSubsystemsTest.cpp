@@ -13,6 +13,7 @@
 #include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
 #include "graphics/CameraManager.h"
+#include "graphics/Screen.h"
 #include "platform/input/Keyboard.h"
 #include "platform/movie/MovieDecoder.h"
 #include "platform/shell/ShellOpen.h"
@@ -281,6 +282,27 @@ TEST_F(ApplicationWindowJoinTest, HeldSkipInputEndsAMovieAndNoInputOfTheMovieRea
         EXPECT_EQ(ui.events, std::vector<std::string>{"Exit"});
         ui.events.clear();
     }
+}
+
+TEST_F(ApplicationWindowJoinTest, TheGameRenderPicksAlongTheWindowsMouse)
+{
+    CGraphicBase::SetPerspective(30.0f, 4.0f / 3.0f, 100.0f, 10000.0f);
+    UI::CWindowManager& windows = UI::CWindowManager::Instance();
+    windows.SetResolution(800, 600);
+    const auto pickDirection = [&](int x, int y) {
+        windows.RunMouseMove(x, y);
+        m_app->RenderGame();
+        D3DXVECTOR3 origin{};
+        D3DXVECTOR3 direction{};
+        CScreen::GetPickRay(&origin, &direction);
+        return direction;
+    };
+    const D3DXVECTOR3 left = pickDirection(100, 300);
+    const D3DXVECTOR3 right = pickDirection(700, 300);
+    const D3DXVECTOR3 again = pickDirection(100, 300);
+    EXPECT_NE(left.x, right.x);
+    EXPECT_EQ(left.x, again.x);
+    EXPECT_EQ(left.y, again.y);
 }
 
 TEST_F(ApplicationWindowJoinTest, ShutdownClosesThePageAndFreesTheWindowsBeforeTheResources)

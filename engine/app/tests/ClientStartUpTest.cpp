@@ -9,9 +9,13 @@
 #include "base/LumoPackManager.h"
 #include "base/LumoPack.h"
 #include "graphics/CommandLineToken.h"
+#include "platform/sound/SoundLibrary.h"
 #include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -91,6 +95,8 @@ class PackInitializeTest : public ::testing::Test
 {
 protected:
     void SetUp() override { OpenLogFile(false); }
+    // The sound library's reads go back to the disk.
+    void TearDown() override { platform::sound::SetFileCallbacks({}); }
 
     void MakePack(const std::string& base, const std::string& name, const std::string& bytes)
     {
@@ -138,6 +144,10 @@ TEST_F(PackInitializeTest, PairsOfLinesMountPacksAndAnOddLastLineIsIgnored)
     EXPECT_TRUE(m_packs.IsExistInPack("b.txt"));
     EXPECT_NE(m_packs.FindPack("pack/sample"), nullptr);
     EXPECT_EQ(m_packs.FindPack("pack/never/"), nullptr);
+    // The sound library reads through the packs too.
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(platform::sound::ReadSoundFile("sample/a.txt", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "from the sample pack");
 }
 
 TEST_F(PackInitializeTest, AListOfOnlyTheFirstLineMountsOnlyTheRootPack)

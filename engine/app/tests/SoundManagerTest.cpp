@@ -1,6 +1,9 @@
 #include "FakeSoundLibrary.h"
 #include "TestFolder.h"
 
+#include "app/SoundData.h"
+#include "app/SoundInstance2D.h"
+#include "app/SoundInstance3D.h"
 #include "app/SoundManager.h"
 #include "base/Timer.h"
 #include "platform/tests/SoundFixtures.h"
@@ -416,6 +419,51 @@ TEST_F(SoundManagerFixture, MuteTwiceThenRestoreBringsBackTheVolumesFromBefore)
 
 namespace
 {
+// Both kinds of sample slot hold one use of the attached data, give it back when other data
+// or unloadable data replaces it, and a 3D slot starts new data at the listener.
+TEST(SoundSampleInstance, HoldsOneUseOfItsDataAndDropsItOnReplacement)
+{
+    TestFolder folder;
+    TestFolder::Write("sound/a.wav", AsText(sound_fixtures::MakeWave(1, 8000, 80)));
+    TestFolder::Write("sound/b.wav", AsText(sound_fixtures::MakeWave(1, 8000, 80)));
+    TestFolder::Write("sound/broken.wav", "RIFF....WAVEjunk");
+    platform::sound::SetFileCallbacks({});
+    FakeSoundLibrary library;
+    ASSERT_TRUE(library.OpenDevice());
+    CSoundInstance2D flat;
+    CSoundInstance3D placed;
+    for (CSoundSampleInstance* instance : {static_cast<CSoundSampleInstance*>(&flat), static_cast<CSoundSampleInstance*>(&placed)})
+    {
+        const bool positional = instance == &placed;
+        ASSERT_TRUE(instance->Initialize());
+        CSoundData a("sound/a.wav"), b("sound/b.wav"), broken("sound/broken.wav");
+        ASSERT_TRUE(instance->SetSound(&a));
+        instance->SetPosition(1.0f, 2.0f, 3.0f);
+        ASSERT_TRUE(instance->SetSound(&b));
+        EXPECT_EQ(a.GetUseCount(), 0) << positional;
+        EXPECT_EQ(b.GetUseCount(), 1) << positional;
+        EXPECT_EQ(instance->GetAttachedData(), &b) << positional;
+        const FakeSoundLibrary::Sample& sample = library.samples.begin()->second;
+        EXPECT_EQ(sample.positional, positional);
+        EXPECT_EQ(sample.z, 0.0f) << "new data starts at the listener";
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(instance->SetSound(&broken));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("sound/broken.wav"), std::string::npos);
+        EXPECT_EQ(b.GetUseCount(), 0) << positional;
+        EXPECT_EQ(broken.GetUseCount(), 0) << positional;
+        EXPECT_EQ(instance->GetAttachedData(), nullptr) << positional;
+        instance->Play();
+        EXPECT_EQ(library.TotalPlays(positional), 0) << "the old sound does not replay";
+
+        ASSERT_TRUE(instance->SetSound(&a));
+        instance->Destroy();
+        EXPECT_EQ(a.GetUseCount(), 0) << positional;
+        EXPECT_TRUE(library.samples.empty());
+    }
+    library.Shutdown();
+}
+
 TEST(SoundInstance3D, DoesNotRestartItsDataWithinTheMinimumInterval)
 {
     TestFolder folder;

@@ -130,6 +130,36 @@ TEST_F(Framing, RecordsAPhaseDoesNotTakeAreSkippedWhole)
     EXPECT_EQ(stream.GetRecvBufferSize(), 0);
 }
 
+TEST_F(Framing, EveryPhaseTakesThePingAndPhaseRecordsAndOnlyItsOwnOthers)
+{
+    struct SCase
+    {
+        void (CPythonNetworkStream::*enter)();
+        const char* name;
+        bool takesEmpire;
+    };
+    const SCase cases[] = {
+        {&CPythonNetworkStream::SetHandShakePhase, "HandShake", false},
+        {&CPythonNetworkStream::SetLoginPhase, "Login", true},
+        {&CPythonNetworkStream::SetSelectPhase, "Select", true},
+        {&CPythonNetworkStream::SetLoadingPhase, "Loading", false},
+    };
+    for (const SCase& c : cases)
+    {
+        stream.SetOffLinePhase();
+        (stream.*c.enter)();
+        ASSERT_EQ(stream.GetPhaseName(), c.name);
+        const uint32_t empireBefore = stream.GetEmpireID();
+        Feed(rec::Ping());
+        Feed(rec::Empire(empireBefore == 2 ? 3 : 2));
+        Feed(rec::Phase(1));
+        Drain();
+        EXPECT_EQ(stream.GetEmpireID() != empireBefore, c.takesEmpire) << c.name;
+        EXPECT_EQ(stream.GetPhaseName(), "HandShake") << c.name;
+        EXPECT_EQ(stream.GetRecvBufferSize(), 0) << c.name;
+    }
+}
+
 TEST_F(Framing, HandshakeOnlyRecordsInTheHandShakePhase)
 {
     stream.SetHandShakePhase();

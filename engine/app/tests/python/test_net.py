@@ -77,6 +77,10 @@ class NetModuleTest(unittest.TestCase):
         self.assertIsNone(net.SetLoginInfo("only-one"))
         self.assertIsNone(net.SendGiveItemPacket(1, 2))
         self.assertIsNone(net.ConnectTCP("127.0.0.1"))
+        self.assertIsNone(net.SendChatPacket("text", "not a type"))
+        self.assertIsNone(net.SendRefinePacket(1, 2, "not a number"))
+        self.assertIsNone(net.SendSafeboxSaveMoneyPacket("x"))
+        self.assertIsNone(net.GetAccountCharacterSlotDataString(0))
         with self.assertRaises(TypeError):
             net.SendSkillChooseInfo("x")
 

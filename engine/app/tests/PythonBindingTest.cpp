@@ -1,0 +1,153 @@
+#include "PythonEnvironment.h"
+
+#include "app/PythonBinding.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+// What the bound functions saw, in call order.
+std::vector<std::string> g_calls;
+
+struct CService
+{
+    std::string name;
+};
+
+CService g_first{"first"};
+CService g_second{"second"};
+bool g_secondExists = true;
+
+CService* FindFirst()
+{
+    g_calls.push_back("find first");
+    return &g_first;
+}
+
+CService* FindSecond()
+{
+    g_calls.push_back("find second");
+    if (!g_secondExists)
+        PyErr_SetString(PyExc_RuntimeError, "no second service");
+    return g_secondExists ? &g_second : nullptr;
+}
+
+PyObject* FailWithNone()
+{
+    g_calls.push_back("fail");
+    return Py_RaiseRuntimeError(nullptr);
+}
+
+std::string Join(const std::string& text, int number, float real, std::optional<int> extra)
+{
+    return text + ":" + std::to_string(number) + ":" + std::to_string(int(real * 10)) + ":" +
+           (extra ? std::to_string(*extra) : "none");
+}
+
+void OnServices(CService& first, CService& second, int value)
+{
+    g_calls.push_back(first.name + " " + second.name + " " + std::to_string(value));
+}
+
+int CountArgs(scriptbind::TArgs args)
+{
+    return int(PyTuple_Size(args.tuple));
+}
+
+bool IsSame(scriptbind::TObject a, scriptbind::TObject b)
+{
+    return a.object == b.object;
+}
+
+uint32_t Largest()
+{
+    return 0xFFFFFFFFu;
+}
+
+int64_t Wide()
+{
+    return int64_t(1) << 40;
+}
+
+// Calls the method with a tuple made from a Python expression; the result as its repr, or
+// "<null>" when the call failed.
+std::string Call(PyCFunction method, const char* expression)
+{
+    PyObject* args = Eval(expression);
+    PyObject* result = method(nullptr, args);
+    Py_DECREF(args);
+    if (!result)
+        return "<null>";
+    PyObject* repr = PyObject_Repr(result);
+    std::string text = PyUnicode_AsUTF8(repr);
+    Py_DECREF(repr);
+    Py_DECREF(result);
+    return text;
+}
+
+class PythonBindingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestLauncher();
+        g_calls.clear();
+        g_secondExists = true;
+    }
+    void TearDown() override { PyErr_Clear(); }
+};
+
+TEST_F(PythonBindingTest, ArgumentsAreReadInOrderAndResultsBuiltFromTheReturnType)
+{
+    struct SCase
+    {
+        PyCFunction method;
+        const char* args;
+        const char* result;
+    };
+    const SCase cases[] = {
+        {scriptbind::Bind<FailWithNone, Join>, "('a', 7, 1.5)", "'a:7:15:none'"},
+        {scriptbind::Bind<FailWithNone, Join>, "('a', 7.9, 2, 3)", "'a:7:20:3'"},
+        {scriptbind::Bind<FailWithNone, CountArgs>, "(1, 2, 3)", "3"},
+        {scriptbind::Bind<FailWithNone, IsSame>, "(None, None)", "1"},
+        {scriptbind::Bind<FailWithNone, IsSame>, "(None, 0)", "0"},
+        {scriptbind::Bind<FailWithNone, Largest>, "()", "4294967295"},
+        {scriptbind::Bind<FailWithNone, Wide>, "()", "1099511627776"},
+    };
+    for (const SCase& c : cases)
+    {
+        EXPECT_EQ(Call(c.method, c.args), c.result) << c.args;
+        EXPECT_EQ(PyErr_Occurred(), nullptr) << c.args;
+    }
+}
+
+TEST_F(PythonBindingTest, AWrongOrMissingArgumentGivesTheFailureAnswerBeforeAnythingElse)
+{
+    const char* wrong[] = {"('a',)", "(1, 7, 1.5)", "('a', 'b', 1.5)", "('a', 7, 1.5, 'x')"};
+    for (const char* args : wrong)
+    {
+        g_calls.clear();
+        EXPECT_EQ(Call(scriptbind::Bind<FailWithNone, Join>, args), "None") << args;
+        EXPECT_EQ(g_calls, std::vector<std::string>{"fail"}) << args;
+    }
+    g_calls.clear();
+    EXPECT_EQ(Call(scriptbind::Bind<FailWithNone, OnServices, FindFirst, FindSecond>, "('x',)"), "None");
+    EXPECT_EQ(g_calls, std::vector<std::string>{"fail"}); // no service was looked up
+}
+
+TEST_F(PythonBindingTest, ServicesAreFoundInOrderAfterTheArgumentsAndAMissingOneEndsTheCall)
+{
+    EXPECT_EQ(Call(scriptbind::Bind<FailWithNone, OnServices, FindFirst, FindSecond>, "(5,)"), "None");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"find first", "find second", "first second 5"}));
+
+    g_calls.clear();
+    g_secondExists = false;
+    EXPECT_EQ(Call(scriptbind::Bind<FailWithNone, OnServices, FindFirst, FindSecond>, "(5,)"), "<null>");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"find first", "find second"}));
+    EXPECT_TRUE(PyErr_ExceptionMatches(PyExc_RuntimeError));
+}
+} // namespace
