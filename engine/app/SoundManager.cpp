@@ -342,6 +342,9 @@ void CSoundManager::StopMusic(int channel)
 
 void CSoundManager::SetMusicVolume(float volume)
 {
+    // A NaN from a script would never let a fade reach its level.
+    if (std::isnan(volume))
+        return;
     if (m_isMuted)
     {
         m_fBackupMusicVolume = volume;
@@ -365,6 +368,8 @@ void CSoundManager::SetMusicVolume(float volume)
 
 void CSoundManager::SetSoundVolume(float volume)
 {
+    if (std::isnan(volume))
+        return;
     if (m_isMuted)
     {
         m_fBackupSoundVolume = volume;
@@ -385,14 +390,17 @@ void CSoundManager::SetSoundVolumeGrade(int grade)
     SetSoundVolume(VolumeCurve(static_cast<float>(grade) / 5.0f));
 }
 
+// Positions are divided by the scale: only a positive number is taken.
 void CSoundManager::SetSoundScale(float scale)
 {
-    m_fSoundScale = scale;
+    if (scale > 0.0f)
+        m_fSoundScale = scale;
 }
 
 void CSoundManager::SetAmbienceSoundScale(float scale)
 {
-    m_fAmbienceSoundScale = scale;
+    if (scale > 0.0f)
+        m_fAmbienceSoundScale = scale;
 }
 
 void CSoundManager::MuteVolume()

@@ -291,16 +291,14 @@ void StartSound(STV& tv)
     if (!queue)
         return;
     tv.soundQueue = queue;
-    platform::sound::ISoundLibrary& library = CSoundBase::Library();
-    tv.sound = library.OpenLiveStream(queue);
+    tv.sound = CSoundBase::Library().OpenLiveStream(queue);
     if (!tv.sound)
     {
-        Tracenf("SorelWorldTV: the stream plays without sound: %s", library.LastError().c_str());
         queue->Close();
         return;
     }
     ApplyVolume(tv);
-    library.PlayStream(tv.sound, 1);
+    CSoundBase::Library().PlayStream(tv.sound, 1);
 }
 
 void StopSound(STV& tv)

@@ -361,6 +361,26 @@ TEST_F(SoundManagerFixture, MusicVolumeReachesPlayingChannelsButNotFadingOutOnes
     EXPECT_FLOAT_EQ(sound.GetMusicVolume(), 1.0f);
     sound.SetMusicVolume(-1.0f);
     EXPECT_FLOAT_EQ(sound.GetMusicVolume(), 0.0f);
+    sound.SetMusicVolume(std::nanf(""));
+    EXPECT_FLOAT_EQ(sound.GetMusicVolume(), 0.0f) << "a NaN changes nothing";
+    sound.SetSoundVolume(0.5f);
+    sound.SetSoundVolume(std::nanf(""));
+    EXPECT_FLOAT_EQ(sound.GetSoundVolume(), 0.5f);
+}
+
+TEST_F(SoundManagerFixture, SoundScaleTakesOnlyPositiveNumbers)
+{
+    sound.SetListenerPosition(0.0f, 0.0f, 0.0f);
+    for (const float bad : {0.0f, -10.0f, std::nanf("")})
+    {
+        sound.SetSoundScale(bad);
+        sound.SetAmbienceSoundScale(bad);
+    }
+    sound.PlaySound3D(200.0f, 0.0f, 0.0f, "sound/a.wav", 1);
+    EXPECT_FLOAT_EQ(library.LastPlayed()->x, 1.0f) << "the default scale of 200 stays";
+    sound.SetSoundScale(100.0f);
+    sound.PlaySound3D(200.0f, 0.0f, 0.0f, "sound/b.wav", 1);
+    EXPECT_FLOAT_EQ(library.LastPlayed()->x, 2.0f);
 }
 
 TEST_F(SoundManagerFixture, SoundVolumeSettersApplyTheCurve)

@@ -9,8 +9,9 @@
 #include <vector>
 
 // The sound library under the engine's sound classes: an output device, decoded sounds, 2D and
-// 3D samples playing them, music streams and one 3D listener. The engine talks to ISoundLibrary
-// only, so tests can put a recording fake in its place; the client uses the OpenAL Soft one.
+// 3D samples playing them, music streams, live streams of samples a decoder produces (the world
+// TV) and one 3D listener. The engine talks to ISoundLibrary only, so tests can put a recording
+// fake in its place; the client uses the OpenAL Soft one.
 // Files are decoded from memory (libsndfile for wave files, libmpg123 for MPEG audio) and read
 // through the file callbacks the engine registers, so sounds come out of the packs.
 namespace platform::sound
