@@ -17,6 +17,7 @@
 #include "base/Xtea.h"
 #include "graphics/Camera.h"
 #include "graphics/GraphicBase.h"
+#include "graphics/GraphicText.h"
 #include "platform/file/Directory.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/text/WideConversion.h"
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cctype>
+#include <cmath>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -918,6 +920,30 @@ PyObject* appGetTextLength(PyObject*, PyObject* args)
     return Py_BuildValue("i", std::max(units, 0));
 }
 
+// The width of the text in the default font: the glyph advances summed, up to the next pixel.
+PyObject* appGetTextWidth(PyObject*, PyObject* args)
+{
+    std::string text;
+    if (!PyTuple_GetString(args, 0, &text))
+        return Py_RaiseRuntimeError(nullptr);
+    CGraphicText* font = GetDefaultFontResource();
+    if (!font || font->IsEmpty())
+        return Py_BuildValue("i", 0);
+    unsigned codePage = GetDefaultCodePage();
+    if (!platform::IsKnownCodePage(codePage))
+        codePage = unsigned(LocaleService_GetCodePage());
+    const int units = platform::MultiByteToWideChar(codePage, text.data(), int(text.size()), nullptr, 0);
+    std::u16string wide(size_t(std::max(units, 0)), u'\0');
+    if (units > 0)
+        platform::MultiByteToWideChar(codePage, text.data(), int(text.size()), wide.data(), units);
+    CGraphicFontTexture* glyphs = font->GetFontTexturePointer();
+    float width = 0.0f;
+    for (const char16_t ch : wide)
+        if (const TCharacterInfo* glyph = glyphs->GetCharacterInfo(uint16_t(codePage), ch))
+            width += glyph->advance;
+    return Py_BuildValue("i", int(std::ceil(width)));
+}
+
 PyObject* appSetDefaultFontName(PyObject*, PyObject* args)
 {
     std::string name;
@@ -1172,6 +1198,7 @@ constexpr PyMethodDef kShellMethods[] = {
     {"GetTextFileLine", appGetTextFileLine, METH_VARARGS, nullptr},
     {"GetTextFileLineCount", appGetTextFileLineCount, METH_VARARGS, nullptr},
     {"GetTextLength", appGetTextLength, METH_VARARGS, nullptr},
+    {"GetTextWidth", appGetTextWidth, METH_VARARGS, nullptr},
     {"GetTime", appGetTime, METH_VARARGS, nullptr},
     {"GetUpdateFPS", appGetUpdateFPS, METH_VARARGS, nullptr},
     {"GetUpdateTime", appGetUpdateTime, METH_VARARGS, nullptr},

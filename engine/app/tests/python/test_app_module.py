@@ -14,7 +14,7 @@ SHELL_FUNCTIONS = (
     "GetCursorPosition GetDefaultCodePage GetDegreeDifference GetFaceCount GetFaceSpeed GetFileList GetGlobalDays "
     "GetGlobalTime GetGlobalTimeStamp GetImageInfo GetInfo GetLoad GetLocaleName GetLocalePath GetLocaleServiceName "
     "GetRandom GetRenderFPS GetRenderTime GetRotatingDirection GetTextFileLine GetTextFileLineCount GetTextLength "
-    "GetTime GetUpdateFPS GetUpdateTime HideCursor IsRADEVIR IsDevStage IsEnableTestServerFlag IsExistFile "
+    "GetTextWidth GetTime GetUpdateFPS GetUpdateTime HideCursor IsRADEVIR IsDevStage IsEnableTestServerFlag IsExistFile "
     "IsFileExist IsLiarCursorOn IsLiveStage IsPressed IsShowCursor IsTestStage IsVisibleNotice LoadCameraSetting "
     "LoadLocaleAddr "
     "Loop MoviePitchCamera MovieResetCamera MovieRotateCamera MovieZoomCamera OpenTextFile PitchCamera Process "

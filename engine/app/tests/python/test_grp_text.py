@@ -36,6 +36,18 @@ class SplitTest(unittest.TestCase):
         self.assertIsNone(grpText.GetSplitingTextLine(5, 10, 0))
 
 
+class TextWidthTest(unittest.TestCase):
+    def test_width_sums_the_default_fonts_advances(self):
+        import app
+        app.SetDefaultFontName(FONT)
+        self.assertEqual(app.GetTextWidth(""), 0)
+        one = app.GetTextWidth("m")
+        self.assertGreater(one, 0)
+        self.assertLessEqual(abs(app.GetTextWidth("mmmm") - 4 * one), 4)
+        self.assertGreater(app.GetTextWidth("mmmm"), app.GetTextWidth("iiii"))
+        self.assertIsNone(app.GetTextWidth(5))
+
+
 class TextTest(unittest.TestCase):
     def setUp(self):
         grpTestDevice.Clear()
