@@ -2,6 +2,7 @@
 // candidates and reading. Events come back to the focused script window through the
 // application (CPythonIME).
 #include "app/PythonApplication.h"
+#include "app/PythonBinding.h"
 #include "app/PythonIME.h"
 #include "app/ScriptHostModules.h"
 
@@ -20,180 +21,127 @@ CPythonIME* Editor()
     return editor;
 }
 
-// A call without arguments on the editor.
-template <auto Call>
-PyObject* Run(PyObject*, PyObject*)
+PyObject* Fail()
 {
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
-    (editor->*Call)();
-    return Py_BuildNone();
+    return Py_RaiseRuntimeError(nullptr);
 }
 
-// A call with one integer argument.
-template <auto Call>
-PyObject* RunWithInteger(PyObject*, PyObject* args)
+// A module function on the editor: its arguments are read first, then the editor is found.
+template <auto Fn>
+PyObject* On(PyObject* self, PyObject* args)
 {
-    int value = 0;
-    if (!PyTuple_GetInteger(args, 0, &value))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
-    (editor->*Call)(value);
-    return Py_BuildNone();
+    return scriptbind::Bind<&Fail, Fn, &Editor>(self, args);
 }
 
-// A query answering an integer.
+template <auto Call>
+void Run(CPythonIME& editor)
+{
+    (editor.*Call)();
+}
+
+template <auto Call>
+void RunWithInteger(CPythonIME& editor, int value)
+{
+    (editor.*Call)(value);
+}
+
 template <auto Get>
-PyObject* GetInteger(PyObject*, PyObject*)
+int GetInteger(CPythonIME& editor)
 {
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
-    return PyLong_FromLong(static_cast<long>((editor->*Get)()));
+    return static_cast<int>((editor.*Get)());
 }
 
-PyObject* imeEnable(PyObject*, PyObject*)
+void Enable(CPythonIME& editor)
 {
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
     const CPythonApplication* application = CPythonApplication::InstancePtr();
-    editor->Initialize(application ? application->GetWindowHandle() : nullptr);
-    return Py_BuildNone();
+    editor.Initialize(application ? application->GetWindowHandle() : nullptr);
 }
 
-PyObject* imeAddExceptKey(PyObject*, PyObject* args)
+void AddExceptKey(CPythonIME& editor, int key)
 {
-    int key = 0;
-    if (!PyTuple_GetInteger(args, 0, &key))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
-    editor->AddExceptKey(static_cast<char16_t>(key & 0xFFFF));
-    return Py_BuildNone();
+    editor.AddExceptKey(static_cast<char16_t>(key & 0xFFFF));
 }
 
-PyObject* imeEnablePaste(PyObject*, PyObject* args)
+void EnablePaste(CPythonIME& editor, int enable)
 {
-    int enable = 0;
-    if (!PyTuple_GetInteger(args, 0, &enable))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
-    editor->EnablePaste(enable != 0);
-    return Py_BuildNone();
+    editor.EnablePaste(enable != 0);
 }
 
-PyObject* imeSetText(PyObject*, PyObject* args)
+void SetText(CPythonIME& editor, std::string text)
+{
+    editor.SetText(text.data(), static_cast<int>(text.size()));
+}
+
+std::string GetText(CPythonIME& editor)
 {
     std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
-    editor->SetText(text.data(), static_cast<int>(text.size()));
-    return Py_BuildNone();
+    editor.GetText(text);
+    return text;
 }
 
-PyObject* imeGetText(PyObject*, PyObject*)
+PyObject* GetCandidate(CPythonIME& editor, int index)
 {
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
     std::string text;
-    editor->GetText(text);
-    return Py_BuildText(text);
-}
-
-PyObject* imeGetCandidate(PyObject*, PyObject* args)
-{
-    int index = 0;
-    if (!PyTuple_GetInteger(args, 0, &index))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
-    std::string text;
-    const int length = editor->GetCandidate(index, text);
+    const int length = editor.GetCandidate(index, text);
     PyObject* candidate = Py_BuildText(text);
     if (!candidate)
         return nullptr;
     return Py_BuildValue("(Ni)", candidate, length);
 }
 
-PyObject* imeGetReading(PyObject*, PyObject*)
+std::string GetReading(CPythonIME& editor)
 {
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
     std::string reading;
-    editor->GetReading(reading);
-    return Py_BuildText(reading);
+    editor.GetReading(reading);
+    return reading;
 }
 
-PyObject* imePasteString(PyObject*, PyObject* args)
+void PasteString(CPythonIME& editor, std::string text)
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
-    editor->PasteString(text);
-    return Py_BuildNone();
+    editor.PasteString(text);
 }
 
 // The editor's handling of a typed character, as if the window had received it.
 template <uintptr_t Character>
-PyObject* PasteCharacter(PyObject*, PyObject*)
+void PasteCharacter(CPythonIME& editor)
 {
-    CPythonIME* editor = Editor();
-    if (!editor)
-        return nullptr;
-    editor->HandleChar(nullptr, Character, 0);
-    return Py_BuildNone();
+    editor.HandleChar(nullptr, Character, 0);
 }
 
 PyMethodDef s_methods[] = {
-    {"Enable", imeEnable, METH_VARARGS, nullptr},
-    {"Disable", Run<&CIME::Uninitialize>, METH_VARARGS, nullptr},
-    {"EnableCaptureInput", Run<&CIME::EnableCaptureInput>, METH_VARARGS, nullptr},
-    {"DisableCaptureInput", Run<&CIME::DisableCaptureInput>, METH_VARARGS, nullptr},
-    {"EnableIME", Run<&CIME::EnableIME>, METH_VARARGS, nullptr},
-    {"DisableIME", Run<&CIME::DisableIME>, METH_VARARGS, nullptr},
-    {"SetMax", RunWithInteger<&CIME::SetMax>, METH_VARARGS, nullptr},
-    {"SetUserMax", RunWithInteger<&CIME::SetUserMax>, METH_VARARGS, nullptr},
-    {"SetNumberMode", Run<&CIME::SetNumberMode>, METH_VARARGS, nullptr},
-    {"SetStringMode", Run<&CIME::SetStringMode>, METH_VARARGS, nullptr},
-    {"AddExceptKey", imeAddExceptKey, METH_VARARGS, nullptr},
-    {"ClearExceptKey", Run<&CIME::ClearExceptKey>, METH_VARARGS, nullptr},
-    {"EnablePaste", imeEnablePaste, METH_VARARGS, nullptr},
-    {"SetText", imeSetText, METH_VARARGS, nullptr},
-    {"GetText", imeGetText, METH_VARARGS, nullptr},
-    {"GetCodePage", GetInteger<&CIME::GetCodePage>, METH_VARARGS, nullptr},
-    {"GetInputMode", GetInteger<&CIME::GetInputMode>, METH_VARARGS, nullptr},
-    {"SetInputMode", RunWithInteger<&CIME::SetInputMode>, METH_VARARGS, nullptr},
-    {"GetCandidateCount", GetInteger<&CIME::GetCandidateCount>, METH_VARARGS, nullptr},
-    {"GetCandidate", imeGetCandidate, METH_VARARGS, nullptr},
-    {"GetCandidateSelection", GetInteger<&CIME::GetCandidateSelection>, METH_VARARGS, nullptr},
-    {"GetReading", imeGetReading, METH_VARARGS, nullptr},
-    {"GetReadingError", GetInteger<&CIME::GetReadingError>, METH_VARARGS, nullptr},
-    {"MoveLeft", Run<&CIME::MoveLeft>, METH_VARARGS, nullptr},
-    {"MoveRight", Run<&CIME::MoveRight>, METH_VARARGS, nullptr},
-    {"MoveHome", Run<&CIME::MoveHome>, METH_VARARGS, nullptr},
-    {"MoveEnd", Run<&CIME::MoveEnd>, METH_VARARGS, nullptr},
-    {"SetCursorPosition", RunWithInteger<&CIME::SetCursorPosition>, METH_VARARGS, nullptr},
-    {"Delete", Run<&CIME::Delete>, METH_VARARGS, nullptr},
-    {"PasteString", imePasteString, METH_VARARGS, nullptr},
-    {"PasteBackspace", PasteCharacter<kBackspace>, METH_VARARGS, nullptr},
-    {"PasteReturn", PasteCharacter<kReturn>, METH_VARARGS, nullptr},
-    {"PasteTextFromClipBoard", Run<&CIME::PasteTextFromClipBoard>, METH_VARARGS, nullptr},
+    {"Enable", On<&Enable>, METH_VARARGS, nullptr},
+    {"Disable", On<&Run<&CIME::Uninitialize>>, METH_VARARGS, nullptr},
+    {"EnableCaptureInput", On<&Run<&CIME::EnableCaptureInput>>, METH_VARARGS, nullptr},
+    {"DisableCaptureInput", On<&Run<&CIME::DisableCaptureInput>>, METH_VARARGS, nullptr},
+    {"EnableIME", On<&Run<&CIME::EnableIME>>, METH_VARARGS, nullptr},
+    {"DisableIME", On<&Run<&CIME::DisableIME>>, METH_VARARGS, nullptr},
+    {"SetMax", On<&RunWithInteger<&CIME::SetMax>>, METH_VARARGS, nullptr},
+    {"SetUserMax", On<&RunWithInteger<&CIME::SetUserMax>>, METH_VARARGS, nullptr},
+    {"SetNumberMode", On<&Run<&CIME::SetNumberMode>>, METH_VARARGS, nullptr},
+    {"SetStringMode", On<&Run<&CIME::SetStringMode>>, METH_VARARGS, nullptr},
+    {"AddExceptKey", On<&AddExceptKey>, METH_VARARGS, nullptr},
+    {"ClearExceptKey", On<&Run<&CIME::ClearExceptKey>>, METH_VARARGS, nullptr},
+    {"EnablePaste", On<&EnablePaste>, METH_VARARGS, nullptr},
+    {"SetText", On<&SetText>, METH_VARARGS, nullptr},
+    {"GetText", On<&GetText>, METH_VARARGS, nullptr},
+    {"GetCodePage", On<&GetInteger<&CIME::GetCodePage>>, METH_VARARGS, nullptr},
+    {"GetInputMode", On<&GetInteger<&CIME::GetInputMode>>, METH_VARARGS, nullptr},
+    {"SetInputMode", On<&RunWithInteger<&CIME::SetInputMode>>, METH_VARARGS, nullptr},
+    {"GetCandidateCount", On<&GetInteger<&CIME::GetCandidateCount>>, METH_VARARGS, nullptr},
+    {"GetCandidate", On<&GetCandidate>, METH_VARARGS, nullptr},
+    {"GetCandidateSelection", On<&GetInteger<&CIME::GetCandidateSelection>>, METH_VARARGS, nullptr},
+    {"GetReading", On<&GetReading>, METH_VARARGS, nullptr},
+    {"GetReadingError", On<&GetInteger<&CIME::GetReadingError>>, METH_VARARGS, nullptr},
+    {"MoveLeft", On<&Run<&CIME::MoveLeft>>, METH_VARARGS, nullptr},
+    {"MoveRight", On<&Run<&CIME::MoveRight>>, METH_VARARGS, nullptr},
+    {"MoveHome", On<&Run<&CIME::MoveHome>>, METH_VARARGS, nullptr},
+    {"MoveEnd", On<&Run<&CIME::MoveEnd>>, METH_VARARGS, nullptr},
+    {"SetCursorPosition", On<&RunWithInteger<&CIME::SetCursorPosition>>, METH_VARARGS, nullptr},
+    {"Delete", On<&Run<&CIME::Delete>>, METH_VARARGS, nullptr},
+    {"PasteString", On<&PasteString>, METH_VARARGS, nullptr},
+    {"PasteBackspace", On<&PasteCharacter<kBackspace>>, METH_VARARGS, nullptr},
+    {"PasteReturn", On<&PasteCharacter<kReturn>>, METH_VARARGS, nullptr},
+    {"PasteTextFromClipBoard", On<&Run<&CIME::PasteTextFromClipBoard>>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 
