@@ -1,4 +1,5 @@
 // The systemSetting script module: scripts read and change the settings object.
+#include "app/PythonBinding.h"
 #include "app/PythonSystem.h"
 #include "app/ScriptHostModules.h"
 
@@ -14,48 +15,41 @@ CPythonSystem* Settings()
     return settings;
 }
 
-template <auto Get>
-PyObject* GetInteger(PyObject*, PyObject*)
+PyObject* Fail()
 {
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    return PyLong_FromLong(static_cast<long>((settings->*Get)()));
+    return Py_RaiseRuntimeError(nullptr);
+}
+
+// A module function on the settings object: its arguments are read first (a bad one gives
+// None), then the settings object is found.
+template <auto Fn>
+PyObject* On(PyObject* self, PyObject* args)
+{
+    return scriptbind::Bind<&Fail, Fn, &Settings>(self, args);
 }
 
 template <auto Get>
-PyObject* GetDecimal(PyObject*, PyObject*)
+int GetInteger(CPythonSystem& settings)
 {
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    return PyFloat_FromDouble(static_cast<double>((settings->*Get)()));
+    return static_cast<int>((settings.*Get)());
+}
+
+template <auto Get>
+float GetDecimal(CPythonSystem& settings)
+{
+    return static_cast<float>((settings.*Get)());
 }
 
 template <auto Set>
-PyObject* SetInteger(PyObject*, PyObject* args)
+void SetInteger(CPythonSystem& settings, int value)
 {
-    int value = 0;
-    if (!PyTuple_GetInteger(args, 0, &value))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    (settings->*Set)(value);
-    return Py_BuildNone();
+    (settings.*Set)(value);
 }
 
 template <auto Set>
-PyObject* SetDecimal(PyObject*, PyObject* args)
+void SetDecimal(CPythonSystem& settings, float value)
 {
-    float value = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &value))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    (settings->*Set)(value);
-    return Py_BuildNone();
+    (settings.*Set)(value);
 }
 
 PyObject* BuildResolution(uint32_t width, uint32_t height, uint32_t bpp)
@@ -63,241 +57,146 @@ PyObject* BuildResolution(uint32_t width, uint32_t height, uint32_t bpp)
     return Py_BuildValue("(III)", width, height, bpp);
 }
 
-PyObject* systemGetResolution(PyObject*, PyObject* args)
+PyObject* GetResolution(CPythonSystem& settings, int index)
 {
-    int index = 0;
-    if (!PyTuple_GetInteger(args, 0, &index))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
     uint32_t width = 0, height = 0, bpp = 0;
-    settings->GetResolution(index, &width, &height, &bpp);
+    settings.GetResolution(index, &width, &height, &bpp);
     return BuildResolution(width, height, bpp);
 }
 
-PyObject* systemGetCurrentResolution(PyObject*, PyObject*)
+PyObject* GetCurrentResolution(CPythonSystem& settings)
 {
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    const CPythonSystem::TConfig* config = settings->GetConfig();
+    const CPythonSystem::TConfig* config = settings.GetConfig();
     return BuildResolution(config->width, config->height, config->bpp);
 }
 
-PyObject* systemGetFrequencyCount(PyObject*, PyObject* args)
+int GetFrequencyCount(CPythonSystem& settings, int index)
 {
-    int index = 0;
-    if (!PyTuple_GetInteger(args, 0, &index))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    return PyLong_FromLong(settings->GetFrequencyCount(index));
+    return settings.GetFrequencyCount(index);
 }
 
-PyObject* systemGetFrequency(PyObject*, PyObject* args)
+uint32_t GetFrequency(CPythonSystem& settings, int index, int freqIndex)
 {
-    int index = 0;
-    int freqIndex = 0;
-    if (!PyTuple_GetInteger(args, 0, &index) || !PyTuple_GetInteger(args, 1, &freqIndex))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
     uint32_t frequency = 0;
-    settings->GetFrequency(index, freqIndex, &frequency);
-    return PyLong_FromUnsignedLong(frequency);
+    settings.GetFrequency(index, freqIndex, &frequency);
+    return frequency;
 }
 
-PyObject* systemGetConfig(PyObject*, PyObject*)
+PyObject* GetConfig(CPythonSystem& settings)
 {
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    const CPythonSystem::TConfig* c = settings->GetConfig();
-    const int mode = settings->FindResolutionIndex(c->width, c->height, c->bpp);
-    const int rate = settings->FindFrequencyIndex(mode, c->frequency);
+    const CPythonSystem::TConfig* c = settings.GetConfig();
+    const int mode = settings.FindResolutionIndex(c->width, c->height, c->bpp);
+    const int rate = settings.FindFrequencyIndex(mode, c->frequency);
     const float volume = c->music_volume;
     const int volumeInt = (volume > -2147483648.0f && volume < 2147483648.0f) ? static_cast<int>(volume) : 0;
     return Py_BuildValue("(iiiiiiii)", mode, rate, static_cast<int>(c->is_software_cursor), static_cast<int>(c->is_object_culling),
                          volumeInt, static_cast<int>(c->voice_volume), c->gamma, c->iVisibility);
 }
 
-PyObject* systemSetConfig(PyObject*, PyObject* args)
+// The fourth value is not used.
+void SetConfig(CPythonSystem& settings, int mode, int rate, int softwareCursor, int, int objectCulling, int musicVolume,
+               int voiceVolume, int gamma, int visibility)
 {
-    int values[9] = {};
-    for (int i = 0; i < 9; ++i)
-    {
-        if (!PyTuple_GetInteger(args, i, &values[i]))
-            return Py_RaiseRuntimeError(nullptr);
-    }
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    const int mode = values[0];
-    const int rate = values[1];
-    CPythonSystem::TConfig config = *settings->GetConfig();
+    CPythonSystem::TConfig config = *settings.GetConfig();
     uint32_t frequency = 0;
-    if (!settings->GetResolution(mode, &config.width, &config.height, &config.bpp) || !settings->GetFrequency(mode, rate, &frequency))
-        return Py_BuildNone();
+    if (!settings.GetResolution(mode, &config.width, &config.height, &config.bpp) || !settings.GetFrequency(mode, rate, &frequency))
+        return;
     config.frequency = frequency;
-    config.is_software_cursor = values[2] != 0;
-    // values[3] is not used.
-    config.is_object_culling = values[4] != 0;
-    config.music_volume = static_cast<float>(static_cast<int8_t>(values[5]));
-    config.voice_volume = static_cast<uint8_t>(values[6]);
-    config.gamma = values[7];
-    config.iVisibility = values[8];
-    settings->SetConfig(&config);
-    return Py_BuildNone();
+    config.is_software_cursor = softwareCursor != 0;
+    config.is_object_culling = objectCulling != 0;
+    config.music_volume = static_cast<float>(static_cast<int8_t>(musicVolume));
+    config.voice_volume = static_cast<uint8_t>(voiceVolume);
+    config.gamma = gamma;
+    config.iVisibility = visibility;
+    settings.SetConfig(&config);
 }
 
-PyObject* systemApplyConfig(PyObject*, PyObject*)
+void ApplyConfig(CPythonSystem& settings)
 {
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    settings->ApplyConfig();
-    return Py_BuildNone();
+    settings.ApplyConfig();
 }
 
-PyObject* systemSaveConfig(PyObject*, PyObject*)
+void DestroyInterfaceHandler(CPythonSystem& settings)
 {
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    return PyLong_FromLong(settings->SaveConfig() ? 1 : 0);
+    settings.DestroyInterfaceHandler();
 }
 
-PyObject* systemSetInterfaceHandler(PyObject*, PyObject* args)
+int SaveConfig(CPythonSystem& settings)
 {
-    PyObject* handler = nullptr;
-    if (!PyTuple_GetObject(args, 0, &handler))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    settings->SetInterfaceHandler(handler);
-    return Py_BuildNone();
+    return settings.SaveConfig() ? 1 : 0;
 }
 
-PyObject* systemDestroyInterfaceHandler(PyObject*, PyObject*)
+void SetInterfaceHandler(CPythonSystem& settings, scriptbind::TObject handler)
 {
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    settings->DestroyInterfaceHandler();
-    return Py_BuildNone();
+    settings.SetInterfaceHandler(handler.object);
 }
 
-PyObject* systemReserveResource(PyObject*, PyObject*)
-{
-    // The reservation list is empty: nothing is reserved.
-    return Py_BuildNone();
-}
+// The reservation list is empty: nothing is reserved.
+void ReserveResource() {}
 
-PyObject* systemSaveWindowStatus(PyObject*, PyObject* args)
+void SaveWindowStatus(CPythonSystem& settings, int index, int v0, int v1, int v2, int v3, int v4)
 {
-    int index = 0;
     CPythonSystem::TWindowStatus status;
-    if (!PyTuple_GetInteger(args, 0, &index))
-        return Py_RaiseRuntimeError(nullptr);
-    for (int i = 0; i < 5; ++i)
-    {
-        if (!PyTuple_GetInteger(args, i + 1, &status.value[i]))
-            return Py_RaiseRuntimeError(nullptr);
-    }
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    settings->SetWindowStatus(index, status);
-    return Py_BuildNone();
+    status.value[0] = v0;
+    status.value[1] = v1;
+    status.value[2] = v2;
+    status.value[3] = v3;
+    status.value[4] = v4;
+    settings.SetWindowStatus(index, status);
 }
 
-PyObject* systemGetWindowStatus(PyObject*, PyObject* args)
+PyObject* GetWindowStatus(CPythonSystem& settings, int index)
 {
-    int index = 0;
-    if (!PyTuple_GetInteger(args, 0, &index))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    const CPythonSystem::TWindowStatus status = settings->GetWindowStatus(index);
+    const CPythonSystem::TWindowStatus status = settings.GetWindowStatus(index);
     return Py_BuildValue("(iiiii)", status.value[0], status.value[1], status.value[2], status.value[3], status.value[4]);
 }
 
-PyObject* systemSetSaveID(PyObject*, PyObject* args)
+void SetSaveID(CPythonSystem& settings, int flag, std::string id)
 {
-    int flag = 0;
-    std::string id;
-    if (!PyTuple_GetInteger(args, 0, &flag) || !PyTuple_GetString(args, 1, &id))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    settings->SetSaveID(flag, id.c_str());
-    return Py_BuildNone();
+    settings.SetSaveID(flag, id.c_str());
 }
 
-PyObject* systemGetSaveID(PyObject*, PyObject*)
+std::string GetSaveID(CPythonSystem& settings)
 {
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    return Py_BuildText(settings->GetSaveID());
+    return settings.GetSaveID();
 }
 
-PyObject* systemSetShadowLevel(PyObject*, PyObject* args)
+void SetShadowLevel(CPythonSystem& settings, int level)
 {
-    int level = 0;
-    if (!PyTuple_GetInteger(args, 0, &level))
-        return Py_RaiseRuntimeError(nullptr);
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
     if (level > 0)
-        settings->SetShadowLevel(level);
-    return Py_BuildNone();
+        settings.SetShadowLevel(level);
 }
 
-PyObject* systemSetShopRangeView(PyObject*, PyObject* args)
+void SetShopRangeView(CPythonSystem& settings, float range)
 {
-    float range = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &range))
-        return Py_BadArgument();
-    CPythonSystem* settings = Settings();
-    if (!settings)
-        return nullptr;
-    settings->SetShopRangeView(range);
-    return Py_BuildNone();
+    settings.SetShopRangeView(range);
 }
 
-#define FN(name, fn) {name, fn, METH_VARARGS, nullptr}
+#define FN(name, fn) {name, On<&fn>, METH_VARARGS, nullptr}
 #define INT_PAIR(get, set) FN(#get, GetInteger<&CPythonSystem::get>), FN(#set, SetInteger<&CPythonSystem::set>)
 #define DEC_PAIR(get, set) FN(#get, GetDecimal<&CPythonSystem::get>), FN(#set, SetDecimal<&CPythonSystem::set>)
 
 PyMethodDef s_methods[] = {
     FN("GetWidth", GetInteger<&CPythonSystem::GetWidth>),
     FN("GetHeight", GetInteger<&CPythonSystem::GetHeight>),
-    FN("SetInterfaceHandler", systemSetInterfaceHandler),
-    FN("DestroyInterfaceHandler", systemDestroyInterfaceHandler),
-    FN("ReserveResource", systemReserveResource),
+    FN("SetInterfaceHandler", SetInterfaceHandler),
+    FN("DestroyInterfaceHandler", DestroyInterfaceHandler),
+    {"ReserveResource", scriptbind::Bind<&Fail, &ReserveResource>, METH_VARARGS, nullptr},
     FN("isInterfaceConfig", GetInteger<&CPythonSystem::IsInterfaceConfig>),
-    FN("SaveWindowStatus", systemSaveWindowStatus),
-    FN("GetWindowStatus", systemGetWindowStatus),
+    FN("SaveWindowStatus", SaveWindowStatus),
+    FN("GetWindowStatus", GetWindowStatus),
     FN("GetResolutionCount", GetInteger<&CPythonSystem::GetResolutionCount>),
-    FN("GetFrequencyCount", systemGetFrequencyCount),
-    FN("GetCurrentResolution", systemGetCurrentResolution),
-    FN("GetResolution", systemGetResolution),
-    FN("GetFrequency", systemGetFrequency),
-    FN("ApplyConfig", systemApplyConfig),
-    FN("SetConfig", systemSetConfig),
-    FN("SaveConfig", systemSaveConfig),
-    FN("GetConfig", systemGetConfig),
-    FN("SetSaveID", systemSetSaveID),
+    FN("GetFrequencyCount", GetFrequencyCount),
+    FN("GetCurrentResolution", GetCurrentResolution),
+    FN("GetResolution", GetResolution),
+    FN("GetFrequency", GetFrequency),
+    FN("ApplyConfig", ApplyConfig),
+    FN("SetConfig", SetConfig),
+    FN("SaveConfig", SaveConfig),
+    FN("GetConfig", GetConfig),
+    FN("SetSaveID", SetSaveID),
     FN("isSaveID", GetInteger<&CPythonSystem::IsSaveID>),
-    FN("GetSaveID", systemGetSaveID),
+    FN("GetSaveID", GetSaveID),
     FN("GetMusicVolume", GetDecimal<&CPythonSystem::GetMusicVolume>),
     FN("GetSoundVolume", GetInteger<&CPythonSystem::GetSoundVolume>),
     FN("SetMusicVolume", SetDecimal<&CPythonSystem::SetMusicVolume>),
@@ -321,7 +220,7 @@ PyMethodDef s_methods[] = {
     INT_PAIR(GetTerrainTile, SetTerrainTile),
     INT_PAIR(GetShadowFine, SetShadowFine),
     FN("GetShadowLevel", GetInteger<&CPythonSystem::GetShadowLevel>),
-    FN("SetShadowLevel", systemSetShadowLevel),
+    FN("SetShadowLevel", SetShadowLevel),
     INT_PAIR(GetEffectLevel, SetEffectLevel),
     INT_PAIR(GetHideOtherGlow, SetHideOtherGlow),
 
@@ -355,7 +254,7 @@ PyMethodDef s_methods[] = {
     DEC_PAIR(GetDamageScale, SetDamageScale),
     DEC_PAIR(GetStoneScale, SetStoneScale),
     FN("GetShopRangeView", GetDecimal<&CPythonSystem::GetShopRangeView>),
-    FN("SetShopRangeView", systemSetShopRangeView),
+    {"SetShopRangeView", scriptbind::Bind<&Py_BadArgument, &SetShopRangeView, &Settings>, METH_VARARGS, nullptr},
     DEC_PAIR(GetFieldPerspective, SetFieldPerspective),
     {nullptr, nullptr, 0, nullptr},
 };
