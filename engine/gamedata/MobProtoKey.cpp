@@ -67,7 +67,8 @@ void CMobProtoKey::ResetToDefault()
 
 bool CMobProtoKey::LoadFromText(const std::string& text, int* errorLine)
 {
-    TKey parsed = Key();
+    TKey parsed{};
+    bool found = false;
     std::istringstream stream(text);
     std::string line;
     int lineNumber = 0;
@@ -78,14 +79,24 @@ bool CMobProtoKey::LoadFromText(const std::string& text, int* errorLine)
         if (line.empty() || line[0] == '#')
             continue;
         const auto equals = line.find('=');
-        const bool ok = equals != std::string::npos && Trim(line.substr(0, equals)) == "mob_proto_key" &&
-                        ParseKey(Trim(line.substr(equals + 1)), parsed);
-        if (!ok)
+        TKey value{};
+        if (equals == std::string::npos || !ParseKey(Trim(line.substr(equals + 1)), value))
         {
             if (errorLine)
                 *errorLine = lineNumber;
             return false;
         }
+        // Other tools' keys may share the file.
+        if (Trim(line.substr(0, equals)) != "mob_proto_key" || found)
+            continue;
+        parsed = value;
+        found = true;
+    }
+    if (!found)
+    {
+        if (errorLine)
+            *errorLine = 0;
+        return false;
     }
     Key() = parsed;
     return true;

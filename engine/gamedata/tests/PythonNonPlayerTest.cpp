@@ -206,7 +206,8 @@ TEST_F(PythonNonPlayerTest, MissingFileIsFalseWithoutAnErrorLine)
 
 TEST_F(PythonNonPlayerTest, KeyComesFromTheKeyFile)
 {
-    const std::string keyFile = WriteFile("keys.txt", "# the table tool's key\n"
+    const std::string keyFile = WriteFile("keys.txt", "# the table tools' keys\n"
+                                                      "item_proto_key = ffeeddccbbaa99887766554433221100\n"
                                                       "mob_proto_key = 00112233445566778899aabbccddeeff\n");
     ASSERT_TRUE(CMobProtoKey::LoadFromFile(keyFile.c_str()));
     EXPECT_EQ(CMobProtoKey::Get(), (CMobProtoKey::TKey{0x33221100u, 0x77665544u, 0xBBAA9988u, 0xFFEEDDCCu}));
@@ -224,7 +225,7 @@ TEST_F(PythonNonPlayerTest, KeyComesFromTheKeyFile)
     } bad[] = {
         {"mob_proto_key = 0011", 1},
         {"\nmob_proto_key = 00112233445566778899aabbccddeeZZ", 2},
-        {"item_proto_key = 00112233445566778899aabbccddeeff", 1},
+        {"item_proto_key = 00112233445566778899aabbccddeeff", 0},
         {"mob_proto_key 00112233445566778899aabbccddeeff", 1},
     };
     for (const auto& b : bad)
