@@ -1,0 +1,22 @@
+// Releases every pooled effect object and text-loader node when a test program ends, so that
+// the leak checker sees only real leaks.
+
+#include "base/TextFileLoader.h"
+#include "model/ParticleSystemData.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class EffectPools : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        CParticleSystemData::DestroySystem();
+        CTextFileLoader::DestroySystem();
+    }
+};
+
+const auto* const g_pools = ::testing::AddGlobalTestEnvironment(new EffectPools);
+} // namespace
