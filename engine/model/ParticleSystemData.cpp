@@ -1,7 +1,10 @@
 #include "model/ParticleSystemData.h"
 
 #include "base/LogFile.h"
+#include "base/Random.h"
 #include "base/TextFileLoader.h"
+#include "model/EffectUpdateDecorator.h"
+#include "model/ParticleInstance.h"
 
 #include <set>
 #include <string>
@@ -212,4 +215,85 @@ void CParticleSystemData::LoadTextures(const CTextFileLoader& loader, const TTok
         else
             m_ParticleProperty.InsertTexture((folder + name).c_str());
     }
+}
+
+void CParticleSystemData::BuildDecorator(CParticleInstance* particle)
+{
+    using namespace NEffectUpdateDecorator;
+    const CParticleProperty& p = m_ParticleProperty;
+    CBaseDecorator* head = CNullDecorator::New();
+
+    // A table decorator runs just before the decorator that uses the value it writes.
+    if (p.m_TimeEventAirResistance.size() > 1)
+    {
+        head = CAirResistanceDecorator::New()->AddChainFront(head);
+        head = CTimeEventDecorator<float>::New(p.m_TimeEventAirResistance, particle, &CParticleInstance::m_fAirResistance)
+                   ->AddChainFront(head);
+    }
+    else if (p.m_TimeEventAirResistance.size() == 1)
+    {
+        particle->m_fAirResistance = p.m_TimeEventAirResistance.front().m_Value;
+        head = CAirResistanceDecorator::New()->AddChainFront(head);
+    }
+
+    if (p.m_TimeEventGravity.size() > 1)
+    {
+        head = CGravityDecorator::New()->AddChainFront(head);
+        head = CTimeEventDecorator<float>::New(p.m_TimeEventGravity, particle, &CParticleInstance::m_fGravity)->AddChainFront(head);
+    }
+    else if (p.m_TimeEventGravity.size() == 1)
+    {
+        particle->m_fGravity = p.m_TimeEventGravity.front().m_Value;
+        head = CGravityDecorator::New()->AddChainFront(head);
+    }
+
+    head = CTimeEventDecorator<DWORDCOLOR>::New(p.m_TimeEventColor, particle, &CParticleInstance::m_dcColor)->AddChainFront(head);
+    head = CTimeEventDecorator<float>::New(p.m_TimeEventScaleX, particle, &CParticleInstance::m_fScaleX)->AddChainFront(head);
+    head = CTimeEventDecorator<float>::New(p.m_TimeEventScaleY, particle, &CParticleInstance::m_fScaleY)->AddChainFront(head);
+
+    const uint32_t textureCount = p.GetTextureCount();
+    if (textureCount > 1 && p.m_fTexAniDelay > 0.000001f)
+    {
+        switch (particle->m_byTextureAnimationType)
+        {
+        case CParticleProperty::TEXTURE_ANIMATION_TYPE_CW:
+            head = CTextureAnimationCWDecorator::New(textureCount, p.m_fTexAniDelay, &particle->m_byFrameIndex)->AddChainFront(head);
+            break;
+        case CParticleProperty::TEXTURE_ANIMATION_TYPE_CCW:
+            head = CTextureAnimationCCWDecorator::New(uint8_t(textureCount), p.m_fTexAniDelay, &particle->m_byFrameIndex)
+                       ->AddChainFront(head);
+            break;
+        case CParticleProperty::TEXTURE_ANIMATION_TYPE_RANDOM_FRAME:
+            head = CTextureAnimationRandomDecorator::New(uint8_t(textureCount), p.m_fTexAniDelay, &particle->m_byFrameIndex)
+                       ->AddChainFront(head);
+            break;
+        default:
+            break;
+        }
+    }
+
+    uint8_t rotationType = p.m_byRotationType;
+    if (p.m_fRotationSpeed == 0.0f && rotationType != CParticleProperty::ROTATION_TYPE_TIME_EVENT)
+        rotationType = CParticleProperty::ROTATION_TYPE_NONE;
+    if (rotationType == CParticleProperty::ROTATION_TYPE_RANDOM_DIRECTION)
+        rotationType = (RandomNext() & 1) ? CParticleProperty::ROTATION_TYPE_CW : CParticleProperty::ROTATION_TYPE_CCW;
+    switch (rotationType)
+    {
+    case CParticleProperty::ROTATION_TYPE_TIME_EVENT:
+        head = CRotationDecorator::New()->AddChainFront(head);
+        head = CTimeEventDecorator<float>::New(p.m_TimeEventRotation, particle, &CParticleInstance::m_fRotationSpeed)->AddChainFront(head);
+        break;
+    case CParticleProperty::ROTATION_TYPE_CW:
+        particle->m_fRotationSpeed = p.m_fRotationSpeed;
+        head = CRotationDecorator::New()->AddChainFront(head);
+        break;
+    case CParticleProperty::ROTATION_TYPE_CCW:
+        particle->m_fRotationSpeed = -p.m_fRotationSpeed;
+        head = CRotationDecorator::New()->AddChainFront(head);
+        break;
+    default:
+        break;
+    }
+
+    particle->m_pDecorator = CHeaderDecorator::New()->AddChainFront(head);
 }

@@ -6,6 +6,8 @@
 #include "model/EmitterProperty.h"
 #include "model/ParticleProperty.h"
 
+class CParticleInstance;
+
 // A "particle" group of an effect script: the emitter property and the particle property,
 // shared by every live particle system made from it. Pooled.
 class CParticleSystemData : public CEffectElementBase
@@ -23,6 +25,10 @@ public:
     CParticleProperty* GetParticlePropertyPointer() { return &m_ParticleProperty; }
     const CEmitterProperty& GetEmitterProperty() const { return m_EmitterProperty; }
     const CParticleProperty& GetParticleProperty() const { return m_ParticleProperty; }
+
+    // Builds the update chain of a newly emitted particle from the particle property and
+    // stores its head in the particle.
+    void BuildDecorator(CParticleInstance* particle);
 
 protected:
     void OnClear() override;

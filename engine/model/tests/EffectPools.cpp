@@ -2,6 +2,8 @@
 // the leak checker sees only real leaks.
 
 #include "base/TextFileLoader.h"
+#include "model/EffectUpdateDecorator.h"
+#include "model/ParticleInstance.h"
 #include "model/ParticleSystemData.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@ class EffectPools : public ::testing::Environment
 public:
     void TearDown() override
     {
+        CParticleInstance::DestroySystem();
+        NEffectUpdateDecorator::CBaseDecorator::DestroySystem();
         CParticleSystemData::DestroySystem();
         CTextFileLoader::DestroySystem();
     }
