@@ -2,6 +2,8 @@
 // the leak checker sees only real leaks.
 
 #include "base/TextFileLoader.h"
+#include "model/EffectMesh.h"
+#include "model/EffectMeshScript.h"
 #include "model/EffectUpdateDecorator.h"
 #include "model/ParticleInstance.h"
 #include "model/ParticleSystemData.h"
@@ -18,6 +20,8 @@ public:
         CParticleInstance::DestroySystem();
         NEffectUpdateDecorator::CBaseDecorator::DestroySystem();
         CParticleSystemData::DestroySystem();
+        CEffectMeshScript::DestroySystem();
+        CEffectMesh::SEffectMeshData::DestroySystem();
         CTextFileLoader::DestroySystem();
     }
 };
