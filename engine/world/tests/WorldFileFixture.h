@@ -5,6 +5,7 @@
 
 #include "base/LumoPack.h"
 #include "base/LumoPackManager.h"
+#include "base/PackBuildLog.h"
 #include "base/PackSecrets.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         CPackSecrets::ResetToDefaults();
+        CPackBuildLog::Instance().SetConsoleEcho(false);
         m_previousFolder = std::filesystem::current_path();
         m_folder = std::filesystem::temp_directory_path() /
                    ("world_" + std::to_string(std::random_device{}()) + "_" +
@@ -40,7 +42,8 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
-    // Writes the files into a new pack and registers it; a later pack's entries win.
+    // Writes the files into a new pack and registers it; a later pack's entries win. Names need a
+    // folder: names without one belong to the root pack.
     void AddPack(const TFiles& files)
     {
         const std::string name = "pack/world" + std::to_string(m_packCount++);
