@@ -4,7 +4,7 @@
 
 // Moves a value from a start to an end over a duration with a speed that falls linearly to zero,
 // one step per frame. The actor physics reads how far the value moved in the last step
-(GetValue minus GetPreviousValue); once the time is up both are 0, so the step is 0.
+// (GetValue minus GetPreviousValue); once the time is up both are 0, so the step is 0.
 class CEaseOutInterpolation
 {
 public:
