@@ -1,6 +1,7 @@
 #include "net/InsultChecker.h"
 
 #include "app/LocaleService.h"
+#include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
@@ -72,7 +73,11 @@ bool CInsultChecker::LoadInsultList(const char* fileName)
     if (!packs->Get(file, fileName, &data))
         return false;
     CMemoryTextFileLoader loader;
-    loader.Bind(static_cast<int>(file.Size()), data);
+    if (!loader.Bind(static_cast<int>(file.Size()), data))
+    {
+        TraceError("CInsultChecker::LoadInsultList - %s refused; the list is kept", fileName);
+        return false;
+    }
     Clear();
     for (std::size_t i = 0; i < loader.GetLineCount(); ++i)
         AppendInsult(loader.GetLineString(i));
