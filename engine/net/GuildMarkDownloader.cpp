@@ -11,6 +11,7 @@
 #include "net/Packet.h"
 
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -226,8 +227,10 @@ bool CGuildMarkDownloader::SendSymbolCRCList()
 {
     for (const uint32_t guildId : m_guildIds)
     {
-        TPacketCGSymbolCRC request{HEADER_CG_SYMBOL_CRC, guildId, 0, 0};
-        ReadFileCRC(GetGuildSymbolFileName(guildId), &request.crc, &request.size);
+        uint32_t crc = 0;
+        uint32_t size = 0;
+        ReadFileCRC(GetGuildSymbolFileName(guildId), &crc, &size);
+        const TPacketCGSymbolCRC request{HEADER_CG_SYMBOL_CRC, guildId, crc, size};
         if (!SendRecord(sizeof(request), &request))
             return false;
     }
@@ -322,9 +325,11 @@ bool CGuildMarkDownloader::RequestBlocks()
     while (manager && m_currentImage < kImageCount)
     {
         const uint32_t index = m_currentImage++;
-        if (!manager->GetBlockCRCList(index, request.crclist))
+        uint32_t crcs[kBlockCount];
+        if (!manager->GetBlockCRCList(index, crcs))
             continue;
         request.imageIndex = static_cast<uint8_t>(index);
+        std::memcpy(request.crclist, crcs, sizeof(crcs)); // the record's field is not aligned
         return SendRecord(sizeof(request), &request);
     }
     Finish();
