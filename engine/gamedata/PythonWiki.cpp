@@ -4,7 +4,11 @@
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
+#include "gamedata/ItemData.h"
+#include "gamedata/ItemManager.h"
+#include "gamedata/ItemTable.h"
 #include "gamedata/MobTable.h"
+#include "gamedata/PythonNonPlayer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,6 +32,100 @@ const std::string& Column(const std::vector<std::string>& columns, std::size_t i
 {
     static const std::string empty;
     return index < columns.size() ? columns[index] : empty;
+}
+
+// The item's display name, ending at its terminator or at the field's end.
+std::string DisplayName(const CItemData& item)
+{
+    const SItemTable* table = item.GetTable();
+    return std::string(table->localeName, strnlen(table->localeName, sizeof(table->localeName)));
+}
+
+// The encyclopedia's equipment category of an item; -1 for items it does not list.
+int ItemCategory(const CItemData& item)
+{
+    switch (item.GetType())
+    {
+    case ITEM_TYPE_WEAPON:
+        return 0;
+    case ITEM_TYPE_BELT:
+        return 8;
+    case ITEM_TYPE_ARMOR:
+        break;
+    default:
+        return -1;
+    }
+    switch (item.GetSubType())
+    {
+    case ARMOR_BODY:
+        return 1;
+    case ARMOR_HEAD:
+        return 2;
+    case ARMOR_SHIELD:
+        return 3;
+    case ARMOR_EAR:
+        return 4;
+    case ARMOR_WRIST:
+        return 5;
+    case ARMOR_NECK:
+        return 6;
+    case ARMOR_FOOTS:
+        return 7;
+    case ARMOR_PENDANT:
+        return 9;
+    case ARMOR_GLOVE:
+        return 10;
+    default:
+        return -1;
+    }
+}
+
+// The costume category of an item; -1 for items that are no costume.
+int CostumeCategory(const CItemData& item)
+{
+    if (item.GetType() == ITEM_TYPE_PET)
+        return 6;
+    if (item.GetType() != ITEM_TYPE_COSTUME)
+        return -1;
+    switch (item.GetSubType())
+    {
+    case COSTUME_TYPE_BODY:
+        return 1;
+    case COSTUME_TYPE_HAIR:
+        return 2;
+    case COSTUME_TYPE_MOUNT:
+        return 5;
+    case COSTUME_TYPE_ACCE:
+        return 3;
+    case COSTUME_TYPE_WEAPON:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+// Every item of the item table, in ascending vnum order.
+template <typename F>
+void ForEachItem(F&& visit)
+{
+    CItemManager* items = CItemManager::InstancePtr();
+    if (!items)
+        return;
+    std::map<uint32_t, std::string> names;
+    items->GetItemNames(names);
+    for (const auto& [vnum, name] : names)
+    {
+        CItemData* item = nullptr;
+        if (items->GetItemDataPointer(vnum, &item) && item)
+            visit(vnum, *item);
+    }
+}
+
+bool IsBossRank(uint32_t mobVnum)
+{
+    const CPythonNonPlayer* nonPlayer = CPythonNonPlayer::InstancePtr();
+    const TMobTable* mob = nonPlayer ? nonPlayer->GetTable(mobVnum) : nullptr;
+    return mob && mob->rank >= TMobTable::RANK_BOSS;
 }
 
 bool HoldsVnum(const CPythonWiki::TWikiList& list, uint32_t vnum)
@@ -97,6 +195,7 @@ void CPythonWiki::LoadTables(const char* /*localeFolder*/)
         return;
     if (!LoadRefineTable(kRefineTableFile))
         TraceError("CPythonWiki::LoadRefineTable(%s) basarisiz", kRefineTableFile);
+    BuildItemCategories();
     LoadSpecialItemGroups(kSpecialItemGroupFile);
     LoadMobDrops(kMobDropFile);
     LoadCubeRecipes(kCubeFile);
@@ -135,6 +234,46 @@ bool CPythonWiki::LoadRefineTable(const char* fileName)
         m_refineTable[id] = std::move(record);
     }
     return true;
+}
+
+void CPythonWiki::BuildItemCategories()
+{
+    const std::string maxRefine = "+" + std::to_string(WikiMaxRefineLevel);
+    ForEachItem([&](uint32_t vnum, const CItemData& item) {
+        if (DisplayName(item).find(maxRefine) == std::string::npos || !IsShownItem(vnum))
+            return;
+        AddItemToCategories(item);
+    });
+    const auto highestFirst = [](const SWikiEntry& a, const SWikiEntry& b) { return a.value > b.value; };
+    for (auto& lists : m_categories)
+    {
+        for (TWikiList& list : lists)
+            std::stable_sort(list.begin(), list.end(), highestFirst);
+    }
+}
+
+void CPythonWiki::AddItemToCategories(const CItemData& item)
+{
+    const int category = ItemCategory(item);
+    if (category < 0)
+        return;
+    uint32_t level = 0;
+    for (uint32_t i = 0; i < LIMIT_MAX_NUM; ++i)
+    {
+        TItemLimit limit{};
+        if (item.GetLimit(i, &limit) && limit.type == LIMIT_LEVEL)
+        {
+            level = static_cast<uint32_t>(limit.value);
+            break;
+        }
+    }
+    static constexpr uint32_t kClassAntiFlags[CLASS_MAX_NUM] = {ITEM_ANTIFLAG_WARRIOR, ITEM_ANTIFLAG_ASSASSIN,
+                                                                ITEM_ANTIFLAG_SHAMAN, ITEM_ANTIFLAG_SURA};
+    for (uint32_t classIndex = 0; classIndex < CLASS_MAX_NUM; ++classIndex)
+    {
+        if (!item.IsAntiFlag(kClassAntiFlags[classIndex]))
+            m_categories[classIndex][category].push_back({item.GetIndex(), level});
+    }
 }
 
 bool CPythonWiki::LoadGroupFile(const char* fileName, const char* headerWord, TGroupMap& groups) const
@@ -330,7 +469,57 @@ void CPythonWiki::BuildDerivedLists()
     if (m_derivedListsBuilt)
         return;
     m_derivedListsBuilt = true;
+    BuildCostumeLists();
+    BuildChestLists();
     BuildCubeNpcLists();
+}
+
+void CPythonWiki::BuildCostumeLists()
+{
+    if (!m_costumeMap.empty())
+        return;
+    ForEachItem([&](uint32_t vnum, const CItemData& item) {
+        const int category = CostumeCategory(item);
+        if (category >= 0 && !DisplayName(item).empty())
+            m_costumeMap[static_cast<uint8_t>(category)].push_back(vnum);
+    });
+    for (auto& [category, vnums] : m_costumeMap)
+        std::sort(vnums.begin(), vnums.end());
+}
+
+void CPythonWiki::BuildChestLists()
+{
+    const bool allEmpty =
+        std::all_of(m_chestLists.begin(), m_chestLists.end(), [](const TWikiList& list) { return list.empty(); });
+    const CItemManager* items = CItemManager::InstancePtr();
+    if (!allEmpty || !items)
+        return;
+    std::vector<uint32_t> chests;
+    for (const auto& [chest, entries] : m_specialItemGroups)
+        chests.push_back(chest);
+    std::sort(chests.begin(), chests.end());
+    for (const uint32_t chest : chests)
+    {
+        CItemData* item = nullptr;
+        if (!items->GetItemDataPointer(chest, &item))
+            continue;
+        uint32_t chosen = 0;
+        bool chosenIsBoss = false;
+        for (const auto& [mob, drops] : m_mobDrops)
+        {
+            if (!HoldsVnum(drops, chest))
+                continue;
+            const bool boss = IsBossRank(mob);
+            if (chosen == 0 || (!chosenIsBoss && boss))
+            {
+                chosen = mob;
+                chosenIsBoss = boss;
+            }
+            if (chosenIsBoss)
+                break;
+        }
+        m_chestLists[chosenIsBoss ? 0 : 2].push_back({chest, chosen});
+    }
 }
 
 void CPythonWiki::BuildCubeNpcLists()

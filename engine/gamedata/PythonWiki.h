@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CItemData;
 struct TMobTable;
 
 // A vnum and a second value whose meaning depends on the list (level, count, mob vnum, NPC vnum).
@@ -99,6 +100,7 @@ public:
 
     // The readers LoadTables runs, in its order.
     bool LoadRefineTable(const char* fileName);
+    void BuildItemCategories();
     bool LoadSpecialItemGroups(const char* fileName);
     bool LoadMobDrops(const char* fileName);
     bool LoadCubeRecipes(const char* fileName);
@@ -141,7 +143,10 @@ private:
 
     bool ReadLines(const char* fileName, std::vector<SLine>& lines) const;
     bool LoadGroupFile(const char* fileName, const char* headerWord, TGroupMap& groups) const;
+    void AddItemToCategories(const CItemData& item);
     void BuildDerivedLists();
+    void BuildCostumeLists();
+    void BuildChestLists();
     void BuildCubeNpcLists();
 
     std::array<std::array<TWikiList, CATEGORY_MAX_NUM>, CLASS_MAX_NUM> m_categories;

@@ -1,11 +1,15 @@
 #include "gamedata/PythonWiki.h"
 
+#include "gamedata/ItemData.h"
+#include "gamedata/ItemManager.h"
+#include "gamedata/ItemTable.h"
 #include "gamedata/PythonNonPlayer.h"
 
 #include "GameDataTestSupport.h"
 #include "MobProtoWriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,9 +34,30 @@ std::vector<uint32_t> Sorted(std::vector<uint32_t> values)
 class PythonWikiTest : public GameDataTestBase
 {
 protected:
+    void TearDown() override
+    {
+        m_items.Destroy();
+        CItemData::DestroySystem();
+        GameDataTestBase::TearDown();
+    }
+
     // Writes a file under the folder and gives its path.
     std::string File(const std::string& name, const std::string& text) { return WriteFile(name, text); }
 
+    void AddItem(uint32_t vnum, const char* name, uint8_t type, uint8_t subType, uint32_t antiFlags = 0,
+                 int32_t level = 0)
+    {
+        SItemTable table{};
+        table.vnum = vnum;
+        std::strncpy(table.localeName, name, sizeof(table.localeName) - 1);
+        table.type = type;
+        table.subType = subType;
+        table.antiFlags = antiFlags;
+        table.limits[1] = {LIMIT_LEVEL, level};
+        m_items.MakeItemData(vnum)->SetItemTableData(table);
+    }
+
+    CItemManager m_items;
     CPythonWiki m_wiki;
 };
 
@@ -227,5 +252,87 @@ TEST_F(PythonWikiTest, LoadTablesRunsOnceAndReportsTheRefineTable)
     EXPECT_EQ(m_wiki.GetWikiCategoryList(4, 0), nullptr);
     EXPECT_EQ(m_wiki.GetWikiCategoryList(0, 11), nullptr);
     ASSERT_NE(m_wiki.GetWikiCategoryList(3, 10), nullptr);
+}
+TEST_F(PythonWikiTest, ItemCategoriesTakeFullyRefinedEquipmentByClass)
+{
+    AddItem(19, "Sword+9", ITEM_TYPE_WEAPON, 0, 0, 30);
+    AddItem(18, "Sword+8", ITEM_TYPE_WEAPON, 0, 0, 30);
+    AddItem(29, "Blade+9", ITEM_TYPE_WEAPON, 0, ITEM_ANTIFLAG_WARRIOR | ITEM_ANTIFLAG_SURA, 50);
+    AddItem(39, "Plate+9", ITEM_TYPE_ARMOR, ARMOR_BODY, ITEM_ANTIFLAG_ASSASSIN, 10);
+    AddItem(49, "Gloves+9", ITEM_TYPE_ARMOR, ARMOR_GLOVE, 0, 5);
+    AddItem(59, "Odd+9", ITEM_TYPE_ARMOR, 9, 0, 5);
+    AddItem(69, "Belt+9", ITEM_TYPE_BELT, 0, ITEM_ANTIFLAG_SHAMAN, 1);
+    AddItem(79, "Potion+9", ITEM_TYPE_USE, 0, 0, 1);
+    WriteFile("general/wikipedia/wiki_tables.txt", "showitem\t19\n");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(m_dir);
+    CaptureErrors([&] { m_wiki.LoadTables("locale/en"); });
+    std::filesystem::current_path(previous);
+
+    EXPECT_EQ(Vnums(*m_wiki.GetWikiCategoryList(0, 0)), (std::vector<uint32_t>{19})) << "warrior weapons";
+    EXPECT_EQ(Vnums(*m_wiki.GetWikiCategoryList(1, 0)), (std::vector<uint32_t>{29, 19})) << "highest level first";
+    EXPECT_EQ(Vnums(*m_wiki.GetWikiCategoryList(3, 0)), (std::vector<uint32_t>{19})) << "sura";
+    EXPECT_EQ(Vnums(*m_wiki.GetWikiCategoryList(2, 0)), (std::vector<uint32_t>{29, 19})) << "shaman";
+    EXPECT_EQ(m_wiki.GetWikiCategoryList(1, 0)->front().value, 50u);
+    EXPECT_EQ(Vnums(*m_wiki.GetWikiCategoryList(0, 1)), (std::vector<uint32_t>{39}));
+    EXPECT_TRUE(m_wiki.GetWikiCategoryList(1, 1)->empty());
+    EXPECT_EQ(Vnums(*m_wiki.GetWikiCategoryList(0, 10)), (std::vector<uint32_t>{49}));
+    EXPECT_EQ(Vnums(*m_wiki.GetWikiCategoryList(0, 8)), (std::vector<uint32_t>{69}));
+    EXPECT_TRUE(m_wiki.GetWikiCategoryList(2, 8)->empty());
+    std::size_t listed = 0;
+    for (uint32_t classIndex = 0; classIndex < 4; ++classIndex)
+        for (uint32_t category = 0; category < 11; ++category)
+            listed += m_wiki.GetWikiCategoryList(classIndex, category)->size();
+    EXPECT_EQ(listed, 4u + 2u + 3u + 4u + 3u) << "the +8, sub-type 9 and use items are in no list";
+
+    // The show-item set came after the categories: it removes nothing, but answers for itself.
+    EXPECT_TRUE(m_wiki.IsShownItem(19));
+    EXPECT_FALSE(m_wiki.IsShownItem(29));
+}
+
+TEST_F(PythonWikiTest, DerivedCostumeAndChestLists)
+{
+    CPythonNonPlayer nonPlayer;
+    AddItem(41003, "Dress", ITEM_TYPE_COSTUME, COSTUME_TYPE_BODY);
+    AddItem(41001, "Gown", ITEM_TYPE_COSTUME, COSTUME_TYPE_BODY);
+    AddItem(45001, "Hat", ITEM_TYPE_COSTUME, COSTUME_TYPE_HAIR);
+    AddItem(45002, "", ITEM_TYPE_COSTUME, COSTUME_TYPE_HAIR);
+    AddItem(46001, "Wing", ITEM_TYPE_COSTUME, COSTUME_TYPE_WING);
+    AddItem(53001, "Pet", ITEM_TYPE_PET, 0);
+    AddItem(50011, "Chest A", ITEM_TYPE_GIFTBOX, 0);
+    AddItem(50012, "Chest B", ITEM_TYPE_GIFTBOX, 0);
+    AddItem(50013, "Chest C", ITEM_TYPE_GIFTBOX, 0);
+
+    WriteFile("groups.txt", "Vnum\t50011\n1\t27001\t1\nVnum\t50012\n1\t27002\t1\n"
+                            "Vnum\t50013\n1\t27003\t1\nVnum\t50099\n1\t27004\t1\n");
+    WriteFile("drops.txt", "Mob\t101\n1\t50011\t1\n1\t50012\t1\nMob\t2091\n1\t50012\t1\n");
+    ASSERT_TRUE(m_wiki.LoadSpecialItemGroups(Path("groups.txt").c_str()));
+    ASSERT_TRUE(m_wiki.LoadMobDrops(Path("drops.txt").c_str()));
+    const std::string mobs = WriteFile(
+        "mob_proto", MobProtoWriter::File({MakeMob(101, "Wolf", TMobTable::TYPE_MONSTER, TMobTable::RANK_KNIGHT, 10),
+                                           MakeMob(2091, "Queen", TMobTable::TYPE_MONSTER, TMobTable::RANK_KING, 60)}));
+    ASSERT_TRUE(nonPlayer.LoadNonPlayerData(mobs.c_str()));
+
+    EXPECT_EQ(m_wiki.GetCostumeMap().at(1), (std::vector<uint32_t>{41001, 41003}));
+    EXPECT_EQ(m_wiki.GetCostumeMap().at(2), (std::vector<uint32_t>{45001})) << "a costume without a name is left out";
+    EXPECT_EQ(m_wiki.GetCostumeMap().at(6), (std::vector<uint32_t>{53001}));
+    EXPECT_EQ(m_wiki.GetCostumeMap().size(), 3u);
+
+    EXPECT_EQ(m_wiki.GetChestLists()[0], (CPythonWiki::TWikiList{{50012, 2091}})) << "a king's drop beats a knight's";
+    EXPECT_EQ(m_wiki.GetChestLists()[2], (CPythonWiki::TWikiList{{50011, 101}, {50013, 0}}))
+        << "no mob drops chest C; chest 50099 has no item data";
+    EXPECT_EQ(Vnums(m_wiki.GetBossLists()[0]), (std::vector<uint32_t>{2091}));
+}
+
+TEST_F(PythonWikiTest, ListedCostumesAndChestsAreNotDerived)
+{
+    AddItem(41001, "Gown", ITEM_TYPE_COSTUME, COSTUME_TYPE_BODY);
+    AddItem(50011, "Chest A", ITEM_TYPE_GIFTBOX, 0);
+    ASSERT_TRUE(m_wiki.LoadWikiTables(File("wiki.txt", "costume\t9\t7\nchest\t3\t1\t2\n").c_str()));
+    ASSERT_TRUE(m_wiki.LoadSpecialItemGroups(File("groups.txt", "Vnum\t50011\n1\t1\t1\n").c_str()));
+    m_wiki.FinishMonsterLoad();
+    EXPECT_EQ(m_wiki.GetCostumeMap().size(), 1u);
+    EXPECT_TRUE(m_wiki.GetChestLists()[0].empty());
+    EXPECT_TRUE(m_wiki.GetChestLists()[2].empty());
 }
 } // namespace
