@@ -7,6 +7,7 @@
 #include "graphics/GraphicSubImage.h"
 #include "graphics/GraphicText.h"
 #include "graphics/GraphicTextInstance.h"
+#include "model/GraphicThing.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ CPythonResource::CPythonResource()
         m_resourceManager.RegisterResourceNewFunctionPointer(
             extension, [](const char* name) { return std::make_unique<CGraphicImage>(name, kImageLoadFilter); });
     m_resourceManager.RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+    m_resourceManager.RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
 }
 
 void CPythonResource::Destroy()
