@@ -9,6 +9,7 @@
 #include "graphics/GraphicTextInstance.h"
 #include "model/AttributeData.h"
 #include "model/EffectMesh.h"
+#include "model/GraphicThing.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ CPythonResource::CPythonResource()
         m_resourceManager.RegisterResourceNewFunctionPointer(
             extension, [](const char* name) { return std::make_unique<CGraphicImage>(name, kImageLoadFilter); });
     m_resourceManager.RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+    m_resourceManager.RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
     m_resourceManager.RegisterResourceNewFunctionPointer("mde", [](const char* name) { return std::make_unique<CEffectMesh>(name); });
     m_resourceManager.RegisterResourceNewFunctionPointer("mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
 }
