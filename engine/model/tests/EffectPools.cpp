@@ -5,6 +5,8 @@
 #include "model/EffectMesh.h"
 #include "model/EffectMeshScript.h"
 #include "model/EffectUpdateDecorator.h"
+#include "model/LightData.h"
+#include "model/LightInstance.h"
 #include "model/ParticleInstance.h"
 #include "model/ParticleSystemData.h"
 
@@ -20,6 +22,8 @@ public:
         CParticleInstance::DestroySystem();
         NEffectUpdateDecorator::CBaseDecorator::DestroySystem();
         CParticleSystemData::DestroySystem();
+        CLightInstance::DestroySystem();
+        CLightData::DestroySystem();
         CEffectMeshScript::DestroySystem();
         CEffectMesh::SEffectMeshData::DestroySystem();
         CTextFileLoader::DestroySystem();
