@@ -2,6 +2,7 @@
 // the leak checker sees only real leaks.
 
 #include "base/TextFileLoader.h"
+#include "graphics/GraphicImageInstance.h"
 #include "model/EffectMesh.h"
 #include "model/EffectMeshScript.h"
 #include "model/EffectUpdateDecorator.h"
@@ -9,6 +10,7 @@
 #include "model/LightInstance.h"
 #include "model/ParticleInstance.h"
 #include "model/ParticleSystemData.h"
+#include "model/ParticleSystemInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +21,14 @@ class EffectPools : public ::testing::Environment
 public:
     void TearDown() override
     {
-        CParticleInstance::DestroySystem();
+        CParticleSystemInstance::DestroySystem();
         NEffectUpdateDecorator::CBaseDecorator::DestroySystem();
         CParticleSystemData::DestroySystem();
         CLightInstance::DestroySystem();
         CLightData::DestroySystem();
         CEffectMeshScript::DestroySystem();
         CEffectMesh::SEffectMeshData::DestroySystem();
+        CGraphicImageInstance::DestroyPool();
         CTextFileLoader::DestroySystem();
     }
 };
