@@ -4,6 +4,7 @@
 #include "base/TextFileLoader.h"
 #include "graphics/GraphicImageInstance.h"
 #include "model/EffectMesh.h"
+#include "model/EffectMeshInstance.h"
 #include "model/EffectMeshScript.h"
 #include "model/EffectUpdateDecorator.h"
 #include "model/LightData.h"
@@ -26,6 +27,7 @@ public:
         CParticleSystemData::DestroySystem();
         CLightInstance::DestroySystem();
         CLightData::DestroySystem();
+        CEffectMeshInstance::DestroySystem();
         CEffectMeshScript::DestroySystem();
         CEffectMesh::SEffectMeshData::DestroySystem();
         CGraphicImageInstance::DestroyPool();
