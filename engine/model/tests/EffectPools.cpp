@@ -3,6 +3,8 @@
 
 #include "base/TextFileLoader.h"
 #include "graphics/GraphicImageInstance.h"
+#include "model/EffectData.h"
+#include "model/EffectInstance.h"
 #include "model/EffectMesh.h"
 #include "model/EffectMeshInstance.h"
 #include "model/EffectMeshScript.h"
@@ -22,6 +24,8 @@ class EffectPools : public ::testing::Environment
 public:
     void TearDown() override
     {
+        CEffectInstance::DestroySystem();
+        CEffectData::DestroySystem();
         CParticleSystemInstance::DestroySystem();
         NEffectUpdateDecorator::CBaseDecorator::DestroySystem();
         CParticleSystemData::DestroySystem();
