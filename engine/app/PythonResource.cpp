@@ -1,5 +1,6 @@
 #include "app/PythonResource.h"
 
+#include "actor/RaceDataRecords.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
@@ -40,5 +41,6 @@ void CPythonResource::Destroy()
     CGraphicExpandedImageInstance::DestroyPool();
     CGraphicImageInstance::DestroyPool();
     m_resourceManager.__DestroyDeletingResourceMap();
+    DeleteAllCollisionData();
     m_resourceManager.__DestroyResourceMap();
 }
