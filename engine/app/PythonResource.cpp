@@ -7,6 +7,8 @@
 #include "graphics/GraphicSubImage.h"
 #include "graphics/GraphicText.h"
 #include "graphics/GraphicTextInstance.h"
+#include "model/AttributeData.h"
+#include "model/EffectMesh.h"
 
 #include <memory>
 
@@ -23,6 +25,8 @@ CPythonResource::CPythonResource()
         m_resourceManager.RegisterResourceNewFunctionPointer(
             extension, [](const char* name) { return std::make_unique<CGraphicImage>(name, kImageLoadFilter); });
     m_resourceManager.RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+    m_resourceManager.RegisterResourceNewFunctionPointer("mde", [](const char* name) { return std::make_unique<CEffectMesh>(name); });
+    m_resourceManager.RegisterResourceNewFunctionPointer("mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
 }
 
 void CPythonResource::Destroy()
