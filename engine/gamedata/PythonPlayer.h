@@ -271,6 +271,19 @@ public:
     bool GetAutoPotionInfo(uint32_t type, SAutoPotionInfo* info) const;
     int32_t GetGuildAreaID() const { return m_guildAreaID; }
 
+    // Points the compass at a map position and shows it at once.
+    void SetDestinationCompass(int32_t x, int32_t y);
+    void ShowCompassEffect();
+    bool IsCompassActive() const { return m_isCompassActive; }
+    uint32_t GetCompassLastShownTime() const { return m_compassLastShownTime; }
+
+    // The server's "auto_hunt" command line: "auto_hunt end" stops the hunt, "auto_hunt
+    // distance 1" keeps it near its start (any other value lets it roam). Other lines are
+    // ignored.
+    void ProcessAutoHuntCommand(const char* command);
+    void StopAutoHunt();
+    bool IsAutoHuntStayNearStart() const { return m_isAutoHuntStayNearStart; }
+
     // Arena-team marks, filled by the player script module. A team of 0 or less removes the
     // VID's team; the team-mode flag is set with every call.
     void SetFFTeamIndex(uint32_t vid, int32_t team, bool teamMode);

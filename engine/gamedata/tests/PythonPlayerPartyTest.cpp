@@ -33,7 +33,6 @@ TEST_F(PlayerTest, PartyMembersAreFoundByPidVidAndName)
 
     m_player.UnlinkPartyMember(1);
     EXPECT_FALSE(m_player.IsPartyMemberByVID(100));
-    // An unlinked member carries VID 0, which is never a character.
     m_player.RemovePartyMember(2);
     EXPECT_FALSE(m_player.PartyMemberVIDToPID(200, &pid));
     m_player.ExitParty();
@@ -202,5 +201,52 @@ TEST_F(PlayerTest, ArenaTeamMarks)
     EXPECT_TRUE(m_player.IsFFMarked(11));
     m_player.SetFFMarked(11, false);
     EXPECT_FALSE(m_player.IsFFMarked(11));
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlayerTest, CompassTurnsOnAndRemembersWhenItWasShown)
+{
+    EXPECT_FALSE(m_player.IsCompassActive());
+    m_player.SetDestinationCompass(1000, 2000);
+    EXPECT_TRUE(m_player.IsCompassActive());
+    const uint32_t shown = m_player.GetCompassLastShownTime();
+    EXPECT_NE(shown, 0u);
+    m_player.Clear();
+    EXPECT_TRUE(m_player.IsCompassActive());  // Clear keeps the compass
+}
+
+TEST_F(PlayerTest, AutoHuntCommands)
+{
+    struct Case
+    {
+        const char* command;
+        bool stayNearStart;
+    };
+    constexpr Case kCases[] = {
+        {"auto_hunt distance 1", true},  {"auto_hunt distance 0", false}, {"auto_hunt distance 1", true},
+        {"auto_hunt distance", false},   {"auto_hunt distance 1", true},  {"auto_hunt  distance 0", true},
+        {"auto_hunt distance 10", false}, {"distance 1", false},          {"", false},
+    };
+    for (const Case& c : kCases)
+    {
+        m_player.ProcessAutoHuntCommand(c.command);
+        EXPECT_EQ(m_player.IsAutoHuntStayNearStart(), c.stayNearStart) << c.command;
+    }
+    m_player.ProcessAutoHuntCommand(nullptr);
+
+    m_player.GetAutoHuntIgnoreList().push_back({5, 100});
+    m_player.ProcessAutoHuntCommand("auto_hunt end");
+    EXPECT_TRUE(m_player.GetAutoHuntIgnoreList().empty());
+    EXPECT_EQ(m_player.GetTargetVID(), 0u);
+    EXPECT_EQ(m_player.GetAutoAttackTargetVID(), 0u);
+}
+
+TEST_F(PlayerTest, ClearKeepsTheAutoHuntSkipList)
+{
+    m_player.GetAutoHuntIgnoreList().push_back({5, 100});
+    m_player.Clear();
+    EXPECT_EQ(m_player.GetAutoHuntIgnoreList().size(), 1u);
 }
 } // namespace
