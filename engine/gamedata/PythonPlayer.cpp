@@ -51,7 +51,7 @@ CPythonPlayer::CPythonPlayer()
 void CPythonPlayer::Clear()
 {
     m_state = SPlayerStateData{};
-    ClearAllSkillSlots();
+    ClearSkillSlots(true);
 
     m_isEmotionProcess = false;
     m_name.clear();
@@ -110,19 +110,6 @@ void CPythonPlayer::ClearSkillDict()
     m_currentStamina = 0.0f;
     m_staminaConsumptionPerSecond = 0.0f;
     m_autoAttackTargetVID = 0;
-}
-
-void CPythonPlayer::ClearAllSkillSlots()
-{
-    m_skillSlotByIndex.clear();
-    for (TSkillInstance& skill : m_state.skills)
-    {
-        skill = TSkillInstance{};
-        skill.iType = SKILL_GRADE_NORMAL;
-        skill.fcurEfficientPercentage = 0.0f;
-        skill.fnextEfficientPercentage = 0.05f;
-    }
-    CallGameWindow("BINARY_CheckGameButton");
 }
 
 void CPythonPlayer::ClearReservedAction()
@@ -367,26 +354,3 @@ void CPythonPlayer::StartEmotionProcess()
     m_isEmotionProcess = true;
 }
 
-void CPythonPlayer::SetSkill(uint32_t slot, uint32_t skillIndex)
-{
-    if (slot >= SKILL_SLOT_COUNT)
-        return;
-    m_state.skills[slot].dwIndex = skillIndex;
-    m_skillSlotByIndex[skillIndex] = slot;
-}
-
-bool CPythonPlayer::GetSkillSlotIndex(uint32_t skillIndex, uint32_t* slot) const
-{
-    const auto it = m_skillSlotByIndex.find(skillIndex);
-    if (it == m_skillSlotByIndex.end())
-        return false;
-    *slot = it->second;
-    return true;
-}
-
-const TSkillInstance* CPythonPlayer::GetSkillInstance(uint32_t slot) const
-{
-    if (slot >= SKILL_SLOT_COUNT)
-        return nullptr;
-    return &m_state.skills[slot];
-}

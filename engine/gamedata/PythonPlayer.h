@@ -145,8 +145,9 @@ public:
     void SetStatus(uint32_t index, int64_t value);
     // Recomputes the derived battle points from level, stats, race and weapon powers.
     void UpdateBattleStatus();
-    void ToggleCoolTime() { m_isCoolTimeCheck = !m_isCoolTimeCheck; }
-    void ToggleLevelLimit() { m_isLevelLimitCheck = !m_isLevelLimitCheck; }
+    // Flip the two skill checks and give the new value.
+    bool ToggleCoolTime() { return m_isCoolTimeCheck = !m_isCoolTimeCheck; }
+    bool ToggleLevelLimit() { return m_isLevelLimitCheck = !m_isLevelLimitCheck; }
     bool IsCoolTimeCheck() const { return m_isCoolTimeCheck; }
     bool IsLevelLimitCheck() const { return m_isLevelLimitCheck; }
 
@@ -222,8 +223,38 @@ public:
     // --- Skill slots ---
     // Binds a skill index to a slot below 255.
     void SetSkill(uint32_t slot, uint32_t skillIndex);
+    // Through the skill-index map.
     bool GetSkillSlotIndex(uint32_t skillIndex, uint32_t* slot) const;
+    // The first slot bound to the skill, searching the slots themselves.
+    bool FindSkillSlotIndex(uint32_t skillIndex, uint32_t* slot) const;
     const TSkillInstance* GetSkillInstance(uint32_t slot) const;
+    // Per slot; 0 (false) for a slot of 255 or more.
+    uint32_t GetSkillIndex(uint32_t slot) const;
+    int32_t GetSkillGrade(uint32_t slot) const;
+    int32_t GetSkillLevel(uint32_t slot) const;
+    float GetSkillCurrentEfficientPercentage(uint32_t slot) const;
+    float GetSkillNextEfficientPercentage(uint32_t slot) const;
+    float GetSkillCoolTime(uint32_t slot) const;
+    float GetSkillElapsedCoolTime(uint32_t slot) const;
+    bool IsSkillCoolTime(uint32_t slot) const;
+    bool IsSkillActive(uint32_t slot) const;
+    // Per skill index, through the map; 0 when the skill has no slot.
+    int32_t GetSkillGradeNew(uint32_t skillIndex) const;
+    int32_t GetSkillLevelNew(uint32_t skillIndex) const;
+    // Grade and level inside the grade from the raw level (grade 1 counts from raw 20, 2 from
+    // 30, 3 from 40), and the efficiencies of the raw level.
+    void SetSkillLevel(uint32_t skillIndex, uint32_t grade, uint32_t rawLevel);
+    // An old-style level update: the grade becomes unknown (-1).
+    void SetSkillRawLevel(uint32_t slot, uint32_t level);
+    void SetSkillCoolTime(uint32_t skillIndex);
+    void EndSkillCoolTime(uint32_t skillIndex);
+    void ActivavteSkill(uint32_t slot);
+    void DeactivavteSkill(uint32_t slot);
+    // Empties the skill slots; with all false, only the bindings of active skills (type 1)
+    // are dropped from the map.
+    void ClearSkillSlots(bool all);
+    // Skill power in percent of a raw skill level (0 from level 42 on).
+    static uint32_t GetSkillPower(uint32_t rawLevel);
 
     // --- Party ---
     void AppendPartyMember(uint32_t pid, const char* name);
@@ -317,6 +348,8 @@ private:
 
     void CallGameWindow(const char* method) const;
     void CallGameWindow(const char* method, int64_t arg) const;
+    // Seconds of the game timer.
+    static float GetGameSeconds();
 
     // The record array and cell of a valid position, else null.
     TItemData* FindItemSlot(TItemPos pos);
@@ -326,7 +359,6 @@ private:
     void ForEachItem(std::initializer_list<uint8_t> specialWindows, F&& f) const;
     bool HasItemPrototype(uint32_t vnum) const;
 
-    void ClearAllSkillSlots();
     void ClearReservedAction();
     void UpdateStamina();
     std::map<uint32_t, TPartyMemberInfo>::const_iterator FindPartyMemberByVID(uint32_t vid) const;
