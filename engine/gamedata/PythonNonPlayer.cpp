@@ -6,6 +6,7 @@
 #include "base/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
 #include "gamedata/MobProtoKey.h"
+#include "gamedata/PythonWiki.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -125,13 +126,20 @@ bool CPythonNonPlayer::LoadNonPlayerDataFromMemory(const char* fileName, const v
 
 void CPythonNonPlayer::RegisterRecords(const uint8_t* records, uint32_t count)
 {
+    CPythonWiki* wiki = CPythonWiki::InstancePtr();
     for (uint32_t i = 0; i < count; ++i)
     {
         auto record = std::make_unique<TMobTable>();
         std::memcpy(record.get(), records + std::size_t(i) * kRecordSize, kRecordSize);
+        if (wiki)
+            wiki->AddMonster(*record);
         // The first record of a number wins; a later copy is dropped.
         m_mobTable.try_emplace(record->vnum, std::move(record));
     }
+    if (!wiki)
+        return;
+    wiki->SortMonsterLists();
+    wiki->FinishMonsterLoad();
 }
 
 bool CPythonNonPlayer::ReadTextFile(const char* fileName, std::string& text) const

@@ -1,5 +1,6 @@
 #include "gamedata/PythonSkill.h"
 
+#include "base/AbstractPlayer.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
@@ -224,7 +225,10 @@ void CPythonSkill::SetStatusSource(TStatusSource source)
 int64_t CPythonSkill::GetMainCharacterStatus(uint32_t pointIndex)
 {
     const TStatusSource& source = StatusSource();
-    return source ? source(pointIndex) : 0;
+    if (source)
+        return source(pointIndex);
+    IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
+    return player ? player->GetStatus(pointIndex) : 0;
 }
 
 void CPythonSkill::SetSkillEffectUpgradeEnable(bool enable)

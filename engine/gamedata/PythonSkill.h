@@ -66,7 +66,8 @@ public:
     static const TNameValueMap& MinStatusPointByName();
     static const TNameValueMap& MaxStatusPointByName();
 
-    // Where formulas read the main character's points; without a source every point is 0.
+    // Where formulas read the main character's points. Without a source set here they come
+    // from the main player (IAbstractPlayer), and are 0 while there is none.
     static void SetStatusSource(TStatusSource source);
     static int64_t GetMainCharacterStatus(uint32_t pointIndex);
 
