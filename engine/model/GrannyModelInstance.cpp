@@ -1,6 +1,8 @@
 #include "model/GrannyModelInstance.h"
 
 #include "base/LogFile.h"
+#include "base/Timer.h"
+#include "graphics/StateManager.h"
 #include "model/StackPool.h"
 
 #include <algorithm>
@@ -516,4 +518,148 @@ void CGrannyModelInstance::AdvanceTime(float seconds)
 {
     m_fSecondsElapsed = seconds;
     m_fLocalTime += seconds;
+}
+
+namespace
+{
+constexpr uint32_t kModelVertexFormat = 0x112;
+constexpr uint32_t kModelVertexSize = 32;
+constexpr int32_t kFlagClothVertexCount = 630;
+} // namespace
+
+void CGrannyModelInstance::DrawOneTextureLists()
+{
+    if (IsEmpty())
+        return;
+    CStateManager::Instance().SetFVF(kModelVertexFormat);
+    DrawLists(CGrannyMesh::TYPE_DEFORM, 0, PASS_MATERIAL);
+    DrawLists(CGrannyMesh::TYPE_RIGID, 0, PASS_MATERIAL);
+}
+
+void CGrannyModelInstance::DrawTwoTextureLists()
+{
+    if (IsEmpty())
+        return;
+    CStateManager::Instance().SetFVF(kModelVertexFormat);
+    DrawLists(CGrannyMesh::TYPE_DEFORM, 1, PASS_MATERIAL);
+    DrawLists(CGrannyMesh::TYPE_RIGID, 1, PASS_MATERIAL);
+}
+
+void CGrannyModelInstance::DrawOneTextureListsBound()
+{
+    if (IsEmpty())
+        return;
+    CStateManager::Instance().SetFVF(kModelVertexFormat);
+    DrawLists(CGrannyMesh::TYPE_DEFORM, 0, PASS_BOUND);
+    DrawLists(CGrannyMesh::TYPE_RIGID, 0, PASS_BOUND);
+}
+
+void CGrannyModelInstance::DrawTwoTextureListsBound()
+{
+    if (IsEmpty())
+        return;
+    CStateManager::Instance().SetFVF(kModelVertexFormat);
+    DrawLists(CGrannyMesh::TYPE_DEFORM, 1, PASS_BOUND);
+    DrawLists(CGrannyMesh::TYPE_RIGID, 1, PASS_BOUND);
+}
+
+void CGrannyModelInstance::DrawUntextured()
+{
+    if (IsEmpty())
+        return;
+    CStateManager& states = CStateManager::Instance();
+    states.SetFVF(kModelVertexFormat);
+    states.SetTexture(0, nullptr);
+    states.SetTexture(1, nullptr);
+    for (int kind : {CGrannyMesh::TYPE_DEFORM, CGrannyMesh::TYPE_RIGID})
+        for (int type : {0, 1})
+            DrawLists(kind, type, PASS_UNTEXTURED);
+}
+
+void CGrannyModelInstance::DrawLists(int meshType, int materialType, EPass pass)
+{
+    IDirect3DVertexBuffer9* vertices = nullptr;
+    if (meshType == CGrannyMesh::TYPE_DEFORM)
+        vertices = GetDeformableD3DVertexBuffer();
+    // Rigid vertices in the 40-byte layout belong to the dungeon blocks' own pass.
+    else if (m_pModel->GetVertexFormatFlags() == kModelVertexFormat)
+        vertices = m_pModel->GetD3DVertexBuffer();
+    const CGrannyModel::TMeshNode* node = m_pModel->GetMeshNodeList(meshType, materialType);
+    if (!vertices || !node)
+        return;
+    CStateManager::Instance().SetStreamSource(0, vertices, kModelVertexSize);
+    CGrannyFlagCloth::SStreams streams;
+    streams.vertexBuffer = vertices;
+    streams.stride = kModelVertexSize;
+    streams.indexBuffer = m_pModel->GetD3DIndexBuffer();
+    for (; node; node = node->pNextMesh)
+        DrawMesh(*node, materialType, pass, streams);
+}
+
+void CGrannyModelInstance::DrawMesh(const CGrannyModel::TMeshNode& node, int materialType, EPass pass, const CGrannyFlagCloth::SStreams& streams)
+{
+    CStateManager& states = CStateManager::Instance();
+    const CGrannyMesh& mesh = *node.pMesh;
+    CGrannyFlagCloth::SStreams meshStreams = streams;
+    meshStreams.baseVertexIndex = uint32_t(mesh.GetVertexBasePosition());
+    states.SetIndices(streams.indexBuffer, meshStreams.baseVertexIndex);
+    if (size_t(node.iMesh) < m_meshMatrices.size())
+    {
+        const D3DXMATRIX world = FlagCorrection(m_meshMatrices[size_t(node.iMesh)]);
+        states.SetTransform(D3DTS_WORLD, &world);
+    }
+    for (const CGrannyMesh::TTriGroupNode* group = mesh.GetTriGroupNodeList(materialType); group; group = group->pNextTriGroupNode)
+    {
+        CGraphicBase::AddFaceCount(uint32_t(group->triCount));
+        CGrannyMaterial* material = m_kMtrlPal.GetMaterial(uint32_t(group->mtrlIndex));
+        if (pass == PASS_UNTEXTURED || !material)
+        {
+            DrawGroup(mesh, group->idxPos, group->triCount);
+            continue;
+        }
+        if (pass == PASS_BOUND)
+        {
+            states.SetTexture(0, material->GetD3DTexture(0));
+            states.SetTexture(1, material->GetD3DTexture(1));
+            const bool cloth = IsFlag("flag_w") && mesh.GetVertexCount() == kFlagClothVertexCount && group->triCount == 4;
+            if (!cloth || !DrawCloth(true, meshStreams))
+                DrawGroup(mesh, group->idxPos, group->triCount);
+            continue;
+        }
+        if (!m_kMaterialData.pImage)
+            material->SetSpecularInfo(m_kMaterialData.isSpecularEnable != 0, m_kMaterialData.fSpecularPower, m_kMaterialData.bSphereMapIndex);
+        material->ApplyRenderState();
+        DrawMaterialGroup(mesh, *group, meshStreams);
+        material->RestoreRenderState();
+    }
+}
+
+void CGrannyModelInstance::DrawMaterialGroup(const CGrannyMesh& mesh, const CGrannyMesh::TTriGroupNode& group,
+                                             const CGrannyFlagCloth::SStreams& streams)
+{
+    const bool flag = (IsFlag("flag_w") || IsFlag("flag_e")) && mesh.GetVertexCount() == kFlagClothVertexCount;
+    if (flag && group.triCount == 12)
+    {
+        DrawGroup(mesh, group.idxPos, 8);
+        if (!DrawCloth(false, streams))
+            DrawGroup(mesh, group.idxPos + 24, 4);
+        return;
+    }
+    if (flag && group.triCount == 4 && DrawCloth(true, streams))
+        return;
+    DrawGroup(mesh, group.idxPos, group.triCount);
+}
+
+void CGrannyModelInstance::DrawGroup(const CGrannyMesh& mesh, int32_t firstIndex, int32_t triangleCount) const
+{
+    CStateManager::Instance().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, uint32_t(mesh.GetVertexCount()), uint32_t(firstIndex),
+                                                   uint32_t(triangleCount), mesh.GetVertexBasePosition());
+}
+
+bool CGrannyModelInstance::DrawCloth(bool fourTriangleForm, const CGrannyFlagCloth::SStreams& streams) const
+{
+    const bool flagW = IsFlag("flag_w");
+    // The "flag_w" cloth waves on the shared clock, so every such flag shows the same phase.
+    const float seconds = flagW && CTimer::InstancePtr() ? CTimer::Instance().GetCurrentSecond() : m_fLocalTime;
+    return CGrannyFlagCloth::Draw(seconds, fourTriangleForm, flagW, streams);
 }

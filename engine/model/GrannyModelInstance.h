@@ -3,6 +3,7 @@
 #include "base/DynamicPool.h"
 #include "graphics/GraphicCollisionObject.h"
 #include "graphics/GraphicVertexBuffer.h"
+#include "model/GrannyFlagCloth.h"
 #include "model/GrannyLocalPose.h"
 #include "model/GrannyMaterialPalette.h"
 #include "model/GrannyModel.h"
@@ -86,6 +87,14 @@ public:
     float GetLastStep() const { return m_fSecondsElapsed; }
     granny_control* GetControl() const { return m_pgrnCtrl; }
 
+    // Draw passes over the model's mesh lists: material type 0 or 1 with the materials' state
+    // routines, the same lists with the two images simply bound, and every list untextured.
+    void DrawOneTextureLists();
+    void DrawTwoTextureLists();
+    void DrawOneTextureListsBound();
+    void DrawTwoTextureListsBound();
+    void DrawUntextured();
+
     CGrannyModel* GetModel() const { return m_pModel; }
     int32_t GetVertexCount() const { return m_pModel ? m_pModel->GetVertexCount() : 0; }
     CGraphicVertexBuffer* GetDeformBuffer() const;
@@ -96,6 +105,19 @@ public:
     const D3DXMATRIX* GetMeshMatrices() const { return m_meshMatrices.empty() ? nullptr : m_meshMatrices.data(); }
 
 private:
+    enum EPass
+    {
+        PASS_MATERIAL,
+        PASS_BOUND,
+        PASS_UNTEXTURED,
+    };
+
+    void DrawLists(int meshType, int materialType, EPass pass);
+    void DrawMesh(const CGrannyModel::TMeshNode& node, int materialType, EPass pass, const CGrannyFlagCloth::SStreams& streams);
+    // A group drawn with its material; flag cloth groups are replaced by the waving cloth.
+    void DrawMaterialGroup(const CGrannyMesh& mesh, const CGrannyMesh::TTriGroupNode& group, const CGrannyFlagCloth::SStreams& streams);
+    void DrawGroup(const CGrannyMesh& mesh, int32_t firstIndex, int32_t triangleCount) const;
+    bool DrawCloth(bool fourTriangleForm, const CGrannyFlagCloth::SStreams& streams) const;
     bool OwnsWorldPose() const { return m_pgrnWorldPoseReal != nullptr; }
     bool IsFlag(const char* name) const;
     // The flag models' correction of a mesh or bone matrix.
