@@ -1,4 +1,5 @@
 #include "model/GrannyModelInstance.h"
+#include "model/GraphicThingInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,11 @@ namespace
 class ModelPools : public ::testing::Environment
 {
 public:
-    void TearDown() override { CGrannyModelInstance::DestroySystem(); }
+    void TearDown() override
+    {
+        CGraphicThingInstance::DestroySystem();
+        CGrannyModelInstance::DestroySystem();
+    }
 };
 
 const auto* const g_pools = ::testing::AddGlobalTestEnvironment(new ModelPools);
