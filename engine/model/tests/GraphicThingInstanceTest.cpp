@@ -231,3 +231,26 @@ TEST_F(GraphicThingInstance, DeletingReturnsAnEmptyInstance)
     EXPECT_EQ(m_instance->GetLODControllerCount(), 0);
     EXPECT_FALSE(m_instance->HasMotionThing());
 }
+
+TEST_F(GraphicThingInstance, PickingNeedsADeformedShownObject)
+{
+    m_instance->ReserveModelInstance(1);
+    m_instance->ReserveModelThing(1);
+    m_things.push_back(Load(modelwriter::MakeBoxModel("crate", 50.0f, "crate.dds")));
+    m_instance->RegisterModelThing(0, m_things.back().get());
+    m_instance->SetModelInstance(0, 0, 0);
+    m_instance->UpdateTransform();
+
+    CScreen::SetPerspective(40.0f, 4.0f / 3.0f, 100.0f, 10000.0f);
+    CScreen::SetEyeCamera(0, -1000, 50, 0, 0, 50, 0, 0, 1);
+    CScreen::SetCursorPosition(400, 300, 800, 600);
+    float distance = 0.0f;
+    EXPECT_FALSE(m_instance->Intersect(&distance)); // not deformed yet
+    m_instance->Deform();
+    EXPECT_TRUE(m_instance->Intersect(&distance));
+    m_instance->Hide();
+    EXPECT_FALSE(m_instance->Intersect(&distance));
+    m_instance->Show();
+    CScreen::SetCursorPosition(10, 10, 800, 600); // far to the side of the crate
+    EXPECT_FALSE(m_instance->Intersect(&distance));
+}
