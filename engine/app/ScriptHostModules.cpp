@@ -30,6 +30,7 @@ constexpr SScriptHostModule kModules[] = {
     {"systemSetting", initsystemSetting},
     {"net", initnet},
     {"profiler", initprofiler},
+    {"effect", initeffect},
     {"snd", initsnd},
     {"ServerStateChecker", initServerStateChecker},
     {"rootlib", initrootlib},
