@@ -1,11 +1,15 @@
 #include "app/NetworkConnectionPump.h"
 
 #include "net/AccountConnector.h"
+#include "net/GuildMarkDownloader.h"
+#include "net/GuildMarkUploader.h"
 #include "net/PythonNetworkStream.h"
 
 void CNetworkConnectionPump::ProcessConnections()
 {
     m_game.Process();
+    m_markUploader.Process();
+    m_markDownloader.Process();
     m_account.Process();
 }
 

@@ -240,6 +240,7 @@ void CPythonApplication::Destroy()
     m_lightManager.Destroy();
     m_renderTargetManager.ClearRenderTargets();
     m_pythonResource.Destroy();
+    m_guildMarkDownloader.Disconnect();
     CGraphicImageInstance::DestroyPool();
     m_graphicDevice.Destroy();
     CTextFileLoader::DestroySystem();

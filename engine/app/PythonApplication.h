@@ -22,6 +22,9 @@
 #include "graphics/LightManager.h"
 #include "graphics/RenderTargetManager.h"
 #include "net/AccountConnector.h"
+#include "net/GuildMarkDownloader.h"
+#include "net/GuildMarkManager.h"
+#include "net/GuildMarkUploader.h"
 #include "net/PythonNetworkStream.h"
 #include "net/ServerStateChecker.h"
 #include "ui/PythonGraphic.h"
@@ -267,8 +270,8 @@ private:
     // subsystems join at their place: CFlyingManager, CRaceManager, CGameEventManager,
     // CItemManager after the sound manager; CEffectManager, CPythonCharacterManager after the
     // window manager; CPythonItem and the other script-facing managers up to CPythonZubrakShop
-    // before the resource object; CPythonQuest up to CGuildMarkUploader between it and the
-    // account connector; CNetworkDevice after the device. The web page mode goes with the movie player; the window host comes
+    // before the resource object; CPythonQuest up to CPythonGuild between it and the guild-mark
+    // manager; CNetworkDevice after the device. The web page mode goes with the movie player; the window host comes
     // before the window manager, whose windows call it until they are freed; the camera manager
     // stands beside the graphics object.
     CTimer m_timer;
@@ -285,6 +288,9 @@ private:
     CPythonPlayer m_pythonPlayer;
     CPythonIME m_pythonIME;
     CPythonResource m_pythonResource;
+    CGuildMarkManager m_guildMarkManager;
+    CGuildMarkDownloader m_guildMarkDownloader;
+    CGuildMarkUploader m_guildMarkUploader;
     CAccountConnector m_accountConnector;
     CGraphicDevice m_graphicDevice;
     CPythonSystem m_pythonSystem;
@@ -293,7 +299,8 @@ private:
     CSystemFrameClock m_systemClock;
     IFrameClock* m_clock = &m_systemClock;
     CWindowManagerEventTarget m_windowManagerTarget{m_windowManager};
-    CNetworkConnectionPump m_networkPump{m_networkStream, m_accountConnector};
+    CNetworkConnectionPump m_networkPump{m_networkStream, m_guildMarkUploader, m_guildMarkDownloader,
+                                         m_accountConnector};
     IUIEventTarget* m_uiTarget = &m_windowManagerTarget;
     IConnectionPump* m_connections = &m_networkPump;
 

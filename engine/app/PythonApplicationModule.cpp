@@ -1062,6 +1062,22 @@ PyObject* appSetGuildSymbolPath(PyObject*, PyObject* args)
     return Py_BuildNone();
 }
 
+// The base name of the guild-mark atlas files: the part before ".tga", at most 255 characters.
+PyObject* appSetGuildMarkPath(PyObject*, PyObject* args)
+{
+    std::string path;
+    if (!PyTuple_GetString(args, 0, &path))
+        return Py_RaiseRuntimeError(nullptr);
+    const std::size_t extension = path.find(".tga");
+    if (extension != std::string::npos)
+        path.resize(extension);
+    if (path.size() > 255)
+        path.resize(255);
+    if (CGuildMarkManager* marks = CGuildMarkManager::InstancePtr())
+        marks->SetMarkPath(path);
+    return Py_BuildNone();
+}
+
 PyObject* appGetInfo(PyObject*, PyObject* args)
 {
     int kind = 0;
@@ -1242,6 +1258,7 @@ constexpr PyMethodDef kShellMethods[] = {
     {"SetDefaultFontName", appSetDefaultFontName, METH_VARARGS, nullptr},
     {"SetFPS", appSetFPS, METH_VARARGS, nullptr},
     {"SetFrameSkip", appSetFrameSkip, METH_VARARGS, nullptr},
+    {"SetGuildMarkPath", appSetGuildMarkPath, METH_VARARGS, nullptr},
     {"SetGuildSymbolPath", appSetGuildSymbolPath, METH_VARARGS, nullptr},
     {"SetHairColorEnable", appSetHairColorEnable, METH_VARARGS, nullptr},
     {"SetHardwareCursor", appSetHardwareCursor, METH_VARARGS, nullptr},

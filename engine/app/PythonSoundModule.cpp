@@ -1,5 +1,6 @@
 // The snd script module: interface sounds, music and volumes through the sound manager. A
 // missing or wrong argument does nothing; every function returns None.
+#include "app/PythonBinding.h"
 #include "app/ScriptHostModules.h"
 #include "app/SoundManager.h"
 
@@ -10,98 +11,85 @@ namespace
 // Fade step per frame of the fades scripts start.
 constexpr float kScriptFadeStep = 0.016f;
 
-// Does nothing in a host that has no sound manager (tools, tests).
+PyObject* Fail()
+{
+    return Py_RaiseRuntimeError(nullptr);
+}
+
+// A module function: its arguments are read first (a bad one gives None); a host without a
+// sound manager (tools, tests) then does nothing.
+template <auto Fn>
+PyObject* On(PyObject* self, PyObject* args)
+{
+    return scriptbind::Bind<&Fail, Fn>(self, args);
+}
+
 template <typename Call>
-PyObject* WithSoundManager(Call call)
+void WithSoundManager(Call call)
 {
     if (CSoundManager* sound = CSoundManager::InstancePtr())
         call(*sound);
-    return Py_BuildNone();
 }
 
-PyObject* sndPlaySound(PyObject*, PyObject* args)
+void PlaySound(const std::string& fileName)
 {
-    std::string fileName;
-    if (!PyTuple_GetString(args, 0, &fileName))
-        return Py_RaiseRuntimeError(nullptr);
-    return WithSoundManager([&](CSoundManager& sound) { sound.PlaySound2D(fileName.c_str()); });
+    WithSoundManager([&](CSoundManager& sound) { sound.PlaySound2D(fileName.c_str()); });
 }
 
-PyObject* sndPlaySound3D(PyObject*, PyObject* args)
+void PlaySound3D(float x, float y, float z, const std::string& fileName)
 {
-    float x = 0.0f, y = 0.0f, z = 0.0f;
-    std::string fileName;
-    if (!PyTuple_GetFloat(args, 0, &x) || !PyTuple_GetFloat(args, 1, &y) || !PyTuple_GetFloat(args, 2, &z) ||
-        !PyTuple_GetString(args, 3, &fileName))
-        return Py_RaiseRuntimeError(nullptr);
-    return WithSoundManager([&](CSoundManager& sound) { sound.PlaySound3D(x, y, z, fileName.c_str(), 1); });
+    WithSoundManager([&](CSoundManager& sound) { sound.PlaySound3D(x, y, z, fileName.c_str(), 1); });
 }
 
 template <void (CSoundManager::*Play)(const char*)>
-PyObject* CallWithName(PyObject*, PyObject* args)
+void CallWithName(const std::string& fileName)
 {
-    std::string fileName;
-    if (!PyTuple_GetString(args, 0, &fileName))
-        return Py_RaiseRuntimeError(nullptr);
-    return WithSoundManager([&](CSoundManager& sound) { (sound.*Play)(fileName.c_str()); });
+    WithSoundManager([&](CSoundManager& sound) { (sound.*Play)(fileName.c_str()); });
 }
 
 template <void (CSoundManager::*Fade)(const char*, float)>
-PyObject* CallWithNameAndFadeStep(PyObject*, PyObject* args)
+void CallWithNameAndFadeStep(const std::string& fileName)
 {
-    std::string fileName;
-    if (!PyTuple_GetString(args, 0, &fileName))
-        return Py_RaiseRuntimeError(nullptr);
-    return WithSoundManager([&](CSoundManager& sound) { (sound.*Fade)(fileName.c_str(), kScriptFadeStep); });
+    WithSoundManager([&](CSoundManager& sound) { (sound.*Fade)(fileName.c_str(), kScriptFadeStep); });
 }
 
-PyObject* sndFadeLimitOutMusic(PyObject*, PyObject* args)
+void FadeLimitOutMusic(const std::string& fileName, float limit)
 {
-    std::string fileName;
-    float limit = 0.0f;
-    if (!PyTuple_GetString(args, 0, &fileName) || !PyTuple_GetFloat(args, 1, &limit))
-        return Py_RaiseRuntimeError(nullptr);
-    return WithSoundManager([&](CSoundManager& sound) { sound.FadeLimitOutMusic(fileName.c_str(), limit, kScriptFadeStep); });
+    WithSoundManager([&](CSoundManager& sound) { sound.FadeLimitOutMusic(fileName.c_str(), limit, kScriptFadeStep); });
 }
 
 template <void (CSoundManager::*Call)()>
-PyObject* CallWithoutArguments(PyObject*, PyObject*)
+void CallWithoutArguments()
 {
-    return WithSoundManager([](CSoundManager& sound) { (sound.*Call)(); });
+    WithSoundManager([](CSoundManager& sound) { (sound.*Call)(); });
 }
 
 template <void (CSoundManager::*Set)(float)>
-PyObject* CallWithFloat(PyObject*, PyObject* args)
+void CallWithFloat(float value)
 {
-    float value = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &value))
-        return Py_RaiseRuntimeError(nullptr);
-    return WithSoundManager([&](CSoundManager& sound) { (sound.*Set)(value); });
+    WithSoundManager([&](CSoundManager& sound) { (sound.*Set)(value); });
 }
 
-PyObject* sndSetSoundVolume(PyObject*, PyObject* args)
+void SetSoundVolume(int grade)
 {
-    int grade = 0;
-    if (!PyTuple_GetInteger(args, 0, &grade))
-        return Py_RaiseRuntimeError(nullptr);
-    return WithSoundManager([&](CSoundManager& sound) { sound.SetSoundVolumeGrade(grade); });
+    WithSoundManager([&](CSoundManager& sound) { sound.SetSoundVolumeGrade(grade); });
 }
 
 PyMethodDef s_methods[] = {
-    {"PlaySound", sndPlaySound, METH_VARARGS, nullptr},
-    {"PlaySound3D", sndPlaySound3D, METH_VARARGS, nullptr},
-    {"PlayMusic", CallWithName<&CSoundManager::PlayMusicOnFirstChannel>, METH_VARARGS, nullptr},
-    {"FadeInMusic", CallWithNameAndFadeStep<&CSoundManager::FadeInMusic>, METH_VARARGS, nullptr},
-    {"FadeOutMusic", CallWithNameAndFadeStep<&CSoundManager::FadeOutMusic>, METH_VARARGS, nullptr},
-    {"FadeOutAllMusic", CallWithoutArguments<&CSoundManager::FadeOutAllMusic>, METH_VARARGS, nullptr},
-    {"FadeLimitOutMusic", sndFadeLimitOutMusic, METH_VARARGS, nullptr},
-    {"StopAllSound", CallWithoutArguments<&CSoundManager::StopAllSound>, METH_VARARGS, nullptr},
-    {"SetMusicVolumef", CallWithFloat<&CSoundManager::SetMusicVolume>, METH_VARARGS, nullptr},
-    {"SetMusicVolume", CallWithFloat<&CSoundManager::SetMusicVolume>, METH_VARARGS, nullptr},
-    {"SetSoundVolumef", CallWithFloat<&CSoundManager::SetSoundVolumef>, METH_VARARGS, nullptr},
-    {"SetSoundVolume", sndSetSoundVolume, METH_VARARGS, nullptr},
-    {"SetSoundScale", CallWithFloat<&CSoundManager::SetSoundScale>, METH_VARARGS, nullptr},
-    {"SetAmbienceSoundScale", CallWithFloat<&CSoundManager::SetAmbienceSoundScale>, METH_VARARGS, nullptr},
+    {"PlaySound", On<&PlaySound>, METH_VARARGS, nullptr},
+    {"PlaySound3D", On<&PlaySound3D>, METH_VARARGS, nullptr},
+    {"PlayMusic", On<&CallWithName<&CSoundManager::PlayMusicOnFirstChannel>>, METH_VARARGS, nullptr},
+    {"FadeInMusic", On<&CallWithNameAndFadeStep<&CSoundManager::FadeInMusic>>, METH_VARARGS, nullptr},
+    {"FadeOutMusic", On<&CallWithNameAndFadeStep<&CSoundManager::FadeOutMusic>>, METH_VARARGS, nullptr},
+    {"FadeOutAllMusic", On<&CallWithoutArguments<&CSoundManager::FadeOutAllMusic>>, METH_VARARGS, nullptr},
+    {"FadeLimitOutMusic", On<&FadeLimitOutMusic>, METH_VARARGS, nullptr},
+    {"StopAllSound", On<&CallWithoutArguments<&CSoundManager::StopAllSound>>, METH_VARARGS, nullptr},
+    {"SetMusicVolumef", On<&CallWithFloat<&CSoundManager::SetMusicVolume>>, METH_VARARGS, nullptr},
+    {"SetMusicVolume", On<&CallWithFloat<&CSoundManager::SetMusicVolume>>, METH_VARARGS, nullptr},
+    {"SetSoundVolumef", On<&CallWithFloat<&CSoundManager::SetSoundVolumef>>, METH_VARARGS, nullptr},
+    {"SetSoundVolume", On<&SetSoundVolume>, METH_VARARGS, nullptr},
+    {"SetSoundScale", On<&CallWithFloat<&CSoundManager::SetSoundScale>>, METH_VARARGS, nullptr},
+    {"SetAmbienceSoundScale", On<&CallWithFloat<&CSoundManager::SetAmbienceSoundScale>>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -270,7 +270,8 @@ bool COBBCollisionInstance::TestCollision(const SMovingSphere& s) const
 {
     const glm::vec3 o = (m_data.min + m_data.max) * 0.5f;
     auto test = [this, &o, &s](const glm::vec3& p) {
-        const glm::vec3 turned = o + glm::vec3(m_data.orientation * glm::vec4(p - o, 1.0f));
+        const glm::vec4 v = m_data.orientation * glm::vec4(p - o, 1.0f);
+        const glm::vec3 turned = o + glm::vec3(v) / v.w;
         return HorizontalHit(turned, m_data.min, m_data.max, s.radius);
     };
     return test(s.position) || test(s.lastPosition);

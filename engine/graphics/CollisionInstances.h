@@ -16,6 +16,7 @@ public:
         float radius = 0.0f;
     };
     TData& GetData() { return m_data; }
+    const TData& GetData() const { return m_data; }
     void Render(uint32_t fillMode) override;
     glm::vec3 GetAdjustVector(const SMovingSphere& sphere) const override;
     bool TestApproachCollision(const SMovingSphere& sphere) const override;
@@ -36,6 +37,7 @@ public:
         float height = 0.0f;
     };
     TData& GetData() { return m_data; }
+    const TData& GetData() const { return m_data; }
     void Render(uint32_t fillMode) override;
     glm::vec3 GetAdjustVector(const SMovingSphere& sphere) const override;
     bool TestApproachCollision(const SMovingSphere& sphere) const override;
@@ -56,6 +58,7 @@ public:
         glm::vec3 max{0.0f};
     };
     TData& GetData() { return m_data; }
+    const TData& GetData() const { return m_data; }
     void Render(uint32_t fillMode) override;
     glm::vec3 GetAdjustVector(const SMovingSphere&) const override { return glm::vec3(0.0f); }
     bool TestApproachCollision(const SMovingSphere& sphere) const override;
@@ -76,6 +79,7 @@ public:
         glm::mat4 orientation{1.0f}; // column-vector form of the row-vector matrix
     };
     TData& GetData() { return m_data; }
+    const TData& GetData() const { return m_data; }
     void Render(uint32_t fillMode) override;
     glm::vec3 GetAdjustVector(const SMovingSphere&) const override { return glm::vec3(0.0f); }
     bool TestApproachCollision(const SMovingSphere& sphere) const override { return TestCollision(sphere); }
@@ -97,6 +101,7 @@ public:
         glm::vec3 edgeNormals[4];
     };
     TData& GetData() { return m_data; }
+    const TData& GetData() const { return m_data; }
     void Render(uint32_t fillMode) override;
     glm::vec3 GetAdjustVector(const SMovingSphere& sphere) const override;
     bool TestApproachCollision(const SMovingSphere& sphere) const override;

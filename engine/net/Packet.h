@@ -3,6 +3,8 @@
 // Records of the game connection in both directions (packed, little-endian, header byte
 // first) and the helpers that copy fixed text fields. The header map (PacketHeaderMap) gives
 // the framing of the server's records; the records here are those the client reads or builds.
+#include "base/PlayerSlotRecords.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -359,14 +361,6 @@ struct TPacketCGBulkWhisper
     char szText[BULK_WHISPER_MAX_LEN + 2];
 };
 static_assert(sizeof(TPacketCGBulkWhisper) == 514);
-
-// Window type (1 is the inventory) and cell of an item.
-struct TItemPos
-{
-    uint8_t window_type = 1;
-    uint16_t cell = 65535;
-};
-static_assert(sizeof(TItemPos) == 3);
 
 struct TPacketCGGiveItem
 {

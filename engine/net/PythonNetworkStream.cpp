@@ -359,6 +359,7 @@ bool CPythonNetworkStream::RecvPhasePacket()
         break;
     case 3:
         SetSelectPhase();
+        DownloadGuildMarks();
         break;
     case 4:
         SetLoadingPhase();

@@ -2,6 +2,7 @@
 
 #include "base/Singleton.h"
 #include "net/FuncObject.h"
+#include "net/InsultChecker.h"
 #include "net/NetworkStream.h"
 #include "net/Packet.h"
 #include "net/ScriptObject.h"
@@ -129,6 +130,27 @@ public:
     bool IsEmpireLanguageMode() const { return m_empireLanguageMode; }
     void EnableChatInsultFilter(bool switchOff) { m_chatInsultFilterOff = switchOff; }
     bool IsChatInsultFilterOff() const { return m_chatInsultFilterOff; }
+
+    // Insult filter.
+    bool IsInsultIn(const char* text) const;
+    // False while the chat filter is switched off.
+    bool IsChatInsultIn(const char* text) const;
+    bool LoadInsultList(const char* fileName) { return m_insultChecker.LoadInsultList(fileName); }
+    void FilterInsult(char* text, std::size_t length) const { m_insultChecker.FilterInsult(text, length); }
+    CInsultChecker& GetInsultChecker() { return m_insultChecker; }
+
+    // Guild marks. A mark download starts at most once per 180 s (an upload clears the wait);
+    // the uploads answer the net module's error constants.
+    void DownloadGuildMarks();
+    void DownloadGuildSymbols(const std::vector<uint32_t>& guildIds);
+    int UploadMark(const char* fileName);
+    int UploadSymbol(const char* fileName);
+    void SetMarkUploadValues(uint64_t value);
+    void SetLoginValues(uint32_t handle, uint32_t randomKey)
+    {
+        m_handle = handle;
+        m_randomKey = randomKey;
+    }
 
     static void SetFieldMusic(const char* fileName);
     static void SetFieldMusic(const char* fileName, float volume);
@@ -309,6 +331,10 @@ private:
     bool m_directEnter = false;
     int m_directEnterSlot = 0;
     bool m_chatInsultFilterOff = false;
+    CInsultChecker m_insultChecker;
+    uint32_t m_nextMarkDownloadTime = 0;
+    uint32_t m_markUploadValueLow = 0;
+    uint32_t m_markUploadValueHigh = 0;
     bool m_empireLanguageMode = true;
     uint32_t m_observerCount = 0;
     uint32_t m_bettingMoney = 0;

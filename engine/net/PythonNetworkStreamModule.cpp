@@ -170,6 +170,31 @@ void SetMarkServer(NetStream& net, const std::string& host, int port)
     net.SetMarkServer(host.c_str(), port);
 }
 
+bool IsChatInsultIn(NetStream& net, const std::string& text)
+{
+    return net.IsChatInsultIn(text.c_str());
+}
+
+bool IsInsultIn(NetStream& net, const std::string& text)
+{
+    return net.IsInsultIn(text.c_str());
+}
+
+bool LoadInsultList(NetStream& net, const std::string& fileName)
+{
+    return net.LoadInsultList(fileName.c_str());
+}
+
+int UploadMark(NetStream& net, const std::string& fileName)
+{
+    return net.UploadMark(fileName.c_str());
+}
+
+int UploadSymbol(NetStream& net, const std::string& fileName)
+{
+    return net.UploadSymbol(fileName.c_str());
+}
+
 int64_t GetAccountCharacterSlotDataInteger(NetStream& net, int slot, int field)
 {
     return net.GetAccountCharacterSlotDataInteger(slot, field);
@@ -398,7 +423,7 @@ void SendBulkWhisperPacket(NetStream& net, const std::string& text)
 #define FN(name, fn) {name, fn, METH_VARARGS, nullptr}
 
 // Functions whose senders are built. The rest of the module's table (guild, messenger,
-// party, quest, ranking, treasure hunt, items, shops, safebox, exchange, marks, insults,
+// party, quest, ranking, treasure hunt, items, shops, safebox, exchange,
 // warp) is added with the requests it forwards to.
 PyMethodDef s_methods[] = {
     FN("GetBettingGuildWarValue", OnNet<GetBettingGuildWarValue>),
@@ -410,6 +435,11 @@ PyMethodDef s_methods[] = {
     FN("StartGame", OnNet<StartGame>),
     FN("IsTest", Plain<IsTest>),
     FN("SetMarkServer", OnNet<SetMarkServer>),
+    FN("IsChatInsultIn", OnNet<IsChatInsultIn>),
+    FN("IsInsultIn", OnNet<IsInsultIn>),
+    FN("LoadInsultList", OnNet<LoadInsultList>),
+    FN("UploadMark", OnNet<UploadMark>),
+    FN("UploadSymbol", OnNet<UploadSymbol>),
     FN("GetGuildID", OnNet<GetUnsigned<&NetStream::GetGuildID>>),
     FN("GetEmpireID", OnNet<GetUnsigned<&NetStream::GetEmpireID>>),
     FN("GetMainActorVID", OnNet<GetUnsigned<&NetStream::GetMainActorVID>>),

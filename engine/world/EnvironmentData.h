@@ -73,3 +73,10 @@ struct EnvironmentData
     // Not 0: the selected view-distance set overrides the fog distances and the sky box scale.
     int32_t iReserved = 0;
 };
+
+// Reads an environment file (".msenv", a text group file read through the pack manager) into a
+// record that already holds the defaults. False, with the record untouched, only when the file
+// cannot be loaded; missing groups and keys keep their values, badly formed keys are skipped.
+bool ReadEnvironmentData(EnvironmentData* environment, const char* fileName);
+// The same from bytes already in memory (fileName names them in log lines).
+bool ReadEnvironmentDataFromMemory(EnvironmentData* environment, const char* fileName, const void* bytes, uint32_t size);

@@ -57,6 +57,16 @@ constexpr Entry kChannelRecords[] = {
     {206, 1}, // state request
 };
 
+constexpr Entry kMarkRecords[] = {
+    {100, 9},   // login (handle, random key)
+    {101, 322}, // block checksums of one atlas
+    {102, 781}, // mark upload
+    {104, 1},   // mark index request
+    {112, 0},   // symbol upload
+    {113, 13},  // symbol checksum
+    {254, 1},   // pong
+};
+
 template <std::size_t N>
 const Entry* Find(const Entry (&table)[N], uint8_t header)
 {
@@ -77,6 +87,7 @@ FrameResult FrameClientRecord(PeerRole role, const uint8_t* data, std::size_t av
     case PeerRole::Game: entry = Find(kGameRecords, data[0]); break;
     case PeerRole::Account: entry = Find(kAccountRecords, data[0]); break;
     case PeerRole::Channel: entry = Find(kChannelRecords, data[0]); break;
+    case PeerRole::Mark: entry = Find(kMarkRecords, data[0]); break;
     }
     if (!entry)
         return FrameResult::Unknown;

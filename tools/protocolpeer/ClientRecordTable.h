@@ -11,6 +11,7 @@ enum class PeerRole
     Account,
     Game,
     Channel,
+    Mark,
 };
 
 enum class FrameResult

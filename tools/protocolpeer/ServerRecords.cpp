@@ -149,4 +149,29 @@ std::vector<uint8_t> ChannelStatus(const std::vector<std::pair<uint16_t, uint8_t
         w.U16(port).U8(state);
     return w.Bytes();
 }
+std::vector<uint8_t> MarkIndex(const std::vector<std::pair<uint16_t, uint16_t>>& marks)
+{
+    ByteWriter writer;
+    writer.U8(102).U32(static_cast<uint32_t>(7 + 4 * marks.size())).U16(static_cast<uint32_t>(marks.size()));
+    for (const auto& [guildId, markId] : marks)
+        writer.U16(guildId).U16(markId);
+    return writer.Bytes();
+}
+
+std::vector<uint8_t> MarkBlocks(uint8_t imageIndex, const std::vector<MarkBlock>& blocks)
+{
+    std::size_t length = 10;
+    for (const MarkBlock& block : blocks)
+        length += 5 + block.compressed.size();
+    ByteWriter writer;
+    writer.U8(100).U32(static_cast<uint32_t>(length)).U8(imageIndex).U32(static_cast<uint32_t>(blocks.size()));
+    for (const MarkBlock& block : blocks)
+        writer.U8(block.blockIndex).U32(static_cast<uint32_t>(block.compressed.size())).Raw(block.compressed);
+    return writer.Bytes();
+}
+
+std::vector<uint8_t> GuildSymbol(uint32_t guildId, const std::vector<uint8_t>& file)
+{
+    return ByteWriter().U8(133).U16(0).U32(guildId).Raw(file).PatchLength16().Bytes();
+}
 } // namespace protocolpeer::records

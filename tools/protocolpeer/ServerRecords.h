@@ -56,4 +56,14 @@ std::vector<uint8_t> PanamaPack(const std::string& name, const std::vector<uint8
 
 // Channel-state server: (port, state) elements.
 std::vector<uint8_t> ChannelStatus(const std::vector<std::pair<uint16_t, uint8_t>>& channels);
+// Guild-mark server.
+struct MarkBlock
+{
+    uint8_t blockIndex = 0;
+    std::vector<uint8_t> compressed;
+};
+// Mark index: (guild id, mark id) pairs.
+std::vector<uint8_t> MarkIndex(const std::vector<std::pair<uint16_t, uint16_t>>& marks);
+std::vector<uint8_t> MarkBlocks(uint8_t imageIndex, const std::vector<MarkBlock>& blocks);
+std::vector<uint8_t> GuildSymbol(uint32_t guildId, const std::vector<uint8_t>& file);
 } // namespace protocolpeer::records

@@ -1,11 +1,12 @@
-// The protocol peer as a program: a local account server, game server and channel-state
-// server that a client can log in to by hand.
+// The protocol peer as a program: a local account server, game server, channel-state server
+// and guild-mark server that a client can log in to by hand.
 //
-//   protocolpeer [--account PORT] [--game PORT] [--channel PORT]
+//   protocolpeer [--account PORT] [--game PORT] [--channel PORT] [--mark PORT]
 //
 // The account server accepts every login and hands out a login key; the game server offers
 // one character, leads the client through handshake, login, select and loading into the game
-// and pings it every few seconds; the channel server reports every channel as state 1.
+// and pings it every few seconds; the channel server reports every channel as state 1; the
+// mark server knows no marks, sends no blocks and takes every upload.
 #include "ProtocolPeer.h"
 #include "ServerRecords.h"
 
@@ -117,6 +118,42 @@ void ServeChannel(ProtocolPeer& peer, uint16_t gamePort)
         if (record[0] == 206)
             peer.Send(records::ChannelStatus({{gamePort, 1}}));
 }
+void ServeMark(ProtocolPeer& peer, bool& greeted)
+{
+    if (!peer.IsConnected())
+    {
+        greeted = false;
+        return;
+    }
+    if (!greeted)
+    {
+        peer.Send(records::Phase(1));
+        peer.Send(records::Handshake(1, platform::MillisecondClock(), 0));
+        greeted = true;
+    }
+    std::vector<uint8_t> record;
+    while (peer.TakeRecord(&record))
+    {
+        switch (record[0])
+        {
+        case 100: // login
+            peer.Send(records::Phase(2));
+            break;
+        case 104: // mark index
+            peer.Send(records::MarkIndex({}));
+            break;
+        case 101: // block checksums: every block is current
+            peer.Send(records::MarkBlocks(record[1], {}));
+            break;
+        case 102: // uploads are taken and the session ends
+        case 112:
+            peer.CloseClient();
+            break;
+        default:
+            break;
+        }
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,32 +161,38 @@ int main(int argc, char** argv)
     ProtocolPeer account(PeerRole::Account);
     ProtocolPeer game(PeerRole::Game);
     ProtocolPeer channel(PeerRole::Channel);
+    ProtocolPeer mark(PeerRole::Mark);
     if (!account.Listen(PortArgument(argc, argv, "--account", 11002)) ||
         !game.Listen(PortArgument(argc, argv, "--game", 13000)) ||
-        !channel.Listen(PortArgument(argc, argv, "--channel", 13001)))
+        !channel.Listen(PortArgument(argc, argv, "--channel", 13001)) ||
+        !mark.Listen(PortArgument(argc, argv, "--mark", 13002)))
     {
         std::fprintf(stderr, "protocolpeer: cannot listen on the requested ports\n");
         return 1;
     }
-    std::printf("protocolpeer: account %u, game %u, channel %u on 127.0.0.1\n", account.Port(), game.Port(),
-                channel.Port());
+    std::printf("protocolpeer: account %u, game %u, channel %u, mark %u on 127.0.0.1\n", account.Port(), game.Port(),
+                channel.Port(), mark.Port());
     std::fflush(stdout);
     bool accountGreeted = false;
     bool gameGreeted = false;
+    bool markGreeted = false;
     uint32_t lastPing = platform::MillisecondClock();
     while (true)
     {
         account.Pump();
         game.Pump();
         channel.Pump();
+        mark.Pump();
         ServeAccount(account, accountGreeted);
         ServeGame(game, gameGreeted, lastPing);
         ServeChannel(channel, game.Port());
+        ServeMark(mark, markGreeted);
         if (channel.IsConnected() && !channel.HasPendingOutput() && channel.AcceptedCount() > 0)
             channel.CloseClient();
         account.Pump();
         game.Pump();
         channel.Pump();
+        mark.Pump();
         platform::SleepMilliseconds(5);
     }
 }

@@ -68,7 +68,8 @@ TEST(ApplicationSubsystemsTest, KeysAreHeldBackOnlyWhileTheGameConnectionLoads)
 {
     TestFolder folder;
     CPythonApplication app;
-    CNetworkConnectionPump pump(CPythonNetworkStream::Instance(), CAccountConnector::Instance());
+    CNetworkConnectionPump pump(CPythonNetworkStream::Instance(), CGuildMarkUploader::Instance(),
+                                CGuildMarkDownloader::Instance(), CAccountConnector::Instance());
     EXPECT_FALSE(pump.IsKeyInputBlocked()) << "off line";
     CPythonNetworkStream::Instance().SetLoadingPhase();
     EXPECT_TRUE(pump.IsKeyInputBlocked());

@@ -6,6 +6,7 @@
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicSubImage.h"
 #include "graphics/GraphicText.h"
+#include "model/AttributeData.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,7 @@ TEST(PythonResource, FactoryFollowsTheNormalisedExtension)
         {"ui/frame.sub", CGraphicSubImage::Type()}, {"ui/a.MSE", CGraphicImage::Type()}, {"ui/b.dds", CGraphicImage::Type()},
         {"ui/c.jpg", CGraphicImage::Type()},        {"ui/d.png", CGraphicImage::Type()}, {"ui/e.Tga", CGraphicImage::Type()},
         {"ui/f.bmp", CGraphicImage::Type()},        {"DejaVu Sans:12.fnt", CGraphicText::Type()},
+        {"map/house.MDATR", CAttributeData::Type()},
     };
     for (const auto& c : cases)
     {

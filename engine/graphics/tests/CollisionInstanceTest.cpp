@@ -116,3 +116,45 @@ TEST(CollisionInstance, LongCylinderApproachIsSubdivided)
     EXPECT_FALSE(cylinder.p->TestApproachCollision(Moving({-100, 50, 5}, {100, 50, 5}, 2)));
 }
 } // namespace
+
+namespace
+{
+TEST(CollisionInstance, DestroyedInstancesAreReusedByTheirClass)
+{
+    D3DXMATRIX world;
+    D3DXMatrixIdentity(&world);
+    CBaseCollisionInstance* sphere = CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_SPHERE, {}, {1, 0, 0}), world);
+    ASSERT_NE(sphere, nullptr);
+    sphere->Destroy();
+    // An unknown type takes nothing: the sphere freed last is still the next one handed out.
+    EXPECT_EQ(CBaseCollisionInstance::BuildCollisionInstance(Shape(9, {}, {}), world), nullptr);
+    CBaseCollisionInstance* again = CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_SPHERE, {5, 0, 0}, {2, 0, 0}), world);
+    EXPECT_EQ(again, sphere);
+    // The reused instance holds the new record's data only.
+    EXPECT_EQ(static_cast<CSphereCollisionInstance*>(again)->GetData().center, glm::vec3(5, 0, 0));
+    EXPECT_EQ(static_cast<CSphereCollisionInstance*>(again)->GetData().radius, 2.0f);
+    again->Destroy();
+
+    // Boxes and axis-aligned boxes come from the same pool.
+    CBaseCollisionInstance* box = CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_BOX, {}, {2, 1, 4}), world);
+    box->Destroy();
+    CBaseCollisionInstance* aabb = CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_AABB, {}, {1, 1, 1}), world);
+    EXPECT_EQ(aabb, box);
+    aabb->Destroy();
+}
+
+TEST(CollisionInstance, OrientedBoxTurnsTheSphereIntoItsFrame)
+{
+    // A long thin box turned 90 degrees about z and moved: it spans y, not x, around (100, 0).
+    D3DXMATRIX turn, move;
+    D3DXMatrixRotationZ(&turn, 1.5707964f);
+    D3DXMatrixTranslation(&move, 100, 0, 0);
+    const D3DXMATRIX world = turn * move;
+    CBaseCollisionInstance* box = CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_OBB, {}, {50, 5, 5}), world);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->TestCollision(Moving({100, 40, 0}, {100, 40, 0}, 1)));
+    EXPECT_FALSE(box->TestCollision(Moving({140, 0, 0}, {140, 0, 0}, 1)));
+    EXPECT_EQ(box->GetAdjustVector(Moving({100, 40, 0}, {100, 39, 0}, 1)), glm::vec3(0.0f));
+    box->Destroy();
+}
+} // namespace

@@ -136,8 +136,13 @@ bool SaveImageToFile(const char* path, EImageFileFormat format, const uint32_t* 
         type = IL_PNG;
     else if (format == EImageFileFormat::Bmp)
         type = IL_BMP;
-    if (format != EImageFileFormat::Png && ilConvertImage(IL_RGB, IL_UNSIGNED_BYTE) != IL_TRUE)
+    else if (format == EImageFileFormat::Tga)
+        type = IL_TGA;
+    const bool keepsAlpha = format == EImageFileFormat::Png || format == EImageFileFormat::Tga;
+    if (!keepsAlpha && ilConvertImage(IL_RGB, IL_UNSIGNED_BYTE) != IL_TRUE)
         return false;
+    if (format == EImageFileFormat::Tga)
+        ilSetInteger(IL_TGA_RLE, IL_FALSE);
     ilEnable(IL_FILE_OVERWRITE);
     const bool saved = ilSave(type, path) == IL_TRUE;
     while (ilGetError() != IL_NO_ERROR)

@@ -33,6 +33,7 @@ enum class EImageFileFormat
     Jpeg,
     Png,
     Bmp,
+    Tga, // uncompressed, 32 bits per pixel
 };
 
 // Writes width x height ARGB pixels (rows top-down) to a file, replacing one that exists.

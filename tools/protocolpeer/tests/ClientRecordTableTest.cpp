@@ -23,6 +23,10 @@ TEST(ClientRecordTable, FramesFixedAndSizePrefixedRecords)
         {PeerRole::Game, ByteWriter().U8(111).Bytes(), FrameResult::Unknown, 0},
         {PeerRole::Account, ByteWriter().U8(111).Zeros(182).Bytes(), FrameResult::Whole, 183},
         {PeerRole::Channel, ByteWriter().U8(206).Bytes(), FrameResult::Whole, 1},
+        {PeerRole::Mark, ByteWriter().U8(101).U8(0).Zeros(320).Bytes(), FrameResult::Whole, 322},
+        {PeerRole::Mark, ByteWriter().U8(112).U16(17).Zeros(14).Bytes(), FrameResult::Whole, 17},
+        {PeerRole::Mark, ByteWriter().U8(112).U16(17).Zeros(13).Bytes(), FrameResult::Partial, 0},
+        {PeerRole::Mark, ByteWriter().U8(1).Bytes(), FrameResult::Unknown, 0},
     };
     for (const Case& c : cases)
     {

@@ -1,0 +1,79 @@
+#pragma once
+
+// Objects of the model runtime shared by its sources; nothing outside platform/granny
+// includes this header.
+
+#include "platform/granny/GrannyRuntime.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct granny_file
+{
+    granny_file_info Info;
+    std::vector<std::unique_ptr<granny_skeleton>> Skeletons;
+    std::vector<std::unique_ptr<granny_mesh>> Meshes;
+    std::vector<std::unique_ptr<granny_material>> Materials;
+    std::vector<std::unique_ptr<granny_texture>> Textures;
+    std::vector<std::unique_ptr<granny_model>> Models;
+    std::vector<std::unique_ptr<granny_animation>> Animations;
+    // Sections released by GrannyFreeFileSection (bit per section number below 32).
+    uint32_t FreedSections = 0;
+};
+
+struct granny_model_instance
+{
+    const granny_model* Model = nullptr;
+    float Clock = 0.0f;
+    // Handles of the instance's controls, oldest first.
+    std::vector<uintptr_t> Controls;
+};
+
+struct granny_world_pose
+{
+    std::vector<glm::mat4> World;
+    std::vector<glm::mat4> Composite;
+};
+
+struct granny_local_pose
+{
+    std::vector<granny_transform> Transforms;
+};
+
+struct granny_mesh_binding
+{
+    std::vector<int32_t> ToBoneIndices;
+};
+
+struct granny_mesh_deformer
+{
+    const granny_data_type_definition* Output = nullptr;
+    int32_t DeformationType = GrannyDeformPositionNormal;
+};
+
+namespace granny_internal
+{
+void Log(const std::string& message);
+
+// Matrices: glm's column-major storage equals the row-vector 4x4 layout the runtime hands out.
+glm::mat4 TransformToMatrix(const granny_transform& transform);
+inline const float* Data(const glm::mat4& m) { return &m[0][0]; }
+inline glm::mat4 FromData(const float* data)
+{
+    glm::mat4 m;
+    for (int i = 0; i < 16; ++i)
+        (&m[0][0])[i] = data[i];
+    return m;
+}
+
+// Samples one track at a local time, starting from the bone's rest transform for missing curves.
+granny_transform SampleTrack(const granny_track& track, float seconds, const granny_transform& rest);
+
+// Frees every control of an instance (the instance is going).
+void FreeInstanceControls(granny_model_instance* instance);
+} // namespace granny_internal

@@ -1,0 +1,222 @@
+#include "platform/granny/GrannyInternal.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+int32_t MemberSize(const granny_data_type_definition& member)
+{
+    return member.Type == GrannyReal32Member ? 4 * member.ArrayWidth : member.Type == GrannyUInt8Member ? member.ArrayWidth : 0;
+}
+
+// Writes the named members of one vertex into the layout; unknown members are zero.
+void WriteVertex(const granny_data_type_definition* layout, const float* position, const float* normal, const granny_vertex& v,
+                 unsigned char* out)
+{
+    for (const granny_data_type_definition* member = layout; member->Type != GrannyEndMember; ++member)
+    {
+        const int32_t size = MemberSize(*member);
+        const float* source = nullptr;
+        int32_t width = 0;
+        if (std::strcmp(member->Name, "Position") == 0)
+            source = position, width = 3;
+        else if (std::strcmp(member->Name, "Normal") == 0)
+            source = normal, width = 3;
+        else if (std::strcmp(member->Name, "TextureCoordinates0") == 0)
+            source = v.UV0, width = 2;
+        else if (std::strcmp(member->Name, "TextureCoordinates1") == 0)
+            source = v.UV1, width = 2;
+        std::memset(out, 0, size_t(size));
+        if (source && member->Type == GrannyReal32Member)
+            std::memcpy(out, source, size_t(std::min(width, member->ArrayWidth)) * sizeof(float));
+        out += size;
+    }
+}
+} // namespace
+
+bool GrannyMeshIsRigid(const granny_mesh* mesh)
+{
+    if (!mesh || !mesh->VertexType)
+        return true;
+    for (const granny_data_type_definition* member = mesh->VertexType; member->Type != GrannyEndMember; ++member)
+        if (std::strcmp(member->Name, "BoneWeights") == 0)
+            return false;
+    return true;
+}
+
+int32_t GrannyGetMeshVertexCount(const granny_mesh* mesh)
+{
+    return mesh ? int32_t(mesh->Vertices.size()) : 0;
+}
+
+int32_t GrannyGetMeshIndexCount(const granny_mesh* mesh)
+{
+    return mesh ? int32_t(mesh->Indices.size()) : 0;
+}
+
+const granny_data_type_definition* GrannyGetMeshVertexType(const granny_mesh* mesh)
+{
+    return mesh ? mesh->VertexType : nullptr;
+}
+
+const void* GrannyGetMeshVertices(const granny_mesh* mesh)
+{
+    return mesh ? mesh->Vertices.data() : nullptr;
+}
+
+int32_t GrannyGetTotalTypeSize(const granny_data_type_definition* type)
+{
+    int32_t size = 0;
+    for (; type && type->Type != GrannyEndMember; ++type)
+        size += MemberSize(*type);
+    return size;
+}
+
+void GrannyCopyMeshVertices(const granny_mesh* mesh, const granny_data_type_definition* layout, void* destination)
+{
+    if (!mesh || !layout || !destination)
+        return;
+    const int32_t stride = GrannyGetTotalTypeSize(layout);
+    auto* out = static_cast<unsigned char*>(destination);
+    for (const granny_vertex& v : mesh->Vertices)
+    {
+        WriteVertex(layout, v.Position, v.Normal, v, out);
+        out += stride;
+    }
+}
+
+void GrannyCopyMeshIndices(const granny_mesh* mesh, int32_t bytesPerIndex, void* destination)
+{
+    if (!mesh || !destination)
+        return;
+    if (bytesPerIndex == 2)
+    {
+        std::memcpy(destination, mesh->Indices.data(), mesh->Indices.size() * sizeof(uint16_t));
+        return;
+    }
+    auto* out = static_cast<uint32_t*>(destination);
+    for (uint16_t index : mesh->Indices)
+        *out++ = index;
+}
+
+int32_t GrannyGetMeshTriangleGroupCount(const granny_mesh* mesh)
+{
+    return mesh ? int32_t(mesh->Groups.size()) : 0;
+}
+
+const granny_tri_material_group* GrannyGetMeshTriangleGroups(const granny_mesh* mesh)
+{
+    return mesh ? mesh->Groups.data() : nullptr;
+}
+
+granny_mesh_binding* GrannyNewMeshBinding(const granny_mesh* mesh, const granny_skeleton* from, const granny_skeleton* to)
+{
+    if (!mesh || !to)
+        return nullptr;
+    auto binding = std::make_unique<granny_mesh_binding>();
+    for (const granny_bone_binding& bone : mesh->BoneBindings)
+    {
+        int32_t index = 0;
+        if (!GrannyFindBoneByName(to, bone.BoneName.c_str(), &index))
+            index = 0;
+        binding->ToBoneIndices.push_back(index);
+    }
+    return binding.release();
+}
+
+const int32_t* GrannyGetMeshBindingToBoneIndices(const granny_mesh_binding* binding)
+{
+    return binding ? binding->ToBoneIndices.data() : nullptr;
+}
+
+void GrannyFreeMeshBinding(granny_mesh_binding* binding)
+{
+    std::unique_ptr<granny_mesh_binding> owned(binding);
+}
+
+granny_mesh_deformer* GrannyNewMeshDeformer(const granny_data_type_definition* input, const granny_data_type_definition* output,
+                                            int32_t deformationType, int32_t allowUncopiedTail)
+{
+    if (!output)
+        return nullptr;
+    auto deformer = std::make_unique<granny_mesh_deformer>();
+    deformer->Output = output;
+    deformer->DeformationType = deformationType;
+    return deformer.release();
+}
+
+void GrannyDeformVertices(const granny_mesh_deformer* deformer, const int32_t* boneIndices, const float* matrices4x4, int32_t count,
+                          const void* sourceVertices, void* destination)
+{
+    if (!deformer || !boneIndices || !matrices4x4 || !sourceVertices || !destination)
+        return;
+    const auto* source = static_cast<const granny_vertex*>(sourceVertices);
+    const int32_t stride = GrannyGetTotalTypeSize(deformer->Output);
+    auto* out = static_cast<unsigned char*>(destination);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const granny_vertex& v = source[i];
+        glm::vec3 position(0.0f), normal(0.0f);
+        float total = 0.0f;
+        const glm::vec4 p(v.Position[0], v.Position[1], v.Position[2], 1.0f);
+        const glm::vec4 n(v.Normal[0], v.Normal[1], v.Normal[2], 0.0f);
+        for (int k = 0; k < 4; ++k)
+        {
+            const float weight = v.BoneWeights[k];
+            if (weight <= 0.0f)
+                continue;
+            const glm::mat4 m = granny_internal::FromData(matrices4x4 + 16 * boneIndices[v.BoneIndices[k]]);
+            position += weight * glm::vec3(m * p);
+            normal += weight * glm::vec3(m * n);
+            total += weight;
+        }
+        if (total <= 0.0f)
+        {
+            const glm::mat4 m = granny_internal::FromData(matrices4x4 + 16 * boneIndices[0]);
+            position = glm::vec3(m * p);
+            normal = glm::vec3(m * n);
+        }
+        else if (total != 1.0f)
+            position /= total;
+        if (deformer->DeformationType != GrannyDeformPositionNormal)
+            normal = glm::vec3(n);
+        else if (glm::length(normal) > 0.0f)
+            normal = glm::normalize(normal);
+        const float positionOut[3] = {position.x, position.y, position.z};
+        const float normalOut[3] = {normal.x, normal.y, normal.z};
+        WriteVertex(deformer->Output, positionOut, normalOut, v, out);
+        out += stride;
+    }
+}
+
+void GrannyFreeMeshDeformer(granny_mesh_deformer* deformer)
+{
+    std::unique_ptr<granny_mesh_deformer> owned(deformer);
+}
+
+granny_texture* GrannyGetMaterialTextureByType(const granny_material* material, int32_t type)
+{
+    if (!material)
+        return nullptr;
+    if (type == GrannyDiffuseColorTexture)
+        return material->DiffuseTexture;
+    if (type == GrannySecondTexture)
+        return material->SecondTexture;
+    return nullptr;
+}
+
+const granny_variant_member* GrannyFindMatchingMember(const granny_material* material, const char* name)
+{
+    if (!material || !name)
+        return nullptr;
+    for (const granny_variant_member& member : material->ExtendedData)
+        if (member.Name == name)
+            return &member;
+    return nullptr;
+}
+
+int32_t GrannyConvertSingleObjectToInt32(const granny_variant_member* member)
+{
+    return member ? member->Value : 0;
+}

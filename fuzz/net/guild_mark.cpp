@@ -1,0 +1,60 @@
+// Feeds arbitrary bytes to the guild-mark downloader (mark index, mark blocks, symbols, and the
+// handshake, phase and ping records), to the mark uploader, and to the atlas block decoder. The
+// first byte picks the downloader's job; the rest is the mark server's byte stream, and also a
+// compressed block for atlas 0. Files go to a scratch folder, which the run enters: give the
+// corpus folders as absolute paths.
+#include "base/LZO.h"
+#include "net/GuildMarkDownloader.h"
+#include "net/GuildMarkImage.h"
+#include "net/GuildMarkManager.h"
+#include "net/GuildMarkUploader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (FILE* sink = std::fopen("/dev/null", "w"))
+        stderr = sink;
+    std::string folder = (std::filesystem::temp_directory_path() / "guild_mark_fuzz_XXXXXX").string();
+    if (char* made = mkdtemp(folder.data()))
+    {
+        static const std::filesystem::path scratch = made;
+        std::filesystem::current_path(scratch);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratch, ignored);
+        });
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    static CLZO lzo;
+    static CGuildMarkManager manager;
+    const uint8_t selector = data[0];
+    const auto job = (selector & 1) ? CGuildMarkDownloader::JOB_RECV_SYMBOL : CGuildMarkDownloader::JOB_RECV_MARK;
+    ++data;
+    --size;
+
+    CGuildMarkDownloader downloader;
+    downloader.SetSendBufferSize(65536);
+    if (downloader.PushRecvBytes(data, static_cast<int>(std::min<std::size_t>(size, 655360))))
+        downloader.ReplayBufferedRecords(job, {1, 7});
+
+    CGuildMarkUploader uploader;
+    uploader.PushRecvBytes(data, static_cast<int>(std::min<std::size_t>(size, 1024)));
+    uploader.ReplayBufferedRecords((selector & 2) ? CGuildMarkUploader::SEND_TYPE_SYMBOL
+                                                  : CGuildMarkUploader::SEND_TYPE_MARK);
+
+    if (CGuildMarkImage* image = manager.GetImage(0))
+        image->CopyBlockFromCompressedData(selector % guildmark::kBlockCount, data, size);
+    return 0;
+}
