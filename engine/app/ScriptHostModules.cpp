@@ -32,6 +32,7 @@ constexpr SScriptHostModule kModules[] = {
     {"item", inititem},
     {"net", initnet},
     {"profiler", initprofiler},
+    {"effect", initeffect},
     {"snd", initsnd},
     {"ServerStateChecker", initServerStateChecker},
     {"rootlib", initrootlib},
