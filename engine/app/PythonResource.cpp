@@ -1,5 +1,6 @@
 #include "app/PythonResource.h"
 
+#include "actor/RaceDataRecords.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
@@ -9,6 +10,7 @@
 #include "graphics/GraphicTextInstance.h"
 #include "model/AttributeData.h"
 #include "model/EffectMesh.h"
+#include "model/GraphicThing.h"
 
 #include <memory>
 
@@ -25,6 +27,7 @@ CPythonResource::CPythonResource()
         m_resourceManager.RegisterResourceNewFunctionPointer(
             extension, [](const char* name) { return std::make_unique<CGraphicImage>(name, kImageLoadFilter); });
     m_resourceManager.RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+    m_resourceManager.RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
     m_resourceManager.RegisterResourceNewFunctionPointer("mde", [](const char* name) { return std::make_unique<CEffectMesh>(name); });
     m_resourceManager.RegisterResourceNewFunctionPointer("mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
 }
@@ -38,5 +41,6 @@ void CPythonResource::Destroy()
     CGraphicExpandedImageInstance::DestroyPool();
     CGraphicImageInstance::DestroyPool();
     m_resourceManager.__DestroyDeletingResourceMap();
+    DeleteAllCollisionData();
     m_resourceManager.__DestroyResourceMap();
 }

@@ -8,9 +8,10 @@
 
 namespace
 {
+// The text and its terminating zero.
 constexpr char kSignature[] = "AttributeData";
-constexpr std::size_t kSignatureSize = 14;
-constexpr std::size_t kHeaderSize = kSignatureSize + 4 + 4;
+constexpr std::size_t kSignatureSize = sizeof(kSignature);
+static_assert(kSignatureSize == 14);
 // type, name, position and quaternion; the dimension floats come on top.
 constexpr std::size_t kShapeRecordFixedSize = 4 + 32 + 12 + 16;
 // name and vertex count.
@@ -119,7 +120,7 @@ bool CAttributeData::OnLoad(uint32_t size, const void* data)
         return true;
     CByteReader reader(static_cast<const uint8_t*>(data), size);
     char signature[kSignatureSize] = {};
-    if (!reader.Read(signature, sizeof(signature)) || std::strncmp(signature, kSignature, sizeof(signature)) != 0)
+    if (!reader.Read(signature, sizeof(signature)) || std::memcmp(signature, kSignature, sizeof(signature)) != 0)
     {
         TraceError("CAttributeData::OnLoad(%s) - not an attribute file", GetFileName());
         return false;

@@ -2,6 +2,7 @@
 
 #include "world/EnvironmentData.h"
 
+#include "RecordingMap.h"
 #include "WorldFileFixture.h"
 
 #include <gmock/gmock.h>
@@ -11,27 +12,6 @@
 
 namespace
 {
-// Records the calls the base makes into the map's own operations.
-class CRecordingMap : public CMapBase
-{
-public:
-    bool Initialize() override { return true; }
-    bool Destroy() override { return true; }
-    bool Load(float, float, float) override { return true; }
-    bool Update(float, float, float) override { return true; }
-    void PlayAmbienceAround(float, float, float) override {}
-    float GetHeight(float, float) override { return 0.0f; }
-    void OnBeginEnvironment() override {}
-    void ApplyLight(const EnvironmentData*, const D3DLIGHT9&) override {}
-
-    std::vector<std::string> calls;
-
-protected:
-    void OnRender() override { calls.push_back("render"); }
-    void OnResetEnvironmentDataPtr() override { calls.push_back("reset"); }
-    void OnSetEnvironmentDataPtr() override { calls.push_back("set"); }
-};
-
 using MapBaseTest = CWorldFileFixture;
 
 TEST_F(MapBaseTest, ReadsTypeAndParentFromThePropertyFile)
@@ -115,6 +95,7 @@ TEST_F(MapBaseTest, RendersOnlyWhenReadyAndHandsEnvironmentsOn)
     map.ResetEnvironmentDataPtr(&second);
     EXPECT_EQ(map.GetEnvironmentDataPtr(), &second);
     EXPECT_EQ(map.calls, (std::vector<std::string>{"render", "set", "reset"}));
+    map.calls.clear();
 
     map.SetName("x");
     map.Clear();

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "model/GrannyMaterialPalette.h"
+#include "platform/granny/GrannyRuntime.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// One mesh of a model: its binding to the model's skeleton, its deformer when it is skinned,
+// the palette indices of its materials and its triangle groups sorted by material type. Vertex
+// base and index base place it in the model's buffers. Main thread only.
+class CGrannyMesh
+{
+public:
+    enum EType
+    {
+        TYPE_RIGID = 0,
+        TYPE_DEFORM = 1,
+        TYPE_MAX_NUM = 2,
+    };
+
+    struct TTriGroupNode
+    {
+        TTriGroupNode* pNextTriGroupNode = nullptr;
+        int32_t idxPos = 0;    // first index in the model's index buffer
+        int32_t triCount = 0;
+        int32_t mtrlIndex = 0; // palette index
+    };
+
+    // The two-texture-pair vertex: position, normal and two texture pairs (40 bytes).
+    static const granny_data_type_definition kTwoPairVertexType[];
+
+    CGrannyMesh() = default;
+    virtual ~CGrannyMesh();
+    CGrannyMesh(const CGrannyMesh&) = delete;
+    CGrannyMesh& operator=(const CGrannyMesh&) = delete;
+
+    bool CreateFromRuntimeMesh(const granny_skeleton* skeleton, const granny_mesh* mesh, int32_t vertexBase, int32_t indexBase,
+                               CGrannyMaterialPalette& palette);
+    void Destroy();
+
+    // Skins the mesh into destination at its vertex base (32-byte vertices).
+    void Deform(void* destination, const float* matrices4x4, const int32_t* boneIndices) const;
+    // Copies the vertices in the output layout to destination (already offset by the caller).
+    void CopyVertices(void* destination) const;
+    void CopyIndices(uint16_t* destination) const;
+
+    void SetOutputVertexType(const granny_data_type_definition* type) { m_outputVertexType = type; }
+    const granny_data_type_definition* GetOutputVertexType() const { return m_outputVertexType; }
+    const granny_mesh* GetRuntimeMesh() const { return m_pgrnMesh; }
+    const granny_mesh_binding* GetMeshBinding() const { return m_pgrnMeshBinding; }
+    int32_t GetVertexBasePosition() const { return m_vertexBase; }
+    int32_t GetIndexBasePosition() const { return m_indexBase; }
+    int32_t GetVertexCount() const { return GrannyGetMeshVertexCount(m_pgrnMesh); }
+    int32_t GetIndexCount() const { return GrannyGetMeshIndexCount(m_pgrnMesh); }
+    bool CanDeform() const { return m_canDeform; }
+    bool IsTwoSide() const { return m_twoTexture; }
+    const TTriGroupNode* GetTriGroupNodeList(int materialType) const;
+    // Names of the vertex members as device format bits (position 0x2, normal 0x10, texture
+    // pairs 0x100 and 0x200).
+    uint32_t GetVertexFormatFlags() const;
+
+private:
+    const granny_data_type_definition* m_outputVertexType = GrannyPNT332VertexType;
+    const granny_mesh* m_pgrnMesh = nullptr;
+    granny_mesh_binding* m_pgrnMeshBinding = nullptr;
+    granny_mesh_deformer* m_pgrnMeshDeformer = nullptr;
+    std::vector<uint32_t> m_materialIndices;
+    std::unique_ptr<TTriGroupNode[]> m_triGroupNodes;
+    TTriGroupNode* m_triGroupNodeLists[2] = {nullptr, nullptr};
+    int32_t m_vertexBase = 0;
+    int32_t m_indexBase = 0;
+    bool m_canDeform = false;
+    bool m_twoTexture = false;
+};

@@ -1,0 +1,324 @@
+#include "world/MapManager.h"
+
+#include "base/LogFile.h"
+#include "base/LumoPackManager.h"
+#include "base/MappedFile.h"
+#include "base/MemoryTextFileLoader.h"
+#include "graphics/StateManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+const char* const kSkyBoxEnvironmentFiles[CMapManager::kSkyBoxModeCount] = {
+    "default",
+    "d:/quor vuva/environment/moonlight04.msenv",
+    "d:/quor vuva/environment/capedragonhead.msenv",
+    "d:/quor vuva/environment/latesummer.msenv",
+    "d:/quor vuva/environment/map_boss_entrance.msenv",
+    "d:/quor vuva/environment/war2.msenv",
+    "d:/quor vuva/environment/mtthunder.msenv",
+    "d:/quor vuva/environment/snowm02.msenv",
+    "d:/quor vuva/environment/map_n_flame_01.msenv",
+    "d:/quor vuva/environment/map_n_desert_01.msenv",
+    "d:/quor vuva/environment/snakevalley.msenv",
+    "d:/quor vuva/environment/dawnmistwood.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_13.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_14.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_15.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_16.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_17.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_18.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_19.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_20.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_21.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_22.msenv",
+    "d:/quor vuva/environment/qel_gok/gok_23.msenv",
+};
+
+constexpr float kDensityFog = 0.00015f;
+
+uint32_t ColorComponent(float value)
+{
+    return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+uint32_t PackColor(const D3DCOLORVALUE& color)
+{
+    return (ColorComponent(color.a) << 24) | (ColorComponent(color.r) << 16) | (ColorComponent(color.g) << 8) |
+           ColorComponent(color.b);
+}
+
+uint32_t FloatBits(float value)
+{
+    uint32_t bits = 0;
+    static_assert(sizeof(bits) == sizeof(value));
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+} // namespace
+
+CMapManager::CMapManager()
+{
+    m_atlasInfoFileName = "AtlasInfo.txt";
+}
+
+CMapManager::~CMapManager()
+{
+    Destroy();
+}
+
+void CMapManager::Initialize()
+{
+    if (m_map)
+    {
+        m_map->Clear();
+        return;
+    }
+    ms_softwareTiling = m_softwareTilingRequest;
+    m_map = AllocMap();
+}
+
+void CMapManager::Destroy()
+{
+    mc_pcurEnvironmentData = nullptr;
+    m_environmentDataMap.clear();
+    if (m_map)
+        m_map->Clear();
+    m_map.reset();
+}
+
+void CMapManager::Clear()
+{
+    if (m_map)
+        m_map->Clear();
+}
+
+bool CMapManager::UnloadMap(const std::string& name)
+{
+    if (m_map && (m_map->GetName() == name || m_map->GetName().empty()))
+    {
+        m_map->Clear();
+        return true;
+    }
+    if (!m_map)
+        return false;
+    LogBoxf("%s: Unload Map Failed", name.c_str());
+    return false;
+}
+
+float CMapManager::GetHeight(float x, float y)
+{
+    if (!m_map)
+    {
+        TraceError("CMapManager::GetHeight(%f, %f) - Accessing in a not initialized map", x, y);
+        return 0.0f;
+    }
+    return m_map->GetHeight(x, y);
+}
+
+void CMapManager::UpdateMap(float x, float y, float z)
+{
+    if (m_map)
+        m_map->Update(x, -y, z);
+}
+
+void CMapManager::PlayAmbienceAround(float x, float y, float z)
+{
+    if (m_map)
+        m_map->PlayAmbienceAround(x, -y, z);
+}
+
+bool CMapManager::LoadEnvironmentData(const char* fileName, EnvironmentData* environment)
+{
+    if (!environment)
+        return false;
+    return ReadEnvironmentData(environment, fileName);
+}
+
+bool CMapManager::RegisterEnvironmentData(int32_t index, const char* fileName)
+{
+    auto environment = std::make_unique<EnvironmentData>();
+    if (!LoadEnvironmentData(fileName, environment.get()))
+        return false;
+    std::unique_ptr<EnvironmentData>& slot = m_environmentDataMap[index];
+    // The replaced record may be the current one: the current reference follows the new record.
+    if (slot && mc_pcurEnvironmentData == slot.get())
+        mc_pcurEnvironmentData = environment.get();
+    slot = std::move(environment);
+    return true;
+}
+
+bool CMapManager::GetEnvironmentData(int32_t index, const EnvironmentData** environment) const
+{
+    const auto found = m_environmentDataMap.find(index);
+    if (found == m_environmentDataMap.end())
+        return false;
+    *environment = found->second.get();
+    return true;
+}
+
+void CMapManager::MakeCurrent(EnvironmentData* environment, bool set)
+{
+    if (!m_map)
+        return;
+    if (!environment)
+    {
+        TraceError("null environment data");
+        return;
+    }
+    mc_pcurEnvironmentData = environment;
+    if (ms_isFogForced)
+        environment->bFogEnable = ms_forcedFogOn ? 1 : 0;
+    if (set)
+        m_map->SetEnvironmentDataPtr(environment);
+    else
+        m_map->ResetEnvironmentDataPtr(environment);
+}
+
+void CMapManager::SetEnvironmentData(EnvironmentData* environment)
+{
+    MakeCurrent(environment, true);
+}
+
+void CMapManager::ResetEnvironmentData(EnvironmentData* environment)
+{
+    MakeCurrent(environment, false);
+}
+
+void CMapManager::SelectEnvironmentData(int32_t index, bool set)
+{
+    const auto found = m_environmentDataMap.find(index);
+    if (found == m_environmentDataMap.end())
+        return;
+    MakeCurrent(found->second.get(), set);
+}
+
+void CMapManager::SetFogMode(bool on)
+{
+    ms_isFogForced = true;
+    ms_forcedFogOn = on;
+    if (!mc_pcurEnvironmentData)
+        return;
+    mc_pcurEnvironmentData->bFogEnable = on ? 1 : 0;
+    SetEnvironmentData(mc_pcurEnvironmentData);
+}
+
+bool CMapManager::GetFogMode() const
+{
+    return mc_pcurEnvironmentData && mc_pcurEnvironmentData->bFogEnable;
+}
+
+void CMapManager::BeginEnvironment()
+{
+    CStateManager* stateManager = CStateManager::InstancePtr();
+    if (!m_map || !mc_pcurEnvironmentData || !stateManager || !GetDevice())
+        return;
+    const EnvironmentData& environment = *mc_pcurEnvironmentData;
+    CStateManager& states = *stateManager;
+    states.SaveRenderState(D3DRS_LIGHTING, 1);
+    states.SaveRenderState(D3DRS_FOGENABLE, environment.bFogEnable ? 1 : 0);
+    states.SetMaterial(&environment.Material);
+
+    const D3DLIGHT9& light = environment.DirLights[EnvironmentData::ENV_DIRLIGHT_BACKGROUND];
+    if (environment.bDirLightsEnable[EnvironmentData::ENV_DIRLIGHT_BACKGROUND])
+    {
+        GetDevice()->LightEnable(0, 1);
+        m_map->ApplyLight(&environment, light);
+    }
+    else
+    {
+        GetDevice()->LightEnable(0, 0);
+    }
+
+    if (environment.bFogEnable)
+    {
+        states.SetRenderState(D3DRS_FOGCOLOR, PackColor(environment.FogColor));
+        if (environment.bDensityFog)
+        {
+            states.SetRenderState(D3DRS_FOGVERTEXMODE, D3DFOG_EXP);
+            states.SetRenderState(D3DRS_FOGDENSITY, FloatBits(kDensityFog));
+        }
+        else
+        {
+            states.SetRenderState(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
+            states.SetRenderState(D3DRS_RANGEFOGENABLE, 1);
+            states.SetRenderState(D3DRS_FOGSTART, FloatBits(environment.GetFogNearDistance()));
+            states.SetRenderState(D3DRS_FOGEND, FloatBits(environment.GetFogFarDistance()));
+        }
+    }
+    m_map->OnBeginEnvironment();
+}
+
+void CMapManager::EndEnvironment()
+{
+    CStateManager* states = CStateManager::InstancePtr();
+    if (!mc_pcurEnvironmentData || !states)
+        return;
+    states->RestoreRenderState(D3DRS_LIGHTING);
+    states->RestoreRenderState(D3DRS_FOGENABLE);
+}
+
+const char* CMapManager::GetSkyBoxEnvironmentFileName(int32_t mode)
+{
+    if (mode < 1 || mode >= kSkyBoxModeCount)
+        return nullptr;
+    return kSkyBoxEnvironmentFiles[mode];
+}
+
+std::string CMapManager::ChooseEnvironmentFileName(const std::string& mapFileName, int32_t skyBoxMode, bool dungeonLight,
+                                                   bool terrainVisible)
+{
+    const char* modeFile = GetSkyBoxEnvironmentFileName(skyBoxMode);
+    if (!modeFile || !*modeFile)
+        return mapFileName;
+    if (dungeonLight && !terrainVisible)
+        return mapFileName;
+    return modeFile;
+}
+
+void CMapManager::LoadAtlasInfo()
+{
+    CLumoPackManager* packs = CLumoPackManager::InstancePtr();
+    if (!packs)
+        return;
+    CMappedFile file;
+    const void* data = nullptr;
+    if (!packs->Get(file, m_atlasInfoFileName.c_str(), &data) && !packs->Get(file, "AtlasInfo.txt", &data))
+        return;
+    LoadAtlasInfoFromMemory(data, file.Size());
+}
+
+bool CMapManager::LoadAtlasInfoFromMemory(const void* bytes, uint32_t size)
+{
+    if (size > static_cast<uint32_t>(INT32_MAX))
+        return false;
+    CMemoryTextFileLoader lines;
+    lines.Bind(static_cast<int>(size), bytes);
+    for (std::size_t line = 0; line < lines.GetLineCount(); ++line)
+    {
+        char name[256] = {};
+        int32_t values[4] = {};
+        const int fields = std::sscanf(lines.GetLineString(line).c_str(), "%255s %d %d %d %d", name, &values[0],
+                                       &values[1], &values[2], &values[3]);
+        // Lines without all five fields have no defined values; they are passed over.
+        if (fields < 5 || !name[0])
+            continue;
+        TMapInfo info;
+        info.m_strName = name;
+        info.m_lBaseX = values[0];
+        info.m_lBaseY = values[1];
+        info.m_dwSizeX = values[2];
+        info.m_dwSizeY = values[3];
+        // In 64 bits: a hostile size cannot overflow; the ends saturate.
+        const auto end = [](int32_t base, int32_t cells) {
+            return static_cast<int32_t>(std::clamp<int64_t>(int64_t(base) + int64_t(cells) * kCellSize, INT32_MIN, INT32_MAX));
+        };
+        info.m_dwEndX = end(info.m_lBaseX, info.m_dwSizeX);
+        info.m_dwEndY = end(info.m_lBaseY, info.m_dwSizeY);
+        m_atlasInfo.push_back(std::move(info));
+    }
+    return true;
+}
