@@ -34,6 +34,7 @@ constexpr SScriptHostModule kModules[] = {
     {"profiler", initprofiler},
     {"effect", initeffect},
     {"snd", initsnd},
+    {"wikipedia", initwikipedia},
     {"ServerStateChecker", initServerStateChecker},
     {"rootlib", initrootlib},
     {"uiscriptlib", inituiscriptlib},
