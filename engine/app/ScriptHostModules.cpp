@@ -30,6 +30,7 @@ constexpr SScriptHostModule kModules[] = {
     {"app", initapp},
     {"systemSetting", initsystemSetting},
     {"item", inititem},
+    {"nonplayer", initnonplayer},
     {"net", initnet},
     {"profiler", initprofiler},
     {"effect", initeffect},

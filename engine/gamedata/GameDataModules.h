@@ -5,3 +5,4 @@
 // Engine script modules of the player state and game data tables, registered by the script host.
 PyObject* inititem();
 PyObject* initwikipedia();
+PyObject* initnonplayer();
