@@ -35,6 +35,7 @@ constexpr SScriptHostModule kModules[] = {
     {"profiler", initprofiler},
     {"effect", initeffect},
     {"snd", initsnd},
+    {"skill", initskill},
     {"wikipedia", initwikipedia},
     {"ServerStateChecker", initServerStateChecker},
     {"rootlib", initrootlib},

@@ -6,3 +6,4 @@
 PyObject* inititem();
 PyObject* initwikipedia();
 PyObject* initnonplayer();
+PyObject* initskill();
