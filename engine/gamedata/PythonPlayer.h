@@ -297,6 +297,8 @@ public:
     void ClosePrivateShop() { m_isOpenPrivateShop = false; }
     bool IsOpenPrivateShop() const { return m_isOpenPrivateShop; }
     void NotifyDeadMainCharacter() { m_autoAttackTargetVID = 0; }
+    // Drops the reserved action and the auto-attack target (duel-tournament message).
+    void StopAndClearActions();
     void SetAutoPotionInfo(uint32_t type, const SAutoPotionInfo& info);
     // False (and nothing written) for a type of 2 or more.
     bool GetAutoPotionInfo(uint32_t type, SAutoPotionInfo* info) const;
