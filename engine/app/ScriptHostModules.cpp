@@ -1,6 +1,7 @@
 #include "app/ScriptHostModules.h"
 
 #include "app/PythonLauncher.h"
+#include "gamedata/GameDataModules.h"
 #include "net/NetModules.h"
 #include "ui/script/GraphicScriptModules.h"
 #include "ui/script/WindowManagerScriptModule.h"
@@ -28,8 +29,10 @@ constexpr SScriptHostModule kModules[] = {
     {"wndMgr", initwndMgr},
     {"app", initapp},
     {"systemSetting", initsystemSetting},
+    {"item", inititem},
     {"net", initnet},
     {"profiler", initprofiler},
+    {"effect", initeffect},
     {"snd", initsnd},
     {"ServerStateChecker", initServerStateChecker},
     {"rootlib", initrootlib},

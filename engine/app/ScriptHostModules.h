@@ -12,6 +12,7 @@ PyObject* initsnd();
 PyObject* initprofiler();
 PyObject* initapp();
 PyObject* initime();
+PyObject* initeffect();
 
 // Registers the modules above with CPythonLauncher in start-up order. Before Create only.
 bool RegisterScriptHostModules();

@@ -3,6 +3,7 @@
 #include "base/LogFile.h"
 #include "base/ResourceManager.h"
 #include "graphics/GraphicImage.h"
+#include "model/GraphicThing.h"
 
 #include <cstring>
 
@@ -17,6 +18,17 @@ CGraphicImage* AsImage(CResource* resource)
     if (!resource || !resource->IsType(CGraphicImage::Type()))
         return nullptr;
     return static_cast<CGraphicImage*>(resource);
+}
+
+// The cached model of a file name; null for an empty name or a resource of another kind.
+CGraphicThing* ThingOf(const std::string& fileName)
+{
+    if (fileName.empty())
+        return nullptr;
+    CResource* resource = CResourceManager::Instance().GetResourcePointer(fileName.c_str());
+    if (!resource || !resource->IsType(CGraphicThing::Type()))
+        return nullptr;
+    return static_cast<CGraphicThing*>(resource);
 }
 } // namespace
 
@@ -54,6 +66,11 @@ void CItemData::Clear()
     m_description.clear();
     m_summary.clear();
     m_lodModelFileNames.clear();
+    m_modelThing = nullptr;
+    m_subModelThing = nullptr;
+    m_dropModelThing = nullptr;
+    m_lodModelThings.clear();
+    m_attachingData.clear();
     m_iconImage.Clear();
     std::memset(&m_table, 0, sizeof(m_table));
     for (std::string& name : m_shiningEffectNames)
@@ -79,6 +96,39 @@ void CItemData::SetDefaultItemData(const char* iconFileName, const char* modelFi
     m_description.clear();
     m_summary.clear();
     std::memset(m_table.sockets, 0, sizeof(m_table.sockets));
+    __LoadFiles();
+}
+
+void CItemData::SetLODModelFileNames(const std::vector<std::string>& fileNames)
+{
+    m_lodModelFileNames = fileNames;
+    __LoadFiles();
+}
+
+void CItemData::__LoadFiles()
+{
+    m_modelThing = ThingOf(m_modelFileName);
+    m_subModelThing = ThingOf(m_subModelFileName);
+    m_dropModelThing = ThingOf(m_dropModelFileName);
+    m_lodModelThings.clear();
+    for (const std::string& fileName : m_lodModelFileNames)
+        m_lodModelThings.push_back(ThingOf(fileName));
+}
+
+bool CItemData::GetLODModelThingPointer(uint32_t index, CGraphicThing** thing) const
+{
+    if (index >= m_lodModelThings.size() || !thing)
+        return false;
+    *thing = m_lodModelThings[index];
+    return true;
+}
+
+bool CItemData::GetAttachingDataPointer(uint32_t index, const NRaceData::SAttachingData** data) const
+{
+    if (index >= m_attachingData.size() || !data)
+        return false;
+    *data = &m_attachingData[index];
+    return true;
 }
 
 void CItemData::SetItemShiningTableData(uint8_t slot, const char* fileName)

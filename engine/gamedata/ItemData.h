@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actor/RaceDataRecords.h"
 #include "base/DynamicPool.h"
 #include "base/ReferencePointer.h"
 #include "gamedata/ItemTable.h"
@@ -11,14 +12,16 @@
 #include <vector>
 
 class CGraphicImage;
+class CGraphicThing;
 
 // One item prototype: its SItemTable record plus what the client attaches to it (icon and
 // model file names, description, summary, per-job scale entries, shining effect names). Objects
 // come from a process-wide pool (New, Delete, DestroySystem); the item manager owns the ones it
 // registered. Main thread only.
 //
-// The model, sub-model, drop-model and LOD model file names are kept; their loaded models and
-// the attaching data come with the model and character layers.
+// The model things are the resource manager's cached objects for the model file names, held
+// without a reference: the cache keeps them for the process, and a model file is read only when
+// the character layer first takes one. The icon is held with a reference (it is drawn).
 class CItemData
 {
 public:
@@ -57,9 +60,12 @@ public:
     void Clear();
 
     // Icon and model file names (no model: no model file and the bag as drop model); the
-    // sub-model, description, summary and the table's socket values are reset.
+    // sub-model, description, summary and the table's socket values are reset; the model
+    // things are taken for the new names.
     void SetDefaultItemData(const char* iconFileName, const char* modelFileName = nullptr);
     void SetItemTableData(const SItemTable& table) { m_table = table; }
+    // The LOD model files (no table fills them yet); their things are taken at once.
+    void SetLODModelFileNames(const std::vector<std::string>& fileNames);
     void SetDescription(const char* description) { m_description = description ? description : ""; }
     void SetSummary(const char* summary) { m_summary = summary ? summary : ""; }
     // slot 0 to 4 (others are ignored); the name is cut to 255 characters.
@@ -106,6 +112,17 @@ public:
     const std::string& GetSubModelFileName() const { return m_subModelFileName; }
     const std::string& GetDropModelFileName() const { return m_dropModelFileName; }
     const std::vector<std::string>& GetLODModelFileNames() const { return m_lodModelFileNames; }
+
+    // Null when the file name is empty or the resource manager cannot serve it.
+    CGraphicThing* GetModelThing() const { return m_modelThing; }
+    // The sub-model, or the model when there is none.
+    CGraphicThing* GetSubModelThing() const { return m_subModelThing ? m_subModelThing : m_modelThing; }
+    CGraphicThing* GetDropModelThing() const { return m_dropModelThing; }
+    uint32_t GetLODModelThingCount() const { return static_cast<uint32_t>(m_lodModelThings.size()); }
+    bool GetLODModelThingPointer(uint32_t index, CGraphicThing** thing) const;
+    // The character layer's attaching data of the item (no table fills it: always empty).
+    uint32_t GetAttachingDataCount() const { return static_cast<uint32_t>(m_attachingData.size()); }
+    bool GetAttachingDataPointer(uint32_t index, const NRaceData::SAttachingData** data) const;
     // slot 0 to 4; an empty text for none (and for any other slot).
     const std::string& GetShiningEffectName(uint32_t slot) const;
 
@@ -117,6 +134,7 @@ public:
     const SScaleEntry* GetWingScaleEntry(uint32_t job, uint32_t sex) const;
 
 protected:
+    void __LoadFiles();
     void __SetIconImage(const char* fileName);
 
 private:
@@ -132,6 +150,11 @@ private:
     std::string m_description;
     std::string m_summary;
     std::vector<std::string> m_lodModelFileNames;
+    CGraphicThing* m_modelThing = nullptr;
+    CGraphicThing* m_subModelThing = nullptr;
+    CGraphicThing* m_dropModelThing = nullptr;
+    std::vector<CGraphicThing*> m_lodModelThings;
+    std::vector<NRaceData::SAttachingData> m_attachingData;
     CReferencePointer<CGraphicImage> m_iconImage;
     SItemTable m_table;
     std::array<std::string, ITEM_SHINING_MAX_COUNT> m_shiningEffectNames;

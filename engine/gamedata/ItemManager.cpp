@@ -181,7 +181,13 @@ const TChestDropList* CItemManager::GetChestDropInfo(uint32_t chestVnum) const
     return found != m_chestDropMap.end() ? &found->second : nullptr;
 }
 
-const TChestDropList* CItemManager::GetChestsDroppingItem(uint32_t itemVnum)
+TChestDropList* CItemManager::GetChestDropInfo(uint32_t chestVnum)
+{
+    const auto found = m_chestDropMap.find(chestVnum);
+    return found != m_chestDropMap.end() ? &found->second : nullptr;
+}
+
+TChestDropList* CItemManager::GetChestsDroppingItem(uint32_t itemVnum)
 {
     if (m_missingSources.count(itemVnum))
         return nullptr;

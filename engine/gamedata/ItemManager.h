@@ -51,11 +51,12 @@ public:
     void Destroy();
     void GetItemNames(std::map<uint32_t, std::string>& names) const;
 
-    // The chest's own drop list; null when the chest is unknown.
+    // The chest's own drop list; null when the chest is unknown. Callers may reorder it.
     const TChestDropList* GetChestDropInfo(uint32_t chestVnum) const;
+    TChestDropList* GetChestDropInfo(uint32_t chestVnum);
     // The chests whose lists name the item (counts 0); null when none does. Answers are kept for
     // the life of the process, the misses too.
-    const TChestDropList* GetChestsDroppingItem(uint32_t itemVnum);
+    TChestDropList* GetChestsDroppingItem(uint32_t itemVnum);
 
     bool LoadItemTable(const char* fileName);
     bool LoadItemList(const char* fileName);

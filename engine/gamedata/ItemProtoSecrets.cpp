@@ -107,7 +107,7 @@ bool CItemProtoSecrets::ParseKeyText(const std::string& text, const char* keyNam
                 *errorLine = lineNumber;
             return false;
         }
-        if (Trim(line.substr(0, equals)) == keyName)
+        if (!found && Trim(line.substr(0, equals)) == keyName)
         {
             parsed = value;
             found = true;

@@ -35,8 +35,8 @@ public:
     // Back to the built-in test value (and no further look at the environment).
     static void ResetToDefaults();
 
-    // Finds the key named keyName in key-file text whose every line is blank, a "#" comment or
-    // "name = 32 hex digits". False (key untouched) when a line is malformed (errorLine set) or
+    // Finds the key named keyName (its first line counts) in key-file text whose every line is
+    // blank, a "#" comment or "name = 32 hex digits"; other tables' keys may share the file. False (key untouched) when a line is malformed (errorLine set) or
     // the name is absent (errorLine 0). Shared with the tools that write the tables.
     static bool ParseKeyText(const std::string& text, const char* keyName, TKey& key, int* errorLine = nullptr);
     // Reads a key file with ParseKeyText; failures are logged without the value.

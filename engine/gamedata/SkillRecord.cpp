@@ -16,6 +16,12 @@ namespace
 constexpr uint32_t kArabicCodePage = 1256;
 constexpr const char* kWholeNumber = "%.0f";
 
+// strchr finds the terminator too; templates may hold zero bytes.
+bool IsOneOf(char c, const char* set)
+{
+    return c != '\0' && std::strchr(set, c) != nullptr;
+}
+
 // A template's value conversions: "%%" and floating conversions (flags, a width and a
 // precision of at most two digits each) take the values in order; every other "%" sequence
 // is copied as written. The templates come from data files, so they are never handed to
@@ -38,7 +44,7 @@ std::string FormatTemplate(const std::string& format, const double* values, int 
             continue;
         }
         std::size_t end = i + 1;
-        while (end < format.size() && std::strchr("-+ #0", format[end]))
+        while (end < format.size() && IsOneOf(format[end], "-+ #0"))
             ++end;
         std::size_t digits = 0;
         while (end < format.size() && format[end] >= '0' && format[end] <= '9' && digits < 3)
@@ -52,7 +58,7 @@ std::string FormatTemplate(const std::string& format, const double* values, int 
                 ++end, ++digits;
             valid = digits <= 2;
         }
-        if (!valid || end >= format.size() || !std::strchr("fFeEgG", format[end]) || used >= valueCount)
+        if (!valid || end >= format.size() || !IsOneOf(format[end], "fFeEgG") || used >= valueCount)
         {
             out += '%';
             continue;

@@ -89,19 +89,18 @@ bool CEffectData::LoadScript(const char* fileName)
     CTextFileLoader loader;
     if (!loader.Load(fileName))
         return false;
+    ReadScript(loader);
+    return true;
+}
 
+void CEffectData::ReadScript(CTextFileLoader& loader)
+{
     if (!loader.GetTokenFloat("boundingsphereradius", &m_fBoundingSphereRadius))
         m_fBoundingSphereRadius = 0.0f;
     D3DXVECTOR3& p = m_v3BoundingSpherePosition;
     if (!loader.GetTokenVector3("boundingsphereposition", &p.x, &p.y, &p.z))
         p = D3DXVECTOR3(0.0f, 0.0f, 0.0f);
 
-    LoadElements(loader);
-    return true;
-}
-
-void CEffectData::LoadElements(CTextFileLoader& loader)
-{
     const uint32_t count = loader.GetChildNodeCount();
     for (uint32_t i = 0; i < count; ++i)
     {

@@ -32,6 +32,9 @@ public:
     // False when the file cannot be read. Element groups whose reader fails stay with what
     // they read.
     bool LoadScript(const char* fileName);
+    // Reads the bounding sphere and the element groups from a loader holding the script (on
+    // its root group). The file name used for relative names is the loader's.
+    void ReadScript(CTextFileLoader& loader);
     void Clear();
 
     uint32_t GetParticleCount() const { return uint32_t(m_ParticleVector.size()); }
@@ -52,7 +55,6 @@ protected:
     virtual CLightData* AllocLight();
 
 private:
-    void LoadElements(CTextFileLoader& loader);
 
     std::vector<CParticleSystemData*> m_ParticleVector;
     std::vector<CEffectMeshScript*> m_MeshVector;

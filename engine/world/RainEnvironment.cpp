@@ -6,6 +6,7 @@
 #include "graphics/CameraManager.h"
 #include "graphics/StateManager.h"
 #include "world/ParticleBuffers.h"
+#include "world/SavedPassStates.h"
 #include "world/SnowParticle.h"
 
 #include <algorithm>
@@ -284,43 +285,27 @@ void CRainEnvironment::RenderFullScreenQuad(uint32_t rgb, float alpha, uint32_t 
         {width, height, 0.0f, 1.0f, color, 1.0f, 1.0f},
     };
 
+    const CSavedPassStates saved({{D3DRS_ZENABLE, 0},
+                                  {D3DRS_ZWRITEENABLE, 0},
+                                  {D3DRS_ALPHATESTENABLE, 0},
+                                  {D3DRS_FOGENABLE, 0},
+                                  {D3DRS_ALPHABLENDENABLE, 1},
+                                  {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA},
+                                  {D3DRS_DESTBLEND, destinationBlend},
+                                  {D3DRS_CULLMODE, D3DCULL_NONE}},
+                                 {{0, D3DTSS_COLORARG1, D3DTA_DIFFUSE},
+                                  {0, D3DTSS_COLOROP, D3DTOP_SELECTARG1},
+                                  {0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE},
+                                  {0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1},
+                                  {1, D3DTSS_COLOROP, D3DTOP_DISABLE},
+                                  {1, D3DTSS_ALPHAOP, D3DTOP_DISABLE}});
     CStateManager& states = CStateManager::Instance();
-    states.SaveRenderState(D3DRS_ZENABLE, 0);
-    states.SaveRenderState(D3DRS_ZWRITEENABLE, 0);
-    states.SaveRenderState(D3DRS_ALPHATESTENABLE, 0);
-    states.SaveRenderState(D3DRS_FOGENABLE, 0);
-    states.SaveRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    states.SaveRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    states.SaveRenderState(D3DRS_DESTBLEND, destinationBlend);
-    states.SaveRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    states.SaveTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
-    states.SaveTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    states.SaveTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
-    states.SaveTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-    states.SaveTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
-    states.SaveTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
     states.SaveFVF(kScreenVertexFVF);
-
     states.SetTexture(0, nullptr);
     states.SetTexture(1, nullptr);
     states.SetVertexShader(nullptr);
     states.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, vertices, sizeof(SScreenVertex));
-
     states.RestoreFVF();
-    states.RestoreTextureStageState(1, D3DTSS_ALPHAOP);
-    states.RestoreTextureStageState(1, D3DTSS_COLOROP);
-    states.RestoreTextureStageState(0, D3DTSS_ALPHAOP);
-    states.RestoreTextureStageState(0, D3DTSS_ALPHAARG1);
-    states.RestoreTextureStageState(0, D3DTSS_COLOROP);
-    states.RestoreTextureStageState(0, D3DTSS_COLORARG1);
-    states.RestoreRenderState(D3DRS_CULLMODE);
-    states.RestoreRenderState(D3DRS_DESTBLEND);
-    states.RestoreRenderState(D3DRS_SRCBLEND);
-    states.RestoreRenderState(D3DRS_ALPHABLENDENABLE);
-    states.RestoreRenderState(D3DRS_FOGENABLE);
-    states.RestoreRenderState(D3DRS_ALPHATESTENABLE);
-    states.RestoreRenderState(D3DRS_ZWRITEENABLE);
-    states.RestoreRenderState(D3DRS_ZENABLE);
 }
 
 void CRainEnvironment::RenderDrops()
@@ -347,22 +332,21 @@ void CRainEnvironment::RenderDrops()
     }
     m_vertexBuffer.Unlock();
 
+    const CSavedPassStates saved({{D3DRS_ZWRITEENABLE, 0},
+                                  {D3DRS_ALPHABLENDENABLE, 1},
+                                  {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA},
+                                  {D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA},
+                                  {D3DRS_CULLMODE, D3DCULL_NONE},
+                                  {D3DRS_LIGHTING, 0},
+                                  {D3DRS_TEXTUREFACTOR, (kLevels[m_level].alpha << 24) | 0xFFFFFFu}},
+                                 {{0, D3DTSS_COLORARG1, D3DTA_TEXTURE},
+                                  {0, D3DTSS_COLOROP, D3DTOP_SELECTARG1},
+                                  {0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE},
+                                  {0, D3DTSS_ALPHAARG2, D3DTA_TFACTOR},
+                                  {0, D3DTSS_ALPHAOP, D3DTOP_MODULATE},
+                                  {1, D3DTSS_COLOROP, D3DTOP_DISABLE},
+                                  {1, D3DTSS_ALPHAOP, D3DTOP_DISABLE}});
     CStateManager& states = CStateManager::Instance();
-    states.SaveRenderState(D3DRS_ZWRITEENABLE, 0);
-    states.SaveRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    states.SaveRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    states.SaveRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-    states.SaveRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    states.SaveRenderState(D3DRS_LIGHTING, 0);
-    states.SaveRenderState(D3DRS_TEXTUREFACTOR, (kLevels[m_level].alpha << 24) | 0xFFFFFFu);
-    states.SaveTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    states.SaveTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    states.SaveTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    states.SaveTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_TFACTOR);
-    states.SaveTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-    states.SaveTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
-    states.SaveTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-
     states.SetTexture(0, GetParticleTexture(m_texture));
     states.SetTexture(1, nullptr);
     states.SetVertexShader(nullptr);
@@ -370,19 +354,4 @@ void CRainEnvironment::RenderDrops()
     states.SetStreamSource(0, m_vertexBuffer.GetD3DVertexBuffer(), sizeof(SParticleVertex));
     states.SetIndices(m_indexBuffer.GetD3DIndexBuffer(), 0);
     states.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, count * 4, 0, count * 2);
-
-    states.RestoreTextureStageState(1, D3DTSS_ALPHAOP);
-    states.RestoreTextureStageState(1, D3DTSS_COLOROP);
-    states.RestoreTextureStageState(0, D3DTSS_ALPHAOP);
-    states.RestoreTextureStageState(0, D3DTSS_ALPHAARG2);
-    states.RestoreTextureStageState(0, D3DTSS_ALPHAARG1);
-    states.RestoreTextureStageState(0, D3DTSS_COLOROP);
-    states.RestoreTextureStageState(0, D3DTSS_COLORARG1);
-    states.RestoreRenderState(D3DRS_TEXTUREFACTOR);
-    states.RestoreRenderState(D3DRS_LIGHTING);
-    states.RestoreRenderState(D3DRS_CULLMODE);
-    states.RestoreRenderState(D3DRS_DESTBLEND);
-    states.RestoreRenderState(D3DRS_SRCBLEND);
-    states.RestoreRenderState(D3DRS_ALPHABLENDENABLE);
-    states.RestoreRenderState(D3DRS_ZWRITEENABLE);
 }

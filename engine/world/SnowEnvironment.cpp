@@ -4,6 +4,7 @@
 #include "graphics/CameraManager.h"
 #include "graphics/StateManager.h"
 #include "world/ParticleBuffers.h"
+#include "world/SavedPassStates.h"
 
 #include <algorithm>
 
@@ -124,19 +125,19 @@ void CSnowEnvironment::Render()
         m_particles[i]->GetVerticies(camera->GetCross(), camera->GetUp(), vertices + i * 4);
     m_vertexBuffer.Unlock();
 
+    const CSavedPassStates saved(
+        {{D3DRS_ZWRITEENABLE, 0},
+         {D3DRS_ALPHABLENDENABLE, 1},
+         {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA},
+         {D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA},
+         {D3DRS_CULLMODE, D3DCULL_NONE}},
+        {{0, D3DTSS_COLORARG1, D3DTA_TEXTURE},
+         {0, D3DTSS_COLOROP, D3DTOP_SELECTARG1},
+         {0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE},
+         {0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1},
+         {1, D3DTSS_COLOROP, D3DTOP_DISABLE},
+         {1, D3DTSS_ALPHAOP, D3DTOP_DISABLE}});
     CStateManager& states = CStateManager::Instance();
-    states.SaveRenderState(D3DRS_ZWRITEENABLE, 0);
-    states.SaveRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    states.SaveRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    states.SaveRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-    states.SaveRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    states.SaveTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    states.SaveTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    states.SaveTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    states.SaveTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-    states.SaveTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
-    states.SaveTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-
     states.SetTexture(0, GetParticleTexture(m_texture));
     states.SetTexture(1, nullptr);
     states.SetVertexShader(nullptr);
@@ -144,16 +145,4 @@ void CSnowEnvironment::Render()
     states.SetStreamSource(0, m_vertexBuffer.GetD3DVertexBuffer(), sizeof(SParticleVertex));
     states.SetIndices(m_indexBuffer.GetD3DIndexBuffer(), 0);
     states.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, count * 4, 0, count * 2);
-
-    states.RestoreTextureStageState(1, D3DTSS_ALPHAOP);
-    states.RestoreTextureStageState(1, D3DTSS_COLOROP);
-    states.RestoreTextureStageState(0, D3DTSS_ALPHAOP);
-    states.RestoreTextureStageState(0, D3DTSS_ALPHAARG1);
-    states.RestoreTextureStageState(0, D3DTSS_COLOROP);
-    states.RestoreTextureStageState(0, D3DTSS_COLORARG1);
-    states.RestoreRenderState(D3DRS_CULLMODE);
-    states.RestoreRenderState(D3DRS_DESTBLEND);
-    states.RestoreRenderState(D3DRS_SRCBLEND);
-    states.RestoreRenderState(D3DRS_ALPHABLENDENABLE);
-    states.RestoreRenderState(D3DRS_ZWRITEENABLE);
 }

@@ -3,6 +3,7 @@
 #include "base/LZO.h"
 #include "base/LZObject.h"
 #include "gamedata/ItemProtoSecrets.h"
+#include "gamedata/MobProtoKey.h"
 
 #include <fstream>
 #include <iterator>
@@ -98,13 +99,9 @@ int ProtoWriterMain(const std::vector<std::string>& args, std::ostream& out, std
         return 2;
     }
 
-    CItemProtoSecrets::TKey key = CItemProtoSecrets::GetKey();
-    const char* keyName = format == CProtoWriter::FORMAT_MOB ? "mob_proto_key" : CItemProtoSecrets::kKeyName;
-    if (format == CProtoWriter::FORMAT_MOB && keyFile.empty())
-    {
-        err << "protowriter: the mob table needs --key-file with mob_proto_key\n";
-        return 2;
-    }
+    const bool mob = format == CProtoWriter::FORMAT_MOB;
+    CItemProtoSecrets::TKey key = mob ? CMobProtoKey::Get() : CItemProtoSecrets::GetKey();
+    const char* keyName = mob ? "mob_proto_key" : CItemProtoSecrets::kKeyName;
     if (!keyFile.empty() && !CItemProtoSecrets::ReadKeyFile(keyFile.c_str(), keyName, key))
     {
         err << "protowriter: no valid " << keyName << " in " << keyFile << "\n";

@@ -28,7 +28,7 @@ public:
 };
 
 // protowriter <item|item-old|mob> <records file> <output file> [--key-file FILE]
-// The records file holds whole records back to back. The item formats take the key named
-// "item_proto_key" from the key file, or else the client's item key setting; the mob format
-// needs a key file holding "mob_proto_key". Returns the process exit code.
+// The records file holds whole records back to back. The key is the one named "item_proto_key"
+// (item formats) or "mob_proto_key" (mob format) in the key file, or else the client's own
+// setting for that table. Returns the process exit code.
 int ProtoWriterMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -114,9 +114,35 @@ TEST_F(ItemTablesTest, DefaultItemDataSetsFilesAndClearsTexts)
     EXPECT_EQ(item->GetSocket(0), 0);
     EXPECT_EQ(item->GetValue(0), 8);
 
+    EXPECT_EQ(item->GetModelThing(), nullptr);
+    EXPECT_EQ(item->GetSubModelThing(), nullptr);
+    CGraphicThing* bag = item->GetDropModelThing();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_STREQ(bag->GetFileName(), "d:\\quor vuva\\item\\etc\\item_bag.gr2");
+
     item->SetDefaultItemData("icon/item/00300.tga", "d:/item/sword.gr2");
     EXPECT_EQ(item->GetModelFileName(), "d:/item/sword.gr2");
     EXPECT_EQ(item->GetDropModelFileName(), "d:/item/sword.gr2");
+    CGraphicThing* sword = item->GetModelThing();
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword, m_resources->GetResourcePointer("d:/item/sword.gr2"));
+    EXPECT_EQ(item->GetDropModelThing(), sword);
+    EXPECT_EQ(item->GetSubModelThing(), sword);
+    // Taken without a reference: the model file is not read until someone uses it.
+    EXPECT_FALSE(sword->IsLoadAttempted());
+
+    item->SetLODModelFileNames({"d:/item/sword_lod1.gr2", "d:/item/sword_lod2.mse"});
+    EXPECT_EQ(item->GetLODModelThingCount(), 2u);
+    CGraphicThing* lod = nullptr;
+    ASSERT_TRUE(item->GetLODModelThingPointer(0, &lod));
+    EXPECT_STREQ(lod->GetFileName(), "d:\\item\\sword_lod1.gr2");
+    ASSERT_TRUE(item->GetLODModelThingPointer(1, &lod));
+    EXPECT_EQ(lod, nullptr); // no model resource serves that name
+    EXPECT_FALSE(item->GetLODModelThingPointer(2, &lod));
+
+    const NRaceData::SAttachingData* attaching = nullptr;
+    EXPECT_EQ(item->GetAttachingDataCount(), 0u);
+    EXPECT_FALSE(item->GetAttachingDataPointer(0, &attaching));
 }
 
 TEST_F(ItemTablesTest, FailedSelectionKeepsThePreviousOne)
@@ -140,6 +166,7 @@ TEST_F(ItemTablesTest, FailedSelectionKeepsThePreviousOne)
 TEST_F(ItemTablesTest, DestroyReturnsItemsToThePoolCleared)
 {
     CItemData* item = MakeItem(*m_items, Record(500));
+    item->SetDefaultItemData("icon/item/00500.tga");
     item->SetDescription("text");
     item->SetItemShiningTableData(0, "effect.mse");
     ASSERT_TRUE(m_items->SelectItemData(500));
@@ -153,6 +180,8 @@ TEST_F(ItemTablesTest, DestroyReturnsItemsToThePoolCleared)
     EXPECT_EQ(reused->GetIndex(), 0u);
     EXPECT_EQ(reused->GetDescription(), "");
     EXPECT_EQ(reused->GetShiningEffectName(0), "");
+    EXPECT_EQ(reused->GetIconFileName(), "");
+    EXPECT_EQ(reused->GetDropModelThing(), nullptr);
     EXPECT_EQ(m_items->MakeItemData(600), reused);
 }
 

@@ -29,6 +29,7 @@ TEST_F(ItemProtoSecretsTest, ParsesTheNamedKeyAsLittleEndianWords)
     } cases[] = {
         {"item_proto_key = 00112233445566778899AABBCCDDEEFF\n", true, 0},
         {"# comment\n\n  mob_proto_key=ffffffffffffffffffffffffffffffff \r\nitem_proto_key = 00112233445566778899aabbccddeeff", true, 0},
+        {"item_proto_key = 00112233445566778899aabbccddeeff\nitem_proto_key = ffffffffffffffffffffffffffffffff\n", true, 0},
         {"mob_proto_key = ffffffffffffffffffffffffffffffff\n", false, 0},
         {"item_proto_key = 00112233445566778899aabbccddeeff00\n", false, 1},
         {"\nitem_proto_key = 00112233445566778899aabbccddeefg\n", false, 2},

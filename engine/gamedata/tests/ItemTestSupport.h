@@ -9,6 +9,7 @@
 #include "gamedata/ItemManager.h"
 #include "gamedata/ItemProtoSecrets.h"
 #include "graphics/GraphicImage.h"
+#include "model/GraphicThing.h"
 
 #include "ProtoWriter.h"
 
@@ -52,6 +53,8 @@ protected:
         m_resources = std::make_unique<CResourceManager>();
         m_resources->RegisterResourceNewFunctionPointer(
             "tga", [](const char* name) { return std::make_unique<CTestIcon>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
         m_items = std::make_unique<CItemManager>();
     }
 

@@ -519,14 +519,17 @@ TEST_F(SkillFormulaTest, AffectDescriptionFillsTheTemplate)
                       {"Damage %.1f-%.1f", "0-12.7", "30.2"},
                       {"Odd %s %n %d %5.2f %% %.0f", "1.5", "2"},
                       {std::string(100, 'x') + "%.0f", "1", "2"},
-                      {"Only %.0f", "", "k"}};
+                      {"Only %.0f", "", "k"},
+                      {std::string("Cut %.\0f %5", 12), "1", "2"}};
     SetDefaultCodePage(949);
     EXPECT_STREQ(record.GetAffectDescription(0, 1), "Damage 12-30");
     EXPECT_STREQ(record.GetAffectDescription(1, 1), "Damage 12.7-30.2");
     EXPECT_STREQ(record.GetAffectDescription(2, 1), "Odd %s %n %d  1.00 % 2") << "only value conversions take values";
     EXPECT_EQ(std::string(record.GetAffectDescription(3, 1)), std::string(63, 'x'));
     EXPECT_STREQ(record.GetAffectDescription(4, 7), "Only 0");
-    EXPECT_EQ(record.GetAffectDescription(5, 1), nullptr);
+    EXPECT_EQ(std::string(record.GetAffectDescription(5, 1), 12), std::string("Cut %.\0f %5", 12))
+        << "a zero byte ends no conversion";
+    EXPECT_EQ(record.GetAffectDescription(6, 1), nullptr);
 
     SetDefaultCodePage(1256);
     EXPECT_STREQ(record.GetAffectDescription(0, 1), "Damage 12-30");

@@ -82,7 +82,7 @@ TEST(CollisionInstance, TouchingAndCrossing)
         {"aabb above footprint", Shape(COLLISION_SHAPE_AABB, {0, 0, 0}, {5, 5, 5}), Moving({0, 0, 100}, {0, 0, 100}, 1), true},
         {"obb touch", Shape(COLLISION_SHAPE_OBB, {0, 0, 0}, {5, 5, 5}), Moving({10, 0, 0}, {10, 0, 0}, 5), true},
         {"obb apart", Shape(COLLISION_SHAPE_OBB, {0, 0, 0}, {5, 5, 5}), Moving({11, 0, 0}, {11, 0, 0}, 5), false},
-        // A plane in x-z (normal along y): crossing between steps collides even far from it.
+        // A plane in x-y (normal along z): crossing between steps collides even far from it.
         {"plane crossed", Shape(COLLISION_SHAPE_PLANE, {0, 0, 0}, {10, 10, 0}), Moving({0, 0, 20}, {0, 0, -20}, 1), true},
         {"plane missed", Shape(COLLISION_SHAPE_PLANE, {0, 0, 0}, {10, 10, 0}), Moving({50, 0, 20}, {50, 0, -20}, 1), false},
     };
@@ -106,6 +106,26 @@ TEST(CollisionInstance, PushBack)
     EXPECT_TRUE(sphere.p->TestApproachCollision(approaching));
     EXPECT_NE(sphere.p->GetAdjustVector(approaching), glm::vec3(0.0f));
     EXPECT_FALSE(sphere.p->TestApproachCollision(Moving({-8, 1, 0}, {-12, 1, 0}, 5)));
+}
+
+TEST(CollisionInstance, PushBackLeavesTheSphereTouching)
+{
+    // Sphere against sphere: the push is sideways to the movement and ends outside the shape.
+    Instance sphere(Shape(COLLISION_SHAPE_SPHERE, {0, 0, 0}, {5, 0, 0}));
+    const SMovingSphere approaching = Moving({-14, 1, 0}, {-9.9f, 1, 0}, 5);
+    const glm::vec3 push = sphere.p->GetAdjustVector(approaching);
+    EXPECT_EQ(push.x, 0.0f);
+    EXPECT_NEAR(push.y, 0.52825f, 1e-4f);
+    const glm::vec3 after = approaching.position + push;
+    EXPECT_GE(after.x * after.x + after.y * after.y, 100.0f - 1e-3f);
+
+    // Plane: the sphere is put back to its radius in front of the plane it ran into.
+    Instance plane(Shape(COLLISION_SHAPE_PLANE, {0, 0, 0}, {10, 10, 0}));
+    const SMovingSphere falling = Moving({0, 0, 3}, {0, 0, 0.5f}, 1);
+    ASSERT_TRUE(plane.p->TestApproachCollision(falling));
+    const glm::vec3 back = plane.p->GetAdjustVector(falling);
+    EXPECT_NEAR(back.z, 0.5f, 1e-5f);
+    EXPECT_NEAR(falling.position.z + back.z, 1.0f, 1e-5f);
 }
 
 TEST(CollisionInstance, LongCylinderApproachIsSubdivided)

@@ -6,6 +6,7 @@
 #include "graphics/tests/ResourceFixture.h"
 
 #include "ModelWriter.h"
+#include "model/GrannyLODController.h"
 #include "model/GraphicThing.h"
 
 #include <memory>
@@ -26,6 +27,13 @@ protected:
     {
         CResourceFixture::SetUp();
         m_resources->RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
+    }
+
+    // Pooled deform buffers belong to this test's device.
+    void TearDown() override
+    {
+        CGrannyLODController::DestroyDeformBufferPool();
+        CResourceFixture::TearDown();
     }
 
     // A thing holding the scene, loaded under the name.

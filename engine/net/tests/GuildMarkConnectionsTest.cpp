@@ -7,6 +7,7 @@
 #include "base/LZO.h"
 #include "net/GuildMarkDownloader.h"
 #include "net/GuildMarkManager.h"
+#include "net/GuildMarkPacket.h"
 #include "net/GuildMarkUploader.h"
 #include "platform/gfx/ImageFile.h"
 
@@ -183,6 +184,18 @@ TEST_F(MarkDownload, SymbolJobAsksForEachGuildAndWritesTheSymbolFile)
     EXPECT_EQ(downloader.GetState(), CGuildMarkDownloader::STATE_CONNECTED) << "the server ends a symbol job";
 }
 
+TEST_F(MarkDownload, LongGuildListOutgrowsTheSendBufferWithoutLosingRequests)
+{
+    std::vector<uint32_t> guildIds;
+    for (uint32_t id = 1; id <= 200; ++id)
+        guildIds.push_back(id);
+    ASSERT_TRUE(downloader.ConnectToRecvSymbol(address, 3, 4, guildIds));
+    Greet(3, 4);
+    for (const uint32_t id : guildIds)
+        ASSERT_EQ(NextRecord(), ByteWriter().U8(113).U32(id).U32(0).U32(0).Bytes()) << id;
+    EXPECT_EQ(downloader.GetState(), CGuildMarkDownloader::STATE_CONNECTED);
+}
+
 TEST_F(MarkDownload, RecordsThatCannotBeReadFailTheAnalysis)
 {
     struct Case
@@ -262,6 +275,27 @@ TEST_F(MarkUpload, FilesThatDoNotPassAreRefusedWithTheirReason)
         EXPECT_EQ(error, c.error) << c.file;
         EXPECT_FALSE(uploader.IsOpen()) << c.file;
     }
+}
+
+TEST_F(MarkUpload, SymbolTooLargeForOneRecordIsRefused)
+{
+    WritePicture("Data/upload/symbol.png", 64, 128, platform::EImageFileFormat::Png);
+    std::string file = TestFolder::Read("Data/upload/symbol.png");
+    file.append(kMaxSymbolFileBytes + 1 - file.size(), '\0'); // trailing bytes the picture reader ignores
+    TestFolder::Write("Data/upload/large.png", file);
+    uint32_t error = 99;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(uploader.ConnectToSendSymbol(address, 1, 2, 3, "Data/upload/large.png", &error, 4, 5));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than an upload can carry"), std::string::npos);
+    EXPECT_EQ(error, CGuildMarkUploader::ERROR_LOAD);
+
+    file.pop_back();
+    TestFolder::Write("Data/upload/largest.png", file);
+    EXPECT_TRUE(uploader.ConnectToSendSymbol(address, 1, 2, 3, "Data/upload/largest.png", &error, 4, 5));
+    Greet(1, 2);
+    const std::vector<uint8_t> record = NextRecord();
+    ASSERT_EQ(record.size(), 0xFFFFu);
+    EXPECT_EQ(record[1] | record[2] << 8, 0xFFFF);
 }
 
 TEST_F(MarkUpload, MarkIsSentOnceTheServerIsReady)

@@ -139,8 +139,13 @@ TEST_F(RainEnvironmentTest, DarkeningShadesTheWholeScreen)
 {
     CScreen::SetClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     CScreen::Clear();
+    CStateManager& states = CStateManager::Instance();
+    states.SetRenderState(D3DRS_FOGENABLE, 1);
     m_rain.SetDarkening(1.0f);
     m_rain.Render();
+    EXPECT_EQ(states.GetRenderState(D3DRS_FOGENABLE), 1u);
+    EXPECT_EQ(states.GetRenderState(D3DRS_DESTBLEND), uint32_t(D3DBLEND_INVSRCALPHA)); // the fixture's own
+    states.SetRenderState(D3DRS_FOGENABLE, 0);
     Capture();
     // White under 0x161C24 at 0.42 x 255 = 107 of 255.
     const auto blend = [](uint32_t under, uint32_t over) { return (over * 107 + under * (255 - 107) + 127) / 255; };

@@ -3,6 +3,7 @@
 #include "base/LZO.h"
 #include "base/LZObject.h"
 #include "gamedata/ItemProtoSecrets.h"
+#include "gamedata/MobProtoKey.h"
 
 #include <gtest/gtest.h>
 
@@ -109,11 +110,14 @@ TEST_F(ProtoWriterTest, WritesEachFormatsHeaderAndAnEncipheredPayload)
     }
 }
 
-TEST_F(ProtoWriterTest, ItemTablesUseTheClientSettingWithoutAKeyFile)
+TEST_F(ProtoWriterTest, WithoutAKeyFileEachTableUsesTheClientSetting)
 {
-    Write("records.bin", std::string(212, 'x'));
-    ASSERT_EQ(Run({"item", Path("records.bin"), Path("out.bin")}), 0) << m_err.str();
-    EXPECT_EQ(Decode(Read("out.bin"), 20, CItemProtoSecrets::GetKey().data()), std::vector<uint8_t>(212, 'x'));
+    CMobProtoKey::ResetToDefault();
+    Write("records.bin", std::string(212 * 307, 'x'));
+    ASSERT_EQ(Run({"item", Path("records.bin"), Path("item.bin")}), 0) << m_err.str();
+    EXPECT_EQ(Decode(Read("item.bin"), 20, CItemProtoSecrets::GetKey().data()), std::vector<uint8_t>(212 * 307, 'x'));
+    ASSERT_EQ(Run({"mob", Path("records.bin"), Path("mob.bin")}), 0) << m_err.str();
+    EXPECT_EQ(Decode(Read("mob.bin"), 12, CMobProtoKey::Get().data()), std::vector<uint8_t>(212 * 307, 'x'));
 }
 
 TEST_F(ProtoWriterTest, RefusesBadArgumentsAndInputs)
@@ -129,7 +133,7 @@ TEST_F(ProtoWriterTest, RefusesBadArgumentsAndInputs)
     } cases[] = {
         {{"item", Path("records.bin")}, 2, "usage"},
         {{"weapon", Path("records.bin"), Path("out.bin")}, 2, "usage"},
-        {{"mob", Path("records.bin"), Path("out.bin")}, 2, "needs --key-file"},
+        {{"mob", Path("records.bin"), Path("out.bin")}, 1, "whole records of 307"},
         {{"item", Path("partial.bin"), Path("out.bin")}, 1, "whole records of 212"},
         {{"item", Path("missing.bin"), Path("out.bin")}, 1, "cannot read"},
         {{"item", Path("records.bin"), Path("out.bin"), "--key-file", Path("badkey.txt")}, 1, "no valid item_proto_key"},

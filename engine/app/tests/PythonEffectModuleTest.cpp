@@ -1,0 +1,102 @@
+#include "PythonEnvironment.h"
+#include "TestFolder.h"
+
+#include "base/LumoPackManager.h"
+#include "base/Timer.h"
+#include "graphics/LightManager.h"
+#include "base/TextFileLoader.h"
+#include "model/EffectData.h"
+#include "model/EffectInstance.h"
+#include "model/EffectManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+const char* const kFlash = "Group Light\n{\nDuration 0.05\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\nMaxRange 100\n"
+                           "Attenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n";
+
+// The effect module's calls, run in the embedded host over a created effect manager reading
+// the effect files a test writes.
+class EffectModule : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestLauncher();
+        m_packs.SetSearchMode(false);
+        m_timer.UseFixedStep();
+        m_lights.Initialize();
+        TestFolder::Write("fx/flash.mse", kFlash);
+        ASSERT_TRUE(TestLauncher().RunLine("import effect"));
+    }
+
+    void TearDown() override
+    {
+        // The pools outlive the manager; what they made is released with them.
+        m_effects.Destroy();
+        CEffectInstance::DestroySystem();
+        CEffectData::DestroySystem();
+        CTextFileLoader::DestroySystem();
+    }
+
+    void Run(const std::string& line) { ASSERT_TRUE(TestLauncher().RunLine(line.c_str())) << line; }
+
+    TestFolder m_folder;
+    CLumoPackManager m_packs;
+    CTimer m_timer;
+    CLightManager m_lights;
+    CEffectManager m_effects;
+};
+
+TEST_F(EffectModule, RegistersMovesAndDeletesEffects)
+{
+    Run("effect.RegisterEffect('fx/flash.mse')");
+    ASSERT_EQ(m_effects.GetDataCount(), 1u);
+    const uint32_t index = m_effects.CreateEffect("fx/flash.mse", D3DXVECTOR3(), D3DXVECTOR3());
+    ASSERT_TRUE(m_effects.IsAliveEffect(index));
+
+    Run("effect.SetPosition(" + std::to_string(index) + ", 1.0, 2, 3.5)");
+    ASSERT_TRUE(m_effects.SelectEffectInstance(index));
+    const D3DXVECTOR3& position = m_effects.GetSelectedInstance()->GetPosition();
+    EXPECT_FLOAT_EQ(position.x, 1.0f);
+    EXPECT_FLOAT_EQ(position.y, 2.0f);
+    EXPECT_FLOAT_EQ(position.z, 3.5f);
+
+    Run("effect.Render()");
+    Run("effect.DeleteEffect(" + std::to_string(index) + ")");
+    EXPECT_FALSE(m_effects.IsAliveEffect(index));
+}
+
+TEST_F(EffectModule, UpdateEndsFinishedEffects)
+{
+    Run("effect.RegisterEffect('fx/flash.mse')");
+    const uint32_t index = m_effects.CreateEffect("fx/flash.mse", D3DXVECTOR3(), D3DXVECTOR3());
+    for (int i = 0; i < 20; ++i)
+    {
+        m_timer.Advance();
+        Run("effect.Update()");
+    }
+    EXPECT_FALSE(m_effects.IsAliveEffect(index));
+    EXPECT_EQ(m_effects.GetInstanceCount(), 0u);
+}
+
+TEST_F(EffectModule, BadArgumentsAnswerNoneAndChangeNothing)
+{
+    for (const char* line : {"assert effect.RegisterEffect() is None", "assert effect.RegisterEffect(5) is None",
+                             "assert effect.DeleteEffect('one') is None", "assert effect.SetPosition(1, 2.0) is None",
+                             "assert effect.SetPosition(1, 'x', 2, 3) is None"})
+        Run(line);
+    EXPECT_EQ(m_effects.GetDataCount(), 0u);
+}
+
+TEST_F(EffectModule, Constants)
+{
+    Run("assert (effect.INDEX_FLY_TYPE_NORMAL, effect.INDEX_FLY_TYPE_FIRE_CRACKER, effect.INDEX_FLY_TYPE_AUTO_FIRE) == (0, 1, 2)");
+    Run("assert (effect.FLY_NONE, effect.FLY_EXP, effect.FLY_HP_MEDIUM, effect.FLY_FIREWORK_XMAS) == (0, 1, 2, 13)");
+    Run("assert (effect.FLY_CHAIN_LIGHTNING, effect.FLY_HP_SMALL, effect.FLY_SKILL_MUYEONG, effect.FLY_QUIVER_ATTACK_NORMAL)"
+        " == (14, 15, 16, 17)");
+}
+} // namespace
