@@ -304,6 +304,13 @@ public:
     bool GetAutoPotionInfo(uint32_t type, SAutoPotionInfo* info) const;
     int32_t GetGuildAreaID() const { return m_guildAreaID; }
 
+    // The player's own effects: only index 0 (the ground-pick effect) exists. Registering
+    // loads the effect file with the effect manager (kept loaded with cache) and gives false
+    // for another index or a file that does not load.
+    bool RegisterEffect(uint32_t index, const char* fileName, bool cache);
+    // Creates the registered effect at (x, -y, z); nothing for another index.
+    void CreatePlayerEffect(uint32_t index, float x, float y, float z);
+
     // Points the compass at a map position and shows it at once.
     void SetDestinationCompass(int32_t x, int32_t y);
     void ShowCompassEffect();
