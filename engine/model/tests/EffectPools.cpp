@@ -1,6 +1,5 @@
 // Releases every pooled effect object and text-loader node when a test program ends, so that
-// the leak checker sees only real leaks; the display libraries under the device tests keep
-// their process-wide state until exit and are not ours to release.
+// the leak checker sees only real leaks.
 
 #include "base/TextFileLoader.h"
 #include "graphics/GraphicImageInstance.h"
@@ -17,12 +16,6 @@
 #include "model/ParticleSystemInstance.h"
 
 #include <gtest/gtest.h>
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\nleak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\n"
-           "leak:libLLVM\nleak:dri\nleak:swrast\nleak:libglapi\n";
-}
 
 namespace
 {
