@@ -193,6 +193,12 @@ bool CRaceMotionData::LoadMotionData(const char* fileName)
     CTextFileLoader* loader = CTextFileLoader::Cache(fileName);
     if (!loader || loader->IsEmpty())
         return false;
+    return ReadMotionData(*loader, fileName);
+}
+
+bool CRaceMotionData::ReadMotionData(CTextFileLoader& file, const char* fileName)
+{
+    CTextFileLoader* loader = &file;
     loader->SetTop();
 
     if (!loader->GetTokenString("motionfilename", &m_strMotionFileName))
@@ -318,8 +324,7 @@ bool CRaceMotionData::LoadSoundScript(const char* fileName)
         return false;
     loader->SetTop();
     int32_t count = 0;
-    if (!loader->GetTokenInteger("sounddatacount", &count) || count < 0 ||
-        static_cast<std::size_t>(count) > kMaxSoundScriptEntries)
+    if (!loader->GetTokenInteger("sounddatacount", &count))
         return false;
 
     TSoundInstanceVector sounds;

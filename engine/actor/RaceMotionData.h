@@ -41,8 +41,6 @@ public:
     };
     using TSoundInstanceVector = std::vector<TSoundInstance>;
 
-    static constexpr std::size_t kMaxSoundScriptEntries = 1000;
-
     static void CreateSystem(uint32_t capacity);
     static CRaceMotionData* New();
     static void Delete(CRaceMotionData* data);
@@ -61,6 +59,8 @@ public:
     // failure stays (Delete releases the events already created). A missing sound script
     // only leaves the sound list empty.
     bool LoadMotionData(const char* fileName);
+    // The same over a loader that already holds the file; the name gives the sound script.
+    bool ReadMotionData(CTextFileLoader& loader, const char* fileName);
     // Stores the motion number; a number with a type also sets the type (others are logged).
     void SetName(int32_t motionNumber);
     void SetType(int32_t type);

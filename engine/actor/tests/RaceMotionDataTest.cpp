@@ -8,14 +8,6 @@
 
 namespace
 {
-// Frees every pooled motion data once the run is over.
-class CMotionDataPool : public ::testing::Environment
-{
-public:
-    void TearDown() override { CRaceMotionData::DestroySystem(); }
-};
-const auto* const g_motionDataPool = ::testing::AddGlobalTestEnvironment(new CMotionDataPool);
-
 class RaceMotionDataTest : public CRaceFileFixture
 {
 protected:
