@@ -1,0 +1,31 @@
+// Empties the race pools (and the effect pools that smoke effects fill) when the test program
+// ends, in the order the application does, so that the leak checker sees only real leaks.
+
+#include "actor/RaceData.h"
+#include "actor/RaceMotionData.h"
+#include "base/TextFileLoader.h"
+#include "model/EffectData.h"
+#include "model/EffectInstance.h"
+#include "model/LightData.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class RacePools : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        CRaceData::DestroySystem();
+        DeleteAllCollisionData();
+        CRaceMotionData::DestroySystem();
+        CEffectInstance::DestroySystem();
+        CEffectData::DestroySystem();
+        CLightData::DestroySystem();
+        CTextFileLoader::DestroySystem();
+    }
+};
+
+const auto* const g_racePools = ::testing::AddGlobalTestEnvironment(new RacePools);
+} // namespace
