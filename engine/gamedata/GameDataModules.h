@@ -4,3 +4,6 @@
 
 // Engine script modules of the player state and game data tables, registered by the script host.
 PyObject* inititem();
+PyObject* initwikipedia();
+PyObject* initnonplayer();
+PyObject* initskill();

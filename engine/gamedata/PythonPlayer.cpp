@@ -5,8 +5,6 @@
 #include "base/LogFile.h"
 #include "gamedata/PlayerGameWindow.h"
 
-#include <cstring>
-#include <limits>
 
 namespace
 {
@@ -294,9 +292,9 @@ CInstanceBase* CPythonPlayer::GetMainInstance()
 
 void CPythonPlayer::SetTarget(uint32_t /*vid*/, bool /*forced*/)
 {
-    // Targeting acts on the main instance: nothing to do while there is none.
-    if (!GetMainInstance())
-        return;
+    // Choosing a target marks the character layer's instances, makes the target the main
+    // instance's fly target and tells the server. That layer is not linked into the player
+    // state yet, so the target stays as it is.
 }
 
 void CPythonPlayer::NotifyCharacterUpdate(uint32_t vid)
@@ -345,6 +343,12 @@ void CPythonPlayer::SetComboSkillFlag(bool /*on*/)
                    kComboSkillIndex, level);
         return;
     }
+}
+
+void CPythonPlayer::StopAndClearActions()
+{
+    ClearReservedAction();
+    m_autoAttackTargetVID = 0;
 }
 
 void CPythonPlayer::StartEmotionProcess()

@@ -297,10 +297,19 @@ public:
     void ClosePrivateShop() { m_isOpenPrivateShop = false; }
     bool IsOpenPrivateShop() const { return m_isOpenPrivateShop; }
     void NotifyDeadMainCharacter() { m_autoAttackTargetVID = 0; }
+    // Drops the reserved action and the auto-attack target (duel-tournament message).
+    void StopAndClearActions();
     void SetAutoPotionInfo(uint32_t type, const SAutoPotionInfo& info);
     // False (and nothing written) for a type of 2 or more.
     bool GetAutoPotionInfo(uint32_t type, SAutoPotionInfo* info) const;
     int32_t GetGuildAreaID() const { return m_guildAreaID; }
+
+    // The player's own effects: only index 0 (the ground-pick effect) exists. Registering
+    // loads the effect file with the effect manager (kept loaded with cache) and gives false
+    // for another index or a file that does not load.
+    bool RegisterEffect(uint32_t index, const char* fileName, bool cache);
+    // Creates the registered effect at (x, -y, z); nothing for another index.
+    void CreatePlayerEffect(uint32_t index, float x, float y, float z);
 
     // Points the compass at a map position and shows it at once.
     void SetDestinationCompass(int32_t x, int32_t y);

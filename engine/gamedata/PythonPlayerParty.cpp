@@ -3,6 +3,7 @@
 
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "model/EffectManager.h"
 
 #include <string_view>
 
@@ -286,6 +287,30 @@ bool CPythonPlayer::GetAutoPotionInfo(uint32_t type, SAutoPotionInfo* info) cons
         return false;
     *info = m_autoPotions[type];
     return true;
+}
+
+// --- Player effects ---
+
+bool CPythonPlayer::RegisterEffect(uint32_t index, const char* fileName, bool cache)
+{
+    if (index >= PLAYER_EFFECT_MAX_NUM || !fileName)
+        return false;
+    CEffectManager* effects = CEffectManager::InstancePtr();
+    if (!effects)
+        return false;
+    uint32_t effectID = 0;
+    if (!effects->RegisterEffect2(fileName, &effectID, cache))
+        return false;
+    m_playerEffectIds[index] = effectID;
+    return true;
+}
+
+void CPythonPlayer::CreatePlayerEffect(uint32_t index, float x, float y, float z)
+{
+    if (index >= PLAYER_EFFECT_MAX_NUM)
+        return;
+    if (CEffectManager* effects = CEffectManager::InstancePtr())
+        effects->CreateEffectByID(m_playerEffectIds[index], D3DXVECTOR3(x, -y, z), D3DXVECTOR3(0.0f, 0.0f, 0.0f));
 }
 
 // --- Compass ---

@@ -28,6 +28,8 @@ public:
             m_ok = false;
             return false;
         }
+        if (bytes == 0) // an empty array has no storage to copy into
+            return true;
         std::memcpy(out, m_data + m_position, bytes);
         m_position += bytes;
         return true;

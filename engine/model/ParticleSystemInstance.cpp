@@ -176,12 +176,18 @@ void CParticleSystemInstance::CreateParticles(float elapsedTime)
     float perSecond = 0.0f;
     m_pEmitterProperty->GetEmissionCountPerSecond(t, &perSecond);
     const float f = elapsedTime * perSecond + m_fEmissionResidue;
+    // A rate from the file may be anything: what cannot be a particle count emits nothing.
+    if (!(std::fabs(f) < 2147483520.0f))
+    {
+        m_fEmissionResidue = 0.0f;
+        return;
+    }
     int32_t count = int32_t(f);
     m_fEmissionResidue = f - float(count);
 
-    const int32_t excess = m_dwCurrentEmissionCount + count - m_pEmitterProperty->GetMaxEmissionCount();
+    const int64_t excess = int64_t(m_dwCurrentEmissionCount) + count - m_pEmitterProperty->GetMaxEmissionCount();
     if (excess > 0)
-        count -= excess;
+        count = int32_t(int64_t(count) - excess);
     // Without a texture no particle could be drawn or would ever be updated (and so die).
     if (count <= 0 || TextureCount() == 0)
         return;

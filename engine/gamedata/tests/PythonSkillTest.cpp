@@ -1,6 +1,7 @@
 #include "gamedata/PythonSkill.h"
 
 #include "base/Charset.h"
+#include "gamedata/PythonPlayer.h"
 #include "base/Poly.h"
 #include "base/ResourceManager.h"
 #include "base/TextFileLoader.h"
@@ -469,6 +470,18 @@ TEST_F(SkillFormulaTest, IntegerValuesTruncateTowardZero)
         });
         EXPECT_EQ(log, "") << c.formula;
     }
+}
+
+TEST_F(SkillFormulaTest, PointsComeFromTheMainPlayerWithoutASource)
+{
+    CPythonSkill::SetStatusSource({});
+    SSkillRecord record;
+    record.needSPFormula = "lv*10+str";
+    EXPECT_EQ(record.GetNeedSP(1), 0) << "no main player: every point is 0";
+    CPythonPlayer player;
+    player.SetStatus(1, 12);
+    player.SetStatus(12, 7);
+    EXPECT_EQ(record.GetNeedSP(1), 127);
 }
 
 TEST_F(SkillFormulaTest, EveryIntegerQueryReadsItsOwnFormula)

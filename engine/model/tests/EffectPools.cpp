@@ -1,6 +1,5 @@
 // Releases every pooled effect object and text-loader node when a test program ends, so that
-// the leak checker sees only real leaks (the display libraries' own state is suppressed in
-// ModelLeakSuppressions.cpp).
+// the leak checker sees only real leaks.
 
 #include "base/TextFileLoader.h"
 #include "graphics/GraphicImageInstance.h"

@@ -193,6 +193,13 @@ TEST_F(ParticleSystemInstanceTest, ParticlesMoveToTheListOfTheirNewFrame)
     EXPECT_FLOAT_EQ(particle->m_v3Position.x, 0.15f); // moved once, not twice
 }
 
+TEST_F(ParticleSystemInstanceTest, RatesThatAreNoCountEmitNothing)
+{
+    Start(ParticleScript({{"TimeEventEmissionCountPerSecond", "0 1e30"}, {"MaxEmissionCount", "2000000000"}}));
+    m_instance->Update(1.0f);
+    EXPECT_EQ(m_instance->GetEmissionCount(), 0);
+}
+
 TEST_F(ParticleSystemInstanceTest, NoTextureEmitsNothing)
 {
     Start(ParticleScript({}, "", "x.unknown"));
