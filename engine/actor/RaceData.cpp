@@ -343,8 +343,10 @@ bool CRaceData::GetAttachingData(uint32_t index, const NRaceData::SAttachingData
 
 bool CRaceData::GetCollisionDataPointer(uint32_t index, const NRaceData::SAttachingData** data) const
 {
+    // A record cut short by a failed file can carry the collision type without its data.
     if (index >= m_AttachingDataVector.size() ||
-        m_AttachingDataVector[index].dwType != NRaceData::ATTACHING_DATA_TYPE_COLLISION_DATA)
+        m_AttachingDataVector[index].dwType != NRaceData::ATTACHING_DATA_TYPE_COLLISION_DATA ||
+        !m_AttachingDataVector[index].pCollisionData)
         return false;
     *data = &m_AttachingDataVector[index];
     return true;

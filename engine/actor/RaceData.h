@@ -110,6 +110,7 @@ public:
 
     uint32_t GetAttachingDataCount() const { return static_cast<uint32_t>(m_AttachingDataVector.size()); }
     bool GetAttachingData(uint32_t index, const NRaceData::SAttachingData** data) const;
+    // Only records of the collision type that carry their collision data.
     bool GetCollisionDataPointer(uint32_t index, const NRaceData::SAttachingData** data) const;
     bool GetFirstCollisionData(const NRaceData::SAttachingData** data) const;
 

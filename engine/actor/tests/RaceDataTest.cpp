@@ -253,6 +253,15 @@ TEST_F(RaceDataTest, FailingAttachingDataFailsTheFile)
     EXPECT_STREQ(m_race->GetBaseModelFileName(), "kept.gr2");
 }
 
+TEST_F(RaceDataTest, CollisionRecordCutShortIsNotACollision)
+{
+    EXPECT_FALSE(Load("Group AttachingData\n{\nAttachingDataCount 1\nGroup AttachingData00\n{\nAttachingDataType 1\n}\n}\n"));
+    ASSERT_EQ(m_race->GetAttachingDataCount(), 1u);
+    const NRaceData::SAttachingData* attaching = nullptr;
+    EXPECT_FALSE(m_race->GetCollisionDataPointer(0, &attaching));
+    EXPECT_FALSE(m_race->GetFirstCollisionData(&attaching));
+}
+
 TEST_F(RaceDataTest, ShapeAndHairRegistration)
 {
     m_race->AppendShapeSkin(3, 1, "a/b/c.dds", "d/e.dds");

@@ -1,0 +1,90 @@
+#include "base/DynamicPool.h"
+#include "base/DynamicPoolEx.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+struct SCounted
+{
+    static inline int s_live = 0;
+    SCounted() { ++s_live; }
+    virtual ~SCounted() { --s_live; }
+    int value = 0;
+};
+
+TEST(DynamicPool, FreedObjectIsHandedOutFirst)
+{
+    CDynamicPool<SCounted> pool;
+    pool.Create(8);
+    SCounted* first = pool.Alloc();
+    SCounted* second = pool.Alloc();
+    EXPECT_EQ(pool.GetCreatedCount(), 2u);
+    first->value = 7;
+    pool.Free(first);
+    pool.Free(second);
+    // Last in, first out; a reused object keeps its state until its class resets it.
+    EXPECT_EQ(pool.Alloc(), second);
+    SCounted* again = pool.Alloc();
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->value, 7);
+    EXPECT_EQ(pool.GetCreatedCount(), 2u);
+
+    pool.Destroy();
+    EXPECT_EQ(SCounted::s_live, 0);
+    EXPECT_EQ(pool.GetCapacity(), 0u);
+    EXPECT_NE(pool.Alloc(), nullptr);
+    EXPECT_EQ(pool.GetCreatedCount(), 3u);
+    EXPECT_EQ(pool.GetCapacity(), 1u);
+    pool.Destroy();
+}
+
+struct SSmall : CPooledObject<SSmall>
+{
+    virtual ~SSmall() = default;
+    int value = 0;
+};
+
+struct SLarger : SSmall
+{
+    double extra[8] = {};
+};
+
+TEST(DynamicPoolEx, PooledObjectsReuseTheirStorage)
+{
+    auto& pool = SSmall::Pool();
+    const uint32_t created = pool.GetCreatedCount();
+    auto* first = new SSmall;
+    delete first;
+    EXPECT_EQ(pool.GetFreeCount(), 1u);
+    auto* second = new SSmall;
+    EXPECT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    EXPECT_EQ(pool.GetCreatedCount(), created + 1);
+    delete second;
+}
+
+TEST(DynamicPoolEx, LargerDerivedObjectsUseTheGeneralHeap)
+{
+    auto& pool = SSmall::Pool();
+    const uint32_t created = pool.GetCreatedCount();
+    const uint32_t free = pool.GetFreeCount();
+    std::unique_ptr<SSmall> larger = std::make_unique<SLarger>();
+    larger->value = 3;
+    static_cast<SLarger*>(larger.get())->extra[7] = 1.0;
+    larger.reset();
+    EXPECT_EQ(pool.GetCreatedCount(), created);
+    EXPECT_EQ(pool.GetFreeCount(), free);
+}
+
+TEST(DynamicPoolEx, BlocksAreRawStorage)
+{
+    CDynamicPoolEx<SCounted> pool;
+    void* block = pool.Alloc();
+    EXPECT_EQ(SCounted::s_live, 0);
+    pool.Free(block);
+    EXPECT_EQ(pool.Alloc(), block);
+    EXPECT_EQ(pool.GetCreatedCount(), 1u);
+}
+} // namespace
