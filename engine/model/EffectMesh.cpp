@@ -23,6 +23,9 @@ public:
 
     bool Read(void* out, std::size_t bytes)
     {
+        // An empty array has no storage to copy into.
+        if (bytes == 0)
+            return m_ok;
         if (!m_ok || bytes > m_size - m_position)
         {
             m_ok = false;

@@ -78,6 +78,16 @@ TEST_F(EffectMeshTest, OlderFormTakesCountsFromTheSubMesh)
     EXPECT_EQ(frames[1].vertices.size(), 3u);
 }
 
+TEST_F(EffectMeshTest, FramesWithoutCornersLoadEmpty)
+{
+    CMdeWriter w;
+    w.Text("MDEData002", 11).Put<int32_t>(1).Put<int32_t>(1).Text("e", 32).Text("e.dds", 128);
+    w.Put<uint8_t>(0).Put(1.0f).Put<uint32_t>(0).Put<uint32_t>(0).Put<uint32_t>(0);
+    CEffectMesh* mesh = LoadMesh("empty.mde", w.Bytes());
+    ASSERT_FALSE(mesh->IsEmpty());
+    EXPECT_TRUE(mesh->GetMeshDataPointer(0)->EffectFrameDataVector[0].vertices.empty());
+}
+
 TEST_F(EffectMeshTest, DamagedFilesAreRefused)
 {
     const std::string good = CurrentFormTriangle("a.dds");
