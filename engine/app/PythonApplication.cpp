@@ -5,7 +5,14 @@
 #include "app/WorldTV.h"
 #include "base/LogFile.h"
 #include "base/TextFileLoader.h"
+#include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImageInstance.h"
+#include "model/AttributeInstance.h"
+#include "model/GrannyLODController.h"
+#include "model/GrannyMaterial.h"
+#include "model/GrannyModelInstance.h"
+#include "model/GraphicThingInstance.h"
+#include "platform/granny/GrannyRuntime.h"
 #include "platform/crash/CrashDump.h"
 #include "platform/window/ScreenCapture.h"
 
@@ -16,6 +23,8 @@
 CPythonApplication::CPythonApplication()
 {
     platform::InstallCrashDumpFilter(kRevision);
+    // The model runtime's messages are not ours to show; bad model files log their own lines.
+    GrannySetLogCallback([](const char*, void*) {}, nullptr);
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
     m_cameraManager.AddCamera(kSpecialCamera);
@@ -134,6 +143,8 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
                       int(m_pythonSystem.GetColorDepth()), int(m_pythonSystem.GetDisplayFrequency())))
         return false;
 
+    CGrannyLODController::PreallocateDeformBuffers();
+
     const bool softwareTiling =
         m_pythonSystem.IsAutoTiling() ? !CGraphicBase::IsVertexShaderUsable() : m_pythonSystem.IsSoftwareTiling();
     CGraphicDevice::SetSoftwareTiling(softwareTiling);
@@ -147,15 +158,19 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
 
     m_pythonSystem.GetDisplaySettings();
     SetCursorMode(m_pythonSystem.IsSoftwareCursor() ? 1 : 0);
-    // The network device, the model layer's shader mode, the ground items' drop effect, the
-    // default fonts and the text tails join here; the input-method editor takes the window.
+    // The network device needs no start on this platform.
+    if (!CGraphicBase::IsVertexShaderUsable())
+        CGrannyModelInstance::SetGlobalShaderMode(1);
+    // The ground items' drop effect, the default fonts and the text tails join here; the
+    // input-method editor takes the window.
     m_pythonIME.Initialize(GetWindowHandle());
     m_pythonIME.SetText("", 0);
     m_lightManager.Initialize();
     CGraphicImageInstance::ReservePool(32);
     // The desktop's sticky-keys settings are left alone: the flags stay as saved (none).
     m_stickyKeysFlags = 0;
-    // The sphere-map textures join here with the renderer's sphere maps.
+    CGrannyMaterial::SetSphereMapImage(0, "d:/quor vuva/special/spheremap.jpg");
+    CGrannyMaterial::SetSphereMapImage(1, "d:/quor vuva/special/spheremap01.jpg");
     return true;
 }
 
@@ -223,7 +238,8 @@ bool CPythonApplication::CreateDevice(int width, int height, int windowed, int b
         TraceError("%s", logLine.c_str());
         return false;
     }
-    // With noShaders the model layer switches to its non-shader path when it exists.
+    if (noShaders)
+        CGrannyModelInstance::SetGlobalShaderMode(1);
     return true;
 }
 
@@ -231,18 +247,27 @@ void CPythonApplication::Destroy()
 {
     SorelWorldTV::Close();
     CloseWebPageWindow();
-    // The shop instances and the sphere-map textures go here when they exist.
+    // The shop instances go here when they exist.
+    CGrannyMaterial::DestroySphereMapImages();
     m_windowManager.Destroy();
     m_pythonSystem.SaveConfig();
+    CBaseCollisionInstance::DestroySystem();
     m_pythonSystem.SaveInterfaceStatus();
-    // The event, flying, minimap, text tail, chat, character, race, item, background and
-    // effect managers are destroyed here when they exist.
+    // The event, flying, minimap, text tail, chat, character and race managers and the ground
+    // items are destroyed here when they exist, and the background after the item table.
+    m_itemManager.Destroy();
+    m_effectManager.Destroy();
     m_lightManager.Destroy();
     m_renderTargetManager.ClearRenderTargets();
     m_pythonResource.Destroy();
     m_guildMarkDownloader.Disconnect();
+    CGraphicThingInstance::DestroySystem();
+    CGrannyModelInstance::DestroySystem();
     CGraphicImageInstance::DestroyPool();
+    // The deform buffers are device buffers: they go before the device.
+    CGrannyLODController::DestroyDeformBufferPool();
     m_graphicDevice.Destroy();
+    CAttributeInstance::DestroySystem();
     CTextFileLoader::DestroySystem();
     DestroyCursors();
     CMSWindow::Destroy();
@@ -324,10 +349,91 @@ void CPythonApplication::GetConnectData(std::string& address, int& port) const
     port = m_connectPort;
 }
 
-void CPythonApplication::GetInfo(int, std::string*)
+void CPythonApplication::GetInfo(int kind, std::string* text)
 {
-    // The character, effect, ground-item and text-tail managers fill the text when they
-    // exist; until then every kind leaves it.
+    // The character, ground-item and text-tail statistics join with their managers.
+    if (kind == INFO_EFFECT)
+        m_effectManager.GetInfo(text);
+}
+
+bool CPythonApplication::LoadLocaleData(const char* localePath)
+{
+    const std::string locale = localePath ? localePath : "";
+    const auto inLocale = [&locale](const char* name) { return locale + "/" + name; };
+
+    m_pythonNonPlayer.Clear();
+    m_itemManager.Destroy();
+    m_pythonSkill.ClearSkillTable();
+
+    if (!m_itemManager.LoadItemList("item_list.txt"))
+        TraceError("LoadLocaleData - LoadItemList(%s) Error", "item_list.txt");
+
+    const std::string itemProto = inLocale("item_proto");
+    if (!m_itemManager.LoadItemTable(itemProto.c_str()))
+    {
+        TraceError("LoadLocaleData - LoadItemProto(%s) Error", itemProto.c_str());
+        return false;
+    }
+    m_pythonWiki.LoadTables(locale.c_str());
+
+    const char* chestDrop = "locale/common/chest_drop";
+    if (!m_itemManager.LoadChestDropInfo(chestDrop))
+    {
+        TraceError("LoadLocaleData - LoadChestDropInfo(%s) Error", chestDrop);
+        return false;
+    }
+    const std::string itemDesc = inLocale("itemdesc.txt");
+    if (!m_itemManager.LoadItemDesc(itemDesc.c_str()))
+        Tracenf("LoadLocaleData - LoadItemDesc(%s) Error", itemDesc.c_str());
+
+    const std::string mobProto = inLocale("mob_proto");
+    if (!m_pythonNonPlayer.LoadNonPlayerData(mobProto.c_str()))
+    {
+        TraceError("LoadLocaleData - LoadMobProto(%s) Error", mobProto.c_str());
+        return false;
+    }
+    const std::string skillDesc = inLocale("SkillDesc.txt");
+    if (!m_pythonSkill.RegisterSkillDesc(skillDesc.c_str()))
+    {
+        TraceError("LoadLocaleData - RegisterSkillDesc(%s) Error", skillDesc.c_str());
+        return false;
+    }
+    const char* skillTable = "locale/common/SkillTable.txt";
+    if (!m_pythonSkill.RegisterSkillTable(skillTable))
+    {
+        TraceError("LoadLocaleData - RegisterSkillTable(%s) Error", skillTable);
+        return false;
+    }
+    const std::string insultList = inLocale("insult.txt");
+    if (!m_networkStream.LoadInsultList(insultList.c_str()))
+        Tracenf("CPythonApplication - CPythonNetworkStream::LoadInsultList(%s)", insultList.c_str());
+
+    for (const auto& [fileName, load] : {std::pair{"locale/common/item_scale.txt", &CItemManager::LoadItemScale},
+                                         std::pair{"locale/common/item_wing_scale.txt", &CItemManager::LoadItemScaleWing}})
+    {
+        if (!(m_itemManager.*load)(fileName))
+        {
+            Tracenf("LoadLocaleData: error while loading %s.", fileName);
+            return false;
+        }
+    }
+    const char* shiningTable = "locale/common/shining_table.txt";
+    if (!m_itemManager.LoadShiningTable(shiningTable))
+        Tracenf("LoadLocaleData - LoadShiningTable(%s) Error", shiningTable);
+
+    const char* mobSpecular = "locale/common/mob_specular.txt";
+    if (!m_pythonNonPlayer.LoadMobSpecular(mobSpecular))
+    {
+        TraceError("LoadMobSpecular  Error(%s)", mobSpecular);
+        return false;
+    }
+    const char* mobScale = "locale/common/mob_scale.txt";
+    if (!m_pythonNonPlayer.LoadMobScale(mobScale))
+        Tracenf("LoadLocaleData - LoadMobScale(%s) failed, mob scale disabled.", mobScale);
+    const char* npcWear = "locale/common/npc_wear.txt";
+    if (!m_pythonNonPlayer.LoadNPCWear(npcWear))
+        Tracenf("CPythonApplication - CPythonNonPlayer::LoadNPCWear(%s)", npcWear);
+    return true;
 }
 
 void CPythonApplication::ChangeDisplayMode(HWND window, int width, int height, int bitsPerPixel)

@@ -16,11 +16,16 @@
 #include "app/WindowManagerEventTarget.h"
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
+#include "gamedata/ItemManager.h"
+#include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonSkill.h"
+#include "gamedata/PythonWiki.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/LightManager.h"
 #include "graphics/RenderTargetManager.h"
+#include "model/EffectManager.h"
 #include "net/AccountConnector.h"
 #include "net/GuildMarkDownloader.h"
 #include "net/GuildMarkManager.h"
@@ -234,6 +239,9 @@ public:
     void SetConnectData(const char* address, int port);
     void GetConnectData(std::string& address, int& port) const;
     void GetInfo(int kind, std::string* text);
+    // Refills the game data tables from a locale folder; false at the first table the game
+    // cannot run without (the tables read so far stay).
+    bool LoadLocaleData(const char* localePath);
 
     // The web page window (app.ShowWebPage and its kin).
     void ShowWebPage(const char* address, const RECT& rect) { m_webPageMode.ShowWebPage(address, rect); }
@@ -277,16 +285,21 @@ private:
     CTimer m_timer;
     CLightManager m_lightManager;
     CSoundManager m_soundManager;
+    CItemManager m_itemManager;
     CMovieMan m_movieMan;
     CWebPageMode m_webPageMode;
     CPythonWindowHost m_windowHost;
     UI::CWindowManager m_windowManager;
+    CEffectManager m_effectManager;
     CServerStateChecker m_serverStateChecker;
     CCameraManager m_cameraManager;
     CPythonGraphic m_pythonGraphic;
     CPythonNetworkStream m_networkStream;
     CPythonPlayer m_pythonPlayer;
     CPythonIME m_pythonIME;
+    CPythonNonPlayer m_pythonNonPlayer;
+    CPythonWiki m_pythonWiki;
+    CPythonSkill m_pythonSkill;
     CPythonResource m_pythonResource;
     CGuildMarkManager m_guildMarkManager;
     CGuildMarkDownloader m_guildMarkDownloader;

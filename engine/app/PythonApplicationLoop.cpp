@@ -1,9 +1,11 @@
 #include "app/PythonApplication.h"
 
+#include "app/ApplicationSwitches.h"
 #include "app/WorldTV.h"
 #include "base/LogFile.h"
 #include "graphics/CullingManager.h"
 #include "graphics/Screen.h"
+#include "model/GrannyMaterial.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -109,7 +111,8 @@ bool CPythonApplication::Process()
 
 bool CPythonApplication::RenderFrame(uint32_t now)
 {
-    // The renderer's texture animation offsets advance here once it has them.
+    const float scroll = float(GetApplicationSwitches().specularSpeed);
+    CGrannyMaterial::ScrollSphereMapMatrix(scroll, scroll, 0.0f);
     const uint32_t renderStart = m_clock->Now();
     bool draw = !m_isMinimized && GetWindowHandle() && CGraphicBase::GetDevice();
     if (draw && CScreen::IsLostDevice())
@@ -212,12 +215,14 @@ void CPythonApplication::UpdateLoadAndFarDistance(uint32_t now, uint32_t renderM
 
 void CPythonApplication::UpdateGame()
 {
-    // The world update: picking position, view frustum, background, game events, characters,
-    // effects, flying objects, ground items and the player join here with their subsystems.
+    // The picking position, the view frustum, the background, the game events, the characters,
+    // the flying objects and the ground items join here with their subsystems.
     int32_t x = 0;
     int32_t y = 0;
     GetMousePosition(&x, &y);
     m_renderTargetManager.UpdateModels();
+    m_effectManager.Update();
+    m_pythonPlayer.Update();
 }
 
 void CPythonApplication::RenderGame()
@@ -233,5 +238,8 @@ void CPythonApplication::RenderGame()
     int32_t y = 0;
     m_windowManager.GetMousePosition(x, y);
     m_pythonGraphic.SetCursorPosition(x, y);
+    // The background passes around the characters and the shop instances join here.
+    m_effectManager.Render();
+    // The ground items and flying objects draw here with their managers.
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
 }

@@ -1078,6 +1078,16 @@ PyObject* appSetGuildMarkPath(PyObject*, PyObject* args)
     return Py_BuildNone();
 }
 
+PyObject* appLoadLocaleData(PyObject*, PyObject* args)
+{
+    std::string path;
+    if (!PyTuple_GetString(args, 0, &path))
+        return Py_RaiseRuntimeError(nullptr);
+    if (!App())
+        return Py_BuildValue("i", 0);
+    return Py_BuildValue("i", App()->LoadLocaleData(path.c_str()) ? 1 : 0);
+}
+
 PyObject* appGetInfo(PyObject*, PyObject* args)
 {
     int kind = 0;
@@ -1203,6 +1213,7 @@ constexpr PyMethodDef kShellMethods[] = {
     {"GetGlobalTimeStamp", appGetGlobalTimeStamp, METH_VARARGS, nullptr},
     {"GetImageInfo", appGetImageInfo, METH_VARARGS, nullptr},
     {"GetInfo", appGetInfo, METH_VARARGS, nullptr},
+    {"LoadLocaleData", appLoadLocaleData, METH_VARARGS, nullptr},
     {"GetLoad", appGetLoad, METH_VARARGS, nullptr},
     {"GetLocaleName", appGetLocaleName, METH_VARARGS, nullptr},
     {"GetLocalePath", appGetLocalePath, METH_VARARGS, nullptr},

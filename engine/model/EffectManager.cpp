@@ -8,7 +8,9 @@
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
 #include "model/EffectMeshInstance.h"
+#include "model/EffectMesh.h"
 #include "model/EffectMeshScript.h"
+#include "model/EffectUpdateDecorator.h"
 #include "model/LightData.h"
 #include "model/LightInstance.h"
 #include "model/ParticleInstance.h"
@@ -326,6 +328,20 @@ void CEffectManager::Destroy()
         CEffectData::Delete(data);
     m_retiredData.clear();
     m_pSelectedEffectInstance = nullptr;
+}
+
+void CEffectManager::DestroySystem()
+{
+    CEffectInstance::DestroySystem();
+    CEffectData::DestroySystem();
+    CParticleSystemInstance::DestroySystem();
+    NEffectUpdateDecorator::CBaseDecorator::DestroySystem();
+    CParticleSystemData::DestroySystem();
+    CLightInstance::DestroySystem();
+    CLightData::DestroySystem();
+    CEffectMeshInstance::DestroySystem();
+    CEffectMeshScript::DestroySystem();
+    CEffectMesh::SEffectMeshData::DestroySystem();
 }
 
 void CEffectManager::GetInfo(std::string* info) const

@@ -71,6 +71,9 @@ public:
 
     void DeleteAllInstances();
     void Destroy();
+    // Frees the pooled effect objects of every kind (instances, data, particles, lights,
+    // meshes, decorators). For shutdown, once no effect is alive.
+    static void DestroySystem();
     void GetInfo(std::string* info) const;
 
     std::size_t GetInstanceCount() const { return m_kEftInstMap.size(); }

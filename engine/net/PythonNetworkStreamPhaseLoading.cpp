@@ -5,12 +5,16 @@
 #include "app/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
+#include "model/EffectManager.h"
 
 void CPythonNetworkStream::SetLoadingPhase()
 {
     SwitchPhase("Loading", "## Network - Loading Phase ##", &CPythonNetworkStream::LoadingPhase, nullptr);
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
         player->Clear();
+    // Flying objects are cleared here too once they exist.
+    if (CEffectManager* effects = CEffectManager::InstancePtr())
+        effects->DeleteAllInstances();
     m_directEnter = false;
 }
 

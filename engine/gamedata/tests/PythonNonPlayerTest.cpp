@@ -4,6 +4,7 @@
 
 #include "GameDataTestSupport.h"
 #include "MobProtoWriter.h"
+#include "ProtoWriter.h"
 
 #include <cstring>
 #include <string>
@@ -241,6 +242,16 @@ TEST_F(PythonNonPlayerTest, KeyComesFromTheKeyFile)
     log = CaptureErrors([&] { EXPECT_FALSE(CMobProtoKey::LoadFromFile(badFile.c_str())); });
     EXPECT_NE(log.find("line 1"), std::string::npos);
     EXPECT_EQ(log.find("eeZZ"), std::string::npos) << "the value is never logged";
+}
+
+TEST_F(PythonNonPlayerTest, TablesOfTheProtoWriterToolAreRead)
+{
+    const std::vector<uint8_t> records = MobProtoWriter::Records({Wolf(), MakeMob(8001, "Stone", 2, 0, 25)});
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(CProtoWriter::Write(CProtoWriter::FORMAT_MOB, records.data(), 2, CMobProtoKey::Get().data(), file));
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(m_nonPlayer.GetMonsterName(101), "Wild Dog");
+    EXPECT_TRUE(m_nonPlayer.IsMonsterStone(8001));
 }
 
 TEST_F(PythonNonPlayerTest, ScaleTakesTheLastLineAndSpecularTheFirst)

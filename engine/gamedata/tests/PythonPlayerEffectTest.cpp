@@ -2,6 +2,7 @@
 #include "graphics/tests/RecordingDevice.h"
 #include "model/tests/EffectFileFixture.h"
 
+#include "base/TextFileLoader.h"
 #include "base/Timer.h"
 #include "graphics/LightManager.h"
 #include "graphics/StateManager.h"
@@ -33,6 +34,8 @@ protected:
     void TearDown() override
     {
         m_effects.reset();
+        CEffectManager::DestroySystem();
+        CTextFileLoader::DestroySystem();
         m_states.reset();
         m_device->Release();
         CEffectFileFixture::TearDown();

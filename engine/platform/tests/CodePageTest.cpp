@@ -64,6 +64,16 @@ TEST(CodePage, InvalidBytesSurviveAsEscapes)
     }
 }
 
+TEST(CodePage, FailureAfterTheLastByteEndsTheText)
+{
+    // 949's converter takes "\xA2\xE8" whole and still reports the pair invalid: nothing is
+    // left to escape, and decoding must stop there instead of stepping past the end.
+    const std::string bytes = "~\xFD\xFD}\xA2\xE8";
+    std::u32string wide;
+    ASSERT_TRUE(platform::CodePageToUtf32(949, bytes, wide));
+    EXPECT_EQ(wide.front(), U'~');
+}
+
 TEST(CodePage, UnencodableCharacterBecomesQuestionMark)
 {
     std::string out;

@@ -203,7 +203,9 @@ bool CodePageToUtf32(int codePage, std::string_view bytes, std::u32string& out)
     while (inLeft > 0)
     {
         const int err = RunIconv(cd, in, inLeft, raw);
-        if (err == 0)
+        // Some converters report a failure after taking the last byte: nothing is left to
+        // escape then.
+        if (err == 0 || inLeft == 0)
             break;
         // An invalid or truncated sequence: keep its first byte as an escape and go on.
         AppendUtf32(raw, out);
