@@ -192,6 +192,21 @@ TEST_F(RaceManagerTest, MotionListNamesWeightsAndSpawn)
     CRaceData::Delete(race);
 }
 
+TEST_F(RaceManagerTest, ShortAndOverLongLinesAreSkipped)
+{
+    const std::string longName(300, 'a');
+    WriteFile("m/motlist.txt", "GENERAL WAIT\nGENERAL WALK " + longName + ".msa 40\nGENERAL RUN run.msa 60\n");
+    WriteFile("m/run.msa", MotionScript("run.gr2"));
+    CRaceData* race = CRaceData::New();
+    ASSERT_TRUE(CRaceManager::LoadMotionList(race, "m/", "m/motlist.txt"));
+    const CRaceData::TMotionVector* variants = nullptr;
+    EXPECT_FALSE(race->GetMotionVector(1, 1, &variants));
+    EXPECT_FALSE(race->GetMotionVector(1, 2, &variants));
+    ASSERT_TRUE(race->GetMotionVector(1, 3, &variants));
+    EXPECT_EQ((*variants)[0].byPercentage, 60);
+    CRaceData::Delete(race);
+}
+
 TEST_F(RaceManagerTest, SpawnLineSuppressesTheDamageCopy)
 {
     WriteFile("m/motlist.txt", "GENERAL SPAWN spawn.msa 100\nGENERAL FRONT_DAMAGE damage.msa 100\n");
