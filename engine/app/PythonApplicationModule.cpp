@@ -18,6 +18,7 @@
 #include "graphics/Camera.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/GraphicText.h"
+#include "model/GrannyMaterial.h"
 #include "platform/file/Directory.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/text/WideConversion.h"
@@ -1184,6 +1185,7 @@ PyObject* apptestSetSpecularColor(PyObject*, PyObject* args)
     colour[1] = g;
     colour[2] = b;
     colour[3] = 1.0f;
+    CGrannyMaterial::SetSpecularColor(r, g, b);
     return Py_BuildNone();
 }
 

@@ -16,7 +16,7 @@ SHELL_FUNCTIONS = (
     "GetRandom GetRenderFPS GetRenderTime GetRotatingDirection GetTextFileLine GetTextFileLineCount GetTextLength "
     "GetTextWidth GetTime GetUpdateFPS GetUpdateTime HideCursor IsRADEVIR IsDevStage IsEnableTestServerFlag IsExistFile "
     "IsFileExist IsLiarCursorOn IsLiveStage IsPressed IsShowCursor IsTestStage IsVisibleNotice LoadCameraSetting "
-    "LoadLocaleAddr "
+    "LoadLocaleAddr LoadLocaleData "
     "Loop MoviePitchCamera MovieResetCamera MovieRotateCamera MovieZoomCamera OpenTextFile PitchCamera Process "
     "RenderGame RotateCamera RunPythonFile SaveCameraSetting SetArmorSpecularEnable SetRADEVIR SetCamera "
     "SetCameraMaxDistance SetCameraSetting SetCameraSpeed SetCenterPosition SetConnectData SetControlFP SetCursor "
@@ -65,10 +65,14 @@ class ArgumentsTest(unittest.TestCase):
             lambda: app.SetCursor("x"), lambda: app.GetRandom(1), lambda: app.OpenTextFile(5),
             lambda: app.GetTextFileLine(), lambda: app.SetCameraSetting(1, 2, 3), lambda: app.SetConnectData("a"),
             lambda: app.ForceSetLocale("only"), lambda: app.SetSpecularSpeed("fast"), lambda: app.GetGlobalDays(),
+            lambda: app.LoadLocaleData(), lambda: app.LoadLocaleData(7),
         ]
         for call in calls:
             with self.subTest(call=call):
                 self.assertIsNone(call())
+
+    def test_locale_data_from_a_missing_folder_is_refused(self):
+        self.assertEqual(app.LoadLocaleData("locale/none"), 0)
 
     def test_get_text_length_without_text_is_zero(self):
         self.assertEqual(app.GetTextLength(), 0)
