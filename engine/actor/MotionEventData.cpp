@@ -4,6 +4,7 @@
 #include "base/FilePath.h"
 #include "base/TextFileLoader.h"
 #include "graphics/TextData.h"
+#include "model/EffectManager.h"
 
 namespace
 {
@@ -17,6 +18,13 @@ uint32_t NormaliseAndKey(std::string& fileName)
 {
     NormalizePathInPlace(fileName);
     return GetCaseCRC32(fileName.data(), fileName.size());
+}
+
+// The effect manager reports a file it cannot load itself; without one (tools) nothing loads.
+void RegisterEffectFile(const std::string& fileName)
+{
+    if (CEffectManager* effects = CEffectManager::InstancePtr())
+        effects->RegisterEffect(fileName.c_str(), false, false);
 }
 } // namespace
 
@@ -35,7 +43,7 @@ bool SMotionEventDataEffect::Load(CTextFileLoader& loader)
         return false;
     loader.GetTokenDoubleWord("followingenable", &isFollowing);
     dwEffectIndex = NormaliseAndKey(strEffectFileName);
-    // The effect manager loads the effect file here once it exists.
+    RegisterEffectFile(strEffectFileName);
     return true;
 }
 
@@ -120,7 +128,7 @@ bool SMotionEventDataEffectToTarget::Load(CTextFileLoader& loader)
     loader.GetTokenDoubleWord("followingenable", &isFollowing);
     loader.GetTokenDoubleWord("fishingeffectflag", &isFishingEffect);
     dwEffectIndex = NormaliseAndKey(strEffectFileName);
-    // The effect manager loads the effect file here once it exists.
+    RegisterEffectFile(strEffectFileName);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "base/DynamicPool.h"
 #include "base/TextFileLoader.h"
 #include "graphics/TextData.h"
+#include "model/EffectManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,7 +159,8 @@ bool LoadEffectData(CTextFileLoader& loader, SAttachingEffectData& effectData)
         return false;
     GetVector(loader, "effectposition", effectData.v3Position);
     GetVector(loader, "effectrotation", effectData.v3Rotation);
-    // The effect manager registers the script here once it exists.
+    if (CEffectManager* effects = CEffectManager::InstancePtr())
+        effects->RegisterEffect(effectData.strFileName.c_str(), false, false);
     return true;
 }
 
