@@ -7,7 +7,6 @@
 #include "base/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImageInstance.h"
-#include "gamedata/ItemData.h"
 #include "model/AttributeInstance.h"
 #include "model/GrannyLODController.h"
 #include "model/GrannyMaterial.h"
@@ -257,9 +256,7 @@ void CPythonApplication::Destroy()
     // The event, flying, minimap, text tail, chat, character and race managers and the ground
     // items are destroyed here when they exist, and the background after the item table.
     m_itemManager.Destroy();
-    CItemData::DestroySystem();
     m_effectManager.Destroy();
-    CEffectManager::DestroySystem();
     m_lightManager.Destroy();
     m_renderTargetManager.ClearRenderTargets();
     m_pythonResource.Destroy();

@@ -1,6 +1,9 @@
 #include "app/PythonResource.h"
 
+#include "actor/RaceData.h"
 #include "actor/RaceDataRecords.h"
+#include "actor/RaceMotionData.h"
+#include "gamedata/ItemData.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
@@ -9,8 +12,12 @@
 #include "graphics/GraphicText.h"
 #include "graphics/GraphicTextInstance.h"
 #include "model/AttributeData.h"
+#include "model/EffectInstance.h"
+#include "model/EffectManager.h"
 #include "model/EffectMesh.h"
+#include "model/GrannyModelInstance.h"
 #include "model/GraphicThing.h"
+#include "model/GraphicThingInstance.h"
 
 #include <memory>
 
@@ -34,13 +41,22 @@ CPythonResource::CPythonResource()
 
 void CPythonResource::Destroy()
 {
-    // Instances hold references on images and fonts: they go back first, so that no resource
-    // is released while a pooled object still points at it.
+    // Pooled objects hold references on resources: every pool is emptied before the cache, so
+    // that no resource is released while a pooled object still points at it. Instances go
+    // first, then the data they were made from. The flying objects, their traces and the
+    // areas join with their subsystems.
     CGraphicTextInstance::DestroyPool();
     CGraphicMarkInstance::DestroyPool();
     CGraphicExpandedImageInstance::DestroyPool();
     CGraphicImageInstance::DestroyPool();
+    CGraphicThingInstance::DestroySystem();
+    CGrannyModelInstance::DestroySystem();
+    CEffectInstance::DestroySystem();
     m_resourceManager.__DestroyDeletingResourceMap();
+    CItemData::DestroySystem();
+    CEffectManager::DestroySystem();
+    CRaceData::DestroySystem();
     DeleteAllCollisionData();
+    CRaceMotionData::DestroySystem();
     m_resourceManager.__DestroyResourceMap();
 }
