@@ -21,6 +21,7 @@ public:
 
     // The environment variable naming the key file read when the mob table is created.
     static constexpr const char* kEnvironmentVariable = "CLIENT_MOB_PROTO_KEY";
+    static constexpr const char* kKeyName = "mob_proto_key";
 
     static const TKey& Get();
 
