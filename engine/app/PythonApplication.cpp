@@ -253,8 +253,9 @@ void CPythonApplication::Destroy()
     m_pythonSystem.SaveConfig();
     CBaseCollisionInstance::DestroySystem();
     m_pythonSystem.SaveInterfaceStatus();
-    // The event, flying, minimap, text tail, chat, character and race managers and the ground
-    // items are destroyed here when they exist, and the background after the item table.
+    // The event, flying, minimap, text tail, chat and character managers are destroyed here
+    // when they exist, the ground items before the item table and the background after it.
+    m_raceManager.Destroy();
     m_itemManager.Destroy();
     m_effectManager.Destroy();
     m_lightManager.Destroy();

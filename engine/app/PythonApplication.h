@@ -14,6 +14,7 @@
 #include "app/UIEventTarget.h"
 #include "app/WebPageMode.h"
 #include "app/WindowManagerEventTarget.h"
+#include "actor/RaceManager.h"
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
 #include "gamedata/ItemManager.h"
@@ -285,6 +286,7 @@ private:
     CTimer m_timer;
     CLightManager m_lightManager;
     CSoundManager m_soundManager;
+    CRaceManager m_raceManager;
     CItemManager m_itemManager;
     CMovieMan m_movieMan;
     CWebPageMode m_webPageMode;

@@ -50,6 +50,13 @@ TEST(ApplicationSubsystemsTest, TheApplicationOwnsTheEngineObjects)
         EXPECT_NE(CAccountConnector::InstancePtr(), nullptr);
         EXPECT_NE(CRenderTargetManager::InstancePtr(), nullptr);
         EXPECT_NE(UI::GetWindowHost(), nullptr);
+        for (const void* tables : {static_cast<const void*>(CRaceManager::InstancePtr()),
+                                   static_cast<const void*>(CItemManager::InstancePtr()),
+                                   static_cast<const void*>(CEffectManager::InstancePtr()),
+                                   static_cast<const void*>(CPythonNonPlayer::InstancePtr()),
+                                   static_cast<const void*>(CPythonWiki::InstancePtr()),
+                                   static_cast<const void*>(CPythonSkill::InstancePtr())})
+            EXPECT_NE(tables, nullptr);
 
         EXPECT_FLOAT_EQ(CSoundManager::Instance().GetMusicVolume(), 0.25f);
         EXPECT_FLOAT_EQ(CSoundManager::Instance().GetSoundVolume(), CSoundManager::VolumeCurve(0.4f));
@@ -58,6 +65,9 @@ TEST(ApplicationSubsystemsTest, TheApplicationOwnsTheEngineObjects)
     EXPECT_EQ(CMovieMan::InstancePtr(), nullptr);
     EXPECT_EQ(CWebPageMode::InstancePtr(), nullptr);
     EXPECT_EQ(UI::CWindowManager::InstancePtr(), nullptr);
+    EXPECT_EQ(CRaceManager::InstancePtr(), nullptr);
+    EXPECT_EQ(CEffectManager::InstancePtr(), nullptr);
+    EXPECT_EQ(CItemManager::InstancePtr(), nullptr);
     EXPECT_EQ(CPythonGraphic::InstancePtr(), nullptr);
     EXPECT_EQ(CPythonNetworkStream::InstancePtr(), nullptr);
     EXPECT_EQ(CRenderTargetManager::InstancePtr(), nullptr);
