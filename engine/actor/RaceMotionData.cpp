@@ -319,26 +319,10 @@ bool CRaceMotionData::LoadMotionEventData(CTextFileLoader& loader, uint32_t grou
 
 bool CRaceMotionData::LoadSoundScript(const char* fileName)
 {
-    CTextFileLoader* loader = CTextFileLoader::Cache(fileName);
-    if (!loader || loader->IsEmpty())
+    TSoundDataVector sounds;
+    if (!LoadCharacterSoundInformation(fileName, &sounds))
         return false;
-    loader->SetTop();
-    int32_t count = 0;
-    if (!loader->GetTokenInteger("sounddatacount", &count))
-        return false;
-
-    TSoundInstanceVector sounds;
-    for (int32_t i = 0; i < count; ++i)
-    {
-        char key[32];
-        std::snprintf(key, sizeof(key), "sounddata%02d", static_cast<int>(i));
-        const TTokenVector* tokens = nullptr;
-        if (!loader->GetTokenVector(key, &tokens) || tokens->size() != 2)
-            return false;
-        sounds.push_back({TimeToFrame(std::strtof((*tokens)[0].c_str(), nullptr)), (*tokens)[1]});
-    }
-    if (!sounds.empty())
-        m_SoundInstanceVector = std::move(sounds);
+    ConvertSoundTimesToFrames(sounds, &m_SoundInstanceVector);
     return true;
 }
 

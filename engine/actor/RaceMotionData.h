@@ -5,6 +5,7 @@
 // read from the matching sound script (".mss"). Objects come from one pool (New, Delete,
 // DestroySystem); a race's data owns the motion data of its variants. Main thread only.
 
+#include "base/CharacterSoundInformation.h"
 #include "actor/MotionEventData.h"
 #include "actor/RaceDataRecords.h"
 #include "base/DynamicPool.h"
@@ -33,13 +34,8 @@ public:
         MOTION_TYPE_FISHING,
     };
 
-    // One sound of the motion: the frame (1/60 s) it starts on and the file to play.
-    struct TSoundInstance
-    {
-        uint32_t dwFrame = 0;
-        std::string strSoundFileName;
-    };
-    using TSoundInstanceVector = std::vector<TSoundInstance>;
+    // The motion's sounds: the frame (1/60 s) each starts on and the file to play.
+    using TSoundInstanceVector = ::TSoundInstanceVector;
 
     static void CreateSystem(uint32_t capacity);
     static CRaceMotionData* New();

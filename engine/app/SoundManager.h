@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CharacterSoundInformation.h"
+#include "base/CharacterSoundInformation.h"
 #include "app/SoundManager2D.h"
 #include "app/SoundManager3D.h"
 #include "app/SoundManagerStream.h"

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a character sound information file, with and without a path
 // prefix, and converts whatever was read into frames.
-#include "app/CharacterSoundInformation.h"
+#include "base/CharacterSoundInformation.h"
 #include "base/TextFileLoader.h"
 
 #include <cstdint>

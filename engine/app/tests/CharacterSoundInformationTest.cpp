@@ -1,6 +1,6 @@
 #include "TestFolder.h"
 
-#include "app/CharacterSoundInformation.h"
+#include "base/CharacterSoundInformation.h"
 #include "base/LumoPackManager.h"
 #include "base/TextFileLoader.h"
 #include "platform/window/MessageBox.h"

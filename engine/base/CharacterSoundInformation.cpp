@@ -1,4 +1,4 @@
-#include "app/CharacterSoundInformation.h"
+#include "base/CharacterSoundInformation.h"
 
 #include "base/LogFile.h"
 #include "base/TextFileLoader.h"
