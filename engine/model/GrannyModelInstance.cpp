@@ -527,40 +527,33 @@ constexpr uint32_t kModelVertexSize = 32;
 constexpr int32_t kFlagClothVertexCount = 630;
 } // namespace
 
-void CGrannyModelInstance::DrawOneTextureLists()
+void CGrannyModelInstance::DrawDeformThenRigid(int materialType, EPass pass)
 {
     if (IsEmpty())
         return;
     CStateManager::Instance().SetFVF(kModelVertexFormat);
-    DrawLists(CGrannyMesh::TYPE_DEFORM, 0, PASS_MATERIAL);
-    DrawLists(CGrannyMesh::TYPE_RIGID, 0, PASS_MATERIAL);
+    DrawLists(CGrannyMesh::TYPE_DEFORM, materialType, pass);
+    DrawLists(CGrannyMesh::TYPE_RIGID, materialType, pass);
+}
+
+void CGrannyModelInstance::DrawOneTextureLists()
+{
+    DrawDeformThenRigid(0, PASS_MATERIAL);
 }
 
 void CGrannyModelInstance::DrawTwoTextureLists()
 {
-    if (IsEmpty())
-        return;
-    CStateManager::Instance().SetFVF(kModelVertexFormat);
-    DrawLists(CGrannyMesh::TYPE_DEFORM, 1, PASS_MATERIAL);
-    DrawLists(CGrannyMesh::TYPE_RIGID, 1, PASS_MATERIAL);
+    DrawDeformThenRigid(1, PASS_MATERIAL);
 }
 
 void CGrannyModelInstance::DrawOneTextureListsBound()
 {
-    if (IsEmpty())
-        return;
-    CStateManager::Instance().SetFVF(kModelVertexFormat);
-    DrawLists(CGrannyMesh::TYPE_DEFORM, 0, PASS_BOUND);
-    DrawLists(CGrannyMesh::TYPE_RIGID, 0, PASS_BOUND);
+    DrawDeformThenRigid(0, PASS_BOUND);
 }
 
 void CGrannyModelInstance::DrawTwoTextureListsBound()
 {
-    if (IsEmpty())
-        return;
-    CStateManager::Instance().SetFVF(kModelVertexFormat);
-    DrawLists(CGrannyMesh::TYPE_DEFORM, 1, PASS_BOUND);
-    DrawLists(CGrannyMesh::TYPE_RIGID, 1, PASS_BOUND);
+    DrawDeformThenRigid(1, PASS_BOUND);
 }
 
 void CGrannyModelInstance::DrawUntextured()

@@ -113,6 +113,8 @@ private:
     };
 
     void DrawLists(int meshType, int materialType, EPass pass);
+    // Deformed meshes first, then rigid ones, with the model vertex format.
+    void DrawDeformThenRigid(int materialType, EPass pass);
     void DrawMesh(const CGrannyModel::TMeshNode& node, int materialType, EPass pass, const CGrannyFlagCloth::SStreams& streams);
     // A group drawn with its material; flag cloth groups are replaced by the waving cloth.
     void DrawMaterialGroup(const CGrannyMesh& mesh, const CGrannyMesh::TTriGroupNode& group, const CGrannyFlagCloth::SStreams& streams);
