@@ -4,6 +4,7 @@
 #include "app/PythonApplication.h"
 #include "app/PythonApplicationModule.h"
 #include "app/PythonApplicationWebTV.h"
+#include "app/PythonBinding.h"
 #include "app/ScriptHostModules.h"
 #include "app/PythonLauncher.h"
 #include "app/ShellTables.h"
@@ -1335,16 +1336,5 @@ std::span<const SAppConstant> AppModuleConstants()
 PyObject* initapp()
 {
     s_appModule.m_methods = AppModuleMethodTable({AppModuleShellMethods(), AppModuleWebAndTVMethods()});
-    PyObject* module = PyModule_Create(&s_appModule);
-    if (!module)
-        return nullptr;
-    for (const SAppConstant& constant : AppModuleConstants())
-    {
-        if (PyModule_AddIntConstant(module, constant.name, constant.value) != 0)
-        {
-            Py_DECREF(module);
-            return nullptr;
-        }
-    }
-    return module;
+    return scriptbind::CreateModuleWithConstants(s_appModule, AppModuleConstants());
 }

@@ -145,6 +145,25 @@ PyObject* InvokeFound(F fn, Values& values, std::index_sequence<I...>)
     return Invoke(fn, values, *std::get<I>(found)...);
 }
 
+// Creates a module and adds its integer constants (any range of records with a name and an
+// integer value); null, with the module released, when any step fails.
+template <typename Constants>
+PyObject* CreateModuleWithConstants(PyModuleDef& definition, const Constants& constants)
+{
+    PyObject* module = PyModule_Create(&definition);
+    if (!module)
+        return nullptr;
+    for (const auto& constant : constants)
+    {
+        if (PyModule_AddIntConstant(module, constant.name, static_cast<long>(constant.value)) != 0)
+        {
+            Py_DECREF(module);
+            return nullptr;
+        }
+    }
+    return module;
+}
+
 // The script method of Fn. Its arguments are read first; any missing or unusable one gives
 // Fail(). Then each Find (in order) supplies one leading parameter of Fn, as a reference to
 // what it returns: a null return ends the call with null (Find has set the error), so a

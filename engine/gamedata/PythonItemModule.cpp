@@ -699,16 +699,5 @@ PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "item", nullptr, -1, s_methods, n
 
 PyObject* inititem()
 {
-    PyObject* module = PyModule_Create(&s_module);
-    if (!module)
-        return nullptr;
-    for (const SConstant& constant : kConstants)
-    {
-        if (PyModule_AddIntConstant(module, constant.name, constant.value) < 0)
-        {
-            Py_DECREF(module);
-            return nullptr;
-        }
-    }
-    return module;
+    return scriptbind::CreateModuleWithConstants(s_module, kConstants);
 }

@@ -471,16 +471,5 @@ const SConstant kConstants[] = {
 
 PyObject* initskill()
 {
-    PyObject* module = PyModule_Create(&s_module);
-    if (!module)
-        return nullptr;
-    for (const SConstant& constant : kConstants)
-    {
-        if (PyModule_AddIntConstant(module, constant.name, constant.value) < 0)
-        {
-            Py_DECREF(module);
-            return nullptr;
-        }
-    }
-    return module;
+    return scriptbind::CreateModuleWithConstants(s_module, kConstants);
 }

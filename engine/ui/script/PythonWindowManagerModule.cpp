@@ -276,14 +276,5 @@ PyObject* initwndMgr()
         methods.push_back(PyMethodDef{nullptr, nullptr, 0, nullptr});
     }
     wndscript::s_module.m_methods = methods.data();
-    PyObject* module = PyModule_Create(&wndscript::s_module);
-    if (!module)
-        return nullptr;
-    for (const wndscript::SConstant& constant : wndscript::kConstants)
-        if (PyModule_AddIntConstant(module, constant.name, constant.value) < 0)
-        {
-            Py_DECREF(module);
-            return nullptr;
-        }
-    return module;
+    return scriptbind::CreateModuleWithConstants(wndscript::s_module, wndscript::kConstants);
 }
