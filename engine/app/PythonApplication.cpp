@@ -8,6 +8,7 @@
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImageInstance.h"
 #include "model/AttributeInstance.h"
+#include "model/EffectInstance.h"
 #include "model/GrannyLODController.h"
 #include "model/GrannyMaterial.h"
 #include "model/GrannyModelInstance.h"
@@ -25,6 +26,11 @@ CPythonApplication::CPythonApplication()
     platform::InstallCrashDumpFilter(kRevision);
     // The model runtime's messages are not ours to show; bad model files log their own lines.
     GrannySetLogCallback([](const char*, void*) {}, nullptr);
+    // Effects live below the application; their frame sounds come back here to be played.
+    CEffectInstance::SetFrameSoundPlayer([](float x, float y, float z, uint32_t frame, const TSoundInstanceVector& sounds) {
+        if (CSoundManager* sound = CSoundManager::InstancePtr())
+            sound->PlayFrameSounds3D(x, y, z, frame, sounds, false);
+    });
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
     m_cameraManager.AddCamera(kSpecialCamera);

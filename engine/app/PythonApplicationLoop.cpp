@@ -222,6 +222,7 @@ void CPythonApplication::UpdateGame()
     GetMousePosition(&x, &y);
     m_renderTargetManager.UpdateModels();
     m_effectManager.Update();
+    m_effectManager.UpdateSound();
     m_pythonPlayer.Update();
 }
 

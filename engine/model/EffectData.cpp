@@ -6,6 +6,8 @@
 #include "model/LightData.h"
 #include "model/ParticleSystemData.h"
 
+#include <string_view>
+
 CDynamicPool<CEffectData>& CEffectData::Pool()
 {
     static CDynamicPool<CEffectData> pool;
@@ -80,6 +82,7 @@ void CEffectData::Clear()
     m_ParticleVector.clear();
     m_MeshVector.clear();
     m_LightVector.clear();
+    m_SoundInstanceVector.clear();
 }
 
 bool CEffectData::LoadScript(const char* fileName)
@@ -90,7 +93,22 @@ bool CEffectData::LoadScript(const char* fileName)
     if (!loader.Load(fileName))
         return false;
     ReadScript(loader);
+
+    // A missing or unreadable sound script is no error: the effect is silent.
+    const std::string soundScript = MakeSoundScriptFileName(m_strFileName);
+    TSoundDataVector sounds;
+    if (!soundScript.empty() && LoadCharacterSoundInformation(soundScript.c_str(), &sounds))
+        ConvertSoundTimesToFrames(sounds, &m_SoundInstanceVector);
     return true;
+}
+
+std::string CEffectData::MakeSoundScriptFileName(const std::string& normalizedFileName)
+{
+    static constexpr std::string_view kDataFolder = "d:/quor vuva/";
+    const std::string stem = normalizedFileName.substr(0, normalizedFileName.rfind('.'));
+    if (stem.find(kDataFolder) == std::string::npos || stem.size() <= kDataFolder.size())
+        return {};
+    return "sound/" + stem.substr(kDataFolder.size()) + ".mss";
 }
 
 void CEffectData::ReadScript(CTextFileLoader& loader)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CharacterSoundInformation.h"
 #include "base/DynamicPool.h"
 #include "platform/gfx/D3DX.h"
 
@@ -48,6 +49,11 @@ public:
     float GetBoundingSphereRadius() const { return m_fBoundingSphereRadius; }
     const D3DXVECTOR3& GetBoundingSpherePosition() const { return m_v3BoundingSpherePosition; }
     const std::string& GetFileName() const { return m_strFileName; }
+    // The sounds of the effect's sound script, by frame; empty when it has none.
+    const TSoundInstanceVector* GetSoundInstanceVector() const { return &m_SoundInstanceVector; }
+    // The sound script of an effect file name: "sound/" and the part after "d:/quor vuva/"
+    // with ".mss" in place of the extension; empty for names outside that folder.
+    static std::string MakeSoundScriptFileName(const std::string& normalizedFileName);
 
 protected:
     virtual CParticleSystemData* AllocParticle();
@@ -62,6 +68,7 @@ private:
     float m_fBoundingSphereRadius = 0.0f;
     D3DXVECTOR3 m_v3BoundingSpherePosition;
     std::string m_strFileName;
+    TSoundInstanceVector m_SoundInstanceVector;
 
     static CDynamicPool<CEffectData>& Pool();
 };

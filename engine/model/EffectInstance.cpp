@@ -59,6 +59,7 @@ void CEffectInstance::Initialize()
     CGraphicObjectInstance::Initialize();
     m_isAlive = 0;
     m_dwFrame = 0;
+    m_pSoundInstanceVector = nullptr;
     m_pkEftData = nullptr;
     m_fBoundingSphereRadius = 0.0f;
     m_v3BoundingSpherePosition = D3DXVECTOR3(0.0f, 0.0f, 0.0f);
@@ -80,10 +81,18 @@ void CEffectInstance::Clear()
     Initialize();
 }
 
+void CEffectInstance::UpdateSound()
+{
+    if (m_pSoundInstanceVector && ms_frameSoundPlayer)
+        ms_frameSoundPlayer(m_matGlobal._41, m_matGlobal._42, m_matGlobal._43, m_dwFrame, *m_pSoundInstanceVector);
+    ++m_dwFrame;
+}
+
 void CEffectInstance::SetEffectDataPointer(CEffectData* data)
 {
     m_isAlive = 1;
     m_pkEftData = data;
+    m_pSoundInstanceVector = data->GetSoundInstanceVector();
     m_fLastTime = CurrentSecond();
 
     m_fBoundingSphereRadius = data->GetBoundingSphereRadius();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CharacterSoundInformation.h"
 #include "base/DynamicPool.h"
 #include "graphics/GraphicObjectInstance.h"
 
@@ -39,6 +40,14 @@ public:
     void SetIgnoreFrustum(bool ignore);
     bool IsAlive() const { return m_isAlive != 0; }
 
+    // Plays the sounds of this sound frame at the effect's position, then counts the frame.
+    // Called once per game-frame update.
+    void UpdateSound();
+    // Where frame sounds go: (x, y, z, frame, sound list). The application routes them to
+    // its sound manager; without a player the effects are silent.
+    using TFrameSoundPlayer = void (*)(float, float, float, uint32_t, const TSoundInstanceVector&);
+    static void SetFrameSoundPlayer(TFrameSoundPlayer player) { ms_frameSoundPlayer = player; }
+
     // Element instances back to their pools, then Initialize.
     void Clear();
     void Initialize();
@@ -69,6 +78,8 @@ private:
 
     int32_t m_isAlive = 0;
     uint32_t m_dwFrame = 0;
+    const TSoundInstanceVector* m_pSoundInstanceVector = nullptr;
+    static inline TFrameSoundPlayer ms_frameSoundPlayer = nullptr;
     D3DXMATRIX m_matGlobal;
     CEffectData* m_pkEftData = nullptr;
     std::vector<CParticleSystemInstance*> m_ParticleInstanceVector;

@@ -262,6 +262,12 @@ void CEffectManager::SetEffectTextures(uint32_t effectID, const std::vector<std:
     }
 }
 
+void CEffectManager::UpdateSound()
+{
+    for (const auto& [index, instance] : m_kEftInstMap)
+        instance->UpdateSound();
+}
+
 void CEffectManager::Update()
 {
     for (auto it = m_kEftInstMap.begin(); it != m_kEftInstMap.end();)

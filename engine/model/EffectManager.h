@@ -66,6 +66,8 @@ public:
     void SetEffectTextures(uint32_t effectID, const std::vector<std::string>& textures, float scaleX, float scaleY);
 
     void Update();
+    // The sound pass, after Update: every instance plays the sounds of its sound frame.
+    void UpdateSound();
     void Render();
     void RenderOne(uint32_t index);
 
