@@ -14,6 +14,7 @@
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThingInstance.h"
 #include "platform/granny/GrannyRuntime.h"
+#include "world/RainEnvironment.h"
 #include "platform/crash/CrashDump.h"
 #include "platform/window/ScreenCapture.h"
 
@@ -30,6 +31,20 @@ CPythonApplication::CPythonApplication()
     CEffectInstance::SetFrameSoundPlayer([](float x, float y, float z, uint32_t frame, const TSoundInstanceVector& sounds) {
         if (CSoundManager* sound = CSoundManager::InstancePtr())
             sound->PlayFrameSounds3D(x, y, z, frame, sounds, false);
+    });
+    CRainEnvironment::SetSoundPlayer(CRainEnvironment::SSoundPlayer{
+        [](const char* fileName) {
+            if (CSoundManager* sound = CSoundManager::InstancePtr())
+                sound->PlaySound2D(fileName);
+        },
+        [](float x, float y, float z, const char* fileName, int loopCount) {
+            CSoundManager* sound = CSoundManager::InstancePtr();
+            return sound ? sound->PlayAmbienceSound3D(x, y, z, fileName, loopCount) : -1;
+        },
+        [](int handle) {
+            if (CSoundManager* sound = CSoundManager::InstancePtr())
+                sound->StopSound3D(handle);
+        },
     });
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();

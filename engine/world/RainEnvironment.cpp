@@ -24,6 +24,10 @@ constexpr float kWindLead = 0.35f;
 constexpr float kDeathDepth = 800.0f;
 constexpr float kDeathDistance = 6000.0f;
 constexpr float kFlashLength = 0.45f;
+constexpr float kSoundRetrySeconds = 2.0f;
+const char* const kLightRainSound = "sound/ambience/qel_yagmur_hafif.wav";
+const char* const kHeavyRainSound = "sound/ambience/qel_yagmur.wav";
+const char* const kThunderSound = "sound/ambience/qel_gok_gurultusu.wav";
 constexpr uint32_t kDarkeningColor = 0x161C24;
 constexpr float kDarkeningAlpha = 0.42f;
 constexpr uint32_t kFlashColor = 0xE8F0FF;
@@ -75,6 +79,7 @@ D3DXVECTOR3 Normalized(const D3DXVECTOR3& v)
 
 CRainEnvironment::~CRainEnvironment()
 {
+    StopRainSound();
     ReleaseDeviceObjects();
 }
 
@@ -101,6 +106,8 @@ void CRainEnvironment::SetCentre(const D3DXVECTOR3& centre)
 
 void CRainEnvironment::Clear()
 {
+    StopRainSound();
+    m_soundRetryTime = 0.0f;
     ReleaseDeviceObjects();
     m_drops.clear();
     m_centre = D3DXVECTOR3();
@@ -165,7 +172,7 @@ void CRainEnvironment::Advance()
     if (m_level == 0 || !m_hasCentre || !CreateDeviceObjects())
         return;
     const float dt = TakeElapsedSeconds();
-    // The rain and thunder sounds belong to the sound manager, which the world cannot reach.
+    UpdateRainSound(dt);
     const CCamera* camera = CurrentCamera();
     if (!camera)
         return;
@@ -231,6 +238,8 @@ void CRainEnvironment::UpdateLightning(float dt)
             m_thunderTime = RandomFloat(14.0f, 32.0f);
             m_flashStrength = RandomFloat(0.25f, 0.45f);
             m_flashTime = 0.0f;
+            if (ms_soundPlayer.play2D)
+                ms_soundPlayer.play2D(kThunderSound);
         }
     }
     if (m_flashStrength > 0.0f)
@@ -239,6 +248,35 @@ void CRainEnvironment::UpdateLightning(float dt)
         if (m_flashTime > kFlashLength)
             m_flashStrength = 0.0f;
     }
+}
+
+void CRainEnvironment::UpdateRainSound(float dt)
+{
+    const int32_t wanted = m_level == 1 ? 1 : 2;
+    if (m_soundHandle >= 0 && m_soundKind == wanted)
+        return;
+    StopRainSound();
+    // A sound that cannot start, or the other kind after a change, waits for the retry period.
+    m_soundRetryTime -= dt;
+    if (m_soundRetryTime > 0.0f)
+        return;
+    m_soundRetryTime = kSoundRetrySeconds;
+    if (!ms_soundPlayer.playAmbience3D)
+        return;
+    const int handle = ms_soundPlayer.playAmbience3D(m_centre.x, m_centre.y, m_centre.z,
+                                                     wanted == 1 ? kLightRainSound : kHeavyRainSound, 0);
+    if (handle < 0)
+        return;
+    m_soundHandle = handle;
+    m_soundKind = wanted;
+}
+
+void CRainEnvironment::StopRainSound()
+{
+    if (m_soundHandle >= 0 && ms_soundPlayer.stop3D)
+        ms_soundPlayer.stop3D(m_soundHandle);
+    m_soundHandle = -1;
+    m_soundKind = 0;
 }
 
 float CRainEnvironment::GetFlashAlphaFactor(float strength, float flashTime)

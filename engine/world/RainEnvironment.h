@@ -58,6 +58,18 @@ public:
     bool HasDeviceObjects() const { return m_vertexBuffer.IsCreated(); }
     bool HasCreationFailed() const { return m_creationFailed; }
 
+    // The weather's sounds go to the application's sound manager, which sits above the world
+    // library; without a player the rain is silent. Handles below 0 mean "no sound".
+    struct SSoundPlayer
+    {
+        void (*play2D)(const char* fileName);
+        int (*playAmbience3D)(float x, float y, float z, const char* fileName, int loopCount);
+        void (*stop3D)(int handle);
+    };
+    static void SetSoundPlayer(const SSoundPlayer& player) { ms_soundPlayer = player; }
+    // 0 none, 1 the light rain sound, 2 the heavy one.
+    int32_t GetPlayingSoundKind() const { return m_soundKind; }
+
     // How strongly a flash of this strength lights the screen at this time since it began: full
     // for 0.08 s, dark until 0.16 s, a second flash fading out by 0.28 s, then dark.
     static float GetFlashAlphaFactor(float strength, float flashTime);
@@ -69,6 +81,8 @@ private:
     void MoveDrops(float dt, const D3DXVECTOR3& spawnCentre);
     void SpawnDrops(float dt, const D3DXVECTOR3& spawnCentre);
     void UpdateLightning(float dt);
+    void UpdateRainSound(float dt);
+    void StopRainSound();
     void RenderDarkening() const;
     void RenderDrops();
     void RenderFlash() const;
@@ -88,4 +102,9 @@ private:
     float m_flashStrength = 0.0f;
     float m_flashTime = 0.0f;
     float m_darkening = 0.0f;
+    int m_soundHandle = -1;
+    int32_t m_soundKind = 0;
+    float m_soundRetryTime = 0.0f;
+
+    static inline SSoundPlayer ms_soundPlayer{};
 };

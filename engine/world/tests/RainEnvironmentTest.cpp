@@ -6,8 +6,24 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
+// What the rain asked of the sound manager, as one line per call.
+std::vector<std::string> g_soundCalls;
+int g_nextHandle = 0;
+
+const CRainEnvironment::SSoundPlayer kRecordingPlayer{
+    [](const char* fileName) { g_soundCalls.push_back(std::string("2d ") + fileName); },
+    [](float, float, float, const char* fileName, int loopCount) {
+        g_soundCalls.push_back(std::string("3d ") + fileName + " loop " + std::to_string(loopCount));
+        return g_nextHandle;
+    },
+    [](int handle) { g_soundCalls.push_back("stop " + std::to_string(handle)); },
+};
+
 class RainEnvironmentTest : public CWeatherEffectFixture
 {
 protected:
@@ -16,12 +32,16 @@ protected:
         CWeatherEffectFixture::SetUp();
         LookNorth();
         SetRandomSeed(99);
+        g_soundCalls.clear();
+        g_nextHandle = 0;
+        CRainEnvironment::SetSoundPlayer(kRecordingPlayer);
     }
 
     // The rain lets go of its texture before the resource manager goes.
     void TearDown() override
     {
         m_rain.Clear();
+        CRainEnvironment::SetSoundPlayer({});
         CWeatherEffectFixture::TearDown();
     }
 
@@ -163,5 +183,54 @@ TEST_F(RainEnvironmentTest, DarkeningShadesTheWholeScreen)
     m_rain.Render();
     Capture();
     EXPECT_EQ(At(1, 1), 0xFFFFFFFFu);
+}
+TEST_F(RainEnvironmentTest, RainSoundFollowsTheLevelAndRetriesEveryTwoSeconds)
+{
+    AddTextures({"d:/quor vuva/special/qel_yagmur.dds"});
+    g_nextHandle = -1; // the first start fails
+    StartRain(1);
+    EXPECT_EQ(m_rain.GetPlayingSoundKind(), 0);
+    g_nextHandle = 4;
+    PassSeconds(0.25f);
+    m_rain.Advance();
+    EXPECT_EQ(m_rain.GetPlayingSoundKind(), 0) << "no new try before two seconds";
+    for (int i = 0; i < 7; ++i)
+    {
+        PassSeconds(0.25f);
+        m_rain.Advance();
+    }
+    EXPECT_EQ(m_rain.GetPlayingSoundKind(), 1);
+
+    // Heavy rain stops the light sound at once and starts its own within two seconds.
+    m_rain.SetLevel(2);
+    PassSeconds(0.25f);
+    m_rain.Advance();
+    EXPECT_EQ(m_rain.GetPlayingSoundKind(), 0);
+    g_nextHandle = 5;
+    for (int i = 0; i < 8; ++i)
+    {
+        PassSeconds(0.25f);
+        m_rain.Advance();
+    }
+    EXPECT_EQ(m_rain.GetPlayingSoundKind(), 2);
+    m_rain.SetLevel(0);
+    EXPECT_THAT(g_soundCalls,
+                testing::ElementsAre("3d sound/ambience/qel_yagmur_hafif.wav loop 0",
+                                     "3d sound/ambience/qel_yagmur_hafif.wav loop 0", "stop 4",
+                                     "3d sound/ambience/qel_yagmur.wav loop 0", "stop 5"));
+}
+
+TEST_F(RainEnvironmentTest, ThunderSoundsWithEveryStormFlash)
+{
+    AddTextures({"d:/quor vuva/special/qel_yagmur.dds"});
+    g_nextHandle = 1;
+    StartRain(3);
+    for (int step = 0; step < 100 && m_rain.GetFlashStrength() == 0.0f; ++step)
+    {
+        PassSeconds(0.25f);
+        m_rain.Advance();
+    }
+    ASSERT_GT(m_rain.GetFlashStrength(), 0.0f);
+    EXPECT_THAT(g_soundCalls, testing::Contains("2d sound/ambience/qel_gok_gurultusu.wav"));
 }
 } // namespace
