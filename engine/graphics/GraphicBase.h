@@ -10,6 +10,8 @@ struct SD3DInfo;
 struct TPixelPosition
 {
     float x = 0.0f, y = 0.0f, z = 0.0f;
+
+    void Clear() { x = y = z = 0.0f; }
 };
 
 // The vertex of every immediate-mode drawer: position, ARGB diffuse colour, one texture

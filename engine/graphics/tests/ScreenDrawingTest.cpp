@@ -137,7 +137,9 @@ TEST_F(ScreenDrawing, BoxOutlineClosesItsCorner)
     {
         EXPECT_EQ(At(x, 60), kBlue) << "bottom " << x;
         if (x < 30)
+        {
             EXPECT_EQ(At(x, 40), kBlue) << "top " << x;
+        }
     }
     for (int y = 40; y < 60; ++y)
     {
