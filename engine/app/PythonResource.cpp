@@ -1,5 +1,6 @@
 #include "app/PythonResource.h"
 
+#include "actor/FlyTrace.h"
 #include "actor/RaceData.h"
 #include "actor/RaceDataRecords.h"
 #include "actor/RaceMotionData.h"
@@ -43,8 +44,8 @@ void CPythonResource::Destroy()
 {
     // Pooled objects hold references on resources: every pool is emptied before the cache, so
     // that no resource is released while a pooled object still points at it. Instances go
-    // first, then the data they were made from. The flying objects, their traces and the
-    // areas join with their subsystems.
+    // first, then the data they were made from. The flying objects and data and the areas join
+    // with their subsystems.
     CGraphicTextInstance::DestroyPool();
     CGraphicMarkInstance::DestroyPool();
     CGraphicExpandedImageInstance::DestroyPool();
@@ -52,6 +53,7 @@ void CPythonResource::Destroy()
     CGraphicThingInstance::DestroySystem();
     CGrannyModelInstance::DestroySystem();
     CEffectInstance::DestroySystem();
+    CFlyTrace::DestroySystem();
     m_resourceManager.__DestroyDeletingResourceMap();
     CItemData::DestroySystem();
     CEffectManager::DestroySystem();
