@@ -15,10 +15,10 @@ struct SScriptHostModule
 };
 
 // The start-up order of the engine modules. Modules of subsystems not built yet take their
-// place when they are: chr, chrmgr, player, item, nonplayer, exchange, zubshop, chat and
-// textTail before net; miniMap before profiler; event, effect and fly before snd; eventMgr,
-// shop, skill, quest, background, messenger, acce, renderTarget, wikipedia, cube_renewal,
-// switchbot, cpsm, safebox, guild and changelook before ServerStateChecker.
+// place when they are: chr, chrmgr and player before item; exchange, zubshop, chat and textTail
+// before net; miniMap before profiler; event before effect; fly before snd; eventMgr and shop
+// before skill; quest, background, messenger, acce and renderTarget before wikipedia;
+// cube_renewal, switchbot, cpsm, safebox, guild and changelook before ServerStateChecker.
 constexpr SScriptHostModule kModules[] = {
     {"pack", initpack},
     {"dbg", initdbg},
