@@ -1,5 +1,4 @@
-#include "ItemTestSupport.h"
-#include "PythonEnvironment.h"
+#include "ScriptModuleTest.h"
 
 #include "app/ApplicationSwitches.h"
 #include "ui/GraphicScriptHandles.h"
@@ -7,44 +6,22 @@
 namespace
 {
 // The item module's calls, run in the embedded host over the fixture's item manager.
-class ItemModuleTest : public ItemTablesTest
+class ItemModuleTest : public CScriptModuleTest
 {
 protected:
     void SetUp() override
     {
-        ItemTablesTest::SetUp();
-        TestLauncher();
-        Run("import item");
-        Run("def _error(call):\n"
-            "    try:\n"
-            "        call()\n"
-            "    except Exception as e:\n"
-            "        return type(e).__name__ + ': ' + str(e)\n"
-            "    return 'no error'\n");
+        CScriptModuleTest::SetUp();
+        ImportModule("item");
     }
 
     void TearDown() override
     {
         CGraphicScriptHandles::Clear();
-        ItemTablesTest::TearDown();
-    }
-
-    void Run(const std::string& line) { ASSERT_TRUE(TestLauncher().RunLine(line.c_str())) << line; }
-
-    // repr() of the expression's value.
-    std::string Repr(const std::string& expression)
-    {
-        PyObject* value = Eval(("repr((" + expression + "))").c_str());
-        if (!value)
-            return "<error>";
-        std::string text;
-        Py_TextToBytes(value, &text);
-        Py_DECREF(value);
-        return text;
+        CScriptModuleTest::TearDown();
     }
 
     // What calling the expression raises ("no error" when nothing).
-    std::string Error(const std::string& expression) { return Repr("_error(lambda: " + expression + ")"); }
 
     void Load(const std::vector<SItemTable>& records)
     {

@@ -1,6 +1,5 @@
-#include "ItemTestSupport.h"
 #include "MobProtoWriter.h"
-#include "PythonEnvironment.h"
+#include "ScriptModuleTest.h"
 
 #include "gamedata/MobProtoKey.h"
 #include "gamedata/PythonNonPlayer.h"
@@ -13,21 +12,14 @@ namespace
 using MobProtoWriter::MakeMob;
 
 // The nonplayer module's calls, run in the embedded host over a mob table the test writes.
-class NonPlayerModuleTest : public ItemTablesTest
+class NonPlayerModuleTest : public CScriptModuleTest
 {
 protected:
     void SetUp() override
     {
-        ItemTablesTest::SetUp();
+        CScriptModuleTest::SetUp();
         CMobProtoKey::ResetToDefault();
-        TestLauncher();
-        Run("import nonplayer");
-        Run("def _error(call):\n"
-            "    try:\n"
-            "        call()\n"
-            "    except Exception as e:\n"
-            "        return type(e).__name__ + ': ' + str(e)\n"
-            "    return 'no error'\n");
+        ImportModule("nonplayer");
 
         TMobTable wolf = MakeMob(101, "Grey Wolf", TMobTable::TYPE_MONSTER, TMobTable::RANK_S_PAWN, 95);
         std::strcpy(wolf.name, "wolf_alpha");
@@ -54,23 +46,8 @@ protected:
     void TearDown() override
     {
         CMobProtoKey::ResetToDefault();
-        ItemTablesTest::TearDown();
+        CScriptModuleTest::TearDown();
     }
-
-    void Run(const std::string& line) { ASSERT_TRUE(TestLauncher().RunLine(line.c_str())) << line; }
-
-    std::string Repr(const std::string& expression)
-    {
-        PyObject* value = Eval(("repr((" + expression + "))").c_str());
-        if (!value)
-            return "<error>";
-        std::string text;
-        Py_TextToBytes(value, &text);
-        Py_DECREF(value);
-        return text;
-    }
-
-    std::string Error(const std::string& expression) { return Repr("_error(lambda: " + expression + ")"); }
 
     CPythonNonPlayer m_nonPlayer;
 };

@@ -1,5 +1,4 @@
-#include "ItemTestSupport.h"
-#include "PythonEnvironment.h"
+#include "ScriptModuleTest.h"
 
 #include "base/TextFileLoader.h"
 #include "gamedata/PythonPlayer.h"
@@ -12,22 +11,15 @@ namespace
 {
 // The skill module's calls, run in the embedded host over a skill table read from the
 // fixture's description file (the working folder is the test folder).
-class SkillModuleTest : public ItemTablesTest
+class SkillModuleTest : public CScriptModuleTest
 {
 protected:
     void SetUp() override
     {
-        ItemTablesTest::SetUp();
+        CScriptModuleTest::SetUp();
         m_resources->RegisterResourceNewFunctionPointer(
             "sub", [](const char* name) { return std::make_unique<CTestIcon>(name); });
-        TestLauncher();
-        Run("import skill");
-        Run("def _error(call):\n"
-            "    try:\n"
-            "        call()\n"
-            "    except Exception as e:\n"
-            "        return type(e).__name__ + ': ' + str(e)\n"
-            "    return 'no error'\n");
+        ImportModule("skill");
 
         std::string sword = "1\tWARRIOR\tSword Spin\tSpin II\tSpin III\tSpins.\tNeeds a sword\t\t\t\tTOGGLE\t\tspin\t40"
                             "\t2\t\t\tDamage %.0f-%.0f\tk*2\tk*3";
@@ -42,23 +34,8 @@ protected:
     {
         CGraphicScriptHandles::Clear();
         CTextFileLoader::DestroySystem();
-        ItemTablesTest::TearDown();
+        CScriptModuleTest::TearDown();
     }
-
-    void Run(const std::string& line) { ASSERT_TRUE(TestLauncher().RunLine(line.c_str())) << line; }
-
-    std::string Repr(const std::string& expression)
-    {
-        PyObject* value = Eval(("repr((" + expression + "))").c_str());
-        if (!value)
-            return "<error>";
-        std::string text;
-        Py_TextToBytes(value, &text);
-        Py_DECREF(value);
-        return text;
-    }
-
-    std::string Error(const std::string& expression) { return Repr("_error(lambda: " + expression + ")"); }
 
     CPythonPlayer m_player;
     CPythonSkill m_skills;

@@ -1,5 +1,4 @@
-#include "ItemTestSupport.h"
-#include "PythonEnvironment.h"
+#include "ScriptModuleTest.h"
 
 #include "gamedata/PythonWiki.h"
 
@@ -9,36 +8,14 @@ namespace
 {
 // The wikipedia module's calls, run in the embedded host over tables read from the fixture's
 // files (the working folder is the test folder).
-class WikiModuleTest : public ItemTablesTest
+class WikiModuleTest : public CScriptModuleTest
 {
 protected:
     void SetUp() override
     {
-        ItemTablesTest::SetUp();
-        TestLauncher();
-        Run("import wikipedia");
-        Run("def _error(call):\n"
-            "    try:\n"
-            "        call()\n"
-            "    except Exception as e:\n"
-            "        return type(e).__name__ + ': ' + str(e)\n"
-            "    return 'no error'\n");
+        CScriptModuleTest::SetUp();
+        ImportModule("wikipedia");
     }
-
-    void Run(const std::string& line) { ASSERT_TRUE(TestLauncher().RunLine(line.c_str())) << line; }
-
-    std::string Repr(const std::string& expression)
-    {
-        PyObject* value = Eval(("repr((" + expression + "))").c_str());
-        if (!value)
-            return "<error>";
-        std::string text;
-        Py_TextToBytes(value, &text);
-        Py_DECREF(value);
-        return text;
-    }
-
-    std::string Error(const std::string& expression) { return Repr("_error(lambda: " + expression + ")"); }
 
     // Writes the five encyclopedia files and loads them.
     void LoadFiles()
