@@ -2,6 +2,8 @@
 
 #include "base/ResourceManager.h"
 #include "graphics/GraphicImage.h"
+#include "graphics/StateManager.h"
+#include "world/SnowParticle.h"
 
 #include <cstring>
 
@@ -39,4 +41,17 @@ IDirect3DBaseTexture9* GetParticleTexture(const CGraphicImageInstance& instance)
 {
     const CGraphicTexture* texture = instance.GetTexture();
     return texture ? texture->GetD3DTexture() : nullptr;
+}
+
+void DrawParticleQuads(const CGraphicVertexBuffer& vertices, const CGraphicIndexBuffer& indices,
+                       const CGraphicImageInstance& texture, uint32_t quadCount)
+{
+    CStateManager& states = CStateManager::Instance();
+    states.SetTexture(0, GetParticleTexture(texture));
+    states.SetTexture(1, nullptr);
+    states.SetVertexShader(nullptr);
+    states.SetFVF(kParticleVertexFVF);
+    states.SetStreamSource(0, vertices.GetD3DVertexBuffer(), sizeof(SParticleVertex));
+    states.SetIndices(indices.GetD3DIndexBuffer(), 0);
+    states.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, quadCount * 4, 0, quadCount * 2);
 }

@@ -2,6 +2,7 @@
 
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicIndexBuffer.h"
+#include "graphics/GraphicVertexBuffer.h"
 
 #include <cstdint>
 
@@ -18,3 +19,8 @@ bool LoadParticleTexture(CGraphicImageInstance* instance, const char* fileName);
 
 // The instance's device texture, or null.
 IDirect3DBaseTexture9* GetParticleTexture(const CGraphicImageInstance& instance);
+
+// Draws the first quadCount quads of the particle vertex buffer with the texture, in the render
+// states the caller has set (no vertex shader, the particle vertex format).
+void DrawParticleQuads(const CGraphicVertexBuffer& vertices, const CGraphicIndexBuffer& indices,
+                       const CGraphicImageInstance& texture, uint32_t quadCount);

@@ -137,12 +137,5 @@ void CSnowEnvironment::Render()
          {0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1},
          {1, D3DTSS_COLOROP, D3DTOP_DISABLE},
          {1, D3DTSS_ALPHAOP, D3DTOP_DISABLE}});
-    CStateManager& states = CStateManager::Instance();
-    states.SetTexture(0, GetParticleTexture(m_texture));
-    states.SetTexture(1, nullptr);
-    states.SetVertexShader(nullptr);
-    states.SetFVF(kParticleVertexFVF);
-    states.SetStreamSource(0, m_vertexBuffer.GetD3DVertexBuffer(), sizeof(SParticleVertex));
-    states.SetIndices(m_indexBuffer.GetD3DIndexBuffer(), 0);
-    states.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, count * 4, 0, count * 2);
+    DrawParticleQuads(m_vertexBuffer, m_indexBuffer, m_texture, count);
 }
