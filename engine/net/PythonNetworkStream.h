@@ -203,6 +203,18 @@ public:
     bool SendSkillChooseInfo(uint32_t choice);
     bool SendClientReportPacket();
 
+    // Private shop, switchbot, change look and dragon-soul refining. The private shop refuses a
+    // stock of more than 255 entries (its count is one byte).
+    bool SendBuildPrivateShopPacket(const char* sign, const std::vector<TShopItemTable>& items);
+    bool SendSwitchbotStartPacket(uint8_t slot, const std::vector<TSwitchbotAttributeAlternative>& alternatives,
+                                  bool force);
+    bool SendSwitchbotStopPacket(uint8_t slot);
+    bool SendChangeLookAddPacket(TItemPos pos, uint8_t slot);
+    bool SendChangeLookRemovePacket(uint8_t slot);
+    bool SendChangeLookClosePacket();
+    bool SendChangeLookRefinePacket();
+    bool SendDragonSoulRefinePacket(uint8_t subheader, const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid);
+
 protected:
     void OnConnectSuccess() override;
     void OnConnectFailure() override;
@@ -282,7 +294,16 @@ private:
     void SetMainCharacter(uint32_t vid, uint32_t race, uint32_t empire, uint32_t skillGroup, const char* name, int x,
                           int y);
 
+    // Game: shop, trade, switchbot and change look. A record whose body is shorter than its
+    // contents need is logged and dropped whole.
+    bool RecvShopPacket();
+    bool RecvShopSignPacket();
+    bool RecvExchangePacket();
+    bool RecvSwitchbotPacket();
+    bool RecvChangeLookPacket();
+
     bool SendRecord(int size, const void* record, const char* errorLine);
+    bool SendChangeLookPacket(uint8_t subheader, uint8_t slot, TItemPos pos);
 
 public:
     // Deferred window refreshes of the game phase (consumed by the dispatch pass).
