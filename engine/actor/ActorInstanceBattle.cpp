@@ -9,6 +9,7 @@
 #include "base/Capsule.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "gamedata/PythonNonPlayer.h"
 #include "model/EffectManager.h"
 
 #include <algorithm>
@@ -83,6 +84,12 @@ bool IsPhysicalCollision(const D3DXVECTOR3& position)
 
 bool CActorInstance::IsBossMonster(uint32_t race)
 {
+    if (const CPythonNonPlayer* mobs = CPythonNonPlayer::InstancePtr())
+    {
+        const TMobTable* table = mobs->GetTable(race);
+        if (table && table->rank > 3)
+            return true;
+    }
     static constexpr uint32_t kBosses[] = {692, 1092, 2094, 2414, 2591, 2597, 3292, 3956, 4265, 4309, 4329, 20366};
     return std::find(std::begin(kBosses), std::end(kBosses), race) != std::end(kBosses);
 }
