@@ -5,6 +5,7 @@
 #include "actor/RaceMotionData.h"
 #include "actor/WeaponTrace.h"
 #include "base/TextFileLoader.h"
+#include "gamedata/ItemData.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
 #include "model/GrannyModelInstance.h"
@@ -28,6 +29,7 @@ public:
         CLightData::DestroySystem();
         CTextFileLoader::DestroySystem();
         CWeaponTrace::DestroySystem();
+        CItemData::DestroySystem();
         CGraphicThingInstance::DestroySystem();
         CGrannyModelInstance::DestroySystem();
     }
