@@ -314,3 +314,27 @@ TEST_F(ActorBattleTest, ShakeJittersOnlyTheWorldMatrix)
     actor->TransformProcess();
     EXPECT_FLOAT_EQ(actor->GetTransform()._41, 50.0f);
 }
+
+TEST_F(ActorBattleTest, SplashHitsEachVictimOnceWhileItLasts)
+{
+    CActorInstance* victim = Place(0.0f, -100.0f);
+    CActorInstance* far = Place(0.0f, -1200.0f);
+    NMotionEvent::SMotionEventDataAttack event;
+    event.AttackData = Attack(2, 0.2f);
+    CActorInstance::SSplashArea& splash = m_attacker->GetSplashArea();
+    splash.pcAttackingEvent = &event;
+    splash.fDisappearingTime = m_attacker->GetLocalTime() + 1.0f;
+    SMovingSphere sphere;
+    sphere.position = sphere.lastPosition = glm::vec3(0.0f, -100.0f, 100.0f);
+    sphere.radius = 30.0f;
+    splash.SphereInstanceVector.push_back(sphere);
+
+    EXPECT_FALSE(m_attacker->TestHitTarget(*far));
+    ASSERT_TRUE(m_attacker->TestHitTarget(*victim));
+    EXPECT_EQ(victim->GetCurrentMotionIndex(), DAMAGE);
+    EXPECT_FALSE(m_attacker->TestHitTarget(*victim)); // already in the splash's list
+
+    CActorInstance* late = Place(0.0f, -100.0f);
+    splash.fDisappearingTime = m_attacker->GetLocalTime();
+    EXPECT_FALSE(m_attacker->TestHitTarget(*late)); // expired
+}

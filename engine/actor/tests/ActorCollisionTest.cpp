@@ -250,3 +250,61 @@ TEST_F(ActorCollisionTest, ShotDamagePlaysTheDamageMotionOrKills)
     EXPECT_TRUE(actor->IsDead());
     EXPECT_EQ(actor->GetCurrentMotionIndex(), 11);
 }
+
+TEST_F(ActorCollisionTest, SceneObjectsStopOrDeflectTheWalk)
+{
+    CActorInstance* walker = Place(0.0f, 0.0f);
+    CGraphicThingInstance* pillar = CGraphicThingInstance::New();
+    pillar->Initialize();
+    SCollisionShapeRecord sphere;
+    sphere.type = COLLISION_SHAPE_SPHERE;
+    sphere.position[0] = 60.0f;
+    sphere.position[1] = 10.0f;
+    sphere.position[2] = 50.0f;
+    sphere.dimensions[0] = 30.0f;
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    pillar->AddCollision(sphere, identity);
+
+    EXPECT_FALSE(walker->TestCollisionWith(*walker));
+    EXPECT_FALSE(walker->TestCollisionWith(*pillar)); // standing still
+    walker->AddMovement(8.0f, 0.0f, 0.0f);
+    walker->UpdateAdvancingPointInstance();
+    EXPECT_TRUE(walker->TestCollisionWith(*pillar));
+    walker->SetNoCollision();
+    EXPECT_FALSE(walker->AdjustCollisionWith(*pillar));
+    walker->ClearNoCollision();
+    ASSERT_TRUE(walker->AdjustCollisionWith(*pillar));
+    const D3DXVECTOR3& movement = walker->GetMovement();
+    EXPECT_LE(D3DXVec3Length(&movement), 5.0f + 1e-4f);
+    EXPECT_LT(movement.y, 0.0f);
+
+    pillar->ClearCollision();
+    CGraphicThingInstance::Delete(pillar);
+}
+
+TEST_F(ActorCollisionTest, PushedPathIsTestedAgainstOtherActors)
+{
+    CActorInstance* pushed = Place(0.0f, 0.0f);
+    CActorInstance* wall = Place(100.0f, 0.0f);
+    CActorInstance* behind = Place(-100.0f, 0.0f);
+    for (CActorInstance* actor : {pushed, wall, behind})
+        actor->UpdateAdvancingPointInstance();
+    pushed->SetPhysicsDestination(D3DXVECTOR3(80.0f, 0.0f, 0.0f), 1.0f);
+    EXPECT_TRUE(pushed->IsBlockedByWhilePushed(*wall));
+    EXPECT_FALSE(pushed->IsBlockedByWhilePushed(*behind));
+    wall->Die();
+    EXPECT_FALSE(pushed->IsBlockedByWhilePushed(*wall));
+}
+
+TEST_F(ActorCollisionTest, RootMovementIsTheMountsWhileRiding)
+{
+    CActorInstance* rider = Place(0.0f, 0.0f);
+    CActorInstance* mount = Place(0.0f, 0.0f);
+    rider->SetRide(mount);
+    mount->AddMovement(3.0f, 0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(rider->GetRootMovement().x, 3.0f);
+    rider->ClearRootMovement();
+    EXPECT_FALSE(mount->HasMovement());
+    rider->SetRide(nullptr);
+}

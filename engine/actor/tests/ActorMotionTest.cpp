@@ -2,6 +2,7 @@
 // sections, the walking rules, the variant choice, and normal and combo attacks.
 #include "ActorFixture.h"
 
+#include "actor/FlyEventHandler.h"
 #include "base/Random.h"
 
 namespace
@@ -288,4 +289,60 @@ TEST_F(ActorComboTest, MountedChainContinuesWithItsSecondStep)
     }
     m_actor->SetRide(nullptr);
     EXPECT_EQ(played, (std::vector<uint16_t>{COMBO_1, COMBO_2, COMBO_3, COMBO_4, COMBO_2, COMBO_3, COMBO_4}));
+}
+
+TEST_F(ActorMotionTest, WalkAndRunSwapWhileMoving)
+{
+    AddMotion(m_race, kGeneral, WALK, 0.8f);
+    CActorInstance* actor = Actor();
+    actor->SetLoopMotion(RUN, 0.1f, 1.0f);
+    actor->SetWalkMode();
+    EXPECT_TRUE(actor->IsWalkMode());
+    EXPECT_EQ(actor->GetCurrentMotionIndex(), WALK);
+    actor->SetRunMode();
+    EXPECT_EQ(actor->GetCurrentMotionIndex(), RUN);
+
+    actor->SetMoveSpeed(1.5f);
+    EXPECT_EQ(actor->GetCurrentMotionIndex(), RUN); // restarted at the new speed
+    EXPECT_FLOAT_EQ(actor->GetCurrentMotion().fSpeedRatio, 1.5f);
+}
+
+namespace
+{
+class CCountingFlyHandler : public IFlyEventHandler
+{
+public:
+    void OnSetFlyTarget() override { ++aims; }
+    int aims = 0;
+};
+} // namespace
+
+TEST_F(ActorMotionTest, MotionsWithoutDataAnnounceTheAim)
+{
+    WriteModel("plain.gr2", 0.5f);
+    m_race->RegisterMotion(kGeneral, 40, "plain.gr2");
+    CActorInstance* actor = Actor();
+    CCountingFlyHandler handler;
+    actor->SetFlyEventHandler(&handler);
+    ASSERT_TRUE(actor->InterceptOnceMotion(40));
+    EXPECT_EQ(actor->GetCurrentMotionData(), nullptr); // it plays without data
+    EXPECT_EQ(handler.aims, 1);
+    ASSERT_TRUE(actor->InterceptOnceMotion(DAMAGE));
+    EXPECT_EQ(handler.aims, 1); // plain damage has no fly event
+    actor->ClearFlyEventHandler();
+}
+
+TEST_F(ActorMotionTest, DeadActorDropsItsQueuedStandUp)
+{
+    CActorInstance* actor = Actor();
+    ASSERT_TRUE(actor->InterceptOnceMotion(DAMAGE_FLYING));
+    ASSERT_TRUE(actor->PushOnceMotion(STAND_UP));
+    ASSERT_TRUE(actor->PushLoopMotion(WAIT));
+    actor->SetKnockedOut();
+    actor->OnShootDamage(); // the next hit kills a knocked-out actor
+    EXPECT_TRUE(actor->IsDead());
+    Run(*actor, 0.6f);
+    EXPECT_EQ(actor->GetReservedMotionCount(), 0u);
+    // Already lying down, it stays on the flying motion's last frame.
+    EXPECT_EQ(actor->GetCurrentMotionIndex(), DAMAGE_FLYING);
 }

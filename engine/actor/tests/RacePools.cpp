@@ -6,6 +6,7 @@
 #include "actor/WeaponTrace.h"
 #include "base/TextFileLoader.h"
 #include "gamedata/ItemData.h"
+#include "graphics/BaseCollisionInstance.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
 #include "model/GrannyModelInstance.h"
@@ -30,6 +31,7 @@ public:
         CTextFileLoader::DestroySystem();
         CWeaponTrace::DestroySystem();
         CItemData::DestroySystem();
+        CBaseCollisionInstance::DestroySystem();
         CGraphicThingInstance::DestroySystem();
         CGrannyModelInstance::DestroySystem();
     }
