@@ -296,7 +296,8 @@ void CMapOutdoor::VisibleMarkedArea()
                 CTerrain* terrain = nullptr;
                 if (!GetTerrainNum(tx, ty, &slot) || !GetTerrainPointer(slot, &terrain))
                     continue;
-                std::vector<uint8_t>& mask = masks[tx + 100 * ty];
+                // Keyed by cell with room for every column of a 256-cell map.
+                std::vector<uint8_t>& mask = masks[tx + kMaxTerrainCount * ty];
                 if (mask.empty())
                     mask.assign(256 * 256, 0);
                 mask[std::size_t(gy % 256) * 256 + std::size_t(gx % 256)] = 255;
@@ -307,7 +308,7 @@ void CMapOutdoor::VisibleMarkedArea()
     {
         uint8_t slot = 0;
         CTerrain* terrain = nullptr;
-        if (GetTerrainNum(key % 100, key / 100, &slot) && GetTerrainPointer(slot, &terrain))
+        if (GetTerrainNum(key % kMaxTerrainCount, key / kMaxTerrainCount, &slot) && GetTerrainPointer(slot, &terrain))
             terrain->AllocateMarkedSplats(mask.data());
     }
 }

@@ -109,7 +109,7 @@ public:
     // Cells of the window.
     bool GetTerrainPointer(uint8_t index, CTerrain** terrain) const;
     bool GetAreaPointer(uint8_t index, CArea** area) const;
-    // The window slot of a cell (8-bit arithmetic, as the cell index would wrap).
+    // The window slot of a cell; false for a cell outside the 3 x 3 window.
     bool GetTerrainNum(int32_t cellX, int32_t cellY, uint8_t* index) const;
     bool GetTerrainNum(float x, float y, uint8_t* index) const;
     // Places a loaded terrain in a slot (the centre-cell update fills the window this way).
