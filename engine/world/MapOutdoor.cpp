@@ -4,6 +4,7 @@
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "model/EffectManager.h"
+#include "world/Area.h"
 #include "world/Terrain.h"
 
 #include <algorithm>
@@ -90,6 +91,7 @@ bool CMapOutdoor::Destroy()
     DestroyTerrainPatchProxyList();
     FreeQuadTree();
     CTerrain::DestroySystem();
+    CArea::DestroySystem();
     ClearMonsterAreaInfo();
     ClearGuildArea();
     m_kPool_kMonsterAreaInfo.Destroy();
@@ -107,23 +109,22 @@ void CMapOutdoor::DestroyTerrain()
 
 void CMapOutdoor::DestroyArea()
 {
+    // Every area the map holds goes back to the pool (cleared), loaded or waiting alike.
+    for (CArea* area : m_AreaVector)
+        CArea::Delete(area);
+    for (CArea* area : m_AreaDeleteVector)
+        CArea::Delete(area);
     m_AreaVector.clear();
     m_AreaDeleteVector.clear();
     m_pArea.fill(nullptr);
 }
 
-bool CMapOutdoor::Load(float, float, float)
+void CMapOutdoor::SetPortalFilter(bool enable)
 {
-    return false;
-}
-
-bool CMapOutdoor::Update(float, float, float)
-{
-    return false;
-}
-
-void CMapOutdoor::PlayAmbienceAround(float, float, float)
-{
+    m_bEnablePortal = enable;
+    for (CArea* area : m_pArea)
+        if (area)
+            area->SetPortalFilter(enable);
 }
 
 void CMapOutdoor::OnBeginEnvironment()
