@@ -59,11 +59,14 @@ bool CMapOutdoor::Initialize()
     m_iSplatLimit = kDefaultSplatLimit;
     m_wPatchCount = 0;
     m_pRootNode.reset();
+    m_iRenderedSplatNum = 0;
+    m_iRenderedPatchNum = 0;
     m_fWaterDepth = kDefaultWaterDepth;
     m_TerrainVector.clear();
     m_TerrainDeleteVector.clear();
     m_AreaVector.clear();
     m_AreaDeleteVector.clear();
+    m_PatchVector.clear();
     m_eRenderSort = 0;
     D3DXMatrixIdentity(&m_matWorldForCommonUse);
     m_dwVisiblePartFlags = 0xFFFFFFFF;
@@ -128,14 +131,6 @@ void CMapOutdoor::SetPortalFilter(bool enable)
 }
 
 void CMapOutdoor::OnBeginEnvironment()
-{
-}
-
-void CMapOutdoor::ApplyLight(const EnvironmentData*, const D3DLIGHT9&)
-{
-}
-
-void CMapOutdoor::OnRender()
 {
 }
 

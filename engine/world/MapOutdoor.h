@@ -133,9 +133,28 @@ public:
     int32_t GetCenterPatchX() const { return m_lCenterX; }
     int32_t GetCenterPatchY() const { return m_lCenterY; }
 
-    // The environment and render passes of this map object draw nothing yet.
-    void OnBeginEnvironment() override;
+    // Remembers the environment for the terrain passes and sets device light 0.
     void ApplyLight(const EnvironmentData* environment, const D3DLIGHT9& light) override;
+    // The tree forest's lighting from the environment is not part of this map object yet.
+    void OnBeginEnvironment() override;
+
+    // The terrain pass: the visible patches through the quadtree, nearest first, drawn as one
+    // opaque layer and one blended layer per further texture, then the static shadow layer.
+    void RenderTerrain();
+    void BuildViewFrustum(const D3DXMATRIX& viewProjection);
+    // 0 outside, 1 intersecting, 2 inside (y enters negated, as the map keeps it positive).
+    int FrustumTestSphere(const D3DXVECTOR3& centre, float radius) const;
+    void CollectVisiblePatches(CTerrainQuadtreeNode* node, bool test);
+    void SelectIndexBuffer(uint8_t lod, uint16_t* primitiveCount, D3DPRIMITIVETYPE* primitiveType);
+    void RenderTerrainHardwareTiling();
+    void DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    void DrawPatchLOD(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    // Layers and patches of the last frame, (sum of squared layers per patch) / layers, and
+    // the texture indexes drawn, ascending.
+    std::vector<int32_t> GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio) const;
+    const std::vector<std::pair<float, int32_t>>& GetPatchRenderList() const { return m_PatchVector; }
+    float GetViewRadiusHalf() const { return float(m_lViewRadius) * 200.0f * 0.5f; }
+    float GetViewRadiusThreeQuarters() const { return float(m_lViewRadius) * 200.0f * 0.75f; }
 
     // Cells of the window.
     bool GetTerrainPointer(uint8_t index, CTerrain** terrain) const;
@@ -263,6 +282,15 @@ private:
     bool GetObjectHeight(float x, float y, float* height) const;
     CTerrain* GetTerrainOfCell(int32_t cellX, int32_t cellY) const;
     void FillWindow();
+    // Fog distances and colour of the current environment record (5000, 10000, white without).
+    float GetFogNear() const;
+    float GetFogFar() const;
+    uint32_t GetFogColor() const;
+    // Draws one distance group, switching the LOD as the distance grows; false once the frame's
+    // layers reach the splat limit.
+    template <typename TDraw>
+    bool DrawPatchGroup(std::size_t begin, std::size_t end, uint8_t* lod, uint16_t* primitiveCount, D3DPRIMITIVETYPE* primitiveType,
+                        TDraw draw);
     void ResolveEnvironmentFile();
     // Texture-space matrices of the terrain passes, from the coordinate base and screen size.
     void BuildTerrainMatrices();
@@ -325,6 +353,17 @@ private:
     uint32_t m_wShadowMapSize = 512;
     D3DXVECTOR3 m_v3Player{};
     std::function<uint32_t()> m_clock;
+    std::vector<std::pair<float, int32_t>> m_PatchVector;
+    float m_plane[6][4] = {};
+    D3DXVECTOR3 m_v3Eye{};
+    float m_fEyeX = 0.0f;
+    float m_fEyeY = 0.0f;
+    D3DXMATRIX m_matViewInverse;
+    int32_t m_iRenderedSplatNum = 0;
+    int32_t m_iRenderedPatchNum = 0;
+    int32_t m_iRenderedSplatNumSqSum = 0;
+    std::vector<int32_t> m_RenderedTextureNumVector;
+    const EnvironmentData* mc_pLightEnvironment = nullptr;
     uint32_t m_lastDeleteTime = 0;
     bool m_hasDeleteTime = false;
 
