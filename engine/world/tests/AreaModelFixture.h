@@ -14,6 +14,7 @@
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/tests/ImageFixtures.h"
 #include "model/AttributeData.h"
+#include "model/GrannyModelInstance.h"
 #include "model/GraphicThingInstance.h"
 #include "world/Area.h"
 
@@ -47,6 +48,7 @@ protected:
         CArea::SetFrameSource({});
         CArea::DestroySystem();
         CGraphicThingInstance::DestroySystem();
+        CGrannyModelInstance::DestroySystem();
         CBaseCollisionInstance::DestroySystem();
         m_properties.reset();
         CModelFixture::TearDown();
