@@ -120,6 +120,54 @@ public:
     std::vector<std::vector<uint8_t>> levels;
 };
 
+class Buffer final : public Counted<IDirect3DVertexBuffer9>
+{
+public:
+    explicit Buffer(uint32_t size, bool refuse) : bytes(size), refuseLock(refuse) {}
+    HRESULT Lock(uint32_t offset, uint32_t, void** data, uint32_t) override
+    {
+        if (refuseLock)
+            return D3DERR_INVALIDCALL;
+        *data = bytes.data() + offset;
+        return D3D_OK;
+    }
+    HRESULT Unlock() override { return D3D_OK; }
+    HRESULT GetDesc(D3DVERTEXBUFFER_DESC* desc) override
+    {
+        *desc = {};
+        desc->Size = uint32_t(bytes.size());
+        return D3D_OK;
+    }
+    std::vector<uint8_t> bytes;
+    bool refuseLock;
+};
+
+class IndexBuffer final : public Counted<IDirect3DIndexBuffer9>
+{
+public:
+    explicit IndexBuffer(uint32_t size) : bytes(size) {}
+    HRESULT Lock(uint32_t offset, uint32_t, void** data, uint32_t) override
+    {
+        *data = bytes.data() + offset;
+        return D3D_OK;
+    }
+    HRESULT Unlock() override { return D3D_OK; }
+    HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) override
+    {
+        *desc = {};
+        desc->Size = uint32_t(bytes.size());
+        return D3D_OK;
+    }
+    std::vector<uint8_t> bytes;
+};
+
+class Declaration final : public Counted<IDirect3DVertexDeclaration9>
+{
+public:
+    explicit Declaration(std::vector<D3DVERTEXELEMENT9> e) : elements(std::move(e)) {}
+    std::vector<D3DVERTEXELEMENT9> elements;
+};
+
 class Device final : public IDirect3DDevice9Ex
 {
 public:
@@ -276,15 +324,32 @@ public:
         *texture = new Texture(width, height, levels, format, pool);
         return D3D_OK;
     }
-    HRESULT CreateVertexBuffer(uint32_t, uint32_t, uint32_t, D3DPOOL, IDirect3DVertexBuffer9** buffer, void*) override
+    HRESULT CreateVertexBuffer(uint32_t length, uint32_t, uint32_t, D3DPOOL, IDirect3DVertexBuffer9** buffer, void*) override
     {
         *buffer = nullptr;
-        return D3DERR_NOTAVAILABLE;
+        if (Refused("CreateVertexBuffer"))
+            return D3DERR_OUTOFVIDEOMEMORY;
+        *buffer = new Buffer(length, Refused("LockVertexBuffer"));
+        return D3D_OK;
     }
-    HRESULT CreateIndexBuffer(uint32_t, uint32_t, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer9** buffer, void*) override
+    HRESULT CreateIndexBuffer(uint32_t length, uint32_t, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer9** buffer, void*) override
     {
         *buffer = nullptr;
-        return D3DERR_NOTAVAILABLE;
+        if (Refused("CreateIndexBuffer"))
+            return D3DERR_OUTOFVIDEOMEMORY;
+        *buffer = new IndexBuffer(length);
+        return D3D_OK;
+    }
+    HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** declaration) override
+    {
+        *declaration = nullptr;
+        if (Refused("CreateVertexDeclaration"))
+            return D3DERR_INVALIDCALL;
+        std::vector<D3DVERTEXELEMENT9> list;
+        for (const D3DVERTEXELEMENT9* e = elements; e->Stream != 0xFF; ++e)
+            list.push_back(*e);
+        *declaration = new Declaration(std::move(list));
+        return D3D_OK;
     }
     HRESULT CreateVertexShader(const uint32_t* function, IDirect3DVertexShader9** shader) override
     {
