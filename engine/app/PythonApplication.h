@@ -18,9 +18,13 @@
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
 #include "gamedata/ItemManager.h"
+#include "gamedata/PythonChangeLook.h"
+#include "gamedata/PythonExchange.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonShop.h"
 #include "gamedata/PythonSkill.h"
+#include "gamedata/PythonSwitchbot.h"
 #include "gamedata/PythonWiki.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
@@ -299,10 +303,14 @@ private:
     CPythonNetworkStream m_networkStream;
     CPythonPlayer m_pythonPlayer;
     CPythonIME m_pythonIME;
+    CPythonShop m_pythonShop;
+    CPythonExchange m_pythonExchange;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
     CPythonSkill m_pythonSkill;
     CPythonResource m_pythonResource;
+    CPythonChangeLook m_pythonChangeLook;
+    CPythonSwitchbot m_pythonSwitchbot;
     CGuildMarkManager m_guildMarkManager;
     CGuildMarkDownloader m_guildMarkDownloader;
     CGuildMarkUploader m_guildMarkUploader;

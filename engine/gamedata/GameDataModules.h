@@ -7,3 +7,7 @@ PyObject* inititem();
 PyObject* initwikipedia();
 PyObject* initnonplayer();
 PyObject* initskill();
+PyObject* initexchange();
+PyObject* initshop();
+PyObject* initswitchbot();
+PyObject* initchangelook();

@@ -4,6 +4,8 @@
 // first) and the helpers that copy fixed text fields. The header map (PacketHeaderMap) gives
 // the framing of the server's records; the records here are those the client reads or builds.
 #include "base/PlayerSlotRecords.h"
+#include "gamedata/ShopRecords.h"
+#include "gamedata/SwitchbotRecords.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -23,6 +25,9 @@ enum EGameServerHeader : uint8_t
     HEADER_GC_MAIN_CHARACTER = 15,
     HEADER_GC_PLAYER_POINTS = 16,
     HEADER_GC_PLAYER_POINT_CHANGE = 17,
+    HEADER_GC_SHOP = 38,
+    HEADER_GC_SHOP_SIGN = 39,
+    HEADER_GC_EXCHANGE = 42,
     HEADER_GC_LOGIN_SUCCESS5 = 32,
     HEADER_GC_PING = 44,
     HEADER_GC_EMPIRE = 90,
@@ -35,7 +40,9 @@ enum EGameServerHeader : uint8_t
     HEADER_GC_PANAMA_PACK = 151,
     HEADER_GC_HYBRIDCRYPT_KEYS = 152,
     HEADER_GC_HYBRIDCRYPT_SDB = 153,
+    HEADER_GC_SWITCHBOT = 163,
     HEADER_GC_CHANNEL_STATUS = 210,
+    HEADER_GC_CHANGE_LOOK = 239,
     HEADER_GC_HANDSHAKE_OK = 252,
     HEADER_GC_PHASE = 253,
     HEADER_GC_HANDSHAKE = 255,
@@ -58,6 +65,7 @@ enum EClientHeader : uint8_t
     HEADER_CG_FLY_TARGETING = 51,
     HEADER_CG_USE_SKILL = 52,
     HEADER_CG_SHOOT = 54,
+    HEADER_CG_MYSHOP = 55,
     HEADER_CG_TARGET = 61,
     HEADER_CG_FISHING = 82,
     HEADER_CG_GIVE_ITEM = 83,
@@ -67,11 +75,14 @@ enum EClientHeader : uint8_t
     HEADER_CG_CHANGE_NAME = 106,
     HEADER_CG_LOGIN3 = 111,
     HEADER_CG_SELECT_ITEM = 114,
+    HEADER_CG_SWITCHBOT = 120,
     HEADER_CG_TARGET_INFO_LOAD = 122,
     HEADER_CG_DUNGEON_DROP_INFO_LOAD = 123,
+    HEADER_CG_DRAGON_SOUL_REFINE = 205,
     HEADER_CG_STATE_CHECKER = 206,
     HEADER_CG_SKILL_CHOOSE_INFO = 208,
     HEADER_CG_EXT_BATTLE_PASS_ACTION = 209,
+    HEADER_CG_CHANGE_LOOK = 218,
     HEADER_CG_LOGIN_BY_KEY = 236,
     HEADER_CG_CLIENT_REPORT = 241,
     HEADER_CG_TIME_SYNC = 252,
@@ -95,6 +106,57 @@ enum
     BULK_WHISPER_MAX_LEN = 511,
     CLIENT_REPORT_FIELD_LEN = 33,
     FILE_NAME_LEN = 25,
+    DRAGON_SOUL_REFINE_GRID_SIZE = 15,
+};
+
+// Sub-headers of the shop record (38).
+enum EShopSubHeader : uint8_t
+{
+    SHOP_SUBHEADER_GC_START = 0,
+    SHOP_SUBHEADER_GC_END = 1,
+    SHOP_SUBHEADER_GC_UPDATE_ITEM = 2,
+    SHOP_SUBHEADER_GC_UPDATE_PRICE = 3,
+    SHOP_SUBHEADER_GC_NOT_ENOUGH_MONEY = 5,
+    SHOP_SUBHEADER_GC_SOLDOUT = 6,
+    SHOP_SUBHEADER_GC_INVENTORY_FULL = 7,
+    SHOP_SUBHEADER_GC_INVALID_POS = 8,
+    SHOP_SUBHEADER_GC_START_EX = 10,
+    SHOP_SUBHEADER_GC_NOT_ENOUGH_MONEY_EX = 11,
+    SHOP_SUBHEADER_GC_NOT_ENOUGH_ITEM = 12,
+};
+
+// Sub-headers of the trade record (42).
+enum EExchangeSubHeader : uint8_t
+{
+    EXCHANGE_SUBHEADER_GC_START = 0,
+    EXCHANGE_SUBHEADER_GC_ITEM_ADD = 1,
+    EXCHANGE_SUBHEADER_GC_ITEM_DEL = 2,
+    EXCHANGE_SUBHEADER_GC_ELK_ADD = 3,
+    EXCHANGE_SUBHEADER_GC_ACCEPT = 4,
+    EXCHANGE_SUBHEADER_GC_END = 5,
+    EXCHANGE_SUBHEADER_GC_ALREADY = 6,
+    EXCHANGE_SUBHEADER_GC_LESS_ELK = 7,
+};
+
+// Sub-headers of the switchbot records (120 from the client, 163 from the server).
+enum ESwitchbotSubHeader : uint8_t
+{
+    SWITCHBOT_SUBHEADER_CG_START = 0,
+    SWITCHBOT_SUBHEADER_CG_STOP = 1,
+    SWITCHBOT_SUBHEADER_CG_START_FORCED = 2,
+    SWITCHBOT_SUBHEADER_GC_SEND_TABLE = 0,
+    SWITCHBOT_SUBHEADER_GC_UPDATE_ITEM = 1,
+    SWITCHBOT_SUBHEADER_GC_SEND_ATTRIBUTE_INFORMATION = 2,
+};
+
+// Sub-headers of the change-look records (218 from the client, 239 from the server).
+enum EChangeLookSubHeader : uint8_t
+{
+    CHANGE_LOOK_SUBHEADER_OPEN = 0,
+    CHANGE_LOOK_SUBHEADER_CLOSE = 1,
+    CHANGE_LOOK_SUBHEADER_ADD = 2,
+    CHANGE_LOOK_SUBHEADER_REMOVE = 3,
+    CHANGE_LOOK_SUBHEADER_REFINE = 4,
 };
 
 #pragma pack(push, 1)
@@ -407,6 +469,124 @@ struct TPacketCGClientReport
     char buildId[CLIENT_REPORT_FIELD_LEN];
 };
 static_assert(sizeof(TPacketCGClientReport) == 67);
+
+// Shop, trade, switchbot and change-look records of the server.
+struct TPacketGCShop
+{
+    uint8_t header;
+    uint16_t size; // the whole record
+    uint8_t subheader;
+};
+static_assert(sizeof(TPacketGCShop) == 4);
+
+struct TPacketGCShopStartBody
+{
+    uint32_t owner_vid;
+    TShopItemData items[SHOP_HOST_ITEM_MAX_NUM];
+};
+static_assert(sizeof(TPacketGCShopStartBody) == 5484);
+
+struct TPacketGCShopTab
+{
+    char name[SHOP_TAB_NAME_MAX];
+    uint8_t coin_type;
+    TShopItemData items[SHOP_HOST_ITEM_MAX_NUM];
+};
+static_assert(sizeof(TPacketGCShopTab) == 5513);
+
+struct TPacketGCShopSign
+{
+    uint8_t header;
+    uint32_t vid;
+    char sign[SHOP_SIGN_MAX_LEN + 1];
+};
+static_assert(sizeof(TPacketGCShopSign) == 38);
+
+struct TPacketGCExchange
+{
+    uint8_t header;
+    uint8_t subheader;
+    uint8_t is_me;
+    uint32_t arg1; // with arg2: the money of an elk notice, a signed 64-bit value
+    uint32_t arg2;
+    uint8_t arg3;
+    uint16_t display_pos;
+    uint32_t count;
+    int32_t sockets[VAREK_SOCKET_MAX_NUM];
+    TItemAttribute attributes[ATTRIBUTE_SLOT_MAX_NUM];
+    uint8_t unused[8];
+    uint32_t transmutation;
+
+    int64_t Money() const { return static_cast<int64_t>(uint64_t(arg1) | (uint64_t(arg2) << 32)); }
+};
+static_assert(sizeof(TPacketGCExchange) == 67);
+
+struct TPacketGCSwitchbot
+{
+    uint8_t header;
+    uint16_t size; // the whole record
+    uint16_t unused;
+    uint8_t subheader;
+    uint8_t unused2;
+};
+static_assert(sizeof(TPacketGCSwitchbot) == 7);
+
+// Body of a switchbot item update: the item in the player's SWITCHBOT window at the slot.
+struct TPacketGCSwitchbotItem
+{
+    uint8_t slot;
+    uint8_t unused[4];
+    uint32_t count;
+    int32_t sockets[VAREK_SOCKET_MAX_NUM];
+    TItemAttribute attributes[ATTRIBUTE_SLOT_MAX_NUM];
+};
+static_assert(sizeof(TPacketGCSwitchbotItem) == 46);
+
+struct TPacketGCChangeLook
+{
+    uint8_t header;
+    uint8_t subheader;
+    uint32_t cost;
+    uint8_t slot;
+    TItemPos pos;
+};
+static_assert(sizeof(TPacketGCChangeLook) == 10);
+
+// Shop, switchbot, change-look and dragon-soul requests of the client.
+struct TPacketCGMyShop
+{
+    uint8_t header;
+    char sign[SHOP_SIGN_MAX_LEN + 1];
+    uint8_t count; // stock entries that follow
+};
+static_assert(sizeof(TPacketCGMyShop) == 35);
+
+struct TPacketCGSwitchbot
+{
+    uint8_t header;
+    uint32_t size; // the whole record
+    uint8_t subheader;
+    uint8_t slot;
+};
+static_assert(sizeof(TPacketCGSwitchbot) == 7);
+
+struct TPacketCGChangeLook
+{
+    uint8_t header;
+    uint8_t subheader;
+    uint32_t cost;
+    uint8_t slot;
+    TItemPos pos;
+};
+static_assert(sizeof(TPacketCGChangeLook) == 10);
+
+struct TPacketCGDragonSoulRefine
+{
+    uint8_t header;
+    uint8_t subheader;
+    TItemPos grid[DRAGON_SOUL_REFINE_GRID_SIZE];
+};
+static_assert(sizeof(TPacketCGDragonSoulRefine) == 47);
 
 #pragma pack(pop)
 

@@ -7,6 +7,8 @@
 #include "net/Packet.h"
 #include "net/ScriptObject.h"
 #include "net/ScriptObjectHolder.h"
+#include "net/RichPresence.h"
+#include "platform/presence/PresenceClient.h"
 
 #include <array>
 #include <cstdint>
@@ -131,6 +133,15 @@ public:
     void EnableChatInsultFilter(bool switchOff) { m_chatInsultFilterOff = switchOff; }
     bool IsChatInsultFilterOff() const { return m_chatInsultFilterOff; }
 
+    // The desktop chat program's presence: started with the main window (settings from
+    // "Settings/presence.cfg"), updated on the phase changes, shut down with the application.
+    void InitializeRichPresence();
+    void InitializeRichPresence(const RichPresence::SSettings& settings);
+    void UpdateRichPresence(bool full);
+    void ShutdownRichPresence();
+    // The record the last update built (tests).
+    const platform::presence::SActivity& GetLastRichPresence() const { return m_lastPresence; }
+
     // Insult filter.
     bool IsInsultIn(const char* text) const;
     // False while the chat filter is switched off.
@@ -191,6 +202,18 @@ public:
     bool SendDungeonDropInfoLoad(uint32_t value);
     bool SendSkillChooseInfo(uint32_t choice);
     bool SendClientReportPacket();
+
+    // Private shop, switchbot, change look and dragon-soul refining. The private shop refuses a
+    // stock of more than 255 entries (its count is one byte).
+    bool SendBuildPrivateShopPacket(const char* sign, const std::vector<TShopItemTable>& items);
+    bool SendSwitchbotStartPacket(uint8_t slot, const std::vector<TSwitchbotAttributeAlternative>& alternatives,
+                                  bool force);
+    bool SendSwitchbotStopPacket(uint8_t slot);
+    bool SendChangeLookAddPacket(TItemPos pos, uint8_t slot);
+    bool SendChangeLookRemovePacket(uint8_t slot);
+    bool SendChangeLookClosePacket();
+    bool SendChangeLookRefinePacket();
+    bool SendDragonSoulRefinePacket(uint8_t subheader, const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid);
 
 protected:
     void OnConnectSuccess() override;
@@ -271,7 +294,16 @@ private:
     void SetMainCharacter(uint32_t vid, uint32_t race, uint32_t empire, uint32_t skillGroup, const char* name, int x,
                           int y);
 
+    // Game: shop, trade, switchbot and change look. A record whose body is shorter than its
+    // contents need is logged and dropped whole.
+    bool RecvShopPacket();
+    bool RecvShopSignPacket();
+    bool RecvExchangePacket();
+    bool RecvSwitchbotPacket();
+    bool RecvChangeLookPacket();
+
     bool SendRecord(int size, const void* record, const char* errorLine);
+    bool SendChangeLookPacket(uint8_t subheader, uint8_t slot, TItemPos pos);
 
 public:
     // Deferred window refreshes of the game phase (consumed by the dispatch pass).
@@ -326,6 +358,10 @@ private:
     std::array<std::string, PLAYER_PER_ACCOUNT5> m_guildNames;
     std::vector<std::string> m_emoticonStrings;
     CNetworkAddress m_markServerAddress;
+    platform::presence::CPresenceClient m_presence;
+    platform::presence::SActivity m_lastPresence;
+    std::string m_presenceWebAddress;
+    int64_t m_presenceStartTime = 0;
     uint32_t m_handle = 0;
     uint32_t m_randomKey = 0;
     bool m_directEnter = false;

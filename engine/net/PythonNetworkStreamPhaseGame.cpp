@@ -42,6 +42,16 @@ bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
         return RecvMainCharacterPointsPacket();
     case HEADER_GC_PING:
         return RecvPingPacket();
+    case HEADER_GC_SHOP:
+        return RecvShopPacket();
+    case HEADER_GC_SHOP_SIGN:
+        return RecvShopSignPacket();
+    case HEADER_GC_EXCHANGE:
+        return RecvExchangePacket();
+    case HEADER_GC_SWITCHBOT:
+        return RecvSwitchbotPacket();
+    case HEADER_GC_CHANGE_LOOK:
+        return RecvChangeLookPacket();
     case HEADER_GC_HYBRIDCRYPT_KEYS:
         *endPass = true;
         return RecvHybridCryptKeysPacket();

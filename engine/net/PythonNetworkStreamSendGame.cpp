@@ -1,4 +1,5 @@
-// Requests of the game: chat, whispers, targeting, items and the client report.
+// Requests of the game: chat, whispers, targeting, items, the private shop, the switchbot,
+// change look, dragon-soul refining and the client report.
 #include "net/PythonNetworkStream.h"
 
 #include "base/FilePath.h"
@@ -6,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 bool CPythonNetworkStream::SendChatPacket(const char* text, uint8_t type)
 {
@@ -153,4 +155,94 @@ bool CPythonNetworkStream::SendClientReportPacket()
     CopyTextField(record.programName, program);
     CopyTextField(record.buildId, m_clientBuildIdentifier);
     return SendRecord(sizeof(record), &record, "SendClientReportPacket Error");
+}
+
+bool CPythonNetworkStream::SendBuildPrivateShopPacket(const char* sign, const std::vector<TShopItemTable>& items)
+{
+    // The count travels in one byte: a longer stock cannot be described to the server.
+    if (items.size() > UINT8_MAX)
+    {
+        TraceError("CPythonNetworkStream::SendBuildPrivateShopPacket - %zu stock entries, at most %d can be sent",
+                   items.size(), UINT8_MAX);
+        return false;
+    }
+    TPacketCGMyShop head{};
+    head.header = HEADER_CG_MYSHOP;
+    CopyTextField(head.sign, sign ? sign : "");
+    head.count = static_cast<uint8_t>(items.size());
+    if (!Send(sizeof(head), &head))
+        return false;
+    for (const TShopItemTable& item : items)
+        if (!Send(sizeof(item), &item))
+            return false;
+    return SendSequence();
+}
+
+bool CPythonNetworkStream::SendSwitchbotStartPacket(uint8_t slot,
+                                                    const std::vector<TSwitchbotAttributeAlternative>& alternatives,
+                                                    bool force)
+{
+    TPacketCGSwitchbot head{};
+    head.header = HEADER_CG_SWITCHBOT;
+    head.size = static_cast<uint32_t>(sizeof(head) + alternatives.size() * sizeof(TSwitchbotAttributeAlternative));
+    head.subheader = force ? SWITCHBOT_SUBHEADER_CG_START_FORCED : SWITCHBOT_SUBHEADER_CG_START;
+    head.slot = slot;
+    if (!Send(sizeof(head), &head))
+        return false;
+    for (const TSwitchbotAttributeAlternative& alternative : alternatives)
+        if (!Send(sizeof(alternative), &alternative))
+            return false;
+    return SendSequence();
+}
+
+bool CPythonNetworkStream::SendSwitchbotStopPacket(uint8_t slot)
+{
+    TPacketCGSwitchbot record{};
+    record.header = HEADER_CG_SWITCHBOT;
+    record.size = sizeof(record);
+    record.subheader = SWITCHBOT_SUBHEADER_CG_STOP;
+    record.slot = slot;
+    return SendRecord(sizeof(record), &record, nullptr);
+}
+
+bool CPythonNetworkStream::SendChangeLookPacket(uint8_t subheader, uint8_t slot, TItemPos pos)
+{
+    TPacketCGChangeLook record{};
+    record.header = HEADER_CG_CHANGE_LOOK;
+    record.subheader = subheader;
+    record.cost = 0;
+    record.slot = slot;
+    record.pos = pos;
+    return SendRecord(sizeof(record), &record, nullptr);
+}
+
+bool CPythonNetworkStream::SendChangeLookAddPacket(TItemPos pos, uint8_t slot)
+{
+    return SendChangeLookPacket(CHANGE_LOOK_SUBHEADER_ADD, slot, pos);
+}
+
+bool CPythonNetworkStream::SendChangeLookRemovePacket(uint8_t slot)
+{
+    return SendChangeLookPacket(CHANGE_LOOK_SUBHEADER_REMOVE, slot, TItemPos{INVENTORY, 0});
+}
+
+bool CPythonNetworkStream::SendChangeLookClosePacket()
+{
+    return SendChangeLookPacket(CHANGE_LOOK_SUBHEADER_CLOSE, 0, TItemPos{INVENTORY, 0});
+}
+
+bool CPythonNetworkStream::SendChangeLookRefinePacket()
+{
+    return SendChangeLookPacket(CHANGE_LOOK_SUBHEADER_REFINE, 0, TItemPos{INVENTORY, 0});
+}
+
+bool CPythonNetworkStream::SendDragonSoulRefinePacket(uint8_t subheader,
+                                                      const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid)
+{
+    TPacketCGDragonSoulRefine record{};
+    record.header = HEADER_CG_DRAGON_SOUL_REFINE;
+    record.subheader = subheader;
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        record.grid[i] = grid[i];
+    return SendRecord(sizeof(record), &record, nullptr);
 }

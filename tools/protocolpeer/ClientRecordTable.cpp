@@ -10,6 +10,38 @@ struct Entry
     uint16_t size; // whole record; 0 for records whose 16-bit length follows the header
 };
 
+// Records framed otherwise: the private shop (a 35-byte head whose last byte counts the
+// 100-byte entries that follow) and the switchbot (a 32-bit length after the header).
+constexpr uint8_t kPrivateShopHeader = 55;
+constexpr std::size_t kPrivateShopHeadSize = 35;
+constexpr std::size_t kPrivateShopEntrySize = 100;
+constexpr uint8_t kSwitchbotHeader = 120;
+constexpr std::size_t kSwitchbotHeadSize = 7;
+
+FrameResult FrameSpecialGameRecord(const uint8_t* data, std::size_t available, std::size_t* size)
+{
+    std::size_t length = 0;
+    if (data[0] == kPrivateShopHeader)
+    {
+        if (available < kPrivateShopHeadSize)
+            return FrameResult::Partial;
+        length = kPrivateShopHeadSize + kPrivateShopEntrySize * data[kPrivateShopHeadSize - 1];
+    }
+    else
+    {
+        if (available < 5)
+            return FrameResult::Partial;
+        length = std::size_t(data[1]) | (std::size_t(data[2]) << 8) | (std::size_t(data[3]) << 16) |
+                 (std::size_t(data[4]) << 24);
+        if (length < kSwitchbotHeadSize)
+            return FrameResult::Unknown;
+    }
+    if (available < length)
+        return FrameResult::Partial;
+    *size = length;
+    return FrameResult::Whole;
+}
+
 // Client records of the game server, sizes from the record layouts.
 constexpr Entry kGameRecords[] = {
     {1, 49},   // login
@@ -38,8 +70,10 @@ constexpr Entry kGameRecords[] = {
     {114, 5},  // select item
     {122, 5},  // target info load
     {123, 5},  // dungeon drop info load
+    {205, 47}, // dragon soul refine
     {208, 5},  // skill choose info
     {209, 2},  // battle pass action
+    {218, 10}, // change look
     {236, 53}, // login by key
     {241, 67}, // client report
     {252, 13}, // time sync
@@ -81,6 +115,8 @@ FrameResult FrameClientRecord(PeerRole role, const uint8_t* data, std::size_t av
 {
     if (available == 0)
         return FrameResult::Partial;
+    if (role == PeerRole::Game && (data[0] == kPrivateShopHeader || data[0] == kSwitchbotHeader))
+        return FrameSpecialGameRecord(data, available, size);
     const Entry* entry = nullptr;
     switch (role)
     {

@@ -1,0 +1,52 @@
+#pragma once
+
+// Argument kinds of the trade, shop, switchbot and change-look script modules beyond the common
+// ones of the typed bindings: values read as 8 or 16 bits (the low bits of the integer given).
+#include "app/PythonBinding.h"
+
+#include <cstdint>
+
+namespace tradescript
+{
+struct TByte
+{
+    uint8_t value = 0;
+};
+
+struct TWord
+{
+    uint16_t value = 0;
+};
+
+inline bool ReadArgument(PyObject* args, int pos, TByte* out)
+{
+    return PyTuple_GetUnsignedByte(args, pos, &out->value);
+}
+
+inline bool ReadArgument(PyObject* args, int pos, TWord* out)
+{
+    return PyTuple_GetWord(args, pos, &out->value);
+}
+
+// The module's way of answering an argument list that cannot be read: no effect, None.
+inline PyObject* NoneOnBadArgument()
+{
+    return Py_RaiseRuntimeError(nullptr);
+}
+
+template <auto Fn, auto... Find>
+constexpr PyCFunction BindOrNone = scriptbind::Bind<NoneOnBadArgument, Fn, Find...>;
+
+template <auto Fn, auto... Find>
+constexpr PyCFunction BindOrRaise = scriptbind::Bind<Py_BadArgument, Fn, Find...>;
+
+// A singleton a module needs, or null with a RuntimeError naming what is missing.
+template <typename T>
+T* Require(const char* what)
+{
+    T* instance = T::InstancePtr();
+    if (!instance)
+        Py_RaiseRuntimeError("%s does not exist", what);
+    return instance;
+}
+} // namespace tradescript
