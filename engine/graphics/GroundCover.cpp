@@ -3,9 +3,13 @@
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
+#include "base/Timer.h"
+#include "graphics/Camera.h"
+#include "graphics/CameraManager.h"
 #include "graphics/Frustum.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/ShaderFx.h"
+#include "graphics/StateManager.h"
 #include "platform/gfx/D3DXTexture.h"
 
 #include <algorithm>
@@ -181,6 +185,216 @@ void FillCellBuffer(const std::vector<TInstance>& tufts, TCell& record)
     }
     std::memcpy(data, tufts.data(), bytes);
     record.buffer->Unlock();
+}
+
+constexpr D3DRENDERSTATETYPE kDrawStates[] = {
+    D3DRS_ALPHABLENDENABLE, D3DRS_ALPHATESTENABLE, D3DRS_ZENABLE, D3DRS_ZWRITEENABLE, D3DRS_ZFUNC, D3DRS_CULLMODE, D3DRS_FOGENABLE,
+};
+constexpr uint32_t kDrawValues[] = {0, 0, 1, 1, D3DCMP_LESSEQUAL, D3DCULL_NONE, 0};
+constexpr int kDrawStateCount = int(std::size(kDrawStates));
+constexpr D3DSAMPLERSTATETYPE kDrawSamplers[] = {
+    D3DSAMP_MAGFILTER, D3DSAMP_MINFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV, D3DSAMP_SRGBTEXTURE,
+};
+constexpr int kDrawSamplerCount = int(std::size(kDrawSamplers));
+constexpr D3DRENDERSTATETYPE kReadStates[] = {D3DRS_FOGCOLOR, D3DRS_FOGSTART, D3DRS_FOGEND, D3DRS_AMBIENT};
+constexpr int kStages = 3;
+constexpr uint32_t kVertexConstantBlocks[2][2] = {{4, 16}, {46, 4}}; // c4..c19, c46..c49
+
+// Everything the drawing changes, read from the device first.
+struct TSavedState
+{
+    uint32_t renderStates[kDrawStateCount] = {};
+    uint32_t readStates[std::size(kReadStates)] = {};
+    IDirect3DBaseTexture9* textures[kStages] = {};
+    uint32_t samplers[kStages][kDrawSamplerCount] = {};
+    IDirect3DVertexBuffer9* streams[2] = {};
+    uint32_t offsets[2] = {}, strides[2] = {}, frequencies[2] = {};
+    IDirect3DVertexDeclaration9* declaration = nullptr;
+    uint32_t fvf = 0;
+    IDirect3DVertexShader9* vertexShader = nullptr;
+    IDirect3DPixelShader9* pixelShader = nullptr;
+    IDirect3DIndexBuffer9* indices = nullptr;
+    float vertexConstants[20][4] = {};
+    float pixelConstants[8][4] = {};
+
+    ~TSavedState()
+    {
+        for (auto* texture : textures)
+            if (texture)
+                texture->Release();
+        for (auto* stream : streams)
+            if (stream)
+                stream->Release();
+        for (IUnknownObject* object : {static_cast<IUnknownObject*>(declaration), static_cast<IUnknownObject*>(vertexShader),
+                                       static_cast<IUnknownObject*>(pixelShader), static_cast<IUnknownObject*>(indices)})
+            if (object)
+                object->Release();
+    }
+};
+
+bool SaveDrawState(IDirect3DDevice9Ex* device, TSavedState& saved)
+{
+    bool ok = true;
+    for (int i = 0; i < kDrawStateCount; ++i)
+        ok = ok && SUCCEEDED(device->GetRenderState(kDrawStates[i], &saved.renderStates[i]));
+    for (int i = 0; i < kStages; ++i)
+    {
+        ok = ok && SUCCEEDED(device->GetTexture(uint32_t(i), &saved.textures[i]));
+        for (int k = 0; k < kDrawSamplerCount; ++k)
+            ok = ok && SUCCEEDED(device->GetSamplerState(uint32_t(i), kDrawSamplers[k], &saved.samplers[i][k]));
+    }
+    for (uint32_t i = 0; i < 2; ++i)
+        ok = ok && SUCCEEDED(device->GetStreamSource(i, &saved.streams[i], &saved.offsets[i], &saved.strides[i])) &&
+             SUCCEEDED(device->GetStreamSourceFreq(i, &saved.frequencies[i]));
+    ok = ok && SUCCEEDED(device->GetVertexDeclaration(&saved.declaration)) && SUCCEEDED(device->GetFVF(&saved.fvf)) &&
+         SUCCEEDED(device->GetVertexShader(&saved.vertexShader)) && SUCCEEDED(device->GetPixelShader(&saved.pixelShader)) &&
+         SUCCEEDED(device->GetIndices(&saved.indices));
+    ok = ok && SUCCEEDED(device->GetVertexShaderConstantF(4, saved.vertexConstants[0], 16)) &&
+         SUCCEEDED(device->GetVertexShaderConstantF(46, saved.vertexConstants[16], 4)) &&
+         SUCCEEDED(device->GetPixelShaderConstantF(0, saved.pixelConstants[0], 8));
+    for (size_t i = 0; i < std::size(kReadStates); ++i)
+        ok = ok && SUCCEEDED(device->GetRenderState(kReadStates[i], &saved.readStates[i]));
+    return ok;
+}
+
+void RestoreDrawState(IDirect3DDevice9Ex* device, const TSavedState& saved)
+{
+    for (int i = 0; i < kDrawStateCount; ++i)
+        device->SetRenderState(kDrawStates[i], saved.renderStates[i]);
+    for (int i = 0; i < kStages; ++i)
+    {
+        device->SetTexture(uint32_t(i), saved.textures[i]);
+        for (int k = 0; k < kDrawSamplerCount; ++k)
+            device->SetSamplerState(uint32_t(i), kDrawSamplers[k], saved.samplers[i][k]);
+    }
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        device->SetStreamSource(i, saved.streams[i], saved.offsets[i], saved.strides[i]);
+        device->SetStreamSourceFreq(i, saved.frequencies[i]);
+    }
+    if (saved.fvf != 0)
+        device->SetFVF(saved.fvf);
+    else if (saved.declaration)
+        device->SetVertexDeclaration(saved.declaration);
+    device->SetVertexShader(saved.vertexShader);
+    device->SetPixelShader(saved.pixelShader);
+    device->SetIndices(saved.indices);
+    device->SetVertexShaderConstantF(4, saved.vertexConstants[0], 16);
+    device->SetVertexShaderConstantF(46, saved.vertexConstants[16], 4);
+    device->SetPixelShaderConstantF(0, saved.pixelConstants[0], 8);
+    for (size_t i = 0; i < std::size(kReadStates); ++i)
+        device->SetRenderState(kReadStates[i], saved.readStates[i]);
+}
+
+float Channel(uint32_t argb, int shift) { return float((argb >> shift) & 0xFFu) / 255.0f; }
+
+float StateFloat(uint32_t bits)
+{
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+bool ShadowMapsInUse()
+{
+    return ShaderFx::FrameHasShadowMaps() && ShaderFx::GetCascadeTexture(0) && ShaderFx::GetCascadeTexture(1);
+}
+
+void SetDrawStates(IDirect3DDevice9Ex* device, bool shadows)
+{
+    for (int i = 0; i < kDrawStateCount; ++i)
+        device->SetRenderState(kDrawStates[i], kDrawValues[i]);
+    const bool fine = ShaderFx::Settings().shadowFine && ShaderFx::IsR32FFilterable();
+    for (uint32_t stage = 0; stage < kStages; ++stage)
+    {
+        const uint32_t filter = (stage == 0 || fine) ? D3DTEXF_LINEAR : D3DTEXF_POINT;
+        device->SetSamplerState(stage, D3DSAMP_MAGFILTER, filter);
+        device->SetSamplerState(stage, D3DSAMP_MINFILTER, filter);
+        device->SetSamplerState(stage, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+        device->SetSamplerState(stage, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+        device->SetSamplerState(stage, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
+        device->SetSamplerState(stage, D3DSAMP_SRGBTEXTURE, 0);
+    }
+    device->SetTexture(1, shadows ? ShaderFx::GetCascadeTexture(0) : nullptr);
+    device->SetTexture(2, shadows ? ShaderFx::GetCascadeTexture(1) : nullptr);
+}
+
+void SetDrawConstants(IDirect3DDevice9Ex* device, const TSavedState& saved, const CCamera& camera, const TDrawLight& light, bool shadows)
+{
+    D3DXMATRIX view, projection, identity, viewProjection;
+    D3DXMatrixIdentity(&identity);
+    if (CStateManager* states = CStateManager::InstancePtr())
+    {
+        states->GetTransform(D3DTS_VIEW, &view);
+        states->GetTransform(D3DTS_PROJECTION, &projection);
+    }
+    const D3DXMATRIX product = view * projection;
+    D3DXMatrixTranspose(&viewProjection, &product);
+    device->SetVertexShaderConstantF(4, &viewProjection.m[0][0], 4);
+    device->SetVertexShaderConstantF(8, &(shadows ? ShaderFx::GetCascadeMatrix(0) : identity).m[0][0], 4);
+    device->SetVertexShaderConstantF(16, &(shadows ? ShaderFx::GetCascadeMatrix(1) : identity).m[0][0], 4);
+    const D3DXVECTOR3& eye = camera.GetEye();
+    const D3DXVECTOR3& target = camera.GetTarget();
+    const float wind[4] = {1.0f, 0.5f, -0.5f, GetWindStrength()};
+    const float time[4] = {std::fmod(float(TimerGetMSec()) * 0.0012f, kTwoPi), 0.0f, 0.0f, 0.0f};
+    const float centre[4] = {target.x, target.y, target.z, 0.0f};
+    device->SetVertexShaderConstantF(46, wind, 1);
+    device->SetVertexShaderConstantF(48, time, 1);
+    device->SetVertexShaderConstantF(49, centre, 1);
+
+    const uint32_t ambient = saved.readStates[3];
+    float c[8][4] = {{0.5f, 0.5f, 0.5f, 1.0f}, {0.0f, 0.0f, 1.0f, 0.0f}, {0.6f, 0.6f, 0.6f, 1.0f}};
+    if (light.present)
+    {
+        const float a = light.ambientMultiplier, d = light.diffuseMultiplier;
+        c[0][0] = (Channel(ambient, 16) + light.ambient.r) * a;
+        c[0][1] = (Channel(ambient, 8) + light.ambient.g) * a;
+        c[0][2] = (Channel(ambient, 0) + light.ambient.b) * a;
+        if (D3DXVec3LengthSq(&light.direction) >= 0.000001f)
+        {
+            c[1][0] = -light.direction.x;
+            c[1][1] = -light.direction.y;
+            c[1][2] = -light.direction.z;
+        }
+        c[2][0] = light.diffuse.r * d;
+        c[2][1] = light.diffuse.g * d;
+        c[2][2] = light.diffuse.b * d;
+    }
+    const uint32_t fogColor = saved.readStates[0];
+    const float rows[5][4] = {
+        {eye.x, eye.y, eye.z, 1.0f},
+        {target.x, target.y, target.z, 1.0f},
+        {Channel(fogColor, 16), Channel(fogColor, 8), Channel(fogColor, 0), 1.0f},
+        {StateFloat(saved.readStates[1]), StateFloat(saved.readStates[2]) / 1.25f, saved.renderStates[6] ? 1.0f : 0.0f, 0.0f},
+        {shadows ? 1.0f / ShaderFx::GetCascadeSize(0) : 1.0f / 1024.0f, shadows ? 1.0f : 0.0f, 1.0f, 0.0f},
+    };
+    std::memcpy(c[3], rows, sizeof(rows));
+    device->SetPixelShaderConstantF(0, c[0], 8);
+}
+
+void DrawVariants(IDirect3DDevice9Ex* device, const std::vector<const TCell*>& cells, IDirect3DTexture9* const textures[kVariantCount])
+{
+    const TState& s = State();
+    device->SetVertexDeclaration(s.declaration);
+    device->SetVertexShader(s.vertexShader);
+    device->SetPixelShader(s.pixelShader);
+    device->SetStreamSource(0, s.tuftVertices, 0, sizeof(TTuftVertex));
+    device->SetIndices(s.tuftIndices);
+    for (int v = 0; v < kVariantCount; ++v)
+    {
+        if (!textures[v])
+            continue;
+        device->SetTexture(0, textures[v]);
+        for (const TCell* cell : cells)
+        {
+            if (cell->count[v] == 0 || !cell->buffer)
+                continue;
+            device->SetStreamSourceFreq(0, D3DSTREAMSOURCE_INDEXEDDATA | cell->count[v]);
+            device->SetStreamSource(1, cell->buffer, cell->start[v] * uint32_t(sizeof(TInstance)), sizeof(TInstance));
+            device->SetStreamSourceFreq(1, D3DSTREAMSOURCE_INSTANCEDATA | 1u);
+            device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 8, 0, 4);
+        }
+    }
 }
 } // namespace
 
@@ -459,5 +673,34 @@ void Destroy()
     s.map = nullptr;
     s.mapName.clear();
     s.style = 0;
+}
+void DrawCells(IDirect3DDevice9Ex* device, const std::vector<const TCell*>& cells, const TDrawLight& light)
+{
+    TState& s = State();
+    const CCameraManager* cameras = CCameraManager::InstancePtr();
+    const CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
+    if (cells.empty() || !device || !camera || s.disabled || !HasResources())
+        return;
+    IDirect3DTexture9* textures[kVariantCount] = {};
+    bool any = false;
+    for (int v = 0; v < kVariantCount; ++v)
+    {
+        textures[v] = LoadTexture(device, VariantTexture(s.style, v));
+        any = any || textures[v];
+    }
+    if (!any)
+        return;
+
+    TSavedState saved;
+    if (!SaveDrawState(device, saved))
+    {
+        Disable("aygit durumu okunamadi", 0);
+        return;
+    }
+    const bool shadows = ShadowMapsInUse();
+    SetDrawStates(device, shadows);
+    SetDrawConstants(device, saved, *camera, light, shadows);
+    DrawVariants(device, cells, textures);
+    RestoreDrawState(device, saved);
 }
 } // namespace GroundCover

@@ -82,6 +82,22 @@ void UpdateCells(float x, float y, const TCellTerrain& terrain, const Frustum* f
 const std::map<uint32_t, TCell>& GetCells();
 void ClearCells();
 
+// The current environment's directional light as the cover's pixel shader reads it.
+struct TDrawLight
+{
+    bool present = false; // false: a fixed grey light
+    D3DCOLORVALUE diffuse{};
+    D3DCOLORVALUE ambient{};
+    D3DXVECTOR3 direction;
+    float ambientMultiplier = 1.0f;
+    float diffuseMultiplier = 1.0f;
+};
+
+// Draws the listed cells with the style's textures, one instanced draw per variant and cell,
+// between a full save and restore of the device state it touches (set directly on the device,
+// so the state cache stays true). A device state that cannot be read disables grass.
+void DrawCells(IDirect3DDevice9Ex* device, const std::vector<const TCell*>& cells, const TDrawLight& light);
+
 // Device resources: true at once when they exist; the first failure disables grass.
 bool CreateResources(IDirect3DDevice9Ex* device, const D3DCAPS9& caps);
 bool HasResources();

@@ -3,7 +3,9 @@
 
 #include "base/LumoPack.h"
 #include "base/LumoPackManager.h"
+#include "graphics/CameraManager.h"
 #include "graphics/GroundCover.h"
+#include "graphics/StateManager.h"
 
 #include <gtest/gtest.h>
 
@@ -327,5 +329,77 @@ TEST_F(GroundCoverTest, TuftTexturesAreTriedOnce)
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(GroundCover::LoadTexture(m_device, 1), nullptr);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find(missing), std::string::npos) << "Destroy forgets the tries";
+}
+TEST_F(GroundCoverTest, DrawingInstancesEachVariantAndPutsTheDeviceBack)
+{
+    m_files[kFolder + "cimen_cicek1.dds"] = fixtures::MakeTGA(8, 8, fixtures::Solid(64, 0xFFE0E020u), true);
+    m_files[kFolder + "cimen_ot2.dds"] = fixtures::MakeTGA(8, 8, fixtures::Solid(64, 0xFF10A010u), true);
+    MountPack();
+    CStateManager states(m_device);
+    CCameraManager cameras;
+    cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(0, -500, 500), D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(0, 0, 1));
+    D3DCAPS9 caps{};
+    m_device->GetDeviceCaps(&caps);
+    ASSERT_TRUE(GroundCover::CreateResources(m_device, caps));
+    ASSERT_TRUE(GroundCover::SelectMap(this, "varek2_map_a1", 1));
+    TFakeTerrain ground;
+    std::vector<const GroundCover::TCell*> visible;
+    GroundCover::UpdateCells(5000.0f, 5000.0f, ground.Make(), nullptr, visible);
+    GroundCover::UpdateCells(5000.0f, 5000.0f, ground.Make(), nullptr, visible);
+    ASSERT_EQ(visible.size(), 6u);
+
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE);
+    m_device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+    m_device->SetRenderState(D3DRS_FOGENABLE, 1);
+    m_device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_ANISOTROPIC);
+    const float previous[4] = {9, 8, 7, 6};
+    m_device->SetPixelShaderConstantF(2, previous, 1);
+    GroundCover::TDrawLight light;
+    light.present = true;
+    light.diffuse = {1.0f, 0.5f, 0.25f, 1.0f};
+    light.direction = D3DXVECTOR3(0.0f, 0.0f, -1.0f);
+    light.diffuseMultiplier = 2.0f;
+
+    m_device->draws.clear();
+    GroundCover::DrawCells(m_device, visible, light);
+    // Style 1: variants 0, 1 and 2 have textures (ot1, ot2, cicek1), the fourth has none.
+    size_t expected = 0;
+    for (const GroundCover::TCell* cell : visible)
+        for (int v = 0; v < 3; ++v)
+            expected += cell->count[v] > 0;
+    ASSERT_EQ(m_device->draws.size(), expected);
+    for (const auto& draw : m_device->draws)
+    {
+        EXPECT_EQ(draw.frequency & 0xC0000000u, D3DSTREAMSOURCE_INDEXEDDATA);
+        EXPECT_GT(draw.frequency & 0xFFFFu, 0u);
+        EXPECT_EQ(draw.offset % 16, 0u);
+    }
+    const auto& first = m_device->draws.front();
+    const GroundCover::TCell* owner = nullptr;
+    for (const GroundCover::TCell* cell : visible)
+        owner = cell->buffer == first.instances ? cell : owner;
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(first.frequency & 0xFFFFu, owner->count[0]);
+    EXPECT_EQ(first.offset, owner->start[0] * 16);
+
+    EXPECT_EQ(m_device->renderStates[D3DRS_CULLMODE], uint32_t(D3DCULL_CCW));
+    EXPECT_EQ(m_device->renderStates[D3DRS_FOGENABLE], 1u);
+    EXPECT_EQ(m_device->samplerStates[0][D3DSAMP_MINFILTER], uint32_t(D3DTEXF_ANISOTROPIC));
+    EXPECT_EQ(m_device->textures[0], nullptr);
+    EXPECT_EQ(m_device->vertexShader, nullptr);
+    EXPECT_EQ(m_device->streams[1], nullptr);
+    EXPECT_EQ(m_device->frequencies[0], 1u);
+    EXPECT_EQ(m_device->fvf, D3DFVF_XYZ | D3DFVF_DIFFUSE) << "the vertex format replaces the cover's declaration";
+    EXPECT_EQ(m_device->pixelConstants[2], (std::array<float, 4>{9, 8, 7, 6})) << "constants are put back";
+
+    m_device->refuse["GetStreamSource"] = true;
+    ::testing::internal::CaptureStderr();
+    m_device->draws.clear();
+    GroundCover::DrawCells(m_device, visible, light);
+    EXPECT_TRUE(m_device->draws.empty());
+    EXPECT_TRUE(GroundCover::IsDisabled());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "QelGrafik: cimen kurulamadi (aygit durumu okunamadi, hr 0x00000000) -> cimen bu oturumda kapali"),
+              std::string::npos);
 }
 } // namespace
