@@ -7,6 +7,8 @@
 #include "base/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImageInstance.h"
+#include "graphics/GroundCover.h"
+#include "graphics/ShaderFx.h"
 #include "model/AttributeInstance.h"
 #include "model/EffectInstance.h"
 #include "model/GrannyLODController.h"
@@ -311,6 +313,9 @@ void CPythonApplication::Destroy()
     CGraphicThingInstance::DestroySystem();
     CGrannyModelInstance::DestroySystem();
     CGraphicImageInstance::DestroyPool();
+    ShaderFx::Shutdown();
+    ShaderFx::DestroyStates();
+    GroundCover::Destroy();
     // The deform buffers are device buffers: they go before the device.
     CGrannyLODController::DestroyDeformBufferPool();
     m_graphicDevice.Destroy();
