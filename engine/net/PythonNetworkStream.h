@@ -290,6 +290,14 @@ private:
     bool RecvExchangePacket();
     bool RecvSwitchbotPacket();
     bool RecvChangeLookPacket();
+    bool RecvRefineInformationPacket();
+    bool RecvRefineInformationPacketNew();
+    bool RecvEquipmentViewPacket();
+    bool RecvExchangeLogPacket();
+    bool RecvItemShopPacket();
+    // Reads the whole framed record whose head (header and 16-bit size) is buffered; false
+    // when it is not whole yet.
+    bool RecvSizedRecord(std::vector<uint8_t>& record);
 
     bool SendRecord(int size, const void* record, const char* errorLine);
     bool SendChangeLookPacket(uint8_t subheader, uint8_t slot, TItemPos pos);

@@ -31,13 +31,10 @@ void StoreSwitchbotItem(const TPacketGCSwitchbotItem& item)
 
 bool CPythonNetworkStream::RecvSwitchbotPacket()
 {
+    std::vector<uint8_t> record;
+    if (!RecvSizedRecord(record))
+        return false;
     TPacketGCSwitchbot head;
-    if (!Peek(3, &head))
-        return false;
-    // The framing guarantees that the whole record is buffered.
-    std::vector<uint8_t> record(head.size);
-    if (!Recv(head.size, record.data()))
-        return false;
     if (record.size() < sizeof(head))
     {
         TraceError("CPythonNetworkStream::RecvSwitchbotPacket: a record of %zu bytes has no sub-header", record.size());

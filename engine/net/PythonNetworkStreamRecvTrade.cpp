@@ -8,6 +8,7 @@
 #include "gamedata/PythonShop.h"
 #include "net/RecordReader.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -46,19 +47,34 @@ bool ReadShopTabs(CRecordReader& reader, uint32_t* ownerVid, std::vector<TPacket
 }
 } // namespace
 
+bool CPythonNetworkStream::RecvSizedRecord(std::vector<uint8_t>& record)
+{
+#pragma pack(push, 1)
+    struct
+    {
+        uint8_t header;
+        uint16_t size;
+    } head;
+#pragma pack(pop)
+    if (!Peek(sizeof(head), &head))
+        return false;
+    // The framing has checked that the size covers at least this head and is buffered.
+    record.resize(std::max<std::size_t>(head.size, sizeof(head)));
+    return Recv(static_cast<int>(record.size()), record.data());
+}
+
 bool CPythonNetworkStream::RecvShopPacket()
 {
+    std::vector<uint8_t> record;
+    if (!RecvSizedRecord(record))
+        return false;
     TPacketGCShop head;
-    if (!Peek(3, &head))
-        return false;
-    if (head.size < sizeof(head))
+    if (record.size() < sizeof(head))
     {
-        TraceError("CPythonNetworkStream::RecvShopPacket: a record of %d bytes has no sub-header; dropped", head.size);
-        return Recv(head.size);
+        TraceError("CPythonNetworkStream::RecvShopPacket: a record of %zu bytes has no sub-header; dropped",
+                   record.size());
+        return true;
     }
-    std::vector<uint8_t> record(head.size);
-    if (!Recv(head.size, record.data()))
-        return false;
     std::memcpy(&head, record.data(), sizeof(head));
     CRecordReader reader(record.data() + sizeof(head), record.size() - sizeof(head));
     CPythonShop* shop = CPythonShop::InstancePtr();

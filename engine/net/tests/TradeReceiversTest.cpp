@@ -357,3 +357,144 @@ TEST_F(TradeReceivers, ChangeLookFollowsTheServer)
                                      "('ChangeLookRefine',), ('ChangeLookClose',)]");
 }
 } // namespace
+
+namespace
+{
+std::vector<uint8_t> RefineMaterials(uint8_t count)
+{
+    ByteWriter materials;
+    for (uint32_t i = 0; i < 10; ++i)
+        materials.U32(i < count ? 500 + i : 0).U32(i < count ? i + 1 : 0);
+    return materials.Bytes();
+}
+
+std::vector<uint8_t> ExchangeLog(uint8_t subheader, const std::vector<uint8_t>& body)
+{
+    return ByteWriter().U8(234).U16(0).U16(0).U8(subheader).Raw(body).PatchLength16().Bytes();
+}
+
+std::vector<uint8_t> ItemShop(uint8_t subheader, const std::vector<uint8_t>& body)
+{
+    return ByteWriter().U8(235).U16(0).U8(subheader).Raw(body).PatchLength16().Bytes();
+}
+
+std::vector<uint8_t> ItemShopItem(uint32_t first)
+{
+    return ByteWriter()
+        .U32(first).U32(2).I64(3'000'000'000LL).U32(4).U8(5).U32(6).U32(7).I64(8).Zeros(8).U32(9).U8(10)
+        .Bytes();
+}
+
+std::vector<uint8_t> ItemShopLogEntry()
+{
+    return ByteWriter()
+        .Zeros(4).Text("buyer", 25).Text("item", 21).U32(11).Text("date", 20).U32(12).U32(13).I64(14)
+        .Bytes();
+}
+} // namespace
+
+TEST_F(TradeReceivers, RefineDialogsListTheirMaterials)
+{
+    ASSERT_TRUE(FeedAndReachPing(Join({
+        ByteWriter().U8(95).U8(7).Zeros(4).U32(1234).U8(2).I64(5'000'000'000LL).I32(60).Raw(RefineMaterials(2)).Bytes(),
+        ByteWriter().U8(119).U8(3).U8(8).Zeros(4).U32(99).U8(0).I64(10).I32(100).Raw(RefineMaterials(0)).Bytes(),
+        ByteWriter().U8(119).U8(1).U8(9).Zeros(4).U32(98).U8(200).I64(10).I32(100).Raw(RefineMaterials(10)).Bytes(),
+    })));
+    const std::string calls = Window(kGame).Calls();
+    EXPECT_EQ(calls.find("[('OpenRefineDialog', 7, 1234, 5000000000, 60), ('AppendMaterialToRefineDialog', 500, 1), "
+                         "('AppendMaterialToRefineDialog', 501, 2), ('OpenRefineDialog', 8, 99, 10, 100, 3), "
+                         "('OpenRefineDialog', 9, 98, 10, 100, 1), ('AppendMaterialToRefineDialog', 500, 1)"),
+              0u)
+        << calls;
+    EXPECT_NE(calls.find("('AppendMaterialToRefineDialog', 509, 10)]"), std::string::npos)
+        << "a count above ten shows the ten materials";
+}
+
+TEST_F(TradeReceivers, EquipmentViewShowsEverySlot)
+{
+    ByteWriter record;
+    record.U8(99).U32(31);
+    for (uint32_t slot = 0; slot < 42; ++slot)
+        record.U32(slot == 4 ? 150 : 0).U32(slot == 4 ? 1 : 0).I32(slot == 4 ? -3 : 0).Zeros(12)
+            .U8(slot == 4 ? 2 : 0).U16(slot == 4 ? 65 : 0).Zeros(18);
+    ASSERT_TRUE(FeedAndReachPing(record.Bytes()));
+    const std::string calls = Window(kGame).Calls();
+    EXPECT_EQ(calls.find("[('OpenEquipmentDialog', 31), ('SetEquipmentDialogItem', 31, 0, 0, 0)"), 0u);
+    EXPECT_NE(calls.find("('SetEquipmentDialogItem', 31, 4, 150, 1), ('SetEquipmentDialogSocket', 31, 4, 0, -3)"),
+              std::string::npos);
+    EXPECT_NE(calls.find("('SetEquipmentDialogAttr', 31, 4, 0, 2, 65)"), std::string::npos);
+    EXPECT_NE(calls.find("('SetEquipmentDialogAttr', 31, 41, 6, 0, 0)]"), std::string::npos);
+}
+
+TEST_F(TradeReceivers, TradeHistoryListsAndItems)
+{
+    const std::vector<uint8_t> entry = ByteWriter()
+                                           .Text("Hero", 29).I64(5'000'000'000LL).Text("10.12", 16)
+                                           .Text("Partner", 29).I64(7).Text("11.12", 16).Text("map", 26)
+                                           .Bytes();
+    const std::vector<uint8_t> item =
+        ByteWriter().U8(1).U32(19).U32(2).I32(4).I32(5).I32(6).I32(7).U8(1).U16(10).Zeros(18).U8(1).Bytes();
+    ASSERT_TRUE(FeedAndReachPing(Join({
+        ExchangeLog(0, Join({ByteWriter().Text("header text", 19).U8(1).U16(1).U32(42).Bytes(), entry})),
+        ExchangeLog(1, Join({ByteWriter().U16(1).U32(42).Bytes(), item})),
+        ExchangeLog(7, {1, 2, 3}),
+    })));
+    EXPECT_EQ(Window(kGame).Calls(),
+              "[('ExchangeLogClear', 'header text'), "
+              "('ExchangeLogAppend', 42, 'Hero', 5000000000, '10.12', 'Partner', 7, '11.12', 'map'), "
+              "('ExchangeLogRefresh', 0), "
+              "('ExchangeLogItemAppend', 42, 1, 19, 2, [4, 5, 6, 7], [1, 0, 0, 0, 0, 0, 0], [10, 0, 0, 0, 0, 0, 0], 1), "
+              "('ExchangeLogRefresh', 42)]");
+
+    // Items announced beyond the record's end: none is shown.
+    Window(kGame).Forget();
+    testing::internal::CaptureStderr();
+    const bool reached = FeedAndReachPing(ExchangeLog(1, Join({ByteWriter().U16(2).U32(43).Bytes(), item})));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reached);
+    EXPECT_NE(log.find("RecvExchangeLogPacket: sub-header 1 ends before its contents"), std::string::npos) << log;
+    EXPECT_EQ(Window(kGame).Calls(), "[]");
+}
+
+TEST_F(TradeReceivers, ItemShopPagesLogsAndUpdates)
+{
+    ASSERT_TRUE(FeedAndReachPing(Join({
+        ItemShop(0, ByteWriter().I64(500).U32(3).U32(9999).Bytes()),
+        ItemShop(0, Join({ByteWriter().I64(600).U32(4).U32(1).U8(2).U8(1).U8(5).U8(1).Bytes(), ItemShopItem(77)})),
+    })));
+    EXPECT_EQ(Window(kGame).Calls(),
+              "[('ItemShopSetDragonCoin', 500, 0), ('ItemShopHideLoading',), ('ItemShopOpenMainPage',), "
+              "('ItemShopSetDragonCoin', 600, 0), ('ItemShopHideLoading',), ('ItemShopClear', 4), "
+              "('ItemShopAppendItem', 2, 5, 77, 2, 3000000000, 5, 6, 4, 7, 8, 9, 10), ('ItemShopOpenMainPage',)]");
+
+    Window(kGame).Forget();
+    ASSERT_TRUE(FeedAndReachPing(Join({
+        ItemShop(1, Join({ByteWriter().U32(1).Bytes(), ItemShopLogEntry()})),
+        ItemShop(3, Join({ByteWriter().I64(1).I64(2).U8(1).Bytes(), ItemShopLogEntry()})),
+        ItemShop(3, ByteWriter().I64(3).I64(4).U8(0).Bytes()),
+        ItemShop(6, ItemShopItem(88)),
+        ItemShop(9, {}),
+    })));
+    EXPECT_EQ(Window(kGame).Calls(),
+              "[('ItemShopHideLoading',), ('ItemShopLogClear',), "
+              "('ItemShopAppendLog', 'item', 11, 'buyer', 'date', 12, 13, 14), ('ItemShopPurchasesWindow',), "
+              "('ItemShopAppendLog', 'item', 11, 'buyer', 'date', 12, 13, 14), ('ItemShopSetDragonCoin', 1, 2), "
+              "('ItemShopSetDragonCoin', 3, 4), "
+              "('ItemShopUpdateItem', 88, 2, 3000000000, 5, 6, 4, 7, 8, 9)]");
+}
+
+TEST_F(TradeReceivers, ItemShopPagesBeyondTheirRecordStopWhereTheBytesEnd)
+{
+    testing::internal::CaptureStderr();
+    const bool reached = FeedAndReachPing(Join({
+        ItemShop(0, ByteWriter().I64(1).U32(2).U32(4000000000u).U8(1).U8(1).U8(1).U8(3).Bytes()),
+        ItemShop(1, ByteWriter().U32(1000000).Bytes()),
+    }));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reached);
+    EXPECT_NE(log.find("RecvItemShopPacket: sub-header 0 ends before its contents"), std::string::npos) << log;
+    EXPECT_NE(log.find("RecvItemShopPacket: sub-header 1 ends before its contents"), std::string::npos) << log;
+    EXPECT_EQ(Window(kGame).Calls(),
+              "[('ItemShopSetDragonCoin', 1, 0), ('ItemShopHideLoading',), ('ItemShopClear', 2), "
+              "('ItemShopOpenMainPage',), ('ItemShopHideLoading',), ('ItemShopLogClear',)]");
+}
