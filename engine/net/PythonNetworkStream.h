@@ -215,6 +215,9 @@ private:
     void SwitchPhase(const char* name, const char* banner, void (CPythonNetworkStream::*process)(),
                      void (CPythonNetworkStream::*leave)());
     void CallPhaseWindow(int index, const char* method);
+    // Calls the method with the arguments of the Py_BuildValue format; the arguments are built
+    // only when the window is registered (no text arguments: those go through Py_BuildText).
+    void CallPhaseWindow(int index, const char* method, const char* format, ...);
     void CallHandler(const char* method);
     void ClearAccountSlots();
     void ClearAccountSlot(int slot);

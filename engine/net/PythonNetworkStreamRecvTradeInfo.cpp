@@ -1,5 +1,6 @@
 // Game phase receivers that only hand records to the game window: the refine dialog, another
-// player's equipment, the trade history and the item shop.
+// player's equipment, the trade history and the item shop. Without a game window a record is
+// consumed and nothing else happens.
 #include "net/PythonNetworkStream.h"
 
 #include "app/PythonUtils.h"
@@ -215,7 +216,10 @@ bool CPythonNetworkStream::RecvRefineInformationPacket()
     TPacketGCRefineInformation record;
     if (!Recv(sizeof(record), &record))
         return false;
-    OpenRefineDialog(GetPhaseWindow(PHASE_WINDOW_GAME), record,
+    PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
+    if (!window)
+        return true;
+    OpenRefineDialog(window, record,
                      Py_BuildValue("(iiLi)", int(record.cell), int(record.result_vnum),
                                    static_cast<long long>(record.cost), int(record.probability)));
     return true;
@@ -226,7 +230,10 @@ bool CPythonNetworkStream::RecvRefineInformationPacketNew()
     TPacketGCRefineInformationNew record;
     if (!Recv(sizeof(record), &record))
         return false;
-    OpenRefineDialog(GetPhaseWindow(PHASE_WINDOW_GAME), record,
+    PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
+    if (!window)
+        return true;
+    OpenRefineDialog(window, record,
                      Py_BuildValue("(iiLii)", int(record.cell), int(record.result_vnum),
                                    static_cast<long long>(record.cost), int(record.probability),
                                    int(record.refine_type)));
@@ -239,6 +246,8 @@ bool CPythonNetworkStream::RecvEquipmentViewPacket()
     if (!Recv(sizeof(record), &record))
         return false;
     PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
+    if (!window)
+        return true;
     const int vid = int(record.vid);
     PyCallObjectMethodVoid(window, "OpenEquipmentDialog", Py_BuildValue("(i)", vid));
     for (int slot = 0; slot < int(EQUIPMENT_VIEW_SLOT_COUNT); ++slot)
@@ -272,6 +281,8 @@ bool CPythonNetworkStream::RecvExchangeLogPacket()
     if (!reader.Read(&head) || !reader.Read(&subheader))
         return true;
     PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
+    if (!window)
+        return true;
     if (subheader == EXCHANGE_LOG_SUBHEADER_GC_LIST)
         ExchangeLogList(window, reader);
     else if (subheader == EXCHANGE_LOG_SUBHEADER_GC_ITEMS)
@@ -290,6 +301,8 @@ bool CPythonNetworkStream::RecvItemShopPacket()
     if (!reader.Read(&head) || !reader.Read(&subheader))
         return true;
     PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
+    if (!window)
+        return true;
     switch (subheader)
     {
     case ITEM_SHOP_SUBHEADER_GC_MAIN_PAGE: ItemShopMainPage(window, reader); break;
