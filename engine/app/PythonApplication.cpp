@@ -134,7 +134,7 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     }
     if (m_pythonSystem.IsUseDefaultIME())
         m_pythonIME.SetUseSystemCandidateWindow(true);
-    // Rich presence joins here (the network stream's InitializeRichPresence).
+    m_networkStream.InitializeRichPresence();
     m_movieMan.SetWindow(GetWindowHandle());
 
     if (windowed)
@@ -281,6 +281,7 @@ void CPythonApplication::Destroy()
     m_effectManager.Destroy();
     m_lightManager.Destroy();
     m_renderTargetManager.ClearRenderTargets();
+    m_networkStream.ShutdownRichPresence();
     m_pythonResource.Destroy();
     m_guildMarkDownloader.Disconnect();
     CGraphicThingInstance::DestroySystem();

@@ -524,6 +524,7 @@ namespace
 {
 constexpr uint32_t kModelVertexFormat = 0x112;
 constexpr uint32_t kModelVertexSize = 32;
+constexpr uint32_t kTwoPairVertexSize = 40;
 constexpr int32_t kFlagClothVertexCount = 630;
 } // namespace
 
@@ -567,6 +568,28 @@ void CGrannyModelInstance::DrawUntextured()
     for (int kind : {CGrannyMesh::TYPE_DEFORM, CGrannyMesh::TYPE_RIGID})
         for (int type : {0, 1})
             DrawLists(kind, type, PASS_UNTEXTURED);
+}
+
+void CGrannyModelInstance::DrawMeshesTextured(int meshType, int materialType)
+{
+    DrawBoundLists(meshType, materialType, PASS_BOUND);
+}
+
+void CGrannyModelInstance::DrawMeshesUntextured(int meshType, int materialType)
+{
+    DrawBoundLists(meshType, materialType, PASS_UNTEXTURED);
+}
+
+void CGrannyModelInstance::DrawBoundLists(int meshType, int materialType, EPass pass)
+{
+    if (IsEmpty())
+        return;
+    CGrannyFlagCloth::SStreams streams;
+    streams.vertexBuffer = m_pModel->GetD3DVertexBuffer();
+    streams.stride = m_pModel->GetVertexFormatFlags() == kModelVertexFormat ? kModelVertexSize : kTwoPairVertexSize;
+    streams.indexBuffer = m_pModel->GetD3DIndexBuffer();
+    for (const CGrannyModel::TMeshNode* node = m_pModel->GetMeshNodeList(meshType, materialType); node; node = node->pNextMesh)
+        DrawMesh(*node, materialType, pass, streams);
 }
 
 void CGrannyModelInstance::DrawLists(int meshType, int materialType, EPass pass)

@@ -94,6 +94,11 @@ public:
     void DrawOneTextureListsBound();
     void DrawTwoTextureListsBound();
     void DrawUntextured();
+    // The dungeon blocks' pass: the caller has bound the model's own vertex buffer and format
+    // (the two-pair layout included); the meshes of the kind and material type draw with their
+    // materials' two textures bound, or without textures.
+    void DrawMeshesTextured(int meshType, int materialType);
+    void DrawMeshesUntextured(int meshType, int materialType);
 
     CGrannyModel* GetModel() const { return m_pModel; }
     int32_t GetVertexCount() const { return m_pModel ? m_pModel->GetVertexCount() : 0; }
@@ -113,6 +118,7 @@ private:
     };
 
     void DrawLists(int meshType, int materialType, EPass pass);
+    void DrawBoundLists(int meshType, int materialType, EPass pass);
     // Deformed meshes first, then rigid ones, with the model vertex format.
     void DrawDeformThenRigid(int materialType, EPass pass);
     void DrawMesh(const CGrannyModel::TMeshNode& node, int materialType, EPass pass, const CGrannyFlagCloth::SStreams& streams);

@@ -70,6 +70,7 @@ void CPythonNetworkStream::SwitchPhase(const char* name, const char* banner, voi
 void CPythonNetworkStream::SetOffLinePhase()
 {
     SwitchPhase("OffLine", "## Network - OffLine Phase ##", &CPythonNetworkStream::OffLinePhase, nullptr);
+    UpdateRichPresence(false);
     m_directEnter = false;
     m_directEnterSlot = 0;
     m_observerCount = 0;
@@ -372,6 +373,7 @@ bool CPythonNetworkStream::RecvPhasePacket()
         break;
     case 3:
         SetSelectPhase();
+        UpdateRichPresence(false);
         DownloadGuildMarks();
         break;
     case 4:
@@ -379,6 +381,7 @@ bool CPythonNetworkStream::RecvPhasePacket()
         break;
     case 5:
         SetGamePhase();
+        UpdateRichPresence(true);
         break;
     default:
         break;

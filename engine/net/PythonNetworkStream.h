@@ -7,6 +7,8 @@
 #include "net/Packet.h"
 #include "net/ScriptObject.h"
 #include "net/ScriptObjectHolder.h"
+#include "net/RichPresence.h"
+#include "platform/presence/PresenceClient.h"
 
 #include <array>
 #include <cstdint>
@@ -130,6 +132,15 @@ public:
     bool IsEmpireLanguageMode() const { return m_empireLanguageMode; }
     void EnableChatInsultFilter(bool switchOff) { m_chatInsultFilterOff = switchOff; }
     bool IsChatInsultFilterOff() const { return m_chatInsultFilterOff; }
+
+    // The desktop chat program's presence: started with the main window (settings from
+    // "Settings/presence.cfg"), updated on the phase changes, shut down with the application.
+    void InitializeRichPresence();
+    void InitializeRichPresence(const RichPresence::SSettings& settings);
+    void UpdateRichPresence(bool full);
+    void ShutdownRichPresence();
+    // The record the last update built (tests).
+    const platform::presence::SActivity& GetLastRichPresence() const { return m_lastPresence; }
 
     // Insult filter.
     bool IsInsultIn(const char* text) const;
@@ -358,6 +369,10 @@ private:
     std::array<std::string, PLAYER_PER_ACCOUNT5> m_guildNames;
     std::vector<std::string> m_emoticonStrings;
     CNetworkAddress m_markServerAddress;
+    platform::presence::CPresenceClient m_presence;
+    platform::presence::SActivity m_lastPresence;
+    std::string m_presenceWebAddress;
+    int64_t m_presenceStartTime = 0;
     uint32_t m_handle = 0;
     uint32_t m_randomKey = 0;
     bool m_directEnter = false;

@@ -3,9 +3,12 @@
 
 #include "actor/RaceData.h"
 #include "actor/RaceMotionData.h"
+#include "actor/WeaponTrace.h"
 #include "base/TextFileLoader.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
+#include "model/GrannyModelInstance.h"
+#include "model/GraphicThingInstance.h"
 #include "model/LightData.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +27,9 @@ public:
         CEffectData::DestroySystem();
         CLightData::DestroySystem();
         CTextFileLoader::DestroySystem();
+        CWeaponTrace::DestroySystem();
+        CGraphicThingInstance::DestroySystem();
+        CGrannyModelInstance::DestroySystem();
     }
 };
 

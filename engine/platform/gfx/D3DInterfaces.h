@@ -174,6 +174,26 @@ public:
     virtual HRESULT GetDepthStencilSurface(IDirect3DSurface9** surface) { return RefuseSurface(surface); }
     virtual HRESULT SetDepthStencilSurface(IDirect3DSurface9*) { return D3DERR_NOTAVAILABLE; }
 
+    // Reading back what was set, and the few further resource calls of the shader effects.
+    // Get* hand out one new reference (null when nothing is bound). Devices that keep no copy of
+    // a state, or cannot run the call, refuse it.
+    virtual HRESULT GetRenderState(D3DRENDERSTATETYPE, uint32_t* value)
+    {
+        if (value)
+            *value = 0;
+        return D3DERR_NOTAVAILABLE;
+    }
+    virtual HRESULT GetBackBuffer(uint32_t, uint32_t, IDirect3DSurface9** surface) { return Refuse(surface); }
+    virtual HRESULT GetTexture(uint32_t, IDirect3DBaseTexture9** texture) { return Refuse(texture); }
+    virtual HRESULT GetVertexShader(IDirect3DVertexShader9** shader) { return Refuse(shader); }
+    virtual HRESULT GetPixelShader(IDirect3DPixelShader9** shader) { return Refuse(shader); }
+    // Copies every level of a system-memory texture into a texture of the same size and format.
+    virtual HRESULT UpdateTexture(IDirect3DBaseTexture9*, IDirect3DBaseTexture9*) { return D3DERR_NOTAVAILABLE; }
+    virtual HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9*, IDirect3DVertexDeclaration9** declaration)
+    {
+        return Refuse(declaration);
+    }
+
     // Gamma of swap chain 0; only applied to the display while the device is full screen.
     virtual void SetGammaRamp(uint32_t, uint32_t, const D3DGAMMARAMP*) {}
     virtual void GetGammaRamp(uint32_t, D3DGAMMARAMP* ramp)
@@ -185,10 +205,12 @@ public:
     }
 
 private:
-    static HRESULT RefuseSurface(IDirect3DSurface9** surface)
+    static HRESULT RefuseSurface(IDirect3DSurface9** surface) { return Refuse(surface); }
+    template <typename T>
+    static HRESULT Refuse(T** out)
     {
-        if (surface)
-            *surface = nullptr;
+        if (out)
+            *out = nullptr;
         return D3DERR_NOTAVAILABLE;
     }
 };

@@ -63,6 +63,7 @@ enum D3DFORMAT : uint32_t
     D3DFMT_D16 = 80,
     D3DFMT_INDEX16 = 101,
     D3DFMT_INDEX32 = 102,
+    D3DFMT_R32F = 114,
     D3DFMT_DXT1 = MakeFourCC('D', 'X', 'T', '1'),
     D3DFMT_DXT3 = MakeFourCC('D', 'X', 'T', '3'),
     D3DFMT_DXT5 = MakeFourCC('D', 'X', 'T', '5'),
@@ -117,6 +118,8 @@ constexpr uint32_t D3DUSAGE_WRITEONLY = 0x8;
 constexpr uint32_t D3DUSAGE_SOFTWAREPROCESSING = 0x10;
 constexpr uint32_t D3DUSAGE_DYNAMIC = 0x200;
 constexpr uint32_t D3DUSAGE_AUTOGENMIPMAP = 0x400;
+// Format test only: whether textures of the format can be filtered.
+constexpr uint32_t D3DUSAGE_QUERY_FILTER = 0x20000;
 
 constexpr uint32_t D3DLOCK_READONLY = 0x10;
 constexpr uint32_t D3DLOCK_NOSYSLOCK = 0x800;
@@ -145,6 +148,7 @@ constexpr uint32_t D3DPMISCCAPS_CLIPTLVERTS = 0x200;
 constexpr uint32_t D3DPTFILTERCAPS_MINFANISOTROPIC = 0x400;
 constexpr uint32_t D3DPTFILTERCAPS_MAGFANISOTROPIC = 0x4000000;
 constexpr uint32_t D3DPTADDRESSCAPS_BORDER = 0x10;
+constexpr uint32_t D3DDEVCAPS2_STREAMOFFSET = 0x1;
 
 constexpr uint32_t D3DVS_VERSION(uint32_t major, uint32_t minor) { return 0xFFFE0000u | (major << 8) | minor; }
 constexpr uint32_t D3DPS_VERSION(uint32_t major, uint32_t minor) { return 0xFFFF0000u | (major << 8) | minor; }
@@ -585,6 +589,7 @@ struct D3DCAPS9
     uint32_t VertexShaderVersion;
     uint32_t MaxVertexShaderConst;
     uint32_t PixelShaderVersion;
+    uint32_t DevCaps2;
 };
 
 struct D3DPRESENT_PARAMETERS
@@ -615,3 +620,22 @@ struct D3DGAMMARAMP
 constexpr uint32_t D3DCAPS2_FULLSCREENGAMMA = 0x00020000;
 constexpr uint32_t D3DSGR_NO_CALIBRATION = 0;
 constexpr uint32_t D3DSGR_CALIBRATE = 1;
+
+// One element of a vertex declaration; a list ends with D3DDECL_END().
+struct D3DVERTEXELEMENT9
+{
+    uint16_t Stream;
+    uint16_t Offset;
+    uint8_t Type;
+    uint8_t Method;
+    uint8_t Usage;
+    uint8_t UsageIndex;
+};
+constexpr uint8_t D3DDECLTYPE_FLOAT2 = 1;
+constexpr uint8_t D3DDECLTYPE_FLOAT3 = 2;
+constexpr uint8_t D3DDECLTYPE_FLOAT4 = 3;
+constexpr uint8_t D3DDECLTYPE_UNUSED = 17;
+constexpr uint8_t D3DDECLMETHOD_DEFAULT = 0;
+constexpr uint8_t D3DDECLUSAGE_POSITION = 0;
+constexpr uint8_t D3DDECLUSAGE_TEXCOORD = 5;
+constexpr D3DVERTEXELEMENT9 D3DDECL_END() { return {0xFF, 0, D3DDECLTYPE_UNUSED, 0, 0, 0}; }

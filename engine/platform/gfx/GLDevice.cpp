@@ -578,6 +578,74 @@ HRESULT GLDevice::SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture)
     return D3D_OK;
 }
 
+HRESULT GLDevice::GetRenderState(D3DRENDERSTATETYPE state, uint32_t* value)
+{
+    if (!value || state >= 256)
+        return D3DERR_INVALIDCALL;
+    *value = m_renderStates[state];
+    return D3D_OK;
+}
+
+// Samplers beyond the eight stages can never hold a texture here.
+HRESULT GLDevice::GetTexture(uint32_t stage, IDirect3DBaseTexture9** texture)
+{
+    if (!texture)
+        return D3DERR_INVALIDCALL;
+    *texture = stage < 8 ? m_textures[stage] : nullptr;
+    if (*texture)
+        (*texture)->AddRef();
+    return D3D_OK;
+}
+
+// No shader can be bound on this device (SetVertexShader/SetPixelShader refuse them).
+HRESULT GLDevice::GetVertexShader(IDirect3DVertexShader9** shader)
+{
+    if (!shader)
+        return D3DERR_INVALIDCALL;
+    *shader = nullptr;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::GetPixelShader(IDirect3DPixelShader9** shader)
+{
+    if (!shader)
+        return D3DERR_INVALIDCALL;
+    *shader = nullptr;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::UpdateTexture(IDirect3DBaseTexture9* source, IDirect3DBaseTexture9* destination)
+{
+    auto* from = dynamic_cast<IDirect3DTexture9*>(source);
+    auto* to = dynamic_cast<IDirect3DTexture9*>(destination);
+    if (!from || !to || from == to || from->GetLevelCount() != to->GetLevelCount())
+        return D3DERR_INVALIDCALL;
+    for (uint32_t level = 0; level < from->GetLevelCount(); ++level)
+    {
+        D3DSURFACE_DESC a{}, b{};
+        if (FAILED(from->GetLevelDesc(level, &a)) || FAILED(to->GetLevelDesc(level, &b)) || a.Width != b.Width ||
+            a.Height != b.Height || a.Format != b.Format)
+            return D3DERR_INVALIDCALL;
+        D3DLOCKED_RECT in{}, out{};
+        if (FAILED(from->LockRect(level, &in, nullptr, D3DLOCK_READONLY)))
+            return D3DERR_INVALIDCALL;
+        if (FAILED(to->LockRect(level, &out, nullptr, 0)))
+        {
+            from->UnlockRect(level);
+            return D3DERR_INVALIDCALL;
+        }
+        const uint32_t rowBytes = uint32_t(std::min(in.Pitch, out.Pitch));
+        const uint32_t rows = (a.Format == D3DFMT_DXT1 || a.Format == D3DFMT_DXT3 || a.Format == D3DFMT_DXT5) ? (a.Height + 3) / 4
+                                                                                                              : a.Height;
+        for (uint32_t row = 0; row < rows; ++row)
+            std::memcpy(static_cast<uint8_t*>(out.pBits) + size_t(row) * uint32_t(out.Pitch),
+                        static_cast<const uint8_t*>(in.pBits) + size_t(row) * uint32_t(in.Pitch), rowBytes);
+        to->UnlockRect(level);
+        from->UnlockRect(level);
+    }
+    return D3D_OK;
+}
+
 HRESULT GLDevice::SetFVF(uint32_t fvf)
 {
     m_fvf = fvf;
@@ -1167,6 +1235,15 @@ HRESULT GLDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, D3D
         return D3DERR_NOTAVAILABLE;
     }
     *surface = created;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::GetBackBuffer(uint32_t swapChain, uint32_t index, IDirect3DSurface9** surface)
+{
+    if (!surface || swapChain != 0 || index != 0)
+        return D3DERR_INVALIDCALL;
+    m_backColor->AddRef();
+    *surface = m_backColor;
     return D3D_OK;
 }
 

@@ -83,6 +83,12 @@ public:
     HRESULT GetDepthStencilSurface(IDirect3DSurface9** surface) override;
     HRESULT SetDepthStencilSurface(IDirect3DSurface9* surface) override;
     void SetGammaRamp(uint32_t swapChain, uint32_t flags, const D3DGAMMARAMP* ramp) override;
+    HRESULT GetRenderState(D3DRENDERSTATETYPE state, uint32_t* value) override;
+    HRESULT GetBackBuffer(uint32_t swapChain, uint32_t index, IDirect3DSurface9** surface) override;
+    HRESULT GetTexture(uint32_t stage, IDirect3DBaseTexture9** texture) override;
+    HRESULT GetVertexShader(IDirect3DVertexShader9** shader) override;
+    HRESULT GetPixelShader(IDirect3DPixelShader9** shader) override;
+    HRESULT UpdateTexture(IDirect3DBaseTexture9* source, IDirect3DBaseTexture9* destination) override;
     void GetGammaRamp(uint32_t swapChain, D3DGAMMARAMP* ramp) override;
 
 protected:

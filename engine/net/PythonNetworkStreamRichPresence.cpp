@@ -1,0 +1,64 @@
+#include "net/PythonNetworkStream.h"
+
+#include "app/LocaleService.h"
+#include "base/LogFile.h"
+#include "gamedata/PythonPlayer.h"
+#include "platform/text/CodePage.h"
+
+#include <ctime>
+
+namespace
+{
+constexpr const char* kPresenceSettingsFile = "Settings/presence.cfg";
+constexpr uint32_t kPointLevel = 1;
+
+// Engine texts are in the locale's code page; the chat program reads UTF-8.
+std::string ToUtf8(const char* text)
+{
+    std::string converted;
+    if (!text || !platform::CodePageToUtf8(LocaleService_GetCodePage(), text, converted))
+        return {};
+    return converted;
+}
+
+// The player's state as far as the game has it. The map name, the guild name and the own
+// character's race and empire join when the background, the guild state and the character
+// manager exist; until then they stay empty, as for a player without a character.
+RichPresence::SPlayerState GatherPlayerState()
+{
+    RichPresence::SPlayerState state;
+    if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
+    {
+        state.playerName = ToUtf8(player->GetName());
+        state.level = player->GetStatus(kPointLevel);
+    }
+    return state;
+}
+} // namespace
+
+void CPythonNetworkStream::InitializeRichPresence()
+{
+    InitializeRichPresence(RichPresence::LoadSettings(kPresenceSettingsFile));
+}
+
+void CPythonNetworkStream::InitializeRichPresence(const RichPresence::SSettings& settings)
+{
+    m_presenceStartTime = static_cast<int64_t>(std::time(nullptr));
+    m_presenceWebAddress = settings.webAddress;
+    m_presence.Initialize(settings.applicationId);
+    if (settings.applicationId.empty())
+        Tracen("Rich presence is off: no application id in Settings/presence.cfg");
+    UpdateRichPresence(false);
+}
+
+void CPythonNetworkStream::UpdateRichPresence(bool full)
+{
+    m_lastPresence = RichPresence::BuildActivity(full, full ? GatherPlayerState() : RichPresence::SPlayerState{},
+                                                 m_presenceStartTime, m_presenceWebAddress);
+    m_presence.Update(m_lastPresence);
+}
+
+void CPythonNetworkStream::ShutdownRichPresence()
+{
+    m_presence.Shutdown();
+}

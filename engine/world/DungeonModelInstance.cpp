@@ -1,0 +1,3 @@
+#include "world/DungeonModelInstance.h"
+
+CDungeonModelInstance::~CDungeonModelInstance() = default;

@@ -1,0 +1,286 @@
+#pragma once
+
+#include "base/DynamicPool.h"
+#include "graphics/GraphicImageInstance.h"
+#include "graphics/GraphicIndexBuffer.h"
+#include "world/MapBase.h"
+#include "world/MonsterAreaInfo.h"
+#include "world/TerrainPatchProxy.h"
+#include "world/TerrainQuadtree.h"
+#include "world/TextureSet.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CArea;
+class CTerrain;
+
+// The map object of an outdoor map, the only kind the map manager creates: the terrain cells of
+// the 3 x 3 window of 25600-unit cells around the centre cell (slot = column + 3 x row, centre
+// slot 4), the window of patch proxies around the centre patch with its quadtree and the three
+// shared LOD index buffers, the terrain texture set, the height cache, and the map-wide lists
+// (monster areas, guild areas, special effects). Cell lookups use x and |y|. Terrains come from
+// the terrain pool; Destroy returns them and deletes the pool. Main thread only.
+class CMapOutdoor : public CMapBase
+{
+public:
+    static constexpr int32_t kCellSize = 25600;
+    static constexpr uint32_t kWindowSlotCount = 9;
+    static constexpr uint8_t kCentreSlot = 4;
+    static constexpr int32_t kMaxTerrainCount = 256;
+    static constexpr int32_t kDefaultSplatLimit = 50000;
+    static constexpr float kDefaultWaterDepth = 400.0f;
+    static constexpr float kTerrainTexCoordBase = 1.0f / 3200.0f;
+    static constexpr uint32_t kHeightCacheBucketCount = 100;
+    static constexpr uint32_t kHeightCacheBucketLimit = 200;
+    static constexpr int32_t kHeightCacheRange = 480000;
+    static constexpr float kNoObjectHeight = -25000.0f;
+    static constexpr float kPickRayLength = 51200.0f;
+
+    enum EPart
+    {
+        PART_TERRAIN,
+        PART_OBJECT,
+        PART_CLOUD,
+        PART_WATER,
+        PART_TREE,
+        PART_SKY,
+        PART_NUM,
+    };
+
+    enum ELOD
+    {
+        LOD_0,
+        LOD_1,
+        LOD_2,
+        LOD_COUNT,
+    };
+
+    // A ray: origin, end point (origin + direction x length), unit direction and length.
+    struct SRay
+    {
+        D3DXVECTOR3 origin;
+        D3DXVECTOR3 end;
+        D3DXVECTOR3 direction;
+        float length = 0.0f;
+
+        SRay() = default;
+        SRay(const D3DXVECTOR3& start, const D3DXVECTOR3& unitDirection, float rayLength);
+    };
+
+    // A guild area rectangle in world units (y as the map's positive y).
+    struct SGuildArea
+    {
+        int32_t x1, y1, x2, y2;
+    };
+
+    // The attribute-cell coordinates of a world position (see GetCellCoordinates).
+    struct SCellCoordinates
+    {
+        int16_t terrainX = 0, terrainY = 0;
+        uint8_t cellX = 0, cellY = 0;
+        uint8_t halfX = 0, halfY = 0;
+    };
+
+    CMapOutdoor();
+    ~CMapOutdoor() override;
+
+    // Lifecycle.
+    void Clear() override;
+    bool Initialize() override;
+    bool Destroy() override;
+    virtual void DestroyTerrain();
+    virtual void DestroyArea();
+
+    // CMapBase operations whose passes are not part of this map object yet: loading and the
+    // per-frame update around the centre load nothing, and the environment and render passes
+    // draw nothing.
+    bool Load(float x, float y, float z) override;
+    bool Update(float x, float y, float z) override;
+    void PlayAmbienceAround(float x, float y, float z) override;
+    void OnBeginEnvironment() override;
+    void ApplyLight(const EnvironmentData* environment, const D3DLIGHT9& light) override;
+
+    // Cells of the window.
+    bool GetTerrainPointer(uint8_t index, CTerrain** terrain) const;
+    bool GetAreaPointer(uint8_t index, CArea** area) const;
+    // The window slot of a cell (8-bit arithmetic, as the cell index would wrap).
+    bool GetTerrainNum(int32_t cellX, int32_t cellY, uint8_t* index) const;
+    bool GetTerrainNum(float x, float y, uint8_t* index) const;
+    // Places a loaded terrain in a slot (the centre-cell update fills the window this way).
+    void SetTerrainSlot(uint8_t index, CTerrain* terrain);
+    void SetCenterCell(int16_t x, int16_t y);
+    int16_t GetCenterCellX() const { return m_sTerrainCenterX; }
+    int16_t GetCenterCellY() const { return m_sTerrainCenterY; }
+
+    // Settings.
+    bool SetTerrainCount(int32_t x, int32_t y);
+    int16_t GetTerrainCountX() const { return m_sTerrainCountX; }
+    int16_t GetTerrainCountY() const { return m_sTerrainCountY; }
+    void SetBaseXY(int32_t x, int32_t y);
+    void GetBaseXY(int32_t* x, int32_t* y) const;
+    void SetViewRadius(int32_t radius) { m_lViewRadius = radius; }
+    int32_t GetViewRadius() const { return m_lViewRadius; }
+    void SetHeightScale(float scale) { m_fHeightScale = scale; }
+    float GetHeightScale() const { return m_fHeightScale; }
+    float GetWaterDepthScale() const { return m_fWaterDepth; }
+    void SetDrawShadow(bool draw) { m_bDrawShadow = draw; }
+    bool GetDrawShadow() const { return m_bDrawShadow; }
+    void SetDrawCharacterShadow(bool draw) { m_bDrawChrShadow = draw; }
+    bool GetDrawCharacterShadow() const { return m_bDrawChrShadow; }
+    void SetSplatLimit(int32_t limit) { m_iSplatLimit = limit; }
+    int32_t GetSplatLimit() const { return m_iSplatLimit; }
+    void SetVisiblePart(int32_t part, bool visible);
+    bool IsVisiblePart(int32_t part) const;
+    void SetPortalFilter(bool enable) { m_bEnablePortal = enable; }
+    bool GetPortalFilter() const { return m_bEnablePortal; }
+    void SetDungeonMap(bool dungeon) { m_bDungeonMap = dungeon; }
+    bool IsDungeonMap() const { return m_bDungeonMap; }
+    void SetTransparentTree(bool transparent) { m_bTransparentTree = transparent; }
+    bool GetTransparentTree() const { return m_bTransparentTree; }
+    void SetRenderSort(int32_t mode) { m_eRenderSort = mode; }
+    int32_t GetRenderSort() const { return m_eRenderSort; }
+    bool IsTerrainVisible() const { return m_bTerrainVisible; }
+    bool TakeObjectsChangedFlag();
+    void SetAreasUnfinished(bool unfinished) { m_bAreasUnfinished = unfinished; }
+    uint32_t GetShadowTextureSize() const { return m_wShadowMapSize; }
+
+    // Monster areas of the regeneration list.
+    CMonsterAreaInfo* AddMonsterAreaInfo(int32_t originX, int32_t originY, int32_t sizeX, int32_t sizeY);
+    void ClearMonsterAreaInfo();
+    const std::vector<CMonsterAreaInfo*>& GetMonsterAreaInfos() const { return m_MonsterAreaInfoPtrVector; }
+
+    // Guild areas.
+    void RegisterGuildArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void ClearGuildArea();
+    const std::vector<SGuildArea>& GetGuildAreas() const { return m_rkList_kGuildArea; }
+    void VisibleMarkedArea();
+    void DisableMarkedArea();
+    static SCellCoordinates GetCellCoordinates(float x, float y);
+
+    // Special effects by numeric id (the server's target marks).
+    void CreateSpecialEffect(uint32_t id, float x, float y, float z, const char* effectFileName);
+    void DeleteSpecialEffect(uint32_t id);
+    void DestroySpecialEffects();
+
+    // Makes the file the current terrain texture set (the name gets the "textureset\" folder
+    // unless its first letter is one of the word's letters).
+    void TextureChange(const char* fileName);
+    static std::string BuildTextureSetPath(const std::string& name);
+    CTextureSet& GetTextureSet() { return m_TextureSet; }
+    float GetTerrainTexCoordBase() const { return m_fTerrainTexCoordBase; }
+
+    // Heights and picking.
+    float GetTerrainHeight(float x, float y);
+    float GetHeight(float x, float y, bool* onObject, bool* areasUnfinished);
+    float GetHeight(float x, float y) override;
+    virtual float GetCacheHeight(float x, float y);
+    void EnableHeightCache();
+    void DisableHeightCache();
+    bool IsHeightCacheEnabled() const { return m_bHeightCacheEnable; }
+    bool GetPickingPoint(D3DXVECTOR3* point);
+    bool GetPickingPointWithRay(const SRay& ray, D3DXVECTOR3* point);
+    bool GetTerrainPickingPoint(const SRay& ray, D3DXVECTOR3* point);
+    bool GetAttr(int32_t x, int32_t y, uint8_t* attr);
+    bool GetAttr(float x, float y, uint8_t* attr);
+    bool isAttrOn(int32_t x, int32_t y, uint8_t flag);
+    bool isAttrOn(float x, float y, uint8_t flag);
+    bool GetNormal(int32_t x, int32_t y, D3DXVECTOR3* normal);
+    bool GetWaterHeight(int32_t x, int32_t y, int32_t* height);
+    uint32_t GetShadowMapColor(float x, float y);
+
+    // Patch proxies, quadtree and LOD index buffers.
+    void BuildTerrainPatchProxyList();
+    void DestroyTerrainPatchProxyList();
+    void RefreshTerrainPatchProxies(int32_t centreX, int32_t centreY);
+    void AssignPatchProxy(int32_t index, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void BuildQuadTree();
+    std::unique_ptr<CTerrainQuadtreeNode> NewQuadTreeNode(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
+    void SubDivideNode(CTerrainQuadtreeNode* node);
+    void FreeQuadTree();
+    void UpdateQuadTreeBounds(CTerrainQuadtreeNode* node);
+    void SetIndexBuffer();
+    uint16_t GetPatchCount() const { return m_wPatchCount; }
+    CTerrainPatchProxy* GetPatchProxy(int32_t index);
+    CTerrainQuadtreeNode* GetQuadTreeRoot() const { return m_pRootNode.get(); }
+    const CGraphicIndexBuffer& GetIndexBuffer(uint32_t lod) const { return m_IndexBuffer[lod]; }
+    uint16_t GetIndexCount(uint32_t lod) const { return m_wNumIndices[lod]; }
+
+protected:
+    void OnRender() override;
+    void OnResetEnvironmentDataPtr() override;
+    void OnSetEnvironmentDataPtr() override;
+
+    // The loaded terrains, in load order (the window slots point into it).
+    std::vector<CTerrain*> m_TerrainVector;
+    std::vector<CTerrain*> m_TerrainDeleteVector;
+    std::vector<CArea*> m_AreaVector;
+    std::vector<CArea*> m_AreaDeleteVector;
+
+private:
+    using THeightCacheBucket = std::vector<std::pair<uint32_t, float>>;
+
+    // Terrain step of picking: march the ray from t in growing steps; true with the hit point.
+    bool MarchTerrainRay(float* t, const SRay& ray, float step, float limit, D3DXVECTOR3* hit);
+    bool PickTerrain(const SRay& ray, D3DXVECTOR3* hit);
+    // The floor of the highest placed object at (x, y) (the culling tree's ground-plane query).
+    bool GetObjectHeight(float x, float y, float* height) const;
+    CTerrain* GetTerrainOfCell(int32_t cellX, int32_t cellY) const;
+
+    std::array<CTerrain*, kWindowSlotCount> m_pTerrain{};
+    std::unique_ptr<CTerrainPatchProxy[]> m_pTerrainPatchProxyList;
+    int32_t m_lViewRadius = 0;
+    float m_fHeightScale = 0.0f;
+    int16_t m_sTerrainCountX = 0;
+    int16_t m_sTerrainCountY = 0;
+    int16_t m_sTerrainCenterX = -1;
+    int16_t m_sTerrainCenterY = -1;
+    int32_t m_lCurCoordStartX = 0;
+    int32_t m_lCurCoordStartY = 0;
+    int16_t m_sOldTerrainCenterX = -1;
+    int16_t m_sOldTerrainCenterY = -1;
+    uint16_t m_wPatchCount = 0;
+    std::array<CGraphicIndexBuffer, LOD_COUNT> m_IndexBuffer;
+    std::array<uint16_t, LOD_COUNT> m_wNumIndices{};
+    std::array<CArea*, kWindowSlotCount> m_pArea{};
+    int32_t m_lCenterX = 0;
+    int32_t m_lCenterY = 0;
+    int32_t m_lOldReadX = -1;
+    int32_t m_lOldReadY = -1;
+    std::unique_ptr<CTerrainQuadtreeNode> m_pRootNode;
+    bool m_bDrawShadow = false;
+    bool m_bDrawChrShadow = false;
+    CTextureSet m_TextureSet;
+    D3DXMATRIX m_matWorldForCommonUse;
+    float m_fTerrainTexCoordBase = kTerrainTexCoordBase;
+    uint32_t m_dwVisiblePartFlags = 0xFFFFFFFF;
+    int32_t m_iSplatLimit = kDefaultSplatLimit;
+    int32_t m_iPatchTerrainVertexCount = 0;
+    int32_t m_iPatchIndexCount = 0;
+    int32_t m_iPatchTerrainVertexSize = 0;
+    int32_t m_iPatchSize = 0;
+    std::vector<SGuildArea> m_rkList_kGuildArea;
+    float m_fWaterDepth = kDefaultWaterDepth;
+    int32_t m_eRenderSort = 0;
+    CDynamicPool<CMonsterAreaInfo> m_kPool_kMonsterAreaInfo;
+    std::vector<CMonsterAreaInfo*> m_MonsterAreaInfoPtrVector;
+    int32_t m_lBaseX = 0;
+    int32_t m_lBaseY = 0;
+    bool m_bTransparentTree = true;
+    bool m_bDungeonMap = false;
+    bool m_bEnablePortal = false;
+    bool m_bObjectsChanged = false;
+    bool m_bAreasUnfinished = false;
+    std::map<uint32_t, int32_t> m_kMap_dwID_iEffectInstanceIndex;
+    std::array<THeightCacheBucket, kHeightCacheBucketCount> m_heightCache;
+    bool m_bHeightCacheEnable = false;
+    std::string m_envName;
+    std::string m_envFileName;
+    bool m_bTerrainVisible = false;
+    uint32_t m_wShadowMapSize = 512;
+};

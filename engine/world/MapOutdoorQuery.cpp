@@ -1,0 +1,312 @@
+// Where the ground is: terrain and object heights, the height cache, attributes, normals,
+// water, shadow colour and the picking ray's hit.
+#include "world/MapOutdoor.h"
+
+#include "graphics/CullingManager.h"
+#include "graphics/Screen.h"
+#include "world/RangeTester.h"
+#include "world/Terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The floor of the last object (in the tree's visiting order) that has height data under (x, y).
+struct FGetObjectHeight
+{
+    bool found = false;
+    float height = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+
+    void operator()(CGraphicObjectInstance* object)
+    {
+        float objectHeight = 0.0f;
+        if (object->GetObjectHeight(x, y, &objectHeight))
+        {
+            found = true;
+            height = objectHeight;
+        }
+    }
+};
+
+int32_t FloorToInt(float value)
+{
+    return static_cast<int32_t>(std::floor(value));
+}
+} // namespace
+
+bool CMapOutdoor::GetTerrainNum(int32_t cellX, int32_t cellY, uint8_t* index) const
+{
+    // Formed in 8 bits as the window slot always was: cells outside the window can wrap into it.
+    const auto slot = static_cast<uint8_t>((cellX - m_sTerrainCenterX) + 3 * (cellY - m_sTerrainCenterY) + kCentreSlot);
+    *index = slot;
+    return slot < 10;
+}
+
+bool CMapOutdoor::GetTerrainNum(float x, float y, uint8_t* index) const
+{
+    return GetTerrainNum(FloorToInt(x) / kCellSize, FloorToInt(std::fabs(y)) / kCellSize, index);
+}
+
+CTerrain* CMapOutdoor::GetTerrainOfCell(int32_t cellX, int32_t cellY) const
+{
+    uint8_t slot = 0;
+    CTerrain* terrain = nullptr;
+    if (!GetTerrainNum(cellX, cellY, &slot) || !GetTerrainPointer(slot, &terrain))
+        return nullptr;
+    return terrain;
+}
+
+float CMapOutdoor::GetTerrainHeight(float x, float y)
+{
+    const int32_t ix = FloorToInt(x);
+    const int32_t iy = FloorToInt(std::fabs(y));
+    const CTerrain* terrain = GetTerrainOfCell(ix / kCellSize, iy / kCellSize);
+    return terrain ? terrain->GetHeight(ix, iy) : 0.0f;
+}
+
+bool CMapOutdoor::GetObjectHeight(float x, float y, float* height) const
+{
+    CCullingManager* culling = CCullingManager::InstancePtr();
+    if (!culling)
+        return false;
+    FGetObjectHeight functor;
+    functor.x = x;
+    functor.y = y;
+    RangeTester<FGetObjectHeight> tester(&functor);
+    culling->GetFactory().PointTest2d(x, -y, &tester);
+    if (!functor.found)
+        return false;
+    *height = functor.height;
+    return true;
+}
+
+float CMapOutdoor::GetHeight(float x, float y, bool* onObject, bool* areasUnfinished)
+{
+    const float terrainHeight = GetTerrainHeight(x, y);
+    if (m_bDungeonMap)
+    {
+        if (onObject)
+            *onObject = false;
+        if (areasUnfinished)
+            *areasUnfinished = false;
+        return terrainHeight;
+    }
+    float objectHeight = kNoObjectHeight;
+    const bool found = GetObjectHeight(x, y, &objectHeight);
+    if (!found)
+        objectHeight = kNoObjectHeight;
+    if (onObject)
+        *onObject = found;
+    if (areasUnfinished)
+        *areasUnfinished = m_bAreasUnfinished;
+    return std::max(objectHeight, terrainHeight);
+}
+
+float CMapOutdoor::GetHeight(float x, float y)
+{
+    return GetHeight(x, y, nullptr, nullptr);
+}
+
+float CMapOutdoor::GetCacheHeight(float x, float y)
+{
+    const auto ix = static_cast<int64_t>(x);
+    const auto iy = static_cast<int64_t>(y);
+    const bool cacheable =
+        m_bHeightCacheEnable && std::isfinite(x) && std::isfinite(y) && ix >= 0 && iy >= 0 && ix < kHeightCacheRange && iy < kHeightCacheRange;
+    uint32_t key = 0;
+    THeightCacheBucket* bucket = nullptr;
+    if (cacheable)
+    {
+        key = uint32_t(iy / 16) * 65536u + uint32_t(ix / 16);
+        bucket = &m_heightCache[key % kHeightCacheBucketCount];
+        for (const auto& [storedKey, height] : *bucket)
+            if (storedKey == key)
+                return height;
+    }
+
+    const float terrainHeight = GetTerrainHeight(x, y);
+    float objectHeight = kNoObjectHeight;
+    if (!GetObjectHeight(x, y, &objectHeight))
+        objectHeight = kNoObjectHeight;
+    const float height = std::max(objectHeight, terrainHeight);
+
+    if (bucket)
+    {
+        // A full bucket is emptied, not aged: it keeps every search short.
+        if (bucket->size() >= kHeightCacheBucketLimit)
+            bucket->clear();
+        bucket->emplace_back(key, height);
+    }
+    return height;
+}
+
+void CMapOutdoor::EnableHeightCache()
+{
+    m_bHeightCacheEnable = true;
+}
+
+void CMapOutdoor::DisableHeightCache()
+{
+    m_bHeightCacheEnable = false;
+    for (THeightCacheBucket& bucket : m_heightCache)
+        bucket.clear();
+}
+
+bool CMapOutdoor::MarchTerrainRay(float* t, const SRay& ray, float step, float limit, D3DXVECTOR3* hit)
+{
+    while (*t < ray.length && *t < limit)
+    {
+        const float f = *t / ray.length;
+        const D3DXVECTOR3 p = ray.origin + (ray.end - ray.origin) * f;
+        float scale = 1.0f;
+        uint8_t slot = 0;
+        CTerrain* terrain = nullptr;
+        if (GetTerrainNum(p.x, p.y, &slot) && GetTerrainPointer(slot, &terrain))
+        {
+            const float height = GetTerrainHeight(std::floor(p.x), std::floor(std::fabs(p.y)));
+            if (p.z <= height)
+            {
+                *hit = p;
+                return true;
+            }
+            // One extra step length per 100 units above the ground.
+            scale = std::max(1.0f, (p.z - height) * 0.01f);
+        }
+        *t += step * scale;
+    }
+    return false;
+}
+
+bool CMapOutdoor::PickTerrain(const SRay& ray, D3DXVECTOR3* hit)
+{
+    if (!(ray.length > 0.0f))
+        return false;
+    float t = 0.0f;
+    return MarchTerrainRay(&t, ray, 5.0f, 5000.0f, hit) || MarchTerrainRay(&t, ray, 10.0f, 10000.0f, hit) ||
+           MarchTerrainRay(&t, ray, 100.0f, 100000.0f, hit);
+}
+
+bool CMapOutdoor::GetPickingPointWithRay(const SRay& ray, D3DXVECTOR3* point)
+{
+    D3DXVECTOR3 terrainHit;
+    if (!PickTerrain(ray, &terrainHit))
+        return false;
+    *point = terrainHit;
+    return true;
+}
+
+bool CMapOutdoor::GetPickingPoint(D3DXVECTOR3* point)
+{
+    D3DXVECTOR3 origin;
+    D3DXVECTOR3 direction;
+    CScreen::GetPickRay(&origin, &direction);
+    return GetPickingPointWithRay(SRay(origin, direction, kPickRayLength), point);
+}
+
+bool CMapOutdoor::GetTerrainPickingPoint(const SRay& ray, D3DXVECTOR3* point)
+{
+    D3DXVECTOR3 hit;
+    if (!PickTerrain(ray, &hit))
+        return false;
+    *point = hit;
+    return true;
+}
+
+bool CMapOutdoor::GetAttr(int32_t x, int32_t y, uint8_t* attr)
+{
+    if (x < 0 || y < 0 || x > int32_t(m_sTerrainCountX) * kCellSize || y > int32_t(m_sTerrainCountY) * kCellSize)
+        return false;
+    const int32_t cellX = x / kCellSize;
+    const int32_t cellY = y / kCellSize;
+    const CTerrain* terrain = GetTerrainOfCell(cellX, cellY);
+    if (!terrain)
+        return false;
+    *attr = terrain->GetAttr(uint16_t((x - cellX * kCellSize) / 100), uint16_t((y - cellY * kCellSize) / 100));
+    return true;
+}
+
+bool CMapOutdoor::GetAttr(float x, float y, uint8_t* attr)
+{
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 2.0e9f || std::fabs(y) > 2.0e9f)
+        return false;
+    return GetAttr(FloorToInt(x), FloorToInt(y), attr);
+}
+
+bool CMapOutdoor::isAttrOn(int32_t x, int32_t y, uint8_t flag)
+{
+    if (x < 0 || y < 0 || x > int32_t(m_sTerrainCountX) * kCellSize || y > int32_t(m_sTerrainCountY) * kCellSize)
+        return false;
+    const int32_t cellX = x / kCellSize;
+    const int32_t cellY = y / kCellSize;
+    const CTerrain* terrain = GetTerrainOfCell(cellX, cellY);
+    if (!terrain)
+        return false;
+    return terrain->isAttrOn(uint16_t((x - cellX * kCellSize) / 100), uint16_t((y - cellY * kCellSize) / 100), flag);
+}
+
+bool CMapOutdoor::isAttrOn(float x, float y, uint8_t flag)
+{
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 2.0e9f || std::fabs(y) > 2.0e9f)
+        return false;
+    return isAttrOn(FloorToInt(x), FloorToInt(y), flag);
+}
+
+bool CMapOutdoor::GetNormal(int32_t x, int32_t y, D3DXVECTOR3* normal)
+{
+    if (m_sTerrainCountX < 1 || m_sTerrainCountY < 1)
+        return false;
+    x = std::clamp(x, 0, int32_t(m_sTerrainCountX) * kCellSize);
+    y = std::clamp(y, 0, int32_t(m_sTerrainCountY) * kCellSize);
+    const int32_t cellX = std::min(x / kCellSize, int32_t(m_sTerrainCountX) - 1);
+    const int32_t cellY = std::min(y / kCellSize, int32_t(m_sTerrainCountY) - 1);
+    const CTerrain* terrain = GetTerrainOfCell(cellX, cellY);
+    if (!terrain)
+        return false;
+    return terrain->GetNormal(x >= kCellSize ? x % kCellSize : x, y >= kCellSize ? y % kCellSize : y, normal);
+}
+
+bool CMapOutdoor::GetWaterHeight(int32_t x, int32_t y, int32_t* height)
+{
+    if (x < 0 || y < 0 || x > int32_t(m_sTerrainCountX) * kCellSize || y > int32_t(m_sTerrainCountY) * kCellSize)
+        return false;
+    const int32_t cellX = x / kCellSize;
+    const int32_t cellY = y / kCellSize;
+    const CTerrain* terrain = GetTerrainOfCell(cellX, cellY);
+    if (!terrain)
+        return false;
+    // Water cells are 200 units (128 per cell side).
+    constexpr int32_t kWaterCellSize = kCellSize / CTerrainImpl::WATERMAP_XSIZE;
+    return terrain->GetWaterHeight(uint16_t((x - cellX * kCellSize) / kWaterCellSize), uint16_t((y - cellY * kCellSize) / kWaterCellSize),
+                                   height);
+}
+
+uint32_t CMapOutdoor::GetShadowMapColor(float x, float y)
+{
+    y = std::fabs(y);
+    float dx = x - float(m_lCurCoordStartX);
+    float dy = y - float(m_lCurCoordStartY);
+    auto range = [](float* v) -> int {
+        if (*v >= -float(kCellSize) && *v < 0.0f)
+        {
+            *v += float(kCellSize);
+            return 0;
+        }
+        if (*v >= 0.0f && *v < float(kCellSize))
+            return 1;
+        if (*v >= float(kCellSize) && *v < 2.0f * float(kCellSize))
+        {
+            *v -= float(kCellSize);
+            return 2;
+        }
+        return -1;
+    };
+    const int column = range(&dx);
+    const int row = range(&dy);
+    CTerrain* terrain = nullptr;
+    if (column < 0 || row < 0 || !GetTerrainPointer(uint8_t(column + 3 * row), &terrain))
+        return 0xFFFFFFFF;
+    return terrain->GetShadowMapColor(dx, dy);
+}

@@ -1,0 +1,7 @@
+#include "world/TerrainQuadtree.h"
+
+CTerrainQuadtreeNode::~CTerrainQuadtreeNode()
+{
+    for (std::unique_ptr<CTerrainQuadtreeNode>& child : children)
+        child.reset();
+}
