@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/AbstractBackground.h"
+
+// The blocking query the actors use, answered from the current map's attributes. One object of
+// this class is the IBackground singleton; with no map loaded nothing is blocked.
+class CActorInstanceBackground : public IBackground
+{
+public:
+    bool IsBlock(int x, int y) override;
+};
