@@ -25,6 +25,7 @@ CMapOutdoor::CMapOutdoor()
 CMapOutdoor::~CMapOutdoor()
 {
     CMapOutdoor::Destroy();
+    ReleaseSoftwareTilingVertexBuffers();
     // The current terrain texture set must not outlive the map that owns it.
     if (CTerrainImpl::GetTextureSet() == &m_TextureSet)
         CTerrainImpl::SetTextureSet(nullptr);

@@ -3,6 +3,7 @@
 #include "base/DynamicPool.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicIndexBuffer.h"
+#include "graphics/GraphicVertexBuffer.h"
 #include "world/MapBase.h"
 #include "world/MonsterAreaInfo.h"
 #include "world/TerrainPatchProxy.h"
@@ -152,6 +153,46 @@ public:
     // Layers and patches of the last frame, (sum of squared layers per patch) / layers, and
     // the texture indexes drawn, ascending.
     std::vector<int32_t> GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio) const;
+
+    // Software tiling: the patches' system vertices are transformed and lit on the processor
+    // into pre-transformed vertices, written into ring buffers.
+    struct SSoftwareTilingFrame
+    {
+        D3DXMATRIX matWorldViewProjection;
+        D3DXMATRIX matView;
+        D3DXMATRIX matProjection;
+        D3DLIGHT9 light{};
+        D3DMATERIAL9 material{};
+        uint32_t fogColor = 0xFFFFFFFF;
+        float fogNear = 0.0f;
+        float fogFar = 0.0f;
+        float halfWidth = 0.0f;
+        float minusHalfHeight = 0.0f;
+        float fogStart = 0.0f;
+        float fogEnd = 0.0f;
+        float inverseFogRange = 0.0f;
+    };
+    // Position and reciprocal w, fog-faded colour, fog value, texture and alpha coordinates.
+    struct STransformedVertex
+    {
+        float x, y, z, rhw;
+        uint32_t diffuse;
+        uint32_t specular;
+        float u0, v0;
+        float u1, v1;
+    };
+    static constexpr uint32_t kSoftwareTilingRingSize = 8;
+    void CreateSoftwareTilingVertexBuffers();
+    void ReleaseSoftwareTilingVertexBuffers();
+    void RenderTerrainSoftwareTiling();
+    void PrepareSoftwareTilingFrame();
+    void BuildSoftwareTilingMatrices(SSoftwareTilingFrame* frame) const;
+    void DrawPatchSoftwareTiling(const SSoftwareTilingFrame& frame, int32_t patchIndex, uint16_t primitiveCount,
+                                 D3DPRIMITIVETYPE primitiveType, bool fog);
+    bool TransformPatchVertices(const SSoftwareTilingFrame& frame, STransformedVertex* out, const CTerrainPatchProxy& proxy, int32_t cellX,
+                                int32_t cellY, bool fog) const;
+    void FinishTerrainPass();
+    void SetLightVersion(int32_t version) { m_iLightVersion = version; }
     const std::vector<std::pair<float, int32_t>>& GetPatchRenderList() const { return m_PatchVector; }
     float GetViewRadiusHalf() const { return float(m_lViewRadius) * 200.0f * 0.5f; }
     float GetViewRadiusThreeQuarters() const { return float(m_lViewRadius) * 200.0f * 0.75f; }
@@ -288,9 +329,9 @@ private:
     uint32_t GetFogColor() const;
     // Draws one distance group, switching the LOD as the distance grows; false once the frame's
     // layers reach the splat limit.
-    template <typename TDraw>
+    using TPatchDraw = std::function<void(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)>;
     bool DrawPatchGroup(std::size_t begin, std::size_t end, uint8_t* lod, uint16_t* primitiveCount, D3DPRIMITIVETYPE* primitiveType,
-                        TDraw draw);
+                        const TPatchDraw& draw);
     void ResolveEnvironmentFile();
     // Texture-space matrices of the terrain passes, from the coordinate base and screen size.
     void BuildTerrainMatrices();
@@ -364,6 +405,9 @@ private:
     int32_t m_iRenderedSplatNumSqSum = 0;
     std::vector<int32_t> m_RenderedTextureNumVector;
     const EnvironmentData* mc_pLightEnvironment = nullptr;
+    int32_t m_iLightVersion = 1;
+    std::array<std::unique_ptr<CGraphicVertexBuffer>, kSoftwareTilingRingSize> m_softwareTilingBuffers;
+    uint32_t m_nextSoftwareTilingBuffer = 0;
     uint32_t m_lastDeleteTime = 0;
     bool m_hasDeleteTime = false;
 
