@@ -332,7 +332,9 @@ void CMapOutdoor::CreateSpecialEffect(uint32_t id, float x, float y, float z, co
     }
     effects->RegisterEffect(effectFileName, false, false);
     const uint32_t index = effects->CreateEffect(effectFileName, D3DXVECTOR3(x, y, z), D3DXVECTOR3(0.0f, 0.0f, 0.0f));
-    m_kMap_dwID_iEffectInstanceIndex.emplace(id, int32_t(index));
+    // The id names the effect just made, also after its earlier effect was deleted: otherwise the
+    // new effect could never be moved or removed again.
+    m_kMap_dwID_iEffectInstanceIndex.insert_or_assign(id, int32_t(index));
 }
 
 void CMapOutdoor::DeleteSpecialEffect(uint32_t id)
