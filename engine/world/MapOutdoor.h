@@ -4,6 +4,7 @@
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicIndexBuffer.h"
 #include "graphics/GraphicVertexBuffer.h"
+#include "graphics/TextData.h"
 #include "world/MapBase.h"
 #include "world/MonsterAreaInfo.h"
 #include "world/TerrainPatchProxy.h"
@@ -103,6 +104,8 @@ public:
     // (a world position, y negated). Always true; a bad setting file is only logged.
     bool Load(float x, float y, float z) override;
     bool LoadSetting(const char* fileName);
+    // The same from the file's bytes; fileName only names it in log lines.
+    bool LoadSettingFromMemory(const char* fileName, const void* data, uint32_t size);
     bool LoadTerrain(uint16_t x, uint16_t y, uint16_t localX, uint16_t localY);
     bool LoadArea(uint16_t x, uint16_t y, uint16_t localX, uint16_t localY);
     bool LoadWaterMap(CTerrain* terrain, const char* fileName);
@@ -323,6 +326,7 @@ private:
     bool GetObjectHeight(float x, float y, float* height) const;
     CTerrain* GetTerrainOfCell(int32_t cellX, int32_t cellY) const;
     void FillWindow();
+    bool ApplySetting(const char* fileName, const TTokenVectorMap& tokens);
     // Fog distances and colour of the current environment record (5000, 10000, white without).
     float GetFogNear() const;
     float GetFogFar() const;
