@@ -21,6 +21,7 @@
 #include <vector>
 
 class CArea;
+class CSpeedTreeWrapper;
 class CTerrain;
 
 // The map object of an outdoor map, the only kind the map manager creates: the terrain cells of
@@ -262,6 +263,12 @@ public:
     void DeleteSpecialEffect(uint32_t id);
     void DestroySpecialEffects();
 
+    // The seasonal tree with its effect (one at a time; a new one replaces the old).
+    void CreateXMasTree(float x, float y, float z, const char* treeFileName, const char* effectFileName);
+    void DeleteXMasTree();
+    CSpeedTreeWrapper* GetXMasTree() const { return m_pXMasTree; }
+    int32_t GetXMasTreeEffect() const { return m_iXMasTreeEffect; }
+
     // Makes the file the current terrain texture set (the name gets the "textureset\" folder
     // unless its first letter is one of the word's letters).
     void TextureChange(const char* fileName);
@@ -389,6 +396,8 @@ private:
     bool m_bEnablePortal = false;
     bool m_bObjectsChanged = false;
     bool m_bAreasUnfinished = false;
+    CSpeedTreeWrapper* m_pXMasTree = nullptr;
+    int32_t m_iXMasTreeEffect = -1;
     std::map<uint32_t, int32_t> m_kMap_dwID_iEffectInstanceIndex;
     std::array<THeightCacheBucket, kHeightCacheBucketCount> m_heightCache;
     bool m_bHeightCacheEnable = false;

@@ -5,6 +5,9 @@
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"
 #include "world/MapOutdoor.h"
+#include "world/SpeedTreeDirectX.h"
+
+#include "TreeWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +24,15 @@ protected:
         m_timer.UseFixedStep();
         m_lights.Initialize();
         m_effects = std::make_unique<CEffectManager>();
-        AddPack({{kMark, terrainfiles::Text("BoundingSphereRadius 0\nGroup Light\n{\nDuration 5\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\n"
+        AddPack({{"trees\\xmas.spt", treewriter::BuildTreeFile(treewriter::STreeDescription{})},
+                 {kMark, terrainfiles::Text("BoundingSphereRadius 0\nGroup Light\n{\nDuration 5\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\n"
                                             "MaxRange 100\nAttenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n")}});
     }
 
     void TearDown() override
     {
         m_map.reset();
+        m_forest.reset();
         m_effects.reset();
         CEffectManager::DestroySystem();
         CTerrainFixture::TearDown();
@@ -43,6 +48,7 @@ protected:
     CTimer m_timer;
     CLightManager m_lights;
     std::unique_ptr<CEffectManager> m_effects;
+    std::unique_ptr<CSpeedTreeDirectX> m_forest = std::make_unique<CSpeedTreeDirectX>();
     std::unique_ptr<CMapOutdoor> m_map = std::make_unique<CMapOutdoor>();
 };
 
@@ -81,5 +87,35 @@ TEST_F(MapOutdoorEffectTest, ASpecialEffectIsMadeOnceAndThenMovedByItsId)
     // Initialising the map destroys every effect it made.
     m_map->Clear();
     EXPECT_EQ(m_effects->GetInstanceCount(), 0u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(MapOutdoorEffectTest, TheSeasonalTreeIsOneTreeWithItsEffect)
+{
+    const int32_t trees = CSpeedTreeWrapper::GetLiveCount();
+    m_map->CreateXMasTree(100.0f, -200.0f, 0.0f, "trees\\xmas.spt", kMark);
+    ASSERT_NE(m_map->GetXMasTree(), nullptr);
+    EXPECT_NE(m_map->GetXMasTreeEffect(), -1);
+    EXPECT_EQ(m_effects->GetInstanceCount(), 1u);
+    EXPECT_FLOAT_EQ(m_map->GetXMasTree()->GetTreePosition()[0], 100.0f);
+
+    // A second tree replaces the first.
+    m_map->CreateXMasTree(500.0f, -200.0f, 0.0f, "Trees/XMAS.spt", kMark);
+    EXPECT_EQ(m_effects->GetInstanceCount(), 1u);
+    EXPECT_EQ(m_forest->GetMainTreeCount(), 1u);
+    EXPECT_FLOAT_EQ(m_map->GetXMasTree()->GetTreePosition()[0], 500.0f);
+
+    m_map->DeleteXMasTree();
+    EXPECT_EQ(m_map->GetXMasTree(), nullptr);
+    EXPECT_EQ(m_map->GetXMasTreeEffect(), -1);
+    EXPECT_EQ(m_effects->GetInstanceCount(), 0u);
+
+    // Destroying the map also empties the forest.
+    m_map->CreateXMasTree(100.0f, -200.0f, 0.0f, "trees\\xmas.spt", kMark);
+    m_map->Destroy();
+    EXPECT_EQ(m_forest->GetMainTreeCount(), 0u);
+    EXPECT_EQ(CSpeedTreeWrapper::GetLiveCount(), trees);
 }
 } // namespace
