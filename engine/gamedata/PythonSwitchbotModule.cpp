@@ -20,14 +20,15 @@ CPythonSwitchbot* Switchbot()
     return Require<CPythonSwitchbot>("switchbot: the switchbot state");
 }
 
+// The flag bytes as the server sent them; 0 beyond the table.
 int IsActive(CPythonSwitchbot& switchbot, TByte slot)
 {
-    return switchbot.IsActive(slot.value) ? 1 : 0;
+    return slot.value < SWITCHBOT_TABLE_SLOT_COUNT ? switchbot.GetSwitchbotData().active[slot.value] : 0;
 }
 
 int IsFinished(CPythonSwitchbot& switchbot, TByte slot)
 {
-    return switchbot.IsFinished(slot.value) ? 1 : 0;
+    return slot.value < SWITCHBOT_TABLE_SLOT_COUNT ? switchbot.GetSwitchbotData().finished[slot.value] : 0;
 }
 
 PyObject* GetAttribute(CPythonSwitchbot& switchbot, TByte slot, TByte alternative, TByte index)

@@ -30,10 +30,13 @@ enum EGameServerHeader : uint8_t
     HEADER_GC_EXCHANGE = 42,
     HEADER_GC_LOGIN_SUCCESS5 = 32,
     HEADER_GC_PING = 44,
+    HEADER_GC_REFINE_INFORMATION = 95,
+    HEADER_GC_EQUIPMENT_VIEW = 99,
     HEADER_GC_EMPIRE = 90,
     HEADER_GC_CHANGE_NAME = 107,
     HEADER_GC_MAIN_CHARACTER2 = 113,
     HEADER_GC_LOGIN_KEY = 118,
+    HEADER_GC_REFINE_INFORMATION_NEW = 119,
     HEADER_GC_MAIN_CHARACTER3 = 137,
     HEADER_GC_MAIN_CHARACTER4 = 138,
     HEADER_GC_AUTH_SUCCESS = 150,
@@ -42,6 +45,8 @@ enum EGameServerHeader : uint8_t
     HEADER_GC_HYBRIDCRYPT_SDB = 153,
     HEADER_GC_SWITCHBOT = 163,
     HEADER_GC_CHANNEL_STATUS = 210,
+    HEADER_GC_EXCHANGE_LOG = 234,
+    HEADER_GC_ITEM_SHOP = 235,
     HEADER_GC_CHANGE_LOOK = 239,
     HEADER_GC_HANDSHAKE_OK = 252,
     HEADER_GC_PHASE = 253,
@@ -107,7 +112,27 @@ enum
     CLIENT_REPORT_FIELD_LEN = 33,
     FILE_NAME_LEN = 25,
     DRAGON_SOUL_REFINE_GRID_SIZE = 15,
+    REFINE_MATERIAL_MAX_NUM = 10,
+    EQUIPMENT_VIEW_SLOT_COUNT = 42,
 };
+
+// Sub-headers of the trade history (234) and item shop (235) records.
+enum EExchangeLogSubHeader : uint8_t
+{
+    EXCHANGE_LOG_SUBHEADER_GC_LIST = 0,
+    EXCHANGE_LOG_SUBHEADER_GC_ITEMS = 1,
+};
+
+enum EItemShopSubHeader : uint8_t
+{
+    ITEM_SHOP_SUBHEADER_GC_MAIN_PAGE = 0,
+    ITEM_SHOP_SUBHEADER_GC_PURCHASE_LOG = 1,
+    ITEM_SHOP_SUBHEADER_GC_PURCHASE_RESULT = 3,
+    ITEM_SHOP_SUBHEADER_GC_UPDATE_ITEM = 6,
+};
+
+// The category count of an item shop main page without categories.
+constexpr uint32_t ITEM_SHOP_CATEGORY_COUNT_NONE = 9999;
 
 // Sub-headers of the shop record (38).
 enum EShopSubHeader : uint8_t
@@ -551,6 +576,142 @@ struct TPacketGCChangeLook
     TItemPos pos;
 };
 static_assert(sizeof(TPacketGCChangeLook) == 10);
+
+// Refine dialog, equipment view, trade history and item shop records of the server.
+struct TRefineMaterial
+{
+    uint32_t vnum;
+    uint32_t count;
+};
+static_assert(sizeof(TRefineMaterial) == 8);
+
+struct TPacketGCRefineInformation
+{
+    uint8_t header;
+    uint8_t cell;
+    uint8_t unused[4];
+    uint32_t result_vnum;
+    uint8_t material_count;
+    int64_t cost;
+    int32_t probability;
+    TRefineMaterial materials[REFINE_MATERIAL_MAX_NUM];
+};
+static_assert(sizeof(TPacketGCRefineInformation) == 103);
+
+struct TPacketGCRefineInformationNew
+{
+    uint8_t header;
+    uint8_t refine_type;
+    uint8_t cell;
+    uint8_t unused[4];
+    uint32_t result_vnum;
+    uint8_t material_count;
+    int64_t cost;
+    int32_t probability;
+    TRefineMaterial materials[REFINE_MATERIAL_MAX_NUM];
+};
+static_assert(sizeof(TPacketGCRefineInformationNew) == 104);
+
+struct TEquipmentViewItem
+{
+    uint32_t vnum;
+    uint32_t count;
+    int32_t sockets[VAREK_SOCKET_MAX_NUM];
+    TItemAttribute attributes[ATTRIBUTE_SLOT_MAX_NUM];
+};
+static_assert(sizeof(TEquipmentViewItem) == 45);
+
+struct TPacketGCEquipmentView
+{
+    uint8_t header;
+    uint32_t vid;
+    TEquipmentViewItem items[EQUIPMENT_VIEW_SLOT_COUNT];
+};
+static_assert(sizeof(TPacketGCEquipmentView) == 1895);
+
+// The head of the trade history record; a sub-header and its body follow.
+struct TPacketGCExchangeLog
+{
+    uint8_t header;
+    uint16_t size; // the whole record
+    uint8_t unused[2];
+};
+static_assert(sizeof(TPacketGCExchangeLog) == 5);
+
+struct TExchangeLogListHead
+{
+    char text[19];
+    uint8_t clear;
+    uint16_t count;
+};
+static_assert(sizeof(TExchangeLogListHead) == 22);
+
+struct TExchangeLogEntry
+{
+    char text0[29];
+    int64_t value0;
+    char text1[16];
+    char text2[29];
+    int64_t value1;
+    char text3[16];
+    char text4[26];
+};
+static_assert(sizeof(TExchangeLogEntry) == 132);
+
+struct TExchangeLogItemsHead
+{
+    uint16_t count;
+    uint32_t log_id;
+};
+static_assert(sizeof(TExchangeLogItemsHead) == 6);
+
+struct TExchangeLogItem
+{
+    uint8_t value0;
+    uint32_t value1;
+    uint32_t value2;
+    int32_t sockets[VAREK_SOCKET_MAX_NUM];
+    TItemAttribute attributes[ATTRIBUTE_SLOT_MAX_NUM];
+    uint8_t value3;
+};
+static_assert(sizeof(TExchangeLogItem) == 47);
+
+// The head of the item shop record; a sub-header and its body follow.
+struct TPacketGCItemShop
+{
+    uint8_t header;
+    uint16_t size; // the whole record
+};
+static_assert(sizeof(TPacketGCItemShop) == 3);
+
+struct TItemShopItem
+{
+    uint32_t value0;  // +0
+    uint32_t value1;  // +4
+    int64_t value2;   // +8
+    uint32_t value3;  // +16
+    uint8_t value4;   // +20
+    uint32_t value5;  // +21
+    uint32_t value6;  // +25
+    int64_t value7;   // +29
+    uint8_t unused[8];
+    uint32_t value8;  // +45
+    uint8_t value9;   // +49
+};
+static_assert(sizeof(TItemShopItem) == 50);
+
+struct TItemShopLogEntry
+{
+    uint8_t unused[4];
+    char text0[25];   // +4
+    char text1[21];   // +29
+    uint32_t value0;  // +50
+    char text2[20];   // +54
+    uint32_t value1;  // +74
+    uint32_t value2;  // +78
+    int64_t value3;   // +82
+};
+static_assert(sizeof(TItemShopLogEntry) == 90);
 
 // Shop, switchbot, change-look and dragon-soul requests of the client.
 struct TPacketCGMyShop

@@ -8,6 +8,7 @@
 
 #include <strings.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -100,6 +101,18 @@ void CPythonNetworkStream::CallPhaseWindow(int index, const char* method)
     if (!window)
         return;
     PyCallObjectMethodVoid(window, method, Py_BuildValue("()"));
+}
+
+void CPythonNetworkStream::CallPhaseWindow(int index, const char* method, const char* format, ...)
+{
+    PyObject* window = GetPhaseWindow(index);
+    if (!window)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    PyObject* args = Py_VaBuildValue(format, arguments);
+    va_end(arguments);
+    PyCallObjectMethodVoid(window, method, args);
 }
 
 void CPythonNetworkStream::CallHandler(const char* method)

@@ -226,6 +226,9 @@ private:
     void SwitchPhase(const char* name, const char* banner, void (CPythonNetworkStream::*process)(),
                      void (CPythonNetworkStream::*leave)());
     void CallPhaseWindow(int index, const char* method);
+    // Calls the method with the arguments of the Py_BuildValue format; the arguments are built
+    // only when the window is registered (no text arguments: those go through Py_BuildText).
+    void CallPhaseWindow(int index, const char* method, const char* format, ...);
     void CallHandler(const char* method);
     void ClearAccountSlots();
     void ClearAccountSlot(int slot);
@@ -301,6 +304,14 @@ private:
     bool RecvExchangePacket();
     bool RecvSwitchbotPacket();
     bool RecvChangeLookPacket();
+    bool RecvRefineInformationPacket();
+    bool RecvRefineInformationPacketNew();
+    bool RecvEquipmentViewPacket();
+    bool RecvExchangeLogPacket();
+    bool RecvItemShopPacket();
+    // Reads the whole framed record whose head (header and 16-bit size) is buffered; false
+    // when it is not whole yet.
+    bool RecvSizedRecord(std::vector<uint8_t>& record);
 
     bool SendRecord(int size, const void* record, const char* errorLine);
     bool SendChangeLookPacket(uint8_t subheader, uint8_t slot, TItemPos pos);

@@ -52,6 +52,16 @@ bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
         return RecvSwitchbotPacket();
     case HEADER_GC_CHANGE_LOOK:
         return RecvChangeLookPacket();
+    case HEADER_GC_REFINE_INFORMATION:
+        return RecvRefineInformationPacket();
+    case HEADER_GC_REFINE_INFORMATION_NEW:
+        return RecvRefineInformationPacketNew();
+    case HEADER_GC_EQUIPMENT_VIEW:
+        return RecvEquipmentViewPacket();
+    case HEADER_GC_EXCHANGE_LOG:
+        return RecvExchangeLogPacket();
+    case HEADER_GC_ITEM_SHOP:
+        return RecvItemShopPacket();
     case HEADER_GC_HYBRIDCRYPT_KEYS:
         *endPass = true;
         return RecvHybridCryptKeysPacket();

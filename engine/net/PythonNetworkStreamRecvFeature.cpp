@@ -31,13 +31,10 @@ void StoreSwitchbotItem(const TPacketGCSwitchbotItem& item)
 
 bool CPythonNetworkStream::RecvSwitchbotPacket()
 {
+    std::vector<uint8_t> record;
+    if (!RecvSizedRecord(record))
+        return false;
     TPacketGCSwitchbot head;
-    if (!Peek(3, &head))
-        return false;
-    // The framing guarantees that the whole record is buffered.
-    std::vector<uint8_t> record(head.size);
-    if (!Recv(head.size, record.data()))
-        return false;
     if (record.size() < sizeof(head))
     {
         TraceError("CPythonNetworkStream::RecvSwitchbotPacket: a record of %zu bytes has no sub-header", record.size());
@@ -45,7 +42,6 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
     }
     std::memcpy(&head, record.data(), sizeof(head));
     CRecordReader reader(record.data() + sizeof(head), record.size() - sizeof(head));
-    PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
     CPythonSwitchbot* switchbot = CPythonSwitchbot::InstancePtr();
 
     switch (head.subheader)
@@ -57,7 +53,7 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
             return false;
         if (switchbot)
             switchbot->SetSwitchbotData(table);
-        PyCallObjectMethodVoid(window, "RefreshSwitchbotWindow", Py_BuildValue("()"));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "RefreshSwitchbotWindow");
         return true;
     }
     case SWITCHBOT_SUBHEADER_GC_UPDATE_ITEM:
@@ -66,7 +62,7 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
         if (head.size != kSwitchbotItemRecordSize || !reader.Read(&item))
             return false;
         StoreSwitchbotItem(item);
-        PyCallObjectMethodVoid(window, "RefreshSwitchbotItem", Py_BuildValue("(i)", int(item.slot)));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "RefreshSwitchbotItem", "(i)", int(item.slot));
         return true;
     }
     case SWITCHBOT_SUBHEADER_GC_SEND_ATTRIBUTE_INFORMATION:
@@ -92,33 +88,32 @@ bool CPythonNetworkStream::RecvChangeLookPacket()
     CPythonChangeLook* changeLook = CPythonChangeLook::InstancePtr();
     if (!changeLook)
         return true;
-    PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
 
     switch (record.subheader)
     {
     case CHANGE_LOOK_SUBHEADER_OPEN:
         changeLook->Clear();
         changeLook->SetCost(static_cast<int32_t>(record.cost));
-        PyCallObjectMethodVoid(window, "ChangeLookOpen", Py_BuildValue("()"));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "ChangeLookOpen");
         break;
     case CHANGE_LOOK_SUBHEADER_CLOSE:
         changeLook->Clear();
-        PyCallObjectMethodVoid(window, "ChangeLookClose", Py_BuildValue("()"));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "ChangeLookClose");
         break;
     case CHANGE_LOOK_SUBHEADER_ADD:
         changeLook->AddMaterial(record.slot, record.pos);
-        PyCallObjectMethodVoid(window, "ChangeLookAdd", Py_BuildValue("(i)", int(record.slot)));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "ChangeLookAdd", "(i)", int(record.slot));
         break;
     case CHANGE_LOOK_SUBHEADER_REMOVE:
         if (record.slot < CPythonChangeLook::WINDOW_MAX_MATERIALS)
             changeLook->RemoveMaterial(record.slot);
         else
             changeLook->ClearMaterials();
-        PyCallObjectMethodVoid(window, "ChangeLookRemove", Py_BuildValue("(i)", int(record.slot)));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "ChangeLookRemove", "(i)", int(record.slot));
         break;
     case CHANGE_LOOK_SUBHEADER_REFINE:
         changeLook->Clear();
-        PyCallObjectMethodVoid(window, "ChangeLookRefine", Py_BuildValue("()"));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "ChangeLookRefine");
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "gamedata/PythonShop.h"
 #include "net/RecordReader.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -46,23 +47,37 @@ bool ReadShopTabs(CRecordReader& reader, uint32_t* ownerVid, std::vector<TPacket
 }
 } // namespace
 
+bool CPythonNetworkStream::RecvSizedRecord(std::vector<uint8_t>& record)
+{
+#pragma pack(push, 1)
+    struct
+    {
+        uint8_t header;
+        uint16_t size;
+    } head;
+#pragma pack(pop)
+    if (!Peek(sizeof(head), &head))
+        return false;
+    // The framing has checked that the size covers at least this head and is buffered.
+    record.resize(std::max<std::size_t>(head.size, sizeof(head)));
+    return Recv(static_cast<int>(record.size()), record.data());
+}
+
 bool CPythonNetworkStream::RecvShopPacket()
 {
+    std::vector<uint8_t> record;
+    if (!RecvSizedRecord(record))
+        return false;
     TPacketGCShop head;
-    if (!Peek(3, &head))
-        return false;
-    if (head.size < sizeof(head))
+    if (record.size() < sizeof(head))
     {
-        TraceError("CPythonNetworkStream::RecvShopPacket: a record of %d bytes has no sub-header; dropped", head.size);
-        return Recv(head.size);
+        TraceError("CPythonNetworkStream::RecvShopPacket: a record of %zu bytes has no sub-header; dropped",
+                   record.size());
+        return true;
     }
-    std::vector<uint8_t> record(head.size);
-    if (!Recv(head.size, record.data()))
-        return false;
     std::memcpy(&head, record.data(), sizeof(head));
     CRecordReader reader(record.data() + sizeof(head), record.size() - sizeof(head));
     CPythonShop* shop = CPythonShop::InstancePtr();
-    PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
 
     switch (head.subheader)
     {
@@ -80,7 +95,7 @@ bool CPythonNetworkStream::RecvShopPacket()
             for (uint32_t position = 0; position < SHOP_HOST_ITEM_MAX_NUM; ++position)
                 shop->SetItemData(position, body.items[position]);
         }
-        PyCallObjectMethodVoid(window, "StartShop", Py_BuildValue("(I)", body.owner_vid));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "StartShop", "(I)", body.owner_vid);
         return true;
     }
     case SHOP_SUBHEADER_GC_START_EX:
@@ -105,11 +120,11 @@ bool CPythonNetworkStream::RecvShopPacket()
                     shop->SetItemData(tab, slot, tabs[index].items[slot]);
             }
         }
-        PyCallObjectMethodVoid(window, "StartShop", Py_BuildValue("(I)", ownerVid));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "StartShop", "(I)", ownerVid);
         return true;
     }
     case SHOP_SUBHEADER_GC_END:
-        PyCallObjectMethodVoid(window, "EndShop", Py_BuildValue("()"));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "EndShop");
         return true;
     case SHOP_SUBHEADER_GC_UPDATE_ITEM:
     {
@@ -122,7 +137,7 @@ bool CPythonNetworkStream::RecvShopPacket()
         }
         if (shop)
             shop->SetItemData(uint32_t(position), item);
-        PyCallObjectMethodVoid(window, "RefreshShop", Py_BuildValue("()"));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "RefreshShop");
         return true;
     }
     case SHOP_SUBHEADER_GC_UPDATE_PRICE:
@@ -133,12 +148,15 @@ bool CPythonNetworkStream::RecvShopPacket()
             LogShortShopRecord(head.subheader, record.size() - sizeof(head));
             return true;
         }
-        PyCallObjectMethodVoid(window, "SetShopSellingPrice", Py_BuildValue("(L)", static_cast<long long>(price)));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "SetShopSellingPrice", "(L)", static_cast<long long>(price));
         return true;
     }
     default:
         if (const char* error = ShopErrorName(head.subheader))
-            PyCallObjectMethodVoid(window, "OnShopError", Py_BuildValue("(N)", Py_BuildText(error)));
+        {
+            if (PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME))
+                PyCallObjectMethodVoid(window, "OnShopError", Py_BuildValue("(N)", Py_BuildText(error)));
+        }
         else
             TraceError("CPythonNetworkStream::RecvShopPacket: Unknown subheader\n");
         return true;
@@ -153,15 +171,15 @@ bool CPythonNetworkStream::RecvShopSignPacket()
     const std::string sign = ReadTextField(record.sign);
     CPythonPlayer* player = CPythonPlayer::InstancePtr();
     const bool isMine = player && player->IsMainCharacterIndex(record.vid);
-    PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
     if (sign.empty())
     {
-        PyCallObjectMethodVoid(window, "BINARY_PrivateShop_Disappear", Py_BuildValue("(I)", record.vid));
+        CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_PrivateShop_Disappear", "(I)", record.vid);
         if (isMine)
             player->ClosePrivateShop();
         return true;
     }
-    PyCallObjectMethodVoid(window, "BINARY_PrivateShop_Appear", Py_BuildValue("(IN)", record.vid, Py_BuildText(sign)));
+    if (PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME))
+        PyCallObjectMethodVoid(window, "BINARY_PrivateShop_Appear", Py_BuildValue("(IN)", record.vid, Py_BuildText(sign)));
     if (isMine)
         player->OpenPrivateShop();
     return true;

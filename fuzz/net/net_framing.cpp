@@ -2,7 +2,11 @@
 // to the channel state checker: framing, the phase dispatch and every receiver. The first byte picks the phase (and the
 // account connector's state), the second the size of the pieces the bytes arrive in.
 #include "base/LumoPackManager.h"
+#include "gamedata/PythonChangeLook.h"
+#include "gamedata/PythonExchange.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonShop.h"
+#include "gamedata/PythonSwitchbot.h"
 #include "net/AccountConnector.h"
 #include "net/PythonNetworkStream.h"
 #include "net/ServerStateChecker.h"
@@ -54,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     static CLumoPackManager packs;
     static CPythonPlayer player;
+    static CPythonShop shop;
+    static CPythonExchange exchange;
+    static CPythonSwitchbot switchbot;
+    static CPythonChangeLook changeLook;
     const uint8_t selector = data[0];
     const int phase = selector % 6;
     const std::size_t piece = std::max<std::size_t>(1, data[1]);

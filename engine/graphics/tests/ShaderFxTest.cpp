@@ -3,6 +3,7 @@
 
 #include "base/LumoPack.h"
 #include "base/LumoPackManager.h"
+#include "base/Timer.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
 #include "platform/time/Clock.h"
@@ -332,13 +333,17 @@ TEST_F(ShaderFxTest, LightFromBelowOrStraightDown)
 TEST_F(ShaderFxTest, LightDirectionChangesAtLimitedSpeed)
 {
     StartLevel();
+    const uint32_t start = TimerGetMSec();
     ASSERT_TRUE(BeginFrame({0.3f, 0.2f, -0.8f}));
     platform::SetMillisecondClockOffset(100);
     ASSERT_TRUE(BeginFrame({-0.3f, 0.2f, -1.0f}));
+    // At least the 100 ms of the offset passed, plus whatever real time the frames took on a
+    // loaded machine.
+    const float elapsedSeconds = float(TimerGetMSec() - start) / 1000.0f;
     const D3DXVECTOR3 first = ShaderFx::GetSmoothedLightDirection();
-    // 1.5 units per second over 100 ms and the little real time the test itself takes.
+    // 1.5 units per second.
     EXPECT_LE(first.x, 0.3f - 0.15f + 1e-4f);
-    EXPECT_GT(first.x, 0.3f - 0.15f - 0.1f);
+    EXPECT_GE(first.x, 0.3f - 1.5f * elapsedSeconds - 1e-4f);
     EXPECT_FLOAT_EQ(first.z, -1.5f) << "22.5 units per second reach the target";
     platform::SetMillisecondClockOffset(5100);
     ASSERT_TRUE(BeginFrame({-0.3f, 0.2f, -1.0f}));

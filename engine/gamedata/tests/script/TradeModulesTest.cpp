@@ -122,6 +122,11 @@ TEST_F(TradeModulesTest, ShopOpensAndKeepsTheStock)
 
 TEST_F(TradeModulesTest, SwitchbotEditsItsCopyAndSendsStartAndStop)
 {
+    TSwitchbotTable table{};
+    table.active[0] = 2;
+    table.finished[5] = 1;
+    m_switchbot.SetSwitchbotData(table);
+    EXPECT_EQ(Repr("switchbot.IsActive(0), switchbot.IsFinished(5), switchbot.IsActive(5)"), "(2, 1, 0)");
     Run("switchbot.SetAttribute(1, 1, 4, 9, 70000)"); // the value is kept as 16 bits
     EXPECT_EQ(Repr("switchbot.GetAttribute(1, 1, 4), switchbot.GetAttribute(1, 2, 0)"), "((9, 4464), (0, 0))");
     EXPECT_EQ(Repr("switchbot.IsActive(6), switchbot.IsFinished(6), switchbot.IsActive('x')"), "(0, 0, None)");
