@@ -11,6 +11,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_strin
 # Mesa's software renderer draws on the calling thread: ctest already runs one test per core,
 # and a rasteriser thread pool per test only adds threads for the leak checker to stop.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+# Mesa's shader disk cache writes from a thread of its own, which can still be running when
+# the leak checker stops the process at exit and then makes the checker itself crash.
+export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc

@@ -7,6 +7,8 @@
 #include "base/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImageInstance.h"
+#include "graphics/GroundCover.h"
+#include "graphics/ShaderFx.h"
 #include "model/AttributeInstance.h"
 #include "model/EffectInstance.h"
 #include "model/GrannyLODController.h"
@@ -14,6 +16,7 @@
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThingInstance.h"
 #include "platform/granny/GrannyRuntime.h"
+#include "world/Area.h"
 #include "world/RainEnvironment.h"
 #include "platform/crash/CrashDump.h"
 #include "platform/window/ScreenCapture.h"
@@ -45,6 +48,29 @@ CPythonApplication::CPythonApplication()
             if (CSoundManager* sound = CSoundManager::InstancePtr())
                 sound->StopSound3D(handle);
         },
+    });
+    CArea::SetSoundPlayer(CArea::SSoundPlayer{
+        [](float x, float y, float z, const char* fileName, int loopCount) {
+            CSoundManager* sound = CSoundManager::InstancePtr();
+            return sound ? sound->PlayAmbienceSound3D(x, y, z, fileName, loopCount) : -1;
+        },
+        [](int index, float volume) {
+            if (CSoundManager* sound = CSoundManager::InstancePtr())
+                sound->SetSoundVolume3D(index, volume);
+        },
+        [](int index) {
+            if (CSoundManager* sound = CSoundManager::InstancePtr())
+                sound->StopSound3D(index);
+        },
+    });
+    // The far clip comes from the background once it exists; until then the areas use theirs.
+    CArea::SetFrameSource(CArea::SFrameSource{
+        nullptr,
+        [] {
+            CPythonApplication* application = CPythonApplication::InstancePtr();
+            return application ? application->GetUpdateFPS() : 0;
+        },
+        nullptr,
     });
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
@@ -287,6 +313,9 @@ void CPythonApplication::Destroy()
     CGraphicThingInstance::DestroySystem();
     CGrannyModelInstance::DestroySystem();
     CGraphicImageInstance::DestroyPool();
+    ShaderFx::Shutdown();
+    ShaderFx::DestroyStates();
+    GroundCover::Destroy();
     // The deform buffers are device buffers: they go before the device.
     CGrannyLODController::DestroyDeformBufferPool();
     m_graphicDevice.Destroy();

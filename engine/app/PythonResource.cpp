@@ -19,6 +19,7 @@
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThing.h"
 #include "model/GraphicThingInstance.h"
+#include "world/Area.h"
 
 #include <memory>
 
@@ -46,6 +47,7 @@ void CPythonResource::Destroy()
     // that no resource is released while a pooled object still points at it. Instances go
     // first, then the data they were made from. The flying objects and data and the areas join
     // with their subsystems.
+    CArea::DestroySystem();
     CGraphicTextInstance::DestroyPool();
     CGraphicMarkInstance::DestroyPool();
     CGraphicExpandedImageInstance::DestroyPool();

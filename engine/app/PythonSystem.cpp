@@ -6,6 +6,8 @@
 #include "ui/PythonGraphic.h"
 
 #include "base/LogFile.h"
+#include "graphics/GroundCover.h"
+#include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
 #include "platform/window/DisplayModes.h"
 
@@ -290,6 +292,8 @@ void CPythonSystem::SetDefaultConfig()
     c.bShowTree = true;
     c.bShowStructure = true;
     c.bShowShadow = true;
+    PublishRendererSwitches();
+    ShaderFx::SetPostEffects(c.iSharpen, c.iDeathGray);
 }
 
 namespace
@@ -345,6 +349,7 @@ bool CPythonSystem::LoadConfig()
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ParseConfigText(text, m_Config);
     CStateManager::SetMaxAnisotropy(static_cast<uint32_t>(m_Config.iAnisotropy));
+    PublishRendererSwitches();
 
     CapToScreen();
     m_OldConfig = m_Config;
@@ -640,6 +645,24 @@ void CPythonSystem::DestroyInterfaceHandler()
     Py_XDECREF(old);
 }
 
+// The renderer keeps its own copy of the graphics switches; the sharpen and death-grey values
+// are written directly, without the release that SetPostEffects adds.
+void CPythonSystem::PublishRendererSwitches() const
+{
+    const TConfig& c = m_Config;
+    ShaderFx::TSettings& renderer = ShaderFx::Settings();
+    GroundCover::SetWindLevel(c.iWindLevel);
+    renderer.skyLight = c.iTerrainLightSky;
+    ShaderFx::SetNormalMapFull(c.iNormalMapFull);
+    renderer.wetGround = c.iWetGround;
+    renderer.sharpen = c.iSharpen;
+    renderer.deathGray = c.iDeathGray;
+    renderer.dungeonLight = c.iDungeonLight;
+    renderer.grass = c.iGrass;
+    renderer.terrainTile = c.iTerrainTile;
+    ShaderFx::SetShadowFine(c.iShadowFine);
+}
+
 void CPythonSystem::SetRangedAndSave(int32_t& field, int value, int low, int high)
 {
     const int32_t stored = InRange(value, low, high);
@@ -659,6 +682,7 @@ void CPythonSystem::SetAnisotropy(int value)
 void CPythonSystem::SetWindLevel(int value)
 {
     SetRangedAndSave(m_Config.iWindLevel, value, 0, 3);
+    GroundCover::SetWindLevel(m_Config.iWindLevel);
 }
 
 void CPythonSystem::SetTreeLight(int value)
@@ -669,16 +693,19 @@ void CPythonSystem::SetTreeLight(int value)
 void CPythonSystem::SetTerrainLightSky(int value)
 {
     SetRangedAndSave(m_Config.iTerrainLightSky, value, 0, 1);
+    ShaderFx::Settings().skyLight = m_Config.iTerrainLightSky;
 }
 
 void CPythonSystem::SetTerrainTile(int value)
 {
     SetRangedAndSave(m_Config.iTerrainTile, value, 0, 1);
+    ShaderFx::Settings().terrainTile = m_Config.iTerrainTile;
 }
 
 void CPythonSystem::SetWetGround(int value)
 {
     SetRangedAndSave(m_Config.iWetGround, value, 0, 1);
+    ShaderFx::Settings().wetGround = m_Config.iWetGround;
 }
 
 void CPythonSystem::SetRainLevel(int value)
@@ -702,37 +729,46 @@ void CPythonSystem::SetFogMode(int value)
 
 void CPythonSystem::SetGraphicsLevel(int value)
 {
+    ShaderFx::SetGraphicsLevel(value);
     SetRangedAndSave(m_Config.iGraphicsLevel, value, 0, 2);
 }
 
 void CPythonSystem::SetNormalMapFull(int value)
 {
+    ShaderFx::SetNormalMapFull(value);
     SetRangedAndSave(m_Config.iNormalMapFull, value, 0, 1);
 }
 
 void CPythonSystem::SetShadowFine(int value)
 {
+    ShaderFx::SetShadowFine(value);
     SetRangedAndSave(m_Config.iShadowFine, value, 0, 1);
 }
 
 void CPythonSystem::SetSharpen(int value)
 {
+    ShaderFx::SetPostEffects(value, m_Config.iDeathGray);
     SetRangedAndSave(m_Config.iSharpen, value, 0, 3);
 }
 
 void CPythonSystem::SetDeathGray(int value)
 {
+    ShaderFx::SetPostEffects(m_Config.iSharpen, value);
     SetRangedAndSave(m_Config.iDeathGray, value, 0, 1);
 }
 
 void CPythonSystem::SetDungeonLight(int value)
 {
     SetRangedAndSave(m_Config.iDungeonLight, value, 0, 1);
+    ShaderFx::Settings().dungeonLight = m_Config.iDungeonLight;
 }
 
 void CPythonSystem::SetGrass(int value)
 {
     SetRangedAndSave(m_Config.iGrass, value, 0, 3);
+    ShaderFx::Settings().grass = m_Config.iGrass;
+    if (m_Config.iGrass == 0)
+        GroundCover::Destroy();
 }
 
 void CPythonSystem::SetHideOtherGlow(int value)

@@ -292,6 +292,7 @@ public:
 
 private:
     void CapToScreen();
+    void PublishRendererSwitches() const;
     void SetRangedAndSave(int32_t& field, int value, int low, int high);
 
     bool m_isWarping = false;

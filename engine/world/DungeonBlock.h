@@ -21,8 +21,10 @@ class CDungeonBlock : public CGraphicObjectInstance
 public:
     // The same kind id as a thing instance: collections treat blocks as things.
     static constexpr uint32_t kType = 0xADF21F13;
-    // The renderer's model vertex format with two texture pairs, and its vertex size.
-    static constexpr uint32_t kModelVertexFormat = 786;
+    // Position, normal and two texture pairs, 40 bytes. (The number 786 that the device set-up
+    // stores for this layout would declare three pairs, 48 bytes, which the renderer refuses to
+    // read from 40-byte vertices.)
+    static constexpr uint32_t kModelVertexFormat = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX2;
     static constexpr uint32_t kModelVertexSize = 40;
     // Position, normal and one texture pair: the layout the model instances deform into.
     static constexpr uint32_t kDeformVertexFormat = 274;

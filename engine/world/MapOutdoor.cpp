@@ -4,6 +4,7 @@
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "model/EffectManager.h"
+#include "world/Area.h"
 #include "world/Terrain.h"
 
 #include <algorithm>
@@ -58,11 +59,14 @@ bool CMapOutdoor::Initialize()
     m_iSplatLimit = kDefaultSplatLimit;
     m_wPatchCount = 0;
     m_pRootNode.reset();
+    m_iRenderedSplatNum = 0;
+    m_iRenderedPatchNum = 0;
     m_fWaterDepth = kDefaultWaterDepth;
     m_TerrainVector.clear();
     m_TerrainDeleteVector.clear();
     m_AreaVector.clear();
     m_AreaDeleteVector.clear();
+    m_PatchVector.clear();
     m_eRenderSort = 0;
     D3DXMatrixIdentity(&m_matWorldForCommonUse);
     m_dwVisiblePartFlags = 0xFFFFFFFF;
@@ -90,6 +94,7 @@ bool CMapOutdoor::Destroy()
     DestroyTerrainPatchProxyList();
     FreeQuadTree();
     CTerrain::DestroySystem();
+    CArea::DestroySystem();
     ClearMonsterAreaInfo();
     ClearGuildArea();
     m_kPool_kMonsterAreaInfo.Destroy();
@@ -107,34 +112,25 @@ void CMapOutdoor::DestroyTerrain()
 
 void CMapOutdoor::DestroyArea()
 {
+    // Every area the map holds goes back to the pool (cleared), loaded or waiting alike.
+    for (CArea* area : m_AreaVector)
+        CArea::Delete(area);
+    for (CArea* area : m_AreaDeleteVector)
+        CArea::Delete(area);
     m_AreaVector.clear();
     m_AreaDeleteVector.clear();
     m_pArea.fill(nullptr);
 }
 
-bool CMapOutdoor::Load(float, float, float)
+void CMapOutdoor::SetPortalFilter(bool enable)
 {
-    return false;
-}
-
-bool CMapOutdoor::Update(float, float, float)
-{
-    return false;
-}
-
-void CMapOutdoor::PlayAmbienceAround(float, float, float)
-{
+    m_bEnablePortal = enable;
+    for (CArea* area : m_pArea)
+        if (area)
+            area->SetPortalFilter(enable);
 }
 
 void CMapOutdoor::OnBeginEnvironment()
-{
-}
-
-void CMapOutdoor::ApplyLight(const EnvironmentData*, const D3DLIGHT9&)
-{
-}
-
-void CMapOutdoor::OnRender()
 {
 }
 
@@ -296,7 +292,8 @@ void CMapOutdoor::VisibleMarkedArea()
                 CTerrain* terrain = nullptr;
                 if (!GetTerrainNum(tx, ty, &slot) || !GetTerrainPointer(slot, &terrain))
                     continue;
-                std::vector<uint8_t>& mask = masks[tx + 100 * ty];
+                // Keyed by cell with room for every column of a 256-cell map.
+                std::vector<uint8_t>& mask = masks[tx + kMaxTerrainCount * ty];
                 if (mask.empty())
                     mask.assign(256 * 256, 0);
                 mask[std::size_t(gy % 256) * 256 + std::size_t(gx % 256)] = 255;
@@ -307,7 +304,7 @@ void CMapOutdoor::VisibleMarkedArea()
     {
         uint8_t slot = 0;
         CTerrain* terrain = nullptr;
-        if (GetTerrainNum(key % 100, key / 100, &slot) && GetTerrainPointer(slot, &terrain))
+        if (GetTerrainNum(key % kMaxTerrainCount, key / kMaxTerrainCount, &slot) && GetTerrainPointer(slot, &terrain))
             terrain->AllocateMarkedSplats(mask.data());
     }
 }

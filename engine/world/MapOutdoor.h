@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -97,19 +98,68 @@ public:
     virtual void DestroyTerrain();
     virtual void DestroyArea();
 
-    // CMapBase operations whose passes are not part of this map object yet: loading and the
-    // per-frame update around the centre load nothing, and the environment and render passes
-    // draw nothing.
+    // Loading: the setting file, the patch window, then the cells around the start position
+    // (a world position, y negated). Always true; a bad setting file is only logged.
     bool Load(float x, float y, float z) override;
+    bool LoadSetting(const char* fileName);
+    bool LoadTerrain(uint16_t x, uint16_t y, uint16_t localX, uint16_t localY);
+    bool LoadArea(uint16_t x, uint16_t y, uint16_t localX, uint16_t localY);
+    bool LoadWaterMap(CTerrain* terrain, const char* fileName);
+    bool isTerrainLoaded(uint16_t x, uint16_t y) const;
+    bool isAreaLoaded(uint16_t x, uint16_t y) const;
+    // The folder every map file is looked up under: the parent map's, else the map's own.
+    std::string GetDataFolder() const;
+    const std::string& GetEnvironmentName() const { return m_envName; }
+    const std::string& GetEnvironmentFileName() const { return m_envFileName; }
+    static std::string GetCellFolder(const std::string& dataFolder, uint16_t x, uint16_t y);
+
+    // Per frame around the centre (x, y negated, z): keeps the 3 x 3 cells loaded, lets far
+    // cells go after a delay, re-targets the patch window and updates the nine areas.
     bool Update(float x, float y, float z) override;
     void PlayAmbienceAround(float x, float y, float z) override;
-    void OnBeginEnvironment() override;
+    virtual void OnPreUpdate() {}
+    void UpdatePatchWindow(float x, float y);
+    void QueueFarCellsForDelete(int32_t centrePatchSampleX, int32_t centrePatchSampleY);
+    void UpdatePendingDeletes();
+    void FlushPendingDeletes();
+    void UpdateAreas(const D3DXVECTOR3& centre);
+    const std::vector<CTerrain*>& GetLoadedTerrains() const { return m_TerrainVector; }
+    const std::vector<CArea*>& GetLoadedAreas() const { return m_AreaVector; }
+    std::size_t GetPendingTerrainDeleteCount() const { return m_TerrainDeleteVector.size(); }
+    std::size_t GetPendingAreaDeleteCount() const { return m_AreaDeleteVector.size(); }
+    // The millisecond clock the deletion delay is measured with (TimerGetMSec unless a test
+    // injects one).
+    void SetClock(std::function<uint32_t()> clock) { m_clock = std::move(clock); }
+    int32_t GetCenterPatchX() const { return m_lCenterX; }
+    int32_t GetCenterPatchY() const { return m_lCenterY; }
+
+    // Remembers the environment for the terrain passes and sets device light 0.
     void ApplyLight(const EnvironmentData* environment, const D3DLIGHT9& light) override;
+    // The tree forest's lighting from the environment is not part of this map object yet.
+    void OnBeginEnvironment() override;
+
+    // The terrain pass: the visible patches through the quadtree, nearest first, drawn as one
+    // opaque layer and one blended layer per further texture, then the static shadow layer.
+    void RenderTerrain();
+    void BuildViewFrustum(const D3DXMATRIX& viewProjection);
+    // 0 outside, 1 intersecting, 2 inside (y enters negated, as the map keeps it positive).
+    int FrustumTestSphere(const D3DXVECTOR3& centre, float radius) const;
+    void CollectVisiblePatches(CTerrainQuadtreeNode* node, bool test);
+    void SelectIndexBuffer(uint8_t lod, uint16_t* primitiveCount, D3DPRIMITIVETYPE* primitiveType);
+    void RenderTerrainHardwareTiling();
+    void DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    void DrawPatchLOD(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    // Layers and patches of the last frame, (sum of squared layers per patch) / layers, and
+    // the texture indexes drawn, ascending.
+    std::vector<int32_t> GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio) const;
+    const std::vector<std::pair<float, int32_t>>& GetPatchRenderList() const { return m_PatchVector; }
+    float GetViewRadiusHalf() const { return float(m_lViewRadius) * 200.0f * 0.5f; }
+    float GetViewRadiusThreeQuarters() const { return float(m_lViewRadius) * 200.0f * 0.75f; }
 
     // Cells of the window.
     bool GetTerrainPointer(uint8_t index, CTerrain** terrain) const;
     bool GetAreaPointer(uint8_t index, CArea** area) const;
-    // The window slot of a cell (8-bit arithmetic, as the cell index would wrap).
+    // The window slot of a cell; false for a cell outside the 3 x 3 window.
     bool GetTerrainNum(int32_t cellX, int32_t cellY, uint8_t* index) const;
     bool GetTerrainNum(float x, float y, uint8_t* index) const;
     // Places a loaded terrain in a slot (the centre-cell update fills the window this way).
@@ -137,7 +187,7 @@ public:
     int32_t GetSplatLimit() const { return m_iSplatLimit; }
     void SetVisiblePart(int32_t part, bool visible);
     bool IsVisiblePart(int32_t part) const;
-    void SetPortalFilter(bool enable) { m_bEnablePortal = enable; }
+    void SetPortalFilter(bool enable);
     bool GetPortalFilter() const { return m_bEnablePortal; }
     void SetDungeonMap(bool dungeon) { m_bDungeonMap = dungeon; }
     bool IsDungeonMap() const { return m_bDungeonMap; }
@@ -231,6 +281,19 @@ private:
     // The floor of the highest placed object at (x, y) (the culling tree's ground-plane query).
     bool GetObjectHeight(float x, float y, float* height) const;
     CTerrain* GetTerrainOfCell(int32_t cellX, int32_t cellY) const;
+    void FillWindow();
+    // Fog distances and colour of the current environment record (5000, 10000, white without).
+    float GetFogNear() const;
+    float GetFogFar() const;
+    uint32_t GetFogColor() const;
+    // Draws one distance group, switching the LOD as the distance grows; false once the frame's
+    // layers reach the splat limit.
+    template <typename TDraw>
+    bool DrawPatchGroup(std::size_t begin, std::size_t end, uint8_t* lod, uint16_t* primitiveCount, D3DPRIMITIVETYPE* primitiveType,
+                        TDraw draw);
+    void ResolveEnvironmentFile();
+    // Texture-space matrices of the terrain passes, from the coordinate base and screen size.
+    void BuildTerrainMatrices();
 
     std::array<CTerrain*, kWindowSlotCount> m_pTerrain{};
     std::unique_ptr<CTerrainPatchProxy[]> m_pTerrainPatchProxyList;
@@ -257,7 +320,12 @@ private:
     bool m_bDrawChrShadow = false;
     CTextureSet m_TextureSet;
     D3DXMATRIX m_matWorldForCommonUse;
+    D3DXMATRIX m_matSplatAlpha;
+    D3DXMATRIX m_matStaticShadow;
+    D3DXMATRIX m_matDynamicShadowScale;
+    D3DXMATRIX m_matScreen;
     float m_fTerrainTexCoordBase = kTerrainTexCoordBase;
+    float m_fWaterTexCoordBase = 0.0f;
     uint32_t m_dwVisiblePartFlags = 0xFFFFFFFF;
     int32_t m_iSplatLimit = kDefaultSplatLimit;
     int32_t m_iPatchTerrainVertexCount = 0;
@@ -283,4 +351,26 @@ private:
     std::string m_envFileName;
     bool m_bTerrainVisible = false;
     uint32_t m_wShadowMapSize = 512;
+    D3DXVECTOR3 m_v3Player{};
+    std::function<uint32_t()> m_clock;
+    std::vector<std::pair<float, int32_t>> m_PatchVector;
+    float m_plane[6][4] = {};
+    D3DXVECTOR3 m_v3Eye{};
+    float m_fEyeX = 0.0f;
+    float m_fEyeY = 0.0f;
+    D3DXMATRIX m_matViewInverse;
+    int32_t m_iRenderedSplatNum = 0;
+    int32_t m_iRenderedPatchNum = 0;
+    int32_t m_iRenderedSplatNumSqSum = 0;
+    std::vector<int32_t> m_RenderedTextureNumVector;
+    const EnvironmentData* mc_pLightEnvironment = nullptr;
+    uint32_t m_lastDeleteTime = 0;
+    bool m_hasDeleteTime = false;
+
+public:
+    const D3DXMATRIX& GetSplatAlphaMatrix() const { return m_matSplatAlpha; }
+    const D3DXMATRIX& GetStaticShadowMatrix() const { return m_matStaticShadow; }
+    const D3DXMATRIX& GetCharacterShadowMatrix() const { return m_matDynamicShadowScale; }
+    const D3DXMATRIX& GetScreenMatrix() const { return m_matScreen; }
+    float GetWaterTexCoordBase() const { return m_fWaterTexCoordBase; }
 };

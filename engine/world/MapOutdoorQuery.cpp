@@ -39,10 +39,15 @@ int32_t FloorToInt(float value)
 
 bool CMapOutdoor::GetTerrainNum(int32_t cellX, int32_t cellY, uint8_t* index) const
 {
-    // Formed in 8 bits as the window slot always was: cells outside the window can wrap into it.
-    const auto slot = static_cast<uint8_t>((cellX - m_sTerrainCenterX) + 3 * (cellY - m_sTerrainCenterY) + kCentreSlot);
-    *index = slot;
-    return slot < 10;
+    // A cell outside the 3 x 3 window has no slot: formed without this test, the cell two
+    // columns east and one row north of the centre would land on the west neighbour's slot
+    // and answer with that terrain's data.
+    const int32_t dx = cellX - m_sTerrainCenterX;
+    const int32_t dy = cellY - m_sTerrainCenterY;
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1)
+        return false;
+    *index = static_cast<uint8_t>(dx + 3 * dy + kCentreSlot);
+    return true;
 }
 
 bool CMapOutdoor::GetTerrainNum(float x, float y, uint8_t* index) const

@@ -4,6 +4,7 @@
 #include "base/ResourceManager.h"
 #include "graphics/TextData.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -83,6 +84,24 @@ bool CTextureSet::Load(const char* fileName, float terrainTexCoordBase)
         TraceError("TextureSet::Load : cannot load %s", fileName);
         return false;
     }
+    return LoadFromTokens(fileName, tokens, terrainTexCoordBase);
+}
+
+bool CTextureSet::LoadFromMemory(const char* fileName, const void* data, uint32_t size, float terrainTexCoordBase)
+{
+    Clear();
+
+    TTokenVectorMap tokens;
+    if (!data || size > uint32_t(INT32_MAX) || !LoadMultipleTextDataFromMemory(data, int(size), tokens))
+    {
+        TraceError("TextureSet::Load : cannot load %s", fileName);
+        return false;
+    }
+    return LoadFromTokens(fileName, tokens, terrainTexCoordBase);
+}
+
+bool CTextureSet::LoadFromTokens(const char* fileName, const TTokenVectorMap& tokens, float terrainTexCoordBase)
+{
     if (tokens.find("textureset") == tokens.end())
     {
         TraceError("TextureSet::Load : syntax error, TextureSet (filename: %s)", fileName);

@@ -2,6 +2,7 @@
 
 #include "base/ReferencePointer.h"
 #include "graphics/GraphicImage.h"
+#include "graphics/TextData.h"
 #include "platform/gfx/D3DX.h"
 
 #include <cstdint>
@@ -48,6 +49,8 @@ public:
     // "TextureSet" or "TextureCount"; a texture that fails to load leaves its entry empty and the
     // load still succeeds.
     bool Load(const char* fileName, float terrainTexCoordBase);
+    // The same from the file's bytes; fileName only names it in log lines.
+    bool LoadFromMemory(const char* fileName, const void* data, uint32_t size, float terrainTexCoordBase);
     // Writes the set in the form Load reads; false when the file cannot be opened.
     bool Save(const char* fileName) const;
     // Drops the error texture's image and every entry.
@@ -72,6 +75,7 @@ private:
     static constexpr const char* kErrorTextureFileName = "d:/quor vuva/special/error.tga";
 
     static CGraphicImage* GetImage(const char* fileName);
+    bool LoadFromTokens(const char* fileName, const TTokenVectorMap& tokens, float terrainTexCoordBase);
 
     std::vector<TTerrainTexture> m_textures;
     TTerrainTexture m_errorTexture;

@@ -5,6 +5,8 @@
 #include "actor/RaceMotionData.h"
 #include "actor/WeaponTrace.h"
 #include "base/TextFileLoader.h"
+#include "gamedata/ItemData.h"
+#include "graphics/BaseCollisionInstance.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
 #include "model/GrannyModelInstance.h"
@@ -28,6 +30,8 @@ public:
         CLightData::DestroySystem();
         CTextFileLoader::DestroySystem();
         CWeaponTrace::DestroySystem();
+        CItemData::DestroySystem();
+        CBaseCollisionInstance::DestroySystem();
         CGraphicThingInstance::DestroySystem();
         CGrannyModelInstance::DestroySystem();
     }

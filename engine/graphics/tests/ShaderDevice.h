@@ -120,6 +120,54 @@ public:
     std::vector<std::vector<uint8_t>> levels;
 };
 
+class Buffer final : public Counted<IDirect3DVertexBuffer9>
+{
+public:
+    explicit Buffer(uint32_t size, bool refuse) : bytes(size), refuseLock(refuse) {}
+    HRESULT Lock(uint32_t offset, uint32_t, void** data, uint32_t) override
+    {
+        if (refuseLock)
+            return D3DERR_INVALIDCALL;
+        *data = bytes.data() + offset;
+        return D3D_OK;
+    }
+    HRESULT Unlock() override { return D3D_OK; }
+    HRESULT GetDesc(D3DVERTEXBUFFER_DESC* desc) override
+    {
+        *desc = {};
+        desc->Size = uint32_t(bytes.size());
+        return D3D_OK;
+    }
+    std::vector<uint8_t> bytes;
+    bool refuseLock;
+};
+
+class IndexBuffer final : public Counted<IDirect3DIndexBuffer9>
+{
+public:
+    explicit IndexBuffer(uint32_t size) : bytes(size) {}
+    HRESULT Lock(uint32_t offset, uint32_t, void** data, uint32_t) override
+    {
+        *data = bytes.data() + offset;
+        return D3D_OK;
+    }
+    HRESULT Unlock() override { return D3D_OK; }
+    HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) override
+    {
+        *desc = {};
+        desc->Size = uint32_t(bytes.size());
+        return D3D_OK;
+    }
+    std::vector<uint8_t> bytes;
+};
+
+class Declaration final : public Counted<IDirect3DVertexDeclaration9>
+{
+public:
+    explicit Declaration(std::vector<D3DVERTEXELEMENT9> e) : elements(std::move(e)) {}
+    std::vector<D3DVERTEXELEMENT9> elements;
+};
+
 class Device final : public IDirect3DDevice9Ex
 {
 public:
@@ -138,6 +186,21 @@ public:
     std::map<uint32_t, std::array<float, 4>> vertexConstants, pixelConstants;
     std::vector<std::string> calls;
     uint32_t createdShaders = 0;
+    std::array<std::array<uint32_t, 16>, 16> samplerStates{};
+    std::array<IDirect3DVertexBuffer9*, 2> streams{};
+    std::array<uint32_t, 2> streamOffsets{}, streamStrides{}, frequencies{1, 1};
+    IDirect3DVertexDeclaration9* declaration = nullptr;
+    uint32_t fvf = 0;
+    IDirect3DIndexBuffer9* indices = nullptr;
+    // One instanced draw: the texture of stage 0, stream 0's frequency and stream 1's offset.
+    struct Draw
+    {
+        IDirect3DBaseTexture9* texture;
+        uint32_t frequency;
+        IDirect3DVertexBuffer9* instances;
+        uint32_t offset;
+    };
+    std::vector<Draw> draws;
 
     Device()
     {
@@ -162,6 +225,13 @@ public:
             vertexShader->Release();
         if (pixelShader)
             pixelShader->Release();
+        for (auto*& b : streams)
+            if (b)
+                b->Release();
+        if (declaration)
+            declaration->Release();
+        if (indices)
+            indices->Release();
         colorTarget->Release();
         if (depthTarget)
             depthTarget->Release();
@@ -216,7 +286,16 @@ public:
         return D3D_OK;
     }
     HRESULT SetTextureStageState(uint32_t, D3DTEXTURESTAGESTATETYPE, uint32_t) override { return D3D_OK; }
-    HRESULT SetSamplerState(uint32_t, D3DSAMPLERSTATETYPE, uint32_t) override { return D3D_OK; }
+    HRESULT SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value) override
+    {
+        samplerStates[stage & 15][type & 15] = value;
+        return D3D_OK;
+    }
+    HRESULT GetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t* value) override
+    {
+        *value = samplerStates[stage & 15][type & 15];
+        return D3D_OK;
+    }
     HRESULT SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture) override
     {
         if (stage >= textures.size())
@@ -235,19 +314,57 @@ public:
             (*texture)->AddRef();
         return D3D_OK;
     }
-    HRESULT SetFVF(uint32_t) override { return D3D_OK; }
-    HRESULT GetFVF(uint32_t* fvf) override
+    // A vertex format replaces the declaration and the other way round, as on Direct3D.
+    HRESULT SetFVF(uint32_t value) override
     {
-        *fvf = 0;
+        fvf = value;
+        return Bind(declaration, static_cast<IDirect3DVertexDeclaration9*>(nullptr));
+    }
+    HRESULT GetFVF(uint32_t* value) override
+    {
+        *value = fvf;
         return D3D_OK;
     }
     HRESULT SetVertexShader(IDirect3DVertexShader9* shader) override { return Bind(vertexShader, shader); }
     HRESULT SetPixelShader(IDirect3DPixelShader9* shader) override { return Bind(pixelShader, shader); }
     HRESULT GetVertexShader(IDirect3DVertexShader9** shader) override { return Get(vertexShader, shader); }
     HRESULT GetPixelShader(IDirect3DPixelShader9** shader) override { return Get(pixelShader, shader); }
-    HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9*) override { return D3D_OK; }
-    HRESULT SetStreamSource(uint32_t, IDirect3DVertexBuffer9*, uint32_t, uint32_t) override { return D3D_OK; }
-    HRESULT SetIndices(IDirect3DIndexBuffer9*) override { return D3D_OK; }
+    HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9* d) override
+    {
+        fvf = 0;
+        return Bind(declaration, d);
+    }
+    HRESULT GetVertexDeclaration(IDirect3DVertexDeclaration9** d) override { return Get(declaration, d); }
+    HRESULT SetStreamSource(uint32_t n, IDirect3DVertexBuffer9* buffer, uint32_t offset, uint32_t stride) override
+    {
+        if (n >= streams.size())
+            return D3D_OK;
+        streamOffsets[n] = offset;
+        streamStrides[n] = stride;
+        return Bind(streams[n], buffer);
+    }
+    HRESULT GetStreamSource(uint32_t n, IDirect3DVertexBuffer9** buffer, uint32_t* offset, uint32_t* stride) override
+    {
+        if (Refused("GetStreamSource") || n >= streams.size())
+            return D3DERR_INVALIDCALL;
+        *offset = streamOffsets[n];
+        *stride = streamStrides[n];
+        return Get(streams[n], buffer);
+    }
+    HRESULT SetStreamSourceFreq(uint32_t n, uint32_t frequency) override
+    {
+        frequencies[n & 1] = frequency;
+        return D3D_OK;
+    }
+    HRESULT GetStreamSourceFreq(uint32_t n, uint32_t* frequency) override
+    {
+        *frequency = frequencies[n & 1];
+        return D3D_OK;
+    }
+    HRESULT SetIndices(IDirect3DIndexBuffer9* buffer) override { return Bind(indices, buffer); }
+    HRESULT GetIndices(IDirect3DIndexBuffer9** buffer) override { return Get(indices, buffer); }
+    HRESULT GetVertexShaderConstantF(uint32_t start, float* data, uint32_t count) override { return Load(vertexConstants, start, data, count); }
+    HRESULT GetPixelShaderConstantF(uint32_t start, float* data, uint32_t count) override { return Load(pixelConstants, start, data, count); }
     HRESULT SetTransform(D3DTRANSFORMSTATETYPE, const D3DMATRIX*) override { return D3D_OK; }
     HRESULT SetMaterial(const D3DMATERIAL9*) override { return D3D_OK; }
     HRESULT SetLight(uint32_t, const D3DLIGHT9*) override { return D3D_OK; }
@@ -261,7 +378,11 @@ public:
         return Store(pixelConstants, start, data, count);
     }
     HRESULT DrawPrimitive(D3DPRIMITIVETYPE, uint32_t, uint32_t) override { return D3D_OK; }
-    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE, int32_t, uint32_t, uint32_t, uint32_t, uint32_t) override { return D3D_OK; }
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE, int32_t, uint32_t, uint32_t, uint32_t, uint32_t) override
+    {
+        draws.push_back({textures[0], frequencies[0], streams[1], streamOffsets[1]});
+        return D3D_OK;
+    }
     HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE, uint32_t, const void*, uint32_t) override { return D3D_OK; }
     HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE, uint32_t, uint32_t, uint32_t, const void*, D3DFORMAT, const void*, uint32_t) override
     {
@@ -276,15 +397,32 @@ public:
         *texture = new Texture(width, height, levels, format, pool);
         return D3D_OK;
     }
-    HRESULT CreateVertexBuffer(uint32_t, uint32_t, uint32_t, D3DPOOL, IDirect3DVertexBuffer9** buffer, void*) override
+    HRESULT CreateVertexBuffer(uint32_t length, uint32_t, uint32_t, D3DPOOL, IDirect3DVertexBuffer9** buffer, void*) override
     {
         *buffer = nullptr;
-        return D3DERR_NOTAVAILABLE;
+        if (Refused("CreateVertexBuffer"))
+            return D3DERR_OUTOFVIDEOMEMORY;
+        *buffer = new Buffer(length, Refused("LockVertexBuffer"));
+        return D3D_OK;
     }
-    HRESULT CreateIndexBuffer(uint32_t, uint32_t, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer9** buffer, void*) override
+    HRESULT CreateIndexBuffer(uint32_t length, uint32_t, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer9** buffer, void*) override
     {
         *buffer = nullptr;
-        return D3DERR_NOTAVAILABLE;
+        if (Refused("CreateIndexBuffer"))
+            return D3DERR_OUTOFVIDEOMEMORY;
+        *buffer = new IndexBuffer(length);
+        return D3D_OK;
+    }
+    HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** declaration) override
+    {
+        *declaration = nullptr;
+        if (Refused("CreateVertexDeclaration"))
+            return D3DERR_INVALIDCALL;
+        std::vector<D3DVERTEXELEMENT9> list;
+        for (const D3DVERTEXELEMENT9* e = elements; e->Stream != 0xFF; ++e)
+            list.push_back(*e);
+        *declaration = new Declaration(std::move(list));
+        return D3D_OK;
     }
     HRESULT CreateVertexShader(const uint32_t* function, IDirect3DVertexShader9** shader) override
     {
@@ -352,6 +490,12 @@ private:
         *out = slot;
         if (slot)
             slot->AddRef();
+        return D3D_OK;
+    }
+    static HRESULT Load(std::map<uint32_t, std::array<float, 4>>& constants, uint32_t start, float* data, uint32_t count)
+    {
+        for (uint32_t i = 0; i < count; ++i)
+            std::memcpy(data + 4 * i, constants[start + i].data(), 16);
         return D3D_OK;
     }
     static HRESULT Store(std::map<uint32_t, std::array<float, 4>>& constants, uint32_t start, const float* data, uint32_t count)

@@ -187,6 +187,33 @@ public:
     virtual HRESULT GetTexture(uint32_t, IDirect3DBaseTexture9** texture) { return Refuse(texture); }
     virtual HRESULT GetVertexShader(IDirect3DVertexShader9** shader) { return Refuse(shader); }
     virtual HRESULT GetPixelShader(IDirect3DPixelShader9** shader) { return Refuse(shader); }
+    virtual HRESULT GetSamplerState(uint32_t, D3DSAMPLERSTATETYPE, uint32_t* value)
+    {
+        if (value)
+            *value = 0;
+        return D3DERR_NOTAVAILABLE;
+    }
+    virtual HRESULT GetStreamSource(uint32_t, IDirect3DVertexBuffer9** buffer, uint32_t* offset, uint32_t* stride)
+    {
+        if (offset)
+            *offset = 0;
+        if (stride)
+            *stride = 0;
+        return Refuse(buffer);
+    }
+    // Instancing: frequency 1 draws plainly; INDEXEDDATA | n repeats the indexed geometry n times
+    // and INSTANCEDATA | 1 steps a stream once per repetition.
+    virtual HRESULT SetStreamSourceFreq(uint32_t, uint32_t) { return D3DERR_NOTAVAILABLE; }
+    virtual HRESULT GetStreamSourceFreq(uint32_t, uint32_t* frequency)
+    {
+        if (frequency)
+            *frequency = 1;
+        return D3DERR_NOTAVAILABLE;
+    }
+    virtual HRESULT GetVertexDeclaration(IDirect3DVertexDeclaration9** declaration) { return Refuse(declaration); }
+    virtual HRESULT GetIndices(IDirect3DIndexBuffer9** buffer) { return Refuse(buffer); }
+    virtual HRESULT GetVertexShaderConstantF(uint32_t, float*, uint32_t) { return D3DERR_NOTAVAILABLE; }
+    virtual HRESULT GetPixelShaderConstantF(uint32_t, float*, uint32_t) { return D3DERR_NOTAVAILABLE; }
     // Copies every level of a system-memory texture into a texture of the same size and format.
     virtual HRESULT UpdateTexture(IDirect3DBaseTexture9*, IDirect3DBaseTexture9*) { return D3DERR_NOTAVAILABLE; }
     virtual HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9*, IDirect3DVertexDeclaration9** declaration)

@@ -149,6 +149,9 @@ constexpr uint32_t D3DPTFILTERCAPS_MINFANISOTROPIC = 0x400;
 constexpr uint32_t D3DPTFILTERCAPS_MAGFANISOTROPIC = 0x4000000;
 constexpr uint32_t D3DPTADDRESSCAPS_BORDER = 0x10;
 constexpr uint32_t D3DDEVCAPS2_STREAMOFFSET = 0x1;
+// Stream frequencies of hardware instancing.
+constexpr uint32_t D3DSTREAMSOURCE_INDEXEDDATA = 1u << 30;
+constexpr uint32_t D3DSTREAMSOURCE_INSTANCEDATA = 2u << 30;
 
 constexpr uint32_t D3DVS_VERSION(uint32_t major, uint32_t minor) { return 0xFFFE0000u | (major << 8) | minor; }
 constexpr uint32_t D3DPS_VERSION(uint32_t major, uint32_t minor) { return 0xFFFF0000u | (major << 8) | minor; }
@@ -239,6 +242,7 @@ enum D3DSAMPLERSTATETYPE : uint32_t
     D3DSAMP_MIPMAPLODBIAS = 8,
     D3DSAMP_MAXMIPLEVEL = 9,
     D3DSAMP_MAXANISOTROPY = 10,
+    D3DSAMP_SRGBTEXTURE = 11,
 };
 
 enum D3DTEXTUREOP : uint32_t

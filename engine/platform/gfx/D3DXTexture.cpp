@@ -154,8 +154,8 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9Ex* device, const vo
     if (srcInfo)
         *srcInfo = {image.width, image.height, 1, image.mipLevels, PictureFormat(image)};
 
-    const uint32_t w = width == 0 || width == D3DX_DEFAULT ? image.width : width;
-    const uint32_t h = height == 0 || height == D3DX_DEFAULT ? image.height : height;
+    const uint32_t w = width == 0 || width >= D3DX_DEFAULT_NONPOW2 ? image.width : width;
+    const uint32_t h = height == 0 || height >= D3DX_DEFAULT_NONPOW2 ? image.height : height;
     const D3DFORMAT target = D3DXTextureFormatOf(format == D3DFMT_UNKNOWN ? PictureFormat(image) : format);
     IDirect3DTexture9* created = nullptr;
     if (FAILED(D3DXCreateTexture(device, w, h, mipLevels, usage, target, pool, &created)))

@@ -10,6 +10,8 @@
 #include <cstdint>
 
 constexpr uint32_t D3DX_DEFAULT = 0xFFFFFFFFu;
+// As a width or height: the picture's own size, not rounded to a power of two.
+constexpr uint32_t D3DX_DEFAULT_NONPOW2 = 0xFFFFFFFEu;
 constexpr uint32_t D3DX_FILTER_NONE = 1;
 constexpr uint32_t D3DX_FILTER_POINT = 2;
 constexpr uint32_t D3DX_FILTER_LINEAR = 3;
@@ -27,7 +29,7 @@ struct D3DXIMAGE_INFO
 
 HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, uint32_t size, D3DXIMAGE_INFO* info);
 
-// width and height D3DX_DEFAULT (or 0): the picture's; mipLevels D3DX_DEFAULT (or 0): the full
+// width and height D3DX_DEFAULT, D3DX_DEFAULT_NONPOW2 (or 0): the picture's; mipLevels D3DX_DEFAULT (or 0): the full
 // chain; format D3DFMT_UNKNOWN: the picture's own, as the device holds it. A colour key other
 // than 0 turns pixels of exactly that ARGB value into transparent black. The picture is scaled
 // to the texture size and each further level is a box-filtered half of the one above.

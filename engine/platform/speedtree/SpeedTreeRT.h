@@ -24,7 +24,8 @@
 //   f32 leaf size, f32 crown radius, f32 crown centre height, u8 frond count (0..64),
 //   f32 frond length, f32 frond width, u8 level-of-detail count (1..8), u32 branch, frond and
 //   leaf colours (ABGR), f32 branch, frond, leaf and billboard alpha-test values (0..255),
-//   f32[4] leaf, frond and billboard rectangles in the composite texture (u0, v0, u1, v1),
+//   f32[4] leaf, frond and billboard rectangles in the composite texture (u0, v0, u1, v1;
+//   v counts from the bottom row, and the texture flip turns it into the device's top-down v),
 //   f32 branch texture length (> 0, trunk units per repeat), u8 leaf normals (0 or 1)
 //   u8       collision object count (at most 16), then per object: u8 type (0 sphere,
 //            1 cylinder, 2 box), f32[3] position, f32[3] dimensions (sphere: radius; cylinder:

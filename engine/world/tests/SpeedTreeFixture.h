@@ -2,7 +2,7 @@
 
 // A device and resource manager with a tree file ("trees/oak.spt", written by our tree writer)
 // and its white textures in the working folder, and a camera looking at the origin from the
-// south. The shared tree settings start from their defaults.
+// south. The shared tree settings and the runtime's camera and light start from their defaults.
 
 #include "graphics/tests/ImageFixtures.h"
 #include "graphics/tests/ResourceFixture.h"
@@ -35,6 +35,10 @@ protected:
         CSpeedTreeWrapper::SetColorFactors(ones);
         CScreen::SetPerspective(60.0f, float(kWidth) / float(kHeight), 10.0f, 10000.0f);
         CScreen::SetEyeCamera(0, -2500, 450, 0, 0, 450, 0, 0, 1);
+        // The runtime's camera turns the leaf cards; its light 0 is off until a forest sets it.
+        const float eye[3] = {0, -2500, 450}, north[3] = {0, 1, 0};
+        CSpeedTreeRT::SetCamera(eye, north);
+        CSpeedTreeRT::SetLightState(0, false);
     }
 
     void WriteTree(const treewriter::STreeDescription& description, const char* name = kTreeFile)

@@ -10,6 +10,8 @@
 #include "base/LumoPack.h"
 #include "base/PackBuildLog.h"
 #include "base/PackSecrets.h"
+#include "world/MapManager.h"
+#include "world/MapOutdoor.h"
 #include "world/Terrain.h"
 #include "world/TextureSet.h"
 
@@ -90,6 +92,22 @@ inline TBytes Text(const std::string& text)
     return TBytes(text.begin(), text.end());
 }
 } // namespace terrainfiles
+
+// Software tiling is latched when a map manager makes its map object; tests choose it the same way.
+class CTilingSwitch final : public CMapManager
+{
+public:
+    static void Use(bool softwareTiling)
+    {
+        CTilingSwitch manager;
+        manager.EnableSoftwareTiling(softwareTiling);
+        manager.Initialize();
+        manager.Destroy();
+    }
+
+protected:
+    std::unique_ptr<CMapBase> AllocMap() override { return std::make_unique<CMapOutdoor>(); }
+};
 
 class CTerrainFixture : public CResourceFixture
 {

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(TerrainPatchTest, APatchHoldsItsVerticesBoundsAndSlope)
 {
-    ASSERT_TRUE(CMapManager::IsSoftwareTiling());
+    CTilingSwitch::Use(true);
     CTerrain* terrain = Terrain(1, [](int sx, int sy) { return uint16_t(1000 + sx + 2 * sy); }, WaterFile({}, true));
 
     CTerrainPatch* patch = terrain->GetTerrainPatchPtr(1, 0);
@@ -56,6 +56,17 @@ TEST_F(TerrainPatchTest, APatchHoldsItsVerticesBoundsAndSlope)
     EXPECT_GT(vertex.kNormal.z, 0.99f);
 
     EXPECT_EQ(terrain->GetTerrainPatchPtr(8, 0), nullptr);
+}
+
+TEST_F(TerrainPatchTest, WithoutSoftwareTilingTheVerticesGoToTheDevice)
+{
+    CTilingSwitch::Use(false);
+    CTerrain* terrain = Terrain(0, [](int, int) { return uint16_t(1000); }, WaterFile({}, true));
+    CTerrainPatch* patch = terrain->GetTerrainPatchPtr(3, 3);
+    EXPECT_EQ(patch->GetSoftwareTilingVertices(), nullptr);
+    ASSERT_TRUE(patch->GetTerrainVertexBufferPointer()->IsCreated());
+    EXPECT_EQ(patch->GetTerrainVertexBufferPointer()->GetVertexCount(), 289u);
+    CTilingSwitch::Use(true);
 }
 
 TEST_F(TerrainPatchTest, SteepGroundMakesASteepPatch)
@@ -90,6 +101,7 @@ TEST_F(TerrainPatchTest, WaterQuadsAreEmittedOnlyWhereThereIsWaterAboveTheGround
 
 TEST_F(TerrainPatchTest, SoftwareTilingColoursAreRecomputedWhenTheLightChanges)
 {
+    CTilingSwitch::Use(true);
     CTerrain* terrain = Terrain(0, [](int, int) { return uint16_t(1000); }, WaterFile({}, true));
     CTerrainPatchProxy proxy;
     proxy.SetTerrainPatch(terrain->GetTerrainPatchPtr(0, 0));

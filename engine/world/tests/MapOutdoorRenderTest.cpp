@@ -1,0 +1,178 @@
+#include "TerrainFixture.h"
+
+#include "graphics/StateManager.h"
+#include "world/MapOutdoor.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace terrainfiles;
+
+constexpr float kCell = 25600.0f;
+
+// A 3 x 3 map whose cells use red (index 1) west of tile column `split` and blue (index 2)
+// from it on, drawn with hardware tiling by a camera looking straight down.
+class MapOutdoorRenderTest : public CTerrainFixture
+{
+protected:
+    void SetUp() override
+    {
+        CTerrainFixture::SetUp();
+        CTilingSwitch::Use(false);
+    }
+
+    void TearDown() override
+    {
+        m_map.reset();
+        CTilingSwitch::Use(true);
+        CTerrainFixture::TearDown();
+    }
+
+    void LoadMap(int split)
+    {
+        TFiles files{{"plain\\Setting.txt", Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 3 3\n"
+                                                 "TextureSet textureset\\colours.txt\n")},
+                     {"textureset\\colours.txt", Text("TextureSet\nTextureCount 2\n"
+                                                      "Start Texture001\n \"colour\\red.tga\" 1 1 0 0 1 0 0\nEnd Texture001\n"
+                                                      "Start Texture002\n \"colour\\blue.tga\" 1 1 0 0 1 0 0\nEnd Texture002\n")},
+                     {"colour\\red.tga", Image(0xFFFF0000u)},
+                     {"colour\\blue.tga", Image(0xFF0000FFu)}};
+        for (uint16_t y = 0; y < 3; ++y)
+        {
+            for (uint16_t x = 0; x < 3; ++x)
+            {
+                const std::string folder = CMapOutdoor::GetCellFolder("plain", x, y);
+                files[folder + "AreaProperty.txt"] = Text("ScriptType AreaProperty\nAreaName plain\n");
+                files[folder + "height.raw"] = HeightFile([](int, int) { return uint16_t(100); });
+                files[folder + "tile.raw"] = TileFile([=](int, int column) { return uint8_t(column < split ? 1 : 2); });
+            }
+        }
+        AddPack(files);
+        m_map = std::make_unique<CMapOutdoor>();
+        m_map->SetName("plain");
+        ASSERT_TRUE(m_map->Load(1.5f * kCell, -1.5f * kCell, 0.0f));
+        m_map->SetReady();
+    }
+
+    void LookDown(float x, float y, float height)
+    {
+        CScreen::SetPerspective(60.0f, float(kWidth) / float(kHeight), 100.0f, 100000.0f);
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, height), D3DXVECTOR3(x, y, 0.0f), D3DXVECTOR3(0.0f, 1.0f, 0.0f));
+        CScreen::SetViewMatrixFromCamera();
+    }
+
+    void Draw()
+    {
+        CScreen::SetClearColor(0, 0, 0, 1);
+        CScreen::Clear();
+        m_map->Render();
+        Capture();
+    }
+
+    std::unique_ptr<CMapOutdoor> m_map;
+};
+
+TEST_F(MapOutdoorRenderTest, ASingleTexturePatchIsOneOpaqueLayer)
+{
+    LoadMap(258);
+    LookDown(1.5f * kCell, -1.5f * kCell, 2000.0f);
+    Draw();
+
+    int32_t layers = 0, patches = 0;
+    float ratio = 0.0f;
+    const std::vector<int32_t> textures = m_map->GetRenderedSplatNum(&layers, &patches, &ratio);
+    EXPECT_GT(patches, 0);
+    EXPECT_EQ(layers, patches);
+    EXPECT_FLOAT_EQ(ratio, 1.0f);
+    EXPECT_EQ(textures, std::vector<int32_t>{1});
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFFFF0000u);
+
+    // The visible patches are sorted nearest first; the nearest is under the camera.
+    const auto& list = m_map->GetPatchRenderList();
+    ASSERT_FALSE(list.empty());
+    EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
+    EXPECT_LE(list.front().first, 1600.0f);
+}
+
+TEST_F(MapOutdoorRenderTest, ASecondTextureIsBlendedOverThePatchesItCovers)
+{
+    LoadMap(129);
+    LookDown(1.5f * kCell, -1.5f * kCell, 2000.0f);
+    Draw();
+
+    int32_t layers = 0, patches = 0;
+    float ratio = 0.0f;
+    EXPECT_EQ(m_map->GetRenderedSplatNum(&layers, &patches, &ratio), (std::vector<int32_t>{1, 2}));
+    EXPECT_GT(layers, patches);
+    // West of the centre red, east blue.
+    EXPECT_EQ(At(kWidth / 4, kHeight / 2), 0xFFFF0000u);
+    EXPECT_EQ(At(3 * kWidth / 4, kHeight / 2), 0xFF0000FFu);
+}
+
+TEST_F(MapOutdoorRenderTest, TheSplatLimitStopsTheFrameAfterTheNearestPatch)
+{
+    LoadMap(258);
+    LookDown(1.5f * kCell, -1.5f * kCell, 2000.0f);
+    m_map->SetSplatLimit(1);
+    m_map->SetDrawShadow(true);
+    Draw();
+    int32_t layers = 0, patches = 0;
+    float ratio = 0.0f;
+    m_map->GetRenderedSplatNum(&layers, &patches, &ratio);
+    EXPECT_EQ(patches, 1);
+    EXPECT_EQ(layers, 2); // the first layer and its shadow layer
+}
+
+TEST_F(MapOutdoorRenderTest, HiddenOrDungeonTerrainDrawsNothing)
+{
+    LoadMap(258);
+    LookDown(1.5f * kCell, -1.5f * kCell, 2000.0f);
+    m_map->SetVisiblePart(CMapOutdoor::PART_TERRAIN, false);
+    Draw();
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFF000000u);
+
+    m_map->SetVisiblePart(CMapOutdoor::PART_TERRAIN, true);
+    m_map->SetDungeonMap(true);
+    Draw();
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFF000000u);
+}
+
+TEST_F(MapOutdoorRenderTest, ThePassPutsBackTheStatesItChanged)
+{
+    LoadMap(258);
+    LookDown(1.5f * kCell, -1.5f * kCell, 2000.0f);
+    CStateManager& states = CStateManager::Instance();
+    const uint32_t blend = states.GetRenderState(D3DRS_ALPHABLENDENABLE);
+    const uint32_t alphaTest = states.GetRenderState(D3DRS_ALPHATESTENABLE);
+    const uint32_t factor = states.GetRenderState(D3DRS_TEXTUREFACTOR);
+    uint32_t texCoord = 0;
+    states.GetTextureStageState(1, D3DTSS_TEXCOORDINDEX, &texCoord);
+    Draw();
+    EXPECT_EQ(states.GetRenderState(D3DRS_ALPHABLENDENABLE), blend);
+    EXPECT_EQ(states.GetRenderState(D3DRS_ALPHATESTENABLE), alphaTest);
+    EXPECT_EQ(states.GetRenderState(D3DRS_TEXTUREFACTOR), factor);
+    uint32_t after = 0;
+    states.GetTextureStageState(1, D3DTSS_TEXCOORDINDEX, &after);
+    EXPECT_EQ(after, texCoord);
+}
+
+TEST_F(MapOutdoorRenderTest, PatchesBeyondTheFogAreFlatFogColouredGround)
+{
+    LoadMap(258);
+    // High above, the corners of the view lie beyond fog far + 1600 (10000 + 1600 without an
+    // environment) from the point under the camera.
+    LookDown(1.5f * kCell, -1.5f * kCell, 20000.0f);
+    m_map->Render();
+    const auto& list = m_map->GetPatchRenderList();
+    ASSERT_FALSE(list.empty());
+    int32_t layers = 0, patches = 0;
+    float ratio = 0.0f;
+    m_map->GetRenderedSplatNum(&layers, &patches, &ratio);
+    const auto near = std::count_if(list.begin(), list.end(), [](const auto& entry) { return entry.first < 11600.0f; });
+    EXPECT_EQ(patches, near);
+    Capture();
+    // The corners of the view are far ground: white fog colour without an environment.
+    EXPECT_EQ(At(1, 1), 0xFFFFFFFFu);
+}
+} // namespace
