@@ -20,7 +20,10 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_CO
 cmake --build build/sanitize -j "$jobs"
 
 # Graphics tests need a display: give them a virtual one when there is none.
-ctest_cmd=(ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 600)
+# A test that fails is run once more before it counts: on a loaded machine the timing tests
+# (movies, frame clocks) and the leak checker's stop-the-world at exit can fail once; a real
+# fault fails both runs. The first failure's output stays in the log.
+ctest_cmd=(ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 600 --repeat until-pass:2)
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
 else

@@ -508,6 +508,8 @@ protected:
     SActorEventState __MakeState(float rotation);
 
     // Render (ActorInstanceRender.cpp).
+    bool __RenderWithAddOnShader();
+    bool __HasFlagModel() const;
     void __RenderByMode();
     void __RenderDirectionLine();
 

@@ -3,7 +3,12 @@
 #include "actor/ActorInstance.h"
 
 #include "graphics/Screen.h"
+#include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
+#include "model/GrannyModel.h"
+#include "model/GrannyModelInstance.h"
+
+#include <strings.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,10 +44,50 @@ D3DXVECTOR3 TurnedDown(float degrees)
 }
 } // namespace
 
+// Flag models wave on their own path and are drawn without the character pass shaders.
+bool CActorInstance::__HasFlagModel() const
+{
+    for (int slot = 0; slot < GetLODControllerCount(); ++slot)
+    {
+        const CGrannyModelInstance* instance = GetModelInstance(slot);
+        const CGrannyModel* model = instance ? instance->GetModel() : nullptr;
+        if (!model || !model->GetName())
+            continue;
+        if (strcasecmp(model->GetName(), "flag_e") == 0 || strcasecmp(model->GetName(), "flag_w") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Inside an open character pass of the add-on shaders the actor is drawn once more through the
+// normal path with the pass shaders bound and its diffuse colour handed to them.
+bool CActorInstance::__RenderWithAddOnShader()
+{
+    if (ShaderFx::GetPassType() != 2 || ms_isRenderingAddOnPass || ms_isDirectionLine)
+        return false;
+    const bool opaque = m_iRenderMode == RENDER_MODE_NORMAL || (m_iRenderMode == RENDER_MODE_BLEND && m_fAlphaValue >= 1.0f);
+    if (!opaque || __HasFlagModel())
+        return false;
+
+    const D3DXVECTOR4 colour(static_cast<float>((m_dwDiffuseColor >> 16) & 0xFF) / 255.0f,
+                             static_cast<float>((m_dwDiffuseColor >> 8) & 0xFF) / 255.0f,
+                             static_cast<float>(m_dwDiffuseColor & 0xFF) / 255.0f,
+                             static_cast<float>((m_dwDiffuseColor >> 24) & 0xFF) / 255.0f);
+    ShaderFx::SetActorColor(colour, 1.0f);
+    ShaderFx::SetPassShaders(true);
+    ms_isRenderingAddOnPass = true;
+    OnRender();
+    ms_isRenderingAddOnPass = false;
+    ShaderFx::SetPassShaders(false);
+    return true;
+}
+
 void CActorInstance::OnRender()
 {
     CStateManager* states = CStateManager::InstancePtr();
     if (!states)
+        return;
+    if (__RenderWithAddOnShader())
         return;
 
     D3DMATERIAL9 material;

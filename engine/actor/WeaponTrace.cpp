@@ -154,6 +154,8 @@ void CWeaponTrace::Initialize()
     m_isShown = false;
     m_isTextureMode = false;
     m_iBoneIndex = 0;
+    // A trace from the pool must not keep the reach of the weapon it followed before.
+    m_fWeaponLength = 0.0f;
     m_fLastUpdate = Now();
 }
 

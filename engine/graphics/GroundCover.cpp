@@ -94,6 +94,13 @@ float CellCentre(uint32_t index) { return (float(index) + 0.5f) * kCellSize; }
 
 void ReleaseCell(TCell& cell) { SafeRelease(cell.buffer); }
 
+// Disables grass and answers false, for the set-up steps.
+bool Fail(const char* reason, HRESULT result)
+{
+    Disable(reason, result);
+    return false;
+}
+
 bool ShaderModel3(const D3DCAPS9& caps)
 {
     return (caps.VertexShaderVersion & 0xFFFFu) >= 0x0300u && (caps.PixelShaderVersion & 0xFFFFu) >= 0x0300u;
@@ -106,18 +113,24 @@ bool CreateShaders(IDirect3DDevice9Ex* device)
     if (!s.vertexShader)
     {
         if (!LoadShaderFile(kVertexShaderFile, 0xFFFE0300u, words))
-            return Disable(kVertexShaderFile, 0), false;
+            return Fail(kVertexShaderFile, 0);
         const HRESULT hr = device->CreateVertexShader(words.data(), &s.vertexShader);
         if (FAILED(hr) || !s.vertexShader)
-            return s.vertexShader = nullptr, Disable("CreateVertexShader", hr), false;
+        {
+            s.vertexShader = nullptr;
+            return Fail("CreateVertexShader", hr);
+        }
     }
     if (!s.pixelShader)
     {
         if (!LoadShaderFile(kPixelShaderFile, 0xFFFF0300u, words))
-            return Disable(kPixelShaderFile, 0), false;
+            return Fail(kPixelShaderFile, 0);
         const HRESULT hr = device->CreatePixelShader(words.data(), &s.pixelShader);
         if (FAILED(hr) || !s.pixelShader)
-            return s.pixelShader = nullptr, Disable("CreatePixelShader", hr), false;
+        {
+            s.pixelShader = nullptr;
+            return Fail("CreatePixelShader", hr);
+        }
     }
     return true;
 }
@@ -135,7 +148,10 @@ bool CreateDeclaration(IDirect3DDevice9Ex* device)
     };
     const HRESULT hr = device->CreateVertexDeclaration(elements, &s.declaration);
     if (FAILED(hr) || !s.declaration)
-        return s.declaration = nullptr, Disable("CreateVertexDeclaration", hr), false;
+    {
+        s.declaration = nullptr;
+        return Fail("CreateVertexDeclaration", hr);
+    }
     return true;
 }
 
@@ -147,10 +163,16 @@ bool CreateTuftBuffers(IDirect3DDevice9Ex* device)
     {
         HRESULT hr = device->CreateVertexBuffer(sizeof(kTuftVertices), D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT, &s.tuftVertices, nullptr);
         if (FAILED(hr) || !s.tuftVertices)
-            return s.tuftVertices = nullptr, Disable("tutam kose tamponu", hr), false;
+        {
+            s.tuftVertices = nullptr;
+            return Fail("tutam kose tamponu", hr);
+        }
         hr = s.tuftVertices->Lock(0, sizeof(kTuftVertices), &data, 0);
         if (FAILED(hr) || !data)
-            return SafeRelease(s.tuftVertices), Disable("tutam kose tamponu kilit", hr), false;
+        {
+            SafeRelease(s.tuftVertices);
+            return Fail("tutam kose tamponu kilit", hr);
+        }
         std::memcpy(data, kTuftVertices, sizeof(kTuftVertices));
         s.tuftVertices->Unlock();
     }
@@ -158,11 +180,17 @@ bool CreateTuftBuffers(IDirect3DDevice9Ex* device)
     {
         HRESULT hr = device->CreateIndexBuffer(sizeof(kTuftIndices), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_DEFAULT, &s.tuftIndices, nullptr);
         if (FAILED(hr) || !s.tuftIndices)
-            return s.tuftIndices = nullptr, Disable("tutam dizin tamponu", hr), false;
+        {
+            s.tuftIndices = nullptr;
+            return Fail("tutam dizin tamponu", hr);
+        }
         data = nullptr;
         hr = s.tuftIndices->Lock(0, sizeof(kTuftIndices), &data, 0);
         if (FAILED(hr) || !data)
-            return SafeRelease(s.tuftIndices), Disable("tutam dizin tamponu kilit", hr), false;
+        {
+            SafeRelease(s.tuftIndices);
+            return Fail("tutam dizin tamponu kilit", hr);
+        }
         std::memcpy(data, kTuftIndices, sizeof(kTuftIndices));
         s.tuftIndices->Unlock();
     }
@@ -543,7 +571,7 @@ void UpdateCells(float x, float y, const TCellTerrain& terrain, const Frustum* f
                 continue;
             const auto found = s.cells.find(CellKey(cx, cy));
             if (found == s.cells.end())
-            {
+        {
                 build.emplace_back(distance2, CellKey(cx, cy));
                 continue;
             }
@@ -592,9 +620,9 @@ bool CreateResources(IDirect3DDevice9Ex* device, const D3DCAPS9& caps)
     if (IsDisabled() || !device)
         return false;
     if (!ShaderModel3(caps))
-        return Disable("shader 3.0 yok", 0), false;
+        return Fail("shader 3.0 yok", 0);
     if (!(caps.DevCaps2 & D3DDEVCAPS2_STREAMOFFSET))
-        return Disable("stream offset yok", 0), false;
+        return Fail("stream offset yok", 0);
     return CreateShaders(device) && CreateDeclaration(device) && CreateTuftBuffers(device);
 }
 

@@ -39,6 +39,8 @@ bool ReadShopTabs(CRecordReader& reader, uint32_t* ownerVid, std::vector<TPacket
     uint8_t tabCount = 0;
     if (!reader.Read(ownerVid) || !reader.Read(&tabCount))
         return false;
+    if (reader.Remaining() / sizeof(TPacketGCShopTab) < tabCount)
+        return false;
     tabs.resize(tabCount);
     for (TPacketGCShopTab& tab : tabs)
         if (!reader.Read(&tab))

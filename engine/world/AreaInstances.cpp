@@ -18,6 +18,8 @@
 #include "model/GraphicThing.h"
 #include "model/GraphicThingInstance.h"
 #include "world/DungeonBlock.h"
+#include "world/SpeedTreeForest.h"
+#include "world/SpeedTreeWrapper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,9 +163,17 @@ void CArea::BuildInstance(SObjectInstance* instance, const TAreaObjectRecord& re
     }
 }
 
-void CArea::BuildTree(SObjectInstance*, const TAreaObjectRecord&, const CProperty*)
+void CArea::BuildTree(SObjectInstance* instance, const TAreaObjectRecord& record, const CProperty* property)
 {
-    // Trees are made by the tree forest, which this library does not have yet.
+    std::string fileName;
+    if (!property->GetString("TreeFile", fileName))
+        return;
+    CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr();
+    const D3DXVECTOR3 point = PlacementPoint(record);
+    // A tree that cannot be made leaves a tree instance without a tree, so the record is not
+    // tried again while the player stays near.
+    instance->pTree = forest ? forest->CreateInstance(point.x, point.y, point.z, record.dwCRC, fileName.c_str()) : nullptr;
+    instance->dwType = PROPERTY_TYPE_TREE;
 }
 
 void CArea::BuildBuilding(SObjectInstance* instance, const TAreaObjectRecord& record, const CProperty* property)
@@ -335,6 +345,14 @@ void CArea::AddToLists(SObjectInstance* instance)
     switch (instance->dwType)
     {
     case PROPERTY_TYPE_TREE:
+        if (CSpeedTreeWrapper* tree = instance->pTree)
+        {
+            m_TreeCloneInstaceVector.push_back(tree);
+            tree->UpdateBoundingSphere();
+            // A tree's collision comes from its own collision objects, not from records.
+            static const std::vector<SCollisionShapeRecord> kNoRecords;
+            tree->UpdateCollisionData(&kNoRecords);
+        }
         break;
     case PROPERTY_TYPE_BUILDING:
     {
@@ -415,6 +433,12 @@ void CArea::ReleaseInstance(SObjectInstance* instance)
     {
         instance->pAttributeInstance->Clear();
         ms_AttributeInstancePool.Free(instance->pAttributeInstance);
+    }
+    if (instance->pTree)
+    {
+        instance->pTree->Clear();
+        if (CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr())
+            forest->DeleteInstance(instance->pTree);
     }
     if (instance->pThingInstance)
         CGraphicThingInstance::Delete(instance->pThingInstance);
@@ -555,6 +579,7 @@ void CArea::DrawCollisionShapes()
     {
         if (!instance)
             continue;
+        drawShapes(instance->pTree);
         drawShapes(instance->pThingInstance);
         drawShapes(instance->pDungeonBlock);
     }

@@ -1,10 +1,12 @@
 // The outdoor map object: lifecycle, settings and the small map-wide lists.
 #include "world/MapOutdoor.h"
 
+#include "base/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "model/EffectManager.h"
 #include "world/Area.h"
+#include "world/SpeedTreeForest.h"
 #include "world/Terrain.h"
 
 #include <algorithm>
@@ -25,6 +27,7 @@ CMapOutdoor::CMapOutdoor()
 CMapOutdoor::~CMapOutdoor()
 {
     CMapOutdoor::Destroy();
+    ReleaseSoftwareTilingVertexBuffers();
     // The current terrain texture set must not outlive the map that owns it.
     if (CTerrainImpl::GetTextureSet() == &m_TextureSet)
         CTerrainImpl::SetTextureSet(nullptr);
@@ -74,6 +77,8 @@ bool CMapOutdoor::Initialize()
     m_envName.clear();
     m_bTransparentTree = true;
     CMapBase::Clear();
+    m_pXMasTree = nullptr;
+    m_iXMasTreeEffect = -1;
     DestroySpecialEffects();
     m_bDungeonMap = false;
     m_bEnablePortal = false;
@@ -89,6 +94,7 @@ bool CMapOutdoor::Destroy()
     m_bEnablePortal = false;
     m_bObjectsChanged = false;
     m_bAreasUnfinished = false;
+    DeleteXMasTree();
     DestroyTerrain();
     DestroyArea();
     DestroyTerrainPatchProxyList();
@@ -99,6 +105,8 @@ bool CMapOutdoor::Destroy()
     ClearGuildArea();
     m_kPool_kMonsterAreaInfo.Destroy();
     DisableHeightCache();
+    if (CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr())
+        forest->RemoveAll();
     return true;
 }
 
@@ -331,7 +339,9 @@ void CMapOutdoor::CreateSpecialEffect(uint32_t id, float x, float y, float z, co
     }
     effects->RegisterEffect(effectFileName, false, false);
     const uint32_t index = effects->CreateEffect(effectFileName, D3DXVECTOR3(x, y, z), D3DXVECTOR3(0.0f, 0.0f, 0.0f));
-    m_kMap_dwID_iEffectInstanceIndex.emplace(id, int32_t(index));
+    // The id names the effect just made, also after its earlier effect was deleted: otherwise the
+    // new effect could never be moved or removed again.
+    m_kMap_dwID_iEffectInstanceIndex.insert_or_assign(id, int32_t(index));
 }
 
 void CMapOutdoor::DeleteSpecialEffect(uint32_t id)
@@ -350,6 +360,40 @@ void CMapOutdoor::DestroySpecialEffects()
         return;
     for (const auto& [id, index] : m_kMap_dwID_iEffectInstanceIndex)
         effects->DestroyEffectInstance(uint32_t(index));
+}
+
+void CMapOutdoor::CreateXMasTree(float x, float y, float z, const char* treeFileName, const char* effectFileName)
+{
+    DeleteXMasTree();
+    if (CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr())
+    {
+        std::string normalised;
+        NormalizePath(treeFileName, normalised);
+        const uint32_t key = GetCaseCRC32(normalised.data(), normalised.size());
+        m_pXMasTree = forest->CreateInstance(x, y, z, key, treeFileName);
+    }
+    if (CEffectManager* effects = CEffectManager::InstancePtr())
+    {
+        effects->RegisterEffect(effectFileName);
+        m_iXMasTreeEffect = int32_t(effects->CreateEffect(effectFileName, D3DXVECTOR3(x, y, z), D3DXVECTOR3(0.0f, 0.0f, 0.0f)));
+    }
+}
+
+void CMapOutdoor::DeleteXMasTree()
+{
+    if (m_pXMasTree)
+    {
+        m_pXMasTree->Clear();
+        if (CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr())
+            forest->DeleteInstance(m_pXMasTree);
+        m_pXMasTree = nullptr;
+    }
+    if (m_iXMasTreeEffect != -1)
+    {
+        if (CEffectManager* effects = CEffectManager::InstancePtr())
+            effects->DestroyEffectInstance(uint32_t(m_iXMasTreeEffect));
+        m_iXMasTreeEffect = -1;
+    }
 }
 
 std::string CMapOutdoor::BuildTextureSetPath(const std::string& name)

@@ -3,6 +3,8 @@
 #include "base/DynamicPool.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicIndexBuffer.h"
+#include "graphics/GraphicVertexBuffer.h"
+#include "graphics/TextData.h"
 #include "world/MapBase.h"
 #include "world/MonsterAreaInfo.h"
 #include "world/TerrainPatchProxy.h"
@@ -19,6 +21,7 @@
 #include <vector>
 
 class CArea;
+class CSpeedTreeWrapper;
 class CTerrain;
 
 // The map object of an outdoor map, the only kind the map manager creates: the terrain cells of
@@ -102,6 +105,8 @@ public:
     // (a world position, y negated). Always true; a bad setting file is only logged.
     bool Load(float x, float y, float z) override;
     bool LoadSetting(const char* fileName);
+    // The same from the file's bytes; fileName only names it in log lines.
+    bool LoadSettingFromMemory(const char* fileName, const void* data, uint32_t size);
     bool LoadTerrain(uint16_t x, uint16_t y, uint16_t localX, uint16_t localY);
     bool LoadArea(uint16_t x, uint16_t y, uint16_t localX, uint16_t localY);
     bool LoadWaterMap(CTerrain* terrain, const char* fileName);
@@ -152,6 +157,46 @@ public:
     // Layers and patches of the last frame, (sum of squared layers per patch) / layers, and
     // the texture indexes drawn, ascending.
     std::vector<int32_t> GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio) const;
+
+    // Software tiling: the patches' system vertices are transformed and lit on the processor
+    // into pre-transformed vertices, written into ring buffers.
+    struct SSoftwareTilingFrame
+    {
+        D3DXMATRIX matWorldViewProjection;
+        D3DXMATRIX matView;
+        D3DXMATRIX matProjection;
+        D3DLIGHT9 light{};
+        D3DMATERIAL9 material{};
+        uint32_t fogColor = 0xFFFFFFFF;
+        float fogNear = 0.0f;
+        float fogFar = 0.0f;
+        float halfWidth = 0.0f;
+        float minusHalfHeight = 0.0f;
+        float fogStart = 0.0f;
+        float fogEnd = 0.0f;
+        float inverseFogRange = 0.0f;
+    };
+    // Position and reciprocal w, fog-faded colour, fog value, texture and alpha coordinates.
+    struct STransformedVertex
+    {
+        float x, y, z, rhw;
+        uint32_t diffuse;
+        uint32_t specular;
+        float u0, v0;
+        float u1, v1;
+    };
+    static constexpr uint32_t kSoftwareTilingRingSize = 8;
+    void CreateSoftwareTilingVertexBuffers();
+    void ReleaseSoftwareTilingVertexBuffers();
+    void RenderTerrainSoftwareTiling();
+    void PrepareSoftwareTilingFrame();
+    void BuildSoftwareTilingMatrices(SSoftwareTilingFrame* frame) const;
+    void DrawPatchSoftwareTiling(const SSoftwareTilingFrame& frame, int32_t patchIndex, uint16_t primitiveCount,
+                                 D3DPRIMITIVETYPE primitiveType, bool fog);
+    bool TransformPatchVertices(const SSoftwareTilingFrame& frame, STransformedVertex* out, const CTerrainPatchProxy& proxy, int32_t cellX,
+                                int32_t cellY, bool fog) const;
+    void FinishTerrainPass();
+    void SetLightVersion(int32_t version) { m_iLightVersion = version; }
     const std::vector<std::pair<float, int32_t>>& GetPatchRenderList() const { return m_PatchVector; }
     float GetViewRadiusHalf() const { return float(m_lViewRadius) * 200.0f * 0.5f; }
     float GetViewRadiusThreeQuarters() const { return float(m_lViewRadius) * 200.0f * 0.75f; }
@@ -218,6 +263,12 @@ public:
     void DeleteSpecialEffect(uint32_t id);
     void DestroySpecialEffects();
 
+    // The seasonal tree with its effect (one at a time; a new one replaces the old).
+    void CreateXMasTree(float x, float y, float z, const char* treeFileName, const char* effectFileName);
+    void DeleteXMasTree();
+    CSpeedTreeWrapper* GetXMasTree() const { return m_pXMasTree; }
+    int32_t GetXMasTreeEffect() const { return m_iXMasTreeEffect; }
+
     // Makes the file the current terrain texture set (the name gets the "textureset\" folder
     // unless its first letter is one of the word's letters).
     void TextureChange(const char* fileName);
@@ -282,15 +333,16 @@ private:
     bool GetObjectHeight(float x, float y, float* height) const;
     CTerrain* GetTerrainOfCell(int32_t cellX, int32_t cellY) const;
     void FillWindow();
+    bool ApplySetting(const char* fileName, const TTokenVectorMap& tokens);
     // Fog distances and colour of the current environment record (5000, 10000, white without).
     float GetFogNear() const;
     float GetFogFar() const;
     uint32_t GetFogColor() const;
     // Draws one distance group, switching the LOD as the distance grows; false once the frame's
     // layers reach the splat limit.
-    template <typename TDraw>
+    using TPatchDraw = std::function<void(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)>;
     bool DrawPatchGroup(std::size_t begin, std::size_t end, uint8_t* lod, uint16_t* primitiveCount, D3DPRIMITIVETYPE* primitiveType,
-                        TDraw draw);
+                        const TPatchDraw& draw);
     void ResolveEnvironmentFile();
     // Texture-space matrices of the terrain passes, from the coordinate base and screen size.
     void BuildTerrainMatrices();
@@ -344,6 +396,8 @@ private:
     bool m_bEnablePortal = false;
     bool m_bObjectsChanged = false;
     bool m_bAreasUnfinished = false;
+    CSpeedTreeWrapper* m_pXMasTree = nullptr;
+    int32_t m_iXMasTreeEffect = -1;
     std::map<uint32_t, int32_t> m_kMap_dwID_iEffectInstanceIndex;
     std::array<THeightCacheBucket, kHeightCacheBucketCount> m_heightCache;
     bool m_bHeightCacheEnable = false;
@@ -364,6 +418,9 @@ private:
     int32_t m_iRenderedSplatNumSqSum = 0;
     std::vector<int32_t> m_RenderedTextureNumVector;
     const EnvironmentData* mc_pLightEnvironment = nullptr;
+    int32_t m_iLightVersion = 1;
+    std::array<std::unique_ptr<CGraphicVertexBuffer>, kSoftwareTilingRingSize> m_softwareTilingBuffers;
+    uint32_t m_nextSoftwareTilingBuffer = 0;
     uint32_t m_lastDeleteTime = 0;
     bool m_hasDeleteTime = false;
 

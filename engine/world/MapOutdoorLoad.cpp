@@ -86,6 +86,22 @@ bool CMapOutdoor::LoadSetting(const char* fileName)
         TraceError("MapOutdoor::LoadSetting(c_szFileName=%s) - LoadMultipleTextData", fileName);
         return false;
     }
+    return ApplySetting(fileName, tokens);
+}
+
+bool CMapOutdoor::LoadSettingFromMemory(const char* fileName, const void* data, uint32_t size)
+{
+    TTokenVectorMap tokens;
+    if (!data || size > uint32_t(INT32_MAX) || !LoadMultipleTextDataFromMemory(data, int(size), tokens))
+    {
+        TraceError("MapOutdoor::LoadSetting(c_szFileName=%s) - LoadMultipleTextData", fileName);
+        return false;
+    }
+    return ApplySetting(fileName, tokens);
+}
+
+bool CMapOutdoor::ApplySetting(const char* fileName, const TTokenVectorMap& tokens)
+{
     for (const char* key : {"scripttype", "viewradius", "cellscale", "heightscale", "mapsize", "textureset"})
     {
         if (!Tokens(tokens, key))

@@ -145,9 +145,9 @@ void CMapOutdoor::RenderTerrain()
     CollectVisiblePatches(m_pRootNode.get(), true);
     std::sort(m_PatchVector.begin(), m_PatchVector.end());
 
-    // Only the hardware-tiling renderer exists: under software tiling the patches keep their
-    // vertices in system memory, and nothing is drawn.
-    if (!CMapManager::IsSoftwareTiling())
+    if (CMapManager::IsSoftwareTiling())
+        RenderTerrainSoftwareTiling();
+    else
         RenderTerrainHardwareTiling();
 }
 
@@ -166,9 +166,8 @@ void CMapOutdoor::SelectIndexBuffer(uint8_t lod, uint16_t* primitiveCount, D3DPR
     *primitiveType = D3DPT_TRIANGLELIST;
 }
 
-template <typename TDraw>
 bool CMapOutdoor::DrawPatchGroup(std::size_t begin, std::size_t end, uint8_t* lod, uint16_t* primitiveCount,
-                                 D3DPRIMITIVETYPE* primitiveType, TDraw draw)
+                                 D3DPRIMITIVETYPE* primitiveType, const TPatchDraw& draw)
 {
     for (std::size_t i = begin; i < end; ++i)
     {

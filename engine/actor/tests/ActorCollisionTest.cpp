@@ -3,6 +3,7 @@
 #include "ActorFixture.h"
 
 #include "base/Capsule.h"
+#include "model/AttributeData.h"
 
 namespace
 {
@@ -307,4 +308,70 @@ TEST_F(ActorCollisionTest, RootMovementIsTheMountsWhileRiding)
     rider->ClearRootMovement();
     EXPECT_FALSE(mount->HasMovement());
     rider->SetRide(nullptr);
+}
+
+namespace
+{
+// An attribute file with one sphere of radius 30, 50 units up.
+std::vector<uint8_t> BuildingAttributes()
+{
+    std::vector<uint8_t> bytes;
+    auto put = [&](const void* data, std::size_t size) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + size);
+    };
+    put("AttributeData", 14);
+    const uint32_t counts[2] = {1, 0};
+    put(counts, sizeof(counts));
+    const uint32_t type = COLLISION_SHAPE_SPHERE;
+    put(&type, sizeof(type));
+    char name[32] = "wall";
+    put(name, sizeof(name));
+    const float values[] = {0.0f, 0.0f, 50.0f, 30.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    put(values, sizeof(values));
+    return bytes;
+}
+} // namespace
+
+// Hands the attribute data to the actor as the race binding does for a race with an attribute
+// file in the packs.
+class CTestBuilding : public CActorInstance
+{
+public:
+    void Attach(CAttributeData* data) { __CreateAttributeInstance(data); }
+};
+
+TEST_F(ActorCollisionTest, BuildingsCarryTheirAttributeShapes)
+{
+    m_resources->RegisterResourceNewFunctionPointer("mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
+    WriteFile("building.mdatr", BuildingAttributes());
+
+    CTestBuilding building;
+    building.SetActorType(CActorInstance::TYPE_BUILDING);
+    ASSERT_TRUE(building.SetRace(kRace));
+    building.SetShape(0);
+    building.Attach(dynamic_cast<CAttributeData*>(m_resources->GetResourcePointer("missing.mdatr")));
+    EXPECT_EQ(building.GetAttributeInstance(), nullptr); // empty data is not kept
+    building.Attach(dynamic_cast<CAttributeData*>(m_resources->GetResourcePointer("building.mdatr")));
+    ASSERT_NE(building.GetAttributeInstance(), nullptr);
+
+    TPixelPosition p;
+    p.x = 500.0f;
+    building.SetPixelPosition(p);
+    building.TransformProcess();
+    EXPECT_EQ(building.GetCollisionInstanceCount(), 1u);
+    EXPECT_TRUE(building.HasHeightInstance());
+    float height = 0.0f;
+    EXPECT_FALSE(building.GetObjectHeight(500.0f, 0.0f, &height)); // actors answer no height queries
+
+    // A walker heading into it is deflected.
+    CActorInstance* walker = Place(440.0f, 0.0f);
+    walker->AddMovement(8.0f, 0.0f, 0.0f);
+    walker->UpdateAdvancingPointInstance();
+    EXPECT_TRUE(walker->TestCollisionWith(building));
+
+    // Binding the race again releases the attribute instance.
+    ASSERT_TRUE(building.SetRace(kRace));
+    EXPECT_EQ(building.GetAttributeInstance(), nullptr);
+    building.ClearCollision();
 }

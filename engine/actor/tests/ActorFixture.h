@@ -59,12 +59,12 @@ protected:
     }
 
     // Creates the race from the shape file, with the general mode.
-    CRaceData* MakeRace(uint32_t race = kRace)
+    CRaceData* MakeRace(uint32_t race = kRace, const char* shapeFile = "race/shape.msm")
     {
         m_races->CreateRace(race);
         m_races->SelectRace(race);
         CRaceData* data = m_races->GetSelectRaceDataPointer();
-        EXPECT_TRUE(data->LoadRaceData("race/shape.msm"));
+        EXPECT_TRUE(data->LoadRaceData(shapeFile));
         data->RegisterMotionMode(kGeneral);
         return data;
     }

@@ -262,3 +262,33 @@ TEST_F(ActorInstanceTest, DestroyReturnsToANewActor)
     // It binds again like a new one.
     EXPECT_TRUE(m_actor->SetRace(kRace));
 }
+
+TEST_F(ActorInstanceTest, ShadowChainStopsAtAFadedActor)
+{
+    m_actor->TransformProcess();
+    m_actor->CGraphicObjectInstance::Deform();
+    CGraphicBase::ResetFaceCount();
+    m_actor->RenderShadowChain();
+    EXPECT_GT(CGraphicBase::GetFaceCount(), 0u);
+
+    m_actor->SetRenderMode(CActorInstance::RENDER_MODE_BLEND);
+    m_actor->SetAlphaValue(0.3f);
+    CGraphicBase::ResetFaceCount();
+    m_actor->RenderShadowChain();
+    EXPECT_EQ(CGraphicBase::GetFaceCount(), 0u);
+}
+
+TEST_F(ActorInstanceTest, DirectionLinesLeaveTheStatesAsFound)
+{
+    m_actor->TransformProcess();
+    m_actor->CGraphicObjectInstance::Deform();
+    CStateManager& states = CStateManager::Instance();
+    const uint32_t lighting = states.GetRenderState(D3DRS_LIGHTING);
+    const uint32_t depth = states.GetRenderState(D3DRS_ZENABLE);
+    CActorInstance::ShowDirectionLine(true);
+    EXPECT_TRUE(CActorInstance::IsDirectionLineShown());
+    m_actor->OnRender();
+    CActorInstance::ShowDirectionLine(false);
+    EXPECT_EQ(states.GetRenderState(D3DRS_LIGHTING), lighting);
+    EXPECT_EQ(states.GetRenderState(D3DRS_ZENABLE), depth);
+}

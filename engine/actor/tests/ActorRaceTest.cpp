@@ -201,3 +201,31 @@ TEST_F(ActorRaceTest, AttachedEffectsFollowBonesAndLeaveWhenFinished)
     EXPECT_TRUE(actor->GetAttachingEffects().empty());
     EXPECT_FALSE(m_effects->IsAliveEffect(second));
 }
+
+TEST_F(ActorRaceTest, AttackingMotionsShowTheTracesThatFollowTheSwing)
+{
+    MakeWeapon(300, WEAPON_SWORD);
+    AddMotion(m_race, kGeneral, 13, 0.5f,
+              "Group AttackingData\n{\nAttackType 0\nHittingType 2\nStiffenTime 0\nInvisibleTime 0.1\nExternalForce 0\n"
+              "MotionType 1\nAttackingStartTime 0\nAttackingEndTime 0.4\n}\n");
+    CActorInstance* actor = MakeActor();
+    actor->AttachWeapon(300);
+    ASSERT_EQ(actor->GetWeaponTraces().size(), 1u);
+    const CWeaponTrace* trace = actor->GetWeaponTraces().front();
+    TPixelPosition p;
+    p.z = 10.0f; // traces are only sampled above the ground
+    actor->SetPixelPosition(p);
+
+    ASSERT_TRUE(actor->InterceptOnceMotion(13));
+    EXPECT_TRUE(trace->IsShown());
+    for (int i = 0; i < 4; ++i)
+    {
+        Frame(*actor);
+        actor->__WeaponTraceProcess();
+    }
+    EXPECT_EQ(trace->GetTipTrack().size(), 4u);
+    EXPECT_GE(trace->GetRootTrack().front().position.z, 9.0f); // at the owner, raised by the weapon bone
+
+    actor->InterceptLoopMotion(1);
+    EXPECT_FALSE(trace->IsShown());
+}

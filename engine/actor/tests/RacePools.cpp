@@ -7,6 +7,7 @@
 #include "base/TextFileLoader.h"
 #include "gamedata/ItemData.h"
 #include "graphics/BaseCollisionInstance.h"
+#include "model/AttributeInstance.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
 #include "model/GrannyModelInstance.h"
@@ -32,6 +33,7 @@ public:
         CWeaponTrace::DestroySystem();
         CItemData::DestroySystem();
         CBaseCollisionInstance::DestroySystem();
+        CAttributeInstance::DestroySystem();
         CGraphicThingInstance::DestroySystem();
         CGrannyModelInstance::DestroySystem();
     }

@@ -55,7 +55,11 @@ TEST(ApplicationSubsystemsTest, TheApplicationOwnsTheEngineObjects)
                                    static_cast<const void*>(CEffectManager::InstancePtr()),
                                    static_cast<const void*>(CPythonNonPlayer::InstancePtr()),
                                    static_cast<const void*>(CPythonWiki::InstancePtr()),
-                                   static_cast<const void*>(CPythonSkill::InstancePtr())})
+                                   static_cast<const void*>(CPythonSkill::InstancePtr()),
+                                   static_cast<const void*>(CPythonShop::InstancePtr()),
+                                   static_cast<const void*>(CPythonExchange::InstancePtr()),
+                                   static_cast<const void*>(CPythonChangeLook::InstancePtr()),
+                                   static_cast<const void*>(CPythonSwitchbot::InstancePtr())})
             EXPECT_NE(tables, nullptr);
 
         EXPECT_FLOAT_EQ(CSoundManager::Instance().GetMusicVolume(), 0.25f);
@@ -68,6 +72,8 @@ TEST(ApplicationSubsystemsTest, TheApplicationOwnsTheEngineObjects)
     EXPECT_EQ(CRaceManager::InstancePtr(), nullptr);
     EXPECT_EQ(CEffectManager::InstancePtr(), nullptr);
     EXPECT_EQ(CItemManager::InstancePtr(), nullptr);
+    EXPECT_EQ(CPythonShop::InstancePtr(), nullptr);
+    EXPECT_EQ(CPythonSwitchbot::InstancePtr(), nullptr);
     EXPECT_EQ(CPythonGraphic::InstancePtr(), nullptr);
     EXPECT_EQ(CPythonNetworkStream::InstancePtr(), nullptr);
     EXPECT_EQ(CRenderTargetManager::InstancePtr(), nullptr);

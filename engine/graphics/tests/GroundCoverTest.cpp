@@ -4,6 +4,7 @@
 #include "base/LumoPack.h"
 #include "base/LumoPackManager.h"
 #include "graphics/CameraManager.h"
+#include "graphics/Frustum.h"
 #include "graphics/GroundCover.h"
 #include "graphics/StateManager.h"
 
@@ -250,6 +251,42 @@ TEST_F(GroundCoverTest, CacheBuildsNearestCellsAFewPerFrame)
     GroundCover::UpdateCells(far, far, terrain, nullptr, visible);
     EXPECT_FALSE(GroundCover::SelectMap(this, "Wasteland", 2));
     EXPECT_TRUE(GroundCover::GetCells().empty());
+}
+
+// Cells are kept in map space (y grows the other way); the frustum looks at the world.
+TEST_F(GroundCoverTest, FrustumSeesTheCellsUnderTheCamera)
+{
+    TFakeTerrain ground;
+    const GroundCover::TCellTerrain terrain = ground.Make();
+    ASSERT_TRUE(GroundCover::SelectMap(this, "wasteland", 3));
+    std::vector<const GroundCover::TCell*> visible;
+    for (int frame = 0; frame < 30; ++frame)
+        GroundCover::UpdateCells(20000.0f, 20000.0f, terrain, nullptr, visible);
+    const size_t all = visible.size();
+    ASSERT_GT(all, 20u);
+
+    // Looking straight down at world (20000, -20000) with a narrow view.
+    const D3DXVECTOR3 eye(20000.0f, -20001.0f, 9000.0f), target(20000.0f, -20000.0f, 1000.0f), up(0.0f, 0.0f, 1.0f);
+    D3DXMATRIX view, projection;
+    D3DXMatrixLookAtRH(&view, &eye, &target, &up);
+    D3DXMatrixPerspectiveFovRH(&projection, 20.0f * 0.017453292f, 1.0f, 100.0f, 50000.0f);
+    D3DXVECTOR3 direction = target - eye;
+    D3DXVec3Normalize(&direction, &direction);
+    Frustum frustum;
+    frustum.BuildViewFrustum(view * projection, 100.0f, 50000.0f, 20.0f, 1.0f, eye, direction);
+    GroundCover::UpdateCells(20000.0f, 20000.0f, terrain, &frustum, visible);
+    ASSERT_FALSE(visible.empty()) << "the cells below the camera are seen";
+    EXPECT_LT(visible.size(), all);
+    for (const GroundCover::TCell* cell : visible)
+    {
+        const GroundCover::TInstance* first = nullptr;
+        void* data = nullptr;
+        ASSERT_EQ(cell->buffer->Lock(0, 0, &data, 0), D3D_OK);
+        first = static_cast<const GroundCover::TInstance*>(data);
+        EXPECT_NEAR(first->x, 20000.0f, 4000.0f);
+        EXPECT_NEAR(first->y, -20000.0f, 4000.0f) << "tufts of the visible cells lie around the target";
+        cell->buffer->Unlock();
+    }
 }
 
 TEST_F(GroundCoverTest, ResourcesAreMadeOnceAndFailuresDisableGrass)

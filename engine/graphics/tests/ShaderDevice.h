@@ -73,7 +73,7 @@ public:
             for (uint32_t size = std::max(w, h); size > 0; size >>= 1)
                 ++levelCount;
         for (uint32_t i = 0; i < levelCount; ++i)
-            levels.emplace_back(size_t(std::max(w, 4u)) * std::max(h, 4u) * 16, 0);
+            levels.emplace_back(size_t(std::max(w >> i, 4u)) * std::max(h >> i, 4u) * 4, 0);
     }
     uint32_t GetLevelCount() override { return uint32_t(levels.size()); }
     HRESULT GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc) override
@@ -92,7 +92,7 @@ public:
         if (level >= levels.size() || refuseLock)
             return D3DERR_INVALIDCALL;
         locked->pBits = levels[level].data();
-        locked->Pitch = int32_t(std::max(width >> level, 4u) * 16);
+        locked->Pitch = int32_t(std::max(width >> level, 4u) * 4);
         return D3D_OK;
     }
     HRESULT UnlockRect(uint32_t) override { return D3D_OK; }

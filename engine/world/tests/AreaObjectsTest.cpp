@@ -291,7 +291,16 @@ TEST_F(AreaObjectsTest, ClearDestroysLiveEffectsAndReturnsEveryObject)
     CreateAll();
     ASSERT_EQ(m_area.GetEffectSet().size(), 1u);
     m_area.DrawEffects();
+
+    // The debug view of the collision shapes puts back what it changed and leaves lighting on.
+    CStateManager& states = CStateManager::Instance();
+    states.SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    states.SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);
     m_area.DrawCollisionShapes();
+    EXPECT_EQ(states.GetRenderState(D3DRS_ALPHABLENDENABLE), 1u);
+    EXPECT_EQ(states.GetRenderState(D3DRS_CULLMODE), uint32_t(D3DCULL_CW));
+    EXPECT_EQ(states.GetRenderState(D3DRS_LIGHTING), 1u);
+
     m_area.Clear();
     EXPECT_TRUE(m_area.GetEffectSet().empty());
     EXPECT_TRUE(m_area.GetThingList().empty());

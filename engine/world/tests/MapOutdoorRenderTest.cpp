@@ -16,10 +16,12 @@ constexpr float kCell = 25600.0f;
 class MapOutdoorRenderTest : public CTerrainFixture
 {
 protected:
+    virtual bool SoftwareTiling() const { return false; }
+
     void SetUp() override
     {
         CTerrainFixture::SetUp();
-        CTilingSwitch::Use(false);
+        CTilingSwitch::Use(SoftwareTiling());
     }
 
     void TearDown() override
@@ -72,6 +74,62 @@ protected:
 
     std::unique_ptr<CMapOutdoor> m_map;
 };
+
+// The same terrain drawn by the software-tiling renderer: vertices transformed on the processor.
+class MapOutdoorSoftwareRenderTest : public MapOutdoorRenderTest
+{
+protected:
+    bool SoftwareTiling() const override { return true; }
+};
+
+TEST_F(MapOutdoorSoftwareRenderTest, PatchesAreDrawnFromTheirTransformedVertices)
+{
+    LoadMap(129);
+    LookDown(1.5f * kCell, -1.5f * kCell, 2000.0f);
+    Draw();
+    int32_t layers = 0, patches = 0;
+    float ratio = 0.0f;
+    EXPECT_EQ(m_map->GetRenderedSplatNum(&layers, &patches, &ratio), (std::vector<int32_t>{1, 2}));
+    EXPECT_GT(patches, 0);
+    EXPECT_GT(layers, patches);
+    EXPECT_EQ(At(kWidth / 4, kHeight / 2), 0xFFFF0000u);
+    EXPECT_EQ(At(3 * kWidth / 4, kHeight / 2), 0xFF0000FFu);
+
+    m_map->SetSplatLimit(1);
+    Draw();
+    m_map->GetRenderedSplatNum(&layers, &patches, &ratio);
+    EXPECT_EQ(patches, 1);
+    EXPECT_EQ(layers, 1);
+}
+
+TEST_F(MapOutdoorSoftwareRenderTest, TheVertexUnderTheCameraLandsInTheMiddleOfTheScreen)
+{
+    LoadMap(258);
+    LookDown(1.5f * kCell, -1.5f * kCell, 2000.0f);
+    CScreen::SetViewMatrixFromCamera();
+    m_map->RenderTerrain();
+
+    CMapOutdoor::SSoftwareTilingFrame frame;
+    m_map->BuildSoftwareTilingMatrices(&frame);
+    // The centre proxy shows patch (4, 4) of cell (1, 1), whose vertex (0, 0) is the cell centre.
+    const CTerrainPatchProxy* proxy = m_map->GetPatchProxy(8 + 8 * 18);
+    ASSERT_NE(proxy, nullptr);
+    ASSERT_TRUE(proxy->isUsed());
+    std::vector<CMapOutdoor::STransformedVertex> out(289);
+    ASSERT_TRUE(m_map->TransformPatchVertices(frame, out.data(), *proxy, 1, 1, false));
+    EXPECT_NEAR(out[0].x, kWidth / 2.0f, 0.5f);
+    EXPECT_NEAR(out[0].y, kHeight / 2.0f, 0.5f);
+    EXPECT_GT(out[0].rhw, 0.0f);
+    EXPECT_EQ(out[0].specular, 0xFFFFFFFFu);
+    // The alpha coordinates cover the cell from 0 to 1: the centre is at one half.
+    EXPECT_NEAR(out[0].u1, 0.5f, 0.01f);
+    EXPECT_NEAR(out[0].v1, 0.5f, 0.01f);
+    // One texture repeat per 640 units.
+    EXPECT_NEAR(out[1].u0 - out[0].u0, 200.0f / 640.0f, 1e-4f);
+
+    CTerrainPatchProxy empty;
+    EXPECT_FALSE(m_map->TransformPatchVertices(frame, out.data(), empty, 1, 1, false));
+}
 
 TEST_F(MapOutdoorRenderTest, ASingleTexturePatchIsOneOpaqueLayer)
 {

@@ -1,5 +1,8 @@
 #include "world/SpeedTreeDirectX.h"
 
+#include "graphics/CullingManager.h"
+#include "graphics/SpherePack.h"
+
 #include "SpeedTreeFixture.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +70,19 @@ TEST_F(SpeedTreeForestTest, InstancesOfOneIdShareOneMainTreeLoadedOnce)
     m_forest->RemoveAll();
     EXPECT_EQ(m_forest->GetMainTreeCount(), 0u);
     EXPECT_EQ(CSpeedTreeWrapper::GetLiveCount(), before);
+}
+
+TEST_F(SpeedTreeForestTest, NewInstancesEnterTheCullingTreeAtTheirBoundingSphere)
+{
+    CCullingManager culling;
+    CSpeedTreeWrapper* instance = m_forest->CreateInstance(100.0f, 200.0f, 0.0f, kOak, kTreeFile);
+    ASSERT_NE(instance, nullptr);
+    ASSERT_NE(instance->GetCullingNode(), nullptr);
+    instance->Update(); // moves the node to the sphere's centre
+    const D3DXVECTOR3& centre = instance->GetCullingNode()->GetPos();
+    EXPECT_FLOAT_EQ(centre.x, 100.0f);
+    EXPECT_FLOAT_EQ(centre.z, 450.0f);
+    m_forest->DeleteInstance(instance); // leaves the tree before the culling manager goes
 }
 
 TEST_F(SpeedTreeForestTest, AFileThatCannotBeOpenedOrLoadedGivesNoTreeAndIsTriedAgain)
