@@ -191,6 +191,7 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
         return false;
 
     CGrannyLODController::PreallocateDeformBuffers();
+    ShaderFx::SetGraphicsLevel(m_pythonSystem.GetGraphicsLevel());
 
     const bool softwareTiling =
         m_pythonSystem.IsAutoTiling() ? !CGraphicBase::IsVertexShaderUsable() : m_pythonSystem.IsSoftwareTiling();
