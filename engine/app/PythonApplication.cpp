@@ -301,6 +301,7 @@ void CPythonApplication::Destroy()
     m_pythonSystem.SaveConfig();
     CBaseCollisionInstance::DestroySystem();
     m_pythonSystem.SaveInterfaceStatus();
+    m_flyingManager.Destroy();
     // The event, flying, minimap, text tail, chat and character managers are destroyed here
     // when they exist, the ground items before the item table and the background after it.
     m_raceManager.Destroy();

@@ -14,6 +14,7 @@
 #include "app/UIEventTarget.h"
 #include "app/WebPageMode.h"
 #include "app/WindowManagerEventTarget.h"
+#include "actor/FlyingManager.h"
 #include "actor/RaceManager.h"
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
@@ -280,7 +281,7 @@ private:
     bool IsMovieSkipHeld() const;
 
     // Engine singletons, in construction order (destroyed in reverse). Those of later
-    // subsystems join at their place: CFlyingManager, CRaceManager, CGameEventManager,
+    // subsystems join at their place: CRaceManager, CGameEventManager,
     // CItemManager after the sound manager; CEffectManager, CPythonCharacterManager after the
     // window manager; CPythonItem and the other script-facing managers up to CPythonZubrakShop
     // before the resource object; CPythonQuest up to CPythonGuild between it and the guild-mark
@@ -290,6 +291,7 @@ private:
     CTimer m_timer;
     CLightManager m_lightManager;
     CSoundManager m_soundManager;
+    CFlyingManager m_flyingManager;
     CRaceManager m_raceManager;
     CItemManager m_itemManager;
     CMovieMan m_movieMan;

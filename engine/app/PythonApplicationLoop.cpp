@@ -223,6 +223,7 @@ void CPythonApplication::UpdateGame()
     m_renderTargetManager.UpdateModels();
     m_effectManager.Update();
     m_effectManager.UpdateSound();
+    m_flyingManager.Update();
     m_pythonPlayer.Update();
 }
 
@@ -241,6 +242,7 @@ void CPythonApplication::RenderGame()
     m_pythonGraphic.SetCursorPosition(x, y);
     // The background passes around the characters and the shop instances join here.
     m_effectManager.Render();
+    m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
 }

@@ -1,6 +1,8 @@
 #include "app/PythonResource.h"
 
 #include "actor/FlyTrace.h"
+#include "actor/FlyingInstance.h"
+#include "actor/FlyingManager.h"
 #include "actor/RaceData.h"
 #include "actor/RaceDataRecords.h"
 #include "actor/RaceMotionData.h"
@@ -47,6 +49,7 @@ void CPythonResource::Destroy()
     // that no resource is released while a pooled object still points at it. Instances go
     // first, then the data they were made from. The flying objects and data and the areas join
     // with their subsystems.
+    CFlyingInstance::DestroySystem();
     CArea::DestroySystem();
     CGraphicTextInstance::DestroyPool();
     CGraphicMarkInstance::DestroyPool();
@@ -57,6 +60,7 @@ void CPythonResource::Destroy()
     CEffectInstance::DestroySystem();
     CFlyTrace::DestroySystem();
     m_resourceManager.__DestroyDeletingResourceMap();
+    CFlyingManager::DestroyDataPool();
     CItemData::DestroySystem();
     CEffectManager::DestroySystem();
     CRaceData::DestroySystem();

@@ -6,6 +6,8 @@
 #include "ui/script/GraphicScriptModules.h"
 #include "ui/script/WindowManagerScriptModule.h"
 
+PyObject* initfly();
+
 namespace
 {
 struct SScriptHostModule
@@ -35,6 +37,7 @@ constexpr SScriptHostModule kModules[] = {
     {"net", initnet},
     {"profiler", initprofiler},
     {"effect", initeffect},
+    {"fly", initfly},
     {"snd", initsnd},
     {"shop", initshop},
     {"skill", initskill},
