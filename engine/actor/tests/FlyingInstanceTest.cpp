@@ -184,7 +184,9 @@ TEST_F(FlyingInstanceTest, HomingTurnsAtMostTwiceTheLimitPerUpdate)
         ASSERT_TRUE(instance.Update());
         EXPECT_NEAR(AngleBetween(before, instance.GetVelocity()), c.expectedTurn, 0.05f);
         if (c.straightAtTarget)
+        {
             EXPECT_LT(AngleBetween(instance.GetVelocity(), target.position - D3DXVECTOR3(0, 0, 0)), 0.05f);
+        }
         CFlyingInstance::Delete(m_instance);
         m_instance = nullptr;
     }
