@@ -145,6 +145,13 @@ PyObject* InvokeFound(F fn, Values& values, std::index_sequence<I...>)
     return Invoke(fn, values, *std::get<I>(found)...);
 }
 
+// The Fail of modules whose functions do nothing and answer None when their arguments cannot
+// be read (the error is cleared, none reaches the script).
+inline PyObject* NoneOnBadArgument()
+{
+    return Py_RaiseRuntimeError(nullptr);
+}
+
 // Creates a module and adds its integer constants (any range of records with a name and an
 // integer value); null, with the module released, when any step fails.
 template <typename Constants>

@@ -15,13 +15,8 @@
 
 namespace
 {
-PyObject* NoneOnBadArgument()
-{
-    return Py_RaiseRuntimeError(nullptr);
-}
-
 template <auto Fn, auto... Find>
-constexpr PyCFunction Bind = scriptbind::Bind<NoneOnBadArgument, Fn, Find...>;
+constexpr PyCFunction Bind = scriptbind::Bind<scriptbind::NoneOnBadArgument, Fn, Find...>;
 
 CPythonNonPlayer* NonPlayer()
 {

@@ -14,16 +14,11 @@
 
 namespace
 {
-PyObject* NoneOnBadArgument()
-{
-    return Py_RaiseRuntimeError(nullptr);
-}
-
 template <auto Fn, auto... Find>
 constexpr PyCFunction Bind = scriptbind::Bind<Py_BadArgument, Fn, Find...>;
 
 template <auto Fn, auto... Find>
-constexpr PyCFunction BindOrNone = scriptbind::Bind<NoneOnBadArgument, Fn, Find...>;
+constexpr PyCFunction BindOrNone = scriptbind::Bind<scriptbind::NoneOnBadArgument, Fn, Find...>;
 
 CPythonWiki* Wiki()
 {

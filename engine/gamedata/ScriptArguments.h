@@ -28,14 +28,8 @@ inline bool ReadArgument(PyObject* args, int pos, TWord* out)
     return PyTuple_GetWord(args, pos, &out->value);
 }
 
-// The module's way of answering an argument list that cannot be read: no effect, None.
-inline PyObject* NoneOnBadArgument()
-{
-    return Py_RaiseRuntimeError(nullptr);
-}
-
 template <auto Fn, auto... Find>
-constexpr PyCFunction BindOrNone = scriptbind::Bind<NoneOnBadArgument, Fn, Find...>;
+constexpr PyCFunction BindOrNone = scriptbind::Bind<scriptbind::NoneOnBadArgument, Fn, Find...>;
 
 template <auto Fn, auto... Find>
 constexpr PyCFunction BindOrRaise = scriptbind::Bind<Py_BadArgument, Fn, Find...>;
