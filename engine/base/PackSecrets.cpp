@@ -1,6 +1,7 @@
 #include "base/PackSecrets.h"
 
 #include "base/LogFile.h"
+#include "base/StringUtil.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -24,41 +25,6 @@ SSecrets& Secrets()
 {
     static SSecrets secrets;
     return secrets;
-}
-
-std::string Trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool ParseHexBytes(const std::string& hex, uint8_t* out, std::size_t count)
-{
-    if (hex.size() != count * 2)
-        return false;
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        const int high = HexDigit(hex[i * 2]);
-        const int low = HexDigit(hex[i * 2 + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        out[i] = static_cast<uint8_t>(high * 16 + low);
-    }
-    return true;
 }
 
 bool ParseKey(const std::string& hex, CPackSecrets::TKey& key)
@@ -110,15 +76,15 @@ bool CPackSecrets::LoadFromText(const std::string& text, int* errorLine)
     while (std::getline(stream, line))
     {
         ++lineNumber;
-        line = Trim(line);
+        line = TrimBlanks(line);
         if (line.empty() || line[0] == '#')
             continue;
         const auto equals = line.find('=');
         bool ok = equals != std::string::npos;
         if (ok)
         {
-            const std::string name = Trim(line.substr(0, equals));
-            const std::string value = Trim(line.substr(equals + 1));
+            const std::string name = TrimBlanks(line.substr(0, equals));
+            const std::string value = TrimBlanks(line.substr(equals + 1));
             if (name == "index_key")
                 ok = ParseKey(value, parsed.indexKey);
             else if (name == "entry_key")

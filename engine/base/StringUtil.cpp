@@ -102,3 +102,41 @@ std::size_t SplitByString(const std::string& text, const std::string& separator,
     appendPiece(text.size());
     return found.size();
 }
+
+std::string TrimBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+namespace
+{
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+bool ParseHexBytes(const std::string& hex, uint8_t* out, std::size_t count)
+{
+    if (hex.size() != count * 2)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const int high = HexDigit(hex[i * 2]);
+        const int low = HexDigit(hex[i * 2 + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        out[i] = static_cast<uint8_t>(high * 16 + low);
+    }
+    return true;
+}

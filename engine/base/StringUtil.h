@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,3 +31,10 @@ bool SplitQuotedString(const std::string& text, const char* delimiters, std::vec
 // is unchanged.
 std::size_t SplitByString(const std::string& text, const std::string& separator,
                           std::vector<std::string>& out, bool keepEmpty);
+
+// text without its leading and trailing blanks (space, tab, CR, LF).
+std::string TrimBlanks(const std::string& text);
+
+// Reads exactly count bytes from 2 * count hexadecimal digits (either case) into out. False,
+// with out partly written, when the length differs or a character is no digit.
+bool ParseHexBytes(const std::string& hex, uint8_t* out, std::size_t count);

@@ -2,6 +2,7 @@
 
 #include "app/PythonUtils.h"
 #include "base/LogFile.h"
+#include "base/StringUtil.h"
 #include "base/LumoPackManager.h"
 #include "base/Timer.h"
 #include "net/Packet.h"
@@ -88,27 +89,7 @@ void WipeString(std::string& text)
 template <std::size_t N>
 bool ParseHex(const std::string& text, std::array<uint8_t, N>* out)
 {
-    if (text.size() != N * 2)
-        return false;
-    for (std::size_t i = 0; i < N; ++i)
-    {
-        unsigned value = 0;
-        for (int half = 0; half < 2; ++half)
-        {
-            const char c = text[i * 2 + half];
-            value <<= 4;
-            if (c >= '0' && c <= '9')
-                value |= c - '0';
-            else if (c >= 'a' && c <= 'f')
-                value |= c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                value |= c - 'A' + 10;
-            else
-                return false;
-        }
-        (*out)[i] = static_cast<uint8_t>(value);
-    }
-    return true;
+    return ParseHexBytes(text, out->data(), N);
 }
 } // namespace
 

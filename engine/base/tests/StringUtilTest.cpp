@@ -89,4 +89,17 @@ TEST(StringUtil, SplitByStringAppends)
     SplitByString("x,y", ",", out, false);
     EXPECT_EQ(out, (Tokens{"kept", "x", "y"}));
 }
+TEST(StringUtil, TrimBlanksAndHexBytes)
+{
+    EXPECT_EQ(TrimBlanks(" \t key = 1 \r\n"), "key = 1");
+    EXPECT_EQ(TrimBlanks(" \t\r\n"), "");
+
+    uint8_t bytes[3] = {};
+    ASSERT_TRUE(ParseHexBytes("0aFf10", bytes, 3));
+    EXPECT_EQ(bytes[0], 0x0a);
+    EXPECT_EQ(bytes[1], 0xff);
+    EXPECT_EQ(bytes[2], 0x10);
+    EXPECT_FALSE(ParseHexBytes("0aFf1", bytes, 3)) << "one digit short";
+    EXPECT_FALSE(ParseHexBytes("0aFg10", bytes, 3)) << "no hex digit";
+}
 } // namespace
