@@ -304,6 +304,7 @@ void CPythonApplication::Destroy()
     m_flyingManager.Destroy();
     // The event, flying, minimap, text tail, chat and character managers are destroyed here
     // when they exist, the ground items before the item table and the background after it.
+    m_characterManager.Destroy();
     m_raceManager.Destroy();
     m_itemManager.Destroy();
     m_effectManager.Destroy();
@@ -406,6 +407,8 @@ void CPythonApplication::GetConnectData(std::string& address, int& port) const
 void CPythonApplication::GetInfo(int kind, std::string* text)
 {
     // The character, ground-item and text-tail statistics join with their managers.
+    if (kind == INFO_ACTOR)
+        m_characterManager.GetInfo(text);
     if (kind == INFO_EFFECT)
         m_effectManager.GetInfo(text);
 }
