@@ -368,6 +368,8 @@ public:
     bool SetArrow(uint32_t vnum);
     void SetEffectItems(uint32_t weaponEffectItem, uint32_t bodyEffectItem);
     void MountHorse(uint32_t race);
+    // Removes the mount and goes back to the motion mode of the weapon.
+    void DismountHorse();
     void ChangeRace(uint32_t race, uint32_t shape);
     bool ChangeArmor(uint32_t vnum);
     void ChangeWeapon(uint32_t vnum, uint32_t variant = 0);

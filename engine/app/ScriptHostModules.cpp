@@ -7,6 +7,8 @@
 #include "ui/script/WindowManagerScriptModule.h"
 
 PyObject* initfly();
+PyObject* initchr();
+PyObject* initchrmgr();
 
 namespace
 {
@@ -31,6 +33,8 @@ constexpr SScriptHostModule kModules[] = {
     {"wndMgr", initwndMgr},
     {"app", initapp},
     {"systemSetting", initsystemSetting},
+    {"chr", initchr},
+    {"chrmgr", initchrmgr},
     {"item", inititem},
     {"nonplayer", initnonplayer},
     {"exchange", initexchange},

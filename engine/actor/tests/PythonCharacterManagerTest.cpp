@@ -216,7 +216,9 @@ TEST_F(CharacterManagerTest, AFadingInstanceKeepsItsPointersUntilItIsReleased)
         Frame();
         seconds += m_timer.GetElapsedSecond();
         if (seconds < 0.5f)
+        {
             ASSERT_TRUE(m_manager->IsDeadVID(50)) << seconds;
+        }
     }
     EXPECT_FALSE(m_manager->IsDeadVID(50));
     EXPECT_NEAR(seconds, 0.67f, 0.05f);
