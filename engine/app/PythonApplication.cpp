@@ -1,5 +1,6 @@
 #include "app/PythonApplication.h"
 
+#include "actor/InstanceRenderTargetModel.h"
 #include "app/LocaleService.h"
 #include "app/WebBrowser.h"
 #include "app/WorldTV.h"
@@ -72,6 +73,8 @@ CPythonApplication::CPythonApplication()
         },
         nullptr,
     });
+    // The model previews show character instances, which live above the renderer.
+    CInstanceRenderTargetModel::InstallFactory(true);
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
     m_cameraManager.AddCamera(kSpecialCamera);
@@ -89,6 +92,7 @@ CPythonApplication::CPythonApplication()
 
 CPythonApplication::~CPythonApplication()
 {
+    CInstanceRenderTargetModel::InstallFactory(false);
     ReleaseScriptObjects();
     // The windows draw the resource object's images, and the resource object goes first.
     m_windowManager.Destroy();

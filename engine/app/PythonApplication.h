@@ -235,6 +235,7 @@ public:
     // Settings of the app module.
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
+    float GetZoomStep() const { return m_zoomStep; }
     void SetFPS(int fps) { m_fps = fps; }
     void SetFrameSkip(bool on) { m_isFrameSkipDisabled = !on; }
     void SetSightRange(int range) { m_sightRange = range; }

@@ -9,6 +9,7 @@
 PyObject* initfly();
 PyObject* initchr();
 PyObject* initchrmgr();
+PyObject* initrenderTarget();
 
 namespace
 {
@@ -45,6 +46,7 @@ constexpr SScriptHostModule kModules[] = {
     {"snd", initsnd},
     {"shop", initshop},
     {"skill", initskill},
+    {"renderTarget", initrenderTarget},
     {"wikipedia", initwikipedia},
     {"switchbot", initswitchbot},
     {"changelook", initchangelook},
