@@ -625,3 +625,41 @@ TEST_F(CharacterManagerTest, TheMainInstanceRegistersItselfAndWithdrawsWhenDestr
     main->Destroy();
     EXPECT_EQ(m_manager->GetMainInstancePtr(), nullptr);
 }
+
+TEST_F(CharacterManagerTest, APushedPlayerStopsAtABlockingCharacterButNotAtMonsters)
+{
+    const struct
+    {
+        uint8_t blockerType;
+        bool stopped;
+    } cases[] = {{kStone, true}, {kEnemy, false}, {CInstanceBase::INSTANCE_TYPE_NPC, false}, {kPlayer, false}};
+    uint32_t vid = 1500;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(int(c.blockerType));
+        CInstanceBase* self = CreateMain(vid, kPickRace);
+        Create(vid + 1, kPickRace, c.blockerType, 150.0f, 0.0f);
+        Frame(); // spheres in place
+        CActorInstance& actor = self->GetGraphicThingInstanceRef();
+        actor.KnockBackTo(300.0f, 0.0f);
+        ASSERT_TRUE(actor.IsPushed());
+        m_manager->AdjustCollisionWithOtherObjects(&actor);
+        const D3DXVECTOR3& left = actor.GetPhysicsObject().GetLastPosition();
+        EXPECT_EQ(left.x == 0.0f && left.y == 0.0f, c.stopped) << left.x << " " << left.y;
+        m_manager->DeleteAllInstances();
+        vid += 2;
+    }
+}
+
+TEST_F(CharacterManagerTest, OnlyPushedPlayersAreStopped)
+{
+    CreateMain(1600, kPickRace);
+    CInstanceBase* mob = Create(1601, kPickRace, kEnemy, 0.0f, 0.0f);
+    Create(1602, kPickRace, kStone, 150.0f, 0.0f);
+    Frame();
+    CActorInstance& actor = mob->GetGraphicThingInstanceRef();
+    actor.KnockBackTo(300.0f, 0.0f);
+    m_manager->AdjustCollisionWithOtherObjects(&actor);
+    EXPECT_NE(actor.GetPhysicsObject().GetLastPosition().x, 0.0f);
+    m_manager->AdjustCollisionWithOtherObjects(nullptr);
+}
