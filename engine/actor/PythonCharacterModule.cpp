@@ -449,7 +449,7 @@ PyObject* SetPixelPosition(PyObject*, PyObject* args)
     int x = 0;
     int y = 0;
     if (!PyTuple_GetInteger(args, 0, &x) || !PyTuple_GetInteger(args, 1, &y))
-        return Py_BadArgument();
+        return scriptbind::NoneOnBadArgument();
     CPythonCharacterManager* characters = Characters();
     if (!characters)
         return nullptr;

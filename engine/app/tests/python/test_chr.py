@@ -95,8 +95,9 @@ class ChrModuleTest(unittest.TestCase):
         self.assertEqual(chr.GetPixelPosition(6), (300.0, 400.0, 50.0))
         chr.SetPixelPosition(310, 410)
         self.assertEqual(chr.GetPixelPosition(6)[:2], (310.0, 410.0))
-        with self.assertRaises(TypeError):
-            chr.SetPixelPosition("x", 1)
+        self.assertIsNone(chr.SetPixelPosition("x", 1))
+        chr.SetPixelPosition(320, 420, "high")  # a bad height counts as missing
+        self.assertEqual(chr.GetPixelPosition(6)[:2], (320.0, 420.0))
 
     def test_race_to_job_and_sex(self):
         for race, job, sex in ((0, 0, 1), (5, 1, 1), (6, 2, 0), (7, 3, 1), (-1, -1, 0)):
