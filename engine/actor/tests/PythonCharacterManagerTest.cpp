@@ -663,3 +663,15 @@ TEST_F(CharacterManagerTest, OnlyPushedPlayersAreStopped)
     EXPECT_NE(actor.GetPhysicsObject().GetLastPosition().x, 0.0f);
     m_manager->AdjustCollisionWithOtherObjects(nullptr);
 }
+
+TEST_F(CharacterManagerTest, TheMapReadsPositionsThroughTheInterface)
+{
+    Create(1700, kMobRace, kEnemy, 250.0f, 750.0f);
+    IAbstractCharacterManager& characters = *m_manager;
+    float x = 0.0f, y = 0.0f, z = -1.0f;
+    ASSERT_TRUE(characters.GetInstancePixelPosition(1700, &x, &y, &z));
+    EXPECT_EQ(x, 250.0f);
+    EXPECT_EQ(y, 750.0f);
+    EXPECT_FLOAT_EQ(z, m_map.GetHeight(250.0f, 750.0f));
+    EXPECT_FALSE(characters.GetInstancePixelPosition(1701, &x, &y, &z));
+}
