@@ -675,3 +675,17 @@ TEST_F(CharacterManagerTest, TheMapReadsPositionsThroughTheInterface)
     EXPECT_FLOAT_EQ(z, m_map.GetHeight(250.0f, 750.0f));
     EXPECT_FALSE(characters.GetInstancePixelPosition(1701, &x, &y, &z));
 }
+
+TEST_F(CharacterManagerTest, AnInstanceRegisteredButNotBuiltSurvivesTheFramePasses)
+{
+    ASSERT_NE(m_manager->RegisterInstance(1800), nullptr);
+    CreateMain(1801);
+    Frame();
+    m_manager->Deform();
+    m_manager->Render();
+    m_manager->RenderShadowAllInstances();
+    m_manager->DeleteInstanceByFade(1800);
+    for (int frame = 0; frame < 60; ++frame)
+        Frame();
+    EXPECT_FALSE(m_manager->IsDeadVID(1800));
+}
