@@ -1,5 +1,7 @@
 #include "actor/InstanceBase.h"
 
+#include "actor/PythonCharacterManager.h"
+
 #include "app/PythonSystem.h"
 #include "base/AbstractGameMap.h"
 #include "base/AbstractPlayer.h"
@@ -143,8 +145,8 @@ void CInstanceBase::DumpPoolInfo(std::string* text)
 
 CInstanceBase* CInstanceBase::__GetMainInstancePtr()
 {
-    IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
-    return player ? player->GetMainInstance() : nullptr;
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    return characters ? characters->GetMainInstancePtr() : nullptr;
 }
 
 float CInstanceBase::__GetMapHeight(float x, float y) const
@@ -432,6 +434,8 @@ void CInstanceBase::Destroy()
     m_kQue_kCmdNew.clear();
     DetachAllEffectsByType();
     __DetachHandle(&m_dwStoneEffect);
+    if (IsMainInstance())
+        CPythonCharacterManager::Instance().ClearMainInstance();
     m_GraphicThingInstance.Destroy();
     __Initialize();
 }
@@ -459,6 +463,7 @@ void CInstanceBase::Update()
     }
 
     m_GraphicThingInstance.UpdateAdvancingPointInstance();
+    AttackProcess();
     MovementProcess();
     m_GraphicThingInstance.MotionEventProcess(IsPC());
 
@@ -674,6 +679,8 @@ void CInstanceBase::ChangeGuild(uint32_t guildID)
 
 void CInstanceBase::SetMainInstance()
 {
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->SetMainInstance(GetVirtualID());
     m_GraphicThingInstance.SetMainActor(true);
 }
 

@@ -1,5 +1,6 @@
 #include "app/PythonApplication.h"
 
+#include "actor/InstanceRenderTargetModel.h"
 #include "app/LocaleService.h"
 #include "app/WebBrowser.h"
 #include "app/WorldTV.h"
@@ -72,6 +73,8 @@ CPythonApplication::CPythonApplication()
         },
         nullptr,
     });
+    // The model previews show character instances, which live above the renderer.
+    CInstanceRenderTargetModel::InstallFactory(true);
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
     m_cameraManager.AddCamera(kSpecialCamera);
@@ -89,6 +92,7 @@ CPythonApplication::CPythonApplication()
 
 CPythonApplication::~CPythonApplication()
 {
+    CInstanceRenderTargetModel::InstallFactory(false);
     ReleaseScriptObjects();
     // The windows draw the resource object's images, and the resource object goes first.
     m_windowManager.Destroy();
@@ -305,6 +309,7 @@ void CPythonApplication::Destroy()
     // The event, flying, minimap, text tail, chat and character managers are destroyed here
     // when they exist, the ground items before the item table and the background after it.
     m_pythonChat.Destroy();
+    m_characterManager.Destroy();
     m_raceManager.Destroy();
     m_itemManager.Destroy();
     m_effectManager.Destroy();
@@ -407,6 +412,8 @@ void CPythonApplication::GetConnectData(std::string& address, int& port) const
 void CPythonApplication::GetInfo(int kind, std::string* text)
 {
     // The character, ground-item and text-tail statistics join with their managers.
+    if (kind == INFO_ACTOR)
+        m_characterManager.GetInfo(text);
     if (kind == INFO_EFFECT)
         m_effectManager.GetInfo(text);
 }

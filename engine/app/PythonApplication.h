@@ -15,6 +15,7 @@
 #include "app/WebPageMode.h"
 #include "app/WindowManagerEventTarget.h"
 #include "actor/FlyingManager.h"
+#include "actor/PythonCharacterManager.h"
 #include "actor/RaceManager.h"
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
@@ -235,6 +236,7 @@ public:
     // Settings of the app module.
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
+    float GetZoomStep() const { return m_zoomStep; }
     void SetFPS(int fps) { m_fps = fps; }
     void SetFrameSkip(bool on) { m_isFrameSkipDisabled = !on; }
     void SetSightRange(int range) { m_sightRange = range; }
@@ -283,8 +285,8 @@ private:
 
     // Engine singletons, in construction order (destroyed in reverse). Those of later
     // subsystems join at their place: CRaceManager, CGameEventManager,
-    // CItemManager after the sound manager; CEffectManager, CPythonCharacterManager after the
-    // window manager; CPythonItem and the other script-facing managers up to CPythonZubrakShop
+    // CItemManager after the sound manager; CEffectManager and CPythonCharacterManager after
+    // the window manager; CPythonItem and the other script-facing managers up to CPythonZubrakShop
     // before the resource object; CPythonQuest up to CPythonGuild between it and the guild-mark
     // manager; CNetworkDevice after the device. The web page mode goes with the movie player; the window host comes
     // before the window manager, whose windows call it until they are freed; the camera manager
@@ -300,6 +302,7 @@ private:
     CPythonWindowHost m_windowHost;
     UI::CWindowManager m_windowManager;
     CEffectManager m_effectManager;
+    CPythonCharacterManager m_characterManager;
     CServerStateChecker m_serverStateChecker;
     CCameraManager m_cameraManager;
     CPythonGraphic m_pythonGraphic;

@@ -220,6 +220,7 @@ void CPythonApplication::UpdateGame()
     int32_t x = 0;
     int32_t y = 0;
     GetMousePosition(&x, &y);
+    m_characterManager.Update();
     m_renderTargetManager.UpdateModels();
     m_effectManager.Update();
     m_effectManager.UpdateSound();
@@ -234,6 +235,7 @@ void CPythonApplication::RenderGame()
     m_renderTargetManager.RenderModels();
     if (CCullingManager* culling = CCullingManager::InstancePtr())
         culling->Process();
+    m_characterManager.Deform();
     m_renderTargetManager.DeformModels();
     // Picking follows the mouse the windows see.
     int32_t x = 0;
@@ -241,6 +243,7 @@ void CPythonApplication::RenderGame()
     m_windowManager.GetMousePosition(x, y);
     m_pythonGraphic.SetCursorPosition(x, y);
     // The background passes around the characters and the shop instances join here.
+    m_characterManager.Render();
     m_effectManager.Render();
     m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.

@@ -7,6 +7,9 @@
 #include "ui/script/WindowManagerScriptModule.h"
 
 PyObject* initfly();
+PyObject* initchr();
+PyObject* initchrmgr();
+PyObject* initrenderTarget();
 
 namespace
 {
@@ -31,6 +34,8 @@ constexpr SScriptHostModule kModules[] = {
     {"wndMgr", initwndMgr},
     {"app", initapp},
     {"systemSetting", initsystemSetting},
+    {"chr", initchr},
+    {"chrmgr", initchrmgr},
     {"item", inititem},
     {"nonplayer", initnonplayer},
     {"exchange", initexchange},
@@ -42,6 +47,7 @@ constexpr SScriptHostModule kModules[] = {
     {"snd", initsnd},
     {"shop", initshop},
     {"skill", initskill},
+    {"renderTarget", initrenderTarget},
     {"wikipedia", initwikipedia},
     {"switchbot", initswitchbot},
     {"changelook", initchangelook},
