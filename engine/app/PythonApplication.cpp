@@ -63,15 +63,34 @@ CPythonApplication::CPythonApplication()
                 sound->StopSound3D(index);
         },
     });
-    // The far clip comes from the background once it exists; until then the areas use theirs.
+    // The areas measure their object distances against the background's far clip.
     CArea::SetFrameSource(CArea::SFrameSource{
-        nullptr,
+        [] {
+            CPythonBackground* background = CPythonBackground::InstancePtr();
+            int32_t index = 0;
+            float fogStart = 0.0f, fogEnd = 0.0f, farClip = CPythonBackground::kNoMapFarClip;
+            if (background)
+                background->GetDistanceSetInfo(&index, &fogStart, &fogEnd, &farClip);
+            return farClip;
+        },
         [] {
             CPythonApplication* application = CPythonApplication::InstancePtr();
             return application ? application->GetUpdateFPS() : 0;
         },
         nullptr,
     });
+    // The world reads its settings through the application, which owns the settings object.
+    m_pythonBackground.SetSettingsSource([this] {
+        CPythonBackground::SSystemSettings settings;
+        const int32_t rainLevel = m_pythonSystem.GetRainLevel();
+        settings.weather.rainLevel = rainLevel >= 0 && rainLevel <= 3 ? rainLevel : 0;
+        settings.weather.skyBoxMode = m_pythonSystem.GetSkyBoxMode();
+        settings.weather.wetGround = m_pythonSystem.GetWetGround() > 0;
+        settings.shadowLevel = m_pythonSystem.GetShadowLevel();
+        settings.terrainLightSky = m_pythonSystem.GetTerrainLightSky() > 0;
+        return settings;
+    });
+    m_flyingManager.SetHeightSource(&m_pythonBackground);
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
     m_cameraManager.AddCamera(kSpecialCamera);
@@ -303,9 +322,10 @@ void CPythonApplication::Destroy()
     m_pythonSystem.SaveInterfaceStatus();
     m_flyingManager.Destroy();
     // The event, flying, minimap, text tail, chat and character managers are destroyed here
-    // when they exist, the ground items before the item table and the background after it.
+    // when they exist, the ground items before the item table.
     m_raceManager.Destroy();
     m_itemManager.Destroy();
+    m_pythonBackground.Destroy();
     m_effectManager.Destroy();
     m_lightManager.Destroy();
     m_renderTargetManager.ClearRenderTargets();

@@ -7,6 +7,7 @@
 #include "ui/script/WindowManagerScriptModule.h"
 
 PyObject* initfly();
+PyObject* initbackground();
 
 namespace
 {
@@ -41,6 +42,7 @@ constexpr SScriptHostModule kModules[] = {
     {"snd", initsnd},
     {"shop", initshop},
     {"skill", initskill},
+    {"background", initbackground},
     {"wikipedia", initwikipedia},
     {"switchbot", initswitchbot},
     {"changelook", initchangelook},
