@@ -248,6 +248,7 @@ void CPythonApplication::RenderGame()
     m_pythonBackground.SetCharacterDirLight();
     // The characters draw here with their manager.
     m_pythonBackground.SetBackgroundDirLight();
+    m_pythonBackground.RenderWater();
     m_pythonBackground.RenderSnowAndRain();
     m_pythonBackground.RenderEffect();
     m_pythonBackground.EndEnvironment();

@@ -272,6 +272,11 @@ void Render(CPythonBackground& background)
     background.Render();
 }
 
+void RenderWater(CPythonBackground& background)
+{
+    background.RenderWater();
+}
+
 void RenderEffect(CPythonBackground& background)
 {
     background.RenderEffect();
@@ -358,6 +363,7 @@ PyMethodDef s_methods[] = {
     {"IsSoftwareTiling", BindOrRaise<IsSoftwareTiling>, METH_VARARGS, nullptr},
     {"Update", BindOrRaise<Update, Background>, METH_VARARGS, nullptr},
     {"Render", BindOrRaise<Render, Background>, METH_VARARGS, nullptr},
+    {"RenderWater", BindOrRaise<RenderWater, Background>, METH_VARARGS, nullptr},
     {"RenderEffect", BindOrRaise<RenderEffect, Background>, METH_VARARGS, nullptr},
     {"RenderCollision", BindOrRaise<RenderCollision, Background>, METH_VARARGS, nullptr},
     {"RenderDungeon", BindOrRaise<RenderDungeon>, METH_VARARGS, nullptr},

@@ -35,6 +35,7 @@ CMapOutdoor::~CMapOutdoor()
 
 void CMapOutdoor::Clear()
 {
+    ReleaseWaterTexture();
     Destroy();
     Initialize();
 }

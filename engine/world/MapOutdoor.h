@@ -244,6 +244,14 @@ public:
     bool TakeObjectsChangedFlag();
     void SetAreasUnfinished(bool unfinished) { m_bAreasUnfinished = unfinished; }
     uint32_t GetShadowTextureSize() const { return m_wShadowMapSize; }
+    // The water pass (see MapOutdoorWater.cpp): 30 frames of 70 ms over the visible patches.
+    static constexpr uint32_t kWaterFrameCount = 30;
+    void LoadWaterTexture();
+    void ReleaseWaterTexture();
+    void RenderWater();
+    void DrawWater(int32_t patchIndex);
+    static uint32_t GetWaterFrame(uint32_t milliseconds);
+    const CGraphicImageInstance& GetWaterFrameImage(uint32_t index) const { return m_WaterInstances[index % kWaterFrameCount]; }
     // A new size is logged and kept for the next character-shadow texture.
     void SetShadowTextureSize(uint32_t size);
     // The areas' object effects (when "PART_OBJECT" is visible) and their collision shapes.
@@ -428,6 +436,7 @@ private:
     uint32_t m_nextSoftwareTilingBuffer = 0;
     uint32_t m_lastDeleteTime = 0;
     bool m_hasDeleteTime = false;
+    std::array<CGraphicImageInstance, kWaterFrameCount> m_WaterInstances;
 
 public:
     const D3DXMATRIX& GetSplatAlphaMatrix() const { return m_matSplatAlpha; }

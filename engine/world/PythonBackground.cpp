@@ -271,6 +271,12 @@ void CPythonBackground::Render()
     m_map->Render();
 }
 
+void CPythonBackground::RenderWater()
+{
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderWater();
+}
+
 void CPythonBackground::RenderSnowAndRain()
 {
     m_snow.Render();
