@@ -140,7 +140,7 @@ public:
 
     // Remembers the environment for the terrain passes and sets device light 0.
     void ApplyLight(const EnvironmentData* environment, const D3DLIGHT9& light) override;
-    // The tree forest's lighting from the environment is not part of this map object yet.
+    // Hands the environment's fog, character light and wind to the tree forest.
     void OnBeginEnvironment() override;
 
     // The terrain pass: the visible patches through the quadtree, nearest first, drawn as one
