@@ -252,6 +252,12 @@ public:
     void DrawWater(int32_t patchIndex);
     static uint32_t GetWaterFrame(uint32_t milliseconds);
     const CGraphicImageInstance& GetWaterFrameImage(uint32_t index) const { return m_WaterInstances[index % kWaterFrameCount]; }
+    // The guild-area overlay (see MapOutdoorMarkedArea.cpp): the marked cells blink white,
+    // alpha 0.35 at the start of each 3-second period and 0.1 at its middle.
+    void RenderMarkedArea();
+    void RenderMarkedAreaNode(CTerrainQuadtreeNode* node, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    void DrawMarkedAreaPatch(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    static float GetMarkedAreaAlpha(uint32_t elapsedMs);
     // A new size is logged and kept for the next character-shadow texture.
     void SetShadowTextureSize(uint32_t size);
     // The areas' object effects (when "PART_OBJECT" is visible) and their collision shapes.
@@ -437,6 +443,7 @@ private:
     uint32_t m_lastDeleteTime = 0;
     bool m_hasDeleteTime = false;
     std::array<CGraphicImageInstance, kWaterFrameCount> m_WaterInstances;
+    CGraphicImageInstance m_whiteImage;
 
 public:
     const D3DXMATRIX& GetSplatAlphaMatrix() const { return m_matSplatAlpha; }

@@ -13,9 +13,10 @@ using namespace terrainfiles;
 
 constexpr float kCell = 25600.0f;
 
-// A 3 x 3 map of red ground at height 100 under a lake at height 300 (or dry land), with the
-// 30 water frames in the packs, seen by a camera looking straight down.
-class MapOutdoorWaterTest : public CTerrainFixture
+// The water and guild-area passes over a 3 x 3 map of red ground at height 100 under a lake at
+// height 300 (or dry land), with the 30 water frames in the packs, seen by a camera looking
+// straight down.
+class MapOutdoorPassTest : public CTerrainFixture
 {
 protected:
     void SetUp() override
@@ -89,7 +90,7 @@ TEST(MapOutdoorWaterFrames, AFrameLasts70MillisecondsAndTheLoopWrapsAfter30)
         EXPECT_EQ(CMapOutdoor::GetWaterFrame(milliseconds), frame) << milliseconds;
 }
 
-TEST_F(MapOutdoorWaterTest, TheLakeIsDrawnOverTheGroundAndTheStatesAreRestored)
+TEST_F(MapOutdoorPassTest, TheLakeIsDrawnOverTheGroundAndTheStatesAreRestored)
 {
     LoadMap(true);
     EXPECT_FALSE(m_map->GetWaterFrameImage(0).IsEmpty());
@@ -113,10 +114,44 @@ TEST_F(MapOutdoorWaterTest, TheLakeIsDrawnOverTheGroundAndTheStatesAreRestored)
     EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFFFF0000u);
 }
 
-TEST_F(MapOutdoorWaterTest, DryLandHasNoWaterToDraw)
+TEST_F(MapOutdoorPassTest, DryLandHasNoWaterToDraw)
 {
     LoadMap(false);
     EXPECT_EQ(DrawWithWater(), 0u);
     EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFFFF0000u);
+}
+} // namespace
+
+namespace
+{
+TEST(MapOutdoorMarkedAreaBlink, TheOverlayBlinksEveryThreeSeconds)
+{
+    const std::pair<uint32_t, float> cases[] = {{0, 0.35f}, {750, 0.225f}, {1500, 0.1f}, {2250, 0.225f}, {3000, 0.35f}};
+    for (const auto& [elapsed, alpha] : cases)
+        EXPECT_NEAR(CMapOutdoor::GetMarkedAreaAlpha(elapsed), alpha, 1e-6f) << elapsed;
+}
+
+TEST_F(MapOutdoorPassTest, MarkedGuildAreasAreLightenedOverTheGround)
+{
+    LoadMap(false);
+    CScreen::SetClearColor(0, 0, 0, 1);
+    CScreen::Clear();
+    m_map->Render();
+    m_map->RenderMarkedArea(); // nothing is marked yet
+    Capture();
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFFFF0000u);
+
+    // The area around the centre of the map (the camera looks at 1.5 cells east and north).
+    const int32_t centre = int32_t(1.5f * kCell);
+    m_map->RegisterGuildArea(centre - 1000, centre - 1000, centre + 1000, centre + 1000);
+    m_map->VisibleMarkedArea();
+    CScreen::Clear();
+    m_map->Render();
+    m_map->RenderMarkedArea();
+    Capture();
+    const uint32_t marked = At(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(marked >> 16 & 0xFFu, 0xFFu);
+    EXPECT_GT(marked & 0xFFu, 0x10u); // white blended over red
+    EXPECT_EQ(At(2, 2), 0xFFFF0000u); // outside the area the ground stays red
 }
 } // namespace
