@@ -64,9 +64,16 @@ CPythonApplication::CPythonApplication()
                 sound->StopSound3D(index);
         },
     });
-    // The far clip comes from the background once it exists; until then the areas use theirs.
+    // The areas measure their object distances against the background's far clip.
     CArea::SetFrameSource(CArea::SFrameSource{
-        nullptr,
+        [] {
+            CPythonBackground* background = CPythonBackground::InstancePtr();
+            int32_t index = 0;
+            float fogStart = 0.0f, fogEnd = 0.0f, farClip = CPythonBackground::kNoMapFarClip;
+            if (background)
+                background->GetDistanceSetInfo(&index, &fogStart, &fogEnd, &farClip);
+            return farClip;
+        },
         [] {
             CPythonApplication* application = CPythonApplication::InstancePtr();
             return application ? application->GetUpdateFPS() : 0;
@@ -75,6 +82,18 @@ CPythonApplication::CPythonApplication()
     });
     // The model previews show character instances, which live above the renderer.
     CInstanceRenderTargetModel::InstallFactory(true);
+    // The world reads its settings through the application, which owns the settings object.
+    m_pythonBackground.SetSettingsSource([this] {
+        CPythonBackground::SSystemSettings settings;
+        const int32_t rainLevel = m_pythonSystem.GetRainLevel();
+        settings.weather.rainLevel = rainLevel >= 0 && rainLevel <= 3 ? rainLevel : 0;
+        settings.weather.skyBoxMode = m_pythonSystem.GetSkyBoxMode();
+        settings.weather.wetGround = m_pythonSystem.GetWetGround() > 0;
+        settings.shadowLevel = m_pythonSystem.GetShadowLevel();
+        settings.terrainLightSky = m_pythonSystem.GetTerrainLightSky() > 0;
+        return settings;
+    });
+    m_flyingManager.SetHeightSource(&m_pythonBackground);
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
     m_cameraManager.AddCamera(kSpecialCamera);
@@ -312,6 +331,7 @@ void CPythonApplication::Destroy()
     m_characterManager.Destroy();
     m_raceManager.Destroy();
     m_itemManager.Destroy();
+    m_pythonBackground.Destroy();
     m_effectManager.Destroy();
     m_lightManager.Destroy();
     m_renderTargetManager.ClearRenderTargets();

@@ -14,6 +14,7 @@
 #include "app/UIEventTarget.h"
 #include "app/WebPageMode.h"
 #include "app/WindowManagerEventTarget.h"
+#include "actor/ActorInstanceBackground.h"
 #include "actor/FlyingManager.h"
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceManager.h"
@@ -42,6 +43,7 @@
 #include "net/ServerStateChecker.h"
 #include "ui/PythonGraphic.h"
 #include "ui/WindowManager.h"
+#include "world/PythonBackground.h"
 
 #include <cstdint>
 #include <ctime>
@@ -314,6 +316,8 @@ private:
     CPythonChat m_pythonChat;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
+    CPythonBackground m_pythonBackground;
+    CActorInstanceBackground m_actorInstanceBackground;
     CPythonSkill m_pythonSkill;
     CPythonResource m_pythonResource;
     CPythonChangeLook m_pythonChangeLook;

@@ -169,7 +169,7 @@ bool CPythonApplication::RenderFrame(uint32_t now)
         m_facesInWindow += faces;
     }
     UpdateLoadAndFarDistance(now, renderMs, faces);
-    // The background's view-distance set 0 takes m_viewDistance here once it exists.
+    m_pythonBackground.SetViewDistanceSet(0, m_viewDistance);
     ++m_framesInWindow;
     ++m_renderedFrames;
     return presented;
@@ -220,6 +220,9 @@ void CPythonApplication::UpdateGame()
     int32_t x = 0;
     int32_t y = 0;
     GetMousePosition(&x, &y);
+    // The map follows the view centre (the main character's position once the player state
+    // reports it).
+    m_pythonBackground.Update(m_centerX, m_centerY, m_centerZ);
     m_characterManager.Update();
     m_renderTargetManager.UpdateModels();
     m_effectManager.Update();
@@ -242,8 +245,16 @@ void CPythonApplication::RenderGame()
     int32_t y = 0;
     m_windowManager.GetMousePosition(x, y);
     m_pythonGraphic.SetCursorPosition(x, y);
-    // The background passes around the characters and the shop instances join here.
+    m_pythonBackground.BeginEnvironment();
+    m_pythonBackground.Render();
+    m_pythonBackground.SetCharacterDirLight();
     m_characterManager.Render();
+    m_pythonBackground.SetBackgroundDirLight();
+    m_pythonBackground.RenderWater();
+    m_pythonBackground.RenderSnowAndRain();
+    m_pythonBackground.RenderEffect();
+    m_pythonBackground.EndEnvironment();
+    // The shop instances join here.
     m_effectManager.Render();
     m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.

@@ -10,6 +10,7 @@ PyObject* initfly();
 PyObject* initchr();
 PyObject* initchrmgr();
 PyObject* initrenderTarget();
+PyObject* initbackground();
 
 namespace
 {
@@ -48,6 +49,7 @@ constexpr SScriptHostModule kModules[] = {
     {"shop", initshop},
     {"skill", initskill},
     {"renderTarget", initrenderTarget},
+    {"background", initbackground},
     {"wikipedia", initwikipedia},
     {"switchbot", initswitchbot},
     {"changelook", initchangelook},
