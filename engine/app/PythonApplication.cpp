@@ -213,6 +213,7 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     // input-method editor takes the window.
     m_pythonIME.Initialize(GetWindowHandle());
     m_pythonIME.SetText("", 0);
+    m_pythonTextTail.Initialize();
     m_lightManager.Initialize();
     CGraphicImageInstance::ReservePool(32);
     // The desktop's sticky-keys settings are left alone: the flags stay as saved (none).
@@ -302,6 +303,7 @@ void CPythonApplication::Destroy()
     CBaseCollisionInstance::DestroySystem();
     m_pythonSystem.SaveInterfaceStatus();
     m_flyingManager.Destroy();
+    m_pythonTextTail.Destroy();
     // The event, flying, minimap, text tail, chat and character managers are destroyed here
     // when they exist, the ground items before the item table and the background after it.
     m_raceManager.Destroy();
@@ -408,6 +410,8 @@ void CPythonApplication::GetInfo(int kind, std::string* text)
     // The character, ground-item and text-tail statistics join with their managers.
     if (kind == INFO_EFFECT)
         m_effectManager.GetInfo(text);
+    if (kind == INFO_TEXTTAIL)
+        m_pythonTextTail.GetInfo(text);
 }
 
 bool CPythonApplication::LoadLocaleData(const char* localePath)

@@ -26,6 +26,7 @@
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSkill.h"
 #include "gamedata/PythonSwitchbot.h"
+#include "gamedata/PythonTextTail.h"
 #include "gamedata/PythonWiki.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
@@ -307,6 +308,7 @@ private:
     CPythonIME m_pythonIME;
     CPythonShop m_pythonShop;
     CPythonExchange m_pythonExchange;
+    CPythonTextTail m_pythonTextTail;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
     CPythonSkill m_pythonSkill;
