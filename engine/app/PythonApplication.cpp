@@ -1,4 +1,5 @@
 #include "app/PythonApplication.h"
+#include "app/ShellTables.h"
 
 #include "app/LocaleService.h"
 #include "app/WebBrowser.h"
@@ -209,8 +210,10 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     // The network device needs no start on this platform.
     if (!CGraphicBase::IsVertexShaderUsable())
         CGrannyModelInstance::SetGlobalShaderMode(1);
-    // The ground items' drop effect, the default fonts and the text tails join here; the
-    // input-method editor takes the window.
+    m_pythonItem.Create();
+    // The default fonts are loaded afresh for this device; the input-method editor takes the
+    // window.
+    ForgetDefaultFont();
     m_pythonIME.Initialize(GetWindowHandle());
     m_pythonIME.SetText("", 0);
     m_pythonTextTail.Initialize();
@@ -304,9 +307,10 @@ void CPythonApplication::Destroy()
     m_pythonSystem.SaveInterfaceStatus();
     m_flyingManager.Destroy();
     m_pythonTextTail.Destroy();
-    // The event, flying, minimap, text tail, chat and character managers are destroyed here
-    // when they exist, the ground items before the item table and the background after it.
+    // The event, minimap, chat and character managers are destroyed here when they exist, and
+    // the background after the item table.
     m_raceManager.Destroy();
+    m_pythonItem.Destroy();
     m_itemManager.Destroy();
     m_effectManager.Destroy();
     m_lightManager.Destroy();
@@ -410,6 +414,8 @@ void CPythonApplication::GetInfo(int kind, std::string* text)
     // The character, ground-item and text-tail statistics join with their managers.
     if (kind == INFO_EFFECT)
         m_effectManager.GetInfo(text);
+    if (kind == INFO_ITEM)
+        m_pythonItem.GetInfo(text);
     if (kind == INFO_TEXTTAIL)
         m_pythonTextTail.GetInfo(text);
 }

@@ -21,6 +21,7 @@
 #include "gamedata/ItemManager.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
+#include "gamedata/PythonItem.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonShop.h"
@@ -306,6 +307,7 @@ private:
     CPythonNetworkStream m_networkStream;
     CPythonPlayer m_pythonPlayer;
     CPythonIME m_pythonIME;
+    CPythonItem m_pythonItem;
     CPythonShop m_pythonShop;
     CPythonExchange m_pythonExchange;
     CPythonTextTail m_pythonTextTail;

@@ -224,6 +224,7 @@ void CPythonApplication::UpdateGame()
     m_effectManager.Update();
     m_effectManager.UpdateSound();
     m_flyingManager.Update();
+    m_pythonItem.Update(x, y);
     m_pythonPlayer.Update();
 }
 
@@ -242,6 +243,7 @@ void CPythonApplication::RenderGame()
     m_pythonGraphic.SetCursorPosition(x, y);
     // The background passes around the characters and the shop instances join here.
     m_effectManager.Render();
+    m_pythonItem.Render();
     m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
