@@ -6,6 +6,7 @@
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonNonPlayer.h"
+#include "gamedata/PythonTextTail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -312,6 +313,7 @@ bool CInstanceBase::Create(const SCreateData& data)
         SetWing(data.m_dwWing);
         SetArrow(data.m_dwArrow);
         m_isExempt = data.m_isExempt;
+        RefreshTextTail();
     }
 
     m_stName = __ChooseName(data);
@@ -342,6 +344,9 @@ bool CInstanceBase::Create(const SCreateData& data)
 
     if (!IsSpecialRace(race))
         SetAffectFlagContainer(data.m_kAffectFlags);
+
+    AttachTextTail();
+    RefreshTextTail();
 
     const bool spawn = (data.m_dwStateFlags & (1u << 1)) != 0;
     RefreshMotionMode(spawn && !IsPC() ? MOTION_SPAWN : MOTION_WAIT, !(spawn && !IsPC()));
@@ -413,6 +418,9 @@ void CInstanceBase::RefreshMobName()
     if (system && system->GetConfig()->bShowMobAIFlag && mobs->IsAggressive(m_dwVirtualNumber))
         name += "*";
     m_stName = name;
+    DetachTextTail();
+    AttachTextTail();
+    RefreshTextTail();
 }
 
 void CInstanceBase::RefreshMobLevel()
@@ -420,14 +428,19 @@ void CInstanceBase::RefreshMobLevel()
     CPythonNonPlayer* mobs = CPythonNonPlayer::InstancePtr();
     CPythonSystem* system = CPythonSystem::InstancePtr();
     if (mobs && system && system->GetConfig()->bShowMobLevel)
+    {
         m_dwLevel = mobs->GetMonsterLevel(m_dwVirtualNumber);
-    else
-        m_dwLevel = 0;
+        UpdateTextTailLevel(m_dwLevel);
+        return;
+    }
+    m_dwLevel = 0;
+    if (CPythonTextTail* tails = CPythonTextTail::InstancePtr())
+        tails->DetachLevel(GetVirtualID());
 }
 
 void CInstanceBase::Destroy()
 {
-    m_isTextTail = 0;
+    DetachTextTail();
     m_kHorse.Destroy();
     m_kQue_kCmdNew.clear();
     DetachAllEffectsByType();
@@ -581,7 +594,7 @@ void CInstanceBase::PrepareDelete()
 {
     RestoreRenderMode();
     m_GraphicThingInstance.SetAlphaValue(1.0f);
-    m_isTextTail = 0;
+    DetachTextTail();
 }
 
 void CInstanceBase::SetBlendRenderMode(float alpha)
@@ -648,7 +661,11 @@ void CInstanceBase::SetStateFlags(uint32_t flags)
 
 void CInstanceBase::SetPKFlag(bool flag)
 {
-    m_isPKFlag = flag ? 1 : 0;
+    const uint8_t value = flag ? 1 : 0;
+    if (m_isPKFlag == value)
+        return;
+    m_isPKFlag = value;
+    RefreshTextTail();
 }
 
 void CInstanceBase::SetPKMode(uint8_t mode)
@@ -665,11 +682,15 @@ void CInstanceBase::SetPKMode(uint8_t mode)
 void CInstanceBase::SetAlignment(int64_t alignment)
 {
     m_llAlignment = alignment;
+    RefreshTextTail();
 }
 
 void CInstanceBase::ChangeGuild(uint32_t guildID)
 {
     m_dwGuildID = guildID;
+    DetachTextTail();
+    AttachTextTail();
+    RefreshTextTail();
 }
 
 void CInstanceBase::SetMainInstance()
