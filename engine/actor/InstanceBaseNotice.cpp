@@ -353,10 +353,17 @@ void CInstanceBase::AttachTextTail()
 
 void CInstanceBase::DetachTextTail()
 {
+    CPythonTextTail* tails = CPythonTextTail::InstancePtr();
     if (!m_isTextTail)
+    {
+        // A character without a name tail (hidden, or of the nameless race) may still have a
+        // chat bubble that points at this body: it goes with the body.
+        if (tails && tails->IsChatTextTail(GetVirtualID()))
+            tails->DeleteCharacterTextTail(GetVirtualID());
         return;
+    }
     m_isTextTail = 0;
-    if (CPythonTextTail* tails = CPythonTextTail::InstancePtr())
+    if (tails)
         tails->DeleteCharacterTextTail(GetVirtualID());
 }
 

@@ -109,6 +109,19 @@ TEST_F(InstanceTextTailTest, InvisibilityTakesTheTailAwayUntilItEnds)
     EXPECT_TRUE(player->IsTextTailAttached());
 }
 
+TEST_F(InstanceTextTailTest, AHiddenCharactersChatBubbleGoesWithIt)
+{
+    CInstanceBase* player = SpawnPlayer(1);
+    CAffectFlagContainer flags;
+    flags.Set(CInstanceBase::AFFECT_INVISIBILITY, true);
+    player->SetAffectFlagContainer(flags);
+    m_tails->RegisterChatTail(1, "still talking");
+    ASSERT_TRUE(m_tails->IsChatTextTail(1));
+
+    player->Destroy();
+    EXPECT_FALSE(m_tails->IsChatTextTail(1)) << "the bubble must not outlive the body it points at";
+}
+
 TEST_F(InstanceTextTailTest, ThePlayerLevelOptionWritesOrRemovesTheLevel)
 {
     CInstanceBase* player = SpawnPlayer(1, 7);
