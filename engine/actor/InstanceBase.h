@@ -533,6 +533,16 @@ public:
     std::size_t GetDamageQueueSize() const { return m_DamageQueue.size(); }
     void SetDirectionMarker(bool show);
 
+    // The name tail above the character (name, level, alignment and rank titles).
+    void AttachTextTail();
+    void DetachTextTail();
+    void RefreshTextTail();
+    // "Lv <level>" for players, enemies and stones.
+    void UpdateTextTailLevel(uint32_t level);
+    // The player-level option changed: the level text is written again (or removed).
+    void RefreshLevelText();
+    bool IsTextTailAttached() const { return m_isTextTail != 0; }
+
     // Statistics.
     static uint32_t GetUpdateCounter() { return ms_dwUpdateCounter; }
     static uint32_t GetRenderCounter() { return ms_dwRenderCounter; }

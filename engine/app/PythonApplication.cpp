@@ -2,6 +2,7 @@
 
 #include "actor/InstanceRenderTargetModel.h"
 #include "app/LocaleService.h"
+#include "app/ShellTables.h"
 #include "app/WebBrowser.h"
 #include "app/WorldTV.h"
 #include "base/LogFile.h"
@@ -232,10 +233,13 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     // The network device needs no start on this platform.
     if (!CGraphicBase::IsVertexShaderUsable())
         CGrannyModelInstance::SetGlobalShaderMode(1);
-    // The ground items' drop effect, the default fonts and the text tails join here; the
-    // input-method editor takes the window.
+    m_pythonItem.Create();
+    // The default fonts are loaded afresh for this device; the input-method editor takes the
+    // window.
+    ForgetDefaultFont();
     m_pythonIME.Initialize(GetWindowHandle());
     m_pythonIME.SetText("", 0);
+    m_pythonTextTail.Initialize();
     m_lightManager.Initialize();
     CGraphicImageInstance::ReservePool(32);
     // The desktop's sticky-keys settings are left alone: the flags stay as saved (none).
@@ -325,11 +329,13 @@ void CPythonApplication::Destroy()
     CBaseCollisionInstance::DestroySystem();
     m_pythonSystem.SaveInterfaceStatus();
     m_flyingManager.Destroy();
-    // The event, flying, minimap, text tail, chat and character managers are destroyed here
-    // when they exist, the ground items before the item table and the background after it.
+    // The event and minimap managers are destroyed here when they exist; the ground items go
+    // before the item table and the background after it.
+    m_pythonTextTail.Destroy();
     m_pythonChat.Destroy();
     m_characterManager.Destroy();
     m_raceManager.Destroy();
+    m_pythonItem.Destroy();
     m_itemManager.Destroy();
     m_pythonBackground.Destroy();
     m_effectManager.Destroy();
@@ -436,6 +442,10 @@ void CPythonApplication::GetInfo(int kind, std::string* text)
         m_characterManager.GetInfo(text);
     if (kind == INFO_EFFECT)
         m_effectManager.GetInfo(text);
+    if (kind == INFO_ITEM)
+        m_pythonItem.GetInfo(text);
+    if (kind == INFO_TEXTTAIL)
+        m_pythonTextTail.GetInfo(text);
 }
 
 bool CPythonApplication::LoadLocaleData(const char* localePath)

@@ -24,11 +24,13 @@
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonChat.h"
 #include "gamedata/PythonExchange.h"
+#include "gamedata/PythonItem.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSkill.h"
 #include "gamedata/PythonSwitchbot.h"
+#include "gamedata/PythonTextTail.h"
 #include "gamedata/PythonWiki.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
@@ -311,9 +313,11 @@ private:
     CPythonNetworkStream m_networkStream;
     CPythonPlayer m_pythonPlayer;
     CPythonIME m_pythonIME;
+    CPythonItem m_pythonItem;
     CPythonShop m_pythonShop;
     CPythonExchange m_pythonExchange;
     CPythonChat m_pythonChat;
+    CPythonTextTail m_pythonTextTail;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
     CPythonBackground m_pythonBackground;

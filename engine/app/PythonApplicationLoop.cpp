@@ -228,6 +228,7 @@ void CPythonApplication::UpdateGame()
     m_effectManager.Update();
     m_effectManager.UpdateSound();
     m_flyingManager.Update();
+    m_pythonItem.Update(x, y);
     m_pythonPlayer.Update();
 }
 
@@ -256,6 +257,7 @@ void CPythonApplication::RenderGame()
     m_pythonBackground.EndEnvironment();
     // The shop instances join here.
     m_effectManager.Render();
+    m_pythonItem.Render();
     m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.
     SorelWorldTV::Tick(CGraphicBase::GetDevice());

@@ -41,6 +41,7 @@ constexpr SScriptHostModule kModules[] = {
     {"nonplayer", initnonplayer},
     {"exchange", initexchange},
     {"chat", initchat},
+    {"textTail", inittextTail},
     {"net", initnet},
     {"profiler", initprofiler},
     {"effect", initeffect},
