@@ -165,13 +165,18 @@ void SetShadowFine(int on)
         ReleaseShadowMaps();
 }
 
+
 void SetNormalMapFull(int on) { State().settings.normalMapFull = (on == 0 || on == 1) ? on : 0; }
 
 void SetPostEffects(int sharpen, int deathGray)
 {
-    TSettings& settings = State().settings;
-    settings.sharpen = (sharpen >= 0 && sharpen <= 3) ? sharpen : 0;
-    settings.deathGray = (deathGray == 0 || deathGray == 1) ? deathGray : 0;
+    TState& s = State();
+    s.settings.sharpen = (sharpen >= 0 && sharpen <= 3) ? sharpen : 0;
+    s.settings.deathGray = (deathGray == 0 || deathGray == 1) ? deathGray : 0;
+    if (s.settings.deathGray == 0)
+        s.deathIntensity = 0.0f;
+    if (s.settings.sharpen == 0 && s.settings.deathGray == 0)
+        ReleasePostEffect();
 }
 
 void SetSoftwareTilingBlock(bool on) { State().softwareTilingBlock = on; }
@@ -377,9 +382,9 @@ void UnbindAllOwnTextures()
 
 void ReleaseDeviceResources()
 {
-    // The relief textures and the full-screen pass's screen copy join this list with their
-    // renderer parts.
+    // The relief textures join this list with their renderer part.
     ReleaseShadowMaps();
+    ReleaseScreenCopy();
 }
 
 void Shutdown()
@@ -401,6 +406,7 @@ void DestroyStates()
     EndPass();
     UnbindWetGround();
     Shutdown();
+    ReleasePostEffect();
     TState& s = State();
     s = TState();
 }

@@ -115,6 +115,18 @@ struct TState
 
     uint32_t reportedSceneFaults = 0;
 
+    // The full-screen pass.
+    float deathIntensity = 0.0f;
+    uint32_t lastPostTime = 0;
+    bool postTimeValid = false;
+    bool postDisabled = false;
+    IDirect3DPixelShader9* postShader = nullptr;
+    IDirect3DTexture9* screenCopy = nullptr;
+    IDirect3DSurface9* screenCopySurface = nullptr;
+    uint32_t screenCopyWidth = 0;
+    uint32_t screenCopyHeight = 0;
+    D3DFORMAT screenCopyFormat = D3DFMT_UNKNOWN;
+
     double timings[kTimingSlots] = {};
     double intervalSum = 0.0;
     int intervalCount = 0;
