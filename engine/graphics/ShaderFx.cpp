@@ -132,11 +132,14 @@ void SetGraphicsLevel(int level)
     {
         s.settings.graphicsLevel = 0;
         s.settings.shadowCasterLevel = 2;
+        ReleaseAllRelief();
     }
     else
     {
         s.settings.graphicsLevel = level;
         s.settings.shadowCasterLevel = level == 2 ? 3 : 2;
+        if (level < 2)
+            ReleaseAllRelief();
     }
 
     if (s.settings.graphicsLevel == 0)
@@ -165,8 +168,6 @@ void SetShadowFine(int on)
         ReleaseShadowMaps();
 }
 
-
-void SetNormalMapFull(int on) { State().settings.normalMapFull = (on == 0 || on == 1) ? on : 0; }
 
 void SetPostEffects(int sharpen, int deathGray)
 {
@@ -324,6 +325,8 @@ bool LoadBlankNormal()
     return true;
 }
 
+IDirect3DTexture9* GetBlankNormal() { return State().blankNormal; }
+
 void ReleaseBlankNormal()
 {
     TState& s = State();
@@ -353,7 +356,7 @@ bool IsOwnTexture(IDirect3DBaseTexture9* texture)
     for (IDirect3DTexture9* cascade : s.cascadeTextures)
         if (texture == cascade)
             return true;
-    return texture == s.blankNormal || texture == s.wetColor || texture == s.wetGrey;
+    return texture == s.blankNormal || texture == s.wetColor || texture == s.wetGrey || IsReliefTexture(texture);
 }
 
 void UnbindAllOwnTextures()
@@ -364,6 +367,8 @@ void UnbindAllOwnTextures()
     UnbindTexture(s.blankNormal);
     UnbindTexture(s.wetColor);
     UnbindTexture(s.wetGrey);
+    for (const TReliefSlot& slot : s.relief)
+        UnbindTexture(slot.texture);
     IDirect3DDevice9Ex* device = Device();
     if (!device)
         return;
@@ -382,8 +387,8 @@ void UnbindAllOwnTextures()
 
 void ReleaseDeviceResources()
 {
-    // The relief textures join this list with their renderer part.
     ReleaseShadowMaps();
+    ReleaseAllRelief();
     ReleaseScreenCopy();
 }
 

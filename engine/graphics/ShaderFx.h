@@ -46,7 +46,8 @@ void SetGraphicsLevel(int level);
 // Stores the flag and the size setting; drops maps of another size so that the next frame
 // makes them again.
 void SetShadowFine(int on);
-// Stores the flag; the relief textures react to it once they are part of this renderer.
+// On a change of the flag every relief texture is released and tried again from the other
+// folder.
 void SetNormalMapFull(int on);
 // Sharpen level 0..3 and death grey 0..1 of the full-screen pass (out of range: 0). Death grey
 // off also ends a running fade to grey; both off release the pass.
@@ -84,6 +85,28 @@ void DisablePostEffect(const char* reason, HRESULT result);
 void ReleaseScreenCopy();
 float GetDeathIntensity();
 bool IsPostEffectDisabled();
+
+// Relief (normal-map) textures for the terrain layers: a terrain texture file name is matched to
+// one of 96 relief textures by a fixed table of name parts (no match: 0). The outdoor map asks
+// for the reliefs of its texture set between BeginReliefStats and ReleaseUnusedRelief, which
+// drops the ones no longer asked for. A missing, short or undecodable file marks its index as
+// failed; the layer is then drawn with the flat normal texture.
+constexpr int kReliefCount = 96;
+int FindReliefIndex(const char* fileName);
+// The index of the "beach" row (8), or -1.
+int FindBeachReliefIndex();
+int GetSharedReliefIndex();
+// The file stem of a relief index, or null.
+const char* GetReliefFileName(int index);
+IDirect3DTexture9* LoadRelief(int index);
+void BeginReliefStats();
+void ReleaseUnusedRelief();
+void ReleaseAllRelief();
+// Increased whenever all relief textures are released; caches of relief textures key on it.
+int GetReliefGeneration();
+bool IsReliefTexture(IDirect3DBaseTexture9* texture);
+// The flat normal texture (loaded with the shadow maps), or null.
+IDirect3DTexture9* GetBlankNormal();
 
 // The outdoor map's per-frame fog values for the passes; without fog the range falls back to
 // 100000000..200000000.
