@@ -2,13 +2,29 @@
 
 #include "app/ApplicationSwitches.h"
 #include "app/WorldTV.h"
+#include "actor/InstanceBase.h"
 #include "base/LogFile.h"
 #include "graphics/CullingManager.h"
 #include "graphics/Screen.h"
+#include "graphics/ShaderFx.h"
 #include "model/GrannyMaterial.h"
 
 #include <algorithm>
 #include <cstdio>
+
+namespace
+{
+// The full-screen pass after the world, before the interface, while sharpen or death grey is on;
+// the picture fades to grey while the player's character is dead.
+void RenderPostEffect(CPythonPlayer& player)
+{
+    const ShaderFx::TSettings& settings = ShaderFx::Settings();
+    if (settings.sharpen < 1 && settings.deathGray < 1)
+        return;
+    const CInstanceBase* main = player.GetMainInstance();
+    ShaderFx::RenderPostEffect(settings.deathGray >= 1 && main && main->IsDead());
+}
+} // namespace
 
 void CPythonApplication::Loop()
 {
@@ -261,4 +277,5 @@ void CPythonApplication::RenderGame()
     m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
+    RenderPostEffect(m_pythonPlayer);
 }
