@@ -15,6 +15,7 @@
 #include "app/WebPageMode.h"
 #include "app/WindowManagerEventTarget.h"
 #include "actor/FlyingManager.h"
+#include "actor/GameEventManager.h"
 #include "actor/RaceManager.h"
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
@@ -293,6 +294,7 @@ private:
     CSoundManager m_soundManager;
     CFlyingManager m_flyingManager;
     CRaceManager m_raceManager;
+    CGameEventManager m_gameEventManager;
     CItemManager m_itemManager;
     CMovieMan m_movieMan;
     CWebPageMode m_webPageMode;
