@@ -215,6 +215,10 @@ public:
     bool IsPoly() const;
     bool IsMiningNPC() const;
     void SetVirtualID(uint32_t vid) { m_dwVirtualID = vid; }
+    // A value the server attaches to the character, kept with the milliseconds it arrived at.
+    void SetTimedValue(uint32_t value);
+    uint32_t GetTimedValue() const { return m_dwTimedValue; }
+    uint32_t GetTimedValueTime() const { return m_dwTimedValueTime; }
     uint32_t GetRace() const { return m_dwRace; }
     uint32_t GetShape() const { return m_dwShape; }
     uint32_t GetHair() const { return m_dwHair; }
@@ -730,6 +734,8 @@ protected:
     IEventHandler* m_pEventHandler = nullptr;
 
     uint32_t m_dwArrowFlyIndex = 0;
+    uint32_t m_dwTimedValue = 0;
+    uint32_t m_dwTimedValueTime = 0;
 
     static inline bool ms_isDirectionLine = false;
     static inline bool ms_isRenderingAddOnPass = false;
