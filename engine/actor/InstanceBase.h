@@ -461,6 +461,9 @@ public:
     void LookAtPosition(const TPixelPosition& position);
     void LookAtFlyTarget() { m_GraphicThingInstance.LookAtFlyTarget(); }
     void KnockBack(const TPixelPosition& position) { m_GraphicThingInstance.KnockBackTo(position.x, -position.y); }
+    // Pushes the actor to a map position (y south) through the physics world.
+    void SyncPosition(int32_t x, int32_t y) { m_GraphicThingInstance.KnockBackTo(float(x), float(y)); }
+    void SetActorTimedValue(uint32_t value) { m_GraphicThingInstance.SetTimedValue(value); }
     float GetDegreeFromPosition(const TPixelPosition& position);
     float GetRotationNormalized() const;
     bool InputAttack(float rotation);

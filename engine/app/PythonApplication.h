@@ -16,6 +16,7 @@
 #include "app/WindowManagerEventTarget.h"
 #include "actor/ActorInstanceBackground.h"
 #include "actor/FlyingManager.h"
+#include "actor/GameEventManager.h"
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceManager.h"
 #include "base/AbstractApplication.h"
@@ -300,6 +301,7 @@ private:
     CSoundManager m_soundManager;
     CFlyingManager m_flyingManager;
     CRaceManager m_raceManager;
+    CGameEventManager m_gameEventManager;
     CItemManager m_itemManager;
     CMovieMan m_movieMan;
     CWebPageMode m_webPageMode;

@@ -239,6 +239,8 @@ void CPythonApplication::UpdateGame()
     // The map follows the view centre (the main character's position once the player state
     // reports it).
     m_pythonBackground.Update(m_centerX, m_centerY, m_centerZ);
+    m_gameEventManager.SetCenterPosition(m_centerX, -m_centerY, m_centerZ); // the player's pixel position once one exists
+    m_gameEventManager.Update();
     m_characterManager.Update();
     m_renderTargetManager.UpdateModels();
     m_effectManager.Update();

@@ -118,6 +118,8 @@ public:
     uint32_t GetMainActorRace() const { return m_mainActorRace; }
     uint32_t GetMainActorEmpire() const { return m_mainActorEmpire; }
     uint32_t GetMainActorSkillGroup() const { return m_mainActorSkillGroup; }
+    // The skill group shown for the main character; the skill slots are rebuilt for it.
+    void SetSkillGroupFake(uint32_t group);
     uint32_t GetHandle() const { return m_handle; }
     uint32_t GetRandomKey() const { return m_randomKey; }
     int64_t GetAccountCharacterSlotDataInteger(int slot, int field) const;
