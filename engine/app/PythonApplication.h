@@ -27,6 +27,7 @@
 #include "gamedata/PythonSkill.h"
 #include "gamedata/PythonSwitchbot.h"
 #include "gamedata/PythonWiki.h"
+#include "gamedata/PythonZubrakShop.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/LightManager.h"
@@ -310,6 +311,7 @@ private:
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
     CPythonSkill m_pythonSkill;
+    CPythonZubrakShop m_pythonZubrakShop;
     CPythonResource m_pythonResource;
     CPythonChangeLook m_pythonChangeLook;
     CPythonSwitchbot m_pythonSwitchbot;

@@ -34,6 +34,7 @@ constexpr SScriptHostModule kModules[] = {
     {"item", inititem},
     {"nonplayer", initnonplayer},
     {"exchange", initexchange},
+    {"zubshop", initzubshop},
     {"net", initnet},
     {"profiler", initprofiler},
     {"effect", initeffect},
