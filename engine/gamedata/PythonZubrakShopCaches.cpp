@@ -364,7 +364,11 @@ bool CPythonZubrakShop::GetItemPriceCache(uint32_t vnum, uint32_t hash, int32_t 
     if (entryCount == askedCount)
         *price = entry->price;
     else
-        *price = entry->price * static_cast<int64_t>(askedCount) / static_cast<int64_t>(entryCount);
+    {
+        // 64-bit arithmetic that wraps instead of overflowing, as the stored prices expect.
+        const uint64_t product = static_cast<uint64_t>(entry->price) * askedCount;
+        *price = static_cast<int64_t>(product) / static_cast<int64_t>(entryCount);
+    }
     return true;
 }
 

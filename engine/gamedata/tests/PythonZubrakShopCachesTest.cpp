@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -229,6 +230,11 @@ TEST_F(ZubrakShopCachesTest, CachedPricesScaleWithTheCount)
     int64_t price = -1;
     EXPECT_FALSE(shop.GetItemPriceCache(101, 0, 1, &price));
     EXPECT_EQ(price, -1);
+
+    // A price too large for the count wraps in 64 bits instead of failing.
+    shop.RegisterItemPriceCache(102, 0, 1, INT64_MAX);
+    ASSERT_TRUE(shop.GetItemPriceCache(102, 0, 2, &price));
+    EXPECT_EQ(price, -2);
 
     shop.RegisterItemPriceCache(100, 3000000000u, 1, 7);
     shop.RegisterItemPriceCache(100, 0, 1, 9);
