@@ -220,6 +220,7 @@ void CPythonApplication::UpdateGame()
     int32_t x = 0;
     int32_t y = 0;
     GetMousePosition(&x, &y);
+    m_pythonZubrakShop.UpdateShopEntities();
     m_renderTargetManager.UpdateModels();
     m_effectManager.Update();
     m_effectManager.UpdateSound();

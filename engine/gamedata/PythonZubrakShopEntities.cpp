@@ -4,6 +4,7 @@
 
 #include "gamedata/OfflineshopEntity.h"
 
+#include <fmt/args.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -39,9 +40,13 @@ std::string GetShopDisplayName(const std::string& ownerName, bool auction)
     if (!Py_IsInitialized() ||
         !GetLocaleFormat(auction ? "ZUBSHOP_AUCTION_GUEST_NAME_FORMAT" : "ZUBSHOP_SHOP_NAME_FORMAT", &format))
         return ownerName;
+    // Every "{}" of the format takes the name: the name is offered once per opening brace.
+    fmt::dynamic_format_arg_store<fmt::format_context> names;
+    for (std::size_t i = std::count(format.begin(), format.end(), '{'); i > 0; --i)
+        names.push_back(ownerName);
     try
     {
-        return fmt::vformat(format, fmt::make_format_args(ownerName));
+        return fmt::vformat(format, names);
     }
     catch (const fmt::format_error&)
     {

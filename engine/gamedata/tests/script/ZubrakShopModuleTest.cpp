@@ -481,4 +481,33 @@ TEST_F(ZubrakShopModuleTest, HistoryPricesAndNotificationsThroughTheModule)
     EXPECT_EQ(Error("zubshop.RegisterNotification(1, 'a', 1, 'b', 1)"),
               "'TypeError: bad argument type for built-in operation'");
 }
+TEST_F(ZubrakShopModuleTest, ShopNamesTakeTheLocaleFormat)
+{
+    Run("import sys, types\n"
+        "_locale = types.ModuleType('localeInfo')\n"
+        "_locale.ZUBSHOP_SHOP_NAME_FORMAT = \"{}'s shop\"\n"
+        "_locale.ZUBSHOP_AUCTION_GUEST_NAME_FORMAT = 'Auction of {} ({})'\n"
+        "sys.modules['localeInfo'] = _locale\n");
+    EXPECT_EQ(GetShopDisplayName("Mira", false), "Mira's shop");
+    EXPECT_EQ(GetShopDisplayName("Mira", true), "Auction of Mira (Mira)");
+
+    struct SCase
+    {
+        const char* setup;
+        bool auction;
+    };
+    const SCase fallbacks[] = {
+        {"_locale.ZUBSHOP_SHOP_NAME_FORMAT = 'Shop {'", false},
+        {"_locale.ZUBSHOP_SHOP_NAME_FORMAT = 'Shop {1}'", false},
+        {"_locale.ZUBSHOP_SHOP_NAME_FORMAT = 7", false},
+        {"del _locale.ZUBSHOP_AUCTION_GUEST_NAME_FORMAT", true},
+        {"sys.modules['localeInfo'] = None", true},
+    };
+    for (const SCase& c : fallbacks)
+    {
+        Run(c.setup);
+        EXPECT_EQ(GetShopDisplayName("Mira", c.auction), "Mira") << c.setup;
+    }
+    Run("del sys.modules['localeInfo']");
+}
 } // namespace
