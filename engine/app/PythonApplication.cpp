@@ -127,6 +127,7 @@ void CPythonApplication::ReleaseScriptObjects()
     m_networkStream.ReleaseScriptObjects();
     m_accountConnector.ReleaseScriptObjects();
     m_serverStateChecker.ReleaseScriptObjects();
+    m_pythonZubrakShop.ReleaseScriptObjects();
     m_windowManager.SetMouseHandler(nullptr);
     // Once the interpreter has ended, the host's names went with it.
     if (Py_IsInitialized())
@@ -322,7 +323,7 @@ void CPythonApplication::Destroy()
 {
     SorelWorldTV::Close();
     CloseWebPageWindow();
-    // The shop instances go here when they exist.
+    m_pythonZubrakShop.DeleteShopInstances();
     CGrannyMaterial::DestroySphereMapImages();
     m_windowManager.Destroy();
     m_pythonSystem.SaveConfig();

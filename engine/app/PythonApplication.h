@@ -33,6 +33,7 @@
 #include "gamedata/PythonSwitchbot.h"
 #include "gamedata/PythonTextTail.h"
 #include "gamedata/PythonWiki.h"
+#include "gamedata/PythonZubrakShop.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/LightManager.h"
@@ -325,6 +326,7 @@ private:
     CPythonBackground m_pythonBackground;
     CActorInstanceBackground m_actorInstanceBackground;
     CPythonSkill m_pythonSkill;
+    CPythonZubrakShop m_pythonZubrakShop;
     CPythonResource m_pythonResource;
     CPythonChangeLook m_pythonChangeLook;
     CPythonSwitchbot m_pythonSwitchbot;

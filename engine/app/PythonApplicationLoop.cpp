@@ -241,6 +241,7 @@ void CPythonApplication::UpdateGame()
     m_pythonBackground.Update(m_centerX, m_centerY, m_centerZ);
     m_gameEventManager.SetCenterPosition(m_centerX, -m_centerY, m_centerZ); // the player's pixel position once one exists
     m_gameEventManager.Update();
+    m_pythonZubrakShop.UpdateShopEntities();
     m_characterManager.Update();
     m_renderTargetManager.UpdateModels();
     m_effectManager.Update();

@@ -42,6 +42,7 @@ constexpr SScriptHostModule kModules[] = {
     {"exchange", initexchange},
     {"chat", initchat},
     {"textTail", inittextTail},
+    {"zubshop", initzubshop},
     {"net", initnet},
     {"profiler", initprofiler},
     {"effect", initeffect},
