@@ -22,6 +22,7 @@
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonChat.h"
 #include "gamedata/PythonExchange.h"
+#include "gamedata/PythonGuild.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonShop.h"
@@ -315,6 +316,7 @@ private:
     CPythonResource m_pythonResource;
     CPythonChangeLook m_pythonChangeLook;
     CPythonSwitchbot m_pythonSwitchbot;
+    CPythonGuild m_pythonGuild;
     CGuildMarkManager m_guildMarkManager;
     CGuildMarkDownloader m_guildMarkDownloader;
     CGuildMarkUploader m_guildMarkUploader;

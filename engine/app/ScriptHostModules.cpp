@@ -44,6 +44,7 @@ constexpr SScriptHostModule kModules[] = {
     {"skill", initskill},
     {"wikipedia", initwikipedia},
     {"switchbot", initswitchbot},
+    {"guild", initguild},
     {"changelook", initchangelook},
     {"ServerStateChecker", initServerStateChecker},
     {"rootlib", initrootlib},

@@ -12,3 +12,4 @@ PyObject* initshop();
 PyObject* initswitchbot();
 PyObject* initchangelook();
 PyObject* initchat();
+PyObject* initguild();

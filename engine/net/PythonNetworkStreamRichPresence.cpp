@@ -2,6 +2,7 @@
 
 #include "app/LocaleService.h"
 #include "base/LogFile.h"
+#include "gamedata/PythonGuild.h"
 #include "gamedata/PythonPlayer.h"
 #include "platform/text/CodePage.h"
 
@@ -21,9 +22,9 @@ std::string ToUtf8(const char* text)
     return converted;
 }
 
-// The player's state as far as the game has it. The map name, the guild name and the own
-// character's race and empire join when the background, the guild state and the character
-// manager exist; until then they stay empty, as for a player without a character.
+// The player's state as far as the game has it. The map name and the own character's race and
+// empire join when the background and the character manager exist; until then they stay
+// empty, as for a player without a character.
 RichPresence::SPlayerState GatherPlayerState()
 {
     RichPresence::SPlayerState state;
@@ -32,6 +33,8 @@ RichPresence::SPlayerState GatherPlayerState()
         state.playerName = ToUtf8(player->GetName());
         state.level = player->GetStatus(kPointLevel);
     }
+    if (CPythonGuild* guild = CPythonGuild::InstancePtr(); guild && guild->IsGuildEnable())
+        state.guildName = ToUtf8(guild->GetGuildInfoName().c_str());
     return state;
 }
 } // namespace
