@@ -25,6 +25,7 @@
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonSafeBox.h"
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSkill.h"
 #include "gamedata/PythonSwitchbot.h"
@@ -316,6 +317,7 @@ private:
     CPythonResource m_pythonResource;
     CPythonChangeLook m_pythonChangeLook;
     CPythonSwitchbot m_pythonSwitchbot;
+    CPythonSafeBox m_pythonSafeBox;
     CPythonGuild m_pythonGuild;
     CGuildMarkManager m_guildMarkManager;
     CGuildMarkDownloader m_guildMarkDownloader;

@@ -44,6 +44,7 @@ constexpr SScriptHostModule kModules[] = {
     {"skill", initskill},
     {"wikipedia", initwikipedia},
     {"switchbot", initswitchbot},
+    {"safebox", initsafebox},
     {"guild", initguild},
     {"changelook", initchangelook},
     {"ServerStateChecker", initServerStateChecker},

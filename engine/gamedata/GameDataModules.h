@@ -13,3 +13,4 @@ PyObject* initswitchbot();
 PyObject* initchangelook();
 PyObject* initchat();
 PyObject* initguild();
+PyObject* initsafebox();
