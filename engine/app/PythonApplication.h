@@ -23,6 +23,7 @@
 #include "gamedata/PythonChat.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonGuild.h"
+#include "gamedata/PythonMessenger.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonSafeBox.h"
@@ -315,6 +316,7 @@ private:
     CPythonWiki m_pythonWiki;
     CPythonSkill m_pythonSkill;
     CPythonResource m_pythonResource;
+    CPythonMessenger m_pythonMessenger;
     CPythonChangeLook m_pythonChangeLook;
     CPythonSwitchbot m_pythonSwitchbot;
     CPythonSafeBox m_pythonSafeBox;

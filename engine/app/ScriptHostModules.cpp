@@ -42,6 +42,7 @@ constexpr SScriptHostModule kModules[] = {
     {"snd", initsnd},
     {"shop", initshop},
     {"skill", initskill},
+    {"messenger", initmessenger},
     {"wikipedia", initwikipedia},
     {"switchbot", initswitchbot},
     {"safebox", initsafebox},

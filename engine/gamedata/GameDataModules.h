@@ -14,3 +14,4 @@ PyObject* initchangelook();
 PyObject* initchat();
 PyObject* initguild();
 PyObject* initsafebox();
+PyObject* initmessenger();
