@@ -25,9 +25,12 @@
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonChat.h"
 #include "gamedata/PythonExchange.h"
+#include "gamedata/PythonGuild.h"
 #include "gamedata/PythonItem.h"
+#include "gamedata/PythonMessenger.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonSafeBox.h"
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSkill.h"
 #include "gamedata/PythonSwitchbot.h"
@@ -328,8 +331,11 @@ private:
     CPythonSkill m_pythonSkill;
     CPythonZubrakShop m_pythonZubrakShop;
     CPythonResource m_pythonResource;
+    CPythonMessenger m_pythonMessenger;
     CPythonChangeLook m_pythonChangeLook;
     CPythonSwitchbot m_pythonSwitchbot;
+    CPythonSafeBox m_pythonSafeBox;
+    CPythonGuild m_pythonGuild;
     CGuildMarkManager m_guildMarkManager;
     CGuildMarkDownloader m_guildMarkDownloader;
     CGuildMarkUploader m_guildMarkUploader;

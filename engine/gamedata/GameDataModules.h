@@ -13,3 +13,6 @@ PyObject* initswitchbot();
 PyObject* initchangelook();
 PyObject* initchat();
 PyObject* inittextTail();
+PyObject* initguild();
+PyObject* initsafebox();
+PyObject* initmessenger();
