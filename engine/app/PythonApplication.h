@@ -19,10 +19,14 @@
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
 #include "gamedata/ItemManager.h"
+#include "gamedata/PythonAcce.h"
 #include "gamedata/PythonChangeLook.h"
+#include "gamedata/PythonCubeRenewal.h"
+#include "gamedata/PythonEventManager.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonQuest.h"
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSkill.h"
 #include "gamedata/PythonSwitchbot.h"
@@ -309,9 +313,13 @@ private:
     CPythonExchange m_pythonExchange;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
+    CPythonEventManager m_pythonEventManager;
     CPythonSkill m_pythonSkill;
     CPythonResource m_pythonResource;
+    CPythonQuest m_pythonQuest;
+    CPythonAcce m_pythonAcce;
     CPythonChangeLook m_pythonChangeLook;
+    CPythonCubeRenewal m_pythonCubeRenewal;
     CPythonSwitchbot m_pythonSwitchbot;
     CGuildMarkManager m_guildMarkManager;
     CGuildMarkDownloader m_guildMarkDownloader;

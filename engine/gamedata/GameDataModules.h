@@ -11,3 +11,7 @@ PyObject* initexchange();
 PyObject* initshop();
 PyObject* initswitchbot();
 PyObject* initchangelook();
+PyObject* initevent();
+PyObject* initquest();
+PyObject* initacce();
+PyObject* initcube_renewal();

@@ -213,6 +213,14 @@ public:
     bool SendChangeLookRemovePacket(uint8_t slot);
     bool SendChangeLookClosePacket();
     bool SendChangeLookRefinePacket();
+    bool SendScriptAnswerPacket(int answer);
+    bool SendScriptButtonPacket(unsigned int questIndex);
+    bool SendAcceAddPacket(TItemPos pos, uint8_t slot);
+    bool SendAcceRemovePacket(uint8_t slot);
+    bool SendAcceClosePacket();
+    bool SendAcceRefinePacket();
+    bool CubeRenewalMakeItem(int recipeIndex, int count);
+    bool CubeRenewalClose();
     bool SendDragonSoulRefinePacket(uint8_t subheader, const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid);
 
 protected:
@@ -315,6 +323,7 @@ private:
 
     bool SendRecord(int size, const void* record, const char* errorLine);
     bool SendChangeLookPacket(uint8_t subheader, uint8_t slot, TItemPos pos);
+    bool SendAccePacket(uint8_t subheader, uint8_t slot, TItemPos pos);
 
 public:
     // Deferred window refreshes of the game phase (consumed by the dispatch pass).
