@@ -111,16 +111,22 @@ void CPythonEventManager::Destroy()
         m_isDestroyPending = true;
         return;
     }
-    // Handlers first: their release may run script code, which must find no set any more.
+    if (m_isDestroying)
+        return;
+    m_isDestroying = true;
+    // Handlers first: their release may run script code, which must find no set any more (and
+    // whatever it registers meanwhile goes with the rest).
     std::vector<SEventSet*> sets;
     sets.swap(m_eventSets);
     for (SEventSet* eventSet : sets)
         if (eventSet)
             eventSet->poEventHandler.Clear();
+    m_eventSets.clear();
     m_eventSetPool.Destroy();
     m_freeTextLines.clear();
     m_allTextLines.clear();
     m_isDestroyPending = false;
+    m_isDestroying = false;
 }
 
 void CPythonEventManager::ReleaseScriptObjects()

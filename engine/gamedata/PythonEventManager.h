@@ -221,4 +221,5 @@ private:
     TClock m_elapsedClock;
     int m_runningCommands = 0;
     bool m_isDestroyPending = false;
+    bool m_isDestroying = false;
 };

@@ -381,6 +381,17 @@ TEST_F(EventManagerTest, HandlersMayEndTheScriptFromACallback)
     }
     m_events.Destroy();
     EXPECT_EQ(m_events.GetSlotCount(), 0u);
+
+    // A handler released by Destroy may itself call into the module.
+    Run("class Reentrant:\n"
+        "    def __del__(self):\n"
+        "        event.RegisterEventSetFromString('x')\n"
+        "        event.Destroy()\n");
+    const int handle = m_events.RegisterEventSetFromString("a");
+    Run("event.SetEventHandler(" + std::to_string(handle) + ", Reentrant())");
+    m_events.Destroy();
+    EXPECT_EQ(m_events.GetSlotCount(), 0u);
+    EXPECT_EQ(m_events.GetTextInstanceCount(), 0u);
 }
 
 TEST_F(EventManagerTest, ModuleWrapsTheInterpreter)
