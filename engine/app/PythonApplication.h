@@ -21,6 +21,7 @@
 #include "gamedata/ItemManager.h"
 #include "gamedata/PythonAcce.h"
 #include "gamedata/PythonChangeLook.h"
+#include "gamedata/PythonChat.h"
 #include "gamedata/PythonCubeRenewal.h"
 #include "gamedata/PythonEventManager.h"
 #include "gamedata/PythonExchange.h"
@@ -311,6 +312,7 @@ private:
     CPythonIME m_pythonIME;
     CPythonShop m_pythonShop;
     CPythonExchange m_pythonExchange;
+    CPythonChat m_pythonChat;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
     CPythonEventManager m_pythonEventManager;

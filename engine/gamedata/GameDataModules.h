@@ -15,3 +15,4 @@ PyObject* initevent();
 PyObject* initquest();
 PyObject* initacce();
 PyObject* initcube_renewal();
+PyObject* initchat();
