@@ -125,6 +125,8 @@ void CPythonApplication::ReleaseScriptObjects()
         Py_DECREF(m_mouseHandler);
     m_mouseHandler = nullptr;
     m_networkStream.ReleaseScriptObjects();
+    m_pythonEventManager.ReleaseScriptObjects();
+    m_pythonCubeRenewal.ReleaseScriptObjects();
     m_accountConnector.ReleaseScriptObjects();
     m_serverStateChecker.ReleaseScriptObjects();
     m_pythonZubrakShop.ReleaseScriptObjects();
@@ -330,6 +332,7 @@ void CPythonApplication::Destroy()
     m_pythonSystem.SaveConfig();
     CBaseCollisionInstance::DestroySystem();
     m_pythonSystem.SaveInterfaceStatus();
+    m_pythonEventManager.Destroy();
     m_flyingManager.Destroy();
     // The event and minimap managers are destroyed here when they exist; the ground items go
     // before the item table and the background after it.

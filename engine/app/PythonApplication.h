@@ -22,14 +22,18 @@
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
 #include "gamedata/ItemManager.h"
+#include "gamedata/PythonAcce.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonChat.h"
+#include "gamedata/PythonCubeRenewal.h"
+#include "gamedata/PythonEventManager.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonMessenger.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonQuest.h"
 #include "gamedata/PythonSafeBox.h"
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSkill.h"
@@ -326,13 +330,17 @@ private:
     CPythonTextTail m_pythonTextTail;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
+    CPythonEventManager m_pythonEventManager;
     CPythonBackground m_pythonBackground;
     CActorInstanceBackground m_actorInstanceBackground;
     CPythonSkill m_pythonSkill;
     CPythonZubrakShop m_pythonZubrakShop;
     CPythonResource m_pythonResource;
+    CPythonQuest m_pythonQuest;
     CPythonMessenger m_pythonMessenger;
+    CPythonAcce m_pythonAcce;
     CPythonChangeLook m_pythonChangeLook;
+    CPythonCubeRenewal m_pythonCubeRenewal;
     CPythonSwitchbot m_pythonSwitchbot;
     CPythonSafeBox m_pythonSafeBox;
     CPythonGuild m_pythonGuild;
