@@ -58,6 +58,8 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
+        // After the fixture's character manager, so that the tails reach these characters.
+        m_characters = std::make_unique<CTestCharacters>();
         SetDefaultCodePage(1252);
         m_resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
         SetDefaultFontName("DejaVu Sans:12");
@@ -77,6 +79,7 @@ protected:
         m_system.reset();
         SetDefaultCodePage(0);
         CInstanceFixture::TearDown();
+        m_characters.reset();
     }
 
     // A registered character standing at the map position (x, y).
@@ -87,7 +90,7 @@ protected:
         position.y = y;
         instance->SetPixelPosition(position);
         instance->Transform();
-        m_characters.instances[instance->GetVirtualID()] = instance;
+        m_characters->instances[instance->GetVirtualID()] = instance;
         return instance;
     }
 
@@ -105,7 +108,7 @@ protected:
         return height;
     }
 
-    CTestCharacters m_characters;
+    std::unique_ptr<CTestCharacters> m_characters;
     std::unique_ptr<CPythonSystem> m_system;
     std::unique_ptr<CTestTextTail> m_tails;
 };
