@@ -8,6 +8,7 @@
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonNonPlayer.h"
+#include "gamedata/PythonTextTail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -314,6 +315,7 @@ bool CInstanceBase::Create(const SCreateData& data)
         SetWing(data.m_dwWing);
         SetArrow(data.m_dwArrow);
         m_isExempt = data.m_isExempt;
+        RefreshTextTail();
     }
 
     m_stName = __ChooseName(data);
@@ -344,6 +346,9 @@ bool CInstanceBase::Create(const SCreateData& data)
 
     if (!IsSpecialRace(race))
         SetAffectFlagContainer(data.m_kAffectFlags);
+
+    AttachTextTail();
+    RefreshTextTail();
 
     const bool spawn = (data.m_dwStateFlags & (1u << 1)) != 0;
     RefreshMotionMode(spawn && !IsPC() ? MOTION_SPAWN : MOTION_WAIT, !(spawn && !IsPC()));
@@ -415,6 +420,9 @@ void CInstanceBase::RefreshMobName()
     if (system && system->GetConfig()->bShowMobAIFlag && mobs->IsAggressive(m_dwVirtualNumber))
         name += "*";
     m_stName = name;
+    DetachTextTail();
+    AttachTextTail();
+    RefreshTextTail();
 }
 
 void CInstanceBase::RefreshMobLevel()
@@ -422,14 +430,19 @@ void CInstanceBase::RefreshMobLevel()
     CPythonNonPlayer* mobs = CPythonNonPlayer::InstancePtr();
     CPythonSystem* system = CPythonSystem::InstancePtr();
     if (mobs && system && system->GetConfig()->bShowMobLevel)
+    {
         m_dwLevel = mobs->GetMonsterLevel(m_dwVirtualNumber);
-    else
-        m_dwLevel = 0;
+        UpdateTextTailLevel(m_dwLevel);
+        return;
+    }
+    m_dwLevel = 0;
+    if (CPythonTextTail* tails = CPythonTextTail::InstancePtr())
+        tails->DetachLevel(GetVirtualID());
 }
 
 void CInstanceBase::Destroy()
 {
-    m_isTextTail = 0;
+    DetachTextTail();
     m_kHorse.Destroy();
     m_kQue_kCmdNew.clear();
     DetachAllEffectsByType();
@@ -586,7 +599,7 @@ void CInstanceBase::PrepareDelete()
 {
     RestoreRenderMode();
     m_GraphicThingInstance.SetAlphaValue(1.0f);
-    m_isTextTail = 0;
+    DetachTextTail();
 }
 
 void CInstanceBase::SetBlendRenderMode(float alpha)
@@ -653,7 +666,11 @@ void CInstanceBase::SetStateFlags(uint32_t flags)
 
 void CInstanceBase::SetPKFlag(bool flag)
 {
-    m_isPKFlag = flag ? 1 : 0;
+    const uint8_t value = flag ? 1 : 0;
+    if (m_isPKFlag == value)
+        return;
+    m_isPKFlag = value;
+    RefreshTextTail();
 }
 
 void CInstanceBase::SetPKMode(uint8_t mode)
@@ -670,11 +687,15 @@ void CInstanceBase::SetPKMode(uint8_t mode)
 void CInstanceBase::SetAlignment(int64_t alignment)
 {
     m_llAlignment = alignment;
+    RefreshTextTail();
 }
 
 void CInstanceBase::ChangeGuild(uint32_t guildID)
 {
     m_dwGuildID = guildID;
+    DetachTextTail();
+    AttachTextTail();
+    RefreshTextTail();
 }
 
 void CInstanceBase::SetMainInstance()

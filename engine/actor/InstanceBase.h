@@ -461,6 +461,9 @@ public:
     void LookAtPosition(const TPixelPosition& position);
     void LookAtFlyTarget() { m_GraphicThingInstance.LookAtFlyTarget(); }
     void KnockBack(const TPixelPosition& position) { m_GraphicThingInstance.KnockBackTo(position.x, -position.y); }
+    // Pushes the actor to a map position (y south) through the physics world.
+    void SyncPosition(int32_t x, int32_t y) { m_GraphicThingInstance.KnockBackTo(float(x), float(y)); }
+    void SetActorTimedValue(uint32_t value) { m_GraphicThingInstance.SetTimedValue(value); }
     float GetDegreeFromPosition(const TPixelPosition& position);
     float GetRotationNormalized() const;
     bool InputAttack(float rotation);
@@ -532,6 +535,16 @@ public:
     static std::vector<std::string> GetDamageGlyphFiles(int64_t damage, const char* prefix);
     std::size_t GetDamageQueueSize() const { return m_DamageQueue.size(); }
     void SetDirectionMarker(bool show);
+
+    // The name tail above the character (name, level, alignment and rank titles).
+    void AttachTextTail();
+    void DetachTextTail();
+    void RefreshTextTail();
+    // "Lv <level>" for players, enemies and stones.
+    void UpdateTextTailLevel(uint32_t level);
+    // The player-level option changed: the level text is written again (or removed).
+    void RefreshLevelText();
+    bool IsTextTailAttached() const { return m_isTextTail != 0; }
 
     // Statistics.
     static uint32_t GetUpdateCounter() { return ms_dwUpdateCounter; }

@@ -14,21 +14,33 @@
 #include "app/UIEventTarget.h"
 #include "app/WebPageMode.h"
 #include "app/WindowManagerEventTarget.h"
+#include "actor/ActorInstanceBackground.h"
 #include "actor/FlyingManager.h"
+#include "actor/GameEventManager.h"
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceManager.h"
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
 #include "gamedata/ItemManager.h"
+#include "gamedata/PythonAcce.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonChat.h"
+#include "gamedata/PythonCubeRenewal.h"
+#include "gamedata/PythonEventManager.h"
 #include "gamedata/PythonExchange.h"
+#include "gamedata/PythonGuild.h"
+#include "gamedata/PythonItem.h"
+#include "gamedata/PythonMessenger.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonQuest.h"
+#include "gamedata/PythonSafeBox.h"
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSkill.h"
 #include "gamedata/PythonSwitchbot.h"
+#include "gamedata/PythonTextTail.h"
 #include "gamedata/PythonWiki.h"
+#include "gamedata/PythonZubrakShop.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/LightManager.h"
@@ -42,6 +54,7 @@
 #include "net/ServerStateChecker.h"
 #include "ui/PythonGraphic.h"
 #include "ui/WindowManager.h"
+#include "world/PythonBackground.h"
 
 #include <cstdint>
 #include <ctime>
@@ -296,6 +309,7 @@ private:
     CSoundManager m_soundManager;
     CFlyingManager m_flyingManager;
     CRaceManager m_raceManager;
+    CGameEventManager m_gameEventManager;
     CItemManager m_itemManager;
     CMovieMan m_movieMan;
     CWebPageMode m_webPageMode;
@@ -309,15 +323,27 @@ private:
     CPythonNetworkStream m_networkStream;
     CPythonPlayer m_pythonPlayer;
     CPythonIME m_pythonIME;
+    CPythonItem m_pythonItem;
     CPythonShop m_pythonShop;
     CPythonExchange m_pythonExchange;
     CPythonChat m_pythonChat;
+    CPythonTextTail m_pythonTextTail;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
+    CPythonEventManager m_pythonEventManager;
+    CPythonBackground m_pythonBackground;
+    CActorInstanceBackground m_actorInstanceBackground;
     CPythonSkill m_pythonSkill;
+    CPythonZubrakShop m_pythonZubrakShop;
     CPythonResource m_pythonResource;
+    CPythonQuest m_pythonQuest;
+    CPythonMessenger m_pythonMessenger;
+    CPythonAcce m_pythonAcce;
     CPythonChangeLook m_pythonChangeLook;
+    CPythonCubeRenewal m_pythonCubeRenewal;
     CPythonSwitchbot m_pythonSwitchbot;
+    CPythonSafeBox m_pythonSafeBox;
+    CPythonGuild m_pythonGuild;
     CGuildMarkManager m_guildMarkManager;
     CGuildMarkDownloader m_guildMarkDownloader;
     CGuildMarkUploader m_guildMarkUploader;
