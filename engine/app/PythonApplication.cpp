@@ -215,6 +215,7 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     const bool softwareTiling =
         m_pythonSystem.IsAutoTiling() ? !CGraphicBase::IsVertexShaderUsable() : m_pythonSystem.IsSoftwareTiling();
     CGraphicDevice::SetSoftwareTiling(softwareTiling);
+    m_pythonBackground.EnableSoftwareTiling(softwareTiling);
 
     Show(true);
     if (!windowed)
