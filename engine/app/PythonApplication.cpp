@@ -1,5 +1,6 @@
 #include "app/PythonApplication.h"
 
+#include "actor/PythonCharacterManager.h"
 #include "app/LocaleService.h"
 #include "app/WebBrowser.h"
 #include "app/WorldTV.h"
@@ -89,6 +90,16 @@ CPythonApplication::CPythonApplication()
         settings.shadowLevel = m_pythonSystem.GetShadowLevel();
         settings.terrainLightSky = m_pythonSystem.GetTerrainLightSky() > 0;
         return settings;
+    });
+    m_pythonBackground.SetCharacterPositionSource([](uint32_t vid, D3DXVECTOR3* position) {
+        CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+        CInstanceBase* instance = characters ? characters->GetInstancePtr(vid) : nullptr;
+        if (!instance)
+            return false;
+        TPixelPosition pixel;
+        instance->GetPixelPosition(&pixel);
+        *position = D3DXVECTOR3(pixel.x, pixel.y, pixel.z);
+        return true;
     });
     m_flyingManager.SetHeightSource(&m_pythonBackground);
     m_timer.UseFixedStep();
@@ -324,6 +335,7 @@ void CPythonApplication::Destroy()
     m_flyingManager.Destroy();
     // The event, flying, minimap, text tail, chat and character managers are destroyed here
     // when they exist, the ground items before the item table.
+    m_pythonChat.Destroy();
     m_raceManager.Destroy();
     m_itemManager.Destroy();
     m_pythonBackground.Destroy();

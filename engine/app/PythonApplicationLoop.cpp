@@ -243,6 +243,9 @@ void CPythonApplication::RenderGame()
     int32_t y = 0;
     m_windowManager.GetMousePosition(x, y);
     m_pythonGraphic.SetCursorPosition(x, y);
+    m_pythonBackground.RenderSky();
+    m_pythonBackground.RenderBeforeLensFlare();
+    m_pythonBackground.RenderCloud();
     m_pythonBackground.BeginEnvironment();
     m_pythonBackground.Render();
     m_pythonBackground.SetCharacterDirLight();
@@ -257,4 +260,5 @@ void CPythonApplication::RenderGame()
     m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
+    m_pythonBackground.RenderAfterLensFlare();
 }

@@ -35,6 +35,7 @@ constexpr SScriptHostModule kModules[] = {
     {"item", inititem},
     {"nonplayer", initnonplayer},
     {"exchange", initexchange},
+    {"chat", initchat},
     {"net", initnet},
     {"profiler", initprofiler},
     {"effect", initeffect},

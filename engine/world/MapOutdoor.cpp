@@ -153,13 +153,6 @@ void CMapOutdoor::OnBeginEnvironment()
     forest->ApplyWindStrength(environment.fWindStrength);
 }
 
-void CMapOutdoor::OnResetEnvironmentDataPtr()
-{
-}
-
-void CMapOutdoor::OnSetEnvironmentDataPtr()
-{
-}
 
 bool CMapOutdoor::GetTerrainPointer(uint8_t index, CTerrain** terrain) const
 {

@@ -4,6 +4,9 @@
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicIndexBuffer.h"
 #include "graphics/GraphicVertexBuffer.h"
+#include "graphics/LensFlare.h"
+#include "graphics/ScreenFilter.h"
+#include "graphics/SkyBox.h"
 #include "graphics/TextData.h"
 #include "world/MapBase.h"
 #include "world/MonsterAreaInfo.h"
@@ -252,6 +255,18 @@ public:
     void DrawWater(int32_t patchIndex);
     static uint32_t GetWaterFrame(uint32_t milliseconds);
     const CGraphicImageInstance& GetWaterFrameImage(uint32_t index) const { return m_WaterInstances[index % kWaterFrameCount]; }
+    // The environment around the map (see MapOutdoorSky.cpp): screen filter, sky box and lens
+    // flare configured from the current environment record, and their passes.
+    void SetEnvironmentScreenFilter();
+    void SetEnvironmentSkyBox();
+    void SetEnvironmentLensFlare();
+    void RenderSky();
+    void RenderCloud();
+    void RenderBeforeLensFlare();
+    void RenderAfterLensFlare();
+    const CSkyBox& GetSkyBox() const { return m_SkyBox; }
+    const CLensFlare& GetLensFlare() const { return m_LensFlare; }
+    const CScreenFilter& GetScreenFilter() const { return m_ScreenFilter; }
     // The guild-area overlay (see MapOutdoorMarkedArea.cpp): the marked cells blink white,
     // alpha 0.35 at the start of each 3-second period and 0.1 at its middle.
     void RenderMarkedArea();
@@ -444,6 +459,9 @@ private:
     bool m_hasDeleteTime = false;
     std::array<CGraphicImageInstance, kWaterFrameCount> m_WaterInstances;
     CGraphicImageInstance m_whiteImage;
+    CSkyBox m_SkyBox;
+    CLensFlare m_LensFlare;
+    CScreenFilter m_ScreenFilter;
 
 public:
     const D3DXMATRIX& GetSplatAlphaMatrix() const { return m_matSplatAlpha; }

@@ -59,7 +59,11 @@ bool CMapOutdoor::Update(float x, float y, float z)
     UpdatePendingDeletes();
     UpdatePatchWindow(x, y);
     if (CCameraManager* cameras = CCameraManager::InstancePtr(); cameras && cameras->GetCurrentCamera())
+    {
         UpdateAreas(m_v3Player);
+        // The sky follows the camera's eye and steps its colour transitions.
+        m_SkyBox.Update();
+    }
     EnableHeightCache();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "base/PropertyLoader.h"
 #include "base/Timer.h"
 #include "graphics/CullingManager.h"
+#include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
 #include "platform/window/AppWindow.h"
 #include "world/MapOutdoor.h"
@@ -237,13 +238,13 @@ void CPythonBackground::UpdateTargetEffects()
 {
     if (!m_outdoor)
         return;
-    if (IAbstractCharacterManager* characters = Characters())
+    if (m_characterPositionSource)
     {
         for (const auto& [effectId, virtualId] : m_kMap_dwTargetID_dwChrID)
         {
-            float x = 0.0f, y = 0.0f, z = 0.0f;
-            if (characters->GetInstancePixelPosition(virtualId, &x, &y, &z))
-                m_outdoor->CreateSpecialEffect(effectId, x, -y, z, kTargetEffectFileName);
+            D3DXVECTOR3 position(0.0f, 0.0f, 0.0f);
+            if (m_characterPositionSource(virtualId, &position))
+                m_outdoor->CreateSpecialEffect(effectId, position.x, -position.y, position.z, kTargetEffectFileName);
         }
     }
     for (auto it = m_kMap_dwID_kReserveTargetEffect.begin(); it != m_kMap_dwID_kReserveTargetEffect.end();)
@@ -271,6 +272,32 @@ void CPythonBackground::Render()
     m_map->Render();
     if (m_bVisibleGuildArea && m_outdoor)
         m_outdoor->RenderMarkedArea();
+}
+
+void CPythonBackground::RenderSky()
+{
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderSky();
+}
+
+void CPythonBackground::RenderCloud()
+{
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderCloud();
+}
+
+void CPythonBackground::RenderBeforeLensFlare()
+{
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderBeforeLensFlare();
+}
+
+void CPythonBackground::RenderAfterLensFlare()
+{
+    // The add-on shaders close their frame before the flares are laid over it.
+    ShaderFx::EndSceneCheck();
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderAfterLensFlare();
 }
 
 void CPythonBackground::RenderWater()
@@ -351,6 +378,8 @@ void CPythonBackground::SelectViewDistanceNum(int32_t index)
     mc_pcurEnvironmentData->fFogNearDistance = set.m_fFogStart;
     mc_pcurEnvironmentData->fFogFarDistance = set.m_fFogEnd;
     mc_pcurEnvironmentData->v3SkyBoxScale = {set.m_v3SkyBoxScale.x, set.m_v3SkyBoxScale.y, set.m_v3SkyBoxScale.z};
+    if (m_outdoor)
+        m_outdoor->SetEnvironmentSkyBox();
 }
 
 float CPythonBackground::GetFarClip()

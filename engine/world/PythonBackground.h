@@ -58,6 +58,9 @@ public:
         bool terrainLightSky = false;        // "TERRAIN_LIGHT_SKY"
     };
     using TSettingsSource = std::function<SSystemSettings()>;
+    // The position of a character by its VID (world y negated, as actors keep it); false when
+    // there is none. The application supplies it (the world layer does not know the characters).
+    using TCharacterPositionSource = std::function<bool(uint32_t vid, D3DXVECTOR3* position)>;
 
     // What the advancing check needs of a moving character beyond the collision operations.
     class IAdvancingCharacter : public ICollisionCharacter
@@ -85,6 +88,7 @@ public:
     void Initialize();
     void Destroy();
     void SetSettingsSource(TSettingsSource source) { m_settingsSource = std::move(source); }
+    void SetCharacterPositionSource(TCharacterPositionSource source) { m_characterPositionSource = std::move(source); }
     SSystemSettings GetSystemSettings() const;
 
     // Warp and positions (global world units).
@@ -101,6 +105,10 @@ public:
     void Update(float x, float y, float z);
     // Render passes, in the order of the application's render step.
     void Render();
+    void RenderSky();
+    void RenderCloud();
+    void RenderBeforeLensFlare();
+    void RenderAfterLensFlare();
     void RenderWater();
     void RenderSnowAndRain();
     void RenderEffect();
@@ -193,5 +201,6 @@ private:
     std::map<uint32_t, uint32_t> m_kMap_dwTargetID_dwChrID;
     std::map<uint32_t, std::pair<int32_t, int32_t>> m_kMap_dwID_kReserveTargetEffect;
     TSettingsSource m_settingsSource;
+    TCharacterPositionSource m_characterPositionSource;
     bool m_isPropertyCreated = false;
 };

@@ -1,6 +1,5 @@
 #include "MapPackFixture.h"
 
-#include "base/AbstractCharacterManager.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/CullingManager.h"
 #include "graphics/GraphicObjectInstance.h"
@@ -88,28 +87,6 @@ public:
     bool adjusts = false;
     bool collides = false;
     std::vector<std::string> calls;
-};
-
-// The character registry as the map sees it: one known VID and a height-update counter.
-class CCharacters final : public IAbstractCharacterManager
-{
-public:
-    void Destroy() override {}
-    CInstanceBase* GetInstancePtr(uint32_t) override { return nullptr; }
-    void UpdateAllInstanceHeights() override { ++heightUpdates; }
-    bool GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z) override
-    {
-        asked.push_back(vid);
-        if (vid != 7)
-            return false;
-        *x = 300.0f;
-        *y = -300.0f;
-        *z = 10.0f;
-        return true;
-    }
-
-    int heightUpdates = 0;
-    std::vector<uint32_t> asked;
 };
 
 class PythonBackgroundTest : public CMapPackFixture
@@ -332,9 +309,14 @@ TEST_F(PythonBackgroundTest, PortalIdsAboveThePlayerAreCollectedOnDungeonMaps)
 
 TEST_F(PythonBackgroundTest, TargetEffectsWaitForTheTerrainUnderThem)
 {
-    CCharacters characters;
     WarpTo(25600 + 300, 51200 + 300);
     CPythonBackground& background = Background();
+    std::vector<uint32_t> asked;
+    background.SetCharacterPositionSource([&asked](uint32_t vid, D3DXVECTOR3* position) {
+        asked.push_back(vid);
+        *position = D3DXVECTOR3(300.0f, -300.0f, 10.0f);
+        return vid == 7;
+    });
     // Outside the loaded cells the terrain height is 0: the effect waits.
     background.CreateTargetEffect(1, 25600 + 200000, 51200 + 200000);
     background.CreateTargetEffect(1, 25600 + 300000, 51200 + 300000); // already pending: kept as it was
@@ -352,7 +334,7 @@ TEST_F(PythonBackgroundTest, TargetEffectsWaitForTheTerrainUnderThem)
     background.CreateTargetEffect(2, 25600 + 300, 51200 + 300);
     EXPECT_TRUE(background.GetPendingTargetEffects().empty());
     background.Update(300.0f, -300.0f, 0.0f);
-    EXPECT_EQ(characters.asked, std::vector<uint32_t>{7});
+    EXPECT_EQ(asked, std::vector<uint32_t>{7});
     background.DeleteTargetEffect(2);
     EXPECT_TRUE(background.GetTargetEffects().empty());
 }
