@@ -422,6 +422,44 @@ TEST_F(PythonBackgroundTest, TheTreesTakeTheEnvironmentWhenItBegins)
     EXPECT_FLOAT_EQ(background.GetTreeForest().GetWindStrength(), 0.2f);
 }
 
+TEST_F(PythonBackgroundTest, ASkyBoxModeShowsAtOnceOnAReadyMap)
+{
+    AddPack({{"d:/quor vuva/environment/dawnmistwood.msenv", mappack::Text(mappack::EnvironmentText(222.0f))}});
+    CPythonBackground& background = Background();
+    background.ChangeSkyBoxMode(11); // no map: only stored
+    EXPECT_EQ(background.GetSkyBoxMode(), 11);
+    EXPECT_EQ(background.GetCurrentEnvironmentData(), nullptr);
+
+    WarpTo(25600 + 300, 51200 + 300);
+    EXPECT_FLOAT_EQ(background.GetCurrentEnvironmentData()->GetFogNearDistance(), 222.0f);
+    background.ChangeSkyBoxMode(0);
+    EXPECT_FLOAT_EQ(background.GetCurrentEnvironmentData()->GetFogNearDistance(), 111.0f);
+    // The user's pick goes through the weather, which applies it at once when it changed.
+    background.OnSkyBoxModeChanged(11, true);
+    EXPECT_FLOAT_EQ(background.GetCurrentEnvironmentData()->GetFogNearDistance(), 222.0f);
+}
+
+TEST_F(PythonBackgroundTest, GuildAreasShowOnlyOnAReadyMap)
+{
+    CPythonBackground& background = Background();
+    background.VisibleGuildArea();
+    EXPECT_FALSE(background.IsGuildAreaVisible());
+
+    WarpTo(25600 + 300, 51200 + 300);
+    background.RegisterGuildArea(100, 100, 900, 900);
+    ASSERT_EQ(background.GetOutdoorMap()->GetGuildAreas().size(), 1u);
+    background.VisibleGuildArea();
+    EXPECT_TRUE(background.IsGuildAreaVisible());
+    background.DisableGuildArea();
+    EXPECT_FALSE(background.IsGuildAreaVisible());
+    background.ClearGuildArea();
+    EXPECT_TRUE(background.GetOutdoorMap()->GetGuildAreas().empty());
+
+    background.VisibleGuildArea();
+    background.Destroy(); // the display does not survive the map
+    EXPECT_FALSE(background.IsGuildAreaVisible());
+}
+
 TEST_F(PythonBackgroundTest, ThePropertiesComeFromThePropertyPackUnlessFilesComeFirst)
 {
     // Files first and no "property" folder: the pack is opened, and its absence is reported.
