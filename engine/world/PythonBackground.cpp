@@ -614,6 +614,16 @@ bool CPythonBackground::GetPickingPoint(D3DXVECTOR3* point)
     return m_outdoor && m_outdoor->GetPickingPoint(point);
 }
 
+bool CPythonBackground::GetPickingPointWithRay(const CMapOutdoor::SRay& ray, D3DXVECTOR3* point)
+{
+    return m_outdoor && m_outdoor->GetPickingPointWithRay(ray, point);
+}
+
+bool CPythonBackground::GetTerrainPickingPoint(const CMapOutdoor::SRay& ray, D3DXVECTOR3* point)
+{
+    return m_outdoor && m_outdoor->GetTerrainPickingPoint(ray, point);
+}
+
 // Target marks
 
 void CPythonBackground::CreateTargetEffect(uint32_t id, int32_t x, int32_t y)

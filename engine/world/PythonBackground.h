@@ -3,6 +3,7 @@
 #include "base/AbstractGameMap.h"
 #include "base/Singleton.h"
 #include "world/MapManager.h"
+#include "world/MapOutdoor.h"
 #include "world/RainEnvironment.h"
 #include "world/SnowEnvironment.h"
 #include "world/WeatherBlending.h"
@@ -156,6 +157,8 @@ public:
     bool CheckAdvancing(IAdvancingCharacter& character);
     float GetHeightAndFloorFlags(float x, float y, bool* onObjectFloor, bool* areasLoading);
     bool GetPickingPoint(D3DXVECTOR3* point);
+    bool GetPickingPointWithRay(const CMapOutdoor::SRay& ray, D3DXVECTOR3* point);
+    bool GetTerrainPickingPoint(const CMapOutdoor::SRay& ray, D3DXVECTOR3* point);
 
     // The map queries of the characters (IAbstractGameMap).
     float GetHeight(float x, float y) override { return CMapManager::GetHeight(x, y); }

@@ -181,8 +181,12 @@ TEST_F(PythonBackgroundTest, WarpLoadsTheAtlasEntryHoldingThePosition)
     EXPECT_EQ(y, 300);
     background.LocalPositionToGlobalPosition(x, y);
     EXPECT_EQ(x, 25900);
-    // The characters' map queries reach the loaded map.
+    // The characters' map queries reach the loaded map; a ray straight down meets the ground.
     EXPECT_TRUE(background.isAttrOn(300.0f, 300.0f, 1));
+    const CMapOutdoor::SRay ray(D3DXVECTOR3(300.0f, -300.0f, 5000.0f), D3DXVECTOR3(0.0f, 0.0f, -1.0f), 10000.0f);
+    D3DXVECTOR3 hit(0.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(background.GetTerrainPickingPoint(ray, &hit));
+    EXPECT_NEAR(hit.z, background.GetTerrainHeight(300.0f, 300.0f), 20.0f);
     EXPECT_GT(background.GetCharacterHeight(300.0f, 300.0f, 0.0f), 0.0f);
 }
 
