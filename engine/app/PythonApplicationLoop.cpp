@@ -118,9 +118,13 @@ bool CPythonApplication::RenderFrame(uint32_t now)
     if (draw && CScreen::IsLostDevice())
     {
         m_renderTargetManager.ReleaseRenderTargetTextures();
+        m_pythonBackground.ReleaseCharacterShadowTexture();
         draw = CScreen::RestoreDevice();
         if (draw)
+        {
             m_renderTargetManager.CreateRenderTargetTextures();
+            m_pythonBackground.CreateCharacterShadowTexture();
+        }
     }
     if (!m_isActiveApp)
         SkipRenderBuffering(kRenderHoldMs);
@@ -238,6 +242,7 @@ void CPythonApplication::RenderGame()
     if (CCullingManager* culling = CCullingManager::InstancePtr())
         culling->Process();
     m_renderTargetManager.DeformModels();
+    m_pythonBackground.RenderCharacterShadowToTexture();
     // Picking follows the mouse the windows see.
     int32_t x = 0;
     int32_t y = 0;

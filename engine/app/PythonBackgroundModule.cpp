@@ -272,6 +272,11 @@ void Render(CPythonBackground& background)
     background.Render();
 }
 
+void RenderCharacterShadowToTexture(CPythonBackground& background)
+{
+    background.RenderCharacterShadowToTexture();
+}
+
 void RenderSky(CPythonBackground& background)
 {
     background.RenderSky();
@@ -383,6 +388,7 @@ PyMethodDef s_methods[] = {
     {"IsSoftwareTiling", BindOrRaise<IsSoftwareTiling>, METH_VARARGS, nullptr},
     {"Update", BindOrRaise<Update, Background>, METH_VARARGS, nullptr},
     {"Render", BindOrRaise<Render, Background>, METH_VARARGS, nullptr},
+    {"RenderCharacterShadowToTexture", BindOrRaise<RenderCharacterShadowToTexture, Background>, METH_VARARGS, nullptr},
     {"RenderSky", BindOrRaise<RenderSky, Background>, METH_VARARGS, nullptr},
     {"RenderCloud", BindOrRaise<RenderCloud, Background>, METH_VARARGS, nullptr},
     {"RenderWater", BindOrRaise<RenderWater, Background>, METH_VARARGS, nullptr},

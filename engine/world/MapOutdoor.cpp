@@ -22,6 +22,9 @@ CMapOutdoor::SRay::SRay(const D3DXVECTOR3& start, const D3DXVECTOR3& unitDirecti
 CMapOutdoor::CMapOutdoor()
 {
     D3DXMatrixIdentity(&m_matWorldForCommonUse);
+    D3DXMatrixIdentity(&m_matCameraToWorld);
+    D3DXMatrixIdentity(&m_matLightView);
+    D3DXMatrixIdentity(&m_matShadowTexture);
     CMapOutdoor::Initialize();
 }
 
@@ -97,6 +100,7 @@ bool CMapOutdoor::Destroy()
     m_bObjectsChanged = false;
     m_bAreasUnfinished = false;
     DeleteXMasTree();
+    ReleaseCharacterShadowTexture();
     DestroyTerrain();
     DestroyArea();
     DestroyTerrainPatchProxyList();

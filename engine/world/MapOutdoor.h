@@ -273,8 +273,21 @@ public:
     void RenderMarkedAreaNode(CTerrainQuadtreeNode* node, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
     void DrawMarkedAreaPatch(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
     static float GetMarkedAreaAlpha(uint32_t elapsedMs);
-    // A new size is logged and kept for the next character-shadow texture.
+    // The character shadow texture (see MapOutdoorShadow.cpp). A new size is logged and makes
+    // the next Begin create the texture again.
     void SetShadowTextureSize(uint32_t size);
+    static bool IsShadowTextureRecreateRequested();
+    void CreateCharacterShadowTexture();
+    void ReleaseCharacterShadowTexture();
+    void CalculateShadowTextureMatrix();
+    // The light's view of the camera's target; Begin gives false (logged) when a device step
+    // failed. End is called after Begin whether or not it succeeded.
+    bool BeginRenderCharacterShadowToTexture();
+    void EndRenderCharacterShadowToTexture();
+    static void BuildLightViewMatrix(const D3DXVECTOR3& target, D3DXMATRIX* view);
+    IDirect3DTexture9* GetCharacterShadowTexture() const { return m_lpCharacterShadowMapTexture; }
+    const D3DXMATRIX& GetShadowTextureMatrix() const { return m_matShadowTexture; }
+    const D3DVIEWPORT9& GetShadowMapViewport() const { return m_ShadowMapViewport; }
     // The areas' object effects (when "PART_OBJECT" is visible) and their collision shapes.
     void RenderEffect();
     void RenderCollision();
@@ -462,6 +475,16 @@ private:
     CSkyBox m_SkyBox;
     CLensFlare m_LensFlare;
     CScreenFilter m_ScreenFilter;
+    IDirect3DTexture9* m_lpCharacterShadowMapTexture = nullptr;
+    IDirect3DSurface9* m_lpCharacterShadowMapRenderTargetSurface = nullptr;
+    IDirect3DSurface9* m_lpCharacterShadowMapDepthSurface = nullptr;
+    IDirect3DSurface9* m_lpBackupRenderTargetSurface = nullptr;
+    IDirect3DSurface9* m_lpBackupDepthSurface = nullptr;
+    D3DVIEWPORT9 m_ShadowMapViewport{1, 1, 510, 510, 0.0f, 1.0f};
+    D3DVIEWPORT9 m_BackupViewport{};
+    D3DXMATRIX m_matCameraToWorld;
+    D3DXMATRIX m_matLightView;
+    D3DXMATRIX m_matShadowTexture;
 
 public:
     const D3DXMATRIX& GetSplatAlphaMatrix() const { return m_matSplatAlpha; }

@@ -46,6 +46,7 @@ void CMapOutdoor::ApplyLight(const EnvironmentData* environment, const D3DLIGHT9
 
 void CMapOutdoor::OnRender()
 {
+    CalculateShadowTextureMatrix();
     CScreen::SetDefaultTextureStages();
     if (!m_bDungeonMap)
         RenderTerrain();
@@ -65,13 +66,6 @@ void CMapOutdoor::RenderCollision()
     for (CArea* area : m_pArea)
         if (area)
             area->DrawCollisionShapes();
-}
-
-void CMapOutdoor::SetShadowTextureSize(uint32_t size)
-{
-    if (m_wShadowMapSize != size)
-        Tracenf("ShadowTextureSize changed %d -> %d", int(m_wShadowMapSize), int(size));
-    m_wShadowMapSize = size;
 }
 
 float CMapOutdoor::GetFogNear() const

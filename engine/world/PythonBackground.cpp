@@ -274,6 +274,45 @@ void CPythonBackground::Render()
         m_outdoor->RenderMarkedArea();
 }
 
+void CPythonBackground::RenderCharacterShadowToTexture()
+{
+    // The add-on shaders' shadow-map pass is not part of this renderer: the classic pass runs.
+    CStateManager* states = CStateManager::InstancePtr();
+    if (!IsMapReady() || !m_outdoor || !states)
+        return;
+    const uint32_t start = TimerGetMSec();
+    if (m_iShadowLevel >= SHADOW_GROUND_AND_SOLO && m_iShadowLevel <= SHADOW_ALL_MAX)
+    {
+        D3DXMATRIX world;
+        states->GetTransform(D3DTS_WORLD, &world);
+        if (m_outdoor->BeginRenderCharacterShadowToTexture())
+        {
+            if (IAbstractCharacterManager* characters = Characters())
+            {
+                if (m_iShadowLevel == SHADOW_GROUND_AND_SOLO)
+                    characters->RenderShadowMainInstance();
+                else
+                    characters->RenderShadowAllInstances();
+            }
+        }
+        m_outdoor->EndRenderCharacterShadowToTexture();
+        states->SetTransform(D3DTS_WORLD, &world);
+    }
+    m_dwRenderShadowTime = TimerGetMSec() - start;
+}
+
+void CPythonBackground::ReleaseCharacterShadowTexture()
+{
+    if (m_outdoor)
+        m_outdoor->ReleaseCharacterShadowTexture();
+}
+
+void CPythonBackground::CreateCharacterShadowTexture()
+{
+    if (m_outdoor)
+        m_outdoor->CreateCharacterShadowTexture();
+}
+
 void CPythonBackground::RenderSky()
 {
     if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)

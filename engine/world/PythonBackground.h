@@ -106,6 +106,8 @@ public:
     void Update(float x, float y, float z);
     // Render passes, in the order of the application's render step.
     void Render();
+    // The characters' shadows into the map's shadow texture (levels 2 to 5), timed.
+    void RenderCharacterShadowToTexture();
     void RenderSky();
     void RenderCloud();
     void RenderBeforeLensFlare();
@@ -128,6 +130,9 @@ public:
     int32_t GetShadowLevel() const { return m_iShadowLevel; }
     void RefreshShadowLevel();
     uint32_t GetRenderShadowTime() const { return m_dwRenderShadowTime; }
+    // Around a device reset the map lets go of its shadow render target and makes it again.
+    void ReleaseCharacterShadowTexture();
+    void CreateCharacterShadowTexture();
     bool SetSplatLimit(int32_t count);
     bool SetVisiblePart(int32_t part, bool visible);
 

@@ -230,3 +230,35 @@ TEST_F(MapOutdoorPassTest, TheSkyIsDrawnOnlyWhileItsPartIsVisible)
     m_map->SetEnvironmentDataPtr(nullptr);
 }
 } // namespace
+
+namespace
+{
+TEST_F(MapOutdoorPassTest, TheShadowTextureFollowsItsSizeAndLeavesTheScreenAsItWas)
+{
+    LoadMap(false);
+    ASSERT_NE(m_map->GetCharacterShadowTexture(), nullptr);
+    // A first pass takes any earlier size change.
+    m_map->BeginRenderCharacterShadowToTexture();
+    m_map->EndRenderCharacterShadowToTexture();
+    EXPECT_FALSE(CMapOutdoor::IsShadowTextureRecreateRequested());
+    EXPECT_EQ(m_map->GetShadowMapViewport().X, 1u);
+    EXPECT_EQ(m_map->GetShadowMapViewport().Width, m_map->GetShadowTextureSize() - 2);
+
+    m_map->SetShadowTextureSize(m_map->GetShadowTextureSize());
+    EXPECT_FALSE(CMapOutdoor::IsShadowTextureRecreateRequested());
+    m_map->SetShadowTextureSize(1024);
+    EXPECT_TRUE(CMapOutdoor::IsShadowTextureRecreateRequested());
+    EXPECT_TRUE(m_map->BeginRenderCharacterShadowToTexture());
+    m_map->EndRenderCharacterShadowToTexture();
+    EXPECT_FALSE(CMapOutdoor::IsShadowTextureRecreateRequested());
+    EXPECT_EQ(m_map->GetShadowMapViewport().Width, 1022u);
+    D3DSURFACE_DESC description{};
+    ASSERT_EQ(m_map->GetCharacterShadowTexture()->GetLevelDesc(0, &description), D3D_OK);
+    EXPECT_EQ(description.Width, 1024u);
+
+    // The screen is the render target again, with its own viewport and transforms.
+    EXPECT_EQ(DrawWithWater(), 0u);
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFFFF0000u);
+    m_map->SetShadowTextureSize(512);
+}
+} // namespace

@@ -1,5 +1,6 @@
 #include "MapPackFixture.h"
 
+#include "base/AbstractCharacterManager.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/CullingManager.h"
 #include "graphics/GraphicObjectInstance.h"
@@ -86,6 +87,18 @@ public:
     bool skipped = false;
     bool adjusts = false;
     bool collides = false;
+    std::vector<std::string> calls;
+};
+
+// The character registry as the map sees it: which shadows it was asked to draw.
+class CShadowCasters final : public IAbstractCharacterManager
+{
+public:
+    void Destroy() override {}
+    CInstanceBase* GetInstancePtr(uint32_t) override { return nullptr; }
+    void RenderShadowMainInstance() override { calls.push_back("main"); }
+    void RenderShadowAllInstances() override { calls.push_back("all"); }
+
     std::vector<std::string> calls;
 };
 
@@ -462,6 +475,30 @@ TEST_F(PythonBackgroundTest, GuildAreasShowOnlyOnAReadyMap)
     background.VisibleGuildArea();
     background.Destroy(); // the display does not survive the map
     EXPECT_FALSE(background.IsGuildAreaVisible());
+}
+
+TEST_F(PythonBackgroundTest, TheShadowLevelChoosesWhoseShadowIsDrawn)
+{
+    CShadowCasters characters;
+    CPythonBackground& background = Background();
+    background.RenderCharacterShadowToTexture(); // no map: nothing
+    WarpTo(25600 + 300, 51200 + 300);
+    struct Case
+    {
+        int32_t level;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {0, {}}, {1, {}}, {2, {"main"}}, {3, {"all"}}, {5, {"all"}},
+    };
+    for (const Case& c : cases)
+    {
+        characters.calls.clear();
+        background.SetShadowLevel(c.level);
+        background.RenderCharacterShadowToTexture();
+        EXPECT_EQ(characters.calls, c.calls) << c.level;
+    }
+    background.SetShadowLevel(0);
 }
 
 TEST_F(PythonBackgroundTest, ThePropertiesComeFromThePropertyPackUnlessFilesComeFirst)
