@@ -24,6 +24,7 @@
 #include <vector>
 
 class CArea;
+class CGraphicObjectInstance;
 class CSpeedTreeWrapper;
 class CTerrain;
 
@@ -255,6 +256,13 @@ public:
     void DrawWater(int32_t patchIndex);
     static uint32_t GetWaterFrame(uint32_t milliseconds);
     const CGraphicImageInstance& GetWaterFrameImage(uint32_t index) const { return m_WaterInstances[index % kWaterFrameCount]; }
+    // The placed objects (see MapOutdoorObjects.cpp): dungeon blocks and opaque objects nearest
+    // first, the trees, and the blended objects after the terrain. The flag asks for the
+    // character shadow on the objects, which the add-on shaders would draw.
+    void RenderArea(bool renderCharacterShadow);
+    void RenderTree();
+    void RenderBlendedObjects();
+    const std::vector<CGraphicObjectInstance*>& GetRenderedObjects() const { return m_RenderingObjects; }
     // The environment around the map (see MapOutdoorSky.cpp): screen filter, sky box and lens
     // flare configured from the current environment record, and their passes.
     void SetEnvironmentScreenFilter();
@@ -475,6 +483,8 @@ private:
     CSkyBox m_SkyBox;
     CLensFlare m_LensFlare;
     CScreenFilter m_ScreenFilter;
+    std::vector<CGraphicObjectInstance*> m_RenderingObjects;
+    std::vector<CGraphicObjectInstance*> m_BlendedObjects;
     IDirect3DTexture9* m_lpCharacterShadowMapTexture = nullptr;
     IDirect3DSurface9* m_lpCharacterShadowMapRenderTargetSurface = nullptr;
     IDirect3DSurface9* m_lpCharacterShadowMapDepthSurface = nullptr;

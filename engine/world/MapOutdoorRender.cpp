@@ -48,8 +48,11 @@ void CMapOutdoor::OnRender()
 {
     CalculateShadowTextureMatrix();
     CScreen::SetDefaultTextureStages();
+    RenderArea(true);
+    RenderTree();
     if (!m_bDungeonMap)
         RenderTerrain();
+    RenderBlendedObjects();
 }
 
 void CMapOutdoor::RenderEffect()
