@@ -264,6 +264,9 @@ void CPythonApplication::RenderGame()
     m_effectManager.Render();
     m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.
+    m_pythonBackground.BeginEnvironment();
+    m_pythonBackground.RenderPCBlocker();
+    m_pythonBackground.EndEnvironment();
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
     m_pythonBackground.RenderAfterLensFlare();
 }

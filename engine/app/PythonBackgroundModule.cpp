@@ -297,6 +297,11 @@ void RenderAfterLensFlare(CPythonBackground& background)
     background.RenderAfterLensFlare();
 }
 
+void RenderPCBlocker(CPythonBackground& background)
+{
+    background.RenderPCBlocker();
+}
+
 void RenderWater(CPythonBackground& background)
 {
     background.RenderWater();
@@ -392,6 +397,7 @@ PyMethodDef s_methods[] = {
     {"RenderSky", BindOrRaise<RenderSky, Background>, METH_VARARGS, nullptr},
     {"RenderCloud", BindOrRaise<RenderCloud, Background>, METH_VARARGS, nullptr},
     {"RenderWater", BindOrRaise<RenderWater, Background>, METH_VARARGS, nullptr},
+    {"RenderPCBlocker", BindOrRaise<RenderPCBlocker, Background>, METH_VARARGS, nullptr},
     {"RenderEffect", BindOrRaise<RenderEffect, Background>, METH_VARARGS, nullptr},
     {"RenderCollision", BindOrRaise<RenderCollision, Background>, METH_VARARGS, nullptr},
     {"RenderBeforeLensFlare", BindOrRaise<RenderBeforeLensFlare, Background>, METH_VARARGS, nullptr},

@@ -99,6 +99,7 @@ bool CMapOutdoor::Destroy()
     m_bEnablePortal = false;
     m_bObjectsChanged = false;
     m_bAreasUnfinished = false;
+    m_PCBlockerVector.clear();
     DeleteXMasTree();
     ReleaseCharacterShadowTexture();
     DestroyTerrain();

@@ -263,6 +263,13 @@ public:
     void RenderTree();
     void RenderBlendedObjects();
     const std::vector<CGraphicObjectInstance*>& GetRenderedObjects() const { return m_RenderingObjects; }
+    // The view blockers (see MapOutdoorPCBlocker.cpp): trees and buildings between the camera's
+    // eye and the centre, farthest first, drawn see-through by RenderPCBlocker.
+    void UpdatePCBlocker(const D3DXVECTOR3& eye, const D3DXVECTOR3& centre, float distance);
+    bool isPCBlocker(const CGraphicObjectInstance* object) const;
+    void RenderPCBlocker();
+    static bool IsSegmentHittingObjectBox(CGraphicObjectInstance* object, const D3DXVECTOR3& start, const D3DXVECTOR3& end);
+    const std::vector<CGraphicObjectInstance*>& GetPCBlockers() const { return m_PCBlockerVector; }
     // The environment around the map (see MapOutdoorSky.cpp): screen filter, sky box and lens
     // flare configured from the current environment record, and their passes.
     void SetEnvironmentScreenFilter();
@@ -485,6 +492,8 @@ private:
     CScreenFilter m_ScreenFilter;
     std::vector<CGraphicObjectInstance*> m_RenderingObjects;
     std::vector<CGraphicObjectInstance*> m_BlendedObjects;
+    std::vector<CGraphicObjectInstance*> m_PCBlockerVector;
+    CGraphicImageInstance m_PCBlockerImage;
     IDirect3DTexture9* m_lpCharacterShadowMapTexture = nullptr;
     IDirect3DSurface9* m_lpCharacterShadowMapRenderTargetSurface = nullptr;
     IDirect3DSurface9* m_lpCharacterShadowMapDepthSurface = nullptr;

@@ -50,6 +50,10 @@ void CMapOutdoor::RenderArea(bool /*renderCharacterShadow*/)
     if (fogless)
         states.SetRenderState(D3DRS_FOGENABLE, fog);
 
+    // The view blockers are drawn see-through later, not here.
+    for (CGraphicObjectInstance* blocker : m_PCBlockerVector)
+        blocker->Hide();
+
     states.SaveRenderState(D3DRS_ZWRITEENABLE, 1);
     m_RenderingObjects.clear();
     for (CArea* area : m_pArea)

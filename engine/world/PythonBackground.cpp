@@ -339,6 +339,12 @@ void CPythonBackground::RenderAfterLensFlare()
         map->RenderAfterLensFlare();
 }
 
+void CPythonBackground::RenderPCBlocker()
+{
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderPCBlocker();
+}
+
 void CPythonBackground::RenderWater()
 {
     if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)

@@ -113,6 +113,7 @@ public:
     void RenderBeforeLensFlare();
     void RenderAfterLensFlare();
     void RenderWater();
+    void RenderPCBlocker();
     void RenderSnowAndRain();
     void RenderEffect();
     void RenderCollision();

@@ -2,6 +2,7 @@
 #include "TerrainFixture.h"
 
 #include "base/Timer.h"
+#include "graphics/CullingManager.h"
 #include "graphics/LightManager.h"
 #include "graphics/StateManager.h"
 #include "model/EffectManager.h"
@@ -29,6 +30,7 @@ protected:
         m_timer.UseFixedStep();
         m_lights.Initialize();
         m_effects = std::make_unique<CEffectManager>();
+        m_culling = std::make_unique<CCullingManager>();
         WriteFile("house.gr2", modelwriter::WriteModel(BoxScene("house", 400.0f, false)));
         AddProperties({{kHouse, BuildingKeys("house.gr2")}});
 
@@ -52,6 +54,7 @@ protected:
     void TearDown() override
     {
         m_map.reset();
+        m_culling.reset();
         m_effects.reset();
         CEffectManager::DestroySystem();
         CTerrain::DestroySystem();
@@ -93,6 +96,7 @@ protected:
     CTimer m_timer;
     CLightManager m_lights;
     std::unique_ptr<CEffectManager> m_effects;
+    std::unique_ptr<CCullingManager> m_culling;
     std::unique_ptr<CMapOutdoor> m_map;
 };
 
@@ -111,5 +115,63 @@ TEST_F(MapOutdoorObjectsTest, TheHouseStandsOnTheGroundUntilTheObjectPartIsHidde
     // The terrain hidden as well: nothing at all.
     m_map->SetVisiblePart(CMapOutdoor::PART_TERRAIN, false);
     EXPECT_EQ(DrawCentre(), 0xFF000000u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(MapOutdoorObjectsTest, AHouseBetweenTheCameraAndTheCharacterBlocksTheView)
+{
+    LoadAndLookDown();
+    struct Case
+    {
+        float eyeY;      // the camera south or north of the house (at y -64000)
+        float centreY;   // the character on the other side, or between the camera and the house
+        bool blocks;
+    };
+    const Case cases[] = {
+        {-64000.0f - 1500.0f, -64000.0f + 1500.0f, true},
+        {-64000.0f + 4000.0f, -64000.0f + 1500.0f, false},
+    };
+    for (const Case& c : cases)
+    {
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, c.eyeY, 400.0f), D3DXVECTOR3(12800.0f, c.centreY, 100.0f),
+                                                    D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        m_culling->Update();
+        m_map->Update(12800.0f, c.centreY, 0.0f);
+        EXPECT_EQ(m_map->GetPCBlockers().size(), c.blocks ? 1u : 0u) << c.eyeY;
+    }
+
+    // A hidden object part lets nothing block.
+    m_map->SetVisiblePart(CMapOutdoor::PART_OBJECT, false);
+    m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, cases[0].eyeY, 400.0f),
+                                                D3DXVECTOR3(12800.0f, cases[0].centreY, 100.0f), D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+    m_culling->Update();
+    m_map->Update(12800.0f, cases[0].centreY, 0.0f);
+    EXPECT_TRUE(m_map->GetPCBlockers().empty());
+}
+
+TEST(MapOutdoorSegmentBox, OnlyThingsAreTestedAgainstTheirBox)
+{
+    // Objects that are not models always count as hit.
+    class CPlain final : public CGraphicObjectInstance
+    {
+    public:
+        uint32_t GetType() const override { return 1; }
+        void GetBoundingSphere(D3DXVECTOR3& centre, float& radius) override
+        {
+            centre = D3DXVECTOR3(0, 0, 0);
+            radius = 1.0f;
+        }
+        void OnRender() override {}
+        void OnBlendRender() override {}
+        void OnRenderToShadowMap() override {}
+        void OnRenderShadow() override {}
+        void OnRenderPCBlocker() override {}
+        void OnUpdateCollisionData(const std::vector<SCollisionShapeRecord>*) override {}
+        void OnUpdateHeightInstance(CAttributeData*) override {}
+        bool OnGetObjectHeight(float, float, float*) override { return false; }
+    } plain;
+    EXPECT_TRUE(CMapOutdoor::IsSegmentHittingObjectBox(&plain, D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(1, 1, 1)));
 }
 } // namespace

@@ -65,7 +65,8 @@ class WithoutAMapTest(unittest.TestCase):
         for function, arguments in [
             (background.Update, (1.0, 2.0, 3.0)), (background.Render, ()), (background.RenderWater, ()),
             (background.RenderSky, ()), (background.RenderCloud, ()), (background.RenderBeforeLensFlare, ()),
-            (background.RenderAfterLensFlare, ()), (background.RenderCharacterShadowToTexture, ()), (background.RenderEffect, ()),
+            (background.RenderAfterLensFlare, ()), (background.RenderCharacterShadowToTexture, ()),
+            (background.RenderPCBlocker, ()), (background.RenderEffect, ()),
             (background.RenderCollision, ()), (background.RenderDungeon, ()), (background.SetBGLoading, (1,)),
             (background.BeginEnvironment, ()), (background.EndEnvironment, ()),
             (background.SetCharacterDirLight, ()), (background.SetBackgroundDirLight, ()),
