@@ -349,12 +349,35 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
         const D3DXMATRIX shadowMatrix = m_matViewInverse * cell * m_matStaticShadow;
         states.SetTransform(D3DTS_TEXTURE0, &shadowMatrix);
         states.SetTexture(0, terrain->GetShadowTexture());
-        states.SetTexture(1, nullptr);
         states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
         states.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-        states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+        const bool characterShadow = m_bDrawChrShadow && m_lpCharacterShadowMapTexture;
+        if (characterShadow)
+        {
+            // The characters' shadow texture modulates the ground; outside its square the white
+            // border leaves the ground as it is.
+            states.SetTransform(D3DTS_TEXTURE1, &m_matShadowTexture);
+            states.SetTexture(1, m_lpCharacterShadowMapTexture);
+            states.SetTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+            states.SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
+            states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+            states.SaveSamplerState(1, D3DSAMP_ADDRESSU, D3DTADDRESS_BORDER);
+            states.SaveSamplerState(1, D3DSAMP_ADDRESSV, D3DTADDRESS_BORDER);
+            states.SaveSamplerState(1, D3DSAMP_BORDERCOLOR, 0xFFFFFFFF);
+        }
+        else
+        {
+            states.SetTexture(1, nullptr);
+            states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+        }
         states.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
         states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
+        if (characterShadow)
+        {
+            states.RestoreSamplerState(1, D3DSAMP_BORDERCOLOR);
+            states.RestoreSamplerState(1, D3DSAMP_ADDRESSV);
+            states.RestoreSamplerState(1, D3DSAMP_ADDRESSU);
+        }
         ++layers;
         ++m_iRenderedSplatNum;
         states.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);

@@ -262,3 +262,37 @@ TEST_F(MapOutdoorPassTest, TheShadowTextureFollowsItsSizeAndLeavesTheScreenAsItW
     m_map->SetShadowTextureSize(512);
 }
 } // namespace
+
+namespace
+{
+TEST_F(MapOutdoorPassTest, TheCharacterShadowDarkensTheGroundUnderIt)
+{
+    LoadMap(false);
+    m_map->SetDrawShadow(true);
+    m_map->SetDrawCharacterShadow(false);
+    EXPECT_EQ(DrawWithWater(), 0u);
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFFFF0000u);
+
+    // A grey square under the camera's target stands in for a character's shadow.
+    CStateManager& states = CStateManager::Instance();
+    ASSERT_TRUE(m_map->BeginRenderCharacterShadowToTexture());
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    states.SetTransform(D3DTS_WORLD, &identity);
+    states.SaveRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    states.SetFVF(D3DFVF_XYZ);
+    const float x = 1.5f * kCell, y = -1.5f * kCell, half = 300.0f;
+    const D3DXVECTOR3 square[6] = {{x - half, y - half, 0}, {x + half, y - half, 0}, {x + half, y + half, 0},
+                                   {x - half, y - half, 0}, {x + half, y + half, 0}, {x - half, y + half, 0}};
+    states.DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, square, sizeof(D3DXVECTOR3));
+    states.RestoreRenderState(D3DRS_CULLMODE);
+    m_map->EndRenderCharacterShadowToTexture();
+
+    m_map->SetDrawCharacterShadow(true);
+    EXPECT_EQ(DrawWithWater(), 0u);
+    const uint32_t shaded = At(kWidth / 2, kHeight / 2);
+    EXPECT_LT(shaded >> 16 & 0xFFu, 0xC0u);
+    EXPECT_GT(shaded >> 16 & 0xFFu, 0x40u); // grey over red: darker red, not black
+    m_map->SetDrawShadow(false);
+}
+} // namespace
