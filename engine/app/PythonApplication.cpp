@@ -1,6 +1,7 @@
 #include "app/PythonApplication.h"
 
 #include "actor/InstanceRenderTargetModel.h"
+#include "actor/PythonCharacterManager.h"
 #include "app/LocaleService.h"
 #include "app/ShellTables.h"
 #include "app/WebBrowser.h"
@@ -93,6 +94,16 @@ CPythonApplication::CPythonApplication()
         settings.shadowLevel = m_pythonSystem.GetShadowLevel();
         settings.terrainLightSky = m_pythonSystem.GetTerrainLightSky() > 0;
         return settings;
+    });
+    m_pythonBackground.SetCharacterPositionSource([](uint32_t vid, D3DXVECTOR3* position) {
+        CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+        CInstanceBase* instance = characters ? characters->GetInstancePtr(vid) : nullptr;
+        if (!instance)
+            return false;
+        TPixelPosition pixel;
+        instance->GetPixelPosition(&pixel);
+        *position = D3DXVECTOR3(pixel.x, pixel.y, pixel.z);
+        return true;
     });
     m_flyingManager.SetHeightSource(&m_pythonBackground);
     m_timer.UseFixedStep();
@@ -224,6 +235,7 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     const bool softwareTiling =
         m_pythonSystem.IsAutoTiling() ? !CGraphicBase::IsVertexShaderUsable() : m_pythonSystem.IsSoftwareTiling();
     CGraphicDevice::SetSoftwareTiling(softwareTiling);
+    m_pythonBackground.EnableSoftwareTiling(softwareTiling);
 
     Show(true);
     if (!windowed)
