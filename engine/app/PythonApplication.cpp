@@ -306,9 +306,10 @@ void CPythonApplication::Destroy()
     CBaseCollisionInstance::DestroySystem();
     m_pythonSystem.SaveInterfaceStatus();
     m_flyingManager.Destroy();
+    // The event and minimap managers are destroyed here when they exist; the ground items go
+    // before the item table and the background after it.
     m_pythonTextTail.Destroy();
-    // The event, minimap, chat and character managers are destroyed here when they exist, and
-    // the background after the item table.
+    m_pythonChat.Destroy();
     m_raceManager.Destroy();
     m_pythonItem.Destroy();
     m_itemManager.Destroy();

@@ -20,6 +20,7 @@
 #include "base/Timer.h"
 #include "gamedata/ItemManager.h"
 #include "gamedata/PythonChangeLook.h"
+#include "gamedata/PythonChat.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonNonPlayer.h"
@@ -310,6 +311,7 @@ private:
     CPythonItem m_pythonItem;
     CPythonShop m_pythonShop;
     CPythonExchange m_pythonExchange;
+    CPythonChat m_pythonChat;
     CPythonTextTail m_pythonTextTail;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;

@@ -34,6 +34,7 @@ constexpr SScriptHostModule kModules[] = {
     {"item", inititem},
     {"nonplayer", initnonplayer},
     {"exchange", initexchange},
+    {"chat", initchat},
     {"textTail", inittextTail},
     {"net", initnet},
     {"profiler", initprofiler},

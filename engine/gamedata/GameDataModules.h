@@ -11,4 +11,5 @@ PyObject* initexchange();
 PyObject* initshop();
 PyObject* initswitchbot();
 PyObject* initchangelook();
+PyObject* initchat();
 PyObject* inittextTail();
