@@ -16,7 +16,6 @@
 #include "net/GuildMarkManager.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 
 namespace
