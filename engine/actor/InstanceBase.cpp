@@ -1,5 +1,7 @@
 #include "actor/InstanceBase.h"
 
+#include "actor/PythonCharacterManager.h"
+
 #include "app/PythonSystem.h"
 #include "base/AbstractGameMap.h"
 #include "base/AbstractPlayer.h"
@@ -144,8 +146,8 @@ void CInstanceBase::DumpPoolInfo(std::string* text)
 
 CInstanceBase* CInstanceBase::__GetMainInstancePtr()
 {
-    IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
-    return player ? player->GetMainInstance() : nullptr;
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    return characters ? characters->GetMainInstancePtr() : nullptr;
 }
 
 float CInstanceBase::__GetMapHeight(float x, float y) const
@@ -445,6 +447,8 @@ void CInstanceBase::Destroy()
     m_kQue_kCmdNew.clear();
     DetachAllEffectsByType();
     __DetachHandle(&m_dwStoneEffect);
+    if (IsMainInstance())
+        CPythonCharacterManager::Instance().ClearMainInstance();
     m_GraphicThingInstance.Destroy();
     __Initialize();
 }
@@ -472,6 +476,7 @@ void CInstanceBase::Update()
     }
 
     m_GraphicThingInstance.UpdateAdvancingPointInstance();
+    AttackProcess();
     MovementProcess();
     m_GraphicThingInstance.MotionEventProcess(IsPC());
 
@@ -695,6 +700,8 @@ void CInstanceBase::ChangeGuild(uint32_t guildID)
 
 void CInstanceBase::SetMainInstance()
 {
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->SetMainInstance(GetVirtualID());
     m_GraphicThingInstance.SetMainActor(true);
 }
 

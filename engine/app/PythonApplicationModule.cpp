@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include "world/PythonBackground.h"
 
 SApplicationSwitches& GetApplicationSwitches()
 {
@@ -805,6 +806,21 @@ PyObject* appSetCenterPosition(PyObject*, PyObject* args)
     return Py_BuildNone();
 }
 
+PyObject* appSetGlobalCenterPosition(PyObject*, PyObject* args)
+{
+    int x = 0, y = 0;
+    if (!PyTuple_GetInteger(args, 0, &x) || !PyTuple_GetInteger(args, 1, &y))
+        return Py_RaiseRuntimeError(nullptr);
+    CPythonBackground* background = CPythonBackground::InstancePtr();
+    if (!App() || !background)
+        return Py_BuildNone();
+    int32_t localX = x, localY = y;
+    background->GlobalPositionToLocalPosition(localX, localY);
+    const float height = background->GetTerrainHeight(float(localX), float(localY));
+    App()->SetCenterPosition(float(localX), float(localY), height);
+    return Py_BuildNone();
+}
+
 PyObject* appIsExistFile(PyObject*, PyObject* args)
 {
     std::string name;
@@ -1280,6 +1296,7 @@ constexpr PyMethodDef kShellMethods[] = {
     {"SetCameraSetting", appSetCameraSetting, METH_VARARGS, nullptr},
     {"SetCameraSpeed", appSetCameraSpeed, METH_VARARGS, nullptr},
     {"SetCenterPosition", appSetCenterPosition, METH_VARARGS, nullptr},
+    {"SetGlobalCenterPosition", appSetGlobalCenterPosition, METH_VARARGS, nullptr},
     {"SetConnectData", appSetConnectData, METH_VARARGS, nullptr},
     {"SetControlFP", appSetControlFP, METH_VARARGS, nullptr},
     {"SetCursor", appSetCursor, METH_VARARGS, nullptr},

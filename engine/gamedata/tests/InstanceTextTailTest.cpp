@@ -14,7 +14,7 @@ protected:
     {
         CInstanceBase* instance = CInstanceBase::New();
         m_instances.push_back(instance);
-        m_characters.instances[data.m_dwVID] = instance;
+        m_characters->instances[data.m_dwVID] = instance;
         EXPECT_TRUE(instance->Create(data));
         return instance;
     }

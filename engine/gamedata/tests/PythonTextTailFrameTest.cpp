@@ -323,7 +323,7 @@ TEST_F(TextTailFrameTest, RenderDrawsShownTailsAndSkipsHiddenOwners)
     m_tails->ArrangeTextTail();
 
     // The first character left the registry: its name still draws while it is shown.
-    m_characters.instances.erase(gone->GetVirtualID());
+    m_characters->instances.erase(gone->GetVirtualID());
     hidden->GetGraphicThingInstanceRef().Hide();
     CScreen::SetClearColor(0.0f, 0.0f, 0.5f, 1.0f);
     CScreen::Clear();

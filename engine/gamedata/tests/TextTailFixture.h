@@ -1,7 +1,8 @@
 #pragma once
 
 // Name tails over real characters: the character-instance fixture (device, races, instance
-// pool, a player object naming the main instance) with a character registry, the settings,
+// pool, character manager, a player object naming the main instance) with a character registry
+// of the test's own for the tails, the settings,
 // the default font and an identity view, so that a world point (x, y, z) projects to the
 // screen point (x, y) at depth -z / 400.
 
@@ -58,6 +59,9 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
+        // Published after the fixture's character manager, so the tails look characters up here:
+        // a test decides which characters the registry still knows.
+        m_characters = std::make_unique<CTestCharacters>();
         SetDefaultCodePage(1252);
         m_resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
         SetDefaultFontName("DejaVu Sans:12");
@@ -70,6 +74,7 @@ protected:
     void TearDown() override
     {
         m_tails.reset();
+        m_characters.reset();
         ReleaseDefaultFonts();
         CGraphicTextInstance::DestroyPool();
         CGraphicMarkInstance::DestroyPool();
@@ -87,7 +92,7 @@ protected:
         position.y = y;
         instance->SetPixelPosition(position);
         instance->Transform();
-        m_characters.instances[instance->GetVirtualID()] = instance;
+        m_characters->instances[instance->GetVirtualID()] = instance;
         return instance;
     }
 
@@ -105,7 +110,7 @@ protected:
         return height;
     }
 
-    CTestCharacters m_characters;
+    std::unique_ptr<CTestCharacters> m_characters;
     std::unique_ptr<CPythonSystem> m_system;
     std::unique_ptr<CTestTextTail> m_tails;
 };
