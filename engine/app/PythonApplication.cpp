@@ -346,8 +346,8 @@ void CPythonApplication::Destroy()
     m_pythonSystem.SaveInterfaceStatus();
     m_pythonEventManager.Destroy();
     m_flyingManager.Destroy();
-    // The event and minimap managers are destroyed here when they exist; the ground items go
-    // before the item table and the background after it.
+    // The minimap is destroyed here when it exists; the ground items go before the item table
+    // and the background after it.
     m_pythonTextTail.Destroy();
     m_pythonChat.Destroy();
     m_characterManager.Destroy();
