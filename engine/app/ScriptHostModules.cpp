@@ -34,6 +34,7 @@ constexpr SScriptHostModule kModules[] = {
     {"item", inititem},
     {"nonplayer", initnonplayer},
     {"exchange", initexchange},
+    {"chat", initchat},
     {"net", initnet},
     {"profiler", initprofiler},
     {"effect", initeffect},
