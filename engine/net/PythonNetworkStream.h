@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "net/FuncObject.h"
 #include "net/InsultChecker.h"
+#include "net/NetworkActorManager.h"
 #include "net/NetworkStream.h"
 #include "net/Packet.h"
 #include "net/ScriptObject.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -143,6 +145,9 @@ public:
     void ShutdownRichPresence();
     // The record the last update built (tests).
     const platform::presence::SActivity& GetLastRichPresence() const { return m_lastPresence; }
+
+    // The characters the server reports in the game phase.
+    CNetworkActorManager& GetNetworkActorManager() { return *m_actorManager; }
 
     // Insult filter.
     bool IsInsultIn(const char* text) const;
@@ -381,6 +386,8 @@ private:
     int m_directEnterSlot = 0;
     bool m_chatInsultFilterOff = false;
     CInsultChecker m_insultChecker;
+    // Created with the stream, its only owner.
+    std::unique_ptr<CNetworkActorManager> m_actorManager = std::make_unique<CNetworkActorManager>();
     uint32_t m_nextMarkDownloadTime = 0;
     uint32_t m_markUploadValueLow = 0;
     uint32_t m_markUploadValueHigh = 0;

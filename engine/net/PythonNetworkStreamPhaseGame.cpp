@@ -1,6 +1,9 @@
 // Game phase dispatch: whole records go to their receivers, window refreshes are batched.
 #include "net/PythonNetworkStream.h"
 
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
+#include "app/PythonSystem.h"
 #include "app/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
@@ -21,6 +24,11 @@ void CPythonNetworkStream::SetGamePhase()
 {
     SwitchPhase("Game", "## Network - Game Phase ##", &CPythonNetworkStream::GamePhase,
                 &CPythonNetworkStream::LeaveGamePhase);
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+    {
+        const CPythonSystem* system = CPythonSystem::InstancePtr();
+        characters->ApplyDynamicFieldOfView(system && system->GetDynamicFieldOfView());
+    }
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
         player->SetMainCharacterIndex(m_mainActorVid);
     RequestRefresh(REFRESH_STATUS);
@@ -28,7 +36,11 @@ void CPythonNetworkStream::SetGamePhase()
 
 void CPythonNetworkStream::LeaveGamePhase()
 {
+    CInstanceBase::ClearPVPKeySystem();
+    m_actorManager->Destroy();
     m_comboSkillFlag = false;
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->Destroy();
 }
 
 // Returns the receiver's result; *endPass is set for the records after which the pass ends at
