@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+struct TPixelPosition;
+
 // The connection to the game server and the session state between the login screen and the
 // world. The server leads it through the phases OffLine, HandShake, Login, Select, Loading and
 // Game; each phase has a process function that reads records and a leave function. Script
@@ -210,6 +212,24 @@ public:
     bool SendSkillChooseInfo(uint32_t choice);
     bool SendClientReportPacket();
 
+    // Requests of the main character. Those behind the gate (movement, attack, the trade
+    // requests, the battle-pass action) are dropped, answering true, while the main character is
+    // missing or cannot act. Positions are local; the records carry global ones.
+    bool CanActMainInstance();
+    bool SendCharacterStatePacket(float x, float y, float rotation, uint32_t func, uint32_t arg);
+    bool SendAttackPacket(uint32_t type, uint32_t victimVid);
+    bool SendFlyTargetingPacket(uint32_t targetVid, const TPixelPosition& target);
+    bool SendSyncPositionElementPacket(uint32_t vid, float x, float y);
+    bool SendExchangeStartPacket(uint32_t vid);
+    // A display position of -1 lets the server choose the place.
+    bool SendExchangeItemAddPacket(TItemPos item, int displayPos);
+    bool SendExchangeElkAddPacket(uint64_t amount);
+    bool SendExchangeAcceptPacket();
+    bool SendExchangeExitPacket();
+    bool SendExtBattlePassAction(uint8_t action);
+    // The movement rate limit and duplicate memory are process-wide; tests start them afresh.
+    static void ResetMoveLimits();
+
     // Private shop, switchbot, change look and dragon-soul refining. The private shop refuses a
     // stock of more than 255 entries (its count is one byte).
     bool SendBuildPrivateShopPacket(const char* sign, const std::vector<TShopItemTable>& items);
@@ -322,6 +342,8 @@ private:
 
     bool SendRecord(int size, const void* record, const char* errorLine);
     bool SendChangeLookPacket(uint8_t subheader, uint8_t slot, TItemPos pos);
+    bool SendExchangeRecord(uint8_t subheader, uint64_t argument, uint8_t displayPos, TItemPos item, uint8_t autoPos,
+                            const char* errorText);
 
 public:
     // Deferred window refreshes of the game phase (consumed by the dispatch pass).
