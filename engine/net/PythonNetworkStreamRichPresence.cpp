@@ -1,9 +1,12 @@
 #include "net/PythonNetworkStream.h"
 
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "app/LocaleService.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
 #include "platform/text/CodePage.h"
+#include "world/PythonBackground.h"
 
 #include <ctime>
 
@@ -21,9 +24,9 @@ std::string ToUtf8(const char* text)
     return converted;
 }
 
-// The player's state as far as the game has it. The map name, the guild name and the own
-// character's race and empire join when the background, the guild state and the character
-// manager exist; until then they stay empty, as for a player without a character.
+// The player's state as far as the game has it: the map from the background, race and empire
+// from the player's own character when it exists. The guild name joins with the guild state;
+// until then it stays empty, as for a player without a guild.
 RichPresence::SPlayerState GatherPlayerState()
 {
     RichPresence::SPlayerState state;
@@ -31,6 +34,14 @@ RichPresence::SPlayerState GatherPlayerState()
     {
         state.playerName = ToUtf8(player->GetName());
         state.level = player->GetStatus(kPointLevel);
+    }
+    if (CPythonBackground* background = CPythonBackground::InstancePtr())
+        state.mapName = background->GetCurrentMapNameString();
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    if (CInstanceBase* main = characters ? characters->GetMainInstancePtr() : nullptr)
+    {
+        state.race = main->GetRace();
+        state.empire = main->GetEmpireID();
     }
     return state;
 }

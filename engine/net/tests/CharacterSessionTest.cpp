@@ -1,0 +1,91 @@
+// What the game connection takes from the character instances: the trade partner's name and
+// level when a trade starts, and the own character's race and empire in the rich presence.
+#include "actor/tests/InstanceFixture.h"
+
+#include "ByteWriter.h"
+#include "actor/PythonCharacterManager.h"
+#include "gamedata/PythonExchange.h"
+#include "gamedata/PythonPlayer.h"
+#include "net/PythonNetworkStream.h"
+
+#include <gtest/gtest.h>
+
+using namespace protocolpeer;
+
+namespace
+{
+class CharacterSession : public CInstanceFixture
+{
+protected:
+    void SetUp() override
+    {
+        CInstanceFixture::SetUp();
+        m_characters = std::make_unique<CPythonCharacterManager>();
+        m_stream.SetRecvBufferSize(65536);
+    }
+
+    void TearDown() override
+    {
+        m_characters.reset();
+        CInstanceFixture::TearDown();
+    }
+
+    CInstanceBase* Create(uint32_t vid, uint32_t empire, uint32_t level, const char* name)
+    {
+        CInstanceBase::SCreateData data = MakeData(vid, kPlayerRace, CInstanceBase::INSTANCE_TYPE_PLAYER);
+        data.m_dwEmpireID = empire;
+        data.m_dwLevel = level;
+        data.m_stName = name;
+        CInstanceBase* instance = m_characters->CreateInstance(data);
+        EXPECT_NE(instance, nullptr);
+        return instance;
+    }
+
+    // A trade-start record naming the partner's VID.
+    void StartTrade(uint32_t partnerVid)
+    {
+        const std::vector<uint8_t> record =
+            ByteWriter().U8(42).U8(0).U8(0).U32(partnerVid).U32(0).U8(0).Zeros(sizeof(TPacketGCExchange) - 12).Bytes();
+        ASSERT_EQ(record.size(), sizeof(TPacketGCExchange));
+        ASSERT_TRUE(m_stream.PushRecvBytes(record.data(), static_cast<int>(record.size())));
+        m_stream.RunPhaseProcess();
+        ASSERT_EQ(m_stream.GetRecvBufferSize(), 0);
+    }
+
+    std::unique_ptr<CPythonCharacterManager> m_characters;
+    CPythonExchange m_exchange;
+    CPythonNetworkStream m_stream;
+};
+} // namespace
+
+TEST_F(CharacterSession, ATradeWithAKnownCharacterNamesThePartner)
+{
+    Create(500, 1, 61, "Partner");
+    m_stream.SetGamePhase();
+
+    StartTrade(500);
+    EXPECT_TRUE(m_exchange.IsTrading());
+    EXPECT_STREQ(m_exchange.GetNameFromTarget(), "Partner");
+    EXPECT_EQ(m_exchange.GetLevelFromTarget(), 61u);
+
+    // A partner the client does not know leaves the partner's side empty.
+    StartTrade(501);
+    EXPECT_STREQ(m_exchange.GetNameFromTarget(), "");
+    EXPECT_EQ(m_exchange.GetLevelFromTarget(), 0u);
+}
+
+TEST_F(CharacterSession, ThePresenceShowsTheOwnCharactersRaceAndEmpire)
+{
+    m_stream.InitializeRichPresence(RichPresence::SSettings{"", ""});
+    m_stream.UpdateRichPresence(true);
+    EXPECT_TRUE(m_stream.GetLastRichPresence().largeImageKey.empty());
+    EXPECT_TRUE(m_stream.GetLastRichPresence().smallImageKey.empty());
+
+    Create(600, 3, 10, "Me");
+    ASSERT_TRUE(m_characters->SetMainInstance(600));
+    m_stream.UpdateRichPresence(true);
+    EXPECT_EQ(m_stream.GetLastRichPresence().largeImageKey, RichPresence::RaceKey(kPlayerRace));
+    EXPECT_EQ(m_stream.GetLastRichPresence().largeImageText, RichPresence::RaceText(kPlayerRace));
+    EXPECT_EQ(m_stream.GetLastRichPresence().smallImageKey, "empire_3");
+    EXPECT_EQ(m_stream.GetLastRichPresence().smallImageText, RichPresence::EmpireText(3));
+}
