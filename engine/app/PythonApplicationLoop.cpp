@@ -220,6 +220,7 @@ void CPythonApplication::UpdateGame()
     int32_t x = 0;
     int32_t y = 0;
     GetMousePosition(&x, &y);
+    m_networkStream.UpdateAfterWarp();
     m_gameEventManager.SetCenterPosition(m_centerX, -m_centerY, m_centerZ); // the player's pixel position once one exists
     m_gameEventManager.Update();
     m_renderTargetManager.UpdateModels();

@@ -122,6 +122,10 @@ public:
     uint32_t GetMainActorRace() const { return m_mainActorRace; }
     uint32_t GetMainActorEmpire() const { return m_mainActorEmpire; }
     uint32_t GetMainActorSkillGroup() const { return m_mainActorSkillGroup; }
+    // Loads the map holding the global position and moves the main character there; for the
+    // next frames UpdateAfterWarp (a game-update step) takes every character's height again.
+    void Warp(int32_t x, int32_t y);
+    void UpdateAfterWarp();
     // The skill group shown for the main character; the skill slots are rebuilt for it.
     void SetSkillGroupFake(uint32_t group);
     uint32_t GetHandle() const { return m_handle; }
@@ -375,6 +379,7 @@ private:
     uint32_t m_mainActorRace = 0;
     uint32_t m_mainActorEmpire = 0;
     uint32_t m_mainActorSkillGroup = 0;
+    uint32_t m_warpHeightUpdateFrames = 0;
     bool m_enterGameRequested = false;
     uint32_t m_guildId = 0;
     uint32_t m_empireId = 0;

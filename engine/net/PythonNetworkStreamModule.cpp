@@ -433,6 +433,11 @@ void SendBulkWhisperPacket(NetStream& net, const std::string& text)
     net.SendBulkWhisperPacket(text.c_str());
 }
 
+void Warp(NetStream& net, int x, int y)
+{
+    net.Warp(x, y);
+}
+
 void SetSkillGroupFake(NetStream& net, int group)
 {
     net.SetSkillGroupFake(static_cast<uint32_t>(group));
@@ -441,8 +446,8 @@ void SetSkillGroupFake(NetStream& net, int group)
 #define FN(name, fn) {name, fn, METH_VARARGS, nullptr}
 
 // Functions whose senders are built. The rest of the module's table (guild, messenger,
-// party, quest, ranking, treasure hunt, items, shops, safebox,
-// warp) is added with the requests it forwards to.
+// party, quest, ranking, treasure hunt, items, shops, safebox) is added with the requests it
+// forwards to.
 PyMethodDef s_methods[] = {
     FN("GetBettingGuildWarValue", OnNet<GetBettingGuildWarValue>),
     FN("EnableChatInsultFilter", OnNet<EnableChatInsultFilter>),
@@ -451,6 +456,7 @@ PyMethodDef s_methods[] = {
     FN("PreserveServerCommand", Plain<PreserveServerCommand>),
     FN("GetPreservedServerCommand", Plain<GetPreservedServerCommand>),
     FN("StartGame", OnNet<StartGame>),
+    FN("Warp", OnNet<Warp>),
     FN("IsTest", Plain<IsTest>),
     FN("SetMarkServer", OnNet<SetMarkServer>),
     FN("IsChatInsultIn", OnNet<IsChatInsultIn>),

@@ -1,12 +1,15 @@
-// What the game connection takes from the character instances: the trade partner's name and
-// level when a trade starts, and the own character's race and empire in the rich presence.
+// What the game connection does with the character instances: the trade partner's name and
+// level when a trade starts, the own character's race and empire in the rich presence, and the
+// warp that moves the main character and retakes every character's height.
 #include "actor/tests/InstanceFixture.h"
 
 #include "ByteWriter.h"
+#include "ScriptObjects.h"
 #include "actor/PythonCharacterManager.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonPlayer.h"
 #include "net/PythonNetworkStream.h"
+#include "world/PythonBackground.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +91,34 @@ TEST_F(CharacterSession, ThePresenceShowsTheOwnCharactersRaceAndEmpire)
     EXPECT_EQ(m_stream.GetLastRichPresence().largeImageText, RichPresence::RaceText(kPlayerRace));
     EXPECT_EQ(m_stream.GetLastRichPresence().smallImageKey, "empire_3");
     EXPECT_EQ(m_stream.GetLastRichPresence().smallImageText, RichPresence::EmpireText(3));
+}
+
+TEST_F(CharacterSession, AWarpPlacesTheMainCharacterAndRetakesHeightsForThirtyFrames)
+{
+    CPythonBackground background;
+    ScriptRecorder game;
+    m_stream.SetPhaseWindow(CPythonNetworkStream::PHASE_WINDOW_GAME, game.Object());
+    CInstanceBase* main = Create(700, 1, 1, "Me");
+    ASSERT_TRUE(m_characters->SetMainInstance(700));
+
+    // No map holds the position: the warp goes on without one, at the position as given.
+    ::testing::internal::CaptureStderr();
+    m_stream.Warp(5000, 6000);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("NOT_FOUND_GLOBAL_POSITION(5000, 6000)"), std::string::npos);
+    TPixelPosition position;
+    main->GetPixelPosition(&position);
+    EXPECT_FLOAT_EQ(position.x, 5000.0f);
+    EXPECT_FLOAT_EQ(position.y, 6000.0f);
+    EXPECT_TRUE(game.Received("('ShowMapName', '', 5000, 6000)"));
+
+    // Thirty game updates take the heights again; the next one leaves them.
+    for (int frame = 0; frame <= 30; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        main->SetPixelPosition(TPixelPosition{5000.0f, 6000.0f, 500.0f});
+        m_stream.UpdateAfterWarp();
+        main->GetPixelPosition(&position);
+        EXPECT_FLOAT_EQ(position.z, frame < 30 ? 0.0f : 500.0f);
+    }
+    m_stream.ReleaseScriptObjects();
 }

@@ -97,6 +97,7 @@ class NetModuleTest(unittest.TestCase):
         self.assertIsNone(net.GetAccountCharacterSlotDataString(0))
         self.assertIsNone(net.SendExchangeItemAddPacket(1, 12))
         self.assertIsNone(net.SendExchangeElkAddPacket("much"))
+        self.assertIsNone(net.Warp("x", 1))
         with self.assertRaises(TypeError):
             net.SendSkillChooseInfo("x")
 
