@@ -364,7 +364,6 @@ void CNetworkActorManager::UpdateActor(const SNetworkUpdateActorData& update)
     data.m_dwLevel = update.m_dwLevel;
     data.m_lAlignment = update.m_lAlignment;
     data.m_byPKMode = update.m_byPKMode;
-    data.m_dwMountVnum = update.m_dwMountVnum;
     data.m_dwArrow = update.m_dwArrow;
     data.m_isExempt = update.m_isExempt;
     data.m_byRankTitle = update.m_byRankTitle;

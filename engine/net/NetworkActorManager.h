@@ -79,7 +79,7 @@ struct SNetworkMoveActorData
     uint32_t m_dwDuration = 0;
 };
 
-// A change of look or state of one actor.
+// A change of look or state of one actor. A mount changes only with the actor sent again.
 struct SNetworkUpdateActorData
 {
     uint32_t m_dwVID = 0;
@@ -98,7 +98,6 @@ struct SNetworkUpdateActorData
     uint32_t m_dwLevel = 0;
     int32_t m_lAlignment = 0;
     uint8_t m_byPKMode = 0;
-    uint32_t m_dwMountVnum = 0;
     uint32_t m_dwArrow = 0;
     uint8_t m_isExempt = 0;
     uint8_t m_byRankTitle = 0;
