@@ -141,7 +141,7 @@ bool CPythonNetworkStream::SendAttackPacket(uint32_t type, uint32_t victimVid)
     if (!CanActMainInstance())
         return true;
     if (PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME))
-        PyCallObjectMethodVoid(window, "RegisterStroke", Py_BuildValue("(i)", static_cast<int>(victimVid)));
+        PyCallObjectMethodVoid(window, "RegisterStroke", Py_BuildValue("(I)", victimVid));
     TPacketCGAttack record{};
     record.header = HEADER_CG_ATTACK;
     record.bType = static_cast<uint8_t>(type);
