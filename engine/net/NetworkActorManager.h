@@ -104,6 +104,7 @@ struct SNetworkUpdateActorData
     uint32_t m_dwWeaponEffectVariant = 0;
     uint32_t m_dwWeaponEffectItem = 0;
     uint32_t m_dwBodyEffectItem = 0;
+    uint32_t m_dwReserved = 0;
     CAffectFlagContainer m_kAffectFlags;
 };
 

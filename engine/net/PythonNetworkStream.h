@@ -117,7 +117,8 @@ public:
     bool IsDirectEnter() const { return m_directEnter; }
     uint32_t GetEmpireID() const { return m_empireId; }
     uint32_t GetGuildID() const { return m_guildId; }
-    void SetGuildID(uint32_t guildId) { m_guildId = guildId; }
+    // The own guild; the account slot of the main character takes it too. Nothing when unchanged.
+    void SetGuildID(uint32_t guildId);
     uint32_t GetMainActorVID() const { return m_mainActorVid; }
     uint32_t GetMainActorRace() const { return m_mainActorRace; }
     uint32_t GetMainActorEmpire() const { return m_mainActorEmpire; }
@@ -328,6 +329,18 @@ private:
     void SetMainCharacter(uint32_t vid, uint32_t race, uint32_t empire, uint32_t skillGroup, const char* name, int x,
                           int y);
 
+    // Game: the characters around the player.
+    bool RecvCharacterAppendPacket();
+    bool RecvCharacterAppendPacketNew();
+    bool RecvCharacterAdditionalInfoPacket();
+    bool RecvCharacterDeletePacket();
+    bool RecvCharacterMovePacket();
+    bool RecvMoveActorsPacket();
+    bool RecvActorPositionPacket();
+    bool RecvCharacterUpdatePacket();
+    void AppendNetworkActor(const SNetworkActorData& data);
+    void ShowMapName(int32_t x, int32_t y);
+
     // Game: shop, trade, switchbot and change look. A record whose body is shorter than its
     // contents need is logged and dropped whole.
     bool RecvShopPacket();
@@ -380,6 +393,8 @@ private:
     uint32_t m_mainActorEmpire = 0;
     uint32_t m_mainActorSkillGroup = 0;
     uint32_t m_warpHeightUpdateFrames = 0;
+    // The player, NPC or mount of the last header 1, completed by the additional record.
+    SNetworkActorData m_pendingActor;
     bool m_enterGameRequested = false;
     uint32_t m_guildId = 0;
     uint32_t m_empireId = 0;

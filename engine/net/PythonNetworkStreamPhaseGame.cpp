@@ -52,6 +52,23 @@ bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
     {
     case HEADER_GC_PLAYER_POINTS:
         return RecvMainCharacterPointsPacket();
+    case HEADER_GC_CHARACTER_ADD:
+        return RecvCharacterAppendPacket();
+    case HEADER_GC_CHARACTER_ADD2:
+        return RecvCharacterAppendPacketNew();
+    case HEADER_GC_CHAR_ADDITIONAL_INFO:
+    case HEADER_GC_CHAR_ADDITIONAL_INFO2:
+        return RecvCharacterAdditionalInfoPacket();
+    case HEADER_GC_CHARACTER_DEL:
+        return RecvCharacterDeletePacket();
+    case HEADER_GC_MOVE:
+        return RecvCharacterMovePacket();
+    case HEADER_GC_MOVE_ACTORS:
+        return RecvMoveActorsPacket();
+    case HEADER_GC_ACTOR_POSITION:
+        return RecvActorPositionPacket();
+    case HEADER_GC_CHARACTER_UPDATE:
+        return RecvCharacterUpdatePacket();
     case HEADER_GC_PING:
         return RecvPingPacket();
     case HEADER_GC_SHOP:
