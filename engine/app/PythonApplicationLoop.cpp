@@ -243,6 +243,7 @@ void CPythonApplication::UpdateGame()
     // The map follows the view centre (the main character's position once the player state
     // reports it).
     m_pythonBackground.Update(m_centerX, m_centerY, m_centerZ);
+    m_networkStream.UpdateAfterWarp();
     m_gameEventManager.SetCenterPosition(m_centerX, -m_centerY, m_centerZ); // the player's pixel position once one exists
     m_gameEventManager.Update();
     m_pythonZubrakShop.UpdateShopEntities();
