@@ -20,6 +20,7 @@
 #include "base/Timer.h"
 #include "gamedata/ItemManager.h"
 #include "gamedata/PythonChangeLook.h"
+#include "gamedata/PythonChat.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
@@ -308,6 +309,7 @@ private:
     CPythonIME m_pythonIME;
     CPythonShop m_pythonShop;
     CPythonExchange m_pythonExchange;
+    CPythonChat m_pythonChat;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
     CPythonSkill m_pythonSkill;

@@ -35,6 +35,7 @@ constexpr SScriptHostModule kModules[] = {
     {"nonplayer", initnonplayer},
     {"exchange", initexchange},
     {"zubshop", initzubshop},
+    {"chat", initchat},
     {"net", initnet},
     {"profiler", initprofiler},
     {"effect", initeffect},

@@ -11,3 +11,4 @@ PyObject* initexchange();
 PyObject* initshop();
 PyObject* initswitchbot();
 PyObject* initchangelook();
+PyObject* initchat();
