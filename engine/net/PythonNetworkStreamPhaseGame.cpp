@@ -5,6 +5,7 @@
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonZubrakShop.h"
 
 namespace
 {
@@ -29,6 +30,8 @@ void CPythonNetworkStream::SetGamePhase()
 void CPythonNetworkStream::LeaveGamePhase()
 {
     m_comboSkillFlag = false;
+    if (CPythonZubrakShop* shops = CPythonZubrakShop::InstancePtr())
+        shops->DeleteShopInstances();
 }
 
 // Returns the receiver's result; *endPass is set for the records after which the pass ends at
