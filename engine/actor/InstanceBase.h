@@ -82,6 +82,7 @@ public:
         AFFECT_QUOR = 0,
         AFFECT_INVISIBILITY = 1,
         AFFECT_STUN = 5,
+        AFFECT_SHOW_ALWAYS = 7,
         AFFECT_GEOMGYEONG = 15,
         AFFECT_CHEONGEUN = 16,
         AFFECT_GYEONGGONG = 17,

@@ -17,4 +17,21 @@ public:
     virtual void Destroy() = 0;
     // The registered instance of a VID, or null; no side effect.
     virtual CInstanceBase* GetInstancePtr(uint32_t vid) = 0;
+
+    // The map's requests. The character manager answers them; the defaults leave the
+    // characters as they are, for callers that have no character manager.
+    // Every live instance recomputes its height from the map (objects appeared or went).
+    virtual void UpdateAllInstanceHeights() {}
+    // Draw the main character's or every character's shadow into the current shadow target.
+    virtual void RenderShadowMainInstance() {}
+    virtual void RenderShadowAllInstances() {}
+    // The position of a VID's instance (world y negated, as actors keep it); false without one.
+    virtual bool GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z)
+    {
+        (void)vid;
+        (void)x;
+        (void)y;
+        (void)z;
+        return false;
+    }
 };

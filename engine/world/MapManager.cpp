@@ -4,7 +4,12 @@
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
+#include "graphics/CullingManager.h"
+#include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
+#include "world/Area.h"
+#include "world/MapOutdoor.h"
+#include "world/RangeTester.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -78,16 +83,54 @@ void CMapManager::Initialize()
         return;
     }
     ms_softwareTiling = m_softwareTilingRequest;
+    // The add-on shadow maps stay off while the terrain is tiled in software.
+    ShaderFx::SetSoftwareTilingBlock(ms_softwareTiling);
     m_map = AllocMap();
+    m_outdoor = dynamic_cast<CMapOutdoor*>(m_map.get());
 }
 
 void CMapManager::Destroy()
 {
+    // The records go first: the current reference must not outlive them.
     mc_pcurEnvironmentData = nullptr;
     m_environmentDataMap.clear();
     if (m_map)
         m_map->Clear();
+    m_outdoor = nullptr;
     m_map.reset();
+}
+
+bool CMapManager::LoadMap(const std::string& name, float x, float y, float z)
+{
+    if (!m_map)
+    {
+        TraceError("CMapManager::LoadMap() Outdoor Map Load Failed");
+        return false;
+    }
+    m_map->SetNotReady();
+    m_map->SetName(name);
+    // The property file's result is not consulted: the type it leaves decides.
+    m_map->LoadProperty();
+    switch (m_map->GetType())
+    {
+    case CMapBase::MAPTYPE_INDOOR:
+        TraceError("CMapManager::LoadMap() Indoor Map Load Failed");
+        return false;
+    case CMapBase::MAPTYPE_OUTDOOR:
+        break;
+    default:
+        TraceError("CMapManager::LoadMap() Invalid Map Type");
+        return false;
+    }
+    if (!m_map->Load(x, y, z))
+    {
+        TraceError("CMapManager::LoadMap() Outdoor Map Load Failed");
+        return false;
+    }
+    // Selecting registers the chosen environment file under the index first.
+    SelectEnvironmentData(0, false);
+    m_map->SetReady();
+    return true;
 }
 
 void CMapManager::Clear()
@@ -117,6 +160,161 @@ float CMapManager::GetHeight(float x, float y)
         return 0.0f;
     }
     return m_map->GetHeight(x, y);
+}
+
+float CMapManager::GetTerrainHeight(float x, float y)
+{
+    if (!m_outdoor)
+    {
+        TraceError("CMapManager::GetTerrainHeight(%f, %f) - Accessing in a not initialized map", x, y);
+        return 0.0f;
+    }
+    return m_outdoor->GetTerrainHeight(x, y);
+}
+
+bool CMapManager::GetWaterHeight(int32_t x, int32_t y, int32_t* height)
+{
+    return m_outdoor && m_outdoor->GetWaterHeight(x, y, height);
+}
+
+bool CMapManager::isAttrOn(float x, float y, uint8_t flag)
+{
+    CMapOutdoor* map = ReadyOutdoor();
+    return map && map->isAttrOn(x, y, flag);
+}
+
+bool CMapManager::isAttrOn(int32_t x, int32_t y, uint8_t flag)
+{
+    CMapOutdoor* map = ReadyOutdoor();
+    return map && map->isAttrOn(x, y, flag);
+}
+
+bool CMapManager::GetAttr(float x, float y, uint8_t* attr)
+{
+    CMapOutdoor* map = ReadyOutdoor();
+    return map && map->GetAttr(x, y, attr);
+}
+
+bool CMapManager::GetAttr(int32_t x, int32_t y, uint8_t* attr)
+{
+    CMapOutdoor* map = ReadyOutdoor();
+    return map && map->GetAttr(x, y, attr);
+}
+
+int32_t CMapManager::GetShadowMapColor(float x, float y)
+{
+    CMapOutdoor* map = ReadyOutdoor();
+    return map ? static_cast<int32_t>(map->GetShadowMapColor(x, y)) : -1;
+}
+
+bool CMapManager::GetNormal(int32_t x, int32_t y, D3DXVECTOR3* normal)
+{
+    CMapOutdoor* map = ReadyOutdoor();
+    return map && map->GetNormal(x, y, normal);
+}
+
+std::vector<int32_t> CMapManager::GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio)
+{
+    if (!m_outdoor)
+    {
+        *layers = 0;
+        *patches = 0;
+        *ratio = 0.0f;
+        return {};
+    }
+    return m_outdoor->GetRenderedSplatNum(layers, patches, ratio);
+}
+
+void CMapManager::GetBaseXY(int32_t* x, int32_t* y)
+{
+    *x = 0;
+    *y = 0;
+    if (CMapOutdoor* map = ReadyOutdoor())
+        map->GetBaseXY(x, y);
+}
+
+bool CMapManager::isPhysicalCollision(const D3DXVECTOR3& position)
+{
+    // Attribute bit 1 blocks; actors keep the world y negated.
+    return IsMapReady() && isAttrOn(position.x, -position.y, uint8_t(1));
+}
+
+bool CMapManager::CheckCharacterCollision(ICollisionCharacter& character)
+{
+    CCullingManager* culling = CCullingManager::InstancePtr();
+    if (!culling)
+        return false;
+    D3DXVECTOR3 centre;
+    float radius = 0.0f;
+    character.GetBoundingSphere(centre, radius);
+    bool hit = false;
+    auto test = [&](CGraphicObjectInstance* object) {
+        if (hit || object == character.GetSceneObject() || object->GetCollisionInstanceCount() == 0)
+            return;
+        hit = character.TestCollisionWith(*object);
+    };
+    RangeTester<decltype(test)> tester(&test);
+    culling->GetFactory().RangeTest(centre, radius, &tester);
+    if (hit)
+        character.CancelFrameMovement();
+    return hit;
+}
+
+void CMapManager::ClearAreaShowingPortalID()
+{
+    CMapOutdoor* map = ReadyOutdoor();
+    if (!map)
+        return;
+    for (uint8_t slot = 0; slot < CMapOutdoor::kWindowSlotCount; ++slot)
+    {
+        CArea* area = nullptr;
+        if (map->GetAreaPointer(slot, &area) && area)
+            area->ClearVisiblePortals();
+    }
+}
+
+void CMapManager::AddAreaShowingPortalID(int32_t id)
+{
+    CMapOutdoor* map = ReadyOutdoor();
+    if (!map)
+        return;
+    for (uint8_t slot = 0; slot < CMapOutdoor::kWindowSlotCount; ++slot)
+    {
+        CArea* area = nullptr;
+        if (map->GetAreaPointer(slot, &area) && area)
+            area->AddVisiblePortal(id);
+    }
+}
+
+void CMapManager::RefreshAreaPortal()
+{
+    CMapOutdoor* map = ReadyOutdoor();
+    if (!map)
+        return;
+    for (uint8_t slot = 0; slot < CMapOutdoor::kWindowSlotCount; ++slot)
+    {
+        CArea* area = nullptr;
+        if (map->GetAreaPointer(slot, &area) && area)
+            area->RebuildVisibleLists();
+    }
+}
+
+void CMapManager::SetRenderSort(int32_t mode)
+{
+    if (CMapOutdoor* map = ReadyOutdoor())
+        map->SetRenderSort(mode);
+}
+
+int32_t CMapManager::GetRenderSort() const
+{
+    CMapOutdoor* map = ReadyOutdoor();
+    return map ? map->GetRenderSort() : 0;
+}
+
+void CMapManager::SetTransparentTree(bool on)
+{
+    if (CMapOutdoor* map = ReadyOutdoor())
+        map->SetTransparentTree(on);
 }
 
 void CMapManager::UpdateMap(float x, float y, float z)
@@ -188,8 +386,24 @@ void CMapManager::ResetEnvironmentData(EnvironmentData* environment)
     MakeCurrent(environment, false);
 }
 
+std::string CMapManager::ChooseMapEnvironmentFileName() const
+{
+    if (!m_outdoor)
+        return {};
+    return ChooseEnvironmentFileName(m_outdoor->GetEnvironmentFileName(), m_skyBoxMode, ShaderFx::Settings().dungeonLight >= 1,
+                                     m_outdoor->IsTerrainVisible());
+}
+
 void CMapManager::SelectEnvironmentData(int32_t index, bool set)
 {
+    if (m_outdoor)
+    {
+        // The file is read again on every selection, so a changed sky box mode shows at once.
+        const std::string chosen = ChooseMapEnvironmentFileName();
+        const std::string& own = m_outdoor->GetEnvironmentFileName();
+        if (!RegisterEnvironmentData(index, chosen.c_str()) && chosen != own)
+            RegisterEnvironmentData(index, own.c_str());
+    }
     const auto found = m_environmentDataMap.find(index);
     if (found == m_environmentDataMap.end())
         return;
@@ -243,6 +457,7 @@ void CMapManager::BeginEnvironment()
         }
         else
         {
+            m_treeForest.SetFogRange(environment.GetFogNearDistance(), environment.GetFogFarDistance());
             states.SetRenderState(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
             states.SetRenderState(D3DRS_RANGEFOGENABLE, 1);
             states.SetRenderState(D3DRS_FOGSTART, FloatBits(environment.GetFogNearDistance()));

@@ -244,6 +244,11 @@ public:
     bool TakeObjectsChangedFlag();
     void SetAreasUnfinished(bool unfinished) { m_bAreasUnfinished = unfinished; }
     uint32_t GetShadowTextureSize() const { return m_wShadowMapSize; }
+    // A new size is logged and kept for the next character-shadow texture.
+    void SetShadowTextureSize(uint32_t size);
+    // The areas' object effects (when "PART_OBJECT" is visible) and their collision shapes.
+    void RenderEffect();
+    void RenderCollision();
 
     // Monster areas of the regeneration list.
     CMonsterAreaInfo* AddMonsterAreaInfo(int32_t originX, int32_t originY, int32_t sizeX, int32_t sizeY);

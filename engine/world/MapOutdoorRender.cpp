@@ -3,6 +3,8 @@
 
 #include "graphics/CameraManager.h"
 #include "graphics/StateManager.h"
+#include "base/LogFile.h"
+#include "world/Area.h"
 #include "world/EnvironmentData.h"
 #include "world/MapManager.h"
 #include "world/Terrain.h"
@@ -47,6 +49,29 @@ void CMapOutdoor::OnRender()
     CScreen::SetDefaultTextureStages();
     if (!m_bDungeonMap)
         RenderTerrain();
+}
+
+void CMapOutdoor::RenderEffect()
+{
+    if (!IsVisiblePart(PART_OBJECT))
+        return;
+    for (CArea* area : m_pArea)
+        if (area)
+            area->DrawEffects();
+}
+
+void CMapOutdoor::RenderCollision()
+{
+    for (CArea* area : m_pArea)
+        if (area)
+            area->DrawCollisionShapes();
+}
+
+void CMapOutdoor::SetShadowTextureSize(uint32_t size)
+{
+    if (m_wShadowMapSize != size)
+        Tracenf("ShadowTextureSize changed %d -> %d", int(m_wShadowMapSize), int(size));
+    m_wShadowMapSize = size;
 }
 
 float CMapOutdoor::GetFogNear() const

@@ -1,0 +1,724 @@
+#include "actor/PythonCharacterManager.h"
+
+#include "actor/ActorInstance.h"
+#include "app/PythonSystem.h"
+#include "base/AbstractGameMap.h"
+#include "base/AbstractPhysicsWorld.h"
+#include "base/AbstractPlayer.h"
+#include "base/LogFile.h"
+#include "gamedata/PythonNonPlayer.h"
+#include "gamedata/PythonPlayer.h"
+#include "graphics/CameraManager.h"
+#include "graphics/Screen.h"
+#include "graphics/StateManager.h"
+#include "model/EffectManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace
+{
+constexpr uint32_t kDogRace = 101;
+constexpr uint8_t kDogModeMaxRank = 4;
+constexpr int32_t kViewRangeSlack = 10;
+constexpr int32_t kDynamicFieldOfViewDivisor = 5;
+constexpr float kClaimRange = 1500.0f;
+
+float Distance2D(const TPixelPosition& a, const TPixelPosition& b)
+{
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+TPixelPosition PositionOf(CInstanceBase& instance)
+{
+    TPixelPosition position;
+    instance.GetPixelPosition(&position);
+    return position;
+}
+
+bool IsMonster(const CInstanceBase& instance)
+{
+    return instance.IsEnemy() || instance.IsStone();
+}
+
+bool IsPetHiddenBySetting(const CInstanceBase& instance, const CPythonSystem* system)
+{
+    return system && instance.IsPet() && system->GetPetShow();
+}
+
+bool IsMountHiddenBySetting(const CInstanceBase& instance, const CPythonSystem* system)
+{
+    return system && instance.IsMount() && system->GetMountShow();
+}
+} // namespace
+
+CPythonCharacterManager::CPythonCharacterManager()
+{
+    Initialize();
+}
+
+CPythonCharacterManager::~CPythonCharacterManager()
+{
+    Destroy();
+}
+
+void CPythonCharacterManager::Initialize()
+{
+    m_pointEffectIds.fill(0);
+    m_mainInstance = nullptr;
+    m_pickedInstance = nullptr;
+    m_selectedInstance = nullptr;
+    m_pickedScreenX = 0.0f;
+    m_pickedScreenY = 0.0f;
+    m_viewRange = kDefaultViewRange;
+}
+
+void CPythonCharacterManager::Destroy()
+{
+    DeleteAllInstances();
+    CInstanceBase::DestroySystem();
+    Initialize();
+}
+
+// --- Registry -------------------------------------------------------------------------------------
+
+CInstanceBase* CPythonCharacterManager::GetInstancePtr(uint32_t vid)
+{
+    const auto found = m_aliveInstances.find(vid);
+    return found == m_aliveInstances.end() ? nullptr : found->second;
+}
+
+CInstanceBase* CPythonCharacterManager::CreateInstance(const CInstanceBase::SCreateData& data)
+{
+    if (IsRegisteredVID(data.m_dwVID))
+    {
+        TraceError("CPythonCharacterManager::CreateInstance: VID[%d] - ALREADY EXIST\n", data.m_dwVID);
+        return nullptr;
+    }
+
+    CInstanceBase* instance = RegisterInstance(data.m_dwVID);
+    if (!instance)
+        return nullptr;
+    if (!instance->Create(data))
+    {
+        TraceError("CPythonCharacterManager::CreateInstance VID[%d] Race[%d]", data.m_dwVID, data.m_dwRace);
+        DeleteCharacterInstance(data.m_dwVID);
+        return nullptr;
+    }
+    if (data.m_isMain)
+        SelectCharacterInstance(data.m_dwVID);
+    return instance;
+}
+
+CInstanceBase* CPythonCharacterManager::RegisterInstance(uint32_t vid)
+{
+    if (IsRegisteredVID(vid))
+        return nullptr;
+    CInstanceBase* instance = CInstanceBase::New();
+    if (!instance)
+        return nullptr;
+    m_aliveInstances.emplace(vid, instance);
+    return instance;
+}
+
+void CPythonCharacterManager::DeleteCharacterInstance(uint32_t vid)
+{
+    const auto found = m_aliveInstances.find(vid);
+    if (found == m_aliveInstances.end())
+    {
+        Tracef("DeleteCharacterInstance: no vid by %d\n", vid);
+        return;
+    }
+    CInstanceBase* instance = found->second;
+    m_aliveInstances.erase(found);
+    __ReleaseInstance(instance);
+}
+
+void CPythonCharacterManager::DeleteInstanceByFade(uint32_t vid)
+{
+    const auto found = m_aliveInstances.find(vid);
+    if (found == m_aliveInstances.end())
+        return;
+    CInstanceBase* instance = found->second;
+    m_aliveInstances.erase(found);
+    __DeleteBlendOutInstance(instance);
+}
+
+void CPythonCharacterManager::__DeleteBlendOutInstance(CInstanceBase* instance)
+{
+    instance->PrepareDelete();
+    m_deadInstances.push_back(instance);
+    if (IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr())
+        player->NotifyDeletingCharacterInstance(instance->GetVirtualID());
+}
+
+void CPythonCharacterManager::__ReleaseInstance(CInstanceBase* instance)
+{
+    // A released instance goes back to the pool and is reset there; no special pointer may
+    // keep naming it, whichever road (delete, fade end, full reset) released it.
+    if (m_mainInstance == instance)
+        m_mainInstance = nullptr;
+    if (m_pickedInstance == instance)
+        m_pickedInstance = nullptr;
+    if (m_selectedInstance == instance)
+        m_selectedInstance = nullptr;
+    CInstanceBase::Delete(instance);
+}
+
+void CPythonCharacterManager::DeleteAllInstances()
+{
+    // The map is emptied before each release so that nothing released can be found by VID.
+    while (!m_aliveInstances.empty())
+    {
+        const auto first = m_aliveInstances.begin();
+        CInstanceBase* instance = first->second;
+        m_aliveInstances.erase(first);
+        __ReleaseInstance(instance);
+    }
+    while (!m_deadInstances.empty())
+    {
+        CInstanceBase* instance = m_deadInstances.front();
+        m_deadInstances.pop_front();
+        __ReleaseInstance(instance);
+    }
+}
+
+CInstanceBase* CPythonCharacterManager::GetInstancePtrByName(const char* name)
+{
+    if (!name)
+        return nullptr;
+    for (const auto& [vid, instance] : m_aliveInstances)
+    {
+        if (instance->GetNameString() == name)
+            return instance;
+    }
+    return nullptr;
+}
+
+bool CPythonCharacterManager::SetMainInstance(uint32_t vid)
+{
+    m_mainInstance = GetInstancePtr(vid);
+    return m_mainInstance != nullptr;
+}
+
+void CPythonCharacterManager::SelectCharacterInstance(uint32_t vid)
+{
+    CInstanceBase* instance = GetInstancePtr(vid);
+    if (!instance)
+    {
+        Tracef("SelectCharacterInstance: no vid by %d\n", vid);
+        return;
+    }
+    m_selectedInstance = instance;
+}
+
+bool CPythonCharacterManager::GetPickedVID(uint32_t* vid) const
+{
+    if (!m_pickedInstance)
+        return false;
+    *vid = m_pickedInstance->GetVirtualID();
+    return true;
+}
+
+bool CPythonCharacterManager::IsDeadVID(uint32_t vid) const
+{
+    return std::any_of(m_deadInstances.begin(), m_deadInstances.end(),
+                       [vid](CInstanceBase* instance) { return instance->GetVirtualID() == vid; });
+}
+
+CInstanceBase* CPythonCharacterManager::__GetInstanceOrSelected(int32_t vid)
+{
+    return vid == -1 ? m_selectedInstance : GetInstancePtr(static_cast<uint32_t>(vid));
+}
+
+// --- Update ----------------------------------------------------------------------------------------
+
+void CPythonCharacterManager::Update()
+{
+    CInstanceBase::ResetPerformanceCounter();
+
+    const CPythonPlayer* player = CPythonPlayer::InstancePtr();
+    const bool cameraMode = player && player->GetCameraMode();
+
+    // The iterator moves on before an instance is handled: the handling may erase its entry.
+    for (auto it = m_aliveInstances.begin(); it != m_aliveInstances.end();)
+    {
+        const auto current = it++;
+        CInstanceBase* instance = current->second;
+        instance->Update();
+        if (cameraMode)
+            continue;
+
+        __UpdateSettingVisibility(*instance);
+        __UpdateAttachingEffectVisibility(*instance);
+        if (__IsOutOfViewRange(*instance))
+        {
+            m_aliveInstances.erase(current);
+            __DeleteBlendOutInstance(instance);
+        }
+    }
+
+    __TransformPass();
+    __UpdateDeadInstances();
+    __UpdatePick();
+}
+
+void CPythonCharacterManager::__UpdateSettingVisibility(CInstanceBase& instance)
+{
+    const CPythonSystem* system = CPythonSystem::InstancePtr();
+    if (!system)
+        return;
+    CActorInstance& actor = instance.GetGraphicThingInstanceRef();
+    bool hide = false;
+    if (instance.IsPet())
+        hide = system->GetPetShow();
+    else if (instance.IsMount())
+        hide = system->GetMountShow();
+    else
+        return;
+    if (hide)
+        actor.Hide();
+    else
+        actor.Show();
+}
+
+void CPythonCharacterManager::__UpdateAttachingEffectVisibility(CInstanceBase& instance)
+{
+    const CPythonSystem* system = CPythonSystem::InstancePtr();
+    const bool monster = IsMonster(instance);
+
+    bool wanted = true;
+    if (!monster && system)
+    {
+        switch (system->GetEffectLevel())
+        {
+        case 1:
+            wanted = false;
+            break;
+        case 2:
+            wanted = !m_mainInstance || m_mainInstance == &instance;
+            break;
+        default:
+            break;
+        }
+    }
+    if (monster && system && !system->GetMobEffect())
+        wanted = false;
+
+    const bool hidden = IsPetHiddenBySetting(instance, system) || IsMountHiddenBySetting(instance, system) || !wanted;
+    CActorInstance& actor = instance.GetGraphicThingInstanceRef();
+    if (hidden == !actor.IsAttachingEffectShown())
+        return;
+    if (hidden)
+        actor.HideAllAttachingEffect();
+    else
+        actor.ShowAllAttachingEffect();
+}
+
+bool CPythonCharacterManager::__IsOutOfViewRange(CInstanceBase& instance)
+{
+    if (!m_mainInstance)
+        return false;
+    if (instance.IsAffect(CInstanceBase::AFFECT_SHOW_ALWAYS) || instance.IsObject() || instance.IsBuilding() ||
+        instance.GetGraphicThingInstanceRef().IsActorType4())
+        return false;
+    const auto distance = static_cast<int32_t>(Distance2D(PositionOf(instance), PositionOf(*m_mainInstance)));
+    return distance > m_viewRange + kViewRangeSlack;
+}
+
+void CPythonCharacterManager::__TransformPass()
+{
+    if (m_mainInstance)
+    {
+        for (const auto& [vid, instance] : m_aliveInstances)
+            instance->CheckAdvancing();
+    }
+    for (const auto& [vid, instance] : m_aliveInstances)
+        instance->Transform();
+}
+
+void CPythonCharacterManager::__UpdateDeadInstances()
+{
+    for (auto it = m_deadInstances.begin(); it != m_deadInstances.end();)
+    {
+        CInstanceBase* instance = *it;
+        if (instance->UpdateDeleting())
+        {
+            ++it;
+            continue;
+        }
+        it = m_deadInstances.erase(it);
+        __ReleaseInstance(instance);
+    }
+}
+
+// --- Picking ---------------------------------------------------------------------------------------
+
+bool CPythonCharacterManager::__IsPickRayHit(CInstanceBase& instance)
+{
+    D3DXVECTOR3 origin;
+    D3DXVECTOR3 direction;
+    CScreen::GetPickRay(&origin, &direction);
+    return instance.GetGraphicThingInstanceRef().IntersectDefendingSphere(origin, direction);
+}
+
+void CPythonCharacterManager::__UpdatePick()
+{
+    m_pickCandidates.clear();
+    for (const auto& [vid, instance] : m_aliveInstances)
+    {
+        if (instance->IsTargetableInstance() && __IsPickRayHit(*instance))
+            m_pickCandidates.push_back(instance);
+    }
+
+    D3DXVECTOR3 eye(0.0f, 0.0f, 0.0f);
+    if (CCameraManager* cameras = CCameraManager::InstancePtr(); cameras && cameras->GetCurrentCamera())
+        eye = cameras->GetCurrentCamera()->GetEye();
+    auto squaredDistanceToEye = [&eye](CInstanceBase* instance) {
+        D3DXVECTOR3 position;
+        instance->GetGraphicThingInstanceRef().GetPosition(&position);
+        const D3DXVECTOR3 delta = position - eye;
+        return D3DXVec3LengthSq(&delta);
+    };
+    std::stable_sort(m_pickCandidates.begin(), m_pickCandidates.end(),
+                     [&squaredDistanceToEye](CInstanceBase* a, CInstanceBase* b) {
+                         if (a->IsDead() != b->IsDead())
+                             return !a->IsDead();
+                         return squaredDistanceToEye(a) < squaredDistanceToEye(b);
+                     });
+
+    if (__PickFromCandidates(true) || __PickFromCandidates(false))
+        return;
+
+    const bool mainIsCandidate =
+        m_mainInstance && std::find(m_pickCandidates.begin(), m_pickCandidates.end(), m_mainInstance) != m_pickCandidates.end();
+    if (mainIsCandidate && m_mainInstance->IsTargetableInstance())
+    {
+        __SetPickedInstance(m_mainInstance);
+        return;
+    }
+    if (m_pickedInstance)
+        m_pickedInstance->DetachSelectEffect();
+    m_pickedInstance = nullptr;
+}
+
+bool CPythonCharacterManager::__PickFromCandidates(bool meshTest)
+{
+    for (CInstanceBase* candidate : m_pickCandidates)
+    {
+        if (candidate == m_mainInstance)
+            continue;
+        float distance = 0.0f;
+        if (meshTest && !candidate->GetGraphicThingInstanceRef().Intersect(&distance))
+            continue;
+        if (m_pickedInstance && m_pickedInstance != candidate)
+            m_pickedInstance->DetachSelectEffect();
+        if (!candidate->IsTargetableInstance())
+            continue;
+        m_pickedInstance = candidate;
+        candidate->AttachSelectEffect();
+        return true;
+    }
+    return false;
+}
+
+void CPythonCharacterManager::__SetPickedInstance(CInstanceBase* instance)
+{
+    if (m_pickedInstance && m_pickedInstance != instance)
+        m_pickedInstance->DetachSelectEffect();
+    m_pickedInstance = instance;
+    instance->AttachSelectEffect();
+}
+
+int32_t CPythonCharacterManager::PickAll()
+{
+    for (const auto& [vid, instance] : m_aliveInstances)
+    {
+        if (__IsPickRayHit(*instance))
+            return static_cast<int32_t>(vid);
+    }
+    return -1;
+}
+
+// --- Deform and render -------------------------------------------------------------------------------
+
+void CPythonCharacterManager::Deform()
+{
+    for (const auto& [vid, instance] : m_aliveInstances)
+        instance->Deform();
+    for (CInstanceBase* instance : m_deadInstances)
+        instance->Deform();
+}
+
+void CPythonCharacterManager::Render()
+{
+    if (CStateManager* states = CStateManager::InstancePtr())
+    {
+        states->SetTexture(0, nullptr);
+        states->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+        states->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
+        states->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+        states->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+        states->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+        states->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+        states->SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+        states->SetTexture(1, nullptr);
+    }
+
+    m_renderScratch.clear();
+    for (const auto& [vid, instance] : m_aliveInstances)
+        m_renderScratch.push_back(instance);
+    __RenderSorted(m_renderScratch, true);
+
+    m_deadRenderScratch.assign(m_deadInstances.begin(), m_deadInstances.end());
+    __RenderSorted(m_deadRenderScratch, false);
+
+    if (m_pickedInstance)
+    {
+        D3DXVECTOR3 position;
+        m_pickedInstance->GetGraphicThingInstanceRef().GetPosition(&position);
+        CScreen::ProjectPosition(position.x, position.y, position.z, &m_pickedScreenX, &m_pickedScreenY);
+    }
+}
+
+void CPythonCharacterManager::__RenderSorted(std::vector<CInstanceBase*>& instances, bool withTraces)
+{
+    std::stable_sort(instances.begin(), instances.end(),
+                     [](CInstanceBase* a, CInstanceBase* b) { return a->LessRenderOrder(b); });
+    for (CInstanceBase* instance : instances)
+    {
+        if (instance->GetGraphicThingInstanceRef().IsShow())
+            instance->Render();
+    }
+    if (!withTraces)
+        return;
+    for (CInstanceBase* instance : instances)
+    {
+        if (instance->GetGraphicThingInstanceRef().IsShow())
+            instance->RenderTrace();
+    }
+}
+
+void CPythonCharacterManager::GetPickedScreenPosition(float* x, float* y) const
+{
+    *x = m_pickedScreenX;
+    *y = m_pickedScreenY;
+}
+
+void CPythonCharacterManager::RenderShadowAllInstances()
+{
+    for (const auto& [vid, instance] : m_aliveInstances)
+    {
+        if (instance->GetGraphicThingInstanceRef().IsShow())
+            instance->RenderShadow();
+    }
+}
+
+void CPythonCharacterManager::RenderShadowMainInstance()
+{
+    if (m_mainInstance)
+        m_mainInstance->RenderShadow();
+}
+
+// --- Queries and broadcasts ------------------------------------------------------------------------
+
+void CPythonCharacterManager::UpdateAllInstanceHeights()
+{
+    IAbstractGameMap* map = IAbstractGameMap::GetSingletonPtr();
+    for (const auto& [vid, instance] : m_aliveInstances)
+    {
+        TPixelPosition position = PositionOf(*instance);
+        if (map)
+            position.z = map->GetCharacterHeight(position.x, position.y, position.z);
+        // Set three times, the middle one slightly off, so that the actor takes the position as
+        // a move and rebuilds what depends on it.
+        instance->SetPixelPosition(position);
+        TPixelPosition nudged = position;
+        nudged.x += 0.01f;
+        instance->SetPixelPosition(nudged);
+        instance->SetPixelPosition(position);
+    }
+}
+
+void CPythonCharacterManager::InsertPVPKey(uint32_t vidA, uint32_t vidB)
+{
+    CInstanceBase::InsertPVPKey(vidA, vidB);
+}
+
+void CPythonCharacterManager::RemovePVPKey(uint32_t vidA, uint32_t vidB)
+{
+    CInstanceBase::RemovePVPKey(vidA, vidB);
+}
+
+void CPythonCharacterManager::SetDogMode(bool on)
+{
+    if (!m_mainInstance)
+        return;
+    const CPythonNonPlayer* mobs = CPythonNonPlayer::InstancePtr();
+    if (!mobs)
+        return;
+    for (const auto& [vid, instance] : m_aliveInstances)
+    {
+        if (instance == m_mainInstance || !instance->IsEnemy())
+            continue;
+        const TMobTable* table = mobs->GetTable(instance->GetVirtualNumberCopy());
+        if (!table || table->rank >= kDogModeMaxRank)
+            continue;
+
+        const uint32_t createdRace = instance->GetVirtualNumberCopy();
+        if (on)
+        {
+            if (instance->GetRace() == createdRace && createdRace != kDogRace)
+                instance->ChangeRace(kDogRace, 0);
+            continue;
+        }
+        if (instance->GetRace() != kDogRace || createdRace == kDogRace)
+            continue;
+        instance->ChangeRace(createdRace, 0);
+        CActorInstance& actor = instance->GetGraphicThingInstanceRef();
+        actor.SetShape(0);
+        actor.RefreshActorInstance();
+        instance->RefreshMotionMode(CInstanceBase::MOTION_WAIT, true);
+    }
+}
+
+void CPythonCharacterManager::ApplyDynamicFieldOfView(bool on)
+{
+    m_viewRange = on ? kDefaultViewRange / kDynamicFieldOfViewDivisor : kDefaultViewRange;
+}
+
+bool CPythonCharacterManager::RegisterPointEffect(uint32_t index, const char* fileName)
+{
+    if (index >= kPointEffectCount)
+        return false;
+    CEffectManager* effects = CEffectManager::InstancePtr();
+    if (!effects || !fileName)
+        return false;
+    effects->RegisterEffect2(fileName, &m_pointEffectIds[index]);
+    return true;
+}
+
+void CPythonCharacterManager::ShowPointEffect(uint32_t type, int32_t vid)
+{
+    CInstanceBase* instance = vid == -1 ? m_mainInstance : GetInstancePtr(static_cast<uint32_t>(vid));
+    if (!instance)
+        return;
+    switch (type)
+    {
+    case kPointEffectLevelUp:
+        instance->AttachSpecialEffect(kEffectLevelUp);
+        break;
+    case kPointEffectSkillUp:
+        instance->AttachSpecialEffect(kEffectSkillUp);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPythonCharacterManager::SetAffect(int32_t vid, uint32_t affect, bool on)
+{
+    if (CInstanceBase* instance = __GetInstanceOrSelected(vid))
+        instance->SetAffect(affect, on);
+}
+
+void CPythonCharacterManager::SetEmoticon(int32_t vid, uint32_t emoticon)
+{
+    if (CInstanceBase* instance = __GetInstanceOrSelected(vid))
+        instance->SetEmoticon(emoticon);
+}
+
+bool CPythonCharacterManager::IsPossibleEmoticon(int32_t vid)
+{
+    CInstanceBase* instance = __GetInstanceOrSelected(vid);
+    return instance && instance->IsPossibleEmoticon();
+}
+
+bool CPythonCharacterManager::IsClaimedByOtherPlayer(CInstanceBase* target, CInstanceBase* self)
+{
+    if (!target || !self)
+        return false;
+    const TPixelPosition targetPosition = PositionOf(*target);
+    const float selfDistance = Distance2D(PositionOf(*self), targetPosition);
+    for (const auto& [vid, other] : m_aliveInstances)
+    {
+        if (other == self || !other->IsPC() || other->IsWaiting())
+            continue;
+        const float distance = Distance2D(PositionOf(*other), targetPosition);
+        if (distance >= kClaimRange)
+            continue;
+        if (distance < selfDistance || (distance == selfDistance && vid < self->GetVirtualID()))
+            return true;
+    }
+    return false;
+}
+
+CInstanceBase* CPythonCharacterManager::FindNearestStoneInstance(bool withinRange, CInstanceBase* self, float range,
+                                                                 const TPixelPosition& centre)
+{
+    if (!self || !IPhysicsWorld::GetSingletonPtr())
+        return nullptr;
+
+    CPythonPlayer* player = CPythonPlayer::InstancePtr();
+    std::vector<std::pair<uint32_t, int64_t>> noIgnores;
+    std::vector<std::pair<uint32_t, int64_t>>& ignores = player ? player->GetAutoHuntIgnoreList() : noIgnores;
+    const auto now = static_cast<int64_t>(std::time(nullptr));
+    std::erase_if(ignores, [now](const auto& entry) { return entry.second <= now; });
+    const uint32_t targetVID = player ? player->GetTargetVID() : 0;
+
+    CInstanceBase* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const auto& [vid, candidate] : m_aliveInstances)
+    {
+        if (candidate == self || candidate->IsDead() || vid == targetVID || !candidate->IsStone())
+            continue;
+        if (IsClaimedByOtherPlayer(candidate, self))
+            continue;
+        const bool ignored =
+            std::any_of(ignores.begin(), ignores.end(), [vid](const auto& entry) { return entry.first == vid; });
+        if (ignored)
+            continue;
+        const float distance = Distance2D(PositionOf(*candidate), centre);
+        if (withinRange && distance >= range)
+            continue;
+        // The first of equal distances in VID order wins, as a stable sort would give it.
+        if (!nearest || distance < nearestDistance)
+        {
+            nearest = candidate;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void CPythonCharacterManager::GetInfo(std::string* text) const
+{
+    text->append("Actor: ");
+    CInstanceBase::DumpPoolInfo(text);
+    char line[96];
+    std::snprintf(line, sizeof(line), "Container - Live %d, Dead %d", static_cast<int>(m_aliveInstances.size()),
+                  static_cast<int>(m_deadInstances.size()));
+    text->append(line);
+}
+
+void CPythonCharacterManager::AdjustCollisionWithOtherObjects(CActorInstance* actor)
+{
+    if (!actor || !actor->IsPC())
+        return;
+    for (const auto& [vid, instance] : m_aliveInstances)
+    {
+        CActorInstance& other = instance->GetGraphicThingInstanceRef();
+        if (&other == actor || other.IsPC() || other.IsNPC() || other.IsEnemy())
+            continue;
+        if (!actor->IsBlockedByWhilePushed(other))
+            continue;
+        D3DXVECTOR3 position;
+        actor->GetPosition(&position);
+        actor->SetPhysicsDestination(position, 1.0f);
+        return;
+    }
+}
