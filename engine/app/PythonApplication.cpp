@@ -305,6 +305,7 @@ void CPythonApplication::Destroy()
     m_flyingManager.Destroy();
     // The event, flying, minimap, text tail, chat and character managers are destroyed here
     // when they exist, the ground items before the item table and the background after it.
+    m_pythonMiniMap.Destroy();
     m_pythonChat.Destroy();
     m_raceManager.Destroy();
     m_itemManager.Destroy();

@@ -24,6 +24,7 @@
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonMessenger.h"
+#include "gamedata/PythonMiniMap.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonSafeBox.h"
@@ -314,6 +315,7 @@ private:
     CPythonChat m_pythonChat;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
+    CPythonMiniMap m_pythonMiniMap;
     CPythonSkill m_pythonSkill;
     CPythonResource m_pythonResource;
     CPythonMessenger m_pythonMessenger;

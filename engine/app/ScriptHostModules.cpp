@@ -36,6 +36,7 @@ constexpr SScriptHostModule kModules[] = {
     {"exchange", initexchange},
     {"chat", initchat},
     {"net", initnet},
+    {"miniMap", initminiMap},
     {"profiler", initprofiler},
     {"effect", initeffect},
     {"fly", initfly},

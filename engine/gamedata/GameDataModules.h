@@ -15,3 +15,4 @@ PyObject* initchat();
 PyObject* initguild();
 PyObject* initsafebox();
 PyObject* initmessenger();
+PyObject* initminiMap();
