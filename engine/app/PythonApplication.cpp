@@ -104,6 +104,7 @@ void CPythonApplication::ReleaseScriptObjects()
     m_accountConnector.ReleaseScriptObjects();
     m_serverStateChecker.ReleaseScriptObjects();
     m_pythonMessenger.ReleaseScriptObjects();
+    m_pythonMiniMap.ReleaseScriptObjects();
     m_windowManager.SetMouseHandler(nullptr);
     // Once the interpreter has ended, the host's names went with it.
     if (Py_IsInitialized())

@@ -58,7 +58,6 @@ CPythonMiniMap::~CPythonMiniMap()
 
 void CPythonMiniMap::__Initialize()
 {
-    m_poHandler = nullptr;
     m_fWidth = 128.0f;
     m_fHeight = 128.0f;
     m_fScale = 2.0f;

@@ -184,9 +184,13 @@ public:
                         uint32_t seconds);
     void ClearBossMarks() { m_BossMarkList.clear(); }
 
-    // The atlas window is held without a reference: its script unregisters it before it goes.
-    void RegisterAtlasWindow(PyObject* window) { m_poHandler = window; }
-    void UnregisterAtlasWindow() { m_poHandler = nullptr; }
+    // The atlas window is held with a reference until it is unregistered (or the minimap
+    // destroyed), so that a window the scripts drop while registered is never called dangling.
+    // None unregisters.
+    void RegisterAtlasWindow(PyObject* window);
+    void UnregisterAtlasWindow();
+    // Drops the window before the interpreter ends.
+    void ReleaseScriptObjects() { UnregisterAtlasWindow(); }
     void OpenAtlasWindow();
     void SetAtlasCenterPosition(int x, int y);
 
@@ -213,6 +217,7 @@ public:
 
 private:
     void __Initialize();
+    void CallAtlasWindow(const char* method, PyObject* args);
     void __UpdateTransforms();
     void __LoadAtlasMarkInfo();
     void __MapPositionToAtlasPosition(float mapX, float mapY, float* atlasX, float* atlasY) const;

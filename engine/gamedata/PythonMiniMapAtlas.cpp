@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -297,16 +298,47 @@ void CPythonMiniMap::UpdateBossMark(uint32_t id, uint32_t vnum, const std::strin
     m_BossMarkList.push_back({id, vnum, float(x), float(y), name, state, respawn});
 }
 
+void CPythonMiniMap::RegisterAtlasWindow(PyObject* window)
+{
+    if (window == Py_None)
+        window = nullptr;
+    Py_XINCREF(window);
+    UnregisterAtlasWindow();
+    m_poHandler = window;
+}
+
+void CPythonMiniMap::UnregisterAtlasWindow()
+{
+    PyObject* window = std::exchange(m_poHandler, nullptr);
+    // Once the interpreter has ended, its objects went with it.
+    if (window && Py_IsInitialized())
+        Py_DECREF(window);
+}
+
+void CPythonMiniMap::CallAtlasWindow(const char* method, PyObject* args)
+{
+    if (!m_poHandler)
+    {
+        Py_XDECREF(args);
+        return;
+    }
+    // The window may unregister itself while it is called: it is kept alive for the call.
+    PyObject* window = m_poHandler;
+    Py_INCREF(window);
+    PyCallObjectMethodVoid(window, method, args);
+    Py_DECREF(window);
+}
+
 void CPythonMiniMap::OpenAtlasWindow()
 {
     if (m_poHandler)
-        PyCallObjectMethodVoid(m_poHandler, "Show", PyTuple_New(0));
+        CallAtlasWindow("Show", PyTuple_New(0));
 }
 
 void CPythonMiniMap::SetAtlasCenterPosition(int x, int y)
 {
     if (m_poHandler)
-        PyCallObjectMethodVoid(m_poHandler, "SetCenterPositionAdjust", Py_BuildValue("(ii)", x, y));
+        CallAtlasWindow("SetCenterPositionAdjust", Py_BuildValue("(ii)", x, y));
 }
 
 bool CPythonMiniMap::GetAtlasSize(float* width, float* height) const

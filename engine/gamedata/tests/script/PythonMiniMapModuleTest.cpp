@@ -86,6 +86,19 @@ TEST_F(MiniMapModuleTest, TheAtlasWindowIsCalledWhileRegistered)
     EXPECT_EQ(Repr("_window.calls"), "['Show', ('SetCenterPositionAdjust', 120, -40)]");
 }
 
+TEST_F(MiniMapModuleTest, ADroppedWindowIsHeldUntilUnregistered)
+{
+    Run("miniMap.RegisterAtlasWindow(_AtlasWindow())");
+    Run("import gc; gc.collect()");
+    m_minimap.OpenAtlasWindow();
+    Run("miniMap.RegisterAtlasWindow(None)");
+    m_minimap.OpenAtlasWindow();
+    Run("miniMap.RegisterAtlasWindow(_window)");
+    m_minimap.Destroy();
+    m_minimap.OpenAtlasWindow();
+    EXPECT_EQ(Repr("_window.calls"), "[]") << "Destroy unregisters the window";
+}
+
 TEST_F(MiniMapModuleTest, ScaleAndAutoHunt)
 {
     Run("miniMap.SetScale(10.0)");
