@@ -39,6 +39,8 @@ protected:
         CPackSecrets::ResetToDefaults();
         auto files = mappack::MapFiles("map_n_snowm_01", 1, 1);
         files["t\\g.tga"] = fixtures::MakeTGA(2, 2, fixtures::Solid(4, 0xFFFFFFFFu), true);
+        // The mark image: 4 x 4 white pixels, tinted per mark.
+        files["D:/quor vuva/ui/minimap/whitemark_circle.tga"] = fixtures::MakeTGA(4, 4, fixtures::Solid(16, 0xFFFFFFFFu), true);
         {
             CLumoPack writer;
             ASSERT_TRUE(writer.Create(nullptr, "mappack", "", false));
@@ -207,4 +209,33 @@ TEST_F(MiniMapCharactersTest, PickingFindsTheMainCharacterFirst)
     m_minimap->SetScale(1.0f);
     EXPECT_FALSE(m_minimap->GetInfo(79.0f, 64.0f, name, &x, &y, &color)) << "below scale 2 monsters are not picked";
     EXPECT_FALSE(m_minimap->GetInfo(64.0f + 40.0f, 64.0f, name, &x, &y, &color)) << "outside the circle";
+}
+
+TEST_F(MiniMapCharactersTest, BelowScaleTwoOnlyNPCMarksAreDrawn)
+{
+    CInstanceBase::RegisterNameColor(0, 255, 0, 0);  // monsters red
+    CInstanceBase::RegisterNameColor(1, 0, 0, 255);  // NPCs blue
+    ASSERT_NE(PlaceMain(), nullptr);
+    // 2000 units right (monster) and left (NPC) of the centre: 20 pixels at scale 2, 10 at 1.
+    Place(5, kMobRace, CInstanceBase::INSTANCE_TYPE_ENEMY, kCentre + 2000.0f, kCentre);
+    Place(6, kMobRace, CInstanceBase::INSTANCE_TYPE_NPC, kCentre - 2000.0f, kCentre);
+    ASSERT_TRUE(m_minimap->Create());
+    m_minimap->Show();
+
+    const auto draw = [this] {
+        CScreen::Clear();
+        m_minimap->Update(kCentre, kCentre);
+        m_minimap->Render(0.0f, 0.0f);
+        Capture();
+    };
+    // The mark image's top-left corner is (width - 4) / 2 + offset: the pixel at +1 is inside.
+    draw();
+    EXPECT_EQ(At(62 + 20 + 1, 62 + 1) & 0x00FFFFFFu, 0xFF0000u) << "the monster at scale 2";
+    EXPECT_EQ(At(62 - 20 + 1, 62 + 1) & 0x00FFFFFFu, 0x0000FFu) << "the NPC at scale 2";
+
+    m_minimap->SetScale(1.0f);
+    draw();
+    EXPECT_EQ(At(62 + 10 + 1, 62 + 1) & 0x00FFFFFFu, 0x000000u) << "no monster below scale 2";
+    EXPECT_EQ(At(62 - 10 + 1, 62 + 1) & 0x00FFFFFFu, 0x0000FFu) << "the NPC still";
+    ASSERT_EQ(m_minimap->GetMonsterMarks().size(), 1u) << "the list is filled all the same";
 }
