@@ -142,6 +142,7 @@ void CPythonApplication::ReleaseScriptObjects()
     m_serverStateChecker.ReleaseScriptObjects();
     m_pythonZubrakShop.ReleaseScriptObjects();
     m_pythonMessenger.ReleaseScriptObjects();
+    m_pythonMiniMap.ReleaseScriptObjects();
     m_windowManager.SetMouseHandler(nullptr);
     // Once the interpreter has ended, the host's names went with it.
     if (Py_IsInitialized())
@@ -346,8 +347,8 @@ void CPythonApplication::Destroy()
     m_pythonSystem.SaveInterfaceStatus();
     m_pythonEventManager.Destroy();
     m_flyingManager.Destroy();
-    // The minimap is destroyed here when it exists; the ground items go before the item table
-    // and the background after it.
+    // The ground items go before the item table and the background after it.
+    m_pythonMiniMap.Destroy();
     m_pythonTextTail.Destroy();
     m_pythonChat.Destroy();
     m_characterManager.Destroy();
