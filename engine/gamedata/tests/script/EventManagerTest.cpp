@@ -340,8 +340,41 @@ TEST_F(EventManagerTest, InsertTextFinishesACentredLine)
     ASSERT_EQ(m_events.GetProcessedLineCount(set), 1);
     EXPECT_EQ(FinishedText(set, 0), "Title");
     EXPECT_EQ(m_events.GetEventSet(set)->ScriptTextLineList[0].ixLocal, 100);
-    m_events.InsertText(set, "Inline", 50);
-    EXPECT_LT(m_events.GetEventSet(set)->ScriptTextLineList[1].ixLocal, 50 - 20);
+}
+
+TEST_F(EventManagerTest, LinesWithAnOffsetAreMirroredRightToLeft)
+{
+    // (code page, offset, expected x of a line w pixels wide, from w)
+    struct SCase
+    {
+        uint32_t codePage;
+        int offset;
+        int (*expected)(int w);
+    };
+    const SCase cases[] = {
+        {1252, 50, [](int w) { return 50 - w / 2 - 20; }},
+        {1252, 0, [](int) { return 100; }}, // no offset: centred
+        {1256, 50, [](int w) { return 200 + (w / 2 - 50 + 20); }},
+    };
+    for (const SCase& c : cases)
+    {
+        SetDefaultCodePage(c.codePage);
+        const int set = Register("a");
+        m_events.SetEventSetWidth(set, 200);
+        m_events.InsertText(set, "Inline text", c.offset);
+        const CPythonEventManager::STextLine& line = m_events.GetEventSet(set)->ScriptTextLineList.at(0);
+        int width = 0;
+        line.pInstance->Update();
+        line.pInstance->GetTextSize(&width, nullptr);
+        EXPECT_GT(width, 0);
+        EXPECT_EQ(line.ixLocal, c.expected(width)) << c.codePage << " " << c.offset;
+    }
+
+    SetDefaultCodePage(1256);
+    const int plain = Register("abc[ENTER]");
+    m_events.SetEventSetWidth(plain, 200);
+    m_events.AllProcessEventSet(plain);
+    EXPECT_EQ(m_events.GetEventSet(plain)->ScriptTextLineList.at(0).ixLocal, 200) << "right-aligned at the width";
 }
 
 TEST_F(EventManagerTest, ClearedAndDeletedSetsReuseTheirTextLines)
