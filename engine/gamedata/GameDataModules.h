@@ -16,3 +16,7 @@ PyObject* initquest();
 PyObject* initacce();
 PyObject* initcube_renewal();
 PyObject* initchat();
+PyObject* inittextTail();
+PyObject* initguild();
+PyObject* initsafebox();
+PyObject* initmessenger();

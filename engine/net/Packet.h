@@ -62,6 +62,7 @@ enum EClientHeader : uint8_t
     HEADER_CG_PLAYER_DELETE = 5,
     HEADER_CG_PLAYER_SELECT = 6,
     HEADER_CG_MOVE = 7,
+    HEADER_CG_SYNC_POSITION = 8,
     HEADER_CG_ENTERGAME = 10,
     HEADER_CG_WHISPER = 19,
     HEADER_CG_ON_CLICK = 26,
@@ -152,6 +153,17 @@ enum EShopSubHeader : uint8_t
     SHOP_SUBHEADER_GC_START_EX = 10,
     SHOP_SUBHEADER_GC_NOT_ENOUGH_MONEY_EX = 11,
     SHOP_SUBHEADER_GC_NOT_ENOUGH_ITEM = 12,
+};
+
+// Sub-headers of the trade request (27).
+enum
+{
+    EXCHANGE_SUBHEADER_CG_START = 0,
+    EXCHANGE_SUBHEADER_CG_ITEM_ADD = 1,
+    EXCHANGE_SUBHEADER_CG_ITEM_DEL = 2,
+    EXCHANGE_SUBHEADER_CG_ELK_ADD = 3,
+    EXCHANGE_SUBHEADER_CG_ACCEPT = 4,
+    EXCHANGE_SUBHEADER_CG_CANCEL = 5,
 };
 
 // Sub-headers of the trade record (42).
@@ -490,6 +502,64 @@ struct TPacketCGUseSkill
     uint32_t dwVID;
 };
 static_assert(sizeof(TPacketCGUseSkill) == 9);
+
+struct TPacketCGAttack
+{
+    uint8_t header;
+    uint8_t bType;
+    uint32_t dwVictimVID;
+    uint16_t wTrailing;
+};
+static_assert(sizeof(TPacketCGAttack) == 8);
+
+// Position in global map coordinates; rotation in units of 5 degrees.
+struct TPacketCGMove
+{
+    uint8_t header;
+    uint8_t bFunc;
+    uint8_t bArg;
+    uint8_t bRot;
+    int32_t lX;
+    int32_t lY;
+    uint32_t dwTime;
+};
+static_assert(sizeof(TPacketCGMove) == 16);
+
+// The head of a sync-position record; wSize counts the head and the elements after it.
+struct TPacketCGSyncPosition
+{
+    uint8_t header;
+    uint16_t wSize;
+};
+static_assert(sizeof(TPacketCGSyncPosition) == 3);
+
+struct TPacketCGSyncPositionElement
+{
+    uint32_t dwVID;
+    int32_t lX;
+    int32_t lY;
+};
+static_assert(sizeof(TPacketCGSyncPositionElement) == 12);
+
+struct TPacketCGFlyTargeting
+{
+    uint8_t bHeader;
+    uint32_t dwTargetVID;
+    int32_t lX;
+    int32_t lY;
+};
+static_assert(sizeof(TPacketCGFlyTargeting) == 13);
+
+struct TPacketCGExchange
+{
+    uint8_t header;
+    uint8_t subheader;
+    uint64_t arg1;
+    uint8_t arg2;
+    TItemPos Pos;
+    uint8_t autoPos;
+};
+static_assert(sizeof(TPacketCGExchange) == 15);
 
 struct TPacketCGClientReport
 {
