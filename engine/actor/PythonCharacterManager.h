@@ -102,7 +102,8 @@ public:
 
     // --- Queries and broadcasts ----------------------------------------------------------------
     void UpdateAllInstanceHeights() override;
-    bool GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z) override;
+    // The position of a VID's instance (world y negated, as actors keep it); false without one.
+    bool GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z);
     void InsertPVPKey(uint32_t vidA, uint32_t vidB);
     void RemovePVPKey(uint32_t vidA, uint32_t vidB);
     void SetDogMode(bool on);

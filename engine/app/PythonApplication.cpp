@@ -97,13 +97,7 @@ CPythonApplication::CPythonApplication()
     });
     m_pythonBackground.SetCharacterPositionSource([](uint32_t vid, D3DXVECTOR3* position) {
         CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
-        CInstanceBase* instance = characters ? characters->GetInstancePtr(vid) : nullptr;
-        if (!instance)
-            return false;
-        TPixelPosition pixel;
-        instance->GetPixelPosition(&pixel);
-        *position = D3DXVECTOR3(pixel.x, pixel.y, pixel.z);
-        return true;
+        return characters && characters->GetInstancePixelPosition(vid, &position->x, &position->y, &position->z);
     });
     m_flyingManager.SetHeightSource(&m_pythonBackground);
     m_timer.UseFixedStep();
