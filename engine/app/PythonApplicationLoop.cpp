@@ -2,13 +2,29 @@
 
 #include "app/ApplicationSwitches.h"
 #include "app/WorldTV.h"
+#include "actor/InstanceBase.h"
 #include "base/LogFile.h"
 #include "graphics/CullingManager.h"
 #include "graphics/Screen.h"
+#include "graphics/ShaderFx.h"
 #include "model/GrannyMaterial.h"
 
 #include <algorithm>
 #include <cstdio>
+
+namespace
+{
+// The full-screen pass after the world, before the interface, while sharpen or death grey is on;
+// the picture fades to grey while the player's character is dead.
+void RenderPostEffect(CPythonPlayer& player)
+{
+    const ShaderFx::TSettings& settings = ShaderFx::Settings();
+    if (settings.sharpen < 1 && settings.deathGray < 1)
+        return;
+    const CInstanceBase* main = player.GetMainInstance();
+    ShaderFx::RenderPostEffect(settings.deathGray >= 1 && main && main->IsDead());
+}
+} // namespace
 
 void CPythonApplication::Loop()
 {
@@ -224,13 +240,23 @@ void CPythonApplication::UpdateGame()
     int32_t x = 0;
     int32_t y = 0;
     GetMousePosition(&x, &y);
-    // The map follows the view centre (the main character's position once the player state
-    // reports it).
-    m_pythonBackground.Update(m_centerX, m_centerY, m_centerZ);
+    // The map follows the main character, or the view centre while there is none.
+    TPixelPosition centre;
+    centre.x = m_centerX;
+    centre.y = m_centerY;
+    centre.z = m_centerZ;
+    if (CInstanceBase* main = m_characterManager.GetMainInstancePtr())
+        main->GetPixelPosition(&centre);
+    m_pythonBackground.Update(centre.x, centre.y, centre.z);
+    m_gameEventManager.SetCenterPosition(m_centerX, -m_centerY, m_centerZ); // the player's pixel position once one exists
+    m_gameEventManager.Update();
+    m_pythonZubrakShop.UpdateShopEntities();
+    m_characterManager.Update();
     m_renderTargetManager.UpdateModels();
     m_effectManager.Update();
     m_effectManager.UpdateSound();
     m_flyingManager.Update();
+    m_pythonItem.Update(x, y);
     m_pythonPlayer.Update();
 }
 
@@ -241,6 +267,7 @@ void CPythonApplication::RenderGame()
     m_renderTargetManager.RenderModels();
     if (CCullingManager* culling = CCullingManager::InstancePtr())
         culling->Process();
+    m_characterManager.Deform();
     m_renderTargetManager.DeformModels();
     m_pythonBackground.RenderCharacterShadowToTexture();
     // Picking follows the mouse the windows see.
@@ -254,7 +281,7 @@ void CPythonApplication::RenderGame()
     m_pythonBackground.BeginEnvironment();
     m_pythonBackground.Render();
     m_pythonBackground.SetCharacterDirLight();
-    // The characters draw here with their manager.
+    m_characterManager.Render();
     m_pythonBackground.SetBackgroundDirLight();
     m_pythonBackground.RenderWater();
     m_pythonBackground.RenderSnowAndRain();
@@ -262,11 +289,12 @@ void CPythonApplication::RenderGame()
     m_pythonBackground.EndEnvironment();
     // The shop instances join here.
     m_effectManager.Render();
+    m_pythonItem.Render();
     m_flyingManager.Render();
-    // The ground items and flying objects draw here with their managers.
     m_pythonBackground.BeginEnvironment();
     m_pythonBackground.RenderPCBlocker();
     m_pythonBackground.EndEnvironment();
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
     m_pythonBackground.RenderAfterLensFlare();
+    RenderPostEffect(m_pythonPlayer);
 }

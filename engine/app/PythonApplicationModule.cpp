@@ -16,6 +16,7 @@
 #include "base/MemoryTextFileLoader.h"
 #include "base/Random.h"
 #include "base/Xtea.h"
+#include "gamedata/PythonTextTail.h"
 #include "graphics/Camera.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/GraphicText.h"
@@ -421,6 +422,20 @@ PyObject* appSetMinFog(PyObject*, PyObject* args)
     if (!PyTuple_GetFloat(args, 0, &distance))
         return Py_RaiseRuntimeError(nullptr);
     CPythonApplication::SetMinFog(distance);
+    return Py_BuildNone();
+}
+
+// Seconds become whole milliseconds; a negative or unusable time leaves no living time.
+PyObject* appSetTextTailLivingTime(PyObject*, PyObject* args)
+{
+    float seconds = 0.0f;
+    if (!PyTuple_GetFloat(args, 0, &seconds))
+        return Py_RaiseRuntimeError(nullptr);
+    const double milliseconds = double(seconds) * 1000.0;
+    if (!(milliseconds > 0.0))
+        SetTextTailLivingTime(0);
+    else
+        SetTextTailLivingTime(milliseconds >= 4294967295.0 ? UINT32_MAX : uint32_t(milliseconds));
     return Py_BuildNone();
 }
 
@@ -1300,6 +1315,7 @@ constexpr PyMethodDef kShellMethods[] = {
     {"SetSkillEffectUpgradeEnable", appSetSkillEffectUpgradeEnable, METH_VARARGS, nullptr},
     {"SetSoftwareCursor", appSetSoftwareCursor, METH_VARARGS, nullptr},
     {"SetSpecularSpeed", appSetSpecularSpeed, METH_VARARGS, nullptr},
+    {"SetTextTailLivingTime", appSetTextTailLivingTime, METH_VARARGS, nullptr},
     {"SetTwoHandedWeaponAttSpeedDecreaseValue", appSetTwoHandedWeaponAttSpeedDecreaseValue, METH_VARARGS, nullptr},
     {"SetVisibleNotice", appSetVisibleNotice, METH_VARARGS, nullptr},
     {"SetWeaponSpecularEnable", appSetWeaponSpecularEnable, METH_VARARGS, nullptr},

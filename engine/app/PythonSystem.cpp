@@ -1,5 +1,6 @@
 #include "app/PythonSystem.h"
 
+#include "actor/PythonCharacterManager.h"
 #include "app/PythonApplication.h"
 #include "app/SoundManager.h"
 #include "net/PythonNetworkStream.h"
@@ -835,11 +836,15 @@ void CPythonSystem::SetHitEffectPC(int value)
 void CPythonSystem::SetDogMode(int value)
 {
     m_Config.bDogMode = OnlyOne(value);
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->SetDogMode(m_Config.bDogMode);
 }
 
 void CPythonSystem::SetDynamicFieldOfView(int value)
 {
     m_Config.bDynamicFieldOfView = static_cast<uint8_t>(value) != 0;
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->ApplyDynamicFieldOfView(m_Config.bDynamicFieldOfView);
 }
 
 void CPythonSystem::SetAnimatedWnd(int value)

@@ -2,6 +2,7 @@
 
 #include "app/LocaleService.h"
 #include "base/LogFile.h"
+#include "gamedata/PythonGuild.h"
 #include "gamedata/PythonPlayer.h"
 #include "platform/text/CodePage.h"
 #include "world/PythonBackground.h"
@@ -22,9 +23,8 @@ std::string ToUtf8(const char* text)
     return converted;
 }
 
-// The player's state as far as the game has it. The guild name and the own character's race
-// and empire join when the guild state and the character manager exist; until then they stay
-// empty, as for a player without a character.
+// The player's state as far as the game has it; what is not known yet stays empty, as for a
+// player without a character.
 RichPresence::SPlayerState GatherPlayerState()
 {
     RichPresence::SPlayerState state;
@@ -35,6 +35,8 @@ RichPresence::SPlayerState GatherPlayerState()
         state.playerName = ToUtf8(player->GetName());
         state.level = player->GetStatus(kPointLevel);
     }
+    if (CPythonGuild* guild = CPythonGuild::InstancePtr(); guild && guild->IsGuildEnable())
+        state.guildName = ToUtf8(guild->GetGuildInfoName().c_str());
     return state;
 }
 } // namespace
