@@ -240,9 +240,14 @@ void CPythonApplication::UpdateGame()
     int32_t x = 0;
     int32_t y = 0;
     GetMousePosition(&x, &y);
-    // The map follows the view centre (the main character's position once the player state
-    // reports it).
-    m_pythonBackground.Update(m_centerX, m_centerY, m_centerZ);
+    // The map follows the main character, or the view centre while there is none.
+    TPixelPosition centre;
+    centre.x = m_centerX;
+    centre.y = m_centerY;
+    centre.z = m_centerZ;
+    if (CInstanceBase* main = m_characterManager.GetMainInstancePtr())
+        main->GetPixelPosition(&centre);
+    m_pythonBackground.Update(centre.x, centre.y, centre.z);
     m_networkStream.UpdateAfterWarp();
     m_gameEventManager.SetCenterPosition(m_centerX, -m_centerY, m_centerZ); // the player's pixel position once one exists
     m_gameEventManager.Update();
@@ -287,7 +292,6 @@ void CPythonApplication::RenderGame()
     m_effectManager.Render();
     m_pythonItem.Render();
     m_flyingManager.Render();
-    // The ground items and flying objects draw here with their managers.
     m_pythonBackground.BeginEnvironment();
     m_pythonBackground.RenderPCBlocker();
     m_pythonBackground.EndEnvironment();
