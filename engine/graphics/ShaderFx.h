@@ -61,6 +61,8 @@ void EndShadowPass();
 // Inside an open shadow pass: the depth pixel shader that clips transparent texels (leaves) or
 // the one that does not.
 void BindShadowPixelShader(bool clip);
+// The shaded terrain's "terrainbase" vertex and pixel shaders (when loaded), or none.
+void BindTerrainShaders(bool on);
 // The caller's note that both shadow passes of this frame opened.
 void SetFrameHasShadowMaps(bool on);
 bool FrameHasShadowMaps();

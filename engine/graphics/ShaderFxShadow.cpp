@@ -238,6 +238,17 @@ void BindShadowPixelShader(bool clip)
     states->SetPixelShader(s.pixelShaders[clip ? PS_DEPTH_SHADOW_MAP : PS_DEPTH_SHADOW_MAP_NOCLIP]);
 }
 
+void BindTerrainShaders(bool on)
+{
+    TState& s = State();
+    CStateManager* states = CStateManager::InstancePtr();
+    if (!states)
+        return;
+    const bool bind = on && s.shadersLoaded;
+    states->SetVertexShader(bind ? s.vertexShaders[VS_TERRAIN_BASE] : nullptr);
+    states->SetPixelShader(bind ? s.pixelShaders[PS_TERRAIN_BASE] : nullptr);
+}
+
 void EndShadowPass()
 {
     TState& s = State();

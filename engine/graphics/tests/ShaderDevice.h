@@ -199,6 +199,7 @@ public:
         uint32_t frequency;
         IDirect3DVertexBuffer9* instances;
         uint32_t offset;
+        IDirect3DVertexShader9* vertexShader = nullptr;
     };
     std::vector<Draw> draws;
     std::array<std::array<uint32_t, 32>, 8> stageStates{};
@@ -404,7 +405,7 @@ public:
     HRESULT DrawPrimitive(D3DPRIMITIVETYPE, uint32_t, uint32_t) override { return D3D_OK; }
     HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE, int32_t, uint32_t, uint32_t, uint32_t, uint32_t) override
     {
-        draws.push_back({textures[0], frequencies[0], streams[1], streamOffsets[1]});
+        draws.push_back({textures[0], frequencies[0], streams[1], streamOffsets[1], vertexShader});
         return D3D_OK;
     }
     HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE, uint32_t primitiveCount, const void* vertices, uint32_t stride) override

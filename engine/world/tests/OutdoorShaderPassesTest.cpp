@@ -8,6 +8,8 @@
 #include "graphics/StateManager.h"
 #include "world/MapOutdoor.h"
 #include "world/OutdoorShaderPasses.h"
+#include "world/Terrain.h"
+#include "world/TerrainImpl.h"
 #include "world/SpeedTreeForest.h"
 
 #include <gtest/gtest.h>
@@ -208,5 +210,93 @@ TEST_F(TerrainShadowDepth, PatchesWithinTheCascadeRangeAreDrawn)
     m_map->SetVisiblePart(CMapOutdoor::PART_TERRAIN, false);
     DrawShadowStep(12000.0f, 0);
     EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFF000000u) << "hidden terrain casts no shadow";
+}
+} // namespace
+
+namespace
+{
+// The shaded terrain of a 3 x 3 map on the test device that runs shaders.
+class ShadedTerrain : public shaderfx_fixture::CShaderFxFixture
+{
+protected:
+    void SetUp() override
+    {
+        CShaderFxFixture::SetUp();
+        m_resources = std::make_unique<CResourceManager>();
+        m_resources->RegisterResourceNewFunctionPointer("tga", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+        m_files["plain\\Setting.txt"] = Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 3 3\n"
+                                             "TextureSet textureset\\colours.txt\n");
+        m_files["textureset\\colours.txt"] =
+            Text("TextureSet\nTextureCount 1\nStart Texture001\n \"colour\\grass.tga\" 1 1 0 0 1 0 0\nEnd Texture001\n");
+        m_files["colour\\grass.tga"] = fixtures::MakeTGA(2, 2, fixtures::Solid(4, 0xFF00FF00u), true);
+        for (uint16_t y = 0; y < 3; ++y)
+        {
+            for (uint16_t x = 0; x < 3; ++x)
+            {
+                const std::string folder = CMapOutdoor::GetCellFolder("plain", x, y);
+                m_files[folder + "AreaProperty.txt"] = Text("ScriptType AreaProperty\nAreaName plain\n");
+                m_files[folder + "height.raw"] = HeightFile([](int, int) { return uint16_t(100); });
+                m_files[folder + "tile.raw"] = TileFile([](int, int) { return uint8_t(1); });
+            }
+        }
+        StartLevel(2);
+        CTilingSwitch::Use(false);
+        m_map = std::make_unique<CMapOutdoor>();
+        m_map->SetName("plain");
+        ASSERT_TRUE(m_map->Load(1.5f * kCell, -1.5f * kCell, 0.0f));
+        m_map->SetReady();
+        CScreen::SetPerspective(60.0f, 4.0f / 3.0f, 100.0f, 100000.0f);
+        const float x = 1.5f * kCell, y = -1.5f * kCell;
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, 16000.0f), D3DXVECTOR3(x, y, 0.0f), D3DXVECTOR3(0.0f, 1.0f, 0.0f));
+        CScreen::SetViewMatrixFromCamera();
+        m_map->Render();
+        m_device->draws.clear();
+    }
+
+    void TearDown() override
+    {
+        m_map.reset();
+        CTilingSwitch::Use(true);
+        CTerrain::DestroySystem();
+        CTerrainImpl::SetTextureSet(nullptr);
+        m_resources.reset();
+        // The release of the effects' objects is checked by their own tests; the terrain keeps
+        // shared device objects of its own until the process ends.
+        ShaderFx::Shutdown();
+        ShaderFx::DestroyStates();
+        m_baseline = shader_device::g_liveObjects;
+        CShaderFxFixture::TearDown();
+    }
+
+    CCameraManager m_cameras;
+    std::unique_ptr<CResourceManager> m_resources;
+    std::unique_ptr<CMapOutdoor> m_map;
+};
+
+TEST_F(ShadedTerrain, NearPatchesDrawTheirLayersThroughTheTerrainShaders)
+{
+    ASSERT_FALSE(m_map->GetPatchRenderList().empty());
+    COutdoorShaderPasses::RenderShadedTerrain(*m_map);
+
+    const int32_t draws = COutdoorShaderPasses::GetShadedDrawCount();
+    ASSERT_GT(draws, 0);
+    EXPECT_EQ(COutdoorShaderPasses::GetShadedLayers(), std::vector<int32_t>{1});
+    size_t shaded = 0;
+    for (const auto& draw : m_device->draws)
+        shaded += draw.vertexShader != nullptr ? 1 : 0;
+    EXPECT_GT(shaded, 0u);
+    EXPECT_EQ(m_device->draws.size(), size_t(draws)) << "one draw per layer and patch, one per far patch";
+    EXPECT_EQ(m_device->vertexShader, nullptr) << "the shaders are unbound after the pass";
+    EXPECT_EQ(m_device->pixelShader, nullptr);
+    EXPECT_FLOAT_EQ(m_device->pixelConstants[10][0], 3.8f) << "the fixed sky light";
+    EXPECT_FLOAT_EQ(m_device->pixelConstants[14][0], 0.4f);
+    EXPECT_FLOAT_EQ(m_device->pixelConstants[18][0], 1.5f);
+    EXPECT_FLOAT_EQ(m_device->pixelConstants[5][0], 1.0f) << "white fog without an environment";
+
+    m_map->SetSplatLimit(2);
+    m_device->draws.clear();
+    COutdoorShaderPasses::RenderShadedTerrain(*m_map);
+    EXPECT_EQ(COutdoorShaderPasses::GetShadedDrawCount(), 2);
+    EXPECT_EQ(m_device->draws.size(), 2u) << "the map's draw limit";
 }
 } // namespace
