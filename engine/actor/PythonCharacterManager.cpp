@@ -590,14 +590,55 @@ bool CPythonCharacterManager::GetInstancePixelPosition(uint32_t vid, float* x, f
     return true;
 }
 
+void CPythonCharacterManager::RefreshAllPCTextTail()
+{
+    for (const auto& [vid, instance] : m_aliveInstances)
+    {
+        if (instance->IsPC())
+            instance->RefreshTextTail();
+    }
+}
+
+void CPythonCharacterManager::RefreshAllGuildMark()
+{
+    for (const auto& [vid, instance] : m_aliveInstances)
+    {
+        if (!instance->IsPC())
+            continue;
+        // Storing the guild again attaches the tail anew, with the mark that may have arrived.
+        instance->ChangeGuild(instance->GetGuildID());
+        instance->RefreshTextTail();
+    }
+}
+
+void CPythonCharacterManager::RefreshGuildTextTails(uint32_t guildA, uint32_t guildB)
+{
+    for (const auto& [vid, instance] : m_aliveInstances)
+    {
+        const uint32_t guild = instance->GetGuildID();
+        if (guild == guildA || guild == guildB)
+            instance->RefreshTextTail();
+    }
+}
+
+void CPythonCharacterManager::__RefreshTextTail(uint32_t vid)
+{
+    if (CInstanceBase* instance = GetInstancePtr(vid))
+        instance->RefreshTextTail();
+}
+
 void CPythonCharacterManager::InsertPVPKey(uint32_t vidA, uint32_t vidB)
 {
     CInstanceBase::InsertPVPKey(vidA, vidB);
+    __RefreshTextTail(vidA);
+    __RefreshTextTail(vidB);
 }
 
 void CPythonCharacterManager::RemovePVPKey(uint32_t vidA, uint32_t vidB)
 {
     CInstanceBase::RemovePVPKey(vidA, vidB);
+    __RefreshTextTail(vidA);
+    __RefreshTextTail(vidB);
 }
 
 void CPythonCharacterManager::SetDogMode(bool on)

@@ -104,6 +104,11 @@ public:
     void UpdateAllInstanceHeights() override;
     // The position of a VID's instance (world y negated, as actors keep it); false without one.
     bool GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z);
+    // Name tails: every player's, every player's guild mark, the players of two guilds.
+    void RefreshAllPCTextTail();
+    void RefreshAllGuildMark();
+    void RefreshGuildTextTails(uint32_t guildA, uint32_t guildB);
+    // The fight pair of two VIDs; both name tails show the change.
     void InsertPVPKey(uint32_t vidA, uint32_t vidB);
     void RemovePVPKey(uint32_t vidA, uint32_t vidB);
     void SetDogMode(bool on);
@@ -131,6 +136,7 @@ private:
     // Clears the special pointers that name the instance, then returns it to the pool.
     void __ReleaseInstance(CInstanceBase* instance);
     CInstanceBase* __GetInstanceOrSelected(int32_t vid);
+    void __RefreshTextTail(uint32_t vid);
 
     void __UpdateSettingVisibility(CInstanceBase& instance);
     void __UpdateAttachingEffectVisibility(CInstanceBase& instance);

@@ -64,9 +64,10 @@ uint8_t MotionWeight(int weight)
 
 // --- Registry -------------------------------------------------------------------------------------
 
-void SetEmpireNameMode(int on)
+void SetEmpireNameMode(CPythonCharacterManager& characters, int on)
 {
     CInstanceBase::SetEmpireNameMode(on != 0);
+    characters.RefreshAllPCTextTail();
 }
 
 std::string GetVIDInfo(CPythonCharacterManager& characters, int vid)
@@ -321,7 +322,7 @@ void RegisterTitleColor(int index, int r, int g, int b)
 }
 
 PyMethodDef s_methods[] = {
-    {"SetEmpireNameMode", BindOrRaise<SetEmpireNameMode>, METH_VARARGS, nullptr},
+    {"SetEmpireNameMode", BindOrRaise<SetEmpireNameMode, Characters>, METH_VARARGS, nullptr},
     {"GetVIDInfo", BindOrRaise<GetVIDInfo, Characters>, METH_VARARGS, nullptr},
     {"GetPickedVID", BindOrRaise<GetPickedVID, Characters>, METH_VARARGS, nullptr},
     {"SetShapeModel", BindOrRaise<SetShapeModel, SelectedRace>, METH_VARARGS, nullptr},

@@ -173,9 +173,10 @@ void SetShopRangeView(CPythonSystem& settings, float range)
     settings.SetShopRangeView(range);
 }
 
-// The monster names and levels already shown follow the two monster options at once.
-template <auto Set, auto Refresh>
-void SetAndRefreshEnemies(CPythonSystem& settings, int value)
+// The names and levels already shown follow the options at once: the monsters' two options
+// refresh the monsters, the level-text option the players.
+template <auto Set, auto Refresh, auto IsKind>
+void SetAndRefresh(CPythonSystem& settings, int value)
 {
     (settings.*Set)(value);
     CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
@@ -183,7 +184,7 @@ void SetAndRefreshEnemies(CPythonSystem& settings, int value)
         return;
     for (const auto& [vid, instance] : characters->GetAliveInstances())
     {
-        if (instance->IsEnemy())
+        if ((instance->*IsKind)())
             (instance->*Refresh)();
     }
 }
@@ -247,16 +248,20 @@ PyMethodDef s_methods[] = {
     INT_PAIR(IsShowNameOutlineMobNpc, SetShowNameOutlineMobNpcFlag),
     INT_PAIR(IsGreenTexturesMode, SetGreenTexturesMode),
     FN("IsShowMobAIFlag", GetInteger<&CPythonSystem::IsShowMobAIFlag>),
-    FN("SetShowMobAIFlag", (SetAndRefreshEnemies<&CPythonSystem::SetShowMobAIFlag, &CInstanceBase::RefreshMobName>)),
+    FN("SetShowMobAIFlag",
+       (SetAndRefresh<&CPythonSystem::SetShowMobAIFlag, &CInstanceBase::RefreshMobName, &CInstanceBase::IsEnemy>)),
     FN("IsShowMobLevel", GetInteger<&CPythonSystem::IsShowMobLevel>),
-    FN("SetShowMobLevel", (SetAndRefreshEnemies<&CPythonSystem::SetShowMobLevel, &CInstanceBase::RefreshMobLevel>)),
+    FN("SetShowMobLevel",
+       (SetAndRefresh<&CPythonSystem::SetShowMobLevel, &CInstanceBase::RefreshMobLevel, &CInstanceBase::IsEnemy>)),
     INT_PAIR(IsShowZaveChat, SetShowZaveChat),
     INT_PAIR(IsEnablePremiumAffect, SetPremiumAffect),
     INT_PAIR(GetChatStop, SetChatStop),
     INT_PAIR(GetDynamicFieldOfView, SetDynamicFieldOfView),
     INT_PAIR(GetDogMode, SetDogMode),
     INT_PAIR(GetFogMode, SetFogMode),
-    INT_PAIR(GetLevelTextIsShow, SetLevelTextIsShow),
+    FN("GetLevelTextIsShow", GetInteger<&CPythonSystem::GetLevelTextIsShow>),
+    FN("SetLevelTextIsShow",
+       (SetAndRefresh<&CPythonSystem::SetLevelTextIsShow, &CInstanceBase::RefreshLevelText, &CInstanceBase::IsPC>)),
     INT_PAIR(GetAnimatedWnd, SetAnimatedWnd),
     INT_PAIR(GetRenderTargetPreview, SetRenderTargetPreview),
     INT_PAIR(GetMobEffect, SetMobEffect),

@@ -130,7 +130,9 @@ protected:
         CInstanceBase* instance = m_manager->RegisterInstance(data.m_dwVID);
         EXPECT_NE(instance, nullptr) << data.m_dwVID;
         if (instance)
+        {
             EXPECT_TRUE(instance->Create(data));
+        }
         return instance;
     }
 
@@ -138,7 +140,9 @@ protected:
     void SetMain(CInstanceBase* instance)
     {
         if (instance)
+        {
             EXPECT_TRUE(m_manager->SetMainInstance(instance->GetVirtualID()));
+        }
         else
             m_manager->ClearMainInstance();
         m_player.main = instance;
