@@ -77,11 +77,13 @@ enum EClientHeader : uint8_t
     HEADER_CG_ON_CLICK = 26,
     HEADER_CG_EXCHANGE = 27,
     HEADER_CG_CHARACTER_POSITION = 28,
+    HEADER_CG_SCRIPT_ANSWER = 29,
     HEADER_CG_FLY_TARGETING = 51,
     HEADER_CG_USE_SKILL = 52,
     HEADER_CG_SHOOT = 54,
     HEADER_CG_MYSHOP = 55,
     HEADER_CG_TARGET = 61,
+    HEADER_CG_SCRIPT_BUTTON = 66,
     HEADER_CG_FISHING = 82,
     HEADER_CG_GIVE_ITEM = 83,
     HEADER_CG_BULK_WHISPER = 84,
@@ -97,6 +99,8 @@ enum EClientHeader : uint8_t
     HEADER_CG_STATE_CHECKER = 206,
     HEADER_CG_SKILL_CHOOSE_INFO = 208,
     HEADER_CG_EXT_BATTLE_PASS_ACTION = 209,
+    HEADER_CG_ACCE = 211,
+    HEADER_CG_CUBE_RENEWAL = 216,
     HEADER_CG_CHANGE_LOOK = 218,
     HEADER_CG_LOGIN_BY_KEY = 236,
     HEADER_CG_CLIENT_REPORT = 241,
@@ -976,6 +980,57 @@ struct TPacketCGChangeLook
     TItemPos pos;
 };
 static_assert(sizeof(TPacketCGChangeLook) == 10);
+
+// The quest dialog's answer to a question, and a click on a quest button of the quest list.
+struct TPacketCGScriptAnswer
+{
+    uint8_t header;
+    uint8_t answer;
+};
+static_assert(sizeof(TPacketCGScriptAnswer) == 2);
+
+struct TPacketCGScriptButton
+{
+    uint8_t header;
+    uint32_t questIndex;
+};
+static_assert(sizeof(TPacketCGScriptButton) == 5);
+
+enum EAcceSubHeader : uint8_t
+{
+    ACCE_SUBHEADER_CG_CLOSE = 0,
+    ACCE_SUBHEADER_CG_ADD = 1,
+    ACCE_SUBHEADER_CG_REMOVE = 2,
+    ACCE_SUBHEADER_CG_REFINE = 3,
+};
+
+// The sash window's requests; the result fields are the server's and stay zero.
+struct TPacketCGAcce
+{
+    uint8_t header;
+    uint8_t subheader;
+    uint8_t window;
+    uint32_t price;
+    uint8_t slot;
+    TItemPos pos;
+    uint32_t result[3];
+};
+static_assert(sizeof(TPacketCGAcce) == 23);
+
+enum ECubeRenewalSubHeader : uint8_t
+{
+    CUBE_RENEWAL_SUBHEADER_CG_MAKE = 4,
+    CUBE_RENEWAL_SUBHEADER_CG_CLOSE = 5,
+};
+
+struct TPacketCGCubeRenewal
+{
+    uint8_t header;
+    uint8_t subheader;
+    int64_t index;
+    uint32_t count;
+};
+static_assert(sizeof(TPacketCGCubeRenewal) == 14);
 
 struct TPacketCGDragonSoulRefine
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "gamedata/OfflineshopRecords.h"
 #include "net/FuncObject.h"
 #include "net/InsultChecker.h"
 #include "net/NetworkActorManager.h"
@@ -245,7 +246,55 @@ public:
     bool SendChangeLookRemovePacket(uint8_t slot);
     bool SendChangeLookClosePacket();
     bool SendChangeLookRefinePacket();
+    bool SendScriptAnswerPacket(int answer);
+    bool SendScriptButtonPacket(unsigned int questIndex);
+    bool SendAcceAddPacket(TItemPos pos, uint8_t slot);
+    bool SendAcceRemovePacket(uint8_t slot);
+    bool SendAcceClosePacket();
+    bool SendAcceRefinePacket();
+    bool CubeRenewalMakeItem(int recipeIndex, int count);
+    bool CubeRenewalClose();
     bool SendDragonSoulRefinePacket(uint8_t subheader, const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid);
+
+    // Offline-shop requests (header 119, then a 16-bit total size and the sub-header; the
+    // payload follows as a second piece). A piece the send buffer refuses is logged and lost.
+    // The three board-close requests go out only in the Game phase.
+    void SendOfflineshopShopCreate();
+    void SendOfflineshopForceCloseShop();
+    void SendOfflineshopOpenShop(uint32_t ownerId);
+    void SendOfflineshopOpenShopOwner();
+    void SendOfflineshopBuyItem(uint32_t ownerId, uint32_t itemId, uint8_t flag, int64_t price);
+    void SendOfflineshopAddItem(uint8_t window, uint16_t slot, int32_t shopCell, int64_t price);
+    void SendOfflineshopRemoveItem(uint32_t itemId);
+    void SendOfflineshopEditItem(uint32_t itemId, int64_t price);
+    void SendOfflineshopFilterRequest(const TOfflineshopFilter& filter);
+    void SendOfflineshopRandomSearchFillRequest();
+    void SendOfflineshopOfferCreate(const TOfflineshopOffer& offer);
+    void SendOfflineshopOfferAccept(uint32_t offerId);
+    void SendOfflineshopOfferCancel(uint32_t offerId, uint32_t ownerId);
+    void SendOfflineshopOfferListRequest();
+    void SendOfflineshopSafeboxOpen();
+    void SendOfflineshopSafeboxGetItem(uint32_t itemId);
+    void SendOfflineshopSafeboxGetValutes();
+    void SendOfflineshopSafeboxClose();
+    void SendOfflineshopAuctionListRequest();
+    void SendOfflineshopAuctionOpenAuction(uint32_t ownerId);
+    void SendOfflineshopMyAuctionOpen();
+    void SendOfflineshopMyAuctionClose();
+    void SendOfflineshopMyAuctionCancel();
+    void SendOfflineshopAuctionCreate(uint8_t window, uint16_t slot, int64_t startingPrice);
+    void SendOfflineshopAuctionAddOffer(uint32_t ownerId, int64_t price);
+    void SendOfflineshopAuctionExitFrom(uint32_t ownerId);
+    void SendOfflineshopCloseMyShopBoard();
+    void SendOfflineshopOffersListClose();
+    void SendOfflineshopCloseShopGuestBoard();
+    void SendOfflineshopOpenShopVID(uint32_t vid);
+    void SendOfflineshopMoveShopEntity();
+    void SendOfflineshopNotificationListRequest();
+    void SendOfflineshopNotificationListClose();
+    void SendOfflineshopPriceAverageRequest(uint32_t vnum, uint32_t count);
+    void SendOfflineshopShopDecorationUse(int32_t decoration);
+    void SendOfflineshopShopMoveItem(int32_t sourceCell, int32_t destinationCell);
 
 protected:
     void OnConnectSuccess() override;
@@ -361,6 +410,11 @@ private:
     bool SendChangeLookPacket(uint8_t subheader, uint8_t slot, TItemPos pos);
     bool SendExchangeRecord(uint8_t subheader, uint64_t argument, uint8_t displayPos, TItemPos item, uint8_t autoPos,
                             const char* errorText);
+    // One offline-shop request: the head, then the payload when there is one. A one-piece
+    // request logs a refused payload as a refused head.
+    void SendOfflineshopPacket(uint8_t subheader, const void* payload = nullptr, uint16_t size = 0,
+                               bool onePieceLog = false);
+    bool SendAccePacket(uint8_t subheader, uint8_t slot, TItemPos pos);
 
 public:
     // Deferred window refreshes of the game phase (consumed by the dispatch pass).

@@ -4,6 +4,7 @@
 #include "actor/PythonCharacterManager.h"
 #include "app/LocaleService.h"
 #include "base/LogFile.h"
+#include "gamedata/PythonGuild.h"
 #include "gamedata/PythonPlayer.h"
 #include "platform/text/CodePage.h"
 #include "world/PythonBackground.h"
@@ -24,12 +25,14 @@ std::string ToUtf8(const char* text)
     return converted;
 }
 
-// The player's state as far as the game has it: the map from the background, race and empire
-// from the player's own character when it exists. The guild name joins with the guild state;
-// until then it stays empty, as for a player without a guild.
+// The player's state as far as the game has it: the map from the background, the guild from
+// the guild state, race and empire from the player's own character when it exists; what is not
+// known yet stays empty, as for a player without a character.
 RichPresence::SPlayerState GatherPlayerState()
 {
     RichPresence::SPlayerState state;
+    if (CPythonBackground* background = CPythonBackground::InstancePtr())
+        state.mapName = ToUtf8(background->GetCurrentMapName());
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
     {
         state.playerName = ToUtf8(player->GetName());
@@ -37,6 +40,8 @@ RichPresence::SPlayerState GatherPlayerState()
     }
     if (CPythonBackground* background = CPythonBackground::InstancePtr())
         state.mapName = background->GetCurrentMapNameString();
+    if (CPythonGuild* guild = CPythonGuild::InstancePtr(); guild && guild->IsGuildEnable())
+        state.guildName = ToUtf8(guild->GetGuildInfoName().c_str());
     CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
     if (CInstanceBase* main = characters ? characters->GetMainInstancePtr() : nullptr)
     {
