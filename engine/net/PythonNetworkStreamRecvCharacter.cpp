@@ -10,6 +10,7 @@
 #include "gamedata/ItemData.h"
 #include "gamedata/ItemManager.h"
 #include "gamedata/ItemTable.h"
+#include "gamedata/PythonGuild.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "net/RecordReader.h"
@@ -87,7 +88,6 @@ bool IsMainCharacter(uint32_t vid)
 
 // --- The common add step ----------------------------------------------------------------------------
 
-// The slot's guild name joins with the guild state; the id is kept here.
 void CPythonNetworkStream::SetGuildID(uint32_t guildId)
 {
     if (guildId == m_guildId)
@@ -96,10 +96,18 @@ void CPythonNetworkStream::SetGuildID(uint32_t guildId)
     CPythonPlayer* player = CPythonPlayer::InstancePtr();
     if (!player)
         return;
+    // The guild's name as far as the guild state knows it; empty otherwise.
+    std::string guildName;
+    if (const CPythonGuild* guilds = CPythonGuild::InstancePtr(); !guilds || !guilds->GetGuildName(guildId, &guildName))
+        guildName.clear();
     const std::string name = player->GetName();
     for (std::size_t slot = 0; slot < m_players.size(); ++slot)
-        if (ReadTextField(m_players[slot].szName) == name)
-            m_guildIds[slot] = guildId;
+    {
+        if (ReadTextField(m_players[slot].szName) != name)
+            continue;
+        m_guildIds[slot] = guildId;
+        m_guildNames[slot] = guildName;
+    }
 }
 
 void CPythonNetworkStream::ShowMapName(int32_t x, int32_t y)

@@ -30,7 +30,6 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
-        m_characters = std::make_unique<CPythonCharacterManager>();
         CPythonNetworkStream::ResetMoveLimits();
         platform::SetMillisecondClockOffset(0);
         m_stream.SetSendBufferSize(4096);
@@ -45,7 +44,6 @@ protected:
     {
         m_stream.Disconnect();
         m_stream.ReleaseScriptObjects();
-        m_characters.reset();
         platform::SetMillisecondClockOffset(0);
         CPythonNetworkStream::ResetMoveLimits();
         CInstanceFixture::TearDown();
@@ -70,9 +68,9 @@ protected:
         CInstanceBase::SCreateData data = MakeData(kMainVID, kPlayerRace, CInstanceBase::INSTANCE_TYPE_PLAYER);
         data.m_lPosX = static_cast<int32_t>(x);
         data.m_lPosY = static_cast<int32_t>(y);
-        CInstanceBase* main = m_characters->CreateInstance(data);
+        CInstanceBase* main = m_manager->CreateInstance(data);
         EXPECT_NE(main, nullptr);
-        EXPECT_TRUE(m_characters->SetMainInstance(kMainVID));
+        EXPECT_TRUE(m_manager->SetMainInstance(kMainVID));
         m_player.main = main;
         return main;
     }
@@ -103,7 +101,6 @@ protected:
         return ByteWriter().U8(27).U8(subheader).U64(argument).U8(displayPos).U8(window).U16(cell).U8(autoPos).Bytes();
     }
 
-    std::unique_ptr<CPythonCharacterManager> m_characters;
     CPythonNetworkStream m_stream;
     ScriptRecorder m_gameWindow;
     ProtocolPeer m_game;

@@ -6,6 +6,7 @@
 #include "ScriptObjects.h"
 #include "ServerRecords.h"
 #include "actor/PythonCharacterManager.h"
+#include "gamedata/PythonGuild.h"
 #include "gamedata/PythonPlayer.h"
 #include "net/PythonNetworkStream.h"
 
@@ -30,7 +31,6 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
-        m_characters = std::make_unique<CPythonCharacterManager>();
         m_stream.SetRecvBufferSize(65536);
         m_stream.SetSendBufferSize(4096);
         m_stream.SetPhaseWindow(CPythonNetworkStream::PHASE_WINDOW_GAME, m_game.Object());
@@ -40,7 +40,6 @@ protected:
     void TearDown() override
     {
         m_stream.ReleaseScriptObjects();
-        m_characters.reset();
         CInstanceFixture::TearDown();
     }
 
@@ -70,9 +69,8 @@ protected:
     }
 
     const SNetworkActorData* Record(uint32_t vid) { return m_stream.GetNetworkActorManager().FindActor(vid); }
-    bool HasInstance(uint32_t vid) { return m_characters->GetInstancePtr(vid) != nullptr; }
+    bool HasInstance(uint32_t vid) { return m_manager->GetInstancePtr(vid) != nullptr; }
 
-    std::unique_ptr<CPythonCharacterManager> m_characters;
     CPythonNetworkStream m_stream;
     ScriptRecorder m_game;
 };
@@ -182,7 +180,20 @@ TEST_F(CharacterReceivers, AMoveActorsLengthOfPartElementsDropsTheOddBytes)
 
 TEST_F(CharacterReceivers, TheMainCharactersUpdateTakesTheGuildAndAsksForRefreshes)
 {
+    // The account's slots from the login: the main character is the second one.
+    m_stream.SetLoginPhase();
+    std::vector<rec::Character> slots(2);
+    slots[0].name = "Other";
+    slots[1].name = "Me";
+    const std::vector<uint8_t> login = rec::LoginSuccess(slots, true);
+    ASSERT_TRUE(m_stream.PushRecvBytes(login.data(), static_cast<int>(login.size())));
+    m_stream.RunPhaseProcess();
+    m_stream.SetGamePhase();
+    CPythonGuild guilds;
+    guilds.RegisterGuildName(9, "Knights");
+
     CPythonPlayer player;
+    player.SetName("Me");
     player.SetMainCharacterIndex(50);
     rec::Actor me = Player(50, "Me");
     ASSERT_TRUE(Feed(Join({rec::CharacterAdd(me), rec::CharacterAdditionalInfo(me)})));
@@ -192,6 +203,9 @@ TEST_F(CharacterReceivers, TheMainCharactersUpdateTakesTheGuildAndAsksForRefresh
     me.guild = 9;
     ASSERT_TRUE(Feed(rec::CharacterUpdate(me)));
     EXPECT_EQ(m_stream.GetGuildID(), 9u);
+    EXPECT_EQ(m_stream.GetAccountCharacterSlotDataString(1, CPythonNetworkStream::ACCOUNT_CHARACTER_SLOT_GUILD_NAME), "Knights");
+    EXPECT_EQ(m_stream.GetAccountCharacterSlotDataInteger(1, CPythonNetworkStream::ACCOUNT_CHARACTER_SLOT_GUILD_ID), 9);
+    EXPECT_EQ(m_stream.GetAccountCharacterSlotDataString(0, CPythonNetworkStream::ACCOUNT_CHARACTER_SLOT_GUILD_NAME), "");
     EXPECT_TRUE(m_game.Received("('RefreshAlignment',)"));
     EXPECT_TRUE(m_stream.IsRefreshRequested(CPythonNetworkStream::REFRESH_EQUIPMENT) ||
                 m_game.Received("('RefreshEquipment',)"));

@@ -23,13 +23,11 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
-        m_characters = std::make_unique<CPythonCharacterManager>();
         m_stream.SetRecvBufferSize(65536);
     }
 
     void TearDown() override
     {
-        m_characters.reset();
         CInstanceFixture::TearDown();
     }
 
@@ -39,7 +37,7 @@ protected:
         data.m_dwEmpireID = empire;
         data.m_dwLevel = level;
         data.m_stName = name;
-        CInstanceBase* instance = m_characters->CreateInstance(data);
+        CInstanceBase* instance = m_manager->CreateInstance(data);
         EXPECT_NE(instance, nullptr);
         return instance;
     }
@@ -55,7 +53,6 @@ protected:
         ASSERT_EQ(m_stream.GetRecvBufferSize(), 0);
     }
 
-    std::unique_ptr<CPythonCharacterManager> m_characters;
     CPythonExchange m_exchange;
     CPythonNetworkStream m_stream;
 };
@@ -85,7 +82,7 @@ TEST_F(CharacterSession, ThePresenceShowsTheOwnCharactersRaceAndEmpire)
     EXPECT_TRUE(m_stream.GetLastRichPresence().smallImageKey.empty());
 
     Create(600, 3, 10, "Me");
-    ASSERT_TRUE(m_characters->SetMainInstance(600));
+    ASSERT_TRUE(m_manager->SetMainInstance(600));
     m_stream.UpdateRichPresence(true);
     EXPECT_EQ(m_stream.GetLastRichPresence().largeImageKey, RichPresence::RaceKey(kPlayerRace));
     EXPECT_EQ(m_stream.GetLastRichPresence().largeImageText, RichPresence::RaceText(kPlayerRace));
@@ -99,7 +96,7 @@ TEST_F(CharacterSession, AWarpPlacesTheMainCharacterAndRetakesHeightsForThirtyFr
     ScriptRecorder game;
     m_stream.SetPhaseWindow(CPythonNetworkStream::PHASE_WINDOW_GAME, game.Object());
     CInstanceBase* main = Create(700, 1, 1, "Me");
-    ASSERT_TRUE(m_characters->SetMainInstance(700));
+    ASSERT_TRUE(m_manager->SetMainInstance(700));
 
     // No map holds the position: the warp goes on without one, at the position as given.
     ::testing::internal::CaptureStderr();

@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
-        m_manager = std::make_unique<CPythonCharacterManager>();
         platform::SetMillisecondClockOffset(0);
         m_range = m_manager->GetViewRange();
     }
@@ -30,7 +29,6 @@ protected:
     {
         platform::SetMillisecondClockOffset(0);
         m_actors.Destroy();
-        m_manager.reset();
         CInstanceFixture::TearDown();
     }
 
@@ -61,13 +59,6 @@ protected:
         return main;
     }
 
-    // The manager's and the player's main instance.
-    void SetMain(CInstanceBase* instance)
-    {
-        EXPECT_TRUE(m_manager->SetMainInstance(instance->GetVirtualID()));
-        m_player.main = instance;
-    }
-
     bool HasInstance(uint32_t vid) { return m_manager->GetInstancePtr(vid) != nullptr; }
 
     void AdvanceClock(uint32_t ms)
@@ -76,7 +67,6 @@ protected:
         platform::SetMillisecondClockOffset(m_clock);
     }
 
-    std::unique_ptr<CPythonCharacterManager> m_manager;
     CNetworkActorManager m_actors;
     int32_t m_range = 0;
     uint32_t m_clock = 0;
