@@ -4,6 +4,7 @@
 #include "actor/RaceManager.h"
 #include "actor/WeaponTrace.h"
 #include "base/Degree.h"
+#include "base/Timer.h"
 #include "model/AttributeData.h"
 #include "model/AttributeInstance.h"
 
@@ -108,6 +109,14 @@ void CActorInstance::__InitializeActorInstance()
 
     ClearFlyTargeter();
     m_dwArrowFlyIndex = 0;
+    m_dwTimedValue = 0;
+    m_dwTimedValueTime = 0;
+}
+
+void CActorInstance::SetTimedValue(uint32_t value)
+{
+    m_dwTimedValue = value;
+    m_dwTimedValueTime = TimerGetMSec();
 }
 
 void CActorInstance::__InitializePositionData()

@@ -19,6 +19,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CAttributeData;
@@ -32,7 +33,12 @@ class CItemData;
 
 namespace NMotionEvent
 {
+struct SMotionEventData;
 struct SMotionEventDataAttack;
+struct SMotionEventDataEffect;
+struct SMotionEventDataEffectToTarget;
+struct SMotionEventDataFly;
+struct SMotionEventDataSound;
 }
 
 class CActorInstance : public IActorInstance, public IFlyTargetableObject
@@ -209,6 +215,10 @@ public:
     bool IsPoly() const;
     bool IsMiningNPC() const;
     void SetVirtualID(uint32_t vid) { m_dwVirtualID = vid; }
+    // A value the server attaches to the character, kept with the milliseconds it arrived at.
+    void SetTimedValue(uint32_t value);
+    uint32_t GetTimedValue() const { return m_dwTimedValue; }
+    uint32_t GetTimedValueTime() const { return m_dwTimedValueTime; }
     uint32_t GetRace() const { return m_dwRace; }
     uint32_t GetShape() const { return m_dwShape; }
     uint32_t GetHair() const { return m_dwHair; }
@@ -320,6 +330,21 @@ public:
 
     void MotionEventProcess(bool isPC);
     void HorseMotionProcess(bool isPC);
+
+    // --- Motion events (ActorInstanceMotionEvent.cpp) -----------------------------------------
+    // True when the bound motion shoots, warps or places an effect at the target, or when no
+    // motion data is bound.
+    bool HasMotionEventFly() const;
+    bool IsMotionEventFree() const { return !HasMotionEventFly(); }
+    bool IsHiddenByEvent() const { return m_isHiddenByEvent != 0; }
+    // Where the fishing effect of the next fishing motion lands.
+    void SetHitPosition(const D3DXVECTOR3& position) { m_v3EventEffectPosition = position; }
+    const D3DXVECTOR3& GetHitPosition() const { return m_v3EventEffectPosition; }
+    // -1 when no event effect runs.
+    int32_t GetEventEffectInstance() const { return m_iEventEffectInstance; }
+    // The frame sounds of the current frame; non-player characters pass true (their sounds are
+    // dropped when far from the listener or repeated too soon).
+    void SoundEventProcess(bool checkDistance);
     void MotionProcess();
     void MotionQueueProcess();
 
@@ -517,7 +542,6 @@ protected:
     uint32_t __SetMotion(const SMotionStart& start, bool isSubIndexGiven = false);
     uint32_t __GetRandomMotionKey(uint32_t motionKey) const;
     bool __BindMotionData(uint32_t motionKey);
-    bool __HasMotionEventFly() const;
     void __ClearMotionQueue();
     void __PushMotion(int iLoopType, uint32_t motionKey, float fBlendTime, float fSpeedRatio);
     float __GetLastMotionEndTime(float fBlendTime) const;
@@ -525,6 +549,20 @@ protected:
     void __RestartWalkLoop();
     void __MotionEventTick(bool isPC);
     void __ProcessMotionFrame(bool isPC);
+
+    // Motion events.
+    void __ProcessMotionEvents();
+    void ProcessMotionEventData(uint32_t frame, uint32_t index, const NMotionEvent::SMotionEventData& event);
+    void ProcessMotionEventEffectEvent(const NMotionEvent::SMotionEventDataEffect& event);
+    void ProcessMotionEventSpecialAttacking(uint32_t index, const NMotionEvent::SMotionEventDataAttack& event);
+    void ProcessMotionEventSound(const NMotionEvent::SMotionEventDataSound& event);
+    void ProcessMotionEventFly(const NMotionEvent::SMotionEventDataFly& event);
+    void ProcessMotionEventShow();
+    void ProcessMotionEventHide();
+    void ProcessMotionEventWarp();
+    void ProcessMotionEventEffectToTargetEvent(const NMotionEvent::SMotionEventDataEffectToTarget& event);
+    bool __GetEventBoneMatrix(const std::string& boneName, const D3DXMATRIX** matrix) const;
+    bool __IsHitEffectShownOn(const CActorInstance& target) const;
     int __GetMotionType() const;
     bool __IsWaitMotion() const;
     bool __IsMovingMotion() const;
@@ -696,6 +734,8 @@ protected:
     IEventHandler* m_pEventHandler = nullptr;
 
     uint32_t m_dwArrowFlyIndex = 0;
+    uint32_t m_dwTimedValue = 0;
+    uint32_t m_dwTimedValueTime = 0;
 
     static inline bool ms_isDirectionLine = false;
     static inline bool ms_isRenderingAddOnPass = false;

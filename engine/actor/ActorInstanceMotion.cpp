@@ -251,22 +251,6 @@ uint32_t CActorInstance::__GetRandomMotionKey(uint32_t motionKey) const
     return motionKey;
 }
 
-// Motions that shoot, warp or place an effect at the target, and motions without data,
-// announce the aim to the fly event handler.
-bool CActorInstance::__HasMotionEventFly() const
-{
-    if (!m_pkCurRaceMotionData)
-        return true;
-    for (uint32_t i = 0; i < m_pkCurRaceMotionData->GetEventCount(); ++i)
-    {
-        const int type = m_pkCurRaceMotionData->GetEventType(i);
-        if (type == NMotionEvent::MOTION_EVENT_TYPE_FLY || type == NMotionEvent::MOTION_EVENT_TYPE_WARP ||
-            type == NMotionEvent::MOTION_EVENT_TYPE_EFFECT_TO_TARGET)
-            return true;
-    }
-    return false;
-}
-
 bool CActorInstance::__BindMotionData(uint32_t motionKey)
 {
     CRaceMotionData* data = nullptr;
@@ -306,10 +290,7 @@ uint32_t CActorInstance::__SetMotion(const SMotionStart& start, bool isSubIndexG
     }
 
     if (m_isHiddenByEvent)
-    {
-        m_isHiddenByEvent = 0;
-        Show();
-    }
+        ProcessMotionEventShow();
     if (m_iEventEffectInstance != -1)
     {
         if (CEffectManager* effects = CEffectManager::InstancePtr())
@@ -398,7 +379,7 @@ bool CActorInstance::InterceptMotion(int iLoopType, uint16_t wMotion, float fBle
     if (!key)
         return false;
 
-    if (m_pFlyEventHandler && __HasMotionEventFly())
+    if (m_pFlyEventHandler && HasMotionEventFly())
         m_pFlyEventHandler->OnSetFlyTarget();
 
     const float now = __GetLocalTime();
@@ -601,10 +582,11 @@ void CActorInstance::__MotionEventTick(bool isPC)
     __ProcessMotionFrame(isPC);
 }
 
-// Motion events (effects, sounds, projectiles) belong to the event layer; the tick keeps the
-// frame counter that they and the loop handling read.
-void CActorInstance::__ProcessMotionFrame(bool /*isPC*/)
+// The events and frame sounds of the current frame, then the next frame.
+void CActorInstance::__ProcessMotionFrame(bool isPC)
 {
+    __ProcessMotionEvents();
+    SoundEventProcess(!isPC);
     ++m_kCurMotion.dwcurFrame;
 }
 

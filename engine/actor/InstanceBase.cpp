@@ -1,11 +1,14 @@
 #include "actor/InstanceBase.h"
 
+#include "actor/PythonCharacterManager.h"
+
 #include "app/PythonSystem.h"
 #include "base/AbstractGameMap.h"
 #include "base/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonNonPlayer.h"
+#include "gamedata/PythonTextTail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,8 +146,8 @@ void CInstanceBase::DumpPoolInfo(std::string* text)
 
 CInstanceBase* CInstanceBase::__GetMainInstancePtr()
 {
-    IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
-    return player ? player->GetMainInstance() : nullptr;
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    return characters ? characters->GetMainInstancePtr() : nullptr;
 }
 
 float CInstanceBase::__GetMapHeight(float x, float y) const
@@ -312,6 +315,7 @@ bool CInstanceBase::Create(const SCreateData& data)
         SetWing(data.m_dwWing);
         SetArrow(data.m_dwArrow);
         m_isExempt = data.m_isExempt;
+        RefreshTextTail();
     }
 
     m_stName = __ChooseName(data);
@@ -342,6 +346,9 @@ bool CInstanceBase::Create(const SCreateData& data)
 
     if (!IsSpecialRace(race))
         SetAffectFlagContainer(data.m_kAffectFlags);
+
+    AttachTextTail();
+    RefreshTextTail();
 
     const bool spawn = (data.m_dwStateFlags & (1u << 1)) != 0;
     RefreshMotionMode(spawn && !IsPC() ? MOTION_SPAWN : MOTION_WAIT, !(spawn && !IsPC()));
@@ -413,6 +420,9 @@ void CInstanceBase::RefreshMobName()
     if (system && system->GetConfig()->bShowMobAIFlag && mobs->IsAggressive(m_dwVirtualNumber))
         name += "*";
     m_stName = name;
+    DetachTextTail();
+    AttachTextTail();
+    RefreshTextTail();
 }
 
 void CInstanceBase::RefreshMobLevel()
@@ -420,18 +430,25 @@ void CInstanceBase::RefreshMobLevel()
     CPythonNonPlayer* mobs = CPythonNonPlayer::InstancePtr();
     CPythonSystem* system = CPythonSystem::InstancePtr();
     if (mobs && system && system->GetConfig()->bShowMobLevel)
+    {
         m_dwLevel = mobs->GetMonsterLevel(m_dwVirtualNumber);
-    else
-        m_dwLevel = 0;
+        UpdateTextTailLevel(m_dwLevel);
+        return;
+    }
+    m_dwLevel = 0;
+    if (CPythonTextTail* tails = CPythonTextTail::InstancePtr())
+        tails->DetachLevel(GetVirtualID());
 }
 
 void CInstanceBase::Destroy()
 {
-    m_isTextTail = 0;
+    DetachTextTail();
     m_kHorse.Destroy();
     m_kQue_kCmdNew.clear();
     DetachAllEffectsByType();
     __DetachHandle(&m_dwStoneEffect);
+    if (IsMainInstance())
+        CPythonCharacterManager::Instance().ClearMainInstance();
     m_GraphicThingInstance.Destroy();
     __Initialize();
 }
@@ -459,6 +476,7 @@ void CInstanceBase::Update()
     }
 
     m_GraphicThingInstance.UpdateAdvancingPointInstance();
+    AttackProcess();
     MovementProcess();
     m_GraphicThingInstance.MotionEventProcess(IsPC());
 
@@ -581,7 +599,7 @@ void CInstanceBase::PrepareDelete()
 {
     RestoreRenderMode();
     m_GraphicThingInstance.SetAlphaValue(1.0f);
-    m_isTextTail = 0;
+    DetachTextTail();
 }
 
 void CInstanceBase::SetBlendRenderMode(float alpha)
@@ -648,7 +666,11 @@ void CInstanceBase::SetStateFlags(uint32_t flags)
 
 void CInstanceBase::SetPKFlag(bool flag)
 {
-    m_isPKFlag = flag ? 1 : 0;
+    const uint8_t value = flag ? 1 : 0;
+    if (m_isPKFlag == value)
+        return;
+    m_isPKFlag = value;
+    RefreshTextTail();
 }
 
 void CInstanceBase::SetPKMode(uint8_t mode)
@@ -665,15 +687,21 @@ void CInstanceBase::SetPKMode(uint8_t mode)
 void CInstanceBase::SetAlignment(int64_t alignment)
 {
     m_llAlignment = alignment;
+    RefreshTextTail();
 }
 
 void CInstanceBase::ChangeGuild(uint32_t guildID)
 {
     m_dwGuildID = guildID;
+    DetachTextTail();
+    AttachTextTail();
+    RefreshTextTail();
 }
 
 void CInstanceBase::SetMainInstance()
 {
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->SetMainInstance(GetVirtualID());
     m_GraphicThingInstance.SetMainActor(true);
 }
 

@@ -7,8 +7,8 @@
 // queue of server move states, the effects attached to it and its name colour. Instances come
 // from a pool (New/Delete); Delete resets an instance before it goes back. Main thread only.
 //
-// The main instance is the player object's instance of the main VID (IAbstractPlayer). Map
-// queries go through IAbstractGameMap; without one the instance keeps the heights it has.
+// The main instance is the character manager's main instance. Map queries go through
+// IAbstractGameMap; without one the instance keeps the heights it has.
 
 #include "actor/ActorInstance.h"
 #include "actor/AffectFlagContainer.h"
@@ -368,6 +368,8 @@ public:
     bool SetArrow(uint32_t vnum);
     void SetEffectItems(uint32_t weaponEffectItem, uint32_t bodyEffectItem);
     void MountHorse(uint32_t race);
+    // Removes the mount and goes back to the motion mode of the weapon.
+    void DismountHorse();
     void ChangeRace(uint32_t race, uint32_t shape);
     bool ChangeArmor(uint32_t vnum);
     void ChangeWeapon(uint32_t vnum, uint32_t variant = 0);
@@ -459,6 +461,9 @@ public:
     void LookAtPosition(const TPixelPosition& position);
     void LookAtFlyTarget() { m_GraphicThingInstance.LookAtFlyTarget(); }
     void KnockBack(const TPixelPosition& position) { m_GraphicThingInstance.KnockBackTo(position.x, -position.y); }
+    // Pushes the actor to a map position (y south) through the physics world.
+    void SyncPosition(int32_t x, int32_t y) { m_GraphicThingInstance.KnockBackTo(float(x), float(y)); }
+    void SetActorTimedValue(uint32_t value) { m_GraphicThingInstance.SetTimedValue(value); }
     float GetDegreeFromPosition(const TPixelPosition& position);
     float GetRotationNormalized() const;
     bool InputAttack(float rotation);
@@ -488,6 +493,14 @@ public:
     void StopFishing();
     bool GetFishingRot(float* rotation);
     bool IsFishingWaitMotion() const;
+
+    // Target searches over the character manager's instances (ascending VID order).
+    CInstanceBase* FindNearestVictim(float range);
+    bool GetAttackableInstances(float range, std::vector<CInstanceBase*>* list);
+    bool GetAttackableInstancesInFront(float range, CInstanceBase& target, std::vector<CInstanceBase*>* list);
+    void GetArrowTargetPoint(CInstanceBase& target, TPixelPosition* point);
+    // Hit detection of an attack in progress against every attackable instance; once a frame.
+    void AttackProcess();
 
     static uint32_t MakePairKey(uint32_t a, uint32_t b);
     static void InsertPVPKey(uint32_t a, uint32_t b) { ms_kSet_dwPVPKey.insert(MakePairKey(a, b)); }
@@ -522,6 +535,16 @@ public:
     static std::vector<std::string> GetDamageGlyphFiles(int64_t damage, const char* prefix);
     std::size_t GetDamageQueueSize() const { return m_DamageQueue.size(); }
     void SetDirectionMarker(bool show);
+
+    // The name tail above the character (name, level, alignment and rank titles).
+    void AttachTextTail();
+    void DetachTextTail();
+    void RefreshTextTail();
+    // "Lv <level>" for players, enemies and stones.
+    void UpdateTextTailLevel(uint32_t level);
+    // The player-level option changed: the level text is written again (or removed).
+    void RefreshLevelText();
+    bool IsTextTailAttached() const { return m_isTextTail != 0; }
 
     // Statistics.
     static uint32_t GetUpdateCounter() { return ms_dwUpdateCounter; }

@@ -4,10 +4,12 @@
 #include "actor/InstanceBase.h"
 
 #include "actor/FlyTarget.h"
+#include "actor/PythonCharacterManager.h"
 #include "app/PythonSystem.h"
 #include "base/AbstractCharacterManager.h"
 #include "base/AbstractGameMap.h"
 #include "base/AbstractPlayer.h"
+#include "base/Random.h"
 #include "base/Timer.h"
 
 #include <algorithm>
@@ -292,6 +294,154 @@ float CInstanceBase::GetRotationNormalized() const
     else if (rotation < -180.0f)
         rotation += 360.0f;
     return rotation;
+}
+
+// --- Target searches and hit detection -------------------------------------------------------
+
+namespace
+{
+const CPythonCharacterManager::TCharacterInstanceMap* AllInstances()
+{
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    return characters ? &characters->GetAliveInstances() : nullptr;
+}
+
+float ClampedDistance(float distance)
+{
+    return std::min(distance, 1000.0f);
+}
+
+struct SCandidate
+{
+    float distance;
+    CInstanceBase* instance;
+};
+
+// The candidates nearest first; equal distances keep the manager's order.
+void AppendNearestFirst(std::vector<SCandidate>& candidates, std::vector<CInstanceBase*>* list)
+{
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const SCandidate& a, const SCandidate& b) { return a.distance < b.distance; });
+    for (const SCandidate& candidate : candidates)
+        list->push_back(candidate.instance);
+}
+} // namespace
+
+CInstanceBase* CInstanceBase::FindNearestVictim(float range)
+{
+    const auto* instances = AllInstances();
+    if (!instances)
+        return nullptr;
+    const float rotation = GetRotationNormalized();
+    CInstanceBase* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const auto& [vid, other] : *instances)
+    {
+        if (other == this || !IsAttackableInstance(*other))
+            continue;
+        const float distance = GetDistance(*other);
+        if (distance > range)
+            continue;
+        const float clamped = ClampedDistance(distance);
+        TPixelPosition position;
+        other->GetPixelPosition(&position);
+        const float halfAngle = 50.0f - 0.04f * clamped;
+        if (std::fabs(GetDegreeFromPosition(position) - rotation) > halfAngle)
+            continue;
+        if (!nearest || clamped < nearestDistance)
+        {
+            nearest = other;
+            nearestDistance = clamped;
+        }
+    }
+    return nearest;
+}
+
+bool CInstanceBase::GetAttackableInstances(float range, std::vector<CInstanceBase*>* list)
+{
+    const auto* instances = AllInstances();
+    if (!instances || !list)
+        return false;
+    std::vector<SCandidate> candidates;
+    for (const auto& [vid, other] : *instances)
+    {
+        if (other == this || !IsAttackableInstance(*other))
+            continue;
+        if (m_GraphicThingInstance.IsInRangeOf(other->m_GraphicThingInstance, range))
+            candidates.push_back({GetDistance(*other), other});
+    }
+    AppendNearestFirst(candidates, list);
+    return !list->empty();
+}
+
+bool CInstanceBase::GetAttackableInstancesInFront(float range, CInstanceBase& target, std::vector<CInstanceBase*>* list)
+{
+    const auto* instances = AllInstances();
+    if (!instances || !list)
+        return false;
+    TPixelPosition targetPosition;
+    target.GetPixelPosition(&targetPosition);
+    const float direction = GetDegreeFromPosition(targetPosition);
+    std::vector<SCandidate> candidates;
+    for (const auto& [vid, other] : *instances)
+    {
+        if (other == this || !IsAttackableInstance(*other))
+            continue;
+        if (!m_GraphicThingInstance.IsInRangeOf(other->m_GraphicThingInstance, range))
+            continue;
+        const float distance = GetDistance(*other);
+        TPixelPosition position;
+        other->GetPixelPosition(&position);
+        const float halfAngle = 40.0f - 0.02f * ClampedDistance(distance);
+        if (std::fabs(GetDegreeFromPosition(position) - direction) > halfAngle)
+            continue;
+        candidates.push_back({distance, other});
+    }
+    AppendNearestFirst(candidates, list);
+    return !list->empty();
+}
+
+void CInstanceBase::GetArrowTargetPoint(CInstanceBase& target, TPixelPosition* point)
+{
+    TPixelPosition mine;
+    GetPixelPosition(&mine);
+    TPixelPosition aim;
+    target.GetPixelPosition(&aim);
+    float dx = aim.x - mine.x;
+    float dy = aim.y - mine.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length > 0.0f)
+    {
+        dx /= length;
+        dy /= length;
+    }
+    else
+    {
+        dy = 1.0f;
+    }
+    const float turn = RandomFloat(-10.0f, 10.0f) * kRadian;
+    const float c = std::cos(turn);
+    const float s = std::sin(turn);
+    point->x = mine.x + (dx * c - dy * s) * 8000.0f;
+    point->y = mine.y + (dx * s + dy * c) * 8000.0f;
+    point->z = __GetMapHeight(mine.x, mine.y);
+}
+
+void CInstanceBase::AttackProcess()
+{
+    if (!m_GraphicThingInstance.IsAttacking())
+        return;
+    const auto* instances = AllInstances();
+    if (!instances)
+        return;
+    for (const auto& [vid, other] : *instances)
+    {
+        if (other == this || !IsAttackableInstance(*other))
+            continue;
+        if (IsInSafeArea() || other->IsInSafeArea())
+            continue;
+        m_GraphicThingInstance.TestHitTarget(other->m_GraphicThingInstance);
+    }
 }
 
 // --- Attack and skill input --------------------------------------------------------------------

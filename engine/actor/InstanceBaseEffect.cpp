@@ -202,12 +202,15 @@ void CInstanceBase::__SetAffectVisual(uint32_t affect, bool visible)
         {
             m_GraphicThingInstance.BlendAlphaValue(1.0f, 1.0f);
             m_GraphicThingInstance.ForceShowAllAttachingEffect();
+            AttachTextTail();
+            RefreshTextTail();
             return;
         }
         m_GraphicThingInstance.DestroyAttachingEffects();
         for (const auto& [type, handle] : m_kMap_dwEffectByType)
             DetachEffect(handle);
         m_kMap_dwEffectByType.clear();
+        DetachTextTail();
         return;
     case AFFECT_STUN:
         m_GraphicThingInstance.SetStun(visible);

@@ -380,6 +380,16 @@ void CInstanceBase::MountHorse(uint32_t race)
     m_GraphicThingInstance.RefreshActorInstance();
 }
 
+void CInstanceBase::DismountHorse()
+{
+    if (!m_kHorse.IsMounting())
+        return;
+    m_GraphicThingInstance.SetRide(nullptr);
+    m_kHorse.Destroy();
+    m_fMaxRotSpd = 1200.0f;
+    RefreshMotionMode(MOTION_WAIT, true);
+}
+
 void CInstanceBase::ChangeRace(uint32_t race, uint32_t shape)
 {
     m_dwRace = race;

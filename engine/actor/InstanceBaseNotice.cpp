@@ -7,6 +7,7 @@
 #include "base/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "gamedata/PythonTextTail.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
 #include "model/EffectManager.h"
@@ -322,4 +323,93 @@ void CInstanceBase::SetDirectionMarker(bool show)
     }
     DetachEffect(m_dwDirectionEffect);
     m_dwDirectionEffect = 0;
+}
+
+// --- Text tail ---------------------------------------------------------------------------------
+
+namespace
+{
+// This race never shows a name tail.
+constexpr uint32_t kRaceWithoutTextTail = 20999;
+constexpr D3DCOLORVALUE kLevelColor{152.0f / 255.0f, 1.0f, 51.0f / 255.0f, 1.0f};
+constexpr int kNeutralAlignmentGrade = 19;
+} // namespace
+
+void CInstanceBase::AttachTextTail()
+{
+    if (m_dwRace == kRaceWithoutTextTail)
+        return;
+    if (m_isTextTail)
+    {
+        TraceError("CInstanceBase::AttachTextTail - VID [%d] ALREADY EXIST", GetVirtualID());
+        return;
+    }
+    m_isTextTail = 1;
+    if (CPythonTextTail* tails = CPythonTextTail::InstancePtr())
+        tails->RegisterCharacterTextTail(m_dwGuildID, GetVirtualID(), kDefaultColor, GetBaseHeight() + 10.0f);
+    if (m_dwLevel)
+        UpdateTextTailLevel(m_dwLevel);
+}
+
+void CInstanceBase::DetachTextTail()
+{
+    CPythonTextTail* tails = CPythonTextTail::InstancePtr();
+    if (!m_isTextTail)
+    {
+        // A character without a name tail (hidden, or of the nameless race) may still have a
+        // chat bubble that points at this body: it goes with the body.
+        if (tails && tails->IsChatTextTail(GetVirtualID()))
+            tails->DeleteCharacterTextTail(GetVirtualID());
+        return;
+    }
+    m_isTextTail = 0;
+    if (tails)
+        tails->DeleteCharacterTextTail(GetVirtualID());
+}
+
+void CInstanceBase::RefreshTextTail()
+{
+    CPythonTextTail* tails = CPythonTextTail::InstancePtr();
+    if (!tails)
+        return;
+    const uint32_t vid = GetVirtualID();
+    tails->SetCharacterTextTailColor(vid, GetNameColor());
+
+    const int grade = GetAlignmentGrade();
+    if (grade == kNeutralAlignmentGrade)
+        tails->DetachTitle(vid);
+    else if (const char* title = GetTitleName(grade))
+        tails->AttachTitle(vid, title, GetTitleColor(grade));
+
+    if (!IsPC())
+        return;
+    const char* rankTitle = m_byRankTitle ? GetRankTitleText(m_byRankTitle) : nullptr;
+    if (rankTitle)
+        tails->AttachRankTitle(vid, rankTitle);
+    else
+        tails->DetachRankTitle(vid);
+}
+
+void CInstanceBase::UpdateTextTailLevel(uint32_t level)
+{
+    if (!IsPC() && !IsEnemy() && !IsStone())
+        return;
+    CPythonTextTail* tails = CPythonTextTail::InstancePtr();
+    if (!tails)
+        return;
+    char text[32];
+    std::snprintf(text, sizeof(text), "Lv %d", static_cast<int>(level));
+    tails->AttachLevel(GetVirtualID(), text, kLevelColor);
+}
+
+void CInstanceBase::RefreshLevelText()
+{
+    if (!IsPC())
+        return;
+    CPythonSystem* system = CPythonSystem::InstancePtr();
+    CPythonTextTail* tails = CPythonTextTail::InstancePtr();
+    if (system && system->GetLevelTextIsShow())
+        UpdateTextTailLevel(m_dwLevel);
+    else if (tails)
+        tails->DetachLevel(GetVirtualID());
 }

@@ -1,5 +1,7 @@
 #include "actor/MotionEventData.h"
 
+#include "actor/FlyingManager.h"
+
 #include "base/CRC32.h"
 #include "base/FilePath.h"
 #include "base/TextFileLoader.h"
@@ -25,6 +27,13 @@ void RegisterEffectFile(const std::string& fileName)
 {
     if (CEffectManager* effects = CEffectManager::InstancePtr())
         effects->RegisterEffect(fileName.c_str(), false, false);
+}
+
+// The same for fly data: the flying manager traces a file it cannot load.
+void RegisterFlyFile(const std::string& fileName)
+{
+    if (CFlyingManager* flying = CFlyingManager::InstancePtr())
+        flying->RegisterFlyingData(fileName.c_str());
 }
 } // namespace
 
@@ -108,7 +117,7 @@ bool SMotionEventDataFly::Load(CTextFileLoader& loader)
         !loader.GetTokenString("flyfilename", &strFlyFileName) || !GetVector(loader, "flyposition", v3FlyPosition))
         return false;
     dwFlyIndex = NormaliseAndKey(strFlyFileName);
-    // The flying manager loads the fly data file here once it exists.
+    RegisterFlyFile(strFlyFileName);
     return true;
 }
 

@@ -79,6 +79,8 @@ public:
     CInstanceBase* GetInstancePtrByName(const char* name);
     // Points the main pointer at the VID's instance (null for an unknown VID); true when found.
     bool SetMainInstance(uint32_t vid);
+    // The main instance is being destroyed (it clears itself here).
+    void ClearMainInstance() { m_mainInstance = nullptr; }
     void SelectCharacterInstance(uint32_t vid);
     bool GetPickedVID(uint32_t* vid) const;
     bool IsRegisteredVID(uint32_t vid) const { return m_aliveInstances.count(vid) != 0; }

@@ -1,6 +1,8 @@
 #include "app/PythonApplication.h"
 
+#include "actor/InstanceRenderTargetModel.h"
 #include "app/LocaleService.h"
+#include "app/ShellTables.h"
 #include "app/WebBrowser.h"
 #include "app/WorldTV.h"
 #include "base/LogFile.h"
@@ -63,15 +65,36 @@ CPythonApplication::CPythonApplication()
                 sound->StopSound3D(index);
         },
     });
-    // The far clip comes from the background once it exists; until then the areas use theirs.
+    // The areas measure their object distances against the background's far clip.
     CArea::SetFrameSource(CArea::SFrameSource{
-        nullptr,
+        [] {
+            CPythonBackground* background = CPythonBackground::InstancePtr();
+            int32_t index = 0;
+            float fogStart = 0.0f, fogEnd = 0.0f, farClip = CPythonBackground::kNoMapFarClip;
+            if (background)
+                background->GetDistanceSetInfo(&index, &fogStart, &fogEnd, &farClip);
+            return farClip;
+        },
         [] {
             CPythonApplication* application = CPythonApplication::InstancePtr();
             return application ? application->GetUpdateFPS() : 0;
         },
         nullptr,
     });
+    // The model previews show character instances, which live above the renderer.
+    CInstanceRenderTargetModel::InstallFactory(true);
+    // The world reads its settings through the application, which owns the settings object.
+    m_pythonBackground.SetSettingsSource([this] {
+        CPythonBackground::SSystemSettings settings;
+        const int32_t rainLevel = m_pythonSystem.GetRainLevel();
+        settings.weather.rainLevel = rainLevel >= 0 && rainLevel <= 3 ? rainLevel : 0;
+        settings.weather.skyBoxMode = m_pythonSystem.GetSkyBoxMode();
+        settings.weather.wetGround = m_pythonSystem.GetWetGround() > 0;
+        settings.shadowLevel = m_pythonSystem.GetShadowLevel();
+        settings.terrainLightSky = m_pythonSystem.GetTerrainLightSky() > 0;
+        return settings;
+    });
+    m_flyingManager.SetHeightSource(&m_pythonBackground);
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
     m_cameraManager.AddCamera(kSpecialCamera);
@@ -89,6 +112,7 @@ CPythonApplication::CPythonApplication()
 
 CPythonApplication::~CPythonApplication()
 {
+    CInstanceRenderTargetModel::InstallFactory(false);
     ReleaseScriptObjects();
     // The windows draw the resource object's images, and the resource object goes first.
     m_windowManager.Destroy();
@@ -101,9 +125,12 @@ void CPythonApplication::ReleaseScriptObjects()
         Py_DECREF(m_mouseHandler);
     m_mouseHandler = nullptr;
     m_networkStream.ReleaseScriptObjects();
+    m_pythonEventManager.ReleaseScriptObjects();
+    m_pythonCubeRenewal.ReleaseScriptObjects();
     m_accountConnector.ReleaseScriptObjects();
     m_serverStateChecker.ReleaseScriptObjects();
     m_pythonZubrakShop.ReleaseScriptObjects();
+    m_pythonMessenger.ReleaseScriptObjects();
     m_windowManager.SetMouseHandler(nullptr);
     // Once the interpreter has ended, the host's names went with it.
     if (Py_IsInitialized())
@@ -210,10 +237,13 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     // The network device needs no start on this platform.
     if (!CGraphicBase::IsVertexShaderUsable())
         CGrannyModelInstance::SetGlobalShaderMode(1);
-    // The ground items' drop effect, the default fonts and the text tails join here; the
-    // input-method editor takes the window.
+    m_pythonItem.Create();
+    // The default fonts are loaded afresh for this device; the input-method editor takes the
+    // window.
+    ForgetDefaultFont();
     m_pythonIME.Initialize(GetWindowHandle());
     m_pythonIME.SetText("", 0);
+    m_pythonTextTail.Initialize();
     m_lightManager.Initialize();
     CGraphicImageInstance::ReservePool(32);
     // The desktop's sticky-keys settings are left alone: the flags stay as saved (none).
@@ -302,12 +332,17 @@ void CPythonApplication::Destroy()
     m_pythonSystem.SaveConfig();
     CBaseCollisionInstance::DestroySystem();
     m_pythonSystem.SaveInterfaceStatus();
+    m_pythonEventManager.Destroy();
     m_flyingManager.Destroy();
-    // The event, flying, minimap, text tail, chat and character managers are destroyed here
-    // when they exist, the ground items before the item table and the background after it.
+    // The event and minimap managers are destroyed here when they exist; the ground items go
+    // before the item table and the background after it.
+    m_pythonTextTail.Destroy();
     m_pythonChat.Destroy();
+    m_characterManager.Destroy();
     m_raceManager.Destroy();
+    m_pythonItem.Destroy();
     m_itemManager.Destroy();
+    m_pythonBackground.Destroy();
     m_effectManager.Destroy();
     m_lightManager.Destroy();
     m_renderTargetManager.ClearRenderTargets();
@@ -408,8 +443,14 @@ void CPythonApplication::GetConnectData(std::string& address, int& port) const
 void CPythonApplication::GetInfo(int kind, std::string* text)
 {
     // The character, ground-item and text-tail statistics join with their managers.
+    if (kind == INFO_ACTOR)
+        m_characterManager.GetInfo(text);
     if (kind == INFO_EFFECT)
         m_effectManager.GetInfo(text);
+    if (kind == INFO_ITEM)
+        m_pythonItem.GetInfo(text);
+    if (kind == INFO_TEXTTAIL)
+        m_pythonTextTail.GetInfo(text);
 }
 
 bool CPythonApplication::LoadLocaleData(const char* localePath)

@@ -116,7 +116,9 @@ void CPythonApplication::UpdateCamera()
 
 void CPythonApplication::UpdateCameraMotion()
 {
-    // The camera's per-frame motion runs once the map manager can report a ready map.
+    CCamera* camera = m_cameraManager.GetCurrentCamera();
+    if (camera && m_pythonBackground.IsMapReady())
+        camera->ProcessSmoothMotion();
 }
 
 void CPythonApplication::RotateCamera(int direction)

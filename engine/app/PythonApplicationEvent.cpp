@@ -200,7 +200,15 @@ void CPythonApplication::OnKeyUp(int key)
 
 void CPythonApplication::OnMouseMove(int x, int y)
 {
-    // The camera's drag step joins here once the map manager can report a ready map.
+    // While the camera is dragged it keeps the cursor where the drag began. The system cursor
+    // itself is not moved back: the windows are given the kept point.
+    CCamera* camera = m_cameraManager.GetCurrentCamera();
+    int32_t keptX = x, keptY = y;
+    if (camera && m_pythonBackground.IsMapReady() && camera->Drag(x, y, &keptX, &keptY))
+    {
+        x = keptX;
+        y = keptY;
+    }
     m_mouseX = x;
     m_mouseY = y;
     if (!m_uiTarget)

@@ -2,13 +2,29 @@
 
 #include "app/ApplicationSwitches.h"
 #include "app/WorldTV.h"
+#include "actor/InstanceBase.h"
 #include "base/LogFile.h"
 #include "graphics/CullingManager.h"
 #include "graphics/Screen.h"
+#include "graphics/ShaderFx.h"
 #include "model/GrannyMaterial.h"
 
 #include <algorithm>
 #include <cstdio>
+
+namespace
+{
+// The full-screen pass after the world, before the interface, while sharpen or death grey is on;
+// the picture fades to grey while the player's character is dead.
+void RenderPostEffect(CPythonPlayer& player)
+{
+    const ShaderFx::TSettings& settings = ShaderFx::Settings();
+    if (settings.sharpen < 1 && settings.deathGray < 1)
+        return;
+    const CInstanceBase* main = player.GetMainInstance();
+    ShaderFx::RenderPostEffect(settings.deathGray >= 1 && main && main->IsDead());
+}
+} // namespace
 
 void CPythonApplication::Loop()
 {
@@ -169,7 +185,7 @@ bool CPythonApplication::RenderFrame(uint32_t now)
         m_facesInWindow += faces;
     }
     UpdateLoadAndFarDistance(now, renderMs, faces);
-    // The background's view-distance set 0 takes m_viewDistance here once it exists.
+    m_pythonBackground.SetViewDistanceSet(0, m_viewDistance);
     ++m_framesInWindow;
     ++m_renderedFrames;
     return presented;
@@ -220,11 +236,18 @@ void CPythonApplication::UpdateGame()
     int32_t x = 0;
     int32_t y = 0;
     GetMousePosition(&x, &y);
+    // The map follows the view centre (the main character's position once the player state
+    // reports it).
+    m_pythonBackground.Update(m_centerX, m_centerY, m_centerZ);
+    m_gameEventManager.SetCenterPosition(m_centerX, -m_centerY, m_centerZ); // the player's pixel position once one exists
+    m_gameEventManager.Update();
     m_pythonZubrakShop.UpdateShopEntities();
+    m_characterManager.Update();
     m_renderTargetManager.UpdateModels();
     m_effectManager.Update();
     m_effectManager.UpdateSound();
     m_flyingManager.Update();
+    m_pythonItem.Update(x, y);
     m_pythonPlayer.Update();
 }
 
@@ -235,15 +258,27 @@ void CPythonApplication::RenderGame()
     m_renderTargetManager.RenderModels();
     if (CCullingManager* culling = CCullingManager::InstancePtr())
         culling->Process();
+    m_characterManager.Deform();
     m_renderTargetManager.DeformModels();
     // Picking follows the mouse the windows see.
     int32_t x = 0;
     int32_t y = 0;
     m_windowManager.GetMousePosition(x, y);
     m_pythonGraphic.SetCursorPosition(x, y);
-    // The background passes around the characters and the shop instances join here.
+    m_pythonBackground.BeginEnvironment();
+    m_pythonBackground.Render();
+    m_pythonBackground.SetCharacterDirLight();
+    m_characterManager.Render();
+    m_pythonBackground.SetBackgroundDirLight();
+    m_pythonBackground.RenderWater();
+    m_pythonBackground.RenderSnowAndRain();
+    m_pythonBackground.RenderEffect();
+    m_pythonBackground.EndEnvironment();
+    // The shop instances join here.
     m_effectManager.Render();
+    m_pythonItem.Render();
     m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
+    RenderPostEffect(m_pythonPlayer);
 }

@@ -16,6 +16,7 @@
 #include "base/MemoryTextFileLoader.h"
 #include "base/Random.h"
 #include "base/Xtea.h"
+#include "gamedata/PythonTextTail.h"
 #include "graphics/Camera.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/GraphicText.h"
@@ -35,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include "world/PythonBackground.h"
 
 SApplicationSwitches& GetApplicationSwitches()
 {
@@ -423,6 +425,20 @@ PyObject* appSetMinFog(PyObject*, PyObject* args)
     return Py_BuildNone();
 }
 
+// Seconds become whole milliseconds; a negative or unusable time leaves no living time.
+PyObject* appSetTextTailLivingTime(PyObject*, PyObject* args)
+{
+    float seconds = 0.0f;
+    if (!PyTuple_GetFloat(args, 0, &seconds))
+        return Py_RaiseRuntimeError(nullptr);
+    const double milliseconds = double(seconds) * 1000.0;
+    if (!(milliseconds > 0.0))
+        SetTextTailLivingTime(0);
+    else
+        SetTextTailLivingTime(milliseconds >= 4294967295.0 ? UINT32_MAX : uint32_t(milliseconds));
+    return Py_BuildNone();
+}
+
 PyObject* appSetMouseHandler(PyObject*, PyObject* args)
 {
     PyObject* handler = nullptr;
@@ -787,6 +803,21 @@ PyObject* appSetCenterPosition(PyObject*, PyObject* args)
         return Py_RaiseRuntimeError(nullptr);
     if (App())
         App()->SetCenterPosition(x, -y, z);
+    return Py_BuildNone();
+}
+
+PyObject* appSetGlobalCenterPosition(PyObject*, PyObject* args)
+{
+    int x = 0, y = 0;
+    if (!PyTuple_GetInteger(args, 0, &x) || !PyTuple_GetInteger(args, 1, &y))
+        return Py_RaiseRuntimeError(nullptr);
+    CPythonBackground* background = CPythonBackground::InstancePtr();
+    if (!App() || !background)
+        return Py_BuildNone();
+    int32_t localX = x, localY = y;
+    background->GlobalPositionToLocalPosition(localX, localY);
+    const float height = background->GetTerrainHeight(float(localX), float(localY));
+    App()->SetCenterPosition(float(localX), float(localY), height);
     return Py_BuildNone();
 }
 
@@ -1265,6 +1296,7 @@ constexpr PyMethodDef kShellMethods[] = {
     {"SetCameraSetting", appSetCameraSetting, METH_VARARGS, nullptr},
     {"SetCameraSpeed", appSetCameraSpeed, METH_VARARGS, nullptr},
     {"SetCenterPosition", appSetCenterPosition, METH_VARARGS, nullptr},
+    {"SetGlobalCenterPosition", appSetGlobalCenterPosition, METH_VARARGS, nullptr},
     {"SetConnectData", appSetConnectData, METH_VARARGS, nullptr},
     {"SetControlFP", appSetControlFP, METH_VARARGS, nullptr},
     {"SetCursor", appSetCursor, METH_VARARGS, nullptr},
@@ -1283,6 +1315,7 @@ constexpr PyMethodDef kShellMethods[] = {
     {"SetSkillEffectUpgradeEnable", appSetSkillEffectUpgradeEnable, METH_VARARGS, nullptr},
     {"SetSoftwareCursor", appSetSoftwareCursor, METH_VARARGS, nullptr},
     {"SetSpecularSpeed", appSetSpecularSpeed, METH_VARARGS, nullptr},
+    {"SetTextTailLivingTime", appSetTextTailLivingTime, METH_VARARGS, nullptr},
     {"SetTwoHandedWeaponAttSpeedDecreaseValue", appSetTwoHandedWeaponAttSpeedDecreaseValue, METH_VARARGS, nullptr},
     {"SetVisibleNotice", appSetVisibleNotice, METH_VARARGS, nullptr},
     {"SetWeaponSpecularEnable", appSetWeaponSpecularEnable, METH_VARARGS, nullptr},

@@ -1,5 +1,6 @@
 #include "app/PythonSystem.h"
 
+#include "actor/PythonCharacterManager.h"
 #include "app/PythonApplication.h"
 #include "app/SoundManager.h"
 #include "net/PythonNetworkStream.h"
@@ -7,6 +8,9 @@
 
 #include "base/LogFile.h"
 #include "graphics/GroundCover.h"
+#include "world/MapOutdoor.h"
+#include "world/PythonBackground.h"
+#include "world/SpeedTreeWrapper.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
 #include "platform/window/DisplayModes.h"
@@ -652,6 +656,8 @@ void CPythonSystem::PublishRendererSwitches() const
     const TConfig& c = m_Config;
     ShaderFx::TSettings& renderer = ShaderFx::Settings();
     GroundCover::SetWindLevel(c.iWindLevel);
+    CSpeedTreeWrapper::SetWindLevel(c.iWindLevel);
+    CSpeedTreeWrapper::SetTreeLight(c.iTreeLight);
     renderer.skyLight = c.iTerrainLightSky;
     ShaderFx::SetNormalMapFull(c.iNormalMapFull);
     renderer.wetGround = c.iWetGround;
@@ -683,11 +689,13 @@ void CPythonSystem::SetWindLevel(int value)
 {
     SetRangedAndSave(m_Config.iWindLevel, value, 0, 3);
     GroundCover::SetWindLevel(m_Config.iWindLevel);
+    CSpeedTreeWrapper::SetWindLevel(m_Config.iWindLevel);
 }
 
 void CPythonSystem::SetTreeLight(int value)
 {
     SetRangedAndSave(m_Config.iTreeLight, value, 0, 1);
+    CSpeedTreeWrapper::SetTreeLight(m_Config.iTreeLight);
 }
 
 void CPythonSystem::SetTerrainLightSky(int value)
@@ -759,8 +767,14 @@ void CPythonSystem::SetDeathGray(int value)
 
 void CPythonSystem::SetDungeonLight(int value)
 {
+    const int32_t before = m_Config.iDungeonLight;
     SetRangedAndSave(m_Config.iDungeonLight, value, 0, 1);
     ShaderFx::Settings().dungeonLight = m_Config.iDungeonLight;
+    // Only a ready map whose terrain is hidden takes its light from the option.
+    CPythonBackground* background = CPythonBackground::InstancePtr();
+    const CMapOutdoor* map = background && background->IsMapReady() ? background->GetOutdoorMap() : nullptr;
+    if (before != m_Config.iDungeonLight && map && !map->IsTerrainVisible())
+        background->RefreshEnvironment();
 }
 
 void CPythonSystem::SetGrass(int value)
@@ -782,15 +796,21 @@ void CPythonSystem::SetHideOtherGlow(int value)
 
 void CPythonSystem::SetSkyBoxMode(int value)
 {
-    if (m_Config.iSkyBoxMode == value)
-        return;
-    m_Config.iSkyBoxMode = value;
-    SaveConfig();
+    const bool changed = m_Config.iSkyBoxMode != value;
+    if (changed)
+    {
+        m_Config.iSkyBoxMode = value;
+        SaveConfig();
+    }
+    if (CPythonBackground* background = CPythonBackground::InstancePtr())
+        background->OnSkyBoxModeChanged(value, changed);
 }
 
 void CPythonSystem::SetShadowLevel(int value)
 {
     m_Config.iShadowLevel = std::min(value, 5);
+    if (CPythonBackground* background = CPythonBackground::InstancePtr())
+        background->RefreshShadowLevel();
 }
 
 void CPythonSystem::SetEffectLevel(int value)
@@ -816,11 +836,15 @@ void CPythonSystem::SetHitEffectPC(int value)
 void CPythonSystem::SetDogMode(int value)
 {
     m_Config.bDogMode = OnlyOne(value);
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->SetDogMode(m_Config.bDogMode);
 }
 
 void CPythonSystem::SetDynamicFieldOfView(int value)
 {
     m_Config.bDynamicFieldOfView = static_cast<uint8_t>(value) != 0;
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->ApplyDynamicFieldOfView(m_Config.bDynamicFieldOfView);
 }
 
 void CPythonSystem::SetAnimatedWnd(int value)

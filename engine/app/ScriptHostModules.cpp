@@ -7,6 +7,10 @@
 #include "ui/script/WindowManagerScriptModule.h"
 
 PyObject* initfly();
+PyObject* initchr();
+PyObject* initchrmgr();
+PyObject* initrenderTarget();
+PyObject* initbackground();
 
 namespace
 {
@@ -31,20 +35,32 @@ constexpr SScriptHostModule kModules[] = {
     {"wndMgr", initwndMgr},
     {"app", initapp},
     {"systemSetting", initsystemSetting},
+    {"chr", initchr},
+    {"chrmgr", initchrmgr},
     {"item", inititem},
     {"nonplayer", initnonplayer},
     {"exchange", initexchange},
     {"zubshop", initzubshop},
     {"chat", initchat},
+    {"textTail", inittextTail},
     {"net", initnet},
     {"profiler", initprofiler},
+    {"event", initevent},
     {"effect", initeffect},
     {"fly", initfly},
     {"snd", initsnd},
     {"shop", initshop},
     {"skill", initskill},
+    {"quest", initquest},
+    {"background", initbackground},
+    {"messenger", initmessenger},
+    {"acce", initacce},
+    {"renderTarget", initrenderTarget},
     {"wikipedia", initwikipedia},
+    {"cube_renewal", initcube_renewal},
     {"switchbot", initswitchbot},
+    {"safebox", initsafebox},
+    {"guild", initguild},
     {"changelook", initchangelook},
     {"ServerStateChecker", initServerStateChecker},
     {"rootlib", initrootlib},

@@ -7,10 +7,12 @@
 #include "app/PythonApplication.h"
 #include "app/PythonBinding.h"
 #include "app/PythonUtils.h"
+#include "base/AbstractApplication.h"
 #include "base/Grid.h"
 #include "base/LogFile.h"
 #include "gamedata/ItemData.h"
 #include "gamedata/ItemManager.h"
+#include "gamedata/PythonItem.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
 #include "ui/GraphicScriptHandles.h"
@@ -20,6 +22,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace
@@ -646,9 +649,72 @@ const SConstant kConstants[] = {
     {"BELT_INVENTORY_SLOT_START", 252},
     {"BELT_INVENTORY_SLOT_COUNT", 16},
     {"BELT_INVENTORY_SLOT_END", 268},
+    {"USESOUND_NONE", CPythonItem::USESOUND_NONE},
+    {"USESOUND_DEFAULT", CPythonItem::USESOUND_DEFAULT},
+    {"USESOUND_ARMOR", CPythonItem::USESOUND_ARMOR},
+    {"USESOUND_WEAPON", CPythonItem::USESOUND_WEAPON},
+    {"USESOUND_BOW", CPythonItem::USESOUND_BOW},
+    {"USESOUND_ACCESSORY", CPythonItem::USESOUND_ACCESSORY},
+    {"USESOUND_POTION", CPythonItem::USESOUND_POTION},
+    {"USESOUND_PORTAL", CPythonItem::USESOUND_PORTAL},
+    {"DROPSOUND_DEFAULT", CPythonItem::DROPSOUND_DEFAULT},
+    {"DROPSOUND_ARMOR", CPythonItem::DROPSOUND_ARMOR},
+    {"DROPSOUND_WEAPON", CPythonItem::DROPSOUND_WEAPON},
+    {"DROPSOUND_BOW", CPythonItem::DROPSOUND_BOW},
+    {"DROPSOUND_ACCESSORY", CPythonItem::DROPSOUND_ACCESSORY},
 };
 
 #undef ITEM_CONSTANT
+
+// --- Ground items ------------------------------------------------------------------------------
+
+CPythonItem* Ground()
+{
+    CPythonItem* items = CPythonItem::InstancePtr();
+    if (!items)
+        Py_RaiseRuntimeError("item: the ground items do not exist");
+    return items;
+}
+
+void CreateItem(CPythonItem& ground, int vid, int vnum, float x, float y, float z, std::optional<int> drop)
+{
+    ground.CreateItem(static_cast<uint32_t>(vid), static_cast<uint32_t>(vnum), x, y, z, drop.value_or(1) != 0);
+}
+
+void DeleteItem(CPythonItem& ground, int vid)
+{
+    ground.DeleteItem(static_cast<uint32_t>(vid));
+}
+
+int Pick(CPythonItem& ground)
+{
+    uint32_t vid = 0;
+    return ground.GetPickedItemID(&vid) ? static_cast<int>(vid) : -1;
+}
+
+void Update(CPythonItem& ground)
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    if (IAbstractApplication* application = IAbstractApplication::GetSingletonPtr())
+        application->GetMousePosition(&x, &y);
+    ground.Update(x, y);
+}
+
+void Render(CPythonItem& ground)
+{
+    ground.Render();
+}
+
+void SetUseSoundFileName(CPythonItem& ground, int kind, const std::string& fileName)
+{
+    ground.SetUseSoundFileName(static_cast<uint32_t>(kind), fileName);
+}
+
+void SetDropSoundFileName(int kind, const std::string& fileName)
+{
+    CPythonItem::SetDropSoundFileName(static_cast<uint32_t>(kind), fileName);
+}
 
 constexpr auto kSelected = &Selected<kNoSelectionMessage>;
 constexpr auto kNotYet = &Selected<kNotYetMessage>;
@@ -691,6 +757,13 @@ PyMethodDef s_methods[] = {
     {"GetApplyPoint", Bind<GetApplyPoint>, METH_VARARGS, nullptr},
     {"HasDropInfo", Bind<HasDropInfo, Manager>, METH_VARARGS, nullptr},
     {"GetDropInfo", Bind<GetDropInfo, Manager>, METH_VARARGS, nullptr},
+    {"CreateItem", Bind<CreateItem, Ground>, METH_VARARGS, nullptr},
+    {"DeleteItem", Bind<DeleteItem, Ground>, METH_VARARGS, nullptr},
+    {"Pick", Bind<Pick, Ground>, METH_VARARGS, nullptr},
+    {"Update", Bind<Update, Ground>, METH_VARARGS, nullptr},
+    {"Render", Bind<Render, Ground>, METH_VARARGS, nullptr},
+    {"SetUseSoundFileName", Bind<SetUseSoundFileName, Ground>, METH_VARARGS, nullptr},
+    {"SetDropSoundFileName", Bind<SetDropSoundFileName>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

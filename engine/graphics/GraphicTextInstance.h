@@ -73,6 +73,10 @@ public:
     void SetColorRGBA(float r, float g, float b, float a);
     void SetOutLineColor(float r, float g, float b, float a);
     void SetPosition(float x, float y, float z = 0.0f);
+    const D3DXVECTOR3& GetPosition() const { return m_v3Position; }
+    uint32_t GetColor() const { return m_dwTextColor; }
+    bool IsOutline() const { return m_isOutline; }
+    int GetVerticalAlign() const { return m_vAlign; }
     void SetHorizontalAlign(int align) { m_hAlign = static_cast<uint8_t>(align); }
     void SetVerticalAlign(int align) { m_vAlign = static_cast<uint8_t>(align); }
     int GetHorizontalAlign() const { return m_hAlign; }

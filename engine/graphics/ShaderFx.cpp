@@ -132,11 +132,14 @@ void SetGraphicsLevel(int level)
     {
         s.settings.graphicsLevel = 0;
         s.settings.shadowCasterLevel = 2;
+        ReleaseAllRelief();
     }
     else
     {
         s.settings.graphicsLevel = level;
         s.settings.shadowCasterLevel = level == 2 ? 3 : 2;
+        if (level < 2)
+            ReleaseAllRelief();
     }
 
     if (s.settings.graphicsLevel == 0)
@@ -165,13 +168,16 @@ void SetShadowFine(int on)
         ReleaseShadowMaps();
 }
 
-void SetNormalMapFull(int on) { State().settings.normalMapFull = (on == 0 || on == 1) ? on : 0; }
 
 void SetPostEffects(int sharpen, int deathGray)
 {
-    TSettings& settings = State().settings;
-    settings.sharpen = (sharpen >= 0 && sharpen <= 3) ? sharpen : 0;
-    settings.deathGray = (deathGray == 0 || deathGray == 1) ? deathGray : 0;
+    TState& s = State();
+    s.settings.sharpen = (sharpen >= 0 && sharpen <= 3) ? sharpen : 0;
+    s.settings.deathGray = (deathGray == 0 || deathGray == 1) ? deathGray : 0;
+    if (s.settings.deathGray == 0)
+        s.deathIntensity = 0.0f;
+    if (s.settings.sharpen == 0 && s.settings.deathGray == 0)
+        ReleasePostEffect();
 }
 
 void SetSoftwareTilingBlock(bool on) { State().softwareTilingBlock = on; }
@@ -319,6 +325,8 @@ bool LoadBlankNormal()
     return true;
 }
 
+IDirect3DTexture9* GetBlankNormal() { return State().blankNormal; }
+
 void ReleaseBlankNormal()
 {
     TState& s = State();
@@ -348,7 +356,7 @@ bool IsOwnTexture(IDirect3DBaseTexture9* texture)
     for (IDirect3DTexture9* cascade : s.cascadeTextures)
         if (texture == cascade)
             return true;
-    return texture == s.blankNormal || texture == s.wetColor || texture == s.wetGrey;
+    return texture == s.blankNormal || texture == s.wetColor || texture == s.wetGrey || IsReliefTexture(texture);
 }
 
 void UnbindAllOwnTextures()
@@ -359,6 +367,8 @@ void UnbindAllOwnTextures()
     UnbindTexture(s.blankNormal);
     UnbindTexture(s.wetColor);
     UnbindTexture(s.wetGrey);
+    for (const TReliefSlot& slot : s.relief)
+        UnbindTexture(slot.texture);
     IDirect3DDevice9Ex* device = Device();
     if (!device)
         return;
@@ -377,9 +387,9 @@ void UnbindAllOwnTextures()
 
 void ReleaseDeviceResources()
 {
-    // The relief textures and the full-screen pass's screen copy join this list with their
-    // renderer parts.
     ReleaseShadowMaps();
+    ReleaseAllRelief();
+    ReleaseScreenCopy();
 }
 
 void Shutdown()
@@ -401,6 +411,7 @@ void DestroyStates()
     EndPass();
     UnbindWetGround();
     Shutdown();
+    ReleasePostEffect();
     TState& s = State();
     s = TState();
 }

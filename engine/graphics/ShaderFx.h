@@ -46,9 +46,11 @@ void SetGraphicsLevel(int level);
 // Stores the flag and the size setting; drops maps of another size so that the next frame
 // makes them again.
 void SetShadowFine(int on);
-// Stores the flags; the relief textures and the full-screen pass that also react to them are
-// not part of this renderer yet.
+// On a change of the flag every relief texture is released and tried again from the other
+// folder.
 void SetNormalMapFull(int on);
+// Sharpen level 0..3 and death grey 0..1 of the full-screen pass (out of range: 0). Death grey
+// off also ends a running fade to grey; both off release the pass.
 void SetPostEffects(int sharpen, int deathGray);
 
 // Frame functions, called by the outdoor map's renderer in this order within a frame.
@@ -72,6 +74,39 @@ void UnbindWetGround();
 // Once after the 3D scene: cleans state left behind and, on a fault, switches the effects off
 // for the rest of the run.
 void EndSceneCheck();
+
+// The full-screen pass, once per frame after the world and its end-of-scene step and before the
+// interface, when the sharpen level or death grey is on: copies the frame and draws it back
+// through the "ekran" pixel shader, sharpened and faded toward grey while dead is true (death
+// grey on and the player's character dead). The first failure switches it off for the run.
+void RenderPostEffect(bool dead);
+void ReleasePostEffect();
+void DisablePostEffect(const char* reason, HRESULT result);
+void ReleaseScreenCopy();
+float GetDeathIntensity();
+bool IsPostEffectDisabled();
+
+// Relief (normal-map) textures for the terrain layers: a terrain texture file name is matched to
+// one of 96 relief textures by a fixed table of name parts (no match: 0). The outdoor map asks
+// for the reliefs of its texture set between BeginReliefStats and ReleaseUnusedRelief, which
+// drops the ones no longer asked for. A missing, short or undecodable file marks its index as
+// failed; the layer is then drawn with the flat normal texture.
+constexpr int kReliefCount = 96;
+int FindReliefIndex(const char* fileName);
+// The index of the "beach" row (8), or -1.
+int FindBeachReliefIndex();
+int GetSharedReliefIndex();
+// The file stem of a relief index, or null.
+const char* GetReliefFileName(int index);
+IDirect3DTexture9* LoadRelief(int index);
+void BeginReliefStats();
+void ReleaseUnusedRelief();
+void ReleaseAllRelief();
+// Increased whenever all relief textures are released; caches of relief textures key on it.
+int GetReliefGeneration();
+bool IsReliefTexture(IDirect3DBaseTexture9* texture);
+// The flat normal texture (loaded with the shadow maps), or null.
+IDirect3DTexture9* GetBlankNormal();
 
 // The outdoor map's per-frame fog values for the passes; without fog the range falls back to
 // 100000000..200000000.

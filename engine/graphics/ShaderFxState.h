@@ -43,6 +43,16 @@ constexpr uint32_t kShaderEndToken = 0x0000FFFFu;
 
 constexpr const char* kBlankNormalFile = "d:/quor vuva/shader/qel/bos_normal.dds";
 
+// One relief texture slot: the texture, whether the current texture set asked for it since the
+// last BeginReliefStats, and whether its file failed (not tried again until NORMALMAP_FULL
+// changes).
+struct TReliefSlot
+{
+    IDirect3DTexture9* texture = nullptr;
+    bool inUse = false;
+    bool failed = false;
+};
+
 struct TPassStage
 {
     IDirect3DBaseTexture9* texture = nullptr;
@@ -114,6 +124,27 @@ struct TState
     bool skyBoxNameSeen = false;
 
     uint32_t reportedSceneFaults = 0;
+
+    // Relief textures and their load statistics.
+    TReliefSlot relief[kReliefCount];
+    int reliefGeneration = 0;
+    int reliefFilesLoaded = 0;
+    uint64_t reliefBytesLoaded = 0;
+    std::chrono::steady_clock::time_point reliefStatsStart{};
+    int reliefReports = 0;
+    int reliefMessages = 0;
+
+    // The full-screen pass.
+    float deathIntensity = 0.0f;
+    uint32_t lastPostTime = 0;
+    bool postTimeValid = false;
+    bool postDisabled = false;
+    IDirect3DPixelShader9* postShader = nullptr;
+    IDirect3DTexture9* screenCopy = nullptr;
+    IDirect3DSurface9* screenCopySurface = nullptr;
+    uint32_t screenCopyWidth = 0;
+    uint32_t screenCopyHeight = 0;
+    D3DFORMAT screenCopyFormat = D3DFMT_UNKNOWN;
 
     double timings[kTimingSlots] = {};
     double intervalSum = 0.0;

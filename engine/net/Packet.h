@@ -62,16 +62,19 @@ enum EClientHeader : uint8_t
     HEADER_CG_PLAYER_DELETE = 5,
     HEADER_CG_PLAYER_SELECT = 6,
     HEADER_CG_MOVE = 7,
+    HEADER_CG_SYNC_POSITION = 8,
     HEADER_CG_ENTERGAME = 10,
     HEADER_CG_WHISPER = 19,
     HEADER_CG_ON_CLICK = 26,
     HEADER_CG_EXCHANGE = 27,
     HEADER_CG_CHARACTER_POSITION = 28,
+    HEADER_CG_SCRIPT_ANSWER = 29,
     HEADER_CG_FLY_TARGETING = 51,
     HEADER_CG_USE_SKILL = 52,
     HEADER_CG_SHOOT = 54,
     HEADER_CG_MYSHOP = 55,
     HEADER_CG_TARGET = 61,
+    HEADER_CG_SCRIPT_BUTTON = 66,
     HEADER_CG_FISHING = 82,
     HEADER_CG_GIVE_ITEM = 83,
     HEADER_CG_BULK_WHISPER = 84,
@@ -87,6 +90,8 @@ enum EClientHeader : uint8_t
     HEADER_CG_STATE_CHECKER = 206,
     HEADER_CG_SKILL_CHOOSE_INFO = 208,
     HEADER_CG_EXT_BATTLE_PASS_ACTION = 209,
+    HEADER_CG_ACCE = 211,
+    HEADER_CG_CUBE_RENEWAL = 216,
     HEADER_CG_CHANGE_LOOK = 218,
     HEADER_CG_LOGIN_BY_KEY = 236,
     HEADER_CG_CLIENT_REPORT = 241,
@@ -148,6 +153,17 @@ enum EShopSubHeader : uint8_t
     SHOP_SUBHEADER_GC_START_EX = 10,
     SHOP_SUBHEADER_GC_NOT_ENOUGH_MONEY_EX = 11,
     SHOP_SUBHEADER_GC_NOT_ENOUGH_ITEM = 12,
+};
+
+// Sub-headers of the trade request (27).
+enum
+{
+    EXCHANGE_SUBHEADER_CG_START = 0,
+    EXCHANGE_SUBHEADER_CG_ITEM_ADD = 1,
+    EXCHANGE_SUBHEADER_CG_ITEM_DEL = 2,
+    EXCHANGE_SUBHEADER_CG_ELK_ADD = 3,
+    EXCHANGE_SUBHEADER_CG_ACCEPT = 4,
+    EXCHANGE_SUBHEADER_CG_CANCEL = 5,
 };
 
 // Sub-headers of the trade record (42).
@@ -487,6 +503,64 @@ struct TPacketCGUseSkill
 };
 static_assert(sizeof(TPacketCGUseSkill) == 9);
 
+struct TPacketCGAttack
+{
+    uint8_t header;
+    uint8_t bType;
+    uint32_t dwVictimVID;
+    uint16_t wTrailing;
+};
+static_assert(sizeof(TPacketCGAttack) == 8);
+
+// Position in global map coordinates; rotation in units of 5 degrees.
+struct TPacketCGMove
+{
+    uint8_t header;
+    uint8_t bFunc;
+    uint8_t bArg;
+    uint8_t bRot;
+    int32_t lX;
+    int32_t lY;
+    uint32_t dwTime;
+};
+static_assert(sizeof(TPacketCGMove) == 16);
+
+// The head of a sync-position record; wSize counts the head and the elements after it.
+struct TPacketCGSyncPosition
+{
+    uint8_t header;
+    uint16_t wSize;
+};
+static_assert(sizeof(TPacketCGSyncPosition) == 3);
+
+struct TPacketCGSyncPositionElement
+{
+    uint32_t dwVID;
+    int32_t lX;
+    int32_t lY;
+};
+static_assert(sizeof(TPacketCGSyncPositionElement) == 12);
+
+struct TPacketCGFlyTargeting
+{
+    uint8_t bHeader;
+    uint32_t dwTargetVID;
+    int32_t lX;
+    int32_t lY;
+};
+static_assert(sizeof(TPacketCGFlyTargeting) == 13);
+
+struct TPacketCGExchange
+{
+    uint8_t header;
+    uint8_t subheader;
+    uint64_t arg1;
+    uint8_t arg2;
+    TItemPos Pos;
+    uint8_t autoPos;
+};
+static_assert(sizeof(TPacketCGExchange) == 15);
+
 struct TPacketCGClientReport
 {
     uint8_t header;
@@ -740,6 +814,57 @@ struct TPacketCGChangeLook
     TItemPos pos;
 };
 static_assert(sizeof(TPacketCGChangeLook) == 10);
+
+// The quest dialog's answer to a question, and a click on a quest button of the quest list.
+struct TPacketCGScriptAnswer
+{
+    uint8_t header;
+    uint8_t answer;
+};
+static_assert(sizeof(TPacketCGScriptAnswer) == 2);
+
+struct TPacketCGScriptButton
+{
+    uint8_t header;
+    uint32_t questIndex;
+};
+static_assert(sizeof(TPacketCGScriptButton) == 5);
+
+enum EAcceSubHeader : uint8_t
+{
+    ACCE_SUBHEADER_CG_CLOSE = 0,
+    ACCE_SUBHEADER_CG_ADD = 1,
+    ACCE_SUBHEADER_CG_REMOVE = 2,
+    ACCE_SUBHEADER_CG_REFINE = 3,
+};
+
+// The sash window's requests; the result fields are the server's and stay zero.
+struct TPacketCGAcce
+{
+    uint8_t header;
+    uint8_t subheader;
+    uint8_t window;
+    uint32_t price;
+    uint8_t slot;
+    TItemPos pos;
+    uint32_t result[3];
+};
+static_assert(sizeof(TPacketCGAcce) == 23);
+
+enum ECubeRenewalSubHeader : uint8_t
+{
+    CUBE_RENEWAL_SUBHEADER_CG_MAKE = 4,
+    CUBE_RENEWAL_SUBHEADER_CG_CLOSE = 5,
+};
+
+struct TPacketCGCubeRenewal
+{
+    uint8_t header;
+    uint8_t subheader;
+    int64_t index;
+    uint32_t count;
+};
+static_assert(sizeof(TPacketCGCubeRenewal) == 14);
 
 struct TPacketCGDragonSoulRefine
 {

@@ -3,6 +3,7 @@
 #include "app/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "gamedata/PythonPlayer.h"
 #include "net/PacketHeaderMap.h"
 #include "platform/net/SecureRandom.h"
 
@@ -411,6 +412,14 @@ bool CPythonNetworkStream::SendRecord(int size, const void* record, const char* 
 }
 
 // Operations behind the net module.
+
+void CPythonNetworkStream::SetSkillGroupFake(uint32_t group)
+{
+    m_mainActorSkillGroup = group;
+    if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
+        player->ClearSkillSlots(false);
+    CallPhaseWindow(PHASE_WINDOW_GAME, "RefreshCharacter");
+}
 
 bool CPythonNetworkStream::DirectEnter(int slot)
 {

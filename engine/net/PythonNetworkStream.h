@@ -119,6 +119,8 @@ public:
     uint32_t GetMainActorRace() const { return m_mainActorRace; }
     uint32_t GetMainActorEmpire() const { return m_mainActorEmpire; }
     uint32_t GetMainActorSkillGroup() const { return m_mainActorSkillGroup; }
+    // The skill group shown for the main character; the skill slots are rebuilt for it.
+    void SetSkillGroupFake(uint32_t group);
     uint32_t GetHandle() const { return m_handle; }
     uint32_t GetRandomKey() const { return m_randomKey; }
     int64_t GetAccountCharacterSlotDataInteger(int slot, int field) const;
@@ -214,6 +216,14 @@ public:
     bool SendChangeLookRemovePacket(uint8_t slot);
     bool SendChangeLookClosePacket();
     bool SendChangeLookRefinePacket();
+    bool SendScriptAnswerPacket(int answer);
+    bool SendScriptButtonPacket(unsigned int questIndex);
+    bool SendAcceAddPacket(TItemPos pos, uint8_t slot);
+    bool SendAcceRemovePacket(uint8_t slot);
+    bool SendAcceClosePacket();
+    bool SendAcceRefinePacket();
+    bool CubeRenewalMakeItem(int recipeIndex, int count);
+    bool CubeRenewalClose();
     bool SendDragonSoulRefinePacket(uint8_t subheader, const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid);
 
     // Offline-shop requests (header 119, then a 16-bit total size and the sub-header; the
@@ -360,6 +370,7 @@ private:
     // request logs a refused payload as a refused head.
     void SendOfflineshopPacket(uint8_t subheader, const void* payload = nullptr, uint16_t size = 0,
                                bool onePieceLog = false);
+    bool SendAccePacket(uint8_t subheader, uint8_t slot, TItemPos pos);
 
 public:
     // Deferred window refreshes of the game phase (consumed by the dispatch pass).

@@ -420,6 +420,11 @@ void SendBulkWhisperPacket(NetStream& net, const std::string& text)
     net.SendBulkWhisperPacket(text.c_str());
 }
 
+void SetSkillGroupFake(NetStream& net, int group)
+{
+    net.SetSkillGroupFake(static_cast<uint32_t>(group));
+}
+
 #define FN(name, fn) {name, fn, METH_VARARGS, nullptr}
 
 // Functions whose senders are built. The rest of the module's table (guild, messenger,
@@ -497,6 +502,7 @@ PyMethodDef s_methods[] = {
     FN("SendSelectItemPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendSelectItemPacket>>)),
     FN("SetPacketSequenceMode", Ignored),
     FN("SetEmpireLanguageMode", OnNet<SetEmpireLanguageMode>),
+    FN("SetSkillGroupFake", OnNet<SetSkillGroupFake>),
     FN("RegisterErrorLog", Ignored),
     FN("SendBulkWhisperPacket", OnNet<SendBulkWhisperPacket>),
     FN("SendSkillChooseInfo", netSendSkillChooseInfo),

@@ -2,6 +2,7 @@
 // request.
 #include "net/PythonNetworkStream.h"
 
+#include "actor/FlyingManager.h"
 #include "app/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
@@ -12,7 +13,8 @@ void CPythonNetworkStream::SetLoadingPhase()
     SwitchPhase("Loading", "## Network - Loading Phase ##", &CPythonNetworkStream::LoadingPhase, nullptr);
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
         player->Clear();
-    // Flying objects are cleared here too once they exist.
+    if (CFlyingManager* flying = CFlyingManager::InstancePtr())
+        flying->DeleteAllInstances();
     if (CEffectManager* effects = CEffectManager::InstancePtr())
         effects->DeleteAllInstances();
     m_directEnter = false;

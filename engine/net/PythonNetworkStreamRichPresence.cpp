@@ -2,8 +2,10 @@
 
 #include "app/LocaleService.h"
 #include "base/LogFile.h"
+#include "gamedata/PythonGuild.h"
 #include "gamedata/PythonPlayer.h"
 #include "platform/text/CodePage.h"
+#include "world/PythonBackground.h"
 
 #include <ctime>
 
@@ -21,17 +23,20 @@ std::string ToUtf8(const char* text)
     return converted;
 }
 
-// The player's state as far as the game has it. The map name, the guild name and the own
-// character's race and empire join when the background, the guild state and the character
-// manager exist; until then they stay empty, as for a player without a character.
+// The player's state as far as the game has it; what is not known yet stays empty, as for a
+// player without a character.
 RichPresence::SPlayerState GatherPlayerState()
 {
     RichPresence::SPlayerState state;
+    if (CPythonBackground* background = CPythonBackground::InstancePtr())
+        state.mapName = ToUtf8(background->GetCurrentMapName());
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
     {
         state.playerName = ToUtf8(player->GetName());
         state.level = player->GetStatus(kPointLevel);
     }
+    if (CPythonGuild* guild = CPythonGuild::InstancePtr(); guild && guild->IsGuildEnable())
+        state.guildName = ToUtf8(guild->GetGuildInfoName().c_str());
     return state;
 }
 } // namespace

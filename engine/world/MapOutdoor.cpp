@@ -6,6 +6,7 @@
 #include "base/LogFile.h"
 #include "model/EffectManager.h"
 #include "world/Area.h"
+#include "world/EnvironmentData.h"
 #include "world/SpeedTreeForest.h"
 #include "world/Terrain.h"
 
@@ -35,6 +36,7 @@ CMapOutdoor::~CMapOutdoor()
 
 void CMapOutdoor::Clear()
 {
+    ReleaseWaterTexture();
     Destroy();
     Initialize();
 }
@@ -140,6 +142,15 @@ void CMapOutdoor::SetPortalFilter(bool enable)
 
 void CMapOutdoor::OnBeginEnvironment()
 {
+    // The trees take the fog, the characters' light and the wind of the environment.
+    CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr();
+    if (!mc_pEnvironmentData || !forest)
+        return;
+    const EnvironmentData& environment = *mc_pEnvironmentData;
+    forest->SetFogRange(environment.GetFogNearDistance(), environment.GetFogFarDistance());
+    const D3DLIGHT9& light = environment.DirLights[EnvironmentData::ENV_DIRLIGHT_CHARACTER];
+    forest->SetTreeLight(light.Direction, light.Ambient, light.Diffuse);
+    forest->ApplyWindStrength(environment.fWindStrength);
 }
 
 void CMapOutdoor::OnResetEnvironmentDataPtr()

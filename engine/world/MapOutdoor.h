@@ -140,7 +140,7 @@ public:
 
     // Remembers the environment for the terrain passes and sets device light 0.
     void ApplyLight(const EnvironmentData* environment, const D3DLIGHT9& light) override;
-    // The tree forest's lighting from the environment is not part of this map object yet.
+    // Hands the environment's fog, character light and wind to the tree forest.
     void OnBeginEnvironment() override;
 
     // The terrain pass: the visible patches through the quadtree, nearest first, drawn as one
@@ -244,6 +244,20 @@ public:
     bool TakeObjectsChangedFlag();
     void SetAreasUnfinished(bool unfinished) { m_bAreasUnfinished = unfinished; }
     uint32_t GetShadowTextureSize() const { return m_wShadowMapSize; }
+    // The water pass (see MapOutdoorWater.cpp): 30 frames of 70 ms over the visible patches.
+    static constexpr uint32_t kWaterFrameCount = 30;
+    void LoadWaterTexture();
+    void ReleaseWaterTexture();
+    void RenderWater();
+    void DrawWater(int32_t patchIndex);
+    static uint32_t GetWaterFrame(uint32_t milliseconds);
+    const CGraphicImageInstance& GetWaterFrameImage(uint32_t index) const { return m_WaterInstances[index % kWaterFrameCount]; }
+    // The guild-area overlay (see MapOutdoorMarkedArea.cpp): the marked cells blink white,
+    // alpha 0.35 at the start of each 3-second period and 0.1 at its middle.
+    void RenderMarkedArea();
+    void RenderMarkedAreaNode(CTerrainQuadtreeNode* node, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    void DrawMarkedAreaPatch(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    static float GetMarkedAreaAlpha(uint32_t elapsedMs);
     // A new size is logged and kept for the next character-shadow texture.
     void SetShadowTextureSize(uint32_t size);
     // The areas' object effects (when "PART_OBJECT" is visible) and their collision shapes.
@@ -428,6 +442,8 @@ private:
     uint32_t m_nextSoftwareTilingBuffer = 0;
     uint32_t m_lastDeleteTime = 0;
     bool m_hasDeleteTime = false;
+    std::array<CGraphicImageInstance, kWaterFrameCount> m_WaterInstances;
+    CGraphicImageInstance m_whiteImage;
 
 public:
     const D3DXMATRIX& GetSplatAlphaMatrix() const { return m_matSplatAlpha; }

@@ -48,6 +48,7 @@ bool CMapOutdoor::Load(float x, float y, float z)
 
     BuildTerrainPatchProxyList();
     BuildQuadTree();
+    LoadWaterTexture();
     m_lOldReadX = -1;
     m_lOldReadY = -1;
     Update(x, y, z);

@@ -269,6 +269,14 @@ void CPythonBackground::Render()
     m_snow.Advance();
     m_rain.Advance();
     m_map->Render();
+    if (m_bVisibleGuildArea && m_outdoor)
+        m_outdoor->RenderMarkedArea();
+}
+
+void CPythonBackground::RenderWater()
+{
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderWater();
 }
 
 void CPythonBackground::RenderSnowAndRain()

@@ -101,6 +101,7 @@ public:
     void Update(float x, float y, float z);
     // Render passes, in the order of the application's render step.
     void Render();
+    void RenderWater();
     void RenderSnowAndRain();
     void RenderEffect();
     void RenderCollision();

@@ -192,8 +192,7 @@ TEST_F(InstanceBaseTest, PoolInfoCountsUpdatesRendersAndPooledInstances)
 TEST_F(InstanceBaseTest, DeletedInstancesAreReusedInitialised)
 {
     CInstanceBase* first = MakeMob(9);
-    m_instances.clear();
-    CInstanceBase::Delete(first);
+    m_manager->DeleteCharacterInstance(9);
     CInstanceBase* again = CInstanceBase::New();
     m_instances.push_back(again);
     EXPECT_EQ(again, first);
@@ -252,7 +251,7 @@ TEST_F(InstanceBaseTest, NetworkDelayIsSmoothed)
 TEST_F(InstanceBaseTest, MainInstanceRefusesServerStates)
 {
     CInstanceBase* instance = MakePlayer(13);
-    m_player.main = instance;
+    SetMain(instance);
     ::testing::internal::CaptureStderr();
     instance->PushTCPState(0, TPixelPosition(), 0.0f, CInstanceBase::FUNC_WAIT, 0);
     const std::string log = ::testing::internal::GetCapturedStderr();
@@ -345,27 +344,27 @@ TEST_F(InstanceBaseTest, EmpireNameModeColoursPlayersByEmpire)
         CInstanceBase::SetEmpireNameMode(c.mode);
         for (int i = 0; i < 3; ++i)
         {
-            m_player.main = players[i];
+            SetMain(players[i]);
             EXPECT_FLOAT_EQ(players[i]->GetNameColor().r, c.red[i] / 255.0f) << c.mode << " " << i;
         }
     }
     // Seen from the first empire, a player of the second is an enemy.
-    m_player.main = players[0];
+    SetMain(players[0]);
     EXPECT_EQ(players[1]->GetNameColorIndex(), 23);
-    m_player.main = nullptr;
+    SetMain(nullptr);
     CInstanceBase::SetEmpireNameMode(false);
 }
 
 TEST_F(InstanceBaseTest, PartyMembersAndPKPlayersHaveTheirOwnColours)
 {
-    m_player.main = MakePlayer(60, 1);
+    SetMain(MakePlayer(60, 1));
     CInstanceBase* friendly = MakePlayer(61, 1);
     m_player.party.insert(61);
     EXPECT_EQ(friendly->GetNameColorIndex(), 24);
     friendly->SetPKFlag(true);
     EXPECT_EQ(friendly->GetNameColorIndex(), 22);
     EXPECT_EQ(MakeMob(62)->GetNameColorIndex(), 0);
-    m_player.main = nullptr;
+    SetMain(nullptr);
 }
 
 TEST_F(InstanceBaseTest, SecondEmoticonWithinASecondIsRefused)

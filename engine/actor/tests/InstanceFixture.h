@@ -1,10 +1,12 @@
 #pragma once
 
 // Character instances over the actor fixture: a race with the wait, walk, run and spawn motions,
-// the instance pool, an effect manager, a player object that names the main instance and the
-// party, and a map whose heights, attributes and name the test chooses.
+// the instance pool and the character manager that registers the instances and names the main
+// one, an effect manager, a player object that knows the main instance and the party, and a map
+// whose heights, attributes and name the test chooses.
 
 #include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "base/AbstractGameMap.h"
 #include "base/AbstractPlayer.h"
 #include "model/EffectManager.h"
@@ -94,6 +96,7 @@ protected:
                 AddMotion(data, kGeneral, motion, 1.0f);
         }
         CInstanceBase::CreateSystem(4);
+        m_manager = std::make_unique<CPythonCharacterManager>();
     }
 
     void TearDown() override
@@ -101,6 +104,7 @@ protected:
         for (CInstanceBase* instance : m_instances)
             CInstanceBase::Delete(instance);
         m_instances.clear();
+        m_manager.reset();
         CInstanceBase::DestroySystem();
         CInstanceBase::ClearPVPKeySystem();
         m_effects.reset();
@@ -120,12 +124,24 @@ protected:
         return data;
     }
 
+    // Registered with the character manager, which owns it.
     CInstanceBase* Make(const CInstanceBase::SCreateData& data)
     {
-        CInstanceBase* instance = CInstanceBase::New();
-        m_instances.push_back(instance);
-        EXPECT_TRUE(instance->Create(data));
+        CInstanceBase* instance = m_manager->RegisterInstance(data.m_dwVID);
+        EXPECT_NE(instance, nullptr) << data.m_dwVID;
+        if (instance)
+            EXPECT_TRUE(instance->Create(data));
         return instance;
+    }
+
+    // Makes a registered instance (or nobody) the main instance of the manager and the player.
+    void SetMain(CInstanceBase* instance)
+    {
+        if (instance)
+            EXPECT_TRUE(m_manager->SetMainInstance(instance->GetVirtualID()));
+        else
+            m_manager->ClearMainInstance();
+        m_player.main = instance;
     }
 
     CInstanceBase* MakePlayer(uint32_t vid, uint32_t empire = 1)
@@ -143,5 +159,7 @@ protected:
     CTestPlayer m_player;
     CTestMap m_map;
     std::unique_ptr<CEffectManager> m_effects = std::make_unique<CEffectManager>();
+    // Instances taken from the pool by a test itself; the fixture deletes them.
     std::vector<CInstanceBase*> m_instances;
+    std::unique_ptr<CPythonCharacterManager> m_manager;
 };

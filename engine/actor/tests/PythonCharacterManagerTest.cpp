@@ -16,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -71,13 +73,6 @@ protected:
         CRaceData* data = MakeRace(kPickRace, "race/pick.msm");
         for (uint16_t motion : {1, 2, 3})
             AddMotion(data, kGeneral, motion, 1.0f);
-        m_manager = std::make_unique<CPythonCharacterManager>();
-    }
-
-    void TearDown() override
-    {
-        m_manager.reset();
-        CInstanceFixture::TearDown();
     }
 
     CInstanceBase* Create(uint32_t vid, uint32_t race, uint8_t type, float x = 0.0f, float y = 0.0f)
@@ -94,8 +89,7 @@ protected:
     CInstanceBase* CreateMain(uint32_t vid, uint32_t race = kPlayerRace)
     {
         CInstanceBase* main = Create(vid, race, kPlayer);
-        EXPECT_TRUE(m_manager->SetMainInstance(vid));
-        m_player.main = main;
+        SetMain(main);
         return main;
     }
 
@@ -112,8 +106,6 @@ protected:
         CScreen::SetEyeCamera(0, -1000, 50, 0, 0, 50, 0, 0, 1);
         CScreen::SetCursorPosition(400, 300, 800, 600);
     }
-
-    std::unique_ptr<CPythonCharacterManager> m_manager;
 };
 } // namespace
 
@@ -216,7 +208,9 @@ TEST_F(CharacterManagerTest, AFadingInstanceKeepsItsPointersUntilItIsReleased)
         Frame();
         seconds += m_timer.GetElapsedSecond();
         if (seconds < 0.5f)
+        {
             ASSERT_TRUE(m_manager->IsDeadVID(50)) << seconds;
+        }
     }
     EXPECT_FALSE(m_manager->IsDeadVID(50));
     EXPECT_NEAR(seconds, 0.67f, 0.05f);
@@ -541,4 +535,131 @@ TEST_F(CharacterManagerTest, HeightsAreTakenAgainFromTheMap)
     instance->GetPixelPosition(&position);
     EXPECT_FLOAT_EQ(position.x, 100.0f);
     EXPECT_FLOAT_EQ(position.z, m_map.GetHeight(100.0f, 200.0f));
+}
+
+TEST_F(CharacterManagerTest, NearestVictimLiesInTheNarrowingConeAhead)
+{
+    // Rotation 0 faces growing pixel y; the cone's half-angle is 50 - 0.04 d (d clamped to 1000).
+    const struct
+    {
+        float x, y;
+        bool found;
+    } cases[] = {
+        {0.0f, 1200.0f, true},    // 10 degrees allowed, straight ahead
+        {300.0f, 1200.0f, false}, // 14 degrees off at that distance
+        {100.0f, 500.0f, true},   // 11 degrees off, 29.6 allowed
+        {300.0f, 500.0f, false},  // 31 degrees off, 26.7 allowed
+        {0.0f, -500.0f, false},   // behind
+        {0.0f, 2500.0f, false},   // out of range
+    };
+    uint32_t vid = 1001;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
+        CInstanceBase* self = CreateMain(1000);
+        self->SetRotation(0.0f);
+        CInstanceBase* mob = Create(vid, kMobRace, kEnemy, c.x, c.y);
+        EXPECT_EQ(self->FindNearestVictim(2000.0f), c.found ? mob : nullptr);
+        m_manager->DeleteAllInstances();
+        ++vid;
+    }
+}
+
+TEST_F(CharacterManagerTest, NearestVictimPrefersTheNearerAndSkipsTheUnattackable)
+{
+    CInstanceBase* self = CreateMain(1100);
+    self->SetRotation(0.0f);
+    Create(1101, kMobRace, kEnemy, 0.0f, 1200.0f);
+    CInstanceBase* near = Create(1102, kMobRace, kEnemy, 100.0f, 500.0f);
+    Create(1103, kMobRace, CInstanceBase::INSTANCE_TYPE_NPC, 0.0f, 200.0f); // players do not attack NPCs
+    EXPECT_EQ(self->FindNearestVictim(2000.0f), near);
+    EXPECT_EQ(self->FindNearestVictim(400.0f), nullptr);
+}
+
+TEST_F(CharacterManagerTest, AttackableInstancesComeNearestFirst)
+{
+    CInstanceBase* self = CreateMain(1200, kPickRace);
+    CInstanceBase* far = Create(1201, kPickRace, kEnemy, 0.0f, 350.0f);
+    CInstanceBase* near = Create(1202, kPickRace, kEnemy, 0.0f, -250.0f);
+    Create(1203, kPickRace, kEnemy, 0.0f, 600.0f);
+    Create(1204, kPickRace, CInstanceBase::INSTANCE_TYPE_NPC, 0.0f, 100.0f);
+    Frame(); // the defending spheres follow their instances
+
+    std::vector<CInstanceBase*> all;
+    EXPECT_TRUE(self->GetAttackableInstances(300.0f, &all));
+    EXPECT_EQ(all, (std::vector<CInstanceBase*>{near, far}));
+
+    // In front, towards the far one: the one behind drops out.
+    std::vector<CInstanceBase*> ahead;
+    EXPECT_TRUE(self->GetAttackableInstancesInFront(300.0f, *far, &ahead));
+    EXPECT_EQ(ahead, (std::vector<CInstanceBase*>{far}));
+
+    std::vector<CInstanceBase*> none;
+    EXPECT_FALSE(self->GetAttackableInstances(10.0f, &none));
+}
+
+TEST_F(CharacterManagerTest, ArrowTargetPointLies8000AwayWithinTenDegrees)
+{
+    CInstanceBase* self = CreateMain(1300);
+    CInstanceBase* target = Create(1301, kMobRace, kEnemy, 0.0f, 500.0f);
+    for (int shot = 0; shot < 20; ++shot)
+    {
+        TPixelPosition point;
+        self->GetArrowTargetPoint(*target, &point);
+        const float angle = std::atan2(point.x, point.y) / 0.017453292f;
+        EXPECT_NEAR(std::hypot(point.x, point.y), 8000.0f, 1.0f);
+        EXPECT_LE(std::fabs(angle), 10.0f + 1e-3f);
+        EXPECT_FLOAT_EQ(point.z, m_map.GetHeight(0.0f, 0.0f));
+    }
+}
+
+TEST_F(CharacterManagerTest, TheMainInstanceRegistersItselfAndWithdrawsWhenDestroyed)
+{
+    CInstanceBase::SCreateData data = MakeData(1400, kPlayerRace, kPlayer);
+    data.m_isMain = 1;
+    CInstanceBase* main = m_manager->CreateInstance(data);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(m_manager->GetMainInstancePtr(), main);
+    EXPECT_TRUE(main->IsMainInstance());
+    EXPECT_TRUE(main->GetGraphicThingInstanceRef().IsMainActor());
+    main->Destroy();
+    EXPECT_EQ(m_manager->GetMainInstancePtr(), nullptr);
+}
+
+TEST_F(CharacterManagerTest, APushedPlayerStopsAtABlockingCharacterButNotAtMonsters)
+{
+    const struct
+    {
+        uint8_t blockerType;
+        bool stopped;
+    } cases[] = {{kStone, true}, {kEnemy, false}, {CInstanceBase::INSTANCE_TYPE_NPC, false}, {kPlayer, false}};
+    uint32_t vid = 1500;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(int(c.blockerType));
+        CInstanceBase* self = CreateMain(vid, kPickRace);
+        Create(vid + 1, kPickRace, c.blockerType, 150.0f, 0.0f);
+        Frame(); // spheres in place
+        CActorInstance& actor = self->GetGraphicThingInstanceRef();
+        actor.KnockBackTo(300.0f, 0.0f);
+        ASSERT_TRUE(actor.IsPushed());
+        m_manager->AdjustCollisionWithOtherObjects(&actor);
+        const D3DXVECTOR3& left = actor.GetPhysicsObject().GetLastPosition();
+        EXPECT_EQ(left.x == 0.0f && left.y == 0.0f, c.stopped) << left.x << " " << left.y;
+        m_manager->DeleteAllInstances();
+        vid += 2;
+    }
+}
+
+TEST_F(CharacterManagerTest, OnlyPushedPlayersAreStopped)
+{
+    CreateMain(1600, kPickRace);
+    CInstanceBase* mob = Create(1601, kPickRace, kEnemy, 0.0f, 0.0f);
+    Create(1602, kPickRace, kStone, 150.0f, 0.0f);
+    Frame();
+    CActorInstance& actor = mob->GetGraphicThingInstanceRef();
+    actor.KnockBackTo(300.0f, 0.0f);
+    m_manager->AdjustCollisionWithOtherObjects(&actor);
+    EXPECT_NE(actor.GetPhysicsObject().GetLastPosition().x, 0.0f);
+    m_manager->AdjustCollisionWithOtherObjects(nullptr);
 }

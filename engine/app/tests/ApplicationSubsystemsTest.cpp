@@ -49,6 +49,8 @@ TEST(ApplicationSubsystemsTest, TheApplicationOwnsTheEngineObjects)
         EXPECT_NE(CPythonPlayer::InstancePtr(), nullptr);
         EXPECT_NE(CAccountConnector::InstancePtr(), nullptr);
         EXPECT_NE(CRenderTargetManager::InstancePtr(), nullptr);
+        EXPECT_NE(CPythonCharacterManager::InstancePtr(), nullptr);
+        EXPECT_EQ(IAbstractCharacterManager::GetSingletonPtr(), CPythonCharacterManager::InstancePtr());
         EXPECT_NE(UI::GetWindowHost(), nullptr);
         for (const void* tables : {static_cast<const void*>(CRaceManager::InstancePtr()),
                                    static_cast<const void*>(CItemManager::InstancePtr()),
@@ -77,6 +79,7 @@ TEST(ApplicationSubsystemsTest, TheApplicationOwnsTheEngineObjects)
     EXPECT_EQ(CPythonGraphic::InstancePtr(), nullptr);
     EXPECT_EQ(CPythonNetworkStream::InstancePtr(), nullptr);
     EXPECT_EQ(CRenderTargetManager::InstancePtr(), nullptr);
+    EXPECT_EQ(CPythonCharacterManager::InstancePtr(), nullptr);
     EXPECT_EQ(UI::GetWindowHost(), nullptr);
 }
 

@@ -201,6 +201,21 @@ public:
         uint32_t offset;
     };
     std::vector<Draw> draws;
+    std::array<std::array<uint32_t, 32>, 8> stageStates{};
+    // One draw from memory: what was bound when it ran.
+    struct UserDraw
+    {
+        IDirect3DPixelShader9* pixelShader;
+        IDirect3DVertexShader9* vertexShader;
+        IDirect3DBaseTexture9* texture;
+        uint32_t fvf;
+        D3DVIEWPORT9 viewport;
+        std::array<float, 4> c20, c21;
+        std::vector<float> vertices;
+    };
+    std::vector<UserDraw> userDraws;
+    // StretchRect calls: source and destination.
+    std::vector<std::pair<IDirect3DSurface9*, IDirect3DSurface9*>> copies;
 
     Device()
     {
@@ -285,7 +300,16 @@ public:
         *value = renderStates[state & 0xFF];
         return D3D_OK;
     }
-    HRESULT SetTextureStageState(uint32_t, D3DTEXTURESTAGESTATETYPE, uint32_t) override { return D3D_OK; }
+    HRESULT SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t value) override
+    {
+        stageStates[stage & 7][type & 31] = value;
+        return D3D_OK;
+    }
+    HRESULT GetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t* value) override
+    {
+        *value = stageStates[stage & 7][type & 31];
+        return Refused("GetTextureStageState") ? D3DERR_INVALIDCALL : D3D_OK;
+    }
     HRESULT SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value) override
     {
         samplerStates[stage & 15][type & 15] = value;
@@ -383,7 +407,20 @@ public:
         draws.push_back({textures[0], frequencies[0], streams[1], streamOffsets[1]});
         return D3D_OK;
     }
-    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE, uint32_t, const void*, uint32_t) override { return D3D_OK; }
+    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE, uint32_t primitiveCount, const void* vertices, uint32_t stride) override
+    {
+        const auto* first = static_cast<const float*>(vertices);
+        userDraws.push_back({pixelShader, vertexShader, textures[0], fvf, viewport, pixelConstants[20], pixelConstants[21],
+                             std::vector<float>(first, first + (primitiveCount + 2) * stride / sizeof(float))});
+        return D3D_OK;
+    }
+    HRESULT StretchRect(IDirect3DSurface9* source, const RECT*, IDirect3DSurface9* destination, const RECT*, D3DTEXTUREFILTERTYPE) override
+    {
+        if (Refused("StretchRect"))
+            return D3DERR_INVALIDCALL;
+        copies.emplace_back(source, destination);
+        return D3D_OK;
+    }
     HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE, uint32_t, uint32_t, uint32_t, const void*, D3DFORMAT, const void*, uint32_t) override
     {
         return D3D_OK;
@@ -394,7 +431,9 @@ public:
         *texture = nullptr;
         if (Refused("CreateTexture") || Refused("CreateTexture " + std::to_string(format) + " " + std::to_string(width)))
             return D3DERR_OUTOFVIDEOMEMORY;
-        *texture = new Texture(width, height, levels, format, pool);
+        auto* made = new Texture(width, height, levels, format, pool);
+        made->refuseSurface = Refused("GetSurfaceLevel");
+        *texture = made;
         return D3D_OK;
     }
     HRESULT CreateVertexBuffer(uint32_t length, uint32_t, uint32_t, D3DPOOL, IDirect3DVertexBuffer9** buffer, void*) override

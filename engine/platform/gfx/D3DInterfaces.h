@@ -193,6 +193,12 @@ public:
             *value = 0;
         return D3DERR_NOTAVAILABLE;
     }
+    virtual HRESULT GetTextureStageState(uint32_t, D3DTEXTURESTAGESTATETYPE, uint32_t* value)
+    {
+        if (value)
+            *value = 0;
+        return D3DERR_NOTAVAILABLE;
+    }
     virtual HRESULT GetStreamSource(uint32_t, IDirect3DVertexBuffer9** buffer, uint32_t* offset, uint32_t* stride)
     {
         if (offset)
@@ -216,6 +222,11 @@ public:
     virtual HRESULT GetPixelShaderConstantF(uint32_t, float*, uint32_t) { return D3DERR_NOTAVAILABLE; }
     // Copies every level of a system-memory texture into a texture of the same size and format.
     virtual HRESULT UpdateTexture(IDirect3DBaseTexture9*, IDirect3DBaseTexture9*) { return D3DERR_NOTAVAILABLE; }
+    // Copies a surface (null rectangles: the whole surface) into another, scaling with the filter.
+    virtual HRESULT StretchRect(IDirect3DSurface9*, const RECT*, IDirect3DSurface9*, const RECT*, D3DTEXTUREFILTERTYPE)
+    {
+        return D3DERR_NOTAVAILABLE;
+    }
     virtual HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9*, IDirect3DVertexDeclaration9** declaration)
     {
         return Refuse(declaration);

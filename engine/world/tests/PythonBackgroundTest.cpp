@@ -427,6 +427,19 @@ TEST_F(PythonBackgroundTest, TheSeasonalTreeStandsOnlyOnTheSnowMap)
     EXPECT_EQ(background.GetOutdoorMap()->GetXMasTree(), nullptr);
 }
 
+TEST_F(PythonBackgroundTest, TheTreesTakeTheEnvironmentWhenItBegins)
+{
+    WarpTo(25600 + 300, 51200 + 300);
+    CPythonBackground& background = Background();
+    ASSERT_EQ(CSpeedTreeForest::InstancePtr(), &background.GetTreeForest());
+    background.BeginEnvironment();
+    background.EndEnvironment();
+    const float* fog = background.GetTreeForest().GetFogRecord();
+    EXPECT_FLOAT_EQ(fog[0], 111.0f);
+    EXPECT_FLOAT_EQ(fog[1], 20000.0f);
+    EXPECT_FLOAT_EQ(background.GetTreeForest().GetWindStrength(), 0.2f);
+}
+
 TEST_F(PythonBackgroundTest, ThePropertiesComeFromThePropertyPackUnlessFilesComeFirst)
 {
     // Files first and no "property" folder: the pack is opened, and its absence is reported.

@@ -281,6 +281,11 @@ class LocaleAndSwitchesTest(unittest.TestCase):
     def test_info_of_an_unknown_kind_is_empty(self):
         self.assertEqual(app.GetInfo(42), "")
 
+    def test_actor_info_counts_the_characters(self):
+        info = app.GetInfo(app.INFO_ACTOR)
+        self.assertTrue(info.startswith("Actor: Inst - UC "), info)
+        self.assertRegex(info, r"Container - Live \d+, Dead \d+$")
+
 
 if __name__ == "__main__":
     unittest.main()

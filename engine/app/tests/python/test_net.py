@@ -12,6 +12,9 @@ class Window:
     def ToggleDebugInfo(self):
         self.calls.append("ToggleDebugInfo")
 
+    def RefreshCharacter(self):
+        self.calls.append("RefreshCharacter")
+
 
 class NetModuleTest(unittest.TestCase):
     def test_constants(self):
@@ -47,6 +50,17 @@ class NetModuleTest(unittest.TestCase):
         net.ToggleGameDebugInfo()
         self.assertEqual(toggled, [True])
         net.SetPhaseWindow(net.PHASE_WINDOW_GAME, None)
+
+    def test_fake_skill_group_is_shown_and_refreshes_the_character_window(self):
+        game = Window()
+        net.SetPhaseWindow(net.PHASE_WINDOW_GAME, game)
+        net.SetSkillGroupFake(2)
+        self.assertEqual(net.GetMainActorSkillGroup(), 2)
+        self.assertEqual(game.calls, ["RefreshCharacter"])
+        self.assertIsNone(net.SetSkillGroupFake("x"))
+        self.assertEqual(net.GetMainActorSkillGroup(), 2)
+        net.SetSkillGroupFake(0)
+        net.ClearPhaseWindow(net.PHASE_WINDOW_GAME, game)
 
     def test_account_slots_before_login(self):
         self.assertEqual(net.GetAccountCharacterSlotDataString(5, net.ACCOUNT_CHARACTER_SLOT_NAME), "")

@@ -1,0 +1,9 @@
+#include "gamedata/PythonCubeRenewal.h"
+
+#include "app/PythonUtils.h"
+
+void CPythonCubeRenewal::NotifyLoading()
+{
+    if (PyObject* handler = m_handler.Get())
+        PyCallObjectMethodVoid(handler, "BINARY_CUBE_RENEWAL_LOADING", Py_BuildValue("()"));
+}
