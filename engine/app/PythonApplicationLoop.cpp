@@ -288,7 +288,7 @@ void CPythonApplication::RenderGame()
     m_pythonBackground.RenderSnowAndRain();
     m_pythonBackground.RenderEffect();
     m_pythonBackground.EndEnvironment();
-    // The shop instances join here.
+    m_pythonZubrakShop.RenderShopEntities();
     m_effectManager.Render();
     m_pythonItem.Render();
     m_flyingManager.Render();

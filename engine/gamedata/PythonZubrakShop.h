@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CGraphicText;
 class COfflineshopEntity;
 
 // The client side of the offline shops, the auctions and the shop search. It owns no windows:
@@ -154,6 +155,9 @@ private:
     std::vector<std::unique_ptr<COfflineshopEntity>> m_shopEntities;
     bool m_showShopNames = false;
     TNotificationDeque m_notifications;
+    // The name font, fetched for the first shop and kept for the later ones.
+    CGraphicText* m_nameFont = nullptr;
+    bool m_nameFontFetched = false;
 };
 
 // The text shown in a shop's name tail: the locale's shop or auction name format with the owner

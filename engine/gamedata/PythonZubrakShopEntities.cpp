@@ -2,12 +2,20 @@
 // the per-frame update and the drawing of the shops within the shop view range.
 #include "gamedata/PythonZubrakShop.h"
 
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
+#include "app/PythonSystem.h"
+#include "app/ShellTables.h"
 #include "gamedata/OfflineshopEntity.h"
+#include "gamedata/PythonTextTail.h"
+#include "graphics/Screen.h"
+#include "world/PythonBackground.h"
 
 #include <fmt/args.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -32,6 +40,19 @@ bool GetLocaleFormat(const char* key, std::string* format)
     Py_DECREF(value);
     return isText;
 }
+
+CPythonTextTail* TextTail()
+{
+    return CPythonTextTail::InstancePtr();
+}
+
+// The 2-D distance (x and y only) between the character and the shop.
+float DistanceXY(CInstanceBase& character, const COfflineshopEntity& entity)
+{
+    const D3DXVECTOR3& from = character.GetGraphicThingInstanceRef().GetPosition();
+    const D3DXVECTOR3& to = entity.GetPosition();
+    return std::hypot(to.x - from.x, to.y - from.y);
+}
 } // namespace
 
 std::string GetShopDisplayName(const std::string& ownerName, bool auction)
@@ -55,6 +76,36 @@ std::string GetShopDisplayName(const std::string& ownerName, bool auction)
     }
 }
 
+void CPythonZubrakShop::CreateShopEntity(uint32_t vid, int32_t skin, const std::string& ownerName, int32_t x,
+                                         int32_t y)
+{
+    RemoveShopEntity(vid);
+    const std::string displayName = GetShopDisplayName(ownerName, skin == OFFLINESHOP_AUCTION_SKIN);
+
+    m_shopEntities.push_back(std::make_unique<COfflineshopEntity>(skin));
+    COfflineshopEntity& entity = *m_shopEntities.back();
+    entity.SetVID(vid);
+    entity.SetSkin(skin);
+    if (!m_nameFontFetched)
+    {
+        m_nameFont = GetDefaultFontResource();
+        m_nameFontFetched = true;
+    }
+    entity.SetNameText(displayName, m_nameFont);
+
+    CPythonBackground* background = CPythonBackground::InstancePtr();
+    float z = 10.0f;
+    if (background)
+    {
+        background->GlobalPositionToLocalPosition(x, y);
+        z = std::trunc(background->GetHeight(float(x), float(y)) + 10.0f);
+    }
+    entity.Create(float(x), float(y), z);
+
+    if (CPythonTextTail* tails = TextTail())
+        tails->RegisterShopTextTail(vid, displayName.c_str(), &entity);
+}
+
 void CPythonZubrakShop::RemoveShopEntity(uint32_t vid)
 {
     const auto found = std::find_if(m_shopEntities.begin(), m_shopEntities.end(),
@@ -63,14 +114,21 @@ void CPythonZubrakShop::RemoveShopEntity(uint32_t vid)
                                     });
     if (found == m_shopEntities.end())
         return;
+    if (CPythonTextTail* tails = TextTail())
+        tails->DeleteShopTextTail(vid);
     (*found)->Clear();
     m_shopEntities.erase(found);
 }
 
 void CPythonZubrakShop::DeleteShopInstances()
 {
+    CPythonTextTail* tails = TextTail();
     for (const std::unique_ptr<COfflineshopEntity>& entity : m_shopEntities)
+    {
+        if (tails)
+            tails->DeleteShopTextTail(entity->GetVID());
         entity->Clear();
+    }
     m_shopEntities.clear();
 }
 
@@ -91,4 +149,34 @@ void CPythonZubrakShop::UpdateShopEntities()
 {
     for (const std::unique_ptr<COfflineshopEntity>& entity : m_shopEntities)
         entity->UpdateEffects();
+}
+
+void CPythonZubrakShop::RenderShopEntities()
+{
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    CInstanceBase* mainCharacter = characters ? characters->GetMainInstancePtr() : nullptr;
+    CScreen::SetDiffuseTextureStages();
+    CPythonSystem* system = CPythonSystem::InstancePtr();
+    const float rangeView = system ? system->GetShopRangeView() : 0.0f;
+    const uint8_t showNames = system && system->IsShowSalesText() ? 1 : 0;
+    CPythonTextTail* tails = TextTail();
+
+    for (const std::unique_ptr<COfflineshopEntity>& entity : m_shopEntities)
+    {
+        const bool outOfRange = !mainCharacter || DistanceXY(*mainCharacter, *entity) > rangeView;
+        if (outOfRange)
+        {
+            entity->HideEffects();
+            entity->SetOutOfRange(true);
+            if (tails)
+                tails->SetShopTextTailVisible(entity->GetVID(), 0);
+            continue;
+        }
+        entity->ShowEffects();
+        entity->SetOutOfRange(false);
+        entity->Render();
+        entity->BlendRender();
+        if (tails)
+            tails->SetShopTextTailVisible(entity->GetVID(), showNames);
+    }
 }
