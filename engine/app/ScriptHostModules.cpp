@@ -50,6 +50,7 @@ constexpr SScriptHostModule kModules[] = {
     {"effect", initeffect},
     {"fly", initfly},
     {"snd", initsnd},
+    {"eventMgr", initeventMgr},
     {"shop", initshop},
     {"skill", initskill},
     {"quest", initquest},
