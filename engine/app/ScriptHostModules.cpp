@@ -11,6 +11,7 @@ PyObject* initchr();
 PyObject* initchrmgr();
 PyObject* initrenderTarget();
 PyObject* initbackground();
+PyObject* initcpsm();
 
 namespace
 {
@@ -61,6 +62,7 @@ constexpr SScriptHostModule kModules[] = {
     {"wikipedia", initwikipedia},
     {"cube_renewal", initcube_renewal},
     {"switchbot", initswitchbot},
+    {"cpsm", initcpsm},
     {"safebox", initsafebox},
     {"guild", initguild},
     {"changelook", initchangelook},

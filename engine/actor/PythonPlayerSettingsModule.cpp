@@ -1,0 +1,41 @@
+// The cpsm script module: the game's scripts call it once per loading stage to have the native
+// player-character registration run. Every function ignores its arguments and returns None;
+// failures are logged by the registration operations themselves.
+#include "actor/PythonPlayerSettings.h"
+#include "app/PythonUtils.h"
+
+PyObject* initcpsm();
+
+namespace
+{
+template <void (*Registration)()>
+PyObject* Run(PyObject*, PyObject*)
+{
+    Registration();
+    return Py_BuildNone();
+}
+
+void Nothing()
+{
+}
+
+PyMethodDef s_methods[] = {
+    {"LoadInitData", Run<playersettings::LoadInitData>, METH_VARARGS, nullptr},
+    // Loading stages the scripts still call; nothing of theirs is registered natively.
+    {"LoadGameSound", Run<Nothing>, METH_VARARGS, nullptr},
+    {"LoadGameEffect", Run<playersettings::LoadGameEffect>, METH_VARARGS, nullptr},
+    {"LoadGameWarrior", Run<playersettings::LoadGameWarrior>, METH_VARARGS, nullptr},
+    {"LoadGameAssassin", Run<playersettings::LoadGameAssassin>, METH_VARARGS, nullptr},
+    {"LoadGameSura", Run<playersettings::LoadGameSura>, METH_VARARGS, nullptr},
+    {"LoadGameShaman", Run<playersettings::LoadGameShaman>, METH_VARARGS, nullptr},
+    {"LoadGameSkill", Run<Nothing>, METH_VARARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "cpsm", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
+} // namespace
+
+PyObject* initcpsm()
+{
+    return PyModule_Create(&s_module);
+}
