@@ -353,6 +353,7 @@ void CPythonApplication::Destroy()
     m_effectManager.Destroy();
     m_lightManager.Destroy();
     m_renderTargetManager.ClearRenderTargets();
+    ReleaseDefaultFonts();
     m_networkStream.ShutdownRichPresence();
     m_pythonResource.Destroy();
     m_guildMarkDownloader.Disconnect();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FrameClock.h"
+#include "app/GamePerformanceTrace.h"
 #include "app/InputKeyboard.h"
 #include "app/MSApplication.h"
 #include "app/MovieMan.h"
@@ -216,6 +217,13 @@ public:
     void EnableSpecialCameraMode() { m_isSpecialCameraMode = true; }
     int GetCameraMode() const { return m_cameraMode; }
     const SCameraSetting& GetCenterPositionSetting() const { return m_blendStart; }
+    // The view centre as SetCenterPosition was given it.
+    void GetCenterPosition(float* x, float* y, float* z) const
+    {
+        *x = m_centerX;
+        *y = -m_centerY;
+        *z = m_centerZ;
+    }
 
     // Cursors.
     bool CreateCursors();
@@ -291,6 +299,10 @@ private:
     bool ReleaseMouseCapture();
     bool RenderFrame(uint32_t now);
     void PublishStatistics(uint32_t now);
+    // The game's projection: the field-of-view setting, the windows' aspect, the map's far clip.
+    void SetGamePerspective();
+    void SetPickingCursor();
+    void RenderGameTraced();
     void PlaceWindow(bool anotherWindowExists);
     // While a movie plays: the window's waiting messages other than input dispatched, and
     // whether the left button, Escape or Space is held (a skippable movie ends).
@@ -426,6 +438,8 @@ private:
     uint32_t m_lastStepTime = 0;
     uint32_t m_stepCount = 0;
     uint32_t m_renderedFrames = 0;
+    CGamePerformanceTrace m_updateTrace{"perf_game_update.txt"};
+    CGamePerformanceTrace m_renderTrace{"perf_game_render.txt"};
 
     // Cursors.
     std::map<int, platform::HCURSOR> m_cursors;

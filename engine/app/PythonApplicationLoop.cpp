@@ -1,13 +1,18 @@
 #include "app/PythonApplication.h"
 
+#include "actor/InstanceBase.h"
 #include "app/ApplicationSwitches.h"
 #include "app/WorldTV.h"
-#include "actor/InstanceBase.h"
 #include "base/LogFile.h"
 #include "graphics/CullingManager.h"
+#include "graphics/GraphicTextInstance.h"
 #include "graphics/Screen.h"
 #include "graphics/ShaderFx.h"
+#include "graphics/StateManager.h"
 #include "model/GrannyMaterial.h"
+#include "world/MapOutdoor.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -233,49 +238,109 @@ void CPythonApplication::UpdateLoadAndFarDistance(uint32_t now, uint32_t renderM
     m_viewDistance = farDistance;
 }
 
+namespace
+{
+// Milliseconds of the parts of one step, for the performance trace.
+class CStepTimer
+{
+public:
+    CStepTimer() : m_start(TimerGetMSec()), m_mark(m_start) {}
+
+    uint32_t Lap()
+    {
+        const uint32_t now = TimerGetMSec();
+        const uint32_t part = now - m_mark;
+        m_mark = now;
+        return part;
+    }
+    uint32_t Total() const { return m_mark - m_start; }
+    uint32_t Now() const { return m_mark; }
+
+private:
+    uint32_t m_start;
+    uint32_t m_mark;
+};
+} // namespace
+
+void CPythonApplication::SetGamePerspective()
+{
+    const float fieldOfView = m_pythonSystem.GetFieldPerspective() / 100.0f * 55.0f + 30.0f;
+    CGraphicBase::SetPerspective(fieldOfView, m_windowManager.GetAspect(), 100.0f, m_pythonBackground.GetFarClip());
+}
+
 void CPythonApplication::UpdateGame()
 {
-    // The picking position, the view frustum, the background, the game events, the characters,
-    // the flying objects and the ground items join here with their subsystems.
+    CStepTimer timer;
     int32_t x = 0;
     int32_t y = 0;
     GetMousePosition(&x, &y);
-    // The map follows the main character, or the view centre while there is none.
+    CGraphicTextInstance::SetMousePosition(float(x), float(y));
+    const uint32_t mouse = timer.Lap();
+
+    SetGamePerspective();
+    CScreen::BuildViewFrustum();
+    const uint32_t frustum = timer.Lap();
+
     TPixelPosition centre;
-    centre.x = m_centerX;
-    centre.y = m_centerY;
-    centre.z = m_centerZ;
-    if (CInstanceBase* main = m_characterManager.GetMainInstancePtr())
-        main->GetPixelPosition(&centre);
+    m_pythonPlayer.GetMainCharacterPosition(&centre);
+    const uint32_t position = timer.Lap();
+
     m_pythonBackground.Update(centre.x, centre.y, centre.z);
     m_networkStream.UpdateAfterWarp();
-    m_gameEventManager.SetCenterPosition(m_centerX, -m_centerY, m_centerZ); // the player's pixel position once one exists
+    const uint32_t background = timer.Lap();
+
+    m_gameEventManager.SetCenterPosition(centre.x, centre.y, centre.z);
     m_gameEventManager.Update();
     m_pythonZubrakShop.UpdateShopEntities();
+    const uint32_t events = timer.Lap();
+
     m_characterManager.Update();
     m_renderTargetManager.UpdateModels();
+    const uint32_t characters = timer.Lap();
+
     m_effectManager.Update();
     m_effectManager.UpdateSound();
+    const uint32_t effects = timer.Lap();
+
     m_flyingManager.Update();
+    const uint32_t flying = timer.Lap();
+
     m_pythonItem.Update(x, y);
+    const uint32_t items = timer.Lap();
+
     m_pythonPlayer.Update();
+    const uint32_t player = timer.Lap();
+
+    m_pythonPlayer.GetMainCharacterPosition(&centre);
+    SetCenterPosition(centre.x, centre.y, centre.z);
+    const uint32_t centring = timer.Lap();
+
+    if (!GetApplicationSwitches().renderPerformanceTrace || timer.Total() < 6)
+        return;
+    m_updateTrace.WriteBlock(fmt::format("GU.Total {} (Time {})\nGU.GMP {}\nGU.SCR {}\nGU.MPS {}\nGU.BG {}\nGU.GEM {}\n"
+                                         "GU.CHR {}\nGU.EFT {}\nGU.FLY {}\nGU.ITM {}\nGU.PLR {}\nGU.POS {}\n",
+                                         timer.Total(), timer.Now(), mouse, frustum, position, background, events,
+                                         characters, effects, flying, items, player, centring));
 }
 
 void CPythonApplication::RenderGame()
 {
-    // The world render passes (characters, background, effects, ground items, post effects)
-    // join here with their subsystems.
+    if (GetApplicationSwitches().renderPerformanceTrace)
+    {
+        RenderGameTraced();
+        return;
+    }
     m_renderTargetManager.RenderModels();
+    SetGamePerspective();
     if (CCullingManager* culling = CCullingManager::InstancePtr())
         culling->Process();
     m_characterManager.Deform();
     m_renderTargetManager.DeformModels();
     m_pythonBackground.RenderCharacterShadowToTexture();
-    // Picking follows the mouse the windows see.
-    int32_t x = 0;
-    int32_t y = 0;
-    m_windowManager.GetMousePosition(x, y);
-    m_pythonGraphic.SetCursorPosition(x, y);
+    m_pythonGraphic.SetGameRenderState();
+    m_pythonGraphic.PushState();
+    SetPickingCursor();
+
     m_pythonBackground.RenderSky();
     m_pythonBackground.RenderBeforeLensFlare();
     m_pythonBackground.RenderCloud();
@@ -288,6 +353,10 @@ void CPythonApplication::RenderGame()
     m_pythonBackground.RenderSnowAndRain();
     m_pythonBackground.RenderEffect();
     m_pythonBackground.EndEnvironment();
+    if (ShaderFx::Settings().grass > 0 && m_pythonBackground.IsMapReady())
+        if (CMapOutdoor* outdoor = m_pythonBackground.GetOutdoorMap())
+            outdoor->RenderGroundCover();
+
     m_pythonZubrakShop.RenderShopEntities();
     m_effectManager.Render();
     m_pythonItem.Render();
@@ -298,4 +367,77 @@ void CPythonApplication::RenderGame()
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
     m_pythonBackground.RenderAfterLensFlare();
     RenderPostEffect(m_pythonPlayer);
+}
+
+// The same passes timed one by one (without snow and rain, grass, shops and the post effects),
+// so that a slow part of the frame shows in the trace.
+void CPythonApplication::RenderGameTraced()
+{
+    if (CInputKeyboard::IsPressed(platform::DIK_Z))
+        CStateManager::Instance().SetRenderState(D3DRS_FILLMODE, D3DFILL_SOLID);
+    CStepTimer timer;
+    m_characterManager.Deform();
+    m_renderTargetManager.DeformModels();
+    const uint32_t deform = timer.Lap();
+    m_renderTargetManager.RenderModels();
+    const uint32_t models = timer.Lap();
+    m_pythonBackground.RenderCharacterShadowToTexture();
+    const uint32_t shadow = timer.Lap();
+    m_pythonGraphic.SetGameRenderState();
+    m_pythonGraphic.PushState();
+    const uint32_t state = timer.Lap();
+    SetGamePerspective();
+    if (CCullingManager* culling = CCullingManager::InstancePtr())
+        culling->Process();
+    SetPickingCursor();
+    const uint32_t culling = timer.Lap();
+    m_pythonBackground.RenderSky();
+    const uint32_t sky = timer.Lap();
+    m_pythonBackground.RenderBeforeLensFlare();
+    const uint32_t lensFlare = timer.Lap();
+    m_pythonBackground.RenderCloud();
+    const uint32_t cloud = timer.Lap();
+    m_pythonBackground.BeginEnvironment();
+    m_pythonBackground.Render();
+    m_pythonBackground.SetCharacterDirLight();
+    const uint32_t map = timer.Lap();
+    m_characterManager.Render();
+    const uint32_t characters = timer.Lap();
+    m_pythonBackground.SetBackgroundDirLight();
+    m_pythonBackground.RenderWater();
+    const uint32_t water = timer.Lap();
+    m_pythonBackground.RenderEffect();
+    m_pythonBackground.EndEnvironment();
+    const uint32_t mapEffects = timer.Lap();
+    m_effectManager.Render();
+    const uint32_t effects = timer.Lap();
+    m_pythonItem.Render();
+    const uint32_t items = timer.Lap();
+    m_flyingManager.Render();
+    const uint32_t flying = timer.Lap();
+    m_pythonBackground.BeginEnvironment();
+    m_pythonBackground.RenderPCBlocker();
+    m_pythonBackground.EndEnvironment();
+    const uint32_t blockers = timer.Lap();
+    SorelWorldTV::Tick(CGraphicBase::GetDevice());
+    m_pythonBackground.RenderAfterLensFlare();
+    const uint32_t afterLensFlare = timer.Lap();
+
+    if (timer.Total() < 3)
+        return;
+    m_renderTrace.WriteBlock(fmt::format(
+        "GR.Total {} (Time {})\nGR.DFM {}\nGR.EFT.UP {}\nGR.SHW {}\nGR.STT {}\nGR.CLL {}\nGR.BG.SKY {}\n"
+        "GR.BG.LEN {}\nGR.BG.CLD {}\nGR.BG.MAIN {}\nGR.CHR {}\nGR.BG.WTR {}\nGR.BG.EFT {}\nGR.EFT {}\n"
+        "GR.ITM {}\nGR.FLY {}\nGR.BG.BLK {}\nGR.BG.LEN {}\n",
+        timer.Total(), timer.Now(), deform, models, shadow, state, culling, sky, lensFlare, cloud, map, characters,
+        water, mapEffects, effects, items, flying, blockers, afterLensFlare));
+}
+
+// Picking follows the mouse the windows see.
+void CPythonApplication::SetPickingCursor()
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    m_windowManager.GetMousePosition(x, y);
+    m_pythonGraphic.SetCursorPosition(x, y);
 }

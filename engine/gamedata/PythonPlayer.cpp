@@ -1,10 +1,11 @@
 #include "gamedata/PythonPlayer.h"
 
+#include "actor/InstanceBase.h"
+#include "app/PythonApplication.h"
 #include "base/AbstractApplication.h"
 #include "base/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "gamedata/PlayerGameWindow.h"
-
 
 namespace
 {
@@ -288,6 +289,18 @@ CInstanceBase* CPythonPlayer::GetMainInstance()
 {
     IAbstractCharacterManager* characters = IAbstractCharacterManager::GetSingletonPtr();
     return characters ? characters->GetInstancePtr(m_mainCharacterIndex) : nullptr;
+}
+
+void CPythonPlayer::GetMainCharacterPosition(TPixelPosition* position)
+{
+    if (CInstanceBase* main = GetMainInstance())
+    {
+        main->GetPixelPosition(position);
+        return;
+    }
+    *position = TPixelPosition{};
+    if (const CPythonApplication* application = CPythonApplication::InstancePtr())
+        application->GetCenterPosition(&position->x, &position->y, &position->z);
 }
 
 void CPythonPlayer::SetTarget(uint32_t /*vid*/, bool /*forced*/)

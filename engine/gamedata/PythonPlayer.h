@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+struct TPixelPosition;
 class IPlayerGameWindow;
 
 #pragma pack(push, 1)
@@ -200,6 +201,8 @@ public:
     void StartEmotionProcess() override;
     void EndEmotionProcess() override { m_isEmotionProcess = false; }
     CInstanceBase* GetMainInstance() override;
+    // The main character's position; without one, the application's view centre.
+    void GetMainCharacterPosition(TPixelPosition* position);
 
     bool IsEmotionProcess() const { return m_isEmotionProcess; }
     uint32_t GetAutoAttackTargetVID() const { return m_autoAttackTargetVID; }

@@ -303,6 +303,9 @@ public:
     IDirect3DTexture9* GetCharacterShadowTexture() const { return m_lpCharacterShadowMapTexture; }
     const D3DXMATRIX& GetShadowTextureMatrix() const { return m_matShadowTexture; }
     const D3DVIEWPORT9& GetShadowMapViewport() const { return m_ShadowMapViewport; }
+    // Grass, wheat and flowers around the camera on the maps that have them, in the style of the
+    // add-on shaders' grass setting.
+    void RenderGroundCover();
     // The areas' object effects (when "PART_OBJECT" is visible) and their collision shapes.
     void RenderEffect();
     void RenderCollision();

@@ -97,6 +97,18 @@ TEST(ApplicationSubsystemsTest, KeysAreHeldBackOnlyWhileTheGameConnectionLoads)
     pump.ProcessConnections(); // nothing connected: nothing to do, nothing breaks
 }
 
+// Without a character of its own the player stands at the view centre the application was given.
+TEST(ApplicationSubsystemsTest, WithoutACharacterThePlayerStandsAtTheViewCentre)
+{
+    TestFolder folder;
+    CPythonApplication app;
+    app.SetCenterPosition(1200.0f, 3400.0f, 56.0f);
+    TPixelPosition position;
+    CPythonPlayer::Instance().GetMainCharacterPosition(&position);
+    EXPECT_EQ(position.x, 1200.0f);
+    EXPECT_EQ(position.y, 3400.0f);
+    EXPECT_EQ(position.z, 56.0f);
+}
 TEST(ApplicationSubsystemsTest, EngineModulesAreRegisteredInStartUpOrder)
 {
     TestLauncher();

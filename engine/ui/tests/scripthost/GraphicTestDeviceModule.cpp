@@ -11,6 +11,7 @@
 #include "app/LocaleService.h"
 #include "app/PythonLauncher.h"
 #include "app/PythonUtils.h"
+#include "app/ShellTables.h"
 #include "base/ResourceManager.h"
 #include "graphics/CameraManager.h"
 #include "graphics/FontFace.h"
@@ -57,6 +58,8 @@ struct TTestDevice
         CGraphicImageInstance::DestroyPool();
         CGraphicExpandedImageInstance::DestroyPool();
         CGraphicTextInstance::DestroyPool();
+        // The default fonts are resources of this manager.
+        ReleaseDefaultFonts();
         resources.reset();
         CScreen::End();
         device.Destroy();
