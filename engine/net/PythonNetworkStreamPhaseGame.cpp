@@ -7,6 +7,7 @@
 #include "app/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayer.h"
 
 namespace
@@ -41,6 +42,8 @@ void CPythonNetworkStream::LeaveGamePhase()
     m_comboSkillFlag = false;
     if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
         characters->Destroy();
+    if (CPythonItem* items = CPythonItem::InstancePtr())
+        items->Destroy();
 }
 
 // Returns the receiver's result; *endPass is set for the records after which the pass ends at
