@@ -134,9 +134,13 @@ bool CPythonApplication::RenderFrame(uint32_t now)
     if (draw && CScreen::IsLostDevice())
     {
         m_renderTargetManager.ReleaseRenderTargetTextures();
+        m_pythonBackground.ReleaseCharacterShadowTexture();
         draw = CScreen::RestoreDevice();
         if (draw)
+        {
             m_renderTargetManager.CreateRenderTargetTextures();
+            m_pythonBackground.CreateCharacterShadowTexture();
+        }
     }
     if (!m_isActiveApp)
         SkipRenderBuffering(kRenderHoldMs);
@@ -261,11 +265,15 @@ void CPythonApplication::RenderGame()
         culling->Process();
     m_characterManager.Deform();
     m_renderTargetManager.DeformModels();
+    m_pythonBackground.RenderCharacterShadowToTexture();
     // Picking follows the mouse the windows see.
     int32_t x = 0;
     int32_t y = 0;
     m_windowManager.GetMousePosition(x, y);
     m_pythonGraphic.SetCursorPosition(x, y);
+    m_pythonBackground.RenderSky();
+    m_pythonBackground.RenderBeforeLensFlare();
+    m_pythonBackground.RenderCloud();
     m_pythonBackground.BeginEnvironment();
     m_pythonBackground.Render();
     m_pythonBackground.SetCharacterDirLight();
@@ -280,6 +288,10 @@ void CPythonApplication::RenderGame()
     m_pythonItem.Render();
     m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.
+    m_pythonBackground.BeginEnvironment();
+    m_pythonBackground.RenderPCBlocker();
+    m_pythonBackground.EndEnvironment();
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
+    m_pythonBackground.RenderAfterLensFlare();
     RenderPostEffect(m_pythonPlayer);
 }

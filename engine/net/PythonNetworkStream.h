@@ -408,13 +408,13 @@ private:
 
     bool SendRecord(int size, const void* record, const char* errorLine);
     bool SendChangeLookPacket(uint8_t subheader, uint8_t slot, TItemPos pos);
-    bool SendExchangeRecord(uint8_t subheader, uint64_t argument, uint8_t displayPos, TItemPos item, uint8_t autoPos,
-                            const char* errorText);
     // One offline-shop request: the head, then the payload when there is one. A one-piece
     // request logs a refused payload as a refused head.
     void SendOfflineshopPacket(uint8_t subheader, const void* payload = nullptr, uint16_t size = 0,
                                bool onePieceLog = false);
     bool SendAccePacket(uint8_t subheader, uint8_t slot, TItemPos pos);
+    bool SendExchangeRecord(uint8_t subheader, uint64_t argument, uint8_t displayPos, TItemPos item, uint8_t autoPos,
+                            const char* errorText);
 
 public:
     // Deferred window refreshes of the game phase (consumed by the dispatch pass).

@@ -9,6 +9,7 @@
 #include "base/Timer.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonZubrakShop.h"
 
 namespace
 {
@@ -44,6 +45,8 @@ void CPythonNetworkStream::LeaveGamePhase()
         characters->Destroy();
     if (CPythonItem* items = CPythonItem::InstancePtr())
         items->Destroy();
+    if (CPythonZubrakShop* shops = CPythonZubrakShop::InstancePtr())
+        shops->DeleteShopInstances();
 }
 
 // Returns the receiver's result; *endPass is set for the records after which the pass ends at

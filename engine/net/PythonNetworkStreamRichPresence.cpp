@@ -25,9 +25,9 @@ std::string ToUtf8(const char* text)
     return converted;
 }
 
-// The player's state as far as the game has it: the map from the background, the guild from
-// the guild state, race and empire from the player's own character when it exists; what is not
-// known yet stays empty, as for a player without a character.
+// The player's state as far as the game has it: the map from the background, the guild name
+// from the guild state, race and empire from the player's own character when it exists; what
+// is not known stays empty.
 RichPresence::SPlayerState GatherPlayerState()
 {
     RichPresence::SPlayerState state;
@@ -38,8 +38,6 @@ RichPresence::SPlayerState GatherPlayerState()
         state.playerName = ToUtf8(player->GetName());
         state.level = player->GetStatus(kPointLevel);
     }
-    if (CPythonBackground* background = CPythonBackground::InstancePtr())
-        state.mapName = background->GetCurrentMapNameString();
     if (CPythonGuild* guild = CPythonGuild::InstancePtr(); guild && guild->IsGuildEnable())
         state.guildName = ToUtf8(guild->GetGuildInfoName().c_str());
     CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
