@@ -5,6 +5,7 @@
 #include "app/PythonSystem.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "gamedata/PythonItem.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 
@@ -248,13 +249,20 @@ void CNetworkActorManager::__RemoveDeadInstances()
     }
 }
 
+void CNetworkActorManager::__RemoveDeadInstancesAndGroundItems()
+{
+    __RemoveDeadInstances();
+    if (CPythonItem* items = CPythonItem::InstancePtr())
+        items->DeleteAllItems();
+}
+
 // --- Records from the receivers -------------------------------------------------------------------
 
 void CNetworkActorManager::AppendActor(const SNetworkActorData& data)
 {
     // A main actor sent again only to change its mount keeps the world around it.
     if (IsMainActor(data.m_dwVID) && __IsMainActorMountStateKept(data))
-        __RemoveDeadInstances();
+        __RemoveDeadInstancesAndGroundItems();
 
     SNetworkActorData& stored = m_kNetActorDict[data.m_dwVID];
     stored = data;

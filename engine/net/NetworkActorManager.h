@@ -150,6 +150,7 @@ private:
     CInstanceBase* __FindOrCreateInstance(SNetworkActorData& data);
     CInstanceBase* __FindActor(uint32_t vid) const;
     void __RemoveDeadInstances();
+    void __RemoveDeadInstancesAndGroundItems();
     void __UpdateMainActorPosition();
 
     uint32_t m_dwMainVID = 0;

@@ -6,6 +6,9 @@
 #include "actor/tests/InstanceFixture.h"
 
 #include "actor/PythonCharacterManager.h"
+#include "gamedata/ItemData.h"
+#include "gamedata/ItemManager.h"
+#include "gamedata/PythonItem.h"
 
 #include "platform/time/Clock.h"
 
@@ -185,6 +188,17 @@ TEST_F(NetworkActorManagerTest, TheMainActorSentAgainClearsTheDeadUnlessOnlyItsM
     m_actors.AppendActor(Actor(40, 100, 0));
     m_manager->GetInstancePtr(40)->GetGraphicThingInstanceRef().Die();
 
+    // A ground item lying next to them.
+    CItemManager itemTable;
+    CItemData* itemData = itemTable.MakeItemData(27001);
+    SItemTable table{};
+    table.vnum = 27001;
+    itemData->SetItemTableData(table);
+    itemData->SetDefaultItemData("icon.tga", "body.gr2");
+    CPythonItem groundItems;
+    groundItems.CreateItem(900, 27001, 50.0f, 50.0f, 0.0f, false);
+    ASSERT_NE(groundItems.GetGroundItem(900), nullptr);
+
     // A changed mount: the dead stay and the new instance keeps where the old one stood.
     m_manager->GetInstancePtr(kMainVID)->SetPixelPosition(TPixelPosition{300.0f, 400.0f, 0.0f});
     SNetworkActorData mounted = Actor(kMainVID, 0, 0, kPlayerRace, CInstanceBase::INSTANCE_TYPE_PLAYER);
@@ -198,12 +212,14 @@ TEST_F(NetworkActorManagerTest, TheMainActorSentAgainClearsTheDeadUnlessOnlyItsM
     EXPECT_FLOAT_EQ(position.x, 300.0f);
     EXPECT_FLOAT_EQ(position.y, 400.0f);
     EXPECT_TRUE(HasInstance(40));
+    EXPECT_NE(groundItems.GetGroundItem(900), nullptr);
     SetMain(main);
 
-    // The same mount state again: the dead character and its record go.
+    // The same mount state again: the dead character, its record and the ground items go.
     m_actors.AppendActor(mounted);
     EXPECT_FALSE(HasInstance(40));
     EXPECT_EQ(m_actors.FindActor(40), nullptr);
+    EXPECT_EQ(groundItems.GetGroundItem(900), nullptr);
 }
 
 TEST_F(NetworkActorManagerTest, UpdatesSyncsAndValuesReachRecordAndInstance)
