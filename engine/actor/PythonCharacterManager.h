@@ -102,7 +102,8 @@ public:
 
     // --- Queries and broadcasts ----------------------------------------------------------------
     void UpdateAllInstanceHeights() override;
-    bool GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z) override;
+    // The position of a VID's instance (world y negated, as actors keep it); false without one.
+    bool GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z);
     // Name tails: every player's, every player's guild mark, the players of two guilds.
     void RefreshAllPCTextTail();
     void RefreshAllGuildMark();

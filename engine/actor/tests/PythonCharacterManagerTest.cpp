@@ -664,10 +664,10 @@ TEST_F(CharacterManagerTest, OnlyPushedPlayersAreStopped)
     m_manager->AdjustCollisionWithOtherObjects(nullptr);
 }
 
-TEST_F(CharacterManagerTest, TheMapReadsPositionsThroughTheInterface)
+TEST_F(CharacterManagerTest, ThePositionQueryAnswersRegisteredVIDsOnly)
 {
     Create(1700, kMobRace, kEnemy, 250.0f, 750.0f);
-    IAbstractCharacterManager& characters = *m_manager;
+    CPythonCharacterManager& characters = *m_manager;
     float x = 0.0f, y = 0.0f, z = -1.0f;
     ASSERT_TRUE(characters.GetInstancePixelPosition(1700, &x, &y, &z));
     EXPECT_EQ(x, 250.0f);
