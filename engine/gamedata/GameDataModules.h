@@ -21,3 +21,4 @@ PyObject* initguild();
 PyObject* initsafebox();
 PyObject* initmessenger();
 PyObject* initeventMgr();
+PyObject* initminiMap();
