@@ -8,6 +8,7 @@
 #include "base/LogFile.h"
 #include "gamedata/ItemData.h"
 #include "gamedata/ItemManager.h"
+#include "gamedata/PythonMiniMap.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "graphics/GraphicTextInstance.h"
 
@@ -211,9 +212,20 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
         break;
 
     case EVENT_SCRIPT_COMMAND_ADDMAPSIGNAL:
+        if (CPythonMiniMap* miniMap = CPythonMiniMap::InstancePtr())
+        {
+            miniMap->AddSignalPoint(ArgumentFloat(command, "x"), ArgumentFloat(command, "y"));
+            miniMap->OpenAtlasWindow();
+        }
+        break;
     case EVENT_SCRIPT_COMMAND_CLEARMAPSIGNAL:
+        if (CPythonMiniMap* miniMap = CPythonMiniMap::InstancePtr())
+            miniMap->ClearAllSignalPoint();
+        break;
     case EVENT_SCRIPT_COMMAND_SETCMAPPOS:
-        // The minimap's signal points and atlas: no minimap state exists in this client yet.
+        if (CPythonMiniMap* miniMap = CPythonMiniMap::InstancePtr())
+            miniMap->SetAtlasCenterPosition(ArgumentInt(command, "x"), ArgumentInt(command, "y"));
+        break;
     case EVENT_SCRIPT_COMMAND_SETMSGPOS:
     case EVENT_SCRIPT_COMMAND_ADJMSGPOS:
     case EVENT_SCRIPT_COMMAND_RUN_CINEMA:

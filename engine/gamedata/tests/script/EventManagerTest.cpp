@@ -5,6 +5,7 @@
 #include "app/ShellTables.h"
 #include "base/Charset.h"
 #include "gamedata/PythonEventManager.h"
+#include "gamedata/PythonMiniMap.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/GraphicText.h"
@@ -331,6 +332,24 @@ TEST_F(EventManagerTest, ConfirmWaitCountsDownAndClosesEveryWaitingDialog)
     m_events.AllProcessEventSet(closer);
     EXPECT_EQ(Calls(), "[('CloseSelf',)]");
     EXPECT_FALSE(m_events.GetEventSet(waiting)->isConfirmWait);
+}
+
+TEST_F(EventManagerTest, MapSignalsReachTheMinimap)
+{
+    CPythonMiniMap miniMap;
+    Run("atlas = Recorder()");
+    PyObject* atlas = Eval("atlas");
+    miniMap.RegisterAtlasWindow(atlas);
+    Py_XDECREF(atlas);
+
+    const int handle = Register("[ADDMAPSIGNAL x;100.5|y;200][SETCMAPPOS x;5|y;-6]");
+    m_events.AllProcessEventSet(handle);
+    EXPECT_EQ(miniMap.GetSignalPoints().size(), 1u);
+    EXPECT_EQ(Repr("atlas.calls"), "[('Show',), ('SetCenterPositionAdjust', 5, -6)]");
+    const int clearing = Register("[CLEARMAPSIGNAL]");
+    m_events.AllProcessEventSet(clearing);
+    EXPECT_TRUE(miniMap.GetSignalPoints().empty());
+    miniMap.UnregisterAtlasWindow();
 }
 
 TEST_F(EventManagerTest, ItemAndMobNamesJoinTheLine)
