@@ -12,6 +12,7 @@
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
 #include "model/EffectManager.h"
+#include "world/PythonBackground.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,25 @@ bool IsMountHiddenBySetting(const CInstanceBase& instance, const CPythonSystem* 
 {
     return system && instance.IsMount() && system->GetMountShow();
 }
+
+// A character as the map's collision check sees it.
+class CInstanceCollisionCharacter : public CMapManager::ICollisionCharacter
+{
+public:
+    explicit CInstanceCollisionCharacter(CInstanceBase& instance) : m_instance(instance) {}
+
+    void GetBoundingSphere(D3DXVECTOR3& centre, float& radius) override
+    {
+        m_instance.GetGraphicThingInstanceRef().GetBoundingSphere(centre, radius);
+    }
+    const CGraphicObjectInstance* GetSceneObject() const override { return m_instance.GetGraphicThingInstancePtr(); }
+    bool AdjustCollisionWith(CGraphicObjectInstance& object) override { return m_instance.AdjustCollisionWith(object); }
+    bool TestCollisionWith(CGraphicObjectInstance& object) override { return m_instance.TestCollisionWith(object); }
+    void CancelFrameMovement() override { m_instance.ClearRootMovement(); }
+
+private:
+    CInstanceBase& m_instance;
+};
 } // namespace
 
 CPythonCharacterManager::CPythonCharacterManager()
@@ -335,10 +355,24 @@ void CPythonCharacterManager::__TransformPass()
     if (m_mainInstance)
     {
         for (const auto& [vid, instance] : m_aliveInstances)
+        {
             instance->CheckAdvancing();
+            if (instance->GetGraphicThingInstanceRef().IsPushed())
+                __CheckMapCollision(*instance);
+        }
+        __CheckMapCollision(*m_mainInstance);
     }
     for (const auto& [vid, instance] : m_aliveInstances)
         instance->Transform();
+}
+
+void CPythonCharacterManager::__CheckMapCollision(CInstanceBase& instance)
+{
+    CPythonBackground* background = CPythonBackground::InstancePtr();
+    if (!background)
+        return;
+    CInstanceCollisionCharacter character(instance);
+    background->CheckCharacterCollision(character);
 }
 
 void CPythonCharacterManager::__UpdateDeadInstances()
@@ -542,6 +576,18 @@ void CPythonCharacterManager::UpdateAllInstanceHeights()
         instance->SetPixelPosition(nudged);
         instance->SetPixelPosition(position);
     }
+}
+
+bool CPythonCharacterManager::GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z)
+{
+    CInstanceBase* instance = GetInstancePtr(vid);
+    if (!instance)
+        return false;
+    const TPixelPosition position = PositionOf(*instance);
+    *x = position.x;
+    *y = position.y;
+    *z = position.z;
+    return true;
 }
 
 void CPythonCharacterManager::InsertPVPKey(uint32_t vidA, uint32_t vidB)

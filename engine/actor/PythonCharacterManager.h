@@ -95,13 +95,15 @@ public:
     void Deform();
     void Render();
     void RenderCollision();
-    void RenderShadowAllInstances();
-    void RenderShadowMainInstance();
+    void RenderShadowAllInstances() override;
+    void RenderShadowMainInstance() override;
     // The picked instance's screen position of the last Render.
     void GetPickedScreenPosition(float* x, float* y) const;
 
     // --- Queries and broadcasts ----------------------------------------------------------------
-    void UpdateAllInstanceHeights();
+    void UpdateAllInstanceHeights() override;
+    // The position of a VID's instance (world y negated, as actors keep it); false without one.
+    bool GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z);
     void InsertPVPKey(uint32_t vidA, uint32_t vidB);
     void RemovePVPKey(uint32_t vidA, uint32_t vidB);
     void SetDogMode(bool on);
@@ -134,6 +136,8 @@ private:
     void __UpdateAttachingEffectVisibility(CInstanceBase& instance);
     bool __IsOutOfViewRange(CInstanceBase& instance);
     void __TransformPass();
+    // The map's collision check against world objects; cancels the frame's movement on a hit.
+    static void __CheckMapCollision(CInstanceBase& instance);
     void __UpdateDeadInstances();
     void __UpdatePick();
     bool __PickFromCandidates(bool meshTest);

@@ -11,6 +11,7 @@
 #include "actor/RaceManager.h"
 #include "base/LogFile.h"
 #include "base/ResourceManager.h"
+#include "world/PythonBackground.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -80,7 +81,11 @@ std::string GetVIDInfo(CPythonCharacterManager& characters, int vid)
     {
         TPixelPosition position;
         instance->GetPixelPosition(&position);
-        std::snprintf(text, sizeof(text), "pos=(%d, %d)", static_cast<int>(position.x), static_cast<int>(position.y));
+        auto x = static_cast<int32_t>(position.x);
+        auto y = static_cast<int32_t>(position.y);
+        if (const CPythonBackground* background = CPythonBackground::InstancePtr())
+            background->LocalPositionToGlobalPosition(x, y);
+        std::snprintf(text, sizeof(text), "pos=(%d, %d)", x, y);
         info += text;
     }
     return info;

@@ -1,6 +1,7 @@
 #include "app/PythonApplication.h"
 
 #include "actor/InstanceRenderTargetModel.h"
+#include "actor/PythonCharacterManager.h"
 #include "app/LocaleService.h"
 #include "app/ShellTables.h"
 #include "app/WebBrowser.h"
@@ -94,6 +95,10 @@ CPythonApplication::CPythonApplication()
         settings.terrainLightSky = m_pythonSystem.GetTerrainLightSky() > 0;
         return settings;
     });
+    m_pythonBackground.SetCharacterPositionSource([](uint32_t vid, D3DXVECTOR3* position) {
+        CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+        return characters && characters->GetInstancePixelPosition(vid, &position->x, &position->y, &position->z);
+    });
     m_flyingManager.SetHeightSource(&m_pythonBackground);
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
@@ -131,6 +136,7 @@ void CPythonApplication::ReleaseScriptObjects()
     m_serverStateChecker.ReleaseScriptObjects();
     m_pythonZubrakShop.ReleaseScriptObjects();
     m_pythonMessenger.ReleaseScriptObjects();
+    m_pythonMiniMap.ReleaseScriptObjects();
     m_windowManager.SetMouseHandler(nullptr);
     // Once the interpreter has ended, the host's names went with it.
     if (Py_IsInitialized())
@@ -224,6 +230,7 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     const bool softwareTiling =
         m_pythonSystem.IsAutoTiling() ? !CGraphicBase::IsVertexShaderUsable() : m_pythonSystem.IsSoftwareTiling();
     CGraphicDevice::SetSoftwareTiling(softwareTiling);
+    m_pythonBackground.EnableSoftwareTiling(softwareTiling);
 
     Show(true);
     if (!windowed)
@@ -334,8 +341,8 @@ void CPythonApplication::Destroy()
     m_pythonSystem.SaveInterfaceStatus();
     m_pythonEventManager.Destroy();
     m_flyingManager.Destroy();
-    // The event and minimap managers are destroyed here when they exist; the ground items go
-    // before the item table and the background after it.
+    // The ground items go before the item table and the background after it.
+    m_pythonMiniMap.Destroy();
     m_pythonTextTail.Destroy();
     m_pythonChat.Destroy();
     m_characterManager.Destroy();

@@ -31,6 +31,7 @@
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonMessenger.h"
+#include "gamedata/PythonMiniMap.h"
 #include "gamedata/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonQuest.h"
@@ -330,6 +331,7 @@ private:
     CPythonTextTail m_pythonTextTail;
     CPythonNonPlayer m_pythonNonPlayer;
     CPythonWiki m_pythonWiki;
+    CPythonMiniMap m_pythonMiniMap;
     CPythonEventManager m_pythonEventManager;
     CPythonBackground m_pythonBackground;
     CActorInstanceBackground m_actorInstanceBackground;

@@ -134,9 +134,13 @@ bool CPythonApplication::RenderFrame(uint32_t now)
     if (draw && CScreen::IsLostDevice())
     {
         m_renderTargetManager.ReleaseRenderTargetTextures();
+        m_pythonBackground.ReleaseCharacterShadowTexture();
         draw = CScreen::RestoreDevice();
         if (draw)
+        {
             m_renderTargetManager.CreateRenderTargetTextures();
+            m_pythonBackground.CreateCharacterShadowTexture();
+        }
     }
     if (!m_isActiveApp)
         SkipRenderBuffering(kRenderHoldMs);
@@ -239,6 +243,7 @@ void CPythonApplication::UpdateGame()
     // The map follows the view centre (the main character's position once the player state
     // reports it).
     m_pythonBackground.Update(m_centerX, m_centerY, m_centerZ);
+    m_networkStream.UpdateAfterWarp();
     m_gameEventManager.SetCenterPosition(m_centerX, -m_centerY, m_centerZ); // the player's pixel position once one exists
     m_gameEventManager.Update();
     m_pythonZubrakShop.UpdateShopEntities();
@@ -260,11 +265,15 @@ void CPythonApplication::RenderGame()
         culling->Process();
     m_characterManager.Deform();
     m_renderTargetManager.DeformModels();
+    m_pythonBackground.RenderCharacterShadowToTexture();
     // Picking follows the mouse the windows see.
     int32_t x = 0;
     int32_t y = 0;
     m_windowManager.GetMousePosition(x, y);
     m_pythonGraphic.SetCursorPosition(x, y);
+    m_pythonBackground.RenderSky();
+    m_pythonBackground.RenderBeforeLensFlare();
+    m_pythonBackground.RenderCloud();
     m_pythonBackground.BeginEnvironment();
     m_pythonBackground.Render();
     m_pythonBackground.SetCharacterDirLight();
@@ -279,6 +288,10 @@ void CPythonApplication::RenderGame()
     m_pythonItem.Render();
     m_flyingManager.Render();
     // The ground items and flying objects draw here with their managers.
+    m_pythonBackground.BeginEnvironment();
+    m_pythonBackground.RenderPCBlocker();
+    m_pythonBackground.EndEnvironment();
     SorelWorldTV::Tick(CGraphicBase::GetDevice());
+    m_pythonBackground.RenderAfterLensFlare();
     RenderPostEffect(m_pythonPlayer);
 }

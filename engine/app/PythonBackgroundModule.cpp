@@ -272,6 +272,36 @@ void Render(CPythonBackground& background)
     background.Render();
 }
 
+void RenderCharacterShadowToTexture(CPythonBackground& background)
+{
+    background.RenderCharacterShadowToTexture();
+}
+
+void RenderSky(CPythonBackground& background)
+{
+    background.RenderSky();
+}
+
+void RenderCloud(CPythonBackground& background)
+{
+    background.RenderCloud();
+}
+
+void RenderBeforeLensFlare(CPythonBackground& background)
+{
+    background.RenderBeforeLensFlare();
+}
+
+void RenderAfterLensFlare(CPythonBackground& background)
+{
+    background.RenderAfterLensFlare();
+}
+
+void RenderPCBlocker(CPythonBackground& background)
+{
+    background.RenderPCBlocker();
+}
+
 void RenderWater(CPythonBackground& background)
 {
     background.RenderWater();
@@ -363,9 +393,15 @@ PyMethodDef s_methods[] = {
     {"IsSoftwareTiling", BindOrRaise<IsSoftwareTiling>, METH_VARARGS, nullptr},
     {"Update", BindOrRaise<Update, Background>, METH_VARARGS, nullptr},
     {"Render", BindOrRaise<Render, Background>, METH_VARARGS, nullptr},
+    {"RenderCharacterShadowToTexture", BindOrRaise<RenderCharacterShadowToTexture, Background>, METH_VARARGS, nullptr},
+    {"RenderSky", BindOrRaise<RenderSky, Background>, METH_VARARGS, nullptr},
+    {"RenderCloud", BindOrRaise<RenderCloud, Background>, METH_VARARGS, nullptr},
     {"RenderWater", BindOrRaise<RenderWater, Background>, METH_VARARGS, nullptr},
+    {"RenderPCBlocker", BindOrRaise<RenderPCBlocker, Background>, METH_VARARGS, nullptr},
     {"RenderEffect", BindOrRaise<RenderEffect, Background>, METH_VARARGS, nullptr},
     {"RenderCollision", BindOrRaise<RenderCollision, Background>, METH_VARARGS, nullptr},
+    {"RenderBeforeLensFlare", BindOrRaise<RenderBeforeLensFlare, Background>, METH_VARARGS, nullptr},
+    {"RenderAfterLensFlare", BindOrRaise<RenderAfterLensFlare, Background>, METH_VARARGS, nullptr},
     {"RenderDungeon", BindOrRaise<RenderDungeon>, METH_VARARGS, nullptr},
     {"SetBGLoading", BindOrRaise<SetBGLoading>, METH_VARARGS, nullptr},
     {"GetRenderedSplatNum", BindOrRaise<GetRenderedSplatNum, Background>, METH_VARARGS, nullptr},

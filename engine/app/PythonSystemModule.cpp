@@ -1,4 +1,5 @@
 // The systemSetting script module: scripts read and change the settings object.
+#include "actor/PythonCharacterManager.h"
 #include "app/PythonBinding.h"
 #include "app/PythonSystem.h"
 #include "app/ScriptHostModules.h"
@@ -172,6 +173,21 @@ void SetShopRangeView(CPythonSystem& settings, float range)
     settings.SetShopRangeView(range);
 }
 
+// The monster names and levels already shown follow the two monster options at once.
+template <auto Set, auto Refresh>
+void SetAndRefreshEnemies(CPythonSystem& settings, int value)
+{
+    (settings.*Set)(value);
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    if (!characters)
+        return;
+    for (const auto& [vid, instance] : characters->GetAliveInstances())
+    {
+        if (instance->IsEnemy())
+            (instance->*Refresh)();
+    }
+}
+
 #define FN(name, fn) {name, On<&fn>, METH_VARARGS, nullptr}
 #define INT_PAIR(get, set) FN(#get, GetInteger<&CPythonSystem::get>), FN(#set, SetInteger<&CPythonSystem::set>)
 #define DEC_PAIR(get, set) FN(#get, GetDecimal<&CPythonSystem::get>), FN(#set, SetDecimal<&CPythonSystem::set>)
@@ -230,8 +246,10 @@ PyMethodDef s_methods[] = {
     INT_PAIR(IsShowSalesText, SetShowSalesTextFlag),
     INT_PAIR(IsShowNameOutlineMobNpc, SetShowNameOutlineMobNpcFlag),
     INT_PAIR(IsGreenTexturesMode, SetGreenTexturesMode),
-    INT_PAIR(IsShowMobAIFlag, SetShowMobAIFlag),
-    INT_PAIR(IsShowMobLevel, SetShowMobLevel),
+    FN("IsShowMobAIFlag", GetInteger<&CPythonSystem::IsShowMobAIFlag>),
+    FN("SetShowMobAIFlag", (SetAndRefreshEnemies<&CPythonSystem::SetShowMobAIFlag, &CInstanceBase::RefreshMobName>)),
+    FN("IsShowMobLevel", GetInteger<&CPythonSystem::IsShowMobLevel>),
+    FN("SetShowMobLevel", (SetAndRefreshEnemies<&CPythonSystem::SetShowMobLevel, &CInstanceBase::RefreshMobLevel>)),
     INT_PAIR(IsShowZaveChat, SetShowZaveChat),
     INT_PAIR(IsEnablePremiumAffect, SetPremiumAffect),
     INT_PAIR(GetChatStop, SetChatStop),

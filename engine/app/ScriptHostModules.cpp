@@ -45,6 +45,7 @@ constexpr SScriptHostModule kModules[] = {
     {"chat", initchat},
     {"textTail", inittextTail},
     {"net", initnet},
+    {"miniMap", initminiMap},
     {"profiler", initprofiler},
     {"event", initevent},
     {"effect", initeffect},

@@ -25,13 +25,4 @@ public:
     // Draw the main character's or every character's shadow into the current shadow target.
     virtual void RenderShadowMainInstance() {}
     virtual void RenderShadowAllInstances() {}
-    // The position of a VID's instance (world y negated, as actors keep it); false without one.
-    virtual bool GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z)
-    {
-        (void)vid;
-        (void)x;
-        (void)y;
-        (void)z;
-        return false;
-    }
 };

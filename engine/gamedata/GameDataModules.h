@@ -20,3 +20,4 @@ PyObject* inittextTail();
 PyObject* initguild();
 PyObject* initsafebox();
 PyObject* initmessenger();
+PyObject* initminiMap();

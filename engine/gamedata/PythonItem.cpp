@@ -12,6 +12,7 @@
 #include "gamedata/PythonTextTail.h"
 #include "graphics/Screen.h"
 #include "model/EffectManager.h"
+#include "world/PythonBackground.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,8 +211,11 @@ void CPythonItem::CreateItem(uint32_t vid, uint32_t vnum, float x, float y, floa
         effects ? effects->CreateEffectByID(m_dwDropItemEffectID, D3DXVECTOR3(x, -y, z), D3DXVECTOR3(0.0f, 0.0f, 0.0f)) : 0;
     instance->eDropSoundType = GetDropSoundType(*item);
 
-    // The terrain normal joins when the map manager answers it; until then items rest upright.
-    const D3DXVECTOR3 normal(0.0f, 0.0f, 1.0f);
+    // Items come to rest on the slope of the terrain; where the map cannot tell, upright.
+    D3DXVECTOR3 normal(0.0f, 0.0f, 1.0f);
+    CPythonBackground* background = CPythonBackground::InstancePtr();
+    if (!background || !background->GetNormal(static_cast<int32_t>(x), static_cast<int32_t>(y), &normal))
+        normal = D3DXVECTOR3(0.0f, 0.0f, 1.0f);
 
     CGraphicThingInstance& model = instance->ThingInstance;
     model.Clear();

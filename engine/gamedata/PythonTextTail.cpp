@@ -8,6 +8,7 @@
 #include "base/LogFile.h"
 #include "base/ResourceManager.h"
 #include "base/Timer.h"
+#include "gamedata/PythonGuild.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicMarkInstance.h"
@@ -16,7 +17,6 @@
 #include "net/GuildMarkManager.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 
 namespace
@@ -251,10 +251,12 @@ void CPythonTextTail::AttachGuild(STextTail& tail, uint32_t guildID)
         }
     }
 
-    // Guild names live in the guild state, which this client does not hold yet: every guild
-    // shows the name of an unknown guild.
+    std::string guildName;
+    const CPythonGuild* guilds = CPythonGuild::InstancePtr();
+    if (!guilds || !guilds->GetGuildName(guildID, &guildName))
+        guildName = "Noname";
     tail.pGuildNameTextInstance = NewLine(kAlignCenter, kAlignBottom, true);
-    tail.pGuildNameTextInstance->SetText("Noname");
+    tail.pGuildNameTextInstance->SetText(guildName);
     SetLineColor(*tail.pGuildNameTextInstance, kGuildNameColor);
     tail.pGuildNameTextInstance->Update();
 }

@@ -58,6 +58,9 @@ void SelectSkyLightStrength(const char* skyBoxName);
 bool BeginShadowFrame(const D3DXVECTOR3& lightDirection, const D3DXVECTOR3& shadowCenter);
 bool BeginShadowPass(int cascade);
 void EndShadowPass();
+// Inside an open shadow pass: the depth pixel shader that clips transparent texels (leaves) or
+// the one that does not.
+void BindShadowPixelShader(bool clip);
 // The caller's note that both shadow passes of this frame opened.
 void SetFrameHasShadowMaps(bool on);
 bool FrameHasShadowMaps();

@@ -229,6 +229,15 @@ bool BeginShadowPass(int cascade)
     return true;
 }
 
+void BindShadowPixelShader(bool clip)
+{
+    TState& s = State();
+    CStateManager* states = CStateManager::InstancePtr();
+    if (!s.shadowPassOpen || !states)
+        return;
+    states->SetPixelShader(s.pixelShaders[clip ? PS_DEPTH_SHADOW_MAP : PS_DEPTH_SHADOW_MAP_NOCLIP]);
+}
+
 void EndShadowPass()
 {
     TState& s = State();

@@ -16,6 +16,15 @@
 
 enum EGameServerHeader : uint8_t
 {
+    HEADER_GC_CHARACTER_ADD = 1,
+    HEADER_GC_CHARACTER_DEL = 2,
+    HEADER_GC_MOVE = 3,
+    HEADER_GC_MOVE_ACTORS = 5,
+    HEADER_GC_CHARACTER_UPDATE = 19,
+    HEADER_GC_ACTOR_POSITION = 62,
+    HEADER_GC_CHARACTER_ADD2 = 120,
+    HEADER_GC_CHAR_ADDITIONAL_INFO = 136,
+    HEADER_GC_CHAR_ADDITIONAL_INFO2 = 241,
     HEADER_GC_LOGIN_SUCCESS3 = 6,
     HEADER_GC_LOGIN_FAILURE = 7,
     HEADER_GC_PLAYER_CREATE_SUCCESS = 8,
@@ -600,6 +609,163 @@ struct TPacketGCShopSign
     char sign[SHOP_SIGN_MAX_LEN + 1];
 };
 static_assert(sizeof(TPacketGCShopSign) == 38);
+
+// Characters around the player. Positions are global; the values without a role here are
+// carried unchanged into the network actor record.
+struct TPacketGCCharacterAdd
+{
+    uint8_t header;
+    uint32_t dwVID;
+    float angle;
+    int32_t x;
+    int32_t y;
+    int32_t z;
+    uint8_t bType;
+    uint32_t dwRace;
+    uint16_t bMovingSpeed;
+    uint16_t bAttackSpeed;
+    uint8_t bStateFlag;
+    uint32_t dwAffectFlag[3];
+    uint8_t bExempt;
+};
+static_assert(sizeof(TPacketGCCharacterAdd) == 44);
+
+struct TPacketGCCharacterAdd2
+{
+    uint8_t header;
+    uint32_t dwVID;
+    char name[CHARACTER_NAME_MAX_LEN + 1];
+    float angle;
+    int32_t x;
+    int32_t y;
+    int32_t z;
+    uint8_t bType;
+    uint32_t dwRace;
+    uint32_t dwArmor;
+    uint32_t dwWeapon;
+    uint32_t dwUnusedPart;
+    uint32_t dwHair;
+    uint32_t dwAcce;
+    uint32_t dwWing;
+    uint16_t bMovingSpeed;
+    uint16_t bAttackSpeed;
+    uint8_t bStateFlag;
+    uint32_t dwAffectFlag[3];
+    uint8_t bEmpire;
+    uint32_t dwGuildID;
+    uint32_t dwLevel;
+    int32_t lAlignment;
+    uint8_t bPKMode;
+    uint32_t dwMountVnum;
+    uint32_t dwArrow;
+    uint8_t bExempt;
+    uint8_t bRankTitle;
+    uint8_t unused[4];
+};
+static_assert(sizeof(TPacketGCCharacterAdd2) == 120);
+
+// Completes the actor of the last header 1; header 241 has one more (unused) byte.
+struct TPacketGCCharacterAdditionalInfo
+{
+    uint8_t header;
+    uint32_t dwVID;
+    char name[CHARACTER_NAME_MAX_LEN + 1];
+    uint8_t unused[24];
+    uint32_t dwArmor;
+    uint32_t dwWeapon;
+    uint32_t dwUnusedPart;
+    uint32_t dwHair;
+    uint32_t dwAcce;
+    uint32_t dwWing;
+    uint8_t bEmpire;
+    uint32_t dwGuildID;
+    uint32_t dwLevel;
+    int32_t lAlignment;
+    uint32_t dwReserved;
+    uint8_t bPKMode;
+    uint32_t dwMountVnum;
+    uint32_t dwArrow;
+    uint8_t bExempt;
+    uint8_t bRankTitle;
+    uint32_t dwWeaponEffectVariant;
+    uint32_t dwWeaponEffectItem;
+    uint32_t dwBodyEffectItem;
+};
+static_assert(sizeof(TPacketGCCharacterAdditionalInfo) == 118);
+
+struct TPacketGCCharacterDelete
+{
+    uint8_t header;
+    uint32_t dwVID;
+};
+static_assert(sizeof(TPacketGCCharacterDelete) == 5);
+
+// Rotation in units of 5 degrees.
+struct TPacketGCMove
+{
+    uint8_t bHeader;
+    uint8_t bFunc;
+    uint8_t bArg;
+    uint8_t bRot;
+    uint32_t dwVID;
+    int32_t lX;
+    int32_t lY;
+    uint32_t dwTime;
+    uint32_t dwDuration;
+};
+static_assert(sizeof(TPacketGCMove) == 24);
+
+// The head of the move-actors record; wSize counts the head and the elements.
+struct TPacketGCMoveActors
+{
+    uint8_t header;
+    uint16_t wSize;
+};
+static_assert(sizeof(TPacketGCMoveActors) == 3);
+
+struct TPacketGCMoveActorsElement
+{
+    uint32_t dwVID;
+    int32_t lX;
+    int32_t lY;
+};
+static_assert(sizeof(TPacketGCMoveActorsElement) == 12);
+
+struct TPacketGCActorPosition
+{
+    uint8_t header;
+    uint32_t dwVID;
+    uint32_t dwValue;
+};
+static_assert(sizeof(TPacketGCActorPosition) == 9);
+
+struct TPacketGCCharacterUpdate
+{
+    uint8_t header;
+    uint32_t dwVID;
+    uint32_t dwArmor;
+    uint32_t dwWeapon;
+    uint32_t dwUnusedPart;
+    uint32_t dwHair;
+    uint32_t dwAcce;
+    uint32_t dwWing;
+    uint16_t bMovingSpeed;
+    uint16_t bAttackSpeed;
+    uint8_t bStateFlag;
+    uint32_t dwAffectFlag[3];
+    uint32_t dwGuildID;
+    uint32_t dwLevel;
+    int32_t lAlignment;
+    uint8_t bPKMode;
+    uint32_t dwReserved;
+    uint32_t dwArrow;
+    uint8_t bExempt;
+    uint8_t bRankTitle;
+    uint32_t dwWeaponEffectVariant;
+    uint32_t dwWeaponEffectItem;
+    uint32_t dwBodyEffectItem;
+};
+static_assert(sizeof(TPacketGCCharacterUpdate) == 81);
 
 struct TPacketGCExchange
 {

@@ -205,6 +205,7 @@ bool CPythonNetworkStream::OnProcess()
         m_enterGameRequested = false;
         CallHandler("SetGamePhase");
     }
+    m_actorManager->Update();
     m_processFunction.Run();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "gamedata/OfflineshopRecords.h"
 #include "net/FuncObject.h"
 #include "net/InsultChecker.h"
+#include "net/NetworkActorManager.h"
 #include "net/NetworkStream.h"
 #include "net/Packet.h"
 #include "net/ScriptObject.h"
@@ -13,9 +14,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+struct TPixelPosition;
 
 // The connection to the game server and the session state between the login screen and the
 // world. The server leads it through the phases OffLine, HandShake, Login, Select, Loading and
@@ -114,11 +118,16 @@ public:
     bool IsDirectEnter() const { return m_directEnter; }
     uint32_t GetEmpireID() const { return m_empireId; }
     uint32_t GetGuildID() const { return m_guildId; }
-    void SetGuildID(uint32_t guildId) { m_guildId = guildId; }
+    // The own guild; the account slot of the main character takes it too. Nothing when unchanged.
+    void SetGuildID(uint32_t guildId);
     uint32_t GetMainActorVID() const { return m_mainActorVid; }
     uint32_t GetMainActorRace() const { return m_mainActorRace; }
     uint32_t GetMainActorEmpire() const { return m_mainActorEmpire; }
     uint32_t GetMainActorSkillGroup() const { return m_mainActorSkillGroup; }
+    // Loads the map holding the global position and moves the main character there; for the
+    // next frames UpdateAfterWarp (a game-update step) takes every character's height again.
+    void Warp(int32_t x, int32_t y);
+    void UpdateAfterWarp();
     // The skill group shown for the main character; the skill slots are rebuilt for it.
     void SetSkillGroupFake(uint32_t group);
     uint32_t GetHandle() const { return m_handle; }
@@ -144,6 +153,9 @@ public:
     void ShutdownRichPresence();
     // The record the last update built (tests).
     const platform::presence::SActivity& GetLastRichPresence() const { return m_lastPresence; }
+
+    // The characters the server reports in the game phase.
+    CNetworkActorManager& GetNetworkActorManager() { return *m_actorManager; }
 
     // Insult filter.
     bool IsInsultIn(const char* text) const;
@@ -205,6 +217,24 @@ public:
     bool SendDungeonDropInfoLoad(uint32_t value);
     bool SendSkillChooseInfo(uint32_t choice);
     bool SendClientReportPacket();
+
+    // Requests of the main character. Those behind the gate (movement, attack, the trade
+    // requests, the battle-pass action) are dropped, answering true, while the main character is
+    // missing or cannot act. Positions are local; the records carry global ones.
+    bool CanActMainInstance();
+    bool SendCharacterStatePacket(float x, float y, float rotation, uint32_t func, uint32_t arg);
+    bool SendAttackPacket(uint32_t type, uint32_t victimVid);
+    bool SendFlyTargetingPacket(uint32_t targetVid, const TPixelPosition& target);
+    bool SendSyncPositionElementPacket(uint32_t vid, float x, float y);
+    bool SendExchangeStartPacket(uint32_t vid);
+    // A display position of -1 lets the server choose the place.
+    bool SendExchangeItemAddPacket(TItemPos item, int displayPos);
+    bool SendExchangeElkAddPacket(uint64_t amount);
+    bool SendExchangeAcceptPacket();
+    bool SendExchangeExitPacket();
+    bool SendExtBattlePassAction(uint8_t action);
+    // The movement rate limit and duplicate memory are process-wide; tests start them afresh.
+    static void ResetMoveLimits();
 
     // Private shop, switchbot, change look and dragon-soul refining. The private shop refuses a
     // stock of more than 255 entries (its count is one byte).
@@ -348,6 +378,18 @@ private:
     void SetMainCharacter(uint32_t vid, uint32_t race, uint32_t empire, uint32_t skillGroup, const char* name, int x,
                           int y);
 
+    // Game: the characters around the player.
+    bool RecvCharacterAppendPacket();
+    bool RecvCharacterAppendPacketNew();
+    bool RecvCharacterAdditionalInfoPacket();
+    bool RecvCharacterDeletePacket();
+    bool RecvCharacterMovePacket();
+    bool RecvMoveActorsPacket();
+    bool RecvActorPositionPacket();
+    bool RecvCharacterUpdatePacket();
+    void AppendNetworkActor(const SNetworkActorData& data);
+    void ShowMapName(int32_t x, int32_t y);
+
     // Game: shop, trade, switchbot and change look. A record whose body is shorter than its
     // contents need is logged and dropped whole.
     bool RecvShopPacket();
@@ -371,6 +413,8 @@ private:
     void SendOfflineshopPacket(uint8_t subheader, const void* payload = nullptr, uint16_t size = 0,
                                bool onePieceLog = false);
     bool SendAccePacket(uint8_t subheader, uint8_t slot, TItemPos pos);
+    bool SendExchangeRecord(uint8_t subheader, uint64_t argument, uint8_t displayPos, TItemPos item, uint8_t autoPos,
+                            const char* errorText);
 
 public:
     // Deferred window refreshes of the game phase (consumed by the dispatch pass).
@@ -402,6 +446,9 @@ private:
     uint32_t m_mainActorRace = 0;
     uint32_t m_mainActorEmpire = 0;
     uint32_t m_mainActorSkillGroup = 0;
+    uint32_t m_warpHeightUpdateFrames = 0;
+    // The player, NPC or mount of the last header 1, completed by the additional record.
+    SNetworkActorData m_pendingActor;
     bool m_enterGameRequested = false;
     uint32_t m_guildId = 0;
     uint32_t m_empireId = 0;
@@ -435,6 +482,8 @@ private:
     int m_directEnterSlot = 0;
     bool m_chatInsultFilterOff = false;
     CInsultChecker m_insultChecker;
+    // Created with the stream, its only owner.
+    std::unique_ptr<CNetworkActorManager> m_actorManager = std::make_unique<CNetworkActorManager>();
     uint32_t m_nextMarkDownloadTime = 0;
     uint32_t m_markUploadValueLow = 0;
     uint32_t m_markUploadValueHigh = 0;

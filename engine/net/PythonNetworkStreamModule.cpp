@@ -394,6 +394,19 @@ void SendExchangeItemDelPacket(int)
 {
 }
 
+void SendExchangeItemAddPacket(NetStream& net, int window, int cell, int displayPos)
+{
+    TItemPos item;
+    item.window_type = static_cast<uint8_t>(window);
+    item.cell = static_cast<uint16_t>(cell);
+    net.SendExchangeItemAddPacket(item, displayPos);
+}
+
+void SendExchangeElkAddPacket(NetStream& net, long long amount)
+{
+    net.SendExchangeElkAddPacket(static_cast<uint64_t>(amount));
+}
+
 void RegisterEmoticonString(NetStream& net, const std::string& text)
 {
     net.RegisterEmoticonString(text.c_str());
@@ -420,6 +433,11 @@ void SendBulkWhisperPacket(NetStream& net, const std::string& text)
     net.SendBulkWhisperPacket(text.c_str());
 }
 
+void Warp(NetStream& net, int x, int y)
+{
+    net.Warp(x, y);
+}
+
 void SetSkillGroupFake(NetStream& net, int group)
 {
     net.SetSkillGroupFake(static_cast<uint32_t>(group));
@@ -428,8 +446,8 @@ void SetSkillGroupFake(NetStream& net, int group)
 #define FN(name, fn) {name, fn, METH_VARARGS, nullptr}
 
 // Functions whose senders are built. The rest of the module's table (guild, messenger,
-// party, quest, ranking, treasure hunt, items, shops, safebox, exchange,
-// warp) is added with the requests it forwards to.
+// party, quest, ranking, treasure hunt, items, shops, safebox) is added with the requests it
+// forwards to.
 PyMethodDef s_methods[] = {
     FN("GetBettingGuildWarValue", OnNet<GetBettingGuildWarValue>),
     FN("EnableChatInsultFilter", OnNet<EnableChatInsultFilter>),
@@ -438,6 +456,7 @@ PyMethodDef s_methods[] = {
     FN("PreserveServerCommand", Plain<PreserveServerCommand>),
     FN("GetPreservedServerCommand", Plain<GetPreservedServerCommand>),
     FN("StartGame", OnNet<StartGame>),
+    FN("Warp", OnNet<Warp>),
     FN("IsTest", Plain<IsTest>),
     FN("SetMarkServer", OnNet<SetMarkServer>),
     FN("IsChatInsultIn", OnNet<IsChatInsultIn>),
@@ -492,7 +511,12 @@ PyMethodDef s_methods[] = {
     FN("SendWhisperPacket", OnNet<SendWhisperPacket>),
     FN("SendMobileMessagePacket", Ignored),
     FN("SendCharacterPositionPacket", (OnNet<SendInteger<uint8_t, &NetStream::SendCharacterPositionPacket>>)),
+    FN("SendExchangeStartPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendExchangeStartPacket>>)),
+    FN("SendExchangeItemAddPacket", OnNet<SendExchangeItemAddPacket>),
     FN("SendExchangeItemDelPacket", Plain<SendExchangeItemDelPacket>),
+    FN("SendExchangeElkAddPacket", OnNet<SendExchangeElkAddPacket>),
+    FN("SendExchangeAcceptPacket", OnNet<SendNothing<&NetStream::SendExchangeAcceptPacket>>),
+    FN("SendExchangeExitPacket", OnNet<SendNothing<&NetStream::SendExchangeExitPacket>>),
     FN("SendOnClickPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendOnClickPacket>>)),
     FN("RegisterEmoticonString", OnNet<RegisterEmoticonString>),
     FN("SendSafeboxSaveMoneyPacket", Plain<ReadOneIntegerAndIgnore>),
@@ -506,6 +530,7 @@ PyMethodDef s_methods[] = {
     FN("RegisterErrorLog", Ignored),
     FN("SendBulkWhisperPacket", OnNet<SendBulkWhisperPacket>),
     FN("SendSkillChooseInfo", netSendSkillChooseInfo),
+    FN("SendExtBattlePassAction", (OnNet<SendInteger<uint8_t, &NetStream::SendExtBattlePassAction>>)),
     {nullptr, nullptr, 0, nullptr},
 };
 

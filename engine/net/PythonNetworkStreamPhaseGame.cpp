@@ -1,10 +1,15 @@
 // Game phase dispatch: whole records go to their receivers, window refreshes are batched.
 #include "net/PythonNetworkStream.h"
 
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
+#include "app/PythonSystem.h"
 #include "app/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonZubrakShop.h"
 
 namespace
 {
@@ -21,6 +26,11 @@ void CPythonNetworkStream::SetGamePhase()
 {
     SwitchPhase("Game", "## Network - Game Phase ##", &CPythonNetworkStream::GamePhase,
                 &CPythonNetworkStream::LeaveGamePhase);
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+    {
+        const CPythonSystem* system = CPythonSystem::InstancePtr();
+        characters->ApplyDynamicFieldOfView(system && system->GetDynamicFieldOfView());
+    }
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
         player->SetMainCharacterIndex(m_mainActorVid);
     RequestRefresh(REFRESH_STATUS);
@@ -28,7 +38,15 @@ void CPythonNetworkStream::SetGamePhase()
 
 void CPythonNetworkStream::LeaveGamePhase()
 {
+    CInstanceBase::ClearPVPKeySystem();
+    m_actorManager->Destroy();
     m_comboSkillFlag = false;
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->Destroy();
+    if (CPythonItem* items = CPythonItem::InstancePtr())
+        items->Destroy();
+    if (CPythonZubrakShop* shops = CPythonZubrakShop::InstancePtr())
+        shops->DeleteShopInstances();
 }
 
 // Returns the receiver's result; *endPass is set for the records after which the pass ends at
@@ -40,6 +58,23 @@ bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
     {
     case HEADER_GC_PLAYER_POINTS:
         return RecvMainCharacterPointsPacket();
+    case HEADER_GC_CHARACTER_ADD:
+        return RecvCharacterAppendPacket();
+    case HEADER_GC_CHARACTER_ADD2:
+        return RecvCharacterAppendPacketNew();
+    case HEADER_GC_CHAR_ADDITIONAL_INFO:
+    case HEADER_GC_CHAR_ADDITIONAL_INFO2:
+        return RecvCharacterAdditionalInfoPacket();
+    case HEADER_GC_CHARACTER_DEL:
+        return RecvCharacterDeletePacket();
+    case HEADER_GC_MOVE:
+        return RecvCharacterMovePacket();
+    case HEADER_GC_MOVE_ACTORS:
+        return RecvMoveActorsPacket();
+    case HEADER_GC_ACTOR_POSITION:
+        return RecvActorPositionPacket();
+    case HEADER_GC_CHARACTER_UPDATE:
+        return RecvCharacterUpdatePacket();
     case HEADER_GC_PING:
         return RecvPingPacket();
     case HEADER_GC_SHOP:

@@ -44,6 +44,7 @@ void CPythonNetworkStream::SetMainCharacter(uint32_t vid, uint32_t race, uint32_
     m_mainActorRace = race;
     m_mainActorEmpire = empire;
     m_mainActorSkillGroup = skillGroup;
+    m_actorManager->SetMainActor(vid);
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
     {
         player->SetName(name);

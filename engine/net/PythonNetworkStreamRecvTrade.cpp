@@ -1,6 +1,8 @@
 // Game phase receivers of the shops and the trade window.
 #include "net/PythonNetworkStream.h"
 
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "app/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonExchange.h"
@@ -207,7 +209,14 @@ bool CPythonNetworkStream::RecvExchangePacket()
             exchange->SetSelfName(player->GetName());
             exchange->SetSelfLevel(static_cast<uint32_t>(player->GetStatus(CPythonPlayer::POINT_LEVEL)));
         }
-        // The partner's name and level come from the character layer once it exists.
+        if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        {
+            if (CInstanceBase* partner = characters->GetInstancePtr(record.arg1))
+            {
+                exchange->SetTargetName(partner->GetName());
+                exchange->SetTargetLevel(partner->GetLevel());
+            }
+        }
         CallPhaseWindow(PHASE_WINDOW_GAME, "StartExchange");
         break;
     case EXCHANGE_SUBHEADER_GC_ITEM_ADD:

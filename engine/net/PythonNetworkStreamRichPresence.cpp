@@ -1,5 +1,7 @@
 #include "net/PythonNetworkStream.h"
 
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "app/LocaleService.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonGuild.h"
@@ -23,8 +25,9 @@ std::string ToUtf8(const char* text)
     return converted;
 }
 
-// The player's state as far as the game has it; what is not known yet stays empty, as for a
-// player without a character.
+// The player's state as far as the game has it: the map from the background, the guild name
+// from the guild state, race and empire from the player's own character when it exists; what
+// is not known stays empty.
 RichPresence::SPlayerState GatherPlayerState()
 {
     RichPresence::SPlayerState state;
@@ -37,6 +40,12 @@ RichPresence::SPlayerState GatherPlayerState()
     }
     if (CPythonGuild* guild = CPythonGuild::InstancePtr(); guild && guild->IsGuildEnable())
         state.guildName = ToUtf8(guild->GetGuildInfoName().c_str());
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    if (CInstanceBase* main = characters ? characters->GetMainInstancePtr() : nullptr)
+    {
+        state.race = main->GetRace();
+        state.empire = main->GetEmpireID();
+    }
     return state;
 }
 } // namespace

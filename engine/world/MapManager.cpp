@@ -4,6 +4,7 @@
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
+#include "graphics/Camera.h"
 #include "graphics/CullingManager.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
@@ -68,10 +69,12 @@ uint32_t FloatBits(float value)
 CMapManager::CMapManager()
 {
     m_atlasInfoFileName = "AtlasInfo.txt";
+    CCamera::SetTerrain(this);
 }
 
 CMapManager::~CMapManager()
 {
+    CCamera::SetTerrain(nullptr);
     Destroy();
 }
 
@@ -160,6 +163,14 @@ float CMapManager::GetHeight(float x, float y)
         return 0.0f;
     }
     return m_map->GetHeight(x, y);
+}
+
+bool CMapManager::PickTerrainSegment(const D3DXVECTOR3& origin, const D3DXVECTOR3& end, const D3DXVECTOR3& direction,
+                                     float length, D3DXVECTOR3* hit)
+{
+    (void)end; // the ray is origin + direction x length
+    CMapOutdoor* map = ReadyOutdoor();
+    return map && map->GetTerrainPickingPoint(CMapOutdoor::SRay(origin, direction, length), hit);
 }
 
 float CMapManager::GetTerrainHeight(float x, float y)

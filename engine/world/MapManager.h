@@ -2,6 +2,7 @@
 
 #include "base/AbstractPhysicsWorld.h"
 #include "base/PropertyManager.h"
+#include "graphics/CameraTerrain.h"
 #include "graphics/Screen.h"
 #include "world/EnvironmentData.h"
 #include "world/MapBase.h"
@@ -21,7 +22,7 @@ class CMapOutdoor;
 // from it; through it the game reaches the map's height queries and the environment applied
 // around the render passes. It owns the tree forest and is the physics world of the actors.
 // Map-side operations without a (ready) map do nothing and give a neutral value. Main thread only.
-class CMapManager : public CScreen, public IPhysicsWorld
+class CMapManager : public CScreen, public IPhysicsWorld, public ICameraTerrain
 {
 public:
     // What the map's collision checks need of a character. The character layer adapts its
@@ -86,7 +87,11 @@ public:
 
     // Queries. Those that need a map log (heights) or give false/0 without one; the others
     // also need the map to be ready. y is the map's y (the negated world y).
-    float GetHeight(float x, float y);
+    float GetHeight(float x, float y) override;
+    // The camera's terrain probe: true with the hit point when the segment meets the terrain of
+    // a ready map. The map manager is the cameras' terrain while it exists.
+    bool PickTerrainSegment(const D3DXVECTOR3& origin, const D3DXVECTOR3& end, const D3DXVECTOR3& direction, float length,
+                            D3DXVECTOR3* hit) override;
     float GetTerrainHeight(float x, float y);
     bool GetWaterHeight(int32_t x, int32_t y, int32_t* height);
     bool isAttrOn(float x, float y, uint8_t flag);

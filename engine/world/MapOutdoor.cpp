@@ -22,6 +22,9 @@ CMapOutdoor::SRay::SRay(const D3DXVECTOR3& start, const D3DXVECTOR3& unitDirecti
 CMapOutdoor::CMapOutdoor()
 {
     D3DXMatrixIdentity(&m_matWorldForCommonUse);
+    D3DXMatrixIdentity(&m_matCameraToWorld);
+    D3DXMatrixIdentity(&m_matLightView);
+    D3DXMatrixIdentity(&m_matShadowTexture);
     CMapOutdoor::Initialize();
 }
 
@@ -96,7 +99,9 @@ bool CMapOutdoor::Destroy()
     m_bEnablePortal = false;
     m_bObjectsChanged = false;
     m_bAreasUnfinished = false;
+    m_PCBlockerVector.clear();
     DeleteXMasTree();
+    ReleaseCharacterShadowTexture();
     DestroyTerrain();
     DestroyArea();
     DestroyTerrainPatchProxyList();
@@ -153,13 +158,6 @@ void CMapOutdoor::OnBeginEnvironment()
     forest->ApplyWindStrength(environment.fWindStrength);
 }
 
-void CMapOutdoor::OnResetEnvironmentDataPtr()
-{
-}
-
-void CMapOutdoor::OnSetEnvironmentDataPtr()
-{
-}
 
 bool CMapOutdoor::GetTerrainPointer(uint8_t index, CTerrain** terrain) const
 {

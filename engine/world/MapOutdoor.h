@@ -4,6 +4,9 @@
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicIndexBuffer.h"
 #include "graphics/GraphicVertexBuffer.h"
+#include "graphics/LensFlare.h"
+#include "graphics/ScreenFilter.h"
+#include "graphics/SkyBox.h"
 #include "graphics/TextData.h"
 #include "world/MapBase.h"
 #include "world/MonsterAreaInfo.h"
@@ -21,6 +24,7 @@
 #include <vector>
 
 class CArea;
+class CGraphicObjectInstance;
 class CSpeedTreeWrapper;
 class CTerrain;
 
@@ -252,14 +256,53 @@ public:
     void DrawWater(int32_t patchIndex);
     static uint32_t GetWaterFrame(uint32_t milliseconds);
     const CGraphicImageInstance& GetWaterFrameImage(uint32_t index) const { return m_WaterInstances[index % kWaterFrameCount]; }
+    // The placed objects (see MapOutdoorObjects.cpp): dungeon blocks and opaque objects nearest
+    // first, the trees, and the blended objects after the terrain. The flag asks for the
+    // character shadow on the objects, which the add-on shaders would draw.
+    void RenderArea(bool renderCharacterShadow);
+    void RenderTree();
+    void RenderBlendedObjects();
+    const std::vector<CGraphicObjectInstance*>& GetRenderedObjects() const { return m_RenderingObjects; }
+    // The view blockers (see MapOutdoorPCBlocker.cpp): trees and buildings between the camera's
+    // eye and the centre, farthest first, drawn see-through by RenderPCBlocker.
+    void UpdatePCBlocker(const D3DXVECTOR3& eye, const D3DXVECTOR3& centre, float distance);
+    bool isPCBlocker(const CGraphicObjectInstance* object) const;
+    void RenderPCBlocker();
+    static bool IsSegmentHittingObjectBox(CGraphicObjectInstance* object, const D3DXVECTOR3& start, const D3DXVECTOR3& end);
+    const std::vector<CGraphicObjectInstance*>& GetPCBlockers() const { return m_PCBlockerVector; }
+    // The environment around the map (see MapOutdoorSky.cpp): screen filter, sky box and lens
+    // flare configured from the current environment record, and their passes.
+    void SetEnvironmentScreenFilter();
+    void SetEnvironmentSkyBox();
+    void SetEnvironmentLensFlare();
+    void RenderSky();
+    void RenderCloud();
+    void RenderBeforeLensFlare();
+    void RenderAfterLensFlare();
+    const CSkyBox& GetSkyBox() const { return m_SkyBox; }
+    const CLensFlare& GetLensFlare() const { return m_LensFlare; }
+    const CScreenFilter& GetScreenFilter() const { return m_ScreenFilter; }
     // The guild-area overlay (see MapOutdoorMarkedArea.cpp): the marked cells blink white,
     // alpha 0.35 at the start of each 3-second period and 0.1 at its middle.
     void RenderMarkedArea();
     void RenderMarkedAreaNode(CTerrainQuadtreeNode* node, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
     void DrawMarkedAreaPatch(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
     static float GetMarkedAreaAlpha(uint32_t elapsedMs);
-    // A new size is logged and kept for the next character-shadow texture.
+    // The character shadow texture (see MapOutdoorShadow.cpp). A new size is logged and makes
+    // the next Begin create the texture again.
     void SetShadowTextureSize(uint32_t size);
+    static bool IsShadowTextureRecreateRequested();
+    void CreateCharacterShadowTexture();
+    void ReleaseCharacterShadowTexture();
+    void CalculateShadowTextureMatrix();
+    // The light's view of the camera's target; Begin gives false (logged) when a device step
+    // failed. End is called after Begin whether or not it succeeded.
+    bool BeginRenderCharacterShadowToTexture();
+    void EndRenderCharacterShadowToTexture();
+    static void BuildLightViewMatrix(const D3DXVECTOR3& target, D3DXMATRIX* view);
+    IDirect3DTexture9* GetCharacterShadowTexture() const { return m_lpCharacterShadowMapTexture; }
+    const D3DXMATRIX& GetShadowTextureMatrix() const { return m_matShadowTexture; }
+    const D3DVIEWPORT9& GetShadowMapViewport() const { return m_ShadowMapViewport; }
     // The areas' object effects (when "PART_OBJECT" is visible) and their collision shapes.
     void RenderEffect();
     void RenderCollision();
@@ -444,6 +487,23 @@ private:
     bool m_hasDeleteTime = false;
     std::array<CGraphicImageInstance, kWaterFrameCount> m_WaterInstances;
     CGraphicImageInstance m_whiteImage;
+    CSkyBox m_SkyBox;
+    CLensFlare m_LensFlare;
+    CScreenFilter m_ScreenFilter;
+    std::vector<CGraphicObjectInstance*> m_RenderingObjects;
+    std::vector<CGraphicObjectInstance*> m_BlendedObjects;
+    std::vector<CGraphicObjectInstance*> m_PCBlockerVector;
+    CGraphicImageInstance m_PCBlockerImage;
+    IDirect3DTexture9* m_lpCharacterShadowMapTexture = nullptr;
+    IDirect3DSurface9* m_lpCharacterShadowMapRenderTargetSurface = nullptr;
+    IDirect3DSurface9* m_lpCharacterShadowMapDepthSurface = nullptr;
+    IDirect3DSurface9* m_lpBackupRenderTargetSurface = nullptr;
+    IDirect3DSurface9* m_lpBackupDepthSurface = nullptr;
+    D3DVIEWPORT9 m_ShadowMapViewport{1, 1, 510, 510, 0.0f, 1.0f};
+    D3DVIEWPORT9 m_BackupViewport{};
+    D3DXMATRIX m_matCameraToWorld;
+    D3DXMATRIX m_matLightView;
+    D3DXMATRIX m_matShadowTexture;
 
 public:
     const D3DXMATRIX& GetSplatAlphaMatrix() const { return m_matSplatAlpha; }

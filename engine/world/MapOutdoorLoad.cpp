@@ -49,6 +49,7 @@ bool CMapOutdoor::Load(float x, float y, float z)
     BuildTerrainPatchProxyList();
     BuildQuadTree();
     LoadWaterTexture();
+    CreateCharacterShadowTexture();
     m_lOldReadX = -1;
     m_lOldReadY = -1;
     Update(x, y, z);

@@ -46,9 +46,13 @@ void CMapOutdoor::ApplyLight(const EnvironmentData* environment, const D3DLIGHT9
 
 void CMapOutdoor::OnRender()
 {
+    CalculateShadowTextureMatrix();
     CScreen::SetDefaultTextureStages();
+    RenderArea(true);
+    RenderTree();
     if (!m_bDungeonMap)
         RenderTerrain();
+    RenderBlendedObjects();
 }
 
 void CMapOutdoor::RenderEffect()
@@ -65,13 +69,6 @@ void CMapOutdoor::RenderCollision()
     for (CArea* area : m_pArea)
         if (area)
             area->DrawCollisionShapes();
-}
-
-void CMapOutdoor::SetShadowTextureSize(uint32_t size)
-{
-    if (m_wShadowMapSize != size)
-        Tracenf("ShadowTextureSize changed %d -> %d", int(m_wShadowMapSize), int(size));
-    m_wShadowMapSize = size;
 }
 
 float CMapOutdoor::GetFogNear() const
@@ -352,12 +349,35 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
         const D3DXMATRIX shadowMatrix = m_matViewInverse * cell * m_matStaticShadow;
         states.SetTransform(D3DTS_TEXTURE0, &shadowMatrix);
         states.SetTexture(0, terrain->GetShadowTexture());
-        states.SetTexture(1, nullptr);
         states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
         states.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-        states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+        const bool characterShadow = m_bDrawChrShadow && m_lpCharacterShadowMapTexture;
+        if (characterShadow)
+        {
+            // The characters' shadow texture modulates the ground; outside its square the white
+            // border leaves the ground as it is.
+            states.SetTransform(D3DTS_TEXTURE1, &m_matShadowTexture);
+            states.SetTexture(1, m_lpCharacterShadowMapTexture);
+            states.SetTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+            states.SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
+            states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+            states.SaveSamplerState(1, D3DSAMP_ADDRESSU, D3DTADDRESS_BORDER);
+            states.SaveSamplerState(1, D3DSAMP_ADDRESSV, D3DTADDRESS_BORDER);
+            states.SaveSamplerState(1, D3DSAMP_BORDERCOLOR, 0xFFFFFFFF);
+        }
+        else
+        {
+            states.SetTexture(1, nullptr);
+            states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+        }
         states.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
         states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
+        if (characterShadow)
+        {
+            states.RestoreSamplerState(1, D3DSAMP_BORDERCOLOR);
+            states.RestoreSamplerState(1, D3DSAMP_ADDRESSV);
+            states.RestoreSamplerState(1, D3DSAMP_ADDRESSU);
+        }
         ++layers;
         ++m_iRenderedSplatNum;
         states.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);

@@ -58,8 +58,16 @@ bool CMapOutdoor::Update(float x, float y, float z)
 
     UpdatePendingDeletes();
     UpdatePatchWindow(x, y);
+    m_PCBlockerVector.clear();
     if (CCameraManager* cameras = CCameraManager::InstancePtr(); cameras && cameras->GetCurrentCamera())
+    {
         UpdateAreas(m_v3Player);
+        // After the areas: the list may then only hold objects that still exist.
+        const CCamera* camera = cameras->GetCurrentCamera();
+        UpdatePCBlocker(camera->GetEye(), m_v3Player, camera->GetDistance());
+        // The sky follows the camera's eye and steps its colour transitions.
+        m_SkyBox.Update();
+    }
     EnableHeightCache();
     return true;
 }

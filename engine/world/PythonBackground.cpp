@@ -9,6 +9,7 @@
 #include "base/PropertyLoader.h"
 #include "base/Timer.h"
 #include "graphics/CullingManager.h"
+#include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
 #include "platform/window/AppWindow.h"
 #include "world/MapOutdoor.h"
@@ -237,13 +238,13 @@ void CPythonBackground::UpdateTargetEffects()
 {
     if (!m_outdoor)
         return;
-    if (IAbstractCharacterManager* characters = Characters())
+    if (m_characterPositionSource)
     {
         for (const auto& [effectId, virtualId] : m_kMap_dwTargetID_dwChrID)
         {
-            float x = 0.0f, y = 0.0f, z = 0.0f;
-            if (characters->GetInstancePixelPosition(virtualId, &x, &y, &z))
-                m_outdoor->CreateSpecialEffect(effectId, x, -y, z, kTargetEffectFileName);
+            D3DXVECTOR3 position(0.0f, 0.0f, 0.0f);
+            if (m_characterPositionSource(virtualId, &position))
+                m_outdoor->CreateSpecialEffect(effectId, position.x, -position.y, position.z, kTargetEffectFileName);
         }
     }
     for (auto it = m_kMap_dwID_kReserveTargetEffect.begin(); it != m_kMap_dwID_kReserveTargetEffect.end();)
@@ -271,6 +272,77 @@ void CPythonBackground::Render()
     m_map->Render();
     if (m_bVisibleGuildArea && m_outdoor)
         m_outdoor->RenderMarkedArea();
+}
+
+void CPythonBackground::RenderCharacterShadowToTexture()
+{
+    // The add-on shaders' shadow-map pass is not part of this renderer: the classic pass runs.
+    CStateManager* states = CStateManager::InstancePtr();
+    if (!IsMapReady() || !m_outdoor || !states)
+        return;
+    const uint32_t start = TimerGetMSec();
+    if (m_iShadowLevel >= SHADOW_GROUND_AND_SOLO && m_iShadowLevel <= SHADOW_ALL_MAX)
+    {
+        D3DXMATRIX world;
+        states->GetTransform(D3DTS_WORLD, &world);
+        if (m_outdoor->BeginRenderCharacterShadowToTexture())
+        {
+            if (IAbstractCharacterManager* characters = Characters())
+            {
+                if (m_iShadowLevel == SHADOW_GROUND_AND_SOLO)
+                    characters->RenderShadowMainInstance();
+                else
+                    characters->RenderShadowAllInstances();
+            }
+        }
+        m_outdoor->EndRenderCharacterShadowToTexture();
+        states->SetTransform(D3DTS_WORLD, &world);
+    }
+    m_dwRenderShadowTime = TimerGetMSec() - start;
+}
+
+void CPythonBackground::ReleaseCharacterShadowTexture()
+{
+    if (m_outdoor)
+        m_outdoor->ReleaseCharacterShadowTexture();
+}
+
+void CPythonBackground::CreateCharacterShadowTexture()
+{
+    if (m_outdoor)
+        m_outdoor->CreateCharacterShadowTexture();
+}
+
+void CPythonBackground::RenderSky()
+{
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderSky();
+}
+
+void CPythonBackground::RenderCloud()
+{
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderCloud();
+}
+
+void CPythonBackground::RenderBeforeLensFlare()
+{
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderBeforeLensFlare();
+}
+
+void CPythonBackground::RenderAfterLensFlare()
+{
+    // The add-on shaders close their frame before the flares are laid over it.
+    ShaderFx::EndSceneCheck();
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderAfterLensFlare();
+}
+
+void CPythonBackground::RenderPCBlocker()
+{
+    if (CMapOutdoor* map = IsMapReady() ? m_outdoor : nullptr)
+        map->RenderPCBlocker();
 }
 
 void CPythonBackground::RenderWater()
@@ -351,6 +423,8 @@ void CPythonBackground::SelectViewDistanceNum(int32_t index)
     mc_pcurEnvironmentData->fFogNearDistance = set.m_fFogStart;
     mc_pcurEnvironmentData->fFogFarDistance = set.m_fFogEnd;
     mc_pcurEnvironmentData->v3SkyBoxScale = {set.m_v3SkyBoxScale.x, set.m_v3SkyBoxScale.y, set.m_v3SkyBoxScale.z};
+    if (m_outdoor)
+        m_outdoor->SetEnvironmentSkyBox();
 }
 
 float CPythonBackground::GetFarClip()
@@ -583,6 +657,16 @@ bool CPythonBackground::CheckAdvancing(IAdvancingCharacter& character)
 bool CPythonBackground::GetPickingPoint(D3DXVECTOR3* point)
 {
     return m_outdoor && m_outdoor->GetPickingPoint(point);
+}
+
+bool CPythonBackground::GetPickingPointWithRay(const CMapOutdoor::SRay& ray, D3DXVECTOR3* point)
+{
+    return m_outdoor && m_outdoor->GetPickingPointWithRay(ray, point);
+}
+
+bool CPythonBackground::GetTerrainPickingPoint(const CMapOutdoor::SRay& ray, D3DXVECTOR3* point)
+{
+    return m_outdoor && m_outdoor->GetTerrainPickingPoint(ray, point);
 }
 
 // Target marks

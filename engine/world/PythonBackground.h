@@ -3,6 +3,7 @@
 #include "base/AbstractGameMap.h"
 #include "base/Singleton.h"
 #include "world/MapManager.h"
+#include "world/MapOutdoor.h"
 #include "world/RainEnvironment.h"
 #include "world/SnowEnvironment.h"
 #include "world/WeatherBlending.h"
@@ -58,6 +59,9 @@ public:
         bool terrainLightSky = false;        // "TERRAIN_LIGHT_SKY"
     };
     using TSettingsSource = std::function<SSystemSettings()>;
+    // The position of a character by its VID (world y negated, as actors keep it); false when
+    // there is none. The application supplies it (the world layer does not know the characters).
+    using TCharacterPositionSource = std::function<bool(uint32_t vid, D3DXVECTOR3* position)>;
 
     // What the advancing check needs of a moving character beyond the collision operations.
     class IAdvancingCharacter : public ICollisionCharacter
@@ -85,6 +89,7 @@ public:
     void Initialize();
     void Destroy();
     void SetSettingsSource(TSettingsSource source) { m_settingsSource = std::move(source); }
+    void SetCharacterPositionSource(TCharacterPositionSource source) { m_characterPositionSource = std::move(source); }
     SSystemSettings GetSystemSettings() const;
 
     // Warp and positions (global world units).
@@ -101,7 +106,14 @@ public:
     void Update(float x, float y, float z);
     // Render passes, in the order of the application's render step.
     void Render();
+    // The characters' shadows into the map's shadow texture (levels 2 to 5), timed.
+    void RenderCharacterShadowToTexture();
+    void RenderSky();
+    void RenderCloud();
+    void RenderBeforeLensFlare();
+    void RenderAfterLensFlare();
     void RenderWater();
+    void RenderPCBlocker();
     void RenderSnowAndRain();
     void RenderEffect();
     void RenderCollision();
@@ -119,6 +131,9 @@ public:
     int32_t GetShadowLevel() const { return m_iShadowLevel; }
     void RefreshShadowLevel();
     uint32_t GetRenderShadowTime() const { return m_dwRenderShadowTime; }
+    // Around a device reset the map lets go of its shadow render target and makes it again.
+    void ReleaseCharacterShadowTexture();
+    void CreateCharacterShadowTexture();
     bool SetSplatLimit(int32_t count);
     bool SetVisiblePart(int32_t part, bool visible);
 
@@ -148,6 +163,8 @@ public:
     bool CheckAdvancing(IAdvancingCharacter& character);
     float GetHeightAndFloorFlags(float x, float y, bool* onObjectFloor, bool* areasLoading);
     bool GetPickingPoint(D3DXVECTOR3* point);
+    bool GetPickingPointWithRay(const CMapOutdoor::SRay& ray, D3DXVECTOR3* point);
+    bool GetTerrainPickingPoint(const CMapOutdoor::SRay& ray, D3DXVECTOR3* point);
 
     // The map queries of the characters (IAbstractGameMap).
     float GetHeight(float x, float y) override { return CMapManager::GetHeight(x, y); }
@@ -193,5 +210,6 @@ private:
     std::map<uint32_t, uint32_t> m_kMap_dwTargetID_dwChrID;
     std::map<uint32_t, std::pair<int32_t, int32_t>> m_kMap_dwID_kReserveTargetEffect;
     TSettingsSource m_settingsSource;
+    TCharacterPositionSource m_characterPositionSource;
     bool m_isPropertyCreated = false;
 };

@@ -7,6 +7,71 @@ std::vector<uint8_t> Phase(uint8_t phase)
     return ByteWriter().U8(253).U8(phase).Bytes();
 }
 
+std::vector<uint8_t> CharacterAdd(const Actor& a)
+{
+    return ByteWriter()
+        .U8(1).U32(a.vid).F32(a.angle).I32(a.x).I32(a.y).I32(0).U8(a.type).U32(a.race)
+        .U16(a.movingSpeed).U16(a.attackSpeed).U8(a.stateFlags).U32(a.affects[0]).U32(a.affects[1]).U32(a.affects[2])
+        .U8(0)
+        .Bytes();
+}
+
+std::vector<uint8_t> CharacterAdd2(const Actor& a)
+{
+    return ByteWriter()
+        .U8(120).U32(a.vid).Text(a.name, 25).F32(a.angle).I32(a.x).I32(a.y).I32(0).U8(a.type).U32(a.race)
+        .U32(a.armor).U32(a.weapon).U32(0).U32(a.hair).U32(a.acce).U32(a.wing)
+        .U16(a.movingSpeed).U16(a.attackSpeed).U8(a.stateFlags).U32(a.affects[0]).U32(a.affects[1]).U32(a.affects[2])
+        .U8(a.empire).U32(a.guild).U32(a.level).U32(0).U8(0).U32(a.mount).U32(0).U8(0).U8(0).Zeros(4)
+        .Bytes();
+}
+
+std::vector<uint8_t> CharacterAdditionalInfo(const Actor& a, bool longForm)
+{
+    ByteWriter writer;
+    writer.U8(longForm ? 241 : 136).U32(a.vid).Text(a.name, 25).Zeros(24)
+        .U32(a.armor).U32(a.weapon).U32(0).U32(a.hair).U32(a.acce).U32(a.wing)
+        .U8(a.empire).U32(a.guild).U32(a.level).U32(0).U32(0).U8(0).U32(a.mount).U32(0).U8(0).U8(0).U32(0).U32(0).U32(0);
+    if (longForm)
+        writer.U8(0);
+    return writer.Bytes();
+}
+
+std::vector<uint8_t> CharacterDelete(uint32_t vid)
+{
+    return ByteWriter().U8(2).U32(vid).Bytes();
+}
+
+std::vector<uint8_t> CharacterMove(uint32_t vid, uint8_t func, uint8_t arg, uint8_t rotation, int32_t x, int32_t y,
+                                   uint32_t time, uint32_t duration)
+{
+    return ByteWriter().U8(3).U8(func).U8(arg).U8(rotation).U32(vid).I32(x).I32(y).U32(time).U32(duration).Bytes();
+}
+
+std::vector<uint8_t> MoveActors(uint16_t size, const std::vector<std::vector<int32_t>>& elements)
+{
+    ByteWriter writer;
+    writer.U8(5).U16(size);
+    for (const std::vector<int32_t>& element : elements)
+        for (int32_t value : element)
+            writer.I32(value);
+    return writer.Bytes();
+}
+
+std::vector<uint8_t> ActorPosition(uint32_t vid, uint32_t value)
+{
+    return ByteWriter().U8(62).U32(vid).U32(value).Bytes();
+}
+
+std::vector<uint8_t> CharacterUpdate(const Actor& a)
+{
+    return ByteWriter()
+        .U8(19).U32(a.vid).U32(a.armor).U32(a.weapon).U32(0).U32(a.hair).U32(a.acce).U32(a.wing)
+        .U16(a.movingSpeed).U16(a.attackSpeed).U8(a.stateFlags).U32(a.affects[0]).U32(a.affects[1]).U32(a.affects[2])
+        .U32(a.guild).U32(a.level).U32(0).U8(0).U32(0).U32(0).U8(0).U8(0).U32(0).U32(0).U32(0)
+        .Bytes();
+}
+
 std::vector<uint8_t> Ping()
 {
     return ByteWriter().U8(44).Bytes();

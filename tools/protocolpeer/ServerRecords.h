@@ -25,6 +25,36 @@ struct Character
     uint16_t port = 0;
 };
 
+// A character around the player, as the add records carry it (global position).
+struct Actor
+{
+    uint32_t vid = 0;
+    std::string name;
+    float angle = 0.0f;
+    int32_t x = 0, y = 0;
+    uint8_t type = 0;
+    uint32_t race = 0;
+    uint32_t armor = 0, weapon = 0, hair = 0, acce = 0, wing = 0;
+    uint16_t movingSpeed = 100, attackSpeed = 100;
+    uint8_t stateFlags = 0;
+    uint32_t affects[3] = {0, 0, 0};
+    uint8_t empire = 0;
+    uint32_t guild = 0;
+    uint32_t level = 0;
+    uint32_t mount = 0;
+};
+
+std::vector<uint8_t> CharacterAdd(const Actor& actor);          // header 1
+std::vector<uint8_t> CharacterAdd2(const Actor& actor);         // header 120
+std::vector<uint8_t> CharacterAdditionalInfo(const Actor& actor, bool longForm = false); // 136 or 241
+std::vector<uint8_t> CharacterDelete(uint32_t vid);
+std::vector<uint8_t> CharacterMove(uint32_t vid, uint8_t func, uint8_t arg, uint8_t rotation, int32_t x, int32_t y,
+                                   uint32_t time, uint32_t duration);
+// Header 5: the size field is given (the elements are written as they come).
+std::vector<uint8_t> MoveActors(uint16_t size, const std::vector<std::vector<int32_t>>& elements);
+std::vector<uint8_t> ActorPosition(uint32_t vid, uint32_t value);
+std::vector<uint8_t> CharacterUpdate(const Actor& actor);
+
 std::vector<uint8_t> Phase(uint8_t phase);
 std::vector<uint8_t> Ping();
 std::vector<uint8_t> Handshake(uint32_t handshake, uint32_t time, int32_t delta);

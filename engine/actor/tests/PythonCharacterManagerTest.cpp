@@ -663,3 +663,29 @@ TEST_F(CharacterManagerTest, OnlyPushedPlayersAreStopped)
     EXPECT_NE(actor.GetPhysicsObject().GetLastPosition().x, 0.0f);
     m_manager->AdjustCollisionWithOtherObjects(nullptr);
 }
+
+TEST_F(CharacterManagerTest, ThePositionQueryAnswersRegisteredVIDsOnly)
+{
+    Create(1700, kMobRace, kEnemy, 250.0f, 750.0f);
+    CPythonCharacterManager& characters = *m_manager;
+    float x = 0.0f, y = 0.0f, z = -1.0f;
+    ASSERT_TRUE(characters.GetInstancePixelPosition(1700, &x, &y, &z));
+    EXPECT_EQ(x, 250.0f);
+    EXPECT_EQ(y, 750.0f);
+    EXPECT_FLOAT_EQ(z, m_map.GetHeight(250.0f, 750.0f));
+    EXPECT_FALSE(characters.GetInstancePixelPosition(1701, &x, &y, &z));
+}
+
+TEST_F(CharacterManagerTest, AnInstanceRegisteredButNotBuiltSurvivesTheFramePasses)
+{
+    ASSERT_NE(m_manager->RegisterInstance(1800), nullptr);
+    CreateMain(1801);
+    Frame();
+    m_manager->Deform();
+    m_manager->Render();
+    m_manager->RenderShadowAllInstances();
+    m_manager->DeleteInstanceByFade(1800);
+    for (int frame = 0; frame < 60; ++frame)
+        Frame();
+    EXPECT_FALSE(m_manager->IsDeadVID(1800));
+}

@@ -1,108 +1,18 @@
-#include "gamedata/OfflineshopEntity.h"
-
-#include "base/TextFileLoader.h"
-#include "model/EffectInstance.h"
-#include "model/EffectManager.h"
-#include "model/GrannyModelInstance.h"
-#include "model/tests/ModelFixture.h"
-
-#include <gtest/gtest.h>
+#include "OfflineshopFixture.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
 namespace
 {
-constexpr char kLightEffect[] = "Group Light\n{\nDuration 5\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\n"
-                                "MaxRange 100\nAttenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n";
-constexpr char kSkinList[] = "zubshop/ultimate/shop_skins.txt";
-
-// A device, the resource cache over the test folder and the effect manager; the skin list, model
-// descriptions, models and effect scripts are files the test writes there. Each test starts with
-// an empty skin table.
-class OfflineshopEntityTest : public CModelFixture
-{
-protected:
-    void SetUp() override
-    {
-        CModelFixture::SetUp();
-        ResetShopSkinTable();
-        m_effects = std::make_unique<CEffectManager>();
-        WriteModel(COfflineshopEntity::kPlainStallModel, 10.0f);
-        WriteModel(COfflineshopEntity::kAuctionStandModel, 20.0f);
-        WriteText("fx/light.mse", kLightEffect);
-        WriteText(COfflineshopEntity::kAuctionStandEffect, kLightEffect);
-    }
-
-    void TearDown() override
-    {
-        m_entities.clear();
-        m_effects.reset();
-        CEffectManager::DestroySystem();
-        CGrannyModelInstance::DestroySystem();
-        CGraphicThingInstance::DestroySystem();
-        ResetShopSkinTable();
-        CTextFileLoader::DestroySystem();
-        CModelFixture::TearDown();
-    }
-
-    static void WriteText(const std::string& name, const std::string& text)
-    {
-        const std::filesystem::path path(name);
-        if (path.has_parent_path())
-            std::filesystem::create_directories(path.parent_path());
-        std::ofstream(name, std::ios::binary) << text;
-    }
-
-    void WriteModel(const std::string& name, float halfSize)
-    {
-        const std::filesystem::path path(name);
-        std::filesystem::create_directories(path.parent_path());
-        WriteFile(name, modelwriter::WriteModel(modelwriter::MakeBoxModel("box", halfSize, "")));
-    }
-
-    // A skin folder with its model description (the skinned model with bones "root" and "arm")
-    // and the given effect groups.
-    void WriteSkin(const std::string& folder, const std::string& attaching)
-    {
-        WriteText(folder + "/shop.msm",
-                  "ScriptType ShopSkinScript\nBaseModelFileName \"" + folder + "/model.gr2\"\n" + attaching);
-        WriteFile(folder + "/model.gr2", modelwriter::WriteModel(modelwriter::MakeSkinnedModel("skin", "")));
-    }
-
-    COfflineshopEntity& Make(int32_t skin, float x = 100.0f, float y = 200.0f, float z = 0.0f)
-    {
-        m_entities.push_back(std::make_unique<COfflineshopEntity>(skin));
-        m_entities.back()->Create(x, y, z);
-        return *m_entities.back();
-    }
-
-    bool ShowsModel(const COfflineshopEntity& entity, const char* file)
-    {
-        CGrannyModelInstance* instance = entity.GetModelInstance(0);
-        CGraphicThing* thing = Resource<CGraphicThing>(file);
-        return instance && thing && thing->GetModelCount() > 0 && instance->GetModel() == thing->GetModelPointer(0);
-    }
-
-    CEffectInstance* EffectOf(const COfflineshopEntity& entity, std::size_t i)
-    {
-        m_effects->SelectEffectInstance(entity.GetEffects()[i].index);
-        return m_effects->GetSelectedInstance();
-    }
-
-    std::unique_ptr<CEffectManager> m_effects;
-    std::vector<std::unique_ptr<COfflineshopEntity>> m_entities;
-};
+using OfflineshopEntityTest = COfflineshopFixture;
 
 TEST_F(OfflineshopEntityTest, TheSkinListIsCheckedLineByLine)
 {
     WriteSkin("skins/five", "");
     WriteSkin("skins/seven", "");
     WriteText("skins/nobase/shop.msm", "ScriptType ShopSkinScript\n");
-    WriteText(kSkinList, "# decorations\n"
+    WriteText(kShopSkinList, "# decorations\n"
                          "   \t \n"
                          "05\tskins/five\tshop\tignored\n"
                          "7\tskins/seven\n"
@@ -136,7 +46,7 @@ TEST_F(OfflineshopEntityTest, TheSkinListIsCheckedLineByLine)
     EXPECT_EQ(skins.at(7).folder, "skins/seven");
 
     // Read once per process: a changed list is not read again.
-    WriteText(kSkinList, "9\tskins/five\tshop\n");
+    WriteText(kShopSkinList, "9\tskins/five\tshop\n");
     LoadShopSkinTable();
     EXPECT_EQ(GetShopSkinTable().count(9), 0u);
 }
@@ -174,7 +84,7 @@ TEST_F(OfflineshopEntityTest, SkinsBringTheirModelAnimationAndEffects)
                             "\t\tEffectRotation 0 0.5\n\t}\n"
                             "}\n");
     WriteFile("skins/deco/wait.gr2", modelwriter::WriteModel(modelwriter::MakeSkinnedModel("skin", "")));
-    WriteText(kSkinList, "999\tskins/deco\tshop\n");
+    WriteText(kShopSkinList, "999\tskins/deco\tshop\n");
 
     COfflineshopEntity& auction = Make(999);
     EXPECT_TRUE(ShowsModel(auction, "skins/deco/model.gr2"));
@@ -199,7 +109,7 @@ TEST_F(OfflineshopEntityTest, EffectsFollowTheEntityAndTheirRotation)
                             "\tGroup AttachingData01\n\t{\n\t\tAttachingDataType 2\n"
                             "\t\tEffectScriptName \"fx/light.mse\"\n\t\tEffectPosition 1 2 3\n"
                             "\t\tEffectRotation 1.5707964 0 0\n\t}\n}\n");
-    WriteText(kSkinList, "1\tskins/spin\tshop\n");
+    WriteText(kShopSkinList, "1\tskins/spin\tshop\n");
     COfflineshopEntity& entity = Make(1, 100.0f, 200.0f, 50.0f);
     entity.UpdateEffects();
 
@@ -224,7 +134,7 @@ TEST_F(OfflineshopEntityTest, EffectsFollowTheEntityAndTheirRotation)
 
 TEST_F(OfflineshopEntityTest, EffectFilesRegisterOnceAndFailuresAreKept)
 {
-    WriteText(kSkinList, "# no skins\n");
+    WriteText(kShopSkinList, "# no skins\n");
     Make(999);
     Make(999, 0.0f, 0.0f);
     EXPECT_EQ(m_effects->GetDataCount(), 1u);
@@ -241,7 +151,7 @@ TEST_F(OfflineshopEntityTest, EffectFilesRegisterOnceAndFailuresAreKept)
 
 TEST_F(OfflineshopEntityTest, EffectsChangeVisibilityOnlyWhenTheStateChanges)
 {
-    WriteText(kSkinList, "# no skins\n");
+    WriteText(kShopSkinList, "# no skins\n");
     COfflineshopEntity& entity = Make(999);
     CEffectInstance* effect = EffectOf(entity, 0);
     ASSERT_NE(effect, nullptr);

@@ -280,6 +280,18 @@ TEST_F(ChatFixture, DelayedLinesArriveWhenDueInDueOrder)
     EXPECT_EQ(m_chat->GetDelayedChatCount(), 0u);
 }
 
+TEST_F(ChatFixture, AnUnknownBoardStateIsKeptAndStillDeliversDelayedLines)
+{
+    m_chat->SetBoardState(0, 7);
+    EXPECT_EQ(m_chat->FindChatSet(0)->iBoardState, 7);
+    SetMillisecond(10);
+    m_chat->AppendChatWithDelay(Chat::CHAT_TYPE_INFO, "due", 0);
+    SetMillisecond(11);
+    m_chat->Update(0);
+    EXPECT_EQ(m_chat->GetLineCount(0), 1);
+    EXPECT_EQ(m_chat->GetDelayedChatCount(), 0u);
+}
+
 TEST_F(ChatFixture, ClearEmptiesTheSetsButKeepsIgnoreListAndDelayedLines)
 {
     AppendLines(5);

@@ -2,6 +2,7 @@
 
 #include "base/LumoPack.h"
 #include "graphics/tests/ImageFixtures.h"
+#include "gamedata/PythonGuild.h"
 #include "net/GuildMarkManager.h"
 
 #include <cmath>
@@ -59,17 +60,21 @@ TEST_F(TextTailTest, AGuildAddsAMarkAndAGuildNameLine)
 {
     CGuildMarkManager marks;
     ASSERT_TRUE(marks.AddMarkIDByGuildID(9, 2561));
+    CPythonGuild guilds;
+    guilds.RegisterGuildName(9, "Wolves");
     Character(MakePlayer(1));
     Character(MakePlayer(2));
     m_tails->RegisterCharacterTextTail(9, 1, kWhite, 0.0f);
     m_tails->RegisterCharacterTextTail(12, 2, kWhite, 0.0f);
 
-    for (uint32_t vid : {1u, 2u})
+    // A guild the guild state does not know is named "Noname".
+    const std::pair<uint32_t, const char*> names[] = {{1, "Wolves"}, {2, "Noname"}};
+    for (const auto& [vid, name] : names)
     {
         const auto& tail = m_tails->Character(vid);
         ASSERT_NE(tail.pMarkInstance, nullptr);
         ASSERT_NE(tail.pGuildNameTextInstance, nullptr);
-        EXPECT_EQ(tail.pGuildNameTextInstance->GetText(), "Noname");
+        EXPECT_EQ(tail.pGuildNameTextInstance->GetText(), name);
         EXPECT_EQ(tail.pGuildNameTextInstance->GetColor(), 0xFFEFD3FFu);
         EXPECT_TRUE(tail.pGuildNameTextInstance->IsOutline());
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Name tails over real characters: the character-instance fixture (device, races, instance
-// pool, a player object naming the main instance) with a character registry, the settings,
+// pool, character manager, a player object naming the main instance) with a character registry
+// of the test's own for the tails, the settings,
 // the default font and an identity view, so that a world point (x, y, z) projects to the
 // screen point (x, y) at depth -z / 400.
 
@@ -58,7 +59,8 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
-        // After the fixture's character manager, so that the tails reach these characters.
+        // Published after the fixture's character manager, so the tails look characters up here:
+        // a test decides which characters the registry still knows.
         m_characters = std::make_unique<CTestCharacters>();
         SetDefaultCodePage(1252);
         m_resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
@@ -72,6 +74,7 @@ protected:
     void TearDown() override
     {
         m_tails.reset();
+        m_characters.reset();
         ReleaseDefaultFonts();
         CGraphicTextInstance::DestroyPool();
         CGraphicMarkInstance::DestroyPool();
@@ -79,7 +82,6 @@ protected:
         m_system.reset();
         SetDefaultCodePage(0);
         CInstanceFixture::TearDown();
-        m_characters.reset();
     }
 
     // A registered character standing at the map position (x, y).

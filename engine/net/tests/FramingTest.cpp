@@ -244,9 +244,14 @@ TEST_F(Framing, LoadingFormsOfTheMainCharacter)
 {
     stream.SetLoadingPhase();
     CPythonNetworkStream::SetFieldMusic("before.mp3", 0.25f);
+    stream.GetNetworkActorManager().SetMainActor(99);
+    stream.GetNetworkActorManager().AppendActor(SNetworkActorData{});
     Feed(rec::MainCharacter(5, 1, "Plain", 10, 20, 0, 2));
     Drain();
     EXPECT_EQ(stream.GetMainActorEmpire(), 0u);
+    // The actor manager follows the new main character and forgets the old records.
+    EXPECT_TRUE(stream.GetNetworkActorManager().IsMainActor(5));
+    EXPECT_EQ(stream.GetNetworkActorManager().GetActorCount(), 0u);
     EXPECT_EQ(CPythonNetworkStream::GetFieldMusicFileName(), "before.mp3");
     EXPECT_TRUE(Window(CPythonNetworkStream::PHASE_WINDOW_LOAD).Received("('LoadData', 10, 20)"));
 }

@@ -1,8 +1,11 @@
-// What the phase switches clear of the world: projectiles and effects when Loading begins.
+// What the phase switches clear of the world: projectiles and effects when Loading begins; the
+// network actors, the character instances and the PVP pairs when the game phase ends.
 #include "actor/FlyTarget.h"
 #include "actor/FlyTrace.h"
 #include "actor/FlyingInstance.h"
 #include "actor/FlyingManager.h"
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "base/LumoPackManager.h"
 #include "base/TextFileLoader.h"
 #include "gamedata/PythonPlayer.h"
@@ -65,4 +68,32 @@ TEST_F(PhaseCleanup, LoadingClearsTheFlyingObjectsButKeepsTheirData)
     m_stream.SetLoadingPhase();
     EXPECT_EQ(m_flying->GetInstanceCount(), 0u);
     EXPECT_EQ(m_flying->GetDataCount(), 1u);
+}
+
+TEST_F(PhaseCleanup, LeavingTheGameForgetsTheCharactersAndThePvpPairs)
+{
+    CPythonCharacterManager characters;
+    characters.ApplyDynamicFieldOfView(true);
+    m_stream.SetGamePhase();
+    // Entering the game applies the field-of-view setting (off without the settings object).
+    EXPECT_EQ(characters.GetViewRange(), CPythonCharacterManager::kDefaultViewRange);
+
+    CNetworkActorManager& actors = m_stream.GetNetworkActorManager();
+    actors.SetMainActor(7);
+    SNetworkActorData far;
+    far.m_dwVID = 8;
+    far.m_lCurX = 1000000;
+    actors.AppendActor(far);
+    ASSERT_EQ(actors.GetActorCount(), 1u);
+    CInstanceBase::InsertPVPKey(7, 8);
+
+    m_stream.SetOffLinePhase();
+    EXPECT_EQ(actors.GetActorCount(), 0u);
+    EXPECT_EQ(actors.GetMainActorVID(), 0u);
+    EXPECT_FALSE(CInstanceBase::FindPVPKey(7, 8));
+
+    // Switching between other phases leaves the actors alone.
+    actors.AppendActor(far);
+    m_stream.SetSelectPhase();
+    EXPECT_EQ(actors.GetActorCount(), 1u);
 }

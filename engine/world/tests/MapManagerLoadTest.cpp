@@ -88,6 +88,15 @@ TEST_F(MapManagerLoadTest, ALoadedMapIsReadyWithItsOwnEnvironmentAndAnswersQueri
 
     manager.SetRenderSort(1);
     EXPECT_EQ(manager.GetRenderSort(), 1);
+
+    // The cameras' terrain probe: a segment down through the ground meets it; one that stops
+    // above it does not.
+    const D3DXVECTOR3 down(0.0f, 0.0f, -1.0f);
+    D3DXVECTOR3 hit(0.0f, 0.0f, 0.0f);
+    const D3DXVECTOR3 from(300.0f, -300.0f, 5000.0f);
+    EXPECT_TRUE(manager.PickTerrainSegment(from, from + down * 10000.0f, down, 10000.0f, &hit));
+    EXPECT_NEAR(hit.z, manager.GetTerrainHeight(300.0f, 300.0f), 20.0f);
+    EXPECT_FALSE(manager.PickTerrainSegment(from, from + down * 100.0f, down, 100.0f, &hit));
 }
 
 TEST_F(MapManagerLoadTest, TheSkyBoxModeReplacesTheEnvironmentWhenItsFileExists)
@@ -146,5 +155,7 @@ TEST_F(MapManagerLoadTest, QueriesWithoutAMapObjectLogOrGiveNeutralValues)
     EXPECT_EQ(baseX, 0);
     EXPECT_EQ(manager.GetRenderSort(), 0);
     EXPECT_FALSE(manager.LoadMap("maps\\field", 0.0f, 0.0f, 0.0f));
+    D3DXVECTOR3 hit;
+    EXPECT_FALSE(manager.PickTerrainSegment(D3DXVECTOR3(0, 0, 100), D3DXVECTOR3(0, 0, -100), D3DXVECTOR3(0, 0, -1), 200.0f, &hit));
 }
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "graphics/StateManager.h"
 #include "world/MapOutdoor.h"
+#include "world/EnvironmentData.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace
 {
@@ -153,5 +156,143 @@ TEST_F(MapOutdoorPassTest, MarkedGuildAreasAreLightenedOverTheGround)
     EXPECT_EQ(marked >> 16 & 0xFFu, 0xFFu);
     EXPECT_GT(marked & 0xFFu, 0x10u); // white blended over red
     EXPECT_EQ(At(2, 2), 0xFFFF0000u); // outside the area the ground stays red
+}
+} // namespace
+
+namespace
+{
+TEST_F(MapOutdoorPassTest, TheEnvironmentConfiguresTheSkyTheFlaresAndTheFilter)
+{
+    LoadMap(false);
+    EnvironmentData environment;
+    environment.bFilteringEnable = 1;
+    environment.FilteringColor = D3DCOLORVALUE{0.5f, 0.25f, 0.0f, 0.5f};
+    environment.byFilteringAlphaSrc = D3DBLEND_ONE;
+    environment.byFilteringAlphaDest = D3DBLEND_ZERO;
+    environment.iSkyBoxTextureRenderMode = 1;
+    environment.strSkyBoxFaceFileName[2] = "sky\\left.dds";
+    environment.bySkyBoxGradientLevelUpper = 3;
+    environment.bySkyBoxGradientLevelLower = 1;
+
+    m_map->SetEnvironmentDataPtr(&environment);
+    EXPECT_TRUE(m_map->GetScreenFilter().IsEnabled());
+    EXPECT_EQ(m_map->GetScreenFilter().GetSourceBlend(), D3DBLEND_ONE);
+    EXPECT_EQ(m_map->GetScreenFilter().GetDestinationBlend(), D3DBLEND_ZERO);
+    EXPECT_FLOAT_EQ(m_map->GetScreenFilter().GetColor().g, 0.25f);
+    EXPECT_EQ(m_map->GetSkyBox().GetRenderMode(), CSkyObject::SKY_RENDER_MODE_TEXTURE);
+    EXPECT_EQ(m_map->GetSkyBox().GetFace(CSkyBox::FACE_LEFT).textureFileName, "sky\\left.dds");
+    EXPECT_EQ(m_map->GetSkyBox().GetGradientLevelUpper(), 3);
+
+    // Any render mode other than 1 draws the gradients.
+    environment.iSkyBoxTextureRenderMode = 2;
+    m_map->ResetEnvironmentDataPtr(&environment);
+    EXPECT_EQ(m_map->GetSkyBox().GetRenderMode(), CSkyObject::SKY_RENDER_MODE_DIFFUSE);
+    m_map->SetEnvironmentDataPtr(nullptr);
+}
+
+TEST_F(MapOutdoorPassTest, TheSunNeedsAnEnvironmentToPlaceItsFlares)
+{
+    LoadMap(false);
+    ::testing::internal::CaptureStderr();
+    m_map->RenderBeforeLensFlare();
+    m_map->RenderAfterLensFlare();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("CMapOutdoor::RenderBeforeLensFlare mc_pEnvironmentData is Null"),
+              std::string::npos);
+}
+
+TEST_F(MapOutdoorPassTest, TheSkyIsDrawnOnlyWhileItsPartIsVisible)
+{
+    LoadMap(false);
+    EnvironmentData environment;
+    environment.bySkyBoxGradientLevelUpper = 1;
+    environment.bySkyBoxGradientLevelLower = 1;
+    const D3DCOLORVALUE green{0.0f, 1.0f, 0.0f, 1.0f};
+    environment.SkyBoxGradientColorVector = {{green, green}, {green, green}};
+    m_map->SetEnvironmentDataPtr(&environment);
+    // The camera looks north along the ground so that the sky fills the upper half.
+    m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(1.5f * kCell, -1.5f * kCell, 500.0f),
+                                                D3DXVECTOR3(1.5f * kCell, -1.5f * kCell + 1000.0f, 500.0f),
+                                                D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+    CScreen::SetViewMatrixFromCamera();
+    auto drawSky = [&] {
+        // The sky follows the eye and finishes its colour transition in the map's update.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        m_map->Update(1.5f * kCell, -1.5f * kCell, 0.0f);
+        CScreen::SetClearColor(0, 0, 0, 1);
+        CScreen::Clear();
+        m_map->RenderSky();
+        Capture();
+        return At(kWidth / 2, kHeight / 4);
+    };
+    EXPECT_NE(drawSky(), 0xFF000000u);
+    m_map->SetVisiblePart(CMapOutdoor::PART_SKY, false);
+    EXPECT_EQ(drawSky(), 0xFF000000u);
+    m_map->SetEnvironmentDataPtr(nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(MapOutdoorPassTest, TheShadowTextureFollowsItsSizeAndLeavesTheScreenAsItWas)
+{
+    LoadMap(false);
+    ASSERT_NE(m_map->GetCharacterShadowTexture(), nullptr);
+    // A first pass takes any earlier size change.
+    m_map->BeginRenderCharacterShadowToTexture();
+    m_map->EndRenderCharacterShadowToTexture();
+    EXPECT_FALSE(CMapOutdoor::IsShadowTextureRecreateRequested());
+    EXPECT_EQ(m_map->GetShadowMapViewport().X, 1u);
+    EXPECT_EQ(m_map->GetShadowMapViewport().Width, m_map->GetShadowTextureSize() - 2);
+
+    m_map->SetShadowTextureSize(m_map->GetShadowTextureSize());
+    EXPECT_FALSE(CMapOutdoor::IsShadowTextureRecreateRequested());
+    m_map->SetShadowTextureSize(1024);
+    EXPECT_TRUE(CMapOutdoor::IsShadowTextureRecreateRequested());
+    EXPECT_TRUE(m_map->BeginRenderCharacterShadowToTexture());
+    m_map->EndRenderCharacterShadowToTexture();
+    EXPECT_FALSE(CMapOutdoor::IsShadowTextureRecreateRequested());
+    EXPECT_EQ(m_map->GetShadowMapViewport().Width, 1022u);
+    D3DSURFACE_DESC description{};
+    ASSERT_EQ(m_map->GetCharacterShadowTexture()->GetLevelDesc(0, &description), D3D_OK);
+    EXPECT_EQ(description.Width, 1024u);
+
+    // The screen is the render target again, with its own viewport and transforms.
+    EXPECT_EQ(DrawWithWater(), 0u);
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFFFF0000u);
+    m_map->SetShadowTextureSize(512);
+}
+} // namespace
+
+namespace
+{
+TEST_F(MapOutdoorPassTest, TheCharacterShadowDarkensTheGroundUnderIt)
+{
+    LoadMap(false);
+    m_map->SetDrawShadow(true);
+    m_map->SetDrawCharacterShadow(false);
+    EXPECT_EQ(DrawWithWater(), 0u);
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFFFF0000u);
+
+    // A grey square under the camera's target stands in for a character's shadow.
+    CStateManager& states = CStateManager::Instance();
+    ASSERT_TRUE(m_map->BeginRenderCharacterShadowToTexture());
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    states.SetTransform(D3DTS_WORLD, &identity);
+    states.SaveRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    states.SetFVF(D3DFVF_XYZ);
+    const float x = 1.5f * kCell, y = -1.5f * kCell, half = 300.0f;
+    const D3DXVECTOR3 square[6] = {{x - half, y - half, 0}, {x + half, y - half, 0}, {x + half, y + half, 0},
+                                   {x - half, y - half, 0}, {x + half, y + half, 0}, {x - half, y + half, 0}};
+    states.DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, square, sizeof(D3DXVECTOR3));
+    states.RestoreRenderState(D3DRS_CULLMODE);
+    m_map->EndRenderCharacterShadowToTexture();
+
+    m_map->SetDrawCharacterShadow(true);
+    EXPECT_EQ(DrawWithWater(), 0u);
+    const uint32_t shaded = At(kWidth / 2, kHeight / 2);
+    EXPECT_LT(shaded >> 16 & 0xFFu, 0xC0u);
+    EXPECT_GT(shaded >> 16 & 0xFFu, 0x40u); // grey over red: darker red, not black
+    m_map->SetDrawShadow(false);
 }
 } // namespace

@@ -90,26 +90,16 @@ public:
     std::vector<std::string> calls;
 };
 
-// The character registry as the map sees it: one known VID and a height-update counter.
-class CCharacters final : public IAbstractCharacterManager
+// The character registry as the map sees it: which shadows it was asked to draw.
+class CShadowCasters final : public IAbstractCharacterManager
 {
 public:
     void Destroy() override {}
     CInstanceBase* GetInstancePtr(uint32_t) override { return nullptr; }
-    void UpdateAllInstanceHeights() override { ++heightUpdates; }
-    bool GetInstancePixelPosition(uint32_t vid, float* x, float* y, float* z) override
-    {
-        asked.push_back(vid);
-        if (vid != 7)
-            return false;
-        *x = 300.0f;
-        *y = -300.0f;
-        *z = 10.0f;
-        return true;
-    }
+    void RenderShadowMainInstance() override { calls.push_back("main"); }
+    void RenderShadowAllInstances() override { calls.push_back("all"); }
 
-    int heightUpdates = 0;
-    std::vector<uint32_t> asked;
+    std::vector<std::string> calls;
 };
 
 class PythonBackgroundTest : public CMapPackFixture
@@ -204,8 +194,12 @@ TEST_F(PythonBackgroundTest, WarpLoadsTheAtlasEntryHoldingThePosition)
     EXPECT_EQ(y, 300);
     background.LocalPositionToGlobalPosition(x, y);
     EXPECT_EQ(x, 25900);
-    // The characters' map queries reach the loaded map.
+    // The characters' map queries reach the loaded map; a ray straight down meets the ground.
     EXPECT_TRUE(background.isAttrOn(300.0f, 300.0f, 1));
+    const CMapOutdoor::SRay ray(D3DXVECTOR3(300.0f, -300.0f, 5000.0f), D3DXVECTOR3(0.0f, 0.0f, -1.0f), 10000.0f);
+    D3DXVECTOR3 hit(0.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(background.GetTerrainPickingPoint(ray, &hit));
+    EXPECT_NEAR(hit.z, background.GetTerrainHeight(300.0f, 300.0f), 20.0f);
     EXPECT_GT(background.GetCharacterHeight(300.0f, 300.0f, 0.0f), 0.0f);
 }
 
@@ -332,9 +326,14 @@ TEST_F(PythonBackgroundTest, PortalIdsAboveThePlayerAreCollectedOnDungeonMaps)
 
 TEST_F(PythonBackgroundTest, TargetEffectsWaitForTheTerrainUnderThem)
 {
-    CCharacters characters;
     WarpTo(25600 + 300, 51200 + 300);
     CPythonBackground& background = Background();
+    std::vector<uint32_t> asked;
+    background.SetCharacterPositionSource([&asked](uint32_t vid, D3DXVECTOR3* position) {
+        asked.push_back(vid);
+        *position = D3DXVECTOR3(300.0f, -300.0f, 10.0f);
+        return vid == 7;
+    });
     // Outside the loaded cells the terrain height is 0: the effect waits.
     background.CreateTargetEffect(1, 25600 + 200000, 51200 + 200000);
     background.CreateTargetEffect(1, 25600 + 300000, 51200 + 300000); // already pending: kept as it was
@@ -352,7 +351,7 @@ TEST_F(PythonBackgroundTest, TargetEffectsWaitForTheTerrainUnderThem)
     background.CreateTargetEffect(2, 25600 + 300, 51200 + 300);
     EXPECT_TRUE(background.GetPendingTargetEffects().empty());
     background.Update(300.0f, -300.0f, 0.0f);
-    EXPECT_EQ(characters.asked, std::vector<uint32_t>{7});
+    EXPECT_EQ(asked, std::vector<uint32_t>{7});
     background.DeleteTargetEffect(2);
     EXPECT_TRUE(background.GetTargetEffects().empty());
 }
@@ -438,6 +437,68 @@ TEST_F(PythonBackgroundTest, TheTreesTakeTheEnvironmentWhenItBegins)
     EXPECT_FLOAT_EQ(fog[0], 111.0f);
     EXPECT_FLOAT_EQ(fog[1], 20000.0f);
     EXPECT_FLOAT_EQ(background.GetTreeForest().GetWindStrength(), 0.2f);
+}
+
+TEST_F(PythonBackgroundTest, ASkyBoxModeShowsAtOnceOnAReadyMap)
+{
+    AddPack({{"d:/quor vuva/environment/dawnmistwood.msenv", mappack::Text(mappack::EnvironmentText(222.0f))}});
+    CPythonBackground& background = Background();
+    background.ChangeSkyBoxMode(11); // no map: only stored
+    EXPECT_EQ(background.GetSkyBoxMode(), 11);
+    EXPECT_EQ(background.GetCurrentEnvironmentData(), nullptr);
+
+    WarpTo(25600 + 300, 51200 + 300);
+    EXPECT_FLOAT_EQ(background.GetCurrentEnvironmentData()->GetFogNearDistance(), 222.0f);
+    background.ChangeSkyBoxMode(0);
+    EXPECT_FLOAT_EQ(background.GetCurrentEnvironmentData()->GetFogNearDistance(), 111.0f);
+    // The user's pick goes through the weather, which applies it at once when it changed.
+    background.OnSkyBoxModeChanged(11, true);
+    EXPECT_FLOAT_EQ(background.GetCurrentEnvironmentData()->GetFogNearDistance(), 222.0f);
+}
+
+TEST_F(PythonBackgroundTest, GuildAreasShowOnlyOnAReadyMap)
+{
+    CPythonBackground& background = Background();
+    background.VisibleGuildArea();
+    EXPECT_FALSE(background.IsGuildAreaVisible());
+
+    WarpTo(25600 + 300, 51200 + 300);
+    background.RegisterGuildArea(100, 100, 900, 900);
+    ASSERT_EQ(background.GetOutdoorMap()->GetGuildAreas().size(), 1u);
+    background.VisibleGuildArea();
+    EXPECT_TRUE(background.IsGuildAreaVisible());
+    background.DisableGuildArea();
+    EXPECT_FALSE(background.IsGuildAreaVisible());
+    background.ClearGuildArea();
+    EXPECT_TRUE(background.GetOutdoorMap()->GetGuildAreas().empty());
+
+    background.VisibleGuildArea();
+    background.Destroy(); // the display does not survive the map
+    EXPECT_FALSE(background.IsGuildAreaVisible());
+}
+
+TEST_F(PythonBackgroundTest, TheShadowLevelChoosesWhoseShadowIsDrawn)
+{
+    CShadowCasters characters;
+    CPythonBackground& background = Background();
+    background.RenderCharacterShadowToTexture(); // no map: nothing
+    WarpTo(25600 + 300, 51200 + 300);
+    struct Case
+    {
+        int32_t level;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {0, {}}, {1, {}}, {2, {"main"}}, {3, {"all"}}, {5, {"all"}},
+    };
+    for (const Case& c : cases)
+    {
+        characters.calls.clear();
+        background.SetShadowLevel(c.level);
+        background.RenderCharacterShadowToTexture();
+        EXPECT_EQ(characters.calls, c.calls) << c.level;
+    }
+    background.SetShadowLevel(0);
 }
 
 TEST_F(PythonBackgroundTest, ThePropertiesComeFromThePropertyPackUnlessFilesComeFirst)

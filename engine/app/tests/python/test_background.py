@@ -63,7 +63,10 @@ class WithoutAMapTest(unittest.TestCase):
 
     def test_passes_and_switches_do_nothing(self):
         for function, arguments in [
-            (background.Update, (1.0, 2.0, 3.0)), (background.Render, ()), (background.RenderWater, ()), (background.RenderEffect, ()),
+            (background.Update, (1.0, 2.0, 3.0)), (background.Render, ()), (background.RenderWater, ()),
+            (background.RenderSky, ()), (background.RenderCloud, ()), (background.RenderBeforeLensFlare, ()),
+            (background.RenderAfterLensFlare, ()), (background.RenderCharacterShadowToTexture, ()),
+            (background.RenderPCBlocker, ()), (background.RenderEffect, ()),
             (background.RenderCollision, ()), (background.RenderDungeon, ()), (background.SetBGLoading, (1,)),
             (background.BeginEnvironment, ()), (background.EndEnvironment, ()),
             (background.SetCharacterDirLight, ()), (background.SetBackgroundDirLight, ()),

@@ -115,6 +115,10 @@ class ChatModuleTest(unittest.TestCase):
         chat.CreateWhisper("a")
         chat.CreateWhisper("b")
         chat.InitWhisper(Closer())
+        # Both names were called although each call closed the other whisper.
+        remaining = []
+        chat.InitWhisper(type("Recorder", (), {"MakeWhisperButton": lambda self, name: remaining.append(name)})())
+        self.assertEqual(remaining, [])
 
     def test_hyperlinks(self):
         self.assertEqual(chat.GetLinkFromHyperlink("no link"), "")

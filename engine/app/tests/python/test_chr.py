@@ -137,6 +137,20 @@ class ChrModuleTest(unittest.TestCase):
         self.assertIsNone(chr.AttachEffectByName(0, "bone", "file.mse", 1))
         self.assertIsNone(chr.AttachEffectByName(0, "file.mse"))
 
+    def test_the_monster_name_option_renames_the_monsters_shown(self):
+        import systemSetting
+        self.create(11)
+        chr.SetInstanceType(chr.INSTANCE_TYPE_ENEMY)
+        self.create(12)
+        # Race 0 has no monster record: a renamed monster has the record's (empty) name.
+        systemSetting.SetShowMobAIFlag(1)
+        self.assertEqual(chr.GetNameByVID(11), "")
+        self.assertEqual(chr.GetNameByVID(12), "NONAME")  # players keep theirs
+        systemSetting.SetShowMobAIFlag(0)
+        systemSetting.SetShowMobLevel(1)
+        systemSetting.SetShowMobLevel(0)
+        self.assertEqual(systemSetting.IsShowMobLevel(), 0)
+
     def test_constants(self):
         names = [name for name in dir(chr) if name.isupper() and isinstance(getattr(chr, name), int)]
         self.assertEqual(len(names), 211)

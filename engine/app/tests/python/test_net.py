@@ -95,6 +95,9 @@ class NetModuleTest(unittest.TestCase):
         self.assertIsNone(net.SendRefinePacket(1, 2, "not a number"))
         self.assertIsNone(net.SendSafeboxSaveMoneyPacket("x"))
         self.assertIsNone(net.GetAccountCharacterSlotDataString(0))
+        self.assertIsNone(net.SendExchangeItemAddPacket(1, 12))
+        self.assertIsNone(net.SendExchangeElkAddPacket("much"))
+        self.assertIsNone(net.Warp("x", 1))
         with self.assertRaises(TypeError):
             net.SendSkillChooseInfo("x")
 
@@ -106,6 +109,13 @@ class NetModuleTest(unittest.TestCase):
         self.assertIsNone(net.SendDungeonDropInfoLoad(0))
         self.assertIsNone(net.SendItemDropPacket(1, 2, 3))
         self.assertIsNone(net.SendSafeboxSaveMoneyPacket(100))
+        # Without a main character the trade and battle-pass requests are dropped quietly.
+        self.assertIsNone(net.SendExchangeStartPacket(5))
+        self.assertIsNone(net.SendExchangeItemAddPacket(1, 12, -1))
+        self.assertIsNone(net.SendExchangeElkAddPacket(10 ** 12))
+        self.assertIsNone(net.SendExchangeAcceptPacket())
+        self.assertIsNone(net.SendExchangeExitPacket())
+        self.assertIsNone(net.SendExtBattlePassAction(1))
         net.Disconnect()
         self.assertEqual(net.IsConnect(), 0)
 

@@ -5,14 +5,18 @@
 #include "app/ShellTables.h"
 #include "base/Charset.h"
 #include "gamedata/PythonEventManager.h"
+#include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/GraphicText.h"
 #include "graphics/GraphicTextInstance.h"
+#include "graphics/Screen.h"
+#include "graphics/StateManager.h"
 #include "net/PythonNetworkStream.h"
 #include "platform/gfx/RenderWindow.h"
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -88,7 +92,41 @@ protected:
         return m_events.GetEventSet(handle)->ScriptTextLineList.at(line).pInstance->GetText();
     }
 
+    // Draws the set on a cleared screen and counts the lit pixels in rows [y1, y2).
+    int InkInRows(int handle, int y1, int y2)
+    {
+        CScreen::SetOrtho2D(64.0f, 64.0f, 400.0f);
+        CScreen::Identity();
+        CStateManager& states = CStateManager::Instance();
+        states.SetRenderState(D3DRS_ZENABLE, 0);
+        states.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        states.SetRenderState(D3DRS_LIGHTING, 0);
+        states.SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+        states.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+        states.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+        states.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+        states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+        states.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+        states.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+        states.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+        states.SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+        EXPECT_TRUE(CScreen::Begin());
+        CScreen::SetClearColor(0, 0, 0, 1);
+        CScreen::Clear();
+        m_events.RenderEventSet(handle);
+        std::vector<uint32_t> pixels;
+        uint32_t width = 0, height = 0;
+        EXPECT_TRUE(CGraphicBase::GetDevice()->ReadBackBuffer(pixels, width, height));
+        CScreen::End();
+        int ink = 0;
+        for (int y = y1; y < y2 && y < int(height); ++y)
+            for (uint32_t x = 0; x < width; ++x)
+                ink += ((pixels[size_t(y) * width + x] >> 8) & 0xFF) > 0x80;
+        return ink;
+    }
+
     HWND m_window = nullptr;
+    CCameraManager m_cameras;
     CGraphicDevice m_device;
     uint32_t m_previousCodePage = 0;
     CPythonNetworkStream m_stream;
@@ -340,8 +378,59 @@ TEST_F(EventManagerTest, InsertTextFinishesACentredLine)
     ASSERT_EQ(m_events.GetProcessedLineCount(set), 1);
     EXPECT_EQ(FinishedText(set, 0), "Title");
     EXPECT_EQ(m_events.GetEventSet(set)->ScriptTextLineList[0].ixLocal, 100);
-    m_events.InsertText(set, "Inline", 50);
-    EXPECT_LT(m_events.GetEventSet(set)->ScriptTextLineList[1].ixLocal, 50 - 20);
+}
+
+TEST_F(EventManagerTest, LinesWithAnOffsetAreMirroredRightToLeft)
+{
+    // (code page, offset, expected x of a line w pixels wide, from w)
+    struct SCase
+    {
+        uint32_t codePage;
+        int offset;
+        int (*expected)(int w);
+    };
+    const SCase cases[] = {
+        {1252, 50, [](int w) { return 50 - w / 2 - 20; }},
+        {1252, 0, [](int) { return 100; }}, // no offset: centred
+        {1256, 50, [](int w) { return 200 + (w / 2 - 50 + 20); }},
+    };
+    for (const SCase& c : cases)
+    {
+        SetDefaultCodePage(c.codePage);
+        const int set = Register("a");
+        m_events.SetEventSetWidth(set, 200);
+        m_events.InsertText(set, "Inline text", c.offset);
+        const CPythonEventManager::STextLine& line = m_events.GetEventSet(set)->ScriptTextLineList.at(0);
+        int width = 0;
+        line.pInstance->Update();
+        line.pInstance->GetTextSize(&width, nullptr);
+        EXPECT_GT(width, 0);
+        EXPECT_EQ(line.ixLocal, c.expected(width)) << c.codePage << " " << c.offset;
+    }
+
+    SetDefaultCodePage(1256);
+    const int plain = Register("abc[ENTER]");
+    m_events.SetEventSetWidth(plain, 200);
+    m_events.AllProcessEventSet(plain);
+    EXPECT_EQ(m_events.GetEventSet(plain)->ScriptTextLineList.at(0).ixLocal, 200) << "right-aligned at the width";
+}
+
+TEST_F(EventManagerTest, OnlyTheVisibleLinesAreDrawn)
+{
+    const int handle = Register("HHH[ENTER]HHH[ENTER]HHH");
+    m_events.SetEventSetWidth(handle, 64);
+    m_events.AllProcessEventSet(handle);
+    m_events.UpdateEventSet(handle, 2, 0);
+    m_events.SetVisibleLineCount(handle, 1);
+    EXPECT_GT(InkInRows(handle, 0, 16), 0);
+    EXPECT_EQ(InkInRows(handle, 16, 48), 0) << "one visible line";
+    m_events.SetVisibleLineCount(handle, 3);
+    EXPECT_GT(InkInRows(handle, 16, 32), 0);
+    EXPECT_GT(InkInRows(handle, 32, 48), 0) << "the current line counts after the finished ones";
+    m_events.SetVisibleStartLine(handle, 2);
+    m_events.UpdateEventSet(handle, 2, 0);
+    EXPECT_GT(InkInRows(handle, 0, 16), 0) << "the current line moves to the top";
+    EXPECT_EQ(InkInRows(handle, 16, 48), 0);
 }
 
 TEST_F(EventManagerTest, ClearedAndDeletedSetsReuseTheirTextLines)

@@ -1,0 +1,177 @@
+#include "AreaModelFixture.h"
+#include "TerrainFixture.h"
+
+#include "base/Timer.h"
+#include "graphics/CullingManager.h"
+#include "graphics/LightManager.h"
+#include "graphics/StateManager.h"
+#include "model/EffectManager.h"
+#include "world/MapOutdoor.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace terrainfiles;
+
+constexpr uint32_t kHouse = 100;
+constexpr float kCell = 25600.0f;
+
+// A map one cell wide and three long whose third cell holds a big red house on white ground,
+// seen from above.
+class MapOutdoorObjectsTest : public CAreaModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        // Before the fixture's property manager: a map manager brings its own for a moment.
+        CTilingSwitch::Use(false);
+        CAreaModelFixture::SetUp();
+        m_timer.UseFixedStep();
+        m_lights.Initialize();
+        m_effects = std::make_unique<CEffectManager>();
+        m_culling = std::make_unique<CCullingManager>();
+        WriteFile("house.gr2", modelwriter::WriteModel(BoxScene("house", 400.0f, false)));
+        AddProperties({{kHouse, BuildingKeys("house.gr2")}});
+
+        TFiles files{{"map\\Setting.txt", "ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 1 3\n"
+                                          "TextureSet textureset\\white.txt\n"},
+                     {"textureset\\white.txt", "TextureSet\nTextureCount 1\nStart Texture001\n \"white.tga\" 1 1 0 0 1 0 0\n"
+                                               "End Texture001\n"}};
+        for (uint16_t y = 0; y < 3; ++y)
+        {
+            const std::string folder = CMapOutdoor::GetCellFolder("map", 0, y);
+            files[folder + "AreaProperty.txt"] = "ScriptType AreaProperty\nAreaName field\n";
+            const TBytes height = HeightFile([](int, int) { return uint16_t(0); });
+            const TBytes tile = TileFile([](int, int) { return uint8_t(1); });
+            files[folder + "height.raw"] = std::string(height.begin(), height.end());
+            files[folder + "tile.raw"] = std::string(tile.begin(), tile.end());
+        }
+        AddPack(files);
+        AddObjects({"12800 -64000 0 100 0#0#0 0"});
+    }
+
+    void TearDown() override
+    {
+        m_map.reset();
+        m_culling.reset();
+        m_effects.reset();
+        CEffectManager::DestroySystem();
+        CTerrain::DestroySystem();
+        CTerrainImpl::SetTextureSet(nullptr);
+        CTilingSwitch::Use(true);
+        CAreaModelFixture::TearDown();
+    }
+
+    void LoadAndLookDown()
+    {
+        CScreen::SetPerspective(60.0f, float(kWidth) / float(kHeight), 100.0f, 100000.0f);
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, -64000.0f, 3000.0f), D3DXVECTOR3(12800.0f, -64000.0f, 0.0f),
+                                                    D3DXVECTOR3(0.0f, 1.0f, 0.0f));
+        CScreen::SetViewMatrixFromCamera();
+        m_map = std::make_unique<CMapOutdoor>();
+        m_map->SetName("map");
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(m_map->Load(12800.0f, -64000.0f, 0.0f));
+        // The area creates its objects within a time budget per update.
+        for (int i = 0; i < 50; ++i)
+            m_map->Update(12800.0f, -64000.0f, 0.0f);
+        ::testing::internal::GetCapturedStderr();
+        m_map->SetReady();
+    }
+
+    uint32_t DrawCentre()
+    {
+        CScreen::SetClearColor(0, 0, 0, 1);
+        CScreen::Clear();
+        CScreen::ClearDepthBuffer();
+        // The game's 3D state: depth tested and written.
+        CStateManager::Instance().SetRenderState(D3DRS_ZENABLE, 1);
+        CStateManager::Instance().SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
+        m_map->Render();
+        Capture();
+        return At(kWidth / 2, kHeight / 2);
+    }
+
+    CTimer m_timer;
+    CLightManager m_lights;
+    std::unique_ptr<CEffectManager> m_effects;
+    std::unique_ptr<CCullingManager> m_culling;
+    std::unique_ptr<CMapOutdoor> m_map;
+};
+
+TEST_F(MapOutdoorObjectsTest, TheHouseStandsOnTheGroundUntilTheObjectPartIsHidden)
+{
+    LoadAndLookDown();
+    const uint32_t withHouse = DrawCentre();
+    ASSERT_FALSE(m_map->GetRenderedObjects().empty());
+    EXPECT_NE(withHouse, 0xFF000000u);
+
+    m_map->SetVisiblePart(CMapOutdoor::PART_OBJECT, false);
+    const uint32_t ground = DrawCentre();
+    EXPECT_NE(ground, withHouse);
+    EXPECT_EQ(ground, 0xFFFFFFFFu); // the white ground alone
+
+    // The terrain hidden as well: nothing at all.
+    m_map->SetVisiblePart(CMapOutdoor::PART_TERRAIN, false);
+    EXPECT_EQ(DrawCentre(), 0xFF000000u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(MapOutdoorObjectsTest, AHouseBetweenTheCameraAndTheCharacterBlocksTheView)
+{
+    LoadAndLookDown();
+    struct Case
+    {
+        float eyeY;      // the camera south or north of the house (at y -64000)
+        float centreY;   // the character on the other side, or between the camera and the house
+        bool blocks;
+    };
+    const Case cases[] = {
+        {-64000.0f - 1500.0f, -64000.0f + 1500.0f, true},
+        {-64000.0f + 4000.0f, -64000.0f + 1500.0f, false},
+    };
+    for (const Case& c : cases)
+    {
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, c.eyeY, 400.0f), D3DXVECTOR3(12800.0f, c.centreY, 100.0f),
+                                                    D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        m_culling->Update();
+        m_map->Update(12800.0f, c.centreY, 0.0f);
+        EXPECT_EQ(m_map->GetPCBlockers().size(), c.blocks ? 1u : 0u) << c.eyeY;
+    }
+
+    // A hidden object part lets nothing block.
+    m_map->SetVisiblePart(CMapOutdoor::PART_OBJECT, false);
+    m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, cases[0].eyeY, 400.0f),
+                                                D3DXVECTOR3(12800.0f, cases[0].centreY, 100.0f), D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+    m_culling->Update();
+    m_map->Update(12800.0f, cases[0].centreY, 0.0f);
+    EXPECT_TRUE(m_map->GetPCBlockers().empty());
+}
+
+TEST(MapOutdoorSegmentBox, OnlyThingsAreTestedAgainstTheirBox)
+{
+    // Objects that are not models always count as hit.
+    class CPlain final : public CGraphicObjectInstance
+    {
+    public:
+        uint32_t GetType() const override { return 1; }
+        void GetBoundingSphere(D3DXVECTOR3& centre, float& radius) override
+        {
+            centre = D3DXVECTOR3(0, 0, 0);
+            radius = 1.0f;
+        }
+        void OnRender() override {}
+        void OnBlendRender() override {}
+        void OnRenderToShadowMap() override {}
+        void OnRenderShadow() override {}
+        void OnRenderPCBlocker() override {}
+        void OnUpdateCollisionData(const std::vector<SCollisionShapeRecord>*) override {}
+        void OnUpdateHeightInstance(CAttributeData*) override {}
+        bool OnGetObjectHeight(float, float, float*) override { return false; }
+    } plain;
+    EXPECT_TRUE(CMapOutdoor::IsSegmentHittingObjectBox(&plain, D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(1, 1, 1)));
+}
+} // namespace
