@@ -7,6 +7,8 @@
 #include "base/ResourceManager.h"
 #include "model/GraphicThing.h"
 
+#include <utility>
+
 namespace playersettings
 {
 CMotionRegistrar::CMotionRegistrar(CRaceManager& races, uint32_t race, std::string root) : m_races(races), m_root(std::move(root))
