@@ -367,6 +367,9 @@ public:
     bool SetWing(uint32_t vnum);
     bool SetArrow(uint32_t vnum);
     void SetEffectItems(uint32_t weaponEffectItem, uint32_t bodyEffectItem);
+    // The glow of the effect items on the weapon and the body; with "hide other glow" set, on the
+    // player's own character only.
+    void ApplyEffectItems();
     void MountHorse(uint32_t race);
     // Removes the mount and goes back to the motion mode of the weapon.
     void DismountHorse();

@@ -4,6 +4,7 @@
 
 #include "actor/InstanceBase.h"
 
+#include "app/PythonSystem.h"
 #include "base/LogFile.h"
 #include "gamedata/ItemData.h"
 #include "gamedata/ItemManager.h"
@@ -113,11 +114,13 @@ void CInstanceBase::SetArmor(uint32_t vnum)
     if (!__ResolveShape(vnum, &shape, &specular, &item))
     {
         SetShape(vnum, 0.0f);
+        ApplyEffectItems();
         return;
     }
     SetShape(shape, specular);
     __AttachRefineEffect(*item, 0);
     __AttachShiningEffects(*item);
+    ApplyEffectItems();
 }
 
 void CInstanceBase::SetShape(uint32_t shape, float specular)
@@ -159,6 +162,7 @@ bool CInstanceBase::SetWeapon(uint32_t vnum, uint32_t variant)
         __ClearShiningEffects(m_adwWeaponShining);
         __ClearShiningEffects(m_adwWeaponLeftShining);
     }
+    ApplyEffectItems();
     return true;
 }
 
@@ -224,6 +228,71 @@ void CInstanceBase::SetEffectItems(uint32_t weaponEffectItem, uint32_t bodyEffec
         return;
     m_dwWeaponEffectItem = weaponEffectItem;
     m_dwBodyEffectItem = bodyEffectItem;
+    ApplyEffectItems();
+}
+
+namespace
+{
+// Which of an effect item's five names a weapon takes: bows 1, sub-type 5 2, daggers 3,
+// sub-type 4 4, any other 0.
+uint32_t EffectItemNameIndex(uint32_t weaponSubType)
+{
+    switch (weaponSubType)
+    {
+    case 2:
+        return 1;
+    case 5:
+        return 2;
+    case 1:
+        return 3;
+    case 4:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+uint32_t RegisterEffectFile(const std::string& file)
+{
+    CEffectManager* effects = CEffectManager::InstancePtr();
+    uint32_t id = 0;
+    if (file.empty() || !effects || !effects->RegisterEffect2(file.c_str(), &id, false))
+        return 0;
+    return id;
+}
+} // namespace
+
+void CInstanceBase::ApplyEffectItems()
+{
+    for (uint32_t& handle : m_adwEffectItemHandle)
+        __DetachHandle(&handle);
+    if (!IsPC() || IsPoly() || IsInvisibility())
+        return;
+    const CPythonSystem* settings = CPythonSystem::InstancePtr();
+    if (settings && settings->GetHideOtherGlow() && __GetMainInstancePtr() != this)
+        return;
+
+    const CItemData* effectItem = m_dwWeaponEffectItem ? FindItem(m_dwWeaponEffectItem) : nullptr;
+    const CItemData* weapon = FindItem(m_adwPart[CActorInstance::PART_WEAPON]);
+    if (effectItem && weapon)
+    {
+        const uint32_t subType = ShownWeaponSubType(*weapon);
+        const std::string& named = effectItem->GetShiningEffectName(EffectItemNameIndex(subType));
+        const uint32_t id = RegisterEffectFile(named.empty() ? effectItem->GetShiningEffectName(0) : named);
+        if (id != 0)
+        {
+            if (subType != 2)
+                m_adwEffectItemHandle[0] = __AttachAtPartBone(CActorInstance::PART_WEAPON, id);
+            if (subType == 2 || subType == 1 || (subType == 5 && IsMountingHorse()))
+                m_adwEffectItemHandle[1] = __AttachAtPartBone(CActorInstance::PART_WEAPON_LEFT, id);
+        }
+    }
+
+    const CItemData* bodyItem = m_dwBodyEffectItem ? FindItem(m_dwBodyEffectItem) : nullptr;
+    if (!bodyItem)
+        return;
+    if (const uint32_t id = RegisterEffectFile(bodyItem->GetShiningEffectName(0)))
+        m_adwEffectItemHandle[2] = m_GraphicThingInstance.AttachEffectByID(CActorInstance::PART_MAIN, "Bip01", id);
 }
 
 // --- Refine and shining effects --------------------------------------------------------------

@@ -239,7 +239,9 @@ PyMethodDef s_methods[] = {
     FN("GetShadowLevel", GetInteger<&CPythonSystem::GetShadowLevel>),
     FN("SetShadowLevel", SetShadowLevel),
     INT_PAIR(GetEffectLevel, SetEffectLevel),
-    INT_PAIR(GetHideOtherGlow, SetHideOtherGlow),
+    FN("GetHideOtherGlow", GetInteger<&CPythonSystem::GetHideOtherGlow>),
+    FN("SetHideOtherGlow",
+       (SetAndRefresh<&CPythonSystem::SetHideOtherGlow, &CInstanceBase::ApplyEffectItems, &CInstanceBase::IsPC>)),
 
     INT_PAIR(IsViewChat, SetViewChatFlag),
     INT_PAIR(IsAlwaysShowName, SetAlwaysShowNameFlag),

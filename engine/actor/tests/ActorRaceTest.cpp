@@ -1,6 +1,7 @@
 // Dressing an actor: race binding and its model slots, shapes and hair, weapons in the right
 // hands with their traces, parts of unknown items, and effects attached to bones.
 #include "ActorFixture.h"
+#include "EffectScripts.h"
 
 #include "actor/WeaponTrace.h"
 #include "gamedata/ItemData.h"
@@ -12,9 +13,6 @@
 
 namespace
 {
-const char kLight[] = "Group Light\n{\nDuration 0.05\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\nMaxRange 100\n"
-                      "Attenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n";
-
 class ActorRaceTest : public CActorFixture
 {
 protected:
@@ -160,7 +158,7 @@ TEST_F(ActorRaceTest, UnknownItemEmptiesTheSlotAndTracesFollowTheWeapon)
 
 TEST_F(ActorRaceTest, AttachedEffectsFollowBonesAndLeaveWhenFinished)
 {
-    WriteText("glow.mse", kLight);
+    WriteText("glow.mse", kLightEffect);
     ASSERT_TRUE(m_effects->RegisterEffect("glow.mse"));
     CActorInstance* actor = MakeActor();
     TPixelPosition p;

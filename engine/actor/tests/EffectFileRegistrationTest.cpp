@@ -3,6 +3,7 @@
 #include "actor/MotionEventData.h"
 #include "actor/RaceDataRecords.h"
 
+#include "EffectScripts.h"
 #include "RaceFileFixture.h"
 #include "RecordText.h"
 
@@ -15,9 +16,6 @@
 
 namespace
 {
-const char kLightEffect[] = "Group Light\n{\nDuration 0.05\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\nMaxRange 100\n"
-                            "Attenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n";
-
 class EffectFileRegistrationTest : public CRaceFileFixture
 {
 protected:

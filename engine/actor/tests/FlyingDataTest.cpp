@@ -3,6 +3,7 @@
 // writer whose output reads back the same.
 #include "actor/FlyingData.h"
 
+#include "EffectScripts.h"
 #include "RaceFileFixture.h"
 
 #include "model/EffectManager.h"
@@ -17,9 +18,6 @@
 
 namespace
 {
-const char kLightEffect[] = "Group Light\n{\nDuration 0.05\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\nMaxRange 100\n"
-                            "Attenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n";
-
 std::string Captured(const std::function<void()>& run)
 {
     ::testing::internal::CaptureStderr();
