@@ -199,6 +199,11 @@ void CPythonCharacterManager::DeleteAllInstances()
         m_aliveInstances.erase(first);
         __ReleaseInstance(instance);
     }
+    DestroyDeadInstances();
+}
+
+void CPythonCharacterManager::DestroyDeadInstances()
+{
     while (!m_deadInstances.empty())
     {
         CInstanceBase* instance = m_deadInstances.front();

@@ -71,6 +71,8 @@ public:
     void DeleteInstanceByFade(uint32_t vid);
     // Releases every registered and fading instance.
     void DeleteAllInstances();
+    // Releases the instances that are fading out, at once.
+    void DestroyDeadInstances();
 
     CInstanceBase* GetMainInstancePtr() const { return m_mainInstance; }
     CInstanceBase* GetSelectedInstancePtr() const { return m_selectedInstance; }

@@ -330,7 +330,7 @@ void CPythonApplication::RenderGame()
         RenderGameTraced();
         return;
     }
-    m_renderTargetManager.RenderModels();
+    m_renderTargetManager.RenderBackgrounds();
     SetGamePerspective();
     if (CCullingManager* culling = CCullingManager::InstancePtr())
         culling->Process();
@@ -348,6 +348,8 @@ void CPythonApplication::RenderGame()
     m_pythonBackground.Render();
     m_pythonBackground.SetCharacterDirLight();
     m_characterManager.Render();
+    // The previews' models draw into their targets once the world's characters are drawn.
+    m_renderTargetManager.RenderModels();
     m_pythonBackground.SetBackgroundDirLight();
     m_pythonBackground.RenderWater();
     m_pythonBackground.RenderSnowAndRain();
@@ -379,7 +381,7 @@ void CPythonApplication::RenderGameTraced()
     m_characterManager.Deform();
     m_renderTargetManager.DeformModels();
     const uint32_t deform = timer.Lap();
-    m_renderTargetManager.RenderModels();
+    m_renderTargetManager.RenderBackgrounds();
     const uint32_t models = timer.Lap();
     m_pythonBackground.RenderCharacterShadowToTexture();
     const uint32_t shadow = timer.Lap();
@@ -402,6 +404,7 @@ void CPythonApplication::RenderGameTraced()
     m_pythonBackground.SetCharacterDirLight();
     const uint32_t map = timer.Lap();
     m_characterManager.Render();
+    m_renderTargetManager.RenderModels();
     const uint32_t characters = timer.Lap();
     m_pythonBackground.SetBackgroundDirLight();
     m_pythonBackground.RenderWater();

@@ -247,6 +247,7 @@ void CNetworkActorManager::__RemoveDeadInstances()
         characters->DeleteCharacterInstance(vid);
         m_kNetActorDict.erase(vid);
     }
+    characters->DestroyDeadInstances();
 }
 
 void CNetworkActorManager::__RemoveDeadInstancesAndGroundItems()

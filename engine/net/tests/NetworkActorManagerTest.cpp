@@ -187,6 +187,9 @@ TEST_F(NetworkActorManagerTest, TheMainActorSentAgainClearsTheDeadUnlessOnlyItsM
     ASSERT_NE(EnterMain(), nullptr);
     m_actors.AppendActor(Actor(40, 100, 0));
     m_manager->GetInstancePtr(40)->GetGraphicThingInstanceRef().Die();
+    m_actors.AppendActor(Actor(41, 200, 0));
+    m_actors.RemoveActor(41);
+    ASSERT_EQ(m_manager->GetDeadInstanceCount(), 1u) << "fading out";
 
     // A ground item lying next to them.
     CItemManager itemTable;
@@ -213,6 +216,7 @@ TEST_F(NetworkActorManagerTest, TheMainActorSentAgainClearsTheDeadUnlessOnlyItsM
     EXPECT_FLOAT_EQ(position.y, 400.0f);
     EXPECT_TRUE(HasInstance(40));
     EXPECT_NE(groundItems.GetGroundItem(900), nullptr);
+    EXPECT_EQ(m_manager->GetDeadInstanceCount(), 1u);
     SetMain(main);
 
     // The same mount state again: the dead character, its record and the ground items go.
@@ -220,6 +224,7 @@ TEST_F(NetworkActorManagerTest, TheMainActorSentAgainClearsTheDeadUnlessOnlyItsM
     EXPECT_FALSE(HasInstance(40));
     EXPECT_EQ(m_actors.FindActor(40), nullptr);
     EXPECT_EQ(groundItems.GetGroundItem(900), nullptr);
+    EXPECT_EQ(m_manager->GetDeadInstanceCount(), 0u) << "the fading characters go at once";
 }
 
 TEST_F(NetworkActorManagerTest, UpdatesSyncsAndValuesReachRecordAndInstance)
