@@ -112,8 +112,6 @@ std::string TrimBlanks(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-namespace
-{
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -124,7 +122,6 @@ int HexDigit(char c)
         return c - 'A' + 10;
     return -1;
 }
-} // namespace
 
 bool ParseHexBytes(const std::string& hex, uint8_t* out, std::size_t count)
 {

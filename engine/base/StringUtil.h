@@ -35,6 +35,9 @@ std::size_t SplitByString(const std::string& text, const std::string& separator,
 // text without its leading and trailing blanks (space, tab, CR, LF).
 std::string TrimBlanks(const std::string& text);
 
+// The value of one hexadecimal digit (either case), -1 for any other character.
+int HexDigit(char c);
+
 // Reads exactly count bytes from 2 * count hexadecimal digits (either case) into out. False,
 // with out partly written, when the length differs or a character is no digit.
 bool ParseHexBytes(const std::string& hex, uint8_t* out, std::size_t count);

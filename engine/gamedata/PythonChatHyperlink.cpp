@@ -22,17 +22,6 @@ constexpr const char* kItemWithAttributesFormat = "|cffffc700|H%s|h[%s]|h|r";
 constexpr const char* kItemFormat = "|cfff1e6c0|H%s|h[%s]|h|r";
 constexpr const char* kPlainLinkFormat = "|cffc9c0f1|H|h%s|h|r";
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // A decimal number read like atoi: leading blanks skipped, an optional sign, digits up to the
 // first other character, 0 without a digit; wraps at 32 bits.
 int32_t DecimalValue(const std::string& text)

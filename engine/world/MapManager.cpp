@@ -271,7 +271,7 @@ bool CMapManager::CheckCharacterCollision(ICollisionCharacter& character)
     return hit;
 }
 
-void CMapManager::ClearAreaShowingPortalID()
+void CMapManager::ForEachReadyArea(const std::function<void(CArea&)>& step) const
 {
     CMapOutdoor* map = ReadyOutdoor();
     if (!map)
@@ -280,34 +280,23 @@ void CMapManager::ClearAreaShowingPortalID()
     {
         CArea* area = nullptr;
         if (map->GetAreaPointer(slot, &area) && area)
-            area->ClearVisiblePortals();
+            step(*area);
     }
+}
+
+void CMapManager::ClearAreaShowingPortalID()
+{
+    ForEachReadyArea([](CArea& area) { area.ClearVisiblePortals(); });
 }
 
 void CMapManager::AddAreaShowingPortalID(int32_t id)
 {
-    CMapOutdoor* map = ReadyOutdoor();
-    if (!map)
-        return;
-    for (uint8_t slot = 0; slot < CMapOutdoor::kWindowSlotCount; ++slot)
-    {
-        CArea* area = nullptr;
-        if (map->GetAreaPointer(slot, &area) && area)
-            area->AddVisiblePortal(id);
-    }
+    ForEachReadyArea([id](CArea& area) { area.AddVisiblePortal(id); });
 }
 
 void CMapManager::RefreshAreaPortal()
 {
-    CMapOutdoor* map = ReadyOutdoor();
-    if (!map)
-        return;
-    for (uint8_t slot = 0; slot < CMapOutdoor::kWindowSlotCount; ++slot)
-    {
-        CArea* area = nullptr;
-        if (map->GetAreaPointer(slot, &area) && area)
-            area->RebuildVisibleLists();
-    }
+    ForEachReadyArea([](CArea& area) { area.RebuildVisibleLists(); });
 }
 
 void CMapManager::SetRenderSort(int32_t mode)

@@ -9,11 +9,13 @@
 #include "world/SpeedTreeDirectX.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CArea;
 class CGraphicObjectInstance;
 class CMapOutdoor;
 
@@ -185,6 +187,8 @@ private:
     // The map's own environment file, or the sky box mode's (see ChooseEnvironmentFileName).
     std::string ChooseMapEnvironmentFileName() const;
     CMapOutdoor* ReadyOutdoor() const { return IsMapReady() ? m_outdoor : nullptr; }
+    // Every area of the ready map's cell window.
+    void ForEachReadyArea(const std::function<void(CArea&)>& step) const;
 
     static inline bool ms_softwareTiling = true;
     static inline bool ms_isFogForced = false;
