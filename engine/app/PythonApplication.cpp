@@ -241,7 +241,12 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
 
     m_pythonSystem.GetDisplaySettings();
     SetCursorMode(m_pythonSystem.IsSoftwareCursor() ? 1 : 0);
-    // The network device needs no start on this platform.
+    if (!m_networkDevice.Create())
+    {
+        TraceError("NetDevice::Create failed");
+        Py_RaiseRuntimeError("\"CREATE_NETWORK\"");
+        return false;
+    }
     if (!CGraphicBase::IsVertexShaderUsable())
         CGrannyModelInstance::SetGlobalShaderMode(1);
     m_pythonItem.Create();

@@ -52,6 +52,7 @@
 #include "net/GuildMarkDownloader.h"
 #include "net/GuildMarkManager.h"
 #include "net/GuildMarkUploader.h"
+#include "net/NetworkDevice.h"
 #include "net/PythonNetworkStream.h"
 #include "net/ServerStateChecker.h"
 #include "ui/PythonGraphic.h"
@@ -67,10 +68,6 @@
 // builds the engine in a fixed order and deleting it tears the engine down in the reverse
 // order. The scripts create its window and device (app.Create), run its main loop (app.Loop)
 // and end it (app.Exit); Main calls Destroy after the scripts returned. Main thread only.
-//
-// Subsystems that are not built yet join as members in the order below when they are; until
-// then their place in the construction order, the frame step, the window procedure and Destroy
-// is marked where they belong.
 class CPythonApplication : public CMSApplication, public CInputKeyboard, public IAbstractApplication,
                            public CSingleton<CPythonApplication>
 {
@@ -309,14 +306,10 @@ private:
     void PumpMovieMessages();
     bool IsMovieSkipHeld() const;
 
-    // Engine singletons, in construction order (destroyed in reverse). Those of later
-    // subsystems join at their place: CRaceManager, CGameEventManager,
-    // CItemManager after the sound manager; CEffectManager and CPythonCharacterManager after
-    // the window manager; CPythonItem and the other script-facing managers up to CPythonZubrakShop
-    // before the resource object; CPythonQuest up to CPythonGuild between it and the guild-mark
-    // manager; CNetworkDevice after the device. The web page mode goes with the movie player; the window host comes
-    // before the window manager, whose windows call it until they are freed; the camera manager
-    // stands beside the graphics object.
+    // Engine singletons, in construction order (destroyed in reverse). The web page mode goes
+    // with the movie player; the window host comes before the window manager, whose windows call
+    // it until they are freed; the camera manager stands beside the graphics object; the actors'
+    // background query follows the background it asks.
     CTimer m_timer;
     CLightManager m_lightManager;
     CSoundManager m_soundManager;
@@ -363,6 +356,7 @@ private:
     CGuildMarkUploader m_guildMarkUploader;
     CAccountConnector m_accountConnector;
     CGraphicDevice m_graphicDevice;
+    CNetworkDevice m_networkDevice;
     CPythonSystem m_pythonSystem;
     CRenderTargetManager m_renderTargetManager;
 

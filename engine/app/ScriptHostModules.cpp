@@ -21,11 +21,8 @@ struct SScriptHostModule
     CPythonLauncher::ModuleInit init;
 };
 
-// The start-up order of the engine modules. Modules of subsystems not built yet take their
-// place when they are: chr, chrmgr and player before item; exchange, zubshop, chat and textTail
-// before net; miniMap before profiler; event before effect; fly before snd; eventMgr and shop
-// before skill; quest, background, messenger, acce and renderTarget before wikipedia;
-// cube_renewal, switchbot, cpsm, safebox, guild and changelook before ServerStateChecker.
+// The start-up order of the engine modules. The player module, not built yet, takes its place
+// between chrmgr and item when it is.
 constexpr SScriptHostModule kModules[] = {
     {"pack", initpack},
     {"dbg", initdbg},
