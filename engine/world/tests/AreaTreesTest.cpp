@@ -63,7 +63,10 @@ TEST_F(AreaTreesTest, TreesComeFromTheForestUnderTheirPropertyId)
     m_area.Load(kCell);
     const int32_t before = CSpeedTreeWrapper::GetLiveCount();
     ::testing::internal::CaptureStderr();
+    // Streaming stops after its time budget each frame: a loaded machine needs more frames.
     EXPECT_TRUE(m_area.Update(D3DXVECTOR3(0, 0, 0)));
+    while (m_area.IsUnfinished())
+        m_area.Update(D3DXVECTOR3(0, 0, 0));
     ::testing::internal::GetCapturedStderr();
 
     const CArea::SObjectInstance* oak = Slot(kOak);
@@ -100,6 +103,8 @@ TEST_F(AreaTreesTest, TreesComeFromTheForestUnderTheirPropertyId)
 
     // Leaving deletes the instances from the forest; the main tree stays loaded.
     EXPECT_TRUE(m_area.Update(D3DXVECTOR3(900000, 0, 0)));
+    while (m_area.IsUnfinished())
+        m_area.Update(D3DXVECTOR3(900000, 0, 0));
     EXPECT_TRUE(m_area.GetTreeList().empty());
     EXPECT_EQ(CSpeedTreeWrapper::GetLiveCount(), before + 1);
     EXPECT_EQ(m_forest->GetMainTreeCount(), 1u);
