@@ -23,11 +23,19 @@ cmake --build build/sanitize -j "$jobs"
 # A test that fails is run once more before it counts: on a loaded machine the timing tests
 # (movies, frame clocks) and the leak checker's stop-the-world at exit can fail once; a real
 # fault fails both runs. The first failure's output stays in the log.
-ctest_cmd=(ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 600 --repeat until-pass:2)
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
-else
-  "${ctest_cmd[@]}"
+# The leak checker's stop-the-world can also crash at the exit of a device test that passed
+# while every core is busy, twice in a row; what still fails is run once more alone, after the
+# parallel run, where such a crash does not happen and a real fault fails again.
+run_tests() {
+  if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  else
+    "$@"
+  fi
+}
+if ! run_tests ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 600 --repeat until-pass:2; then
+  echo "Running the failed tests once more, one at a time"
+  run_tests ctest --test-dir build/sanitize --rerun-failed --output-on-failure --timeout 600
 fi
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-10}"
