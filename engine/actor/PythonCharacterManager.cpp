@@ -770,8 +770,9 @@ CInstanceBase* CPythonCharacterManager::FindNearestStoneInstance(bool withinRang
             continue;
         if (IsClaimedByOtherPlayer(candidate, self))
             continue;
-        const bool ignored =
-            std::any_of(ignores.begin(), ignores.end(), [vid](const auto& entry) { return entry.first == vid; });
+        const uint32_t candidateVID = vid;
+        const bool ignored = std::any_of(ignores.begin(), ignores.end(),
+                                         [candidateVID](const auto& entry) { return entry.first == candidateVID; });
         if (ignored)
             continue;
         const float distance = Distance2D(PositionOf(*candidate), centre);
