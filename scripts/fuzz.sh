@@ -14,6 +14,8 @@ list=build/fuzz/fuzzers.txt
 mapfile -t targets <"$list"
 cmake --build build/fuzz -j "$jobs" --target "${targets[@]}"
 
+# Undefined behaviour inside a library we do not build (listed in the file) is not ours to fix.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}suppressions=$root/fuzz/ubsan.supp"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 run_one() {
