@@ -54,6 +54,24 @@ void SetAffectWords(CAffectFlagContainer& flags, const TRecord& record)
     flags.CopyBits(0, sizeof(bytes), bytes);
 }
 
+// The fields both character-add records share: where the character stands (local map
+// coordinates, not moving), what it is and how fast, its state and affect flags.
+template <typename TRecord>
+void SetActorHead(SNetworkActorData& data, const TRecord& record)
+{
+    data.m_dwVID = record.dwVID;
+    data.m_fRot = record.angle;
+    ToLocal(record.x, record.y, &data.m_lCurX, &data.m_lCurY);
+    data.m_lSrcX = data.m_lDstX = data.m_lCurX;
+    data.m_lSrcY = data.m_lDstY = data.m_lCurY;
+    data.m_bType = record.bType;
+    data.m_dwRace = record.dwRace;
+    data.m_dwMovSpd = record.bMovingSpeed;
+    data.m_dwAtkSpd = record.bAttackSpeed;
+    data.m_dwStateFlags = record.bStateFlag;
+    SetAffectWords(data.m_kAffectFlags, record);
+}
+
 // The weapon's attack and magic values for the player state; a costume weapon stands for the
 // weapon in the weapon cell, anything that is not a weapon gives zeros.
 void SetWeaponPower(uint32_t weaponVnum)
@@ -164,17 +182,7 @@ bool CPythonNetworkStream::RecvCharacterAppendPacket()
         return false;
 
     SNetworkActorData data;
-    data.m_dwVID = record.dwVID;
-    data.m_fRot = record.angle;
-    ToLocal(record.x, record.y, &data.m_lCurX, &data.m_lCurY);
-    data.m_lSrcX = data.m_lDstX = data.m_lCurX;
-    data.m_lSrcY = data.m_lDstY = data.m_lCurY;
-    data.m_bType = record.bType;
-    data.m_dwRace = record.dwRace;
-    data.m_dwMovSpd = record.bMovingSpeed;
-    data.m_dwAtkSpd = record.bAttackSpeed;
-    data.m_dwStateFlags = record.bStateFlag;
-    SetAffectWords(data.m_kAffectFlags, record);
+    SetActorHead(data, record);
     data.m_isExempt = record.bExempt;
 
     // Players, NPCs and mounts wait for their additional record.
@@ -200,23 +208,13 @@ bool CPythonNetworkStream::RecvCharacterAppendPacketNew()
         return true;
 
     SNetworkActorData data;
-    data.m_dwVID = record.dwVID;
+    SetActorHead(data, record);
     data.m_stName = ReadTextField(record.name);
-    data.m_fRot = record.angle;
-    ToLocal(record.x, record.y, &data.m_lCurX, &data.m_lCurY);
-    data.m_lSrcX = data.m_lDstX = data.m_lCurX;
-    data.m_lSrcY = data.m_lDstY = data.m_lCurY;
-    data.m_bType = record.bType;
-    data.m_dwRace = record.dwRace;
     data.m_dwArmor = record.dwArmor;
     data.m_dwWeapon = record.dwWeapon;
     data.m_dwHair = record.dwHair;
     data.m_dwAcce = record.dwAcce;
     data.m_dwWing = record.dwWing;
-    data.m_dwMovSpd = record.bMovingSpeed;
-    data.m_dwAtkSpd = record.bAttackSpeed;
-    data.m_dwStateFlags = record.bStateFlag;
-    SetAffectWords(data.m_kAffectFlags, record);
     data.m_dwEmpireID = record.bEmpire;
     data.m_dwGuildID = record.dwGuildID;
     data.m_dwLevel = record.dwLevel;
