@@ -10,7 +10,7 @@
 #include "actor/ActorInstanceInterface.h"
 #include "actor/FlyTarget.h"
 #include "actor/PhysicsObject.h"
-#include "actor/RaceDataRecords.h"
+#include "tables/RaceDataRecords.h"
 #include "base/MovingSphere.h"
 #include "graphics/GraphicBase.h"
 

@@ -9,7 +9,7 @@
 #include "base/Capsule.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "gamedata/PythonNonPlayer.h"
+#include "tables/PythonNonPlayer.h"
 #include "model/EffectManager.h"
 
 #include <algorithm>

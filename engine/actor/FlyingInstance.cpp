@@ -5,7 +5,7 @@
 #include "actor/FlyTrace.h"
 #include "actor/FlyingData.h"
 #include "actor/FlyingManager.h"
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "base/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"

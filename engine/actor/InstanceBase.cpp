@@ -2,13 +2,13 @@
 
 #include "actor/PythonCharacterManager.h"
 
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "base/AbstractGameMap.h"
 #include "base/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "gamedata/PythonNonPlayer.h"
-#include "gamedata/PythonTextTail.h"
+#include "tables/PythonNonPlayer.h"
+#include "base/AbstractTextTail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -436,7 +436,7 @@ void CInstanceBase::RefreshMobLevel()
         return;
     }
     m_dwLevel = 0;
-    if (CPythonTextTail* tails = CPythonTextTail::InstancePtr())
+    if (IAbstractTextTail* tails = IAbstractTextTail::GetSingletonPtr())
         tails->DetachLevel(GetVirtualID());
 }
 

@@ -5,7 +5,7 @@
 
 #include "actor/FlyTarget.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "base/AbstractCharacterManager.h"
 #include "base/AbstractGameMap.h"
 #include "base/AbstractPlayer.h"

@@ -4,10 +4,10 @@
 
 #include "actor/InstanceBase.h"
 
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "base/LogFile.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 #include "model/EffectManager.h"
 
 #include <cstring>

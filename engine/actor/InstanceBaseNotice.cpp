@@ -3,11 +3,11 @@
 
 #include "actor/InstanceBase.h"
 
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "base/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "gamedata/PythonTextTail.h"
+#include "base/AbstractTextTail.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
 #include "model/EffectManager.h"
@@ -345,7 +345,7 @@ void CInstanceBase::AttachTextTail()
         return;
     }
     m_isTextTail = 1;
-    if (CPythonTextTail* tails = CPythonTextTail::InstancePtr())
+    if (IAbstractTextTail* tails = IAbstractTextTail::GetSingletonPtr())
         tails->RegisterCharacterTextTail(m_dwGuildID, GetVirtualID(), kDefaultColor, GetBaseHeight() + 10.0f);
     if (m_dwLevel)
         UpdateTextTailLevel(m_dwLevel);
@@ -353,7 +353,7 @@ void CInstanceBase::AttachTextTail()
 
 void CInstanceBase::DetachTextTail()
 {
-    CPythonTextTail* tails = CPythonTextTail::InstancePtr();
+    IAbstractTextTail* tails = IAbstractTextTail::GetSingletonPtr();
     if (!m_isTextTail)
     {
         // A character without a name tail (hidden, or of the nameless race) may still have a
@@ -369,7 +369,7 @@ void CInstanceBase::DetachTextTail()
 
 void CInstanceBase::RefreshTextTail()
 {
-    CPythonTextTail* tails = CPythonTextTail::InstancePtr();
+    IAbstractTextTail* tails = IAbstractTextTail::GetSingletonPtr();
     if (!tails)
         return;
     const uint32_t vid = GetVirtualID();
@@ -394,7 +394,7 @@ void CInstanceBase::UpdateTextTailLevel(uint32_t level)
 {
     if (!IsPC() && !IsEnemy() && !IsStone())
         return;
-    CPythonTextTail* tails = CPythonTextTail::InstancePtr();
+    IAbstractTextTail* tails = IAbstractTextTail::GetSingletonPtr();
     if (!tails)
         return;
     char text[32];
@@ -407,7 +407,7 @@ void CInstanceBase::RefreshLevelText()
     if (!IsPC())
         return;
     CPythonSystem* system = CPythonSystem::InstancePtr();
-    CPythonTextTail* tails = CPythonTextTail::InstancePtr();
+    IAbstractTextTail* tails = IAbstractTextTail::GetSingletonPtr();
     if (system && system->GetLevelTextIsShow())
         UpdateTextTailLevel(m_dwLevel);
     else if (tails)

@@ -5,7 +5,7 @@
 // back in the same form. Objects are owned by their motion data and never change after
 // loading. Main thread only.
 
-#include "actor/RaceDataRecords.h"
+#include "tables/RaceDataRecords.h"
 #include "platform/gfx/D3DX.h"
 
 #include <cstdint>

@@ -1,13 +1,12 @@
 #include "actor/PythonCharacterManager.h"
 
 #include "actor/ActorInstance.h"
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "base/AbstractGameMap.h"
 #include "base/AbstractPhysicsWorld.h"
 #include "base/AbstractPlayer.h"
 #include "base/LogFile.h"
-#include "gamedata/PythonNonPlayer.h"
-#include "gamedata/PythonPlayer.h"
+#include "tables/PythonNonPlayer.h"
 #include "graphics/CameraManager.h"
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
@@ -266,7 +265,7 @@ void CPythonCharacterManager::Update()
 {
     CInstanceBase::ResetPerformanceCounter();
 
-    const CPythonPlayer* player = CPythonPlayer::InstancePtr();
+    const IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
     const bool cameraMode = player && player->GetCameraMode();
 
     // The iterator moves on before an instance is handled: the handling may erase its entry.
@@ -755,7 +754,7 @@ CInstanceBase* CPythonCharacterManager::FindNearestStoneInstance(bool withinRang
     if (!self || !IPhysicsWorld::GetSingletonPtr())
         return nullptr;
 
-    CPythonPlayer* player = CPythonPlayer::InstancePtr();
+    IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
     std::vector<std::pair<uint32_t, int64_t>> noIgnores;
     std::vector<std::pair<uint32_t, int64_t>>& ignores = player ? player->GetAutoHuntIgnoreList() : noIgnores;
     const auto now = static_cast<int64_t>(std::time(nullptr));

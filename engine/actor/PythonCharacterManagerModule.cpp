@@ -2,7 +2,7 @@
 // modes, motions and combos), character effects, name and title colours, and query or poke the
 // character registry by VID. A missing or ill-typed argument raises the bad-argument error;
 // the race-data functions need a selected race ("RaceData has not selected!" otherwise).
-#include "app/PythonBinding.h"
+#include "script/PythonBinding.h"
 
 #include "actor/ActorInstance.h"
 #include "actor/InstanceBase.h"
@@ -365,11 +365,7 @@ PyMethodDef s_methods[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"NAMECOLOR_MOB", 7},

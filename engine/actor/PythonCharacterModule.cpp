@@ -3,13 +3,13 @@
 // manager's selected instance and do nothing without one. A missing or ill-typed argument makes
 // a function do nothing and answer None (the error is cleared), except MoveToDestPosition,
 // testSetRideMan and WeaponTraceSetTexture, which raise the bad-argument error.
-#include "app/PythonBinding.h"
+#include "script/PythonBinding.h"
 
 #include "actor/ActorInstance.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "gamedata/PythonNonPlayer.h"
-#include "gamedata/PythonPlayer.h"
+#include "tables/PythonNonPlayer.h"
+#include "base/AbstractPlayer.h"
 #include "graphics/Screen.h"
 
 #include <cmath>
@@ -184,7 +184,7 @@ int SetMainInstance(CPythonCharacterManager& characters, std::string name, std::
 {
     if (CInstanceBase* main = characters.GetMainInstancePtr())
         main->Stop();
-    CPythonPlayer* player = CPythonPlayer::InstancePtr();
+    IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
     if (!player)
         return 0;
     if (CInstanceBase* watched = characters.GetInstancePtrByName(name.c_str()))
@@ -755,11 +755,7 @@ PyMethodDef s_methods[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"PLAYER_NAME_MAX_LEN", 12},

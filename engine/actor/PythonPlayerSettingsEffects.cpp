@@ -5,7 +5,7 @@
 #include "actor/FlyingManager.h"
 #include "actor/InstanceBase.h"
 #include "actor/RaceManager.h"
-#include "gamedata/PythonPlayer.h"
+#include "base/AbstractPlayer.h"
 
 #include <cstdint>
 
@@ -281,7 +281,7 @@ void LoadInitData()
     CInstanceBase::SetHorseDustGap(500.0f);
 
     RegisterEffects(kCachedEffectsBeforePick, true);
-    if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
+    if (IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr())
         player->RegisterEffect(kPlayerPickEffect, kPlayerPickEffectFile, true);
     RegisterEffects(kCachedEffectsAfterPick, true);
 

@@ -2,7 +2,7 @@
 // player-character registration run. Every function ignores its arguments and returns None;
 // failures are logged by the registration operations themselves.
 #include "actor/PythonPlayerSettings.h"
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 
 PyObject* initcpsm();
 

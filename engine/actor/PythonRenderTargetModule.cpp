@@ -3,12 +3,12 @@
 // argument raises the bad-argument error; an index without a render target, a hidden target or a
 // target without a model makes a function do nothing and answer None. The render target is held
 // for the whole call, so a script that destroys it meanwhile cannot pull it away.
-#include "app/PythonBinding.h"
+#include "script/PythonBinding.h"
 
 #include "actor/InstanceRenderTargetModel.h"
-#include "app/PythonApplication.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "base/AbstractApplication.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 #include "graphics/RenderTargetManager.h"
 
 #include <optional>
@@ -65,7 +65,7 @@ void SetVisibility(int index, int shown)
 void SetBackground(int index, std::string file)
 {
     const TTarget target = Target(index);
-    CPythonApplication* application = CPythonApplication::InstancePtr();
+    IAbstractApplication* application = IAbstractApplication::GetSingletonPtr();
     if (!target || !application)
         return;
     target->SetBackground(file.c_str(), static_cast<float>(application->GetWidth()),
@@ -189,7 +189,7 @@ bool IsShow(int index)
 void Zoom(int index, int steps)
 {
     const TTarget target = Target(index);
-    CPythonApplication* application = CPythonApplication::InstancePtr();
+    IAbstractApplication* application = IAbstractApplication::GetSingletonPtr();
     if (!VisibleModel(target) || !application)
         return;
     target->Zoom(1.0f + static_cast<float>(steps) * application->GetZoomStep());

@@ -7,7 +7,7 @@
 // calls; actors only read it. Objects come from a pool (New, Delete, DestroySystem) and own
 // their motion modes and motion data. Main thread only.
 
-#include "actor/RaceDataRecords.h"
+#include "tables/RaceDataRecords.h"
 #include "base/DynamicPool.h"
 #include "base/TokenVector.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/CharacterSoundInformation.h"
 #include "actor/MotionEventData.h"
-#include "actor/RaceDataRecords.h"
+#include "tables/RaceDataRecords.h"
 #include "base/DynamicPool.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/IME.h"
 
 #include "app/IMEEventSink.h"
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "graphics/CodePageConversion.h"
 #include "graphics/TextTag.h"
 #include "platform/ime/ImeMessages.h"

@@ -1,7 +1,7 @@
 #include "app/MovieMan.h"
 
-#include "app/ClientPath.h"
-#include "app/SoundBase.h"
+#include "config/ClientPath.h"
+#include "sound/SoundBase.h"
 #include "base/LogFile.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/Screen.h"

@@ -2,8 +2,8 @@
 
 #include "actor/InstanceRenderTargetModel.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/LocaleService.h"
-#include "app/ShellTables.h"
+#include "config/LocaleService.h"
+#include "graphics/DefaultFont.h"
 #include "app/WebBrowser.h"
 #include "app/WorldTV.h"
 #include "base/LogFile.h"
@@ -393,23 +393,7 @@ void CPythonApplication::Abort()
 
 void CPythonApplication::LogScriptCallStack()
 {
-    if (!Py_IsInitialized())
-        return;
-    PyThreadState* state = PyThreadState_Get();
-    PyFrameObject* frame = state ? PyThreadState_GetFrame(state) : nullptr;
-    while (frame)
-    {
-        PyCodeObject* code = PyFrame_GetCode(frame);
-        std::string fileName;
-        std::string name;
-        const bool ok = code && Py_TextToBytes(code->co_filename, &fileName) && Py_TextToBytes(code->co_name, &name);
-        if (ok)
-            TraceError("filename=%s, name=%s, line=%d", fileName.c_str(), name.c_str(), PyFrame_GetLineNumber(frame));
-        Py_XDECREF(code);
-        PyFrameObject* outer = PyFrame_GetBack(frame);
-        Py_DECREF(frame);
-        frame = outer;
-    }
+    PyLogScriptCallStack();
 }
 
 void CPythonApplication::SetServerTime(uint32_t time)

@@ -8,10 +8,11 @@
 #include "app/NetworkConnectionPump.h"
 #include "app/PythonIME.h"
 #include "app/PythonResource.h"
-#include "app/PythonSystem.h"
-#include "app/PythonUtils.h"
+#include "config/PythonSystem.h"
+#include "script/PythonUtils.h"
 #include "app/PythonWindowHost.h"
-#include "app/SoundManager.h"
+#include "app/SystemSettingsApplier.h"
+#include "sound/SoundManager.h"
 #include "app/UIEventTarget.h"
 #include "app/WebPageMode.h"
 #include "app/WindowManagerEventTarget.h"
@@ -22,7 +23,7 @@
 #include "actor/RaceManager.h"
 #include "base/AbstractApplication.h"
 #include "base/Timer.h"
-#include "gamedata/ItemManager.h"
+#include "tables/ItemManager.h"
 #include "gamedata/PythonAcce.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonChat.h"
@@ -33,15 +34,15 @@
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonMessenger.h"
 #include "gamedata/PythonMiniMap.h"
-#include "gamedata/PythonNonPlayer.h"
+#include "tables/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonQuest.h"
 #include "gamedata/PythonSafeBox.h"
 #include "gamedata/PythonShop.h"
-#include "gamedata/PythonSkill.h"
+#include "tables/PythonSkill.h"
 #include "gamedata/PythonSwitchbot.h"
 #include "gamedata/PythonTextTail.h"
-#include "gamedata/PythonWiki.h"
+#include "tables/PythonWiki.h"
 #include "gamedata/PythonZubrakShop.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
@@ -50,7 +51,7 @@
 #include "model/EffectManager.h"
 #include "net/AccountConnector.h"
 #include "net/GuildMarkDownloader.h"
-#include "net/GuildMarkManager.h"
+#include "gamedata/GuildMarkManager.h"
 #include "net/GuildMarkUploader.h"
 #include "net/NetworkDevice.h"
 #include "net/PythonNetworkStream.h"
@@ -215,7 +216,7 @@ public:
     int GetCameraMode() const { return m_cameraMode; }
     const SCameraSetting& GetCenterPositionSetting() const { return m_blendStart; }
     // The view centre as SetCenterPosition was given it.
-    void GetCenterPosition(float* x, float* y, float* z) const
+    void GetCenterPosition(float* x, float* y, float* z) const override
     {
         *x = m_centerX;
         *y = -m_centerY;
@@ -253,9 +254,9 @@ public:
     uint32_t GetRenderedFrameCount() const { return m_renderedFrames; }
 
     // Settings of the app module.
-    int GetWidth() const { return m_width; }
-    int GetHeight() const { return m_height; }
-    float GetZoomStep() const { return m_zoomStep; }
+    int GetWidth() const override { return m_width; }
+    int GetHeight() const override { return m_height; }
+    float GetZoomStep() const override { return m_zoomStep; }
     void SetFPS(int fps) { m_fps = fps; }
     void SetFrameSkip(bool on) { m_isFrameSkipDisabled = !on; }
     void SetSightRange(int range) { m_sightRange = range; }
@@ -358,6 +359,7 @@ private:
     CGraphicDevice m_graphicDevice;
     CNetworkDevice m_networkDevice;
     CPythonSystem m_pythonSystem;
+    CSystemSettingsApplier m_systemSettingsApplier{m_pythonSystem};
     CRenderTargetManager m_renderTargetManager;
 
     CSystemFrameClock m_systemClock;

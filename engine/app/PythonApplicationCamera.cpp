@@ -1,6 +1,6 @@
 #include "app/PythonApplication.h"
 
-#include "app/ClientPath.h"
+#include "config/ClientPath.h"
 #include "base/LogFile.h"
 #include "base/TextFileLoader.h"
 #include "graphics/Screen.h"

@@ -1,7 +1,7 @@
 #include "app/PythonApplication.h"
 
 #include "actor/InstanceBase.h"
-#include "app/ApplicationSwitches.h"
+#include "config/ApplicationSwitches.h"
 #include "app/WorldTV.h"
 #include "base/LogFile.h"
 #include "graphics/CullingManager.h"

@@ -1,13 +1,14 @@
-#include "app/ApplicationSwitches.h"
-#include "app/ClientPath.h"
-#include "app/LocaleService.h"
+#include "config/ApplicationSwitches.h"
+#include "config/ClientPath.h"
+#include "config/LocaleService.h"
 #include "app/PythonApplication.h"
 #include "app/PythonApplicationModule.h"
 #include "app/PythonApplicationWebTV.h"
-#include "app/PythonBinding.h"
+#include "script/PythonBinding.h"
 #include "app/ScriptHostModules.h"
 #include "app/PythonLauncher.h"
-#include "app/ShellTables.h"
+#include "config/ShellTables.h"
+#include "graphics/DefaultFont.h"
 #include "base/Charset.h"
 #include "base/Degree.h"
 #include "base/LogFile.h"
@@ -37,12 +38,6 @@
 #include <memory>
 #include <vector>
 #include "world/PythonBackground.h"
-
-SApplicationSwitches& GetApplicationSwitches()
-{
-    static SApplicationSwitches switches;
-    return switches;
-}
 
 namespace
 {

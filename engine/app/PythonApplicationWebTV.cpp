@@ -1,7 +1,7 @@
 #include "app/PythonApplicationWebTV.h"
 
 #include "app/MovieMan.h"
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "app/WebPageMode.h"
 #include "app/WorldTV.h"
 

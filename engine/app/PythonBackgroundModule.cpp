@@ -3,8 +3,8 @@
 // wrapper over the background facade. A missing or unusable argument raises the bad-argument
 // error, except for TextureChange and SetSkyboxMode, which answer None with the error cleared.
 // It lives with the application because it needs the script helpers and the settings object.
-#include "app/PythonBinding.h"
-#include "app/PythonSystem.h"
+#include "script/PythonBinding.h"
+#include "config/PythonSystem.h"
 #include "base/LogFile.h"
 #include "world/MapOutdoor.h"
 #include "world/PythonBackground.h"
@@ -412,11 +412,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "background", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"PART_TERRAIN", CMapOutdoor::PART_TERRAIN},

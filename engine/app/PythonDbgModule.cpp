@@ -1,5 +1,5 @@
 // The dbg script module: log output from scripts.
-#include "app/PythonExceptionSender.h"
+#include "script/PythonExceptionSender.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
 

@@ -1,7 +1,7 @@
 // The effect script module: scripts register effect files and place, move, update, draw and
 // delete live effects through the effect manager. An argument that cannot be read makes the
 // call do nothing and answer None; so does a host without an effect manager (tools, tests).
-#include "app/PythonBinding.h"
+#include "script/PythonBinding.h"
 #include "app/ScriptHostModules.h"
 #include "model/EffectManager.h"
 

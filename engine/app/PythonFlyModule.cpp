@@ -1,5 +1,5 @@
 // The fly script module: the game window's handlers advance and draw the flying objects.
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 
 #include "actor/FlyingManager.h"
 

@@ -2,7 +2,7 @@
 // candidates and reading. Events come back to the focused script window through the
 // application (CPythonIME).
 #include "app/PythonApplication.h"
-#include "app/PythonBinding.h"
+#include "script/PythonBinding.h"
 #include "app/PythonIME.h"
 #include "app/ScriptHostModules.h"
 

@@ -1,7 +1,7 @@
 #include "app/PythonLauncher.h"
 
 #include "app/BuiltinScriptTable.h"
-#include "app/ClientPath.h"
+#include "config/ClientPath.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"

@@ -1,5 +1,5 @@
 // The pack script module: script and text files from the packs.
-#include "app/ClientPath.h"
+#include "config/ClientPath.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"

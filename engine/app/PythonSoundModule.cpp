@@ -1,8 +1,8 @@
 // The snd script module: interface sounds, music and volumes through the sound manager. A
 // missing or wrong argument does nothing; every function returns None.
-#include "app/PythonBinding.h"
+#include "script/PythonBinding.h"
 #include "app/ScriptHostModules.h"
-#include "app/SoundManager.h"
+#include "sound/SoundManager.h"
 
 #include <string>
 

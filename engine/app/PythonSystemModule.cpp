@@ -1,7 +1,7 @@
 // The systemSetting script module: scripts read and change the settings object.
 #include "actor/PythonCharacterManager.h"
-#include "app/PythonBinding.h"
-#include "app/PythonSystem.h"
+#include "script/PythonBinding.h"
+#include "config/PythonSystem.h"
 #include "app/ScriptHostModules.h"
 
 #include <string>

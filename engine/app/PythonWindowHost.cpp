@@ -1,7 +1,7 @@
 #include "app/PythonWindowHost.h"
 
-#include "app/PythonSystem.h"
-#include "app/PythonUtils.h"
+#include "config/PythonSystem.h"
+#include "script/PythonUtils.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 
 // Initialisers of the engine script modules the script host serves itself.
 PyObject* initpack();

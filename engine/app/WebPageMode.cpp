@@ -1,7 +1,7 @@
 #include "app/WebPageMode.h"
 
-#include "app/PythonSystem.h"
-#include "app/ShellTables.h"
+#include "config/PythonSystem.h"
+#include "graphics/DefaultFont.h"
 #include "app/WebBrowser.h"
 #include "graphics/GraphicTextInstance.h"
 #include "graphics/Screen.h"

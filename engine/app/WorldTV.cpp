@@ -1,6 +1,6 @@
 #include "app/WorldTV.h"
 
-#include "app/SoundBase.h"
+#include "sound/SoundBase.h"
 #include "base/LogFile.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/StateManager.h"

@@ -38,6 +38,13 @@ public:
     virtual void SetCameraSetting(const SCameraSetting& setting) = 0;
     virtual void BlendCameraSetting(const SCameraSetting& setting, float seconds) = 0;
     virtual void SetDefaultCamera() = 0;
+    // The view centre as SetCenterPosition was given it.
+    virtual void GetCenterPosition(float* x, float* y, float* z) const = 0;
+
+    // The window's client size in pixels and the model previews' zoom step.
+    virtual int GetWidth() const = 0;
+    virtual int GetHeight() const = 0;
+    virtual float GetZoomStep() const = 0;
 
     // The input-method editor's notifications, forwarded to the window toolkit.
     virtual void NotifyIMEUpdate() = 0;

@@ -4,6 +4,8 @@
 #include "base/PlayerSlotRecords.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class CInstanceBase;
 
@@ -70,4 +72,15 @@ public:
 
     // The character manager's instance of the main VID, or null.
     virtual CInstanceBase* GetMainInstance() = 0;
+
+    // Camera mode: the view follows another character, named by SetMainInstanceName (null
+    // clears the name).
+    virtual bool GetCameraMode() const = 0;
+    virtual void SetCameraMode(bool on) = 0;
+    virtual void SetMainInstanceName(const char* name) = 0;
+    virtual uint32_t GetTargetVID() const = 0;
+    // Registers the effect file under a player effect index; false when it cannot be loaded.
+    virtual bool RegisterEffect(uint32_t index, const char* fileName, bool cache) = 0;
+    // Characters the automatic hunt leaves alone: (VID, second of the clock until which).
+    virtual std::vector<std::pair<uint32_t, int64_t>>& GetAutoHuntIgnoreList() = 0;
 };

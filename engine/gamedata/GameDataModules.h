@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 
 // Engine script modules of the player state and game data tables, registered by the script host.
 PyObject* inititem();

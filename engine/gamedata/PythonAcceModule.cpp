@@ -4,40 +4,40 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonAcce.h"
-#include "gamedata/ScriptArguments.h"
-#include "net/PythonNetworkStream.h"
+#include "script/ScriptArguments.h"
+#include "gamedata/AbstractGameRequests.h"
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 
 CPythonAcce* Acce()
 {
     return Require<CPythonAcce>("acce: the sash window state");
 }
 
-CPythonNetworkStream* Stream()
+IAbstractGameRequests* Stream()
 {
-    return Require<CPythonNetworkStream>("acce: the game connection");
+    return Require<IAbstractGameRequests>("acce: the game connection");
 }
 
-void Add(CPythonNetworkStream& stream, TByte windowType, TWord cell, TByte slot)
+void Add(IAbstractGameRequests& stream, TByte windowType, TWord cell, TByte slot)
 {
     stream.SendAcceAddPacket(TItemPos{windowType.value, cell.value}, slot.value);
 }
 
-void Remove(CPythonNetworkStream& stream, TByte slot)
+void Remove(IAbstractGameRequests& stream, TByte slot)
 {
     stream.SendAcceRemovePacket(slot.value);
 }
 
-void SendCloseRequest(CPythonNetworkStream& stream)
+void SendCloseRequest(IAbstractGameRequests& stream)
 {
     stream.SendAcceClosePacket();
 }
 
 // Only once the second material is in place is there anything to combine.
-void SendRefineRequest(CPythonAcce& acce, CPythonNetworkStream& stream)
+void SendRefineRequest(CPythonAcce& acce, IAbstractGameRequests& stream)
 {
     uint8_t windowType = 0;
     uint16_t cell = 0;
@@ -87,11 +87,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "acce", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"ABSORPTION_SOCKET", CPythonAcce::ABSORPTION_SOCKET},

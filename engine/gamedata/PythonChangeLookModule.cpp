@@ -4,40 +4,40 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonChangeLook.h"
-#include "gamedata/ScriptArguments.h"
-#include "net/PythonNetworkStream.h"
+#include "script/ScriptArguments.h"
+#include "gamedata/AbstractGameRequests.h"
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 
 CPythonChangeLook* ChangeLook()
 {
     return Require<CPythonChangeLook>("changelook: the change-look state");
 }
 
-CPythonNetworkStream* Stream()
+IAbstractGameRequests* Stream()
 {
-    return Require<CPythonNetworkStream>("changelook: the game connection");
+    return Require<IAbstractGameRequests>("changelook: the game connection");
 }
 
-void SendCloseRequest(CPythonNetworkStream& stream)
+void SendCloseRequest(IAbstractGameRequests& stream)
 {
     stream.SendChangeLookClosePacket();
 }
 
-void SendRefineRequest(CPythonNetworkStream& stream)
+void SendRefineRequest(IAbstractGameRequests& stream)
 {
     stream.SendChangeLookRefinePacket();
 }
 
-void Add(CPythonNetworkStream& stream, int windowType, int cell, int slot)
+void Add(IAbstractGameRequests& stream, int windowType, int cell, int slot)
 {
     stream.SendChangeLookAddPacket(TItemPos{static_cast<uint8_t>(windowType), static_cast<uint16_t>(cell)},
                                    static_cast<uint8_t>(slot));
 }
 
-void Remove(CPythonNetworkStream& stream, int slot)
+void Remove(IAbstractGameRequests& stream, int slot)
 {
     stream.SendChangeLookRemovePacket(static_cast<uint8_t>(slot));
 }
@@ -69,11 +69,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "changelook", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"WINDOW_MAX_MATERIALS", CPythonChangeLook::WINDOW_MAX_MATERIALS},

@@ -1,6 +1,6 @@
 #include "gamedata/PythonChat.h"
 
-#include "app/ShellTables.h"
+#include "graphics/DefaultFont.h"
 #include "base/AbstractApplication.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"

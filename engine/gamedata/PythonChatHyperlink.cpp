@@ -1,8 +1,8 @@
 #include "gamedata/PythonChatHyperlink.h"
 
 #include "base/StringUtil.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 
 #include <fmt/format.h>
 #include <fmt/printf.h>

@@ -5,11 +5,11 @@
 
 #include "gamedata/PythonChat.h"
 #include "gamedata/PythonChatHyperlink.h"
-#include "gamedata/ScriptArguments.h"
+#include "script/ScriptArguments.h"
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 using scriptbind::TObject;
 
 CPythonChat* Chat()
@@ -213,11 +213,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "chat", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"CHAT_TYPE_TALKING", CPythonChat::CHAT_TYPE_TALKING},

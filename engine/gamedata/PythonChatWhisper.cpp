@@ -1,6 +1,6 @@
 #include "gamedata/PythonChatWhisper.h"
 
-#include "app/ShellTables.h"
+#include "graphics/DefaultFont.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
 

@@ -1,6 +1,6 @@
 #include "gamedata/PythonCubeRenewal.h"
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 
 void CPythonCubeRenewal::NotifyLoading()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Singleton.h"
-#include "net/ScriptObjectHolder.h"
+#include "script/ScriptObjectHolder.h"
 
 #include <cstddef>
 #include <cstdint>

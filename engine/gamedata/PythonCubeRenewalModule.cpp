@@ -3,15 +3,15 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonCubeRenewal.h"
-#include "gamedata/ScriptArguments.h"
-#include "net/PythonNetworkStream.h"
+#include "script/ScriptArguments.h"
+#include "gamedata/AbstractGameRequests.h"
 
 #include <cstring>
 #include <string>
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 using scriptbind::TObject;
 
 CPythonCubeRenewal* Cube()
@@ -19,9 +19,9 @@ CPythonCubeRenewal* Cube()
     return Require<CPythonCubeRenewal>("cube_renewal: the crafting cube state");
 }
 
-CPythonNetworkStream* Stream()
+IAbstractGameRequests* Stream()
 {
-    return Require<CPythonNetworkStream>("cube_renewal: the game connection");
+    return Require<IAbstractGameRequests>("cube_renewal: the game connection");
 }
 
 int64_t CountDates(CPythonCubeRenewal& cube)
@@ -51,14 +51,14 @@ PyObject* GetDates(CPythonCubeRenewal& cube, int index)
                          static_cast<long long>(date.percent), Py_BuildText(category));
 }
 
-void CubeRenewalMakeItem(CPythonNetworkStream& stream, int index, int count)
+void CubeRenewalMakeItem(IAbstractGameRequests& stream, int index, int count)
 {
     if (count <= 0)
         return;
     stream.CubeRenewalMakeItem(index, count);
 }
 
-void CubeRenewalClose(CPythonNetworkStream& stream)
+void CubeRenewalClose(IAbstractGameRequests& stream)
 {
     stream.CubeRenewalClose();
 }

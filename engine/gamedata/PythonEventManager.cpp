@@ -1,15 +1,15 @@
 #include "gamedata/PythonEventManager.h"
 
-#include "app/ClientPath.h"
-#include "app/PythonUtils.h"
-#include "app/ShellTables.h"
+#include "config/ClientPath.h"
+#include "script/PythonUtils.h"
+#include "graphics/DefaultFont.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
 #include "base/Timer.h"
 #include "graphics/GraphicTextInstance.h"
-#include "net/PythonNetworkStream.h"
+#include "gamedata/AbstractGameRequests.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -570,7 +570,7 @@ void CPythonEventManager::SelectAnswer(int index, int answer)
 {
     if (!CheckEventSetIndex(index))
         return;
-    if (CPythonNetworkStream* stream = CPythonNetworkStream::InstancePtr())
+    if (IAbstractGameRequests* stream = IAbstractGameRequests::GetSingletonPtr())
         stream->SendScriptAnswerPacket(answer);
 }
 

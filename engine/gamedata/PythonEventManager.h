@@ -3,7 +3,7 @@
 #include "base/DynamicPool.h"
 #include "base/Singleton.h"
 #include "graphics/EventScriptParser.h"
-#include "net/ScriptObjectHolder.h"
+#include "script/ScriptObjectHolder.h"
 
 #include <cstdint>
 #include <map>

@@ -3,13 +3,13 @@
 // touched again.
 #include "gamedata/PythonEventManager.h"
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/AbstractApplication.h"
 #include "base/LogFile.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 #include "gamedata/PythonMiniMap.h"
-#include "gamedata/PythonNonPlayer.h"
+#include "tables/PythonNonPlayer.h"
 #include "graphics/GraphicTextInstance.h"
 
 #include <algorithm>

@@ -3,11 +3,11 @@
 #include "gamedata/GameDataModules.h"
 
 #include "actor/GameEventManager.h"
-#include "gamedata/ScriptArguments.h"
+#include "script/ScriptArguments.h"
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 
 CGameEventManager* GameEvents()
 {

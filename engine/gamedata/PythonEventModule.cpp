@@ -4,15 +4,15 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonEventManager.h"
-#include "gamedata/ScriptArguments.h"
-#include "net/PythonNetworkStream.h"
+#include "script/ScriptArguments.h"
+#include "gamedata/AbstractGameRequests.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 using scriptbind::TArgs;
 using scriptbind::TObject;
 
@@ -21,9 +21,9 @@ CPythonEventManager* Events()
     return Require<CPythonEventManager>("event: the quest text interpreter");
 }
 
-CPythonNetworkStream* Stream()
+IAbstractGameRequests* Stream()
 {
-    return Require<CPythonNetworkStream>("event: the game connection");
+    return Require<IAbstractGameRequests>("event: the game connection");
 }
 
 int RegisterEventSet(CPythonEventManager& events, std::string fileName)
@@ -132,7 +132,7 @@ void SetLeftTimeString(CPythonEventManager& events, std::string format)
     events.SetLeftTimeString(format.c_str());
 }
 
-void QuestButtonClick(CPythonNetworkStream& stream, int questIndex)
+void QuestButtonClick(IAbstractGameRequests& stream, int questIndex)
 {
     stream.SendScriptButtonPacket(static_cast<unsigned int>(questIndex));
 }
@@ -243,11 +243,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "event", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"BOX_VISIBLE_LINE_COUNT", CPythonEventManager::BOX_VISIBLE_LINE_COUNT},

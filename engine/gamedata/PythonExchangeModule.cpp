@@ -4,11 +4,11 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonExchange.h"
-#include "gamedata/ScriptArguments.h"
+#include "script/ScriptArguments.h"
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 
 CPythonExchange* Exchange()
 {
@@ -158,11 +158,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "exchange", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"EXCHANGE_ITEM_MAX_NUM", CPythonExchange::EXCHANGE_ITEM_MAX_NUM},

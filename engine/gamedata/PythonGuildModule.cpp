@@ -3,18 +3,18 @@
 // fallback values ("Noname", "?", -1, 0).
 #include "gamedata/GameDataModules.h"
 
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "base/AbstractPlayer.h"
 #include "gamedata/PythonGuild.h"
-#include "gamedata/ScriptArguments.h"
-#include "net/GuildMarkManager.h"
+#include "script/ScriptArguments.h"
+#include "gamedata/GuildMarkManager.h"
 
 #include <map>
 #include <optional>
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 
 // Marks are kept 1280 to an image.
 constexpr int kMarksPerImage = 1280;
@@ -318,11 +318,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "guild", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"AUTH_ADD_MEMBER", CPythonGuild::AUTH_ADD_MEMBER},

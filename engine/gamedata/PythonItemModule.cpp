@@ -3,15 +3,14 @@
 // runtime error with the message of the function.
 #include "gamedata/GameDataModules.h"
 
-#include "app/ApplicationSwitches.h"
-#include "app/PythonApplication.h"
-#include "app/PythonBinding.h"
-#include "app/PythonUtils.h"
+#include "config/ApplicationSwitches.h"
+#include "script/PythonBinding.h"
+#include "script/PythonUtils.h"
 #include "base/AbstractApplication.h"
 #include "base/Grid.h"
 #include "base/LogFile.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 #include "gamedata/PythonItem.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
@@ -70,7 +69,7 @@ void SelectItem(CItemManager& manager, int vnum)
     if (manager.SelectItemData(static_cast<uint32_t>(vnum)))
         return;
     TraceError("Cannot find item by %d", vnum);
-    CPythonApplication::LogScriptCallStack();
+    PyLogScriptCallStack();
     manager.SelectItemData(kFallbackItemVnum);
 }
 
@@ -289,11 +288,7 @@ PyObject* GetDropInfo(CItemManager& manager, int vnum, long long isChest)
 
 #define ITEM_CONSTANT(name) {#name, name}
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 const SConstant kConstants[] = {
     ITEM_CONSTANT(ITEM_TYPE_NONE),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/Singleton.h"
 
 #include <cstdint>

@@ -4,11 +4,11 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonMessenger.h"
-#include "gamedata/ScriptArguments.h"
+#include "script/ScriptArguments.h"
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 using scriptbind::TObject;
 
 CPythonMessenger* Messenger()

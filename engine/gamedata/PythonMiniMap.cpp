@@ -2,7 +2,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "base/AbstractCharacterManager.h"
 #include "base/ResourceManager.h"
 #include "base/Timer.h"

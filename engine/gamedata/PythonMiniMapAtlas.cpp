@@ -11,7 +11,7 @@
 #include "base/Timer.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonMiniMapSupport.h"
-#include "gamedata/PythonNonPlayer.h"
+#include "tables/PythonNonPlayer.h"
 #include "graphics/StateManager.h"
 #include "graphics/TextData.h"
 

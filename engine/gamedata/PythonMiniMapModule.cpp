@@ -6,13 +6,13 @@
 #include "base/LogFile.h"
 #include "gamedata/PythonMiniMap.h"
 #include "gamedata/PythonMiniMapSupport.h"
-#include "gamedata/ScriptArguments.h"
+#include "script/ScriptArguments.h"
 
 #include <cmath>
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 using scriptbind::TObject;
 using minimap::ToMapCoordinate;
 
@@ -250,11 +250,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "miniMap", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"TYPE_OPC", CPythonMiniMap::TYPE_OPC},

@@ -6,10 +6,10 @@
 // not offered until it does.
 #include "gamedata/GameDataModules.h"
 
-#include "app/PythonBinding.h"
-#include "app/PythonUtils.h"
+#include "script/PythonBinding.h"
+#include "script/PythonUtils.h"
 #include "base/StringUtil.h"
-#include "gamedata/PythonNonPlayer.h"
+#include "tables/PythonNonPlayer.h"
 
 #include <string>
 
@@ -185,11 +185,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "nonplayer", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 const SConstant kConstants[] = {
     {"ON_CLICK_EVENT_NONE", 0},

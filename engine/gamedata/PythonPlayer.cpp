@@ -1,7 +1,6 @@
 #include "gamedata/PythonPlayer.h"
 
 #include "actor/InstanceBase.h"
-#include "app/PythonApplication.h"
 #include "base/AbstractApplication.h"
 #include "base/AbstractCharacterManager.h"
 #include "base/LogFile.h"
@@ -299,7 +298,7 @@ void CPythonPlayer::GetMainCharacterPosition(TPixelPosition* position)
         return;
     }
     *position = TPixelPosition{};
-    if (const CPythonApplication* application = CPythonApplication::InstancePtr())
+    if (const IAbstractApplication* application = IAbstractApplication::GetSingletonPtr())
         application->GetCenterPosition(&position->x, &position->y, &position->z);
 }
 

@@ -132,15 +132,15 @@ public:
     // The game window the player state reports to; borrowed, null until set.
     void SetGameWindow(IPlayerGameWindow* window) { m_gameWindow = window; }
 
-    void SetCameraMode(bool on) { m_isCameraMode = on; }
-    bool GetCameraMode() const { return m_isCameraMode; }
+    void SetCameraMode(bool on) override { m_isCameraMode = on; }
+    bool GetCameraMode() const override { return m_isCameraMode; }
     bool IsObserverMode() const { return m_isObserverMode; }
     void SetName(const char* name);
     uint32_t GetRace() const { return m_race; }
     void SetPlayTime(uint32_t playTime) { m_playTime = playTime; }
     uint32_t GetPlayTime() const { return m_playTime; }
-    void SetMainInstanceName(const char* name);
-    uint32_t GetTargetVID() const { return m_targetVID; }
+    void SetMainInstanceName(const char* name) override;
+    uint32_t GetTargetVID() const override { return m_targetVID; }
 
     // index < 255; a larger index logs "CPythonPlayer::SetStatus - Set Status Type Error".
     void SetStatus(uint32_t index, int64_t value);
@@ -310,7 +310,7 @@ public:
     // The player's own effects: only index 0 (the ground-pick effect) exists. Registering
     // loads the effect file with the effect manager (kept loaded with cache) and gives false
     // for another index or a file that does not load.
-    bool RegisterEffect(uint32_t index, const char* fileName, bool cache);
+    bool RegisterEffect(uint32_t index, const char* fileName, bool cache) override;
     // Creates the registered effect at (x, -y, z); nothing for another index.
     void CreatePlayerEffect(uint32_t index, float x, float y, float z);
 
@@ -338,7 +338,7 @@ public:
     bool IsFFTeamMode() const { return m_isFFTeamMode; }
 
     // The auto-hunt skip list: (VID, expiry in seconds since the epoch).
-    std::vector<std::pair<uint32_t, int64_t>>& GetAutoHuntIgnoreList() { return m_autoHuntIgnore; }
+    std::vector<std::pair<uint32_t, int64_t>>& GetAutoHuntIgnoreList() override { return m_autoHuntIgnore; }
 
 private:
     // The part of the state that Clear zeroes as a whole.

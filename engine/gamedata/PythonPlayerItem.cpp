@@ -2,9 +2,9 @@
 #include "gamedata/PythonPlayer.h"
 
 #include "base/LogFile.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
-#include "gamedata/ItemTable.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
+#include "tables/ItemTable.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -3,8 +3,8 @@
 
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "gamedata/PythonSkill.h"
-#include "gamedata/SkillRecord.h"
+#include "tables/PythonSkill.h"
+#include "tables/SkillRecord.h"
 
 #include <array>
 #include <iterator>

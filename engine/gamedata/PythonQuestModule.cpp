@@ -3,11 +3,11 @@
 // error naming it.
 #include "gamedata/GameDataModules.h"
 
-#include "app/ClientPath.h"
+#include "config/ClientPath.h"
 #include "base/LogFile.h"
 #include "base/ResourceManager.h"
 #include "gamedata/PythonQuest.h"
-#include "gamedata/ScriptArguments.h"
+#include "script/ScriptArguments.h"
 #include "graphics/GraphicImage.h"
 #include "ui/GraphicScriptHandles.h"
 
@@ -15,7 +15,7 @@
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 
 constexpr const char* kQuestIconFolder = "d:/quor vuva/ui/game/quest/questicon/";
 constexpr const char* kDefaultQuestIcon = "season1/icon/scroll_open.tga";
@@ -106,11 +106,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "quest", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"QUEST_MAX_NUM", CPythonQuest::QUEST_MAX_NUM},

@@ -5,11 +5,11 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonSafeBox.h"
-#include "gamedata/ScriptArguments.h"
+#include "script/ScriptArguments.h"
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 using TItemSlotData = CPythonSafeBox::TItemSlotData;
 
 CPythonSafeBox* SafeBox()
@@ -159,11 +159,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "safebox", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"SAFEBOX_SLOT_X_COUNT", CPythonSafeBox::SAFEBOX_SLOT_X_COUNT},

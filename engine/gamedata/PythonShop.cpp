@@ -1,7 +1,7 @@
 #include "gamedata/PythonShop.h"
 
 #include "base/LogFile.h"
-#include "net/PythonNetworkStream.h"
+#include "gamedata/AbstractGameRequests.h"
 
 #include <algorithm>
 #include <vector>
@@ -146,6 +146,6 @@ void CPythonShop::BuildPrivateShop(const char* name)
     std::stable_sort(items.begin(), items.end(), [](const TShopItemTable& a, const TShopItemTable& b) {
         return a.display_pos < b.display_pos;
     });
-    if (CPythonNetworkStream* stream = CPythonNetworkStream::InstancePtr())
+    if (IAbstractGameRequests* stream = IAbstractGameRequests::GetSingletonPtr())
         stream->SendBuildPrivateShopPacket(name ? name : "", items);
 }

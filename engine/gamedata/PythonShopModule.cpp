@@ -4,13 +4,13 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonShop.h"
-#include "gamedata/ScriptArguments.h"
+#include "script/ScriptArguments.h"
 
 #include <optional>
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 
 CPythonShop* Shop()
 {
@@ -164,11 +164,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "shop", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"SHOP_SLOT_COUNT", SHOP_HOST_ITEM_MAX_NUM},

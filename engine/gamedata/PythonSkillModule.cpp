@@ -4,11 +4,11 @@
 // or 0 instead); a missing or ill-typed argument raises the bad-argument error.
 #include "gamedata/GameDataModules.h"
 
-#include "app/PythonBinding.h"
-#include "app/PythonUtils.h"
+#include "script/PythonBinding.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
-#include "gamedata/PythonSkill.h"
+#include "tables/PythonSkill.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
 #include "ui/GraphicScriptHandles.h"
@@ -449,11 +449,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "skill", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 const SConstant kConstants[] = {
     {"SKILL_TYPE_NONE", SSkillRecord::SKILL_TYPE_NONE},

@@ -1,8 +1,8 @@
 #include "gamedata/PythonSwitchbot.h"
 
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
-#include "gamedata/ItemTable.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
+#include "tables/ItemTable.h"
 #include "gamedata/PythonPlayer.h"
 
 #include <iterator>

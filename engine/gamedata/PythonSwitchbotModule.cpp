@@ -5,15 +5,15 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonSwitchbot.h"
-#include "gamedata/ScriptArguments.h"
-#include "net/PythonNetworkStream.h"
+#include "script/ScriptArguments.h"
+#include "gamedata/AbstractGameRequests.h"
 
 #include <optional>
 #include <vector>
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 
 CPythonSwitchbot* Switchbot()
 {
@@ -85,7 +85,7 @@ void Start(CPythonSwitchbot& switchbot, TByte slot, std::optional<int> force)
         return;
     std::vector<TSwitchbotAttributeAlternative> alternatives;
     switchbot.GetSlotAlternatives(slot.value, alternatives);
-    if (CPythonNetworkStream* stream = CPythonNetworkStream::InstancePtr())
+    if (IAbstractGameRequests* stream = IAbstractGameRequests::GetSingletonPtr())
         stream->SendSwitchbotStartPacket(slot.value, alternatives, force.value_or(0) != 0);
 }
 
@@ -94,7 +94,7 @@ void Stop(CPythonSwitchbot&, TByte slot)
 {
     if (slot.value > SWITCHBOT_TABLE_SLOT_COUNT)
         return;
-    if (CPythonNetworkStream* stream = CPythonNetworkStream::InstancePtr())
+    if (IAbstractGameRequests* stream = IAbstractGameRequests::GetSingletonPtr())
         stream->SendSwitchbotStopPacket(slot.value);
 }
 
@@ -114,11 +114,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "switchbot", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"SLOT_COUNT", SWITCHBOT_WINDOW_SLOT_COUNT},

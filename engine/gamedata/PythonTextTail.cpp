@@ -1,9 +1,9 @@
 #include "gamedata/PythonTextTail.h"
 
 #include "actor/InstanceBase.h"
-#include "app/LocaleService.h"
-#include "app/PythonSystem.h"
-#include "app/ShellTables.h"
+#include "config/LocaleService.h"
+#include "config/PythonSystem.h"
+#include "graphics/DefaultFont.h"
 #include "base/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "base/ResourceManager.h"
@@ -14,7 +14,7 @@
 #include "graphics/GraphicMarkInstance.h"
 #include "graphics/GraphicObjectInstance.h"
 #include "graphics/GraphicTextInstance.h"
-#include "net/GuildMarkManager.h"
+#include "gamedata/GuildMarkManager.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/AbstractTextTail.h"
 #include "base/DynamicPool.h"
 #include "base/ReferencePointer.h"
 #include "base/Singleton.h"
@@ -31,7 +32,7 @@ uint32_t GetTextTailLivingTime();
 // Tails come from a pool and their lines from the static instance pools of the renderer. A tail
 // keeps a borrowed pointer to its owner object; whoever registers a tail deletes it before the
 // owner goes. Main thread only.
-class CPythonTextTail : public CSingleton<CPythonTextTail>
+class CPythonTextTail : public CSingleton<CPythonTextTail>, public IAbstractTextTail
 {
 public:
     struct STextTail
@@ -88,25 +89,25 @@ public:
 
     // --- Registration ----------------------------------------------------------------------
     // Nothing without a character instance for the VID; a VID with a tail keeps it.
-    void RegisterCharacterTextTail(uint32_t guildID, uint32_t vid, const D3DCOLORVALUE& color, float height);
+    void RegisterCharacterTextTail(uint32_t guildID, uint32_t vid, const D3DCOLORVALUE& color, float height) override;
     void RegisterItemTextTail(uint32_t vid, const char* name, CGraphicObjectInstance* owner);
     void RegisterChatTail(uint32_t vid, const char* text);
     void RegisterInfoTail(uint32_t vid, const char* text);
     void RegisterShopTextTail(uint32_t shopID, const char* name, CGraphicObjectInstance* owner);
     // Also deletes the VID's bubble. A VID without a character tail writes a trace line.
-    void DeleteCharacterTextTail(uint32_t vid);
+    void DeleteCharacterTextTail(uint32_t vid) override;
     void DeleteItemTextTail(uint32_t vid);
     void DeleteShopTextTail(uint32_t shopID);
 
     // --- Lines of one tail (nothing when the tail does not exist) ----------------------------
-    void SetCharacterTextTailColor(uint32_t vid, const D3DCOLORVALUE& color);
+    void SetCharacterTextTailColor(uint32_t vid, const D3DCOLORVALUE& color) override;
     // Titles and levels change only while the PK-title switch is on.
-    void AttachTitle(uint32_t vid, const char* name, const D3DCOLORVALUE& color);
-    void DetachTitle(uint32_t vid);
-    void AttachLevel(uint32_t vid, const char* text, const D3DCOLORVALUE& color);
-    void DetachLevel(uint32_t vid);
-    void AttachRankTitle(uint32_t vid, const char* text);
-    void DetachRankTitle(uint32_t vid);
+    void AttachTitle(uint32_t vid, const char* name, const D3DCOLORVALUE& color) override;
+    void DetachTitle(uint32_t vid) override;
+    void AttachLevel(uint32_t vid, const char* text, const D3DCOLORVALUE& color) override;
+    void DetachLevel(uint32_t vid) override;
+    void AttachRankTitle(uint32_t vid, const char* text) override;
+    void DetachRankTitle(uint32_t vid) override;
     void SetTeamIndex(uint32_t vid, uint8_t team);
     // An empty name removes the owner line.
     void SetItemTextTailOwner(uint32_t vid, const char* name);
@@ -120,7 +121,7 @@ public:
     void ShowAllTextTail();
     void HideAllTextTail();
     bool GetTextTailPosition(uint32_t vid, float* x, float* y, float* z) const;
-    bool IsChatTextTail(uint32_t vid) const { return m_ChatTailMap.count(vid) != 0; }
+    bool IsChatTextTail(uint32_t vid) const override { return m_ChatTailMap.count(vid) != 0; }
     void GetInfo(std::string* text) const;
 
     // --- Per frame (PythonTextTailFrame.cpp) ---------------------------------------------------

@@ -6,12 +6,12 @@
 #include "actor/InstanceBase.h"
 #include "base/AbstractPlayer.h"
 #include "gamedata/PythonTextTail.h"
-#include "gamedata/ScriptArguments.h"
+#include "script/ScriptArguments.h"
 #include "graphics/Screen.h"
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 
 CPythonTextTail* TextTail()
 {

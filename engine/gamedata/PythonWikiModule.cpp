@@ -4,10 +4,10 @@
 // gives None for the functions the windows call with unchecked values.
 #include "gamedata/GameDataModules.h"
 
-#include "app/PythonBinding.h"
-#include "app/PythonUtils.h"
-#include "gamedata/ItemManager.h"
-#include "gamedata/PythonWiki.h"
+#include "script/PythonBinding.h"
+#include "script/PythonUtils.h"
+#include "tables/ItemManager.h"
+#include "tables/PythonWiki.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,9 +2,9 @@
 #include "gamedata/PythonZubrakShop.h"
 
 #include "base/CRC32.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
-#include "gamedata/ItemTable.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
+#include "tables/ItemTable.h"
 #include "gamedata/OfflineshopEntity.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 // makes and every value put into it: its destruction releases them all, whether the maker
 // finished or stopped half-way. Whoever hands the container on takes NewReference() first.
 // Main thread only, with the interpreter running.
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "gamedata/OfflineshopRecords.h"
 
 #include <cstdint>

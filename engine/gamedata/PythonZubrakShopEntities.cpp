@@ -4,8 +4,8 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/PythonSystem.h"
-#include "app/ShellTables.h"
+#include "config/PythonSystem.h"
+#include "graphics/DefaultFont.h"
 #include "gamedata/OfflineshopEntity.h"
 #include "gamedata/PythonTextTail.h"
 #include "graphics/Screen.h"

@@ -1,6 +1,6 @@
 #include "net/AccountConnector.h"
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/StringUtil.h"
 #include "base/LumoPackManager.h"

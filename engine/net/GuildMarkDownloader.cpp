@@ -1,12 +1,11 @@
 #include "net/GuildMarkDownloader.h"
 
-#include "app/ShellTables.h"
+#include "config/ShellTables.h"
 #include "base/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/ResourceManager.h"
-#include "graphics/GraphicImage.h"
-#include "net/GuildMarkManager.h"
+#include "gamedata/GuildMarkManager.h"
 #include "net/GuildMarkPacket.h"
 #include "net/Packet.h"
 
@@ -62,7 +61,9 @@ void ReloadImageResource(uint32_t imageIndex)
     if (!resources || !manager || !manager->GetMarkImageFilename(imageIndex, &fileName))
         return;
     CResource* resource = resources->GetResourcePointer(fileName.c_str());
-    if (resource && resource->IsType(CGraphicImage::Type()))
+    // The resource layer names the image kind; the network does not know the renderer's classes.
+    static const uint32_t imageType = CResource::StringToType("CGraphicImage");
+    if (resource && resource->IsType(imageType))
         resource->Reload();
 }
 } // namespace

@@ -3,7 +3,7 @@
 // Records of the guild-mark server in both directions (packed, little-endian, header byte
 // first). The handshake (255), phase (253) and ping (44) records are those of the game server
 // (net/Packet.h); the client answers a ping with the game server's pong (254).
-#include "net/GuildMarkImage.h"
+#include "gamedata/GuildMarkImage.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "net/GuildMarkUploader.h"
 
-#include "app/ClientPath.h"
+#include "config/ClientPath.h"
 #include "base/LogFile.h"
 #include "net/GuildMarkPacket.h"
 #include "net/Packet.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Singleton.h"
-#include "net/GuildMarkImage.h"
+#include "gamedata/GuildMarkImage.h"
 #include "net/NetworkStream.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "net/InsultChecker.h"
 
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"

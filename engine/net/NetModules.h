@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/ScriptObject.h"
+#include "script/ScriptObject.h"
 
 // Initialisers of the network's engine script modules, registered by the script host.
 PyObject* initnet();

@@ -2,11 +2,11 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonItem.h"
-#include "gamedata/PythonNonPlayer.h"
+#include "tables/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "net/PythonNetworkStream.h"
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonPlayer.h"

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "gamedata/AbstractGameRequests.h"
 #include "gamedata/OfflineshopRecords.h"
 #include "net/FuncObject.h"
 #include "net/InsultChecker.h"
 #include "net/NetworkActorManager.h"
 #include "net/NetworkStream.h"
 #include "net/Packet.h"
-#include "net/ScriptObject.h"
-#include "net/ScriptObjectHolder.h"
+#include "script/ScriptObject.h"
+#include "script/ScriptObjectHolder.h"
 #include "net/RichPresence.h"
 #include "platform/presence/PresenceClient.h"
 
@@ -26,7 +27,7 @@ struct TPixelPosition;
 // Game; each phase has a process function that reads records and a leave function. Script
 // objects registered through the net module are called by method name (borrowed pointers).
 // Main thread only.
-class CPythonNetworkStream : public CNetworkStream, public CSingleton<CPythonNetworkStream>
+class CPythonNetworkStream : public CNetworkStream, public CSingleton<CPythonNetworkStream>, public IAbstractGameRequests
 {
 public:
     enum
@@ -238,22 +239,22 @@ public:
 
     // Private shop, switchbot, change look and dragon-soul refining. The private shop refuses a
     // stock of more than 255 entries (its count is one byte).
-    bool SendBuildPrivateShopPacket(const char* sign, const std::vector<TShopItemTable>& items);
+    bool SendBuildPrivateShopPacket(const char* sign, const std::vector<TShopItemTable>& items) override;
     bool SendSwitchbotStartPacket(uint8_t slot, const std::vector<TSwitchbotAttributeAlternative>& alternatives,
-                                  bool force);
-    bool SendSwitchbotStopPacket(uint8_t slot);
-    bool SendChangeLookAddPacket(TItemPos pos, uint8_t slot);
-    bool SendChangeLookRemovePacket(uint8_t slot);
-    bool SendChangeLookClosePacket();
-    bool SendChangeLookRefinePacket();
-    bool SendScriptAnswerPacket(int answer);
-    bool SendScriptButtonPacket(unsigned int questIndex);
-    bool SendAcceAddPacket(TItemPos pos, uint8_t slot);
-    bool SendAcceRemovePacket(uint8_t slot);
-    bool SendAcceClosePacket();
-    bool SendAcceRefinePacket();
-    bool CubeRenewalMakeItem(int recipeIndex, int count);
-    bool CubeRenewalClose();
+                                  bool force) override;
+    bool SendSwitchbotStopPacket(uint8_t slot) override;
+    bool SendChangeLookAddPacket(TItemPos pos, uint8_t slot) override;
+    bool SendChangeLookRemovePacket(uint8_t slot) override;
+    bool SendChangeLookClosePacket() override;
+    bool SendChangeLookRefinePacket() override;
+    bool SendScriptAnswerPacket(int answer) override;
+    bool SendScriptButtonPacket(unsigned int questIndex) override;
+    bool SendAcceAddPacket(TItemPos pos, uint8_t slot) override;
+    bool SendAcceRemovePacket(uint8_t slot) override;
+    bool SendAcceClosePacket() override;
+    bool SendAcceRefinePacket() override;
+    bool CubeRenewalMakeItem(int recipeIndex, int count) override;
+    bool CubeRenewalClose() override;
     bool SendDragonSoulRefinePacket(uint8_t subheader, const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid);
 
     // Offline-shop requests (header 119, then a 16-bit total size and the sub-header; the

@@ -2,8 +2,8 @@
 // Every function is a small typed function bound with the shared binder: its arguments are read
 // first (wrong arguments give None with nothing done), then the connection or connector it
 // works on is found (a missing one raises RuntimeError).
-#include "app/PythonBinding.h"
-#include "app/PythonUtils.h"
+#include "script/PythonBinding.h"
+#include "script/PythonUtils.h"
 #include "net/AccountConnector.h"
 #include "net/NetModules.h"
 #include "net/PythonNetworkStream.h"

@@ -3,8 +3,8 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/PythonSystem.h"
-#include "app/PythonUtils.h"
+#include "config/PythonSystem.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonItem.h"

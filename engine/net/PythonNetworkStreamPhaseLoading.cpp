@@ -3,7 +3,7 @@
 #include "net/PythonNetworkStream.h"
 
 #include "actor/FlyingManager.h"
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
 #include "model/EffectManager.h"

@@ -4,8 +4,8 @@
 
 #include "net/AccountConnector.h"
 
-#include "app/LocaleService.h"
-#include "app/PythonUtils.h"
+#include "config/LocaleService.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/Timer.h"

@@ -1,7 +1,7 @@
 // Select phase: empire choice, character creation, deletion, renaming and selection.
 #include "net/PythonNetworkStream.h"
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 
 void CPythonNetworkStream::SelectPhase()

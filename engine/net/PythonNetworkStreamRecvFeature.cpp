@@ -1,7 +1,7 @@
 // Game phase receivers of the feature windows that keep engine state: switchbot, change look.
 #include "net/PythonNetworkStream.h"
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonPlayer.h"

@@ -3,7 +3,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonPlayer.h"

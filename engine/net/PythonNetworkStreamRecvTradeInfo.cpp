@@ -3,7 +3,7 @@
 // consumed and nothing else happens.
 #include "net/PythonNetworkStream.h"
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "net/RecordReader.h"
 

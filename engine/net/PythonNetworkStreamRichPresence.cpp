@@ -2,7 +2,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonPlayer.h"

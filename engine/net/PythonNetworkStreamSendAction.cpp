@@ -5,7 +5,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "world/PythonBackground.h"

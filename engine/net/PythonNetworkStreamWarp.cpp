@@ -5,8 +5,8 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/PythonSystem.h"
-#include "app/PythonUtils.h"
+#include "config/PythonSystem.h"
+#include "script/PythonUtils.h"
 #include "base/AbstractApplication.h"
 #include "world/MapOutdoor.h"
 #include "world/PythonBackground.h"

@@ -1,5 +1,5 @@
 // The ServerStateChecker script module: channel states for the server list.
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "net/NetModules.h"
 #include "net/ServerStateChecker.h"
 

@@ -4,11 +4,11 @@
 // or stored. It lives beside the requests it sends; the state it serves is gamedata's.
 #include "net/NetModules.h"
 
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 #include "gamedata/PythonZubrakShop.h"
 #include "gamedata/PythonZubrakShopDictionaries.h"
-#include "gamedata/ScriptArguments.h"
+#include "script/ScriptArguments.h"
 #include "net/PythonNetworkStream.h"
 
 #include <algorithm>
@@ -156,7 +156,7 @@ inline bool ReadArgument(PyObject* args, int pos, TCellItems* out)
 
 namespace
 {
-using namespace tradescript;
+using namespace scriptbind;
 using namespace zubshopscript;
 
 constexpr int kShopPageCount = 3;
@@ -624,11 +624,7 @@ PyMethodDef s_methods[] = {
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "zubshop", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"FILTER_ATTRIBUTE_NUM", FILTER_ATTRIBUTE_NUM},

@@ -1,6 +1,6 @@
 #include "net/ServerStateChecker.h"
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "net/Packet.h"
 #include "platform/time/Clock.h"

@@ -2,8 +2,8 @@
 
 #include "base/Singleton.h"
 #include "net/NetworkStream.h"
-#include "net/ScriptObject.h"
-#include "net/ScriptObjectHolder.h"
+#include "script/ScriptObject.h"
+#include "script/ScriptObjectHolder.h"
 
 #include <cstdint>
 #include <list>

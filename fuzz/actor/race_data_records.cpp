@@ -1,7 +1,7 @@
 // Parses arbitrary bytes as a text group file and runs every attaching, attack and motion-event
 // reader on each group, then writes what was read.
 #include "actor/MotionEventData.h"
-#include "actor/RaceDataRecords.h"
+#include "tables/RaceDataRecords.h"
 #include "base/TextFileLoader.h"
 
 #include <cstdint>

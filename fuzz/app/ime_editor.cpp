@@ -2,7 +2,7 @@
 // candidate lists. The editor must never leave its buffers: the cursor stays inside the text,
 // the text read back stays within 1024 bytes, and the sanitizers see no overrun.
 #include "app/IME.h"
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "platform/ime/ImeMessages.h"
 #include "platform/ime/InputContext.h"
 #include "platform/ime/TextInputEvents.h"

@@ -1,7 +1,7 @@
 // Reads arbitrary text as the first line of the locale settings; the locale path must stay a
 // client-relative folder.
-#include "app/ClientPath.h"
-#include "app/LocaleService.h"
+#include "config/ClientPath.h"
+#include "config/LocaleService.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Reads arbitrary text as the settings file; every ranged setting must stay in its range.
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 #include "base/LZO.h"
 #include "base/LumoPackManager.h"
 #include "base/ResourceManager.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 
 #include <unistd.h>
 

@@ -7,9 +7,9 @@
 #include "base/LZO.h"
 #include "base/LZObject.h"
 #include "base/LumoPackManager.h"
-#include "gamedata/MobProtoKey.h"
-#include "gamedata/PythonNonPlayer.h"
-#include "gamedata/PythonWiki.h"
+#include "tables/MobProtoKey.h"
+#include "tables/PythonNonPlayer.h"
+#include "tables/PythonWiki.h"
 
 #include <cstring>
 #include <string>

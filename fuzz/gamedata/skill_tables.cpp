@@ -6,7 +6,7 @@
 #include "base/Charset.h"
 #include "base/LumoPackManager.h"
 #include "base/TextFileLoader.h"
-#include "gamedata/PythonSkill.h"
+#include "tables/PythonSkill.h"
 
 #include <string>
 

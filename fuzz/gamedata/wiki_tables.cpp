@@ -3,7 +3,7 @@
 #include "FuzzTextFile.h"
 
 #include "base/LumoPackManager.h"
-#include "gamedata/PythonWiki.h"
+#include "tables/PythonWiki.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,8 +5,8 @@
 // corpus folders as absolute paths.
 #include "base/LZO.h"
 #include "net/GuildMarkDownloader.h"
-#include "net/GuildMarkImage.h"
-#include "net/GuildMarkManager.h"
+#include "gamedata/GuildMarkImage.h"
+#include "gamedata/GuildMarkManager.h"
 #include "net/GuildMarkUploader.h"
 
 #include <algorithm>

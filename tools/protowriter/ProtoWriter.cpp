@@ -2,8 +2,8 @@
 
 #include "base/LZO.h"
 #include "base/LZObject.h"
-#include "gamedata/ItemProtoSecrets.h"
-#include "gamedata/MobProtoKey.h"
+#include "tables/ItemProtoSecrets.h"
+#include "tables/MobProtoKey.h"
 
 #include <fstream>
 #include <iterator>

@@ -9,7 +9,7 @@
 #include "actor/FlyingManager.h"
 #include "actor/GameEventManager.h"
 #include "actor/MotionEventData.h"
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "base/AbstractBackground.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"

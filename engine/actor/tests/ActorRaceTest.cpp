@@ -4,8 +4,8 @@
 #include "EffectScripts.h"
 
 #include "actor/WeaponTrace.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"
 #include "model/GrannyModel.h"

@@ -1,7 +1,7 @@
 // Effect events of motions and effects attached to bones hand their effect files to the effect
 // manager while they are read, so the effect exists before a motion first fires it.
 #include "actor/MotionEventData.h"
-#include "actor/RaceDataRecords.h"
+#include "tables/RaceDataRecords.h"
 
 #include "EffectScripts.h"
 #include "RaceFileFixture.h"

@@ -3,7 +3,7 @@
 // placement and the ground test.
 #include "FlyingFixture.h"
 
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "world/MapManager.h"
 

@@ -3,9 +3,9 @@
 #include "EffectScripts.h"
 #include "InstanceFixture.h"
 
-#include "app/PythonSystem.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "config/PythonSystem.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 
 #include <gtest/gtest.h>
 

@@ -54,8 +54,15 @@ public:
     void StartEmotionProcess() override {}
     void EndEmotionProcess() override {}
     CInstanceBase* GetMainInstance() override { return main; }
+    bool GetCameraMode() const override { return false; }
+    void SetCameraMode(bool) override {}
+    void SetMainInstanceName(const char*) override {}
+    uint32_t GetTargetVID() const override { return 0; }
+    bool RegisterEffect(uint32_t, const char*, bool) override { return false; }
+    std::vector<std::pair<uint32_t, int64_t>>& GetAutoHuntIgnoreList() override { return autoHuntIgnore; }
 
     CInstanceBase* main = nullptr;
+    std::vector<std::pair<uint32_t, int64_t>> autoHuntIgnore;
     std::set<uint32_t> party;
     int pkModeNotices = 0;
 };

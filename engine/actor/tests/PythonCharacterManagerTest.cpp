@@ -6,10 +6,10 @@
 
 #include "InstanceFixture.h"
 
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "base/AbstractPhysicsWorld.h"
 #include "base/LZO.h"
-#include "gamedata/PythonNonPlayer.h"
+#include "tables/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/tests/MobProtoWriter.h"
 #include "graphics/Screen.h"

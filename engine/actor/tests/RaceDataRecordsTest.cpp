@@ -1,4 +1,4 @@
-#include "actor/RaceDataRecords.h"
+#include "tables/RaceDataRecords.h"
 
 #include "RecordText.h"
 

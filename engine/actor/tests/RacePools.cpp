@@ -5,7 +5,7 @@
 #include "actor/RaceMotionData.h"
 #include "actor/WeaponTrace.h"
 #include "base/TextFileLoader.h"
-#include "gamedata/ItemData.h"
+#include "tables/ItemData.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "model/AttributeInstance.h"
 #include "model/EffectData.h"

@@ -2,7 +2,7 @@
 
 #include "app/PythonApplication.h"
 #include "app/PythonLauncher.h"
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "platform/gfx/RenderWindow.h"
 #include "platform/ime/ImeMessages.h"
 #include "platform/ime/InputContext.h"

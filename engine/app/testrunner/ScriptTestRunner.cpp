@@ -6,11 +6,11 @@
 //
 // The exit code is 0 when every test passed. Test output goes to the standard output; the
 // error log of the run (Temp/syserr.txt) is printed after a failure.
-#include "app/LocaleService.h"
-#include "app/PythonExceptionSender.h"
+#include "config/LocaleService.h"
+#include "script/PythonExceptionSender.h"
 #include "app/PythonLauncher.h"
 #include "app/PythonApplication.h"
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"

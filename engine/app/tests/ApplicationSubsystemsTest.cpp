@@ -9,7 +9,7 @@
 #include "app/NetworkConnectionPump.h"
 #include "app/PythonApplication.h"
 #include "app/PythonLauncher.h"
-#include "app/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
 #include "graphics/CameraManager.h"

@@ -1,4 +1,4 @@
-#include "app/ClientPath.h"
+#include "config/ClientPath.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "TestFolder.h"
 
 #include "app/ClientStartUp.h"
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "app/PythonApplication.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SoundBase.h"
+#include "sound/SoundBase.h"
 #include "platform/sound/SoundLibrary.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "app/NetworkConnectionPump.h"
 #include "app/PythonApplication.h"
 #include "net/GuildMarkDownloader.h"
-#include "net/GuildMarkManager.h"
+#include "gamedata/GuildMarkManager.h"
 #include "net/GuildMarkUploader.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // layer turned into input-method messages and handed to the editor's message handlers.
 #include "app/IME.h"
 #include "app/IMEEventSink.h"
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "base/Charset.h"
 #include "platform/gfx/RenderWindow.h"
 #include "platform/ime/ImeMessages.h"

@@ -1,6 +1,6 @@
 #include "TestFolder.h"
 
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PythonEnvironment.h"
 
-#include "app/PythonBinding.h"
+#include "script/PythonBinding.h"
 
 #include <gtest/gtest.h>
 

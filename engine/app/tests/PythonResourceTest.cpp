@@ -1,7 +1,7 @@
 #include "TestFolder.h"
 
 #include "app/PythonResource.h"
-#include "app/ShellTables.h"
+#include "graphics/DefaultFont.h"
 #include "base/CRC32.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicSubImage.h"

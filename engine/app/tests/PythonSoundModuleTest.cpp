@@ -2,7 +2,7 @@
 #include "PythonEnvironment.h"
 #include "TestFolder.h"
 
-#include "app/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "platform/tests/SoundFixtures.h"
 
 #include <gtest/gtest.h>

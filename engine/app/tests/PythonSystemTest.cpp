@@ -2,7 +2,8 @@
 #include "TestFolder.h"
 
 #include "app/PythonApplication.h"
-#include "app/PythonSystem.h"
+#include "app/SystemSettingsApplier.h"
+#include "config/PythonSystem.h"
 #include "net/PythonNetworkStream.h"
 #include "platform/window/DisplayModes.h"
 
@@ -312,6 +313,7 @@ TEST(SettingsApply, AnimatedWindowsAskForAnInventoryRefresh)
 {
     TestFolder folder;
     CPythonSystem settings;
+    CSystemSettingsApplier applier(settings);
     settings.SetAnimatedWnd(1); // no network stream yet: nothing to ask
     CPythonNetworkStream network;
     ASSERT_FALSE(network.IsRefreshRequested(CPythonNetworkStream::REFRESH_INVENTORY));

@@ -1,8 +1,8 @@
 #include "PythonEnvironment.h"
 
-#include "app/LocaleService.h"
-#include "app/PythonExceptionSender.h"
-#include "app/PythonUtils.h"
+#include "config/LocaleService.h"
+#include "script/PythonExceptionSender.h"
+#include "script/PythonUtils.h"
 
 #include <gtest/gtest.h>
 

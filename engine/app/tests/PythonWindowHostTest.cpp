@@ -1,6 +1,6 @@
 #include "PythonEnvironment.h"
 
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "app/PythonWindowHost.h"
 #include "ui/WindowManager.h"
 

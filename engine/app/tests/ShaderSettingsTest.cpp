@@ -1,6 +1,7 @@
 #include "TestFolder.h"
 
-#include "app/PythonSystem.h"
+#include "app/SystemSettingsApplier.h"
+#include "config/PythonSystem.h"
 #include "graphics/GroundCover.h"
 #include "graphics/ShaderFx.h"
 
@@ -8,8 +9,8 @@
 
 namespace
 {
-// The settings object hands the graphics switches to the add-on shader effects and the ground
-// cover, at load and through its setters.
+// The settings hand the graphics switches, through the application's applier, to the add-on
+// shader effects and the ground cover, at load and through their setters.
 class ShaderSettings : public ::testing::Test
 {
 protected:
@@ -37,6 +38,7 @@ TEST_F(ShaderSettings, LoadedSwitchesReachTheRenderer)
                       "QEL_TERRAIN_TILE 1\n"
                       "QEL_SHADOW_FINE 1\n");
     CPythonSystem settings;
+    CSystemSettingsApplier applier(settings);
     const ShaderFx::TSettings& renderer = ShaderFx::Settings();
     EXPECT_EQ(GroundCover::GetWindStrength(), 15.0f);
     EXPECT_EQ(renderer.skyLight, 1);
@@ -56,6 +58,7 @@ TEST_F(ShaderSettings, DefaultsAreHandedOverWithoutAFile)
     ShaderFx::Settings().wetGround = 0;
     ShaderFx::Settings().deathGray = 0;
     CPythonSystem settings;
+    CSystemSettingsApplier applier(settings);
     EXPECT_EQ(ShaderFx::Settings().wetGround, 1);
     EXPECT_EQ(ShaderFx::Settings().deathGray, 1);
     EXPECT_EQ(ShaderFx::Settings().shadowSize, 1024);
@@ -64,6 +67,7 @@ TEST_F(ShaderSettings, DefaultsAreHandedOverWithoutAFile)
 TEST_F(ShaderSettings, SettersPassTheirValuesOn)
 {
     CPythonSystem settings;
+    CSystemSettingsApplier applier(settings);
     settings.SetGraphicsLevel(2); // no device yet: the level is kept for later
     EXPECT_EQ(ShaderFx::Settings().graphicsLevel, 2);
     settings.SetGraphicsLevel(9);
@@ -95,6 +99,7 @@ TEST_F(ShaderSettings, SettersPassTheirValuesOn)
 TEST_F(ShaderSettings, GrassOffReleasesTheGroundCover)
 {
     CPythonSystem settings;
+    CSystemSettingsApplier applier(settings);
     settings.SetGrass(3);
     EXPECT_EQ(ShaderFx::Settings().grass, 3);
     GroundCover::Disable("test", 0);

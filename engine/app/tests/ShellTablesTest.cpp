@@ -1,4 +1,5 @@
-#include "app/ShellTables.h"
+#include "config/ShellTables.h"
+#include "graphics/DefaultFont.h"
 
 #include <gtest/gtest.h>
 

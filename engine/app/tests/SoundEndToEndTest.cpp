@@ -1,7 +1,7 @@
 #include "TestFolder.h"
 
-#include "app/SoundFileCallbacks.h"
-#include "app/SoundManager.h"
+#include "sound/SoundFileCallbacks.h"
+#include "sound/SoundManager.h"
 #include "base/LumoPack.h"
 #include "base/LumoPackManager.h"
 #include "platform/tests/SoundFixtures.h"

@@ -1,6 +1,6 @@
 #include "TestFolder.h"
 
-#include "app/SoundFileCallbacks.h"
+#include "sound/SoundFileCallbacks.h"
 #include "base/LumoPack.h"
 #include "base/LumoPackManager.h"
 #include "platform/sound/SoundLibrary.h"

@@ -1,10 +1,10 @@
 #include "FakeSoundLibrary.h"
 #include "TestFolder.h"
 
-#include "app/SoundData.h"
-#include "app/SoundInstance2D.h"
-#include "app/SoundInstance3D.h"
-#include "app/SoundManager.h"
+#include "sound/SoundData.h"
+#include "sound/SoundInstance2D.h"
+#include "sound/SoundInstance3D.h"
+#include "sound/SoundManager.h"
 #include "base/Timer.h"
 #include "platform/tests/SoundFixtures.h"
 

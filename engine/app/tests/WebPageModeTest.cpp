@@ -1,7 +1,7 @@
 // The web page window opened from the application: the page goes to the browser (a recorder
 // program stands in for xdg-open), the page window keeps its state and rectangle.
 
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
 #include "app/tests/TestFolder.h"

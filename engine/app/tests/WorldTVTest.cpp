@@ -2,7 +2,7 @@
 // written at test time, and the screen drawn on a real device (Mesa under Xvfb in CI).
 
 #include "app/WorldTV.h"
-#include "app/SoundBase.h"
+#include "sound/SoundBase.h"
 #include "app/tests/TestFolder.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"

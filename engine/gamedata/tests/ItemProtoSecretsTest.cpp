@@ -1,4 +1,4 @@
-#include "gamedata/ItemProtoSecrets.h"
+#include "tables/ItemProtoSecrets.h"
 
 #include <gtest/gtest.h>
 

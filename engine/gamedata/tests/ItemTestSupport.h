@@ -5,9 +5,9 @@
 #include "base/LumoPackManager.h"
 #include "base/PackBuildLog.h"
 #include "base/ResourceManager.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
-#include "gamedata/ItemProtoSecrets.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
+#include "tables/ItemProtoSecrets.h"
 #include "graphics/GraphicImage.h"
 #include "model/GraphicThing.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/LZO.h"
 #include "base/LZObject.h"
-#include "gamedata/MobProtoKey.h"
-#include "gamedata/MobTable.h"
+#include "tables/MobProtoKey.h"
+#include "tables/MobTable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "gamedata/PythonTextTail.h"
 #include "gamedata/PythonZubrakShop.h"
 #include "graphics/Screen.h"

@@ -48,6 +48,10 @@ public:
     void SetCameraSetting(const SCameraSetting&) override {}
     void BlendCameraSetting(const SCameraSetting&, float) override {}
     void SetDefaultCamera() override {}
+    void GetCenterPosition(float* x, float* y, float* z) const override { *x = *y = *z = 0.0f; }
+    int GetWidth() const override { return 800; }
+    int GetHeight() const override { return 600; }
+    float GetZoomStep() const override { return 0.0f; }
     void NotifyIMEUpdate() override {}
     bool NotifyIMETab() override { return false; }
     bool NotifyIMEReturn() override { return false; }

@@ -1,5 +1,5 @@
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 #include "gamedata/PythonChatHyperlink.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "TextTailFixture.h"
 
-#include "app/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "app/tests/FakeSoundLibrary.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
-#include "gamedata/ItemTable.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
+#include "tables/ItemTable.h"
 #include "gamedata/PythonItem.h"
-#include "gamedata/PythonSkill.h"
+#include "tables/PythonSkill.h"
 #include "platform/tests/SoundFixtures.h"
 
 #include <cmath>

@@ -1,7 +1,8 @@
 // The atlas of a real outdoor map in packs the test writes: the overview image, the map's mark
 // file, position updates against the map's bounds and picking on the atlas.
 #include "gamedata/PythonMiniMap.h"
-#include "gamedata/PythonNonPlayer.h"
+#include "platform/window/MessageBox.h"
+#include "tables/PythonNonPlayer.h"
 #include "base/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImage.h"
@@ -32,6 +33,8 @@ protected:
     void SetUp() override
     {
         CMapPackFixture::SetUp();
+        // The background's start-up reports the missing property pack in a message box.
+        platform::SetMessageBoxHandler([](const std::string&, const std::string&, platform::NativeWindow*) {});
         m_resources->RegisterResourceNewFunctionPointer("sub", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
         std::ofstream("AtlasInfo.txt") << "map_n_snowm_01 0 0 1 1\n";
         AddMap("map_n_snowm_01", 1, 1);
@@ -52,6 +55,7 @@ protected:
         CTilingSwitch::Use(true);
         CBaseCollisionInstance::DestroySystem();
         CMapPackFixture::TearDown();
+        platform::SetMessageBoxHandler(nullptr);
         CTextFileLoader::DestroySystem();
     }
 

@@ -1,6 +1,7 @@
 // The minimap over a map and live characters: which characters are marked and where, party
 // positions, named marks on the rim and picking.
 #include "gamedata/PythonMiniMap.h"
+#include "platform/window/MessageBox.h"
 
 #include "actor/AffectFlagContainer.h"
 #include "actor/PythonCharacterManager.h"
@@ -14,7 +15,7 @@
 #include "model/GraphicThingInstance.h"
 #include "model/LightData.h"
 #include "actor/tests/InstanceFixture.h"
-#include "app/PythonSystem.h"
+#include "config/PythonSystem.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "world/PythonBackground.h"
 #include "world/tests/MapPackFixture.h"
@@ -36,6 +37,8 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
+        // The background's start-up reports the missing property pack in a message box.
+        platform::SetMessageBoxHandler([](const std::string&, const std::string&, platform::NativeWindow*) {});
         CPackSecrets::ResetToDefaults();
         auto files = mappack::MapFiles("map_n_snowm_01", 1, 1);
         files["t\\g.tga"] = fixtures::MakeTGA(2, 2, fixtures::Solid(4, 0xFFFFFFFFu), true);
@@ -68,6 +71,7 @@ protected:
         CTerrain::DestroySystem();
         CTerrainImpl::SetTextureSet(nullptr);
         CInstanceFixture::TearDown();
+        platform::SetMessageBoxHandler(nullptr);
         // The pools the races, models and effects filled.
         CRaceData::DestroySystem();
         DeleteAllCollisionData();

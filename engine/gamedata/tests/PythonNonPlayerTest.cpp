@@ -1,6 +1,6 @@
-#include "gamedata/PythonNonPlayer.h"
+#include "tables/PythonNonPlayer.h"
 
-#include "gamedata/MobProtoKey.h"
+#include "tables/MobProtoKey.h"
 
 #include "GameDataTestSupport.h"
 #include "MobProtoWriter.h"

@@ -1,8 +1,8 @@
 #include "PlayerTestSupport.h"
 
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
-#include "gamedata/ItemTable.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
+#include "tables/ItemTable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "PlayerTestSupport.h"
 
 #include "base/Timer.h"
-#include "gamedata/PythonSkill.h"
+#include "tables/PythonSkill.h"
 
 #include <gtest/gtest.h>
 

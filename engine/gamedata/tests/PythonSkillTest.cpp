@@ -1,4 +1,4 @@
-#include "gamedata/PythonSkill.h"
+#include "tables/PythonSkill.h"
 
 #include "base/Charset.h"
 #include "gamedata/PythonPlayer.h"

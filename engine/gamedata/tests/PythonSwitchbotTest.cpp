@@ -1,6 +1,6 @@
 #include "gamedata/PythonSwitchbot.h"
 
-#include "gamedata/ItemTable.h"
+#include "tables/ItemTable.h"
 #include "gamedata/PythonPlayer.h"
 
 #include "ItemTestSupport.h"

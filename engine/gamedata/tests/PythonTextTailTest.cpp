@@ -3,7 +3,7 @@
 #include "base/LumoPack.h"
 #include "graphics/tests/ImageFixtures.h"
 #include "gamedata/PythonGuild.h"
-#include "net/GuildMarkManager.h"
+#include "gamedata/GuildMarkManager.h"
 
 #include <cmath>
 

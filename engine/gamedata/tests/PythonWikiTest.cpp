@@ -1,9 +1,9 @@
-#include "gamedata/PythonWiki.h"
+#include "tables/PythonWiki.h"
 
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
-#include "gamedata/ItemTable.h"
-#include "gamedata/PythonNonPlayer.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
+#include "tables/ItemTable.h"
+#include "tables/PythonNonPlayer.h"
 
 #include "GameDataTestSupport.h"
 #include "MobProtoWriter.h"

@@ -8,8 +8,8 @@
 
 #include "actor/tests/InstanceFixture.h"
 
-#include "app/PythonSystem.h"
-#include "app/ShellTables.h"
+#include "config/PythonSystem.h"
+#include "graphics/DefaultFont.h"
 #include "base/AbstractCharacterManager.h"
 #include "base/Charset.h"
 #include "gamedata/PythonTextTail.h"

@@ -1,7 +1,7 @@
 // Login through the authentication server peer, then by key at the game server peer.
 #include "SessionFixture.h"
 
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "platform/file/TempFile.h"
 
 #include <cryptopp/aes.h>

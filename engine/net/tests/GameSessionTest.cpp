@@ -1,7 +1,7 @@
 // A whole session against the game-server peer: handshake, login, select, loading, game.
 #include "SessionFixture.h"
 
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "base/Timer.h"
 #include "Scenario.h"
 

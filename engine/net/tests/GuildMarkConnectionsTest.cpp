@@ -6,7 +6,7 @@
 #include "base/CRC32.h"
 #include "base/LZO.h"
 #include "net/GuildMarkDownloader.h"
-#include "net/GuildMarkManager.h"
+#include "gamedata/GuildMarkManager.h"
 #include "net/GuildMarkPacket.h"
 #include "net/GuildMarkUploader.h"
 #include "platform/gfx/ImageFile.h"

@@ -1,8 +1,8 @@
 #include "app/tests/TestFolder.h"
 #include "base/CRC32.h"
 #include "base/LZO.h"
-#include "net/GuildMarkImage.h"
-#include "net/GuildMarkManager.h"
+#include "gamedata/GuildMarkImage.h"
+#include "gamedata/GuildMarkManager.h"
 #include "platform/gfx/ImageFile.h"
 
 #include <gtest/gtest.h>

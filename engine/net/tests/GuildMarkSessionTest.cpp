@@ -3,7 +3,7 @@
 #include "ServerRecords.h"
 #include "app/tests/TestFolder.h"
 #include "net/GuildMarkDownloader.h"
-#include "net/GuildMarkManager.h"
+#include "gamedata/GuildMarkManager.h"
 #include "net/GuildMarkUploader.h"
 #include "net/PythonNetworkStream.h"
 #include "platform/gfx/ImageFile.h"

@@ -6,8 +6,8 @@
 #include "actor/tests/InstanceFixture.h"
 
 #include "actor/PythonCharacterManager.h"
-#include "gamedata/ItemData.h"
-#include "gamedata/ItemManager.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 #include "gamedata/PythonItem.h"
 
 #include "platform/time/Clock.h"

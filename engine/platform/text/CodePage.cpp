@@ -12,6 +12,7 @@ namespace platform
 {
 namespace
 {
+int g_activeCodePage = 949;
 static_assert(std::endian::native == std::endian::little, "UTF-32LE is read as char32_t");
 
 constexpr char32_t kEscapeBase = 0xDC00;
@@ -276,5 +277,14 @@ bool Utf8ToCodePage(int codePage, std::string_view text, std::string& out)
 {
     const std::u32string wide = DecodeUtf8(text);
     return Utf32ToCodePage(codePage, wide, out);
+}
+void SetActiveCodePage(int codePage)
+{
+    g_activeCodePage = codePage;
+}
+
+int GetActiveCodePage()
+{
+    return g_activeCodePage;
 }
 } // namespace platform

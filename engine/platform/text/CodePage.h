@@ -15,6 +15,11 @@ namespace platform
 // Encoding a character the code page cannot hold writes '?' and reports it through the
 // result flag; the rest of the text is still converted.
 
+// The code page engine text is in: the locale's, set once it is read (949 until then). Main
+// thread only; the script boundary and the text layout read it.
+void SetActiveCodePage(int codePage);
+int GetActiveCodePage();
+
 // True when iconv knows the code page.
 bool IsCodePageSupported(int codePage);
 

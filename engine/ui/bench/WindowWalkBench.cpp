@@ -2,7 +2,7 @@
 // under the mouse. The windows' owners are script objects of the embedded interpreter, as in
 // the game; most lack "OnUpdate" and "OnRender", which must stay cheap to skip.
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "app/PythonWindowHost.h"
 #include "graphics/StateManager.h"
 #include "ui/WindowManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 
 // Initialisers of the graphics script modules, registered in this order before wndMgr.
 PyObject* initgrp();

@@ -213,11 +213,7 @@ const PyMethodDef kWindowMethods[] = {
 #undef WND_METHOD
 #undef WND_REGISTER
 
-struct SConstant
-{
-    const char* name;
-    long value;
-};
+using scriptbind::SConstant;
 
 constexpr SConstant kConstants[] = {
     {"SLOT_STYLE_NONE", UI::CSlotWindow::SLOT_STYLE_NONE},

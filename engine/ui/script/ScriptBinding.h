@@ -7,8 +7,8 @@
 // Handles are read through the handle tables, so a stale or wrong handle is refused with a log
 // line before the function runs.
 
-#include "app/PythonBinding.h"
-#include "app/PythonUtils.h"
+#include "script/PythonBinding.h"
+#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "graphics/GraphicBase.h"
 #include "ui/GraphicScriptHandles.h"

@@ -3,7 +3,7 @@
 // The window script module "wndMgr": module-wide switches, window registration and the
 // methods of every window, and the method groups of the widget kinds, joined into one table.
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 
 #include <vector>
 

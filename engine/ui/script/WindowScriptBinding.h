@@ -7,8 +7,8 @@
 // window of the wrong kind gives the module's failure answer (None, no error pending) before
 // the function runs; stale handles are logged.
 
-#include "app/PythonBinding.h"
-#include "app/PythonUtils.h"
+#include "script/PythonBinding.h"
+#include "script/PythonUtils.h"
 #include "ui/Window.h"
 #include "ui/script/WindowScriptHandles.h"
 

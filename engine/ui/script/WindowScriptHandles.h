@@ -8,7 +8,7 @@
 // pointer to a freed owner; an owner that cannot be weakly referenced is held until its window
 // is destroyed. Main thread only, with the interpreter running.
 
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // font, script handlers that record every call, and clocks the test moves.
 #include "ScriptModuleTest.h"
 
-#include "app/ShellTables.h"
+#include "graphics/DefaultFont.h"
 #include "base/Charset.h"
 #include "gamedata/PythonEventManager.h"
 #include "gamedata/PythonMiniMap.h"

@@ -1,6 +1,6 @@
 #include "ScriptModuleTest.h"
 
-#include "app/ApplicationSwitches.h"
+#include "config/ApplicationSwitches.h"
 #include "ui/GraphicScriptHandles.h"
 
 namespace

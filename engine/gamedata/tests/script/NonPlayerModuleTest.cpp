@@ -1,8 +1,8 @@
 #include "MobProtoWriter.h"
 #include "ScriptModuleTest.h"
 
-#include "gamedata/MobProtoKey.h"
-#include "gamedata/PythonNonPlayer.h"
+#include "tables/MobProtoKey.h"
+#include "tables/PythonNonPlayer.h"
 
 #include <cstring>
 #include <string>

@@ -1,9 +1,9 @@
 #include "ScriptModuleTest.h"
 
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonPlayer.h"
-#include "net/GuildMarkManager.h"
+#include "gamedata/GuildMarkManager.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "base/TextFileLoader.h"
 #include "gamedata/PythonPlayer.h"
-#include "gamedata/PythonSkill.h"
+#include "tables/PythonSkill.h"
 #include "ui/GraphicScriptHandles.h"
 
 #include <string>

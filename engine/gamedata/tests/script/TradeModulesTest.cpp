@@ -1,6 +1,6 @@
 #include "ScriptModuleTest.h"
 
-#include "gamedata/ItemTable.h"
+#include "tables/ItemTable.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonPlayer.h"

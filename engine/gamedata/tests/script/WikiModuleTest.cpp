@@ -1,6 +1,6 @@
 #include "ScriptModuleTest.h"
 
-#include "gamedata/PythonWiki.h"
+#include "tables/PythonWiki.h"
 
 #include <string>
 

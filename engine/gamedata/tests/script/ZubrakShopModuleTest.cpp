@@ -1,6 +1,6 @@
 #include "ScriptModuleTest.h"
 
-#include "gamedata/ItemTable.h"
+#include "tables/ItemTable.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonZubrakShop.h"
 #include "net/PythonNetworkStream.h"

@@ -8,10 +8,10 @@
 //   grpTestDevice.ReadPixel(x, y) -> int             back-buffer pixel, ARGB with full alpha
 //   grpTestDevice.ReadPicturePixel(path, x, y) -> int or None   a pixel of a picture file
 //   grpTestDevice.Destroy()                          frees script objects, then the device
-#include "app/LocaleService.h"
+#include "config/LocaleService.h"
 #include "app/PythonLauncher.h"
-#include "app/PythonUtils.h"
-#include "app/ShellTables.h"
+#include "script/PythonUtils.h"
+#include "graphics/DefaultFont.h"
 #include "base/ResourceManager.h"
 #include "graphics/CameraManager.h"
 #include "graphics/FontFace.h"

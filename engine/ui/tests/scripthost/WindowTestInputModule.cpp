@@ -10,7 +10,7 @@
 //   wndMgrTest.Update()                         the frame's update (deletes destroyed windows)
 //   wndMgrTest.Render()                         the frame's window drawing
 #include "app/PythonLauncher.h"
-#include "app/PythonUtils.h"
+#include "script/PythonUtils.h"
 #include "ui/WindowManager.h"
 
 namespace

@@ -1,0 +1,7 @@
+#include "config/ApplicationSwitches.h"
+
+SApplicationSwitches& GetApplicationSwitches()
+{
+    static SApplicationSwitches switches;
+    return switches;
+}

@@ -1,0 +1,39 @@
+#include "sound/SoundManager2D.h"
+
+#include "base/LogFile.h"
+
+bool CSoundManager2D::Initialize()
+{
+    StartSoundLibrary();
+    if (!Library().IsDeviceOpen())
+        Library().OpenDevice();
+    // Also when the stream manager opened the device first, so the pool always has samples.
+    for (CSoundInstance2D& instance : m_instances)
+        instance.Initialize();
+    return true;
+}
+
+void CSoundManager2D::Destroy()
+{
+    for (CSoundInstance2D& instance : m_instances)
+        instance.Destroy();
+    if (Library().IsDeviceOpen())
+        Library().CloseDevice();
+    StopSoundLibrary();
+}
+
+ISoundInstance* CSoundManager2D::GetInstance(const char* fileName)
+{
+    CSoundData* data = GetSoundData(fileName);
+    const uint32_t start = ms_counter2D++;
+    for (uint32_t i = 0; i < kInstanceCount; ++i)
+    {
+        CSoundInstance2D& instance = m_instances[(start + i) % kInstanceCount];
+        if (!instance.IsDone())
+            continue;
+        if (!instance.SetSound(data))
+            TraceError("CSoundManager2D::GetInstance (filename: %s)", fileName);
+        return &instance;
+    }
+    return nullptr;
+}
