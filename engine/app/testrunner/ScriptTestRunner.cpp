@@ -6,12 +6,16 @@
 //
 // The exit code is 0 when every test passed. Test output goes to the standard output; the
 // error log of the run (Temp/syserr.txt) is printed after a failure.
+//
+// Besides the engine modules the host registers "scripttest", a table of built-in modules of
+// its own (tests/python/scripttable) that tests of the built-in importer use.
 #include "app/LocaleService.h"
 #include "app/PythonExceptionSender.h"
 #include "app/PythonLauncher.h"
 #include "app/PythonApplication.h"
 #include "app/PythonSystem.h"
 #include "app/ScriptHostModules.h"
+#include "app/ScriptTableModule.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "platform/window/MessageBox.h"
@@ -28,8 +32,17 @@
 
 namespace fs = std::filesystem;
 
+std::span<const SBuiltinScript> GetBuiltinScriptTable_scripttest();
+
 namespace
 {
+CScriptTableModule s_scriptTestTable("scripttest", GetBuiltinScriptTable_scripttest, nullptr);
+
+PyObject* initscripttest()
+{
+    return s_scriptTestTable.Create();
+}
+
 fs::path MakeWorkFolder()
 {
     std::random_device random;
@@ -50,6 +63,17 @@ std::string PythonQuote(const std::string& text)
     return quoted + "'";
 }
 
+// A true value of __main__'s variable.
+bool MainFlag(const char* name)
+{
+    PyObject* main = PyImport_AddModule("__main__");
+    PyObject* flag = main ? PyObject_GetAttrString(main, name) : nullptr;
+    const bool ok = flag && PyObject_IsTrue(flag) == 1;
+    Py_XDECREF(flag);
+    PyErr_Clear();
+    return ok;
+}
+
 bool RunTests(CPythonLauncher& launcher, const fs::path& testFile)
 {
     const std::string script =
@@ -62,12 +86,7 @@ bool RunTests(CPythonLauncher& launcher, const fs::path& testFile)
         "sys.stdout.flush()\n";
     if (!launcher.RunLine(script.c_str()))
         return false;
-    PyObject* main = PyImport_AddModule("__main__");
-    PyObject* passed = main ? PyObject_GetAttrString(main, "_tests_passed") : nullptr;
-    const bool ok = passed && PyObject_IsTrue(passed) == 1;
-    Py_XDECREF(passed);
-    PyErr_Clear();
-    return ok;
+    return MainFlag("_tests_passed");
 }
 } // namespace
 
@@ -97,6 +116,7 @@ int main(int argc, char** argv)
         SetExceptionSender(&sender);
         CScriptTestIME ime;
         RegisterScriptHostModules();
+        CPythonLauncher::AppendModule("scripttest", initscripttest);
         CPythonLauncher launcher;
         if (launcher.Create())
             passed = RunTests(launcher, testFile);
