@@ -3,9 +3,13 @@
 // fresh client folder (with "Temp" for the logs) that is removed afterwards.
 //
 //   app_script_tests path/to/test_something.py
+//   app_script_tests --engine-module-names OUT.json
 //
 // The exit code is 0 when every test passed. Test output goes to the standard output; the
 // error log of the run (Temp/syserr.txt) is printed after a failure.
+//
+// The second form writes, for the static checks of the scripts, the names each registered
+// engine module defines: {"module": ["name", ...], ...}.
 //
 // Besides the engine modules the host registers "scripttest", a table of built-in modules of
 // its own (tests/python/scripttable) that tests of the built-in importer use.
@@ -88,16 +92,32 @@ bool RunTests(CPythonLauncher& launcher, const fs::path& testFile)
         return false;
     return MainFlag("_tests_passed");
 }
+
+bool WriteEngineModuleNames(CPythonLauncher& launcher, const fs::path& outFile)
+{
+    std::string modules = "(";
+    for (const std::string& name : CPythonLauncher::GetAppendedModules())
+        modules += PythonQuote(name) + ",";
+    const std::string script =
+        "import json, importlib\n"
+        "_names = {name: sorted(dir(importlib.import_module(name))) for name in " + modules + ")}\n"
+        "with open(" + PythonQuote(outFile.string()) + ", 'w', encoding='utf-8') as _file:\n"
+        "    json.dump(_names, _file, indent=0, sort_keys=True)\n"
+        "_names_written = True\n";
+    return launcher.RunLine(script.c_str()) && MainFlag("_names_written");
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    const bool dumpNames = argc == 3 && std::string(argv[1]) == "--engine-module-names";
+    if (argc != 2 && !dumpNames)
     {
-        std::cerr << "usage: app_script_tests TEST_FILE.py\n";
+        std::cerr << "usage: app_script_tests TEST_FILE.py\n"
+                     "       app_script_tests --engine-module-names OUT.json\n";
         return 2;
     }
-    const fs::path testFile = fs::absolute(argv[1]);
+    const fs::path argument = fs::absolute(argv[argc - 1]);
     const fs::path work = MakeWorkFolder();
     fs::current_path(work);
 
@@ -119,7 +139,7 @@ int main(int argc, char** argv)
         CPythonLauncher::AppendModule("scripttest", initscripttest);
         CPythonLauncher launcher;
         if (launcher.Create())
-            passed = RunTests(launcher, testFile);
+            passed = dumpNames ? WriteEngineModuleNames(launcher, argument) : RunTests(launcher, argument);
         CPythonSystem::Instance().DestroyInterfaceHandler();
         application.ReleaseScriptObjects();
         CWindowScriptHandles::Clear();
