@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # toolchain and test tools
   cmake ninja-build g++ pkg-config ccache
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev pyflakes3
   clang libclang-rt-14-dev
   python3.11 libpython3.11-dev
   # base services and packs

@@ -1,13 +1,17 @@
 """Compiles the built-in script modules and writes them as a C++ table.
 
-Usage: make_script_table.py OUT.cpp NAME:SOURCE_DIR:ORDER_FILE...
+Usage: make_script_table.py [--tables-only] OUT.cpp NAME:SOURCE_DIR:ORDER_FILE...
 
 Each NAME becomes a table served by the engine module of that name. ORDER_FILE lists the
 table's module names, one per line, in table order; a listed module whose SOURCE_DIR/<name>.py
 does not exist yet is left out, and a source file that is not listed stops the build, so the
 order file stays the one place that says what a table holds. The code is compiled by the
 interpreter running this script, which must be the one the program embeds: the table carries
-its magic number and the host refuses to start on a mismatch.
+its magic number and the host refuses to start on a mismatch. With --tables-only the magic
+number is left out, for a further table linked beside the program's (the test runner's).
+
+Module names are looked up without regard to case, so two names of one table that differ only
+in case stop the build.
 """
 import importlib.util
 import marshal
@@ -25,8 +29,19 @@ def read_order(path):
     return names
 
 
+def check_spellings(order, order_file):
+    seen = {}
+    for name in order:
+        other = seen.setdefault(name.lower(), name)
+        if other != name:
+            sys.exit(f"{order_file}: {other} and {name} name one module (names ignore case)")
+        if order.count(name) > 1:
+            sys.exit(f"{order_file}: {name} is listed twice")
+
+
 def compile_table(table, source_dir, order_file):
     order = read_order(order_file)
+    check_spellings(order, order_file)
     present = {f[:-3] for f in os.listdir(source_dir) if f.endswith(".py")} if os.path.isdir(source_dir) else set()
     unlisted = sorted(present - set(order))
     if unlisted:
@@ -51,11 +66,15 @@ def c_bytes(data):
 
 
 def main():
-    if len(sys.argv) < 2:
+    args = sys.argv[1:]
+    tables_only = bool(args) and args[0] == "--tables-only"
+    if tables_only:
+        args = args[1:]
+    if not args:
         sys.exit(__doc__)
-    out_path = sys.argv[1]
+    out_path = args[0]
     tables = []
-    for spec in sys.argv[2:]:
+    for spec in args[1:]:
         table, source_dir, order_file = spec.split(":", 2)
         tables.append((table, compile_table(table, source_dir, order_file)))
 
@@ -69,7 +88,8 @@ def main():
         out.append(f"const SBuiltinScript k_{table}[] = {{\n{records}    {{nullptr, nullptr, 0}},\n}};")
     out.append("} // namespace")
     out.append("")
-    out.append(f"uint32_t GetBuiltinScriptMagic()\n{{\n    return {magic}u;\n}}")
+    if not tables_only:
+        out.append(f"uint32_t GetBuiltinScriptMagic()\n{{\n    return {magic}u;\n}}")
     for table, entries in tables:
         out.append(f"std::span<const SBuiltinScript> GetBuiltinScriptTable_{table}()\n{{\n"
                    f"    return {{k_{table}, {len(entries)}}};\n}}")

@@ -56,6 +56,26 @@ class GeneratorTest(unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertEqual(text, "")
 
+    def test_names_that_differ_only_in_case_stop_the_build(self):
+        cases = [("uiToolTip\nuitooltip\n", "uiToolTip and uitooltip"), ("alpha\nalpha\n", "alpha is listed twice")]
+        for order, message in cases:
+            with self.subTest(order=order):
+                self.write("table.txt", order)
+                result, _ = run(self.folder, f"lib:{self.scripts}:{self.order}")
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(message, result.stderr)
+
+    def test_tables_only_leaves_the_magic_number_out(self):
+        self.write("table.txt", "alpha\n")
+        self.write("alpha.py", "A = 1\n")
+        out = os.path.join(self.folder, "out.cpp")
+        result = subprocess.run([sys.executable, "-I", TOOL, "--tables-only", out, f"extra:{self.scripts}:{self.order}"],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        text = open(out, encoding="utf-8").read()
+        self.assertIn("GetBuiltinScriptTable_extra()", text)
+        self.assertNotIn("GetBuiltinScriptMagic", text)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -3,15 +3,23 @@
 // fresh client folder (with "Temp" for the logs) that is removed afterwards.
 //
 //   app_script_tests path/to/test_something.py
+//   app_script_tests --engine-module-names OUT.json
 //
 // The exit code is 0 when every test passed. Test output goes to the standard output; the
 // error log of the run (Temp/syserr.txt) is printed after a failure.
+//
+// The second form writes, for the static checks of the scripts, the names each registered
+// engine module defines: {"module": ["name", ...], ...}.
+//
+// Besides the engine modules the host registers "scripttest", a table of built-in modules of
+// its own (tests/python/scripttable) that tests of the built-in importer use.
 #include "config/LocaleService.h"
 #include "script/PythonExceptionSender.h"
 #include "app/PythonLauncher.h"
 #include "app/PythonApplication.h"
 #include "config/PythonSystem.h"
 #include "app/ScriptHostModules.h"
+#include "app/ScriptTableModule.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "platform/window/MessageBox.h"
@@ -28,8 +36,17 @@
 
 namespace fs = std::filesystem;
 
+std::span<const SBuiltinScript> GetBuiltinScriptTable_scripttest();
+
 namespace
 {
+CScriptTableModule s_scriptTestTable("scripttest", GetBuiltinScriptTable_scripttest, nullptr);
+
+PyObject* initscripttest()
+{
+    return s_scriptTestTable.Create();
+}
+
 fs::path MakeWorkFolder()
 {
     std::random_device random;
@@ -50,6 +67,17 @@ std::string PythonQuote(const std::string& text)
     return quoted + "'";
 }
 
+// A true value of __main__'s variable.
+bool MainFlag(const char* name)
+{
+    PyObject* main = PyImport_AddModule("__main__");
+    PyObject* flag = main ? PyObject_GetAttrString(main, name) : nullptr;
+    const bool ok = flag && PyObject_IsTrue(flag) == 1;
+    Py_XDECREF(flag);
+    PyErr_Clear();
+    return ok;
+}
+
 bool RunTests(CPythonLauncher& launcher, const fs::path& testFile)
 {
     const std::string script =
@@ -62,23 +90,34 @@ bool RunTests(CPythonLauncher& launcher, const fs::path& testFile)
         "sys.stdout.flush()\n";
     if (!launcher.RunLine(script.c_str()))
         return false;
-    PyObject* main = PyImport_AddModule("__main__");
-    PyObject* passed = main ? PyObject_GetAttrString(main, "_tests_passed") : nullptr;
-    const bool ok = passed && PyObject_IsTrue(passed) == 1;
-    Py_XDECREF(passed);
-    PyErr_Clear();
-    return ok;
+    return MainFlag("_tests_passed");
+}
+
+bool WriteEngineModuleNames(CPythonLauncher& launcher, const fs::path& outFile)
+{
+    std::string modules = "(";
+    for (const std::string& name : CPythonLauncher::GetAppendedModules())
+        modules += PythonQuote(name) + ",";
+    const std::string script =
+        "import json, importlib\n"
+        "_names = {name: sorted(dir(importlib.import_module(name))) for name in " + modules + ")}\n"
+        "with open(" + PythonQuote(outFile.string()) + ", 'w', encoding='utf-8') as _file:\n"
+        "    json.dump(_names, _file, indent=0, sort_keys=True)\n"
+        "_names_written = True\n";
+    return launcher.RunLine(script.c_str()) && MainFlag("_names_written");
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    const bool dumpNames = argc == 3 && std::string(argv[1]) == "--engine-module-names";
+    if (argc != 2 && !dumpNames)
     {
-        std::cerr << "usage: app_script_tests TEST_FILE.py\n";
+        std::cerr << "usage: app_script_tests TEST_FILE.py\n"
+                     "       app_script_tests --engine-module-names OUT.json\n";
         return 2;
     }
-    const fs::path testFile = fs::absolute(argv[1]);
+    const fs::path argument = fs::absolute(argv[argc - 1]);
     const fs::path work = MakeWorkFolder();
     fs::current_path(work);
 
@@ -97,9 +136,10 @@ int main(int argc, char** argv)
         SetExceptionSender(&sender);
         CScriptTestIME ime;
         RegisterScriptHostModules();
+        CPythonLauncher::AppendModule("scripttest", initscripttest);
         CPythonLauncher launcher;
         if (launcher.Create())
-            passed = RunTests(launcher, testFile);
+            passed = dumpNames ? WriteEngineModuleNames(launcher, argument) : RunTests(launcher, argument);
         CPythonSystem::Instance().DestroyInterfaceHandler();
         application.ReleaseScriptObjects();
         CWindowScriptHandles::Clear();

@@ -1,0 +1,256 @@
+#include "app/ScriptTableModule.h"
+
+#include <marshal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <strings.h>
+
+#ifdef CLIENT_SCRIPT_SOURCE_OVERRIDE
+#ifdef NDEBUG
+#error "Loading scripts from the checkout is for development and test builds only"
+#endif
+#endif
+
+namespace
+{
+// Where the code of a module comes from, and the module's own spelling of its name.
+struct SScriptSource
+{
+    std::string name;
+    const SBuiltinScript* builtin = nullptr;
+    std::string checkoutFile; // development builds: the source file in the checkout
+};
+
+const CScriptTableModule& TableOf(PyObject* module)
+{
+    return **static_cast<CScriptTableModule**>(PyModule_GetState(module));
+}
+
+const SBuiltinScript* FindBuiltin(std::span<const SBuiltinScript> table, const std::string& name)
+{
+    for (const SBuiltinScript& script : table)
+    {
+        if (strcasecmp(script.name, name.c_str()) == 0)
+            return &script;
+    }
+    return nullptr;
+}
+
+#ifdef CLIENT_SCRIPT_SOURCE_OVERRIDE
+constexpr const char* kCheckoutVariable = "CLIENT_SCRIPT_SOURCE_DIR";
+
+// The checkout's source of the module: the file of exactly that name, else the first (by
+// path) whose name differs only in case; empty when there is none or no checkout is named.
+std::string FindCheckoutSource(const char* folder, const std::string& name)
+{
+    const char* root = folder ? std::getenv(kCheckoutVariable) : nullptr;
+    if (!root || !*root)
+        return {};
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string found;
+    for (fs::directory_iterator it(fs::path(root) / folder, error); !error && it != fs::directory_iterator();
+         it.increment(error))
+    {
+        const fs::path& path = it->path();
+        std::error_code typeError;
+        if (path.extension() != ".py" || !it->is_regular_file(typeError))
+            continue;
+        const std::string stem = path.stem().string();
+        if (stem == name)
+            return path.string();
+        if (strcasecmp(stem.c_str(), name.c_str()) == 0 && (found.empty() || path.string() < found))
+            found = path.string();
+    }
+    return found;
+}
+#endif
+
+bool FindSource(const CScriptTableModule& table, const std::string& name, SScriptSource* out)
+{
+    if (name.empty() || name.find('\0') != std::string::npos)
+        return false;
+#ifdef CLIENT_SCRIPT_SOURCE_OVERRIDE
+    std::string file = FindCheckoutSource(table.GetCheckoutFolder(), name);
+    if (!file.empty())
+    {
+        out->name = std::filesystem::path(file).stem().string();
+        out->checkoutFile = std::move(file);
+        return true;
+    }
+#endif
+    const SBuiltinScript* script = FindBuiltin(table.GetScripts(), name);
+    if (!script)
+        return false;
+    out->name = script->name;
+    out->builtin = script;
+    return true;
+}
+
+PyObject* LoadBuiltinCode(const SBuiltinScript& script)
+{
+    PyObject* code = PyMarshal_ReadObjectFromString(reinterpret_cast<const char*>(script.code),
+                                                    static_cast<Py_ssize_t>(script.size));
+    if (code && !PyCode_Check(code))
+    {
+        Py_DECREF(code);
+        PyErr_SetString(PyExc_SystemError, "bad code object in the built-in module table");
+        return nullptr;
+    }
+    return code;
+}
+
+#ifdef CLIENT_SCRIPT_SOURCE_OVERRIDE
+PyObject* CompileCheckoutSource(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof())
+        return PyErr_Format(PyExc_ImportError, "cannot read the script source %s", file.c_str());
+    if (source.find('\0') != std::string::npos)
+        return PyErr_Format(PyExc_ImportError, "the script source %s holds a zero byte", file.c_str());
+    return Py_CompileStringExFlags(source.c_str(), file.c_str(), Py_file_input, nullptr, 0);
+}
+#endif
+
+PyObject* LoadCode(const SScriptSource& source)
+{
+#ifdef CLIENT_SCRIPT_SOURCE_OVERRIDE
+    if (!source.checkoutFile.empty())
+        return CompileCheckoutSource(source.checkoutFile);
+#endif
+    return LoadBuiltinCode(*source.builtin);
+}
+
+PyObject* BuildName(const std::string& name)
+{
+    return PyUnicode_DecodeFSDefaultAndSize(name.data(), static_cast<Py_ssize_t>(name.size()));
+}
+
+// The asked name (a str) and the source it resolves to; false with no error pending when the
+// argument is no str or names nothing.
+bool ReadSource(PyObject* self, PyObject* args, PyObject** asked, SScriptSource* source)
+{
+    std::string name;
+    if (!PyTuple_GetString(args, 0, &name))
+        return false;
+    PyTuple_GetObject(args, 0, asked);
+    return FindSource(TableOf(self), name, source);
+}
+
+PyObject* isExist(PyObject* self, PyObject* args)
+{
+    PyObject* asked = nullptr;
+    SScriptSource source;
+    return PyLong_FromLong(ReadSource(self, args, &asked, &source) ? 1 : 0);
+}
+
+// The module's own spelling of the name, or None.
+PyObject* getName(PyObject* self, PyObject* args)
+{
+    PyObject* asked = nullptr;
+    SScriptSource source;
+    if (!ReadSource(self, args, &asked, &source))
+        return Py_BuildNone();
+    return BuildName(source.name);
+}
+
+// The module's code object, made anew on every call (a reload runs it again).
+PyObject* getCode(PyObject* self, PyObject* args)
+{
+    PyObject* asked = nullptr;
+    SScriptSource source;
+    if (!ReadSource(self, args, &asked, &source))
+    {
+        if (!asked)
+            return Py_BadArgument();
+        PyErr_Format(PyExc_ImportError, "no built-in module named %R", asked);
+        return nullptr;
+    }
+    return LoadCode(source);
+}
+
+// The module under its own spelling, run the first time only (as the import machinery does, a
+// module whose code raised is removed again). The asked spelling names the same module.
+PyObject* moduleImport(PyObject* self, PyObject* args)
+{
+    PyObject* asked = nullptr;
+    SScriptSource source;
+    if (!ReadSource(self, args, &asked, &source))
+    {
+        if (!asked)
+            return Py_RaiseRuntimeError(nullptr);
+        PyErr_Format(PyExc_SystemError, "no built-in module named %R", asked);
+        return nullptr;
+    }
+    PyObject* name = BuildName(source.name);
+    if (!name)
+        return nullptr;
+    PyObject* modules = PyImport_GetModuleDict();
+    PyObject* module = PyDict_GetItemWithError(modules, name);
+    if (module)
+        Py_INCREF(module);
+    else if (!PyErr_Occurred())
+    {
+        PyObject* code = LoadCode(source);
+        module = code ? PyImport_ExecCodeModuleObject(name, code, nullptr, nullptr) : nullptr;
+        Py_XDECREF(code);
+        // The module may have put another object in its place.
+        Py_XSETREF(module, module ? PyDict_GetItemWithError(modules, name) : nullptr);
+        Py_XINCREF(module);
+        if (!module && !PyErr_Occurred())
+            PyErr_SetString(PyExc_SystemError, "dynamic module not initialized properly");
+    }
+    Py_DECREF(name);
+    if (module && PyDict_SetItem(modules, asked, module) != 0)
+        Py_CLEAR(module);
+    return module;
+}
+
+PyObject* getList(PyObject* self, PyObject*)
+{
+    const auto scripts = TableOf(self).GetScripts();
+    PyObject* names = PyTuple_New(static_cast<Py_ssize_t>(scripts.size()));
+    if (!names)
+        return nullptr;
+    for (std::size_t i = 0; i < scripts.size(); ++i)
+    {
+        PyObject* name = PyUnicode_FromString(scripts[i].name);
+        if (!name)
+        {
+            Py_DECREF(names);
+            return nullptr;
+        }
+        PyTuple_SET_ITEM(names, static_cast<Py_ssize_t>(i), name);
+    }
+    return names;
+}
+
+PyMethodDef s_methods[] = {
+    {"isExist", isExist, METH_VARARGS, nullptr},
+    {"getName", getName, METH_VARARGS, nullptr},
+    {"getCode", getCode, METH_VARARGS, nullptr},
+    {"moduleImport", moduleImport, METH_VARARGS, nullptr},
+    {"getList", getList, METH_VARARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+} // namespace
+
+CScriptTableModule::CScriptTableModule(const char* name, TableGetter table, const char* checkoutFolder)
+    : m_definition{PyModuleDef_HEAD_INIT, name, nullptr, sizeof(CScriptTableModule*), s_methods,
+                   nullptr, nullptr, nullptr, nullptr},
+      m_table(table), m_checkoutFolder(checkoutFolder)
+{
+}
+
+PyObject* CScriptTableModule::Create()
+{
+    PyObject* module = PyModule_Create(&m_definition);
+    if (module)
+        *static_cast<CScriptTableModule**>(PyModule_GetState(module)) = this;
+    return module;
+}

@@ -1,0 +1,2 @@
+"""Records each run of uiCaseProbe's body."""
+RUNS = []

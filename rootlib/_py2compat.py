@@ -1,0 +1,231 @@
+"""Python 2 behaviour the scripts rely on, in Python 3 form. Window modules import these
+helpers from here and never copy them.
+
+- div: integer division as Python 2 did it.
+- round_half_away: rounding half away from zero.
+- text_bytes, byte_length, cut_bytes: texts counted and cut in the engine's code-page bytes.
+- safe_file_name: a file name under the client folder, or None.
+- is_web_address: an address the web layer may open.
+- load_plain, loads_plain, dump_plain: pickles of plain data only.
+- compare, sort_key: mixed-type ordering where Python 2 compared None < 0.
+"""
+import codecs
+import decimal
+import io
+import math
+import pickle
+import unicodedata
+import urllib.parse
+
+import app
+
+# ---------------------------------------------------------------------------------------------
+# Numbers
+
+
+def div(a, b):
+    """a / b as Python 2 computed it: floor division for two integers, true division when
+    either operand is a float. Division by zero raises ZeroDivisionError."""
+    if isinstance(a, int) and isinstance(b, int):
+        return a // b
+    return a / b
+
+
+def round_half_away(value, ndigits=None):
+    """Rounds half away from zero, as Python 2's round did (2.5 -> 3, -2.5 -> -3), on the
+    exact binary value (2.675 lies a little below 2.675 and gives 2.67). Without ndigits the
+    result is an int, as positions and sizes need; with ndigits it is a float, as Python 2
+    gave (round(1250, -2) is 1300.0)."""
+    if not isinstance(value, (int, float)):
+        raise TypeError("round_half_away() needs an int or a float, not %s" % type(value).__name__)
+    if ndigits is None:
+        if isinstance(value, int):
+            return int(value)
+        if not math.isfinite(value):
+            return int(value)  # raises as Python 3's round does
+        return int(_round_float(value, 0))
+    if isinstance(value, int):
+        return float(_round_int(value, ndigits))
+    # Past these a double has no digit left to round (Python 2's own bounds).
+    if not math.isfinite(value) or ndigits > _NDIGITS_MAX:
+        return value
+    if ndigits < _NDIGITS_MIN:
+        return 0.0 * value
+    return float(_round_float(value, ndigits))
+
+
+_NDIGITS_MAX = 323
+_NDIGITS_MIN = -308
+# Enough digits for any double at any ndigits within the bounds above.
+_DECIMAL_CONTEXT = decimal.Context(prec=1000)
+
+
+def _round_float(value, ndigits):
+    step = decimal.Decimal(1).scaleb(-ndigits)
+    return decimal.Decimal(value).quantize(step, rounding=decimal.ROUND_HALF_UP, context=_DECIMAL_CONTEXT)
+
+
+def _round_int(value, ndigits):
+    if ndigits >= 0:
+        return value
+    if -ndigits > value.bit_length() * 0.30103 + 1:
+        return 0
+    step = 10 ** -ndigits
+    magnitude = (abs(value) + step // 2) // step * step
+    return magnitude if value >= 0 else -magnitude
+
+
+# ---------------------------------------------------------------------------------------------
+# Text in code-page bytes
+
+_UTF8_CODE_PAGE = 65001
+
+
+def _engine_escapes(error):
+    """Encodes the engine's byte escapes (a byte the code page could not decode arrives as the
+    lone surrogate U+DC00 + byte) back into their bytes, and any other character the code page
+    cannot hold as '?', as the engine's own conversion does."""
+    if not isinstance(error, UnicodeEncodeError):
+        raise error
+    out = bytearray()
+    for char in error.object[error.start:error.end]:
+        code = ord(char)
+        out.append(code - 0xDC00 if 0xDC00 <= code <= 0xDCFF else ord("?"))
+    return bytes(out), error.end
+
+
+codecs.register_error("_py2compat.engine", _engine_escapes)
+
+
+def _codec(code_page):
+    if code_page is None:
+        code_page = app.GetDefaultCodePage()
+    if code_page != _UTF8_CODE_PAGE:
+        try:
+            return codecs.lookup("cp%d" % code_page).name
+        except LookupError:
+            pass
+    # A code page the engine cannot convert with reads as UTF-8 there too.
+    return "utf-8"
+
+
+def text_bytes(text, code_page=None):
+    """The text as the engine holds it: bytes in the code page (the engine's own by default).
+    Bytes are returned as they are."""
+    if isinstance(text, (bytes, bytearray)):
+        return bytes(text)
+    return text.encode(_codec(code_page), "_py2compat.engine")
+
+
+def byte_length(text, code_page=None):
+    """The length of the text in code-page bytes, as the engine's limits count it."""
+    return len(text_bytes(text, code_page))
+
+
+def cut_bytes(text, limit, code_page=None):
+    """The longest start of the text that takes at most limit code-page bytes, never cutting a
+    character in two. A str gives a str, bytes give bytes (cut at the byte limit)."""
+    limit = max(int(limit), 0)
+    if isinstance(text, (bytes, bytearray)):
+        return bytes(text[:limit])
+    codec = _codec(code_page)
+    used = 0
+    for index, char in enumerate(text):
+        used += len(char.encode(codec, "_py2compat.engine"))
+        if used > limit:
+            return text[:index]
+    return text
+
+
+# ---------------------------------------------------------------------------------------------
+# Names and addresses from outside
+
+
+def safe_file_name(name):
+    """The name with "/" separators when it is a plain relative name under the client folder
+    (not empty, not absolute, no drive letter, no ".." step, no NUL); None otherwise.
+    Both "/" and "\\" separate folders."""
+    if not isinstance(name, str) or not name or "\0" in name:
+        return None
+    if name[0] in "/\\" or name[1:2] == ":":
+        return None
+    steps = name.replace("\\", "/").split("/")
+    if ".." in steps:
+        return None
+    return "/".join(steps)
+
+
+MAX_WEB_ADDRESS_BYTES = 2048
+
+
+def is_web_address(address):
+    """True for an http or https address with a host (and a valid port, if any), at most 2 KB
+    in UTF-8, without spaces or control characters."""
+    if not isinstance(address, str) or len(address.encode("utf-8", "surrogatepass")) > MAX_WEB_ADDRESS_BYTES:
+        return False
+    if any(char.isspace() or unicodedata.category(char) == "Cc" for char in address):
+        return False
+    try:
+        parts = urllib.parse.urlsplit(address)
+        host = parts.hostname
+        parts.port
+    except ValueError:
+        return False
+    return parts.scheme in ("http", "https") and bool(host)
+
+
+# ---------------------------------------------------------------------------------------------
+# Pickles of plain data
+
+
+class _PlainUnpickler(pickle.Unpickler):
+    """Loads dict, list, tuple, str, int, float, bool and None; a pickle that names any class
+    or function is refused."""
+
+    def find_class(self, module, name):
+        raise pickle.UnpicklingError("a saved file may hold plain data only, not %s.%s" % (module, name))
+
+
+def _unpickler(file, code_page):
+    # Texts a Python 2 client saved are code-page bytes; they load as str, their undecodable
+    # bytes kept as escapes.
+    return _PlainUnpickler(file, encoding=_codec(code_page), errors="surrogateescape")
+
+
+def load_plain(file, code_page=None):
+    """Loads plain data from a binary file; raises pickle.UnpicklingError for anything else
+    (and the errors a damaged pickle raises: EOFError, ValueError ...)."""
+    return _unpickler(file, code_page).load()
+
+
+def loads_plain(data, code_page=None):
+    """load_plain from bytes."""
+    return load_plain(io.BytesIO(data), code_page)
+
+
+def dump_plain(value, file):
+    """Writes the value as the old runtime's cPickle did by default: protocol 0."""
+    pickle.dump(value, file, protocol=0)
+
+
+# ---------------------------------------------------------------------------------------------
+# Mixed-type ordering
+
+
+def sort_key(value):
+    """A key that orders values as Python 2 did across types: None before everything, numbers
+    (bool, int, float) before other values, other types by their type name; tuples and lists
+    compare item by item under the same rule. Values of one other type compare as they do."""
+    if value is None:
+        return (0,)
+    if isinstance(value, (bool, int, float)):
+        return (1, value)
+    if isinstance(value, (tuple, list)):
+        return (2, type(value).__name__, tuple(sort_key(item) for item in value))
+    return (2, type(value).__name__, value)
+
+
+def compare(a, b):
+    """Python 2's cmp(a, b) under the ordering of sort_key: -1, 0 or 1."""
+    key_a, key_b = sort_key(a), sort_key(b)
+    return (key_a > key_b) - (key_a < key_b)

@@ -1,0 +1,194 @@
+"""The shared Python 3 helpers for what the scripts took from Python 2 (_py2compat)."""
+import io
+import math
+import pickle
+import unittest
+
+import app
+import rootlib
+
+rootlib.moduleImport("_importorder").install()
+
+import _py2compat as compat  # noqa: E402
+
+
+class DivisionTest(unittest.TestCase):
+    def test_integers_floor_and_floats_divide(self):
+        cases = [
+            (7, 2, 3), (-7, 2, -4), (7, -2, -4), (-7, -2, 3), (6, 3, 2), (0, 5, 0), (True, 2, 0),
+            (7.0, 2, 3.5), (7, 2.0, 3.5), (-7, 2.0, -3.5), (6.0, 3, 2.0), (1, 4.0, 0.25),
+        ]
+        for a, b, expected in cases:
+            with self.subTest(a=a, b=b):
+                result = compat.div(a, b)
+                self.assertEqual(result, expected)
+                self.assertIs(type(result), float if isinstance(a, float) or isinstance(b, float) else int)
+
+    def test_division_by_zero_raises(self):
+        for a, b in ((1, 0), (1.0, 0), (1, 0.0)):
+            with self.subTest(a=a, b=b), self.assertRaises(ZeroDivisionError):
+                compat.div(a, b)
+
+
+class RoundingTest(unittest.TestCase):
+    def test_half_away_from_zero(self):
+        cases = [
+            # value, ndigits, result
+            (2.5, None, 3), (-2.5, None, -3), (0.5, None, 1), (-0.5, None, -1), (1.5, None, 2), (3.5, None, 4),
+            (2.4999, None, 2), (-2.51, None, -3), (7, None, 7), (0.0, None, 0),
+            (2.5, 0, 3.0), (0.125, 2, 0.13), (-0.125, 2, -0.13), (2.675, 2, 2.67), (1.005, 2, 1.0),
+            (15.0, -1, 20.0), (-25.0, -1, -30.0), (1250, -2, 1300.0), (-1250, -2, -1300.0), (1249, -2, 1200.0),
+            (5, -1, 10.0), (4, -1, 0.0), (7, 2, 7.0), (123, -5, 0.0), (1e300, 400, 1e300), (123.0, -400, 0.0),
+        ]
+        for value, ndigits, expected in cases:
+            with self.subTest(value=value, ndigits=ndigits):
+                result = compat.round_half_away(value, ndigits)
+                self.assertEqual(result, expected)
+                self.assertIs(type(result), int if ndigits is None else float)
+
+    def test_values_without_a_rounding(self):
+        self.assertTrue(math.isnan(compat.round_half_away(math.nan, 2)))
+        self.assertEqual(compat.round_half_away(math.inf, 1), math.inf)
+        cases = [(math.inf, OverflowError), (math.nan, ValueError), ("2.5", TypeError), (None, TypeError)]
+        for value, error in cases:
+            with self.subTest(value=value), self.assertRaises(error):
+                compat.round_half_away(value)
+
+
+class CodePageTextTest(unittest.TestCase):
+    def test_the_engine_code_page_is_the_default(self):
+        # The test host's locale keeps the default code page 949.
+        self.assertEqual(app.GetDefaultCodePage(), 949)
+        self.assertEqual(compat.text_bytes("hangul \uac00"), b"hangul \xb0\xa1")
+        self.assertEqual(compat.byte_length("\uac00\uac00a"), 5)
+
+    def test_bytes_in_each_code_page(self):
+        cases = [
+            ("abc", 1252, b"abc"), ("\xe9", 1252, b"\xe9"), ("\u20ac", 1252, b"\x80"), ("\xe9", 65001, b"\xc3\xa9"),
+            ("\u65e5\u672c", 932, b"\x93\xfa\x96{"), ("\uac00", 949, b"\xb0\xa1"), ("\u4e2d", 936, b"\xd6\xd0"),
+            ("\u4e2d", 950, b"\xa4\xa4"), ("\u0639", 1256, b"\xda"), ("\u0e01", 874, b"\xa1"),
+            # A character the code page cannot hold counts as the '?' the engine writes for it.
+            ("\uac00", 1252, b"?"),
+            # Bytes the engine could not decode arrive as escapes and count as those bytes.
+            ("a\udc80b", 949, b"a\x80b"), ("\udcff", 1252, b"\xff"),
+            # A code page without a converter is read as UTF-8, as the engine does.
+            ("\xe9", 12345, b"\xc3\xa9"),
+            (b"\xb0\xa1", 1252, b"\xb0\xa1"),
+        ]
+        for text, code_page, expected in cases:
+            with self.subTest(text=text, code_page=code_page):
+                self.assertEqual(compat.text_bytes(text, code_page), expected)
+                self.assertEqual(compat.byte_length(text, code_page), len(expected))
+
+    def test_cuts_keep_whole_characters(self):
+        cases = [
+            ("\uac00\uac00a", 3, 949, "\uac00"), ("\uac00\uac00a", 4, 949, "\uac00\uac00"),
+            ("\uac00\uac00a", 5, 949, "\uac00\uac00a"), ("\uac00\uac00a", 50, 949, "\uac00\uac00a"),
+            ("\uac00", 1, 949, ""), ("abc", 0, 949, ""), ("abc", -3, 949, ""), ("abcdef", 3, 1252, "abc"),
+            ("\xe9\xe9", 3, 65001, "\xe9"), ("\xe9\xe9", 3, 1252, "\xe9\xe9"), (b"abcdef", 4, 949, b"abcd"),
+        ]
+        for text, limit, code_page, expected in cases:
+            with self.subTest(text=text, limit=limit, code_page=code_page):
+                self.assertEqual(compat.cut_bytes(text, limit, code_page), expected)
+
+
+class FileNameTest(unittest.TestCase):
+    def test_plain_names_under_the_client_folder(self):
+        cases = [
+            ("screenshot.jpg", "screenshot.jpg"), ("Temp\\syserr.txt", "Temp/syserr.txt"), ("a/b/c.txt", "a/b/c.txt"),
+            ("..name", "..name"), ("a/..b/c", "a/..b/c"), ("name..", "name.."),
+        ]
+        for name, expected in cases:
+            with self.subTest(name=name):
+                self.assertEqual(compat.safe_file_name(name), expected)
+
+    def test_names_that_leave_the_client_folder_are_refused(self):
+        cases = ["", "/etc/passwd", "\\\\server\\share", "C:\\Windows\\x.ini", "c:x", "..", "../x", "a/../x",
+                 "a\\..\\x", "a/..", "a\0b", None, b"bytes.txt", 5]
+        for name in cases:
+            with self.subTest(name=name):
+                self.assertIsNone(compat.safe_file_name(name))
+
+
+class WebAddressTest(unittest.TestCase):
+    def test_addresses(self):
+        long_path = "http://example.com/"
+        cases = [
+            ("http://example.com", True), ("https://example.com/path?q=1#part", True), ("HTTPS://Example.com", True),
+            ("http://127.0.0.1:8080/x", True), ("http://[::1]/", True),
+            (long_path + "a" * (2048 - len(long_path)), True), (long_path + "a" * (2049 - len(long_path)), False),
+            ("ftp://example.com", False), ("file:///etc/passwd", False), ("javascript:alert(1)", False),
+            ("example.com", False), ("http://", False), ("http:///path", False), ("https://exa mple.com", False),
+            ("http://example.com/\tx", False), ("http://example.com/a\nb", False), ("http://example.com/\x7f", False),
+            ("http://example.com/\x85", False), ("http://example.com/\u3000", False), ("http://[::1", False),
+            ("http://example.com:99999/", False), ("", False), (None, False), (b"http://example.com", False),
+        ]
+        for address, expected in cases:
+            with self.subTest(address=address if address is None or len(address) < 60 else address[:60]):
+                self.assertIs(compat.is_web_address(address), expected)
+
+
+class PlainPickleTest(unittest.TestCase):
+    def test_plain_data_round_trips_at_protocol_zero(self):
+        value = {"a": [1, 2.5, True, None, ("x", -3)], "b": {"nested": ["\uac00"]}, "c": 12345678901234567890}
+        stream = io.BytesIO()
+        compat.dump_plain(value, stream)
+        self.assertNotEqual(stream.getvalue()[:1], b"\x80")  # no protocol header: protocol 0
+        stream.seek(0)
+        self.assertEqual(compat.load_plain(stream), value)
+        with open("plain.pickle", "wb") as f:
+            compat.dump_plain(value, f)
+        with open("plain.pickle", "rb") as f:
+            self.assertEqual(compat.load_plain(f), value)
+
+    def test_files_the_old_runtime_wrote(self):
+        cases = [
+            # A dict of byte strings (in the code page), a number and a flag.
+            (b"(dp0\nS'name'\np1\nS'\\xb0\\xa1'\np2\nsS'level'\np3\nI12\nsS'on'\np4\nI01\ns.",
+             {"name": "\uac00", "level": 12, "on": True}),
+            (b"L12345678901234567890L\n.", 12345678901234567890),
+            (b"(lp0\nVtext\np1\naF0.5\naNa.", ["text", 0.5, None]),
+            (b"(I1\nI2\ntp0\n.", (1, 2)),
+        ]
+        for data, expected in cases:
+            with self.subTest(data=data):
+                self.assertEqual(compat.loads_plain(data), expected)
+
+    def test_anything_but_plain_data_is_refused(self):
+        cases = [
+            b"cos\nsystem\n(S'echo unpickled'\ntR.",                     # a function call
+            b"(i__main__\nThing\n(dp0\nb.",                              # an instance of a class
+            b"c__builtin__\nset\np0\n((lp1\nI1\natp2\nRp3\n.",           # a set
+            pickle.dumps(b"bytes", protocol=0),                          # bytes
+            pickle.dumps(complex(1, 2), protocol=2),
+        ]
+        for data in cases:
+            with self.subTest(data=data), self.assertRaises(pickle.UnpicklingError):
+                compat.loads_plain(data)
+
+    def test_damaged_data_raises(self):
+        for data in (b"", b"(dp0\nS'name'\n", b"(lp0\nI1\naI"):
+            with self.subTest(data=data), self.assertRaises((pickle.UnpicklingError, EOFError, ValueError)):
+                compat.loads_plain(data)
+
+
+class MixedComparisonTest(unittest.TestCase):
+    def test_compare_as_python_2_did(self):
+        cases = [
+            (None, 0, -1), (0, None, 1), (None, None, 0), (-5, None, 1), (None, -5.5, -1), (1, 1.0, 0), (True, 1, 0),
+            (2, "a", -1), ("a", 2, 1), ("a", "b", -1), ("b", "a", 1), ([1], (1,), -1), ({}, [], -1),
+            ((None, 1), (0, 0), -1), ((1, None), (1, None), 0), ([2, "x"], [2, 3], 1), (3, 2, 1),
+        ]
+        for a, b, expected in cases:
+            with self.subTest(a=a, b=b):
+                self.assertEqual(compat.compare(a, b), expected)
+
+    def test_sorting_mixed_values(self):
+        values = [3, None, "b", 1.5, "a", None, (1,), -2]
+        self.assertEqual(sorted(values, key=compat.sort_key), [None, None, -2, 1.5, 3, "a", "b", (1,)])
+        self.assertEqual(max([None, 2, 1], key=compat.sort_key), 2)
+        self.assertIsNone(min([0, None, -1], key=compat.sort_key))
+
+
+if __name__ == "__main__":
+    unittest.main()
