@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the client optimised, writes the sample data set into its
 # install folder run/ (when the folder has no pack list yet) and runs it from there. Without a
-# display the client runs on a virtual one (Xvfb) with Mesa's software renderer.
+# display the client runs on a virtual one (Xvfb) with Mesa's software renderer and OpenAL's
+# null sound output. Ctrl+C, SIGTERM and SIGQUIT end the client in order (settings saved); its
+# exit status is 0 after a normal end, 1 when the start failed (the log says why), 2 when its
+# display went away and 128 + the signal's number after a quit signal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,8 +17,25 @@ fi
 cd run
 if [ -z "${DISPLAY:-}" ]; then
   export LIBGL_ALWAYS_SOFTWARE=1
-  # Start the search for a free display number at a random place: parallel runs that all start
-  # at the same number can race for it.
-  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" ../build/release/engine/app/client "$@"
+  # A virtual display has no speakers beside it: OpenAL plays into its null output instead of
+  # probing sound cards that are not there.
+  export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+  # The virtual display runs in a session of its own, so that Ctrl+C in this terminal reaches
+  # the client alone, which then ends in order on a display that is still there. Xvfb picks a
+  # free display number itself and writes it to the file.
+  display_file=$(mktemp)
+  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"' EXIT
+  for _ in $(seq 200); do
+    [ -s "$display_file" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { echo "run.sh: the virtual display did not start" >&2; exit 1; }
+    sleep 0.05
+  done
+  DISPLAY=":$(head -n 1 "$display_file")"
+  export DISPLAY
+  status=0
+  ../build/release/engine/app/client "$@" || status=$?
+  exit "$status"
 fi
 exec ../build/release/engine/app/client "$@"

@@ -5,6 +5,7 @@
 #include "script/PythonExceptionSender.h"
 #include "app/PythonLauncher.h"
 #include "config/PythonSystem.h"
+#include "script/PythonUtils.h"
 #include "app/ScriptHostModules.h"
 #include "app/ScriptLibraryFileTable.h"
 #include "sound/SoundFileCallbacks.h"
@@ -20,9 +21,12 @@
 #include "base/TextFileLoader.h"
 #include "graphics/CommandLineToken.h"
 #include "graphics/FontFace.h"
+#include "platform/file/WholeFile.h"
 #include "platform/process/InstanceLock.h"
+#include "platform/process/QuitSignals.h"
 #include "platform/process/ProgramPath.h"
 #include "platform/window/AppWindow.h"
+#include "platform/window/DisplayLoss.h"
 #include "platform/window/MessageBox.h"
 #include "ui/script/WindowScriptHandles.h"
 
@@ -75,12 +79,38 @@ void CreateClientFolders()
     std::filesystem::create_directories("Settings", ignored);
 }
 
+// The X display went away: the settings are kept, the log says why the client ended.
+void OnDisplayLost()
+{
+    TraceError("The connection to the display was lost: the client ends");
+    if (CPythonSystem* settings = CPythonSystem::InstancePtr())
+        settings->SaveConfig();
+}
+
 // Waits for a key on the console, the way "pause" did, without a command processor.
 void PauseForKey()
 {
     std::printf("Press Enter to continue . . .\n");
     std::fflush(stdout);
     std::getchar();
+}
+
+// Which of a pack's two files keeps it from opening.
+std::string DescribeUnopenedPack(const std::string& packFile)
+{
+    for (const char* extension : {".eix", ".qel"})
+    {
+        const std::string name = packFile + extension;
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(name, error);
+        if (status.type() == std::filesystem::file_type::not_found)
+            return name + " does not exist";
+        if (status.type() == std::filesystem::file_type::directory)
+            return name + " is a folder";
+        if (error)
+            return name + " cannot be read: " + error.message();
+    }
+    return packFile + ".eix or " + packFile + ".qel cannot be read";
 }
 
 bool AddBuiltinInteger(PyObject* builtins, const char* name, long value)
@@ -142,6 +172,8 @@ EStartOption HandleCommandLineOptions(const std::vector<std::string>& words)
 int ClientMain(const std::vector<std::string>& args)
 {
     platform::UseDesktopVideoOnly();
+    platform::InstallQuitSignalHandlers();
+    platform::EndProcessOnDisplayLoss(OnDisplayLost, kExitDisplayLost);
     if (platform::AcquireInstanceSlot(kInstanceLockFormat, kMaxInstances) == 0)
     {
         platform::ShowMessageBox(kTooManyInstancesText, kTooManyInstancesCaption, nullptr);
@@ -156,32 +188,41 @@ int ClientMain(const std::vector<std::string>& args)
         return 0;
     case EStartOption::InvalidArguments:
         platform::ShowMessageBox("Invalid arguments", GetLocalizedString(1, "APP_NAME").c_str(), nullptr);
-        return 0;
+        return kExitStartUpFailed;
     case EStartOption::Continue:
         break;
     }
     // The embedded browser's window class registers here once the web page window exists.
-    Main(JoinCommandLine(args));
-    return 0;
+    const bool started = Main(JoinCommandLine(args));
+    if (const int signalNumber = platform::ReceivedQuitSignal())
+        return kExitAfterSignal + signalNumber;
+    return started ? kExitSuccess : kExitStartUpFailed;
 }
 
-bool PackInitialize(const char* folder)
+bool PackInitialize(const char* folder, bool* listUnreadable)
 {
+    if (listUnreadable)
+        *listUnreadable = false;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return true;
 
     const std::string indexPath = std::string(folder) + "/Index";
-    CMappedFile file;
-    const void* data = nullptr;
-    if (!file.Create(indexPath.c_str(), &data, 0, 0))
+    const platform::WholeFile file = platform::WholeFile::Read(indexPath);
+    if (!file.IsRead())
     {
         LogBoxf("FATAL ERROR! File not exist: %s", indexPath.c_str());
         TraceError("FATAL ERROR! File not exist: %s", indexPath.c_str());
+        if (!file.IsMissing())
+            TraceError("PackInitialize: %s %s", indexPath.c_str(), file.Reason().c_str());
+        if (listUnreadable)
+            *listUnreadable = true;
         return true;
     }
+    if (file.Bytes().empty())
+        TraceError("PackInitialize: %s is empty", indexPath.c_str());
     CMemoryTextFileLoader lines;
-    lines.Bind(int(file.Size()), data);
+    lines.Bind(int(file.Bytes().size()), file.Bytes().data());
     const std::string first = lines.GetLineCount() > 0 ? lines.GetLineString(0) : std::string();
     if (first != "FILE" && first != "PACK")
     {
@@ -202,7 +243,9 @@ bool PackInitialize(const char* folder)
         const std::string& mountPath = lines.GetLineString(i);
         const std::string& archive = lines.GetLineString(i + 1);
         const std::string packFile = std::string(folder) + "/" + archive;
-        packs.RegisterPack(packFile.c_str(), mountPath.c_str());
+        if (!packs.RegisterPack(packFile.c_str(), mountPath.c_str()))
+            TraceError("PackInitialize: the pack %s listed in %s cannot be opened: %s", archive.c_str(), indexPath.c_str(),
+                       DescribeUnopenedPack(packFile).c_str());
         archives.push_back(archive);
     }
     packs.SetPackList(folder, archives);
@@ -297,9 +340,12 @@ bool Main(const std::string& commandLine)
 
     CLZO lzo;
     CLumoPackManager packs;
-    if (!PackInitialize("pack"))
+    bool packListUnreadable = false;
+    if (!PackInitialize("pack", &packListUnreadable))
     {
-        LogBox("Pack Initialization failed. Check log.txt file..");
+        // The box names the log that really holds the reason.
+        LogBoxf("Pack Initialization failed. Check log.txt file.. (%s)", GetErrorLogName().c_str());
+        TraceError("Pack Initialization failed. Check log.txt file.. (%s)", GetErrorLogName().c_str());
         return false;
     }
     if (!CheckPyLibFiles())
@@ -318,6 +364,7 @@ bool Main(const std::string& commandLine)
             if (launcher.Create("lumo.python"))
                 result = RunMain(launcher, commandLine);
 
+            PyFlushRepeatedExceptions();
             // Every engine object lets go of its script objects before the interpreter ends.
             CPythonSystem::Instance().DestroyInterfaceHandler();
             application->ReleaseScriptObjects();
@@ -327,5 +374,7 @@ bool Main(const std::string& commandLine)
         }
         application->Destroy();
     }
-    return result;
+    // Without its pack list the client ran on whatever the disk held: the run reports the
+    // failure it logged at the start.
+    return result && !packListUnreadable;
 }

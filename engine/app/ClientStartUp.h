@@ -11,9 +11,18 @@ class CPythonLauncher;
 // application object and the script host and runs the bootstrap script, then shuts the
 // process down in a fixed order. Main thread only.
 
-// The process entry: args are the words after the program's name. Always 0, like the
-// program's exit code.
+// The process entry: args are the words after the program's name. Returns the exit status.
 int ClientMain(const std::vector<std::string>& args);
+
+// Exit statuses. A refused fourth client and an option that did its work end with success.
+constexpr int kExitSuccess = 0;
+// The start failed, the bootstrap script failed, the pack list could not be read or the
+// command line was invalid; the error log says why.
+constexpr int kExitStartUpFailed = 1;
+// The X display went away while the client ran.
+constexpr int kExitDisplayLost = 2;
+// A quit signal ended the run in order: this plus the signal's number, as a shell reports it.
+constexpr int kExitAfterSignal = 128;
 
 // What the command-line walk decided.
 enum class EStartOption
@@ -24,12 +33,14 @@ enum class EStartOption
 };
 EStartOption HandleCommandLineOptions(const std::vector<std::string>& words);
 
-// The main routine: false when the start failed or the bootstrap line failed.
+// The main routine: false when the start failed, the bootstrap line failed or the pack list
+// could not be read.
 bool Main(const std::string& commandLine);
 
 // Mounts the packs the folder's "Index" lists (see the log lines for the failures). True when
-// the folder is missing (files come from disk) or the list cannot be opened.
-bool PackInitialize(const char* folder);
+// the folder is missing (files come from disk) or the list cannot be opened; listUnreadable
+// then tells the second case.
+bool PackInitialize(const char* folder, bool* listUnreadable = nullptr);
 // The script-library files that exist must have their recorded size and CRC-32.
 bool CheckPyLibFiles();
 

@@ -91,7 +91,7 @@ CPythonApplication::CPythonApplication()
         settings.weather.rainLevel = rainLevel >= 0 && rainLevel <= 3 ? rainLevel : 0;
         settings.weather.skyBoxMode = m_pythonSystem.GetSkyBoxMode();
         settings.weather.wetGround = m_pythonSystem.GetWetGround() > 0;
-        settings.shadowLevel = m_pythonSystem.GetShadowLevel();
+        settings.shadowLevel = m_pythonSystem.GetUsableShadowLevel();
         settings.terrainLightSky = m_pythonSystem.GetTerrainLightSky() > 0;
         return settings;
     });
@@ -205,7 +205,7 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     else
     {
         m_isFullscreen = true;
-        ChangeDisplayMode(GetWindowHandle(), width, height, int(m_pythonSystem.GetColorDepth()));
+        ChangeDisplayMode(GetWindowHandle(), width, height, int(m_pythonSystem.GetUsableColorDepth()));
     }
 
     if (!CreateCursors())
@@ -221,7 +221,7 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
         CGraphicDevice::SetSoftwareTiling(m_pythonSystem.IsSoftwareTiling());
 
     if (!CreateDevice(int(m_pythonSystem.GetWidth()), int(m_pythonSystem.GetHeight()), windowed,
-                      int(m_pythonSystem.GetColorDepth()), int(m_pythonSystem.GetDisplayFrequency())))
+                      int(m_pythonSystem.GetUsableColorDepth()), int(m_pythonSystem.GetDisplayFrequency())))
         return false;
 
     CGrannyLODController::PreallocateDeformBuffers();

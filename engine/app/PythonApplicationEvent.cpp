@@ -66,7 +66,7 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
         else
             m_soundManager.MuteVolume();
         if (m_isFullscreen && m_isActiveApp)
-            ChangeDisplayMode(window, m_width, m_height, int(m_pythonSystem.GetColorDepth()));
+            ChangeDisplayMode(window, m_width, m_height, int(m_pythonSystem.GetUsableColorDepth()));
         else if (m_isFullscreen)
             RestoreDisplayMode(window, m_width, m_height);
         break;

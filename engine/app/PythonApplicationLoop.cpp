@@ -264,8 +264,7 @@ private:
 
 void CPythonApplication::SetGamePerspective()
 {
-    const float fieldOfView = m_pythonSystem.GetFieldPerspective() / 100.0f * 55.0f + 30.0f;
-    CGraphicBase::SetPerspective(fieldOfView, m_windowManager.GetAspect(), 100.0f, m_pythonBackground.GetFarClip());
+    CGraphicBase::SetPerspective(m_pythonSystem.GetUsableFieldOfView(), m_windowManager.GetAspect(), 100.0f, m_pythonBackground.GetFarClip());
 }
 
 void CPythonApplication::UpdateGame()

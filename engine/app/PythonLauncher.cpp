@@ -5,10 +5,9 @@
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
+#include "platform/file/WholeFile.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #ifndef CLIENT_PYTHON_STDLIB
@@ -217,11 +216,13 @@ bool CPythonLauncher::RunFile(const char* fileName)
     CLumoPackManager* packs = CLumoPackManager::InstancePtr();
     if (!packs)
     {
-        std::ifstream file(fileName, std::ios::binary);
-        if (!file)
+        const platform::WholeFile file = platform::WholeFile::Read(fileName);
+        if (!file.IsRead())
+        {
+            TraceError("CPythonLauncher::RunFile: %s %s", fileName, file.Reason().c_str());
             return false;
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return RunMemoryFile(fileName, bytes.size(), bytes.data());
+        }
+        return RunMemoryFile(fileName, file.Bytes().size(), file.Bytes().data());
     }
     CMappedFile file;
     const void* data = nullptr;

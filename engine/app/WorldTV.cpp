@@ -4,6 +4,7 @@
 #include "base/LogFile.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/StateManager.h"
+#include "platform/file/WholeFile.h"
 #include "platform/gfx/D3DXTexture.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/movie/MovieDecoder.h"
@@ -14,7 +15,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -682,11 +682,15 @@ bool LoadSettings(const char* fileName)
 {
     if (!fileName)
         return false;
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
+    const platform::WholeFile file = platform::WholeFile::Read(fileName);
+    if (!file.IsRead())
+    {
+        // A missing file is the usual case; only one that is there and unreadable is news.
+        if (!file.IsMissing())
+            TraceError("SorelWorldTV: %s %s; the settings stay as they were", fileName, file.Reason().c_str());
         return false;
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    SetSettings(ParseSettingsText(text));
+    }
+    SetSettings(ParseSettingsText(file.Bytes()));
     return true;
 }
 
@@ -919,10 +923,10 @@ bool LoadLogo()
     tv.logoFile.clear();
     tv.logoTexture.Release();
     tv.logoTextureTried = false;
-    std::ifstream file(kLogoFile, std::ios::binary);
-    if (!file)
+    platform::WholeFile file = platform::WholeFile::Read(kLogoFile);
+    if (!file.IsRead())
         return false;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string bytes = file.TakeBytes();
     platform::TImageInfo info;
     if (bytes.empty() || !platform::GetImageInfoFromMemory(bytes.data(), bytes.size(), &info) || info.width < 1 || info.height < 1 ||
         info.width > kMaxLogoSide || info.height > kMaxLogoSide)

@@ -1,12 +1,17 @@
 #include "base/LogFile.h"
 
 #include "base/Timer.h"
+#include "platform/file/ErrorStream.h"
 #include "platform/window/MessageBox.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace
 {
@@ -66,10 +71,99 @@ const char* LogTimeStamp(char* buf, std::size_t size)
     return buf;
 }
 
+namespace
+{
+constexpr const char* kLogFolder = "Temp";
+constexpr const char* kStateSubfolder = "sorel105";
+// Clients sharing a folder: the first takes "syserr.txt", the next "syserr-2.txt", and so on.
+constexpr int kLogSlots = 9;
+
+std::string s_errorLogName; // absolute path; empty while the error stream is the one inherited
+
+std::string LogName(const std::string& folder, int slot)
+{
+    if (slot == 1)
+        return folder + "/syserr.txt";
+    return folder + "/syserr-" + std::to_string(slot) + ".txt";
+}
+
+std::string Absolute(const std::string& path)
+{
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+    return absolute.empty() ? path : absolute.lexically_normal().string();
+}
+
+// The first log of the folder no other client holds, locked; -1 with the error of the last
+// try (EWOULDBLOCK when every name is taken).
+int OpenFreeLog(const std::string& folder, std::string& path, int& error)
+{
+    for (int slot = 1; slot <= kLogSlots; ++slot)
+    {
+        path = LogName(folder, slot);
+        const int fd = platform::OpenExclusiveLog(path, error);
+        if (fd >= 0 || error != EWOULDBLOCK)
+            return fd;
+    }
+    return -1;
+}
+
+std::string DescribeLogError(int error)
+{
+    return error == EWOULDBLOCK ? "every log name is taken by other clients" : std::strerror(error);
+}
+
+// The log in the user's state folder when the client's own folder cannot take one.
+int OpenFallbackLog(std::string& path, int& error)
+{
+    const std::string state = platform::UserStateFolder();
+    if (state.empty())
+    {
+        error = ENOENT;
+        return -1;
+    }
+    const std::string folder = state + "/" + kStateSubfolder;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return OpenFreeLog(folder, path, error);
+}
+} // namespace
+
+const std::string& GetErrorLogName()
+{
+    static const std::string kInherited = "the standard error stream";
+    return s_errorLogName.empty() ? kInherited : s_errorLogName;
+}
+
 void OpenLogFile(bool openTraceLog)
 {
-    // Losing the error stream when "Temp" is missing is accepted: nothing else may change.
-    std::freopen("Temp/syserr.txt", "w", stderr);
+    // A second call in the same folder (tests) takes the same log again.
+    platform::UnlockErrorStream();
+    const std::string usual = LogName(kLogFolder, 1);
+    std::string path;
+    int error = 0;
+    int fd = OpenFreeLog(kLogFolder, path, error);
+    std::string notice;
+    if (fd < 0)
+    {
+        const std::string reason = DescribeLogError(error);
+        int fallbackError = 0;
+        fd = OpenFallbackLog(path, fallbackError);
+        notice = usual + " cannot be written (" + reason + "): the error log is " + (fd >= 0 ? Absolute(path) : GetErrorLogName());
+    }
+    else if (path != usual)
+    {
+        notice = usual + " is taken by another client: the error log is " + Absolute(path);
+    }
+    // The line goes to where the user looks first (the terminal) and into the log itself.
+    if (fd >= 0 && !notice.empty())
+        platform::WriteErrorStreamLine(notice);
+    if (fd >= 0 && platform::ReplaceErrorStream(fd))
+        s_errorLogName = Absolute(path);
+    else
+        s_errorLogName.clear();
+    if (!notice.empty())
+        TraceError("%s", notice.c_str());
     if (!openTraceLog)
         return;
     s_traceEnabled = true;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // The trace log "Temp/log.txt". Exists for the whole run; opens a stream only when trace
 // output is switched on at start-up.
@@ -25,9 +26,15 @@ private:
 // Builds "MMDD hh:mm:ccccc :: " for now into buf (at least 32 bytes); returns buf.
 const char* LogTimeStamp(char* buf, std::size_t size);
 
-// Redirects the standard error stream to "Temp/syserr.txt" (truncated). With openTraceLog,
-// also switches trace output on and opens "Temp/log.txt".
+// Redirects the standard error stream to "Temp/syserr.txt" (truncated). A client sharing the
+// folder with running ones takes "Temp/syserr-2.txt" (and so on); when "Temp" cannot take a log
+// the log goes to the user's state folder ($XDG_STATE_HOME/sorel105), else the error stream
+// stays as inherited; either way one line (on the inherited stream and in the log) says where.
+// With openTraceLog, also switches trace output on and opens "Temp/log.txt".
 void OpenLogFile(bool openTraceLog = true);
+// The absolute path of the error log, or "the standard error stream" before OpenLogFile or
+// when it found no file.
+const std::string& GetErrorLogName();
 void SetTraceLevel(uint32_t level);
 bool IsTraceEnabled();
 

@@ -42,6 +42,7 @@ void CLumoPack::Clear()
 {
     m_indexCount = 0;
     m_isEncryptedIndex = false;
+    m_isIndexBroken = false;
     m_indexData.clear();
     m_fragmentSize = 0;
     m_putCounts.clear();
@@ -92,10 +93,15 @@ bool CLumoPack::Create(TLumoPackFileDict* dictionary, const char* packFileName, 
     CMappedFile mappedIndex;
     const void* indexBytes = nullptr;
     if (!mappedIndex.Create(m_indexFileName.c_str(), &indexBytes, 0, 0))
+    {
         TraceError("Cannot open pack index file! %s", m_packFileName.c_str());
+        m_isIndexBroken = true;
+    }
     else
-        LoadIndexFromMemory(static_cast<const uint8_t*>(indexBytes), mappedIndex.Size(), dataFileSize, dictionary,
-                            packKey != nullptr);
+    {
+        m_isIndexBroken = !LoadIndexFromMemory(static_cast<const uint8_t*>(indexBytes), mappedIndex.Size(), dataFileSize,
+                                               dictionary, packKey != nullptr);
+    }
     mappedIndex.Destroy();
 
     if (!readOnly && m_isEncryptedIndex)

@@ -97,6 +97,9 @@ public:
     int64_t GetFragmentSize() const { return m_fragmentSize; }
     int32_t GetIndexCount() const { return m_indexCount; }
     bool IsIndexEncrypted() const { return m_isEncryptedIndex; }
+    // Create kept the pack registered but could not read its index (one of the index errors
+    // was logged); the pack then holds no entries.
+    bool IsIndexBroken() const { return m_isIndexBroken; }
     CHybridCryptKeyStore& GetKeyStore() { return *m_keyStore; }
     const CHybridCryptKeyStore& GetKeyStore() const { return *m_keyStore; }
     const boost::unordered_map<uint32_t, TLumoPackIndex*>& GetIndexMap() const { return m_ownIndex; }
@@ -115,6 +118,7 @@ private:
 
     int32_t m_indexCount = 0;
     bool m_isEncryptedIndex = false;
+    bool m_isIndexBroken = false;
     std::string m_packFileName;
     std::string m_indexFileName;
     std::deque<TLumoPackIndex> m_indexData;

@@ -3,16 +3,18 @@
 #include "script/PythonUtils.h"
 
 #include "base/LogFile.h"
+#include "platform/file/WholeFile.h"
 #include "platform/window/DisplayModes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <limits>
 #include <strings.h>
 #include <system_error>
 
@@ -35,10 +37,19 @@ int32_t InRange(int64_t value, int low, int high)
     return (value >= low && value <= high) ? static_cast<int32_t>(value) : 0;
 }
 
+// A number beyond the float's range becomes the infinity of its sign, without the undefined
+// conversion; applying such a value falls back to the default.
+float ToFloat(double number)
+{
+    if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+        return number > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(number);
+}
+
 float ReadDecimal(const char* value)
 {
     const double number = std::strtod(value, nullptr);
-    return std::isfinite(number) ? static_cast<float>(number) : 0.0f;
+    return std::isfinite(number) ? ToFloat(number) : 0.0f;
 }
 
 // Old files hold the music volume as a grade 0-5 on a logarithmic scale.
@@ -49,7 +60,7 @@ float ReadMusicVolume(const char* value)
     const int64_t grade = ReadInteger(value);
     if (grade == 0)
         return 0.0f;
-    return static_cast<float>(std::pow(10.0, static_cast<double>(grade) / 5.0 - 1.0));
+    return ToFloat(std::pow(10.0, static_cast<double>(grade) / 5.0 - 1.0));
 }
 
 int NormaliseAnisotropy(int64_t value)
@@ -121,7 +132,7 @@ const KeyEntry kKeys[] = {
     {"DAMAGE_SCALE", RULE(c.fDamageScale = ReadDecimal(v))},
     // A value that is not a number keeps the previous value.
     {"SHOP_RANGE_VIEW", RULE(char* end = nullptr; const double d = std::strtod(v, &end);
-                             if (end != v && std::isfinite(d)) c.fShopRangeView = static_cast<float>(d))},
+                             if (end != v && std::isfinite(d)) c.fShopRangeView = ToFloat(d))},
     {"STONE_SCALE", RULE(c.fStoneScale = ReadDecimal(v))},
     {"LEVEL_TEXT_SHOW", RULE(c.bLevelTextShow = ReadInteger(v) == 1)},
     {"ZAVE_CHAT_SHOW", RULE(c.bZaveChatShow = ReadInteger(v) == 1)},
@@ -153,6 +164,8 @@ public:
         if (!folder.empty())
             std::filesystem::create_directories(folder, ignored);
         m_fp = std::fopen(m_temp.c_str(), "wb");
+        if (!m_fp)
+            m_error = std::strerror(errno);
     }
     ~AtomicFile()
     {
@@ -163,12 +176,15 @@ public:
         }
     }
     FILE* get() const { return m_fp; }
+    // Why the file could not be written, once get() was null or Commit failed.
+    const std::string& Error() const { return m_error; }
 
     bool Commit()
     {
         if (!m_fp)
             return false;
         const bool written = std::fflush(m_fp) == 0 && !std::ferror(m_fp);
+        const int writeError = errno;
         const bool closed = std::fclose(m_fp) == 0;
         m_fp = nullptr;
         std::error_code error;
@@ -176,6 +192,7 @@ public:
             std::filesystem::rename(m_temp, m_target, error);
         if (!written || !closed || error)
         {
+            m_error = error ? error.message() : std::strerror(writeError);
             std::remove(m_temp.c_str());
             return false;
         }
@@ -186,6 +203,7 @@ private:
     std::string m_target;
     std::string m_temp;
     FILE* m_fp = nullptr;
+    std::string m_error;
 };
 
 bool OnlyOne(int value)
@@ -335,14 +353,17 @@ void CPythonSystem::ParseConfigText(std::string_view text, TConfig& config)
 
 bool CPythonSystem::LoadConfig()
 {
-    std::ifstream file(kConfigFile, std::ios::binary);
-    if (!file)
+    const platform::WholeFile file = platform::WholeFile::Read(kConfigFile);
+    if (!file.IsRead())
     {
+        // A missing file is a fresh install: the defaults, silently.
+        if (!file.IsMissing())
+            TraceError("CPythonSystem::LoadConfig: %s %s; the default settings are used", kConfigFile,
+                       file.Reason().c_str());
         m_OldConfig = m_Config;
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ParseConfigText(text, m_Config);
+    ParseConfigText(file.Bytes(), m_Config);
     if (m_listener)
         m_listener->OnAnisotropy(m_Config.iAnisotropy);
     PublishRendererSwitches();
@@ -376,7 +397,10 @@ bool CPythonSystem::SaveConfig()
     AtomicFile file(kConfigFile);
     FILE* fp = file.get();
     if (!fp)
+    {
+        TraceError("CPythonSystem::SaveConfig: cannot write %s: %s", kConfigFile, file.Error().c_str());
         return false;
+    }
     const TConfig& c = m_Config;
 
     std::fprintf(fp,
@@ -452,16 +476,25 @@ bool CPythonSystem::SaveConfig()
     std::fprintf(fp, "NO_ANTIALIASING\t\t%d\n", c.iNoAntialiasing);
     std::fprintf(fp, "AYAR_SURUM\t\t%d\n", g_settingsVersion);
     std::fprintf(fp, "\n");
-    return file.Commit();
+    if (!file.Commit())
+    {
+        TraceError("CPythonSystem::SaveConfig: cannot write %s: %s", kConfigFile, file.Error().c_str());
+        return false;
+    }
+    return true;
 }
 
 bool CPythonSystem::LoadInterfaceStatus()
 {
-    FILE* fp = std::fopen(kInterfaceFile, "rb");
-    if (!fp)
+    const platform::WholeFile file = platform::WholeFile::Read(kInterfaceFile);
+    if (!file.IsRead())
+    {
+        if (!file.IsMissing())
+            TraceError("CPythonSystem::LoadInterfaceStatus: %s %s", kInterfaceFile, file.Reason().c_str());
         return false;
-    std::fread(m_WindowStatus.data(), 1, sizeof(m_WindowStatus), fp);
-    std::fclose(fp);
+    }
+    // A short file fills only the bytes it has.
+    std::memcpy(m_WindowStatus.data(), file.Bytes().data(), std::min(file.Bytes().size(), sizeof(m_WindowStatus)));
     return true;
 }
 
@@ -490,10 +523,77 @@ float CPythonSystem::GammaFactorOfGrade(int grade)
     return kFactors[grade];
 }
 
+namespace
+{
+constexpr uint32_t kDefaultColorDepth = 32;
+constexpr int kDefaultShadowLevel = 3;
+// The background's shadow levels run from none (0) to all at the highest quality (5).
+constexpr int kShadowLevelCount = 6;
+constexpr int kDefaultGamma = 3;
+constexpr int kGammaGrades = 5;
+constexpr float kDefaultFieldPerspective = 0.0f;
+
+float FieldOfViewOf(float perspectiveField)
+{
+    return perspectiveField / 100.0f * 55.0f + 30.0f;
+}
+
+std::string Text(float value)
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "%g", static_cast<double>(value));
+    return text;
+}
+} // namespace
+
+void CPythonSystem::ReportUnusable(const char* key, const std::string& value, const std::string& applied)
+{
+    if (!m_reportedUnusable.insert(key).second)
+        return;
+    TraceError("CPythonSystem: the setting %s %s cannot be applied; the default %s is used", key, value.c_str(),
+               applied.c_str());
+}
+
+uint32_t CPythonSystem::GetUsableColorDepth()
+{
+    const uint32_t depth = m_Config.bpp;
+    if (depth == 16 || depth == 32)
+        return depth;
+    ReportUnusable("BPP", std::to_string(depth), std::to_string(kDefaultColorDepth));
+    return kDefaultColorDepth;
+}
+
+int CPythonSystem::GetUsableShadowLevel()
+{
+    const int level = m_Config.iShadowLevel;
+    if (level >= 0 && level < kShadowLevelCount)
+        return level;
+    ReportUnusable("SHADOW_LEVEL", std::to_string(level), std::to_string(kDefaultShadowLevel));
+    return kDefaultShadowLevel;
+}
+
+int CPythonSystem::GetUsableGamma()
+{
+    const int grade = m_Config.gamma;
+    if (grade >= 0 && grade < kGammaGrades)
+        return grade;
+    ReportUnusable("GAMMA", std::to_string(grade), std::to_string(kDefaultGamma));
+    return kDefaultGamma;
+}
+
+float CPythonSystem::GetUsableFieldOfView()
+{
+    const float fieldOfView = FieldOfViewOf(m_Config.fPerspectiveField);
+    if (std::isfinite(fieldOfView) && fieldOfView > 0.0f && fieldOfView < 180.0f)
+        return fieldOfView;
+    ReportUnusable("PERSPECTIVE_FIELD", Text(m_Config.fPerspectiveField), Text(kDefaultFieldPerspective));
+    return FieldOfViewOf(kDefaultFieldPerspective);
+}
+
 void CPythonSystem::ApplyConfig()
 {
     if (m_listener && m_Config.gamma != m_OldConfig.gamma)
-        m_listener->OnGamma(GammaFactorOfGrade(m_Config.gamma));
+        m_listener->OnGamma(GammaFactorOfGrade(GetUsableGamma()));
     if (m_listener && m_Config.is_software_cursor != m_OldConfig.is_software_cursor)
         m_listener->OnCursorMode(m_Config.is_software_cursor ? 1 : 0);
     m_OldConfig = m_Config;

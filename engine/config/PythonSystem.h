@@ -4,6 +4,8 @@
 #include "base/Singleton.h"
 
 #include <array>
+#include <set>
+#include <string>
 #include <string_view>
 #include <cstdint>
 #include <vector>
@@ -239,6 +241,16 @@ public:
     int GetGraphicsLevel() const { return m_Config.iGraphicsLevel; }
     int GetFarView() const { return m_Config.iFarView; }
     int GetTreeLight() const { return m_Config.iTreeLight; }
+
+    // The values the engine applies. The settings file keeps whatever it was given (it is read
+    // and saved as it stands), but a value the engine cannot use (outside its table, not a
+    // finite angle, a colour depth no display mode has) is applied as the default; the first
+    // time each setting is refused one log line says so.
+    uint32_t GetUsableColorDepth();
+    int GetUsableShadowLevel();
+    int GetUsableGamma();
+    // The vertical field of view in degrees that "PERSPECTIVE_FIELD" gives.
+    float GetUsableFieldOfView();
     int GetTerrainLightSky() const { return m_Config.iTerrainLightSky; }
     int GetNormalMapFull() const { return m_Config.iNormalMapFull; }
     int GetWetGround() const { return m_Config.iWetGround; }
@@ -336,6 +348,8 @@ private:
     void CapToScreen();
     void PublishRendererSwitches() const;
     void SetRangedAndSave(int32_t& field, int value, int low, int high);
+    // One log line per setting, the first time its value is refused.
+    void ReportUnusable(const char* key, const std::string& value, const std::string& applied);
 
     bool m_isWarping = false;
     std::array<TResolution, kMaxResolutions> m_ResolutionList{};
@@ -346,4 +360,5 @@ private:
     PyObject* m_poInterfaceHandler = nullptr;
     IListener* m_listener = nullptr;
     std::array<TWindowStatus, kWindowCount> m_WindowStatus{};
+    std::set<std::string> m_reportedUnusable;
 };

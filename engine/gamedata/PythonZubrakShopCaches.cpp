@@ -5,6 +5,7 @@
 #include "base/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonZubrakShopDictionaries.h"
+#include "platform/file/WholeFile.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -98,11 +99,10 @@ constexpr SCacheFileKind kNotificationKind = {"PARSER ERROR PARSING NOTIFICATION
 // opened (silently), is no JSON or has no array at its root (one log line each).
 bool ReadCacheFile(const std::string& fileName, const SCacheFileKind& kind, rapidjson::Document& document)
 {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
+    const platform::WholeFile file = platform::WholeFile::Read(fileName);
+    if (!file.IsRead())
         return false;
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    file.close();
+    const std::string& text = file.Bytes();
 
     document.Parse(text.data(), text.size());
     if (document.HasParseError())

@@ -8,12 +8,12 @@
 #include "gamedata/GuildMarkManager.h"
 #include "net/GuildMarkPacket.h"
 #include "net/Packet.h"
+#include "platform/file/WholeFile.h"
 
 #include <climits>
 #include <cstring>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 using namespace guildmark;
 
@@ -44,10 +44,10 @@ void ReadFileCRC(const std::string& fileName, uint32_t* crc, uint32_t* size)
 {
     *crc = 0;
     *size = 0;
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
+    const platform::WholeFile file = platform::WholeFile::Read(fileName);
+    if (!file.IsRead())
         return;
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string& bytes = file.Bytes();
     *crc = GetCRC32(bytes.data(), bytes.size());
     *size = static_cast<uint32_t>(bytes.size());
 }

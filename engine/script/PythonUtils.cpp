@@ -2,6 +2,7 @@
 
 #include "script/PythonExceptionSender.h"
 #include "base/LogFile.h"
+#include "base/RepeatedTextFilter.h"
 #include "platform/text/CodePage.h"
 
 #include <frameobject.h>
@@ -10,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -260,6 +262,52 @@ void PyReportPendingException()
         sender->Send();
 }
 
+namespace
+{
+// A script hook that fails every frame would write the same traceback sixty times a second.
+CRepeatedTextFilter& RepeatedExceptions()
+{
+    static CRepeatedTextFilter filter("script error");
+    return filter;
+}
+
+// The traceback as the runtime prints it, or false when it cannot be formatted.
+bool FormatException(PyObject* type, PyObject* value, PyObject* traceback, std::string& text)
+{
+    PyObject* module = PyImport_ImportModule("traceback");
+    PyObject* lines = module ? PyObject_CallMethod(module, "format_exception", "OOO", type, value ? value : Py_None,
+                                                   traceback ? traceback : Py_None)
+                             : nullptr;
+    Py_XDECREF(module);
+    PyObject* empty = lines ? PyUnicode_FromString("") : nullptr;
+    PyObject* joined = empty ? PyUnicode_Join(empty, lines) : nullptr;
+    Py_XDECREF(empty);
+    Py_XDECREF(lines);
+    const char* utf8 = joined ? PyUnicode_AsUTF8(joined) : nullptr;
+    if (utf8)
+        text = utf8;
+    Py_XDECREF(joined);
+    PyErr_Clear();
+    return utf8 != nullptr;
+}
+
+// Writes to the script error output (sys.stderr, the error log unless a script replaced it).
+void WriteScriptErrorOutput(const std::string& text)
+{
+    if (text.empty())
+        return;
+    PyObject* stream = PySys_GetObject("stderr");
+    if (!stream || stream == Py_None || PyFile_WriteString(text.c_str(), stream) != 0)
+    {
+        PyErr_Clear();
+        std::fputs(text.c_str(), stderr);
+    }
+    PyObject* flushed = stream && stream != Py_None ? PyObject_CallMethod(stream, "flush", nullptr) : nullptr;
+    Py_XDECREF(flushed);
+    PyErr_Clear();
+}
+} // namespace
+
 void PyPrintPendingException()
 {
     PyObject* type = nullptr;
@@ -271,11 +319,21 @@ void PyPrintPendingException()
     PyErr_NormalizeException(&type, &value, &traceback);
     if (traceback && value)
         PyException_SetTraceback(value, traceback);
-    PyErr_Display(type, value, traceback);
+    std::string text;
+    if (FormatException(type, value, traceback, text))
+        WriteScriptErrorOutput(RepeatedExceptions().Submit(text));
+    else
+        PyErr_Display(type, value, traceback);
     Py_XDECREF(type);
     Py_XDECREF(value);
     Py_XDECREF(traceback);
     PyErr_Clear();
+}
+
+void PyFlushRepeatedExceptions()
+{
+    if (Py_IsInitialized())
+        WriteScriptErrorOutput(RepeatedExceptions().Flush());
 }
 
 bool PyCallObjectMethod(PyObject* object, const char* method, PyObject* args, PyObject** result)

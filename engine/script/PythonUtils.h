@@ -75,7 +75,12 @@ bool PyCallObjectMethodByAttrVoid(PyObject* object, PyObject* method, PyObject* 
 void PyReportPendingException();
 // Prints the pending exception with its traceback to the script error output and clears it.
 // Unlike the runtime's own printing, a SystemExit is printed too and never ends the process.
+// A traceback identical to the one printed before is only counted (the count is printed when
+// another comes, at each power of ten and by PyFlushRepeatedExceptions).
 void PyPrintPendingException();
 // Writes the running script frames, innermost first, to the error log ("filename=..., name=...,
 // line=..."); nothing when the interpreter is not running.
 void PyLogScriptCallStack();
+
+// Prints the count of the repeats not yet reported; before the interpreter ends.
+void PyFlushRepeatedExceptions();

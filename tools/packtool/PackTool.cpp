@@ -9,6 +9,7 @@
 #include "base/PackBuildLog.h"
 #include "base/PackCrypto.h"
 #include "base/PackSecrets.h"
+#include "platform/file/WholeFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -80,10 +81,10 @@ int TypeFor(const SPackToolOptions& options, const std::string& entryName)
 
 bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& bytes)
 {
-    std::ifstream file(name, std::ios::binary);
-    if (!file)
+    const platform::WholeFile file = platform::WholeFile::Read(name);
+    if (!file.IsRead())
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    bytes.assign(file.Bytes().begin(), file.Bytes().end());
     return true;
 }
 
@@ -165,7 +166,13 @@ CLumoPack* OpenForReading(CLumoPackManager& manager, const SPackToolOptions& opt
         manager.RetrieveHybridCryptPackKeys(payloads.keys.data(), payloads.keys.size());
         manager.RetrieveHybridCryptPackBlocks(payloads.blocks.data(), payloads.blocks.size());
     }
-    return manager.FindPack(options.pack.c_str());
+    CLumoPack* pack = manager.FindPack(options.pack.c_str());
+    if (pack && pack->IsIndexBroken())
+    {
+        err << "packtool: the index of " << options.pack << " cannot be read (the line above says why)\n";
+        return nullptr;
+    }
+    return pack;
 }
 
 int ListPack(const SPackToolOptions& options, std::ostream& out, std::ostream& err)

@@ -4,6 +4,7 @@
 #include "base/LZObject.h"
 #include "tables/ItemProtoSecrets.h"
 #include "tables/MobProtoKey.h"
+#include "platform/file/WholeFile.h"
 
 #include <fstream>
 #include <iterator>
@@ -40,10 +41,10 @@ bool ParseFormat(const std::string& name, CProtoWriter::EFormat& format)
 
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const platform::WholeFile file = platform::WholeFile::Read(path);
+    if (!file.IsRead())
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    bytes.assign(file.Bytes().begin(), file.Bytes().end());
     return true;
 }
 } // namespace

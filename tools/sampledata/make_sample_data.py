@@ -2,15 +2,16 @@
 
 Usage: make_sample_data.py --packtool PATH --out FOLDER [--frames N] [--title TEXT]
 
-The set holds everything a start needs and nothing from a real deployment:
-  Settings/varek2.cfg   windowed, 800 x 600, no sound card
+The set holds every file a start reads and nothing from a real deployment:
+  Settings/varek2.cfg   windowed, 800 x 600
   Settings/locale.cfg   code page 1252, locale "en"
   pack/Index            the pack list: one pack "sample" mounted at "*"
-  pack/sample.eix/.qel  made by our pack tool: a text file
+  pack/sample.eix/.qel  made by our pack tool: a text file and the drop-item effect
   pack/root.eix/.qel    the root pack (names without a folder): the stand-in main script
 
 The stand-in main script (standin_main.py in the pack) reads the text file from the pack,
-creates the window, runs N frame steps of the main loop and ends the client.
+creates the window, shows a titled screen saying what the client is and what the run did,
+runs N frame steps of the main loop and ends the client.
 """
 import argparse
 import os
@@ -20,28 +21,87 @@ import sys
 import tempfile
 
 STANDIN_MAIN = '''\
-"""Stand-in main script of the sample data set: reads a file from the pack, shows the window,
-runs a fixed number of frames and ends."""
+"""Stand-in main script of the sample data set. Until the game's own phases draw the login
+screen, it shows a titled screen that says what the client is and what this run did, runs a
+fixed number of frame steps and ends (closing the window or Esc ends it sooner)."""
 import app
 import dbg
 import pack
+import wndMgr
 
 FRAMES = %(frames)d
 TITLE = %(title)r
+WIDTH = 800
+HEIGHT = 600
 
 text = pack.Get("sample/readme.txt")
-dbg.TraceError("sample: read %%d bytes from the pack: %%s" %% (len(text), text.decode("ascii").strip()))
+readme = text.decode("ascii").strip()
+dbg.TraceError("sample: read %%d bytes from the pack: %%s" %% (len(text), readme))
+
+
+class TitledScreen:
+    """A dark board with a title and a few lines about the run, drawn by the window manager."""
+
+    BACKGROUND = 0xFF1A2A3A
+    TITLE_COLOUR = 0xFFFFD070
+    TEXT_COLOUR = 0xFFE0E0E0
+    TITLE_FONT = "DejaVu Sans:24"
+    TEXT_FONT = "DejaVu Sans:14"
+
+    def __init__(self):
+        self.windows = []
+        self.add(wndMgr.RegisterBar, 0, 0, WIDTH, HEIGHT, self.BACKGROUND)
+        self.line(40, 36, "SOREL105 game client", self.TITLE_COLOUR, self.TITLE_FONT)
+        self.line(40, 80, "The native Linux client of the online role-playing game, running on its sample data set.")
+        self.line(40, 100, "The game's own screens (login, characters, the world) are not part of this build yet.")
+        self.line(40, 140, "What this run did:")
+        self.line(60, 160, "read the settings and the locale, mounted the packs listed in pack/Index,")
+        self.line(60, 180, "read sample/readme.txt from the sample pack (%%d bytes):" %% len(text))
+        self.line(80, 200, readme)
+        self.line(60, 220, "opened this window and runs the main loop.")
+        self.progress = self.line(40, 260, "")
+        self.line(40, 300, "Close the window or press Esc to end now.")
+
+    def add(self, register, x, y, width, height, colour=None):
+        handle = register(self, "UI")
+        wndMgr.SetWindowPosition(handle, x, y)
+        wndMgr.SetWindowSize(handle, width, height)
+        if colour is not None:
+            wndMgr.SetColor(handle, colour)
+        wndMgr.Show(handle)
+        self.windows.append(handle)
+        return handle
+
+    def line(self, x, y, words, colour=TEXT_COLOUR, font=TEXT_FONT):
+        handle = self.add(wndMgr.RegisterTextLine, x, y, 0, 0)
+        wndMgr.SetFontName(handle, font)
+        wndMgr.SetFontColor(handle, colour)
+        wndMgr.SetText(handle, words)
+        return handle
+
+    def ShowProgress(self, step):
+        wndMgr.SetText(self.progress, "Frame step %%d of %%d; the client ends after the last one." %% (step, FRAMES))
+
+    def OnPressExitKey(self):
+        app.Exit()
+        return True
+
+    def OnPressEscapeKey(self):
+        app.Exit()
+        return True
 
 
 class FrameCounter:
     """Mouse handler: the main loop calls Update every step and Render every drawn frame."""
 
-    def __init__(self, frames):
+    def __init__(self, frames, screen):
         self.left = frames
         self.rendered = 0
+        self.screen = screen
 
     def Update(self, x, y):
         self.left -= 1
+        self.screen.ShowProgress(FRAMES - self.left)
         if self.left == 0:
             app.Exit()
 
@@ -49,21 +109,39 @@ class FrameCounter:
         self.rendered += 1
 
 
-app.Create(TITLE, 800, 600, 1)
-counter = FrameCounter(FRAMES)
+app.Create(TITLE, WIDTH, HEIGHT, 1)
+wndMgr.SetScreenSize(WIDTH, HEIGHT)
+screen = TitledScreen()
+counter = FrameCounter(FRAMES, screen)
 app.SetMouseHandler(counter)
 app.Loop()
 dbg.TraceError("sample: main loop ended after %%d steps, %%d frames drawn" %% (FRAMES - counter.left, counter.rendered))
-# The handler stays set: the client lets go of it at shutdown, before the interpreter ends.
+# The handler and the screen stay: the client lets go of them at shutdown, before the
+# interpreter ends.
 '''
 
+# Every setting the sample needs; sound is left to the machine (the run command picks OpenAL's
+# null output where there is no display).
 SETTINGS = """WIDTH\t800
 HEIGHT\t600
 BPP\t32
 FREQUENCY\t60
 WINDOWED\t1
-NO_SOUND_CARD\t1
 SOFTWARE_CURSOR\t0
+"""
+
+# The effect start-up registers for items lying on the ground: a soft light where one drops.
+DROP_ITEM_EFFECT_NAME = "d:/quor vuva/effect/etc/dropitem/dropitem.mse"
+DROP_ITEM_EFFECT = """Group Light
+{
+Duration 0.5
+AmbientColor 1 0.9 0.6 1
+DiffuseColor 1 0.9 0.6 1
+MaxRange 120
+Attenuation0 0
+Attenuation1 0.05
+Attenuation2 0
+}
 """
 
 LOCALE = "10000 1252 en\n"
@@ -99,7 +177,10 @@ def main(argv):
     shutil.rmtree(pack_folder, ignore_errors=True)
     os.makedirs(pack_folder)
     write(os.path.join(pack_folder, "Index"), "PACK\n*\nsample\n")
-    make_pack(args.packtool, os.path.join(pack_folder, "sample"), {"sample/readme.txt": README})
+    make_pack(args.packtool, os.path.join(pack_folder, "sample"), {
+        "sample/readme.txt": README,
+        DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
+    })
     # Names without a folder live in the root pack.
     make_pack(args.packtool, os.path.join(pack_folder, "root"), {
         "standin_main.py": STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title},

@@ -1,6 +1,6 @@
 // Runs the built client as a player would: on the sample data set, under the test's display
 // (Xvfb with Mesa's software renderer in CI), and looks at its window and its error log.
-#include "TestFolder.h"
+#include "ClientRunSupport.h"
 
 #include "app/ClientStartUp.h"
 #include "graphics/CommandLineToken.h"
@@ -10,58 +10,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <random>
+#include <map>
 #include <thread>
+
+using namespace clientrun;
 
 namespace
 {
-using namespace std::chrono_literals;
-
-std::string UniqueTitle()
-{
-    std::random_device random;
-    return "SOREL105 run test " + std::to_string(random());
-}
-
-void WriteSampleData(const TestFolder& folder, int frames, const std::string& title)
-{
-    platform::ChildProcess tool;
-    ASSERT_TRUE(tool.Start({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
-                            folder.path().string(), "--frames", std::to_string(frames), "--title", title},
-                           ""));
-    int exitCode = -1;
-    ASSERT_TRUE(tool.Wait(60000, exitCode));
-    ASSERT_EQ(exitCode, 0) << tool.Output();
-}
-
-// The lock folder of the instance limit, private to the test.
-std::string LockFolder(const TestFolder& folder)
-{
-    const auto path = folder.path() / "locks";
-    std::filesystem::create_directories(path);
-    return path.string();
-}
-
-bool WaitForWindow(platform::ChildProcess& client, const std::string& title)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (std::chrono::steady_clock::now() < deadline)
-    {
-        if (platform::IsWindowWithTitleShown(title.c_str()))
-            return true;
-        if (!client.IsRunning())
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
+// The titled screen's board (the sample main script's BACKGROUND).
+constexpr uint32_t kBoardColour = 0xFF1A2A3A;
 } // namespace
 
 TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
 {
-    if (!std::getenv("DISPLAY"))
+    if (!HasDisplay())
         GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
     TestFolder folder;
     std::filesystem::remove_all(folder.path() / "Temp"); // the client creates it
@@ -72,31 +37,52 @@ TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
     const std::string secret = "account:very secret";
     platform::ChildProcess client;
     ASSERT_TRUE(client.Start({CLIENT_PROGRAM, "-cs", "127.0.0.1", EncodeCommandLineToken(secret)}, folder.path().string(),
-                             {"XDG_RUNTIME_DIR=" + LockFolder(folder), "LIBGL_ALWAYS_SOFTWARE=1"}));
+                             ClientEnvironment(folder)));
     ASSERT_TRUE(WaitForWindow(client, title)) << client.Output();
 
-    // Let a few frames be drawn, then take the picture of the client area.
-    std::this_thread::sleep_for(500ms);
+    // The titled screen: its dark board fills most of the window and its lines of text stand
+    // out from it in light colours. Frames come slowly in a sanitizer build: the picture is
+    // taken again until the first one has been drawn.
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
-    ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), width, height, pixels));
+    std::map<uint32_t, std::size_t> counts;
+    std::pair<uint32_t, std::size_t> board{0, 0};
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (board.first != kBoardColour && std::chrono::steady_clock::now() < deadline && client.IsRunning())
+    {
+        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), width, height, pixels));
+        counts.clear();
+        for (const uint32_t pixel : pixels)
+            ++counts[pixel];
+        board = *std::max_element(counts.begin(), counts.end(),
+                                  [](const auto& a, const auto& b) { return a.second < b.second; });
+    }
     EXPECT_EQ(width, 800);
     EXPECT_EQ(height, 600);
-    // With no window tree yet, a drawn frame is the cleared back buffer: one colour throughout.
-    ASSERT_FALSE(pixels.empty());
-    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), pixels.front()), std::ptrdiff_t(pixels.size()));
+    ASSERT_EQ(board.first, kBoardColour);
+    EXPECT_GT(board.second, pixels.size() * 3 / 4);
+    const auto light = std::count_if(pixels.begin(), pixels.end(), [](uint32_t pixel) {
+        return ((pixel >> 16) & 0xFF) > 0xB0 && ((pixel >> 8) & 0xFF) > 0xB0;
+    });
+    EXPECT_GT(light, 1000) << "the title and the lines of text are drawn";
 
     int exitCode = -1;
     ASSERT_TRUE(client.Wait(120000, exitCode)) << client.Output();
-    EXPECT_EQ(exitCode, 0) << client.Output();
+    EXPECT_EQ(exitCode, kExitSuccess) << client.Output();
 
-    const std::string log = TestFolder::Read(folder.path() / "Temp" / "syserr.txt");
+    const std::string log = ErrorLog(folder);
     EXPECT_NE(log.find("sample: read 53 bytes from the pack: Sample pack of the client"), std::string::npos) << log;
     EXPECT_NE(log.find("sample: main loop ended after 240 steps"), std::string::npos) << log;
     EXPECT_EQ(log.find("RunMain Error"), std::string::npos) << log;
     EXPECT_EQ(log.find(secret), std::string::npos) << log;
     EXPECT_EQ(client.Output().find(secret), std::string::npos);
+    // The sample set holds every file the start-up registers, and the sound device (OpenAL's
+    // null output here, as under the run command) opens without a word.
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ALSA"), std::string::npos) << log;
+    EXPECT_FALSE(HasFaultReport(log + client.Output())) << log << client.Output();
     // Shutdown saved the settings.
     EXPECT_NE(TestFolder::Read(folder.path() / "Settings" / "varek2.cfg").find("WINDOWED"), std::string::npos);
 }
@@ -115,7 +101,7 @@ TEST(ClientRun, FourthInstanceIsRefused)
     ASSERT_TRUE(client.Start({CLIENT_PROGRAM}, folder.path().string(), {"DISPLAY=", "XDG_RUNTIME_DIR=" + locks}));
     int exitCode = -1;
     ASSERT_TRUE(client.Wait(60000, exitCode)) << client.Output();
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(exitCode, kExitSuccess);
     EXPECT_NE(client.Output().find(kTooManyInstancesText), std::string::npos) << client.Output();
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Temp" / "syserr.txt"));
 }

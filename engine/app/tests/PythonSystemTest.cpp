@@ -4,6 +4,7 @@
 #include "app/PythonApplication.h"
 #include "app/SystemSettingsApplier.h"
 #include "config/PythonSystem.h"
+#include "base/LogFile.h"
 #include "net/PythonNetworkStream.h"
 #include "platform/window/DisplayModes.h"
 
@@ -165,6 +166,81 @@ TEST_F(Settings, FailedSaveKeepsTheOldFile)
     settings.SetViewChatFlag(0);
     EXPECT_FALSE(settings.SaveConfig());
     EXPECT_EQ(TestFolder::Read(CPythonSystem::kConfigFile), before);
+}
+
+TEST_F(Settings, AFileThatCannotBeReadOrWrittenIsLoggedAndTheDefaultsHold)
+{
+    OpenLogFile(false);
+    std::filesystem::create_directories(std::string(CPythonSystem::kConfigFile) + "/inside");
+    CPythonSystem settings;
+    EXPECT_EQ(settings.GetWidth(), 1024u);
+    EXPECT_FALSE(settings.IsWindowed());
+    EXPECT_FALSE(settings.SaveConfig());
+    const std::string log = TestFolder::Read("Temp/syserr.txt");
+    EXPECT_NE(log.find("CPythonSystem::LoadConfig: Settings/varek2.cfg is a folder; the default settings are used"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("CPythonSystem::SaveConfig: cannot write Settings/varek2.cfg: Is a directory"), std::string::npos)
+        << log;
+}
+
+TEST_F(Settings, ValuesTheEngineCannotUseAreAppliedAsTheDefaultsWithOneLineEach)
+{
+    OpenLogFile(false);
+    TestFolder::Write(CPythonSystem::kConfigFile, "BPP 999\nSHADOW_LEVEL -5\nGAMMA -1\nPERSPECTIVE_FIELD -1e40\n");
+    CPythonSystem settings;
+    // Stored as read (and so saved as read)...
+    EXPECT_EQ(settings.GetColorDepth(), 999u);
+    EXPECT_EQ(settings.GetShadowLevel(), -5);
+    EXPECT_EQ(settings.GetGamma(), -1);
+    EXPECT_TRUE(std::isinf(settings.GetFieldPerspective()));
+    // ... applied as the defaults, however often the engine asks.
+    for (int ask = 0; ask < 3; ++ask)
+    {
+        EXPECT_EQ(settings.GetUsableColorDepth(), 32u);
+        EXPECT_EQ(settings.GetUsableShadowLevel(), 3);
+        EXPECT_EQ(settings.GetUsableGamma(), 3);
+        EXPECT_FLOAT_EQ(settings.GetUsableFieldOfView(), 30.0f);
+    }
+    const std::string log = TestFolder::Read("Temp/syserr.txt");
+    for (const char* line : {"CPythonSystem: the setting BPP 999 cannot be applied; the default 32 is used\n",
+                             "CPythonSystem: the setting SHADOW_LEVEL -5 cannot be applied; the default 3 is used\n",
+                             "CPythonSystem: the setting GAMMA -1 cannot be applied; the default 3 is used\n",
+                             "CPythonSystem: the setting PERSPECTIVE_FIELD -inf cannot be applied; the default 0 is used\n"})
+    {
+        const std::size_t at = log.find(line);
+        EXPECT_NE(at, std::string::npos) << line << log;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "once: " << line;
+    }
+    EXPECT_TRUE(settings.SaveConfig());
+    const std::string saved = TestFolder::Read(CPythonSystem::kConfigFile);
+    EXPECT_NE(saved.find("BPP\t\t\t\t\t\t999\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("PERSPECTIVE_FIELD\t\t-inf\n"), std::string::npos) << saved;
+}
+
+TEST_F(Settings, UsableValuesAreAppliedAsTheyStand)
+{
+    const struct
+    {
+        const char* text;
+        uint32_t depth;
+        int shadow;
+        int gamma;
+        float fieldOfView;
+    } cases[] = {
+        {"BPP 16\nSHADOW_LEVEL 0\nGAMMA 0\nPERSPECTIVE_FIELD 0\n", 16, 0, 0, 30.0f},
+        {"BPP 32\nSHADOW_LEVEL 5\nGAMMA 4\nPERSPECTIVE_FIELD 100\n", 32, 5, 4, 85.0f},
+        {"BPP 24\nSHADOW_LEVEL 6\nGAMMA 5\nPERSPECTIVE_FIELD 300\n", 32, 3, 3, 30.0f},
+    };
+    for (const auto& c : cases)
+    {
+        TestFolder::Write(CPythonSystem::kConfigFile, c.text);
+        CPythonSystem settings;
+        EXPECT_EQ(settings.GetUsableColorDepth(), c.depth) << c.text;
+        EXPECT_EQ(settings.GetUsableShadowLevel(), c.shadow) << c.text;
+        EXPECT_EQ(settings.GetUsableGamma(), c.gamma) << c.text;
+        EXPECT_FLOAT_EQ(settings.GetUsableFieldOfView(), c.fieldOfView) << c.text;
+    }
 }
 
 TEST_F(Settings, WideSizeIsCappedToTheScreen)

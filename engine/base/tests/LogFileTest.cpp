@@ -1,11 +1,13 @@
 #include "base/LogFile.h"
 
 #include "base/Timer.h"
+#include "platform/file/ErrorStream.h"
 #include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -110,6 +112,58 @@ TEST_F(LogFileTest, TraceEnabledWritesStampedEntries)
     const std::string stripped = std::regex_replace(log, entry, "|");
     EXPECT_EQ(stripped, "|abc|\n||n=5\n|shown|\n|SYSERR: bad\n");
     SetTraceLevel(0);
+}
+
+TEST_F(LogFileTest, TheLogIsNamedByItsAbsolutePath)
+{
+    OpenLogFile(false);
+    EXPECT_EQ(GetErrorLogName(), (m_dir / "Temp/syserr.txt").string());
+    // Opening it again in the same process takes the same file.
+    TraceError("first");
+    OpenLogFile(false);
+    EXPECT_EQ(GetErrorLogName(), (m_dir / "Temp/syserr.txt").string());
+    EXPECT_EQ(SysErr().find("first"), std::string::npos) << "truncated at every start";
+}
+
+TEST_F(LogFileTest, ALogHeldByAnotherClientIsLeftAloneAndTheNextNameIsTaken)
+{
+    // Another client holds the first log (a second open file stands in for it).
+    int error = 0;
+    const int other = platform::OpenExclusiveLog("Temp/syserr.txt", error);
+    ASSERT_GE(other, 0) << error;
+    ASSERT_EQ(::write(other, "theirs\n", 7), 7);
+
+    OpenLogFile(false);
+    TraceError("mine");
+    std::fflush(stderr);
+    const std::string second = (m_dir / "Temp/syserr-2.txt").string();
+    EXPECT_EQ(GetErrorLogName(), second);
+    const std::string text = ReadAll(second);
+    EXPECT_NE(text.find("Temp/syserr.txt is taken by another client: the error log is " + second), std::string::npos) << text;
+    EXPECT_NE(text.find("mine"), std::string::npos);
+    EXPECT_EQ(ReadAll(m_dir / "Temp/syserr.txt"), "theirs\n");
+    ::close(other);
+}
+
+TEST_F(LogFileTest, WithoutALogFolderTheLogGoesToTheStateFolder)
+{
+    std::filesystem::remove_all(m_dir / "Temp");
+    std::ofstream(m_dir / "Temp") << "a file in the way";
+    const std::string previous = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
+    setenv("XDG_STATE_HOME", (m_dir / "state").c_str(), 1);
+    OpenLogFile(false);
+    TraceError("kept");
+    std::fflush(stderr);
+    const std::string log = (m_dir / "state/sorel105/syserr.txt").string();
+    EXPECT_EQ(GetErrorLogName(), log);
+    const std::string text = ReadAll(log);
+    EXPECT_NE(text.find("Temp/syserr.txt cannot be written (Not a directory): the error log is " + log), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("kept"), std::string::npos);
+    if (previous.empty())
+        unsetenv("XDG_STATE_HOME");
+    else
+        setenv("XDG_STATE_HOME", previous.c_str(), 1);
 }
 
 TEST_F(LogFileTest, LogBoxDefaultsCaptionToLog)

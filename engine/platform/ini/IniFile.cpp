@@ -1,7 +1,7 @@
 #include "platform/ini/IniFile.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/file/WholeFile.h"
+
 #include <sstream>
 #include <strings.h>
 
@@ -28,11 +28,10 @@ bool SameNoCase(const std::string& a, const std::string& b)
 std::string ReadIniString(const std::string& fileName, const std::string& section, const std::string& key,
                           std::size_t maxLength)
 {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
+    const WholeFile file = WholeFile::Read(fileName);
+    if (!file.IsRead())
         return {};
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return ReadIniStringFromText(text, section, key, maxLength);
+    return ReadIniStringFromText(file.Bytes(), section, key, maxLength);
 }
 
 std::string ReadIniStringFromText(std::string_view text, const std::string& section, const std::string& key,

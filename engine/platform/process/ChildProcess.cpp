@@ -135,6 +135,11 @@ bool ChildProcess::IsRunning()
     return false;
 }
 
+bool ChildProcess::SendSignal(int signalNumber)
+{
+    return m_pid > 0 && ::kill(m_pid, signalNumber) == 0;
+}
+
 void ChildProcess::Kill()
 {
     if (m_pid <= 0)

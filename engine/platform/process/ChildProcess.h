@@ -24,6 +24,8 @@ public:
     bool Wait(int timeoutMs, int& exitCode);
     bool IsRunning();
     void Kill();
+    // Sends the signal (SIGTERM, SIGINT, ...) to the child; false when it does not run.
+    bool SendSignal(int signalNumber);
     // What the child wrote to its standard output and error stream so far (both go to one
     // pipe, read when waiting).
     const std::string& Output() const { return m_output; }

@@ -2,6 +2,7 @@
 
 #include "platform/speedtree/TreeFile.h"
 #include "platform/speedtree/TreeModel.h"
+#include "platform/file/WholeFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,21 +125,19 @@ bool CSpeedTreeRT::LoadTree(const char* fileName)
         SetError("refused tree file name " + name);
         return false;
     }
-    std::string path = name;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const platform::WholeFile file = platform::WholeFile::Read(name);
+    if (!file.IsRead())
     {
-        SetError("cannot open " + name);
+        SetError("cannot open " + name + ": it " + file.Reason());
         return false;
     }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string& bytes = file.Bytes();
     if (bytes.size() > 0x7FFFFFFFu)
     {
         SetError("tree file too large");
         return false;
     }
-    return LoadTree(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return LoadTree(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
 }
 
 bool CSpeedTreeRT::SetBranchWindMethod(EWindMethod method) { return method == kWindNone; }

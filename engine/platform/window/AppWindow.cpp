@@ -3,6 +3,7 @@
 #include "platform/gfx/RenderWindow.h"
 #include "platform/ime/TextInputEvents.h"
 #include "platform/input/Keyboard.h"
+#include "platform/process/QuitSignals.h"
 #include "platform/window/CursorArt.h"
 
 #include <SDL.h>
@@ -209,8 +210,9 @@ void Translate(const SDL_Event& event)
     case SDL_MOUSEMOTION: TranslateMouseMotion(event.motion); break;
     case SDL_MOUSEWHEEL: TranslateMouseWheel(event.wheel); break;
     case SDL_QUIT:
-        // The system asks the program to end (the last window closed, a termination signal):
-        // the window decides, as for its close button.
+        // The system asks the program to end (the last window closed): the window decides, as
+        // for its close button. Termination signals are not turned into this event: see
+        // platform/process/QuitSignals.h.
         if (!s_service.windows.empty())
             Queue(s_service.windows.front().window, WM_CLOSE, 0, 0);
         break;
@@ -218,8 +220,16 @@ void Translate(const SDL_Event& event)
     }
 }
 
+// A quit signal ends the message loop the way PostQuitMessage does.
+void TakeQuitSignal()
+{
+    if (TakeQuitRequest())
+        s_service.quitPosted = true;
+}
+
 void Pump()
 {
+    TakeQuitSignal();
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
         return;
     SDL_Event event;
@@ -411,6 +421,7 @@ bool GetMessage(MSG& msg)
     Pump();
     while (!TakeQueued(msg))
     {
+        TakeQuitSignal();
         SDL_Event event;
         if (SDL_WasInit(SDL_INIT_EVENTS) == 0 || !SDL_WaitEventTimeout(&event, 100))
             continue;

@@ -148,6 +148,38 @@ TEST(PackToolArguments, RejectsBadCommandLines)
     EXPECT_EQ(options.entries, (std::vector<std::string>{"a/b.txt", "c.txt"}));
 }
 
+// A pack whose index is damaged lists and extracts nothing and says so by its exit status.
+TEST_F(PackToolTest, ADamagedIndexFailsListAndExtract)
+{
+    WriteFile(m_dir / "src" / "a.txt", "some bytes");
+    const std::string pack = (m_dir / "p").string();
+    ASSERT_EQ(Run({"create", pack, (m_dir / "src").string()}), 0);
+    const std::string index = pack + ".eix";
+    const std::string good = ReadFile(index);
+    ASSERT_GT(good.size(), 4u);
+
+    std::string damagedMagic = good;
+    damagedMagic[0] ^= 0x5A;
+    const std::pair<const char*, std::string> damages[] = {
+        {"magic", damagedMagic},
+        {"truncated header", good.substr(0, 3)},
+        {"empty", ""},
+    };
+    for (const auto& [what, bytes] : damages)
+    {
+        SCOPED_TRACE(what);
+        WriteFile(index, bytes);
+        std::string listed;
+        EXPECT_NE(Run({"list", pack}, &listed), 0);
+        EXPECT_EQ(listed, "");
+        EXPECT_NE(Run({"extract", pack, (m_dir / "out").string()}), 0);
+    }
+    WriteFile(index, good);
+    std::string listed;
+    EXPECT_EQ(Run({"list", pack}, &listed), 0);
+    EXPECT_NE(listed.find("a.txt"), std::string::npos);
+}
+
 TEST(HybridCryptInfo, RefusesTruncatedFiles)
 {
     // Block section offset 8, no key packs, one block pack whose record claims more bytes.

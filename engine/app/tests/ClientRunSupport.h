@@ -1,0 +1,125 @@
+#pragma once
+
+// Running the built client as a child process on a sample data set in a test folder: the
+// pieces the client run tests share.
+#include "TestFolder.h"
+
+#include "platform/process/ChildProcess.h"
+#include "platform/window/ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace clientrun
+{
+using namespace std::chrono_literals;
+
+inline std::string UniqueTitle()
+{
+    std::random_device random;
+    return "SOREL105 run test " + std::to_string(random());
+}
+
+// Runs a tool to its end; its output on failure.
+inline void RunTool(const std::vector<std::string>& argv)
+{
+    platform::ChildProcess tool;
+    ASSERT_TRUE(tool.Start(argv, ""));
+    int exitCode = -1;
+    ASSERT_TRUE(tool.Wait(60000, exitCode));
+    ASSERT_EQ(exitCode, 0) << tool.Output();
+}
+
+// The sample data set of the run command, written by our own tool.
+inline void WriteSampleData(const TestFolder& folder, int frames, const std::string& title)
+{
+    RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out", folder.path().string(),
+             "--frames", std::to_string(frames), "--title", title});
+}
+
+// Replaces the sample's main script (the root pack's "standin_main.py") with source.
+inline void WriteMainScript(const TestFolder& folder, const std::string& source)
+{
+    const std::filesystem::path scripts = folder.path() / "main-script-source";
+    std::filesystem::remove_all(scripts);
+    TestFolder::Write(scripts / "standin_main.py", source);
+    const std::filesystem::path root = folder.path() / "pack" / "root";
+    std::filesystem::remove(root.string() + ".eix");
+    std::filesystem::remove(root.string() + ".qel");
+    RunTool({CLIENT_PACKTOOL, "create", root.string(), scripts.string()});
+    std::filesystem::remove_all(scripts);
+}
+
+// The lock folder of the instance limit and the user's state folder, private to the test.
+inline std::string LockFolder(const TestFolder& folder)
+{
+    const auto path = folder.path() / "locks";
+    std::filesystem::create_directories(path);
+    return path.string();
+}
+
+inline std::filesystem::path StateFolder(const TestFolder& folder)
+{
+    return folder.path() / "state";
+}
+
+// The environment of a run: the test's own lock and state folders, Mesa's software renderer
+// and OpenAL's null output, as the run command sets them under a virtual display.
+inline std::vector<std::string> ClientEnvironment(const TestFolder& folder, std::vector<std::string> extra = {})
+{
+    std::vector<std::string> environment = {"XDG_RUNTIME_DIR=" + LockFolder(folder),
+                                            "XDG_STATE_HOME=" + StateFolder(folder).string(),
+                                            "LIBGL_ALWAYS_SOFTWARE=1", "ALSOFT_DRIVERS=null"};
+    environment.insert(environment.end(), extra.begin(), extra.end());
+    return environment;
+}
+
+inline bool WaitForWindow(platform::ChildProcess& client, const std::string& title)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (platform::IsWindowWithTitleShown(title.c_str()))
+            return true;
+        if (!client.IsRunning())
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+inline std::string ErrorLog(const TestFolder& folder, const std::string& name = "syserr.txt")
+{
+    return TestFolder::Read(folder.path() / "Temp" / name);
+}
+
+// A sanitizer's report or a crash report: what no run may leave.
+inline bool HasFaultReport(const std::string& text)
+{
+    for (const char* mark : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:",
+                             "crash report", "Assertion"})
+        if (text.find(mark) != std::string::npos)
+            return true;
+    return false;
+}
+
+inline bool HasCrashDump(const TestFolder& folder)
+{
+    std::error_code error;
+    const std::filesystem::path logs = folder.path() / "Temp" / "logs";
+    return std::filesystem::exists(logs, error) && !std::filesystem::is_empty(logs, error);
+}
+
+inline bool HasDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+} // namespace clientrun
