@@ -1,23 +1,66 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each on its seed corpus for a bounded time.
-# A crash, leak or sanitizer report fails the run. Usage: scripts/fuzz.sh [seconds-per-target]
+# A crash, leak or any sanitizer report (undefined behaviour included) fails the run, whatever
+# the caller's environment says.
+# Usage: scripts/fuzz.sh [seconds-per-target]   run every target
+#        scripts/fuzz.sh --self-test            plant faults and check that each one fails a run
+#        scripts/fuzz.sh --seeds                write the generated seed corpora into fuzz/corpus
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+mode=run
+case "${1:-}" in
+  --self-test) mode=self-test; shift ;;
+  --seeds) mode=seeds; shift ;;
+esac
 seconds=${1:-10}
 jobs=$(nproc)
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCLIENT_FUZZ=ON -DCLIENT_TESTS=OFF \
   -DCLIENT_BENCHMARKS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+
+# The halting options come last, so a caller's own options cannot turn a report into a warning.
+# Undefined behaviour inside a library we do not build (listed in the file) is not ours to fix.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:halt_on_error=1:suppressions=$root/fuzz/ubsan.supp"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}halt_on_error=1:detect_leaks=1"
+# Mesa's software renderer and its shader cache, for the targets that draw: no thread pools,
+# no disk cache writing from a thread of its own at exit.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Every harness makes its scratch folder under TMPDIR: inside the work folder, which goes at exit
+# even when a target dies before removing its own.
+export TMPDIR=$work/tmp
+mkdir -p "$TMPDIR"
+
+if [ "$mode" = seeds ]; then
+  cmake --build build/fuzz -j "$jobs" --target fuzz_seeds
+  build/fuzz/fuzz/fuzz_seeds "$root/fuzz/corpus"
+  exit 0
+fi
+
+if [ "$mode" = self-test ]; then
+  # Each planted fault must fail a run of the same kind as the real ones.
+  cmake --build build/fuzz -j "$jobs" --target planted_fault
+  status=0
+  for fault in signed-overflow out-of-bounds-read; do
+    printf '%s' "$fault" >"$work/$fault.input"
+    if build/fuzz/fuzz/planted_fault -artifact_prefix="$work/" "$work/$fault.input" >"$work/$fault.log" 2>&1; then
+      echo "self-test: a planted $fault passed the run"; tail -n 20 "$work/$fault.log"; status=1
+    else
+      echo "self-test: a planted $fault fails the run"
+    fi
+  done
+  exit "$status"
+fi
+
 list=build/fuzz/fuzzers.txt
 [ -s "$list" ] || { echo "no fuzz targets"; exit 0; }
 mapfile -t targets <"$list"
 cmake --build build/fuzz -j "$jobs" --target "${targets[@]}"
 
-# Undefined behaviour inside a library we do not build (listed in the file) is not ours to fix.
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}suppressions=$root/fuzz/ubsan.supp"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 run_one() {
   local name=$1 seconds=$2 root=$3 work=$4
   local bin=$root/build/fuzz/fuzz/$name corpus=$work/$name

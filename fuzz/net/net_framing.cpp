@@ -1,6 +1,10 @@
 // Feeds arbitrary bytes to the game connection in every phase, to the account connector and
-// to the channel state checker: framing, the phase dispatch and every receiver. The first byte picks the phase (and the
-// account connector's state), the second the size of the pieces the bytes arrive in.
+// to the channel state checker: framing, the phase dispatch and every receiver. The first byte
+// picks the phase (and the account connector's state), the second the size of the pieces the
+// bytes arrive in. The connection holds a script object in every phase-window slot, as the
+// handler and as the server-command parser, so the receivers that only read their record's
+// body for a window read it all.
+#include "FuzzScriptSink.h"
 #include "base/LumoPackManager.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
@@ -71,6 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CPythonNetworkStream stream;
     stream.SetRecvBufferSize(65536);
     stream.SetSendBufferSize(4096);
+    PyObject* sink = FuzzScriptSink();
+    stream.SetHandler(sink);
+    stream.SetServerCommandParserWindow(sink);
+    for (int window = 0; window < CPythonNetworkStream::PHASE_WINDOW_NUM; ++window)
+        stream.SetPhaseWindow(window, sink);
     SetPhase(stream, phase);
     for (std::size_t offset = 0; offset < size; offset += piece)
     {
@@ -79,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         Drain(stream);
     }
+    stream.ReleaseScriptObjects();
 
     CAccountConnector connector;
     connector.PushRecvBytes(data, static_cast<int>(std::min<std::size_t>(size, 131072)));
