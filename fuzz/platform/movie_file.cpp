@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         platform::MovieDecoder movie;
         if (movie.OpenFile(path, withSound))
         {
-            const size_t pixels = static_cast<size_t>(movie.GetWidth()) * static_cast<size_t>(movie.GetHeight());
             std::vector<uint32_t> argb;
             std::vector<int16_t> pcm;
             int64_t timeMs = 0;
@@ -35,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 const auto media = movie.ReadMedia(argb, pcm, timeMs);
                 if (media == platform::MovieDecoder::EMedia::End)
                     break;
+                // A picture may change the movie's size; the size then given is the picture's.
+                const size_t pixels = static_cast<size_t>(movie.GetWidth()) * static_cast<size_t>(movie.GetHeight());
                 if (media == platform::MovieDecoder::EMedia::Picture && argb.size() != pixels)
                     std::abort();
                 if (media == platform::MovieDecoder::EMedia::Sound && pcm.size() > platform::kMaxSoundPiece)

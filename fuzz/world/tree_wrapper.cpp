@@ -3,6 +3,7 @@
 // texture names (taken relative to the file's folder), the part buffers (refused here, without
 // a device), then an instance placed in the world with its bounds and collision shapes.
 #include "base/ResourceManager.h"
+#include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImage.h"
 #include "world/SpeedTreeWrapper.h"
 
@@ -52,5 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     resources.__DestroyDeletingResourceMap();
     resources.__DestroyResourceMap();
+    // The collision shapes went back to their pools with the trees; the pools go as at shutdown.
+    CBaseCollisionInstance::DestroySystem();
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <IL/il.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform
@@ -44,6 +46,83 @@ bool IsCutShortPng(const uint8_t* data, size_t size)
     return true;
 }
 
+uint32_t ReadLittleEndian16(const uint8_t* at)
+{
+    return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8;
+}
+
+uint32_t ReadLittleEndian32(const uint8_t* at)
+{
+    return ReadLittleEndian16(at) | ReadLittleEndian16(at + 2) << 16;
+}
+
+// The JPEG frame size from the first start-of-frame segment; false when there is none.
+bool ReadJpegSize(const uint8_t* data, size_t size, uint64_t* width, uint64_t* height)
+{
+    for (size_t offset = 2; offset + 9 <= size;)
+    {
+        if (data[offset] != 0xFF)
+            return false;
+        const uint8_t marker = data[offset + 1];
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame)
+        {
+            *height = static_cast<uint64_t>(data[offset + 5]) << 8 | data[offset + 6];
+            *width = static_cast<uint64_t>(data[offset + 7]) << 8 | data[offset + 8];
+            return true;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            return false;
+        offset += 2 + (static_cast<size_t>(data[offset + 2]) << 8 | data[offset + 3]);
+    }
+    return false;
+}
+
+// The picture size the header of a file of the kinds we read states, before DevIL allocates
+// for it; false for other kinds and for headers cut short.
+bool ReadDeclaredSize(ILenum type, const uint8_t* data, size_t size, uint64_t* width, uint64_t* height)
+{
+    switch (type)
+    {
+    case IL_BMP: {
+        if (size < 26)
+            return false;
+        // The old core header has 16-bit sides; the others 32-bit ones, the height signed.
+        if (ReadLittleEndian32(data + 14) == 12)
+        {
+            *width = ReadLittleEndian16(data + 18);
+            *height = ReadLittleEndian16(data + 20);
+            return true;
+        }
+        *width = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(ReadLittleEndian32(data + 18))));
+        *height = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(ReadLittleEndian32(data + 22))));
+        return true;
+    }
+    case IL_PNG:
+        if (size < 24)
+            return false;
+        *width = ReadBigEndian32(data + 16);
+        *height = ReadBigEndian32(data + 20);
+        return true;
+    case IL_JPG:
+        return ReadJpegSize(data, size, width, height);
+    case IL_TGA:
+        if (size < 18)
+            return false;
+        *width = ReadLittleEndian16(data + 12);
+        *height = ReadLittleEndian16(data + 14);
+        return true;
+    case IL_DDS:
+        if (size < 20)
+            return false;
+        *height = ReadLittleEndian32(data + 12);
+        *width = ReadLittleEndian32(data + 16);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // One DevIL image name for the length of a decode.
 class CBoundImage
 {
@@ -61,9 +140,20 @@ public:
 
     bool Load(const void* data, size_t size)
     {
-        if (!data || size == 0 || size > UINT_MAX || IsCutShortPng(static_cast<const uint8_t*>(data), size))
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        if (!data || size == 0 || size > UINT_MAX || IsCutShortPng(bytes, size))
             return false;
-        const bool loaded = ilLoadL(IL_TYPE_UNKNOWN, data, static_cast<ILuint>(size)) == IL_TRUE;
+        // DevIL allocates (and for some kinds flips) the whole picture its header states
+        // before it looks further: a few bytes could make it take gigabytes.
+        const ILenum type = ilDetermineTypeL(data, static_cast<ILuint>(size));
+        uint64_t width = 0, height = 0;
+        if (ReadDeclaredSize(type, bytes, size, &width, &height) && (width > kMaxImageSide || height > kMaxImageSide))
+        {
+            std::fprintf(stderr, "gfx: picture refused: its header states %llu x %llu pixels\n",
+                         static_cast<unsigned long long>(width), static_cast<unsigned long long>(height));
+            return false;
+        }
+        const bool loaded = ilLoadL(type, data, static_cast<ILuint>(size)) == IL_TRUE;
         while (ilGetError() != IL_NO_ERROR)
         {
         }

@@ -115,4 +115,59 @@ TEST(ImageFile, RefusesWhatIsNoPicture)
     truncated.resize(truncated.size() / 2);
     EXPECT_FALSE(platform::DecodeImageFromMemory(truncated.data(), truncated.size(), &info, &argb));
 }
+
+// A 24-bit BMP of 4 x 3 pixels whose header may state another height.
+std::vector<uint8_t> MakeBMP(int32_t statedHeight)
+{
+    std::vector<uint8_t> bytes = {'B', 'M'};
+    const auto put32 = [&bytes](uint32_t value) {
+        Put16(bytes, static_cast<uint16_t>(value));
+        Put16(bytes, static_cast<uint16_t>(value >> 16));
+    };
+    put32(54 + 48);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(4);
+    put32(static_cast<uint32_t>(statedHeight));
+    Put16(bytes, 1);
+    Put16(bytes, 24);
+    for (int i = 0; i < 6; ++i)
+        put32(0);
+    bytes.resize(bytes.size() + 48, 0x7F);
+    return bytes;
+}
+
+// Sides past the limit are refused from the header, before anything is allocated for them: a
+// hundred bytes stating millions of rows take no time and no memory.
+TEST(ImageFile, RefusesPicturesWhoseHeaderStatesASideOverTheLimit)
+{
+    std::vector<uint8_t> wideTga = MakeTGA(2, 2, kPixels, true, true);
+    wideTga[12] = 0x21; // 16385 wide
+    wideTga[13] = 0x40;
+    std::vector<uint8_t> tallPng = MakePNG(2, 2, kPixels);
+    tallPng[20] = 0x01; // 16777218 rows
+    const struct
+    {
+        const char* name;
+        std::vector<uint8_t> file;
+        bool decodes;
+    } kCases[] = {
+        {"BMP as stated", MakeBMP(3), true},
+        {"BMP top-down", MakeBMP(-3), true},
+        {"BMP with 67 million rows", MakeBMP(0x04010003), false},
+        {"BMP with 67 million rows top-down", MakeBMP(-0x04010003), false},
+        {"TGA one pixel too wide", wideTga, false},
+        {"PNG with 16 million rows", tallPng, false},
+    };
+    for (const auto& c : kCases)
+    {
+        platform::TImageInfo info;
+        std::vector<uint32_t> argb;
+        EXPECT_EQ(platform::GetImageInfoFromMemory(c.file.data(), c.file.size(), &info), c.decodes) << c.name;
+        EXPECT_EQ(platform::DecodeImageFromMemory(c.file.data(), c.file.size(), &info, &argb), c.decodes) << c.name;
+        if (c.decodes)
+            EXPECT_EQ(argb.size(), 12u) << c.name;
+    }
+}
 } // namespace
