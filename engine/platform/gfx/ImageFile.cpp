@@ -158,14 +158,19 @@ bool IsCutShortTga(const uint8_t* data, size_t size)
     return false;
 }
 
-// DevIL's BMP reader seeks to the pixel data offset the file header states without checking
-// it: an offset before the start or past the end of the file reads outside it.
-bool HasPixelOffsetOutside(ILenum type, const uint8_t* data, size_t size)
+// DevIL's BMP reader trusts two header fields: it seeks to the pixel data offset without
+// checking it (an offset before the start or past the end reads outside the file), and it
+// allocates four bytes for each palette colour the header counts, in 32 bits (a count in the
+// billions wraps to any size). A palette never has more than 256 colours.
+bool HasBadBmpHeader(const uint8_t* data, size_t size)
 {
-    if (type != IL_BMP || size < 14)
-        return false;
+    if (size < 26)
+        return true;
     const int64_t offset = static_cast<int32_t>(ReadLittleEndian32(data + 10));
-    return offset < 0 || static_cast<uint64_t>(offset) > size;
+    if (offset < 0 || static_cast<uint64_t>(offset) > size)
+        return true;
+    const bool coreHeader = ReadLittleEndian32(data + 14) == 12;
+    return !coreHeader && size >= 50 && ReadLittleEndian32(data + 46) > 256;
 }
 
 // The picture size the header states, before DevIL allocates for it; false for a header cut
@@ -247,9 +252,10 @@ public:
             std::fprintf(stderr, "gfx: picture refused: a TGA file that ends before its last pixel\n");
             return false;
         }
-        if (HasPixelOffsetOutside(type, bytes, size))
+        if (type == IL_BMP && HasBadBmpHeader(bytes, size))
         {
-            std::fprintf(stderr, "gfx: picture refused: its pixels start outside the file\n");
+            std::fprintf(stderr, "gfx: picture refused: a BMP header with its pixels outside the file or "
+                                 "more than 256 palette colours\n");
             return false;
         }
         uint64_t width = 0, height = 0;

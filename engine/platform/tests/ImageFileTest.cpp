@@ -133,7 +133,7 @@ TEST(ImageFile, RefusesKindsTheClientDoesNotRead)
                                       1,    0,    1,    0,    0,    2,    2,    0x44, 1,    0,    0x3B};
     std::vector<uint8_t> icon = {'i', 'c', 'n', 's', 0, 0, 0, 64, 'A', 'B', 'C', 'D', 0, 0, 0, 0};
     icon.resize(64, 0);
-    for (const auto* file : {&gif, &icon})
+    for (const std::vector<uint8_t>* file : {&gif, static_cast<const std::vector<uint8_t>*>(&icon)})
     {
         platform::TImageInfo info;
         std::vector<uint32_t> argb;
@@ -199,8 +199,9 @@ TEST(ImageFile, RefusesTgaFilesCutShort)
     EXPECT_FALSE(platform::DecodeImageFromMemory(empty.data(), empty.size(), &info, &argb));
 }
 
-// A 24-bit BMP of 4 x 3 pixels whose header may state another height or pixel offset.
-std::vector<uint8_t> MakeBMP(int32_t statedHeight, uint32_t pixelOffset = 54)
+// A 24-bit BMP of 4 x 3 pixels whose header may state another height, pixel offset or palette
+// colour count.
+std::vector<uint8_t> MakeBMP(int32_t statedHeight, uint32_t pixelOffset = 54, uint32_t paletteColours = 0)
 {
     std::vector<uint8_t> bytes = {'B', 'M'};
     const auto put32 = [&bytes](uint32_t value) {
@@ -215,8 +216,10 @@ std::vector<uint8_t> MakeBMP(int32_t statedHeight, uint32_t pixelOffset = 54)
     put32(static_cast<uint32_t>(statedHeight));
     Put16(bytes, 1);
     Put16(bytes, 24);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 4; ++i)
         put32(0);
+    put32(paletteColours);
+    put32(0);
     bytes.resize(bytes.size() + 48, 0x7F);
     return bytes;
 }
@@ -245,6 +248,7 @@ TEST(ImageFile, RefusesPicturesWhoseHeaderStatesTooMuchOrPointsOutside)
         {"PNG with 16 million rows", tallPng, false},
         {"BMP whose pixels start before the file", MakeBMP(3, 0xFFFD0036u), false},
         {"BMP whose pixels start past its end", MakeBMP(3, 4096), false},
+        {"BMP with a palette of a billion colours", MakeBMP(3, 54, 0xFF005000u), false},
     };
     for (const auto& c : kCases)
     {
@@ -253,7 +257,9 @@ TEST(ImageFile, RefusesPicturesWhoseHeaderStatesTooMuchOrPointsOutside)
         EXPECT_EQ(platform::GetImageInfoFromMemory(c.file.data(), c.file.size(), &info), c.decodes) << c.name;
         EXPECT_EQ(platform::DecodeImageFromMemory(c.file.data(), c.file.size(), &info, &argb), c.decodes) << c.name;
         if (c.decodes)
+        {
             EXPECT_EQ(argb.size(), 12u) << c.name;
+        }
     }
 }
 } // namespace
