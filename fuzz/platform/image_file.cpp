@@ -4,8 +4,17 @@
 #include "platform/gfx/ImageFile.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The refusals' log lines go nowhere; sanitizer reports keep the real standard error.
+    if (FILE* sink = std::fopen("/dev/null", "w"))
+        stderr = sink;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

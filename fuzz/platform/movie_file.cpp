@@ -5,6 +5,7 @@
 #include "platform/movie/MovieDecoder.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +16,14 @@ namespace
 constexpr int kMaxMedia = 64;
 constexpr size_t kMaxSoundSamples = 1u << 20;
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The refusals' log lines go nowhere; sanitizer reports keep the real standard error.
+    if (FILE* sink = std::fopen("/dev/null", "w"))
+        stderr = sink;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

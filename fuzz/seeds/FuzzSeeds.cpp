@@ -193,6 +193,7 @@ void ShaderSeeds()
     Put("shader_stream", "vertex", Prefixed(0, ShaderStream(0xFFFE0300u, 0x0000FFFFu)));
     Put("shader_stream", "pixel", Prefixed(1, ShaderStream(0xFFFF0300u, 0x0000FFFFu)));
     Put("shader_stream", "pixel-bad-end", Prefixed(1, ShaderStream(0xFFFF0300u, 0x0000FFFEu)));
+    Put("shader_stream", "vertex-empty", TBytes{0});
 }
 
 void KeyFileSeeds()
