@@ -26,10 +26,6 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:halt_o
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}halt_on_error=1:detect_leaks=1"
 # Leaks inside a library we do not build (listed in the file) are not ours to fix either.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/fuzz/lsan.supp"
-# Mesa's software renderer and its shader cache, for the targets that draw: no thread pools,
-# no disk cache writing from a thread of its own at exit.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
-export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
