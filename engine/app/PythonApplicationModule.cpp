@@ -1,6 +1,7 @@
 #include "config/ApplicationSwitches.h"
 #include "config/ClientPath.h"
 #include "config/LocaleService.h"
+#include "app/LocaleAddressFile.h"
 #include "app/PythonApplication.h"
 #include "app/PythonApplicationModule.h"
 #include "app/PythonApplicationWebTV.h"
@@ -16,7 +17,6 @@
 #include "base/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
 #include "base/Random.h"
-#include "base/Xtea.h"
 #include "gamedata/PythonTextTail.h"
 #include "graphics/Camera.h"
 #include "graphics/GraphicBase.h"
@@ -1010,31 +1010,6 @@ PyObject* appForceSetLocale(PyObject*, PyObject* args)
     return Py_BuildNone();
 }
 
-// The key of the locale-address file is a build setting: 32 hex digits in the environment
-// variable CLIENT_LOCALE_ADDR_KEY (little-endian words, as the pack keys), else a test value.
-// It is never logged.
-const std::array<uint32_t, 4>& LocaleAddrKey()
-{
-    static const std::array<uint32_t, 4> key = [] {
-        std::array<uint32_t, 4> value{0x61636F4Cu, 0x6441656Cu, 0x54207264u, 0x21747365u};
-        const char* text = std::getenv("CLIENT_LOCALE_ADDR_KEY");
-        if (!text || std::strlen(text) != 32 || std::strspn(text, "0123456789abcdefABCDEF") != 32)
-            return value;
-        for (int word = 0; word < 4; ++word)
-        {
-            uint32_t w = 0;
-            for (int byte = 0; byte < 4; ++byte)
-            {
-                const char pair[3] = {text[(word * 4 + byte) * 2], text[(word * 4 + byte) * 2 + 1], 0};
-                w |= uint32_t(std::strtoul(pair, nullptr, 16)) << (8 * byte);
-            }
-            value[size_t(word)] = w;
-        }
-        return value;
-    }();
-    return key;
-}
-
 PyObject* appLoadLocaleAddr(PyObject*, PyObject* args)
 {
     std::string name;
@@ -1053,22 +1028,19 @@ PyObject* appLoadLocaleAddr(PyObject*, PyObject* args)
         TraceError("LoadLocaleAddr: %s cannot be read", name.c_str());
         return Py_BuildNone();
     }
-    const uint32_t size = file.Size();
-    if (size < 8 || size % 8 != 0)
+    std::string text;
+    switch (CLocaleAddressFile::Decode(data, file.Size(), text))
     {
+    case CLocaleAddressFile::EResult::NotWholeBlocks:
         TraceError("LoadLocaleAddr: %s is not a whole number of 8-byte blocks", name.c_str());
         return Py_BuildNone();
-    }
-    std::vector<uint8_t> plain(size);
-    XteaDecryptBuffer(plain.data(), data, LocaleAddrKey().data(), size);
-    const uint32_t length = uint32_t(plain[0]) | (uint32_t(plain[1]) << 8) | (uint32_t(plain[2]) << 16) |
-                            (uint32_t(plain[3]) << 24);
-    if (length > size - 4)
-    {
+    case CLocaleAddressFile::EResult::LengthTooLarge:
         TraceError("LoadLocaleAddr: %s states more bytes than it holds", name.c_str());
         return Py_BuildNone();
+    case CLocaleAddressFile::EResult::Ok:
+        break;
     }
-    return PyBytes_FromStringAndSize(reinterpret_cast<const char*>(plain.data() + 4), Py_ssize_t(length));
+    return PyBytes_FromStringAndSize(text.data(), Py_ssize_t(text.size()));
 }
 
 PyObject* appIsRADEVIR(PyObject*, PyObject*)

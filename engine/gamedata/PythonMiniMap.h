@@ -175,6 +175,10 @@ public:
     void AddSignalPoint(float x, float y);
     void ClearAllSignalPoint();
     void ClearAtlasMarkInfo();
+    // Appends the NPC and warp marks of an atlas point file read through the pack manager
+    // (lines "index x y mob-vnum", or "index type x y text" where a type word starts a run of
+    // that type); false, with a trace line, when the file cannot be read.
+    bool LoadAtlasMarkFile(const char* path);
     void RegisterAtlasMark(uint8_t kind, const char* text, uint32_t x, uint32_t y);
     void ClearGuildArea();
     void RegisterGuildArea(uint32_t areaId, uint32_t guildId, uint32_t x, uint32_t y, uint32_t width, uint32_t height);

@@ -110,11 +110,16 @@ void CPythonMiniMap::__LoadAtlasMarkInfo()
 
     char path[65];
     std::snprintf(path, sizeof(path), "locale/common/map/%s_point.txt", map->GetMapOutdoorPtr()->GetName().c_str());
+    LoadAtlasMarkFile(path);
+}
+
+bool CPythonMiniMap::LoadAtlasMarkFile(const char* path)
+{
     TTokenVectorMap lines;
     if (!LoadMultipleTextData(path, lines))
     {
         Tracef(" CPythonMiniMap::__LoadAtlasMarkInfo File Load %s ERROR\n", path);
-        return;
+        return false;
     }
 
     int type = -1;
@@ -155,6 +160,7 @@ void CPythonMiniMap::__LoadAtlasMarkInfo()
         else if (type == TYPE_WARP)
             m_AtlasWarpInfoVector.push_back(mark);
     }
+    return true;
 }
 
 void CPythonMiniMap::RegisterAtlasMark(uint8_t kind, const char* text, uint32_t x, uint32_t y)

@@ -1,13 +1,12 @@
 // Parses arbitrary bytes as a fly script (".msf"), reads every attachment and writes the result
 // back out.
+#include "FuzzScratch.h"
 #include "actor/FlyingData.h"
 #include "base/TextFileLoader.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
-
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -21,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (uint32_t i = 0; i < fly.GetAttachmentCount(); ++i)
             sink = fly.GetAttachment(i)->tailLength + static_cast<float>(fly.GetAttachment(i)->fileName.size());
         (void)sink;
-        static const std::string out = "/tmp/fly_script_fuzz_" + std::to_string(static_cast<long>(::getpid())) + ".msf";
+        static const std::string out = CFuzzScratch::Path("fuzz.msf").string();
         fly.SaveScriptFile(out.c_str());
         std::remove(out.c_str());
     }

@@ -1,17 +1,40 @@
 // Decodes arbitrary bytes as a compressed object, plain and enciphered: the first input byte
-// picks the key (none, or one of two), the rest is the block.
+// picks the key (none, or one of two), the rest is the block. With a key, the block is taken
+// in its deciphered form and enciphered here (the region its header declares, when that region
+// fits), so the fuzzer writes the inner magic and the stream itself instead of having to find
+// ciphertext that deciphers to them.
 #include "base/LZO.h"
 #include "base/LZObject.h"
 #include "base/MappedFile.h"
+#include "base/Xtea.h"
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
 constexpr uint32_t kSeedKey[4] = {0x12345678, 0x9ABCDEF0, 0x0F1E2D3C, 0x4B5A6978};
 constexpr uint32_t kZeroKey[4] = {0, 0, 0, 0};
+constexpr std::size_t kRegionOffset = 16;
+
+uint32_t LoadLE(const uint8_t* bytes)
+{
+    return uint32_t(bytes[0]) | (uint32_t(bytes[1]) << 8) | (uint32_t(bytes[2]) << 16) | (uint32_t(bytes[3]) << 24);
+}
+
+// Enciphers the declared region in place when the header declares one that fits.
+void Encipher(std::vector<uint8_t>& block, const uint32_t* key)
+{
+    if (block.size() < LZObject::kHeaderSize)
+        return;
+    const uint32_t region = LoadLE(block.data() + 4);
+    if (region == 0 || region % 8 != 0 || kRegionOffset + uint64_t(region) > block.size())
+        return;
+    uint8_t* start = block.data() + kRegionOffset;
+    XteaEncryptBuffer(start, start, key, region);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -25,8 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else if (data[0] % 3 == 2)
         key = kZeroKey;
 
+    std::vector<uint8_t> block(data + 1, data + size);
+    if (key)
+        Encipher(block, key);
     auto object = std::make_unique<LZObject>();
-    if (!lzo.Decompress(*object, data + 1, size - 1, key))
+    if (!lzo.Decompress(*object, block.data(), block.size(), key))
         return 0;
     CMappedFile file;
     file.BindLZObject(std::move(object));

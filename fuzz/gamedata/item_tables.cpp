@@ -1,11 +1,10 @@
 // The item tables come from the packs: the first byte picks the reader, the rest is the file.
+#include "FuzzScratch.h"
 #include "base/LZO.h"
 #include "base/LumoPackManager.h"
 #include "base/ResourceManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +21,7 @@ struct SFuzzEnvironment
     CLZO lzo;
     CLumoPackManager packs;
     CResourceManager resources;
-    std::string fileName = "/tmp/item_tables_fuzz_" + std::to_string(getpid());
+    std::string fileName = CFuzzScratch::Path("item_table").string();
 };
 } // namespace
 

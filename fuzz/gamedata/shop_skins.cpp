@@ -1,10 +1,9 @@
 // The shop skin list "zubshop/ultimate/shop_skins.txt" comes from the packs; each input is the
 // list, read afresh into an empty skin table.
+#include "FuzzScratch.h"
 #include "base/LumoPackManager.h"
 #include "base/TextFileLoader.h"
 #include "gamedata/OfflineshopEntity.h"
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -18,11 +17,10 @@ struct SFuzzEnvironment
 {
     SFuzzEnvironment()
     {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("shop_skins_fuzz_" + std::to_string(getpid()));
+        const std::filesystem::path& folder = CFuzzScratch::Folder();
         std::filesystem::create_directories(folder / "zubshop" / "ultimate");
         std::filesystem::create_directories(folder / "skin");
-        std::filesystem::current_path(folder);
+        CFuzzScratch::Enter();
         // One description that loads, so that the lines naming it reach the effect groups.
         std::ofstream("skin/shop.msm") << "BaseModelFileName \"skin/shop.gr2\"\nGroup AttachingData\n{\n"
                                           "AttachingDataCount 2\nGroup AttachingData01\n{\nAttachingDataType 2\n"

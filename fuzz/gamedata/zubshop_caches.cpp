@@ -1,9 +1,8 @@
 // The offline-shop caches are JSON files under "data/shop": the first byte picks the file (search
 // history, either price cache, the notifications), the rest is its content.
+#include "FuzzScratch.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonZubrakShop.h"
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +17,9 @@ struct SFuzzEnvironment
     // Every run works in a folder of its own, so the caches never touch a real client folder.
     SFuzzEnvironment()
     {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("zubshop_caches_fuzz_" + std::to_string(getpid()));
+        const std::filesystem::path& folder = CFuzzScratch::Folder();
         std::filesystem::create_directories(folder / "data" / "shop");
-        std::filesystem::current_path(folder);
+        CFuzzScratch::Enter();
         player.SetName("Fuzz");
     }
 

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the guild-mark downloader (mark index, mark blocks, symbols, and the
 // handshake, phase and ping records), to the mark uploader, and to the atlas block decoder. The
 // first byte picks the downloader's job; the rest is the mark server's byte stream, and also a
-// compressed block for atlas 0. Files go to a scratch folder, which the run enters: give the
-// corpus folders as absolute paths.
+// compressed block for atlas 0. Files go to the process's scratch folder, which the run enters:
+// give the corpus folders as absolute paths.
+#include "FuzzScratch.h"
 #include "base/LZO.h"
 #include "net/GuildMarkDownloader.h"
 #include "gamedata/GuildMarkImage.h"
@@ -12,24 +13,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (FILE* sink = std::fopen("/dev/null", "w"))
         stderr = sink;
-    std::string folder = (std::filesystem::temp_directory_path() / "guild_mark_fuzz_XXXXXX").string();
-    if (char* made = mkdtemp(folder.data()))
-    {
-        static const std::filesystem::path scratch = made;
-        std::filesystem::current_path(scratch);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratch, ignored);
-        });
-    }
+    CFuzzScratch::Enter();
     return 0;
 }
 

@@ -1,9 +1,17 @@
 // Feeds arbitrary bytes to the game connection in every phase, to the account connector and
-// to the channel state checker: framing, the phase dispatch and every receiver. The first byte picks the phase (and the
-// account connector's state), the second the size of the pieces the bytes arrive in.
+// to the channel state checker: framing, the phase dispatch and every receiver. The first byte
+// picks the phase (and the account connector's state), the second the size of the pieces the
+// bytes arrive in. The connection holds a script object in every phase-window slot, as the
+// handler and as the server-command parser (the account connector and the checker hold it as
+// their handlers), so the receivers that only read their record's body for a window read it
+// all; the guild, mob and item tables exist for the receivers that fill them.
+#include "FuzzScriptSink.h"
 #include "base/LumoPackManager.h"
+#include "tables/ItemManager.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
+#include "gamedata/PythonGuild.h"
+#include "tables/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSwitchbot.h"
@@ -62,6 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CPythonExchange exchange;
     static CPythonSwitchbot switchbot;
     static CPythonChangeLook changeLook;
+    static CPythonGuild guild;
+    static CPythonNonPlayer mobs;
+    static CItemManager items;
     const uint8_t selector = data[0];
     const int phase = selector % 6;
     const std::size_t piece = std::max<std::size_t>(1, data[1]);
@@ -71,6 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CPythonNetworkStream stream;
     stream.SetRecvBufferSize(65536);
     stream.SetSendBufferSize(4096);
+    PyObject* sink = FuzzScriptSink();
+    stream.SetHandler(sink);
+    stream.SetServerCommandParserWindow(sink);
+    for (int window = 0; window < CPythonNetworkStream::PHASE_WINDOW_NUM; ++window)
+        stream.SetPhaseWindow(window, sink);
     SetPhase(stream, phase);
     for (std::size_t offset = 0; offset < size; offset += piece)
     {
@@ -79,17 +95,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         Drain(stream);
     }
+    stream.ReleaseScriptObjects();
 
     CAccountConnector connector;
+    connector.SetHandler(sink);
     connector.PushRecvBytes(data, static_cast<int>(std::min<std::size_t>(size, 131072)));
     const auto state = (selector & 1) ? CAccountConnector::STATE_AUTH : CAccountConnector::STATE_HANDSHAKE;
     for (int i = 0; i < 64 && connector.ReplayBufferedRecords(state) && connector.GetRecvBufferSize() > 0; ++i)
     {
     }
 
+    connector.ReleaseScriptObjects();
+
     CServerStateChecker checker;
+    checker.Create(sink);
     checker.AddChannel(1, "127.0.0.1", 13000);
     checker.AddChannel(2, "127.0.0.1", selector);
     checker.ReplayAnswer(data, static_cast<int>(std::min<std::size_t>(size, 1024)));
+    checker.ReleaseScriptObjects();
     return 0;
 }

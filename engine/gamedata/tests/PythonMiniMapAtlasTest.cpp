@@ -87,6 +87,19 @@ TEST_F(MiniMapAtlasTest, LoadsTheOverviewAndTheMarkFile)
     EXPECT_EQ(warps[1].m_strText, "AlsoWarp");
 }
 
+TEST_F(MiniMapAtlasTest, AMarkFileIsReadOnItsOwnAndAMissingOneAddsNothing)
+{
+    EXPECT_FALSE(m_minimap->LoadAtlasMarkFile("locale/common/map/missing_point.txt"));
+    EXPECT_TRUE(m_minimap->GetAtlasNPCMarks().empty());
+    EXPECT_TRUE(m_minimap->GetAtlasWarpMarks().empty());
+
+    ASSERT_TRUE(m_minimap->LoadAtlasMarkFile("locale/common/map/map_n_snowm_01_point.txt"));
+    EXPECT_EQ(m_minimap->GetAtlasNPCMarks().size(), 2u);
+    ASSERT_EQ(m_minimap->GetAtlasWarpMarks().size(), 2u);
+    EXPECT_EQ(m_minimap->GetAtlasWarpMarks()[0].m_strText, "To the village");
+    EXPECT_EQ(m_minimap->GetAtlasWarpMarks()[0].m_fScreenX, 0.0f) << "no atlas loaded: no atlas position";
+}
+
 TEST_F(MiniMapAtlasTest, ANewAtlasReplacesTheServerListsAndForgetsGuildAreas)
 {
     m_minimap->RegisterAtlasMark(1, "Server NPC", 10, 10);

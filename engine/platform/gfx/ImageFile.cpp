@@ -3,6 +3,8 @@
 #include <IL/il.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform
@@ -44,6 +46,178 @@ bool IsCutShortPng(const uint8_t* data, size_t size)
     return true;
 }
 
+// DevIL's JPEG source loops for ever as well when the data ends before the decoder is done: a
+// JPEG must be whole, its marker segments inside the data and its last scan followed by the
+// end-of-image marker.
+bool IsCutShortJpeg(const uint8_t* data, size_t size)
+{
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8)
+        return false;
+    for (size_t offset = 2; offset + 2 <= size;)
+    {
+        if (data[offset] != 0xFF)
+            return true;
+        const uint8_t marker = data[offset + 1];
+        if (marker == 0xFF)
+        {
+            ++offset; // fill byte
+            continue;
+        }
+        if (marker == 0xD9)
+            return false;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+        {
+            offset += 2;
+            continue;
+        }
+        if (offset + 4 > size)
+            return true;
+        const size_t length = static_cast<size_t>(data[offset + 2]) << 8 | data[offset + 3];
+        if (length < 2 || length > size - offset - 2)
+            return true;
+        offset += 2 + length;
+        if (marker != 0xDA)
+            continue;
+        // Entropy-coded data: a 0xFF in it is followed by 0x00 or a restart marker.
+        while (offset + 1 < size &&
+               (data[offset] != 0xFF || data[offset + 1] == 0x00 || (data[offset + 1] >= 0xD0 && data[offset + 1] <= 0xD7)))
+            ++offset;
+    }
+    return true;
+}
+
+uint32_t ReadLittleEndian16(const uint8_t* at)
+{
+    return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8;
+}
+
+uint32_t ReadLittleEndian32(const uint8_t* at)
+{
+    return ReadLittleEndian16(at) | ReadLittleEndian16(at + 2) << 16;
+}
+
+// The JPEG frame size from the first start-of-frame segment; false when there is none.
+bool ReadJpegSize(const uint8_t* data, size_t size, uint64_t* width, uint64_t* height)
+{
+    for (size_t offset = 2; offset + 9 <= size;)
+    {
+        if (data[offset] != 0xFF)
+            return false;
+        const uint8_t marker = data[offset + 1];
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame)
+        {
+            *height = static_cast<uint64_t>(data[offset + 5]) << 8 | data[offset + 6];
+            *width = static_cast<uint64_t>(data[offset + 7]) << 8 | data[offset + 8];
+            return true;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            return false;
+        offset += 2 + (static_cast<size_t>(data[offset + 2]) << 8 | data[offset + 3]);
+    }
+    return false;
+}
+
+// The kinds of picture the client reads (its image resources are ".dds", ".jpg", ".png", ".tga"
+// and ".bmp" files). DevIL knows many more, and some of its readers of those never return on a
+// damaged file: a picture of another kind is refused before any of them sees it.
+bool IsKindWeRead(ILenum type)
+{
+    return type == IL_BMP || type == IL_PNG || type == IL_JPG || type == IL_TGA || type == IL_DDS;
+}
+
+// DevIL's reader of 16-bit TGA files hands out a picture smaller than the size it reports when
+// the data ends early: a TGA must hold every pixel its header states, run-length coded or not.
+bool IsCutShortTga(const uint8_t* data, size_t size)
+{
+    if (size < 18)
+        return true;
+    const uint8_t imageType = data[2];
+    const size_t pixelBytes = (static_cast<size_t>(data[16]) + 7) / 8;
+    const size_t mapBytes = data[1] ? ReadLittleEndian16(data + 5) * ((static_cast<size_t>(data[7]) + 7) / 8) : 0;
+    const uint64_t pixels = static_cast<uint64_t>(ReadLittleEndian16(data + 12)) * ReadLittleEndian16(data + 14);
+    const size_t start = 18 + static_cast<size_t>(data[0]) + mapBytes;
+    if (start > size)
+        return true;
+    if (imageType < 9)
+        return pixels * pixelBytes > size - start;
+    uint64_t read = 0;
+    size_t offset = start;
+    while (read < pixels)
+    {
+        if (offset >= size)
+            return true;
+        const uint8_t packet = data[offset++];
+        const size_t count = (packet & 0x7Fu) + 1;
+        const size_t bytes = (packet & 0x80u) ? pixelBytes : count * pixelBytes;
+        if (bytes > size - offset)
+            return true;
+        offset += bytes;
+        read += count;
+    }
+    return false;
+}
+
+// DevIL's BMP reader trusts two header fields: it seeks to the pixel data offset without
+// checking it (an offset before the start or past the end reads outside the file), and it
+// allocates four bytes for each palette colour the header counts, in 32 bits (a count in the
+// billions wraps to any size). A palette never has more than 256 colours.
+bool HasBadBmpHeader(const uint8_t* data, size_t size)
+{
+    if (size < 26)
+        return true;
+    const int64_t offset = static_cast<int32_t>(ReadLittleEndian32(data + 10));
+    if (offset < 0 || static_cast<uint64_t>(offset) > size)
+        return true;
+    const bool coreHeader = ReadLittleEndian32(data + 14) == 12;
+    return !coreHeader && size >= 50 && ReadLittleEndian32(data + 46) > 256;
+}
+
+// The picture size the header states, before DevIL allocates for it; false for a header cut
+// short.
+bool ReadDeclaredSize(ILenum type, const uint8_t* data, size_t size, uint64_t* width, uint64_t* height)
+{
+    switch (type)
+    {
+    case IL_BMP: {
+        if (size < 26)
+            return false;
+        // The old core header has 16-bit sides; the others 32-bit ones, the height signed.
+        if (ReadLittleEndian32(data + 14) == 12)
+        {
+            *width = ReadLittleEndian16(data + 18);
+            *height = ReadLittleEndian16(data + 20);
+            return true;
+        }
+        *width = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(ReadLittleEndian32(data + 18))));
+        *height = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(ReadLittleEndian32(data + 22))));
+        return true;
+    }
+    case IL_PNG:
+        if (size < 24)
+            return false;
+        *width = ReadBigEndian32(data + 16);
+        *height = ReadBigEndian32(data + 20);
+        return true;
+    case IL_JPG:
+        return ReadJpegSize(data, size, width, height);
+    case IL_TGA:
+        if (size < 18)
+            return false;
+        *width = ReadLittleEndian16(data + 12);
+        *height = ReadLittleEndian16(data + 14);
+        return true;
+    case IL_DDS:
+        if (size < 20)
+            return false;
+        *height = ReadLittleEndian32(data + 12);
+        *width = ReadLittleEndian32(data + 16);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // One DevIL image name for the length of a decode.
 class CBoundImage
 {
@@ -61,9 +235,37 @@ public:
 
     bool Load(const void* data, size_t size)
     {
-        if (!data || size == 0 || size > UINT_MAX || IsCutShortPng(static_cast<const uint8_t*>(data), size))
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        if (!data || size == 0 || size > UINT_MAX || IsCutShortPng(bytes, size) || IsCutShortJpeg(bytes, size))
             return false;
-        const bool loaded = ilLoadL(IL_TYPE_UNKNOWN, data, static_cast<ILuint>(size)) == IL_TRUE;
+        // DevIL allocates (and for some kinds flips) the whole picture its header states
+        // before it looks further: a few bytes could make it take gigabytes.
+        const ILenum type = ilDetermineTypeL(data, static_cast<ILuint>(size));
+        if (!IsKindWeRead(type))
+        {
+            std::fprintf(stderr, "gfx: picture refused: not a PNG, JPEG, BMP, TGA or DDS file (kind 0x%x)\n",
+                         static_cast<unsigned>(type));
+            return false;
+        }
+        if (type == IL_TGA && IsCutShortTga(bytes, size))
+        {
+            std::fprintf(stderr, "gfx: picture refused: a TGA file that ends before its last pixel\n");
+            return false;
+        }
+        if (type == IL_BMP && HasBadBmpHeader(bytes, size))
+        {
+            std::fprintf(stderr, "gfx: picture refused: a BMP header with its pixels outside the file or "
+                                 "more than 256 palette colours\n");
+            return false;
+        }
+        uint64_t width = 0, height = 0;
+        if (ReadDeclaredSize(type, bytes, size, &width, &height) && (width > kMaxImageSide || height > kMaxImageSide))
+        {
+            std::fprintf(stderr, "gfx: picture refused: its header states %llu x %llu pixels\n",
+                         static_cast<unsigned long long>(width), static_cast<unsigned long long>(height));
+            return false;
+        }
+        const bool loaded = ilLoadL(type, data, static_cast<ILuint>(size)) == IL_TRUE;
         while (ilGetError() != IL_NO_ERROR)
         {
         }

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-// Decoding of picture files held in memory (PNG, TGA, BMP, JPEG, DDS and the other formats
-// DevIL reads) into 32-bit A8R8G8B8 pixels, rows top-down. Main thread only (DevIL keeps
-// global state).
+// Decoding of picture files held in memory (PNG, TGA, BMP, JPEG and DDS, the kinds the client's
+// image resources are; DevIL's other kinds are refused) into 32-bit A8R8G8B8 pixels, rows
+// top-down. A file whose header states a side over kMaxImageSide is refused before anything is
+// allocated for it. Refusals log one line. Main thread only (DevIL keeps global state).
 namespace platform
 {
 struct TImageInfo

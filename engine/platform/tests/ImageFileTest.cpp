@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace
@@ -38,7 +39,14 @@ std::vector<uint8_t> MakeTGA(uint16_t width, uint16_t height, const std::vector<
     return bytes;
 }
 
+std::vector<uint8_t> MakePicture(ILenum type, uint32_t width, uint32_t height, const std::vector<uint32_t>& argb);
+
 std::vector<uint8_t> MakePNG(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb)
+{
+    return MakePicture(IL_PNG, width, height, argb);
+}
+
+std::vector<uint8_t> MakePicture(ILenum type, uint32_t width, uint32_t height, const std::vector<uint32_t>& argb)
 {
     ILuint name = 0;
     ilInit();
@@ -49,9 +57,9 @@ std::vector<uint8_t> MakePNG(uint32_t width, uint32_t height, const std::vector<
     for (uint32_t row = height; row-- > 0;)
         bottomUp.insert(bottomUp.end(), argb.begin() + row * width, argb.begin() + (row + 1) * width);
     ilTexImage(width, height, 1, 4, IL_BGRA, IL_UNSIGNED_BYTE, bottomUp.data());
-    const ILuint size = ilSaveL(IL_PNG, nullptr, 0);
+    const ILuint size = ilSaveL(type, nullptr, 0);
     std::vector<uint8_t> bytes(size);
-    bytes.resize(ilSaveL(IL_PNG, bytes.data(), size));
+    bytes.resize(ilSaveL(type, bytes.data(), size));
     ilDeleteImages(1, &name);
     return bytes;
 }
@@ -114,5 +122,144 @@ TEST(ImageFile, RefusesWhatIsNoPicture)
     std::vector<uint8_t> truncated = MakePNG(2, 2, kPixels);
     truncated.resize(truncated.size() / 2);
     EXPECT_FALSE(platform::DecodeImageFromMemory(truncated.data(), truncated.size(), &info, &argb));
+}
+
+// Kinds DevIL knows and the client never reads are refused unread: a one-pixel GIF, and an Apple
+// icon file whose element of length 0 would keep DevIL's icon reader going round for ever.
+TEST(ImageFile, RefusesKindsTheClientDoesNotRead)
+{
+    const std::vector<uint8_t> gif = {'G',  'I',  'F',  '8',  '9',  'a',  1,    0,    1,    0,    0x80, 0,
+                                      0,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0x2C, 0,    0,    0,    0,
+                                      1,    0,    1,    0,    0,    2,    2,    0x44, 1,    0,    0x3B};
+    std::vector<uint8_t> icon = {'i', 'c', 'n', 's', 0, 0, 0, 64, 'A', 'B', 'C', 'D', 0, 0, 0, 0};
+    icon.resize(64, 0);
+    for (const std::vector<uint8_t>* file : {&gif, static_cast<const std::vector<uint8_t>*>(&icon)})
+    {
+        platform::TImageInfo info;
+        std::vector<uint32_t> argb;
+        EXPECT_FALSE(platform::GetImageInfoFromMemory(file->data(), file->size(), &info));
+        EXPECT_FALSE(platform::DecodeImageFromMemory(file->data(), file->size(), &info, &argb));
+    }
+}
+
+// DevIL's JPEG reader never returns when the data ends before the picture does: a JPEG that is
+// not whole is refused before it gets there.
+TEST(ImageFile, RefusesJpegFilesCutShort)
+{
+    const std::vector<uint8_t> whole = MakePicture(IL_JPG, 2, 2, kPixels);
+    ASSERT_GT(whole.size(), 100u);
+    platform::TImageInfo info;
+    std::vector<uint32_t> argb;
+    ASSERT_TRUE(platform::DecodeImageFromMemory(whole.data(), whole.size(), &info, &argb));
+    EXPECT_EQ(argb.size(), 4u);
+
+    std::vector<uint8_t> trailing = whole;
+    trailing.insert(trailing.end(), {'e', 'x', 't', 'r', 'a'});
+    EXPECT_TRUE(platform::DecodeImageFromMemory(trailing.data(), trailing.size(), &info, &argb))
+        << "bytes after the end marker are not read";
+
+    const std::vector<uint8_t> headerOnly = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x47, 'I', 'F', '8', 'J',
+                                             'F',  'I',  'F',  0x00, 0x01, 0x01, 0xFF, 0xD8, 0x00, 0x00};
+    EXPECT_FALSE(platform::DecodeImageFromMemory(headerOnly.data(), headerOnly.size(), &info, &argb));
+    for (const size_t cut : {size_t(2), size_t(20), whole.size() / 2, whole.size() - 2})
+    {
+        const std::vector<uint8_t> part(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+        EXPECT_FALSE(platform::GetImageInfoFromMemory(part.data(), part.size(), &info)) << cut;
+        EXPECT_FALSE(platform::DecodeImageFromMemory(part.data(), part.size(), &info, &argb)) << cut;
+    }
+}
+
+// DevIL hands out a 16-bit TGA picture smaller than the size it reports when the file ends
+// before the last pixel: a TGA must hold every pixel, run-length coded or not.
+TEST(ImageFile, RefusesTgaFilesCutShort)
+{
+    // 2 x 2 pixels of 16 bits: plain, and as one run of four.
+    const std::vector<uint8_t> header = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 16, 0x20};
+    std::vector<uint8_t> plain = header;
+    for (int i = 0; i < 4; ++i)
+        plain.insert(plain.end(), {0x1F, 0x7C});
+    std::vector<uint8_t> runs = header;
+    runs[2] = 10;
+    runs.insert(runs.end(), {0x83, 0x1F, 0x7C});
+    for (const auto* whole : {&plain, &runs})
+    {
+        platform::TImageInfo info;
+        std::vector<uint32_t> argb;
+        ASSERT_TRUE(platform::DecodeImageFromMemory(whole->data(), whole->size(), &info, &argb));
+        EXPECT_EQ(argb.size(), 4u);
+        const std::vector<uint8_t> cut(whole->begin(), whole->end() - 1);
+        EXPECT_FALSE(platform::GetImageInfoFromMemory(cut.data(), cut.size(), &info));
+        EXPECT_FALSE(platform::DecodeImageFromMemory(cut.data(), cut.size(), &info, &argb));
+    }
+    // A header stating 80 x 128 pixels and nothing after it.
+    const std::vector<uint8_t> empty = {0x00, 0x00, 0x02, 0x00, 0x00, 0x04, 0x00, 0xF8, 0x00, 0x20, 0x00, 0x00,
+                                        0x50, 0x00, 0x80, 0x00, 0x10, 0x2C, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01};
+    platform::TImageInfo info;
+    std::vector<uint32_t> argb;
+    EXPECT_FALSE(platform::DecodeImageFromMemory(empty.data(), empty.size(), &info, &argb));
+}
+
+// A 24-bit BMP of 4 x 3 pixels whose header may state another height, pixel offset or palette
+// colour count.
+std::vector<uint8_t> MakeBMP(int32_t statedHeight, uint32_t pixelOffset = 54, uint32_t paletteColours = 0)
+{
+    std::vector<uint8_t> bytes = {'B', 'M'};
+    const auto put32 = [&bytes](uint32_t value) {
+        Put16(bytes, static_cast<uint16_t>(value));
+        Put16(bytes, static_cast<uint16_t>(value >> 16));
+    };
+    put32(54 + 48);
+    put32(0);
+    put32(pixelOffset);
+    put32(40);
+    put32(4);
+    put32(static_cast<uint32_t>(statedHeight));
+    Put16(bytes, 1);
+    Put16(bytes, 24);
+    for (int i = 0; i < 4; ++i)
+        put32(0);
+    put32(paletteColours);
+    put32(0);
+    bytes.resize(bytes.size() + 48, 0x7F);
+    return bytes;
+}
+
+// Sides past the limit are refused from the header, before anything is allocated for them (a
+// hundred bytes stating millions of rows take no time and no memory), and so is a BMP whose
+// pixels would be read from outside the file.
+TEST(ImageFile, RefusesPicturesWhoseHeaderStatesTooMuchOrPointsOutside)
+{
+    std::vector<uint8_t> wideTga = MakeTGA(2, 2, kPixels, true, true);
+    wideTga[12] = 0x21; // 16385 wide
+    wideTga[13] = 0x40;
+    std::vector<uint8_t> tallPng = MakePNG(2, 2, kPixels);
+    tallPng[20] = 0x01; // 16777218 rows
+    const struct
+    {
+        const char* name;
+        std::vector<uint8_t> file;
+        bool decodes;
+    } kCases[] = {
+        {"BMP as stated", MakeBMP(3), true},
+        {"BMP top-down", MakeBMP(-3), true},
+        {"BMP with 67 million rows", MakeBMP(0x04010003), false},
+        {"BMP with 67 million rows top-down", MakeBMP(-0x04010003), false},
+        {"TGA one pixel too wide", wideTga, false},
+        {"PNG with 16 million rows", tallPng, false},
+        {"BMP whose pixels start before the file", MakeBMP(3, 0xFFFD0036u), false},
+        {"BMP whose pixels start past its end", MakeBMP(3, 4096), false},
+        {"BMP with a palette of a billion colours", MakeBMP(3, 54, 0xFF005000u), false},
+    };
+    for (const auto& c : kCases)
+    {
+        platform::TImageInfo info;
+        std::vector<uint32_t> argb;
+        EXPECT_EQ(platform::GetImageInfoFromMemory(c.file.data(), c.file.size(), &info), c.decodes) << c.name;
+        EXPECT_EQ(platform::DecodeImageFromMemory(c.file.data(), c.file.size(), &info, &argb), c.decodes) << c.name;
+        if (c.decodes)
+        {
+            EXPECT_EQ(argb.size(), 12u) << c.name;
+        }
+    }
 }
 } // namespace
