@@ -32,6 +32,7 @@ if [ -z "${DISPLAY:-}" ]; then
     kill -0 "$xvfb_pid" 2>/dev/null || { echo "run.sh: the virtual display did not start" >&2; exit 1; }
     sleep 0.05
   done
+  [ -s "$display_file" ] || { echo "run.sh: the virtual display gave no display number" >&2; exit 1; }
   DISPLAY=":$(head -n 1 "$display_file")"
   export DISPLAY
   status=0

@@ -485,12 +485,12 @@ TEST_P(FlippedPackBits, NeverCrashTheClient)
         WriteSample(15);
         FlipBits(random, flips);
         ASSERT_TRUE(Start());
-        int exitCode = WaitForExit(60000);
+        int exitCode = WaitForExit(45000);
         if (exitCode == -1)
         {
             // The damage made the script run on (a changed frame count): a quit signal ends it.
             ASSERT_TRUE(m_client.SendSignal(SIGTERM));
-            exitCode = WaitForExit(60000);
+            exitCode = WaitForExit(45000);
             EXPECT_EQ(exitCode, kExitAfterSignal + SIGTERM) << m_client.Output();
         }
         else

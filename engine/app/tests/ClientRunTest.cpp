@@ -22,6 +22,8 @@ namespace
 {
 // The titled screen's board (the sample main script's BACKGROUND).
 constexpr uint32_t kBoardColour = 0xFF1A2A3A;
+// Long enough (at 60 steps a second) for a loaded machine to draw and show a few frames.
+constexpr int kFrames = 900;
 } // namespace
 
 TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
@@ -31,7 +33,7 @@ TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
     TestFolder folder;
     std::filesystem::remove_all(folder.path() / "Temp"); // the client creates it
     const std::string title = UniqueTitle();
-    WriteSampleData(folder, 240, title);
+    WriteSampleData(folder, kFrames, title);
 
     // The launcher's command line carries the login scrambled; it reaches the scripts and no log.
     const std::string secret = "account:very secret";
@@ -52,7 +54,7 @@ TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
     while (board.first != kBoardColour && std::chrono::steady_clock::now() < deadline && client.IsRunning())
     {
         std::this_thread::sleep_for(200ms);
-        ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), width, height, pixels));
+        ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), width, height, pixels)) << client.Output();
         counts.clear();
         for (const uint32_t pixel : pixels)
             ++counts[pixel];
@@ -74,7 +76,7 @@ TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
 
     const std::string log = ErrorLog(folder);
     EXPECT_NE(log.find("sample: read 53 bytes from the pack: Sample pack of the client"), std::string::npos) << log;
-    EXPECT_NE(log.find("sample: main loop ended after 240 steps"), std::string::npos) << log;
+    EXPECT_NE(log.find("sample: main loop ended after " + std::to_string(kFrames) + " steps"), std::string::npos) << log;
     EXPECT_EQ(log.find("RunMain Error"), std::string::npos) << log;
     EXPECT_EQ(log.find(secret), std::string::npos) << log;
     EXPECT_EQ(client.Output().find(secret), std::string::npos);

@@ -128,7 +128,7 @@ bool CSpeedTreeRT::LoadTree(const char* fileName)
     const platform::WholeFile file = platform::WholeFile::Read(name);
     if (!file.IsRead())
     {
-        SetError("cannot open " + name + ": it " + file.Reason());
+        SetError(file.IsMissing() ? "cannot open " + name : "cannot open " + name + ": it " + file.Reason());
         return false;
     }
     const std::string& bytes = file.Bytes();
