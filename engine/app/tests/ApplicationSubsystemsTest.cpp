@@ -1,9 +1,9 @@
 // The engine objects the application owns, and how its window procedure, frame step, script
 // release and shutdown reach them.
 #include "ApplicationTestSupport.h"
-#include "FakeSoundLibrary.h"
+#include "sound/tests/FakeSoundLibrary.h"
 #include "PythonEnvironment.h"
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/MovieMan.h"
 #include "app/NetworkConnectionPump.h"

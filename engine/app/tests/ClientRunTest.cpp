@@ -1,6 +1,6 @@
 // Runs the built client as a player would: on the sample data set, under the test's display
 // (Xvfb with Mesa's software renderer in CI), and looks at its window and its error log.
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/ClientStartUp.h"
 #include "graphics/CommandLineToken.h"

@@ -2,8 +2,8 @@
 // pixels that reach the back buffer.
 
 #include "app/MovieMan.h"
-#include "app/tests/FakeSoundLibrary.h"
-#include "app/tests/TestFolder.h"
+#include "sound/tests/FakeSoundLibrary.h"
+#include "base/tests/TestFolder.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "platform/gfx/RenderWindow.h"

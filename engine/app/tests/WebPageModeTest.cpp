@@ -4,7 +4,7 @@
 #include "config/PythonSystem.h"
 #include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
-#include "app/tests/TestFolder.h"
+#include "base/tests/TestFolder.h"
 #include "platform/shell/ShellOpen.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "app/WorldTV.h"
 #include "sound/SoundBase.h"
-#include "app/tests/TestFolder.h"
+#include "base/tests/TestFolder.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/Screen.h"
