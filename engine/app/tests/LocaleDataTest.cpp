@@ -10,7 +10,7 @@
 #include "tables/ItemProtoSecrets.h"
 #include "tables/ItemTable.h"
 #include "tables/MobProtoKey.h"
-#include "gamedata/tests/MobProtoWriter.h"
+#include "tables/tests/MobProtoWriter.h"
 
 #include "ProtoWriter.h"
 
