@@ -29,8 +29,14 @@ endfunction()
 
 # The one list of leak-checker suppressions (engine/lsan.supp): every test program and script
 # test runs with it, through the environment below.
+# intercept_tls_get_addr=0: GCC 12's sanitizer runtime records the dynamic TLS blocks of
+# dlopen'ed libraries (the GL driver's) from __tls_get_addr and can keep a stale entry with a
+# garbage range; the leak checker's tracer then faults scanning it at exit ("Tracer caught signal
+# 11" after a passed test, seen on device tests under load). Without the interception the
+# checker still scans every thread's stack and static TLS, where our own code keeps its
+# thread_local data; only the dynamic TLS of dlopen'ed libraries goes unscanned.
 set(CLIENT_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/engine/lsan.supp)
-set(CLIENT_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CLIENT_LSAN_SUPPRESSIONS}")
+set(CLIENT_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CLIENT_LSAN_SUPPRESSIONS}:intercept_tls_get_addr=0")
 
 # client_add_test_support(NAME sources... LIBS libs...): a folder's test helpers (fixtures, pools,
 # test devices, test script modules) as a static library that its own and other folders' test
