@@ -33,18 +33,53 @@ function(client_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# client_add_tests(NAME sources... LIBS libs... [ENVIRONMENT var=value...]): one GoogleTest
-# executable per engine folder; ENVIRONMENT is set for every test of it.
+# The one list of leak-checker suppressions (engine/lsan.supp): every test program and script
+# test runs with it, through the environment below.
+# intercept_tls_get_addr=0: GCC 12's sanitizer runtime records the dynamic TLS blocks of
+# dlopen'ed libraries (the GL driver's) from __tls_get_addr and can keep a stale entry with a
+# garbage range; the leak checker's tracer then faults scanning it at exit ("Tracer caught signal
+# 11" after a passed test, seen on device tests under load). Without the interception the
+# checker still scans every thread's stack and static TLS, where our own code keeps its
+# thread_local data; only the dynamic TLS of dlopen'ed libraries goes unscanned.
+set(CLIENT_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/engine/lsan.supp)
+set(CLIENT_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CLIENT_LSAN_SUPPRESSIONS}:intercept_tls_get_addr=0")
+
+# client_add_test_support(NAME sources... LIBS libs...): a folder's test helpers (fixtures, pools,
+# test devices, test script modules) as a static library that its own and other folders' test
+# programs link. Helpers register themselves (test environments, script modules) from static
+# initialisers that nothing else references, so the programs link the whole archive.
+function(client_add_test_support name)
+  if(NOT CLIENT_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  client_target_defaults(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} GTest::gtest)
+endfunction()
+
+# client_link_test_support(TARGET support-libs...): links test helper libraries whole.
+function(client_link_test_support target)
+  foreach(support ${ARGN})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${support}>")
+  endforeach()
+endfunction()
+
+# client_add_tests(NAME sources... LIBS libs... [SUPPORT test-support-libs...]
+# [ENVIRONMENT var=value...]): one GoogleTest executable per engine folder; every test of it runs
+# with the common test environment plus ENVIRONMENT.
 function(client_add_tests name)
   if(NOT CLIENT_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;SUPPORT;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   client_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  client_link_test_support(${name} ${ARG_SUPPORT})
+  set(environment ${CLIENT_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${ARG_ENVIRONMENT}")
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
 endfunction()
 
 # client_add_benchmark(NAME sources... LIBS libs...): Google Benchmark programs, built, not run by CI.

@@ -20,13 +20,6 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_CO
 cmake --build build/sanitize -j "$jobs"
 
 # Graphics tests need a display: give them a virtual one when there is none.
-# A test that fails is run once more before it counts: on a loaded machine the timing tests
-# (movies, frame clocks) and the leak checker's stop-the-world at exit can fail once; a real
-# fault fails both runs. The first failure's output stays in the log.
-# The leak checker's tracer can also crash at the exit of a device test that passed (one tree
-# test does so in about half of its runs under ctest, with no leak and no fault of its own):
-# what still fails is run alone after the parallel run, up to six times; a real fault fails
-# every time, and the first failures' output stays in the log.
 run_tests() {
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
@@ -34,9 +27,84 @@ run_tests() {
     "$@"
   fi
 }
-if ! run_tests ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 600 --repeat until-pass:2; then
-  echo "Running the failed tests again, one at a time"
-  run_tests ctest --test-dir build/sanitize --rerun-failed --output-on-failure --timeout 600 --repeat until-pass:6
+
+# Every test runs once, in parallel; a failure fails the run. The one exception is the leak
+# checker's tracer crashing at the exit of a device test that passed (the test's "[  PASSED  ]"
+# line, then "Tracer caught signal" or "LeakSanitizer has encountered a fatal error" and no leak
+# report): such a test alone runs again, by itself, up to three times, and is named in the
+# summary. The per-test outputs come from ctest's JUnit report.
+results_dir="$PWD/build/sanitize/test-results"
+rm -rf "$results_dir"
+mkdir -p "$results_dir"
+ctest_report() {
+  local report=$1
+  shift
+  run_tests ctest --test-dir build/sanitize --output-on-failure --timeout 600 --output-junit "$report" \
+    --test-output-size-failed 4194304 --test-output-truncation middle "$@"
+}
+sort_failures() {
+  "${CLIENT_PYTHON:-python3}" -I tools/testrun/ctest_results.py "$1"
+}
+
+ctest_status=0
+ctest_report "$results_dir/all.xml" -j "$jobs" || ctest_status=$?
+failed=()
+retried=()
+total=0
+if [ -s "$results_dir/all.xml" ]; then
+  while read -r verdict name; do
+    case $verdict in
+      retry) retried+=("$name") ;;
+      fail) failed+=("$name") ;;
+      total) total=$name ;;
+    esac
+  done < <(sort_failures "$results_dir/all.xml")
+elif [ "$ctest_status" -ne 0 ]; then
+  echo "ctest failed ($ctest_status) and wrote no report"
+  exit "$ctest_status"
 fi
+
+retry_notes=()
+if [ "${#failed[@]}" -gt 0 ]; then
+  # A real failure fails the run at once: no test is run again.
+  for name in "${retried[@]}"; do
+    retry_notes+=("$name: the tracer crashed at exit; not run again, other tests failed")
+    failed+=("$name")
+  done
+else
+  for name in "${retried[@]}"; do
+    regex=$("${CLIENT_PYTHON:-python3}" -I tools/testrun/ctest_results.py --regex "$name")
+    note="$name: the tracer crashed at exit"
+    verdict=retry
+    for attempt in 1 2 3; do
+      echo "Running $name again alone (attempt $attempt): its tracer crashed at exit"
+      report="$results_dir/retry-$attempt-${name//[^A-Za-z0-9_.-]/_}.xml"
+      if ctest_report "$report" -R "$regex"; then
+        verdict=pass
+        note="$note, passed alone on attempt $attempt"
+        break
+      fi
+      verdict=$(sort_failures "$report" | awk '$1 != "total" { print $1; exit }')
+      [ "$verdict" = retry ] || break
+    done
+    [ "$verdict" = pass ] || { failed+=("$name"); note="$note, then failed alone"; }
+    retry_notes+=("$note")
+  done
+fi
+
+echo
+echo "Test summary"
+for note in "${retry_notes[@]}"; do
+  echo "  $note"
+done
+for name in "${failed[@]}"; do
+  echo "  failed: $name"
+done
+if [ "$ctest_status" -ne 0 ] && [ "${#failed[@]}" -eq 0 ] && [ "${#retried[@]}" -eq 0 ]; then
+  echo "ctest failed ($ctest_status) without a failed test in its report"
+  exit "$ctest_status"
+fi
+echo "tests: $((total - ${#failed[@]})) passed, ${#failed[@]} failed"
+[ "${#failed[@]}" -eq 0 ] || exit 1
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-10}"

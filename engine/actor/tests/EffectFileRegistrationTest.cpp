@@ -5,7 +5,7 @@
 
 #include "EffectScripts.h"
 #include "RaceFileFixture.h"
-#include "RecordText.h"
+#include "base/tests/RecordText.h"
 
 #include "model/EffectManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/CRC32.h"
 
-#include "RecordText.h"
+#include "base/tests/RecordText.h"
 
 #include <gtest/gtest.h>
 

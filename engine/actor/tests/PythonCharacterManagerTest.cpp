@@ -11,7 +11,7 @@
 #include "base/LZO.h"
 #include "tables/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
-#include "gamedata/tests/MobProtoWriter.h"
+#include "tables/tests/MobProtoWriter.h"
 #include "graphics/Screen.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The world map the application owns: the interfaces it serves to the lower layers and the
 // settings that reach it.
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "actor/FlyingManager.h"
 #include "app/PythonApplication.h"

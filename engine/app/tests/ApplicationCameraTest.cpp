@@ -1,5 +1,5 @@
 // The application's camera: placements, blends over time and camera setting files.
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
 #include "base/LumoPackManager.h"

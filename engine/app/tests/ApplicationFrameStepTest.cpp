@@ -1,7 +1,7 @@
 // The frame step on a clock the test moves: fixed 16/17 ms steps, sleeping the rest of a
 // step, skipping the drawing while late and jumping over long stalls.
 #include "ApplicationTestSupport.h"
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
 

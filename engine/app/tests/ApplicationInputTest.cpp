@@ -2,7 +2,7 @@
 // window procedure, the keyboard state and the scripts' handlers.
 #include "ApplicationTestSupport.h"
 #include "PythonEnvironment.h"
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/InputKeyboard.h"
 #include "app/PythonApplication.h"

@@ -1,9 +1,9 @@
 // The engine objects the application owns, and how its window procedure, frame step, script
 // release and shutdown reach them.
 #include "ApplicationTestSupport.h"
-#include "FakeSoundLibrary.h"
+#include "sound/tests/FakeSoundLibrary.h"
 #include "PythonEnvironment.h"
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/MovieMan.h"
 #include "app/NetworkConnectionPump.h"
@@ -280,9 +280,10 @@ TEST_F(ApplicationWindowJoinTest, InputQueuedDuringAMovieIsDroppedAndOtherMessag
 
 TEST_F(ApplicationWindowJoinTest, HeldSkipInputEndsAMovieAndNoInputOfTheMovieReachesTheWindows)
 {
-    // Fifty pictures at ten per second would take five seconds.
+    // Six hundred pictures at ten per second would take a minute: a movie that ends within half
+    // of that was ended by the held input, however loaded the machine.
     const std::vector<uint32_t> green(16 * 12, 0xFF00FF00u);
-    ASSERT_TRUE(platform::WriteMovie("long.avi", 16, 12, 10, std::vector<std::vector<uint32_t>>(50, green)));
+    ASSERT_TRUE(platform::WriteMovie("long.avi", 16, 12, 10, std::vector<std::vector<uint32_t>>(600, green)));
     CRecordingUITarget ui;
     m_app->SetUIEventTarget(&ui);
     struct SCase
@@ -306,7 +307,7 @@ TEST_F(ApplicationWindowJoinTest, HeldSkipInputEndsAMovieAndNoInputOfTheMovieRea
         platform::InjectWindowEvent(m_window, platform::EWindowEvent::Close);
         const uint32_t start = platform::MillisecondClock();
         EXPECT_TRUE(CMovieMan::Instance().PlayMovie("long.avi", true, false, 0xFF000000u));
-        EXPECT_LT(platform::MillisecondClock() - start, 2000u);
+        EXPECT_LT(platform::MillisecondClock() - start, 30000u);
         c.release();
         ASSERT_TRUE(Pump());
         m_app->Process();

@@ -1,5 +1,5 @@
 // Where the application puts its window and how the window's flags follow the system.
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
 

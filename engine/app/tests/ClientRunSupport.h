@@ -2,7 +2,7 @@
 
 // Running the built client as a child process on a sample data set in a test folder: the
 // pieces the client run tests share.
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "platform/process/ChildProcess.h"
 #include "platform/window/ScreenCapture.h"

@@ -1,6 +1,6 @@
 // The start-up steps that decide from outside input: the command line, the pack list and the
 // script command line.
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/ClientStartUp.h"
 #include "config/LocaleService.h"

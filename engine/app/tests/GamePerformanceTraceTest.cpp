@@ -1,6 +1,6 @@
 // The game step's timing trace: the first block of a run replaces an old file, later blocks
 // follow it, and every block is on disk as soon as it is written.
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/GamePerformanceTrace.h"
 

@@ -2,7 +2,7 @@
 // application's window go through the message pump and the window procedure to the editor,
 // whose events reach the window toolkit as the script windows' OnIME... events.
 #include "ApplicationTestSupport.h"
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
 #include "app/PythonIME.h"

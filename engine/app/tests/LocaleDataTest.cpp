@@ -1,5 +1,5 @@
 // The locale load: the tables it refills, in order, and which missing table ends it.
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
 #include "base/LZO.h"
@@ -10,7 +10,7 @@
 #include "tables/ItemProtoSecrets.h"
 #include "tables/ItemTable.h"
 #include "tables/MobProtoKey.h"
-#include "gamedata/tests/MobProtoWriter.h"
+#include "tables/tests/MobProtoWriter.h"
 
 #include "ProtoWriter.h"
 

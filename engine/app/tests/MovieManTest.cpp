@@ -2,8 +2,8 @@
 // pixels that reach the back buffer.
 
 #include "app/MovieMan.h"
-#include "app/tests/FakeSoundLibrary.h"
-#include "app/tests/TestFolder.h"
+#include "sound/tests/FakeSoundLibrary.h"
+#include "base/tests/TestFolder.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "platform/gfx/RenderWindow.h"
@@ -143,9 +143,10 @@ TEST_F(MovieManTest, SkippableMovieStopsWhenTheSkipKeyIsHeldAndInputIsDiscarded)
     int pumps = 0;
     bool discarded = false;
     m_movies.SetInputHooks({[&] { ++pumps; }, [&] { return pumps > 3; }, [&] { discarded = true; }});
-    const uint32_t start = platform::MillisecondClock();
     EXPECT_TRUE(m_movies.PlayMovie("long.avi", true, false, kBlack));
-    EXPECT_LT(platform::MillisecondClock() - start, 2000u);
+    // Counted in input pumps, not in time: the movie ends at the first pump that finds the key
+    // held, whatever the machine's load.
+    EXPECT_EQ(pumps, 4);
     EXPECT_TRUE(discarded);
 
     // The logo is not skippable: the same held key does not stop it early.

@@ -8,7 +8,7 @@
 #include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
 #include "app/WorldTV.h"
-#include "app/tests/TestFolder.h"
+#include "base/tests/TestFolder.h"
 #include "platform/shell/ShellOpen.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "PythonEnvironment.h"
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "base/LumoPackManager.h"
 #include "base/Timer.h"

@@ -1,5 +1,5 @@
 #include "PythonEnvironment.h"
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/BuiltinScriptTable.h"
 #include "platform/window/MessageBox.h"

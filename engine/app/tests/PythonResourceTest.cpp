@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/PythonResource.h"
 #include "graphics/DefaultFont.h"

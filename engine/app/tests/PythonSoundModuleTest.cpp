@@ -1,6 +1,6 @@
-#include "FakeSoundLibrary.h"
+#include "sound/tests/FakeSoundLibrary.h"
 #include "PythonEnvironment.h"
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "sound/SoundManager.h"
 #include "platform/tests/SoundFixtures.h"

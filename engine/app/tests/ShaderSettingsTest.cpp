@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "app/SystemSettingsApplier.h"
 #include "config/PythonSystem.h"

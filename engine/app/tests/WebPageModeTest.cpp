@@ -4,7 +4,7 @@
 #include "config/PythonSystem.h"
 #include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
-#include "app/tests/TestFolder.h"
+#include "base/tests/TestFolder.h"
 #include "platform/shell/ShellOpen.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,10 @@ protected:
 
     std::string WaitForRecord(size_t lines)
     {
+        // The deadline only guards against a hang: the opener is another process.
         std::string text;
-        for (int i = 0; i < 500; ++i)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline)
         {
             text = TestFolder::Read(m_record);
             if (size_t(std::count(text.begin(), text.end(), '\n')) >= lines)

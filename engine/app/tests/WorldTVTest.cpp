@@ -3,7 +3,7 @@
 
 #include "app/WorldTV.h"
 #include "sound/SoundBase.h"
-#include "app/tests/TestFolder.h"
+#include "base/tests/TestFolder.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/Screen.h"
@@ -349,7 +349,7 @@ TEST_F(WorldTVScreenTest, DirectStreamIsDrawnTheRightWayRoundFromBothSides)
 
     // Pictures arrive through the 100 ms step of the drawing.
     const uint32_t start = platform::MillisecondClock();
-    while (!tv::HasFrame() && platform::MillisecondClock() - start < 5000)
+    while (!tv::HasFrame() && platform::MillisecondClock() - start < 60000)
     {
         DrawFrom(-1.0f);
         platform::SleepMilliseconds(20);
@@ -374,7 +374,7 @@ TEST_F(WorldTVScreenTest, StreamThatCannotOpenFails)
     OpenLocalMovies();
     ASSERT_TRUE(tv::Open("https://cdn.example.tv/missing.m3u8", 0, 0, 0, 0));
     const uint32_t start = platform::MillisecondClock();
-    while (tv::GetStatus() == tv::STATUS_LOADING && platform::MillisecondClock() - start < 5000)
+    while (tv::GetStatus() == tv::STATUS_LOADING && platform::MillisecondClock() - start < 60000)
         platform::SleepMilliseconds(10);
     EXPECT_EQ(tv::GetStatus(), tv::STATUS_FAILED);
 }

@@ -133,10 +133,12 @@ protected:
         return static_cast<CTestResource*>(m_resources->GetResourcePointer(name.c_str()));
     }
 
-    // Runs steps until the loader has delivered every request (bounded wait).
+    // Runs steps until the loader has delivered every request. The deadline only guards against
+    // a hang: the loader thread may wait seconds for a core on a loaded machine.
     void UpdateUntilDelivered()
     {
-        for (int i = 0; i < 500; ++i)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline)
         {
             m_resources->Update();
             if (m_resources->GetWaitingCount() == 0)
@@ -302,7 +304,8 @@ TEST_F(PackTestBase, FileLoaderThreadServesRequestsInOrder)
     loader.Request(Path("3.bin"));
 
     std::vector<std::unique_ptr<CFileLoaderThread::TData>> items;
-    for (int i = 0; i < 1000 && items.size() < 4; ++i)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (items.size() < 4 && std::chrono::steady_clock::now() < deadline)
     {
         std::unique_ptr<CFileLoaderThread::TData> item;
         if (loader.Fetch(item))

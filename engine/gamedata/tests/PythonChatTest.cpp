@@ -1,6 +1,6 @@
 #include "PythonChatTestSupport.h"
 
-#include "GameDataTestSupport.h"
+#include "tables/tests/GameDataTestSupport.h"
 
 #include <cmath>
 

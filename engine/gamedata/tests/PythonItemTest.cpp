@@ -1,7 +1,7 @@
 #include "TextTailFixture.h"
 
 #include "sound/SoundManager.h"
-#include "app/tests/FakeSoundLibrary.h"
+#include "sound/tests/FakeSoundLibrary.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemTable.h"

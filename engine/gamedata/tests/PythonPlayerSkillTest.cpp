@@ -1,4 +1,4 @@
-#include "GameDataTestSupport.h"
+#include "tables/tests/GameDataTestSupport.h"
 #include "PlayerTestSupport.h"
 
 #include "base/Timer.h"

@@ -1,6 +1,6 @@
 #include "gamedata/PythonSafeBox.h"
 
-#include "GameDataTestSupport.h"
+#include "tables/tests/GameDataTestSupport.h"
 
 #include <gtest/gtest.h>
 

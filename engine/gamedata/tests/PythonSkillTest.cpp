@@ -7,7 +7,7 @@
 #include "base/TextFileLoader.h"
 #include "graphics/GraphicSubImage.h"
 
-#include "GameDataTestSupport.h"
+#include "tables/tests/GameDataTestSupport.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,7 +3,7 @@
 #include "tables/ItemTable.h"
 #include "gamedata/PythonPlayer.h"
 
-#include "ItemTestSupport.h"
+#include "tables/tests/ItemTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -17,12 +17,6 @@
 #include <string>
 #include <numbers>
 
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\nleak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\n"
-           "leak:libLLVM\nleak:dri\nleak:swrast\nleak:libglapi\n";
-}
-
 namespace
 {
 constexpr int kWidth = 128;

@@ -2,7 +2,7 @@
 #include "ProtocolPeer.h"
 #include "PumpUntil.h"
 #include "ServerRecords.h"
-#include "app/tests/TestFolder.h"
+#include "base/tests/TestFolder.h"
 #include "base/CRC32.h"
 #include "base/LZO.h"
 #include "net/GuildMarkDownloader.h"

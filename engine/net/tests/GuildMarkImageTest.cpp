@@ -1,4 +1,4 @@
-#include "app/tests/TestFolder.h"
+#include "base/tests/TestFolder.h"
 #include "base/CRC32.h"
 #include "base/LZO.h"
 #include "gamedata/GuildMarkImage.h"

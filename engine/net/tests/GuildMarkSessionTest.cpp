@@ -1,7 +1,7 @@
 #include "ByteWriter.h"
 #include "ProtocolPeer.h"
 #include "ServerRecords.h"
-#include "app/tests/TestFolder.h"
+#include "base/tests/TestFolder.h"
 #include "net/GuildMarkDownloader.h"
 #include "gamedata/GuildMarkManager.h"
 #include "net/GuildMarkUploader.h"

@@ -1,4 +1,4 @@
-#include "app/tests/TestFolder.h"
+#include "base/tests/TestFolder.h"
 #include "base/LumoPackManager.h"
 #include "net/InsultChecker.h"
 

@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// Runs step until done() holds or the time limit passes; true when done() held.
-inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done, uint32_t limitMs = 5000)
+// Runs step until done() holds or the time limit passes; true when done() held. The limit only
+// guards against a hang: a loaded machine may take seconds for what takes milliseconds alone.
+inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done, uint32_t limitMs = 60000)
 {
     const uint32_t start = platform::MillisecondClock();
     while (!done())

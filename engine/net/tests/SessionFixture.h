@@ -35,7 +35,7 @@ protected:
         game.Pump();
     }
 
-    bool PumpUntilTrue(const std::function<bool()>& done, uint32_t limitMs = 5000)
+    bool PumpUntilTrue(const std::function<bool()>& done, uint32_t limitMs = 60000)
     {
         return PumpUntil([this] { Pump(); }, done, limitMs);
     }

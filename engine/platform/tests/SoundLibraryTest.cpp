@@ -197,6 +197,9 @@ TEST(SoundFile, WithoutCallbacksReadsTheDiskBelowTheWorkingFolderOnly)
     std::filesystem::remove_all(root);
 }
 
+// Only guards against a hang: under load a 0.1 s sound may take seconds to be played out.
+constexpr uint32_t kHangGuardMs = 60000;
+
 bool WaitUntil(const std::function<bool()>& done, uint32_t ms)
 {
     const uint32_t start = platform::MillisecondClock();
@@ -244,7 +247,7 @@ TEST_F(OpenALLibrary, SamplePlaysForItsLengthTimesItsLoops)
     const uint32_t start = platform::MillisecondClock();
     library->PlaySample(sample, 3);
     EXPECT_FALSE(library->IsSampleDone(sample));
-    ASSERT_TRUE(WaitUntil([&] { return library->IsSampleDone(sample); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return library->IsSampleDone(sample); }, kHangGuardMs));
     EXPECT_GE(platform::MillisecondClock() - start, 250u) << "three loops of 0.1 s";
 
     library->PlaySample(sample, 0);
@@ -298,7 +301,7 @@ TEST_F(OpenALLibrary, StreamPlaysFromTheCallbacksAndLoops)
     platform::SleepMilliseconds(300);
     EXPECT_FALSE(library->IsStreamDone(wave)) << "a paused stream waits";
     library->PauseStream(wave, false);
-    ASSERT_TRUE(WaitUntil([&] { return library->IsStreamDone(wave); }, 3000)) << "two plays of 0.1 s end";
+    ASSERT_TRUE(WaitUntil([&] { return library->IsStreamDone(wave); }, kHangGuardMs)) << "two plays of 0.1 s end";
 }
 
 TEST(OpenALLibraryWithoutDevice, EverythingIsANoOp)
@@ -374,13 +377,13 @@ TEST_F(OpenALLibrary, LiveStreamPlaysWhatArrivesAndIsSilentMeanwhile)
     const std::vector<int16_t> tone = Tone(2, 2205);
     for (int i = 0; i < 10; ++i)
         ASSERT_EQ(queue->Push(tone.data(), 2205), 2205u);
-    ASSERT_TRUE(WaitUntil([&] { return queue->PoppedFrames() == 22050u; }, 3000)) << queue->PoppedFrames();
+    ASSERT_TRUE(WaitUntil([&] { return queue->PoppedFrames() == 22050u; }, kHangGuardMs)) << queue->PoppedFrames();
     platform::SleepMilliseconds(100);
     EXPECT_FALSE(library->IsStreamDone(live)) << "running dry is silence, not the end";
 
     // Samples after an underrun play again.
     ASSERT_EQ(queue->Push(tone.data(), 2205), 2205u);
-    ASSERT_TRUE(WaitUntil([&] { return queue->PoppedFrames() == 22050u + 2205u; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return queue->PoppedFrames() == 22050u + 2205u; }, kHangGuardMs));
 
     ASSERT_EQ(queue->Push(tone.data(), 2205), 2205u);
     library->CloseStream(live);
@@ -400,7 +403,7 @@ TEST_F(OpenALLibrary, LiveStreamIsPacedByTheOutput)
     const uint32_t start = platform::MillisecondClock();
     library->PlayStream(live, 1);
     EXPECT_GT(queue->QueuedFrames(), 0u);
-    ASSERT_TRUE(WaitUntil([&] { return queue->QueuedFrames() == 0; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return queue->QueuedFrames() == 0; }, kHangGuardMs));
     EXPECT_GE(platform::MillisecondClock() - start, 800u) << "the sound is taken as it plays";
     library->CloseStream(live);
 

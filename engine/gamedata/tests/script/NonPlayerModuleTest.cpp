@@ -1,4 +1,4 @@
-#include "MobProtoWriter.h"
+#include "tables/tests/MobProtoWriter.h"
 #include "ScriptModuleTest.h"
 
 #include "tables/MobProtoKey.h"

@@ -1,6 +1,6 @@
 #include "ScriptModuleTest.h"
 
-#include "GameDataTestSupport.h"
+#include "tables/tests/GameDataTestSupport.h"
 #include "gamedata/PythonMiniMap.h"
 
 namespace

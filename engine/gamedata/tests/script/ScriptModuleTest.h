@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ItemTestSupport.h"
+#include "tables/tests/ItemTestSupport.h"
 #include "PythonEnvironment.h"
 
 #include <string>

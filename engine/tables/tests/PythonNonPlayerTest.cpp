@@ -2,8 +2,8 @@
 
 #include "tables/MobProtoKey.h"
 
-#include "GameDataTestSupport.h"
-#include "MobProtoWriter.h"
+#include "tables/tests/GameDataTestSupport.h"
+#include "tables/tests/MobProtoWriter.h"
 #include "ProtoWriter.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "sound/SoundFileCallbacks.h"
 #include "sound/SoundManager.h"
@@ -70,7 +70,7 @@ TEST_F(SoundEndToEnd, SoundsFromThePackPlayAndEnd)
     EXPECT_EQ(m_sound.PlayAmbienceSound3D(500.0f, 100.0f, 0.0f, "sound/effect/hit.mp3", 1), -1);
     int index = -1;
     const uint32_t start = platform::MillisecondClock();
-    while (index < 0 && platform::MillisecondClock() - start < 3000)
+    while (index < 0 && platform::MillisecondClock() - start < 60000)
     {
         platform::SleepMilliseconds(20);
         index = m_sound.PlayAmbienceSound3D(500.0f, 100.0f, 0.0f, "sound/effect/hit.mp3", 1);

@@ -5,8 +5,8 @@
 #include "tables/ItemTable.h"
 #include "tables/PythonNonPlayer.h"
 
-#include "GameDataTestSupport.h"
-#include "MobProtoWriter.h"
+#include "tables/tests/GameDataTestSupport.h"
+#include "tables/tests/MobProtoWriter.h"
 
 #include <algorithm>
 #include <cstring>

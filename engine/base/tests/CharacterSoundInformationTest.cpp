@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "base/CharacterSoundInformation.h"
 #include "base/LumoPackManager.h"

@@ -1,4 +1,4 @@
-#include "ItemTestSupport.h"
+#include "tables/tests/ItemTestSupport.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "tables/RaceDataRecords.h"
 
-#include "RecordText.h"
+#include "base/tests/RecordText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FakeSoundLibrary.h"
-#include "TestFolder.h"
+#include "sound/tests/FakeSoundLibrary.h"
+#include "base/tests/TestFolder.h"
 
 #include "sound/SoundData.h"
 #include "sound/SoundInstance2D.h"

@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "base/tests/TestFolder.h"
 
 #include "sound/SoundFileCallbacks.h"
 #include "base/LumoPack.h"

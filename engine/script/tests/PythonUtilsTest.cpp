@@ -1,8 +1,8 @@
-#include "PythonEnvironment.h"
+#include "ScriptTestInterpreter.h"
 
-#include "config/LocaleService.h"
 #include "script/PythonExceptionSender.h"
 #include "script/PythonUtils.h"
+#include "platform/text/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ class IntegerArgument : public ::testing::TestWithParam<IntegerCase>
 
 TEST_P(IntegerArgument, ReadsLowBitsAndTruncatesFloats)
 {
-    TestLauncher();
+    TestInterpreter();
     const IntegerCase& c = GetParam();
     Args args(c.expression);
     int value = 12345;
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntegerArgument,
 
 TEST(ArgumentHelpers, PositionOutsideTheTupleIsRefused)
 {
-    TestLauncher();
+    TestInterpreter();
     PyObject* pair = Eval("(1, 2)");
     int value = 0;
     EXPECT_FALSE(PyTuple_GetInteger(pair, 2, &value));
@@ -69,7 +69,7 @@ TEST(ArgumentHelpers, PositionOutsideTheTupleIsRefused)
 
 TEST(ArgumentHelpers, NarrowIntegersKeepTheirLowBits)
 {
-    TestLauncher();
+    TestInterpreter();
     Args args("0x12345678");
     uint16_t word = 0;
     uint8_t byte = 0;
@@ -93,7 +93,7 @@ TEST(ArgumentHelpers, NarrowIntegersKeepTheirLowBits)
 
 TEST(ArgumentHelpers, FloatAcceptsIntegersAndFloats)
 {
-    TestLauncher();
+    TestInterpreter();
     const struct
     {
         const char* expression;
@@ -115,7 +115,7 @@ TEST(ArgumentHelpers, FloatAcceptsIntegersAndFloats)
 
 TEST(ArgumentHelpers, StringAcceptsStrAndSubclassesOnly)
 {
-    TestLauncher();
+    TestInterpreter();
     ASSERT_NE(Eval("exec('class Name(str): pass') or 0"), nullptr);
     const struct
     {
@@ -134,8 +134,11 @@ TEST(ArgumentHelpers, StringAcceptsStrAndSubclassesOnly)
 
 TEST(ArgumentHelpers, TextCrossesInTheLocaleCodePageWithoutLosingBytes)
 {
-    TestLauncher();
-    ASSERT_EQ(LocaleService_GetCodePage(), 949);
+    TestInterpreter();
+    // Text crosses in the code page the locale made active; the locale's own default is the
+    // settings' concern.
+    const int previous = platform::GetActiveCodePage();
+    platform::SetActiveCodePage(949);
     // B0 A1 is a Hangul syllable in 949; FF is no valid byte there and must survive.
     const std::string bytes = "a\xB0\xA1z\xFF";
     PyObject* text = Py_BuildText(bytes);
@@ -152,11 +155,12 @@ TEST(ArgumentHelpers, TextCrossesInTheLocaleCodePageWithoutLosingBytes)
     ASSERT_TRUE(Py_TextToBytes(withZero, &zero));
     EXPECT_EQ(zero, std::string("x\0y", 3));
     Py_DECREF(withZero);
+    platform::SetActiveCodePage(previous);
 }
 
 TEST(ResultHelpers, RuntimeErrorWithoutFormatClearsTheError)
 {
-    TestLauncher();
+    TestInterpreter();
     PyErr_SetString(PyExc_ValueError, "pending");
     PyObject* none = Py_RaiseRuntimeError(nullptr);
     EXPECT_EQ(none, Py_None);
@@ -189,8 +193,8 @@ class CallHelpers : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TestLauncher();
-        ASSERT_TRUE(TestLauncher().RunLine("class Handler:\n"
+        TestInterpreter();
+        ASSERT_TRUE(TestInterpreter().RunLine("class Handler:\n"
                                            "    notcallable = 3\n"
                                            "    def none(self): pass\n"
                                            "    def zero(self): return 0\n"

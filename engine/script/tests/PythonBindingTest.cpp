@@ -1,4 +1,4 @@
-#include "PythonEnvironment.h"
+#include "ScriptTestInterpreter.h"
 
 #include "script/PythonBinding.h"
 
@@ -100,7 +100,7 @@ class PythonBindingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TestLauncher();
+        TestInterpreter();
         g_calls.clear();
         g_secondExists = true;
     }

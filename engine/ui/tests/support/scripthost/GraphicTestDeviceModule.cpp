@@ -32,13 +32,6 @@
 #include <memory>
 #include <vector>
 
-// Driver libraries (Mesa, X11, SDL) keep process-lifetime allocations that are not ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\nleak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\n"
-           "leak:libLLVM\nleak:dri\nleak:swrast\nleak:libglapi\nleak:libpython3.11\n";
-}
-
 namespace
 {
 struct TTestDevice

@@ -1,5 +1,4 @@
 #include "config/ShellTables.h"
-#include "graphics/DefaultFont.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +12,6 @@ TEST(ShellTables, RankTitlesAreCodePage1254Text)
     EXPECT_EQ(std::string(GetRankTitle(9)), "|Eemoji/rank_1|e|cFFFFA500 \xDDnsan Avc\xFDs\xFD");
     EXPECT_EQ(GetRankTitle(0), nullptr);
     EXPECT_EQ(GetRankTitle(10), nullptr);
-}
-
-TEST(ShellTables, DefaultFontNames)
-{
-    EXPECT_EQ(GetDefaultFontFileName(), "\xB1\xBC\xB8\xB2\xC3\xBC:12.fnt");
-    EXPECT_FALSE(IsDefaultFontChanged());
-    const struct
-    {
-        const char* name;
-        const char* normal;
-        const char* italic;
-    } cases[] = {{"Arial:14", "Arial:14.fnt", "Arial:14i.fnt"}, {"plain", "plain.fnt", "plain.fnt"}};
-    for (const auto& c : cases)
-    {
-        SetDefaultFontName(c.name);
-        EXPECT_EQ(GetDefaultFontFileName(), c.normal);
-        EXPECT_EQ(GetDefaultItalicFontFileName(), c.italic);
-        EXPECT_TRUE(IsDefaultFontChanged());
-        ClearDefaultFontChanged();
-    }
 }
 
 TEST(ShellTables, GuildSymbolFiles)
