@@ -51,6 +51,10 @@ inline bool ReadArgument(PyObject* args, int pos, float* out)
 {
     return PyTuple_GetFloat(args, pos, out);
 }
+inline bool ReadArgument(PyObject* args, int pos, double* out)
+{
+    return PyTuple_GetDouble(args, pos, out);
+}
 inline bool ReadArgument(PyObject* args, int pos, std::string* out)
 {
     return PyTuple_GetString(args, pos, out);
