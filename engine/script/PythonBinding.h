@@ -33,6 +33,12 @@ struct TArgs
     PyObject* tuple = nullptr;
 };
 
+// Binary data given as bytes.
+struct TBytes
+{
+    std::string value;
+};
+
 // An ARGB colour given as an integer (any of its 32 bits); as a result, a signed 32-bit int.
 struct TColor
 {
@@ -66,6 +72,14 @@ inline bool ReadArgument(PyObject* args, int pos, TObject* out)
 inline bool ReadArgument(PyObject* args, int, TArgs* out)
 {
     out->tuple = args;
+    return true;
+}
+inline bool ReadArgument(PyObject* args, int pos, TBytes* out)
+{
+    PyObject* item = nullptr;
+    if (!PyTuple_GetObject(args, pos, &item) || !PyBytes_Check(item))
+        return false;
+    out->value.assign(PyBytes_AS_STRING(item), size_t(PyBytes_GET_SIZE(item)));
     return true;
 }
 inline bool ReadArgument(PyObject* args, int pos, TColor* out)
@@ -193,5 +207,16 @@ PyObject* Bind(PyObject*, PyObject* args)
     if (!ReadArguments(args, values))
         return Fail();
     return InvokeFound<Find...>(Fn, values, std::index_sequence_for<decltype(Find)...>{});
+}
+
+// As Bind, for functions that also refuse arguments beyond their own: more arguments than Fn
+// reads give Fail() too.
+template <auto Fail, auto Fn, auto... Find>
+PyObject* BindExact(PyObject* self, PyObject* args)
+{
+    using Values = typename Signature<decltype(Fn)>::template Values<sizeof...(Find)>;
+    if (PyTuple_Size(args) > Py_ssize_t(std::tuple_size_v<Values>))
+        return Fail();
+    return Bind<Fail, Fn, Find...>(self, args);
 }
 } // namespace scriptbind
