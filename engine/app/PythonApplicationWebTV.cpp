@@ -89,9 +89,9 @@ PyObject* GetWorldTVLinks()
     return PyUnicode_DecodeUTF8(links.data(), Py_ssize_t(links.size()), "replace");
 }
 
-void SelectWorldTVLink(int index)
+void SelectWorldTVLink(TStrictInt index)
 {
-    SorelWorldTV::SelectLink(index);
+    SorelWorldTV::SelectLink(index.value);
 }
 
 void SetWorldTVAsset(const std::string& name, const TBytes& content)

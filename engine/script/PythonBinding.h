@@ -39,6 +39,13 @@ struct TBytes
     std::string value;
 };
 
+// An integer as the runtime's own functions take one: an int (or an object with __index__)
+// that fits 32 bits; a float or a larger value is refused.
+struct TStrictInt
+{
+    int value = 0;
+};
+
 // An ARGB colour given as an integer (any of its 32 bits); as a result, a signed 32-bit int.
 struct TColor
 {
@@ -48,6 +55,10 @@ struct TColor
 inline bool ReadArgument(PyObject* args, int pos, int* out)
 {
     return PyTuple_GetInteger(args, pos, out);
+}
+inline bool ReadArgument(PyObject* args, int pos, uint32_t* out)
+{
+    return PyTuple_GetUnsignedInteger(args, pos, out);
 }
 inline bool ReadArgument(PyObject* args, int pos, long long* out)
 {
@@ -80,6 +91,20 @@ inline bool ReadArgument(PyObject* args, int pos, TBytes* out)
     if (!PyTuple_GetObject(args, pos, &item) || !PyBytes_Check(item))
         return false;
     out->value.assign(PyBytes_AS_STRING(item), size_t(PyBytes_GET_SIZE(item)));
+    return true;
+}
+inline bool ReadArgument(PyObject* args, int pos, TStrictInt* out)
+{
+    PyObject* item = nullptr;
+    if (!PyTuple_GetObject(args, pos, &item) || !PyIndex_Check(item))
+        return false;
+    const long value = PyLong_AsLong(item);
+    if ((value == -1 && PyErr_Occurred()) || value < INT32_MIN || value > INT32_MAX)
+    {
+        PyErr_Clear();
+        return false;
+    }
+    out->value = int(value);
     return true;
 }
 inline bool ReadArgument(PyObject* args, int pos, TColor* out)
