@@ -244,4 +244,14 @@ PyObject* BindExact(PyObject* self, PyObject* args)
         return Fail();
     return Bind<Fail, Fn, Find...>(self, args);
 }
+
+// As Bind, for functions of a module that needs something before any argument is read: while
+// Ready() is false the call gives Fail() at once (Ready logs why).
+template <auto Ready, auto Fail, auto Fn, auto... Find>
+PyObject* BindWhenReady(PyObject* self, PyObject* args)
+{
+    if (!Ready())
+        return Fail();
+    return Bind<Fail, Fn, Find...>(self, args);
+}
 } // namespace scriptbind

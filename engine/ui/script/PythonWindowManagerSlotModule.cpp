@@ -17,17 +17,6 @@ using UI::CGridSlotWindow;
 using UI::CSlotWindow;
 using TSlot = TKind<CSlotWindow>;
 
-template <auto Fn>
-PyObject* M(PyObject* self, PyObject* args)
-{
-    if (!UI::CWindowManager::InstancePtr())
-    {
-        TraceError("wndMgr: no window manager");
-        return Fail();
-    }
-    return Bind<Fn>(self, args);
-}
-
 PyObject* ArrangeSlot(TWindow w, int start, int columns, int rows, int cellWidth, int cellHeight, int horizontalGap, int verticalGap)
 {
     if (!w->IsType(CGridSlotWindow::Type()))
