@@ -265,7 +265,7 @@ PyMethodDef s_methods[] = {
     DEC_PAIR(GetDamageScale, SetDamageScale),
     DEC_PAIR(GetStoneScale, SetStoneScale),
     FN("GetShopRangeView", GetDecimal<&CPythonSystem::GetShopRangeView>),
-    {"SetShopRangeView", scriptbind::Bind<&Py_BadArgument, &SetShopRangeView, &Settings>, METH_VARARGS, nullptr},
+    {"SetShopRangeView", scriptbind::BindOrRaise<&SetShopRangeView, &Settings>, METH_VARARGS, nullptr},
     DEC_PAIR(GetFieldPerspective, SetFieldPerspective),
     {nullptr, nullptr, 0, nullptr},
 };
@@ -274,35 +274,16 @@ PyMethodDef s_methods[] = {
 #undef INT_PAIR
 #undef FN
 
-int AddWindowConstants(PyObject* module)
-{
-    static const struct
-    {
-        const char* name;
-        int value;
-    } constants[] = {
-        {"WINDOW_STATUS", 0}, {"WINDOW_INVENTORY", 1}, {"WINDOW_ABILITY", 2}, {"WINDOW_SOCIETY", 3},
-        {"WINDOW_JOURNAL", 4}, {"WINDOW_COMMAND", 5}, {"WINDOW_QUICK", 6}, {"WINDOW_GAUGE", 7},
-        {"WINDOW_MINIMAP", 8}, {"WINDOW_CHAT", 9},
-    };
-    for (const auto& constant : constants)
-    {
-        if (PyModule_AddIntConstant(module, constant.name, constant.value) != 0)
-            return -1;
-    }
-    return 0;
-}
+constexpr scriptbind::SConstant kWindowConstants[] = {
+    {"WINDOW_STATUS", 0},  {"WINDOW_INVENTORY", 1}, {"WINDOW_ABILITY", 2}, {"WINDOW_SOCIETY", 3},
+    {"WINDOW_JOURNAL", 4}, {"WINDOW_COMMAND", 5},   {"WINDOW_QUICK", 6},   {"WINDOW_GAUGE", 7},
+    {"WINDOW_MINIMAP", 8}, {"WINDOW_CHAT", 9},
+};
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "systemSetting", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 } // namespace
 
 PyObject* initsystemSetting()
 {
-    PyObject* module = PyModule_Create(&s_module);
-    if (module && AddWindowConstants(module) != 0)
-    {
-        Py_DECREF(module);
-        return nullptr;
-    }
-    return module;
+    return scriptbind::CreateModuleWithConstants(s_module, kWindowConstants);
 }

@@ -477,13 +477,7 @@ PyMethodDef s_methods[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
-struct Constant
-{
-    const char* name;
-    int value;
-};
-
-constexpr Constant kConstants[] = {
+constexpr scriptbind::SConstant kConstants[] = {
     {"ERROR_NONE", 0},
     {"ERROR_CONNECT_MARK_SERVER", 2},
     {"ERROR_LOAD_MARK", 3},
