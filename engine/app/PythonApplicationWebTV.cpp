@@ -12,35 +12,24 @@ namespace
 {
 using namespace scriptbind;
 
-// A (left, top, right, bottom) tuple of integers.
-struct TRect
-{
-    RECT value{};
-};
+// (left, top, right, bottom).
+using TRect = TTupleOf<int, 4>;
 
-bool ReadArgument(PyObject* args, int pos, TRect* out)
+RECT ToRect(const TRect& rect)
 {
-    PyObject* rect = nullptr;
-    if (!PyTuple_GetObject(args, pos, &rect) || !PyTuple_Check(rect) || PyTuple_Size(rect) != 4)
-        return false;
-    int values[4] = {};
-    for (int i = 0; i < 4; ++i)
-        if (!PyTuple_GetInteger(rect, i, &values[i]))
-            return false;
-    out->value = RECT{values[0], values[1], values[2], values[3]};
-    return true;
+    return RECT{rect.values[0], rect.values[1], rect.values[2], rect.values[3]};
 }
 
-void ShowWebPage(const std::string& address, TRect rect)
+void ShowWebPage(const std::string& address, const TRect& rect)
 {
     if (CWebPageMode* mode = CWebPageMode::InstancePtr())
-        mode->ShowWebPage(address.c_str(), rect.value);
+        mode->ShowWebPage(address.c_str(), ToRect(rect));
 }
 
-void MoveWebPage(TRect rect)
+void MoveWebPage(const TRect& rect)
 {
     if (CWebPageMode* mode = CWebPageMode::InstancePtr())
-        mode->MoveWebPage(rect.value);
+        mode->MoveWebPage(ToRect(rect));
 }
 
 void HideWebPage()

@@ -11,6 +11,7 @@
 
 #include "script/PythonUtils.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -110,6 +111,28 @@ inline bool ReadArgument(PyObject* args, int pos, TStrictInt* out)
 inline bool ReadArgument(PyObject* args, int pos, TColor* out)
 {
     return PyTuple_GetUnsignedInteger(args, pos, &out->value);
+}
+
+// A tuple of exactly N values of T (a rectangle of four ints, a colour of four floats), each
+// read as an argument of its own.
+template <typename T, size_t N>
+struct TTupleOf
+{
+    std::array<T, N> values{};
+};
+
+template <typename T, size_t N>
+bool ReadArgument(PyObject* args, int pos, TTupleOf<T, N>* out)
+{
+    PyObject* tuple = nullptr;
+    if (!PyTuple_GetObject(args, pos, &tuple) || !PyTuple_Check(tuple) || PyTuple_Size(tuple) != Py_ssize_t(N))
+        return false;
+    TTupleOf<T, N> read;
+    for (size_t i = 0; i < N; ++i)
+        if (!ReadArgument(tuple, int(i), &read.values[i]))
+            return false;
+    *out = read;
+    return true;
 }
 
 // A trailing argument that may be left out; when given it must be readable.

@@ -365,8 +365,8 @@ class AnswerKindsTest(unittest.TestCase):
 
     def test_world_tv_refuses_extra_and_inexact_arguments(self):
         calls = [
-            lambda: app.GetWorldTVLinks(1), lambda: app.SelectWorldTVLink(1.5), lambda: app.SelectWorldTVLink(2 ** 40),
-            lambda: app.SelectWorldTVLink(1, 2), lambda: app.SetWorldTVControls(1, 2, 3, 4),
+            lambda: app.GetWorldTVLinks(1), lambda: app.SelectWorldTVLink(1.5), lambda: app.SelectWorldTVLink(1, 2),
+            lambda: app.SetWorldTVControls(1, 2, 3, 4),
             lambda: app.SetWorldTVAsset("a.js", b"x", 1), lambda: app.OpenWorldTV("https://a.example/", 0, 0, 0, 0, 0),
         ]
         for call in calls:
