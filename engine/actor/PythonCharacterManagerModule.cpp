@@ -2,7 +2,7 @@
 // modes, motions and combos), character effects, name and title colours, and query or poke the
 // character registry by VID. A missing or ill-typed argument raises the bad-argument error;
 // the race-data functions need a selected race ("RaceData has not selected!" otherwise).
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 
 #include "actor/ActorInstance.h"
 #include "actor/InstanceBase.h"
@@ -22,8 +22,7 @@ PyObject* initchrmgr();
 
 namespace
 {
-template <auto Fn, auto... Find>
-constexpr PyCFunction BindOrRaise = scriptbind::Bind<Py_BadArgument, Fn, Find...>;
+using scriptbind::BindOrRaise;
 
 CPythonCharacterManager* Characters()
 {
@@ -291,10 +290,8 @@ void ToggleDirectionLine()
     s_isDirectionLine = !s_isDirectionLine;
 }
 
-PyObject* SetMovingSpeed(PyObject*, PyObject*)
-{
-    return Py_BuildNone();
-}
+// Accepted with any arguments; the speeds come from the server.
+void SetMovingSpeed() {}
 
 void SetDustGap(int gap)
 {
@@ -352,7 +349,7 @@ PyMethodDef s_methods[] = {
     {"RegisterPointEffect", BindOrRaise<RegisterPointEffect, Characters>, METH_VARARGS, nullptr},
     {"ShowPointEffect", BindOrRaise<ShowPointEffect, Characters>, METH_VARARGS, nullptr},
     {"ToggleDirectionLine", BindOrRaise<ToggleDirectionLine>, METH_VARARGS, nullptr},
-    {"SetMovingSpeed", SetMovingSpeed, METH_VARARGS, nullptr},
+    {"SetMovingSpeed", scriptbind::BindOrNone<SetMovingSpeed>, METH_VARARGS, nullptr},
     {"SetDustGap", BindOrRaise<SetDustGap>, METH_VARARGS, nullptr},
     {"SetHorseDustGap", BindOrRaise<SetHorseDustGap>, METH_VARARGS, nullptr},
     {"RegisterTitleName", BindOrRaise<RegisterTitleName>, METH_VARARGS, nullptr},

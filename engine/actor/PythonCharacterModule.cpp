@@ -3,7 +3,7 @@
 // manager's selected instance and do nothing without one. A missing or ill-typed argument makes
 // a function do nothing and answer None (the error is cleared), except MoveToDestPosition,
 // testSetRideMan and WeaponTraceSetTexture, which raise the bad-argument error.
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 
 #include "actor/ActorInstance.h"
 #include "actor/InstanceBase.h"
@@ -20,11 +20,9 @@ PyObject* initchr();
 
 namespace
 {
-template <auto Fn, auto... Find>
-constexpr PyCFunction BindOrNone = scriptbind::Bind<scriptbind::NoneOnBadArgument, Fn, Find...>;
-
-template <auto Fn, auto... Find>
-constexpr PyCFunction BindOrRaise = scriptbind::Bind<Py_BadArgument, Fn, Find...>;
+using scriptbind::BindOrNone;
+using scriptbind::BindOrRaise;
+using scriptbind::TArgs;
 
 constexpr uint32_t kDefaultMountRace = 20030;
 constexpr uint8_t kClickEventShop = 2;
@@ -32,10 +30,7 @@ constexpr int kUnknownInstanceValue = 6;
 
 CPythonCharacterManager* Characters()
 {
-    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
-    if (!characters)
-        Py_RaiseRuntimeError("chr: the character manager does not exist");
-    return characters;
+    return scriptbind::Require<CPythonCharacterManager>("chr: the character manager");
 }
 
 CInstanceBase* ByVID(CPythonCharacterManager& characters, int vid)
@@ -94,23 +89,18 @@ bool ReadDictInteger(PyObject* dict, const char* key, uint32_t* out)
     return ok;
 }
 
-PyObject* CreateInstance(PyObject*, PyObject* args)
+// (vid[, {"horse", "x", "y"}]): a vid alone registers the instance; with the record (whose
+// values must be integers) the instance is created; a record that cannot be read does nothing.
+void CreateInstance(CPythonCharacterManager& characters, int vid, TArgs args)
 {
-    int vid = 0;
-    if (!PyTuple_GetInteger(args, 0, &vid))
-        return scriptbind::NoneOnBadArgument();
-    CPythonCharacterManager* characters = Characters();
-    if (!characters)
-        return nullptr;
-    if (PyTuple_Size(args) < 2)
+    if (PyTuple_Size(args.tuple) < 2)
     {
-        characters->RegisterInstance(static_cast<uint32_t>(vid));
-        return Py_BuildNone();
+        characters.RegisterInstance(static_cast<uint32_t>(vid));
+        return;
     }
-
     PyObject* dict = nullptr;
-    if (!PyTuple_GetObject(args, 1, &dict) || !PyDict_Check(dict))
-        return scriptbind::NoneOnBadArgument();
+    if (!PyTuple_GetObject(args.tuple, 1, &dict) || !PyDict_Check(dict))
+        return;
     CInstanceBase::SCreateData data;
     data.m_bType = CInstanceBase::INSTANCE_TYPE_PLAYER;
     data.m_dwVID = static_cast<uint32_t>(vid);
@@ -122,11 +112,10 @@ PyObject* CreateInstance(PyObject*, PyObject* args)
     uint32_t y = 0;
     if (!ReadDictInteger(dict, "horse", &data.m_dwMountVnum) || !ReadDictInteger(dict, "x", &x) ||
         !ReadDictInteger(dict, "y", &y))
-        return scriptbind::NoneOnBadArgument();
+        return;
     data.m_lPosX = static_cast<int32_t>(x);
     data.m_lPosY = static_cast<int32_t>(y);
-    characters->CreateInstance(data);
-    return Py_BuildNone();
+    characters.CreateInstance(data);
 }
 
 void DeleteInstance(CPythonCharacterManager& characters, int vid)
@@ -439,29 +428,21 @@ void Die(CPythonCharacterManager& characters)
 
 void DoNothing(CPythonCharacterManager&) {}
 
-PyObject* IgnoreArguments(PyObject*, PyObject*)
-{
-    return Py_BuildNone();
-}
+// Accepted with any arguments; the speeds come from the server.
+void IgnoreArguments() {}
 
-PyObject* SetPixelPosition(PyObject*, PyObject* args)
+// (x, y[, z]): with a z that can be read the position is a pixel position; else the instance
+// is placed on the ground.
+void SetPixelPosition(CPythonCharacterManager& characters, int x, int y, TArgs args)
 {
-    int x = 0;
-    int y = 0;
-    if (!PyTuple_GetInteger(args, 0, &x) || !PyTuple_GetInteger(args, 1, &y))
-        return scriptbind::NoneOnBadArgument();
-    CPythonCharacterManager* characters = Characters();
-    if (!characters)
-        return nullptr;
     int z = 0;
-    const bool hasZ = PyTuple_GetInteger(args, 2, &z);
-    OnSelected(*characters, [&](CInstanceBase& i) {
+    const bool hasZ = PyTuple_GetInteger(args.tuple, 2, &z);
+    OnSelected(characters, [&](CInstanceBase& i) {
         if (hasZ)
             i.SetPixelPosition(TPixelPosition{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
         else
             i.SetInstancePosition(static_cast<float>(x), static_cast<float>(y));
     });
-    return Py_BuildNone();
 }
 
 void SetDirection(CPythonCharacterManager& characters, int direction)
@@ -492,43 +473,9 @@ void SetRotationAll(CPythonCharacterManager& characters, float x, float y, float
 
 void LookAt(int, int) {}
 
-bool IsText(PyObject* args, int pos)
-{
-    PyObject* item = nullptr;
-    return PyTuple_GetObject(args, pos, &item) && PyUnicode_Check(item);
-}
-
-// Reads an optional trailing integer at pos; false when it is there but not an integer.
-bool OptionalInteger(PyObject* args, int pos)
-{
-    int ignored = 0;
-    return PyTuple_Size(args) <= pos || PyTuple_GetInteger(args, pos, &ignored);
-}
-
-// (int model, [str bone,] int effect[, int]): the arguments are checked, nothing is attached.
-PyObject* AttachEffectByID(PyObject*, PyObject* args)
-{
-    int number = 0;
-    if (!PyTuple_GetInteger(args, 0, &number))
-        return scriptbind::NoneOnBadArgument();
-    const int effect = IsText(args, 1) ? 2 : 1;
-    if (!PyTuple_GetInteger(args, effect, &number) || !OptionalInteger(args, effect + 1))
-        return scriptbind::NoneOnBadArgument();
-    return Py_BuildNone();
-}
-
-// (int model, [str bone,] str file[, int]): the arguments are checked, nothing is attached.
-PyObject* AttachEffectByName(PyObject*, PyObject* args)
-{
-    int model = 0;
-    std::string text;
-    if (!PyTuple_GetInteger(args, 0, &model) || !PyTuple_GetString(args, 1, &text))
-        return scriptbind::NoneOnBadArgument();
-    const int next = IsText(args, 2) ? 3 : 2;
-    if (!OptionalInteger(args, next))
-        return scriptbind::NoneOnBadArgument();
-    return Py_BuildNone();
-}
+// (int model, [str bone,] int effect[, int]) and (int model, [str bone,] str file[, int]):
+// nothing is attached, and a call with wrong arguments answers None as well.
+void AttachEffect(TArgs) {}
 
 void SetMotionMode(CPythonCharacterManager& characters, int mode)
 {
@@ -669,7 +616,7 @@ void MoveToDestPosition(CPythonCharacterManager& characters, int vid, int x, int
 }
 
 PyMethodDef s_methods[] = {
-    {"CreateInstance", CreateInstance, METH_VARARGS, nullptr},
+    {"CreateInstance", BindOrNone<CreateInstance, Characters>, METH_VARARGS, nullptr},
     {"DeleteInstance", BindOrNone<DeleteInstance, Characters>, METH_VARARGS, nullptr},
     {"DeleteInstanceByFade", BindOrNone<DeleteInstanceByFade, Characters>, METH_VARARGS, nullptr},
     {"SelectInstance", BindOrNone<SelectInstance, Characters>, METH_VARARGS, nullptr},
@@ -719,14 +666,14 @@ PyMethodDef s_methods[] = {
     {"Hide", BindOrNone<Hide, Characters>, METH_VARARGS, nullptr},
     {"Die", BindOrNone<Die, Characters>, METH_VARARGS, nullptr},
     {"Refresh", BindOrNone<DoNothing, Characters>, METH_VARARGS, nullptr},
-    {"SetPixelPosition", SetPixelPosition, METH_VARARGS, nullptr},
+    {"SetPixelPosition", BindOrNone<SetPixelPosition, Characters>, METH_VARARGS, nullptr},
     {"SetDirection", BindOrNone<SetDirection, Characters>, METH_VARARGS, nullptr},
     {"SetRotation", BindOrNone<SetRotation, Characters>, METH_VARARGS, nullptr},
     {"BlendRotation", BindOrNone<BlendRotation, Characters>, METH_VARARGS, nullptr},
     {"SetRotationAll", BindOrNone<SetRotationAll, Characters>, METH_VARARGS, nullptr},
     {"LookAt", BindOrNone<LookAt>, METH_VARARGS, nullptr},
-    {"AttachEffectByID", AttachEffectByID, METH_VARARGS, nullptr},
-    {"AttachEffectByName", AttachEffectByName, METH_VARARGS, nullptr},
+    {"AttachEffectByID", BindOrNone<AttachEffect>, METH_VARARGS, nullptr},
+    {"AttachEffectByName", BindOrNone<AttachEffect>, METH_VARARGS, nullptr},
     {"SetMotionMode", BindOrNone<SetMotionMode, Characters>, METH_VARARGS, nullptr},
     {"SetLoopMotion", BindOrNone<SetLoopMotion, Characters>, METH_VARARGS, nullptr},
     {"BlendLoopMotion", BindOrNone<BlendLoopMotion, Characters>, METH_VARARGS, nullptr},
@@ -734,8 +681,8 @@ PyMethodDef s_methods[] = {
     {"PushLoopMotion", BindOrNone<PushLoopMotion, Characters>, METH_VARARGS, nullptr},
     {"FaintTest", BindOrNone<FaintTest, Characters>, METH_VARARGS, nullptr},
     {"testSetComboType", BindOrNone<TestSetComboType, Characters>, METH_VARARGS, nullptr},
-    {"SetMoveSpeed", IgnoreArguments, METH_VARARGS, nullptr},
-    {"SetAttackSpeed", IgnoreArguments, METH_VARARGS, nullptr},
+    {"SetMoveSpeed", BindOrNone<IgnoreArguments>, METH_VARARGS, nullptr},
+    {"SetAttackSpeed", BindOrNone<IgnoreArguments>, METH_VARARGS, nullptr},
 
     {"Select", BindOrNone<Select, Characters>, METH_VARARGS, nullptr},
     {"Unselect", BindOrNone<RestoreRenderMode, Characters>, METH_VARARGS, nullptr},

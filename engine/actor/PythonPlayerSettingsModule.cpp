@@ -2,18 +2,14 @@
 // player-character registration run. Every function ignores its arguments and returns None;
 // failures are logged by the registration operations themselves.
 #include "actor/PythonPlayerSettings.h"
-#include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
 
 PyObject* initcpsm();
 
 namespace
 {
 template <void (*Registration)()>
-PyObject* Run(PyObject*, PyObject*)
-{
-    Registration();
-    return Py_BuildNone();
-}
+constexpr PyCFunction Run = scriptbind::BindOrNone<Registration>;
 
 void Nothing()
 {

@@ -3,7 +3,7 @@
 // argument raises the bad-argument error; an index without a render target, a hidden target or a
 // target without a model makes a function do nothing and answer None. The render target is held
 // for the whole call, so a script that destroys it meanwhile cannot pull it away.
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 
 #include "actor/InstanceRenderTargetModel.h"
 #include "base/AbstractApplication.h"
@@ -18,8 +18,7 @@ PyObject* initrenderTarget();
 
 namespace
 {
-template <auto Fn, auto... Find>
-constexpr PyCFunction BindOrRaise = scriptbind::Bind<Py_BadArgument, Fn, Find...>;
+using scriptbind::BindOrRaise;
 
 using TTarget = CRenderTargetManager::TRenderTargetPtr;
 

@@ -5,7 +5,7 @@
 #include "app/PythonApplication.h"
 #include "app/PythonApplicationModule.h"
 #include "app/PythonApplicationWebTV.h"
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "app/ScriptHostModules.h"
 #include "app/PythonLauncher.h"
 #include "config/ShellTables.h"
@@ -41,14 +41,10 @@
 
 namespace
 {
-struct SIntConstant
-{
-    const char* name;
-    long value;
-};
+using namespace scriptbind;
 
 // Feature switches the scripts test to decide which features exist.
-constexpr SIntConstant kFeatureSwitches[] = {
+constexpr SConstant kFeatureSwitches[] = {
     {"PLAYER_PER_ACCOUNT", 5},
     {"QEL_MULTI_CHEST_MAX_LIMIT", 1000},
     {"QEL_ENABLE_MULTI_FARM_BLOCK_COUNT", 3},
@@ -222,7 +218,7 @@ constexpr SIntConstant kFeatureSwitches[] = {
     {"QEL_ENABLE_EVOLUTION_SYSTEM", 1},
 };
 
-constexpr SIntConstant kConstants[] = {
+constexpr SConstant kConstants[] = {
     {"INFO_ACTOR", 0}, {"INFO_EFFECT", 1}, {"INFO_ITEM", 2}, {"INFO_TEXTTAIL", 3},
     {"DEGREE_DIRECTION_SAME", 0}, {"DEGREE_DIRECTION_RIGHT", 1}, {"DEGREE_DIRECTION_LEFT", 2},
     {"VK_LEFT", 37}, {"VK_RIGHT", 39}, {"VK_UP", 38}, {"VK_DOWN", 40}, {"VK_HOME", 36}, {"VK_END", 35}, {"VK_DELETE", 46},
@@ -302,16 +298,11 @@ bool WildcardMatch(const char* pattern, const char* text)
     return same && WildcardMatch(pattern + 1, text + 1);
 }
 
-PyObject* appCreate(PyObject* self, PyObject* args)
+PyObject* Create(const std::string& name, int width, int height, int windowed)
 {
-    std::string name;
-    int width = 0, height = 0, windowed = 0;
-    if (!PyTuple_GetString(args, 0, &name) || !PyTuple_GetInteger(args, 1, &width) ||
-        !PyTuple_GetInteger(args, 2, &height) || !PyTuple_GetInteger(args, 3, &windowed))
-        return Py_RaiseRuntimeError(nullptr);
     if (!App())
         return NoApplication();
-    if (!App()->Create(self, name.c_str(), width, height, windowed))
+    if (!App()->Create(nullptr, name.c_str(), width, height, windowed))
     {
         // Creation set the error naming the failed step; the keyboard step sets none.
         if (!PyErr_Occurred())
@@ -321,141 +312,97 @@ PyObject* appCreate(PyObject* self, PyObject* args)
     return Py_BuildNone();
 }
 
-PyObject* appLoop(PyObject*, PyObject*)
+// Calls a member of the application when there is one; without it the call does nothing.
+template <auto Member, typename... A>
+void OnApp(A... values)
 {
     if (App())
-        App()->Loop();
-    return Py_BuildNone();
+        (App()->*Member)(values...);
 }
 
-PyObject* appProcess(PyObject*, PyObject*)
+void Loop()
 {
-    return Py_BuildValue("i", App() && App()->Process() ? 1 : 0);
+    OnApp<&CPythonApplication::Loop>();
 }
 
-PyObject* appUpdateGame(PyObject*, PyObject*)
+bool Process()
 {
-    if (App())
-        App()->UpdateGame();
-    return Py_BuildNone();
+    return App() && App()->Process();
 }
 
-PyObject* appRenderGame(PyObject*, PyObject*)
+void UpdateGame()
 {
-    if (App())
-        App()->RenderGame();
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::UpdateGame>();
 }
 
-PyObject* appAbort(PyObject*, PyObject*)
+void RenderGame()
 {
-    if (App())
-        App()->Abort();
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::RenderGame>();
 }
 
-PyObject* appExit(PyObject*, PyObject*)
+void Abort()
 {
-    if (App())
-        App()->Exit();
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::Abort>();
 }
 
-PyObject* appSleep(PyObject*, PyObject* args)
+void Exit()
 {
-    int ms = 0;
-    if (!PyTuple_GetInteger(args, 0, &ms))
-        return Py_RaiseRuntimeError(nullptr);
+    OnApp<&CPythonApplication::Exit>();
+}
+
+void Sleep(int ms)
+{
     platform::SleepMilliseconds(uint32_t(std::max(ms, 0)));
-    return Py_BuildNone();
 }
 
-PyObject* appSetControlFP(PyObject*, PyObject*)
+void SetControlFP()
 {
     // The 24-bit precision control belongs to the x87 unit; this program computes with SSE,
     // whose single-precision arithmetic already rounds to 24 bits.
-    return Py_BuildNone();
 }
 
-template <typename Setter>
-PyObject* SetInteger(PyObject* args, Setter setter)
+void SetFPS(int value)
 {
-    int value = 0;
-    if (!PyTuple_GetInteger(args, 0, &value))
-        return Py_RaiseRuntimeError(nullptr);
-    setter(value);
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::SetFPS>(value);
 }
 
-PyObject* appSetFPS(PyObject*, PyObject* args)
+void SetFrameSkip(int value)
 {
-    return SetInteger(args, [](int value) {
-        if (App())
-            App()->SetFPS(value);
-    });
+    OnApp<&CPythonApplication::SetFrameSkip>(value != 0);
 }
 
-PyObject* appSetFrameSkip(PyObject*, PyObject* args)
+void SetSightRange(int value)
 {
-    return SetInteger(args, [](int value) {
-        if (App())
-            App()->SetFrameSkip(value != 0);
-    });
+    OnApp<&CPythonApplication::SetSightRange>(value);
 }
 
-PyObject* appSetSightRange(PyObject*, PyObject* args)
+void SetMinFog(float distance)
 {
-    return SetInteger(args, [](int value) {
-        if (App())
-            App()->SetSightRange(value);
-    });
-}
-
-PyObject* appSetMinFog(PyObject*, PyObject* args)
-{
-    float distance = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &distance))
-        return Py_RaiseRuntimeError(nullptr);
     CPythonApplication::SetMinFog(distance);
-    return Py_BuildNone();
 }
 
 // Seconds become whole milliseconds; a negative or unusable time leaves no living time.
-PyObject* appSetTextTailLivingTime(PyObject*, PyObject* args)
+void SetLivingTime(float seconds)
 {
-    float seconds = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &seconds))
-        return Py_RaiseRuntimeError(nullptr);
     const double milliseconds = double(seconds) * 1000.0;
     if (!(milliseconds > 0.0))
         SetTextTailLivingTime(0);
     else
         SetTextTailLivingTime(milliseconds >= 4294967295.0 ? UINT32_MAX : uint32_t(milliseconds));
-    return Py_BuildNone();
 }
 
-PyObject* appSetMouseHandler(PyObject*, PyObject* args)
+void SetMouseHandler(TObject handler)
 {
-    PyObject* handler = nullptr;
-    if (!PyTuple_GetObject(args, 0, &handler))
-        return Py_RaiseRuntimeError(nullptr);
-    if (App())
-        App()->SetMouseHandler(handler);
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::SetMouseHandler>(handler.object);
 }
 
-PyObject* appSetConnectData(PyObject*, PyObject* args)
+void SetConnectData(const std::string& address, int port)
 {
-    std::string address;
-    int port = 0;
-    if (!PyTuple_GetString(args, 0, &address) || !PyTuple_GetInteger(args, 1, &port))
-        return Py_RaiseRuntimeError(nullptr);
     if (App())
         App()->SetConnectData(address.c_str(), port);
-    return Py_BuildNone();
 }
 
-PyObject* appGetConnectData(PyObject*, PyObject*)
+PyObject* GetConnectData()
 {
     std::string address;
     int port = 0;
@@ -465,41 +412,38 @@ PyObject* appGetConnectData(PyObject*, PyObject*)
     return text ? Py_BuildValue("(Ni)", text, port) : nullptr;
 }
 
-PyObject* appRunPythonFile(PyObject*, PyObject* args)
+bool RunPythonFile(const std::string& fileName)
 {
-    std::string fileName;
-    if (!PyTuple_GetString(args, 0, &fileName))
-        return Py_RaiseRuntimeError(nullptr);
     CPythonLauncher* launcher = CPythonLauncher::InstancePtr();
     const bool ran = launcher && launcher->RunFile(fileName.c_str());
     // The script's own error is reported here; the caller learns only that the file failed.
     if (!ran && PyErr_Occurred())
         PyReportPendingException();
-    return Py_BuildValue("i", ran ? 1 : 0);
+    return ran;
 }
 
-PyObject* appGetTime(PyObject*, PyObject*)
+float GetTime()
 {
-    return Py_BuildValue("f", App() ? App()->GetCurrentSecond() : 0.0f);
+    return App() ? App()->GetCurrentSecond() : 0.0f;
 }
 
-PyObject* appGetGlobalTime(PyObject*, PyObject*)
+uint32_t GetGlobalTime()
 {
-    return Py_BuildValue("I", App() ? App()->GetServerTime() : 0u);
+    return App() ? App()->GetServerTime() : 0u;
 }
 
-PyObject* appGetGlobalTimeStamp(PyObject*, PyObject*)
+uint32_t GetGlobalTimeStamp()
 {
-    return Py_BuildValue("I", App() ? App()->GetServerTimeStamp() : 0u);
+    return App() ? App()->GetServerTimeStamp() : 0u;
 }
 
-PyObject* appGetGlobalDays(PyObject*, PyObject* args)
+// Seconds until the given weekday, hour and minute come next; the hour and minute are optional,
+// and one that cannot be read keeps its default (23:59).
+uint32_t GetGlobalDays(int weekday, TArgs args)
 {
-    int weekday = 0, hour = 23, minute = 59;
-    if (!PyTuple_GetInteger(args, 0, &weekday))
-        return Py_RaiseRuntimeError(nullptr);
-    PyTuple_GetInteger(args, 1, &hour);
-    PyTuple_GetInteger(args, 2, &minute);
+    int hour = 23, minute = 59;
+    PyTuple_GetInteger(args.tuple, 1, &hour);
+    PyTuple_GetInteger(args.tuple, 2, &minute);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -507,118 +451,103 @@ PyObject* appGetGlobalDays(PyObject*, PyObject* args)
                    local.tm_sec;
     if (seconds < 1)
         seconds += 604800;
-    return Py_BuildValue("k", static_cast<unsigned long>(seconds));
+    return uint32_t(seconds);
 }
 
-PyObject* appGetUpdateFPS(PyObject*, PyObject*)
+template <auto Member, typename R>
+R FromApp(R none)
 {
-    return Py_BuildValue("i", App() ? App()->GetUpdateFPS() : 0);
+    return App() ? R((App()->*Member)()) : none;
 }
 
-PyObject* appGetRenderFPS(PyObject*, PyObject*)
+int GetUpdateFPS()
 {
-    return Py_BuildValue("i", App() ? App()->GetRenderFPS() : 0);
+    return FromApp<&CPythonApplication::GetUpdateFPS>(0);
 }
 
-PyObject* appGetFaceCount(PyObject*, PyObject*)
+int GetRenderFPS()
 {
-    return Py_BuildValue("i", App() ? App()->GetFaceCount() : 0);
+    return FromApp<&CPythonApplication::GetRenderFPS>(0);
 }
 
-PyObject* appGetLoad(PyObject*, PyObject*)
+int GetFaceCount()
 {
-    return Py_BuildValue("i", App() ? App()->GetLoad() : 0);
+    return FromApp<&CPythonApplication::GetFaceCount>(0);
 }
 
-PyObject* appGetUpdateTime(PyObject*, PyObject*)
+int GetLoad()
 {
-    return Py_BuildValue("i", App() ? App()->GetUpdateTime() : 0);
+    return FromApp<&CPythonApplication::GetLoad>(0);
 }
 
-PyObject* appGetFaceSpeed(PyObject*, PyObject*)
+int GetUpdateTime()
 {
-    return Py_BuildValue("f", App() ? App()->GetFaceSpeed() : 0.0f);
+    return FromApp<&CPythonApplication::GetUpdateTime>(0);
 }
 
-PyObject* appGetRenderTime(PyObject*, PyObject*)
+float GetFaceSpeed()
+{
+    return FromApp<&CPythonApplication::GetFaceSpeed>(0.0f);
+}
+
+PyObject* GetRenderTime()
 {
     if (!App())
         return Py_BuildValue("(fi)", 0.0f, 0);
     return Py_BuildValue("(fi)", App()->GetRenderTime(), int(App()->GetLastRenderMs()));
 }
 
-PyObject* appGetAvailableTextureMemory(PyObject*, PyObject*)
+uint32_t GetAvailableTextureMemory()
 {
-    return Py_BuildValue("I", CGraphicBase::GetAvailableTextureMemory());
+    return CGraphicBase::GetAvailableTextureMemory();
 }
 
-PyObject* appEnablePerformanceTime(PyObject*, PyObject* args)
+void EnablePerformanceTime(const std::string& category, int flag)
 {
-    std::string category;
-    int flag = 0;
-    if (!PyTuple_GetString(args, 0, &category) || !PyTuple_GetInteger(args, 1, &flag))
-        return Py_RaiseRuntimeError(nullptr);
     if (category == "RENDER_GAME")
         GetApplicationSwitches().renderPerformanceTrace = flag != 0;
-    return Py_BuildNone();
 }
 
-PyObject* apptestGetAccumulationTime(PyObject*, PyObject*)
+int testGetAccumulationTime()
 {
-    return Py_BuildValue("i", GetApplicationSwitches().accumulationTime);
+    return GetApplicationSwitches().accumulationTime;
 }
 
-PyObject* apptestResetAccumulationTime(PyObject*, PyObject*)
+void testResetAccumulationTime()
 {
     GetApplicationSwitches().accumulationTime = 0;
-    return Py_BuildNone();
 }
 
-PyObject* appGetRandom(PyObject*, PyObject* args)
+int GetRandom(int a, int b)
 {
-    int a = 0, b = 0;
-    if (!PyTuple_GetInteger(args, 0, &a) || !PyTuple_GetInteger(args, 1, &b))
-        return Py_RaiseRuntimeError(nullptr);
     const int low = std::min(a, b);
     const int high = std::max(a, b);
     const uint32_t span = uint32_t(high) - uint32_t(low);
-    return Py_BuildValue("i", int(uint32_t(low) + RandomInt(0, span)));
+    return int(uint32_t(low) + RandomInt(0, span));
 }
 
-PyObject* appGetRotatingDirection(PyObject*, PyObject* args)
+int RotatingDirection(float from, float to)
 {
-    float from = 0.0f, to = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &from) || !PyTuple_GetFloat(args, 1, &to))
-        return Py_RaiseRuntimeError(nullptr);
-    return Py_BuildValue("i", GetRotatingDirection(from, to));
+    return GetRotatingDirection(from, to);
 }
 
-PyObject* appGetDegreeDifference(PyObject*, PyObject* args)
+float DegreeDifference(float a, float b)
 {
-    float a = 0.0f, b = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &a) || !PyTuple_GetFloat(args, 1, &b))
-        return Py_RaiseRuntimeError(nullptr);
-    return Py_BuildValue("f", GetDegreeDifference(a, b));
+    return GetDegreeDifference(a, b);
 }
 
-PyObject* appIsPressed(PyObject*, PyObject* args)
+int IsPressed(int key)
 {
-    int key = 0;
-    if (!PyTuple_GetInteger(args, 0, &key))
-        return Py_RaiseRuntimeError(nullptr);
-    return Py_BuildValue("i", int(CInputKeyboard::IsPressed(key)));
+    return int(CInputKeyboard::IsPressed(key));
 }
 
-PyObject* appGetCursor(PyObject*, PyObject*)
+int GetCursor()
 {
-    return Py_BuildValue("i", App() ? App()->GetCursorNum() : 0);
+    return FromApp<&CPythonApplication::GetCursorNum>(0);
 }
 
-PyObject* appSetCursor(PyObject*, PyObject* args)
+PyObject* SetCursor(int number)
 {
-    int number = 0;
-    if (!PyTuple_GetInteger(args, 0, &number))
-        return Py_RaiseRuntimeError(nullptr);
     if (!App())
         return NoApplication();
     if (!App()->SetCursorShape(number))
@@ -626,45 +555,37 @@ PyObject* appSetCursor(PyObject*, PyObject* args)
     return Py_BuildNone();
 }
 
-PyObject* appShowCursor(PyObject*, PyObject*)
+void ShowCursor()
 {
-    if (App())
-        App()->SetCursorVisible(true, false);
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::SetCursorVisible>(true, false);
 }
 
-PyObject* appHideCursor(PyObject*, PyObject*)
+void HideCursor()
 {
-    if (App())
-        App()->SetCursorVisible(false, false);
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::SetCursorVisible>(false, false);
 }
 
-PyObject* appIsShowCursor(PyObject*, PyObject*)
+bool IsShowCursor()
 {
-    return Py_BuildValue("i", App() && App()->IsCursorVisible() ? 1 : 0);
+    return App() && App()->IsCursorVisible();
 }
 
-PyObject* appIsLiarCursorOn(PyObject*, PyObject*)
+bool IsLiarCursorOn()
 {
-    return Py_BuildValue("i", App() && App()->IsLiarCursorOn() ? 1 : 0);
+    return App() && App()->IsLiarCursorOn();
 }
 
-PyObject* appSetSoftwareCursor(PyObject*, PyObject*)
+void SetSoftwareCursor()
 {
-    if (App())
-        App()->SetCursorMode(1);
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::SetCursorMode>(1);
 }
 
-PyObject* appSetHardwareCursor(PyObject*, PyObject*)
+void SetHardwareCursor()
 {
-    if (App())
-        App()->SetCursorMode(0);
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::SetCursorMode>(0);
 }
 
-PyObject* appGetCursorPosition(PyObject*, PyObject*)
+PyObject* GetCursorPosition()
 {
     int32_t x = 0, y = 0;
     if (App())
@@ -673,42 +594,27 @@ PyObject* appGetCursorPosition(PyObject*, PyObject*)
 }
 
 template <void (CPythonApplication::*Member)(int)>
-PyObject* CameraDirection(PyObject*, PyObject* args)
+void CameraDirection(int direction)
 {
-    int direction = 0;
-    if (!PyTuple_GetInteger(args, 0, &direction))
-        return Py_RaiseRuntimeError(nullptr);
-    if (App())
-        (App()->*Member)(direction);
-    return Py_BuildNone();
+    OnApp<Member>(direction);
 }
 
-PyObject* appMovieResetCamera(PyObject*, PyObject*)
+void MovieResetCamera()
 {
-    if (App())
-        App()->MovieResetCamera();
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::MovieResetCamera>();
 }
 
-PyObject* appEnableSpecialCameraMode(PyObject*, PyObject*)
+void EnableSpecialCameraMode()
 {
-    if (App())
-        App()->EnableSpecialCameraMode();
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::EnableSpecialCameraMode>();
 }
 
-PyObject* appSetCamera(PyObject*, PyObject* args)
+void SetCamera(float distance, float pitch, float rotation, float height)
 {
-    float distance = 0.0f, pitch = 0.0f, rotation = 0.0f, height = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &distance) || !PyTuple_GetFloat(args, 1, &pitch) ||
-        !PyTuple_GetFloat(args, 2, &rotation) || !PyTuple_GetFloat(args, 3, &height))
-        return Py_RaiseRuntimeError(nullptr);
-    if (App())
-        App()->SetCamera(distance, pitch, rotation, height);
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::SetCamera>(distance, pitch, rotation, height);
 }
 
-PyObject* appGetCamera(PyObject*, PyObject*)
+PyObject* GetCamera()
 {
     float distance = 0.0f, pitch = 0.0f, rotation = 0.0f, height = 0.0f;
     if (App())
@@ -716,128 +622,87 @@ PyObject* appGetCamera(PyObject*, PyObject*)
     return Py_BuildValue("(ffff)", distance, pitch, rotation, height);
 }
 
-PyObject* appGetCameraPitch(PyObject*, PyObject*)
+float GetCameraPitch()
 {
-    return Py_BuildValue("f", App() ? App()->GetCameraPitch() : 0.0f);
+    return FromApp<&CPythonApplication::GetCameraPitch>(0.0f);
 }
 
-PyObject* appGetCameraRotation(PyObject*, PyObject*)
+float GetCameraRotation()
 {
-    return Py_BuildValue("f", App() ? App()->GetCameraRotation() : 0.0f);
+    return FromApp<&CPythonApplication::GetCameraRotation>(0.0f);
 }
 
-PyObject* appSetCameraSpeed(PyObject*, PyObject* args)
+void SetCameraSpeed(int percent)
 {
-    int percent = 0;
-    if (!PyTuple_GetInteger(args, 0, &percent))
-        return Py_RaiseRuntimeError(nullptr);
-    if (App())
-        App()->SetCameraSpeed(percent);
+    OnApp<&CPythonApplication::SetCameraSpeed>(percent);
     if (CCameraManager* cameras = CCameraManager::InstancePtr())
         if (CCamera* camera = cameras->GetCurrentCamera())
             camera->SetSensitivity(float(percent) / 100.0f);
-    return Py_BuildNone();
 }
 
-PyObject* appSetCameraMaxDistance(PyObject*, PyObject* args)
+void SetCameraMaxDistance(float distance)
 {
-    float distance = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &distance))
-        return Py_RaiseRuntimeError(nullptr);
     CCamera::SetMaxDistance(distance);
-    return Py_BuildNone();
 }
 
-PyObject* appSetCameraSetting(PyObject*, PyObject* args)
+void SetCameraSetting(int centerX, int centerY, int centerZ, int distance, int rotation, int pitch)
 {
-    int values[6] = {};
-    for (int i = 0; i < 6; ++i)
-        if (!PyTuple_GetInteger(args, i, &values[i]))
-            return Py_RaiseRuntimeError(nullptr);
     SCameraSetting setting;
-    setting.centerX = float(values[0]);
-    setting.centerY = float(values[1]);
-    setting.centerZ = float(values[2]);
-    setting.distance = float(values[3]);
-    setting.rotation = float(values[4]);
-    setting.pitch = float(values[5]);
+    setting.centerX = float(centerX);
+    setting.centerY = float(centerY);
+    setting.centerZ = float(centerZ);
+    setting.distance = float(distance);
+    setting.rotation = float(rotation);
+    setting.pitch = float(pitch);
     if (App())
         App()->SetCameraSetting(setting);
-    return Py_BuildNone();
 }
 
-PyObject* appSetDefaultCamera(PyObject*, PyObject*)
+void SetDefaultCamera()
 {
-    if (App())
-        App()->SetDefaultCamera();
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::SetDefaultCamera>();
 }
 
-PyObject* appLoadCameraSetting(PyObject*, PyObject* args)
+bool LoadCameraSetting(const std::string& fileName)
 {
-    std::string fileName;
-    if (!PyTuple_GetString(args, 0, &fileName))
-        return Py_RaiseRuntimeError(nullptr);
-    return Py_BuildValue("i", App() && App()->LoadCameraSetting(fileName.c_str()) ? 1 : 0);
+    return App() && App()->LoadCameraSetting(fileName.c_str());
 }
 
-PyObject* appSaveCameraSetting(PyObject*, PyObject* args)
+void SaveCameraSetting(const std::string& fileName)
 {
-    std::string fileName;
-    if (!PyTuple_GetString(args, 0, &fileName))
-        return Py_RaiseRuntimeError(nullptr);
     if (App())
         App()->SaveCameraSetting(fileName.c_str());
-    return Py_BuildNone();
 }
 
-PyObject* appSetCenterPosition(PyObject*, PyObject* args)
+void SetCenterPosition(float x, float y, float z)
 {
-    float x = 0.0f, y = 0.0f, z = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &x) || !PyTuple_GetFloat(args, 1, &y) || !PyTuple_GetFloat(args, 2, &z))
-        return Py_RaiseRuntimeError(nullptr);
-    if (App())
-        App()->SetCenterPosition(x, -y, z);
-    return Py_BuildNone();
+    OnApp<&CPythonApplication::SetCenterPosition>(x, -y, z);
 }
 
-PyObject* appSetGlobalCenterPosition(PyObject*, PyObject* args)
+void SetGlobalCenterPosition(int x, int y)
 {
-    int x = 0, y = 0;
-    if (!PyTuple_GetInteger(args, 0, &x) || !PyTuple_GetInteger(args, 1, &y))
-        return Py_RaiseRuntimeError(nullptr);
     CPythonBackground* background = CPythonBackground::InstancePtr();
     if (!App() || !background)
-        return Py_BuildNone();
+        return;
     int32_t localX = x, localY = y;
     background->GlobalPositionToLocalPosition(localX, localY);
     const float height = background->GetTerrainHeight(float(localX), float(localY));
     App()->SetCenterPosition(float(localX), float(localY), height);
-    return Py_BuildNone();
 }
 
-PyObject* appIsExistFile(PyObject*, PyObject* args)
+bool IsExistFile(const std::string& name)
 {
-    std::string name;
-    if (!PyTuple_GetString(args, 0, &name))
-        return Py_RaiseRuntimeError(nullptr);
     CLumoPackManager* packs = CLumoPackManager::InstancePtr();
-    return Py_BuildValue("i", packs && packs->IsExistInPack(name.c_str()) ? 1 : 0);
+    return packs && packs->IsExistInPack(name.c_str());
 }
 
-PyObject* appIsFileExist(PyObject*, PyObject* args)
+bool IsFileExist(const std::string& name)
 {
-    std::string name;
-    if (!PyTuple_GetString(args, 0, &name))
-        return Py_RaiseRuntimeError(nullptr);
-    return Py_BuildValue("i", IsClientRelativePath(name) && platform::PathExists(name.c_str()) ? 1 : 0);
+    return IsClientRelativePath(name) && platform::PathExists(name.c_str());
 }
 
-PyObject* appGetFileList(PyObject*, PyObject* args)
+PyObject* GetFileList(std::string pattern)
 {
-    std::string pattern;
-    if (!PyTuple_GetString(args, 0, &pattern))
-        return Py_RaiseRuntimeError(nullptr);
     PyObject* list = PyList_New(0);
     if (!list)
         return nullptr;
@@ -868,11 +733,8 @@ PyObject* appGetFileList(PyObject*, PyObject* args)
     return list;
 }
 
-PyObject* appOpenTextFile(PyObject*, PyObject* args)
+int OpenTextFile(const std::string& name)
 {
-    std::string name;
-    if (!PyTuple_GetString(args, 0, &name))
-        return Py_RaiseRuntimeError(nullptr);
     auto loader = std::make_unique<CMemoryTextFileLoader>();
     CMappedFile file;
     const void* data = nullptr;
@@ -881,51 +743,41 @@ PyObject* appOpenTextFile(PyObject*, PyObject* args)
         loader->Bind(int(file.Size()), data);
     const int handle = s_nextTextFileHandle++;
     TextFiles()[handle] = std::move(loader);
-    return Py_BuildValue("i", handle);
+    return handle;
 }
 
-CMemoryTextFileLoader* FindTextFile(PyObject* args)
+CMemoryTextFileLoader* FindTextFile(int handle)
 {
-    int handle = 0;
-    if (!PyTuple_GetInteger(args, 0, &handle))
-        return nullptr;
     const auto found = TextFiles().find(handle);
     return found == TextFiles().end() ? nullptr : found->second.get();
 }
 
-PyObject* appGetTextFileLineCount(PyObject*, PyObject* args)
+// An unknown handle answers None, as a bad argument does.
+PyObject* GetTextFileLineCount(int handle)
 {
-    CMemoryTextFileLoader* file = FindTextFile(args);
+    CMemoryTextFileLoader* file = FindTextFile(handle);
     if (!file)
         return Py_RaiseRuntimeError(nullptr);
-    return Py_BuildValue("i", int(file->GetLineCount()));
+    return BuildResult(int(file->GetLineCount()));
 }
 
-PyObject* appGetTextFileLine(PyObject*, PyObject* args)
+PyObject* GetTextFileLine(int handle, int index)
 {
-    CMemoryTextFileLoader* file = FindTextFile(args);
-    int index = 0;
-    if (!file || !PyTuple_GetInteger(args, 1, &index))
+    CMemoryTextFileLoader* file = FindTextFile(handle);
+    if (!file)
         return Py_RaiseRuntimeError(nullptr);
     if (index < 0 || std::size_t(index) >= file->GetLineCount())
         return Py_BuildText("");
     return Py_BuildText(file->GetLineString(std::size_t(index)));
 }
 
-PyObject* appCloseTextFile(PyObject*, PyObject* args)
+void CloseTextFile(int handle)
 {
-    int handle = 0;
-    if (!PyTuple_GetInteger(args, 0, &handle))
-        return Py_RaiseRuntimeError(nullptr);
     TextFiles().erase(handle);
-    return Py_BuildNone();
 }
 
-PyObject* appGetImageInfo(PyObject*, PyObject* args)
+PyObject* GetImageInfo(const std::string& name)
 {
-    std::string name;
-    if (!PyTuple_GetString(args, 0, &name))
-        return Py_RaiseRuntimeError(nullptr);
     CMappedFile file;
     const void* data = nullptr;
     platform::TImageInfo info;
@@ -935,31 +787,33 @@ PyObject* appGetImageInfo(PyObject*, PyObject* args)
     return Py_BuildValue("(iII)", 1, info.width, info.height);
 }
 
-PyObject* appGetTextLength(PyObject*, PyObject* args)
+// The default code page is chosen at start-up; before that the locale's stands for it.
+unsigned TextCodePage()
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return Py_BuildValue("i", 0);
-    // The default code page is chosen at start-up; before that the locale's stands for it.
-    unsigned codePage = GetDefaultCodePage();
-    if (!platform::IsKnownCodePage(codePage))
-        codePage = unsigned(LocaleService_GetCodePage());
-    const int units = platform::MultiByteToWideChar(codePage, text.c_str(), -1, nullptr, 0);
-    return Py_BuildValue("i", std::max(units, 0));
+    const unsigned codePage = GetDefaultCodePage();
+    return platform::IsKnownCodePage(codePage) ? codePage : unsigned(LocaleService_GetCodePage());
+}
+
+// A length asked of something that is no text is 0.
+PyObject* ZeroOnBadArgument()
+{
+    PyErr_Clear();
+    return BuildResult(0);
+}
+
+int GetTextLength(const std::string& text)
+{
+    const int units = platform::MultiByteToWideChar(TextCodePage(), text.c_str(), -1, nullptr, 0);
+    return std::max(units, 0);
 }
 
 // The width of the text in the default font: the glyph advances summed, up to the next pixel.
-PyObject* appGetTextWidth(PyObject*, PyObject* args)
+int GetTextWidth(const std::string& text)
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return Py_RaiseRuntimeError(nullptr);
     CGraphicText* font = GetDefaultFontResource();
     if (!font || font->IsEmpty())
-        return Py_BuildValue("i", 0);
-    unsigned codePage = GetDefaultCodePage();
-    if (!platform::IsKnownCodePage(codePage))
-        codePage = unsigned(LocaleService_GetCodePage());
+        return 0;
+    const unsigned codePage = TextCodePage();
     const int units = platform::MultiByteToWideChar(codePage, text.data(), int(text.size()), nullptr, 0);
     std::u16string wide(size_t(std::max(units, 0)), u'\0');
     if (units > 0)
@@ -969,52 +823,41 @@ PyObject* appGetTextWidth(PyObject*, PyObject* args)
     for (const char16_t ch : wide)
         if (const TCharacterInfo* glyph = glyphs->GetCharacterInfo(uint16_t(codePage), ch))
             width += glyph->advance;
-    return Py_BuildValue("i", int(std::ceil(width)));
+    return int(std::ceil(width));
 }
 
-PyObject* appSetDefaultFontName(PyObject*, PyObject* args)
+void SetFontName(const std::string& name)
 {
-    std::string name;
-    if (!PyTuple_GetString(args, 0, &name))
-        return Py_RaiseRuntimeError(nullptr);
     SetDefaultFontName(name.c_str());
-    return Py_BuildNone();
 }
 
-PyObject* appGetLocaleServiceName(PyObject*, PyObject*)
+std::string GetLocaleServiceName()
 {
-    return Py_BuildText(LocaleService_GetServiceName());
+    return LocaleService_GetServiceName();
 }
 
-PyObject* appGetLocaleName(PyObject*, PyObject*)
+std::string GetLocaleName()
 {
-    return Py_BuildText(LocaleService_GetName());
+    return LocaleService_GetName();
 }
 
-PyObject* appGetLocalePath(PyObject*, PyObject*)
+std::string GetLocalePath()
 {
-    return Py_BuildText(LocaleService_GetPath());
+    return LocaleService_GetPath();
 }
 
-PyObject* appGetDefaultCodePage(PyObject*, PyObject*)
+int GetLocaleCodePage()
 {
-    return Py_BuildValue("i", LocaleService_GetCodePage());
+    return LocaleService_GetCodePage();
 }
 
-PyObject* appForceSetLocale(PyObject*, PyObject* args)
+void ForceSetLocale(const std::string& name, const std::string& path)
 {
-    std::string name, path;
-    if (!PyTuple_GetString(args, 0, &name) || !PyTuple_GetString(args, 1, &path))
-        return Py_RaiseRuntimeError(nullptr);
     LocaleService_ForceSetLocale(name.c_str(), path.c_str());
-    return Py_BuildNone();
 }
 
-PyObject* appLoadLocaleAddr(PyObject*, PyObject* args)
+PyObject* LoadLocaleAddr(const std::string& name)
 {
-    std::string name;
-    if (!PyTuple_GetString(args, 0, &name))
-        return Py_RaiseRuntimeError(nullptr);
     CLumoPackManager* packs = CLumoPackManager::InstancePtr();
     if (!packs || !IsClientRelativePath(name))
     {
@@ -1043,31 +886,24 @@ PyObject* appLoadLocaleAddr(PyObject*, PyObject* args)
     return PyBytes_FromStringAndSize(text.data(), Py_ssize_t(text.size()));
 }
 
-PyObject* appIsRADEVIR(PyObject*, PyObject*)
+bool IsRADEVIR()
 {
-    return Py_BuildValue("i", LocaleService_IsQuor() ? 1 : 0);
+    return LocaleService_IsQuor();
 }
 
-PyObject* appSetRADEVIR(PyObject*, PyObject* args)
+void SetRADEVIR(int value)
 {
-    return SetInteger(args, [](int value) { LocaleService_SetRADEVIR(value != 0); });
+    LocaleService_SetRADEVIR(value != 0);
 }
 
-PyObject* appSetGuildSymbolPath(PyObject*, PyObject* args)
+void SetSymbolPath(const std::string& name)
 {
-    std::string name;
-    if (!PyTuple_GetString(args, 0, &name))
-        return Py_RaiseRuntimeError(nullptr);
     SetGuildSymbolPath(name.c_str());
-    return Py_BuildNone();
 }
 
 // The base name of the guild-mark atlas files: the part before ".tga", at most 255 characters.
-PyObject* appSetGuildMarkPath(PyObject*, PyObject* args)
+void SetGuildMarkPath(std::string path)
 {
-    std::string path;
-    if (!PyTuple_GetString(args, 0, &path))
-        return Py_RaiseRuntimeError(nullptr);
     const std::size_t extension = path.find(".tga");
     if (extension != std::string::npos)
         path.resize(extension);
@@ -1075,234 +911,189 @@ PyObject* appSetGuildMarkPath(PyObject*, PyObject* args)
         path.resize(255);
     if (CGuildMarkManager* marks = CGuildMarkManager::InstancePtr())
         marks->SetMarkPath(path);
-    return Py_BuildNone();
 }
 
-PyObject* appLoadLocaleData(PyObject*, PyObject* args)
+bool LoadLocaleData(const std::string& path)
 {
-    std::string path;
-    if (!PyTuple_GetString(args, 0, &path))
-        return Py_RaiseRuntimeError(nullptr);
-    if (!App())
-        return Py_BuildValue("i", 0);
-    return Py_BuildValue("i", App()->LoadLocaleData(path.c_str()) ? 1 : 0);
+    return App() && App()->LoadLocaleData(path.c_str());
 }
 
-PyObject* appGetInfo(PyObject*, PyObject* args)
+std::string GetInfo(int kind)
 {
-    int kind = 0;
-    if (!PyTuple_GetInteger(args, 0, &kind))
-        return Py_RaiseRuntimeError(nullptr);
     std::string text;
     if (App())
         App()->GetInfo(kind, &text);
-    return Py_BuildText(text);
+    return text;
 }
 
-PyObject* appIsDevStage(PyObject*, PyObject*)
+bool IsDevStage()
 {
-    return Py_BuildValue("i", 0);
+    return false;
 }
 
-PyObject* appIsTestStage(PyObject*, PyObject*)
+bool IsTestStage()
 {
-    return Py_BuildValue("i", 0);
+    return false;
 }
 
-PyObject* appIsLiveStage(PyObject*, PyObject*)
+bool IsLiveStage()
 {
-    return Py_BuildValue("i", 1);
+    return true;
 }
 
-PyObject* appEnableTestServerFlag(PyObject*, PyObject*)
+void EnableTestServerFlag()
 {
     GetApplicationSwitches().testServerFlag = 1;
-    return Py_BuildNone();
 }
 
-PyObject* appIsEnableTestServerFlag(PyObject*, PyObject*)
+int IsEnableTestServerFlag()
 {
-    return Py_BuildValue("i", GetApplicationSwitches().testServerFlag);
+    return GetApplicationSwitches().testServerFlag;
 }
 
-PyObject* appSetVisibleNotice(PyObject*, PyObject* args)
+// The display switches the scripts set as integers.
+template <int SApplicationSwitches::*Switch>
+void SetSwitch(int value)
 {
-    return SetInteger(args, [](int value) { GetApplicationSwitches().visibleNotice = value; });
+    GetApplicationSwitches().*Switch = value;
 }
 
-PyObject* appIsVisibleNotice(PyObject*, PyObject*)
+int IsVisibleNotice()
 {
-    return Py_BuildValue("i", GetApplicationSwitches().visibleNotice);
+    return GetApplicationSwitches().visibleNotice;
 }
 
-PyObject* appSetHairColorEnable(PyObject*, PyObject* args)
+void SetSpecularSpeed(double speed)
 {
-    return SetInteger(args, [](int value) { GetApplicationSwitches().hairColorEnable = value; });
-}
-
-PyObject* appSetArmorSpecularEnable(PyObject*, PyObject* args)
-{
-    return SetInteger(args, [](int value) { GetApplicationSwitches().armorSpecularEnable = value; });
-}
-
-PyObject* appSetWeaponSpecularEnable(PyObject*, PyObject* args)
-{
-    return SetInteger(args, [](int value) { GetApplicationSwitches().weaponSpecularEnable = value; });
-}
-
-PyObject* appSetSkillEffectUpgradeEnable(PyObject*, PyObject* args)
-{
-    return SetInteger(args, [](int value) { GetApplicationSwitches().skillEffectUpgradeEnable = value; });
-}
-
-PyObject* appSetRideHorseEnable(PyObject*, PyObject* args)
-{
-    return SetInteger(args, [](int value) { GetApplicationSwitches().rideHorseEnable = value; });
-}
-
-PyObject* appSetTwoHandedWeaponAttSpeedDecreaseValue(PyObject*, PyObject* args)
-{
-    return SetInteger(args, [](int value) { GetApplicationSwitches().twoHandedWeaponAttackSpeedDecrease = value; });
-}
-
-PyObject* appSetSpecularSpeed(PyObject*, PyObject* args)
-{
-    double speed = 0.0;
-    if (!PyTuple_GetDouble(args, 0, &speed))
-        return Py_RaiseRuntimeError(nullptr);
     GetApplicationSwitches().specularSpeed = speed;
-    return Py_BuildNone();
 }
 
-PyObject* apptestSetSpecularColor(PyObject*, PyObject* args)
+void testSetSpecularColor(float r, float g, float b)
 {
-    float r = 0.0f, g = 0.0f, b = 0.0f;
-    if (!PyTuple_GetFloat(args, 0, &r) || !PyTuple_GetFloat(args, 1, &g) || !PyTuple_GetFloat(args, 2, &b))
-        return Py_RaiseRuntimeError(nullptr);
     float* colour = GetApplicationSwitches().testSpecularColor;
     colour[0] = r;
     colour[1] = g;
     colour[2] = b;
     colour[3] = 1.0f;
     CGrannyMaterial::SetSpecularColor(r, g, b);
-    return Py_BuildNone();
 }
 
 constexpr PyMethodDef kShellMethods[] = {
-    {"Abort", appAbort, METH_VARARGS, nullptr},
-    {"CloseTextFile", appCloseTextFile, METH_VARARGS, nullptr},
-    {"Create", appCreate, METH_VARARGS, nullptr},
-    {"EnablePerformanceTime", appEnablePerformanceTime, METH_VARARGS, nullptr},
-    {"EnableSpecialCameraMode", appEnableSpecialCameraMode, METH_VARARGS, nullptr},
-    {"EnableTestServerFlag", appEnableTestServerFlag, METH_VARARGS, nullptr},
-    {"Exit", appExit, METH_VARARGS, nullptr},
-    {"ForceSetLocale", appForceSetLocale, METH_VARARGS, nullptr},
-    {"GetAvailableTextureMemory", appGetAvailableTextureMemory, METH_VARARGS, nullptr},
-    {"GetCamera", appGetCamera, METH_VARARGS, nullptr},
-    {"GetCameraPitch", appGetCameraPitch, METH_VARARGS, nullptr},
-    {"GetCameraRotation", appGetCameraRotation, METH_VARARGS, nullptr},
-    {"GetConnectData", appGetConnectData, METH_VARARGS, nullptr},
-    {"GetCursor", appGetCursor, METH_VARARGS, nullptr},
-    {"GetCursorPosition", appGetCursorPosition, METH_VARARGS, nullptr},
-    {"GetDefaultCodePage", appGetDefaultCodePage, METH_VARARGS, nullptr},
-    {"GetDegreeDifference", appGetDegreeDifference, METH_VARARGS, nullptr},
-    {"GetFaceCount", appGetFaceCount, METH_VARARGS, nullptr},
-    {"GetFaceSpeed", appGetFaceSpeed, METH_VARARGS, nullptr},
-    {"GetFileList", appGetFileList, METH_VARARGS, nullptr},
-    {"GetGlobalDays", appGetGlobalDays, METH_VARARGS, nullptr},
-    {"GetGlobalTime", appGetGlobalTime, METH_VARARGS, nullptr},
-    {"GetGlobalTimeStamp", appGetGlobalTimeStamp, METH_VARARGS, nullptr},
-    {"GetImageInfo", appGetImageInfo, METH_VARARGS, nullptr},
-    {"GetInfo", appGetInfo, METH_VARARGS, nullptr},
-    {"LoadLocaleData", appLoadLocaleData, METH_VARARGS, nullptr},
-    {"GetLoad", appGetLoad, METH_VARARGS, nullptr},
-    {"GetLocaleName", appGetLocaleName, METH_VARARGS, nullptr},
-    {"GetLocalePath", appGetLocalePath, METH_VARARGS, nullptr},
-    {"GetLocaleServiceName", appGetLocaleServiceName, METH_VARARGS, nullptr},
-    {"GetRandom", appGetRandom, METH_VARARGS, nullptr},
-    {"GetRenderFPS", appGetRenderFPS, METH_VARARGS, nullptr},
-    {"GetRenderTime", appGetRenderTime, METH_VARARGS, nullptr},
-    {"GetRotatingDirection", appGetRotatingDirection, METH_VARARGS, nullptr},
-    {"GetTextFileLine", appGetTextFileLine, METH_VARARGS, nullptr},
-    {"GetTextFileLineCount", appGetTextFileLineCount, METH_VARARGS, nullptr},
-    {"GetTextLength", appGetTextLength, METH_VARARGS, nullptr},
-    {"GetTextWidth", appGetTextWidth, METH_VARARGS, nullptr},
-    {"GetTime", appGetTime, METH_VARARGS, nullptr},
-    {"GetUpdateFPS", appGetUpdateFPS, METH_VARARGS, nullptr},
-    {"GetUpdateTime", appGetUpdateTime, METH_VARARGS, nullptr},
-    {"HideCursor", appHideCursor, METH_VARARGS, nullptr},
-    {"IsRADEVIR", appIsRADEVIR, METH_VARARGS, nullptr},
-    {"IsDevStage", appIsDevStage, METH_VARARGS, nullptr},
-    {"IsEnableTestServerFlag", appIsEnableTestServerFlag, METH_VARARGS, nullptr},
-    {"IsExistFile", appIsExistFile, METH_VARARGS, nullptr},
-    {"IsFileExist", appIsFileExist, METH_VARARGS, nullptr},
-    {"IsLiarCursorOn", appIsLiarCursorOn, METH_VARARGS, nullptr},
-    {"IsLiveStage", appIsLiveStage, METH_VARARGS, nullptr},
-    {"IsPressed", appIsPressed, METH_VARARGS, nullptr},
-    {"IsShowCursor", appIsShowCursor, METH_VARARGS, nullptr},
-    {"IsTestStage", appIsTestStage, METH_VARARGS, nullptr},
-    {"IsVisibleNotice", appIsVisibleNotice, METH_VARARGS, nullptr},
-    {"LoadCameraSetting", appLoadCameraSetting, METH_VARARGS, nullptr},
-    {"LoadLocaleAddr", appLoadLocaleAddr, METH_VARARGS, nullptr},
-    {"Loop", appLoop, METH_VARARGS, nullptr},
-    {"MoviePitchCamera", CameraDirection<&CPythonApplication::MoviePitchCamera>, METH_VARARGS, nullptr},
-    {"MovieResetCamera", appMovieResetCamera, METH_VARARGS, nullptr},
-    {"MovieRotateCamera", CameraDirection<&CPythonApplication::MovieRotateCamera>, METH_VARARGS, nullptr},
-    {"MovieZoomCamera", CameraDirection<&CPythonApplication::MovieZoomCamera>, METH_VARARGS, nullptr},
-    {"OpenTextFile", appOpenTextFile, METH_VARARGS, nullptr},
-    {"PitchCamera", CameraDirection<&CPythonApplication::PitchCamera>, METH_VARARGS, nullptr},
-    {"Process", appProcess, METH_VARARGS, nullptr},
-    {"RenderGame", appRenderGame, METH_VARARGS, nullptr},
-    {"RotateCamera", CameraDirection<&CPythonApplication::RotateCamera>, METH_VARARGS, nullptr},
-    {"RunPythonFile", appRunPythonFile, METH_VARARGS, nullptr},
-    {"SaveCameraSetting", appSaveCameraSetting, METH_VARARGS, nullptr},
-    {"SetArmorSpecularEnable", appSetArmorSpecularEnable, METH_VARARGS, nullptr},
-    {"SetRADEVIR", appSetRADEVIR, METH_VARARGS, nullptr},
-    {"SetCamera", appSetCamera, METH_VARARGS, nullptr},
-    {"SetCameraMaxDistance", appSetCameraMaxDistance, METH_VARARGS, nullptr},
-    {"SetCameraSetting", appSetCameraSetting, METH_VARARGS, nullptr},
-    {"SetCameraSpeed", appSetCameraSpeed, METH_VARARGS, nullptr},
-    {"SetCenterPosition", appSetCenterPosition, METH_VARARGS, nullptr},
-    {"SetGlobalCenterPosition", appSetGlobalCenterPosition, METH_VARARGS, nullptr},
-    {"SetConnectData", appSetConnectData, METH_VARARGS, nullptr},
-    {"SetControlFP", appSetControlFP, METH_VARARGS, nullptr},
-    {"SetCursor", appSetCursor, METH_VARARGS, nullptr},
-    {"SetDefaultCamera", appSetDefaultCamera, METH_VARARGS, nullptr},
-    {"SetDefaultFontName", appSetDefaultFontName, METH_VARARGS, nullptr},
-    {"SetFPS", appSetFPS, METH_VARARGS, nullptr},
-    {"SetFrameSkip", appSetFrameSkip, METH_VARARGS, nullptr},
-    {"SetGuildMarkPath", appSetGuildMarkPath, METH_VARARGS, nullptr},
-    {"SetGuildSymbolPath", appSetGuildSymbolPath, METH_VARARGS, nullptr},
-    {"SetHairColorEnable", appSetHairColorEnable, METH_VARARGS, nullptr},
-    {"SetHardwareCursor", appSetHardwareCursor, METH_VARARGS, nullptr},
-    {"SetMinFog", appSetMinFog, METH_VARARGS, nullptr},
-    {"SetMouseHandler", appSetMouseHandler, METH_VARARGS, nullptr},
-    {"SetRideHorseEnable", appSetRideHorseEnable, METH_VARARGS, nullptr},
-    {"SetSightRange", appSetSightRange, METH_VARARGS, nullptr},
-    {"SetSkillEffectUpgradeEnable", appSetSkillEffectUpgradeEnable, METH_VARARGS, nullptr},
-    {"SetSoftwareCursor", appSetSoftwareCursor, METH_VARARGS, nullptr},
-    {"SetSpecularSpeed", appSetSpecularSpeed, METH_VARARGS, nullptr},
-    {"SetTextTailLivingTime", appSetTextTailLivingTime, METH_VARARGS, nullptr},
-    {"SetTwoHandedWeaponAttSpeedDecreaseValue", appSetTwoHandedWeaponAttSpeedDecreaseValue, METH_VARARGS, nullptr},
-    {"SetVisibleNotice", appSetVisibleNotice, METH_VARARGS, nullptr},
-    {"SetWeaponSpecularEnable", appSetWeaponSpecularEnable, METH_VARARGS, nullptr},
-    {"ShowCursor", appShowCursor, METH_VARARGS, nullptr},
-    {"Sleep", appSleep, METH_VARARGS, nullptr},
-    {"UpdateGame", appUpdateGame, METH_VARARGS, nullptr},
-    {"ZoomCamera", CameraDirection<&CPythonApplication::ZoomCamera>, METH_VARARGS, nullptr},
-    {"testGetAccumulationTime", apptestGetAccumulationTime, METH_VARARGS, nullptr},
-    {"testResetAccumulationTime", apptestResetAccumulationTime, METH_VARARGS, nullptr},
-    {"testSetSpecularColor", apptestSetSpecularColor, METH_VARARGS, nullptr},
+    {"Abort", BindOrNone<Abort>, METH_VARARGS, nullptr},
+    {"CloseTextFile", BindOrNone<CloseTextFile>, METH_VARARGS, nullptr},
+    {"Create", BindOrNone<Create>, METH_VARARGS, nullptr},
+    {"EnablePerformanceTime", BindOrNone<EnablePerformanceTime>, METH_VARARGS, nullptr},
+    {"EnableSpecialCameraMode", BindOrNone<EnableSpecialCameraMode>, METH_VARARGS, nullptr},
+    {"EnableTestServerFlag", BindOrNone<EnableTestServerFlag>, METH_VARARGS, nullptr},
+    {"Exit", BindOrNone<Exit>, METH_VARARGS, nullptr},
+    {"ForceSetLocale", BindOrNone<ForceSetLocale>, METH_VARARGS, nullptr},
+    {"GetAvailableTextureMemory", BindOrNone<GetAvailableTextureMemory>, METH_VARARGS, nullptr},
+    {"GetCamera", BindOrNone<GetCamera>, METH_VARARGS, nullptr},
+    {"GetCameraPitch", BindOrNone<GetCameraPitch>, METH_VARARGS, nullptr},
+    {"GetCameraRotation", BindOrNone<GetCameraRotation>, METH_VARARGS, nullptr},
+    {"GetConnectData", BindOrNone<GetConnectData>, METH_VARARGS, nullptr},
+    {"GetCursor", BindOrNone<GetCursor>, METH_VARARGS, nullptr},
+    {"GetCursorPosition", BindOrNone<GetCursorPosition>, METH_VARARGS, nullptr},
+    {"GetDefaultCodePage", BindOrNone<GetLocaleCodePage>, METH_VARARGS, nullptr},
+    {"GetDegreeDifference", BindOrNone<DegreeDifference>, METH_VARARGS, nullptr},
+    {"GetFaceCount", BindOrNone<GetFaceCount>, METH_VARARGS, nullptr},
+    {"GetFaceSpeed", BindOrNone<GetFaceSpeed>, METH_VARARGS, nullptr},
+    {"GetFileList", BindOrNone<GetFileList>, METH_VARARGS, nullptr},
+    {"GetGlobalDays", BindOrNone<GetGlobalDays>, METH_VARARGS, nullptr},
+    {"GetGlobalTime", BindOrNone<GetGlobalTime>, METH_VARARGS, nullptr},
+    {"GetGlobalTimeStamp", BindOrNone<GetGlobalTimeStamp>, METH_VARARGS, nullptr},
+    {"GetImageInfo", BindOrNone<GetImageInfo>, METH_VARARGS, nullptr},
+    {"GetInfo", BindOrNone<GetInfo>, METH_VARARGS, nullptr},
+    {"LoadLocaleData", BindOrNone<LoadLocaleData>, METH_VARARGS, nullptr},
+    {"GetLoad", BindOrNone<GetLoad>, METH_VARARGS, nullptr},
+    {"GetLocaleName", BindOrNone<GetLocaleName>, METH_VARARGS, nullptr},
+    {"GetLocalePath", BindOrNone<GetLocalePath>, METH_VARARGS, nullptr},
+    {"GetLocaleServiceName", BindOrNone<GetLocaleServiceName>, METH_VARARGS, nullptr},
+    {"GetRandom", BindOrNone<GetRandom>, METH_VARARGS, nullptr},
+    {"GetRenderFPS", BindOrNone<GetRenderFPS>, METH_VARARGS, nullptr},
+    {"GetRenderTime", BindOrNone<GetRenderTime>, METH_VARARGS, nullptr},
+    {"GetRotatingDirection", BindOrNone<RotatingDirection>, METH_VARARGS, nullptr},
+    {"GetTextFileLine", BindOrNone<GetTextFileLine>, METH_VARARGS, nullptr},
+    {"GetTextFileLineCount", BindOrNone<GetTextFileLineCount>, METH_VARARGS, nullptr},
+    {"GetTextLength", Bind<ZeroOnBadArgument, GetTextLength>, METH_VARARGS, nullptr},
+    {"GetTextWidth", BindOrNone<GetTextWidth>, METH_VARARGS, nullptr},
+    {"GetTime", BindOrNone<GetTime>, METH_VARARGS, nullptr},
+    {"GetUpdateFPS", BindOrNone<GetUpdateFPS>, METH_VARARGS, nullptr},
+    {"GetUpdateTime", BindOrNone<GetUpdateTime>, METH_VARARGS, nullptr},
+    {"HideCursor", BindOrNone<HideCursor>, METH_VARARGS, nullptr},
+    {"IsRADEVIR", BindOrNone<IsRADEVIR>, METH_VARARGS, nullptr},
+    {"IsDevStage", BindOrNone<IsDevStage>, METH_VARARGS, nullptr},
+    {"IsEnableTestServerFlag", BindOrNone<IsEnableTestServerFlag>, METH_VARARGS, nullptr},
+    {"IsExistFile", BindOrNone<IsExistFile>, METH_VARARGS, nullptr},
+    {"IsFileExist", BindOrNone<IsFileExist>, METH_VARARGS, nullptr},
+    {"IsLiarCursorOn", BindOrNone<IsLiarCursorOn>, METH_VARARGS, nullptr},
+    {"IsLiveStage", BindOrNone<IsLiveStage>, METH_VARARGS, nullptr},
+    {"IsPressed", BindOrNone<IsPressed>, METH_VARARGS, nullptr},
+    {"IsShowCursor", BindOrNone<IsShowCursor>, METH_VARARGS, nullptr},
+    {"IsTestStage", BindOrNone<IsTestStage>, METH_VARARGS, nullptr},
+    {"IsVisibleNotice", BindOrNone<IsVisibleNotice>, METH_VARARGS, nullptr},
+    {"LoadCameraSetting", BindOrNone<LoadCameraSetting>, METH_VARARGS, nullptr},
+    {"LoadLocaleAddr", BindOrNone<LoadLocaleAddr>, METH_VARARGS, nullptr},
+    {"Loop", BindOrNone<Loop>, METH_VARARGS, nullptr},
+    {"MoviePitchCamera", BindOrNone<CameraDirection<&CPythonApplication::MoviePitchCamera>>, METH_VARARGS, nullptr},
+    {"MovieResetCamera", BindOrNone<MovieResetCamera>, METH_VARARGS, nullptr},
+    {"MovieRotateCamera", BindOrNone<CameraDirection<&CPythonApplication::MovieRotateCamera>>, METH_VARARGS, nullptr},
+    {"MovieZoomCamera", BindOrNone<CameraDirection<&CPythonApplication::MovieZoomCamera>>, METH_VARARGS, nullptr},
+    {"OpenTextFile", BindOrNone<OpenTextFile>, METH_VARARGS, nullptr},
+    {"PitchCamera", BindOrNone<CameraDirection<&CPythonApplication::PitchCamera>>, METH_VARARGS, nullptr},
+    {"Process", BindOrNone<Process>, METH_VARARGS, nullptr},
+    {"RenderGame", BindOrNone<RenderGame>, METH_VARARGS, nullptr},
+    {"RotateCamera", BindOrNone<CameraDirection<&CPythonApplication::RotateCamera>>, METH_VARARGS, nullptr},
+    {"RunPythonFile", BindOrNone<RunPythonFile>, METH_VARARGS, nullptr},
+    {"SaveCameraSetting", BindOrNone<SaveCameraSetting>, METH_VARARGS, nullptr},
+    {"SetArmorSpecularEnable", BindOrNone<SetSwitch<&SApplicationSwitches::armorSpecularEnable>>, METH_VARARGS,
+     nullptr},
+    {"SetRADEVIR", BindOrNone<SetRADEVIR>, METH_VARARGS, nullptr},
+    {"SetCamera", BindOrNone<SetCamera>, METH_VARARGS, nullptr},
+    {"SetCameraMaxDistance", BindOrNone<SetCameraMaxDistance>, METH_VARARGS, nullptr},
+    {"SetCameraSetting", BindOrNone<SetCameraSetting>, METH_VARARGS, nullptr},
+    {"SetCameraSpeed", BindOrNone<SetCameraSpeed>, METH_VARARGS, nullptr},
+    {"SetCenterPosition", BindOrNone<SetCenterPosition>, METH_VARARGS, nullptr},
+    {"SetGlobalCenterPosition", BindOrNone<SetGlobalCenterPosition>, METH_VARARGS, nullptr},
+    {"SetConnectData", BindOrNone<SetConnectData>, METH_VARARGS, nullptr},
+    {"SetControlFP", BindOrNone<SetControlFP>, METH_VARARGS, nullptr},
+    {"SetCursor", BindOrNone<SetCursor>, METH_VARARGS, nullptr},
+    {"SetDefaultCamera", BindOrNone<SetDefaultCamera>, METH_VARARGS, nullptr},
+    {"SetDefaultFontName", BindOrNone<SetFontName>, METH_VARARGS, nullptr},
+    {"SetFPS", BindOrNone<SetFPS>, METH_VARARGS, nullptr},
+    {"SetFrameSkip", BindOrNone<SetFrameSkip>, METH_VARARGS, nullptr},
+    {"SetGuildMarkPath", BindOrNone<SetGuildMarkPath>, METH_VARARGS, nullptr},
+    {"SetGuildSymbolPath", BindOrNone<SetSymbolPath>, METH_VARARGS, nullptr},
+    {"SetHairColorEnable", BindOrNone<SetSwitch<&SApplicationSwitches::hairColorEnable>>, METH_VARARGS, nullptr},
+    {"SetHardwareCursor", BindOrNone<SetHardwareCursor>, METH_VARARGS, nullptr},
+    {"SetMinFog", BindOrNone<SetMinFog>, METH_VARARGS, nullptr},
+    {"SetMouseHandler", BindOrNone<SetMouseHandler>, METH_VARARGS, nullptr},
+    {"SetRideHorseEnable", BindOrNone<SetSwitch<&SApplicationSwitches::rideHorseEnable>>, METH_VARARGS, nullptr},
+    {"SetSightRange", BindOrNone<SetSightRange>, METH_VARARGS, nullptr},
+    {"SetSkillEffectUpgradeEnable", BindOrNone<SetSwitch<&SApplicationSwitches::skillEffectUpgradeEnable>>,
+     METH_VARARGS, nullptr},
+    {"SetSoftwareCursor", BindOrNone<SetSoftwareCursor>, METH_VARARGS, nullptr},
+    {"SetSpecularSpeed", BindOrNone<SetSpecularSpeed>, METH_VARARGS, nullptr},
+    {"SetTextTailLivingTime", BindOrNone<SetLivingTime>, METH_VARARGS, nullptr},
+    {"SetTwoHandedWeaponAttSpeedDecreaseValue",
+     BindOrNone<SetSwitch<&SApplicationSwitches::twoHandedWeaponAttackSpeedDecrease>>, METH_VARARGS, nullptr},
+    {"SetVisibleNotice", BindOrNone<SetSwitch<&SApplicationSwitches::visibleNotice>>, METH_VARARGS, nullptr},
+    {"SetWeaponSpecularEnable", BindOrNone<SetSwitch<&SApplicationSwitches::weaponSpecularEnable>>, METH_VARARGS,
+     nullptr},
+    {"ShowCursor", BindOrNone<ShowCursor>, METH_VARARGS, nullptr},
+    {"Sleep", BindOrNone<Sleep>, METH_VARARGS, nullptr},
+    {"UpdateGame", BindOrNone<UpdateGame>, METH_VARARGS, nullptr},
+    {"ZoomCamera", BindOrNone<CameraDirection<&CPythonApplication::ZoomCamera>>, METH_VARARGS, nullptr},
+    {"testGetAccumulationTime", BindOrNone<testGetAccumulationTime>, METH_VARARGS, nullptr},
+    {"testResetAccumulationTime", BindOrNone<testResetAccumulationTime>, METH_VARARGS, nullptr},
+    {"testSetSpecularColor", BindOrNone<testSetSpecularColor>, METH_VARARGS, nullptr},
 };
 
-std::vector<SAppConstant>& ConstantTable()
+std::vector<SConstant>& ConstantTable()
 {
-    static std::vector<SAppConstant> table = [] {
-        std::vector<SAppConstant> all;
-        for (const SIntConstant& constant : kConstants)
-            all.push_back({constant.name, constant.value});
-        for (const SIntConstant& constant : kFeatureSwitches)
-            all.push_back({constant.name, constant.value});
+    static std::vector<SConstant> table = [] {
+        std::vector<SConstant> all(std::begin(kConstants), std::end(kConstants));
+        all.insert(all.end(), std::begin(kFeatureSwitches), std::end(kFeatureSwitches));
         return all;
     }();
     return table;
@@ -1328,7 +1119,7 @@ PyMethodDef* AppModuleMethodTable(std::initializer_list<std::span<const PyMethod
     return table.data();
 }
 
-std::span<const SAppConstant> AppModuleConstants()
+std::span<const scriptbind::SConstant> AppModuleConstants()
 {
     return ConstantTable();
 }

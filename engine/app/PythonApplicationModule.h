@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/PythonUtils.h"
+#include "script/PythonBinding.h"
 
 #include <span>
 
@@ -15,11 +15,6 @@ std::span<const PyMethodDef> AppModuleShellMethods();
 PyMethodDef* AppModuleMethodTable(std::initializer_list<std::span<const PyMethodDef>> parts);
 
 // The integer constants, in the order the module defines them.
-struct SAppConstant
-{
-    const char* name;
-    long value;
-};
-std::span<const SAppConstant> AppModuleConstants();
+std::span<const scriptbind::SConstant> AppModuleConstants();
 
 PyObject* initapp();

@@ -1,7 +1,7 @@
 #include "app/PythonApplicationWebTV.h"
 
 #include "app/MovieMan.h"
-#include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
 #include "app/WebPageMode.h"
 #include "app/WorldTV.h"
 
@@ -10,159 +10,118 @@
 
 namespace
 {
-// A (left, top, right, bottom) tuple of integers.
-bool GetRect(PyObject* args, int pos, RECT* out)
+using namespace scriptbind;
+
+// (left, top, right, bottom).
+using TRect = TTupleOf<int, 4>;
+
+RECT ToRect(const TRect& rect)
 {
-    PyObject* rect = nullptr;
-    if (!PyTuple_GetObject(args, pos, &rect) || !PyTuple_Check(rect) || PyTuple_Size(rect) != 4)
-        return false;
-    int values[4] = {};
-    for (int i = 0; i < 4; ++i)
-        if (!PyTuple_GetInteger(rect, i, &values[i]))
-            return false;
-    *out = RECT{values[0], values[1], values[2], values[3]};
-    return true;
+    return RECT{rect.values[0], rect.values[1], rect.values[2], rect.values[3]};
 }
 
-PyObject* appShowWebPage(PyObject*, PyObject* args)
+void ShowWebPage(const std::string& address, const TRect& rect)
 {
-    std::string address;
-    RECT rect{};
-    if (!PyTuple_GetString(args, 0, &address) || !GetRect(args, 1, &rect))
-        return Py_RaiseRuntimeError(nullptr);
     if (CWebPageMode* mode = CWebPageMode::InstancePtr())
-        mode->ShowWebPage(address.c_str(), rect);
-    return Py_BuildNone();
+        mode->ShowWebPage(address.c_str(), ToRect(rect));
 }
 
-PyObject* appMoveWebPage(PyObject*, PyObject* args)
+void MoveWebPage(const TRect& rect)
 {
-    RECT rect{};
-    if (!GetRect(args, 0, &rect))
-        return Py_RaiseRuntimeError(nullptr);
     if (CWebPageMode* mode = CWebPageMode::InstancePtr())
-        mode->MoveWebPage(rect);
-    return Py_BuildNone();
+        mode->MoveWebPage(ToRect(rect));
 }
 
-PyObject* appHideWebPage(PyObject*, PyObject*)
+void HideWebPage()
 {
     if (CWebPageMode* mode = CWebPageMode::InstancePtr())
         mode->HideWebPage();
-    return Py_BuildNone();
 }
 
-PyObject* appIsWebPageMode(PyObject*, PyObject*)
+bool IsWebPageMode()
 {
     const CWebPageMode* mode = CWebPageMode::InstancePtr();
-    return PyLong_FromLong(mode && mode->IsWebPageMode() ? 1 : 0);
+    return mode && mode->IsWebPageMode();
 }
 
-// The world-TV functions raise the runtime's usual argument errors.
-PyObject* appOpenWorldTV(PyObject*, PyObject* args)
+// The world-TV functions answer a missing, extra or unusable argument with a TypeError, as
+// the runtime's own functions do.
+template <auto Fn>
+constexpr PyCFunction BindStrict = scriptbind::BindExact<Py_BadArgument, Fn>;
+
+PyObject* OpenWorldTV(const std::string& source, float x, float y, float z, float yaw)
 {
-    PyObject* source = nullptr;
-    float x = 0.0f, y = 0.0f, z = 0.0f, yaw = 0.0f;
-    if (!PyArg_ParseTuple(args, "Uffff:OpenWorldTV", &source, &x, &y, &z, &yaw))
-        return nullptr;
-    std::string bytes;
-    if (!Py_TextToBytes(source, &bytes))
-        return Py_BadArgument();
     // A source with an embedded zero would be cut short: refused like any bad address.
-    const bool opened = bytes.find('\0') == std::string::npos && SorelWorldTV::Open(bytes.c_str(), x, -y, z, yaw);
+    const bool opened = source.find('\0') == std::string::npos && SorelWorldTV::Open(source.c_str(), x, -y, z, yaw);
     return PyBool_FromLong(opened ? 1 : 0);
 }
 
-PyObject* appCloseWorldTV(PyObject*, PyObject* args)
+void CloseWorldTV()
 {
-    if (!PyArg_ParseTuple(args, ":CloseWorldTV"))
-        return nullptr;
     SorelWorldTV::Close();
-    return Py_BuildNone();
 }
 
-PyObject* appSetWorldTVControls(PyObject*, PyObject* args)
+void SetWorldTVControls(float yaw, float pitch, float volume)
 {
-    float yaw = 0.0f, pitch = 0.0f, volume = 0.0f;
-    if (!PyArg_ParseTuple(args, "fff:SetWorldTVControls", &yaw, &pitch, &volume))
-        return nullptr;
     SorelWorldTV::SetControls(yaw, pitch, volume);
-    return Py_BuildNone();
 }
 
-PyObject* appGetWorldTVStatus(PyObject*, PyObject* args)
+int GetWorldTVStatus()
 {
-    if (!PyArg_ParseTuple(args, ":GetWorldTVStatus"))
-        return nullptr;
-    return PyLong_FromLong(SorelWorldTV::GetStatus());
+    return SorelWorldTV::GetStatus();
 }
 
-PyObject* appGetWorldTVLinks(PyObject*, PyObject* args)
+PyObject* GetWorldTVLinks()
 {
-    if (!PyArg_ParseTuple(args, ":GetWorldTVLinks"))
-        return nullptr;
     // The links are JSON in UTF-8 whatever the code page, so they are decoded as such.
     const std::string links = SorelWorldTV::GetLinks();
     return PyUnicode_DecodeUTF8(links.data(), Py_ssize_t(links.size()), "replace");
 }
 
-PyObject* appSelectWorldTVLink(PyObject*, PyObject* args)
+void SelectWorldTVLink(TStrictInt index)
 {
-    int index = 0;
-    if (!PyArg_ParseTuple(args, "i:SelectWorldTVLink", &index))
-        return nullptr;
-    SorelWorldTV::SelectLink(index);
-    return Py_BuildNone();
+    SorelWorldTV::SelectLink(index.value);
 }
 
-PyObject* appSetWorldTVAsset(PyObject*, PyObject* args)
+void SetWorldTVAsset(const std::string& name, const TBytes& content)
 {
-    PyObject* name = nullptr;
-    const char* bytes = nullptr;
-    Py_ssize_t count = 0;
-    if (!PyArg_ParseTuple(args, "Uy#:SetWorldTVAsset", &name, &bytes, &count))
-        return nullptr;
-    std::string nameBytes;
-    if (!Py_TextToBytes(name, &nameBytes))
-        return Py_BadArgument();
-    if (nameBytes.find('\0') == std::string::npos && count > 0)
-        SorelWorldTV::SetAsset(nameBytes.c_str(), bytes, size_t(count));
-    return Py_BuildNone();
+    if (name.find('\0') == std::string::npos && !content.value.empty())
+        SorelWorldTV::SetAsset(name.c_str(), content.value.data(), content.value.size());
 }
 
-PyObject* appOnLogoOpen(PyObject*, PyObject* args)
+int OnLogoOpen(const std::string& file)
 {
-    std::string file;
-    if (!PyTuple_GetString(args, 0, &file))
-        return Py_RaiseRuntimeError(nullptr);
     // Blocks until the movie has ended; a movie that cannot be played is skipped.
     if (CMovieMan* movies = CMovieMan::InstancePtr(); movies && file.find('\0') == std::string::npos)
         movies->PlayLogo(file.c_str());
-    return PyLong_FromLong(1);
+    return 1;
 }
 
-PyObject* appOnLogoUpdate(PyObject*, PyObject*) { return PyLong_FromLong(0); }
+int OnLogoUpdate()
+{
+    return 0;
+}
 
-PyObject* appOnLogoRender(PyObject*, PyObject*) { return Py_BuildNone(); }
+void OnLogoRender() {}
 
-PyObject* appOnLogoClose(PyObject*, PyObject*) { return Py_BuildNone(); }
+void OnLogoClose() {}
 
 const std::array kMethods = {
-    PyMethodDef{"ShowWebPage", appShowWebPage, METH_VARARGS, nullptr},
-    PyMethodDef{"MoveWebPage", appMoveWebPage, METH_VARARGS, nullptr},
-    PyMethodDef{"HideWebPage", appHideWebPage, METH_VARARGS, nullptr},
-    PyMethodDef{"IsWebPageMode", appIsWebPageMode, METH_VARARGS, nullptr},
-    PyMethodDef{"OpenWorldTV", appOpenWorldTV, METH_VARARGS, nullptr},
-    PyMethodDef{"CloseWorldTV", appCloseWorldTV, METH_VARARGS, nullptr},
-    PyMethodDef{"SetWorldTVControls", appSetWorldTVControls, METH_VARARGS, nullptr},
-    PyMethodDef{"GetWorldTVStatus", appGetWorldTVStatus, METH_VARARGS, nullptr},
-    PyMethodDef{"GetWorldTVLinks", appGetWorldTVLinks, METH_VARARGS, nullptr},
-    PyMethodDef{"SelectWorldTVLink", appSelectWorldTVLink, METH_VARARGS, nullptr},
-    PyMethodDef{"SetWorldTVAsset", appSetWorldTVAsset, METH_VARARGS, nullptr},
-    PyMethodDef{"OnLogoOpen", appOnLogoOpen, METH_VARARGS, nullptr},
-    PyMethodDef{"OnLogoUpdate", appOnLogoUpdate, METH_VARARGS, nullptr},
-    PyMethodDef{"OnLogoRender", appOnLogoRender, METH_VARARGS, nullptr},
-    PyMethodDef{"OnLogoClose", appOnLogoClose, METH_VARARGS, nullptr},
+    PyMethodDef{"ShowWebPage", BindOrNone<ShowWebPage>, METH_VARARGS, nullptr},
+    PyMethodDef{"MoveWebPage", BindOrNone<MoveWebPage>, METH_VARARGS, nullptr},
+    PyMethodDef{"HideWebPage", BindOrNone<HideWebPage>, METH_VARARGS, nullptr},
+    PyMethodDef{"IsWebPageMode", BindOrNone<IsWebPageMode>, METH_VARARGS, nullptr},
+    PyMethodDef{"OpenWorldTV", BindStrict<OpenWorldTV>, METH_VARARGS, nullptr},
+    PyMethodDef{"CloseWorldTV", BindStrict<CloseWorldTV>, METH_VARARGS, nullptr},
+    PyMethodDef{"SetWorldTVControls", BindStrict<SetWorldTVControls>, METH_VARARGS, nullptr},
+    PyMethodDef{"GetWorldTVStatus", BindStrict<GetWorldTVStatus>, METH_VARARGS, nullptr},
+    PyMethodDef{"GetWorldTVLinks", BindStrict<GetWorldTVLinks>, METH_VARARGS, nullptr},
+    PyMethodDef{"SelectWorldTVLink", BindStrict<SelectWorldTVLink>, METH_VARARGS, nullptr},
+    PyMethodDef{"SetWorldTVAsset", BindStrict<SetWorldTVAsset>, METH_VARARGS, nullptr},
+    PyMethodDef{"OnLogoOpen", BindOrNone<OnLogoOpen>, METH_VARARGS, nullptr},
+    PyMethodDef{"OnLogoUpdate", BindOrNone<OnLogoUpdate>, METH_VARARGS, nullptr},
+    PyMethodDef{"OnLogoRender", BindOrNone<OnLogoRender>, METH_VARARGS, nullptr},
+    PyMethodDef{"OnLogoClose", BindOrNone<OnLogoClose>, METH_VARARGS, nullptr},
 };
 } // namespace
 

@@ -3,7 +3,7 @@
 // wrapper over the background facade. A missing or unusable argument raises the bad-argument
 // error, except for TextureChange and SetSkyboxMode, which answer None with the error cleared.
 // It lives with the application because it needs the script helpers and the settings object.
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "config/PythonSystem.h"
 #include "base/LogFile.h"
 #include "world/MapOutdoor.h"
@@ -15,14 +15,9 @@
 
 namespace
 {
-using scriptbind::Bind;
-using scriptbind::NoneOnBadArgument;
+using scriptbind::BindOrNone;
+using scriptbind::BindOrRaise;
 
-template <auto Fn, auto... Find>
-constexpr PyCFunction BindOrRaise = Bind<Py_BadArgument, Fn, Find...>;
-
-template <auto Fn, auto... Find>
-constexpr PyCFunction BindOrNone = Bind<NoneOnBadArgument, Fn, Find...>;
 
 constexpr int kPartCount = CMapOutdoor::PART_NUM;
 // The per-patch list of GetRenderedSplatNum is cut to this many characters.

@@ -2,67 +2,51 @@
 #include "script/PythonExceptionSender.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
+#include "script/ScriptArguments.h"
 
 #include <string>
 
 namespace
 {
-PyObject* dbgLogBox(PyObject*, PyObject* args)
+using namespace scriptbind;
+
+// The caption is optional; one that is no text is left out.
+void LogBoxText(const std::string& text, TArgs args)
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return Py_RaiseRuntimeError(nullptr);
     std::string caption;
-    if (PyTuple_GetString(args, 1, &caption))
+    if (PyTuple_GetString(args.tuple, 1, &caption))
         LogBox(text.c_str(), caption.c_str());
     else
         LogBox(text.c_str());
-    return Py_BuildNone();
 }
 
-PyObject* dbgTrace(PyObject*, PyObject* args)
+void TraceText(const std::string& text)
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return Py_RaiseRuntimeError(nullptr);
     Trace(text.c_str());
-    return Py_BuildNone();
 }
 
-PyObject* dbgTracen(PyObject*, PyObject* args)
+void TracenText(const std::string& text)
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return Py_RaiseRuntimeError(nullptr);
     Tracen(text.c_str());
-    return Py_BuildNone();
 }
 
-PyObject* dbgTraceError(PyObject*, PyObject* args)
+void TraceErrorText(const std::string& text)
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return Py_RaiseRuntimeError(nullptr);
     TraceError("%s", text.c_str());
-    return Py_BuildNone();
 }
 
-PyObject* dbgRegisterExceptionString(PyObject*, PyObject* args)
+void RegisterExceptionString(const std::string& text)
 {
-    std::string text;
-    if (!PyTuple_GetString(args, 0, &text))
-        return Py_RaiseRuntimeError(nullptr);
     if (IPythonExceptionSender* sender = GetExceptionSender())
         sender->RegisterExceptionString(text.c_str());
-    return Py_BuildNone();
 }
 
 PyMethodDef s_methods[] = {
-    {"LogBox", dbgLogBox, METH_VARARGS, nullptr},
-    {"Trace", dbgTrace, METH_VARARGS, nullptr},
-    {"Tracen", dbgTracen, METH_VARARGS, nullptr},
-    {"TraceError", dbgTraceError, METH_VARARGS, nullptr},
-    {"RegisterExceptionString", dbgRegisterExceptionString, METH_VARARGS, nullptr},
+    {"LogBox", BindOrNone<LogBoxText>, METH_VARARGS, nullptr},
+    {"Trace", BindOrNone<TraceText>, METH_VARARGS, nullptr},
+    {"Tracen", BindOrNone<TracenText>, METH_VARARGS, nullptr},
+    {"TraceError", BindOrNone<TraceErrorText>, METH_VARARGS, nullptr},
+    {"RegisterExceptionString", BindOrNone<RegisterExceptionString>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -1,5 +1,5 @@
 // The fly script module: the game window's handlers advance and draw the flying objects.
-#include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
 
 #include "actor/FlyingManager.h"
 
@@ -7,23 +7,22 @@ PyObject* initfly();
 
 namespace
 {
-PyObject* flyUpdate(PyObject*, PyObject*)
+// Without the flying manager the game window's handlers do nothing.
+void Update()
 {
     if (CFlyingManager* manager = CFlyingManager::InstancePtr())
         manager->Update();
-    return Py_BuildNone();
 }
 
-PyObject* flyRender(PyObject*, PyObject*)
+void Render()
 {
     if (CFlyingManager* manager = CFlyingManager::InstancePtr())
         manager->Render();
-    return Py_BuildNone();
 }
 
 PyMethodDef s_methods[] = {
-    {"Update", flyUpdate, METH_VARARGS, nullptr},
-    {"Render", flyRender, METH_VARARGS, nullptr},
+    {"Update", scriptbind::BindOrNone<Update>, METH_VARARGS, nullptr},
+    {"Render", scriptbind::BindOrNone<Render>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

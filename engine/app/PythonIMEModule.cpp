@@ -2,7 +2,7 @@
 // candidates and reading. Events come back to the focused script window through the
 // application (CPythonIME).
 #include "app/PythonApplication.h"
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "app/PythonIME.h"
 #include "app/ScriptHostModules.h"
 
@@ -15,23 +15,13 @@ constexpr uintptr_t kReturn = 13;
 
 CPythonIME* Editor()
 {
-    CPythonIME* editor = CPythonIME::InstancePtr();
-    if (!editor)
-        PyErr_SetString(PyExc_RuntimeError, "the input editor does not exist");
-    return editor;
+    return scriptbind::Require<CPythonIME>("the input editor");
 }
 
-PyObject* Fail()
-{
-    return Py_RaiseRuntimeError(nullptr);
-}
-
-// A module function on the editor: its arguments are read first, then the editor is found.
+// A module function on the editor: its arguments are read first (a bad one gives None), then
+// the editor is found.
 template <auto Fn>
-PyObject* On(PyObject* self, PyObject* args)
-{
-    return scriptbind::Bind<&Fail, Fn, &Editor>(self, args);
-}
+constexpr PyCFunction On = scriptbind::BindOrNone<Fn, &Editor>;
 
 template <auto Call>
 void Run(CPythonIME& editor)

@@ -4,6 +4,7 @@
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
+#include "script/ScriptArguments.h"
 
 #include <string>
 #include <strings.h>
@@ -28,21 +29,14 @@ bool IsPackName(const std::string& name)
     return false;
 }
 
-PyObject* packExist(PyObject*, PyObject* args)
+bool Exist(const std::string& name)
 {
-    std::string name;
-    if (!PyTuple_GetString(args, 0, &name))
-        return Py_RaiseRuntimeError(nullptr);
     CLumoPackManager* packs = CLumoPackManager::InstancePtr();
-    const bool exists = packs && IsPackName(name) && packs->IsExistInPack(name.c_str());
-    return PyLong_FromLong(exists ? 1 : 0);
+    return packs && IsPackName(name) && packs->IsExistInPack(name.c_str());
 }
 
-PyObject* packGet(PyObject*, PyObject* args)
+PyObject* Get(const std::string& name)
 {
-    std::string name;
-    if (!PyTuple_GetString(args, 0, &name))
-        return Py_RaiseRuntimeError(nullptr);
     CLumoPackManager* packs = CLumoPackManager::InstancePtr();
     if (!packs || !IsServedExtension(name) || !IsPackName(name))
         return Py_BuildNone();
@@ -54,8 +48,8 @@ PyObject* packGet(PyObject*, PyObject* args)
 }
 
 PyMethodDef s_methods[] = {
-    {"Exist", packExist, METH_VARARGS, nullptr},
-    {"Get", packGet, METH_VARARGS, nullptr},
+    {"Exist", scriptbind::BindOrNone<Exist>, METH_VARARGS, nullptr},
+    {"Get", scriptbind::BindOrNone<Get>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

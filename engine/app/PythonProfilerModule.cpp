@@ -1,21 +1,17 @@
 // The profiler script module: scripts mark scopes; the marks are accepted and ignored.
 #include "app/ScriptHostModules.h"
+#include "script/ScriptArguments.h"
 
 #include <string>
 
 namespace
 {
-PyObject* profilerScope(PyObject*, PyObject* args)
-{
-    std::string scope;
-    if (!PyTuple_GetString(args, 0, &scope))
-        return Py_RaiseRuntimeError(nullptr);
-    return Py_BuildNone();
-}
+// The scope's name must be text; it is not kept.
+void Scope(const std::string&) {}
 
 PyMethodDef s_methods[] = {
-    {"Push", profilerScope, METH_VARARGS, nullptr},
-    {"Pop", profilerScope, METH_VARARGS, nullptr},
+    {"Push", scriptbind::BindOrNone<Scope>, METH_VARARGS, nullptr},
+    {"Pop", scriptbind::BindOrNone<Scope>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

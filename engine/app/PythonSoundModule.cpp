@@ -1,6 +1,6 @@
 // The snd script module: interface sounds, music and volumes through the sound manager. A
 // missing or wrong argument does nothing; every function returns None.
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "app/ScriptHostModules.h"
 #include "sound/SoundManager.h"
 
@@ -8,21 +8,10 @@
 
 namespace
 {
+using scriptbind::BindOrNone;
+
 // Fade step per frame of the fades scripts start.
 constexpr float kScriptFadeStep = 0.016f;
-
-PyObject* Fail()
-{
-    return Py_RaiseRuntimeError(nullptr);
-}
-
-// A module function: its arguments are read first (a bad one gives None); a host without a
-// sound manager (tools, tests) then does nothing.
-template <auto Fn>
-PyObject* On(PyObject* self, PyObject* args)
-{
-    return scriptbind::Bind<&Fail, Fn>(self, args);
-}
 
 template <typename Call>
 void WithSoundManager(Call call)
@@ -76,20 +65,20 @@ void SetSoundVolume(int grade)
 }
 
 PyMethodDef s_methods[] = {
-    {"PlaySound", On<&PlaySound>, METH_VARARGS, nullptr},
-    {"PlaySound3D", On<&PlaySound3D>, METH_VARARGS, nullptr},
-    {"PlayMusic", On<&CallWithName<&CSoundManager::PlayMusicOnFirstChannel>>, METH_VARARGS, nullptr},
-    {"FadeInMusic", On<&CallWithNameAndFadeStep<&CSoundManager::FadeInMusic>>, METH_VARARGS, nullptr},
-    {"FadeOutMusic", On<&CallWithNameAndFadeStep<&CSoundManager::FadeOutMusic>>, METH_VARARGS, nullptr},
-    {"FadeOutAllMusic", On<&CallWithoutArguments<&CSoundManager::FadeOutAllMusic>>, METH_VARARGS, nullptr},
-    {"FadeLimitOutMusic", On<&FadeLimitOutMusic>, METH_VARARGS, nullptr},
-    {"StopAllSound", On<&CallWithoutArguments<&CSoundManager::StopAllSound>>, METH_VARARGS, nullptr},
-    {"SetMusicVolumef", On<&CallWithFloat<&CSoundManager::SetMusicVolume>>, METH_VARARGS, nullptr},
-    {"SetMusicVolume", On<&CallWithFloat<&CSoundManager::SetMusicVolume>>, METH_VARARGS, nullptr},
-    {"SetSoundVolumef", On<&CallWithFloat<&CSoundManager::SetSoundVolumef>>, METH_VARARGS, nullptr},
-    {"SetSoundVolume", On<&SetSoundVolume>, METH_VARARGS, nullptr},
-    {"SetSoundScale", On<&CallWithFloat<&CSoundManager::SetSoundScale>>, METH_VARARGS, nullptr},
-    {"SetAmbienceSoundScale", On<&CallWithFloat<&CSoundManager::SetAmbienceSoundScale>>, METH_VARARGS, nullptr},
+    {"PlaySound", BindOrNone<&PlaySound>, METH_VARARGS, nullptr},
+    {"PlaySound3D", BindOrNone<&PlaySound3D>, METH_VARARGS, nullptr},
+    {"PlayMusic", BindOrNone<&CallWithName<&CSoundManager::PlayMusicOnFirstChannel>>, METH_VARARGS, nullptr},
+    {"FadeInMusic", BindOrNone<&CallWithNameAndFadeStep<&CSoundManager::FadeInMusic>>, METH_VARARGS, nullptr},
+    {"FadeOutMusic", BindOrNone<&CallWithNameAndFadeStep<&CSoundManager::FadeOutMusic>>, METH_VARARGS, nullptr},
+    {"FadeOutAllMusic", BindOrNone<&CallWithoutArguments<&CSoundManager::FadeOutAllMusic>>, METH_VARARGS, nullptr},
+    {"FadeLimitOutMusic", BindOrNone<&FadeLimitOutMusic>, METH_VARARGS, nullptr},
+    {"StopAllSound", BindOrNone<&CallWithoutArguments<&CSoundManager::StopAllSound>>, METH_VARARGS, nullptr},
+    {"SetMusicVolumef", BindOrNone<&CallWithFloat<&CSoundManager::SetMusicVolume>>, METH_VARARGS, nullptr},
+    {"SetMusicVolume", BindOrNone<&CallWithFloat<&CSoundManager::SetMusicVolume>>, METH_VARARGS, nullptr},
+    {"SetSoundVolumef", BindOrNone<&CallWithFloat<&CSoundManager::SetSoundVolumef>>, METH_VARARGS, nullptr},
+    {"SetSoundVolume", BindOrNone<&SetSoundVolume>, METH_VARARGS, nullptr},
+    {"SetSoundScale", BindOrNone<&CallWithFloat<&CSoundManager::SetSoundScale>>, METH_VARARGS, nullptr},
+    {"SetAmbienceSoundScale", BindOrNone<&CallWithFloat<&CSoundManager::SetAmbienceSoundScale>>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -1,6 +1,6 @@
 // The systemSetting script module: scripts read and change the settings object.
 #include "actor/PythonCharacterManager.h"
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "config/PythonSystem.h"
 #include "app/ScriptHostModules.h"
 
@@ -8,25 +8,11 @@
 
 namespace
 {
+using scriptbind::BindOrNone;
+
 CPythonSystem* Settings()
 {
-    CPythonSystem* settings = CPythonSystem::InstancePtr();
-    if (!settings)
-        PyErr_SetString(PyExc_RuntimeError, "the settings object does not exist");
-    return settings;
-}
-
-PyObject* Fail()
-{
-    return Py_RaiseRuntimeError(nullptr);
-}
-
-// A module function on the settings object: its arguments are read first (a bad one gives
-// None), then the settings object is found.
-template <auto Fn>
-PyObject* On(PyObject* self, PyObject* args)
-{
-    return scriptbind::Bind<&Fail, Fn, &Settings>(self, args);
+    return scriptbind::Require<CPythonSystem>("the settings object");
 }
 
 template <auto Get>
@@ -189,7 +175,7 @@ void SetAndRefresh(CPythonSystem& settings, int value)
     }
 }
 
-#define FN(name, fn) {name, On<&fn>, METH_VARARGS, nullptr}
+#define FN(name, fn) {name, BindOrNone<&fn, &Settings>, METH_VARARGS, nullptr}
 #define INT_PAIR(get, set) FN(#get, GetInteger<&CPythonSystem::get>), FN(#set, SetInteger<&CPythonSystem::set>)
 #define DEC_PAIR(get, set) FN(#get, GetDecimal<&CPythonSystem::get>), FN(#set, SetDecimal<&CPythonSystem::set>)
 
@@ -198,7 +184,7 @@ PyMethodDef s_methods[] = {
     FN("GetHeight", GetInteger<&CPythonSystem::GetHeight>),
     FN("SetInterfaceHandler", SetInterfaceHandler),
     FN("DestroyInterfaceHandler", DestroyInterfaceHandler),
-    {"ReserveResource", scriptbind::Bind<&Fail, &ReserveResource>, METH_VARARGS, nullptr},
+    {"ReserveResource", BindOrNone<&ReserveResource>, METH_VARARGS, nullptr},
     FN("isInterfaceConfig", GetInteger<&CPythonSystem::IsInterfaceConfig>),
     FN("SaveWindowStatus", SaveWindowStatus),
     FN("GetWindowStatus", GetWindowStatus),
@@ -279,7 +265,7 @@ PyMethodDef s_methods[] = {
     DEC_PAIR(GetDamageScale, SetDamageScale),
     DEC_PAIR(GetStoneScale, SetStoneScale),
     FN("GetShopRangeView", GetDecimal<&CPythonSystem::GetShopRangeView>),
-    {"SetShopRangeView", scriptbind::Bind<&Py_BadArgument, &SetShopRangeView, &Settings>, METH_VARARGS, nullptr},
+    {"SetShopRangeView", scriptbind::BindOrRaise<&SetShopRangeView, &Settings>, METH_VARARGS, nullptr},
     DEC_PAIR(GetFieldPerspective, SetFieldPerspective),
     {nullptr, nullptr, 0, nullptr},
 };
@@ -288,35 +274,16 @@ PyMethodDef s_methods[] = {
 #undef INT_PAIR
 #undef FN
 
-int AddWindowConstants(PyObject* module)
-{
-    static const struct
-    {
-        const char* name;
-        int value;
-    } constants[] = {
-        {"WINDOW_STATUS", 0}, {"WINDOW_INVENTORY", 1}, {"WINDOW_ABILITY", 2}, {"WINDOW_SOCIETY", 3},
-        {"WINDOW_JOURNAL", 4}, {"WINDOW_COMMAND", 5}, {"WINDOW_QUICK", 6}, {"WINDOW_GAUGE", 7},
-        {"WINDOW_MINIMAP", 8}, {"WINDOW_CHAT", 9},
-    };
-    for (const auto& constant : constants)
-    {
-        if (PyModule_AddIntConstant(module, constant.name, constant.value) != 0)
-            return -1;
-    }
-    return 0;
-}
+constexpr scriptbind::SConstant kWindowConstants[] = {
+    {"WINDOW_STATUS", 0},  {"WINDOW_INVENTORY", 1}, {"WINDOW_ABILITY", 2}, {"WINDOW_SOCIETY", 3},
+    {"WINDOW_JOURNAL", 4}, {"WINDOW_COMMAND", 5},   {"WINDOW_QUICK", 6},   {"WINDOW_GAUGE", 7},
+    {"WINDOW_MINIMAP", 8}, {"WINDOW_CHAT", 9},
+};
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "systemSetting", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 } // namespace
 
 PyObject* initsystemSetting()
 {
-    PyObject* module = PyModule_Create(&s_module);
-    if (module && AddWindowConstants(module) != 0)
-    {
-        Py_DECREF(module);
-        return nullptr;
-    }
-    return module;
+    return scriptbind::CreateModuleWithConstants(s_module, kWindowConstants);
 }

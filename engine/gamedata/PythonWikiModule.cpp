@@ -4,7 +4,7 @@
 // gives None for the functions the windows call with unchecked values.
 #include "gamedata/GameDataModules.h"
 
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "script/PythonUtils.h"
 #include "tables/ItemManager.h"
 #include "tables/PythonWiki.h"
@@ -14,11 +14,8 @@
 
 namespace
 {
-template <auto Fn, auto... Find>
-constexpr PyCFunction Bind = scriptbind::Bind<Py_BadArgument, Fn, Find...>;
-
-template <auto Fn, auto... Find>
-constexpr PyCFunction BindOrNone = scriptbind::Bind<scriptbind::NoneOnBadArgument, Fn, Find...>;
+using scriptbind::BindOrNone;
+using scriptbind::BindOrRaise;
 
 CPythonWiki* Wiki()
 {
@@ -301,18 +298,18 @@ PyObject* GetCubeInfoData(CPythonWiki& wiki, int rewardVnum, int index)
 }
 
 PyMethodDef s_methods[] = {
-    {"GetRefineItems", Bind<GetRefineItems, Wiki>, METH_VARARGS, nullptr},
-    {"IsBlackList", Bind<IsBlackList, Wiki>, METH_VARARGS, nullptr},
-    {"GetCategorySize", Bind<GetCategorySize, Wiki>, METH_VARARGS, nullptr},
-    {"GetCategoryData", Bind<GetCategoryData, Wiki>, METH_VARARGS, nullptr},
-    {"GetBossSize", Bind<GetBossSize, Wiki>, METH_VARARGS, nullptr},
-    {"GetBossData", Bind<GetBossData, Wiki>, METH_VARARGS, nullptr},
-    {"GetMonsterSize", Bind<GetMonsterSize, Wiki>, METH_VARARGS, nullptr},
-    {"GetMonsterData", Bind<GetMonsterData, Wiki>, METH_VARARGS, nullptr},
-    {"GetCostumeSize", Bind<GetCostumeSize, Wiki>, METH_VARARGS, nullptr},
-    {"GetCostumeData", Bind<GetCostumeData, Wiki>, METH_VARARGS, nullptr},
-    {"GetStoneSize", Bind<GetStoneSize, Wiki>, METH_VARARGS, nullptr},
-    {"GetStoneData", Bind<GetStoneData, Wiki>, METH_VARARGS, nullptr},
+    {"GetRefineItems", BindOrRaise<GetRefineItems, Wiki>, METH_VARARGS, nullptr},
+    {"IsBlackList", BindOrRaise<IsBlackList, Wiki>, METH_VARARGS, nullptr},
+    {"GetCategorySize", BindOrRaise<GetCategorySize, Wiki>, METH_VARARGS, nullptr},
+    {"GetCategoryData", BindOrRaise<GetCategoryData, Wiki>, METH_VARARGS, nullptr},
+    {"GetBossSize", BindOrRaise<GetBossSize, Wiki>, METH_VARARGS, nullptr},
+    {"GetBossData", BindOrRaise<GetBossData, Wiki>, METH_VARARGS, nullptr},
+    {"GetMonsterSize", BindOrRaise<GetMonsterSize, Wiki>, METH_VARARGS, nullptr},
+    {"GetMonsterData", BindOrRaise<GetMonsterData, Wiki>, METH_VARARGS, nullptr},
+    {"GetCostumeSize", BindOrRaise<GetCostumeSize, Wiki>, METH_VARARGS, nullptr},
+    {"GetCostumeData", BindOrRaise<GetCostumeData, Wiki>, METH_VARARGS, nullptr},
+    {"GetStoneSize", BindOrRaise<GetStoneSize, Wiki>, METH_VARARGS, nullptr},
+    {"GetStoneData", BindOrRaise<GetStoneData, Wiki>, METH_VARARGS, nullptr},
     {"GetChestSize", BindOrNone<GetChestSize, Wiki>, METH_VARARGS, nullptr},
     {"GetChestData", BindOrNone<GetChestData, Wiki>, METH_VARARGS, nullptr},
     {"GetSpecialInfoSize", BindOrNone<GetSpecialInfoSize, Wiki>, METH_VARARGS, nullptr},
@@ -320,9 +317,9 @@ PyMethodDef s_methods[] = {
     {"GetMobInfoSize", BindOrNone<GetMobInfoSize, Wiki>, METH_VARARGS, nullptr},
     {"GetMobInfoData", BindOrNone<GetMobInfoData, Wiki>, METH_VARARGS, nullptr},
     {"GetRefineMaxLevel", BindOrNone<GetRefineMaxLevel>, METH_VARARGS, nullptr},
-    {"GetItemDropFromChest", Bind<GetItemDropFromChest, Wiki>, METH_VARARGS, nullptr},
-    {"GetItemDropFromMonster", Bind<GetItemDropFromMonster, Wiki>, METH_VARARGS, nullptr},
-    {"GetItemInfosCube", Bind<GetItemInfosCube, Wiki>, METH_VARARGS, nullptr},
+    {"GetItemDropFromChest", BindOrRaise<GetItemDropFromChest, Wiki>, METH_VARARGS, nullptr},
+    {"GetItemDropFromMonster", BindOrRaise<GetItemDropFromMonster, Wiki>, METH_VARARGS, nullptr},
+    {"GetItemInfosCube", BindOrRaise<GetItemInfosCube, Wiki>, METH_VARARGS, nullptr},
     {"GetCubeData", BindOrNone<GetCubeData, Wiki>, METH_VARARGS, nullptr},
     {"GetCubeSize", BindOrNone<GetCubeSize, Wiki>, METH_VARARGS, nullptr},
     {"GetCubeInfoSize", BindOrNone<GetCubeInfoSize, Wiki>, METH_VARARGS, nullptr},

@@ -2,8 +2,7 @@
 // Every function is a small typed function bound with the shared binder: its arguments are read
 // first (wrong arguments give None with nothing done), then the connection or connector it
 // works on is found (a missing one raises RuntimeError).
-#include "script/PythonBinding.h"
-#include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
 #include "net/AccountConnector.h"
 #include "net/NetModules.h"
 #include "net/PythonNetworkStream.h"
@@ -24,28 +23,12 @@ std::string g_serverInfo;
 
 NetStream* Net()
 {
-    NetStream* net = NetStream::InstancePtr();
-    if (!net)
-        PyErr_SetString(PyExc_RuntimeError, "the game connection does not exist");
-    return net;
+    return scriptbind::Require<NetStream>("the game connection");
 }
 
 CAccountConnector* Account()
 {
-    CAccountConnector* account = CAccountConnector::InstancePtr();
-    if (!account)
-        PyErr_SetString(PyExc_RuntimeError, "the account connector does not exist");
-    return account;
-}
-
-PyObject* None()
-{
-    return Py_BuildNone();
-}
-
-PyObject* BadArgs()
-{
-    return Py_RaiseRuntimeError(nullptr);
+    return scriptbind::Require<CAccountConnector>("the account connector");
 }
 
 // A login text read from the script; wiped when the call is done, whatever happened.
@@ -65,24 +48,15 @@ bool ReadArgument(PyObject* args, int pos, TSecret* out)
 
 // Functions that need neither the connection nor the connector.
 template <auto Fn>
-PyObject* Plain(PyObject* self, PyObject* args)
-{
-    return scriptbind::Bind<BadArgs, Fn>(self, args);
-}
+constexpr PyCFunction Plain = scriptbind::BindOrNone<Fn>;
 
 // Functions on the game connection (their first parameter).
 template <auto Fn>
-PyObject* OnNet(PyObject* self, PyObject* args)
-{
-    return scriptbind::Bind<BadArgs, Fn, Net>(self, args);
-}
+constexpr PyCFunction OnNet = scriptbind::BindOrNone<Fn, Net>;
 
 // Functions on the account connector (their first parameter).
 template <auto Fn>
-PyObject* OnAccount(PyObject* self, PyObject* args)
-{
-    return scriptbind::Bind<BadArgs, Fn, Account>(self, args);
-}
+constexpr PyCFunction OnAccount = scriptbind::BindOrNone<Fn, Account>;
 
 // A getter of the game connection returning an unsigned 32-bit value.
 template <uint32_t (NetStream::*Get)() const>
@@ -116,10 +90,8 @@ constexpr char kLogOutCommand[] = "/logout";
 constexpr char kPhaseSelectCommand[] = "/phase_select";
 constexpr char kQuitCommand[] = "/quit";
 
-PyObject* Ignored(PyObject*, PyObject*)
-{
-    return None();
-}
+// Accepted for the scripts that call them; the server has no use for them.
+void Ignore() {}
 
 int GetBettingGuildWarValue(NetStream& net, const std::string& key)
 {
@@ -227,21 +199,10 @@ void SendDungeonDropInfoLoad(NetStream& net, int value)
         net.SendDungeonDropInfoLoad(static_cast<uint32_t>(value));
 }
 
-// Unlike the others, a wrong argument raises the bad-argument error here.
-PyObject* netSendSkillChooseInfo(PyObject*, PyObject* args)
+void SendSkillChooseInfo(NetStream& net, scriptbind::TStrictInt choice)
 {
-    int choice = 0;
-    if (!PyArg_ParseTuple(args, "i", &choice))
-    {
-        PyErr_Clear();
-        return Py_BadArgument();
-    }
-    NetStream* net = Net();
-    if (!net)
-        return nullptr;
-    if (choice >= 0)
-        net->SendSkillChooseInfo(static_cast<uint32_t>(choice));
-    return None();
+    if (choice.value >= 0)
+        net.SendSkillChooseInfo(static_cast<uint32_t>(choice.value));
 }
 
 void SetLoginInfo(NetStream& net, CAccountConnector& account, const std::string& id, const TSecret& password,
@@ -323,39 +284,20 @@ void SendDestroyCharacterPacket(NetStream& net, int slot, const std::string& cod
     net.SendDestroyCharacterPacket(static_cast<uint32_t>(slot), code.c_str());
 }
 
-// (vid, cell, count) or (vid, window, cell, count): read before the connection is looked up,
-// like every other function.
-PyObject* netSendGiveItemPacket(PyObject*, PyObject* args)
+// (vid, cell, count) or (vid, window, cell, count).
+void SendGiveItemPacket(NetStream& net, int vid, int second, int third, std::optional<int> fourth)
 {
-    int vid = 0;
     TItemPos item;
-    int cell = 0;
-    int count = 0;
-    const Py_ssize_t size = PyTuple_Size(args);
-    if (size == 3)
+    int cell = second;
+    int count = third;
+    if (fourth)
     {
-        if (!PyTuple_GetInteger(args, 0, &vid) || !PyTuple_GetInteger(args, 1, &cell) ||
-            !PyTuple_GetInteger(args, 2, &count))
-            return BadArgs();
-    }
-    else if (size == 4)
-    {
-        int window = 0;
-        if (!PyTuple_GetInteger(args, 0, &vid) || !PyTuple_GetInteger(args, 1, &window) ||
-            !PyTuple_GetInteger(args, 2, &cell) || !PyTuple_GetInteger(args, 3, &count))
-            return BadArgs();
-        item.window_type = static_cast<uint8_t>(window);
-    }
-    else
-    {
-        return BadArgs();
+        item.window_type = static_cast<uint8_t>(second);
+        cell = third;
+        count = *fourth;
     }
     item.cell = static_cast<uint16_t>(cell);
-    NetStream* net = Net();
-    if (!net)
-        return nullptr;
-    net->SendGiveItemPacket(static_cast<uint32_t>(vid), item, static_cast<uint32_t>(count));
-    return None();
+    net.SendGiveItemPacket(static_cast<uint32_t>(vid), item, static_cast<uint32_t>(count));
 }
 
 void SetOfflinePhase(NetStream& net)
@@ -477,7 +419,7 @@ PyMethodDef s_methods[] = {
     FN("ToggleGameDebugInfo", OnNet<ToggleGameDebugInfo>),
     FN("SendTargetInfoLoad", (OnNet<SendInteger<uint32_t, &NetStream::SendTargetInfoLoad>>)),
     FN("SendDungeonDropInfoLoad", OnNet<SendDungeonDropInfoLoad>),
-    FN("SetLoginInfo", (scriptbind::Bind<BadArgs, SetLoginInfo, Net, Account>)),
+    FN("SetLoginInfo", (scriptbind::BindOrNone<SetLoginInfo, Net, Account>)),
     FN("SetPhaseWindow", OnNet<SetPhaseWindow>),
     FN("ClearPhaseWindow", OnNet<ClearPhaseWindow>),
     FN("SetServerCommandParserWindow", OnNet<SetServerCommandParserWindow>),
@@ -498,18 +440,18 @@ PyMethodDef s_methods[] = {
     FN("SendCreateCharacterPacket", OnNet<SendCreateCharacterPacket>),
     FN("SendDestroyCharacterPacket", OnNet<SendDestroyCharacterPacket>),
     FN("SendEnterGamePacket", OnNet<SendNothing<&NetStream::SendEnterGamePacket>>),
-    FN("SendItemDropPacket", Ignored),
-    FN("SendItemDropPacketNew", Ignored),
-    FN("SendElkDropPacket", Ignored),
-    FN("SendGoldDropPacketNew", Ignored),
-    FN("SendGiveItemPacket", netSendGiveItemPacket),
+    FN("SendItemDropPacket", Plain<Ignore>),
+    FN("SendItemDropPacketNew", Plain<Ignore>),
+    FN("SendElkDropPacket", Plain<Ignore>),
+    FN("SendGoldDropPacketNew", Plain<Ignore>),
+    FN("SendGiveItemPacket", (scriptbind::BindExact<scriptbind::NoneOnBadArgument, SendGiveItemPacket, Net>)),
     FN("SetOfflinePhase", OnNet<SetOfflinePhase>),
     FN("Disconnect", OnNet<Disconnect>),
     FN("IsConnect", OnNet<IsConnect>),
     FN("SendChatPacket", OnNet<SendChatPacket>),
     FN("SendEmoticon", OnNet<SendEmoticon>),
     FN("SendWhisperPacket", OnNet<SendWhisperPacket>),
-    FN("SendMobileMessagePacket", Ignored),
+    FN("SendMobileMessagePacket", Plain<Ignore>),
     FN("SendCharacterPositionPacket", (OnNet<SendInteger<uint8_t, &NetStream::SendCharacterPositionPacket>>)),
     FN("SendExchangeStartPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendExchangeStartPacket>>)),
     FN("SendExchangeItemAddPacket", OnNet<SendExchangeItemAddPacket>),
@@ -521,26 +463,21 @@ PyMethodDef s_methods[] = {
     FN("RegisterEmoticonString", OnNet<RegisterEmoticonString>),
     FN("SendSafeboxSaveMoneyPacket", Plain<ReadOneIntegerAndIgnore>),
     FN("SendSafeboxWithdrawMoneyPacket", Plain<ReadOneIntegerAndIgnore>),
-    FN("SendRequestRefineInfoPacket", Ignored),
+    FN("SendRequestRefineInfoPacket", Plain<Ignore>),
     FN("SendRefinePacket", OnNet<SendRefinePacket>),
     FN("SendSelectItemPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendSelectItemPacket>>)),
-    FN("SetPacketSequenceMode", Ignored),
+    FN("SetPacketSequenceMode", Plain<Ignore>),
     FN("SetEmpireLanguageMode", OnNet<SetEmpireLanguageMode>),
     FN("SetSkillGroupFake", OnNet<SetSkillGroupFake>),
-    FN("RegisterErrorLog", Ignored),
+    FN("RegisterErrorLog", Plain<Ignore>),
     FN("SendBulkWhisperPacket", OnNet<SendBulkWhisperPacket>),
-    FN("SendSkillChooseInfo", netSendSkillChooseInfo),
+    // Unlike the others, a wrong argument raises the bad-argument error here.
+    FN("SendSkillChooseInfo", (scriptbind::BindExact<Py_BadArgument, SendSkillChooseInfo, Net>)),
     FN("SendExtBattlePassAction", (OnNet<SendInteger<uint8_t, &NetStream::SendExtBattlePassAction>>)),
     {nullptr, nullptr, 0, nullptr},
 };
 
-struct Constant
-{
-    const char* name;
-    int value;
-};
-
-constexpr Constant kConstants[] = {
+constexpr scriptbind::SConstant kConstants[] = {
     {"ERROR_NONE", 0},
     {"ERROR_CONNECT_MARK_SERVER", 2},
     {"ERROR_LOAD_MARK", 3},

@@ -1,61 +1,40 @@
 // The ServerStateChecker script module: channel states for the server list.
-#include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
 #include "net/NetModules.h"
 #include "net/ServerStateChecker.h"
 
 namespace
 {
+using namespace scriptbind;
+
 CServerStateChecker* Checker()
 {
-    CServerStateChecker* checker = CServerStateChecker::InstancePtr();
-    if (!checker)
-        PyErr_SetString(PyExc_RuntimeError, "the channel state checker does not exist");
-    return checker;
+    return Require<CServerStateChecker>("the channel state checker");
 }
 
-PyObject* Create(PyObject*, PyObject* args)
+void Create(CServerStateChecker& checker, TObject handler)
 {
-    PyObject* handler = nullptr;
-    if (!PyTuple_GetObject(args, 0, &handler))
-        return Py_BadArgument();
-    CServerStateChecker* checker = Checker();
-    if (!checker)
-        return nullptr;
-    checker->Create(handler);
-    return Py_BuildNone();
+    checker.Create(handler.object);
 }
 
-PyObject* AddChannel(PyObject*, PyObject* args)
+void AddChannel(CServerStateChecker& checker, uint32_t key, const std::string& host, uint32_t port)
 {
-    unsigned int key = 0;
-    std::string host;
-    unsigned int port = 0;
-    if (!PyTuple_GetUnsignedInteger(args, 0, &key) || !PyTuple_GetString(args, 1, &host) ||
-        !PyTuple_GetUnsignedInteger(args, 2, &port))
-        return Py_RaiseRuntimeError(nullptr);
-    CServerStateChecker* checker = Checker();
-    if (!checker)
-        return nullptr;
-    checker->AddChannel(key, host.c_str(), port);
-    return Py_BuildNone();
+    checker.AddChannel(key, host.c_str(), port);
 }
 
 template <void (CServerStateChecker::*Operation)()>
-PyObject* Run(PyObject*, PyObject*)
+void Run(CServerStateChecker& checker)
 {
-    CServerStateChecker* checker = Checker();
-    if (!checker)
-        return nullptr;
-    (checker->*Operation)();
-    return Py_BuildNone();
+    (checker.*Operation)();
 }
 
 PyMethodDef s_methods[] = {
-    {"Create", Create, METH_VARARGS, nullptr},
-    {"AddChannel", AddChannel, METH_VARARGS, nullptr},
-    {"Request", Run<&CServerStateChecker::Request>, METH_VARARGS, nullptr},
-    {"Update", Run<&CServerStateChecker::Update>, METH_VARARGS, nullptr},
-    {"Initialize", Run<&CServerStateChecker::Initialize>, METH_VARARGS, nullptr},
+    // Unlike the others, a missing handler raises the bad-argument error.
+    {"Create", BindOrRaise<Create, Checker>, METH_VARARGS, nullptr},
+    {"AddChannel", BindOrNone<AddChannel, Checker>, METH_VARARGS, nullptr},
+    {"Request", BindOrNone<Run<&CServerStateChecker::Request>, Checker>, METH_VARARGS, nullptr},
+    {"Update", BindOrNone<Run<&CServerStateChecker::Update>, Checker>, METH_VARARGS, nullptr},
+    {"Initialize", BindOrNone<Run<&CServerStateChecker::Initialize>, Checker>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -11,6 +11,7 @@
 
 #include "script/PythonUtils.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,19 @@ struct TArgs
     PyObject* tuple = nullptr;
 };
 
+// Binary data given as bytes.
+struct TBytes
+{
+    std::string value;
+};
+
+// An integer as the runtime's own functions take one: an int (or an object with __index__)
+// that fits 32 bits; a float or a larger value is refused.
+struct TStrictInt
+{
+    int value = 0;
+};
+
 // An ARGB colour given as an integer (any of its 32 bits); as a result, a signed 32-bit int.
 struct TColor
 {
@@ -43,6 +57,10 @@ inline bool ReadArgument(PyObject* args, int pos, int* out)
 {
     return PyTuple_GetInteger(args, pos, out);
 }
+inline bool ReadArgument(PyObject* args, int pos, uint32_t* out)
+{
+    return PyTuple_GetUnsignedInteger(args, pos, out);
+}
 inline bool ReadArgument(PyObject* args, int pos, long long* out)
 {
     return PyTuple_GetLongLong(args, pos, out);
@@ -50,6 +68,10 @@ inline bool ReadArgument(PyObject* args, int pos, long long* out)
 inline bool ReadArgument(PyObject* args, int pos, float* out)
 {
     return PyTuple_GetFloat(args, pos, out);
+}
+inline bool ReadArgument(PyObject* args, int pos, double* out)
+{
+    return PyTuple_GetDouble(args, pos, out);
 }
 inline bool ReadArgument(PyObject* args, int pos, std::string* out)
 {
@@ -64,9 +86,53 @@ inline bool ReadArgument(PyObject* args, int, TArgs* out)
     out->tuple = args;
     return true;
 }
+inline bool ReadArgument(PyObject* args, int pos, TBytes* out)
+{
+    PyObject* item = nullptr;
+    if (!PyTuple_GetObject(args, pos, &item) || !PyBytes_Check(item))
+        return false;
+    out->value.assign(PyBytes_AS_STRING(item), size_t(PyBytes_GET_SIZE(item)));
+    return true;
+}
+inline bool ReadArgument(PyObject* args, int pos, TStrictInt* out)
+{
+    PyObject* item = nullptr;
+    if (!PyTuple_GetObject(args, pos, &item) || !PyIndex_Check(item))
+        return false;
+    const long value = PyLong_AsLong(item);
+    if ((value == -1 && PyErr_Occurred()) || value < INT32_MIN || value > INT32_MAX)
+    {
+        PyErr_Clear();
+        return false;
+    }
+    out->value = int(value);
+    return true;
+}
 inline bool ReadArgument(PyObject* args, int pos, TColor* out)
 {
     return PyTuple_GetUnsignedInteger(args, pos, &out->value);
+}
+
+// A tuple of exactly N values of T (a rectangle of four ints, a colour of four floats), each
+// read as an argument of its own.
+template <typename T, size_t N>
+struct TTupleOf
+{
+    std::array<T, N> values{};
+};
+
+template <typename T, size_t N>
+bool ReadArgument(PyObject* args, int pos, TTupleOf<T, N>* out)
+{
+    PyObject* tuple = nullptr;
+    if (!PyTuple_GetObject(args, pos, &tuple) || !PyTuple_Check(tuple) || PyTuple_Size(tuple) != Py_ssize_t(N))
+        return false;
+    TTupleOf<T, N> read;
+    for (size_t i = 0; i < N; ++i)
+        if (!ReadArgument(tuple, int(i), &read.values[i]))
+            return false;
+    *out = read;
+    return true;
 }
 
 // A trailing argument that may be left out; when given it must be readable.
@@ -189,5 +255,26 @@ PyObject* Bind(PyObject*, PyObject* args)
     if (!ReadArguments(args, values))
         return Fail();
     return InvokeFound<Find...>(Fn, values, std::index_sequence_for<decltype(Find)...>{});
+}
+
+// As Bind, for functions that also refuse arguments beyond their own: more arguments than Fn
+// reads give Fail() too.
+template <auto Fail, auto Fn, auto... Find>
+PyObject* BindExact(PyObject* self, PyObject* args)
+{
+    using Values = typename Signature<decltype(Fn)>::template Values<sizeof...(Find)>;
+    if (PyTuple_Size(args) > Py_ssize_t(std::tuple_size_v<Values>))
+        return Fail();
+    return Bind<Fail, Fn, Find...>(self, args);
+}
+
+// As Bind, for functions of a module that needs something before any argument is read: while
+// Ready() is false the call gives Fail() at once (Ready logs why).
+template <auto Ready, auto Fail, auto Fn, auto... Find>
+PyObject* BindWhenReady(PyObject* self, PyObject* args)
+{
+    if (!Ready())
+        return Fail();
+    return Bind<Fail, Fn, Find...>(self, args);
 }
 } // namespace scriptbind

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -79,6 +80,39 @@ scriptbind::TColor Opaque(scriptbind::TColor color)
     return {color.value | 0xFF000000u};
 }
 
+float Half(double value)
+{
+    return float(value / 2);
+}
+
+int SumOfFour(const scriptbind::TTupleOf<int, 4>& four)
+{
+    return four.values[0] + four.values[1] + four.values[2] + four.values[3];
+}
+
+int Strict(scriptbind::TStrictInt value)
+{
+    return value.value;
+}
+
+int ByteCount(const scriptbind::TBytes& bytes)
+{
+    return int(bytes.value.size());
+}
+
+int Pair(int a, int b)
+{
+    return a * 10 + b;
+}
+
+bool g_ready = true;
+
+bool Ready()
+{
+    g_calls.push_back("ready?");
+    return g_ready;
+}
+
 // Calls the method with a tuple made from a Python expression; the result as its repr, or
 // "<null>" when the call failed.
 std::string Call(PyCFunction method, const char* expression)
@@ -103,6 +137,7 @@ protected:
         TestInterpreter();
         g_calls.clear();
         g_secondExists = true;
+        g_ready = true;
     }
     void TearDown() override { PyErr_Clear(); }
 };
@@ -157,5 +192,54 @@ TEST_F(PythonBindingTest, ServicesAreFoundInOrderAfterTheArgumentsAndAMissingOne
     EXPECT_EQ(Call(scriptbind::Bind<FailWithNone, OnServices, FindFirst, FindSecond>, "(5,)"), "<null>");
     EXPECT_EQ(g_calls, (std::vector<std::string>{"find first", "find second"}));
     EXPECT_TRUE(PyErr_ExceptionMatches(PyExc_RuntimeError));
+}
+
+TEST_F(PythonBindingTest, MoreArgumentKinds)
+{
+    struct SCase
+    {
+        PyCFunction method;
+        const char* args;
+        const char* result;
+    };
+    const SCase cases[] = {
+        {scriptbind::Bind<FailWithNone, Half>, "(3,)", "1.5"},
+        {scriptbind::Bind<FailWithNone, Half>, "('3',)", "None"},
+        {scriptbind::Bind<FailWithNone, SumOfFour>, "((1, 2, 3, 4),)", "10"},
+        {scriptbind::Bind<FailWithNone, SumOfFour>, "((1, 2, 3),)", "None"},
+        {scriptbind::Bind<FailWithNone, SumOfFour>, "((1, 2, 3, 'x'),)", "None"},
+        {scriptbind::Bind<FailWithNone, SumOfFour>, "([1, 2, 3, 4],)", "None"},
+        {scriptbind::Bind<FailWithNone, Strict>, "(-7,)", "-7"},
+        {scriptbind::Bind<FailWithNone, Strict>, "(True,)", "1"},
+        {scriptbind::Bind<FailWithNone, Strict>, "(7.0,)", "None"},
+        {scriptbind::Bind<FailWithNone, Strict>, "(2 ** 31,)", "None"},
+        {scriptbind::Bind<FailWithNone, ByteCount>, "(b'abc',)", "3"},
+        {scriptbind::Bind<FailWithNone, ByteCount>, "('abc',)", "None"},
+    };
+    for (const SCase& c : cases)
+    {
+        EXPECT_EQ(Call(c.method, c.args), c.result) << c.args;
+        EXPECT_EQ(PyErr_Occurred(), nullptr) << c.args;
+    }
+}
+
+TEST_F(PythonBindingTest, BindExactRefusesArgumentsBeyondTheFunctionsOwn)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"(1, 2)", "12"}, {"(1, 2, 3)", "None"}, {"(1,)", "None"}};
+    for (const auto& [args, result] : cases)
+        EXPECT_EQ(Call(scriptbind::BindExact<FailWithNone, Pair>, args), result) << args;
+    EXPECT_EQ(Call(scriptbind::Bind<FailWithNone, Pair>, "(1, 2, 3)"), "12") << "Bind ignores extra arguments";
+}
+
+TEST_F(PythonBindingTest, BindWhenReadyAsksBeforeReadingAnyArgument)
+{
+    EXPECT_EQ(Call(scriptbind::BindWhenReady<Ready, FailWithNone, Pair>, "(1, 2)"), "12");
+    EXPECT_EQ(g_calls, std::vector<std::string>{"ready?"});
+
+    g_calls.clear();
+    g_ready = false;
+    EXPECT_EQ(Call(scriptbind::BindWhenReady<Ready, FailWithNone, Pair>, "(1, 2)"), "None");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"ready?", "fail"}));
 }
 } // namespace

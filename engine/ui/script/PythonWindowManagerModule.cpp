@@ -24,18 +24,6 @@ CWindowManager& Manager()
     return CWindowManager::Instance();
 }
 
-// Every method needs the manager: without one the call is the failure answer.
-template <auto Fn>
-PyObject* M(PyObject* self, PyObject* args)
-{
-    if (!CWindowManager::InstancePtr())
-    {
-        TraceError("wndMgr: no window manager");
-        return Fail();
-    }
-    return Bind<Fn>(self, args);
-}
-
 // Registration: (owner, layer name) -> handle.
 template <typename T>
 PyObject* RegisterKind(TObject owner, std::string layer)

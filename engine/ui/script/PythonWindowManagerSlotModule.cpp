@@ -17,17 +17,6 @@ using UI::CGridSlotWindow;
 using UI::CSlotWindow;
 using TSlot = TKind<CSlotWindow>;
 
-template <auto Fn>
-PyObject* M(PyObject* self, PyObject* args)
-{
-    if (!UI::CWindowManager::InstancePtr())
-    {
-        TraceError("wndMgr: no window manager");
-        return Fail();
-    }
-    return Bind<Fn>(self, args);
-}
-
 PyObject* ArrangeSlot(TWindow w, int start, int columns, int rows, int cellWidth, int cellHeight, int horizontalGap, int verticalGap)
 {
     if (!w->IsType(CGridSlotWindow::Type()))
@@ -59,22 +48,11 @@ CGraphicImage* FindIconImage(int handle)
     return image;
 }
 
-// The optional colour of SetSlot: a tuple of exactly four numbers.
-bool ReadColorTuple(PyObject* object, CSlotWindow::TColor* color)
+PyObject* SetSlot(TSlot w, int slotNumber, int itemIndex, int width, int height, int image,
+                  std::optional<scriptbind::TTupleOf<float, 4>> color)
 {
-    if (!PyTuple_Check(object) || PyTuple_Size(object) != 4)
-        return false;
-    for (int i = 0; i < 4; ++i)
-        if (!PyTuple_GetFloat(object, i, &(*color)[size_t(i)]))
-            return false;
-    return true;
-}
-
-PyObject* SetSlot(TSlot w, int slotNumber, int itemIndex, int width, int height, int image, std::optional<TObject> color)
-{
-    CSlotWindow::TColor diffuse{1.0f, 1.0f, 1.0f, 1.0f};
-    if (color && !ReadColorTuple(color->object, &diffuse))
-        return Fail();
+    // The optional colour: a tuple of exactly four numbers.
+    const CSlotWindow::TColor diffuse = color ? color->values : CSlotWindow::TColor{1.0f, 1.0f, 1.0f, 1.0f};
     CGraphicImage* icon = nullptr;
     if (image != 0 && !(icon = FindIconImage(image)))
         return Fail();

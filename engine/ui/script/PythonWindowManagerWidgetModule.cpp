@@ -41,17 +41,6 @@ using TText = TAnyKind<CTextLine, CMoveTextLine>;
 using TImage = TAnyKind<CImageBox, CExpandedImageBox, CMoveImageBox, CMoveScaleImageBox>;
 using TButton = TAnyKind<CButton, CRadioButton, CToggleButton, CDragButton>;
 
-template <auto Fn>
-PyObject* M(PyObject* self, PyObject* args)
-{
-    if (!CWindowManager::InstancePtr())
-    {
-        TraceError("wndMgr: no window manager");
-        return Fail();
-    }
-    return Bind<Fn>(self, args);
-}
-
 template <typename T>
 PyObject* RegisterKind(TObject owner, std::string layer)
 {

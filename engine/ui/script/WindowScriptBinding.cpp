@@ -1,10 +1,21 @@
 #include "ui/script/WindowScriptBinding.h"
 
+#include "base/LogFile.h"
+#include "ui/WindowManager.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace wndscript
 {
+bool HasWindowManager()
+{
+    if (UI::CWindowManager::InstancePtr())
+        return true;
+    TraceError("wndMgr: no window manager");
+    return false;
+}
+
 uint32_t PackFontColor(float r, float g, float b)
 {
     const auto channel = [](float value) {

@@ -100,10 +100,15 @@ inline PyObject* Fail()
 }
 
 template <auto Fn>
-PyObject* Bind(PyObject* self, PyObject* args)
-{
-    return scriptbind::Bind<Fail, Fn>(self, args);
-}
+constexpr PyCFunction Bind = scriptbind::Bind<Fail, Fn>;
+
+// True when the window manager exists; else logs that it does not.
+bool HasWindowManager();
+
+// A wndMgr method: every one needs the window manager, and without it the call is the failure
+// answer before any argument is read.
+template <auto Fn>
+constexpr PyCFunction M = scriptbind::BindWhenReady<HasWindowManager, Fail, Fn>;
 
 // Three floats 0..1 as an opaque ARGB colour: each channel the float times 255, truncated
 // (values outside 0..1, NaN included, are held to the range).

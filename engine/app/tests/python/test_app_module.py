@@ -319,3 +319,66 @@ class WebPageAndWorldTVTest(unittest.TestCase):
         self.assertFalse(app.OpenWorldTV("https://live.example.tv/a.m3u8", 0.0, 0.0, 0.0, 0.0))
         self.assertEqual(app.GetWorldTVStatus(), 0)
         self.assertEqual(app.GetWorldTVLinks(), "[]")
+
+
+class AnswerKindsTest(unittest.TestCase):
+    """Each function answers with the type it always had, and the few whose bad arguments are
+    answered differently from the module's None keep their own answer."""
+
+    def test_result_types(self):
+        cases = [
+            ("GetTime", (), float), ("GetGlobalTime", (), int), ("GetGlobalTimeStamp", (), int),
+            ("GetFaceSpeed", (), float), ("GetCameraPitch", (), float), ("GetCameraRotation", (), float),
+            ("GetAvailableTextureMemory", (), int), ("GetDegreeDifference", (1.0, 2.0), float),
+            ("IsShowCursor", (), int), ("IsLiarCursorOn", (), int), ("IsDevStage", (), int),
+            ("IsTestStage", (), int), ("IsLiveStage", (), int), ("IsRADEVIR", (), int), ("Process", (), int),
+            ("IsExistFile", ("none.txt",), int), ("IsFileExist", ("none.txt",), int),
+            ("LoadCameraSetting", ("none.txt",), int), ("GetInfo", (app.INFO_EFFECT,), str),
+            ("GetLocaleName", (), str), ("GetDefaultCodePage", (), int), ("GetGlobalDays", (0,), int),
+            ("GetCamera", (), tuple), ("GetCursorPosition", (), tuple), ("GetConnectData", (), tuple),
+            ("GetImageInfo", ("none.tga",), tuple), ("GetFileList", ("*.nothing",), list),
+            ("IsEnableTestServerFlag", (), int), ("IsVisibleNotice", (), int), ("testGetAccumulationTime", (), int),
+        ]
+        for name, args, kind in cases:
+            with self.subTest(name=name):
+                self.assertIs(type(getattr(app, name)(*args)), kind)
+
+    def test_truth_values_are_numbers(self):
+        self.assertEqual(app.IsLiveStage(), 1)
+        self.assertEqual(app.IsDevStage(), 0)
+        self.assertEqual(app.IsFileExist("none.txt"), 0)
+
+    def test_get_text_length_of_anything_but_text_is_zero(self):
+        for argument in (5, None, b"abc", 1.5):
+            with self.subTest(argument=argument):
+                self.assertEqual(app.GetTextLength(argument), 0)
+
+    def test_global_days_keeps_the_default_time_for_an_unreadable_hour_or_minute(self):
+        cases = [((3, "x"), (3, 23, 59)), ((3, 10, None), (3, 10, 59)), ((3, None, 5), (3, 23, 5))]
+        for given, meant in cases:
+            with self.subTest(given=given):
+                self.assertAlmostEqual(app.GetGlobalDays(*given), app.GetGlobalDays(*meant), delta=1)
+
+    def test_functions_without_arguments_ignore_extra_ones(self):
+        self.assertEqual(app.IsLiveStage(1, 2), 1)
+        self.assertEqual(app.GetRenderTime("x"), (0.0, 0))
+
+    def test_world_tv_refuses_extra_and_inexact_arguments(self):
+        calls = [
+            lambda: app.GetWorldTVLinks(1), lambda: app.SelectWorldTVLink(1.5), lambda: app.SelectWorldTVLink(1, 2),
+            lambda: app.SetWorldTVControls(1, 2, 3, 4),
+            lambda: app.SetWorldTVAsset("a.js", b"x", 1), lambda: app.OpenWorldTV("https://a.example/", 0, 0, 0, 0, 0),
+        ]
+        for call in calls:
+            with self.subTest(call=call):
+                with self.assertRaises(TypeError):
+                    call()
+
+    def test_web_page_and_logo_functions_answer_none_to_bad_arguments(self):
+        calls = [
+            lambda: app.ShowWebPage(), lambda: app.ShowWebPage("https://a.example/", (1, 2, 3, "x")),
+            lambda: app.MoveWebPage(None), lambda: app.OnLogoOpen(5),
+        ]
+        for call in calls:
+            with self.subTest(call=call):
+                self.assertIsNone(call())

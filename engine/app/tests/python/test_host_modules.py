@@ -52,6 +52,26 @@ class DbgTest(unittest.TestCase):
         self.assertIn(b"100%s %d %n", read_error_log())
 
 
+class ProfilerAndPackTest(unittest.TestCase):
+    def test_profiler_scopes_take_a_name_and_answer_none(self):
+        import profiler
+        for call in (lambda: profiler.Push("scope"), lambda: profiler.Pop("scope"), lambda: profiler.Push(),
+                     lambda: profiler.Pop(5)):
+            with self.subTest(call=call):
+                self.assertIsNone(call())
+
+    def test_pack_answers(self):
+        import pack
+        cases = [
+            (lambda: pack.Exist("no such file.py"), 0), (lambda: pack.Exist("../outside.py"), 0),
+            (lambda: pack.Get("no such file.py"), None), (lambda: pack.Get("image.tga"), None),
+            (lambda: pack.Exist(), None), (lambda: pack.Get(5), None),
+        ]
+        for call, answer in cases:
+            with self.subTest(call=call):
+                self.assertEqual(call(), answer)
+
+
 class BuiltinTablesTest(unittest.TestCase):
     def test_tables_list_their_modules_in_order(self):
         names = rootlib.getList()
