@@ -23,8 +23,8 @@ import sys
 from constInfo import ENABLE_RECURSIVE_UI_DESTROY
 from _weakref import proxy
 
-# Names the module body imports for the controls that use them; bound here so that a later
-# control finds them where the window modules expect them.
+# The engine modules the controls use; imported with the module body so that their absence
+# stops the import at once, as it did for the scripts.
 _CONTROL_MODULES = (ime, snd, item, skill, math, guild)
 
 
@@ -53,7 +53,6 @@ def _Declare(namespace, owner, names):
             namespace[attribute] = _ReleaseWindow
         else:
             namespace[attribute] = _Pending("%s.%s" % (owner, name))
-    namespace["__module__"] = "ui"
 
 
 def _MakeNoneEvent():
