@@ -1,0 +1,1800 @@
+"""The script widget module: every script window of the game is built from its classes.
+
+The body runs once, top to bottom, and each statement sees only what earlier statements bound:
+class bodies read the feature switches and the destroy decorator while the class is created,
+the module functions read the WOC_ switches each time they run.
+
+Methods whose behaviour belongs to a control, list, slot or loader that is not built yet raise
+NotImplementedError naming the method; they never pretend to work.
+"""
+import app
+import ime
+import grp
+import snd
+import wndMgr
+import item
+import skill
+import localeInfo
+import math
+import dbg
+import guild
+import constInfo
+import sys
+from constInfo import ENABLE_RECURSIVE_UI_DESTROY
+from _weakref import proxy
+
+# The engine modules the controls use; imported with the module body so that their absence
+# stops the import at once, as it did for the scripts.
+_CONTROL_MODULES = (ime, snd, item, skill, math, guild)
+
+
+def _Pending(qualname):
+    def pending(self, *args, **kwargs):
+        raise NotImplementedError("ui.%s is not available yet: its control is not built" % qualname)
+    pending.__name__ = qualname.rsplit(".", 1)[-1]
+    pending.__qualname__ = qualname
+    return pending
+
+
+def _ReleaseWindow(self):
+    Window.__del__(self)
+
+
+def _Declare(namespace, owner, names):
+    """Binds the methods of a class whose bodies come with a later control as pending methods,
+    in their order of definition. A method defined after the call replaces its pending form
+    and keeps its place."""
+    shortName = owner.rsplit(".", 1)[-1].lstrip("_")
+    for name in names.split():
+        attribute = name
+        if name.startswith("__") and not name.endswith("__"):
+            attribute = "_%s%s" % (shortName, name)
+        if name == "__del__":
+            namespace[attribute] = _ReleaseWindow
+        else:
+            namespace[attribute] = _Pending("%s.%s" % (owner, name))
+
+
+def _MakeNoneEvent():
+    """A new do-nothing callback: any positional arguments, no keyword arguments."""
+    def noneEvent(*args):
+        return None
+    return noneEvent
+
+
+def _IsShuttingDown():
+    # During interpreter finalisation the engine modules may already be gone: a finaliser that
+    # ran then would call into a half-torn-down engine.
+    return sys is None or wndMgr is None or sys.is_finalizing()
+
+
+def _DiskOpen(fileName, mode="r"):
+    """The plain disk-file open the bootstrap keeps as old_open, not the pack-aware open."""
+    import builtins
+    return getattr(builtins, "old_open", builtins.open)(fileName, mode)
+
+
+# ---------------------------------------------------------------------------------------------
+# Window lifetime switches and tear-down
+
+if ENABLE_RECURSIVE_UI_DESTROY:
+    WOC_WHITELIST = {"hWnd", "parentWindow", "Children", "ElementDictionary", "windowName",
+                     "WocIsDestroyed", "WocIsCleaned"}
+    WOC_ENABLE_RECURSIVE_CLEANER = False
+    WOC_ENABLE_PRINT_DEBUG = False
+    WOC_ENABLE_PRINT_DEL_DEBUG = False
+    WOC_ENABLE_FORCE_HIDE = True
+    WOC_ENABLE_PRINT_REGISTERS = False
+    WOC_ENABLE_PRINT_STACK = False
+
+    def IsIterable(obj):
+        return isinstance(obj, (list, tuple, set, dict))
+
+    def WindowDestroy(func):
+        def Destroy(self, *args, **kwargs):
+            if WOC_ENABLE_PRINT_DEL_DEBUG:
+                dbg.TraceError("WindowDestroy decorator called for {}".format(self.__class__.__name__))
+            if WOC_ENABLE_FORCE_HIDE:
+                self.Hide()
+            WindowObjectCleaner(self)
+            func(self, *args, **kwargs)
+        Destroy.__name__ = func.__name__
+        Destroy.__qualname__ = func.__qualname__
+        Destroy.__doc__ = func.__doc__
+        Destroy.__wrapped__ = func
+        return Destroy
+
+    def WindowObjectCleaner(obj):
+        # Containers already walked in this call: a container that holds itself, directly or
+        # through others, is walked once instead of until the recursion limit.
+        walked = set()
+
+        def WindowDestroyer(window):
+            if WOC_ENABLE_RECURSIVE_CLEANER:
+                WindowObjectCleaner(window)
+            destroy = getattr(window, "Destroy", None)
+            if not destroy or getattr(window, "WocIsDestroyed", False):
+                return
+            window.WocIsDestroyed = True
+            if WOC_ENABLE_FORCE_HIDE:
+                window.Hide()
+            destroy()
+
+        def ObjectItering(value):
+            if isinstance(value, (list, tuple, set)):
+                if id(value) in walked:
+                    return
+                walked.add(id(value))
+                # A snapshot: a destroyed window may change the container it sits in.
+                for element in list(value):
+                    ObjectItering(element)
+            elif isinstance(value, dict):
+                if id(value) in walked:
+                    return
+                walked.add(id(value))
+                for element in list(value.values()):
+                    ObjectItering(element)
+            elif isinstance(value, (Window, NoWindow)):
+                WindowDestroyer(value)
+
+        if WOC_ENABLE_RECURSIVE_CLEANER:
+            if getattr(obj, "WocIsCleaned", False):
+                if WOC_ENABLE_PRINT_DEBUG:
+                    dbg.TraceError("WocIsCleaned already True")
+                return None
+            obj.WocIsCleaned = True
+
+        names = list(vars(obj).keys())
+        if WOC_ENABLE_PRINT_DEBUG:
+            dbg.TraceError("WindowObjectCleaner vars: {}".format(names))
+
+        for elemName in names:
+            value = getattr(obj, elemName)
+            if elemName in WOC_WHITELIST:
+                continue
+            if WOC_ENABLE_PRINT_DEBUG:
+                dbg.TraceError("WindowObjectCleaner elemName {}".format(elemName))
+            if isinstance(value, (Window, NoWindow)):
+                if WOC_ENABLE_PRINT_DEBUG:
+                    dbg.TraceError("WindowDestroyer elemName {}".format(elemName))
+                WindowDestroyer(value)
+                setattr(obj, elemName, None)
+            elif IsIterable(value):
+                if WOC_ENABLE_PRINT_DEBUG:
+                    dbg.TraceError("{} is iterable: {}".format(elemName, value))
+                ObjectItering(value)
+            else:
+                setattr(obj, elemName, None)
+        return None
+else:
+    WOC_ENABLE_PRINT_DEL_DEBUG = False
+    WOC_ENABLE_PRINT_REGISTERS = False
+
+    def WindowDestroy(func):
+        def Destroy(self, *args, **kwargs):
+            func(self, *args, **kwargs)
+        Destroy.__name__ = func.__name__
+        Destroy.__qualname__ = func.__qualname__
+        Destroy.__doc__ = func.__doc__
+        Destroy.__wrapped__ = func
+        return Destroy
+
+# ---------------------------------------------------------------------------------------------
+# Colours and registries
+
+BACKGROUND_COLOR = grp.GenerateColor(0.0, 0.0, 0.0, 1.0)
+DARK_COLOR = grp.GenerateColor(0.2, 0.2, 0.2, 1.0)
+BRIGHT_COLOR = grp.GenerateColor(0.7, 0.7, 0.7, 1.0)
+SELECT_COLOR = grp.GenerateColor(0.0, 0.0, 0.5, 0.3)
+WHITE_COLOR = grp.GenerateColor(1.0, 1.0, 1.0, 0.5)
+HALF_WHITE_COLOR = grp.GenerateColor(1.0, 1.0, 1.0, 0.2)
+
+createToolTipWindowDict = {}
+
+
+def RegisterCandidateWindowClass(codePage, candidateWindowClass):
+    EditLine.candidateWindowClassDict[codePage] = candidateWindowClass
+
+
+def RegisterToolTipWindow(type, createToolTipWindow):
+    createToolTipWindowDict[type] = createToolTipWindow
+
+
+app.SetDefaultFontName(localeInfo.UI_DEF_FONT)
+
+
+class __mem_func__:
+    """A callback to a bound method that keeps neither the method's object nor its function
+    alive."""
+
+    class __noarg_call__:
+        def __init__(self, cls, obj, func):
+            self.cls = cls
+            self.obj = proxy(obj)
+            self.func = proxy(func)
+
+        def __call__(self, *arg):
+            return self.func(self.obj)
+
+    class __arg_call__:
+        def __init__(self, cls, obj, func):
+            self.cls = cls
+            self.obj = proxy(obj)
+            self.func = proxy(func)
+
+        def __call__(self, *arg):
+            return self.func(self.obj, *arg)
+
+    def __init__(self, mfunc):
+        func = mfunc.__func__
+        obj = mfunc.__self__
+        cls = type(obj)
+        if func.__code__.co_argcount > 1:
+            self.call = __mem_func__.__arg_call__(cls, obj, func)
+        else:
+            self.call = __mem_func__.__noarg_call__(cls, obj, func)
+
+    def __call__(self, *arg):
+        return self.call(*arg)
+
+
+def _WocGetStackList():
+    stack = []
+    for depth in range(10):
+        try:
+            frame = sys._getframe(depth)
+        except ValueError:
+            break
+        stack.append((frame.f_code.co_filename, frame.f_lineno, frame.f_code.co_name))
+    return stack
+
+
+def _WocDumpRegisters():
+    with _DiskOpen("windowRegisters.txt", "w") as registerFile:
+        for key, count in _Registry("WocWindowRegister").items():
+            registerFile.write("window {} count {} name {}\n".format(key, count, _Registry("WocWindowNames").get(key, "NONAME")))
+            if WOC_ENABLE_PRINT_STACK and count > 0:
+                for fileName, line, name in _Registry("WocWindowStack")[key]:
+                    registerFile.write("\tfile {} line {} name {}\n".format(fileName, line, name))
+
+
+def _InstallLeakRegistry():
+    """Binds the registry dictionaries and its two functions, as the module does at import when
+    the registry switch is on."""
+    names = globals()
+    names["WocWindowRegister"] = {}
+    names["WocWindowNames"] = {}
+    if WOC_ENABLE_PRINT_STACK:
+        names["WocWindowStack"] = {}
+    names["WocGetStackList"] = _WocGetStackList
+    names["WocDumpRegisters"] = _WocDumpRegisters
+
+
+if WOC_ENABLE_PRINT_REGISTERS:
+    _InstallLeakRegistry()
+
+
+def _Registry(name):
+    # The registry names exist only while the registry is installed.
+    return globals()[name]
+
+
+def _StoreMouseLeftButtonUpEvent(self, event):
+    self.onMouseLeftButtonUpEvent = event
+
+
+_StoreMouseLeftButtonUpEvent.__name__ = "SetOnMouseLeftButtonUpEvent"
+
+
+def _RegistryKey(window):
+    return "{}[{}]".format(window.__class__.__name__, id(window))
+
+
+def _RegistryOn():
+    # The switch may be turned on after import, when the registry was never made: nothing is
+    # counted then, rather than every window construction failing.
+    return WOC_ENABLE_PRINT_REGISTERS and "WocWindowRegister" in globals()
+
+
+# ---------------------------------------------------------------------------------------------
+# Class table, first half
+
+
+class NoWindow:
+    @WindowDestroy
+    def Destroy(self):
+        pass
+
+    def Hide(self):
+        pass
+
+
+class Window(object):
+    def NoneMethod(cls):
+        pass
+
+    NoneMethod = classmethod(NoneMethod)
+
+    def __init__(self, layer="UI"):
+        self.hWnd = None
+        self.parentWindow = 0
+        self.onMouseLeftButtonUpEvent = None
+        self.exPos = (0, 0)
+        self.itsRendered = False
+        self.itsNeedDoubleRender = False
+        self.sortIndex = 0
+        if app.ENABLE_MOUSEWHEEL_EVENT:
+            self.onMouseWheelEvent = None
+
+        self.RegisterWindow(layer)
+        self.Hide()
+
+        if _RegistryOn():
+            key = _RegistryKey(self)
+            try:
+                _Registry("WocWindowRegister")[key] += 1
+            except Exception:
+                _Registry("WocWindowRegister")[key] = 1
+                if WOC_ENABLE_PRINT_STACK and "WocWindowStack" in globals():
+                    _Registry("WocWindowStack")[key] = _Registry("WocGetStackList")()
+
+        if app.QEL_ENABLE_SEND_TARGET_INFO:
+            self.mouseRightButtonUpEvent = None
+            self.mouseRightButtonUpArgs = None
+            self.mouseLeftButtonDownEvent = None
+            self.mouseLeftButtonDownArgs = None
+            self.mouseLeftButtonUpEvent = None
+            self.mouseLeftButtonUpArgs = None
+            self.mouseLeftButtonDoubleClickEvent = None
+            self.mouseRightButtonDownEvent = None
+            self.mouseRightButtonDownArgs = None
+            self.moveWindowEvent = None
+            self.renderEvent = None
+            self.renderArgs = None
+            self.mouseOverInEvent = None
+            self.mouseOverInArgs = None
+            self.mouseOverOutEvent = None
+            self.mouseOverOutArgs = None
+            self.overInEvent = None
+            self.overInArgs = None
+            self.overOutEvent = None
+            self.overOutArgs = None
+            self.baseX = 0
+            self.baseY = 0
+            self.SetWindowName("NONAME_Window")
+
+    def __del__(self):
+        if _IsShuttingDown():
+            return
+        # A constructor that failed before registering leaves no handle; 0 names no window.
+        hWnd = getattr(self, "hWnd", None)
+        if hWnd:
+            wndMgr.Destroy(hWnd)
+        self.hWnd = None
+        if WOC_ENABLE_PRINT_DEL_DEBUG:
+            dbg.TraceError("{} __del__ called".format(self.__class__.__name__))
+        if _RegistryOn():
+            key = _RegistryKey(self)
+            try:
+                _Registry("WocWindowRegister")[key] -= 1
+            except Exception:
+                _Registry("WocWindowRegister")[key] = -1
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.Register(self, layer)
+
+    @WindowDestroy
+    def Destroy(self):
+        pass
+
+    def GetWindowHandle(self):
+        return self.hWnd
+
+    def AddFlag(self, style):
+        wndMgr.AddFlag(self.hWnd, style)
+
+    def IsRTL(self):
+        return wndMgr.IsRTL(self.hWnd)
+
+    def SetWindowName(self, Name):
+        wndMgr.SetName(self.hWnd, Name)
+        if _RegistryOn():
+            _Registry("WocWindowNames")[_RegistryKey(self)] = self.GetWindowName()
+
+    def GetWindowName(self):
+        return wndMgr.GetName(self.hWnd)
+
+    if app.QEL_ENABLE_SEND_TARGET_INFO:
+        def SetParent(self, parent):
+            if parent:
+                wndMgr.SetParent(self.hWnd, parent.hWnd)
+            else:
+                wndMgr.SetParent(self.hWnd, 0)
+
+        def SetAttachParent(self, parent):
+            # The window manager offers no attach operation; nothing calls this method.
+            raise NotImplementedError("ui.Window.SetAttachParent: wndMgr has no attach operation")
+    else:
+        def SetParent(self, parent):
+            wndMgr.SetParent(self.hWnd, parent.hWnd)
+
+    def SetParentProxy(self, parent):
+        self.parentWindow = proxy(parent)
+        wndMgr.SetParent(self.hWnd, parent.hWnd)
+
+    def GetParentProxy(self):
+        return self.parentWindow
+
+    def SetPickAlways(self):
+        wndMgr.SetPickAlways(self.hWnd)
+
+    def SetWindowHorizontalAlignLeft(self):
+        wndMgr.SetWindowHorizontalAlign(self.hWnd, wndMgr.HORIZONTAL_ALIGN_LEFT)
+
+    def SetWindowHorizontalAlignCenter(self):
+        wndMgr.SetWindowHorizontalAlign(self.hWnd, wndMgr.HORIZONTAL_ALIGN_CENTER)
+
+    def SetWindowHorizontalAlignRight(self):
+        wndMgr.SetWindowHorizontalAlign(self.hWnd, wndMgr.HORIZONTAL_ALIGN_RIGHT)
+
+    def SetWindowVerticalAlignTop(self):
+        wndMgr.SetWindowVerticalAlign(self.hWnd, wndMgr.VERTICAL_ALIGN_TOP)
+
+    def SetWindowVerticalAlignCenter(self):
+        wndMgr.SetWindowVerticalAlign(self.hWnd, wndMgr.VERTICAL_ALIGN_CENTER)
+
+    def SetWindowVerticalAlignBottom(self):
+        wndMgr.SetWindowVerticalAlign(self.hWnd, wndMgr.VERTICAL_ALIGN_BOTTOM)
+
+    def SetTop(self):
+        wndMgr.SetTop(self.hWnd)
+
+    def Show(self):
+        wndMgr.Show(self.hWnd)
+
+    def Hide(self):
+        wndMgr.Hide(self.hWnd)
+
+    if app.QEL_ENABLE_SEND_TARGET_INFO:
+        def SetVisible(self, is_show):
+            if is_show:
+                self.Show()
+            else:
+                self.Hide()
+
+    def Lock(self):
+        wndMgr.Lock(self.hWnd)
+
+    def Unlock(self):
+        wndMgr.Unlock(self.hWnd)
+
+    def IsShow(self):
+        return wndMgr.IsShow(self.hWnd)
+
+    def UpdateRect(self):
+        wndMgr.UpdateRect(self.hWnd)
+
+    def SetSize(self, width, height):
+        wndMgr.SetWindowSize(self.hWnd, width, height)
+
+    def GetWidth(self):
+        return wndMgr.GetWindowWidth(self.hWnd)
+
+    def GetHeight(self):
+        return wndMgr.GetWindowHeight(self.hWnd)
+
+    def GetLocalPosition(self):
+        return wndMgr.GetWindowLocalPosition(self.hWnd)
+
+    if app.QEL_ENABLE_SEND_TARGET_INFO:
+        def SetMouseLeftButtonDoubleClickEvent(self, event):
+            self.mouseLeftButtonDoubleClickEvent = event
+
+        def OnMouseLeftButtonDoubleClick(self):
+            if self.mouseLeftButtonDoubleClickEvent:
+                self.mouseLeftButtonDoubleClickEvent()
+
+        def SetMouseRightButtonDownEvent(self, event, *args):
+            self.mouseRightButtonDownEvent = event
+            self.mouseRightButtonDownArgs = args
+
+        def OnMouseRightButtonDown(self):
+            if self.mouseRightButtonDownEvent:
+                self.mouseRightButtonDownEvent(*self.mouseRightButtonDownArgs)
+
+        if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
+            def SetMouseRightButtonUpEvent(self, event, *args):
+                self.mouseRightButtonUpEvent = event
+                self.mouseRightButtonUpArgs = args
+
+            def OnMouseRightButtonUp(self):
+                if self.mouseRightButtonUpEvent:
+                    self.mouseRightButtonUpEvent(*self.mouseRightButtonUpArgs)
+
+        def SetMoveWindowEvent(self, event):
+            self.moveWindowEvent = event
+
+        def OnMoveWindow(self, x, y):
+            if self.moveWindowEvent:
+                self.moveWindowEvent(x, y)
+
+        def SAFE_SetOverInEvent(self, func, *args):
+            self.overInEvent = __mem_func__(func)
+            self.overInArgs = args
+
+        def SetOverInEvent(self, func, *args):
+            self.overInEvent = func
+            self.overInArgs = args
+
+        def SAFE_SetOverOutEvent(self, func, *args):
+            self.overOutEvent = __mem_func__(func)
+            self.overOutArgs = args
+
+        def SetOverOutEvent(self, func, *args):
+            self.overOutEvent = func
+            self.overOutArgs = args
+
+        def SetTextAlignLeft(self, text, height=4):
+            if not self.ButtonText:
+                textLine = TextLine()
+                textLine.SetParent(self)
+                textLine.SetPosition(27, self.GetHeight() // 2)
+                textLine.SetVerticalAlignCenter()
+                textLine.SetHorizontalAlignCenter()
+                textLine.Show()
+                self.ButtonText = textLine
+            self.ButtonText.SetText(text)
+            self.ButtonText.SetPosition(27, self.GetHeight() // 2)
+            self.ButtonText.SetVerticalAlignCenter()
+            self.ButtonText.SetHorizontalAlignLeft()
+
+        def OnMouseOverIn(self):
+            if self.overInEvent:
+                self.overInEvent(*self.overInArgs)
+
+        def OnMouseOverOut(self):
+            if self.overOutEvent:
+                self.overOutEvent(*self.overOutArgs)
+
+        def SAFE_SetRenderEvent(self, event, *args):
+            self.renderEvent = __mem_func__(event)
+            self.renderArgs = args
+
+        def ClearRenderEvent(self):
+            self.renderEvent = None
+            self.renderArgs = None
+
+        def OnRender(self):
+            if self.renderEvent:
+                self.renderEvent(*self.renderArgs)
+
+    def GetGlobalPosition(self):
+        return wndMgr.GetWindowGlobalPosition(self.hWnd)
+
+    def GetMouseLocalPosition(self):
+        return wndMgr.GetMouseLocalPosition(self.hWnd)
+
+    def GetRect(self):
+        return wndMgr.GetWindowRect(self.hWnd)
+
+    def SetLeft(self, x):
+        wndMgr.SetWindowPosition(self.hWnd, x, self.GetTop())
+
+    def GetLeft(self):
+        x, y = self.GetLocalPosition()
+        return x
+
+    def GetGlobalLeft(self):
+        x, y = self.GetGlobalPosition()
+        return x
+
+    def GetTop(self):
+        x, y = self.GetLocalPosition()
+        return y
+
+    def GetGlobalTop(self):
+        x, y = self.GetGlobalPosition()
+        return y
+
+    def GetRight(self):
+        return self.GetLeft() + self.GetWidth()
+
+    def GetBottom(self):
+        return self.GetTop() + self.GetHeight()
+
+    def SetPosition(self, x, y, flag=False):
+        if flag == True:  # noqa: E712 - 1 counts as well as True
+            self.exPos = (x, y)
+        wndMgr.SetWindowPosition(self.hWnd, x, y)
+
+    def SetCenterPosition(self, x=0, y=0):
+        self.SetPosition((wndMgr.GetScreenWidth() - self.GetWidth()) // 2 + x,
+                         (wndMgr.GetScreenHeight() - self.GetHeight()) // 2 + y)
+
+    def IsFocus(self):
+        return wndMgr.IsFocus(self.hWnd)
+
+    def SetFocus(self):
+        wndMgr.SetFocus(self.hWnd)
+
+    def KillFocus(self):
+        wndMgr.KillFocus(self.hWnd)
+
+    def GetChildCount(self):
+        return wndMgr.GetChildCount(self.hWnd)
+
+    if app.QEL_ENABLE_SEND_TARGET_INFO:
+        def SetMouseLeftButtonDownEvent(self, event, *args):
+            self.mouseLeftButtonDownEvent = event
+            self.mouseLeftButtonDownArgs = args
+
+        def OnMouseLeftButtonDown(self):
+            if self.mouseLeftButtonDownEvent:
+                self.mouseLeftButtonDownEvent(*self.mouseLeftButtonDownArgs)
+
+    def IsInPosition(self):
+        xMouse, yMouse = wndMgr.GetMousePosition()
+        x, y = self.GetGlobalPosition()
+        return x <= xMouse < x + self.GetWidth() and y <= yMouse < y + self.GetHeight()
+
+    def IsIn(self):
+        return wndMgr.IsIn(self.hWnd)
+
+    SetOnMouseLeftButtonUpEvent = _StoreMouseLeftButtonUpEvent
+
+    def OnMouseLeftButtonUp(self):
+        if self.onMouseLeftButtonUpEvent:
+            self.onMouseLeftButtonUpEvent()
+
+    if app.ENABLE_MOUSEWHEEL_EVENT:
+        def SetMouseWheelEvent(self, event):
+            self.onMouseWheelEvent = event
+
+        def OnMouseWheel(self, delta):
+            if self.onMouseWheelEvent:
+                return self.onMouseWheelEvent(delta)
+            return False
+
+    if app.__KW_CLIP_MASK__:
+        def SetClippingMaskRect(self, left, top, right, bottom):
+            wndMgr.SetClippingMaskRect(self.hWnd, left, top, right, bottom)
+
+        def SetClippingMaskWindow(self, clipping_mask_window):
+            wndMgr.SetClippingMaskWindow(self.hWnd, clipping_mask_window.hWnd)
+
+    def SetMouseOverInEvent(self, event, *args):
+        self.mouseOverInEvent = event
+        self.mouseOverInArgs = args
+
+    def SetMouseOverOutEvent(self, event, *args):
+        self.mouseOverOutEvent = event
+        self.mouseOverOutArgs = args
+
+    if app.QEL_ENABLE_SEND_TARGET_INFO:
+        def SetMouseLeftButtonUpEvent(self, event, *args):
+            self.mouseLeftButtonUpEvent = event
+            self.mouseLeftButtonUpArgs = args
+    else:
+        SetOnMouseLeftButtonUpEvent = _StoreMouseLeftButtonUpEvent
+
+
+_LIST_BOX_METHODS = (
+    "__init__ __del__ __UpdateSize IsEmpty SetItemStep SetItemSize SetViewItemCount SetSelectEvent "
+    "SetBasePos GetItemIndex GetItemWithIndex GetItems GetSelectedItem SelectIndex SelectItem "
+    "RemoveAllItems RemoveItem AppendItem SetScrollBar __OnScroll __GetScrollLen __GetViewItemCount "
+    "__GetItemCount GetItemViewCoord __IsInViewRange GetItemCount GetFirstItem")
+_LIST_ITEM_METHODS = "__init__ __del__ SetParent OnMouseLeftButtonDown OnRender OnSelectedRender"
+
+
+class ListBoxExSwitchbot(Window):
+    class Item(Window):
+        _Declare(locals(), "ListBoxExSwitchbot.Item", _LIST_ITEM_METHODS)
+
+        def __del__(self):
+            Window.__del__(self)
+
+        def OnMouseLeftButtonDown(self):
+            self.parent.SelectItem(self)
+
+        def OnSelectedRender(self):
+            x, y = self.GetGlobalPosition()
+            grp.SetColor(grp.GenerateColor(0.0, 0.0, 0.7, 0.7))
+            grp.RenderBar(x, y, self.GetWidth(), self.GetHeight())
+
+    _Declare(locals(), "ListBoxExSwitchbot", _LIST_BOX_METHODS)
+
+    def IsEmpty(self):
+        if len(self.itemList) == 0:
+            return 1
+        return 0
+
+    def GetItems(self):
+        return self.itemList
+
+    def __GetItemCount(self):
+        return len(self.itemList)
+
+    def GetFirstItem(self):
+        if self.itemList:
+            return self.itemList[0]
+        return False
+
+
+class ListBoxEx(Window):
+    class Item(Window):
+        _Declare(locals(), "ListBoxEx.Item", _LIST_ITEM_METHODS)
+
+        def __del__(self):
+            Window.__del__(self)
+
+    _Declare(locals(), "ListBoxEx", _LIST_BOX_METHODS)
+
+    def __init__(self):
+        Window.__init__(self)
+        self.viewItemCount = 10
+        self.basePos = 0
+        self.itemHeight = 16
+        self.itemStep = 20
+        self.selItem = 0
+        self.itemList = []
+        self.onSelectItemEvent = _MakeNoneEvent()
+        if localeInfo.IsARABIC():
+            self.itemWidth = 130
+        else:
+            self.itemWidth = 100
+        self.scrollBar = None
+        self.__UpdateSize()
+
+    def IsEmpty(self):
+        if len(self.itemList) == 0:
+            return 1
+        return 0
+
+    def GetSelectedItem(self):
+        return self.selItem
+
+    def __OnScroll(self):
+        if app.__KW_CLIP_MASK__:
+            self.SetBasePos(int(self.scrollBar.GetPos() * (self.__GetItemCount() - 1) * self.itemStep))
+        else:
+            self.SetBasePos(int(self.scrollBar.GetPos() * self.__GetScrollLen()))
+
+    def __GetViewItemCount(self):
+        return self.viewItemCount
+
+
+class ListBoxNew(Window):
+    _Declare(locals(), "ListBoxNew",
+             "__del__ Destroy __init__ RemoveAllItems SetExtraScrollLen GetItems AppendItem SetScrollBar "
+             "OnMouseWheel __OnScroll RefreshAll Render SetBasePos GetItemWithIndex")
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def GetItems(self):
+        return self.itemList
+
+
+if app.QEL_ENABLE_SEND_TARGET_INFO:
+    class ListBoxExNew(Window):
+        class Item(Window):
+            _Declare(locals(), "ListBoxExNew.Item",
+                     "__init__ __del__ SetParent SetSize SetRemoveTop SetRemoveBottom SetCurrentHeight "
+                     "GetCurrentHeight ResetCurrentHeight RefreshHeight GetHeight")
+
+            def __del__(self):
+                Window.__del__(self)
+
+            def GetCurrentHeight(self):
+                return Window.GetHeight(self)
+
+            def GetHeight(self):
+                return self.realHeight
+
+        _Declare(locals(), "ListBoxExNew",
+                 "__init__ __del__ IsEmpty __CheckBasePos SetBasePos GetItemIndex GetSelectedItem "
+                 "GetSelectedItemIndex RemoveAllItems RemoveItem AppendItem SetScrollBar __OnScroll "
+                 "__GetScrollLen __GetViewItemCount __GetItemCount GetViewItemCount GetItemCount")
+
+        def SetBasePos(self, basePos, forceRefresh=TRUE):
+            raise NotImplementedError("ui.ListBoxExNew.SetBasePos is not available yet: its control is not built")
+
+        def GetSelectedItem(self):
+            return self.selItem
+
+        def __GetViewItemCount(self):
+            return self.viewItemCount
+
+        def __GetItemCount(self):
+            return len(self.itemList)
+
+
+class CandidateListBox(ListBoxEx):
+    HORIZONTAL_MODE = 0
+    VERTICAL_MODE = 1
+
+    class Item(ListBoxEx.Item):
+        _Declare(locals(), "CandidateListBox.Item", "__init__ __del__")
+        if app.QEL_ENABLE_SEND_TARGET_INFO:
+            _Declare(locals(), "CandidateListBox.Item", "ShowCorner HideCorners ShowLine HideLine")
+
+    def __init__(self, mode=HORIZONTAL_MODE):
+        raise NotImplementedError("ui.CandidateListBox is not available yet: its control is not built")
+
+    def __del__(self):
+        ListBoxEx.__del__(self)
+
+    _Declare(locals(), "CandidateListBox", "SetMode AppendItem GetItemViewCoord")
+
+
+class TextLine(Window):
+    _Declare(locals(), "TextLine", "__init__")
+    if app.ENABLE_ZUBSHOP_RENEWAL:
+        _Declare(locals(), "TextLine", "FitText")
+
+
+class EmptyCandidateWindow(Window):
+    _Declare(locals(), "EmptyCandidateWindow",
+             "__init__ __del__ Load SetCandidatePosition Clear Append Refresh Select")
+
+
+class EditLine(TextLine):
+    candidateWindowClassDict = {}
+    _Declare(locals(), "EditLine", "__init__")
+    if app.ENABLE_ZUBSHOP_RENEWAL:
+        _Declare(locals(), "EditLine", "SetUpdateEvent")
+
+
+class MarkBox(Window):
+    _Declare(locals(), "MarkBox", "__init__")
+
+
+class ImageBox(Window):
+    _Declare(locals(), "ImageBox", "__init__")
+    if app.ENABLE_AUTO_L2R:
+        _Declare(locals(), "ImageBox", "LeftRightReverse")
+
+
+class ExpandedImageBox(ImageBox):
+    _Declare(locals(), "ExpandedImageBox", "__init__")
+
+
+class AniImageBox(Window):
+    _Declare(locals(), "AniImageBox", "__init__")
+    if app.QEL_ENABLE_PVP_TOURNAMENT:
+        _Declare(locals(), "AniImageBox", "SetPercentageReverse")
+
+
+class checkBoxRefine(Window):
+    _Declare(locals(), "checkBoxRefine", "__init__")
+
+
+class Button(Window):
+    _Declare(locals(), "Button", "__init__")
+
+    def AppendTextLine(self, text, font_size=localeInfo.UI_DEF_FONT, font_color=grp.GenerateColor(0.7607, 0.7607, 0.7607, 1.0),
+                       text_sort="center", pos_x=None, pos_y=None):
+        raise NotImplementedError("ui.Button.AppendTextLine is not available yet: its control is not built")
+
+    if app.ENABLE_AUTO_L2R:
+        _Declare(locals(), "Button", "LeftRightReverse")
+    if constInfo.EXTRA_UI_FEATURE:
+        _Declare(locals(), "Button", "GetText")
+
+
+class RadioButton(Button):
+    _Declare(locals(), "RadioButton", "__init__")
+
+
+class RadioButtonGroup(NoWindow):
+    _Declare(locals(), "RadioButtonGroup", "__init__")
+
+
+class ToggleButton(Button):
+    _Declare(locals(), "ToggleButton", "__init__")
+
+
+class DragButton(Button):
+    _Declare(locals(), "DragButton", "__init__")
+
+
+class NumberLine(Window):
+    _Declare(locals(), "NumberLine", "__init__")
+
+
+class Box(Window):
+    _Declare(locals(), "Box", "__init__")
+
+
+class Bar(Window):
+    _Declare(locals(), "Bar", "__init__")
+
+
+class Line(Window):
+    _Declare(locals(), "Line", "__init__")
+
+
+class SlotBar(Window):
+    def __init__(self):
+        Window.__init__(self)
+
+    _Declare(locals(), "SlotBar", "RegisterWindow")
+
+
+class Bar3D(Window):
+    _Declare(locals(), "Bar3D", "__init__")
+
+
+# ---------------------------------------------------------------------------------------------
+# Class table, second half
+
+_COVER = "d:/quor vuva/ui/public/slot_cover_button_0%d.sub"
+
+
+class SlotWindow(Window):
+    _Declare(locals(), "SlotWindow",
+             "__init__ __del__ RegisterWindow SetSlotStyle HasSlot SetSlotBaseImage SetCoverButton EnableCoverButton "
+             "DisableCoverButton SetAlwaysRenderCoverButton AppendSlotButton ShowSlotButton HideAllSlotButton "
+             "AppendRequirementSignImage ShowRequirementSign HideRequirementSign ActivateSlot DeactivateSlot")
+    if app.ENABLE_HIGHLIGHT_NEW_ITEM:
+        _Declare(locals(), "SlotWindow", "SetSlotDiffuseColor")
+    _Declare(locals(), "SlotWindow",
+             "ShowSlotBaseImage HideSlotBaseImage SAFE_SetButtonEvent SetSelectEmptySlotEvent SetSelectItemSlotEvent "
+             "SetUnselectEmptySlotEvent SetUnselectItemSlotEvent SetUseSlotEvent SetOverInItemEvent SetOverOutItemEvent "
+             "SetPressedSlotButtonEvent GetSlotCount SetUseMode SetUsableItem")
+    if app.ENABLE_SLOT_WINDOW_EX:
+        _Declare(locals(), "SlotWindow", "IsActivatedSlot GetSlotCoolTime")
+    _Declare(locals(), "SlotWindow",
+             "SetSlotCoolTime DisableSlot EnableSlot LockSlot UnlockSlot RefreshSlot ClearSlot ClearAllSlot AppendSlot "
+             "SetSlot SetSlotCount SetSlotCountNew SetItemSlot SetSkillSlot SetSkillSlotNew SetEmotionSlot "
+             "OnSelectEmptySlot OnSelectItemSlot OnUnselectEmptySlot OnUnselectItemSlot OnUseSlot")
+    if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
+        _Declare(locals(), "SlotWindow", "SetOverEmptySlotEvent")
+    _Declare(locals(), "SlotWindow", "OnOverInItem")
+    if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
+        _Declare(locals(), "SlotWindow", "OnOverEmptySlot")
+    _Declare(locals(), "SlotWindow", "OnOverOutItem OnPressedSlotButton GetStartIndex")
+
+    def SetCoverButton(self, slotIndex, upName=_COVER % 1, overName=_COVER % 2, downName=_COVER % 3,
+                       disableName=_COVER % 4, LeftButtonEnable=False, RightButtonEnable=True):
+        raise NotImplementedError("ui.SlotWindow.SetCoverButton is not available yet: its control is not built")
+
+    def SetAlwaysRenderCoverButton(self, slotIndex, bAlwaysRender=True):
+        raise NotImplementedError("ui.SlotWindow.SetAlwaysRenderCoverButton is not available yet: its control is not built")
+
+    def ActivateSlot(self, slotNumber, r=1.0, g=1.0, b=1.0, a=1.0):
+        raise NotImplementedError("ui.SlotWindow.ActivateSlot is not available yet: its control is not built")
+
+    def SetSlotCoolTime(self, slotIndex, coolTime, elapsedTime=0.0):
+        raise NotImplementedError("ui.SlotWindow.SetSlotCoolTime is not available yet: its control is not built")
+
+    def SetSlot(self, slotIndex, itemIndex, width, height, icon, diffuseColor=(1.0, 1.0, 1.0, 1.0)):
+        raise NotImplementedError("ui.SlotWindow.SetSlot is not available yet: its control is not built")
+
+    def SetItemSlot(self, renderingSlotNumber, ItemIndex, ItemCount=0, diffuseColor=(1.0, 1.0, 1.0, 1.0)):
+        raise NotImplementedError("ui.SlotWindow.SetItemSlot is not available yet: its control is not built")
+
+    def __del__(self):
+        Window.__del__(self)
+        self.eventSelectEmptySlot = None
+        self.eventSelectItemSlot = None
+        self.eventUnselectEmptySlot = None
+        self.eventUnselectItemSlot = None
+        self.eventUseSlot = None
+        self.eventOverInItem = None
+        self.eventOverOutItem = None
+        if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
+            self.eventOverEmptySlot = None
+        self.eventPressedSlotButton = None
+
+
+class GridSlotWindow(SlotWindow):
+    _Declare(locals(), "GridSlotWindow", "__init__ __del__ RegisterWindow ArrangeSlot GetStartIndex")
+
+    def __init__(self):
+        SlotWindow.__init__(self)
+        self.startIndex = 0
+
+    def __del__(self):
+        SlotWindow.__del__(self)
+
+    def GetStartIndex(self):
+        return self.startIndex
+
+
+class TitleBar(Window):
+    BLOCK_WIDTH = 32
+    BLOCK_HEIGHT = 23
+    _Declare(locals(), "TitleBar", "__init__ __del__ MakeTitleBar SetWidth SetCloseEvent CloseButtonHide")
+
+
+class HorizontalBar(Window):
+    BLOCK_WIDTH = 32
+    BLOCK_HEIGHT = 17
+    _Declare(locals(), "HorizontalBar", "__init__ __del__ Create SetWidth")
+
+    def __init__(self):
+        Window.__init__(self)
+        self.AddFlag("attach")
+
+    def __del__(self):
+        Window.__del__(self)
+
+
+class Gauge(Window):
+    _Declare(locals(), "Gauge", "__init__")
+    if constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT:
+        _Declare(locals(), "Gauge", "SetGaugeColor SetDMGPercentage OnUpdate GetPrevalue")
+
+
+class Board(Window):
+    CORNER_WIDTH = 32
+    CORNER_HEIGHT = 32
+    LINE_WIDTH = 128
+    LINE_HEIGHT = 128
+    LT = 0
+    LB = 1
+    RT = 2
+    RB = 3
+    L = 0
+    R = 1
+    T = 2
+    B = 3
+    _Declare(locals(), "Board", "__init__ MakeBoard MakeBase __del__ SetSize")
+
+    def __init__(self):
+        Window.__init__(self)
+        self.MakeBoard("d:/quor vuva/ui/pattern/Board_Corner_", "d:/quor vuva/ui/pattern/Board_Line_")
+        self.MakeBase()
+
+    def MakeBase(self):
+        self.Base = ExpandedImageBox()
+        self.Base.AddFlag("not_pick")
+        self.Base.LoadImage("d:/quor vuva/ui/pattern/Board_Base.tga")
+        self.Base.SetParent(self)
+        self.Base.SetPosition(self.CORNER_WIDTH, self.CORNER_HEIGHT)
+        self.Base.Show()
+
+
+class BoardWithTitleBar(Board):
+    _Declare(locals(), "BoardWithTitleBar", "__init__ __del__ SetSize SetTitleColor SetTitleName SetCloseEvent")
+
+
+def _CerceveStiliOku():
+    try:
+        styleFile = _DiskOpen("Data/cerceve_stili.cfg", "r")
+        try:
+            style = styleFile.read().strip().lower()
+        finally:
+            styleFile.close()
+        return style != "eski"
+    except Exception:
+        return True
+
+
+CERCEVE_YENI = _CerceveStiliOku()
+
+
+class ThinBoard(Window):
+    CORNER_WIDTH = 16
+    CORNER_HEIGHT = 16
+    LINE_WIDTH = 16
+    LINE_HEIGHT = 16
+    BOARD_COLOR = grp.GenerateColor(0.0, 0.0, 0.0, 0.45)
+    LT = 0
+    LB = 1
+    RT = 2
+    RB = 3
+    L = 0
+    R = 1
+    T = 2
+    B = 3
+    _Declare(locals(), "ThinBoard", "__init__ __del__ SetSize")
+    if app.QEL_ENABLE_SEND_TARGET_INFO:
+        _Declare(locals(), "ThinBoard", "ShowCorner HideCorners ShowLine HideLine")
+    _Declare(locals(), "ThinBoard", "SetAlpha ShowInternal HideInternal")
+
+    def __init__(self, layer="UI"):
+        raise NotImplementedError("ui.ThinBoard is not available yet: its control is not built")
+
+
+class ThinBoardCircle(Window):
+    CORNER_WIDTH = 4
+    CORNER_HEIGHT = 4
+    LINE_WIDTH = 4
+    LINE_HEIGHT = 4
+    BOARD_COLOR = grp.GenerateColor(0.0, 0.0, 0.0, 0.45)
+    LT = 0
+    LB = 1
+    RT = 2
+    RB = 3
+    L = 0
+    R = 1
+    T = 2
+    B = 3
+    _Declare(locals(), "ThinBoardCircle",
+             "__init__ __del__ SetSize SetText GetText SetBonusId GetBonusId ShowInternal HideInternal")
+
+    def __init__(self, layer="UI"):
+        raise NotImplementedError("ui.ThinBoardCircle is not available yet: its control is not built")
+
+
+if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
+    class RenderTarget(Window):
+        _Declare(locals(), "RenderTarget",
+                 "__init__ Destroy __del__ RegisterWindow SetRenderTarget SetRenderingRect OnMouseRightButtonDown "
+                 "SetEvent OnMouseLeftButtonUp OnMouseOverIn OnMouseOverOut")
+
+        def __init__(self, layer="UI"):
+            raise NotImplementedError("ui.RenderTarget is not available yet: its control is not built")
+
+        def Destroy(self):
+            self.eventDict = {}
+            self.eventFunc = 0
+            self.eventArgs = 0
+
+        def OnMouseOverIn(self):
+            try:
+                event = self.eventFunc["mouse_over_in"]
+                if event:
+                    if self.eventArgs:
+                        event(*self.eventArgs["mouse_over_in"])
+                    else:
+                        event()
+            except KeyError:
+                pass
+
+
+class SlimScrollBar(Window):
+    SCROLLBAR_WIDTH = 13
+    SCROLLBAR_MIDDLE_HEIGHT = 1
+    SCROLLBAR_BUTTON_WIDTH = 17
+    SCROLLBAR_BUTTON_HEIGHT = 17
+    SCROLL_BTN_XDIST = 1
+    SCROLL_BTN_YDIST = 2
+
+    class MiddleBar(DragButton):
+        _Declare(locals(), "SlimScrollBar.MiddleBar", "__init__ MakeImage SetSize")
+
+    _Declare(locals(), "SlimScrollBar",
+             "__init__ __del__ CreateScrollBar Destroy SetScrollEvent GetParent SetMiddleBarSize SetScrollBarSize "
+             "SetScrollStep GetScrollStep GetPos OnUp OnDown SetPos OnMove OnMouseLeftButtonDown LockScroll UnlockScroll")
+
+    def SetPos(self, pos, moveEvent=True):
+        raise NotImplementedError("ui.SlimScrollBar.SetPos is not available yet: its control is not built")
+
+
+class ScrollBar(Window):
+    SCROLLBAR_WIDTH = 17
+    SCROLLBAR_MIDDLE_HEIGHT = 9
+    SCROLLBAR_BUTTON_WIDTH = 17
+    SCROLLBAR_BUTTON_HEIGHT = 17
+    MIDDLE_BAR_POS = 5
+    MIDDLE_BAR_UPPER_PLACE = 3
+    MIDDLE_BAR_DOWNER_PLACE = 4
+    TEMP_SPACE = MIDDLE_BAR_UPPER_PLACE + MIDDLE_BAR_DOWNER_PLACE
+
+    class MiddleBar(DragButton):
+        _Declare(locals(), "ScrollBar.MiddleBar", "__init__ MakeImage SetSize")
+
+    _Declare(locals(), "ScrollBar", "__init__ __del__ CreateScrollBar")
+    if app.ENABLE_MOUSEWHEEL_EVENT:
+        _Declare(locals(), "ScrollBar", "OnMouseWheel")
+
+    @WindowDestroy
+    def Destroy(self):
+        raise NotImplementedError("ui.ScrollBar.Destroy is not available yet: its control is not built")
+
+    _Declare(locals(), "ScrollBar", "SetScrollEvent SetMiddleBarSize SetScrollBarSize UpdateBarSlot")
+    if app.ENABLE_ZUBSHOP_RENEWAL:
+        _Declare(locals(), "ScrollBar", "UpdateScrollbarLenght")
+    _Declare(locals(), "ScrollBar",
+             "GetPos SetPos SetScrollStep GetScrollStep OnUp OnDown OnMove OnMouseLeftButtonDown LockScroll UnlockScroll")
+
+
+class ScrollBarBrown(Window):
+    SCROLLBAR_WIDTH = 10
+    SCROLL_BTN_XDIST = 2
+    SCROLL_BTN_YDIST = 2
+
+    class MiddleBar(DragButton):
+        _Declare(locals(), "ScrollBarBrown.MiddleBar", "__init__ MakeImage SetSize")
+
+    _Declare(locals(), "ScrollBarBrown", "__init__ __del__ CreateScrollBar")
+
+    @WindowDestroy
+    def Destroy(self):
+        raise NotImplementedError("ui.ScrollBarBrown.Destroy is not available yet: its control is not built")
+
+    _Declare(locals(), "ScrollBarBrown",
+             "SetScrollEvent SetMiddleBarSize SetScrollBarSize SetScrollStep OnUp OnDown GetScrollStep GetPos SetPos "
+             "OnMove OnMouseLeftButtonDown LockScroll UnlockScroll")
+
+    def SetPos(self, pos, moveEvent=True):
+        raise NotImplementedError("ui.ScrollBarBrown.SetPos is not available yet: its control is not built")
+
+    if app.ENABLE_MOUSEWHEEL_EVENT:
+        _Declare(locals(), "ScrollBarBrown", "OnMouseWheel")
+
+
+class ThinScrollBar(ScrollBar):
+    _Declare(locals(), "ThinScrollBar", "CreateScrollBar UpdateBarSlot")
+
+
+class SmallThinScrollBar(ScrollBar):
+    _Declare(locals(), "SmallThinScrollBar", "CreateScrollBar UpdateBarSlot")
+
+
+class SliderBar(Window):
+    _Declare(locals(), "SliderBar", "__init__")
+
+
+class SliderBarGameOption(Window):
+    _Declare(locals(), "SliderBarGameOption", "__init__")
+
+
+if app.QEL_ENABLE_AUTO_HUNT:
+    class SliderBarHunt(Window):
+        _Declare(locals(), "SliderBarHunt", "__init__")
+
+
+class ListBox(Window):
+    TEMPORARY_PLACE = 3
+    _Declare(locals(), "ListBox",
+             "__init__ __del__ SetWidth SetSize SetTextCenterAlign SetBasePos ClearItem InsertItem ChangeItem "
+             "LocateItem _LocateItem ArrangeItem GetViewItemCount GetItemCount SetEvent SelectItem GetSelectedItem "
+             "OnMouseLeftButtonDown OnMouseLeftButtonUp OnUpdate OnRender")
+
+    def __init__(self, layer="UI"):
+        raise NotImplementedError("ui.ListBox is not available yet: its control is not built")
+
+
+class ListBox2(ListBox):
+    _Declare(locals(), "ListBox2",
+             "__init__ SetRowCount SetSize ClearItem InsertItem OnUpdate OnRender _CalcPointIndex _CalcRenderPos "
+             "_RenderBar _LocateItem _RefreshForm")
+
+
+class ComboBox(Window):
+    class ListBoxWithBoard(ListBox):
+        def __init__(self, layer):
+            raise NotImplementedError("ui.ComboBox.ListBoxWithBoard is not available yet: its control is not built")
+
+        def OnRender(self):
+            x, y = self.GetGlobalPosition()
+            y -= self.TEMPORARY_PLACE
+            w = self.width
+            h = self.height + self.TEMPORARY_PLACE * 2
+            grp.SetColor(BACKGROUND_COLOR)
+            grp.RenderBar(x, y, w, h)
+            grp.SetColor(DARK_COLOR)
+            grp.RenderLine(x, y, w, 0)
+            grp.RenderLine(x, y, 0, h)
+            grp.SetColor(BRIGHT_COLOR)
+            grp.RenderLine(x, y + h, w, 0)
+            grp.RenderLine(x + w, y, 0, h)
+            ListBox.OnRender(self)
+
+    _Declare(locals(), "ComboBox",
+             "__init__ __del__ Destroy SetPosition SetSize __ArrangeListBox Enable Disable SetEvent ClearItem "
+             "InsertItem SetCurrentItem SelectItem OnSelectItem CloseListBox OnMouseLeftButtonDown "
+             "OnMouseLeftButtonUp OnUpdate OnRender")
+
+    def __init__(self):
+        raise NotImplementedError("ui.ComboBox is not available yet: its control is not built")
+
+    def __del__(self):
+        Window.__del__(self)
+
+    @WindowDestroy
+    def Destroy(self):
+        self.textLine = None
+        self.listBox = None
+
+    def __ArrangeListBox(self):
+        self.listBox.SetPosition(0, self.height + 5)
+        self.listBox.SetWidth(self.width)
+
+    def ClearItem(self):
+        self.CloseListBox()
+        self.listBox.ClearItem()
+
+
+class ScriptWindow(Window):
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+        self.Children = []
+        self.ElementDictionary = {}
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def ClearDictionary(self):
+        if ENABLE_RECURSIVE_UI_DESTROY and hasattr(self, "Children"):
+            for child in list(self.Children):
+                if hasattr(child, "Destroy"):
+                    child.Destroy()
+            self.Children = []
+        self.Children = []
+        self.ElementDictionary = {}
+
+    def InsertChild(self, name, child):
+        self.ElementDictionary[name] = child
+
+    def IsChild(self, name):
+        return name in self.ElementDictionary
+
+    def GetChild(self, name):
+        return self.ElementDictionary[name]
+
+    def GetChild2(self, name):
+        return self.ElementDictionary.get(name, None)
+
+
+class PythonScriptLoader(object):
+    BODY_KEY_LIST = ("x", "y", "width", "height")
+    if app.ENABLE_UI_CIRCLE:
+        CIRCLE_KEY_LIST = ("radius", "color")
+    DEFAULT_KEY_LIST = ("type", "x", "y")
+    WINDOW_KEY_LIST = ("width", "height")
+    IMAGE_KEY_LIST = ("image",)
+    EXPANDED_IMAGE_KEY_LIST = ("image",)
+    ANI_IMAGE_KEY_LIST = ("images",)
+    SLOT_KEY_LIST = ("width", "height", "slot")
+    CANDIDATE_LIST_KEY_LIST = ("item_step", "item_xsize", "item_ysize")
+    GRID_TABLE_KEY_LIST = ("start_index", "x_count", "y_count", "x_step", "y_step")
+    EDIT_LINE_KEY_LIST = ("width", "height", "input_limit")
+    COMBO_BOX_KEY_LIST = ("width", "height", "item")
+    TITLE_BAR_KEY_LIST = ("width",)
+    HORIZONTAL_BAR_KEY_LIST = ("width",)
+    BOARD_KEY_LIST = ("width", "height")
+    BOARD_WITH_TITLEBAR_KEY_LIST = ("width", "height", "title")
+    BOX_KEY_LIST = ("width", "height")
+    BAR_KEY_LIST = ("width", "height")
+    LINE_KEY_LIST = ("width", "height")
+    SLOTBAR_KEY_LIST = ("width", "height")
+    GAUGE_KEY_LIST = ("width", "color")
+    SCROLLBAR_KEY_LIST = ("size",)
+    LIST_BOX_KEY_LIST = ("width", "height")
+
+    _Declare(locals(), "PythonScriptLoader",
+             "__init__ Clear LoadScriptData LoadScriptFile LoadChildren CheckKeyList LoadDefaultData "
+             "LoadElementWindow LoadElementButton LoadElementMark LoadElementImage LoadElementAniImage "
+             "LoadElementExpandedImage LoadElementSlot LoadElementCandidateList LoadElementGridTable LoadElementText "
+             "LoadElementEditLine LoadElementTitleBar LoadElementHorizontalBar LoadElementBoard "
+             "LoadElementBoardWithTitleBar LoadElementThinBoard LoadElementBox LoadElementBar LoadElementLine "
+             "LoadElementSlotBar LoadElementGauge LoadElementScrollBar LoadElementSliderBar LoadElementListBox "
+             "LoadElementListBox2 LoadElementListBoxEx LoadElementCheckBox")
+    if app.ENABLE_UI_CIRCLE:
+        _Declare(locals(), "PythonScriptLoader", "LoadElementCircle")
+
+    def Clear(self):
+        self.ScriptDictionary = {"SCREEN_WIDTH": wndMgr.GetScreenWidth(), "SCREEN_HEIGHT": wndMgr.GetScreenHeight()}
+        self.InsertFunction = 0
+
+
+class CheckBoxBiolog(Window):
+    _Declare(locals(), "CheckBoxBiolog", "__init__")
+
+
+class CheckBoxBiologMessage(Button):
+    _Declare(locals(), "CheckBoxBiologMessage", "__init__")
+
+
+class ReadingWnd(Bar):
+    _Declare(locals(), "ReadingWnd", "__init__ __del__ __BuildText SetText SetReadingPosition SetTextColor")
+
+    def __BuildText(self):
+        self.text = TextLine()
+        self.text.SetParent(self)
+        self.text.SetPosition(4, 3)
+        self.text.Show()
+
+
+class EditLineCentered(EditLine):
+    _Declare(locals(), "EditLineCentered", "__init__")
+
+
+if app.ENABLE_UI_CIRCLE:
+    class Circle(Window):
+        _Declare(locals(), "Circle", "__init__")
+
+if app.ENABLE_UI_MOVING:
+    class MoveTextLine(TextLine):
+        _Declare(locals(), "MoveTextLine", "__init__")
+
+    class MoveImageBox(ImageBox):
+        _Declare(locals(), "MoveImageBox", "__init__")
+
+    class MoveScaleImageBox(MoveImageBox):
+        _Declare(locals(), "MoveScaleImageBox", "__init__")
+
+if app.QEL_ENABLE_WHEEL_OF_FORTUNE:
+    class MiniIcon(ImageBox):
+        _Declare(locals(), "MiniIcon", "__init__")
+
+
+class MultiTextLine(Window):
+    _Declare(locals(), "MultiTextLine", "__init__")
+
+
+# ---------------------------------------------------------------------------------------------
+# Window factories and drawing helpers
+
+
+def MakeSlotBar(parent, x, y, width, height):
+    slotBar = SlotBar()
+    slotBar.SetParent(parent)
+    slotBar.SetSize(width, height)
+    slotBar.SetPosition(x, y)
+    slotBar.Show()
+    return slotBar
+
+
+def MakeImageBox(parent, name, x, y):
+    image = ImageBox()
+    image.SetParent(parent)
+    image.LoadImage(name)
+    image.SetPosition(x, y)
+    image.Show()
+    return image
+
+
+def MakeTextLine(parent):
+    textLine = TextLine()
+    textLine.SetParent(parent)
+    textLine.SetWindowHorizontalAlignCenter()
+    textLine.SetWindowVerticalAlignCenter()
+    textLine.SetHorizontalAlignCenter()
+    textLine.SetVerticalAlignCenter()
+    textLine.Show()
+    return textLine
+
+
+def MakeTextLineNew(parent, x, y, text):
+    textLine = TextLine()
+    textLine.SetParent(parent)
+    textLine.SetPosition(x, y)
+    textLine.SetText(text)
+    textLine.Show()
+    return textLine
+
+
+def AddTextLine(parent, x, y, text, outline=0):
+    textLine = TextLine()
+    textLine.SetParent(parent)
+    textLine.SetPosition(x, y)
+    if outline != 0:
+        textLine.SetOutline()
+    textLine.SetText(text)
+    textLine.Show()
+    return textLine
+
+
+def MakeNewTextLine(parent, horizontalAlign=True, verticalAlgin=True, x=0, y=0):
+    textLine = TextLine()
+    textLine.SetParent(parent)
+    if horizontalAlign == True:  # noqa: E712
+        textLine.SetWindowHorizontalAlignCenter()
+    if verticalAlgin == True:  # noqa: E712
+        textLine.SetWindowVerticalAlignCenter()
+    textLine.SetHorizontalAlignCenter()
+    textLine.SetVerticalAlignCenter()
+    if getattr(app, "WJ_MULTI_TEXTLINE", False):
+        textLine.DisableEnterToken()
+    if x != 0 and y != 0:
+        textLine.SetPosition(x, y)
+    textLine.Show()
+    return textLine
+
+
+def MakeExpandedImageBox(parent, name, x, y, flag=""):
+    image = ExpandedImageBox()
+    image.SetParent(parent)
+    image.LoadImage(name)
+    image.SetPosition(x, y)
+    if flag != "":
+        image.AddFlag(flag)
+    image.Show()
+    return image
+
+
+def MakeButton(parent, x, y, tooltipText, path, up, over, down):
+    button = Button()
+    button.SetParent(parent)
+    button.SetPosition(x, y)
+    button.SetUpVisual(path + up)
+    button.SetOverVisual(path + over)
+    button.SetDownVisual(path + down)
+    button.SetToolTipText(tooltipText)
+    button.Show()
+    return button
+
+
+def MakeText(parent, textlineText, x, y, color):
+    textLine = TextLine()
+    if parent:
+        textLine.SetParent(parent)
+    textLine.SetPosition(x, y)
+    if color:
+        textLine.SetFontColor(color[0], color[1], color[2])
+    textLine.SetText(textlineText)
+    textLine.Show()
+    return textLine
+
+
+def MakeThinBoardCircle(parent, x, y, width, heigh, text, bnsId=0):
+    board = ThinBoardCircle()
+    board.SetParent(parent)
+    board.SetSize(width, heigh)
+    board.SetPosition(x, y)
+    board.SetText(text)
+    board.SetBonusId(bnsId)
+    board.Show()
+    return board
+
+
+def MakeRadioButton(parent, x, y, path, up, over, down):
+    button = RadioButton()
+    button.SetParent(parent)
+    button.SetPosition(x, y)
+    button.SetUpVisual(path + up)
+    button.SetOverVisual(path + over)
+    button.SetDownVisual(path + down)
+    button.Show()
+    return button
+
+
+def RenderRoundBox(x, y, width, height, color):
+    grp.SetColor(color)
+    grp.RenderLine(x + 2, y, width - 3, 0)
+    grp.RenderLine(x + 2, y + height, width - 3, 0)
+    grp.RenderLine(x, y + 2, 0, height - 4)
+    grp.RenderLine(x + width, y + 1, 0, height - 3)
+    grp.RenderLine(x, y + 2, 2, -2)
+    grp.RenderLine(x, y + height - 2, 2, 2)
+    grp.RenderLine(x + width - 2, y, 2, 2)
+    grp.RenderLine(x + width - 2, y + height, 2, -2)
+
+
+def GenerateColor(r, g, b):
+    r = float(r) / 255.0
+    g = float(g) / 255.0
+    b = float(b) / 255.0
+    return grp.GenerateColor(r, g, b, 1.0)
+
+
+def EnablePaste(flag):
+    ime.EnablePaste(flag)
+
+
+def GetHyperlink():
+    return wndMgr.GetHyperlink()
+
+
+class EditLineNew(EditLine):
+    _Declare(locals(), "EditLineNew", "__init__")
+
+
+if app.QEL_ENABLE_CHATTING_WINDOW_RENEWAL:
+    class MouseReflector(Window):
+        _Declare(locals(), "MouseReflector", "__init__ __del__ Down Up OnRender")
+
+        def Down(self):
+            self.isDown = True
+
+    class CheckBoxNew(ImageBox):
+        _Declare(locals(), "CheckBoxNew", "__init__")
+
+    def SetText(self, text):
+        EditLine.SetText(self, text)
+        if str(text) != "":
+            self.backText.Hide()
+        else:
+            self.backText.Show()
+
+
+class ComboBoxImage(Window):
+    class ListBoxWithBoard(ListBox):
+        _Declare(locals(), "ComboBoxImage.ListBoxWithBoard", "__init__ OnRender")
+
+    _Declare(locals(), "ComboBoxImage",
+             "__init__ __del__ Destroy SetPosition SetSize __ArrangeListBox Enable Disable SetEvent ClearItem "
+             "InsertItem SetCurrentItem SelectItem OnSelectItem CloseListBox OnMouseLeftButtonDown "
+             "OnMouseLeftButtonUp OnUpdate OnRender")
+
+    def Destroy(self):
+        self.textLine = None
+        self.listBox = None
+        self.imagebox = None
+
+    def __ArrangeListBox(self):
+        self.listBox.SetPosition(0, self.height + 5)
+        self.listBox.SetWidth(self.width)
+
+    def Enable(self):
+        self.enable = True
+
+    def ClearItem(self):
+        self.CloseListBox()
+        self.listBox.ClearItem()
+
+    def CloseListBox(self):
+        self.isListOpened = False
+        self.listBox.Hide()
+
+    def OnMouseLeftButtonDown(self):
+        if not self.enable:
+            return
+        self.isSelected = True
+
+
+class Grid:
+    _Declare(locals(), "Grid", "__init__ find_blank put clear is_empty get_size reset")
+
+
+def calculateRect(curValue, maxValue):
+    try:
+        return -1.0 + float(curValue) / float(maxValue)
+    except Exception:
+        return 0.0
+
+
+RegisterToolTipWindow("TEXT", TextLine)
+
+
+class CoolRefreshTextLine(TextLine):
+    _Declare(locals(), "CoolRefreshTextLine", "__init__")
+
+
+class girisBoardINLogin(Window):
+    CORNER_WIDTH = 7
+    CORNER_HEIGHT = 7
+    LINE_WIDTH = 7
+    LINE_HEIGHT = 7
+    BOARD_COLOR = grp.GenerateColor(0.0, 0.0, 0.0, 0.51)
+    LT = 0
+    LB = 1
+    RT = 2
+    RB = 3
+    L = 0
+    R = 1
+    T = 2
+    B = 3
+    _Declare(locals(), "girisBoardINLogin", "__init__ __del__ SetSize")
+
+    def __init__(self, layer="UI"):
+        raise NotImplementedError("ui.girisBoardINLogin is not available yet: its control is not built")
+
+    def __del__(self):
+        Window.__del__(self)
+
+
+def MakeNewScrollBar(parent, x, y, height):
+    scrollBar = NewScrollBar()
+    scrollBar.SetParent(parent)
+    scrollBar.SetPosition(x, y)
+    scrollBar.SetScrollBarSize(height)
+    scrollBar.Show()
+    return scrollBar
+
+
+class Table(Window):
+    _Declare(locals(), "Table", "__init__ __del__ Destroy CreateTitleBar set_columns add_row")
+
+    def CreateTitleBar(self):
+        base = MakeWindow(Bar(), self, ["not_pick"], (0, 0), self.colors[1], "", (self.width, self.head_height))
+        top = MakeWindow(Line(), self, ["not_pick"], (0, 0), self.colors[0], "", (self.width, 0))
+        bottom = MakeWindow(Line(), self, ["not_pick"], (0, self.head_height), self.colors[0], "", (self.width, 0))
+        left = MakeWindow(Line(), self, ["not_pick"], (0, 0), self.colors[0], "", (0, self.head_height))
+        right = MakeWindow(Line(), self, ["not_pick"], (self.width, 0), self.colors[0], "", (0, self.head_height))
+        self.__children["title_base"] = base
+        self.__children["title_tl"] = top
+        self.__children["title_bl"] = bottom
+        self.__children["title_ll"] = left
+        self.__children["title_rl"] = right
+
+
+class NewScrollBar(Window):
+    SCROLLBAR_WIDTH = 17
+    SCROLLBAR_MIDDLE_HEIGHT = 9
+    SCROLLBAR_BUTTON_WIDTH = 17
+    SCROLLBAR_BUTTON_HEIGHT = 17
+    MIDDLE_BAR_POS = 0
+    MIDDLE_BAR_UPPER_PLACE = 3
+    MIDDLE_BAR_DOWNER_PLACE = 4
+    TEMP_SPACE = MIDDLE_BAR_UPPER_PLACE + MIDDLE_BAR_DOWNER_PLACE
+
+    class MiddleBar(DragButton):
+        _Declare(locals(), "NewScrollBar.MiddleBar", "__init__ MakeImage SetSize")
+
+    _Declare(locals(), "NewScrollBar",
+             "__init__ __del__ CreateScrollBar Destroy SetEvnetFuncCall SetScrollEvent SetMiddleBarSize "
+             "SetScrollBarSize UpdateBarSlot GetPos SetPos SetScrollStep GetScrollStep OnUp OnDown OnMove "
+             "OnMouseLeftButtonDown LockScroll UnlockScroll RunMouseWheel")
+
+    def SetPos(self, pos, event_callable=True):
+        raise NotImplementedError("ui.NewScrollBar.SetPos is not available yet: its control is not built")
+
+    def OnMove(self, event_callable=True):
+        raise NotImplementedError("ui.NewScrollBar.OnMove is not available yet: its control is not built")
+
+    def Destroy(self):
+        self.eventScroll = _MakeNoneEvent()
+
+    def OnUp(self):
+        self.SetPos(self.curPos - self.scrollStep, self.eventFuncCall)
+
+    def LockScroll(self):
+        self.lockFlag = True
+
+
+def MakeWindow(window, parent, windowFlags, windowPos, windowArgument="", windowPositionRule="", windowSize=(-1, -1),
+               windowFontName=-1, windowColor=0, windowIsOutline=False):
+    if parent:
+        window.SetParent(parent)
+    for flag in windowFlags:
+        window.AddFlag(flag)
+    window.SetPosition(*windowPos)
+    if windowSize != (-1, -1):
+        window.SetSize(*windowSize)
+    if isinstance(window, TextLine):
+        if windowColor != 0:
+            window.SetPackedFontColor(windowColor)
+        if windowIsOutline:
+            window.SetOutline()
+    if windowArgument:
+        _ApplyWindowArgument(window, windowArgument, windowFontName)
+    if windowPositionRule:
+        _ApplyPositionRule(window, windowPositionRule)
+    window.Show()
+    return window
+
+
+def _ApplyWindowArgument(window, windowArgument, windowFontName):
+    if isinstance(window, TextLine):
+        if windowFontName != -1:
+            window.SetFontName(windowFontName)
+        window.SetText(windowArgument)
+    elif isinstance(window, NumberLine):
+        window.SetNumber(windowArgument)
+    elif isinstance(window, (Button, RadioButton, ToggleButton)) and isinstance(windowArgument, list):
+        count = len(windowArgument)
+        window.SetUpVisual(windowArgument[0])
+        window.SetOverVisual(windowArgument[1] if count > 1 else windowArgument[0])
+        window.SetDownVisual(windowArgument[2] if count > 2 else windowArgument[0])
+        if count == 4:
+            window.SetDisableVisual(windowArgument[3])
+    elif isinstance(window, (ExpandedImageBox, ImageBox)):
+        if "gr2" in windowArgument:
+            window.LoadImage("icon/item/27995.tga")
+        else:
+            window.LoadImage(windowArgument)
+    elif isinstance(window, (Line, Bar, Box)):
+        window.SetColor(windowArgument)
+
+
+_TEXT_ALIGN = {
+    ("horizontal", "center"): "SetHorizontalAlignCenter", ("horizontal", "right"): "SetHorizontalAlignRight",
+    ("horizontal", "left"): "SetHorizontalAlignLeft", ("vertical", "center"): "SetVerticalAlignCenter",
+    ("vertical", "top"): "SetVerticalAlignTop", ("vertical", "bottom"): "SetVerticalAlignBottom",
+}
+_WINDOW_ALIGN = {
+    ("horizontal", "center"): "SetWindowHorizontalAlignCenter", ("horizontal", "right"): "SetWindowHorizontalAlignRight",
+    ("horizontal", "left"): "SetWindowHorizontalAlignLeft", ("vertical", "center"): "SetWindowVerticalAlignCenter",
+    ("vertical", "top"): "SetWindowVerticalAlignTop", ("vertical", "bottom"): "SetWindowVerticalAlignBottom",
+}
+
+
+def _ApplyPositionRule(window, windowPositionRule):
+    axis, place = windowPositionRule.split(":")
+    if axis == "all":
+        window.SetHorizontalAlignCenter()
+        window.SetVerticalAlignCenter()
+        window.SetWindowHorizontalAlignCenter()
+        window.SetWindowVerticalAlignCenter()
+        return
+    table = _TEXT_ALIGN if isinstance(window, TextLine) else _WINDOW_ALIGN
+    methodName = table.get((axis, place))
+    if methodName:
+        getattr(window, methodName)()
