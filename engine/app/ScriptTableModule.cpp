@@ -1,5 +1,7 @@
 #include "app/ScriptTableModule.h"
 
+#include "script/PythonBinding.h"
+
 #include <marshal.h>
 
 #include <cstdlib>
@@ -131,44 +133,37 @@ PyObject* BuildName(const std::string& name)
     return PyUnicode_DecodeFSDefaultAndSize(name.data(), static_cast<Py_ssize_t>(name.size()));
 }
 
-// The asked name (a str) and the source it resolves to; false with no error pending when the
-// argument is no str or names nothing.
-bool ReadSource(PyObject* self, PyObject* args, PyObject** asked, SScriptSource* source)
+// The source the asked name resolves to; false when the name is no str or names nothing.
+bool FindAsked(PyObject* module, PyObject* asked, SScriptSource* source)
 {
     std::string name;
-    if (!PyTuple_GetString(args, 0, &name))
-        return false;
-    PyTuple_GetObject(args, 0, asked);
-    return FindSource(TableOf(self), name, source);
+    return Py_TextToBytes(asked, &name) && FindSource(TableOf(module), name, source);
 }
 
-PyObject* isExist(PyObject* self, PyObject* args)
+int isExist(PyObject* module, scriptbind::TObject asked)
 {
-    PyObject* asked = nullptr;
     SScriptSource source;
-    return PyLong_FromLong(ReadSource(self, args, &asked, &source) ? 1 : 0);
+    return FindAsked(module, asked.object, &source) ? 1 : 0;
 }
 
 // The module's own spelling of the name, or None.
-PyObject* getName(PyObject* self, PyObject* args)
+PyObject* getName(PyObject* module, scriptbind::TObject asked)
 {
-    PyObject* asked = nullptr;
     SScriptSource source;
-    if (!ReadSource(self, args, &asked, &source))
+    if (!FindAsked(module, asked.object, &source))
         return Py_BuildNone();
     return BuildName(source.name);
 }
 
 // The module's code object, made anew on every call (a reload runs it again).
-PyObject* getCode(PyObject* self, PyObject* args)
+PyObject* getCode(PyObject* module, scriptbind::TObject asked)
 {
-    PyObject* asked = nullptr;
     SScriptSource source;
-    if (!ReadSource(self, args, &asked, &source))
+    if (!PyUnicode_Check(asked.object))
+        return Py_BadArgument();
+    if (!FindAsked(module, asked.object, &source))
     {
-        if (!asked)
-            return Py_BadArgument();
-        PyErr_Format(PyExc_ImportError, "no built-in module named %R", asked);
+        PyErr_Format(PyExc_ImportError, "no built-in module named %R", asked.object);
         return nullptr;
     }
     return LoadCode(source);
@@ -176,44 +171,43 @@ PyObject* getCode(PyObject* self, PyObject* args)
 
 // The module under its own spelling, run the first time only (as the import machinery does, a
 // module whose code raised is removed again). The asked spelling names the same module.
-PyObject* moduleImport(PyObject* self, PyObject* args)
+PyObject* moduleImport(PyObject* module, scriptbind::TObject asked)
 {
-    PyObject* asked = nullptr;
     SScriptSource source;
-    if (!ReadSource(self, args, &asked, &source))
+    if (!PyUnicode_Check(asked.object))
+        return Py_RaiseRuntimeError(nullptr);
+    if (!FindAsked(module, asked.object, &source))
     {
-        if (!asked)
-            return Py_RaiseRuntimeError(nullptr);
-        PyErr_Format(PyExc_SystemError, "no built-in module named %R", asked);
+        PyErr_Format(PyExc_SystemError, "no built-in module named %R", asked.object);
         return nullptr;
     }
     PyObject* name = BuildName(source.name);
     if (!name)
         return nullptr;
     PyObject* modules = PyImport_GetModuleDict();
-    PyObject* module = PyDict_GetItemWithError(modules, name);
-    if (module)
-        Py_INCREF(module);
+    PyObject* found = PyDict_GetItemWithError(modules, name);
+    if (found)
+        Py_INCREF(found);
     else if (!PyErr_Occurred())
     {
         PyObject* code = LoadCode(source);
-        module = code ? PyImport_ExecCodeModuleObject(name, code, nullptr, nullptr) : nullptr;
+        found = code ? PyImport_ExecCodeModuleObject(name, code, nullptr, nullptr) : nullptr;
         Py_XDECREF(code);
         // The module may have put another object in its place.
-        Py_XSETREF(module, module ? PyDict_GetItemWithError(modules, name) : nullptr);
-        Py_XINCREF(module);
-        if (!module && !PyErr_Occurred())
+        Py_XSETREF(found, found ? PyDict_GetItemWithError(modules, name) : nullptr);
+        Py_XINCREF(found);
+        if (!found && !PyErr_Occurred())
             PyErr_SetString(PyExc_SystemError, "dynamic module not initialized properly");
     }
     Py_DECREF(name);
-    if (module && PyDict_SetItem(modules, asked, module) != 0)
-        Py_CLEAR(module);
-    return module;
+    if (found && PyDict_SetItem(modules, asked.object, found) != 0)
+        Py_CLEAR(found);
+    return found;
 }
 
-PyObject* getList(PyObject* self, PyObject*)
+PyObject* getList(PyObject* module)
 {
-    const auto scripts = TableOf(self).GetScripts();
+    const auto scripts = TableOf(module).GetScripts();
     PyObject* names = PyTuple_New(static_cast<Py_ssize_t>(scripts.size()));
     if (!names)
         return nullptr;
@@ -230,12 +224,18 @@ PyObject* getList(PyObject* self, PyObject*)
     return names;
 }
 
+// A missing name answers as a name that is no str does.
+PyObject* ExistFail()
+{
+    return PyLong_FromLong(0);
+}
+
 PyMethodDef s_methods[] = {
-    {"isExist", isExist, METH_VARARGS, nullptr},
-    {"getName", getName, METH_VARARGS, nullptr},
-    {"getCode", getCode, METH_VARARGS, nullptr},
-    {"moduleImport", moduleImport, METH_VARARGS, nullptr},
-    {"getList", getList, METH_VARARGS, nullptr},
+    {"isExist", scriptbind::BindWithModule<ExistFail, isExist>, METH_VARARGS, nullptr},
+    {"getName", scriptbind::BindWithModule<Py_BuildNone, getName>, METH_VARARGS, nullptr},
+    {"getCode", scriptbind::BindWithModule<Py_BadArgument, getCode>, METH_VARARGS, nullptr},
+    {"moduleImport", scriptbind::BindWithModule<scriptbind::NoneOnBadArgument, moduleImport>, METH_VARARGS, nullptr},
+    {"getList", scriptbind::BindWithModule<scriptbind::NoneOnBadArgument, getList>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 } // namespace

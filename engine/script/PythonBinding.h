@@ -277,4 +277,15 @@ PyObject* BindWhenReady(PyObject* self, PyObject* args)
         return Fail();
     return Bind<Fail, Fn, Find...>(self, args);
 }
+
+// As Bind, for functions of a module that keeps its state in the module object: Fn's first
+// parameter is that module (borrowed), the others are read from the arguments.
+template <auto Fail, auto Fn>
+PyObject* BindWithModule(PyObject* module, PyObject* args)
+{
+    typename Signature<decltype(Fn)>::template Values<1> values;
+    if (!ReadArguments(args, values))
+        return Fail();
+    return Invoke(Fn, values, module);
+}
 } // namespace scriptbind

@@ -115,6 +115,17 @@ class CaseInsensitiveImportTest(unittest.TestCase):
         with self.assertRaises(SystemError):
             scripttest.moduleImport("noSuchProbe")
 
+    def test_arguments_that_are_no_name(self):
+        # A missing argument or one that is no str: isExist 0, getName and moduleImport None,
+        # getCode the bad-argument error; nothing stays pending.
+        for args in [(), (None,), (5,), (b"uiCaseProbe",)]:
+            with self.subTest(args=args):
+                self.assertEqual(scripttest.isExist(*args), 0)
+                self.assertIsNone(scripttest.getName(*args))
+                self.assertIsNone(scripttest.moduleImport(*args))
+                with self.assertRaises(TypeError):
+                    scripttest.getCode(*args)
+
     def test_names_and_code_of_the_table(self):
         self.assertEqual(scripttest.getList(), ("probeLog", "uiCaseProbe"))
         self.assertEqual(scripttest.getName("PROBELOG"), "probeLog")
