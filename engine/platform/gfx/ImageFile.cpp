@@ -158,10 +158,12 @@ bool IsCutShortTga(const uint8_t* data, size_t size)
     return false;
 }
 
-// DevIL's BMP reader trusts two header fields: it seeks to the pixel data offset without
-// checking it (an offset before the start or past the end reads outside the file), and it
+// DevIL's BMP reader trusts a whole header and three of its fields: it seeks to the pixel data offset without
+// checking it (an offset before the start or past the end reads outside the file), it
 // allocates four bytes for each palette colour the header counts, in 32 bits (a count in the
-// billions wraps to any size). A palette never has more than 256 colours.
+// billions wraps to any size), and its run-length readers size their buffers from the bit
+// depth the header states, whatever the compression (RLE8 with 24 bits asked it for gigabytes).
+// A palette never has more than 256 colours, and RLE8 and RLE4 pictures have 8 and 4 bits.
 bool HasBadBmpHeader(const uint8_t* data, size_t size)
 {
     if (size < 26)
@@ -169,8 +171,24 @@ bool HasBadBmpHeader(const uint8_t* data, size_t size)
     const int64_t offset = static_cast<int32_t>(ReadLittleEndian32(data + 10));
     if (offset < 0 || static_cast<uint64_t>(offset) > size)
         return true;
-    const bool coreHeader = ReadLittleEndian32(data + 14) == 12;
-    return !coreHeader && size >= 50 && ReadLittleEndian32(data + 46) > 256;
+    // A header cut short leaves DevIL reading its fields (the palette size among them) from
+    // past the end of the file.
+    const uint64_t headerSize = ReadLittleEndian32(data + 14);
+    if (headerSize < 12 || 14 + headerSize > size)
+        return true;
+    const bool coreHeader = headerSize == 12;
+    if (coreHeader)
+        return false;
+    if (size >= 34)
+    {
+        const uint32_t bitCount = ReadLittleEndian16(data + 28);
+        const uint32_t compression = ReadLittleEndian32(data + 30);
+        constexpr uint32_t kRle8 = 1;
+        constexpr uint32_t kRle4 = 2;
+        if ((compression == kRle8 && bitCount != 8) || (compression == kRle4 && bitCount != 4))
+            return true;
+    }
+    return size >= 50 && ReadLittleEndian32(data + 46) > 256;
 }
 
 // The picture size the header states, before DevIL allocates for it; false for a header cut

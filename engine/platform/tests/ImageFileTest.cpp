@@ -226,7 +226,7 @@ std::vector<uint8_t> MakeBMP(int32_t statedHeight, uint32_t pixelOffset = 54, ui
 
 // Sides past the limit are refused from the header, before anything is allocated for them (a
 // hundred bytes stating millions of rows take no time and no memory), and so is a BMP whose
-// pixels would be read from outside the file.
+// pixels would be read from outside the file or whose run-length coding does not fit its depth.
 TEST(ImageFile, RefusesPicturesWhoseHeaderStatesTooMuchOrPointsOutside)
 {
     std::vector<uint8_t> wideTga = MakeTGA(2, 2, kPixels, true, true);
@@ -234,6 +234,12 @@ TEST(ImageFile, RefusesPicturesWhoseHeaderStatesTooMuchOrPointsOutside)
     wideTga[13] = 0x40;
     std::vector<uint8_t> tallPng = MakePNG(2, 2, kPixels);
     tallPng[20] = 0x01; // 16777218 rows
+    std::vector<uint8_t> rle8With24Bits = MakeBMP(3);
+    rle8With24Bits[30] = 1; // run-length coded as 8-bit, yet 24 bits a pixel
+    std::vector<uint8_t> rle4With24Bits = MakeBMP(3);
+    rle4With24Bits[30] = 2;
+    std::vector<uint8_t> cutHeader = MakeBMP(3);
+    cutHeader.resize(38); // the 40-byte header ends at byte 54
     const struct
     {
         const char* name;
@@ -249,6 +255,9 @@ TEST(ImageFile, RefusesPicturesWhoseHeaderStatesTooMuchOrPointsOutside)
         {"BMP whose pixels start before the file", MakeBMP(3, 0xFFFD0036u), false},
         {"BMP whose pixels start past its end", MakeBMP(3, 4096), false},
         {"BMP with a palette of a billion colours", MakeBMP(3, 54, 0xFF005000u), false},
+        {"BMP run-length coded as 8-bit with 24 bits a pixel", rle8With24Bits, false},
+        {"BMP run-length coded as 4-bit with 24 bits a pixel", rle4With24Bits, false},
+        {"BMP whose header is cut short", cutHeader, false},
     };
     for (const auto& c : kCases)
     {
