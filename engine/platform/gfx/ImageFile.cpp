@@ -103,6 +103,12 @@ bool ReadJpegSize(const uint8_t* data, size_t size, uint64_t* width, uint64_t* h
     {
         if (data[offset] != 0xFF)
             return false;
+        // Any number of fill bytes may stand before a marker.
+        if (data[offset + 1] == 0xFF)
+        {
+            ++offset;
+            continue;
+        }
         const uint8_t marker = data[offset + 1];
         const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame)
@@ -277,7 +283,15 @@ public:
             return false;
         }
         uint64_t width = 0, height = 0;
-        if (ReadDeclaredSize(type, bytes, size, &width, &height) && (width > kMaxImageSide || height > kMaxImageSide))
+        const bool sized = ReadDeclaredSize(type, bytes, size, &width, &height);
+        // The JPEG decoder skips damaged bytes in search of a frame header of its own: a JPEG
+        // whose frame header we cannot find is not handed to it.
+        if (type == IL_JPG && !sized)
+        {
+            std::fprintf(stderr, "gfx: picture refused: a JPEG file without a readable frame header\n");
+            return false;
+        }
+        if (sized && (width > kMaxImageSide || height > kMaxImageSide))
         {
             std::fprintf(stderr, "gfx: picture refused: its header states %llu x %llu pixels\n",
                          static_cast<unsigned long long>(width), static_cast<unsigned long long>(height));

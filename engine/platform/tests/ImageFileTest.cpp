@@ -169,6 +169,35 @@ TEST(ImageFile, RefusesJpegFilesCutShort)
     }
 }
 
+// Fill bytes may stand before any marker: the frame header behind them still states the size
+// checked against the limit, and a JPEG whose frame header cannot be found is not decoded.
+TEST(ImageFile, ReadsTheJpegSizeBehindFillBytes)
+{
+    const std::vector<uint8_t> whole = MakePicture(IL_JPG, 2, 2, kPixels);
+    std::vector<uint8_t> filled = whole;
+    filled.insert(filled.begin() + 2, 40, 0xFF);
+    platform::TImageInfo info;
+    std::vector<uint32_t> argb;
+    EXPECT_TRUE(platform::DecodeImageFromMemory(filled.data(), filled.size(), &info, &argb));
+
+    // The frame header (SOF0) states 2 x 2; make it state 40000 rows.
+    for (size_t i = 2; i + 9 < filled.size(); ++i)
+    {
+        if (filled[i] == 0xFF && filled[i + 1] == 0xC0)
+        {
+            filled[i + 5] = 0x9C;
+            filled[i + 6] = 0x40;
+            break;
+        }
+    }
+    EXPECT_FALSE(platform::GetImageInfoFromMemory(filled.data(), filled.size(), &info));
+    EXPECT_FALSE(platform::DecodeImageFromMemory(filled.data(), filled.size(), &info, &argb));
+
+    std::vector<uint8_t> noFrame = {0xFF, 0xD8, 0x12, 0x34};
+    noFrame.insert(noFrame.end(), whole.begin() + 2, whole.end());
+    EXPECT_FALSE(platform::DecodeImageFromMemory(noFrame.data(), noFrame.size(), &info, &argb));
+}
+
 // DevIL hands out a 16-bit TGA picture smaller than the size it reports when the file ends
 // before the last pixel: a TGA must hold every pixel, run-length coded or not.
 TEST(ImageFile, RefusesTgaFilesCutShort)
