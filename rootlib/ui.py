@@ -796,7 +796,7 @@ if app.QEL_ENABLE_SEND_TARGET_INFO:
                  "GetSelectedItemIndex RemoveAllItems RemoveItem AppendItem SetScrollBar __OnScroll "
                  "__GetScrollLen __GetViewItemCount __GetItemCount GetViewItemCount GetItemCount")
 
-        def SetBasePos(self, basePos, forceRefresh=TRUE):
+        def SetBasePos(self, basePos, forceRefresh=True):
             raise NotImplementedError("ui.ListBoxExNew.SetBasePos is not available yet: its control is not built")
 
         def GetSelectedItem(self):
