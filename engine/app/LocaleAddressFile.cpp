@@ -1,5 +1,6 @@
 #include "app/LocaleAddressFile.h"
 
+#include "base/StringUtil.h"
 #include "base/Xtea.h"
 
 #include <cstdlib>
@@ -11,18 +12,13 @@ const std::array<uint32_t, 4>& CLocaleAddressFile::Key()
     static const std::array<uint32_t, 4> key = [] {
         std::array<uint32_t, 4> value{0x61636F4Cu, 0x6441656Cu, 0x54207264u, 0x21747365u};
         const char* text = std::getenv("CLIENT_LOCALE_ADDR_KEY");
-        if (!text || std::strlen(text) != 32 || std::strspn(text, "0123456789abcdefABCDEF") != 32)
+        uint8_t bytes[16];
+        if (!text || !ParseHexBytes(text, bytes, sizeof(bytes)))
             return value;
-        for (int word = 0; word < 4; ++word)
-        {
-            uint32_t w = 0;
-            for (int byte = 0; byte < 4; ++byte)
-            {
-                const char pair[3] = {text[(word * 4 + byte) * 2], text[(word * 4 + byte) * 2 + 1], 0};
-                w |= uint32_t(std::strtoul(pair, nullptr, 16)) << (8 * byte);
-            }
-            value[size_t(word)] = w;
-        }
+        // Little-endian words, as the pack keys.
+        for (std::size_t word = 0; word < value.size(); ++word)
+            value[word] = uint32_t(bytes[word * 4]) | uint32_t(bytes[word * 4 + 1]) << 8 |
+                          uint32_t(bytes[word * 4 + 2]) << 16 | uint32_t(bytes[word * 4 + 3]) << 24;
         return value;
     }();
     return key;
