@@ -323,6 +323,23 @@ bool ReadInfo(TImageInfo* info)
     info->mipLevels = static_cast<uint32_t>(ilGetInteger(IL_NUM_MIPMAPS)) + 1;
     return true;
 }
+// DevIL converts a palette picture by indexing its palette with every pixel unchecked. A
+// run-length coded BMP that stops early leaves pixels DevIL never wrote, and a palette may be
+// shorter than the indices in the file: either would read past the palette.
+bool HasIndicesInsidePalette(const TImageInfo& info)
+{
+    if (ilGetInteger(IL_IMAGE_FORMAT) != IL_COLOUR_INDEX)
+        return true;
+    const ILint colours = ilGetInteger(IL_PALETTE_NUM_COLS);
+    const ILubyte* pixels = ilGetData();
+    if (ilGetInteger(IL_IMAGE_BPP) != 1 || ilGetInteger(IL_IMAGE_DEPTH) != 1 || colours <= 0 || !pixels)
+        return false;
+    const size_t count = static_cast<size_t>(info.width) * info.height;
+    for (size_t i = 0; i < count; ++i)
+        if (pixels[i] >= colours)
+            return false;
+    return true;
+}
 } // namespace
 
 bool GetImageInfoFromMemory(const void* data, size_t size, TImageInfo* info)
@@ -341,6 +358,11 @@ bool DecodeImageFromMemory(const void* data, size_t size, TImageInfo* info, std:
     CBoundImage image;
     if (!image.Load(data, size) || !ReadInfo(info))
         return false;
+    if (!HasIndicesInsidePalette(*info))
+    {
+        std::fprintf(stderr, "gfx: picture refused: a palette picture with colour indices outside its palette\n");
+        return false;
+    }
     if (ilConvertImage(IL_BGRA, IL_UNSIGNED_BYTE) != IL_TRUE)
         return false;
     const ILubyte* pixels = ilGetData();

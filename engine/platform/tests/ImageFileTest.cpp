@@ -301,3 +301,52 @@ TEST(ImageFile, RefusesPicturesWhoseHeaderStatesTooMuchOrPointsOutside)
     }
 }
 } // namespace
+
+namespace
+{
+// An uncompressed 8-bit BMP, 4 x 2, with a palette of `colours` entries (blue, green, red, x)
+// and the given indices, bottom row first.
+std::vector<uint8_t> MakePaletteBMP(const std::vector<uint32_t>& palette, const std::vector<uint8_t>& indices)
+{
+    std::vector<uint8_t> bytes = {'B', 'M'};
+    const auto put32 = [&bytes](uint32_t value) {
+        Put16(bytes, static_cast<uint16_t>(value));
+        Put16(bytes, static_cast<uint16_t>(value >> 16));
+    };
+    const uint32_t pixelOffset = 54 + static_cast<uint32_t>(palette.size()) * 4;
+    put32(pixelOffset + static_cast<uint32_t>(indices.size()));
+    put32(0);
+    put32(pixelOffset);
+    put32(40);
+    put32(4);
+    put32(2);
+    Put16(bytes, 1);
+    Put16(bytes, 8);
+    for (int i = 0; i < 4; ++i)
+        put32(0);
+    put32(static_cast<uint32_t>(palette.size()));
+    put32(0);
+    for (const uint32_t colour : palette)
+        put32(colour);
+    bytes.insert(bytes.end(), indices.begin(), indices.end());
+    return bytes;
+}
+
+// A palette picture is converted by DevIL without looking at its indices: one that points past
+// the palette is refused instead of read from memory after it.
+TEST(ImageFile, RefusesPalettePicturesWithIndicesOutsideThePalette)
+{
+    const std::vector<uint32_t> palette = {0x000000FF, 0x0000FF00};
+    platform::TImageInfo info;
+    std::vector<uint32_t> argb;
+    const std::vector<uint8_t> inside = MakePaletteBMP(palette, {0, 1, 0, 1, 1, 1, 0, 0});
+    ASSERT_TRUE(platform::DecodeImageFromMemory(inside.data(), inside.size(), &info, &argb));
+    ASSERT_EQ(argb.size(), 8u);
+    EXPECT_EQ(argb[0] & 0xFFFFFFu, 0x00FF00u); // top row first: the file's second row
+    EXPECT_EQ(argb[2] & 0xFFFFFFu, 0x0000FFu);
+    EXPECT_EQ(argb[4] & 0xFFFFFFu, 0x0000FFu);
+
+    const std::vector<uint8_t> outside = MakePaletteBMP(palette, {0, 1, 0, 1, 1, 200, 0, 0});
+    EXPECT_FALSE(platform::DecodeImageFromMemory(outside.data(), outside.size(), &info, &argb));
+}
+} // namespace
