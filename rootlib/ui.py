@@ -828,9 +828,113 @@ class CandidateListBox(ListBoxEx):
 
 
 class TextLine(Window):
-    _Declare(locals(), "TextLine", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.max = 0
+        self.SetFontName(localeInfo.UI_DEF_FONT)
+        self.eventDict = {}
+        self.argDict = {}
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterTextLine(self, layer)
+
+    def SetMax(self, max):
+        wndMgr.SetMax(self.hWnd, max)
+
+    def SetLimitWidth(self, width):
+        wndMgr.SetLimitWidth(self.hWnd, width)
+
+    def SetMultiLine(self):
+        wndMgr.SetMultiLine(self.hWnd, True)
+
+    def SetHorizontalAlignArabic(self):
+        # The engine knows no right-to-left alignment of its own: right-to-left text is set
+        # against the right edge.
+        wndMgr.SetHorizontalAlign(self.hWnd, wndMgr.TEXT_HORIZONTAL_ALIGN_RIGHT)
+
+    def SetHorizontalAlignLeft(self):
+        wndMgr.SetHorizontalAlign(self.hWnd, wndMgr.TEXT_HORIZONTAL_ALIGN_LEFT)
+
+    def SetHorizontalAlignRight(self):
+        wndMgr.SetHorizontalAlign(self.hWnd, wndMgr.TEXT_HORIZONTAL_ALIGN_RIGHT)
+
+    def SetHorizontalAlignCenter(self):
+        wndMgr.SetHorizontalAlign(self.hWnd, wndMgr.TEXT_HORIZONTAL_ALIGN_CENTER)
+
+    def SetVerticalAlignTop(self):
+        wndMgr.SetVerticalAlign(self.hWnd, wndMgr.TEXT_VERTICAL_ALIGN_TOP)
+
+    def SetVerticalAlignBottom(self):
+        wndMgr.SetVerticalAlign(self.hWnd, wndMgr.TEXT_VERTICAL_ALIGN_BOTTOM)
+
+    def SetVerticalAlignCenter(self):
+        wndMgr.SetVerticalAlign(self.hWnd, wndMgr.TEXT_VERTICAL_ALIGN_CENTER)
+
+    def SetSecret(self, Value=True):
+        wndMgr.SetSecret(self.hWnd, Value)
+
+    def SetOutline(self, Value=True):
+        wndMgr.SetOutline(self.hWnd, Value)
+
+    def SetFeather(self, value=True):
+        wndMgr.SetFeather(self.hWnd, value)
+
+    def SetFontName(self, fontName):
+        wndMgr.SetFontName(self.hWnd, fontName)
+
+    def SetDefaultFontName(self):
+        wndMgr.SetFontName(self.hWnd, localeInfo.UI_DEF_FONT)
+
+    def SetFontColor(self, red, green, blue):
+        wndMgr.SetFontColor(self.hWnd, red, green, blue)
+
+    def SetPackedFontColor(self, color):
+        wndMgr.SetFontColor(self.hWnd, color)
+
+    def SetText(self, text):
+        wndMgr.SetText(self.hWnd, text)
+
+    def GetText(self):
+        return wndMgr.GetText(self.hWnd)
+
+    def GetTextSize(self):
+        return wndMgr.GetTextSize(self.hWnd)
+
     if app.ENABLE_ZUBSHOP_RENEWAL:
-        _Declare(locals(), "TextLine", "FitText")
+        def FitText(self):
+            self.SetSize(*self.GetTextSize())
+
+    def SetStringEvent(self, event, func, *args):
+        self.eventDict[event] = func
+        self.argDict[event] = args
+
+    def SAFE_SetStringEvent(self, event, func, *args):
+        self.eventDict[event] = __mem_func__(func)
+        self.argDict[event] = args
+
+    def DelStringEvent(self, event):
+        self.eventDict.pop(event, None)
+        self.argDict.pop(event, None)
+
+    def __FireStringEvent(self, event):
+        # An event nobody registered is no error; a missing key inside the callback ends the
+        # handler the same way.
+        try:
+            self.eventDict[event](*self.argDict[event])
+        except KeyError:
+            pass
+
+    def OnMouseOverIn(self):
+        self.__FireStringEvent("MOUSE_OVER_IN")
+
+    def OnMouseOverOut(self):
+        self.__FireStringEvent("MOUSE_OVER_OUT")
+
+    def OnMouseLeftButtonUp(self):
+        self.__FireStringEvent("MOUSE_LEFT_BUTTON_UP")
 
 
 class EmptyCandidateWindow(Window):
@@ -899,19 +1003,56 @@ class DragButton(Button):
 
 
 class NumberLine(Window):
-    _Declare(locals(), "NumberLine", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterNumberLine(self, layer)
+
+    def SetHorizontalAlignCenter(self):
+        wndMgr.SetNumberHorizontalAlignCenter(self.hWnd)
+
+    def SetHorizontalAlignRight(self):
+        wndMgr.SetNumberHorizontalAlignRight(self.hWnd)
+
+    def SetPath(self, path):
+        wndMgr.SetPath(self.hWnd, path)
+
+    def SetNumber(self, number):
+        wndMgr.SetNumber(self.hWnd, number)
 
 
 class Box(Window):
-    _Declare(locals(), "Box", "__init__")
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterBox(self, layer)
+
+    def SetColor(self, color):
+        wndMgr.SetColor(self.hWnd, color)
 
 
 class Bar(Window):
-    _Declare(locals(), "Bar", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterBar(self, layer)
+
+    def SetColor(self, color):
+        wndMgr.SetColor(self.hWnd, color)
 
 
 class Line(Window):
-    _Declare(locals(), "Line", "__init__")
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterLine(self, layer)
+
+    def SetColor(self, color):
+        wndMgr.SetColor(self.hWnd, color)
 
 
 class SlotBar(Window):
@@ -922,7 +1063,14 @@ class SlotBar(Window):
 
 
 class Bar3D(Window):
-    _Declare(locals(), "Bar3D", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterBar3D(self, layer)
+
+    def SetColor(self, left, right, center):
+        wndMgr.SetColor(self.hWnd, left, right, center)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1397,7 +1545,19 @@ class EditLineCentered(EditLine):
 
 if app.ENABLE_UI_CIRCLE:
     class Circle(Window):
-        _Declare(locals(), "Circle", "__init__")
+        def __init__(self):
+            Window.__init__(self)
+            self.color = 4278190080
+
+        def __del__(self):
+            Window.__del__(self)
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterCircle(self, layer)
+
+        def SetColor(self, color):
+            self.color = color
+            wndMgr.SetColor(self.hWnd, self.color)
 
 if app.ENABLE_UI_MOVING:
     class MoveTextLine(TextLine):
