@@ -949,24 +949,206 @@ class EditLine(TextLine):
         _Declare(locals(), "EditLine", "SetUpdateEvent")
 
 
+_NOTED = set()
+
+
+def _NoteOnce(text):
+    """Writes a note about a call that cannot work here to the error log once per run."""
+    if text in _NOTED:
+        return
+    _NOTED.add(text)
+    dbg.TraceError(text)
+
+
 class MarkBox(Window):
-    _Declare(locals(), "MarkBox", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterMarkBox(self, layer)
+
+    def Load(self):
+        wndMgr.MarkBox_Load(self.hWnd)
+
+    def SetScale(self, scale):
+        wndMgr.MarkBox_SetScale(self.hWnd, scale)
+
+    def SetIndex(self, guildID):
+        markID = guild.GuildIDToMarkID(guildID)
+        if not isinstance(markID, int) or markID < 0:
+            # A guild without a mark shows none: an empty file name drops the mark the box
+            # held, rather than selecting cell -1 of the first mark image.
+            wndMgr.MarkBox_SetImageFilename(self.hWnd, "")
+            return
+        wndMgr.MarkBox_SetImageFilename(self.hWnd, guild.GetMarkImageFilenameByMarkID(markID))
+        wndMgr.MarkBox_SetIndex(self.hWnd, guild.GetMarkIndexByMarkID(markID))
+
+    def SetAlpha(self, alpha):
+        wndMgr.MarkBox_SetDiffuseColor(self.hWnd, 1.0, 1.0, 1.0, alpha)
+
+
+_IMAGE_EVENTS = ("mouse_click", "mouse_over_in", "mouse_over_out")
 
 
 class ImageBox(Window):
-    _Declare(locals(), "ImageBox", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+        self.eventDict = {}
+        self.argDict = {}
+        self.eventFunc = dict.fromkeys(_IMAGE_EVENTS)
+        self.eventArgs = dict.fromkeys(_IMAGE_EVENTS)
+
+    def __del__(self):
+        Window.__del__(self)
+        self.eventFunc = None
+        self.eventArgs = None
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterImageBox(self, layer)
+
+    def LoadImage(self, imageName):
+        self.name = imageName
+        try:
+            wndMgr.LoadImage(self.hWnd, imageName)
+        except RuntimeError as error:
+            # A picture that cannot be loaded leaves the box without it; the window that
+            # asked for it goes on.
+            dbg.TraceError(str(error))
+        if len(self.eventDict) != 0:
+            print(("LOAD IMAGE", self, self.eventDict))
+
+    def SetAlpha(self, alpha):
+        wndMgr.SetDiffuseColor(self.hWnd, 1.0, 1.0, 1.0, alpha)
+
+    def GetWidth(self):
+        return wndMgr.GetWidth(self.hWnd)
+
+    def GetHeight(self):
+        return wndMgr.GetHeight(self.hWnd)
+
+    def SAFE_SetStringEvent(self, event, func, *args):
+        self.eventDict[event] = __mem_func__(func)
+        self.argDict[event] = args
+
+    def SetStringEvent(self, event, func, *args):
+        self.eventDict[event] = func
+        self.argDict[event] = args
+
+    def DelStringEvent(self, event):
+        self.eventDict.pop(event, None)
+        self.argDict.pop(event, None)
+
+    def SetEvent(self, func, *args):
+        event = args[0]
+        if event in self.eventFunc:
+            self.eventFunc[event] = func
+            self.eventArgs[event] = args
+        else:
+            print("[ERROR] ui SetEvent, Can`t Find has_key : %s" % (event,))
+
+    def OnMouseLeftButtonUp(self):
+        if self.eventFunc["mouse_click"]:
+            self.eventFunc["mouse_click"](*self.eventArgs["mouse_click"])
+
+    def __FireMoveEvent(self, event, stringEvent):
+        if self.eventFunc[event]:
+            self.eventFunc[event](*self.eventArgs[event])
+            return
+        try:
+            self.eventDict[stringEvent](*self.argDict[stringEvent])
+        except KeyError:
+            pass
+
+    def OnMouseOverIn(self):
+        self.__FireMoveEvent("mouse_over_in", "MOUSE_OVER_IN")
+
+    def OnMouseOverOut(self):
+        self.__FireMoveEvent("mouse_over_out", "MOUSE_OVER_OUT")
+
     if app.ENABLE_AUTO_L2R:
-        _Declare(locals(), "ImageBox", "LeftRightReverse")
+        def LeftRightReverse(self):
+            wndMgr.LeftRightReverseImageBox(self.hWnd)
 
 
 class ExpandedImageBox(ImageBox):
-    _Declare(locals(), "ExpandedImageBox", "__init__")
+    def __init__(self, layer="UI"):
+        ImageBox.__init__(self, layer)
+
+    def __del__(self):
+        ImageBox.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterExpandedImageBox(self, layer)
+
+    def SetScale(self, xScale, yScale):
+        wndMgr.SetScale(self.hWnd, xScale, yScale)
+
+    def SetOrigin(self, x, y):
+        wndMgr.SetOrigin(self.hWnd, x, y)
+
+    def SetRotation(self, rotation):
+        wndMgr.SetRotation(self.hWnd, rotation)
+
+    def SetRenderingMode(self, mode):
+        wndMgr.SetRenderingMode(self.hWnd, mode)
+
+    def SetRenderingRect(self, left, top, right, bottom):
+        wndMgr.SetRenderingRect(self.hWnd, left, top, right, bottom)
+
+    def SetPercentage(self, curValue, maxValue):
+        if maxValue:
+            self.SetRenderingRect(0.0, 0.0, -1.0 + float(curValue) / float(maxValue), 0.0)
+        else:
+            self.SetRenderingRect(0.0, 0.0, 0.0, 0.0)
+
+    def GetWidth(self):
+        return wndMgr.GetWindowWidth(self.hWnd)
+
+    def GetHeight(self):
+        return wndMgr.GetWindowHeight(self.hWnd)
+
+    def SetClipRect(self, left, top, right, bottom, isVertical=False):
+        wndMgr.SetClipRect(self.hWnd, left, top, right, bottom, isVertical)
+
+
+def _FillFraction(curValue, maxValue):
+    """The part of a frame that stays, as the rendering rectangle's edge fraction: 0.0 keeps
+    the whole frame. Nothing to measure against shows it whole rather than dividing by zero."""
+    curValue = float(curValue)
+    maxValue = float(maxValue)
+    if maxValue == 0.0:
+        return 0.0
+    return curValue / maxValue - 1.0
 
 
 class AniImageBox(Window):
-    _Declare(locals(), "AniImageBox", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterAniImageBox(self, layer)
+
+    def SetDelay(self, delay):
+        wndMgr.SetDelay(self.hWnd, delay)
+
+    def AppendImage(self, filename):
+        wndMgr.AppendImage(self.hWnd, filename)
+
+    def SetPercentage(self, curValue, maxValue):
+        wndMgr.SetRenderingRect(self.hWnd, 0.0, 0.0, _FillFraction(curValue, maxValue), 0.0)
+
     if app.QEL_ENABLE_PVP_TOURNAMENT:
-        _Declare(locals(), "AniImageBox", "SetPercentageReverse")
+        def SetPercentageReverse(self, curValue, maxValue):
+            wndMgr.SetRenderingRect(self.hWnd, _FillFraction(curValue, maxValue), 0.0, 0.0, 0.0)
+
+    def OnEndFrame(self):
+        pass
 
 
 class checkBoxRefine(Window):
@@ -1571,7 +1753,15 @@ if app.ENABLE_UI_MOVING:
 
 if app.QEL_ENABLE_WHEEL_OF_FORTUNE:
     class MiniIcon(ImageBox):
-        _Declare(locals(), "MiniIcon", "__init__")
+        def __init__(self, layer="UI"):
+            ImageBox.__init__(self, layer)
+            self.AddFlag("movable")
+
+        def __del__(self):
+            ImageBox.__del__(self)
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterExpandedImageBox(self, layer)
 
 
 class MultiTextLine(Window):

@@ -1,5 +1,6 @@
 """The basic controls of ui over the real window manager and drawing device: text and number
-lines and shapes; mouse input goes through the window manager."""
+lines, image boxes, shapes, mark boxes and mini icons; mouse input goes through the window
+manager."""
 import gc
 import io
 import contextlib
@@ -10,7 +11,7 @@ import grp
 import wndMgr
 import wndMgrTest
 import controlfixture as fx
-from uifixture import ui, freshUi
+from uifixture import ui, freshUi, overridden
 
 DEVICE_WIDTH, DEVICE_HEIGHT = 160, 120
 
@@ -174,6 +175,218 @@ class NumberLineTest(unittest.TestCase):
         self.assertTrue(number.hWnd)
 
 
+class ImageBoxTest(unittest.TestCase):
+    def tearDown(self):
+        fx.moveAway()
+
+    def test_new_image_box(self):
+        box = ui.ImageBox()
+        self.assertFalse(box.IsShow())
+        self.assertEqual((box.GetWidth(), box.GetHeight()), (0, 0))
+        self.assertEqual(box.eventFunc, {"mouse_click": None, "mouse_over_in": None, "mouse_over_out": None})
+        self.assertEqual(box.eventArgs, box.eventFunc)
+        with self.assertRaises(AttributeError):
+            box.name
+
+    def test_load_image_sizes_the_box(self):
+        box = ui.ImageBox()
+        box.LoadImage("red32x16.tga")
+        self.assertEqual(box.name, "red32x16.tga")
+        self.assertEqual((box.GetWidth(), box.GetHeight()), (32, 16))
+        self.assertEqual((ui.Window.GetWidth(box), ui.Window.GetHeight(box)), (32, 16))
+
+    def test_failed_loads_keep_the_size_and_are_logged(self):
+        box = ui.ImageBox()
+        box.LoadImage("red32x16.tga")
+        for name in ("missing.tga", None, 5, ""):
+            with self.subTest(name=name):
+                box.LoadImage(name)
+                self.assertEqual(box.name, name)
+                self.assertEqual((ui.Window.GetWidth(box), ui.Window.GetHeight(box)), (32, 16))
+        with open("Temp/syserr.txt", "rb") as log:
+            self.assertIn(b"Failed to load image (filename: missing.tga)", log.read())
+
+    def test_load_image_line_only_with_string_events(self):
+        box = ui.ImageBox()
+        with capturedOutput() as output:
+            box.LoadImage("red32x16.tga")
+        self.assertEqual(output.getvalue(), "")
+        box.SetStringEvent("MOUSE_OVER_IN", print)
+        with capturedOutput() as output:
+            box.LoadImage("red32x16.tga")
+        self.assertTrue(output.getvalue().startswith("('LOAD IMAGE', "))
+
+    def test_named_events_through_the_window_manager(self):
+        recorder = fx.Recorder()
+        box = shown(ui.ImageBox(), 300, 300)
+        box.LoadImage("red32x16.tga")
+        box.SetEvent(recorder.callback("click"), "mouse_click", 7)
+        box.SetEvent(recorder.callback("in"), "mouse_over_in")
+        box.SetEvent(recorder.callback("out"), "mouse_over_out")
+        fx.click(305, 305)
+        fx.moveAway()
+        self.assertEqual(recorder.calls, [("in", "mouse_over_in"), ("click", "mouse_click", 7),
+                                          ("out", "mouse_over_out")])
+
+    def test_unknown_event_name(self):
+        box = ui.ImageBox()
+        with capturedOutput() as output:
+            box.SetEvent(print, "mouse_rclick")
+        self.assertEqual(output.getvalue(), "[ERROR] ui SetEvent, Can`t Find has_key : mouse_rclick\n")
+        self.assertNotIn("mouse_rclick", box.eventFunc)
+        with self.assertRaises(IndexError):
+            box.SetEvent(print)
+
+    def test_named_event_first_then_string_event(self):
+        recorder = fx.Recorder()
+        box = ui.ImageBox()
+        box.SetEvent(recorder.callback("named"), "mouse_over_in")
+        box.SetStringEvent("MOUSE_OVER_IN", recorder.callback("string"), 1, 2)
+        box.OnMouseOverIn()
+        box.SetEvent(None, "mouse_over_in")
+        box.OnMouseOverIn()
+        self.assertEqual(recorder.calls, [("named", "mouse_over_in"), ("string", 1, 2)])
+
+    def test_string_event_fallback_errors(self):
+        box = ui.ImageBox()
+        box.OnMouseOverIn()
+        box.OnMouseOverOut()
+        box.OnMouseLeftButtonUp()
+        box.SetStringEvent("MOUSE_LEFT_BUTTON_UP", print)
+
+        def missingKey():
+            raise KeyError("inside")
+
+        def other():
+            raise ValueError("inside")
+        box.SetStringEvent("MOUSE_OVER_IN", missingKey)
+        box.OnMouseOverIn()
+        box.SetStringEvent("MOUSE_OVER_OUT", other)
+        with self.assertRaises(ValueError):
+            box.OnMouseOverOut()
+        box.DelStringEvent("MOUSE_OVER_OUT")
+        box.DelStringEvent("MOUSE_OVER_OUT")
+        box.OnMouseOverOut()
+
+    def test_hidden_or_not_pick_box_gets_no_events(self):
+        recorder = fx.Recorder()
+        box = ui.ImageBox()
+        box.SetPosition(300, 300)
+        box.LoadImage("red32x16.tga")
+        box.SetEvent(recorder.callback("in"), "mouse_over_in")
+        fx.move(305, 305)
+        box.Show()
+        box.AddFlag("not_pick")
+        fx.moveAway()
+        fx.move(305, 305)
+        self.assertEqual(recorder.calls, [])
+
+    def test_finaliser(self):
+        box = ui.ImageBox()
+        box.SetStringEvent("X", print)
+        box.__del__()
+        self.assertIsNone(box.eventFunc)
+        self.assertIsNone(box.eventArgs)
+        self.assertIn("X", box.eventDict)
+
+
+class ExpandedImageBoxTest(unittest.TestCase):
+    def test_scale_reports_the_window_size(self):
+        box = ui.ExpandedImageBox()
+        box.LoadImage("green30x20.tga")
+        box.SetScale(2.0, 0.5)
+        self.assertEqual((box.GetWidth(), box.GetHeight()), (60, 10))
+        self.assertEqual(ui.ImageBox.GetWidth(box), 30)
+        box.SetRotation(30)
+        box.SetRenderingRect(-0.5, 0.0, 0.0, 0.0)
+        box.LoadImage("green30x20.tga")
+        self.assertEqual((box.GetWidth(), box.GetHeight()), (30, 20))
+
+    def test_percentage_fills_from_the_left(self):
+        box = shown(ui.ExpandedImageBox(), 10, 10)
+        box.LoadImage("halves64.tga")
+        cases = [((0, 0), fx.GREEN), ((10, 10), fx.GREEN), ((5, 10), fx.BLACK), ((0, 10), fx.BLACK)]
+        for (current, maximum), rightHalf in cases:
+            with self.subTest(current=current, maximum=maximum):
+                box.SetPercentage(current, maximum)
+                fx.frame()
+                self.assertTrue(fx.near(fx.pixel(60, 14), rightHalf), hex(fx.pixel(60, 14)))
+        box.SetPercentage(5, 10)
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(20, 14), fx.RED))
+        with self.assertRaises(ValueError):
+            box.SetPercentage("a", 10)
+        box.Hide()
+
+    def test_percentage_goes_through_the_instance(self):
+        class Recording(ui.ExpandedImageBox):
+            def SetRenderingRect(self, *rect):
+                self.rect = rect
+        box = Recording()
+        box.SetPercentage(15, 10)
+        self.assertEqual(box.rect, (0.0, 0.0, 0.5, 0.0))
+        box.SetPercentage(3, None)
+        self.assertEqual(box.rect, (0.0, 0.0, 0.0, 0.0))
+
+    def test_clip_rect_hides_the_upper_rows(self):
+        box = shown(ui.ExpandedImageBox(), 10, 10)
+        box.LoadImage("green30x20.tga")
+        box.SetClipRect(0, 15, 800, 600)
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(20, 12), fx.BLACK), hex(fx.pixel(20, 12)))
+        self.assertTrue(fx.near(fx.pixel(20, 20), fx.GREEN), hex(fx.pixel(20, 20)))
+        box.SetClipRect(0.0, 0, 0.0, 600, True)
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(20, 12), fx.GREEN))
+        box.SetOrigin(0, 0)
+        box.SetRenderingMode(wndMgr.RENDERING_MODE_MODULATE)
+        box.Hide()
+
+
+class AniImageBoxTest(unittest.TestCase):
+    def test_frames_advance_while_shown_and_loops_end(self):
+        ends = []
+
+        class Counting(ui.AniImageBox):
+            def OnEndFrame(self):
+                ends.append(True)
+        box = Counting()
+        box.SetDelay(4)
+        for name in ("red32x16.tga", "green30x20.tga", "blue40x10.tga", "missing.tga"):
+            box.AppendImage(name)
+        box.SetSize(40, 20)
+        for update in range(12):
+            wndMgrTest.Update()
+        self.assertEqual(ends, [])
+        box.Show()
+        for update in range(24):
+            wndMgrTest.Update()
+        self.assertEqual(len(ends), 2)
+
+    def test_percentage_guards_a_zero_maximum(self):
+        box = shown(ui.AniImageBox(), 10, 10)
+        box.AppendImage("halves64.tga")
+        box.SetSize(64, 8)
+        box.SetPercentage(1, 2)
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(20, 12), fx.RED))
+        self.assertTrue(fx.near(fx.pixel(60, 12), fx.BLACK))
+        box.SetPercentageReverse(1, 2)
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(20, 12), fx.BLACK))
+        self.assertTrue(fx.near(fx.pixel(60, 12), fx.GREEN))
+        for method in (box.SetPercentage, box.SetPercentageReverse):
+            with self.subTest(method=method.__name__):
+                method(1, 0)
+                fx.frame()
+                self.assertTrue(fx.near(fx.pixel(20, 12), fx.RED))
+                self.assertTrue(fx.near(fx.pixel(60, 12), fx.GREEN))
+        with self.assertRaises(ValueError):
+            box.SetPercentage("a", 2)
+        self.assertIsNone(box.OnEndFrame())
+        box.Hide()
+
+
 class ShapeTest(unittest.TestCase):
     def test_shapes_draw_in_their_colours(self):
         bar = shown(ui.Bar(), 10, 10)
@@ -243,6 +456,99 @@ class ShapeTest(unittest.TestCase):
         wndMgrTest.Update()
         self.assertEqual(len(updates), 1)
         bar.Hide()
+
+
+class GuildStandIn:
+    """The guild module as a guild with mark 1300, another without a mark, and bad input."""
+
+    def GuildIDToMarkID(self, guildID):
+        return {1: 1300, 2: -1}.get(guildID)
+
+    def GetMarkImageFilenameByMarkID(self, markID):
+        return "mark_%d.tga" % (markID // 1280)
+
+    def GetMarkIndexByMarkID(self, markID):
+        return markID % 1280
+
+
+class MarkBoxTest(unittest.TestCase):
+    def setUp(self):
+        fx.writePicture("mark_1.tga", 64, 72, lambda x, y: fx.RED if (x // 16, y // 12) == (0, 5) else fx.BLUE)
+        self.override = overridden(ui, guild=GuildStandIn())
+        self.override.__enter__()
+
+    def tearDown(self):
+        self.override.__exit__(None, None, None)
+
+    def test_mark_of_a_guild(self):
+        box = shown(ui.MarkBox(), 10, 10)
+        box.SetIndex(1)
+        self.assertEqual((box.GetWidth(), box.GetHeight()), (16, 12))
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(15, 15), fx.RED), hex(fx.pixel(15, 15)))
+        box.SetScale(2.0)
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(38, 30), fx.RED), hex(fx.pixel(38, 30)))
+        self.assertEqual((box.GetWidth(), box.GetHeight()), (16, 12))
+        box.SetIndex(1)
+        box.SetAlpha(0.0)
+        box.Load()
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(15, 15), fx.BLACK), hex(fx.pixel(15, 15)))
+        box.Hide()
+
+    def test_guild_without_mark_selects_nothing(self):
+        box = shown(ui.MarkBox(), 10, 10)
+        box.SetIndex(1)
+        for guildID in (2, 3, "x"):
+            with self.subTest(guildID=guildID):
+                box.SetIndex(guildID)
+                self.assertEqual((box.GetWidth(), box.GetHeight()), (0, 0))
+                fx.frame()
+                self.assertTrue(fx.near(fx.pixel(15, 15), fx.BLACK))
+        box.Hide()
+
+    def test_new_mark_box_draws_nothing(self):
+        box = shown(ui.MarkBox(), 10, 10)
+        box.SetScale(2.0)
+        box.SetAlpha(0.5)
+        box.Load()
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(15, 15), fx.BLACK))
+        box.Hide()
+
+    def test_missing_mark_file(self):
+        with overridden(GuildStandIn, GetMarkImageFilenameByMarkID=lambda self, markID: "absent.tga"):
+            box = ui.MarkBox()
+            box.SetIndex(1)
+        self.assertEqual((box.GetWidth(), box.GetHeight()), (0, 0))
+
+
+class MarkBoxRealGuildTest(unittest.TestCase):
+    def test_a_player_without_guild_marks(self):
+        box = ui.MarkBox()
+        box.SetIndex(5)
+        self.assertEqual((box.GetWidth(), box.GetHeight()), (0, 0))
+
+
+class MiniIconTest(unittest.TestCase):
+    def tearDown(self):
+        fx.release(799, 599)
+        fx.moveAway()
+
+    def test_mini_icon_is_a_movable_image_box(self):
+        recorder = fx.Recorder()
+        icon = shown(ui.MiniIcon(), 300, 300)
+        icon.LoadImage("red32x16.tga")
+        self.assertEqual((icon.GetWidth(), icon.GetHeight()), (32, 16))
+        icon.SetEvent(recorder.callback("in"), "mouse_over_in")
+        icon.SetAlpha(0.5)
+        fx.press(305, 305)
+        wndMgrTest.MouseMove(345, 325)
+        fx.release(345, 325)
+        self.assertEqual(icon.GetLocalPosition(), (340, 320))
+        self.assertEqual(recorder.calls[0], ("in", "mouse_over_in"))
+        self.assertFalse(hasattr(icon, "SetScale"))
 
 
 if __name__ == "__main__":
