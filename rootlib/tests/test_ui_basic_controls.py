@@ -1,6 +1,6 @@
 """The basic controls of ui over the real window manager and drawing device: text and number
-lines, image boxes, shapes, mark boxes and mini icons; mouse input goes through the window
-manager."""
+lines, buttons and their captions and tool tips, toggle, radio and drag buttons, radio groups,
+image boxes, shapes, mark boxes and mini icons; mouse input goes through the window manager."""
 import gc
 import io
 import contextlib
@@ -173,6 +173,532 @@ class NumberLineTest(unittest.TestCase):
     def test_number_line_in_another_layer(self):
         number = ui.NumberLine("TOP_MOST")
         self.assertTrue(number.hWnd)
+
+
+class ButtonTest(unittest.TestCase):
+    def setUp(self):
+        self.sounds = fx.SoundRecorder()
+        self.soundOverride = overridden(ui, snd=self.sounds)
+        self.soundOverride.__enter__()
+        self.recorder = fx.Recorder()
+        self.button = shown(ui.Button(), 100, 100)
+        self.button.SetUpVisual("up.tga")
+        self.button.SetOverVisual("over.tga")
+        self.button.SetDownVisual("down.tga")
+
+    def tearDown(self):
+        fx.moveAway()
+        self.soundOverride.__exit__(None, None, None)
+
+    def test_new_button(self):
+        button = ui.Button()
+        self.assertFalse(button.IsShow())
+        self.assertEqual(button.TextChild, [])
+        for name in ("eventFunc", "eventArgs", "ButtonText", "ToolTipText", "overFunc", "overArgs", "overOutFunc",
+                     "overOutArgs", "showtooltipevent", "showtooltiparg", "hidetooltipevent", "hidetooltiparg"):
+            self.assertIsNone(getattr(button, name), name)
+        self.assertEqual(button.IsDown(), 0)
+        self.assertEqual(button.GetText(), "")
+
+    def test_images_size_the_button(self):
+        button = ui.Button()
+        button.SetUpVisual("big.tga")
+        self.assertEqual((button.GetWidth(), button.GetHeight()), (88, 21))
+        self.assertEqual(button.GetUpVisualFileName().lower(), "big.tga")
+        button.SetDownVisual("up.tga")
+        self.assertEqual((button.GetWidth(), button.GetHeight()), (40, 20))
+        button.SetUpVisual(5)
+        self.assertEqual(button.GetUpVisualFileName().lower(), "big.tga")
+
+    def test_click_calls_the_event_with_its_arguments(self):
+        cases = [((), ()), ((1, "a"), (1, "a"))]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                self.recorder.calls.clear()
+                self.sounds.played.clear()
+                self.button.SetEvent(self.recorder.callback("click"), *args)
+                fx.click(110, 110)
+                self.assertEqual(self.recorder.calls, [("click",) + expected])
+                self.assertEqual(self.sounds.played, ["sound/ui/click.wav"])
+
+    def test_click_without_event_plays_the_sound(self):
+        self.button.SetEvent(None)
+        fx.click(110, 110)
+        self.assertEqual(self.sounds.played, ["sound/ui/click.wav"])
+
+    def test_safe_event_passes_arguments_by_the_method_shape(self):
+        self.button.SAFE_SetEvent(self.recorder.NoArgument, 3)
+        fx.click(110, 110)
+        self.button.SAFE_SetEvent(self.recorder.Method, 3)
+        fx.click(110, 110)
+        self.assertEqual(self.recorder.calls, [("NoArgument",), ("Method", 3)])
+        with self.assertRaises(AttributeError):
+            self.button.SAFE_SetEvent(print)
+        self.assertEqual(self.button.eventArgs, (3,))
+
+    def test_press_move_off_release_is_no_click(self):
+        self.button.SetEvent(self.recorder.callback("click"))
+        self.button.SetOverOutEvent(self.recorder.callback("out"))
+        self.button.SetHideToolTipEvent(self.recorder.callback("hide"))
+        fx.press(110, 110)
+        fx.moveAway()
+        fx.release(799, 599)
+        self.assertEqual(self.recorder.names(), ["out", "hide"])
+        self.assertEqual(self.sounds.played, [])
+
+    def test_hover_order_and_states(self):
+        self.button.SetOverEvent(self.recorder.callback("over"), 1)
+        self.button.SetOverOutEvent(self.recorder.callback("out"), 2)
+        self.button.SetShowToolTipEvent(self.recorder.callback("show"))
+        self.button.SetHideToolTipEvent(self.recorder.callback("hide"))
+        fx.move(110, 110)
+        fx.moveAway()
+        self.assertEqual(self.recorder.calls, [("over", 1), ("show",), ("out", 2), ("hide",)])
+
+    def test_window_over_setters_do_not_reach_a_button(self):
+        self.button.SetOverInEvent(self.recorder.callback("window"))
+        self.button.SetMouseOverInEvent(self.recorder.callback("window"))
+        fx.move(110, 110)
+        self.assertEqual(self.recorder.calls, [])
+
+    def test_disable_and_enable(self):
+        self.button.SetEvent(self.recorder.callback("click"))
+        self.button.SetOverOutEvent(self.recorder.callback("out"))
+        self.button.SetToolTipText("tip")
+        self.button.Disable()
+        fx.click(110, 110)
+        self.assertEqual(self.recorder.calls, [])
+        self.assertFalse(self.button.ToolTipText.IsShow())
+        fx.moveAway()
+        self.button.Enable()
+        self.assertEqual(self.recorder.names(), ["out"])
+
+    def test_down_and_set_up(self):
+        self.button.SetOverOutEvent(self.recorder.callback("out"))
+        self.button.SetEvent(self.recorder.callback("click"))
+        self.button.Down()
+        self.assertEqual(self.button.IsDown(), 1)
+        self.button.SetUp()
+        self.assertEqual(self.button.IsDown(), 0)
+        self.assertEqual(self.recorder.names(), ["out"])
+
+    def test_remaining_forwarders(self):
+        for name, args in [("Flash", ()), ("SetRenderingRect", (0.0, 0.0, -0.5, 0.0)), ("LeftRightReverse", ()),
+                           ("SetDisableVisual", ("disable.tga",))]:
+            with self.subTest(name=name):
+                self.assertIsNone(getattr(self.button, name)(*args))
+
+    def test_set_alpha_without_a_colour_method_notes_it_once(self):
+        before = len(ui._NOTED)
+        self.button.SetAlpha(0.5)
+        self.button.SetAlpha(0.2)
+        self.assertIn("ui.Button.SetAlpha is not available: the engine button takes no colour", ui._NOTED)
+        self.assertLessEqual(len(ui._NOTED), before + 1)
+
+        class Coloured(ui.Button):
+            def SetButtonColor(self, *colour):
+                self.colour = colour
+        coloured = Coloured()
+        coloured.SetAlpha(0.25)
+        self.assertEqual(coloured.colour, (1.0, 1.0, 1.0, 0.25))
+
+    def test_finaliser_drops_callbacks_and_keeps_texts(self):
+        button = ui.Button()
+        button.SetUpVisual("up.tga")
+        button.SetText("A")
+        button.AppendTextLine("B")
+        button.SetEvent(self.recorder.callback("click"), 1)
+        caption, children = button.ButtonText, button.TextChild
+        handle = button.hWnd
+        button.__del__()
+        self.assertIsNone(wndMgr.IsShow(handle))
+        self.assertIsNone(button.eventFunc)
+        self.assertIsNone(button.eventArgs)
+        self.assertIs(button.ButtonText, caption)
+        self.assertIs(button.TextChild, children)
+
+    def test_destroy_tears_down_texts_and_callbacks(self):
+        button = ui.Button()
+        button.SetText("A")
+        button.SetToolTipText("tip")
+        button.AppendTextLine("B")
+        button.SetEvent(self.recorder.callback("click"), 1)
+        children = button.TextChild
+        button.Destroy()
+        self.assertIsNone(button.ButtonText)
+        self.assertIsNone(button.ToolTipText)
+        self.assertIsNone(button.eventFunc)
+        self.assertIs(button.TextChild, children)
+
+
+class ButtonTextTest(unittest.TestCase):
+    def test_caption_placement_by_first_setter(self):
+        cases = [
+            ("SetText", ("OK",), (50, 14)),
+            ("SetListText", ("OK",), (8, 15)),
+            ("SetListText", ("OK", 20, 3), (20, 3)),
+            ("SetListTextY", ("OK", 6), (0, 6)),
+            ("SetTextAddPos", ("OK", 2, -3), (52, 12)),
+        ]
+        for name, args, position in cases:
+            with self.subTest(name=name, args=args):
+                button = ui.Button()
+                button.SetUpVisual("up.tga")
+                button.SetUpVisual("big.tga")
+                button.SetSize(100, 30)
+                getattr(button, name)(*args)
+                self.assertEqual(button.ButtonText.GetText(), "OK")
+                self.assertTrue(button.ButtonText.IsShow())
+                if name != "SetListTextY":
+                    self.assertEqual(button.ButtonText.GetLocalPosition(), position)
+                self.assertEqual(button.GetText(), "OK")
+
+    def test_first_setter_fixes_the_caption(self):
+        button = ui.Button()
+        button.SetSize(100, 30)
+        button.SetText("A")
+        caption = button.ButtonText
+        button.SetListText("B", 20)
+        self.assertIs(button.ButtonText, caption)
+        self.assertEqual(caption.GetLocalPosition(), (50, 14))
+        self.assertEqual(button.GetText(), "B")
+
+    def test_caption_is_placed_by_the_size_it_had_then(self):
+        button = ui.Button()
+        button.SetText("early")
+        button.SetUpVisual("big.tga")
+        self.assertEqual(button.ButtonText.GetLocalPosition(), (0, -1))
+
+    def test_text_colour_needs_a_caption(self):
+        button = ui.Button()
+        button.SetTextColor(fx.RED)
+        self.assertIsNone(button.ButtonText)
+        button.SetText("x")
+        button.SetTextColor(fx.RED)
+
+    def test_appended_lines(self):
+        button = ui.Button()
+        button.SetUpVisual("big.tga")
+        cases = [({}, (44, 10)), ({"pos_x": 0, "pos_y": 0}, (44, 10)), ({"pos_x": 3, "pos_y": 4}, (3, 4)),
+                 ({"text_sort": "middle"}, (44, 10)), ({"text_sort": "right"}, (44, 10))]
+        for index, (keywords, position) in enumerate(cases):
+            with self.subTest(keywords=keywords):
+                button.AppendTextLine("line%d" % index, **keywords)
+                line = button.TextChild[-1]
+                self.assertEqual(line.GetLocalPosition(), position)
+                self.assertEqual(line.GetText(), "line%d" % index)
+                self.assertTrue(line.IsShow())
+        button.SetAppendTextChangeText(1, "changed")
+        button.SetAppendTextColor(-1, fx.RED)
+        self.assertEqual(button.TextChild[1].GetText(), "changed")
+        with self.assertRaises(IndexError):
+            button.SetAppendTextChangeText(9, "t")
+        self.assertEqual(len(button.TextChild), len(cases))
+        lines = button.TextChild
+        button.AppendTextLineAllClear()
+        self.assertEqual(button.TextChild, [])
+        self.assertIsNot(button.TextChild, lines)
+        button.SetAppendTextChangeText(5, "t")
+        button.SetAppendTextColor(5, fx.RED)
+
+    def test_tool_tip_shows_while_hovering(self):
+        button = shown(ui.Button(), 200, 200)
+        button.SetUpVisual("up.tga")
+        button.SetToolTipText("Close")
+        tip = button.ToolTipText
+        self.assertIsInstance(tip, ui.TextLine)
+        self.assertEqual(tip.GetLocalPosition(), (20, -19))
+        self.assertFalse(tip.IsShow())
+        fx.move(210, 210)
+        self.assertTrue(tip.IsShow())
+        fx.moveAway()
+        self.assertFalse(tip.IsShow())
+        button.SetToolTipText("b", 10, 10)
+        self.assertIs(button.ToolTipText, tip)
+        self.assertEqual(tip.GetText(), "b")
+        self.assertEqual(tip.GetLocalPosition(), (20, -19))
+
+    def test_unknown_tool_tip_kind(self):
+        button = ui.Button()
+        with self.assertRaises(KeyError):
+            button.SetFormToolTipText("NOPE", "x", 0, 0)
+        self.assertIsNone(button.ToolTipText)
+
+    def test_attached_tool_tip_window(self):
+        button = shown(ui.Button(), 200, 200)
+        button.SetUpVisual("up.tga")
+        tip = ui.TextLine()
+        button.SetToolTipWindow(tip)
+        self.assertIs(tip.GetParentProxy().hWnd, button.hWnd)
+        fx.move(210, 210)
+        self.assertTrue(tip.IsShow())
+        fx.moveAway()
+        self.assertFalse(tip.IsShow())
+
+
+class ToggleAndRadioTest(unittest.TestCase):
+    def setUp(self):
+        self.recorder = fx.Recorder()
+
+    def tearDown(self):
+        fx.moveAway()
+
+    def makeToggle(self):
+        toggle = shown(ui.ToggleButton(), 100, 100)
+        toggle.SetUpVisual("up.tga")
+        toggle.SetDownVisual("down.tga")
+        toggle.SetToggleDownEvent(self.recorder.callback("down"))
+        toggle.SetToggleUpEvent(self.recorder.callback("up"), 2)
+        toggle.SetEvent(self.recorder.callback("click"))
+        toggle.SetOverEvent(self.recorder.callback("over"))
+        return toggle
+
+    def test_toggle_flips_on_each_press(self):
+        toggle = self.makeToggle()
+        fx.click(110, 110)
+        self.assertEqual(toggle.IsDown(), 1)
+        fx.click(110, 110)
+        self.assertEqual(toggle.IsDown(), 0)
+        fx.click(110, 110)
+        self.assertEqual(self.recorder.calls, [("down",), ("up", 2), ("down",)])
+
+    def test_double_click_flips_twice(self):
+        toggle = self.makeToggle()
+        fx.move(110, 110)
+        wndMgrTest.LeftButtonDown(110, 110)
+        wndMgrTest.LeftButtonUp(110, 110)
+        wndMgrTest.LeftButtonDoubleClick(110, 110)
+        wndMgrTest.LeftButtonUp(110, 110)
+        self.assertEqual(self.recorder.names(), ["down", "up"])
+        self.assertEqual(toggle.IsDown(), 0)
+
+    def test_script_down_sends_no_toggle_event(self):
+        toggle = self.makeToggle()
+        toggle.Down()
+        self.assertEqual(self.recorder.calls, [])
+        fx.click(110, 110)
+        self.assertEqual(self.recorder.calls, [("up", 2)])
+
+    def test_disabled_toggle_ignores_presses(self):
+        toggle = self.makeToggle()
+        toggle.Disable()
+        fx.click(110, 110)
+        self.assertEqual(self.recorder.calls, [])
+
+    def test_toggle_finaliser_clears_its_events(self):
+        toggle = self.makeToggle()
+        toggle.__del__()
+        self.assertEqual((toggle.eventUp, toggle.eventDown, toggle.eventUpArgs, toggle.eventDownArgs),
+                         (None, None, None, None))
+
+    def test_radio_button_stays_down(self):
+        radio = shown(ui.RadioButton(), 100, 100)
+        radio.SetUpVisual("up.tga")
+        radio.SetEvent(self.recorder.callback("click"))
+        radio.SetOverEvent(self.recorder.callback("over"))
+        fx.click(110, 110)
+        fx.click(110, 110)
+        self.assertEqual(self.recorder.calls, [("click",)])
+        self.assertEqual(radio.IsDown(), 1)
+        radio.SetUp()
+        fx.click(110, 110)
+        self.assertEqual(self.recorder.calls, [("click",), ("click",)])
+
+
+class RadioButtonGroupTest(unittest.TestCase):
+    def setUp(self):
+        self.recorder = fx.Recorder()
+        self.buttons = []
+        for index in range(3):
+            button = shown(ui.RadioButton(), 100 + 50 * index, 100)
+            button.SetUpVisual("up.tga")
+            button.SetDownVisual("down.tga")
+            self.buttons.append(button)
+
+    def tearDown(self):
+        fx.moveAway()
+
+    def triples(self):
+        return [(button, self.recorder.callback("show%d" % index), self.recorder.callback("hide%d" % index))
+                for index, button in enumerate(self.buttons)]
+
+    def states(self):
+        return [button.IsDown() for button in self.buttons]
+
+    def test_create_selects_the_first_without_reading_index_minus_one(self):
+        group = ui.RadioButtonGroup.Create(self.triples())
+        self.assertEqual(self.recorder.names(), ["show0"])
+        self.assertEqual(self.states(), [1, 0, 0])
+        self.assertEqual(group.selectedBtnIdx, 0)
+
+    def test_pressing_a_member_moves_the_selection(self):
+        group = ui.RadioButtonGroup.Create(self.triples())
+        self.recorder.calls.clear()
+        fx.click(160, 110)
+        self.assertEqual(self.recorder.names(), ["hide0", "show1"])
+        self.assertEqual(self.states(), [0, 1, 0])
+        fx.click(160, 110)
+        group.OnClick(1)
+        self.assertEqual(self.recorder.names(), ["hide0", "show1"])
+
+    def test_members_without_callbacks(self):
+        group = ui.RadioButtonGroup.Create([(button, None, None) for button in self.buttons])
+        group.OnClick(2)
+        self.assertEqual(self.states(), [0, 0, 1])
+
+    def test_a_single_member(self):
+        group = ui.RadioButtonGroup.Create(self.triples()[:1])
+        self.assertEqual(self.recorder.names(), ["show0"])
+        self.assertEqual(group.selectedBtnIdx, 0)
+
+    def test_first_click_on_a_built_group(self):
+        group = ui.RadioButtonGroup()
+        for button, select, unselect in self.triples():
+            group.AddButton(button, select, unselect)
+        self.assertEqual(group.selectedBtnIdx, -1)
+        group.OnClick(1)
+        self.assertEqual(self.recorder.names(), ["show1"])
+        self.assertEqual(self.states(), [0, 1, 0])
+
+    def test_bad_index_changes_nothing(self):
+        group = ui.RadioButtonGroup.Create(self.triples())
+        self.recorder.calls.clear()
+        for index in (3, -1, "1"):
+            with self.subTest(index=index), self.assertRaises(IndexError):
+                group.OnClick(index)
+        self.assertEqual(group.selectedBtnIdx, 0)
+        self.assertEqual(self.states(), [1, 0, 0])
+        group.OnClick(2)
+        self.assertEqual(self.recorder.names(), ["hide0", "show2"])
+
+    def test_empty_or_malformed_groups(self):
+        with self.assertRaises(IndexError):
+            ui.RadioButtonGroup.Create([])
+        with self.assertRaises(ValueError):
+            ui.RadioButtonGroup.Create([(self.buttons[0], None)])
+
+    def test_failing_unselect_keeps_the_selection(self):
+        def failing():
+            raise RuntimeError("unselect")
+        group = ui.RadioButtonGroup.Create([(self.buttons[0], None, failing), (self.buttons[1], None, None)])
+        with self.assertRaises(RuntimeError):
+            group.OnClick(1)
+        self.assertEqual(group.selectedBtnIdx, 0)
+
+    def test_text_show_hide_and_late_members(self):
+        group = ui.RadioButtonGroup.Create(self.triples()[:2])
+        group.SetText(5, "x")
+        group.SetText(0, "first")
+        group.SetText(-1, "last")
+        self.assertEqual(self.buttons[0].GetText(), "first")
+        self.assertEqual(self.buttons[1].GetText(), "last")
+        group.Hide()
+        self.assertEqual([button.IsShow() for button in self.buttons[:2]], [False, False])
+        group.Show()
+        self.assertEqual([button.IsShow() for button in self.buttons[:2]], [True, True])
+        self.assertEqual(self.states()[:2], [1, 0])
+        late = self.buttons[2]
+        group.AddButton(late, self.recorder.callback("showLate"), None)
+        self.assertEqual(late.IsDown(), 0)
+        fx.click(210, 110)
+        self.assertEqual(self.recorder.names()[-2:], ["hide0", "showLate"])
+        self.assertEqual(self.states(), [0, 0, 1])
+
+    def test_show_stops_at_a_malformed_entry(self):
+        group = ui.RadioButtonGroup()
+        group.buttonGroup = [[self.buttons[0], None, None], [self.buttons[1], None]]
+        self.buttons[0].Hide()
+        with self.assertRaises(ValueError):
+            group.Show()
+        self.assertTrue(self.buttons[0].IsShow())
+        group.buttonGroup = []
+
+    def test_destroy_and_finaliser_release_the_members(self):
+        group = ui.RadioButtonGroup.Create(self.triples())
+        handles = [button.hWnd for button in self.buttons]
+        group.Destroy()
+        self.assertIsNone(group.selectedBtnIdx)
+        self.assertEqual(len(group.buttonGroup), 3)
+        self.assertEqual([button.IsShow() for button in self.buttons], [False] * 3)
+        group.__del__()
+        group.__del__()
+        self.assertTrue(all(wndMgr.IsShow(handle) is None for handle in handles))
+
+
+class DragButtonTest(unittest.TestCase):
+    def setUp(self):
+        self.recorder = fx.Recorder()
+        self.parent = shown(ui.Window(), 100, 100)
+        self.parent.SetSize(200, 50)
+        self.thumb = ui.DragButton()
+        self.thumb.SetParent(self.parent)
+        self.thumb.SetUpVisual("thumb.tga")
+        self.thumb.SetPosition(0, 0)
+        self.thumb.Show()
+
+    def tearDown(self):
+        fx.release(799, 599)
+        fx.moveAway()
+
+    def drag(self, start, end):
+        fx.press(*start)
+        wndMgrTest.MouseMove(*end)
+        wndMgrTest.LeftButtonUp(*end)
+
+    def test_new_drag_button(self):
+        thumb = ui.DragButton()
+        self.assertTrue(thumb.callbackEnable)
+        self.assertIsNone(thumb.eventMove())
+
+    def test_drag_is_clamped_and_reported(self):
+        self.thumb.SetRestrictMovementArea(0, 0, 100, 10)
+        self.thumb.SetMoveEvent(self.recorder.callback("move"))
+        self.drag((105, 105), (400, 105))
+        self.assertEqual(self.thumb.GetLocalPosition(), (80, 0))
+        self.assertIn(("move",), self.recorder.calls)
+        self.drag((185, 105), (20, 105))
+        self.assertEqual(self.thumb.GetLocalPosition()[0], 0)
+
+    def test_rectangle_narrower_than_the_button(self):
+        cases = [((50, 0, 10, 10), 40), ((0, 0, 10, 10), 0)]
+        for area, expected in cases:
+            with self.subTest(area=area):
+                self.thumb.SetRestrictMovementArea(*area)
+                for x in (0, 45, 90):
+                    self.thumb.SetPosition(x, 0)
+                    self.assertEqual(self.thumb.GetLocalPosition()[0], expected)
+
+    def test_script_moves_send_no_move_event(self):
+        self.thumb.SetRestrictMovementArea(0, 0, 100, 10)
+        self.thumb.SetMoveEvent(self.recorder.callback("move"))
+        self.thumb.SetPosition(500, 0)
+        self.assertEqual(self.thumb.GetLocalPosition(), (80, 0))
+        self.assertEqual(self.recorder.calls, [])
+
+    def test_callback_switch(self):
+        self.thumb.SetRestrictMovementArea(0, 0, 100, 10)
+        self.thumb.SetMoveEvent(self.recorder.callback("move"))
+        self.thumb.TurnOffCallBack()
+        self.drag((105, 105), (150, 105))
+        self.assertEqual(self.recorder.calls, [])
+        self.assertGreater(self.thumb.GetLocalPosition()[0], 0)
+        self.thumb.TurnOnCallBack()
+        self.drag((self.thumb.GetGlobalLeft() + 5, 105), (110, 105))
+        self.assertIn(("move",), self.recorder.calls)
+
+    def test_hover_callbacks_run_twice(self):
+        self.thumb.SetOverEvent(self.recorder.callback("over"))
+        self.thumb.SetOverOutEvent(self.recorder.callback("out"))
+        fx.move(105, 105)
+        fx.moveAway()
+        self.assertEqual(self.recorder.names(), ["over", "over", "out", "out"])
+
+    def test_finaliser_forgets_the_move_event(self):
+        move = self.recorder.callback("move")
+        self.thumb.SetMoveEvent(move)
+        self.thumb.__del__()
+        self.assertIsNot(self.thumb.eventMove, move)
+        self.assertIsNone(self.thumb.eventMove())
 
 
 class ImageBoxTest(unittest.TestCase):
@@ -549,6 +1075,65 @@ class MiniIconTest(unittest.TestCase):
         self.assertEqual(icon.GetLocalPosition(), (340, 320))
         self.assertEqual(recorder.calls[0], ("in", "mouse_over_in"))
         self.assertFalse(hasattr(icon, "SetScale"))
+
+
+class FactoryTest(unittest.TestCase):
+    def test_factories_build_shown_parented_controls(self):
+        parent = shown(ui.Window(), 0, 0)
+        parent.SetSize(300, 200)
+        line = ui.MakeTextLine(parent)
+        self.assertTrue(line.IsShow())
+        image = ui.MakeImageBox(parent, "red32x16.tga", 5, 6)
+        self.assertEqual((image.GetLocalPosition(), image.GetWidth()), ((5, 6), 32))
+        expanded = ui.MakeExpandedImageBox(parent, "green30x20.tga", 7, 8, "not_pick")
+        self.assertEqual(expanded.GetLocalPosition(), (7, 8))
+        text = ui.MakeTextLineNew(parent, 1, 2, "new")
+        self.assertEqual((text.GetText(), text.GetLocalPosition()), ("new", (1, 2)))
+        outlined = ui.AddTextLine(parent, 3, 4, "outlined", 1)
+        self.assertEqual(outlined.GetText(), "outlined")
+        centred = ui.MakeNewTextLine(parent, x=5, y=0)
+        self.assertEqual(centred.GetLocalPosition(), (0, 0))
+        coloured = ui.MakeText(None, "free", 9, 9, (1.0, 0.0, 0.0))
+        self.assertEqual(coloured.GetText(), "free")
+        button = ui.MakeButton(parent, 10, 20, "tip", "", "up.tga", "over.tga", "down.tga")
+        self.assertEqual((button.GetWidth(), button.ToolTipText.GetText()), (40, "tip"))
+        radio = ui.MakeRadioButton(parent, 10, 50, "", "up.tga", "over.tga", "down.tga")
+        self.assertIsNone(radio.ToolTipText)
+        for control in (line, image, expanded, text, outlined, centred, coloured, button, radio):
+            self.assertTrue(control.IsShow())
+
+    def test_make_window_contents(self):
+        cases = [
+            (ui.TextLine, "hello", {"windowFontName": "Tahoma:14"}, lambda w: w.GetText() == "hello"),
+            (ui.ImageBox, "red32x16.tga", {}, lambda w: w.GetWidth() == 32),
+            (ui.ImageBox, "model.gr2", {}, lambda w: w.name == "icon/item/27995.tga"),
+            (ui.Button, ["up.tga"], {}, lambda w: w.GetDownVisualFileName().lower() == "up.tga"),
+            (ui.Button, ["up.tga", "over.tga", "down.tga", "disable.tga"], {},
+             lambda w: w.GetDownVisualFileName().lower() == "down.tga"),
+            (ui.Button, ("big.tga",), {}, lambda w: w.GetWidth() == 0),
+            (ui.Bar, fx.RED, {"windowSize": (4, 4)}, lambda w: w.GetWidth() == 4),
+            (ui.NumberLine, "12", {}, lambda w: w.IsShow()),
+        ]
+        for cls, argument, keywords, check in cases:
+            with self.subTest(cls=cls.__name__, argument=argument):
+                window = ui.MakeWindow(cls(), None, [], (1, 2), argument, **keywords)
+                self.assertTrue(check(window))
+                self.assertTrue(window.IsShow())
+
+    def test_make_window_position_rules(self):
+        parent = shown(ui.Window(), 0, 0)
+        parent.SetSize(100, 100)
+        for rule in ("horizontal", "horizontal:center:x", "Horizontal:center", "horizontal:middle"):
+            with self.subTest(rule=rule):
+                bar = ui.MakeWindow(ui.Bar(), parent, ["not_pick"], (0, 0), "", rule, (10, 10))
+                self.assertEqual(bar.GetGlobalPosition(), (0, 0))
+        bar = ui.MakeWindow(ui.Bar(), parent, [], (0, 0), "", "horizontal:center", (10, 10))
+        self.assertEqual(bar.GetGlobalPosition(), (45, 0))
+        line = ui.MakeWindow(ui.TextLine(), parent, [], (0, 0), "t", "all:x", windowColor=fx.RED,
+                             windowIsOutline=True)
+        self.assertEqual(line.GetText(), "t")
+        with self.assertRaises(AttributeError):
+            ui.MakeWindow(ui.Bar(), parent, [], (0, 0), "", "all:x")
 
 
 if __name__ == "__main__":
