@@ -828,9 +828,113 @@ class CandidateListBox(ListBoxEx):
 
 
 class TextLine(Window):
-    _Declare(locals(), "TextLine", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.max = 0
+        self.SetFontName(localeInfo.UI_DEF_FONT)
+        self.eventDict = {}
+        self.argDict = {}
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterTextLine(self, layer)
+
+    def SetMax(self, max):
+        wndMgr.SetMax(self.hWnd, max)
+
+    def SetLimitWidth(self, width):
+        wndMgr.SetLimitWidth(self.hWnd, width)
+
+    def SetMultiLine(self):
+        wndMgr.SetMultiLine(self.hWnd, True)
+
+    def SetHorizontalAlignArabic(self):
+        # The engine knows no right-to-left alignment of its own: right-to-left text is set
+        # against the right edge.
+        wndMgr.SetHorizontalAlign(self.hWnd, wndMgr.TEXT_HORIZONTAL_ALIGN_RIGHT)
+
+    def SetHorizontalAlignLeft(self):
+        wndMgr.SetHorizontalAlign(self.hWnd, wndMgr.TEXT_HORIZONTAL_ALIGN_LEFT)
+
+    def SetHorizontalAlignRight(self):
+        wndMgr.SetHorizontalAlign(self.hWnd, wndMgr.TEXT_HORIZONTAL_ALIGN_RIGHT)
+
+    def SetHorizontalAlignCenter(self):
+        wndMgr.SetHorizontalAlign(self.hWnd, wndMgr.TEXT_HORIZONTAL_ALIGN_CENTER)
+
+    def SetVerticalAlignTop(self):
+        wndMgr.SetVerticalAlign(self.hWnd, wndMgr.TEXT_VERTICAL_ALIGN_TOP)
+
+    def SetVerticalAlignBottom(self):
+        wndMgr.SetVerticalAlign(self.hWnd, wndMgr.TEXT_VERTICAL_ALIGN_BOTTOM)
+
+    def SetVerticalAlignCenter(self):
+        wndMgr.SetVerticalAlign(self.hWnd, wndMgr.TEXT_VERTICAL_ALIGN_CENTER)
+
+    def SetSecret(self, Value=True):
+        wndMgr.SetSecret(self.hWnd, Value)
+
+    def SetOutline(self, Value=True):
+        wndMgr.SetOutline(self.hWnd, Value)
+
+    def SetFeather(self, value=True):
+        wndMgr.SetFeather(self.hWnd, value)
+
+    def SetFontName(self, fontName):
+        wndMgr.SetFontName(self.hWnd, fontName)
+
+    def SetDefaultFontName(self):
+        wndMgr.SetFontName(self.hWnd, localeInfo.UI_DEF_FONT)
+
+    def SetFontColor(self, red, green, blue):
+        wndMgr.SetFontColor(self.hWnd, red, green, blue)
+
+    def SetPackedFontColor(self, color):
+        wndMgr.SetFontColor(self.hWnd, color)
+
+    def SetText(self, text):
+        wndMgr.SetText(self.hWnd, text)
+
+    def GetText(self):
+        return wndMgr.GetText(self.hWnd)
+
+    def GetTextSize(self):
+        return wndMgr.GetTextSize(self.hWnd)
+
     if app.ENABLE_ZUBSHOP_RENEWAL:
-        _Declare(locals(), "TextLine", "FitText")
+        def FitText(self):
+            self.SetSize(*self.GetTextSize())
+
+    def SetStringEvent(self, event, func, *args):
+        self.eventDict[event] = func
+        self.argDict[event] = args
+
+    def SAFE_SetStringEvent(self, event, func, *args):
+        self.eventDict[event] = __mem_func__(func)
+        self.argDict[event] = args
+
+    def DelStringEvent(self, event):
+        self.eventDict.pop(event, None)
+        self.argDict.pop(event, None)
+
+    def __FireStringEvent(self, event):
+        # An event nobody registered is no error; a missing key inside the callback ends the
+        # handler the same way.
+        try:
+            self.eventDict[event](*self.argDict[event])
+        except KeyError:
+            pass
+
+    def OnMouseOverIn(self):
+        self.__FireStringEvent("MOUSE_OVER_IN")
+
+    def OnMouseOverOut(self):
+        self.__FireStringEvent("MOUSE_OVER_OUT")
+
+    def OnMouseLeftButtonUp(self):
+        self.__FireStringEvent("MOUSE_LEFT_BUTTON_UP")
 
 
 class EmptyCandidateWindow(Window):
@@ -845,24 +949,206 @@ class EditLine(TextLine):
         _Declare(locals(), "EditLine", "SetUpdateEvent")
 
 
+_NOTED = set()
+
+
+def _NoteOnce(text):
+    """Writes a note about a call that cannot work here to the error log once per run."""
+    if text in _NOTED:
+        return
+    _NOTED.add(text)
+    dbg.TraceError(text)
+
+
 class MarkBox(Window):
-    _Declare(locals(), "MarkBox", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterMarkBox(self, layer)
+
+    def Load(self):
+        wndMgr.MarkBox_Load(self.hWnd)
+
+    def SetScale(self, scale):
+        wndMgr.MarkBox_SetScale(self.hWnd, scale)
+
+    def SetIndex(self, guildID):
+        markID = guild.GuildIDToMarkID(guildID)
+        if not isinstance(markID, int) or markID < 0:
+            # A guild without a mark shows none: an empty file name drops the mark the box
+            # held, rather than selecting cell -1 of the first mark image.
+            wndMgr.MarkBox_SetImageFilename(self.hWnd, "")
+            return
+        wndMgr.MarkBox_SetImageFilename(self.hWnd, guild.GetMarkImageFilenameByMarkID(markID))
+        wndMgr.MarkBox_SetIndex(self.hWnd, guild.GetMarkIndexByMarkID(markID))
+
+    def SetAlpha(self, alpha):
+        wndMgr.MarkBox_SetDiffuseColor(self.hWnd, 1.0, 1.0, 1.0, alpha)
+
+
+_IMAGE_EVENTS = ("mouse_click", "mouse_over_in", "mouse_over_out")
 
 
 class ImageBox(Window):
-    _Declare(locals(), "ImageBox", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+        self.eventDict = {}
+        self.argDict = {}
+        self.eventFunc = dict.fromkeys(_IMAGE_EVENTS)
+        self.eventArgs = dict.fromkeys(_IMAGE_EVENTS)
+
+    def __del__(self):
+        Window.__del__(self)
+        self.eventFunc = None
+        self.eventArgs = None
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterImageBox(self, layer)
+
+    def LoadImage(self, imageName):
+        self.name = imageName
+        try:
+            wndMgr.LoadImage(self.hWnd, imageName)
+        except RuntimeError as error:
+            # A picture that cannot be loaded leaves the box without it; the window that
+            # asked for it goes on.
+            dbg.TraceError(str(error))
+        if len(self.eventDict) != 0:
+            print(("LOAD IMAGE", self, self.eventDict))
+
+    def SetAlpha(self, alpha):
+        wndMgr.SetDiffuseColor(self.hWnd, 1.0, 1.0, 1.0, alpha)
+
+    def GetWidth(self):
+        return wndMgr.GetWidth(self.hWnd)
+
+    def GetHeight(self):
+        return wndMgr.GetHeight(self.hWnd)
+
+    def SAFE_SetStringEvent(self, event, func, *args):
+        self.eventDict[event] = __mem_func__(func)
+        self.argDict[event] = args
+
+    def SetStringEvent(self, event, func, *args):
+        self.eventDict[event] = func
+        self.argDict[event] = args
+
+    def DelStringEvent(self, event):
+        self.eventDict.pop(event, None)
+        self.argDict.pop(event, None)
+
+    def SetEvent(self, func, *args):
+        event = args[0]
+        if event in self.eventFunc:
+            self.eventFunc[event] = func
+            self.eventArgs[event] = args
+        else:
+            print("[ERROR] ui SetEvent, Can`t Find has_key : %s" % (event,))
+
+    def OnMouseLeftButtonUp(self):
+        if self.eventFunc["mouse_click"]:
+            self.eventFunc["mouse_click"](*self.eventArgs["mouse_click"])
+
+    def __FireMoveEvent(self, event, stringEvent):
+        if self.eventFunc[event]:
+            self.eventFunc[event](*self.eventArgs[event])
+            return
+        try:
+            self.eventDict[stringEvent](*self.argDict[stringEvent])
+        except KeyError:
+            pass
+
+    def OnMouseOverIn(self):
+        self.__FireMoveEvent("mouse_over_in", "MOUSE_OVER_IN")
+
+    def OnMouseOverOut(self):
+        self.__FireMoveEvent("mouse_over_out", "MOUSE_OVER_OUT")
+
     if app.ENABLE_AUTO_L2R:
-        _Declare(locals(), "ImageBox", "LeftRightReverse")
+        def LeftRightReverse(self):
+            wndMgr.LeftRightReverseImageBox(self.hWnd)
 
 
 class ExpandedImageBox(ImageBox):
-    _Declare(locals(), "ExpandedImageBox", "__init__")
+    def __init__(self, layer="UI"):
+        ImageBox.__init__(self, layer)
+
+    def __del__(self):
+        ImageBox.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterExpandedImageBox(self, layer)
+
+    def SetScale(self, xScale, yScale):
+        wndMgr.SetScale(self.hWnd, xScale, yScale)
+
+    def SetOrigin(self, x, y):
+        wndMgr.SetOrigin(self.hWnd, x, y)
+
+    def SetRotation(self, rotation):
+        wndMgr.SetRotation(self.hWnd, rotation)
+
+    def SetRenderingMode(self, mode):
+        wndMgr.SetRenderingMode(self.hWnd, mode)
+
+    def SetRenderingRect(self, left, top, right, bottom):
+        wndMgr.SetRenderingRect(self.hWnd, left, top, right, bottom)
+
+    def SetPercentage(self, curValue, maxValue):
+        if maxValue:
+            self.SetRenderingRect(0.0, 0.0, -1.0 + float(curValue) / float(maxValue), 0.0)
+        else:
+            self.SetRenderingRect(0.0, 0.0, 0.0, 0.0)
+
+    def GetWidth(self):
+        return wndMgr.GetWindowWidth(self.hWnd)
+
+    def GetHeight(self):
+        return wndMgr.GetWindowHeight(self.hWnd)
+
+    def SetClipRect(self, left, top, right, bottom, isVertical=False):
+        wndMgr.SetClipRect(self.hWnd, left, top, right, bottom, isVertical)
+
+
+def _FillFraction(curValue, maxValue):
+    """The part of a frame that stays, as the rendering rectangle's edge fraction: 0.0 keeps
+    the whole frame. Nothing to measure against shows it whole rather than dividing by zero."""
+    curValue = float(curValue)
+    maxValue = float(maxValue)
+    if maxValue == 0.0:
+        return 0.0
+    return curValue / maxValue - 1.0
 
 
 class AniImageBox(Window):
-    _Declare(locals(), "AniImageBox", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterAniImageBox(self, layer)
+
+    def SetDelay(self, delay):
+        wndMgr.SetDelay(self.hWnd, delay)
+
+    def AppendImage(self, filename):
+        wndMgr.AppendImage(self.hWnd, filename)
+
+    def SetPercentage(self, curValue, maxValue):
+        wndMgr.SetRenderingRect(self.hWnd, 0.0, 0.0, _FillFraction(curValue, maxValue), 0.0)
+
     if app.QEL_ENABLE_PVP_TOURNAMENT:
-        _Declare(locals(), "AniImageBox", "SetPercentageReverse")
+        def SetPercentageReverse(self, curValue, maxValue):
+            wndMgr.SetRenderingRect(self.hWnd, _FillFraction(curValue, maxValue), 0.0, 0.0, 0.0)
+
+    def OnEndFrame(self):
+        pass
 
 
 class checkBoxRefine(Window):
@@ -870,48 +1156,439 @@ class checkBoxRefine(Window):
 
 
 class Button(Window):
-    _Declare(locals(), "Button", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+        self.eventFunc = None
+        self.eventArgs = None
+        self.ButtonText = None
+        self.ToolTipText = None
+        self.TextChild = []
+        self.overFunc = None
+        self.overArgs = None
+        self.overOutFunc = None
+        self.overOutArgs = None
+        self.showtooltipevent = None
+        self.showtooltiparg = None
+        self.hidetooltipevent = None
+        self.hidetooltiparg = None
+
+    def __del__(self):
+        Window.__del__(self)
+        self.eventFunc = None
+        self.eventArgs = None
+        self.overFunc = None
+        self.overArgs = None
+        self.overOutFunc = None
+        self.overOutArgs = None
+        self.showtooltipevent = None
+        self.showtooltiparg = None
+        self.hidetooltipevent = None
+        self.hidetooltiparg = None
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterButton(self, layer)
+
+    def SetUpVisual(self, filename):
+        wndMgr.SetUpVisual(self.hWnd, filename)
+
+    def SetOverVisual(self, filename):
+        wndMgr.SetOverVisual(self.hWnd, filename)
+
+    def SetDownVisual(self, filename):
+        wndMgr.SetDownVisual(self.hWnd, filename)
+
+    def SetDisableVisual(self, filename):
+        wndMgr.SetDisableVisual(self.hWnd, filename)
+
+    def GetUpVisualFileName(self):
+        return wndMgr.GetUpVisualFileName(self.hWnd)
+
+    def GetOverVisualFileName(self):
+        return wndMgr.GetOverVisualFileName(self.hWnd)
+
+    def GetDownVisualFileName(self):
+        return wndMgr.GetDownVisualFileName(self.hWnd)
+
+    def Flash(self):
+        wndMgr.Flash(self.hWnd)
+
+    def Enable(self):
+        wndMgr.Enable(self.hWnd)
+
+    def Disable(self):
+        wndMgr.Disable(self.hWnd)
+
+    def Down(self):
+        wndMgr.Down(self.hWnd)
+
+    def SetUp(self):
+        wndMgr.SetUp(self.hWnd)
+
+    def IsDown(self):
+        return wndMgr.IsDown(self.hWnd)
+
+    def SetRenderingRect(self, left, top, right, bottom):
+        wndMgr.SetRenderingRect(self.hWnd, left, top, right, bottom)
+
+    if app.ENABLE_AUTO_L2R:
+        def LeftRightReverse(self):
+            wndMgr.LeftRightReverse(self.hWnd)
+
+    def SetAlpha(self, alpha):
+        setButtonColor = getattr(self, "SetButtonColor", None)
+        if setButtonColor is None:
+            # The engine button takes no colour; a subclass may give one.
+            _NoteOnce("ui.Button.SetAlpha is not available: the engine button takes no colour")
+            return
+        setButtonColor(1.0, 1.0, 1.0, alpha)
+
+    def SetEvent(self, func, *args):
+        self.eventFunc = func
+        self.eventArgs = args
+
+    def SAFE_SetEvent(self, func, *args):
+        self.eventFunc = __mem_func__(func)
+        self.eventArgs = args
+
+    def SetOverEvent(self, func, *args):
+        self.overFunc = func
+        self.overArgs = args
+
+    def SetOverOutEvent(self, func, *args):
+        self.overOutFunc = func
+        self.overOutArgs = args
+
+    def SetShowToolTipEvent(self, func, *args):
+        self.showtooltipevent = func
+        self.showtooltiparg = args
+
+    def SetHideToolTipEvent(self, func, *args):
+        self.hidetooltipevent = func
+        self.hidetooltiparg = args
+
+    def CallEvent(self):
+        snd.PlaySound("sound/ui/click.wav")
+        if self.eventFunc:
+            self.eventFunc(*self.eventArgs)
+
+    def OnMouseOverIn(self):
+        if self.overFunc:
+            self.overFunc(*self.overArgs)
+
+    def OnMouseOverOut(self):
+        if self.overOutFunc:
+            self.overOutFunc(*self.overOutArgs)
+
+    def __MakeCaption(self, x, y, alignments):
+        textLine = TextLine()
+        textLine.SetParent(self)
+        textLine.SetPosition(x, y)
+        for alignment in alignments:
+            getattr(textLine, alignment)()
+        textLine.Show()
+        self.ButtonText = textLine
+
+    def SetText(self, text, height=4):
+        if not self.ButtonText:
+            self.__MakeCaption(self.GetWidth() // 2, self.GetHeight() // 2 - 1,
+                               ("SetVerticalAlignCenter", "SetHorizontalAlignCenter"))
+        self.ButtonText.SetText(text)
+
+    def SetListText(self, text, x=8, y=None):
+        if not self.ButtonText:
+            self.__MakeCaption(x, y if y is not None else self.GetHeight() // 2,
+                               ("SetVerticalAlignCenter", "SetHorizontalAlignLeft"))
+        self.ButtonText.SetText(text)
+
+    def SetListTextY(self, text, y=0):
+        if not self.ButtonText:
+            self.__MakeCaption(0, y, ("SetHorizontalAlignCenter", "SetWindowHorizontalAlignCenter"))
+        self.ButtonText.SetText(text)
+
+    def SetTextAddPos(self, text, x_add=0, y_add=0):
+        if not self.ButtonText:
+            self.__MakeCaption(self.GetWidth() // 2 + x_add, self.GetHeight() // 2 + y_add,
+                               ("SetVerticalAlignCenter", "SetHorizontalAlignCenter"))
+        self.ButtonText.SetText(text)
+
+    def SetTextColor(self, color):
+        if not self.ButtonText:
+            return
+        self.ButtonText.SetPackedFontColor(color)
+
+    if constInfo.EXTRA_UI_FEATURE:
+        def GetText(self):
+            if not self.ButtonText:
+                return ""
+            return self.ButtonText.GetText()
 
     def AppendTextLine(self, text, font_size=localeInfo.UI_DEF_FONT, font_color=grp.GenerateColor(0.7607, 0.7607, 0.7607, 1.0),
                        text_sort="center", pos_x=None, pos_y=None):
-        raise NotImplementedError("ui.Button.AppendTextLine is not available yet: its control is not built")
+        textLine = TextLine()
+        textLine.SetParent(self)
+        textLine.SetFontName(font_size)
+        textLine.SetPackedFontColor(font_color)
+        textLine.SetText(text)
+        textLine.Show()
+        if not pos_x and not pos_y:
+            textLine.SetPosition(self.GetWidth() // 2, self.GetHeight() // 2)
+        else:
+            textLine.SetPosition(pos_x, pos_y)
+        textLine.SetVerticalAlignCenter()
+        if text_sort == "center":
+            textLine.SetHorizontalAlignCenter()
+        elif text_sort == "right":
+            textLine.SetHorizontalAlignRight()
+        elif text_sort == "left":
+            textLine.SetHorizontalAlignLeft()
+        self.TextChild.append(textLine)
 
-    if app.ENABLE_AUTO_L2R:
-        _Declare(locals(), "Button", "LeftRightReverse")
-    if constInfo.EXTRA_UI_FEATURE:
-        _Declare(locals(), "Button", "GetText")
+    def AppendTextLineAllClear(self):
+        self.TextChild = []
+
+    def SetAppendTextChangeText(self, idx, text):
+        if not len(self.TextChild):
+            return
+        self.TextChild[idx].SetText(text)
+
+    def SetAppendTextColor(self, idx, color):
+        if not len(self.TextChild):
+            return
+        self.TextChild[idx].SetPackedFontColor(color)
+
+    def SetFormToolTipText(self, type, text, x, y):
+        if not self.ToolTipText:
+            toolTip = createToolTipWindowDict[type]()
+            toolTip.SetParent(self)
+            toolTip.SetSize(0, 0)
+            toolTip.SetHorizontalAlignCenter()
+            toolTip.SetOutline()
+            toolTip.Hide()
+            toolTip.SetPosition(x + self.GetWidth() // 2, y)
+            self.ToolTipText = toolTip
+        self.ToolTipText.SetText(text)
+
+    def SetToolTipText(self, text, x=0, y=-19):
+        self.SetFormToolTipText("TEXT", text, x, y)
+
+    def SetToolTipWindow(self, toolTip):
+        self.ToolTipText = toolTip
+        self.ToolTipText.SetParentProxy(self)
+
+    def ShowToolTip(self):
+        if self.ToolTipText:
+            self.ToolTipText.Show()
+        if self.showtooltipevent:
+            self.showtooltipevent(*self.showtooltiparg)
+
+    def HideToolTip(self):
+        if self.ToolTipText:
+            self.ToolTipText.Hide()
+        if self.hidetooltipevent:
+            self.hidetooltipevent(*self.hidetooltiparg)
 
 
 class RadioButton(Button):
-    _Declare(locals(), "RadioButton", "__init__")
+    def __init__(self):
+        Button.__init__(self)
+
+    def __del__(self):
+        Button.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterRadioButton(self, layer)
 
 
 class RadioButtonGroup(NoWindow):
-    _Declare(locals(), "RadioButtonGroup", "__init__")
+    def __init__(self):
+        self.buttonGroup = []
+        self.selectedBtnIdx = -1
+
+    def __del__(self):
+        for button, selectEvent, unselectEvent in getattr(self, "buttonGroup", ()):
+            button.__del__()
+
+    def Show(self):
+        for button, selectEvent, unselectEvent in self.buttonGroup:
+            button.Show()
+
+    def Hide(self):
+        for button, selectEvent, unselectEvent in self.buttonGroup:
+            button.Hide()
+
+    def SetText(self, idx, text):
+        if idx >= len(self.buttonGroup):
+            return
+        button, selectEvent, unselectEvent = self.buttonGroup[idx]
+        button.SetText(text)
+
+    def __IsMember(self, index):
+        return isinstance(index, int) and 0 <= index < len(self.buttonGroup)
+
+    def OnClick(self, btnIdx):
+        if btnIdx == self.selectedBtnIdx:
+            return
+        # A bad index is refused before anything changes: recorded, it would wedge every later
+        # selection.
+        if not self.__IsMember(btnIdx):
+            raise IndexError("radio button index %r is outside the group of %d" % (btnIdx, len(self.buttonGroup)))
+        # Before the first selection nothing is selected, so nothing is put up.
+        if self.__IsMember(self.selectedBtnIdx):
+            button, selectEvent, unselectEvent = self.buttonGroup[self.selectedBtnIdx]
+            if unselectEvent:
+                unselectEvent()
+            button.SetUp()
+        self.selectedBtnIdx = btnIdx
+        button, selectEvent, unselectEvent = self.buttonGroup[btnIdx]
+        if selectEvent:
+            selectEvent()
+        button.Down()
+
+    def AddButton(self, button, selectEvent, unselectEvent):
+        index = len(self.buttonGroup)
+
+        def select():
+            return self.OnClick(index)
+
+        button.SetEvent(select)
+        self.buttonGroup.append([button, selectEvent, unselectEvent])
+        button.SetUp()
+
+    def Create(rawButtonGroup):
+        radioGroup = RadioButtonGroup()
+        for button, selectEvent, unselectEvent in rawButtonGroup:
+            radioGroup.AddButton(button, selectEvent, unselectEvent)
+        radioGroup.OnClick(0)
+        return radioGroup
+
+    Create = staticmethod(Create)
 
 
 class ToggleButton(Button):
-    _Declare(locals(), "ToggleButton", "__init__")
+    def __init__(self):
+        Button.__init__(self)
+        self.eventUp = None
+        self.eventDown = None
+        self.eventUpArgs = None
+        self.eventDownArgs = None
+
+    def __del__(self):
+        Button.__del__(self)
+        self.eventUp = None
+        self.eventDown = None
+        self.eventUpArgs = None
+        self.eventDownArgs = None
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterToggleButton(self, layer)
+
+    def SetToggleUpEvent(self, event, *args):
+        self.eventUp = event
+        self.eventUpArgs = args
+
+    def SetToggleDownEvent(self, event, *args):
+        self.eventDown = event
+        self.eventDownArgs = args
+
+    def OnToggleUp(self):
+        if not self.eventUp:
+            return
+        if self.eventUpArgs:
+            self.eventUp(*self.eventUpArgs)
+        else:
+            self.eventUp()
+
+    def OnToggleDown(self):
+        if not self.eventDown:
+            return
+        if self.eventDownArgs:
+            self.eventDown(*self.eventDownArgs)
+        else:
+            self.eventDown()
 
 
 class DragButton(Button):
-    _Declare(locals(), "DragButton", "__init__")
+    def __init__(self):
+        Button.__init__(self)
+        self.AddFlag("movable")
+        self.callbackEnable = True
+        self.eventMove = _MakeNoneEvent()
+
+    def __del__(self):
+        Button.__del__(self)
+        self.eventMove = _MakeNoneEvent()
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterDragButton(self, layer)
+
+    def SetMoveEvent(self, event):
+        self.eventMove = event
+
+    def SetRestrictMovementArea(self, x, y, width, height):
+        wndMgr.SetRestrictMovementArea(self.hWnd, x, y, width, height)
+
+    def TurnOnCallBack(self):
+        self.callbackEnable = True
+
+    def TurnOffCallBack(self):
+        self.callbackEnable = False
+
+    def OnMove(self):
+        if self.callbackEnable:
+            self.eventMove()
 
 
 class NumberLine(Window):
-    _Declare(locals(), "NumberLine", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterNumberLine(self, layer)
+
+    def SetHorizontalAlignCenter(self):
+        wndMgr.SetNumberHorizontalAlignCenter(self.hWnd)
+
+    def SetHorizontalAlignRight(self):
+        wndMgr.SetNumberHorizontalAlignRight(self.hWnd)
+
+    def SetPath(self, path):
+        wndMgr.SetPath(self.hWnd, path)
+
+    def SetNumber(self, number):
+        wndMgr.SetNumber(self.hWnd, number)
 
 
 class Box(Window):
-    _Declare(locals(), "Box", "__init__")
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterBox(self, layer)
+
+    def SetColor(self, color):
+        wndMgr.SetColor(self.hWnd, color)
 
 
 class Bar(Window):
-    _Declare(locals(), "Bar", "__init__")
+    def __init__(self, layer="UI"):
+        Window.__init__(self, layer)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterBar(self, layer)
+
+    def SetColor(self, color):
+        wndMgr.SetColor(self.hWnd, color)
 
 
 class Line(Window):
-    _Declare(locals(), "Line", "__init__")
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterLine(self, layer)
+
+    def SetColor(self, color):
+        wndMgr.SetColor(self.hWnd, color)
 
 
 class SlotBar(Window):
@@ -922,7 +1599,14 @@ class SlotBar(Window):
 
 
 class Bar3D(Window):
-    _Declare(locals(), "Bar3D", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterBar3D(self, layer)
+
+    def SetColor(self, left, right, center):
+        wndMgr.SetColor(self.hWnd, left, right, center)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1397,7 +2081,19 @@ class EditLineCentered(EditLine):
 
 if app.ENABLE_UI_CIRCLE:
     class Circle(Window):
-        _Declare(locals(), "Circle", "__init__")
+        def __init__(self):
+            Window.__init__(self)
+            self.color = 4278190080
+
+        def __del__(self):
+            Window.__del__(self)
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterCircle(self, layer)
+
+        def SetColor(self, color):
+            self.color = color
+            wndMgr.SetColor(self.hWnd, self.color)
 
 if app.ENABLE_UI_MOVING:
     class MoveTextLine(TextLine):
@@ -1411,7 +2107,15 @@ if app.ENABLE_UI_MOVING:
 
 if app.QEL_ENABLE_WHEEL_OF_FORTUNE:
     class MiniIcon(ImageBox):
-        _Declare(locals(), "MiniIcon", "__init__")
+        def __init__(self, layer="UI"):
+            ImageBox.__init__(self, layer)
+            self.AddFlag("movable")
+
+        def __del__(self):
+            ImageBox.__del__(self)
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterExpandedImageBox(self, layer)
 
 
 class MultiTextLine(Window):
@@ -1787,7 +2491,10 @@ _WINDOW_ALIGN = {
 
 
 def _ApplyPositionRule(window, windowPositionRule):
-    axis, place = windowPositionRule.split(":")
+    parts = windowPositionRule.split(":")
+    if len(parts) != 2:
+        return
+    axis, place = parts
     if axis == "all":
         window.SetHorizontalAlignCenter()
         window.SetVerticalAlignCenter()
