@@ -14,6 +14,9 @@ import rootlib
 # Texts of packed files are decoded with the engine's code page; the helper's imports must be
 # done before the search path below shrinks to "lib".
 _py2compat = rootlib.moduleImport("_py2compat")
+# The engine prints script errors with traceback, whose source reader binds the runtime's own
+# open when it loads: it must never read through the pack-aware open installed below.
+__import__("traceback")
 
 # 2. Library modules come from the "lib" folder of the client alone.
 sys.path = ["lib"]
