@@ -17,6 +17,9 @@ _py2compat = rootlib.moduleImport("_py2compat")
 # The engine prints script errors with traceback, whose source reader binds the runtime's own
 # open when it loads: it must never read through the pack-aware open installed below.
 __import__("traceback")
+# importlib.reload and importlib.import_module look modules up through the finders, not through
+# __import__: the built-in table's finder serves them.
+_importorder = rootlib.moduleImport("_importorder")
 
 # 2. Library modules come from the "lib" folder of the client alone.
 sys.path = ["lib"]
@@ -375,6 +378,10 @@ def execfile(fileName, dict):
 
 
 # 13.
+if _flag("QEL_ENABLE_CYTHON"):
+    import importlib.machinery  # noqa: E402 - loaded with _importorder above
+
+    sys.meta_path.insert(sys.meta_path.index(importlib.machinery.PathFinder), _importorder.BuiltinScriptFinder(rootlib))
 builtins.__import__ = __hybrid_import
 builtins.old_execfile = getattr(builtins, "execfile", None)
 builtins.execfile = execfile

@@ -114,6 +114,7 @@ def preserved_runtime():
     """Puts the builtins, the search path, the streams and the registry back afterwards."""
     saved_builtins = dict(builtins.__dict__)
     saved_path = sys.path
+    saved_meta_path = list(sys.meta_path)
     saved_streams = (sys.stdout, sys.stderr)
     saved_modules = dict(sys.modules)
     main_keys = set(sys.modules["__main__"].__dict__)
@@ -124,6 +125,7 @@ def preserved_runtime():
             del builtins.__dict__[name]
         builtins.__dict__.update(saved_builtins)
         sys.path = saved_path
+        sys.meta_path[:] = saved_meta_path
         sys.stdout, sys.stderr = saved_streams
         for name in [name for name in sys.modules if name not in saved_modules]:
             del sys.modules[name]

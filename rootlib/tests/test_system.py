@@ -122,6 +122,16 @@ class ImportOrderTest(unittest.TestCase):
                 hybrid_import(system, "halfway")
             self.assertEqual(hybrid_import(system, "halfway").BEFORE, 1)
 
+    def test_builtin_modules_can_be_reloaded_and_found_by_importlib(self):
+        import importlib
+
+        with bootstrapped() as (system, engine):
+            module = hybrid_import(system, "Exception")
+            module.Abort = None
+            self.assertIs(importlib.reload(module), module)
+            self.assertTrue(callable(module.Abort))
+            self.assertIs(importlib.import_module("EXCEPTION"), module)
+
     def test_library_path_serves_dotted_relative_and_unknown_names(self):
         with bootstrapped() as (system, engine):
             del engine.dbg.calls[:]
