@@ -1,6 +1,7 @@
 """Layout helpers: a sandbox that runs a layout file with a restricted set of importable
 modules, and functions that find, insert, replace and extend elements of layout dictionaries.
 """
+import pack
 import rootlib
 
 _py2compat = rootlib.moduleImport("_py2compat")
@@ -37,10 +38,12 @@ class Sandbox(object):
 
         try:
             try:
-                data = open(filename, "rb").read()
+                # Layout code runs from the packs only, never from a file on disk.
+                data = pack.Get(filename) if pack.Exist(filename) else None
+                if data is None:
+                    raise IOError("No file or directory: %s" % filename)
                 # Layout files are texts in the engine's code page, like every script data file.
-                if isinstance(data, bytes):
-                    data = data.decode(_py2compat.codec_name(), "surrogateescape")
+                data = data.decode(_py2compat.codec_name(), "surrogateescape")
                 code = compile(data, filename, "exec")
                 if dic is None:
                     dic = globals()

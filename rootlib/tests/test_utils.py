@@ -66,6 +66,20 @@ class SandboxTest(unittest.TestCase):
                 self.assertNotIn("window", namespace)
                 self.assertTrue(any(line.startswith("UISCRIPT_LOAD_ERROR: ") and mark in line for line in logged), logged)
 
+    def test_layout_files_on_disk_are_never_run(self):
+        import os
+
+        os.makedirs("uiscript", exist_ok=True)
+        try:
+            with open("uiscript/disk.py", "w") as f:
+                f.write("window = {}\n")
+            namespace, logged, sandbox = self.run_file("uiscript/disk.py")
+            self.assertNotIn("window", namespace)
+            self.assertTrue(any("[filename uiscript/disk.py]" in line for line in logged), logged)
+        finally:
+            os.remove("uiscript/disk.py")
+            os.rmdir("uiscript")
+
     def test_a_module_that_cannot_be_loaded_is_reported_and_the_file_still_runs(self):
         namespace, logged, sandbox = self.run_file("uiscript/good.py", allowed=["uiScriptLocale", "no_such_module"])
         self.assertIn("UISCRIPT_LOAD_ERROR: Could not import no_such_module [filename uiscript/good.py]", logged)
