@@ -49,7 +49,8 @@ VIRTUAL_KEY_ALPHABET_LOWERS = "[1234567890]/qwertyuiop\\=asdfghjkl;`'zxcvbnm.,"
 VIRTUAL_KEY_ALPHABET_UPPERS = "{1234567890}?QWERTYUIOP|+ASDFGHJKL:~\"ZXCVBNM<>"
 VIRTUAL_KEY_SYMBOLS = "!@#$%^&*()_+|{}:\"<>?~"
 VIRTUAL_KEY_NUMBERS = "1234567890-=\\[];',./`"
-VIRTUAL_KEY_SYMBOLS_BR = VIRTUAL_KEY_SYMBOLS + "\u00e1\u00e0\u00e3\u00e2\u00e9\u00e8\u00ea\u00ed\u00ec\u00f3\u00f2\u00f4\u00f5\u00fa\u00f9\u00e7"
+# The 16 Latin-1 letters with accents of the Brazilian keyboard rows.
+VIRTUAL_KEY_SYMBOLS_BR = VIRTUAL_KEY_SYMBOLS + b"\xe1\xe0\xe3\xe2\xe9\xe8\xea\xed\xec\xf3\xf2\xf4\xf5\xfa\xf9\xe7".decode("latin-1")
 
 # Locale-service flags, fixed when the module loads.
 __IS_ENGLISH = "ENGLISH" == app.GetLocaleServiceName()

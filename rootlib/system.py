@@ -5,7 +5,7 @@ file functions and the import order (built-in modules, then the packs, then the 
 sets the debug flag and runs the main script. The import of this module lasts as long as the
 client runs.
 """
-# 1. The runtime's own import is still in force: built-in and engine modules only.
+# The runtime's own import is still in force: built-in and engine modules only.
 import sys
 import app
 import dbg
@@ -21,11 +21,11 @@ __import__("traceback")
 # __import__: the built-in table's finder serves them.
 _importorder = rootlib.moduleImport("_importorder")
 
-# 2. Library modules come from the "lib" folder of the client alone.
+# Library modules come from the "lib" folder of the client alone.
 sys.path = ["lib"]
 
 
-# 3. The output streams.
+# Script output goes to the trace, error output to the error log and the exception report.
 class TraceFile:
     def write(self, msg):
         dbg.Trace(msg)
@@ -65,11 +65,9 @@ class LogBoxFile:
         dbg.LogBox(self.msg, "Error")
 
 
-# 4.
 sys.stdout = TraceFile()
 sys.stderr = TraceErrorFile()
 
-# 5.
 import builtins  # noqa: E402
 import os  # noqa: E402
 import pack  # noqa: E402
@@ -78,7 +76,6 @@ import pack  # noqa: E402
 sys.modules.setdefault("__builtin__", builtins)
 
 
-# 6.
 class pack_file_iterator(object):
     def __init__(self, packfile):
         self.pack_file = packfile
@@ -97,7 +94,6 @@ class pack_file_iterator(object):
 
 _chr = builtins.chr
 
-# 7.
 builtins.NEW_PACK_FILE = True
 builtins.old_len = builtins.len
 
@@ -110,7 +106,7 @@ def _clientDiskPath(filename):
     try:
         path = os.fsdecode(filename)
     except TypeError:
-        return None
+        path = ""
     inside = False
     if path and "\0" not in path:
         real = os.path.realpath(os.path.join(_CLIENT_FOLDER, path))
@@ -131,7 +127,6 @@ def _emptyOf(data):
     return data[:0]
 
 
-# 8.
 class pack_file(object):
     """A packed file read whole into memory; reading hands out text from the front. Mode "rb"
     gives bytes, mode "r" text in the engine's code page with "\\r\\n" read as "\\n"."""
@@ -199,7 +194,6 @@ class pack_file(object):
         return False
 
 
-# 9.
 old_open = builtins.open
 
 
@@ -219,7 +213,6 @@ builtins.open = open
 builtins.old_open = old_open
 builtins.new_open = open
 
-# 10.
 _ModuleType = type(sys)
 old_import = builtins.__import__
 
@@ -242,7 +235,6 @@ def module_do(module):
     pass
 
 
-# 11.
 def _flag(name):
     """A switch the engine sets among the builtins, read anew each time; a module global of
     the same name wins."""
@@ -251,7 +243,6 @@ def _flag(name):
     return getattr(builtins, name, 0)
 
 
-# 12.
 _LOCALE_MODULE_NAMES = ("localeinfo", "uiscriptlocale")
 
 
@@ -377,17 +368,16 @@ def execfile(fileName, dict):
     exec(code, dict)
 
 
-# 13.
 if _flag("QEL_ENABLE_CYTHON"):
     import importlib.machinery  # noqa: E402 - loaded with _importorder above
 
-    sys.meta_path.insert(sys.meta_path.index(importlib.machinery.PathFinder), _importorder.BuiltinScriptFinder(rootlib))
+    _pathFinder = sys.meta_path.index(importlib.machinery.PathFinder)
+    sys.meta_path.insert(_pathFinder, _importorder.BuiltinScriptFinder(rootlib))
 builtins.__import__ = __hybrid_import
 builtins.old_execfile = getattr(builtins, "execfile", None)
 builtins.execfile = execfile
 
 
-# 14.
 def GetExceptionString(excTitle):
     import traceback
 
@@ -434,15 +424,12 @@ def RunMainScript(name):
         app.Abort()
 
 
-# 15.
 import debugInfo  # noqa: E402
 
 debugInfo.SetDebugMode(_flag("__DEBUG__"))
 
-# 16.
 app.__COMMAND_LINE__ = _flag("__COMMAND_LINE__")
 
-# 17.
 if _flag("QEL_ENABLE_CYTHON"):
     import __main__  # noqa: E402
 
