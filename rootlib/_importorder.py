@@ -1,5 +1,7 @@
-"""The import order of the client's scripts: the built-in tables (rootlib, uiscriptlib), then
-the packs (when the pack module is present), then the lib folder beside the client.
+"""Finders for the built-in tables (rootlib, uiscriptlib) and the packs, for the import machinery
+(importlib.import_module, importlib.reload). In the client the bootstrap module system decides
+the order of import statements and puts the root table's finder on the meta path; install()
+puts all of them there for hosts that run no bootstrap, such as the script tests.
 
 Module names of the built-in tables are looked up without regard to case: every spelling of a
 name yields the one module registered under the table's spelling, whose body runs once, and the

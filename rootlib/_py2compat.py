@@ -3,8 +3,10 @@ helpers from here and never copy them.
 
 - div: integer division as Python 2 did it.
 - round_half_away: rounding half away from zero.
-- text_bytes, byte_length, cut_bytes: texts counted and cut in the engine's code-page bytes.
+- codec_name, text_bytes, byte_length, cut_bytes: the engine's code page; texts counted and cut
+  in its bytes.
 - safe_file_name: a file name under the client folder, or None.
+- text_lines, locale_formatter, refused_locale_key: locale text files and the keys they may set.
 - is_web_address: an address the web layer may open.
 - load_plain, loads_plain, dump_plain: pickles of plain data only.
 - compare, sort_key: mixed-type ordering where Python 2 compared None < 0.
@@ -109,6 +111,12 @@ def _codec(code_page):
     return "utf-8"
 
 
+def codec_name(code_page=None):
+    """The codec of the code page (the engine's own by default) that the engine's texts,
+    script data files and packed texts are decoded and encoded with."""
+    return _codec(code_page)
+
+
 def text_bytes(text, code_page=None):
     """The text as the engine holds it: bytes in the code page (the engine's own by default).
     Bytes are returned as they are."""
@@ -135,6 +143,43 @@ def cut_bytes(text, limit, code_page=None):
         if used > limit:
             return text[:index]
     return text
+
+
+# ---------------------------------------------------------------------------------------------
+# Locale text files
+
+
+def text_lines(text):
+    """The lines of a text, each with its line feed (the last may lack one); a carriage
+    return stays part of its line."""
+    lines = []
+    start = 0
+    while start < len(text):
+        end = text.find("\n", start)
+        end = len(text) if end < 0 else end + 1
+        lines.append(text[start:end])
+        start = end
+    return lines
+
+
+def locale_formatter(function):
+    """Marks a formatter made from a locale text: a later file may replace it."""
+    function.locale_formatter = True
+    return function
+
+
+def refused_locale_key(key, namespace):
+    """Why a locale text file may not set the key in a locale module's namespace, or None.
+    The files are data: they may replace texts and formatters, never the module's functions,
+    imported modules, private names or path constants."""
+    if key.startswith("_"):
+        return "a private name"
+    if key.endswith("_PATH"):
+        return "a path constant"
+    value = namespace.get(key)
+    if isinstance(value, type(codecs)) or (callable(value) and not getattr(value, "locale_formatter", False)):
+        return "a function or module"
+    return None
 
 
 # ---------------------------------------------------------------------------------------------

@@ -14,6 +14,9 @@ mkdir -p run
 if [ ! -f run/pack/Index ]; then
   /usr/bin/python3.11 -I tools/sampledata/make_sample_data.py --packtool build/release/tools/packtool/packtool --out run
 fi
+# The script library goes with the program that verifies it: copied anew at every run.
+rm -rf run/lib
+cp -r build/release/lib run/lib
 cd run
 if [ -z "${DISPLAY:-}" ]; then
   export LIBGL_ALWAYS_SOFTWARE=1

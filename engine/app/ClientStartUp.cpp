@@ -120,6 +120,19 @@ bool AddBuiltinInteger(PyObject* builtins, const char* name, long value)
     Py_XDECREF(number);
     return ok;
 }
+
+// The two switches that say whether the built-in script and layout tables are used, under
+// their own names and the names other scripts read them by.
+bool AddBuiltinTableSwitches(PyObject* builtins)
+{
+    for (const char* name : {"QEL_ENABLE_BUILTIN_SCRIPTS", "QEL_ENABLE_CYTHON", "QEL_ENABLE_BUILTIN_MODULES"})
+        if (!AddBuiltinInteger(builtins, name, 1))
+            return false;
+    for (const char* name : {"QEL_ENABLE_EXTRA_BUILTIN_SCRIPTS", "QEL_ENABLE_EXTRA_CYTHON", "QEL_ENABLE_BUILTIN_LAYOUTS"})
+        if (!AddBuiltinInteger(builtins, name, 1))
+            return false;
+    return true;
+}
 } // namespace
 
 std::string JoinCommandLine(const std::vector<std::string>& args)
@@ -302,9 +315,7 @@ bool RunMain(CPythonLauncher& launcher, const std::string& commandLine)
     PyObject* builtins = PyEval_GetBuiltins();
     PyObject* scriptLine = Py_BuildText(BuildScriptCommandLine(commandLine));
     const bool published = builtins && scriptLine && AddBuiltinInteger(builtins, "__DEBUG__", 0) &&
-                           AddBuiltinInteger(builtins, "QEL_ENABLE_BUILTIN_SCRIPTS", 1) &&
-                           AddBuiltinInteger(builtins, "QEL_ENABLE_EXTRA_BUILTIN_SCRIPTS", 1) &&
-                           PyDict_SetItemString(builtins, "__COMMAND_LINE__", scriptLine) == 0;
+                           AddBuiltinTableSwitches(builtins) && PyDict_SetItemString(builtins, "__COMMAND_LINE__", scriptLine) == 0;
     Py_XDECREF(scriptLine);
     if (!published)
     {

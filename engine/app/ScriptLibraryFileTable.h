@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <span>
 
-// The script-library files the client verifies at start: the interpreter's standard-library
-// files the built-in scripts load, recorded at build time
+// The script-library files the client verifies at start: the standard-library files the
+// scripts load, copied into the program's "lib" folder and recorded at build time
 // (tools/scripttable/make_library_table.py) with their size and CRC-32 (GetCRC32).
 struct SScriptLibraryFile
 {
-    const char* name; // relative to the interpreter's library folder
+    const char* name; // "lib/...", relative to the client's working folder
     uint32_t size;
     uint32_t crc32;
 };

@@ -2,5 +2,6 @@
 
 const char* GetScriptLibraryFolder()
 {
-    return CLIENT_PYTHON_STDLIB;
+    // The names start with "lib/": the library folder in the client's working folder.
+    return ".";
 }

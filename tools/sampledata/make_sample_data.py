@@ -1,13 +1,17 @@
 """Writes the sample data set the client runs on, into a client folder.
 
-Usage: make_sample_data.py --packtool PATH --out FOLDER [--frames N] [--title TEXT]
+Usage: make_sample_data.py --packtool PATH --out FOLDER [--library FOLDER] [--frames N] [--title TEXT]
 
 The set holds every file a start reads and nothing from a real deployment:
   Settings/varek2.cfg   windowed, 800 x 600
   Settings/locale.cfg   code page 1252, locale "en"
   pack/Index            the pack list: one pack "sample" mounted at "*"
-  pack/sample.eix/.qel  made by our pack tool: a text file and the drop-item effect
+  pack/sample.eix/.qel  made by our pack tool: a text file, the drop-item effect and the
+                        locale texts ("locale/en/locale_game.txt", "locale/en/locale_interface.txt":
+                        every key the scripts read, locale_texts.py)
   pack/root.eix/.qel    the root pack (names without a folder): the stand-in main script
+  lib/                  with --library: a copy of the program's script library (the build's
+                        "lib" folder), which the client verifies and imports from
 
 The stand-in main script (standin_main.py in the pack) reads the text file from the pack,
 creates the window, shows a titled screen saying what the client is and what the run did,
@@ -19,6 +23,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import locale_texts  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -145,13 +152,26 @@ Attenuation2 0
 """
 
 LOCALE = "10000 1252 en\n"
+LOCALE_FOLDER = "locale/en"
+CODE_PAGE = "cp1252"
+
+
+def locale_game_text():
+    """The game texts: key, text and type (empty for a plain text), tab-separated."""
+    return "".join("%s\t%s\t%s\n" % entry for entry in locale_texts.LOCALE_GAME)
+
+
+def locale_interface_text():
+    """The interface texts of the layouts: key and text, tab-separated."""
+    return "".join("%s\t%s\n" % entry for entry in locale_texts.LOCALE_INTERFACE)
 
 README = "Sample pack of the client: made by tools/sampledata.\n"
 
 
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", newline="\n") as f:
+    # The client reads its texts in the locale's code page.
+    with open(path, "w", newline="\n", encoding=CODE_PAGE) as f:
         f.write(text)
 
 
@@ -166,6 +186,7 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--packtool", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--library", help="the program's lib folder, copied into the set")
     parser.add_argument("--frames", type=int, default=300)
     parser.add_argument("--title", default="SOREL105")
     args = parser.parse_args(argv)
@@ -180,11 +201,16 @@ def main(argv):
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), {
         "sample/readme.txt": README,
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
+        LOCALE_FOLDER + "/locale_game.txt": locale_game_text(),
+        LOCALE_FOLDER + "/locale_interface.txt": locale_interface_text(),
     })
     # Names without a folder live in the root pack.
     make_pack(args.packtool, os.path.join(pack_folder, "root"), {
         "standin_main.py": STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title},
     })
+    if args.library:
+        shutil.rmtree(os.path.join(out, "lib"), ignore_errors=True)
+        shutil.copytree(args.library, os.path.join(out, "lib"))
     return 0
 
 

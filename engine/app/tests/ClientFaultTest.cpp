@@ -242,6 +242,46 @@ TEST_F(ClientFault, AScriptErrorEveryFrameIsLoggedOnceWithItsCount)
     ExpectNoFaultReport(log);
 }
 
+// A window whose layout cannot be bound reports it through exception.Abort: the report and the
+// engine's abort lines reach the log, the SystemExit stops the window's code but not the host,
+// and the client ends in order. The locale modules load the sample set's texts from the packs.
+TEST_F(ClientFault, AnAbortedWindowEndsTheClientInOrder)
+{
+    WriteSample(1);
+    WriteMainScript(m_folder, "import app\n"
+                              "import dbg\n"
+                              "import localeInfo\n"
+                              "import uiScriptLocale\n"
+                              "dbg.TraceError('sample: texts %s / %s / %s' % (localeInfo.PVP_MODE_NORMAL,\n"
+                              "    uiScriptLocale.CUBE_INFO_TITLE, localeInfo.NO_SUCH_TEXT))\n"
+                              "class Window:\n"
+                              "    def Update(self, x, y):\n"
+                              "        import exception\n"
+                              "        try:\n"
+                              "            {}['missing child']\n"
+                              "        except KeyError:\n"
+                              "            exception.Abort('Window.LoadWindow.BindObject')\n"
+                              "        dbg.TraceError('sample: after the abort')\n"
+                              "    def Render(self):\n"
+                              "        pass\n"
+                              "app.Create(" + std::string("'") + m_title + "', 800, 600, 1)\n"
+                              "handler = Window()\n"
+                              "app.SetMouseHandler(handler)\n"
+                              "app.Loop()\n"
+                              "dbg.TraceError('sample: main loop ended')\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(WaitForExit(), 0) << m_client.Output();
+    const std::string log = ErrorLog(m_folder);
+    EXPECT_NE(log.find("sample: texts Pvp mode normal / Recipe / NO_SUCH_TEXT"), std::string::npos) << log;
+    EXPECT_NE(log.find("LocaleInfoWrapper AttributeError localeInfo.NO_SUCH_TEXT"), std::string::npos) << log;
+    EXPECT_NE(log.find("Window.LoadWindow.BindObject - <class 'KeyError'>:'missing child'"), std::string::npos) << log;
+    EXPECT_NE(log.find("Abort!!!!"), std::string::npos) << log;
+    EXPECT_EQ(log.find("sample: after the abort"), std::string::npos) << log;
+    EXPECT_NE(log.find("sample: main loop ended"), std::string::npos) << log;
+    EXPECT_NE(Settings().find("AYAR_SURUM"), std::string::npos) << Settings();
+    ExpectNoFaultReport(log);
+}
+
 // --- The display goes away -------------------------------------------------------------------
 
 // A virtual display of the test's own, to be killed under the running client.

@@ -41,7 +41,7 @@ inline void RunTool(const std::vector<std::string>& argv)
 inline void WriteSampleData(const TestFolder& folder, int frames, const std::string& title)
 {
     RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out", folder.path().string(),
-             "--frames", std::to_string(frames), "--title", title});
+             "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--frames", std::to_string(frames), "--title", title});
 }
 
 // Replaces the sample's main script (the root pack's "standin_main.py") with source.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -158,10 +159,27 @@ TEST_F(PackInitializeTest, AListOfOnlyTheFirstLineMountsOnlyTheRootPack)
     EXPECT_TRUE(m_packs.IsExistInPack("b.txt"));
 }
 
-TEST(ClientStartUp, ScriptLibraryCheckPassesForTheInstalledLibrary)
+TEST(ClientStartUp, ScriptLibraryCheckPassesForTheShippedLibraryAndMissingFiles)
 {
     TestFolder folder;
     EXPECT_TRUE(CheckPyLibFiles());
+    std::filesystem::copy(CLIENT_SCRIPT_LIBRARY_DIR, "lib", std::filesystem::copy_options::recursive);
+    EXPECT_TRUE(CheckPyLibFiles());
+    std::filesystem::remove("lib/traceback.py");
+    EXPECT_TRUE(CheckPyLibFiles());
+}
+
+TEST(ClientStartUp, ScriptLibraryCheckFailsForAChangedFile)
+{
+    TestFolder folder;
+    OpenLogFile(false);
+    std::filesystem::copy(CLIENT_SCRIPT_LIBRARY_DIR, "lib", std::filesystem::copy_options::recursive);
+    std::string text = TestFolder::Read("lib/linecache.py");
+    ASSERT_FALSE(text.empty());
+    text[0] = text[0] == '#' ? '"' : '#';
+    TestFolder::Write("lib/linecache.py", text);
+    EXPECT_FALSE(CheckPyLibFiles());
+    EXPECT_NE(ErrorLog().find("wrong crc32"), std::string::npos) << ErrorLog();
 }
 
 TEST(DeviceResult, MapsEachResultToItsError)

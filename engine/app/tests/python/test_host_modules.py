@@ -100,18 +100,35 @@ class BuiltinTablesTest(unittest.TestCase):
             uiscriptlib.moduleImport("system")
 
     def test_bootstrap_installs_the_import_order(self):
-        rootlib.moduleImport("system")
-        finders = [f.__name__ if isinstance(f, type) else type(f).__name__ for f in sys.meta_path]
-        self.assertIn("BuiltinScriptFinder", finders)
-        self.assertIn("PackScriptFinder", finders)
-        self.assertLess(finders.index("BuiltinScriptFinder"), finders.index("PackScriptFinder"))
-        self.assertLess(finders.index("BuiltinScriptFinder"), finders.index("PathFinder"))
-        self.assertIn("lib", sys.path)
-        self.assertIs(sys.modules["__builtin__"], __import__("builtins"))
-        sys.modules.pop("prototype", None)
-        import prototype  # served by the built-in table
-        self.assertTrue(prototype.__file__.startswith("rootlib"))
+        import builtins
 
+        saved = (dict(builtins.__dict__), sys.path, list(sys.meta_path), sys.stdout, sys.stderr, dict(sys.modules))
+        try:
+            # The switches the engine publishes before it imports the bootstrap.
+            builtins.QEL_ENABLE_CYTHON = 1
+            builtins.__DEBUG__ = 0
+            builtins.__COMMAND_LINE__ = ""
+            for name in ("system", "prototype", "debuginfo"):
+                sys.modules.pop(name, None)
+            rootlib.moduleImport("system")
+            self.assertEqual(builtins.__import__.__name__, "__hybrid_import")
+            self.assertEqual(sys.path, ["lib"])
+            self.assertIs(sys.modules["__builtin__"], builtins)
+            finders = [f.__name__ if isinstance(f, type) else type(f).__name__ for f in sys.meta_path]
+            self.assertLess(finders.index("BuiltinScriptFinder"), finders.index("PathFinder"))
+            # The bootstrap ran the built-in main script, which found no sample main script.
+            self.assertTrue(sys.modules["prototype"].__file__.endswith("prototype.py"))
+            self.assertIs(sys.modules["debugInfo"], sys.modules["debuginfo"])
+        finally:
+            builtins_now, path, meta_path, stdout, stderr, modules = saved
+            for name in [name for name in builtins.__dict__ if name not in builtins_now]:
+                del builtins.__dict__[name]
+            builtins.__dict__.update(builtins_now)
+            sys.path, sys.stdout, sys.stderr = path, stdout, stderr
+            sys.meta_path[:] = meta_path
+            for name in [name for name in sys.modules if name not in modules]:
+                del sys.modules[name]
+            sys.modules.update(modules)
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,0 +1,125 @@
+"""Layout helpers: a sandbox that runs a layout file with a restricted set of importable
+modules, and functions that find, insert, replace and extend elements of layout dictionaries.
+"""
+import pack
+import rootlib
+
+_py2compat = rootlib.moduleImport("_py2compat")
+
+
+class Sandbox(object):
+    WHITE_LIST = ["__builtin__", "types", __name__.lower(), "__main__", "sys"]
+
+    def __init__(self, prevent_imported_modules=False, allowed_modules=[]):
+        self.prevent_imported_modules = prevent_imported_modules
+        self.allowed_modules = [name.lower() for name in allowed_modules]
+
+    def execfile(self, filename, dic):
+        import sys
+        import copy
+
+        for name in self.allowed_modules:
+            try:
+                exec("import {0}".format(name), globals(), dict(locals()))
+            except:  # noqa: E722 - a module that cannot be loaded is reported and left out
+                sys.modules["dbg"].TraceError("UISCRIPT_LOAD_ERROR: Could not import %s [filename %s]" % (name, filename))
+
+        old_modules = copy.copy(sys.modules)
+        old_path = sys.path
+        sys.path = []
+
+        if self.prevent_imported_modules:
+            import types
+
+            for key, value in old_modules.items():
+                if type(value) is types.ModuleType and key.lower() not in self.WHITE_LIST \
+                        and key.lower() not in self.allowed_modules:
+                    sys.modules[key] = None
+
+        try:
+            try:
+                # Layout code runs from the packs only, never from a file on disk.
+                data = pack.Get(filename) if pack.Exist(filename) else None
+                if data is None:
+                    raise IOError("No file or directory: %s" % filename)
+                # Layout files are texts in the engine's code page, like every script data file.
+                data = data.decode(_py2compat.codec_name(), "surrogateescape")
+                code = compile(data, filename, "exec")
+                if dic is None:
+                    dic = globals()
+                exec(code, dic)
+            except Exception as e:
+                old_modules["dbg"].TraceError("UISCRIPT_LOAD_ERROR: %s [filename %s]" % (e, filename))
+        finally:
+            for key, value in list(sys.modules.items()):
+                if key not in old_modules:
+                    del sys.modules[key]
+            for key in old_modules:
+                sys.modules[key] = old_modules[key]
+            sys.path = old_path
+
+
+def GetElementDictByName(dct, name):
+    if "children" not in dct:
+        return None
+    for child in dct["children"]:
+        if "name" in child and child["name"] == name:
+            return child
+        if "children" in child:
+            found = GetElementDictByName(child, name)
+            if found is not None:
+                return found
+    return None
+
+
+def FindElement(name, data):
+    if "children" not in data:
+        return None
+    for child in data["children"]:
+        if child.get("name", "") == name:
+            return child
+    for child in data["children"]:
+        found = FindElement(name, child)
+        if found:
+            return found
+    return None
+
+
+def FindElementPos(parent, name):
+    for i in range(len(parent)):
+        if parent[i]["name"] == name:
+            return i
+    return -1
+
+
+def FindElementRef(parent, name):
+    for element in parent:
+        if element["name"] == name:
+            return element
+    return None
+
+
+def ElementAddBefore(parent, name, obj):
+    pos = FindElementPos(parent, name)
+    if pos != -1:
+        parent.insert(pos, obj)
+
+
+def ElementAddAfter(parent, name, obj):
+    pos = FindElementPos(parent, name)
+    if pos != -1:
+        parent.insert(pos + 1, obj)
+
+
+def ReplaceElement(name, nvalue, data):
+    element = FindElement(name, data)
+    for key in nvalue:
+        element[key] = nvalue[key]
+    for key in list(element.keys()):
+        if key not in nvalue:
+            del element[key]
+
+
+def AppendChildren(name, children, data):
+    element = FindElement(name, data)
+    element["children"] = element.get("children", ()) + children
