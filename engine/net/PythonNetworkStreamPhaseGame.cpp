@@ -10,6 +10,7 @@
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonZubrakShop.h"
+#include "net/GameRecordHeaders.h"
 
 namespace
 {
@@ -97,6 +98,18 @@ bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
         return RecvExchangeLogPacket();
     case HEADER_GC_ITEM_SHOP:
         return RecvItemShopPacket();
+    // Party, guild, messenger, marriage, quests, events, rewards, map, time, warp and the
+    // feature windows.
+    case HEADER_GC_SCRIPT:
+        return RecvScriptPacket();
+    case HEADER_GC_QUEST_CONFIRM:
+        return RecvQuestConfirmPacket();
+    case HEADER_GC_QUEST_INFO:
+        return RecvQuestInfoPacket();
+    case HEADER_GC_EVENT_MANAGER:
+        return RecvEventManagerPacket();
+    case HEADER_GC_REWARD:
+        return RecvRewardPacket();
     case HEADER_GC_HYBRIDCRYPT_KEYS:
         *endPass = true;
         return RecvHybridCryptKeysPacket();
