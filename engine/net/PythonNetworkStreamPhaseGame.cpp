@@ -110,6 +110,24 @@ bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
         return RecvEventManagerPacket();
     case HEADER_GC_REWARD:
         return RecvRewardPacket();
+    case HEADER_GC_WARP:
+        return RecvWarpPacket();
+    case HEADER_GC_TIME:
+        return RecvTimePacket();
+    case HEADER_GC_COMPASS:
+        return RecvCompassPacket();
+    case HEADER_GC_NPC_POSITION:
+        return RecvNPCPositionPacket();
+    case HEADER_GC_CURRENT_CHANNEL:
+        return RecvCurrentChannelPacket();
+    case HEADER_GC_TARGET_UPDATE:
+        return RecvTargetUpdatePacket();
+    case HEADER_GC_TARGET_DELETE:
+        return RecvTargetDeletePacket();
+    case HEADER_GC_TARGET_CREATE:
+        return RecvTargetCreatePacket();
+    case HEADER_GC_MARK_UPLOAD_VALUES:
+        return RecvMarkUploadValuesPacket();
     case HEADER_GC_HYBRIDCRYPT_KEYS:
         *endPass = true;
         return RecvHybridCryptKeysPacket();
