@@ -128,6 +128,34 @@ bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
         return RecvTargetCreatePacket();
     case HEADER_GC_MARK_UPLOAD_VALUES:
         return RecvMarkUploadValuesPacket();
+    case HEADER_GC_MESSENGER:
+        return RecvMessenger();
+    case HEADER_GC_GUILD:
+        return RecvGuild();
+    case HEADER_GC_PARTY_INVITE:
+        return RecvPartyInvite();
+    case HEADER_GC_PARTY_ADD:
+        return RecvPartyAdd();
+    case HEADER_GC_PARTY_UPDATE:
+        return RecvPartyUpdate();
+    case HEADER_GC_PARTY_REMOVE:
+        return RecvPartyRemove();
+    case HEADER_GC_REQUEST_MAKE_GUILD:
+        return RecvRequestMakeGuild();
+    case HEADER_GC_PARTY_PARAMETER:
+        return RecvPartyParameter();
+    case HEADER_GC_PARTY_LINK:
+        return RecvPartyLink();
+    case HEADER_GC_PARTY_UNLINK:
+        return RecvPartyUnlink();
+    case HEADER_GC_GUILD_AREA_LIST:
+        return RecvGuildAreaListPacket();
+    case HEADER_GC_LOVER_INFO:
+        return RecvLoverInfoPacket();
+    case HEADER_GC_LOVE_POINT_UPDATE:
+        return RecvLovePointUpdatePacket();
+    case HEADER_GC_GUILD_WAR_RANK:
+        return RecvGuildWarRankPacket();
     case HEADER_GC_HYBRIDCRYPT_KEYS:
         *endPass = true;
         return RecvHybridCryptKeysPacket();
