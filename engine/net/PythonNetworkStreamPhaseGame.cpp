@@ -156,6 +156,30 @@ bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
         return RecvLovePointUpdatePacket();
     case HEADER_GC_GUILD_WAR_RANK:
         return RecvGuildWarRankPacket();
+    case HEADER_GC_FISHING:
+        return RecvFishing();
+    case HEADER_GC_BOSS_DAMAGE_TABLE:
+        return RecvBossDamageTablePacket();
+    case HEADER_GC_ACCE:
+        return RecvAccePacket();
+    case HEADER_GC_CUBE_RENEWAL:
+        return RecvCubeRenewalPacket();
+    case HEADER_GC_BATTLE_PASS_OPEN:
+        return RecvBattlePassOpenPacket();
+    case HEADER_GC_BATTLE_PASS_MISSIONS:
+        return RecvBattlePassMissionsPacket();
+    case HEADER_GC_BATTLE_PASS_UPDATE:
+        return RecvBattlePassUpdatePacket();
+    case HEADER_GC_RANK_LIST:
+        return RecvRankListPacket();
+    case HEADER_GC_KILL_INFO:
+        return RecvKillInfoPacket();
+    case HEADER_GC_REVADI:
+        return RecvRevadiPacket();
+    case HEADER_GC_PVP_TOURNAMENT:
+        return RecvPvPTournamentPacket();
+    case HEADER_GC_TREASURE_HUNT:
+        return RecvTreasureHuntPacket();
     case HEADER_GC_HYBRIDCRYPT_KEYS:
         *endPass = true;
         return RecvHybridCryptKeysPacket();
