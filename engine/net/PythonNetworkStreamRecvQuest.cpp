@@ -209,7 +209,7 @@ bool CPythonNetworkStream::RecvQuestInfoPacket()
     std::vector<uint8_t> record;
     if (!RecvSizedRecord(record) || record.size() < sizeof(TPacketGCQuestInfoHead))
     {
-        Tracen("Recv Quest Info Packet Error #1");
+        TraceError("Recv Quest Info Packet Error #1");
         return false;
     }
     TPacketGCQuestInfoHead head;

@@ -3,6 +3,7 @@
 #include "actor/tests/InstanceFixture.h"
 
 #include "GameRecordsFeatureWindows.h"
+#include "GameRecordsSocial.h"
 #include "ScriptObjects.h"
 #include "net/PythonNetworkStream.h"
 
@@ -116,4 +117,11 @@ TEST_F(ReceiversWithCharacters, FishingFailureOfTheOwnCharacterTellsTheScript)
     SetMain(me);
     Feed(Join({rec::Fishing(0, 1, 18), rec::Fishing(4, 2, 0), rec::Fishing(4, 1, 0), rec::Fishing(3, 1, 0)}));
     EXPECT_EQ(m_window.Calls(), "[('OnFishingFailure',)]");
+}
+
+TEST_F(ReceiversWithCharacters, APartyInvitationNamesTheLeader)
+{
+    MakePlayer(404);
+    Feed(rec::PartyInvite(404));
+    EXPECT_EQ(m_window.Calls(), "[('RecvPartyInviteQuestion', 404, 'name404')]");
 }
