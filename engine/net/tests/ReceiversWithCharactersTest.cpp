@@ -6,8 +6,12 @@
 #include "GameRecordsSocial.h"
 #include "ScriptObjects.h"
 #include "net/PythonNetworkStream.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace protocolpeer;
 namespace rec = protocolpeer::records;
@@ -124,4 +128,26 @@ TEST_F(ReceiversWithCharacters, APartyInvitationNamesTheLeader)
     MakePlayer(404);
     Feed(rec::PartyInvite(404));
     EXPECT_EQ(m_window.Calls(), "[('RecvPartyInviteQuestion', 404, 'name404')]");
+}
+
+TEST_F(ReceiversWithCharacters, ACatchIsAnnouncedWithTheItemsName)
+{
+    {
+        CItemManager items;
+        const auto add = [&items](uint32_t vnum, uint8_t type, const char* name) {
+            SItemTable table{};
+            table.type = type;
+            std::snprintf(table.localeName, sizeof(table.localeName), "%s", name);
+            items.MakeItemData(vnum)->SetItemTableData(table);
+        };
+        add(27800, 12, "Carp");
+        add(50, 1, "Old boot");
+        // Without the own character nothing is announced.
+        Feed(rec::Fishing(5, 27800, 0));
+        SetMain(MakePlayer(1));
+        Feed(Join({rec::Fishing(5, 27800, 0), rec::Fishing(5, 50, 0), rec::Fishing(5, 99999, 0)}));
+        items.Destroy();
+    }
+    CItemData::DestroySystem();
+    EXPECT_EQ(m_window.Calls(), "[('OnFishingSuccess', 1, 'Carp'), ('OnFishingSuccess', 0, 'Old boot')]");
 }
