@@ -21,6 +21,7 @@
 #include <vector>
 
 struct TPixelPosition;
+class CRecordReader;
 
 // The connection to the game server and the session state between the login screen and the
 // world. The server leads it through the phases OffLine, HandShake, Login, Select, Loading and
@@ -416,6 +417,83 @@ private:
     bool SendAccePacket(uint8_t subheader, uint8_t slot, TItemPos pos);
     bool SendExchangeRecord(uint8_t subheader, uint64_t argument, uint8_t displayPos, TItemPos item, uint8_t autoPos,
                             const char* errorText);
+
+public:
+    // --- Server commands, and the receivers of party, guild, messenger, marriage, quest,
+    // event, reward, map, time, warp and the feature windows ---
+
+    // A command line of the server (the command chat type): the game window's script (or the
+    // server-command parser window) sees it first; a true answer ends it, otherwise the
+    // engine's own commands handle it.
+    void ServerCommand(const char* line);
+    // Blank-separated words; a word that starts with a double quote runs to the next one.
+    // False for a text without words or with an unclosed quote.
+    static bool SplitServerCommand(const std::string& text, std::vector<std::string>* words,
+                                   const char* separators);
+    bool IsComboSkillFlag() const { return m_comboSkillFlag; }
+    void GetMarkUploadValues(uint32_t* low, uint32_t* high) const
+    {
+        *low = m_markUploadValueLow;
+        *high = m_markUploadValueHigh;
+    }
+
+private:
+    bool RunScriptServerCommand(const char* line);
+    void CubeServerCommand(const char* line, const std::vector<std::string>& words);
+    // Calls a game window method with a built argument tuple (owned; released when no window).
+    void CallGameWindow(const char* method, PyObject* args);
+
+    bool RecvScriptPacket();
+    bool RecvQuestConfirmPacket();
+    bool RecvQuestInfoPacket();
+    bool RecvEventManagerPacket();
+    bool RecvRewardPacket();
+
+    bool RecvWarpPacket();
+    bool RecvTimePacket();
+    bool RecvCompassPacket();
+    bool RecvNPCPositionPacket();
+    bool RecvCurrentChannelPacket();
+    bool RecvTargetUpdatePacket();
+    bool RecvTargetDeletePacket();
+    bool RecvTargetCreatePacket();
+    bool RecvMarkUploadValuesPacket();
+
+    bool RecvMessenger();
+    bool RecvGuild();
+    bool RecvPartyInvite();
+    bool RecvPartyAdd();
+    bool RecvPartyUpdate();
+    bool RecvPartyRemove();
+    bool RecvRequestMakeGuild();
+    bool RecvPartyParameter();
+    bool RecvPartyLink();
+    bool RecvPartyUnlink();
+    bool RecvGuildAreaListPacket();
+    bool RecvLoverInfoPacket();
+    bool RecvLovePointUpdatePacket();
+    bool RecvGuildWarRankPacket();
+    // False when a piece of the body runs past the record.
+    bool ReadGuildBody(uint8_t subheader, CRecordReader& reader);
+    bool ReadGuildMemberList(CRecordReader& reader);
+    void RemoveGuildMember(uint32_t pid);
+    void GuildWarChanged(uint32_t self, uint32_t opponent, uint8_t type, uint8_t state, const int32_t (&values)[3],
+                         const uint8_t (&flags)[4]);
+
+    bool RecvFishing();
+    bool RecvBossDamageTablePacket();
+    bool RecvAccePacket();
+    bool RecvCubeRenewalPacket();
+    bool RecvBattlePassOpenPacket();
+    bool RecvBattlePassMissionsPacket();
+    bool RecvBattlePassUpdatePacket();
+    bool RecvRankListPacket();
+    bool RecvKillInfoPacket();
+    bool RecvRevadiPacket();
+    bool RecvPvPTournamentPacket();
+    bool RecvTreasureHuntPacket();
+    void NotifyFishingCatch(uint32_t vnum);
+    bool ReadPvPTournamentBody(uint8_t subheader, CRecordReader& reader);
 
 public:
     // Deferred window refreshes of the game phase (consumed by the dispatch pass).

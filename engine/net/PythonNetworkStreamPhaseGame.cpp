@@ -10,6 +10,7 @@
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonZubrakShop.h"
+#include "net/GameRecordHeaders.h"
 
 namespace
 {
@@ -97,6 +98,88 @@ bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
         return RecvExchangeLogPacket();
     case HEADER_GC_ITEM_SHOP:
         return RecvItemShopPacket();
+    // Party, guild, messenger, marriage, quests, events, rewards, map, time, warp and the
+    // feature windows.
+    case HEADER_GC_SCRIPT:
+        return RecvScriptPacket();
+    case HEADER_GC_QUEST_CONFIRM:
+        return RecvQuestConfirmPacket();
+    case HEADER_GC_QUEST_INFO:
+        return RecvQuestInfoPacket();
+    case HEADER_GC_EVENT_MANAGER:
+        return RecvEventManagerPacket();
+    case HEADER_GC_REWARD:
+        return RecvRewardPacket();
+    case HEADER_GC_WARP:
+        return RecvWarpPacket();
+    case HEADER_GC_TIME:
+        return RecvTimePacket();
+    case HEADER_GC_COMPASS:
+        return RecvCompassPacket();
+    case HEADER_GC_NPC_POSITION:
+        return RecvNPCPositionPacket();
+    case HEADER_GC_CURRENT_CHANNEL:
+        return RecvCurrentChannelPacket();
+    case HEADER_GC_TARGET_UPDATE:
+        return RecvTargetUpdatePacket();
+    case HEADER_GC_TARGET_DELETE:
+        return RecvTargetDeletePacket();
+    case HEADER_GC_TARGET_CREATE:
+        return RecvTargetCreatePacket();
+    case HEADER_GC_MARK_UPLOAD_VALUES:
+        return RecvMarkUploadValuesPacket();
+    case HEADER_GC_MESSENGER:
+        return RecvMessenger();
+    case HEADER_GC_GUILD:
+        return RecvGuild();
+    case HEADER_GC_PARTY_INVITE:
+        return RecvPartyInvite();
+    case HEADER_GC_PARTY_ADD:
+        return RecvPartyAdd();
+    case HEADER_GC_PARTY_UPDATE:
+        return RecvPartyUpdate();
+    case HEADER_GC_PARTY_REMOVE:
+        return RecvPartyRemove();
+    case HEADER_GC_REQUEST_MAKE_GUILD:
+        return RecvRequestMakeGuild();
+    case HEADER_GC_PARTY_PARAMETER:
+        return RecvPartyParameter();
+    case HEADER_GC_PARTY_LINK:
+        return RecvPartyLink();
+    case HEADER_GC_PARTY_UNLINK:
+        return RecvPartyUnlink();
+    case HEADER_GC_GUILD_AREA_LIST:
+        return RecvGuildAreaListPacket();
+    case HEADER_GC_LOVER_INFO:
+        return RecvLoverInfoPacket();
+    case HEADER_GC_LOVE_POINT_UPDATE:
+        return RecvLovePointUpdatePacket();
+    case HEADER_GC_GUILD_WAR_RANK:
+        return RecvGuildWarRankPacket();
+    case HEADER_GC_FISHING:
+        return RecvFishing();
+    case HEADER_GC_BOSS_DAMAGE_TABLE:
+        return RecvBossDamageTablePacket();
+    case HEADER_GC_ACCE:
+        return RecvAccePacket();
+    case HEADER_GC_CUBE_RENEWAL:
+        return RecvCubeRenewalPacket();
+    case HEADER_GC_BATTLE_PASS_OPEN:
+        return RecvBattlePassOpenPacket();
+    case HEADER_GC_BATTLE_PASS_MISSIONS:
+        return RecvBattlePassMissionsPacket();
+    case HEADER_GC_BATTLE_PASS_UPDATE:
+        return RecvBattlePassUpdatePacket();
+    case HEADER_GC_RANK_LIST:
+        return RecvRankListPacket();
+    case HEADER_GC_KILL_INFO:
+        return RecvKillInfoPacket();
+    case HEADER_GC_REVADI:
+        return RecvRevadiPacket();
+    case HEADER_GC_PVP_TOURNAMENT:
+        return RecvPvPTournamentPacket();
+    case HEADER_GC_TREASURE_HUNT:
+        return RecvTreasureHuntPacket();
     case HEADER_GC_HYBRIDCRYPT_KEYS:
         *endPass = true;
         return RecvHybridCryptKeysPacket();
