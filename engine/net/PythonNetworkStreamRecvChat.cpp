@@ -23,8 +23,9 @@ constexpr uint32_t kArabicCodePage = 1256;
 
 bool IsSpokenType(uint8_t type)
 {
-    return type == CPythonChat::CHAT_TYPE_TALKING || type == CPythonChat::CHAT_TYPE_PARTY || type == CPythonChat::CHAT_TYPE_GUILD ||
-           type == CPythonChat::CHAT_TYPE_SHOUT || type == CPythonChat::CHAT_TYPE_WHISPER;
+    return type == CPythonChat::CHAT_TYPE_TALKING || type == CPythonChat::CHAT_TYPE_PARTY ||
+           type == CPythonChat::CHAT_TYPE_GUILD || type == CPythonChat::CHAT_TYPE_SHOUT ||
+           type == CPythonChat::CHAT_TYPE_WHISPER;
 }
 
 // Where the spoken message starts: two bytes after the second ":" ("name : message"), or the

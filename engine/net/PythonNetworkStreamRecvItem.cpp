@@ -373,7 +373,8 @@ bool CPythonNetworkStream::RecvSpecialEffectFilePacket()
     const std::string fileName = ReadTextField(record.fileName);
     if (!IsDataRelativeName(fileName))
     {
-        TraceError("CPythonNetworkStream::RecvSpecialEffectFilePacket - effect file outside the data folders refused: %s",
+        TraceError("CPythonNetworkStream::RecvSpecialEffectFilePacket - "
+                   "effect file outside the data folders refused: %s",
                    fileName.c_str());
         return true;
     }
@@ -389,7 +390,8 @@ bool CPythonNetworkStream::RecvDragonSoulRefinePacket()
         return false;
     if (record.subheader == DS_SUB_HEADER_OPEN)
         CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_DragonSoulRefineWindow_Open");
-    else if (record.subheader >= DS_SUB_HEADER_REFINE_FAIL && record.subheader <= DS_SUB_HEADER_TOO_MUCH_MATERIAL)
+    else if (record.subheader >= DS_SUB_HEADER_REFINE_FAIL &&
+             record.subheader <= DS_SUB_HEADER_REFINE_FAIL_TOO_MUCH_MATERIAL)
         CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_DragonSoulRefineWindow_RefineFail", "(iii)", record.subheader,
                         record.pos.window_type, record.pos.cell);
     else if (record.subheader == DS_SUB_HEADER_REFINE_SUCCEED)

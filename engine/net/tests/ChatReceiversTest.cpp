@@ -59,7 +59,10 @@ TEST_F(ChatReceivers, TextsGoWhereTheirTypeAndSpeakerSay)
 TEST_F(ChatReceivers, AnEmoticonLineShowsTheEmoticonInsteadOfALine)
 {
     ASSERT_TRUE(m_stream.RegisterEmoticonString("(smile)"));
-    ASSERT_TRUE(Feed(JoinRecords({rec::Chat(0, 7, "ch1 : Hero : (smile)"), rec::Chat(0, 7, "ch1 : Hero : (smile) too")})));
+    ASSERT_TRUE(Feed(JoinRecords({
+        rec::Chat(0, 7, "ch1 : Hero : (smile)"),
+        rec::Chat(0, 7, "ch1 : Hero : (smile) too"),
+    })));
     EXPECT_EQ(m_chat.lines, (Lines{{0, "ch1 : Hero : (smile) too"}}));
     uint32_t index = 9;
     EXPECT_TRUE(m_stream.FindEmoticonString("(smile)", &index));

@@ -1,7 +1,7 @@
 #pragma once
 
 // A game-phase connection fed with recorded server bytes (no socket), over registered
-// character instances, with the player, chat-free script windows recorded: what the game-phase
+// character instances and the player state, with the game window recorded: what the game-phase
 // receivers store and which game-window methods they call. Records are delivered whole or one
 // byte at a time.
 #include "actor/tests/InstanceFixture.h"
@@ -88,7 +88,9 @@ protected:
     // The game window's calls without the deferred refreshes (their timing depends on the pass).
     std::string Calls() const
     {
-        static const std::regex refresh(R"(\('Refresh(Status|Character|Equipment|Inventory|Exchange|Skill|Safebox|Mall|Messenger|Guild[A-Za-z]*)',\)(, )?)");
+        static const std::regex refresh(
+            R"(\('Refresh(Status|Character|Equipment|Inventory|Exchange|Skill|Safebox|Mall|Messenger|Guild[A-Za-z]*)',\))"
+            R"((, )?)");
         return std::regex_replace(m_game.Calls(), refresh, "");
     }
 
