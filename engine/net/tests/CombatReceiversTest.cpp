@@ -100,6 +100,15 @@ TEST_F(CombatReceivers, TheTargetBoardShowsPlayersMonstersOrNothing)
     EXPECT_EQ(m_stream.GetTargetVID(), 9u) << "an unknown target keeps the one remembered";
 }
 
+TEST_F(CombatReceivers, ADeadTargetLeavesTheBoardAndTheRememberedTarget)
+{
+    ASSERT_TRUE(Feed(JoinRecords({rec::Target(8, 50, 500, 1000, ""), rec::VidRecord(14, 9)})));
+    m_game.Forget();
+    ASSERT_TRUE(Feed(JoinRecords({rec::Target(9, 0, 0, 100, ""), rec::TargetDropInfo(9, 1, 2, 3)})));
+    EXPECT_EQ(Calls(), "[]");
+    EXPECT_EQ(m_stream.GetTargetVID(), 8u);
+}
+
 TEST_F(CombatReceivers, DropInfoGoesToTheBoardOfAMonster)
 {
     ASSERT_TRUE(Feed(JoinRecords({
