@@ -3,9 +3,13 @@
 #include "GameReceiverFixture.h"
 
 #include "GameRecordsItem.h"
+#include "config/PythonSystem.h"
 #include "gamedata/PythonSafeBox.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace rec = protocolpeer::records;
 
@@ -185,6 +189,32 @@ TEST_F(ItemReceivers, SpecialEffectsRefuseUnknownTypesAndFilesOutsideTheData)
     EXPECT_NE(log.find("effect file outside the data folders refused: ../../etc/passwd"), std::string::npos) << log;
     EXPECT_NE(log.find("refused: /abs/effect.mse"), std::string::npos) << log;
     EXPECT_EQ(log.find("../unknown"), std::string::npos) << "an unknown character's record is dropped first";
+}
+
+TEST_F(ItemReceivers, HitEffectsOnMonstersFollowTheMobHitSetting)
+{
+    CPythonSystem system;
+    system.SetHitEffectMob(1);
+    system.SetMobHitEffect(0);
+    std::filesystem::create_directories("fx");
+    std::ofstream("fx/hit.mse") << "Group Light\n{\nDuration 5\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\n"
+                                   "MaxRange 100\nAttenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n";
+    ASSERT_TRUE(CInstanceBase::RegisterEffect(17, "", "fx/hit.mse", true));
+    ASSERT_TRUE(CInstanceBase::RegisterEffect(21, "", "fx/hit.mse", true));
+    CInstanceBase* mob = MakeMob(40);
+    const auto attached = [mob] { return mob->GetGraphicThingInstanceRef().GetAttachingEffects().size(); };
+
+    ASSERT_TRUE(Feed(rec::SpecialEffect(5, 40)));
+    EXPECT_EQ(attached(), 0u) << "the mob-hit switch is off";
+    system.SetMobHitEffect(1);
+    ASSERT_TRUE(Feed(rec::SpecialEffect(5, 40)));
+    EXPECT_EQ(attached(), 1u);
+
+    // Type 9 makes a free effect at the character; an effect file attaches under its own slot.
+    const std::size_t before = m_effects->GetInstanceCount();
+    ASSERT_TRUE(Feed(JoinRecords({rec::SpecialEffect(9, 40), rec::SpecialEffectFile(40, "fx/hit.mse")})));
+    EXPECT_EQ(m_effects->GetInstanceCount(), before + 2);
+    EXPECT_EQ(attached(), 2u);
 }
 
 TEST_F(ItemReceivers, EveryRecordActsTheSameOneByteAtATime)
