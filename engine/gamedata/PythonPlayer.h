@@ -283,6 +283,7 @@ public:
 
     // --- Affects ---
     void AddAffect(const TAffectData& affect);
+    // Removes every affect of the type, of that point unless the point is 0.
     void RemoveAffect(uint32_t type, uint8_t applyOn);
     int32_t GetAffectDataIndex(uint32_t type, uint8_t applyOn) const;
     TAffectData GetAffectData(uint32_t type, uint8_t applyOn) const;

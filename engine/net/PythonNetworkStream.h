@@ -21,6 +21,7 @@
 #include <vector>
 
 struct TPixelPosition;
+class CPythonZubrakShop;
 class CRecordReader;
 
 // The connection to the game server and the session state between the login screen and the
@@ -417,6 +418,83 @@ private:
     bool SendAccePacket(uint8_t subheader, uint8_t slot, TItemPos pos);
     bool SendExchangeRecord(uint8_t subheader, uint64_t argument, uint8_t displayPos, TItemPos item, uint8_t autoPos,
                             const char* errorText);
+
+    // --- Game phase receivers: chat, points and skills, items, combat, offline shop ---
+public:
+    // The emoticon number of a registered emoticon string (same bytes, same length).
+    bool FindEmoticonString(const char* text, uint32_t* index) const;
+    // An empire's speech conversion table (letters, then the two-byte characters); an empty
+    // table leaves that empire's speech as it was said, a table of another size is refused.
+    void SetEmpireTextTable(uint32_t empire, std::vector<uint8_t> table);
+    // Converts the text in place with the empire's table; nothing for other empires.
+    void ConvertEmpireText(uint32_t empire, char* text) const;
+    // The VID of the character the last target record showed (0: none).
+    uint32_t GetTargetVID() const { return m_targetVid; }
+
+private:
+    void CallGameWindowWithText(const char* method, const std::string& text);
+    void RefreshItemWindow(uint8_t windowType);
+    bool ReadOfflineshopRecord(uint8_t subheader, CRecordReader& reader);
+    static void ApplyOfflineshopId(CPythonZubrakShop& shops, uint8_t subheader, uint32_t id);
+
+    bool RecvChatPacket();
+    bool RecvWhisperPacket();
+    bool RecvBulkWhisperPacket();
+
+    bool RecvPointChange();
+    bool RecvSkillLevel();
+    bool RecvSkillLevelNew();
+    bool RecvChangeSkillGroupPacket();
+    bool RecvAffectAddPacket();
+    bool RecvAffectRemovePacket();
+    bool RecvSkillChoosePacket();
+    bool RecvBiologActionPacket();
+
+    bool RecvItemSetPacket();
+    bool RecvItemSetNewPacket();
+    bool RecvItemUsePacket();
+    bool RecvItemUpdatePacket();
+    bool RecvItemGroundAddPacket();
+    bool RecvItemGroundDelPacket();
+    bool RecvItemOwnershipPacket();
+    bool RecvQuickSlotAddPacket();
+    bool RecvQuickSlotDelPacket();
+    bool RecvQuickSlotMovePacket();
+    bool RecvSafeBoxMoneyChangePacket();
+    bool RecvSafeBoxSetPacket();
+    bool RecvSafeBoxDelPacket();
+    bool RecvSafeBoxWrongPasswordPacket();
+    bool RecvSafeBoxSizePacket();
+    bool RecvMallOpenPacket();
+    bool RecvMallItemSetPacket();
+    bool RecvMallItemDelPacket();
+    bool RecvSpecialEffectPacket();
+    bool RecvSpecialEffectFilePacket();
+    bool RecvDragonSoulRefinePacket();
+
+    bool RecvStunPacket();
+    bool RecvDeadPacket();
+    bool RecvSpeedPacket();
+    bool RecvVIDPairPacket();
+    bool RecvDuelStartPacket();
+    bool RecvPVPPacket();
+    bool RecvVIDNoticePacket();
+    bool RecvMountPacket();
+    bool RecvTargetPacket();
+    bool RecvFlyTargetingPacket();
+    bool RecvCreateFlyPacket();
+    bool RecvSetFlyTargetPacket();
+    bool RecvWalkModePacket();
+    bool RecvDigMotionPacket();
+    bool RecvDamageInfoPacket();
+    bool RecvTargetDropInfoPacket();
+
+    bool RecvOfflineshopPacket();
+
+    // Kept as a VID, not a pointer: the character may be gone when the next damage arrives.
+    uint32_t m_targetVid = 0;
+    std::array<std::vector<uint8_t>, 3> m_empireTextTables;
+    // --- end of the game phase receivers ---
 
 public:
     // --- Server commands, and the receivers of party, guild, messenger, marriage, quest,
