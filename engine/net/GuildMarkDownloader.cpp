@@ -348,6 +348,9 @@ bool CGuildMarkDownloader::RequestBlocks()
 void CGuildMarkDownloader::Finish()
 {
     m_state = STATE_COMPLETE;
+    // The characters' name tails show the marks that have just arrived.
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->RefreshAllGuildMark();
 }
 
 bool CGuildMarkDownloader::RecvSymbol()
