@@ -138,11 +138,14 @@ constexpr Entry kGameRecords[] = {
     {96, 4},   // refine
     {106, 27}, // change name
     {114, 5},  // select item
+    {119, 0},  // offline shop
     {122, 5},  // target info load
     {123, 5},  // dungeon drop info load
     {205, 47}, // dragon soul refine
     {208, 5},  // skill choose info
     {209, 2},  // battle pass action
+    {211, 23}, // sash window
+    {216, 14}, // crafting cube
     {217, 0},  // ranking
     {218, 10}, // change look
     {219, 4},  // instant chest open

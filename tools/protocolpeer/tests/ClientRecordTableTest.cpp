@@ -39,6 +39,9 @@ TEST(ClientRecordTable, FramesFixedAndSizePrefixedRecords)
         {PeerRole::Game, ByteWriter().U8(80).U8(15).Bytes(), FrameResult::Unknown, 0},
         {PeerRole::Game, ByteWriter().U8(80).Bytes(), FrameResult::Partial, 0},
         {PeerRole::Game, ByteWriter().U8(217).U16(5).U8(0).U8(2).Bytes(), FrameResult::Whole, 5},
+        {PeerRole::Game, ByteWriter().U8(119).U16(8).U8(1).U32(9).Bytes(), FrameResult::Whole, 8},
+        {PeerRole::Game, ByteWriter().U8(211).Zeros(22).Bytes(), FrameResult::Whole, 23},
+        {PeerRole::Game, ByteWriter().U8(216).Zeros(12).Bytes(), FrameResult::Partial, 0},
     };
     for (const Case& c : cases)
     {
