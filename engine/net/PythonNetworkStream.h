@@ -367,6 +367,26 @@ public:
     // goes at most once per 800 ms.
     bool SendTreasureHuntPacket(uint8_t subheader);
 
+private:
+    // Item and social requests: one piece of a record sent in pieces.
+    struct SPiece
+    {
+        const void* data;
+        int size;
+    };
+    // Appends the pieces in order, stopping at the first that does not fit; then the sequence.
+    bool SendPieces(std::initializer_list<SPiece> pieces);
+    bool SendShopHead(uint8_t subheader, const char* errorLine);
+    bool IsEquipChangeRefused(TItemPos source, bool touchesEquipment);
+    void CallGameWindowWithText(const char* method, const char* text);
+    bool SendGuildPieces(uint8_t subheader, std::initializer_list<SPiece> payload);
+    bool SendMessengerName(uint8_t subheader, const char* name);
+    bool SendMessengerVid(uint8_t subheader, uint32_t vid);
+    bool SendRankingPacket(uint8_t subheader, uint8_t kind);
+    // When the last board refresh and goblin arrival went out (none yet: the next one goes).
+    std::optional<uint32_t> m_lastBoardRefresh;
+    std::optional<uint32_t> m_lastGoblinArrived;
+
 protected:
     void OnConnectSuccess() override;
     void OnConnectFailure() override;
@@ -478,24 +498,6 @@ private:
     bool RecvSizedRecord(std::vector<uint8_t>& record);
 
     bool SendRecord(int size, const void* record, const char* errorLine);
-    // Item and social requests: one piece of a record sent in pieces.
-    struct SPiece
-    {
-        const void* data;
-        int size;
-    };
-    // Appends the pieces in order, stopping at the first that does not fit; then the sequence.
-    bool SendPieces(std::initializer_list<SPiece> pieces);
-    bool SendShopHead(uint8_t subheader, const char* errorLine);
-    bool IsEquipChangeRefused(TItemPos source, bool touchesEquipment);
-    void CallGameWindowWithText(const char* method, const char* text);
-    bool SendGuildPieces(uint8_t subheader, std::initializer_list<SPiece> payload);
-    bool SendMessengerName(uint8_t subheader, const char* name);
-    bool SendMessengerVid(uint8_t subheader, uint32_t vid);
-    bool SendRankingPacket(uint8_t subheader, uint8_t kind);
-    // When the last board refresh and goblin arrival went out (none yet: the next one goes).
-    std::optional<uint32_t> m_lastBoardRefresh;
-    std::optional<uint32_t> m_lastGoblinArrived;
     bool SendChangeLookPacket(uint8_t subheader, uint8_t slot, TItemPos pos);
     // One offline-shop request: the head, then the payload when there is one. A one-piece
     // request logs a refused payload as a refused head.

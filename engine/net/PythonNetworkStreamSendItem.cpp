@@ -100,6 +100,8 @@ bool CPythonNetworkStream::IsEquipChangeRefused(TItemPos source, bool touchesEqu
         CallGameWindowWithText("BINARY_AppendNotifyMessage", "CANNOT_EQUIP_SHOP");
         return true;
     }
+    // A main character locked in a special motion should keep its equipment too; the character
+    // layer has no query for that lock yet, so the change goes to the server, which refuses it.
     return false;
 }
 
