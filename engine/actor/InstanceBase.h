@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <deque>
 #include <list>
 #include <map>
@@ -374,6 +375,14 @@ public:
     // Removes the mount and goes back to the motion mode of the weapon.
     void DismountHorse();
     void ChangeRace(uint32_t race, uint32_t shape);
+    // Guild flags (race 14200) show their guild's symbol: the flag's own guild, or when it has
+    // none the guild owning the land under it (areaGuild: map position -> guild id, or -1).
+    using TGuildAreaLookup = std::function<int(uint32_t x, uint32_t y)>;
+    void ChangeGuildFlagTexture(const TGuildAreaLookup& areaGuild);
+    // A display mode given by value (101: low-rank monsters shown as that race); the value is
+    // kept and the actor takes it at once.
+    void ApplyModeValue(uint32_t value, uint32_t argument);
+    uint32_t GetModeValue() const { return m_modeValue; }
     bool ChangeArmor(uint32_t vnum);
     void ChangeWeapon(uint32_t vnum, uint32_t variant = 0);
     void ChangeHair(uint32_t vnum);
@@ -612,6 +621,7 @@ protected:
     uint32_t m_dwStoneEffect = 0;
     uint32_t m_dwShape = 0;
     uint32_t m_dwRace = 0;
+    uint32_t m_modeValue = 0;
     uint32_t m_dwVirtualNumber = 0;
     int64_t m_llAlignment = 0;
     uint8_t m_byPKMode = 0;

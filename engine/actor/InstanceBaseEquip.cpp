@@ -5,6 +5,8 @@
 #include "actor/InstanceBase.h"
 
 #include "config/PythonSystem.h"
+#include "config/ShellTables.h"
+#include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
@@ -467,6 +469,34 @@ void CInstanceBase::ChangeRace(uint32_t race, uint32_t shape)
     m_GraphicThingInstance.SetShape(shape);
     m_GraphicThingInstance.RefreshActorInstance();
     m_GraphicThingInstance.PushOnceMotion(MOTION_WAIT);
+}
+
+void CInstanceBase::ChangeGuildFlagTexture(const TGuildAreaLookup& areaGuild)
+{
+    constexpr uint32_t kGuildFlagRace = 14200;
+    if (m_dwRace != kGuildFlagRace)
+        return;
+    uint32_t guildId = m_dwGuildID;
+    if (guildId == 0)
+    {
+        TPixelPosition position;
+        GetPixelPosition(&position);
+        if (position.x < 0.0f || position.y < 0.0f || !areaGuild)
+            return;
+        const int area = areaGuild(static_cast<uint32_t>(position.x), static_cast<uint32_t>(position.y));
+        if (area <= 0)
+            return;
+        guildId = static_cast<uint32_t>(area);
+    }
+    const std::string symbol = GetGuildSymbolFileName(guildId);
+    if (IsFileExist(symbol.c_str()))
+        m_GraphicThingInstance.ChangeMaterial(symbol.c_str());
+}
+
+void CInstanceBase::ApplyModeValue(uint32_t value, uint32_t argument)
+{
+    m_modeValue = value;
+    ChangeRace(value, argument);
 }
 
 bool CInstanceBase::ChangeArmor(uint32_t vnum)

@@ -615,6 +615,12 @@ void CPythonCharacterManager::RefreshAllGuildMark()
     }
 }
 
+void CPythonCharacterManager::ChangeAllGuildFlagTextures(const CInstanceBase::TGuildAreaLookup& areaGuild)
+{
+    for (const auto& [vid, instance] : m_aliveInstances)
+        instance->ChangeGuildFlagTexture(areaGuild);
+}
+
 void CPythonCharacterManager::RefreshGuildTextTails(uint32_t guildA, uint32_t guildB)
 {
     for (const auto& [vid, instance] : m_aliveInstances)
