@@ -1,5 +1,6 @@
 #include "ScriptModuleTest.h"
 
+#include "gamedata/PlayerScriptGameWindow.h"
 #include "gamedata/PythonPlayer.h"
 
 #include <string>
@@ -78,5 +79,32 @@ TEST_F(PlayerModuleStateTest, SkillLevelsAndChallenges)
     EXPECT_EQ(Repr("[(player.IsChallengeInstance(v), player.IsRevengeInstance(v), player.IsCantFightInstance(v)) "
                    "for v in (40, 41, 42)]"),
               "[(1, 0, 0), (0, 1, 0), (0, 0, 1)]");
+}
+
+TEST_F(PlayerModuleStateTest, TheGameWindowReceivesNumbersAndTexts)
+{
+    Run("class _Window:\n"
+        "    calls = []\n"
+        "    def OnCannotShotError(self, *args):\n"
+        "        self.calls.append(args)\n"
+        "    def Broken(self):\n"
+        "        raise ValueError('window bug')\n"
+        "_window = _Window()\n");
+    CPlayerScriptGameWindow window;
+    PyObject* object = Eval("_window");
+    window.Set(object);
+    Py_DECREF(object);
+
+    const IPlayerGameWindow::TArg args[] = {int64_t{5000000000}, std::string("NEED_TARGET")};
+    window.Call("OnCannotShotError", args);
+    window.Call("NoSuchMethod", args);
+    testing::internal::CaptureStderr();
+    window.Call("Broken", {});
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Repr("_window.calls"), "[(5000000000, 'NEED_TARGET')]");
+
+    window.Release();
+    window.Call("OnCannotShotError", args);
+    EXPECT_EQ(Repr("len(_window.calls)"), "1") << "a released window is called no more";
 }
 } // namespace
