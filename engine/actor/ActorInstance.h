@@ -319,6 +319,9 @@ public:
     bool IsKnockDownMotion() const;
     bool IsUsingSkill() const;
     bool IsBlockingMotion() const;
+    // True while one of the emotion motions plays (clap to joy, the pair motions included; the
+    // digging motion among their numbers is none).
+    bool IsActEmotion() const;
     bool IsFishingWaitMotion() const;
     bool IsKissMotion() const;
     bool IsCurrentSkill137() const { return m_kCurMotion.uSkill == 137; }

@@ -552,6 +552,8 @@ public:
     void AttachTextTail();
     void DetachTextTail();
     void RefreshTextTail();
+    // The arena mark: the direction marker effect above the instance, shown or removed.
+    void SetFFMarkEffect(bool on);
     // "Lv <level>" for players, enemies and stones.
     void UpdateTextTailLevel(uint32_t level);
     // The player-level option changed: the level text is written again (or removed).

@@ -111,6 +111,15 @@ CInstanceBase* CPythonCharacterManager::GetInstancePtr(uint32_t vid)
     return found == m_aliveInstances.end() ? nullptr : found->second;
 }
 
+bool CPythonCharacterManager::GetVirtualNumber(uint32_t vid, uint32_t* vnum)
+{
+    const CInstanceBase* instance = GetInstancePtr(vid);
+    if (!instance)
+        return false;
+    *vnum = instance->GetVirtualNumber();
+    return true;
+}
+
 CInstanceBase* CPythonCharacterManager::CreateInstance(const CInstanceBase::SCreateData& data)
 {
     if (IsRegisteredVID(data.m_dwVID))

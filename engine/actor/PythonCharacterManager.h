@@ -52,6 +52,7 @@ public:
     // Releases every instance, empties the instance pool and runs Initialize.
     void Destroy() override;
     CInstanceBase* GetInstancePtr(uint32_t vid) override;
+    bool GetVirtualNumber(uint32_t vid, uint32_t* vnum) override;
     // Ends the knock-back of a pushed player actor that would run into a blocking character.
     void AdjustCollisionWithOtherObjects(CActorInstance* actor) override;
 

@@ -259,7 +259,7 @@ public:
     bool SendAcceRefinePacket() override;
     bool CubeRenewalMakeItem(int recipeIndex, int count) override;
     bool CubeRenewalClose() override;
-    bool SendDragonSoulRefinePacket(uint8_t subheader, const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid);
+    bool SendDragonSoulRefinePacket(uint8_t subheader, const TDragonSoulRefineGrid& grid) override;
 
     // Offline-shop requests (header 119, then a 16-bit total size and the sub-header; the
     // payload follows as a second piece). A piece the send buffer refuses is logged and lost.
