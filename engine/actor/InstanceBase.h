@@ -25,6 +25,7 @@
 #include <vector>
 
 class CItemData;
+class CPythonCharacterManager;
 
 class CInstanceBase
 {
@@ -435,6 +436,8 @@ public:
     bool IsWaiting() const { return m_GraphicThingInstance.IsWaiting(); }
     void __EnableSkipCollision();
     void __DisableSkipCollision();
+    bool __IsBlockedByCharacters(const CPythonCharacterManager& characters);
+    bool __IsBlockedByMap();
     int32_t GetNetworkDelay() const { return m_lNetworkDelay; }
     std::size_t GetCommandCount() const { return m_kQue_kCmdNew.size(); }
     bool IsGoing() const { return m_isGoing != 0; }
