@@ -26,6 +26,7 @@ class CAttributeData;
 class CAttributeInstance;
 class CRaceData;
 class CRaceMotionData;
+class CSpeedTreeWrapper;
 class CWeaponTrace;
 class IBackground;
 class IFlyEventHandler;
@@ -460,6 +461,11 @@ public:
     bool SetRace(uint32_t race);
     void SetShape(uint32_t shape, float specular = 0.0f);
     void SetHair(uint32_t hair, float specular = 0.0f);
+    // A tree race stands as a tree of the map's forest at the actor's position; the tree
+    // follows the actor and goes with Destroy. Nothing without a forest or a loadable file.
+    void SetTree(const char* fileName);
+    void DestroyTree();
+    CSpeedTreeWrapper* GetTree() const { return m_pkTree; }
     void RefreshActorInstance();
     uint32_t GetPartIndex(uint32_t part) const;
     bool GetAttachingBoneName(uint32_t part, const char** boneName) const;
@@ -634,6 +640,9 @@ protected:
 
     SSplashArea m_kSplashArea;
     CAttributeInstance* m_pAttributeInstance = nullptr;
+    // Owned by the forest; a forest emptied since (a map change) has taken it along.
+    CSpeedTreeWrapper* m_pkTree = nullptr;
+    uint32_t m_treeGeneration = 0;
     std::vector<CWeaponTrace*> m_WeaponTraceVector;
     CPhysicsObject m_PhysicsObject;
     uint32_t m_dwcurComboIndex = 0;

@@ -570,7 +570,7 @@ protected:
 
     // Equipment.
     bool __IsShapeAnimalWear() const { return m_dwShape >= 100 && m_dwShape <= 103; }
-    bool __ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const;
+    bool ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const;
     void __ClearWeaponRefineEffect();
     void __ClearArmorRefineEffect();
     void __ClearShiningEffects(uint32_t* handles);

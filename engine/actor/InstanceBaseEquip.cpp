@@ -92,7 +92,7 @@ uint32_t CInstanceBase::__AttachAtPartBone(uint32_t part, uint32_t effectID)
 
 // --- Shape -----------------------------------------------------------------------------------
 
-bool CInstanceBase::__ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const
+bool CInstanceBase::ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const
 {
     *item = nullptr;
     if (vnum == 0 || vnum == 1 || !ms_isArmorSpecular)
@@ -111,7 +111,7 @@ void CInstanceBase::SetArmor(uint32_t vnum)
     uint32_t shape = vnum;
     float specular = 0.0f;
     CItemData* item = nullptr;
-    if (!__ResolveShape(vnum, &shape, &specular, &item))
+    if (!ResolveShape(vnum, &shape, &specular, &item))
     {
         SetShape(vnum, 0.0f);
         ApplyEffectItems();
@@ -474,7 +474,7 @@ bool CInstanceBase::ChangeArmor(uint32_t vnum)
     uint32_t shape = vnum;
     float specular = 0.0f;
     CItemData* item = nullptr;
-    __ResolveShape(vnum, &shape, &specular, &item);
+    ResolveShape(vnum, &shape, &specular, &item);
     if (shape == m_dwShape)
         return false;
 
