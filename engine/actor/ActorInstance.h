@@ -411,6 +411,8 @@ public:
 
     void Die();
     void DieEnd();
+    // Back on its feet from the dead state, standing in the wait motion.
+    void Revive();
     void KnockBackTo(float x, float y);
     void ShakeProcess();
     void PhysicsProcess();

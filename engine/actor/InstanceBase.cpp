@@ -383,6 +383,7 @@ bool CInstanceBase::Create(const SCreateData& data)
         }
     }
 
+    AttachSaddle();
     return true;
 }
 
@@ -443,6 +444,7 @@ void CInstanceBase::RefreshMobLevel()
 void CInstanceBase::Destroy()
 {
     DetachTextTail();
+    DetachSaddle();
     m_kHorse.Destroy();
     m_kQue_kCmdNew.clear();
     DetachAllEffectsByType();

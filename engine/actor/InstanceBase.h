@@ -374,6 +374,9 @@ public:
     void MountHorse(uint32_t race);
     // Removes the mount and goes back to the motion mode of the weapon.
     void DismountHorse();
+    // The rider sits on the mount's "saddle" bone while mounted.
+    void AttachSaddle();
+    void DetachSaddle();
     void ChangeRace(uint32_t race, uint32_t shape);
     bool ChangeArmor(uint32_t vnum);
     void ChangeWeapon(uint32_t vnum, uint32_t variant = 0);

@@ -435,6 +435,7 @@ void CInstanceBase::__AttachShiningEffects(const CItemData& item)
 
 void CInstanceBase::MountHorse(uint32_t race)
 {
+    DetachSaddle();
     m_GraphicThingInstance.SetRide(nullptr);
     m_kHorse.Destroy();
     TPixelPosition position;
@@ -449,10 +450,27 @@ void CInstanceBase::MountHorse(uint32_t race)
     m_GraphicThingInstance.RefreshActorInstance();
 }
 
+void CInstanceBase::AttachSaddle()
+{
+    if (!m_kHorse.IsMounting())
+        return;
+    m_kHorse.GetActorRef().AttachModelInstance(CActorInstance::PART_MAIN, "saddle", m_GraphicThingInstance,
+                                               CActorInstance::PART_MAIN);
+}
+
+void CInstanceBase::DetachSaddle()
+{
+    if (!m_kHorse.IsMounting())
+        return;
+    m_kHorse.GetActorRef().DetachModelInstance(CActorInstance::PART_MAIN, m_GraphicThingInstance,
+                                               CActorInstance::PART_MAIN);
+}
+
 void CInstanceBase::DismountHorse()
 {
     if (!m_kHorse.IsMounting())
         return;
+    DetachSaddle();
     m_GraphicThingInstance.SetRide(nullptr);
     m_kHorse.Destroy();
     m_fMaxRotSpd = 1200.0f;
@@ -505,6 +523,7 @@ bool CInstanceBase::ChangeArmor(uint32_t vnum)
     SetWing(wing);
     SetRotation(rotation);
     m_GraphicThingInstance.SetAdvancingRotation(advancing);
+    AttachSaddle();
     RefreshMotionMode(MOTION_WAIT, true);
     SetAffectFlagContainer(flags);
     if (CActorInstance::IEventHandler* handler = m_GraphicThingInstance.GetEventHandler())
