@@ -290,6 +290,9 @@ public:
     void RotationProcess();
     void TransformProcess();
     void RenderShadowChain();
+    // Debug view: the body and defending spheres and the scene object's collision shapes as
+    // wire frames.
+    void RenderCollisionData();
 
     // --- Motion queue (ActorInstanceMotion.cpp) ----------------------------------------------
     bool InterceptMotion(int iLoopType, uint16_t wMotion, float fBlendTime = 0.1f, uint32_t uSkill = 0,

@@ -556,6 +556,11 @@ void CInstanceBase::RenderTrace()
         m_GraphicThingInstance.__RenderWeaponTrace();
 }
 
+void CInstanceBase::RenderCollision()
+{
+    m_GraphicThingInstance.RenderCollisionData();
+}
+
 void CInstanceBase::RenderShadow()
 {
     if (m_GraphicThingInstance.IsActorType4() || IsBuilding() || !IsVisible())

@@ -255,6 +255,7 @@ public:
     void Deform();
     void Render();
     void RenderTrace();
+    void RenderCollision();
     void RenderShadow();
     bool UpdateDeleting();
     void RestoreRenderMode() { m_GraphicThingInstance.RestoreRenderMode(); }
