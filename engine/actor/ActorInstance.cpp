@@ -237,8 +237,8 @@ void CActorInstance::SetCurPosition(const D3DXVECTOR3& position)
 {
     if (m_pkMountActor)
         m_pkMountActor->SetCurPosition(position);
-    if (m_pkTree && position != m_v3Position)
-        m_pkTree->SetPosition(position.x, position.y, position.z);
+    if (CSpeedTreeWrapper* tree = GetTree(); tree && position != m_v3Position)
+        tree->SetPosition(position.x, position.y, position.z);
     m_v3Position = position;
     m_isTransformDirty = 1;
 }

@@ -470,7 +470,8 @@ public:
     // follows the actor and goes with Destroy. Nothing without a forest or a loadable file.
     void SetTree(const char* fileName);
     void DestroyTree();
-    CSpeedTreeWrapper* GetTree() const { return m_pkTree; }
+    // Null once the forest has been emptied by a map change.
+    CSpeedTreeWrapper* GetTree();
     void RefreshActorInstance();
     uint32_t GetPartIndex(uint32_t part) const;
     bool GetAttachingBoneName(uint32_t part, const char** boneName) const;

@@ -471,11 +471,18 @@ void CActorInstance::SetTree(const char* fileName)
     m_pkTree->UpdateCollisionData(&kNoRecords);
 }
 
+CSpeedTreeWrapper* CActorInstance::GetTree()
+{
+    const CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr();
+    if (m_pkTree && (!forest || forest->GetGeneration() != m_treeGeneration))
+        m_pkTree = nullptr;
+    return m_pkTree;
+}
+
 void CActorInstance::DestroyTree()
 {
-    CSpeedTreeWrapper* tree = m_pkTree;
+    CSpeedTreeWrapper* tree = GetTree();
     m_pkTree = nullptr;
-    CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr();
-    if (tree && forest && forest->GetGeneration() == m_treeGeneration)
-        forest->DeleteInstance(tree);
+    if (tree)
+        CSpeedTreeForest::Instance().DeleteInstance(tree);
 }

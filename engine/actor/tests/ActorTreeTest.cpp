@@ -108,6 +108,11 @@ TEST_F(ActorTreeTest, AForestEmptiedByAMapChangeIsNotAskedAgain)
     CActorInstance* actor = MakeTree(0.0f, 0.0f);
     ASSERT_NE(actor->GetTree(), nullptr);
     m_forest->RemoveAll();
+    EXPECT_EQ(actor->GetTree(), nullptr);
+    // Moving on and going away leave the emptied forest alone.
+    TPixelPosition moved;
+    moved.x = 100.0f;
+    actor->SetPixelPosition(moved);
     actor->Destroy();
     EXPECT_EQ(actor->GetTree(), nullptr);
 }
