@@ -26,6 +26,7 @@
 #include <vector>
 
 class CItemData;
+class CPythonCharacterManager;
 
 class CInstanceBase
 {
@@ -255,6 +256,7 @@ public:
     void Deform();
     void Render();
     void RenderTrace();
+    void RenderCollision();
     void RenderShadow();
     bool UpdateDeleting();
     void RestoreRenderMode() { m_GraphicThingInstance.RestoreRenderMode(); }
@@ -374,6 +376,9 @@ public:
     void MountHorse(uint32_t race);
     // Removes the mount and goes back to the motion mode of the weapon.
     void DismountHorse();
+    // The rider sits on the mount's "saddle" bone while mounted.
+    void AttachSaddle();
+    void DetachSaddle();
     void ChangeRace(uint32_t race, uint32_t shape);
     // Guild flags (race 14200) show their guild's symbol: the flag's own guild, or when it has
     // none the guild owning the land under it (areaGuild: map position -> guild id, or -1).
@@ -444,6 +449,8 @@ public:
     bool IsWaiting() const { return m_GraphicThingInstance.IsWaiting(); }
     void __EnableSkipCollision();
     void __DisableSkipCollision();
+    bool __IsBlockedByCharacters(const CPythonCharacterManager& characters);
+    bool __IsBlockedByMap();
     int32_t GetNetworkDelay() const { return m_lNetworkDelay; }
     std::size_t GetCommandCount() const { return m_kQue_kCmdNew.size(); }
     bool IsGoing() const { return m_isGoing != 0; }
@@ -578,7 +585,7 @@ protected:
 
     // Equipment.
     bool __IsShapeAnimalWear() const { return m_dwShape >= 100 && m_dwShape <= 103; }
-    bool __ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const;
+    bool ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const;
     void __ClearWeaponRefineEffect();
     void __ClearArmorRefineEffect();
     void __ClearShiningEffects(uint32_t* handles);

@@ -94,7 +94,7 @@ uint32_t CInstanceBase::__AttachAtPartBone(uint32_t part, uint32_t effectID)
 
 // --- Shape -----------------------------------------------------------------------------------
 
-bool CInstanceBase::__ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const
+bool CInstanceBase::ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const
 {
     *item = nullptr;
     if (vnum == 0 || vnum == 1 || !ms_isArmorSpecular)
@@ -113,7 +113,7 @@ void CInstanceBase::SetArmor(uint32_t vnum)
     uint32_t shape = vnum;
     float specular = 0.0f;
     CItemData* item = nullptr;
-    if (!__ResolveShape(vnum, &shape, &specular, &item))
+    if (!ResolveShape(vnum, &shape, &specular, &item))
     {
         SetShape(vnum, 0.0f);
         ApplyEffectItems();
@@ -437,6 +437,7 @@ void CInstanceBase::__AttachShiningEffects(const CItemData& item)
 
 void CInstanceBase::MountHorse(uint32_t race)
 {
+    DetachSaddle();
     m_GraphicThingInstance.SetRide(nullptr);
     m_kHorse.Destroy();
     TPixelPosition position;
@@ -451,10 +452,27 @@ void CInstanceBase::MountHorse(uint32_t race)
     m_GraphicThingInstance.RefreshActorInstance();
 }
 
+void CInstanceBase::AttachSaddle()
+{
+    if (!m_kHorse.IsMounting())
+        return;
+    m_kHorse.GetActorRef().AttachModelInstance(CActorInstance::PART_MAIN, "saddle", m_GraphicThingInstance,
+                                               CActorInstance::PART_MAIN);
+}
+
+void CInstanceBase::DetachSaddle()
+{
+    if (!m_kHorse.IsMounting())
+        return;
+    m_kHorse.GetActorRef().DetachModelInstance(CActorInstance::PART_MAIN, m_GraphicThingInstance,
+                                               CActorInstance::PART_MAIN);
+}
+
 void CInstanceBase::DismountHorse()
 {
     if (!m_kHorse.IsMounting())
         return;
+    DetachSaddle();
     m_GraphicThingInstance.SetRide(nullptr);
     m_kHorse.Destroy();
     m_fMaxRotSpd = 1200.0f;
@@ -504,7 +522,7 @@ bool CInstanceBase::ChangeArmor(uint32_t vnum)
     uint32_t shape = vnum;
     float specular = 0.0f;
     CItemData* item = nullptr;
-    __ResolveShape(vnum, &shape, &specular, &item);
+    ResolveShape(vnum, &shape, &specular, &item);
     if (shape == m_dwShape)
         return false;
 
@@ -535,6 +553,7 @@ bool CInstanceBase::ChangeArmor(uint32_t vnum)
     SetWing(wing);
     SetRotation(rotation);
     m_GraphicThingInstance.SetAdvancingRotation(advancing);
+    AttachSaddle();
     RefreshMotionMode(MOTION_WAIT, true);
     SetAffectFlagContainer(flags);
     if (CActorInstance::IEventHandler* handler = m_GraphicThingInstance.GetEventHandler())

@@ -556,6 +556,21 @@ void CPythonCharacterManager::GetPickedScreenPosition(float* x, float* y) const
     *y = m_pickedScreenY;
 }
 
+void CPythonCharacterManager::RenderCollision()
+{
+    if (CStateManager* states = CStateManager::InstancePtr())
+    {
+        states->SetTexture(0, nullptr);
+        states->SetTexture(1, nullptr);
+        states->SetRenderState(D3DRS_LIGHTING, 0);
+        states->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+        states->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TFACTOR);
+        states->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    }
+    for (const auto& [vid, instance] : m_aliveInstances)
+        instance->RenderCollision();
+}
+
 void CPythonCharacterManager::RenderShadowAllInstances()
 {
     for (const auto& [vid, instance] : m_aliveInstances)
