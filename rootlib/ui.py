@@ -1595,7 +1595,8 @@ class SlotBar(Window):
     def __init__(self):
         Window.__init__(self)
 
-    _Declare(locals(), "SlotBar", "RegisterWindow")
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterBar3D(self, layer)
 
 
 class Bar3D(Window):
@@ -1615,48 +1616,32 @@ class Bar3D(Window):
 _COVER = "d:/quor vuva/ui/public/slot_cover_button_0%d.sub"
 
 
+def _EmotionIconImage(emotionIndex):
+    """The emotion's icon handle, 0 for none. The player module comes with the player state;
+    until it is there no emotion has an icon, so the slot is cleared rather than left stale."""
+    try:
+        player = __import__("player")
+    except ImportError:
+        _NoteOnce("ui.SlotWindow.SetEmotionSlot: player.GetEmotionIconImage is not available: "
+                  "the player module is not built")
+        return 0
+    return player.GetEmotionIconImage(emotionIndex)
+
+
 class SlotWindow(Window):
-    _Declare(locals(), "SlotWindow",
-             "__init__ __del__ RegisterWindow SetSlotStyle HasSlot SetSlotBaseImage SetCoverButton EnableCoverButton "
-             "DisableCoverButton SetAlwaysRenderCoverButton AppendSlotButton ShowSlotButton HideAllSlotButton "
-             "AppendRequirementSignImage ShowRequirementSign HideRequirementSign ActivateSlot DeactivateSlot")
-    if app.ENABLE_HIGHLIGHT_NEW_ITEM:
-        _Declare(locals(), "SlotWindow", "SetSlotDiffuseColor")
-    _Declare(locals(), "SlotWindow",
-             "ShowSlotBaseImage HideSlotBaseImage SAFE_SetButtonEvent SetSelectEmptySlotEvent SetSelectItemSlotEvent "
-             "SetUnselectEmptySlotEvent SetUnselectItemSlotEvent SetUseSlotEvent SetOverInItemEvent SetOverOutItemEvent "
-             "SetPressedSlotButtonEvent GetSlotCount SetUseMode SetUsableItem")
-    if app.ENABLE_SLOT_WINDOW_EX:
-        _Declare(locals(), "SlotWindow", "IsActivatedSlot GetSlotCoolTime")
-    _Declare(locals(), "SlotWindow",
-             "SetSlotCoolTime DisableSlot EnableSlot LockSlot UnlockSlot RefreshSlot ClearSlot ClearAllSlot AppendSlot "
-             "SetSlot SetSlotCount SetSlotCountNew SetItemSlot SetSkillSlot SetSkillSlotNew SetEmotionSlot "
-             "OnSelectEmptySlot OnSelectItemSlot OnUnselectEmptySlot OnUnselectItemSlot OnUseSlot")
-    if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
-        _Declare(locals(), "SlotWindow", "SetOverEmptySlotEvent")
-    _Declare(locals(), "SlotWindow", "OnOverInItem")
-    if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
-        _Declare(locals(), "SlotWindow", "OnOverEmptySlot")
-    _Declare(locals(), "SlotWindow", "OnOverOutItem OnPressedSlotButton GetStartIndex")
-
-    def SetCoverButton(self, slotIndex, upName=_COVER % 1, overName=_COVER % 2, downName=_COVER % 3,
-                       disableName=_COVER % 4, LeftButtonEnable=False, RightButtonEnable=True):
-        raise NotImplementedError("ui.SlotWindow.SetCoverButton is not available yet: its control is not built")
-
-    def SetAlwaysRenderCoverButton(self, slotIndex, bAlwaysRender=True):
-        raise NotImplementedError("ui.SlotWindow.SetAlwaysRenderCoverButton is not available yet: its control is not built")
-
-    def ActivateSlot(self, slotNumber, r=1.0, g=1.0, b=1.0, a=1.0):
-        raise NotImplementedError("ui.SlotWindow.ActivateSlot is not available yet: its control is not built")
-
-    def SetSlotCoolTime(self, slotIndex, coolTime, elapsedTime=0.0):
-        raise NotImplementedError("ui.SlotWindow.SetSlotCoolTime is not available yet: its control is not built")
-
-    def SetSlot(self, slotIndex, itemIndex, width, height, icon, diffuseColor=(1.0, 1.0, 1.0, 1.0)):
-        raise NotImplementedError("ui.SlotWindow.SetSlot is not available yet: its control is not built")
-
-    def SetItemSlot(self, renderingSlotNumber, ItemIndex, ItemCount=0, diffuseColor=(1.0, 1.0, 1.0, 1.0)):
-        raise NotImplementedError("ui.SlotWindow.SetItemSlot is not available yet: its control is not built")
+    def __init__(self):
+        Window.__init__(self)
+        self.StartIndex = 0
+        self.eventSelectEmptySlot = None
+        self.eventSelectItemSlot = None
+        self.eventUnselectEmptySlot = None
+        self.eventUnselectItemSlot = None
+        self.eventUseSlot = None
+        self.eventOverInItem = None
+        self.eventOverOutItem = None
+        if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
+            self.eventOverEmptySlot = None
+        self.eventPressedSlotButton = None
 
     def __del__(self):
         Window.__del__(self)
@@ -1671,16 +1656,265 @@ class SlotWindow(Window):
             self.eventOverEmptySlot = None
         self.eventPressedSlotButton = None
 
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterSlotWindow(self, layer)
+
+    def SetSlotStyle(self, style):
+        wndMgr.SetSlotStyle(self.hWnd, style)
+
+    def HasSlot(self, slotIndex):
+        return wndMgr.HasSlot(self.hWnd, slotIndex)
+
+    def SetSlotBaseImage(self, imageFileName, r, g, b, a):
+        wndMgr.SetSlotBaseImage(self.hWnd, imageFileName, r, g, b, a)
+
+    def SetCoverButton(self, slotIndex, upName=_COVER % 1, overName=_COVER % 2, downName=_COVER % 3,
+                       disableName=_COVER % 4, LeftButtonEnable=False, RightButtonEnable=True):
+        wndMgr.SetCoverButton(self.hWnd, slotIndex, upName, overName, downName, disableName, LeftButtonEnable,
+                              RightButtonEnable)
+
+    def EnableCoverButton(self, slotIndex):
+        wndMgr.EnableCoverButton(self.hWnd, slotIndex)
+
+    def DisableCoverButton(self, slotIndex):
+        wndMgr.DisableCoverButton(self.hWnd, slotIndex)
+
+    def SetAlwaysRenderCoverButton(self, slotIndex, bAlwaysRender=True):
+        wndMgr.SetAlwaysRenderCoverButton(self.hWnd, slotIndex, bAlwaysRender)
+
+    def AppendSlotButton(self, upName, overName, downName):
+        wndMgr.AppendSlotButton(self.hWnd, upName, overName, downName)
+
+    def ShowSlotButton(self, slotNumber):
+        wndMgr.ShowSlotButton(self.hWnd, slotNumber)
+
+    def HideAllSlotButton(self):
+        wndMgr.HideAllSlotButton(self.hWnd)
+
+    def AppendRequirementSignImage(self, filename):
+        wndMgr.AppendRequirementSignImage(self.hWnd, filename)
+
+    def ShowRequirementSign(self, slotNumber):
+        wndMgr.ShowRequirementSign(self.hWnd, slotNumber)
+
+    def HideRequirementSign(self, slotNumber):
+        wndMgr.HideRequirementSign(self.hWnd, slotNumber)
+
+    def ActivateSlot(self, slotNumber, r=1.0, g=1.0, b=1.0, a=1.0):
+        wndMgr.ActivateSlot(self.hWnd, slotNumber, r, g, b, a)
+
+    def DeactivateSlot(self, slotNumber):
+        wndMgr.DeactivateSlot(self.hWnd, slotNumber)
+
+    if app.ENABLE_HIGHLIGHT_NEW_ITEM:
+        def SetSlotDiffuseColor(self, slotindex, colortype):
+            wndMgr.SetSlotDiffuseColor(self.hWnd, slotindex, colortype)
+
+    def ShowSlotBaseImage(self, slotNumber):
+        wndMgr.ShowSlotBaseImage(self.hWnd, slotNumber)
+
+    def HideSlotBaseImage(self, slotNumber):
+        wndMgr.HideSlotBaseImage(self.hWnd, slotNumber)
+
+    def SAFE_SetButtonEvent(self, button, state, event):
+        if "LEFT" == button:
+            if "EMPTY" == state:
+                self.eventSelectEmptySlot = __mem_func__(event)
+            elif "EXIST" == state:
+                self.eventSelectItemSlot = __mem_func__(event)
+            elif "ALWAYS" == state:
+                self.eventSelectEmptySlot = __mem_func__(event)
+                self.eventSelectItemSlot = __mem_func__(event)
+        elif "RIGHT" == button:
+            if "EMPTY" == state:
+                self.eventUnselectEmptySlot = __mem_func__(event)
+            elif "EXIST" == state:
+                self.eventUnselectItemSlot = __mem_func__(event)
+            elif "ALWAYS" == state:
+                self.eventUnselectEmptySlot = __mem_func__(event)
+                self.eventUnselectItemSlot = __mem_func__(event)
+
+    def SetSelectEmptySlotEvent(self, empty):
+        self.eventSelectEmptySlot = empty
+
+    def SetSelectItemSlotEvent(self, item):
+        self.eventSelectItemSlot = item
+
+    def SetUnselectEmptySlotEvent(self, empty):
+        self.eventUnselectEmptySlot = empty
+
+    def SetUnselectItemSlotEvent(self, item):
+        self.eventUnselectItemSlot = item
+
+    def SetUseSlotEvent(self, use):
+        self.eventUseSlot = use
+
+    def SetOverInItemEvent(self, event):
+        self.eventOverInItem = event
+
+    def SetOverOutItemEvent(self, event):
+        self.eventOverOutItem = event
+
+    def SetPressedSlotButtonEvent(self, event):
+        self.eventPressedSlotButton = event
+
+    def GetSlotCount(self):
+        return wndMgr.GetSlotCount(self.hWnd)
+
+    def SetUseMode(self, flag):
+        wndMgr.SetUseMode(self.hWnd, flag)
+
+    def SetUsableItem(self, flag):
+        wndMgr.SetUsableItem(self.hWnd, flag)
+
+    if app.ENABLE_SLOT_WINDOW_EX:
+        def IsActivatedSlot(self, slotNumber):
+            return wndMgr.IsActivatedSlot(self.hWnd, slotNumber)
+
+        def GetSlotCoolTime(self, slotIndex):
+            return wndMgr.GetSlotCoolTime(self.hWnd, slotIndex)
+
+    def SetSlotCoolTime(self, slotIndex, coolTime, elapsedTime=0.0):
+        wndMgr.SetSlotCoolTime(self.hWnd, slotIndex, coolTime, elapsedTime)
+
+    def DisableSlot(self, slotIndex):
+        wndMgr.DisableSlot(self.hWnd, slotIndex)
+
+    def EnableSlot(self, slotIndex):
+        wndMgr.EnableSlot(self.hWnd, slotIndex)
+
+    def LockSlot(self, slotIndex):
+        wndMgr.LockSlot(self.hWnd, slotIndex)
+
+    def UnlockSlot(self, slotIndex):
+        wndMgr.UnlockSlot(self.hWnd, slotIndex)
+
+    def RefreshSlot(self):
+        wndMgr.RefreshSlot(self.hWnd)
+
+    def ClearSlot(self, slotNumber):
+        wndMgr.ClearSlot(self.hWnd, slotNumber)
+
+    def ClearAllSlot(self):
+        wndMgr.ClearAllSlot(self.hWnd)
+
+    def AppendSlot(self, index, x, y, width, height):
+        wndMgr.AppendSlot(self.hWnd, index, x, y, width, height)
+
+    def SetSlot(self, slotIndex, itemIndex, width, height, icon, diffuseColor=(1.0, 1.0, 1.0, 1.0)):
+        wndMgr.SetSlot(self.hWnd, slotIndex, itemIndex, width, height, icon, diffuseColor)
+
+    def SetSlotCount(self, slotNumber, count):
+        wndMgr.SetSlotCount(self.hWnd, slotNumber, count)
+
+    def SetSlotCountNew(self, slotNumber, grade, count):
+        wndMgr.SetSlotCountNew(self.hWnd, slotNumber, grade, count)
+
+    def SetItemSlot(self, renderingSlotNumber, ItemIndex, ItemCount=0, diffuseColor=(1.0, 1.0, 1.0, 1.0)):
+        if 0 == ItemIndex or None == ItemIndex:  # noqa: E711 - any value equal to None clears too
+            wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
+            return
+
+        try:
+            item.SelectItem(ItemIndex)
+            itemIcon = item.GetIconImage()
+
+            item.SelectItem(ItemIndex)
+            (width, height) = item.GetItemSize()
+        except RuntimeError as error:
+            # Item numbers come from the server: one the item data cannot answer for leaves
+            # the slot empty instead of ending the window's refresh.
+            dbg.TraceError("ui.SlotWindow.SetItemSlot(slot=%s, item=%s) - %s" % (renderingSlotNumber, ItemIndex, error))
+            wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
+            return
+
+        wndMgr.SetSlot(self.hWnd, renderingSlotNumber, ItemIndex, width, height, itemIcon, diffuseColor)
+        wndMgr.SetSlotCount(self.hWnd, renderingSlotNumber, ItemCount)
+
+    def SetSkillSlot(self, renderingSlotNumber, skillIndex, skillLevel):
+        skillIcon = skill.GetIconImage(skillIndex)
+        if 0 == skillIcon:
+            wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
+            return
+
+        wndMgr.SetSlot(self.hWnd, renderingSlotNumber, skillIndex, 1, 1, skillIcon)
+        wndMgr.SetSlotCount(self.hWnd, renderingSlotNumber, skillLevel)
+
+    def SetSkillSlotNew(self, renderingSlotNumber, skillIndex, skillGrade, skillLevel):
+        skillIcon = skill.GetIconImageNew(skillIndex, skillGrade)
+        if 0 == skillIcon:
+            wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
+            return
+
+        wndMgr.SetSlot(self.hWnd, renderingSlotNumber, skillIndex, 1, 1, skillIcon)
+
+    def SetEmotionSlot(self, renderingSlotNumber, emotionIndex):
+        icon = _EmotionIconImage(emotionIndex)
+        if 0 == icon:
+            wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
+            return
+
+        wndMgr.SetSlot(self.hWnd, renderingSlotNumber, emotionIndex, 1, 1, icon)
+
+    def OnSelectEmptySlot(self, slotNumber):
+        if self.eventSelectEmptySlot:
+            self.eventSelectEmptySlot(slotNumber)
+
+    def OnSelectItemSlot(self, slotNumber):
+        if self.eventSelectItemSlot:
+            self.eventSelectItemSlot(slotNumber)
+
+    def OnUnselectEmptySlot(self, slotNumber):
+        if self.eventUnselectEmptySlot:
+            self.eventUnselectEmptySlot(slotNumber)
+
+    def OnUnselectItemSlot(self, slotNumber):
+        if self.eventUnselectItemSlot:
+            self.eventUnselectItemSlot(slotNumber)
+
+    def OnUseSlot(self, slotNumber):
+        if self.eventUseSlot:
+            self.eventUseSlot(slotNumber)
+
+    if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
+        def SetOverEmptySlotEvent(self, event):
+            self.eventOverEmptySlot = event
+
+    def OnOverInItem(self, slotNumber):
+        if self.eventOverInItem:
+            self.eventOverInItem(slotNumber)
+
+    if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
+        def OnOverEmptySlot(self, slotNumber):
+            if self.eventOverEmptySlot:
+                self.eventOverEmptySlot(slotNumber)
+
+    def OnOverOutItem(self):
+        if self.eventOverOutItem:
+            self.eventOverOutItem()
+
+    def OnPressedSlotButton(self, slotNumber):
+        if self.eventPressedSlotButton:
+            self.eventPressedSlotButton(slotNumber)
+
+    def GetStartIndex(self):
+        return 0
+
 
 class GridSlotWindow(SlotWindow):
-    _Declare(locals(), "GridSlotWindow", "__init__ __del__ RegisterWindow ArrangeSlot GetStartIndex")
-
     def __init__(self):
         SlotWindow.__init__(self)
         self.startIndex = 0
 
     def __del__(self):
         SlotWindow.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterGridSlotWindow(self, layer)
+
+    def ArrangeSlot(self, StartIndex, xCount, yCount, xSize, ySize, xBlank, yBlank):
+        self.startIndex = StartIndex
+        wndMgr.ArrangeSlot(self.hWnd, StartIndex, xCount, yCount, xSize, ySize, xBlank, yBlank)
 
     def GetStartIndex(self):
         return self.startIndex
