@@ -3106,7 +3106,93 @@ class ComboBoxImage(Window):
 
 
 class Grid:
-    _Declare(locals(), "Grid", "__init__ find_blank put clear is_empty get_size reset")
+    """The cells of an item grid, numbered row by row: finds a free place for a block of cells
+    and takes and frees blocks."""
+
+    def __init__(self, width, height):
+        self.width = width
+        self.height = height
+        self.reset()
+
+    def find_blank(self, width, height):
+        if width > self.width or height > self.height:
+            return -1
+
+        for row in range(self.height):
+            for col in range(self.width):
+                index = row * self.width + col
+                if self.is_empty(index, width, height):
+                    return index
+
+        return -1
+
+    def put(self, pos, width, height):
+        if not self.is_empty(pos, width, height):
+            return False
+
+        for row in range(height):
+            start = pos + (row * self.width)
+            self.grid[start] = True
+            col = 1
+            while col < width:
+                self.grid[start + col] = True
+                col += 1
+
+        return True
+
+    def clear(self, pos, width, height):
+        if pos < 0 or pos >= (self.width * self.height):
+            return
+
+        for row in range(height):
+            start = pos + (row * self.width)
+            # A block that runs past the last cell frees what lies inside the grid; the rest
+            # names no cell.
+            if start >= len(self.grid):
+                return
+            self.grid[start] = False
+            col = 1
+            while col < width:
+                if start + col >= len(self.grid):
+                    return
+                self.grid[start + col] = False
+                col += 1
+
+    def is_empty(self, pos, width, height):
+        if pos < 0:
+            return False
+
+        if self.width <= 0:
+            # A grid without columns holds no block.
+            return False
+
+        row = _div(pos, self.width)
+
+        if (row + height) > self.height:
+            return False
+
+        if pos + width > row * self.width + self.width:
+            return False
+
+        for row in range(height):
+            start = pos + (row * self.width)
+
+            if self.grid[start]:
+                return False
+
+            col = 1
+            while col < width:
+                if self.grid[start + col]:
+                    return False
+                col += 1
+
+        return True
+
+    def get_size(self):
+        return self.width * self.height
+
+    def reset(self):
+        self.grid = [False] * (self.width * self.height)
 
 
 def calculateRect(curValue, maxValue):
