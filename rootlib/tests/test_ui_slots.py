@@ -29,8 +29,22 @@ def writeSkill(index, name, colour):
     skill.RegisterSkill(index, "%s.txt" % name)
 
 
+def subPicture(name, width, height, colour):
+    """A ".sub" sprite over a picture of its own, as the interface packs hold them."""
+    folder, base = os.path.split(name)
+    os.makedirs(folder, exist_ok=True)
+    image = base.replace(".sub", ".tga")
+    fx.plainPicture(os.path.join(folder, image), width, height, colour)
+    with open(name, "w") as stream:
+        stream.write("title subimage\nversion 2.0\nimage %s\nleft 0\ntop 0\nright %d\nbottom %d\n" %
+                     (image, width, height))
+
+
 def setUpModule():
     fx.startDevice(DEVICE_WIDTH, DEVICE_HEIGHT)
+    for number, colour in ((1, fx.BLUE), (2, fx.CYAN), (3, fx.MAGENTA), (4, fx.GREY)):
+        subPicture("d:/quor vuva/ui/public/slot_cover_button_0%d.sub" % number, 32, 32, colour)
+    subPicture("d:/quor vuva/ui/public/slotbutton.sub", 12, 10, fx.YELLOW)
     skill.SetPathName("skill/")
     writeSkill(SKILL_RED, "red", fx.RED)
     writeSkill(SKILL_GREEN, "green", fx.GREEN)
@@ -352,6 +366,46 @@ class SlotEventTest(unittest.TestCase):
         fx.frame()
         self.assertFalse(fx.near(fx.pixel(10, 10), fx.RED))
         self.assertTrue(fx.near(fx.pixel(80, 12), fx.RED))
+
+    def test_cover_button_with_its_defaults(self):
+        window = self.window
+        window.SetCoverButton(0)
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(10, 10), fx.BLUE))
+        # The left button passes through to the slot.
+        fx.click(10, 10)
+        self.assertIn(("selectItem", 0), self.calls.calls)
+        window.DisableCoverButton(0)
+        self.calls.calls.clear()
+        fx.click(10, 10)
+        self.assertNotIn(("selectItem", 0), self.calls.calls)
+        window.EnableCoverButton(0)
+        fx.click(10, 10)
+        self.assertIn(("selectItem", 0), self.calls.calls)
+
+    def test_slot_buttons(self):
+        window = self.window
+        window.AppendSlotButton("d:/quor vuva/ui/public/slotbutton.sub", "d:/quor vuva/ui/public/slotbutton.sub", "d:/quor vuva/ui/public/slotbutton.sub")
+        window.ShowSlotButton(1)
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(32 + 5, 19 + 5), fx.YELLOW))
+        self.assertFalse(fx.near(fx.pixel(5, 19 + 5), fx.YELLOW))
+        fx.click(32 + 5, 19 + 5)
+        self.assertIn(("pressedButton", 1), self.calls.calls)
+        window.HideAllSlotButton()
+        fx.frame()
+        self.assertFalse(fx.near(fx.pixel(32 + 5, 19 + 5), fx.YELLOW))
+
+    def test_slot_buttons_go_only_to_slots_that_exist(self):
+        window = ui.SlotWindow()
+        window.SetSize(80, 40)
+        window.AppendSlotButton("d:/quor vuva/ui/public/slotbutton.sub", "d:/quor vuva/ui/public/slotbutton.sub", "d:/quor vuva/ui/public/slotbutton.sub")
+        window.AppendSlot(0, 0, 0, 32, 32)
+        window.ShowSlotButton(0)
+        window.SetPosition(0, 0)
+        window.Show()
+        fx.frame()
+        self.assertFalse(fx.near(fx.pixel(5, 19 + 5), fx.YELLOW))
 
     def test_safe_button_event(self):
         cases = [
