@@ -938,15 +938,282 @@ class TextLine(Window):
 
 
 class EmptyCandidateWindow(Window):
-    _Declare(locals(), "EmptyCandidateWindow",
-             "__init__ __del__ Load SetCandidatePosition Clear Append Refresh Select")
+    def __init__(self):
+        Window.__init__(self)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def Load(self):
+        pass
+
+    def SetCandidatePosition(self, x, y, textCount):
+        pass
+
+    def Clear(self):
+        pass
+
+    def Append(self, text):
+        pass
+
+    def Refresh(self):
+        pass
+
+    def Select(self):
+        pass
+
+
+# Python 3's int() also takes digits of other scripts and "_" between digits; the number fields
+# take what the Python 2 scripts took: blanks, an optional sign and ASCII digits.
+def _IsAsciiInteger(text):
+    digits = text.strip(" \t\n\r\f\v")
+    if digits[:1] in ("+", "-"):
+        digits = digits[1:]
+    return digits != "" and all("0" <= character <= "9" for character in digits)
+
+# Keys that pass through a focused edit line to the other windows.
+_EDIT_LINE_PASS_KEYS = ("DIK_F1", "DIK_F2", "DIK_F3", "DIK_F4", "DIK_LALT", "DIK_SYSRQ", "DIK_LCONTROL", "DIK_LSHIFT")
+
+
+def _IsPassKey(key):
+    for name in _EDIT_LINE_PASS_KEYS:
+        if key == getattr(app, name):
+            return True
+    return False
 
 
 class EditLine(TextLine):
     candidateWindowClassDict = {}
-    _Declare(locals(), "EditLine", "__init__")
+
+    def __init__(self):
+        TextLine.__init__(self)
+        self.eventReturn = Window.NoneMethod
+        self.eventEscape = Window.NoneMethod
+        self.eventTab = None
+        self.numberMode = False
+        self.useIME = True
+        self.bCodePage = False
+        if app.ENABLE_ZUBSHOP_RENEWAL:
+            self.updateEvent = None
+        # Lines built outside a layout may take the focus before any limit is set; 0 is "no
+        # second limit" to the editor.
+        self.userMax = 0
+        self.candidateWindowClass = None
+        self.candidateWindow = None
+        self.SetCodePage(app.GetDefaultCodePage())
+        self.readingWnd = ReadingWnd()
+        self.readingWnd.Hide()
+
+    def __del__(self):
+        TextLine.__del__(self)
+        self.eventReturn = Window.NoneMethod
+        self.eventEscape = Window.NoneMethod
+        self.eventTab = None
+
+    def SetCodePage(self, codePage):
+        candidateWindowClass = EditLine.candidateWindowClassDict.get(codePage, EmptyCandidateWindow)
+        self.__SetCandidateClass(candidateWindowClass)
+
+    def __SetCandidateClass(self, candidateWindowClass):
+        if self.candidateWindowClass == candidateWindowClass:
+            return
+        self.candidateWindowClass = candidateWindowClass
+        self.candidateWindow = self.candidateWindowClass()
+        self.candidateWindow.Load()
+        self.candidateWindow.Hide()
+
+    def SetReturnEvent(self, event):
+        self.eventReturn = event
+
+    def SAFE_SetReturnEvent(self, event):
+        self.eventReturn = __mem_func__(event)
+
+    def SetEscapeEvent(self, event):
+        self.eventEscape = event
+
+    def SetTabEvent(self, event):
+        self.eventTab = event
+
     if app.ENABLE_ZUBSHOP_RENEWAL:
-        _Declare(locals(), "EditLine", "SetUpdateEvent")
+        def SetUpdateEvent(self, event):
+            self.updateEvent = event
+
+    def SetOnIMEUpdateEvent(self, event):
+        self.eventIMEUpdate = event
+
+    def SetMax(self, max):
+        self.max = max
+        wndMgr.SetMax(self.hWnd, self.max)
+        ime.SetMax(self.max)
+        self.SetUserMax(self.max)
+
+    def SetUserMax(self, max):
+        self.userMax = max
+        ime.SetUserMax(self.userMax)
+
+    def SetNumberMode(self):
+        self.numberMode = True
+
+    def SetIMEFlag(self, flag):
+        self.useIME = flag
+
+    def CanEdit(self, flag):
+        self.CanClick = flag
+
+    def SetText(self, text):
+        wndMgr.SetText(self.hWnd, text)
+        if self.IsFocus():
+            ime.SetText(text)
+
+    def Enable(self):
+        wndMgr.ShowCursor(self.hWnd)
+
+    def Disable(self):
+        wndMgr.HideCursor(self.hWnd)
+
+    def SetEndPosition(self):
+        ime.MoveEnd()
+
+    def OnSetFocus(self):
+        Text = self.GetText()
+        ime.SetText(Text)
+        ime.SetMax(self.max)
+        ime.SetUserMax(self.userMax)
+        ime.SetCursorPosition(-1)
+        if self.numberMode:
+            ime.SetNumberMode()
+        else:
+            ime.SetStringMode()
+        ime.EnableCaptureInput()
+        if self.useIME:
+            ime.EnableIME()
+        else:
+            ime.DisableIME()
+        wndMgr.ShowCursor(self.hWnd, True)
+        if app.ENABLE_ZUBSHOP_RENEWAL and self.updateEvent:
+            self.updateEvent(True)
+
+    def OnKillFocus(self):
+        self.SetText(ime.GetText(self.bCodePage))
+        self.OnIMECloseCandidateList()
+        self.OnIMECloseReadingWnd()
+        ime.DisableIME()
+        ime.DisableCaptureInput()
+        wndMgr.HideCursor(self.hWnd)
+        if app.ENABLE_ZUBSHOP_RENEWAL and self.updateEvent:
+            self.updateEvent(False)
+
+    def OnIMEChangeCodePage(self):
+        self.SetCodePage(ime.GetCodePage())
+
+    def OnIMEOpenCandidateList(self):
+        self.candidateWindow.Show()
+        self.candidateWindow.Clear()
+        self.candidateWindow.Refresh()
+        gx, gy = self.GetGlobalPosition()
+        self.candidateWindow.SetCandidatePosition(gx, gy, len(self.GetText()))
+        return True
+
+    def OnIMECloseCandidateList(self):
+        self.candidateWindow.Hide()
+        return True
+
+    def OnIMEOpenReadingWnd(self):
+        gx, gy = self.GetGlobalPosition()
+        textlen = len(self.GetText()) - 2
+        reading = ime.GetReading()
+        readinglen = len(reading)
+        self.readingWnd.SetReadingPosition(gx + textlen * 6 - 24 - readinglen * 6, gy)
+        self.readingWnd.SetText(reading)
+        if ime.GetReadingError() == 0:
+            self.readingWnd.SetTextColor(0xffffffff)
+        else:
+            self.readingWnd.SetTextColor(0xffff0000)
+        self.readingWnd.SetSize(readinglen * 6 + 4, 19)
+        self.readingWnd.Show()
+        return True
+
+    def OnIMECloseReadingWnd(self):
+        self.readingWnd.Hide()
+        return True
+
+    def OnIMEUpdate(self):
+        snd.PlaySound("sound/ui/type.wav")
+        TextLine.SetText(self, ime.GetText(self.bCodePage))
+        if app.ENABLE_ZUBSHOP_RENEWAL and self.updateEvent:
+            self.updateEvent(self.IsFocus())
+        if hasattr(self, "eventIMEUpdate"):
+            self.eventIMEUpdate()
+
+    def OnIMETab(self):
+        if self.eventTab:
+            self.eventTab()
+            return True
+        return False
+
+    def OnIMEReturn(self):
+        snd.PlaySound("sound/ui/click.wav")
+        self.eventReturn()
+        return True
+
+    def OnPressEscapeKey(self):
+        if not self.IsFocus():
+            return False
+        self.eventEscape()
+        return True
+
+    def OnKeyDown(self, key):
+        if _IsPassKey(key):
+            return False
+        if key == app.DIK_V and app.IsPressed(app.DIK_LCONTROL):
+            ime.PasteTextFromClipBoard()
+        return True
+
+    def OnKeyUp(self, key):
+        if _IsPassKey(key):
+            return False
+        return True
+
+    def OnIMEKeyDown(self, key):
+        if key == app.VK_LEFT:
+            ime.MoveLeft()
+        elif key == app.VK_RIGHT:
+            ime.MoveRight()
+        elif key == app.VK_HOME:
+            ime.MoveHome()
+        elif key == app.VK_END:
+            ime.MoveEnd()
+        elif key == app.VK_DELETE:
+            ime.Delete()
+            TextLine.SetText(self, ime.GetText(self.bCodePage))
+        return True
+
+    def OnMouseLeftButtonDown(self):
+        if not self.IsIn():
+            return False
+        self.SetFocus()
+        ime.SetCursorPosition(wndMgr.GetCursorPosition(self.hWnd))
+
+    def IsNumber(self, text):
+        if isinstance(text, str):
+            return _IsAsciiInteger(text)
+        try:
+            int(text)
+        except ValueError:
+            return False
+        return True
+
+    def IsIncludeCodePage(self, text):
+        n = len(text)
+        i = 0
+        while i < n:
+            p = text.find("@", i)
+            if p < 0:
+                break
+            if p + 4 < n and self.IsNumber(text[p + 1:p + 4]):
+                return True
+            i = p + 1
+        return False
 
 
 _NOTED = set()
@@ -2066,7 +2333,14 @@ class CheckBoxBiologMessage(Button):
 
 
 class ReadingWnd(Bar):
-    _Declare(locals(), "ReadingWnd", "__init__ __del__ __BuildText SetText SetReadingPosition SetTextColor")
+    def __init__(self):
+        Bar.__init__(self, "TOP_MOST")
+        self.__BuildText()
+        self.SetSize(80, 19)
+        self.Show()
+
+    def __del__(self):
+        Bar.__del__(self)
 
     def __BuildText(self):
         self.text = TextLine()
@@ -2074,9 +2348,54 @@ class ReadingWnd(Bar):
         self.text.SetPosition(4, 3)
         self.text.Show()
 
+    def SetText(self, text):
+        self.text.SetText(text)
+
+    def SetReadingPosition(self, x, y):
+        xPos = x + 2
+        yPos = y - self.GetHeight() - 2
+        self.SetPosition(xPos, yPos)
+
+    def SetTextColor(self, color):
+        self.text.SetPackedFontColor(color)
+
 
 class EditLineCentered(EditLine):
-    _Declare(locals(), "EditLineCentered", "__init__")
+    def __init__(self):
+        EditLine.__init__(self)
+        self.basePos = (0, 0)
+
+    def __del__(self):
+        EditLine.__del__(self)
+        # A finaliser may run a second time when a script called it itself.
+        self.__dict__.pop("basePos", None)
+
+    def SetPosition(self, x, y):
+        EditLine.SetPosition(self, x, y)
+        self.basePos = (x, y)
+        self.AdjustTextPosition()
+
+    def SetText(self, text):
+        EditLine.SetText(self, text)
+        self.AdjustTextPosition()
+
+    def OnIMEUpdate(self):
+        EditLine.OnIMEUpdate(self)
+        self.AdjustTextPosition()
+
+    def SetFocus(self):
+        EditLine.SetFocus(self)
+        self.AdjustTextPosition()
+
+    def OnMouseLeftButtonDown(self):
+        if self.IsIn():
+            EditLine.SetFocus(self)
+            ime.SetCursorPosition(wndMgr.GetCursorPosition(self.hWnd))
+
+    def AdjustTextPosition(self):
+        textWidth = EditLine.GetTextSize(self)[0]
+        x, y = self.basePos
+        TextLine.SetPosition(self, x + self.GetWidth() // 2 - textWidth // 2, y)
 
 
 if app.ENABLE_UI_CIRCLE:
@@ -2277,7 +2596,36 @@ def GetHyperlink():
 
 
 class EditLineNew(EditLine):
-    _Declare(locals(), "EditLineNew", "__init__")
+    def __init__(self):
+        EditLine.__init__(self)
+        self.backText = TextLine()
+        self.backText.SetParent(self)
+        self.backText.SetPosition(0, -1)
+        self.backText.SetFontColor(128, 128, 128)
+
+    def __del__(self):
+        EditLine.__del__(self)
+
+    def SetInfoMessage(self, msg):
+        self.backText.SetText(msg)
+        if self.GetText():
+            self.backText.Hide()
+        else:
+            self.backText.Show()
+
+    def SetText(self, text):
+        EditLine.SetText(self, text)
+        if self.GetText():
+            self.backText.Hide()
+        else:
+            self.backText.Show()
+
+    def OnIMEUpdate(self):
+        EditLine.OnIMEUpdate(self)
+        if self.GetText():
+            self.backText.Hide()
+        else:
+            self.backText.Show()
 
 
 if app.QEL_ENABLE_CHATTING_WINDOW_RENEWAL:
