@@ -1418,8 +1418,98 @@ class AniImageBox(Window):
         pass
 
 
+_CHECK_EVENTS = ("ON_CHECK", "ON_UNCHECK")
+
+
+def _SizeCheckBox(box):
+    """The box image beside its label: the refine box is as high as the higher of the two, the
+    biolog box stacks their heights."""
+    textWidth, textHeight = box.textInfo.GetTextSize()
+    imageHeight = box.backgroundImage.GetHeight()
+    if isinstance(box, CheckBoxBiolog):
+        height = imageHeight + textHeight
+    else:
+        height = max(textHeight, imageHeight)
+    box.SetSize(box.backgroundImage.GetWidth() + textWidth, height)
+
+
 class checkBoxRefine(Window):
-    _Declare(locals(), "checkBoxRefine", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.backgroundImage = None
+        self.checkImage = None
+        self.eventFunc = dict.fromkeys(_CHECK_EVENTS)
+        self.eventArgs = dict.fromkeys(_CHECK_EVENTS)
+        self.CreateElements()
+
+    def __del__(self):
+        Window.__del__(self)
+        self.backgroundImage = None
+        self.checkImage = None
+        self.eventFunc = dict.fromkeys(_CHECK_EVENTS)
+        self.eventArgs = dict.fromkeys(_CHECK_EVENTS)
+
+    def CreateElements(self):
+        self.backgroundImage = ImageBox()
+        self.backgroundImage.SetParent(self)
+        self.backgroundImage.AddFlag("not_pick")
+        self.backgroundImage.LoadImage("d:/quor vuva/ui/game/refine/checkbox.png")
+        self.backgroundImage.Show()
+
+        self.checkImage = ImageBox()
+        self.checkImage.SetParent(self)
+        self.checkImage.AddFlag("not_pick")
+        self.checkImage.SetPosition(0, 0)
+        self.checkImage.LoadImage("d:/quor vuva/ui/game/refine/checked.png")
+        self.checkImage.Hide()
+
+        self.textInfo = TextLine()
+        self.textInfo.SetParent(self)
+        self.textInfo.SetPosition(17, -1)
+        self.textInfo.Show()
+
+        _SizeCheckBox(self)
+
+
+    def SetTextInfo(self, info):
+        self.textInfo.SetText(info)
+        _SizeCheckBox(self)
+
+    def SetCheckStatus(self, flag):
+        if flag:
+            self.checkImage.Show()
+        else:
+            self.checkImage.Hide()
+
+    def GetCheckStatus(self):
+        if self.checkImage:
+            return self.checkImage.IsShow()
+        return False
+
+    def SetEvent(self, func, *args):
+        key = args[0]
+        if key in self.eventFunc:
+            self.eventFunc[key] = func
+            self.eventArgs[key] = args
+        else:
+            print("[ERROR] ui SetEvent, Can`t Find has_key : %s" % (key,))
+
+    def OnMouseLeftButtonUp(self):
+        if not self.checkImage:
+            return
+        if self.checkImage.IsShow():
+            self.checkImage.Hide()
+            if self.eventFunc["ON_UNCHECK"]:
+                self.eventFunc["ON_UNCHECK"](*self.eventArgs["ON_UNCHECK"])
+        else:
+            self.checkImage.Show()
+            if self.eventFunc["ON_CHECK"]:
+                self.eventFunc["ON_CHECK"](*self.eventArgs["ON_CHECK"])
+
+    def SetBaseCheckImage(self, image):
+        if not self.backgroundImage:
+            return
+        self.backgroundImage.LoadImage(image)
 
 
 class Button(Window):
@@ -1973,9 +2063,122 @@ class HorizontalBar(Window):
 
 
 class Gauge(Window):
-    _Declare(locals(), "Gauge", "__init__")
+    SLOT_WIDTH = 16
+    SLOT_HEIGHT = 7
+
+    GAUGE_TEMPORARY_PLACE = 12
+    GAUGE_WIDTH = 16
+
+    def __init__(self):
+        Window.__init__(self)
+        self.width = 0
+        if constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT:
+            self.minValue = 0
+            self.curValue = 0
+            self.preVaule = 0
+            self.targetID = 0
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def MakeGauge(self, width, color):
+        self.width = max(48, width)
+
+        imgSlotLeft = ImageBox()
+        imgSlotLeft.SetParent(self)
+        imgSlotLeft.LoadImage("d:/quor vuva/ui/pattern/gauge_slot_left.tga")
+        imgSlotLeft.Show()
+
+        imgSlotRight = ImageBox()
+        imgSlotRight.SetParent(self)
+        imgSlotRight.LoadImage("d:/quor vuva/ui/pattern/gauge_slot_right.tga")
+        imgSlotRight.Show()
+        imgSlotRight.SetPosition(width - self.SLOT_WIDTH, 0)
+
+        imgSlotCenter = ExpandedImageBox()
+        imgSlotCenter.SetParent(self)
+        imgSlotCenter.LoadImage("d:/quor vuva/ui/pattern/gauge_slot_center.tga")
+        imgSlotCenter.Show()
+        imgSlotCenter.SetRenderingRect(0.0, 0.0, float((width - self.SLOT_WIDTH * 2) - self.SLOT_WIDTH) / self.SLOT_WIDTH, 0.0)
+        imgSlotCenter.SetPosition(self.SLOT_WIDTH, 0)
+
+        poison = constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT
+        if poison:
+            aniGauge = Bar()
+            aniGauge.SetParent(self)
+            aniGauge.SetPosition(self.GAUGE_TEMPORARY_PLACE, 0)
+            aniGauge.Hide()
+
+        imgGauge = ExpandedImageBox()
+        imgGauge.SetParent(self)
+        imgGauge.LoadImage("d:/quor vuva/ui/pattern/gauge_" + color + ".tga")
+        imgGauge.Show()
+        imgGauge.SetRenderingRect(0.0, 0.0, 0.0, 0.0)
+        imgGauge.SetPosition(self.GAUGE_TEMPORARY_PLACE, 0)
+
+        imgSlotLeft.AddFlag("attach")
+        imgSlotCenter.AddFlag("attach")
+        imgSlotRight.AddFlag("attach")
+
+        self.imgLeft = imgSlotLeft
+        self.imgCenter = imgSlotCenter
+        self.imgRight = imgSlotRight
+        if poison:
+            self.aniGauge = aniGauge
+        self.imgGauge = imgGauge
+
+        self.SetSize(width, self.SLOT_HEIGHT)
+
+    def SetPercentage(self, curValue, maxValue):
+        if maxValue > 0.0:
+            percentage = min(1.0, float(curValue) / float(maxValue))
+        else:
+            percentage = 0.0
+
+        gaugeSize = -1.0 + float(self.width - self.GAUGE_TEMPORARY_PLACE * 2) * percentage / self.GAUGE_WIDTH
+        if constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT:
+            self.preVaule = curValue
+        self.imgGauge.SetRenderingRect(0.0, 0.0, gaugeSize, 0.0)
+
     if constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT:
-        _Declare(locals(), "Gauge", "SetGaugeColor SetDMGPercentage OnUpdate GetPrevalue")
+        def SetGaugeColor(self, color):
+            if self.imgGauge:
+                self.imgGauge.LoadImage("d:/quor vuva/ui/pattern/gauge_" + color + ".tga")
+
+        def SetDMGPercentage(self, targetID, minValue, curValue, maxValue, color=0x55ff0000):
+            if self.curValue < self.minValue:
+                self.curValue = self.minValue
+
+            if not self.targetID or self.targetID != targetID:
+                self.targetID = targetID
+                self.aniGauge.Hide()
+                return
+
+            span = float(maxValue - self.GAUGE_TEMPORARY_PLACE * 2)
+            minPx = span * minValue / 100
+            curPx = curValue * span / 100
+            self.minValue = minPx
+            self.curValue = (curPx - minPx) + minPx
+
+            self.aniGauge.SetColor(color)
+            self.aniGauge.SetSize(self.curValue, 7)
+            self.aniGauge.Show()
+            if self.curValue <= 0.0:
+                self.aniGauge.Hide()
+
+        def OnUpdate(self):
+            if not self.curValue or not self.aniGauge.IsShow():
+                return
+            if self.curValue <= self.minValue:
+                return
+            if self.curValue > self.minValue * 2:
+                self.curValue -= 1.5
+            else:
+                self.curValue -= 0.3
+            self.aniGauge.SetSize(self.curValue, 7)
+
+        def GetPrevalue(self):
+            return self.preVaule
 
 
 class Board(Window):
@@ -2177,16 +2380,179 @@ class SmallThinScrollBar(ScrollBar):
 
 
 class SliderBar(Window):
-    _Declare(locals(), "SliderBar", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.curPos = 1.0
+        self.pageSize = 1.0
+        self.eventChange = None
+        self.__CreateBackGroundImage()
+        self.__CreateCursor()
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def __CreateBackGroundImage(self):
+        img = ImageBox()
+        img.SetParent(self)
+        img.LoadImage("d:/quor vuva/ui/game/windows/sliderbar.sub")
+        img.Show()
+        self.backGroundImage = img
+        self.SetSize(self.backGroundImage.GetWidth(), self.backGroundImage.GetHeight())
+
+    def __CreateCursor(self):
+        cursor = DragButton()
+        cursor.AddFlag("movable")
+        cursor.AddFlag("restrict_y")
+        cursor.SetParent(self)
+        cursor.SetMoveEvent(__mem_func__(self.__OnMove))
+        cursor.SetUpVisual("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub")
+        cursor.SetOverVisual("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub")
+        cursor.SetDownVisual("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub")
+        cursor.Show()
+        self.cursor = cursor
+
+        self.cursor.SetRestrictMovementArea(0, 0, self.backGroundImage.GetWidth(), 0)
+        self.pageSize = self.backGroundImage.GetWidth() - self.cursor.GetWidth()
+
+    def __OnMove(self):
+        (xLocal, yLocal) = self.cursor.GetLocalPosition()
+        self.curPos = float(xLocal) / float(self.pageSize)
+        if self.eventChange:
+            self.eventChange()
+
+    def SetSliderPos(self, pos):
+        self.curPos = pos
+        self.cursor.SetPosition(int(self.pageSize * pos), 0)
+
+    def GetSliderPos(self):
+        return self.curPos
+
+    def SetEvent(self, event):
+        self.eventChange = event
+
+    def Enable(self):
+        self.cursor.Show()
+
+    def Disable(self):
+        self.cursor.Hide()
 
 
 class SliderBarGameOption(Window):
-    _Declare(locals(), "SliderBarGameOption", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.curPos = 1.0
+        self.pageSize = 1.0
+        self.eventChange = None
+        self.__CreateBackGroundImage()
+        self.__CreateCursor()
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def __CreateBackGroundImage(self):
+        img = ImageBox()
+        img.SetParent(self)
+        img.LoadImage("d:/quor vuva/ui/game/windows/slidebar01.png")
+        img.Show()
+        self.backGroundImage = img
+        self.SetSize(self.backGroundImage.GetWidth(), self.backGroundImage.GetHeight())
+
+    def __CreateCursor(self):
+        cursor = DragButton()
+        cursor.AddFlag("movable")
+        cursor.AddFlag("restrict_y")
+        cursor.SetParent(self)
+        cursor.SetMoveEvent(__mem_func__(self.__OnMove))
+        cursor.SetUpVisual("d:/quor vuva/ui/game/windows/slidebar_button01.tga")
+        cursor.SetOverVisual("d:/quor vuva/ui/game/windows/slidebar_button01.tga")
+        cursor.SetDownVisual("d:/quor vuva/ui/game/windows/slidebar_button02.tga")
+        cursor.Show()
+        self.cursor = cursor
+
+        self.cursor.SetRestrictMovementArea(0, 0, self.backGroundImage.GetWidth(), 0)
+        self.pageSize = self.backGroundImage.GetWidth() - self.cursor.GetWidth()
+
+    def __OnMove(self):
+        (xLocal, yLocal) = self.cursor.GetLocalPosition()
+        self.curPos = float(xLocal) / float(self.pageSize)
+        if self.eventChange:
+            self.eventChange()
+
+    def SetSliderPos(self, pos):
+        self.curPos = pos
+        self.cursor.SetPosition(int(self.pageSize * pos), 0)
+
+    def GetSliderPos(self):
+        return self.curPos
+
+    def SetEvent(self, event):
+        self.eventChange = event
+
+    def Enable(self):
+        self.cursor.Show()
+
+    def Disable(self):
+        self.cursor.Hide()
 
 
 if app.QEL_ENABLE_AUTO_HUNT:
     class SliderBarHunt(Window):
-        _Declare(locals(), "SliderBarHunt", "__init__")
+        def __init__(self):
+            Window.__init__(self)
+            self.curPos = 1.0
+            self.pageSize = 1.0
+            self.eventChange = None
+            self.__CreateBackGroundImage()
+            self.__CreateCursor()
+
+        def __del__(self):
+            Window.__del__(self)
+
+        def __CreateBackGroundImage(self):
+            img = ImageBox()
+            img.SetParent(self)
+            img.LoadImage("auto_hunt/slider_bg.png")
+            img.Show()
+            self.backGroundImage = img
+            self.SetSize(self.backGroundImage.GetWidth(), self.backGroundImage.GetHeight())
+
+        def __CreateCursor(self):
+            cursor = DragButton()
+            cursor.AddFlag("movable")
+            cursor.AddFlag("restrict_y")
+            cursor.SetParent(self)
+            cursor.SetMoveEvent(__mem_func__(self.__OnMove))
+            cursor.SetUpVisual("auto_hunt/slider.png")
+            cursor.SetOverVisual("auto_hunt/slider.png")
+            cursor.SetDownVisual("auto_hunt/slider.png")
+            cursor.Show()
+            self.cursor = cursor
+
+            backgroundWidth = self.backGroundImage.GetWidth()
+            self.pageSize = backgroundWidth - self.cursor.GetWidth() - 4
+            self.cursor.SetRestrictMovementArea(2, 0, backgroundWidth - 2 - 2, 10)
+
+        def __OnMove(self):
+            (xLocal, yLocal) = self.cursor.GetLocalPosition()
+            self.curPos = float(xLocal - 2) / float(self.pageSize)
+            if self.eventChange:
+                self.eventChange()
+
+        def SetSliderPos(self, pos):
+            self.curPos = pos
+            self.cursor.SetPosition(int(self.pageSize * pos) + 2, 3)
+
+        def GetSliderPos(self):
+            return self.curPos
+
+        def SetEvent(self, event):
+            self.eventChange = event
+
+        def Enable(self):
+            self.cursor.Show()
+
+        def Disable(self):
+            self.cursor.Hide()
 
 
 class ListBox(Window):
@@ -2325,11 +2691,126 @@ class PythonScriptLoader(object):
 
 
 class CheckBoxBiolog(Window):
-    _Declare(locals(), "CheckBoxBiolog", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.backgroundImage = None
+        self.checkImage = None
+        self.eventFunc = dict.fromkeys(_CHECK_EVENTS)
+        self.eventArgs = dict.fromkeys(_CHECK_EVENTS)
+        self.CreateElements()
+
+    def __del__(self):
+        Window.__del__(self)
+        self.backgroundImage = None
+        self.checkImage = None
+
+    def CreateElements(self):
+        self.backgroundImage = ImageBox()
+        self.backgroundImage.SetParent(self)
+        self.backgroundImage.AddFlag("not_pick")
+        self.backgroundImage.LoadImage("biolog_manager/check_red.png")
+        self.backgroundImage.Show()
+
+        self.checkImage = ImageBox()
+        self.checkImage.SetParent(self)
+        self.checkImage.AddFlag("not_pick")
+        self.checkImage.LoadImage("biolog_manager/check_accept.png")
+        self.checkImage.Hide()
+
+        self.textInfo = TextLine()
+        self.textInfo.SetParent(self)
+        self.textInfo.SetPosition(20, -2)
+        self.textInfo.Show()
+
+        _SizeCheckBox(self)
+
+
+    def SetTextInfo(self, info):
+        self.textInfo.SetText(info)
+        _SizeCheckBox(self)
+
+    def SetCheckStatus(self, flag):
+        if flag:
+            self.checkImage.Show()
+        else:
+            self.checkImage.Hide()
+
+    def GetCheckStatus(self):
+        if self.checkImage:
+            return self.checkImage.IsShow()
+        return False
+
+    def SetEvent(self, func, *args):
+        key = args[0]
+        if key in self.eventFunc:
+            self.eventFunc[key] = func
+            self.eventArgs[key] = args
+
+    def OnMouseLeftButtonUp(self):
+        if not self.checkImage:
+            return
+        if self.checkImage.IsShow():
+            self.checkImage.Hide()
+            if self.eventFunc["ON_UNCHECK"]:
+                self.eventFunc["ON_UNCHECK"](*self.eventArgs["ON_UNCHECK"])
+        else:
+            self.checkImage.Show()
+            if self.eventFunc["ON_CHECK"]:
+                self.eventFunc["ON_CHECK"](*self.eventArgs["ON_CHECK"])
+
+
+_BIOLOG_CHECK_VISUALS = {
+    False: ("biolog_manager/norm.png", "biolog_manager/hover.png", "biolog_manager/down.png"),
+    True: ("biolog_manager/down.png", "biolog_manager/down.png", "biolog_manager/down.png"),
+}
+
+
+def _SetBiologCheckVisuals(button, checked):
+    up, over, down = _BIOLOG_CHECK_VISUALS[checked]
+    button.SetUpVisual(up)
+    button.SetOverVisual(over)
+    button.SetDownVisual(down)
 
 
 class CheckBoxBiologMessage(Button):
-    _Declare(locals(), "CheckBoxBiologMessage", "__init__")
+    def __init__(self):
+        Button.__init__(self)
+        self.isChecked = False
+        self.checkFunc = dict.fromkeys(_CHECK_EVENTS)
+        self.checkArgs = dict.fromkeys(_CHECK_EVENTS)
+        _SetBiologCheckVisuals(self, False)
+        self.SetEvent(self.__OnClick)
+
+    def __del__(self):
+        Button.__del__(self)
+
+    def __OnClick(self):
+        if self.isChecked:
+            self.isChecked = False
+            _SetBiologCheckVisuals(self, False)
+            if self.checkFunc["ON_UNCHECK"]:
+                self.checkFunc["ON_UNCHECK"](*self.checkArgs["ON_UNCHECK"])
+        else:
+            self.isChecked = True
+            _SetBiologCheckVisuals(self, True)
+            if self.checkFunc["ON_CHECK"]:
+                self.checkFunc["ON_CHECK"](*self.checkArgs["ON_CHECK"])
+
+    def SetCheckStatus(self, flag):
+        self.isChecked = flag
+        _SetBiologCheckVisuals(self, bool(flag))
+
+    def GetCheckStatus(self):
+        return self.isChecked
+
+    def SetTextInfo(self, info):
+        self.SetText(info)
+
+    def SetCheckEvent(self, func, *args):
+        key = args[0]
+        if key in self.checkFunc:
+            self.checkFunc[key] = func
+            self.checkArgs[key] = args
 
 
 class ReadingWnd(Bar):
@@ -2630,13 +3111,91 @@ class EditLineNew(EditLine):
 
 if app.QEL_ENABLE_CHATTING_WINDOW_RENEWAL:
     class MouseReflector(Window):
-        _Declare(locals(), "MouseReflector", "__init__ __del__ Down Up OnRender")
+        def __init__(self, parent):
+            Window.__init__(self)
+            self.SetParent(parent)
+            self.AddFlag("not_pick")
+            self.width = 0
+            self.height = 0
+            self.isDown = False
+
+        def __del__(self):
+            Window.__del__(self)
 
         def Down(self):
             self.isDown = True
 
+        def Up(self):
+            self.isDown = False
+
+        def OnRender(self):
+            if self.isDown:
+                grp.SetColor(WHITE_COLOR)
+            else:
+                grp.SetColor(HALF_WHITE_COLOR)
+            x, y = self.GetGlobalPosition()
+            grp.RenderBar(x + 2, y + 2, self.GetWidth() - 4, self.GetHeight() - 4)
+
     class CheckBoxNew(ImageBox):
-        _Declare(locals(), "CheckBoxNew", "__init__")
+        def __init__(self, parent, x, y, event, filename="d:/quor vuva/ui/chat/chattingoption_check_box_off.sub"):
+            ImageBox.__init__(self)
+            self.SetParent(parent)
+            self.SetPosition(x, y)
+            self.LoadImage(filename)
+
+            self.mouseReflector = MouseReflector(self)
+            self.mouseReflector.SetSize(self.GetWidth(), self.GetHeight())
+
+            image = MakeImageBox(self, "d:/quor vuva/ui/public/check_image.sub", 0, 0)
+            image.AddFlag("not_pick")
+            image.SetWindowHorizontalAlignCenter()
+            image.SetWindowVerticalAlignCenter()
+            image.Hide()
+            self.check = False
+            self.enable = True
+            self.image = image
+            self.event = event
+            self.Show()
+
+            self.mouseReflector.UpdateRect()
+
+        def __del__(self):
+            ImageBox.__del__(self)
+
+        def GetCheck(self):
+            return self.check
+
+        def SetCheck(self, flag):
+            if flag:
+                self.check = True
+                self.image.Show()
+            else:
+                self.check = False
+                self.image.Hide()
+
+        def Disable(self):
+            self.enable = False
+
+        def OnMouseOverIn(self):
+            if not self.enable:
+                return
+            self.mouseReflector.Show()
+
+        def OnMouseOverOut(self):
+            if not self.enable:
+                return
+            self.mouseReflector.Hide()
+
+        def OnMouseLeftButtonDown(self):
+            if not self.enable:
+                return
+            self.mouseReflector.Down()
+
+        def OnMouseLeftButtonUp(self):
+            if not self.enable:
+                return
+            self.mouseReflector.Up()
+            self.event()
 
     def SetText(self, text):
         EditLine.SetText(self, text)
