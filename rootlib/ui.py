@@ -819,12 +819,26 @@ class CandidateListBox(ListBoxEx):
             _Declare(locals(), "CandidateListBox.Item", "ShowCorner HideCorners ShowLine HideLine")
 
     def __init__(self, mode=HORIZONTAL_MODE):
-        raise NotImplementedError("ui.CandidateListBox is not available yet: its control is not built")
+        ListBoxEx.__init__(self)
+        self.itemWidth = 32
+        self.itemHeight = 32
+        self.mode = mode
 
     def __del__(self):
         ListBoxEx.__del__(self)
 
-    _Declare(locals(), "CandidateListBox", "SetMode AppendItem GetItemViewCoord")
+    def SetMode(self, mode):
+        self.mode = mode
+
+    def AppendItem(self, newItem):
+        ListBoxEx.AppendItem(self, newItem)
+
+    def GetItemViewCoord(self, pos, itemWidth=None):
+        if self.mode == self.HORIZONTAL_MODE:
+            return ((pos - self.basePos) * self.itemStep, 0)
+        elif self.mode == self.VERTICAL_MODE:
+            return (0, (pos - self.basePos) * self.itemStep)
+        return None
 
 
 class TextLine(Window):
@@ -2273,19 +2287,46 @@ class ThinBoardCircle(Window):
         raise NotImplementedError("ui.ThinBoardCircle is not available yet: its control is not built")
 
 
+_RENDER_TARGET_EVENTS = ("mouse_click", "mouse_rclick", "mouse_over_in", "mouse_over_out")
+
 if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
     class RenderTarget(Window):
-        _Declare(locals(), "RenderTarget",
-                 "__init__ Destroy __del__ RegisterWindow SetRenderTarget SetRenderingRect OnMouseRightButtonDown "
-                 "SetEvent OnMouseLeftButtonUp OnMouseOverIn OnMouseOverOut")
-
         def __init__(self, layer="UI"):
-            raise NotImplementedError("ui.RenderTarget is not available yet: its control is not built")
+            Window.__init__(self, layer)
+            self.eventDict = {}
+            self.eventFunc = dict.fromkeys(_RENDER_TARGET_EVENTS)
+            self.eventArgs = dict.fromkeys(_RENDER_TARGET_EVENTS)
 
         def Destroy(self):
             self.eventDict = {}
             self.eventFunc = 0
             self.eventArgs = 0
+
+        def __del__(self):
+            Window.__del__(self)
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterRenderTarget(self, layer)
+
+        def SetRenderTarget(self, number):
+            wndMgr.SetRenderTarget(self.hWnd, number)
+
+        def SetRenderingRect(self, left, top, right, bottom):
+            wndMgr.SetRenderingRect(self.hWnd, left, top, right, bottom)
+
+        def OnMouseRightButtonDown(self):
+            if self.eventFunc["mouse_rclick"]:
+                self.eventFunc["mouse_rclick"](*self.eventArgs["mouse_rclick"])
+
+        def SetEvent(self, func, *args):
+            result = args[0] in self.eventFunc
+            if result:
+                self.eventFunc[args[0]] = func
+                self.eventArgs[args[0]] = args
+
+        def OnMouseLeftButtonUp(self):
+            if self.eventFunc["mouse_click"]:
+                self.eventFunc["mouse_click"](*self.eventArgs["mouse_click"])
 
         def OnMouseOverIn(self):
             try:
@@ -2293,6 +2334,17 @@ if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
                 if event:
                     if self.eventArgs:
                         event(*self.eventArgs["mouse_over_in"])
+                    else:
+                        event()
+            except KeyError:
+                pass
+
+        def OnMouseOverOut(self):
+            try:
+                event = self.eventFunc["mouse_over_out"]
+                if event:
+                    if self.eventArgs:
+                        event(*self.eventArgs["mouse_over_out"])
                     else:
                         event()
             except KeyError:
@@ -2897,13 +2949,94 @@ if app.ENABLE_UI_CIRCLE:
 
 if app.ENABLE_UI_MOVING:
     class MoveTextLine(TextLine):
-        _Declare(locals(), "MoveTextLine", "__init__")
+        def __init__(self):
+            TextLine.__init__(self)
+            self.end_move_event_func = None
+            self.end_move_event_args = None
+
+        def __del__(self):
+            TextLine.__del__(self)
+            self.end_move_event_func = None
+            self.end_move_event_args = None
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterMoveTextLine(self, layer)
+
+        def SetMovePosition(self, dst_x, dst_y):
+            wndMgr.SetMovePosition(self.hWnd, dst_x, dst_y)
+
+        def SetMoveSpeed(self, speed):
+            wndMgr.SetMoveSpeed(self.hWnd, speed)
+
+        def MoveStart(self):
+            wndMgr.MoveStart(self.hWnd)
+
+        def MoveStop(self):
+            wndMgr.MoveStop(self.hWnd)
+
+        def GetMove(self):
+            return wndMgr.GetMove(self.hWnd)
+
+        def OnEndMove(self):
+            if self.end_move_event_func:
+                self.end_move_event_func(*self.end_move_event_args)
+
+        def SetEndMoveEvent(self, event, *args):
+            self.end_move_event_func = event
+            self.end_move_event_args = args
 
     class MoveImageBox(ImageBox):
-        _Declare(locals(), "MoveImageBox", "__init__")
+        def __init__(self, layer="UI"):
+            ImageBox.__init__(self, layer)
+            self.end_move_event = None
+
+        def __del__(self):
+            ImageBox.__del__(self)
+            self.end_move_event = None
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterMoveImageBox(self, layer)
+
+        def MoveStart(self):
+            wndMgr.MoveStart(self.hWnd)
+
+        def MoveStop(self):
+            wndMgr.MoveStop(self.hWnd)
+
+        def GetMove(self):
+            return wndMgr.GetMove(self.hWnd)
+
+        def SetMovePosition(self, dst_x, dst_y):
+            wndMgr.SetMovePosition(self.hWnd, dst_x, dst_y)
+
+        def SetMoveSpeed(self, speed):
+            wndMgr.SetMoveSpeed(self.hWnd, speed)
+
+        def OnEndMove(self):
+            if self.end_move_event:
+                self.end_move_event()
+
+        def SetEndMoveEvent(self, event):
+            self.end_move_event = event
 
     class MoveScaleImageBox(MoveImageBox):
-        _Declare(locals(), "MoveScaleImageBox", "__init__")
+        def __init__(self, layer="UI"):
+            MoveImageBox.__init__(self, layer)
+
+        def __del__(self):
+            MoveImageBox.__del__(self)
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterMoveScaleImageBox(self, layer)
+
+        def SetMaxScale(self, scale):
+            wndMgr.SetMaxScale(self.hWnd, scale)
+
+        def SetMaxScaleRate(self, pivot):
+            wndMgr.SetMaxScaleRate(self.hWnd, pivot)
+
+        def SetScalePivotCenter(self, flag):
+            wndMgr.SetScalePivotCenter(self.hWnd, flag)
 
 if app.QEL_ENABLE_WHEEL_OF_FORTUNE:
     class MiniIcon(ImageBox):
@@ -2919,7 +3052,114 @@ if app.QEL_ENABLE_WHEEL_OF_FORTUNE:
 
 
 class MultiTextLine(Window):
-    _Declare(locals(), "MultiTextLine", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.Destroy()
+        self.AddFlag("not_pick")
+        self.textRules["textRange"] = 15
+        self.textRules["text"] = ""
+        self.textRules["textType"] = ""
+        self.textRules["fontName"] = ""
+        self.textRules["hexColor"] = 0
+        self.textRules["fontColor"] = 0
+        self.textRules["outline"] = 0
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def Destroy(self):
+        self.textRules = {}
+
+    def SetTextType(self, textType):
+        self.textRules["textType"] = textType
+        self.Refresh()
+
+    def SetTextRange(self, textRange):
+        self.textRules["textRange"] = textRange
+        self.Refresh()
+
+    def SetOutline(self, outline):
+        self.textRules["outline"] = outline
+        self.Refresh()
+
+    def SetPackedFontColor(self, hexColor):
+        self.textRules["hexColor"] = hexColor
+        self.Refresh()
+
+    def SetFontColor(self, r, g, b):
+        self.textRules["fontColor"] = [r, g, b]
+        self.Refresh()
+
+    def SetFontName(self, fontName):
+        self.textRules["fontName"] = fontName
+        self.Refresh()
+
+    def SetText(self, newText):
+        self.textRules["text"] = newText
+        self.Refresh()
+
+    def Refresh(self):
+        if self.textRules["text"] == "":
+            return
+        self.children = []
+
+        outline = self.textRules["outline"]
+        fontColor = self.textRules["fontColor"]
+        hexColor = self.textRules["hexColor"]
+        textRange = self.textRules["textRange"]
+        fontName = self.textRules["fontName"]
+        textTypes = self.textRules["textType"].split("?")
+        lines = self.textRules["text"].split("#")
+
+        y = 0
+        for line in lines:
+            textLine = TextLine()
+            textLine.SetParent(self)
+            textLine.AddFlag("not_pick")
+            textLine.SetPosition(0, y)
+            if fontName != "":
+                textLine.SetFontName(fontName)
+            if hexColor != 0:
+                textLine.SetPackedFontColor(hexColor)
+            if fontColor != 0:
+                textLine.SetFontColor(fontColor[0], fontColor[1], fontColor[2])
+            if outline:
+                textLine.SetOutline()
+            for textType in textTypes:
+                self.AddTextType(textLine, textType.split("#"))
+            textLine.SetText(str(line))
+            textLine.Show()
+            self.children.append(textLine)
+            y += textRange
+
+    def AddTextType(self, text, typeArg):
+        if len(typeArg) != 2:
+            return
+        typeDict = {
+            "vertical": {
+                "top": text.SetVerticalAlignTop,
+                "bottom": text.SetVerticalAlignBottom,
+                "center": text.SetVerticalAlignCenter,
+            },
+            "horizontal": {
+                "left": text.SetHorizontalAlignLeft,
+                "right": text.SetHorizontalAlignRight,
+                "center": text.SetHorizontalAlignCenter,
+            },
+            "all_align": {
+                "1": [text.SetHorizontalAlignCenter, text.SetVerticalAlignCenter,
+                      text.SetWindowHorizontalAlignCenter, text.SetWindowVerticalAlignCenter],
+            },
+        }
+        kind, value = typeArg
+        entry = typeDict.get(kind, {}).get(value)
+        if entry is None:
+            return
+        if isinstance(entry, list):
+            for method in entry:
+                method()
+        else:
+            entry()
 
 
 # ---------------------------------------------------------------------------------------------
@@ -3255,7 +3495,92 @@ RegisterToolTipWindow("TEXT", TextLine)
 
 
 class CoolRefreshTextLine(TextLine):
-    _Declare(locals(), "CoolRefreshTextLine", "__init__")
+    MAX_LOOP_COUNT = 16
+
+    def __init__(self):
+        TextLine.__init__(self)
+        self.currentValue = 0
+        self.newValue = 0
+        self.valueRange = 0
+        self.perSize = 0
+        self.status = False
+        self.Type = 0
+        self.SplitText = []
+
+    def __del__(self):
+        TextLine.__del__(self)
+
+    def SetType(self, type):
+        self.Type = int(type)
+
+    def SetText(self, newValue):
+        if int(self.Type) in (3, 4):
+            try:
+                self.SplitText = str(newValue).split(" ")
+                if self.SplitText[0] == "":
+                    TextLine.SetText(self, str(newValue))
+                    return
+                digits = self.SplitText[0].replace(".", "")
+                # Amounts inside texts come from the server: only ASCII digits make a number.
+                if not _IsAsciiInteger(digits):
+                    raise ValueError(digits)
+                self.newValue = int(digits)
+            except (ValueError, TypeError):
+                TextLine.SetText(self, str(newValue))
+                return
+        else:
+            if not isinstance(newValue, int):
+                TextLine.SetText(self, str(newValue))
+                return
+            self.newValue = int(newValue)
+
+        if self.currentValue == 0:
+            self.currentValue = self.newValue
+            self.status = False
+        elif self.currentValue != self.newValue:
+            self.valueRange = abs(self.currentValue - self.newValue)
+            self.perSize = 0
+            self.status = True
+        _WriteCoolValue(self)
+
+    def OnUpdateCool(self):
+        if self.status is not True:
+            return
+        if not isinstance(self.newValue, int) or not isinstance(self.currentValue, int):
+            self.status = False
+            return
+        step = int(math.floor(float(self.valueRange) / float(self.MAX_LOOP_COUNT)))
+        if self.newValue > self.currentValue:
+            self.currentValue += step
+        else:
+            self.currentValue -= step
+        self.perSize += 1
+        if self.perSize > self.MAX_LOOP_COUNT:
+            self.currentValue = self.newValue
+            self.status = False
+        _WriteCoolValue(self)
+
+
+def _WriteCoolValue(line):
+    """Writes the shown number of a counting text line in its display type's format."""
+    kind = int(line.Type)
+    value = line.currentValue
+    if kind == 0:
+        text = localeInfo.MoneyFormat(value)
+    elif kind == 1:
+        text = localeInfo.NumberToMoneyString(value)
+    elif kind == 2:
+        text = localeInfo.NumberToMoneyStringNew2(value)
+    elif kind in (3, 4):
+        if kind == 3:
+            text = localeInfo.MoneyFormat(value)
+        else:
+            text = localeInfo.NumberToMoneyStringNew2(value)
+        if len(line.SplitText) > 1:
+            text = "{} {}".format(text, " ".join(line.SplitText[1:]))
+    else:
+        return
+    TextLine.SetText(line, text)
 
 
 class girisBoardINLogin(Window):
