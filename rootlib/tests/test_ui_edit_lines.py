@@ -416,5 +416,52 @@ class EditLineVariantTest(EditLineTestCase):
         self.assertFalse(line.backText.IsShow())
 
 
+class ModuleHookTest(EditLineTestCase):
+    def test_enable_paste_switches_clipboard_paste(self):
+        if not imetest.SetClipboard("clip"):
+            self.skipTest("no clipboard on this display")
+        line = editLine(limit=20)
+        line.SetFocus()
+        with overridden(app, IsPressed=lambda key: int(key == app.DIK_LCONTROL)):
+            ui.EnablePaste(0)
+            line.OnKeyDown(app.DIK_V)
+            self.assertEqual(line.GetText(), "")
+            ui.EnablePaste(1)
+            line.OnKeyDown(app.DIK_V)
+            self.assertEqual(line.GetText(), "clip")
+
+    def test_hyperlink_is_empty_without_one(self):
+        self.assertEqual(ui.GetHyperlink(), "")
+        with self.assertRaises(TypeError):
+            ui.EnablePaste()
+
+    def test_tool_tip_registry(self):
+        saved = dict(ui.createToolTipWindowDict)
+        try:
+            self.assertIs(saved["TEXT"], ui.TextLine)
+            ui.RegisterToolTipWindow(type="KIND", createToolTipWindow=ui.TextLine)
+            ui.RegisterToolTipWindow("KIND", ui.Window)
+            self.assertIs(ui.createToolTipWindowDict["KIND"], ui.Window)
+        finally:
+            ui.createToolTipWindowDict.clear()
+            ui.createToolTipWindowDict.update(saved)
+
+    def test_class_registered_after_a_switch_counts_at_the_next_one(self):
+        class Candidates(ui.EmptyCandidateWindow):
+            pass
+
+        saved = dict(ui.EditLine.candidateWindowClassDict)
+        try:
+            line = ui.EditLine()
+            line.SetCodePage(777)
+            ui.RegisterCandidateWindowClass(codePage=777, candidateWindowClass=Candidates)
+            self.assertIs(type(line.candidateWindow), ui.EmptyCandidateWindow)
+            line.SetCodePage(777)
+            self.assertIs(type(line.candidateWindow), Candidates)
+        finally:
+            ui.EditLine.candidateWindowClassDict.clear()
+            ui.EditLine.candidateWindowClassDict.update(saved)
+
+
 if __name__ == "__main__":
     unittest.main()
