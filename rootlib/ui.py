@@ -1079,6 +1079,10 @@ class EditLine(TextLine):
         if self.IsFocus():
             ime.SetText(text)
 
+    def SetSecret(self, Value=True):
+        TextLine.SetSecret(self, Value)
+        self.__secret = bool(Value)
+
     def Enable(self):
         wndMgr.ShowCursor(self.hWnd)
 
@@ -1114,6 +1118,10 @@ class EditLine(TextLine):
         ime.DisableIME()
         ime.DisableCaptureInput()
         wndMgr.HideCursor(self.hWnd)
+        if getattr(self, "_EditLine__secret", False):
+            # The one editor outlives the window: a password must not wait in it for the next
+            # line that takes the focus.
+            ime.SetText("")
         if app.ENABLE_ZUBSHOP_RENEWAL and self.updateEvent:
             self.updateEvent(False)
 

@@ -267,9 +267,11 @@ class EditLineTest(EditLineTestCase):
     def test_kill_focus_takes_the_text_and_releases_input(self):
         line = editLine(limit=10)
         line.SetFocus()
+        imetest.Type("x")
         imetest.Compose("ab", 2, 0)
         wndMgr.KillFocus()
         self.assertEqual(line.GetText(), ime.GetText())
+        self.assertTrue(line.GetText().startswith("x"))
         imetest.Type("z")
         self.assertNotIn("z", line.GetText())
 
@@ -287,6 +289,7 @@ class EditLineTest(EditLineTestCase):
             imetest.Type("hunter2")
             wndMgr.KillFocus()
         self.assertEqual(line.GetText(), "hunter2")
+        self.assertEqual(ime.GetText(), "")
         self.assertNotIn("hunter2", stream.getvalue())
         self.assertFalse([entry for entry in logged if "hunter" in str(entry)])
 
