@@ -814,7 +814,16 @@ class CandidateListBox(ListBoxEx):
     VERTICAL_MODE = 1
 
     class Item(ListBoxEx.Item):
-        _Declare(locals(), "CandidateListBox.Item", "__init__ __del__")
+        def __init__(self, text):
+            ListBoxEx.Item.__init__(self)
+            self.textBox = TextLine()
+            self.textBox.SetParent(self)
+            self.textBox.SetText(text)
+            self.textBox.Show()
+
+        def __del__(self):
+            ListBoxEx.Item.__del__(self)
+
         if app.QEL_ENABLE_SEND_TARGET_INFO:
             _Declare(locals(), "CandidateListBox.Item", "ShowCorner HideCorners ShowLine HideLine")
 

@@ -9,7 +9,7 @@ import imetest
 import wndMgr
 import wndMgrTest
 import controlfixture as fx
-from uifixture import ui, overridden
+from uifixture import ui, freshUi, overridden
 
 DEVICE_WIDTH, DEVICE_HEIGHT = 160, 120
 
@@ -417,6 +417,19 @@ class EditLineVariantTest(EditLineTestCase):
         self.assertTrue(line.backText.IsShow())
         ui.SetText(line, 0)
         self.assertFalse(line.backText.IsShow())
+
+    def test_without_the_update_event_switch(self):
+        with freshUi({"ENABLE_ZUBSHOP_RENEWAL": 0}) as fresh:
+            line = fresh.EditLine()
+            line.SetSize(100, 16)
+            line.SetMax(10)
+            line.Show()
+            self.assertFalse(hasattr(line, "updateEvent"))
+            self.assertFalse(hasattr(fresh.EditLine, "SetUpdateEvent"))
+            line.SetFocus()
+            imetest.Type("ab")
+            wndMgr.KillFocus()
+            self.assertEqual(line.GetText(), "ab")
 
 
 class ModuleHookTest(EditLineTestCase):
