@@ -423,4 +423,53 @@ if app.QEL_ENABLE_ALIGNMENT_SYSTEM:
 else:
     TITLE_NAME_LIST = tuple(_text("PVP_LEVEL%d" % level) for level in range(9))
 
+
+def _DotGrouped(n):
+    """The decimal text of n in groups of three from the right, joined with dots."""
+    text = str(n)
+    first = len(text) % 3
+    pieces = [text[:first]] if first else []
+    pieces += [text[i:i + 3] for i in range(first, len(text), 3)]
+    return ".".join(pieces)
+
+
+def CutMoneyString(sourceText, startIndex, endIndex, insertingText, backText):
+    sourceLength = len(sourceText)
+    if sourceLength < startIndex:
+        return backText
+    text = sourceText[max(0, sourceLength - endIndex):sourceLength - startIndex]
+    if not text:
+        return backText
+    if int(text) <= 0:
+        return backText
+    text = str(int(text))
+    if backText:
+        backText = " " + backText
+    return text + insertingText + backText
+
+
+def NumberToMoneyString(n):
+    if n <= 0:
+        return "0 %s" % (_text("MONETARY_UNIT0"),)
+    return "%s %s" % (_DotGrouped(n), _text("MONETARY_UNIT0"))
+
+
+_MONEY_SUFFIXES = ((0, 3, "|cffFFD700Y|r"), (3, 6, "|cffFFD700K|r"), (6, 9, "|cffFFD700M|r"), (9, 12, "|cffFFD700T|r"),
+                   (12, 15, "|cffFFD700KT|r"), (15, 18, "|cffFFD700KKT|r"), (18, 20, "|cffFFD700KKKT|r"))
+
+
+def NumberToMoneyStringNew2(number):
+    if number <= 0:
+        return "0 Zave"
+    number = str(number)
+    result = ""
+    for startIndex, endIndex, suffix in _MONEY_SUFFIXES:
+        result = CutMoneyString(number, startIndex, endIndex, suffix, result)
+    return result
+
+
+def MoneyFormat(n):
+    return _DotGrouped(n)
+
+
 USE_MONEY_K_FORMAT = True

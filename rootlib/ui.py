@@ -814,17 +814,40 @@ class CandidateListBox(ListBoxEx):
     VERTICAL_MODE = 1
 
     class Item(ListBoxEx.Item):
-        _Declare(locals(), "CandidateListBox.Item", "__init__ __del__")
+        def __init__(self, text):
+            ListBoxEx.Item.__init__(self)
+            self.textBox = TextLine()
+            self.textBox.SetParent(self)
+            self.textBox.SetText(text)
+            self.textBox.Show()
+
+        def __del__(self):
+            ListBoxEx.Item.__del__(self)
+
         if app.QEL_ENABLE_SEND_TARGET_INFO:
             _Declare(locals(), "CandidateListBox.Item", "ShowCorner HideCorners ShowLine HideLine")
 
     def __init__(self, mode=HORIZONTAL_MODE):
-        raise NotImplementedError("ui.CandidateListBox is not available yet: its control is not built")
+        ListBoxEx.__init__(self)
+        self.itemWidth = 32
+        self.itemHeight = 32
+        self.mode = mode
 
     def __del__(self):
         ListBoxEx.__del__(self)
 
-    _Declare(locals(), "CandidateListBox", "SetMode AppendItem GetItemViewCoord")
+    def SetMode(self, mode):
+        self.mode = mode
+
+    def AppendItem(self, newItem):
+        ListBoxEx.AppendItem(self, newItem)
+
+    def GetItemViewCoord(self, pos, itemWidth=None):
+        if self.mode == self.HORIZONTAL_MODE:
+            return ((pos - self.basePos) * self.itemStep, 0)
+        elif self.mode == self.VERTICAL_MODE:
+            return (0, (pos - self.basePos) * self.itemStep)
+        return None
 
 
 class TextLine(Window):
@@ -938,15 +961,290 @@ class TextLine(Window):
 
 
 class EmptyCandidateWindow(Window):
-    _Declare(locals(), "EmptyCandidateWindow",
-             "__init__ __del__ Load SetCandidatePosition Clear Append Refresh Select")
+    def __init__(self):
+        Window.__init__(self)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def Load(self):
+        pass
+
+    def SetCandidatePosition(self, x, y, textCount):
+        pass
+
+    def Clear(self):
+        pass
+
+    def Append(self, text):
+        pass
+
+    def Refresh(self):
+        pass
+
+    def Select(self):
+        pass
+
+
+# Python 3's int() also takes digits of other scripts and "_" between digits; the number fields
+# take what the Python 2 scripts took: blanks, an optional sign and ASCII digits.
+def _IsAsciiInteger(text):
+    digits = text.strip(" \t\n\r\f\v")
+    if digits[:1] in ("+", "-"):
+        digits = digits[1:]
+    return digits != "" and all("0" <= character <= "9" for character in digits)
+
+# Keys that pass through a focused edit line to the other windows.
+_EDIT_LINE_PASS_KEYS = ("DIK_F1", "DIK_F2", "DIK_F3", "DIK_F4", "DIK_LALT", "DIK_SYSRQ", "DIK_LCONTROL", "DIK_LSHIFT")
+
+
+def _IsPassKey(key):
+    for name in _EDIT_LINE_PASS_KEYS:
+        if key == getattr(app, name):
+            return True
+    return False
 
 
 class EditLine(TextLine):
     candidateWindowClassDict = {}
-    _Declare(locals(), "EditLine", "__init__")
+
+    def __init__(self):
+        TextLine.__init__(self)
+        self.eventReturn = Window.NoneMethod
+        self.eventEscape = Window.NoneMethod
+        self.eventTab = None
+        self.numberMode = False
+        self.useIME = True
+        self.bCodePage = False
+        if app.ENABLE_ZUBSHOP_RENEWAL:
+            self.updateEvent = None
+        # Lines built outside a layout may take the focus before any limit is set; 0 is "no
+        # second limit" to the editor.
+        self.userMax = 0
+        self.candidateWindowClass = None
+        self.candidateWindow = None
+        self.SetCodePage(app.GetDefaultCodePage())
+        self.readingWnd = ReadingWnd()
+        self.readingWnd.Hide()
+
+    def __del__(self):
+        TextLine.__del__(self)
+        self.eventReturn = Window.NoneMethod
+        self.eventEscape = Window.NoneMethod
+        self.eventTab = None
+
+    def SetCodePage(self, codePage):
+        candidateWindowClass = EditLine.candidateWindowClassDict.get(codePage, EmptyCandidateWindow)
+        self.__SetCandidateClass(candidateWindowClass)
+
+    def __SetCandidateClass(self, candidateWindowClass):
+        if self.candidateWindowClass == candidateWindowClass:
+            return
+        self.candidateWindowClass = candidateWindowClass
+        self.candidateWindow = self.candidateWindowClass()
+        self.candidateWindow.Load()
+        self.candidateWindow.Hide()
+
+    def SetReturnEvent(self, event):
+        self.eventReturn = event
+
+    def SAFE_SetReturnEvent(self, event):
+        self.eventReturn = __mem_func__(event)
+
+    def SetEscapeEvent(self, event):
+        self.eventEscape = event
+
+    def SetTabEvent(self, event):
+        self.eventTab = event
+
     if app.ENABLE_ZUBSHOP_RENEWAL:
-        _Declare(locals(), "EditLine", "SetUpdateEvent")
+        def SetUpdateEvent(self, event):
+            self.updateEvent = event
+
+    def SetOnIMEUpdateEvent(self, event):
+        self.eventIMEUpdate = event
+
+    def SetMax(self, max):
+        self.max = max
+        wndMgr.SetMax(self.hWnd, self.max)
+        ime.SetMax(self.max)
+        self.SetUserMax(self.max)
+
+    def SetUserMax(self, max):
+        self.userMax = max
+        ime.SetUserMax(self.userMax)
+
+    def SetNumberMode(self):
+        self.numberMode = True
+
+    def SetIMEFlag(self, flag):
+        self.useIME = flag
+
+    def CanEdit(self, flag):
+        self.CanClick = flag
+
+    def SetText(self, text):
+        wndMgr.SetText(self.hWnd, text)
+        if self.IsFocus():
+            ime.SetText(text)
+
+    def SetSecret(self, Value=True):
+        TextLine.SetSecret(self, Value)
+        self.__secret = bool(Value)
+
+    def Enable(self):
+        wndMgr.ShowCursor(self.hWnd)
+
+    def Disable(self):
+        wndMgr.HideCursor(self.hWnd)
+
+    def SetEndPosition(self):
+        ime.MoveEnd()
+
+    def OnSetFocus(self):
+        Text = self.GetText()
+        ime.SetText(Text)
+        ime.SetMax(self.max)
+        ime.SetUserMax(self.userMax)
+        ime.SetCursorPosition(-1)
+        if self.numberMode:
+            ime.SetNumberMode()
+        else:
+            ime.SetStringMode()
+        ime.EnableCaptureInput()
+        if self.useIME:
+            ime.EnableIME()
+        else:
+            ime.DisableIME()
+        wndMgr.ShowCursor(self.hWnd, True)
+        if app.ENABLE_ZUBSHOP_RENEWAL and self.updateEvent:
+            self.updateEvent(True)
+
+    def OnKillFocus(self):
+        self.SetText(ime.GetText(self.bCodePage))
+        self.OnIMECloseCandidateList()
+        self.OnIMECloseReadingWnd()
+        ime.DisableIME()
+        ime.DisableCaptureInput()
+        wndMgr.HideCursor(self.hWnd)
+        if getattr(self, "_EditLine__secret", False):
+            # The one editor outlives the window: a password must not wait in it for the next
+            # line that takes the focus.
+            ime.SetText("")
+        if app.ENABLE_ZUBSHOP_RENEWAL and self.updateEvent:
+            self.updateEvent(False)
+
+    def OnIMEChangeCodePage(self):
+        self.SetCodePage(ime.GetCodePage())
+
+    def OnIMEOpenCandidateList(self):
+        self.candidateWindow.Show()
+        self.candidateWindow.Clear()
+        self.candidateWindow.Refresh()
+        gx, gy = self.GetGlobalPosition()
+        self.candidateWindow.SetCandidatePosition(gx, gy, len(self.GetText()))
+        return True
+
+    def OnIMECloseCandidateList(self):
+        self.candidateWindow.Hide()
+        return True
+
+    def OnIMEOpenReadingWnd(self):
+        gx, gy = self.GetGlobalPosition()
+        textlen = len(self.GetText()) - 2
+        reading = ime.GetReading()
+        readinglen = len(reading)
+        self.readingWnd.SetReadingPosition(gx + textlen * 6 - 24 - readinglen * 6, gy)
+        self.readingWnd.SetText(reading)
+        if ime.GetReadingError() == 0:
+            self.readingWnd.SetTextColor(0xffffffff)
+        else:
+            self.readingWnd.SetTextColor(0xffff0000)
+        self.readingWnd.SetSize(readinglen * 6 + 4, 19)
+        self.readingWnd.Show()
+        return True
+
+    def OnIMECloseReadingWnd(self):
+        self.readingWnd.Hide()
+        return True
+
+    def OnIMEUpdate(self):
+        snd.PlaySound("sound/ui/type.wav")
+        TextLine.SetText(self, ime.GetText(self.bCodePage))
+        if app.ENABLE_ZUBSHOP_RENEWAL and self.updateEvent:
+            self.updateEvent(self.IsFocus())
+        if hasattr(self, "eventIMEUpdate"):
+            self.eventIMEUpdate()
+
+    def OnIMETab(self):
+        if self.eventTab:
+            self.eventTab()
+            return True
+        return False
+
+    def OnIMEReturn(self):
+        snd.PlaySound("sound/ui/click.wav")
+        self.eventReturn()
+        return True
+
+    def OnPressEscapeKey(self):
+        if not self.IsFocus():
+            return False
+        self.eventEscape()
+        return True
+
+    def OnKeyDown(self, key):
+        if _IsPassKey(key):
+            return False
+        if key == app.DIK_V and app.IsPressed(app.DIK_LCONTROL):
+            ime.PasteTextFromClipBoard()
+        return True
+
+    def OnKeyUp(self, key):
+        if _IsPassKey(key):
+            return False
+        return True
+
+    def OnIMEKeyDown(self, key):
+        if key == app.VK_LEFT:
+            ime.MoveLeft()
+        elif key == app.VK_RIGHT:
+            ime.MoveRight()
+        elif key == app.VK_HOME:
+            ime.MoveHome()
+        elif key == app.VK_END:
+            ime.MoveEnd()
+        elif key == app.VK_DELETE:
+            ime.Delete()
+            TextLine.SetText(self, ime.GetText(self.bCodePage))
+        return True
+
+    def OnMouseLeftButtonDown(self):
+        if not self.IsIn():
+            return False
+        self.SetFocus()
+        ime.SetCursorPosition(wndMgr.GetCursorPosition(self.hWnd))
+
+    def IsNumber(self, text):
+        if isinstance(text, str):
+            return _IsAsciiInteger(text)
+        try:
+            int(text)
+        except ValueError:
+            return False
+        return True
+
+    def IsIncludeCodePage(self, text):
+        n = len(text)
+        i = 0
+        while i < n:
+            p = text.find("@", i)
+            if p < 0:
+                break
+            if p + 4 < n and self.IsNumber(text[p + 1:p + 4]):
+                return True
+            i = p + 1
+        return False
 
 
 _NOTED = set()
@@ -1151,8 +1449,98 @@ class AniImageBox(Window):
         pass
 
 
+_CHECK_EVENTS = ("ON_CHECK", "ON_UNCHECK")
+
+
+def _SizeCheckBox(box):
+    """The box image beside its label: the refine box is as high as the higher of the two, the
+    biolog box stacks their heights."""
+    textWidth, textHeight = box.textInfo.GetTextSize()
+    imageHeight = box.backgroundImage.GetHeight()
+    if isinstance(box, CheckBoxBiolog):
+        height = imageHeight + textHeight
+    else:
+        height = max(textHeight, imageHeight)
+    box.SetSize(box.backgroundImage.GetWidth() + textWidth, height)
+
+
 class checkBoxRefine(Window):
-    _Declare(locals(), "checkBoxRefine", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.backgroundImage = None
+        self.checkImage = None
+        self.eventFunc = dict.fromkeys(_CHECK_EVENTS)
+        self.eventArgs = dict.fromkeys(_CHECK_EVENTS)
+        self.CreateElements()
+
+    def __del__(self):
+        Window.__del__(self)
+        self.backgroundImage = None
+        self.checkImage = None
+        self.eventFunc = dict.fromkeys(_CHECK_EVENTS)
+        self.eventArgs = dict.fromkeys(_CHECK_EVENTS)
+
+    def CreateElements(self):
+        self.backgroundImage = ImageBox()
+        self.backgroundImage.SetParent(self)
+        self.backgroundImage.AddFlag("not_pick")
+        self.backgroundImage.LoadImage("d:/quor vuva/ui/game/refine/checkbox.png")
+        self.backgroundImage.Show()
+
+        self.checkImage = ImageBox()
+        self.checkImage.SetParent(self)
+        self.checkImage.AddFlag("not_pick")
+        self.checkImage.SetPosition(0, 0)
+        self.checkImage.LoadImage("d:/quor vuva/ui/game/refine/checked.png")
+        self.checkImage.Hide()
+
+        self.textInfo = TextLine()
+        self.textInfo.SetParent(self)
+        self.textInfo.SetPosition(17, -1)
+        self.textInfo.Show()
+
+        _SizeCheckBox(self)
+
+
+    def SetTextInfo(self, info):
+        self.textInfo.SetText(info)
+        _SizeCheckBox(self)
+
+    def SetCheckStatus(self, flag):
+        if flag:
+            self.checkImage.Show()
+        else:
+            self.checkImage.Hide()
+
+    def GetCheckStatus(self):
+        if self.checkImage:
+            return self.checkImage.IsShow()
+        return False
+
+    def SetEvent(self, func, *args):
+        key = args[0]
+        if key in self.eventFunc:
+            self.eventFunc[key] = func
+            self.eventArgs[key] = args
+        else:
+            print("[ERROR] ui SetEvent, Can`t Find has_key : %s" % (key,))
+
+    def OnMouseLeftButtonUp(self):
+        if not self.checkImage:
+            return
+        if self.checkImage.IsShow():
+            self.checkImage.Hide()
+            if self.eventFunc["ON_UNCHECK"]:
+                self.eventFunc["ON_UNCHECK"](*self.eventArgs["ON_UNCHECK"])
+        else:
+            self.checkImage.Show()
+            if self.eventFunc["ON_CHECK"]:
+                self.eventFunc["ON_CHECK"](*self.eventArgs["ON_CHECK"])
+
+    def SetBaseCheckImage(self, image):
+        if not self.backgroundImage:
+            return
+        self.backgroundImage.LoadImage(image)
 
 
 class Button(Window):
@@ -1940,9 +2328,122 @@ class HorizontalBar(Window):
 
 
 class Gauge(Window):
-    _Declare(locals(), "Gauge", "__init__")
+    SLOT_WIDTH = 16
+    SLOT_HEIGHT = 7
+
+    GAUGE_TEMPORARY_PLACE = 12
+    GAUGE_WIDTH = 16
+
+    def __init__(self):
+        Window.__init__(self)
+        self.width = 0
+        if constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT:
+            self.minValue = 0
+            self.curValue = 0
+            self.preVaule = 0
+            self.targetID = 0
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def MakeGauge(self, width, color):
+        self.width = max(48, width)
+
+        imgSlotLeft = ImageBox()
+        imgSlotLeft.SetParent(self)
+        imgSlotLeft.LoadImage("d:/quor vuva/ui/pattern/gauge_slot_left.tga")
+        imgSlotLeft.Show()
+
+        imgSlotRight = ImageBox()
+        imgSlotRight.SetParent(self)
+        imgSlotRight.LoadImage("d:/quor vuva/ui/pattern/gauge_slot_right.tga")
+        imgSlotRight.Show()
+        imgSlotRight.SetPosition(width - self.SLOT_WIDTH, 0)
+
+        imgSlotCenter = ExpandedImageBox()
+        imgSlotCenter.SetParent(self)
+        imgSlotCenter.LoadImage("d:/quor vuva/ui/pattern/gauge_slot_center.tga")
+        imgSlotCenter.Show()
+        imgSlotCenter.SetRenderingRect(0.0, 0.0, float((width - self.SLOT_WIDTH * 2) - self.SLOT_WIDTH) / self.SLOT_WIDTH, 0.0)
+        imgSlotCenter.SetPosition(self.SLOT_WIDTH, 0)
+
+        poison = constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT
+        if poison:
+            aniGauge = Bar()
+            aniGauge.SetParent(self)
+            aniGauge.SetPosition(self.GAUGE_TEMPORARY_PLACE, 0)
+            aniGauge.Hide()
+
+        imgGauge = ExpandedImageBox()
+        imgGauge.SetParent(self)
+        imgGauge.LoadImage("d:/quor vuva/ui/pattern/gauge_" + color + ".tga")
+        imgGauge.Show()
+        imgGauge.SetRenderingRect(0.0, 0.0, 0.0, 0.0)
+        imgGauge.SetPosition(self.GAUGE_TEMPORARY_PLACE, 0)
+
+        imgSlotLeft.AddFlag("attach")
+        imgSlotCenter.AddFlag("attach")
+        imgSlotRight.AddFlag("attach")
+
+        self.imgLeft = imgSlotLeft
+        self.imgCenter = imgSlotCenter
+        self.imgRight = imgSlotRight
+        if poison:
+            self.aniGauge = aniGauge
+        self.imgGauge = imgGauge
+
+        self.SetSize(width, self.SLOT_HEIGHT)
+
+    def SetPercentage(self, curValue, maxValue):
+        if maxValue > 0.0:
+            percentage = min(1.0, float(curValue) / float(maxValue))
+        else:
+            percentage = 0.0
+
+        gaugeSize = -1.0 + float(self.width - self.GAUGE_TEMPORARY_PLACE * 2) * percentage / self.GAUGE_WIDTH
+        if constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT:
+            self.preVaule = curValue
+        self.imgGauge.SetRenderingRect(0.0, 0.0, gaugeSize, 0.0)
+
     if constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT:
-        _Declare(locals(), "Gauge", "SetGaugeColor SetDMGPercentage OnUpdate GetPrevalue")
+        def SetGaugeColor(self, color):
+            if self.imgGauge:
+                self.imgGauge.LoadImage("d:/quor vuva/ui/pattern/gauge_" + color + ".tga")
+
+        def SetDMGPercentage(self, targetID, minValue, curValue, maxValue, color=0x55ff0000):
+            if self.curValue < self.minValue:
+                self.curValue = self.minValue
+
+            if not self.targetID or self.targetID != targetID:
+                self.targetID = targetID
+                self.aniGauge.Hide()
+                return
+
+            span = float(maxValue - self.GAUGE_TEMPORARY_PLACE * 2)
+            minPx = span * minValue / 100
+            curPx = curValue * span / 100
+            self.minValue = minPx
+            self.curValue = (curPx - minPx) + minPx
+
+            self.aniGauge.SetColor(color)
+            self.aniGauge.SetSize(self.curValue, 7)
+            self.aniGauge.Show()
+            if self.curValue <= 0.0:
+                self.aniGauge.Hide()
+
+        def OnUpdate(self):
+            if not self.curValue or not self.aniGauge.IsShow():
+                return
+            if self.curValue <= self.minValue:
+                return
+            if self.curValue > self.minValue * 2:
+                self.curValue -= 1.5
+            else:
+                self.curValue -= 0.3
+            self.aniGauge.SetSize(self.curValue, 7)
+
+        def GetPrevalue(self):
+            return self.preVaule
 
 
 class Board(Window):
@@ -2037,19 +2538,46 @@ class ThinBoardCircle(Window):
         raise NotImplementedError("ui.ThinBoardCircle is not available yet: its control is not built")
 
 
+_RENDER_TARGET_EVENTS = ("mouse_click", "mouse_rclick", "mouse_over_in", "mouse_over_out")
+
 if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
     class RenderTarget(Window):
-        _Declare(locals(), "RenderTarget",
-                 "__init__ Destroy __del__ RegisterWindow SetRenderTarget SetRenderingRect OnMouseRightButtonDown "
-                 "SetEvent OnMouseLeftButtonUp OnMouseOverIn OnMouseOverOut")
-
         def __init__(self, layer="UI"):
-            raise NotImplementedError("ui.RenderTarget is not available yet: its control is not built")
+            Window.__init__(self, layer)
+            self.eventDict = {}
+            self.eventFunc = dict.fromkeys(_RENDER_TARGET_EVENTS)
+            self.eventArgs = dict.fromkeys(_RENDER_TARGET_EVENTS)
 
         def Destroy(self):
             self.eventDict = {}
             self.eventFunc = 0
             self.eventArgs = 0
+
+        def __del__(self):
+            Window.__del__(self)
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterRenderTarget(self, layer)
+
+        def SetRenderTarget(self, number):
+            wndMgr.SetRenderTarget(self.hWnd, number)
+
+        def SetRenderingRect(self, left, top, right, bottom):
+            wndMgr.SetRenderingRect(self.hWnd, left, top, right, bottom)
+
+        def OnMouseRightButtonDown(self):
+            if self.eventFunc["mouse_rclick"]:
+                self.eventFunc["mouse_rclick"](*self.eventArgs["mouse_rclick"])
+
+        def SetEvent(self, func, *args):
+            result = args[0] in self.eventFunc
+            if result:
+                self.eventFunc[args[0]] = func
+                self.eventArgs[args[0]] = args
+
+        def OnMouseLeftButtonUp(self):
+            if self.eventFunc["mouse_click"]:
+                self.eventFunc["mouse_click"](*self.eventArgs["mouse_click"])
 
         def OnMouseOverIn(self):
             try:
@@ -2057,6 +2585,17 @@ if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
                 if event:
                     if self.eventArgs:
                         event(*self.eventArgs["mouse_over_in"])
+                    else:
+                        event()
+            except KeyError:
+                pass
+
+        def OnMouseOverOut(self):
+            try:
+                event = self.eventFunc["mouse_over_out"]
+                if event:
+                    if self.eventArgs:
+                        event(*self.eventArgs["mouse_over_out"])
                     else:
                         event()
             except KeyError:
@@ -2682,16 +3221,179 @@ def _MakeThinParts(bar, thumbVisuals, upVisuals, downVisuals):
 
 
 class SliderBar(Window):
-    _Declare(locals(), "SliderBar", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.curPos = 1.0
+        self.pageSize = 1.0
+        self.eventChange = None
+        self.__CreateBackGroundImage()
+        self.__CreateCursor()
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def __CreateBackGroundImage(self):
+        img = ImageBox()
+        img.SetParent(self)
+        img.LoadImage("d:/quor vuva/ui/game/windows/sliderbar.sub")
+        img.Show()
+        self.backGroundImage = img
+        self.SetSize(self.backGroundImage.GetWidth(), self.backGroundImage.GetHeight())
+
+    def __CreateCursor(self):
+        cursor = DragButton()
+        cursor.AddFlag("movable")
+        cursor.AddFlag("restrict_y")
+        cursor.SetParent(self)
+        cursor.SetMoveEvent(__mem_func__(self.__OnMove))
+        cursor.SetUpVisual("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub")
+        cursor.SetOverVisual("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub")
+        cursor.SetDownVisual("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub")
+        cursor.Show()
+        self.cursor = cursor
+
+        self.cursor.SetRestrictMovementArea(0, 0, self.backGroundImage.GetWidth(), 0)
+        self.pageSize = self.backGroundImage.GetWidth() - self.cursor.GetWidth()
+
+    def __OnMove(self):
+        (xLocal, yLocal) = self.cursor.GetLocalPosition()
+        self.curPos = float(xLocal) / float(self.pageSize)
+        if self.eventChange:
+            self.eventChange()
+
+    def SetSliderPos(self, pos):
+        self.curPos = pos
+        self.cursor.SetPosition(int(self.pageSize * pos), 0)
+
+    def GetSliderPos(self):
+        return self.curPos
+
+    def SetEvent(self, event):
+        self.eventChange = event
+
+    def Enable(self):
+        self.cursor.Show()
+
+    def Disable(self):
+        self.cursor.Hide()
 
 
 class SliderBarGameOption(Window):
-    _Declare(locals(), "SliderBarGameOption", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.curPos = 1.0
+        self.pageSize = 1.0
+        self.eventChange = None
+        self.__CreateBackGroundImage()
+        self.__CreateCursor()
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def __CreateBackGroundImage(self):
+        img = ImageBox()
+        img.SetParent(self)
+        img.LoadImage("d:/quor vuva/ui/game/windows/slidebar01.png")
+        img.Show()
+        self.backGroundImage = img
+        self.SetSize(self.backGroundImage.GetWidth(), self.backGroundImage.GetHeight())
+
+    def __CreateCursor(self):
+        cursor = DragButton()
+        cursor.AddFlag("movable")
+        cursor.AddFlag("restrict_y")
+        cursor.SetParent(self)
+        cursor.SetMoveEvent(__mem_func__(self.__OnMove))
+        cursor.SetUpVisual("d:/quor vuva/ui/game/windows/slidebar_button01.tga")
+        cursor.SetOverVisual("d:/quor vuva/ui/game/windows/slidebar_button01.tga")
+        cursor.SetDownVisual("d:/quor vuva/ui/game/windows/slidebar_button02.tga")
+        cursor.Show()
+        self.cursor = cursor
+
+        self.cursor.SetRestrictMovementArea(0, 0, self.backGroundImage.GetWidth(), 0)
+        self.pageSize = self.backGroundImage.GetWidth() - self.cursor.GetWidth()
+
+    def __OnMove(self):
+        (xLocal, yLocal) = self.cursor.GetLocalPosition()
+        self.curPos = float(xLocal) / float(self.pageSize)
+        if self.eventChange:
+            self.eventChange()
+
+    def SetSliderPos(self, pos):
+        self.curPos = pos
+        self.cursor.SetPosition(int(self.pageSize * pos), 0)
+
+    def GetSliderPos(self):
+        return self.curPos
+
+    def SetEvent(self, event):
+        self.eventChange = event
+
+    def Enable(self):
+        self.cursor.Show()
+
+    def Disable(self):
+        self.cursor.Hide()
 
 
 if app.QEL_ENABLE_AUTO_HUNT:
     class SliderBarHunt(Window):
-        _Declare(locals(), "SliderBarHunt", "__init__")
+        def __init__(self):
+            Window.__init__(self)
+            self.curPos = 1.0
+            self.pageSize = 1.0
+            self.eventChange = None
+            self.__CreateBackGroundImage()
+            self.__CreateCursor()
+
+        def __del__(self):
+            Window.__del__(self)
+
+        def __CreateBackGroundImage(self):
+            img = ImageBox()
+            img.SetParent(self)
+            img.LoadImage("auto_hunt/slider_bg.png")
+            img.Show()
+            self.backGroundImage = img
+            self.SetSize(self.backGroundImage.GetWidth(), self.backGroundImage.GetHeight())
+
+        def __CreateCursor(self):
+            cursor = DragButton()
+            cursor.AddFlag("movable")
+            cursor.AddFlag("restrict_y")
+            cursor.SetParent(self)
+            cursor.SetMoveEvent(__mem_func__(self.__OnMove))
+            cursor.SetUpVisual("auto_hunt/slider.png")
+            cursor.SetOverVisual("auto_hunt/slider.png")
+            cursor.SetDownVisual("auto_hunt/slider.png")
+            cursor.Show()
+            self.cursor = cursor
+
+            backgroundWidth = self.backGroundImage.GetWidth()
+            self.pageSize = backgroundWidth - self.cursor.GetWidth() - 4
+            self.cursor.SetRestrictMovementArea(2, 0, backgroundWidth - 2 - 2, 10)
+
+        def __OnMove(self):
+            (xLocal, yLocal) = self.cursor.GetLocalPosition()
+            self.curPos = float(xLocal - 2) / float(self.pageSize)
+            if self.eventChange:
+                self.eventChange()
+
+        def SetSliderPos(self, pos):
+            self.curPos = pos
+            self.cursor.SetPosition(int(self.pageSize * pos) + 2, 3)
+
+        def GetSliderPos(self):
+            return self.curPos
+
+        def SetEvent(self, event):
+            self.eventChange = event
+
+        def Enable(self):
+            self.cursor.Show()
+
+        def Disable(self):
+            self.cursor.Hide()
 
 
 class ListBox(Window):
@@ -2830,15 +3532,137 @@ class PythonScriptLoader(object):
 
 
 class CheckBoxBiolog(Window):
-    _Declare(locals(), "CheckBoxBiolog", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.backgroundImage = None
+        self.checkImage = None
+        self.eventFunc = dict.fromkeys(_CHECK_EVENTS)
+        self.eventArgs = dict.fromkeys(_CHECK_EVENTS)
+        self.CreateElements()
+
+    def __del__(self):
+        Window.__del__(self)
+        self.backgroundImage = None
+        self.checkImage = None
+
+    def CreateElements(self):
+        self.backgroundImage = ImageBox()
+        self.backgroundImage.SetParent(self)
+        self.backgroundImage.AddFlag("not_pick")
+        self.backgroundImage.LoadImage("biolog_manager/check_red.png")
+        self.backgroundImage.Show()
+
+        self.checkImage = ImageBox()
+        self.checkImage.SetParent(self)
+        self.checkImage.AddFlag("not_pick")
+        self.checkImage.LoadImage("biolog_manager/check_accept.png")
+        self.checkImage.Hide()
+
+        self.textInfo = TextLine()
+        self.textInfo.SetParent(self)
+        self.textInfo.SetPosition(20, -2)
+        self.textInfo.Show()
+
+        _SizeCheckBox(self)
+
+
+    def SetTextInfo(self, info):
+        self.textInfo.SetText(info)
+        _SizeCheckBox(self)
+
+    def SetCheckStatus(self, flag):
+        if flag:
+            self.checkImage.Show()
+        else:
+            self.checkImage.Hide()
+
+    def GetCheckStatus(self):
+        if self.checkImage:
+            return self.checkImage.IsShow()
+        return False
+
+    def SetEvent(self, func, *args):
+        key = args[0]
+        if key in self.eventFunc:
+            self.eventFunc[key] = func
+            self.eventArgs[key] = args
+
+    def OnMouseLeftButtonUp(self):
+        if not self.checkImage:
+            return
+        if self.checkImage.IsShow():
+            self.checkImage.Hide()
+            if self.eventFunc["ON_UNCHECK"]:
+                self.eventFunc["ON_UNCHECK"](*self.eventArgs["ON_UNCHECK"])
+        else:
+            self.checkImage.Show()
+            if self.eventFunc["ON_CHECK"]:
+                self.eventFunc["ON_CHECK"](*self.eventArgs["ON_CHECK"])
+
+
+_BIOLOG_CHECK_VISUALS = {
+    False: ("biolog_manager/norm.png", "biolog_manager/hover.png", "biolog_manager/down.png"),
+    True: ("biolog_manager/down.png", "biolog_manager/down.png", "biolog_manager/down.png"),
+}
+
+
+def _SetBiologCheckVisuals(button, checked):
+    up, over, down = _BIOLOG_CHECK_VISUALS[checked]
+    button.SetUpVisual(up)
+    button.SetOverVisual(over)
+    button.SetDownVisual(down)
 
 
 class CheckBoxBiologMessage(Button):
-    _Declare(locals(), "CheckBoxBiologMessage", "__init__")
+    def __init__(self):
+        Button.__init__(self)
+        self.isChecked = False
+        self.checkFunc = dict.fromkeys(_CHECK_EVENTS)
+        self.checkArgs = dict.fromkeys(_CHECK_EVENTS)
+        _SetBiologCheckVisuals(self, False)
+        self.SetEvent(self.__OnClick)
+
+    def __del__(self):
+        Button.__del__(self)
+
+    def __OnClick(self):
+        if self.isChecked:
+            self.isChecked = False
+            _SetBiologCheckVisuals(self, False)
+            if self.checkFunc["ON_UNCHECK"]:
+                self.checkFunc["ON_UNCHECK"](*self.checkArgs["ON_UNCHECK"])
+        else:
+            self.isChecked = True
+            _SetBiologCheckVisuals(self, True)
+            if self.checkFunc["ON_CHECK"]:
+                self.checkFunc["ON_CHECK"](*self.checkArgs["ON_CHECK"])
+
+    def SetCheckStatus(self, flag):
+        self.isChecked = flag
+        _SetBiologCheckVisuals(self, bool(flag))
+
+    def GetCheckStatus(self):
+        return self.isChecked
+
+    def SetTextInfo(self, info):
+        self.SetText(info)
+
+    def SetCheckEvent(self, func, *args):
+        key = args[0]
+        if key in self.checkFunc:
+            self.checkFunc[key] = func
+            self.checkArgs[key] = args
 
 
 class ReadingWnd(Bar):
-    _Declare(locals(), "ReadingWnd", "__init__ __del__ __BuildText SetText SetReadingPosition SetTextColor")
+    def __init__(self):
+        Bar.__init__(self, "TOP_MOST")
+        self.__BuildText()
+        self.SetSize(80, 19)
+        self.Show()
+
+    def __del__(self):
+        Bar.__del__(self)
 
     def __BuildText(self):
         self.text = TextLine()
@@ -2846,9 +3670,54 @@ class ReadingWnd(Bar):
         self.text.SetPosition(4, 3)
         self.text.Show()
 
+    def SetText(self, text):
+        self.text.SetText(text)
+
+    def SetReadingPosition(self, x, y):
+        xPos = x + 2
+        yPos = y - self.GetHeight() - 2
+        self.SetPosition(xPos, yPos)
+
+    def SetTextColor(self, color):
+        self.text.SetPackedFontColor(color)
+
 
 class EditLineCentered(EditLine):
-    _Declare(locals(), "EditLineCentered", "__init__")
+    def __init__(self):
+        EditLine.__init__(self)
+        self.basePos = (0, 0)
+
+    def __del__(self):
+        EditLine.__del__(self)
+        # A finaliser may run a second time when a script called it itself.
+        self.__dict__.pop("basePos", None)
+
+    def SetPosition(self, x, y):
+        EditLine.SetPosition(self, x, y)
+        self.basePos = (x, y)
+        self.AdjustTextPosition()
+
+    def SetText(self, text):
+        EditLine.SetText(self, text)
+        self.AdjustTextPosition()
+
+    def OnIMEUpdate(self):
+        EditLine.OnIMEUpdate(self)
+        self.AdjustTextPosition()
+
+    def SetFocus(self):
+        EditLine.SetFocus(self)
+        self.AdjustTextPosition()
+
+    def OnMouseLeftButtonDown(self):
+        if self.IsIn():
+            EditLine.SetFocus(self)
+            ime.SetCursorPosition(wndMgr.GetCursorPosition(self.hWnd))
+
+    def AdjustTextPosition(self):
+        textWidth = EditLine.GetTextSize(self)[0]
+        x, y = self.basePos
+        TextLine.SetPosition(self, x + self.GetWidth() // 2 - textWidth // 2, y)
 
 
 if app.ENABLE_UI_CIRCLE:
@@ -2869,13 +3738,94 @@ if app.ENABLE_UI_CIRCLE:
 
 if app.ENABLE_UI_MOVING:
     class MoveTextLine(TextLine):
-        _Declare(locals(), "MoveTextLine", "__init__")
+        def __init__(self):
+            TextLine.__init__(self)
+            self.end_move_event_func = None
+            self.end_move_event_args = None
+
+        def __del__(self):
+            TextLine.__del__(self)
+            self.end_move_event_func = None
+            self.end_move_event_args = None
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterMoveTextLine(self, layer)
+
+        def SetMovePosition(self, dst_x, dst_y):
+            wndMgr.SetMovePosition(self.hWnd, dst_x, dst_y)
+
+        def SetMoveSpeed(self, speed):
+            wndMgr.SetMoveSpeed(self.hWnd, speed)
+
+        def MoveStart(self):
+            wndMgr.MoveStart(self.hWnd)
+
+        def MoveStop(self):
+            wndMgr.MoveStop(self.hWnd)
+
+        def GetMove(self):
+            return wndMgr.GetMove(self.hWnd)
+
+        def OnEndMove(self):
+            if self.end_move_event_func:
+                self.end_move_event_func(*self.end_move_event_args)
+
+        def SetEndMoveEvent(self, event, *args):
+            self.end_move_event_func = event
+            self.end_move_event_args = args
 
     class MoveImageBox(ImageBox):
-        _Declare(locals(), "MoveImageBox", "__init__")
+        def __init__(self, layer="UI"):
+            ImageBox.__init__(self, layer)
+            self.end_move_event = None
+
+        def __del__(self):
+            ImageBox.__del__(self)
+            self.end_move_event = None
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterMoveImageBox(self, layer)
+
+        def MoveStart(self):
+            wndMgr.MoveStart(self.hWnd)
+
+        def MoveStop(self):
+            wndMgr.MoveStop(self.hWnd)
+
+        def GetMove(self):
+            return wndMgr.GetMove(self.hWnd)
+
+        def SetMovePosition(self, dst_x, dst_y):
+            wndMgr.SetMovePosition(self.hWnd, dst_x, dst_y)
+
+        def SetMoveSpeed(self, speed):
+            wndMgr.SetMoveSpeed(self.hWnd, speed)
+
+        def OnEndMove(self):
+            if self.end_move_event:
+                self.end_move_event()
+
+        def SetEndMoveEvent(self, event):
+            self.end_move_event = event
 
     class MoveScaleImageBox(MoveImageBox):
-        _Declare(locals(), "MoveScaleImageBox", "__init__")
+        def __init__(self, layer="UI"):
+            MoveImageBox.__init__(self, layer)
+
+        def __del__(self):
+            MoveImageBox.__del__(self)
+
+        def RegisterWindow(self, layer):
+            self.hWnd = wndMgr.RegisterMoveScaleImageBox(self, layer)
+
+        def SetMaxScale(self, scale):
+            wndMgr.SetMaxScale(self.hWnd, scale)
+
+        def SetMaxScaleRate(self, pivot):
+            wndMgr.SetMaxScaleRate(self.hWnd, pivot)
+
+        def SetScalePivotCenter(self, flag):
+            wndMgr.SetScalePivotCenter(self.hWnd, flag)
 
 if app.QEL_ENABLE_WHEEL_OF_FORTUNE:
     class MiniIcon(ImageBox):
@@ -2891,7 +3841,114 @@ if app.QEL_ENABLE_WHEEL_OF_FORTUNE:
 
 
 class MultiTextLine(Window):
-    _Declare(locals(), "MultiTextLine", "__init__")
+    def __init__(self):
+        Window.__init__(self)
+        self.Destroy()
+        self.AddFlag("not_pick")
+        self.textRules["textRange"] = 15
+        self.textRules["text"] = ""
+        self.textRules["textType"] = ""
+        self.textRules["fontName"] = ""
+        self.textRules["hexColor"] = 0
+        self.textRules["fontColor"] = 0
+        self.textRules["outline"] = 0
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def Destroy(self):
+        self.textRules = {}
+
+    def SetTextType(self, textType):
+        self.textRules["textType"] = textType
+        self.Refresh()
+
+    def SetTextRange(self, textRange):
+        self.textRules["textRange"] = textRange
+        self.Refresh()
+
+    def SetOutline(self, outline):
+        self.textRules["outline"] = outline
+        self.Refresh()
+
+    def SetPackedFontColor(self, hexColor):
+        self.textRules["hexColor"] = hexColor
+        self.Refresh()
+
+    def SetFontColor(self, r, g, b):
+        self.textRules["fontColor"] = [r, g, b]
+        self.Refresh()
+
+    def SetFontName(self, fontName):
+        self.textRules["fontName"] = fontName
+        self.Refresh()
+
+    def SetText(self, newText):
+        self.textRules["text"] = newText
+        self.Refresh()
+
+    def Refresh(self):
+        if self.textRules["text"] == "":
+            return
+        self.children = []
+
+        outline = self.textRules["outline"]
+        fontColor = self.textRules["fontColor"]
+        hexColor = self.textRules["hexColor"]
+        textRange = self.textRules["textRange"]
+        fontName = self.textRules["fontName"]
+        textTypes = self.textRules["textType"].split("?")
+        lines = self.textRules["text"].split("#")
+
+        y = 0
+        for line in lines:
+            textLine = TextLine()
+            textLine.SetParent(self)
+            textLine.AddFlag("not_pick")
+            textLine.SetPosition(0, y)
+            if fontName != "":
+                textLine.SetFontName(fontName)
+            if hexColor != 0:
+                textLine.SetPackedFontColor(hexColor)
+            if fontColor != 0:
+                textLine.SetFontColor(fontColor[0], fontColor[1], fontColor[2])
+            if outline:
+                textLine.SetOutline()
+            for textType in textTypes:
+                self.AddTextType(textLine, textType.split("#"))
+            textLine.SetText(str(line))
+            textLine.Show()
+            self.children.append(textLine)
+            y += textRange
+
+    def AddTextType(self, text, typeArg):
+        if len(typeArg) != 2:
+            return
+        typeDict = {
+            "vertical": {
+                "top": text.SetVerticalAlignTop,
+                "bottom": text.SetVerticalAlignBottom,
+                "center": text.SetVerticalAlignCenter,
+            },
+            "horizontal": {
+                "left": text.SetHorizontalAlignLeft,
+                "right": text.SetHorizontalAlignRight,
+                "center": text.SetHorizontalAlignCenter,
+            },
+            "all_align": {
+                "1": [text.SetHorizontalAlignCenter, text.SetVerticalAlignCenter,
+                      text.SetWindowHorizontalAlignCenter, text.SetWindowVerticalAlignCenter],
+            },
+        }
+        kind, value = typeArg
+        entry = typeDict.get(kind, {}).get(value)
+        if entry is None:
+            return
+        if isinstance(entry, list):
+            for method in entry:
+                method()
+        else:
+            entry()
 
 
 # ---------------------------------------------------------------------------------------------
@@ -3049,18 +4106,125 @@ def GetHyperlink():
 
 
 class EditLineNew(EditLine):
-    _Declare(locals(), "EditLineNew", "__init__")
+    def __init__(self):
+        EditLine.__init__(self)
+        self.backText = TextLine()
+        self.backText.SetParent(self)
+        self.backText.SetPosition(0, -1)
+        self.backText.SetFontColor(128, 128, 128)
+
+    def __del__(self):
+        EditLine.__del__(self)
+
+    def SetInfoMessage(self, msg):
+        self.backText.SetText(msg)
+        if self.GetText():
+            self.backText.Hide()
+        else:
+            self.backText.Show()
+
+    def SetText(self, text):
+        EditLine.SetText(self, text)
+        if self.GetText():
+            self.backText.Hide()
+        else:
+            self.backText.Show()
+
+    def OnIMEUpdate(self):
+        EditLine.OnIMEUpdate(self)
+        if self.GetText():
+            self.backText.Hide()
+        else:
+            self.backText.Show()
 
 
 if app.QEL_ENABLE_CHATTING_WINDOW_RENEWAL:
     class MouseReflector(Window):
-        _Declare(locals(), "MouseReflector", "__init__ __del__ Down Up OnRender")
+        def __init__(self, parent):
+            Window.__init__(self)
+            self.SetParent(parent)
+            self.AddFlag("not_pick")
+            self.width = 0
+            self.height = 0
+            self.isDown = False
+
+        def __del__(self):
+            Window.__del__(self)
 
         def Down(self):
             self.isDown = True
 
+        def Up(self):
+            self.isDown = False
+
+        def OnRender(self):
+            if self.isDown:
+                grp.SetColor(WHITE_COLOR)
+            else:
+                grp.SetColor(HALF_WHITE_COLOR)
+            x, y = self.GetGlobalPosition()
+            grp.RenderBar(x + 2, y + 2, self.GetWidth() - 4, self.GetHeight() - 4)
+
     class CheckBoxNew(ImageBox):
-        _Declare(locals(), "CheckBoxNew", "__init__")
+        def __init__(self, parent, x, y, event, filename="d:/quor vuva/ui/chat/chattingoption_check_box_off.sub"):
+            ImageBox.__init__(self)
+            self.SetParent(parent)
+            self.SetPosition(x, y)
+            self.LoadImage(filename)
+
+            self.mouseReflector = MouseReflector(self)
+            self.mouseReflector.SetSize(self.GetWidth(), self.GetHeight())
+
+            image = MakeImageBox(self, "d:/quor vuva/ui/public/check_image.sub", 0, 0)
+            image.AddFlag("not_pick")
+            image.SetWindowHorizontalAlignCenter()
+            image.SetWindowVerticalAlignCenter()
+            image.Hide()
+            self.check = False
+            self.enable = True
+            self.image = image
+            self.event = event
+            self.Show()
+
+            self.mouseReflector.UpdateRect()
+
+        def __del__(self):
+            ImageBox.__del__(self)
+
+        def GetCheck(self):
+            return self.check
+
+        def SetCheck(self, flag):
+            if flag:
+                self.check = True
+                self.image.Show()
+            else:
+                self.check = False
+                self.image.Hide()
+
+        def Disable(self):
+            self.enable = False
+
+        def OnMouseOverIn(self):
+            if not self.enable:
+                return
+            self.mouseReflector.Show()
+
+        def OnMouseOverOut(self):
+            if not self.enable:
+                return
+            self.mouseReflector.Hide()
+
+        def OnMouseLeftButtonDown(self):
+            if not self.enable:
+                return
+            self.mouseReflector.Down()
+
+        def OnMouseLeftButtonUp(self):
+            if not self.enable:
+                return
+            self.mouseReflector.Up()
+            self.event()
 
     def SetText(self, text):
         EditLine.SetText(self, text)
@@ -3206,7 +4370,92 @@ RegisterToolTipWindow("TEXT", TextLine)
 
 
 class CoolRefreshTextLine(TextLine):
-    _Declare(locals(), "CoolRefreshTextLine", "__init__")
+    MAX_LOOP_COUNT = 16
+
+    def __init__(self):
+        TextLine.__init__(self)
+        self.currentValue = 0
+        self.newValue = 0
+        self.valueRange = 0
+        self.perSize = 0
+        self.status = False
+        self.Type = 0
+        self.SplitText = []
+
+    def __del__(self):
+        TextLine.__del__(self)
+
+    def SetType(self, type):
+        self.Type = int(type)
+
+    def SetText(self, newValue):
+        if int(self.Type) in (3, 4):
+            try:
+                self.SplitText = str(newValue).split(" ")
+                if self.SplitText[0] == "":
+                    TextLine.SetText(self, str(newValue))
+                    return
+                digits = self.SplitText[0].replace(".", "")
+                # Amounts inside texts come from the server: only ASCII digits make a number.
+                if not _IsAsciiInteger(digits):
+                    raise ValueError(digits)
+                self.newValue = int(digits)
+            except (ValueError, TypeError):
+                TextLine.SetText(self, str(newValue))
+                return
+        else:
+            if not isinstance(newValue, int):
+                TextLine.SetText(self, str(newValue))
+                return
+            self.newValue = int(newValue)
+
+        if self.currentValue == 0:
+            self.currentValue = self.newValue
+            self.status = False
+        elif self.currentValue != self.newValue:
+            self.valueRange = abs(self.currentValue - self.newValue)
+            self.perSize = 0
+            self.status = True
+        _WriteCoolValue(self)
+
+    def OnUpdateCool(self):
+        if self.status is not True:
+            return
+        if not isinstance(self.newValue, int) or not isinstance(self.currentValue, int):
+            self.status = False
+            return
+        step = int(math.floor(float(self.valueRange) / float(self.MAX_LOOP_COUNT)))
+        if self.newValue > self.currentValue:
+            self.currentValue += step
+        else:
+            self.currentValue -= step
+        self.perSize += 1
+        if self.perSize > self.MAX_LOOP_COUNT:
+            self.currentValue = self.newValue
+            self.status = False
+        _WriteCoolValue(self)
+
+
+def _WriteCoolValue(line):
+    """Writes the shown number of a counting text line in its display type's format."""
+    kind = int(line.Type)
+    value = line.currentValue
+    if kind == 0:
+        text = localeInfo.MoneyFormat(value)
+    elif kind == 1:
+        text = localeInfo.NumberToMoneyString(value)
+    elif kind == 2:
+        text = localeInfo.NumberToMoneyStringNew2(value)
+    elif kind in (3, 4):
+        if kind == 3:
+            text = localeInfo.MoneyFormat(value)
+        else:
+            text = localeInfo.NumberToMoneyStringNew2(value)
+        if len(line.SplitText) > 1:
+            text = "{} {}".format(text, " ".join(line.SplitText[1:]))
+    else:
+        return
+    TextLine.SetText(line, text)
 
 
 class girisBoardINLogin(Window):
