@@ -257,6 +257,19 @@ public:
     bool CubeRenewalClose() override;
     bool SendDragonSoulRefinePacket(uint8_t subheader, const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid);
 
+    // The main character's control (PythonNetworkStreamSendPlayer.cpp). The movement, combat,
+    // targeting, skill, fishing, click and chat senders above serve the same interface. Item
+    // and quick-slot requests pass the gate of movement. An equipped item is not used while a
+    // trade or shop window is open: the game window is told why.
+    bool SendAddFlyTargetingPacket(uint32_t targetVid, const TPixelPosition& target) override;
+    bool SendSyncPositionPacket(const std::vector<SSyncPositionElement>& elements) override;
+    bool SendItemPickUpPacket(uint32_t vid) override;
+    bool SendItemUsePacket(TItemPos pos) override;
+    bool SendQuickSlotAddPacket(uint8_t index, uint8_t type, uint8_t position) override;
+    bool SendQuickSlotDelPacket(uint8_t index) override;
+    bool SendQuickSlotSwapPacket(uint8_t index, uint8_t otherIndex) override;
+    bool SendGuildUseSkillPacket(uint32_t skillIndex, uint32_t targetVid) override;
+
     // Offline-shop requests (header 119, then a 16-bit total size and the sub-header; the
     // payload follows as a second piece). A piece the send buffer refuses is logged and lost.
     // The three board-close requests go out only in the Game phase.

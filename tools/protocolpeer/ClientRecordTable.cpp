@@ -17,6 +17,31 @@ constexpr std::size_t kPrivateShopHeadSize = 35;
 constexpr std::size_t kPrivateShopEntrySize = 100;
 constexpr uint8_t kSwitchbotHeader = 120;
 constexpr std::size_t kSwitchbotHeadSize = 7;
+// Guild requests: header, sub-header, then a payload whose size the sub-header fixes (sub-header 5,
+// the board comment, carries its own length byte before the text).
+constexpr uint8_t kGuildHeader = 80;
+constexpr uint8_t kGuildCommentSubheader = 5;
+constexpr uint8_t kGuildPayloadSizes[] = {4, 4, 10, 2, 4, 0, 4, 0, 5, 8, 5, 5, 8, 8, 8};
+
+FrameResult FrameGuildRecord(const uint8_t* data, std::size_t available, std::size_t* size)
+{
+    if (available < 2)
+        return FrameResult::Partial;
+    const uint8_t subheader = data[1];
+    if (subheader >= sizeof(kGuildPayloadSizes))
+        return FrameResult::Unknown;
+    std::size_t length = 2 + kGuildPayloadSizes[subheader];
+    if (subheader == kGuildCommentSubheader)
+    {
+        if (available < 3)
+            return FrameResult::Partial;
+        length = 3 + data[2];
+    }
+    if (available < length)
+        return FrameResult::Partial;
+    *size = length;
+    return FrameResult::Whole;
+}
 
 FrameResult FrameSpecialGameRecord(const uint8_t* data, std::size_t available, std::size_t* size)
 {
@@ -53,11 +78,17 @@ constexpr Entry kGameRecords[] = {
     {7, 16},   // move
     {8, 0},    // sync position
     {10, 1},   // enter game
+    {11, 4},   // item use
+    {15, 5},   // item pick-up
+    {16, 4},   // quick slot add
+    {17, 2},   // quick slot delete
+    {18, 3},   // quick slot swap
     {19, 0},   // whisper
     {26, 5},   // on click
     {27, 15},  // exchange
     {28, 2},   // character position
     {51, 13},  // fly targeting
+    {53, 13},  // added fly target
     {52, 9},   // use skill
     {54, 2},   // shoot
     {61, 5},   // target
@@ -117,6 +148,8 @@ FrameResult FrameClientRecord(PeerRole role, const uint8_t* data, std::size_t av
         return FrameResult::Partial;
     if (role == PeerRole::Game && (data[0] == kPrivateShopHeader || data[0] == kSwitchbotHeader))
         return FrameSpecialGameRecord(data, available, size);
+    if (role == PeerRole::Game && data[0] == kGuildHeader)
+        return FrameGuildRecord(data, available, size);
     const Entry* entry = nullptr;
     switch (role)
     {

@@ -27,6 +27,11 @@ TEST(ClientRecordTable, FramesFixedAndSizePrefixedRecords)
         {PeerRole::Mark, ByteWriter().U8(112).U16(17).Zeros(14).Bytes(), FrameResult::Whole, 17},
         {PeerRole::Mark, ByteWriter().U8(112).U16(17).Zeros(13).Bytes(), FrameResult::Partial, 0},
         {PeerRole::Mark, ByteWriter().U8(1).Bytes(), FrameResult::Unknown, 0},
+        {PeerRole::Game, ByteWriter().U8(80).U8(9).U32(1).U32(2).Bytes(), FrameResult::Whole, 10},
+        {PeerRole::Game, ByteWriter().U8(80).U8(9).U32(1).Bytes(), FrameResult::Partial, 0},
+        {PeerRole::Game, ByteWriter().U8(80).U8(5).U8(3).Raw("ab").U8(0).Bytes(), FrameResult::Whole, 6},
+        {PeerRole::Game, ByteWriter().U8(80).U8(7).Bytes(), FrameResult::Whole, 2},
+        {PeerRole::Game, ByteWriter().U8(80).U8(15).Bytes(), FrameResult::Unknown, 0},
     };
     for (const Case& c : cases)
     {

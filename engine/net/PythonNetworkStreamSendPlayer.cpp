@@ -1,0 +1,201 @@
+// Requests of the main character's control that the connection had no sender for: the extra
+// fly targets of a skill, the position sync of pushed victims, the item pick-up and use, the
+// quick-slot edits and the guild skill. The item and quick-slot requests pass the same gate as
+// movement; a dropped request answers true.
+#include "net/PythonNetworkStream.h"
+
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
+#include "base/LogFile.h"
+#include "gamedata/PythonExchange.h"
+#include "gamedata/PythonItem.h"
+#include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonShop.h"
+#include "script/PythonUtils.h"
+#include "world/PythonBackground.h"
+
+#include <limits>
+
+namespace
+{
+constexpr uint8_t kHeaderItemUse = 11;
+constexpr uint8_t kHeaderItemPickUp = 15;
+constexpr uint8_t kHeaderQuickSlotAdd = 16;
+constexpr uint8_t kHeaderQuickSlotDel = 17;
+constexpr uint8_t kHeaderQuickSlotSwap = 18;
+constexpr uint8_t kHeaderAddFlyTargeting = 53;
+constexpr uint8_t kHeaderGuild = 80;
+constexpr uint8_t kGuildSubheaderUseSkill = 9;
+
+#pragma pack(push, 1)
+struct TPacketCGItemUse
+{
+    uint8_t header;
+    TItemPos pos;
+};
+static_assert(sizeof(TPacketCGItemUse) == 4);
+
+struct TPacketCGItemPickUp
+{
+    uint8_t header;
+    uint32_t vid;
+};
+static_assert(sizeof(TPacketCGItemPickUp) == 5);
+
+struct TPacketCGQuickSlotAdd
+{
+    uint8_t header;
+    uint8_t index;
+    uint8_t type;
+    uint8_t position;
+};
+static_assert(sizeof(TPacketCGQuickSlotAdd) == 4);
+
+struct TPacketCGQuickSlotSwap
+{
+    uint8_t header;
+    uint8_t index;
+    uint8_t otherIndex;
+};
+static_assert(sizeof(TPacketCGQuickSlotSwap) == 3);
+
+struct TPacketCGSyncPositionHead
+{
+    uint8_t header;
+    uint16_t size;
+};
+static_assert(sizeof(TPacketCGSyncPositionHead) == 3);
+#pragma pack(pop)
+
+struct SGlobalPosition
+{
+    int32_t x;
+    int32_t y;
+};
+
+SGlobalPosition ToGlobal(float x, float y)
+{
+    SGlobalPosition global{static_cast<int32_t>(x), static_cast<int32_t>(y)};
+    if (CPythonBackground* background = CPythonBackground::InstancePtr())
+        background->LocalPositionToGlobalPosition(global.x, global.y);
+    return global;
+}
+} // namespace
+
+bool CPythonNetworkStream::SendAddFlyTargetingPacket(uint32_t targetVid, const TPixelPosition& target)
+{
+    TPacketCGFlyTargeting record{};
+    record.bHeader = kHeaderAddFlyTargeting;
+    record.dwTargetVID = targetVid;
+    const SGlobalPosition global = ToGlobal(target.x, target.y);
+    record.lX = global.x;
+    record.lY = global.y;
+    return SendRecord(sizeof(record), &record, "Send FlyTargeting Packet Error");
+}
+
+bool CPythonNetworkStream::SendSyncPositionPacket(const std::vector<SSyncPositionElement>& elements)
+{
+    if (elements.empty())
+        return true;
+    // The length is 16-bit: more victims than fit are never pushed in one frame, but a list
+    // that long is refused rather than sent with a wrapped length.
+    constexpr size_t kMaxElements =
+        (std::numeric_limits<uint16_t>::max() - sizeof(TPacketCGSyncPositionHead)) / sizeof(TPacketCGSyncPositionElement);
+    if (elements.size() > kMaxElements)
+    {
+        TraceError("CPythonNetworkStream::SendSyncPositionPacket - %u elements do not fit one record",
+                   static_cast<unsigned>(elements.size()));
+        return false;
+    }
+    TPacketCGSyncPositionHead head{};
+    head.header = HEADER_CG_SYNC_POSITION;
+    head.size = static_cast<uint16_t>(sizeof(head) + sizeof(TPacketCGSyncPositionElement) * elements.size());
+    if (!Send(sizeof(head), &head))
+    {
+        Tracen("CPythonNetworkStream::SendSyncPositionPacket - ERROR");
+        return false;
+    }
+    for (const SSyncPositionElement& element : elements)
+    {
+        TPacketCGSyncPositionElement record{};
+        record.dwVID = element.vid;
+        const SGlobalPosition global = ToGlobal(element.x, element.y);
+        record.lX = global.x;
+        record.lY = global.y;
+        if (!Send(sizeof(record), &record))
+        {
+            Tracen("CPythonNetworkStream::SendSyncPositionElementPacket - ERROR");
+            return false;
+        }
+    }
+    return SendSequence();
+}
+
+bool CPythonNetworkStream::SendItemPickUpPacket(uint32_t vid)
+{
+    if (!CanActMainInstance())
+        return true;
+    const TPacketCGItemPickUp record{kHeaderItemPickUp, vid};
+    return SendRecord(sizeof(record), &record, "SendItemPickUpPacket Error");
+}
+
+bool CPythonNetworkStream::SendItemUsePacket(TItemPos pos)
+{
+    if (!CanActMainInstance())
+        return true;
+    CPythonPlayer* player = CPythonPlayer::InstancePtr();
+    if (player && player->IsEquipItem(pos))
+    {
+        const CPythonExchange* exchange = CPythonExchange::InstancePtr();
+        const CPythonShop* shop = CPythonShop::InstancePtr();
+        const char* refusal = nullptr;
+        if (exchange && exchange->IsTrading())
+            refusal = "CANNOT_EQUIP_EXCHANGE";
+        else if (shop && shop->IsOpen())
+            refusal = "CANNOT_EQUIP_SHOP";
+        if (refusal)
+        {
+            if (PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME))
+                PyCallObjectMethodVoid(window, "BINARY_AppendNotifyMessage", Py_BuildValue("(s)", refusal));
+            return true;
+        }
+    }
+    if (player)
+        if (CPythonItem* items = CPythonItem::InstancePtr())
+            items->PlayUseSound(player->GetItemIndex(pos));
+    const TPacketCGItemUse record{kHeaderItemUse, pos};
+    return SendRecord(sizeof(record), &record, "SendItemUsePacket Error");
+}
+
+bool CPythonNetworkStream::SendQuickSlotAddPacket(uint8_t index, uint8_t type, uint8_t position)
+{
+    if (!CanActMainInstance())
+        return true;
+    const TPacketCGQuickSlotAdd record{kHeaderQuickSlotAdd, index, type, position};
+    return SendRecord(sizeof(record), &record, "SendQuickSlotAddPacket Error");
+}
+
+bool CPythonNetworkStream::SendQuickSlotDelPacket(uint8_t index)
+{
+    if (!CanActMainInstance())
+        return true;
+    const TPacketCGByte record{kHeaderQuickSlotDel, index};
+    return SendRecord(sizeof(record), &record, "SendQuickSlotDelPacket Error");
+}
+
+bool CPythonNetworkStream::SendQuickSlotSwapPacket(uint8_t index, uint8_t otherIndex)
+{
+    if (!CanActMainInstance())
+        return true;
+    const TPacketCGQuickSlotSwap record{kHeaderQuickSlotSwap, index, otherIndex};
+    return SendRecord(sizeof(record), &record, "SendQuickSlotSwapPacket Error");
+}
+
+bool CPythonNetworkStream::SendGuildUseSkillPacket(uint32_t skillIndex, uint32_t targetVid)
+{
+    const uint8_t head[] = {kHeaderGuild, kGuildSubheaderUseSkill};
+    if (!Send(sizeof(head), head) || !Send(sizeof(skillIndex), &skillIndex) || !Send(sizeof(targetVid), &targetVid))
+        return false;
+    Tracef(" SendGuildUseSkillPacket %d, %d\n", static_cast<int>(skillIndex), static_cast<int>(targetVid));
+    return SendSequence();
+}
