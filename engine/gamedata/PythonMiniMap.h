@@ -154,6 +154,7 @@ public:
     void SetAutoHuntRange(float range);
     void SetAutoHuntRangeStatus(bool on) { m_bAutoHuntRangeShow = on; }
     void SetAutoHuntStatus(bool on);
+    bool GetAutoHuntStatus() const { return m_bAutoHuntStatus; }
     void UpdateAutoHuntPosition();
 
     // The atlas.

@@ -323,13 +323,6 @@ void CPythonPlayer::SetDestinationCompass(int32_t x, int32_t y)
     ShowCompassEffect();
 }
 
-void CPythonPlayer::ShowCompassEffect()
-{
-    // The arrow itself is an effect on the main character's instance; the character layer
-    // draws it once it exists. The time drives the per-frame re-show.
-    m_compassLastShownTime = TimerGetMSec();
-}
-
 // --- Automatic hunt ---
 
 void CPythonPlayer::ProcessAutoHuntCommand(const char* command)
