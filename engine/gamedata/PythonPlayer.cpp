@@ -126,6 +126,7 @@ void CPythonPlayer::ClearReservedAction()
 
 void CPythonPlayer::Update()
 {
+    __UpdateAutoHunt();
     ProcessInput();
     if (m_attackQueueLimit < kMinAttackQueueLimit)
         m_attackQueueLimit = kMinAttackQueueLimit;

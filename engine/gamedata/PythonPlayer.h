@@ -323,9 +323,10 @@ public:
     bool IsCompassActive() const { return m_isCompassActive; }
     uint32_t GetCompassLastShownTime() const { return m_compassLastShownTime; }
 
-    // The server's "auto_hunt" command line: "auto_hunt end" stops the hunt, "auto_hunt
-    // distance 1" keeps it near its start (any other value lets it roam). Other lines are
-    // ignored.
+    // The server's "auto_hunt" command line: "auto_hunt start" starts the hunt where the main
+    // character stands (or ends it, telling the server, while the character is busy),
+    // "auto_hunt end" stops it, "auto_hunt distance 1" keeps it near its start (any other value
+    // lets it roam). Other lines are ignored.
     void ProcessAutoHuntCommand(const char* command);
     void StopAutoHunt();
     bool IsAutoHuntStayNearStart() const { return m_isAutoHuntStayNearStart; }
@@ -617,6 +618,12 @@ protected:
     bool __UseSkill(uint32_t slot);
     void __SendUseSkill(uint32_t slot, uint32_t targetVID);
     void __RunCoolTime(uint32_t slot);
+
+    // Automatic hunt (PythonPlayerAutoHunt.cpp).
+    void __UpdateAutoHunt();
+    CInstanceBase* __FindAutoHuntVictim(CInstanceBase& main, const TPixelPosition& centre);
+    void __AttackAutoHuntVictim(CInstanceBase& victim);
+    void __ClearAutoHuntTargets();
 
     // Features.
     void __SendClickActorPacket(CInstanceBase& instance);

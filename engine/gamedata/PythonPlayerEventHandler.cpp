@@ -212,8 +212,7 @@ void CPythonPlayerEventHandler::CNormalBowAttack_FlyEventHandler_AutoClear::OnSe
     IAbstractGameRequests* requests = Requests();
     if (!requests)
         return;
-    D3DXVECTOR3 aim;
-    m_target->GetGraphicThingInstanceRef().GetFlyTargetPosition(&aim);
+    const D3DXVECTOR3 aim = m_target->GetGraphicThingInstanceRef().OnGetFlyTargetPosition();
     requests->SendFlyTargetingPacket(m_target->GetVirtualID(), TPixelPosition{aim.x, -aim.y, aim.z});
 }
 

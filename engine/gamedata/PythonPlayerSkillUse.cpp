@@ -354,8 +354,7 @@ void CPythonPlayer::__AddExtraFlyTargets(CInstanceBase& main, CInstanceBase& tar
         main.AddFlyTarget(*victim);
         if (requests)
         {
-            D3DXVECTOR3 aim;
-            victim->GetGraphicThingInstanceRef().GetFlyTargetPosition(&aim);
+            const D3DXVECTOR3 aim = victim->GetGraphicThingInstanceRef().OnGetFlyTargetPosition();
             requests->SendAddFlyTargetingPacket(victim->GetVirtualID(), TPixelPosition{aim.x, -aim.y, aim.z});
         }
         --remaining;

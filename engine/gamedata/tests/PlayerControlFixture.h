@@ -124,6 +124,7 @@ public:
     using CPythonPlayer::__CheckSkillUsable;
     using CPythonPlayer::__GetCameraRotation;
     using CPythonPlayer::__UpdateAttackQueue;
+    using CPythonPlayer::__UpdateAutoHunt;
     using CPythonPlayer::__UpdateAutoAttack;
     using CPythonPlayer::__UpdateGuildArea;
     using CPythonPlayer::__OnClickGround;

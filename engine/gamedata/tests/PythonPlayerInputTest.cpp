@@ -399,3 +399,92 @@ TEST_F(PlayerPickUpTest, FarItemsAreWalkedToAndPickedUpWithinReach)
     EXPECT_EQ(m_control->GetReservedAction(), CPythonPlayer::RESERVED_ACTION_NONE);
 }
 } // namespace
+
+namespace
+{
+class PlayerAutoHuntTest : public CPlayerControlFixture
+{
+protected:
+    CPythonMiniMap m_minimap;
+};
+
+TEST_F(PlayerAutoHuntTest, TheStartCommandNeedsAStandingCharacter)
+{
+    CInstanceBase* main = Main(1000.0f, 1000.0f);
+    m_control->ProcessAutoHuntCommand("auto_hunt distance 1");
+    EXPECT_TRUE(m_minimap.IsAutoHuntStayNearStart());
+    m_control->ProcessAutoHuntCommand("auto_hunt start");
+    EXPECT_TRUE(m_minimap.IsAutoHuntRunning());
+    EXPECT_TRUE(m_requests.Of("chat").empty());
+
+    // Walking, the hunt cannot start: the server is told it ended.
+    ASSERT_TRUE(main->MoveToDestPixelPosition(TPixelPosition{2000.0f, 1000.0f, 0.0f}));
+    m_control->SetAttackKeyState(true);
+    m_control->ProcessAutoHuntCommand("auto_hunt start");
+    EXPECT_FALSE(m_minimap.IsAutoHuntRunning());
+    EXPECT_EQ(m_requests.Of("chat"), std::vector<std::string>{"chat 0 /auto_hunt end"});
+}
+
+TEST_F(PlayerAutoHuntTest, ADeadHunterGetsUpEverySixHundredFrames)
+{
+    CInstanceBase* main = Main();
+    m_minimap.SetAutoHuntStatus(true);
+    main->Die();
+    for (int frame = 0; frame < 1200; ++frame)
+        m_control->__UpdateAutoHunt();
+    EXPECT_EQ(m_requests.Of("chat"), (std::vector<std::string>{"chat 0 /restart_here", "chat 0 /restart_here"}));
+    m_control->__UpdateAutoHunt();
+    EXPECT_EQ(m_requests.Of("chat").size(), 3u);
+
+    // Without the hunt switched on nothing happens.
+    m_minimap.SetAutoHuntStatus(false);
+    for (int frame = 0; frame < 700; ++frame)
+        m_control->__UpdateAutoHunt();
+    EXPECT_EQ(m_requests.Of("chat").size(), 3u);
+}
+
+TEST_F(PlayerAutoHuntTest, TheActiveHuntTakesKeysAndTheAttackKeyAway)
+{
+    CInstanceBase* main = Main();
+    m_minimap.SetAutoHuntStatus(true);
+    m_control->NEW_SetSingleDirKeyState(0, true);
+    EXPECT_FALSE(main->IsWalking());
+    m_control->SetAttackKeyState(true);
+    m_control->SetAttackKeyState(true);
+    m_minimap.SetAutoHuntStatus(false);
+    m_control->NEW_SetSingleDirKeyState(0, true);
+    EXPECT_TRUE(main->IsWalking());
+}
+
+TEST_F(PlayerInputTest, AffectsOfToggleSkillsLightTheirSlots)
+{
+    CPythonPlayerEventHandler& handler = CPythonPlayerEventHandler::GetSingleton();
+    Main();
+    LearnSkill(3, 5, "attribute\tTOGGLE\n");     // affect 14 casts skill 3
+    LearnSkill(4, 6, "needspformula\t1\n");      // affect 15, not a toggle
+    handler.OnSetAffect(14);
+    handler.OnSetAffect(15);
+    EXPECT_TRUE(m_control->IsSkillActive(5));
+    EXPECT_FALSE(m_control->IsSkillActive(6));
+    handler.OnResetAffect(14);
+    EXPECT_FALSE(m_control->IsSkillActive(5));
+    handler.OnClearAffects();
+    EXPECT_EQ(m_window.Count("SetAffect"), 2u);
+    EXPECT_EQ(m_window.Count("ResetAffect"), 1u);
+    EXPECT_EQ(m_window.Count("ClearAffects"), 1u);
+    EXPECT_EQ(m_window.Count("ActivateSkillSlot"), 1u);
+    EXPECT_EQ(m_window.Count("DeactivateSkillSlot"), 1u);
+}
+
+TEST_F(PlayerInputTest, TheBowHandlerAimsAtTheTargetAndReportsShots)
+{
+    CInstanceBase* main = Main(1000.0f, 1000.0f);
+    CInstanceBase* mob = Mob(2, 1300.0f, 1000.0f);
+    IFlyEventHandler* bow = CPythonPlayerEventHandler::GetSingleton().GetNormalBowAttackFlyEventHandler(main, mob);
+    bow->OnSetFlyTarget();
+    bow->OnShoot(3);
+    ASSERT_EQ(m_requests.Of("fly").size(), 1u);
+    EXPECT_EQ(m_requests.Of("fly").front(), "fly 2 1300 1000");
+    EXPECT_EQ(m_requests.Of("shoot"), std::vector<std::string>{"shoot 3"});
+}
+} // namespace
