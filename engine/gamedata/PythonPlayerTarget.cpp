@@ -28,6 +28,13 @@ constexpr uint32_t kAntiFlagGive = 8192;
 constexpr float kPickRange = 300.0f;
 constexpr float kMountedPickRange = 500.0f;
 
+// The bow handler keeps a raw pointer to the target: it forgets it with the target, so that a
+// removed character is never reached through it.
+void ForgetBowTarget(CInstanceBase* main)
+{
+    CPythonPlayerEventHandler::GetSingleton().GetNormalBowAttackFlyEventHandler(main, nullptr);
+}
+
 void SendTarget(uint32_t vid)
 {
     if (IAbstractGameRequests* requests = IAbstractGameRequests::GetSingletonPtr())
@@ -77,6 +84,7 @@ void CPythonPlayer::SetTarget(uint32_t vid, bool forced)
         {
             main->DetachTargetEffect();
             main->ClearFlyTarget();
+            ForgetBowTarget(main);
             m_targetVID = 0;
             SendTarget(0);
             return;
@@ -100,6 +108,7 @@ void CPythonPlayer::SetTarget(uint32_t vid, bool forced)
     {
         m_targetVID = 0;
         main->ClearFlyTarget();
+        ForgetBowTarget(main);
         SendTarget(0);
         return;
     }
@@ -115,8 +124,10 @@ void CPythonPlayer::__ClearTarget()
 {
     if (m_targetVID == 0)
         return;
-    if (CInstanceBase* main = GetMainInstance())
+    CInstanceBase* main = GetMainInstance();
+    if (main)
         main->ClearFlyTarget();
+    ForgetBowTarget(main);
     if (CInstanceBase* target = __GetTargetInstance())
         target->DetachTargetEffect();
     m_targetVID = 0;

@@ -486,5 +486,12 @@ TEST_F(PlayerInputTest, TheBowHandlerAimsAtTheTargetAndReportsShots)
     ASSERT_EQ(m_requests.Of("fly").size(), 1u);
     EXPECT_EQ(m_requests.Of("fly").front(), "fly 2 1300 1000");
     EXPECT_EQ(m_requests.Of("shoot"), std::vector<std::string>{"shoot 3"});
+
+    // A dropped target is forgotten by the handler too: a removed character is never aimed at.
+    m_control->SetTarget(2, true);
+    m_control->NotifyDeletingCharacterInstance(2);
+    m_requests.lines.clear();
+    bow->OnSetFlyTarget();
+    EXPECT_TRUE(m_requests.Of("fly").empty());
 }
 } // namespace
