@@ -8,10 +8,14 @@
 #include "PumpUntil.h"
 #include "ScriptObjects.h"
 #include "actor/PythonCharacterManager.h"
+#include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonPlayerEventHandler.h"
 #include "net/PythonNetworkStream.h"
 #include "platform/time/Clock.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
+#include "tables/ItemTable.h"
 #include "tables/PythonSkill.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +32,7 @@ class CPressablePlayer : public CPythonPlayer
 {
 public:
     using CPythonPlayer::__OnPressGround;
+    using CPythonPlayer::__OnPressItem;
 };
 
 class PlayerControlRequests : public CInstanceFixture
@@ -209,4 +214,28 @@ TEST_F(PlayerControlRequests, TheMainCharacterWalksTargetsAttacksAndUsesASkill)
     while (record[0] == 7)  // the skill motion's state
         record = NextRecord();
     EXPECT_EQ(record, ByteWriter().U8(52).U32(41).U32(5).Bytes());
+}
+
+TEST_F(PlayerControlRequests, TheMainCharacterPicksUpAnItemBesideIt)
+{
+    WriteModel("drop.gr2", 1.0f);
+    CItemManager itemTable;
+    SItemTable table{};
+    table.vnum = 100;
+    table.type = ITEM_TYPE_WEAPON;
+    CItemData* sword = itemTable.MakeItemData(100);
+    sword->SetItemTableData(table);
+    sword->SetDefaultItemData("icon.tga", "drop.gr2");
+    CPythonItem ground;
+    ground.Create();
+    ground.CreateItem(0x0102, 100, 1050.0f, 2000.0f, 0.0f, false);
+
+    CInstanceBase* main = EnterMain(1000.0f, 2000.0f);
+    ASSERT_NE(main, nullptr);
+    m_control->__OnPressItem(*main, 0x0102);
+    std::vector<uint8_t> record = NextRecord();
+    while (record[0] == 7)  // the stop's wait state
+        record = NextRecord();
+    EXPECT_EQ(record, ByteWriter().U8(15).U32(0x0102).Bytes());
+    ground.DeleteAllItems();
 }
