@@ -495,3 +495,31 @@ TEST_F(PlayerInputTest, TheBowHandlerAimsAtTheTargetAndReportsShots)
     EXPECT_TRUE(m_requests.Of("fly").empty());
 }
 } // namespace
+
+namespace
+{
+TEST_F(PlayerInputTest, WalkingSidewaysTurnsTheCameraByTheFoldedAngle)
+{
+    Main();
+    m_application.elapsed = 1.0f;
+    m_control->SetAutoCameraRotationSpeed(90.0f);  // one frame turns by the folded angle itself
+    m_control->NEW_MoveToDirection(0.0f);          // straight on: no turn
+    struct Case
+    {
+        float rotation;
+        float turn;
+    };
+    // The camera's yaw turns by minus the folded angle; the heading it gives the walk is the
+    // mirrored yaw, so the heading follows the folded angle itself.
+    for (const Case c : {Case{270.0f, -90.0f}, Case{135.0f, 45.0f}, Case{90.0f, 90.0f}, Case{200.0f, -20.0f}})
+    {
+        SCOPED_TRACE(c.rotation);
+        const float before = m_control->__GetCameraRotation();
+        ASSERT_TRUE(m_control->NEW_MoveToDirection(c.rotation));
+        const float after = m_control->__GetCameraRotation();
+        const float turned = std::remainder(after - before, 360.0f);
+        EXPECT_NEAR(std::fabs(turned), std::fabs(c.turn), 0.05f);
+        EXPECT_EQ(turned > 0.0f, c.turn > 0.0f) << turned;
+    }
+}
+} // namespace
