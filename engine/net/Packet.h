@@ -73,6 +73,11 @@ enum EClientHeader : uint8_t
     HEADER_CG_MOVE = 7,
     HEADER_CG_SYNC_POSITION = 8,
     HEADER_CG_ENTERGAME = 10,
+    HEADER_CG_ITEM_USE = 11,
+    HEADER_CG_ITEM_PICKUP = 15,
+    HEADER_CG_QUICKSLOT_ADD = 16,
+    HEADER_CG_QUICKSLOT_DEL = 17,
+    HEADER_CG_QUICKSLOT_SWAP = 18,
     HEADER_CG_WHISPER = 19,
     HEADER_CG_ON_CLICK = 26,
     HEADER_CG_EXCHANGE = 27,
@@ -80,10 +85,12 @@ enum EClientHeader : uint8_t
     HEADER_CG_SCRIPT_ANSWER = 29,
     HEADER_CG_FLY_TARGETING = 51,
     HEADER_CG_USE_SKILL = 52,
+    HEADER_CG_ADD_FLY_TARGETING = 53,
     HEADER_CG_SHOOT = 54,
     HEADER_CG_MYSHOP = 55,
     HEADER_CG_TARGET = 61,
     HEADER_CG_SCRIPT_BUTTON = 66,
+    HEADER_CG_GUILD = 80,
     HEADER_CG_FISHING = 82,
     HEADER_CG_GIVE_ITEM = 83,
     HEADER_CG_BULK_WHISPER = 84,
@@ -1039,6 +1046,38 @@ struct TPacketCGDragonSoulRefine
     TItemPos grid[DRAGON_SOUL_REFINE_GRID_SIZE];
 };
 static_assert(sizeof(TPacketCGDragonSoulRefine) == 47);
+
+// The main character's item, quick-slot and guild-skill requests. The pick-up is a
+// TPacketCGVid, the quick-slot delete a TPacketCGByte; the guild skill goes out in pieces: the
+// head (HEADER_CG_GUILD, GUILD_SUBHEADER_CG_USE_SKILL), the skill and the target VID.
+enum : uint8_t
+{
+    GUILD_SUBHEADER_CG_USE_SKILL = 9,
+};
+
+struct TPacketCGItemUse
+{
+    uint8_t header;
+    TItemPos pos;
+};
+static_assert(sizeof(TPacketCGItemUse) == 4);
+
+struct TPacketCGQuickSlotAdd
+{
+    uint8_t header;
+    uint8_t index;
+    uint8_t type;
+    uint8_t position;
+};
+static_assert(sizeof(TPacketCGQuickSlotAdd) == 4);
+
+struct TPacketCGQuickSlotSwap
+{
+    uint8_t header;
+    uint8_t index;
+    uint8_t otherIndex;
+};
+static_assert(sizeof(TPacketCGQuickSlotSwap) == 3);
 
 #pragma pack(pop)
 

@@ -18,55 +18,6 @@
 
 namespace
 {
-constexpr uint8_t kHeaderItemUse = 11;
-constexpr uint8_t kHeaderItemPickUp = 15;
-constexpr uint8_t kHeaderQuickSlotAdd = 16;
-constexpr uint8_t kHeaderQuickSlotDel = 17;
-constexpr uint8_t kHeaderQuickSlotSwap = 18;
-constexpr uint8_t kHeaderAddFlyTargeting = 53;
-constexpr uint8_t kHeaderGuild = 80;
-constexpr uint8_t kGuildSubheaderUseSkill = 9;
-
-#pragma pack(push, 1)
-struct TPacketCGItemUse
-{
-    uint8_t header;
-    TItemPos pos;
-};
-static_assert(sizeof(TPacketCGItemUse) == 4);
-
-struct TPacketCGItemPickUp
-{
-    uint8_t header;
-    uint32_t vid;
-};
-static_assert(sizeof(TPacketCGItemPickUp) == 5);
-
-struct TPacketCGQuickSlotAdd
-{
-    uint8_t header;
-    uint8_t index;
-    uint8_t type;
-    uint8_t position;
-};
-static_assert(sizeof(TPacketCGQuickSlotAdd) == 4);
-
-struct TPacketCGQuickSlotSwap
-{
-    uint8_t header;
-    uint8_t index;
-    uint8_t otherIndex;
-};
-static_assert(sizeof(TPacketCGQuickSlotSwap) == 3);
-
-struct TPacketCGSyncPositionHead
-{
-    uint8_t header;
-    uint16_t size;
-};
-static_assert(sizeof(TPacketCGSyncPositionHead) == 3);
-#pragma pack(pop)
-
 struct SGlobalPosition
 {
     int32_t x;
@@ -85,7 +36,7 @@ SGlobalPosition ToGlobal(float x, float y)
 bool CPythonNetworkStream::SendAddFlyTargetingPacket(uint32_t targetVid, const TPixelPosition& target)
 {
     TPacketCGFlyTargeting record{};
-    record.bHeader = kHeaderAddFlyTargeting;
+    record.bHeader = HEADER_CG_ADD_FLY_TARGETING;
     record.dwTargetVID = targetVid;
     const SGlobalPosition global = ToGlobal(target.x, target.y);
     record.lX = global.x;
@@ -100,34 +51,21 @@ bool CPythonNetworkStream::SendSyncPositionPacket(const std::vector<SSyncPositio
     // The length is 16-bit: more victims than fit are never pushed in one frame, but a list
     // that long is refused rather than sent with a wrapped length.
     constexpr size_t kMaxElements =
-        (std::numeric_limits<uint16_t>::max() - sizeof(TPacketCGSyncPositionHead)) / sizeof(TPacketCGSyncPositionElement);
+        (std::numeric_limits<uint16_t>::max() - sizeof(TPacketCGSyncPosition)) / sizeof(TPacketCGSyncPositionElement);
     if (elements.size() > kMaxElements)
     {
         TraceError("CPythonNetworkStream::SendSyncPositionPacket - %u elements do not fit one record",
                    static_cast<unsigned>(elements.size()));
         return false;
     }
-    TPacketCGSyncPositionHead head{};
+    TPacketCGSyncPosition head{};
     head.header = HEADER_CG_SYNC_POSITION;
-    head.size = static_cast<uint16_t>(sizeof(head) + sizeof(TPacketCGSyncPositionElement) * elements.size());
+    head.wSize = static_cast<uint16_t>(sizeof(head) + sizeof(TPacketCGSyncPositionElement) * elements.size());
     if (!Send(sizeof(head), &head))
-    {
-        Tracen("CPythonNetworkStream::SendSyncPositionPacket - ERROR");
         return false;
-    }
     for (const SSyncPositionElement& element : elements)
-    {
-        TPacketCGSyncPositionElement record{};
-        record.dwVID = element.vid;
-        const SGlobalPosition global = ToGlobal(element.x, element.y);
-        record.lX = global.x;
-        record.lY = global.y;
-        if (!Send(sizeof(record), &record))
-        {
-            Tracen("CPythonNetworkStream::SendSyncPositionElementPacket - ERROR");
+        if (!SendSyncPositionElementPacket(element.vid, element.x, element.y))
             return false;
-        }
-    }
     return SendSequence();
 }
 
@@ -135,7 +73,7 @@ bool CPythonNetworkStream::SendItemPickUpPacket(uint32_t vid)
 {
     if (!CanActMainInstance())
         return true;
-    const TPacketCGItemPickUp record{kHeaderItemPickUp, vid};
+    const TPacketCGVid record{HEADER_CG_ITEM_PICKUP, vid};
     return SendRecord(sizeof(record), &record, "SendItemPickUpPacket Error");
 }
 
@@ -163,7 +101,7 @@ bool CPythonNetworkStream::SendItemUsePacket(TItemPos pos)
     if (player)
         if (CPythonItem* items = CPythonItem::InstancePtr())
             items->PlayUseSound(player->GetItemIndex(pos));
-    const TPacketCGItemUse record{kHeaderItemUse, pos};
+    const TPacketCGItemUse record{HEADER_CG_ITEM_USE, pos};
     return SendRecord(sizeof(record), &record, "SendItemUsePacket Error");
 }
 
@@ -171,7 +109,7 @@ bool CPythonNetworkStream::SendQuickSlotAddPacket(uint8_t index, uint8_t type, u
 {
     if (!CanActMainInstance())
         return true;
-    const TPacketCGQuickSlotAdd record{kHeaderQuickSlotAdd, index, type, position};
+    const TPacketCGQuickSlotAdd record{HEADER_CG_QUICKSLOT_ADD, index, type, position};
     return SendRecord(sizeof(record), &record, "SendQuickSlotAddPacket Error");
 }
 
@@ -179,7 +117,7 @@ bool CPythonNetworkStream::SendQuickSlotDelPacket(uint8_t index)
 {
     if (!CanActMainInstance())
         return true;
-    const TPacketCGByte record{kHeaderQuickSlotDel, index};
+    const TPacketCGByte record{HEADER_CG_QUICKSLOT_DEL, index};
     return SendRecord(sizeof(record), &record, "SendQuickSlotDelPacket Error");
 }
 
@@ -187,13 +125,13 @@ bool CPythonNetworkStream::SendQuickSlotSwapPacket(uint8_t index, uint8_t otherI
 {
     if (!CanActMainInstance())
         return true;
-    const TPacketCGQuickSlotSwap record{kHeaderQuickSlotSwap, index, otherIndex};
+    const TPacketCGQuickSlotSwap record{HEADER_CG_QUICKSLOT_SWAP, index, otherIndex};
     return SendRecord(sizeof(record), &record, "SendQuickSlotSwapPacket Error");
 }
 
 bool CPythonNetworkStream::SendGuildUseSkillPacket(uint32_t skillIndex, uint32_t targetVid)
 {
-    const uint8_t head[] = {kHeaderGuild, kGuildSubheaderUseSkill};
+    const uint8_t head[] = {HEADER_CG_GUILD, GUILD_SUBHEADER_CG_USE_SKILL};
     if (!Send(sizeof(head), head) || !Send(sizeof(skillIndex), &skillIndex) || !Send(sizeof(targetVid), &targetVid))
         return false;
     Tracef(" SendGuildUseSkillPacket %d, %d\n", static_cast<int>(skillIndex), static_cast<int>(targetVid));
