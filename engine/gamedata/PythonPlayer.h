@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+struct SSkillRecord;
 struct TPixelPosition;
 class CInstanceBase;
 class IPlayerGameWindow;
@@ -550,6 +551,10 @@ public:
     bool CancelFishing();
     // The main instance was (re)created: its actor reports to the main character's handler.
     void UpdateMainActorState(uint32_t vid, bool flag);
+    // Milliseconds of the game clock (the frame clock when there is one): target holds, send
+    // throttles and the compass count in it.
+    static uint32_t GetGameMilliseconds();
+
     // Calls of the main character's actor handler into the game window.
     void NotifyGameWindow(const char* method) const { CallGameWindow(method); }
     void NotifyGameWindow(const char* method, int64_t arg) const { CallGameWindow(method, arg); }
@@ -561,6 +566,15 @@ protected:
     void CallGameWindowArgs(const char* method, TGameWindowArgs args) const;
     // (main VID, key) to a refusal method of the game window.
     void NotifyRefusal(const char* method, const char* key);
+
+    enum
+    {
+        // The affect flag of a charge that is ready to rush.
+        AFFECT_CHARGE_READY = 31,
+    };
+    static const SSkillRecord* __FindSkillDefinition(uint32_t skillIndex);
+    // The distance that skill ranges are measured by: boss targets count 200 nearer.
+    static float __GetSkillDistance(CInstanceBase& main, CInstanceBase& target);
 
     // Input.
     bool __CanMove();

@@ -19,13 +19,6 @@
 
 namespace
 {
-// Milliseconds of the game clock (the frame clock when there is one).
-uint32_t GameMilliseconds()
-{
-    const CTimer* timer = CTimer::InstancePtr();
-    return timer ? timer->GetCurrentMillisecond() : TimerGetMSec();
-}
-
 constexpr uint32_t kFishingCancelGapMs = 500;
 constexpr uint32_t kClickActorGapMs = 1000;
 constexpr uint32_t kCompassShowGapMs = 20000;
@@ -194,7 +187,7 @@ bool CPythonPlayer::CancelFishing()
     CInstanceBase* main = GetMainInstance();
     if (!main || !main->IsFishingWaitMotion())
         return false;
-    const uint32_t now = GameMilliseconds();
+    const uint32_t now = GetGameMilliseconds();
     if (m_lastFishingCancelTime != 0 && now - m_lastFishingCancelTime < kFishingCancelGapMs)
         return false;
     m_lastFishingCancelTime = now;
@@ -205,7 +198,7 @@ bool CPythonPlayer::CancelFishing()
 
 void CPythonPlayer::__SendClickActorPacket(CInstanceBase& instance)
 {
-    const uint32_t now = GameMilliseconds();
+    const uint32_t now = GetGameMilliseconds();
     if (m_lastClickActorTime != 0 && now - m_lastClickActorTime < kClickActorGapMs)
         return;
     m_lastClickActorTime = now;
@@ -217,7 +210,7 @@ void CPythonPlayer::__SendClickActorPacket(CInstanceBase& instance)
 
 void CPythonPlayer::ShowCompassEffect()
 {
-    m_compassLastShownTime = GameMilliseconds();
+    m_compassLastShownTime = GetGameMilliseconds();
     CInstanceBase* main = GetMainInstance();
     CEffectManager* effects = CEffectManager::InstancePtr();
     if (!main || !effects)
@@ -250,7 +243,7 @@ void CPythonPlayer::__UpdateCompass()
         m_isCompassActive = false;
         return;
     }
-    if (GameMilliseconds() - m_compassLastShownTime > kCompassShowGapMs)
+    if (GetGameMilliseconds() - m_compassLastShownTime > kCompassShowGapMs)
         ShowCompassEffect();
 }
 

@@ -13,13 +13,6 @@
 
 namespace
 {
-// Milliseconds of the game clock (the frame clock when there is one).
-uint32_t GameMilliseconds()
-{
-    const CTimer* timer = CTimer::InstancePtr();
-    return timer ? timer->GetCurrentMillisecond() : TimerGetMSec();
-}
-
 constexpr uint32_t kWaitSendGapMs = 100;
 constexpr uint32_t kMovingSendGapMs = 150;
 constexpr uint32_t kMoveBlocksMovingMs = 300;
@@ -75,7 +68,7 @@ void CPythonPlayerEventHandler::OnSyncing(const SState& state)
 
 void CPythonPlayerEventHandler::OnWaiting(const SState& state)
 {
-    const uint32_t now = GameMilliseconds();
+    const uint32_t now = CPythonPlayer::GetGameMilliseconds();
     if (now < m_nextWaitTime)
         return;
     m_nextWaitTime = now + kWaitSendGapMs;
@@ -89,7 +82,7 @@ void CPythonPlayerEventHandler::OnWaiting(const SState& state)
 
 void CPythonPlayerEventHandler::OnMoving(const SState& state)
 {
-    const uint32_t now = GameMilliseconds();
+    const uint32_t now = CPythonPlayer::GetGameMilliseconds();
     if (now < m_nextMoveTime)
         return;
     m_nextMoveTime = now + kMovingSendGapMs;
@@ -98,7 +91,7 @@ void CPythonPlayerEventHandler::OnMoving(const SState& state)
 
 void CPythonPlayerEventHandler::OnMove(const SState& state)
 {
-    const uint32_t now = GameMilliseconds();
+    const uint32_t now = CPythonPlayer::GetGameMilliseconds();
     m_nextMoveTime = now + kMoveBlocksMovingMs;
     m_nextWaitTime = now + kWaitSendGapMs;
     SendState(state, kFuncMove, 0);

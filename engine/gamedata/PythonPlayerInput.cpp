@@ -32,13 +32,11 @@ constexpr int kKeyUp = 200;
 constexpr int kKeyDown = 208;
 constexpr int kKeyLeft = 203;
 constexpr int kKeyRight = 205;
-constexpr uint32_t kAffectChargeReady = 31;
 constexpr float kDegreesPerRadian = 57.295776f;
 constexpr float kItemPressReach = 150.0f;
 constexpr float kReservedPickReach = 20.0f;
 constexpr float kMountedReservedPickReach = 110.0f;
 constexpr float kReservedMoveDelay = 0.1f;
-constexpr float kBossRangeBonus = 200.0f;
 constexpr uint16_t kMotionModeGeneral = 1;
 constexpr uint16_t kMotionModeHorse = 9;
 constexpr uint8_t kItemTypeWeapon = 1;
@@ -152,10 +150,8 @@ bool CPythonPlayer::__IsReservedChargeSkill() const
 {
     if (m_reservedAction != RESERVED_ACTION_USE_SKILL)
         return false;
-    const CPythonSkill* skills = CPythonSkill::InstancePtr();
-    const SSkillRecord* definition = nullptr;
-    return skills && skills->GetSkillData(GetSkillIndex(m_reservedSkillSlot), &definition) &&
-           definition->IsChargeSkill();
+    const SSkillRecord* definition = __FindSkillDefinition(GetSkillIndex(m_reservedSkillSlot));
+    return definition && definition->IsChargeSkill();
 }
 
 void CPythonPlayer::__ClearAutoAttackAndTarget()
@@ -624,7 +620,7 @@ void CPythonPlayer::__OnPressActor(CInstanceBase& main, uint32_t vid, bool autoA
     {
         if (m_reservedTargetVID == vid)
             return;
-        if (main.IsAffect(kAffectChargeReady))
+        if (main.IsAffect(AFFECT_CHARGE_READY))
         {
             m_reservedTargetVID = vid;
             return;
@@ -659,7 +655,7 @@ void CPythonPlayer::__OnClickActor(CInstanceBase& main, uint32_t vid, bool autoA
     {
         if (m_reservedTargetVID == vid)
             return;
-        if (main.IsAffect(kAffectChargeReady))
+        if (main.IsAffect(AFFECT_CHARGE_READY))
         {
             m_reservedTargetVID = vid;
             return;
@@ -827,10 +823,7 @@ bool CPythonPlayer::__ProcessReservedAction(CInstanceBase& main)
             ClearReservedAction();
             return false;
         }
-        float distance = main.GetDistance(*target);
-        if (CActorInstance::IsBossMonster(target->GetRace()))
-            distance -= kBossRangeBonus;
-        if (distance >= m_reservedSkillRange)
+        if (__GetSkillDistance(main, *target) >= m_reservedSkillRange)
         {
             main.MoveToInstance(*target);
             return false;
@@ -884,7 +877,7 @@ void CPythonPlayer::__ReserveProcess_ClickActor()
         ClearReservedAction();
         return;
     }
-    if (main->IsAffect(kAffectChargeReady))
+    if (main->IsAffect(AFFECT_CHARGE_READY))
         return;
     if (main->IsBowMode() && !__HasEnoughArrow())
     {
@@ -907,7 +900,7 @@ void CPythonPlayer::__UpdateAutoAttack()
     if (m_autoAttackTargetVID == 0)
         return;
     CInstanceBase* main = GetMainInstance();
-    if (!main || main->IsAffect(kAffectChargeReady) || __IsReservedChargeSkill())
+    if (!main || main->IsAffect(AFFECT_CHARGE_READY) || __IsReservedChargeSkill())
         return;
     CInstanceBase* target = __GetInstance(m_autoAttackTargetVID);
     if (!target || target->IsDead())

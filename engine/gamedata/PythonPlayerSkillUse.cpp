@@ -20,40 +20,22 @@ constexpr uint32_t kEmptyBottleVnum = 27995;
 constexpr uint32_t kPoisonBottleVnum = 27996;
 constexpr uint32_t kPointCastingSpeed = 21;
 constexpr uint32_t kPointBowDistance = 34;
-constexpr uint32_t kAffectChargeReady = 31;
 constexpr uint8_t kAttrBlock = 1;
-constexpr float kBossRangeBonus = 200.0f;
 constexpr float kSearchTargetRange = 2000.0f;
 constexpr int32_t kRidingLevelForSkills = 20;
-
-const SSkillRecord* FindDefinition(uint32_t skillIndex)
-{
-    const CPythonSkill* skills = CPythonSkill::InstancePtr();
-    const SSkillRecord* record = nullptr;
-    if (!skills || !skills->GetSkillData(skillIndex, &record))
-        return nullptr;
-    return record;
-}
 
 IAbstractGameRequests* Requests()
 {
     return IAbstractGameRequests::GetSingletonPtr();
 }
 
-float DistanceForRange(CInstanceBase& main, CInstanceBase& target)
-{
-    float distance = main.GetDistance(target);
-    if (CActorInstance::IsBossMonster(target.GetRace()))
-        distance -= kBossRangeBonus;
-    return distance;
-}
 } // namespace
 
 void CPythonPlayer::ClickSkillSlot(uint32_t slot)
 {
     if (slot >= SKILL_SLOT_COUNT)
         return;
-    const SSkillRecord* definition = FindDefinition(GetSkillIndex(slot));
+    const SSkillRecord* definition = __FindSkillDefinition(GetSkillIndex(slot));
     if (!definition)
         return;
     if (definition->GetType() == SSkillRecord::SKILL_TYPE_GUILD)
@@ -88,7 +70,7 @@ void CPythonPlayer::ChangeCurrentSkillNumberOnly(uint32_t slot)
 {
     if (slot >= SKILL_SLOT_COUNT)
         return;
-    const SSkillRecord* definition = FindDefinition(GetSkillIndex(slot));
+    const SSkillRecord* definition = __FindSkillDefinition(GetSkillIndex(slot));
     if (!definition || !definition->CanUseSkill())
         return;
     if (m_mouseFunc[MBT_RIGHT] == MBF_SKILL)
@@ -116,7 +98,7 @@ void CPythonPlayer::UseGuildSkill(uint32_t slot)
         return;
     }
     const uint32_t skillIndex = GetSkillIndex(slot);
-    const SSkillRecord* definition = FindDefinition(skillIndex);
+    const SSkillRecord* definition = __FindSkillDefinition(skillIndex);
     if (!definition)
         return;
     if (IsSkillCoolTime(slot))
@@ -138,6 +120,14 @@ void CPythonPlayer::UseGuildSkill(uint32_t slot)
     if (IAbstractGameRequests* requests = Requests())
         requests->SendGuildUseSkillPacket(skillIndex, 0);
     __RunCoolTime(slot);
+}
+
+float CPythonPlayer::__GetSkillDistance(CInstanceBase& main, CInstanceBase& target)
+{
+    float distance = main.GetDistance(target);
+    if (CActorInstance::IsBossMonster(target.GetRace()))
+        distance -= 200.0f;
+    return distance;
 }
 
 bool CPythonPlayer::__CanUseSkill()
@@ -193,7 +183,7 @@ bool CPythonPlayer::__CheckShortageSP(uint32_t slot) const
     const uint32_t skillIndex = GetSkillIndex(slot);
     if (skillIndex == SKILL_INDEX_SUMMON)
         return false;
-    const SSkillRecord* definition = FindDefinition(skillIndex);
+    const SSkillRecord* definition = __FindSkillDefinition(skillIndex);
     if (!definition)
         return false;
     const int32_t needed = definition->GetNeedSP(GetSkillCurrentEfficientPercentage(slot));
@@ -216,7 +206,7 @@ bool CPythonPlayer::__CheckSkillUsable(uint32_t slot)
     CInstanceBase* main = GetMainInstance();
     if (!main || slot >= SKILL_SLOT_COUNT)
         return false;
-    const SSkillRecord* definition = FindDefinition(GetSkillIndex(slot));
+    const SSkillRecord* definition = __FindSkillDefinition(GetSkillIndex(slot));
     if (!definition)
         return false;
 
@@ -265,7 +255,7 @@ bool CPythonPlayer::__CheckSkillUsable(uint32_t slot)
     if (!definition->IsHorseSkill() && definition->IsNeedBow() && !__HasEnoughArrow())
         return false;
 
-    if (main->IsAffect(kAffectChargeReady))
+    if (main->IsAffect(AFFECT_CHARGE_READY))
     {
         if (definition->IsChargeSkill())
             return true;
@@ -297,7 +287,7 @@ bool CPythonPlayer::__CheckSkillUsable(uint32_t slot)
 
 bool CPythonPlayer::__CheckSkillRange(CInstanceBase& main, CInstanceBase& target, uint32_t slot)
 {
-    const SSkillRecord* definition = FindDefinition(GetSkillIndex(slot));
+    const SSkillRecord* definition = __FindSkillDefinition(GetSkillIndex(slot));
     if (!definition)
         return false;
     float range = static_cast<float>(m_state.points[kPointBowDistance] * 100);
@@ -305,7 +295,7 @@ bool CPythonPlayer::__CheckSkillRange(CInstanceBase& main, CInstanceBase& target
     if (range <= 0.0f)
         return true;
 
-    if (DistanceForRange(main, target) >= range)
+    if (__GetSkillDistance(main, target) >= range)
     {
         const bool alreadyReserved =
             m_reservedAction == RESERVED_ACTION_USE_SKILL && m_reservedSkillSlot == slot;
@@ -330,7 +320,7 @@ bool CPythonPlayer::__CheckSkillRange(CInstanceBase& main, CInstanceBase& target
 
 void CPythonPlayer::__AddExtraFlyTargets(CInstanceBase& main, CInstanceBase& target, uint32_t slot)
 {
-    const SSkillRecord* definition = FindDefinition(GetSkillIndex(slot));
+    const SSkillRecord* definition = __FindSkillDefinition(GetSkillIndex(slot));
     if (!definition)
         return;
     const int32_t count = definition->GetTargetCount(GetSkillCurrentEfficientPercentage(slot));
@@ -383,7 +373,7 @@ bool CPythonPlayer::__UseSkill(uint32_t slot)
     if (__CheckSpecialSkill(slot))
         return true;
     const uint32_t skillIndex = GetSkillIndex(slot);
-    const SSkillRecord* definition = FindDefinition(skillIndex);
+    const SSkillRecord* definition = __FindSkillDefinition(skillIndex);
     if (!definition)
     {
         TraceError("CPythonPlayer::__UseSkill(dwSlotIndex=%u) There is no skill data", slot);
@@ -557,7 +547,7 @@ void CPythonPlayer::__RunCoolTime(uint32_t slot)
 {
     if (slot >= SKILL_SLOT_COUNT)
         return;
-    const SSkillRecord* definition = FindDefinition(GetSkillIndex(slot));
+    const SSkillRecord* definition = __FindSkillDefinition(GetSkillIndex(slot));
     if (!definition)
     {
         TraceError("CPythonPlayer::__SendUseSkill(dwSkillSlotIndex=%u) - NOT CHECK", slot);

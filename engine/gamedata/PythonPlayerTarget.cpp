@@ -14,13 +14,6 @@
 
 namespace
 {
-// Milliseconds of the game clock (the frame clock when there is one).
-uint32_t GameMilliseconds()
-{
-    const CTimer* timer = CTimer::InstancePtr();
-    return timer ? timer->GetCurrentMillisecond() : TimerGetMSec();
-}
-
 constexpr uint32_t kForcedTargetHoldMs = 2000;
 constexpr uint32_t kTargetHoldMs = 1000;
 constexpr uint32_t kAntiFlagDrop = 128;
@@ -77,7 +70,7 @@ void CPythonPlayer::SetTarget(uint32_t vid, bool forced)
     if (!main || !main->GetGraphicThingInstanceRef().IsMotionEventFree())
         return;
 
-    const uint32_t now = GameMilliseconds();
+    const uint32_t now = GetGameMilliseconds();
     if (vid == m_targetVID)
     {
         if (vid != 0 && vid == m_mainCharacterIndex)

@@ -164,8 +164,12 @@ TEST_F(PlayerControlRequests, TheControlsRequestsMatchTheirLayouts)
 TEST_F(PlayerControlRequests, ItemAndQuickSlotRequestsWaitForACharacterThatCanAct)
 {
     for (const SRequestCase& c : RequestCases())
+    {
         if (c.gated)
+        {
             EXPECT_TRUE(c.send(m_stream)) << c.name;
+        }
+    }
     ExpectOnlyTheMarkerArrives();
 }
 
