@@ -12,7 +12,8 @@
 class IPlayerGameWindow
 {
 public:
-    using TArg = std::variant<int64_t, std::string>;
+    // Integers, texts and (for times such as a skill's cool time) real numbers.
+    using TArg = std::variant<int64_t, std::string, double>;
 
     virtual ~IPlayerGameWindow() = default;
 

@@ -8,6 +8,8 @@ PyObject* BuildArgument(const IPlayerGameWindow::TArg& arg)
 {
     if (const int64_t* number = std::get_if<int64_t>(&arg))
         return PyLong_FromLongLong(*number);
+    if (const double* real = std::get_if<double>(&arg))
+        return PyFloat_FromDouble(*real);
     return Py_BuildText(std::get<std::string>(arg));
 }
 } // namespace

@@ -154,6 +154,15 @@ public:
     void SetAutoHuntRange(float range);
     void SetAutoHuntRangeStatus(bool on) { m_bAutoHuntRangeShow = on; }
     void SetAutoHuntStatus(bool on);
+    // The automatic hunt's switches as the main character reads them: active (the hunt window),
+    // running (the server's start command) and staying near the start; the range is kept with
+    // its 40 added.
+    bool GetAutoHuntStatus() const { return m_bAutoHuntStatus; }
+    float GetAutoHuntRange() const { return m_fAutoHuntRange; }
+    void SetAutoHuntRunning(bool on) { m_bAutoHuntRunning = on; }
+    bool IsAutoHuntRunning() const { return m_bAutoHuntRunning; }
+    void SetAutoHuntStayNearStart(bool on) { m_bAutoHuntStayNearStart = on; }
+    bool IsAutoHuntStayNearStart() const { return m_bAutoHuntStayNearStart; }
     void UpdateAutoHuntPosition();
 
     // The atlas.
@@ -294,6 +303,8 @@ private:
     float m_fAutoHuntRange = 0.0f;
     bool m_bAutoHuntRangeShow = false;
     bool m_bAutoHuntStatus = false;
+    bool m_bAutoHuntRunning = false;
+    bool m_bAutoHuntStayNearStart = false;
     bool m_bShowStar = false;
     TPixelPosition m_AutoHuntPosition;
     CGraphicExpandedImageInstance m_AutoHuntRangeImage;

@@ -5,6 +5,9 @@
 #include "base/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "gamedata/PlayerGameWindow.h"
+#include "gamedata/PythonPlayerEventHandler.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -123,9 +126,16 @@ void CPythonPlayer::ClearReservedAction()
 
 void CPythonPlayer::Update()
 {
+    __UpdateAutoHunt();
+    ProcessInput();
     if (m_attackQueueLimit < kMinAttackQueueLimit)
         m_attackQueueLimit = kMinAttackQueueLimit;
+    __UpdateAttackQueue();
+    CPythonPlayerEventHandler::GetSingleton().FlushVictimList();
+    __UpdateCompass();
     UpdateStamina();
+    __UpdateAutoAttack();
+    __UpdateGuildArea();
 }
 
 void CPythonPlayer::UpdateStamina()
@@ -176,11 +186,6 @@ uint32_t CPythonPlayer::GetMouseFunc(uint32_t button) const
     if (button >= MBT_NUM)
         return 0;
     return m_mouseFunc[button];
-}
-
-void CPythonPlayer::SetMainCharacterIndex(uint32_t vid)
-{
-    m_mainCharacterIndex = vid;
 }
 
 void CPythonPlayer::SetStatus(uint32_t index, int64_t value)
@@ -302,27 +307,6 @@ void CPythonPlayer::GetMainCharacterPosition(TPixelPosition* position)
         application->GetCenterPosition(&position->x, &position->y, &position->z);
 }
 
-void CPythonPlayer::SetTarget(uint32_t /*vid*/, bool /*forced*/)
-{
-    // Choosing a target marks the character layer's instances, makes the target the main
-    // instance's fly target and tells the server. That layer is not linked into the player
-    // state yet, so the target stays as it is.
-}
-
-void CPythonPlayer::NotifyCharacterUpdate(uint32_t vid)
-{
-    if (vid != m_targetVID)
-        return;
-    IAbstractCharacterManager* characters = IAbstractCharacterManager::GetSingletonPtr();
-    if (GetMainInstance() && characters && characters->GetInstancePtr(vid))
-    {
-        CallGameWindow("RefreshTargetBoardByVID", vid);
-        return;
-    }
-    SetTarget(0, true);
-    CallGameWindow("CloseTargetBoard");
-}
-
 void CPythonPlayer::NotifyDeletingCharacterInstance(uint32_t vid)
 {
     if (vid == m_targetVID)
@@ -340,7 +324,7 @@ void CPythonPlayer::NotifyChangePKMode()
     CallGameWindow("OnChangePKMode");
 }
 
-void CPythonPlayer::SetComboSkillFlag(bool /*on*/)
+void CPythonPlayer::SetComboSkillFlag(bool on)
 {
     uint32_t slot = 0;
     if (!GetSkillSlotIndex(kComboSkillIndex, &slot))
@@ -348,19 +332,32 @@ void CPythonPlayer::SetComboSkillFlag(bool /*on*/)
         TraceError("CPythonPlayer::SetComboSkillFlag(killIndex=%u) - Can't Find Slot Index", kComboSkillIndex);
         return;
     }
-    const int32_t level = m_state.skills[slot].iLevel;
+    const int32_t level = GetSkillLevel(slot);
     if (level <= 0)
     {
         TraceError("CPythonPlayer::SetComboSkillFlag(skillIndex=%u, skillLevel=%d) - Invalid Combo Skill Level",
                    kComboSkillIndex, level);
         return;
     }
+    CInstanceBase* main = GetMainInstance();
+    if (!main)
+        return;
+    if (on)
+    {
+        main->SetComboType(static_cast<uint16_t>(std::min(level, 2)));
+        ActivavteSkill(slot);
+        return;
+    }
+    main->SetComboType(0);
+    DeactivavteSkill(slot);
 }
 
 void CPythonPlayer::StopAndClearActions()
 {
     ClearReservedAction();
     m_autoAttackTargetVID = 0;
+    if (CInstanceBase* main = GetMainInstance())
+        main->Stop();
 }
 
 void CPythonPlayer::StartEmotionProcess()

@@ -8,11 +8,15 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
+struct SSkillRecord;
 struct TPixelPosition;
+class CInstanceBase;
 class IPlayerGameWindow;
 
 #pragma pack(push, 1)
@@ -321,9 +325,10 @@ public:
     bool IsCompassActive() const { return m_isCompassActive; }
     uint32_t GetCompassLastShownTime() const { return m_compassLastShownTime; }
 
-    // The server's "auto_hunt" command line: "auto_hunt end" stops the hunt, "auto_hunt
-    // distance 1" keeps it near its start (any other value lets it roam). Other lines are
-    // ignored.
+    // The server's "auto_hunt" command line: "auto_hunt start" starts the hunt where the main
+    // character stands (or ends it, telling the server, while the character is busy),
+    // "auto_hunt end" stops it, "auto_hunt distance 1" keeps it near its start (any other value
+    // lets it roam). Other lines are ignored.
     void ProcessAutoHuntCommand(const char* command);
     void StopAutoHunt();
     bool IsAutoHuntStayNearStart() const { return m_isAutoHuntStayNearStart; }
@@ -474,4 +479,174 @@ private:
     std::map<uint32_t, uint32_t> m_ffTeamIndex;
     std::set<uint32_t> m_ffMarked;
     bool m_isFFTeamMode = false;
+
+    // --- Control of the main character: keys and mouse, targeting, reserved actions, skill
+    // use, quick-slot requests, emotions and fishing (PythonPlayerInput.cpp,
+    // PythonPlayerTarget.cpp, PythonPlayerSkillUse.cpp, PythonPlayerControl.cpp) ---
+public:
+    enum ESpecialSkill : uint32_t
+    {
+        SKILL_INDEX_COMBO = 122,
+        SKILL_INDEX_FISHING = 123,
+        SKILL_INDEX_RIDING = 130,
+        SKILL_INDEX_SUMMON = 131,
+    };
+
+    enum EMouseButtonState
+    {
+        MBS_CLICK = 0,
+        MBS_PRESS = 1,
+    };
+
+    // Keys: the arrow keys' DirectInput codes, or a direction 0-3 (up, down, left, right).
+    void SetSingleDIKKeyState(int key, bool pressed);
+    void NEW_SetSingleDirKeyState(int direction, bool pressed);
+    void NEW_SetMultiKeyState(bool left, bool right, bool up, bool down);
+    void SetAttackKeyState(bool pressed);
+    // Dispatches by the button's mouse function; false for a button above the middle one.
+    bool SetMouseState(uint32_t button, uint32_t state);
+    void SetMouseMiddleButtonState(uint32_t state) { NEW_SetMouseCameraState(state); }
+    void SetQuickCameraMode(bool on);
+    void ResetCameraRotation();
+    void SetAutoCameraRotationSpeed(float speed) { m_cameraRotationSpeed = speed; }
+    // Attack in the current or key direction, or shoot at the target in bow mode.
+    void NEW_Attack();
+    // Walk in a direction relative to the camera (0 = away from the camera).
+    bool NEW_MoveToDirection(float rotation);
+    void NEW_Stop();
+    // True for a player character or a building.
+    bool OpenCharacterMenu(uint32_t vid);
+    // The per-frame input step: the reserved action, then the held keys and buttons.
+    void ProcessInput();
+    bool IsMouseWalking() const { return m_isMouseWalking; }
+    uint32_t GetReservedTargetVID() const { return m_reservedTargetVID; }
+    float GetReservedSkillRange() const { return m_reservedSkillRange; }
+
+    // The queue of stones to attack in turn: a VID already queued leaves it instead; 0 empties
+    // the queue when removing.
+    void AddAttackQueue(uint32_t vid);
+    void RemoveAttackQueue(uint32_t vid);
+    const std::vector<uint32_t>& GetAttackQueue() const { return m_attackQueue; }
+
+    // Ground items.
+    void PickCloseItem();
+    void SendClickItemPacket(uint32_t itemVID);
+
+    // Skill use.
+    void ClickSkillSlot(uint32_t slot);
+    void ChangeCurrentSkillNumberOnly(uint32_t slot);
+    void UseGuildSkill(uint32_t slot);
+    int32_t GetCurrentSkillSlot() const { return m_currentSkillSlot; }
+
+    // Quick-slot requests to the server (the server answers with the slot changes).
+    void RequestAddLocalQuickSlot(uint32_t local, uint32_t type, uint32_t position);
+    void RequestAddToEmptyLocalQuickSlot(uint32_t type, uint32_t position);
+    void RequestDeleteGlobalQuickSlot(uint32_t global);
+    void RequestMoveGlobalQuickSlotToLocalQuickSlot(uint32_t global, uint32_t local);
+    void RequestUseLocalQuickSlot(uint32_t local);
+    void RemoveQuickSlotByValue(uint32_t type, uint32_t position);
+
+    // The kiss emotion toward the target; the emotion number is not used.
+    void ActEmotion(uint32_t emotion);
+    void NEW_Fishing();
+    // Pulls the line in while it is out, at most every 500 ms; true when the request went out.
+    bool CancelFishing();
+    // The main instance was (re)created: its actor reports to the main character's handler.
+    void UpdateMainActorState(uint32_t vid, bool flag);
+    // Milliseconds of the game clock (the frame clock when there is one): target holds, send
+    // throttles and the compass count in it.
+    static uint32_t GetGameMilliseconds();
+
+    // Calls of the main character's actor handler into the game window.
+    void NotifyGameWindow(const char* method) const { CallGameWindow(method); }
+    void NotifyGameWindow(const char* method, int64_t arg) const { CallGameWindow(method, arg); }
+
+protected:
+    // Protected rather than private: the tests drive the handlers that mouse picking and the
+    // frame step reach.
+    using TGameWindowArgs = std::initializer_list<std::variant<int64_t, std::string, double>>;
+    void CallGameWindowArgs(const char* method, TGameWindowArgs args) const;
+    // (main VID, key) to a refusal method of the game window.
+    void NotifyRefusal(const char* method, const char* key);
+
+    enum
+    {
+        // The affect flag of a charge that is ready to rush.
+        AFFECT_CHARGE_READY = 31,
+    };
+    static const SSkillRecord* __FindSkillDefinition(uint32_t skillIndex);
+    // The distance that skill ranges are measured by: boss targets count 200 nearer.
+    static float __GetSkillDistance(CInstanceBase& main, CInstanceBase& target);
+
+    // Input.
+    bool __CanMove();
+    bool __CanAttack();
+    bool __IsAutoHuntActive() const;
+    static bool __IsControlPressed();
+    static bool __IsLeftControlPressed();
+    static bool __IsLeftShiftPressed();
+    static float __GetScreenAngle(float x, float y);
+    float __GetMouseScreenRotation() const;
+    float __GetCameraRotation() const;
+    bool __GetPickingPoint(TPixelPosition* position) const;
+    void NEW_SetMouseSmartState(uint32_t state, bool autoAttack);
+    void NEW_SetMouseMoveState(uint32_t state);
+    void NEW_SetMouseCameraState(uint32_t state);
+    void __OnPressSmart(CInstanceBase& main, bool autoAttack);
+    void __OnClickSmart(CInstanceBase& main, bool autoAttack);
+    void __OnPressItem(CInstanceBase& main, uint32_t itemVID);
+    void __OnPressActor(CInstanceBase& main, uint32_t vid, bool autoAttack);
+    void __OnClickActor(CInstanceBase& main, uint32_t vid, bool autoAttack);
+    void __OnPressGround(CInstanceBase& main, const TPixelPosition& position);
+    void __OnClickGround(CInstanceBase& main, const TPixelPosition& position);
+    void __OnPressScreen(CInstanceBase& main);
+    void __ReserveClickActor(uint32_t vid);
+    void __ReservePickItem(uint32_t itemVID);
+    void __ReserveUseSkill(uint32_t vid, uint32_t slot, float range);
+    void __ReserveMove(const TPixelPosition& destination);
+    // True while the frame's input step must end here.
+    bool __ProcessReservedAction(CInstanceBase& main);
+    void __ReserveProcess_ClickActor();
+    void __UpdateAutoAttack();
+    void __UpdateAttackQueue();
+    bool __HasEnoughArrow();
+    bool __CanShot(CInstanceBase& main, CInstanceBase& target);
+    bool __IsReservedChargeSkill() const;
+    void __ClearAutoAttackAndTarget();
+
+    // Targeting.
+    CInstanceBase* __GetTargetInstance();
+    CInstanceBase* __GetAliveTargetInstance();
+    CInstanceBase* __GetDeadTargetInstance();
+    CInstanceBase* __GetPickedInstance();
+    void __ClearTarget();
+    static CInstanceBase* __GetInstance(uint32_t vid);
+
+    // Skill use.
+    bool __CanUseSkill();
+    bool __CheckSpecialSkill(uint32_t slot);
+    bool __CheckSkillUsable(uint32_t slot);
+    bool __CheckShortageSP(uint32_t slot) const;
+    bool __HasItemAnywhere(uint32_t vnum) const;
+    // False when the skill was reserved (out of range) or refused.
+    bool __CheckSkillRange(CInstanceBase& main, CInstanceBase& target, uint32_t slot);
+    void __AddExtraFlyTargets(CInstanceBase& main, CInstanceBase& target, uint32_t slot);
+    bool __UseSkill(uint32_t slot);
+    void __SendUseSkill(uint32_t slot, uint32_t targetVID);
+    void __RunCoolTime(uint32_t slot);
+
+    // Automatic hunt (PythonPlayerAutoHunt.cpp).
+    void __UpdateAutoHunt();
+    CInstanceBase* __FindAutoHuntVictim(CInstanceBase& main, const TPixelPosition& centre);
+    void __AttackAutoHuntVictim(CInstanceBase& victim);
+    void __ClearAutoHuntTargets();
+
+    // Features.
+    void __SendClickActorPacket(CInstanceBase& instance);
+    void __UpdateCompass();
+    void __UpdateGuildArea();
+
+    float m_keyRotation = 0.0f;
+    uint32_t m_lastFishingCancelTime = 0;
+    uint32_t m_lastClickActorTime = 0;
 };

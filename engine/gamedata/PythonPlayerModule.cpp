@@ -176,6 +176,81 @@ void SetTarget(CPythonPlayer& player, int vid) { player.SetTarget(static_cast<ui
 void ClearTarget(CPythonPlayer& player) { player.SetTarget(0, true); }
 int HasMobilePhoneNumber() { return 0; }
 
+// --- The main character's control: clicks, keys, mouse, camera, skills and quick slots ---
+
+void OpenCharacterMenu(CPythonPlayer& player, int vid) { player.OpenCharacterMenu(static_cast<uint32_t>(vid)); }
+void SendClickItemPacket(CPythonPlayer& player, int itemVid) { player.SendClickItemPacket(static_cast<uint32_t>(itemVid)); }
+void PickCloseItem(CPythonPlayer& player) { player.PickCloseItem(); }
+void ClickSkillSlot(CPythonPlayer& player, int slot) { player.ClickSkillSlot(static_cast<uint32_t>(slot)); }
+void ChangeCurrentSkillNumberOnly(CPythonPlayer& player, int slot)
+{
+    player.ChangeCurrentSkillNumberOnly(static_cast<uint32_t>(slot));
+}
+void UseGuildSkill(CPythonPlayer& player, int slot) { player.UseGuildSkill(static_cast<uint32_t>(slot)); }
+void RequestAddLocalQuickSlot(CPythonPlayer& player, int local, int type, int position)
+{
+    player.RequestAddLocalQuickSlot(static_cast<uint32_t>(local), static_cast<uint32_t>(type),
+                                    static_cast<uint32_t>(position));
+}
+void RequestAddToEmptyLocalQuickSlot(CPythonPlayer& player, int type, int position)
+{
+    player.RequestAddToEmptyLocalQuickSlot(static_cast<uint32_t>(type), static_cast<uint32_t>(position));
+}
+void RequestDeleteGlobalQuickSlot(CPythonPlayer& player, int global)
+{
+    player.RequestDeleteGlobalQuickSlot(static_cast<uint32_t>(global));
+}
+void RequestMoveGlobalQuickSlotToLocalQuickSlot(CPythonPlayer& player, int global, int local)
+{
+    player.RequestMoveGlobalQuickSlotToLocalQuickSlot(static_cast<uint32_t>(global), static_cast<uint32_t>(local));
+}
+void RequestUseLocalQuickSlot(CPythonPlayer& player, int local)
+{
+    player.RequestUseLocalQuickSlot(static_cast<uint32_t>(local));
+}
+void RemoveQuickSlotByValue(CPythonPlayer& player, int type, int position)
+{
+    player.RemoveQuickSlotByValue(static_cast<uint32_t>(type), static_cast<uint32_t>(position));
+}
+void SetMouseState(CPythonPlayer& player, int button, int state)
+{
+    player.SetMouseState(static_cast<uint32_t>(button), static_cast<uint32_t>(state));
+}
+void SetMouseMiddleButtonState(CPythonPlayer& player, int state)
+{
+    player.SetMouseMiddleButtonState(static_cast<uint32_t>(state));
+}
+void EndKeyWalkingImmediately(CPythonPlayer& player) { player.NEW_Stop(); }
+void ComboAttack(CPythonPlayer& player) { player.NEW_Attack(); }
+void SetAutoCameraRotationSpeed(CPythonPlayer& player, float speed) { player.SetAutoCameraRotationSpeed(speed); }
+void ResetCameraRotation(CPythonPlayer& player) { player.ResetCameraRotation(); }
+void SetQuickCameraMode(CPythonPlayer& player, int on) { player.SetQuickCameraMode(on != 0); }
+void ActEmotion(CPythonPlayer& player, int emotion) { player.ActEmotion(static_cast<uint32_t>(emotion)); }
+
+// These two name the missing argument in their log line.
+PyObject* SetAttackKeyState(PyObject*, PyObject* args)
+{
+    int pressed = 0;
+    if (!PyTuple_GetInteger(args, 0, &pressed))
+        return Py_RaiseRuntimeError("playerSetAttackKeyState(isPressed) - There is no first argument");
+    if (CPythonPlayer* player = Player())
+        player->SetAttackKeyState(pressed != 0);
+    return Py_BuildNone();
+}
+
+PyObject* SetSingleDIKKeyState(PyObject*, PyObject* args)
+{
+    int key = 0;
+    int pressed = 0;
+    if (!PyTuple_GetInteger(args, 0, &key))
+        return Py_RaiseRuntimeError("playerSetSingleDIKKeyState(eDIK, isPressed) - There is no first argument");
+    if (!PyTuple_GetInteger(args, 1, &pressed))
+        return Py_RaiseRuntimeError("playerSetSingleDIKKeyState(eDIK, isPressed) - There is no second argument");
+    if (CPythonPlayer* player = Player())
+        player->SetSingleDIKKeyState(key, pressed != 0);
+    return Py_BuildNone();
+}
+
 // --- Status points and affects ---
 
 int64_t GetStatus(CPythonPlayer& player, int point)
@@ -465,6 +540,9 @@ const PyMethodDef kMethods[] = {
     {"SetTarget", Method<SetTarget>, METH_VARARGS, nullptr},
     {"ClearTarget", Method<ClearTarget>, METH_VARARGS, nullptr},
     {"HasMobilePhoneNumber", BindOrNone<HasMobilePhoneNumber>, METH_VARARGS, nullptr},
+    {"OpenCharacterMenu", Method<OpenCharacterMenu>, METH_VARARGS, nullptr},
+    {"SendClickItemPacket", Method<SendClickItemPacket>, METH_VARARGS, nullptr},
+    {"PickCloseItem", Method<PickCloseItem>, METH_VARARGS, nullptr},
 
     {"GetStatus", Method<GetStatus>, METH_VARARGS, nullptr},
     {"SetStatus", Method<SetStatus>, METH_VARARGS, nullptr},
@@ -489,6 +567,9 @@ const PyMethodDef kMethods[] = {
     {"ClearSkillDict", Method<ClearSkillDict>, METH_VARARGS, nullptr},
     {"ToggleCoolTime", Method<ToggleCoolTime>, METH_VARARGS, nullptr},
     {"ToggleLevelLimit", Method<ToggleLevelLimit>, METH_VARARGS, nullptr},
+    {"ClickSkillSlot", Raising<ClickSkillSlot>, METH_VARARGS, nullptr},
+    {"ChangeCurrentSkillNumberOnly", Raising<ChangeCurrentSkillNumberOnly>, METH_VARARGS, nullptr},
+    {"UseGuildSkill", Method<UseGuildSkill>, METH_VARARGS, nullptr},
 
     {"LocalQuickSlotIndexToGlobalQuickSlotIndex", Method<LocalQuickSlotIndexToGlobalQuickSlotIndex>, METH_VARARGS,
      nullptr},
@@ -496,6 +577,13 @@ const PyMethodDef kMethods[] = {
     {"SetQuickPage", Method<SetQuickPage>, METH_VARARGS, nullptr},
     {"GetLocalQuickSlot", Method<GetLocalQuickSlot>, METH_VARARGS, nullptr},
     {"GetGlobalQuickSlot", Method<GetGlobalQuickSlot>, METH_VARARGS, nullptr},
+    {"RequestAddLocalQuickSlot", Method<RequestAddLocalQuickSlot>, METH_VARARGS, nullptr},
+    {"RequestAddToEmptyLocalQuickSlot", Method<RequestAddToEmptyLocalQuickSlot>, METH_VARARGS, nullptr},
+    {"RequestDeleteGlobalQuickSlot", Method<RequestDeleteGlobalQuickSlot>, METH_VARARGS, nullptr},
+    {"RequestMoveGlobalQuickSlotToLocalQuickSlot", Method<RequestMoveGlobalQuickSlotToLocalQuickSlot>, METH_VARARGS,
+     nullptr},
+    {"RequestUseLocalQuickSlot", Method<RequestUseLocalQuickSlot>, METH_VARARGS, nullptr},
+    {"RemoveQuickSlotByValue", Method<RemoveQuickSlotByValue>, METH_VARARGS, nullptr},
 
     {"IsPartyMember", Method<IsPartyMember>, METH_VARARGS, nullptr},
     {"IsPartyLeader", Method<IsPartyLeader>, METH_VARARGS, nullptr},
@@ -510,6 +598,15 @@ const PyMethodDef kMethods[] = {
     {"GetMouseFunc", Method<GetMouseFunc>, METH_VARARGS, nullptr},
     {"StartMouseWalking", BindOrNone<DoNothing>, METH_VARARGS, nullptr},
     {"EndMouseWalking", BindOrNone<DoNothing>, METH_VARARGS, nullptr},
+    {"SetMouseState", Method<SetMouseState>, METH_VARARGS, nullptr},
+    {"SetMouseMiddleButtonState", Method<SetMouseMiddleButtonState>, METH_VARARGS, nullptr},
+    {"SetAttackKeyState", SetAttackKeyState, METH_VARARGS, nullptr},
+    {"SetSingleDIKKeyState", SetSingleDIKKeyState, METH_VARARGS, nullptr},
+    {"EndKeyWalkingImmediately", Method<EndKeyWalkingImmediately>, METH_VARARGS, nullptr},
+    {"ComboAttack", Method<ComboAttack>, METH_VARARGS, nullptr},
+    {"SetAutoCameraRotationSpeed", Method<SetAutoCameraRotationSpeed>, METH_VARARGS, nullptr},
+    {"ResetCameraRotation", Method<ResetCameraRotation>, METH_VARARGS, nullptr},
+    {"SetQuickCameraMode", Raising<SetQuickCameraMode>, METH_VARARGS, nullptr},
     {"GetCameraMode", Method<GetCameraMode>, METH_VARARGS, nullptr},
     {"SetCameraMode", Raising<SetCameraMode>, METH_VARARGS, nullptr},
     {"SetGameWindow", Raising<SetGameWindow>, METH_VARARGS, nullptr},
@@ -520,6 +617,7 @@ const PyMethodDef kMethods[] = {
 
     {"RegisterEmotionIcon", BindOrNone<RegisterEmotionIcon>, METH_VARARGS, nullptr},
     {"GetEmotionIconImage", BindOrNone<GetEmotionIconImage>, METH_VARARGS, nullptr},
+    {"ActEmotion", Method<ActEmotion>, METH_VARARGS, nullptr},
     {"RegisterEffect", Raising<RegisterEffect<false>>, METH_VARARGS, nullptr},
     {"RegisterCacheEffect", Raising<RegisterEffect<true>>, METH_VARARGS, nullptr},
     {"GetAutoPotionInfo", Raising<GetAutoPotionInfo>, METH_VARARGS, nullptr},

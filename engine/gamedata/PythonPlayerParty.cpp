@@ -323,50 +323,6 @@ void CPythonPlayer::SetDestinationCompass(int32_t x, int32_t y)
     ShowCompassEffect();
 }
 
-void CPythonPlayer::ShowCompassEffect()
-{
-    // The arrow itself is an effect on the main character's instance; the character layer
-    // draws it once it exists. The time drives the per-frame re-show.
-    m_compassLastShownTime = TimerGetMSec();
-}
-
-// --- Automatic hunt ---
-
-void CPythonPlayer::ProcessAutoHuntCommand(const char* command)
-{
-    // Words are split at single spaces, so "auto_hunt  end" has an empty second word.
-    std::vector<std::string_view> words;
-    std::string_view rest = command ? command : "";
-    while (true)
-    {
-        const size_t space = rest.find(' ');
-        words.push_back(rest.substr(0, space));
-        if (space == std::string_view::npos)
-            break;
-        rest.remove_prefix(space + 1);
-    }
-    if (words.size() < 2 || words[0] != "auto_hunt")
-        return;
-    if (words[1] == "end")
-    {
-        StopAutoHunt();
-        return;
-    }
-    if (words[1] == "distance")
-        m_isAutoHuntStayNearStart = words.size() > 2 && words[2] == "1";
-}
-
-void CPythonPlayer::StopAutoHunt()
-{
-    ClearReservedAction();
-    m_autoAttackTargetVID = 0;
-    m_targetVID = 0;
-    m_autoHuntIgnore.clear();
-    m_isAutoHuntAttacking = false;
-    m_autoHuntTargetVID = 0;
-    m_autoHuntStuckCounter = 0;
-}
-
 // --- Arena-team marks ---
 
 void CPythonPlayer::SetFFTeamIndex(uint32_t vid, int32_t team, bool teamMode)

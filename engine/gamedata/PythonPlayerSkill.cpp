@@ -20,7 +20,9 @@ constexpr std::array<uint32_t, 50> kSkillPowerByLevel = {
 
 constexpr uint32_t kMaxSkillRawLevel = 40;
 
-const SSkillRecord* FindSkillDefinition(uint32_t skillIndex)
+} // namespace
+
+const SSkillRecord* CPythonPlayer::__FindSkillDefinition(uint32_t skillIndex)
 {
     const CPythonSkill* skills = CPythonSkill::InstancePtr();
     const SSkillRecord* record = nullptr;
@@ -28,7 +30,12 @@ const SSkillRecord* FindSkillDefinition(uint32_t skillIndex)
         return nullptr;
     return record;
 }
-} // namespace
+
+uint32_t CPythonPlayer::GetGameMilliseconds()
+{
+    const CTimer* timer = CTimer::InstancePtr();
+    return timer ? timer->GetCurrentMillisecond() : TimerGetMSec();
+}
 
 uint32_t CPythonPlayer::GetSkillPower(uint32_t rawLevel)
 {
@@ -244,7 +251,7 @@ void CPythonPlayer::ClearSkillSlots(bool all)
     else
     {
         std::erase_if(m_skillSlotByIndex, [this](const auto& entry) {
-            const SSkillRecord* definition = FindSkillDefinition(GetSkillIndex(entry.second));
+            const SSkillRecord* definition = __FindSkillDefinition(GetSkillIndex(entry.second));
             return definition && definition->GetType() == SSkillRecord::SKILL_TYPE_ACTIVE;
         });
     }

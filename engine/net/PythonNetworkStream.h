@@ -261,6 +261,12 @@ public:
     bool CubeRenewalClose() override;
     bool SendDragonSoulRefinePacket(uint8_t subheader, const TDragonSoulRefineGrid& grid) override;
 
+    // The main character's control (PythonNetworkStreamSendPlayer.cpp). The movement, combat,
+    // targeting, skill, fishing, click and chat senders above, and the item, quick-slot and
+    // guild senders below, serve the same interface.
+    bool SendAddFlyTargetingPacket(uint32_t targetVid, const TPixelPosition& target) override;
+    bool SendSyncPositionPacket(const std::vector<SSyncPositionElement>& elements) override;
+
     // Offline-shop requests (header 119, then a 16-bit total size and the sub-header; the
     // payload follows as a second piece). A piece the send buffer refuses is logged and lost.
     // The three board-close requests go out only in the Game phase.
@@ -305,19 +311,19 @@ public:
     // requests are dropped (answering true) while the main character cannot act; moving or using
     // an equipped item is refused with a notice while a trade or an NPC shop is open.
     bool SendItemMovePacket(TItemPos source, TItemPos target, uint32_t count);
-    bool SendItemUsePacket(TItemPos pos);
+    bool SendItemUsePacket(TItemPos pos) override;
     bool SendItemUseToItemPacket(TItemPos source, TItemPos target);
     bool SendInstantChestOpenPacket(TItemPos pos);
     bool SendItemDestroyPacket(TItemPos pos);
     bool SendItemSellPacket(TItemPos pos);
-    bool SendItemPickUpPacket(uint32_t vid);
+    bool SendItemPickUpPacket(uint32_t vid) override;
     bool SendMallCheckoutPacket(uint8_t mallSlot, TItemPos target, uint8_t value);
     bool SendSafeboxCheckinPacket(TItemPos source, uint8_t safeboxSlot, uint8_t value);
     bool SendSafeboxCheckoutPacket(uint8_t safeboxSlot, TItemPos target, uint8_t value);
     bool SendSafeboxItemMovePacket(uint16_t sourceSlot, uint16_t targetSlot, uint32_t count);
-    bool SendQuickSlotAddPacket(uint8_t index, uint8_t type, uint8_t position);
-    bool SendQuickSlotDelPacket(uint8_t index);
-    bool SendQuickSlotSwapPacket(uint8_t index, uint8_t otherIndex);
+    bool SendQuickSlotAddPacket(uint8_t index, uint8_t type, uint8_t position) override;
+    bool SendQuickSlotDelPacket(uint8_t index) override;
+    bool SendQuickSlotSwapPacket(uint8_t index, uint8_t otherIndex) override;
     bool SendShopEndPacket();
     bool SendShopBuyPacket(uint8_t slot);
     bool SendShopSellPacket(uint8_t slot);
@@ -338,7 +344,7 @@ public:
     // At most one refresh per second; the argument only goes to the trace.
     bool SendGuildRefreshCommentsPacket(uint32_t highestIndex);
     bool SendGuildChangeMemberGradePacket(uint32_t pid, uint8_t grade);
-    bool SendGuildUseSkillPacket(uint32_t skill, uint32_t targetVid);
+    bool SendGuildUseSkillPacket(uint32_t skill, uint32_t targetVid) override;
     bool SendGuildChangeMemberGeneralPacket(uint32_t pid, uint8_t flag);
     bool SendGuildInviteAnswerPacket(uint32_t guildId, uint8_t answer);
     bool SendGuildChargeGSPPacket(int64_t amount);

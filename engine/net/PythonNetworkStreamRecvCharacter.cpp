@@ -167,6 +167,8 @@ void CPythonNetworkStream::AppendNetworkActor(const SNetworkActorData& data)
 
     if (!isMain)
         return;
+    if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
+        player->UpdateMainActorState(0, true);
     if (m_comboSkillFlag)
         if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
             player->SetComboSkillFlag(m_comboSkillFlag);

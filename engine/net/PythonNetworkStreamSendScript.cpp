@@ -17,6 +17,8 @@ bool CPythonNetworkStream::SendScriptButtonPacket(unsigned int questIndex)
 
 bool CPythonNetworkStream::SendAccePacket(uint8_t subheader, uint8_t slot, TItemPos pos)
 {
+    if (!CanActMainInstance())
+        return true;
     TPacketCGAcce record{};
     record.header = HEADER_CG_ACCE;
     record.subheader = subheader;
@@ -47,6 +49,8 @@ bool CPythonNetworkStream::SendAcceRefinePacket()
 
 bool CPythonNetworkStream::CubeRenewalMakeItem(int recipeIndex, int count)
 {
+    if (!CanActMainInstance())
+        return true;
     TPacketCGCubeRenewal record{};
     record.header = HEADER_CG_CUBE_RENEWAL;
     record.subheader = CUBE_RENEWAL_SUBHEADER_CG_MAKE;
@@ -57,6 +61,8 @@ bool CPythonNetworkStream::CubeRenewalMakeItem(int recipeIndex, int count)
 
 bool CPythonNetworkStream::CubeRenewalClose()
 {
+    if (!CanActMainInstance())
+        return true;
     TPacketCGCubeRenewal record{};
     record.header = HEADER_CG_CUBE_RENEWAL;
     record.subheader = CUBE_RENEWAL_SUBHEADER_CG_CLOSE;

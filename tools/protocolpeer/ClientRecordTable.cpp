@@ -17,7 +17,6 @@ constexpr std::size_t kPrivateShopHeadSize = 35;
 constexpr std::size_t kPrivateShopEntrySize = 100;
 constexpr uint8_t kSwitchbotHeader = 120;
 constexpr std::size_t kSwitchbotHeadSize = 7;
-
 // Families whose size follows from the sub-header after the header byte (shop, messenger,
 // guild); 0 marks the guild board comment, whose length byte follows the sub-header.
 constexpr uint8_t kShopHeader = 50;
@@ -115,6 +114,7 @@ constexpr Entry kGameRecords[] = {
     {30, 66},  // quest input string
     {31, 6},   // quest confirm
     {51, 13},  // fly targeting
+    {53, 13},  // added fly target
     {52, 9},   // use skill
     {54, 2},   // shoot
     {60, 7},   // item use to item

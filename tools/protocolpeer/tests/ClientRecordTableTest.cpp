@@ -42,6 +42,8 @@ TEST(ClientRecordTable, FramesFixedAndSizePrefixedRecords)
         {PeerRole::Game, ByteWriter().U8(119).U16(8).U8(1).U32(9).Bytes(), FrameResult::Whole, 8},
         {PeerRole::Game, ByteWriter().U8(211).Zeros(22).Bytes(), FrameResult::Whole, 23},
         {PeerRole::Game, ByteWriter().U8(216).Zeros(12).Bytes(), FrameResult::Partial, 0},
+        {PeerRole::Game, ByteWriter().U8(80).U8(9).U32(1).U32(2).Bytes(), FrameResult::Whole, 10},
+        {PeerRole::Game, ByteWriter().U8(80).U8(9).U32(1).Bytes(), FrameResult::Partial, 0},
     };
     for (const Case& c : cases)
     {

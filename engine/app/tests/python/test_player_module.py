@@ -10,8 +10,6 @@ import chrmgr
 import nonplayer
 import player
 
-# The rows of the module's table whose engine side is built with the main character's input,
-# skill use and quick-slot requests are not among these.
 FUNCTIONS = """
 GetMainCharacterIndex SetMainCharacterIndex IsMainCharacterIndex GetMainCharacterName GetName
 GetMainCharacterPosition GetMainCharacterPart GetRace GetJob GetPlayTime SetPlayTime GetGuildID GetGuildName
@@ -35,6 +33,11 @@ SetFFTeamIndex GetFFTeamIndex ClearFFTeamIndex SetFFMarked IsFFMarked ClearFFMar
 CanAttachVarek CanDetach CanRefine CanUnlock IsValuableItem GetISellItemPrice GetItemGrade IsAntiFlagBySlot
 IsEquippingBelt IsAvailableBeltInventoryCell IsEquipmentSlot IsCostumeSlot IsDSEquipmentSlot SlotTypeToInvenType
 SendDragonSoulRefine IsRefineGradeScroll GetItemLink
+OpenCharacterMenu SendClickItemPacket PickCloseItem ClickSkillSlot ChangeCurrentSkillNumberOnly UseGuildSkill
+RequestAddLocalQuickSlot RequestAddToEmptyLocalQuickSlot RequestDeleteGlobalQuickSlot
+RequestMoveGlobalQuickSlotToLocalQuickSlot RequestUseLocalQuickSlot RemoveQuickSlotByValue
+SetMouseState SetMouseMiddleButtonState SetAttackKeyState SetSingleDIKKeyState EndKeyWalkingImmediately
+ComboAttack SetAutoCameraRotationSpeed ResetCameraRotation SetQuickCameraMode ActEmotion
 """.split()
 
 BAD_ARGUMENT = "bad argument type for built-in operation"
@@ -242,6 +245,7 @@ class PlayerModuleTest(unittest.TestCase):
             lambda: player.SetFFTeamIndex(5), lambda: player.SetFFMarked("a"), lambda: player.SetMouseFunc(0),
             lambda: player.GetPartyMemberAffects([]), lambda: player.RegisterEmotionIcon(1, 2),
             lambda: player.SetPlayTime(), lambda: player.SetWeaponAttackBonusFlag(),
+            lambda: player.RequestAddLocalQuickSlot(0, 1), lambda: player.SetMouseState("left", 1),
         ]
         for call in calls:
             with self.subTest(call=call):
@@ -255,11 +259,41 @@ class PlayerModuleTest(unittest.TestCase):
             lambda: player.SetAutoPotionInfo(0, True, 1), lambda: player.RegisterEffect(0),
             lambda: player.RegisterCacheEffect("a", "b"), lambda: player.SlotTypeToInvenType("a"),
             lambda: player.IsAvailableBeltInventoryCell(), lambda: player.CanRefine(1),
+            lambda: player.ClickSkillSlot("a"), lambda: player.ChangeCurrentSkillNumberOnly(),
+            lambda: player.SetQuickCameraMode(),
         ]
         for call in calls:
             with self.subTest(call=call):
                 with self.assertRaisesRegex(TypeError, BAD_ARGUMENT):
                     call()
+
+
+    def test_key_states_name_the_missing_argument(self):
+        cases = [
+            (lambda: player.SetAttackKeyState(), "playerSetAttackKeyState\\(isPressed\\) - There is no first argument"),
+            (lambda: player.SetSingleDIKKeyState(), "There is no first argument"),
+            (lambda: player.SetSingleDIKKeyState(30), "There is no second argument"),
+        ]
+        for call, message in cases:
+            with self.subTest(message=message):
+                with self.assertRaisesRegex(RuntimeError, message):
+                    call()
+
+    def test_control_functions_without_a_main_character_do_nothing(self):
+        calls = [
+            lambda: player.ClickSkillSlot(1), lambda: player.ChangeCurrentSkillNumberOnly(1),
+            lambda: player.UseGuildSkill(1), lambda: player.RequestUseLocalQuickSlot(0),
+            lambda: player.SetMouseState(0, 1), lambda: player.SetMouseMiddleButtonState(0),
+            lambda: player.SetAttackKeyState(False), lambda: player.SetSingleDIKKeyState(30, False),
+            lambda: player.EndKeyWalkingImmediately(), lambda: player.ComboAttack(), lambda: player.PickCloseItem(),
+            lambda: player.SendClickItemPacket(5), lambda: player.OpenCharacterMenu(5), lambda: player.ActEmotion(1),
+            lambda: player.SetAutoCameraRotationSpeed(0.5), lambda: player.ResetCameraRotation(),
+            lambda: player.SetQuickCameraMode(0),
+        ]
+        for call in calls:
+            with self.subTest(call=call):
+                self.assertIsNone(call())
+        self.assertEqual(player.GetTargetVID(), 0)
 
 
 class NonPlayerByCharacterTest(unittest.TestCase):

@@ -101,10 +101,13 @@ TEST_F(PlayerModuleStateTest, TheGameWindowReceivesNumbersAndTexts)
     testing::internal::CaptureStderr();
     window.Call("Broken", {});
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Repr("_window.calls"), "[(5000000000, 'NEED_TARGET')]");
+    // A skill's cool time goes out as a real number.
+    const IPlayerGameWindow::TArg coolTime[] = {int64_t{3}, 1.5};
+    window.Call("OnCannotShotError", coolTime);
+    EXPECT_EQ(Repr("_window.calls"), "[(5000000000, 'NEED_TARGET'), (3, 1.5)]");
 
     window.Release();
     window.Call("OnCannotShotError", args);
-    EXPECT_EQ(Repr("len(_window.calls)"), "1") << "a released window is called no more";
+    EXPECT_EQ(Repr("len(_window.calls)"), "2") << "a released window is called no more";
 }
 } // namespace

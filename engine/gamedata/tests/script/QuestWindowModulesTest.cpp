@@ -2,6 +2,8 @@
 // connection whose send buffer shows what the requests queued (nothing is connected).
 #include "ScriptModuleTest.h"
 
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "gamedata/PythonAcce.h"
 #include "gamedata/PythonCubeRenewal.h"
 #include "gamedata/PythonQuest.h"
@@ -10,6 +12,7 @@
 #include "ui/GraphicScriptHandles.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,10 +35,17 @@ protected:
         m_quests.SetClock(TestSeconds);
         m_stream.SetSendBufferSize(4096);
         ImportModule("quest, acce, cube_renewal");
+        // The sash and cube requests go out only for a main character that can act.
+        CInstanceBase::CreateSystem(1);
+        m_characters = std::make_unique<CPythonCharacterManager>();
+        ASSERT_NE(m_characters->RegisterInstance(1), nullptr);
+        ASSERT_TRUE(m_characters->SetMainInstance(1));
     }
 
     void TearDown() override
     {
+        m_characters.reset();
+        CInstanceBase::DestroySystem();
         m_cube.ReleaseScriptObjects();
         CGraphicScriptHandles::Clear();
         CScriptModuleTest::TearDown();
@@ -48,6 +58,7 @@ protected:
     }
 
     CPythonNetworkStream m_stream;
+    std::unique_ptr<CPythonCharacterManager> m_characters;
     CPythonQuest m_quests;
     CPythonAcce m_acce;
     CPythonCubeRenewal m_cube;
@@ -227,5 +238,17 @@ TEST_F(QuestWindowModulesTest, CubeRequestsGoToTheServer)
     const std::vector<uint8_t> expected{216, 4, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 5, 0, 0, 0,
                                         216, 5, 0,    0,    0,    0,    0,    0,    0,    0,    0, 0, 0, 0};
     EXPECT_EQ(Sent(), expected);
+}
+
+TEST_F(QuestWindowModulesTest, SashAndCubeRequestsWaitForAMainCharacterThatCanAct)
+{
+    m_acce.AddMaterial(0, 1, TItemPos{INVENTORY, 3});
+    m_characters->DeleteCharacterInstance(1);
+    Run("acce.Add(1, 300, 1)");
+    Run("acce.SendRefineRequest()");
+    Run("acce.SendCloseRequest()");
+    Run("cube_renewal.CubeRenewalMakeItem(-2, 5)");
+    Run("cube_renewal.CubeRenewalClose()");
+    EXPECT_TRUE(Sent().empty());
 }
 } // namespace

@@ -1,0 +1,245 @@
+// The main character's control as the game-server peer receives it: the requests of walking,
+// targeting, attacking, hits that push victims, skills, picking up and the quick slots, byte for
+// byte.
+#include "actor/tests/InstanceFixture.h"
+
+#include "ByteWriter.h"
+#include "ProtocolPeer.h"
+#include "PumpUntil.h"
+#include "ScriptObjects.h"
+#include "actor/PythonCharacterManager.h"
+#include "gamedata/PythonItem.h"
+#include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonPlayerEventHandler.h"
+#include "net/PythonNetworkStream.h"
+#include "platform/time/Clock.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
+#include "tables/ItemTable.h"
+#include "tables/PythonSkill.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace protocolpeer;
+
+namespace
+{
+// Opens the ground press that mouse picking reaches.
+class CPressablePlayer : public CPythonPlayer
+{
+public:
+    using CPythonPlayer::__OnPressGround;
+    using CPythonPlayer::__OnPressItem;
+};
+
+class PlayerControlRequests : public CInstanceFixture
+{
+protected:
+    static constexpr uint32_t kMainVID = 77;
+
+    PlayerControlRequests() : m_game(PeerRole::Game) {}
+
+    void SetUp() override
+    {
+        CInstanceFixture::SetUp();
+        CPythonNetworkStream::ResetMoveLimits();
+        platform::SetMillisecondClockOffset(0);
+        m_control = std::make_unique<CPressablePlayer>();
+        m_skills = std::make_unique<CPythonSkill>();
+        CPythonPlayerEventHandler::GetSingleton().ResetThrottles();
+        m_stream.SetSendBufferSize(4096);
+        m_stream.SetRecvBufferSize(65536);
+        m_stream.SetPhaseWindow(CPythonNetworkStream::PHASE_WINDOW_GAME, m_gameWindow.Object());
+        ASSERT_TRUE(m_game.Listen());
+        ASSERT_TRUE(m_stream.Connect("127.0.0.1", m_game.Port()));
+        ASSERT_TRUE(PumpUntil([this] { Pump(); }, [this] { return m_stream.IsOnline() && m_game.IsConnected(); }));
+    }
+
+    void TearDown() override
+    {
+        m_stream.Disconnect();
+        m_stream.ReleaseScriptObjects();
+        m_skills.reset();
+        m_control.reset();
+        CPythonNetworkStream::ResetMoveLimits();
+        CInstanceFixture::TearDown();
+    }
+
+    void Pump()
+    {
+        m_stream.Process();
+        m_game.Pump();
+    }
+
+    CInstanceBase* EnterMain(float x, float y)
+    {
+        CInstanceBase::SCreateData data = MakeData(kMainVID, kPlayerRace, CInstanceBase::INSTANCE_TYPE_PLAYER);
+        data.m_lPosX = static_cast<int32_t>(x);
+        data.m_lPosY = static_cast<int32_t>(y);
+        CInstanceBase* main = m_manager->CreateInstance(data);
+        EXPECT_NE(main, nullptr);
+        EXPECT_TRUE(m_manager->SetMainInstance(kMainVID));
+        m_control->SetMainCharacterIndex(kMainVID);
+        return main;
+    }
+
+    CInstanceBase* EnterMob(uint32_t vid, float x, float y)
+    {
+        CInstanceBase::SCreateData data = MakeData(vid, kMobRace, CInstanceBase::INSTANCE_TYPE_ENEMY);
+        data.m_lPosX = static_cast<int32_t>(x);
+        data.m_lPosY = static_cast<int32_t>(y);
+        return m_manager->CreateInstance(data);
+    }
+
+    std::vector<uint8_t> NextRecord()
+    {
+        std::vector<uint8_t> record;
+        EXPECT_TRUE(PumpUntil([this] { Pump(); }, [&] { return m_game.TakeRecord(&record); })) << "no record arrived";
+        return record;
+    }
+
+    // A marker request sent behind the others shows that nothing came before it.
+    void ExpectOnlyTheMarkerArrives()
+    {
+        ASSERT_TRUE(m_stream.SendOnClickPacket(0xABCDEF));
+        EXPECT_EQ(NextRecord(), ByteWriter().U8(26).U32(0xABCDEF).Bytes());
+    }
+
+    CPythonNetworkStream m_stream;
+    ScriptRecorder m_gameWindow;
+    ProtocolPeer m_game;
+    std::unique_ptr<CPressablePlayer> m_control;
+    std::unique_ptr<CPythonSkill> m_skills;
+};
+
+struct SRequestCase
+{
+    const char* name;
+    std::function<bool(CPythonNetworkStream&)> send;
+    std::vector<uint8_t> expected;
+    bool gated;
+};
+
+std::vector<SRequestCase> RequestCases()
+{
+    return {
+        {"pick up", [](auto& s) { return s.SendItemPickUpPacket(0x0A0B0C0D); }, ByteWriter().U8(15).U32(0x0A0B0C0D).Bytes(),
+         true},
+        {"use", [](auto& s) { return s.SendItemUsePacket(TItemPos{1, 300}); }, ByteWriter().U8(11).U8(1).U16(300).Bytes(),
+         true},
+        {"quick add", [](auto& s) { return s.SendQuickSlotAddPacket(13, 2, 4); }, ByteWriter().U8(16).U8(13).U8(2).U8(4).Bytes(),
+         true},
+        {"quick delete", [](auto& s) { return s.SendQuickSlotDelPacket(31); }, ByteWriter().U8(17).U8(31).Bytes(), true},
+        {"quick swap", [](auto& s) { return s.SendQuickSlotSwapPacket(30, 9); }, ByteWriter().U8(18).U8(30).U8(9).Bytes(),
+         true},
+        {"added fly target", [](auto& s) { return s.SendAddFlyTargetingPacket(6, TPixelPosition{10.8f, 20.2f, 0.0f}); },
+         ByteWriter().U8(53).U32(6).I32(10).I32(20).Bytes(), false},
+        {"guild skill", [](auto& s) { return s.SendGuildUseSkillPacket(152, 0); },
+         ByteWriter().U8(80).U8(9).U32(152).U32(0).Bytes(), false},
+        {"sync", [](auto& s) {
+             return s.SendSyncPositionPacket({{2, 100.5f, 200.9f}, {3, 101.0f, 201.0f}, {4, 102.0f, 202.0f}});
+         },
+         ByteWriter().U8(8).U16(39).U32(2).I32(100).I32(200).U32(3).I32(101).I32(201).U32(4).I32(102).I32(202).Bytes(),
+         false},
+    };
+}
+} // namespace
+
+TEST_F(PlayerControlRequests, TheControlsRequestsMatchTheirLayouts)
+{
+    ASSERT_NE(EnterMain(1000.0f, 2000.0f), nullptr);
+    for (const SRequestCase& c : RequestCases())
+    {
+        EXPECT_TRUE(c.send(m_stream)) << c.name;
+        EXPECT_EQ(NextRecord(), c.expected) << c.name;
+    }
+    // An empty sync sends nothing.
+    EXPECT_TRUE(m_stream.SendSyncPositionPacket({}));
+    ExpectOnlyTheMarkerArrives();
+}
+
+TEST_F(PlayerControlRequests, ItemAndQuickSlotRequestsWaitForACharacterThatCanAct)
+{
+    for (const SRequestCase& c : RequestCases())
+    {
+        if (c.gated)
+        {
+            EXPECT_TRUE(c.send(m_stream)) << c.name;
+        }
+    }
+    ExpectOnlyTheMarkerArrives();
+}
+
+TEST_F(PlayerControlRequests, TheMainCharacterWalksTargetsAttacksAndUsesASkill)
+{
+    CInstanceBase* main = EnterMain(1000.0f, 2000.0f);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(EnterMob(5, 1100.0f, 2000.0f), nullptr);
+
+    // A press on the ground walks there: the actor's walk start goes out as a move state.
+    m_control->__OnPressGround(*main, TPixelPosition{1500.0f, 2000.0f, 0.0f});
+    ASSERT_TRUE(main->IsWalking());
+    std::vector<uint8_t> record = NextRecord();
+    ASSERT_EQ(record.size(), 16u);
+    EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.begin() + 3), ByteWriter().U8(7).U8(1).U8(0).Bytes());
+    EXPECT_EQ(std::vector<uint8_t>(record.begin() + 4, record.begin() + 12), ByteWriter().I32(1000).I32(2000).Bytes());
+
+    // Choosing the monster names it to the server.
+    m_control->NEW_Stop();
+    CPythonNetworkStream::ResetMoveLimits();
+    m_control->SetTarget(5, true);
+    record = NextRecord();
+    if (record[0] == 7)  // the stop's wait state comes first
+        record = NextRecord();
+    EXPECT_EQ(record, ByteWriter().U8(61).U32(5).Bytes());
+
+    // The actor turns and strikes: the attack state, then the hit with the victim.
+    CPythonPlayerEventHandler& handler = CPythonPlayerEventHandler::GetSingleton();
+    CActorInstance::SActorEventState state;
+    state.position = TPixelPosition{1000.0f, 2000.0f, 0.0f};
+    state.rotation = 90.0f;
+    handler.OnAttack(state, 4);
+    EXPECT_EQ(NextRecord().size(), 16u);
+    handler.OnHit(1, m_manager->GetInstancePtr(5)->GetGraphicThingInstanceRef(), true);
+    EXPECT_EQ(NextRecord(), ByteWriter().U8(2).U8(1).U32(5).U16(0).Bytes());
+
+    // A skill on the target.
+    WriteText("skill/41.txt", "type\tACTIVE\nname\tStrike\niconfilename\ti.sub\nattribute\tNEED_TARGET\n"
+                              "needspformula\t5\nrange\t500\n");
+    ASSERT_TRUE(m_skills->RegisterSkill(41, "skill/41.txt"));
+    m_control->SetSkill(2, 41);
+    m_control->SetSkillLevel(41, 0, 10);
+    m_control->SetStatus(CPythonPlayer::POINT_SP, 50);
+    m_control->ClickSkillSlot(2);
+    record = NextRecord();
+    while (record[0] == 7)  // the skill motion's state
+        record = NextRecord();
+    EXPECT_EQ(record, ByteWriter().U8(52).U32(41).U32(5).Bytes());
+}
+
+TEST_F(PlayerControlRequests, TheMainCharacterPicksUpAnItemBesideIt)
+{
+    WriteModel("drop.gr2", 1.0f);
+    CItemManager itemTable;
+    SItemTable table{};
+    table.vnum = 100;
+    table.type = ITEM_TYPE_WEAPON;
+    CItemData* sword = itemTable.MakeItemData(100);
+    sword->SetItemTableData(table);
+    sword->SetDefaultItemData("icon.tga", "drop.gr2");
+    CPythonItem ground;
+    ground.Create();
+    ground.CreateItem(0x0102, 100, 1050.0f, 2000.0f, 0.0f, false);
+
+    CInstanceBase* main = EnterMain(1000.0f, 2000.0f);
+    ASSERT_NE(main, nullptr);
+    m_control->__OnPressItem(*main, 0x0102);
+    std::vector<uint8_t> record = NextRecord();
+    while (record[0] == 7)  // the stop's wait state
+        record = NextRecord();
+    EXPECT_EQ(record, ByteWriter().U8(15).U32(0x0102).Bytes());
+    ground.DeleteAllItems();
+}
