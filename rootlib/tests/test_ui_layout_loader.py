@@ -220,6 +220,19 @@ class ChildrenTest(unittest.TestCase):
         self.assertEqual(parent.flags, ["rtl", "float"])
         self.assertFalse(hasattr(parent, "Children") and parent.Children)
 
+    def test_a_loader_without_a_root_registers_nothing(self):
+        loader = ui.PythonScriptLoader()
+        parent = ui.ScriptWindow()
+        loader.LoadChildren(parent, layout([window("w", 0, 0)]))
+        self.assertEqual(parent.ElementDictionary, {})
+        self.assertIsInstance(parent.Children[0], ui.ScriptWindow)
+
+    def test_compiled_layout_code(self):
+        root = ui.ScriptWindow()
+        code = compile("window = %r" % layout([window("w", 0, 0)]), "layout", "exec")
+        ui.PythonScriptLoader().LoadScriptData(root, code)
+        self.assertTrue(root.IsChild("w"))
+
     def test_check_key_list_reports_the_first_missing_key(self):
         loader = ui.PythonScriptLoader()
         with logged() as log:
@@ -555,6 +568,29 @@ class LayoutFileTest(unittest.TestCase):
         self.assertEqual(loader.ScriptDictionary["PLAYER_NAME_MAX_LEN"], chr.PLAYER_NAME_MAX_LEN)
         self.assertEqual(loader.ScriptDictionary["LOCALE_PATH"], app.GetLocalePath())
         self.assertEqual(loader.ScriptDictionary["SCREEN_WIDTH"], SCREEN_WIDTH)
+
+    def test_the_dragon_soul_slot_start_comes_from_the_player_module(self):
+        import types
+        player = types.ModuleType("player")
+        player.DRAGON_SOUL_EQUIPMENT_SLOT_START = 222
+        saved = sys.modules.get("player")
+        for module, expected in ((player, 222), (None, None)):
+            with self.subTest(player=module is not None):
+                sys.modules["player"] = module
+                try:
+                    loader = ui.PythonScriptLoader()
+                    with overridden(ui, _NOTED=set()), \
+                            fileLoad({"names.py": b"window = {'x': 0, 'y': 0, 'width': 1, 'height': 1}\n"}, 1) as log:
+                        loader.LoadScriptFile(ui.ScriptWindow(), "names.py")
+                        loader.LoadScriptFile(ui.ScriptWindow(), "names.py")
+                        self.assertEqual(getattr(builtins, "DRAGON_SOUL_EQUIPMENT_SLOT_START", None), expected)
+                finally:
+                    sys.modules.pop("player")
+                    if saved is not None:
+                        sys.modules["player"] = saved
+                self.assertEqual(loader.ScriptDictionary.get("DRAGON_SOUL_EQUIPMENT_SLOT_START"), expected)
+                notes = [line for line in log.errors if "the player module is not available yet" in line]
+                self.assertEqual(len(notes), 0 if module is not None else 1)
 
     def test_a_failing_or_missing_file_is_logged_by_the_sandbox(self):
         cases = [("missing.py", {}), ("broken.py", {"broken.py": b"raise ValueError('inside')\n"}),
