@@ -2535,8 +2535,8 @@ class PythonScriptLoader(object):
             self.ScriptDictionary["DRAGON_SOUL_EQUIPMENT_SLOT_START"] = dragonSoulStart
         self.ScriptDictionary["LOCALE_PATH"] = app.GetLocalePath()
 
-        builtinLayout = False
-        if _ExtraCythonEnabled():
+        extraCython = _ExtraCythonEnabled()
+        if extraCython:
             def GetModName(filename):
                 return os.path.splitext(os.path.basename(filename))[0]
 
@@ -2551,11 +2551,9 @@ class PythonScriptLoader(object):
                 if name in self.ScriptDictionary:
                     setattr(builtins, name, self.ScriptDictionary[name])
 
-            import uiscriptlib
-            builtinLayout = IsInUiPath(FileName) and uiscriptlib.isExist(modname)
-
         try:
-            if builtinLayout:
+            import uiscriptlib
+            if extraCython and IsInUiPath(FileName) and uiscriptlib.isExist(modname):
                 module = _ImportLayoutModule(modname)
                 self.ScriptDictionary["window"] = module.window.copy()
             else:
