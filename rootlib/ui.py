@@ -1595,7 +1595,8 @@ class SlotBar(Window):
     def __init__(self):
         Window.__init__(self)
 
-    _Declare(locals(), "SlotBar", "RegisterWindow")
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterBar3D(self, layer)
 
 
 class Bar3D(Window):
@@ -1615,48 +1616,32 @@ class Bar3D(Window):
 _COVER = "d:/quor vuva/ui/public/slot_cover_button_0%d.sub"
 
 
+def _EmotionIconImage(emotionIndex):
+    """The emotion's icon handle, 0 for none. The player module comes with the player state;
+    until it is there no emotion has an icon, so the slot is cleared rather than left stale."""
+    try:
+        player = __import__("player")
+    except ImportError:
+        _NoteOnce("ui.SlotWindow.SetEmotionSlot: player.GetEmotionIconImage is not available: "
+                  "the player module is not built")
+        return 0
+    return player.GetEmotionIconImage(emotionIndex)
+
+
 class SlotWindow(Window):
-    _Declare(locals(), "SlotWindow",
-             "__init__ __del__ RegisterWindow SetSlotStyle HasSlot SetSlotBaseImage SetCoverButton EnableCoverButton "
-             "DisableCoverButton SetAlwaysRenderCoverButton AppendSlotButton ShowSlotButton HideAllSlotButton "
-             "AppendRequirementSignImage ShowRequirementSign HideRequirementSign ActivateSlot DeactivateSlot")
-    if app.ENABLE_HIGHLIGHT_NEW_ITEM:
-        _Declare(locals(), "SlotWindow", "SetSlotDiffuseColor")
-    _Declare(locals(), "SlotWindow",
-             "ShowSlotBaseImage HideSlotBaseImage SAFE_SetButtonEvent SetSelectEmptySlotEvent SetSelectItemSlotEvent "
-             "SetUnselectEmptySlotEvent SetUnselectItemSlotEvent SetUseSlotEvent SetOverInItemEvent SetOverOutItemEvent "
-             "SetPressedSlotButtonEvent GetSlotCount SetUseMode SetUsableItem")
-    if app.ENABLE_SLOT_WINDOW_EX:
-        _Declare(locals(), "SlotWindow", "IsActivatedSlot GetSlotCoolTime")
-    _Declare(locals(), "SlotWindow",
-             "SetSlotCoolTime DisableSlot EnableSlot LockSlot UnlockSlot RefreshSlot ClearSlot ClearAllSlot AppendSlot "
-             "SetSlot SetSlotCount SetSlotCountNew SetItemSlot SetSkillSlot SetSkillSlotNew SetEmotionSlot "
-             "OnSelectEmptySlot OnSelectItemSlot OnUnselectEmptySlot OnUnselectItemSlot OnUseSlot")
-    if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
-        _Declare(locals(), "SlotWindow", "SetOverEmptySlotEvent")
-    _Declare(locals(), "SlotWindow", "OnOverInItem")
-    if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
-        _Declare(locals(), "SlotWindow", "OnOverEmptySlot")
-    _Declare(locals(), "SlotWindow", "OnOverOutItem OnPressedSlotButton GetStartIndex")
-
-    def SetCoverButton(self, slotIndex, upName=_COVER % 1, overName=_COVER % 2, downName=_COVER % 3,
-                       disableName=_COVER % 4, LeftButtonEnable=False, RightButtonEnable=True):
-        raise NotImplementedError("ui.SlotWindow.SetCoverButton is not available yet: its control is not built")
-
-    def SetAlwaysRenderCoverButton(self, slotIndex, bAlwaysRender=True):
-        raise NotImplementedError("ui.SlotWindow.SetAlwaysRenderCoverButton is not available yet: its control is not built")
-
-    def ActivateSlot(self, slotNumber, r=1.0, g=1.0, b=1.0, a=1.0):
-        raise NotImplementedError("ui.SlotWindow.ActivateSlot is not available yet: its control is not built")
-
-    def SetSlotCoolTime(self, slotIndex, coolTime, elapsedTime=0.0):
-        raise NotImplementedError("ui.SlotWindow.SetSlotCoolTime is not available yet: its control is not built")
-
-    def SetSlot(self, slotIndex, itemIndex, width, height, icon, diffuseColor=(1.0, 1.0, 1.0, 1.0)):
-        raise NotImplementedError("ui.SlotWindow.SetSlot is not available yet: its control is not built")
-
-    def SetItemSlot(self, renderingSlotNumber, ItemIndex, ItemCount=0, diffuseColor=(1.0, 1.0, 1.0, 1.0)):
-        raise NotImplementedError("ui.SlotWindow.SetItemSlot is not available yet: its control is not built")
+    def __init__(self):
+        Window.__init__(self)
+        self.StartIndex = 0
+        self.eventSelectEmptySlot = None
+        self.eventSelectItemSlot = None
+        self.eventUnselectEmptySlot = None
+        self.eventUnselectItemSlot = None
+        self.eventUseSlot = None
+        self.eventOverInItem = None
+        self.eventOverOutItem = None
+        if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
+            self.eventOverEmptySlot = None
+        self.eventPressedSlotButton = None
 
     def __del__(self):
         Window.__del__(self)
@@ -1671,16 +1656,265 @@ class SlotWindow(Window):
             self.eventOverEmptySlot = None
         self.eventPressedSlotButton = None
 
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterSlotWindow(self, layer)
+
+    def SetSlotStyle(self, style):
+        wndMgr.SetSlotStyle(self.hWnd, style)
+
+    def HasSlot(self, slotIndex):
+        return wndMgr.HasSlot(self.hWnd, slotIndex)
+
+    def SetSlotBaseImage(self, imageFileName, r, g, b, a):
+        wndMgr.SetSlotBaseImage(self.hWnd, imageFileName, r, g, b, a)
+
+    def SetCoverButton(self, slotIndex, upName=_COVER % 1, overName=_COVER % 2, downName=_COVER % 3,
+                       disableName=_COVER % 4, LeftButtonEnable=False, RightButtonEnable=True):
+        wndMgr.SetCoverButton(self.hWnd, slotIndex, upName, overName, downName, disableName, LeftButtonEnable,
+                              RightButtonEnable)
+
+    def EnableCoverButton(self, slotIndex):
+        wndMgr.EnableCoverButton(self.hWnd, slotIndex)
+
+    def DisableCoverButton(self, slotIndex):
+        wndMgr.DisableCoverButton(self.hWnd, slotIndex)
+
+    def SetAlwaysRenderCoverButton(self, slotIndex, bAlwaysRender=True):
+        wndMgr.SetAlwaysRenderCoverButton(self.hWnd, slotIndex, bAlwaysRender)
+
+    def AppendSlotButton(self, upName, overName, downName):
+        wndMgr.AppendSlotButton(self.hWnd, upName, overName, downName)
+
+    def ShowSlotButton(self, slotNumber):
+        wndMgr.ShowSlotButton(self.hWnd, slotNumber)
+
+    def HideAllSlotButton(self):
+        wndMgr.HideAllSlotButton(self.hWnd)
+
+    def AppendRequirementSignImage(self, filename):
+        wndMgr.AppendRequirementSignImage(self.hWnd, filename)
+
+    def ShowRequirementSign(self, slotNumber):
+        wndMgr.ShowRequirementSign(self.hWnd, slotNumber)
+
+    def HideRequirementSign(self, slotNumber):
+        wndMgr.HideRequirementSign(self.hWnd, slotNumber)
+
+    def ActivateSlot(self, slotNumber, r=1.0, g=1.0, b=1.0, a=1.0):
+        wndMgr.ActivateSlot(self.hWnd, slotNumber, r, g, b, a)
+
+    def DeactivateSlot(self, slotNumber):
+        wndMgr.DeactivateSlot(self.hWnd, slotNumber)
+
+    if app.ENABLE_HIGHLIGHT_NEW_ITEM:
+        def SetSlotDiffuseColor(self, slotindex, colortype):
+            wndMgr.SetSlotDiffuseColor(self.hWnd, slotindex, colortype)
+
+    def ShowSlotBaseImage(self, slotNumber):
+        wndMgr.ShowSlotBaseImage(self.hWnd, slotNumber)
+
+    def HideSlotBaseImage(self, slotNumber):
+        wndMgr.HideSlotBaseImage(self.hWnd, slotNumber)
+
+    def SAFE_SetButtonEvent(self, button, state, event):
+        if "LEFT" == button:
+            if "EMPTY" == state:
+                self.eventSelectEmptySlot = __mem_func__(event)
+            elif "EXIST" == state:
+                self.eventSelectItemSlot = __mem_func__(event)
+            elif "ALWAYS" == state:
+                self.eventSelectEmptySlot = __mem_func__(event)
+                self.eventSelectItemSlot = __mem_func__(event)
+        elif "RIGHT" == button:
+            if "EMPTY" == state:
+                self.eventUnselectEmptySlot = __mem_func__(event)
+            elif "EXIST" == state:
+                self.eventUnselectItemSlot = __mem_func__(event)
+            elif "ALWAYS" == state:
+                self.eventUnselectEmptySlot = __mem_func__(event)
+                self.eventUnselectItemSlot = __mem_func__(event)
+
+    def SetSelectEmptySlotEvent(self, empty):
+        self.eventSelectEmptySlot = empty
+
+    def SetSelectItemSlotEvent(self, item):
+        self.eventSelectItemSlot = item
+
+    def SetUnselectEmptySlotEvent(self, empty):
+        self.eventUnselectEmptySlot = empty
+
+    def SetUnselectItemSlotEvent(self, item):
+        self.eventUnselectItemSlot = item
+
+    def SetUseSlotEvent(self, use):
+        self.eventUseSlot = use
+
+    def SetOverInItemEvent(self, event):
+        self.eventOverInItem = event
+
+    def SetOverOutItemEvent(self, event):
+        self.eventOverOutItem = event
+
+    def SetPressedSlotButtonEvent(self, event):
+        self.eventPressedSlotButton = event
+
+    def GetSlotCount(self):
+        return wndMgr.GetSlotCount(self.hWnd)
+
+    def SetUseMode(self, flag):
+        wndMgr.SetUseMode(self.hWnd, flag)
+
+    def SetUsableItem(self, flag):
+        wndMgr.SetUsableItem(self.hWnd, flag)
+
+    if app.ENABLE_SLOT_WINDOW_EX:
+        def IsActivatedSlot(self, slotNumber):
+            return wndMgr.IsActivatedSlot(self.hWnd, slotNumber)
+
+        def GetSlotCoolTime(self, slotIndex):
+            return wndMgr.GetSlotCoolTime(self.hWnd, slotIndex)
+
+    def SetSlotCoolTime(self, slotIndex, coolTime, elapsedTime=0.0):
+        wndMgr.SetSlotCoolTime(self.hWnd, slotIndex, coolTime, elapsedTime)
+
+    def DisableSlot(self, slotIndex):
+        wndMgr.DisableSlot(self.hWnd, slotIndex)
+
+    def EnableSlot(self, slotIndex):
+        wndMgr.EnableSlot(self.hWnd, slotIndex)
+
+    def LockSlot(self, slotIndex):
+        wndMgr.LockSlot(self.hWnd, slotIndex)
+
+    def UnlockSlot(self, slotIndex):
+        wndMgr.UnlockSlot(self.hWnd, slotIndex)
+
+    def RefreshSlot(self):
+        wndMgr.RefreshSlot(self.hWnd)
+
+    def ClearSlot(self, slotNumber):
+        wndMgr.ClearSlot(self.hWnd, slotNumber)
+
+    def ClearAllSlot(self):
+        wndMgr.ClearAllSlot(self.hWnd)
+
+    def AppendSlot(self, index, x, y, width, height):
+        wndMgr.AppendSlot(self.hWnd, index, x, y, width, height)
+
+    def SetSlot(self, slotIndex, itemIndex, width, height, icon, diffuseColor=(1.0, 1.0, 1.0, 1.0)):
+        wndMgr.SetSlot(self.hWnd, slotIndex, itemIndex, width, height, icon, diffuseColor)
+
+    def SetSlotCount(self, slotNumber, count):
+        wndMgr.SetSlotCount(self.hWnd, slotNumber, count)
+
+    def SetSlotCountNew(self, slotNumber, grade, count):
+        wndMgr.SetSlotCountNew(self.hWnd, slotNumber, grade, count)
+
+    def SetItemSlot(self, renderingSlotNumber, ItemIndex, ItemCount=0, diffuseColor=(1.0, 1.0, 1.0, 1.0)):
+        if 0 == ItemIndex or None == ItemIndex:  # noqa: E711 - any value equal to None clears too
+            wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
+            return
+
+        try:
+            item.SelectItem(ItemIndex)
+            itemIcon = item.GetIconImage()
+
+            item.SelectItem(ItemIndex)
+            (width, height) = item.GetItemSize()
+        except RuntimeError as error:
+            # Item numbers come from the server: one the item data cannot answer for leaves
+            # the slot empty instead of ending the window's refresh.
+            dbg.TraceError("ui.SlotWindow.SetItemSlot(slot=%s, item=%s) - %s" % (renderingSlotNumber, ItemIndex, error))
+            wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
+            return
+
+        wndMgr.SetSlot(self.hWnd, renderingSlotNumber, ItemIndex, width, height, itemIcon, diffuseColor)
+        wndMgr.SetSlotCount(self.hWnd, renderingSlotNumber, ItemCount)
+
+    def SetSkillSlot(self, renderingSlotNumber, skillIndex, skillLevel):
+        skillIcon = skill.GetIconImage(skillIndex)
+        if 0 == skillIcon:
+            wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
+            return
+
+        wndMgr.SetSlot(self.hWnd, renderingSlotNumber, skillIndex, 1, 1, skillIcon)
+        wndMgr.SetSlotCount(self.hWnd, renderingSlotNumber, skillLevel)
+
+    def SetSkillSlotNew(self, renderingSlotNumber, skillIndex, skillGrade, skillLevel):
+        skillIcon = skill.GetIconImageNew(skillIndex, skillGrade)
+        if 0 == skillIcon:
+            wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
+            return
+
+        wndMgr.SetSlot(self.hWnd, renderingSlotNumber, skillIndex, 1, 1, skillIcon)
+
+    def SetEmotionSlot(self, renderingSlotNumber, emotionIndex):
+        icon = _EmotionIconImage(emotionIndex)
+        if 0 == icon:
+            wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
+            return
+
+        wndMgr.SetSlot(self.hWnd, renderingSlotNumber, emotionIndex, 1, 1, icon)
+
+    def OnSelectEmptySlot(self, slotNumber):
+        if self.eventSelectEmptySlot:
+            self.eventSelectEmptySlot(slotNumber)
+
+    def OnSelectItemSlot(self, slotNumber):
+        if self.eventSelectItemSlot:
+            self.eventSelectItemSlot(slotNumber)
+
+    def OnUnselectEmptySlot(self, slotNumber):
+        if self.eventUnselectEmptySlot:
+            self.eventUnselectEmptySlot(slotNumber)
+
+    def OnUnselectItemSlot(self, slotNumber):
+        if self.eventUnselectItemSlot:
+            self.eventUnselectItemSlot(slotNumber)
+
+    def OnUseSlot(self, slotNumber):
+        if self.eventUseSlot:
+            self.eventUseSlot(slotNumber)
+
+    if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
+        def SetOverEmptySlotEvent(self, event):
+            self.eventOverEmptySlot = event
+
+    def OnOverInItem(self, slotNumber):
+        if self.eventOverInItem:
+            self.eventOverInItem(slotNumber)
+
+    if app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP:
+        def OnOverEmptySlot(self, slotNumber):
+            if self.eventOverEmptySlot:
+                self.eventOverEmptySlot(slotNumber)
+
+    def OnOverOutItem(self):
+        if self.eventOverOutItem:
+            self.eventOverOutItem()
+
+    def OnPressedSlotButton(self, slotNumber):
+        if self.eventPressedSlotButton:
+            self.eventPressedSlotButton(slotNumber)
+
+    def GetStartIndex(self):
+        return 0
+
 
 class GridSlotWindow(SlotWindow):
-    _Declare(locals(), "GridSlotWindow", "__init__ __del__ RegisterWindow ArrangeSlot GetStartIndex")
-
     def __init__(self):
         SlotWindow.__init__(self)
         self.startIndex = 0
 
     def __del__(self):
         SlotWindow.__del__(self)
+
+    def RegisterWindow(self, layer):
+        self.hWnd = wndMgr.RegisterGridSlotWindow(self, layer)
+
+    def ArrangeSlot(self, StartIndex, xCount, yCount, xSize, ySize, xBlank, yBlank):
+        self.startIndex = StartIndex
+        wndMgr.ArrangeSlot(self.hWnd, StartIndex, xCount, yCount, xSize, ySize, xBlank, yBlank)
 
     def GetStartIndex(self):
         return self.startIndex
@@ -2199,6 +2433,80 @@ if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
                 pass
 
 
+from _py2compat import div as _div  # noqa: E402 - the scroll bars step and halve as Python 2 did
+
+
+def _ClampPos(pos):
+    pos = max(0.0, pos)
+    return min(1.0, pos)
+
+
+def _MakeFivePieceThumb(thumb, topName, scaleName, bottomName, middleName):
+    top = ImageBox()
+    top.SetParent(thumb)
+    top.LoadImage(topName)
+    top.AddFlag("not_pick")
+    top.SetPosition(0, 0)
+    top.Show()
+
+    topScale = ExpandedImageBox()
+    topScale.SetParent(thumb)
+    topScale.SetPosition(0, top.GetHeight())
+    topScale.LoadImage(scaleName)
+    topScale.AddFlag("not_pick")
+    topScale.Show()
+
+    bottom = ImageBox()
+    bottom.SetParent(thumb)
+    bottom.LoadImage(bottomName)
+    bottom.AddFlag("not_pick")
+    bottom.Show()
+
+    bottomScale = ExpandedImageBox()
+    bottomScale.SetParent(thumb)
+    bottomScale.LoadImage(scaleName)
+    bottomScale.AddFlag("not_pick")
+    bottomScale.Show()
+
+    middle = ExpandedImageBox()
+    middle.SetParent(thumb)
+    middle.LoadImage(middleName)
+    middle.AddFlag("not_pick")
+    middle.Show()
+
+    thumb.top = top
+    thumb.topScale = topScale
+    thumb.bottom = bottom
+    thumb.bottomScale = bottomScale
+    thumb.middle = middle
+
+
+def _SizeFivePieceThumb(thumb, height):
+    minHeight = thumb.top.GetHeight() + thumb.bottom.GetHeight() + thumb.middle.GetHeight()
+    height = max(minHeight, height)
+    DragButton.SetSize(thumb, 10, height)
+
+    # The free height goes to the two stretched strips around the middle piece, the odd
+    # pixel to the lower one.
+    scale = _div(height - minHeight, 2)
+    extraScale = 1 if (height - minHeight) % 2 else 0
+
+    thumb.topScale.SetRenderingRect(0, 0, 0, scale - 1)
+    thumb.middle.SetPosition(0, thumb.top.GetHeight() + scale)
+    thumb.bottomScale.SetPosition(0, thumb.middle.GetBottom())
+    thumb.bottomScale.SetRenderingRect(0, 0, 0, scale - 1 + extraScale)
+    thumb.bottom.SetPosition(0, height - thumb.bottom.GetHeight())
+
+
+def _StretchTrack(image, height):
+    """Draws the track picture height pixels high. A picture that did not load measures 0 and
+    is left as it is: the bar still works without its track."""
+    imageHeight = image.GetHeight()
+    if not imageHeight:
+        return
+    image.SetRenderingRect(0, 0, 0, float(height - imageHeight) / float(imageHeight))
+
+
 class SlimScrollBar(Window):
     SCROLLBAR_WIDTH = 13
     SCROLLBAR_MIDDLE_HEIGHT = 1
@@ -2208,14 +2516,123 @@ class SlimScrollBar(Window):
     SCROLL_BTN_YDIST = 2
 
     class MiddleBar(DragButton):
-        _Declare(locals(), "SlimScrollBar.MiddleBar", "__init__ MakeImage SetSize")
+        def __init__(self):
+            DragButton.__init__(self)
+            self.AddFlag("movable")
+            self.SetWindowName("NONAME_ScrollBar_MiddleBar")
 
-    _Declare(locals(), "SlimScrollBar",
-             "__init__ __del__ CreateScrollBar Destroy SetScrollEvent GetParent SetMiddleBarSize SetScrollBarSize "
-             "SetScrollStep GetScrollStep GetPos OnUp OnDown SetPos OnMove OnMouseLeftButtonDown LockScroll UnlockScroll")
+        def MakeImage(self):
+            _MakeFivePieceThumb(self, "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Top_bottom.tga",
+                                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_TopScale.tga",
+                                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Top_bottom.tga",
+                                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Middle.tga")
+
+        def SetSize(self, height):
+            _SizeFivePieceThumb(self, height)
+
+    def __init__(self):
+        Window.__init__(self)
+        self.pageSize = 1
+        self.curPos = 0.0
+        self.eventScroll = None
+        self.eventArgs = None
+        self.lockFlag = False
+        self.CreateScrollBar()
+        self.SetScrollBarSize(0)
+        self.scrollStep = 0.20
+        self.SetWindowName("NONAME_ScrollBar")
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def CreateScrollBar(self):
+        middleImage = ExpandedImageBox()
+        middleImage.SetParent(self)
+        middleImage.AddFlag("not_pick")
+        middleImage.SetPosition(0, 1)
+        middleImage.LoadImage("d:/quor vuva/ui/pattern/slimscroll/SlimScrollBar_Middle.tga")
+        middleImage.Show()
+        self.middleImage = middleImage
+
+        middleBar = self.MiddleBar()
+        middleBar.SetParent(self)
+        middleBar.SetMoveEvent(__mem_func__(self.OnMove))
+        middleBar.Show()
+        middleBar.MakeImage()
+        middleBar.SetSize(0)
+        self.middleBar = middleBar
+
+    def Destroy(self):
+        self.eventScroll = None
+        self.eventArgs = None
+
+    def SetScrollEvent(self, event, *args):
+        self.eventScroll = event
+        self.eventArgs = args
+
+    def GetParent(self):
+        return self.GetParentProxy()
+
+    def SetMiddleBarSize(self, pageScale):
+        realHeight = self.GetHeight() - self.SCROLL_BTN_YDIST * 2
+        self.middleBar.SetSize(int(pageScale * float(realHeight)))
+        self.pageSize = realHeight - self.middleBar.GetHeight()
+
+    def SetScrollBarSize(self, height):
+        self.SetSize(self.SCROLLBAR_WIDTH, height)
+        self.pageSize = height - self.SCROLL_BTN_YDIST * 2 - self.middleBar.GetHeight()
+        _StretchTrack(self.middleImage, height - self.SCROLL_BTN_YDIST * 2)
+        self.middleBar.SetRestrictMovementArea(self.SCROLL_BTN_XDIST, self.SCROLL_BTN_YDIST,
+                                               self.middleBar.GetWidth(), height - self.SCROLL_BTN_YDIST * 2)
+        self.middleBar.SetPosition(self.SCROLL_BTN_XDIST, self.SCROLL_BTN_YDIST)
+
+    def SetScrollStep(self, step):
+        self.scrollStep = step
+
+    def GetScrollStep(self):
+        return self.scrollStep
+
+    def GetPos(self):
+        return self.curPos
+
+    def OnUp(self):
+        self.SetPos(self.curPos - self.scrollStep)
+
+    def OnDown(self):
+        self.SetPos(self.curPos + self.scrollStep)
 
     def SetPos(self, pos, moveEvent=True):
-        raise NotImplementedError("ui.SlimScrollBar.SetPos is not available yet: its control is not built")
+        pos = _ClampPos(pos)
+        newPos = float(self.pageSize) * pos
+        self.middleBar.SetPosition(self.SCROLL_BTN_XDIST, int(newPos) + self.SCROLL_BTN_YDIST)
+        if moveEvent == True:  # noqa: E712 - 1 counts as well as True
+            self.OnMove()
+
+    def OnMove(self):
+        if self.lockFlag:
+            return
+        if 0 == self.pageSize:
+            return
+
+        (xLocal, yLocal) = self.middleBar.GetLocalPosition()
+        self.curPos = float(yLocal - self.SCROLL_BTN_YDIST) / float(self.pageSize)
+
+        if self.eventScroll:
+            self.eventScroll(*self.eventArgs)
+
+    def OnMouseLeftButtonDown(self):
+        (xMouseLocalPosition, yMouseLocalPosition) = self.GetMouseLocalPosition()
+        height = self.GetHeight()
+        if not height:
+            # A bar not sized yet has no track to click on.
+            return
+        self.SetPos(float(yMouseLocalPosition) / float(height))
+
+    def LockScroll(self):
+        self.lockFlag = True
+
+    def UnlockScroll(self):
+        self.lockFlag = False
 
 
 class ScrollBar(Window):
@@ -2229,21 +2646,192 @@ class ScrollBar(Window):
     TEMP_SPACE = MIDDLE_BAR_UPPER_PLACE + MIDDLE_BAR_DOWNER_PLACE
 
     class MiddleBar(DragButton):
-        _Declare(locals(), "ScrollBar.MiddleBar", "__init__ MakeImage SetSize")
+        def __init__(self):
+            DragButton.__init__(self)
+            self.AddFlag("movable")
 
-    _Declare(locals(), "ScrollBar", "__init__ __del__ CreateScrollBar")
+        def MakeImage(self):
+            top = ImageBox()
+            top.SetParent(self)
+            top.LoadImage("d:/quor vuva/ui/pattern/ScrollBar_Top.tga")
+            top.SetPosition(0, 0)
+            top.AddFlag("not_pick")
+            top.Show()
+            bottom = ImageBox()
+            bottom.SetParent(self)
+            bottom.LoadImage("d:/quor vuva/ui/pattern/ScrollBar_Bottom.tga")
+            bottom.AddFlag("not_pick")
+            bottom.Show()
+            middle = ExpandedImageBox()
+            middle.SetParent(self)
+            middle.LoadImage("d:/quor vuva/ui/pattern/ScrollBar_Middle.tga")
+            middle.SetPosition(0, 4)
+            middle.AddFlag("not_pick")
+            middle.Show()
+            self.top = top
+            self.bottom = bottom
+            self.middle = middle
+
+        def SetSize(self, height):
+            height = max(12, height)
+            DragButton.SetSize(self, 10, height)
+            self.bottom.SetPosition(0, height - 4)
+            height -= 12
+            self.middle.SetRenderingRect(0, 0, 0, height / 4.0)
+
+    def __init__(self):
+        Window.__init__(self)
+        self.pageSize = 1
+        self.curPos = 0.0
+        self.eventScroll = _MakeNoneEvent()
+        self.lockFlag = False
+        self.scrollStep = 0.20
+        self.CreateScrollBar()
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def CreateScrollBar(self):
+        barSlot = Bar3D()
+        barSlot.SetParent(self)
+        barSlot.AddFlag("not_pick")
+        barSlot.Show()
+
+        middleBar = self.MiddleBar()
+        middleBar.SetParent(self)
+        middleBar.SetMoveEvent(__mem_func__(self.OnMove))
+        middleBar.Show()
+        middleBar.MakeImage()
+        middleBar.SetSize(12)
+
+        upButton = Button()
+        upButton.SetParent(self)
+        upButton.SetEvent(__mem_func__(self.OnUp))
+        upButton.SetUpVisual("d:/quor vuva/ui/public/scrollbar_up_button_01.sub")
+        upButton.SetOverVisual("d:/quor vuva/ui/public/scrollbar_up_button_02.sub")
+        upButton.SetDownVisual("d:/quor vuva/ui/public/scrollbar_up_button_03.sub")
+        upButton.Show()
+
+        downButton = Button()
+        downButton.SetParent(self)
+        downButton.SetEvent(__mem_func__(self.OnDown))
+        downButton.SetUpVisual("d:/quor vuva/ui/public/scrollbar_down_button_01.sub")
+        downButton.SetOverVisual("d:/quor vuva/ui/public/scrollbar_down_button_02.sub")
+        downButton.SetDownVisual("d:/quor vuva/ui/public/scrollbar_down_button_03.sub")
+        downButton.Show()
+
+        self.upButton = upButton
+        self.downButton = downButton
+        self.middleBar = middleBar
+        self.barSlot = barSlot
+
+        self.SCROLLBAR_WIDTH = self.upButton.GetWidth()
+        self.SCROLLBAR_MIDDLE_HEIGHT = self.middleBar.GetHeight()
+        self.SCROLLBAR_BUTTON_WIDTH = self.upButton.GetWidth()
+        self.SCROLLBAR_BUTTON_HEIGHT = self.upButton.GetHeight()
+
     if app.ENABLE_MOUSEWHEEL_EVENT:
-        _Declare(locals(), "ScrollBar", "OnMouseWheel")
+        def OnMouseWheel(self, delta):
+            if delta > 0:
+                self.SetPos(self.curPos - _div(self.scrollStep, 4))
+                return True
+            elif delta < 0:
+                self.SetPos(self.curPos + _div(self.scrollStep, 4))
+                return True
+            return False
 
     @WindowDestroy
     def Destroy(self):
-        raise NotImplementedError("ui.ScrollBar.Destroy is not available yet: its control is not built")
+        self.middleBar = None
+        self.upButton = None
+        self.downButton = None
+        self.eventScroll = _MakeNoneEvent()
 
-    _Declare(locals(), "ScrollBar", "SetScrollEvent SetMiddleBarSize SetScrollBarSize UpdateBarSlot")
+    def SetScrollEvent(self, event):
+        self.eventScroll = event
+
+    def SetMiddleBarSize(self, pageScale):
+        realHeight = self.GetHeight() - self.SCROLLBAR_BUTTON_HEIGHT * 2
+        self.SCROLLBAR_MIDDLE_HEIGHT = max(12, int(pageScale * float(realHeight)))
+        self.middleBar.SetSize(self.SCROLLBAR_MIDDLE_HEIGHT)
+        self.pageSize = (self.GetHeight() - self.SCROLLBAR_BUTTON_HEIGHT * 2 - self.SCROLLBAR_MIDDLE_HEIGHT -
+                         self.TEMP_SPACE)
+
+    def SetScrollBarSize(self, height):
+        self.pageSize = height - self.SCROLLBAR_BUTTON_HEIGHT * 2 - self.SCROLLBAR_MIDDLE_HEIGHT - self.TEMP_SPACE
+        self.SetSize(self.SCROLLBAR_WIDTH, height)
+        self.upButton.SetPosition(0, 0)
+        self.downButton.SetPosition(0, height - self.SCROLLBAR_BUTTON_HEIGHT)
+        self.middleBar.SetRestrictMovementArea(self.MIDDLE_BAR_POS,
+                                               self.SCROLLBAR_BUTTON_HEIGHT + self.MIDDLE_BAR_UPPER_PLACE,
+                                               self.MIDDLE_BAR_POS + 2,
+                                               height - self.SCROLLBAR_BUTTON_HEIGHT * 2 - self.TEMP_SPACE)
+        self.middleBar.SetPosition(self.MIDDLE_BAR_POS, 0)
+        self.UpdateBarSlot()
+
+    def UpdateBarSlot(self):
+        self.barSlot.SetPosition(0, self.SCROLLBAR_BUTTON_HEIGHT)
+        self.barSlot.SetSize(self.GetWidth() - 2, self.GetHeight() - self.SCROLLBAR_BUTTON_HEIGHT * 2 - 2)
+
     if app.ENABLE_ZUBSHOP_RENEWAL:
-        _Declare(locals(), "ScrollBar", "UpdateScrollbarLenght")
-    _Declare(locals(), "ScrollBar",
-             "GetPos SetPos SetScrollStep GetScrollStep OnUp OnDown OnMove OnMouseLeftButtonDown LockScroll UnlockScroll")
+        def UpdateScrollbarLenght(self, scrollableSpace):
+            scrollHeight = self.GetHeight() - self.SCROLLBAR_BUTTON_HEIGHT * 2
+            contentHeight = max(scrollableSpace, scrollHeight)
+            ratio = float(contentHeight) / max(scrollHeight, 1)
+            pageScale = max(1.0 / max(ratio, 1.0), 0.08)
+            self.SetMiddleBarSize(pageScale)
+            if scrollHeight > 80:
+                self.SetScrollStep(pageScale / 3.0)
+            else:
+                self.SetScrollStep(0.5)
+
+    def GetPos(self):
+        return self.curPos
+
+    def SetPos(self, pos):
+        pos = _ClampPos(pos)
+        newPos = float(self.pageSize) * pos
+        self.middleBar.SetPosition(self.MIDDLE_BAR_POS,
+                                   int(newPos) + self.SCROLLBAR_BUTTON_HEIGHT + self.MIDDLE_BAR_UPPER_PLACE)
+        self.OnMove()
+
+    def SetScrollStep(self, step):
+        self.scrollStep = step
+
+    def GetScrollStep(self):
+        return self.scrollStep
+
+    def OnUp(self):
+        self.SetPos(self.curPos - self.scrollStep)
+
+    def OnDown(self):
+        self.SetPos(self.curPos + self.scrollStep)
+
+    def OnMove(self):
+        if self.lockFlag:
+            return
+        if 0 == self.pageSize:
+            return
+
+        (xLocal, yLocal) = self.middleBar.GetLocalPosition()
+        self.curPos = float(yLocal - self.SCROLLBAR_BUTTON_HEIGHT - self.MIDDLE_BAR_UPPER_PLACE) / float(self.pageSize)
+
+        self.eventScroll()
+
+    def OnMouseLeftButtonDown(self):
+        (xMouseLocalPosition, yMouseLocalPosition) = self.GetMouseLocalPosition()
+        if 0 == self.pageSize:
+            # The thumb fills the track: there is no place to jump to.
+            return
+        pickedPos = yMouseLocalPosition - self.SCROLLBAR_BUTTON_HEIGHT - _div(self.SCROLLBAR_MIDDLE_HEIGHT, 2)
+        newPos = float(pickedPos) / float(self.pageSize)
+        self.SetPos(newPos)
+
+    def LockScroll(self):
+        self.lockFlag = True
+
+    def UnlockScroll(self):
+        self.lockFlag = False
 
 
 class ScrollBarBrown(Window):
@@ -2252,31 +2840,215 @@ class ScrollBarBrown(Window):
     SCROLL_BTN_YDIST = 2
 
     class MiddleBar(DragButton):
-        _Declare(locals(), "ScrollBarBrown.MiddleBar", "__init__ MakeImage SetSize")
+        def __init__(self):
+            DragButton.__init__(self)
+            self.AddFlag("movable")
+            self.SetWindowName("NONAME_ScrollBar_MiddleBar")
 
-    _Declare(locals(), "ScrollBarBrown", "__init__ __del__ CreateScrollBar")
+        def MakeImage(self):
+            _MakeFivePieceThumb(self, "scrollbar_ex/scrollbar_top.tga", "scrollbar_ex/scrollbar_scale.tga",
+                                "scrollbar_ex/scrollbar_bottom.tga", "scrollbar_ex/scrollbar_mid.tga")
+
+        def SetSize(self, height):
+            _SizeFivePieceThumb(self, height)
+
+    def __init__(self):
+        Window.__init__(self)
+        self.pageSize = 1
+        self.curPos = 0.0
+        self.eventScroll = None
+        self.eventArgs = None
+        self.lockFlag = False
+        self.CreateScrollBar()
+        self.SetScrollBarSize(0)
+        self.scrollStep = 0.20
+        self.SetWindowName("NONAME_ScrollBar")
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def CreateScrollBar(self):
+        topImage = ExpandedImageBox()
+        topImage.SetParent(self)
+        topImage.AddFlag("not_pick")
+        topImage.LoadImage("scrollbar_ex/scroll_top.tga")
+        topImage.Show()
+
+        bottomImage = ExpandedImageBox()
+        bottomImage.SetParent(self)
+        bottomImage.AddFlag("not_pick")
+        bottomImage.LoadImage("scrollbar_ex/scroll_bottom.tga")
+        bottomImage.Show()
+
+        middleImage = ExpandedImageBox()
+        middleImage.SetParent(self)
+        middleImage.AddFlag("not_pick")
+        middleImage.SetPosition(0, topImage.GetHeight())
+        middleImage.LoadImage("scrollbar_ex/scroll_mid.tga")
+        middleImage.Show()
+
+        self.topImage = topImage
+        self.bottomImage = bottomImage
+        self.middleImage = middleImage
+
+        middleBar = self.MiddleBar()
+        middleBar.SetParent(self)
+        middleBar.SetMoveEvent(__mem_func__(self.OnMove))
+        middleBar.Show()
+        middleBar.MakeImage()
+        middleBar.SetSize(12)
+        self.middleBar = middleBar
 
     @WindowDestroy
     def Destroy(self):
-        raise NotImplementedError("ui.ScrollBarBrown.Destroy is not available yet: its control is not built")
+        self.eventScroll = None
+        self.eventArgs = None
 
-    _Declare(locals(), "ScrollBarBrown",
-             "SetScrollEvent SetMiddleBarSize SetScrollBarSize SetScrollStep OnUp OnDown GetScrollStep GetPos SetPos "
-             "OnMove OnMouseLeftButtonDown LockScroll UnlockScroll")
+    def SetScrollEvent(self, event, *args):
+        self.eventScroll = event
+        self.eventArgs = args
+
+    def SetMiddleBarSize(self, pageScale):
+        realHeight = self.GetHeight() - self.SCROLL_BTN_YDIST * 2
+        self.middleBar.SetSize(int(pageScale * float(realHeight)))
+        self.pageSize = realHeight - self.middleBar.GetHeight()
+
+    def SetScrollBarSize(self, height):
+        self.SetSize(self.SCROLLBAR_WIDTH, height)
+        self.pageSize = height - self.SCROLL_BTN_YDIST * 2 - self.middleBar.GetHeight()
+        _StretchTrack(self.middleImage, height - self.SCROLL_BTN_YDIST * 2)
+        self.bottomImage.SetPosition(0, height - self.bottomImage.GetHeight())
+        self.middleBar.SetRestrictMovementArea(self.SCROLL_BTN_XDIST, self.SCROLL_BTN_YDIST,
+                                               self.middleBar.GetWidth(), height - self.SCROLL_BTN_YDIST * 2)
+        self.middleBar.SetPosition(self.SCROLL_BTN_XDIST, self.SCROLL_BTN_YDIST)
+
+    def SetScrollStep(self, step):
+        self.scrollStep = step
+
+    def OnUp(self):
+        self.SetPos(self.curPos - self.scrollStep)
+
+    def OnDown(self):
+        self.SetPos(self.curPos + self.scrollStep)
+
+    def GetScrollStep(self):
+        return self.scrollStep
+
+    def GetPos(self):
+        return self.curPos
 
     def SetPos(self, pos, moveEvent=True):
-        raise NotImplementedError("ui.ScrollBarBrown.SetPos is not available yet: its control is not built")
+        pos = _ClampPos(pos)
+        newPos = float(self.pageSize) * pos
+        self.middleBar.SetPosition(self.SCROLL_BTN_XDIST, int(newPos) + self.SCROLL_BTN_YDIST)
+        if moveEvent == True:  # noqa: E712 - 1 counts as well as True
+            self.OnMove()
+
+    def OnMove(self):
+        if self.lockFlag:
+            return
+        if 0 == self.pageSize:
+            return
+
+        (xLocal, yLocal) = self.middleBar.GetLocalPosition()
+        self.curPos = float(yLocal - self.SCROLL_BTN_YDIST) / float(self.pageSize)
+
+        if self.eventScroll:
+            self.eventScroll(*self.eventArgs)
+
+    def OnMouseLeftButtonDown(self):
+        (xMouseLocalPosition, yMouseLocalPosition) = self.GetMouseLocalPosition()
+        height = self.GetHeight()
+        if not height:
+            # A bar not sized yet has no track to click on.
+            return
+        self.SetPos(float(yMouseLocalPosition) / float(height))
+
+    def LockScroll(self):
+        self.lockFlag = True
+
+    def UnlockScroll(self):
+        self.lockFlag = False
 
     if app.ENABLE_MOUSEWHEEL_EVENT:
-        _Declare(locals(), "ScrollBarBrown", "OnMouseWheel")
+        def OnMouseWheel(self, delta):
+            if delta > 0:
+                self.SetPos(self.curPos - _div(self.scrollStep, 4))
+                return True
+            elif delta < 0:
+                self.SetPos(self.curPos + _div(self.scrollStep, 4))
+                return True
+            return False
 
 
 class ThinScrollBar(ScrollBar):
-    _Declare(locals(), "ThinScrollBar", "CreateScrollBar UpdateBarSlot")
+    def CreateScrollBar(self):
+        _MakeThinParts(self, ("d:/quor vuva/ui/public/scrollbar_thin_middle_button_01.sub",
+                              "d:/quor vuva/ui/public/scrollbar_thin_middle_button_02.sub",
+                              "d:/quor vuva/ui/public/scrollbar_thin_middle_button_03.sub"),
+                       ("d:/quor vuva/ui/public/scrollbar_thin_up_button_01.sub",
+                        "d:/quor vuva/ui/public/scrollbar_thin_up_button_02.sub",
+                        "d:/quor vuva/ui/public/scrollbar_thin_up_button_03.sub"),
+                       ("d:/quor vuva/ui/public/scrollbar_thin_down_button_01.sub",
+                        "d:/quor vuva/ui/public/scrollbar_thin_down_button_02.sub",
+                        "d:/quor vuva/ui/public/scrollbar_thin_down_button_03.sub"))
+
+    def UpdateBarSlot(self):
+        pass
 
 
 class SmallThinScrollBar(ScrollBar):
-    _Declare(locals(), "SmallThinScrollBar", "CreateScrollBar UpdateBarSlot")
+    def CreateScrollBar(self):
+        _MakeThinParts(self, ("d:/quor vuva/ui/public/scrollbar_small_thin_middle_button_01.sub",) * 3,
+                       ("d:/quor vuva/ui/public/scrollbar_small_thin_up_button_01.sub",
+                        "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_02.sub",
+                        "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_03.sub"),
+                       ("d:/quor vuva/ui/public/scrollbar_small_thin_down_button_01.sub",
+                        "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_02.sub",
+                        "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_03.sub"))
+
+    def UpdateBarSlot(self):
+        pass
+
+
+def _MakeThinParts(bar, thumbVisuals, upVisuals, downVisuals):
+    """The thin bars: a picture-button thumb without track or gaps, and their own buttons."""
+    middleBar = bar.MiddleBar()
+    middleBar.SetParent(bar)
+    middleBar.SetMoveEvent(__mem_func__(bar.OnMove))
+    middleBar.Show()
+    middleBar.SetUpVisual(thumbVisuals[0])
+    middleBar.SetOverVisual(thumbVisuals[1])
+    middleBar.SetDownVisual(thumbVisuals[2])
+
+    upButton = Button()
+    upButton.SetParent(bar)
+    upButton.SetUpVisual(upVisuals[0])
+    upButton.SetOverVisual(upVisuals[1])
+    upButton.SetDownVisual(upVisuals[2])
+    upButton.SetEvent(__mem_func__(bar.OnUp))
+    upButton.Show()
+
+    downButton = Button()
+    downButton.SetParent(bar)
+    downButton.SetUpVisual(downVisuals[0])
+    downButton.SetOverVisual(downVisuals[1])
+    downButton.SetDownVisual(downVisuals[2])
+    downButton.SetEvent(__mem_func__(bar.OnDown))
+    downButton.Show()
+
+    bar.middleBar = middleBar
+    bar.upButton = upButton
+    bar.downButton = downButton
+
+    bar.SCROLLBAR_WIDTH = upButton.GetWidth()
+    bar.SCROLLBAR_MIDDLE_HEIGHT = middleBar.GetHeight()
+    bar.SCROLLBAR_BUTTON_WIDTH = upButton.GetWidth()
+    bar.SCROLLBAR_BUTTON_HEIGHT = upButton.GetHeight()
+    bar.MIDDLE_BAR_POS = 0
+    bar.MIDDLE_BAR_UPPER_PLACE = 0
+    bar.MIDDLE_BAR_DOWNER_PLACE = 0
+    bar.TEMP_SPACE = 0
 
 
 class SliderBar(Window):
@@ -3351,7 +4123,93 @@ class ComboBoxImage(Window):
 
 
 class Grid:
-    _Declare(locals(), "Grid", "__init__ find_blank put clear is_empty get_size reset")
+    """The cells of an item grid, numbered row by row: finds a free place for a block of cells
+    and takes and frees blocks."""
+
+    def __init__(self, width, height):
+        self.width = width
+        self.height = height
+        self.reset()
+
+    def find_blank(self, width, height):
+        if width > self.width or height > self.height:
+            return -1
+
+        for row in range(self.height):
+            for col in range(self.width):
+                index = row * self.width + col
+                if self.is_empty(index, width, height):
+                    return index
+
+        return -1
+
+    def put(self, pos, width, height):
+        if not self.is_empty(pos, width, height):
+            return False
+
+        for row in range(height):
+            start = pos + (row * self.width)
+            self.grid[start] = True
+            col = 1
+            while col < width:
+                self.grid[start + col] = True
+                col += 1
+
+        return True
+
+    def clear(self, pos, width, height):
+        if pos < 0 or pos >= (self.width * self.height):
+            return
+
+        for row in range(height):
+            start = pos + (row * self.width)
+            # A block that runs past the last cell frees what lies inside the grid; the rest
+            # names no cell.
+            if start >= len(self.grid):
+                return
+            self.grid[start] = False
+            col = 1
+            while col < width:
+                if start + col >= len(self.grid):
+                    return
+                self.grid[start + col] = False
+                col += 1
+
+    def is_empty(self, pos, width, height):
+        if pos < 0:
+            return False
+
+        if self.width <= 0:
+            # A grid without columns holds no block.
+            return False
+
+        row = _div(pos, self.width)
+
+        if (row + height) > self.height:
+            return False
+
+        if pos + width > row * self.width + self.width:
+            return False
+
+        for row in range(height):
+            start = pos + (row * self.width)
+
+            if self.grid[start]:
+                return False
+
+            col = 1
+            while col < width:
+                if self.grid[start + col]:
+                    return False
+                col += 1
+
+        return True
+
+    def get_size(self):
+        return self.width * self.height
+
+    def reset(self):
+        self.grid = [False] * (self.width * self.height)
 
 
 def calculateRect(curValue, maxValue):
@@ -3441,27 +4299,150 @@ class NewScrollBar(Window):
     TEMP_SPACE = MIDDLE_BAR_UPPER_PLACE + MIDDLE_BAR_DOWNER_PLACE
 
     class MiddleBar(DragButton):
-        _Declare(locals(), "NewScrollBar.MiddleBar", "__init__ MakeImage SetSize")
+        def __init__(self):
+            DragButton.__init__(self)
+            self.AddFlag("movable")
 
-    _Declare(locals(), "NewScrollBar",
-             "__init__ __del__ CreateScrollBar Destroy SetEvnetFuncCall SetScrollEvent SetMiddleBarSize "
-             "SetScrollBarSize UpdateBarSlot GetPos SetPos SetScrollStep GetScrollStep OnUp OnDown OnMove "
-             "OnMouseLeftButtonDown LockScroll UnlockScroll RunMouseWheel")
+        def MakeImage(self):
+            middle = ExpandedImageBox()
+            middle.SetParent(self)
+            middle.LoadImage("d:/quor vuva/ui/pattern/new_scroll/scrollbar_middle.tga")
+            middle.SetPosition(0, 0)
+            middle.AddFlag("not_pick")
+            middle.Show()
+            self.middle = middle
 
-    def SetPos(self, pos, event_callable=True):
-        raise NotImplementedError("ui.NewScrollBar.SetPos is not available yet: its control is not built")
+        def SetSize(self, height):
+            height = max(12, height)
+            DragButton.SetSize(self, 10, height)
+            height -= 12
+            self.middle.SetRenderingRect(0, 0, 0, height / 4.0)
 
-    def OnMove(self, event_callable=True):
-        raise NotImplementedError("ui.NewScrollBar.OnMove is not available yet: its control is not built")
+    def __init__(self):
+        Window.__init__(self)
+        self.pageSize = 1
+        self.curPos = 0.0
+        self.eventScroll = _MakeNoneEvent()
+        self.lockFlag = False
+        self.scrollStep = 0.20
+        self.eventFuncCall = True
+        self.CreateScrollBar()
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def CreateScrollBar(self):
+        barSlot = ExpandedImageBox()
+        barSlot.SetParent(self)
+        barSlot.LoadImage("d:/quor vuva/ui/pattern/new_scroll/base_scroll.tga")
+        barSlot.AddFlag("not_pick")
+        barSlot.Show()
+
+        middleBar = self.MiddleBar()
+        middleBar.SetParent(self)
+        middleBar.SetMoveEvent(__mem_func__(self.OnMove))
+        middleBar.Show()
+        middleBar.MakeImage()
+        middleBar.SetSize(12)
+
+        self.middleBar = middleBar
+        self.barSlot = barSlot
+
+        self.SCROLLBAR_WIDTH = self.middleBar.GetWidth()
+        self.SCROLLBAR_MIDDLE_HEIGHT = self.middleBar.GetHeight()
+        self.SCROLLBAR_BUTTON_WIDTH = self.middleBar.GetWidth()
+        self.SCROLLBAR_BUTTON_HEIGHT = self.middleBar.GetHeight()
 
     def Destroy(self):
+        self.middleBar = None
         self.eventScroll = _MakeNoneEvent()
+        self.eventFuncCall = True
+
+    def SetEvnetFuncCall(self, callable):
+        self.eventFuncCall = callable
+
+    def SetScrollEvent(self, event):
+        self.eventScroll = event
+
+    def SetMiddleBarSize(self, pageScale):
+        realHeight = self.GetHeight() - self.SCROLLBAR_BUTTON_HEIGHT * 2
+        self.SCROLLBAR_MIDDLE_HEIGHT = int(pageScale * float(realHeight))
+        self.middleBar.SetSize(self.SCROLLBAR_MIDDLE_HEIGHT)
+        self.pageSize = realHeight - self.SCROLLBAR_MIDDLE_HEIGHT - self.TEMP_SPACE
+
+    def SetScrollBarSize(self, height):
+        self.pageSize = height - self.SCROLLBAR_BUTTON_HEIGHT * 2 - self.SCROLLBAR_MIDDLE_HEIGHT - self.TEMP_SPACE
+        self.SetSize(self.SCROLLBAR_WIDTH, height)
+        self.middleBar.SetRestrictMovementArea(self.MIDDLE_BAR_POS,
+                                               self.SCROLLBAR_BUTTON_HEIGHT + self.MIDDLE_BAR_UPPER_PLACE,
+                                               self.MIDDLE_BAR_POS + 2,
+                                               height - self.SCROLLBAR_BUTTON_HEIGHT * 2 - self.TEMP_SPACE)
+        self.middleBar.SetPosition(self.MIDDLE_BAR_POS, 0)
+        self.UpdateBarSlot()
+
+    def UpdateBarSlot(self):
+        self.barSlot.SetPosition(0, self.SCROLLBAR_BUTTON_HEIGHT)
+        slotHeight = self.barSlot.GetHeight()
+        if not slotHeight:
+            # A track picture that did not load measures 0: the bar works without it.
+            return
+        scale = float(self.GetHeight()) / float(slotHeight)
+        self.barSlot.SetRenderingRect(0.0, 0.0, 0.0, scale - 2.8)
+
+    def GetPos(self):
+        return self.curPos
+
+    def SetPos(self, pos, event_callable=True):
+        pos = _ClampPos(pos)
+        newPos = float(self.pageSize) * pos
+        self.middleBar.SetPosition(self.MIDDLE_BAR_POS,
+                                   int(newPos) + self.SCROLLBAR_BUTTON_HEIGHT + self.MIDDLE_BAR_UPPER_PLACE)
+        self.OnMove(event_callable)
+
+    def SetScrollStep(self, step):
+        self.scrollStep = step
+
+    def GetScrollStep(self):
+        return self.scrollStep
 
     def OnUp(self):
         self.SetPos(self.curPos - self.scrollStep, self.eventFuncCall)
 
+    def OnDown(self):
+        self.SetPos(self.curPos + self.scrollStep, self.eventFuncCall)
+
+    def OnMove(self, event_callable=True):
+        if self.lockFlag:
+            return
+        if 0 == self.pageSize:
+            return
+
+        (xLocal, yLocal) = self.middleBar.GetLocalPosition()
+        self.curPos = float(yLocal - self.SCROLLBAR_BUTTON_HEIGHT - self.MIDDLE_BAR_UPPER_PLACE) / float(self.pageSize)
+
+        if event_callable:
+            self.eventScroll()
+
+    def OnMouseLeftButtonDown(self):
+        (xMouseLocalPosition, yMouseLocalPosition) = self.GetMouseLocalPosition()
+        if 0 == self.pageSize:
+            # The thumb fills the track: there is no place to jump to.
+            return
+        pickedPos = yMouseLocalPosition - self.SCROLLBAR_BUTTON_HEIGHT - _div(self.SCROLLBAR_MIDDLE_HEIGHT, 2)
+        newPos = float(pickedPos) / float(self.pageSize)
+        self.SetPos(newPos)
+
     def LockScroll(self):
         self.lockFlag = True
+
+    def UnlockScroll(self):
+        self.lockFlag = False
+
+    def RunMouseWheel(self, nLen):
+        if nLen > 0:
+            self.OnUp()
+        else:
+            self.OnDown()
 
 
 def MakeWindow(window, parent, windowFlags, windowPos, windowArgument="", windowPositionRule="", windowSize=(-1, -1),

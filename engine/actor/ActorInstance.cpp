@@ -7,6 +7,7 @@
 #include "base/Timer.h"
 #include "model/AttributeData.h"
 #include "model/AttributeInstance.h"
+#include "world/SpeedTreeWrapper.h"
 
 #include <cmath>
 
@@ -52,6 +53,7 @@ CActorInstance::~CActorInstance()
     m_HitDataMap.clear();
     __ClearAttachingEffect();
     __DestroyWeaponTrace();
+    DestroyTree();
     if (m_pAttributeInstance)
     {
         CAttributeInstance::Delete(m_pAttributeInstance);
@@ -74,6 +76,7 @@ void CActorInstance::Destroy()
     __ClearAttachingEffect();
     CGraphicThingInstance::Clear();
     __DestroyWeaponTrace();
+    DestroyTree();
     ClearFlyTarget();
     m_BodyPointInstanceList.clear();
     m_DefendingPointInstanceList.clear();
@@ -234,6 +237,8 @@ void CActorInstance::SetCurPosition(const D3DXVECTOR3& position)
 {
     if (m_pkMountActor)
         m_pkMountActor->SetCurPosition(position);
+    if (CSpeedTreeWrapper* tree = GetTree(); tree && position != m_v3Position)
+        tree->SetPosition(position.x, position.y, position.z);
     m_v3Position = position;
     m_isTransformDirty = 1;
 }

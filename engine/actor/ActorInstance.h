@@ -26,6 +26,7 @@ class CAttributeData;
 class CAttributeInstance;
 class CRaceData;
 class CRaceMotionData;
+class CSpeedTreeWrapper;
 class CWeaponTrace;
 class IBackground;
 class IFlyEventHandler;
@@ -289,6 +290,9 @@ public:
     void RotationProcess();
     void TransformProcess();
     void RenderShadowChain();
+    // Debug view: the body and defending spheres and the scene object's collision shapes as
+    // wire frames.
+    void RenderCollisionData();
 
     // --- Motion queue (ActorInstanceMotion.cpp) ----------------------------------------------
     bool InterceptMotion(int iLoopType, uint16_t wMotion, float fBlendTime = 0.1f, uint32_t uSkill = 0,
@@ -319,6 +323,9 @@ public:
     bool IsKnockDownMotion() const;
     bool IsUsingSkill() const;
     bool IsBlockingMotion() const;
+    // True while one of the emotion motions plays (clap to joy, the pair motions included; the
+    // digging motion among their numbers is none).
+    bool IsActEmotion() const;
     bool IsFishingWaitMotion() const;
     bool IsKissMotion() const;
     bool IsCurrentSkill137() const { return m_kCurMotion.uSkill == 137; }
@@ -410,6 +417,8 @@ public:
 
     void Die();
     void DieEnd();
+    // Back on its feet from the dead state, standing in the wait motion.
+    void Revive();
     void KnockBackTo(float x, float y);
     void ShakeProcess();
     void PhysicsProcess();
@@ -460,6 +469,12 @@ public:
     bool SetRace(uint32_t race);
     void SetShape(uint32_t shape, float specular = 0.0f);
     void SetHair(uint32_t hair, float specular = 0.0f);
+    // A tree race stands as a tree of the map's forest at the actor's position; the tree
+    // follows the actor and goes with Destroy. Nothing without a forest or a loadable file.
+    void SetTree(const char* fileName);
+    void DestroyTree();
+    // Null once the forest has been emptied by a map change.
+    CSpeedTreeWrapper* GetTree();
     void RefreshActorInstance();
     uint32_t GetPartIndex(uint32_t part) const;
     bool GetAttachingBoneName(uint32_t part, const char** boneName) const;
@@ -634,6 +649,9 @@ protected:
 
     SSplashArea m_kSplashArea;
     CAttributeInstance* m_pAttributeInstance = nullptr;
+    // Owned by the forest; a forest emptied since (a map change) has taken it along.
+    CSpeedTreeWrapper* m_pkTree = nullptr;
+    uint32_t m_treeGeneration = 0;
     std::vector<CWeaponTrace*> m_WeaponTraceVector;
     CPhysicsObject m_PhysicsObject;
     uint32_t m_dwcurComboIndex = 0;

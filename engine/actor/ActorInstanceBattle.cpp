@@ -562,6 +562,12 @@ void CActorInstance::Die()
     m_isDead = 1;
 }
 
+void CActorInstance::Revive()
+{
+    m_isDead = 0;
+    SetLoopMotion(MOTION_WAIT, 0.0f, 1.0f);
+}
+
 void CActorInstance::DieEnd()
 {
     Die();

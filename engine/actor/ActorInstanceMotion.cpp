@@ -141,6 +141,12 @@ bool CActorInstance::IsBlockingMotion() const
     return InRange(index, 50, 304) && !__IsLoopCancelEnable();
 }
 
+bool CActorInstance::IsActEmotion() const
+{
+    const uint32_t index = GetCurrentMotionIndex();
+    return InRange(index, 306, 324) || InRange(index, 326, 331) || InRange(index, 343, 351);
+}
+
 bool CActorInstance::IsFishingWaitMotion() const
 {
     const uint32_t index = GetCurrentMotionIndex();

@@ -5,6 +5,8 @@
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "actor/WeaponTrace.h"
+#include "base/CRC32.h"
+#include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/ResourceManager.h"
 #include "tables/ItemData.h"
@@ -15,6 +17,7 @@
 #include "model/EffectManager.h"
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThing.h"
+#include "world/SpeedTreeForest.h"
 
 #include <algorithm>
 #include <string>
@@ -145,9 +148,12 @@ void CActorInstance::SetShape(uint32_t shape, float specular)
         SetModelInstance(PART_MAIN, PART_MAIN, 0);
         __ApplyTextureSwaps(entry, specular, PART_MAIN);
     }
-    else if (!m_pkCurRaceData->IsTree())
+    else if (m_pkCurRaceData->IsTree())
     {
-        // Tree races are shown by the map's tree forest, which actors do not reach here.
+        SetTree(m_pkCurRaceData->GetTreeFileName());
+    }
+    else
+    {
         RegisterModelThing(PART_MAIN, m_pkCurRaceData->GetBaseModelThing());
         if (CGraphicThing* lod = m_pkCurRaceData->GetLODModelThing())
             RegisterLODThing(PART_MAIN, lod);
@@ -441,4 +447,42 @@ void CActorInstance::SetSpecularInfo(uint32_t modelSlot, bool enabled, float pow
 void CActorInstance::SetSpecularInfoForce(uint32_t modelSlot, bool enabled, float power)
 {
     CGraphicThingInstance::SetSpecularInfo(static_cast<int>(modelSlot), nullptr, enabled, power);
+}
+
+// --- Tree ------------------------------------------------------------------------------------
+
+void CActorInstance::SetTree(const char* fileName)
+{
+    DestroyTree();
+    CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr();
+    if (!forest || !fileName)
+        return;
+    std::string name;
+    NormalizePath(fileName, name);
+    const uint32_t treeId = GetCaseCRC32(name.data(), name.size());
+    m_pkTree = forest->CreateInstance(m_v3Position.x, m_v3Position.y, m_v3Position.z, treeId, name.c_str());
+    if (!m_pkTree)
+        return;
+    m_treeGeneration = forest->GetGeneration();
+    m_pkTree->SetPosition(m_v3Position.x, m_v3Position.y, m_v3Position.z);
+    m_pkTree->UpdateBoundingSphere();
+    // A tree's collision comes from its own collision objects, not from records.
+    static const std::vector<SCollisionShapeRecord> kNoRecords;
+    m_pkTree->UpdateCollisionData(&kNoRecords);
+}
+
+CSpeedTreeWrapper* CActorInstance::GetTree()
+{
+    const CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr();
+    if (m_pkTree && (!forest || forest->GetGeneration() != m_treeGeneration))
+        m_pkTree = nullptr;
+    return m_pkTree;
+}
+
+void CActorInstance::DestroyTree()
+{
+    CSpeedTreeWrapper* tree = GetTree();
+    m_pkTree = nullptr;
+    if (tree)
+        CSpeedTreeForest::Instance().DeleteInstance(tree);
 }

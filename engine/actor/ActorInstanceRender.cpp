@@ -214,3 +214,18 @@ void CActorInstance::RenderShadowChain()
         actor->CGraphicObjectInstance::RenderToShadowMap();
     }
 }
+
+void CActorInstance::RenderCollisionData()
+{
+    for (const TCollisionPointInstanceList* list : {&m_BodyPointInstanceList, &m_DefendingPointInstanceList})
+    {
+        for (const SCollisionPointInstance& point : *list)
+        {
+            for (const SMovingSphere& sphere : point.SphereInstanceVector)
+                CScreen::RenderSphere(nullptr, sphere.position.x, sphere.position.y, sphere.position.z, sphere.radius,
+                                      D3DFILL_WIREFRAME);
+        }
+    }
+    for (uint32_t i = 0; i < GetCollisionInstanceCount(); ++i)
+        GetCollisionInstance(i)->Render(D3DFILL_WIREFRAME);
+}

@@ -383,6 +383,7 @@ bool CInstanceBase::Create(const SCreateData& data)
         }
     }
 
+    AttachSaddle();
     return true;
 }
 
@@ -443,6 +444,7 @@ void CInstanceBase::RefreshMobLevel()
 void CInstanceBase::Destroy()
 {
     DetachTextTail();
+    DetachSaddle();
     m_kHorse.Destroy();
     m_kQue_kCmdNew.clear();
     DetachAllEffectsByType();
@@ -552,6 +554,11 @@ void CInstanceBase::RenderTrace()
 {
     if (IsVisible())
         m_GraphicThingInstance.__RenderWeaponTrace();
+}
+
+void CInstanceBase::RenderCollision()
+{
+    m_GraphicThingInstance.RenderCollisionData();
 }
 
 void CInstanceBase::RenderShadow()

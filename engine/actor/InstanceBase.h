@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <deque>
 #include <list>
 #include <map>
@@ -25,6 +26,7 @@
 #include <vector>
 
 class CItemData;
+class CPythonCharacterManager;
 
 class CInstanceBase
 {
@@ -254,6 +256,7 @@ public:
     void Deform();
     void Render();
     void RenderTrace();
+    void RenderCollision();
     void RenderShadow();
     bool UpdateDeleting();
     void RestoreRenderMode() { m_GraphicThingInstance.RestoreRenderMode(); }
@@ -373,7 +376,18 @@ public:
     void MountHorse(uint32_t race);
     // Removes the mount and goes back to the motion mode of the weapon.
     void DismountHorse();
+    // The rider sits on the mount's "saddle" bone while mounted.
+    void AttachSaddle();
+    void DetachSaddle();
     void ChangeRace(uint32_t race, uint32_t shape);
+    // Guild flags (race 14200) show their guild's symbol: the flag's own guild, or when it has
+    // none the guild owning the land under it (areaGuild: map position -> guild id, or -1).
+    using TGuildAreaLookup = std::function<int(uint32_t x, uint32_t y)>;
+    void ChangeGuildFlagTexture(const TGuildAreaLookup& areaGuild);
+    // A display mode given by value (101: low-rank monsters shown as that race); the value is
+    // kept and the actor takes it at once.
+    void ApplyModeValue(uint32_t value, uint32_t argument);
+    uint32_t GetModeValue() const { return m_modeValue; }
     bool ChangeArmor(uint32_t vnum);
     void ChangeWeapon(uint32_t vnum, uint32_t variant = 0);
     void ChangeHair(uint32_t vnum);
@@ -435,6 +449,8 @@ public:
     bool IsWaiting() const { return m_GraphicThingInstance.IsWaiting(); }
     void __EnableSkipCollision();
     void __DisableSkipCollision();
+    bool __IsBlockedByCharacters(const CPythonCharacterManager& characters);
+    bool __IsBlockedByMap();
     int32_t GetNetworkDelay() const { return m_lNetworkDelay; }
     std::size_t GetCommandCount() const { return m_kQue_kCmdNew.size(); }
     bool IsGoing() const { return m_isGoing != 0; }
@@ -543,6 +559,8 @@ public:
     void AttachTextTail();
     void DetachTextTail();
     void RefreshTextTail();
+    // The arena mark: the direction marker effect above the instance, shown or removed.
+    void SetFFMarkEffect(bool on);
     // "Lv <level>" for players, enemies and stones.
     void UpdateTextTailLevel(uint32_t level);
     // The player-level option changed: the level text is written again (or removed).
@@ -567,7 +585,7 @@ protected:
 
     // Equipment.
     bool __IsShapeAnimalWear() const { return m_dwShape >= 100 && m_dwShape <= 103; }
-    bool __ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const;
+    bool ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const;
     void __ClearWeaponRefineEffect();
     void __ClearArmorRefineEffect();
     void __ClearShiningEffects(uint32_t* handles);
@@ -612,6 +630,7 @@ protected:
     uint32_t m_dwStoneEffect = 0;
     uint32_t m_dwShape = 0;
     uint32_t m_dwRace = 0;
+    uint32_t m_modeValue = 0;
     uint32_t m_dwVirtualNumber = 0;
     int64_t m_llAlignment = 0;
     uint8_t m_byPKMode = 0;

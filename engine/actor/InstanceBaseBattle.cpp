@@ -507,12 +507,20 @@ void CInstanceBase::AddFlyTarget(const TPixelPosition& position)
 
 void CInstanceBase::Die()
 {
+    DetachSaddle();
     ClearAffects();
     if (IsPC())
         SetDirectionMarker(false);
     DetachEffectByType(EFFECT_SELECT);
     DetachEffectByType(EFFECT_TARGET);
     m_GraphicThingInstance.Die();
+}
+
+void CInstanceBase::Revive()
+{
+    m_isGoing = 0;
+    m_GraphicThingInstance.Revive();
+    AttachSaddle();
 }
 
 void CInstanceBase::Stun()

@@ -64,6 +64,14 @@ void CInstanceBase::DetachEffectByType(uint32_t type)
     m_kMap_dwEffectByType.erase(found);
 }
 
+void CInstanceBase::SetFFMarkEffect(bool on)
+{
+    if (on)
+        AttachEffectByType(EFFECT_DIRECTION);
+    else
+        DetachEffectByType(EFFECT_DIRECTION);
+}
+
 void CInstanceBase::DetachAllEffectsByType()
 {
     for (const auto& [type, handle] : m_kMap_dwEffectByType)

@@ -5,6 +5,8 @@
 #include "actor/InstanceBase.h"
 
 #include "config/PythonSystem.h"
+#include "config/ShellTables.h"
+#include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
@@ -92,7 +94,7 @@ uint32_t CInstanceBase::__AttachAtPartBone(uint32_t part, uint32_t effectID)
 
 // --- Shape -----------------------------------------------------------------------------------
 
-bool CInstanceBase::__ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const
+bool CInstanceBase::ResolveShape(uint32_t vnum, uint32_t* shape, float* specular, CItemData** item) const
 {
     *item = nullptr;
     if (vnum == 0 || vnum == 1 || !ms_isArmorSpecular)
@@ -111,7 +113,7 @@ void CInstanceBase::SetArmor(uint32_t vnum)
     uint32_t shape = vnum;
     float specular = 0.0f;
     CItemData* item = nullptr;
-    if (!__ResolveShape(vnum, &shape, &specular, &item))
+    if (!ResolveShape(vnum, &shape, &specular, &item))
     {
         SetShape(vnum, 0.0f);
         ApplyEffectItems();
@@ -435,6 +437,7 @@ void CInstanceBase::__AttachShiningEffects(const CItemData& item)
 
 void CInstanceBase::MountHorse(uint32_t race)
 {
+    DetachSaddle();
     m_GraphicThingInstance.SetRide(nullptr);
     m_kHorse.Destroy();
     TPixelPosition position;
@@ -449,10 +452,27 @@ void CInstanceBase::MountHorse(uint32_t race)
     m_GraphicThingInstance.RefreshActorInstance();
 }
 
+void CInstanceBase::AttachSaddle()
+{
+    if (!m_kHorse.IsMounting())
+        return;
+    m_kHorse.GetActorRef().AttachModelInstance(CActorInstance::PART_MAIN, "saddle", m_GraphicThingInstance,
+                                               CActorInstance::PART_MAIN);
+}
+
+void CInstanceBase::DetachSaddle()
+{
+    if (!m_kHorse.IsMounting())
+        return;
+    m_kHorse.GetActorRef().DetachModelInstance(CActorInstance::PART_MAIN, m_GraphicThingInstance,
+                                               CActorInstance::PART_MAIN);
+}
+
 void CInstanceBase::DismountHorse()
 {
     if (!m_kHorse.IsMounting())
         return;
+    DetachSaddle();
     m_GraphicThingInstance.SetRide(nullptr);
     m_kHorse.Destroy();
     m_fMaxRotSpd = 1200.0f;
@@ -469,12 +489,40 @@ void CInstanceBase::ChangeRace(uint32_t race, uint32_t shape)
     m_GraphicThingInstance.PushOnceMotion(MOTION_WAIT);
 }
 
+void CInstanceBase::ChangeGuildFlagTexture(const TGuildAreaLookup& areaGuild)
+{
+    constexpr uint32_t kGuildFlagRace = 14200;
+    if (m_dwRace != kGuildFlagRace)
+        return;
+    uint32_t guildId = m_dwGuildID;
+    if (guildId == 0)
+    {
+        TPixelPosition position;
+        GetPixelPosition(&position);
+        if (position.x < 0.0f || position.y < 0.0f || !areaGuild)
+            return;
+        const int area = areaGuild(static_cast<uint32_t>(position.x), static_cast<uint32_t>(position.y));
+        if (area <= 0)
+            return;
+        guildId = static_cast<uint32_t>(area);
+    }
+    const std::string symbol = GetGuildSymbolFileName(guildId);
+    if (IsFileExist(symbol.c_str()))
+        m_GraphicThingInstance.ChangeMaterial(symbol.c_str());
+}
+
+void CInstanceBase::ApplyModeValue(uint32_t value, uint32_t argument)
+{
+    m_modeValue = value;
+    ChangeRace(value, argument);
+}
+
 bool CInstanceBase::ChangeArmor(uint32_t vnum)
 {
     uint32_t shape = vnum;
     float specular = 0.0f;
     CItemData* item = nullptr;
-    __ResolveShape(vnum, &shape, &specular, &item);
+    ResolveShape(vnum, &shape, &specular, &item);
     if (shape == m_dwShape)
         return false;
 
@@ -505,6 +553,7 @@ bool CInstanceBase::ChangeArmor(uint32_t vnum)
     SetWing(wing);
     SetRotation(rotation);
     m_GraphicThingInstance.SetAdvancingRotation(advancing);
+    AttachSaddle();
     RefreshMotionMode(MOTION_WAIT, true);
     SetAffectFlagContainer(flags);
     if (CActorInstance::IEventHandler* handler = m_GraphicThingInstance.GetEventHandler())

@@ -4,6 +4,7 @@
 
 #include "actor/InstanceBase.h"
 
+#include "actor/PythonCharacterManager.h"
 #include "actor/RaceMotionData.h"
 #include "base/AbstractBackground.h"
 #include "base/Degree.h"
@@ -334,8 +335,10 @@ void CInstanceBase::__DustProcess()
 
 void CInstanceBase::SetAdvancingRotation(float rotation)
 {
+    // Small corrections turn at a gentler, fixed speed so that a walk's steady re-aiming does
+    // not jerk the body round.
     const float difference = GetDegreeDifference(GetRotation(), rotation);
-    m_fRotSpd = difference > 45.0f ? m_fMaxRotSpd : difference * 5.0f / 12.0f;
+    m_fRotSpd = difference > 45.0f ? m_fMaxRotSpd : m_fMaxRotSpd * 5.0f / 12.0f;
     if (rotation < 0.0f)
         rotation += 360.0f;
     else if (rotation > 360.0f)
@@ -448,14 +451,64 @@ void CInstanceBase::__DisableSkipCollision()
 
 bool CInstanceBase::CheckAdvancing()
 {
-    // Other characters are only stopped by doors, which needs the character registry.
+    const CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
     if (!IsMainInstance() && !m_GraphicThingInstance.IsAttacking())
+    {
+        // Everyone else walks through characters; only doors stop a walking player.
+        if (!characters || !IsWalking() || !IsPC())
+            return false;
+        for (const auto& [vid, other] : characters->GetAliveInstances())
+        {
+            CActorInstance& actor = other->GetGraphicThingInstanceRef();
+            if (other == this || !actor.IsActorType4())
+                continue;
+            if (m_GraphicThingInstance.IsBlockedBy(actor))
+            {
+                ClearRootMovement();
+                return true;
+            }
+        }
         return false;
+    }
     if (m_GraphicThingInstance.IsNoCollision())
         return false;
     if (IsWalking() && IsPC() && IsGameMaster())
         return false;
+    if (characters && __IsBlockedByCharacters(*characters))
+        return true;
+    return __IsBlockedByMap();
+}
 
+bool CInstanceBase::__IsBlockedByCharacters(const CPythonCharacterManager& characters)
+{
+    const bool usingSkill = IsUsingSkill();
+    int blockers = 0;
+    for (const auto& [vid, other] : characters.GetAliveInstances())
+    {
+        CActorInstance& actor = other->GetGraphicThingInstanceRef();
+        if (other == this || (usingSkill && !actor.IsActorType4()))
+            continue;
+        if (!m_GraphicThingInstance.IsBlockedBy(actor))
+            continue;
+        // Squeezed between two characters there is no way out to push towards.
+        if (++blockers >= 2)
+        {
+            ClearRootMovement();
+            return true;
+        }
+        m_GraphicThingInstance.AdjustCollisionWithActor(actor);
+        if (m_GraphicThingInstance.IsBlockedBy(actor))
+        {
+            ClearRootMovement();
+            return true;
+        }
+        MoveToDestPixelPosition(m_GraphicThingInstance.GetDestinationPixelPosition());
+    }
+    return false;
+}
+
+bool CInstanceBase::__IsBlockedByMap()
+{
     const D3DXVECTOR3 movement = m_GraphicThingInstance.GetRootMovement();
     const float length = std::sqrt(movement.x * movement.x + movement.y * movement.y);
     const int steps = static_cast<int>(length / 10.0f);

@@ -111,6 +111,15 @@ CInstanceBase* CPythonCharacterManager::GetInstancePtr(uint32_t vid)
     return found == m_aliveInstances.end() ? nullptr : found->second;
 }
 
+bool CPythonCharacterManager::GetVirtualNumber(uint32_t vid, uint32_t* vnum)
+{
+    const CInstanceBase* instance = GetInstancePtr(vid);
+    if (!instance)
+        return false;
+    *vnum = instance->GetVirtualNumber();
+    return true;
+}
+
 CInstanceBase* CPythonCharacterManager::CreateInstance(const CInstanceBase::SCreateData& data)
 {
     if (IsRegisteredVID(data.m_dwVID))
@@ -547,6 +556,21 @@ void CPythonCharacterManager::GetPickedScreenPosition(float* x, float* y) const
     *y = m_pickedScreenY;
 }
 
+void CPythonCharacterManager::RenderCollision()
+{
+    if (CStateManager* states = CStateManager::InstancePtr())
+    {
+        states->SetTexture(0, nullptr);
+        states->SetTexture(1, nullptr);
+        states->SetRenderState(D3DRS_LIGHTING, 0);
+        states->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+        states->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TFACTOR);
+        states->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    }
+    for (const auto& [vid, instance] : m_aliveInstances)
+        instance->RenderCollision();
+}
+
 void CPythonCharacterManager::RenderShadowAllInstances()
 {
     for (const auto& [vid, instance] : m_aliveInstances)
@@ -613,6 +637,12 @@ void CPythonCharacterManager::RefreshAllGuildMark()
         instance->ChangeGuild(instance->GetGuildID());
         instance->RefreshTextTail();
     }
+}
+
+void CPythonCharacterManager::ChangeAllGuildFlagTextures(const CInstanceBase::TGuildAreaLookup& areaGuild)
+{
+    for (const auto& [vid, instance] : m_aliveInstances)
+        instance->ChangeGuildFlagTexture(areaGuild);
 }
 
 void CPythonCharacterManager::RefreshGuildTextTails(uint32_t guildA, uint32_t guildB)

@@ -52,6 +52,7 @@ public:
     // Releases every instance, empties the instance pool and runs Initialize.
     void Destroy() override;
     CInstanceBase* GetInstancePtr(uint32_t vid) override;
+    bool GetVirtualNumber(uint32_t vid, uint32_t* vnum) override;
     // Ends the knock-back of a pushed player actor that would run into a blocking character.
     void AdjustCollisionWithOtherObjects(CActorInstance* actor) override;
 
@@ -109,6 +110,8 @@ public:
     // Name tails: every player's, every player's guild mark, the players of two guilds.
     void RefreshAllPCTextTail();
     void RefreshAllGuildMark();
+    // Every guild flag takes its guild's symbol again (a symbol arrived or the guild land changed).
+    void ChangeAllGuildFlagTextures(const CInstanceBase::TGuildAreaLookup& areaGuild);
     void RefreshGuildTextTails(uint32_t guildA, uint32_t guildB);
     // The fight pair of two VIDs; both name tails show the change.
     void InsertPVPKey(uint32_t vidA, uint32_t vidB);

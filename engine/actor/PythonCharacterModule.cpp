@@ -158,6 +158,11 @@ void Render(CPythonCharacterManager& characters)
     characters.Render();
 }
 
+void RenderCollision(CPythonCharacterManager& characters)
+{
+    characters.RenderCollision();
+}
+
 int Pick(CPythonCharacterManager& characters)
 {
     uint32_t vid = 0;
@@ -421,6 +426,11 @@ void Hide(CPythonCharacterManager& characters)
     OnSelected(characters, [](CInstanceBase& i) { i.Hide(); });
 }
 
+void Revive(CPythonCharacterManager& characters)
+{
+    OnSelected(characters, [](CInstanceBase& i) { i.Revive(); });
+}
+
 void Die(CPythonCharacterManager& characters)
 {
     OnSelected(characters, [](CInstanceBase& i) { i.Die(); });
@@ -625,6 +635,7 @@ PyMethodDef s_methods[] = {
     {"Update", BindOrNone<Update, Characters>, METH_VARARGS, nullptr},
     {"Deform", BindOrNone<Deform, Characters>, METH_VARARGS, nullptr},
     {"Render", BindOrNone<Render, Characters>, METH_VARARGS, nullptr},
+    {"RenderCollision", BindOrNone<RenderCollision, Characters>, METH_VARARGS, nullptr},
     {"Pick", BindOrNone<Pick, Characters>, METH_VARARGS, nullptr},
     {"PickAll", BindOrNone<PickAll, Characters>, METH_VARARGS, nullptr},
     {"SetMainInstance", BindOrNone<SetMainInstance, Characters>, METH_VARARGS, nullptr},
@@ -664,6 +675,7 @@ PyMethodDef s_methods[] = {
     {"DismountHorse", BindOrNone<DismountHorse, Characters>, METH_VARARGS, nullptr},
     {"Show", BindOrNone<Show, Characters>, METH_VARARGS, nullptr},
     {"Hide", BindOrNone<Hide, Characters>, METH_VARARGS, nullptr},
+    {"Revive", BindOrNone<Revive, Characters>, METH_VARARGS, nullptr},
     {"Die", BindOrNone<Die, Characters>, METH_VARARGS, nullptr},
     {"Refresh", BindOrNone<DoNothing, Characters>, METH_VARARGS, nullptr},
     {"SetPixelPosition", BindOrNone<SetPixelPosition, Characters>, METH_VARARGS, nullptr},

@@ -3,6 +3,7 @@
 #include "actor/InstanceRenderTargetModel.h"
 #include "actor/PythonCharacterManager.h"
 #include "config/LocaleService.h"
+#include "gamedata/GameDataModules.h"
 #include "graphics/DefaultFont.h"
 #include "app/WebBrowser.h"
 #include "app/WorldTV.h"
@@ -137,6 +138,7 @@ void CPythonApplication::ReleaseScriptObjects()
     m_pythonZubrakShop.ReleaseScriptObjects();
     m_pythonMessenger.ReleaseScriptObjects();
     m_pythonMiniMap.ReleaseScriptObjects();
+    ReleasePlayerModuleScriptObjects();
     m_windowManager.SetMouseHandler(nullptr);
     // Once the interpreter has ended, the host's names went with it.
     if (Py_IsInitialized())

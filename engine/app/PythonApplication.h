@@ -236,7 +236,7 @@ public:
 
     // Times and statistics.
     uint32_t GetServerTime();
-    uint32_t GetServerTimeStamp();
+    uint32_t GetServerTimeStamp() override;
     float GetCurrentSecond() const { return m_globalTime; }
     int GetUpdateFPS() const { return m_updateFps; }
     int GetRenderFPS() const { return m_renderFps; }

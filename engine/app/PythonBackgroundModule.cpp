@@ -320,6 +320,13 @@ void SetBGLoading(int)
 {
 }
 
+PyObject* GetRenderedGraphicThingInstanceNum(CPythonBackground& background)
+{
+    int32_t first = 0, second = 0;
+    background.GetRenderedGraphicThingInstanceNum(&first, &second);
+    return Py_BuildValue("(ii)", first, second);
+}
+
 PyObject* GetRenderedSplatNum(CPythonBackground& background)
 {
     int32_t layers = 0, patches = 0;
@@ -400,6 +407,7 @@ PyMethodDef s_methods[] = {
     {"RenderDungeon", BindOrRaise<RenderDungeon>, METH_VARARGS, nullptr},
     {"SetBGLoading", BindOrRaise<SetBGLoading>, METH_VARARGS, nullptr},
     {"GetRenderedSplatNum", BindOrRaise<GetRenderedSplatNum, Background>, METH_VARARGS, nullptr},
+    {"GetRenderedGraphicThingInstanceNum", BindOrRaise<GetRenderedGraphicThingInstanceNum, Background>, METH_VARARGS, nullptr},
     {"VisibleGuildArea", BindOrRaise<VisibleGuildArea, Background>, METH_VARARGS, nullptr},
     {"DisableGuildArea", BindOrRaise<DisableGuildArea, Background>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},

@@ -1,7 +1,11 @@
-// The effect script module: scripts register effect files and place, move, update, draw and
-// delete live effects through the effect manager. An argument that cannot be read makes the
-// call do nothing and answer None; so does a host without an effect manager (tools, tests).
+// The effect script module: scripts register effect files and fly data, and create, place,
+// move, update, draw and delete live effects through the effect manager. An argument that
+// cannot be read makes the call do nothing and answer None; so does a host without an effect
+// manager (tools, tests).
 #include "script/ScriptArguments.h"
+#include "actor/FlyingManager.h"
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "app/ScriptHostModules.h"
 #include "model/EffectManager.h"
 
@@ -22,6 +26,30 @@ void WithEffectManager(Call call)
 void RegisterEffect(const std::string& fileName)
 {
     WithEffectManager([&](CEffectManager& manager) { manager.RegisterEffect(fileName.c_str(), false, false); });
+}
+
+// The effect starts where the main character stands; without one (no game phase yet) it
+// starts at the origin. Gives 0 when there is no effect manager.
+int CreateEffect(const std::string& fileName)
+{
+    TPixelPosition position;
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+    {
+        if (CInstanceBase* main = characters->GetMainInstancePtr())
+            main->GetPixelPosition(&position);
+    }
+    int index = 0;
+    WithEffectManager([&](CEffectManager& manager) {
+        index = int(manager.CreateEffect(fileName.c_str(), D3DXVECTOR3(position.x, position.y, position.z),
+                                         D3DXVECTOR3(0.0f, 0.0f, 0.0f)));
+    });
+    return index;
+}
+
+void RegisterIndexedFlyData(int index, int type, const std::string& fileName)
+{
+    if (CFlyingManager* flying = CFlyingManager::InstancePtr())
+        flying->RegisterIndexFlyData(uint32_t(index), uint8_t(type), fileName.c_str());
 }
 
 void DeleteEffect(int index)
@@ -49,6 +77,8 @@ void Render()
 
 PyMethodDef s_methods[] = {
     {"RegisterEffect", BindOrNone<&RegisterEffect>, METH_VARARGS, nullptr},
+    {"CreateEffect", BindOrNone<&CreateEffect>, METH_VARARGS, nullptr},
+    {"RegisterIndexedFlyData", BindOrNone<&RegisterIndexedFlyData>, METH_VARARGS, nullptr},
     {"DeleteEffect", BindOrNone<&DeleteEffect>, METH_VARARGS, nullptr},
     {"SetPosition", BindOrNone<&SetPosition>, METH_VARARGS, nullptr},
     {"Update", BindOrNone<&Update>, METH_VARARGS, nullptr},

@@ -21,8 +21,7 @@ struct SScriptHostModule
     CPythonLauncher::ModuleInit init;
 };
 
-// The start-up order of the engine modules. The player module, not built yet, takes its place
-// between chrmgr and item when it is.
+// The start-up order of the engine modules.
 constexpr SScriptHostModule kModules[] = {
     {"pack", initpack},
     {"dbg", initdbg},
@@ -35,6 +34,7 @@ constexpr SScriptHostModule kModules[] = {
     {"systemSetting", initsystemSetting},
     {"chr", initchr},
     {"chrmgr", initchrmgr},
+    {"player", initplayer},
     {"item", inititem},
     {"nonplayer", initnonplayer},
     {"exchange", initexchange},

@@ -33,6 +33,8 @@ public:
     // Holds the render load statistics back for ms milliseconds.
     virtual void SkipRenderBuffering(uint32_t ms) = 0;
     virtual void SetServerTime(uint32_t time) = 0;
+    // The server's wall clock in seconds since the epoch.
+    virtual uint32_t GetServerTimeStamp() = 0;
     // Stores the followed camera centre as (x, -y, z).
     virtual void SetCenterPosition(float x, float y, float z) = 0;
     virtual void SetCameraSetting(const SCameraSetting& setting) = 0;

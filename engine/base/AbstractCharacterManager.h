@@ -17,6 +17,9 @@ public:
     virtual void Destroy() = 0;
     // The registered instance of a VID, or null; no side effect.
     virtual CInstanceBase* GetInstancePtr(uint32_t vid) = 0;
+    // The mob or NPC number of a VID's character; false (vnum untouched) without one, and from
+    // registries that know no numbers.
+    virtual bool GetVirtualNumber(uint32_t /*vid*/, uint32_t* /*vnum*/) { return false; }
 
     // The map's requests. The character manager answers them; the defaults leave the
     // characters as they are, for callers that have no character manager.

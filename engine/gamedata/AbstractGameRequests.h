@@ -5,8 +5,12 @@
 #include "gamedata/ShopRecords.h"
 #include "gamedata/SwitchbotRecords.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+// The 15 item positions of a dragon-soul refine request; cells of 65535 name no item.
+using TDragonSoulRefineGrid = std::array<TItemPos, 15>;
 
 // The requests the game state and its script modules send to the game server: the state sits
 // below the network and reaches the game connection only through this. One implementation (the
@@ -32,4 +36,5 @@ public:
     virtual bool SendAcceRefinePacket() = 0;
     virtual bool CubeRenewalMakeItem(int recipeIndex, int count) = 0;
     virtual bool CubeRenewalClose() = 0;
+    virtual bool SendDragonSoulRefinePacket(uint8_t subheader, const TDragonSoulRefineGrid& grid) = 0;
 };

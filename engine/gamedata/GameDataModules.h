@@ -3,6 +3,7 @@
 #include "script/PythonUtils.h"
 
 // Engine script modules of the player state and game data tables, registered by the script host.
+PyObject* initplayer();
 PyObject* inititem();
 PyObject* initwikipedia();
 PyObject* initnonplayer();
@@ -22,3 +23,7 @@ PyObject* initsafebox();
 PyObject* initmessenger();
 PyObject* initminiMap();
 PyObject* initeventMgr();
+
+// Drops the script objects the player module holds (the game window), before the interpreter
+// ends.
+void ReleasePlayerModuleScriptObjects();

@@ -1,13 +1,13 @@
 // The nonplayer script module: the mob prototype table by mob number, and the constants of the
 // table's coded fields. An unknown number gives 0, an empty text or (0, 0); unreadable
 // arguments give None, except for GetMobsByName, which raises the bad-argument error.
-//
-// The queries by character VID need the character layer, which does not exist yet; they are
-// not offered until it does.
+// The queries by character VID find the character's mob number through the character
+// registry; without such a character, or without a record for its number, they answer -1.
 #include "gamedata/GameDataModules.h"
 
 #include "script/PythonBinding.h"
 #include "script/PythonUtils.h"
+#include "base/AbstractCharacterManager.h"
 #include "base/StringUtil.h"
 #include "tables/PythonNonPlayer.h"
 
@@ -159,6 +159,44 @@ void LoadNonPlayerData(CPythonNonPlayer& table, std::string fileName)
     table.LoadNonPlayerData(fileName.c_str());
 }
 
+// --- By character VID ---
+
+constexpr int64_t kNoCharacter = -1;
+
+bool VnumOfVID(int vid, uint32_t* vnum)
+{
+    IAbstractCharacterManager* characters = IAbstractCharacterManager::GetSingletonPtr();
+    return characters && characters->GetVirtualNumber(static_cast<uint32_t>(vid), vnum);
+}
+
+const TMobTable* RecordOfVID(CPythonNonPlayer& table, int vid)
+{
+    uint32_t vnum = 0;
+    return VnumOfVID(vid, &vnum) ? table.GetTable(vnum) : nullptr;
+}
+
+int64_t GetVnumByVID(int vid)
+{
+    uint32_t vnum = 0;
+    return VnumOfVID(vid, &vnum) ? int64_t{vnum} : kNoCharacter;
+}
+
+// A field of the record behind a VID, or -1. The records are packed: fields are read by name,
+// never through a member pointer.
+template <auto Field>
+int64_t FieldByVID(CPythonNonPlayer& table, int vid)
+{
+    const TMobTable* mob = RecordOfVID(table, vid);
+    return mob ? static_cast<int64_t>(Field(*mob)) : kNoCharacter;
+}
+
+#define MOB_FIELD(name) [](const TMobTable& mob) { return mob.name; }
+
+uint32_t GetEventTypeByVID(CPythonNonPlayer& table, int vid)
+{
+    return table.GetEventTypeByVID(static_cast<uint32_t>(vid));
+}
+
 PyMethodDef s_methods[] = {
     {"GetEventType", Bind<GetEventType, NonPlayer>, METH_VARARGS, nullptr},
     {"GetMonsterName", Bind<GetMonsterName, NonPlayer>, METH_VARARGS, nullptr},
@@ -180,8 +218,28 @@ PyMethodDef s_methods[] = {
     {"IsMonsterStone", Bind<IsMonsterStone, NonPlayer>, METH_VARARGS, nullptr},
     {"GetMobsByName", scriptbind::Bind<Py_BadArgument, GetMobsByName, NonPlayer>, METH_VARARGS, nullptr},
     {"LoadNonPlayerData", Bind<LoadNonPlayerData, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetVnumByVID", Bind<GetVnumByVID>, METH_VARARGS, nullptr},
+    {"GetRaceNumByVID", Bind<FieldByVID<MOB_FIELD(vnum)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetLevelByVID", Bind<FieldByVID<MOB_FIELD(level)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetGradeByVID", Bind<FieldByVID<MOB_FIELD(rank)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetExpByVID", Bind<FieldByVID<MOB_FIELD(exp)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetGoldMinByVID", Bind<FieldByVID<MOB_FIELD(goldMin)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetGoldMaxByVID", Bind<FieldByVID<MOB_FIELD(goldMax)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMaxHPByVID", Bind<FieldByVID<MOB_FIELD(maxHP)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetDefByVID", Bind<FieldByVID<MOB_FIELD(defence)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetAIFlagByVID", Bind<FieldByVID<MOB_FIELD(aiFlags)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetRaceFlagByVID", Bind<FieldByVID<MOB_FIELD(raceFlags)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetImmuneFlagByVID", Bind<FieldByVID<MOB_FIELD(immuneFlags)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetStrByVID", Bind<FieldByVID<MOB_FIELD(st)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetDexByVID", Bind<FieldByVID<MOB_FIELD(dx)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetConByVID", Bind<FieldByVID<MOB_FIELD(ht)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetIntByVID", Bind<FieldByVID<MOB_FIELD(iq)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetDamageRangeMinByVID", Bind<FieldByVID<MOB_FIELD(damageMin)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetDamageRangeMaxByVID", Bind<FieldByVID<MOB_FIELD(damageMax)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetEventTypeByVID", Bind<GetEventTypeByVID, NonPlayer>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
+#undef MOB_FIELD
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "nonplayer", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 

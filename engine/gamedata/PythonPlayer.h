@@ -283,6 +283,7 @@ public:
 
     // --- Affects ---
     void AddAffect(const TAffectData& affect);
+    // Removes every affect of the type, of that point unless the point is 0.
     void RemoveAffect(uint32_t type, uint8_t applyOn);
     int32_t GetAffectDataIndex(uint32_t type, uint8_t applyOn) const;
     TAffectData GetAffectData(uint32_t type, uint8_t applyOn) const;
@@ -333,6 +334,7 @@ public:
     // Empties the team map and clears the team mode; the mark set stays.
     void ClearFFTeamIndex();
     void SetFFMarked(uint32_t vid, bool marked);
+    void ClearFFMarked() { m_ffMarked.clear(); }
     bool IsFFMarked(uint32_t vid) const { return m_ffMarked.contains(vid); }
     uint32_t GetFFTeamIndex(uint32_t vid) const;
     bool IsFFTeamMode() const { return m_isFFTeamMode; }

@@ -186,9 +186,9 @@ void CPythonPlayer::AddAffect(const TAffectData& affect)
 
 void CPythonPlayer::RemoveAffect(uint32_t type, uint8_t applyOn)
 {
-    const auto found = FindAffect(type, applyOn);
-    if (found != m_affects.end())
-        m_affects.erase(found);
+    std::erase_if(m_affects, [type, applyOn](const TAffectData& affect) {
+        return affect.dwType == type && (applyOn == 0 || affect.bApplyOn == applyOn);
+    });
 }
 
 int32_t CPythonPlayer::GetAffectDataIndex(uint32_t type, uint8_t applyOn) const

@@ -132,6 +132,10 @@ public:
 
     // Offline shops in the world, in creation order.
     void CreateShopEntity(uint32_t vid, int32_t skin, const std::string& ownerName, int32_t x, int32_t y);
+    // A shop the server places in the world: kind 999 is an auction stand (its name takes the
+    // auction format); the entity of the same VID is replaced.
+    void InsertShopEntity(uint32_t vid, const std::string& ownerName, uint32_t kind, int32_t x, int32_t y,
+                          int32_t skin);
     void RemoveShopEntity(uint32_t vid);
     void DeleteShopInstances();
     // The VID of the first shown entity under the pick ray (written only when vid is not null).

@@ -79,8 +79,14 @@ std::string GetShopDisplayName(const std::string& ownerName, bool auction)
 void CPythonZubrakShop::CreateShopEntity(uint32_t vid, int32_t skin, const std::string& ownerName, int32_t x,
                                          int32_t y)
 {
+    InsertShopEntity(vid, ownerName, static_cast<uint32_t>(skin), x, y, skin);
+}
+
+void CPythonZubrakShop::InsertShopEntity(uint32_t vid, const std::string& ownerName, uint32_t kind, int32_t x,
+                                         int32_t y, int32_t skin)
+{
     RemoveShopEntity(vid);
-    const std::string displayName = GetShopDisplayName(ownerName, skin == OFFLINESHOP_AUCTION_SKIN);
+    const std::string displayName = GetShopDisplayName(ownerName, kind == OFFLINESHOP_AUCTION_SKIN);
 
     m_shopEntities.push_back(std::make_unique<COfflineshopEntity>(skin));
     COfflineshopEntity& entity = *m_shopEntities.back();

@@ -2,6 +2,7 @@
 
 #include "graphics/StateManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -32,10 +33,11 @@ const V2 kGradientEdges[4][2] = {
     {V2(1, 1), V2(1, -1)},
 };
 
-void ColorCorners(CSkyObjectQuad& quad, const uint32_t* corners, uint32_t count, const D3DCOLORVALUE& color, uint32_t duration)
+void ColorCorners(CSkyObjectQuad& quad, const uint32_t* corners, uint32_t count, const D3DCOLORVALUE& from,
+                  const D3DCOLORVALUE& to, uint32_t duration)
 {
     for (uint32_t i = 0; i < count; ++i)
-        quad.SetTransition(corners[i], color, color, duration);
+        quad.SetTransition(corners[i], from, to, duration);
 }
 
 const uint32_t kAllCorners[4] = {0, 1, 2, 3};
@@ -135,30 +137,33 @@ void CSkyBox::RefreshGradient()
     m_faces[FACE_BOTTOM].quads.assign(1, MakeQuad(V3(-1, 1, -1), V3(1, 1, -1), V3(-1, -1, -1), V3(1, -1, -1)));
 }
 
-void CSkyBox::SetSkyGradientColor(std::span<const TGradientColor> records, uint32_t duration)
+void CSkyBox::SetSkyColor(std::span<const TGradientColor> from, std::span<const TGradientColor> to, uint32_t duration)
 {
-    if (records.empty())
+    const size_t count = std::min(from.size(), to.size());
+    if (count == 0)
         return;
     for (uint32_t i = 0; i < 4; ++i)
     {
         std::vector<CSkyObjectQuad>& quads = m_faces[i].quads;
         // An environment with fewer records than bands leaves the remaining bands as they were.
-        for (size_t k = 0; k < quads.size() && k < records.size(); ++k)
+        for (size_t k = 0; k < quads.size() && k < count; ++k)
         {
-            ColorCorners(quads[k], kUpperEdge, 2, records[k].first, duration);
-            ColorCorners(quads[k], kLowerEdge, 2, records[k].second, duration);
+            ColorCorners(quads[k], kUpperEdge, 2, from[k].first, to[k].first, duration);
+            ColorCorners(quads[k], kLowerEdge, 2, from[k].second, to[k].second, duration);
         }
     }
     for (CSkyObjectQuad& quad : m_faces[FACE_TOP].quads)
-        ColorCorners(quad, kAllCorners, 4, records.front().first, duration);
+        ColorCorners(quad, kAllCorners, 4, from.front().first, to.front().first, duration);
     for (CSkyObjectQuad& quad : m_faces[FACE_BOTTOM].quads)
-        ColorCorners(quad, kAllCorners, 4, records.back().second, duration);
+        ColorCorners(quad, kAllCorners, 4, from[count - 1].second, to[count - 1].second, duration);
 }
 
-void CSkyBox::SetCloudLayerColor(const D3DCOLORVALUE& color)
+void CSkyBox::SetCloudColor(std::span<const D3DCOLORVALUE> from, std::span<const D3DCOLORVALUE> to, uint32_t duration)
 {
+    if (from.empty() || to.empty())
+        return;
     for (CSkyObjectQuad& quad : m_cloudFace.quads)
-        ColorCorners(quad, kAllCorners, 4, color, 1);
+        ColorCorners(quad, kAllCorners, 4, from.front(), to.front(), duration);
 }
 
 void CSkyBox::StartTransition()

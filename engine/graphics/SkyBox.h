@@ -57,10 +57,14 @@ public:
     // Rebuilds the quads of the faces for the render mode and the gradient levels, and the cloud
     // quad.
     void Refresh();
-    // One record per band, upper bands first; the top face takes the first record's first
-    // colour and the bottom face the last record's second colour.
-    void SetSkyGradientColor(std::span<const TGradientColor> records, uint32_t duration = 1);
-    void SetCloudLayerColor(const D3DCOLORVALUE& color);
+    // One record per band, upper bands first, each band turning from its `from` colours to its
+    // `to` colours over the duration (milliseconds) once StartTransition runs; the top face
+    // takes the first record's first colours and the bottom face the last record's second
+    // ones. Bands past the shorter list keep their colours.
+    void SetSkyColor(std::span<const TGradientColor> from, std::span<const TGradientColor> to, uint32_t duration = 1);
+    // The cloud layer turns from the first colour of `from` to the first of `to`; nothing when
+    // either list is empty.
+    void SetCloudColor(std::span<const D3DCOLORVALUE> from, std::span<const D3DCOLORVALUE> to, uint32_t duration = 1);
     void ReleaseTextures();
 
     const Face& GetFace(uint32_t face) const { return m_faces[face % FACE_COUNT]; }

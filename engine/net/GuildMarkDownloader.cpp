@@ -5,7 +5,9 @@
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/ResourceManager.h"
+#include "actor/PythonCharacterManager.h"
 #include "gamedata/GuildMarkManager.h"
+#include "gamedata/PythonMiniMap.h"
 #include "net/GuildMarkPacket.h"
 #include "net/Packet.h"
 #include "platform/file/WholeFile.h"
@@ -65,6 +67,12 @@ void ReloadImageResource(uint32_t imageIndex)
     static const uint32_t imageType = CResource::StringToType("CGraphicImage");
     if (resource && resource->IsType(imageType))
         resource->Reload();
+}
+// The guild owning the land at a map position, or -1.
+int GuildAreaOwner(uint32_t x, uint32_t y)
+{
+    const CPythonMiniMap* minimap = CPythonMiniMap::InstancePtr();
+    return minimap ? minimap->GetGuildAreaID(x, y) : -1;
 }
 } // namespace
 
@@ -340,6 +348,9 @@ bool CGuildMarkDownloader::RequestBlocks()
 void CGuildMarkDownloader::Finish()
 {
     m_state = STATE_COMPLETE;
+    // The characters' name tails show the marks that have just arrived.
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->RefreshAllGuildMark();
 }
 
 bool CGuildMarkDownloader::RecvSymbol()
@@ -365,5 +376,10 @@ bool CGuildMarkDownloader::RecvSymbol()
         return false;
     }
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    if (!file)
+        return false;
+    file.close();
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->ChangeAllGuildFlagTextures(GuildAreaOwner);
+    return true;
 }

@@ -206,7 +206,7 @@ CInstanceBase* CNetworkActorManager::__AppendCharacterManagerActor(SNetworkActor
         const CPythonNonPlayer* mobs = CPythonNonPlayer::InstancePtr();
         const TMobTable* table = mobs ? mobs->GetTable(data.m_dwRace) : nullptr;
         if (system && system->GetDogMode() && table && table->rank < kModeValueMaxRank)
-            instance->ChangeRace(kModeValueRace, 0);
+            instance->ApplyModeValue(kModeValue, 0);
     }
 
     if (IsMainActor(data.m_dwVID))

@@ -115,7 +115,7 @@ public:
     static constexpr uint32_t kAlwaysShownRaces[] = {14201, 14202, 14203, 14204, 20375, 20387, 20388};
     // Monsters below this rank take the dog-mode race while that option is on.
     static constexpr uint8_t kModeValueMaxRank = 4;
-    static constexpr uint32_t kModeValueRace = 101;
+    static constexpr uint32_t kModeValue = 101;
 
     CNetworkActorManager() = default;
     ~CNetworkActorManager() override = default;

@@ -15,12 +15,15 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 struct TPixelPosition;
+class CPythonZubrakShop;
 class CRecordReader;
 
 // The connection to the game server and the session state between the login screen and the
@@ -256,7 +259,7 @@ public:
     bool SendAcceRefinePacket() override;
     bool CubeRenewalMakeItem(int recipeIndex, int count) override;
     bool CubeRenewalClose() override;
-    bool SendDragonSoulRefinePacket(uint8_t subheader, const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid);
+    bool SendDragonSoulRefinePacket(uint8_t subheader, const TDragonSoulRefineGrid& grid) override;
 
     // Offline-shop requests (header 119, then a 16-bit total size and the sub-header; the
     // payload follows as a second piece). A piece the send buffer refuses is logged and lost.
@@ -297,6 +300,94 @@ public:
     void SendOfflineshopPriceAverageRequest(uint32_t vnum, uint32_t count);
     void SendOfflineshopShopDecorationUse(int32_t decoration);
     void SendOfflineshopShopMoveItem(int32_t sourceCell, int32_t destinationCell);
+
+    // Item, safebox, mall, NPC shop and quick-slot requests. The item, quick-slot and shop
+    // requests are dropped (answering true) while the main character cannot act; moving or using
+    // an equipped item is refused with a notice while a trade or an NPC shop is open.
+    bool SendItemMovePacket(TItemPos source, TItemPos target, uint32_t count);
+    bool SendItemUsePacket(TItemPos pos);
+    bool SendItemUseToItemPacket(TItemPos source, TItemPos target);
+    bool SendInstantChestOpenPacket(TItemPos pos);
+    bool SendItemDestroyPacket(TItemPos pos);
+    bool SendItemSellPacket(TItemPos pos);
+    bool SendItemPickUpPacket(uint32_t vid);
+    bool SendMallCheckoutPacket(uint8_t mallSlot, TItemPos target, uint8_t value);
+    bool SendSafeboxCheckinPacket(TItemPos source, uint8_t safeboxSlot, uint8_t value);
+    bool SendSafeboxCheckoutPacket(uint8_t safeboxSlot, TItemPos target, uint8_t value);
+    bool SendSafeboxItemMovePacket(uint16_t sourceSlot, uint16_t targetSlot, uint32_t count);
+    bool SendQuickSlotAddPacket(uint8_t index, uint8_t type, uint8_t position);
+    bool SendQuickSlotDelPacket(uint8_t index);
+    bool SendQuickSlotSwapPacket(uint8_t index, uint8_t otherIndex);
+    bool SendShopEndPacket();
+    bool SendShopBuyPacket(uint8_t slot);
+    bool SendShopSellPacket(uint8_t slot);
+    bool SendShopSellPacketNew(uint8_t first, uint8_t second, uint32_t third);
+
+    // Guild, friend list, party, quest dialog, ranking and treasure-hunt requests. Families with
+    // a sub-header go out in pieces (head, then each field); a full send buffer can leave the
+    // first pieces queued.
+    bool SendAnswerMakeGuildPacket(const char* name);
+    bool SendGuildAddMemberPacket(uint32_t vid);
+    bool SendGuildRemoveMemberPacket(uint32_t pid);
+    bool SendGuildChangeGradeNamePacket(uint8_t grade, const char* name);
+    bool SendGuildChangeGradeAuthorityPacket(uint8_t grade, uint8_t authority);
+    bool SendGuildOfferPacket(uint32_t experience);
+    // A comment whose length does not fit the record's length byte is refused.
+    bool SendGuildPostCommentPacket(const char* comment);
+    bool SendGuildDeleteCommentPacket(uint32_t index);
+    // At most one refresh per second; the argument only goes to the trace.
+    bool SendGuildRefreshCommentsPacket(uint32_t highestIndex);
+    bool SendGuildChangeMemberGradePacket(uint32_t pid, uint8_t grade);
+    bool SendGuildUseSkillPacket(uint32_t skill, uint32_t targetVid);
+    bool SendGuildChangeMemberGeneralPacket(uint32_t pid, uint8_t flag);
+    bool SendGuildInviteAnswerPacket(uint32_t guildId, uint8_t answer);
+    bool SendGuildChargeGSPPacket(int64_t amount);
+    bool SendGuildDepositMoneyPacket(int64_t amount);
+    bool SendGuildWithdrawMoneyPacket(int64_t amount);
+    bool SendMessengerAddByVIDPacket(uint32_t vid);
+    bool SendMessengerAddByNamePacket(const char* name);
+    // The removal requests then have the game window refresh the target board of refreshName.
+    bool SendMessengerRemovePacket(const char* name, const char* refreshName);
+    bool SendMessengerAddBlockByVIDPacket(uint32_t vid);
+    bool SendMessengerAddBlockByNamePacket(const char* name);
+    bool SendMessengerRemoveBlockPacket(const char* name, const char* refreshName);
+    bool SendPartyInvitePacket(uint32_t vid);
+    bool SendPartyInviteAnswerPacket(uint32_t leaderVid, uint8_t accept);
+    bool SendPartyRemovePacket(uint32_t pid);
+    // The party member PID of the VID (the main character's for the exit); nothing is sent
+    // when the player state knows none.
+    bool SendPartyRemovePacketVID(uint32_t vid);
+    bool SendPartyExitPacket();
+    bool SendPartySetStatePacket(uint32_t pid, uint8_t role, uint8_t flag);
+    bool SendPartyUseSkillPacket(uint8_t skill, uint32_t targetVid);
+    bool SendPartyParameterPacket(uint8_t distributeMode);
+    bool SendQuestInputStringPacket(const char* text);
+    bool SendQuestConfirmPacket(uint8_t answer, uint32_t requestPid);
+    bool SendLoadRankingPacket(uint8_t kind);
+    bool SendRankingRewardPacket(uint8_t kind);
+    // Every request but the goblin's arrival needs a main character able to act; the arrival
+    // goes at most once per 800 ms.
+    bool SendTreasureHuntPacket(uint8_t subheader);
+
+private:
+    // Item and social requests: one piece of a record sent in pieces.
+    struct SPiece
+    {
+        const void* data;
+        int size;
+    };
+    // Appends the pieces in order, stopping at the first that does not fit; then the sequence.
+    bool SendPieces(std::initializer_list<SPiece> pieces);
+    bool SendShopHead(uint8_t subheader, const char* errorLine);
+    bool IsEquipChangeRefused(TItemPos source, bool touchesEquipment);
+    void CallGameWindowWithText(const char* method, const char* text);
+    bool SendGuildPieces(uint8_t subheader, std::initializer_list<SPiece> payload);
+    bool SendMessengerName(uint8_t subheader, const char* name);
+    bool SendMessengerVid(uint8_t subheader, uint32_t vid);
+    bool SendRankingPacket(uint8_t subheader, uint8_t kind);
+    // When the last board refresh and goblin arrival went out (none yet: the next one goes).
+    std::optional<uint32_t> m_lastBoardRefresh;
+    std::optional<uint32_t> m_lastGoblinArrived;
 
 protected:
     void OnConnectSuccess() override;
@@ -417,6 +508,83 @@ private:
     bool SendAccePacket(uint8_t subheader, uint8_t slot, TItemPos pos);
     bool SendExchangeRecord(uint8_t subheader, uint64_t argument, uint8_t displayPos, TItemPos item, uint8_t autoPos,
                             const char* errorText);
+
+    // --- Game phase receivers: chat, points and skills, items, combat, offline shop ---
+public:
+    // The emoticon number of a registered emoticon string (same bytes, same length).
+    bool FindEmoticonString(const char* text, uint32_t* index) const;
+    // An empire's speech conversion table (letters, then the two-byte characters); an empty
+    // table leaves that empire's speech as it was said, a table of another size is refused.
+    void SetEmpireTextTable(uint32_t empire, std::vector<uint8_t> table);
+    // Converts the text in place with the empire's table; nothing for other empires.
+    void ConvertEmpireText(uint32_t empire, char* text) const;
+    // The VID of the character the last target record showed (0: none).
+    uint32_t GetTargetVID() const { return m_targetVid; }
+
+private:
+    void CallGameWindowWithText(const char* method, const std::string& text);
+    void RefreshItemWindow(uint8_t windowType);
+    bool ReadOfflineshopRecord(uint8_t subheader, CRecordReader& reader);
+    static void ApplyOfflineshopId(CPythonZubrakShop& shops, uint8_t subheader, uint32_t id);
+
+    bool RecvChatPacket();
+    bool RecvWhisperPacket();
+    bool RecvBulkWhisperPacket();
+
+    bool RecvPointChange();
+    bool RecvSkillLevel();
+    bool RecvSkillLevelNew();
+    bool RecvChangeSkillGroupPacket();
+    bool RecvAffectAddPacket();
+    bool RecvAffectRemovePacket();
+    bool RecvSkillChoosePacket();
+    bool RecvBiologActionPacket();
+
+    bool RecvItemSetPacket();
+    bool RecvItemSetNewPacket();
+    bool RecvItemUsePacket();
+    bool RecvItemUpdatePacket();
+    bool RecvItemGroundAddPacket();
+    bool RecvItemGroundDelPacket();
+    bool RecvItemOwnershipPacket();
+    bool RecvQuickSlotAddPacket();
+    bool RecvQuickSlotDelPacket();
+    bool RecvQuickSlotMovePacket();
+    bool RecvSafeBoxMoneyChangePacket();
+    bool RecvSafeBoxSetPacket();
+    bool RecvSafeBoxDelPacket();
+    bool RecvSafeBoxWrongPasswordPacket();
+    bool RecvSafeBoxSizePacket();
+    bool RecvMallOpenPacket();
+    bool RecvMallItemSetPacket();
+    bool RecvMallItemDelPacket();
+    bool RecvSpecialEffectPacket();
+    bool RecvSpecialEffectFilePacket();
+    bool RecvDragonSoulRefinePacket();
+
+    bool RecvStunPacket();
+    bool RecvDeadPacket();
+    bool RecvSpeedPacket();
+    bool RecvVIDPairPacket();
+    bool RecvDuelStartPacket();
+    bool RecvPVPPacket();
+    bool RecvVIDNoticePacket();
+    bool RecvMountPacket();
+    bool RecvTargetPacket();
+    bool RecvFlyTargetingPacket();
+    bool RecvCreateFlyPacket();
+    bool RecvSetFlyTargetPacket();
+    bool RecvWalkModePacket();
+    bool RecvDigMotionPacket();
+    bool RecvDamageInfoPacket();
+    bool RecvTargetDropInfoPacket();
+
+    bool RecvOfflineshopPacket();
+
+    // Kept as a VID, not a pointer: the character may be gone when the next damage arrives.
+    uint32_t m_targetVid = 0;
+    std::array<std::vector<uint8_t>, 3> m_empireTextTables;
+    // --- end of the game phase receivers ---
 
 public:
     // --- Server commands, and the receivers of party, guild, messenger, marriage, quest,

@@ -6,11 +6,16 @@
 #include "net/AccountConnector.h"
 #include "net/NetModules.h"
 #include "net/PythonNetworkStream.h"
+#include "net/RequestPacket.h"
+#include "base/LogFile.h"
+#include "gamedata/PythonGuild.h"
 
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -375,6 +380,214 @@ void SendBulkWhisperPacket(NetStream& net, const std::string& text)
     net.SendBulkWhisperPacket(text.c_str());
 }
 
+// --- Item, safebox, mall and shop requests ------------------------------------------------------
+
+// The integers of an argument tuple of count (a listed) size; false for another size or a
+// non-integer.
+bool ReadIntegers(TArgs args, std::initializer_list<int> sizes, std::vector<int>* values)
+{
+    const Py_ssize_t count = PyTuple_Size(args.tuple);
+    if (std::find(sizes.begin(), sizes.end(), static_cast<int>(count)) == sizes.end())
+        return false;
+    values->assign(static_cast<std::size_t>(count), 0);
+    for (Py_ssize_t i = 0; i < count; ++i)
+        if (!PyTuple_GetInteger(args.tuple, static_cast<int>(i), &(*values)[static_cast<std::size_t>(i)]))
+            return false;
+    return true;
+}
+
+TItemPos Position(int window, int cell)
+{
+    return TItemPos{static_cast<uint8_t>(window), static_cast<uint16_t>(cell)};
+}
+
+// (cell) or (window type, cell).
+std::optional<TItemPos> OnePosition(TArgs args)
+{
+    std::vector<int> v;
+    if (!ReadIntegers(args, {1, 2}, &v))
+        return std::nullopt;
+    return v.size() == 1 ? Position(INVENTORY, v[0]) : Position(v[0], v[1]);
+}
+
+void SendItemUsePacket(NetStream& net, TArgs args)
+{
+    if (const std::optional<TItemPos> pos = OnePosition(args))
+        net.SendItemUsePacket(*pos);
+}
+
+void SendInstantChestOpenPacket(NetStream& net, TArgs args)
+{
+    if (const std::optional<TItemPos> pos = OnePosition(args))
+        net.SendInstantChestOpenPacket(*pos);
+}
+
+// (cell, cell) or (window type, cell, window type, cell).
+void SendItemUseToItemPacket(NetStream& net, TArgs args)
+{
+    std::vector<int> v;
+    if (!ReadIntegers(args, {2, 4}, &v))
+        return;
+    if (v.size() == 2)
+        net.SendItemUseToItemPacket(Position(INVENTORY, v[0]), Position(INVENTORY, v[1]));
+    else
+        net.SendItemUseToItemPacket(Position(v[0], v[1]), Position(v[2], v[3]));
+}
+
+// (cell, cell, count) or (window type, cell, window type, cell, count).
+void SendItemMovePacket(NetStream& net, TArgs args)
+{
+    std::vector<int> v;
+    if (!ReadIntegers(args, {3, 5}, &v))
+        return;
+    if (v.size() == 3)
+        net.SendItemMovePacket(Position(INVENTORY, v[0]), Position(INVENTORY, v[1]), static_cast<uint32_t>(v[2]));
+    else
+        net.SendItemMovePacket(Position(v[0], v[1]), Position(v[2], v[3]), static_cast<uint32_t>(v[4]));
+}
+
+void SendItemPickUpPacket(NetStream& net, int vid)
+{
+    net.SendItemPickUpPacket(static_cast<uint32_t>(vid));
+}
+
+// (cell[, window type]).
+void SendItemDestroyPacket(NetStream& net, int cell, std::optional<int> window)
+{
+    net.SendItemDestroyPacket(Position(window.value_or(INVENTORY), cell));
+}
+
+void SendItemSellPacket(NetStream& net, int cell, std::optional<int> window)
+{
+    net.SendItemSellPacket(Position(window.value_or(INVENTORY), cell));
+}
+
+void SendShopEndPacket(NetStream& net)
+{
+    net.SendShopEndPacket();
+}
+
+void SendShopBuyPacket(NetStream& net, int slot)
+{
+    net.SendShopBuyPacket(static_cast<uint8_t>(slot));
+}
+
+void SendShopSellPacket(NetStream& net, int cell)
+{
+    net.SendShopSellPacket(static_cast<uint8_t>(cell));
+}
+
+void SendShopSellPacketNew(NetStream& net, int cell, int count, int window)
+{
+    net.SendShopSellPacketNew(static_cast<uint8_t>(cell), static_cast<uint8_t>(count), static_cast<uint32_t>(window));
+}
+
+// (cell), (cell, safebox slot) or (window type, cell, safebox slot). The third byte is 1 in the
+// one-argument form and for safebox slot -1 in the three-argument form.
+void SendSafeboxCheckinPacket(NetStream& net, TArgs args)
+{
+    std::vector<int> v;
+    if (!ReadIntegers(args, {1, 2, 3}, &v))
+        return;
+    if (v.size() == 1)
+        net.SendSafeboxCheckinPacket(Position(INVENTORY, v[0]), 0, 1);
+    else if (v.size() == 2)
+        net.SendSafeboxCheckinPacket(Position(INVENTORY, v[0]), static_cast<uint8_t>(v[1]), 0);
+    else
+        net.SendSafeboxCheckinPacket(Position(v[0], v[1]), static_cast<uint8_t>(v[2]), v[2] == -1 ? 1 : 0);
+}
+
+// (slot), (slot, cell) or (slot, window type, cell); the one-argument form takes the default
+// item position and the third byte 1.
+template <bool (NetStream::*Send)(uint8_t, TItemPos, uint8_t)>
+void SendCheckout(NetStream& net, TArgs args)
+{
+    std::vector<int> v;
+    if (!ReadIntegers(args, {1, 2, 3}, &v))
+        return;
+    const auto slot = static_cast<uint8_t>(v[0]);
+    if (v.size() == 1)
+        (net.*Send)(slot, TItemPos{}, 1);
+    else if (v.size() == 2)
+        (net.*Send)(slot, Position(INVENTORY, v[1]), 0);
+    else
+        (net.*Send)(slot, Position(v[1], v[2]), 0);
+}
+
+void SendSafeboxItemMovePacket(NetStream& net, int source, int target, int count)
+{
+    net.SendSafeboxItemMovePacket(static_cast<uint16_t>(source), static_cast<uint16_t>(target),
+                                  static_cast<uint32_t>(count));
+}
+
+// --- Guild, friend list, party, quest, ranking and treasure-hunt requests ------------------------
+
+void SendAnswerMakeGuildPacket(NetStream& net, const std::string& name)
+{
+    net.SendAnswerMakeGuildPacket(name.c_str());
+}
+
+void SendGuildRemoveMemberPacket(NetStream& net, const std::string& name)
+{
+    const CPythonGuild::SGuildMemberData* member = nullptr;
+    CPythonGuild* guild = CPythonGuild::InstancePtr();
+    if (!guild || !guild->GetMemberDataPtrByName(name.c_str(), &member) || !member)
+    {
+        TraceError("netSendGuildRemoveMemberPacket(szKey=%s) - Can't Find Guild Member\n", name.c_str());
+        return;
+    }
+    net.SendGuildRemoveMemberPacket(member->dwPID);
+}
+
+void SendGuildChangeGradeNamePacket(NetStream& net, int grade, const std::string& name)
+{
+    net.SendGuildChangeGradeNamePacket(static_cast<uint8_t>(grade), name.c_str());
+}
+
+void SendGuildPostCommentPacket(NetStream& net, const std::string& text)
+{
+    net.SendGuildPostCommentPacket(text.c_str());
+}
+
+// A sender of two integers, each cast to what its field takes.
+template <typename A, typename B, bool (NetStream::*Send)(A, B)>
+void SendTwoIntegers(NetStream& net, int first, int second)
+{
+    (net.*Send)(static_cast<A>(first), static_cast<B>(second));
+}
+
+// A sender of one 64-bit amount.
+template <bool (NetStream::*Send)(int64_t)>
+void SendAmount(NetStream& net, long long amount)
+{
+    (net.*Send)(static_cast<int64_t>(amount));
+}
+
+// A sender of one name.
+template <bool (NetStream::*Send)(const char*)>
+void SendName(NetStream& net, const std::string& name)
+{
+    (net.*Send)(name.c_str());
+}
+
+// A removal by name that then refreshes the target board of the second name.
+template <bool (NetStream::*Send)(const char*, const char*)>
+void SendNameAndRefresh(NetStream& net, const std::string& name, const std::string& refreshName)
+{
+    (net.*Send)(name.c_str(), refreshName.c_str());
+}
+
+void SendPartySetStatePacket(NetStream& net, int pid, int role, int flag)
+{
+    net.SendPartySetStatePacket(static_cast<uint32_t>(pid), static_cast<uint8_t>(role), static_cast<uint8_t>(flag));
+}
+
+template <uint8_t Subheader>
+void SendTreasureHunt(NetStream& net)
+{
+    net.SendTreasureHuntPacket(Subheader);
+}
+
 void Warp(NetStream& net, int x, int y)
 {
     net.Warp(x, y);
@@ -387,9 +600,8 @@ void SetSkillGroupFake(NetStream& net, int group)
 
 #define FN(name, fn) {name, fn, METH_VARARGS, nullptr}
 
-// Functions whose senders are built. The rest of the module's table (guild, messenger,
-// party, quest, ranking, treasure hunt, items, shops, safebox) is added with the requests it
-// forwards to.
+// The whole table, in the order the scripts' tools list it; SendPartyRemovePacket and
+// SendPartyRemovePacketPID are one function.
 PyMethodDef s_methods[] = {
     FN("GetBettingGuildWarValue", OnNet<GetBettingGuildWarValue>),
     FN("EnableChatInsultFilter", OnNet<EnableChatInsultFilter>),
@@ -440,10 +652,15 @@ PyMethodDef s_methods[] = {
     FN("SendCreateCharacterPacket", OnNet<SendCreateCharacterPacket>),
     FN("SendDestroyCharacterPacket", OnNet<SendDestroyCharacterPacket>),
     FN("SendEnterGamePacket", OnNet<SendNothing<&NetStream::SendEnterGamePacket>>),
+    FN("SendItemUsePacket", OnNet<SendItemUsePacket>),
+    FN("SendInstantChestOpenPacket", OnNet<SendInstantChestOpenPacket>),
+    FN("SendItemUseToItemPacket", OnNet<SendItemUseToItemPacket>),
     FN("SendItemDropPacket", Plain<Ignore>),
     FN("SendItemDropPacketNew", Plain<Ignore>),
     FN("SendElkDropPacket", Plain<Ignore>),
     FN("SendGoldDropPacketNew", Plain<Ignore>),
+    FN("SendItemMovePacket", OnNet<SendItemMovePacket>),
+    FN("SendItemPickUpPacket", OnNet<SendItemPickUpPacket>),
     FN("SendGiveItemPacket", (scriptbind::BindExact<scriptbind::NoneOnBadArgument, SendGiveItemPacket, Net>)),
     FN("SetOfflinePhase", OnNet<SetOfflinePhase>),
     FN("Disconnect", OnNet<Disconnect>),
@@ -453,6 +670,10 @@ PyMethodDef s_methods[] = {
     FN("SendWhisperPacket", OnNet<SendWhisperPacket>),
     FN("SendMobileMessagePacket", Plain<Ignore>),
     FN("SendCharacterPositionPacket", (OnNet<SendInteger<uint8_t, &NetStream::SendCharacterPositionPacket>>)),
+    FN("SendShopEndPacket", OnNet<SendShopEndPacket>),
+    FN("SendShopBuyPacket", OnNet<SendShopBuyPacket>),
+    FN("SendShopSellPacket", OnNet<SendShopSellPacket>),
+    FN("SendShopSellPacketNew", OnNet<SendShopSellPacketNew>),
     FN("SendExchangeStartPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendExchangeStartPacket>>)),
     FN("SendExchangeItemAddPacket", OnNet<SendExchangeItemAddPacket>),
     FN("SendExchangeItemDelPacket", Plain<SendExchangeItemDelPacket>),
@@ -461,19 +682,69 @@ PyMethodDef s_methods[] = {
     FN("SendExchangeExitPacket", OnNet<SendNothing<&NetStream::SendExchangeExitPacket>>),
     FN("SendOnClickPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendOnClickPacket>>)),
     FN("RegisterEmoticonString", OnNet<RegisterEmoticonString>),
+    FN("SendMessengerAddByVIDPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendMessengerAddByVIDPacket>>)),
+    FN("SendMessengerAddByNamePacket", OnNet<SendName<&NetStream::SendMessengerAddByNamePacket>>),
+    FN("SendMessengerRemovePacket", OnNet<SendNameAndRefresh<&NetStream::SendMessengerRemovePacket>>),
+    FN("SendPartyInvitePacket", (OnNet<SendInteger<uint32_t, &NetStream::SendPartyInvitePacket>>)),
+    FN("SendPartyInviteAnswerPacket", (OnNet<SendTwoIntegers<uint32_t, uint8_t, &NetStream::SendPartyInviteAnswerPacket>>)),
+    FN("SendPartyExitPacket", OnNet<SendNothing<&NetStream::SendPartyExitPacket>>),
+    FN("SendPartyRemovePacket", (OnNet<SendInteger<uint32_t, &NetStream::SendPartyRemovePacket>>)),
+    FN("SendPartyRemovePacketPID", (OnNet<SendInteger<uint32_t, &NetStream::SendPartyRemovePacket>>)),
+    FN("SendPartyRemovePacketVID", (OnNet<SendInteger<uint32_t, &NetStream::SendPartyRemovePacketVID>>)),
+    FN("SendPartySetStatePacket", OnNet<SendPartySetStatePacket>),
+    FN("SendPartyUseSkillPacket", (OnNet<SendTwoIntegers<uint8_t, uint32_t, &NetStream::SendPartyUseSkillPacket>>)),
+    FN("SendPartyParameterPacket", (OnNet<SendInteger<uint8_t, &NetStream::SendPartyParameterPacket>>)),
     FN("SendSafeboxSaveMoneyPacket", Plain<ReadOneIntegerAndIgnore>),
     FN("SendSafeboxWithdrawMoneyPacket", Plain<ReadOneIntegerAndIgnore>),
+    FN("SendSafeboxCheckinPacket", OnNet<SendSafeboxCheckinPacket>),
+    FN("SendSafeboxCheckoutPacket", OnNet<SendCheckout<&NetStream::SendSafeboxCheckoutPacket>>),
+    FN("SendSafeboxItemMovePacket", OnNet<SendSafeboxItemMovePacket>),
+    FN("SendMallCheckoutPacket", OnNet<SendCheckout<&NetStream::SendMallCheckoutPacket>>),
+    FN("SendAnswerMakeGuildPacket", OnNet<SendAnswerMakeGuildPacket>),
+    FN("SendQuestInputStringPacket", OnNet<SendName<&NetStream::SendQuestInputStringPacket>>),
+    FN("SendQuestConfirmPacket", (OnNet<SendTwoIntegers<uint8_t, uint32_t, &NetStream::SendQuestConfirmPacket>>)),
+    FN("SendGuildAddMemberPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendGuildAddMemberPacket>>)),
+    FN("SendGuildRemoveMemberPacket", OnNet<SendGuildRemoveMemberPacket>),
+    FN("SendGuildChangeGradeNamePacket", OnNet<SendGuildChangeGradeNamePacket>),
+    FN("SendGuildChangeGradeAuthorityPacket", (OnNet<SendTwoIntegers<uint8_t, uint8_t, &NetStream::SendGuildChangeGradeAuthorityPacket>>)),
+    FN("SendGuildOfferPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendGuildOfferPacket>>)),
+    FN("SendGuildPostCommentPacket", OnNet<SendGuildPostCommentPacket>),
+    FN("SendGuildDeleteCommentPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendGuildDeleteCommentPacket>>)),
+    FN("SendGuildRefreshCommentsPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendGuildRefreshCommentsPacket>>)),
+    FN("SendGuildChangeMemberGradePacket", (OnNet<SendTwoIntegers<uint32_t, uint8_t, &NetStream::SendGuildChangeMemberGradePacket>>)),
+    FN("SendGuildUseSkillPacket", (OnNet<SendTwoIntegers<uint32_t, uint32_t, &NetStream::SendGuildUseSkillPacket>>)),
+    FN("SendGuildChangeMemberGeneralPacket", (OnNet<SendTwoIntegers<uint32_t, uint8_t, &NetStream::SendGuildChangeMemberGeneralPacket>>)),
+    FN("SendGuildInviteAnswerPacket", (OnNet<SendTwoIntegers<uint32_t, uint8_t, &NetStream::SendGuildInviteAnswerPacket>>)),
+    FN("SendGuildChargeGSPPacket", OnNet<SendAmount<&NetStream::SendGuildChargeGSPPacket>>),
+    FN("SendGuildDepositMoneyPacket", OnNet<SendAmount<&NetStream::SendGuildDepositMoneyPacket>>),
+    FN("SendGuildWithdrawMoneyPacket", OnNet<SendAmount<&NetStream::SendGuildWithdrawMoneyPacket>>),
     FN("SendRequestRefineInfoPacket", Plain<Ignore>),
     FN("SendRefinePacket", OnNet<SendRefinePacket>),
     FN("SendSelectItemPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendSelectItemPacket>>)),
+    FN("SendItemDestroyPacket", (scriptbind::BindExact<scriptbind::NoneOnBadArgument, SendItemDestroyPacket, Net>)),
+    FN("SendItemSellPacket", (scriptbind::BindExact<scriptbind::NoneOnBadArgument, SendItemSellPacket, Net>)),
     FN("SetPacketSequenceMode", Plain<Ignore>),
     FN("SetEmpireLanguageMode", OnNet<SetEmpireLanguageMode>),
     FN("SetSkillGroupFake", OnNet<SetSkillGroupFake>),
     FN("RegisterErrorLog", Plain<Ignore>),
     FN("SendBulkWhisperPacket", OnNet<SendBulkWhisperPacket>),
+    FN("SendMessengerAddBlockByVIDPacket", (OnNet<SendInteger<uint32_t, &NetStream::SendMessengerAddBlockByVIDPacket>>)),
+    FN("SendMessengerAddBlockByNamePacket", OnNet<SendName<&NetStream::SendMessengerAddBlockByNamePacket>>),
+    FN("SendMessengerRemoveBlockPacket", OnNet<SendNameAndRefresh<&NetStream::SendMessengerRemoveBlockPacket>>),
     // Unlike the others, a wrong argument raises the bad-argument error here.
     FN("SendSkillChooseInfo", (scriptbind::BindExact<Py_BadArgument, SendSkillChooseInfo, Net>)),
     FN("SendExtBattlePassAction", (OnNet<SendInteger<uint8_t, &NetStream::SendExtBattlePassAction>>)),
+    FN("SendLoadRankingPacket", (OnNet<SendInteger<uint8_t, &NetStream::SendLoadRankingPacket>>)),
+    FN("SendRankingRewardPacket", (OnNet<SendInteger<uint8_t, &NetStream::SendRankingRewardPacket>>)),
+    FN("SendTreasureHuntRequestInfo", OnNet<SendTreasureHunt<TREASURE_HUNT_SUBHEADER_CG_REQUEST_INFO>>),
+    FN("SendTreasureHuntLeaveDungeon", OnNet<SendTreasureHunt<TREASURE_HUNT_SUBHEADER_CG_LEAVE_DUNGEON>>),
+    FN("SendTreasureHuntRewardSetting", OnNet<SendTreasureHunt<TREASURE_HUNT_SUBHEADER_CG_REWARD_SETTING>>),
+    FN("SendTreasureHuntRewardReset", OnNet<SendTreasureHunt<TREASURE_HUNT_SUBHEADER_CG_REWARD_RESET>>),
+    FN("SendTreasureHuntClaim", OnNet<SendTreasureHunt<TREASURE_HUNT_SUBHEADER_CG_CLAIM>>),
+    FN("SendTreasureHuntRequestAccumulatedInfo", OnNet<SendTreasureHunt<TREASURE_HUNT_SUBHEADER_CG_REQUEST_ACCUMULATED_INFO>>),
+    FN("SendTreasureHuntGetAccumulatedReward", OnNet<SendTreasureHunt<TREASURE_HUNT_SUBHEADER_CG_GET_ACCUMULATED_REWARD>>),
+    FN("SendTreasureHuntGoblinArrived", OnNet<SendTreasureHunt<TREASURE_HUNT_SUBHEADER_CG_GOBLIN_ARRIVED>>),
+    FN("SendTreasureHuntRequestRanking", OnNet<SendTreasureHunt<TREASURE_HUNT_SUBHEADER_CG_REQUEST_RANKING>>),
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -1,6 +1,12 @@
 // Game phase dispatch: whole records go to their receivers, window refreshes are batched.
 #include "net/PythonNetworkStream.h"
 
+#include "net/PacketChat.h"
+#include "net/PacketCombat.h"
+#include "net/PacketItem.h"
+#include "net/PacketOfflineshop.h"
+#include "net/PacketPoints.h"
+
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "config/PythonSystem.h"
@@ -180,6 +186,109 @@ bool CPythonNetworkStream::DispatchGameRecord(uint8_t header, bool* endPass)
         return RecvPvPTournamentPacket();
     case HEADER_GC_TREASURE_HUNT:
         return RecvTreasureHuntPacket();
+    // Chat, whispers and bulk whispers.
+    case HEADER_GC_CHAT:
+        return RecvChatPacket();
+    case HEADER_GC_WHISPER:
+        return RecvWhisperPacket();
+    case HEADER_GC_BULK_WHISPER:
+        return RecvBulkWhisperPacket();
+    // Status points, skills, affects and the collection quest.
+    case HEADER_GC_PLAYER_POINT_CHANGE:
+        return RecvPointChange();
+    case HEADER_GC_SKILL_LEVEL:
+        return RecvSkillLevel();
+    case HEADER_GC_SKILL_LEVEL_NEW:
+        return RecvSkillLevelNew();
+    case HEADER_GC_CHANGE_SKILL_GROUP:
+        return RecvChangeSkillGroupPacket();
+    case HEADER_GC_AFFECT_ADD:
+        return RecvAffectAddPacket();
+    case HEADER_GC_AFFECT_REMOVE:
+        return RecvAffectRemovePacket();
+    case HEADER_GC_SKILL_CHOOSE:
+        return RecvSkillChoosePacket();
+    case HEADER_GC_BIOLOG_ACTION:
+        return RecvBiologActionPacket();
+    // Item and quick slots, ground items, safebox, mall, dragon-soul refining and effects.
+    case HEADER_GC_ITEM_SET:
+        return RecvItemSetPacket();
+    case HEADER_GC_ITEM_SET_NEW:
+        return RecvItemSetNewPacket();
+    case HEADER_GC_ITEM_USE:
+        return RecvItemUsePacket();
+    case HEADER_GC_ITEM_UPDATE:
+        return RecvItemUpdatePacket();
+    case HEADER_GC_ITEM_GROUND_ADD:
+        return RecvItemGroundAddPacket();
+    case HEADER_GC_ITEM_GROUND_DEL:
+        return RecvItemGroundDelPacket();
+    case HEADER_GC_ITEM_OWNERSHIP:
+        return RecvItemOwnershipPacket();
+    case HEADER_GC_QUICKSLOT_ADD:
+        return RecvQuickSlotAddPacket();
+    case HEADER_GC_QUICKSLOT_DEL:
+        return RecvQuickSlotDelPacket();
+    case HEADER_GC_QUICKSLOT_SWAP:
+        return RecvQuickSlotMovePacket();
+    case HEADER_GC_SAFEBOX_MONEY_CHANGE:
+        return RecvSafeBoxMoneyChangePacket();
+    case HEADER_GC_SAFEBOX_SET:
+        return RecvSafeBoxSetPacket();
+    case HEADER_GC_SAFEBOX_DEL:
+        return RecvSafeBoxDelPacket();
+    case HEADER_GC_SAFEBOX_WRONG_PASSWORD:
+        return RecvSafeBoxWrongPasswordPacket();
+    case HEADER_GC_SAFEBOX_SIZE:
+        return RecvSafeBoxSizePacket();
+    case HEADER_GC_MALL_OPEN:
+        return RecvMallOpenPacket();
+    case HEADER_GC_MALL_SET:
+        return RecvMallItemSetPacket();
+    case HEADER_GC_MALL_DEL:
+        return RecvMallItemDelPacket();
+    case HEADER_GC_SPECIAL_EFFECT:
+        return RecvSpecialEffectPacket();
+    case HEADER_GC_SPECIAL_EFFECT_FILE:
+        return RecvSpecialEffectFilePacket();
+    case HEADER_GC_DRAGON_SOUL_REFINE:
+        return RecvDragonSoulRefinePacket();
+    // Fights, duels, projectiles, the target board and character states.
+    case HEADER_GC_STUN:
+        return RecvStunPacket();
+    case HEADER_GC_DEAD:
+        return RecvDeadPacket();
+    case HEADER_GC_SPEED:
+        return RecvSpeedPacket();
+    case HEADER_GC_VID_PAIR:
+        return RecvVIDPairPacket();
+    case HEADER_GC_DUEL_START:
+        return RecvDuelStartPacket();
+    case HEADER_GC_PVP:
+        return RecvPVPPacket();
+    case HEADER_GC_VID_NOTICE:
+        return RecvVIDNoticePacket();
+    case HEADER_GC_MOUNT:
+        return RecvMountPacket();
+    case HEADER_GC_TARGET:
+        return RecvTargetPacket();
+    case HEADER_GC_ADD_FLY_TARGETING:
+        return RecvFlyTargetingPacket();
+    case HEADER_GC_CREATE_FLY:
+        return RecvCreateFlyPacket();
+    case HEADER_GC_FLY_TARGETING:
+        return RecvSetFlyTargetPacket();
+    case HEADER_GC_WALK_MODE:
+        return RecvWalkModePacket();
+    case HEADER_GC_DIG_MOTION:
+        return RecvDigMotionPacket();
+    case HEADER_GC_DAMAGE_INFO:
+        return RecvDamageInfoPacket();
+    case HEADER_GC_TARGET_DROP_INFO:
+        return RecvTargetDropInfoPacket();
+    // Offline shops, auctions and the shop search.
+    case HEADER_GC_OFFLINESHOP:
+        return RecvOfflineshopPacket();
     case HEADER_GC_HYBRIDCRYPT_KEYS:
         *endPass = true;
         return RecvHybridCryptKeysPacket();

@@ -2,6 +2,10 @@
 // request.
 #include "net/PythonNetworkStream.h"
 
+#include "net/PacketItem.h"
+#include "net/PacketOfflineshop.h"
+#include "net/PacketPoints.h"
+
 #include "actor/FlyingManager.h"
 #include "script/PythonUtils.h"
 #include "base/LogFile.h"
@@ -28,6 +32,12 @@ void CPythonNetworkStream::LoadingPhase()
         {HEADER_GC_MAIN_CHARACTER3, &CPythonNetworkStream::RecvMainCharacterPacket, true},
         {HEADER_GC_MAIN_CHARACTER4, &CPythonNetworkStream::RecvMainCharacterPacket, true},
         {HEADER_GC_PLAYER_POINTS, &CPythonNetworkStream::RecvMainCharacterPointsPacket, true},
+        {HEADER_GC_CHARACTER_UPDATE, &CPythonNetworkStream::RecvCharacterUpdatePacket, true},
+        {HEADER_GC_PLAYER_POINT_CHANGE, &CPythonNetworkStream::RecvPointChange, true},
+        {HEADER_GC_ITEM_SET_NEW, &CPythonNetworkStream::RecvItemSetNewPacket, true},
+        {HEADER_GC_QUICKSLOT_ADD, &CPythonNetworkStream::RecvQuickSlotAddPacket, true},
+        // A refused offline-shop record is left as the receiver answered it.
+        {HEADER_GC_OFFLINESHOP, &CPythonNetworkStream::RecvOfflineshopPacket, false},
     };
     uint8_t header;
     if (!CheckPacket(&header))

@@ -236,9 +236,9 @@ bool CPythonNetworkStream::SendChangeLookRefinePacket()
     return SendChangeLookPacket(CHANGE_LOOK_SUBHEADER_REFINE, 0, TItemPos{INVENTORY, 0});
 }
 
-bool CPythonNetworkStream::SendDragonSoulRefinePacket(uint8_t subheader,
-                                                      const std::array<TItemPos, DRAGON_SOUL_REFINE_GRID_SIZE>& grid)
+bool CPythonNetworkStream::SendDragonSoulRefinePacket(uint8_t subheader, const TDragonSoulRefineGrid& grid)
 {
+    static_assert(std::tuple_size_v<TDragonSoulRefineGrid> == DRAGON_SOUL_REFINE_GRID_SIZE);
     TPacketCGDragonSoulRefine record{};
     record.header = HEADER_CG_DRAGON_SOUL_REFINE;
     record.subheader = subheader;

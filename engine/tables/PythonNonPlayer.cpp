@@ -1,5 +1,6 @@
 #include "tables/PythonNonPlayer.h"
 
+#include "base/AbstractCharacterManager.h"
 #include "base/LZObject.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
@@ -247,6 +248,15 @@ uint8_t CPythonNonPlayer::GetEventType(uint32_t vnum) const
 {
     const TMobTable* table = GetTable(vnum);
     return table ? table->onClickType : 0;
+}
+
+uint8_t CPythonNonPlayer::GetEventTypeByVID(uint32_t vid) const
+{
+    IAbstractCharacterManager* characters = IAbstractCharacterManager::GetSingletonPtr();
+    uint32_t vnum = 0;
+    if (!characters || !characters->GetVirtualNumber(vid, &vnum))
+        return 0;
+    return GetEventType(vnum);
 }
 
 uint32_t CPythonNonPlayer::GetMonsterLevel(uint32_t vnum) const

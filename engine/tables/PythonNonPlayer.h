@@ -55,6 +55,8 @@ public:
     std::string GetMonsterName(uint32_t vnum) const;
     bool GetInstanceType(uint32_t vnum, uint8_t& type) const;
     uint8_t GetEventType(uint32_t vnum) const;
+    // The on-click type of the mob behind a character VID; 0 without such a character.
+    uint8_t GetEventTypeByVID(uint32_t vid) const;
     uint32_t GetMonsterLevel(uint32_t vnum) const;
     uint32_t GetMonsterExp(uint32_t vnum) const;
     uint64_t GetMonsterMaxHP(uint32_t vnum) const;

@@ -163,6 +163,8 @@ public:
     // One frame: creation and removal around the position, thing animation, effects. True when an
     // instance was created or removed.
     bool Update(const D3DXVECTOR3& position);
+    // The scene objects the last Update gave back, so that lists made before it can drop them.
+    const std::vector<const CGraphicObjectInstance*>& GetReleasedObjects() const { return m_releasedObjects; }
     bool StreamInstancesAround(const D3DXVECTOR3& position);
     void UpdateThingAnimation();
     void UpdateEffects(const D3DXVECTOR3& position);
@@ -224,6 +226,7 @@ private:
     uint32_t m_effectFrameCounter = 0;
     uint32_t m_resumeIndex = 0;
     bool m_isUnfinished = false;
+    std::vector<const CGraphicObjectInstance*> m_releasedObjects;
     std::set<int32_t> m_kSet_ShowingPortalID;
 
     static inline SSoundPlayer ms_soundPlayer{};

@@ -75,6 +75,7 @@ bool HasAnimation(const CGraphicThingInstance& thing)
 
 bool CArea::Update(const D3DXVECTOR3& position)
 {
+    m_releasedObjects.clear();
     const bool changed = StreamInstancesAround(position);
     UpdateThingAnimation();
     UpdateEffects(position);
@@ -422,6 +423,11 @@ void CArea::RemoveFromLists(SObjectInstance* instance)
 
 void CArea::ReleaseInstance(SObjectInstance* instance)
 {
+    for (const CGraphicObjectInstance* object :
+         {static_cast<const CGraphicObjectInstance*>(instance->pTree), static_cast<const CGraphicObjectInstance*>(instance->pThingInstance),
+          static_cast<const CGraphicObjectInstance*>(instance->pDungeonBlock)})
+        if (object)
+            m_releasedObjects.push_back(object);
     if (instance->pEffectInstance)
     {
         m_EffectInstanceSet.erase(instance->pEffectInstance);

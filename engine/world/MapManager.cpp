@@ -236,6 +236,17 @@ std::vector<int32_t> CMapManager::GetRenderedSplatNum(int32_t* layers, int32_t* 
     return m_outdoor->GetRenderedSplatNum(layers, patches, ratio);
 }
 
+std::vector<int32_t> CMapManager::GetRenderedGraphicThingInstanceNum(int32_t* first, int32_t* second)
+{
+    if (!m_outdoor)
+    {
+        *first = 0;
+        *second = 0;
+        return {};
+    }
+    return m_outdoor->GetRenderedGraphicThingInstanceNum(first, second);
+}
+
 void CMapManager::GetBaseXY(int32_t* x, int32_t* y)
 {
     *x = 0;

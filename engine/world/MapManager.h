@@ -105,6 +105,8 @@ public:
     bool GetNormal(int32_t x, int32_t y, D3DXVECTOR3* normal);
     // Statistics of the last rendered frame (zeros and an empty list without a map).
     std::vector<int32_t> GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio);
+    // Zeros without a map.
+    std::vector<int32_t> GetRenderedGraphicThingInstanceNum(int32_t* first, int32_t* second);
     void GetBaseXY(int32_t* x, int32_t* y);
     // Block bit (1) at the position, world y negated; false without a ready map.
     bool isPhysicalCollision(const D3DXVECTOR3& position) override;

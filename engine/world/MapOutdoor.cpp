@@ -100,6 +100,7 @@ bool CMapOutdoor::Destroy()
     m_bObjectsChanged = false;
     m_bAreasUnfinished = false;
     m_PCBlockerVector.clear();
+    m_ShadowReceiverVector.clear();
     DeleteXMasTree();
     ReleaseCharacterShadowTexture();
     DestroyTerrain();

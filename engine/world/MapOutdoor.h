@@ -123,7 +123,8 @@ public:
     static std::string GetCellFolder(const std::string& dataFolder, uint16_t x, uint16_t y);
 
     // Per frame around the centre (x, y negated, z): keeps the 3 x 3 cells loaded, lets far
-    // cells go after a delay, re-targets the patch window and updates the nine areas.
+    // cells go after a delay, advances the tree clock, re-targets the patch window, collects
+    // the shadow receivers and view blockers, updates the nine areas and the sky box.
     bool Update(float x, float y, float z) override;
     void PlayAmbienceAround(float x, float y, float z) override;
     virtual void OnPreUpdate() {}
@@ -132,6 +133,9 @@ public:
     void UpdatePendingDeletes();
     void FlushPendingDeletes();
     void UpdateAreas(const D3DXVECTOR3& centre);
+    // The object lists and the areas; without a camera only the lists are emptied.
+    void UpdateAroundCenter(const D3DXVECTOR3& centre);
+    void DropReleasedObjects();
     const std::vector<CTerrain*>& GetLoadedTerrains() const { return m_TerrainVector; }
     const std::vector<CArea*>& GetLoadedAreas() const { return m_AreaVector; }
     std::size_t GetPendingTerrainDeleteCount() const { return m_TerrainDeleteVector.size(); }
@@ -161,6 +165,8 @@ public:
     // Layers and patches of the last frame, (sum of squared layers per patch) / layers, and
     // the texture indexes drawn, ascending.
     std::vector<int32_t> GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio) const;
+    // The two rendered-object counters of the last RenderArea (which zeroes them) and its list.
+    std::vector<int32_t> GetRenderedGraphicThingInstanceNum(int32_t* first, int32_t* second) const;
 
     // Software tiling: the patches' system vertices are transformed and lit on the processor
     // into pre-transformed vertices, written into ring buffers.
@@ -270,6 +276,14 @@ public:
     void RenderPCBlocker();
     static bool IsSegmentHittingObjectBox(CGraphicObjectInstance* object, const D3DXVECTOR3& start, const D3DXVECTOR3& end);
     const std::vector<CGraphicObjectInstance*>& GetPCBlockers() const { return m_PCBlockerVector; }
+    // The objects the main character's shadow may fall on (see MapOutdoorShadowReceiver.cpp):
+    // those with ground under the centre or under the shadow's offset along the light, and
+    // those the shadow's sweep along the light touches.
+    void UpdateShadowReceiversFromHeightData(const D3DXVECTOR3& centre, const D3DXVECTOR3& light);
+    void UpdateShadowReceiversFromCollisionData(const D3DXVECTOR3& centre, const D3DXVECTOR3& light);
+    bool isShadowReceiver(const CGraphicObjectInstance* object) const;
+    const std::vector<CGraphicObjectInstance*>& GetShadowReceivers() const { return m_ShadowReceiverVector; }
+    void RenderShadowReceivers();
     // The environment around the map (see MapOutdoorSky.cpp): screen filter, sky box and lens
     // flare configured from the current environment record, and their passes.
     void SetEnvironmentScreenFilter();
@@ -479,6 +493,8 @@ private:
     float m_fEyeY = 0.0f;
     D3DXMATRIX m_matViewInverse;
     int32_t m_iRenderedSplatNum = 0;
+    std::array<int32_t, 2> m_renderedObjectCounters{};
+    static std::vector<int32_t> ms_renderedObjectList;
     int32_t m_iRenderedPatchNum = 0;
     int32_t m_iRenderedSplatNumSqSum = 0;
     std::vector<int32_t> m_RenderedTextureNumVector;
@@ -496,6 +512,7 @@ private:
     std::vector<CGraphicObjectInstance*> m_RenderingObjects;
     std::vector<CGraphicObjectInstance*> m_BlendedObjects;
     std::vector<CGraphicObjectInstance*> m_PCBlockerVector;
+    std::vector<CGraphicObjectInstance*> m_ShadowReceiverVector;
     CGraphicImageInstance m_PCBlockerImage;
     IDirect3DTexture9* m_lpCharacterShadowMapTexture = nullptr;
     IDirect3DSurface9* m_lpCharacterShadowMapRenderTargetSurface = nullptr;

@@ -33,11 +33,22 @@ D3DXVECTOR3 CameraEye()
 }
 } // namespace
 
-void CMapOutdoor::RenderArea(bool /*renderCharacterShadow*/)
+std::vector<int32_t> CMapOutdoor::ms_renderedObjectList;
+
+std::vector<int32_t> CMapOutdoor::GetRenderedGraphicThingInstanceNum(int32_t* first, int32_t* second) const
+{
+    *first = m_renderedObjectCounters[1];
+    *second = m_renderedObjectCounters[0];
+    return ms_renderedObjectList;
+}
+
+void CMapOutdoor::RenderArea(bool renderCharacterShadow)
 {
     if (!IsVisiblePart(PART_OBJECT))
         return;
     CStateManager& states = CStateManager::Instance();
+    m_renderedObjectCounters.fill(0);
+    ms_renderedObjectList.clear();
 
     // On maps whose terrain is hidden the dungeon light draws the blocks without fog.
     const bool fogless = ShaderFx::Settings().dungeonLight >= 1 && !m_bTerrainVisible;
@@ -53,6 +64,8 @@ void CMapOutdoor::RenderArea(bool /*renderCharacterShadow*/)
     // The view blockers are drawn see-through later, not here.
     for (CGraphicObjectInstance* blocker : m_PCBlockerVector)
         blocker->Hide();
+    if (m_bDrawShadow && renderCharacterShadow)
+        RenderShadowReceivers();
 
     states.SaveRenderState(D3DRS_ZWRITEENABLE, 1);
     m_RenderingObjects.clear();
@@ -63,6 +76,46 @@ void CMapOutdoor::RenderArea(bool /*renderCharacterShadow*/)
     for (CGraphicObjectInstance* object : m_RenderingObjects)
         object->Render();
     states.RestoreRenderState(D3DRS_ZWRITEENABLE);
+}
+
+// The objects the character's shadow falls on are drawn once, with the shadow texture projected
+// from the camera space onto them, and then left out of the normal pass.
+void CMapOutdoor::RenderShadowReceivers()
+{
+    CStateManager& states = CStateManager::Instance();
+    if (mc_pEnvironmentData)
+        states.SetRenderState(D3DRS_TEXTUREFACTOR, 0xFFFFFFFF);
+    states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    states.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    states.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    states.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+
+    states.SaveTextureStageState(1, D3DTSS_TEXCOORDINDEX, D3DTSS_TCI_CAMERASPACEPOSITION);
+    states.SaveTextureStageState(1, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
+    states.SaveTransform(D3DTS_TEXTURE1, &m_matShadowTexture);
+    states.SetTexture(1, m_lpCharacterShadowMapTexture);
+    states.SetTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    states.SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
+    states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    states.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    states.SaveSamplerState(1, D3DSAMP_ADDRESSU, D3DTADDRESS_BORDER);
+    states.SaveSamplerState(1, D3DSAMP_ADDRESSV, D3DTADDRESS_BORDER);
+    states.SaveSamplerState(1, D3DSAMP_BORDERCOLOR, 0xFFFFFFFF);
+
+    for (CGraphicObjectInstance* receiver : m_ShadowReceiverVector)
+    {
+        receiver->RenderShadow();
+        receiver->Hide();
+    }
+
+    states.RestoreTextureStageState(1, D3DTSS_TEXCOORDINDEX);
+    states.RestoreTextureStageState(1, D3DTSS_TEXTURETRANSFORMFLAGS);
+    states.RestoreSamplerState(1, D3DSAMP_ADDRESSU);
+    states.RestoreSamplerState(1, D3DSAMP_ADDRESSV);
+    states.RestoreSamplerState(1, D3DSAMP_BORDERCOLOR);
+    states.RestoreTransform(D3DTS_TEXTURE1);
+    if (mc_pEnvironmentData)
+        states.SetRenderState(D3DRS_TEXTUREFACTOR, GetFogColor());
 }
 
 void CMapOutdoor::RenderTree()

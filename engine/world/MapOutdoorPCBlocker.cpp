@@ -141,7 +141,7 @@ void CMapOutdoor::UpdatePCBlocker(const D3DXVECTOR3& eye, const D3DXVECTOR3& cen
             continue;
         if (!tree && (!IsSegmentHittingObjectBox(object, eye, centre) || !IsVisiblePart(PART_OBJECT)))
             continue;
-        if (isPCBlocker(object))
+        if (isShadowReceiver(object) || isPCBlocker(object))
             continue;
         m_PCBlockerVector.push_back(object);
     }

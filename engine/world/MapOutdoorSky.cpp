@@ -64,8 +64,8 @@ void CMapOutdoor::SetEnvironmentSkyBox()
     gradient.reserve(environment.SkyBoxGradientColorVector.size());
     for (const EnvironmentData::SSkyGradientEntry& entry : environment.SkyBoxGradientColorVector)
         gradient.push_back(CSkyBox::TGradientColor{entry.upper, entry.lower});
-    m_SkyBox.SetSkyGradientColor(gradient, 1);
-    m_SkyBox.SetCloudLayerColor(environment.CloudGradientColor[0]);
+    m_SkyBox.SetSkyColor(gradient, gradient, 1);
+    m_SkyBox.SetCloudColor(environment.CloudGradientColor, environment.CloudGradientColor, 1);
     m_SkyBox.StartTransition();
 }
 

@@ -6,6 +6,7 @@
 #include "base/Timer.h"
 #include "graphics/CameraManager.h"
 #include "world/Area.h"
+#include "world/SpeedTreeForest.h"
 #include "world/Terrain.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ namespace
 // A far cell is returned to its pool at most once a minute, one at a time.
 constexpr uint32_t kDeleteInterval = 60000;
 constexpr std::size_t kFarCellThreshold = 10;
+// The fixed sun direction of the character shadow, 50 units long.
+const D3DXVECTOR3 kShadowLight(21.650595f, 12.500343f, -43.30119f);
 } // namespace
 
 bool CMapOutdoor::Update(float x, float y, float z)
@@ -56,20 +59,46 @@ bool CMapOutdoor::Update(float x, float y, float z)
         }
     }
 
+    if (CSpeedTreeForest* forest = CSpeedTreeForest::InstancePtr(); forest && CTimer::InstancePtr())
+        forest->AdvanceLibraryTime(CTimer::Instance().GetCurrentSecond());
     UpdatePendingDeletes();
     UpdatePatchWindow(x, y);
-    m_PCBlockerVector.clear();
-    if (CCameraManager* cameras = CCameraManager::InstancePtr(); cameras && cameras->GetCurrentCamera())
-    {
-        UpdateAreas(m_v3Player);
-        // After the areas: the list may then only hold objects that still exist.
-        const CCamera* camera = cameras->GetCurrentCamera();
-        UpdatePCBlocker(camera->GetEye(), m_v3Player, camera->GetDistance());
-        // The sky follows the camera's eye and steps its colour transitions.
-        m_SkyBox.Update();
-    }
+    UpdateAroundCenter(m_v3Player);
+    // The sky follows the camera's eye (when there is one) and steps its colour transitions.
+    m_SkyBox.Update();
     EnableHeightCache();
     return true;
+}
+
+void CMapOutdoor::UpdateAroundCenter(const D3DXVECTOR3& centre)
+{
+    m_PCBlockerVector.clear();
+    m_ShadowReceiverVector.clear();
+    CCameraManager* cameras = CCameraManager::InstancePtr();
+    const CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
+    if (!camera)
+        return;
+    UpdateShadowReceiversFromHeightData(centre, kShadowLight);
+    UpdatePCBlocker(camera->GetEye(), centre, camera->GetDistance());
+    UpdateShadowReceiversFromCollisionData(centre, kShadowLight);
+    UpdateAreas(centre);
+    DropReleasedObjects();
+}
+
+// The areas may give objects back to their pools after the lists were made; the render passes
+// must not reach them.
+void CMapOutdoor::DropReleasedObjects()
+{
+    for (CArea* area : m_pArea)
+    {
+        if (!area)
+            continue;
+        for (const CGraphicObjectInstance* released : area->GetReleasedObjects())
+        {
+            std::erase(m_PCBlockerVector, released);
+            std::erase(m_ShadowReceiverVector, released);
+        }
+    }
 }
 
 void CMapOutdoor::FillWindow()

@@ -60,6 +60,7 @@ void CSpeedTreeForest::RemoveAll()
 {
     // A main tree deletes its instances before itself.
     m_mainTrees.clear();
+    ++m_generation;
 }
 
 void CSpeedTreeForest::SetFogRange(float start, float end)

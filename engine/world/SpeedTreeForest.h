@@ -39,6 +39,8 @@ public:
     // Nothing for null or for a tree that is not an instance.
     void DeleteInstance(CSpeedTreeWrapper* instance);
     void RemoveAll();
+    // Counts RemoveAll calls, so that a holder of an instance can tell whether it still lives.
+    uint32_t GetGeneration() const { return m_generation; }
     uint32_t GetMainTreeCount() const { return static_cast<uint32_t>(m_mainTrees.size()); }
 
     void SetFogRange(float start, float end);
@@ -78,6 +80,7 @@ protected:
     SLightRecord m_light;
     float m_fog[4] = {};
     float m_windStrength = 0.0f;
+    uint32_t m_generation = 0;
     bool m_hasStartTime = false;
     float m_startTime = 0.0f;
 };

@@ -1,12 +1,14 @@
 // The protocol peer as a program: a local account server, game server, channel-state server
 // and guild-mark server that a client can log in to by hand.
 //
-//   protocolpeer [--account PORT] [--game PORT] [--channel PORT] [--mark PORT]
+//   protocolpeer [--account PORT] [--game PORT] [--channel PORT] [--mark PORT] [--x X] [--y Y]
 //
 // The account server accepts every login and hands out a login key; the game server offers
-// one character, leads the client through handshake, login, select and loading into the game
-// and pings it every few seconds; the channel server reports every channel as state 1; the
+// one character, leads the client through handshake, login, select and loading into a small
+// playable session at the global position (X, Y) (see PlayableSession) and pings it every few
+// seconds; the channel server reports every channel as state 1; the
 // mark server knows no marks, sends no blocks and takes every upload.
+#include "PlayableSession.h"
 #include "ProtocolPeer.h"
 #include "ServerRecords.h"
 
@@ -21,12 +23,17 @@ namespace
 {
 using namespace protocolpeer;
 
-uint16_t PortArgument(int argc, char** argv, const char* name, uint16_t fallback)
+int IntegerArgument(int argc, char** argv, const char* name, int fallback)
 {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], name) == 0)
-            return static_cast<uint16_t>(std::atoi(argv[i + 1]));
+            return std::atoi(argv[i + 1]);
     return fallback;
+}
+
+uint16_t PortArgument(int argc, char** argv, const char* name, uint16_t fallback)
+{
+    return static_cast<uint16_t>(IntegerArgument(argc, argv, name, fallback));
 }
 
 void ServeAccount(ProtocolPeer& peer, bool& greeted)
@@ -52,7 +59,7 @@ void ServeAccount(ProtocolPeer& peer, bool& greeted)
     }
 }
 
-void ServeGame(ProtocolPeer& peer, bool& greeted, uint32_t& lastPing)
+void ServeGame(ProtocolPeer& peer, PlayableSession& session, bool& greeted, uint32_t& lastPing)
 {
     if (!peer.IsConnected())
     {
@@ -61,46 +68,20 @@ void ServeGame(ProtocolPeer& peer, bool& greeted, uint32_t& lastPing)
     }
     if (!greeted)
     {
-        peer.Send(records::Phase(1));
-        peer.Send(records::Handshake(1, platform::MillisecondClock(), 0));
+        for (const auto& record : session.Greeting(platform::MillisecondClock()))
+            peer.Send(record);
         greeted = true;
     }
     std::vector<uint8_t> record;
     while (peer.TakeRecord(&record))
     {
-        switch (record[0])
+        bool close = false;
+        for (const auto& answer : session.Answer(record, &close))
+            peer.Send(answer);
+        if (close)
         {
-        case 255:
-            peer.Send(records::Phase(2));
-            break;
-        case 1:
-        case 236: {
-            records::Character hero;
-            hero.id = 1;
-            hero.name = "Hero";
-            hero.level = 1;
-            hero.addressNetOrder = 0x0100007f;
-            hero.port = peer.Port();
-            peer.Send(records::Empire(1));
-            peer.Send(records::LoginSuccess({hero}, true));
-            peer.Send(records::Phase(3));
-            break;
-        }
-        case 6:
-            peer.Send(records::Phase(4));
-            peer.Send(records::MainCharacter4(1000, 0, "Hero", "", 1.0f, 0, 0, 0, 1, 0));
-            peer.Send(records::Points({0, 1}));
-            break;
-        case 10:
-            peer.Send(records::Phase(5));
-            break;
-        case 3: // chat: "/quit" and "/logout" end the session
-            if (record.size() > 5 && (std::string(record.begin() + 4, record.end() - 1) == "/quit" ||
-                                      std::string(record.begin() + 4, record.end() - 1) == "/logout"))
-                peer.CloseClient();
-            break;
-        default:
-            break;
+            peer.CloseClient();
+            return;
         }
     }
     const uint32_t now = platform::MillisecondClock();
@@ -173,6 +154,7 @@ int main(int argc, char** argv)
     std::printf("protocolpeer: account %u, game %u, channel %u, mark %u on 127.0.0.1\n", account.Port(), game.Port(),
                 channel.Port(), mark.Port());
     std::fflush(stdout);
+    PlayableSession session(IntegerArgument(argc, argv, "--x", 0), IntegerArgument(argc, argv, "--y", 0), game.Port());
     bool accountGreeted = false;
     bool gameGreeted = false;
     bool markGreeted = false;
@@ -184,7 +166,7 @@ int main(int argc, char** argv)
         channel.Pump();
         mark.Pump();
         ServeAccount(account, accountGreeted);
-        ServeGame(game, gameGreeted, lastPing);
+        ServeGame(game, session, gameGreeted, lastPing);
         ServeChannel(channel, game.Port());
         ServeMark(mark, markGreeted);
         if (channel.IsConnected() && !channel.HasPendingOutput() && channel.AcceptedCount() > 0)

@@ -5,6 +5,8 @@
 #include "actor/FlyEventHandler.h"
 #include "base/Random.h"
 
+#include <utility>
+
 namespace
 {
 enum : uint16_t
@@ -345,4 +347,21 @@ TEST_F(ActorMotionTest, DeadActorDropsItsQueuedStandUp)
     EXPECT_EQ(actor->GetReservedMotionCount(), 0u);
     // Already lying down, it stays on the flying motion's last frame.
     EXPECT_EQ(actor->GetCurrentMotionIndex(), DAMAGE_FLYING);
+}
+
+TEST_F(ActorMotionTest, EmotionMotionsCountAsActingAnEmotion)
+{
+    // Clap, the pair motions, the dances and the later single emotions; digging is among their
+    // numbers but is none of them.
+    const std::pair<uint16_t, bool> cases[] = {{305, false}, {306, true}, {316, true}, {324, true}, {325, false},
+                                               {326, true},  {331, true}, {332, false}, {342, false}, {343, true},
+                                               {351, true},  {352, false}};
+    CActorInstance* actor = Actor();
+    EXPECT_FALSE(actor->IsActEmotion()) << "waiting";
+    for (const auto& [motion, emotion] : cases)
+    {
+        AddMotion(m_race, kGeneral, motion, 1.0f);
+        ASSERT_TRUE(actor->InterceptOnceMotion(motion)) << motion;
+        EXPECT_EQ(actor->IsActEmotion(), emotion) << motion;
+    }
 }

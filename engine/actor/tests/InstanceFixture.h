@@ -28,7 +28,14 @@ public:
     void StartStaminaConsume(uint32_t, uint32_t) override {}
     void StopStaminaConsume(uint32_t) override {}
     bool IsPartyMemberByVID(uint32_t vid) override { return party.count(vid) != 0; }
-    bool PartyMemberVIDToPID(uint32_t, uint32_t*) override { return false; }
+    bool PartyMemberVIDToPID(uint32_t vid, uint32_t* pid) override
+    {
+        const auto found = partyPids.find(vid);
+        if (found == partyPids.end())
+            return false;
+        *pid = found->second;
+        return true;
+    }
     bool IsSamePartyMember(uint32_t a, uint32_t b) override { return party.count(a) && party.count(b); }
     void SetItemData(TItemPos, const TItemData&) override {}
     void SetItemCount(TItemPos, uint32_t) override {}
@@ -39,7 +46,11 @@ public:
     uint32_t GetItemCount(TItemPos) override { return 0; }
     void SetItemTransmutation(TItemPos, uint32_t) override {}
     uint32_t GetItemTransmutation(TItemPos) override { return 0; }
-    bool IsEquipItem(TItemPos) override { return false; }
+    bool IsEquipItem(TItemPos pos) override
+    {
+        const uint16_t cell = pos.cell; // the record is packed: no reference to its field
+        return equippedCells.count(cell) != 0;
+    }
     void SetQuickSlot(uint32_t, uint32_t, uint32_t) override {}
     void DelQuickSlot(uint32_t) override {}
     void MoveQuickSlot(uint32_t, uint32_t) override {}
@@ -64,6 +75,8 @@ public:
     CInstanceBase* main = nullptr;
     std::vector<std::pair<uint32_t, int64_t>> autoHuntIgnore;
     std::set<uint32_t> party;
+    std::map<uint32_t, uint32_t> partyPids; // VID -> PID
+    std::set<uint16_t> equippedCells;
     int pkModeNotices = 0;
 };
 

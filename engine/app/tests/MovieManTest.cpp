@@ -188,7 +188,11 @@ TEST_F(MovieManTest, SoundTrackPlaysAndFadesWithThePicture)
     EXPECT_EQ(library.loads, 1);
     ASSERT_FALSE(volumes.empty()) << "the sound played while the pictures ran";
     EXPECT_FLOAT_EQ(volumes.front(), 1.0f);
-    EXPECT_LT(volumes.back(), 0.01f) << "faded out";
+    // How many fade steps a loaded machine draws varies; the volumes set must still only fall,
+    // down to silence at the end.
+    ASSERT_FALSE(library.sampleVolumesSet.empty());
+    EXPECT_EQ(library.sampleVolumesSet.back(), 0.0f) << "faded out";
+    EXPECT_TRUE(std::is_sorted(library.sampleVolumesSet.rbegin(), library.sampleVolumesSet.rend()));
     EXPECT_TRUE(std::is_sorted(volumes.rbegin(), volumes.rend()));
     EXPECT_TRUE(library.samples.empty()) << "released after the movie";
     EXPECT_TRUE(library.sounds.empty());

@@ -1,6 +1,7 @@
 #include "PythonEnvironment.h"
 #include "base/tests/TestFolder.h"
 
+#include "actor/FlyingManager.h"
 #include "base/LumoPackManager.h"
 #include "base/Timer.h"
 #include "graphics/LightManager.h"
@@ -30,6 +31,7 @@ protected:
         m_timer.UseFixedStep();
         m_lights.Initialize();
         TestFolder::Write("fx/flash.mse", kFlash);
+        TestFolder::Write("fly/arrow.msf", "InitialVelocity 600\nRange 2000\n");
         ASSERT_TRUE(TestLauncher().RunLine("import effect"));
     }
 
@@ -37,6 +39,8 @@ protected:
     {
         // The pools outlive the manager; what they made is released with them.
         m_effects.Destroy();
+        m_flying.Destroy();
+        CFlyingManager::DestroyDataPool();
         CEffectInstance::DestroySystem();
         CEffectData::DestroySystem();
         CTextFileLoader::DestroySystem();
@@ -49,6 +53,7 @@ protected:
     CTimer m_timer;
     CLightManager m_lights;
     CEffectManager m_effects;
+    CFlyingManager m_flying;
 };
 
 TEST_F(EffectModule, RegistersMovesAndDeletesEffects)
@@ -70,6 +75,33 @@ TEST_F(EffectModule, RegistersMovesAndDeletesEffects)
     EXPECT_FALSE(m_effects.IsAliveEffect(index));
 }
 
+TEST_F(EffectModule, CreatesEffectsOfRegisteredFiles)
+{
+    Run("effect.RegisterEffect('fx/flash.mse')");
+    Run("index = effect.CreateEffect('fx/flash.mse')");
+    Run("assert index > 0 and effect.CreateEffect('fx/flash.mse') != index");
+    EXPECT_EQ(m_effects.GetInstanceCount(), 2u);
+    // With no main character the effect starts at the origin.
+    const uint32_t index = m_effects.GetEmptyIndex() - 2;
+    ASSERT_TRUE(m_effects.SelectEffectInstance(index));
+    const D3DXMATRIX& matrix = m_effects.GetSelectedInstance()->GetGlobalMatrix();
+    EXPECT_FLOAT_EQ(matrix._41, 0.0f);
+    EXPECT_FLOAT_EQ(matrix._42, 0.0f);
+    EXPECT_FLOAT_EQ(matrix._43, 0.0f);
+}
+
+TEST_F(EffectModule, RegistersIndexedFlyData)
+{
+    Run("effect.RegisterIndexedFlyData(4, effect.INDEX_FLY_TYPE_FIRE_CRACKER, 'fly/arrow.msf')");
+    const CFlyingManager::SIndexFlyData* data = m_flying.GetIndexFlyData(4);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->type, CFlyingManager::INDEX_FLY_TYPE_FIRE_CRACKER);
+    EXPECT_EQ(data->dataId, CFlyingManager::GetFlyingDataID("fly/arrow.msf"));
+
+    Run("effect.RegisterIndexedFlyData(5, 0, 'fly/missing.msf')");
+    EXPECT_EQ(m_flying.GetIndexFlyData(5), nullptr);
+}
+
 TEST_F(EffectModule, UpdateEndsFinishedEffects)
 {
     Run("effect.RegisterEffect('fx/flash.mse')");
@@ -87,7 +119,10 @@ TEST_F(EffectModule, BadArgumentsAnswerNoneAndChangeNothing)
 {
     for (const char* line : {"assert effect.RegisterEffect() is None", "assert effect.RegisterEffect(5) is None",
                              "assert effect.DeleteEffect('one') is None", "assert effect.SetPosition(1, 2.0) is None",
-                             "assert effect.SetPosition(1, 'x', 2, 3) is None"})
+                             "assert effect.SetPosition(1, 'x', 2, 3) is None",
+                             "assert effect.CreateEffect() is None", "assert effect.CreateEffect(3) is None",
+                             "assert effect.RegisterIndexedFlyData(1, 0) is None",
+                             "assert effect.RegisterIndexedFlyData(1, 0, 2) is None"})
         Run(line);
     EXPECT_EQ(m_effects.GetDataCount(), 0u);
 }

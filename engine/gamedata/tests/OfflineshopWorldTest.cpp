@@ -196,3 +196,15 @@ TEST_F(OfflineshopWorldTest, TheFirstShownShopUnderTheMouseIsPicked)
     EXPECT_EQ(vid, 0u);
 }
 } // namespace
+
+TEST_F(OfflineshopWorldTest, AShopTheServerPlacesKeepsItsKindApartFromItsSkin)
+{
+    testing::internal::CaptureStderr();
+    m_shops->InsertShopEntity(6, "Stand", 999, 10, 20, 2);
+    m_shops->InsertShopEntity(6, "Stall", 0, 30, 40, 3);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m_shops->GetShopEntityCount(), 1u);
+    EXPECT_EQ(Shop(0).GetSkin(), 3);
+    EXPECT_EQ(Shop(0).GetNameText().GetText(), "Stall");
+    ASSERT_NE(Tail(6), nullptr);
+}

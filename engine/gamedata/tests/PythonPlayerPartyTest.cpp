@@ -115,6 +115,19 @@ TEST_F(PlayerTest, AffectsMatchByTypeAndPoint)
     EXPECT_EQ(uint32_t{m_player.GetAffectData(200, 0).dwType}, 0u);
 }
 
+TEST_F(PlayerTest, RemovingAnAffectOfPointZeroRemovesEveryPointOfItsType)
+{
+    m_player.AddAffect(TAffectData{.dwType = 5, .bApplyOn = 19, .lApplyValue = 1});
+    m_player.AddAffect(TAffectData{.dwType = 5, .bApplyOn = 20, .lApplyValue = 2});
+    m_player.AddAffect(TAffectData{.dwType = 6, .bApplyOn = 19, .lApplyValue = 3});
+    m_player.RemoveAffect(5, 19);
+    EXPECT_EQ(m_player.GetAffectDataIndex(5, 20), 0);
+    m_player.AddAffect(TAffectData{.dwType = 5, .bApplyOn = 19, .lApplyValue = 1});
+    m_player.RemoveAffect(5, 0);
+    EXPECT_EQ(m_player.GetAffectDataIndex(5, 0), -1);
+    EXPECT_EQ(m_player.GetAffectDataIndex(6, 19), 0);
+}
+
 TEST_F(PlayerTest, AffectsMapToTheirSkills)
 {
     struct Case

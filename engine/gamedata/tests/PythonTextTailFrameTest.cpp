@@ -21,6 +21,7 @@ public:
     float GetGlobalElapsedTime() override { return 0.0f; }
     void SkipRenderBuffering(uint32_t) override {}
     void SetServerTime(uint32_t) override {}
+    uint32_t GetServerTimeStamp() override { return 0; }
     void SetCenterPosition(float, float, float) override {}
     void SetCameraSetting(const SCameraSetting&) override {}
     void BlendCameraSetting(const SCameraSetting&, float) override {}

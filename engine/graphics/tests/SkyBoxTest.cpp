@@ -129,8 +129,9 @@ TEST(SkyBoxColors, GradientRecordsColourTheBandsAndCaps)
     sky.SetGradientLevel(1, 1);
     sky.Refresh();
     const CSkyBox::TGradientColor records[] = {{kRed, kGreen}, {kBlue, kWhite}};
-    sky.SetSkyGradientColor(records);
-    sky.SetCloudLayerColor(kGreen);
+    sky.SetSkyColor(records, records);
+    const D3DCOLORVALUE cloud[] = {kGreen, kBlue};
+    sky.SetCloudColor(cloud, cloud);
     sky.StartTransition();
     EXPECT_TRUE(sky.IsTransitionRunning());
     platform::SetMillisecondClockOffset(1000);
@@ -151,14 +152,48 @@ TEST(SkyBoxColors, GradientRecordsColourTheBandsAndCaps)
     }
 }
 
+TEST(SkyBoxColors, BandsAndCloudsTurnFromTheirFirstToTheirSecondColours)
+{
+    CSkyBox sky;
+    sky.SetGradientLevel(1, 1);
+    sky.Refresh();
+    const CSkyBox::TGradientColor from[] = {{kRed, kRed}, {kRed, kRed}};
+    const CSkyBox::TGradientColor to[] = {{kBlue, kBlue}, {kBlue, kBlue}};
+    // Long enough that the real time the test itself takes does not show in the colours.
+    sky.SetSkyColor(from, to, 100000);
+    const D3DCOLORVALUE cloudFrom[] = {kWhite};
+    const D3DCOLORVALUE cloudTo[] = {kGreen};
+    sky.SetCloudColor(cloudFrom, cloudTo, 100000);
+    sky.StartTransition();
+    sky.Update();
+    const uint32_t start = sky.GetFace(CSkyBox::FACE_TOP).quads[0].GetCornerVertex(0).diffuse;
+    EXPECT_NEAR(int((start >> 16) & 0xFF), 0xFF, 1) << "starts at the first colour";
+    EXPECT_NEAR(int(start & 0xFF), 0x00, 1);
+
+    platform::SetMillisecondClockOffset(50000);
+    sky.Update();
+    const uint32_t half = sky.GetFace(CSkyBox::FACE_FRONT).quads[0].GetCornerVertex(1).diffuse;
+    EXPECT_NEAR(int((half >> 16) & 0xFF), 0x80, 1) << "half-way red";
+    EXPECT_NEAR(int(half & 0xFF), 0x80, 1) << "half-way blue";
+    EXPECT_TRUE(sky.IsTransitionRunning());
+
+    platform::SetMillisecondClockOffset(200000);
+    sky.Update();
+    platform::SetMillisecondClockOffset(0);
+    EXPECT_FALSE(sky.IsTransitionRunning());
+    EXPECT_EQ(sky.GetFace(CSkyBox::FACE_BOTTOM).quads[0].GetCornerVertex(2).diffuse, 0xFF0000FFu);
+    EXPECT_EQ(sky.GetCloudFace().quads[0].GetCornerVertex(3).diffuse, 0xFF00FF00u);
+}
+
 TEST(SkyBoxColors, FewerRecordsThanBandsLeaveTheRestAlone)
 {
     CSkyBox sky;
     sky.SetGradientLevel(2, 2);
     sky.Refresh();
     const CSkyBox::TGradientColor records[] = {{kRed, kRed}};
-    sky.SetSkyGradientColor(records);
-    sky.SetSkyGradientColor({});
+    sky.SetSkyColor(records, records);
+    sky.SetSkyColor({}, {});
+    sky.SetCloudColor({}, {});
     sky.StartTransition();
     sky.Update();
     const auto& front = sky.GetFace(CSkyBox::FACE_FRONT).quads;
@@ -270,7 +305,7 @@ TEST_F(SkyBoxDrawing, GradientBandsShowTheirVertexColours)
     m_sky.SetGradientLevel(1, 1);
     m_sky.Refresh();
     const CSkyBox::TGradientColor records[] = {{kRed, kRed}, {kBlue, kBlue}};
-    m_sky.SetSkyGradientColor(records);
+    m_sky.SetSkyColor(records, records);
     m_sky.StartTransition();
     EXPECT_EQ(Look(0, -1, 10), 0xFFFF0000u) << "above the horizon";
     EXPECT_EQ(Look(0, -1, kHeight - 10), 0xFF0000FFu) << "below the horizon";

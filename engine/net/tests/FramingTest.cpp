@@ -41,11 +41,15 @@ TEST(PacketHeaderMap, HoldsTheServerHeadersWithTheirKinds)
         if (map.Get(header, &info))
             ++kinds[info.iSizeKind];
     }
-    EXPECT_EQ(kinds[0], 106);
-    EXPECT_EQ(kinds[1], 24);
+    EXPECT_EQ(kinds[0], 105);
+    EXPECT_EQ(kinds[1], 25);
     EXPECT_EQ(kinds[2], 1);
     TPacketHeaderInfo info;
     EXPECT_FALSE(map.Get(12, &info));
+    // The whisper carries its own 16-bit size after a 29-byte head: it is framed by that size.
+    ASSERT_TRUE(map.Get(34, &info));
+    EXPECT_EQ(info.iPacketSize, 29);
+    EXPECT_EQ(info.iSizeKind, PACKET_SIZE_DYNAMIC16);
     ASSERT_TRUE(map.Get(214, &info));
     EXPECT_EQ(info.iSizeKind, PACKET_SIZE_DYNAMIC32);
 }

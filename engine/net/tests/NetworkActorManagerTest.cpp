@@ -9,6 +9,10 @@
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "gamedata/PythonItem.h"
+#include "base/LZO.h"
+#include "config/PythonSystem.h"
+#include "tables/PythonNonPlayer.h"
+#include "tables/tests/MobProtoWriter.h"
 
 #include "platform/time/Clock.h"
 
@@ -283,4 +287,29 @@ TEST_F(NetworkActorManagerTest, DestroyAndANewMainActorDropEveryRecord)
     m_actors.Destroy();
     EXPECT_EQ(m_actors.GetActorCount(), 0u);
     EXPECT_EQ(m_actors.GetMainActorVID(), 0u);
+}
+
+TEST_F(NetworkActorManagerTest, LowRankMonstersTakeTheModeValueWhileTheOptionIsOn)
+{
+    CLZO lzo;
+    CPythonNonPlayer mobs;
+    const std::vector<uint8_t> proto = MobProtoWriter::File({MobProtoWriter::MakeMob(kPlayerRace, "pawn", 0, 1)});
+    ASSERT_TRUE(mobs.LoadNonPlayerDataFromMemory("mob_proto", proto.data(), proto.size()));
+    CPythonSystem system;
+    ASSERT_NE(EnterMain(), nullptr);
+
+    m_actors.AppendActor(Actor(2, 100, 0, kPlayerRace));
+    ASSERT_TRUE(HasInstance(2));
+    EXPECT_EQ(m_manager->GetInstancePtr(2)->GetModeValue(), 0u);
+    EXPECT_EQ(m_manager->GetInstancePtr(2)->GetRace(), kPlayerRace);
+
+    system.SetDogMode(1);
+    m_actors.AppendActor(Actor(3, 100, 0, kPlayerRace));
+    ASSERT_TRUE(HasInstance(3));
+    EXPECT_EQ(m_manager->GetInstancePtr(3)->GetModeValue(), CNetworkActorManager::kModeValue);
+    EXPECT_EQ(m_manager->GetInstancePtr(3)->GetRace(), kMobRace);
+    // Players keep their own look.
+    m_actors.AppendActor(Actor(4, 100, 0, kPlayerRace, CInstanceBase::INSTANCE_TYPE_PLAYER));
+    ASSERT_TRUE(HasInstance(4));
+    EXPECT_EQ(m_manager->GetInstancePtr(4)->GetModeValue(), 0u);
 }

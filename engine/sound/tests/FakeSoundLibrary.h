@@ -136,6 +136,7 @@ public:
     float SampleVolume(platform::sound::Handle sample) override { return Find(sample) ? Find(sample)->volume : 0.0f; }
     void SetSampleVolume(platform::sound::Handle sample, float volume) override
     {
+        sampleVolumesSet.push_back(volume);
         if (Sample* s = Find(sample))
             s->volume = volume;
     }
@@ -254,6 +255,8 @@ public:
     std::map<platform::sound::Handle, Stream> streams;
     std::vector<std::string> calls;
     int loads = 0;
+    // Every volume given to a sample, in order: what a fade did, however the frames fell.
+    std::vector<float> sampleVolumesSet;
     std::string lastError;
 
 private:

@@ -7,6 +7,7 @@
 #include "graphics/StateManager.h"
 #include "model/EffectManager.h"
 #include "world/MapOutdoor.h"
+#include "world/SpeedTreeDirectX.h"
 
 #include <gtest/gtest.h>
 
@@ -173,5 +174,80 @@ TEST(MapOutdoorSegmentBox, OnlyThingsAreTestedAgainstTheirBox)
         bool OnGetObjectHeight(float, float, float*) override { return false; }
     } plain;
     EXPECT_TRUE(CMapOutdoor::IsSegmentHittingObjectBox(&plain, D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(1, 1, 1)));
+}
+} // namespace
+
+namespace
+{
+float FarClipOfOneThousand() { return 1000.0f; }
+
+// The update around the centre: shadow receivers and view blockers are collected from the
+// culling tree before the areas move their objects, so an object an area gives back in the
+// same update leaves both lists.
+class MapOutdoorUpdateTest : public MapOutdoorObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        MapOutdoorObjectsTest::SetUp();
+        // The house carries a floor at its roof, 400 up.
+        const std::string attributes = AttributeFile("house", true, 400.0f);
+        WriteFile("house.mdatr", std::vector<uint8_t>(attributes.begin(), attributes.end()));
+    }
+
+    void TearDown() override
+    {
+        CArea::SetFrameSource({});
+        MapOutdoorObjectsTest::TearDown();
+    }
+
+    void Look(float eyeY, float centreY)
+    {
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, eyeY, 400.0f), D3DXVECTOR3(12800.0f, centreY, 100.0f),
+                                                    D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        m_culling->Update();
+    }
+};
+
+TEST_F(MapOutdoorUpdateTest, TheRoofUnderTheCharacterReceivesItsShadow)
+{
+    LoadAndLookDown();
+    Look(-64000.0f - 3000.0f, -64000.0f);
+    m_map->Update(12800.0f, -64000.0f, 0.0f);
+    ASSERT_EQ(m_map->GetShadowReceivers().size(), 1u);
+    EXPECT_TRUE(m_map->isShadowReceiver(m_map->GetShadowReceivers().front()));
+    // A receiver is never also drawn see-through.
+    EXPECT_TRUE(m_map->GetPCBlockers().empty());
+
+    // Far from the house nothing is under the character.
+    Look(-64000.0f + 8000.0f - 3000.0f, -64000.0f + 8000.0f);
+    m_map->Update(12800.0f, -64000.0f + 8000.0f, 0.0f);
+    EXPECT_TRUE(m_map->GetShadowReceivers().empty());
+}
+
+TEST_F(MapOutdoorUpdateTest, AnObjectTheAreaGivesBackLeavesTheLists)
+{
+    LoadAndLookDown();
+    // The house stands between the camera and a character 26000 units away: the culling tree
+    // still reports it, but the area lets it go in the same update (streaming radius 25600).
+    CArea::SetFrameSource({&FarClipOfOneThousand, nullptr, nullptr});
+    Look(-64000.0f - 500.0f, -64000.0f + 26000.0f);
+    ::testing::internal::CaptureStderr();
+    m_map->Update(12800.0f, -64000.0f + 26000.0f, 0.0f);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(m_map->GetPCBlockers().empty());
+    EXPECT_TRUE(m_map->GetShadowReceivers().empty());
+}
+
+TEST_F(MapOutdoorUpdateTest, TheTreeClockFollowsTheGameClock)
+{
+    CSpeedTreeDirectX forest;
+    LoadAndLookDown();
+    m_map->Update(12800.0f, -64000.0f, 0.0f);
+    const float before = CSpeedTreeRT::GetTime();
+    for (int i = 0; i < 3; ++i)
+        m_timer.Advance();
+    m_map->Update(12800.0f, -64000.0f, 0.0f);
+    EXPECT_NEAR(CSpeedTreeRT::GetTime() - before, 0.05f, 1e-4f) << "three steps of 16 or 17 ms";
 }
 } // namespace

@@ -27,6 +27,21 @@ TEST(ClientRecordTable, FramesFixedAndSizePrefixedRecords)
         {PeerRole::Mark, ByteWriter().U8(112).U16(17).Zeros(14).Bytes(), FrameResult::Whole, 17},
         {PeerRole::Mark, ByteWriter().U8(112).U16(17).Zeros(13).Bytes(), FrameResult::Partial, 0},
         {PeerRole::Mark, ByteWriter().U8(1).Bytes(), FrameResult::Unknown, 0},
+        // Families sized by their sub-header.
+        {PeerRole::Game, ByteWriter().U8(50).U8(1).U8(1).U8(7).Bytes(), FrameResult::Whole, 4},
+        {PeerRole::Game, ByteWriter().U8(50).U8(3).Zeros(5).Bytes(), FrameResult::Partial, 0},
+        {PeerRole::Game, ByteWriter().U8(50).U8(4).Bytes(), FrameResult::Unknown, 0},
+        {PeerRole::Game, ByteWriter().U8(67).U8(1).Zeros(24).Bytes(), FrameResult::Whole, 26},
+        {PeerRole::Game, ByteWriter().U8(67).U8(3).U32(9).Bytes(), FrameResult::Whole, 6},
+        {PeerRole::Game, ByteWriter().U8(80).U8(7).Bytes(), FrameResult::Whole, 2},
+        {PeerRole::Game, ByteWriter().U8(80).U8(5).U8(3).Raw("hi").U8(0).Bytes(), FrameResult::Whole, 6},
+        {PeerRole::Game, ByteWriter().U8(80).U8(5).U8(3).Raw("hi").Bytes(), FrameResult::Partial, 0},
+        {PeerRole::Game, ByteWriter().U8(80).U8(15).Bytes(), FrameResult::Unknown, 0},
+        {PeerRole::Game, ByteWriter().U8(80).Bytes(), FrameResult::Partial, 0},
+        {PeerRole::Game, ByteWriter().U8(217).U16(5).U8(0).U8(2).Bytes(), FrameResult::Whole, 5},
+        {PeerRole::Game, ByteWriter().U8(119).U16(8).U8(1).U32(9).Bytes(), FrameResult::Whole, 8},
+        {PeerRole::Game, ByteWriter().U8(211).Zeros(22).Bytes(), FrameResult::Whole, 23},
+        {PeerRole::Game, ByteWriter().U8(216).Zeros(12).Bytes(), FrameResult::Partial, 0},
     };
     for (const Case& c : cases)
     {

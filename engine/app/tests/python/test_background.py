@@ -42,6 +42,7 @@ class WithoutAMapTest(unittest.TestCase):
             (background.GetFogMode, (), 0),
             (background.GetRenderShadowTime, (), 0),
             (background.GetRenderedSplatNum, (), (0, 0, 0.0, "")),
+            (background.GetRenderedGraphicThingInstanceNum, (), (0, 0)),
             (background.GetPickingPoint, (), (0.0, 0.0, 0.0)),
             (background.GlobalPositionToMapInfo, (100, 200), ("", 0, 0)),
             (background.GlobalPositionToSizeInfo, (100, 200), ("", 0, 0)),

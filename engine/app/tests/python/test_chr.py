@@ -116,6 +116,16 @@ class ChrModuleTest(unittest.TestCase):
         self.assertEqual(chr.HasInstance(9), 0)
         self.assertIn("isDead=1", chrmgr.GetVIDInfo(9))
 
+    def test_revive_and_the_collision_view_work_on_the_selection(self):
+        self.create(13)
+        chr.Die()
+        self.assertIsNone(chr.Revive())
+        self.assertIsNone(chr.RenderCollision())
+        chr.Destroy()
+        # Without a selection or any character both do nothing.
+        self.assertIsNone(chr.Revive())
+        self.assertIsNone(chr.RenderCollision())
+
     def test_bad_arguments_answer_none(self):
         for function, args in ((chr.HasInstance, ("1",)), (chr.SetRace, ()), (chr.GetNameByVID, (None,)),
                                (chr.CreateInstance, (1, [1])), (chr.CreateInstance, (1, {"x": "far"})),

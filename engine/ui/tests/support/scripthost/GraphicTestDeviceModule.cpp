@@ -18,6 +18,7 @@
 #include "graphics/GraphicDevice.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
+#include "graphics/GraphicSubImage.h"
 #include "graphics/GraphicText.h"
 #include "graphics/GraphicTextInstance.h"
 #include "graphics/RenderTargetManager.h"
@@ -85,6 +86,9 @@ PyObject* Create(PyObject*, PyObject* args)
     for (const char* extension : {"tga", "png", "bmp", "jpg", "dds"})
         device->resources->RegisterResourceNewFunctionPointer(extension,
                                                               [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+    // Interface sprites (".sub"), as the application registers them: scroll-bar buttons and
+    // slot cover buttons are drawn from them.
+    device->resources->RegisterResourceNewFunctionPointer("sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
     device->resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
     // As the application does at start: text is drawn in the locale's code page and face.
     SetDefaultCodePageAndFontFace(unsigned(LocaleService_GetCodePage()));

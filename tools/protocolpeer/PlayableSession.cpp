@@ -1,0 +1,156 @@
+#include "PlayableSession.h"
+
+namespace protocolpeer
+{
+namespace
+{
+constexpr uint8_t kTypeEnemy = 0;
+constexpr uint8_t kTypeNpc = 1;
+constexpr uint8_t kTypePlayer = 6;
+constexpr uint32_t kHeroRace = 0;
+constexpr uint32_t kShopkeeperRace = 9001;
+constexpr uint32_t kMonsterRace = 101;
+constexpr uint8_t kEmpire = 1;
+constexpr uint16_t kInventoryCells = 180;
+constexpr std::size_t kChatHeadSize = 4; // header, length, type
+
+struct StartItem
+{
+    uint32_t vnum;
+    uint32_t count;
+};
+constexpr StartItem kStartItems[] = {{19, 1}, {11209, 1}, {27001, 50}, {27004, 20}};
+} // namespace
+
+PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
+    : m_x(x), m_y(y), m_gamePort(gamePort), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}}
+{
+}
+
+std::vector<PlayableSession::Record> PlayableSession::Greeting(uint32_t now) const
+{
+    return {records::Phase(1), records::Handshake(1, now, 0)};
+}
+
+records::Actor PlayableSession::Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
+                                      int32_t dy) const
+{
+    records::Actor actor;
+    actor.vid = vid;
+    actor.name = name;
+    actor.type = type;
+    actor.race = race;
+    actor.x = m_x + dx;
+    actor.y = m_y + dy;
+    actor.empire = kEmpire;
+    actor.level = 1;
+    return actor;
+}
+
+records::Item PlayableSession::PlaceInInventory(uint32_t vnum, uint32_t count)
+{
+    records::Item item;
+    item.vnum = vnum;
+    item.count = count;
+    uint16_t cell = 0;
+    while (cell < kInventoryCells && m_usedCells.count(cell))
+        ++cell;
+    item.cell = cell;
+    m_usedCells.insert(cell);
+    return item;
+}
+
+std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
+{
+    std::vector<Record> out{records::Phase(5)};
+    std::vector<records::Actor> actors{Actor(kHeroVid, "Hero", kTypePlayer, kHeroRace, 0, 0),
+                                       Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0)};
+    for (int i = 0; i < kMonsterCount; ++i)
+        actors.push_back(Actor(kFirstMonsterVid + i, "Wild Dog", kTypeEnemy, kMonsterRace, -400 + 300 * i, 500));
+    for (const records::Actor& actor : actors)
+    {
+        out.push_back(records::CharacterAdd(actor));
+        out.push_back(records::CharacterAdditionalInfo(actor));
+    }
+    m_usedCells.clear();
+    for (const StartItem& start : kStartItems)
+        out.push_back(records::ItemSetNew(PlaceInInventory(start.vnum, start.count)));
+    out.push_back(records::QuestBegin(1, "A letter for Hero", "scroll_open.tga"));
+    return out;
+}
+
+std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& record, bool* close) const
+{
+    if (record.size() <= kChatHeadSize)
+        return {};
+    const uint8_t type = record[3];
+    std::string text(record.begin() + kChatHeadSize, record.end());
+    const std::size_t zero = text.find('\0');
+    if (zero != std::string::npos)
+        text.resize(zero);
+    if (text == "/quit" || text == "/logout")
+    {
+        *close = true;
+        return {};
+    }
+    if (text.empty() || text[0] == '/')
+        return {};
+    // The echo stays within what a chat record of the server carries.
+    constexpr std::size_t kEchoMax = 8192;
+    return {records::Chat(type, kHeroVid, ("Hero : " + text).substr(0, kEchoMax))};
+}
+
+std::vector<PlayableSession::Record> PlayableSession::AnswerShop(const Record& record)
+{
+    if (record.size() < 2)
+        return {};
+    if (record[1] == 0)
+        return {records::ShopEnd()};
+    // Buying: header, sub-header, count, slot.
+    if (record[1] == 1 && record.size() >= 4 && record[3] < m_shopItems.size())
+    {
+        const records::ShopItem& bought = m_shopItems[record[3]];
+        return {records::ItemSetNew(PlaceInInventory(bought.vnum, bought.count))};
+    }
+    return {};
+}
+
+std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& record, bool* close)
+{
+    *close = false;
+    if (record.empty())
+        return {};
+    switch (record[0])
+    {
+    case 255:
+        return {records::Phase(2)};
+    case 1:
+    case 236: {
+        records::Character hero;
+        hero.id = 1;
+        hero.name = "Hero";
+        hero.level = 1;
+        hero.addressNetOrder = 0x0100007f;
+        hero.port = m_gamePort;
+        return {records::Empire(kEmpire), records::LoginSuccess({hero}, true), records::Phase(3)};
+    }
+    case 6:
+        return {records::Phase(4),
+                records::MainCharacter4(kHeroVid, kHeroRace, "Hero", "", 1.0f, m_x, m_y, 0, kEmpire, 0),
+                records::Points({0, 1})};
+    case 10:
+        return EnterWorld();
+    case 3:
+        return AnswerChat(record, close);
+    case 26:
+        if (record.size() >= 5 &&
+            uint32_t(record[1] | record[2] << 8 | record[3] << 16 | uint32_t(record[4]) << 24) == kShopkeeperVid)
+            return {records::ShopStart(kShopkeeperVid, m_shopItems)};
+        return {};
+    case 50:
+        return AnswerShop(record);
+    default:
+        return {};
+    }
+}
+} // namespace protocolpeer

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "GameRecords.h"
+#include "ServerRecords.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace protocolpeer
+{
+// The game server's side of a small session to play by hand: one character ("Hero") led into
+// a field with a few monsters and a shopkeeper around it, an inventory with items, a quest
+// letter, chat lines echoed back, and the shopkeeper's shop (opened by clicking him, buying
+// puts the item into the next free inventory cell).
+class PlayableSession
+{
+public:
+    using Record = std::vector<uint8_t>;
+
+    static constexpr uint32_t kHeroVid = 1000;
+    static constexpr uint32_t kShopkeeperVid = 2000;
+    static constexpr uint32_t kFirstMonsterVid = 2001;
+    static constexpr int kMonsterCount = 3;
+
+    // x, y: the hero's place in global map coordinates; the others stand around it. gamePort is
+    // the port the character list names.
+    PlayableSession(int32_t x, int32_t y, uint16_t gamePort);
+
+    // What the server sends when a client connects.
+    std::vector<Record> Greeting(uint32_t now) const;
+    // The answer to one client record; *close becomes true when the client asked to leave.
+    std::vector<Record> Answer(const Record& record, bool* close);
+
+    const std::vector<records::ShopItem>& ShopItems() const { return m_shopItems; }
+
+private:
+    std::vector<Record> EnterWorld();
+    std::vector<Record> AnswerChat(const Record& record, bool* close) const;
+    std::vector<Record> AnswerShop(const Record& record);
+    records::Actor Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
+                         int32_t dy) const;
+    records::Item PlaceInInventory(uint32_t vnum, uint32_t count);
+
+    int32_t m_x;
+    int32_t m_y;
+    uint16_t m_gamePort;
+    std::vector<records::ShopItem> m_shopItems;
+    std::set<uint16_t> m_usedCells;
+};
+} // namespace protocolpeer

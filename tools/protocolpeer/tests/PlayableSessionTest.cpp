@@ -1,0 +1,99 @@
+// The by-hand game session: the world it builds on entering, the chat echo, the shop and the
+// quest letter, checked against the record layouts byte for byte.
+#include "PlayableSession.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace protocolpeer;
+
+namespace
+{
+using Record = PlayableSession::Record;
+
+std::vector<Record> Answer(PlayableSession& session, const Record& record, bool* close = nullptr)
+{
+    bool closed = false;
+    std::vector<Record> out = session.Answer(record, &closed);
+    if (close)
+        *close = closed;
+    return out;
+}
+
+std::size_t CountHeader(const std::vector<Record>& records, uint8_t header)
+{
+    std::size_t count = 0;
+    for (const Record& record : records)
+        count += !record.empty() && record[0] == header;
+    return count;
+}
+
+Record ItemSet(uint16_t cell, uint32_t vnum, uint32_t count)
+{
+    // header, position, vnum, count, flags, anti flags, highlight, sockets, attributes, look.
+    return ByteWriter().U8(21).U8(1).U16(cell).U32(vnum).U32(count).U32(0).U32(0).U8(0).Zeros(16).Zeros(21).U32(0).Bytes();
+}
+} // namespace
+
+TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
+{
+    PlayableSession session(1000, 2000, 13000);
+    EXPECT_EQ(Answer(session, ByteWriter().U8(255).Zeros(12).Bytes()), std::vector<Record>{ByteWriter().U8(253).U8(2).Bytes()});
+    const std::vector<Record> login = Answer(session, ByteWriter().U8(1).Zeros(48).Bytes());
+    ASSERT_EQ(login.size(), 3u);
+    EXPECT_EQ(login.back(), ByteWriter().U8(253).U8(3).Bytes());
+    const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    ASSERT_EQ(select.size(), 3u);
+    EXPECT_EQ(select[1][0], 138);
+
+    const std::vector<Record> world = Answer(session, ByteWriter().U8(10).Bytes());
+    ASSERT_FALSE(world.empty());
+    EXPECT_EQ(world[0], ByteWriter().U8(253).U8(5).Bytes());
+    // The hero, the shopkeeper and three monsters, each with its additional record.
+    EXPECT_EQ(CountHeader(world, 1), 5u);
+    EXPECT_EQ(CountHeader(world, 136), 5u);
+    // The hero stands at the session's place; the shopkeeper 300 units east, an NPC.
+    EXPECT_EQ(world[1], ByteWriter().U8(1).U32(1000).F32(0.0f).I32(1000).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
+    EXPECT_EQ(world[3], ByteWriter().U8(1).U32(2000).F32(0.0f).I32(1300).I32(2000).I32(0).U8(1).U32(9001).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
+    // Items in the first inventory cells.
+    EXPECT_EQ(CountHeader(world, 21), 4u);
+    EXPECT_NE(std::find(world.begin(), world.end(), ItemSet(2, 27001, 50)), world.end());
+    // The quest letter: index 1, flags begin | title | icon, begin 1, title 31, icon 25.
+    EXPECT_EQ(world.back(), ByteWriter().U8(81).U16(63).U16(1).U8(0x43).U8(1).Text("A letter for Hero", 31).Text("scroll_open.tga", 25).Bytes());
+}
+
+TEST(PlayableSession, EchoesChatAndEndsOnQuit)
+{
+    PlayableSession session(0, 0, 13000);
+    const Record hello = ByteWriter().U8(3).U16(10).U8(0).Raw("hello").U8(0).Bytes();
+    bool close = false;
+    const std::vector<Record> echo = Answer(session, hello, &close);
+    EXPECT_FALSE(close);
+    ASSERT_EQ(echo.size(), 1u);
+    EXPECT_EQ(echo[0], ByteWriter().U8(4).U16(21).U8(0).U32(1000).U8(0).Raw("Hero : hello").Bytes());
+
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(3).U16(11).U8(0).Raw("/stat").U8(0).Bytes(), &close).empty());
+    EXPECT_FALSE(close);
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(3).U16(10).U8(0).Raw("/quit").U8(0).Bytes(), &close).empty());
+    EXPECT_TRUE(close);
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(3).U16(4).U8(0).Bytes(), &close).empty());
+}
+
+TEST(PlayableSession, TheShopkeepersShopOpensSellsAndCloses)
+{
+    PlayableSession session(0, 0, 13000);
+    Answer(session, ByteWriter().U8(10).Bytes());
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(26).U32(2001).Bytes()).empty()); // a monster
+    const std::vector<Record> shop = Answer(session, ByteWriter().U8(26).U32(2000).Bytes());
+    ASSERT_EQ(shop.size(), 1u);
+    ASSERT_EQ(shop[0].size(), 4u + 4u + 40u * 137u);
+    EXPECT_EQ(Record(shop[0].begin(), shop[0].begin() + 8), ByteWriter().U8(38).U16(5488).U8(0).U32(2000).Bytes());
+    // The first slot: vnum, count, price.
+    EXPECT_EQ(Record(shop[0].begin() + 8, shop[0].begin() + 24), ByteWriter().U32(27001).U32(1).I64(50).Bytes());
+
+    // Buying slot 1 fills the first free inventory cell after the four start items.
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(1).Bytes()), std::vector<Record>{ItemSet(4, 27004, 1)});
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(40).Bytes()).empty());
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(0).Bytes()), std::vector<Record>{ByteWriter().U8(38).U16(4).U8(1).Bytes()});
+}
