@@ -482,12 +482,23 @@ class LoadedControlsTest(unittest.TestCase):
             {"name": "bar", "type": "bar", "x": 0, "y": 0, "width": 10, "height": 10},
             {"name": "line", "type": "line", "x": 0, "y": 0, "width": 10, "height": 0},
             {"name": "circle", "type": "circle", "x": 0, "y": 0, "radius": 5, "color": fx.RED, "width": 10, "height": 10},
+            {"name": "slot", "type": "slot", "x": 3, "y": 4, "width": 64, "height": 32, "horizontal_align": "center",
+             "slot": ({"index": 0, "x": 0, "y": 0, "width": 32, "height": 32},)},
+            {"name": "grid", "type": "grid_table", "x": 5, "y": 6, "start_index": 0, "x_count": 3, "y_count": 2,
+             "x_step": 32, "y_step": 32, "x_blank": 2, "horizontal_align": "right"},
+            {"name": "slotbar", "type": "slotbar", "x": 0, "y": 0, "width": 40, "height": 18},
+            {"name": "scroll", "type": "scrollbar", "x": 0, "y": 0, "size": 120},
+            {"name": "brown", "type": "scrollbar_brown", "x": 0, "y": 0, "size": 120},
+            {"name": "thinscroll", "type": "thin_scrollbar", "x": 0, "y": 0, "size": 120},
+            {"name": "smallscroll", "type": "small_thin_scrollbar", "x": 0, "y": 0, "size": 120},
         ]
         classes = {"button": ui.Button, "radio": ui.RadioButton, "toggle": ui.ToggleButton, "mark": ui.MarkBox,
                    "image": ui.ImageBox, "expanded": ui.ExpandedImageBox, "ani": ui.AniImageBox, "text": ui.TextLine,
                    "titlebar": ui.TitleBar, "hbar": ui.HorizontalBar, "board": ui.Board,
                    "bwt": ui.BoardWithTitleBar, "thin": ui.ThinBoard, "circleboard": ui.ThinBoardCircle,
-                   "box": ui.Box, "bar": ui.Bar, "line": ui.Line, "circle": ui.Circle}
+                   "box": ui.Box, "bar": ui.Bar, "line": ui.Line, "circle": ui.Circle, "slot": ui.SlotWindow,
+                   "grid": ui.GridSlotWindow, "slotbar": ui.SlotBar, "scroll": ui.ScrollBar,
+                   "brown": ui.ScrollBarBrown, "thinscroll": ui.ThinScrollBar, "smallscroll": ui.SmallThinScrollBar}
         with logged() as log:
             root = loadData(layout(elements))
         self.assertEqual(log.lines(), [])
@@ -499,6 +510,11 @@ class LoadedControlsTest(unittest.TestCase):
         self.assertEqual(root.GetChild("bwt").titleName.GetText(), "T")
         self.assertEqual(root.GetChild("titlebar").GetWidth(), 100)
         self.assertEqual((root.GetChild("board").GetWidth(), root.GetChild("thin").GetHeight()), (100, 100))
+        # Slot windows and grid tables place themselves at their raw position, whatever the alignment.
+        self.assertEqual(rect(root.GetChild("slot")), (3, 4, 64, 32))
+        self.assertEqual(rect(root.GetChild("grid")), (5, 6, 3 * 34, 2 * 32))
+        for name in ("scroll", "brown", "thinscroll", "smallscroll"):
+            self.assertEqual(root.GetChild(name).GetHeight(), 120, name)
 
 
 class PackStandIn:
