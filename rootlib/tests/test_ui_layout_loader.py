@@ -652,6 +652,10 @@ window = {"x": 1, "y": 2, "width": SCREEN_WIDTH // 4, "height": 50,
         os.environ["CLIENT_SCRIPT_SOURCE_DIR"] = self.checkout
         self.write("layoutProbe", self.PROBE)
         builtins.PROBE_RUNS = 0
+        import uiscriptlib
+        if not uiscriptlib.isExist("layoutProbe"):
+            self.tearDown()
+            self.skipTest("this build serves no layout modules from a checkout folder")
 
     def tearDown(self):
         if self.savedSource is None:
