@@ -2313,6 +2313,77 @@ class TitleBar(Window):
     BLOCK_HEIGHT = 23
     _Declare(locals(), "TitleBar", "__init__ __del__ MakeTitleBar SetWidth SetCloseEvent CloseButtonHide")
 
+    def __init__(self):
+        Window.__init__(self)
+        self.AddFlag("attach")
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def MakeTitleBar(self, width, color):
+        # The colour is part of the layout format but every title bar looks the same.
+        width = max(64, width)
+
+        imgLeft = ImageBox()
+        imgCenter = ExpandedImageBox()
+        imgRight = ImageBox()
+        imgLeft.AddFlag("not_pick")
+        imgCenter.AddFlag("not_pick")
+        imgRight.AddFlag("not_pick")
+        imgLeft.SetParent(self)
+        imgCenter.SetParent(self)
+        imgRight.SetParent(self)
+
+        if localeInfo.IsARABIC():
+            imgLeft.LoadImage("locale/ae/ui/pattern/titlebar_left.tga")
+            imgCenter.LoadImage("locale/ae/ui/pattern/titlebar_center.tga")
+            imgRight.LoadImage("locale/ae/ui/pattern/titlebar_right.tga")
+        else:
+            imgLeft.LoadImage("d:/quor vuva/ui/pattern/titlebar_left.tga")
+            imgCenter.LoadImage("d:/quor vuva/ui/pattern/titlebar_center.tga")
+            imgRight.LoadImage("d:/quor vuva/ui/pattern/titlebar_right.tga")
+
+        imgLeft.Show()
+        imgCenter.Show()
+        imgRight.Show()
+
+        btnClose = Button()
+        btnClose.SetParent(self)
+        btnClose.SetUpVisual("d:/quor vuva/ui/public/close_button_01.sub")
+        btnClose.SetOverVisual("d:/quor vuva/ui/public/close_button_02.sub")
+        btnClose.SetDownVisual("d:/quor vuva/ui/public/close_button_03.sub")
+        btnClose.SetToolTipText(localeInfo.UI_CLOSE, 0, -23)
+        btnClose.Show()
+
+        self.imgLeft = imgLeft
+        self.imgCenter = imgCenter
+        self.imgRight = imgRight
+        self.btnClose = btnClose
+
+        self.SetWidth(width)
+
+    def SetWidth(self, width):
+        self.imgCenter.SetRenderingRect(0.0, 0.0, float(width - self.BLOCK_WIDTH * 2 - self.BLOCK_WIDTH) / self.BLOCK_WIDTH, 0.0)
+        self.imgCenter.SetPosition(self.BLOCK_WIDTH, 0)
+        self.imgRight.SetPosition(width - self.BLOCK_WIDTH, 0)
+
+        if localeInfo.IsARABIC():
+            self.btnClose.SetPosition(3, 3)
+        else:
+            self.btnClose.SetPosition(width - self.btnClose.GetWidth() - 3, 3)
+
+        self.SetSize(width, self.BLOCK_HEIGHT)
+
+    def SetCloseEvent(self, event):
+        self.btnClose.SetEvent(event)
+
+    def CloseButtonHide(self):
+        if localeInfo.IsARABIC():
+            self.imgLeft.LoadImage("d:/quor vuva/ui/pattern/titlebar_left.tga")
+        else:
+            self.imgRight.LoadImage("d:/quor vuva/ui/pattern/titlebar_right_02.tga")
+        self.btnClose.Hide()
+
 
 class HorizontalBar(Window):
     BLOCK_WIDTH = 32
@@ -2325,6 +2396,38 @@ class HorizontalBar(Window):
 
     def __del__(self):
         Window.__del__(self)
+
+    def Create(self, width):
+        width = max(96, width)
+
+        imgLeft = ImageBox()
+        imgLeft.SetParent(self)
+        imgLeft.AddFlag("not_pick")
+        imgLeft.LoadImage("d:/quor vuva/ui/pattern/horizontalbar_left.tga")
+        imgLeft.Show()
+
+        imgCenter = ExpandedImageBox()
+        imgCenter.SetParent(self)
+        imgCenter.AddFlag("not_pick")
+        imgCenter.LoadImage("d:/quor vuva/ui/pattern/horizontalbar_center.tga")
+        imgCenter.Show()
+
+        imgRight = ImageBox()
+        imgRight.SetParent(self)
+        imgRight.AddFlag("not_pick")
+        imgRight.LoadImage("d:/quor vuva/ui/pattern/horizontalbar_right.tga")
+        imgRight.Show()
+
+        self.imgLeft = imgLeft
+        self.imgCenter = imgCenter
+        self.imgRight = imgRight
+        self.SetWidth(width)
+
+    def SetWidth(self, width):
+        self.imgCenter.SetRenderingRect(0.0, 0.0, float(width - self.BLOCK_WIDTH * 3) / self.BLOCK_WIDTH, 0.0)
+        self.imgCenter.SetPosition(self.BLOCK_WIDTH, 0)
+        self.imgRight.SetPosition(width - self.BLOCK_WIDTH, 0)
+        self.SetSize(width, self.BLOCK_HEIGHT)
 
 
 class Gauge(Window):
@@ -2466,6 +2569,33 @@ class Board(Window):
         self.MakeBoard("d:/quor vuva/ui/pattern/Board_Corner_", "d:/quor vuva/ui/pattern/Board_Line_")
         self.MakeBase()
 
+    def MakeBoard(self, cornerPath, linePath):
+        CornerFileNames = [cornerPath + dir + ".tga" for dir in ("LeftTop", "LeftBottom", "RightTop", "RightBottom")]
+        LineFileNames = [linePath + dir + ".tga" for dir in ("Left", "Right", "Top", "Bottom")]
+
+        self.Corners = []
+        for fileName in CornerFileNames:
+            Corner = ExpandedImageBox()
+            Corner.AddFlag("not_pick")
+            Corner.LoadImage(fileName)
+            Corner.SetParent(self)
+            Corner.SetPosition(0, 0)
+            Corner.Show()
+            self.Corners.append(Corner)
+
+        self.Lines = []
+        for fileName in LineFileNames:
+            Line = ExpandedImageBox()
+            Line.AddFlag("not_pick")
+            Line.LoadImage(fileName)
+            Line.SetParent(self)
+            Line.SetPosition(0, 0)
+            Line.Show()
+            self.Lines.append(Line)
+
+        self.Lines[self.L].SetPosition(0, self.CORNER_HEIGHT)
+        self.Lines[self.T].SetPosition(self.CORNER_WIDTH, 0)
+
     def MakeBase(self):
         self.Base = ExpandedImageBox()
         self.Base.AddFlag("not_pick")
@@ -2474,9 +2604,73 @@ class Board(Window):
         self.Base.SetPosition(self.CORNER_WIDTH, self.CORNER_HEIGHT)
         self.Base.Show()
 
+    def __del__(self):
+        Window.__del__(self)
+
+    def SetSize(self, width, height):
+        width = max(self.CORNER_WIDTH * 2, width)
+        height = max(self.CORNER_HEIGHT * 2, height)
+        Window.SetSize(self, width, height)
+
+        self.Corners[self.LB].SetPosition(0, height - self.CORNER_HEIGHT)
+        self.Corners[self.RT].SetPosition(width - self.CORNER_WIDTH, 0)
+        self.Corners[self.RB].SetPosition(width - self.CORNER_WIDTH, height - self.CORNER_HEIGHT)
+        self.Lines[self.R].SetPosition(width - self.CORNER_WIDTH, self.CORNER_HEIGHT)
+        self.Lines[self.B].SetPosition(self.CORNER_WIDTH, height - self.CORNER_HEIGHT)
+
+        verticalShowingPercentage = float(height - self.CORNER_HEIGHT * 2 - self.LINE_HEIGHT) / self.LINE_HEIGHT
+        horizontalShowingPercentage = float(width - self.CORNER_WIDTH * 2 - self.LINE_WIDTH) / self.LINE_WIDTH
+        self.Lines[self.L].SetRenderingRect(0, 0, 0, verticalShowingPercentage)
+        self.Lines[self.R].SetRenderingRect(0, 0, 0, verticalShowingPercentage)
+        self.Lines[self.T].SetRenderingRect(0, 0, horizontalShowingPercentage, 0)
+        self.Lines[self.B].SetRenderingRect(0, 0, horizontalShowingPercentage, 0)
+
+        if self.Base:
+            self.Base.SetRenderingRect(0, 0, horizontalShowingPercentage, verticalShowingPercentage)
+
 
 class BoardWithTitleBar(Board):
     _Declare(locals(), "BoardWithTitleBar", "__init__ __del__ SetSize SetTitleColor SetTitleName SetCloseEvent")
+
+    def __init__(self):
+        Board.__init__(self)
+
+        titleBar = TitleBar()
+        titleBar.SetParent(self)
+        titleBar.MakeTitleBar(0, "red")
+        titleBar.SetPosition(8, 8)
+        titleBar.Show()
+
+        titleName = TextLine()
+        titleName.SetParent(titleBar)
+        titleName.SetPosition(0, 3)
+        titleName.SetWindowHorizontalAlignCenter()
+        titleName.SetHorizontalAlignCenter()
+        titleName.Show()
+
+        self.titleBar = titleBar
+        self.titleName = titleName
+
+        self.SetCloseEvent(self.Hide)
+
+    def __del__(self):
+        Board.__del__(self)
+        self.titleBar = None
+        self.titleName = None
+
+    def SetSize(self, width, height):
+        self.titleBar.SetWidth(width - 16)
+        Board.SetSize(self, width, height)
+        self.titleName.UpdateRect()
+
+    def SetTitleColor(self, color):
+        self.titleName.SetPackedFontColor(color)
+
+    def SetTitleName(self, name):
+        self.titleName.SetText(name)
+
+    def SetCloseEvent(self, event):
+        self.titleBar.SetCloseEvent(event)
 
 
 def _CerceveStiliOku():
@@ -2492,6 +2686,55 @@ def _CerceveStiliOku():
 
 
 CERCEVE_YENI = _CerceveStiliOku()
+
+
+def _BuildFlatFrame(board, cornerPrefix, linePrefix, suffix):
+    """Corner and edge images around a translucent bar, as the small flat boards draw them."""
+    board.Corners = []
+    for dir in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
+        Corner = ExpandedImageBox()
+        Corner.AddFlag("attach")
+        Corner.AddFlag("not_pick")
+        Corner.LoadImage(cornerPrefix + dir + suffix)
+        Corner.SetParent(board)
+        Corner.SetPosition(0, 0)
+        Corner.Show()
+        board.Corners.append(Corner)
+
+    board.Lines = []
+    for dir in ("Left", "Right", "Top", "Bottom"):
+        Line = ExpandedImageBox()
+        Line.AddFlag("attach")
+        Line.AddFlag("not_pick")
+        Line.LoadImage(linePrefix + dir + suffix)
+        Line.SetParent(board)
+        Line.SetPosition(0, 0)
+        Line.Show()
+        board.Lines.append(Line)
+
+    Base = Bar()
+    Base.SetParent(board)
+    Base.AddFlag("attach")
+    Base.AddFlag("not_pick")
+    Base.SetPosition(board.CORNER_WIDTH, board.CORNER_HEIGHT)
+    Base.SetColor(board.BOARD_COLOR)
+    Base.Show()
+    board.Base = Base
+
+
+def _LayOutFlatFrame(board, width, height):
+    board.Corners[board.LB].SetPosition(0, height - board.CORNER_HEIGHT)
+    board.Corners[board.RT].SetPosition(width - board.CORNER_WIDTH, 0)
+    board.Corners[board.RB].SetPosition(width - board.CORNER_WIDTH, height - board.CORNER_HEIGHT)
+    board.Lines[board.R].SetPosition(width - board.CORNER_WIDTH, board.CORNER_HEIGHT)
+    board.Lines[board.B].SetPosition(board.CORNER_WIDTH, height - board.CORNER_HEIGHT)
+
+    verticalShowingPercentage = float(height - board.CORNER_HEIGHT * 2 - board.LINE_HEIGHT) / board.LINE_HEIGHT
+    horizontalShowingPercentage = float(width - board.CORNER_WIDTH * 2 - board.LINE_WIDTH) / board.LINE_WIDTH
+    board.Lines[board.L].SetRenderingRect(0, 0, 0, verticalShowingPercentage)
+    board.Lines[board.R].SetRenderingRect(0, 0, 0, verticalShowingPercentage)
+    board.Lines[board.T].SetRenderingRect(0, 0, horizontalShowingPercentage, 0)
+    board.Lines[board.B].SetRenderingRect(0, 0, horizontalShowingPercentage, 0)
 
 
 class ThinBoard(Window):
@@ -2514,7 +2757,80 @@ class ThinBoard(Window):
     _Declare(locals(), "ThinBoard", "SetAlpha ShowInternal HideInternal")
 
     def __init__(self, layer="UI"):
-        raise NotImplementedError("ui.ThinBoard is not available yet: its control is not built")
+        Window.__init__(self, layer)
+
+        _BuildFlatFrame(self, "d:/quor vuva/ui/pattern/ThinBoard_Corner_", "d:/quor vuva/ui/pattern/ThinBoard_Line_", ".tga")
+        self.Lines[self.L].SetPosition(0, self.CORNER_HEIGHT)
+        self.Lines[self.T].SetPosition(self.CORNER_WIDTH, 0)
+
+        self.Deco = []
+        if CERCEVE_YENI:
+            for fileName in ("d:/quor vuva/ui/ingame/deco_l_top.png", "d:/quor vuva/ui/ingame/deco_b_left.png",
+                             "d:/quor vuva/ui/ingame/deco_b_right.png", "d:/quor vuva/ui/ingame/deco_r_top.png"):
+                deco = ExpandedImageBox()
+                deco.AddFlag("not_pick")
+                deco.LoadImage(fileName)
+                deco.SetParent(self)
+                deco.SetPosition(0, 0)
+                deco.Show()
+                self.Deco.append(deco)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def SetSize(self, width, height):
+        width = max(self.CORNER_WIDTH * 2, width)
+        height = max(self.CORNER_HEIGHT * 2, height)
+        Window.SetSize(self, width, height)
+
+        _LayOutFlatFrame(self, width, height)
+        self.Base.SetSize(width - self.CORNER_WIDTH * 2, height - self.CORNER_HEIGHT * 2)
+
+        if self.Deco:
+            # The decorations hang on their corners, so they follow them on every resize.
+            for index, corner, x, y in ((0, self.LT, -7, -7), (1, self.LB, -7, -5),
+                                        (2, self.RB, -7, -5), (3, self.RT, -7, -7)):
+                self.Deco[index].SetParent(self.Corners[corner])
+                self.Deco[index].SetPosition(x, y)
+
+    if app.QEL_ENABLE_SEND_TARGET_INFO:
+        def ShowCorner(self, corner):
+            self.Corners[corner].Show()
+            self.SetSize(self.GetWidth(), self.GetHeight())
+
+        def HideCorners(self, corner):
+            self.Corners[corner].Hide()
+            self.SetSize(self.GetWidth(), self.GetHeight())
+
+        def ShowLine(self, line):
+            self.Lines[line].Show()
+            self.SetSize(self.GetWidth(), self.GetHeight())
+
+        def HideLine(self, line):
+            self.Lines[line].Hide()
+            self.SetSize(self.GetWidth(), self.GetHeight())
+
+    def SetAlpha(self, alpha):
+        color = grp.GenerateColor(0.0, 0.0, 0.0, alpha)
+        self.Base.SetColor(color)
+
+    def ShowInternal(self):
+        for deco in self.Deco:
+            deco.Show()
+        self.Base.Show()
+        for wnd in self.Lines:
+            wnd.Show()
+        for wnd in self.Corners:
+            wnd.Show()
+
+    def HideInternal(self):
+        for deco in self.Deco:
+            deco.Hide()
+        self.Base.Hide()
+        for wnd in self.Lines:
+            wnd.Hide()
+        for wnd in self.Corners:
+            wnd.Hide()
 
 
 class ThinBoardCircle(Window):
@@ -2535,7 +2851,61 @@ class ThinBoardCircle(Window):
              "__init__ __del__ SetSize SetText GetText SetBonusId GetBonusId ShowInternal HideInternal")
 
     def __init__(self, layer="UI"):
-        raise NotImplementedError("ui.ThinBoardCircle is not available yet: its control is not built")
+        Window.__init__(self, layer)
+        _BuildFlatFrame(self, "d:/quor vuva/ui/pattern/thinboardcircle/ThinBoard_Corner_",
+                        "d:/quor vuva/ui/pattern/thinboardcircle/ThinBoard_Line_", "_Circle.tga")
+        self.ButtonText = None
+        self.BonusId = 0
+        self.Lines[self.L].SetPosition(0, self.CORNER_HEIGHT)
+        self.Lines[self.T].SetPosition(self.CORNER_WIDTH, 0)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def SetSize(self, width, height):
+        width = max(self.CORNER_WIDTH * 2, width)
+        height = max(self.CORNER_HEIGHT * 2, height)
+        Window.SetSize(self, width, height)
+        _LayOutFlatFrame(self, width, height)
+        self.Base.SetSize(width - self.CORNER_WIDTH * 2, height - self.CORNER_HEIGHT * 2)
+
+    def SetText(self, text):
+        if not self.ButtonText:
+            textLine = TextLine()
+            textLine.SetParent(self)
+            textLine.SetPosition(self.GetWidth() // 2, self.GetHeight() // 2)
+            textLine.SetVerticalAlignCenter()
+            textLine.SetHorizontalAlignCenter()
+            textLine.Show()
+            self.ButtonText = textLine
+        self.ButtonText.SetText(text)
+
+    def GetText(self):
+        if not self.ButtonText:
+            return ""
+        return self.ButtonText.GetText()
+
+    def SetBonusId(self, bnsId):
+        self.BonusId = bnsId
+
+    def GetBonusId(self):
+        if self.BonusId != 0:
+            return self.BonusId
+        return None
+
+    def ShowInternal(self):
+        self.Base.Show()
+        for wnd in self.Lines:
+            wnd.Show()
+        for wnd in self.Corners:
+            wnd.Show()
+
+    def HideInternal(self):
+        self.Base.Hide()
+        for wnd in self.Lines:
+            wnd.Hide()
+        for wnd in self.Corners:
+            wnd.Hide()
 
 
 _RENDER_TARGET_EVENTS = ("mouse_click", "mouse_rclick", "mouse_over_in", "mouse_over_out")
@@ -3489,6 +3859,93 @@ class ScriptWindow(Window):
         return self.ElementDictionary.get(name, None)
 
 
+# The layout type words in the order they are tested: widget class, element loader, and the app
+# switch that must be on for the word to count (None: always).
+_LAYOUT_TYPES = (
+    ("window", "ScriptWindow", "LoadElementWindow", None),
+    ("button", "Button", "LoadElementButton", None),
+    ("radio_button", "RadioButton", "LoadElementButton", None),
+    ("toggle_button", "ToggleButton", "LoadElementButton", None),
+    ("mark", "MarkBox", "LoadElementMark", None),
+    ("image", "ImageBox", "LoadElementImage", None),
+    ("expanded_image", "ExpandedImageBox", "LoadElementExpandedImage", None),
+    ("ani_image", "AniImageBox", "LoadElementAniImage", None),
+    ("slot", "SlotWindow", "LoadElementSlot", None),
+    ("candidate_list", "CandidateListBox", "LoadElementCandidateList", None),
+    ("grid_table", "GridSlotWindow", "LoadElementGridTable", None),
+    ("text", "TextLine", "LoadElementText", None),
+    ("editline", "EditLine", "LoadElementEditLine", None),
+    ("editline_new", "EditLineNew", "LoadElementEditLine", None),
+    ("titlebar", "TitleBar", "LoadElementTitleBar", None),
+    ("horizontalbar", "HorizontalBar", "LoadElementHorizontalBar", None),
+    ("board", "Board", "LoadElementBoard", None),
+    ("board_with_titlebar", "BoardWithTitleBar", "LoadElementBoardWithTitleBar", None),
+    ("thinboard", "ThinBoard", "LoadElementThinBoard", None),
+    ("thinboard_circle", "ThinBoardCircle", "LoadElementThinBoard", None),
+    ("box", "Box", "LoadElementBox", None),
+    ("bar", "Bar", "LoadElementBar", None),
+    ("line", "Line", "LoadElementLine", None),
+    ("slotbar", "SlotBar", "LoadElementSlotBar", None),
+    ("gauge", "Gauge", "LoadElementGauge", None),
+    ("scrollbar", "ScrollBar", "LoadElementScrollBar", None),
+    ("scrollbar_brown", "ScrollBarBrown", "LoadElementScrollBar", None),
+    ("thin_scrollbar", "ThinScrollBar", "LoadElementScrollBar", None),
+    ("small_thin_scrollbar", "SmallThinScrollBar", "LoadElementScrollBar", None),
+    ("sliderbar", "SliderBar", "LoadElementSliderBar", None),
+    ("sliderbar_game_option", "SliderBarGameOption", "LoadElementSliderBar", None),
+    ("listbox", "ListBox", "LoadElementListBox", None),
+    ("listbox_new", "ListBoxNew", "LoadElementListBox", None),
+    ("checkboxbiolog", "CheckBoxBiolog", "LoadElementCheckBox", "QEL_ENABLE_BIOLOG_SYSTEM"),
+    ("checkboxbiologmessage", "CheckBoxBiologMessage", "LoadElementCheckBox", "QEL_ENABLE_BIOLOG_SYSTEM"),
+    ("listbox2", "ListBox2", "LoadElementListBox2", None),
+    ("listboxex", "ListBoxEx", "LoadElementListBoxEx", None),
+    ("circle", "Circle", "LoadElementCircle", "ENABLE_UI_CIRCLE"),
+    ("editline_centered", "EditLineCentered", "LoadElementEditLine", None),
+    ("cool_text", "CoolRefreshTextLine", "LoadElementText", None),
+)
+
+# What a layout file may import while it runs in the sandbox.
+_LAYOUT_FILE_MODULES = ["uiScriptLocale", "localeInfo", "sys", "item", "app", "player", "utils"]
+
+# The names a built-in layout module reads from the built-in namespace.
+_LAYOUT_BUILTIN_NAMES = ("SCREEN_WIDTH", "SCREEN_HEIGHT", "PLAYER_NAME_MAX_LEN", "DRAGON_SOUL_EQUIPMENT_SLOT_START",
+                         "LOCALE_PATH")
+
+
+def _FindLayoutType(Type):
+    for word, className, loaderName, switch in _LAYOUT_TYPES:
+        if switch is not None and not getattr(app, switch, 0):
+            continue
+        if word == Type:
+            return globals()[className], loaderName
+    return None
+
+
+def _ExtraCythonEnabled():
+    import builtins
+    return getattr(builtins, "QEL_ENABLE_EXTRA_CYTHON", 0)
+
+
+def _DragonSoulEquipmentSlotStart():
+    """None while the player module is not there: the name is then left out of the layout
+    namespace, with one note."""
+    try:
+        import player
+    except ImportError:
+        _NoteOnce("ui.PythonScriptLoader: the player module is not available yet: "
+                  "DRAGON_SOUL_EQUIPMENT_SLOT_START is left out of the layout names")
+        return None
+    return player.DRAGON_SOUL_EQUIPMENT_SLOT_START
+
+
+def _ImportLayoutModule(modname):
+    """Runs a built-in layout module's body anew, so that each load gets fresh dictionaries."""
+    import uiscriptlib
+    for name in [name for name in sys.modules if name.lower() == modname.lower()]:
+        del sys.modules[name]
+    return uiscriptlib.moduleImport(modname)
+
+
 class PythonScriptLoader(object):
     BODY_KEY_LIST = ("x", "y", "width", "height")
     if app.ENABLE_UI_CIRCLE:
@@ -3526,9 +3983,569 @@ class PythonScriptLoader(object):
     if app.ENABLE_UI_CIRCLE:
         _Declare(locals(), "PythonScriptLoader", "LoadElementCircle")
 
+    def __init__(self):
+        self.Clear()
+
     def Clear(self):
         self.ScriptDictionary = {"SCREEN_WIDTH": wndMgr.GetScreenWidth(), "SCREEN_HEIGHT": wndMgr.GetScreenHeight()}
         self.InsertFunction = 0
+
+    def LoadScriptFile(self, window, FileName):
+        import exception
+        import os
+        import builtins
+        import utils
+        import chr
+
+        self.Clear()
+
+        print("===== Load Script File : %s" % FileName)
+
+        sandbox = utils.Sandbox(True, list(_LAYOUT_FILE_MODULES))
+
+        self.ScriptDictionary["PLAYER_NAME_MAX_LEN"] = chr.PLAYER_NAME_MAX_LEN
+        dragonSoulStart = _DragonSoulEquipmentSlotStart()
+        if dragonSoulStart is not None:
+            self.ScriptDictionary["DRAGON_SOUL_EQUIPMENT_SLOT_START"] = dragonSoulStart
+        self.ScriptDictionary["LOCALE_PATH"] = app.GetLocalePath()
+
+        extraCython = _ExtraCythonEnabled()
+        if extraCython:
+            def GetModName(filename):
+                return os.path.splitext(os.path.basename(filename))[0]
+
+            def IsInUiPath(filename):
+                def ICmp(s1, s2):
+                    return s1.lower() == s2.lower()
+                return ICmp(os.path.dirname(filename), "uiscript")
+
+            modname = GetModName(FileName)
+
+            for name in _LAYOUT_BUILTIN_NAMES:
+                if name in self.ScriptDictionary:
+                    setattr(builtins, name, self.ScriptDictionary[name])
+
+        try:
+            import uiscriptlib
+            if extraCython and IsInUiPath(FileName) and uiscriptlib.isExist(modname):
+                module = _ImportLayoutModule(modname)
+                self.ScriptDictionary["window"] = module.window.copy()
+            else:
+                sandbox.execfile(FileName, self.ScriptDictionary)
+        except IOError as err:
+            dbg.TraceError("Failed to load script file : %s" % (FileName))
+            dbg.TraceError("error: %s" % (err))
+            exception.Abort("LoadScriptFile1")
+        except RuntimeError as err:
+            dbg.TraceError("Failed to load script file : %s" % (FileName))
+            dbg.TraceError("error: %s" % (err))
+            exception.Abort("LoadScriptFile2")
+        except Exception:
+            dbg.TraceError("Failed to load script file : %s" % (FileName))
+            exception.Abort("LoadScriptFile!!!!!!!!!!!!!!")
+
+        Body = self.ScriptDictionary["window"]
+        self.CheckKeyList("window", Body, self.BODY_KEY_LIST)
+
+        window.ClearDictionary()
+        self.InsertFunction = window.InsertChild
+
+        window.SetPosition(int(Body["x"]), int(Body["y"]))
+        self.__SetRootSize(window, Body)
+        self.LoadChildren(window, Body)
+
+    def LoadScriptData(self, window, code):
+        self.Clear()
+
+        exec(code, self.ScriptDictionary)
+
+        Body = self.ScriptDictionary["window"]
+        self.CheckKeyList("window", Body, self.BODY_KEY_LIST)
+
+        window.ClearDictionary()
+        self.InsertFunction = window.InsertChild
+
+        window.SetPosition(int(Body["x"]), int(Body["y"]))
+        self.__SetRootSize(window, Body)
+        self.LoadChildren(window, Body)
+
+    def __SetRootSize(self, window, Body):
+        if localeInfo.IsARABIC():
+            w = wndMgr.GetScreenWidth()
+            h = wndMgr.GetScreenHeight()
+            if "width" in Body:
+                w = int(Body["width"])
+            if "height" in Body:
+                h = int(Body["height"])
+            window.SetSize(w, h)
+        else:
+            window.SetSize(int(Body["width"]), int(Body["height"]))
+            if "style" in Body:
+                for StyleList in Body["style"]:
+                    window.AddFlag(StyleList)
+
+    def LoadChildren(self, parent, dicChildren):
+        if localeInfo.IsARABIC():
+            parent.AddFlag("rtl")
+
+        if "style" in dicChildren:
+            for style in dicChildren["style"]:
+                parent.AddFlag(style)
+
+        if "children" not in dicChildren:
+            return False
+
+        Index = 0
+        ChildrenList = dicChildren["children"]
+        parent.Children = list(range(len(ChildrenList)))
+        for ElementValue in ChildrenList:
+            try:
+                Name = ElementValue["name"]
+            except KeyError:
+                Name = ElementValue["name"] = "NONAME"
+
+            try:
+                Type = ElementValue["type"]
+            except KeyError:
+                Type = ElementValue["type"] = "window"
+
+            if not self.CheckKeyList(Name, ElementValue, self.DEFAULT_KEY_LIST):
+                del parent.Children[Index]
+                continue
+
+            found = _FindLayoutType(Type)
+            if found is None:
+                dbg.TraceError("Window Type {} not handled. Skipped.".format(Type))
+                Index += 1
+                continue
+
+            windowClass, loaderName = found
+            window = windowClass()
+            parent.Children[Index] = window
+            window.SetParent(parent)
+            getattr(self, loaderName)(window, ElementValue, parent)
+
+            window.SetWindowName(Name)
+            if 0 != self.InsertFunction:
+                self.InsertFunction(Name, window)
+
+            self.LoadChildren(window, ElementValue)
+            Index += 1
+
+    def CheckKeyList(self, name, value, key_list):
+        for DataKey in key_list:
+            if DataKey not in value:
+                print(("Failed to find data key", "[" + name + "/" + DataKey + "]"))
+                return False
+        return True
+
+    def LoadDefaultData(self, window, value, parentWindow):
+        loc_x = int(value["x"])
+        loc_y = int(value["y"])
+        if "vertical_align" in value:
+            vertical_align = value["vertical_align"]
+            if "center" == vertical_align:
+                window.SetWindowVerticalAlignCenter()
+            elif "bottom" == vertical_align:
+                window.SetWindowVerticalAlignBottom()
+
+        if parentWindow.IsRTL():
+            loc_x = int(value["x"]) + window.GetWidth()
+            if "horizontal_align" in value:
+                horizontal_align = value["horizontal_align"]
+                if "center" == horizontal_align:
+                    window.SetWindowHorizontalAlignCenter()
+                    loc_x = -int(value["x"])
+                elif "right" == horizontal_align:
+                    window.SetWindowHorizontalAlignLeft()
+                    loc_x = int(value["x"]) - window.GetWidth()
+            else:
+                window.SetWindowHorizontalAlignRight()
+
+            if "all_align" in value:
+                window.SetWindowVerticalAlignCenter()
+                window.SetWindowHorizontalAlignCenter()
+                loc_x = -int(value["x"])
+        else:
+            if "horizontal_align" in value:
+                horizontal_align = value["horizontal_align"]
+                if "center" == horizontal_align:
+                    window.SetWindowHorizontalAlignCenter()
+                elif "right" == horizontal_align:
+                    window.SetWindowHorizontalAlignRight()
+
+        window.SetPosition(loc_x, loc_y)
+        window.Show()
+
+    # Windows, buttons and images.
+
+    def LoadElementWindow(self, window, value, parentWindow):
+        if not self.CheckKeyList(value["name"], value, self.WINDOW_KEY_LIST):
+            return False
+        window.SetSize(int(value["width"]), int(value["height"]))
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementButton(self, window, value, parentWindow):
+        if "width" in value and "height" in value:
+            window.SetSize(int(value["width"]), int(value["height"]))
+
+        if "default_image" in value:
+            window.SetUpVisual(value["default_image"])
+        if "over_image" in value:
+            window.SetOverVisual(value["over_image"])
+        if "down_image" in value:
+            window.SetDownVisual(value["down_image"])
+        if "disable_image" in value:
+            window.SetDisableVisual(value["disable_image"])
+
+        if "text" in value:
+            if "text_height" in value:
+                window.SetText(value["text"], value["text_height"])
+            elif "text_x" in value:
+                window.SetListText(value["text"], value["text_x"], value.get("text_y", None))
+            elif "text_y" in value:
+                window.SetListTextY(value["text"], value["text_y"])
+            else:
+                window.SetText(value["text"])
+
+            if "text_color" in value:
+                window.SetTextColor(value["text_color"])
+
+        if "tooltip_text" in value:
+            if "tooltip_x" in value and "tooltip_y" in value:
+                window.SetToolTipText(value["tooltip_text"], int(value["tooltip_x"]), int(value["tooltip_y"]))
+            else:
+                window.SetToolTipText(value["tooltip_text"])
+
+        if app.ENABLE_AUTO_L2R and "l2r" in value and value["l2r"]:
+            window.LeftRightReverse()
+
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementMark(self, window, value, parentWindow):
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementImage(self, window, value, parentWindow):
+        if not self.CheckKeyList(value["name"], value, self.IMAGE_KEY_LIST):
+            return False
+        window.LoadImage(value["image"])
+        if app.ENABLE_AUTO_L2R and "l2r" in value and value["l2r"]:
+            window.LeftRightReverse()
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementAniImage(self, window, value, parentWindow):
+        if not self.CheckKeyList(value["name"], value, self.ANI_IMAGE_KEY_LIST):
+            return False
+        if "delay" in value:
+            window.SetDelay(value["delay"])
+        for image in value["images"]:
+            window.AppendImage(image)
+        if "width" in value and "height" in value:
+            window.SetSize(value["width"], value["height"])
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementExpandedImage(self, window, value, parentWindow):
+        if not self.CheckKeyList(value["name"], value, self.EXPANDED_IMAGE_KEY_LIST):
+            return False
+        window.LoadImage(value["image"])
+        if "x_origin" in value and "y_origin" in value:
+            window.SetOrigin(float(value["x_origin"]), float(value["y_origin"]))
+        if "x_scale" in value and "y_scale" in value:
+            window.SetScale(float(value["x_scale"]), float(value["y_scale"]))
+        if "rect" in value:
+            RenderingRect = value["rect"]
+            window.SetRenderingRect(RenderingRect[0], RenderingRect[1], RenderingRect[2], RenderingRect[3])
+        if "mode" in value:
+            if "MODULATE" == value["mode"]:
+                window.SetRenderingMode(wndMgr.RENDERING_MODE_MODULATE)
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    # Slot windows, grid tables and candidate lists place and show themselves.
+
+    def __SlotBaseColour(self, value):
+        if "image_r" in value and "image_g" in value and "image_b" in value and "image_a" in value:
+            return (float(value["image_r"]), float(value["image_g"]), float(value["image_b"]),
+                    float(value["image_a"]))
+        return (1.0, 1.0, 1.0, 1.0)
+
+    def LoadElementSlot(self, window, value, parentWindow):
+        if not self.CheckKeyList(value["name"], value, self.SLOT_KEY_LIST):
+            return False
+
+        global_x = int(value["x"])
+        global_y = int(value["y"])
+        global_width = int(value["width"])
+        global_height = int(value["height"])
+        window.SetPosition(global_x, global_y)
+        window.SetSize(global_width, global_height)
+        window.Show()
+
+        r, g, b, a = self.__SlotBaseColour(value)
+
+        SLOT_ONE_KEY_LIST = ("index", "x", "y", "width", "height")
+        for slot in value["slot"]:
+            if self.CheckKeyList(value["name"] + " - one", slot, SLOT_ONE_KEY_LIST):
+                wndMgr.AppendSlot(window.hWnd, int(slot["index"]), int(slot["x"]), int(slot["y"]),
+                                  int(slot["width"]), int(slot["height"]))
+
+        if "image" in value:
+            wndMgr.SetSlotBaseImage(window.hWnd, value["image"], r, g, b, a)
+        return True
+
+    def LoadElementCandidateList(self, window, value, parentWindow):
+        if not self.CheckKeyList(value["name"], value, self.CANDIDATE_LIST_KEY_LIST):
+            return False
+        window.SetPosition(int(value["x"]), int(value["y"]))
+        window.SetItemSize(int(value["item_xsize"]), int(value["item_ysize"]))
+        window.SetItemStep(int(value["item_step"]))
+        window.Show()
+        return True
+
+    def LoadElementGridTable(self, window, value, parentWindow):
+        if not self.CheckKeyList(value["name"], value, self.GRID_TABLE_KEY_LIST):
+            return False
+
+        xBlank = 0
+        yBlank = 0
+        if "x_blank" in value:
+            xBlank = int(value["x_blank"])
+        if "y_blank" in value:
+            yBlank = int(value["y_blank"])
+
+        if not localeInfo.IsARABIC():
+            window.SetPosition(int(value["x"]), int(value["y"]))
+
+        window.ArrangeSlot(int(value["start_index"]), int(value["x_count"]), int(value["y_count"]),
+                           int(value["x_step"]), int(value["y_step"]), xBlank, yBlank)
+
+        if "image" in value:
+            r, g, b, a = self.__SlotBaseColour(value)
+            wndMgr.SetSlotBaseImage(window.hWnd, value["image"], r, g, b, a)
+
+        if "style" in value:
+            if "select" == value["style"]:
+                wndMgr.SetSlotStyle(window.hWnd, wndMgr.SLOT_STYLE_SELECT)
+
+        if localeInfo.IsARABIC():
+            self.LoadDefaultData(window, value, parentWindow)
+        else:
+            window.Show()
+        return True
+
+    # Text lines and edit lines.
+
+    def LoadElementText(self, window, value, parentWindow):
+        if "fontsize" in value:
+            fontSize = value["fontsize"]
+            if "MEDIUM" == fontSize:
+                window.SetFontName(localeInfo.UI_DEF_FONT_MEDIUM)
+            elif "LARGE" == fontSize:
+                window.SetFontName(localeInfo.UI_DEF_FONT_LARGE)
+        elif "fontname" in value:
+            window.SetFontName(value["fontname"])
+
+        if "text_horizontal_align" in value:
+            align = value["text_horizontal_align"]
+            if "left" == align:
+                window.SetHorizontalAlignLeft()
+            elif "center" == align:
+                window.SetHorizontalAlignCenter()
+            elif "right" == align:
+                window.SetHorizontalAlignRight()
+
+        if "text_vertical_align" in value:
+            align = value["text_vertical_align"]
+            if "top" == align:
+                window.SetVerticalAlignTop()
+            elif "center" == align:
+                window.SetVerticalAlignCenter()
+            elif "bottom" == align:
+                window.SetVerticalAlignBottom()
+
+        if "all_align" in value:
+            window.SetHorizontalAlignCenter()
+            window.SetVerticalAlignCenter()
+            window.SetWindowHorizontalAlignCenter()
+            window.SetWindowVerticalAlignCenter()
+
+        if "r" in value and "g" in value and "b" in value:
+            window.SetFontColor(float(value["r"]), float(value["g"]), float(value["b"]))
+        elif "color" in value:
+            window.SetPackedFontColor(value["color"])
+        else:
+            window.SetFontColor(0.8549, 0.8549, 0.8549)
+
+        if "outline" in value and value["outline"]:
+            window.SetOutline()
+
+        if "text" in value:
+            window.SetText(value["text"])
+
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementEditLine(self, window, value, parentWindow):
+        if not self.CheckKeyList(value["name"], value, self.EDIT_LINE_KEY_LIST):
+            return False
+
+        if "secret_flag" in value:
+            window.SetSecret(value["secret_flag"])
+        if "with_codepage" in value and value["with_codepage"]:
+            window.bCodePage = True
+        if "only_number" in value and value["only_number"]:
+            window.SetNumberMode()
+        if "enable_codepage" in value:
+            window.SetIMEFlag(value["enable_codepage"])
+        if "enable_ime" in value:
+            window.SetIMEFlag(value["enable_ime"])
+        if "limit_width" in value:
+            window.SetLimitWidth(value["limit_width"])
+        if "info_msg" in value:
+            window.SetInfoMessage(value["info_msg"])
+        if "multi_line" in value and value["multi_line"]:
+            window.SetMultiLine()
+
+        window.SetMax(int(value["input_limit"]))
+        window.SetSize(int(value["width"]), int(value["height"]))
+        self.LoadElementText(window, value, parentWindow)
+        return True
+
+    # Boards, bars and lines.
+
+    def LoadElementTitleBar(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.TITLE_BAR_KEY_LIST):
+            return False
+        window.MakeTitleBar(int(value["width"]), value.get("color", "red"))
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementHorizontalBar(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.HORIZONTAL_BAR_KEY_LIST):
+            return False
+        window.Create(int(value["width"]))
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementBoard(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.BOARD_KEY_LIST):
+            return False
+        window.SetSize(int(value["width"]), int(value["height"]))
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementBoardWithTitleBar(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.BOARD_WITH_TITLEBAR_KEY_LIST):
+            return False
+        window.SetSize(int(value["width"]), int(value["height"]))
+        window.SetTitleName(value["title"])
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementThinBoard(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.BOARD_KEY_LIST):
+            return False
+        window.SetSize(int(value["width"]), int(value["height"]))
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def __LoadColouredShape(self, window, value, parentWindow, keyList):
+        if False == self.CheckKeyList(value["name"], value, keyList):
+            return False
+        if "color" in value:
+            window.SetColor(value["color"])
+        window.SetSize(int(value["width"]), int(value["height"]))
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementBox(self, window, value, parentWindow):
+        return self.__LoadColouredShape(window, value, parentWindow, self.BOX_KEY_LIST)
+
+    def LoadElementBar(self, window, value, parentWindow):
+        return self.__LoadColouredShape(window, value, parentWindow, self.BAR_KEY_LIST)
+
+    def LoadElementLine(self, window, value, parentWindow):
+        return self.__LoadColouredShape(window, value, parentWindow, self.LINE_KEY_LIST)
+
+    def LoadElementSlotBar(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.SLOTBAR_KEY_LIST):
+            return False
+        window.SetSize(int(value["width"]), int(value["height"]))
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementGauge(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.GAUGE_KEY_LIST):
+            return False
+        window.MakeGauge(value["width"], value["color"])
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    if app.ENABLE_UI_CIRCLE:
+        def LoadElementCircle(self, window, value, parentWindow):
+            if False == self.CheckKeyList(value["name"], value, self.CIRCLE_KEY_LIST):
+                return False
+            window.SetSize(value["width"], value["height"])
+            self.LoadDefaultData(window, value, parentWindow)
+            if "color" in value:
+                window.SetColor(value["color"])
+            return True
+
+    # Scroll bars, sliders, list boxes and check boxes.
+
+    def LoadElementScrollBar(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.SCROLLBAR_KEY_LIST):
+            return False
+        window.SetScrollBarSize(value["size"])
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementSliderBar(self, window, value, parentWindow):
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementListBox(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.LIST_BOX_KEY_LIST):
+            return False
+        if "item_align" in value:
+            window.SetTextCenterAlign(value["item_align"])
+        window.SetSize(value["width"], value["height"])
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
+
+    def LoadElementListBox2(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.LIST_BOX_KEY_LIST):
+            return False
+        window.SetRowCount(value.get("row_count", 10))
+        window.SetSize(value["width"], value["height"])
+        self.LoadDefaultData(window, value, parentWindow)
+        if "item_align" in value:
+            window.SetTextCenterAlign(value["item_align"])
+        return True
+
+    def LoadElementListBoxEx(self, window, value, parentWindow):
+        if False == self.CheckKeyList(value["name"], value, self.LIST_BOX_KEY_LIST):
+            return False
+        window.SetSize(value["width"], value["height"])
+        self.LoadDefaultData(window, value, parentWindow)
+        if "itemsize_x" in value and "itemsize_y" in value:
+            window.SetItemSize(int(value["itemsize_x"]), int(value["itemsize_y"]))
+        if "itemstep" in value:
+            window.SetItemStep(int(value["itemstep"]))
+        if "viewcount" in value:
+            window.SetViewItemCount(int(value["viewcount"]))
+        return True
+
+    def LoadElementCheckBox(self, window, value, parentWindow):
+        if "text" in value:
+            window.SetTextInfo(value["text"])
+        self.LoadDefaultData(window, value, parentWindow)
+        return True
 
 
 class CheckBoxBiolog(Window):
@@ -4475,10 +5492,24 @@ class girisBoardINLogin(Window):
     _Declare(locals(), "girisBoardINLogin", "__init__ __del__ SetSize")
 
     def __init__(self, layer="UI"):
-        raise NotImplementedError("ui.girisBoardINLogin is not available yet: its control is not built")
+        Window.__init__(self, layer)
+        _BuildFlatFrame(self, "d:/quor vuva/ui/login_ui/gorunum_2/girisboard_",
+                        "d:/quor vuva/ui/login_ui/gorunum_2/girisboard_", ".png")
+        self.Lines[self.L].SetPosition(0, self.CORNER_HEIGHT)
+        self.Lines[self.T].SetPosition(self.CORNER_WIDTH, 0)
 
     def __del__(self):
         Window.__del__(self)
+
+    def SetSize(self, width, height):
+        main_width = width
+        main_height = height
+        width = max(self.CORNER_WIDTH * 2, width)
+        height = max(self.CORNER_HEIGHT * 2, height)
+        Window.SetSize(self, width, height)
+        _LayOutFlatFrame(self, width, height)
+        # The background follows the size asked for, not the raised one.
+        self.Base.SetSize(main_width - self.CORNER_WIDTH * 2, main_height - self.CORNER_HEIGHT * 2)
 
 
 def MakeNewScrollBar(parent, x, y, height):

@@ -150,7 +150,7 @@ class ClassTableTest(unittest.TestCase):
             self.assertFalse(hasattr(cls.__dict__["Destroy"], "__wrapped__"), cls.__name__)
 
     def test_controls_not_built_yet_say_so(self):
-        for factory in (ui.ThinBoard, ui.ListBox, ui.ComboBox, ui.PythonScriptLoader):
+        for factory in (ui.ListBox, ui.ComboBox):
             with self.subTest(factory=factory.__name__), self.assertRaises(NotImplementedError) as caught:
                 factory()
             self.assertIn(factory.__name__, str(caught.exception))
