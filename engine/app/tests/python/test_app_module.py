@@ -105,6 +105,9 @@ class TimeAndNumbersTest(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertEqual(getattr(app, name)(), 0)
         self.assertEqual(app.GetRenderTime(), (0.0, 0))
+        # Only now may a loop step run: it leaves the statistics of a real frame, whose update
+        # time depends on how loaded the machine is.
+        self.assertIs(type(app.Process()), int)
 
 
 class KeysAndCursorsTest(unittest.TestCase):
@@ -331,7 +334,7 @@ class AnswerKindsTest(unittest.TestCase):
             ("GetFaceSpeed", (), float), ("GetCameraPitch", (), float), ("GetCameraRotation", (), float),
             ("GetAvailableTextureMemory", (), int), ("GetDegreeDifference", (1.0, 2.0), float),
             ("IsShowCursor", (), int), ("IsLiarCursorOn", (), int), ("IsDevStage", (), int),
-            ("IsTestStage", (), int), ("IsLiveStage", (), int), ("IsRADEVIR", (), int), ("Process", (), int),
+            ("IsTestStage", (), int), ("IsLiveStage", (), int), ("IsRADEVIR", (), int),
             ("IsExistFile", ("none.txt",), int), ("IsFileExist", ("none.txt",), int),
             ("LoadCameraSetting", ("none.txt",), int), ("GetInfo", (app.INFO_EFFECT,), str),
             ("GetLocaleName", (), str), ("GetDefaultCodePage", (), int), ("GetGlobalDays", (0,), int),
