@@ -1,5 +1,6 @@
 #include "graphics/SpherePackFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,17 +26,10 @@ float RayEnter(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, const D3
 } // namespace
 
 SpherePackFactory::SpherePackFactory(uint32_t maxCount, float coarseSize, float fineSize, float slack)
-    : m_pool(size_t(maxCount) * 4), m_integrate(maxCount * 4), m_recompute(maxCount * 4), m_maxCoarseSize(coarseSize),
+    : m_capacity(maxCount * 4), m_integrate(maxCount * 4), m_recompute(maxCount * 4), m_maxCoarseSize(coarseSize),
       m_maxFineSize(fineSize), m_slack(slack)
 {
-    for (size_t i = 0; i < m_pool.size(); ++i)
-    {
-        m_pool[i].m_next = i + 1 < m_pool.size() ? &m_pool[i + 1] : nullptr;
-        m_pool[i].m_prev = i > 0 ? &m_pool[i - 1] : nullptr;
-    }
-    m_freeHead = m_pool.empty() ? nullptr : &m_pool[0];
-    m_freeCount = uint32_t(m_pool.size());
-
+    m_freeCount = m_capacity;
     m_coarseRoot = TakeFree();
     m_fineRoot = TakeFree();
     if (m_coarseRoot)
@@ -50,11 +44,32 @@ SpherePackFactory::SpherePackFactory(uint32_t maxCount, float coarseSize, float 
     }
 }
 
+// The pool grows a chunk at a time up to its capacity, so a scene pays for the nodes it uses,
+// not for the largest scene the tree allows. Nodes never move: the tree links them by address.
+bool SpherePackFactory::GrowPool()
+{
+    if (m_allocated >= m_capacity)
+        return false;
+    const uint32_t count = std::min(kChunkNodes, m_capacity - m_allocated);
+    auto chunk = std::make_unique<SpherePack[]>(count);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        chunk[i].m_next = i + 1 < count ? &chunk[i + 1] : m_freeHead;
+        chunk[i].m_prev = i > 0 ? &chunk[i - 1] : nullptr;
+    }
+    if (m_freeHead)
+        m_freeHead->m_prev = &chunk[count - 1];
+    m_freeHead = &chunk[0];
+    m_allocated += count;
+    m_chunks.push_back(std::move(chunk));
+    return true;
+}
+
 SpherePack* SpherePackFactory::TakeFree()
 {
-    SpherePack* node = m_freeHead;
-    if (!node)
+    if (!m_freeHead && !GrowPool())
         return nullptr;
+    SpherePack* node = m_freeHead;
     m_freeHead = node->m_next;
     if (m_freeHead)
         m_freeHead->m_prev = nullptr;

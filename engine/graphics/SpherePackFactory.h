@@ -4,12 +4,14 @@
 #include "graphics/SpherePackCallback.h"
 #include "graphics/SpherePackFifo.h"
 
+#include <memory>
 #include <vector>
 
 // The spatial index of culled scene objects: leaves grouped into super-spheres of bounded size
 // (the fine tree), whose mirrors are grouped again (the coarse tree). Insertion and regrouping
 // are deferred to Process, run once per frame; queries walk the coarse tree, then the fine one.
-// All nodes come from one pool of 4 x maxCount nodes allocated at construction. Main thread only.
+// All nodes come from one pool of at most 4 x maxCount nodes, allocated in chunks as they are
+// first needed. Main thread only.
 class SpherePackFactory : public SpherePackCallback
 {
 public:
@@ -46,6 +48,9 @@ public:
     void PointTest2dCallback(const D3DXVECTOR3& point, SpherePack* node, Frustum::EState state) override;
 
 private:
+    static constexpr uint32_t kChunkNodes = 2048;
+
+    bool GrowPool();
     SpherePack* TakeFree();
     static void Detach(SpherePack* node);
     void Integrate(SpherePack* node, SpherePack* root, float maxSize);
@@ -59,7 +64,9 @@ private:
     SpherePack* m_fineRoot = nullptr;
     SpherePackCallback* m_callback = nullptr;
     SpherePack* m_usedHead = nullptr;
-    std::vector<SpherePack> m_pool;
+    std::vector<std::unique_ptr<SpherePack[]>> m_chunks;
+    uint32_t m_capacity = 0;
+    uint32_t m_allocated = 0;
     SpherePack* m_freeHead = nullptr;
     SpherePack* m_usedTail = nullptr;
     uint32_t m_usedCount = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include <map>
 #include <vector>
 
@@ -69,6 +72,23 @@ TEST(SpherePack, EmptyPoolRefusesNewSpheres)
     // No node is left for groups: the leaves stay under the fine root.
     factory.Process();
     EXPECT_EQ(a->GetParent(), factory.GetFineRoot());
+}
+
+// The pool grows in chunks as nodes are taken: a capacity spanning several chunks is used to its
+// last node, and freed nodes are taken again before the pool would grow.
+TEST(SpherePack, PoolGrowsToItsCapacityAndNoFurther)
+{
+    SpherePackFactory factory(1500, 6400, 1600, 400); // 6000 nodes, two of them the roots
+    std::vector<SpherePack*> taken;
+    while (SpherePack* node = factory.AddSphere(D3DXVECTOR3(float(taken.size()), 0, 0), 1, &g_objects[0]))
+        taken.push_back(node);
+    EXPECT_EQ(taken.size(), 5998u);
+    EXPECT_EQ(factory.GetFreeCount(), 0u);
+    std::set<SpherePack*> distinct(taken.begin(), taken.end());
+    EXPECT_EQ(distinct.size(), taken.size());
+    factory.Remove(taken.back());
+    EXPECT_EQ(factory.GetFreeCount(), 1u);
+    EXPECT_EQ(factory.AddSphere(D3DXVECTOR3(0, 0, 0), 1, &g_objects[0]), taken.back());
 }
 
 TEST(SpherePack, LeavesAreGroupedAndMirrored)
