@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   python3.11 libpython3.11-dev
   # base services and packs
-  liblzo2-dev libcrypto++-dev libboost-dev libboost-stacktrace-dev
+  liblzo2-dev libcrypto++-dev libboost-dev libboost-stacktrace-dev zlib1g-dev
   libfmt-dev rapidjson-dev
   # window, input, renderer, images and fonts
   libsdl2-dev libepoxy-dev libglm-dev libdevil-dev

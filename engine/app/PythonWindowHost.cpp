@@ -1,5 +1,7 @@
 #include "app/PythonWindowHost.h"
 
+#include <cstring>
+
 #include "config/PythonSystem.h"
 #include "script/PythonUtils.h"
 
@@ -54,22 +56,28 @@ void CPythonWindowHost::ReleaseScriptObjects()
     for (auto& entry : m_names)
         Py_XDECREF(entry.second);
     m_names.clear();
+    m_recentNames.fill({});
     Py_CLEAR(m_emptyTuple);
 }
 
 PyObject* CPythonWindowHost::InternedName(const char* method)
 {
-    const auto it = m_names.find(std::string_view(method));
-    if (it != m_names.end())
-        return it->second;
-    PyObject* name = PyUnicode_InternFromString(method);
-    if (!name)
+    SRecentName& recent = m_recentNames[(reinterpret_cast<uintptr_t>(method) >> 3) % m_recentNames.size()];
+    if (recent.pointer == method && std::strcmp(recent.text, method) == 0)
+        return recent.name;
+    auto it = m_names.find(std::string_view(method));
+    if (it == m_names.end())
     {
-        PyErr_Clear();
-        return nullptr;
+        PyObject* name = PyUnicode_InternFromString(method);
+        if (!name)
+        {
+            PyErr_Clear();
+            return nullptr;
+        }
+        it = m_names.emplace(method, name).first;
     }
-    m_names.emplace(method, name);
-    return name;
+    recent = {method, it->first.c_str(), it->second};
+    return it->second;
 }
 
 bool CPythonWindowHost::CallMethod(PyObject* handler, const char* method, std::span<const long> args,

@@ -7,6 +7,7 @@
 
 #include "ui/WindowHost.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -41,7 +42,17 @@ private:
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
+    // The names come as the same few literals frame after frame: a slot per recent pointer
+    // answers without hashing. The text is still compared, as a pointer may be reused.
+    struct SRecentName
+    {
+        const char* pointer = nullptr;
+        const char* text = nullptr;
+        PyObject* name = nullptr;
+    };
+
     std::unordered_map<std::string, PyObject*, SHash, std::equal_to<>> m_names;
+    std::array<SRecentName, 64> m_recentNames{};
     PyObject* m_emptyTuple = nullptr;
     bool m_changingMap = false;
 };

@@ -3,60 +3,37 @@
 #include "base/MappedFile.h"
 #include "platform/file/File.h"
 
+#include <zlib.h>
+
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace
 {
-// Four tables: the first is the standard one; the others let the loop take four bytes a step.
-using Tables = std::array<std::array<uint32_t, 256>, 4>;
-
-constexpr Tables MakeTables()
-{
-    Tables t{};
-    for (uint32_t i = 0; i < 256; ++i)
-    {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[0][i] = c;
-    }
-    for (uint32_t i = 0; i < 256; ++i)
-        for (int s = 1; s < 4; ++s)
-            t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
-    return t;
-}
-
-constexpr Tables kTables = MakeTables();
-
+// zlib takes lengths as unsigned int: longer runs go in pieces.
 uint32_t Update(uint32_t crc, const uint8_t* p, std::size_t n)
 {
-    while (n >= 4)
+    constexpr std::size_t kPiece = std::size_t{1} << 30;
+    while (n > 0)
     {
-        crc ^= uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-        crc = kTables[3][crc & 0xFF] ^ kTables[2][(crc >> 8) & 0xFF] ^ kTables[1][(crc >> 16) & 0xFF] ^
-              kTables[0][crc >> 24];
-        p += 4;
-        n -= 4;
+        const std::size_t piece = std::min(n, kPiece);
+        crc = static_cast<uint32_t>(crc32(crc, p, static_cast<uInt>(piece)));
+        p += piece;
+        n -= piece;
     }
-    while (n--)
-        crc = kTables[0][(crc ^ *p++) & 0xFF] ^ (crc >> 8);
     return crc;
 }
 } // namespace
 
 uint32_t GetCRC32(const void* bytes, std::size_t length)
 {
-    if (length == 0)
-        return 0;
-    return ~Update(0xFFFFFFFFu, static_cast<const uint8_t*>(bytes), length);
+    return Update(0, static_cast<const uint8_t*>(bytes), length);
 }
 
 uint32_t GetCaseCRC32(const void* bytes, std::size_t length)
 {
     const auto* p = static_cast<const uint8_t*>(bytes);
-    uint32_t crc = 0xFFFFFFFFu;
+    uint32_t crc = 0;
     uint8_t chunk[256];
     while (length > 0)
     {
@@ -67,7 +44,7 @@ uint32_t GetCaseCRC32(const void* bytes, std::size_t length)
         p += n;
         length -= n;
     }
-    return ~crc;
+    return crc;
 }
 
 uint32_t GetFileCRC32(const char* fileName)

@@ -1,5 +1,7 @@
 #include "base/Xtea.h"
 
+#include "base/XteaLanes.h"
+
 #include <cstring>
 
 namespace
@@ -41,19 +43,6 @@ void EncipherBlock(uint8_t* out, const uint8_t* in, const uint32_t k[4])
     StoreLE(out + 4, z);
 }
 
-void DecipherBlock(uint8_t* out, const uint8_t* in, const uint32_t k[4])
-{
-    uint32_t y = LoadLE(in), z = LoadLE(in + 4), sum = kDelta * kCycles;
-    for (uint32_t i = 0; i < kCycles; ++i)
-    {
-        z -= (((y << 4) ^ (y >> 5)) + y) ^ (sum + k[(sum >> 11) & 3]);
-        sum -= kDelta;
-        y -= (((z << 4) ^ (z >> 5)) + z) ^ (sum + k[sum & 3]);
-    }
-    StoreLE(out, y);
-    StoreLE(out + 4, z);
-}
-
 uint32_t RoundUp8(uint32_t size)
 {
     return (size + 7u) & ~7u;
@@ -82,7 +71,11 @@ uint32_t XteaDecryptBuffer(void* destination, const void* source, const uint32_t
     auto* dst = static_cast<uint8_t*>(destination);
     uint32_t k[4];
     LoadKey(key, k);
-    for (uint32_t off = 0; off < rounded; off += 8)
-        DecipherBlock(dst + off, src + off, k);
+    xtea::TRoundKeys keys;
+    xtea::MakeDecipherRoundKeys(k, &keys);
+    const std::size_t blocks = rounded / 8;
+    std::size_t done = xtea::ProcessorHasAvx2() ? xtea::DecipherBlocksAvx2(dst, src, blocks, keys) : 0;
+    done += xtea::DecipherBlocksSse2(dst + 8 * done, src + 8 * done, blocks - done, keys);
+    xtea::DecipherBlocksScalar(dst + 8 * done, src + 8 * done, blocks - done, keys);
     return rounded;
 }

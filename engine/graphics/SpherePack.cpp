@@ -13,6 +13,8 @@ void SpherePack::Init(SpherePackFactory* factory, const D3DXVECTOR3& center, flo
     m_tag = tag;
     m_parent = m_children = m_nextSibling = m_prevSibling = nullptr;
     m_recomputeSlot = m_integrateSlot = nullptr;
+    m_inGrid = false;
+    m_gridCell = 0;
     m_flags = 0;
     m_childCount = 0;
     m_bindingDistance = 0.0f;
@@ -91,6 +93,8 @@ bool SpherePack::Recompute(float slack)
         SetRadius(needed + slack);
         for (SpherePack* c = m_children; c; c = c->m_nextSibling)
             c->ComputeBindingDistance();
+        if (m_inGrid)
+            m_factory->OnSuperSphereMoved(this);
     }
     ClearFlag(SPF_RECOMPUTE);
     return false;

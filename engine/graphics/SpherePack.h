@@ -81,6 +81,9 @@ public:
     SpherePack* m_prev = nullptr;
     SpherePack** m_recomputeSlot = nullptr;
     SpherePack** m_integrateSlot = nullptr;
+    // The factory's grid cell of a super-sphere under a root, while it is in the grid.
+    bool m_inGrid = false;
+    uint64_t m_gridCell = 0;
 
 private:
     SpherePack* m_parent = nullptr;

@@ -1,5 +1,6 @@
 #include "graphics/SpherePackFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,17 +26,12 @@ float RayEnter(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, const D3
 } // namespace
 
 SpherePackFactory::SpherePackFactory(uint32_t maxCount, float coarseSize, float fineSize, float slack)
-    : m_pool(size_t(maxCount) * 4), m_integrate(maxCount * 4), m_recompute(maxCount * 4), m_maxCoarseSize(coarseSize),
+    : m_capacity(maxCount * 4), m_integrate(maxCount * 4), m_recompute(maxCount * 4), m_maxCoarseSize(coarseSize),
       m_maxFineSize(fineSize), m_slack(slack)
 {
-    for (size_t i = 0; i < m_pool.size(); ++i)
-    {
-        m_pool[i].m_next = i + 1 < m_pool.size() ? &m_pool[i + 1] : nullptr;
-        m_pool[i].m_prev = i > 0 ? &m_pool[i - 1] : nullptr;
-    }
-    m_freeHead = m_pool.empty() ? nullptr : &m_pool[0];
-    m_freeCount = uint32_t(m_pool.size());
-
+    m_freeCount = m_capacity;
+    m_coarseGrid.cellSize = coarseSize > 1.0f ? coarseSize : 1.0f;
+    m_fineGrid.cellSize = fineSize > 1.0f ? fineSize : 1.0f;
     m_coarseRoot = TakeFree();
     m_fineRoot = TakeFree();
     if (m_coarseRoot)
@@ -50,11 +46,32 @@ SpherePackFactory::SpherePackFactory(uint32_t maxCount, float coarseSize, float 
     }
 }
 
+// The pool grows a chunk at a time up to its capacity, so a scene pays for the nodes it uses,
+// not for the largest scene the tree allows. Nodes never move: the tree links them by address.
+bool SpherePackFactory::GrowPool()
+{
+    if (m_allocated >= m_capacity)
+        return false;
+    const uint32_t count = std::min(kChunkNodes, m_capacity - m_allocated);
+    auto chunk = std::make_unique<SpherePack[]>(count);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        chunk[i].m_next = i + 1 < count ? &chunk[i + 1] : m_freeHead;
+        chunk[i].m_prev = i > 0 ? &chunk[i - 1] : nullptr;
+    }
+    if (m_freeHead)
+        m_freeHead->m_prev = &chunk[count - 1];
+    m_freeHead = &chunk[0];
+    m_allocated += count;
+    m_chunks.push_back(std::move(chunk));
+    return true;
+}
+
 SpherePack* SpherePackFactory::TakeFree()
 {
-    SpherePack* node = m_freeHead;
-    if (!node)
+    if (!m_freeHead && !GrowPool())
         return nullptr;
+    SpherePack* node = m_freeHead;
     m_freeHead = node->m_next;
     if (m_freeHead)
         m_freeHead->m_prev = nullptr;
@@ -85,6 +102,8 @@ void SpherePackFactory::Remove(SpherePack* node)
 {
     if (!node || node->IsRoot())
         return;
+    if (node->m_inGrid)
+        GridErase(node);
     // A fine super-sphere takes its coarse mirror with it.
     if (node->IsSuperSphere() && !node->IsCoarse() && node->GetUserData())
     {
@@ -179,38 +198,162 @@ void SpherePackFactory::UpdateMirror(SpherePack* superSphere)
     static_cast<SpherePack*>(superSphere->GetUserData())->NewPosRadius(superSphere->GetPos(), superSphere->GetRadius());
 }
 
-void SpherePackFactory::Integrate(SpherePack* node, SpherePack* root, float maxSize)
+struct SpherePackFactory::SPlacement
 {
     SpherePack* enclosing = nullptr;
     float enclosingDistance2 = 0.0f;
     SpherePack* nearest = nullptr;
     float nearestExcess = std::numeric_limits<float>::max();
-    for (SpherePack* c = root->GetChildren(); c; c = c->GetNextSibling())
+    float nearestDistance = 0.0f;
+};
+
+uint64_t SpherePackFactory::CellOf(const SGroupGrid& grid, const D3DXVECTOR3& center) const
+{
+    const auto axis = [&grid](float value) {
+        const float cell = std::floor(value / grid.cellSize);
+        const float limit = float(1 << 30);
+        return uint32_t(int32_t(std::fmax(-limit, std::fmin(limit, cell))));
+    };
+    return uint64_t(axis(center.x)) << 32 | axis(center.y);
+}
+
+void SpherePackFactory::GridInsert(SpherePack* superSphere)
+{
+    SGroupGrid& grid = GridOf(superSphere);
+    superSphere->m_gridCell = CellOf(grid, superSphere->GetPos());
+    superSphere->m_inGrid = true;
+    grid.cells[superSphere->m_gridCell].push_back(superSphere);
+    const int32_t x = int32_t(uint32_t(superSphere->m_gridCell >> 32)), y = int32_t(uint32_t(superSphere->m_gridCell));
+    grid.minX = grid.used ? std::min(grid.minX, x) : x;
+    grid.maxX = grid.used ? std::max(grid.maxX, x) : x;
+    grid.minY = grid.used ? std::min(grid.minY, y) : y;
+    grid.maxY = grid.used ? std::max(grid.maxY, y) : y;
+    grid.used = true;
+    grid.maxRadius = std::fmax(grid.maxRadius, superSphere->GetRadius());
+}
+
+void SpherePackFactory::GridErase(SpherePack* superSphere)
+{
+    SGroupGrid& grid = GridOf(superSphere);
+    const auto cell = grid.cells.find(superSphere->m_gridCell);
+    superSphere->m_inGrid = false;
+    if (cell == grid.cells.end())
+        return;
+    std::vector<SpherePack*>& groups = cell->second;
+    // Erased in place, not swapped: the order within a square decides between equal choices.
+    groups.erase(std::remove(groups.begin(), groups.end(), superSphere), groups.end());
+    if (groups.empty())
+        grid.cells.erase(cell);
+}
+
+void SpherePackFactory::OnSuperSphereMoved(SpherePack* superSphere)
+{
+    SGroupGrid& grid = GridOf(superSphere);
+    grid.maxRadius = std::fmax(grid.maxRadius, superSphere->GetRadius());
+    if (CellOf(grid, superSphere->GetPos()) == superSphere->m_gridCell)
+        return;
+    GridErase(superSphere);
+    GridInsert(superSphere);
+}
+
+// The group that encloses the node with the nearest centre; failing that, the group the node
+// sticks out of least.
+void SpherePackFactory::ConsiderGroup(SpherePack* c, SpherePack* node, SPlacement* placement) const
+{
+    if (c == node || !c->IsSuperSphere() || c->GetChildCount() == 0 || c->IsRoot())
+        return;
+    const float distance2 = c->DistanceSquared(*node);
+    const float distance = std::sqrt(distance2);
+    const float excess = distance + node->GetRadius() - c->GetRadius();
+    if (excess < 0.0f)
     {
-        if (c == node || !c->IsSuperSphere() || c->GetChildCount() == 0 || c->IsRoot())
-            continue;
-        const float distance2 = c->DistanceSquared(*node);
-        const float distance = std::sqrt(distance2);
-        if (!enclosing)
+        if (!placement->enclosing || distance2 < placement->enclosingDistance2)
         {
-            const float excess = distance + node->GetRadius() - c->GetRadius();
-            if (excess < 0.0f)
-            {
-                enclosing = c;
-                enclosingDistance2 = distance2;
-            }
-            else if (excess < nearestExcess)
-            {
-                nearest = c;
-                nearestExcess = excess;
-            }
-        }
-        else if (distance2 < enclosingDistance2 && c->GetRadius() >= distance + node->GetRadius())
-        {
-            enclosing = c;
-            enclosingDistance2 = distance2;
+            placement->enclosing = c;
+            placement->enclosingDistance2 = distance2;
         }
     }
+    else if (excess < placement->nearestExcess)
+    {
+        placement->nearest = c;
+        placement->nearestExcess = excess;
+        placement->nearestDistance = distance;
+    }
+}
+
+// Walks the squares around the node ring by ring. Every group in a ring k + 1 or further lies
+// at least k squares away, which bounds what it could offer: the walk stops once no enclosing
+// group can remain, and no unseen group could stick out less than the best seen, or the best
+// seen and all unseen are too far to grow into within the size limit (either way the result
+// is a new group).
+void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float maxSize, SPlacement* placement)
+{
+    const SGroupGrid& grid = GridOf(root);
+    if (grid.cells.empty())
+        return;
+    const uint64_t centre = CellOf(grid, node->GetPos());
+    const int32_t cx = int32_t(uint32_t(centre >> 32)), cy = int32_t(uint32_t(centre));
+    const float radius = node->GetRadius();
+    const float growLimit = maxSize - radius - m_slack; // the farthest centre a grown group may have
+    const auto visit = [&](int32_t x, int32_t y) {
+        const auto cell = grid.cells.find(uint64_t(uint32_t(x)) << 32 | uint32_t(y));
+        if (cell == grid.cells.end())
+            return;
+        for (SpherePack* c : cell->second)
+            if (c->GetParent() == root)
+                ConsiderGroup(c, node, placement);
+    };
+    // Past this ring every square ever used has been seen.
+    const int64_t lastRing = std::max({int64_t(cx) - grid.minX, int64_t(grid.maxX) - cx, int64_t(cy) - grid.minY,
+                                       int64_t(grid.maxY) - cy, int64_t(0)});
+    for (int32_t ring = 0;; ++ring)
+    {
+        // The bounds settle within a few rings; a radius that never lets them settle (one not
+        // a number, or vast) has the grid read whole instead of walked square by square.
+        if (ring > kMaxGridRings)
+        {
+            *placement = SPlacement();
+            for (const auto& [key, groups] : grid.cells)
+                for (SpherePack* c : groups)
+                    if (c->GetParent() == root)
+                        ConsiderGroup(c, node, placement);
+            return;
+        }
+        if (ring == 0)
+            visit(cx, cy);
+        for (int32_t d = -ring; ring > 0 && d <= ring; ++d)
+        {
+            visit(cx + d, cy - ring);
+            visit(cx + d, cy + ring);
+            if (d != -ring && d != ring)
+            {
+                visit(cx - ring, cy + d);
+                visit(cx + ring, cy + d);
+            }
+        }
+        const float unseen = float(ring) * grid.cellSize; // nearest distance of anything unseen
+        if (ring >= lastRing)
+            return;
+        const bool enclosingSettled = unseen >= grid.maxRadius - radius ||
+                                      (placement->enclosing && unseen * unseen >= placement->enclosingDistance2);
+        if (!enclosingSettled)
+            continue;
+        if (placement->enclosing)
+            return;
+        if (unseen + radius - grid.maxRadius > placement->nearestExcess)
+            return;
+        if (unseen > growLimit && (!placement->nearest || placement->nearestDistance > growLimit))
+            return;
+    }
+}
+
+void SpherePackFactory::Integrate(SpherePack* node, SpherePack* root, float maxSize)
+{
+    SPlacement placement;
+    FindPlacement(node, root, maxSize, &placement);
+    SpherePack* const enclosing = placement.enclosing;
+    SpherePack* const nearest = placement.nearest;
+    const float nearestExcess = placement.nearestExcess;
 
     if (enclosing)
     {
@@ -226,6 +369,7 @@ void SpherePackFactory::Integrate(SpherePack* node, SpherePack* root, float maxS
         Detach(node);
         nearest->AddChild(node);
         nearest->Recompute(m_slack);
+        OnSuperSphereMoved(nearest);
         node->ComputeBindingDistance();
         UpdateMirror(nearest);
     }
@@ -238,6 +382,7 @@ void SpherePackFactory::Integrate(SpherePack* node, SpherePack* root, float maxS
         super->AddChild(node);
         root->AddChild(super);
         super->Recompute(m_slack);
+        GridInsert(super);
         node->ComputeBindingDistance();
         if (fine)
             super->SetUserData(AddSphere(super->GetPos(), super->GetRadius(), super, 1, SPF_COARSE_TREE));

@@ -4,12 +4,15 @@
 #include "graphics/SpherePackCallback.h"
 #include "graphics/SpherePackFifo.h"
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 // The spatial index of culled scene objects: leaves grouped into super-spheres of bounded size
 // (the fine tree), whose mirrors are grouped again (the coarse tree). Insertion and regrouping
 // are deferred to Process, run once per frame; queries walk the coarse tree, then the fine one.
-// All nodes come from one pool of 4 x maxCount nodes allocated at construction. Main thread only.
+// All nodes come from one pool of at most 4 x maxCount nodes, allocated in chunks as they are
+// first needed. Main thread only.
 class SpherePackFactory : public SpherePackCallback
 {
 public:
@@ -38,6 +41,9 @@ public:
     SpherePack* GetFineRoot() const { return m_fineRoot; }
     float GetSlack() const { return m_slack; }
 
+    // Keeps the grid of groups under a root in step with a group's new centre.
+    void OnSuperSphereMoved(SpherePack* superSphere);
+
     // Coarse leaves continue the walks into the fine super-sphere they mirror.
     void VisibilityCallback(const Frustum& frustum, SpherePack* node, Frustum::EState state) override;
     void RayTraceCallback(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float distance, const D3DXVECTOR3& hit,
@@ -46,6 +52,29 @@ public:
     void PointTest2dCallback(const D3DXVECTOR3& point, SpherePack* node, Frustum::EState state) override;
 
 private:
+    static constexpr uint32_t kChunkNodes = 2048;
+    static constexpr int32_t kMaxGridRings = 64;
+
+    // The groups directly under one root, by the square of the map (x, y) their centre lies
+    // in: placing a node looks at the squares around it, not at every group of the map.
+    struct SGroupGrid
+    {
+        float cellSize = 1.0f;
+        float maxRadius = 0.0f; // never lowered: a bound, not the exact largest radius
+        int32_t minX = 0, maxX = 0, minY = 0, maxY = 0; // squares ever used, likewise
+        bool used = false;
+        std::unordered_map<uint64_t, std::vector<SpherePack*>> cells;
+    };
+    struct SPlacement;
+
+    SGroupGrid& GridOf(const SpherePack* node) { return node->IsCoarse() ? m_coarseGrid : m_fineGrid; }
+    uint64_t CellOf(const SGroupGrid& grid, const D3DXVECTOR3& center) const;
+    void GridInsert(SpherePack* superSphere);
+    void GridErase(SpherePack* superSphere);
+    void ConsiderGroup(SpherePack* group, SpherePack* node, SPlacement* placement) const;
+    void FindPlacement(SpherePack* node, SpherePack* root, float maxSize, SPlacement* placement);
+
+    bool GrowPool();
     SpherePack* TakeFree();
     static void Detach(SpherePack* node);
     void Integrate(SpherePack* node, SpherePack* root, float maxSize);
@@ -59,11 +88,15 @@ private:
     SpherePack* m_fineRoot = nullptr;
     SpherePackCallback* m_callback = nullptr;
     SpherePack* m_usedHead = nullptr;
-    std::vector<SpherePack> m_pool;
+    std::vector<std::unique_ptr<SpherePack[]>> m_chunks;
+    uint32_t m_capacity = 0;
+    uint32_t m_allocated = 0;
     SpherePack* m_freeHead = nullptr;
     SpherePack* m_usedTail = nullptr;
     uint32_t m_usedCount = 0;
     uint32_t m_freeCount = 0;
+    SGroupGrid m_coarseGrid;
+    SGroupGrid m_fineGrid;
     SpherePackFifo m_integrate;
     SpherePackFifo m_recompute;
     float m_maxCoarseSize;

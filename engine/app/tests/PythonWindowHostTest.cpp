@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
 // Runs Python statements in __main__.
@@ -74,6 +76,22 @@ TEST_F(PythonWindowHostTest, EventsCallTheOwnersMethodsByName)
     EXPECT_FALSE(PyErr_Occurred());
     PyObject* calls = Calls();
     PyObject* expected = Eval("['down', 'right', -120]");
+    EXPECT_EQ(PyObject_RichCompareBool(calls, expected, Py_EQ), 1);
+    Py_DECREF(calls);
+    Py_DECREF(expected);
+}
+
+// A method name held in a buffer that is later rewritten names the new method, not the one the
+// buffer held when it was first seen.
+TEST_F(PythonWindowHostTest, ANameBufferReusedForAnotherNameCallsTheNewName)
+{
+    char buffer[32] = "OnMouseLeftButtonDown";
+    EXPECT_TRUE(m_host.CallMethod(m_owner, buffer, {}, nullptr));
+    std::strcpy(buffer, "OnMouseRightButtonDown");
+    UI::SScriptAnswer answer;
+    EXPECT_TRUE(m_host.CallMethod(m_owner, buffer, {}, &answer));
+    PyObject* calls = Calls();
+    PyObject* expected = Eval("['down', 'right']");
     EXPECT_EQ(PyObject_RichCompareBool(calls, expected, Py_EQ), 1);
     Py_DECREF(calls);
     Py_DECREF(expected);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <random>
 
@@ -31,6 +32,35 @@ TEST(CRC32, CheckValues)
 {
     for (const CrcCase& c : kCases)
         EXPECT_EQ(GetCRC32(c.text.data(), c.text.size()), c.crc) << c.text;
+}
+
+// The CRC one bit at a time, as the polynomial defines it: the reference for the fast form.
+uint32_t ReferenceCrc(const uint8_t* p, size_t n, bool foldCase)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const uint8_t byte = foldCase && p[i] >= 'a' && p[i] <= 'z' ? uint8_t(p[i] - 'a' + 'A') : p[i];
+        crc ^= byte;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+// Random buffers of every length 0..4096, starting at every alignment.
+TEST(CRC32, MatchesTheBitwiseFormForEveryLengthAndAlignment)
+{
+    std::mt19937 random(4096);
+    std::vector<uint8_t> bytes(4096 + 8);
+    for (uint8_t& b : bytes)
+        b = static_cast<uint8_t>(random());
+    for (size_t size = 0; size <= 4096; ++size)
+    {
+        const uint8_t* p = bytes.data() + size % 8;
+        ASSERT_EQ(GetCRC32(p, size), ReferenceCrc(p, size, false)) << size;
+        ASSERT_EQ(GetCaseCRC32(p, size), ReferenceCrc(p, size, true)) << size;
+    }
 }
 
 TEST(CRC32, CaseCrcFoldsLowerCaseLetters)

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -21,16 +22,18 @@ struct Counter : SpherePackCallback
     void RayTraceCallback(const D3DXVECTOR3&, const D3DXVECTOR3&, float, const D3DXVECTOR3&, SpherePack*) override { ++hits; }
 };
 
-std::unique_ptr<SpherePackFactory> BuildTree()
+std::unique_ptr<SpherePackFactory> BuildTree(uint32_t objects = kObjects)
 {
-    auto tree = std::make_unique<SpherePackFactory>(kObjects * 3, 3200.0f, 800.0f, 100.0f);
+    // The map grows with the count, so the objects stand as densely as on the game's maps.
+    const float mapSize = kMapSize * std::sqrt(float(objects) / float(kObjects));
+    auto tree = std::make_unique<SpherePackFactory>(objects * 3, 3200.0f, 800.0f, 100.0f);
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return float(seed >> 8) / float(1u << 24);
     };
-    for (uint32_t i = 0; i < kObjects; ++i)
-        tree->AddSphere(D3DXVECTOR3(next() * kMapSize, next() * kMapSize, next() * 200.0f), 20.0f + next() * 200.0f, nullptr);
+    for (uint32_t i = 0; i < objects; ++i)
+        tree->AddSphere(D3DXVECTOR3(next() * mapSize, next() * mapSize, next() * 200.0f), 20.0f + next() * 200.0f, nullptr);
     tree->Process();
     return tree;
 }
@@ -48,13 +51,16 @@ Frustum CameraFrustum(float x, float y)
     return frustum;
 }
 
+// Built for 40,000 and 400,000 objects: the cost per object must stay nearly flat (n log n at
+// worst), which the items-per-second of the two runs show side by side.
 void Build(benchmark::State& state)
 {
+    const auto objects = static_cast<uint32_t>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildTree());
-    state.SetItemsProcessed(state.iterations() * kObjects);
+        benchmark::DoNotOptimize(BuildTree(objects));
+    state.SetItemsProcessed(state.iterations() * objects);
 }
-BENCHMARK(Build)->Unit(benchmark::kMillisecond);
+BENCHMARK(Build)->Arg(40000)->Arg(400000)->ArgName("objects")->Unit(benchmark::kMillisecond);
 
 // The tree reports only objects whose visibility changed, so the camera alternates between two
 // nearby positions, as a moving camera does, and each frame reports what entered the view.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <vector>
+
 #include <map>
 #include <vector>
 
@@ -69,6 +73,65 @@ TEST(SpherePack, EmptyPoolRefusesNewSpheres)
     // No node is left for groups: the leaves stay under the fine root.
     factory.Process();
     EXPECT_EQ(a->GetParent(), factory.GetFineRoot());
+}
+
+// The pool grows in chunks as nodes are taken: a capacity spanning several chunks is used to its
+// last node, and freed nodes are taken again before the pool would grow.
+TEST(SpherePack, PoolGrowsToItsCapacityAndNoFurther)
+{
+    SpherePackFactory factory(1500, 6400, 1600, 400); // 6000 nodes, two of them the roots
+    std::vector<SpherePack*> taken;
+    while (SpherePack* node = factory.AddSphere(D3DXVECTOR3(float(taken.size()), 0, 0), 1, &g_objects[0]))
+        taken.push_back(node);
+    EXPECT_EQ(taken.size(), 5998u);
+    EXPECT_EQ(factory.GetFreeCount(), 0u);
+    std::set<SpherePack*> distinct(taken.begin(), taken.end());
+    EXPECT_EQ(distinct.size(), taken.size());
+    factory.Remove(taken.back());
+    EXPECT_EQ(factory.GetFreeCount(), 1u);
+    EXPECT_EQ(factory.AddSphere(D3DXVECTOR3(0, 0, 0), 1, &g_objects[0]), taken.back());
+}
+
+// Every leaf ends inside the group that holds it, however the objects fall: spread over a map,
+// packed on one spot, and with strays far off the map (which the search meets only by reading
+// every group).
+TEST(SpherePack, EveryLeafLiesInsideItsGroup)
+{
+    struct Layout
+    {
+        const char* name;
+        float spread;
+        bool strays;
+    };
+    for (const Layout& layout : {Layout{"map", 25600.0f, false}, Layout{"one spot", 50.0f, false},
+                                 Layout{"strays", 25600.0f, true}})
+    {
+        SpherePackFactory factory(4000, 6400, 1600, 400);
+        uint32_t seed = 99;
+        auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return float(seed >> 8) / float(1u << 24);
+        };
+        std::vector<SpherePack*> leaves;
+        for (int i = 0; i < 3000; ++i)
+        {
+            D3DXVECTOR3 at(next() * layout.spread, next() * layout.spread, next() * 100.0f);
+            if (layout.strays && i % 500 == 0)
+                at.x += 5.0e6f;
+            leaves.push_back(factory.AddSphere(at, 10.0f + next() * 300.0f, &g_objects[0]));
+        }
+        factory.Process();
+        for (SpherePack* leaf : leaves)
+        {
+            ASSERT_NE(leaf, nullptr) << layout.name;
+            SpherePack* group = leaf->GetParent();
+            ASSERT_NE(group, nullptr) << layout.name;
+            if (group->IsRoot())
+                continue;
+            const float room = group->GetRadius() - leaf->GetRadius();
+            EXPECT_LE(std::sqrt(leaf->DistanceSquared(*group)), room + 0.01f * group->GetRadius()) << layout.name;
+        }
+    }
 }
 
 TEST(SpherePack, LeavesAreGroupedAndMirrored)
