@@ -3,6 +3,7 @@ helpers from here and never copy them.
 
 - div: integer division as Python 2 did it.
 - round_half_away: rounding half away from zero.
+- py2_str: str() of a value as Python 2 wrote it (floats to 12 digits).
 - codec_name, text_bytes, byte_length, cut_bytes: the engine's code page; texts counted and cut
   in its bytes.
 - safe_file_name: a file name under the client folder, or None.
@@ -75,6 +76,18 @@ def _round_int(value, ndigits):
     step = 10 ** -ndigits
     magnitude = (abs(value) + step // 2) // step * step
     return magnitude if value >= 0 else -magnitude
+
+
+def py2_str(value):
+    """str(value) as Python 2 wrote it: a float to 12 significant digits, with ".0" when it
+    shows no fraction (0.1 + 0.2 -> "0.3", 1e16 -> "1e+16", 2.0 -> "2.0"); any other value as
+    str writes it."""
+    if not isinstance(value, float):
+        return str(value)
+    text = "%.12g" % value
+    if all(char in "-0123456789" for char in text):
+        text += ".0"
+    return text
 
 
 # ---------------------------------------------------------------------------------------------

@@ -22,6 +22,10 @@ import constInfo
 import sys
 from constInfo import ENABLE_RECURSIVE_UI_DESTROY
 from _weakref import proxy
+# Python 2's division and its ordering of values of different types, as the scripts relied on.
+from _py2compat import compare as _compare, div as _div, py2_str as _py2str
+import _ui_itemlist
+import _ui_combobox
 
 # The engine modules the controls use; imported with the module body so that their absence
 # stops the import at once, as it did for the scripts.
@@ -678,134 +682,457 @@ class Window(object):
         SetOnMouseLeftButtonUpEvent = _StoreMouseLeftButtonUpEvent
 
 
-_LIST_BOX_METHODS = (
-    "__init__ __del__ __UpdateSize IsEmpty SetItemStep SetItemSize SetViewItemCount SetSelectEvent "
-    "SetBasePos GetItemIndex GetItemWithIndex GetItems GetSelectedItem SelectIndex SelectItem "
-    "RemoveAllItems RemoveItem AppendItem SetScrollBar __OnScroll __GetScrollLen __GetViewItemCount "
-    "__GetItemCount GetItemViewCoord __IsInViewRange GetItemCount GetFirstItem")
-_LIST_ITEM_METHODS = "__init__ __del__ SetParent OnMouseLeftButtonDown OnRender OnSelectedRender"
-
-
 class ListBoxExSwitchbot(Window):
+    """The item list of the switchbot windows: ListBoxEx's list, always scrolled by whole rows."""
+
     class Item(Window):
-        _Declare(locals(), "ListBoxExSwitchbot.Item", _LIST_ITEM_METHODS)
+        def __init__(self):
+            Window.__init__(self)
 
         def __del__(self):
             Window.__del__(self)
 
-        def OnMouseLeftButtonDown(self):
-            self.parent.SelectItem(self)
+        def SetParent(self, parent):
+            Window.SetParent(self, parent)
+            self.parent = proxy(parent)
 
-        def OnSelectedRender(self):
-            x, y = self.GetGlobalPosition()
-            grp.SetColor(grp.GenerateColor(0.0, 0.0, 0.7, 0.7))
-            grp.RenderBar(x, y, self.GetWidth(), self.GetHeight())
-
-    _Declare(locals(), "ListBoxExSwitchbot", _LIST_BOX_METHODS)
-
-    def IsEmpty(self):
-        if len(self.itemList) == 0:
-            return 1
-        return 0
-
-    def GetItems(self):
-        return self.itemList
-
-    def __GetItemCount(self):
-        return len(self.itemList)
-
-    def GetFirstItem(self):
-        if self.itemList:
-            return self.itemList[0]
-        return False
-
-
-class ListBoxEx(Window):
-    class Item(Window):
-        _Declare(locals(), "ListBoxEx.Item", _LIST_ITEM_METHODS)
-
-        def __del__(self):
-            Window.__del__(self)
-
-    _Declare(locals(), "ListBoxEx", _LIST_BOX_METHODS)
+        OnMouseLeftButtonDown = _ui_itemlist.OnMouseLeftButtonDown
+        OnRender = _ui_itemlist.OnRender
+        OnSelectedRender = _ui_itemlist.OnSelectedRender
 
     def __init__(self):
         Window.__init__(self)
-        self.viewItemCount = 10
-        self.basePos = 0
-        self.itemHeight = 16
-        self.itemStep = 20
-        self.selItem = 0
-        self.itemList = []
-        self.onSelectItemEvent = _MakeNoneEvent()
-        if localeInfo.IsARABIC():
-            self.itemWidth = 130
-        else:
-            self.itemWidth = 100
-        self.scrollBar = None
+        _ui_itemlist.InitItemList(self, _MakeNoneEvent())
         self.__UpdateSize()
-
-    def IsEmpty(self):
-        if len(self.itemList) == 0:
-            return 1
-        return 0
-
-    def GetSelectedItem(self):
-        return self.selItem
-
-    def __OnScroll(self):
-        if app.__KW_CLIP_MASK__:
-            self.SetBasePos(int(self.scrollBar.GetPos() * (self.__GetItemCount() - 1) * self.itemStep))
-        else:
-            self.SetBasePos(int(self.scrollBar.GetPos() * self.__GetScrollLen()))
-
-    def __GetViewItemCount(self):
-        return self.viewItemCount
-
-
-class ListBoxNew(Window):
-    _Declare(locals(), "ListBoxNew",
-             "__del__ Destroy __init__ RemoveAllItems SetExtraScrollLen GetItems AppendItem SetScrollBar "
-             "OnMouseWheel __OnScroll RefreshAll Render SetBasePos GetItemWithIndex")
 
     def __del__(self):
         Window.__del__(self)
 
+    def __UpdateSize(self):
+        _ui_itemlist.FitItemListSize(self, self.__GetViewItemCount())
+
+    IsEmpty = _ui_itemlist.IsEmpty
+
+    def SetItemStep(self, itemStep):
+        self.itemStep = itemStep
+        self.__UpdateSize()
+
+    def SetItemSize(self, itemWidth, itemHeight):
+        self.itemWidth = itemWidth
+        self.itemHeight = itemHeight
+        self.__UpdateSize()
+
+    SetViewItemCount = _ui_itemlist.SetViewItemCount
+    SetSelectEvent = _ui_itemlist.SetSelectEvent
+    SetBasePos = _ui_itemlist.LayOutRows
+    GetItemIndex = _ui_itemlist.GetItemIndex
+    GetItemWithIndex = _ui_itemlist.GetItemWithIndex
+    GetItems = _ui_itemlist.GetItems
+    GetSelectedItem = _ui_itemlist.GetSelectedItem
+    SelectIndex = _ui_itemlist.SelectIndex
+    SelectItem = _ui_itemlist.SelectItem
+    RemoveAllItems = _ui_itemlist.RemoveAllItems
+    RemoveItem = _ui_itemlist.RemoveItem
+
+    def AppendItem(self, newItem):
+        _ui_itemlist.AppendListItem(self, newItem, self.__IsInViewRange)
+
+    def SetScrollBar(self, scrollBar):
+        scrollBar.SetScrollEvent(__mem_func__(self.__OnScroll))
+        self.scrollBar = scrollBar
+
+    def __OnScroll(self):
+        self.SetBasePos(int(self.scrollBar.GetPos() * self.__GetScrollLen()))
+
+    def __GetScrollLen(self):
+        return _ui_itemlist.ScrollLen(self.__GetItemCount(), self.__GetViewItemCount())
+
+    def __GetViewItemCount(self):
+        return self.viewItemCount
+
+    def __GetItemCount(self):
+        return len(self.itemList)
+
+    GetItemViewCoord = _ui_itemlist.GetItemViewCoord
+
+    def __IsInViewRange(self, pos):
+        return _ui_itemlist.IsInViewRange(self, pos)
+
+    GetItemCount = _ui_itemlist.GetItemCount
+    GetFirstItem = _ui_itemlist.GetFirstItem
+
+
+class ListBoxEx(Window):
+    """A column of owner-made item windows of one size, scrolled by an attached scroll bar; a
+    click selects an item. With the clip mask on, the view scrolls by pixels."""
+
+    class Item(Window):
+        def __init__(self):
+            Window.__init__(self)
+
+        def __del__(self):
+            Window.__del__(self)
+
+        def SetParent(self, parent):
+            Window.SetParent(self, parent)
+            self.parent = proxy(parent)
+
+        OnMouseLeftButtonDown = _ui_itemlist.OnMouseLeftButtonDown
+        OnRender = _ui_itemlist.OnRender
+        OnSelectedRender = _ui_itemlist.OnSelectedRender
+
+    def __init__(self):
+        Window.__init__(self)
+        _ui_itemlist.InitItemList(self, _MakeNoneEvent())
+        self.__UpdateSize()
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def __UpdateSize(self):
+        _ui_itemlist.FitItemListSize(self, self.__GetViewItemCount())
+
+    IsEmpty = _ui_itemlist.IsEmpty
+
+    def SetItemStep(self, itemStep):
+        self.itemStep = itemStep
+        self.__UpdateSize()
+
+    def SetItemSize(self, itemWidth, itemHeight):
+        self.itemWidth = itemWidth
+        self.itemHeight = itemHeight
+        self.__UpdateSize()
+
+    SetViewItemCount = _ui_itemlist.SetViewItemCount
+    SetSelectEvent = _ui_itemlist.SetSelectEvent
+
+    def SetBasePos(self, basePos):
+        if app.__KW_CLIP_MASK__:
+            _ui_itemlist.LayOutPixels(self, basePos)
+        else:
+            _ui_itemlist.LayOutRows(self, basePos)
+
+    GetItemIndex = _ui_itemlist.GetItemIndex
+    GetItemWithIndex = _ui_itemlist.GetItemWithIndex
+    GetItems = _ui_itemlist.GetItems
+    GetSelectedItem = _ui_itemlist.GetSelectedItem
+    SelectIndex = _ui_itemlist.SelectIndex
+    SelectItem = _ui_itemlist.SelectItem
+    RemoveAllItems = _ui_itemlist.RemoveAllItems
+    RemoveItem = _ui_itemlist.RemoveItem
+
+    def AppendItem(self, newItem):
+        _ui_itemlist.AppendListItem(self, newItem, self.__IsInViewRange)
+
+    def SetScrollBar(self, scrollBar):
+        scrollBar.SetScrollEvent(__mem_func__(self.__OnScroll))
+        self.scrollBar = scrollBar
+
+    def __OnScroll(self):
+        if app.__KW_CLIP_MASK__:
+            # The bar's bottom puts the last item at the top of the view.
+            self.SetBasePos(int(self.scrollBar.GetPos() * (self.__GetItemCount() - 1) * self.itemStep))
+        else:
+            self.SetBasePos(int(self.scrollBar.GetPos() * self.__GetScrollLen()))
+
+    def __GetScrollLen(self):
+        return _ui_itemlist.ScrollLen(self.__GetItemCount(), self.__GetViewItemCount())
+
+    def __GetViewItemCount(self):
+        return self.viewItemCount
+
+    def __GetItemCount(self):
+        return len(self.itemList)
+
+    GetItemViewCoord = _ui_itemlist.GetItemViewCoord
+
+    def __IsInViewRange(self, pos):
+        return _ui_itemlist.IsInViewRange(self, pos)
+
+    GetItemCount = _ui_itemlist.GetItemCount
+    GetFirstItem = _ui_itemlist.GetFirstItem
+
+
+class ListBoxNew(Window):
+    """Owner-placed child windows scrolled together by a pixel offset, vertically or
+    horizontally. Each item keeps its layout position in exPos (SetPosition with the flag)."""
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def Destroy(self):
+        for entry in self.itemList:
+            entry.Destroy()
+        self.itemList = []
+        self.scrollBar = None
+        self.basePos = 0
+        self.scrollLen = 0
+        self.scrollLenExtra = 0
+        self.isHorizontal = 0
+
+    def __init__(self, isHorizontal=False):
+        Window.__init__(self)
+        self.itemList = []
+        self.Destroy()
+        self.isHorizontal = isHorizontal
+
+    def RemoveAllItems(self):
+        for entry in self.itemList:
+            entry.Destroy()
+        self.itemList = []
+        if self.scrollBar:
+            self.scrollBar.SetPos(0)
+        self.RefreshAll()
+
+    def SetExtraScrollLen(self, extraLen):
+        self.scrollLenExtra = extraLen
+
     def GetItems(self):
         return self.itemList
+
+    def AppendItem(self, newItem):
+        if app.__KW_CLIP_MASK__:
+            try:
+                newItem.SetClippingMaskWindow(self)
+            except Exception:
+                pass
+        self.itemList.append(newItem)
+
+    def SetScrollBar(self, scrollBar):
+        scrollBar.SetScrollEvent(__mem_func__(self.__OnScroll))
+        self.scrollBar = scrollBar
+
+    def OnMouseWheel(self, nLen):
+        if self.scrollBar and self.scrollBar.IsShow():
+            if _compare(nLen, 0) > 0:
+                self.scrollBar.OnUp()
+            else:
+                self.scrollBar.OnDown()
+            return True
+        return False
+
+    def __OnScroll(self):
+        self.SetBasePos(int(self.scrollBar.GetPos() * self.scrollLen))
+
+    def RefreshAll(self):
+        height = self.GetHeight()
+        maxY = 0
+        for entry in self.itemList:
+            y = entry.exPos[1]
+            if _compare(y, maxY) > 0:
+                maxY = y
+
+        if maxY > height:
+            self.scrollLen = maxY - height + self.scrollLenExtra
+            thumb = float(height - 5) / float(maxY)
+        else:
+            thumb = 1.0
+        # A list scrolled by SetBasePos alone has no bar to size.
+        if self.scrollBar:
+            self.scrollBar.SetMiddleBarSize(thumb)
+
+    def Render(self, basePos):
+        for entry in self.itemList:
+            (x, y) = entry.exPos
+            if self.isHorizontal:
+                entry.SetPosition(x - basePos, y)
+            else:
+                entry.SetPosition(x, y - basePos)
+            entry.OnRender()
+
+    def SetBasePos(self, basePos):
+        if self.basePos == basePos:
+            return
+        self.Render(basePos)
+        self.basePos = basePos
+
+    def GetItemWithIndex(self, idx):
+        if _compare(idx, len(self.itemList)) >= 0:
+            return None
+        return self.itemList[idx]
 
 
 if app.QEL_ENABLE_SEND_TARGET_INFO:
     class ListBoxExNew(Window):
+        """Item windows of different heights in a column, scrolled in steps of stepSize pixels,
+        viewSteps steps at a time. An item across the top or bottom edge of the view is cut: the
+        list tells it how many pixels (removeTop, removeBottom) and the item shrinks."""
+
         class Item(Window):
-            _Declare(locals(), "ListBoxExNew.Item",
-                     "__init__ __del__ SetParent SetSize SetRemoveTop SetRemoveBottom SetCurrentHeight "
-                     "GetCurrentHeight ResetCurrentHeight RefreshHeight GetHeight")
+            def __init__(self):
+                Window.__init__(self)
+                self.realWidth = 0
+                self.realHeight = 0
+                self.removeTop = 0
+                self.removeBottom = 0
+                self.SetWindowName("NONAME_ListBoxExNew_Item")
 
             def __del__(self):
                 Window.__del__(self)
 
+            def SetParent(self, parent):
+                Window.SetParent(self, parent)
+                self.parent = proxy(parent)
+
+            def SetSize(self, width, height):
+                self.realWidth = width
+                self.realHeight = height
+                Window.SetSize(self, width, height)
+
+            def SetRemoveTop(self, height):
+                self.removeTop = height
+                self.RefreshHeight()
+
+            def SetRemoveBottom(self, height):
+                self.removeBottom = height
+                self.RefreshHeight()
+
+            def SetCurrentHeight(self, height):
+                Window.SetSize(self, self.GetWidth(), height)
+
             def GetCurrentHeight(self):
                 return Window.GetHeight(self)
+
+            def ResetCurrentHeight(self):
+                self.removeTop = 0
+                self.removeBottom = 0
+                self.RefreshHeight()
+
+            def RefreshHeight(self):
+                self.SetCurrentHeight(self.GetHeight() - self.removeTop - self.removeBottom)
 
             def GetHeight(self):
                 return self.realHeight
 
-        _Declare(locals(), "ListBoxExNew",
-                 "__init__ __del__ IsEmpty __CheckBasePos SetBasePos GetItemIndex GetSelectedItem "
-                 "GetSelectedItemIndex RemoveAllItems RemoveItem AppendItem SetScrollBar __OnScroll "
-                 "__GetScrollLen __GetViewItemCount __GetItemCount GetViewItemCount GetItemCount")
+        def __init__(self, stepSize, viewSteps):
+            Window.__init__(self)
+            self.viewItemCount = 10
+            self.basePos = 0
+            self.baseIndex = 0
+            self.maxSteps = 0
+            self.viewSteps = viewSteps
+            self.stepSize = stepSize
+            self.itemList = []
+            self.scrollBar = None
+            # The list keeps no selection of its own; owners that keep one there find none yet.
+            self.selItem = None
+            self.selItemIdx = None
+            self.SetWindowName("NONAME_ListBoxEx")
 
-        def SetBasePos(self, basePos, forceRefresh=True):
-            raise NotImplementedError("ui.ListBoxExNew.SetBasePos is not available yet: its control is not built")
+        def __del__(self):
+            Window.__del__(self)
+
+        def IsEmpty(self):
+            if len(self.itemList) == 0:
+                return 1
+            return 0
+
+        def __CheckBasePos(self, pos):
+            self.viewItemCount = 0
+            heightSum = 0
+            index = pos
+            while heightSum < self.GetHeight():
+                if index >= len(self.itemList):
+                    return pos == 0
+                heightSum += self.itemList[index].GetHeight()
+                index += 1
+                self.viewItemCount += 1
+            return heightSum == self.GetHeight()
+
+        def SetBasePos(self, basePos, forceRefresh=TRUE):
+            if forceRefresh == FALSE and self.basePos == basePos:
+                return
+
+            for entry in self.itemList[self.baseIndex:self.baseIndex + self.viewItemCount]:
+                entry.ResetCurrentHeight()
+                entry.Hide()
+
+            self.basePos = basePos
+
+            # The first item of the view. An item the view enters is cut at its top by its steps
+            # at or below basePos; a basePos past the last step leaves the view empty.
+            index = 0
+            remainder = basePos
+            while _compare(remainder, 0) > 0 and index < len(self.itemList):
+                entry = self.itemList[index]
+                remainder -= _div(entry.GetHeight(), self.stepSize)
+                if remainder < 0:
+                    entry.SetRemoveTop(self.stepSize * abs(remainder))
+                    break
+                index += 1
+            self.baseIndex = index
+
+            # The items that fill viewSteps; the last is cut at its bottom when it reaches past.
+            self.viewItemCount = 0
+            steps = 0
+            for entry in self.itemList[self.baseIndex:]:
+                steps += _div(entry.GetCurrentHeight(), self.stepSize)
+                self.viewItemCount += 1
+                if steps > self.viewSteps:
+                    entry.SetRemoveBottom(self.stepSize * (steps - self.viewSteps))
+                    break
+                if steps == self.viewSteps:
+                    break
+
+            y = 0
+            for entry in self.itemList[self.baseIndex:self.baseIndex + self.viewItemCount]:
+                entry.SetPosition(0, y)
+                entry.Show()
+                y += entry.GetCurrentHeight()
+
+        def GetItemIndex(self, argItem):
+            return self.itemList.index(argItem)
 
         def GetSelectedItem(self):
             return self.selItem
 
+        def GetSelectedItemIndex(self):
+            return self.selItemIdx
+
+        def RemoveAllItems(self):
+            self.itemList = []
+            self.maxSteps = 0
+            if self.scrollBar:
+                self.scrollBar.SetPos(0)
+
+        def RemoveItem(self, delItem):
+            self.maxSteps -= _div(delItem.GetHeight(), self.stepSize)
+            self.itemList.remove(delItem)
+
+        def AppendItem(self, newItem):
+            if newItem.GetHeight() % self.stepSize != 0:
+                dbg.TraceError("Invalid AppendItem height %d stepSize %d" % (newItem.GetHeight(), self.stepSize))
+                return
+
+            self.maxSteps += _div(newItem.GetHeight(), self.stepSize)
+            newItem.SetParent(self)
+            if app.__KW_CLIP_MASK__:
+                try:
+                    newItem.SetClippingMaskWindow(self)
+                except Exception:
+                    pass
+            self.itemList.append(newItem)
+
+        def SetScrollBar(self, scrollBar):
+            scrollBar.SetScrollEvent(__mem_func__(self.__OnScroll))
+            self.scrollBar = scrollBar
+
+        def __OnScroll(self):
+            self.SetBasePos(int(self.scrollBar.GetPos() * self.__GetScrollLen()), FALSE)
+
+        def __GetScrollLen(self):
+            return max(self.maxSteps - self.viewSteps, 0)
+
         def __GetViewItemCount(self):
             return self.viewItemCount
 
+        def GetViewItemCount(self):
+            return self.viewItemCount
+
         def __GetItemCount(self):
+            return len(self.itemList)
+
+        def GetItemCount(self):
             return len(self.itemList)
 
 
@@ -825,7 +1152,22 @@ class CandidateListBox(ListBoxEx):
             ListBoxEx.Item.__del__(self)
 
         if app.QEL_ENABLE_SEND_TARGET_INFO:
-            _Declare(locals(), "CandidateListBox.Item", "ShowCorner HideCorners ShowLine HideLine")
+            # A caller that frames its candidates sets Corners and Lines itself.
+            def ShowCorner(self, corner):
+                self.Corners[corner].Show()
+                self.SetSize(self.GetWidth(), self.GetHeight())
+
+            def HideCorners(self, corner):
+                self.Corners[corner].Hide()
+                self.SetSize(self.GetWidth(), self.GetHeight())
+
+            def ShowLine(self, line):
+                self.Lines[line].Show()
+                self.SetSize(self.GetWidth(), self.GetHeight())
+
+            def HideLine(self, line):
+                self.Lines[line].Hide()
+                self.SetSize(self.GetWidth(), self.GetHeight())
 
     def __init__(self, mode=HORIZONTAL_MODE):
         ListBoxEx.__init__(self)
@@ -842,6 +1184,7 @@ class CandidateListBox(ListBoxEx):
     def AppendItem(self, newItem):
         ListBoxEx.AppendItem(self, newItem)
 
+    # The list box passes the item width when it places an item; the candidates do not use it.
     def GetItemViewCoord(self, pos, itemWidth=None):
         if self.mode == self.HORIZONTAL_MODE:
             return ((pos - self.basePos) * self.itemStep, 0)
@@ -2972,9 +3315,6 @@ if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
                 pass
 
 
-from _py2compat import div as _div  # noqa: E402 - the scroll bars step and halve as Python 2 did
-
-
 def _ClampPos(pos):
     pos = max(0.0, pos)
     return min(1.0, pos)
@@ -3767,49 +4107,329 @@ if app.QEL_ENABLE_AUTO_HUNT:
 
 
 class ListBox(Window):
+    """Numbered text lines, one selection, scrolled by whole lines: basePos is the first line
+    shown. The line under the mouse gets a light bar, the selected line a blue one."""
+
     TEMPORARY_PLACE = 3
-    _Declare(locals(), "ListBox",
-             "__init__ __del__ SetWidth SetSize SetTextCenterAlign SetBasePos ClearItem InsertItem ChangeItem "
-             "LocateItem _LocateItem ArrangeItem GetViewItemCount GetItemCount SetEvent SelectItem GetSelectedItem "
-             "OnMouseLeftButtonDown OnMouseLeftButtonUp OnUpdate OnRender")
 
     def __init__(self, layer="UI"):
-        raise NotImplementedError("ui.ListBox is not available yet: its control is not built")
+        Window.__init__(self, layer)
+        self.overLine = -1
+        self.selectedLine = -1
+        self.width = 0
+        self.height = 0
+        self.stepSize = 17
+        self.basePos = 0
+        self.showLineCount = 0
+        self.itemCenterAlign = True
+        self.itemList = []
+        self.keyDict = {}
+        self.textDict = {}
+        self.event = _MakeNoneEvent()
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def SetWidth(self, width):
+        self.SetSize(width, self.height)
+
+    def SetSize(self, width, height):
+        Window.SetSize(self, width, height)
+        self.width = width
+        self.height = height
+
+    def SetTextCenterAlign(self, flag):
+        self.itemCenterAlign = flag
+
+    def SetBasePos(self, pos):
+        self.basePos = pos
+        self._LocateItem()
+
+    def ClearItem(self):
+        self.keyDict = {}
+        self.textDict = {}
+        self.itemList = []
+        self.overLine = -1
+        self.selectedLine = -1
+
+    def InsertItem(self, number, text):
+        self.keyDict[len(self.itemList)] = number
+        self.textDict[len(self.itemList)] = text
+
+        textLine = TextLine()
+        textLine.SetParent(self)
+        textLine.SetText(text)
+        textLine.Show()
+
+        if self.itemCenterAlign:
+            textLine.SetWindowHorizontalAlignCenter()
+            textLine.SetHorizontalAlignCenter()
+
+        self.itemList.append(textLine)
+
+        self._LocateItem()
+
+    def ChangeItem(self, number, text):
+        for key, value in self.keyDict.items():
+            if value == number:
+                self.textDict[key] = text
+                self.itemList[key].SetText(text)
+                return
+
+    def LocateItem(self):
+        self._LocateItem()
+
+    def _LocateItem(self):
+        skipCount = self.basePos
+        yPos = 0
+        self.showLineCount = 0
+
+        for textLine in self.itemList:
+            textLine.Hide()
+
+            # The old runtime counted any basePos down against 0, numbers below everything else.
+            if _compare(skipCount, 0) > 0:
+                skipCount -= 1
+                continue
+
+            if localeInfo.IsARABIC():
+                w, h = textLine.GetTextSize()
+                textLine.SetPosition(w + 10, yPos + 3)
+            else:
+                textLine.SetPosition(0, yPos + 3)
+
+            yPos += self.stepSize
+
+            if yPos <= self.GetHeight():
+                self.showLineCount += 1
+                textLine.Show()
+
+    def ArrangeItem(self):
+        self.SetSize(self.width, len(self.itemList) * self.stepSize)
+        self._LocateItem()
+
+    def GetViewItemCount(self):
+        return int(_div(self.GetHeight(), self.stepSize))
+
+    def GetItemCount(self):
+        return len(self.itemList)
+
+    def SetEvent(self, event):
+        self.event = event
+
+    def SelectItem(self, line):
+        if line not in self.keyDict:
+            return
+
+        if line == self.selectedLine:
+            return
+
+        self.selectedLine = line
+        self.event(self.keyDict.get(line, 0), self.textDict.get(line, "None"))
+
+    def GetSelectedItem(self):
+        return self.keyDict.get(self.selectedLine, 0)
+
+    def OnMouseLeftButtonDown(self):
+        pass
+
+    def OnMouseLeftButtonUp(self):
+        if self.overLine >= 0:
+            self.SelectItem(self.overLine + self.basePos)
+
+    def OnUpdate(self):
+        self.overLine = -1
+
+        if not self.IsIn():
+            return
+
+        x, y = self.GetGlobalPosition()
+        height = self.GetHeight()
+        xMouse, yMouse = wndMgr.GetMousePosition()
+
+        if yMouse - y < height - 1:
+            self.overLine = _div(yMouse - y, self.stepSize)
+
+            if self.overLine < 0:
+                self.overLine = -1
+            if self.overLine >= len(self.itemList):
+                self.overLine = -1
+
+    def OnRender(self):
+        xRender, yRender = self.GetGlobalPosition()
+        yRender -= self.TEMPORARY_PLACE
+        widthRender = self.width
+        heightRender = self.stepSize
+        # One regional edition draws no bar over a line numbered -1.
+        skipUnnumbered = localeInfo.IsDORV10()
+
+        if -1 != self.overLine and not (skipUnnumbered and self.keyDict[self.overLine] == -1):
+            grp.SetColor(HALF_WHITE_COLOR)
+            grp.RenderBar(xRender + 2, yRender + self.overLine * self.stepSize + 4, widthRender - 3, heightRender)
+
+        if -1 != self.selectedLine and not (skipUnnumbered and self.keyDict[self.selectedLine] == -1):
+            if _compare(self.selectedLine, self.basePos) >= 0 and \
+                    self.selectedLine - self.basePos < self.showLineCount:
+                grp.SetColor(SELECT_COLOR)
+                grp.RenderBar(xRender + 2, yRender + (self.selectedLine - self.basePos) * self.stepSize + 4,
+                              widthRender - 3, heightRender)
 
 
 class ListBox2(ListBox):
-    _Declare(locals(), "ListBox2",
-             "__init__ SetRowCount SetSize ClearItem InsertItem OnUpdate OnRender _CalcPointIndex _CalcRenderPos "
-             "_RenderBar _LocateItem _RefreshForm")
+    """The text list laid out in columns of rowCount lines, every line shown at once; the
+    columns share the list's width."""
+
+    def __init__(self, *args, **kwargs):
+        ListBox.__init__(self, *args, **kwargs)
+        self.rowCount = 10
+        self.barWidth = 0
+        self.colCount = 0
+
+    def SetRowCount(self, rowCount):
+        self.rowCount = rowCount
+
+    def SetSize(self, width, height):
+        ListBox.SetSize(self, width, height)
+        self._RefreshForm()
+
+    def ClearItem(self):
+        ListBox.ClearItem(self)
+        self._RefreshForm()
+
+    def InsertItem(self, *args, **kwargs):
+        ListBox.InsertItem(self, *args, **kwargs)
+        self._RefreshForm()
+
+    def OnUpdate(self):
+        self.overLine = self._CalcPointIndex(wndMgr.GetMousePosition())
+
+    def OnRender(self):
+        x, y = self.GetGlobalPosition()
+        pos = (x + 2, y + 2)
+
+        if -1 != self.overLine:
+            grp.SetColor(HALF_WHITE_COLOR)
+            self._RenderBar(pos, self.overLine)
+
+        if -1 != self.selectedLine:
+            if _compare(self.selectedLine, self.basePos) >= 0 and \
+                    self.selectedLine - self.basePos < self.showLineCount:
+                grp.SetColor(SELECT_COLOR)
+                self._RenderBar(pos, self.selectedLine - self.basePos)
+
+    def _CalcPointIndex(self, mpos):
+        if self.IsIn():
+            px, py = mpos
+            gx, gy = self.GetGlobalPosition()
+            lx, ly = px - gx, py - gy
+
+            col = _div(lx, self.barWidth)
+            row = _div(ly, self.stepSize)
+            idx = col * self.rowCount + row
+            if 0 <= col < self.colCount and 0 <= row < self.rowCount and 0 <= idx < len(self.itemList):
+                return idx
+
+        return -1
+
+    def _CalcRenderPos(self, pos, idx):
+        x, y = pos
+        row = idx % self.rowCount
+        col = _div(idx, self.rowCount)
+        return (x + col * self.barWidth, y + row * self.stepSize)
+
+    def _RenderBar(self, basePos, idx):
+        x, y = self._CalcRenderPos(basePos, idx)
+        grp.RenderBar(x, y, self.barWidth - 3, self.stepSize)
+
+    def _LocateItem(self):
+        pos = (0, self.TEMPORARY_PLACE)
+
+        self.showLineCount = 0
+        for textLine in self.itemList:
+            x, y = self._CalcRenderPos(pos, self.showLineCount)
+            textLine.SetPosition(x, y)
+            textLine.Show()
+
+            self.showLineCount += 1
+
+    def _RefreshForm(self):
+        if len(self.itemList) % self.rowCount:
+            self.colCount = _div(len(self.itemList), self.rowCount) + 1
+        else:
+            self.colCount = _div(len(self.itemList), self.rowCount)
+
+        if self.colCount:
+            self.barWidth = _div(self.width, self.colCount)
+        else:
+            self.barWidth = self.width
+
+
+def _RenderSunkenPanel(x, y, width, height, brightEdges=True):
+    """A black panel with dark top and left edges and, unless told otherwise, bright bottom and
+    right ones: it looks sunken."""
+    grp.SetColor(BACKGROUND_COLOR)
+    grp.RenderBar(x, y, width, height)
+    grp.SetColor(DARK_COLOR)
+    grp.RenderLine(x, y, width, 0)
+    grp.RenderLine(x, y, 0, height)
+    if not brightEdges:
+        return
+    grp.SetColor(BRIGHT_COLOR)
+    grp.RenderLine(x, y + height, width, 0)
+    grp.RenderLine(x + width, y, 0, height)
+
+
+def _RenderComboHover(comboBox):
+    """The light bar while the mouse is over a combo box, brighter while it is pressed."""
+    if not comboBox.isOver:
+        return
+    grp.SetColor(HALF_WHITE_COLOR)
+    grp.RenderBar(comboBox.x + 2, comboBox.y + 3, comboBox.width - 3, comboBox.height - 5)
+    if comboBox.isSelected:
+        grp.SetColor(WHITE_COLOR)
+        grp.RenderBar(comboBox.x + 2, comboBox.y + 3, comboBox.width - 3, comboBox.height - 5)
+
+
+def _BuildComboBoxParts(comboBox):
+    """The shown text, the place-holder item text, and the hidden drop-down list."""
+    comboBox.textLine = MakeTextLine(comboBox)
+    comboBox.textLine.SetText(localeInfo.UI_ITEM)
+
+    comboBox.listBox = comboBox.ListBoxWithBoard("TOP_MOST")
+    comboBox.listBox.SetPickAlways()
+    comboBox.listBox.SetParent(comboBox)
+    comboBox.listBox.SetEvent(__mem_func__(comboBox.OnSelectItem))
+    comboBox.listBox.Hide()
 
 
 class ComboBox(Window):
+    """A bar showing one line of text; a click opens a list of choices under it, and a choice
+    closes the list and reports the chosen line's number."""
+
     class ListBoxWithBoard(ListBox):
         def __init__(self, layer):
-            raise NotImplementedError("ui.ComboBox.ListBoxWithBoard is not available yet: its control is not built")
+            ListBox.__init__(self, layer)
 
         def OnRender(self):
-            x, y = self.GetGlobalPosition()
-            y -= self.TEMPORARY_PLACE
-            w = self.width
-            h = self.height + self.TEMPORARY_PLACE * 2
-            grp.SetColor(BACKGROUND_COLOR)
-            grp.RenderBar(x, y, w, h)
-            grp.SetColor(DARK_COLOR)
-            grp.RenderLine(x, y, w, 0)
-            grp.RenderLine(x, y, 0, h)
-            grp.SetColor(BRIGHT_COLOR)
-            grp.RenderLine(x, y + h, w, 0)
-            grp.RenderLine(x + w, y, 0, h)
+            xRender, yRender = self.GetGlobalPosition()
+            yRender -= self.TEMPORARY_PLACE
+            widthRender = self.width
+            heightRender = self.height + self.TEMPORARY_PLACE * 2
+            _RenderSunkenPanel(xRender, yRender, widthRender, heightRender)
             ListBox.OnRender(self)
 
-    _Declare(locals(), "ComboBox",
-             "__init__ __del__ Destroy SetPosition SetSize __ArrangeListBox Enable Disable SetEvent ClearItem "
-             "InsertItem SetCurrentItem SelectItem OnSelectItem CloseListBox OnMouseLeftButtonDown "
-             "OnMouseLeftButtonUp OnUpdate OnRender")
-
     def __init__(self):
-        raise NotImplementedError("ui.ComboBox is not available yet: its control is not built")
+        Window.__init__(self)
+        self.x = 0
+        self.y = 0
+        self.width = 0
+        self.height = 0
+        self.isSelected = False
+        self.isOver = False
+        self.isListOpened = False
+        self.event = _MakeNoneEvent()
+        self.enable = True
+        _BuildComboBoxParts(self)
 
     def __del__(self):
         Window.__del__(self)
@@ -3819,13 +4439,42 @@ class ComboBox(Window):
         self.textLine = None
         self.listBox = None
 
-    def __ArrangeListBox(self):
-        self.listBox.SetPosition(0, self.height + 5)
-        self.listBox.SetWidth(self.width)
+    def SetPosition(self, x, y):
+        Window.SetPosition(self, x, y)
+        self.x = x
+        self.y = y
+        self.__ArrangeListBox()
 
-    def ClearItem(self):
-        self.CloseListBox()
-        self.listBox.ClearItem()
+    def SetSize(self, width, height):
+        Window.SetSize(self, width, height)
+        self.width = width
+        self.height = height
+        self.textLine.UpdateRect()
+        self.__ArrangeListBox()
+
+    def __ArrangeListBox(self):
+        _ui_combobox.ArrangeListBox(self)
+
+    Enable = _ui_combobox.Enable
+    Disable = _ui_combobox.Disable
+    SetEvent = _ui_combobox.SetEvent
+    ClearItem = _ui_combobox.ClearItem
+    InsertItem = _ui_combobox.InsertItem
+    SetCurrentItem = _ui_combobox.SetCurrentItem
+    SelectItem = _ui_combobox.SelectItem
+    OnSelectItem = _ui_combobox.OnSelectItem
+    CloseListBox = _ui_combobox.CloseListBox
+    OnMouseLeftButtonDown = _ui_combobox.OnMouseLeftButtonDown
+
+    def OnMouseLeftButtonUp(self):
+        _ui_combobox.ToggleListBox(self, self.__ArrangeListBox)
+
+    OnUpdate = _ui_combobox.OnUpdate
+
+    def OnRender(self):
+        self.x, self.y = self.GetGlobalPosition()
+        _RenderSunkenPanel(self.x, self.y, self.width, self.height)
+        _RenderComboHover(self)
 
 
 class ScriptWindow(Window):
@@ -5252,38 +5901,96 @@ if app.QEL_ENABLE_CHATTING_WINDOW_RENEWAL:
 
 
 class ComboBoxImage(Window):
-    class ListBoxWithBoard(ListBox):
-        _Declare(locals(), "ComboBoxImage.ListBoxWithBoard", "__init__ OnRender")
+    """The combo box laid over a picture: it takes its parent, picture and place when it is made,
+    and its size from the picture."""
 
-    _Declare(locals(), "ComboBoxImage",
-             "__init__ __del__ Destroy SetPosition SetSize __ArrangeListBox Enable Disable SetEvent ClearItem "
-             "InsertItem SetCurrentItem SelectItem OnSelectItem CloseListBox OnMouseLeftButtonDown "
-             "OnMouseLeftButtonUp OnUpdate OnRender")
+    class ListBoxWithBoard(ListBox):
+        def __init__(self, layer):
+            ListBox.__init__(self, layer)
+
+        def OnRender(self):
+            xRender, yRender = self.GetGlobalPosition()
+            yRender -= self.TEMPORARY_PLACE
+            widthRender = self.width
+            heightRender = self.height + self.TEMPORARY_PLACE * 2
+            _RenderSunkenPanel(xRender, yRender, widthRender, heightRender, brightEdges=False)
+            ListBox.OnRender(self)
+
+    def __init__(self, parent, name, x, y):
+        Window.__init__(self)
+        self.isSelected = False
+        self.isOver = False
+        self.isListOpened = False
+        self.event = _MakeNoneEvent()
+        self.enable = True
+        self.imagebox = None
+
+        # The picture is a sibling of the control, under the same parent.
+        image = ImageBox()
+        image.SetParent(parent)
+        image.LoadImage(name)
+        image.SetPosition(x, y)
+        image.Show()
+        self.imagebox = image
+
+        # The control lies inside the picture's frame.
+        self.x = x + 1
+        self.y = y + 1
+        self.width = self.imagebox.GetWidth() - 3
+        self.height = self.imagebox.GetHeight() - 3
+        self.SetParent(parent)
+
+        _BuildComboBoxParts(self)
+
+        Window.SetPosition(self, self.x, self.y)
+        Window.SetSize(self, self.width, self.height)
+        self.textLine.UpdateRect()
+        self.__ArrangeListBox()
+
+    def __del__(self):
+        Window.__del__(self)
 
     def Destroy(self):
         self.textLine = None
         self.listBox = None
         self.imagebox = None
 
+    def SetPosition(self, x, y):
+        Window.SetPosition(self, x, y)
+        self.imagebox.SetPosition(x, y)
+        self.x = x
+        self.y = y
+        self.__ArrangeListBox()
+
+    def SetSize(self, width, height):
+        Window.SetSize(self, width, height)
+        self.width = width
+        self.height = height
+        self.textLine.UpdateRect()
+        self.__ArrangeListBox()
+
     def __ArrangeListBox(self):
-        self.listBox.SetPosition(0, self.height + 5)
-        self.listBox.SetWidth(self.width)
+        _ui_combobox.ArrangeListBox(self)
 
-    def Enable(self):
-        self.enable = True
+    Enable = _ui_combobox.Enable
+    Disable = _ui_combobox.Disable
+    SetEvent = _ui_combobox.SetEvent
+    ClearItem = _ui_combobox.ClearItem
+    InsertItem = _ui_combobox.InsertItem
+    SetCurrentItem = _ui_combobox.SetCurrentItem
+    SelectItem = _ui_combobox.SelectItem
+    OnSelectItem = _ui_combobox.OnSelectItem
+    CloseListBox = _ui_combobox.CloseListBox
+    OnMouseLeftButtonDown = _ui_combobox.OnMouseLeftButtonDown
 
-    def ClearItem(self):
-        self.CloseListBox()
-        self.listBox.ClearItem()
+    def OnMouseLeftButtonUp(self):
+        _ui_combobox.ToggleListBox(self, self.__ArrangeListBox)
 
-    def CloseListBox(self):
-        self.isListOpened = False
-        self.listBox.Hide()
+    OnUpdate = _ui_combobox.OnUpdate
 
-    def OnMouseLeftButtonDown(self):
-        if not self.enable:
-            return
-        self.isSelected = True
+    def OnRender(self):
+        self.x, self.y = self.GetGlobalPosition()
+        _RenderComboHover(self)
 
 
 class Grid:
@@ -5522,7 +6229,24 @@ def MakeNewScrollBar(parent, x, y, height):
 
 
 class Table(Window):
-    _Declare(locals(), "Table", "__init__ __del__ Destroy CreateTitleBar set_columns add_row")
+    """A read-only grid of text cells under a title row. Rows are added at the bottom; the table
+    grows with them. Every piece is a child window kept under a fixed key."""
+
+    def __init__(self, width, head_height, colors):
+        Window.__init__(self, "UI")
+        self.width = width
+        self.head_height = head_height
+        self.table_height = head_height
+        self.colors = colors
+        self.row_heights = []
+        self.__children = {}
+        self.SetSize(width, head_height)
+
+    def __del__(self):
+        Window.__del__(self)
+
+    def Destroy(self):
+        self.__children = {}
 
     def CreateTitleBar(self):
         base = MakeWindow(Bar(), self, ["not_pick"], (0, 0), self.colors[1], "", (self.width, self.head_height))
@@ -5535,6 +6259,58 @@ class Table(Window):
         self.__children["title_bl"] = bottom
         self.__children["title_ll"] = left
         self.__children["title_rl"] = right
+
+    def set_columns(self, headers, widths):
+        if len(headers) != len(widths):
+            dbg.LogBox("set_columns len(headers) != len(widths)")
+            return
+
+        self.headers = headers
+        self.widths = widths
+        self.CreateTitleBar()
+
+        titleBase = self.__children["title_base"]
+        x = 0
+        for i in range(len(headers)):
+            column = MakeWindow(Window(), titleBase, ["not_pick"], (x, 0), "", "", (widths[i], titleBase.GetHeight()))
+            self.__children["title_w%d" % i] = column
+            self.__children["title_t%d" % i] = MakeWindow(TextLine(), column, ["not_pick"], (0, 0), headers[i],
+                                                          "all:center")
+            if i < len(headers) - 1:
+                self.__children["title_s%d" % i] = MakeWindow(Line(), column, ["not_pick"], (widths[i], 0),
+                                                              self.colors[0], "", (0, column.GetHeight()))
+            x += widths[i]
+
+    def add_row(self, data, height):
+        if len(data) != len(self.widths):
+            dbg.LogBox("add_row: Data length does not match column count")
+            return
+
+        row = len(self.row_heights)
+        self.row_heights.append(height)
+
+        x = 0
+        y = self.head_height + sum(self.row_heights[:row])
+        for i, value in enumerate(data):
+            cell = MakeWindow(Window(), self, [], (x, y), "", "", (self.widths[i], height))
+            self.__children["row_%d_b%d" % (row, i)] = MakeWindow(Bar(), cell, ["not_pick"], (0, 0), self.colors[2], "",
+                                                                  (self.widths[i], height))
+            self.__children["row_%d_c%d" % (row, i)] = cell
+            self.__children["row_%d_t%d" % (row, i)] = MakeWindow(TextLine(), cell, [], (0, 0), _py2str(value),
+                                                                  "all:center")
+            if i < len(self.widths) - 1:
+                self.__children["row_%d_s%d" % (row, i)] = MakeWindow(Line(), cell, [], (self.widths[i], 0),
+                                                                      self.colors[0], "", (0, height))
+            x += self.widths[i]
+
+        bottom = self.head_height + sum(self.row_heights[:row + 1])
+        self.__children["row_%d_hline" % row] = MakeWindow(Line(), self, [], (0, bottom), self.colors[0], "",
+                                                           (self.width, 0))
+
+        self.table_height = self.head_height + sum(self.row_heights)
+        self.SetSize(self.width, self.table_height)
+        self.__children["title_ll"].SetSize(0, self.table_height)
+        self.__children["title_rl"].SetSize(0, self.table_height)
 
 
 class NewScrollBar(Window):

@@ -149,11 +149,14 @@ class ClassTableTest(unittest.TestCase):
         for cls in (ui.ListBoxNew, ui.RenderTarget, ui.SlimScrollBar, ui.ComboBoxImage, ui.Table, ui.NewScrollBar):
             self.assertFalse(hasattr(cls.__dict__["Destroy"], "__wrapped__"), cls.__name__)
 
-    def test_controls_not_built_yet_say_so(self):
-        for factory in (ui.ListBox, ui.ComboBox):
-            with self.subTest(factory=factory.__name__), self.assertRaises(NotImplementedError) as caught:
-                factory()
-            self.assertIn(factory.__name__, str(caught.exception))
+    def test_no_method_is_left_pending(self):
+        pending = []
+        for cls in [value for value in vars(ui).values() if isinstance(value, type)]:
+            for owner in [cls] + [value for value in vars(cls).values() if isinstance(value, type)]:
+                for name, value in vars(owner).items():
+                    if getattr(getattr(value, "__code__", None), "co_name", None) == "pending":
+                        pending.append("%s.%s" % (owner.__qualname__, name))
+        self.assertEqual(pending, [])
 
     def test_window_none_method(self):
         self.assertIsNone(ui.Window.NoneMethod())
