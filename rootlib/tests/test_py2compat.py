@@ -30,6 +30,19 @@ class DivisionTest(unittest.TestCase):
                 compat.div(a, b)
 
 
+class TextOfValuesTest(unittest.TestCase):
+    def test_floats_to_twelve_digits(self):
+        cases = [
+            (0.1 + 0.2, "0.3"), (2.0, "2.0"), (-3.0, "-3.0"), (1.0 / 3, "0.333333333333"), (1e16, "1e+16"),
+            (1.5e-7, "1.5e-07"), (123456789012.0, "123456789012.0"), (1234567890123.0, "1.23456789012e+12"),
+            (math.inf, "inf"), (-math.inf, "-inf"), (math.nan, "nan"), (-0.0, "-0.0"),
+            (5, "5"), (True, "True"), ("text", "text"), (None, "None"),
+        ]
+        for value, expected in cases:
+            with self.subTest(value=value):
+                self.assertEqual(compat.py2_str(value), expected)
+
+
 class RoundingTest(unittest.TestCase):
     def test_half_away_from_zero(self):
         cases = [

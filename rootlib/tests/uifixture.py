@@ -16,7 +16,7 @@ _MISSING = object()
 
 # The names ui reads from the configuration and locale modules, with their standard values.
 CONFIG_VALUES = {"ENABLE_RECURSIVE_UI_DESTROY": True, "EXTRA_UI_FEATURE": True, "QEL_ENABLE_POISON_GAUGE_EFFECT": True}
-LOCALE_VALUES = {"UI_DEF_FONT": "Tahoma:12", "IsARABIC": lambda: False}
+LOCALE_VALUES = {"UI_DEF_FONT": "Tahoma:12", "IsARABIC": lambda: False, "IsDORV10": lambda: False}
 
 
 def _ensureModule(name, values):
