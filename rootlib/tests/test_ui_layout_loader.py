@@ -174,6 +174,11 @@ class ChildrenTest(unittest.TestCase):
              [], ["Window Type combobox not handled. Skipped."], 3),
             ("type case", {"name": "bad", "type": "Window", "x": 0, "y": 0},
              [], ["Window Type Window not handled. Skipped."], 3),
+            # Combo boxes and tables are built by their windows in code, never from a layout.
+            ("table", {"name": "bad", "type": "table", "x": 0, "y": 0, "width": 10, "height": 10},
+             [], ["Window Type table not handled. Skipped."], 3),
+            ("combo box image", {"name": "bad", "type": "combobox_image", "x": 0, "y": 0},
+             [], ["Window Type combobox_image not handled. Skipped."], 3),
         ]
         for label, middle, lines, errors, length in cases:
             with self.subTest(label):
@@ -515,6 +520,97 @@ class LoadedControlsTest(unittest.TestCase):
         self.assertEqual(rect(root.GetChild("grid")), (5, 6, 3 * 34, 2 * 32))
         for name in ("scroll", "brown", "thinscroll", "smallscroll"):
             self.assertEqual(root.GetChild(name).GetHeight(), 120, name)
+
+
+class LoadedListsTest(unittest.TestCase):
+    """Layouts of the list type words through the whole loader, then used as their windows use
+    them."""
+
+    ELEMENTS = [
+        {"name": "left", "type": "listbox", "x": 2, "y": 3, "width": 80, "height": 60, "item_align": 0},
+        {"name": "centred", "type": "listbox", "x": 0, "y": 0, "width": 80, "height": 60},
+        {"name": "columns", "type": "listbox2", "x": 4, "y": 5, "width": 90, "height": 51, "row_count": 3},
+        {"name": "columns10", "type": "listbox2", "x": 0, "y": 0, "width": 90, "height": 51, "item_align": 0},
+        {"name": "windows", "type": "listbox_new", "x": 6, "y": 7, "width": 70, "height": 40},
+        {"name": "items", "type": "listboxex", "x": 8, "y": 9, "width": 50, "height": 60,
+         "itemsize_x": "40", "itemsize_y": 18.7, "itemstep": 22, "viewcount": "5"},
+        {"name": "plain", "type": "listboxex", "x": 0, "y": 0, "width": 50, "height": 60},
+        {"name": "candidates", "type": "candidate_list", "x": 1, "y": 2, "item_step": 20, "item_xsize": 30,
+         "item_ysize": 24},
+    ]
+
+    def setUp(self):
+        with logged() as log:
+            self.root = loadData(layout(self.ELEMENTS))
+        self.assertEqual((log.lines(), log.errors), ([], []))
+
+    def tearDown(self):
+        self.root = None
+        gc.collect()
+
+    def test_every_list_is_built_placed_and_shown(self):
+        classes = {"left": ui.ListBox, "centred": ui.ListBox, "columns": ui.ListBox2, "columns10": ui.ListBox2,
+                   "windows": ui.ListBoxNew, "items": ui.ListBoxEx, "plain": ui.ListBoxEx,
+                   "candidates": ui.CandidateListBox}
+        for name, cls in classes.items():
+            with self.subTest(name=name):
+                self.assertIs(type(self.root.GetChild(name)), cls)
+                self.assertTrue(self.root.GetChild(name).IsShow())
+        self.assertEqual(rect(self.root.GetChild("left")), (2, 3, 80, 60))
+        self.assertEqual(rect(self.root.GetChild("windows")), (6, 7, 70, 40))
+        self.assertEqual(rect(self.root.GetChild("plain")), (0, 0, 50, 60))
+
+    def test_text_lists(self):
+        left, centred = self.root.GetChild("left"), self.root.GetChild("centred")
+        self.assertEqual((left.itemCenterAlign, centred.itemCenterAlign), (0, True))
+        self.assertEqual((left.width, left.height, left.GetViewItemCount()), (80, 60, 3))
+        for box in (left, centred):
+            box.InsertItem(1, "one")
+        self.assertEqual(rect(left.itemList[0])[0], 2)
+        self.assertEqual(rect(centred.itemList[0])[0], 40)
+
+        columns, columns10 = self.root.GetChild("columns"), self.root.GetChild("columns10")
+        self.assertEqual((columns.rowCount, columns.barWidth, columns10.rowCount, columns10.itemCenterAlign),
+                         (3, 90, 10, 0))
+        for index in range(4):
+            columns.InsertItem(index, "cell")
+        columns.LocateItem()
+        self.assertEqual((columns.colCount, columns.barWidth), (2, 45))
+        self.assertEqual(columns.itemList[3].GetLocalPosition(), (45, 3))
+
+    def test_item_lists(self):
+        items = self.root.GetChild("items")
+        # The view count comes last and leaves the height the step made with the count before it.
+        self.assertEqual((items.itemWidth, items.itemHeight, items.itemStep, items.viewItemCount), (40, 18, 22, 5))
+        self.assertEqual(rect(items), (8, 9, 40, 220))
+        entries = [ui.ListBoxEx.Item() for _ in range(3)]
+        for entry in entries:
+            items.AppendItem(entry)
+        self.assertEqual([rect(entry) for entry in entries], [(8, 9, 40, 18), (8, 31, 40, 18), (8, 53, 40, 18)])
+
+        candidates = self.root.GetChild("candidates")
+        self.assertEqual((candidates.itemWidth, candidates.itemHeight, candidates.itemStep), (30, 24, 20))
+        self.assertEqual(rect(candidates), (1, 2, 30, 200))
+        texts = [ui.CandidateListBox.Item(text) for text in ("a", "b")]
+        for entry in texts:
+            candidates.AppendItem(entry)
+        self.assertEqual([rect(entry) for entry in texts], [(1, 2, 30, 24), (21, 2, 30, 24)])
+
+    def test_window_list(self):
+        windows = self.root.GetChild("windows")
+        entry = ui.Window()
+        entry.SetParent(windows)
+        entry.SetPosition(5, 60, True)
+        entry.SetSize(10, 10)
+        entry.Show()
+        windows.AppendItem(entry)
+        windows.SetBasePos(30)
+        self.assertEqual(rect(entry)[:2], (6 + 5, 7 + 30))
+
+    def test_a_window_list_takes_no_alignment(self):
+        element = {"name": "bad", "type": "listbox_new", "x": 0, "y": 0, "width": 10, "height": 10, "item_align": 1}
+        with self.assertRaises(AttributeError):
+            loadData(layout([element]))
 
 
 class PackStandIn:
