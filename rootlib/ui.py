@@ -22,6 +22,7 @@ import constInfo
 import sys
 from constInfo import ENABLE_RECURSIVE_UI_DESTROY
 from _weakref import proxy
+import _weakref
 # Python 2's division and its ordering of values of different types, as the scripts relied on.
 from _py2compat import compare as _compare, div as _div, py2_str as _py2str
 import _ui_itemlist
@@ -108,6 +109,10 @@ if ENABLE_RECURSIVE_UI_DESTROY:
         Destroy.__wrapped__ = func
         return Destroy
 
+    # A weak proxy (a list item's parent, a window's parentWindow) names a window it does not
+    # own: the cleaner lets it go without destroying that window, dead or alive.
+    _WEAK_PROXY_TYPES = (_weakref.ProxyType, _weakref.CallableProxyType)
+
     def WindowObjectCleaner(obj):
         # Containers already walked in this call: a container that holds itself, directly or
         # through others, is walked once instead of until the recursion limit.
@@ -125,6 +130,8 @@ if ENABLE_RECURSIVE_UI_DESTROY:
             destroy()
 
         def ObjectItering(value):
+            if type(value) in _WEAK_PROXY_TYPES:
+                return
             if isinstance(value, (list, tuple, set)):
                 if id(value) in walked:
                     return
@@ -158,7 +165,9 @@ if ENABLE_RECURSIVE_UI_DESTROY:
                 continue
             if WOC_ENABLE_PRINT_DEBUG:
                 dbg.TraceError("WindowObjectCleaner elemName {}".format(elemName))
-            if isinstance(value, (Window, NoWindow)):
+            if type(value) in _WEAK_PROXY_TYPES:
+                setattr(obj, elemName, None)
+            elif isinstance(value, (Window, NoWindow)):
                 if WOC_ENABLE_PRINT_DEBUG:
                     dbg.TraceError("WindowDestroyer elemName {}".format(elemName))
                 WindowDestroyer(value)

@@ -291,6 +291,30 @@ class ItemListTest(unittest.TestCase):
                 with self.assertRaises(ReferenceError):
                     items[0].OnMouseLeftButtonDown()
 
+    def test_destroying_an_item_leaves_its_list(self):
+        for cls in ROW_LISTS + (ui.ListBoxExNew,):
+            with self.subTest(cls=cls.__name__):
+                if cls is ui.ListBoxExNew:
+                    box = cls(10, 4)
+                    box.Show()
+                    entry = cls.Item()
+                    entry.SetSize(100, 20)
+                    box.AppendItem(entry)
+                else:
+                    box, (entry, other) = shownList(cls, 2)
+                box.RemoveItem(entry)
+                entry.Destroy()
+                self.assertFalse(entry.IsShow())
+                self.assertTrue(box.IsShow())
+                self.assertFalse(getattr(box, "WocIsDestroyed", False))
+                self.assertIsNotNone(box.itemList)
+                # Once the list is gone, destroying a leftover item is still quiet.
+                leftover = cls.Item()
+                leftover.SetParent(box)
+                del box
+                gc.collect()
+                leftover.Destroy()
+
     def test_a_real_scroll_bar_drives_the_list(self):
         box, items = shownList(ui.ListBoxExSwitchbot, 15)
         bar = ui.ScrollBar()

@@ -400,6 +400,21 @@ class ObjectCleanerTest(unittest.TestCase):
         ui.WindowObjectCleaner(owner)
         self.assertEqual(len(DestroyCounting.log), 2)
 
+    def test_weak_proxies_are_let_go_without_destroying(self):
+        owner = ui.Window()
+        named = DestroyCounting()
+        named.Show()
+        gone = DestroyCounting()
+        owner.link = weakref.proxy(named)
+        owner.links = [weakref.proxy(named), {"dead": weakref.proxy(gone)}]
+        owner.dead = weakref.proxy(gone)
+        del gone
+        gc.collect()
+        ui.WindowObjectCleaner(owner)
+        self.assertEqual((owner.link, owner.dead), (None, None))
+        self.assertEqual(DestroyCounting.log, [])
+        self.assertTrue(named.IsShow())
+
     def test_a_failing_child_stops_the_tear_down(self):
         class Failing(ui.Window):
             def Destroy(self):
