@@ -112,7 +112,8 @@ def SelectIndex(self, index):
 
     try:
         self.selItem = self.itemList[index]
-    except (TypeError, IndexError):
+    except Exception:
+        # An index the list cannot take leaves the selection as it was.
         pass
 
 
