@@ -6301,16 +6301,17 @@ class Table(Window):
         x = 0
         y = self.head_height + sum(self.row_heights[:row])
         for i, value in enumerate(data):
-            cell = MakeWindow(Window(), self, [], (x, y), "", "", (self.widths[i], height))
-            self.__children["row_%d_b%d" % (row, i)] = MakeWindow(Bar(), cell, ["not_pick"], (0, 0), self.colors[2], "",
-                                                                  (self.widths[i], height))
+            width = self.widths[i]
+            cell = MakeWindow(Window(), self, [], (x, y), "", "", (width, height))
+            self.__children["row_%d_b%d" % (row, i)] = MakeWindow(Bar(), cell, ["not_pick"], (0, 0), self.colors[2],
+                                                                  "", (width, height))
             self.__children["row_%d_c%d" % (row, i)] = cell
             self.__children["row_%d_t%d" % (row, i)] = MakeWindow(TextLine(), cell, [], (0, 0), _py2str(value),
                                                                   "all:center")
             if i < len(self.widths) - 1:
-                self.__children["row_%d_s%d" % (row, i)] = MakeWindow(Line(), cell, [], (self.widths[i], 0),
-                                                                      self.colors[0], "", (0, height))
-            x += self.widths[i]
+                self.__children["row_%d_s%d" % (row, i)] = MakeWindow(Line(), cell, [], (width, 0), self.colors[0],
+                                                                      "", (0, height))
+            x += width
 
         bottom = self.head_height + sum(self.row_heights[:row + 1])
         self.__children["row_%d_hline" % row] = MakeWindow(Line(), self, [], (0, bottom), self.colors[0], "",

@@ -109,7 +109,8 @@ class ItemListTest(unittest.TestCase):
     def test_new_list(self):
         for cls in ROW_LISTS:
             for isArabic, width in ((False, 100), (True, 130)):
-                with self.subTest(cls=cls.__name__, arabic=isArabic), overridden(localeInfo, IsARABIC=lambda: isArabic):
+                with self.subTest(cls=cls.__name__, arabic=isArabic), \
+                        overridden(localeInfo, IsARABIC=lambda: isArabic):
                     box = cls()
                     self.assertFalse(box.IsShow())
                     self.assertEqual((box.GetWidth(), box.GetHeight()), (width, 200))

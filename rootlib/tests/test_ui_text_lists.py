@@ -561,7 +561,8 @@ class TableTest(TearDownMixin, unittest.TestCase):
 
     def test_new_table(self):
         table = ui.Table(300, 20, COLOURS)
-        self.assertEqual((table.GetWidth(), table.GetHeight(), table.table_height, table.row_heights), (300, 20, 20, []))
+        self.assertEqual((table.GetWidth(), table.GetHeight(), table.table_height, table.row_heights),
+                         (300, 20, 20, []))
         self.assertEqual(table._Table__children, {})
 
     def test_title_row(self):
