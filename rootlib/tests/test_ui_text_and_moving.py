@@ -337,9 +337,8 @@ class RenderTargetTest(unittest.TestCase):
 
 class CandidateListBoxTest(unittest.TestCase):
     def bare(self, mode):
-        # The list box's own constructor comes with the lists; the placement needs only these.
-        box = ui.CandidateListBox.__new__(ui.CandidateListBox)
-        box.mode, box.basePos, box.itemStep = mode, 3, 20
+        box = ui.CandidateListBox(mode)
+        box.basePos = 3
         return box
 
     def test_item_places(self):
