@@ -550,12 +550,11 @@ def FormatMoneyToK(text):
 
 
 def _DurationParts(time):
-    """(day, hour, minute, second) of a duration in whole seconds, each cut to an integer."""
-    time = int(time)
-    second = time % 60
-    minute = (time // 60) % 60
-    hour = (time // 3600) % 24
-    day = time // 60 // 60 // 24
+    """(day, hour, minute, second) of a duration in seconds, each cut to an integer."""
+    second = int(time % 60)
+    minute = int((time // 60) % 60)
+    hour = int((time // 3600) % 24)
+    day = int(time // 60 // 60 // 24)
     return day, hour, minute, second
 
 
@@ -585,7 +584,7 @@ def SecondToHM(time):
         return _BelowOneMinute(time)
 
     day, hour, minute, second = _DurationParts(time)
-    hour = int(time) // 3600
+    hour = int(time // 3600)
     text = ""
     if hour > 0:
         text += str(hour) + _text("HOUR") + " "
