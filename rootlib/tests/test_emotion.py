@@ -31,6 +31,15 @@ class TablesTest(unittest.TestCase):
         self.assertEqual(emotion.ICON_DICT[emotion.EMOTION_DANCE_3], "icon/action/dance3.tga")
         self.assertEqual(emotion.ICON_DICT[emotion.EMOTION_SLAP], "d:/quor vuva/ui/game/windows/emotion_slap.sub")
 
+    def test_the_sample_data_holds_every_icon(self):
+        from bootstrapfixture import SAMPLE
+        files = SAMPLE.sample_images.emotion_icons()
+        for path in emotion.ICON_DICT.values():
+            with self.subTest(path=path):
+                self.assertIn(path, files)
+                if path.endswith(".sub"):
+                    self.assertIn(path.replace(".sub", ".tga"), files)
+
     def test_motion_files(self):
         self.assertEqual(len(emotion.ANI_DICT), 34)
         self.assertEqual(emotion.ANI_DICT[chr.MOTION_CLAP], "clap.msa")
