@@ -2,9 +2,11 @@
 the locale module looks for them (so the real localeInfo loads), a private configuration folder
 for the user's registry and saved accounts, fresh runs of a module body under chosen engine
 switches, and a recorder of the engine calls a module makes."""
+import atexit
 import contextlib
 import importlib
 import os
+import shutil
 import sys
 import tempfile
 import types
@@ -16,6 +18,7 @@ from bootstrapfixture import GAME_TEXTS, INTERFACE_TEXTS
 
 # The user's folders of this test run: nothing reaches the real ones.
 USER_FOLDER = tempfile.mkdtemp(prefix="config-test-")
+atexit.register(shutil.rmtree, USER_FOLDER, True)
 os.environ["HOME"] = USER_FOLDER
 os.environ["XDG_CONFIG_HOME"] = os.path.join(USER_FOLDER, "config")
 for _name in [name for name in os.environ if name.lower() == "appdata"]:

@@ -1,12 +1,15 @@
 """The app module's user registry and per-user protection, seen from a script: texts cross in
 the code page, missing values answer None, and arguments that are no texts raise TypeError."""
+import atexit
 import os
+import shutil
 import tempfile
 import unittest
 
 import app
 
 FOLDER = tempfile.mkdtemp(prefix="app-user-store-")
+atexit.register(shutil.rmtree, FOLDER, True)
 os.environ["XDG_CONFIG_HOME"] = FOLDER
 
 
