@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace platform
@@ -28,6 +29,16 @@ struct SKey
 };
 
 using TRegistry = std::vector<SKey>;
+
+// A file that stays damaged is reported once, not at every read of its values.
+void ReportOnce(const std::string& line)
+{
+    static std::string s_lastReport;
+    if (line == s_lastReport)
+        return;
+    s_lastReport = line;
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 bool SameName(std::string_view a, std::string_view b)
 {
@@ -152,7 +163,7 @@ std::optional<TRegistry> Load(const std::string& file)
     {
         if (missing)
             return TRegistry{};
-        std::fprintf(stderr, "user registry %s cannot be read; it is left unchanged\n", file.c_str());
+        ReportOnce("user registry " + file + " cannot be read; it is left unchanged");
         return std::nullopt;
     }
     std::vector<std::string_view> lines = Split(*content, '\n');
@@ -161,15 +172,15 @@ std::optional<TRegistry> Load(const std::string& file)
     TRegistry registry;
     if (lines.empty() || lines[0] != kHeader)
     {
-        std::fprintf(stderr, "user registry %s is not a registry file; it is left unchanged\n", file.c_str());
+        ReportOnce("user registry " + file + " is not a registry file; it is left unchanged");
         return std::nullopt;
     }
     for (std::size_t i = 1; i < lines.size(); ++i)
     {
         if (!ParseLine(registry, lines[i]))
         {
-            std::fprintf(stderr, "user registry %s: line %zu is damaged; the file is left unchanged\n", file.c_str(),
-                         i + 1);
+            ReportOnce("user registry " + file + ": line " + std::to_string(i + 1) +
+                       " is damaged; the file is left unchanged");
             return std::nullopt;
         }
     }
