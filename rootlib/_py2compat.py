@@ -9,6 +9,7 @@ helpers from here and never copy them.
 - safe_file_name: a file name under the client folder, or None.
 - text_lines, locale_formatter, refused_locale_key: locale text files and the keys they may set.
 - is_web_address: an address the web layer may open.
+- is_host_name, setting: deployment settings (server host, addresses) from the environment.
 - load_plain, loads_plain, dump_plain: pickles of plain data only.
 - compare, sort_key: mixed-type ordering where Python 2 compared None < 0.
 """
@@ -16,6 +17,7 @@ import codecs
 import decimal
 import io
 import math
+import os
 import pickle
 import unicodedata
 import urllib.parse
@@ -230,6 +232,43 @@ def is_web_address(address):
     except ValueError:
         return False
     return parts.scheme in ("http", "https") and bool(host)
+
+
+MAX_HOST_NAME_LENGTH = 253
+
+
+def _is_dotted_address(text):
+    parts = text.split(".")
+    return len(parts) == 4 and all(part.isdigit() and part.isascii() and len(part) <= 3 and int(part) <= 255
+                                   for part in parts)
+
+
+def is_host_name(text):
+    """True for a dotted IPv4 address or a host name the resolver may be given: labels of
+    ASCII letters, digits and "-" (1 to 63 characters, not beginning or ending with "-"),
+    joined by dots, at most 253 characters."""
+    if not isinstance(text, str) or not text or len(text) > MAX_HOST_NAME_LENGTH or not text.isascii():
+        return False
+    if _is_dotted_address(text):
+        return True
+    labels = text.split(".")
+    if labels[-1].isdigit():
+        return False  # a number that is no dotted address
+    return all(0 < len(label) <= 63 and not label.startswith("-") and not label.endswith("-")
+               and all(char.isalnum() or char == "-" for char in label) for label in labels)
+
+
+def setting(variable, default, accept):
+    """A deployment setting: the environment variable's value when accept(value) holds, the
+    default when the variable is not set; a refused value logs one line and gives the default."""
+    value = os.environ.get(variable)
+    if value is None:
+        return default
+    if accept(value):
+        return value
+    import dbg
+    dbg.TraceError("setting %s: the value is refused (%s); the default is used" % (variable, accept.__name__))
+    return default
 
 
 # ---------------------------------------------------------------------------------------------

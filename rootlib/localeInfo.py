@@ -9,6 +9,7 @@ private name or a path constant of this module: such lines are refused with a lo
 import app
 import pack
 import os
+import time
 import localeInfo  # noqa: F401 - the module reaches its own attributes through its name
 
 import rootlib
@@ -473,3 +474,253 @@ def MoneyFormat(n):
 
 
 USE_MONEY_K_FORMAT = True
+
+
+def _UnitAmount(n, unit):
+    if n <= 0:
+        return "0 %s" % (unit,)
+    return "%s %s" % (_DotGrouped(n), unit)
+
+
+def _GroupedOrZero(n):
+    if n <= 0:
+        return "0"
+    return _DotGrouped(n)
+
+
+if app.ENABLE_CHEQUE_SYSTEM:
+    def NumberToGold(n):
+        return _UnitAmount(n, _text("MONETARY_UNIT0"))
+
+    def NumberToGoldNotText(n):
+        return _GroupedOrZero(n)
+
+    def NumberToCheque(n):
+        return _UnitAmount(n, _text("CHEQUE_SYSTEM_UNIT_CHEQUE"))
+
+
+def NumberToSecondaryCoinString(n):
+    return _UnitAmount(n, _text("MONETARY_UNIT_JUN"))
+
+
+def NumberToString(n):
+    return _GroupedOrZero(n)
+
+
+def NumberToStringDotted(n):
+    return _GroupedOrZero(n)
+
+
+if app.QEL_ENABLE_SEND_TARGET_INFO:
+    def DottedNumber(n):
+        return _DotGrouped(n)
+
+
+_K_FORMAT_CHARACTERS = frozenset("0123456789mt")
+_K_FORMAT_MULTIPLIERS = {"m": 1000000, "t": 1000000000}
+
+
+def FormatMoneyToK(text):
+    """A typed amount: digits, each group optionally followed by m (millions) or t (billions),
+    each suffix at most once, in any order; 0 for anything else."""
+    if not text:
+        return 0
+    text = str(text).lower()
+    if any(ch not in _K_FORMAT_CHARACTERS for ch in text):
+        return 0
+    seen_suffixes = set()
+    total = 0
+    current_num = ""
+    for ch in text:
+        if ch.isdigit():
+            current_num += ch
+            continue
+        if not current_num or ch in seen_suffixes:
+            return 0
+        seen_suffixes.add(ch)
+        total += int(current_num) * _K_FORMAT_MULTIPLIERS[ch]
+        current_num = ""
+    if current_num:
+        total += int(current_num)
+    return total
+
+
+# ---------------------------------------------------------------------------------------------
+# Durations
+
+
+def _DurationParts(time):
+    """(day, hour, minute, second) of a duration in seconds, each cut to an integer."""
+    second = int(time % 60)
+    minute = int((time // 60) % 60)
+    hour = int((time // 3600) % 24)
+    day = int(time // 60 // 60 // 24)
+    return day, hour, minute, second
+
+
+def _BelowOneMinute(time):
+    if IsARABIC():
+        return "%.2f %s" % (time, _text("SECOND"))
+    return "0" + _text("MINUTE")
+
+
+def SecondToDHM(time):
+    if time < 60:
+        return _BelowOneMinute(time)
+
+    day, hour, minute, second = _DurationParts(time)
+    text = ""
+    if day > 0:
+        text += str(day) + _text("DAY") + " "
+    if hour > 0:
+        text += str(hour) + _text("HOUR") + " "
+    if minute > 0:
+        text += str(minute) + _text("MINUTE")
+    return text
+
+
+def SecondToHM(time):
+    if time < 60:
+        return _BelowOneMinute(time)
+
+    day, hour, minute, second = _DurationParts(time)
+    hour = int(time // 3600)
+    text = ""
+    if hour > 0:
+        text += str(hour) + _text("HOUR") + " "
+    if minute > 0:
+        text += str(minute) + _text("MINUTE")
+    return text
+
+
+def _SecondsWithUnits(time, units):
+    parts = _DurationParts(time)
+    day, hour, minute, second = parts
+    text = ""
+    for value, unit in zip(parts[:3], units[:3]):
+        if value > 0:
+            text += "%d %s " % (value, unit)
+    if second > 0 or (day == 0 and hour == 0 and minute == 0):
+        text += "%d %s " % (second, units[3])
+    return text.rstrip()
+
+
+def SecondToDHMS(time):
+    return _SecondsWithUnits(time, (localeInfo.TIME_RED_INFO3, localeInfo.TIME_RED_INFO2, localeInfo.TIME_RED_INFO,
+                                    localeInfo.TIME_RED_INFO4))
+
+
+if app.QEL_ENABLE_MOB_TIMER:
+    def SecondToDHMSLong(time):
+        return _SecondsWithUnits(time, (localeInfo.TIME_LONG_DAY, localeInfo.TIME_LONG_HOUR,
+                                        localeInfo.TIME_LONG_MINUTE, localeInfo.TIME_LONG_SECOND))
+
+
+if app.QEL_ENABLE_AUTO_HUNT:
+    def SecondToDHMSHunt(seconds):
+        seconds = int(seconds)
+        h = seconds // 3600
+        m = (seconds % 3600) // 60
+        s = seconds % 60
+        return "%02d:%02d:%02d" % (h, m, s)
+
+
+def GetCurrentServerTime24H():
+    now = app.GetGlobalTimeStamp() + 10800
+    hours = (now // 3600) % 24
+    minutes = (now // 60) % 60
+    seconds = now % 60
+    current_date = time.strftime("%Y.%m.%d", time.gmtime(now))
+    return "{} {:02}:{:02}:{:02}".format(current_date, hours, minutes, seconds)
+
+
+# ---------------------------------------------------------------------------------------------
+# Message builders
+
+
+def DO_YOU_SELL_ITEM(sellItemName, sellItemCount, sellItemPrice):
+    price = NumberToString(sellItemPrice)
+    if sellItemCount > 1:
+        return _text("DO_YOU_SELL_ITEM2") % (sellItemName, sellItemCount, price)
+    return _text("DO_YOU_SELL_ITEM1") % (sellItemName, price)
+
+
+def DO_YOU_BUY_ITEM(buyItemName, buyItemCount, buyItemPrice):
+    if buyItemCount > 1:
+        return _text("DO_YOU_BUY_ITEM2") % (buyItemName, buyItemCount, buyItemPrice)
+    return _text("DO_YOU_BUY_ITEM1") % (buyItemName, buyItemPrice)
+
+
+if app.ENABLE_CHEQUE_SYSTEM:
+    def DO_YOU_BUY_ITEM_ZAVE_CHEQUE(buyItemName, buyItemCount, buyItemPrice, buyItemCheque):
+        if buyItemCount > 1:
+            return _text("DO_YOU_BUY_ITEM2_CHEQUE") % (buyItemName, buyItemCount, buyItemCheque, buyItemPrice)
+        return _text("DO_YOU_BUY_ITEM1_CHEQUE") % (buyItemName, buyItemCheque, buyItemPrice)
+
+    def DO_YOU_BUY_ITEM_CHEQUE_SIN_ZAVE(buyItemName, buyItemCount, buyItemCheque):
+        if buyItemCount > 1:
+            return _text("DO_YOU_BUY_ITEM2_CHEQUE1") % (buyItemName, buyItemCount, buyItemCheque)
+        return _text("DO_YOU_BUY_ITEM1_CHEQUE1") % (buyItemName, buyItemCheque)
+
+
+def REFINE_FAILURE_CAN_NOT_ATTACH(attachedItemName, /):
+    return _text("REFINE_FAILURE_CAN_NOT_ATTACH0") % attachedItemName
+
+
+def REFINE_FAILURE_NO_SOCKET(attachedItemName, /):
+    return _text("REFINE_FAILURE_NO_SOCKET0") % attachedItemName
+
+
+def REFINE_FAILURE_NO_GOLD_SOCKET(attachedItemName, /):
+    return _text("REFINE_FAILURE_NO_GOLD_SOCKET0") % attachedItemName
+
+
+def HOW_MANY_ITEM_DO_YOU_DROP(dropItemName, dropItemCount):
+    if dropItemCount > 1:
+        return _text("HOW_MANY_ITEM_DO_YOU_DROP2") % (dropItemName, dropItemCount)
+    return _text("HOW_MANY_ITEM_DO_YOU_DROP1") % dropItemName
+
+
+def FISHING_NOTIFY(isFish, fishName):
+    if isFish:
+        return _text("FISHING_NOTIFY1") % fishName
+    return _text("FISHING_NOTIFY2") % fishName
+
+
+def FISHING_SUCCESS(isFish, fishName):
+    if isFish:
+        return _text("FISHING_SUCCESS1") % fishName
+    return _text("FISHING_SUCCESS2") % fishName
+
+
+# Alignment points at or above which each title index starts, best first; the last index takes
+# every lower value. Bounds marked "above" compare strictly.
+_ALIGNMENT_GRADES = ((300000, 275000, 250000, 225000, 200000, 175000, 150000, 125000, 100000, 80000, 60000, 40000,
+                      35000, 30000, 25000, 12000, 8000, 4000, 1000, 0), (-4000, -8000, -12000))
+_OLD_ALIGNMENT_GRADES = ((12000, 8000, 4000, 1000, 0), (-4000, -8000, -12000))
+
+
+def GetAlignmentTitleName(alignment):
+    atLeast, above = _ALIGNMENT_GRADES if app.QEL_ENABLE_ALIGNMENT_SYSTEM else _OLD_ALIGNMENT_GRADES
+    index = 0
+    for bound in atLeast:
+        if alignment >= bound:
+            return TITLE_NAME_LIST[index]
+        index += 1
+    for bound in above:
+        if alignment > bound:
+            return TITLE_NAME_LIST[index]
+        index += 1
+    return TITLE_NAME_LIST[index]
+
+
+def GetLetterImageName():
+    return "season1/icon/scroll_close.tga"
+
+
+def GetLetterOpenImageName():
+    return "season1/icon/scroll_open.tga"
+
+
+def GetLetterCloseImageName():
+    return "season1/icon/scroll_close.tga"

@@ -2357,14 +2357,9 @@ _COVER = "d:/quor vuva/ui/public/slot_cover_button_0%d.sub"
 
 
 def _EmotionIconImage(emotionIndex):
-    """The emotion's icon handle, 0 for none. The player module comes with the player state;
-    until it is there no emotion has an icon, so the slot is cleared rather than left stale."""
-    try:
-        player = __import__("player")
-    except ImportError:
-        _NoteOnce("ui.SlotWindow.SetEmotionSlot: player.GetEmotionIconImage is not available: "
-                  "the player module is not built")
-        return 0
+    """The icon handle the emotion module registered for the emotion; 0 for none, and the slot
+    is then cleared rather than left stale."""
+    import player
     return player.GetEmotionIconImage(emotionIndex)
 
 

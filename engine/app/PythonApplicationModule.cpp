@@ -5,6 +5,7 @@
 #include "app/PythonApplication.h"
 #include "app/PythonApplicationModule.h"
 #include "app/PythonApplicationWebTV.h"
+#include "app/PythonApplicationUserStore.h"
 #include "script/ScriptArguments.h"
 #include "app/ScriptHostModules.h"
 #include "app/PythonLauncher.h"
@@ -1126,6 +1127,7 @@ std::span<const scriptbind::SConstant> AppModuleConstants()
 
 PyObject* initapp()
 {
-    s_appModule.m_methods = AppModuleMethodTable({AppModuleShellMethods(), AppModuleWebAndTVMethods()});
+    s_appModule.m_methods =
+        AppModuleMethodTable({AppModuleShellMethods(), AppModuleWebAndTVMethods(), AppModuleUserStoreMethods()});
     return scriptbind::CreateModuleWithConstants(s_appModule, AppModuleConstants());
 }

@@ -34,8 +34,8 @@ constexpr uint32_t kPartyStateLeader = 1;
 constexpr int kAlignmentGradeWithoutInstance = 4;
 
 CPlayerScriptGameWindow s_gameWindow;
-// Emotion number to its icon's script handle, which keeps the image loaded; an entry asked for
-// before it was registered stays empty (0).
+// Emotion number to its icon's script handle, which keeps the image loaded. Asking for an
+// emotion that has none answers 0 and records nothing, so a later registration still counts.
 std::map<int, int32_t> s_emotionIcons;
 
 CInstanceBase* MainInstance(CPythonPlayer& player)
@@ -431,7 +431,8 @@ void RegisterEmotionIcon(int emotion, std::string fileName)
 
 int GetEmotionIconImage(int emotion)
 {
-    return s_emotionIcons[emotion];
+    const auto icon = s_emotionIcons.find(emotion);
+    return icon == s_emotionIcons.end() ? 0 : icon->second;
 }
 
 template <bool Cache>

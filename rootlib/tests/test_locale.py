@@ -276,6 +276,8 @@ class LayoutTextsTest(unittest.TestCase):
 
 # Attribute reads of the locale modules in the scripts: module name, then the key.
 _READ = re.compile(r"\b(localeInfo|uiScriptLocale)\.([A-Za-z_][A-Za-z0-9_]*)", re.IGNORECASE)
+# The locale module reads its own texts by key name too.
+_OWN_READ = re.compile(r"\b_text\(\"([A-Za-z_][A-Za-z0-9_]*)\"\)")
 
 
 def script_reads():
@@ -286,8 +288,11 @@ def script_reads():
             for name in files:
                 if name.endswith(".py"):
                     with io.open(os.path.join(root, name), encoding="utf-8") as f:
-                        for module, key in _READ.findall(f.read()):
+                        source = f.read()
+                        for module, key in _READ.findall(source):
                             reads.add(("uiScriptLocale" if module.lower() == "uiscriptlocale" else "localeInfo", key))
+                        if name.lower() == "localeinfo.py":
+                            reads.update(("localeInfo", key) for key in _OWN_READ.findall(source))
     return reads
 
 

@@ -141,6 +141,35 @@ class WebAddressTest(unittest.TestCase):
                 self.assertIs(compat.is_web_address(address), expected)
 
 
+class DeploymentSettingTest(unittest.TestCase):
+    def test_host_names(self):
+        good = ["127.0.0.1", "0.0.0.0", "255.255.255.255", "localhost", "game.example.org", "a-b.c9", "x" * 63 + ".org",
+                ".".join(["a" * 61] * 4)]
+        bad = ["", "256.1.1.1", "1.2.3", "1.2.3.4.5", "01234", "-a.org", "a-.org", "a..b", ".a", "a b", "a_b",
+               "h\u00f6st", "x" * 64 + ".org", ".".join(["a" * 63] * 4), "a;b", "a/b", None, 5]
+        for name in good:
+            with self.subTest(name=name):
+                self.assertTrue(compat.is_host_name(name))
+        for name in bad:
+            with self.subTest(name=name):
+                self.assertFalse(compat.is_host_name(name))
+
+    def test_settings_from_the_environment(self):
+        import os
+        os.environ.pop("TEST_SETTING", None)
+        self.assertEqual(compat.setting("TEST_SETTING", "default", compat.is_host_name), "default")
+        cases = [("game.example.org", "game.example.org"), ("bad host", "default"), ("", "default")]
+        for value, expected in cases:
+            with self.subTest(value=value):
+                os.environ["TEST_SETTING"] = value
+                try:
+                    self.assertEqual(compat.setting("TEST_SETTING", "default", compat.is_host_name), expected)
+                finally:
+                    del os.environ["TEST_SETTING"]
+        with open("Temp/syserr.txt", "rb") as log:
+            self.assertIn(b"setting TEST_SETTING: the value is refused (is_host_name)", log.read())
+
+
 class PlainPickleTest(unittest.TestCase):
     def test_plain_data_round_trips_at_protocol_zero(self):
         value = {"a": [1, 2.5, True, None, ("x", -3)], "b": {"nested": ["\uac00"]}, "c": 12345678901234567890}

@@ -264,9 +264,7 @@ class SlotWindowTest(unittest.TestCase):
             else:
                 sys.modules["player"] = saved
 
-    def test_emotion_slot_without_player_data_is_cleared(self):
-        if "player" in sys.modules:
-            self.skipTest("the player module is there")
+    def test_emotion_slot_without_an_icon_is_cleared(self):
         window = grid(2, 1)
         window.SetSkillSlot(0, SKILL_RED, 1)
         window.SetEmotionSlot(0, 3)

@@ -6,7 +6,8 @@ The set holds every file a start reads and nothing from a real deployment:
   Settings/varek2.cfg   windowed, 800 x 600
   Settings/locale.cfg   code page 1252, locale "en"
   pack/Index            the pack list: one pack "sample" mounted at "*"
-  pack/sample.eix/.qel  made by our pack tool: a text file, the drop-item effect and the
+  pack/sample.eix/.qel  made by our pack tool: a text file, the drop-item effect, the emotion
+                        icons (sample_images.py) and the
                         locale texts ("locale/en/locale_game.txt", "locale/en/locale_interface.txt":
                         every key the scripts read, locale_texts.py)
   pack/root.eix/.qel    the root pack (names without a folder): the stand-in main script
@@ -26,6 +27,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import locale_texts  # noqa: E402
+import sample_images  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -170,6 +172,10 @@ README = "Sample pack of the client: made by tools/sampledata.\n"
 
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    if isinstance(text, bytes):
+        with open(path, "wb") as f:
+            f.write(text)
+        return
     # The client reads its texts in the locale's code page.
     with open(path, "w", newline="\n", encoding=CODE_PAGE) as f:
         f.write(text)
@@ -203,6 +209,7 @@ def main(argv):
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
         LOCALE_FOLDER + "/locale_game.txt": locale_game_text(),
         LOCALE_FOLDER + "/locale_interface.txt": locale_interface_text(),
+        **sample_images.emotion_icons(),
     })
     # Names without a folder live in the root pack.
     make_pack(args.packtool, os.path.join(pack_folder, "root"), {

@@ -211,10 +211,10 @@ class PlayerModuleTest(unittest.TestCase):
         player.ClearFFMarked()
         self.assertEqual(player.IsFFMarked(9), 0)
 
-    def test_an_icon_asked_for_before_registration_stays_empty(self):
+    def test_an_icon_asked_for_before_registration_is_found_after_it(self):
         self.assertEqual(player.GetEmotionIconImage(77), 0)
         player.RegisterEmotionIcon(77, "icon/emotion/clap.tga")
-        self.assertEqual(player.GetEmotionIconImage(77), 0)
+        self.assertNotEqual(player.GetEmotionIconImage(77), 0)
 
     def test_auto_potions(self):
         player.SetAutoPotionInfo(player.AUTO_POTION_TYPE_SP, True, 10, 20, 30)
