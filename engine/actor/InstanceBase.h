@@ -466,6 +466,9 @@ public:
     bool CanUseSkill();
     bool IsBlockingMotion() const { return m_GraphicThingInstance.IsBlockingMotion(); }
     bool IsUsingSkill() const { return m_GraphicThingInstance.IsUsingSkill(); }
+    // Held in a skill or a motion that takes no new command (emotions, attacks, hits): the
+    // character keeps its equipment and starts nothing else meanwhile.
+    bool IsSpecialMotionLocked() const { return IsUsingSkill() || IsBlockingMotion(); }
     bool IsDead() const { return m_GraphicThingInstance.IsDead(); }
     bool IsStun() const { return m_GraphicThingInstance.IsStun(); }
     bool IsKnockDown() const { return m_GraphicThingInstance.IsKnockDownMotion(); }

@@ -7,12 +7,15 @@
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceMotionData.h"
 #include "base/AbstractBackground.h"
+#include "base/AbstractGameMap.h"
+#include "base/AbstractNetworkStream.h"
 #include "base/Degree.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace
 {
@@ -28,6 +31,20 @@ float Distance2D(const TPixelPosition& a, const TPixelPosition& b)
 float ElapsedSeconds()
 {
     return CTimer::InstancePtr() ? CTimer::Instance().GetElapsedSecond() : 0.0f;
+}
+
+// The escorted goblin of the treasure-hunt dungeon; the server waits for its arrivals there.
+constexpr uint32_t kTreasureHuntGoblinVnum = 20856;
+constexpr std::string_view kTreasureHuntMapName = "varek2_map_treasure_hunt";
+
+void NotifyGoblinArrivedInTreasureHunt()
+{
+    IAbstractGameMap* map = IAbstractGameMap::GetSingletonPtr();
+    const char* mapName = map ? map->GetCurrentMapName() : nullptr;
+    if (!mapName || kTreasureHuntMapName != mapName)
+        return;
+    if (IAbstractNetworkStream* stream = IAbstractNetworkStream::GetSingletonPtr())
+        stream->NotifyTreasureHuntGoblinArrived();
 }
 } // namespace
 
@@ -262,11 +279,12 @@ void CInstanceBase::MovementProcess()
                 }
                 else if (func == FUNC_MOVE)
                 {
-                    if (m_dwVirtualNumber == 20856)
+                    if (m_dwVirtualNumber == kTreasureHuntGoblinVnum)
                     {
                         EndWalking(0.15f);
                         SetInstancePosition(destination.x, destination.y);
                         BlendRotation(m_fDstRot, 0.1f);
+                        NotifyGoblinArrivedInTreasureHunt();
                     }
                     m_kPendingCmd.m_eFunc = FUNC_WAIT;
                 }

@@ -333,6 +333,12 @@ void CPythonNetworkStream::GamePhase()
     RunDeferredRefresh();
 }
 
+void CPythonNetworkStream::ResetRefreshSchedule()
+{
+    g_nextRefreshTimeSet = false;
+    g_nextRefreshTime = 0;
+}
+
 void CPythonNetworkStream::RunDeferredRefresh()
 {
     struct Refresh

@@ -37,6 +37,19 @@ struct SSpecialEffect
     bool attach;
 };
 
+// The health and mana potion effects (types 1 and 2) are heard only on the own character.
+void PlayPotionSoundOnMainCharacter(uint8_t type, uint32_t vid)
+{
+    constexpr uint8_t kHealthPotion = 1;
+    constexpr uint8_t kManaPotion = 2;
+    if (type != kHealthPotion && type != kManaPotion)
+        return;
+    CPythonPlayer* player = CPythonPlayer::InstancePtr();
+    CPythonItem* items = CPythonItem::InstancePtr();
+    if (player && items && player->IsMainCharacterIndex(vid))
+        items->PlayUsePotionSound();
+}
+
 // Effect number and mode of a special-effect type (1..26); false for any other type.
 bool FindSpecialEffect(uint8_t type, SSpecialEffect* found)
 {
@@ -347,6 +360,7 @@ bool CPythonNetworkStream::RecvSpecialEffectPacket()
         TraceError("%d is not a special effect number. TPacketGCSpecialEffect", record.type);
         return true;
     }
+    PlayPotionSoundOnMainCharacter(record.type, record.vid);
     CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
     CInstanceBase* instance = characters ? characters->GetInstancePtr(record.vid) : nullptr;
     if (!instance)

@@ -100,9 +100,9 @@ bool CPythonNetworkStream::IsEquipChangeRefused(TItemPos source, bool touchesEqu
         CallGameWindowWithText("BINARY_AppendNotifyMessage", "CANNOT_EQUIP_SHOP");
         return true;
     }
-    // A main character locked in a special motion should keep its equipment too; the character
-    // layer has no query for that lock yet, so the change goes to the server, which refuses it.
-    return false;
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    const CInstanceBase* main = characters ? characters->GetMainInstancePtr() : nullptr;
+    return main && main->IsSpecialMotionLocked();
 }
 
 bool CPythonNetworkStream::SendItemMovePacket(TItemPos source, TItemPos target, uint32_t count)

@@ -2,6 +2,9 @@
 // advancing check that stops a character at the characters in its way.
 #include "InstanceFixture.h"
 
+#include "base/AbstractNetworkStream.h"
+#include "base/Timer.h"
+
 namespace
 {
 // Player race whose body blocks: one sphere of radius 30 raised by 50.
@@ -183,5 +186,49 @@ TEST_F(InstanceMovementTest, OtherWalkingPlayersAreOnlyStoppedByDoors)
     Advance(*walker);
     EXPECT_TRUE(walker->CheckAdvancing());
     EXPECT_FALSE(walker->GetGraphicThingInstanceRef().HasMovement());
+}
+class CCountingNetworkStream : public IAbstractNetworkStream
+{
+public:
+    void NotifyTreasureHuntGoblinArrived() override { ++goblinArrivals; }
+
+    int goblinArrivals = 0;
+};
+
+TEST_F(InstanceMovementTest, TheGoblinsArrivalInTheTreasureHuntIsToldToTheServer)
+{
+    constexpr uint32_t kGoblin = 20856;
+    const struct
+    {
+        const char* map;
+        uint32_t vnum;
+        int notices;
+    } cases[] = {
+        {"varek2_map_treasure_hunt", kGoblin, 1},
+        {"varek2_map_treasure_hunt", kMobRace, 0},
+        {"varek2_map_other", kGoblin, 0},
+    };
+    TimerSetServerTime(1000000);
+    uint32_t vid = 60;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.map) + " " + std::to_string(c.vnum));
+        CCountingNetworkStream stream;
+        m_map.mapName = c.map;
+        CInstanceBase* walker = Place(vid++, 0.0f, 0.0f, CInstanceBase::INSTANCE_TYPE_ENEMY);
+        walker->SetVirtualNumber(c.vnum);
+        TPixelPosition target;
+        target.x = 5.0f;
+        TimerUpdateFrameMSec();
+        walker->PushLocalState(TimerGetServerFrameMSec() - 100, target, 90.0f, CInstanceBase::FUNC_MOVE, 0, 0);
+        walker->StateProcess();
+        ASSERT_TRUE(walker->IsGoing());
+
+        // This frame's 10 units carry it past the point 5 units away: it has arrived.
+        Advance(*walker);
+        Step(*walker);
+        EXPECT_FALSE(walker->IsGoing());
+        EXPECT_EQ(stream.goblinArrivals, c.notices);
+    }
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "RecordFeedFixture.h"
 
 #include "GameRecordsCombat.h"
+#include "config/PythonSystem.h"
 
 namespace rec = protocolpeer::records;
 
@@ -128,6 +129,24 @@ TEST_F(CombatReceivers, AnUnknownShooterIsLogged)
     EXPECT_NE(::testing::internal::GetCapturedStderr().find(
                   "RecvFlyTargetingPacket() - dwShooterVID[4444] NOT EXIST"),
               std::string::npos);
+}
+
+TEST_F(CombatReceivers, ADigQueuesItsMotionPerCountAndAZeroDamageIsShown)
+{
+    CRaceData* race = nullptr;
+    ASSERT_TRUE(m_races->GetRaceDataPointer(kPlayerRace, &race));
+    AddMotion(race, kGeneral, CInstanceBase::MOTION_DIG, 1.0f);
+    CInstanceBase* miner = MakePlayer(10);
+    const std::size_t queued = miner->GetGraphicThingInstanceRef().GetReservedMotionCount();
+    ASSERT_TRUE(Feed(rec::DigMotion(10, 9, 3)));
+    EXPECT_EQ(miner->GetGraphicThingInstanceRef().GetReservedMotionCount(), queued + 3);
+
+    CPythonSystem system;
+    system.SetShowDamageFlag(1);
+    ASSERT_TRUE(Feed(rec::DamageInfo(9, 0, 0)));
+    EXPECT_EQ(m_mob->GetDamageQueueSize(), 1u) << "a zero is a number to show";
+    ASSERT_TRUE(Feed(rec::DamageInfo(9, 0, -1)));
+    EXPECT_EQ(m_mob->GetDamageQueueSize(), 1u) << "a negative damage shows nothing";
 }
 
 TEST_F(CombatReceivers, EveryRecordActsTheSameOneByteAtATime)

@@ -4,7 +4,11 @@
 
 #include "GameRecordsItem.h"
 #include "config/PythonSystem.h"
+#include "gamedata/PythonItem.h"
 #include "gamedata/PythonSafeBox.h"
+#include "platform/tests/SoundFixtures.h"
+#include "sound/SoundManager.h"
+#include "sound/tests/FakeSoundLibrary.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 
@@ -215,6 +219,30 @@ TEST_F(ItemReceivers, HitEffectsOnMonstersFollowTheMobHitSetting)
     ASSERT_TRUE(Feed(JoinRecords({rec::SpecialEffect(9, 40), rec::SpecialEffectFile(40, "fx/hit.mse")})));
     EXPECT_EQ(m_effects->GetInstanceCount(), before + 2);
     EXPECT_EQ(attached(), 2u);
+}
+
+TEST_F(ItemReceivers, PotionEffectsOnTheOwnCharacterPlayThePotionSound)
+{
+    FakeSoundLibrary library;
+    CSoundManager sound;
+    const std::vector<uint8_t> wave = sound_fixtures::MakeWave(1, 8000, 80);
+    std::ofstream("use_potion.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+    ASSERT_TRUE(sound.Create());
+    CPythonItem ground;
+    ground.SetUseSoundFileName(CPythonItem::USESOUND_POTION, "use_potion.wav");
+    MakePlayer(30);
+    MakePlayer(31);
+    m_pythonPlayer.SetMainCharacterIndex(30);
+
+    // Another character's potions and the own character's other effects are silent.
+    ASSERT_TRUE(Feed(JoinRecords({rec::SpecialEffect(1, 31), rec::SpecialEffect(2, 31), rec::SpecialEffect(3, 30)})));
+    EXPECT_EQ(library.TotalPlays(false), 0);
+    ASSERT_TRUE(Feed(rec::SpecialEffect(1, 30)));
+    EXPECT_EQ(library.TotalPlays(false), 1);
+    ASSERT_TRUE(FeedByteByByte(rec::SpecialEffect(2, 30)));
+    EXPECT_EQ(library.TotalPlays(false), 2);
+    sound.Destroy();
 }
 
 TEST_F(ItemReceivers, EveryRecordActsTheSameOneByteAtATime)

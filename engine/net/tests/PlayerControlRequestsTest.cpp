@@ -220,6 +220,26 @@ TEST_F(PlayerControlRequests, TheMainCharacterWalksTargetsAttacksAndUsesASkill)
     EXPECT_EQ(record, ByteWriter().U8(52).U32(41).U32(5).Bytes());
 }
 
+TEST_F(PlayerControlRequests, AGuildSkillIsAskedOfTheServerWithoutATarget)
+{
+    ASSERT_NE(EnterMain(1000.0f, 2000.0f), nullptr);
+    WriteText("skill/152.txt", "type\tGUILD\nname\tBlessing\niconfilename\ti.sub\n");
+    WriteText("skill/153.txt", "type\tGUILD\nname\tWar cry\niconfilename\ti.sub\nattribute\tONLY_FOR_GUILD_WAR\n");
+    ASSERT_TRUE(m_skills->RegisterSkill(152, "skill/152.txt"));
+    ASSERT_TRUE(m_skills->RegisterSkill(153, "skill/153.txt"));
+    m_control->SetSkill(3, 152);
+    m_control->SetSkill(4, 153);
+
+    // A war skill without an enemy guild is refused here (it would arrive first); the other
+    // goes to the server.
+    m_control->UseGuildSkill(4);
+    m_control->UseGuildSkill(3);
+    std::vector<uint8_t> record = NextRecord();
+    while (record[0] == 7)  // the skill motion's state
+        record = NextRecord();
+    EXPECT_EQ(record, ByteWriter().U8(80).U8(9).U32(152).U32(0).Bytes());
+}
+
 TEST_F(PlayerControlRequests, TheMainCharacterPicksUpAnItemBesideIt)
 {
     WriteModel("drop.gr2", 1.0f);

@@ -285,6 +285,29 @@ TEST_F(RequestSenders, EquippedItemsStayWhileATradeOrAShopIsOpen)
     EXPECT_EQ(NextRecord(), Record([](ByteWriter& w) { Pos(w.U8(11), 1, 185); }));
 }
 
+TEST_F(RequestSenders, EquippedItemsStayWhileTheMainCharacterIsHeldInAnEmotion)
+{
+    constexpr uint16_t kClap = 306;
+    CRaceData* race = nullptr;
+    ASSERT_TRUE(m_races->GetRaceDataPointer(kPlayerRace, &race));
+    AddMotion(race, kGeneral, kClap, 1.0f);
+    CInstanceBase* main = EnterMain();
+    ASSERT_NE(main, nullptr);
+    m_player.equippedCells = {185};
+    ASSERT_TRUE(main->GetGraphicThingInstanceRef().InterceptOnceMotion(kClap));
+    ASSERT_TRUE(main->IsSpecialMotionLocked());
+
+    // Neither a move nor a use of the equipped item goes out, and no notice is shown.
+    EXPECT_TRUE(m_stream.SendItemMovePacket(TItemPos{1, 185}, TItemPos{1, 4}, 1));
+    EXPECT_TRUE(m_stream.SendItemUsePacket(TItemPos{1, 185}));
+    ExpectOnlyTheMarkerArrives();
+    EXPECT_FALSE(m_gameWindow.Received("BINARY_AppendNotifyMessage"));
+
+    // Items that are not equipped are used as usual.
+    EXPECT_TRUE(m_stream.SendItemUsePacket(TItemPos{1, 4}));
+    EXPECT_EQ(NextRecord(), Record([](ByteWriter& w) { Pos(w.U8(11), 1, 4); }));
+}
+
 TEST_F(RequestSenders, BoardRefreshesGoAtMostOncePerSecond)
 {
     AdvanceClock(100000);
@@ -312,6 +335,15 @@ TEST_F(RequestSenders, GoblinArrivalsAreLimitedButNeedNoGate)
     ExpectOnlyTheMarkerArrives();
     AdvanceClock(300);
     EXPECT_TRUE(m_stream.SendTreasureHuntPacket(2));
+    EXPECT_EQ(NextRecord(), ByteWriter().U8(233).U8(2).Bytes());
+
+    // The characters' notice of an arrival goes through the same limit.
+    IAbstractNetworkStream* notices = IAbstractNetworkStream::GetSingletonPtr();
+    ASSERT_EQ(notices, &m_stream);
+    notices->NotifyTreasureHuntGoblinArrived();
+    ExpectOnlyTheMarkerArrives();
+    AdvanceClock(800);
+    notices->NotifyTreasureHuntGoblinArrived();
     EXPECT_EQ(NextRecord(), ByteWriter().U8(233).U8(2).Bytes());
 }
 

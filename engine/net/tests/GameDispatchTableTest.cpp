@@ -1,0 +1,298 @@
+// Every header of the game phase's dispatch table reaches a receiver that takes exactly its
+// record: one record per header as the game-server peer builds it, checked against the client's
+// header map, delivered whole and one byte at a time over the state the receivers fill.
+#include "RecordFeedFixture.h"
+
+#include "GameRecords.h"
+#include "GameRecordsCombat.h"
+#include "GameRecordsFeatureWindows.h"
+#include "GameRecordsMap.h"
+#include "GameRecordsOfflineshop.h"
+#include "GameRecordsPoints.h"
+#include "GameRecordsQuest.h"
+#include "GameRecordsSocial.h"
+#include "base/AbstractChat.h"
+#include "gamedata/PythonChangeLook.h"
+#include "gamedata/PythonExchange.h"
+#include "gamedata/PythonGuild.h"
+#include "gamedata/PythonSafeBox.h"
+#include "gamedata/PythonShop.h"
+#include "gamedata/PythonSwitchbot.h"
+#include "gamedata/PythonZubrakShop.h"
+#include "net/PacketHeaderMap.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
+#include "tables/PythonNonPlayer.h"
+
+#include <set>
+
+namespace rec = protocolpeer::records;
+using protocolpeer::ByteWriter;
+
+namespace
+{
+struct SHeaderCase
+{
+    int header;
+    std::vector<uint8_t> record;
+};
+
+rec::Actor Monster()
+{
+    rec::Actor actor;
+    actor.vid = 50;
+    actor.name = "Wolf";
+    actor.type = CInstanceBase::INSTANCE_TYPE_ENEMY;
+    actor.race = 101;
+    return actor;
+}
+
+// The headers whose records the trade, shop and item-shop receivers read: the peer's session
+// has no builders for them, so they are written here from their layouts, as small as they come.
+std::vector<SHeaderCase> TradeFamilyCases()
+{
+    return {
+        {39, ByteWriter().U8(39).U32(50).Text("Sign", 33).Bytes()},
+        {42, ByteWriter().U8(42).U8(0).U8(0).U64(50).Zeros(56).Bytes()},
+        {95, ByteWriter().U8(95).U8(7).Zeros(4).U32(1234).U8(0).I64(0).I32(0).Zeros(80).Bytes()},
+        {99, ByteWriter().U8(99).U32(50).Zeros(1890).Bytes()},
+        {119, ByteWriter().U8(119).U8(3).U8(8).Zeros(4).U32(99).U8(0).I64(10).I32(100).Zeros(80).Bytes()},
+        {163, ByteWriter().U8(163).U16(0).U16(0).U8(9).U8(0).U8(1).PatchLength16().Bytes()},
+        {234, ByteWriter().U8(234).U16(0).U16(0).U8(7).U8(1).PatchLength16().Bytes()},
+        {235, ByteWriter().U8(235).U16(0).U8(0).I64(500).U32(3).U32(9999).PatchLength16().Bytes()},
+        {239, ByteWriter().U8(239).U8(0).U32(25000).U8(0).U8(0).U16(0).Bytes()},
+    };
+}
+
+std::vector<SHeaderCase> PeerCases()
+{
+    const rec::Actor monster = Monster();
+    rec::Item item;
+    item.cell = 4;
+    item.vnum = 11;
+    item.count = 1;
+    const std::array<int16_t, 7> noAffects{};
+    return {
+        {1, rec::CharacterAdd(monster)},
+        {2, rec::CharacterDelete(60)},
+        {3, rec::CharacterMove(50, 0, 0, 0, 100, 100, 0, 0)},
+        {4, rec::Chat(0, 0, "hello")},
+        {5, rec::MoveActors(15, {{40, 900, 901}})},
+        {13, rec::VidRecord(13, 60)},
+        {14, rec::VidRecord(14, 60)},
+        {16, rec::Points({0, 10})},
+        {17, rec::PointChange(0, 1, 0, 5)},
+        {18, rec::Speed(50)},
+        {19, rec::CharacterUpdate(monster)},
+        {20, rec::ItemSet(item)},
+        {21, rec::ItemSetNew(item)},
+        {22, rec::ItemUse(1, 4)},
+        {25, rec::ItemUpdate(item)},
+        {26, rec::ItemGroundAdd({})},
+        {27, rec::ItemGroundDel(1)},
+        {28, rec::QuickSlotAdd(1, 1, 4)},
+        {29, rec::QuickSlotDel(1)},
+        {30, rec::QuickSlotSwap(1, 2)},
+        {31, rec::ItemOwnership(1, "Owner")},
+        {34, rec::Whisper(0, "Ann", "hi")},
+        {36, rec::VidPair(50, 60)},
+        {38, rec::ShopStart(50, {{27001, 1, 50}})},
+        {40, rec::DuelStart({50})},
+        {41, rec::PVP(50, 60, 1)},
+        {43, rec::VidNotice(50)},
+        {45, rec::Script(0, "[ENTER]")},
+        {46, rec::QuestConfirm("Sure?", 10, 5)},
+        {61, rec::Mount(50)},
+        {62, rec::ActorPosition(50, 3)},
+        {63, rec::Target(50, 50, 10, 20, "")},
+        {69, rec::FlyTargeting(69, 50, 60, 0, 0)},
+        {70, rec::CreateFly(1, 50, 60)},
+        {71, rec::FlyTargeting(71, 50, 60, 0, 0)},
+        {72, rec::SkillLevel({{1, 10}})},
+        {74, rec::MessengerList(0, {{1, "Ann"}})},
+        {75, rec::Guild(5, ByteWriter().U32(1).Bytes())},
+        {76, rec::SkillLevelNew({})},
+        {77, rec::PartyInvite(60)},
+        {78, rec::PartyAdd(11, "Friend")},
+        {79, rec::PartyUpdate(11, 1, 50, noAffects)},
+        {80, rec::PartyRemove(11)},
+        {81, rec::QuestInfo(1, 0)},
+        {82, rec::RequestMakeGuild()},
+        {83, rec::PartyParameter(1)},
+        {84, rec::SafeboxMoney(5)},
+        {85, rec::ItemSetNew(item, 85)},
+        {86, rec::ByteRecord(86, 1)},
+        {87, rec::ByteRecord(87, 0)},
+        {88, rec::ByteRecord(88, 1)},
+        {89, rec::Fishing(0, 60, 18)},
+        {91, rec::PartyLink(11, 60)},
+        {92, rec::PartyUnlink(11, 60)},
+        {106, rec::Time(1000)},
+        {110, rec::Compass(0)},
+        {111, rec::WalkMode(50, 0)},
+        {112, rec::ChangeSkillGroup(1)},
+        {114, rec::SpecialEffect(9, 999)},
+        {115, rec::NPCPositions({{1, "Smith", 7, 8}})},
+        {120, rec::CharacterAdd2(monster)},
+        {121, rec::CurrentChannel(1)},
+        {122, rec::ByteRecord(122, 1)},
+        {123, rec::TargetUpdate(1, 0, 0)},
+        {124, rec::TargetDelete(1)},
+        {125, rec::TargetCreate(1, "Goal", 0, 0)},
+        {126, rec::AffectAdd({1, 2, 3, 4, 5, 6})},
+        {127, rec::AffectRemove(1, 2)},
+        {128, rec::ItemSetNew(item, 128)},
+        {129, rec::ByteRecord(129, 1)},
+        {130, rec::GuildAreaList({})},
+        {131, rec::LoverInfo("Beloved", 88)},
+        {132, rec::LovePointUpdate(5)},
+        {134, rec::DigMotion(50, 60, 3)},
+        {135, rec::DamageInfo(50, 1, 10)},
+        {136, rec::CharacterAdditionalInfo(monster)},
+        {139, rec::BulkWhisper("everyone")},
+        {155, rec::SkillChoose(1)},
+        {160, rec::TargetDropInfo(50, 1, 2, 3)},
+        {161, rec::MarkUploadValues(1, 2)},
+        {208, rec::SpecialEffectFile(999, "fx/a.mse")},
+        {209, rec::DragonSoulRefine(0, 0, 0)},
+        {210, rec::BossDamageTable(50, 1, {{1, "Hero", 3, 4, 5000, 0}})},
+        {211, rec::Biolog({})},
+        {214, rec::Offlineshop(2, {})},
+        {215, rec::Acce(0, 1, 0, 0, 0, 0)},
+        {216, rec::CubeRenewal(1)},
+        {221, rec::EventCalendar(1000, {})},
+        {222, rec::BattlePassOpen()},
+        {223, rec::BattlePassMissions({})},
+        {224, rec::BattlePassUpdate(1, 2, -3)},
+        {225, rec::RankList({}, 1, 2)},
+        {227, rec::KillInfo(1, 2, 3, "Killer", "Victim")},
+        {236, rec::Revadi({})},
+        {237, rec::PvPTournament(0, ByteWriter().U8(0).Bytes())},
+        {238, rec::Reward({})},
+        {240, rec::GuildWarRank(0, "Knights", 5, 1, 300, 2, 3, 4)},
+        {241, rec::CharacterAdditionalInfo(monster, true)},
+        {247, rec::TreasureHunt(0, ByteWriter().U8(1).U8(2).I32(-3).Bytes())},
+    };
+}
+
+std::vector<SHeaderCase> AllCases()
+{
+    std::vector<SHeaderCase> cases = PeerCases();
+    for (SHeaderCase& c : TradeFamilyCases())
+        cases.push_back(std::move(c));
+    return cases;
+}
+
+// The table's headers that end a connection step rather than carry game state: the ping (the
+// feed's own end mark), the warp (it leaves for another server), the handshakes, the phase
+// change and the pack keys. Their own tests cover them.
+const std::set<int> kConnectionHeaders = {44, 65, 152, 153, 252, 253, 255};
+
+// The size the client's header map gives the record, read from the record as the framing does.
+::testing::AssertionResult MatchesHeaderMap(const SHeaderCase& c)
+{
+    TPacketHeaderInfo info;
+    if (c.record.empty() || c.record[0] != c.header)
+        return ::testing::AssertionFailure() << "the record does not start with its header";
+    if (!CMainPacketHeaderMap::Get().Get(c.header, &info))
+        return ::testing::AssertionFailure() << "the header map does not know the header";
+    // A fixed record has the map's size; a sized record carries its own length after the header.
+    std::size_t declared = static_cast<std::size_t>(info.iPacketSize);
+    std::size_t head = 1;
+    if (info.iSizeKind == PACKET_SIZE_DYNAMIC16 && c.record.size() >= 3)
+    {
+        declared = c.record[1] | (c.record[2] << 8);
+        head = 3;
+    }
+    if (info.iSizeKind == PACKET_SIZE_DYNAMIC32 && c.record.size() >= 5)
+    {
+        declared = c.record[1] | (c.record[2] << 8) | (c.record[3] << 16) | (std::size_t{c.record[4]} << 24);
+        head = 5;
+    }
+    if (declared != c.record.size() || c.record.size() < head)
+        return ::testing::AssertionFailure() << "record of " << c.record.size() << " bytes, its framing says "
+                                             << declared;
+    return ::testing::AssertionSuccess();
+}
+
+class CDiscardingChat : public IAbstractChat
+{
+public:
+    void AppendChat(int, const char*) override {}
+};
+
+class GameDispatchTable : public RecordFeedFixture
+{
+protected:
+    void SetUp() override
+    {
+        RecordFeedFixture::SetUp();
+        m_items = std::make_unique<CItemManager>();
+        // The duel and a few others need the own character.
+        SetMain(MakePlayer(7));
+        m_pythonPlayer.SetMainCharacterIndex(7);
+    }
+
+    void TearDown() override
+    {
+        m_shops.DeleteShopInstances();
+        m_items.reset();
+        CItemData::DestroySystem();
+        RecordFeedFixture::TearDown();
+    }
+
+    // Feeds one record as the delivery asks; the log must name no unknown or refused header.
+    ::testing::AssertionResult Dispatches(const SHeaderCase& c, bool byteByByte)
+    {
+        ::testing::internal::CaptureStderr();
+        const bool whole = byteByByte ? FeedByteByByte(c.record) : Feed(c.record);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        if (!whole)
+            return ::testing::AssertionFailure() << "the record was not taken whole: " << log;
+        for (const char* refusal : {"Unprocessed packet header", "does not handle this header"})
+            if (log.find(refusal) != std::string::npos)
+                return ::testing::AssertionFailure() << log;
+        return ::testing::AssertionSuccess();
+    }
+
+    CPythonSafeBox m_safebox;
+    CPythonShop m_shop;
+    CPythonExchange m_exchange;
+    CPythonSwitchbot m_switchbot;
+    CPythonChangeLook m_changeLook;
+    CPythonGuild m_guild;
+    CPythonNonPlayer m_mobs;
+    CDiscardingChat m_chat;
+    CPythonZubrakShop m_shops;
+    std::unique_ptr<CItemManager> m_items;
+};
+} // namespace
+
+TEST_F(GameDispatchTable, TheCasesNameEveryGameHeaderOnce)
+{
+    std::set<int> headers = kConnectionHeaders;
+    for (const SHeaderCase& c : AllCases())
+        EXPECT_TRUE(headers.insert(c.header).second) << "header " << c.header << " twice";
+    EXPECT_EQ(headers.size(), 115u);
+    // A header the map knows but the game phase does not is not among them.
+    for (int other : {6, 7, 8, 9, 10, 11, 15, 32, 73, 90, 107, 113, 118, 137, 138, 150})
+        EXPECT_EQ(headers.count(other), 0u) << other;
+}
+
+TEST_F(GameDispatchTable, EveryRecordAgreesWithTheHeaderMap)
+{
+    for (const SHeaderCase& c : AllCases())
+        EXPECT_TRUE(MatchesHeaderMap(c)) << "header " << c.header;
+}
+
+TEST_F(GameDispatchTable, EveryHeaderIsTakenWholeByItsReceiver)
+{
+    for (const SHeaderCase& c : AllCases())
+        EXPECT_TRUE(Dispatches(c, false)) << "header " << c.header;
+}
+
+TEST_F(GameDispatchTable, EveryHeaderIsTakenOneByteAtATime)
+{
+    for (const SHeaderCase& c : AllCases())
+        EXPECT_TRUE(Dispatches(c, true)) << "header " << c.header;
+}
