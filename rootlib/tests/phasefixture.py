@@ -2,10 +2,23 @@
 switches those modules read, the pictures their layouts and cursors name (drawn in the test's
 folder, which stands for the packs), and recording stand-ins for phase windows and engine
 calls."""
+import importlib
 import os
 
 import controlfixture as fx
-from uifixture import constInfo, overridden
+from uifixture import constInfo, localeInfo, overridden
+
+# The test host has no locale files: the texts the phase modules read, with plain values, for
+# the whole test run (the popup dialog takes its default button text when its module loads).
+LOCALE_TEXTS = {"UI_CANCEL": "Cancel", "UI_OK": "OK", "APP_TITLE": "SOREL105",
+                "LOGIN_FAILURE_WRONG_MATRIX_CARD_NUMBER_TRIPLE": "Too many wrong tries"}
+INTERFACE_TEXTS = {"MESSAGE": "Message", "OK": "OK", "YES": "Yes", "NO": "No", "CANCEL": "Cancel",
+                   "LOGIN_CONNECTING": "Connecting", "PICK_MONEY_TITLE": "Money", "ZONE_MAP": "Map"}
+uiScriptLocale = importlib.import_module("uiScriptLocale")
+for _module, _texts in ((localeInfo, LOCALE_TEXTS), (uiScriptLocale, INTERFACE_TEXTS)):
+    for _key, _text in _texts.items():
+        if not hasattr(_module, _key):
+            setattr(_module, _key, _text)
 
 # The configuration switches the main script and the phase machine read, with their values.
 CONFIG_SWITCHES = {
