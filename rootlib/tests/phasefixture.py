@@ -10,7 +10,7 @@ from uifixture import constInfo, localeInfo, overridden
 
 # The test host has no locale files: the texts the phase modules read, with plain values, for
 # the whole test run (the popup dialog takes its default button text when its module loads).
-LOCALE_TEXTS = {"UI_CANCEL": "Cancel", "UI_OK": "OK", "APP_TITLE": "SOREL105",
+LOCALE_TEXTS = {"UI_CANCEL": "Cancel", "UI_OK": "OK", "UI_CLOSE": "Close", "APP_TITLE": "SOREL105",
                 "LOGIN_FAILURE_WRONG_MATRIX_CARD_NUMBER_TRIPLE": "Too many wrong tries"}
 INTERFACE_TEXTS = {"MESSAGE": "Message", "OK": "OK", "YES": "Yes", "NO": "No", "CANCEL": "Cancel",
                    "LOGIN_CONNECTING": "Connecting", "PICK_MONEY_TITLE": "Money", "ZONE_MAP": "Map"}
