@@ -269,6 +269,45 @@ class PhaseSetterTest(StreamTestCase):
         self.assertEqual(self.exits, ["Exit"])
 
 
+class PhaseWindowModuleTest(StreamTestCase):
+    """The phase windows of the later phases: each registers for its phase while it lives, covers
+    the screen when opened and hides when closed."""
+
+    def test_each_window_registers_for_its_phase_and_opens_full_screen(self):
+        import importlib
+        import wndMgr
+        cases = [("introEmpire", "SelectEmpireWindow", net.PHASE_WINDOW_EMPIRE),
+                 ("introEmpire", "ReselectEmpireWindow", net.PHASE_WINDOW_EMPIRE),
+                 ("introSelect", "SelectCharacterWindow", net.PHASE_WINDOW_SELECT),
+                 ("introCreate", "CreateCharacterWindow", net.PHASE_WINDOW_CREATE),
+                 ("introLoading", "LoadingWindow", net.PHASE_WINDOW_LOAD),
+                 ("game", "GameWindow", net.PHASE_WINDOW_GAME)]
+        for moduleName, className, kind in cases:
+            with self.subTest(window=className):
+                registrations = []
+
+                def record(phase, window):
+                    registrations.append((phase, window and type(window).__name__))
+                with overridden(net, SetPhaseWindow=record):
+                    window = getattr(importlib.import_module(moduleName), className)(self.stream)
+                    self.assertIs(window.stream, self.stream)
+                    window.Open()
+                    self.assertTrue(window.IsShow())
+                    self.assertEqual((window.GetWidth(), window.GetHeight()),
+                                     (wndMgr.GetScreenWidth(), wndMgr.GetScreenHeight()))
+                    window.Close()
+                    self.assertFalse(window.IsShow())
+                    del window
+                    gc.collect()
+                self.assertEqual(registrations, [(kind, className), (kind, 0)])
+
+    def test_the_loading_window_keeps_the_entry_position(self):
+        import introLoading
+        window = introLoading.LoadingWindow(self.stream)
+        window.LoadData(1200, 3400)
+        self.assertEqual((window.playerX, window.playerY), (1200, 3400))
+
+
 class ConnectionDataTest(StreamTestCase):
     def test_connect_uses_the_account_server_when_the_connection_is_kept(self):
         calls = px.Calls()
