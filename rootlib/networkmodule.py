@@ -58,7 +58,7 @@ class PopupDialog(ui.ScriptWindow):
 
         if self.CloseEvent:
             self.CloseEvent()
-            self.CloseEvent = 0
+        self.CloseEvent = 0
 
     @ui.WindowDestroy
     def Destroy(self):
