@@ -209,12 +209,13 @@ def sprite(files, name, picture, width, height):
 
 
 def arrow(size, colour, outline):
-    """A cursor: an arrow whose tip is the picture's top-left corner."""
+    """A cursor: an outlined triangle whose tip is the picture's top-left corner."""
+    limit = size * 3 // 2
+
     def colour_at(x, y):
-        if y >= size or x > y // 2 + (y if y < size // 2 else size - y):
+        if x > y or x + y >= limit:
             return 0
-        edge = x == 0 or x == y // 2 + (y if y < size // 2 else size - y)
-        return outline if edge else colour
+        return outline if x == 0 or x == y or x + y == limit - 1 else colour
     return tga(size, size, colour_at)
 
 
