@@ -343,6 +343,25 @@ class FailingAttachTest(unittest.TestCase):
             self.assertEqual(engine.calls.named("Render"), [])
 
 
+class WindowManagerDetachTest(unittest.TestCase):
+    def test_the_window_manager_dropping_the_icon_detaches_the_controller(self):
+        import wndMgr
+        engine = IconEngine()
+        with overridden(mouseModule, item=engine, skill=engine, grpImage=engine, player=PlayerStandIn()):
+            controller = mouseModule.CMouseController()
+            wndMgr.SetMouseHandler(controller)
+            try:
+                controller.SetCallBack("INVENTORY")
+                controller.AttachObject(None, player.SLOT_TYPE_INVENTORY, 4, 11)
+                self.assertTrue(controller.isAttached())
+                wndMgr.DeattachIcon()
+                self.assertFalse(controller.isAttached())
+                self.assertEqual((controller.callbackDict, controller.GetLastAttachedSlotNumber()), ({}, 4))
+                self.assertEqual(len(engine.released), 1)
+            finally:
+                wndMgr.SetMouseHandler(None)
+
+
 def reloadedMouseModule():
     """The module body run anew, so that its class reads the switches set now."""
     import importlib

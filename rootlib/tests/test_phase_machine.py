@@ -458,6 +458,17 @@ class DebugWindowTest(StreamTestCase):
                       self.errors)
         self.assertFalse(self.workbench.IsChild("probe"))
 
+    def test_the_first_frame_reloads_the_layout_and_binds_its_elements(self):
+        with open("DebugWindow.py", "w") as stream:
+            stream.write("window = {'x': 0, 'y': 0, 'width': 50, 'height': 50, 'children': "
+                         "({'name': 'probe', 'type': 'bar', 'x': 1, 'y': 1, 'width': 5, 'height': 5},)}\n")
+        self.addCleanup(os.remove, "DebugWindow.py")
+        self.assertTrue(self.workbench.OnUpdate())
+        probe = self.workbench.GetChild("probe")
+        self.assertEqual(probe.OnMouseLeftButtonDown, self.workbench.OnMouseLeftButtonDown)
+        self.assertGreater(self.workbench.lastUpdate, 1)
+        self.assertTrue(self.workbench.debugtips.GetText().startswith("ScreenWidth 800, ScreenHeight 600, X "))
+
     def test_the_exit_key_ends_the_program(self):
         self.stream.SetPhaseWindow(self.workbench)
         self.stream.popupWindow.Open("message")
