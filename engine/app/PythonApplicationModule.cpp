@@ -219,7 +219,16 @@ constexpr SConstant kFeatureSwitches[] = {
     {"QEL_ENABLE_EVOLUTION_SYSTEM", 1},
 };
 
+// Development and test builds let developer tools run layout files of the working folder as
+// code; release builds never do.
+#ifdef NDEBUG
+constexpr int kDevelopmentBuild = 0;
+#else
+constexpr int kDevelopmentBuild = 1;
+#endif
+
 constexpr SConstant kConstants[] = {
+    {"DEVELOPMENT_BUILD", kDevelopmentBuild},
     {"INFO_ACTOR", 0}, {"INFO_EFFECT", 1}, {"INFO_ITEM", 2}, {"INFO_TEXTTAIL", 3},
     {"DEGREE_DIRECTION_SAME", 0}, {"DEGREE_DIRECTION_RIGHT", 1}, {"DEGREE_DIRECTION_LEFT", 2},
     {"VK_LEFT", 37}, {"VK_RIGHT", 39}, {"VK_UP", 38}, {"VK_DOWN", 40}, {"VK_HOME", 36}, {"VK_END", 35}, {"VK_DELETE", 46},

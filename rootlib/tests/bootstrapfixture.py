@@ -139,11 +139,16 @@ def preserved_runtime():
 FRESH_MODULES = ("debuginfo", "prototype", "localeinfo", "uiscriptlocale", "utils", "exception", "uiphasecurtain")
 
 
+# The main script runs this pack entry, when there is one, in place of the game.
+TEST_MAIN_SCRIPT = "standin_main.py"
+
+
 @contextlib.contextmanager
 def bootstrapped(packs=None, builtin_scripts=1, debug=0, command_line="", app_results=None, app_switches=None):
     """Runs the bootstrap's module body with the given engine switches; yields the module and
-    the stand-ins. With builtin_scripts true the built-in main script runs (it finds no sample
-    main script in the stand-in packs and returns)."""
+    the stand-ins. With builtin_scripts true the built-in main script runs: the stand-in packs
+    hold a test main script, which it hands to the recording app in place of the game."""
+    packs = dict({TEST_MAIN_SCRIPT: b""}, **(packs or {}))
     with preserved_runtime(), engine_stand_ins(packs, app_results, app_switches) as engine:
         builtins.QEL_ENABLE_CYTHON = builtin_scripts
         builtins.__DEBUG__ = debug

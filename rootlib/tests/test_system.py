@@ -31,8 +31,8 @@ class StartUpTest(unittest.TestCase):
             self.assertEqual(lines[:3], ["importing from rootlib debugInfo", "importing from lib __main__",
                                          "importing from rootlib Prototype"])
             self.assertIs(sys.modules["debuginfo"], sys.modules["debugInfo"])
-            # The stand-in packs hold no sample main script: the built-in main script says so.
-            self.assertIn("prototype: no game window yet, the client ends", errors(engine.dbg))
+            # The stand-in packs hold a test main script: the built-in main script runs it.
+            self.assertEqual(engine.app.called("RunPythonFile"), [("standin_main.py",)])
 
     def test_builtins_streams_and_search_path_are_installed(self):
         with bootstrapped(command_line="-cs 1 2") as (system, engine):

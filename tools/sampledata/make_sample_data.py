@@ -6,21 +6,27 @@ The set holds every file a start reads and nothing from a real deployment:
   Settings/varek2.cfg   windowed, 800 x 600
   Settings/locale.cfg   code page 1252, locale "en"
   pack/Index            the pack list: one pack "sample" mounted at "*"
-  pack/sample.eix/.qel  made by our pack tool: a text file, the drop-item effect, the emotion
-                        icons (sample_images.py) and the
-                        locale texts ("locale/en/locale_game.txt", "locale/en/locale_interface.txt":
-                        every key the scripts read, locale_texts.py)
-  pack/root.eix/.qel    the root pack (names without a folder): the stand-in main script
+  pack/sample.eix/.qel  made by our pack tool: a text file, the drop-item effect, the locale
+                        texts ("locale/en/locale_game.txt", "locale/en/locale_interface.txt":
+                        every key the scripts read, locale_texts.py) and placeholder pictures:
+                        the cursors, the board pieces, the buttons of the small dialogs and the
+                        emotion icons (sample_images.py)
+  pack/root.eix/.qel    the root pack (names without a folder)
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
 
-The stand-in main script (standin_main.py in the pack) reads the text file from the pack,
-creates the window, shows a titled screen saying what the client is and what the run did,
-runs N frame steps of the main loop and ends the client.
+The client runs its own main script on this set: the logo phase (the set holds no video, so it
+is skipped), then the login phase behind the fading curtain.
+
+The root pack holds a copy of the readme text. With --frames N it also holds a stand-in main
+script, standin_main.py, which the engine's client-run tests use in place of the game: it reads
+the text file from the pack, creates the window, shows a titled screen saying what the client
+is and what the run did, runs N frame steps of the main loop and ends the client.
 """
 import argparse
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -170,15 +176,76 @@ def locale_interface_text():
 README = "Sample pack of the client: made by tools/sampledata.\n"
 
 
-def write(path, text):
+def write(path, content):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    if isinstance(text, bytes):
+    if isinstance(content, bytes):
         with open(path, "wb") as f:
-            f.write(text)
+            f.write(content)
         return
     # The client reads its texts in the locale's code page.
     with open(path, "w", newline="\n", encoding=CODE_PAGE) as f:
-        f.write(text)
+        f.write(content)
+
+
+def tga(width, height, colour_at):
+    """An uncompressed 32-bit picture, rows top-down; colour_at(x, y) gives each ARGB pixel."""
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, width, height, 32, 0x28)
+    pixels = bytearray()
+    for y in range(height):
+        for x in range(width):
+            colour = colour_at(x, y)
+            pixels += bytes((colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, (colour >> 24) & 0xFF))
+    return header + bytes(pixels)
+
+
+def framed(width, height, fill, frame):
+    return tga(width, height, lambda x, y: frame if x in (0, width - 1) or y in (0, height - 1) else fill)
+
+
+def sprite(files, name, picture, width, height):
+    """A ".sub" sprite over its own picture beside it, as the interface packs hold them."""
+    folder, base = name.rsplit("/", 1)
+    image = base[:-len(".sub")] + ".tga"
+    files[folder + "/" + image] = picture
+    files[name] = "title subimage\nversion 2.0\nimage %s\nleft 0\ntop 0\nright %d\nbottom %d\n" % (image, width, height)
+
+
+def arrow(size, colour, outline):
+    """A cursor: an outlined triangle whose tip is the picture's top-left corner."""
+    limit = size * 3 // 2
+
+    def colour_at(x, y):
+        if x > y or x + y >= limit:
+            return 0
+        return outline if x == 0 or x == y or x + y == limit - 1 else colour
+    return tga(size, size, colour_at)
+
+
+# Cursor files and the colour of each cursor's arrow.
+CURSORS = {
+    "cursor": 0xFFFFFFFF, "cursor_attack": 0xFFE04040, "cursor_talk": 0xFF40C0FF, "cursor_no": 0xFF808080,
+    "cursor_pick": 0xFFFFD040, "cursor_door": 0xFFA06030, "cursor_chair": 0xFF60A060, "cursor_buy": 0xFF40E040,
+    "cursor_sell": 0xFFE0A040, "cursor_camera_rotate": 0xFFC080FF, "cursor_hsize": 0xFFFFFFFF,
+    "cursor_vsize": 0xFFFFFFFF, "cursor_hvsize": 0xFFFFFFFF,
+}
+BOARD_PATTERN = "d:/quor vuva/ui/pattern/"
+PUBLIC = "d:/quor vuva/ui/public/"
+
+
+def interface_pictures():
+    """Placeholder pictures of the cursors, the boards and the buttons of the small dialogs."""
+    files = {}
+    for name, colour in CURSORS.items():
+        sprite(files, "d:/quor vuva/ui/cursor/%s.sub" % name, arrow(32, colour, 0xFF000000), 32, 32)
+    for corner in ("lefttop", "leftbottom", "righttop", "rightbottom"):
+        files[BOARD_PATTERN + "board_corner_%s.tga" % corner] = framed(32, 32, 0xFF3A2A1A, 0xFFB09060)
+    for line, size in (("left", (32, 128)), ("right", (32, 128)), ("top", (128, 32)), ("bottom", (128, 32))):
+        files[BOARD_PATTERN + "board_line_%s.tga" % line] = tga(size[0], size[1], lambda x, y: 0xFF4A3520)
+    files[BOARD_PATTERN + "board_base.tga"] = tga(128, 128, lambda x, y: 0xFF201810)
+    for state, fill in ((1, 0xFF505050), (2, 0xFF707070), (3, 0xFF303030)):
+        sprite(files, PUBLIC + "middle_button_0%d.sub" % state, framed(61, 21, fill, 0xFFC0C0C0), 61, 21)
+    sprite(files, PUBLIC + "parameter_slot_02.sub", framed(90, 18, 0xFF000000, 0xFF808080), 90, 18)
+    return files
 
 
 def make_pack(packtool, pack_base, files):
@@ -193,7 +260,7 @@ def main(argv):
     parser.add_argument("--packtool", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--library", help="the program's lib folder, copied into the set")
-    parser.add_argument("--frames", type=int, default=300)
+    parser.add_argument("--frames", type=int, help="adds the stand-in main script, which ends after N frames")
     parser.add_argument("--title", default="SOREL105")
     args = parser.parse_args(argv)
 
@@ -204,17 +271,18 @@ def main(argv):
     shutil.rmtree(pack_folder, ignore_errors=True)
     os.makedirs(pack_folder)
     write(os.path.join(pack_folder, "Index"), "PACK\n*\nsample\n")
-    make_pack(args.packtool, os.path.join(pack_folder, "sample"), {
+    make_pack(args.packtool, os.path.join(pack_folder, "sample"), dict(interface_pictures(), **{
         "sample/readme.txt": README,
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
         LOCALE_FOLDER + "/locale_game.txt": locale_game_text(),
         LOCALE_FOLDER + "/locale_interface.txt": locale_interface_text(),
         **sample_images.emotion_icons(),
-    })
-    # Names without a folder live in the root pack.
-    make_pack(args.packtool, os.path.join(pack_folder, "root"), {
-        "standin_main.py": STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title},
-    })
+    }))
+    # Names without a folder live in the root pack, which the client always mounts.
+    root = {"readme.txt": README}
+    if args.frames is not None:
+        root["standin_main.py"] = STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title}
+    make_pack(args.packtool, os.path.join(pack_folder, "root"), root)
     if args.library:
         shutil.rmtree(os.path.join(out, "lib"), ignore_errors=True)
         shutil.copytree(args.library, os.path.join(out, "lib"))

@@ -1,7 +1,9 @@
 """The table of built-in layout modules: it holds every layout module of uiscript/table.txt
 whose file exists, in table order, and each of them imports."""
+import builtins
 import importlib
 import os
+import sys
 import unittest
 
 import rootlib
@@ -10,6 +12,13 @@ import uiscriptlib
 rootlib.moduleImport("_importorder").install()
 
 FOLDER = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# The interface texts the layouts read: the test host has no locale files, the phase fixture
+# gives them plain values.
+sys.path.insert(0, os.path.join(os.path.dirname(FOLDER), "rootlib", "tests"))
+import phasefixture  # noqa: E402
+
+INTERFACE_TEXTS = phasefixture.INTERFACE_TEXTS
 
 
 def listed_layouts():
@@ -27,12 +36,20 @@ class LayoutTableTest(unittest.TestCase):
         self.assertGreater(len(listed_layouts()), 0)
         self.assertEqual(list(uiscriptlib.getList()), present_layouts())
 
-    def test_every_layout_module_imports(self):
-        for name in present_layouts():
-            with self.subTest(layout=name):
-                module = importlib.import_module(name)
-                self.assertEqual(module.__name__, name)
-                self.assertEqual(module.__file__, "uiscript/%s.py" % name)
+    def test_every_layout_module_imports_at_both_reference_sizes(self):
+        # The loader makes the screen size built-in while a layout module runs.
+        for width, height in ((800, 600), (1024, 768)):
+            builtins.SCREEN_WIDTH, builtins.SCREEN_HEIGHT = width, height
+            try:
+                for name in present_layouts():
+                    with self.subTest(layout=name, width=width):
+                        sys.modules.pop(name, None)
+                        module = importlib.import_module(name)
+                        self.assertEqual(module.__name__, name)
+                        self.assertEqual(module.__file__, "uiscript/%s.py" % name)
+                        self.assertIsInstance(module.window, dict)
+            finally:
+                del builtins.SCREEN_WIDTH, builtins.SCREEN_HEIGHT
 
 
 if __name__ == "__main__":

@@ -36,7 +36,7 @@ def int_constants():
 class ConstantsTest(unittest.TestCase):
     def test_the_module_defines_its_317_constants(self):
         constants = int_constants()
-        self.assertEqual(len(constants), 317)
+        self.assertEqual(len(constants), 318)
         self.assertEqual(len([n for n in constants if n.startswith("DIK_")]), 114)
 
     def test_values(self):
@@ -48,6 +48,8 @@ class ConstantsTest(unittest.TestCase):
             ("CAMERA_STOP", 0), ("PLAYER_PER_ACCOUNT", 5), ("QEL_MULTI_CHEST_MAX_LIMIT", 1000),
             ("QEL_ENABLE_MULTI_FARM_BLOCK_COUNT", 3), ("WIKI_WOLFMAN", 0), ("QEL_ENABLE_FPS_LIMIT", 0),
             ("ENABLE_COSTUME_SYSTEM", 1), ("QEL_ENABLE_EVOLUTION_SYSTEM", 1), ("__KW_CLIP_MASK__", 1),
+            # The script tests run on development builds only.
+            ("DEVELOPMENT_BUILD", 1),
         ]
         for name, value in cases:
             with self.subTest(name=name):

@@ -1,5 +1,6 @@
 """The script host's own modules, seen from a script."""
 import sys
+import types
 import unittest
 
 import dbg
@@ -89,9 +90,10 @@ class BuiltinTablesTest(unittest.TestCase):
                 self.assertEqual(uiscriptlib.isExist(name), 0)
 
     def test_module_import_registers_under_the_table_name(self):
-        module = rootlib.moduleImport("PROTOTYPE")
-        self.assertIs(module, sys.modules["prototype"])
-        self.assertEqual(module.__name__, "prototype")
+        # A module whose body needs nothing but itself: the main script's would run the game.
+        module = rootlib.moduleImport("DEBUGINFO")
+        self.assertIs(module, sys.modules["debuginfo"])
+        self.assertEqual(module.__name__, "debuginfo")
 
     def test_module_import_of_unknown_name_fails(self):
         with self.assertRaises(SystemError):
@@ -110,13 +112,19 @@ class BuiltinTablesTest(unittest.TestCase):
             builtins.__COMMAND_LINE__ = ""
             for name in ("system", "prototype", "debuginfo"):
                 sys.modules.pop(name, None)
+            # The packs hold a test main script, which the main script hands to the application
+            # in place of the game (the host has no window to run it in).
+            packs = types.ModuleType("pack")
+            packs.Exist = lambda name: 1 if name == "standin_main.py" else 0
+            packs.Get = lambda name: None
+            sys.modules["pack"] = packs
             rootlib.moduleImport("system")
             self.assertEqual(builtins.__import__.__name__, "__hybrid_import")
             self.assertEqual(sys.path, ["lib"])
             self.assertIs(sys.modules["__builtin__"], builtins)
             finders = [f.__name__ if isinstance(f, type) else type(f).__name__ for f in sys.meta_path]
             self.assertLess(finders.index("BuiltinScriptFinder"), finders.index("PathFinder"))
-            # The bootstrap ran the built-in main script, which found no sample main script.
+            # The bootstrap ran the built-in main script.
             self.assertTrue(sys.modules["prototype"].__file__.endswith("prototype.py"))
             self.assertIs(sys.modules["debugInfo"], sys.modules["debuginfo"])
         finally:

@@ -6,6 +6,7 @@
 //   grpTestDevice.Create(width, height) -> bool      hidden window, device, drawing service
 //   grpTestDevice.Clear()                            black back buffer, interface preset
 //   grpTestDevice.ReadPixel(x, y) -> int             back-buffer pixel, ARGB with full alpha
+//   grpTestDevice.ReadPixels() -> (w, h, bytes)      the whole back buffer, ARGB with full alpha
 //   grpTestDevice.ReadPicturePixel(path, x, y) -> int or None   a pixel of a picture file
 //   grpTestDevice.Destroy()                          frees script objects, then the device
 #include "config/LocaleService.h"
@@ -123,6 +124,20 @@ PyObject* ReadPixel(PyObject*, PyObject* args)
     return PyLong_FromUnsignedLong(pixels[size_t(y) * width + size_t(x)] | 0xFF000000u);
 }
 
+// The whole back buffer at once: (width, height, bytes of ARGB pixels, four a pixel, rows from
+// the top), for pictures of a whole screen.
+PyObject* ReadPixels(PyObject*, PyObject*)
+{
+    std::vector<uint32_t> pixels;
+    uint32_t width = 0, height = 0;
+    if (!g_device || !CGraphicBase::GetDevice()->ReadBackBuffer(pixels, width, height))
+        return Py_BuildNone();
+    for (uint32_t& pixel : pixels)
+        pixel |= 0xFF000000u;
+    return Py_BuildValue("(IIy#)", width, height, reinterpret_cast<const char*>(pixels.data()),
+                         static_cast<Py_ssize_t>(pixels.size() * sizeof(uint32_t)));
+}
+
 PyObject* ReadPicturePixel(PyObject*, PyObject* args)
 {
     std::string path;
@@ -149,6 +164,7 @@ PyMethodDef s_methods[] = {
     {"Create", Create, METH_VARARGS, nullptr},
     {"Clear", Clear, METH_VARARGS, nullptr},
     {"ReadPixel", ReadPixel, METH_VARARGS, nullptr},
+    {"ReadPixels", ReadPixels, METH_VARARGS, nullptr},
     {"ReadPicturePixel", ReadPicturePixel, METH_VARARGS, nullptr},
     {"Destroy", Destroy, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},

@@ -1,0 +1,33 @@
+"""The empire phase windows, for an account without an empire and for choosing again: registered
+for the empire phase, they cover the screen and wait."""
+import app
+import net
+import ui
+import wndMgr
+
+
+class SelectEmpireWindow(ui.ScriptWindow):
+    def __init__(self, stream):
+        ui.ScriptWindow.__init__(self)
+        net.SetPhaseWindow(net.PHASE_WINDOW_EMPIRE, self)
+        self.stream = stream
+
+    def __del__(self):
+        # During the runtime's shutdown the engine modules may be gone already.
+        if net is not None:
+            net.SetPhaseWindow(net.PHASE_WINDOW_EMPIRE, 0)
+        ui.ScriptWindow.__del__(self)
+
+    def Open(self):
+        self.SetSize(wndMgr.GetScreenWidth(), wndMgr.GetScreenHeight())
+        self.Show()
+        app.ShowCursor()
+
+    def Close(self):
+        self.KillFocus()
+        self.Hide()
+        app.HideCursor()
+
+
+class ReselectEmpireWindow(SelectEmpireWindow):
+    pass

@@ -1,0 +1,65 @@
+import uiScriptLocale
+
+window = {
+    "name": "InputDialog",
+    "x": 0,
+    "y": 0,
+    "style": ("movable", "float"),
+    "width": 170,
+    "height": 90,
+    "children": (
+        {
+            "name": "Board",
+            "type": "board_with_titlebar",
+            "x": 0,
+            "y": 0,
+            "width": 170,
+            "height": 90,
+            "title": "",
+            "children": (
+                {
+                    "name": "InputSlot",
+                    "type": "slotbar",
+                    "x": 0,
+                    "y": 34,
+                    "width": 90,
+                    "height": 18,
+                    "horizontal_align": "center",
+                    "children": (
+                        {
+                            "name": "InputValue",
+                            "type": "editline",
+                            "x": 3,
+                            "y": 3,
+                            "width": 90,
+                            "height": 18,
+                            "input_limit": 12,
+                        },
+                    ),
+                },
+                {
+                    "name": "AcceptButton",
+                    "type": "button",
+                    "x": -36,
+                    "y": 58,
+                    "horizontal_align": "center",
+                    "text": uiScriptLocale.OK,
+                    "default_image": "d:/quor vuva/ui/public/middle_button_01.sub",
+                    "over_image": "d:/quor vuva/ui/public/middle_button_02.sub",
+                    "down_image": "d:/quor vuva/ui/public/middle_button_03.sub",
+                },
+                {
+                    "name": "CancelButton",
+                    "type": "button",
+                    "x": 35,
+                    "y": 58,
+                    "horizontal_align": "center",
+                    "text": uiScriptLocale.CANCEL,
+                    "default_image": "d:/quor vuva/ui/public/middle_button_01.sub",
+                    "over_image": "d:/quor vuva/ui/public/middle_button_02.sub",
+                    "down_image": "d:/quor vuva/ui/public/middle_button_03.sub",
+                },
+            ),
+        },
+    ),
+}
