@@ -7,16 +7,23 @@
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceMotionData.h"
 #include "base/AbstractBackground.h"
+#include "base/AbstractGameMap.h"
+#include "base/AbstractNetworkStream.h"
+#include "base/AbstractPlayer.h"
 #include "base/Degree.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
 constexpr float kRadian = 0.017453292f;
+// The goblin of the treasure hunt tells the server when it has walked to its place on the hunt map.
+constexpr uint32_t kTreasureHuntGoblin = 20856;
+constexpr const char* kTreasureHuntMap = "varek2_map_treasure_hunt";
 
 float Distance2D(const TPixelPosition& a, const TPixelPosition& b)
 {
@@ -262,11 +269,12 @@ void CInstanceBase::MovementProcess()
                 }
                 else if (func == FUNC_MOVE)
                 {
-                    if (m_dwVirtualNumber == 20856)
+                    if (m_dwVirtualNumber == kTreasureHuntGoblin)
                     {
                         EndWalking(0.15f);
                         SetInstancePosition(destination.x, destination.y);
                         BlendRotation(m_fDstRot, 0.1f);
+                        __NotifyTreasureHuntArrival();
                     }
                     m_kPendingCmd.m_eFunc = FUNC_WAIT;
                 }
@@ -295,6 +303,15 @@ void CInstanceBase::MovementProcess()
         __Rotate();
         __DustProcess();
     }
+}
+
+void CInstanceBase::__NotifyTreasureHuntArrival()
+{
+    IAbstractGameMap* map = IAbstractGameMap::GetSingletonPtr();
+    IAbstractNetworkStream* stream = IAbstractNetworkStream::GetSingletonPtr();
+    const char* mapName = map ? map->GetCurrentMapName() : nullptr;
+    if (stream && mapName && std::strcmp(mapName, kTreasureHuntMap) == 0)
+        stream->NotifyTreasureHuntGoblinArrived();
 }
 
 void CInstanceBase::__Rotate()
@@ -474,6 +491,10 @@ bool CInstanceBase::CheckAdvancing()
         return false;
     if (IsWalking() && IsPC() && IsGameMaster())
         return false;
+    // While the automatic hunt runs, its walks are not held up by what stands in the way.
+    if (IsWalking() && IsPC())
+        if (const IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr(); player && player->IsAutoHuntActive())
+            return false;
     if (characters && __IsBlockedByCharacters(*characters))
         return true;
     return __IsBlockedByMap();

@@ -37,6 +37,8 @@ constexpr float kItemPressReach = 150.0f;
 constexpr float kReservedPickReach = 20.0f;
 constexpr float kMountedReservedPickReach = 110.0f;
 constexpr float kReservedMoveDelay = 0.1f;
+// The wedding dress shape: a character wearing it does not fight.
+constexpr uint32_t kShapeWeddingDress = 201;
 constexpr uint16_t kMotionModeGeneral = 1;
 constexpr uint16_t kMotionModeHorse = 9;
 constexpr uint8_t kItemTypeWeapon = 1;
@@ -96,7 +98,9 @@ bool CPythonPlayer::__CanAttack()
     if (m_isEmotionProcess || m_isObserverMode || m_isOpenPrivateShop)
         return false;
     CInstanceBase* main = GetMainInstance();
-    return main && main->CanAttack();
+    if (!main || main->GetShape() == kShapeWeddingDress || main->IsRidingSpecialMount())
+        return false;
+    return main->CanAttack();
 }
 
 bool CPythonPlayer::__IsControlPressed()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/AbstractNetworkStream.h"
 #include "base/Singleton.h"
 #include "gamedata/AbstractGameRequests.h"
 #include "gamedata/OfflineshopRecords.h"
@@ -31,7 +32,10 @@ class CRecordReader;
 // Game; each phase has a process function that reads records and a leave function. Script
 // objects registered through the net module are called by method name (borrowed pointers).
 // Main thread only.
-class CPythonNetworkStream : public CNetworkStream, public CSingleton<CPythonNetworkStream>, public IAbstractGameRequests
+class CPythonNetworkStream : public CNetworkStream,
+                             public CSingleton<CPythonNetworkStream>,
+                             public IAbstractGameRequests,
+                             public IAbstractNetworkStream
 {
 public:
     enum
@@ -374,6 +378,7 @@ public:
     // Every request but the goblin's arrival needs a main character able to act; the arrival
     // goes at most once per 800 ms.
     bool SendTreasureHuntPacket(uint8_t subheader);
+    void NotifyTreasureHuntGoblinArrived() override;
 
 private:
     // Item and social requests: one piece of a record sent in pieces.

@@ -59,3 +59,8 @@ bool CPythonNetworkStream::SendTreasureHuntPacket(uint8_t subheader)
         m_lastGoblinArrived = now;
     return true;
 }
+
+void CPythonNetworkStream::NotifyTreasureHuntGoblinArrived()
+{
+    SendTreasureHuntPacket(TREASURE_HUNT_SUBHEADER_CG_GOBLIN_ARRIVED);
+}
