@@ -262,6 +262,23 @@ class PlayerModuleTest(unittest.TestCase):
         player.ClearFFMarked()
         self.assertEqual(player.IsFFMarked(9), 0)
 
+    def test_arena_teams_decide_whom_the_main_character_may_attack(self):
+        chr.CreateInstance(1, {"x": 0, "y": 0})
+        chr.CreateInstance(2, {"x": 100, "y": 0})
+        player.SetMainCharacterIndex(1)
+        cases = [
+            ("players at peace", [], 0),
+            ("rival teams", [(1, 1, 1), (2, 2, 1)], 1),
+            ("team mates", [(1, 1, 1), (2, 1, 1)], 0),
+            ("teams without the team mode", [(1, 1, 0), (2, 2, 0)], 0),
+        ]
+        for name, teams, attackable in cases:
+            with self.subTest(name):
+                player.ClearFFTeamIndex()
+                for vid, team, mode in teams:
+                    player.SetFFTeamIndex(vid, team, mode)
+                self.assertEqual(player.CanAttackInstance(2), attackable)
+
     def test_an_icon_asked_for_before_registration_stays_empty(self):
         self.assertEqual(player.GetEmotionIconImage(77), 0)
         player.RegisterEmotionIcon(77, "icon/emotion/clap.tga")
