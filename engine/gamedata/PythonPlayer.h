@@ -582,7 +582,6 @@ protected:
     // Input.
     bool __CanMove();
     bool __CanAttack();
-    bool __IsAutoHuntActive() const;
     static bool __IsControlPressed();
     static bool __IsLeftControlPressed();
     static bool __IsLeftShiftPressed();

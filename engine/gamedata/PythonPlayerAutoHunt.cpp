@@ -227,9 +227,3 @@ void CPythonPlayer::__UpdateAutoHunt()
     if (m_isAutoHuntStayNearStart && main->GetDistanceToPosition(start) > kStrayDistance)
         main->MoveToDestPixelPosition(start);
 }
-
-bool CPythonPlayer::IsAutoHuntActive() const
-{
-    const CPythonMiniMap* minimap = CPythonMiniMap::InstancePtr();
-    return minimap && minimap->GetAutoHuntStatus();
-}

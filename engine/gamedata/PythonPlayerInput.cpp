@@ -79,7 +79,7 @@ TPixelPosition PositionOf(CInstanceBase& instance)
 
 // --- Conditions -------------------------------------------------------------------------------
 
-bool CPythonPlayer::__IsAutoHuntActive() const
+bool CPythonPlayer::IsAutoHuntActive() const
 {
     const CPythonMiniMap* minimap = CPythonMiniMap::InstancePtr();
     return minimap && minimap->GetAutoHuntStatus();
@@ -256,7 +256,7 @@ void CPythonPlayer::SetSingleDIKKeyState(int key, bool pressed)
 
 void CPythonPlayer::NEW_SetSingleDirKeyState(int direction, bool pressed)
 {
-    if (m_isCameraMode || __IsAutoHuntActive())
+    if (m_isCameraMode || IsAutoHuntActive())
     {
         m_isMouseWalking = false;
         return;
@@ -348,7 +348,7 @@ void CPythonPlayer::NEW_Stop()
 
 void CPythonPlayer::SetAttackKeyState(bool pressed)
 {
-    if (__IsAutoHuntActive())
+    if (IsAutoHuntActive())
     {
         m_isAttackKey = false;
         return;
@@ -473,7 +473,7 @@ void CPythonPlayer::NEW_SetMouseSmartState(uint32_t state, bool autoAttack)
     CInstanceBase* main = GetMainInstance();
     if (!main)
         return;
-    if (m_isCameraMode || __IsAutoHuntActive() || m_isOpenPrivateShop)
+    if (m_isCameraMode || IsAutoHuntActive() || m_isOpenPrivateShop)
     {
         m_isMouseWalking = false;
         return;
@@ -704,7 +704,7 @@ void CPythonPlayer::__OnClickGround(CInstanceBase& main, const TPixelPosition& p
         return;
     if (!main.MoveToDestPixelPosition(position))
         return;
-    if (!m_isCameraMode && !__IsAutoHuntActive())
+    if (!m_isCameraMode && !IsAutoHuntActive())
         CreatePlayerEffect(0, position.x, position.y, position.z);
 }
 
@@ -775,7 +775,7 @@ bool CPythonPlayer::__ProcessReservedAction(CInstanceBase& main)
     {
     case RESERVED_ACTION_MOVE:
     {
-        if (__IsAutoHuntActive())
+        if (IsAutoHuntActive())
         {
             m_isMouseWalking = false;
             return true;
