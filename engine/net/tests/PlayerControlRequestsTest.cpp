@@ -1,6 +1,6 @@
-// The main character's control as the game-server peer receives it: the requests of walking,
-// targeting, attacking, hits that push victims, skills, picking up and the quick slots, byte for
-// byte.
+// The main character's control as the game-server peer receives it: the requests of walking
+// (stepped frame by frame), targeting, attacking, hits that push victims, skills, picking up, the
+// quick slots and the sash and crafting-cube windows, byte for byte.
 #include "actor/tests/InstanceFixture.h"
 
 #include "ByteWriter.h"
@@ -138,6 +138,14 @@ std::vector<SRequestCase> RequestCases()
         {"quick delete", [](auto& s) { return s.SendQuickSlotDelPacket(31); }, ByteWriter().U8(17).U8(31).Bytes(), true},
         {"quick swap", [](auto& s) { return s.SendQuickSlotSwapPacket(30, 9); }, ByteWriter().U8(18).U8(30).U8(9).Bytes(),
          true},
+        {"sash add", [](auto& s) { return s.SendAcceAddPacket(TItemPos{1, 7}, 1); },
+         ByteWriter().U8(211).U8(1).U8(0).U32(0).U8(1).U8(1).U16(7).Zeros(12).Bytes(), true},
+        {"sash refine", [](auto& s) { return s.SendAcceRefinePacket(); },
+         ByteWriter().U8(211).U8(3).U8(0).U32(0).U8(0).U8(1).U16(0).Zeros(12).Bytes(), true},
+        {"cube make", [](auto& s) { return s.CubeRenewalMakeItem(5, 2); },
+         ByteWriter().U8(216).U8(4).I64(5).U32(2).Bytes(), true},
+        {"cube close", [](auto& s) { return s.CubeRenewalClose(); }, ByteWriter().U8(216).U8(5).I64(0).U32(0).Bytes(),
+         true},
         {"added fly target", [](auto& s) { return s.SendAddFlyTargetingPacket(6, TPixelPosition{10.8f, 20.2f, 0.0f}); },
          ByteWriter().U8(53).U32(6).I32(10).I32(20).Bytes(), false},
         {"guild skill", [](auto& s) { return s.SendGuildUseSkillPacket(152, 0); },
@@ -164,7 +172,7 @@ TEST_F(PlayerControlRequests, TheControlsRequestsMatchTheirLayouts)
     ExpectOnlyTheMarkerArrives();
 }
 
-TEST_F(PlayerControlRequests, ItemAndQuickSlotRequestsWaitForACharacterThatCanAct)
+TEST_F(PlayerControlRequests, ItemQuickSlotSashAndCubeRequestsWaitForACharacterThatCanAct)
 {
     for (const SRequestCase& c : RequestCases())
     {
