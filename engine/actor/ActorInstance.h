@@ -199,6 +199,7 @@ public:
     bool OnGetObjectHeight(float x, float y, float* height) override;
     bool TestCollisionWithSphere(const SMovingSphere& sphere) override;
     uint32_t GetVirtualID() override { return m_dwVirtualID; }
+    bool IsBuildingCharacter() const override { return IsBuilding(); }
 
     // --- Identity and type -----------------------------------------------------------------
     void SetActorType(uint32_t type);

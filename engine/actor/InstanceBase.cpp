@@ -384,6 +384,7 @@ bool CInstanceBase::Create(const SCreateData& data)
     }
 
     AttachSaddle();
+    ChangeGuildFlagTexture(ms_guildAreaLookup);
     return true;
 }
 
@@ -773,6 +774,12 @@ bool CInstanceBase::IsSpecialWeapon() const
 {
     const uint32_t weapon = m_adwPart[CActorInstance::PART_WEAPON];
     return weapon >= 29101 && weapon <= 29110;
+}
+
+bool CInstanceBase::IsRidingSpecialMount() const
+{
+    const uint32_t race = m_kHorse.m_dwRace;
+    return m_kHorse.IsMounting() && race >= 29101 && race <= 29110;
 }
 
 bool CInstanceBase::IsPet() const

@@ -335,6 +335,8 @@ public:
     static bool IsSpecialRace(uint32_t race);
     bool IsSpecialNPCVnum() const;
     bool IsSpecialWeapon() const;
+    // Mounted on one of the mounts 29101 to 29110, on which the rider neither fights nor mines.
+    bool IsRidingSpecialMount() const;
     bool IsPet() const;
     bool CanAct() const { return m_GraphicThingInstance.CanAct(); }
     bool CanAttack() const { return m_GraphicThingInstance.CanAttack(); }
@@ -384,6 +386,9 @@ public:
     // none the guild owning the land under it (areaGuild: map position -> guild id, or -1).
     using TGuildAreaLookup = std::function<int(uint32_t x, uint32_t y)>;
     void ChangeGuildFlagTexture(const TGuildAreaLookup& areaGuild);
+    // The lookup a new guild flag uses when it is created; none set means a flag without a
+    // guild of its own keeps its model's texture.
+    static void SetGuildAreaLookup(TGuildAreaLookup areaGuild) { ms_guildAreaLookup = std::move(areaGuild); }
     // A display mode given by value (101: low-rank monsters shown as that race); the value is
     // kept and the actor takes it at once.
     void ApplyModeValue(uint32_t value, uint32_t argument);
@@ -693,6 +698,7 @@ protected:
     static inline std::string ms_astAffectEffectAttachBone[EFFECT_NUM];
     static inline float ms_fDustGap = 250.0f;
     static inline float ms_fHorseDustGap = 500.0f;
+    static inline TGuildAreaLookup ms_guildAreaLookup;
     static inline uint32_t ms_dwUpdateCounter = 0;
     static inline uint32_t ms_dwRenderCounter = 0;
     static inline uint32_t ms_dwDeformCounter = 0;

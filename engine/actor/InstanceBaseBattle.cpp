@@ -154,8 +154,19 @@ bool CInstanceBase::__IsAttackableByPlayer(CInstanceBase& other)
 
 bool CInstanceBase::IsAttackableInstance(CInstanceBase& other)
 {
+    const IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
+    if (player && player->IsObserverMode() && IsPC() && IsMainInstance())
+        return false;
     if (GetVirtualID() == other.GetVirtualID())
         return false;
+    // In the team arena the teams alone decide between two players that both have one.
+    if (player && player->IsFFTeamMode() && IsPC() && other.IsPC())
+    {
+        const uint32_t team = player->GetFFTeamIndex(GetVirtualID());
+        const uint32_t otherTeam = player->GetFFTeamIndex(other.GetVirtualID());
+        if (team > 0 && otherTeam > 0)
+            return team != otherTeam;
+    }
 
     if (IsStone())
         return other.IsPC();
@@ -521,6 +532,11 @@ void CInstanceBase::Revive()
     m_isGoing = 0;
     m_GraphicThingInstance.Revive();
     AttachSaddle();
+    if (IsPC())
+    {
+        const IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
+        SetDirectionMarker(player && player->IsFFMarked(GetVirtualID()));
+    }
 }
 
 void CInstanceBase::Stun()

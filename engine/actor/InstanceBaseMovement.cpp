@@ -9,6 +9,7 @@
 #include "base/AbstractBackground.h"
 #include "base/AbstractGameMap.h"
 #include "base/AbstractNetworkStream.h"
+#include "base/AbstractPlayer.h"
 #include "base/Degree.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
@@ -492,6 +493,10 @@ bool CInstanceBase::CheckAdvancing()
         return false;
     if (IsWalking() && IsPC() && IsGameMaster())
         return false;
+    // While the automatic hunt runs, its walks are not held up by what stands in the way.
+    if (IsWalking() && IsPC())
+        if (const IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr(); player && player->IsAutoHuntActive())
+            return false;
     if (characters && __IsBlockedByCharacters(*characters))
         return true;
     return __IsBlockedByMap();

@@ -18,6 +18,8 @@
 namespace
 {
 constexpr D3DCOLORVALUE kDefaultColor{1.0f, 1.0f, 1.0f, 1.0f};
+// Players marked in the team arena stand out in red.
+constexpr D3DCOLORVALUE kArenaMarkColor{1.0f, 0.1f, 0.1f, 1.0f};
 constexpr D3DCOLORVALUE kTournamentColor{1.0f, 0.1f, 0.1f, 1.0f};
 constexpr uint32_t kEmoticonCount = 128;
 constexpr int kMaxGlyphSteps = 18;
@@ -151,6 +153,9 @@ int CInstanceBase::GetNameColorIndex()
 
 D3DCOLORVALUE CInstanceBase::GetNameColor()
 {
+    const IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
+    if (IsPC() && player && player->IsFFMarked(GetVirtualID()))
+        return kArenaMarkColor;
     const int index = GetNameColorIndex();
     return index < 0 ? kDefaultColor : GetIndexedNameColor(static_cast<uint32_t>(index));
 }

@@ -101,6 +101,11 @@ CPythonApplication::CPythonApplication()
         return characters && characters->GetInstancePixelPosition(vid, &position->x, &position->y, &position->z);
     });
     m_flyingManager.SetHeightSource(&m_pythonBackground);
+    // A guild flag put up on guild land shows that guild's symbol from its creation on.
+    CInstanceBase::SetGuildAreaLookup([](uint32_t x, uint32_t y) {
+        const CPythonMiniMap* minimap = CPythonMiniMap::InstancePtr();
+        return minimap ? minimap->GetGuildAreaID(x, y) : -1;
+    });
     m_timer.UseFixedStep();
     m_serverTimeStamp = TimerGetMSec();
     m_cameraManager.AddCamera(kSpecialCamera);
@@ -119,6 +124,7 @@ CPythonApplication::CPythonApplication()
 CPythonApplication::~CPythonApplication()
 {
     CInstanceRenderTargetModel::InstallFactory(false);
+    CInstanceBase::SetGuildAreaLookup(nullptr);
     ReleaseScriptObjects();
     // The windows draw the resource object's images, and the resource object goes first.
     m_windowManager.Destroy();

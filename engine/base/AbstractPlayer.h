@@ -83,4 +83,15 @@ public:
     virtual bool RegisterEffect(uint32_t index, const char* fileName, bool cache) = 0;
     // Characters the automatic hunt leaves alone: (VID, second of the clock until which).
     virtual std::vector<std::pair<uint32_t, int64_t>>& GetAutoHuntIgnoreList() = 0;
+    // The minimap's automatic hunt is switched on: the hunting character's walk is not stopped
+    // by the advancing checks.
+    virtual bool IsAutoHuntActive() const = 0;
+
+    // Observer mode: the main character only watches and attacks nobody.
+    virtual bool IsObserverMode() const = 0;
+    // Team arena: the team of a VID (0 for none), whether the teams decide who may attack whom,
+    // and whether a player carries the arena mark.
+    virtual uint32_t GetFFTeamIndex(uint32_t vid) const = 0;
+    virtual bool IsFFTeamMode() const = 0;
+    virtual bool IsFFMarked(uint32_t vid) const = 0;
 };

@@ -138,7 +138,7 @@ public:
 
     void SetCameraMode(bool on) override { m_isCameraMode = on; }
     bool GetCameraMode() const override { return m_isCameraMode; }
-    bool IsObserverMode() const { return m_isObserverMode; }
+    bool IsObserverMode() const override { return m_isObserverMode; }
     void SetName(const char* name);
     uint32_t GetRace() const { return m_race; }
     void SetPlayTime(uint32_t playTime) { m_playTime = playTime; }
@@ -340,12 +340,13 @@ public:
     void ClearFFTeamIndex();
     void SetFFMarked(uint32_t vid, bool marked);
     void ClearFFMarked() { m_ffMarked.clear(); }
-    bool IsFFMarked(uint32_t vid) const { return m_ffMarked.contains(vid); }
-    uint32_t GetFFTeamIndex(uint32_t vid) const;
-    bool IsFFTeamMode() const { return m_isFFTeamMode; }
+    bool IsFFMarked(uint32_t vid) const override { return m_ffMarked.contains(vid); }
+    uint32_t GetFFTeamIndex(uint32_t vid) const override;
+    bool IsFFTeamMode() const override { return m_isFFTeamMode; }
 
     // The auto-hunt skip list: (VID, expiry in seconds since the epoch).
     std::vector<std::pair<uint32_t, int64_t>>& GetAutoHuntIgnoreList() override { return m_autoHuntIgnore; }
+    bool IsAutoHuntActive() const override;
 
 private:
     // The part of the state that Clear zeroes as a whole.
@@ -581,7 +582,6 @@ protected:
     // Input.
     bool __CanMove();
     bool __CanAttack();
-    bool __IsAutoHuntActive() const;
     static bool __IsControlPressed();
     static bool __IsLeftControlPressed();
     static bool __IsLeftShiftPressed();

@@ -198,6 +198,12 @@ bool CPythonPlayer::CancelFishing()
 
 void CPythonPlayer::__SendClickActorPacket(CInstanceBase& instance)
 {
+    CInstanceBase* main = GetMainInstance();
+    if (main && main->IsRidingSpecialMount() && instance.IsSpecialNPCVnum())
+    {
+        CallGameWindow("OnCannotMining");
+        return;
+    }
     const uint32_t now = GetGameMilliseconds();
     if (m_lastClickActorTime != 0 && now - m_lastClickActorTime < kClickActorGapMs)
         return;

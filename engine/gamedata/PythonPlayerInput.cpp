@@ -37,6 +37,8 @@ constexpr float kItemPressReach = 150.0f;
 constexpr float kReservedPickReach = 20.0f;
 constexpr float kMountedReservedPickReach = 110.0f;
 constexpr float kReservedMoveDelay = 0.1f;
+// The wedding dress shape: a character wearing it does not fight.
+constexpr uint32_t kShapeWeddingDress = 201;
 constexpr uint16_t kMotionModeGeneral = 1;
 constexpr uint16_t kMotionModeHorse = 9;
 constexpr uint8_t kItemTypeWeapon = 1;
@@ -77,7 +79,7 @@ TPixelPosition PositionOf(CInstanceBase& instance)
 
 // --- Conditions -------------------------------------------------------------------------------
 
-bool CPythonPlayer::__IsAutoHuntActive() const
+bool CPythonPlayer::IsAutoHuntActive() const
 {
     const CPythonMiniMap* minimap = CPythonMiniMap::InstancePtr();
     return minimap && minimap->GetAutoHuntStatus();
@@ -96,7 +98,9 @@ bool CPythonPlayer::__CanAttack()
     if (m_isEmotionProcess || m_isObserverMode || m_isOpenPrivateShop)
         return false;
     CInstanceBase* main = GetMainInstance();
-    return main && main->CanAttack();
+    if (!main || main->GetShape() == kShapeWeddingDress || main->IsRidingSpecialMount())
+        return false;
+    return main->CanAttack();
 }
 
 bool CPythonPlayer::__IsControlPressed()
@@ -252,7 +256,7 @@ void CPythonPlayer::SetSingleDIKKeyState(int key, bool pressed)
 
 void CPythonPlayer::NEW_SetSingleDirKeyState(int direction, bool pressed)
 {
-    if (m_isCameraMode || __IsAutoHuntActive())
+    if (m_isCameraMode || IsAutoHuntActive())
     {
         m_isMouseWalking = false;
         return;
@@ -344,7 +348,7 @@ void CPythonPlayer::NEW_Stop()
 
 void CPythonPlayer::SetAttackKeyState(bool pressed)
 {
-    if (__IsAutoHuntActive())
+    if (IsAutoHuntActive())
     {
         m_isAttackKey = false;
         return;
@@ -469,7 +473,7 @@ void CPythonPlayer::NEW_SetMouseSmartState(uint32_t state, bool autoAttack)
     CInstanceBase* main = GetMainInstance();
     if (!main)
         return;
-    if (m_isCameraMode || __IsAutoHuntActive() || m_isOpenPrivateShop)
+    if (m_isCameraMode || IsAutoHuntActive() || m_isOpenPrivateShop)
     {
         m_isMouseWalking = false;
         return;
@@ -700,7 +704,7 @@ void CPythonPlayer::__OnClickGround(CInstanceBase& main, const TPixelPosition& p
         return;
     if (!main.MoveToDestPixelPosition(position))
         return;
-    if (!m_isCameraMode && !__IsAutoHuntActive())
+    if (!m_isCameraMode && !IsAutoHuntActive())
         CreatePlayerEffect(0, position.x, position.y, position.z);
 }
 
@@ -771,7 +775,7 @@ bool CPythonPlayer::__ProcessReservedAction(CInstanceBase& main)
     {
     case RESERVED_ACTION_MOVE:
     {
-        if (__IsAutoHuntActive())
+        if (IsAutoHuntActive())
         {
             m_isMouseWalking = false;
             return true;

@@ -43,6 +43,9 @@ public:
     void OnInitialize();
 
     uint32_t GetType() const override { return kType; }
+    // A character body of the building kind (guild buildings stand as characters); plain
+    // models are no characters.
+    virtual bool IsBuildingCharacter() const { return false; }
     void GetBoundingSphere(D3DXVECTOR3& centre, float& radius) override;
     void OnRender() override;
     void OnBlendRender() override;

@@ -165,7 +165,8 @@ public:
     // Layers and patches of the last frame, (sum of squared layers per patch) / layers, and
     // the texture indexes drawn, ascending.
     std::vector<int32_t> GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio) const;
-    // The two rendered-object counters of the last RenderArea (which zeroes them) and its list.
+    // What the last RenderArea drew (it zeroes the counts first): first the shadow receivers,
+    // second the area objects; and its list, which stays empty.
     std::vector<int32_t> GetRenderedGraphicThingInstanceNum(int32_t* first, int32_t* second) const;
 
     // Software tiling: the patches' system vertices are transformed and lit on the processor
@@ -493,6 +494,12 @@ private:
     float m_fEyeY = 0.0f;
     D3DXMATRIX m_matViewInverse;
     int32_t m_iRenderedSplatNum = 0;
+    // What the last object pass drew: the area objects and the shadow receivers.
+    enum ERenderedObjectCounter
+    {
+        kObjectsDrawn,
+        kShadowReceiversDrawn,
+    };
     std::array<int32_t, 2> m_renderedObjectCounters{};
     static std::vector<int32_t> ms_renderedObjectList;
     int32_t m_iRenderedPatchNum = 0;

@@ -74,7 +74,11 @@ void CMapOutdoor::RenderArea(bool renderCharacterShadow)
             area->CollectRenderingObject(m_RenderingObjects);
     SortNearestFirst(m_RenderingObjects, CameraEye());
     for (CGraphicObjectInstance* object : m_RenderingObjects)
+    {
+        if (object->IsShow())
+            ++m_renderedObjectCounters[kObjectsDrawn];
         object->Render();
+    }
     states.RestoreRenderState(D3DRS_ZWRITEENABLE);
 }
 
@@ -104,6 +108,8 @@ void CMapOutdoor::RenderShadowReceivers()
 
     for (CGraphicObjectInstance* receiver : m_ShadowReceiverVector)
     {
+        if (receiver->IsShow())
+            ++m_renderedObjectCounters[kShadowReceiversDrawn];
         receiver->RenderShadow();
         receiver->Hide();
     }

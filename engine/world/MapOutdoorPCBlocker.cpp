@@ -41,6 +41,12 @@ bool IsThing(const CGraphicObjectInstance* object)
     return object->GetType() == CGraphicThingInstance::kType;
 }
 
+bool IsBuildingCharacter(CGraphicObjectInstance* object)
+{
+    const auto* thing = dynamic_cast<const CGraphicThingInstance*>(object);
+    return thing && thing->IsBuildingCharacter();
+}
+
 float SquaredDistance(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
 {
     const D3DXVECTOR3 d = a - b;
@@ -120,7 +126,7 @@ void CMapOutdoor::UpdatePCBlocker(const D3DXVECTOR3& eye, const D3DXVECTOR3& cen
                     candidates.push_back(object);
                 return;
             }
-            if (!IsThing(object))
+            if (!IsThing(object) && !IsBuildingCharacter(object))
                 continue;
             D3DXVECTOR3 sphereCentre;
             float sphereRadius = 0.0f;
@@ -139,7 +145,9 @@ void CMapOutdoor::UpdatePCBlocker(const D3DXVECTOR3& eye, const D3DXVECTOR3& cen
         const bool tree = IsTree(object);
         if (tree && (!m_bTransparentTree || !IsVisiblePart(PART_TREE)))
             continue;
-        if (!tree && (!IsSegmentHittingObjectBox(object, eye, centre) || !IsVisiblePart(PART_OBJECT)))
+        if (IsThing(object) && !IsSegmentHittingObjectBox(object, eye, centre))
+            continue;
+        if (!tree && !IsVisiblePart(PART_OBJECT))
             continue;
         if (isShadowReceiver(object) || isPCBlocker(object))
             continue;

@@ -3,7 +3,9 @@
 
 #include "actor/AffectFlagContainer.h"
 #include "actor/InstanceBase.h"
+#include "base/AbstractNetworkStream.h"
 
+#include "EffectScripts.h"
 #include "InstanceFixture.h"
 
 #include "base/Timer.h"
@@ -326,6 +328,100 @@ TEST_F(InstanceBaseTest, GuildModeSparesTheOwnGuildEvenWithThePKFlag)
     CInstanceBase* member = Make(data);
     EXPECT_TRUE(member->IsPKFlag());
     EXPECT_FALSE(attacker->IsAttackableInstance(*member));
+}
+
+TEST_F(InstanceBaseTest, ArenaTeamsDecideBetweenPlayersThatBothHaveOne)
+{
+    CInstanceBase* a = MakePlayer(70, 1);
+    CInstanceBase* b = MakePlayer(71, 1);
+    CInstanceBase* stranger = MakePlayer(72, 2);
+    const struct
+    {
+        const char* name;
+        bool teamMode;
+        uint32_t teamA;
+        uint32_t teamB;
+        bool attackable; // a against b, two players of one empire in peace
+    } cases[] = {
+        {"no team mode", false, 1, 2, false},
+        {"different teams", true, 1, 2, true},
+        {"same team", true, 3, 3, false},
+        {"one without a team", true, 1, 0, false},
+        {"neither with a team", true, 0, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        m_player.teamMode = c.teamMode;
+        m_player.teams = {{70, c.teamA}, {71, c.teamB}};
+        EXPECT_EQ(a->IsAttackableInstance(*b), c.attackable) << c.name;
+        EXPECT_EQ(b->IsAttackableInstance(*a), c.attackable) << c.name;
+    }
+    // Two team mates of different empires are spared as well.
+    m_player.teamMode = true;
+    m_player.teams = {{70, 4}, {72, 4}};
+    EXPECT_FALSE(a->IsAttackableInstance(*stranger));
+    m_player.teams = {{70, 4}};
+    EXPECT_TRUE(a->IsAttackableInstance(*stranger));
+}
+
+TEST_F(InstanceBaseTest, AnObservingMainCharacterAttacksNobody)
+{
+    CInstanceBase* main = MakePlayer(80, 1);
+    CInstanceBase* enemy = MakePlayer(81, 2);
+    CInstanceBase* mob = MakeMob(82);
+    SetMain(main);
+    m_player.observer = true;
+    EXPECT_FALSE(main->IsAttackableInstance(*enemy));
+    EXPECT_FALSE(main->IsAttackableInstance(*mob));
+    // Only the watching main character is held back.
+    EXPECT_TRUE(enemy->IsAttackableInstance(*main));
+    m_player.observer = false;
+    EXPECT_TRUE(main->IsAttackableInstance(*mob));
+    SetMain(nullptr);
+}
+
+TEST_F(InstanceBaseTest, ArenaMarkedPlayersHaveTheMarkColour)
+{
+    SetMain(MakePlayer(89, 1));
+    CInstanceBase* player = MakePlayer(90, 1);
+    const D3DCOLORVALUE unmarked = player->GetNameColor();
+    m_player.marked.insert(90);
+    const D3DCOLORVALUE marked = player->GetNameColor();
+    EXPECT_FLOAT_EQ(marked.r, 1.0f);
+    EXPECT_FLOAT_EQ(marked.g, 0.1f);
+    EXPECT_FLOAT_EQ(marked.b, 0.1f);
+    EXPECT_FLOAT_EQ(marked.a, 1.0f);
+    m_player.marked.clear();
+    EXPECT_FLOAT_EQ(player->GetNameColor().r, unmarked.r);
+    EXPECT_FLOAT_EQ(player->GetNameColor().g, unmarked.g);
+
+    // Monsters never carry the mark colour.
+    CInstanceBase* mob = MakeMob(91);
+    const D3DCOLORVALUE mobColour = mob->GetNameColor();
+    m_player.marked.insert(91);
+    EXPECT_FLOAT_EQ(mob->GetNameColor().g, mobColour.g);
+    SetMain(nullptr);
+}
+
+TEST_F(InstanceBaseTest, ARevivedPlayerGetsItsArenaMarkerBackByTheMark)
+{
+    WriteText("d:/quor vuva/effect/etc/direction/direction_land.mse", kLightEffect);
+    CInstanceBase* marked = MakePlayer(95, 1);
+    CInstanceBase* plain = MakePlayer(96, 1);
+    m_player.marked.insert(95);
+    marked->SetDirectionMarker(true);
+    const size_t before = marked->GetGraphicThingInstanceRef().GetAttachingEffects().size();
+    ASSERT_GT(before, 0u);
+
+    marked->Die();
+    EXPECT_EQ(marked->GetGraphicThingInstanceRef().GetAttachingEffects().size(), before - 1);
+    marked->Revive();
+    EXPECT_EQ(marked->GetGraphicThingInstanceRef().GetAttachingEffects().size(), before);
+
+    const size_t plainBefore = plain->GetGraphicThingInstanceRef().GetAttachingEffects().size();
+    plain->Die();
+    plain->Revive();
+    EXPECT_EQ(plain->GetGraphicThingInstanceRef().GetAttachingEffects().size(), plainBefore);
 }
 
 TEST_F(InstanceBaseTest, EmpireNameModeColoursPlayersByEmpire)

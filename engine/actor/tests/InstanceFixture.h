@@ -71,6 +71,15 @@ public:
     uint32_t GetTargetVID() const override { return 0; }
     bool RegisterEffect(uint32_t, const char*, bool) override { return false; }
     std::vector<std::pair<uint32_t, int64_t>>& GetAutoHuntIgnoreList() override { return autoHuntIgnore; }
+    bool IsAutoHuntActive() const override { return autoHunt; }
+    bool IsObserverMode() const override { return observer; }
+    uint32_t GetFFTeamIndex(uint32_t vid) const override
+    {
+        const auto found = teams.find(vid);
+        return found == teams.end() ? 0 : found->second;
+    }
+    bool IsFFTeamMode() const override { return teamMode; }
+    bool IsFFMarked(uint32_t vid) const override { return marked.count(vid) != 0; }
 
     CInstanceBase* main = nullptr;
     std::vector<std::pair<uint32_t, int64_t>> autoHuntIgnore;
@@ -78,6 +87,11 @@ public:
     std::map<uint32_t, uint32_t> partyPids; // VID -> PID
     std::set<uint16_t> equippedCells;
     int pkModeNotices = 0;
+    bool autoHunt = false;
+    bool observer = false;
+    bool teamMode = false;
+    std::map<uint32_t, uint32_t> teams; // VID -> arena team
+    std::set<uint32_t> marked;
 };
 
 class CTestMap : public IAbstractGameMap

@@ -75,4 +75,23 @@ TEST_F(InstanceMountTest, AMountedCharacterThatChangesMountsKeepsNoLinkToTheOldM
     rider->AttachSaddle();
     EXPECT_EQ(Saddle(*rider), MountBody(*rider));
 }
+TEST_F(InstanceMountTest, OnlyTheMountsFrom29101To29110AreSpecial)
+{
+    CInstanceBase* rider = MakePlayer(5);
+    EXPECT_FALSE(rider->IsRidingSpecialMount()) << "on foot";
+    const struct
+    {
+        uint32_t race;
+        bool special;
+    } cases[] = {{29100, false}, {29101, true}, {29105, true}, {29110, true}, {29111, false}};
+    for (const auto& c : cases)
+    {
+        MakeRace(c.race);
+        rider->MountHorse(c.race);
+        ASSERT_TRUE(rider->IsMountingHorse()) << c.race;
+        EXPECT_EQ(rider->IsRidingSpecialMount(), c.special) << c.race;
+    }
+    rider->DismountHorse();
+    EXPECT_FALSE(rider->IsRidingSpecialMount());
+}
 } // namespace

@@ -171,6 +171,26 @@ TEST_F(InstanceMovementTest, TheMainInstanceWalksFreelyWithoutCharactersInTheWay
     EXPECT_TRUE(main->GetGraphicThingInstanceRef().HasMovement());
 }
 
+TEST_F(InstanceMovementTest, TheAutomaticHuntWalksThroughWhatWouldStopTheMainInstance)
+{
+    CInstanceBase* main = Place(1, 0.0f, 0.0f);
+    SetMain(main);
+    TPixelPosition goal;
+    goal.x = 500.0f;
+    ASSERT_TRUE(main->MoveToDestPixelPosition(goal));
+    Place(2, 58.0f, 10.0f);
+    Place(3, 58.0f, -10.0f);
+    m_player.autoHunt = true;
+    Advance(*main);
+    EXPECT_FALSE(main->CheckAdvancing());
+    EXPECT_TRUE(main->GetGraphicThingInstanceRef().HasMovement());
+
+    // Switched off, the same two characters stop the walk again.
+    m_player.autoHunt = false;
+    EXPECT_TRUE(main->CheckAdvancing());
+    EXPECT_FALSE(main->GetGraphicThingInstanceRef().HasMovement());
+}
+
 TEST_F(InstanceMovementTest, OtherWalkingPlayersAreOnlyStoppedByDoors)
 {
     SetMain(Place(1, 5000.0f, 0.0f));

@@ -122,6 +122,7 @@ private:
 class CTestablePlayer : public CPythonPlayer
 {
 public:
+    using CPythonPlayer::__CanAttack;
     using CPythonPlayer::__CheckSkillUsable;
     using CPythonPlayer::__GetCameraRotation;
     using CPythonPlayer::__UpdateAttackQueue;
@@ -132,6 +133,7 @@ public:
     using CPythonPlayer::__OnPressActor;
     using CPythonPlayer::__OnPressGround;
     using CPythonPlayer::__OnPressItem;
+    using CPythonPlayer::__SendClickActorPacket;
     using CPythonPlayer::__UseSkill;
 };
 

@@ -196,6 +196,37 @@ TEST_F(PlayerInputTest, QuickSlotRequestsNameTheirGlobalSlots)
     ASSERT_EQ(m_window.Count("BINARY_ActEmotion"), 1u);
 }
 
+TEST_F(PlayerInputTest, OnASpecialMountTheCharacterNeitherAttacksNorMines)
+{
+    CInstanceBase* main = Main();
+    MakeRace(20047);
+    CInstanceBase* vein = Character(Make(MakeData(2, 20047, CInstanceBase::INSTANCE_TYPE_NPC)), 1050.0f, 1000.0f);
+    CInstanceBase* trader = Character(Make(MakeData(3, kMobRace, CInstanceBase::INSTANCE_TYPE_NPC)), 1060.0f, 1000.0f);
+    ASSERT_NE(vein, nullptr);
+    ASSERT_NE(trader, nullptr);
+    EXPECT_TRUE(m_control->__CanAttack());
+
+    const uint32_t special = 29103;
+    MakeRace(special);
+    main->MountHorse(special);
+    ASSERT_TRUE(main->IsRidingSpecialMount());
+    EXPECT_FALSE(m_control->__CanAttack());
+    m_control->__SendClickActorPacket(*vein);
+    EXPECT_TRUE(m_requests.Of("click").empty());
+    EXPECT_EQ(m_window.Count("OnCannotMining"), 1);
+    // Talking to other characters goes on.
+    m_control->__SendClickActorPacket(*trader);
+    EXPECT_EQ(m_requests.Of("click"), std::vector<std::string>{"click 3"});
+
+    // On another mount the vein is clicked as usual.
+    main->MountHorse(kMobRace);
+    EXPECT_TRUE(m_control->__CanAttack());
+    m_timer.Adjust(1000);  // past the click gap
+    m_control->__SendClickActorPacket(*vein);
+    EXPECT_EQ(m_requests.Of("click"), (std::vector<std::string>{"click 3", "click 2"}));
+    EXPECT_EQ(m_window.Count("OnCannotMining"), 1);
+}
+
 TEST_F(PlayerInputTest, TheKissNeedsALivingTarget)
 {
     Main();

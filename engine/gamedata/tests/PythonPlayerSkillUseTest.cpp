@@ -224,6 +224,30 @@ TEST_F(PlayerSkillUseTest, AnActiveToggleIsSwitchedOffWithoutACoolTime)
     EXPECT_FALSE(m_control->IsSkillCoolTime(kSlot));
 }
 
+TEST_F(PlayerSkillUseTest, AMountedCharacterNeedsRidingLevelTwentyForAnySkill)
+{
+    CInstanceBase* main = Main();
+    main->MountHorse(kMobRace);
+    ASSERT_TRUE(main->IsMountingHorse());
+    LearnSkill(kSkill, kSlot, "attribute\tHORSE_SKILL\nneedspformula\t1\n");
+    m_control->SetStatus(CPythonPlayer::POINT_SP, 100);
+    constexpr uint32_t kRidingSlot = 9;
+    const struct
+    {
+        uint32_t grade;
+        uint32_t rawLevel;
+        bool used;
+    } cases[] = {{0, 19, false}, {0, 20, true}, {1, 20, true}};
+    LearnSkill(CPythonPlayer::SKILL_INDEX_RIDING, kRidingSlot, "", 1);
+    for (const auto& c : cases)
+    {
+        m_requests.lines.clear();
+        m_control->SetSkillLevel(CPythonPlayer::SKILL_INDEX_RIDING, c.grade, c.rawLevel);
+        m_control->__UseSkill(kSlot);
+        EXPECT_EQ(m_requests.Of("skill").size(), c.used ? 1u : 0u) << c.grade << " " << c.rawLevel;
+    }
+}
+
 TEST_F(PlayerSkillUseTest, ClicksChooseTheRightButtonsSkillOrUseIt)
 {
     Main();

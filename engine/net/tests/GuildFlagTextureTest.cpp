@@ -22,6 +22,12 @@ protected:
         MakeRace(kFlagRace);
     }
 
+    void TearDown() override
+    {
+        CInstanceBase::SetGuildAreaLookup(nullptr);
+        CInstanceFixture::TearDown();
+    }
+
     CInstanceBase* Place(uint32_t vid, uint32_t race, float x, float y, uint32_t guild)
     {
         CInstanceBase::SCreateData data = MakeData(vid, race, CInstanceBase::INSTANCE_TYPE_OBJECT);
@@ -47,4 +53,21 @@ TEST_F(GuildFlagTexture, OnlyFlagsWithoutAGuildAskForTheLandsOwner)
 
     // Without a lookup, nothing is asked and nothing breaks.
     m_manager->ChangeAllGuildFlagTextures({});
+}
+
+TEST_F(GuildFlagTexture, AFlagWithoutAGuildAsksForTheLandsOwnerWhenItIsPutUp)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> asked;
+    CInstanceBase::SetGuildAreaLookup([&](uint32_t x, uint32_t y) {
+        asked.emplace_back(x, y);
+        return -1;
+    });
+    ASSERT_NE(Place(1, kFlagRace, 300.0f, 400.0f, 0), nullptr);
+    ASSERT_NE(Place(2, kFlagRace, 500.0f, 600.0f, 9), nullptr);
+    ASSERT_NE(Place(3, kMobRace, 700.0f, 800.0f, 0), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::pair<uint32_t, uint32_t>>{{300, 400}}));
+    CInstanceBase::SetGuildAreaLookup(nullptr);
+
+    // Without a lookup a flag is put up all the same.
+    EXPECT_NE(Place(4, kFlagRace, 900.0f, 1000.0f, 0), nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 namespace platform
 {
 namespace
@@ -61,12 +63,13 @@ std::vector<DisplayMode> GetDisplayModes()
 bool GetScreenSize(bool windowed, int& width, int& height)
 {
     VideoSession video;
-    if (!video.ok())
-        return false;
     SDL_Rect bounds;
-    const int rc = windowed ? SDL_GetDisplayUsableBounds(0, &bounds) : SDL_GetDisplayBounds(0, &bounds);
-    if (rc != 0)
+    if (!video.ok() || (windowed ? SDL_GetDisplayUsableBounds(0, &bounds) : SDL_GetDisplayBounds(0, &bounds)) != 0)
+    {
+        // Without the screen's size the configured size goes to the device uncapped: say why.
+        std::fprintf(stderr, "display: the screen size cannot be read: %s\n", SDL_GetError());
         return false;
+    }
     width = bounds.w;
     height = bounds.h;
     return true;

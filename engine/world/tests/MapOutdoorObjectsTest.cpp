@@ -1,6 +1,7 @@
 #include "AreaModelFixture.h"
 #include "TerrainFixture.h"
 
+#include "base/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/CullingManager.h"
 #include "graphics/LightManager.h"
@@ -107,6 +108,16 @@ TEST_F(MapOutdoorObjectsTest, TheHouseStandsOnTheGroundUntilTheObjectPartIsHidde
     const uint32_t withHouse = DrawCentre();
     ASSERT_FALSE(m_map->GetRenderedObjects().empty());
     EXPECT_NE(withHouse, 0xFF000000u);
+    // The statistics count what the object pass drew: the house, and no shadow receiver
+    // without a character's shadow.
+    int32_t receivers = -1;
+    int32_t objects = -1;
+    EXPECT_TRUE(m_map->GetRenderedGraphicThingInstanceNum(&receivers, &objects).empty());
+    EXPECT_EQ(objects, int32_t(m_map->GetRenderedObjects().size()));
+    EXPECT_EQ(receivers, 0);
+    DrawCentre();
+    m_map->GetRenderedGraphicThingInstanceNum(&receivers, &objects);
+    EXPECT_EQ(objects, int32_t(m_map->GetRenderedObjects().size())) << "counted anew each pass";
 
     m_map->SetVisiblePart(CMapOutdoor::PART_OBJECT, false);
     const uint32_t ground = DrawCentre();
@@ -150,6 +161,63 @@ TEST_F(MapOutdoorObjectsTest, AHouseBetweenTheCameraAndTheCharacterBlocksTheView
     m_culling->Update();
     m_map->Update(12800.0f, cases[0].centreY, 0.0f);
     EXPECT_TRUE(m_map->GetPCBlockers().empty());
+}
+
+// A character body standing in the scene tree with one collision sphere: of the building kind
+// (a guild building stands as a character) or of another kind.
+class CCharacterBody final : public CGraphicThingInstance
+{
+public:
+    CCharacterBody(bool building, const D3DXVECTOR3& position) : m_building(building)
+    {
+        CGraphicThing* model = dynamic_cast<CGraphicThing*>(CResourceManager::Instance().GetResourcePointer("house.gr2"));
+        ReserveModelThing(1);
+        ReserveModelInstance(1);
+        RegisterModelThing(0, model);
+        SetModelInstance(0, 0, 0, -1);
+        SetPosition(position.x, position.y, position.z);
+        UpdateTransform();
+        RegisterBoundingSphere();
+        SCollisionShapeRecord sphere;
+        sphere.type = COLLISION_SHAPE_SPHERE;
+        sphere.position[2] = 200.0f;
+        sphere.dimensions[0] = 300.0f;
+        D3DXMATRIX world;
+        D3DXMatrixTranslation(&world, position.x, position.y, position.z);
+        AddCollision(sphere, world);
+    }
+    ~CCharacterBody() override { Clear(); }
+
+    uint32_t GetType() const override { return 0x5A5A0001; }
+    bool IsBuildingCharacter() const override { return m_building; }
+
+private:
+    bool m_building;
+};
+
+TEST_F(MapOutdoorObjectsTest, ABuildingCharacterBetweenTheCameraAndTheCharacterBlocksTheViewOthersDoNot)
+{
+    LoadAndLookDown();
+    // Far to the east of the area's house, which stays out of the way.
+    const float x = 12800.0f + 6000.0f;
+    const D3DXVECTOR3 eye(x, -64000.0f - 1500.0f, 400.0f);
+    const D3DXVECTOR3 centre(x, -64000.0f + 1500.0f, 100.0f);
+    for (const bool building : {true, false})
+    {
+        CCharacterBody body(building, D3DXVECTOR3(x, -64000.0f, 0.0f));
+        m_cameras.GetCurrentCamera()->SetViewParams(eye, centre, D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        m_culling->Update();
+        m_map->Update(centre.x, centre.y, 0.0f);
+        const std::vector<CGraphicObjectInstance*> expected =
+            building ? std::vector<CGraphicObjectInstance*>{&body} : std::vector<CGraphicObjectInstance*>{};
+        EXPECT_EQ(m_map->GetPCBlockers(), expected) << building;
+
+        // A hidden object part hides the building character too.
+        m_map->SetVisiblePart(CMapOutdoor::PART_OBJECT, false);
+        m_map->Update(centre.x, centre.y, 0.0f);
+        EXPECT_TRUE(m_map->GetPCBlockers().empty());
+        m_map->SetVisiblePart(CMapOutdoor::PART_OBJECT, true);
+    }
 }
 
 TEST(MapOutdoorSegmentBox, OnlyThingsAreTestedAgainstTheirBox)

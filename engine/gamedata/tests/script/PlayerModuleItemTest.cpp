@@ -307,6 +307,12 @@ TEST_F(PlayerModuleItemTest, DragonSoulRefineRequests)
 TEST_F(PlayerModuleItemTest, ItemLinks)
 {
     EXPECT_EQ(Repr("player.GetItemLink(0)"), "''") << "an empty cell";
+    TItemData unknown;
+    unknown.vnum = 99999;
+    unknown.count = 1;
+    m_player.SetItemData(TItemPos{INVENTORY, 2}, unknown);
+    EXPECT_EQ(Repr("player.GetItemLink(2)"), "''") << "an item without a prototype";
+    EXPECT_EQ(Repr("player.GetItemLink()"), "None");
 
     TItemData data;
     data.vnum = kPotion;
