@@ -1,6 +1,7 @@
 #include "app/PythonLauncher.h"
 
 #include "app/BuiltinScriptTable.h"
+#include "app/ScriptLibraryFrozenTable.h"
 #include "config/ClientPath.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
@@ -70,6 +71,9 @@ bool StartInterpreter(const char* programName)
         TraceError("CPythonLauncher::Create: cannot configure the interpreter");
         return false;
     }
+    // The library modules the scripts import come compiled with the program: the frozen-module
+    // importer serves them before the module path is searched.
+    PyImport_FrozenModules = GetScriptLibraryFrozenModules();
     const PyStatus status = Py_InitializeFromConfig(&config);
     PyConfig_Clear(&config);
     if (PyStatus_Exception(status))

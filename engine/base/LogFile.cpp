@@ -202,12 +202,15 @@ void Tracen(const char* text)
 
 void Tracef(const char* format, ...)
 {
+    // Hot paths trace per record: nothing is formatted while tracing is off.
+    if (!s_traceEnabled)
+        return;
     char buf[kTraceBufferSize];
     va_list args;
     va_start(args, format);
     const bool ok = FormatInto(buf, sizeof(buf), format, args);
     va_end(args);
-    if (!ok || !s_traceEnabled)
+    if (!ok)
         return;
     LogFileWrite(buf);
 }
@@ -216,6 +219,8 @@ namespace
 {
 void VTracenf(const char* format, va_list args)
 {
+    if (!s_traceEnabled)
+        return;
     char buf[kTraceBufferSize + 1];
     if (!FormatInto(buf, kTraceBufferSize, format, args))
         return;
@@ -225,8 +230,6 @@ void VTracenf(const char* format, va_list args)
         buf[length] = '\n';
         buf[length + 1] = '\0';
     }
-    if (!s_traceEnabled)
-        return;
     LogFileWrite(buf);
 }
 } // namespace

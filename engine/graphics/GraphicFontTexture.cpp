@@ -29,7 +29,7 @@ void CGraphicFontTexture::Destroy()
     CGraphicTexture::Destroy();
     m_dib.Destroy();
     m_pages.clear();
-    m_charInfoMap.clear();
+    m_glyphs.Clear();
     m_fontMap.clear();
     m_x = m_y = m_step = 0;
     m_isDirty = false;
@@ -89,9 +89,8 @@ platform::CFont* CGraphicFontTexture::GetFontForCodePage(uint16_t codePage)
 
 TCharacterInfo* CGraphicFontTexture::GetCharacterInfo(uint16_t codePage, char16_t ch)
 {
-    const auto key = std::make_pair(codePage, ch);
-    if (const auto it = m_charInfoMap.find(key); it != m_charInfoMap.end())
-        return &it->second;
+    if (TCharacterInfo* stored = m_glyphs.Find(codePage, ch))
+        return stored;
     if (m_pages.empty())
         return nullptr;
     platform::CFont* font = GetFontForCodePage(codePage);
@@ -127,7 +126,7 @@ TCharacterInfo* CGraphicFontTexture::GetCharacterInfo(uint16_t codePage, char16_
     font->DrawCharacter(drawn, m_x, m_y, view, {m_x, m_y, m_x + cellWidth, m_y + cellHeight});
     ClearCell(m_x, m_y, cellWidth, cellHeight, true);
 
-    TCharacterInfo& info = m_charInfoMap[key];
+    TCharacterInfo& info = m_glyphs.Store(codePage, ch);
     info.index = static_cast<int16_t>(m_pages.size() - 1);
     info.width = static_cast<int16_t>(cellWidth);
     info.height = static_cast<int16_t>(cellHeight);

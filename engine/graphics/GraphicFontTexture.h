@@ -1,13 +1,13 @@
 #pragma once
 
 #include "graphics/CharacterInfo.h"
+#include "graphics/GlyphTable.h"
 #include "graphics/GraphicDib.h"
 #include "graphics/GraphicImageTexture.h"
 
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace platform
@@ -58,7 +58,7 @@ private:
 
     CGraphicDib m_dib;
     std::vector<std::unique_ptr<CGraphicImageTexture>> m_pages;
-    std::map<std::pair<uint16_t, char16_t>, TCharacterInfo> m_charInfoMap;
+    CGlyphTable m_glyphs;
     std::map<uint16_t, std::unique_ptr<platform::CFont>> m_fontMap;
     int m_x = 0;
     int m_y = 0;

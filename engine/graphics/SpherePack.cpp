@@ -2,7 +2,9 @@
 
 #include "graphics/SpherePackFactory.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 void SpherePack::Init(SpherePackFactory* factory, const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag)
 {
@@ -12,6 +14,7 @@ void SpherePack::Init(SpherePackFactory* factory, const D3DXVECTOR3& center, flo
     m_userData = userData;
     m_tag = tag;
     m_parent = m_children = m_nextSibling = m_prevSibling = nullptr;
+    m_childArray.clear();
     m_recomputeSlot = m_integrateSlot = nullptr;
     m_inGrid = false;
     m_gridCell = 0;
@@ -40,6 +43,8 @@ void SpherePack::AddChild(SpherePack* child)
     if (m_children)
         m_children->m_prevSibling = child;
     m_children = child;
+    if (!IsRoot())
+        m_childArray.push_back(child);
     ++m_childCount;
 }
 
@@ -54,6 +59,13 @@ void SpherePack::RemoveChild(SpherePack* child)
     if (child->m_nextSibling)
         child->m_nextSibling->m_prevSibling = child->m_prevSibling;
     child->m_parent = child->m_nextSibling = child->m_prevSibling = nullptr;
+    // Newer children are removed more often (regrouping); search from the newest end.
+    if (!IsRoot())
+    {
+        const auto found = std::find(m_childArray.rbegin(), m_childArray.rend(), child);
+        if (found != m_childArray.rend())
+            m_childArray.erase(std::next(found).base());
+    }
     --m_childCount;
     if (m_childCount == 0 && IsSuperSphere() && !IsRoot())
         m_factory->Remove(this);
@@ -76,22 +88,22 @@ bool SpherePack::Recompute(float slack)
         return true;
     if (IsRoot())
         return false;
+    // Visited in sibling order (newest first), as the sums must come out the same every time.
     D3DXVECTOR3 center(0, 0, 0);
-    int32_t count = 0;
-    for (SpherePack* c = m_children; c; c = c->m_nextSibling, ++count)
-        center += c->m_center;
-    center *= 1.0f / float(count);
+    for (auto c = m_childArray.rbegin(); c != m_childArray.rend(); ++c)
+        center += (*c)->m_center;
+    center *= 1.0f / float(m_childArray.size());
     float needed = 0.0f;
-    for (SpherePack* c = m_children; c; c = c->m_nextSibling)
+    for (auto c = m_childArray.rbegin(); c != m_childArray.rend(); ++c)
     {
-        const D3DXVECTOR3 d = c->m_center - center;
-        needed = std::fmax(needed, D3DXVec3Length(&d) + c->m_radius);
+        const D3DXVECTOR3 d = (*c)->m_center - center;
+        needed = std::fmax(needed, D3DXVec3Length(&d) + (*c)->m_radius);
     }
     if (m_radius > needed + slack)
     {
         m_center = center;
         SetRadius(needed + slack);
-        for (SpherePack* c = m_children; c; c = c->m_nextSibling)
+        for (SpherePack* c : m_childArray)
             c->ComputeBindingDistance();
         if (m_inGrid)
             m_factory->OnSuperSphereMoved(this);

@@ -3,6 +3,7 @@
 #include "platform/gfx/D3DX.h"
 
 #include <cstdint>
+#include <vector>
 
 class SpherePackFactory;
 
@@ -33,6 +34,12 @@ public:
 // fine super-sphere) or a super-sphere grouping children. Nodes live in the factory's pool.
 class SpherePack : public Sphere
 {
+    // Read for every group a placement looks at and every child a recompute visits: declared
+    // first, so they share the cache line that holds the centre and radius.
+    SpherePack* m_parent = nullptr;
+    uint32_t m_flags = 0;
+    int32_t m_childCount = 0;
+
 public:
     void Init(SpherePackFactory* factory, const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag);
 
@@ -86,12 +93,14 @@ public:
     uint64_t m_gridCell = 0;
 
 private:
-    SpherePack* m_parent = nullptr;
     SpherePack* m_children = nullptr;
+    // The children again, oldest first (the reverse of the sibling list): a super-sphere is
+    // recomputed at almost every insert, and walking an array lets the children's centres load
+    // together instead of one sibling link after another. Empty for a root, which is never
+    // recomputed and whose children come and go by the thousand.
+    std::vector<SpherePack*> m_childArray;
     SpherePack* m_nextSibling = nullptr;
     SpherePack* m_prevSibling = nullptr;
-    uint32_t m_flags = 0;
-    int32_t m_childCount = 0;
     float m_bindingDistance = 0.0f;
     void* m_userData = nullptr;
     SpherePackFactory* m_factory = nullptr;

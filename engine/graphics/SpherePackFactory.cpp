@@ -222,7 +222,7 @@ void SpherePackFactory::GridInsert(SpherePack* superSphere)
     SGroupGrid& grid = GridOf(superSphere);
     superSphere->m_gridCell = CellOf(grid, superSphere->GetPos());
     superSphere->m_inGrid = true;
-    grid.cells[superSphere->m_gridCell].push_back(superSphere);
+    grid.cells[superSphere->m_gridCell].push_back({superSphere, superSphere->GetPos(), superSphere->GetRadius()});
     const int32_t x = int32_t(uint32_t(superSphere->m_gridCell >> 32)), y = int32_t(uint32_t(superSphere->m_gridCell));
     grid.minX = grid.used ? std::min(grid.minX, x) : x;
     grid.maxX = grid.used ? std::max(grid.maxX, x) : x;
@@ -239,9 +239,11 @@ void SpherePackFactory::GridErase(SpherePack* superSphere)
     superSphere->m_inGrid = false;
     if (cell == grid.cells.end())
         return;
-    std::vector<SpherePack*>& groups = cell->second;
+    std::vector<SGridEntry>& groups = cell->second;
     // Erased in place, not swapped: the order within a square decides between equal choices.
-    groups.erase(std::remove(groups.begin(), groups.end(), superSphere), groups.end());
+    groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                [superSphere](const SGridEntry& entry) { return entry.group == superSphere; }),
+                 groups.end());
     if (groups.empty())
         grid.cells.erase(cell);
 }
@@ -251,29 +253,46 @@ void SpherePackFactory::OnSuperSphereMoved(SpherePack* superSphere)
     SGroupGrid& grid = GridOf(superSphere);
     grid.maxRadius = std::fmax(grid.maxRadius, superSphere->GetRadius());
     if (CellOf(grid, superSphere->GetPos()) == superSphere->m_gridCell)
+    {
+        const auto cell = grid.cells.find(superSphere->m_gridCell);
+        if (cell == grid.cells.end())
+            return;
+        for (SGridEntry& entry : cell->second)
+            if (entry.group == superSphere)
+            {
+                entry.center = superSphere->GetPos();
+                entry.radius = superSphere->GetRadius();
+            }
         return;
+    }
     GridErase(superSphere);
     GridInsert(superSphere);
 }
 
 // The group that encloses the node with the nearest centre; failing that, the group the node
-// sticks out of least.
-void SpherePackFactory::ConsiderGroup(SpherePack* c, SpherePack* node, SPlacement* placement) const
+// sticks out of least. Measured on the square's copy; the node is read only to confirm a group
+// that would become the choice.
+void SpherePackFactory::ConsiderGroup(const SGridEntry& entry, SpherePack* node, const SpherePack* root,
+                                      SPlacement* placement) const
 {
-    if (c == node || !c->IsSuperSphere() || c->GetChildCount() == 0 || c->IsRoot())
-        return;
-    const float distance2 = c->DistanceSquared(*node);
+    const D3DXVECTOR3 offset = entry.center - node->GetPos();
+    const float distance2 = D3DXVec3LengthSq(&offset);
     const float distance = std::sqrt(distance2);
-    const float excess = distance + node->GetRadius() - c->GetRadius();
-    if (excess < 0.0f)
+    const float excess = distance + node->GetRadius() - entry.radius;
+    const bool encloses = excess < 0.0f;
+    if (encloses && placement->enclosing && distance2 >= placement->enclosingDistance2)
+        return;
+    if (!encloses && excess >= placement->nearestExcess)
+        return;
+    SpherePack* const c = entry.group;
+    if (c == node || !c->IsSuperSphere() || c->GetChildCount() == 0 || c->IsRoot() || c->GetParent() != root)
+        return;
+    if (encloses)
     {
-        if (!placement->enclosing || distance2 < placement->enclosingDistance2)
-        {
-            placement->enclosing = c;
-            placement->enclosingDistance2 = distance2;
-        }
+        placement->enclosing = c;
+        placement->enclosingDistance2 = distance2;
     }
-    else if (excess < placement->nearestExcess)
+    else
     {
         placement->nearest = c;
         placement->nearestExcess = excess;
@@ -299,9 +318,8 @@ void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float 
         const auto cell = grid.cells.find(uint64_t(uint32_t(x)) << 32 | uint32_t(y));
         if (cell == grid.cells.end())
             return;
-        for (SpherePack* c : cell->second)
-            if (c->GetParent() == root)
-                ConsiderGroup(c, node, placement);
+        for (const SGridEntry& entry : cell->second)
+            ConsiderGroup(entry, node, root, placement);
     };
     // Past this ring every square ever used has been seen.
     const int64_t lastRing = std::max({int64_t(cx) - grid.minX, int64_t(grid.maxX) - cx, int64_t(cy) - grid.minY,
@@ -314,9 +332,8 @@ void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float 
         {
             *placement = SPlacement();
             for (const auto& [key, groups] : grid.cells)
-                for (SpherePack* c : groups)
-                    if (c->GetParent() == root)
-                        ConsiderGroup(c, node, placement);
+                for (const SGridEntry& entry : groups)
+                    ConsiderGroup(entry, node, root, placement);
             return;
         }
         if (ring == 0)

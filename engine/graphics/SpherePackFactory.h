@@ -55,6 +55,15 @@ private:
     static constexpr uint32_t kChunkNodes = 2048;
     static constexpr int32_t kMaxGridRings = 64;
 
+    // A group in its square with a copy of its centre and radius, kept in step by every move:
+    // a placement measures the groups around it without reading their nodes, and reads a node
+    // only for a group that would be the best choice so far.
+    struct SGridEntry
+    {
+        SpherePack* group;
+        D3DXVECTOR3 center;
+        float radius;
+    };
     // The groups directly under one root, by the square of the map (x, y) their centre lies
     // in: placing a node looks at the squares around it, not at every group of the map.
     struct SGroupGrid
@@ -63,7 +72,7 @@ private:
         float maxRadius = 0.0f; // never lowered: a bound, not the exact largest radius
         int32_t minX = 0, maxX = 0, minY = 0, maxY = 0; // squares ever used, likewise
         bool used = false;
-        std::unordered_map<uint64_t, std::vector<SpherePack*>> cells;
+        std::unordered_map<uint64_t, std::vector<SGridEntry>> cells;
     };
     struct SPlacement;
 
@@ -71,7 +80,7 @@ private:
     uint64_t CellOf(const SGroupGrid& grid, const D3DXVECTOR3& center) const;
     void GridInsert(SpherePack* superSphere);
     void GridErase(SpherePack* superSphere);
-    void ConsiderGroup(SpherePack* group, SpherePack* node, SPlacement* placement) const;
+    void ConsiderGroup(const SGridEntry& entry, SpherePack* node, const SpherePack* root, SPlacement* placement) const;
     void FindPlacement(SpherePack* node, SpherePack* root, float maxSize, SPlacement* placement);
 
     bool GrowPool();

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class SpherePack;
 
 // A fixed ring of node pointers. Push returns the entry's address so that a node can clear its
-// entry when it leaves the queue early; Pop skips cleared entries.
+// entry when it leaves the queue early; Pop skips cleared entries. The ring's storage is made a
+// block at a time as pushes first reach it, so a large ring costs what a scene queues; entries
+// never move.
 class SpherePackFifo
 {
 public:
-    explicit SpherePackFifo(uint32_t capacity) : m_entries(capacity, nullptr) {}
+    explicit SpherePackFifo(uint32_t capacity)
+        : m_capacity(capacity > 0 ? capacity : 1), m_blocks((m_capacity + kBlockEntries - 1) / kBlockEntries)
+    {
+    }
 
     SpherePack** Push(SpherePack* node)
     {
-        SpherePack** slot = &m_entries[m_write];
+        SpherePack** slot = Slot(m_write);
         *slot = node;
-        m_write = (m_write + 1) % m_entries.size();
+        m_write = (m_write + 1) % m_capacity;
         ++m_count;
         return slot;
     }
@@ -26,9 +33,10 @@ public:
     {
         while (m_count)
         {
-            SpherePack* node = m_entries[m_read];
-            m_entries[m_read] = nullptr;
-            m_read = (m_read + 1) % m_entries.size();
+            SpherePack** slot = Slot(m_read);
+            SpherePack* node = *slot;
+            *slot = nullptr;
+            m_read = (m_read + 1) % m_capacity;
             --m_count;
             if (node)
                 return node;
@@ -37,9 +45,28 @@ public:
     }
 
     uint32_t GetCount() const { return m_count; }
+    // Entries whose storage exists (for tests of the memory a ring takes).
+    uint32_t GetAllocatedEntries() const { return m_allocatedBlocks * kBlockEntries; }
 
 private:
-    std::vector<SpherePack*> m_entries;
+    static constexpr uint32_t kBlockEntries = 4096;
+    using TBlock = std::array<SpherePack*, kBlockEntries>;
+
+    SpherePack** Slot(uint32_t index)
+    {
+        std::unique_ptr<TBlock>& block = m_blocks[index / kBlockEntries];
+        if (!block)
+        {
+            block = std::make_unique<TBlock>();
+            block->fill(nullptr);
+            ++m_allocatedBlocks;
+        }
+        return &(*block)[index % kBlockEntries];
+    }
+
+    uint32_t m_capacity;
+    std::vector<std::unique_ptr<TBlock>> m_blocks;
+    uint32_t m_allocatedBlocks = 0;
     uint32_t m_count = 0;
     uint32_t m_read = 0;
     uint32_t m_write = 0;

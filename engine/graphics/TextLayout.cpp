@@ -69,12 +69,11 @@ private:
     {
         if (begin >= end)
             return;
-        const int length = static_cast<int>(end - begin);
-        const int needed = ConvertToWide(codePage, 0, begin, length, nullptr, 0);
-        if (needed <= 0)
+        const std::u16string wide = ToWide(codePage, begin, static_cast<int>(end - begin));
+        if (wide.empty())
             return;
-        std::u16string wide(needed, u'\0');
-        wide.resize(std::max(0, ConvertToWide(codePage, 0, begin, length, wide.data(), needed)));
+        m_layout.glyphs.reserve(m_layout.glyphs.size() + wide.size());
+        m_layout.colors.reserve(m_layout.colors.size() + wide.size());
 
         if (m_context.secret)
         {
@@ -88,6 +87,24 @@ private:
             LeftToRight(codePage, wide.data(), static_cast<int>(wide.size()));
     }
 
+    // Converts in one pass: no code page gives more units than bytes, so a buffer of the byte
+    // count takes every text; the size is asked for only if a converter ever disagrees.
+    static std::u16string ToWide(unsigned codePage, const char* bytes, int length)
+    {
+        std::u16string wide(static_cast<size_t>(length), u'\0');
+        int converted = ConvertToWide(codePage, 0, bytes, length, wide.data(), length);
+        if (converted <= 0)
+        {
+            const int needed = ConvertToWide(codePage, 0, bytes, length, nullptr, 0);
+            if (needed <= 0)
+                return {};
+            wide.assign(static_cast<size_t>(needed), u'\0');
+            converted = ConvertToWide(codePage, 0, bytes, length, wide.data(), needed);
+        }
+        wide.resize(static_cast<size_t>(std::max(0, converted)));
+        return wide;
+    }
+
     void LeftToRight(unsigned codePage, const char16_t* text, int length)
     {
         uint32_t color = m_context.textColor;
@@ -96,10 +113,10 @@ private:
         std::u16string linkText;
         std::u16string emoticon;
         int linkStart = 0;
+        std::u16string digits;
         for (int i = 0; i < length;)
         {
             int tagLength = 1;
-            std::u16string digits;
             const int kind = TextTag_Classify(text + i, length - i, &tagLength, &digits);
             switch (kind)
             {

@@ -305,6 +305,8 @@ CGraphicVertexBuffer* CGrannyLODController::AcquireDeformBuffer(uint32_t vertexC
 {
     if (vertexCount == 0)
         return &ms_emptyDeformBuffer;
+    if (ms_preallocationPending)
+        FillDeformBufferPool();
     const uint32_t bufferClass = (vertexCount - 1) / kDeformBufferStep;
     if (bufferClass < kDeformBufferClasses && !ms_freeDeformBuffers[bufferClass].empty())
     {
@@ -338,6 +340,12 @@ void CGrannyLODController::ReleaseDeformBuffer(CGraphicVertexBuffer* buffer)
 
 void CGrannyLODController::PreallocateDeformBuffers()
 {
+    ms_preallocationPending = true;
+}
+
+void CGrannyLODController::FillDeformBufferPool()
+{
+    ms_preallocationPending = false;
     const struct
     {
         uint32_t vertices;
@@ -355,6 +363,7 @@ void CGrannyLODController::PreallocateDeformBuffers()
 
 void CGrannyLODController::DestroyDeformBufferPool()
 {
+    ms_preallocationPending = false;
     for (auto& list : ms_freeDeformBuffers)
         list.clear();
 }

@@ -91,6 +91,8 @@ public:
     // buffers of their own that are destroyed when released. A request of 0 gets an empty object.
     static CGraphicVertexBuffer* AcquireDeformBuffer(uint32_t vertexCount);
     static void ReleaseDeformBuffer(CGraphicVertexBuffer* buffer);
+    // Start-up: the pool's usual buffers are made by the first request for deformable vertices,
+    // so a client that shows no character model holds none.
     static void PreallocateDeformBuffers();
     static void DestroyDeformBufferPool();
     static size_t GetFreeDeformBufferCount(int bufferClass);
@@ -113,4 +115,7 @@ private:
     static inline CGraphicVertexBuffer ms_emptyDeformBuffer;
     static inline uint32_t ms_firstBufferTime = 0;
     static inline bool ms_hasCreatedBuffer = false;
+    static inline bool ms_preallocationPending = false;
+
+    static void FillDeformBufferPool();
 };

@@ -229,33 +229,6 @@ bool CNetworkStream::FlushSendBuffer()
     return true;
 }
 
-bool CNetworkStream::Peek(int size, void* destination) const
-{
-    if (size < 0 || size > GetRecvBufferSize())
-        return false;
-    if (destination && size > 0)
-        std::memcpy(destination, m_recvBuffer.data() + m_recvReadPos, size);
-    return true;
-}
-
-bool CNetworkStream::Recv(int size, void* destination)
-{
-    if (!Peek(size, destination))
-        return false;
-    m_recvReadPos += size;
-    return true;
-}
-
-bool CNetworkStream::SkipRecv(int size)
-{
-    return Recv(size, nullptr);
-}
-
-bool CNetworkStream::HasRecvBytes(int size) const
-{
-    return size <= GetRecvBufferSize();
-}
-
 void CNetworkStream::ClearRecvBuffer()
 {
     m_recvReadPos = 0;
@@ -277,17 +250,6 @@ bool CNetworkStream::PushRecvBytes(const void* data, int size)
     if (size > 0)
         std::memcpy(m_recvBuffer.data() + m_recvWritePos, data, size);
     m_recvWritePos += size;
-    return true;
-}
-
-bool CNetworkStream::Send(int size, const void* source)
-{
-    // size + 1 must fit into the free space: one byte always stays free.
-    if (size < 0 || size >= m_sendCapacity - m_sendWritePos)
-        return false;
-    if (size > 0)
-        std::memcpy(m_sendBuffer.data() + m_sendWritePos, source, size);
-    m_sendWritePos += size;
     return true;
 }
 

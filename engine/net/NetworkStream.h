@@ -3,6 +3,7 @@
 #include "net/NetworkAddress.h"
 
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -91,3 +92,43 @@ private:
     int32_t m_port = 0;
     int32_t m_limitSeconds = 3;
 };
+
+// Framing and every receiver call these per record: they stay inline.
+
+inline bool CNetworkStream::Peek(int size, void* destination) const
+{
+    if (size < 0 || size > GetRecvBufferSize())
+        return false;
+    if (destination && size > 0)
+        std::memcpy(destination, m_recvBuffer.data() + m_recvReadPos, size);
+    return true;
+}
+
+inline bool CNetworkStream::Recv(int size, void* destination)
+{
+    if (!Peek(size, destination))
+        return false;
+    m_recvReadPos += size;
+    return true;
+}
+
+inline bool CNetworkStream::SkipRecv(int size)
+{
+    return Recv(size, nullptr);
+}
+
+inline bool CNetworkStream::HasRecvBytes(int size) const
+{
+    return size <= GetRecvBufferSize();
+}
+
+inline bool CNetworkStream::Send(int size, const void* source)
+{
+    // size + 1 must fit into the free space: one byte always stays free.
+    if (size < 0 || size >= m_sendCapacity - m_sendWritePos)
+        return false;
+    if (size > 0)
+        std::memcpy(m_sendBuffer.data() + m_sendWritePos, source, size);
+    m_sendWritePos += size;
+    return true;
+}

@@ -2,16 +2,12 @@
 
 void CNetworkPacketHeaderMap::Set(int header, const TPacketHeaderInfo& info)
 {
-    m_headers[header] = info;
-}
-
-bool CNetworkPacketHeaderMap::Get(int header, TPacketHeaderInfo* info) const
-{
-    const auto found = m_headers.find(header);
-    if (found == m_headers.end())
-        return false;
-    *info = found->second;
-    return true;
+    if (static_cast<unsigned>(header) >= static_cast<unsigned>(kHeaderCount))
+        return;
+    TEntry& entry = m_entries[header];
+    if (!entry.known)
+        ++m_size;
+    entry = TEntry{info, true};
 }
 
 CMainPacketHeaderMap::CMainPacketHeaderMap()
@@ -45,10 +41,4 @@ CMainPacketHeaderMap::CMainPacketHeaderMap()
     };
     for (const Entry& entry : kEntries)
         Set(entry.header, TPacketHeaderInfo{entry.size, entry.kind});
-}
-
-const CMainPacketHeaderMap& CMainPacketHeaderMap::Get()
-{
-    static const CMainPacketHeaderMap map;
-    return map;
 }

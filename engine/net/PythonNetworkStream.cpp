@@ -206,8 +206,18 @@ bool CPythonNetworkStream::OnProcess()
         CallHandler("SetGamePhase");
     }
     m_actorManager->Update();
-    m_processFunction.Run();
+    RunPhaseProcess();
     return true;
+}
+
+void CPythonNetworkStream::RunPhaseProcess()
+{
+    m_pingAnsweredInPass = false;
+    m_processFunction.Run();
+    // A pass answers pings in bursts and their answers leave together with the next flush:
+    // one clock read stamps them all.
+    if (m_pingAnsweredInPass)
+        m_lastPingTime = TimerGetMSec();
 }
 
 // Framing.
@@ -396,7 +406,7 @@ bool CPythonNetworkStream::RecvPingPacket()
     Tracef("recv ping packet. (securitymode %u)\n", 0u);
     if (!Recv(1))
         return false;
-    m_lastPingTime = TimerGetMSec();
+    m_pingAnsweredInPass = true;
     const uint8_t pong = HEADER_CG_PONG;
     return Send(sizeof(pong), &pong);
 }

@@ -92,7 +92,7 @@ public:
 
     // Runs the current phase's process function once (what OnProcess does after its own
     // steps); used to replay recorded streams.
-    void RunPhaseProcess() { m_processFunction.Run(); }
+    void RunPhaseProcess();
 
     // Framing: true when one whole record is buffered; *header receives its header byte and
     // nothing is consumed. A length field that cannot be framed, or a header no table knows,
@@ -715,6 +715,8 @@ private:
     uint32_t m_handshakeServerTime = 0;
     uint32_t m_handshakeSendTime = 0;
     uint32_t m_lastPingTime = 0;
+    // Pings answered in the running pass; the pass stamps the last ping time once at its end.
+    bool m_pingAnsweredInPass = false;
     std::string m_loginId;
     std::string m_password;
     std::string m_loginText3;

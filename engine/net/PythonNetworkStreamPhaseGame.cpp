@@ -18,13 +18,15 @@
 #include "gamedata/PythonZubrakShop.h"
 #include "net/GameRecordHeaders.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kRecordsPerPass = 7;
 constexpr int kBacklogBytes = 8192;
 constexpr uint32_t kRefreshIntervalMs = 300;
 
-// Shared by every stream instance; set at the first pass that reaches the refresh step.
+// Shared by every stream instance; set at the first pass that has a refresh to make.
 bool g_nextRefreshTimeSet = false;
 uint32_t g_nextRefreshTime = 0;
 } // namespace
@@ -363,6 +365,9 @@ void CPythonNetworkStream::RunDeferredRefresh()
         {REFRESH_GUILD_SKILL_PAGE, "RefreshGuildSkillPage"},
         {REFRESH_GUILD_GRADE_PAGE, "RefreshGuildGradePage"},
     };
+    // With no flag raised the step below changes nothing: a pass then reads no clock.
+    if (std::none_of(m_refreshFlags.begin(), m_refreshFlags.end(), [](bool raised) { return raised; }))
+        return;
     if (!g_nextRefreshTimeSet)
     {
         g_nextRefreshTime = TimerGetMSec();

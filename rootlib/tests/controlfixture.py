@@ -1,5 +1,6 @@
 """Fixtures of the control tests: a drawing device, pictures written by the test, mouse input
 through the window manager, frames, and a recorder of callback calls."""
+import gc
 import struct
 
 import grpTestDevice
@@ -28,6 +29,9 @@ def startDevice(width, height):
 
 
 def stopDevice():
+    # Windows of finished tests that only a reference cycle still holds go first, while the
+    # device and its picture pools they release into are still there.
+    gc.collect()
     wndMgrTest.Update()
     grpTestDevice.Destroy()
 

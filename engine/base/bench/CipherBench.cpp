@@ -4,12 +4,11 @@
 #include "base/CRC32.h"
 #include "base/Xtea.h"
 #include "base/XteaLanes.h"
+#include "base/bench/AnchorRatio.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
-#include <chrono>
-#include <functional>
 #include <random>
 #include <vector>
 
@@ -26,25 +25,7 @@ std::vector<uint8_t> RandomBuffer()
     return bytes;
 }
 
-double SecondsFor(const std::function<void()>& work, int repeats)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i)
-        work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Times ours and the anchor alternately, best of five, and records the ratio of their rates.
-void RecordRatio(benchmark::State& state, const std::function<void()>& ours, const std::function<void()>& anchor)
-{
-    double bestOurs = 1e30, bestAnchor = 1e30;
-    for (int round = 0; round < 5; ++round)
-    {
-        bestOurs = std::min(bestOurs, SecondsFor(ours, 20));
-        bestAnchor = std::min(bestAnchor, SecondsFor(anchor, 20));
-    }
-    state.counters["ratio_to_anchor"] = bestAnchor / bestOurs;
-}
+using bench::RecordRatio;
 
 void XteaDecryptWholeBuffer(benchmark::State& state)
 {

@@ -93,6 +93,8 @@ TEST_F(LogFileTest, TraceDisabledWritesNothingAndCreatesNoFile)
     Trace("abc");
     Tracen("abc");
     Tracef("abc %d", 1);
+    Tracenf("abc %d", 2);
+    TracenfAtLevel(5, "abc %d", 3);
     EXPECT_FALSE(std::filesystem::exists(m_dir / "Temp/log.txt"));
     EXPECT_EQ(SysErr(), "");
 }

@@ -235,3 +235,54 @@ TEST(SpherePack, MovedLeafIsRegroupedOnlyWhenItLeavesItsGroup)
     EXPECT_LT(a->DistanceSquared(*group), a->GetBindingDistance());
 }
 } // namespace
+
+namespace
+{
+SpherePack* NodeAt(std::vector<SpherePack>& nodes, size_t i)
+{
+    return &nodes[i];
+}
+} // namespace
+
+TEST(SpherePackFifo, TakesStorageOnlyAsFarAsPushesReach)
+{
+    SpherePackFifo fifo(160000);
+    EXPECT_EQ(fifo.GetAllocatedEntries(), 0u);
+    std::vector<SpherePack> nodes(10);
+    fifo.Push(NodeAt(nodes, 0));
+    EXPECT_GT(fifo.GetAllocatedEntries(), 0u);
+    EXPECT_LT(fifo.GetAllocatedEntries(), 160000u / 10);
+}
+
+TEST(SpherePackFifo, KeepsOrderSkipsClearedEntriesAndWrapsAround)
+{
+    // A ring smaller than a storage block and one spanning several: both wrap the same way.
+    for (uint32_t capacity : {5u, 9000u})
+    {
+        SCOPED_TRACE(capacity);
+        SpherePackFifo fifo(capacity);
+        std::vector<SpherePack> nodes(capacity);
+        std::vector<SpherePack*> popped;
+        // Three laps around the ring, half a ring at a time, clearing every third entry.
+        const uint32_t half = (capacity + 1) / 2;
+        size_t next = 0;
+        for (int step = 0; step < 6; ++step)
+        {
+            std::vector<SpherePack*> expected;
+            for (uint32_t i = 0; i < half; ++i, ++next)
+            {
+                SpherePack* node = NodeAt(nodes, next % capacity);
+                SpherePack** slot = fifo.Push(node);
+                if (next % 3 == 0)
+                    *slot = nullptr;
+                else
+                    expected.push_back(node);
+            }
+            popped.clear();
+            while (SpherePack* node = fifo.Pop())
+                popped.push_back(node);
+            EXPECT_EQ(popped, expected);
+            EXPECT_EQ(fifo.GetCount(), 0u);
+        }
+    }
+}

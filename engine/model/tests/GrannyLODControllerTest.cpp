@@ -157,10 +157,38 @@ TEST_F(GrannyLODController, DeformBuffersComeFromThePool)
     EXPECT_EQ(::CGrannyLODController::AcquireDeformBuffer(1000), small);
     ::CGrannyLODController::ReleaseDeformBuffer(small);
 
+    // Start-up only arms the pool: nothing is made before a model deforms, and an empty request
+    // makes nothing either.
     ::CGrannyLODController::PreallocateDeformBuffers();
-    EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(0), 40u);
+    EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(0), 0u);
+    EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(1), 1u);
+    ::CGrannyLODController::AcquireDeformBuffer(0);
+    EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(0), 0u);
+
+    // The first real request fills the pool and is served from it.
+    CGraphicVertexBuffer* first = ::CGrannyLODController::AcquireDeformBuffer(300);
+    EXPECT_EQ(first->GetVertexCount(), 500u);
+    EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(0), 39u);
+    EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(1), 20u);
     EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(3), 40u);
     EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(5), 20u);
+    ::CGrannyLODController::ReleaseDeformBuffer(first);
+    EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(0), 40u);
+
+    // Filled once: later requests take from it without making another set.
+    ::CGrannyLODController::ReleaseDeformBuffer(::CGrannyLODController::AcquireDeformBuffer(2000));
+    EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(3), 40u);
+}
+
+TEST_F(GrannyLODController, AnArmedPoolIsNotFilledAfterShutdown)
+{
+    ::CGrannyLODController::PreallocateDeformBuffers();
+    ::CGrannyLODController::DestroyDeformBufferPool();
+    CGraphicVertexBuffer* buffer = ::CGrannyLODController::AcquireDeformBuffer(100);
+    for (int k = 0; k < ::CGrannyLODController::kDeformBufferClasses; ++k)
+        EXPECT_EQ(::CGrannyLODController::GetFreeDeformBufferCount(k), 0u) << k;
+    ::CGrannyLODController::ReleaseDeformBuffer(buffer);
+    ::CGrannyLODController::DestroyDeformBufferPool();
 }
 
 TEST_F(GrannyLODController, AllLevelsShareOneBufferLargeEnoughForEach)

@@ -54,6 +54,32 @@ TEST(PacketHeaderMap, HoldsTheServerHeadersWithTheirKinds)
     EXPECT_EQ(info.iSizeKind, PACKET_SIZE_DYNAMIC32);
 }
 
+TEST(PacketHeaderMap, SetOverwritesAndOnlyHeaderBytesAreKept)
+{
+    CNetworkPacketHeaderMap map;
+    EXPECT_EQ(map.Size(), 0u);
+    TPacketHeaderInfo info;
+    EXPECT_FALSE(map.Get(0, &info));
+
+    map.Set(0, TPacketHeaderInfo{3, PACKET_SIZE_FIXED});
+    map.Set(255, TPacketHeaderInfo{7, PACKET_SIZE_DYNAMIC16});
+    map.Set(255, TPacketHeaderInfo{9, PACKET_SIZE_DYNAMIC32});
+    EXPECT_EQ(map.Size(), 2u);
+    ASSERT_TRUE(map.Get(255, &info));
+    EXPECT_EQ(info.iPacketSize, 9);
+    EXPECT_EQ(info.iSizeKind, PACKET_SIZE_DYNAMIC32);
+    ASSERT_TRUE(map.Get(0, &info));
+    EXPECT_EQ(info.iPacketSize, 3);
+
+    // Numbers no header byte can carry are neither stored nor found, and leave the output alone.
+    map.Set(256, TPacketHeaderInfo{1, PACKET_SIZE_FIXED});
+    map.Set(-1, TPacketHeaderInfo{1, PACKET_SIZE_FIXED});
+    EXPECT_EQ(map.Size(), 2u);
+    for (int header : {-1, 256, 1 << 20})
+        EXPECT_FALSE(map.Get(header, &info)) << header;
+    EXPECT_EQ(info.iPacketSize, 3);
+}
+
 TEST_F(Framing, CheckPacketFindsWholeRecords)
 {
     uint8_t header = 99;

@@ -54,6 +54,30 @@ TEST(WideConversion, ConvertsEachCodePageBothWays)
     }
 }
 
+// Plain ASCII text skips the converter where the converter itself decodes every ASCII byte
+// unchanged; the same bytes followed by one more byte go through the converter, and both must
+// agree on the ASCII part.
+TEST(WideConversion, AsciiTextDecodesAsTheConverterDoes)
+{
+    std::string ascii;
+    for (int byte = 0; byte < 128; ++byte)
+        ascii.push_back(static_cast<char>(byte));
+    for (unsigned codePage : {874u, 932u, 936u, 949u, 950u, 1250u, 1251u, 1252u, 1253u, 1254u, 1255u, 1256u, 1257u,
+                              1258u, 65001u})
+    {
+        SCOPED_TRACE(codePage);
+        const std::u16string fast = ToWide(codePage, ascii);
+        const std::u16string converted = ToWide(codePage, ascii + "\xA4");
+        ASSERT_EQ(fast.size(), ascii.size());
+        EXPECT_EQ(converted.substr(0, ascii.size()), fast);
+    }
+    char16_t out[4] = {u'x', u'x', u'x', u'x'};
+    EXPECT_EQ(platform::MultiByteToWideChar(1252, "abc", 3, out, 2), 0);
+    EXPECT_EQ(out[0], u'x');
+    EXPECT_EQ(platform::MultiByteToWideChar(65001, "abc", -1, out, 4), 4);
+    EXPECT_EQ(std::u16string(out, 4), std::u16string(u"abc", 4));
+}
+
 TEST(WideConversion, NegativeLengthIncludesTerminator)
 {
     char16_t out[8] = {};

@@ -38,39 +38,6 @@ const char* IconvName(unsigned codePage)
     }
 }
 
-// One open descriptor per code page and direction, per thread (a descriptor carries state).
-class CConverterCache
-{
-public:
-    ~CConverterCache()
-    {
-        for (auto& [key, cd] : m_converters)
-            iconv_close(cd);
-    }
-
-    iconv_t Get(unsigned codePage, bool toWide)
-    {
-        const auto key = std::make_pair(codePage, toWide);
-        if (const auto it = m_converters.find(key); it != m_converters.end())
-        {
-            iconv(it->second, nullptr, nullptr, nullptr, nullptr);
-            return it->second;
-        }
-        const char* name = IconvName(codePage);
-        if (!name)
-            return reinterpret_cast<iconv_t>(-1);
-        const iconv_t cd = toWide ? iconv_open(kUtf16Name, name) : iconv_open(name, kUtf16Name);
-        if (cd != reinterpret_cast<iconv_t>(-1))
-            m_converters.emplace(key, cd);
-        return cd;
-    }
-
-private:
-    std::map<std::pair<unsigned, bool>, iconv_t> m_converters;
-};
-
-thread_local CConverterCache t_converters;
-
 bool IsValid(iconv_t cd)
 {
     return cd != reinterpret_cast<iconv_t>(-1);
@@ -121,6 +88,84 @@ int Deliver(const void* data, int count, size_t unitSize, void* out, int room)
     std::memcpy(out, data, count * unitSize);
     return count;
 }
+// An open descriptor with what it was found to do to the ASCII range.
+struct TConverter
+{
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    // Decoding bytes 0-127 gives the same code points: a text of such bytes needs no iconv.
+    bool asciiIsIdentity = false;
+};
+
+// Asks the converter itself, so a code page that maps an ASCII byte elsewhere keeps iconv.
+bool DecodesAsciiUnchanged(iconv_t cd)
+{
+    char bytes[128];
+    for (int i = 0; i < 128; ++i)
+        bytes[i] = static_cast<char>(i);
+    std::string wide;
+    bool bad = false;
+    Convert(cd, bytes, sizeof(bytes), wide, [&](const char*, size_t) -> size_t {
+        bad = true;
+        return 0;
+    });
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (bad || wide.size() != sizeof(bytes) * sizeof(char16_t))
+        return false;
+    for (int i = 0; i < 128; ++i)
+    {
+        char16_t unit;
+        std::memcpy(&unit, wide.data() + i * sizeof(char16_t), sizeof(unit));
+        if (unit != static_cast<char16_t>(i))
+            return false;
+    }
+    return true;
+}
+
+// One open descriptor per code page and direction, per thread (a descriptor carries state).
+class CConverterCache
+{
+public:
+    ~CConverterCache()
+    {
+        for (auto& [key, converter] : m_converters)
+            iconv_close(converter.cd);
+    }
+
+    const TConverter& Get(unsigned codePage, bool toWide)
+    {
+        static const TConverter kNone;
+        const auto key = std::make_pair(codePage, toWide);
+        if (const auto it = m_converters.find(key); it != m_converters.end())
+        {
+            iconv(it->second.cd, nullptr, nullptr, nullptr, nullptr);
+            return it->second;
+        }
+        const char* name = IconvName(codePage);
+        if (!name)
+            return kNone;
+        TConverter converter;
+        converter.cd = toWide ? iconv_open(kUtf16Name, name) : iconv_open(name, kUtf16Name);
+        if (!IsValid(converter.cd))
+            return kNone;
+        converter.asciiIsIdentity = toWide && DecodesAsciiUnchanged(converter.cd);
+        return m_converters.emplace(key, converter).first->second;
+    }
+
+private:
+    std::map<std::pair<unsigned, bool>, TConverter> m_converters;
+};
+
+thread_local CConverterCache t_converters;
+
+bool IsAscii(const char* bytes, size_t size)
+{
+    for (size_t i = 0; i < size; ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+
 } // namespace
 
 bool IsKnownCodePage(unsigned codePage)
@@ -133,9 +178,20 @@ int MultiByteToWideChar(unsigned codePage, const char* bytes, int length, char16
     if (!bytes || room < 0)
         return 0;
     const size_t size = length < 0 ? std::strlen(bytes) + 1 : static_cast<size_t>(length);
-    const iconv_t cd = t_converters.Get(codePage, true);
-    if (!IsValid(cd))
+    const TConverter& converter = t_converters.Get(codePage, true);
+    if (!IsValid(converter.cd))
         return 0;
+    if (converter.asciiIsIdentity && IsAscii(bytes, size))
+    {
+        const int count = static_cast<int>(size);
+        if (room == 0)
+            return count;
+        if (count > room || !out)
+            return 0;
+        std::copy(bytes, bytes + size, out);
+        return count;
+    }
+    const iconv_t cd = converter.cd;
 
     std::string wide;
     const char16_t replacement = u'?';
@@ -163,7 +219,7 @@ int WideCharToMultiByte(unsigned codePage, const char16_t* text, int length, cha
     else
         units = static_cast<size_t>(length);
 
-    const iconv_t cd = t_converters.Get(codePage, false);
+    const iconv_t cd = t_converters.Get(codePage, false).cd;
     if (!IsValid(cd))
         return 0;
 

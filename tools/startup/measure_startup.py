@@ -1,0 +1,112 @@
+"""Measures the client's start against a bare SDL + OpenGL program, under a virtual display.
+
+Usage: measure_startup.py [--build FOLDER] [--client PROGRAM] [--runs N]
+
+Writes the sample data set into a temporary client folder with a stand-in main script that ends
+after one frame step, then runs, alternately and N times each (default 7), the anchor
+first_frame_anchor (an SDL window with an OpenGL 3.3 core context, one frame presented, end)
+and the client on that folder, both on one Xvfb display with Mesa's software renderer. For each
+it takes the wall time from start to exit and the peak resident memory (the kernel's maximum
+resident set of the ended process). Both programs end right after their first frame, so the
+time is that of start to first frame plus an orderly end.
+
+Prints min and median of each and the client's ratios to the anchor (time: client / anchor,
+memory: client / anchor). Exits 1 when a run fails. The build folder (default build/release)
+must hold the client, the pack tool, the anchor and the script library ("lib"), built with
+CMAKE_BUILD_TYPE=Release; --client measures another client program on the same data (an
+earlier build, say).
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def start_display():
+    """Starts Xvfb on a free display; returns (process, display name)."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        number = f.readline().strip()
+    if not number:
+        xvfb.kill()
+        sys.exit("measure_startup: the virtual display gave no display number")
+    return xvfb, ":" + number
+
+
+def run_once(command, folder, env):
+    """Runs the command to its end; returns (seconds, peak resident MiB)."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, cwd=folder, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    seconds = time.perf_counter() - start
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        sys.exit(f"measure_startup: {os.path.basename(command[0])} ended with status {process.returncode}")
+    return seconds, usage.ru_maxrss / 1024.0
+
+
+def summary(label, values, unit):
+    return f"{label}: min {min(values):.1f} {unit}, median {statistics.median(values):.1f} {unit}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
+    parser.add_argument("--client", help="the client program (default: the build folder's)")
+    parser.add_argument("--runs", type=int, default=7)
+    args = parser.parse_args()
+
+    build = os.path.abspath(args.build)
+    client = os.path.abspath(args.client) if args.client else os.path.join(build, "engine", "app", "client")
+    anchor = os.path.join(build, "tools", "startup", "first_frame_anchor")
+    packtool = os.path.join(build, "tools", "packtool", "packtool")
+    library = os.path.join(build, "lib")
+    for path in (client, anchor, packtool, library):
+        if not os.path.exists(path):
+            sys.exit(f"measure_startup: {path} is missing (build the client, packtool and first_frame_anchor targets)")
+
+    folder = tempfile.mkdtemp(prefix="client-startup-")
+    xvfb = None
+    try:
+        subprocess.run([sys.executable, "-I", os.path.join(ROOT, "tools", "sampledata", "make_sample_data.py"),
+                        "--packtool", packtool, "--out", folder, "--library", library, "--frames", "1"],
+                       check=True, stdout=subprocess.DEVNULL)
+        xvfb, display = start_display()
+        env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", ALSOFT_DRIVERS="null")
+        times = {"anchor": [], "client": []}
+        peaks = {"anchor": [], "client": []}
+        # One unmeasured run each first: the file cache holds both programs' libraries after it.
+        run_once([anchor], folder, env)
+        run_once([client], folder, env)
+        for _ in range(max(1, args.runs)):
+            for name, command in (("anchor", [anchor]), ("client", [client])):
+                seconds, peak = run_once(command, folder, env)
+                times[name].append(seconds * 1000.0)
+                peaks[name].append(peak)
+    finally:
+        if xvfb:
+            xvfb.kill()
+            xvfb.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+    for name in ("anchor", "client"):
+        print(summary(f"{name} start to first frame and end", times[name], "ms"))
+        print(summary(f"{name} peak memory", peaks[name], "MiB"))
+    time_ratio = statistics.median(times["client"]) / statistics.median(times["anchor"])
+    memory_ratio = statistics.median(peaks["client"]) / statistics.median(peaks["anchor"])
+    print(f"ratio to the anchor (medians): time {time_ratio:.2f}x, peak memory {memory_ratio:.2f}x")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
