@@ -13,9 +13,10 @@ rootlib.moduleImport("_importorder").install()
 
 FOLDER = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# The interface texts the layouts read: the test host has no locale files, the phase fixture
-# gives them plain values.
+# The texts the layouts read are the sample data set's: the configuration fixture writes its
+# locale files where the locale modules look before they load.
 sys.path.insert(0, os.path.join(os.path.dirname(FOLDER), "rootlib", "tests"))
+import configfixture  # noqa: E402,F401
 import phasefixture  # noqa: E402
 
 INTERFACE_TEXTS = phasefixture.INTERFACE_TEXTS
