@@ -2,6 +2,7 @@
 with its keys and auto close, the question dialogs and their countdown, the text inputs and their
 widths, and the money input with its amount display, average-price line and cheque field."""
 import builtins
+import contextlib
 import gc
 import importlib
 import unittest
@@ -382,6 +383,229 @@ class InputDialogTest(DialogTestCase):
         with overridden(ui.ScriptWindow, GetChild=lambda self, name: self.ElementDictionary["missing"]):
             with self.assertRaises(KeyError):
                 uiCommon.InputDialog()
+
+
+
+@contextlib.contextmanager
+def chequeDialogs():
+    """The dialog module run anew with the cheque currency on; the switch stays on while the
+    dialogs are built (their layout reads it too)."""
+    with cx.freshModule("uicommon", ENABLE_CHEQUE_SYSTEM=1) as module, overridden(app, ENABLE_CHEQUE_SYSTEM=1), \
+            overridden(localeInfo, NumberToGoldNotText=lambda n: "%s " % localeInfo.MoneyFormat(n) if n > 0 else "0 "):
+        yield module
+
+
+def money(n):
+    return localeInfo.NumberToMoneyString(n)
+
+
+class MoneyInputDialogTest(DialogTestCase):
+    def opened(self):
+        dialog = uiCommon.MoneyInputDialog()
+        dialog.SetTitle("Price")
+        dialog.SetAcceptEvent(self.recorder.callback("accept", True))
+        dialog.SetCancelEvent(self.recorder.callback("cancel", True))
+        dialog.Open()
+        return dialog
+
+    def test_a_new_dialog(self):
+        dialog = uiCommon.MoneyInputDialog()
+        self.assertFalse(dialog.IsShow())
+        self.assertEqual(size(dialog), (200, 110))
+        self.assertEqual(dialog.moneyHeaderText, localeInfo.MONEY_INPUT_DIALOG_SELLPRICE)
+        self.assertIsNone(dialog.priceAverage)
+        self.assertEqual(dialog.inputValue.max, 16)
+        self.assertFalse(dialog.inputValue.numberMode)
+        self.assertIs(dialog.moneyText, dialog.GetChild("MoneyValue"))
+        for name in ("HideCheque", "ShowCheque", "SetCheque", "GetCheque", "GetTextCheque"):
+            self.assertFalse(hasattr(dialog, name), name)
+        self.assertTrue(hasattr(dialog, "SoftClose") and hasattr(dialog, "SetPriceAverage"))
+
+    def test_the_amount_line_follows_the_typed_text(self):
+        header = localeInfo.MONEY_INPUT_DIALOG_SELLPRICE
+        cases = [("", 0), ("007", 7), ("12a", 0), ("1500", 1500), ("\xb2", 199999999), ("99999999999999", 99999999999999)]
+        for typed, amount in cases:
+            with self.subTest(typed=typed):
+                dialog = self.opened()
+                self.assertEqual(dialog.moneyText.GetText(), header + money(0))
+                imetest.Type(typed)
+                self.assertEqual(dialog.GetText(), typed)
+                self.assertEqual(dialog.moneyText.GetText(), header + money(amount))
+                dialog.Close()
+
+    def test_length_limits(self):
+        dialog = self.opened()
+        for length, limit in ((100, 22), (22, 22), (5, 5)):
+            dialog.SetMaxLength(length)
+            self.assertEqual(dialog.inputValue.max, limit)
+        imetest.Type("1234567")
+        self.assertEqual(dialog.GetText(), "12345")
+        dialog.Close()
+        with overridden(app, QEL_ENABLE_MAX_ZAVE_LL=0):
+            self.assertEqual(uiCommon.MoneyInputDialog().inputValue.max, 9)
+
+    def test_the_header_shows_from_the_next_refresh(self):
+        dialog = self.opened()
+        dialog.SetMoneyHeaderText("Buy: ")
+        self.assertEqual(dialog.moneyText.GetText(), localeInfo.MONEY_INPUT_DIALOG_SELLPRICE + money(0))
+        imetest.Type("5")
+        self.assertEqual(dialog.moneyText.GetText(), "Buy: " + money(5))
+        dialog.Close()
+
+    def test_set_value(self):
+        dialog = self.opened()
+        dialog.SetValue(1500)
+        self.assertEqual(dialog.GetText(), "1500")
+        self.assertEqual(dialog.moneyText.GetText(), localeInfo.MONEY_INPUT_DIALOG_SELLPRICE + money(1500))
+        imetest.Type("9")
+        self.assertEqual(dialog.GetText(), "15009")
+        dialog.SetValue("")
+        self.assertEqual(dialog.GetText(), "")
+        self.assertEqual(dialog.moneyText.GetText(), localeInfo.MONEY_INPUT_DIALOG_SELLPRICE + money(0))
+        dialog.Close()
+
+    def test_keys_and_buttons_reach_the_owner_and_do_not_close(self):
+        dialog = self.opened()
+        self.assertIs(wndMgrTest.IMEReturn(), True)
+        self.assertIs(wndMgrTest.PressEscapeKey(), True)
+        fx.click(*centre(dialog.acceptButton))
+        fx.click(*centre(dialog.cancelButton))
+        self.assertEqual(self.recorder.names(), ["accept", "cancel", "accept", "cancel"])
+        self.assertTrue(dialog.IsShow())
+        dialog.Close()
+        self.assertFalse(dialog.IsShow())
+        self.assertEqual((dialog.board, dialog.acceptButton, dialog.cancelButton, dialog.inputValue, dialog.priceAverage),
+                         (None,) * 5)
+        self.assertEqual(dialog.ElementDictionary, {})
+
+    def test_the_average_price_line_is_made_once(self):
+        dialog = self.opened()
+        before = {child: tuple(child.GetLocalPosition()) for child in dialog.board.Children}
+        dialog.SetPriceAverage(-1)
+        line = dialog.priceAverage
+        self.assertEqual(line.GetText(), localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_REQUESTING)
+        dialog.SetPriceAverage(250000)
+        self.assertIs(dialog.priceAverage, line)
+        self.assertEqual(line.GetText(), localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_VALUE % money(250000))
+        self.assertEqual(tuple(line.GetLocalPosition()), (100, 30))
+        self.assertEqual((size(dialog), size(dialog.board)), ((200, 125), (200, 125)))
+        for child, (x, y) in before.items():
+            self.assertEqual(tuple(child.GetLocalPosition()), (x, y + 15))
+        for price, text in ((0, localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE),
+                            (-5, localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_VALUE % money(-5))):
+            dialog.SetPriceAverage(price)
+            self.assertEqual(line.GetText(), text)
+        dialog.Close()
+        self.assertIsNone(dialog.priceAverage)
+
+    def test_soft_close_keeps_everything_for_the_next_open(self):
+        dialog = self.opened()
+        dialog.SetPriceAverage(0)
+        imetest.Type("42")
+        dialog.SoftClose()
+        self.assertFalse(dialog.IsShow())
+        self.assertFalse(dialog.inputValue.IsFocus())
+        dialog.Open()
+        self.assertTrue(dialog.inputValue.IsFocus())
+        self.assertEqual(dialog.GetText(), "")
+        self.assertEqual(dialog.priceAverage.GetText(), localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE)
+        self.assertEqual(size(dialog), (200, 125))
+        dialog.Close()
+
+    def test_a_layout_without_its_children_fails_the_construction(self):
+        with overridden(ui.ScriptWindow, GetChild=lambda self, name: self.ElementDictionary["missing"]):
+            with self.assertRaises(KeyError):
+                uiCommon.MoneyInputDialog()
+
+
+class ChequeFieldTest(DialogTestCase):
+    def opened(self, module):
+        dialog = module.MoneyInputDialog()
+        dialog.Open()
+        return dialog
+
+    def shown(self, dialog):
+        return (dialog.moneyText.GetText(), dialog.chequeText.GetText())
+
+    def test_the_two_amount_lines(self):
+        with chequeDialogs() as module:
+            zave, won = " " + localeInfo.CHEQUE_SYSTEM_UNIT_ZAVE, " " + localeInfo.CHEQUE_SYSTEM_UNIT_WON
+            cases = [("5k", "5.000 " + zave, "5k"), ("k", "0 " + zave, "k"), ("1.5k", "0 " + zave, "1.5k"),
+                     ("2kk", "2.000.000 " + zave, "2kk"), ("", "0 " + zave, ""),
+                     ("2000000000000000", "1.999.999.999.999.999 " + zave, "1999999999999999")]
+            for typed, moneyLine, field in cases:
+                with self.subTest(typed=typed):
+                    dialog = self.opened(module)
+                    self.assertEqual(size(dialog), (200, 150))
+                    imetest.Type(typed)
+                    self.assertEqual(self.shown(dialog), (moneyLine, "0" + won))
+                    self.assertEqual(dialog.GetText(), field)
+                    dialog.Close()
+
+    def test_set_cheque_caps_the_field(self):
+        with chequeDialogs() as module:
+            won = " " + localeInfo.CHEQUE_SYSTEM_UNIT_WON
+            dialog = self.opened(module)
+            imetest.Type("12")
+            for value, line, field in ((1000, "999" + won, "999"), (5, "5" + won, "5"), ("", "0" + won, "")):
+                dialog.SetCheque(value)
+                self.assertEqual((dialog.chequeText.GetText(), dialog.GetCheque(), dialog.GetTextCheque()),
+                                 (line, field, field))
+            self.assertEqual(dialog.GetText(), "12")
+            dialog.Close()
+
+    def test_clicking_a_field_fills_the_other_when_empty(self):
+        with chequeDialogs() as module:
+            dialog = self.opened(module)
+            dialog.inputChequeValue.SetText("")
+            fx.click(*centre(dialog.inputChequeValue))
+            self.assertTrue(dialog.inputChequeValue.IsFocus())
+            self.assertEqual(dialog.GetText(), "0")
+            imetest.Type("7")
+            self.assertEqual((dialog.GetCheque(), dialog.GetText()), ("7", "0"))
+            dialog.inputValue.SetText("")
+            fx.click(*centre(dialog.inputValue))
+            self.assertTrue(dialog.inputValue.IsFocus())
+            self.assertEqual(dialog.GetCheque(), "7")
+            dialog.inputChequeValue.SetText("")
+            dialog.inputValue.SetText("3")
+            fx.click(*centre(dialog.inputValue))
+            self.assertEqual((dialog.GetCheque(), dialog.GetText()), ("0", "3"))
+            dialog.Close()
+
+    def test_hiding_and_showing_the_cheque_field(self):
+        with chequeDialogs() as module:
+            for priceFirst in (False, True):
+                with self.subTest(priceFirst=priceFirst):
+                    dialog = self.opened(module)
+                    if priceFirst:
+                        dialog.SetPriceAverage(-1)
+                    dialog.HideCheque()
+                    dialog.HideCheque()
+                    if not priceFirst:
+                        self.assertEqual(size(dialog), (200, 110))
+                        self.assertEqual(dialog.acceptButton.GetLocalPosition()[1], 78)
+                        dialog.SetPriceAverage(-1)
+                    self.assertEqual((size(dialog), size(dialog.board)), ((200, 125), (200, 125)))
+                    self.assertEqual((dialog.acceptButton.GetLocalPosition()[1],
+                                      dialog.cancelButton.GetLocalPosition()[1]), (93, 93))
+                    self.assertFalse(dialog.GetChild("InputSlot_Cheque").IsShow())
+                    self.assertFalse(dialog.chequeText.IsShow())
+                    self.assertFalse(dialog.GetChild("SellInfoText").IsShow())
+                    slot = dialog.GetChild("InputSlot")
+                    self.assertEqual(placedIn(slot, dialog.board)[0], 55)
+                    dialog.ShowCheque()
+                    self.assertEqual(size(dialog), (200, 165))
+                    self.assertEqual(dialog.moneyText.GetLocalPosition()[1], 115)
+                    self.assertEqual(dialog.acceptButton.GetLocalPosition()[1], 133)
+                    self.assertEqual(placedIn(slot, dialog.board)[0], 90)
+                    self.assertTrue(dialog.chequeText.IsShow())
+                    dialog.Close()
+
+
+def placedIn(element, root):
+    (x, y), (rootX, rootY) = element.GetGlobalPosition(), root.GetGlobalPosition()
+    return (x - rootX, y - rootY)
 
 
 if __name__ == "__main__":
