@@ -142,5 +142,26 @@ class GameButtonLayoutTest(unittest.TestCase):
             self.assertEqual(tuple(caption.GetLocalPosition()), (16, 40))
 
 
+def pictures(element):
+    for key, value in element.items():
+        if key in ("image", "default_image", "over_image", "down_image"):
+            yield value
+    for child in element.get("children", ()):
+        yield from pictures(child)
+
+
+class SampleDataTest(unittest.TestCase):
+    def test_the_sample_data_holds_every_picture_of_these_layouts(self):
+        from bootstrapfixture import SAMPLE
+        files = dict(SAMPLE.interface_pictures(), **SAMPLE.sample_images.common_dialog_pictures())
+        with overridden(app, ENABLE_CHEQUE_SYSTEM=1):
+            cheque = layoutModule("moneyinputdialog_cheque").window
+        for window in (layoutModule("moneyinputdialog").window, cheque, layoutModule("gamewindow").window):
+            for path in pictures(window):
+                with self.subTest(path=path):
+                    self.assertIn(path.lower(), files)
+                    self.assertIn(path.lower().replace(".sub", ".tga"), files)
+
+
 if __name__ == "__main__":
     unittest.main()
