@@ -7,10 +7,13 @@ import unittest
 
 import dbg
 
-import configfixture  # noqa: F401
+import configfixture
 import controlfixture as fx
 import phasefixture as px
 from uifixture import ui, overridden, SCREEN_WIDTH, SCREEN_HEIGHT
+
+# Imported for its body: it writes the sample data set's locale texts before they load.
+_LOADED_FOR_THEIR_BODIES = (configfixture,)
 
 uiex = importlib.import_module("uiex")
 

@@ -9,12 +9,14 @@ import app
 import player
 import wndMgrTest
 
-# The sample data set's locale texts, which the layout reads.
-import configfixture  # noqa: F401
+import configfixture
 import controlfixture as fx
 import gamefixture as gx
 import phasefixture as px
 from uifixture import ui, overridden, SCREEN_WIDTH, SCREEN_HEIGHT
+
+# Imported for its body: it writes the sample data set's locale texts before they load.
+_LOADED_FOR_THEIR_BODIES = (configfixture,)
 
 uiGameButton = importlib.import_module("uiGameButton")
 

@@ -16,8 +16,11 @@ FOLDER = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # The texts the layouts read are the sample data set's: the configuration fixture writes its
 # locale files where the locale modules look before they load.
 sys.path.insert(0, os.path.join(os.path.dirname(FOLDER), "rootlib", "tests"))
-import configfixture  # noqa: E402,F401
+import configfixture  # noqa: E402
 import phasefixture  # noqa: E402
+
+# Imported for its body: it writes the sample data set's locale texts before they load.
+_LOADED_FOR_THEIR_BODIES = (configfixture,)
 
 INTERFACE_TEXTS = phasefixture.INTERFACE_TEXTS
 

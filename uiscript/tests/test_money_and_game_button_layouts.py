@@ -13,10 +13,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
 
 import app  # noqa: E402
 import wndMgr  # noqa: E402
-import configfixture  # noqa: E402,F401
+import configfixture  # noqa: E402
 import controlfixture as fx  # noqa: E402
 import phasefixture as px  # noqa: E402
 from uifixture import ui, overridden, SCREEN_WIDTH, SCREEN_HEIGHT  # noqa: E402
+
+# Imported for its body: it writes the sample data set's locale texts before they load.
+_LOADED_FOR_THEIR_BODIES = (configfixture,)
 
 uiScriptLocale = importlib.import_module("uiScriptLocale")
 PLUS = "d:/quor vuva/ui/game/windows/btn_bigplus_%s.sub"
