@@ -113,6 +113,10 @@ class InputDialog(ui.ScriptWindow):
         self.Show()
 
     def Close(self):
+        # The line gives its focus up before it goes: a secret (password, PIN) typed into it
+        # then leaves the one input editor instead of waiting there for the next line.
+        if self.inputValue is not None and self.inputValue.IsFocus():
+            self.inputValue.KillFocus()
         self.ClearDictionary()
         self.board = None
         self.acceptButton = None

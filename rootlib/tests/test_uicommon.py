@@ -370,6 +370,8 @@ class InputDialogTest(DialogTestCase):
         imetest.Type("1234")
         self.assertEqual(dialog.GetText(), "1234")
         dialog.Close()
+        # The one input editor outlives the dialog: the secret must not wait in it.
+        self.assertEqual(ime.GetText(), "")
 
     def test_a_variant_without_its_children_ends_the_program(self):
         for cls in (uiCommon.InputDialogWithDescription, uiCommon.InputDialogWithDescription2):
