@@ -81,6 +81,36 @@ class DialogTestCase(unittest.TestCase):
         gc.collect()
 
 
+def members(cls):
+    return [name.replace("_%s__" % cls.__name__, "__") for name, value in vars(cls).items() if callable(value)]
+
+
+class ModuleTest(unittest.TestCase):
+    def test_classes_and_their_members_under_the_shipped_switches(self):
+        self.assertEqual(members(uiCommon.PopupDialog),
+                         ["__init__", "__del__", "__LoadDialog", "Open", "Close", "Destroy", "SetWidth", "SetText",
+                          "SetAcceptEvent", "SetButtonName", "OnPressEscapeKey", "OnIMEReturn", "SetAutoClose",
+                          "OnUpdate"])
+        self.assertEqual(members(uiCommon.QuestionDialogWithTimeLimit),
+                         ["__init__", "__del__", "__CreateDialog", "Open", "OnUpdate"])
+        self.assertEqual(members(uiCommon.MoneyInputDialog),
+                         ["__init__", "__del__", "__CreateDialog", "Open", "Close", "SetTitle", "SetFocus",
+                          "SetMaxLength", "SetMoneyHeaderText", "SetAcceptEvent", "SetCancelEvent", "SetValue",
+                          "SetPriceAverage", "SoftClose", "GetText", "__OnValueUpdate"])
+        self.assertIs(importlib.import_module("uicommon"), uiCommon)
+
+    def test_switched_members(self):
+        with cx.freshModule("uicommon", ENABLE_ZUBSHOP_RENEWAL=0, ENABLE_CHEQUE_SYSTEM=1) as module:
+            self.assertEqual(members(module.PopupDialog)[-2:], ["OnPressEscapeKey", "OnIMEReturn"])
+            self.assertEqual(members(module.MoneyInputDialog)[-9:],
+                             ["GetText", "HideCheque", "ShowCheque", "SetCheque", "GetTextCheque",
+                              "__ClickChequeEditLine", "__ClickValueEditLine", "GetCheque", "__OnValueUpdate"])
+            self.assertNotIn("SoftClose", members(module.MoneyInputDialog))
+        with cx.freshModule("uicommon", EXTEND_ZUBSHOP_ULTIMATE=0) as module:
+            self.assertNotIn("SetPriceAverage", members(module.MoneyInputDialog))
+            self.assertIn("SoftClose", members(module.MoneyInputDialog))
+
+
 class PopupDialogTest(DialogTestCase):
     def dialog(self):
         dialog = uiCommon.PopupDialog()
