@@ -296,12 +296,20 @@ def script_reads():
     return reads
 
 
+def switched_functions():
+    """Functions the locale module defines only under a feature switch (the cheque amounts):
+    code, not texts, so the sample data holds no key for them."""
+    with io.open(os.path.join(CHECKOUT, "rootlib", "localeInfo.py"), encoding="utf-8") as f:
+        return {("localeInfo", name) for name in re.findall(r"^    def ([A-Za-z_][A-Za-z0-9_]*)\(", f.read(), re.M)}
+
+
 class SampleDataKeysTest(unittest.TestCase):
     def test_every_key_a_script_reads_exists_in_the_sample_data(self):
         with bootstrapped(packs=game_files()) as (system, engine):
             modules = {"localeInfo": raw(hybrid_import(system, "localeInfo")),
                        "uiScriptLocale": raw(hybrid_import(system, "uiScriptLocale"))}
-            missing = sorted("%s.%s" % read for read in script_reads() if not hasattr(modules[read[0]], read[1]))
+            missing = sorted("%s.%s" % read for read in script_reads() - switched_functions()
+                             if not hasattr(modules[read[0]], read[1]))
             self.assertEqual(missing, [])
             self.assertEqual([line for line in errors(engine.dbg) if "refused" in line], [])
 

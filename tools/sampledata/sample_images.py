@@ -38,3 +38,42 @@ def emotion_icons():
     for index, name in enumerate(_EMOTION_PICTURES, len(_EMOTION_SPRITES)):
         files["icon/action/%s.tga" % name] = tga(32, 32, _colour(index))
     return files
+
+
+def framed_tga(width, height, fill, frame):
+    """A filled picture with a one-pixel frame, recognisable as a button face."""
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, width, height, 32, 0x28)
+    rows = bytearray()
+    for y in range(height):
+        for x in range(width):
+            argb = frame if x in (0, width - 1) or y in (0, height - 1) else fill
+            rows += bytes((argb & 0xFF, (argb >> 8) & 0xFF, (argb >> 16) & 0xFF, (argb >> 24) & 0xFF))
+    return header + bytes(rows)
+
+
+def _framed_sprite(name, width, height, fill, frame):
+    files = sub_sprite(name, width, height, fill)
+    folder, base = os.path.split(name)
+    files[folder + "/" + base.rsplit(".", 1)[0] + ".tga"] = framed_tga(width, height, fill, frame)
+    return files
+
+
+# The in-game reminder buttons (big "plus" faces, 32 x 32, one shade per state), the currency
+# icons beside the money dialog's fields, and the title bar with its close button that the
+# input and money dialogs' boards carry.
+WINDOWS = "d:/quor vuva/ui/game/windows/"
+PATTERN = "d:/quor vuva/ui/pattern/"
+PUBLIC = "d:/quor vuva/ui/public/"
+
+
+def common_dialog_pictures():
+    files = {}
+    for part in ("left", "center", "right"):
+        files[PATTERN + "titlebar_%s.tga" % part] = tga(32, 23, 0xFF6A2020)
+    for state, fill in ((1, 0xFF803030), (2, 0xFFA04040), (3, 0xFF602020)):
+        files.update(_framed_sprite(PUBLIC + "close_button_0%d.sub" % state, 17, 17, fill, 0xFFE0E0E0))
+    for state, fill in (("up", 0xFF2A6A2A), ("over", 0xFF3A8A3A), ("down", 0xFF1A4A1A)):
+        files.update(_framed_sprite(WINDOWS + "btn_bigplus_%s.sub" % state, 32, 32, fill, 0xFFE0E0E0))
+    files.update(_framed_sprite(WINDOWS + "money_icon.sub", 16, 14, 0xFFD0A020, 0xFF604000))
+    files.update(_framed_sprite(WINDOWS + "cheque_icon.sub", 16, 14, 0xFF40A0D0, 0xFF004060))
+    return files

@@ -1,6 +1,8 @@
 """The table of built-in layout modules: it holds every layout module of uiscript/table.txt
-whose file exists, in table order, and each of them imports."""
+whose file exists, in table order; each of them imports, and each loads through the layout
+loader at both reference screen sizes with every element it names bound."""
 import builtins
+import gc
 import importlib
 import os
 import sys
@@ -13,10 +15,14 @@ rootlib.moduleImport("_importorder").install()
 
 FOLDER = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# The interface texts the layouts read: the test host has no locale files, the phase fixture
-# gives them plain values.
+# The texts the layouts read are the sample data set's: the configuration fixture writes its
+# locale files where the locale modules look before they load.
 sys.path.insert(0, os.path.join(os.path.dirname(FOLDER), "rootlib", "tests"))
+import configfixture  # noqa: E402
 import phasefixture  # noqa: E402
+
+# Imported for its body: it writes the sample data set's locale texts before they load.
+_LOADED_FOR_THEIR_BODIES = (configfixture,)
 
 INTERFACE_TEXTS = phasefixture.INTERFACE_TEXTS
 
@@ -50,6 +56,53 @@ class LayoutTableTest(unittest.TestCase):
                         self.assertIsInstance(module.window, dict)
             finally:
                 del builtins.SCREEN_WIDTH, builtins.SCREEN_HEIGHT
+
+
+def named_elements(element):
+    for child in element.get("children", ()):
+        if "name" in child:
+            yield child["name"]
+        yield from named_elements(child)
+
+
+class LayoutLoadTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        import controlfixture
+        from uifixture import ui, overridden, SCREEN_WIDTH, SCREEN_HEIGHT
+        cls.fx, cls.ui, cls.size = controlfixture, ui, (SCREEN_WIDTH, SCREEN_HEIGHT)
+        controlfixture.startDevice(SCREEN_WIDTH, SCREEN_HEIGHT)
+        # The bootstrap's switch that makes the loader take layouts from the built-in modules.
+        cls.builtIn = overridden(builtins, QEL_ENABLE_EXTRA_CYTHON=1)
+        cls.builtIn.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        import wndMgr
+        cls.builtIn.__exit__(None, None, None)
+        wndMgr.SetScreenSize(*cls.size)
+        gc.collect()
+        cls.fx.stopDevice()
+
+    def test_every_layout_loads_with_its_named_elements_at_both_reference_sizes(self):
+        import wndMgr
+        for width, height in ((800, 600), (1024, 768)):
+            for name in present_layouts():
+                with self.subTest(layout=name, width=width):
+                    wndMgr.SetScreenSize(width, height)
+                    builtins.SCREEN_WIDTH, builtins.SCREEN_HEIGHT = width, height
+                    try:
+                        sys.modules.pop(name, None)
+                        description = importlib.import_module(name).window
+                    finally:
+                        del builtins.SCREEN_WIDTH, builtins.SCREEN_HEIGHT
+                    window = self.ui.ScriptWindow()
+                    self.ui.PythonScriptLoader().LoadScriptFile(window, "uiscript/%s.py" % name)
+                    self.assertEqual((window.GetWidth(), window.GetHeight()),
+                                     (description["width"], description["height"]))
+                    for element in named_elements(description):
+                        self.assertIsInstance(window.GetChild(element), self.ui.Window, element)
+        wndMgr.SetScreenSize(*self.size)
 
 
 if __name__ == "__main__":

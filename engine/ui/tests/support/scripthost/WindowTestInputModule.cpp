@@ -9,6 +9,8 @@
 //   wndMgrTest.LeftButtonDoubleClick(x, y)      RunMouseLeftButtonDoubleClick
 //   wndMgrTest.Update()                         the frame's update (deletes destroyed windows)
 //   wndMgrTest.Render()                         the frame's window drawing
+//   wndMgrTest.PressEscapeKey()                 RunPressEscapeKey; True when a window took the key
+//   wndMgrTest.IMEReturn()                      RunIMEReturn; True when a window took the key
 #include "app/PythonLauncher.h"
 #include "script/PythonUtils.h"
 #include "ui/WindowManager.h"
@@ -36,6 +38,13 @@ PyObject* Frame(PyObject*, PyObject*)
     return Py_BuildNone();
 }
 
+template <bool (CWindowManager::*Run)()>
+PyObject* Key(PyObject*, PyObject*)
+{
+    CWindowManager* manager = CWindowManager::InstancePtr();
+    return PyBool_FromLong(manager && (manager->*Run)());
+}
+
 PyMethodDef s_methods[] = {
     {"SetResolution", AtPoint<&CWindowManager::SetResolution>, METH_VARARGS, nullptr},
     {"MouseMove", AtPoint<&CWindowManager::RunMouseMove>, METH_VARARGS, nullptr},
@@ -45,6 +54,8 @@ PyMethodDef s_methods[] = {
     {"LeftButtonDoubleClick", AtPoint<&CWindowManager::RunMouseLeftButtonDoubleClick>, METH_VARARGS, nullptr},
     {"Update", Frame<&CWindowManager::Update>, METH_VARARGS, nullptr},
     {"Render", Frame<&CWindowManager::Render>, METH_VARARGS, nullptr},
+    {"PressEscapeKey", Key<&CWindowManager::RunPressEscapeKey>, METH_VARARGS, nullptr},
+    {"IMEReturn", Key<&CWindowManager::RunIMEReturn>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 
