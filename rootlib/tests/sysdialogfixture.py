@@ -5,41 +5,17 @@ import builtins
 import contextlib
 import gc
 import os
-import sys
 
 import wndMgr
 import controlfixture as fx
 from uifixture import ui, overridden, localeInfo, SCREEN_WIDTH, SCREEN_HEIGHT
 import uiScriptLocale
+import sampletexts
 
 __all__ = ["ui", "overridden", "localeInfo", "uiScriptLocale", "startDevice", "stopDevice", "pictures",
-           "Net", "Chat", "Aborted", "Exception_", "clickAt"]
+           "Net", "Chat", "clickAt"]
 
-CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-
-
-def _sampleTexts():
-    path = os.path.join(CHECKOUT, "tools", "sampledata")
-    sys.path.insert(0, path)
-    try:
-        import locale_texts
-    finally:
-        sys.path.remove(path)
-    return locale_texts
-
-
-SAMPLE_TEXTS = _sampleTexts()
-GAME_TEXTS = {entry[0]: entry[1] for entry in SAMPLE_TEXTS.LOCALE_GAME}
-INTERFACE_TEXTS = {entry[0]: entry[1] for entry in SAMPLE_TEXTS.LOCALE_INTERFACE}
-
-# The test host has no locale files: the windows read the sample data set's texts, so a key a
-# window reads that the sample set lacks fails here as it would in the client.
-for _module, _texts in ((localeInfo, GAME_TEXTS), (uiScriptLocale, INTERFACE_TEXTS)):
-    for _key, _text in _texts.items():
-        if not hasattr(_module, _key):
-            setattr(_module, _key, _text)
-if not hasattr(localeInfo, "S105"):
-    localeInfo.S105 = lambda key, text: GAME_TEXTS.get(key, text)
+sampletexts.install()
 
 PLACEHOLDER = "placeholder.tga"
 PICTURE_FUNCTIONS = ("LoadImage", "SetUpVisual", "SetOverVisual", "SetDownVisual", "SetDisableVisual")
@@ -118,21 +94,6 @@ class Chat(object):
 
     def AppendChat(self, type, text):
         self.lines.append((type, text))
-
-
-class Aborted(Exception):
-    """Raised where the client would end: the test sees the title the window gave."""
-
-
-class Exception_(object):
-    """Stands in for the exception module: records the abort titles and leaves the window."""
-
-    def __init__(self):
-        self.titles = []
-
-    def Abort(self, title):
-        self.titles.append(title)
-        raise Aborted(title)
 
 
 def clickAt(window, dx=3, dy=3):

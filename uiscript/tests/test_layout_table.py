@@ -14,10 +14,12 @@ rootlib.moduleImport("_importorder").install()
 FOLDER = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The interface texts the layouts read: the test host has no locale files, the phase fixture
-# gives them plain values.
+# gives them plain values and the sample data set's texts give every other key.
 sys.path.insert(0, os.path.join(os.path.dirname(FOLDER), "rootlib", "tests"))
 import phasefixture  # noqa: E402
+import sampletexts  # noqa: E402
 
+sampletexts.install()
 INTERFACE_TEXTS = phasefixture.INTERFACE_TEXTS
 
 
