@@ -4,9 +4,6 @@ lacks fails in a test as it would in the client."""
 import os
 import sys
 
-import localeInfo
-import uiScriptLocale
-
 CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
@@ -27,6 +24,9 @@ INTERFACE_TEXTS = {entry[0]: entry[1] for entry in SAMPLE_TEXTS.LOCALE_INTERFACE
 
 def install():
     """Sets every sample text that the module does not define yet."""
+    import localeInfo
+    import uiScriptLocale
+
     for module, texts in ((localeInfo, GAME_TEXTS), (uiScriptLocale, INTERFACE_TEXTS)):
         for key, text in texts.items():
             if not hasattr(module, key):
