@@ -58,7 +58,7 @@ _PUBLIC = "d:/quor vuva/ui/public/"
 # Buttons of the small system dialogs, by file stem: size and the colour of the first state (the
 # mouse-over and pressed states are lighter and darker).
 _DIALOG_BUTTONS = {"small_button": (43, 21), "large_button": (88, 21), "xlarge_button": (180, 25),
-                   "xlarge_thin_button": (180, 21), "xsmall_button": (32, 21)}
+                   "xlarge_thin_button": (180, 21)}
 
 
 def system_dialog_pictures():
