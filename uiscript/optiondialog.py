@@ -2,10 +2,10 @@ import uiScriptLocale
 
 ROOT = "d:/quor vuva/ui/public/"
 
-WINDOW_WIDTH = 350
+WINDOW_WIDTH = 370
 WINDOW_HEIGHT = 285
 LINE_LABEL_X = 20
-LINE_DATA_X = 100
+LINE_DATA_X = 120
 LINE_STEP = 75
 LINE_STEP_SMALL = 55
 
