@@ -2,16 +2,26 @@
 display and the poison colour, and where it stands under the name tag."""
 import unittest
 
+import os
+
 import player
 import chr
+import controlfixture as fx
 import sysdialogfixture as sx
 from sysdialogfixture import ui, overridden
 
 import uiPlayerGauge
 
 
+RED, LIME = 0xFFD02020, 0xFF80FF00
+
+
 def setUpModule():
     sx.startDevice()
+    os.makedirs("d:/quor vuva/ui/pattern", exist_ok=True)
+    fx.plainPicture("d:/quor vuva/ui/pattern/gauge_red.tga", 16, 7, RED)
+    fx.plainPicture("d:/quor vuva/ui/pattern/gauge_lime.tga", 16, 7, LIME)
+    fx.plainPicture("d:/quor vuva/ui/pattern/gauge_slot_center.tga", 16, 7, fx.BLACK)
 
 
 def tearDownModule():
@@ -116,6 +126,18 @@ class PlayerGaugeTest(unittest.TestCase):
         self.world.poisoned = False
         self.refresh(10, 100)
         self.assertEqual(self.colours, ["red", "lime", "red"])
+
+    def test_the_bar_is_drawn_in_the_poison_colour_up_to_the_health_share(self):
+        for poisoned, colour in ((False, RED), (True, LIME)):
+            with self.subTest(poisoned=poisoned):
+                self.world.poisoned = poisoned
+                self.refresh(40, 100)
+                fx.frame()
+                (x, y) = self.gauge.GetGlobalPosition()
+                self.assertTrue(fx.near(fx.pixel(x + 14, y + 3), colour))
+                # The bar starts 12 pixels in and is 100 - 12 - 12 wide at full health: 40 % ends
+                # well before the gauge's middle.
+                self.assertFalse(fx.near(fx.pixel(x + 70, y + 3), colour))
 
 
 if __name__ == "__main__":
