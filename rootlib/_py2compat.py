@@ -326,3 +326,21 @@ def compare(a, b):
     """Python 2's cmp(a, b) under the ordering of sort_key: -1, 0 or 1."""
     key_a, key_b = sort_key(a), sort_key(b)
     return (key_a > key_b) - (key_a < key_b)
+
+
+# Audio files the client's sound layer plays: a music name from the server, a script or a
+# folder listing must be one of these, as a bare name.
+MUSIC_EXTENSIONS = (".mp3", ".wav", ".ogg")
+
+
+def is_music_file_name(name):
+    """True for a bare music file name: a name with an audio extension and something before it,
+    no folder separator, no drive letter, no ".." and no control character."""
+    if not isinstance(name, str) or not name:
+        return False
+    if "/" in name or "\\" in name or ":" in name or ".." in name:
+        return False
+    if any(ord(char) < 32 or ord(char) == 127 for char in name):
+        return False
+    lower = name.lower()
+    return any(lower.endswith(extension) and len(lower) > len(extension) for extension in MUSIC_EXTENSIONS)

@@ -278,6 +278,7 @@ def main(argv):
         LOCALE_FOLDER + "/locale_interface.txt": locale_interface_text(),
         **sample_images.emotion_icons(),
         **sample_images.common_dialog_pictures(),
+        **sample_images.system_dialog_pictures(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}

@@ -76,4 +76,50 @@ def common_dialog_pictures():
         files.update(_framed_sprite(WINDOWS + "btn_bigplus_%s.sub" % state, 32, 32, fill, 0xFFE0E0E0))
     files.update(_framed_sprite(WINDOWS + "money_icon.sub", 16, 14, 0xFFD0A020, 0xFF604000))
     files.update(_framed_sprite(WINDOWS + "cheque_icon.sub", 16, 14, 0xFF40A0D0, 0xFF004060))
+
+
+def png(width, height, argb):
+    """A 32-bit PNG of one colour, for the pictures the layouts name with a ".png" extension."""
+    import zlib
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+    pixel = bytes(((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, (argb >> 24) & 0xFF))
+    rows = b"".join(b"\0" + pixel * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
+_PUBLIC = "d:/quor vuva/ui/public/"
+
+# Buttons of the small system dialogs, by file stem: size and the colour of the first state (the
+# mouse-over and pressed states are lighter and darker).
+_DIALOG_BUTTONS = {"small_button": (43, 21), "large_button": (88, 21), "xlarge_button": (180, 25),
+                   "xlarge_thin_button": (180, 21)}
+
+
+def system_dialog_pictures():
+    """The pictures the restart, channel, music, help, maintenance, skill choice and option
+    windows name."""
+    files = {}
+    for stem, (width, height) in _DIALOG_BUTTONS.items():
+        for state, argb in ((1, 0xFF505050), (2, 0xFF707070), (3, 0xFF303030)):
+            files.update(sub_sprite("%s%s_0%d.sub" % (_PUBLIC, stem, state), width, height, argb))
+    for state, argb in ((1, 0xFF405060), (2, 0xFF607080), (3, 0xFF304050)):
+        files.update(sub_sprite("d:/quor vuva/ui/game/myshop_deco/select_btn_0%d.sub" % state, 148, 25, argb))
+    for state, argb in (("n", 0xFF306030), ("h", 0xFF409040), ("d", 0xFF204020)):
+        files["button/accept_%s.png" % state] = png(61, 21, argb)
+        files["skill/btn-%s.png" % state] = png(131, 25, argb)
+    for index, job in enumerate(("warrior", "assassin", "sura", "shaman")):
+        files["skill/%s.png" % job] = png(269, 118, _colour(index))
+    files["d:/quor vuva/ui/sorel_maintenance/panel.tga"] = tga(256, 106, 0xE0201810)
+    files["minimap/sorel2_logo.png"] = png(64, 64, 0xFFC09040)
+    files["d:/quor vuva/ui/pattern/help_stick.tga"] = tga(2, 96, 0xFFE0E0E0)
+    for colour, argb in (("red", 0xFFD02020), ("lime", 0xFF80FF00)):
+        files["d:/quor vuva/ui/pattern/gauge_%s.tga" % colour] = tga(16, 7, argb)
+    for part in ("left", "center", "right"):
+        files["d:/quor vuva/ui/pattern/gauge_slot_%s.tga" % part] = tga(16, 7, 0xFF101010)
+    files.update(sub_sprite("d:/quor vuva/ui/game/windows/sliderbar.sub", 100, 8, 0xFF303050))
+    files.update(sub_sprite("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub", 10, 8, 0xFFC0C0C0))
     return files

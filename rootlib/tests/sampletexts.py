@@ -1,0 +1,35 @@
+"""The sample data set's locale texts put on the text modules: the test host has no locale
+files, so a window or layout reads the texts the sample set gives, and a key the sample set
+lacks fails in a test as it would in the client."""
+import os
+import sys
+
+CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def _sampleTexts():
+    path = os.path.join(CHECKOUT, "tools", "sampledata")
+    sys.path.insert(0, path)
+    try:
+        import locale_texts
+    finally:
+        sys.path.remove(path)
+    return locale_texts
+
+
+SAMPLE_TEXTS = _sampleTexts()
+GAME_TEXTS = {entry[0]: entry[1] for entry in SAMPLE_TEXTS.LOCALE_GAME}
+INTERFACE_TEXTS = {entry[0]: entry[1] for entry in SAMPLE_TEXTS.LOCALE_INTERFACE}
+
+
+def install():
+    """Sets every sample text that the module does not define yet."""
+    import localeInfo
+    import uiScriptLocale
+
+    for module, texts in ((localeInfo, GAME_TEXTS), (uiScriptLocale, INTERFACE_TEXTS)):
+        for key, text in texts.items():
+            if not hasattr(module, key):
+                setattr(module, key, text)
+    if not hasattr(localeInfo, "S105"):
+        localeInfo.S105 = lambda key, text: GAME_TEXTS.get(key, text)
