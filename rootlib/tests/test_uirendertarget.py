@@ -749,6 +749,33 @@ class SearchSlotBoardTest(PreviewTestCase):
                 self.assertEqual(board.Base.rects, [(0, 0, horizontal, vertical)])
                 self.assertEqual((board.GetWidth(), board.GetHeight()), (max(size[0], 14), max(size[1], 14)))
 
+    def test_nine_pictures_tile_the_board(self):
+        # Corners red, edges blue, base green, each 7 by 7, in a folder of their own.
+        os.makedirs("tiles/board", exist_ok=True)
+        for side in ("left_top", "left_bottom", "right_top", "right_bottom"):
+            fx.plainPicture("tiles/board/corner_%s.tga" % side, 7, 7, fx.RED)
+        for side in ("left", "right", "top", "bottom"):
+            fx.plainPicture("tiles/board/%s.tga" % side, 7, 7, fx.BLUE)
+        fx.plainPicture("tiles/board/base.tga", 7, 7, fx.GREEN)
+        with overridden(rt, IMG_DIR="tiles/"):
+            board = rt.SearchSlotBoard()
+        board.SetParent(self.parent)
+        board.SetPosition(20, 20)
+        board.Show()
+        # (size, points and their colours, each point relative to the board)
+        cases = [((129, 23), [((3, 3), fx.RED), ((60, 3), fx.BLUE), ((121, 3), fx.BLUE), ((125, 3), fx.RED),
+                              ((3, 11), fx.BLUE), ((3, 15), fx.BLUE), ((60, 11), fx.GREEN), ((121, 15), fx.GREEN),
+                              ((125, 11), fx.BLUE), ((60, 19), fx.BLUE), ((3, 19), fx.RED), ((125, 19), fx.RED),
+                              ((130, 11), fx.BLACK), ((60, 24), fx.BLACK)]),
+                 ((10, 30), [((3, 3), fx.RED), ((10, 3), fx.RED), ((3, 15), fx.BLUE), ((10, 15), fx.BLUE),
+                             ((10, 26), fx.RED), ((15, 15), fx.BLACK)])]
+        for size, points in cases:
+            with self.subTest(size=size):
+                board.SetSize(*size)
+                fx.frame()
+                for (x, y), colour in points:
+                    self.assertTrue(fx.near(fx.pixel(20 + x, 20 + y), colour), ((x, y), hex(fx.pixel(20 + x, 20 + y))))
+
     def test_missing_pictures_are_logged_and_the_board_still_built(self):
         errors = []
         with overridden(rt, IMG_DIR="nowhere/"), overridden(ui.dbg, TraceError=errors.append):
