@@ -619,6 +619,19 @@ class SearchWindowTest(PreviewTestCase):
                 self.assertEqual(self.child("itemGhost").GetText(), ghost)
                 self.assertEqual(self.window.children["selectedItem"], selection)
 
+    def test_queries_are_lower_cased_outside_the_arabic_locale(self):
+        for arabic, query in ((False, "axe sword"), (True, "AXE Sword")):
+            with self.subTest(arabic=arabic):
+                queries = []
+
+                def search(text, real=item.GetItemsByName):
+                    queries.append(text)
+                    return real(text)
+                with overridden(localeInfo, IsARABIC=lambda: arabic), overridden(item, GetItemsByName=search):
+                    self.window.ClearEditlineItem()
+                    self.type("itemSearch", "AXE Sword")
+                self.assertEqual(queries[-1], query)
+
     def test_deleting_the_last_character_clears_the_row(self):
         self.type("itemSearch", "s")
         self.assertEqual(self.window.children["selectedItem"], 170)
