@@ -4,8 +4,9 @@ helpers from here and never copy them.
 - div: integer division as Python 2 did it.
 - round_half_away: rounding half away from zero.
 - py2_str: str() of a value as Python 2 wrote it (floats to 12 digits).
-- codec_name, text_bytes, byte_length, cut_bytes: the engine's code page; texts counted and cut
-  in its bytes.
+- codec_name, text_bytes, byte_length, cut_bytes, bytes_from: the engine's code page; texts
+  counted and cut in its bytes.
+- lower_ascii: str.lower of a byte string (ASCII letters only).
 - safe_file_name: a file name under the client folder, or None.
 - text_lines, locale_formatter, refused_locale_key: locale text files and the keys they may set.
 - is_web_address: an address the web layer may open.
@@ -158,6 +159,22 @@ def cut_bytes(text, limit, code_page=None):
         if used > limit:
             return text[:index]
     return text
+
+
+def bytes_from(text, start, code_page=None):
+    """The text from code-page byte position start to its end, as a slice of the byte string
+    was. A character the position cuts in two keeps its remaining bytes as the engine's byte
+    escapes, so the engine gets the very bytes back. A str gives a str, bytes give bytes."""
+    start = max(int(start), 0)
+    if isinstance(text, (bytes, bytearray)):
+        return bytes(text[start:])
+    return text_bytes(text, code_page)[start:].decode(_codec(code_page), "surrogateescape")
+
+
+def lower_ascii(text):
+    """The text lower-cased as str.lower did a byte string: only the letters A to Z change, so
+    a text still matches what the engine lower-cases byte by byte."""
+    return "".join(chr(ord(char) + 32) if "A" <= char <= "Z" else char for char in text)
 
 
 # ---------------------------------------------------------------------------------------------

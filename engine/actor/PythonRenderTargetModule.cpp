@@ -213,7 +213,8 @@ PyObject* SetMotionIndex(int index, int motion)
     CInstanceBase* model = VisibleModel(target);
     if (!model)
         return Py_BuildNone();
-    const bool played = model->GetGraphicThingInstanceRef().InterceptOnceMotion(static_cast<uint16_t>(motion), 0.1f, 0, 1.0f);
+    // The preview keeps playing the chosen motion until another is chosen.
+    const bool played = model->GetGraphicThingInstanceRef().InterceptLoopMotion(static_cast<uint16_t>(motion), 0.1f);
     return PyLong_FromLong(played ? 1 : 0);
 }
 

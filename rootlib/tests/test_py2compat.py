@@ -104,6 +104,25 @@ class CodePageTextTest(unittest.TestCase):
             with self.subTest(text=text, limit=limit, code_page=code_page):
                 self.assertEqual(compat.cut_bytes(text, limit, code_page), expected)
 
+    def test_tails_from_a_byte_position(self):
+        cases = [
+            ("abcdef", 2, 949, "cdef"), ("abc", 0, 949, "abc"), ("abc", 3, 949, ""), ("abc", 9, 949, ""),
+            ("abc", -2, 949, "abc"), ("\uac00\uac00a", 2, 949, "\uac00a"), (b"abcd", 1, 949, b"bcd"),
+            # A cut inside a character keeps its trailing byte as an escape.
+            ("\uac00 a", 1, 949, "\udca1 a"), ("\xe9x", 1, 65001, "\udca9x"),
+        ]
+        for text, start, code_page, expected in cases:
+            with self.subTest(text=text, start=start, code_page=code_page):
+                tail = compat.bytes_from(text, start, code_page)
+                self.assertEqual(tail, expected)
+                self.assertEqual(compat.text_bytes(tail, code_page), compat.text_bytes(text, code_page)[max(start, 0):])
+
+    def test_lower_case_of_ascii_letters_only(self):
+        cases = [("Long SWORD+9", "long sword+9"), ("\xc7\xd6\u0130", "\xc7\xd6\u0130"), ("", ""), ("az@[`{", "az@[`{")]
+        for text, expected in cases:
+            with self.subTest(text=text):
+                self.assertEqual(compat.lower_ascii(text), expected)
+
 
 class FileNameTest(unittest.TestCase):
     def test_plain_names_under_the_client_folder(self):

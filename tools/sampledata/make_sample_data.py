@@ -9,8 +9,9 @@ The set holds every file a start reads and nothing from a real deployment:
   pack/sample.eix/.qel  made by our pack tool: a text file, the drop-item effect, the locale
                         texts ("locale/en/locale_game.txt", "locale/en/locale_interface.txt":
                         every key the scripts read, locale_texts.py) and placeholder pictures:
-                        the cursors, the board pieces, the buttons of the small dialogs and the
-                        emotion icons and common dialog pictures (sample_images.py)
+                        the cursors, the board pieces, the buttons of the small and system
+                        dialogs, the emotion icons, the common dialogs' pictures and the model
+                        previews' pictures (sample_images.py)
   pack/root.eix/.qel    the root pack (names without a folder)
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
@@ -279,6 +280,7 @@ def main(argv):
         **sample_images.emotion_icons(),
         **sample_images.common_dialog_pictures(),
         **sample_images.system_dialog_pictures(),
+        **sample_images.render_preview_pictures(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}

@@ -123,3 +123,27 @@ def system_dialog_pictures():
     files.update(sub_sprite("d:/quor vuva/ui/game/windows/sliderbar.sub", 100, 8, 0xFF303050))
     files.update(sub_sprite("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub", 10, 8, 0xFFC0C0C0))
     return files
+
+
+# The button states of the model previews: up, over (and down), disabled.
+_PREVIEW_STATES = (0xFF405060, 0xFF6080A0, 0xFF303030)
+
+
+def render_preview_pictures():
+    """The model previews' pictures under "render/": race and gender buttons, the motion
+    drop-down, replay and search buttons, the view's background and the search rows' frame."""
+    files = {"render/preview_back.tga": tga(64, 64, 0xFF202830),
+             "render/class_image.tga": framed_tga(120, 18, 0xFF101010, 0xFF808080),
+             "render/board/base.tga": tga(7, 7, 0xFF101418)}
+    for state, fill in enumerate(_PREVIEW_STATES):
+        for race in range(4):
+            files["render/face/race_%d_%d.tga" % (race, state)] = framed_tga(45, 45, fill, _colour(race))
+        for gender in range(2):
+            files["render/gender/%d_%d.tga" % (gender, state)] = framed_tga(42, 42, fill, _colour(4 + gender))
+        files["render/refresh_%d.tga" % state] = framed_tga(22, 22, fill, 0xFFC0C0C0)
+        files["render/search_btn_%d.tga" % state] = framed_tga(17, 17, fill, 0xFFC0C0C0)
+    for side in ("left_top", "left_bottom", "right_top", "right_bottom"):
+        files["render/board/corner_%s.tga" % side] = tga(7, 7, 0xFF8090A0)
+    for side in ("left", "right", "top", "bottom"):
+        files["render/board/%s.tga" % side] = tga(7, 7, 0xFF607080)
+    return files

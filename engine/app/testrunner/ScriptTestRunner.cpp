@@ -21,6 +21,7 @@
 #include "app/ScriptHostModules.h"
 #include "app/ScriptTableModule.h"
 #include "base/LogFile.h"
+#include "base/LZO.h"
 #include "base/LumoPackManager.h"
 #include "platform/window/MessageBox.h"
 #include "ui/script/WindowScriptHandles.h"
@@ -129,6 +130,8 @@ int main(int argc, char** argv)
 
     bool passed = false;
     {
+        // As in the client's start-up, the compressor exists before the packs and the tables.
+        CLZO lzo;
         CLumoPackManager packs;
         // The application object owns the settings and the other engine singletons.
         CPythonApplication application;

@@ -72,6 +72,20 @@ class RenderTargetModuleTest(unittest.TestCase):
         renderTarget.ResetModel(4)
         self.assertIsNone(renderTarget.SetMotionIndex(4, chr.MOTION_DAMAGE))  # no model
 
+    def test_a_motion_of_the_race_is_played(self):
+        with open("wait.msa", "w") as motion_file:
+            motion_file.write('ScriptType MotionData\nMotionFileName "wait.gr2"\nMotionDuration 1.0\n')
+        chrmgr.CreateRace(40)
+        chrmgr.SelectRace(40)
+        chrmgr.LoadLocalRaceData("plain_race.msm")
+        chrmgr.RegisterMotionMode(chr.MOTION_MODE_GENERAL)
+        chrmgr.RegisterMotionData(chr.MOTION_MODE_GENERAL, chr.MOTION_WAIT, "wait.msa")
+        self.make_target(6)
+        renderTarget.SelectModel(6, 40)
+        renderTarget.SetVisibility(6, 1)
+        self.assertEqual(renderTarget.SetMotionIndex(6, chr.MOTION_WAIT), 1)
+        self.assertEqual(renderTarget.SetMotionIndex(6, chr.MOTION_DAMAGE), 0)
+
     def test_dressing_a_shown_model_takes_its_arguments(self):
         self.make_target(5)
         renderTarget.SetVisibility(5, 1)

@@ -6,6 +6,9 @@
 //   wndMgrTest.LeftButtonDown(x, y)             RunMouseLeftButtonDown
 //   wndMgrTest.LeftButtonUp(x, y)               RunMouseLeftButtonUp
 //   wndMgrTest.RightButtonDown(x, y)            RunMouseRightButtonDown
+//   wndMgrTest.RightButtonUp(x, y)              RunMouseRightButtonUp
+//   wndMgrTest.MouseWheel(delta)                RunMouseWheel; whether a window took it
+//   wndMgrTest.PressEscapeKey()                 RunPressEscapeKey; whether a window took it
 //   wndMgrTest.LeftButtonDoubleClick(x, y)      RunMouseLeftButtonDoubleClick
 //   wndMgrTest.Update()                         the frame's update (deletes destroyed windows)
 //   wndMgrTest.Render()                         the frame's window drawing
@@ -30,6 +33,23 @@ PyObject* AtPoint(PyObject*, PyObject* args)
     return Py_BuildNone();
 }
 
+PyObject* MouseWheel(PyObject*, PyObject* args)
+{
+    int delta = 0;
+    CWindowManager* manager = CWindowManager::InstancePtr();
+    if (!manager || !PyTuple_GetInteger(args, 0, &delta))
+        return Py_RaiseRuntimeError(nullptr);
+    return PyBool_FromLong(manager->RunMouseWheel(delta) ? 1 : 0);
+}
+
+PyObject* PressEscapeKey(PyObject*, PyObject*)
+{
+    CWindowManager* manager = CWindowManager::InstancePtr();
+    if (!manager)
+        return Py_RaiseRuntimeError(nullptr);
+    return PyBool_FromLong(manager->RunPressEscapeKey() ? 1 : 0);
+}
+
 template <void (CWindowManager::*Run)()>
 PyObject* Frame(PyObject*, PyObject*)
 {
@@ -51,7 +71,10 @@ PyMethodDef s_methods[] = {
     {"LeftButtonDown", AtPoint<&CWindowManager::RunMouseLeftButtonDown>, METH_VARARGS, nullptr},
     {"LeftButtonUp", AtPoint<&CWindowManager::RunMouseLeftButtonUp>, METH_VARARGS, nullptr},
     {"RightButtonDown", AtPoint<&CWindowManager::RunMouseRightButtonDown>, METH_VARARGS, nullptr},
+    {"RightButtonUp", AtPoint<&CWindowManager::RunMouseRightButtonUp>, METH_VARARGS, nullptr},
     {"LeftButtonDoubleClick", AtPoint<&CWindowManager::RunMouseLeftButtonDoubleClick>, METH_VARARGS, nullptr},
+    {"MouseWheel", MouseWheel, METH_VARARGS, nullptr},
+    {"PressEscapeKey", PressEscapeKey, METH_VARARGS, nullptr},
     {"Update", Frame<&CWindowManager::Update>, METH_VARARGS, nullptr},
     {"Render", Frame<&CWindowManager::Render>, METH_VARARGS, nullptr},
     {"PressEscapeKey", Key<&CWindowManager::RunPressEscapeKey>, METH_VARARGS, nullptr},
