@@ -76,6 +76,7 @@ def common_dialog_pictures():
         files.update(_framed_sprite(WINDOWS + "btn_bigplus_%s.sub" % state, 32, 32, fill, 0xFFE0E0E0))
     files.update(_framed_sprite(WINDOWS + "money_icon.sub", 16, 14, 0xFFD0A020, 0xFF604000))
     files.update(_framed_sprite(WINDOWS + "cheque_icon.sub", 16, 14, 0xFF40A0D0, 0xFF004060))
+    return files
 
 
 def png(width, height, argb):
@@ -91,8 +92,6 @@ def png(width, height, argb):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
 
 
-_PUBLIC = "d:/quor vuva/ui/public/"
-
 # Buttons of the small system dialogs, by file stem: size and the colour of the first state (the
 # mouse-over and pressed states are lighter and darker).
 _DIALOG_BUTTONS = {"small_button": (43, 21), "large_button": (88, 21), "xlarge_button": (180, 25),
@@ -105,7 +104,7 @@ def system_dialog_pictures():
     files = {}
     for stem, (width, height) in _DIALOG_BUTTONS.items():
         for state, argb in ((1, 0xFF505050), (2, 0xFF707070), (3, 0xFF303030)):
-            files.update(sub_sprite("%s%s_0%d.sub" % (_PUBLIC, stem, state), width, height, argb))
+            files.update(sub_sprite("%s%s_0%d.sub" % (PUBLIC, stem, state), width, height, argb))
     for state, argb in ((1, 0xFF405060), (2, 0xFF607080), (3, 0xFF304050)):
         files.update(sub_sprite("d:/quor vuva/ui/game/myshop_deco/select_btn_0%d.sub" % state, 148, 25, argb))
     for state, argb in (("n", 0xFF306030), ("h", 0xFF409040), ("d", 0xFF204020)):
