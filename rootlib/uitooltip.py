@@ -346,3 +346,9 @@ class ToolTip(ui.ThinBoard):
             y -= gy
 
         self.SetPosition(x, y)
+
+
+# The skill tooltip lives in its own file; it derives from ToolTip above.
+import _uitooltip_skill  # noqa: E402
+
+SkillToolTip = _uitooltip_skill.SkillToolTip
