@@ -506,6 +506,8 @@ class EntryPointTest(SkillToolTipTestCase):
 
     def test_failures_stop_before_the_board_is_shown(self):
         self.assertRaises(Exception, self.tip.SetSkill, 999)
+        # The main character holds no slot of this skill.
+        self.assertRaises(Exception, self.tip.SetSkill, SWORD)
         self.assertRaises(Exception, self.tip.SetSkillNew, 1, 999, 0, 1)
         with engine(players=dict(GetSkillSlotIndex=lambda index: skill.GetSkillName(999))):
             self.assertRaises(Exception, self.tip.SetSkillOnlyName, 1, SWORD, 0)
