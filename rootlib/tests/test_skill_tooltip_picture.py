@@ -9,6 +9,7 @@ import os
 import unittest
 
 import app
+import grpTestDevice
 import player
 import skill
 import controlfixture as fx
@@ -77,14 +78,12 @@ class SkillToolTipPictureTest(unittest.TestCase):
         gc.collect()
 
     def picture(self):
-        rows = []
-        for y in range(HEIGHT):
-            row = bytearray()
-            for x in range(WIDTH):
-                colour = fx.pixel(x, y)
-                row += bytes(((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF))
-            rows.append(bytes(row))
-        return rows
+        width, height, argb = grpTestDevice.ReadPixels()
+        self.assertEqual((width, height), (WIDTH, HEIGHT))
+        # Little-endian ARGB words are B, G, R, A in memory; the picture keeps R, G, B.
+        rgb = bytearray(width * height * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = argb[2::4], argb[1::4], argb[0::4]
+        return [bytes(rgb[y * width * 3:(y + 1) * width * 3]) for y in range(height)]
 
     def test_skill_tooltip(self):
         self.assertLessEqual(self.tip.GetHeight() + 4, HEIGHT)
