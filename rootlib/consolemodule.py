@@ -42,13 +42,18 @@ def _Words(text):
     return [word for word in re.split("[ \t\n\r\x0b\x0c]+", text) if word]
 
 
+# The code flag of a function that collects any number of words (inspect.CO_VARARGS; the
+# script library leaves inspect out).
+_CO_VARARGS = 0x04
+
+
 def _CheckWordCount(function, given):
     """Refuses a call with the old runtime's count message before the operation runs; given
     counts the console object too."""
     code = function.__code__
     count = code.co_argcount
     least = count - len(function.__defaults__ or ())
-    collects = bool(code.co_flags & 0x04)
+    collects = bool(code.co_flags & _CO_VARARGS)
     if least <= given and (given <= count or collects):
         return
     if given > count:
