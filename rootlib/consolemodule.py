@@ -852,6 +852,9 @@ class ConsoleWindow(ui.Window):
         line.SetParent(self)
         line.SetFontName(localeInfo.UI_DEF_FONT)
         line.Show()
+        if not isinstance(text, str):
+            # The window manager would show an empty line for it; the line goes with the error.
+            raise TypeError("Print() needs a text, not %s" % type(text).__name__)
         line.SetText(text)
         self.TextList.append(line)
         while len(self.TextList) > self.MAX_LINE_COUNT:

@@ -173,6 +173,17 @@ class WindowFrameTest(unittest.TestCase):
             self.window.Print(text)
         self.assertEqual(self.visibleLines(), [("", 135), ("two\nparts", 150), ("plain", 165)])
 
+    def test_a_value_that_is_not_a_text_prints_nothing(self):
+        self.window.Print("kept")
+        children = wndMgr.GetChildCount(self.window.hWnd)
+        for value in (5, None, b"bytes"):
+            with self.subTest(value=value), self.assertRaises(TypeError):
+                self.window.Print(value)
+        gc.collect()
+        wndMgrTest.Update()
+        self.assertEqual(cx.shownTexts(self.window), ["kept"])
+        self.assertEqual(wndMgr.GetChildCount(self.window.hWnd), children)
+
     def test_sizes(self):
         # requested size, window size, visible output lines of five printed
         cases = [((300, 200), (300, 200), 5), ((10, 10), (20, 20), 0), ((200, 20), (200, 20), 0),
