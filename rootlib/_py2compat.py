@@ -8,6 +8,7 @@ helpers from here and never copy them.
   counted and cut in its bytes.
 - lower_ascii: str.lower of a byte string (ASCII letters only).
 - safe_file_name: a file name under the client folder, or None.
+- client_folder_path: the local path of a developer-tool path ("D:\\...") inside the client folder.
 - text_lines, locale_formatter, refused_locale_key: locale text files and the keys they may set.
 - is_web_address: an address the web layer may open.
 - is_host_name, setting: deployment settings (server host, addresses) from the environment.
@@ -230,6 +231,44 @@ def safe_file_name(name):
     if ".." in steps:
         return None
     return "/".join(steps)
+
+
+def client_folder_path(name, root=None):
+    """The local path of a folder or file named the way the developer tools name them ("D:\\Quor
+    Vuva\\effect\\", "D:/", or relative): the drive "D:" stands for the client folder (root, the
+    working folder by default). Each step matches a name on disk regardless of case. None when
+    the name leaves the client folder: another drive, an absolute path, a ".." step, a NUL, or a
+    link that leads out of it."""
+    if not isinstance(name, str) or "\0" in name:
+        return None
+    if name[1:2] == ":":
+        if name[0] not in "dD":
+            return None
+        name = name[2:]
+    elif name[:1] in ("/", "\\"):
+        return None
+    steps = [step for step in name.replace("\\", "/").split("/") if step]
+    if ".." in steps:
+        return None
+    root = os.path.realpath(root if root is not None else os.getcwd())
+    path = root
+    for step in steps:
+        path = os.path.join(path, _disk_name(path, step))
+    if os.path.commonpath([os.path.realpath(path), root]) != root:
+        return None
+    return path
+
+
+def _disk_name(folder, step):
+    """The entry of the folder that is named step, in any case; step itself when none is."""
+    if os.path.lexists(os.path.join(folder, step)):
+        return step
+    try:
+        names = os.listdir(folder)
+    except OSError:
+        return step
+    folded = step.casefold()
+    return next((entry for entry in sorted(names) if entry.casefold() == folded), step)
 
 
 MAX_WEB_ADDRESS_BYTES = 2048

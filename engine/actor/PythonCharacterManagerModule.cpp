@@ -415,6 +415,8 @@ constexpr SConstant kConstants[] = {
     {"EFFECT_SPIN_TOP", 22},
     {"EFFECT_WEAPON", 23},
     {"EFFECT_AFFECT", 27},
+    // The character state effects are the affect effects: a state number counts from their first slot.
+    {"EFFECT_STATE", 27},
     {"EFFECT_EMOTICON", 124},
     {"EFFECT_EMPIRE", 255},
     {"EFFECT_REFINED", 261},

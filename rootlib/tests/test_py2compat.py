@@ -1,7 +1,9 @@
 """The shared Python 3 helpers for what the scripts took from Python 2 (_py2compat)."""
 import io
 import math
+import os
 import pickle
+import tempfile
 import unittest
 
 import app
@@ -140,6 +142,53 @@ class FileNameTest(unittest.TestCase):
         for name in cases:
             with self.subTest(name=name):
                 self.assertIsNone(compat.safe_file_name(name))
+
+
+class ClientFolderPathTest(unittest.TestCase):
+    """Developer-tool paths, where the drive "D:" stands for the client folder."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = os.path.realpath(self.folder.name)
+        os.makedirs(os.path.join(self.root, "Quor Vuva", "Effect"))
+        os.makedirs(os.path.join(self.root, "outside"))
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def path(self, *steps):
+        return os.path.join(self.root, *steps)
+
+    def test_paths_inside_the_client_folder(self):
+        cases = [
+            ("D:\\", self.root), ("d:", self.root), ("D:\\Quor Vuva\\", self.path("Quor Vuva")),
+            ("D:/quor vuva/effect/", self.path("Quor Vuva", "Effect")),
+            ("D:\\QUOR VUVA\\effect\\hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
+            ("D:\\Quor Vuva\\\\.\\new\\", self.path("Quor Vuva", ".", "new")), ("relative\\x", self.path("relative", "x")),
+            ("", self.root),
+        ]
+        for name, expected in cases:
+            with self.subTest(name=name):
+                self.assertEqual(compat.client_folder_path(name, self.root), expected)
+
+    def test_paths_that_leave_the_client_folder_are_refused(self):
+        os.symlink(self.path("..", "elsewhere"), self.path("Quor Vuva", "away"))
+        os.symlink(self.path("outside"), self.path("Quor Vuva", "inside"))
+        cases = ["C:\\Windows\\", "c:", "/etc", "\\\\server\\share", "D:\\Quor Vuva\\..\\", "D:\\..\\..\\etc\\",
+                 "D:\\Quor Vuva\\away\\", "D:\\a\0b", None, 5]
+        for name in cases:
+            with self.subTest(name=name):
+                self.assertIsNone(compat.client_folder_path(name, self.root))
+        self.assertEqual(compat.client_folder_path("D:\\Quor Vuva\\inside\\", self.root),
+                         self.path("Quor Vuva", "inside"))
+
+    def test_the_working_folder_is_the_default(self):
+        previous = os.getcwd()
+        os.chdir(self.root)
+        try:
+            self.assertEqual(compat.client_folder_path("D:\\Quor Vuva\\"), self.path("Quor Vuva"))
+        finally:
+            os.chdir(previous)
 
 
 class WebAddressTest(unittest.TestCase):
