@@ -3,6 +3,7 @@ them, and ".sub" sprites over a picture of their own, as the interface packs hol
 entry maps a pack file name to its bytes."""
 import os
 import struct
+import zlib
 
 
 def tga(width, height, argb):
@@ -10,6 +11,16 @@ def tga(width, height, argb):
     header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, width, height, 32, 0x28)
     pixel = bytes((argb & 0xFF, (argb >> 8) & 0xFF, (argb >> 16) & 0xFF, (argb >> 24) & 0xFF))
     return header + pixel * (width * height)
+
+
+def png(width, height, argb):
+    """A PNG picture of one colour (8-bit RGBA)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    pixel = bytes(((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, (argb >> 24) & 0xFF))
+    rows = b"".join(b"\0" + pixel * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
 
 
 def sub_sprite(name, width, height, argb):
@@ -37,4 +48,47 @@ def emotion_icons():
         files.update(sub_sprite("d:/quor vuva/ui/game/windows/emotion_%s.sub" % name, 32, 32, _colour(index)))
     for index, name in enumerate(_EMOTION_PICTURES, len(_EMOTION_SPRITES)):
         files["icon/action/%s.tga" % name] = tga(32, 32, _colour(index))
+    return files
+
+
+def _button_states(files, pattern, width, height, colours):
+    for state, argb in zip((1, 2, 3), colours):
+        files.update(sub_sprite(pattern % state, width, height, argb))
+
+
+_BUTTON_COLOURS = (0xFF505050, 0xFF707070, 0xFF303030)
+
+
+def chat_pictures():
+    """The chat window's buttons, sizing bar and auto-chat button, the chat log window's title bar,
+    tabs and close button, and the candidate windows' frames and row numbers."""
+    files = {}
+    taskbar = "d:/quor vuva/ui/game/taskbar/"
+    for name in ("Send_Whisper_Button_0%d.sub", "Open_Chat_Log_Button_0%d.sub", "Send_Chat_Button_0%d.sub"):
+        _button_states(files, taskbar + name, 20, 20, _BUTTON_COLOURS)
+    for state, argb in zip(("normal", "hover", "down"), _BUTTON_COLOURS):
+        files["d:/quor vuva/ui/chat/stop_chat_%s.png" % state] = png(20, 20, argb)
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files["taskbar/pm-%s.png" % state] = png(20, 20, argb)
+    pattern = "d:/quor vuva/ui/pattern/"
+    for part in ("left", "right", "middle"):
+        files[pattern + "chat_bar_%s.tga" % part] = tga(64, 22, 0xFF604830)
+        files[pattern + "chatlogwindow_titlebar_%s.tga" % part] = tga(32, 22, 0xFF403020)
+    for part in ("left", "center", "right"):
+        files["locale/ae/ui/pattern/titlebar_%s.tga" % part] = tga(32, 22, 0xFF403020)
+    ingame = "d:/quor vuva/ui/ingame/"
+    files[ingame + "deco_l_top.png"] = png(28, 8, 0xFF806040)
+    files[ingame + "deco_r_top.png"] = png(28, 8, 0xFF806040)
+    files[ingame + "chat_deco.tga"] = tga(120, 10, 0xFF806040)
+    public = "d:/quor vuva/ui/public/"
+    _button_states(files, public + "close_button_0%d.sub", 16, 16, (0xFFA03030, 0xFFC04040, 0xFF802020))
+    _button_states(files, public + "xsmall_button_0%d.sub", 43, 17, _BUTTON_COLOURS)
+    files.update(sub_sprite(public + "HorizontalCandidateBoard.sub", 155, 25, 0xFF202020))
+    ime = pattern + "ime/"
+    for corner in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
+        files[ime + "corner_%s.tga" % corner] = tga(3, 3, 0xFF808080)
+    for line in ("Left", "Right", "Top", "Bottom"):
+        files[ime + "bar_%s.tga" % line] = tga(16, 16, 0xFF808080)
+    for number in range(1, 11):
+        files[ime + "%d.tga" % number] = tga(8, 8, _colour(number))
     return files
