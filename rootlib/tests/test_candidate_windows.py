@@ -3,7 +3,7 @@ rows and place, and the Korean strip loaded from its layout."""
 import builtins
 import unittest
 
-import configfixture  # noqa: F401  (the real locale modules over the sample data set's texts)
+import configfixture
 import controlfixture as fx
 from uifixture import ui, overridden, workingFolder
 
@@ -13,6 +13,10 @@ import uicandidate  # noqa: E402
 
 
 _contexts = []
+
+
+# The real locale modules, over the sample data set's texts, load before the windows.
+localeInfo = configfixture.localeInfo
 
 
 def setUpModule():

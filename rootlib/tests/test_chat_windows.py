@@ -3,7 +3,7 @@ rules, history and tips; the input sets moving in step; the chat window's two bo
 background; the chat log window's filters, size and hyperlink clicks."""
 import unittest
 
-import configfixture  # noqa: F401  (the real locale modules over the sample data set's texts)
+import configfixture
 import controlfixture as fx
 from uifixture import ui, overridden, workingFolder
 
@@ -17,6 +17,10 @@ import wndMgrTest  # noqa: E402
 import uichat  # noqa: E402
 
 DEVICE_WIDTH, DEVICE_HEIGHT = 320, 240
+
+
+# The real locale modules, over the sample data set's texts, load before the windows.
+localeInfo = configfixture.localeInfo
 
 
 def setUpModule():
@@ -111,7 +115,7 @@ class ModuleTest(ChatTestCase):
         second = uichat.ChatInputSet()
         uichat.RefreshChatMode()
         self.assertEqual([s.chatLine.GetChatMode() for s in (first, second)], [chat.CHAT_TYPE_PARTY] * 2)
-        self.assertEqual(second.chatModeButton.buttonText.GetText(), uichat.localeInfo.CHAT_PARTY)
+        self.assertEqual(second.chatModeButton.buttonText.GetText(), localeInfo.CHAT_PARTY)
         uichat.InsertChatInputSetWindow(first)
         uichat.RefreshChatMode()
         self.assertEqual(first.chatLine.GetChatMode(), chat.CHAT_TYPE_SHOUT)
@@ -145,7 +149,7 @@ class ChatLineTest(ChatTestCase):
         for _ in range(4):
             line.ChangeChatMode()
             seen.append((line.GetText(), line.GetCurrentChatModeName(), line.overTextLine.IsShow()))
-        L = uichat.localeInfo
+        L = localeInfo
         self.assertEqual(seen, [("#", L.CHAT_PARTY, True), ("%", L.CHAT_GUILD, True), ("!", L.CHAT_SHOUT, True),
                                 ("", L.CHAT_NORMAL, False)])
         self.assertFalse(line.OnIMETab())
@@ -220,7 +224,7 @@ class ChatLineTest(ChatTestCase):
                 sent = self.sent.packets[0][0]
                 link = line.GetLink(text)
                 if display is None:
-                    hyperlink = "|cFF9146FF|h|Hweb:%s|h%s|h|r" % (link.replace("://", "XxX"), uichat.localeInfo.Twitch)
+                    hyperlink = "|cFF9146FF|h|Hweb:%s|h%s|h|r" % (link.replace("://", "XxX"), localeInfo.Twitch)
                 else:
                     hyperlink = "|cFF00C0FC|h|H%s:%s|h%s|h|r" % (kind, link.replace("://", "XxX"), display)
                 self.assertEqual(sent, text.replace(link, hyperlink))
@@ -410,7 +414,7 @@ class ChatWindowTest(ChatTestCase):
         log.chatInputSet.chatModeButton.OnMouseLeftButtonUp()
         names = (window.chatInputSet.chatModeButton.buttonText.GetText(),
                  log.chatInputSet.chatModeButton.buttonText.GetText())
-        self.assertEqual(names, (uichat.localeInfo.CHAT_PARTY,) * 2)
+        self.assertEqual(names, (localeInfo.CHAT_PARTY,) * 2)
 
 
 class ChatLogWindowTest(ChatTestCase):
