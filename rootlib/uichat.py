@@ -4,11 +4,9 @@ import builtins
 
 import app
 import chat
-import chr
 import grp
 import ime
 import net
-import player
 import systemSetting
 import wndMgr
 
@@ -18,7 +16,8 @@ import exception
 import localeInfo
 import ui
 import uiScriptLocale
-from _py2compat import byte_length, div, setting
+import _chatlink
+from _py2compat import byte_length, div
 
 ENABLE_LAST_SENTENCE_STACK = True
 ENABLE_INSULT_CHECK = True
@@ -39,20 +38,6 @@ IPUCU_YAZILARI = [
     localeInfo.S105("S105_IPUCU_7", "İyi oyunlar dileriz!"),
 ]
 
-
-def _IsDomain(value):
-    return bool(value) and all(char.isalnum() or char in ".-" for char in value)
-
-
-# Sites whose links show a name and colour of their own; the domains are deployment settings.
-CHAT_LINK_SITES = (
-    (setting("CHAT_LINK_DOMAIN_YOUTUBE", "youtube.com", _IsDomain), localeInfo.Youtube, "cFFFF0000"),
-    (setting("CHAT_LINK_DOMAIN_KICK", "kick.com", _IsDomain), localeInfo.Kick, "cFF00FF00"),
-    (setting("CHAT_LINK_DOMAIN_TWITCH", "twitch.tv", _IsDomain), localeInfo.Twitch, "cFF9146FF"),
-    (setting("CHAT_LINK_DOMAIN_TIKTOK", "tiktok.com", _IsDomain), localeInfo.TikTok, "cFF1DBF73"),
-)
-CHAT_LINK_DEFAULT_COLOR = "cFF00C0FC"
-CHAT_LINK_FORMAT = "|{}|h|H{}:{}|h{}|h|r"
 
 chatInputSetList = []
 
@@ -84,10 +69,6 @@ def _SohbetStiliOku():
 
 SOHBET_YENI = _SohbetStiliOku()
 YENI_UI = "d:/quor vuva/ui/ingame/"
-
-
-def _IsMainCharacterGameMaster():
-    return bool(chr.IsGameMaster(player.GetMainCharacterIndex()))
 
 
 class ChatModeButton(ui.Window):
@@ -251,16 +232,7 @@ class ChatLine(ui.EditLine):
 
     if app.QEL_ENABLE_LINK_IN_CHAT:
         def GetLink(self, text):
-            for kind in ("http://", "https://", "www."):
-                start = text.find(kind)
-                if start >= 0:
-                    break
-            else:
-                return ""
-            end = text.find(" ", start)
-            if end < 0:
-                end = len(text)
-            return text[start:end]
+            return _chatlink.GetLink(text)
 
     def GetCurrentChatModeName(self):
         try:
@@ -301,27 +273,14 @@ class ChatLine(ui.EditLine):
         self.__CheckChatMark()
 
     def __SendChatPacket(self, text, type):
-        if text[:1] == "/" and not _IsMainCharacterGameMaster():
+        if text[:1] == "/" and not _chatlink.IsMainCharacterGameMaster():
             return
         if net.IsChatInsultIn(text):
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.CHAT_INSULT_STRING)
             return
         if app.QEL_ENABLE_LINK_IN_CHAT:
-            text = self.__MakeHyperlinks(text)
+            text = _chatlink.ConvertLink(text)
         net.SendChatPacket(text, type)
-
-    def __MakeHyperlinks(self, text):
-        link = self.GetLink(text)
-        if not link:
-            return text
-        displayText, colorCode = link, CHAT_LINK_DEFAULT_COLOR
-        for domain, siteName, siteColor in CHAT_LINK_SITES:
-            if domain in link:
-                displayText, colorCode = siteName, siteColor
-                break
-        linkType = "sysweb" if _IsMainCharacterGameMaster() else "web"
-        hyperlink = CHAT_LINK_FORMAT.format(colorCode, linkType, link.replace("://", "XxX"), displayText)
-        return text.replace(link, hyperlink)
 
     def __SendMarkedChatPacket(self, text, type):
         if len(text) == 1:

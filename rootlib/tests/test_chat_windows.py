@@ -9,6 +9,7 @@ from uifixture import ui, overridden, workingFolder
 
 import app  # noqa: E402
 import chat  # noqa: E402
+import chr  # noqa: E402
 import constInfo  # noqa: E402
 import ime  # noqa: E402
 import net  # noqa: E402
@@ -73,7 +74,7 @@ class ChatTestCase(unittest.TestCase):
         self.sent = Sent()
         self.patches = [overridden(app, GetTime=self.clock.GetTime),
                         overridden(net, SendChatPacket=self.sent.SendChatPacket),
-                        overridden(uichat.chr, IsGameMaster=lambda vid: False)]
+                        overridden(chr, IsGameMaster=lambda vid: False)]
         for patch in self.patches:
             patch.__enter__()
 
@@ -85,7 +86,7 @@ class ChatTestCase(unittest.TestCase):
         wndMgrTest.Update()
 
     def gameMaster(self, flag):
-        patch = overridden(uichat.chr, IsGameMaster=lambda vid: flag)
+        patch = overridden(chr, IsGameMaster=lambda vid: flag)
         patch.__enter__()
         self.addCleanup(patch.__exit__, None, None, None)
 

@@ -92,3 +92,28 @@ def chat_pictures():
     for number in range(1, 11):
         files[ime + "%d.tga" % number] = tga(8, 8, _colour(number))
     return files
+
+
+def whisper_pictures():
+    """The whisper dialog's buttons, name slot and game-master mark, its thin board and thin
+    scroll bars, and the bulk whisper window's buttons."""
+    files = {}
+    public = "d:/quor vuva/ui/public/"
+    for name, size in (("large_button_0%d.sub", (88, 21)), ("small_thin_button_0%d.sub", (43, 18)),
+                       ("minimize_button_0%d.sub", (14, 14)), ("xlarge_thin_button_0%d.sub", (60, 18))):
+        _button_states(files, public + name, size[0], size[1], _BUTTON_COLOURS)
+    for kind in ("thin", "small_thin"):
+        for part in ("middle", "up", "down"):
+            _button_states(files, public + "scrollbar_%s_%s_button_0%%d.sub" % (kind, part), 10, 10, _BUTTON_COLOURS)
+    files.update(sub_sprite(public + "Parameter_Slot_05.sub", 130, 18, 0xFF101010))
+    files["locale/common/effect/quorred.tga"] = tga(150, 60, 0xFFC02020)
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files["button/block_%s.png" % state] = png(20, 20, argb)
+        files["button/add_friend_%s.png" % state] = png(20, 20, argb)
+    _button_states(files, "d:/quor vuva/ui/game/myshop_deco/select_btn_0%d.sub", 130, 25, _BUTTON_COLOURS)
+    pattern = "d:/quor vuva/ui/pattern/"
+    for corner in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
+        files[pattern + "ThinBoard_Corner_%s.tga" % corner] = tga(16, 16, 0xFF909090)
+    for line in ("Left", "Right", "Top", "Bottom"):
+        files[pattern + "ThinBoard_Line_%s.tga" % line] = tga(16, 16, 0xFF909090)
+    return files

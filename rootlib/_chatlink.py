@@ -1,0 +1,59 @@
+"""Web addresses typed into chat, whispers and shouts, turned into chat hyperlinks: the first
+address of a text becomes a coloured link with the label of its site. The reader of the link
+(the interface's hyperlink handler) writes "XxX" back as "://"."""
+import chr
+import player
+
+import localeInfo
+from _py2compat import setting
+
+LINK_MARKERS = ("http://", "https://", "www.")
+DEFAULT_COLOR = "cFF00C0FC"
+HYPERLINK_FORMAT = "|{}|h|H{}:{}|h{}|h|r"
+
+
+def _IsDomain(value):
+    return bool(value) and all(char.isalnum() or char in ".-" for char in value)
+
+
+# The sites whose links carry a label and colour of their own, in the order they are tried; the
+# domains are deployment settings.
+LINK_SITES = (
+    (setting("CHAT_LINK_DOMAIN_YOUTUBE", "youtube.com", _IsDomain), localeInfo.Youtube, "cFFFF0000"),
+    (setting("CHAT_LINK_DOMAIN_KICK", "kick.com", _IsDomain), localeInfo.Kick, "cFF00FF00"),
+    (setting("CHAT_LINK_DOMAIN_TWITCH", "twitch.tv", _IsDomain), localeInfo.Twitch, "cFF9146FF"),
+    (setting("CHAT_LINK_DOMAIN_TIKTOK", "tiktok.com", _IsDomain), localeInfo.TikTok, "cFF1DBF73"),
+)
+
+
+def IsMainCharacterGameMaster():
+    return bool(chr.IsGameMaster(player.GetMainCharacterIndex()))
+
+
+def GetLink(text):
+    """The first web address of the text ("http://" anywhere before "https://" before "www."),
+    up to the next blank; "" when there is none."""
+    for marker in LINK_MARKERS:
+        start = text.find(marker)
+        if start >= 0:
+            break
+    else:
+        return ""
+    end = text.find(" ", start)
+    if end < 0:
+        end = len(text)
+    return text[start:end]
+
+
+def ConvertLink(text):
+    """The text with every occurrence of its first web address turned into a hyperlink."""
+    link = GetLink(text)
+    if not link:
+        return text
+    label, color = link, DEFAULT_COLOR
+    for domain, siteLabel, siteColor in LINK_SITES:
+        if domain in link:
+            label, color = siteLabel, siteColor
+            break
+    linkType = "sysweb" if IsMainCharacterGameMaster() else "web"
+    return text.replace(link, HYPERLINK_FORMAT.format(color, linkType, link.replace("://", "XxX"), label))
