@@ -10,7 +10,8 @@ The set holds every file a start reads and nothing from a real deployment:
                         texts ("locale/en/locale_game.txt", "locale/en/locale_interface.txt":
                         every key the scripts read, locale_texts.py) and placeholder pictures:
                         the cursors, the board pieces, the buttons of the small dialogs and the
-                        emotion icons, chat, candidate and whisper windows (sample_images.py)
+                        emotion icons, chat, candidate, whisper and messenger windows
+                        (sample_images.py)
   pack/root.eix/.qel    the root pack (names without a folder)
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
@@ -279,6 +280,7 @@ def main(argv):
         **sample_images.emotion_icons(),
         **sample_images.chat_pictures(),
         **sample_images.whisper_pictures(),
+        **sample_images.messenger_pictures(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}

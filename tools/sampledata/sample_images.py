@@ -117,3 +117,15 @@ def whisper_pictures():
     for line in ("Left", "Right", "Top", "Bottom"):
         files[pattern + "ThinBoard_Line_%s.tga" % line] = tga(16, 16, 0xFF909090)
     return files
+
+
+def messenger_pictures():
+    """The messenger window's list icons and its five action buttons with their disabled look."""
+    files = {}
+    windows = "d:/quor vuva/ui/game/windows/"
+    for name, argb in (("online", 0xFF30C030), ("offline", 0xFF606060), ("open", 0xFFC0C0C0), ("close", 0xFF808080)):
+        files.update(sub_sprite(windows + "messenger_list_%s.sub" % name, 14, 14, argb))
+    for stem in ("add_friend", "whisper", "delete", "block", "guild"):
+        _button_states(files, windows + "messenger_%s_0%%d.sub" % stem, 28, 28, _BUTTON_COLOURS)
+        files.update(sub_sprite(windows + "messenger_%s_04.sub" % stem, 28, 28, 0xFF202020))
+    return files
