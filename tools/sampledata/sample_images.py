@@ -129,3 +129,22 @@ def messenger_pictures():
         _button_states(files, windows + "messenger_%s_0%%d.sub" % stem, 28, 28, _BUTTON_COLOURS)
         files.update(sub_sprite(windows + "messenger_%s_04.sub" % stem, 28, 28, 0xFF202020))
     return files
+
+
+def party_pictures():
+    """The party member board's state buttons and bonus icons, the leader's role row and the
+    party menu's buttons and toggle."""
+    files = {}
+    windows = "d:/quor vuva/ui/game/windows/"
+    for name in ("party_state_normal", "party_state_leader", "party_state_attacker", "party_state_berserker",
+                 "party_state_tanker", "party_state_defender", "party_state_buffer", "party_state_skill_master",
+                 "party_skill_warp", "party_expel"):
+        _button_states(files, windows + name + "_0%d.sub", 20, 20, _BUTTON_COLOURS)
+    for index, name in enumerate(("experience", "attackgrade", "defencegrade", "timebonus", "regenbonus",
+                                  "increasearea_150", "increasearea_200")):
+        files.update(sub_sprite(windows + "party_affect_%s.sub" % name, 10, 10, _colour(index)))
+    for name in ("Party_Skill_Heal", "Party_Disband", "Party_Exit"):
+        _button_states(files, windows + name + "_0%d.sub", 32, 32, _BUTTON_COLOURS)
+    for name in ("Party_Menu_Open", "Party_Menu_Close"):
+        _button_states(files, windows + name + "_0%d.sub", 30, 14, _BUTTON_COLOURS)
+    return files
