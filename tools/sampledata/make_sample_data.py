@@ -10,7 +10,7 @@ The set holds every file a start reads and nothing from a real deployment:
                         texts ("locale/en/locale_game.txt", "locale/en/locale_interface.txt":
                         every key the scripts read, locale_texts.py) and placeholder pictures:
                         the cursors, the board pieces, the buttons of the small dialogs and the
-                        emotion icons, chat, candidate, whisper, messenger and party windows
+                        emotion icons, chat, candidate, whisper, messenger, party and notice windows
                         (sample_images.py)
   pack/root.eix/.qel    the root pack (names without a folder)
   lib/                  with --library: a copy of the program's script library (the build's
@@ -282,6 +282,7 @@ def main(argv):
         **sample_images.whisper_pictures(),
         **sample_images.messenger_pictures(),
         **sample_images.party_pictures(),
+        **sample_images.notice_pictures(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}

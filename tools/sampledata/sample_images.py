@@ -148,3 +148,11 @@ def party_pictures():
     for name in ("Party_Menu_Open", "Party_Menu_Close"):
         _button_states(files, windows + name + "_0%d.sub", 30, 14, _BUTTON_COLOURS)
     return files
+
+
+def notice_pictures():
+    """The big notice board's three frame pieces."""
+    files = {}
+    for index in range(3):
+        files.update(sub_sprite("season1/interface/oxevent/frame_%d.sub" % index, 256, 79, 0xFF806040))
+    return files
