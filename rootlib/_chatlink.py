@@ -1,11 +1,14 @@
 """Web addresses typed into chat, whispers and shouts, turned into chat hyperlinks: the first
 address of a text becomes a coloured link with the label of its site. The reader of the link
-(the interface's hyperlink handler) writes "XxX" back as "://"."""
+(the interface's hyperlink handler) writes "XxX" back as "://" and opens the address only after
+the player confirms it."""
+import app
 import chr
+import dbg
 import player
 
 import localeInfo
-from _py2compat import setting
+from _py2compat import is_web_address, setting
 
 LINK_MARKERS = ("http://", "https://", "www.")
 DEFAULT_COLOR = "cFF00C0FC"
@@ -57,3 +60,60 @@ def ConvertLink(text):
             break
     linkType = "sysweb" if IsMainCharacterGameMaster() else "web"
     return text.replace(link, HYPERLINK_FORMAT.format(color, linkType, link.replace("://", "XxX"), label))
+
+
+WEB_LINK_TYPES = ("web", "sysweb")
+
+
+def WebAddressOfHyperlink(hyperlink):
+    """The checked web address of a "web" or "sysweb" hyperlink text, or None. The address came
+    from another player: it is refused unless it is http or https with a host, at most 2 KB,
+    without blanks or control characters."""
+    linkType, separator, data = hyperlink.partition(":")
+    if not separator or linkType not in WEB_LINK_TYPES:
+        return None
+    address = data.replace("XxX", "://")
+    if not is_web_address(address):
+        dbg.TraceError("chat link: refused web address")
+        return None
+    return address
+
+
+class WebLinkQuestion:
+    """Asks the player whether to open a web link's address and opens it, in the system browser
+    through the web page layer, only on acceptance."""
+
+    def __init__(self):
+        self.dialog = None
+        self.address = None
+
+    def Open(self, hyperlink):
+        """False when the hyperlink holds no address that may be opened."""
+        address = WebAddressOfHyperlink(hyperlink)
+        if address is None:
+            return False
+        import uiCommon
+        import ui
+        self.address = address
+        self.dialog = uiCommon.QuestionDialog()
+        self.dialog.SetText(localeInfo.CHAT_OPEN_LINK)
+        self.dialog.SetAcceptEvent(ui.__mem_func__(self.OnAccept))
+        self.dialog.SetCancelEvent(ui.__mem_func__(self.Close))
+        self.dialog.Open()
+        return True
+
+    def OnAccept(self):
+        address = self.address
+        self.Close()
+        if address is None:
+            return
+        # The page layer hands the address to the system browser and shows that the page
+        # opened outside; no page window stays open for a chat link.
+        app.ShowWebPage(address, (0, 0, 0, 0))
+        app.HideWebPage()
+
+    def Close(self):
+        if self.dialog:
+            self.dialog.Close()
+        self.dialog = None
+        self.address = None
