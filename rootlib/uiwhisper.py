@@ -11,7 +11,7 @@ import messenger
 import ui
 import localeInfo
 import _chatlink
-from _py2compat import div
+from _py2compat import byte_length, div
 
 # The partner of a dialog opened without a target: not a name, so the engine's conversation
 # calls ignore it.
@@ -332,7 +332,7 @@ class WhisperDialog(ui.ScriptWindow):
 
     def SendWhisper(self):
         text = self.chatLine.GetText()
-        if len(text) <= 0:
+        if byte_length(text) <= 0:
             return
         if net.IsInsultIn(text):
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.CHAT_INSULT_STRING)
