@@ -12,6 +12,7 @@ import chat  # noqa: E402
 import chr  # noqa: E402
 import constInfo  # noqa: E402
 import ime  # noqa: E402
+import imetest  # noqa: E402
 import net  # noqa: E402
 import wndMgr  # noqa: E402
 import wndMgrTest  # noqa: E402
@@ -331,6 +332,17 @@ class ChatWindowTest(ChatTestCase):
         window.chatInputSet.chatLine.OnIMEReturn()
         self.assertFalse(window.IsEditMode())
         self.assertFalse(window.btnChatSizing.IsShow() or window.chatInputSet.IsShow())
+
+    def test_typed_lines_go_out_and_an_empty_return_closes(self):
+        window = self.window()
+        window.OpenChat()
+        imetest.Type("#team up")
+        self.assertEqual(window.chatInputSet.chatLine.GetText(), "#team up")
+        imetest.Key(13)
+        self.assertEqual(self.sent.packets, [("team up", chat.CHAT_TYPE_PARTY)])
+        self.assertTrue(window.IsEditMode())
+        imetest.Key(13)
+        self.assertFalse(window.IsEditMode())
 
     def test_sizing_bar_dragged_below_the_window_snaps_back(self):
         window = self.window()
