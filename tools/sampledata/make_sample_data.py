@@ -10,8 +10,9 @@ The set holds every file a start reads and nothing from a real deployment:
                         texts ("locale/en/locale_game.txt", "locale/en/locale_interface.txt":
                         every key the scripts read, locale_texts.py) and placeholder pictures:
                         the cursors, the board pieces, the buttons of the small and system
-                        dialogs, the emotion icons, the common dialogs' pictures and the model
-                        previews' pictures (sample_images.py)
+                        dialogs, the emotion icons, the common dialogs' pictures, the model
+                        previews' pictures and the chat, candidate, whisper, messenger, party and
+                        notice windows' pictures (sample_images.py)
   pack/root.eix/.qel    the root pack (names without a folder)
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
@@ -281,6 +282,11 @@ def main(argv):
         **sample_images.common_dialog_pictures(),
         **sample_images.system_dialog_pictures(),
         **sample_images.render_preview_pictures(),
+        **sample_images.chat_pictures(),
+        **sample_images.whisper_pictures(),
+        **sample_images.messenger_pictures(),
+        **sample_images.party_pictures(),
+        **sample_images.notice_pictures(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}

@@ -146,3 +146,110 @@ def render_preview_pictures():
     for side in ("left", "right", "top", "bottom"):
         files["render/board/%s.tga" % side] = tga(7, 7, 0xFF607080)
     return files
+
+
+def _button_states(files, pattern, width, height, colours):
+    for state, argb in zip((1, 2, 3), colours):
+        files.update(sub_sprite(pattern % state, width, height, argb))
+
+
+_BUTTON_COLOURS = (0xFF505050, 0xFF707070, 0xFF303030)
+
+
+def chat_pictures():
+    """The chat window's buttons, sizing bar and auto-chat button, the chat log window's title bar,
+    tabs and close button, and the candidate windows' frames and row numbers."""
+    files = {}
+    taskbar = "d:/quor vuva/ui/game/taskbar/"
+    for name in ("Send_Whisper_Button_0%d.sub", "Open_Chat_Log_Button_0%d.sub", "Send_Chat_Button_0%d.sub"):
+        _button_states(files, taskbar + name, 20, 20, _BUTTON_COLOURS)
+    for state, argb in zip(("normal", "hover", "down"), _BUTTON_COLOURS):
+        files["d:/quor vuva/ui/chat/stop_chat_%s.png" % state] = png(20, 20, argb)
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files["taskbar/pm-%s.png" % state] = png(20, 20, argb)
+    pattern = "d:/quor vuva/ui/pattern/"
+    for part in ("left", "right", "middle"):
+        files[pattern + "chat_bar_%s.tga" % part] = tga(64, 22, 0xFF604830)
+        files[pattern + "chatlogwindow_titlebar_%s.tga" % part] = tga(32, 22, 0xFF403020)
+    for part in ("left", "center", "right"):
+        files["locale/ae/ui/pattern/titlebar_%s.tga" % part] = tga(32, 22, 0xFF403020)
+    ingame = "d:/quor vuva/ui/ingame/"
+    files[ingame + "deco_l_top.png"] = png(28, 8, 0xFF806040)
+    files[ingame + "deco_r_top.png"] = png(28, 8, 0xFF806040)
+    files[ingame + "chat_deco.tga"] = tga(120, 10, 0xFF806040)
+    public = "d:/quor vuva/ui/public/"
+    _button_states(files, public + "close_button_0%d.sub", 16, 16, (0xFFA03030, 0xFFC04040, 0xFF802020))
+    _button_states(files, public + "xsmall_button_0%d.sub", 43, 17, _BUTTON_COLOURS)
+    files.update(sub_sprite(public + "HorizontalCandidateBoard.sub", 155, 25, 0xFF202020))
+    ime = pattern + "ime/"
+    for corner in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
+        files[ime + "corner_%s.tga" % corner] = tga(3, 3, 0xFF808080)
+    for line in ("Left", "Right", "Top", "Bottom"):
+        files[ime + "bar_%s.tga" % line] = tga(16, 16, 0xFF808080)
+    for number in range(1, 11):
+        files[ime + "%d.tga" % number] = tga(8, 8, _colour(number))
+    return files
+
+
+def whisper_pictures():
+    """The whisper dialog's buttons, name slot and game-master mark, its thin board and thin
+    scroll bars, and the bulk whisper window's buttons."""
+    files = {}
+    public = "d:/quor vuva/ui/public/"
+    for name, size in (("large_button_0%d.sub", (88, 21)), ("small_thin_button_0%d.sub", (43, 18)),
+                       ("minimize_button_0%d.sub", (14, 14)), ("xlarge_thin_button_0%d.sub", (60, 18))):
+        _button_states(files, public + name, size[0], size[1], _BUTTON_COLOURS)
+    for kind in ("thin", "small_thin"):
+        for part in ("middle", "up", "down"):
+            _button_states(files, public + "scrollbar_%s_%s_button_0%%d.sub" % (kind, part), 10, 10, _BUTTON_COLOURS)
+    files.update(sub_sprite(public + "Parameter_Slot_05.sub", 130, 18, 0xFF101010))
+    files["locale/common/effect/quorred.tga"] = tga(150, 60, 0xFFC02020)
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files["button/block_%s.png" % state] = png(20, 20, argb)
+        files["button/add_friend_%s.png" % state] = png(20, 20, argb)
+    _button_states(files, "d:/quor vuva/ui/game/myshop_deco/select_btn_0%d.sub", 130, 25, _BUTTON_COLOURS)
+    pattern = "d:/quor vuva/ui/pattern/"
+    for corner in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
+        files[pattern + "ThinBoard_Corner_%s.tga" % corner] = tga(16, 16, 0xFF909090)
+    for line in ("Left", "Right", "Top", "Bottom"):
+        files[pattern + "ThinBoard_Line_%s.tga" % line] = tga(16, 16, 0xFF909090)
+    return files
+
+
+def messenger_pictures():
+    """The messenger window's list icons and its five action buttons with their disabled look."""
+    files = {}
+    windows = "d:/quor vuva/ui/game/windows/"
+    for name, argb in (("online", 0xFF30C030), ("offline", 0xFF606060), ("open", 0xFFC0C0C0), ("close", 0xFF808080)):
+        files.update(sub_sprite(windows + "messenger_list_%s.sub" % name, 14, 14, argb))
+    for stem in ("add_friend", "whisper", "delete", "block", "guild"):
+        _button_states(files, windows + "messenger_%s_0%%d.sub" % stem, 28, 28, _BUTTON_COLOURS)
+        files.update(sub_sprite(windows + "messenger_%s_04.sub" % stem, 28, 28, 0xFF202020))
+    return files
+
+
+def party_pictures():
+    """The party member board's state buttons and bonus icons, the leader's role row and the
+    party menu's buttons and toggle."""
+    files = {}
+    windows = "d:/quor vuva/ui/game/windows/"
+    for name in ("party_state_normal", "party_state_leader", "party_state_attacker", "party_state_berserker",
+                 "party_state_tanker", "party_state_defender", "party_state_buffer", "party_state_skill_master",
+                 "party_skill_warp", "party_expel"):
+        _button_states(files, windows + name + "_0%d.sub", 20, 20, _BUTTON_COLOURS)
+    for index, name in enumerate(("experience", "attackgrade", "defencegrade", "timebonus", "regenbonus",
+                                  "increasearea_150", "increasearea_200")):
+        files.update(sub_sprite(windows + "party_affect_%s.sub" % name, 10, 10, _colour(index)))
+    for name in ("Party_Skill_Heal", "Party_Disband", "Party_Exit"):
+        _button_states(files, windows + name + "_0%d.sub", 32, 32, _BUTTON_COLOURS)
+    for name in ("Party_Menu_Open", "Party_Menu_Close"):
+        _button_states(files, windows + name + "_0%d.sub", 30, 14, _BUTTON_COLOURS)
+    return files
+
+
+def notice_pictures():
+    """The big notice board's three frame pieces."""
+    files = {}
+    for index in range(3):
+        files.update(sub_sprite("season1/interface/oxevent/frame_%d.sub" % index, 256, 79, 0xFF806040))
+    return files

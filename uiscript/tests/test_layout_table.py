@@ -8,6 +8,7 @@ import os
 import sys
 import unittest
 
+import chr
 import rootlib
 import uiscriptlib
 
@@ -15,16 +16,14 @@ rootlib.moduleImport("_importorder").install()
 
 FOLDER = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# The texts the layouts read are the sample data set's: the configuration fixture writes its
-# locale files where the locale modules look before they load.
+# The interface texts the layouts read: the configuration fixture loads the real locale modules
+# over the sample data set's texts, the phase fixture adds its plain values.
 sys.path.insert(0, os.path.join(os.path.dirname(FOLDER), "rootlib", "tests"))
 import configfixture  # noqa: E402
 import phasefixture  # noqa: E402
 
-# Imported for its body: it writes the sample data set's locale texts before they load.
-_LOADED_FOR_THEIR_BODIES = (configfixture,)
-
 INTERFACE_TEXTS = phasefixture.INTERFACE_TEXTS
+LOCALE_MODULE = configfixture.localeInfo
 
 
 def listed_layouts():
@@ -43,9 +42,10 @@ class LayoutTableTest(unittest.TestCase):
         self.assertEqual(list(uiscriptlib.getList()), present_layouts())
 
     def test_every_layout_module_imports_at_both_reference_sizes(self):
-        # The loader makes the screen size built-in while a layout module runs.
+        # The loader makes the screen size and the name length built-in while a layout module runs.
         for width, height in ((800, 600), (1024, 768)):
             builtins.SCREEN_WIDTH, builtins.SCREEN_HEIGHT = width, height
+            builtins.PLAYER_NAME_MAX_LEN = chr.PLAYER_NAME_MAX_LEN
             try:
                 for name in present_layouts():
                     with self.subTest(layout=name, width=width):
@@ -55,7 +55,7 @@ class LayoutTableTest(unittest.TestCase):
                         self.assertEqual(module.__file__, "uiscript/%s.py" % name)
                         self.assertIsInstance(module.window, dict)
             finally:
-                del builtins.SCREEN_WIDTH, builtins.SCREEN_HEIGHT
+                del builtins.SCREEN_WIDTH, builtins.SCREEN_HEIGHT, builtins.PLAYER_NAME_MAX_LEN
 
 
 def named_elements(element):
