@@ -14,6 +14,9 @@ import constInfo
 import uiGameOption
 import uiSystemOption
 
+if app.QEL_ENABLE_NEW_GAME_OPTIONS:
+    import uiGameOption_New
+
 SYSTEM_MENU_FOR_PORTAL = False
 
 
@@ -139,7 +142,6 @@ class SystemDialog(ui.ScriptWindow):
 
         if not self.gameOptionDlg:
             if app.QEL_ENABLE_NEW_GAME_OPTIONS:
-                import uiGameOption_New
                 self.gameOptionDlg = uiGameOption_New.NewGameOptionsWindow()
             else:
                 self.gameOptionDlg = uiGameOption.OptionDialog()

@@ -6,11 +6,9 @@ import io
 import os
 import shutil
 import stat
-import sys
 import tempfile
 import types
 import unittest
-from unittest import mock
 
 import sysdialogfixture as sx
 from sysdialogfixture import overridden, ui
@@ -102,12 +100,12 @@ class SystemMenuTest(unittest.TestCase):
         self.net, self.chr, self.interface = Net(), Characters(), Interface()
         self.exits = []
         self.contexts = [
-            overridden(uiSystem, net=self.net, chr=self.chr, player=Player()),
+            overridden(uiSystem, net=self.net, chr=self.chr, player=Player(),
+                       uiGameOption_New=types.SimpleNamespace(NewGameOptionsWindow=OptionWindow)),
             overridden(app, Exit=lambda: self.exits.append(1), QEL_ENABLE_NEW_GAME_OPTIONS=1, QEL_ENABLE_ITEMSHOP=1),
             overridden(constInfo, GetInterfaceInstance=lambda: self.interface, IN_GAME_SHOP_ENABLE=1,
                        PATCHER_EXE_NAME="no such patcher"),
             overridden(uiGameOption, blockMode=0, OptionDialog=BindableOptionWindow),
-            mock.patch.dict(sys.modules, uiGameOption_New=types.SimpleNamespace(NewGameOptionsWindow=OptionWindow)),
             sx.pictures()]
         for context in self.contexts:
             context.__enter__()
