@@ -391,6 +391,32 @@ class OptionsTest(WindowTestBase):
         self.assertAlmostEqual(systemSetting.GetShopRangeView(), 5000.0, delta=100.0)
 
 
+class SystemMenuTest(WindowTestBase):
+    def test_the_menu_builds_the_window_once_and_passes_the_notices_on(self):
+        import uiSystem
+        import uiGameOption
+        menu = uiSystem.SystemDialog()
+        menu.LoadDialog()
+        self.addCleanup(menu.Destroy)
+        for click in range(2):
+            menu.OpenDialog()
+            menu.SetTop()
+            sx.clickAt(menu.GetChild("game_option_button"))
+        window = menu.gameOptionDlg
+        self.assertIsInstance(window, uiGameOption_New.NewGameOptionsWindow)
+        self.assertTrue(window.IsShow())
+        self.assertFalse(menu.IsShow())
+        menu.OnBlockMode(9)
+        self.assertEqual((uiGameOption.blockMode, constInfo.blockMode), (9, 9))
+        self.assertEqual(self.pressed(window.blockButtonList), [True, False, False, True, False, False])
+        self.player.mode = 2
+        menu.OnChangePKMode()
+        self.assertTrue(window.pvpModeButtonDict[2].IsDown())
+        menu.Destroy()
+        self.assertEqual(window.children, {})
+        self.assertIsNone(menu.gameOptionDlg)
+
+
 class PresetTest(WindowTestBase):
     def test_performance_sets_saves_reports_and_asks_for_the_pickup_once(self):
         systemSetting.SetAnisotropy(16)
