@@ -334,18 +334,13 @@ window = {
 }
 
 
-def _AppendRow(elements):
-    board = window["children"][0]
-    window["height"] = window["height"] + 25
-    board["height"] = board["height"] + 25
-    board["children"] = board["children"] + elements
-
-
 CUR_LINE_Y = LINE_BEGIN + LINE_STEP * 8
 
 if app.WJ_SHOW_MOB_INFO:
     CUR_LINE_Y += LINE_STEP
-    _AppendRow([
+    window["height"] = window["height"] + 25
+    window["children"][0]["height"] = window["children"][0]["height"] + 25
+    window["children"][0]["children"] = window["children"][0]["children"] + [
         {
             "name": "show_mob_info",
             "type": "text",
@@ -374,11 +369,13 @@ if app.WJ_SHOW_MOB_INFO:
             "over_image": ROOT_PATH + "middle_button_02.sub",
             "down_image": ROOT_PATH + "middle_button_03.sub",
         },
-    ])
+    ]
 
 if app.__KW_OFFICIAL_LOOT_FILTER__:
     CUR_LINE_Y += LINE_STEP
-    _AppendRow([
+    window["height"] = window["height"] + 25
+    window["children"][0]["height"] = window["children"][0]["height"] + 25
+    window["children"][0]["children"] = window["children"][0]["children"] + [
         {
             "name": "looting_system_text",
             "type": "text",
@@ -396,4 +393,4 @@ if app.__KW_OFFICIAL_LOOT_FILTER__:
             "over_image": ROOT_PATH + "middle_button_02.sub",
             "down_image": ROOT_PATH + "middle_button_03.sub",
         },
-    ])
+    ]
