@@ -1260,12 +1260,12 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             background.SetVisiblePart(background.PART_OBJECT, False)
 
         def RefreshObjectSettings(self):
-            for button, getter in zip(self.objeButtonList[:3], (systemSetting.GetShadowShow, systemSetting.GetTreeShow,
-                                                                 systemSetting.GetStructureShow)):
+            getters = (systemSetting.GetShadowShow, systemSetting.GetTreeShow, systemSetting.GetStructureShow)
+            for index, getter in enumerate(getters):
                 if getter():
-                    button.Down()
+                    self.objeButtonList[index].Down()
                 else:
-                    button.SetUp()
+                    self.objeButtonList[index].SetUp()
 
         def __OnClickModelPetOn(self):
             systemSetting.SetPetShow(0)
@@ -1280,11 +1280,12 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             systemSetting.SetMountShow(1)
 
         def RefreshModelSettings(self):
-            for button, getter in zip(self.modelButtonList[:2], (systemSetting.GetPetShow, systemSetting.GetMountShow)):
+            # Pressed while the model is hidden: the flag is 0.
+            for index, getter in enumerate((systemSetting.GetPetShow, systemSetting.GetMountShow)):
                 if getter():
-                    button.SetUp()
+                    self.modelButtonList[index].SetUp()
                 else:
-                    button.Down()
+                    self.modelButtonList[index].Down()
 
         def __OnClickCharacterEffect(self, level):
             systemSetting.SetEffectLevel(level)

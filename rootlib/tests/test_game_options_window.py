@@ -364,6 +364,20 @@ class OptionsTest(WindowTestBase):
         self.assertEqual(self.background.calls[-1], ("TextureChange", "textureset\\varek2_b1_old.txt"))
         self.assertEqual(self.pressed(self.window.texturesOptionButtonList), [False, True])
 
+    def test_the_object_and_model_toggles_have_opposite_senses(self):
+        systemSetting.SetTreeShow(1)
+        systemSetting.SetPetShow(1)
+        self.openCategory(2)
+        tree, pet = self.child(2, "Tree_settings"), self.child(2, "Model_Pet_settings")
+        self.assertEqual((tree.IsDown(), pet.IsDown()), (True, False))
+        self.click(tree)
+        self.click(pet)
+        self.assertEqual((systemSetting.GetTreeShow(), systemSetting.GetPetShow()), (0, 0))
+        self.assertEqual(self.background.calls[-1], ("SetVisiblePart", Background.PART_TREE, False))
+        self.window.RefreshObjectSettings()
+        self.window.RefreshModelSettings()
+        self.assertEqual((tree.IsDown(), pet.IsDown()), (False, True))
+
     def test_the_sky_box_is_shown_by_its_images(self):
         self.openCategory(5)
         faces = {}
