@@ -36,6 +36,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import locale_texts  # noqa: E402
 import sample_images  # noqa: E402
+import game_option_pages  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -287,6 +288,8 @@ def main(argv):
         **sample_images.messenger_pictures(),
         **sample_images.party_pictures(),
         **sample_images.notice_pictures(),
+        **sample_images.game_option_pictures(),
+        **game_option_pages.page_files(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}

@@ -253,3 +253,18 @@ def notice_pictures():
     for index in range(3):
         files.update(sub_sprite("season1/interface/oxevent/frame_%d.sub" % index, 256, 79, 0xFF806040))
     return files
+
+
+def game_option_pictures():
+    """The frame of the categorised game options window: its content background, the search
+    field and its buttons, and the sky box choices."""
+    files = {"new_game_options/bg.tga": framed_tga(560, 400, 0xFF181410, 0xFF806040),
+             "new_game_options/search_bg.png": png(160, 24, 0xFF101010)}
+    for state, argb in ((1, 0xFF405060), (2, 0xFF607080), (3, 0xFF304050)):
+        files["new_game_options/btn_search_%d.png" % state] = png(24, 24, argb)
+        files["new_game_options/search_btn_x_%d.png" % (state - 1)] = png(14, 14, argb)
+    for number in range(1, 24):
+        base = "new_game_options/skybox/sky%d" % number
+        for suffix, argb in (("", _colour(number)), ("_1", 0xFF808080), ("_2", 0xFFE0C040)):
+            files[base + suffix + ".png"] = png(56, 21, argb)
+    return files
