@@ -10,7 +10,10 @@ The set holds every file a start reads and nothing from a real deployment:
                         texts ("locale/en/locale_game.txt", "locale/en/locale_interface.txt":
                         every key the scripts read, locale_texts.py) and placeholder pictures:
                         the cursors, the board pieces, the buttons of the small dialogs and the
-                        emotion icons (sample_images.py)
+                        emotion icons (sample_images.py); the login window's layout file
+                        "locale/common/ui/LoginWindow.py" and the saved-account board's buttons
+                        (login_layout.py)
+  Data/                 where the login window keeps the last confirmed channel
   pack/root.eix/.qel    the root pack (names without a folder)
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
@@ -33,6 +36,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import locale_texts  # noqa: E402
+import login_layout  # noqa: E402
 import sample_images  # noqa: E402
 
 STANDIN_MAIN = '''\
@@ -267,6 +271,8 @@ def main(argv):
     out = os.path.abspath(args.out)
     write(os.path.join(out, "Settings", "varek2.cfg"), SETTINGS)
     write(os.path.join(out, "Settings", "locale.cfg"), LOCALE)
+    # The login window remembers the last confirmed channel in Data/channel.inf.
+    os.makedirs(os.path.join(out, "Data"), exist_ok=True)
     pack_folder = os.path.join(out, "pack")
     shutil.rmtree(pack_folder, ignore_errors=True)
     os.makedirs(pack_folder)
@@ -277,6 +283,7 @@ def main(argv):
         LOCALE_FOLDER + "/locale_game.txt": locale_game_text(),
         LOCALE_FOLDER + "/locale_interface.txt": locale_interface_text(),
         **sample_images.emotion_icons(),
+        **login_layout.files(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}
