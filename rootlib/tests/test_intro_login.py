@@ -15,11 +15,11 @@ import net
 import pack
 import ServerStateChecker
 import snd
-import configfixture  # noqa: F401 - the real locale texts, before the modules that read them
+from configfixture import overridden  # the real locale texts, before the modules that read them
 import controlfixture as fx
 import phasefixture as px
 from bootstrapfixture import SAMPLE
-from uifixture import ui, overridden
+from uifixture import ui
 
 import constInfo
 import localeInfo
@@ -550,7 +550,7 @@ class LoginInfoFileTest(LoginTestCase):
 
     def test_without_the_file_nothing_is_set(self):
         window = self.openWindow()
-        self.assertEqual((window.id, window.pwd, window.pin, window.loginInfo, app.loggined), (None, None, None, True,
+        self.assertEqual((window.id, window.pwd, window.pin, window.loginInfo, getattr(app, "loggined")), (None, None, None, True,
                                                                                                False))
         self.assertEqual(self.stream.GetConnectAddr(), "")
 
@@ -577,7 +577,7 @@ class LoginInfoFileTest(LoginTestCase):
 
     def test_auto_login_without_a_saved_account_waits_for_the_player(self):
         self.writeInfo("<id>hero</id><pwd>pw</pwd><auto_login>1</auto_login>")
-        window = self.openWindow()
+        self.openWindow()
         self.assertEqual(self.calls.named("SetLoginInfo"), [])
         self.assertEqual(self.stream.isAutoLogin, 0)
         self.assertTrue([line for line in self.errors if "auto_login needs account_slot" in line])
@@ -588,9 +588,9 @@ class LoginInfoFileTest(LoginTestCase):
             self.calls.calls.clear()
             self.writeInfo("<locale>%s</locale><locale_dir>%s</locale_dir>" % (locale, folder) if folder else
                            "<locale>%s</locale>" % locale)
-            window = self.openWindow()
+            self.openWindow()
             self.assertEqual(self.calls.named("ForceSetLocale"), [(locale, folder)] if forced else [], (locale, folder))
-            window.Close()
+            self.window.Close()
             self.window = None
 
     def test_broken_files_end_the_reading_quietly(self):
