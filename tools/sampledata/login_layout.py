@@ -126,6 +126,10 @@ def png(width, height, colour_at):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b"")
 
 
+def png_free_tga(width, height, argb):
+    return sample_images.tga(width, height, argb)
+
+
 def _framed(fill, frame, width, height):
     return lambda x, y: frame if x in (0, width - 1) or y in (0, height - 1) else fill
 
@@ -136,9 +140,21 @@ _SLOT_BUTTON_FILLS = {1: 0xFF3A4A5A, 2: 0xFF5A6A7A, 3: 0xFF2A3440}
 _CLOSE_BUTTON_FILLS = {1: 0xFF802020, 2: 0xFFB03030, 3: 0xFF601818}
 
 
+THIN_BOARD = "d:/quor vuva/ui/pattern/ThinBoard_"
+DECO = "d:/quor vuva/ui/ingame/deco_%s.png"
+
+
 def files():
-    """The layout file and the pictures of the saved-account board, by pack file name."""
+    """The layout file, the thin boards' frame pieces and decorations and the pictures of the
+    saved-account board, by pack file name."""
     entries = {LAYOUT_NAME: LAYOUT}
+    for corner in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
+        entries[THIN_BOARD + "Corner_%s.tga" % corner] = png_free_tga(16, 16, 0xFF8AA0B8)
+    for line in ("Left", "Right", "Top", "Bottom"):
+        entries[THIN_BOARD + "Line_%s.tga" % line] = png_free_tga(16, 16, 0xFF5A7088)
+    # The corner ornaments are small marks in the frame's colour.
+    for place in ("l_top", "b_left", "b_right", "r_top"):
+        entries[DECO % place] = png(8, 8, lambda x, y: 0xFF8AA0B8 if x + y < 8 else 0)
     width, height = _SLOT_BUTTON_SIZE
     for state, fill in _SLOT_BUTTON_FILLS.items():
         entries["locale/common/ui/button/%02d.png" % state] = png(width, height, _framed(fill, 0xFFC0C0C0, width, height))

@@ -168,9 +168,11 @@ LOCALE_FOLDER = "locale/en"
 CODE_PAGE = "cp1252"
 
 
-def locale_game_text():
-    """The game texts: key, text and type (empty for a plain text), tab-separated."""
-    return "".join("%s\t%s\t%s\n" % entry for entry in locale_texts.LOCALE_GAME)
+def locale_game_text(title="SOREL105"):
+    """The game texts: key, text and type (empty for a plain text), tab-separated; the window's
+    title is the run's."""
+    entries = [entry for entry in locale_texts.LOCALE_GAME if entry[0] != "APP_TITLE"] + [("APP_TITLE", title, "")]
+    return "".join("%s\t%s\t%s\n" % entry for entry in entries)
 
 
 def locale_interface_text():
@@ -265,7 +267,7 @@ def main(argv):
     parser.add_argument("--out", required=True)
     parser.add_argument("--library", help="the program's lib folder, copied into the set")
     parser.add_argument("--frames", type=int, help="adds the stand-in main script, which ends after N frames")
-    parser.add_argument("--title", default="SOREL105")
+    parser.add_argument("--title", default="SOREL105", help="the window's title")
     args = parser.parse_args(argv)
 
     out = os.path.abspath(args.out)
@@ -280,7 +282,7 @@ def main(argv):
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), dict(interface_pictures(), **{
         "sample/readme.txt": README,
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
-        LOCALE_FOLDER + "/locale_game.txt": locale_game_text(),
+        LOCALE_FOLDER + "/locale_game.txt": locale_game_text(args.title),
         LOCALE_FOLDER + "/locale_interface.txt": locale_interface_text(),
         **sample_images.emotion_icons(),
         **login_layout.files(),
