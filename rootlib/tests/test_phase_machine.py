@@ -271,7 +271,12 @@ class PhaseSetterTest(StreamTestCase):
         class LoginWindow(ui.ScriptWindow):
             def __init__(self, stream):
                 ui.ScriptWindow.__init__(self)
+                net.SetPhaseWindow(net.PHASE_WINDOW_LOGIN, self)
                 self.stream = stream
+
+            def __del__(self):
+                net.ClearPhaseWindow(net.PHASE_WINDOW_LOGIN, self)
+                ui.ScriptWindow.__del__(self)
 
             def Open(self):
                 self.Show()
