@@ -1,13 +1,11 @@
-// A player's run as the run command sets it up: the local protocol peer serves the account and
-// the game server, the client runs its own main script on the sample data set, and the player
-// picks the server and the channel with the mouse and logs in with the account saved on the
-// login window's board (kept protected in the user's registry), reaching the character
-// selection. The test gives the input at the display and looks at the window.
+// A new user's first run, as the run command sets it up: the local protocol peer serves the
+// account and the game server, the client runs its own main script on the sample data set, and
+// the player picks the server and the channel with the mouse, types an account, a password and
+// a PIN and reaches the character selection. The test gives the input at the display (through
+// its test extension) and looks at the window.
 #include "ClientRunSupport.h"
 
 #include "platform/process/ChildProcess.h"
-#include "platform/protect/UserDataProtection.h"
-#include "platform/registry/UserRegistry.h"
 #include "platform/window/ScreenCapture.h"
 #include "platform/window/ScreenInput.h"
 
@@ -31,8 +29,9 @@ constexpr uint32_t kLoginBackground = 0xFF14202C;
 constexpr int kServerRowX = 296, kServerRowY = 219;
 constexpr int kChannelRowX = 448, kChannelRowY = 219;
 constexpr int kServerSelectX = 360, kServerSelectY = 395;
-// Slot 0's access button on the saved-account board.
-constexpr int kSavedAccountX = 349, kSavedAccountY = 302;
+// The account, password and PIN fields of the login board: left edge and tops.
+constexpr int kFieldLeft = 380;
+constexpr int kIdFieldTop = 134, kPasswordFieldTop = 162, kPinFieldTop = 190;
 
 struct Screen
 {
@@ -103,24 +102,32 @@ bool HoverAndClick(platform::ChildProcess& client, const std::string& title, int
     return hovered && platform::ClickWindowWithTitle(title.c_str(), x, y);
 }
 
-// Saves the account in slot 0 of the user's saved accounts under the configuration folder, as
-// the login window's save button does: every field protected for the user.
-bool SaveAccount(const std::string& configFolder, const std::vector<std::pair<std::string, std::string>>& fields)
+// Types the text into the focused field, one key at a time, each once the window shows the
+// one before (the field's text grows).
+bool Type(platform::ChildProcess& client, const std::string& title, const std::string& text, int fieldTop)
 {
-    const char* previous = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = previous ? previous : "";
-    setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
-    bool ok = true;
-    for (const auto& [name, value] : fields)
+    for (const char character : text)
     {
-        const auto sealed = platform::ProtectUserData(value);
-        ok = ok && sealed && platform::WriteUserRegistryValue("SOFTWARE\\Varek2", name, *sealed);
+        Screen before;
+        if (!platform::CaptureWindowWithTitle(title.c_str(), before.width, before.height, before.pixels))
+            return false;
+        if (!platform::PressKeyInWindowWithTitle(title.c_str(), std::string(1, character).c_str()))
+            return false;
+        Screen after;
+        const bool shown = WaitForScreen(client, title, after, [&](const Screen& s) {
+            if (s.pixels.size() != before.pixels.size())
+                return false;
+            for (int y = fieldTop; y < fieldTop + 18; ++y)
+                for (int x = kFieldLeft; x < kFieldLeft + 90; ++x)
+                    if (s.pixels[std::size_t(y) * std::size_t(s.width) + std::size_t(x)] !=
+                        before.pixels[std::size_t(y) * std::size_t(before.width) + std::size_t(x)])
+                        return true;
+            return false;
+        });
+        if (!shown)
+            return false;
     }
-    if (previous)
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
-    return ok;
+    return true;
 }
 
 bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
@@ -158,7 +165,6 @@ TEST(ClientLoginRun, ANewUserLogsInThroughTheLocalServerAndReachesTheSelection)
     ASSERT_TRUE(PeerPorts(peer, accountPort, gamePort)) << peer.Output();
 
     const std::string config = (folder.path() / "config").string();
-    ASSERT_TRUE(SaveAccount(config, {{"slot00_id", "hero"}, {"slot00_pwd", "secret"}, {"slot00_pin", "1234"}}));
     platform::ChildProcess client;
     ASSERT_TRUE(client.Start({CLIENT_PROGRAM}, folder.path().string(),
                              ClientEnvironment(folder, {"CLIENT_SERVER_HOST=127.0.0.1",
@@ -191,8 +197,14 @@ TEST(ClientLoginRun, ANewUserLogsInThroughTheLocalServerAndReachesTheSelection)
     })) << ErrorLog(folder);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Data" / "channel.inf"));
 
-    // The saved account's button logs in: the selection phase follows.
-    ASSERT_TRUE(HoverAndClick(client, title, kSavedAccountX, kSavedAccountY)) << ErrorLog(folder);
+    // The account field has the focus: the account, Tab, the password, Tab, the PIN and Return
+    // log in, and the selection phase follows.
+    ASSERT_TRUE(Type(client, title, "hero", kIdFieldTop)) << ErrorLog(folder);
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Tab"));
+    ASSERT_TRUE(Type(client, title, "secret", kPasswordFieldTop)) << ErrorLog(folder);
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Tab"));
+    ASSERT_TRUE(Type(client, title, "1234", kPinFieldTop)) << ErrorLog(folder);
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
 
     // The selection window covers the screen: the login background is gone.
     ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {
@@ -205,7 +217,6 @@ TEST(ClientLoginRun, ANewUserLogsInThroughTheLocalServerAndReachesTheSelection)
     ASSERT_TRUE(client.Wait(120000, exitCode)) << client.Output();
     const std::string log = ErrorLog(folder);
     EXPECT_EQ(log.find("secret"), std::string::npos) << log;
-    EXPECT_EQ(TestFolder::Read(folder.path() / "config" / "sorel105" / "registry").find("secret"), std::string::npos);
     EXPECT_EQ(log.find("Traceback"), std::string::npos) << log;
     EXPECT_FALSE(HasFaultReport(log + client.Output())) << log << client.Output();
 }

@@ -28,8 +28,10 @@ int IgnoreErrors(Display*, XErrorEvent*)
 // window directly, which some toolkits take only in part).
 struct TestExtension
 {
+    using KeyEvent = int (*)(Display*, unsigned int, Bool, unsigned long);
     using ButtonEvent = int (*)(Display*, unsigned int, Bool, unsigned long);
     using MotionEvent = int (*)(Display*, int, int, int, unsigned long);
+    KeyEvent key = nullptr;
     ButtonEvent button = nullptr;
     MotionEvent motion = nullptr;
 
@@ -48,6 +50,7 @@ private:
         void* library = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
         if (!library)
             return extension;
+        extension.key = reinterpret_cast<KeyEvent>(dlsym(library, "XTestFakeKeyEvent"));
         extension.button = reinterpret_cast<ButtonEvent>(dlsym(library, "XTestFakeButtonEvent"));
         extension.motion = reinterpret_cast<MotionEvent>(dlsym(library, "XTestFakeMotionEvent"));
         return extension;
@@ -149,6 +152,22 @@ public:
         XFlush(m_display.get());
     }
 
+    // A key held for a moment: a press and its release in one instant can be taken for
+    // auto-repeat, or fall between two looks at the keyboard.
+    bool Key(KeySym symbol)
+    {
+        const TestExtension& test = TestExtension::Get();
+        const KeyCode code = XKeysymToKeycode(m_display.get(), symbol);
+        if (!test.key || code == 0)
+            return false;
+        test.key(m_display.get(), code, True, CurrentTime);
+        XSync(m_display.get(), False);
+        usleep(30000);
+        test.key(m_display.get(), code, False, CurrentTime);
+        XSync(m_display.get(), False);
+        return true;
+    }
+
     void Move(int x, int y)
     {
         if (const TestExtension& test = TestExtension::Get())
@@ -219,4 +238,11 @@ bool ClickWindowWithTitle(const char* title, int x, int y)
     return true;
 }
 
+
+bool PressKeyInWindowWithTitle(const char* title, const char* keyName)
+{
+    FocusedWindow window(title);
+    const KeySym symbol = keyName ? XStringToKeysym(keyName) : NoSymbol;
+    return window && symbol != NoSymbol && window.Key(symbol);
+}
 } // namespace platform
