@@ -629,6 +629,71 @@ class AutoLoginTest(LoginTestCase):
         self.assertEqual(len(self.calls.named("CheckerUpdate")), 4)
 
 
+# An on-screen keyboard for the layout: three character keys, the special keys and the two
+# toggles, in a panel of its own.
+KEYBOARD = """
+def _key(name, x, kind="button"):
+    return {"name": name, "type": kind, "x": x, "y": 0, "width": 20, "height": 20, "text": "",
+            "default_image": BUTTON % 1, "over_image": BUTTON % 2, "down_image": BUTTON % 3}
+
+
+window["children"] = window["children"] + ({
+    "name": "VirtualKeyboard", "type": "window", "x": 0, "y": 500, "width": 400, "height": 30,
+    "children": tuple(_key("key_%d" % index, index * 25, "button") for index in (1, 2, 3)) + (
+        _key("key_space", 100), _key("key_backspace", 125), _key("key_enter", 150),
+        _key("key_shift", 175, "toggle_button"), _key("key_at", 200, "toggle_button")),
+},)
+"""
+
+
+class VirtualKeyboardTest(LoginTestCase):
+    def setUp(self):
+        LoginTestCase.setUp(self)
+        layout = "locale/common/ui/loginwindow.py"
+        with open(layout) as stream:
+            original = stream.read()
+        self.addCleanup(lambda: open(layout, "w").write(original))
+        with open(layout, "w") as stream:
+            stream.write(original + KEYBOARD)
+        self.pasted = []
+        for context in (overridden(ime, PasteString=self.pasted.append, PasteBackspace=lambda: self.pasted.append("BS"),
+                                   PasteReturn=lambda: self.pasted.append("RET")),
+                        overridden(localeInfo, VIRTUAL_KEY_ALPHABET_UPPERS="ABC", VIRTUAL_KEY_ALPHABET_LOWERS="abc",
+                                   VIRTUAL_KEY_NUMBERS="123", VIRTUAL_KEY_SYMBOLS="!@#")):
+            context.__enter__()
+            self.addCleanup(context.__exit__, None, None, None)
+
+    def keys(self):
+        return "".join(self.child("key_%d" % index).GetText() for index in (1, 2, 3))
+
+    def test_the_keys_type_the_shuffled_sets_and_let_go_of_the_window_on_close(self):
+        window = self.openWindow()
+        self.assertIsNotNone(window.virtualKeyboard)
+        self.assertFalse(window.virtualKeyboard.IsShow())
+        lowers = self.keys()
+        self.assertEqual(sorted(lowers), ["a", "b", "c"])
+        # The upper-case set keeps the lower-case order, key by key.
+        self.assertEqual(window.VIRTUAL_KEY_ALPHABET_LOWERS, window.VIRTUAL_KEY_ALPHABET_UPPERS.lower())
+        self.child("key_1").eventFunc()
+        self.child("key_space").eventFunc()
+        self.child("key_backspace").eventFunc()
+        self.child("key_enter").eventFunc()
+        self.assertEqual(self.pasted, [lowers[0], " ", "BS", "RET"])
+        self.child("key_shift").eventDown()
+        self.assertEqual(self.keys(), lowers.upper())
+        self.child("key_shift").eventUp()
+        self.assertEqual(self.keys(), lowers)
+        self.child("key_at").eventDown()
+        self.assertEqual(sorted(self.keys()), ["!", "#", "@"])
+        keys = [self.child(name) for name in ("key_1", "key_space", "key_enter")]
+        toggles = [self.child(name) for name in ("key_shift", "key_at")]
+        window.Close()
+        self.window = None
+        self.assertIsNone(window.virtualKeyboard)
+        self.assertEqual([key.eventFunc for key in keys], [None, None, None])
+        self.assertEqual([(toggle.eventDown, toggle.eventUp) for toggle in toggles], [(None, None), (None, None)])
+
+
 class ConnectingDialogTest(unittest.TestCase):
     def test_the_countdown_shows_the_seconds_and_ends_once(self):
         clock = [100.0]
