@@ -4,8 +4,10 @@ sent with the login.
 
 The host of every endpoint and the server's display name are deployment settings: the
 environment variables CLIENT_SERVER_HOST (a dotted IPv4 address or a host name) and
-CLIENT_SERVER_NAME (printable text); a value that fails its check is refused with a log line and
-the default used."""
+CLIENT_SERVER_NAME (printable text); so are the ports, where one server serves them all:
+CLIENT_AUTH_PORT (the account server) and CLIENT_GAME_PORT (the game server of every channel),
+each a decimal port number. A value that fails its check is refused with a log line and the
+default used."""
 import app
 import localeInfo
 import time
@@ -28,6 +30,16 @@ _MAX_NAME_LENGTH = 64
 
 def _is_server_name(text):
     return 0 < len(text) <= _MAX_NAME_LENGTH and text.isprintable() and "|" not in text
+
+
+def _is_port(text):
+    return text.isdigit() and 0 < int(text) < 65536
+
+
+def _port_setting(variable):
+    """The port the deployment gives, or None when it gives none."""
+    text = _py2compat.setting(variable, None, _is_port)
+    return None if text is None else int(text)
 
 
 def get_random_number(upper_limit):
@@ -56,6 +68,15 @@ SRV1 = {
     "ch4": 30029,
     "authlist": [30001, 30003],
 }
+
+_AUTH_PORT = _port_setting("CLIENT_AUTH_PORT")
+if _AUTH_PORT is not None:
+    SRV1["srv1-auth1"] = SRV1["srv1-auth2"] = _AUTH_PORT
+    SRV1["authlist"] = [_AUTH_PORT]
+_GAME_PORT = _port_setting("CLIENT_GAME_PORT")
+if _GAME_PORT is not None:
+    for _channel in ("ch1", "ch2", "ch3", "ch4"):
+        SRV1[_channel] = _GAME_PORT
 
 STATE_NONE = TextColor(localeInfo.CHANNEL_STATUS_OFFLINE, "FF0000")
 

@@ -25,6 +25,8 @@ packages=(
   libswresample-dev
   # the display's window tree (window lookup by title, screenshots in tests)
   libx11-dev
+  # key presses sent to the client in the end-to-end login test (loaded at run time)
+  libxtst6
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the client optimised, writes the sample data set into its
-# install folder run/ (when the folder has no pack list yet) and runs it from there. Without a
+# install folder run/ (when the folder has no pack list yet) and runs it from there against the
+# local protocol peer (account and game server with a test account), which it starts first on
+# free ports of its own choosing and stops when the client ends. Without a
 # display the client runs on a virtual one (Xvfb) with Mesa's software renderer and OpenAL's
 # null sound output. Ctrl+C, SIGTERM and SIGQUIT end the client in order (settings saved); its
 # exit status is 0 after a normal end, 1 when the start failed (the log says why), 2 when its
@@ -9,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_TESTS=OFF -DCLIENT_BENCHMARKS=OFF
-cmake --build build/release -j "$(nproc)" --target client packtool
+cmake --build build/release -j "$(nproc)" --target client packtool protocolpeer
 mkdir -p run
 if [ ! -f run/pack/Index ]; then
   /usr/bin/python3.11 -I tools/sampledata/make_sample_data.py --packtool build/release/tools/packtool/packtool --out run
@@ -18,6 +20,22 @@ fi
 rm -rf run/lib
 cp -r build/release/lib run/lib
 cd run
+# The local server: it prints the ports it listens on, which the client takes as its deployment
+# settings (every channel is served by the one game server).
+peer_log=$(mktemp)
+../build/release/tools/protocolpeer/protocolpeer --account 0 --game 0 --channel 0 --mark 0 >"$peer_log" 2>&1 &
+peer_pid=$!
+cleanup_peer() { kill "$peer_pid" 2>/dev/null || true; wait "$peer_pid" 2>/dev/null || true; rm -f "$peer_log"; }
+trap cleanup_peer EXIT
+for _ in $(seq 200); do
+  grep -q '^protocolpeer: account' "$peer_log" && break
+  kill -0 "$peer_pid" 2>/dev/null || { cat "$peer_log" >&2; echo "run.sh: the protocol peer did not start" >&2; exit 1; }
+  sleep 0.05
+done
+read -r account_port game_port < <(sed -n 's/^protocolpeer: account \([0-9]*\), game \([0-9]*\),.*/\1 \2/p' "$peer_log")
+[ -n "${game_port:-}" ] || { echo "run.sh: the protocol peer gave no ports" >&2; exit 1; }
+export CLIENT_SERVER_HOST=127.0.0.1 CLIENT_AUTH_PORT="$account_port" CLIENT_GAME_PORT="$game_port"
+echo "run.sh: local server on 127.0.0.1 (account port $account_port, game port $game_port); any account name, password and PIN log in"
 if [ -z "${DISPLAY:-}" ]; then
   export LIBGL_ALWAYS_SOFTWARE=1
   # A virtual display has no speakers beside it: OpenAL plays into its null output instead of
@@ -29,7 +47,7 @@ if [ -z "${DISPLAY:-}" ]; then
   display_file=$(mktemp)
   setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"' EXIT
+  trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"; cleanup_peer' EXIT
   for _ in $(seq 200); do
     [ -s "$display_file" ] && break
     kill -0 "$xvfb_pid" 2>/dev/null || { echo "run.sh: the virtual display did not start" >&2; exit 1; }
@@ -42,4 +60,6 @@ if [ -z "${DISPLAY:-}" ]; then
   ../build/release/engine/app/client "$@" || status=$?
   exit "$status"
 fi
-exec ../build/release/engine/app/client "$@"
+status=0
+../build/release/engine/app/client "$@" || status=$?
+exit "$status"

@@ -259,6 +259,35 @@ class PhaseSetterTest(StreamTestCase):
         self.stream.SetLogoPhase()
         logo = self.stream.curPhaseWindow
         self.assertEqual(type(logo).__name__, "LogoWindow")
+        # The login window itself (its layout, locale texts and servers) has tests of its own;
+        # here a window of its name stands in the login module.
+        saved = {name: module for name, module in sys.modules.items() if name.lower() == "intrologin"}
+        for name in saved:
+            del sys.modules[name]
+        self.addCleanup(sys.modules.update, saved)
+        sys.modules["introLogin"] = types.ModuleType("introLogin")
+        self.addCleanup(sys.modules.pop, "introLogin", None)
+
+        class LoginWindow(ui.ScriptWindow):
+            def __init__(self, stream):
+                ui.ScriptWindow.__init__(self)
+                net.SetPhaseWindow(net.PHASE_WINDOW_LOGIN, self)
+                self.stream = stream
+
+            def __del__(self):
+                net.ClearPhaseWindow(net.PHASE_WINDOW_LOGIN, self)
+                ui.ScriptWindow.__del__(self)
+
+            def Open(self):
+                self.Show()
+
+            def Close(self):
+                self.Hide()
+
+            def OnPressExitKey(self):
+                self.stream.SetPhaseWindow(0)
+                return True
+        sys.modules["introLogin"].LoginWindow = LoginWindow
         self.stream.SetLoginPhase()
         frames(FADE_FRAMES)
         self.assertEqual(type(self.stream.curPhaseWindow).__name__, "LoginWindow")

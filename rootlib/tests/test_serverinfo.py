@@ -125,6 +125,24 @@ class ServerSettingsTest(unittest.TestCase):
                 self.assertEqual(module.SRV1["name"], name)
                 self.assertEqual(module.REGION_DICT[0][1]["name"], name)
 
+    def test_port_settings(self):
+        # One local server may serve the account and every channel on ports of its own.
+        cases = [({"CLIENT_AUTH_PORT": "41000", "CLIENT_GAME_PORT": "41001"}, 41000, 41001),
+                 ({"CLIENT_AUTH_PORT": "0", "CLIENT_GAME_PORT": "70000"}, None, None),
+                 ({"CLIENT_AUTH_PORT": "-5", "CLIENT_GAME_PORT": "x"}, None, None)]
+        for values, auth, game in cases:
+            with self.subTest(values=values):
+                module = self.load(**values)
+                ports = [module.REGION_AUTH_SERVER_DICT[0][server]["port"] for server in (1, 2, 3, 4)]
+                if auth is None:
+                    self.assertTrue(set(ports) <= {30001, 30003})
+                    self.assertEqual([module.SERVER1_CHANNEL_DICT[index]["tcp_port"] for index in range(4)],
+                                     [30005, 30013, 30021, 30029])
+                else:
+                    self.assertEqual(ports, [auth] * 4)
+                    self.assertEqual([module.SERVER1_CHANNEL_DICT[index]["tcp_port"] for index in range(4)], [game] * 4)
+                    self.assertEqual(module.MARKADDR_DICT[10]["tcp_port"], game)
+
 
 if __name__ == "__main__":
     unittest.main()

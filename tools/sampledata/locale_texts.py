@@ -4,6 +4,20 @@ its one argument, a tuple for several values) or is empty for a plain text. Text
 plain texts their readers fill in themselves."""
 
 LOCALE_GAME = [
+    ('LOGIN_FAILURE_WRONG_SOCIALID', 'The social ID is wrong.', ''),
+    ('LOGIN_FAILURE_WRONG_MATRIX_CARD_NUMBER', 'The security card number is wrong.', ''),
+    ('LOGIN_FAILURE_WEB_BLOCK', 'The account is blocked on the web site.', ''),
+    ('LOGIN_FAILURE_SHUTDOWN_TIME', 'Logging in is not allowed at this time of day.', ''),
+    ('LOGIN_FAILURE_SERVER', 'The server is not running.', ''),
+    ('LOGIN_FAILURE_PIN', 'The PIN is wrong.', ''),
+    ('LOGIN_FAILURE_NOT_AVAIL', 'The server is not available now.', ''),
+    ('LOGIN_FAILURE_NOBILL', 'The account has no paid time left.', ''),
+    ('LOGIN_FAILURE_HWID', 'This computer is blocked.', ''),
+    ('LOGIN_FAILURE_CLIENT_VERSION', 'The client version is out of date.', ''),
+    ('LOGIN_FAILURE_BLOCK_LOGIN', 'Logging in to this account is blocked.', ''),
+    ('LOGIN_FAILURE_BLOCK_ID', 'This account is blocked.', ''),
+    ('LOGIN_FAILURE_BE_SAME_KEY', 'The login key does not match. Please try again.', ''),
+    ('CHANNEL_NOTIFY_FULL', 'The channel is full. Please choose another one.', ''),
     ('ACCESSORY_REMOVE_SOCKET_LINE1', 'Accessory remove socket line1', ''),
     ('ACCESSORY_REMOVE_SOCKET_LINE2', 'Accessory remove socket line2', ''),
     ('ACCESSORY_SOCKET_AVAILABLE', 'Accessory socket available', ''),
@@ -1160,6 +1174,13 @@ LOCALE_GAME = [
 ]
 
 LOCALE_INTERFACE = [
+    ('LOGIN_CONNECT', 'Log in'),
+    ('LOGIN_PIN', 'PIN'),
+    ('LOGIN_PASSWORD', 'Password'),
+    ('LOGIN_ID', 'Account'),
+    ('LOGIN_SELECT_BUTTON', 'Change'),
+    ('LOGIN_EXIT', 'Exit'),
+    ('LOGIN_SELECT_SERVER', 'Choose a server and a channel'),
     ('ACCEPT', 'Accept'),
     ('ACCE_ABSORB', 'Acce absorb'),
     ('ACCE_COMBINE', 'Acce combine'),
@@ -1600,9 +1621,9 @@ LOCALE_INTERFACE = [
     ('RESTART_TOWN', 'Restart town'),
     ('SAFE_CHANGE_PASSWORD', 'Safe change password'),
     ('SAFE_TITLE', 'Safe title'),
-    ('SAVE_ACCOUNT_CONNECT', 'Save account connect: %s'),
-    ('SAVE_ACCOUNT_CONNECT2', 'Save account connect2'),
-    ('SAVE_ACCOUNT_SAVE', 'Save account save'),
+    ('SAVE_ACCOUNT_CONNECT', 'Slot %s'),
+    ('SAVE_ACCOUNT_CONNECT2', '%s'),
+    ('SAVE_ACCOUNT_SAVE', 'Save'),
     ('SAVE_ACCOUNT_TITLE', 'Save account title'),
     ('SEARCH_TEXT', 'Search text'),
     ('SELECT_ATT_GRADE', 'Select att grade'),

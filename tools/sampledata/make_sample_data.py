@@ -12,7 +12,10 @@ The set holds every file a start reads and nothing from a real deployment:
                         the cursors, the board pieces, the buttons of the small and system
                         dialogs, the emotion icons, the common dialogs' pictures, the model
                         previews' pictures and the chat, candidate, whisper, messenger, party and
-                        notice windows' pictures (sample_images.py)
+                        notice windows' pictures (sample_images.py); the login window's layout file
+                        "locale/common/ui/LoginWindow.py" and the saved-account board's buttons
+                        (login_layout.py)
+  Data/                 where the login window keeps the last confirmed channel
   pack/root.eix/.qel    the root pack (names without a folder)
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
@@ -35,6 +38,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import locale_texts  # noqa: E402
+import login_layout  # noqa: E402
 import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 
@@ -167,9 +171,11 @@ LOCALE_FOLDER = "locale/en"
 CODE_PAGE = "cp1252"
 
 
-def locale_game_text():
-    """The game texts: key, text and type (empty for a plain text), tab-separated."""
-    return "".join("%s\t%s\t%s\n" % entry for entry in locale_texts.LOCALE_GAME)
+def locale_game_text(title="SOREL105"):
+    """The game texts: key, text and type (empty for a plain text), tab-separated; the window's
+    title is the run's."""
+    entries = [entry for entry in locale_texts.LOCALE_GAME if entry[0] != "APP_TITLE"] + [("APP_TITLE", title, "")]
+    return "".join("%s\t%s\t%s\n" % entry for entry in entries)
 
 
 def locale_interface_text():
@@ -264,12 +270,14 @@ def main(argv):
     parser.add_argument("--out", required=True)
     parser.add_argument("--library", help="the program's lib folder, copied into the set")
     parser.add_argument("--frames", type=int, help="adds the stand-in main script, which ends after N frames")
-    parser.add_argument("--title", default="SOREL105")
+    parser.add_argument("--title", default="SOREL105", help="the window's title")
     args = parser.parse_args(argv)
 
     out = os.path.abspath(args.out)
     write(os.path.join(out, "Settings", "varek2.cfg"), SETTINGS)
     write(os.path.join(out, "Settings", "locale.cfg"), LOCALE)
+    # The login window remembers the last confirmed channel in Data/channel.inf.
+    os.makedirs(os.path.join(out, "Data"), exist_ok=True)
     pack_folder = os.path.join(out, "pack")
     shutil.rmtree(pack_folder, ignore_errors=True)
     os.makedirs(pack_folder)
@@ -277,7 +285,7 @@ def main(argv):
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), dict(interface_pictures(), **{
         "sample/readme.txt": README,
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
-        LOCALE_FOLDER + "/locale_game.txt": locale_game_text(),
+        LOCALE_FOLDER + "/locale_game.txt": locale_game_text(args.title),
         LOCALE_FOLDER + "/locale_interface.txt": locale_interface_text(),
         **sample_images.emotion_icons(),
         **sample_images.common_dialog_pictures(),
@@ -290,6 +298,7 @@ def main(argv):
         **sample_images.notice_pictures(),
         **sample_images.game_option_pictures(),
         **game_option_pages.page_files(),
+        **login_layout.files(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}
