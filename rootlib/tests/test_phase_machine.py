@@ -276,9 +276,8 @@ class PhaseWindowModuleTest(StreamTestCase):
     def test_each_window_registers_for_its_phase_and_opens_full_screen(self):
         import importlib
         import wndMgr
-        cases = [("introEmpire", "SelectEmpireWindow", net.PHASE_WINDOW_EMPIRE),
-                 ("introEmpire", "ReselectEmpireWindow", net.PHASE_WINDOW_EMPIRE),
-                 ("introSelect", "SelectCharacterWindow", net.PHASE_WINDOW_SELECT),
+        # The empire window, which loads its layout from the packs, has its own tests.
+        cases = [("introSelect", "SelectCharacterWindow", net.PHASE_WINDOW_SELECT),
                  ("introCreate", "CreateCharacterWindow", net.PHASE_WINDOW_CREATE),
                  ("introLoading", "LoadingWindow", net.PHASE_WINDOW_LOAD),
                  ("game", "GameWindow", net.PHASE_WINDOW_GAME)]

@@ -1,0 +1,168 @@
+"""Fixtures of the empire, selection and creation window tests: the phase layouts written into
+the locale's layout folder of the test's folder (which stands for the packs), the pictures they
+name, description texts, a recording phase machine, and a game server side on loopback that
+reads the client's records byte for byte."""
+import os
+import re
+import socket
+import time
+
+import app
+import net
+import controlfixture as fx
+import phasefixture as px
+import uiScriptLocale
+
+CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SUB_NAME = re.compile(r'"([^"]+\.(?:sub|tga))"')
+
+
+# The test host has no locale files: the interface texts the phase layouts read.
+INTERFACE_TEXTS = {"EMPIRE_PREV": "Prev", "EMPIRE_NEXT": "Next", "EMPIRE_SELECT": "Select", "EMPIRE_EXIT": "Exit"}
+for _key, _text in INTERFACE_TEXTS.items():
+    if not hasattr(uiScriptLocale, _key):
+        setattr(uiScriptLocale, _key, _text)
+
+LAYOUT_FILES = {}
+
+
+class PackStandIn(object):
+    """The packed files the layout loader reads layouts from: the layouts the tests wrote."""
+
+    def Exist(self, name):
+        return 1 if name.lower() in LAYOUT_FILES else 0
+
+    def Get(self, name):
+        return LAYOUT_FILES.get(name.lower())
+
+
+def writeLayout(builtinName, fileName, source=None):
+    """The built-in layout module's source (or `source`) as the locale's layout file of the
+    packs; the context it returns serves it to the layout loader."""
+    import utils
+    from uifixture import overridden
+    if source is None:
+        with open(os.path.join(CHECKOUT, "uiscript", builtinName + ".py")) as stream:
+            source = stream.read()
+    LAYOUT_FILES[(uiScriptLocale.LOCALE_UISCRIPT_PATH + fileName).lower()] = source.encode()
+    return overridden(utils, pack=PackStandIn())
+
+
+def drawPictures(names, width=40, height=24):
+    """A framed picture for each name: ".sub" sprites with their own picture, ".tga" plain."""
+    for index, name in enumerate(names):
+        colour = 0xFF000000 | ((index * 0x3A5F27 + 0x402010) & 0xFFFFFF)
+        if name.endswith(".sub"):
+            px.subPicture(name, width, height, colour, fx.WHITE)
+        else:
+            folder = os.path.dirname(name.lower())
+            if folder:
+                os.makedirs(folder, exist_ok=True)
+            fx.plainPicture(name.lower(), width, height, colour)
+
+
+def writeText(path, text):
+    path = path.lower()
+    folder = os.path.dirname(path)
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+    with open(path, "w") as stream:
+        stream.write(text)
+
+
+class Stream(object):
+    """The phase machine as the phase windows see it: records the phases asked for."""
+
+    def __init__(self):
+        self.phases = []
+        self.slot = 0
+        self.popupWindow = None
+
+    def __getattr__(self, name):
+        if name.startswith("Set") and name.endswith("Phase"):
+            return lambda *args: self.phases.append(name)
+        raise AttributeError(name)
+
+    def GetCharacterSlot(self):
+        return self.slot
+
+    def SetCharacterSlot(self, slot):
+        self.slot = slot
+
+
+def pumpUntil(condition, seconds=30.0):
+    limit = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > limit:
+            return False
+        app.Process()
+        time.sleep(0.001)
+    return True
+
+
+class GameServer(object):
+    """The game server's side of one connection on loopback: sends server records and takes
+    the client's records whole, by the sizes the tests expect."""
+
+    def __init__(self):
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(1)
+        self.listener.setblocking(False)
+        self.port = self.listener.getsockname()[1]
+        self.client = None
+        self.pending = b""
+
+    def connect(self):
+        net.ConnectTCP("127.0.0.1", self.port)
+        box = []
+
+        def accepted():
+            try:
+                box.append(self.listener.accept()[0])
+            except BlockingIOError:
+                return False
+            return True
+        if not pumpUntil(accepted):
+            raise AssertionError("the client did not connect")
+        self.client = box[0]
+        self.client.setblocking(False)
+        if not pumpUntil(net.IsConnect):
+            raise AssertionError("the client does not see its connection")
+        # The selection phase, where the phase windows of these tests live.
+        self.send(bytes((253, 3)))
+        for _ in range(10):
+            app.Process()
+
+    def send(self, data):
+        self.client.sendall(data)
+
+    def record(self, size):
+        """The next `size` bytes the client sent."""
+        def arrived():
+            try:
+                chunk = self.client.recv(4096)
+            except BlockingIOError:
+                return len(self.pending) >= size
+            self.pending += chunk
+            return len(self.pending) >= size
+        if not pumpUntil(arrived):
+            raise AssertionError("no record of %d bytes arrived (have %r, connected %r)"
+                                 % (size, self.pending, net.IsConnect()))
+        data, self.pending = self.pending[:size], self.pending[size:]
+        return data
+
+    def nothingMore(self):
+        for _ in range(20):
+            app.Process()
+        try:
+            self.pending += self.client.recv(4096)
+        except BlockingIOError:
+            pass
+        return self.pending == b""
+
+    def close(self):
+        net.Disconnect()
+        if self.client is not None:
+            self.client.close()
+        self.listener.close()
