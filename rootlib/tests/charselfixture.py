@@ -90,6 +90,13 @@ class Stream(object):
         self.slot = slot
 
 
+def releasePhaseWindows():
+    """The network layer holds its phase windows until they are replaced: the windows of the
+    finished tests go while the drawing device they release into is still there."""
+    for kind in range(net.PHASE_WINDOW_EMPIRE + 1):
+        net.SetPhaseWindow(kind, 0)
+
+
 def pumpUntil(condition, seconds=30.0):
     limit = time.monotonic() + seconds
     while not condition():

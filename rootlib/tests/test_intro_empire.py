@@ -39,6 +39,7 @@ def setUpModule():
 
 def tearDownModule():
     _packs.__exit__(None, None, None)
+    cx.releasePhaseWindows()
     gc.collect()
     fx.stopDevice()
 
