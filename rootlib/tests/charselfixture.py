@@ -10,18 +10,23 @@ import time
 import app
 import net
 import controlfixture as fx
+from uifixture import overridden
 import phasefixture as px
+import localeInfo
 import uiScriptLocale
+
+# The test host has no locale files: the texts of the selection window, each its own key.
+SELECT_KEYS = ("EMPIRE_A", "EMPIRE_B", "EMPIRE_C", "SELECT_NOT_JOIN_GUILD", "SELECT_DO_YOU_DELETE_REALLY",
+               "SELECT_EMPTY_SLOT", "SELECT_DELEING", "SELECT_DELETED", "SELECT_CAN_NOT_DELETE", "SELECT_CHANGED_NAME",
+               "SELECT_CHANGE_FAILURE_STRANGE_NAME", "SELECT_CHANGE_FAILURE_ALREADY_EXIST_NAME",
+               "SELECT_CHANGE_FAILURE_STRANGE_INDEX", "SELECT_CHANGE_NAME_TITLE", "SELECT_INPUT_CHANGING_NAME",
+               "INPUT_PRIVATE_CODE_DIALOG_TITLE", "INPUT_PRIVATE_CODE_DIALOG_DESCRIPTION")
+for _key in SELECT_KEYS:
+    if not hasattr(localeInfo, _key):
+        setattr(localeInfo, _key, _key)
 
 CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SUB_NAME = re.compile(r'"([^"]+\.(?:sub|tga))"')
-
-
-# The test host has no locale files: the interface texts the phase layouts read.
-INTERFACE_TEXTS = {"EMPIRE_PREV": "Prev", "EMPIRE_NEXT": "Next", "EMPIRE_SELECT": "Select", "EMPIRE_EXIT": "Exit"}
-for _key, _text in INTERFACE_TEXTS.items():
-    if not hasattr(uiScriptLocale, _key):
-        setattr(uiScriptLocale, _key, _text)
 
 LAYOUT_FILES = {}
 
@@ -70,13 +75,32 @@ def writeText(path, text):
         stream.write(text)
 
 
+class Popup(object):
+    """The phase machine's popup dialog: records what it is asked to show and runs the close
+    event of a shown message when it is closed, as the dialog does."""
+
+    def __init__(self):
+        self.messages = []
+        self.closeEvent = None
+
+    def Open(self, message, event=0, buttonName=""):
+        self.messages.append((message, buttonName))
+        self.closeEvent = event
+
+    def Close(self):
+        event, self.closeEvent = self.closeEvent, None
+        if event:
+            event()
+
+
 class Stream(object):
     """The phase machine as the phase windows see it: records the phases asked for."""
 
     def __init__(self):
         self.phases = []
         self.slot = 0
-        self.popupWindow = None
+        self.isAutoSelect = 0
+        self.popupWindow = Popup()
 
     def __getattr__(self, name):
         if name.startswith("Set") and name.endswith("Phase"):
@@ -95,6 +119,36 @@ def releasePhaseWindows():
     finished tests go while the drawing device they release into is still there."""
     for kind in range(net.PHASE_WINDOW_EMPIRE + 1):
         net.SetPhaseWindow(kind, 0)
+
+
+def character(id, name, race=0, level=1, minutes=0, st=0, ht=0, dx=0, iq=0, form=0, changeName=0, hair=0,
+              acce=0, wing=0, guildName=""):
+    """One slot of the account's character list."""
+    return {net.ACCOUNT_CHARACTER_SLOT_ID: id, net.ACCOUNT_CHARACTER_SLOT_NAME: name,
+            net.ACCOUNT_CHARACTER_SLOT_RACE: race, net.ACCOUNT_CHARACTER_SLOT_LEVEL: level,
+            net.ACCOUNT_CHARACTER_SLOT_PLAYTIME: minutes, net.ACCOUNT_CHARACTER_SLOT_STR: st,
+            net.ACCOUNT_CHARACTER_SLOT_HTH: ht, net.ACCOUNT_CHARACTER_SLOT_DEX: dx, net.ACCOUNT_CHARACTER_SLOT_INT: iq,
+            net.ACCOUNT_CHARACTER_SLOT_FORM: form, net.ACCOUNT_CHARACTER_SLOT_CHANGE_NAME_FLAG: changeName,
+            net.ACCOUNT_CHARACTER_SLOT_HAIR: hair, net.ACCOUNT_CHARACTER_SLOT_ACCE: acce,
+            net.ACCOUNT_CHARACTER_SLOT_WING: wing, net.ACCOUNT_CHARACTER_SLOT_GUILD_NAME: guildName}
+
+
+class Account(object):
+    """The account's character slots as the network layer serves them: the test host runs no
+    network loop, so the slot getters read this table; a slot it lacks reads as empty."""
+
+    def __init__(self, slots):
+        self.slots = {index: dict(entry) for index, entry in slots.items()}
+
+    def integer(self, slot, key):
+        return self.slots.get(slot, {}).get(key, 0)
+
+    def string(self, slot, key):
+        return self.slots.get(slot, {}).get(key, "")
+
+    def serving(self):
+        return overridden(net, GetAccountCharacterSlotDataInteger=self.integer,
+                          GetAccountCharacterSlotDataString=self.string)
 
 
 def pumpUntil(condition, seconds=30.0):
