@@ -20,10 +20,17 @@ SELECT_KEYS = ("EMPIRE_A", "EMPIRE_B", "EMPIRE_C", "SELECT_NOT_JOIN_GUILD", "SEL
                "SELECT_EMPTY_SLOT", "SELECT_DELEING", "SELECT_DELETED", "SELECT_CAN_NOT_DELETE", "SELECT_CHANGED_NAME",
                "SELECT_CHANGE_FAILURE_STRANGE_NAME", "SELECT_CHANGE_FAILURE_ALREADY_EXIST_NAME",
                "SELECT_CHANGE_FAILURE_STRANGE_INDEX", "SELECT_CHANGE_NAME_TITLE", "SELECT_INPUT_CHANGING_NAME",
-               "INPUT_PRIVATE_CODE_DIALOG_TITLE", "INPUT_PRIVATE_CODE_DIALOG_DESCRIPTION")
+               "INPUT_PRIVATE_CODE_DIALOG_TITLE", "INPUT_PRIVATE_CODE_DIALOG_DESCRIPTION",
+               "STAT_TOOLTIP_CON", "STAT_TOOLTIP_INT", "STAT_TOOLTIP_STR", "STAT_TOOLTIP_DEX", "CREATE_INPUT_NAME",
+               "CREATE_GM_NAME", "CREATE_ERROR_GM_NAME", "CREATE_ERROR_INSULT_NAME", "CREATE_EXIST_SAME_NAME",
+               "CREATE_FAILURE")
 for _key in SELECT_KEYS:
     if not hasattr(localeInfo, _key):
         setattr(localeInfo, _key, _key)
+if not hasattr(localeInfo, "S105"):
+    # The locale module's body stops before its text helpers without locale files: the keyed
+    # text with its default, as the helper gives it.
+    localeInfo.S105 = lambda key, default: getattr(localeInfo, key, default)
 
 CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SUB_NAME = re.compile(r'"([^"]+\.(?:sub|tga))"')

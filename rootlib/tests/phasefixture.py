@@ -19,7 +19,11 @@ INTERFACE_TEXTS = {"MESSAGE": "Message", "OK": "OK", "YES": "Yes", "NO": "No", "
                    "SELECT_EMPIRE_NAME": "Empire", "SELECT_NO_GUILD": "No guild", "SELECT_NAME": "Name",
                    "SELECT_LEVEL": "Level", "SELECT_PLAYTIME": "Play time", "SELECT_HP": "HTH", "SELECT_SP": "INT",
                    "SELECT_ATT_GRADE": "STR", "SELECT_DEX_GRADE": "DEX", "SELECT_SELECT": "Start",
-                   "SELECT_CREATE": "Create", "SELECT_EXIT": "Exit", "SELECT_DELETE": "Delete"}
+                   "SELECT_CREATE": "Create", "SELECT_EXIT": "Exit", "SELECT_DELETE": "Delete",
+                   # The creation board.
+                   "CREATE_PREV": "Prev", "CREATE_NEXT": "Next", "CREATE_HP": "HTH", "CREATE_SP": "INT",
+                   "CREATE_ATT_GRADE": "STR", "CREATE_DEX_GRADE": "DEX", "CREATE_NAME": "Name", "CREATE_SHAPE": "Shape",
+                   "CREATE_CREATE": "Create"}
 uiScriptLocale = importlib.import_module("uiScriptLocale")
 for _module, _texts in ((localeInfo, LOCALE_TEXTS), (uiScriptLocale, INTERFACE_TEXTS)):
     for _key, _text in _texts.items():
