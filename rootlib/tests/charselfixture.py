@@ -158,6 +158,33 @@ class Account(object):
                           GetAccountCharacterSlotDataString=self.string)
 
 
+PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures")
+CHANNEL_TOLERANCE = 12
+
+
+def assertScreen(testCase, name, frames=1):
+    """Draws `frames` frames with the mouse away and compares the screen with the kept picture
+    `name` (CLIENT_UPDATE_PICTURES=1 writes it anew)."""
+    import grpTestDevice
+    from test_ui_controls_picture import writePng, readPng
+    fx.moveAway()
+    for _ in range(frames):
+        fx.frame()
+    width, height, argb = grpTestDevice.ReadPixels()
+    # Little-endian ARGB words are B, G, R, A in memory; the picture keeps R, G, B.
+    rgb = bytearray(width * height * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = argb[2::4], argb[1::4], argb[0::4]
+    rows = [bytes(rgb[y * width * 3:(y + 1) * width * 3]) for y in range(height)]
+    path = os.path.join(PICTURES, name + ".png")
+    if os.environ.get("CLIENT_UPDATE_PICTURES"):
+        writePng(path, width, height, rows)
+    keptWidth, keptHeight, kept = readPng(path)
+    testCase.assertEqual((keptWidth, keptHeight), (width, height))
+    differing = sum(1 for row, keptRow in zip(rows, kept) for a, b in zip(row, keptRow)
+                    if abs(a - b) > CHANNEL_TOLERANCE)
+    testCase.assertEqual(differing, 0)
+
+
 def pumpUntil(condition, seconds=30.0):
     limit = time.monotonic() + seconds
     while not condition():

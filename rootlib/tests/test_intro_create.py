@@ -106,6 +106,11 @@ class OpenTest(CreateWindowCase):
         self.assertTrue(window.IsShow() and window.dlgBoard.IsShow())
         self.assertFalse(window.dlgBoard.GetChild("hth_button").IsShow())
 
+    def test_the_screen_with_the_sura_selected(self):
+        window = self.open(gender=introCreate.MAN, slot=2)
+        window.editCharacterName.SetText("Eldo")
+        cx.assertScreen(self, "create_character_window", frames=30)
+
     def test_close_deletes_every_preview_character(self):
         window = self.open()
         window.Close()

@@ -162,6 +162,12 @@ class EmpireWindowTest(unittest.TestCase):
             window.OnUpdate()
             window.NextDescriptionPage()
 
+    def test_the_screen_with_the_blue_empire_chosen(self):
+        window = self.open()
+        window.ClickLeftButton()
+        window.ClickRightButton()
+        cx.assertScreen(self, "select_empire_window", frames=60)
+
     def test_keys_and_exit(self):
         window = self.open()
         self.assertTrue(window.OnPressEscapeKey())

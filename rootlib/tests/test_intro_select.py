@@ -174,6 +174,11 @@ class BoardTest(SelectWindowCase):
         self.assertEqual([child(name).GetText() for name in ("character_name_value", "character_dex_value")],
                          ["Aldo", "3"])
 
+    def test_the_screen_with_the_warrior_selected(self):
+        window = self.open()
+        self.frames(window, 30)
+        cx.assertScreen(self, "select_character_window")
+
     def test_only_the_accounts_empire_flag_shows(self):
         for empire, name in ((net.EMPIRE_A, localeInfo.EMPIRE_A), (net.EMPIRE_C, localeInfo.EMPIRE_C), (7, "")):
             with self.subTest(empire=empire), overridden(net, GetEmpireID=lambda: empire):
