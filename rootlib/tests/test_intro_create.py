@@ -111,6 +111,14 @@ class OpenTest(CreateWindowCase):
         window.editCharacterName.SetText("Eldo")
         cx.assertScreen(self, "create_character_window", frames=30)
 
+    def test_the_window_is_registered_while_it_lives(self):
+        registrations = []
+        with overridden(net, SetPhaseWindow=lambda kind, window: registrations.append((kind, window and "window"))):
+            window = introCreate.CreateCharacterWindow(self.stream)
+            del window
+            gc.collect()
+        self.assertEqual(registrations, [(net.PHASE_WINDOW_CREATE, "window"), (net.PHASE_WINDOW_CREATE, 0)])
+
     def test_close_deletes_every_preview_character(self):
         window = self.open()
         window.Close()

@@ -245,6 +245,14 @@ class BoardTest(SelectWindowCase):
         self.assertFalse(any(chr.HasInstance(i) for i in range(5)))
         self.assertFalse(window.IsShow())
 
+    def test_the_window_is_registered_while_it_lives(self):
+        registrations = []
+        with overridden(net, SetPhaseWindow=lambda kind, window: registrations.append((kind, window and "window"))):
+            window = introSelect.SelectCharacterWindow(self.stream)
+            del window
+            gc.collect()
+        self.assertEqual(registrations, [(net.PHASE_WINDOW_SELECT, "window"), (net.PHASE_WINDOW_SELECT, 0)])
+
     def test_refresh_before_open_changes_nothing(self):
         window = introSelect.SelectCharacterWindow(self.stream)
         self.addCleanup(self.close, window)
