@@ -92,6 +92,29 @@ class ConstantsTest(unittest.TestCase):
         self.assertEqual(cls.SLOT_ROTATION, [[135.0, 225.0, 315.0, 45.0]] * 2)
 
 
+    def test_the_wolfman_switch(self):
+        import importlib
+        cases = [((1, 0), True), ((1, 1), False), ((0, 0), False)]
+        try:
+            for (enable, disable), on in cases:
+                with self.subTest(enable=enable, disable=disable), \
+                        overridden(app, ENABLE_WOLFMAN_CHARACTER=enable, DISABLE_WOLFMAN_ON_CREATE=disable), \
+                        overridden(uiScriptLocale, JOBDESC_WOLFMAN_PATH="wolfman.txt"):
+                    module = importlib.reload(introCreate)
+                    cls = module.CreateCharacterWindow
+                    self.assertEqual(bool(module.USE_WOLFMAN_CHARACTER), on)
+                    self.assertEqual(module.SLOT_COUNT, (5, 4) if on else (4, 4))
+                    self.assertEqual(len(cls.START_STAT), 9 if on else 8)
+                    self.assertEqual(len(cls.DESCRIPTION_FILE_NAME), 5 if on else 4)
+                    self.assertEqual(module.GetRealIDnSlot(module.WOMAN, 0), 5 if on else 4)
+                    self.assertEqual(module.GetRealIDnSlot(module.MAN, 4), 4)
+                    if on:
+                        self.assertEqual(cls.START_STAT[4], [6, 2, 2, 6])
+                        self.assertEqual(cls.SLOT_ROTATION[0], [135.0, 207.0, 279.0, 351.0, 63.0])
+        finally:
+            importlib.reload(introCreate)
+
+
 class OpenTest(CreateWindowCase):
     def test_open_makes_the_preview_characters_and_shows_the_chosen_page(self):
         window = self.open(gender=introCreate.WOMAN, slot=2)

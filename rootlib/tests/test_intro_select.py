@@ -268,6 +268,28 @@ class BoardTest(SelectWindowCase):
         self.assertFalse(window.IsShow())
 
 
+class FourSlotTest(SelectWindowCase):
+    def test_four_slots_without_the_fifth(self):
+        import importlib
+        try:
+            with overridden(app, ENABLE_PLAYER_PER_ACCOUNT5=0):
+                module = importlib.reload(introSelect)
+            cls = module.SelectCharacterWindow
+            self.assertEqual((cls.SLOT_COUNT, cls.SLOT_ROTATION), (4, [135.0, 225.0, 315.0, 45.0]))
+            window = cls(self.stream)
+            self.addCleanup(self.close, window)
+            window.Open()
+            self.assertIs(window.OnKeyDown(6), True)  # digit 5: no fifth slot
+            self.assertEqual(window.slot, 1)
+            window.OnKeyDown(203)
+            window.OnKeyDown(203)
+            self.assertEqual(window.slot, 3)
+            window.Close()
+            self.assertFalse(any(chr.HasInstance(i) for i in range(5)))
+        finally:
+            importlib.reload(introSelect)
+
+
 class EmptyAccountTest(SelectWindowCase):
     slots = {}
 
