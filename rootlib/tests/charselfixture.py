@@ -1,10 +1,9 @@
 """Fixtures of the empire, selection and creation window tests: the phase layouts written into
 the locale's layout folder of the test's folder (which stands for the packs), the pictures they
-name, description texts, a recording phase machine, and a game server side on loopback that
-reads the client's records byte for byte."""
+name, description texts, a recording phase machine with its popup, the account's character
+slots, and the kept screen pictures."""
 import os
 import re
-import socket
 import time
 
 import app
@@ -193,71 +192,3 @@ def pumpUntil(condition, seconds=30.0):
         app.Process()
         time.sleep(0.001)
     return True
-
-
-class GameServer(object):
-    """The game server's side of one connection on loopback: sends server records and takes
-    the client's records whole, by the sizes the tests expect."""
-
-    def __init__(self):
-        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        self.listener.bind(("127.0.0.1", 0))
-        self.listener.listen(1)
-        self.listener.setblocking(False)
-        self.port = self.listener.getsockname()[1]
-        self.client = None
-        self.pending = b""
-
-    def connect(self):
-        net.ConnectTCP("127.0.0.1", self.port)
-        box = []
-
-        def accepted():
-            try:
-                box.append(self.listener.accept()[0])
-            except BlockingIOError:
-                return False
-            return True
-        if not pumpUntil(accepted):
-            raise AssertionError("the client did not connect")
-        self.client = box[0]
-        self.client.setblocking(False)
-        if not pumpUntil(net.IsConnect):
-            raise AssertionError("the client does not see its connection")
-        # The selection phase, where the phase windows of these tests live.
-        self.send(bytes((253, 3)))
-        for _ in range(10):
-            app.Process()
-
-    def send(self, data):
-        self.client.sendall(data)
-
-    def record(self, size):
-        """The next `size` bytes the client sent."""
-        def arrived():
-            try:
-                chunk = self.client.recv(4096)
-            except BlockingIOError:
-                return len(self.pending) >= size
-            self.pending += chunk
-            return len(self.pending) >= size
-        if not pumpUntil(arrived):
-            raise AssertionError("no record of %d bytes arrived (have %r, connected %r)"
-                                 % (size, self.pending, net.IsConnect()))
-        data, self.pending = self.pending[:size], self.pending[size:]
-        return data
-
-    def nothingMore(self):
-        for _ in range(20):
-            app.Process()
-        try:
-            self.pending += self.client.recv(4096)
-        except BlockingIOError:
-            pass
-        return self.pending == b""
-
-    def close(self):
-        net.Disconnect()
-        if self.client is not None:
-            self.client.close()
-        self.listener.close()
