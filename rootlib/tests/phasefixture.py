@@ -13,7 +13,17 @@ from uifixture import constInfo, localeInfo, overridden
 LOCALE_TEXTS = {"UI_CANCEL": "Cancel", "UI_OK": "OK", "UI_CLOSE": "Close", "APP_TITLE": "SOREL105",
                 "LOGIN_FAILURE_WRONG_MATRIX_CARD_NUMBER_TRIPLE": "Too many wrong tries"}
 INTERFACE_TEXTS = {"MESSAGE": "Message", "OK": "OK", "YES": "Yes", "NO": "No", "CANCEL": "Cancel",
-                   "LOGIN_CONNECTING": "Connecting", "PICK_MONEY_TITLE": "Money", "ZONE_MAP": "Map"}
+                   "LOGIN_CONNECTING": "Connecting", "PICK_MONEY_TITLE": "Money", "ZONE_MAP": "Map",
+                   # The empire and character selection boards.
+                   "EMPIRE_PREV": "Prev", "EMPIRE_NEXT": "Next", "EMPIRE_SELECT": "Select", "EMPIRE_EXIT": "Exit",
+                   "SELECT_EMPIRE_NAME": "Empire", "SELECT_NO_GUILD": "No guild", "SELECT_NAME": "Name",
+                   "SELECT_LEVEL": "Level", "SELECT_PLAYTIME": "Play time", "SELECT_HP": "HTH", "SELECT_SP": "INT",
+                   "SELECT_ATT_GRADE": "STR", "SELECT_DEX_GRADE": "DEX", "SELECT_SELECT": "Start",
+                   "SELECT_CREATE": "Create", "SELECT_EXIT": "Exit", "SELECT_DELETE": "Delete",
+                   # The creation board.
+                   "CREATE_PREV": "Prev", "CREATE_NEXT": "Next", "CREATE_HP": "HTH", "CREATE_SP": "INT",
+                   "CREATE_ATT_GRADE": "STR", "CREATE_DEX_GRADE": "DEX", "CREATE_NAME": "Name", "CREATE_SHAPE": "Shape",
+                   "CREATE_CREATE": "Create"}
 uiScriptLocale = importlib.import_module("uiScriptLocale")
 for _module, _texts in ((localeInfo, LOCALE_TEXTS), (uiScriptLocale, INTERFACE_TEXTS)):
     for _key, _text in _texts.items():

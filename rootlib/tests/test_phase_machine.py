@@ -305,11 +305,9 @@ class PhaseWindowModuleTest(StreamTestCase):
     def test_each_window_registers_for_its_phase_and_opens_full_screen(self):
         import importlib
         import wndMgr
-        cases = [("introEmpire", "SelectEmpireWindow", net.PHASE_WINDOW_EMPIRE),
-                 ("introEmpire", "ReselectEmpireWindow", net.PHASE_WINDOW_EMPIRE),
-                 ("introSelect", "SelectCharacterWindow", net.PHASE_WINDOW_SELECT),
-                 ("introCreate", "CreateCharacterWindow", net.PHASE_WINDOW_CREATE),
-                 ("introLoading", "LoadingWindow", net.PHASE_WINDOW_LOAD),
+        # The empire, selection and creation windows, which load their layouts from the packs,
+        # have their own tests.
+        cases = [("introLoading", "LoadingWindow", net.PHASE_WINDOW_LOAD),
                  ("game", "GameWindow", net.PHASE_WINDOW_GAME)]
         for moduleName, className, kind in cases:
             with self.subTest(window=className):

@@ -14,7 +14,8 @@ The set holds every file a start reads and nothing from a real deployment:
                         previews' pictures and the chat, candidate, whisper, messenger, party and
                         notice windows' pictures (sample_images.py); the login window's layout file
                         "locale/common/ui/LoginWindow.py" and the saved-account board's buttons
-                        (login_layout.py)
+                        (login_layout.py); the empire, selection and creation layouts of
+                        "locale/common/ui/" with their pictures and description texts
   Data/                 where the login window keeps the last confirmed channel
   pack/root.eix/.qel    the root pack (names without a folder)
   lib/                  with --library: a copy of the program's script library (the build's
@@ -257,6 +258,80 @@ def interface_pictures():
     return files
 
 
+INTRO = "d:/quor vuva/ui/intro/"
+CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# The phase layouts the client reads from the locale's layout folder.
+LOCALE_LAYOUT_FOLDER = "locale/common/ui/"
+# The creation layout of the locale adds the gender buttons to the built-in layout's board.
+GENDER_BUTTONS = """
+                _Button("gender_button_01", 20, 244, _Numbered(ROOT_PATH + "Middle_Button"), "radio_button", "M"),
+                _Button("gender_button_02", 50, 244, _Numbered(ROOT_PATH + "Middle_Button"), "radio_button", "W"),
+                _Button("create_button","""
+EMPIRE_TEXTS = {"a": "The red empire of the south.", "b": "The yellow empire of the west.",
+                "c": "The blue empire of the east."}
+CLASS_TEXTS = {"warrior": "Warriors fight up close.", "assassin": "Assassins strike fast.",
+               "sura": "Suras mix swords and spells.", "shaman": "Shamans heal and bless."}
+
+
+def buttons(files, stem, width, height, fills=(0xFF505050, 0xFF707070, 0xFF303030)):
+    for state, fill in enumerate(fills, 1):
+        sprite(files, "%s_0%d.sub" % (stem, state), framed(width, height, fill, 0xFFC0C0C0), width, height)
+
+
+def intro_pictures():
+    """Placeholder pictures of the empire, selection and creation windows."""
+    files = {}
+    empire = INTRO + "empire/"
+    sprite(files, empire + "atlas.sub", framed(480, 360, 0xFF2A4A2A, 0xFF90B090), 480, 360)
+    for suffix, colour in (("a", 0xFFB03030), ("b", 0xFFC0A030), ("c", 0xFF3050B0)):
+        sprite(files, empire + "empirearea_%s.sub" % suffix, framed(120, 100, colour, 0xFFFFFFFF), 120, 100)
+        sprite(files, empire + "empireareaflag_%s.sub" % suffix, framed(24, 24, colour, 0xFF000000), 24, 24)
+        sprite(files, empire + "empireflag_%s.sub" % suffix, framed(100, 80, colour, 0xFFFFFFFF), 100, 80)
+    buttons(files, INTRO + "select/left_button", 40, 40)
+    buttons(files, INTRO + "select/right_button", 40, 40)
+    sprite(files, INTRO + "select/background_alpha.sub", tga(100, 69, lambda x, y: 0x60000000), 100, 69)
+    files[INTRO + "pattern/background_pattern.tga"] = tga(128, 128, lambda x, y: 0xFF182028)
+    files[INTRO + "pattern/line_pattern.tga"] = tga(50, 42, lambda x, y: 0xFF402818)
+    for size, width, height in (("small", 43, 21), ("large", 88, 21), ("xlarge", 180, 25)):
+        buttons(files, PUBLIC + "%s_button" % size, width, height)
+    for number, width in (("00", 24), ("03", 90), ("04", 90), ("05", 90)):
+        sprite(files, PUBLIC + "parameter_slot_%s.sub" % number, framed(width, 18, 0xFF000000, 0xFF808080), width, 18)
+    for state in ("up", "over", "down"):
+        sprite(files, "d:/quor vuva/ui/game/windows/btn_plus_%s.sub" % state, framed(16, 16, 0xFF406040, 0xFFC0C0C0),
+               16, 16)
+    for corner in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
+        files[BOARD_PATTERN + "thinboard_corner_%s.tga" % corner.lower()] = tga(16, 16, lambda x, y: 0xC0101010)
+    for line in ("Left", "Right", "Top", "Bottom"):
+        files[BOARD_PATTERN + "thinboard_line_%s.tga" % line.lower()] = tga(16, 16, lambda x, y: 0xC0101010)
+    for piece in ("left", "right", "center"):
+        files[BOARD_PATTERN + "gauge_slot_%s.tga" % piece] = tga(16, 8, lambda x, y: 0xFF202020)
+    for colour, value in (("red", 0xFFC03030), ("pink", 0xFFD070A0), ("purple", 0xFF8040C0), ("blue", 0xFF3060D0)):
+        files[BOARD_PATTERN + "gauge_%s.tga" % colour] = tga(16, 8, lambda x, y, value=value: value)
+    locale_ui = LOCALE_FOLDER + "/ui/"
+    sprite(files, locale_ui + "empire/title.sub", framed(320, 40, 0xFF303030, 0xFFD0B070), 320, 40)
+    for race in ("warrior", "assassin", "sura", "shaman"):
+        sprite(files, locale_ui + "select/name_%s.sub" % race, framed(160, 40, 0xFF402020, 0xFFD0B070), 160, 40)
+    return files
+
+
+def intro_files():
+    """The phase layouts of the locale's layout folder and the description texts."""
+    def layout(name):
+        with open(os.path.join(CHECKOUT, "uiscript", name + ".py"), encoding="utf-8") as f:
+            return f.read()
+    files = {
+        LOCALE_LAYOUT_FOLDER + "selectempirewindow.py": layout("selectempirewindow"),
+        LOCALE_LAYOUT_FOLDER + "selectcharacterwindow.py": layout("selectcharacterwindow"),
+        LOCALE_LAYOUT_FOLDER + "createcharacterwindow.py": layout("createcharacterwindow").replace(
+            '\n                _Button("create_button",', GENDER_BUTTONS, 1),
+    }
+    for suffix, text in EMPIRE_TEXTS.items():
+        files[LOCALE_FOLDER + "/empiredesc_%s.txt" % suffix] = text + "[ENTER]"
+    for job, text in CLASS_TEXTS.items():
+        files[LOCALE_FOLDER + "/jobdesc_%s.txt" % job] = text + "[ENTER]"
+    return files
+
+
 def make_pack(packtool, pack_base, files):
     with tempfile.TemporaryDirectory() as source:
         for name, text in files.items():
@@ -282,7 +357,8 @@ def main(argv):
     shutil.rmtree(pack_folder, ignore_errors=True)
     os.makedirs(pack_folder)
     write(os.path.join(pack_folder, "Index"), "PACK\n*\nsample\n")
-    make_pack(args.packtool, os.path.join(pack_folder, "sample"), dict(interface_pictures(), **{
+    make_pack(args.packtool, os.path.join(pack_folder, "sample"), dict(interface_pictures(), **intro_pictures(),
+                                                                       **intro_files(), **{
         "sample/readme.txt": README,
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
         LOCALE_FOLDER + "/locale_game.txt": locale_game_text(args.title),
