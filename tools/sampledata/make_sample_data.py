@@ -357,8 +357,11 @@ def main(argv):
     shutil.rmtree(pack_folder, ignore_errors=True)
     os.makedirs(pack_folder)
     write(os.path.join(pack_folder, "Index"), "PACK\n*\nsample\n")
-    make_pack(args.packtool, os.path.join(pack_folder, "sample"), dict(interface_pictures(), **intro_pictures(),
-                                                                       **intro_files(), **{
+    # Pieces that name the same shared picture (a dialog button) give it alike; the later wins.
+    make_pack(args.packtool, os.path.join(pack_folder, "sample"), {
+        **interface_pictures(),
+        **intro_pictures(),
+        **intro_files(),
         "sample/readme.txt": README,
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
         LOCALE_FOLDER + "/locale_game.txt": locale_game_text(args.title),
@@ -375,7 +378,7 @@ def main(argv):
         **sample_images.game_option_pictures(),
         **game_option_pages.page_files(),
         **login_layout.files(),
-    }))
+    })
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}
     if args.frames is not None:
