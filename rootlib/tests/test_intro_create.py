@@ -8,6 +8,9 @@ import unittest
 import app
 import chr
 import net
+# Before any module reads a text: the real locale modules over the sample data set's texts,
+# which the tooltip the window makes reads when its class is made.
+import configfixture
 import charselfixture as cx
 import controlfixture as fx
 import phasefixture as px
@@ -29,6 +32,7 @@ GENDER_BUTTONS = '''
                 _Button("gender_button_02", 50, 244, _Numbered(ROOT_PATH + "Middle_Button"), "radio_button", "W"),
                 _Button("create_button",'''
 PREVIEW_IDS = list(range(3, 11))
+_LOADED_FOR_THEIR_BODIES = (configfixture,)
 
 
 def setUpModule():
