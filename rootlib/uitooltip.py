@@ -346,3 +346,9 @@ class ToolTip(ui.ThinBoard):
             y -= gy
 
         self.SetPosition(x, y)
+
+
+# The item tooltip lives in its own fragment, which needs the board above.
+import _uitooltip_item  # noqa: E402
+
+ItemToolTip = _uitooltip_item.ItemToolTip
