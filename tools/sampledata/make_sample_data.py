@@ -281,6 +281,7 @@ def main(argv):
         **sample_images.common_dialog_pictures(),
         **sample_images.system_dialog_pictures(),
         **sample_images.render_preview_pictures(),
+        **sample_images.item_tooltip_pictures(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}

@@ -146,3 +146,17 @@ def render_preview_pictures():
     for side in ("left", "right", "top", "bottom"):
         files["render/board/%s.tga" % side] = tga(7, 7, 0xFF607080)
     return files
+
+
+# The item tooltip's socket frames (silver and gold, 32 x 32 as the socket rows draw them) and
+# the emoji of the wear lines: the sexes and the four classes, each a colour of its own.
+_TOOLTIP_EMOJI = ("female", "male", "warrior_m", "assassin_w", "sura_m", "shaman_w")
+
+
+def item_tooltip_pictures():
+    files = {}
+    files.update(_framed_sprite(WINDOWS + "varek_slot_silver.sub", 32, 32, 0xFF303038, 0xFFC0C0C8))
+    files.update(_framed_sprite(WINDOWS + "varek_slot_gold.sub", 32, 32, 0xFF383020, 0xFFFFC800))
+    for index, name in enumerate(_TOOLTIP_EMOJI):
+        files["icon/emoji/%s.png" % name] = png(16, 16, _colour(20 + index))
+    return files
