@@ -34,6 +34,10 @@ VAREK_SLOT_GOLD_IMAGE = "d:/quor vuva/ui/game/windows/varek_slot_gold.sub"
 
 EVOLUTION_SUFFIX = " |cff78E878(+%d)"
 
+# How many of an asked exchange item the player holds: enough, or too few.
+PRICE_HELD_ENOUGH_COLOR = 0xFF00CE7A
+PRICE_HELD_SHORT_COLOR = 0xFFFF4040
+
 # The items that carry an affect but describe it elsewhere.
 AFFECT_ITEMS_WITHOUT_LINES = (71001, 76034)
 
@@ -402,43 +406,61 @@ class ItemToolTip(ToolTip):
 
     if app.QEL_ENABLE_NPC_ITEM_EXCHANGE:
         def AppendPriceTextLine(self, price, priceVnum):
+            if priceVnum <= 0:
+                return
+
             item.SelectItem(priceVnum)
-            text = "%sx " % localeInfo.NumberToStringDotted(price)
-            owned = player.GetItemCountByVnum(priceVnum)
+            heldCount = player.GetItemCountByVnum(priceVnum)
+            countText = "%sx " % localeInfo.NumberToStringDotted(price)
+            nameText = item.GetItemName()
+            heldText = " (%s)" % localeInfo.NumberToStringDotted(heldCount)
+
+            measure = ui.TextLine()
+            measure.SetFontName(self.defFontName)
+            widths = []
+            for text in (countText, nameText, heldText):
+                measure.SetText(text)
+                widths.append(measure.GetTextSize()[0])
+            (w1, w2, w3) = widths
+            totalWidth = w1 + 5 + 32 + 5 + w2 + w3
 
             row = ui.Window()
             row.SetParent(self)
-            row.SetPosition(0, self.toolTipHeight)
-            row.SetSize(self.toolTipWidth, 32)
+            row.SetPosition((self.toolTipWidth - totalWidth) // 2, self.toolTipHeight)
+            row.SetSize(totalWidth, 40)
             row.Show()
 
-            countLine = ui.TextLine()
-            countLine.SetParent(row)
-            countLine.SetFontName(self.defFontName)
+            countLine = self.__NewPriceTextLine(row, countText, 0)
             countLine.SetPackedFontColor(self.FONT_COLOR)
-            countLine.SetOutline()
-            countLine.SetText(text)
-            countLine.SetPosition(10, 8)
             countLine.Show()
 
             icon = ui.ImageBox()
             icon.SetParent(row)
             icon.LoadImage(item.GetIconImageFileName())
-            icon.SetPosition(10 + countLine.GetTextSize()[0], 0)
+            icon.SetPosition(w1 + 5, 4)
             icon.Show()
 
-            nameLine = ui.TextLine()
-            nameLine.SetParent(row)
-            nameLine.SetFontName(self.defFontName)
+            nameLine = self.__NewPriceTextLine(row, nameText, w1 + 5 + 32 + 5)
             nameLine.SetPackedFontColor(self.FONT_COLOR)
-            nameLine.SetOutline()
-            nameLine.SetText("%s (%s)" % (item.GetItemName(), owned))
-            nameLine.SetPosition(10 + countLine.GetTextSize()[0] + icon.GetWidth() + 4, 8)
             nameLine.Show()
 
-            self.childrenList.extend((row, countLine, icon, nameLine))
-            self.toolTipHeight += max(32, icon.GetHeight())
+            heldLine = self.__NewPriceTextLine(row, heldText, w1 + 5 + 32 + 5 + w2)
+            heldLine.SetPackedFontColor(PRICE_HELD_ENOUGH_COLOR if heldCount >= price else PRICE_HELD_SHORT_COLOR)
+            heldLine.Show()
+
+            self.toolTipHeight += 35
+            self.childrenList.extend((row, icon, countLine, nameLine, heldLine))
             self.ResizeToolTip()
+            self.AppendSpace(2)
+
+        def __NewPriceTextLine(self, row, text, x):
+            textLine = ui.TextLine()
+            textLine.SetParent(row)
+            textLine.SetFontName(self.defFontName)
+            textLine.SetOutline()
+            textLine.SetPosition(x, 10)
+            textLine.SetText(text)
+            return textLine
 
     if app.ENABLE_ACCE_COSTUME_SYSTEM:
         def SetAcceResultItem(self, slotIndex, window_type=player.INVENTORY):

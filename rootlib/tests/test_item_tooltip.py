@@ -53,6 +53,8 @@ SASH = 85001
 MONEY_ITEM = 50001
 
 NOW = 1700000000
+PRICE_ENOUGH = 0xFF00CE7A
+PRICE_SHORT = 0xFFFF4040
 
 
 def records():
@@ -625,13 +627,23 @@ class EntryPointTest(ItemToolTipTestCase):
         self.assertIn(localeInfo.TOOLTIP_BUYPRICE % localeInfo.NumberToMoneyString(60000), texts(self.tip))
         self.assertEqual(rows, [(3, MONEY_ITEM), (1200, MONEY_ITEM)])
 
-    def test_an_exchange_goods_row(self):
+    def test_exchange_goods_rows(self):
         self.show(FAN)
-        height = self.tip.toolTipHeight
-        self.tip.AppendPriceTextLine(1200, MONEY_ITEM)
-        self.assertIn("1.200x ", texts(self.tip))
-        self.assertIn("Token (%d)" % player.GetItemCountByVnum(MONEY_ITEM), texts(self.tip))
-        self.assertGreater(self.tip.toolTipHeight, height)
+        held = player.GetItemCountByVnum(MONEY_ITEM)
+        cases = [(held, PRICE_ENOUGH), (held + 1, PRICE_SHORT), (1500, PRICE_SHORT if held < 1500 else PRICE_ENOUGH)]
+        for price, colour in cases:
+            with self.subTest(price=price):
+                self.tip.ClearToolTip()
+                self.tip.AppendPriceTextLine(price, MONEY_ITEM)
+                self.tip.AppendPriceTextLine(price, 0)
+                (row, icon, count, name, heldLine) = self.tip.childrenList
+                self.assertEqual((count.GetText(), name.GetText(), heldLine.GetText()),
+                                 ("%sx " % localeInfo.NumberToStringDotted(price), "Token", " (%d)" % held))
+                self.assertEqual((heldLine.recordedColor, count.recordedColor), (colour, self.tip.FONT_COLOR))
+                self.assertEqual(self.tip.toolTipHeight, 12 + 37)
+                self.assertEqual(row.GetLocalPosition(), ((220 - row.GetWidth()) // 2, 12))
+                self.assertEqual(item.GetItemName(), "Token")
+        self.assertEqual(localeInfo.NumberToStringDotted(1500), "1.500")
 
     def test_an_item_the_character_cannot_wear_is_greyed(self):
         self.tip.SetCannotUseItemForceSetDisableColor(True)
