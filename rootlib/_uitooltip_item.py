@@ -8,10 +8,12 @@ import app
 import chr
 import constInfo
 import dbg
+import exchange
 import grp
 import item
 import localeInfo
 import player
+import safebox
 import shop
 import skill
 import ui
@@ -397,6 +399,95 @@ class ItemToolTip(ToolTip):
             self.ClearToolTip()
             (varekSlot, attrSlot) = self.__ReadPlayerSlots(invenType, invenPos)
             self.AddItemData(itemVnum, varekSlot, attrSlot)
+
+    def SetShopItemBySecondaryCoin(self, slotIndex):
+        itemVnum = shop.GetItemID(slotIndex)
+        if 0 == itemVnum:
+            return
+
+        price = shop.GetItemPrice(slotIndex)
+        self.ClearToolTip()
+        self.isShopItem = True
+        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: shop.GetItemVarekSocket(slotIndex, i),
+                                                 lambda i: shop.GetItemAttribute(slotIndex, i))
+        self.AddItemData(itemVnum, varekSlot, attrSlot)
+        self.AppendPriceBySecondaryCoin(price)
+
+    def __SetExchangeItem(self, slotIndex, vnumOf, varekOf, attributeOf, side):
+        itemVnum = vnumOf(slotIndex)
+        if 0 == itemVnum:
+            return
+
+        self.ClearToolTip()
+        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: varekOf(slotIndex, i), lambda i: attributeOf(slotIndex, i))
+        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+            self.AddItemData(itemVnum, varekSlot, attrSlot,
+                             transmutation=exchange.GetItemTransmutation(slotIndex, side))
+        else:
+            self.AddItemData(itemVnum, varekSlot, attrSlot)
+
+    def SetExchangeOwnerItem(self, slotIndex):
+        self.__SetExchangeItem(slotIndex, exchange.GetItemVnumFromSelf, exchange.GetItemVarekSocketFromSelf,
+                               exchange.GetItemAttributeFromSelf, 1)
+
+    def SetExchangeTargetItem(self, slotIndex):
+        self.__SetExchangeItem(slotIndex, exchange.GetItemVnumFromTarget, exchange.GetItemVarekSocketFromTarget,
+                               exchange.GetItemAttributeFromTarget, 0)
+
+    def SetPrivateShopBuilderItem(self, invenType, invenPos, privateShopSlotIndex):
+        itemVnum = player.GetItemIndex(invenType, invenPos)
+        if 0 == itemVnum:
+            return
+
+        item.SelectItem(itemVnum)
+        self.ClearToolTip()
+        if app.ENABLE_CHEQUE_SYSTEM:
+            self.AppendTextLine(localeInfo.CHEQUE_SYSTEM_SELL_PRICE, grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
+            # The shop module keeps cheque amounts only in builds with the cheque switch on.
+            self.AppendSellingCheque(getattr(shop, "GetPrivateShopItemCheque")(invenType, invenPos))
+        self.AppendSellingPrice(shop.GetPrivateShopItemPrice(invenType, invenPos))
+
+        (varekSlot, attrSlot) = self.__ReadPlayerSlots(invenType, invenPos)
+        self.AddItemData(itemVnum, varekSlot, attrSlot)
+
+    def __AppendStorageNotes(self, checkoutText):
+        if app.QEL_ENABLE_CHECKINOUT:
+            self.AppendSpace(8)
+            self.AppendTextLine(checkoutText)
+        if app.ENABLE_ZUBSHOP_RENEWAL:
+            self.AppendSpace(5)
+            self.AppendTextLine(localeInfo.ZUBRAK_INFO)
+
+    def SetSafeBoxItem(self, slotIndex):
+        itemVnum = safebox.GetItemID(slotIndex)
+        if 0 == itemVnum:
+            return
+
+        self.ClearToolTip()
+        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: safebox.GetItemVarekSocket(slotIndex, i),
+                                                 lambda i: safebox.GetItemAttribute(slotIndex, i))
+        flags = safebox.GetItemFlags(slotIndex)
+        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+            self.AddItemData(itemVnum, varekSlot, attrSlot, flags,
+                             transmutation=safebox.GetItemTransmutation(slotIndex))
+        else:
+            self.AddItemData(itemVnum, varekSlot, attrSlot, flags)
+        self.__AppendStorageNotes(localeInfo.TOOLTIP_SAFEBOX_CHECKOUT)
+
+    def SetMallItem(self, slotIndex):
+        itemVnum = safebox.GetMallItemID(slotIndex)
+        if 0 == itemVnum:
+            return
+
+        self.ClearToolTip()
+        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: safebox.GetMallItemVarekSocket(slotIndex, i),
+                                                 lambda i: safebox.GetMallItemAttribute(slotIndex, i))
+        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+            self.AddItemData(itemVnum, varekSlot, attrSlot,
+                             transmutation=safebox.GetMallItemTransmutation(slotIndex))
+        else:
+            self.AddItemData(itemVnum, varekSlot, attrSlot)
+        self.__AppendStorageNotes(localeInfo.TOOLTIP_MALL_CHECKOUT)
 
     def SetItemToolTip(self, itemVnum):
         self.ClearToolTip()

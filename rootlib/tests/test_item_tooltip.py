@@ -654,6 +654,76 @@ class EntryPointTest(ItemToolTipTestCase):
         self.assertEqual(self.lines()[0], ("Red Potion", self.tip.TITLE_COLOR))
 
 
+class StorageAndTradeEntryPointTest(ItemToolTipTestCase):
+    """The readers of the storage, trade and shop modules stand in for slots the server filled."""
+
+    def compose(self, call, module, **readers):
+        calls = []
+
+        def record(*args, **kwargs):
+            calls.append((args, kwargs))
+            self.tip.AppendTextLine("item")
+        with overridden(module, **readers), overridden(self.tip, AddItemData=record):
+            call()
+        return calls
+
+    def storage(self, prefix, vnum):
+        return {prefix + "ID": lambda slot: vnum, prefix + "VarekSocket": lambda slot, i: (STONE, 1, 0, 0)[i],
+                prefix + "Attribute": lambda slot, i: (item.APPLY_STR, 3) if i == 0 else (0, 0),
+                prefix + "Transmutation": lambda slot: FAN}
+
+    def test_safebox_and_mall_items(self):
+        import safebox
+        readers = dict(self.storage("GetItem", SWORD), GetItemFlags=lambda slot: 4)
+        calls = self.compose(lambda: self.tip.SetSafeBoxItem(2), safebox, **readers)
+        self.assertEqual(calls, [((SWORD, [STONE, 1, 0, 0], [(item.APPLY_STR, 3)] + [(0, 0)] * 6, 4),
+                                  {"transmutation": FAN})])
+        self.assertEqual(texts(self.tip), ["item", localeInfo.TOOLTIP_SAFEBOX_CHECKOUT, localeInfo.ZUBRAK_INFO])
+        self.assertEqual(self.tip.toolTipHeight, 12 + 17 + 8 + 17 + 5 + 17)
+        calls = self.compose(lambda: self.tip.SetMallItem(2), safebox, **self.storage("GetMallItem", SWORD))
+        self.assertEqual(len(calls[0][0]), 3)
+        self.assertEqual(texts(self.tip)[1], localeInfo.TOOLTIP_MALL_CHECKOUT)
+
+    def test_an_empty_slot_leaves_the_board(self):
+        import safebox
+        self.tip.AppendTextLine("old")
+        calls = self.compose(lambda: self.tip.SetSafeBoxItem(2), safebox, **self.storage("GetItem", 0))
+        calls += self.compose(lambda: self.tip.SetMallItem(2), safebox, **self.storage("GetMallItem", 0))
+        self.assertEqual((calls, texts(self.tip)), ([], ["old"]))
+
+    def test_both_sides_of_a_trade(self):
+        import exchange
+        sides = []
+        for side, call in (("Self", self.tip.SetExchangeOwnerItem), ("Target", self.tip.SetExchangeTargetItem)):
+            readers = {"GetItemVnumFrom" + side: lambda slot: FAN,
+                       "GetItemVarekSocketFrom" + side: lambda slot, i: 0,
+                       "GetItemAttributeFrom" + side: lambda slot, i: (0, 0),
+                       "GetItemTransmutation": lambda slot, which: sides.append(which) or SWORD}
+            calls = self.compose(lambda: call(3), exchange, **readers)
+            self.assertEqual(calls[0][1], {"transmutation": SWORD})
+        self.assertEqual(sides, [1, 0])
+
+    def test_a_secondary_coin_shop_item(self):
+        readers = dict(GetItemID=lambda slot: FAN, GetItemPrice=lambda slot: 60000,
+                       GetItemVarekSocket=lambda slot, i: 0, GetItemAttribute=lambda slot, i: (0, 0))
+        shopFlags = []
+        with overridden(shop, **readers):
+            with overridden(self.tip, AddItemData=lambda *args: shopFlags.append(self.tip.isShopItem)):
+                self.tip.SetShopItemBySecondaryCoin(1)
+        self.assertEqual(shopFlags, [True])
+        self.assertEqual(texts(self.tip), [localeInfo.TOOLTIP_BUYPRICE % localeInfo.NumberToSecondaryCoinString(60000)])
+
+    def test_an_item_priced_for_the_own_shop(self):
+        saved = player.GetItemIndex(player.INVENTORY, 6)
+        player.SetItemData(6, SWORD, 1)
+        try:
+            with overridden(shop, GetPrivateShopItemPrice=lambda window, pos: 5000):
+                self.tip.SetPrivateShopBuilderItem(player.INVENTORY, 6, 11)
+                self.assertEqual(texts(self.tip)[:2], [localeInfo.TOOLTIP_ANTI_SELL, "Sword"])
+        finally:
+            player.SetItemData(6, saved, 1 if saved else 0)
+
+
 class AcceValueTest(ItemToolTipTestCase):
     def test_the_share_a_sash_passes_on(self):
         cases = [((0, 25), 0), ((100, 20), 20), ((10, 20), 2), ((1, 1), 1), ((-10, 20), -2), ((7, 11), 1),
