@@ -495,6 +495,39 @@ class ItemToolTip(ToolTip):
         attrSlot = [(0, 0)] * player.ATTRIBUTE_SLOT_MAX_NUM
         self.AddItemData(itemVnum, varekSlot, attrSlot)
 
+    if app.QEL_ENABLE_SEND_TARGET_INFO:
+        def SetItemToolTipStone(self, itemVnum, srvAntiFlag=0):
+            self.itemVnum = itemVnum
+            item.SelectItem(itemVnum)
+            itemType = item.GetItemType()
+            itemDesc = item.GetItemDescription()
+            itemSummary = item.GetItemSummary()
+            varekSlot = [0, 0]
+
+            self.__AdjustMaxWidth(0, itemDesc)
+            # Every grade of one stone kind gets the same title: the name before its grade.
+            realName = item.GetItemName().split("+", 1)[0]
+            self.SetTitle(realName + " +0 - +4")
+            self.AppendDescription(itemDesc, 26)
+            self.AppendDescription(itemSummary, 26, self.CONDITION_COLOR)
+
+            if item.ITEM_TYPE_VAREK == itemType:
+                self.AppendVarekInformation()
+                self.AppendVarekWearInformation()
+
+            for i in range(item.LIMIT_MAX_NUM):
+                (limitType, limitValue) = item.GetLimit(i)
+                if item.LIMIT_REAL_TIME_START_FIRST_USE == limitType:
+                    self.AppendRealTimeStartFirstUseLastTime(item, varekSlot, i)
+                elif item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
+                    self.AppendTimerBasedOnWearLastTime(varekSlot)
+
+            if app.QEL_ENABLE_ITEMSHOP_FLAG:
+                self.AppendAntiFlagInformation(srvAntiFlag)
+            else:
+                self.AppendAntiFlagInformation()
+            self.ShowToolTip()
+
     if app.QEL_ENABLE_NPC_ITEM_EXCHANGE:
         def AppendPriceTextLine(self, price, priceVnum):
             if priceVnum <= 0:

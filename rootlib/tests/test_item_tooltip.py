@@ -724,6 +724,31 @@ class StorageAndTradeEntryPointTest(ItemToolTipTestCase):
             player.SetItemData(6, saved, 1 if saved else 0)
 
 
+class StoneToolTipTest(ItemToolTipTestCase):
+    def test_a_stone_kind(self):
+        gd.loadItems(records() + [
+            gd.itemRecord(28031, "Stone of Might+1", item.ITEM_TYPE_VAREK, item.VAREK_NORMAL,
+                          wearFlags=item.WEARABLE_BODY, applies=((item.APPLY_STR, 6),),
+                          limits=((item.LIMIT_REAL_TIME_START_FIRST_USE, 3600), (item.LIMIT_TIMER_BASED_ON_WEAR, 1))),
+            gd.itemRecord(28032, "Stone+2+x", item.ITEM_TYPE_MATERIAL, 0)])
+        try:
+            self.tip.SetItemToolTipStone(28031, item.ITEM_ANTIFLAG_SELL)
+            self.assertEqual(self.lines(), [
+                ("Stone of Might +0 - +4", self.tip.TITLE_COLOR), (localeInfo.TOOLTIP_STR(6), self.tip.POSITIVE_COLOR),
+                (localeInfo.TOOLTIP_SOCKET_REFINABLE_ITEM, self.tip.NORMAL_COLOR),
+                ("  " + localeInfo.TOOLTIP_ARMOR, self.tip.NORMAL_COLOR),
+                (localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(3600), self.tip.NORMAL_COLOR),
+                (localeInfo.CANNOT_USE, self.tip.DISABLE_COLOR),
+                (localeInfo.NOT_POSSIBLE, self.tip.DISABLE_COLOR),
+                (localeInfo.TOOLTIP_ANTIFLAG_SELL, self.tip.DISABLE_COLOR)])
+            self.assertTrue(self.tip.IsShow())
+            self.tip.ClearToolTip()
+            self.tip.SetItemToolTipStone(28032)
+            self.assertEqual(texts(self.tip), ["Stone +0 - +4"])
+        finally:
+            gd.loadItems(records())
+
+
 class AcceValueTest(ItemToolTipTestCase):
     def test_the_share_a_sash_passes_on(self):
         cases = [((0, 25), 0), ((100, 20), 20), ((10, 20), 2), ((1, 1), 1), ((-10, 20), -2), ((7, 11), 1),
