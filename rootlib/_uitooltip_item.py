@@ -495,6 +495,35 @@ class ItemToolTip(ToolTip):
         attrSlot = [(0, 0)] * player.ATTRIBUTE_SLOT_MAX_NUM
         self.AddItemData(itemVnum, varekSlot, attrSlot)
 
+    def SetItemToolTipWiki(self, itemVnum):
+        self.itemVnum = itemVnum
+        item.SelectItem(itemVnum)
+        varekSlot = [0] * player.VAREK_SOCKET_MAX_NUM
+        attrSlot = [(0, 0)] * player.ATTRIBUTE_SLOT_MAX_NUM
+
+        # A fresh item of the encyclopedia: its time counted from now.
+        for i in range(item.LIMIT_MAX_NUM):
+            (limitType, limitValue) = item.GetLimit(i)
+            if item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
+                varekSlot[0] = limitValue
+            elif limitType in (item.LIMIT_REAL_TIME, item.LIMIT_REAL_TIME_START_FIRST_USE):
+                varekSlot[0] = app.GetGlobalTimeStamp() + limitValue
+
+        self.SetTitle(item.GetItemName())
+        self.AppendDescription(item.GetItemDescription(), 26)
+        self.AppendDescription(item.GetItemSummary(), 26, self.CONDITION_COLOR)
+        self.__AppendAffectInformation()
+        self.__AppendAttributeInformation(attrSlot)
+        self.AppendWearableInformation()
+
+        for i in range(item.LIMIT_MAX_NUM):
+            (limitType, limitValue) = item.GetLimit(i)
+            if item.LIMIT_REAL_TIME == limitType:
+                if varekSlot[0] > 0:
+                    self.AppendMallItemLastTime(varekSlot[0])
+                break
+        self.ShowToolTip()
+
     if app.QEL_ENABLE_SEND_TARGET_INFO:
         def SetItemToolTipStone(self, itemVnum, srvAntiFlag=0):
             self.itemVnum = itemVnum

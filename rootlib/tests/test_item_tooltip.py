@@ -749,6 +749,30 @@ class StoneToolTipTest(ItemToolTipTestCase):
             gd.loadItems(records())
 
 
+class WikiToolTipTest(ItemToolTipTestCase):
+    def test_encyclopedia_items(self):
+        gd.loadItems(records() + [
+            gd.itemRecord(72002, "Later", item.ITEM_TYPE_UNIQUE, 0,
+                          limits=((item.LIMIT_LEVEL, 1), (item.LIMIT_REAL_TIME, 86400))),
+            gd.itemRecord(72003, "First use", item.ITEM_TYPE_UNIQUE, 0,
+                          limits=((item.LIMIT_REAL_TIME_START_FIRST_USE, 86400),))])
+        try:
+            left = localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(86400)
+            cases = [(72002, ["Later", localeInfo.TOOLTIP_ITEM_WEARABLE_JOB, left]),
+                     (72003, ["First use", localeInfo.TOOLTIP_ITEM_WEARABLE_JOB]),
+                     (FAN, ["Fan", localeInfo.TOOLTIP_INT(10), localeInfo.TOOLTIP_MAX_SP(-10),
+                            localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])]
+            for vnum, shown in cases:
+                with self.subTest(vnum=vnum):
+                    self.tip.ClearToolTip()
+                    self.tip.SetItemToolTipWiki(vnum)
+                    self.assertEqual([text for text in texts(self.tip) if "emoji" not in text], shown)
+                    self.assertEqual(self.tip.itemVnum, vnum)
+                    self.assertTrue(self.tip.IsShow())
+        finally:
+            gd.loadItems(records())
+
+
 class AcceValueTest(ItemToolTipTestCase):
     def test_the_share_a_sash_passes_on(self):
         cases = [((0, 25), 0), ((100, 20), 20), ((10, 20), 2), ((1, 1), 1), ((-10, 20), -2), ((7, 11), 1),
