@@ -679,13 +679,81 @@ class ItemToolTip(ToolTip):
                 (affectType, affectValue) = item.GetAffect(i)
                 affectValue = self.CalcAcceValue(affectValue, absChance)
                 affectString = self.__GetAffectString(affectType, affectValue)
-                if app.USE_ACCE_ABSORB_WITH_NO_NEGATIVE_BONUS:
-                    shown = affectString and affectValue > 0
-                else:
-                    shown = affectString and affectValue != 0
-                if shown:
+                if self.__AcceBonusShown(affectString, affectValue):
                     self.AppendTextLine(affectString, self.GetChangeTextLineColor(affectValue))
                 item.SelectItem(absorbedVnum)
+
+        def SetAcceResultAbsItem(self, slotIndex1, slotIndex2, window_type=player.INVENTORY):
+            itemVnumAcce = player.GetItemIndex(window_type, slotIndex1)
+            itemVnumTarget = player.GetItemIndex(window_type, slotIndex2)
+            if not itemVnumAcce or not itemVnumTarget:
+                return
+
+            self.ClearToolTip()
+            item.SelectItem(itemVnumAcce)
+            itemType = item.GetItemType()
+            itemSubType = item.GetItemSubType()
+            if itemType != item.ITEM_TYPE_COSTUME and itemSubType != item.COSTUME_TYPE_ACCE:
+                return
+
+            varekSlot = [player.GetItemVarekSocket(window_type, slotIndex1, i)
+                         for i in range(player.VAREK_SOCKET_MAX_NUM)]
+            attrSlot = [player.GetItemAttribute(window_type, slotIndex2, i)
+                        for i in range(player.ATTRIBUTE_SLOT_MAX_NUM)]
+
+            itemDesc = item.GetItemDescription()
+            self.__AdjustMaxWidth(attrSlot, itemDesc)
+            self.__SetItemTitle(itemVnumAcce, varekSlot, attrSlot)
+            self.AppendDescription(itemDesc, 35)
+            self.AppendDescription(item.GetItemSummary(), 35, self.CONDITION_COLOR)
+            item.SelectItem(itemVnumAcce)
+            self.__AppendLimitInformation()
+
+            absChance = varekSlot[acce.ABSORPTION_SOCKET]
+            self.AppendTextLine(localeInfo.ACCE_ABSORB_CHANCE % absChance, self.CONDITION_COLOR)
+
+            self.__AppendAbsorbedItem(itemVnumTarget, absChance)
+
+            item.SelectItem(itemVnumTarget)
+            for i in range(player.ATTRIBUTE_SLOT_MAX_NUM):
+                (affectType, affectValue) = attrSlot[i]
+                if 0 == affectValue:
+                    continue
+                affectValue = self.CalcAcceValue(affectValue, absChance)
+                affectString = self.__GetAffectString(affectType, affectValue)
+                if self.__AcceBonusShown(affectString, affectValue):
+                    self.AppendTextLine(affectString, self.__GetAttributeColor(i, affectValue))
+                item.SelectItem(itemVnumTarget)
+
+            item.SelectItem(itemVnumAcce)
+            self.AppendSpace(5)
+            self.AppendTextLine(localeInfo.TOOLTIP_ITEM_WEARABLE_JOB, self.NORMAL_COLOR)
+
+            item.SelectItem(itemVnumAcce)
+            flags = [item.ITEM_ANTIFLAG_WARRIOR, item.ITEM_ANTIFLAG_ASSASSIN, item.ITEM_ANTIFLAG_SURA,
+                     item.ITEM_ANTIFLAG_SHAMAN]
+            if app.ENABLE_WOLFMAN_CHARACTER:
+                flags.append(getattr(item, "ITEM_ANTIFLAG_WOLFMAN"))
+            flagList = [not item.IsAntiFlag(flag) for flag in flags]
+            characterNames = ""
+            for i in range(self.CHARACTER_COUNT):
+                if flagList[i]:
+                    characterNames += " " + self.CHARACTER_NAMES[i]
+            self.AppendTextLine(characterNames, self.NORMAL_COLOR, True).SetFeather()
+
+            item.SelectItem(itemVnumAcce)
+            if item.IsAntiFlag(item.ITEM_ANTIFLAG_MALE):
+                self.AppendTextLine(localeInfo.FOR_FEMALE, self.NORMAL_COLOR, True).SetFeather()
+            if item.IsAntiFlag(item.ITEM_ANTIFLAG_FEMALE):
+                self.AppendTextLine(localeInfo.FOR_MALE, self.NORMAL_COLOR, True).SetFeather()
+            self.ShowToolTip()
+
+        def __AcceBonusShown(self, affectString, affectValue):
+            if not affectString:
+                return False
+            if app.USE_ACCE_ABSORB_WITH_NO_NEGATIVE_BONUS:
+                return affectValue > 0
+            return affectValue != 0
 
         def CalcAcceValue(self, value, abs):
             if not value:
@@ -797,19 +865,45 @@ class ItemToolTip(ToolTip):
     def __SetNormalItemTitle(self):
         self.SetTitle(item.GetItemName())
 
+    if app.ENABLE_ZUBSHOP_RENEWAL:
+        def AppendAttributes(self, attrs):
+            attrSlot = list(attrs)
+            while len(attrSlot) < player.ATTRIBUTE_SLOT_MAX_NUM:
+                attrSlot.append((0, 0))
+            self.__AppendAttributeInformation(attrSlot)
+
     def __AppendAttributeInformation(self, attrSlot, itemAbsChance=0):
         if 0 == attrSlot:
             return
-        scaled = app.ENABLE_ACCE_COSTUME_SYSTEM and itemAbsChance \
-            and item.GetItemType() == item.ITEM_TYPE_COSTUME and item.GetItemSubType() == item.COSTUME_TYPE_ACCE
-        for (affectType, affectValue) in attrSlot:
-            if 0 == affectType or 0 == affectValue:
+        for i in range(player.ATTRIBUTE_SLOT_MAX_NUM):
+            (affectType, affectValue) = (attrSlot[i][0], attrSlot[i][1])
+            if 0 == affectValue:
                 continue
-            if scaled:
-                affectValue = self.CalcAcceValue(affectValue, itemAbsChance)
+            if app.QEL_ENABLE_EVOLUTION_SYSTEM and item.APPLY_EVOLUTION == affectType:
+                continue
             affectString = self.__GetAffectString(affectType, affectValue)
+            if app.ENABLE_ACCE_COSTUME_SYSTEM and item.GetItemType() == item.ITEM_TYPE_COSTUME \
+                    and item.GetItemSubType() == item.COSTUME_TYPE_ACCE and itemAbsChance:
+                affectValue = self.CalcAcceValue(affectValue, itemAbsChance)
+                affectString = self.__GetAffectString(affectType, affectValue)
             if affectString:
-                self.AppendTextLine(affectString, self.GetChangeTextLineColor(affectValue))
+                self.AppendTextLine(affectString, self.__GetAttributeColor(i, affectValue, affectType))
+
+    def __GetAttributeColor(self, index, value, type=-1):
+        if value > 0:
+            if app.QEL_ENABLE_BONUS_SYSTEM and item.APPLY_PVM_DAMAGE == type:
+                return self.PVM_DAMAGE_COLOR
+            if player.ATTRIBUTE_SLOT_RARE_START <= index < player.ATTRIBUTE_SLOT_RARE_END:
+                return self.SPECIAL_POSITIVE_COLOR2
+            return self.SPECIAL_POSITIVE_COLOR
+        if 0 == value:
+            return self.NORMAL_COLOR
+        return self.NEGATIVE_COLOR
+
+    def __IsAttr(self, attrSlot):
+        if not attrSlot:
+            return False
+        return any(attrSlot[i][0] != 0 for i in range(player.ATTRIBUTE_SLOT_MAX_NUM))
 
     # -----------------------------------------------------------------------------------------
     # Width fitting

@@ -773,6 +773,27 @@ class WikiToolTipTest(ItemToolTipTestCase):
             gd.loadItems(records())
 
 
+class AttributeLineTest(ItemToolTipTestCase):
+    def test_attribute_colours(self):
+        tip = self.tip
+        colour = self.private("GetAttributeColor")
+        cases = [((4, 5), tip.SPECIAL_POSITIVE_COLOR), ((5, 5), tip.SPECIAL_POSITIVE_COLOR2),
+                 ((6, 5, item.APPLY_PVM_DAMAGE), tip.PVM_DAMAGE_COLOR), ((6, 5, -1), tip.SPECIAL_POSITIVE_COLOR2),
+                 ((2, 0), tip.NORMAL_COLOR), ((5, -3), tip.NEGATIVE_COLOR)]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                self.assertEqual(colour(*args), expected)
+
+    def test_attribute_lines(self):
+        self.show(FAN)
+        attrs = [(item.APPLY_STR, 0), (0, 5), (item.APPLY_DEX, 4), (item.APPLY_EVOLUTION, 3)]
+        self.tip.AppendAttributes(attrs)
+        self.assertEqual(len(attrs), 4)
+        self.assertEqual(self.lines(), [(localeInfo.TOOLTIP_DEX(4), self.tip.SPECIAL_POSITIVE_COLOR)])
+        self.assertTrue(self.private("IsAttr")([(0, 0)] * 6 + [(item.APPLY_STR, 0)]))
+        self.assertFalse(self.private("IsAttr")(0))
+
+
 class AcceValueTest(ItemToolTipTestCase):
     def test_the_share_a_sash_passes_on(self):
         cases = [((0, 25), 0), ((100, 20), 20), ((10, 20), 2), ((1, 1), 1), ((-10, 20), -2), ((7, 11), 1),
@@ -810,6 +831,34 @@ class SashResultTest(ItemToolTipTestCase):
         self.assertIn(localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER % 2, shown)
         self.assertIn(localeInfo.TOOLTIP_MAX_HP(4), shown)
         self.assertTrue(self.tip.IsShow())
+
+    def test_the_absorption_window_result(self):
+        player.SetItemVarekSocket(player.INVENTORY, 9, acce.ABSORPTION_SOCKET, 25)
+        saved = player.GetItemIndex(player.INVENTORY, 10)
+        player.SetItemData(10, ARMOUR, 1)
+        player.SetItemAttribute(player.INVENTORY, 10, 5, item.APPLY_STR, 40)
+        player.SetItemAttribute(player.INVENTORY, 10, 6, item.APPLY_DEX, -1)
+        try:
+            self.tip.SetAcceResultAbsItem(9, 10)
+            self.assertEqual(self.lines()[1:], [
+                (localeInfo.ACCE_ABSORB_CHANCE % 25, self.tip.CONDITION_COLOR),
+                (localeInfo.TOOLTIP_ITEM_DEF_GRADE % (25 + 5), self.tip.POSITIVE_COLOR),
+                (localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER % 3, self.tip.POSITIVE_COLOR),
+                (localeInfo.TOOLTIP_MAX_HP(5), self.tip.POSITIVE_COLOR),
+                (localeInfo.TOOLTIP_STR(10), self.tip.SPECIAL_POSITIVE_COLOR2),
+                (localeInfo.TOOLTIP_ITEM_WEARABLE_JOB, self.tip.NORMAL_COLOR),
+                (" " + " ".join(uiToolTip.ItemToolTip.CHARACTER_NAMES), self.tip.NORMAL_COLOR)])
+            self.assertEqual(self.lines()[0][0], "Sash")
+            self.assertTrue(self.tip.IsShow())
+            self.tip.ClearToolTip()
+            self.tip.AppendTextLine("old")
+            self.tip.SetAcceResultAbsItem(9, 11)
+            self.assertEqual(texts(self.tip), ["old"])
+        finally:
+            player.SetItemAttribute(player.INVENTORY, 10, 5, 0, 0)
+            player.SetItemAttribute(player.INVENTORY, 10, 6, 0, 0)
+            player.SetItemVarekSocket(player.INVENTORY, 9, acce.ABSORPTION_SOCKET, 0)
+            player.SetItemData(10, saved, 1 if saved else 0)
 
     def test_an_absorbed_fan_lists_magic_first(self):
         shown = self.result((SASH, 11, 25), FAN)
