@@ -796,11 +796,13 @@ class AttributeLineTest(ItemToolTipTestCase):
 
 class AcceValueTest(ItemToolTipTestCase):
     def test_the_share_a_sash_passes_on(self):
-        cases = [((0, 25), 0), ((100, 20), 20), ((10, 20), 2), ((1, 1), 1), ((-10, 20), -2), ((7, 11), 1),
-                 ((55, 25), 14)]
+        cases = [((0, 25), 0), ((None, 25), 0), ((7, 25), 2), ((3, 50), 2), ((100, 25), 25), ((30, 25), 8),
+                 ((10, 5), 1), ((49, 1), 1), ((5, 0), 1), ((-1, 25), 0), ((-2, 25), -1), ((-10, 25), -3),
+                 ((-5, 0), 0), ((-10, 20), -2), ((55, 25), 14)]
         for (value, share), result in cases:
             with self.subTest(value=value, share=share):
                 self.assertEqual(self.tip.CalcAcceValue(value, share), result)
+        self.assertEqual(self.tip.CalcAcceValue(value=30, abs=25), 8)
 
 
 class SashResultTest(ItemToolTipTestCase):
