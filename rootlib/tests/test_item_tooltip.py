@@ -169,6 +169,23 @@ class TablesTest(ItemToolTipTestCase):
         self.assertIs(cls.AFFECT_DICT[item.APPLY_RESIST_SWORD], localeInfo.TOOLTIP_APPLY_RESIST_SWORD)
         self.assertIs(uiToolTip.ItemToolTip, uiToolTip.__dict__["ItemToolTip"])
 
+    def test_the_fifth_class_switch_adds_its_tables(self):
+        import importlib
+        import _uitooltip_item
+        names = ("APPLY_BLEEDING_PCT", "APPLY_BLEEDING_REDUCE", "APPLY_ATTBONUS_WOLFMAN", "APPLY_RESIST_CLAW",
+                 "APPLY_RESIST_WOLFMAN", "APPLY_ATTBONUS_CLAW")
+        constants = {name: 230 + index for index, name in enumerate(names)}
+        try:
+            with overridden(app, ENABLE_WOLFMAN_CHARACTER=1), overridden(item, ITEM_ANTIFLAG_WOLFMAN=64, **constants):
+                cls = importlib.reload(_uitooltip_item).ItemToolTip
+            self.assertEqual((cls.CHARACTER_COUNT, cls.CHARACTER_NAMES[4]), (5, "|Eemoji/wolfman_m|e"))
+            self.assertEqual(cls.ANTI_FLAG_DICT[4], 64)
+            self.assertEqual(len(cls.AFFECT_DICT), 117)
+            self.assertIs(cls.AFFECT_DICT[230], localeInfo.TOOLTIP_APPLY_BLEEDING_PCT)
+        finally:
+            cls = importlib.reload(_uitooltip_item).ItemToolTip
+        self.assertEqual((cls.CHARACTER_COUNT, len(cls.AFFECT_DICT)), (4, 111))
+
     def test_a_fresh_tooltip_and_its_fields(self):
         tip = self.tip
         self.assertEqual((tip.itemVnum, tip.itemTransmutation, tip.isShopItem, tip.lastSlotIndex), (0, 0, False, -1))
@@ -604,13 +621,16 @@ class EntryPointTest(ItemToolTipTestCase):
             self.tip.SetInventoryItem(5)
             self.tip.SetDeleteItem(player.INVENTORY, 5, 3)
             self.tip.SetDeleteItem(player.INVENTORY, 7, 3)
+            with overridden(app, QEL_ENABLE_ITEMSHOP_FLAG=0):
+                self.tip.SetInventoryItem(5)
         self.assertEqual(calls[0][0], SWORD)
         self.assertEqual(calls[0][1], [STONE, 1, 0, 0])
         self.assertEqual(calls[0][2][0], (item.APPLY_STEAL_HP, 5))
         self.assertEqual(calls[0][3:7], (0, 0, player.INVENTORY, 5))
         self.assertEqual(len(calls[0]), 9)
         self.assertEqual(len(calls[1]), 3)
-        self.assertEqual(len(calls), 2)
+        self.assertEqual(calls[2], calls[0][:7])
+        self.assertEqual(len(calls), 3)
 
     def test_a_shop_item_with_its_price_and_goods(self):
         goods = {2: (MONEY_ITEM, 3), 5: (MONEY_ITEM, 1200)}
