@@ -785,13 +785,13 @@ class ItemToolTip(ToolTip):
         self.AppendDescription(itemDesc, 35)
         self.AppendDescription(itemSummary, 35, self.CONDITION_COLOR)
 
-        self.__AppendItemKind(itemVnum, itemType, itemSubType, varekSlot, attrSlot)
+        isCostumeItem = bool(app.ENABLE_COSTUME_SYSTEM and item.ITEM_TYPE_COSTUME == itemType)
+        self.__AppendItemKind(itemVnum, itemType, itemSubType, varekSlot, attrSlot, isCostumeItem, window_type,
+                              slotIndex)
 
+        # The socket lines leave the last stone or material selected; the limit timers below
+        # describe the item itself.
         item.SelectItem(itemVnum)
-        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
-            self.AppendTransmutation(window_type, slotIndex)
-            item.SelectItem(itemVnum)
-
         for i in range(item.LIMIT_MAX_NUM):
             (limitType, limitValue) = item.GetLimit(i)
             if item.LIMIT_REAL_TIME_START_FIRST_USE == limitType:
@@ -802,44 +802,117 @@ class ItemToolTip(ToolTip):
         self.__AppendSealInformation(window_type, slotIndex)
         self.ShowToolTip()
 
-    def __AppendItemKind(self, itemVnum, itemType, itemSubType, varekSlot, attrSlot):
-        if itemType in (item.ITEM_TYPE_WEAPON, item.ITEM_TYPE_ARMOR):
+    def __AppendItemKind(self, itemVnum, itemType, itemSubType, varekSlot, attrSlot, isCostumeItem, window_type,
+                         slotIndex):
+        if item.ITEM_TYPE_WEAPON == itemType:
+            self.__AppendWeaponSection(itemSubType, varekSlot, attrSlot, window_type, slotIndex)
+        elif item.ITEM_TYPE_ARMOR == itemType:
+            self.__AppendArmourSection(itemVnum, itemSubType, varekSlot, attrSlot, window_type, slotIndex)
+        elif item.ITEM_TYPE_RING == itemType:
             self.__AppendLimitInformation()
             self.__AppendAffectInformation()
             self.__AppendAttributeInformation(attrSlot)
-            self.AppendWearableInformation()
-            if itemType == item.ITEM_TYPE_ARMOR and itemSubType in (item.ARMOR_WRIST, item.ARMOR_NECK,
-                                                                   item.ARMOR_EAR):
-                self.__AppendAccessoryVarekSlotInfo(varekSlot, self.__AccessoryMaterial(itemVnum, itemSubType,
-                                                                                       varekSlot))
-            else:
-                self.__AppendVarekSlotInfo(varekSlot)
-        elif itemType == item.ITEM_TYPE_BELT:
+            self.AppendLastTimeInformation(varekSlot)
+        elif item.ITEM_PVM_SHIELD == itemType and app.ENABLE_PVM_SHIELD:
+            self.AppendLastTimeInformation(varekSlot)
+        elif item.ITEM_TYPE_BELT == itemType:
             self.__AppendLimitInformation()
             self.__AppendAffectInformation()
             self.__AppendAttributeInformation(attrSlot)
             self.__AppendAccessoryVarekSlotInfo(varekSlot, constInfo.GET_BELT_MATERIAL_VNUM(itemVnum))
-        elif itemType == item.ITEM_TYPE_ROD:
+        elif app.ENABLE_PET_SYSTEM_EX and item.ITEM_TYPE_PET == itemType:
+            self.__AppendLimitInformation()
+            self.__AppendAffectInformation()
+            self.__AppendAttributeInformation(attrSlot)
+            self.AppendWearableInformation()
+            self.AppendLastTimeInformation(varekSlot)
+        elif isCostumeItem:
+            self.__AppendLimitInformation()
+            self.__AppendAffectInformation()
+            self.__AppendCostumeSection(itemVnum, itemSubType, varekSlot, attrSlot, window_type, slotIndex)
+        elif item.ITEM_TYPE_ROD == itemType:
             self.__AppendLimitInformation()
             self.__AppendRodInformation(div(item.GetValue(0), 10), varekSlot[0], item.GetValue(2))
-        elif itemType == item.ITEM_TYPE_PICK:
+        elif item.ITEM_TYPE_PICK == itemType:
             self.__AppendLimitInformation()
             self.__AppendPickInformation(div(item.GetValue(0), 10), varekSlot[0], item.GetValue(2))
-        elif itemType == item.ITEM_TYPE_VAREK:
+        elif item.ITEM_TYPE_VAREK == itemType:
             self.AppendVarekInformation()
             self.AppendVarekWearInformation()
-        elif itemType == item.ITEM_TYPE_FISH:
+        elif item.ITEM_TYPE_FISH == itemType:
             self.__AppendFishInfo(varekSlot[0])
-        elif itemType == item.ITEM_TYPE_SKILLBOOK:
+        elif item.ITEM_TYPE_SKILLBOOK == itemType:
             self.__SetSkillBookToolTip(varekSlot[0], localeInfo.TOOLTIP_SKILLBOOK_NAME, 1)
-        elif itemType == item.ITEM_TYPE_SKILLFORGET:
+        elif item.ITEM_TYPE_SKILLFORGET == itemType:
             self.__SetSkillBookToolTip(varekSlot[0], localeInfo.TOOLTIP_SKILL_FORGET_BOOK_NAME, 0)
-        elif itemType == item.ITEM_TYPE_USE:
+        elif item.ITEM_TYPE_USE == itemType:
             self.__AppendUseItem(itemVnum, itemSubType)
-            self.__AppendLastTime(varekSlot)
+            self.AppendLastTimeInformation(varekSlot)
         else:
             self.__AppendLimitInformation()
-            self.__AppendLastTime(varekSlot)
+
+    def __AppendPowerLines(self, itemSubType, attrSlot):
+        evolutionLevel = 0
+        if app.QEL_ENABLE_EVOLUTION_SYSTEM and attrSlot != 0 and item.APPLY_EVOLUTION == attrSlot[6][0]:
+            evolutionLevel = attrSlot[6][1]
+        if item.WEAPON_FAN == itemSubType:
+            self.__AppendMagicAttackInfo(0, evolutionLevel)
+            self.__AppendAttackPowerInfo(0, evolutionLevel)
+        else:
+            self.__AppendAttackPowerInfo(0, evolutionLevel)
+            self.__AppendMagicAttackInfo(0, evolutionLevel)
+
+    def __AppendWeaponSection(self, itemSubType, varekSlot, attrSlot, window_type, slotIndex):
+        self.__AppendLimitInformation()
+        self.AppendSpace(5)
+        self.__AppendPowerLines(itemSubType, attrSlot)
+        self.__AppendAffectInformation()
+        self.__AppendAttributeInformation(attrSlot)
+        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+            self.AppendTransmutation(window_type, slotIndex)
+        self.AppendWearableInformation()
+        if app.ENABLE_QUIVER_SYSTEM and item.WEAPON_QUIVER == itemSubType:
+            self.AppendLastTimeInformation(varekSlot)
+        else:
+            self.__AppendVarekSlotInfo(varekSlot)
+
+    def __AppendArmourSection(self, itemVnum, itemSubType, varekSlot, attrSlot, window_type, slotIndex):
+        self.__AppendLimitInformation()
+        defGrade = item.GetValue(1)
+        defBonus = item.GetValue(5) * 2
+        if defGrade > 0:
+            self.AppendSpace(5)
+            self.AppendTextLine(localeInfo.TOOLTIP_ITEM_DEF_GRADE % (defGrade + defBonus),
+                                self.GetChangeTextLineColor(defGrade))
+        self.__AppendMagicDefenceInfo()
+        self.__AppendAffectInformation()
+        self.__AppendAttributeInformation(attrSlot)
+        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+            self.AppendTransmutation(window_type, slotIndex)
+        self.AppendWearableInformation()
+        if itemSubType in (item.ARMOR_WRIST, item.ARMOR_NECK, item.ARMOR_EAR):
+            self.__AppendAccessoryVarekSlotInfo(varekSlot, self.__AccessoryMaterial(itemVnum, itemSubType, varekSlot))
+        else:
+            self.__AppendVarekSlotInfo(varekSlot)
+
+    def __AppendCostumeSection(self, itemVnum, itemSubType, varekSlot, attrSlot, window_type, slotIndex):
+        if app.ENABLE_ACCE_COSTUME_SYSTEM and item.COSTUME_TYPE_ACCE == itemSubType:
+            absChance = varekSlot[acce.ABSORPTION_SOCKET]
+            self.AppendTextLine(localeInfo.ACCE_ABSORB_CHANCE % int(absChance), self.CONDITION_COLOR)
+            itemAbsorbedVnum = int(varekSlot[acce.ABSORBED_SOCKET])
+            if 0 == itemAbsorbedVnum:
+                self.__AppendAttributeInformation(attrSlot)
+            else:
+                self.__AppendAbsorbedItem(itemAbsorbedVnum, absChance)
+                item.SelectItem(itemVnum)
+                self.__AppendAttributeInformation(attrSlot, absChance)
+        else:
+            self.__AppendAttributeInformation(attrSlot)
+
+        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+            self.AppendTransmutation(window_type, slotIndex)
+        self.AppendWearableInformation()
+        self.AppendLastTimeInformation(varekSlot)
 
     def __AccessoryMaterial(self, itemVnum, itemSubType, varekSlot):
         mtrlVnum = constInfo.GET_ACCESSORY_MATERIAL_VNUM(itemVnum, itemSubType)
@@ -855,9 +928,6 @@ class ItemToolTip(ToolTip):
         if app.QEL_ENABLE_AFFECT_POTION and item.USE_AFFECT == itemSubType \
                 and itemVnum not in AFFECT_ITEMS_WITHOUT_LINES:
             self.__AppendAbilityPotionInformation_USE()
-
-    def __AppendLastTime(self, varekSlot):
-        self.AppendLastTimeInformation(varekSlot)
 
     def __SetItemTitle(self, itemVnum, varekSlot, attrSlot):
         self.__SetNormalItemTitle()

@@ -814,6 +814,83 @@ class AttributeLineTest(ItemToolTipTestCase):
         self.assertFalse(self.private("IsAttr")(0))
 
 
+class ItemDataTest(ItemToolTipTestCase):
+    def compose(self, vnum, varekSlot=None, attrSlot=None, **kwargs):
+        self.tip.ClearToolTip()
+        self.tip.AddItemData(vnum, varekSlot or [0, 0, 0, 0], attrSlot or [(0, 0)] * 7, **kwargs)
+        return [text for text in texts(self.tip) if "emoji" not in text]
+
+    def test_no_item(self):
+        self.tip.AddItemData(0, [0, 0, 0, 0], transmutation=FAN)
+        self.assertEqual((self.tip.itemVnum, self.tip.itemTransmutation, texts(self.tip)), (0, FAN, []))
+        self.assertFalse(self.tip.IsShow())
+
+    def test_weapons_list_their_power_before_their_bonuses(self):
+        with overridden(player, GetStatus=lambda point: 50):
+            shown = self.compose(SWORD, [STONE, 0, 0, 0])
+        self.assertEqual(shown[:5], ["Sword", localeInfo.TOOLTIP_ITEM_LIMIT_LEVEL % 30,
+                                     localeInfo.TOOLTIP_ITEM_ATT_POWER % (12, 16), localeInfo.TOOLTIP_MAX_HP(100),
+                                     localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])
+        self.assertEqual(shown[5:7], ["Stone of Might", localeInfo.TOOLTIP_STR(5)])
+        self.assertTrue(self.tip.IsShow())
+        fan = self.compose(FAN, attrSlot=[(0, 0)] * 6 + [(item.APPLY_EVOLUTION, 2)])
+        suffix = " |cff78E878(+0)"
+        self.assertEqual(fan[1:3], [localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER % (13, 17) + suffix,
+                                    localeInfo.TOOLTIP_ITEM_ATT_POWER % (25, 35) + suffix])
+
+    def test_armour_and_the_look_item(self):
+        shown = self.compose(ARMOUR, transmutation=FAN)
+        import uiScriptLocale
+        self.assertEqual(shown, ["Plate", localeInfo.TOOLTIP_ITEM_DEF_GRADE % (100 + 20),
+                                 localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER % 10, localeInfo.TOOLTIP_MAX_HP(20),
+                                 "[ " + uiScriptLocale.CHANGELOOK_TRANSMUTATION_TITLE + " ]", "Fan",
+                                 localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])
+
+    def test_a_sash_with_an_absorbed_armour(self):
+        shown = self.compose(SASH, [25, ARMOUR, 0, 0], [(item.APPLY_STR, 40)] + [(0, 0)] * 6)
+        self.assertEqual(shown, ["Sash", localeInfo.ACCE_ABSORB_CHANCE % 25,
+                                 localeInfo.TOOLTIP_ITEM_DEF_GRADE % (25 + 5), localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER % 3,
+                                 localeInfo.TOOLTIP_MAX_HP(5), localeInfo.TOOLTIP_STR(10),
+                                 localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])
+        self.assertEqual(self.compose(SASH, [20, 0, 0, 0], [(item.APPLY_STR, 40)] + [(0, 0)] * 6),
+                         ["Sash", localeInfo.ACCE_ABSORB_CHANCE % 20, localeInfo.TOOLTIP_STR(40),
+                          localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])
+
+    def test_kinds_and_their_sections(self):
+        cases = [
+            (POTION, [0, 0, 0, 0], ["Red Potion", localeInfo.TOOLTIP_POTION_PLUS_HP_POINT % 200]),
+            (PICK, [20, 0, 0, 0], ["Pickaxe", localeInfo.TOOLTIP_PICK_LEVEL % 1, localeInfo.TOOLTIP_PICK_EXP % (20, 20),
+                                   localeInfo.TOOLTIP_PICK_UPGRADE1, localeInfo.TOOLTIP_PICK_UPGRADE2,
+                                   localeInfo.TOOLTIP_PICK_UPGRADE3]),
+            (FISH, [1234, 0, 0, 0], ["Carp", localeInfo.TOOLTIP_FISH_LEN % 12.34]),
+            (STONE, [0, 0, 0, 0], ["Stone of Might", localeInfo.TOOLTIP_STR(5), localeInfo.TOOLTIP_DEX(0),
+                                   localeInfo.TOOLTIP_SOCKET_REFINABLE_ITEM,
+                                   "  " + localeInfo.TOOLTIP_ARMOR + "  " + localeInfo.TOOLTIP_WEAPON]),
+            (MONEY_ITEM, [0, 0, 0, 0], ["Token"]),
+        ]
+        for vnum, varekSlot, shown in cases:
+            with self.subTest(vnum=vnum):
+                self.assertEqual(self.compose(vnum, varekSlot), shown)
+
+    def test_an_accessory_with_its_ore(self):
+        import constInfo
+        with overridden(constInfo, GET_ACCESSORY_MATERIAL_VNUM=lambda vnum, subType: ORE):
+            shown = self.compose(BRACELET, [1, 1, 600, 0])
+        self.assertEqual(shown, ["Bracelet", localeInfo.TOOLTIP_MAX_HP(20), localeInfo.TOOLTIP_STR(10),
+                                 localeInfo.TOOLTIP_ITEM_WEARABLE_JOB, "Ore", localeInfo.TOOLTIP_MAX_HP(2),
+                                 localeInfo.TOOLTIP_STR(1), localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(600)])
+
+    def test_limit_timers_of_the_item_itself(self):
+        gd.loadItems(records() + [gd.itemRecord(72004, "Timers", item.ITEM_TYPE_MATERIAL, 0,
+                                                limits=((item.LIMIT_REAL_TIME_START_FIRST_USE, 60),
+                                                        (item.LIMIT_TIMER_BASED_ON_WEAR, 1)))])
+        try:
+            self.assertEqual(self.compose(72004), ["Timers", localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(60),
+                                                   localeInfo.CANNOT_USE])
+        finally:
+            gd.loadItems(records())
+
+
 class AcceValueTest(ItemToolTipTestCase):
     def test_the_share_a_sash_passes_on(self):
         cases = [((0, 25), 0), ((None, 25), 0), ((7, 25), 2), ((3, 50), 2), ((100, 25), 25), ((30, 25), 8),
