@@ -12,6 +12,7 @@ import exchange
 import grp
 import item
 import localeInfo
+import nonplayer
 import player
 import safebox
 import shop
@@ -930,10 +931,52 @@ class ItemToolTip(ToolTip):
             self.__AppendAbilityPotionInformation_USE()
 
     def __SetItemTitle(self, itemVnum, varekSlot, attrSlot):
-        self.__SetNormalItemTitle()
+        if localeInfo.IsCANADA() and itemVnum in (72726, 72730):
+            self.AppendTextLine(item.GetItemName(), grp.GenerateColor(1.0, 0.7843, 0.0, 1.0))
+        elif self.__IsPolymorphItem(itemVnum):
+            # Without socket data there is no monster to name: the item's own name stands.
+            if varekSlot:
+                self.__SetPolymorphItemTitle(varekSlot[0])
+            else:
+                self.__SetNormalItemTitle()
+        elif app.QEL_ENABLE_EVOLUTION_SYSTEM and not isinstance(attrSlot, int) \
+                and item.APPLY_EVOLUTION == attrSlot[6][0]:
+            evo = attrSlot[6][1]
+            EVOLUTION_RARITY_MAP = {
+                1: (localeInfo.EVOLUTION_RARITY_1, self.LIGHT_BLUE_COLOR),
+                2: (localeInfo.EVOLUTION_RARITY_2, self.ORANGE_COLOR),
+                3: (localeInfo.EVOLUTION_RARITY_3, self.YELLOW_COLOR),
+                4: (localeInfo.EVOLUTION_RARITY_4, self.GREEN_COLOR),
+                5: (localeInfo.EVOLUTION_RARITY_5, self.BLUE_COLOR),
+                6: (localeInfo.EVOLUTION_RARITY_6, self.PURPLE_COLOR),
+                7: (localeInfo.EVOLUTION_RARITY_7, self.RED_COLOR),
+            }
+            if evo in EVOLUTION_RARITY_MAP:
+                (rarityName, rarityColor) = EVOLUTION_RARITY_MAP[evo]
+                self.AppendTextLine(rarityName + " " + item.GetItemName(), rarityColor)
+        elif self.__IsAttr(attrSlot):
+            self.__SetSpecialItemTitle()
+        else:
+            self.__SetNormalItemTitle()
+
+    def __IsPolymorphItem(self, itemVnum):
+        return 1 if 70103 <= itemVnum <= 70107 else 0
+
+    def __SetPolymorphItemTitle(self, monsterVnum):
+        if localeInfo.IsVIETNAM():
+            itemName = item.GetItemName() + " " + nonplayer.GetMonsterName(monsterVnum)
+        else:
+            itemName = nonplayer.GetMonsterName(monsterVnum) + " " + item.GetItemName()
+        self.SetTitle(itemName)
 
     def __SetNormalItemTitle(self):
-        self.SetTitle(item.GetItemName())
+        if app.QEL_ENABLE_SEND_TARGET_INFO and self.isStone:
+            self.SetTitle(item.GetItemName().split("+", 1)[0] + " +0 - +4")
+        else:
+            self.SetTitle(item.GetItemName())
+
+    def __SetSpecialItemTitle(self):
+        self.AppendTextLine(item.GetItemName(), self.SPECIAL_TITLE_COLOR)
 
     if app.ENABLE_ZUBSHOP_RENEWAL:
         def AppendAttributes(self, attrs):

@@ -891,6 +891,42 @@ class ItemDataTest(ItemToolTipTestCase):
             gd.loadItems(records())
 
 
+class TitleTest(ItemToolTipTestCase):
+    def title(self, vnum, varekSlot=(0, 0, 0, 0), attrSlot=0):
+        self.tip.ClearToolTip()
+        self.show(vnum)
+        self.private("SetItemTitle")(vnum, list(varekSlot) if varekSlot else 0, attrSlot)
+        return self.lines()
+
+    def test_titles(self):
+        tip = self.tip
+        evolution = [(0, 0)] * 6
+        cases = [
+            ((FAN,), [("Fan", tip.TITLE_COLOR)]),
+            ((FAN, (0, 0, 0, 0), [(item.APPLY_STR, 0)] + [(0, 0)] * 6), [("Fan", tip.SPECIAL_TITLE_COLOR)]),
+            ((FAN, (0, 0, 0, 0), evolution + [(item.APPLY_EVOLUTION, 3)]),
+             [(localeInfo.EVOLUTION_RARITY_3 + " Fan", tip.YELLOW_COLOR)]),
+            ((FAN, (0, 0, 0, 0), evolution + [(item.APPLY_EVOLUTION, 8)]), []),
+            ((70103, (101, 0, 0, 0)), [("Wolf Mask", tip.TITLE_COLOR)]),
+            ((70103, 0), [("Mask", tip.TITLE_COLOR)]),
+            ((70108,), [("Other", tip.TITLE_COLOR)]),
+        ]
+        gd.loadMobs([gd.mobRecord(101, "Wolf")])
+        gd.loadItems(records() + [gd.itemRecord(70103, "Mask"), gd.itemRecord(70108, "Other")])
+        try:
+            for args, lines in cases:
+                with self.subTest(args=args):
+                    self.assertEqual(self.title(*args), lines)
+        finally:
+            gd.loadItems(records())
+
+    def test_the_stone_title_of_the_target_board(self):
+        self.tip.isStone = True
+        self.assertEqual(self.title(STONE), [("Stone of Might +0 - +4", self.tip.TITLE_COLOR)])
+        self.tip.isStone = False
+        self.assertEqual(self.title(STONE), [("Stone of Might", self.tip.TITLE_COLOR)])
+
+
 class AcceValueTest(ItemToolTipTestCase):
     def test_the_share_a_sash_passes_on(self):
         cases = [((0, 25), 0), ((None, 25), 0), ((7, 25), 2), ((3, 50), 2), ((100, 25), 25), ((30, 25), 8),
