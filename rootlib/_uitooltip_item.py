@@ -803,6 +803,13 @@ class ItemToolTip(ToolTip):
         self.__AppendSealInformation(window_type, slotIndex)
         self.ShowToolTip()
 
+    def AddRefineItemData(self, itemVnum, varekSlot, attrSlot=0):
+        # The stone that carries no bonus shows as the open socket it leaves after refining.
+        for i in range(player.VAREK_SOCKET_MAX_NUM):
+            if self.GetVarekItemIndex(varekSlot[i]) == constInfo.ERROR_VAREK_STONE:
+                varekSlot[i] = player.VAREK_SOCKET_TYPE_SILVER
+        self.AddItemData(itemVnum, varekSlot, attrSlot)
+
     def __AppendItemKind(self, itemVnum, itemType, itemSubType, varekSlot, attrSlot, isCostumeItem, window_type,
                          slotIndex):
         if item.ITEM_TYPE_WEAPON == itemType:

@@ -880,6 +880,12 @@ class ItemDataTest(ItemToolTipTestCase):
                                  localeInfo.TOOLTIP_ITEM_WEARABLE_JOB, "Ore", localeInfo.TOOLTIP_MAX_HP(2),
                                  localeInfo.TOOLTIP_STR(1), localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(600)])
 
+    def test_refine_preview_opens_the_broken_stone(self):
+        calls = []
+        with overridden(self.tip, AddItemData=lambda *args: calls.append(args)):
+            self.tip.AddRefineItemData(SWORD, [28960, STONE, 28960, 0])
+        self.assertEqual(calls, [(SWORD, [1, STONE, 1, 0], 0)])
+
     def test_limit_timers_of_the_item_itself(self):
         gd.loadItems(records() + [gd.itemRecord(72004, "Timers", item.ITEM_TYPE_MATERIAL, 0,
                                                 limits=((item.LIMIT_REAL_TIME_START_FIRST_USE, 60),
