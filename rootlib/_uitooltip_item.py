@@ -25,6 +25,8 @@ from _py2compat import div, round_half_away
 
 if app.ENABLE_ACCE_COSTUME_SYSTEM:
     import acce
+if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
+    import uirendertarget
 
 ToolTip = uitooltip.ToolTip
 
@@ -809,6 +811,23 @@ class ItemToolTip(ToolTip):
             if self.GetVarekItemIndex(varekSlot[i]) == constInfo.ERROR_VAREK_STONE:
                 varekSlot[i] = player.VAREK_SOCKET_TYPE_SILVER
         self.AddItemData(itemVnum, varekSlot, attrSlot)
+
+    if app.QEL_ENABLE_CHEST_DROP_INFO:
+        def AppendChestDropInfo(self, itemVnum):
+            if item.HasDropInfo(itemVnum, True):
+                self.AppendSpace(8)
+                self.AppendTextLine(localeInfo.CHEST_DROP_INFO, self.NORMAL_COLOR)
+            if item.HasDropInfo(itemVnum, False):
+                self.AppendSpace(8)
+                self.AppendTextLine(localeInfo.CHEST_BASE_DROP_INFO, self.NORMAL_COLOR)
+
+    if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
+        def AppendRenderTargetInfo(self, itemVnum):
+            if not uirendertarget.IsCanShowItems(itemVnum):
+                return
+            self.AppendSpace(8)
+            if self.IsRenderTarget:
+                self.AppendTextLine(localeInfo.TOOLTIP_RENDER_TARGET, self.NORMAL_COLOR)
 
     def __AppendItemKind(self, itemVnum, itemType, itemSubType, varekSlot, attrSlot, isCostumeItem, window_type,
                          slotIndex):

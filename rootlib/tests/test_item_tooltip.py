@@ -933,6 +933,30 @@ class TitleTest(ItemToolTipTestCase):
         self.assertEqual(self.title(STONE), [("Stone of Might", self.tip.TITLE_COLOR)])
 
 
+class HintTest(ItemToolTipTestCase):
+    def test_chest_contents_hints(self):
+        answers = {(FAN, True): False, (FAN, False): False, (SWORD, True): True, (SWORD, False): True,
+                   (POTION, True): False, (POTION, False): True}
+        cases = [(FAN, []), (SWORD, [localeInfo.CHEST_DROP_INFO, localeInfo.CHEST_BASE_DROP_INFO]),
+                 (POTION, [localeInfo.CHEST_BASE_DROP_INFO])]
+        with overridden(item, HasDropInfo=lambda vnum, isChest: answers[(vnum, bool(isChest))]):
+            for vnum, shown in cases:
+                with self.subTest(vnum=vnum):
+                    self.tip.ClearToolTip()
+                    self.tip.AppendChestDropInfo(vnum)
+                    self.assertEqual(texts(self.tip), shown)
+                    self.assertEqual(self.tip.toolTipHeight, 12 + len(shown) * (8 + 17))
+
+    def test_the_preview_hint(self):
+        self.tip.AppendRenderTargetInfo(MONEY_ITEM)
+        self.assertEqual(self.tip.toolTipHeight, 12)
+        self.tip.AppendRenderTargetInfo(SASH)
+        self.assertEqual((self.tip.toolTipHeight, texts(self.tip)), (12 + 8, []))
+        self.tip.IsRenderTarget = True
+        self.tip.AppendRenderTargetInfo(SASH)
+        self.assertEqual(texts(self.tip), [localeInfo.TOOLTIP_RENDER_TARGET])
+
+
 class AcceValueTest(ItemToolTipTestCase):
     def test_the_share_a_sash_passes_on(self):
         cases = [((0, 25), 0), ((None, 25), 0), ((7, 25), 2), ((3, 50), 2), ((100, 25), 25), ((30, 25), 8),
