@@ -23,6 +23,9 @@ import uiScriptLocale
 import uitooltip
 from _py2compat import div, round_half_away
 
+if app.ENABLE_ZUBSHOP_RENEWAL:
+    import zubshop
+
 if app.ENABLE_ACCE_COSTUME_SYSTEM:
     import acce
 if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
@@ -42,6 +45,13 @@ EVOLUTION_SUFFIX = " |cff78E878(+%d)"
 # How many of an asked exchange item the player holds: enough, or too few.
 PRICE_HELD_ENOUGH_COLOR = 0xFF00CE7A
 PRICE_HELD_SHORT_COLOR = 0xFFFF4040
+
+# The game master's raw item numbers.
+GM_VNUM_COLOR = 0xFFFFFF00
+GM_DATA_COLOR = 0xFFCDB79E
+
+# The offline shop's key item, usable more than once.
+ZUBSHOP_PRIVATE_KEY_VNUM = 200025
 
 # The items that carry an affect but describe it elsewhere.
 AFFECT_ITEMS_WITHOUT_LINES = (71001, 76034)
@@ -803,7 +813,91 @@ class ItemToolTip(ToolTip):
                 self.AppendTimerBasedOnWearLastTime(varekSlot)
 
         self.__AppendSealInformation(window_type, slotIndex)
+        if app.QEL_ENABLE_ITEMSHOP_FLAG:
+            self.AdditionalTips(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)
+        else:
+            self.AdditionalTips(window_type, itemVnum, varekSlot, slotIndex)
         self.ShowToolTip()
+
+    def AdditionalTips(self, window_type, itemVnum, varekSlot, slotIndex, srv_flag=0, srv_antiflag=0):
+        if 0 == itemVnum:
+            return
+
+        item.SelectItem(itemVnum)
+        itemType = item.GetItemType()
+        itemSubType = item.GetItemSubType()
+        interface = constInfo.GetInterfaceInstance()
+        specialWindows = (player.UPGRADE_INVENTORY, player.BOOK_INVENTORY, player.STONE_INVENTORY,
+                          player.CHANGE_INVENTORY, player.GIFTBOX_INVENTORY)
+        inventoryWindows = (player.INVENTORY,) + (specialWindows if app.QEL_ENABLE_SPECIAL_STORAGE else ())
+        playersItem = self.IsInventory or self.IsSpecialInventory
+        ownSlot = not self.isShopItem and playersItem and slotIndex >= 0
+
+        if app.ENABLE_EMOJI_SYSTEM and item.IsFlag(item.ITEM_FLAG_STACKABLE) and window_type in inventoryWindows \
+                and player.GetItemCount(window_type, slotIndex) > 1:
+            self.AppendSpace(8)
+            self.AppendTextLine(localeInfo.TOOLTIP_TIPS_SPLIT_ITEM.format(constInfo.Emoji("icon\\emoji\\key_shift.png"),
+                                                                          constInfo.Emoji("icon\\emoji\\key_lclick.png")))
+        if app.QEL_ENABLE_CHEST_DROP_INFO and ownSlot:
+            self.AppendChestDropInfo(itemVnum)
+        if app.QEL_ENABLE_MULTI_CHEST and item.ITEM_TYPE_GIFTBOX == itemType and ownSlot:
+            self.AppendSpace(8)
+            self.AppendTextLine(localeInfo.MULTI_CHEST_HINT, self.NORMAL_COLOR)
+        if app.QEL_ENABLE_RENDER_TARGET_SYSTEM and playersItem:
+            self.AppendRenderTargetInfo(itemVnum)
+        if playersItem:
+            self.__AppendInventoryHints(window_type, itemVnum, interface, specialWindows)
+
+        if app.QEL_ENABLE_ITEMSHOP_FLAG:
+            self.AppendAntiFlagInformation(srv_antiflag)
+        else:
+            self.AppendAntiFlagInformation()
+
+        if app.ENABLE_ZUBSHOP_RENEWAL and playersItem and not exchange.isTrading() and self.__ZubshopSells(itemVnum):
+            self.AppendSpace(5)
+            self.AppendTextLine(localeInfo.ZUBSHOP_BUSINESS_SELL_ITEM_TOOLTIP)
+
+        if chr.IsGameMaster(player.GetMainCharacterIndex()):
+            self.AppendSpace(7)
+            self.AppendTextLine("Vnum: {}".format(itemVnum), GM_VNUM_COLOR)
+            self.AppendSpace(2)
+            self.AppendTextLine("Type: {} SubType: {}".format(itemType, itemSubType), GM_DATA_COLOR)
+            if varekSlot:
+                self.AppendSpace(2)
+                self.AppendTextLine("Socket: {}".format(",".join(str(value) for value in varekSlot)), GM_DATA_COLOR)
+
+    def __AppendInventoryHints(self, window_type, itemVnum, interface, specialWindows):
+        if app.ENABLE_ZUBSHOP_RENEWAL and app.EXTEND_ZUBSHOP_ULTIMATE and ZUBSHOP_PRIVATE_KEY_VNUM == itemVnum:
+            self.AppendSpace(8)
+            self.AppendTextLine(localeInfo.ZUBSHOP_ULTIMATE_SHOP_PRIVATE_KEY_MULTIUSE_TOOLTIP)
+        if app.ENABLE_ZUBSHOP_RENEWAL:
+            self.AppendSpace(8)
+            self.AppendTextLine(localeInfo.ZUBRAK_INFO)
+        if app.QEL_ENABLE_SPECIAL_STORAGE and interface and interface.SpecialInventoryIsShow() \
+                and not exchange.isTrading():
+            page = interface.SpecialInventoryPage()
+            category = constInfo.SpecialInventoryItem(itemVnum)
+            if category is not False and window_type in specialWindows:
+                self.AppendSpace(8)
+                self.AppendTextLine(localeInfo.MOVE_SPECIAL_STORAGE_TO_INVENTORY)
+            elif category is not False and player.INVENTORY == window_type and not page:
+                self.AppendSpace(8)
+                self.AppendTextLine(localeInfo.MOVE_INVENTORY_TO_SPECIAL_STORAGE)
+        if app.QEL_ENABLE_CHECKINOUT:
+            if exchange.isTrading():
+                if window_type == player.INVENTORY or window_type in specialWindows:
+                    self.AppendSpace(8)
+                    self.AppendTextLine(localeInfo.MOVE_EXCHANGE_WINDOW)
+            elif interface and interface.SafeboxIsShow():
+                self.AppendSpace(8)
+                self.AppendTextLine(localeInfo.TOOLTIP_SAFEBOX_CHECKIN)
+
+    def __ZubshopSells(self, itemVnum):
+        board = zubshop.GetBusinessBoard()
+        if not board or not (board.IsShow() or board.IsCreatingAuction()):
+            return False
+        item.SelectItem(itemVnum)
+        return not item.IsAntiFlag(item.ANTIFLAG_GIVE) and not item.IsAntiFlag(item.ANTIFLAG_MYSHOP)
 
     def AddRefineItemData(self, itemVnum, varekSlot, attrSlot=0):
         # The stone that carries no bonus shows as the open socket it leaves after refining.

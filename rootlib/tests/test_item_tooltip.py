@@ -957,6 +957,67 @@ class HintTest(ItemToolTipTestCase):
         self.assertEqual(texts(self.tip), [localeInfo.TOOLTIP_RENDER_TARGET])
 
 
+class AdditionalTipsTest(ItemToolTipTestCase):
+    class Interface(object):
+        def __init__(self, special=False, safebox=False, page=0):
+            self.special, self.safebox, self.page = special, safebox, page
+
+        def SpecialInventoryIsShow(self):
+            return self.special
+
+        def SpecialInventoryPage(self):
+            return self.page
+
+        def SafeboxIsShow(self):
+            return self.safebox
+
+    def tips(self, vnum, window_type=player.INVENTORY, slotIndex=3, interface=None, trading=0, count=1, **kwargs):
+        import constInfo
+        import exchange
+        self.tip.ClearToolTip()
+        self.tip.itemVnum = vnum
+        with overridden(constInfo, GetInterfaceInstance=lambda: interface), \
+                overridden(exchange, isTrading=lambda: trading), \
+                overridden(player, GetItemCount=lambda window, slot: count):
+            self.tip.AdditionalTips(window_type, vnum, [0, 0, 0, 0], slotIndex, **kwargs)
+        return texts(self.tip)
+
+    def test_no_item_and_windows_that_are_not_the_players(self):
+        self.assertEqual(self.tips(0), [])
+        self.assertEqual(self.tips(SWORD, player.SAFEBOX, srv_antiflag=0),
+                         [localeInfo.NOT_POSSIBLE, localeInfo.TOOLTIP_ANTIFLAG_SELL])
+        self.assertEqual(self.tips(FAN, srv_antiflag=item.ITEM_ANTIFLAG_DROP),
+                         [localeInfo.NOT_POSSIBLE, localeInfo.TOOLTIP_ANTIFLAG_DROP])
+
+    def test_hints_for_the_players_items(self):
+        self.tip.IsInventory = True
+        self.assertEqual(self.tips(FAN, interface=self.Interface(safebox=True)),
+                         [localeInfo.ZUBRAK_INFO, localeInfo.TOOLTIP_SAFEBOX_CHECKIN])
+        self.assertEqual(self.tips(FAN, interface=self.Interface(safebox=True), trading=1),
+                         [localeInfo.ZUBRAK_INFO, localeInfo.MOVE_EXCHANGE_WINDOW])
+        self.assertEqual(self.tips(FAN), [localeInfo.ZUBRAK_INFO])
+
+    def test_the_split_hint_for_a_stack(self):
+        import constInfo
+        split = localeInfo.TOOLTIP_TIPS_SPLIT_ITEM.format(constInfo.Emoji("icon\\emoji\\key_shift.png"),
+                                                          constInfo.Emoji("icon\\emoji\\key_lclick.png"))
+        gd.loadItems(records() + [gd.itemRecord(8000, "Arrow", item.ITEM_TYPE_MATERIAL, 0)])
+        try:
+            with overridden(item, IsFlag=lambda flag: flag == item.ITEM_FLAG_STACKABLE):
+                self.assertEqual(self.tips(8000, count=20), [split])
+                self.assertEqual(self.tips(8000, count=1), [])
+                self.assertIn("|Eicon\\emoji\\key_shift.png|e", split)
+        finally:
+            gd.loadItems(records())
+
+    def test_the_game_masters_numbers(self):
+        import chr
+        with overridden(chr, IsGameMaster=lambda index: 1):
+            shown = self.tips(FAN)
+        self.assertEqual(shown, ["Vnum: %d" % FAN, "Type: %d SubType: %d" % (item.ITEM_TYPE_WEAPON, item.WEAPON_FAN),
+                                 "Socket: 0,0,0,0"])
+
+
 class AcceValueTest(ItemToolTipTestCase):
     def test_the_share_a_sash_passes_on(self):
         cases = [((0, 25), 0), ((None, 25), 0), ((7, 25), 2), ((3, 50), 2), ((100, 25), 25), ((30, 25), 8),

@@ -1104,7 +1104,7 @@ LOCALE_GAME = [
     ('TOOLTIP_STR', 'Str +%s', 'SA'),
     ('TOOLTIP_TIME_CHARGER_FIX', 'Tooltip time charger fix', ''),
     ('TOOLTIP_TIME_CHARGER_PER', 'Tooltip time charger per', ''),
-    ('TOOLTIP_TIPS_SPLIT_ITEM', 'Tooltip tips split item', ''),
+    ('TOOLTIP_TIPS_SPLIT_ITEM', 'Split the stack: {} + {}', ''),
     ('TOOLTIP_UNIQUE', 'Tooltip unique', ''),
     ('TOOLTIP_UNSEAL_LEFT_TIME', 'Tooltip unseal left time: %s, %s', ''),
     ('TOOLTIP_WEAPON', 'Tooltip weapon', ''),
