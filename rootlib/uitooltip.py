@@ -348,6 +348,11 @@ class ToolTip(ui.ThinBoard):
         self.SetPosition(x, y)
 
 
+# The item tooltip lives in its own fragment, which needs the board above.
+import _uitooltip_item  # noqa: E402
+
+ItemToolTip = _uitooltip_item.ItemToolTip
+
 # The skill tooltip lives in its own file; it derives from ToolTip above.
 import _uitooltip_skill  # noqa: E402
 

@@ -24,15 +24,20 @@ def _name(text):
     return encoded + b"\0" * (NAME_SIZE - len(encoded))
 
 
-def itemRecord(vnum, name, itemType=0, subType=0, antiFlags=0, values=(), size=1):
-    """One item_proto record: the number, the shown name, type and subtype, anti-flags and up to
-    six values."""
+def itemRecord(vnum, name, itemType=0, subType=0, antiFlags=0, values=(), size=1, wearFlags=0, limits=(),
+               applies=()):
+    """One item_proto record: the number, the shown name, type and subtype, anti-flags, up to
+    six values, the wear flags and up to two limit and three bonus pairs (type, value)."""
     record = bytearray(ITEM_RECORD_SIZE)
     struct.pack_into("<II", record, 0, vnum, 0)
     record[8:8 + NAME_SIZE] = _name(name)
     record[57:57 + NAME_SIZE] = _name(name)
     record[106], record[107], record[109] = itemType, subType, size
     struct.pack_into("<I", record, 110, antiFlags)
+    struct.pack_into("<I", record, 118, wearFlags)
+    for offset, pairs, count in ((142, limits, 2), (152, applies, 3)):
+        for index, (pairType, pairValue) in enumerate(tuple(pairs)[:count]):
+            struct.pack_into("<Bi", record, offset + 5 * index, pairType, pairValue)
     struct.pack_into("<6i", record, 167, *(tuple(values) + (0,) * (6 - len(values))))
     return bytes(record)
 

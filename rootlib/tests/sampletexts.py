@@ -19,7 +19,16 @@ def _sampleTexts():
 
 SAMPLE_TEXTS = _sampleTexts()
 GAME_TEXTS = {entry[0]: entry[1] for entry in SAMPLE_TEXTS.LOCALE_GAME}
+# The keys whose text a formatter of that kind serves, as the locale files type them.
+GAME_FORMATTERS = {entry[0]: entry[2] for entry in SAMPLE_TEXTS.LOCALE_GAME if entry[2]}
 INTERFACE_TEXTS = {entry[0]: entry[1] for entry in SAMPLE_TEXTS.LOCALE_INTERFACE}
+
+
+def _formatter(text):
+    """What the locale loader makes of a typed text: a function that puts its value in."""
+    def format(value):
+        return text % value
+    return format
 
 
 def install():
@@ -30,6 +39,7 @@ def install():
     for module, texts in ((localeInfo, GAME_TEXTS), (uiScriptLocale, INTERFACE_TEXTS)):
         for key, text in texts.items():
             if not hasattr(module, key):
-                setattr(module, key, text)
+                formatted = module is localeInfo and key in GAME_FORMATTERS
+                setattr(module, key, _formatter(text) if formatted else text)
     if not hasattr(localeInfo, "S105"):
         localeInfo.S105 = lambda key, text: GAME_TEXTS.get(key, text)

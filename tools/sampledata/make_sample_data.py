@@ -378,6 +378,7 @@ def main(argv):
         **sample_images.game_option_pictures(),
         **game_option_pages.page_files(),
         **login_layout.files(),
+        **sample_images.item_tooltip_pictures(),
     })
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}

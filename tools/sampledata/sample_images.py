@@ -268,3 +268,17 @@ def game_option_pictures():
         for suffix, argb in (("", _colour(number)), ("_1", 0xFF808080), ("_2", 0xFFE0C040)):
             files[base + suffix + ".png"] = png(56, 21, argb)
     return files
+
+
+# The item tooltip's socket frames (silver and gold, 32 x 32 as the socket rows draw them) and
+# the emoji of the wear lines: the sexes and the four classes, each a colour of its own.
+_TOOLTIP_EMOJI = ("female", "male", "warrior_m", "assassin_w", "sura_m", "shaman_w")
+
+
+def item_tooltip_pictures():
+    files = {}
+    files.update(_framed_sprite(WINDOWS + "varek_slot_silver.sub", 32, 32, 0xFF303038, 0xFFC0C0C8))
+    files.update(_framed_sprite(WINDOWS + "varek_slot_gold.sub", 32, 32, 0xFF383020, 0xFFFFC800))
+    for index, name in enumerate(_TOOLTIP_EMOJI):
+        files["icon/emoji/%s.png" % name] = png(16, 16, _colour(20 + index))
+    return files
