@@ -47,9 +47,12 @@ if app.QEL_ENABLE_RENEWAL_AFFECT_SHOWER:
         chr.AFFECT_GICHEON: 96,
         chr.AFFECT_JEUNGRYEOK: 111,
     }
+    # The wolfman's possessions have no affect number in this engine's character module yet;
+    # their rows join the table once it names them.
     if app.ENABLE_WOLFMAN_CHARACTER:
-        _TYPE_TO_AFFECT[chr.AFFECT_RED_POSSESSION] = 174
-        _TYPE_TO_AFFECT[chr.AFFECT_BLUE_POSSESSION] = 175
+        for _name, _serverAffect in (("AFFECT_RED_POSSESSION", 174), ("AFFECT_BLUE_POSSESSION", 175)):
+            if hasattr(chr, _name):
+                _TYPE_TO_AFFECT[getattr(chr, _name)] = _serverAffect
 
     def TypeToAffect(affect):
         return _TYPE_TO_AFFECT.get(affect, affect)
