@@ -39,7 +39,7 @@ def _png(width, height, argb):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
 
 
-def _writeIcons():
+def writeIcons():
     """Every icon file the table and the special icons name, 24 x 24."""
     names = {record[1] for record in uiaffectshower.AffectShower.AFFECT_DATA_DICT.values()}
     names.update(uiaffectshower.LovePointImage.FILE_DICT.values())
@@ -50,7 +50,7 @@ def _writeIcons():
             continue
         os.makedirs(os.path.dirname(name), exist_ok=True)
         with open(name, "wb") as stream:
-            stream.write(_png(24, 24, 0xFF000000 | (index * 0x0A1B2C) & 0xFFFFFF))
+            stream.write(_png(24, 24, 0xFF404040 | (index * 0x0A1B2C) & 0xBFBFBF))
     os.makedirs("hidecostume", exist_ok=True)
     for look in ("show", "hide"):
         for state in (0, 1):
@@ -65,7 +65,7 @@ def setUpModule():
     folder = workingFolder()
     folder.__enter__()
     _contexts.append(folder)
-    _writeIcons()
+    writeIcons()
 
 
 def tearDownModule():
