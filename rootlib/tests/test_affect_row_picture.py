@@ -10,7 +10,7 @@ import gc
 import os
 import unittest
 
-import configfixture  # noqa: F401
+import configfixture
 import controlfixture as fx
 from uifixture import overridden, workingFolder
 from test_ui_controls_picture import readPng, writePng, CHANNEL_TOLERANCE
@@ -19,6 +19,9 @@ from test_affect_shower import writeIcons
 import chr  # noqa: E402
 import grpTestDevice  # noqa: E402
 import uiaffectshower  # noqa: E402
+
+# The real locale modules, over the sample data set's texts, load before the windows.
+localeInfo = configfixture.localeInfo
 
 WIDTH, HEIGHT = 128, 104
 PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "affect_row.png")
