@@ -4,6 +4,8 @@ beside them, the row's layout by group and order, the hovered icon's tooltip cou
 removal, pickup and multi-farm questions sending their commands through the real net module,
 the lover, horse and multi-farm icons, and the button that hides the row."""
 import builtins
+import contextlib
+import io
 import os
 import struct
 import unittest
@@ -637,6 +639,88 @@ class SpecialIconTest(AffectTestCase):
         with overridden(app, GetTime=lambda: 12.5):
             self.shower.SetPlayTime(300)
         self.assertEqual((self.shower.serverPlayTime, self.shower.clientPlayTime), (300, 12.5))
+
+
+class ClassicVariantTest(AffectTestCase):
+    """The row without the renewal switch: one line of icons, each with its own caption."""
+
+    def setUp(self):
+        AffectTestCase.setUp(self)
+        self.module = self.use(configfixture.freshModule("uiaffectshower", QEL_ENABLE_RENEWAL_AFFECT_SHOWER=0))
+        self.shower = self.module.AffectShower()
+
+    def icon(self, key):
+        return self.shower.affectImageDict[key]
+
+    def test_caption_placement(self):
+        icon = self.module.AffectImage()
+        icon.LoadImage("affect/1.png")
+        icon.SetToolTipText("first", 0, 40)
+        self.assertFalse(icon.toolTipText.IsShow())
+        for arabic, textWidth, expected in ((False, 100, (0, 40)), (False, 10, (7, 40)),
+                                            (True, 100, (120, 40)), (True, 10, (30, 40))):
+            icon.toolTipText.GetTextSize = lambda: (textWidth, 12)
+            with overridden(self.module.localeInfo, IsARABIC=lambda: arabic):
+                icon.SetToolTipText("text", 0, 40)
+            self.assertEqual(icon.toolTipText.GetLocalPosition(), expected, (arabic, textWidth))
+        icon.OnMouseOverIn()
+        self.assertTrue(icon.toolTipText.IsShow())
+        icon.OnMouseOverOut()
+        self.assertFalse(icon.toolTipText.IsShow())
+
+    def test_captions_count_down(self):
+        with contextlib.redirect_stdout(io.StringIO()):
+            self.shower.BINARY_NEW_AddAffect(2000, 1, 1, 3600)
+        caption = self.icon(2000).toolTipText
+        self.assertEqual(caption.GetText(), "%s (%s : %s)" % (localeInfo.AFFECT_KIRMIZI_SEBNEM, localeInfo.LEFT_TIME,
+                                                               localeInfo.SecondToDHM(3600)))
+        self.clock.stamp += 1800
+        self.clock.milliseconds += 501
+        self.shower.OnUpdate()
+        self.assertIn(localeInfo.SecondToDHM(1800), caption.GetText())
+        self.icon(2000).SetClock(False)
+        self.icon(2000).UpdateDescription()
+        self.assertEqual(caption.GetText(), localeInfo.AFFECT_KIRMIZI_SEBNEM)
+
+    def test_unlimited_and_potion_captions(self):
+        with contextlib.redirect_stdout(io.StringIO()), \
+                overridden(player, GetAutoPotionInfo=lambda potionType: (1, 30, 120, 4)):
+            self.shower.BINARY_NEW_AddAffect(2001, 1, 1, 0x1FFFFFFF + 1)
+            self.shower.BINARY_NEW_AddAffect(chr.NEW_AFFECT_AUTO_SP_RECOVERY, 0, 0, 60)
+        self.assertEqual(self.icon(2001).toolTipText.GetText(), localeInfo.AFFECT_TURUNCU_SEBNEM)
+        self.assertEqual(self.icon(535).toolTipText.GetText(), localeInfo.TOOLTIP_AUTO_POTION_REST % 25.0)
+
+    def test_add_path_and_trace_lines(self):
+        values = []
+        table = dict(self.module.AffectShower.AFFECT_DATA_DICT)
+        table[1118] = (lambda value: values.append(value) or "gold", "affect/1.png")
+        output = io.StringIO()
+        with overridden(self.module.AffectShower, AFFECT_DATA_DICT=table), contextlib.redirect_stdout(output):
+            self.shower.BINARY_NEW_AddAffect(chr.NEW_AFFECT_MALL, 118, 50, 60)
+            self.shower.BINARY_NEW_AddAffect(chr.NEW_AFFECT_POLYMORPH, 0, 0, 60)
+            self.shower.BINARY_NEW_RemoveAffect(chr.NEW_AFFECT_MALL, 118)
+            self.shower.BINARY_NEW_RemoveAffect(chr.NEW_AFFECT_MALL, 118)
+        self.assertEqual(values, [1.5])
+        self.assertEqual(list(self.shower.affectImageDict), [])
+        self.assertFalse(hasattr(self.module, "affectDict"))
+        lines = output.getvalue().splitlines()
+        self.assertIn("Remove Affect 510 118", lines)
+        self.assertIn("__RemoveAffect 1118 ( Affect )", lines)
+        self.assertIn("__RemoveAffect 1118 ( No Affect )", lines)
+
+    def test_one_line_layout(self):
+        with contextlib.redirect_stdout(io.StringIO()):
+            self.shower.BINARY_NEW_AddAffect(2000, 1, 1, 60)
+            self.shower.BINARY_NEW_AddAffect(726, 0, 0, 60)
+        self.shower.SetLoverInfo("Kaya", 10)
+        self.assertEqual((self.shower.GetWidth(), self.shower.GetHeight()), (84, 28))
+        self.assertEqual([self.icon(key).GetLocalPosition() for key in (2000, 726)], [(0, 0), (28, 0)])
+        self.shower.ShowLoverState()
+        self.assertEqual(self.shower.lovePointImage.GetLocalPosition(), (0, 0))
+        self.assertEqual([self.icon(key).GetLocalPosition() for key in (2000, 726)], [(28, 0), (56, 0)])
+        self.shower.lovePointImage.OnMouseOverIn()
+        self.assertTrue(self.shower.lovePointImage.toolTip.IsShow())
+        self.assertFalse(self.interface.tooltipItem.shown)
 
 
 class HideButtonTest(unittest.TestCase):
