@@ -11,8 +11,8 @@ The set holds every file a start reads and nothing from a real deployment:
                         every key the scripts read, locale_texts.py) and placeholder pictures:
                         the cursors, the board pieces, the buttons of the small and system
                         dialogs, the emotion icons, the common dialogs' pictures, the model
-                        previews' pictures and the chat, candidate, whisper, messenger, party and
-                        notice windows' pictures (sample_images.py)
+                        previews' pictures, the chat, candidate, whisper, messenger, party and
+                        notice windows' pictures and the affect row's icons (sample_images.py)
   pack/root.eix/.qel    the root pack (names without a folder)
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
