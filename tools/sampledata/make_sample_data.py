@@ -11,11 +11,11 @@ The set holds every file a start reads and nothing from a real deployment:
                         every key the scripts read, locale_texts.py) and placeholder pictures:
                         the cursors, the board pieces, the buttons of the small and system
                         dialogs, the emotion icons, the common dialogs' pictures, the model
-                        previews' pictures and the chat, candidate, whisper, messenger, party and
-                        notice windows' pictures (sample_images.py); the login window's layout file
-                        "locale/common/ui/LoginWindow.py" and the saved-account board's buttons
-                        (login_layout.py); the empire, selection and creation layouts of
-                        "locale/common/ui/" with their pictures and description texts
+                        previews' pictures and of every window the scripts build
+                        (sample_images.py); the layout files the client reads from the packs
+                        ("locale/common/ui/": login, empire, selection and creation windows) with
+                        their pictures and description texts (login_layout.py and the writers
+                        beside it)
   Data/                 where the login window keeps the last confirmed channel
   pack/root.eix/.qel    the root pack (names without a folder)
   lib/                  with --library: a copy of the program's script library (the build's
@@ -376,6 +376,7 @@ def main(argv):
         **sample_images.party_pictures(),
         **sample_images.notice_pictures(),
         **sample_images.game_option_pictures(),
+        **sample_images.affect_pictures(),
         **game_option_pages.page_files(),
         **login_layout.files(),
         **sample_images.item_tooltip_pictures(),

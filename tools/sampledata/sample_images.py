@@ -282,3 +282,25 @@ def item_tooltip_pictures():
     for index, name in enumerate(_TOOLTIP_EMOJI):
         files["icon/emoji/%s.png" % name] = png(16, 16, _colour(20 + index))
     return files
+
+
+# Every icon the affect row names, by file stem under "affect/": skill buffs, potions, mall
+# bonuses, the lover grades, the horse states and the multi-farm mark.
+_AFFECT_ICONS = (["s%d" % number for number in range(1, 17)]
+                 + [str(number) for number in (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 20, 21,
+                                               23, 24, 26, 28, 29, 31)]
+                 + [str(number) for number in range(39, 56)] + [str(number) for number in range(57, 71)]
+                 + ["c%d" % number for number in range(1, 6)] + ["h%d" % number for number in range(1, 14)])
+
+
+def affect_pictures():
+    """The affect row's icons (24 x 24, each a colour of its own), the refine buff sprite and the
+    hide button's two looks."""
+    files = {}
+    for index, stem in enumerate(_AFFECT_ICONS):
+        files["affect/%s.png" % stem] = png(24, 24, _colour(index))
+    files.update(sub_sprite("d:/quor vuva/ui/skill/common/affect/treasure_hunt_refine_buff.sub", 24, 24, 0xFFC08030))
+    for look, argb in (("show", 0xFF40A040), ("hide", 0xFFA04040)):
+        files["hidecostume/button_%s_0.tga" % look] = framed_tga(17, 15, argb, 0xFFE0E0E0)
+        files["hidecostume/button_%s_1.tga" % look] = framed_tga(17, 15, argb | 0x00303030, 0xFFFFFFFF)
+    return files
