@@ -282,6 +282,14 @@ def target_board_pictures():
     _button_states(files, "d:/quor vuva/ui/public/Small_Button_0%d.sub", 43, 18, _BUTTON_COLOURS)
     for index, word in enumerate(("elect", "fire", "ice", "wind", "earth", "dark")):
         files.update(sub_sprite("d:/quor vuva/ui/game/12zi/element/%s.sub" % word, 22, 22, _colour(index)))
-    files["d:/quor vuva/ui/seperator.tga"] = tga(300, 20, 0xFF806040)
+    files["d:/quor vuva/ui/seperator.tga"] = _separator_tga(300, 20, 0xFF806040)
     files.update(sub_sprite("d:/quor vuva/ui/public/Slot_Base.sub", 32, 32, 0xFF202020))
     return files
+
+
+def _separator_tga(width, height, argb):
+    """A clear picture with a two-pixel line near its bottom: boards overlap it upwards."""
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, width, height, 32, 0x28)
+    line = bytes((argb & 0xFF, (argb >> 8) & 0xFF, (argb >> 16) & 0xFF, (argb >> 24) & 0xFF)) * width
+    clear = bytes(4 * width)
+    return header + b"".join(line if row in (height - 3, height - 2) else clear for row in range(height))
