@@ -626,8 +626,8 @@ class TargetBoard(ui.ThinBoard):
             HideCostume.SetParent(self)
             HideCostume.LoadImage("target_button/xl_eye_1.png")
             HideCostume.SetPosition(0, 0)
-            HideCostume.SAFE_SetOverInEvent(self.OnMouseOverInHideCostume)
-            HideCostume.SAFE_SetOverOutEvent(self.OnMouseOverOutHideCostume)
+            HideCostume.SetEvent(ui.__mem_func__(self.OnMouseOverInHideCostume), "mouse_over_in")
+            HideCostume.SetEvent(ui.__mem_func__(self.OnMouseOverOutHideCostume), "mouse_over_out")
             HideCostume.Hide()
 
         self.buttonDict = {}

@@ -762,6 +762,50 @@ class AutoFarmAndCostumeTest(TargetBoardTestCase):
         self.assertTrue(window.OnPressEscapeKey())
         self.assertFalse(window.IsShow())
 
+    def test_the_eye_opens_the_costume_tooltip(self):
+        self.board.HideCostume.OnMouseOverIn()
+        self.assertTrue(self.board.toolTipHide.IsShow())
+        self.board.HideCostume.OnMouseOverOut()
+        self.assertFalse(self.board.toolTipHide.IsShow())
+
+    def test_close_and_reset_close_the_side_windows(self):
+        self.world.add(700, "Stone", kind=chr.INSTANCE_TYPE_STONE, race=8001)
+        for forget in (self.board.Close, self.board.ResetTargetBoard):
+            with self.subTest(forget=forget.__name__):
+                self.board.ResetTargetBoard()
+                self.board.SetEnemyVID(700)
+                self.board.SetHP(50, 10, 20)
+                self.board.Show()
+                self.board.dropButton.CallEvent()
+                info = self.board.infoButton.showWnd
+                self.assertTrue(info.IsShow())
+                self.board.autoFarmBtn.CallEvent()
+                farm = self.board.autoFarmInfo
+                self.assertTrue(farm.IsShow())
+                self.assertFalse(info.IsShow())
+                self.board.dropButton.CallEvent()
+                self.assertFalse(farm.IsShow())
+                self.assertIs(self.board.autoFarmInfo, farm)
+                forget()
+                self.assertIsNone(self.board.autoFarmInfo)
+                self.assertFalse(info.IsShow())
+                self.assertEqual(self.board.GetTargetVID(), 0)
+
+    def test_drop_answers_reload_only_a_shown_board(self):
+        self.world.add(500, "Wolf", kind=0, race=101)
+        self.board.SetEnemyVID(500)
+        info = self.board.infoButton.showWnd
+        self.board.infoButton.CallEvent()
+        self.assertEqual(info.children[1:], [])
+        constInfo.MONSTER_INFO_DATA[101] = {"items": [{"vnum": 27001, "count": 1}]}
+        loadItems([itemRecord(27001, "Potion")])
+        self.board.RefreshMonsterInfoBoard()
+        self.assertEqual(info.itemVnums[0], 27001)
+        info.Close()
+        constInfo.MONSTER_INFO_DATA[101]["items"].append({"vnum": 27001, "count": 2})
+        self.board.RefreshMonsterInfoBoard()
+        self.assertEqual(info.itemCounts[1], 0)
+
     def test_costume_states(self):
         tooltip = self.board.toolTipHide
         lines = []
