@@ -987,7 +987,13 @@ class TargetBoard(ui.ThinBoard):
             if targetVID not in DICT_MOB_STROKE_INFO:
                 self.strokeInfo.Hide()
                 return
-            self.strokeInfo.SetText(localeInfo.TOTAL_ATTACK_COUNT.format(DICT_MOB_STROKE_INFO[targetVID]))
+            count = DICT_MOB_STROKE_INFO[targetVID]
+            try:
+                text = localeInfo.TOTAL_ATTACK_COUNT.format(count)
+            except (IndexError, KeyError, ValueError) as error:
+                dbg.TraceError("uiTarget: locale text TOTAL_ATTACK_COUNT does not take a count: %s" % error)
+                text = str(count)
+            self.strokeInfo.SetText(text)
             self.strokeInfo.UpdateRect()
             self.strokeInfo.Show()
 

@@ -388,6 +388,17 @@ class HealthAndUpdateTest(TargetBoardTestCase):
         self.board.RegisterStroke(500)
         self.assertEqual(uiTarget.DICT_MOB_STROKE_INFO, {500: 1})
 
+    def test_locale_texts_that_do_not_fit_their_values_are_shown_as_they_stand(self):
+        self.monster()
+        self.world.gameMasters.add(MAIN_VID)
+        self.board.RegisterStroke(500)
+        with overridden(localeInfo, TOTAL_ATTACK_COUNT="Attacks {count}", TARGET_INFO_REGEN_INFO="Regen %d"):
+            self.board.SetHP(50, 10, 20)
+            self.assertEqual(self.board.strokeInfo.GetText(), "1")
+            info = self.board.infoButton.showWnd
+            info.Open(self.board, 101, False)
+        self.assertEqual(info.children[-1].GetText(), "Regen %d")
+
     def test_poison_swaps_the_gauges(self):
         self.monster()
         self.board.SetHP(50, 10, 20)
