@@ -833,5 +833,62 @@ class AutoFarmAndCostumeTest(TargetBoardTestCase):
                                  L.COSTUME_HIDE_SYSTEMS6 + L.COSTUME_HIDE_SYSTEMS7])
 
 
+SWITCHES = ("QEL_ENABLE_SHOW_STROKE_INFO", "QEL_ENABLE_AUTO_QUQUE_ATTACK", "ENABLE_ELEMENTAL_TARGET",
+            "QEL_ENABLE_TARGET_HP_SYSTEM", "QEL_ENABLE_SEND_TARGET_INFO", "QEL_ENABLE_HIDE_COSTUME_SYSTEM",
+            "QEL_ENABLE_MESSENGER_BLOCK_SYSTEM")
+
+
+class SwitchesOffTest(TargetBoardTestCase):
+    """The module body run anew with every switch the board tests off."""
+
+    def setUp(self):
+        super().setUp()
+        module = self.enterContext(configfixture.freshModule("uiTarget", **dict.fromkeys(SWITCHES, 0)))
+        self.module = module
+        views = {name: getattr(uiTarget, name) for name in ("player", "chr", "nonplayer", "chrmgr", "messenger",
+                                                           "guild", "net", "wndMgr")}
+        self.enterContext(overridden(module, **views))
+        self.enterContext(overridden(constInfo, QEL_ENABLE_POISON_GAUGE_EFFECT=False))
+        self.plain = module.TargetBoard()
+        self.addCleanup(self.plain.Destroy)
+
+    def test_only_the_plain_members_exist(self):
+        for name in ("DICT_MOB_STROKE_INFO", "ELEMENTAL_PATH", "GetElementalFilename", "HAS_FLAG",
+                     "AutoFarmInfoWindow"):
+            self.assertFalse(hasattr(self.module, name), name)
+        board = self.plain
+        self.assertFalse(hasattr(board, "InfoBoard"))
+        for name in ("strokeInfo", "autoFarmBtn", "hpPoisonGauge", "elementImage", "hpValues", "infoButton",
+                     "toolTipHide", "HideCostume", "vnum", "RegisterStroke", "SetCostumeHide"):
+            self.assertFalse(hasattr(board, name), name)
+        self.assertEqual(len(board.buttonDict), 17)
+        self.assertEqual((board.GetWidth(), board.GetHeight()), (250, 40))
+        self.assertTrue(board.closeButton.IsShow())
+
+    def test_short_forms_of_open_and_set_hp(self):
+        self.world.add(500, "Ten chars!", kind=0, race=101)
+        board = self.plain
+        board.SetEnemyVID(500)
+        board.SetHP(40)
+        self.assertEqual(board.GetWidth(), 230 + 70)
+        self.assertEqual(tuple(board.name.GetLocalPosition()), (23, 13))
+        self.world.add(50, "Archer")
+        board.Open(50, "Archer")
+        self.assertTrue(board.IsShow())
+        self.assertEqual(len(board.showingButtonList), 6)
+        self.assertEqual(board.GetWidth(), 450)
+
+    def test_right_to_left_places_the_name_from_the_right(self):
+        self.world.add(500, "Ten chars!", kind=0, race=101)
+        with overridden(localeInfo, IsARABIC=lambda: True):
+            board = self.module.TargetBoard()
+            board.SetEnemyVID(500)
+            board.SetHP(40)
+        self.assertEqual(board.GetWidth(), 300)
+        self.assertEqual(tuple(board.name.GetLocalPosition()), (277, 13))
+        self.assertEqual(tuple(board.hpGauge.GetLocalPosition()), (55, 22))
+        board.Destroy()
+
+
 if __name__ == "__main__":
     unittest.main()
