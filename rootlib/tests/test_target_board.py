@@ -674,6 +674,16 @@ class InfoBoardTest(TargetBoardTestCase):
                 info.Open(self.board, 101, True)
                 self.assertEqual(len(info.itemArray), rows * 10)
                 self.assertEqual([i for i, v in enumerate(info.itemVnums) if v], shown)
+        # Eleven single cells sorted before a two-cell item: the second row has one free cell
+        # under a filled one, so the tall item finds no column and is left out.
+        loadItems([itemRecord(vnum, "Small %d" % vnum) for vnum in range(1, 12)] +
+                  [itemRecord(200, "Tall", size=2)])
+        constInfo.MONSTER_INFO_DATA[101] = {"items": [{"vnum": 200, "count": 1}] +
+                                                     [{"vnum": vnum, "count": 1} for vnum in range(1, 12)]}
+        info.Open(self.board, 101, True)
+        self.assertEqual(len(info.itemArray), 20)
+        self.assertEqual([i for i, v in enumerate(info.itemVnums) if v], list(range(11)))
+        self.assertNotIn(200, info.itemVnums)
         constInfo.MONSTER_INFO_DATA[101] = {"items": []}
         info.Open(self.board, 101, True)
         self.assertFalse(info.wndItem.IsShow())
