@@ -377,6 +377,7 @@ def main(argv):
         **sample_images.notice_pictures(),
         **sample_images.game_option_pictures(),
         **sample_images.affect_pictures(),
+        **sample_images.target_board_pictures(),
         **game_option_pages.page_files(),
         **login_layout.files(),
         **sample_images.item_tooltip_pictures(),
