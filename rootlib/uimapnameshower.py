@@ -108,9 +108,8 @@ class MapNameShower(ui.ExpandedImageBox):
     def Update(self):
         self.SetAlpha(self.curAlpha)
 
+        # Counted in frames: the engine has no frame-rate limit whose ratio would scale it.
         fAlphaStep = 0.05
-        if app.QEL_ENABLE_FPS_LIMIT:
-            fAlphaStep *= app.GetFPSRatio()
 
         if self.state == self.STATE_FADE_IN:
             if app.GetTime() > self.fadeStartTime:
