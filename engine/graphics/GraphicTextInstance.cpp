@@ -51,10 +51,24 @@ bool IsRightToLeftLocale()
     return GetDefaultCodePage() == 1256;
 }
 
-// An emoticon names a picture inside the emoticon folders: no folder of its own, no parent.
+// An emoticon names a picture inside the emoticon folders, perhaps in a sub-folder of them
+// ("kill_bar/sword"): no root, no drive, no backslash, and no part that is empty or starts
+// with a dot, so no name reaches a parent folder.
 bool IsConfinedName(const std::string& name)
 {
-    return !name.empty() && name[0] != '.' && name.find_first_of("/\\:") == std::string::npos;
+    if (name.empty() || name.find_first_of("\\:") != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (true)
+    {
+        const size_t end = name.find('/', start);
+        const size_t length = (end == std::string::npos ? name.size() : end) - start;
+        if (length == 0 || name[start] == '.')
+            return false;
+        if (end == std::string::npos)
+            return true;
+        start = end + 1;
+    }
 }
 
 bool EndsWith(const std::string& text, const char* suffix)

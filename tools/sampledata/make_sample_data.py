@@ -378,6 +378,7 @@ def main(argv):
         **sample_images.game_option_pictures(),
         **sample_images.affect_pictures(),
         **sample_images.target_board_pictures(),
+        **sample_images.minimap_pictures(LOCALE_FOLDER),
         **game_option_pages.page_files(),
         **login_layout.files(),
         **sample_images.item_tooltip_pictures(),

@@ -327,3 +327,41 @@ def _separator_tga(width, height, argb):
     line = bytes((argb & 0xFF, (argb >> 8) & 0xFF, (argb >> 16) & 0xFF, (argb >> 24) & 0xFF)) * width
     clear = bytes(4 * width)
     return header + b"".join(line if row in (height - 3, height - 2) else clear for row in range(height))
+_MAP_NAME_PICTURES = ("a1", "a2", "a3", "b1", "b2", "b3", "c1", "c2", "c3", "a4", "b4", "c4", "snow1", "snow2",
+                      "devil1_title", "frame1", "frame2", "desert1", "desert2", "milgyo", "monkey1", "monkey2",
+                      "monkey3", "guild1", "guild2", "guild3", "trent", "trent02", "trent_a", "trent02_a", "a2_2",
+                      "skipia", "devil_basement", "bay", "thunder", "dawn", "cape", "sd01", "sd02", "sd03",
+                      "spider1", "wl", "nusluck")
+
+
+def _shaded(argb, delta):
+    """The colour with each of red, green and blue moved by delta, kept within 0 to 255."""
+    channels = [min(255, max(0, ((argb >> shift) & 0xFF) + delta)) for shift in (16, 8, 0)]
+    return (argb & 0xFF000000) | channels[0] << 16 | channels[1] << 8 | channels[2]
+
+
+def minimap_pictures(locale_folder):
+    """The minimap frame, its zoom, collapse, atlas and open buttons, the five feature buttons,
+    the class and weapon icons of the kill bar, and one map name banner per banner file name
+    (the locale's "milgyo2.TGA" keeps its upper-case extension)."""
+    files = {}
+    root = "d:/quor vuva/ui/minimap/"
+    files.update(_framed_sprite(root + "minimap.sub", 136, 137, 0xFF203028, 0xFFA08050))
+    for stem, size in (("minimap_scaleup", 17), ("minimap_scaledown", 17), ("minimap_close", 16), ("atlas_open", 22)):
+        for state, argb in zip(("default", "over", "down"), _BUTTON_COLOURS):
+            files.update(_framed_sprite(root + "%s_%s.sub" % (stem, state), size, size, argb, 0xFFE0C080))
+    files.update(_framed_sprite(root + "minimap_open_default.sub", 32, 32, 0xFF506050, 0xFFE0C080))
+    for index, stem in enumerate(("btn_ranking_%s", "btn_battlepass_%s", "btn_bio_%s", "btn_timer_%s")):
+        for state, shade in zip(("normal", "hover", "down"), (0, 32, -16)):
+            files["minimap/" + stem % state + ".png"] = png(24, 24, _shaded(_colour(index), shade))
+    for state, shade in zip((1, 2, 3), (0, 32, -16)):
+        files["minimap/event_%d.png" % state] = png(24, 24, _shaded(_colour(4), shade))
+    for index, race in enumerate(("warrior_m", "assassin_w", "sura_m", "shaman_w", "warrior_w", "assassin_m",
+                                  "sura_w", "shaman_m")):
+        files["icon/emoji/%s.tga" % race] = tga(16, 16, _colour(10 + index))
+    for index, weapon in enumerate(("fist", "sword", "dagger", "bow", "twohand", "bell", "fan")):
+        files["icon/kill_bar/%s.tga" % weapon] = tga(16, 16, _colour(20 + index))
+    for index, stem in enumerate(_MAP_NAME_PICTURES):
+        files["%s/ui/mapname/%s.tga" % (locale_folder, stem)] = framed_tga(256, 48, _colour(index), 0xFFE0C080)
+    files["%s/ui/mapname/milgyo2.TGA" % locale_folder] = framed_tga(256, 48, _colour(50), 0xFFE0C080)
+    return files

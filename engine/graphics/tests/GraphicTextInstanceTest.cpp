@@ -129,6 +129,18 @@ TEST_F(TextInstance, EmoticonsComeFromTheEmoticonFolders)
     EXPECT_GT(Ink(10, 0, 60, 40, 0xFF00FF00u), 100);
 }
 
+TEST_F(TextInstance, EmoticonsMayComeFromSubFoldersButNeverLeaveTheFolders)
+{
+    MountIcons({{"icon/kill_bar/sword.tga", MakeTGA(12, 12, Solid(144, 0xFF00FF00u), false)},
+                {"icon/emoji/warrior_m.tga", MakeTGA(12, 12, Solid(144, 0xFF00FF00u), false)},
+                {"secret.tga", MakeTGA(12, 12, Solid(144, 0xFF00FF00u), false)}});
+    EXPECT_EQ(Text("|Ekill_bar/sword|e")->GetEmoticonCount(), 1u);
+    EXPECT_EQ(Text("|Eemoji/warrior_m|e")->GetEmoticonCount(), 1u);
+    for (const char* refused : {"|Ekill_bar/../../secret|e", "|E/secret|e", "|Ekill_bar//sword|e", "|Ekill_bar/|e",
+                                "|Ekill_bar\\sword|e", "|Ec:secret|e", "|Ekill_bar/.hidden|e"})
+        EXPECT_EQ(Text(refused)->GetEmoticonCount(), 0u) << refused;
+}
+
 TEST_F(TextInstance, SecretTextShowsAsterisks)
 {
     CGraphicTextInstance* text = CGraphicTextInstance::New();
