@@ -1047,6 +1047,7 @@ LOCALE_GAME = [
     ('VAREK_TASINI_SIRAYA_AL', 'Varek tasini siraya al', ''),
     ('VAREK_TASI_FARMI2', 'Varek tasi farmi2', ''),
     ('VAREK_TASI_FARMI4', 'Varek tasi farmi4', ''),
+    ('WEB_WINDOW_OPEN_PAGE_QUESTION', 'Open this page in your web browser?', ''),
     ('WHEEL_EP_CONFIRM_TEXT', 'Wheel ep confirm text', ''),
     ('WHEEL_EP_COST_TEXT', 'Wheel ep cost text: %s', ''),
     ('WHEEL_REWARD_TITLE', 'Wheel reward title', ''),
