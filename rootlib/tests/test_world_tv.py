@@ -7,7 +7,6 @@ import shutil
 import tempfile
 import unittest
 
-import app
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 
@@ -518,6 +517,31 @@ class CatalogTest(WorldTVCase):
         self.assertIs(self.remote.catalog, catalog)
         self.assertEqual(catalog.page, 0)
         self.assertTrue(catalog.IsShow())
+
+
+class SampleDataTest(WorldTVCase):
+    def test_the_sample_data_holds_every_picture_of_the_remote_and_the_catalog(self):
+        import wndMgr
+        from bootstrapfixture import SAMPLE
+        files = dict(SAMPLE.interface_pictures(), **SAMPLE.sample_images.whisper_pictures(),
+                     **SAMPLE.sample_images.common_dialog_pictures(),
+                     **SAMPLE.sample_images.world_tv_pictures(SAMPLE.LOCALE_FOLDER))
+        names = set()
+
+        def recorded(function):
+            def load(hWnd, name, *args):
+                names.add(name.lower())
+                return function(hWnd, name, *args)
+            return load
+        with overridden(wndMgr, **{name: recorded(getattr(wndMgr, name)) for name in sx.PICTURE_FUNCTIONS}):
+            tv._panel = tv.Remote()
+            tv._panel.catalog = tv.Catalog(tv._panel)
+        self.assertIn("sorel_remote_red_42x34_0.tga", names)
+        for name in names:
+            with self.subTest(name=name):
+                self.assertIn(name, files)
+                self.assertIn(name.replace(".sub", ".tga"), files)
+        self.assertIn(SAMPLE.LOCALE_FOLDER + "/ui/WebWindow.py", files)
 
 
 if __name__ == "__main__":

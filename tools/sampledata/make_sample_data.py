@@ -289,7 +289,7 @@ def main(argv):
         **sample_images.party_pictures(),
         **sample_images.notice_pictures(),
         **sample_images.game_option_pictures(),
-        **sample_images.world_tv_pictures(),
+        **sample_images.world_tv_pictures(LOCALE_FOLDER),
         **game_option_pages.page_files(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.

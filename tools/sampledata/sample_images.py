@@ -275,7 +275,7 @@ _REMOTE_KEYS = (("red", 42, 34), ("key", 42, 34), ("key", 44, 33), ("key", 54, 3
                 ("key", 44, 34), ("category", 72, 29))
 
 
-def world_tv_pictures():
+def world_tv_pictures(locale_folder):
     """The world TV remote (its body and keys in three states), the catalog's entry keys, and the web page window's layout, read from the locale
     folder."""
     files = {"sorel_remote_body.tga": framed_tga(176, 520, 0xFF202428, 0xFF707880)}
@@ -288,5 +288,5 @@ def world_tv_pictures():
         files["sorel_catalog_%d.tga" % state] = framed_tga(356, 25, 0xFF282420, frame)
     layout = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "uiscript", "webwindow.py")
     with open(layout, "rb") as source:
-        files["locale/en/ui/WebWindow.py"] = source.read()
+        files[locale_folder + "/ui/WebWindow.py"] = source.read()
     return files
