@@ -138,7 +138,7 @@ def _info(key, default):
 
 def _is_source(text):
     # Only plain ASCII can reach the engine as a source; anything else is a channel not set up.
-    if not text.isascii():
+    if not isinstance(text, str) or not text.isascii():
         return False
     return VIDEO_ID.match(text) is not None or text.startswith(ADDRESS_PREFIX)
 

@@ -1,6 +1,6 @@
 """The web page window: a movable game window over whose inner area the engine shows a web
 page, kept aligned with the window while it moves. The address comes from the server; the page
-opens only for a checked web address and only after the player agrees."""
+opens only for a checked web address and only after the player agrees to open it."""
 import app
 import dbg
 
@@ -63,27 +63,28 @@ class WebWindow(ui.ScriptWindow):
         if not _py2compat.is_web_address(url):
             dbg.TraceError("WebWindow.Open: refused page address")
             return
-        self.Refresh()
-        self.Show()
-        self.SetCenterPosition()
         self.__Ask(url)
 
     def __Ask(self, url):
-        # The address came from the server: the player decides whether the page opens.
+        # The address came from the server: the player decides whether the page opens. The
+        # question comes first, as the window would cover it.
         import uiCommon
         self.__CloseQuestion()
         self.pendingUrl = url
         self.question = uiCommon.QuestionDialog()
         self.question.SetText(localeInfo.WEB_WINDOW_OPEN_PAGE_QUESTION)
         self.question.SetAcceptEvent(ui.__mem_func__(self.__OnAcceptPage))
-        self.question.SetCancelEvent(ui.__mem_func__(self.Close))
+        self.question.SetCancelEvent(ui.__mem_func__(self.__CloseQuestion))
         self.question.Open()
 
     def __OnAcceptPage(self):
         url = self.pendingUrl
         self.__CloseQuestion()
-        if url is None or not self.IsShow():
+        if url is None:
             return
+        self.Refresh()
+        self.Show()
+        self.SetCenterPosition()
         app.ShowWebPage(url, self.__PageRect())
 
     def __CloseQuestion(self):

@@ -68,20 +68,33 @@ class WebWindowTest(unittest.TestCase):
 
     def test_the_page_opens_at_the_inner_area_only_after_the_player_agrees(self):
         self.window.Open("https://shop.example/mall?id=1")
-        self.assertTrue(self.window.IsShow())
+        self.assertFalse(self.window.IsShow())
+        self.assertTrue(self.window.question.IsShow())
         self.assertEqual(self.app.named("ShowWebPage"), [])
         click(self.window.question.acceptButton)
+        self.assertTrue(self.window.IsShow())
         x, y = self.window.GetGlobalPosition()
         self.assertEqual(self.app.named("ShowWebPage"),
                          [("https://shop.example/mall?id=1", (x + 10, y + 30, x + 650, y + 510))])
         self.assertIsNone(self.window.question)
 
-    def test_refusing_the_question_closes_the_window_without_a_page(self):
+    def test_refusing_the_question_opens_nothing(self):
         self.window.Open("https://shop.example/")
-        click(self.window.question.cancelButton)
+        question = self.window.question
+        click(question.cancelButton)
+        self.assertFalse(question.IsShow())
+        self.assertIsNone(self.window.question)
         self.assertFalse(self.window.IsShow())
-        self.assertEqual(self.app.named("ShowWebPage"), [])
-        self.assertEqual(len(self.app.named("HideWebPage")), 1)
+        self.assertEqual(self.app.calls, [])
+
+    def test_a_second_address_while_open_leaves_the_page_to_the_engine(self):
+        self.open_and_accept("https://shop.example/a")
+        self.window.SetPosition(0, 0)
+        self.open_and_accept("https://shop.example/b")
+        x, y = self.window.GetGlobalPosition()
+        self.assertNotEqual((x, y), (0, 0))
+        self.assertEqual([call[0] for call in self.app.named("ShowWebPage")],
+                         ["https://shop.example/a", "https://shop.example/b"])
 
     def test_an_address_that_fails_the_checks_opens_nothing(self):
         for url in ("javascript:alert(1)", "file:///etc/passwd", "https://", "https://a b/", "https://x/\n",

@@ -184,7 +184,7 @@ class ChannelListTest(WorldTVCase):
 class PlayTest(WorldTVCase):
     def test_a_source_that_is_neither_an_identifier_nor_https_only_writes_the_chat_line(self):
         for source in ("abcdefghij", "abcdefghijkl", "http://live.example/x", "HTTPS://live.example/x", "",
-                       None, "abcdefghij\u00e7", "https://l\u00efve.example/", " abcdefghijk"):
+                       None, "abcdefghij\u00e7", "https://l\u00efve.example/", " abcdefghijk", 12345678901):
             with self.subTest(source=source):
                 self.chat.lines.clear()
                 tv.play(source)
