@@ -519,6 +519,36 @@ class CatalogTest(WorldTVCase):
         self.assertTrue(catalog.IsShow())
 
 
+class RealEngineTest(WorldTVCase):
+    """The module against the engine's own TV view, which allows no host unless the deployment
+    lists it."""
+
+    def setUp(self):
+        WorldTVCase.setUp(self)
+        import app
+        self.real = overridden(tv, app=app)
+        self.real.__enter__()
+        tv.toggle()
+
+    def tearDown(self):
+        tv.close()
+        self.real.__exit__(None, None, None)
+        WorldTVCase.tearDown(self)
+
+    def test_an_address_whose_host_the_engine_refuses_shows_the_failure(self):
+        tv.play_channel({"name": "Yabanci", "url": "https://not-allowed.example/live"})
+        self.assertFalse(tv._opened)
+        self.assertEqual(tv._panel.status.GetText(), tv.FAIL_TEXT)
+        self.assertEqual(tv._panel.channel_name, "Yabanci")
+
+    def test_the_catalog_of_a_closed_tv_waits_for_a_list(self):
+        tv._panel.show_catalog()
+        catalog = tv._panel.catalog
+        self.assertEqual(catalog.items, [])
+        self.assertEqual(catalog.info.GetText(), "Liste henuz gelmedi. Biraz sonra Yenile.")
+        self.assertFalse(any(key.IsShow() for key in catalog.buttons))
+
+
 class SampleDataTest(WorldTVCase):
     def test_the_sample_data_holds_every_picture_of_the_remote_and_the_catalog(self):
         import wndMgr
