@@ -173,6 +173,10 @@ def controls():
 _CP1254_LETTERS = {0x011E: 0xD0, 0x0130: 0xDD, 0x015E: 0xDE, 0x011F: 0xF0, 0x0131: 0xFD, 0x015F: 0xFE}
 
 
+def _code_page_1254(text):
+    return bytes(_CP1254_LETTERS.get(ord(char), ord(char) if ord(char) < 0x100 else 0x3F) for char in text)
+
+
 def display_text(value):
     """The value as a code page 1254 text, held in the client's code page as every script
     text is: the Turkish letters keep their 1254 bytes, other characters beyond Latin-1 become
@@ -181,12 +185,18 @@ def display_text(value):
         return value.decode(_py2compat.codec_name(), "surrogateescape")
     if not isinstance(value, str):
         return _py2compat.py2_str(value)
-    raw = bytes(_CP1254_LETTERS.get(ord(char), ord(char) if ord(char) < 0x100 else 0x3F) for char in value)
-    return raw.decode(_py2compat.codec_name(), "surrogateescape")
+    return _code_page_1254(value).decode(_py2compat.codec_name(), "surrogateescape")
 
 
-WAIT_TEXT = localeInfo.S105("S105_TV_BEKLEYIN", display_text("L\u00fctfen bekleyin..."))
-FAIL_TEXT = localeInfo.S105("S105_TV_ACILAMADI", display_text("Yay\u0131n \u015fu an a\u00e7\u0131lamad\u0131."))
+def _turkish_default(key, text):
+    """The locale text of the key, or the Turkish default converted for the client's code page
+    the way the locale converts its own 1254 texts: on the 1254 bytes."""
+    converted = localeInfo.HarfDuzelt(_code_page_1254(text))
+    return localeInfo.S105(key, converted.decode(_py2compat.codec_name(), "surrogateescape"))
+
+
+WAIT_TEXT = _turkish_default("S105_TV_BEKLEYIN", "L\u00fctfen bekleyin...")
+FAIL_TEXT = _turkish_default("S105_TV_ACILAMADI", "Yay\u0131n \u015fu an a\u00e7\u0131lamad\u0131.")
 MAX_CHANNELS = 8
 
 
@@ -216,8 +226,9 @@ HIDE_KEY_COLOR = 4287355117
 
 def _category_text(category):
     upper = category.upper()
-    default = display_text("M\u00dcZ\u0130K") if category == "Muzik" else upper
-    return localeInfo.S105("S105_TV_KAT_" + upper, default)
+    if category == "Muzik":
+        return _turkish_default("S105_TV_KAT_" + upper, "M\u00dcZ\u0130K")
+    return localeInfo.S105("S105_TV_KAT_" + upper, upper)
 
 
 class Remote(ui.Window):
@@ -248,7 +259,7 @@ class Remote(ui.Window):
         self.parts.append(self.body)
 
         self.button(39, 49, 42, 34, "OFF", close, "red")
-        hide = self.button(139, 49, 42, 34, localeInfo.S105("S105_TV_GIZLE", display_text("G\u0130ZLE")),
+        hide = self.button(139, 49, 42, 34, _turkish_default("S105_TV_GIZLE", "G\u0130ZLE"),
                            ui.__mem_func__(self.Hide))
         hide.SetTextColor(HIDE_KEY_COLOR)
         self.chan_buttons = []

@@ -268,6 +268,39 @@ class PlayTest(WorldTVCase):
             with self.subTest(value=value):
                 self.assertEqual(_py2compat.text_bytes(tv.display_text(value)), raw)
 
+    def test_turkish_defaults_are_converted_for_the_client_code_page_on_their_1254_bytes(self):
+        import _py2compat
+
+        class CodePage(object):
+            def __init__(self, number):
+                self.number = number
+
+            def GetDefaultCodePage(self):
+                return self.number
+
+        class Locale(object):
+            """The locale's letter conversion of 1254 bytes, without locale texts."""
+
+            def __init__(self, number):
+                target = b"\xfd\xdd\xf0\xd0\xfe\xde" if number == 1254 else \
+                    b"iIgG\xba\xaa" if number == 1250 else b"iIgGsS"
+                self.table = bytes.maketrans(b"\xfd\xdd\xf0\xd0\xfe\xde", target)
+
+            def HarfDuzelt(self, text):
+                return text.translate(self.table) if isinstance(text, bytes) else text
+
+            def S105(self, key, default):
+                return default
+        cases = [(1254, b"G\xddZLE", b"Yay\xfdn \xfeu a\xe7\xfdlamad\xfd.", b"L\xfctfen"),
+                 (1250, b"GIZLE", b"Yayin \xbau a\xe7ilamadi.", b"L\xfctfen"),
+                 (1252, b"GIZLE", b"Yayin su a\xe7ilamadi.", b"L\xfctfen")]
+        for number, hide, fail, wait in cases:
+            with self.subTest(code_page=number), overridden(tv, localeInfo=Locale(number)), \
+                    overridden(_py2compat, app=CodePage(number)):
+                texts = [tv._turkish_default("NO_SUCH_KEY", text)
+                         for text in ("G\u0130ZLE", "Yay\u0131n \u015fu a\u00e7\u0131lamad\u0131.", "L\u00fctfen")]
+                self.assertEqual([_py2compat.text_bytes(text, number) for text in texts], [hide, fail, wait])
+
 
 class ModuleWithRemoteTest(WorldTVCase):
     def test_toggle_creates_once_then_hides_and_shows_the_same_remote(self):
