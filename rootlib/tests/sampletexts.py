@@ -43,3 +43,6 @@ def install():
                 setattr(module, key, _formatter(text) if formatted else text)
     if not hasattr(localeInfo, "S105"):
         localeInfo.S105 = lambda key, text: GAME_TEXTS.get(key, text)
+    if not hasattr(localeInfo, "HarfDuzelt"):
+        # The stand-in's texts are those of a code page 1254 client: nothing to convert.
+        localeInfo.HarfDuzelt = lambda text: text

@@ -379,6 +379,7 @@ def main(argv):
         **sample_images.affect_pictures(),
         **sample_images.target_board_pictures(),
         **sample_images.minimap_pictures(LOCALE_FOLDER),
+        **sample_images.world_tv_pictures(LOCALE_FOLDER),
         **game_option_pages.page_files(),
         **login_layout.files(),
         **sample_images.item_tooltip_pictures(),

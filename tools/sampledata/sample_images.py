@@ -364,4 +364,23 @@ def minimap_pictures(locale_folder):
     for index, stem in enumerate(_MAP_NAME_PICTURES):
         files["%s/ui/mapname/%s.tga" % (locale_folder, stem)] = framed_tga(256, 48, _colour(index), 0xFFE0C080)
     files["%s/ui/mapname/milgyo2.TGA" % locale_folder] = framed_tga(256, 48, _colour(50), 0xFFE0C080)
+# The world TV remote's key pictures: style and size, as the remote names them.
+_REMOTE_KEYS = (("red", 42, 34), ("key", 42, 34), ("key", 44, 33), ("key", 54, 33), ("key", 48, 30),
+                ("key", 44, 34), ("category", 72, 29))
+
+
+def world_tv_pictures(locale_folder):
+    """The world TV remote (its body and keys in three states), the catalog's entry keys, and the web page window's layout, read from the locale
+    folder."""
+    files = {"sorel_remote_body.tga": framed_tga(176, 520, 0xFF202428, 0xFF707880)}
+    for style, width, height in _REMOTE_KEYS:
+        fill = 0xFF902020 if style == "red" else 0xFF304050 if style == "category" else 0xFF404448
+        for state, frame in enumerate((0xFF909090, 0xFFE0E0E0, 0xFF606060)):
+            files["sorel_remote_%s_%dx%d_%d.tga" % (style, width, height, state)] = framed_tga(width, height, fill,
+                                                                                               frame)
+    for state, frame in enumerate((0xFF909090, 0xFFE0E0E0, 0xFF606060)):
+        files["sorel_catalog_%d.tga" % state] = framed_tga(356, 25, 0xFF282420, frame)
+    layout = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "uiscript", "webwindow.py")
+    with open(layout, "rb") as source:
+        files[locale_folder + "/ui/WebWindow.py"] = source.read()
     return files
