@@ -37,6 +37,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import locale_texts  # noqa: E402
 import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
+import taskbar_layouts  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -290,6 +291,8 @@ def main(argv):
         **sample_images.notice_pictures(),
         **sample_images.game_option_pictures(),
         **game_option_pages.page_files(),
+        **sample_images.taskbar_pictures(),
+        **taskbar_layouts.layout_files(),
     }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}
