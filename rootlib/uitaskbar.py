@@ -451,8 +451,7 @@ class TaskBar(ui.ScriptWindow):
         if localeInfo.IsARABIC() and systemButton.ToolTipText:
             toolTipText = systemButton.ToolTipText
             (x, y) = toolTipText.GetLocalPosition()
-            toolTipText.SetPosition(-(toolTipText.GetWidth() // 2) if toolTipText.GetWidth() % 2 == 0
-                                    else -(toolTipText.GetWidth() // 2) - 1, y)
+            toolTipText.SetPosition((-toolTipText.GetWidth()) // 2, y)
 
         expGauge = []
         for name in ("EXPGauge_01", "EXPGauge_02", "EXPGauge_03", "EXPGauge_04"):

@@ -360,6 +360,78 @@ class TaskBarTest(unittest.TestCase):
             taskBar.SelectItemQuickSlot(5)
         self.assertEqual(self.player.called("RequestAddLocalQuickSlot"), [(5, player.SLOT_TYPE_INVENTORY, 3)])
 
+    def test_the_refresh_draws_each_kind_of_entry(self):
+        taskBar = self.build()
+        entries = {0: (player.SLOT_TYPE_INVENTORY, 3), 1: (player.SLOT_TYPE_INVENTORY, 4),
+                   2: (player.SLOT_TYPE_SKILL, 7), 3: (player.SLOT_TYPE_EMOTION, 51), 4: (9, 1),
+                   5: (player.SLOT_TYPE_INVENTORY, 5)}
+        items = {3: (27001, 1), 4: (27002, 2), 5: (0, 0)}
+        engine = gx.RecordingStandIn(results={
+            "GetQuickPage": 3, "GetLocalQuickSlot": lambda n: entries.get(n, (player.SLOT_TYPE_NONE, 0)),
+            "GetItemIndex": lambda cell: items[cell][0], "GetItemCount": lambda cell: items[cell][1],
+            "GetSkillIndex": 0, "GetItemVarekSocket": lambda cell, socket: 1 if socket == 0 else 0})
+        engine.VAREK_SOCKET_MAX_NUM = 4
+        for name in ("SLOT_TYPE_NONE", "SLOT_TYPE_INVENTORY", "SLOT_TYPE_SKILL", "SLOT_TYPE_EMOTION"):
+            setattr(engine, name, getattr(player, name))
+        log = []
+        slots = [gx.RecordingStandIn(log), gx.RecordingStandIn(log)]
+        taskBar.quickslot = slots
+        with overridden(uiTaskBar, player=engine), \
+                overridden(uiTaskBar.constInfo, IS_AUTO_POTION=lambda itemIndex: itemIndex == 27002):
+            taskBar.RefreshQuickSlot()
+        self.assertEqual(log, [
+            ("SetItemSlot", 0, 27001, 0),
+            ("ActivateSlot", 1), ("SetItemSlot", 1, 27002, 2),
+            ("ClearSlot", 2),
+            ("SetEmotionSlot", 3, 51), ("SetCoverButton", 3), ("SetSlotCount", 3, 0),
+            ("RefreshSlot",),
+            ("SetItemSlot", 5, 0, 0),
+            ("ClearSlot", 6), ("ClearSlot", 7),
+            ("RefreshSlot",),
+        ])
+
+    def test_skill_events_reach_the_first_matching_quick_slot_only(self):
+        taskBar = self.build()
+        entries = {1: (player.SLOT_TYPE_SKILL, 7), 5: (player.SLOT_TYPE_SKILL, 7)}
+        engine = gx.RecordingStandIn(results={
+            "GetLocalQuickSlot": lambda n: entries.get(n, (player.SLOT_TYPE_NONE, 0))})
+        engine.SLOT_TYPE_SKILL = player.SLOT_TYPE_SKILL
+        log = []
+        taskBar.quickslot = [gx.RecordingStandIn(log), gx.RecordingStandIn(log)]
+        with overridden(uiTaskBar, player=engine):
+            taskBar.OnUseSkill(7, 2.5)
+            taskBar.OnActivateSkill(7)
+            taskBar.OnDeactivateSkill(7)
+            taskBar.OnUseSkill(8, 1.0)
+        self.assertEqual(log, [("SetSlotCoolTime", 1, 2.5), ("ActivateSlot", 1), ("DeactivateSlot", 1)])
+
+    def test_paging_asks_the_player_state_for_the_next_and_previous_page(self):
+        taskBar = self.build()
+        engine = gx.RecordingStandIn(results={"GetQuickPage": 0})
+        with overridden(uiTaskBar, player=engine):
+            taskBar.GetChild("QuickPageUpButton").eventFunc()
+            taskBar.GetChild("QuickPageDownButton").eventFunc()
+        self.assertEqual(engine.named("SetQuickPage"), [(-1,), (1,)])
+
+    def test_picking_up_and_moving_an_entry(self):
+        taskBar = self.build()
+        controller = gx.RecordingStandIn(results={"isAttached": 0})
+        with overridden(uiTaskBar.mouseModule, mouseController=controller):
+            taskBar.SelectItemQuickSlot(2)
+            taskBar.UnselectItemQuickSlot(3)
+        globalIndex = player.LocalQuickSlotIndexToGlobalQuickSlotIndex(2)
+        self.assertEqual(controller.named("AttachObject"),
+                         [(taskBar, player.SLOT_TYPE_QUICK_SLOT, globalIndex, globalIndex)])
+        self.assertEqual(self.player.called("RequestUseLocalQuickSlot"), [(3,)])
+        controller = gx.RecordingStandIn(results={"isAttached": 1, "GetAttachedType": player.SLOT_TYPE_QUICK_SLOT,
+                                                  "GetAttachedSlotNumber": 26, "GetAttachedItemIndex": 26})
+        with overridden(uiTaskBar.mouseModule, mouseController=controller):
+            taskBar.SelectEmptyQuickSlot(6)
+            taskBar.UnselectItemQuickSlot(1)
+        self.assertEqual(self.player.called("RequestMoveGlobalQuickSlotToLocalQuickSlot"), [(26, 6)])
+        self.assertEqual(self.player.called("RequestUseLocalQuickSlot"), [(3,)])
+        self.assertEqual(len(controller.named("DeattachObject")), 2)
+
     def test_destroy_twice_and_a_failed_save(self):
         taskBar = self.build()
         os.rmdir("Settings")
