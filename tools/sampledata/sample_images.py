@@ -286,8 +286,9 @@ def taskbar_pictures():
         for frame in range(1, 8):
             files["d:/quor vuva/ui/pattern/%s/%02d.tga" % (gauge, frame)] = tga(95, 13 if gauge != "STGauge" else 6,
                                                                                argb)
+    # Every animation starts at a random frame: one colour per animation keeps pictures of it stable.
     for frame in list(range(0, 10)) + list(range(11, 17)):
-        files.update(sub_sprite("locale/common/ui/mall/coin_%04d.sub" % frame, 40, 40, _colour(frame)))
+        files.update(sub_sprite("locale/common/ui/mall/coin_%04d.sub" % frame, 40, 40, 0xFFE0B020))
     for name in ("Mouse_Button_Move", "Mouse_Button_Attack", "Mouse_Button_Auto_Attack", "Mouse_Button_Camera",
                  "Mouse_Button_Skill", "Character_Button", "Inventory_Button", "Community_Button", "System_Button",
                  "Chat_Button"):
