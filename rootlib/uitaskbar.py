@@ -279,10 +279,17 @@ class TaskBar(ui.ScriptWindow):
         def __del__(self):
             ui.SlotWindow.__del__(self)
 
-        @ui.WindowDestroy
         def Destroy(self):
-            if self.tooltipSkill:
-                self.tooltipSkill.HideToolTip()
+            # The skill tooltip is the one the task bar shares with every skill button: hide it
+            # and let go of it before the cleaner, which destroys every window it finds held.
+            tooltip, self.tooltipSkill = self.tooltipSkill, None
+            if tooltip:
+                tooltip.HideToolTip()
+            self.__Release()
+
+        @ui.WindowDestroy
+        def __Release(self):
+            pass
 
         def RefreshSkill(self):
             if self.slotIndex != 0:
@@ -719,7 +726,8 @@ class TaskBar(ui.ScriptWindow):
 
     def __RecoveryWidth(self, curPoint, recoveryPoint, maxPoint):
         destPoint = min(maxPoint, curPoint + recoveryPoint)
-        return int(self.GAUGE_WIDTH * (float(destPoint) / float(maxPoint)))
+        # A drain larger than the current points would give a negative width: an empty bar.
+        return max(0, int(self.GAUGE_WIDTH * (float(destPoint) / float(maxPoint))))
 
     def SetHP(self, curPoint, recoveryPoint, maxPoint):
         curPoint = min(curPoint, maxPoint)
@@ -950,15 +958,20 @@ class TaskBar(ui.ScriptWindow):
         if mouseModule.mouseController.isAttached():
             return
 
+        # The tooltips come from the interface owner after the build; one not given yet is skipped.
         (Type, Position) = player.GetLocalQuickSlot(slotNumber)
         if player.SLOT_TYPE_INVENTORY == Type:
-            self.tooltipItem.SetInventoryItem(Position)
-            self.tooltipSkill.HideToolTip()
+            if self.tooltipItem:
+                self.tooltipItem.SetInventoryItem(Position)
+            if self.tooltipSkill:
+                self.tooltipSkill.HideToolTip()
         elif player.SLOT_TYPE_SKILL == Type:
             skillIndex = player.GetSkillIndex(Position)
             (skillGrade, skillLevel) = self.__SkillGradeAndLevel(skillIndex, Position)
-            self.tooltipSkill.SetSkillNew(Position, skillIndex, skillGrade, skillLevel)
-            self.tooltipItem.HideToolTip()
+            if self.tooltipSkill:
+                self.tooltipSkill.SetSkillNew(Position, skillIndex, skillGrade, skillLevel)
+            if self.tooltipItem:
+                self.tooltipItem.HideToolTip()
 
     def OverOutItem(self):
         if 0 != self.tooltipItem:

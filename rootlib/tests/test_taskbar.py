@@ -444,6 +444,45 @@ class TaskBarTest(unittest.TestCase):
         self.assertEqual(readSettings(), "2\t3")
 
 
+class SharedToolTip(ui.Window):
+    def __init__(self):
+        ui.Window.__init__(self)
+        self.hideCount = 0
+
+    def HideToolTip(self):
+        self.hideCount += 1
+
+
+class SkillButtonTest(unittest.TestCase):
+    def tearDown(self):
+        gc.collect()
+        wndMgrTest.Update()
+
+    def test_destroying_a_button_hides_the_shared_tooltip_and_keeps_it(self):
+        tooltip = SharedToolTip()
+        button = TaskBar.SkillButton()
+        button.SetSkillToolTip(tooltip)
+        button.Show()
+        button.Destroy()
+        self.assertEqual(tooltip.hideCount, 1)
+        self.assertFalse(getattr(tooltip, "WocIsDestroyed", False))
+        self.assertFalse(button.IsShow())
+        self.assertIsNone(button.tooltipSkill)
+
+    def test_events_and_arguments(self):
+        calls = []
+        button = TaskBar.SkillButton()
+        button.OnSelectItemSlot(0)
+        for arg, expected in ((0, ()), (22, (22,))):
+            button.SetSkillEvent(lambda *args: calls.append(args), arg)
+            button.OnSelectItemSlot(0)
+            self.assertEqual(calls[-1], expected)
+        self.assertEqual(len(calls), 2)
+        self.assertEqual((button.GetSlotIndex(), button.GetSkillIndex()), (0, 0))
+        button.RefreshSkill()
+        self.assertEqual(button.GetSlotIndex(), 0)
+
+
 class TextToolTipTest(unittest.TestCase):
     def test_the_text_follows_the_cursor_without_a_clamp(self):
         for owner, name in ((TaskBar, "NONAME_Window"), (uiTaskBar.GiftBox, "GiftBox"),
