@@ -120,5 +120,42 @@ class MouseButtonLayoutTest(unittest.TestCase):
                 self.assertEqual(element["tooltip_y"], 9)
 
 
+def pictures(element):
+    for key, value in element.items():
+        if key in ("image", "default_image", "over_image", "down_image"):
+            yield value
+        elif key == "images":
+            yield from value
+    for child in element.get("children", ()):
+        yield from pictures(child)
+
+
+class SampleDataTest(unittest.TestCase):
+    def test_the_sample_data_holds_every_picture_of_the_task_bar_windows(self):
+        from bootstrapfixture import SAMPLE
+        sys.path.insert(0, os.path.dirname(SAMPLE.__file__))
+        import taskbar_layouts
+        files = {name.lower() for name in SAMPLE.sample_images.taskbar_pictures()}
+        packed = {name.lower() for name in taskbar_layouts.layout_files()}
+        windows = [layoutModule(name).window for name in ("taskbar", "mousebuttonwindow", "rightmousebuttonwindow")]
+        for text in taskbar_layouts.layout_files().values():
+            names = {"SCREEN_WIDTH": SCREEN_WIDTH, "SCREEN_HEIGHT": SCREEN_HEIGHT}
+            exec(text, names)
+            windows.append(names["window"])
+        import uiTaskBar
+        named = list(uiTaskBar.TaskBar.QUICKPAGE_NUMBER_FILENAME) + [
+            "d:/quor vuva/ui/game/taskbar/mouse_button_camera_01.sub", "d:/quor vuva/ui/public/slot_base.sub"] + [
+            "d:/quor vuva/ui/public/slot_cover_button_0%d.sub" % n for n in range(1, 5)] + [
+            "taskbar/tec%d.png" % n for n in range(6)]
+        paths = [path for window in windows for path in pictures(window)] + named
+        for path in paths:
+            with self.subTest(path=path):
+                self.assertIn(path.lower(), files)
+                if path.lower().endswith(".sub"):
+                    self.assertIn(path.lower().replace(".sub", ".tga"), files)
+        self.assertEqual(packed, {"locale/common/ui/expandedtaskbar.py", "locale/common/ui/giftbox.py",
+                                  "locale/common/ui/energybar.py"})
+
+
 if __name__ == "__main__":
     unittest.main()
