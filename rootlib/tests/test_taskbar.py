@@ -347,6 +347,21 @@ class TaskBarTest(unittest.TestCase):
             taskBar.OnUpdate()
         self.assertEqual(len(refreshes), 2)
 
+    def test_a_gauge_text_shows_while_the_pointer_is_over_its_board(self):
+        taskBar = self.build()
+        taskBar.Show()
+        tooltips = {"HPGauge_Board": taskBar.tooltipHP, "SPGauge_Board": taskBar.tooltipSP,
+                    "STGauge_Board": taskBar.tooltipST, "EXP_Gauge_Board": taskBar.tooltipEXP}
+        for name in tooltips:
+            with self.subTest(board=name):
+                x, y = taskBar.GetChild(name).GetGlobalPosition()
+                fx.move(x + 90, y + 3)
+                wndMgrTest.Update()
+                self.assertEqual({key for key, tooltip in tooltips.items() if tooltip.IsShow()}, {name})
+        fx.moveAway()
+        wndMgrTest.Update()
+        self.assertFalse(any(tooltip.IsShow() for tooltip in tooltips.values()))
+
     def test_a_refused_drop_requests_nothing_and_empties_the_mouse(self):
         taskBar = self.build()
         controller = gx.RecordingStandIn(results={"isAttached": 1, "GetAttachedType": player.SLOT_TYPE_INVENTORY,
@@ -512,6 +527,19 @@ class CompanionWindowTest(unittest.TestCase):
                 self.assertEqual(bar.tooltipEnergy.textLine.GetText(), localeInfo.TOOLTIP_ENERGY(12))
         bar.Destroy()
         self.assertEqual((bar.energyFull, bar.energyGaugeToolTip, bar.tooltipEnergy), (None, 0, 0))
+
+    def test_the_energy_status_comes_from_the_player_and_the_server_clock(self):
+        bar = uiTaskBar.EnergyBar()
+        bar.LoadWindow()
+        with gx.seededPlayer({player.ENERGY: 7, player.ENERGY_END_TIME: 50000}):
+            for now, expected in ((50000 - 1079, bar.energyHungry), (50000 - 7200, bar.energyFull),
+                                  (50030, bar.energyEmpty)):
+                with overridden(uiTaskBar.app, GetGlobalTimeStamp=lambda: now):
+                    bar.RefreshStatus()
+                self.assertEqual([p for p in (bar.energyEmpty, bar.energyHungry, bar.energyFull) if p.IsShow()],
+                                 [expected])
+            self.assertEqual(bar.tooltipEnergy.textLine.GetText(), localeInfo.TOOLTIP_ENERGY(7))
+        bar.Destroy()
 
     def test_the_gift_box_binds_its_two_elements(self):
         box = uiTaskBar.GiftBox()
