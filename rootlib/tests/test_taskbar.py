@@ -304,6 +304,21 @@ class TaskBarTest(unittest.TestCase):
         taskBar.SetSP(10, 5, 0)
         self.assertEqual(taskBar.tooltipSP.textLine.GetText(), before)
 
+    def test_poison_switches_the_gauge_and_the_recovery_bar(self):
+        taskBar = self.build()
+        for poisoned, gauge, bar, other in ((1, "hpPoisonGauge", "hpPoisonRecoveryGaugeBar", "hpRecoveryGaugeBar"),
+                                            (0, "hpGauge", "hpRecoveryGaugeBar", "hpPoisonRecoveryGaugeBar")):
+            with self.subTest(poisoned=poisoned), \
+                    overridden(uiTaskBar.chrmgr, HasAffectByVID=lambda vid, affect: poisoned):
+                taskBar.RefreshStatus()
+                getattr(taskBar, other).Show()
+                taskBar.SetHP(40, 30, 100)
+                self.assertTrue(getattr(taskBar, gauge).IsShow())
+                self.assertEqual([g for g in ("hpGauge", "hpPoisonGauge") if getattr(taskBar, g).IsShow()], [gauge])
+                self.assertTrue(getattr(taskBar, bar).IsShow())
+                self.assertEqual(getattr(taskBar, bar).GetWidth(), 66)
+                self.assertFalse(getattr(taskBar, other).IsShow())
+
     def test_experience_bubbles(self):
         taskBar = self.build()
         for cur, maximum, shown, text in ((620, 1000, 3, "62.00"), (9, 10, 4, "90.00"), (500, 1000, 3, "50.00"),
