@@ -204,6 +204,12 @@ class TaskBarTest(unittest.TestCase):
         self.assertEqual(sorted(taskBar.Childs), ["exp_false", "exp_true"])
         self.assertEqual(taskBar.GetWindowName(), "TaskBar")
 
+    def test_a_right_to_left_locale_centres_the_system_tooltip(self):
+        plain = self.build().GetChild("SystemButton").ToolTipText
+        with overridden(uiTaskBar.localeInfo, IsARABIC=lambda: True):
+            moved = self.build().GetChild("SystemButton").ToolTipText
+        self.assertEqual(moved.GetLocalPosition(), ((-moved.GetWidth()) // 2, plain.GetLocalPosition()[1]))
+
     def test_the_choice_windows_stand_above_their_mode_buttons(self):
         taskBar = self.build()
         left, right = taskBar.curMouseModeButton
