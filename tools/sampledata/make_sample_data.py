@@ -42,6 +42,7 @@ import locale_texts  # noqa: E402
 import login_layout  # noqa: E402
 import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
+import taskbar_layouts  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -384,6 +385,9 @@ def main(argv):
         **login_layout.files(),
         **sample_images.item_tooltip_pictures(),
     })
+        **sample_images.taskbar_pictures(),
+        **taskbar_layouts.layout_files(),
+    }))
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}
     if args.frames is not None:

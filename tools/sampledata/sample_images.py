@@ -383,4 +383,49 @@ def world_tv_pictures(locale_folder):
     layout = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "uiscript", "webwindow.py")
     with open(layout, "rb") as source:
         files[locale_folder + "/ui/WebWindow.py"] = source.read()
+def taskbar_pictures():
+    """The task bar: its background, gauge and experience boards, the animated gauges and coin,
+    the mode, menu and quick-page buttons, the slot key labels and page numbers, the mode pop-ups'
+    buttons, the experience-lock buttons, the slot base and cover, and the pictures of the
+    pack-held expanded task bar, gift box and energy bar layouts."""
+    files = {"d:/quor vuva/ui/pattern/TaskBar_Base.tga": tga(256, 37, 0xFF302820)}
+    game = "d:/quor vuva/ui/game/taskbar/"
+    files.update(sub_sprite(game + "gauge.sub", 158, 47, 0xFF403020))
+    files.update(sub_sprite(game + "exp_gauge.sub", 105, 37, 0xFF403020))
+    files.update(sub_sprite(game + "EXP_Gauge_Point.sub", 20, 20, 0xFFE0C040))
+    files.update(sub_sprite(game + "QuickSlot_Button_Board.sub", 9, 10, 0xFF202020))
+    for gauge, argb in (("HPGauge", 0xFFC02020), ("HPPoisonGauge", 0xFF40A040), ("SPGauge", 0xFF2040C0),
+                        ("STGauge", 0xFFC0C040)):
+        for frame in range(1, 8):
+            files["d:/quor vuva/ui/pattern/%s/%02d.tga" % (gauge, frame)] = tga(95, 13 if gauge != "STGauge" else 6,
+                                                                               argb)
+    # Every animation starts at a random frame: one colour per animation keeps pictures of it stable.
+    for frame in list(range(0, 10)) + list(range(11, 17)):
+        files.update(sub_sprite("locale/common/ui/mall/coin_%04d.sub" % frame, 40, 40, 0xFFE0B020))
+    for name in ("Mouse_Button_Move", "Mouse_Button_Attack", "Mouse_Button_Auto_Attack", "Mouse_Button_Camera",
+                 "Mouse_Button_Skill", "Character_Button", "Inventory_Button", "Community_Button", "System_Button",
+                 "Chat_Button"):
+        _button_states(files, game + name + "_0%d.sub", 32, 32, _BUTTON_COLOURS)
+    for name in ("QuickSlot_UpButton", "QuickSlot_DownButton"):
+        _button_states(files, game + name + "_0%d.sub", 9, 6, _BUTTON_COLOURS)
+    for label in ("1", "2", "3", "4", "f1", "f2", "f3", "f4"):
+        files.update(sub_sprite(game + label + ".sub", 7, 7, 0xFFE0E0E0))
+    files.update(sub_sprite(game + "mouse_button_camera_01.sub", 32, 32, 0xFF50A0A0))
+    for state, argb in zip((1, 2, 3), _BUTTON_COLOURS):
+        files["taskbar/varek_queue_%d.png" % state] = png(32, 32, argb)
+        files["event_calendar/calendario_%d.tga" % state] = tga(32, 32, argb)
+    for number, argb in enumerate((0xFF20A020, 0xFF40C040, 0xFF108010, 0xFFA02020, 0xFFC04040, 0xFF801010)):
+        files["taskbar/tec%d.png" % number] = png(16, 16, argb)
+    public = "d:/quor vuva/ui/public/"
+    files.update(sub_sprite(public + "slot_base.sub", 32, 32, 0xFF202020))
+    for state in range(1, 5):
+        files.update(sub_sprite(public + "slot_cover_button_0%d.sub" % state, 32, 32, 0x40FFFFFF))
+    expanded = "d:/quor vuva/ui/game/expanded_taskbar/"
+    files.update(sub_sprite(expanded + "board.sub", 372, 37, 0xFF403020))
+    _button_states(files, expanded + "menu_button_0%d.sub", 32, 32, _BUTTON_COLOURS)
+    files.update(sub_sprite("d:/quor vuva/ui/game/giftbox/gift.sub", 32, 32, 0xFFE04080))
+    energy = "d:/quor vuva/ui/game/energy/"
+    files.update(sub_sprite(energy + "board.sub", 48, 48, 0xFF403020))
+    for state, argb in (("empty", 0xFF404040), ("hungry", 0xFFC08020), ("full", 0xFF20C040)):
+        files.update(sub_sprite(energy + "gauge_%s.sub" % state, 32, 32, argb))
     return files
