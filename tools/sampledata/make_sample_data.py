@@ -384,10 +384,9 @@ def main(argv):
         **game_option_pages.page_files(),
         **login_layout.files(),
         **sample_images.item_tooltip_pictures(),
-    })
         **sample_images.taskbar_pictures(),
         **taskbar_layouts.layout_files(),
-    }))
+    })
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}
     if args.frames is not None:

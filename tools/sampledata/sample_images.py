@@ -364,6 +364,9 @@ def minimap_pictures(locale_folder):
     for index, stem in enumerate(_MAP_NAME_PICTURES):
         files["%s/ui/mapname/%s.tga" % (locale_folder, stem)] = framed_tga(256, 48, _colour(index), 0xFFE0C080)
     files["%s/ui/mapname/milgyo2.TGA" % locale_folder] = framed_tga(256, 48, _colour(50), 0xFFE0C080)
+    return files
+
+
 # The world TV remote's key pictures: style and size, as the remote names them.
 _REMOTE_KEYS = (("red", 42, 34), ("key", 42, 34), ("key", 44, 33), ("key", 54, 33), ("key", 48, 30),
                 ("key", 44, 34), ("category", 72, 29))
@@ -383,6 +386,9 @@ def world_tv_pictures(locale_folder):
     layout = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "uiscript", "webwindow.py")
     with open(layout, "rb") as source:
         files[locale_folder + "/ui/WebWindow.py"] = source.read()
+    return files
+
+
 def taskbar_pictures():
     """The task bar: its background, gauge and experience boards, the animated gauges and coin,
     the mode, menu and quick-page buttons, the slot key labels and page numbers, the mode pop-ups'
