@@ -165,7 +165,7 @@ def assertScreen(testCase, name, frames=1):
     """Draws `frames` frames with the mouse away and compares the screen with the kept picture
     `name` (CLIENT_UPDATE_PICTURES=1 writes it anew)."""
     import grpTestDevice
-    from test_ui_controls_picture import writePng, readPng
+    from picturefixture import writePng, readPng
     fx.moveAway()
     for _ in range(frames):
         fx.frame()

@@ -13,11 +13,10 @@ import unittest
 import configfixture
 import controlfixture as fx
 from uifixture import overridden, workingFolder
-from test_ui_controls_picture import readPng, writePng, CHANNEL_TOLERANCE
+import picturefixture as pf
 from test_affect_shower import writeIcons
 
 import chr  # noqa: E402
-import grpTestDevice  # noqa: E402
 import uiaffectshower  # noqa: E402
 
 # The real locale modules, over the sample data set's texts, load before the windows.
@@ -61,29 +60,14 @@ class AffectRowPictureTest(unittest.TestCase):
         gc.collect()
 
     def picture(self):
-        width, height, argb = grpTestDevice.ReadPixels()
-        self.assertEqual((width, height), (WIDTH, HEIGHT))
-        # Little-endian ARGB words are B, G, R, A in memory; the picture keeps R, G, B.
-        rgb = bytearray(width * height * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = argb[2::4], argb[1::4], argb[0::4]
-        return [bytes(rgb[y * width * 3:(y + 1) * width * 3]) for y in range(height)]
+        return pf.screenRows(WIDTH, HEIGHT)
 
     def test_affect_row(self):
         self.assertEqual((self.shower.GetWidth(), self.shower.GetHeight()), (84, 84))
         fx.moveAway()
         fx.frame()
         actual = self.picture()
-        if os.environ.get("CLIENT_UPDATE_PICTURES"):
-            writePng(PICTURE, WIDTH, HEIGHT, actual)
-            self.skipTest("picture written to %s" % PICTURE)
-        width, height, expected = readPng(PICTURE)
-        self.assertEqual((width, height), (WIDTH, HEIGHT))
-        differing = []
-        for row in range(HEIGHT):
-            for column in range(WIDTH * 3):
-                if abs(actual[row][column] - expected[row][column]) > CHANNEL_TOLERANCE:
-                    differing.append((column // 3, row))
-        self.assertEqual(sorted(set(differing))[:20], [], "%d channels differ" % len(differing))
+        pf.assertPicture(self, PICTURE, actual)
 
 
 if __name__ == "__main__":

@@ -16,11 +16,10 @@ import item
 import controlfixture as fx
 import sysdialogfixture as sx
 import gamedatafixture as gd
-from test_ui_controls_picture import readPng, writePng, CHANNEL_TOLERANCE
+import picturefixture as pf
 from sysdialogfixture import overridden
 
 import app
-import grpTestDevice
 import uiToolTip
 
 WIDTH, HEIGHT = 720, 330
@@ -94,33 +93,13 @@ class ItemToolTipPictureTest(unittest.TestCase):
         gc.collect()
 
     def picture(self):
-        # The whole back buffer in one read: pixel by pixel would take minutes at this size.
-        (screenWidth, screenHeight, data) = grpTestDevice.ReadPixels()
-        rows = []
-        for y in range(HEIGHT):
-            row = bytearray()
-            for x in range(WIDTH):
-                offset = 4 * (y * screenWidth + x)
-                (blue, green, red) = data[offset:offset + 3]
-                row += bytes((red, green, blue))
-            rows.append(bytes(row))
-        return rows
+        return pf.screenRows(WIDTH, HEIGHT)
 
     def test_three_item_kinds(self):
         fx.moveAway()
         fx.frame()
         actual = self.picture()
-        if os.environ.get("CLIENT_UPDATE_PICTURES"):
-            writePng(PICTURE, WIDTH, HEIGHT, actual)
-            self.skipTest("picture written to %s" % PICTURE)
-        width, height, expected = readPng(PICTURE)
-        self.assertEqual((width, height), (WIDTH, HEIGHT))
-        differing = []
-        for row in range(HEIGHT):
-            for column in range(WIDTH * 3):
-                if abs(actual[row][column] - expected[row][column]) > CHANNEL_TOLERANCE:
-                    differing.append((column // 3, row))
-        self.assertEqual(sorted(set(differing))[:20], [], "%d channels differ" % len(differing))
+        pf.assertPicture(self, PICTURE, actual)
 
 
 if __name__ == "__main__":

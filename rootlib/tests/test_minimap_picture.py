@@ -11,11 +11,10 @@ import sys
 import unittest
 
 import net
-import grpTestDevice
 import controlfixture as fx
 import sysdialogfixture as sx
 from uifixture import overridden, workingFolder, SCREEN_WIDTH
-from test_ui_controls_picture import readPng, writePng, CHANNEL_TOLERANCE
+import picturefixture as pf
 from test_minimap import Clock, Player, MiniMapEngine
 
 import constInfo
@@ -80,10 +79,7 @@ class MiniMapPictureTest(unittest.TestCase):
         gc.collect()
 
     def picture(self):
-        width, height, argb = grpTestDevice.ReadPixels()
-        rgb = bytearray(width * height * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = argb[2::4], argb[1::4], argb[0::4]
-        return [bytes(rgb[(y * width + LEFT) * 3:(y * width + RIGHT) * 3]) for y in range(TOP, BOTTOM)]
+        return pf.screenRows(RIGHT - LEFT, BOTTOM - TOP, LEFT, TOP)
 
     def test_minimap_corner(self):
         window = self.window
@@ -98,18 +94,7 @@ class MiniMapPictureTest(unittest.TestCase):
             window.OnUpdate()
         fx.frame()
         actual = self.picture()
-        (width, height) = (RIGHT - LEFT, BOTTOM - TOP)
-        if os.environ.get("CLIENT_UPDATE_PICTURES"):
-            writePng(PICTURE, width, height, actual)
-            self.skipTest("picture written to %s" % PICTURE)
-        self.assertEqual(readPng(PICTURE)[:2], (width, height))
-        expected = readPng(PICTURE)[2]
-        differing = []
-        for row in range(height):
-            for column in range(width * 3):
-                if abs(actual[row][column] - expected[row][column]) > CHANNEL_TOLERANCE:
-                    differing.append((LEFT + column // 3, TOP + row))
-        self.assertEqual(sorted(set(differing))[:20], [], "%d channels differ" % len(differing))
+        pf.assertPicture(self, PICTURE, actual)
 
 
 class FixedTime(object):

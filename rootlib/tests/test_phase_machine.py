@@ -19,7 +19,7 @@ import wndMgrTest
 import controlfixture as fx
 import phasefixture as px
 from uifixture import ui, overridden
-from test_ui_controls_picture import writePng, readPng
+from picturefixture import writePng, readPng
 
 import networkModule
 import localeInfo

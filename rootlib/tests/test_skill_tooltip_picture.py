@@ -9,13 +9,12 @@ import os
 import unittest
 
 import app
-import grpTestDevice
 import player
 import skill
 import controlfixture as fx
 import sampletexts
 from uifixture import overridden
-from test_ui_controls_picture import readPng, writePng, CHANNEL_TOLERANCE
+import picturefixture as pf
 from test_skill_tooltip import StandIn, const, slot
 
 import localeInfo
@@ -78,29 +77,14 @@ class SkillToolTipPictureTest(unittest.TestCase):
         gc.collect()
 
     def picture(self):
-        width, height, argb = grpTestDevice.ReadPixels()
-        self.assertEqual((width, height), (WIDTH, HEIGHT))
-        # Little-endian ARGB words are B, G, R, A in memory; the picture keeps R, G, B.
-        rgb = bytearray(width * height * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = argb[2::4], argb[1::4], argb[0::4]
-        return [bytes(rgb[y * width * 3:(y + 1) * width * 3]) for y in range(height)]
+        return pf.screenRows(WIDTH, HEIGHT)
 
     def test_skill_tooltip(self):
         self.assertLessEqual(self.tip.GetHeight() + 4, HEIGHT)
         fx.moveAway()
         fx.frame()
         actual = self.picture()
-        if os.environ.get("CLIENT_UPDATE_PICTURES"):
-            writePng(PICTURE, WIDTH, HEIGHT, actual)
-            self.skipTest("picture written to %s" % PICTURE)
-        width, height, expected = readPng(PICTURE)
-        self.assertEqual((width, height), (WIDTH, HEIGHT))
-        differing = []
-        for row in range(HEIGHT):
-            for column in range(WIDTH * 3):
-                if abs(actual[row][column] - expected[row][column]) > CHANNEL_TOLERANCE:
-                    differing.append((column // 3, row))
-        self.assertEqual(sorted(set(differing))[:20], [], "%d channels differ" % len(differing))
+        pf.assertPicture(self, PICTURE, actual)
 
 
 if __name__ == "__main__":

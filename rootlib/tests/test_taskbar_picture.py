@@ -12,7 +12,6 @@ import importlib
 import os
 import unittest
 
-import grpTestDevice
 import player
 import wndMgrTest
 
@@ -20,7 +19,7 @@ import configfixture
 import controlfixture as fx
 import gamefixture as gx
 from uifixture import overridden, workingFolder, SCREEN_WIDTH, SCREEN_HEIGHT
-from test_ui_controls_picture import readPng, writePng, CHANNEL_TOLERANCE
+import picturefixture as pf
 from test_taskbar import Packs, writeSamplePictures, taskbar_layouts
 
 # Imported for its body: it writes the sample data set's locale texts before they load.
@@ -56,12 +55,7 @@ def tearDownModule():
 
 class TaskBarPictureTest(unittest.TestCase):
     def strip(self):
-        width, height, argb = grpTestDevice.ReadPixels()
-        self.assertEqual((width, height), (SCREEN_WIDTH, SCREEN_HEIGHT))
-        # Little-endian ARGB words are B, G, R, A in memory; the picture keeps R, G, B.
-        rgb = bytearray(width * height * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = argb[2::4], argb[1::4], argb[0::4]
-        return [bytes(rgb[y * width * 3:(y + 1) * width * 3]) for y in range(height - STRIP_HEIGHT, height)]
+        return pf.screenRows(SCREEN_WIDTH, STRIP_HEIGHT, 0, SCREEN_HEIGHT - STRIP_HEIGHT)
 
     def test_the_task_bar(self):
         points = {player.HP: 40, player.MAX_HP: 100, player.HP_RECOVERY: 30, player.SP: 25, player.MAX_SP: 50,
@@ -78,17 +72,7 @@ class TaskBarPictureTest(unittest.TestCase):
             taskBar.Destroy()
             taskBar.Hide()
             taskBar = None
-        if os.environ.get("CLIENT_UPDATE_PICTURES"):
-            writePng(PICTURE, SCREEN_WIDTH, STRIP_HEIGHT, actual)
-            self.skipTest("picture written to %s" % PICTURE)
-        width, height, expected = readPng(PICTURE)
-        self.assertEqual((width, height), (SCREEN_WIDTH, STRIP_HEIGHT))
-        differing = []
-        for row in range(STRIP_HEIGHT):
-            for column in range(SCREEN_WIDTH * 3):
-                if abs(actual[row][column] - expected[row][column]) > CHANNEL_TOLERANCE:
-                    differing.append((column // 3, row))
-        self.assertEqual(sorted(set(differing))[:20], [], "%d channels differ" % len(differing))
+        pf.assertPicture(self, PICTURE, actual)
 
 
 if __name__ == "__main__":

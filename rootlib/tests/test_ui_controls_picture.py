@@ -5,51 +5,14 @@ To make the kept picture anew after a deliberate change of the drawing, run this
 CLIENT_UPDATE_PICTURES=1; it then writes the picture instead of comparing."""
 import gc
 import os
-import struct
 import unittest
-import zlib
 
 import controlfixture as fx
+import picturefixture as pf
 from uifixture import ui, overridden
 
 WIDTH, HEIGHT = 192, 160
 PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "basic_controls.png")
-# Drawing is deterministic on one renderer; the tolerance absorbs rounding of blending and
-# font smoothing between renderer builds, not missing or moved figures.
-CHANNEL_TOLERANCE = 12
-
-
-def writePng(path, width, height, rows):
-    """rows: one bytes object of RGB triples per row."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    raw = b"".join(b"\0" + row for row in rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as stream:
-        stream.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                     chunk(b"IEND", b""))
-
-
-def readPng(path):
-    """Reads the pictures writePng makes (8-bit RGB, rows unfiltered)."""
-    with open(path, "rb") as stream:
-        data = stream.read()
-    position, idat, size = 8, b"", None
-    while position < len(data):
-        length, kind = struct.unpack(">I4s", data[position:position + 8])
-        body = data[position + 8:position + 8 + length]
-        if kind == b"IHDR":
-            size = struct.unpack(">II", body[:8])
-        elif kind == b"IDAT":
-            idat += body
-        position += 12 + length
-    width, height = size
-    raw = zlib.decompress(idat)
-    stride = 1 + 3 * width
-    return width, height, [raw[y * stride + 1:(y + 1) * stride] for y in range(height)]
-
-
 class GuildStandIn:
     def GuildIDToMarkID(self, guildID):
         return 0 if guildID == 1 else -1
@@ -205,31 +168,14 @@ class ControlsPictureTest(unittest.TestCase):
         self.hovered.SetToolTipText("Hint", 0, -14)
 
     def picture(self):
-        rows = []
-        for y in range(HEIGHT):
-            row = bytearray()
-            for x in range(WIDTH):
-                colour = fx.pixel(x, y)
-                row += bytes(((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF))
-            rows.append(bytes(row))
-        return rows
+        return pf.screenRows(WIDTH, HEIGHT)
 
     def test_every_control_kind_in_its_states(self):
         x, y = self.hovered.GetGlobalPosition()
         fx.move(x + 5, y + 5)
         fx.frame()
         actual = self.picture()
-        if os.environ.get("CLIENT_UPDATE_PICTURES"):
-            writePng(PICTURE, WIDTH, HEIGHT, actual)
-            self.skipTest("picture written to %s" % PICTURE)
-        width, height, expected = readPng(PICTURE)
-        self.assertEqual((width, height), (WIDTH, HEIGHT))
-        differing = []
-        for row in range(HEIGHT):
-            for column in range(WIDTH * 3):
-                if abs(actual[row][column] - expected[row][column]) > CHANNEL_TOLERANCE:
-                    differing.append((column // 3, row))
-        self.assertEqual(sorted(set(differing))[:20], [], "%d channels differ" % len(differing))
+        pf.assertPicture(self, PICTURE, actual)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ import unittest
 
 import controlfixture as fx
 from uifixture import ui, localeInfo, overridden
-from test_ui_controls_picture import readPng, writePng, CHANNEL_TOLERANCE
+import picturefixture as pf
 
 WIDTH, HEIGHT = 200, 136
 PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "lists.png")
@@ -83,31 +83,14 @@ class ListsPictureTest(unittest.TestCase):
         gc.collect()
 
     def picture(self):
-        rows = []
-        for y in range(HEIGHT):
-            row = bytearray()
-            for x in range(WIDTH):
-                colour = fx.pixel(x, y)
-                row += bytes(((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF))
-            rows.append(bytes(row))
-        return rows
+        return pf.screenRows(WIDTH, HEIGHT)
 
     def test_lists(self):
         # The mouse rests on the second line of the open drop-down.
         fx.move(20, 4 + 23 + 17 + 6)
         fx.frame()
         actual = self.picture()
-        if os.environ.get("CLIENT_UPDATE_PICTURES"):
-            writePng(PICTURE, WIDTH, HEIGHT, actual)
-            self.skipTest("picture written to %s" % PICTURE)
-        width, height, expected = readPng(PICTURE)
-        self.assertEqual((width, height), (WIDTH, HEIGHT))
-        differing = []
-        for row in range(HEIGHT):
-            for column in range(WIDTH * 3):
-                if abs(actual[row][column] - expected[row][column]) > CHANNEL_TOLERANCE:
-                    differing.append((column // 3, row))
-        self.assertEqual(sorted(set(differing))[:20], [], "%d channels differ" % len(differing))
+        pf.assertPicture(self, PICTURE, actual)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ import unittest
 import skill
 import controlfixture as fx
 from uifixture import ui
-from test_ui_controls_picture import readPng, writePng, CHANNEL_TOLERANCE
+import picturefixture as pf
 from test_ui_scrollbars import picture, subPicture, PUBLIC, PATTERN
 
 WIDTH, HEIGHT = 136, 96
@@ -78,30 +78,13 @@ class SlotsAndScrollBarsPictureTest(unittest.TestCase):
         gc.collect()
 
     def picture(self):
-        rows = []
-        for y in range(HEIGHT):
-            row = bytearray()
-            for x in range(WIDTH):
-                colour = fx.pixel(x, y)
-                row += bytes(((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF))
-            rows.append(bytes(row))
-        return rows
+        return pf.screenRows(WIDTH, HEIGHT)
 
     def test_slots_and_scroll_bars(self):
         fx.moveAway()
         fx.frame()
         actual = self.picture()
-        if os.environ.get("CLIENT_UPDATE_PICTURES"):
-            writePng(PICTURE, WIDTH, HEIGHT, actual)
-            self.skipTest("picture written to %s" % PICTURE)
-        width, height, expected = readPng(PICTURE)
-        self.assertEqual((width, height), (WIDTH, HEIGHT))
-        differing = []
-        for row in range(HEIGHT):
-            for column in range(WIDTH * 3):
-                if abs(actual[row][column] - expected[row][column]) > CHANNEL_TOLERANCE:
-                    differing.append((column // 3, row))
-        self.assertEqual(sorted(set(differing))[:20], [], "%d channels differ" % len(differing))
+        pf.assertPicture(self, PICTURE, actual)
 
 
 if __name__ == "__main__":
