@@ -5,6 +5,7 @@ Imported by uitooltip once its base board exists, and re-exported there; import 
 uitooltip only.
 """
 import app
+import background
 import chr
 import constInfo
 import dbg
@@ -13,6 +14,7 @@ import grp
 import item
 import localeInfo
 import nonplayer
+import pack
 import player
 import safebox
 import shop
@@ -53,6 +55,28 @@ GM_DATA_COLOR = 0xFFCDB79E
 # The offline shop's key item, usable more than once.
 ZUBSHOP_PRIVATE_KEY_VNUM = 200025
 
+# The items with a tooltip of their own.
+MONEY_BAG_VNUM = 50026
+SKILL_BOOK_VNUM = 50300
+SKILL_FORGET_BOOK_VNUMS = (70037, 70055)
+
+# Items that count their uses in socket 0, with how many uses they hold.
+COUNTED_USE_ITEMS = {27989: 6, 76006: 6, 50004: 10}
+
+# The title items of the title feature.
+TITLE_ITEM_FIRST = 200116
+TITLE_ITEM_LAST = 200124
+
+# A warp scroll's atlas picture and the way-point mark on it, whose hot spot lies 15 pixels in.
+ATLAS_IMAGE = "d:/quor vuva/ui/atlas/{}/atlas.sub"
+WAYPOINT_IMAGE = "d:/quor vuva/ui/minimap/mini_waypoint%02d.sub"
+WAYPOINT_HOTSPOT = 15
+# Global units in one map size unit.
+MAP_UNIT = 256 * 100
+
+DRAGON_SOUL_STEP_KEYS = ("DRAGON_SOUL_STEP_LEVEL1", "DRAGON_SOUL_STEP_LEVEL2", "DRAGON_SOUL_STEP_LEVEL3",
+                         "DRAGON_SOUL_STEP_LEVEL4", "DRAGON_SOUL_STEP_LEVEL5")
+
 # The items that carry an affect but describe it elsewhere.
 AFFECT_ITEMS_WITHOUT_LINES = (71001, 76034)
 
@@ -63,6 +87,24 @@ def _EvolutionAttackBonus(evolutionLevel):
     for level in range(evolutionLevel):
         total += data.get(level, {}).get("atk_bonus", 0)
     return total
+
+
+def _TitleBonuses():
+    """Title type to the bonuses its title gives, in the order they are shown."""
+    monster = (item.APPLY_ATTBONUS_MONSTER, 25)
+    stone = (item.APPLY_ATTBONUS_STONE, 25)
+    boss = (item.APPLY_ATTBONUS_BOSS, 25)
+    return {
+        1: [monster],
+        2: [stone],
+        3: [boss],
+        4: [monster, stone, boss],
+        5: [(item.APPLY_MAX_HP, 2000)],
+        6: [(item.APPLY_ATTBONUS_HUMAN, 10)],
+        7: [(item.APPLY_CRITICAL_PCT, 15)],
+        8: [(item.APPLY_PENETRATE_PCT, 15)],
+        9: [(item.APPLY_ATTBONUS_HUMAN, 5)],
+    }
 
 
 def _DurationText(seconds):
@@ -790,6 +832,8 @@ class ItemToolTip(ToolTip):
         item.SelectItem(itemVnum)
         itemType = item.GetItemType()
         itemSubType = item.GetItemSubType()
+        if self.__AppendSpecialItem(itemVnum, varekSlot, window_type, slotIndex, srv_flag, srv_antiflag):
+            return
         itemDesc = item.GetItemDescription()
         itemSummary = item.GetItemSummary()
 
@@ -812,12 +856,67 @@ class ItemToolTip(ToolTip):
             elif item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
                 self.AppendTimerBasedOnWearLastTime(varekSlot)
 
-        self.__AppendSealInformation(window_type, slotIndex)
+        self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)
+
+    def __CloseItemData(self, window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag, sealed=True):
+        if sealed:
+            self.__AppendSealInformation(window_type, slotIndex)
         if app.QEL_ENABLE_ITEMSHOP_FLAG:
             self.AdditionalTips(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)
         else:
             self.AdditionalTips(window_type, itemVnum, varekSlot, slotIndex)
         self.ShowToolTip()
+
+    def __AppendSpecialItem(self, itemVnum, varekSlot, window_type, slotIndex, srv_flag, srv_antiflag):
+        """The items whose tooltip is complete in itself; True once one has been shown."""
+        firstSocket = varekSlot[0] if varekSlot else 0
+        if app.QEL_ENABLE_AFFECT_POTION \
+                and uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP.get(item.GetValue(0)) is not None:
+            self.__AppendAffectPotion(uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP[item.GetValue(0)])
+            self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag, sealed=False)
+            return True
+
+        if MONEY_BAG_VNUM == itemVnum:
+            name = item.GetItemName()
+            if firstSocket > 0:
+                name += " " + localeInfo.NumberToMoneyString(firstSocket)
+            self.SetTitle(name)
+        elif SKILL_BOOK_VNUM == itemVnum:
+            self.__SetSpecialBookTitle(firstSocket, localeInfo.TOOLTIP_SKILLBOOK_NAME, 1)
+        elif itemVnum in SKILL_FORGET_BOOK_VNUMS:
+            self.__SetSpecialBookTitle(firstSocket, localeInfo.TOOLTIP_SKILL_FORGET_BOOK_NAME, 0)
+            self.AppendDescription(item.GetItemDescription(), 35)
+            self.AppendDescription(item.GetItemSummary(), 35, self.CONDITION_COLOR)
+        else:
+            return False
+        self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)
+        return True
+
+    def __SetSpecialBookTitle(self, skillIndex, bookName, skillGrade):
+        if 0 != skillIndex:
+            self.__SetSkillBookToolTip(skillIndex, bookName, skillGrade)
+        else:
+            self.SetTitle(item.GetItemName())
+
+    def __AppendAffectPotion(self, extraBonuses):
+        aff1 = item.GetValue(1)
+        aff_v1 = item.GetValue(2)
+        time = item.GetValue(3)
+        self.SetTitle(item.GetItemName())
+        self.AppendSpace(1)
+        self.AppendDescription(item.GetItemDescription(), 26)
+        self.AppendDescription(item.GetItemSummary(), 26)
+        self.AppendSpace(5)
+        # A bonus type 0 has no text: it gets no line rather than an empty one.
+        for (affType, affVal) in ((aff1, aff_v1),) + tuple(extraBonuses):
+            affectString = self.__GetAffectString(affType, affVal)
+            if affectString is not None:
+                self.AppendTextLine(affectString, self.POSITIVE_COLOR)
+        if time > 0:
+            if time > UNLIMITED_SECONDS:
+                self.AppendTextLine(localeInfo.UNLIMITED_AFFECT)
+            else:
+                self.AppendTextLine(_DurationText(time))
 
     def AdditionalTips(self, window_type, itemVnum, varekSlot, slotIndex, srv_flag=0, srv_antiflag=0):
         if 0 == itemVnum:
@@ -952,25 +1051,74 @@ class ItemToolTip(ToolTip):
             self.__AppendAffectInformation()
             self.__AppendCostumeSection(itemVnum, itemSubType, varekSlot, attrSlot, window_type, slotIndex)
         elif item.ITEM_TYPE_ROD == itemType:
-            self.__AppendLimitInformation()
-            self.__AppendRodInformation(div(item.GetValue(0), 10), varekSlot[0], item.GetValue(2))
+            if varekSlot != 0:
+                self.__AppendLimitInformation()
+                self.__AppendRodInformation(div(item.GetValue(0), 10), varekSlot[0], item.GetValue(2))
         elif item.ITEM_TYPE_PICK == itemType:
-            self.__AppendLimitInformation()
-            self.__AppendPickInformation(div(item.GetValue(0), 10), varekSlot[0], item.GetValue(2))
+            if varekSlot != 0:
+                self.__AppendLimitInformation()
+                self.__AppendPickInformation(div(item.GetValue(0), 10), varekSlot[0], item.GetValue(2))
+        elif item.ITEM_TYPE_LOTTERY == itemType:
+            self.__AppendLotteryInformation(varekSlot)
         elif item.ITEM_TYPE_VAREK == itemType:
             self.AppendVarekInformation()
             self.AppendVarekWearInformation()
         elif item.ITEM_TYPE_FISH == itemType:
-            self.__AppendFishInfo(varekSlot[0])
-        elif item.ITEM_TYPE_SKILLBOOK == itemType:
-            self.__SetSkillBookToolTip(varekSlot[0], localeInfo.TOOLTIP_SKILLBOOK_NAME, 1)
-        elif item.ITEM_TYPE_SKILLFORGET == itemType:
-            self.__SetSkillBookToolTip(varekSlot[0], localeInfo.TOOLTIP_SKILL_FORGET_BOOK_NAME, 0)
+            if varekSlot != 0:
+                self.__AppendFishInfo(varekSlot[0])
+        elif item.ITEM_TYPE_BLEND == itemType:
+            self.__AppendBlendInformation(varekSlot)
+        elif item.ITEM_TYPE_UNIQUE == itemType:
+            self.__AppendUniqueInformation(varekSlot, attrSlot)
         elif item.ITEM_TYPE_USE == itemType:
-            self.__AppendUseItem(itemVnum, itemSubType)
-            self.AppendLastTimeInformation(varekSlot)
+            self.__AppendUseItem(itemVnum, itemSubType, varekSlot)
+        elif item.ITEM_TYPE_QUEST == itemType:
+            self.__AppendQuestItem(itemVnum, varekSlot)
+        elif item.ITEM_TYPE_DS == itemType:
+            self.AppendTextLine(self.__DragonSoulInfoString(itemVnum))
+            self.__AppendAttributeInformation(attrSlot)
         else:
             self.__AppendLimitInformation()
+
+    def __AppendLotteryInformation(self, varekSlot):
+        if varekSlot == 0:
+            return
+        ticketNumber = int(varekSlot[0])
+        stepNumber = int(varekSlot[1])
+        self.AppendSpace(5)
+        self.AppendTextLine(localeInfo.TOOLTIP_LOTTERY_STEP_NUMBER % stepNumber, self.NORMAL_COLOR)
+        self.AppendTextLine(localeInfo.TOOLTIP_LOTTO_NUMBER % ticketNumber, self.NORMAL_COLOR)
+
+    def __AppendBlendInformation(self, varekSlot):
+        self.__AppendLimitInformation()
+        if not varekSlot:
+            self.AppendTextLine("BLEND_POTION_NO_INFO")
+            return
+        affectType = varekSlot[0]
+        affectValue = varekSlot[1]
+        time = varekSlot[2]
+        self.AppendSpace(5)
+        affectText = self.__GetAffectString(affectType, affectValue)
+        if affectText is not None:
+            self.AppendTextLine(affectText, self.NORMAL_COLOR)
+        if time > 0:
+            self.AppendTextLine(_DurationText(time))
+        else:
+            self.AppendTextLine(localeInfo.BLEND_POTION_NO_TIME)
+
+    def __AppendUniqueInformation(self, varekSlot, attrSlot):
+        self.__AppendLimitInformation()
+        self.__AppendAffectInformation()
+        self.__AppendAttributeInformation(attrSlot)
+        if varekSlot == 0:
+            return
+        if self.AppendLastTimeInformation(varekSlot):
+            return
+        time = varekSlot[player.VAREK_SOCKET_MAX_NUM - 1]
+        if 1 == item.GetValue(2):
+            self.AppendMallItemLastTime(time)
+        else:
+            self.AppendUniqueItemLastTime(time)
 
     def __AppendPowerLines(self, itemSubType, attrSlot):
         evolutionLevel = 0
@@ -1041,7 +1189,8 @@ class ItemToolTip(ToolTip):
             mtrlVnum += 1000
         return mtrlVnum
 
-    def __AppendUseItem(self, itemVnum, itemSubType):
+    def __AppendUseItem(self, itemVnum, itemSubType, varekSlot):
+        self.__AppendLimitInformation()
         if itemSubType in (item.USE_POTION, item.USE_POTION_NODELAY):
             self.__AppendPotionInformation()
         elif item.USE_ABILITY_UP == itemSubType:
@@ -1049,6 +1198,125 @@ class ItemToolTip(ToolTip):
         if app.QEL_ENABLE_AFFECT_POTION and item.USE_AFFECT == itemSubType \
                 and itemVnum not in AFFECT_ITEMS_WITHOUT_LINES:
             self.__AppendAbilityPotionInformation_USE()
+        self.__AppendUseItemByNumber(itemVnum, varekSlot)
+        self.__AppendUseItemTime(itemSubType, varekSlot)
+
+    def __AppendUseItemByNumber(self, itemVnum, varekSlot):
+        usableCount = COUNTED_USE_ITEMS.get(itemVnum)
+        if usableCount is not None:
+            if varekSlot != 0:
+                self.AppendSpace(5)
+                self.AppendTextLine(localeInfo.TOOLTIP_REST_USABLE_COUNT % (usableCount - int(varekSlot[0])),
+                                    self.NORMAL_COLOR)
+        elif constInfo.IS_AUTO_POTION(itemVnum):
+            if varekSlot != 0:
+                self.AppendSpace(5)
+                if 0 != int(varekSlot[0]):
+                    self.AppendTextLine("(%s)" % localeInfo.TOOLTIP_AUTO_POTION_USING, self.SPECIAL_POSITIVE_COLOR)
+        elif itemVnum in uitooltip.WARP_SCROLLS:
+            self.__AppendMemorizedPosition(varekSlot)
+
+    def __AppendMemorizedPosition(self, varekSlot):
+        if varekSlot == 0:
+            return
+        xPos = int(varekSlot[0])
+        yPos = int(varekSlot[1])
+        if 0 == xPos or 0 == yPos:
+            return
+        (mapName, xBase, yBase) = background.GlobalPositionToMapInfo(xPos, yPos)
+        localeMapName = localeInfo.MINIMAP_ZONE_NAME_DICT.get(mapName, "")
+        self.AppendSpace(5)
+        if localeMapName:
+            self.AppendTextLine(localeInfo.TOOLTIP_MEMORIZED_POSITION % (localeMapName, div(xPos - xBase, 100),
+                                                                         div(yPos - yBase, 100)), self.NORMAL_COLOR)
+        else:
+            self.AppendTextLine(localeInfo.TOOLTIP_MEMORIZED_POSITION_ERROR % (div(xPos, 100), div(yPos, 100)),
+                                self.NORMAL_COLOR)
+            dbg.TraceError("NOT_EXIST_IN_MINIMAP_ZONE_NAME_DICT: %s" % mapName)
+        if app.ENABLE_ATLAS_MARK_ON_WARP_SCROLLS:
+            self.AppendMapImage(mapName, (xPos, yPos), (xBase, yBase))
+
+    def __AppendUseItemTime(self, itemSubType, varekSlot):
+        if item.USE_SPECIAL == itemSubType:
+            if self.AppendLastTimeInformation(varekSlot):
+                return
+            if varekSlot != 0 and 1 == item.GetValue(2):
+                self.AppendMallItemLastTime(varekSlot[player.VAREK_SOCKET_MAX_NUM - 1])
+        elif itemSubType in (item.USE_TIME_CHARGE_PER, item.USE_TIME_CHARGE_FIX):
+            charger = localeInfo.TOOLTIP_TIME_CHARGER_PER if item.USE_TIME_CHARGE_PER == itemSubType \
+                else localeInfo.TOOLTIP_TIME_CHARGER_FIX
+            charge = varekSlot[2] if 0 != varekSlot[2] else item.GetValue(0)
+            self.AppendTextLine(charger(charge))
+            self.AppendLastTimeInformation(varekSlot)
+
+    def __AppendQuestItem(self, itemVnum, varekSlot):
+        if app.QEL_ENABLE_TITLE_SYSTEM and TITLE_ITEM_FIRST <= itemVnum <= TITLE_ITEM_LAST:
+            self.__AppendTitleItem()
+        for i in range(item.LIMIT_MAX_NUM):
+            (limitType, limitValue) = item.GetLimit(i)
+            if item.LIMIT_REAL_TIME == limitType:
+                self.AppendMallItemLastTime(varekSlot[0])
+
+    def __AppendTitleItem(self):
+        bonuses = _TitleBonuses().get(item.GetValue(0))
+        if bonuses is not None:
+            self.AppendSpace(5)
+            for (affectType, affectValue) in bonuses:
+                affectString = self.__GetAffectString(affectType, affectValue)
+                if affectString:
+                    self.AppendTextLine(affectString, self.GetChangeTextLineColor(affectValue))
+        titleDays = item.GetValue(3)
+        self.AppendSpace(5)
+        if 0 == titleDays:
+            self.AppendTextLine(localeInfo.UNLIMITED, self.NORMAL_COLOR)
+        elif titleDays > 0:
+            self.AppendTextLine(localeInfo.TITLE_SYSTEM_DURATION % titleDays, self.NORMAL_COLOR)
+
+    def AppendMapImage(self, mapName, pos, base):
+        atlasFile = ATLAS_IMAGE.format(mapName)
+        if not pack.Exist(atlasFile):
+            return
+        (x, y) = pos
+        (xBase, yBase) = base
+        localX = int(x - xBase) // 100
+        localY = int(y - yBase) // 100
+        (mapName, mapWidth, mapHeight) = background.GlobalPositionToSizeInfo(x, y)
+
+        atlas = ui.ExpandedImageBox()
+        atlas.SetParent(self)
+        atlas.LoadImage(ATLAS_IMAGE.format(mapName))
+        imageWidth = atlas.GetWidth()
+        imageHeight = atlas.GetHeight()
+        scale = 1.0
+        if imageWidth > self.toolTipWidth:
+            scale = float(self.toolTipWidth) / imageWidth
+            atlas.SetScale(scale, scale)
+        atlas.SetWindowHorizontalAlignCenter()
+        atlas.SetPosition(0, self.toolTipHeight)
+        atlas.Show()
+        self.toolTipHeight += imageHeight
+        self.childrenList.append(atlas)
+
+        # A position the world map does not know has no size to place the mark against.
+        if mapWidth > 0 and mapHeight > 0 and imageWidth > 0 and imageHeight > 0:
+            markX = float(localX) / (scale * mapWidth * MAP_UNIT) * (scale * imageWidth) * 100 - WAYPOINT_HOTSPOT
+            markY = float(localY) / (scale * mapHeight * MAP_UNIT) * (scale * imageHeight) * 100 - WAYPOINT_HOTSPOT
+            mark = ui.AniImageBox()
+            mark.SetParent(atlas)
+            mark.SetDelay(6)
+            for frame in range(1, 8):
+                mark.AppendImage(WAYPOINT_IMAGE % frame)
+            mark.SetPosition(markX, markY)
+            mark.Show()
+            self.childrenList.append(mark)
+        self.ResizeToolTip()
+
+    def __DragonSoulInfoString(self, dwVnum):
+        step = div(dwVnum, 100) % 10
+        strength = div(dwVnum, 10) % 10
+        if step >= len(DRAGON_SOUL_STEP_KEYS):
+            return ""
+        return getattr(localeInfo, DRAGON_SOUL_STEP_KEYS[step]) + " " + localeInfo.DRAGON_SOUL_STRENGTH(strength)
 
     def __SetItemTitle(self, itemVnum, varekSlot, attrSlot):
         if localeInfo.IsCANADA() and itemVnum in (72726, 72730):

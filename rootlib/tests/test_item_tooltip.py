@@ -1100,3 +1100,83 @@ class SashResultTest(ItemToolTipTestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class SpecialItemTest(ItemToolTipTestCase):
+    """The money bag, the books and the affect potions have tooltips of their own."""
+
+    POTION_VNUM = 71200
+
+    def setUp(self):
+        super().setUp()
+        import chr
+        self.affect = chr.AFFECT_TATLI
+        gd.loadItems(records() + [
+            gd.itemRecord(50026, "Money Bag", item.ITEM_TYPE_GIFTBOX, 0),
+            gd.itemRecord(50300, "Skill Book", item.ITEM_TYPE_SKILLBOOK, 0),
+            gd.itemRecord(70037, "Forget Book", item.ITEM_TYPE_SKILLFORGET, 0),
+            gd.itemRecord(70055, "Forget Book II", item.ITEM_TYPE_SKILLFORGET, 0),
+        ])
+
+    def tearDown(self):
+        gd.loadItems(records())
+        super().tearDown()
+
+    def compose(self, vnum, varekSlot):
+        self.tip.ClearToolTip()
+        self.tip.AddItemData(vnum, varekSlot, 0)
+        return [text for text in texts(self.tip) if "emoji" not in text]
+
+    def loadPotion(self, affect, mainType, duration):
+        gd.loadItems(records() + [gd.itemRecord(self.POTION_VNUM, "Sweet", item.ITEM_TYPE_USE, item.USE_AFFECT,
+                                                values=(affect, mainType, 7, duration))])
+
+    def test_money_bag_names_its_money(self):
+        cases = [([1500, 0, 0, 0], "Money Bag " + localeInfo.NumberToMoneyString(1500)),
+                 ([0, 0, 0, 0], "Money Bag"), (0, "Money Bag")]
+        for varekSlot, title in cases:
+            with self.subTest(varekSlot=varekSlot):
+                self.assertEqual(self.compose(50026, varekSlot), [title])
+                self.assertTrue(self.tip.IsShow())
+
+    def test_books_take_the_skill_name_or_their_own(self):
+        import skill
+        with overridden(skill, GetSkillName=lambda index: "Slash"):
+            self.assertEqual(self.compose(50300, [3, 0, 0, 0]), ["Slash " + localeInfo.TOOLTIP_SKILLBOOK_NAME])
+            self.assertEqual(self.compose(50300, [0, 0, 0, 0]), ["Skill Book"])
+            self.assertEqual(self.compose(50300, 0), ["Skill Book"])
+            for vnum, name in ((70037, "Forget Book"), (70055, "Forget Book II")):
+                with self.subTest(vnum=vnum):
+                    self.assertEqual(self.compose(vnum, [3, 0, 0, 0])[:1],
+                                     ["Slash " + localeInfo.TOOLTIP_SKILL_FORGET_BOOK_NAME])
+                    self.assertEqual(self.compose(vnum, 0)[:1], [name])
+
+    def test_affect_potion_durations(self):
+        main = localeInfo.TOOLTIP_MAX_HP(7)
+        extras = [localeInfo.TOOLTIP_APPLY_ATTBONUS_MONSTER(5), localeInfo.TOOLTIP_MOV_SPEED(10)]
+        time = localeInfo.TOOLTIP_POTION_TIME
+        cases = [(0, []),
+                 (90, [time + "1" + localeInfo.TOOLTIP_POTION_MIN + " 30" + localeInfo.TOOLTIP_POTION_SEC]),
+                 (120, [time + "2" + localeInfo.TOOLTIP_POTION_MIN]),
+                 (45, [time + " 45" + localeInfo.TOOLTIP_POTION_SEC]),
+                 (7776000, [time + "129600" + localeInfo.TOOLTIP_POTION_MIN]),
+                 (7776001, [localeInfo.UNLIMITED_AFFECT])]
+        for duration, tail in cases:
+            with self.subTest(duration=duration):
+                self.loadPotion(self.affect, item.APPLY_MAX_HP, duration)
+                self.assertEqual(self.compose(self.POTION_VNUM, [0, 0, 0, 0]), ["Sweet", main] + extras + tail)
+        self.assertEqual([colour for (text, colour) in self.lines()[1:4]], [self.tip.POSITIVE_COLOR] * 3)
+
+    def test_affect_potion_without_main_bonus_has_no_empty_line(self):
+        self.loadPotion(self.affect, 0, 0)
+        self.assertEqual(self.compose(self.POTION_VNUM, [0, 0, 0, 0]),
+                         ["Sweet", localeInfo.TOOLTIP_APPLY_ATTBONUS_MONSTER(5), localeInfo.TOOLTIP_MOV_SPEED(10)])
+
+    def test_other_affects_and_the_switch_take_the_general_path(self):
+        self.loadPotion(1, item.APPLY_MAX_HP, 0)
+        self.assertNotIn(localeInfo.TOOLTIP_APPLY_ATTBONUS_MONSTER(5), self.compose(self.POTION_VNUM, [0, 0, 0, 0]))
+        self.loadPotion(self.affect, item.APPLY_MAX_HP, 0)
+        with overridden(app, QEL_ENABLE_AFFECT_POTION=0):
+            shown = self.compose(self.POTION_VNUM, [0, 0, 0, 0])
+        self.assertEqual(shown[0], "Sweet")
+        self.assertNotIn(localeInfo.TOOLTIP_APPLY_ATTBONUS_MONSTER(5), shown)
