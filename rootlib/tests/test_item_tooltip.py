@@ -1180,3 +1180,153 @@ class SpecialItemTest(ItemToolTipTestCase):
             shown = self.compose(self.POTION_VNUM, [0, 0, 0, 0])
         self.assertEqual(shown[0], "Sweet")
         self.assertNotIn(localeInfo.TOOLTIP_APPLY_ATTBONUS_MONSTER(5), shown)
+
+
+class ItemKindSectionTest(ItemToolTipTestCase):
+    """The sections of the tools, tickets, potions, unique, usable, quest and dragon-soul items."""
+
+    LOTTERY, BLEND, UNIQUE, MALL_UNIQUE = 50001 + 100, 50821, 72010, 72011
+    COUNTED, BIG_COUNTED, SPECIAL, CHARGE_PER, CHARGE_FIX = 27989, 50004, 71300, 71301, 71302
+    WARP, QUEST, TIMED_QUEST, TITLE, DRAGON_SOUL = 22000, 30001, 30002, 200116, 110436
+
+    def setUp(self):
+        super().setUp()
+        gd.loadItems(records() + [
+            gd.itemRecord(self.LOTTERY, "Ticket", item.ITEM_TYPE_LOTTERY, 0),
+            gd.itemRecord(self.BLEND, "Blend", item.ITEM_TYPE_BLEND, 0),
+            gd.itemRecord(self.UNIQUE, "Charm", item.ITEM_TYPE_UNIQUE, 0, values=(0, 0, 2)),
+            gd.itemRecord(self.MALL_UNIQUE, "Mall Charm", item.ITEM_TYPE_UNIQUE, 0, values=(0, 0, 1)),
+            gd.itemRecord(self.COUNTED, "Lamp", item.ITEM_TYPE_USE, 0),
+            gd.itemRecord(self.BIG_COUNTED, "Lantern", item.ITEM_TYPE_USE, 0),
+            gd.itemRecord(self.SPECIAL, "Special", item.ITEM_TYPE_USE, item.USE_SPECIAL, values=(0, 0, 1)),
+            gd.itemRecord(self.CHARGE_PER, "Charger", item.ITEM_TYPE_USE, item.USE_TIME_CHARGE_PER, values=(10,)),
+            gd.itemRecord(self.CHARGE_FIX, "Fixed Charger", item.ITEM_TYPE_USE, item.USE_TIME_CHARGE_FIX,
+                          values=(20,)),
+            gd.itemRecord(71001, "Elixir", item.ITEM_TYPE_USE, item.USE_AFFECT, values=(0, item.APPLY_MAX_HP, 5)),
+            gd.itemRecord(self.WARP, "Scroll", item.ITEM_TYPE_USE, 0),
+            gd.itemRecord(self.QUEST, "Letter", item.ITEM_TYPE_QUEST, 0),
+            gd.itemRecord(self.TIMED_QUEST, "Old Letter", item.ITEM_TYPE_QUEST, 0,
+                          limits=((item.LIMIT_REAL_TIME, 60), (item.LIMIT_REAL_TIME, 60))),
+            gd.itemRecord(self.TITLE, "Title", item.ITEM_TYPE_QUEST, 0, values=(4, 0, 0, 30)),
+            gd.itemRecord(self.TITLE + 9, "Not a title", item.ITEM_TYPE_QUEST, 0, values=(4, 0, 0, 30)),
+            gd.itemRecord(self.DRAGON_SOUL, "Dragon Stone", item.ITEM_TYPE_DS, 0),
+        ])
+        self.strength = overridden(localeInfo, DRAGON_SOUL_STRENGTH=lambda n: "strength %d" % n,
+                                   TOOLTIP_TIME_CHARGER_PER=lambda n: "per %d" % n,
+                                   TOOLTIP_TIME_CHARGER_FIX=lambda n: "fix %d" % n,
+                                   TOOLTIP_MEMORIZED_POSITION="%s at %d, %d")
+        self.strength.__enter__()
+
+    def tearDown(self):
+        self.strength.__exit__(None, None, None)
+        gd.loadItems(records())
+        super().tearDown()
+
+    def compose(self, vnum, varekSlot, attrSlot=0):
+        self.tip.ClearToolTip()
+        self.tip.AddItemData(vnum, varekSlot, attrSlot)
+        return [text for text in texts(self.tip) if "emoji" not in text]
+
+    def test_tools_tickets_and_fish(self):
+        time = localeInfo.TOOLTIP_POTION_TIME
+        cases = [
+            (PICK, 0, ["Pickaxe"]),
+            (ROD, 0, ["Rod"]),
+            (FISH, 0, ["Carp"]),
+            (self.LOTTERY, 0, ["Ticket"]),
+            (self.LOTTERY, [1234, 3, 0, 0], ["Ticket", localeInfo.TOOLTIP_LOTTERY_STEP_NUMBER % 3,
+                                             localeInfo.TOOLTIP_LOTTO_NUMBER % 1234]),
+            (self.BLEND, 0, ["Blend", "BLEND_POTION_NO_INFO"]),
+            (self.BLEND, [item.APPLY_STR, 4, 0, 0], ["Blend", localeInfo.TOOLTIP_STR(4),
+                                                     localeInfo.BLEND_POTION_NO_TIME]),
+            (self.BLEND, [item.APPLY_STR, 4, 60, 0], ["Blend", localeInfo.TOOLTIP_STR(4),
+                                                      time + "1" + localeInfo.TOOLTIP_POTION_MIN]),
+            (self.BLEND, [item.APPLY_STR, 4, 45, 0], ["Blend", localeInfo.TOOLTIP_STR(4),
+                                                      time + " 45" + localeInfo.TOOLTIP_POTION_SEC]),
+            (STONE, 0, ["Stone of Might", localeInfo.TOOLTIP_STR(5), localeInfo.TOOLTIP_DEX(0),
+                        localeInfo.TOOLTIP_SOCKET_REFINABLE_ITEM,
+                        "  " + localeInfo.TOOLTIP_ARMOR + "  " + localeInfo.TOOLTIP_WEAPON]),
+        ]
+        for vnum, varekSlot, shown in cases:
+            with self.subTest(vnum=vnum, varekSlot=varekSlot):
+                self.assertEqual(self.compose(vnum, varekSlot), shown)
+
+    def test_unique_items_and_their_time(self):
+        def left(seconds):
+            return localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(seconds)
+        self.assertEqual(self.compose(self.UNIQUE, 0), ["Charm"])
+        self.assertEqual(self.compose(self.UNIQUE, [0, 0, 0, 120]), ["Charm", left(120 * 60)])
+        self.assertEqual(self.compose(self.MALL_UNIQUE, [0, 0, 0, NOW + 600]), ["Mall Charm", left(600)])
+        self.assertEqual(self.compose(TIMED, [NOW + 60, 0, 0, 999]), ["Hourglass", left(60)])
+
+    def test_usable_items_by_number_and_time(self):
+        rest = localeInfo.TOOLTIP_REST_USABLE_COUNT
+        cases = [
+            (self.COUNTED, [2, 0, 0, 0], ["Lamp", rest % 4]),
+            (self.COUNTED, [6, 0, 0, 0], ["Lamp", rest % 0]),
+            (self.COUNTED, [8, 0, 0, 0], ["Lamp", rest % -2]),
+            (self.COUNTED, 0, ["Lamp"]),
+            (self.BIG_COUNTED, [3, 0, 0, 0], ["Lantern", rest % 7]),
+            (self.SPECIAL, [0, 0, 0, NOW + 600], ["Special", localeInfo.LEFT_TIME + ": "
+                                                  + localeInfo.SecondToDHM(600)]),
+            (self.CHARGE_PER, [0, 0, 0, 0], ["Charger", "per 10"]),
+            (self.CHARGE_PER, [0, 0, 30, 0], ["Charger", "per 30"]),
+            (self.CHARGE_FIX, [0, 0, 0, 0], ["Fixed Charger", "fix 20"]),
+            (71001, [0, 0, 0, 0], ["Elixir"]),
+        ]
+        for vnum, varekSlot, shown in cases:
+            with self.subTest(vnum=vnum, varekSlot=varekSlot):
+                self.assertEqual(self.compose(vnum, varekSlot), shown)
+
+    def test_automatic_potions_show_their_state(self):
+        import constInfo
+        with overridden(constInfo, IS_AUTO_POTION=lambda vnum: vnum in (self.COUNTED + 1, self.WARP)):
+            gd.loadItems(records() + [gd.itemRecord(self.COUNTED + 1, "Auto", item.ITEM_TYPE_USE, 0),
+                                      gd.itemRecord(self.WARP, "Scroll", item.ITEM_TYPE_USE, 0)])
+            self.assertEqual(self.compose(self.COUNTED + 1, [1, 0, 0, 0]),
+                             ["Auto", "(%s)" % localeInfo.TOOLTIP_AUTO_POTION_USING])
+            self.assertEqual(self.lines()[1][1], self.tip.SPECIAL_POSITIVE_COLOR)
+            height = self.tip.toolTipHeight
+            self.assertEqual(self.compose(self.COUNTED + 1, [0, 0, 0, 0]), ["Auto"])
+            self.assertEqual(self.tip.toolTipHeight, height - 17)
+            self.assertEqual(self.compose(self.WARP, [1, 1, 0, 0]), ["Scroll", "(%s)" % localeInfo.TOOLTIP_AUTO_POTION_USING])
+
+    def test_warp_scrolls_show_the_stored_position(self):
+        import background
+        import dbg
+        errors = []
+        maps = {"known_map": ("known_map", 100000, 200000), "": ("", 0, 0)}
+        chosen = ["known_map"]
+        with overridden(background, GlobalPositionToMapInfo=lambda x, y: maps[chosen[0]]), \
+                overridden(localeInfo, MINIMAP_ZONE_NAME_DICT={"known_map": "Known"}), \
+                overridden(dbg, TraceError=errors.append), overridden(app, ENABLE_ATLAS_MARK_ON_WARP_SCROLLS=0):
+            self.assertEqual(self.compose(self.WARP, [0, 250000, 0, 0]), ["Scroll"])
+            self.assertEqual(self.compose(self.WARP, [150099, 250000, 0, 0]), ["Scroll", "Known at 500, 500"])
+            chosen[0] = ""
+            self.assertEqual(self.compose(self.WARP, [150099, 250000, 0, 0]),
+                             ["Scroll", localeInfo.TOOLTIP_MEMORIZED_POSITION_ERROR % (1500, 2500)])
+        self.assertEqual(errors, ["NOT_EXIST_IN_MINIMAP_ZONE_NAME_DICT: "])
+
+    def test_quest_and_title_items(self):
+        bonus = [self.tip.GetAffectString(bonusType, 25) for bonusType in
+                 (item.APPLY_ATTBONUS_MONSTER, item.APPLY_ATTBONUS_STONE, item.APPLY_ATTBONUS_BOSS)]
+        with overridden(app, QEL_ENABLE_TITLE_SYSTEM=1):
+            self.assertEqual(self.compose(self.TITLE, 0), ["Title"] + bonus + [localeInfo.TITLE_SYSTEM_DURATION % 30])
+            self.assertEqual(self.lines()[1][1], self.tip.POSITIVE_COLOR)
+            self.assertEqual(self.compose(self.TITLE + 9, 0), ["Not a title"])
+        with overridden(app, QEL_ENABLE_TITLE_SYSTEM=0):
+            self.assertEqual(self.compose(self.TITLE, 0), ["Title"])
+        left = localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(60)
+        self.assertEqual(self.compose(self.TIMED_QUEST, [NOW + 60, 0, 0, 0]), ["Old Letter", left, left])
+        self.assertEqual(self.compose(self.QUEST, 0), ["Letter"])
+
+    def test_dragon_soul_information(self):
+        info = self.private("DragonSoulInfoString")
+        cases = {110000: localeInfo.DRAGON_SOUL_STEP_LEVEL1 + " strength 0",
+                 110436: localeInfo.DRAGON_SOUL_STEP_LEVEL5 + " strength 3",
+                 110590: "", 7: localeInfo.DRAGON_SOUL_STEP_LEVEL1 + " strength 0"}
+        for vnum, text in cases.items():
+            with self.subTest(vnum=vnum):
+                self.assertEqual(info(vnum), text)
+        self.assertEqual(self.compose(self.DRAGON_SOUL, 0, [(item.APPLY_STR, 3)] + [(0, 0)] * 6),
+                         ["Dragon Stone", localeInfo.DRAGON_SOUL_STEP_LEVEL5 + " strength 3", localeInfo.TOOLTIP_STR(3)])
