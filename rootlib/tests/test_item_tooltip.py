@@ -1330,3 +1330,45 @@ class ItemKindSectionTest(ItemToolTipTestCase):
                 self.assertEqual(info(vnum), text)
         self.assertEqual(self.compose(self.DRAGON_SOUL, 0, [(item.APPLY_STR, 3)] + [(0, 0)] * 6),
                          ["Dragon Stone", localeInfo.DRAGON_SOUL_STEP_LEVEL5 + " strength 3", localeInfo.TOOLTIP_STR(3)])
+
+
+class MapImageTest(ItemToolTipTestCase):
+    """The atlas picture of a warp scroll's map, with the way-point mark on the stored spot."""
+
+    def append(self, size, pos, base=(0, 0), mapSize=(4, 4), exists=True, width=300):
+        import background
+        import pack
+        (imageWidth, imageHeight) = size
+        geometry = ("a_map",) + mapSize if mapSize != (0, 0) else ("", 0, 0)
+        self.tip.toolTipWidth = width
+        with overridden(pack, Exist=lambda name: exists), \
+                overridden(background, GlobalPositionToSizeInfo=lambda x, y: geometry), \
+                overridden(ui.ExpandedImageBox, GetWidth=lambda box: imageWidth, GetHeight=lambda box: imageHeight):
+            self.tip.AppendMapImage("a_map", pos, base)
+        return [child for child in self.tip.childrenList if isinstance(child, (ui.ExpandedImageBox, ui.AniImageBox))]
+
+    def test_mark_positions_and_growth(self):
+        cases = [((256, 256), (51200, 51200), (0, 0), (113, 113)),
+                 ((256, 256), (1000, 2000), (1000, 2000), (-15, -15)),
+                 ((600, 600), (51200, 51200), (0, 0), (285, 285))]
+        for size, pos, base, markAt in cases:
+            with self.subTest(size=size, pos=pos):
+                self.tip.ClearToolTip()
+                height = self.tip.toolTipHeight
+                (atlas, mark) = self.append(size, pos, base)
+                self.assertEqual(mark.GetLocalPosition(), markAt)
+                self.assertEqual(self.tip.toolTipHeight, height + size[1])
+
+    def test_a_missing_picture_or_an_unknown_map(self):
+        height = self.tip.toolTipHeight
+        self.assertEqual(self.append((256, 256), (51200, 51200), exists=False), [])
+        self.assertEqual(self.tip.toolTipHeight, height)
+        shown = self.append((256, 256), (51200, 51200), mapSize=(0, 0))
+        self.assertEqual([type(child) for child in shown], [ui.ExpandedImageBox])
+        self.assertEqual(self.tip.toolTipHeight, height + 256)
+
+    def test_two_pictures_stack(self):
+        self.append((256, 100), (51200, 51200))
+        pictures = self.append((256, 100), (51200, 51200))
+        atlases = [child for child in pictures if isinstance(child, ui.ExpandedImageBox)]
+        self.assertEqual([atlas.GetLocalPosition()[1] for atlas in atlases], [12, 112])
