@@ -60,6 +60,16 @@ MONEY_BAG_VNUM = 50026
 SKILL_BOOK_VNUM = 50300
 SKILL_FORGET_BOOK_VNUMS = (70037, 70055)
 
+# The items of the passive skills, whose value 1 is their chance of success.
+PASSIVE_SKILL_ITEM_FIRST = 88800
+PASSIVE_SKILL_ITEM_LAST = 88807
+
+# Hair-style pictures: the old styles' quest pictures and the newer styles' icons.
+HAIR_QUEST_IMAGE = "d:/quor vuva/item/quest/"
+HAIR_ICON_IMAGE = "icon/hair/%d.sub"
+# Number spans, both ends excluded, of the hair styles that have an icon of their own.
+NEW_HAIR3_SPANS = ((74012, 74022), (74262, 74272), (74512, 74599), (74762, 74799), (45000, 47000))
+
 # Items that count their uses in socket 0, with how many uses they hold.
 COUNTED_USE_ITEMS = {27989: 6, 76006: 6, 50004: 10}
 
@@ -837,12 +847,15 @@ class ItemToolTip(ToolTip):
         itemDesc = item.GetItemDescription()
         itemSummary = item.GetItemSummary()
 
+        isCostumeItem = bool(app.ENABLE_COSTUME_SYSTEM and item.ITEM_TYPE_COSTUME == itemType)
         self.__AdjustMaxWidth(attrSlot, itemDesc)
         self.__SetItemTitle(itemVnum, varekSlot, attrSlot)
+        if self.__IsHair(itemVnum):
+            self.__AppendHairIcon(itemVnum)
         self.AppendDescription(itemDesc, 35)
         self.AppendDescription(itemSummary, 35, self.CONDITION_COLOR)
+        self.__AppendHeadHints(itemVnum, window_type, slotIndex)
 
-        isCostumeItem = bool(app.ENABLE_COSTUME_SYSTEM and item.ITEM_TYPE_COSTUME == itemType)
         self.__AppendItemKind(itemVnum, itemType, itemSubType, varekSlot, attrSlot, isCostumeItem, window_type,
                               slotIndex)
 
@@ -857,6 +870,59 @@ class ItemToolTip(ToolTip):
                 self.AppendTimerBasedOnWearLastTime(varekSlot)
 
         self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)
+
+    def __AppendHeadHints(self, itemVnum, window_type, slotIndex):
+        if app.QEL_ENABLE_PASSIVE_SKILL and PASSIVE_SKILL_ITEM_FIRST <= itemVnum <= PASSIVE_SKILL_ITEM_LAST:
+            self.AppendSpace(5)
+            successChance = item.GetValue(1)
+            self.AppendTextLine(localeInfo.TOOLTIP_PASSIVE_SUCCESS_CHANCE % successChance, self.CONDITION_COLOR)
+        if app.QEL_ENABLE_ALIGNMENT_SYSTEM and constInfo.IsFastAlignmentItem(itemVnum) \
+                and player.INVENTORY == window_type and slotIndex >= 0:
+            self.AppendSpace(8)
+            self.AppendTextLine(localeInfo.FAST_ALIGNMENT_TEXT)
+
+    # -----------------------------------------------------------------------------------------
+    # Hair styles
+
+    def __IsOldHair(self, itemVnum):
+        return 73000 < itemVnum < 74000
+
+    def __IsNewHair(self, itemVnum):
+        return 74000 < itemVnum < 75000
+
+    def __IsNewHair2(self, itemVnum):
+        return 75000 < itemVnum < 76000
+
+    def __IsNewHair3(self, itemVnum):
+        return any(low < itemVnum < high for (low, high) in NEW_HAIR3_SPANS)
+
+    def __IsHair(self, itemVnum):
+        return self.__IsOldHair(itemVnum) or self.__IsNewHair(itemVnum) or self.__IsNewHair2(itemVnum) \
+            or self.__IsNewHair3(itemVnum)
+
+    def __HairIconFile(self, itemVnum):
+        if self.__IsOldHair(itemVnum):
+            return HAIR_QUEST_IMAGE + str(itemVnum) + ".tga"
+        if self.__IsNewHair3(itemVnum):
+            return HAIR_ICON_IMAGE % itemVnum
+        # The first new hair styles reuse the pictures of the old ones, 1000 numbers lower.
+        if self.__IsNewHair(itemVnum):
+            return HAIR_QUEST_IMAGE + str(itemVnum - 1000) + ".tga"
+        if self.__IsNewHair2(itemVnum):
+            return HAIR_ICON_IMAGE % itemVnum
+        return None
+
+    def __AppendHairIcon(self, itemVnum):
+        itemImage = ui.ImageBox()
+        itemImage.SetParent(self)
+        itemImage.Show()
+        fileName = self.__HairIconFile(itemVnum)
+        if fileName is not None:
+            itemImage.LoadImage(fileName)
+        itemImage.SetPosition(itemImage.GetWidth() // 2, self.toolTipHeight)
+        self.toolTipHeight += itemImage.GetHeight()
+        self.childrenList.append(itemImage)
+        self.ResizeToolTip()
 
     def __CloseItemData(self, window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag, sealed=True):
         if sealed:

@@ -1372,3 +1372,55 @@ class MapImageTest(ItemToolTipTestCase):
         pictures = self.append((256, 100), (51200, 51200))
         atlases = [child for child in pictures if isinstance(child, ui.ExpandedImageBox)]
         self.assertEqual([atlas.GetLocalPosition()[1] for atlas in atlases], [12, 112])
+
+
+class HeadTest(ItemToolTipTestCase):
+    """Hair-style pictures and the hints under an item's descriptions."""
+
+    def test_hair_numbers_and_their_pictures(self):
+        quest = "d:/quor vuva/item/quest/%d.tga"
+        icon = "icon/hair/%d.sub"
+        cases = [(73000, None), (74000, None), (75000, None), (76000, None), (47000, None),
+                 (45001, icon % 45001), (45500, icon % 45500), (73001, quest % 73001), (74001, quest % 73001),
+                 (74012, quest % 73012), (74013, icon % 74013), (74599, quest % 73599), (75001, icon % 75001),
+                 (75999, icon % 75999)]
+        for vnum, fileName in cases:
+            with self.subTest(vnum=vnum):
+                self.assertEqual(self.private("IsHair")(vnum), fileName is not None)
+                self.assertEqual(self.private("HairIconFile")(vnum), fileName)
+
+    def test_a_hair_item_shows_its_picture_under_the_title(self):
+        loaded = []
+        gd.loadItems(records() + [gd.itemRecord(74013, "Curls", item.ITEM_TYPE_COSTUME, item.COSTUME_TYPE_HAIR)])
+        original = ui.ImageBox.LoadImage
+        try:
+            with overridden(ui.ImageBox, LoadImage=lambda box, name: (loaded.append(name), original(box, name))):
+                self.tip.AddItemData(74013, [0, 0, 0, 0])
+        finally:
+            gd.loadItems(records())
+        self.assertEqual(loaded, ["icon/hair/74013.sub"])
+        icons = [child for child in self.tip.childrenList if type(child) is ui.ImageBox]
+        self.assertEqual(len(icons), 1)
+        self.assertEqual(icons[0].GetLocalPosition(), (icons[0].GetWidth() // 2, 12 + 17))
+
+    def test_passive_skill_and_fast_alignment_hints(self):
+        gd.loadItems(records() + [gd.itemRecord(vnum, "Item %d" % vnum, item.ITEM_TYPE_MATERIAL, 0, values=(0, 40))
+                                  for vnum in (88799, 88800, 88807, 88808, 81115)])
+        chance = localeInfo.TOOLTIP_PASSIVE_SUCCESS_CHANCE % 40
+        cases = [(88799, {}, []), (88800, {}, [chance]), (88807, {}, [chance]), (88808, {}, []),
+                 (81115, {"slotIndex": 3}, [localeInfo.FAST_ALIGNMENT_TEXT]), (81115, {}, []),
+                 (81115, {"slotIndex": 3, "window_type": player.SAFEBOX}, [])]
+        try:
+            with overridden(app, QEL_ENABLE_PASSIVE_SKILL=1, QEL_ENABLE_ALIGNMENT_SYSTEM=1):
+                import constInfo
+                with overridden(constInfo, IsFastAlignmentItem=lambda vnum: 81115 == vnum):
+                    for vnum, arguments, hints in cases:
+                        with self.subTest(vnum=vnum, arguments=arguments):
+                            self.tip.ClearToolTip()
+                            self.tip.AddItemData(vnum, [0, 0, 0, 0], **arguments)
+                            shown = [text for text in texts(self.tip) if "emoji" not in text]
+                            self.assertEqual(shown[1:1 + len(hints)], hints)
+                            self.assertEqual(len([text for text in shown if text in (chance,
+                                             localeInfo.FAST_ALIGNMENT_TEXT)]), len(hints))
+        finally:
+            gd.loadItems(records())
