@@ -560,6 +560,71 @@ class ItemToolTip(ToolTip):
         attrSlot = [(0, 0)] * player.ATTRIBUTE_SLOT_MAX_NUM
         self.AddItemData(itemVnum, varekSlot, attrSlot)
 
+    def SetSwitchBotItem(self, vnum):
+        """The prototype of the item the switchbot works on; the caller clears and shows the board."""
+        self.itemVnum = vnum
+        item.SelectItem(vnum)
+        itemName = item.GetItemName()
+        itemType = item.GetItemType()
+        itemSubType = item.GetItemSubType()
+        weaponData = None
+        armorData = None
+        if item.ITEM_TYPE_WEAPON == itemType:
+            weaponData = (item.GetValue(3), item.GetValue(4), item.GetValue(5), item.GetValue(1), item.GetValue(2),
+                          itemSubType)
+        elif item.ITEM_TYPE_ARMOR == itemType:
+            armorData = (item.GetValue(1), item.GetValue(5) * 2, item.GetValue(0))
+        applies = self.__SwitchBotApplies()
+
+        self.AppendTextLine(itemName, self.SPECIAL_TITLE_COLOR)
+        self.AppendSpace(5)
+        if weaponData is not None:
+            self.__AppendSwitchBotWeaponLines(*weaponData)
+        elif armorData is not None:
+            self.__AppendSwitchBotArmourLines(*armorData)
+        for (affectString, color) in applies:
+            self.AppendTextLine(affectString, color)
+        self.AppendSpace(5)
+        self.AppendDescription(localeInfo.SWITCHBOT_ACTIVE, 26, self.POSITIVE_COLOR)
+
+    def __SwitchBotApplies(self):
+        applies = []
+        for i in range(item.ITEM_APPLY_MAX_NUM):
+            (affectType, affectValue) = item.GetAffect(i)
+            if 0 == affectType or 0 == affectValue:
+                continue
+            if app.ENABLE_ACCE_COSTUME_SYSTEM and item.APPLY_ACCEDRAIN_RATE == affectType:
+                continue
+            if app.ENABLE_MOUNT_COSTUME_SYSTEM and item.APPLY_MOUNT == affectType:
+                continue
+            affectString = self.__GetAffectString(affectType, affectValue)
+            if affectString:
+                applies.append((affectString, self.GetChangeTextLineColor(affectValue)))
+        return applies
+
+    def __AppendSwitchBotWeaponLines(self, minPower, maxPower, addPower, minMagic, maxMagic, subType):
+        attackLines = []
+        if maxPower > minPower:
+            attackLines.append(localeInfo.TOOLTIP_ITEM_ATT_POWER % (minPower + addPower, maxPower + addPower))
+        elif minPower > 0:
+            attackLines.append(localeInfo.TOOLTIP_ITEM_ATT_POWER_ONE_ARG % (minPower + addPower))
+        magicLines = []
+        if minMagic > 0 or maxMagic > 0:
+            if maxMagic > minMagic:
+                magicLines.append(localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER % (minMagic + addPower, maxMagic + addPower))
+            else:
+                magicLines.append(localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER_ONE_ARG % (minMagic + addPower))
+        ordered = magicLines + attackLines if item.WEAPON_FAN == subType else attackLines + magicLines
+        for text in ordered:
+            self.AppendTextLine(text, self.POSITIVE_COLOR)
+
+    def __AppendSwitchBotArmourLines(self, defGrade, defBonus, magicDef):
+        if defGrade > 0:
+            self.AppendTextLine(localeInfo.TOOLTIP_ITEM_DEF_GRADE % (defGrade + defBonus),
+                                self.GetChangeTextLineColor(defGrade))
+        if magicDef > 0:
+            self.AppendTextLine(localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER % magicDef, self.GetChangeTextLineColor(magicDef))
+
     def SetItemToolTipWiki(self, itemVnum):
         self.itemVnum = itemVnum
         item.SelectItem(itemVnum)
@@ -2118,3 +2183,52 @@ class ItemToolTip(ToolTip):
                                 self.CHANGELOOK_TITLE_COLOR)
             textLine = self.AppendTextLine(itemName, self.CHANGELOOK_ITEMNAME_COLOR, True)
             textLine.SetFeather()
+
+
+class HyperlinkItemToolTip(ItemToolTip):
+    """The tooltip of an item link clicked in a chat line: placed once at the pointer, hidden by a
+    click on it."""
+
+    def __init__(self):
+        ItemToolTip.__init__(self, isPickable=True)
+
+    def SetHyperlinkItem(self, tokens):
+        minTokenCount = 3 + player.VAREK_SOCKET_MAX_NUM
+        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+            minTokenCount += 1
+        maxTokenCount = minTokenCount + 2 * player.ATTRIBUTE_SLOT_MAX_NUM
+        if not tokens or not minTokenCount <= len(tokens) <= maxTokenCount:
+            return
+        # A chat line is anyone's text: a link that does not read as an item is refused whole.
+        try:
+            (itemVnum, varekSlot, attrSlot, transmutation) = self.__ParseItemLink(tokens)
+        except ValueError:
+            dbg.TraceError("HyperlinkItemToolTip.SetHyperlinkItem - unreadable item link: %s" % ":".join(tokens))
+            return
+
+        self.ClearToolTip()
+        self.AddItemData(itemVnum, varekSlot, attrSlot, transmutation=transmutation)
+        ToolTip.OnUpdate(self)
+
+    @staticmethod
+    def __ParseItemLink(tokens):
+        itemVnum = int(tokens[1], 16)
+        socketCount = player.VAREK_SOCKET_MAX_NUM if app.QEL_ENABLE_SOCKET_UPDATE else 3
+        varekSlot = [int(token, 16) for token in tokens[3:3 + socketCount]]
+        attrStart = 3 + socketCount
+        transmutation = 0
+        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+            if len(tokens) > attrStart:
+                transmutation = int(tokens[attrStart], 16)
+            attrStart += 1
+        attrTokens = tokens[attrStart:]
+        attrSlot = [(int(attrTokens[i], 16), int(attrTokens[i + 1])) for i in range(0, len(attrTokens) - 1, 2)]
+        attrSlot += [(0, 0)] * (player.ATTRIBUTE_SLOT_MAX_NUM - len(attrSlot))
+        return (itemVnum, varekSlot, attrSlot, transmutation)
+
+    def OnUpdate(self):
+        # Placed once when the link is clicked; it does not follow the pointer.
+        pass
+
+    def OnMouseLeftButtonDown(self):
+        self.Hide()

@@ -1424,3 +1424,130 @@ class HeadTest(ItemToolTipTestCase):
                                              localeInfo.FAST_ALIGNMENT_TEXT)]), len(hints))
         finally:
             gd.loadItems(records())
+
+
+class SwitchBotItemTest(ItemToolTipTestCase):
+    """The prototype lines of the item the switchbot works on."""
+
+    def build(self, vnum, itemType, subType, values=(), applies=()):
+        gd.loadItems(records() + [gd.itemRecord(vnum, "Bot Item", itemType, subType, values=values,
+                                                applies=applies)])
+        try:
+            self.tip.ClearToolTip()
+            self.tip.SetSwitchBotItem(vnum)
+        finally:
+            gd.loadItems(records())
+        return texts(self.tip)
+
+    def test_weapon_lines(self):
+        att, attOne = localeInfo.TOOLTIP_ITEM_ATT_POWER, localeInfo.TOOLTIP_ITEM_ATT_POWER_ONE_ARG
+        magic, magicOne = localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER, localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER_ONE_ARG
+        cases = [
+            (item.WEAPON_SWORD, (0, 0, 0, 0, 0, 3), []),
+            (item.WEAPON_SWORD, (0, 0, 0, 10, 10, 3), [attOne % 13]),
+            (item.WEAPON_SWORD, (0, 0, 5, 10, 20, 3), [att % (13, 23), magic % (3, 8)]),
+            (item.WEAPON_SWORD, (0, 7, 0, 0, 0, 3), [magicOne % 10]),
+            (item.WEAPON_FAN, (0, 0, 5, 10, 20, 3), [magic % (3, 8), att % (13, 23)]),
+        ]
+        for subType, values, lines in cases:
+            with self.subTest(subType=subType, values=values):
+                shown = self.build(70, item.ITEM_TYPE_WEAPON, subType, values,
+                                   applies=((item.APPLY_STR, 4), (item.APPLY_DEX, 0)))
+                self.assertEqual(shown, ["Bot Item"] + lines + [localeInfo.TOOLTIP_STR(4), localeInfo.SWITCHBOT_ACTIVE])
+        self.assertEqual(self.tip.itemVnum, 70)
+        self.assertEqual(self.lines()[0][1], self.tip.SPECIAL_TITLE_COLOR)
+        self.assertEqual(self.lines()[-1][1], self.tip.POSITIVE_COLOR)
+
+    def test_armour_and_other_items(self):
+        cases = [((12, 0, 0, 0, 0, 0), [localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER % 12]),
+                 ((0, 20, 0, 0, 0, 3), [localeInfo.TOOLTIP_ITEM_DEF_GRADE % 26])]
+        for values, lines in cases:
+            with self.subTest(values=values):
+                self.assertEqual(self.build(71, item.ITEM_TYPE_ARMOR, item.ARMOR_BODY, values),
+                                 ["Bot Item"] + lines + [localeInfo.SWITCHBOT_ACTIVE])
+        self.assertEqual(self.build(72, item.ITEM_TYPE_MATERIAL, 0, (5, 5, 5, 5, 5, 5), ((item.APPLY_STR, -2),)),
+                         ["Bot Item", localeInfo.TOOLTIP_STR(-2), localeInfo.SWITCHBOT_ACTIVE])
+        self.assertEqual(self.lines()[1][1], self.tip.NEGATIVE_COLOR)
+
+    def test_drain_and_mount_bonuses_follow_their_switches(self):
+        applies = ((item.APPLY_ACCEDRAIN_RATE, 10), (item.APPLY_MOUNT, 20001), (item.APPLY_STR, 1))
+        with overridden(app, ENABLE_ACCE_COSTUME_SYSTEM=1, ENABLE_MOUNT_COSTUME_SYSTEM=1):
+            shown = self.build(73, item.ITEM_TYPE_MATERIAL, 0, applies=applies)
+        self.assertEqual(shown, ["Bot Item", localeInfo.TOOLTIP_STR(1), localeInfo.SWITCHBOT_ACTIVE])
+        with overridden(app, ENABLE_ACCE_COSTUME_SYSTEM=0, ENABLE_MOUNT_COSTUME_SYSTEM=0):
+            shown = self.build(73, item.ITEM_TYPE_MATERIAL, 0, applies=applies)
+        self.assertEqual(len(shown), 5)
+
+
+class HyperlinkItemToolTipTest(unittest.TestCase):
+    """An item link from a chat line rebuilt into the item's tooltip."""
+
+    def setUp(self):
+        self.pictures = sx.pictures()
+        self.pictures.__enter__()
+        self.switches = overridden(app, QEL_ENABLE_SOCKET_UPDATE=1, QEL_ENABLE_CHANGELOOK_SYSTEM=1)
+        self.switches.__enter__()
+        self.tip = uiToolTip.HyperlinkItemToolTip()
+        self.calls = []
+        self.tip.AddItemData = lambda *args, **kwargs: self.calls.append((args, kwargs))
+
+    def tearDown(self):
+        self.tip.Hide()
+        self.tip = None
+        self.switches.__exit__(None, None, None)
+        self.pictures.__exit__(None, None, None)
+        fx.moveAway()
+
+    def link(self, count, attributes=()):
+        head = ["item", "a", "zz", "1", "2", "3", "1f", "b"]
+        return (head + list(attributes))[:count] if count <= len(head) else head + list(attributes)
+
+    def test_token_counts_and_values(self):
+        pairs = ["1f", "-5", "2", "10"] * 3 + ["3", "7"]
+        cases = [
+            (self.link(8), ((10, [1, 2, 3, 31], [(0, 0)] * 7), {"transmutation": 11})),
+            (self.link(22, pairs), ((10, [1, 2, 3, 31], [(31, -5), (2, 10)] * 3 + [(3, 7)]), {"transmutation": 11})),
+            (self.link(11, ["1f", "-5", "4"]), ((10, [1, 2, 3, 31], [(31, -5)] + [(0, 0)] * 6),
+                                                 {"transmutation": 11})),
+        ]
+        for tokens, call in cases:
+            with self.subTest(tokens=tokens):
+                self.calls.clear()
+                self.tip.SetHyperlinkItem(tokens)
+                self.assertEqual(self.calls, [call])
+
+    def test_links_out_of_range_are_ignored(self):
+        for tokens in ([], self.link(7), self.link(23, ["1"] * 15)):
+            with self.subTest(count=len(tokens)):
+                self.tip.SetHyperlinkItem(tokens)
+        self.assertEqual(self.calls, [])
+        with overridden(app, QEL_ENABLE_CHANGELOOK_SYSTEM=0, QEL_ENABLE_SOCKET_UPDATE=0):
+            self.tip.SetHyperlinkItem(["item", "a", "0", "1", "2", "3", "1f", "11"])
+        self.assertEqual(self.calls, [((10, [1, 2, 3], [(0x1f, 11)] + [(0, 0)] * 6), {"transmutation": 0})])
+
+    def test_an_unreadable_link_keeps_the_tooltip_and_is_logged(self):
+        import dbg
+        errors = []
+        self.tip.AppendTextLine("kept")
+        with overridden(dbg, TraceError=errors.append):
+            self.tip.SetHyperlinkItem(["item", "xyz", "0", "1", "2", "3", "4", "5"])
+            self.tip.SetHyperlinkItem(self.link(10, ["1", "f"]))
+        self.assertEqual(texts(self.tip), ["kept"])
+        self.assertEqual(self.calls, [])
+        self.assertEqual(len(errors), 2)
+        self.assertIn("item:xyz", errors[0])
+
+    def test_placed_once_and_hidden_by_a_click(self):
+        del self.tip.AddItemData
+        gd.loadItems(records())
+        with overridden(ui.wndMgr, GetMousePosition=lambda: (400, 100)):
+            self.tip.SetHyperlinkItem(["item", "%x" % SWORD, "0", "0", "0", "0", "0", "0"])
+        self.assertTrue(self.tip.IsShow())
+        self.assertEqual(texts(self.tip)[0], "Sword")
+        placed = self.tip.GetLocalPosition()
+        self.assertEqual(placed[1], 100 + 40)
+        with overridden(ui.wndMgr, GetMousePosition=lambda: (10, 10)):
+            self.tip.OnUpdate()
+        self.assertEqual(self.tip.GetLocalPosition(), placed)
+        self.tip.OnMouseLeftButtonDown()
+        self.assertFalse(self.tip.IsShow())
