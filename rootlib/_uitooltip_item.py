@@ -5,6 +5,7 @@ Imported by uitooltip once its base board exists, and re-exported there; import 
 uitooltip only.
 """
 import app
+import background
 import chr
 import constInfo
 import dbg
@@ -13,6 +14,7 @@ import grp
 import item
 import localeInfo
 import nonplayer
+import pack
 import player
 import safebox
 import shop
@@ -53,6 +55,38 @@ GM_DATA_COLOR = 0xFFCDB79E
 # The offline shop's key item, usable more than once.
 ZUBSHOP_PRIVATE_KEY_VNUM = 200025
 
+# The items with a tooltip of their own.
+MONEY_BAG_VNUM = 50026
+SKILL_BOOK_VNUM = 50300
+SKILL_FORGET_BOOK_VNUMS = (70037, 70055)
+
+# The items of the passive skills, whose value 1 is their chance of success.
+PASSIVE_SKILL_ITEM_FIRST = 88800
+PASSIVE_SKILL_ITEM_LAST = 88807
+
+# Hair-style pictures: the old styles' quest pictures and the newer styles' icons.
+HAIR_QUEST_IMAGE = "d:/quor vuva/item/quest/"
+HAIR_ICON_IMAGE = "icon/hair/%d.sub"
+# Number spans, both ends excluded, of the hair styles that have an icon of their own.
+NEW_HAIR3_SPANS = ((74012, 74022), (74262, 74272), (74512, 74599), (74762, 74799), (45000, 47000))
+
+# Items that count their uses in socket 0, with how many uses they hold.
+COUNTED_USE_ITEMS = {27989: 6, 76006: 6, 50004: 10}
+
+# The title items of the title feature.
+TITLE_ITEM_FIRST = 200116
+TITLE_ITEM_LAST = 200124
+
+# A warp scroll's atlas picture and the way-point mark on it, whose hot spot lies 15 pixels in.
+ATLAS_IMAGE = "d:/quor vuva/ui/atlas/{}/atlas.sub"
+WAYPOINT_IMAGE = "d:/quor vuva/ui/minimap/mini_waypoint%02d.sub"
+WAYPOINT_HOTSPOT = 15
+# Global units in one map size unit.
+MAP_UNIT = 256 * 100
+
+DRAGON_SOUL_STEP_KEYS = ("DRAGON_SOUL_STEP_LEVEL1", "DRAGON_SOUL_STEP_LEVEL2", "DRAGON_SOUL_STEP_LEVEL3",
+                         "DRAGON_SOUL_STEP_LEVEL4", "DRAGON_SOUL_STEP_LEVEL5")
+
 # The items that carry an affect but describe it elsewhere.
 AFFECT_ITEMS_WITHOUT_LINES = (71001, 76034)
 
@@ -63,6 +97,24 @@ def _EvolutionAttackBonus(evolutionLevel):
     for level in range(evolutionLevel):
         total += data.get(level, {}).get("atk_bonus", 0)
     return total
+
+
+def _TitleBonuses():
+    """Title type to the bonuses its title gives, in the order they are shown."""
+    monster = (item.APPLY_ATTBONUS_MONSTER, 25)
+    stone = (item.APPLY_ATTBONUS_STONE, 25)
+    boss = (item.APPLY_ATTBONUS_BOSS, 25)
+    return {
+        1: [monster],
+        2: [stone],
+        3: [boss],
+        4: [monster, stone, boss],
+        5: [(item.APPLY_MAX_HP, 2000)],
+        6: [(item.APPLY_ATTBONUS_HUMAN, 10)],
+        7: [(item.APPLY_CRITICAL_PCT, 15)],
+        8: [(item.APPLY_PENETRATE_PCT, 15)],
+        9: [(item.APPLY_ATTBONUS_HUMAN, 5)],
+    }
 
 
 def _DurationText(seconds):
@@ -508,6 +560,71 @@ class ItemToolTip(ToolTip):
         attrSlot = [(0, 0)] * player.ATTRIBUTE_SLOT_MAX_NUM
         self.AddItemData(itemVnum, varekSlot, attrSlot)
 
+    def SetSwitchBotItem(self, vnum):
+        """The prototype of the item the switchbot works on; the caller clears and shows the board."""
+        self.itemVnum = vnum
+        item.SelectItem(vnum)
+        itemName = item.GetItemName()
+        itemType = item.GetItemType()
+        itemSubType = item.GetItemSubType()
+        weaponData = None
+        armorData = None
+        if item.ITEM_TYPE_WEAPON == itemType:
+            weaponData = (item.GetValue(3), item.GetValue(4), item.GetValue(5), item.GetValue(1), item.GetValue(2),
+                          itemSubType)
+        elif item.ITEM_TYPE_ARMOR == itemType:
+            armorData = (item.GetValue(1), item.GetValue(5) * 2, item.GetValue(0))
+        applies = self.__SwitchBotApplies()
+
+        self.AppendTextLine(itemName, self.SPECIAL_TITLE_COLOR)
+        self.AppendSpace(5)
+        if weaponData is not None:
+            self.__AppendSwitchBotWeaponLines(*weaponData)
+        elif armorData is not None:
+            self.__AppendSwitchBotArmourLines(*armorData)
+        for (affectString, color) in applies:
+            self.AppendTextLine(affectString, color)
+        self.AppendSpace(5)
+        self.AppendDescription(localeInfo.SWITCHBOT_ACTIVE, 26, self.POSITIVE_COLOR)
+
+    def __SwitchBotApplies(self):
+        applies = []
+        for i in range(item.ITEM_APPLY_MAX_NUM):
+            (affectType, affectValue) = item.GetAffect(i)
+            if 0 == affectType or 0 == affectValue:
+                continue
+            if app.ENABLE_ACCE_COSTUME_SYSTEM and item.APPLY_ACCEDRAIN_RATE == affectType:
+                continue
+            if app.ENABLE_MOUNT_COSTUME_SYSTEM and item.APPLY_MOUNT == affectType:
+                continue
+            affectString = self.__GetAffectString(affectType, affectValue)
+            if affectString:
+                applies.append((affectString, self.GetChangeTextLineColor(affectValue)))
+        return applies
+
+    def __AppendSwitchBotWeaponLines(self, minPower, maxPower, addPower, minMagic, maxMagic, subType):
+        attackLines = []
+        if maxPower > minPower:
+            attackLines.append(localeInfo.TOOLTIP_ITEM_ATT_POWER % (minPower + addPower, maxPower + addPower))
+        elif minPower > 0:
+            attackLines.append(localeInfo.TOOLTIP_ITEM_ATT_POWER_ONE_ARG % (minPower + addPower))
+        magicLines = []
+        if minMagic > 0 or maxMagic > 0:
+            if maxMagic > minMagic:
+                magicLines.append(localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER % (minMagic + addPower, maxMagic + addPower))
+            else:
+                magicLines.append(localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER_ONE_ARG % (minMagic + addPower))
+        ordered = magicLines + attackLines if item.WEAPON_FAN == subType else attackLines + magicLines
+        for text in ordered:
+            self.AppendTextLine(text, self.POSITIVE_COLOR)
+
+    def __AppendSwitchBotArmourLines(self, defGrade, defBonus, magicDef):
+        if defGrade > 0:
+            self.AppendTextLine(localeInfo.TOOLTIP_ITEM_DEF_GRADE % (defGrade + defBonus),
+                                self.GetChangeTextLineColor(defGrade))
+        if magicDef > 0:
+            self.AppendTextLine(localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER % magicDef, self.GetChangeTextLineColor(magicDef))
+
     def SetItemToolTipWiki(self, itemVnum):
         self.itemVnum = itemVnum
         item.SelectItem(itemVnum)
@@ -790,15 +907,20 @@ class ItemToolTip(ToolTip):
         item.SelectItem(itemVnum)
         itemType = item.GetItemType()
         itemSubType = item.GetItemSubType()
+        if self.__AppendSpecialItem(itemVnum, varekSlot, window_type, slotIndex, srv_flag, srv_antiflag):
+            return
         itemDesc = item.GetItemDescription()
         itemSummary = item.GetItemSummary()
 
+        isCostumeItem = bool(app.ENABLE_COSTUME_SYSTEM and item.ITEM_TYPE_COSTUME == itemType)
         self.__AdjustMaxWidth(attrSlot, itemDesc)
         self.__SetItemTitle(itemVnum, varekSlot, attrSlot)
+        if self.__IsHair(itemVnum):
+            self.__AppendHairIcon(itemVnum)
         self.AppendDescription(itemDesc, 35)
         self.AppendDescription(itemSummary, 35, self.CONDITION_COLOR)
+        self.__AppendHeadHints(itemVnum, window_type, slotIndex)
 
-        isCostumeItem = bool(app.ENABLE_COSTUME_SYSTEM and item.ITEM_TYPE_COSTUME == itemType)
         self.__AppendItemKind(itemVnum, itemType, itemSubType, varekSlot, attrSlot, isCostumeItem, window_type,
                               slotIndex)
 
@@ -812,12 +934,120 @@ class ItemToolTip(ToolTip):
             elif item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
                 self.AppendTimerBasedOnWearLastTime(varekSlot)
 
-        self.__AppendSealInformation(window_type, slotIndex)
+        self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)
+
+    def __AppendHeadHints(self, itemVnum, window_type, slotIndex):
+        if app.QEL_ENABLE_PASSIVE_SKILL and PASSIVE_SKILL_ITEM_FIRST <= itemVnum <= PASSIVE_SKILL_ITEM_LAST:
+            self.AppendSpace(5)
+            successChance = item.GetValue(1)
+            self.AppendTextLine(localeInfo.TOOLTIP_PASSIVE_SUCCESS_CHANCE % successChance, self.CONDITION_COLOR)
+        if app.QEL_ENABLE_ALIGNMENT_SYSTEM and constInfo.IsFastAlignmentItem(itemVnum) \
+                and player.INVENTORY == window_type and slotIndex >= 0:
+            self.AppendSpace(8)
+            self.AppendTextLine(localeInfo.FAST_ALIGNMENT_TEXT)
+
+    # -----------------------------------------------------------------------------------------
+    # Hair styles
+
+    def __IsOldHair(self, itemVnum):
+        return 73000 < itemVnum < 74000
+
+    def __IsNewHair(self, itemVnum):
+        return 74000 < itemVnum < 75000
+
+    def __IsNewHair2(self, itemVnum):
+        return 75000 < itemVnum < 76000
+
+    def __IsNewHair3(self, itemVnum):
+        return any(low < itemVnum < high for (low, high) in NEW_HAIR3_SPANS)
+
+    def __IsHair(self, itemVnum):
+        return self.__IsOldHair(itemVnum) or self.__IsNewHair(itemVnum) or self.__IsNewHair2(itemVnum) \
+            or self.__IsNewHair3(itemVnum)
+
+    def __HairIconFile(self, itemVnum):
+        if self.__IsOldHair(itemVnum):
+            return HAIR_QUEST_IMAGE + str(itemVnum) + ".tga"
+        if self.__IsNewHair3(itemVnum):
+            return HAIR_ICON_IMAGE % itemVnum
+        # The first new hair styles reuse the pictures of the old ones, 1000 numbers lower.
+        if self.__IsNewHair(itemVnum):
+            return HAIR_QUEST_IMAGE + str(itemVnum - 1000) + ".tga"
+        if self.__IsNewHair2(itemVnum):
+            return HAIR_ICON_IMAGE % itemVnum
+        return None
+
+    def __AppendHairIcon(self, itemVnum):
+        itemImage = ui.ImageBox()
+        itemImage.SetParent(self)
+        itemImage.Show()
+        fileName = self.__HairIconFile(itemVnum)
+        if fileName is not None:
+            itemImage.LoadImage(fileName)
+        itemImage.SetPosition(itemImage.GetWidth() // 2, self.toolTipHeight)
+        self.toolTipHeight += itemImage.GetHeight()
+        self.childrenList.append(itemImage)
+        self.ResizeToolTip()
+
+    def __CloseItemData(self, window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag, sealed=True):
+        if sealed:
+            self.__AppendSealInformation(window_type, slotIndex)
         if app.QEL_ENABLE_ITEMSHOP_FLAG:
             self.AdditionalTips(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)
         else:
             self.AdditionalTips(window_type, itemVnum, varekSlot, slotIndex)
         self.ShowToolTip()
+
+    def __AppendSpecialItem(self, itemVnum, varekSlot, window_type, slotIndex, srv_flag, srv_antiflag):
+        """The items whose tooltip is complete in itself; True once one has been shown."""
+        firstSocket = varekSlot[0] if varekSlot else 0
+        if app.QEL_ENABLE_AFFECT_POTION \
+                and uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP.get(item.GetValue(0)) is not None:
+            self.__AppendAffectPotion(uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP[item.GetValue(0)])
+            self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag, sealed=False)
+            return True
+
+        if MONEY_BAG_VNUM == itemVnum:
+            name = item.GetItemName()
+            if firstSocket > 0:
+                name += " " + localeInfo.NumberToMoneyString(firstSocket)
+            self.SetTitle(name)
+        elif SKILL_BOOK_VNUM == itemVnum:
+            self.__SetSpecialBookTitle(firstSocket, localeInfo.TOOLTIP_SKILLBOOK_NAME, 1)
+        elif itemVnum in SKILL_FORGET_BOOK_VNUMS:
+            self.__SetSpecialBookTitle(firstSocket, localeInfo.TOOLTIP_SKILL_FORGET_BOOK_NAME, 0)
+            self.AppendDescription(item.GetItemDescription(), 35)
+            self.AppendDescription(item.GetItemSummary(), 35, self.CONDITION_COLOR)
+        else:
+            return False
+        self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)
+        return True
+
+    def __SetSpecialBookTitle(self, skillIndex, bookName, skillGrade):
+        if 0 != skillIndex:
+            self.__SetSkillBookToolTip(skillIndex, bookName, skillGrade)
+        else:
+            self.SetTitle(item.GetItemName())
+
+    def __AppendAffectPotion(self, extraBonuses):
+        aff1 = item.GetValue(1)
+        aff_v1 = item.GetValue(2)
+        time = item.GetValue(3)
+        self.SetTitle(item.GetItemName())
+        self.AppendSpace(1)
+        self.AppendDescription(item.GetItemDescription(), 26)
+        self.AppendDescription(item.GetItemSummary(), 26)
+        self.AppendSpace(5)
+        # A bonus type 0 has no text: it gets no line rather than an empty one.
+        for (affType, affVal) in ((aff1, aff_v1),) + tuple(extraBonuses):
+            affectString = self.__GetAffectString(affType, affVal)
+            if affectString is not None:
+                self.AppendTextLine(affectString, self.POSITIVE_COLOR)
+        if time > 0:
+            if time > UNLIMITED_SECONDS:
+                self.AppendTextLine(localeInfo.UNLIMITED_AFFECT)
+            else:
+                self.AppendTextLine(_DurationText(time))
 
     def AdditionalTips(self, window_type, itemVnum, varekSlot, slotIndex, srv_flag=0, srv_antiflag=0):
         if 0 == itemVnum:
@@ -952,25 +1182,74 @@ class ItemToolTip(ToolTip):
             self.__AppendAffectInformation()
             self.__AppendCostumeSection(itemVnum, itemSubType, varekSlot, attrSlot, window_type, slotIndex)
         elif item.ITEM_TYPE_ROD == itemType:
-            self.__AppendLimitInformation()
-            self.__AppendRodInformation(div(item.GetValue(0), 10), varekSlot[0], item.GetValue(2))
+            if varekSlot != 0:
+                self.__AppendLimitInformation()
+                self.__AppendRodInformation(div(item.GetValue(0), 10), varekSlot[0], item.GetValue(2))
         elif item.ITEM_TYPE_PICK == itemType:
-            self.__AppendLimitInformation()
-            self.__AppendPickInformation(div(item.GetValue(0), 10), varekSlot[0], item.GetValue(2))
+            if varekSlot != 0:
+                self.__AppendLimitInformation()
+                self.__AppendPickInformation(div(item.GetValue(0), 10), varekSlot[0], item.GetValue(2))
+        elif item.ITEM_TYPE_LOTTERY == itemType:
+            self.__AppendLotteryInformation(varekSlot)
         elif item.ITEM_TYPE_VAREK == itemType:
             self.AppendVarekInformation()
             self.AppendVarekWearInformation()
         elif item.ITEM_TYPE_FISH == itemType:
-            self.__AppendFishInfo(varekSlot[0])
-        elif item.ITEM_TYPE_SKILLBOOK == itemType:
-            self.__SetSkillBookToolTip(varekSlot[0], localeInfo.TOOLTIP_SKILLBOOK_NAME, 1)
-        elif item.ITEM_TYPE_SKILLFORGET == itemType:
-            self.__SetSkillBookToolTip(varekSlot[0], localeInfo.TOOLTIP_SKILL_FORGET_BOOK_NAME, 0)
+            if varekSlot != 0:
+                self.__AppendFishInfo(varekSlot[0])
+        elif item.ITEM_TYPE_BLEND == itemType:
+            self.__AppendBlendInformation(varekSlot)
+        elif item.ITEM_TYPE_UNIQUE == itemType:
+            self.__AppendUniqueInformation(varekSlot, attrSlot)
         elif item.ITEM_TYPE_USE == itemType:
-            self.__AppendUseItem(itemVnum, itemSubType)
-            self.AppendLastTimeInformation(varekSlot)
+            self.__AppendUseItem(itemVnum, itemSubType, varekSlot)
+        elif item.ITEM_TYPE_QUEST == itemType:
+            self.__AppendQuestItem(itemVnum, varekSlot)
+        elif item.ITEM_TYPE_DS == itemType:
+            self.AppendTextLine(self.__DragonSoulInfoString(itemVnum))
+            self.__AppendAttributeInformation(attrSlot)
         else:
             self.__AppendLimitInformation()
+
+    def __AppendLotteryInformation(self, varekSlot):
+        if varekSlot == 0:
+            return
+        ticketNumber = int(varekSlot[0])
+        stepNumber = int(varekSlot[1])
+        self.AppendSpace(5)
+        self.AppendTextLine(localeInfo.TOOLTIP_LOTTERY_STEP_NUMBER % stepNumber, self.NORMAL_COLOR)
+        self.AppendTextLine(localeInfo.TOOLTIP_LOTTO_NUMBER % ticketNumber, self.NORMAL_COLOR)
+
+    def __AppendBlendInformation(self, varekSlot):
+        self.__AppendLimitInformation()
+        if not varekSlot:
+            self.AppendTextLine("BLEND_POTION_NO_INFO")
+            return
+        affectType = varekSlot[0]
+        affectValue = varekSlot[1]
+        time = varekSlot[2]
+        self.AppendSpace(5)
+        affectText = self.__GetAffectString(affectType, affectValue)
+        if affectText is not None:
+            self.AppendTextLine(affectText, self.NORMAL_COLOR)
+        if time > 0:
+            self.AppendTextLine(_DurationText(time))
+        else:
+            self.AppendTextLine(localeInfo.BLEND_POTION_NO_TIME)
+
+    def __AppendUniqueInformation(self, varekSlot, attrSlot):
+        self.__AppendLimitInformation()
+        self.__AppendAffectInformation()
+        self.__AppendAttributeInformation(attrSlot)
+        if varekSlot == 0:
+            return
+        if self.AppendLastTimeInformation(varekSlot):
+            return
+        time = varekSlot[player.VAREK_SOCKET_MAX_NUM - 1]
+        if 1 == item.GetValue(2):
+            self.AppendMallItemLastTime(time)
+        else:
+            self.AppendUniqueItemLastTime(time)
 
     def __AppendPowerLines(self, itemSubType, attrSlot):
         evolutionLevel = 0
@@ -1041,7 +1320,8 @@ class ItemToolTip(ToolTip):
             mtrlVnum += 1000
         return mtrlVnum
 
-    def __AppendUseItem(self, itemVnum, itemSubType):
+    def __AppendUseItem(self, itemVnum, itemSubType, varekSlot):
+        self.__AppendLimitInformation()
         if itemSubType in (item.USE_POTION, item.USE_POTION_NODELAY):
             self.__AppendPotionInformation()
         elif item.USE_ABILITY_UP == itemSubType:
@@ -1049,6 +1329,125 @@ class ItemToolTip(ToolTip):
         if app.QEL_ENABLE_AFFECT_POTION and item.USE_AFFECT == itemSubType \
                 and itemVnum not in AFFECT_ITEMS_WITHOUT_LINES:
             self.__AppendAbilityPotionInformation_USE()
+        self.__AppendUseItemByNumber(itemVnum, varekSlot)
+        self.__AppendUseItemTime(itemSubType, varekSlot)
+
+    def __AppendUseItemByNumber(self, itemVnum, varekSlot):
+        usableCount = COUNTED_USE_ITEMS.get(itemVnum)
+        if usableCount is not None:
+            if varekSlot != 0:
+                self.AppendSpace(5)
+                self.AppendTextLine(localeInfo.TOOLTIP_REST_USABLE_COUNT % (usableCount - int(varekSlot[0])),
+                                    self.NORMAL_COLOR)
+        elif constInfo.IS_AUTO_POTION(itemVnum):
+            if varekSlot != 0:
+                self.AppendSpace(5)
+                if 0 != int(varekSlot[0]):
+                    self.AppendTextLine("(%s)" % localeInfo.TOOLTIP_AUTO_POTION_USING, self.SPECIAL_POSITIVE_COLOR)
+        elif itemVnum in uitooltip.WARP_SCROLLS:
+            self.__AppendMemorizedPosition(varekSlot)
+
+    def __AppendMemorizedPosition(self, varekSlot):
+        if varekSlot == 0:
+            return
+        xPos = int(varekSlot[0])
+        yPos = int(varekSlot[1])
+        if 0 == xPos or 0 == yPos:
+            return
+        (mapName, xBase, yBase) = background.GlobalPositionToMapInfo(xPos, yPos)
+        localeMapName = localeInfo.MINIMAP_ZONE_NAME_DICT.get(mapName, "")
+        self.AppendSpace(5)
+        if localeMapName:
+            self.AppendTextLine(localeInfo.TOOLTIP_MEMORIZED_POSITION % (localeMapName, div(xPos - xBase, 100),
+                                                                         div(yPos - yBase, 100)), self.NORMAL_COLOR)
+        else:
+            self.AppendTextLine(localeInfo.TOOLTIP_MEMORIZED_POSITION_ERROR % (div(xPos, 100), div(yPos, 100)),
+                                self.NORMAL_COLOR)
+            dbg.TraceError("NOT_EXIST_IN_MINIMAP_ZONE_NAME_DICT: %s" % mapName)
+        if app.ENABLE_ATLAS_MARK_ON_WARP_SCROLLS:
+            self.AppendMapImage(mapName, (xPos, yPos), (xBase, yBase))
+
+    def __AppendUseItemTime(self, itemSubType, varekSlot):
+        if item.USE_SPECIAL == itemSubType:
+            if self.AppendLastTimeInformation(varekSlot):
+                return
+            if varekSlot != 0 and 1 == item.GetValue(2):
+                self.AppendMallItemLastTime(varekSlot[player.VAREK_SOCKET_MAX_NUM - 1])
+        elif itemSubType in (item.USE_TIME_CHARGE_PER, item.USE_TIME_CHARGE_FIX):
+            charger = localeInfo.TOOLTIP_TIME_CHARGER_PER if item.USE_TIME_CHARGE_PER == itemSubType \
+                else localeInfo.TOOLTIP_TIME_CHARGER_FIX
+            charge = varekSlot[2] if 0 != varekSlot[2] else item.GetValue(0)
+            self.AppendTextLine(charger(charge))
+            self.AppendLastTimeInformation(varekSlot)
+
+    def __AppendQuestItem(self, itemVnum, varekSlot):
+        if app.QEL_ENABLE_TITLE_SYSTEM and TITLE_ITEM_FIRST <= itemVnum <= TITLE_ITEM_LAST:
+            self.__AppendTitleItem()
+        for i in range(item.LIMIT_MAX_NUM):
+            (limitType, limitValue) = item.GetLimit(i)
+            if item.LIMIT_REAL_TIME == limitType:
+                self.AppendMallItemLastTime(varekSlot[0])
+
+    def __AppendTitleItem(self):
+        bonuses = _TitleBonuses().get(item.GetValue(0))
+        if bonuses is not None:
+            self.AppendSpace(5)
+            for (affectType, affectValue) in bonuses:
+                affectString = self.__GetAffectString(affectType, affectValue)
+                if affectString:
+                    self.AppendTextLine(affectString, self.GetChangeTextLineColor(affectValue))
+        titleDays = item.GetValue(3)
+        self.AppendSpace(5)
+        if 0 == titleDays:
+            self.AppendTextLine(localeInfo.UNLIMITED, self.NORMAL_COLOR)
+        elif titleDays > 0:
+            self.AppendTextLine(localeInfo.TITLE_SYSTEM_DURATION % titleDays, self.NORMAL_COLOR)
+
+    def AppendMapImage(self, mapName, pos, base):
+        atlasFile = ATLAS_IMAGE.format(mapName)
+        if not pack.Exist(atlasFile):
+            return
+        (x, y) = pos
+        (xBase, yBase) = base
+        localX = int(x - xBase) // 100
+        localY = int(y - yBase) // 100
+        (mapName, mapWidth, mapHeight) = background.GlobalPositionToSizeInfo(x, y)
+
+        atlas = ui.ExpandedImageBox()
+        atlas.SetParent(self)
+        atlas.LoadImage(ATLAS_IMAGE.format(mapName))
+        imageWidth = atlas.GetWidth()
+        imageHeight = atlas.GetHeight()
+        scale = 1.0
+        if imageWidth > self.toolTipWidth:
+            scale = float(self.toolTipWidth) / imageWidth
+            atlas.SetScale(scale, scale)
+        atlas.SetWindowHorizontalAlignCenter()
+        atlas.SetPosition(0, self.toolTipHeight)
+        atlas.Show()
+        self.toolTipHeight += imageHeight
+        self.childrenList.append(atlas)
+
+        # A position the world map does not know has no size to place the mark against.
+        if mapWidth > 0 and mapHeight > 0 and imageWidth > 0 and imageHeight > 0:
+            markX = float(localX) / (scale * mapWidth * MAP_UNIT) * (scale * imageWidth) * 100 - WAYPOINT_HOTSPOT
+            markY = float(localY) / (scale * mapHeight * MAP_UNIT) * (scale * imageHeight) * 100 - WAYPOINT_HOTSPOT
+            mark = ui.AniImageBox()
+            mark.SetParent(atlas)
+            mark.SetDelay(6)
+            for frame in range(1, 8):
+                mark.AppendImage(WAYPOINT_IMAGE % frame)
+            mark.SetPosition(markX, markY)
+            mark.Show()
+            self.childrenList.append(mark)
+        self.ResizeToolTip()
+
+    def __DragonSoulInfoString(self, dwVnum):
+        step = div(dwVnum, 100) % 10
+        strength = div(dwVnum, 10) % 10
+        if step >= len(DRAGON_SOUL_STEP_KEYS):
+            return ""
+        return getattr(localeInfo, DRAGON_SOUL_STEP_KEYS[step]) + " " + localeInfo.DRAGON_SOUL_STRENGTH(strength)
 
     def __SetItemTitle(self, itemVnum, varekSlot, attrSlot):
         if localeInfo.IsCANADA() and itemVnum in (72726, 72730):
@@ -1784,3 +2183,52 @@ class ItemToolTip(ToolTip):
                                 self.CHANGELOOK_TITLE_COLOR)
             textLine = self.AppendTextLine(itemName, self.CHANGELOOK_ITEMNAME_COLOR, True)
             textLine.SetFeather()
+
+
+class HyperlinkItemToolTip(ItemToolTip):
+    """The tooltip of an item link clicked in a chat line: placed once at the pointer, hidden by a
+    click on it."""
+
+    def __init__(self):
+        ItemToolTip.__init__(self, isPickable=True)
+
+    def SetHyperlinkItem(self, tokens):
+        minTokenCount = 3 + player.VAREK_SOCKET_MAX_NUM
+        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+            minTokenCount += 1
+        maxTokenCount = minTokenCount + 2 * player.ATTRIBUTE_SLOT_MAX_NUM
+        if not tokens or not minTokenCount <= len(tokens) <= maxTokenCount:
+            return
+        # A chat line is anyone's text: a link that does not read as an item is refused whole.
+        try:
+            (itemVnum, varekSlot, attrSlot, transmutation) = self.__ParseItemLink(tokens)
+        except ValueError:
+            dbg.TraceError("HyperlinkItemToolTip.SetHyperlinkItem - unreadable item link: %s" % ":".join(tokens))
+            return
+
+        self.ClearToolTip()
+        self.AddItemData(itemVnum, varekSlot, attrSlot, transmutation=transmutation)
+        ToolTip.OnUpdate(self)
+
+    @staticmethod
+    def __ParseItemLink(tokens):
+        itemVnum = int(tokens[1], 16)
+        socketCount = player.VAREK_SOCKET_MAX_NUM if app.QEL_ENABLE_SOCKET_UPDATE else 3
+        varekSlot = [int(token, 16) for token in tokens[3:3 + socketCount]]
+        attrStart = 3 + socketCount
+        transmutation = 0
+        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+            if len(tokens) > attrStart:
+                transmutation = int(tokens[attrStart], 16)
+            attrStart += 1
+        attrTokens = tokens[attrStart:]
+        attrSlot = [(int(attrTokens[i], 16), int(attrTokens[i + 1])) for i in range(0, len(attrTokens) - 1, 2)]
+        attrSlot += [(0, 0)] * (player.ATTRIBUTE_SLOT_MAX_NUM - len(attrSlot))
+        return (itemVnum, varekSlot, attrSlot, transmutation)
+
+    def OnUpdate(self):
+        # Placed once when the link is clicked; it does not follow the pointer.
+        pass
+
+    def OnMouseLeftButtonDown(self):
+        self.Hide()

@@ -352,6 +352,7 @@ class ToolTip(ui.ThinBoard):
 import _uitooltip_item  # noqa: E402
 
 ItemToolTip = _uitooltip_item.ItemToolTip
+HyperlinkItemToolTip = _uitooltip_item.HyperlinkItemToolTip
 
 # The skill tooltip lives in its own file; it derives from ToolTip above.
 import _uitooltip_skill  # noqa: E402

@@ -1100,3 +1100,454 @@ class SashResultTest(ItemToolTipTestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class SpecialItemTest(ItemToolTipTestCase):
+    """The money bag, the books and the affect potions have tooltips of their own."""
+
+    POTION_VNUM = 71200
+
+    def setUp(self):
+        super().setUp()
+        import chr
+        self.affect = chr.AFFECT_TATLI
+        gd.loadItems(records() + [
+            gd.itemRecord(50026, "Money Bag", item.ITEM_TYPE_GIFTBOX, 0),
+            gd.itemRecord(50300, "Skill Book", item.ITEM_TYPE_SKILLBOOK, 0),
+            gd.itemRecord(70037, "Forget Book", item.ITEM_TYPE_SKILLFORGET, 0),
+            gd.itemRecord(70055, "Forget Book II", item.ITEM_TYPE_SKILLFORGET, 0),
+        ])
+
+    def tearDown(self):
+        gd.loadItems(records())
+        super().tearDown()
+
+    def compose(self, vnum, varekSlot):
+        self.tip.ClearToolTip()
+        self.tip.AddItemData(vnum, varekSlot, 0)
+        return [text for text in texts(self.tip) if "emoji" not in text]
+
+    def loadPotion(self, affect, mainType, duration):
+        gd.loadItems(records() + [gd.itemRecord(self.POTION_VNUM, "Sweet", item.ITEM_TYPE_USE, item.USE_AFFECT,
+                                                values=(affect, mainType, 7, duration))])
+
+    def test_money_bag_names_its_money(self):
+        cases = [([1500, 0, 0, 0], "Money Bag " + localeInfo.NumberToMoneyString(1500)),
+                 ([0, 0, 0, 0], "Money Bag"), (0, "Money Bag")]
+        for varekSlot, title in cases:
+            with self.subTest(varekSlot=varekSlot):
+                self.assertEqual(self.compose(50026, varekSlot), [title])
+                self.assertTrue(self.tip.IsShow())
+
+    def test_books_take_the_skill_name_or_their_own(self):
+        import skill
+        with overridden(skill, GetSkillName=lambda index: "Slash"):
+            self.assertEqual(self.compose(50300, [3, 0, 0, 0]), ["Slash " + localeInfo.TOOLTIP_SKILLBOOK_NAME])
+            self.assertEqual(self.compose(50300, [0, 0, 0, 0]), ["Skill Book"])
+            self.assertEqual(self.compose(50300, 0), ["Skill Book"])
+            for vnum, name in ((70037, "Forget Book"), (70055, "Forget Book II")):
+                with self.subTest(vnum=vnum):
+                    self.assertEqual(self.compose(vnum, [3, 0, 0, 0])[:1],
+                                     ["Slash " + localeInfo.TOOLTIP_SKILL_FORGET_BOOK_NAME])
+                    self.assertEqual(self.compose(vnum, 0)[:1], [name])
+
+    def test_affect_potion_durations(self):
+        main = localeInfo.TOOLTIP_MAX_HP(7)
+        extras = [localeInfo.TOOLTIP_APPLY_ATTBONUS_MONSTER(5), localeInfo.TOOLTIP_MOV_SPEED(10)]
+        time = localeInfo.TOOLTIP_POTION_TIME
+        cases = [(0, []),
+                 (90, [time + "1" + localeInfo.TOOLTIP_POTION_MIN + " 30" + localeInfo.TOOLTIP_POTION_SEC]),
+                 (120, [time + "2" + localeInfo.TOOLTIP_POTION_MIN]),
+                 (45, [time + " 45" + localeInfo.TOOLTIP_POTION_SEC]),
+                 (7776000, [time + "129600" + localeInfo.TOOLTIP_POTION_MIN]),
+                 (7776001, [localeInfo.UNLIMITED_AFFECT])]
+        for duration, tail in cases:
+            with self.subTest(duration=duration):
+                self.loadPotion(self.affect, item.APPLY_MAX_HP, duration)
+                self.assertEqual(self.compose(self.POTION_VNUM, [0, 0, 0, 0]), ["Sweet", main] + extras + tail)
+        self.assertEqual([colour for (text, colour) in self.lines()[1:4]], [self.tip.POSITIVE_COLOR] * 3)
+
+    def test_affect_potion_without_main_bonus_has_no_empty_line(self):
+        self.loadPotion(self.affect, 0, 0)
+        self.assertEqual(self.compose(self.POTION_VNUM, [0, 0, 0, 0]),
+                         ["Sweet", localeInfo.TOOLTIP_APPLY_ATTBONUS_MONSTER(5), localeInfo.TOOLTIP_MOV_SPEED(10)])
+
+    def test_other_affects_and_the_switch_take_the_general_path(self):
+        self.loadPotion(1, item.APPLY_MAX_HP, 0)
+        self.assertNotIn(localeInfo.TOOLTIP_APPLY_ATTBONUS_MONSTER(5), self.compose(self.POTION_VNUM, [0, 0, 0, 0]))
+        self.loadPotion(self.affect, item.APPLY_MAX_HP, 0)
+        with overridden(app, QEL_ENABLE_AFFECT_POTION=0):
+            shown = self.compose(self.POTION_VNUM, [0, 0, 0, 0])
+        self.assertEqual(shown[0], "Sweet")
+        self.assertNotIn(localeInfo.TOOLTIP_APPLY_ATTBONUS_MONSTER(5), shown)
+
+
+class ItemKindSectionTest(ItemToolTipTestCase):
+    """The sections of the tools, tickets, potions, unique, usable, quest and dragon-soul items."""
+
+    LOTTERY, BLEND, UNIQUE, MALL_UNIQUE = 50001 + 100, 50821, 72010, 72011
+    COUNTED, BIG_COUNTED, SPECIAL, CHARGE_PER, CHARGE_FIX = 27989, 50004, 71300, 71301, 71302
+    WARP, QUEST, TIMED_QUEST, TITLE, DRAGON_SOUL = 22000, 30001, 30002, 200116, 110436
+
+    def setUp(self):
+        super().setUp()
+        gd.loadItems(records() + [
+            gd.itemRecord(self.LOTTERY, "Ticket", item.ITEM_TYPE_LOTTERY, 0),
+            gd.itemRecord(self.BLEND, "Blend", item.ITEM_TYPE_BLEND, 0),
+            gd.itemRecord(self.UNIQUE, "Charm", item.ITEM_TYPE_UNIQUE, 0, values=(0, 0, 2)),
+            gd.itemRecord(self.MALL_UNIQUE, "Mall Charm", item.ITEM_TYPE_UNIQUE, 0, values=(0, 0, 1)),
+            gd.itemRecord(self.COUNTED, "Lamp", item.ITEM_TYPE_USE, 0),
+            gd.itemRecord(self.BIG_COUNTED, "Lantern", item.ITEM_TYPE_USE, 0),
+            gd.itemRecord(self.SPECIAL, "Special", item.ITEM_TYPE_USE, item.USE_SPECIAL, values=(0, 0, 1)),
+            gd.itemRecord(self.CHARGE_PER, "Charger", item.ITEM_TYPE_USE, item.USE_TIME_CHARGE_PER, values=(10,)),
+            gd.itemRecord(self.CHARGE_FIX, "Fixed Charger", item.ITEM_TYPE_USE, item.USE_TIME_CHARGE_FIX,
+                          values=(20,)),
+            gd.itemRecord(71001, "Elixir", item.ITEM_TYPE_USE, item.USE_AFFECT, values=(0, item.APPLY_MAX_HP, 5)),
+            gd.itemRecord(self.WARP, "Scroll", item.ITEM_TYPE_USE, 0),
+            gd.itemRecord(self.QUEST, "Letter", item.ITEM_TYPE_QUEST, 0),
+            gd.itemRecord(self.TIMED_QUEST, "Old Letter", item.ITEM_TYPE_QUEST, 0,
+                          limits=((item.LIMIT_REAL_TIME, 60), (item.LIMIT_REAL_TIME, 60))),
+            gd.itemRecord(self.TITLE, "Title", item.ITEM_TYPE_QUEST, 0, values=(4, 0, 0, 30)),
+            gd.itemRecord(self.TITLE + 9, "Not a title", item.ITEM_TYPE_QUEST, 0, values=(4, 0, 0, 30)),
+            gd.itemRecord(self.DRAGON_SOUL, "Dragon Stone", item.ITEM_TYPE_DS, 0),
+        ])
+        self.strength = overridden(localeInfo, DRAGON_SOUL_STRENGTH=lambda n: "strength %d" % n,
+                                   TOOLTIP_TIME_CHARGER_PER=lambda n: "per %d" % n,
+                                   TOOLTIP_TIME_CHARGER_FIX=lambda n: "fix %d" % n,
+                                   TOOLTIP_MEMORIZED_POSITION="%s at %d, %d")
+        self.strength.__enter__()
+
+    def tearDown(self):
+        self.strength.__exit__(None, None, None)
+        gd.loadItems(records())
+        super().tearDown()
+
+    def compose(self, vnum, varekSlot, attrSlot=0):
+        self.tip.ClearToolTip()
+        self.tip.AddItemData(vnum, varekSlot, attrSlot)
+        return [text for text in texts(self.tip) if "emoji" not in text]
+
+    def test_tools_tickets_and_fish(self):
+        time = localeInfo.TOOLTIP_POTION_TIME
+        cases = [
+            (PICK, 0, ["Pickaxe"]),
+            (ROD, 0, ["Rod"]),
+            (FISH, 0, ["Carp"]),
+            (self.LOTTERY, 0, ["Ticket"]),
+            (self.LOTTERY, [1234, 3, 0, 0], ["Ticket", localeInfo.TOOLTIP_LOTTERY_STEP_NUMBER % 3,
+                                             localeInfo.TOOLTIP_LOTTO_NUMBER % 1234]),
+            (self.BLEND, 0, ["Blend", "BLEND_POTION_NO_INFO"]),
+            (self.BLEND, [item.APPLY_STR, 4, 0, 0], ["Blend", localeInfo.TOOLTIP_STR(4),
+                                                     localeInfo.BLEND_POTION_NO_TIME]),
+            (self.BLEND, [item.APPLY_STR, 4, 60, 0], ["Blend", localeInfo.TOOLTIP_STR(4),
+                                                      time + "1" + localeInfo.TOOLTIP_POTION_MIN]),
+            (self.BLEND, [item.APPLY_STR, 4, 45, 0], ["Blend", localeInfo.TOOLTIP_STR(4),
+                                                      time + " 45" + localeInfo.TOOLTIP_POTION_SEC]),
+            (STONE, 0, ["Stone of Might", localeInfo.TOOLTIP_STR(5), localeInfo.TOOLTIP_DEX(0),
+                        localeInfo.TOOLTIP_SOCKET_REFINABLE_ITEM,
+                        "  " + localeInfo.TOOLTIP_ARMOR + "  " + localeInfo.TOOLTIP_WEAPON]),
+        ]
+        for vnum, varekSlot, shown in cases:
+            with self.subTest(vnum=vnum, varekSlot=varekSlot):
+                self.assertEqual(self.compose(vnum, varekSlot), shown)
+
+    def test_unique_items_and_their_time(self):
+        def left(seconds):
+            return localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(seconds)
+        self.assertEqual(self.compose(self.UNIQUE, 0), ["Charm"])
+        self.assertEqual(self.compose(self.UNIQUE, [0, 0, 0, 120]), ["Charm", left(120 * 60)])
+        self.assertEqual(self.compose(self.MALL_UNIQUE, [0, 0, 0, NOW + 600]), ["Mall Charm", left(600)])
+        self.assertEqual(self.compose(TIMED, [NOW + 60, 0, 0, 999]), ["Hourglass", left(60)])
+
+    def test_usable_items_by_number_and_time(self):
+        rest = localeInfo.TOOLTIP_REST_USABLE_COUNT
+        cases = [
+            (self.COUNTED, [2, 0, 0, 0], ["Lamp", rest % 4]),
+            (self.COUNTED, [6, 0, 0, 0], ["Lamp", rest % 0]),
+            (self.COUNTED, [8, 0, 0, 0], ["Lamp", rest % -2]),
+            (self.COUNTED, 0, ["Lamp"]),
+            (self.BIG_COUNTED, [3, 0, 0, 0], ["Lantern", rest % 7]),
+            (self.SPECIAL, [0, 0, 0, NOW + 600], ["Special", localeInfo.LEFT_TIME + ": "
+                                                  + localeInfo.SecondToDHM(600)]),
+            (self.CHARGE_PER, [0, 0, 0, 0], ["Charger", "per 10"]),
+            (self.CHARGE_PER, [0, 0, 30, 0], ["Charger", "per 30"]),
+            (self.CHARGE_FIX, [0, 0, 0, 0], ["Fixed Charger", "fix 20"]),
+            (71001, [0, 0, 0, 0], ["Elixir"]),
+        ]
+        for vnum, varekSlot, shown in cases:
+            with self.subTest(vnum=vnum, varekSlot=varekSlot):
+                self.assertEqual(self.compose(vnum, varekSlot), shown)
+
+    def test_automatic_potions_show_their_state(self):
+        import constInfo
+        with overridden(constInfo, IS_AUTO_POTION=lambda vnum: vnum in (self.COUNTED + 1, self.WARP)):
+            gd.loadItems(records() + [gd.itemRecord(self.COUNTED + 1, "Auto", item.ITEM_TYPE_USE, 0),
+                                      gd.itemRecord(self.WARP, "Scroll", item.ITEM_TYPE_USE, 0)])
+            self.assertEqual(self.compose(self.COUNTED + 1, [1, 0, 0, 0]),
+                             ["Auto", "(%s)" % localeInfo.TOOLTIP_AUTO_POTION_USING])
+            self.assertEqual(self.lines()[1][1], self.tip.SPECIAL_POSITIVE_COLOR)
+            height = self.tip.toolTipHeight
+            self.assertEqual(self.compose(self.COUNTED + 1, [0, 0, 0, 0]), ["Auto"])
+            self.assertEqual(self.tip.toolTipHeight, height - 17)
+            self.assertEqual(self.compose(self.WARP, [1, 1, 0, 0]), ["Scroll", "(%s)" % localeInfo.TOOLTIP_AUTO_POTION_USING])
+
+    def test_warp_scrolls_show_the_stored_position(self):
+        import background
+        import dbg
+        errors = []
+        maps = {"known_map": ("known_map", 100000, 200000), "": ("", 0, 0)}
+        chosen = ["known_map"]
+        with overridden(background, GlobalPositionToMapInfo=lambda x, y: maps[chosen[0]]), \
+                overridden(localeInfo, MINIMAP_ZONE_NAME_DICT={"known_map": "Known"}), \
+                overridden(dbg, TraceError=errors.append), overridden(app, ENABLE_ATLAS_MARK_ON_WARP_SCROLLS=0):
+            self.assertEqual(self.compose(self.WARP, [0, 250000, 0, 0]), ["Scroll"])
+            self.assertEqual(self.compose(self.WARP, [150099, 250000, 0, 0]), ["Scroll", "Known at 500, 500"])
+            chosen[0] = ""
+            self.assertEqual(self.compose(self.WARP, [150099, 250000, 0, 0]),
+                             ["Scroll", localeInfo.TOOLTIP_MEMORIZED_POSITION_ERROR % (1500, 2500)])
+        self.assertEqual(errors, ["NOT_EXIST_IN_MINIMAP_ZONE_NAME_DICT: "])
+
+    def test_quest_and_title_items(self):
+        bonus = [self.tip.GetAffectString(bonusType, 25) for bonusType in
+                 (item.APPLY_ATTBONUS_MONSTER, item.APPLY_ATTBONUS_STONE, item.APPLY_ATTBONUS_BOSS)]
+        with overridden(app, QEL_ENABLE_TITLE_SYSTEM=1):
+            self.assertEqual(self.compose(self.TITLE, 0), ["Title"] + bonus + [localeInfo.TITLE_SYSTEM_DURATION % 30])
+            self.assertEqual(self.lines()[1][1], self.tip.POSITIVE_COLOR)
+            self.assertEqual(self.compose(self.TITLE + 9, 0), ["Not a title"])
+        with overridden(app, QEL_ENABLE_TITLE_SYSTEM=0):
+            self.assertEqual(self.compose(self.TITLE, 0), ["Title"])
+        left = localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(60)
+        self.assertEqual(self.compose(self.TIMED_QUEST, [NOW + 60, 0, 0, 0]), ["Old Letter", left, left])
+        self.assertEqual(self.compose(self.QUEST, 0), ["Letter"])
+
+    def test_dragon_soul_information(self):
+        info = self.private("DragonSoulInfoString")
+        cases = {110000: localeInfo.DRAGON_SOUL_STEP_LEVEL1 + " strength 0",
+                 110436: localeInfo.DRAGON_SOUL_STEP_LEVEL5 + " strength 3",
+                 110590: "", 7: localeInfo.DRAGON_SOUL_STEP_LEVEL1 + " strength 0"}
+        for vnum, text in cases.items():
+            with self.subTest(vnum=vnum):
+                self.assertEqual(info(vnum), text)
+        self.assertEqual(self.compose(self.DRAGON_SOUL, 0, [(item.APPLY_STR, 3)] + [(0, 0)] * 6),
+                         ["Dragon Stone", localeInfo.DRAGON_SOUL_STEP_LEVEL5 + " strength 3", localeInfo.TOOLTIP_STR(3)])
+
+
+class MapImageTest(ItemToolTipTestCase):
+    """The atlas picture of a warp scroll's map, with the way-point mark on the stored spot."""
+
+    def append(self, size, pos, base=(0, 0), mapSize=(4, 4), exists=True, width=300):
+        import background
+        import pack
+        (imageWidth, imageHeight) = size
+        geometry = ("a_map",) + mapSize if mapSize != (0, 0) else ("", 0, 0)
+        self.tip.toolTipWidth = width
+        with overridden(pack, Exist=lambda name: exists), \
+                overridden(background, GlobalPositionToSizeInfo=lambda x, y: geometry), \
+                overridden(ui.ExpandedImageBox, GetWidth=lambda box: imageWidth, GetHeight=lambda box: imageHeight):
+            self.tip.AppendMapImage("a_map", pos, base)
+        return [child for child in self.tip.childrenList if isinstance(child, (ui.ExpandedImageBox, ui.AniImageBox))]
+
+    def test_mark_positions_and_growth(self):
+        cases = [((256, 256), (51200, 51200), (0, 0), (113, 113)),
+                 ((256, 256), (1000, 2000), (1000, 2000), (-15, -15)),
+                 ((600, 600), (51200, 51200), (0, 0), (285, 285))]
+        for size, pos, base, markAt in cases:
+            with self.subTest(size=size, pos=pos):
+                self.tip.ClearToolTip()
+                height = self.tip.toolTipHeight
+                (atlas, mark) = self.append(size, pos, base)
+                self.assertEqual(mark.GetLocalPosition(), markAt)
+                self.assertEqual(self.tip.toolTipHeight, height + size[1])
+
+    def test_a_missing_picture_or_an_unknown_map(self):
+        height = self.tip.toolTipHeight
+        self.assertEqual(self.append((256, 256), (51200, 51200), exists=False), [])
+        self.assertEqual(self.tip.toolTipHeight, height)
+        shown = self.append((256, 256), (51200, 51200), mapSize=(0, 0))
+        self.assertEqual([type(child) for child in shown], [ui.ExpandedImageBox])
+        self.assertEqual(self.tip.toolTipHeight, height + 256)
+
+    def test_two_pictures_stack(self):
+        self.append((256, 100), (51200, 51200))
+        pictures = self.append((256, 100), (51200, 51200))
+        atlases = [child for child in pictures if isinstance(child, ui.ExpandedImageBox)]
+        self.assertEqual([atlas.GetLocalPosition()[1] for atlas in atlases], [12, 112])
+
+
+class HeadTest(ItemToolTipTestCase):
+    """Hair-style pictures and the hints under an item's descriptions."""
+
+    def test_hair_numbers_and_their_pictures(self):
+        quest = "d:/quor vuva/item/quest/%d.tga"
+        icon = "icon/hair/%d.sub"
+        cases = [(73000, None), (74000, None), (75000, None), (76000, None), (47000, None),
+                 (45001, icon % 45001), (45500, icon % 45500), (73001, quest % 73001), (74001, quest % 73001),
+                 (74012, quest % 73012), (74013, icon % 74013), (74599, quest % 73599), (75001, icon % 75001),
+                 (75999, icon % 75999)]
+        for vnum, fileName in cases:
+            with self.subTest(vnum=vnum):
+                self.assertEqual(self.private("IsHair")(vnum), fileName is not None)
+                self.assertEqual(self.private("HairIconFile")(vnum), fileName)
+
+    def test_a_hair_item_shows_its_picture_under_the_title(self):
+        loaded = []
+        gd.loadItems(records() + [gd.itemRecord(74013, "Curls", item.ITEM_TYPE_COSTUME, item.COSTUME_TYPE_HAIR)])
+        original = ui.ImageBox.LoadImage
+        try:
+            with overridden(ui.ImageBox, LoadImage=lambda box, name: (loaded.append(name), original(box, name))):
+                self.tip.AddItemData(74013, [0, 0, 0, 0])
+        finally:
+            gd.loadItems(records())
+        self.assertEqual(loaded, ["icon/hair/74013.sub"])
+        icons = [child for child in self.tip.childrenList if type(child) is ui.ImageBox]
+        self.assertEqual(len(icons), 1)
+        self.assertEqual(icons[0].GetLocalPosition(), (icons[0].GetWidth() // 2, 12 + 17))
+
+    def test_passive_skill_and_fast_alignment_hints(self):
+        gd.loadItems(records() + [gd.itemRecord(vnum, "Item %d" % vnum, item.ITEM_TYPE_MATERIAL, 0, values=(0, 40))
+                                  for vnum in (88799, 88800, 88807, 88808, 81115)])
+        chance = localeInfo.TOOLTIP_PASSIVE_SUCCESS_CHANCE % 40
+        cases = [(88799, {}, []), (88800, {}, [chance]), (88807, {}, [chance]), (88808, {}, []),
+                 (81115, {"slotIndex": 3}, [localeInfo.FAST_ALIGNMENT_TEXT]), (81115, {}, []),
+                 (81115, {"slotIndex": 3, "window_type": player.SAFEBOX}, [])]
+        try:
+            with overridden(app, QEL_ENABLE_PASSIVE_SKILL=1, QEL_ENABLE_ALIGNMENT_SYSTEM=1):
+                import constInfo
+                with overridden(constInfo, IsFastAlignmentItem=lambda vnum: 81115 == vnum):
+                    for vnum, arguments, hints in cases:
+                        with self.subTest(vnum=vnum, arguments=arguments):
+                            self.tip.ClearToolTip()
+                            self.tip.AddItemData(vnum, [0, 0, 0, 0], **arguments)
+                            shown = [text for text in texts(self.tip) if "emoji" not in text]
+                            self.assertEqual(shown[1:1 + len(hints)], hints)
+                            self.assertEqual(len([text for text in shown if text in (chance,
+                                             localeInfo.FAST_ALIGNMENT_TEXT)]), len(hints))
+        finally:
+            gd.loadItems(records())
+
+
+class SwitchBotItemTest(ItemToolTipTestCase):
+    """The prototype lines of the item the switchbot works on."""
+
+    def build(self, vnum, itemType, subType, values=(), applies=()):
+        gd.loadItems(records() + [gd.itemRecord(vnum, "Bot Item", itemType, subType, values=values,
+                                                applies=applies)])
+        try:
+            self.tip.ClearToolTip()
+            self.tip.SetSwitchBotItem(vnum)
+        finally:
+            gd.loadItems(records())
+        return texts(self.tip)
+
+    def test_weapon_lines(self):
+        att, attOne = localeInfo.TOOLTIP_ITEM_ATT_POWER, localeInfo.TOOLTIP_ITEM_ATT_POWER_ONE_ARG
+        magic, magicOne = localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER, localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER_ONE_ARG
+        cases = [
+            (item.WEAPON_SWORD, (0, 0, 0, 0, 0, 3), []),
+            (item.WEAPON_SWORD, (0, 0, 0, 10, 10, 3), [attOne % 13]),
+            (item.WEAPON_SWORD, (0, 0, 5, 10, 20, 3), [att % (13, 23), magic % (3, 8)]),
+            (item.WEAPON_SWORD, (0, 7, 0, 0, 0, 3), [magicOne % 10]),
+            (item.WEAPON_FAN, (0, 0, 5, 10, 20, 3), [magic % (3, 8), att % (13, 23)]),
+        ]
+        for subType, values, lines in cases:
+            with self.subTest(subType=subType, values=values):
+                shown = self.build(70, item.ITEM_TYPE_WEAPON, subType, values,
+                                   applies=((item.APPLY_STR, 4), (item.APPLY_DEX, 0)))
+                self.assertEqual(shown, ["Bot Item"] + lines + [localeInfo.TOOLTIP_STR(4), localeInfo.SWITCHBOT_ACTIVE])
+        self.assertEqual(self.tip.itemVnum, 70)
+        self.assertEqual(self.lines()[0][1], self.tip.SPECIAL_TITLE_COLOR)
+        self.assertEqual(self.lines()[-1][1], self.tip.POSITIVE_COLOR)
+
+    def test_armour_and_other_items(self):
+        cases = [((12, 0, 0, 0, 0, 0), [localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER % 12]),
+                 ((0, 20, 0, 0, 0, 3), [localeInfo.TOOLTIP_ITEM_DEF_GRADE % 26])]
+        for values, lines in cases:
+            with self.subTest(values=values):
+                self.assertEqual(self.build(71, item.ITEM_TYPE_ARMOR, item.ARMOR_BODY, values),
+                                 ["Bot Item"] + lines + [localeInfo.SWITCHBOT_ACTIVE])
+        self.assertEqual(self.build(72, item.ITEM_TYPE_MATERIAL, 0, (5, 5, 5, 5, 5, 5), ((item.APPLY_STR, -2),)),
+                         ["Bot Item", localeInfo.TOOLTIP_STR(-2), localeInfo.SWITCHBOT_ACTIVE])
+        self.assertEqual(self.lines()[1][1], self.tip.NEGATIVE_COLOR)
+
+    def test_drain_and_mount_bonuses_follow_their_switches(self):
+        applies = ((item.APPLY_ACCEDRAIN_RATE, 10), (item.APPLY_MOUNT, 20001), (item.APPLY_STR, 1))
+        with overridden(app, ENABLE_ACCE_COSTUME_SYSTEM=1, ENABLE_MOUNT_COSTUME_SYSTEM=1):
+            shown = self.build(73, item.ITEM_TYPE_MATERIAL, 0, applies=applies)
+        self.assertEqual(shown, ["Bot Item", localeInfo.TOOLTIP_STR(1), localeInfo.SWITCHBOT_ACTIVE])
+        with overridden(app, ENABLE_ACCE_COSTUME_SYSTEM=0, ENABLE_MOUNT_COSTUME_SYSTEM=0):
+            shown = self.build(73, item.ITEM_TYPE_MATERIAL, 0, applies=applies)
+        self.assertEqual(len(shown), 5)
+
+
+class HyperlinkItemToolTipTest(unittest.TestCase):
+    """An item link from a chat line rebuilt into the item's tooltip."""
+
+    def setUp(self):
+        self.pictures = sx.pictures()
+        self.pictures.__enter__()
+        self.switches = overridden(app, QEL_ENABLE_SOCKET_UPDATE=1, QEL_ENABLE_CHANGELOOK_SYSTEM=1)
+        self.switches.__enter__()
+        self.tip = uiToolTip.HyperlinkItemToolTip()
+        self.calls = []
+        self.tip.AddItemData = lambda *args, **kwargs: self.calls.append((args, kwargs))
+
+    def tearDown(self):
+        self.tip.Hide()
+        self.tip = None
+        self.switches.__exit__(None, None, None)
+        self.pictures.__exit__(None, None, None)
+        fx.moveAway()
+
+    def link(self, count, attributes=()):
+        head = ["item", "a", "zz", "1", "2", "3", "1f", "b"]
+        return (head + list(attributes))[:count] if count <= len(head) else head + list(attributes)
+
+    def test_token_counts_and_values(self):
+        pairs = ["1f", "-5", "2", "10"] * 3 + ["3", "7"]
+        cases = [
+            (self.link(8), ((10, [1, 2, 3, 31], [(0, 0)] * 7), {"transmutation": 11})),
+            (self.link(22, pairs), ((10, [1, 2, 3, 31], [(31, -5), (2, 10)] * 3 + [(3, 7)]), {"transmutation": 11})),
+            (self.link(11, ["1f", "-5", "4"]), ((10, [1, 2, 3, 31], [(31, -5)] + [(0, 0)] * 6),
+                                                 {"transmutation": 11})),
+        ]
+        for tokens, call in cases:
+            with self.subTest(tokens=tokens):
+                self.calls.clear()
+                self.tip.SetHyperlinkItem(tokens)
+                self.assertEqual(self.calls, [call])
+
+    def test_links_out_of_range_are_ignored(self):
+        for tokens in ([], self.link(7), self.link(23, ["1"] * 15)):
+            with self.subTest(count=len(tokens)):
+                self.tip.SetHyperlinkItem(tokens)
+        self.assertEqual(self.calls, [])
+        with overridden(app, QEL_ENABLE_CHANGELOOK_SYSTEM=0, QEL_ENABLE_SOCKET_UPDATE=0):
+            self.tip.SetHyperlinkItem(["item", "a", "0", "1", "2", "3", "1f", "11"])
+        self.assertEqual(self.calls, [((10, [1, 2, 3], [(0x1f, 11)] + [(0, 0)] * 6), {"transmutation": 0})])
+
+    def test_an_unreadable_link_keeps_the_tooltip_and_is_logged(self):
+        import dbg
+        errors = []
+        self.tip.AppendTextLine("kept")
+        with overridden(dbg, TraceError=errors.append):
+            self.tip.SetHyperlinkItem(["item", "xyz", "0", "1", "2", "3", "4", "5"])
+            self.tip.SetHyperlinkItem(self.link(10, ["1", "f"]))
+        self.assertEqual(texts(self.tip), ["kept"])
+        self.assertEqual(self.calls, [])
+        self.assertEqual(len(errors), 2)
+        self.assertIn("item:xyz", errors[0])
+
+    def test_placed_once_and_hidden_by_a_click(self):
+        del self.tip.AddItemData
+        gd.loadItems(records())
+        with overridden(ui.wndMgr, GetMousePosition=lambda: (400, 100)):
+            self.tip.SetHyperlinkItem(["item", "%x" % SWORD, "0", "0", "0", "0", "0", "0"])
+        self.assertTrue(self.tip.IsShow())
+        self.assertEqual(texts(self.tip)[0], "Sword")
+        placed = self.tip.GetLocalPosition()
+        self.assertEqual(placed[1], 100 + 40)
+        with overridden(ui.wndMgr, GetMousePosition=lambda: (10, 10)):
+            self.tip.OnUpdate()
+        self.assertEqual(self.tip.GetLocalPosition(), placed)
+        self.tip.OnMouseLeftButtonDown()
+        self.assertFalse(self.tip.IsShow())
