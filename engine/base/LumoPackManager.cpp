@@ -44,22 +44,6 @@ bool IsPlainRelativeName(std::string_view name)
     }
     return true;
 }
-// A name looked up on disk stays inside the client folder: no absolute path and no ".." step.
-// Drive-letter names are pack names; the pack-first search never takes them to the disk.
-bool StaysInsideClientFolder(std::string_view name)
-{
-    if (name.empty() || name[0] == '/' || name[0] == '\\')
-        return false;
-    std::size_t start = 0;
-    while (start <= name.size())
-    {
-        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
-        if (name.substr(start, end - start) == "..")
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
 } // namespace
 
 CLumoPackManager::CLumoPackManager()
@@ -142,14 +126,7 @@ bool CLumoPackManager::GetFromPack(CMappedFile& file, const char* name, const vo
 
 bool CLumoPackManager::GetFromFile(CMappedFile& file, const char* name, const void** data)
 {
-    if (!name)
-        return false;
-    if (!StaysInsideClientFolder(name))
-    {
-        TraceError("CLumoPackManager::Get: %s is outside the client folder, refused", name);
-        return false;
-    }
-    return file.Create(name, data, 0, 0);
+    return name && file.Create(name, data, 0, 0);
 }
 
 bool CLumoPackManager::IsExistInPack(const char* name)

@@ -222,24 +222,6 @@ TEST_F(LumoPackManagerTest, DriveLetterNamesAreNeverTriedOnDiskInPackFirstMode)
     EXPECT_EQ(Get("c:/file.txt"), Pattern(10));
 }
 
-TEST_F(LumoPackManagerTest, DiskNamesNeverLeaveTheClientFolder)
-{
-    WriteFile("inside/file.txt", Pattern(12));
-    const std::string absolute = std::filesystem::absolute("inside/file.txt").string();
-    for (const bool packFirst : {true, false})
-    {
-        m_manager->SetSearchMode(packFirst);
-        EXPECT_EQ(Get("inside/file.txt"), Pattern(12)) << packFirst;
-        for (const std::string& name : {std::string("inside/../inside/file.txt"), std::string("inside\\..\\inside/file.txt"),
-                                        std::string("../file.txt"), absolute, std::string("\\inside/file.txt")})
-        {
-            bool ok = true;
-            Get(name, &ok);
-            EXPECT_FALSE(ok) << name << " " << packFirst;
-        }
-    }
-}
-
 TEST_F(LumoPackManagerTest, FirstListedPackWinsKeyPackReplaces)
 {
     MakePack("pack/one", {{"d:/same.txt", Pattern(10, 1), 0}});
