@@ -66,20 +66,31 @@ function(client_link_test_support target)
 endfunction()
 
 # client_add_tests(NAME sources... LIBS libs... [SUPPORT test-support-libs...]
-# [ENVIRONMENT var=value...]): one GoogleTest executable per engine folder; every test of it runs
-# with the common test environment plus ENVIRONMENT.
+# [ENVIRONMENT var=value...] [SERIAL gtest-filter...]): one GoogleTest executable per engine folder;
+# every test of it runs with the common test environment plus ENVIRONMENT, those SERIAL names
+# alone.
 function(client_add_tests name)
   if(NOT CLIENT_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;SUPPORT;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;SUPPORT;ENVIRONMENT;SERIAL" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   client_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   client_link_test_support(${name} ${ARG_SUPPORT})
   set(environment ${CLIENT_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  if(NOT ARG_SERIAL)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                         DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+    return()
+  endif()
+  # SERIAL names gtest filters of tests that drive the shared display's pointer and keyboard:
+  # they run with no other test beside them, whose windows could take their clicks and keys.
+  string(JOIN ":" serial ${ARG_SERIAL})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TEST_FILTER "-${serial}"
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TEST_FILTER "${serial}"
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "${environment}")
 endfunction()
 
 # client_add_benchmark(NAME sources... LIBS libs...): Google Benchmark programs, built, not run by CI.
