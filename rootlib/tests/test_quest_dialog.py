@@ -9,6 +9,7 @@ import wndMgr
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamefixture import recordedEngineModule
+import gamedatafixture as gd
 
 import uiquest
 
@@ -310,6 +311,79 @@ class QuestDialogTest(unittest.TestCase):
         self.assertEqual(dialog.board.GetLocalPosition()[0], 160)
         self.assertEqual(dialog.imgTop.GetLocalPosition()[0], 160)
         self.assertEqual((dialog.imgLeft.GetWidth(), dialog.imgLeft.GetHeight()), (400, 450))
+
+    def test_a_row_of_inserted_pictures(self):
+        sx.fx.plainPicture("pic64.tga", 40, 64, sx.fx.GREY)
+        dialog = self.open(1)
+        index = dialog.descIndex
+        startY = event.GetEventSetLocalYPosition(index)
+        for i in range(3):
+            dialog.OnInsertImage("pic64.tga", "", "title", "a|b//c", i, 3)
+        self.assertEqual([img.GetLocalPosition()[0] + img.GetWidth() // 2 for img in dialog.images], [87, 175, 262])
+        self.assertEqual({img.GetLocalPosition()[1] for img in dialog.images}, {startY + 24})
+        self.assertEqual(event.GetEventSetLocalYPosition(index), startY + 24 + 44 + 4)
+        toolTip = dialog.images[0].toolTip
+        self.assertFalse(toolTip.IsShow())
+        dialog.images[0].OnMouseOverIn()
+        self.assertTrue(toolTip.IsShow())
+        dialog.images[0].OnMouseOverOut()
+        self.assertFalse(toolTip.IsShow())
+
+    def test_a_caption_moves_the_text_further(self):
+        sx.fx.plainPicture("pic64.tga", 40, 64, sx.fx.GREY)
+        dialog = self.open(1)
+        index = dialog.descIndex
+        startY = event.GetEventSetLocalYPosition(index)
+        dialog.OnInsertImage("pic64.tga", "caption", "", "only a description", 0, 1)
+        self.assertEqual(event.GetEventSetLocalYPosition(index), startY + 24 + 44 + 3 + 16)
+        self.assertIsNone(dialog.images[0].toolTip, "a tooltip needs a title and a description")
+
+    def test_the_tooltip_splits_its_description(self):
+        box = uiquest.ToolTipImageBox()
+        box.CreateToolTip(None, "title", "one|two//three", 0, 10)
+        lines = [line.GetText() for line in box.toolTip.childrenList if hasattr(line, "GetText")]
+        self.assertEqual(lines[-4:], ["one", "two", "", "three"])
+        box.DestroyToolTip()
+        self.assertIsNone(box.toolTip)
+        box.OnMouseOverIn()
+
+    def test_item_icons(self):
+        gd.loadItems([gd.itemRecord(27001, "Red Potion")])
+        dialog = self.open(1)
+        index = dialog.descIndex
+        startY = event.GetEventSetLocalYPosition(index)
+        dialog.OnInsertItemIcon("mob", 27001, "", "", 0, 1)
+        self.assertEqual((dialog.images, event.GetEventSetLocalYPosition(index)), ([], startY))
+        dialog.OnInsertItemIcon("item", 27001, "", "", 0, 1)
+        self.assertEqual(len(dialog.images), 1)
+        height = dialog.images[0].GetHeight()
+        self.assertEqual(event.GetEventSetLocalYPosition(index), startY + 24 + height - 16)
+
+    def test_a_background_picture_grows_the_board(self):
+        sx.fx.plainPicture("d:big.tga", 400, 200, sx.fx.GREY)
+        dialog = self.open(1)
+        dialog.OnBackgroundImage("d:big.tga")
+        self.assertEqual((dialog.board.GetWidth(), dialog.board.GetHeight()), (400, 300))
+        third = self.open(3)
+        third.OnBackgroundImage("d:big.tga")
+        self.assertEqual((third.board.GetWidth(), third.board.GetHeight()), (256, 333))
+        self.assertEqual((third.sx, third.sy), (0, 100))
+        self.assertEqual(third.board.GetGlobalPosition()[0] - third.GetGlobalPosition()[0], (800 - 256) // 2 - 190)
+
+    def test_script_fades_hold_the_script_until_the_cover_is_done(self):
+        dialog = self.open(1, "[FADE_OUT speed;0.5]after")
+        index = dialog.descIndex
+        dialog.OnUpdate()
+        self.assertEqual(dialog.eventCurtain.state, uiquest.EventCurtain.STATE_OUT)
+        dialog.eventCurtain.OnUpdate()
+        dialog.eventCurtain.OnUpdate()
+        self.assertEqual(self.event.called("EndEventProcess"), [(index,)])
+        self.assertTrue(dialog.eventCurtain.IsShow())
+
+    def test_window_size_from_the_script(self):
+        dialog = self.open(1, "[WINDOW_SIZE width;300|height;200]")
+        event.AllProcessEventSet(dialog.descIndex)
+        self.assertEqual((dialog.board.GetWidth(), dialog.board.GetHeight()), (300, 200))
 
     def test_a_missing_title_picture_still_fades(self):
         self.pictures.__exit__(None, None, None)
