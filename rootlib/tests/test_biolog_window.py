@@ -336,6 +336,36 @@ class LevelBonusBoardTest(BiologTestCase):
         window.SetAllMissions([(1,) * 10])
         self.assertEqual(board.blockList, [], "short records are skipped")
 
+    def test_scrolling_hides_and_cuts_blocks_at_the_view(self):
+        window = self.window
+        window.Open()
+        window.ToggleLevelBonusBoard()
+        board = window.levelBonusBoard
+        window.SetAllMissions([(i, 27001, 0, 1, 2, 3, 4, 5, 6, 7, 8) for i in range(5)])
+        cuts = []
+        second = board.blockList[6]  # the second mission's title picture, 123 pixels down
+        original = second.SetRenderingRect
+        second.SetRenderingRect = lambda *rect: (cuts.append(rect), original(*rect))
+        board.scrollBar.SetPos(1.0)
+        board._BiyologLevelBonusBoard__OnScroll()
+        self.assertEqual(board.innerContent.GetLocalPosition()[1], -(615 - 270))
+        self.assertFalse(board.blockList[0].IsShow())
+        self.assertFalse(board.blockList[0].bonusTitleText.IsShow())
+        self.assertTrue(board.blockList[-1].IsShow())
+        board.scrollBar.SetPos(0.333)
+        board._BiyologLevelBonusBoard__OnScroll()
+        self.assertEqual(board.innerContent.GetLocalPosition()[1], int(-board.scrollBar.GetPos() * 345))
+        board.innerContent.SetPosition(0, -120)
+        board._BiyologLevelBonusBoard__UpdateVisibleRect()
+        # The second title starts 3 pixels under the view top: drawn whole.
+        self.assertEqual(cuts[-1], (0, 0, 0, 0))
+        board.innerContent.SetPosition(0, -133)
+        board._BiyologLevelBonusBoard__UpdateVisibleRect()
+        top = cuts[-1][1]
+        self.assertTrue(second.IsShow())
+        self.assertAlmostEqual(top, 13.0 / 23 - 1, places=2)
+        self.assertTrue(second.bonusTitleText.IsShow())
+
     def test_the_current_mission_before_any_list(self):
         self.report([(1, 500), (0, 0), (0, 0), (0, 0)])
         board = self.window.levelBonusBoard
