@@ -8,6 +8,7 @@ import constInfo
 import uiCommon
 
 import exception
+import dbg
 
 from _py2compat import div
 
@@ -666,6 +667,8 @@ class NewBiologWindow(ui.ScriptWindow):
             record = tuple(int(word) for word in (level, itemVnum, soulVnum, aff0, val0, aff1, val1,
                                                   aff2, val2, aff3, val3))
         except (TypeError, ValueError):
+            dbg.TraceError("NewBiologWindow.BiologListMission: mission record dropped, not a number in %s"
+                           % " ".join(str(word) for word in (level, itemVnum, soulVnum)))
             return
         self._biologListTemp.append(record)
 
@@ -723,7 +726,12 @@ class NewBiologWindow(ui.ScriptWindow):
         self.bonusSelect.Open()
 
     def UpdateReminder(self, flag):
-        self.reminder.SetCheckStatus(int(flag) == 1)
+        try:
+            value = int(flag)
+        except (TypeError, ValueError):
+            dbg.TraceError("NewBiologWindow.UpdateReminder: not a number: %s" % flag)
+            return
+        self.reminder.SetCheckStatus(value == 1)
 
     def UpdateAff(self, type, val):
         self.affArr.append((type, val))

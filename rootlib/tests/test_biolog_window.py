@@ -42,6 +42,14 @@ class App(object):
         return getattr(app, name)
 
 
+class Dbg(object):
+    def __init__(self):
+        self.errors = []
+
+    def TraceError(self, text):
+        self.errors.append(text)
+
+
 class ToolTip(object):
     NORMAL_COLOR = 0xFFC2C2C2
 
@@ -87,7 +95,8 @@ class BiologTestCase(unittest.TestCase):
         self.net = sx.Net()
         self.chat = sx.Chat()
         self.app = App()
-        self.context = overridden(uinewbiolog, net=self.net, chat=self.chat, app=self.app)
+        self.dbg = Dbg()
+        self.context = overridden(uinewbiolog, net=self.net, chat=self.chat, app=self.app, dbg=self.dbg)
         self.context.__enter__()
         self.pictures = sx.pictures()
         self.pictures.__enter__()
@@ -192,6 +201,7 @@ class NewBiologWindowTest(BiologTestCase):
         window.BiologListEnd()
         self.assertEqual(window.allMissions, [(10, 27001, 50300, 1, 500, 0, 0, 0, 0, 0, 0),
                                               (30, 30006, 0, 5, 3, 2, 8, 0, 0, 0, 0)])
+        self.assertEqual(len(self.dbg.errors), 1)
         window.BiologListMission("40", "27001", "0", "0", "0", "0", "0", "0", "0", "0", "0")
         self.assertEqual(len(window.allMissions), 2, "a copy: later records wait for the next end")
         window.BiologListEnd()
@@ -223,9 +233,9 @@ class NewBiologWindowTest(BiologTestCase):
         self.assertEqual(self.net.texts(), ["/updt_remnder 0"])
         self.window.reminder.CallEvent()
         self.assertEqual(self.net.texts(), ["/updt_remnder 0", "/updt_remnder 1"])
-        with self.assertRaises(ValueError):
-            self.window.UpdateReminder("yes")
-        self.assertTrue(self.window.reminder.GetCheckStatus())
+        self.window.UpdateReminder("yes")
+        self.assertTrue(self.window.reminder.GetCheckStatus(), "a word that is no number changes nothing")
+        self.assertEqual(self.dbg.errors, ["NewBiologWindow.UpdateReminder: not a number: yes"])
 
     def test_the_completed_state_stays_after_reopening(self):
         self.window.UpdateReminder("1")
