@@ -248,6 +248,20 @@ class QuestDialogTest(unittest.TestCase):
         event.AllProcessEventSet(plain.descIndex)
         self.assertIsNone(plain.descIndex)
 
+    def test_the_curtain_follows_the_dialogs(self):
+        skinned = self.open(1)
+        curtain = uiquest.QuestDialog.QuestCurtain
+        self.assertEqual((curtain.CurtainMode, skinned.nextCurtainMode), (1, 0))
+        self.assertTrue(curtain.IsShow())
+        plain = self.open(0)
+        self.assertIs(uiquest.QuestDialog.QuestCurtain, curtain, "one curtain for every dialog")
+        self.assertEqual((curtain.CurtainMode, plain.nextCurtainMode), (-1, -1))
+        skinned.CloseSelf()
+        self.assertEqual(curtain.CurtainMode, 0)
+        cancelled = self.open(1)
+        cancelled.OnCancel()
+        self.assertEqual(curtain.CurtainMode, -1)
+
     def test_escape_with_answers_sends_the_last_answer(self):
         dialog = self.open(1)
         index = dialog.descIndex
@@ -494,6 +508,26 @@ class QuestCurtainTest(unittest.TestCase):
         self.assertEqual(self.frame(10.0), (-76, 601))
         self.assertEqual(done, [("a", self.curtain), ("b", self.curtain)])
         self.assertEqual(uiquest.QuestCurtain.OnDoneEventList, [])
+
+    def test_moving_out_while_out_closes_at_once(self):
+        done = []
+        uiquest.QuestDialog.AddOnDoneEvent(None, lambda c: done.append(c))
+        self.curtain.CurtainMode = -1
+        self.assertEqual(self.frame(), (-76, 601))
+        self.assertEqual(done, [self.curtain])
+
+    def test_a_failing_done_event_keeps_the_list(self):
+        done = []
+
+        def fail(curtain):
+            raise RuntimeError("done event")
+        uiquest.QuestDialog.AddOnDoneEvent(None, lambda c: done.append("first"))
+        uiquest.QuestDialog.AddOnDoneEvent(None, fail)
+        uiquest.QuestDialog.AddOnDoneEvent(None, lambda c: done.append("third"))
+        with self.assertRaises(RuntimeError):
+            self.curtain.Close()
+        self.assertEqual(done, ["first"])
+        self.assertEqual(len(uiquest.QuestCurtain.OnDoneEventList), 3)
 
     def test_mode_zero_stops_the_bars(self):
         self.curtain.CurtainMode = 1
