@@ -314,7 +314,7 @@ class QuestDialog(ui.ScriptWindow):
             dbg.TraceError("QuestDialog.BindObject")
 
         self.SetCenterPosition()
-        if self.SKIN_CINEMA == skin:
+        if self.SKIN_CINEMA == skin and self.board:
             self.board.Hide()
 
     def OnCancel(self):
