@@ -435,3 +435,32 @@ def taskbar_pictures():
     for state, argb in (("empty", 0xFF404040), ("hungry", 0xFFC08020), ("full", 0xFF20C040)):
         files.update(sub_sprite(energy + "gauge_%s.sub" % state, 32, 32, argb))
     return files
+
+
+def quest_biolog_pictures():
+    """The quest board's pictures and the biologist windows' art: background, buttons, check
+    boxes, the level board's title and bonus boxes, and the level-board toggles."""
+    files = {}
+    board = "d:/quor vuva/ui/game/questboard/"
+    files[board + "sample_face.tga"] = tga(160, 200, 0xFF806040)
+    files[board + "sample_top.tga"] = tga(350, 120, 0xFF406080)
+    files[board + "sample_background.tga"] = tga(256, 333, 0xFF302820)
+    biolog = "biolog_manager/"
+    files[biolog + "bg.png"] = png(252, 272, 0xFF302818)
+    for stem in ("btn1", "btn2"):
+        for state, argb in zip(("n", "h", "d"), _BUTTON_COLOURS):
+            files[biolog + "%s-%s.png" % (stem, state)] = png(72, 25, argb)
+    for name, argb in (("check_red.png", 0xFF802020), ("check_accept.png", 0xFF20A020)):
+        files[biolog + name] = png(16, 16, argb)
+    for name, argb in zip(("norm.png", "hover.png", "down.png"), _BUTTON_COLOURS):
+        files[biolog + name] = png(64, 25, argb)
+    files[biolog + "bonus_title.png"] = png(225, 23, 0xFF604020)
+    for lines in range(1, 5):
+        files[biolog + "bonus_%d.png" % lines] = png(225, 5 + 22 * lines, 0xFF201810)
+    for state, argb in zip(("n", "h", "d"), _BUTTON_COLOURS):
+        files["button/accept_%s.png" % state] = png(88, 25, argb)
+    belt = "d:/quor vuva/ui/game/belt_inventory/"
+    for kind in ("minimize", "expand"):
+        for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
+            files[belt + "btn_%s_%s.tga" % (kind, state)] = tga(24, 24, argb)
+    return files
