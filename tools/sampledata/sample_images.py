@@ -435,3 +435,12 @@ def taskbar_pictures():
     for state, argb in (("empty", 0xFF404040), ("hungry", 0xFFC08020), ("full", 0xFF20C040)):
         files.update(sub_sprite(energy + "gauge_%s.sub" % state, 32, 32, argb))
     return files
+
+
+def item_dialog_pictures():
+    # The split-all box of the stack split dialog: a dark box and a green tick square over it.
+    files = {}
+    refine = "d:/quor vuva/ui/game/refine/"
+    files[refine + "checkbox.png"] = png(16, 16, 0xFF303030)
+    files[refine + "checked.png"] = png(16, 16, 0xFF40E040)
+    return files
