@@ -44,13 +44,14 @@ class PickSplitItemDialog(ui.ScriptWindow):
         except BaseException:
             exception.Abort("PickSplitItemDialog.LoadDialog.BindObject")
 
+        self.AddFlag("float")
+        self.board.SetCloseEvent(ui.__mem_func__(self.Close))
         self.itemSlot.SetOverInItemEvent(ui.__mem_func__(self.OnOverInItem))
         self.itemSlot.SetOverOutItemEvent(ui.__mem_func__(self.OnOverOutItem))
         self.pickValueEditLine.SetReturnEvent(ui.__mem_func__(self.OnAccept))
         self.pickValueEditLine.SetEscapeEvent(ui.__mem_func__(self.Close))
         self.acceptButton.SetEvent(ui.__mem_func__(self.OnAccept))
         self.cancelButton.SetEvent(ui.__mem_func__(self.Close))
-        self.board.SetCloseEvent(ui.__mem_func__(self.Close))
 
         self.tooltipItem = uiToolTip.ItemToolTip()
         self.tooltipItem.Hide()
