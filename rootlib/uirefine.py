@@ -10,6 +10,7 @@ import localeInfo
 import uiCommon
 import constInfo
 import chr
+import dbg
 
 import exception
 from _py2compat import round_half_away
@@ -28,10 +29,22 @@ _COLOR_MISSING = 0xFFFF4040
 _ROW_STEP = 34
 
 
+def _passiveBonus():
+    # The passive skill's bonus arrives as the text of a number from a server command: a text
+    # that is no number counts as no bonus rather than breaking the dialog.
+    try:
+        return int(constInfo.REFINEPROB)
+    except (TypeError, ValueError):
+        dbg.TraceError("uirefine: passive refine bonus is not a number: %r" % (constInfo.REFINEPROB,))
+        return 0
+
+
 def _shownChance(percentage):
-    # The passive skill's bonus may arrive as the text of a number from a server command.
-    if app.QEL_ENABLE_PASSIVE_SKILL and int(constInfo.REFINEPROB) > 0:
-        return min(percentage + int(constInfo.REFINEPROB), 100)
+    if not app.QEL_ENABLE_PASSIVE_SKILL:
+        return percentage
+    bonus = _passiveBonus()
+    if bonus > 0:
+        return min(percentage + bonus, 100)
     return percentage
 
 

@@ -120,6 +120,16 @@ class RefineDialogTest(DialogCase):
         self.dialog.OpenQuestionDialog()
         self.assertTrue(self.dialog.dlgQuestion.IsShow())
 
+    def test_a_bonus_that_is_no_number_counts_as_none(self):
+        import dbg
+        traced = []
+        self.seeded.item(4, SWORD, sockets=(1,))
+        with overridden(constInfo, REFINEPROB="5x"), overridden(dbg, TraceError=traced.append):
+            self.dialog.Open(2, 4)
+        self.assertEqual(self.dialog.successPercentage.GetText(), localeInfo.REFINE_SUCCESS_PROBALITY % 33)
+        self.assertEqual(len(traced), 1)
+        self.assertTrue(self.dialog.IsShow())
+
     def test_escape_closes_both_windows(self):
         self.seeded.item(4, SWORD, sockets=(1,))
         self.dialog.Open(2, 4)
