@@ -463,4 +463,18 @@ def quest_biolog_pictures():
     for kind in ("minimize", "expand"):
         for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
             files[belt + "btn_%s_%s.tga" % (kind, state)] = tga(24, 24, argb)
+def item_dialog_pictures():
+    # The split-all box of the stack split dialog: a dark box and a green tick square over it.
+    files = {}
+    refine = "d:/quor vuva/ui/game/refine/"
+    files[refine + "checkbox.png"] = png(16, 16, 0xFF303030)
+    files[refine + "checked.png"] = png(16, 16, 0xFF40E040)
+    # The bulk delete window's row under its grid: sell, destroy and clear buttons and the price.
+    for stem, width, colours in (("sell_%s", 48, (0xFF2A6A2A, 0xFF3A8A3A, 0xFF1A4A1A)),
+                                 ("destroy_%s", 35, (0xFF8A2A2A, 0xFFAA3A3A, 0xFF5A1A1A))):
+        for state, argb in zip("nhd", colours):
+            files["deleteitem/" + stem % state + ".png"] = png(width, 25, argb)
+    for state, argb in (("norm", 0xFF505050), ("hover", 0xFF707070), ("down", 0xFF303030)):
+        files["deleteitem/btn_%s.png" % state] = png(68, 25, argb)
+    files["deleteitem/price.png"] = png(192, 25, 0xFF202020)
     return files

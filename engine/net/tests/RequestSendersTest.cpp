@@ -462,3 +462,30 @@ TEST_F(RequestSenders, AGuildMemberIsRemovedByName)
                           "net.SendGuildRemoveMemberPacket('Member')\n"));
     EXPECT_EQ(NextRecord(), ByteWriter().U8(80).U8(1).U32(4321).Bytes());
 }
+
+// The requests of the item dialogs, in the forms those dialogs call them: the upgrade with its
+// boost and the cancel form, the scroll used on an item, the stone chosen or refused, and the
+// item given to the upgrade NPC again.
+TEST_F(RequestSenders, TheItemDialogRequestsReachThePeerAsTheDialogsSendThem)
+{
+    ASSERT_NE(EnterMain(), nullptr);
+    struct SCase
+    {
+        const char* call;
+        std::vector<uint8_t> expected;
+    };
+    const std::vector<SCase> cases = {
+        {"net.SendRefinePacket(4, 0, 100)", ByteWriter().U8(96).U8(4).U8(0).U8(100).Bytes()},
+        {"net.SendRefinePacket(4, 3, 0)", ByteWriter().U8(96).U8(4).U8(3).U8(0).Bytes()},
+        {"net.SendRefinePacket(255, 255)", ByteWriter().U8(96).U8(255).U8(255).U8(0).Bytes()},
+        {"net.SendItemUseToItemPacket(2, 6)", Record([](ByteWriter& w) { Pos(Pos(w.U8(60), 1, 2), 1, 6); })},
+        {"net.SendSelectItemPacket(11)", ByteWriter().U8(114).U32(11).Bytes()},
+        {"net.SendSelectItemPacket(0)", ByteWriter().U8(114).U32(0).Bytes()},
+        {"net.SendGiveItemPacket(77, 1, 4, 1)", ByteWriter().U8(83).U32(77).U8(1).U16(4).U32(1).Bytes()},
+    };
+    for (const SCase& c : cases)
+    {
+        ASSERT_TRUE(RunScript(c.call)) << c.call;
+        EXPECT_EQ(NextRecord(), c.expected) << c.call;
+    }
+}
