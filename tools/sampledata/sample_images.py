@@ -463,6 +463,9 @@ def quest_biolog_pictures():
     for kind in ("minimize", "expand"):
         for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
             files[belt + "btn_%s_%s.tga" % (kind, state)] = tga(24, 24, argb)
+    return files
+
+
 def item_dialog_pictures():
     # The split-all box of the stack split dialog: a dark box and a green tick square over it.
     files = {}
