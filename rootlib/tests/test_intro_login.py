@@ -19,7 +19,7 @@ from configfixture import overridden  # the real locale texts, before the module
 import controlfixture as fx
 import phasefixture as px
 from bootstrapfixture import SAMPLE
-from uifixture import ui
+from uifixture import ui, MISSING
 
 import constInfo
 import localeInfo
@@ -737,3 +737,177 @@ class ConnectingDialogTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+LANGUAGES = ("tr", "en", "ro", "de", "pl", "cz", "es", "fr", "hu", "it", "pt")
+
+
+def upVisual(button):
+    return button.GetUpVisualFileName().replace("\\", "/")
+
+
+class LanguageBarTest(LoginTestCase):
+    """The flag row under the login side: the confirmation, the locale file written whole and
+    the client started again by its own program file (recorded here, never run)."""
+
+    def setUp(self):
+        LoginTestCase.setUp(self)
+        os.makedirs("locale/common/ui/bayrak", exist_ok=True)
+        for code in LANGUAGES:
+            for state in "nhd":
+                fx.plainPicture("locale/common/ui/bayrak/%s_%s.png" % (code, state), 38, 26, 0xFF204080)
+        os.makedirs("Settings", exist_ok=True)
+        if os.path.exists("Settings/locale.cfg"):
+            os.remove("Settings/locale.cfg")
+        self.locale = "tr"
+        self.started = []
+        self.visuals = []
+        import wndMgr
+        for context in (overridden(app, GetLocaleName=lambda: self.locale),
+                        overridden(introLogin.os, posix_spawn=lambda *args: self.started.append(args)),
+                        overridden(wndMgr, SetOverVisual=self.recordVisual("over", wndMgr.SetOverVisual),
+                                   SetDownVisual=self.recordVisual("down", wndMgr.SetDownVisual))):
+            context.__enter__()
+            self.addCleanup(context.__exit__, None, None, None)
+
+    def recordVisual(self, state, original):
+        def record(hWnd, filename):
+            if "bayrak" in filename:
+                self.visuals.append((state, filename))
+            return original(hWnd, filename)
+        return record
+
+    def click(self, code):
+        flag = self.window.dilBayraklari[LANGUAGES.index(code)]
+        flag.eventFunc(*flag.eventArgs)
+
+    def localeFile(self):
+        with open("Settings/locale.cfg") as stream:
+            return stream.read()
+
+    def test_the_bar_lies_centred_near_the_bottom_with_the_running_language_pressed(self):
+        window = self.openWindow()
+        bar = window.dilCubugu
+        self.assertEqual(bar.GetLocalPosition(), (151, HEIGHT - 62))
+        self.assertEqual((bar.GetWidth(), bar.GetHeight()), (498, 38))
+        self.assertTrue(bar.IsShow())
+        self.assertEqual([flag.GetLocalPosition() for flag in window.dilBayraklari],
+                         [(index * 46, 0) for index in range(len(LANGUAGES))])
+        pressed = "locale/common/ui/bayrak/tr_d.png"
+        self.assertEqual(upVisual(window.dilBayraklari[0]), pressed)
+        self.assertEqual(self.visuals[:2], [("over", pressed), ("down", pressed)])
+        self.assertEqual(upVisual(window.dilBayraklari[1]), "locale/common/ui/bayrak/en_n.png")
+        self.assertEqual(self.visuals[2:4], [("over", "locale/common/ui/bayrak/en_h.png"),
+                                             ("down", "locale/common/ui/bayrak/en_d.png")])
+        self.assertEqual(self.errors, [])
+        # The running language's flag asks nothing.
+        self.click("tr")
+        self.assertIsNone(window.dilSoru)
+        window.Close()
+        self.window = None
+        self.assertIsNone(window.dilCubugu)
+        self.assertEqual(window.dilBayraklari, [])
+
+    def test_language_names_follow_the_running_code_page(self):
+        window = self.openWindow()
+        name = window._LoginWindow__DilAdi
+        cases = (
+            ("cz", "es", "Espanol"), ("cz", "cz", "\u010ce\u0161tina"), ("cz", "ro", "Rom\xe2n\u0103"),
+            ("hu", "pt", "Portugues"), ("pl", "tr", "T\xfcrk\xe7e"), ("en", "es", "Espa\xf1ol"),
+            ("en", "cz", "Ce\u0161tina"), ("en", "ro", "Romana"), ("tr", "pt", "Portugu\xeas"),
+            ("tr", "tr", "T\xfcrk\xe7e"), ("de", "fr", "Fran\xe7ais"), ("en", "xx", "xx"),
+        )
+        for running, code, expected in cases:
+            with self.subTest(running=running, code=code):
+                self.locale = running
+                self.assertEqual(name(code), expected)
+
+    def test_a_second_flag_replaces_the_question_and_acceptance_restarts_the_client(self):
+        window = self.openWindow()
+        with overridden(localeInfo, SOREL2_DIL_SORU1="  Switch to %s?  ", SOREL2_DIL_SORU2=" Restart. "):
+            self.click("fr")
+            first = window.dilSoru
+            self.click("de")
+        self.assertFalse(first.IsShow())
+        dialog = window.dilSoru
+        self.assertIsNot(dialog, first)
+        self.assertTrue(dialog.IsShow())
+        self.assertEqual(window.dilSecilen, "de")
+        self.assertEqual(dialog.textLine1.GetText(), "Switch to Deutsch?")
+        self.assertEqual(dialog.textLine2.GetText(), "Restart.")
+        dialog.acceptButton.eventFunc()
+        self.assertEqual(self.localeFile(), "10002 1252 de")
+        self.assertFalse(os.path.exists("Settings/locale.cfg.tmp"))
+        self.assertIsNone(window.dilSoru)
+        self.assertFalse(dialog.IsShow())
+        # The client's own program file, with its own arguments, directly (no shell).
+        program = os.readlink("/proc/self/exe")
+        with open("/proc/self/cmdline", "rb") as stream:
+            arguments = [os.fsdecode(argument) for argument in stream.read().split(b"\0")[1:-1]]
+        self.assertEqual(len(self.started), 1)
+        self.assertEqual(self.started[0][:2], (program, [program] + arguments))
+        self.assertIs(self.started[0][2], os.environ)
+        self.assertEqual(self.calls.named("Exit"), [()])
+
+    def test_question_texts_without_a_place_for_the_name(self):
+        window = self.openWindow()
+        with overridden(localeInfo, SOREL2_DIL_SORU1=MISSING, SOREL2_DIL_SORU2=MISSING):
+            self.click("de")
+        self.assertEqual((window.dilSoru.textLine1.GetText(), window.dilSoru.textLine2.GetText()),
+                         ("Language: Deutsch", ""))
+        for text in ("Change language", "%d languages", "%s or %s"):
+            with self.subTest(text=text), overridden(localeInfo, SOREL2_DIL_SORU1=text):
+                self.click("de")
+                self.assertEqual(window.dilSoru.textLine1.GetText(), "Deutsch")
+
+    def test_cancel_and_failures_keep_the_client_running(self):
+        window = self.openWindow()
+        self.click("en")
+        window.dilSoru.cancelButton.eventFunc()
+        self.assertIsNone(window.dilSoru)
+        self.assertFalse(os.path.exists("Settings/locale.cfg"))
+        # A locale file that cannot be written: one log line, the old file left whole.
+        with open("Settings/locale.cfg", "w") as stream:
+            stream.write("10002 1254 tr")
+        os.makedirs("Settings/locale.cfg.tmp", exist_ok=True)
+        self.addCleanup(os.rmdir, "Settings/locale.cfg.tmp")
+        self.click("en")
+        window.dilSoru.acceptButton.eventFunc()
+        self.assertEqual(self.errors, ["LoginWindow.__DilUygula: Settings/locale.cfg yazilamadi"])
+        self.assertEqual(self.localeFile(), "10002 1254 tr")
+        self.assertIsNone(window.dilSoru)
+        self.assertEqual((self.started, self.calls.named("Exit")), ([], []))
+        os.rmdir("Settings/locale.cfg.tmp")
+        self.addCleanup(os.makedirs, "Settings/locale.cfg.tmp", exist_ok=True)
+        # A start that fails is logged and the client still ends.
+        del self.errors[:]
+
+        def refuse(*args):
+            raise OSError("no such program")
+        with overridden(introLogin.os, posix_spawn=refuse):
+            self.click("it")
+            window.dilSoru.acceptButton.eventFunc()
+        self.assertEqual(self.localeFile(), "10002 1252 it")
+        self.assertEqual(self.errors, ["LoginWindow.__LauncherAc"])
+        self.assertEqual(self.calls.named("Exit"), [()])
+
+    def test_an_unlisted_language_writes_nothing(self):
+        window = self.openWindow()
+        window.dilSecilen = "xx"
+        window._LoginWindow__DilUygula()
+        self.assertFalse(os.path.exists("Settings/locale.cfg"))
+        self.assertEqual((self.started, self.calls.named("Exit")), ([], []))
+
+    def test_a_failure_while_building_keeps_the_flags_so_far_and_the_window(self):
+        import wndMgr
+        original = wndMgr.SetUpVisual
+
+        def refuseRomanian(hWnd, filename):
+            if "ro_" in filename:
+                raise RuntimeError("no picture")
+            return original(hWnd, filename)
+        with overridden(wndMgr, SetUpVisual=refuseRomanian):
+            window = self.openWindow()
+        self.assertEqual(self.errors, ["LoginWindow.__DilCubuguOlustur"])
+        self.assertEqual(len(window.dilBayraklari), 2)
+        self.assertTrue(window.serverBoard.IsShow())
