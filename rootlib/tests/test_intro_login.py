@@ -694,6 +694,116 @@ class VirtualKeyboardTest(LoginTestCase):
         self.assertEqual([(toggle.eventDown, toggle.eventUp) for toggle in toggles], [(None, None), (None, None)])
 
 
+# The full keyboard: 46 character keys in a panel of their own, with the special keys.
+FULL_KEYBOARD = """
+def _key(name, x, kind="button"):
+    return {"name": name, "type": kind, "x": x, "y": 0, "width": 16, "height": 16, "text": "",
+            "default_image": BUTTON % 1, "over_image": BUTTON % 2, "down_image": BUTTON % 3}
+
+
+window["children"] = window["children"] + ({
+    "name": "VirtualKeyboard", "type": "window", "x": 0, "y": 500, "width": 800, "height": 30,
+    "children": tuple(_key("key_%d" % index, index * 16) for index in range(1, 47) if index not in MISSING_KEYS) + (
+        _key("key_space", 0), _key("key_backspace", 752), _key("key_enter", 768),
+        _key("key_shift", 784, "toggle_button"), _key("key_at", 784, "toggle_button")),
+},)
+"""
+
+
+class FullKeyboardTest(LoginTestCase):
+    """The 46-key keyboard with the built-in key sets, shuffled from a seeded random source."""
+
+    def setUp(self):
+        LoginTestCase.setUp(self)
+        self.pasted = []
+        context = overridden(ime, PasteString=self.pasted.append)
+        context.__enter__()
+        self.addCleanup(context.__exit__, None, None, None)
+
+    def useLayout(self, missingKeys=()):
+        layout = "locale/common/ui/loginwindow.py"
+        with open(layout) as stream:
+            original = stream.read()
+        self.addCleanup(lambda: open(layout, "w").write(original))
+        with open(layout, "w") as stream:
+            stream.write(original + "MISSING_KEYS = %r\n" % (tuple(missingKeys),) + FULL_KEYBOARD)
+
+    def seeded(self, seed):
+        import random
+        source = random.Random(seed)
+        return overridden(app, GetRandom=lambda low, high: source.randint(low, high))
+
+    def keys(self, count=46):
+        return "".join(self.child("key_%d" % index).GetText() for index in range(1, count + 1))
+
+    def test_without_shuffling_the_keys_hold_the_stored_sets(self):
+        self.useLayout()
+        with overridden(introLogin, VIRTUAL_KEYBOARD_RAND_KEY=False):
+            window = self.openWindow()
+        self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_ALPHABET_LOWERS)
+        self.child("key_shift").eventDown()
+        self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_ALPHABET_UPPERS)
+        self.assertTrue(window.virtualKeyboardIsUpper)
+        self.child("key_shift").eventUp()
+        # Symbol mode: 21 symbols, then blank keys that type a space.
+        self.child("key_at").eventDown()
+        self.assertEqual(window.virtualKeyboardMode, "SYMBOL")
+        self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_SYMBOLS + " " * 25)
+        self.child("key_46").eventFunc()
+        self.child("key_1").eventFunc()
+        self.assertEqual(self.pasted, [" ", "!"])
+        # Shift in symbol mode shows the digit row; released, the symbols again.
+        self.child("key_shift").eventDown()
+        self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_NUMBERS + " " * 25)
+        self.child("key_shift").eventUp()
+        self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_SYMBOLS + " " * 25)
+        self.child("key_at").eventUp()
+        self.assertEqual((window.virtualKeyboardMode, self.keys()), ("ALPHABET", localeInfo.VIRTUAL_KEY_ALPHABET_LOWERS))
+        # The number mode no control reaches: shift there shows the symbols.
+        window._LoginWindow__VirtualKeyboard_SetNumberMode()
+        self.assertEqual(self.keys(21), localeInfo.VIRTUAL_KEY_NUMBERS)
+        window._LoginWindow__VirtualKeyboard_SetUpperMode()
+        self.assertEqual(self.keys(21), localeInfo.VIRTUAL_KEY_SYMBOLS)
+        window._LoginWindow__VirtualKeyboard_SetLowerMode()
+        self.assertEqual(self.keys(21), localeInfo.VIRTUAL_KEY_NUMBERS)
+
+    def test_the_same_seed_gives_the_same_keys_and_shift_keeps_each_key_in_place(self):
+        self.useLayout()
+        arrangements = []
+        for seed in (11, 11, 12):
+            with self.seeded(seed):
+                window = self.openWindow()
+            lowers = self.keys()
+            self.assertEqual(sorted(lowers), sorted(localeInfo.VIRTUAL_KEY_ALPHABET_LOWERS))
+            self.child("key_shift").eventDown()
+            uppers = self.keys()
+            for lower, upper in zip(lowers, uppers):
+                index = localeInfo.VIRTUAL_KEY_ALPHABET_LOWERS.index(lower)
+                self.assertEqual(localeInfo.VIRTUAL_KEY_ALPHABET_UPPERS[index], upper)
+            self.child("key_at").eventDown()
+            arrangements.append((lowers, window.VIRTUAL_KEY_SYMBOLS, window.VIRTUAL_KEY_NUMBERS))
+            window.Close()
+            self.window = None
+        self.assertEqual(arrangements[0], arrangements[1])
+        self.assertNotEqual(arrangements[0], arrangements[2])
+
+    def test_brazil_shows_the_accented_letters_and_a_missing_key_is_passed_over(self):
+        self.useLayout(missingKeys=(40,))
+        with overridden(introLogin, VIRTUAL_KEYBOARD_RAND_KEY=False), overridden(localeInfo, IsBRAZIL=lambda: True):
+            window = self.openWindow()
+            self.child("key_at").eventDown()
+            symbols = localeInfo.VIRTUAL_KEY_SYMBOLS_BR
+            self.assertEqual(len(symbols), 37)
+            # What each key types (the test host's code page shows no accented letter).
+            for index in range(1, 47):
+                if index != 40:
+                    self.child("key_%d" % index).eventFunc()
+            self.assertEqual("".join(self.pasted), symbols + " " * 8)
+            self.child("key_shift").eventDown()
+            self.assertEqual(self.keys(21), localeInfo.VIRTUAL_KEY_NUMBERS)
+        self.assertIsNone(getattr(window, "VIRTUAL_KEY_SYMBOLS", None))
+
+
 class ConnectingDialogTest(unittest.TestCase):
     def test_the_countdown_shows_the_seconds_and_ends_once(self):
         clock = [100.0]
@@ -726,6 +836,17 @@ class ConnectingDialogTest(unittest.TestCase):
         with overridden(introLogin, LOGIN_DELAY_SEC=0.5):
             self.assertTrue(introLogin.IsLoginDelay())
             self.assertEqual(introLogin.GetLoginDelay(), 0.5)
+
+    def test_shuffling_swaps_each_place_with_a_drawn_place_of_the_whole_range(self):
+        draws = [3, 0, 0, 2]
+        asked = []
+
+        def draw(low, high):
+            asked.append((low, high))
+            return draws.pop(0)
+        with overridden(app, GetRandom=draw):
+            self.assertEqual(introLogin.Suffle("abcd"), "cdab")
+        self.assertEqual(asked, [(0, 3)] * 4)
 
     def test_shuffling_keeps_every_character(self):
         self.assertEqual(introLogin.Suffle(""), "")
