@@ -82,7 +82,7 @@ def _WriteFileAtomically(path, text):
             os.fsync(stream.fileno())
         os.replace(temporary, path)
     except BaseException:
-        if os.path.exists(temporary):
+        if os.path.isfile(temporary):
             os.remove(temporary)
         raise
 

@@ -1012,6 +1012,25 @@ class LanguageBarTest(LoginTestCase):
         self.assertEqual(self.errors, ["LoginWindow.__LauncherAc"])
         self.assertEqual(self.calls.named("Exit"), [()])
 
+    def test_a_write_failing_half_way_leaves_the_old_file_whole_and_no_stray_file(self):
+        window = self.openWindow()
+        with open("Settings/locale.cfg", "w") as stream:
+            stream.write("10002 1254 tr")
+
+        def diskFull(fd):
+            raise OSError(28, "No space left on device")
+        self.click("pl")
+        with overridden(introLogin.os, fsync=diskFull):
+            window.dilSoru.acceptButton.eventFunc()
+        self.assertEqual(self.localeFile(), "10002 1254 tr")
+        self.assertFalse(os.path.exists("Settings/locale.cfg.tmp"))
+        self.assertEqual(self.errors, ["LoginWindow.__DilUygula: Settings/locale.cfg yazilamadi"])
+        self.assertEqual((self.started, self.calls.named("Exit")), ([], []))
+        # The next try goes through.
+        self.click("pl")
+        window.dilSoru.acceptButton.eventFunc()
+        self.assertEqual(self.localeFile(), "10002 1250 pl")
+
     def test_an_unlisted_language_writes_nothing(self):
         window = self.openWindow()
         window.dilSecilen = "xx"
