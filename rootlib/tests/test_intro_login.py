@@ -787,6 +787,16 @@ class FullKeyboardTest(LoginTestCase):
         self.assertEqual(arrangements[0], arrangements[1])
         self.assertNotEqual(arrangements[0], arrangements[2])
 
+    def test_enter_acts_as_the_return_key_of_the_focused_field(self):
+        self.useLayout()
+        window = self.openWindow()
+        self.confirm(1)
+        window.pwdEditLine.SetFocus()
+        self.child("key_enter").eventFunc()
+        nextField = window.pinEditLine if app.QEL_ENABLE_PIN_SYSTEM else window.idEditLine
+        self.assertTrue(nextField.IsFocus())
+        self.assertFalse(window.pwdEditLine.IsFocus())
+
     def test_brazil_shows_the_accented_letters_and_a_missing_key_is_passed_over(self):
         self.useLayout(missingKeys=(40,))
         with overridden(introLogin, VIRTUAL_KEYBOARD_RAND_KEY=False), overridden(localeInfo, IsBRAZIL=lambda: True):
