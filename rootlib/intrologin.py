@@ -769,7 +769,8 @@ class LoginWindow(ui.ScriptWindow):
             return button
 
     # -----------------------------------------------------------------------------------------
-    # Languages the login-information file may force; the code page goes with each.
+    # The languages the client offers, in the language bar's order, each with its code page; the
+    # login-information file may force only these.
 
     DIL_LISTESI = (
         ("tr", 1254), ("en", 1252), ("ro", 1250), ("de", 1252), ("pl", 1250), ("cz", 1250),
