@@ -73,6 +73,9 @@ FAILURES = (
 )
 
 NOW = 1000000
+
+LANGUAGES = ("tr", "en", "ro", "de", "pl", "cz", "es", "fr", "hu", "it", "pt")
+FLAG_COLOURS = {"n": 0xFF20A020, "h": 0xFF2020C0, "d": 0xFFC02020}
 SERVER = serverInfo.REGION_DICT[0][1]
 
 
@@ -93,6 +96,13 @@ def setUpModule():
         with open(path, "wb") as stream:
             stream.write(content if isinstance(content, bytes) else content.encode("cp1252"))
     os.makedirs("Data", exist_ok=True)
+    # The language bar's flags, before any window asks for them (the engine remembers a picture
+    # it could not find).
+    os.makedirs("locale/common/ui/bayrak", exist_ok=True)
+    for code in LANGUAGES:
+        for state, colour in FLAG_COLOURS.items():
+            with open("locale/common/ui/bayrak/%s_%s.png" % (code, state), "wb") as stream:
+                stream.write(SAMPLE.sample_images.png(38, 26, colour))
     _contexts = [
         # Layout files come from the packs only; here the folder stands for them.
         overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=_PackFile),
@@ -870,9 +880,6 @@ if __name__ == "__main__":
     unittest.main()
 
 
-LANGUAGES = ("tr", "en", "ro", "de", "pl", "cz", "es", "fr", "hu", "it", "pt")
-
-
 def upVisual(button):
     return button.GetUpVisualFileName().replace("\\", "/")
 
@@ -883,10 +890,6 @@ class LanguageBarTest(LoginTestCase):
 
     def setUp(self):
         LoginTestCase.setUp(self)
-        os.makedirs("locale/common/ui/bayrak", exist_ok=True)
-        for code in LANGUAGES:
-            for state in "nhd":
-                fx.plainPicture("locale/common/ui/bayrak/%s_%s.png" % (code, state), 38, 26, 0xFF204080)
         os.makedirs("Settings", exist_ok=True)
         if os.path.exists("Settings/locale.cfg"):
             os.remove("Settings/locale.cfg")
@@ -938,6 +941,23 @@ class LanguageBarTest(LoginTestCase):
         self.window = None
         self.assertIsNone(window.dilCubugu)
         self.assertEqual(window.dilBayraklari, [])
+
+    def test_the_flags_on_screen_and_a_click_with_the_mouse(self):
+        window = self.openWindow()
+        window.Show()
+        centre = lambda index: (151 + index * 46 + 19, HEIGHT - 62 + 13)
+        fx.moveAway()
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(*centre(0)), FLAG_COLOURS["d"]))
+        self.assertTrue(fx.near(fx.pixel(*centre(3)), FLAG_COLOURS["n"]))
+        # Between two flags the bar shows nothing of its own.
+        self.assertFalse(fx.near(fx.pixel(151 + 38 + 4, HEIGHT - 62 + 13), FLAG_COLOURS["n"]))
+        fx.move(*centre(3))
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(*centre(3)), FLAG_COLOURS["h"]))
+        fx.click(*centre(3))
+        self.assertEqual(window.dilSecilen, "de")
+        self.assertTrue(window.dilSoru.IsShow())
 
     def test_language_names_follow_the_running_code_page(self):
         window = self.openWindow()
