@@ -3,6 +3,7 @@ fields with their saved-account board, the login request through the account and
 and every answer they give, up to the hand-over to the next phase; and the countdown dialog of a
 delayed login."""
 import builtins
+import os
 import time
 
 import app
@@ -68,6 +69,40 @@ def _DiskOpen(path, mode):
 
 def _Clock():
     return time.perf_counter()
+
+
+def _WriteFileAtomically(path, text):
+    # A crash or a full disk half-way must never leave a cut locale file that the next start
+    # cannot read: the new text goes to a file beside it that then takes its place.
+    temporary = path + ".tmp"
+    try:
+        with _DiskOpen(temporary, "w") as stream:
+            stream.write(text)
+            stream.flush()
+            os.fsync(stream.fileno())
+        os.replace(temporary, path)
+    except BaseException:
+        if os.path.isfile(temporary):
+            os.remove(temporary)
+        raise
+
+
+def _ClientCommandLine():
+    """The running client's own program file and the arguments it was started with."""
+    program = os.readlink("/proc/self/exe")
+    with _DiskOpen("/proc/self/cmdline", "rb") as stream:
+        arguments = stream.read().split(b"\0")
+    if arguments and arguments[-1] == b"":
+        arguments.pop()
+    argv = [os.fsdecode(argument) for argument in arguments[1:]]
+    return program, [program] + argv
+
+
+def _StartClientAgain():
+    # The client itself is started again, directly and without a shell, in the same working
+    # folder and environment; it reads the new locale file when it starts.
+    program, argv = _ClientCommandLine()
+    os.posix_spawn(program, argv, os.environ)
 
 
 app.SetGuildMarkPath("test")
@@ -734,7 +769,8 @@ class LoginWindow(ui.ScriptWindow):
             return button
 
     # -----------------------------------------------------------------------------------------
-    # Languages the login-information file may force; the code page goes with each.
+    # The languages the client offers, in the language bar's order, each with its code page; the
+    # login-information file may force only these.
 
     DIL_LISTESI = (
         ("tr", 1254), ("en", 1252), ("ro", 1250), ("de", 1252), ("pl", 1250), ("cz", 1250),
@@ -776,6 +812,8 @@ class LoginWindow(ui.ScriptWindow):
 
             if constInfo.ENABLE_SAVE_ACCOUNT:
                 self.__CreateSaveAccountBoard()
+
+            self.__DilCubuguOlustur()
 
             self.virtualKeyboard = self.GetChild2("VirtualKeyboard")
 
@@ -912,6 +950,129 @@ class LoginWindow(ui.ScriptWindow):
         self.virtualKeyboardIsUpper = False
         self.virtualKeyboardMode = "SYMBOL"
         self.__VirtualKeyboard_SetKeys(self.__VirtualKeyboard_Symbols())
+
+    # -----------------------------------------------------------------------------------------
+    # Language bar
+
+    DIL_BAYRAK_GENISLIK = 38
+    DIL_BAYRAK_ARALIK = 8
+    DIL_CUBUGU_ALT_BOSLUK = 62
+
+    # Under the code page 1250 locales the Romanian and Czech names carry their own letters
+    # and the Spanish and Portuguese ones none; elsewhere the reverse. Each column is written in
+    # the code page of the locales that show it.
+    DIL_ADLARI_1250_LOCALES = ("ro", "pl", "cz", "hu")
+    DIL_ADLARI_1250 = {
+        kod: name.decode("cp1250") for kod, name in (
+            ("tr", b"T\xfcrk\xe7e"), ("en", b"English"), ("ro", b"Rom\xe2n\xe3"), ("de", b"Deutsch"),
+            ("pl", b"Polski"), ("cz", b"\xc8e\x9atina"), ("es", b"Espanol"), ("fr", b"Fran\xe7ais"),
+            ("hu", b"Magyar"), ("it", b"Italiano"), ("pt", b"Portugues"))
+    }
+    DIL_ADLARI = {
+        kod: name.decode("cp1252") for kod, name in (
+            ("tr", b"T\xfcrk\xe7e"), ("en", b"English"), ("ro", b"Romana"), ("de", b"Deutsch"),
+            ("pl", b"Polski"), ("cz", b"Ce\x9atina"), ("es", b"Espa\xf1ol"), ("fr", b"Fran\xe7ais"),
+            ("hu", b"Magyar"), ("it", b"Italiano"), ("pt", b"Portugu\xeas"))
+    }
+
+    LOCALE_CFG_FILE = "Settings/locale.cfg"
+
+    def __DilAdi(self, kod):
+        names = self.DIL_ADLARI_1250 if app.GetLocaleName() in self.DIL_ADLARI_1250_LOCALES else self.DIL_ADLARI
+        return names.get(kod, kod)
+
+    def __DilBayrakResmi(self, kod, state):
+        return "locale/common/ui/bayrak/" + kod + "_%s.png" % state
+
+    def __DilCubuguOlustur(self):
+        try:
+            screenWidth = wndMgr.GetScreenWidth()
+            screenHeight = wndMgr.GetScreenHeight()
+            count = len(self.DIL_LISTESI)
+            width = self.DIL_BAYRAK_GENISLIK * count + self.DIL_BAYRAK_ARALIK * (count - 1)
+
+            bar = ui.Window()
+            bar.SetParent(self)
+            bar.SetSize(width, self.DIL_BAYRAK_GENISLIK)
+            bar.SetPosition((screenWidth - width) // 2, screenHeight - self.DIL_CUBUGU_ALT_BOSLUK)
+            bar.Show()
+            self.dilCubugu = bar
+            self.dilBayraklari = []
+
+            current = app.GetLocaleName()
+            for index, (kod, codePage) in enumerate(self.DIL_LISTESI):
+                button = ui.Button()
+                button.SetParent(bar)
+                pressed = self.__DilBayrakResmi(kod, "d")
+                if kod == current:
+                    button.SetUpVisual(pressed)
+                    button.SetOverVisual(pressed)
+                else:
+                    button.SetUpVisual(self.__DilBayrakResmi(kod, "n"))
+                    button.SetOverVisual(self.__DilBayrakResmi(kod, "h"))
+                button.SetDownVisual(pressed)
+                button.SetPosition(index * (self.DIL_BAYRAK_GENISLIK + self.DIL_BAYRAK_ARALIK), 0)
+                button.SetToolTipText(self.__DilAdi(kod))
+                button.SAFE_SetEvent(self.__DilTiklandi, kod)
+                button.Show()
+                self.dilBayraklari.append(button)
+        except Exception:
+            dbg.TraceError("LoginWindow.__DilCubuguOlustur")
+
+    def __DilTiklandi(self, kod):
+        if kod == app.GetLocaleName():
+            return
+
+        if self.dilSoru:
+            self.dilSoru.Close()
+
+        self.dilSecilen = kod
+        name = self.__DilAdi(kod)
+
+        import uiCommon
+        dialog = uiCommon.QuestionDialog2()
+        try:
+            text1 = getattr(localeInfo, "SOREL2_DIL_SORU1", "Language: %s").strip() % name
+        except (TypeError, ValueError):
+            text1 = name
+        dialog.SetText1(text1)
+        dialog.SetText2(getattr(localeInfo, "SOREL2_DIL_SORU2", "").strip())
+        dialog.SAFE_SetAcceptEvent(self.__DilUygula)
+        dialog.SAFE_SetCancelEvent(self.__DilSoruKapat)
+        dialog.Open()
+        self.dilSoru = dialog
+
+    def __DilSoruKapat(self):
+        if self.dilSoru:
+            self.dilSoru.Close()
+        self.dilSoru = None
+
+    def __DilUygula(self):
+        codePage = 0
+        for kod, page in self.DIL_LISTESI:
+            if kod == self.dilSecilen:
+                codePage = page
+
+        if codePage == 0:
+            self.__DilSoruKapat()
+            return
+
+        try:
+            _WriteFileAtomically(self.LOCALE_CFG_FILE, "10002 %d %s" % (codePage, self.dilSecilen))
+        except Exception:
+            dbg.TraceError("LoginWindow.__DilUygula: Settings/locale.cfg yazilamadi")
+            self.__DilSoruKapat()
+            return
+
+        self.__DilSoruKapat()
+        self.__LauncherAc()
+        app.Exit()
+
+    def __LauncherAc(self):
+        try:
+            _StartClientAgain()
+        except Exception:
+            dbg.TraceError("LoginWindow.__LauncherAc")
 
     # -----------------------------------------------------------------------------------------
     # The login request

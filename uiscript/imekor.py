@@ -1,5 +1,3 @@
-ROOT = "d:/quor vuva/ui/game/"
-
 window = {
     "name": "IME",
     "x": 100,

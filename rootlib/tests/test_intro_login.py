@@ -19,7 +19,7 @@ from configfixture import overridden  # the real locale texts, before the module
 import controlfixture as fx
 import phasefixture as px
 from bootstrapfixture import SAMPLE
-from uifixture import ui
+from uifixture import ui, MISSING
 
 import constInfo
 import localeInfo
@@ -73,6 +73,9 @@ FAILURES = (
 )
 
 NOW = 1000000
+
+LANGUAGES = ("tr", "en", "ro", "de", "pl", "cz", "es", "fr", "hu", "it", "pt")
+FLAG_COLOURS = {"n": 0xFF20A020, "h": 0xFF2020C0, "d": 0xFFC02020}
 SERVER = serverInfo.REGION_DICT[0][1]
 
 
@@ -93,6 +96,13 @@ def setUpModule():
         with open(path, "wb") as stream:
             stream.write(content if isinstance(content, bytes) else content.encode("cp1252"))
     os.makedirs("Data", exist_ok=True)
+    # The language bar's flags, before any window asks for them (the engine remembers a picture
+    # it could not find).
+    os.makedirs("locale/common/ui/bayrak", exist_ok=True)
+    for code in LANGUAGES:
+        for state, colour in FLAG_COLOURS.items():
+            with open("locale/common/ui/bayrak/%s_%s.png" % (code, state), "wb") as stream:
+                stream.write(SAMPLE.sample_images.png(38, 26, colour))
     _contexts = [
         # Layout files come from the packs only; here the folder stands for them.
         overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=_PackFile),
@@ -694,6 +704,126 @@ class VirtualKeyboardTest(LoginTestCase):
         self.assertEqual([(toggle.eventDown, toggle.eventUp) for toggle in toggles], [(None, None), (None, None)])
 
 
+# The full keyboard: 46 character keys in a panel of their own, with the special keys.
+FULL_KEYBOARD = """
+def _key(name, x, kind="button"):
+    return {"name": name, "type": kind, "x": x, "y": 0, "width": 16, "height": 16, "text": "",
+            "default_image": BUTTON % 1, "over_image": BUTTON % 2, "down_image": BUTTON % 3}
+
+
+window["children"] = window["children"] + ({
+    "name": "VirtualKeyboard", "type": "window", "x": 0, "y": 500, "width": 800, "height": 30,
+    "children": tuple(_key("key_%d" % index, index * 16) for index in range(1, 47) if index not in MISSING_KEYS) + (
+        _key("key_space", 0), _key("key_backspace", 752), _key("key_enter", 768),
+        _key("key_shift", 784, "toggle_button"), _key("key_at", 784, "toggle_button")),
+},)
+"""
+
+
+class FullKeyboardTest(LoginTestCase):
+    """The 46-key keyboard with the built-in key sets, shuffled from a seeded random source."""
+
+    def setUp(self):
+        LoginTestCase.setUp(self)
+        self.pasted = []
+        context = overridden(ime, PasteString=self.pasted.append)
+        context.__enter__()
+        self.addCleanup(context.__exit__, None, None, None)
+
+    def useLayout(self, missingKeys=()):
+        layout = "locale/common/ui/loginwindow.py"
+        with open(layout) as stream:
+            original = stream.read()
+        self.addCleanup(lambda: open(layout, "w").write(original))
+        with open(layout, "w") as stream:
+            stream.write(original + "MISSING_KEYS = %r\n" % (tuple(missingKeys),) + FULL_KEYBOARD)
+
+    def seeded(self, seed):
+        import random
+        source = random.Random(seed)
+        return overridden(app, GetRandom=lambda low, high: source.randint(low, high))
+
+    def keys(self, count=46):
+        return "".join(self.child("key_%d" % index).GetText() for index in range(1, count + 1))
+
+    def test_without_shuffling_the_keys_hold_the_stored_sets(self):
+        self.useLayout()
+        with overridden(introLogin, VIRTUAL_KEYBOARD_RAND_KEY=False):
+            window = self.openWindow()
+        self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_ALPHABET_LOWERS)
+        self.child("key_shift").eventDown()
+        self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_ALPHABET_UPPERS)
+        self.assertTrue(window.virtualKeyboardIsUpper)
+        self.child("key_shift").eventUp()
+        # Symbol mode: 21 symbols, then blank keys that type a space.
+        self.child("key_at").eventDown()
+        self.assertEqual(window.virtualKeyboardMode, "SYMBOL")
+        self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_SYMBOLS + " " * 25)
+        self.child("key_46").eventFunc()
+        self.child("key_1").eventFunc()
+        self.assertEqual(self.pasted, [" ", "!"])
+        # Shift in symbol mode shows the digit row; released, the symbols again.
+        self.child("key_shift").eventDown()
+        self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_NUMBERS + " " * 25)
+        self.child("key_shift").eventUp()
+        self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_SYMBOLS + " " * 25)
+        self.child("key_at").eventUp()
+        self.assertEqual((window.virtualKeyboardMode, self.keys()), ("ALPHABET", localeInfo.VIRTUAL_KEY_ALPHABET_LOWERS))
+        # The number mode no control reaches: shift there shows the symbols.
+        window._LoginWindow__VirtualKeyboard_SetNumberMode()
+        self.assertEqual(self.keys(21), localeInfo.VIRTUAL_KEY_NUMBERS)
+        window._LoginWindow__VirtualKeyboard_SetUpperMode()
+        self.assertEqual(self.keys(21), localeInfo.VIRTUAL_KEY_SYMBOLS)
+        window._LoginWindow__VirtualKeyboard_SetLowerMode()
+        self.assertEqual(self.keys(21), localeInfo.VIRTUAL_KEY_NUMBERS)
+
+    def test_the_same_seed_gives_the_same_keys_and_shift_keeps_each_key_in_place(self):
+        self.useLayout()
+        arrangements = []
+        for seed in (11, 11, 12):
+            with self.seeded(seed):
+                window = self.openWindow()
+            lowers = self.keys()
+            self.assertEqual(sorted(lowers), sorted(localeInfo.VIRTUAL_KEY_ALPHABET_LOWERS))
+            self.child("key_shift").eventDown()
+            uppers = self.keys()
+            for lower, upper in zip(lowers, uppers):
+                index = localeInfo.VIRTUAL_KEY_ALPHABET_LOWERS.index(lower)
+                self.assertEqual(localeInfo.VIRTUAL_KEY_ALPHABET_UPPERS[index], upper)
+            self.child("key_at").eventDown()
+            arrangements.append((lowers, window.VIRTUAL_KEY_SYMBOLS, window.VIRTUAL_KEY_NUMBERS))
+            window.Close()
+            self.window = None
+        self.assertEqual(arrangements[0], arrangements[1])
+        self.assertNotEqual(arrangements[0], arrangements[2])
+
+    def test_enter_acts_as_the_return_key_of_the_focused_field(self):
+        self.useLayout()
+        window = self.openWindow()
+        self.confirm(1)
+        window.pwdEditLine.SetFocus()
+        self.child("key_enter").eventFunc()
+        nextField = window.pinEditLine if app.QEL_ENABLE_PIN_SYSTEM else window.idEditLine
+        self.assertTrue(nextField.IsFocus())
+        self.assertFalse(window.pwdEditLine.IsFocus())
+
+    def test_brazil_shows_the_accented_letters_and_a_missing_key_is_passed_over(self):
+        self.useLayout(missingKeys=(40,))
+        with overridden(introLogin, VIRTUAL_KEYBOARD_RAND_KEY=False), overridden(localeInfo, IsBRAZIL=lambda: True):
+            window = self.openWindow()
+            self.child("key_at").eventDown()
+            symbols = localeInfo.VIRTUAL_KEY_SYMBOLS_BR
+            self.assertEqual(len(symbols), 37)
+            # What each key types (the test host's code page shows no accented letter).
+            for index in range(1, 47):
+                if index != 40:
+                    self.child("key_%d" % index).eventFunc()
+            self.assertEqual("".join(self.pasted), symbols + " " * 8)
+            self.child("key_shift").eventDown()
+            self.assertEqual(self.keys(21), localeInfo.VIRTUAL_KEY_NUMBERS)
+        self.assertIsNone(getattr(window, "VIRTUAL_KEY_SYMBOLS", None))
+
+
 class ConnectingDialogTest(unittest.TestCase):
     def test_the_countdown_shows_the_seconds_and_ends_once(self):
         clock = [100.0]
@@ -727,6 +857,17 @@ class ConnectingDialogTest(unittest.TestCase):
             self.assertTrue(introLogin.IsLoginDelay())
             self.assertEqual(introLogin.GetLoginDelay(), 0.5)
 
+    def test_shuffling_swaps_each_place_with_a_drawn_place_of_the_whole_range(self):
+        draws = [3, 0, 0, 2]
+        asked = []
+
+        def draw(low, high):
+            asked.append((low, high))
+            return draws.pop(0)
+        with overridden(app, GetRandom=draw):
+            self.assertEqual(introLogin.Suffle("abcd"), "cdab")
+        self.assertEqual(asked, [(0, 3)] * 4)
+
     def test_shuffling_keeps_every_character(self):
         self.assertEqual(introLogin.Suffle(""), "")
         self.assertEqual(introLogin.Suffle("a"), "a")
@@ -737,3 +878,206 @@ class ConnectingDialogTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+def upVisual(button):
+    return button.GetUpVisualFileName().replace("\\", "/")
+
+
+class LanguageBarTest(LoginTestCase):
+    """The flag row under the login side: the confirmation, the locale file written whole and
+    the client started again by its own program file (recorded here, never run)."""
+
+    def setUp(self):
+        LoginTestCase.setUp(self)
+        os.makedirs("Settings", exist_ok=True)
+        if os.path.exists("Settings/locale.cfg"):
+            os.remove("Settings/locale.cfg")
+        self.locale = "tr"
+        self.started = []
+        self.visuals = []
+        import wndMgr
+        for context in (overridden(app, GetLocaleName=lambda: self.locale),
+                        overridden(introLogin.os, posix_spawn=lambda *args: self.started.append(args)),
+                        overridden(wndMgr, SetOverVisual=self.recordVisual("over", wndMgr.SetOverVisual),
+                                   SetDownVisual=self.recordVisual("down", wndMgr.SetDownVisual))):
+            context.__enter__()
+            self.addCleanup(context.__exit__, None, None, None)
+
+    def recordVisual(self, state, original):
+        def record(hWnd, filename):
+            if "bayrak" in filename:
+                self.visuals.append((state, filename))
+            return original(hWnd, filename)
+        return record
+
+    def click(self, code):
+        flag = self.window.dilBayraklari[LANGUAGES.index(code)]
+        flag.eventFunc(*flag.eventArgs)
+
+    def localeFile(self):
+        with open("Settings/locale.cfg") as stream:
+            return stream.read()
+
+    def test_the_bar_lies_centred_near_the_bottom_with_the_running_language_pressed(self):
+        window = self.openWindow()
+        bar = window.dilCubugu
+        self.assertEqual(bar.GetLocalPosition(), (151, HEIGHT - 62))
+        self.assertEqual((bar.GetWidth(), bar.GetHeight()), (498, 38))
+        self.assertTrue(bar.IsShow())
+        self.assertEqual([flag.GetLocalPosition() for flag in window.dilBayraklari],
+                         [(index * 46, 0) for index in range(len(LANGUAGES))])
+        pressed = "locale/common/ui/bayrak/tr_d.png"
+        self.assertEqual(upVisual(window.dilBayraklari[0]), pressed)
+        self.assertEqual(self.visuals[:2], [("over", pressed), ("down", pressed)])
+        self.assertEqual(upVisual(window.dilBayraklari[1]), "locale/common/ui/bayrak/en_n.png")
+        self.assertEqual(self.visuals[2:4], [("over", "locale/common/ui/bayrak/en_h.png"),
+                                             ("down", "locale/common/ui/bayrak/en_d.png")])
+        self.assertEqual(self.errors, [])
+        # The running language's flag asks nothing.
+        self.click("tr")
+        self.assertIsNone(window.dilSoru)
+        window.Close()
+        self.window = None
+        self.assertIsNone(window.dilCubugu)
+        self.assertEqual(window.dilBayraklari, [])
+
+    def test_the_flags_on_screen_and_a_click_with_the_mouse(self):
+        window = self.openWindow()
+        window.Show()
+        centre = lambda index: (151 + index * 46 + 19, HEIGHT - 62 + 13)
+        fx.moveAway()
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(*centre(0)), FLAG_COLOURS["d"]))
+        self.assertTrue(fx.near(fx.pixel(*centre(3)), FLAG_COLOURS["n"]))
+        # Between two flags the bar shows nothing of its own.
+        self.assertFalse(fx.near(fx.pixel(151 + 38 + 4, HEIGHT - 62 + 13), FLAG_COLOURS["n"]))
+        fx.move(*centre(3))
+        fx.frame()
+        self.assertTrue(fx.near(fx.pixel(*centre(3)), FLAG_COLOURS["h"]))
+        fx.click(*centre(3))
+        self.assertEqual(window.dilSecilen, "de")
+        self.assertTrue(window.dilSoru.IsShow())
+
+    def test_language_names_follow_the_running_code_page(self):
+        window = self.openWindow()
+        name = window._LoginWindow__DilAdi
+        cases = (
+            ("cz", "es", "Espanol"), ("cz", "cz", "\u010ce\u0161tina"), ("cz", "ro", "Rom\xe2n\u0103"),
+            ("hu", "pt", "Portugues"), ("pl", "tr", "T\xfcrk\xe7e"), ("en", "es", "Espa\xf1ol"),
+            ("en", "cz", "Ce\u0161tina"), ("en", "ro", "Romana"), ("tr", "pt", "Portugu\xeas"),
+            ("tr", "tr", "T\xfcrk\xe7e"), ("de", "fr", "Fran\xe7ais"), ("en", "xx", "xx"),
+        )
+        for running, code, expected in cases:
+            with self.subTest(running=running, code=code):
+                self.locale = running
+                self.assertEqual(name(code), expected)
+
+    def test_a_second_flag_replaces_the_question_and_acceptance_restarts_the_client(self):
+        window = self.openWindow()
+        with overridden(localeInfo, SOREL2_DIL_SORU1="  Switch to %s?  ", SOREL2_DIL_SORU2=" Restart. "):
+            self.click("fr")
+            first = window.dilSoru
+            self.click("de")
+        self.assertFalse(first.IsShow())
+        dialog = window.dilSoru
+        self.assertIsNot(dialog, first)
+        self.assertTrue(dialog.IsShow())
+        self.assertEqual(window.dilSecilen, "de")
+        self.assertEqual(dialog.textLine1.GetText(), "Switch to Deutsch?")
+        self.assertEqual(dialog.textLine2.GetText(), "Restart.")
+        dialog.acceptButton.eventFunc()
+        self.assertEqual(self.localeFile(), "10002 1252 de")
+        self.assertFalse(os.path.exists("Settings/locale.cfg.tmp"))
+        self.assertIsNone(window.dilSoru)
+        self.assertFalse(dialog.IsShow())
+        # The client's own program file, with its own arguments, directly (no shell).
+        program = os.readlink("/proc/self/exe")
+        with open("/proc/self/cmdline", "rb") as stream:
+            arguments = [os.fsdecode(argument) for argument in stream.read().split(b"\0")[1:-1]]
+        self.assertEqual(len(self.started), 1)
+        self.assertEqual(self.started[0][:2], (program, [program] + arguments))
+        self.assertIs(self.started[0][2], os.environ)
+        self.assertEqual(self.calls.named("Exit"), [()])
+
+    def test_question_texts_without_a_place_for_the_name(self):
+        window = self.openWindow()
+        with overridden(localeInfo, SOREL2_DIL_SORU1=MISSING, SOREL2_DIL_SORU2=MISSING):
+            self.click("de")
+        self.assertEqual((window.dilSoru.textLine1.GetText(), window.dilSoru.textLine2.GetText()),
+                         ("Language: Deutsch", ""))
+        for text in ("Change language", "%d languages", "%s or %s"):
+            with self.subTest(text=text), overridden(localeInfo, SOREL2_DIL_SORU1=text):
+                self.click("de")
+                self.assertEqual(window.dilSoru.textLine1.GetText(), "Deutsch")
+
+    def test_cancel_and_failures_keep_the_client_running(self):
+        window = self.openWindow()
+        self.click("en")
+        window.dilSoru.cancelButton.eventFunc()
+        self.assertIsNone(window.dilSoru)
+        self.assertFalse(os.path.exists("Settings/locale.cfg"))
+        # A locale file that cannot be written: one log line, the old file left whole.
+        with open("Settings/locale.cfg", "w") as stream:
+            stream.write("10002 1254 tr")
+        os.makedirs("Settings/locale.cfg.tmp", exist_ok=True)
+        self.addCleanup(os.rmdir, "Settings/locale.cfg.tmp")
+        self.click("en")
+        window.dilSoru.acceptButton.eventFunc()
+        self.assertEqual(self.errors, ["LoginWindow.__DilUygula: Settings/locale.cfg yazilamadi"])
+        self.assertEqual(self.localeFile(), "10002 1254 tr")
+        self.assertIsNone(window.dilSoru)
+        self.assertEqual((self.started, self.calls.named("Exit")), ([], []))
+        os.rmdir("Settings/locale.cfg.tmp")
+        self.addCleanup(os.makedirs, "Settings/locale.cfg.tmp", exist_ok=True)
+        # A start that fails is logged and the client still ends.
+        del self.errors[:]
+
+        def refuse(*args):
+            raise OSError("no such program")
+        with overridden(introLogin.os, posix_spawn=refuse):
+            self.click("it")
+            window.dilSoru.acceptButton.eventFunc()
+        self.assertEqual(self.localeFile(), "10002 1252 it")
+        self.assertEqual(self.errors, ["LoginWindow.__LauncherAc"])
+        self.assertEqual(self.calls.named("Exit"), [()])
+
+    def test_a_write_failing_half_way_leaves_the_old_file_whole_and_no_stray_file(self):
+        window = self.openWindow()
+        with open("Settings/locale.cfg", "w") as stream:
+            stream.write("10002 1254 tr")
+
+        def diskFull(fd):
+            raise OSError(28, "No space left on device")
+        self.click("pl")
+        with overridden(introLogin.os, fsync=diskFull):
+            window.dilSoru.acceptButton.eventFunc()
+        self.assertEqual(self.localeFile(), "10002 1254 tr")
+        self.assertFalse(os.path.exists("Settings/locale.cfg.tmp"))
+        self.assertEqual(self.errors, ["LoginWindow.__DilUygula: Settings/locale.cfg yazilamadi"])
+        self.assertEqual((self.started, self.calls.named("Exit")), ([], []))
+        # The next try goes through.
+        self.click("pl")
+        window.dilSoru.acceptButton.eventFunc()
+        self.assertEqual(self.localeFile(), "10002 1250 pl")
+
+    def test_an_unlisted_language_writes_nothing(self):
+        window = self.openWindow()
+        window.dilSecilen = "xx"
+        window._LoginWindow__DilUygula()
+        self.assertFalse(os.path.exists("Settings/locale.cfg"))
+        self.assertEqual((self.started, self.calls.named("Exit")), ([], []))
+
+    def test_a_failure_while_building_keeps_the_flags_so_far_and_the_window(self):
+        import wndMgr
+        original = wndMgr.SetUpVisual
+
+        def refuseRomanian(hWnd, filename):
+            if "ro_" in filename:
+                raise RuntimeError("no picture")
+            return original(hWnd, filename)
+        with overridden(wndMgr, SetUpVisual=refuseRomanian):
+            window = self.openWindow()
+        self.assertEqual(self.errors, ["LoginWindow.__DilCubuguOlustur"])
+        self.assertEqual(len(window.dilBayraklari), 2)
+        self.assertTrue(window.serverBoard.IsShow())

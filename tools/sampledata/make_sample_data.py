@@ -386,6 +386,7 @@ def main(argv):
         **sample_images.item_tooltip_pictures(),
         **sample_images.taskbar_pictures(),
         **sample_images.item_dialog_pictures(),
+        **sample_images.login_extra_pictures(LOCALE_FOLDER),
         **taskbar_layouts.layout_files(),
         **sample_images.quest_biolog_pictures(),
     })

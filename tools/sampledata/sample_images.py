@@ -481,3 +481,29 @@ def item_dialog_pictures():
         files["deleteitem/btn_%s.png" % state] = png(68, 25, argb)
     files["deleteitem/price.png"] = png(192, 25, 0xFF202020)
     return files
+
+
+def _dds(width, height, argb):
+    """An uncompressed 32-bit DDS picture of one colour."""
+    pixel_format = struct.pack("<II4sIIIII", 32, 0x41, b"\0\0\0\0", 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    header = struct.pack("<IIIIIII44x", 124, 0x100F, height, width, width * 4, 0, 0) + pixel_format
+    header += struct.pack("<IIII4x", 0x1000, 0, 0, 0)
+    pixel = bytes((argb & 0xFF, (argb >> 8) & 0xFF, (argb >> 16) & 0xFF, (argb >> 24) & 0xFF))
+    return b"DDS " + header + pixel * (width * height)
+
+
+LANGUAGE_FLAGS = ("tr", "en", "ro", "de", "pl", "cz", "es", "fr", "hu", "it", "pt")
+
+
+def login_extra_pictures(locale_folder):
+    """The language bar's flags (normal, mouse-over and pressed) and the loading gauge of the
+    locale's layout folder."""
+    files = {}
+    for index, code in enumerate(LANGUAGE_FLAGS):
+        colour = _colour(index)
+        for state, shade in (("n", 0), ("h", 40), ("d", -40)):
+            files["locale/common/ui/bayrak/%s_%s.png" % (code, state)] = png(38, 26, _shaded(colour, shade))
+    loading = locale_folder + "/ui/loading/"
+    files[loading + "gauge_empty.dds"] = _dds(320, 16, 0xFF303030)
+    files[loading + "gauge_full.dds"] = _dds(320, 16, 0xFFC0A020)
+    return files
