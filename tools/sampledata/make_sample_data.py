@@ -386,6 +386,7 @@ def main(argv):
         **sample_images.item_tooltip_pictures(),
         **sample_images.taskbar_pictures(),
         **taskbar_layouts.layout_files(),
+        **sample_images.character_window_pictures(),
     })
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}
