@@ -89,13 +89,15 @@ def unsigned32(n):
 
 
 if app.QEL_ENABLE_ALIGNMENT_SYSTEM:
-    ALIGNMENT_BOARD_IMAGE_TITLEBAR = "biolog_manager/bonus_title.png"
-    ALIGNMENT_BOARD_IMAGE_VALUE_BG_PATTERN = "biolog_manager/bonus_%d.png"
-    ALIGNMENT_BONUS_LINE_HEIGHT = 23
-    ALIGNMENT_BONUS_BOX_PADDING = 5
+    # The alignment bonus board lives in its own fragment; this module re-exports it.
+    import _uicharacternew_alignment as _alignment
 
-    def _FormatAlignmentPoint(p):
-        return "{0:,}".format(p).replace(",", ".")
+    ALIGNMENT_BOARD_IMAGE_TITLEBAR = _alignment.ALIGNMENT_BOARD_IMAGE_TITLEBAR
+    ALIGNMENT_BOARD_IMAGE_VALUE_BG_PATTERN = _alignment.ALIGNMENT_BOARD_IMAGE_VALUE_BG_PATTERN
+    ALIGNMENT_BONUS_LINE_HEIGHT = _alignment.ALIGNMENT_BONUS_LINE_HEIGHT
+    ALIGNMENT_BONUS_BOX_PADDING = _alignment.ALIGNMENT_BONUS_BOX_PADDING
+    _FormatAlignmentPoint = _alignment._FormatAlignmentPoint
+    AlignmentBonusBoard = _alignment.AlignmentBonusBoard
 
 
 def _AlignmentColorDict():
@@ -349,7 +351,7 @@ class CharacterWindow(ui.ScriptWindow):
         self.characterNameSlot.SetOverOutEvent(ui.__mem_func__(self.__HideAlignmentToolTip))
 
         if app.QEL_ENABLE_ALIGNMENT_SYSTEM:
-            self.alignmentBonusBoard = AlignmentBonusBoard(self)  # noqa: F821 (defined beside this class)
+            self.alignmentBonusBoard = AlignmentBonusBoard(self)
             self.alignmentBonusBoard.LoadWindow()
             self.alignmentBonusBoard.Close()
             self.characterNameSlot.SetEvent(ui.__mem_func__(self.__OnClickAlignmentBonusBoard))

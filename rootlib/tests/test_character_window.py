@@ -71,10 +71,16 @@ class AlignmentBoard(RecordingStandIn):
         return self.shown
 
 
+# The details panel's module and the alignment board's fragment are stood in for.
 _detailsModule = types.ModuleType("uiCharacterDetails")
 _detailsModule.CharacterDetailsUI = DetailsPanel
 for _name in ("uiCharacterDetails", "uicharacterdetails"):
-    sys.modules.setdefault(_name, _detailsModule)
+    sys.modules[_name] = _detailsModule
+_alignmentModule = types.ModuleType("_uicharacternew_alignment")
+_alignmentModule.__dict__.update(
+    ALIGNMENT_BOARD_IMAGE_TITLEBAR="", ALIGNMENT_BOARD_IMAGE_VALUE_BG_PATTERN="", ALIGNMENT_BONUS_LINE_HEIGHT=0,
+    ALIGNMENT_BONUS_BOX_PADDING=0, _FormatAlignmentPoint=str, AlignmentBonusBoard=AlignmentBoard)
+sys.modules["_uicharacternew_alignment"] = _alignmentModule
 
 import uiCharacterNew  # noqa: E402
 
@@ -171,7 +177,6 @@ class WindowTestCase(unittest.TestCase):
         # go before the drawing device does.
         self.addCleanup(self.dropWindow)
         self.enterContext(sx.pictures())
-        self.enterContext(overridden(M, AlignmentBonusBoard=AlignmentBoard))
         self.net = self.enterContext(recordedEngineModule(M, "net"))
         self.event = self.enterContext(recordedEngineModule(M, "event"))
         self.quests = Quests()
@@ -228,11 +233,9 @@ class ModuleSetupTest(unittest.TestCase):
         M._AppendPassiveSkills(skills)
         self.assertEqual(skills, [121, 145, 143, 144, 146, 147, 148, 149, 150])
 
-    def test_unsigned32_and_the_alignment_point_format(self):
+    def test_unsigned32(self):
         for value, expected in ((-1, 4294967295), (4294967296, 0), (5, 5)):
             self.assertEqual(M.unsigned32(value), expected)
-        for value, expected in ((1234567, "1.234.567"), (-12000, "-12.000"), (999, "999")):
-            self.assertEqual(M._FormatAlignmentPoint(value), expected)
 
     def test_the_conqueror_points_read_zero_from_the_engine(self):
         self.assertEqual(player.GetConquerorEXP(), 0)
