@@ -2,7 +2,6 @@
 every element the window binds, its root follows the screen height, the tab strip, the stat
 rows, the skill grids, the quest rows and the emotion grids stand where the window expects
 them."""
-import builtins
 import gc
 import os
 import sys
@@ -12,9 +11,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
                                 "rootlib", "tests"))
 
 import wndMgr  # noqa: E402
-import controlfixture as fx  # noqa: E402
 import sysdialogfixture as sx  # noqa: E402
-from uifixture import ui, overridden, SCREEN_WIDTH, SCREEN_HEIGHT  # noqa: E402
+from uifixture import ui, SCREEN_WIDTH, SCREEN_HEIGHT  # noqa: E402
 
 PATH = "UIScript/characterwindownew.py"
 
