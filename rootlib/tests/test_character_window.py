@@ -652,5 +652,129 @@ class DetailsPanelTest(WindowTestCase):
         self.assertFalse(panel.IsShow())
 
 
+class IdentityTest(WindowTestCase):
+    def setUp(self):
+        WindowTestCase.setUp(self)
+        self.race, self.group, self.guild, self.level = 0, 0, "", 30
+        self.skills = Skills()
+        self.enterContext(overridden(M, net=view(M.net, GetMainActorRace=lambda: self.race,
+                                                 GetMainActorSkillGroup=lambda: self.group,
+                                                 GetMainActorEmpire=lambda: 2)))
+        self.enterContext(overridden(M, player=self.skills.playerView(
+            GetName=lambda: "Hero", GetGuildName=lambda: self.guild,
+            GetStatus=lambda point: self.level if point == player.LEVEL else 0)))
+        self.enterContext(overridden(M, chr=view(M.chr, RaceToJob=lambda race: race % 4)))
+        self.enterContext(overridden(M, skill=self.skills.skillView()))
+
+    def test_the_name_frame_moves_with_the_guild(self):
+        cases = [("", False, False, (109, 34), False), ("", True, False, (190, 34), False),
+                 ("Knights", False, False, (153, 34), True), ("Knights", False, True, (143, 34), True)]
+        for guild, arabic, japan, place, guildShown in cases:
+            with self.subTest(guild=guild, arabic=arabic, japan=japan):
+                self.guild = guild
+                with overridden(M.localeInfo, IsARABIC=lambda: arabic, IsJAPAN=lambda: japan):
+                    self.window.RefreshCharacter()
+                self.assertEqual(self.window.characterNameValue.GetText(), "Hero")
+                self.assertEqual(tuple(self.window.characterNameSlot.GetLocalPosition()), place)
+                self.assertEqual(self.window.guildNameSlot.IsShow(), guildShown)
+
+    def test_a_race_without_a_face_hides_the_picture_and_goes_on(self):
+        self.race = 55
+        self.window.faceImage.Show()
+        self.window.RefreshCharacter()
+        self.assertFalse(self.window.faceImage.IsShow())
+        self.assertEqual(self.registered, [(55, 1, 2)])
+
+    def test_the_skill_groups_by_group_and_horse_skill(self):
+        names = W.SKILL_GROUP_NAME_DICT[0]
+        self.window.RefreshCharacter()
+        self.assertEqual((self.window.skillGroupButton1.GetText(), self.window.skillGroupButton2.GetText()),
+                         (names[1], names[2]))
+        self.assertEqual((self.window.curSelectedSkillGroup, self.registered), (0, [(0, 1, 2)]))
+        self.group, self.registered[:] = 2, []
+        self.window.RefreshCharacter()
+        self.assertEqual(self.window.activeSkillGroupName.GetText(), names[2])
+        self.assertFalse(self.window.skillGroupButton1.IsShow())
+        self.assertEqual(self.registered, [(0, 2, 2)])
+        self.skills.put(10, player.SKILL_INDEX_RIDING, grade=1, level=1)
+        self.registered[:] = []
+        self.window.RefreshSkill()
+        self.assertEqual(self.window.skillGroupButton2.GetText(), L.SKILL_GROUP_HORSE)
+        self.assertEqual(self.window.curSelectedSkillGroup, 1)
+        self.window.skillGroupButton2.CallEvent()
+        self.assertEqual(self.window.curSelectedSkillGroup, W.PAGE_HORSE)
+        self.assertEqual(self.registered[-1], (0, W.PAGE_HORSE + 1, 2))
+
+    def test_the_horse_skill_change_is_reported_once(self):
+        self.assertFalse(self.call("IsChangedHorseRidingSkillLevel"))
+        self.skills.put(10, player.SKILL_INDEX_RIDING, grade=1, level=-3)
+        self.assertTrue(self.call("CanUseHorseSkill"))
+        self.assertTrue(self.call("IsChangedHorseRidingSkillLevel"))
+        self.assertFalse(self.call("IsChangedHorseRidingSkillLevel"))
+
+    def test_the_job_tooltip_on_the_korean_code_page(self):
+        self.level, self.group = 4, 2
+        self.window.toolTipJob = tooltip = RecordingStandIn()
+        with overridden(M.app, GetDefaultCodePage=lambda: 949):
+            self.window.RefreshCharacter()
+        self.assertEqual(tooltip.calls[:3], [("ClearToolTip",), ("AutoAppendTextLine", L.JOBINFO_TITLE[0][0]),
+                                             ("AppendSpace", 5)])
+        tooltip.calls[:] = []
+        with overridden(M.app, GetDefaultCodePage=lambda: 1252):
+            self.window.RefreshCharacter()
+        self.assertEqual(tooltip.calls, [])
+
+
+class SkillSlotActionTest(WindowTestCase):
+    def setUp(self):
+        WindowTestCase.setUp(self)
+        self.skills = Skills()
+        self.controlHeld = False
+        self.enterContext(overridden(M, player=self.skills.playerView(), skill=self.skills.skillView()))
+        self.enterContext(overridden(M.app, IsPressed=lambda key: key == app.DIK_LCONTROL and self.controlHeld))
+        self.mouse = RecordingStandIn(results={"isAttached": False})
+        self.enterContext(overridden(M, mouseModule=view(M.mouseModule, mouseController=self.mouse)))
+        self.tooltip = RecordingStandIn()
+        self.window.SetSkillToolTip(self.tooltip)
+
+    def test_picking_up_a_skill_or_sending_it_to_a_quick_slot(self):
+        self.skills.put(3, 5)
+        self.window.SelectSkill(23)
+        self.assertEqual(self.mouse.named("AttachObject"), [(self.window, player.SLOT_TYPE_SKILL, 3, 5)])
+        self.controlHeld = True
+        with recordedEngineModule(M, "player") as recorded:
+            self.window.SelectSkill(3)
+        self.assertEqual(recorded.called("RequestAddToEmptyLocalQuickSlot"), [(player.SLOT_TYPE_SKILL, 3)])
+
+    def test_a_passive_or_unusable_skill_is_not_picked_up(self):
+        self.skills.put(3, player.SKILL_INDEX_PASSIVE_2, kind=skill.SKILL_TYPE_SUPPORT)
+        self.skills.put(4, 6, usable=False)
+        self.window.SelectSkill(3)
+        self.window.SelectSkill(4)
+        self.assertEqual(self.mouse.named("AttachObject"), [])
+
+    def test_the_tooltip_of_each_grade_row(self):
+        self.skills.put(3, 5, grade=1, level=7)
+        self.skills.put(104, 121, grade=0, level=4, kind=skill.SKILL_TYPE_SUPPORT)
+        for cell in (3, 23, 43, 104):
+            self.window.OverInItem(cell)
+        self.assertEqual(self.tooltip.calls, [("SetSkillOnlyName", 3, 5, 0), ("SetSkillNew", 3, 5, 1, 7),
+                                              ("SetSkillOnlyName", 3, 5, 2), ("SetSkillNew", 104, 121, 0, 4)])
+        self.window.OverOutItem()
+        self.assertEqual(self.tooltip.calls[-1], ("HideToolTip",))
+
+    def test_engine_reports_mark_the_skills_cell(self):
+        self.skills.put(3, 5, grade=1)
+        with recordedEngineModule(ui, "wndMgr") as wnd:
+            self.window.OnUseSkill(3, 2.5)
+            self.window.OnActivateSkill(3)
+            self.window.OnDeactivateSkill(3)
+            self.window.OnActivateSkill(9)
+        page = self.window.skillPageDict["ACTIVE"].hWnd
+        self.assertEqual([args[1:] for args in wnd.called("SetSlotCoolTime") if args[0] == page], [(23, 2.5, 0.0)])
+        self.assertEqual([args[1:2] for args in wnd.called("ActivateSlot") if args[0] == page], [(23,)])
+        self.assertEqual([args[1:2] for args in wnd.called("DeactivateSlot") if args[0] == page], [(23,)])
+
+
 if __name__ == "__main__":
     unittest.main()
