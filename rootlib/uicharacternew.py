@@ -412,7 +412,7 @@ class CharacterWindow(ui.ScriptWindow):
         self.questSlot = GetObject("Quest_Slot")
         for i in range(quest.QUEST_MAX_NUM):
             self.questSlot.HideSlotBaseImage(i)
-            self.questSlot.SetCoverButton(i, *(_QUEST_COVER_BUTTON + (False, True)))
+            self.questSlot.SetCoverButton(i, *_QUEST_COVER_BUTTON, True)
 
         self.questNameList = []
         self.questLastTimeList = []

@@ -259,6 +259,16 @@ class LifecycleTest(WindowTestCase):
             self.assertFalse(self.child(name).IsShow(), name)
         self.assertEqual(self.window.alignmentBonusBoard.calls, [("LoadWindow",), ("Close",)])
 
+    def test_every_quest_slot_gets_the_quest_cover_button_for_the_left_button(self):
+        with recordedEngineModule(ui, "wndMgr") as wnd, overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0):
+            window = W()
+        self.addCleanup(window.Destroy)
+        covers = [args[1:] for args in wnd.called("SetCoverButton") if args[0] == window.questSlot.hWnd]
+        quest = "d:/quor vuva/ui/game/quest/slot_button_0%d.sub"
+        self.assertEqual(covers, [(row, quest % 1, quest % 2, quest % 3, quest % 3, True, True) for row in range(5)])
+        self.assertEqual([args[1:] for args in wnd.called("HideSlotBaseImage") if args[0] == window.questSlot.hWnd],
+                         [(row,) for row in range(5)] * 2)
+
     def test_show_keeps_the_page_and_resets_the_panel_buttons(self):
         self.window.SetState("QUEST")
         self.window.Show()
