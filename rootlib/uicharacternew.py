@@ -921,6 +921,10 @@ class CharacterWindow(ui.ScriptWindow):
                     activeList[realSlot] = skillPage.IsActivatedSlot(realSlot)
                     coolTimeList[realSlot] = skillPage.GetSlotCoolTime(realSlot)
                 skillPage.ClearSlot(realSlot)
+            if slotIndex > 100:
+                # The grade rows above lie below the support page's cells: clear its own cell, so that
+                # a skill that left its slot does not stay drawn.
+                skillPage.ClearSlot(slotIndex)
             if skillIndex == 0:
                 continue
             skillGrade = getSkillGrade(slotIndex)

@@ -526,6 +526,16 @@ class SkillPageTest(WindowTestCase):
         self.assertIn((4, 24), self.slotCalls("SetSlotCount"))
         self.assertNotIn(125, [args[1] for args in self.slotCalls("SetSkillSlot")])
 
+    def test_a_support_skill_that_left_its_slot_is_cleared(self):
+        self.skills.put(104, 121, kind=skill.SKILL_TYPE_SUPPORT)
+        self.refresh()
+        support = self.window.skillPageDict["SUPPORT"].hWnd
+        self.assertIn((support, 104, 0, 1), self.wnd.called("SetSlotCountNew"))
+        del self.skills.slots[104]
+        self.refresh()
+        self.assertIn((support, 104), self.wnd.called("ClearSlot"))
+        self.assertNotIn((support, 104, 0, 1), self.wnd.called("SetSlotCountNew"))
+
     def test_plus_buttons_and_the_point_values(self):
         self.skills.put(1, 5, grade=0, level=3)
         self.skills.put(2, 6, grade=1, level=3)
