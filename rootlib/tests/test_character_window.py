@@ -337,6 +337,13 @@ class PagesTest(WindowTestCase):
         self.window.titleBarDict["QUEST"].btnClose.CallEvent()
         self.assertFalse(self.window.IsShow())
 
+    def test_a_stat_image_shows_its_hover_text(self):
+        self.window.toolTipConquerorInfoButton = tooltip = RecordingStandIn()
+        self.window.ER_IMG.OnMouseOverIn()
+        self.window.ER_IMG.OnMouseOverOut()
+        self.assertEqual(tooltip.calls, [("ClearToolTip",), ("AppendTextLine", L.STAT_TOOLTIP_REACTION),
+                                         ("AlignHorizonalCenter",), ("Show",), ("Hide",)])
+
     def test_the_sub_page_survives_a_page_change(self):
         self.window.SetSubState("SUNGMA")
         self.window.SetState("SKILL")
@@ -465,6 +472,25 @@ class EmotionTest(WindowTestCase):
         self.call("ClickEmotionSlot", partner)
         self.assertEqual(self.sent(), [command + " Friend"])
         self.assertEqual(len(self.chat.lines), 4)
+
+    def test_picking_up_an_emotion_and_its_tooltip(self):
+        mouse = RecordingStandIn()
+        controlHeld = []
+        with overridden(M, mouseModule=view(M.mouseModule, mouseController=mouse)), \
+                overridden(M.app, IsPressed=lambda key: key == app.DIK_LCONTROL and bool(controlHeld)), \
+                recordedEngineModule(M, "player") as recorded:
+            self.call("SelectEmotion", M.emotion.EMOTION_CLAP)
+            controlHeld.append(1)
+            self.call("SelectEmotion", M.emotion.EMOTION_CLAP)
+            self.call("SelectEmotion", 40)
+        self.assertEqual(mouse.calls, [("AttachObject", self.window, player.SLOT_TYPE_EMOTION, 1, 1)])
+        self.assertEqual(recorded.called("RequestAddToEmptyLocalQuickSlot"), [(player.SLOT_TYPE_EMOTION, 1)])
+        self.window.emotionToolTip = tooltip = RecordingStandIn()
+        self.call("OverInEmotion", 40)
+        self.call("OverInEmotion", M.emotion.EMOTION_CLAP)
+        self.call("OverOutEmotion")
+        self.assertEqual(tooltip.calls, [("ClearToolTip",), ("SetTitle", M.emotion.EMOTION_DICT[1]["name"]),
+                                         ("AlignHorizonalCenter",), ("ShowToolTip",), ("HideToolTip",)])
 
     def test_the_grids_hold_the_emotions_by_their_numbers(self):
         self.assertTrue(self.window.soloEmotionSlot.HasSlot(M.emotion.EMOTION_CLAP))
