@@ -237,6 +237,32 @@ class ModuleSetupTest(unittest.TestCase):
         for value, expected in ((-1, 4294967295), (4294967296, 0), (5, 5)):
             self.assertEqual(M.unsigned32(value), expected)
 
+    def test_the_switch_dependent_constants_and_methods(self):
+        import importlib
+        switches = dict(QEL_ENABLE_PASSIVE_SKILL=0, ENABLE_CONQUEROR_UI=0, QEL_ENABLE_FAST_STATU=0,
+                        QEL_ENABLE_ALIGNMENT_SYSTEM=0)
+        alignmentNames = ("AlignmentBonusBoard", "_FormatAlignmentPoint", "ALIGNMENT_BONUS_LINE_HEIGHT")
+        try:
+            # A reload keeps the names of the earlier run: the switch-dependent ones go first.
+            for name in alignmentNames:
+                delattr(M, name)
+            with overridden(app, **switches):
+                module = importlib.reload(M)
+            window = module.CharacterWindow
+            self.assertEqual(module.SHOW_LIMIT_SUPPORT_SKILL_LIST, [121, 122, 123, 124, 126, 127, 129, 128, 131, 137,
+                                                                    138, 139, 140])
+            self.assertEqual(window.SUPPORT_PAGE_SLOT_COUNT, 12)
+            for name in ("SetSubState", "GetSubState", "_CharacterWindow__OnClickTabSungmaButton",
+                         "_CharacterWindow__OnClickConquerorStatusPlusButton", "ShowConquerorStatusPlusButtonList",
+                         "_CharacterWindow__ShowToolTip"):
+                self.assertFalse(hasattr(window, name), name)
+            for name in alignmentNames:
+                self.assertFalse(hasattr(module, name), name)
+            self.assertEqual(window._CharacterWindow__ShowStatToolTip.__code__.co_argcount, 2)
+        finally:
+            importlib.reload(M)
+        self.assertTrue(hasattr(M.CharacterWindow, "SetSubState"))
+
     def test_the_conqueror_points_read_zero_from_the_engine(self):
         self.assertEqual(player.GetConquerorEXP(), 0)
         for name in ("SUNGMA_STR", "SUNGMA_HP", "SUNGMA_MOVE", "SUNGMA_INMUNE", "CONQUEROR_LEVEL",
