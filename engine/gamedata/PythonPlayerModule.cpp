@@ -270,6 +270,8 @@ void SetStatus(CPythonPlayer& player, int point, long long value)
 }
 
 int GetEXP(CPythonPlayer& player) { return static_cast<int>(player.GetStatus(kPointExp)); }
+// The conqueror level is not kept by this client: its experience always reads 0.
+int GetConquerorEXP(CPythonPlayer&) { return 0; }
 int64_t GetElk(CPythonPlayer& player) { return player.GetStatus(kPointElk); }
 
 PyObject* CheckAffect(CPythonPlayer& player, uint32_t type, TByte applyOn)
@@ -548,6 +550,7 @@ const PyMethodDef kMethods[] = {
     {"GetStatus", Method<GetStatus>, METH_VARARGS, nullptr},
     {"SetStatus", Method<SetStatus>, METH_VARARGS, nullptr},
     {"GetEXP", Method<GetEXP>, METH_VARARGS, nullptr},
+    {"GetConquerorEXP", Method<GetConquerorEXP>, METH_VARARGS, nullptr},
     {"GetElk", Method<GetElk>, METH_VARARGS, nullptr},
     {"GetMoney", Method<GetElk>, METH_VARARGS, nullptr},
     {"CheckAffect", Raising<CheckAffect>, METH_VARARGS, nullptr},
@@ -664,6 +667,9 @@ const SConstant kConstants[] = {
     {"POINT_NORMAL_HIT_DEFEND_BONUS", 124}, {"POINT_PC_BANG_EXP_BONUS", 125}, {"POINT_PC_BANG_DROP_BONUS", 126},
     {"ENERGY", 128}, {"ENERGY_END_TIME", 129}, {"MIN_MAGIC_WEP", CPythonPlayer::POINT_MIN_MAGIC_WEP},
     {"MAX_MAGIC_WEP", CPythonPlayer::POINT_MAX_MAGIC_WEP}, {"MAX_NUM", CPythonPlayer::POINT_MAX_NUM},
+    // The conqueror points are not kept by this client: they name the empty point 0, which always reads 0.
+    {"CONQUEROR_LEVEL", 0}, {"CONQUEROR_EXP", 0}, {"CONQUEROR_NEXT_EXP", 0}, {"CONQUEROR_POINT", 0},
+    {"SUNGMA_STR", 0}, {"SUNGMA_HP", 0}, {"SUNGMA_MOVE", 0}, {"SUNGMA_INMUNE", 0},
     // Races.
     {"MAIN_RACE_WARRIOR_M", 0}, {"MAIN_RACE_ASSASSIN_W", 1}, {"MAIN_RACE_SURA_M", 2}, {"MAIN_RACE_SHAMAN_W", 3},
     {"MAIN_RACE_WARRIOR_W", 4}, {"MAIN_RACE_ASSASSIN_M", 5}, {"MAIN_RACE_SURA_W", 6}, {"MAIN_RACE_SHAMAN_M", 7},

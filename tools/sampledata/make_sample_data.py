@@ -389,6 +389,7 @@ def main(argv):
         **sample_images.login_extra_pictures(LOCALE_FOLDER),
         **taskbar_layouts.layout_files(),
         **sample_images.quest_biolog_pictures(),
+        **sample_images.character_window_pictures(),
     })
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README}

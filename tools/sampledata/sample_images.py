@@ -507,3 +507,49 @@ def login_extra_pictures(locale_folder):
     files[loading + "gauge_empty.dds"] = _dds(320, 16, 0xFF303030)
     files[loading + "gauge_full.dds"] = _dds(320, 16, 0xFFC0A020)
     return files
+
+
+def character_window_pictures():
+    """The character window: its tab strip (one picture per selected tab), the value frames, the
+    face frame and race faces, the stat icons, the plus and minus buttons, the level switch
+    buttons, the skill page's boards and group tabs, the emotion page's bar icons, the quest
+    slots and the details panel's expand and minimise buttons."""
+    root = "d:/quor vuva/ui/game/windows/"
+    public = "d:/quor vuva/ui/public/"
+    files = {}
+    for tab in range(1, 5):
+        files.update(sub_sprite(root + "char_tab_0%d.sub" % tab, 250, 31, _colour(tab)))
+    for name, width in (("Parameter_Slot_00", 40), ("Parameter_Slot_01", 52), ("Parameter_Slot_03", 92)):
+        files.update(sub_sprite(public + name + ".sub", width, 18, 0xFF202020))
+    files.update(sub_sprite(public + "Slot_Base.sub", 32, 32, 0xFF202020))
+    files.update(sub_sprite(root + "box_face.sub", 50, 50, 0xFF605040))
+    files.update(sub_sprite(root + "face_warrior.sub", 44, 44, 0xFFC0A080))
+    for race in ("warrior_m", "warrior_w", "assassin_m", "assassin_w", "sura_m", "sura_w", "shaman_m", "shaman_w"):
+        files["icon/face/%s.tga" % race] = tga(44, 44, 0xFFC0A080)
+    for name, width, height in (("level_exp_info", 232, 25), ("base_info_bar", 232, 20),
+                                ("char_info_status_img", 60, 16), ("char_info_status_plus_img", 50, 16),
+                                ("char_info_status_value_img", 24, 16), ("status_extent_bar", 223, 20),
+                                ("support_skill_bar_icon", 16, 16), ("skill_board", 223, 110),
+                                ("action_bar_img", 16, 16), ("reaction_bar_img", 16, 16),
+                                ("special_action_bar_img", 16, 16)):
+        files.update(sub_sprite(root + name + ".sub", width, height, 0xFF403828))
+    for index, icon in enumerate(("con", "int", "str", "dex", "sungma_str", "sungma_hp", "sungma_move",
+                                  "sungma_immune", "hp", "sp", "att", "def", "movespeed", "attspeed", "magspeed",
+                                  "magatt", "magdef", "hitpct")):
+        files.update(sub_sprite(root + "char_info_%s.sub" % icon, 24, 24, _colour(index)))
+    for sign in ("plus", "minus"):
+        for state, argb in zip(("up", "over", "down"), _BUTTON_COLOURS):
+            files.update(sub_sprite(root + "btn_%s_%s.sub" % (sign, state), 16, 16, argb))
+    _button_states(files, root + "passive_expanded_button_0%d.sub", 70, 18, _BUTTON_COLOURS)
+    _button_states(files, root + "skill_tab_button_0%d.sub", 45, 19, _BUTTON_COLOURS)
+    for stem in ("old_level_btn", "new_level_btn"):
+        for state, argb in ((1, 0xFF808040), (3, 0xFF505050)):
+            files.update(sub_sprite(root + "%s_0%d.sub" % (stem, state), 78, 18, argb))
+    quest = "d:/quor vuva/ui/game/quest/"
+    files.update(sub_sprite(quest + "slot_base.sub", 32, 32, 0xFF202020))
+    _button_states(files, quest + "slot_button_0%d.sub", 32, 32, (0x40FFFFFF, 0x60FFFFFF, 0x30FFFFFF))
+    belt = "d:/quor vuva/ui/game/belt_inventory/"
+    for stem in ("btn_minimize", "btn_expand"):
+        for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
+            files[belt + "%s_%s.tga" % (stem, state)] = tga(10, 10, argb)
+    return files
