@@ -435,3 +435,23 @@ def taskbar_pictures():
     for state, argb in (("empty", 0xFF404040), ("hungry", 0xFFC08020), ("full", 0xFF20C040)):
         files.update(sub_sprite(energy + "gauge_%s.sub" % state, 32, 32, argb))
     return files
+
+
+def character_details_pictures():
+    """The bonus details board: the framed pattern of its content area, the search board's nine
+    pieces, the search button's states, and the category bar and bonus row backgrounds."""
+    pattern = "d:/quor vuva/ui/pattern/"
+    files = {}
+    for piece in ("left_top", "right_top", "left_bottom", "right_bottom", "top", "left", "right", "bottom"):
+        files[pattern + "border_A_%s.tga" % piece] = tga(16, 16, 0xFF6A5A40)
+    files[pattern + "border_A_center.tga"] = tga(16, 16, 0xFF201810)
+    board = "characterdetails/board/"
+    for piece in ("corner_left_top", "corner_left_bottom", "corner_right_top", "corner_right_bottom",
+                  "left", "right", "top", "bottom"):
+        files[board + piece + ".tga"] = tga(7, 7, 0xFF8A7A50)
+    files[board + "base.tga"] = tga(7, 7, 0xFF100C08)
+    for state, argb in zip((1, 2, 3), _BUTTON_COLOURS):
+        files["characterdetails/btn_search_%d.png" % state] = png(16, 16, argb)
+    files["characterdetails/category_item.png"] = png(208, 22, 0xFF5A3A20)
+    files["characterdetails/bonus_item.png"] = png(200, 20, 0xFF30281C)
+    return files
