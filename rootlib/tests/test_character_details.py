@@ -9,6 +9,7 @@ import unittest
 import wndMgr
 import wndMgrTest
 
+import configfixture
 import sysdialogfixture as sx
 import gamefixture as gx
 from bootstrapfixture import SAMPLE
@@ -19,6 +20,10 @@ import uiCharacterDetails
 CATEGORY_SIZES = [15, 17, 11, 5]
 BAND_TOP = 44
 BAND_HEIGHT = 291
+
+
+# Imported first for its body: the real locale module loads the sample data set's texts.
+_LOADED_FOR_ITS_BODY = (configfixture,)
 
 
 def setUpModule():

@@ -439,7 +439,8 @@ def taskbar_pictures():
 
 def character_details_pictures():
     """The bonus details board: the framed pattern of its content area, the search board's nine
-    pieces, the search button's states, and the category bar and bonus row backgrounds."""
+    pieces, the search button's states, the category bar and bonus row backgrounds, and the
+    alignment bonus board's block pictures."""
     pattern = "d:/quor vuva/ui/pattern/"
     files = {}
     for piece in ("left_top", "right_top", "left_bottom", "right_bottom", "top", "left", "right", "bottom"):
@@ -454,4 +455,8 @@ def character_details_pictures():
         files["characterdetails/btn_search_%d.png" % state] = png(16, 16, argb)
     files["characterdetails/category_item.png"] = png(208, 22, 0xFF5A3A20)
     files["characterdetails/bonus_item.png"] = png(200, 20, 0xFF30281C)
+    # The alignment bonus board's block title bar and its bonus boxes for one to five lines.
+    files["biolog_manager/bonus_title.png"] = png(225, 23, 0xFF5A3A20)
+    for lines in range(1, 6):
+        files["biolog_manager/bonus_%d.png" % lines] = png(225, 5 + 23 * lines, 0xFF30281C)
     return files
