@@ -386,6 +386,7 @@ def main(argv):
         **sample_images.item_tooltip_pictures(),
         **sample_images.taskbar_pictures(),
         **sample_images.character_details_pictures(),
+        **sample_images.character_window_pictures(LOCALE_FOLDER),
         **taskbar_layouts.layout_files(),
     })
     # Names without a folder live in the root pack, which the client always mounts.
