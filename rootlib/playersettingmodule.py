@@ -14,3 +14,11 @@ RACE_SURA_W = 6
 RACE_SHAMAN_M = 7
 if app.ENABLE_WOLFMAN_CHARACTER:
     RACE_WOLFMAN_M = 8
+
+# The job numbers; the job of a race is chr.RaceToJob of it.
+JOB_WARRIOR = 0
+JOB_ASSASSIN = 1
+JOB_SURA = 2
+JOB_SHAMAN = 3
+if app.ENABLE_WOLFMAN_CHARACTER:
+    JOB_WOLFMAN = 4
