@@ -173,6 +173,35 @@ class Status(object):
         return self.points.get(point, 0)
 
 
+class RecordingSlots(object):
+    """A slot window that writes down the calls the skill page makes on it."""
+
+    def __init__(self, startIndex, slots):
+        self.startIndex = startIndex
+        self.slots = set(slots)
+        self.calls = []
+
+    def GetStartIndex(self):
+        return self.startIndex
+
+    def HasSlot(self, slot):
+        return slot in self.slots
+
+    def IsActivatedSlot(self, slot):
+        return False
+
+    def GetSlotCoolTime(self, slot):
+        return (0, 0)
+
+    def __getattr__(self, name):
+        def record(*args):
+            self.calls.append((name,) + args)
+        return record
+
+    def named(self, name):
+        return [call[1:] for call in self.calls if call[0] == name]
+
+
 class WindowTestCase(unittest.TestCase):
     quests = ()
 
@@ -386,6 +415,17 @@ class EmotionTest(WindowTestCase):
                 self.assertEqual(self.net.texts(), [sent] if sent else [])
                 self.assertEqual(len(self.chat.lines), 0 if sent else 1)
 
+    def test_picking_an_emotion_up(self):
+        with overridden(uiCharacter.app, IsPressed=lambda key: False):
+            self.window._CharacterWindow__SelectEmotion(1)
+            self.window._CharacterWindow__SelectEmotion(999)
+        self.assertEqual(self.mouse.attached, (player.SLOT_TYPE_EMOTION, 1, 1))
+        requests = []
+        with overridden(uiCharacter.app, IsPressed=lambda key: True), \
+                overridden(uiCharacter.player, RequestAddToEmptyLocalQuickSlot=lambda *args: requests.append(args)):
+            self.window._CharacterWindow__SelectEmotion(2)
+        self.assertEqual(requests, [(player.SLOT_TYPE_EMOTION, 2)])
+
     def test_acting_emotion_sends_nothing(self):
         with overridden(uiCharacter.player, IsActingEmotion=lambda: True):
             self.window.ActEmotion(min(emotion.EMOTION_DICT))
@@ -495,6 +535,51 @@ class SkillTest(WindowTestCase):
             self.window.SelectSkill(3)
             self.window.SelectEmptySlot(5)
             self.assertIsNone(self.mouse.attached)
+
+    def usePages(self):
+        active = RecordingSlots(0, [p + 20 * g for p in range(1, 9) for g in range(3)])
+        support = RecordingSlots(101, range(101, 113))
+        self.window.skillPageDict = {"ACTIVE": active, "SUPPORT": support, "HORSE": active}
+        return (active, support)
+
+    def test_plus_buttons(self):
+        table = {1: (1, 0, 5), 2: (2, 1, 5), 3: (3, 0, 5), 10: (137, 0, 19), 11: (138, 0, 20), 102: (121, 0, 1)}
+        skills = SkillTable({1: (1, True, True), 2: (1, True, True), 3: (1, True, False), 121: (0, True, True)})
+        for group, points, shown in ((0, 5, [1]), (0, 0, []), (2, 5, [2])):
+            with self.subTest(group=group, points=points):
+                (active, support) = self.usePages()
+                self.window.curSelectedSkillGroup = group
+                with overridden(uiCharacter, player=Skills(table), skill=skills), \
+                        gx.seededPlayer({player.SKILL_ACTIVE: points, player.SKILL_HORSE: points,
+                                         player.LEVEL: 30}):
+                    self.window.RefreshSkillPlusButtonList()
+                self.assertEqual(active.named("HideAllSlotButton"), [()])
+                self.assertEqual(active.named("ShowSlotButton"), [(slot,) for slot in shown])
+                self.assertEqual(support.calls, [])
+
+    def test_skill_page_counts_and_covers(self):
+        (active, support) = self.usePages()
+        table = {3: (1, 0, 7), 4: (2, 3, 1), 5: (130, 2, 5)}
+        skills = SkillTable({1: (1, True, False), 2: (1, True, False), 130: (0, True, False)})
+        with overridden(uiCharacter, player=Skills(table), skill=skills):
+            self.window._CharacterWindow__RefreshSkillPage("ACTIVE", 8)
+        # Only the current grade's icon carries the level; a grade 3 skill shows it on its last icon.
+        self.assertEqual(active.named("SetSlotCountNew"), [(3, 0, 7), (44, 3, 1)])
+        self.assertTrue({(23, 0), (43, 0), (4, 0), (24, 0)} <= set(active.named("SetSlotCount")))
+        self.assertEqual(set(active.named("DisableCoverButton")), {(23,), (43,), (4,), (24,)})
+        self.assertIn((5, 34), active.named("SetSlotCount"))
+
+    def test_cool_time_and_toggle_marks_find_their_slot(self):
+        (active, support) = self.usePages()
+        skills = SkillTable({1: (1, True, False), 121: (0, True, False)})
+        with overridden(uiCharacter, player=Skills({3: (1, 1, 2), 102: (121, 0, 1)}), skill=skills):
+            self.window.OnUseSkill(3, 2.5)
+            self.window.OnUseSkill(102, 4.0)
+            self.window.OnActivateSkill(3)
+            self.window.OnDeactivateSkill(3)
+        self.assertEqual(active.named("SetSlotCoolTime"), [(23, 2.5)])
+        self.assertEqual(support.named("SetSlotCoolTime"), [(102, 4.0)])
+        self.assertEqual((active.named("ActivateSlot"), active.named("DeactivateSlot")), ([(23,)], [(23,)]))
 
     def test_refresh_before_loading_changes_nothing(self):
         self.window.isLoaded = 0
