@@ -297,6 +297,43 @@ class FrameTest(WindowTestCase):
                 self.assertEqual(self.window.GetState(), expected)
 
 
+class CharacterTest(WindowTestCase):
+    def refresh(self, guild="", race=0, level=10, codePage=1252):
+        with overridden(uiCharacter, player=Status({player.LEVEL: level})), \
+                overridden(uiCharacter.player, GetName=lambda: "Hero", GetGuildName=lambda: guild), \
+                overridden(uiCharacter.app, GetDefaultCodePage=lambda: codePage), \
+                overridden(uiCharacter, skill=SkillTable()):
+            self.net.race = race
+            self.window.RefreshCharacter()
+
+    def test_name_plate_follows_the_guild(self):
+        for guild, place, shown in (("", (109, 34), False), ("Knights", (153, 34), True)):
+            with self.subTest(guild=guild):
+                self.refresh(guild)
+                self.assertEqual(self.window.characterNameValue.GetText(), "Hero")
+                self.assertEqual(self.window.guildNameValue.GetText(), guild)
+                self.assertEqual(self.window.characterNameSlot.GetLocalPosition(), place)
+                self.assertEqual(self.window.guildNameSlot.IsShow(), shown)
+
+    def test_a_race_without_face_hides_the_picture(self):
+        self.refresh(race=8)
+        self.assertFalse(self.window.faceImage.IsShow())
+
+    def test_job_tooltip_only_for_code_page_949(self):
+        with overridden(uiCharacter.localeInfo, JOBINFO_TITLE=[["Untrained", "First", "Second"]],
+                        JOBINFO_DATA_LIST=[[["untrained line"], ["first line"], ["second line"]]]):
+            self.refresh(level=3, codePage=949)
+            texts = [line.GetText() for line in self.window.toolTipJob.childrenList if isinstance(line, ui.TextLine)]
+            self.assertEqual(texts, ["Untrained", "untrained line"])
+            self.refresh(level=10, codePage=949)
+            texts = [line.GetText() for line in self.window.toolTipJob.childrenList if isinstance(line, ui.TextLine)]
+            self.assertEqual(texts, ["First", "first line"])
+            # Another code page leaves the tooltip as it was.
+            self.refresh(level=10, codePage=1252, race=1)
+            texts = [line.GetText() for line in self.window.toolTipJob.childrenList if isinstance(line, ui.TextLine)]
+            self.assertEqual(texts, ["First", "first line"])
+
+
 class StatusTest(WindowTestCase):
     POINTS = {player.LEVEL: 12, player.NEXT_EXP: 100, player.EXP: 250, player.HP: 80, player.MAX_HP: 100,
               player.SP: 0, player.MAX_SP: 0, player.ST: 7, player.DX: 8, player.HT: 9, player.IQ: 10,
