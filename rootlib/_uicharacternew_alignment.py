@@ -1,6 +1,8 @@
 """The alignment bonus board of the character window: every alignment grade's rank title,
 points and bonuses, stacked in blocks that scroll inside a clipped view. The character window
 module imports and re-exports these names."""
+import weakref
+
 import app
 import ui
 import constInfo
@@ -32,7 +34,8 @@ if app.QEL_ENABLE_ALIGNMENT_SYSTEM:
 
         def __init__(self, parent):
             ui.ScriptWindow.__init__(self)
-            self.parent = parent
+            # Held weakly: the window cleaner of Destroy would otherwise destroy the owner too.
+            self.parent = weakref.proxy(parent) if parent is not None else None
             self.board = None
             self.scrollBar = None
             self.contentArea = None

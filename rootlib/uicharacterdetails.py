@@ -1,5 +1,7 @@
 """The character's bonus details board beside the character window: the live bonus totals in four
 foldable categories, filtered by a search text and scrolled inside a clipped band."""
+import weakref
+
 import ui
 import player
 import item
@@ -131,7 +133,8 @@ class CharacterDetailsUI(ui.ScriptWindow):
         self.btnIndex = 0
         self.Destroy()
         self.__LoadScript()
-        self.uiCharacterStatus = parent
+        # Held weakly: the window cleaner of Destroy would otherwise destroy the owner too.
+        self.uiCharacterStatus = weakref.proxy(parent) if parent is not None else None
 
     def __LoadScript(self):
         try:

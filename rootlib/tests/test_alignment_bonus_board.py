@@ -152,6 +152,12 @@ class BlocksTest(BoardTestCase):
         self.assertTrue(self.board.OnPressEscapeKey())
         self.assertFalse(self.board.IsShow())
 
+    def test_destroy_leaves_the_owner_alone(self):
+        self.board.Open()
+        self.board.Destroy()
+        self.assertFalse(getattr(self.owner, "WocIsDestroyed", False))
+        self.assertTrue(self.owner.IsShow())
+
     def test_destroy_drops_the_elements(self):
         self.board.Open()
         self.board.Destroy()

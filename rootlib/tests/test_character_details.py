@@ -13,7 +13,7 @@ import configfixture
 import sysdialogfixture as sx
 import gamefixture as gx
 from bootstrapfixture import SAMPLE
-from uifixture import overridden, workingFolder, SCREEN_HEIGHT
+from uifixture import ui, overridden, workingFolder, SCREEN_HEIGHT
 
 import uiCharacterDetails
 
@@ -45,7 +45,7 @@ def tearDownModule():
     _folder.__exit__(None, None, None)
 
 
-class Owner(object):
+class Owner(ui.Window):
     """The character window, which only hands itself over."""
 
 
@@ -54,7 +54,8 @@ class DetailsTestCase(unittest.TestCase):
         self.pictures = sx.pictures()
         self.pictures.__enter__()
         ime.SetText("")
-        self.window = uiCharacterDetails.CharacterDetailsUI(Owner())
+        self.owner = Owner()
+        self.window = uiCharacterDetails.CharacterDetailsUI(self.owner)
         self.window.Show()
         self.content = self.window.GetChild("bonus_window")
         self.scrollBar = self.window.ElementDictionary["scrollBar"]
@@ -96,7 +97,7 @@ class ConstructionTest(DetailsTestCase):
                      "RightBottom", "Top", "Left", "Right", "Bottom", "Center"):
             self.assertIn(name, self.window.ElementDictionary)
         self.assertEqual(self.window.GetChild("TitleName").GetText(), sx.localeInfo.DETAILS_TITLE)
-        self.assertIs(self.window.uiCharacterStatus.__class__, Owner)
+        self.assertEqual(self.window.uiCharacterStatus.GetWindowName(), self.owner.GetWindowName())
         self.assertEqual(self.window.btnIndex, 0)
 
     def test_controls_built_around_the_list(self):
@@ -275,6 +276,10 @@ class FrameTest(DetailsTestCase):
     def test_wheel_on_another_page_is_not_handled(self):
         self.window.btnIndex = 1
         self.assertFalse(self.window.OnMouseWheel(1))
+
+    def test_destroy_leaves_the_owner_alone(self):
+        self.window.Destroy()
+        self.assertFalse(getattr(self.owner, "WocIsDestroyed", False))
 
     def test_escape_closes_and_position_follows_the_owner(self):
         self.assertTrue(self.window.OnPressEscapeKey())
