@@ -387,6 +387,8 @@ def main(argv):
         **sample_images.taskbar_pictures(),
         **sample_images.item_dialog_pictures(),
         **sample_images.login_extra_pictures(LOCALE_FOLDER),
+        **sample_images.character_details_pictures(),
+        **sample_images.old_character_window_pictures(LOCALE_FOLDER),
         **taskbar_layouts.layout_files(),
         **sample_images.quest_biolog_pictures(),
         **sample_images.character_window_pictures(),

@@ -553,3 +553,59 @@ def character_window_pictures():
         for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
             files[belt + "%s_%s.tga" % (stem, state)] = tga(10, 10, argb)
     return files
+
+
+def character_details_pictures():
+    """The bonus details board: the framed pattern of its content area, the search board's nine
+    pieces, the search button's states, the category bar and bonus row backgrounds, and the
+    alignment bonus board's block pictures."""
+    pattern = "d:/quor vuva/ui/pattern/"
+    files = {}
+    for piece in ("left_top", "right_top", "left_bottom", "right_bottom", "top", "left", "right", "bottom"):
+        files[pattern + "border_A_%s.tga" % piece] = tga(16, 16, 0xFF6A5A40)
+    files[pattern + "border_A_center.tga"] = tga(16, 16, 0xFF201810)
+    board = "characterdetails/board/"
+    for piece in ("corner_left_top", "corner_left_bottom", "corner_right_top", "corner_right_bottom",
+                  "left", "right", "top", "bottom"):
+        files[board + piece + ".tga"] = tga(7, 7, 0xFF8A7A50)
+    files[board + "base.tga"] = tga(7, 7, 0xFF100C08)
+    for state, argb in zip((1, 2, 3), _BUTTON_COLOURS):
+        files["characterdetails/btn_search_%d.png" % state] = png(16, 16, argb)
+    files["characterdetails/category_item.png"] = png(208, 22, 0xFF5A3A20)
+    files["characterdetails/bonus_item.png"] = png(200, 20, 0xFF30281C)
+    # The alignment bonus board's block title bar and its bonus boxes for one to five lines.
+    files["biolog_manager/bonus_title.png"] = png(225, 23, 0xFF5A3A20)
+    for lines in range(1, 6):
+        files["biolog_manager/bonus_%d.png" % lines] = png(225, 5 + 23 * lines, 0xFF30281C)
+    return files
+
+
+def old_character_window_pictures(locale_folder):
+    """The earlier character window: the value slots, face frame and picture, stat plus and
+    minus buttons, skill group tabs and skill board, quest slot base and cover buttons, and the
+    locale's page tabs and labels."""
+    public = "d:/quor vuva/ui/public/"
+    windows = "d:/quor vuva/ui/game/windows/"
+    quest = "d:/quor vuva/ui/game/quest/"
+    files = {}
+    files.update(sub_sprite(public + "Parameter_Slot_00.sub", 34, 18, 0xFF101010))
+    files.update(sub_sprite(public + "Parameter_Slot_01.sub", 52, 18, 0xFF101010))
+    files.update(sub_sprite(public + "Parameter_Slot_03.sub", 90, 18, 0xFF101010))
+    files.update(sub_sprite(windows + "box_face.sub", 50, 50, 0xFF6A5A40))
+    files.update(sub_sprite(windows + "face_warrior.sub", 42, 42, 0xFFA07050))
+    files.update(sub_sprite(windows + "skill_board.sub", 223, 147, 0xFF201810))
+    for sign in ("plus", "minus"):
+        for state, argb in zip(("up", "over", "down"), _BUTTON_COLOURS):
+            files.update(sub_sprite(windows + "btn_%s_%s.sub" % (sign, state), 15, 15, argb))
+    _button_states(files, windows + "skill_tab_button_0%d.sub", 44, 18, _BUTTON_COLOURS)
+    files.update(sub_sprite(quest + "slot_base.sub", 32, 32, 0xFF202020))
+    _button_states(files, quest + "slot_button_0%d.sub", 32, 32, _BUTTON_COLOURS)
+    labels = locale_folder + "/ui/windows/"
+    for tab, argb in zip(range(1, 5), (0xFF604020, 0xFF206040, 0xFF204060, 0xFF602040)):
+        files.update(sub_sprite(labels + "tab_%d.sub" % tab, 250, 31, argb))
+    for name, width, height in (("label_level", 37, 42), ("label_cur_exp", 87, 42), ("label_last_exp", 87, 42),
+                                ("label_std", 100, 14), ("label_uppt", 70, 16), ("label_std_item1", 30, 90),
+                                ("label_std_item2", 45, 90), ("label_ext", 100, 14), ("label_ext_item1", 55, 70),
+                                ("label_ext_item2", 55, 70)):
+        files.update(sub_sprite(labels + name + ".sub", width, height, 0xFF403020))
+    return files
