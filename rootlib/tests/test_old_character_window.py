@@ -31,7 +31,7 @@ def setUpModule():
     _folder = workingFolder()
     _folder.__enter__()
     sx.startDevice()
-    for name, data in SAMPLE.sample_images.character_window_pictures("locale/en").items():
+    for name, data in SAMPLE.sample_images.old_character_window_pictures("locale/en").items():
         name = name.lower()
         os.makedirs(os.path.dirname(name), exist_ok=True)
         with open(name, "wb") as stream:
