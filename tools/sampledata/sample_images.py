@@ -435,3 +435,10 @@ def taskbar_pictures():
     for state, argb in (("empty", 0xFF404040), ("hungry", 0xFFC08020), ("full", 0xFF20C040)):
         files.update(sub_sprite(energy + "gauge_%s.sub" % state, 32, 32, argb))
     return files
+
+
+def item_dialog_pictures():
+    """The item modification windows: the equipment picture behind the equipment view's cells."""
+    files = {}
+    files["inventory/equipment_bg_without_ring.tga"] = tga(156, 188, 0xFF302820)
+    return files
