@@ -438,7 +438,13 @@ def taskbar_pictures():
 
 
 def item_dialog_pictures():
-    """The item modification windows: the equipment picture behind the equipment view's cells."""
+    """The item modification windows: the equipment view's picture and the bonus changer's buttons."""
     files = {}
     files["inventory/equipment_bg_without_ring.tga"] = tga(156, 188, 0xFF302820)
+    public = "d:/quor vuva/ui/public/"
+    accept_colours = (0xFF208040, 0xFF30A050, 0xFF106030)
+    cancel_colours = (0xFF802020, 0xFFA03030, 0xFF601010)
+    for state in range(3):
+        files.update(sub_sprite(public + "acceptbutton0%d.sub" % state, 61, 21, accept_colours[state]))
+        files.update(sub_sprite(public + "canclebutton0%d.sub" % state, 61, 21, cancel_colours[state]))
     return files
