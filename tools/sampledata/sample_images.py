@@ -438,11 +438,14 @@ def taskbar_pictures():
 
 
 def item_dialog_pictures():
-    """The item modification windows: the equipment view's and the change-look window's pictures and
-    the bonus changer's buttons."""
+    """The item modification windows: the pictures of the equipment view, the change-look window
+    and the chest drop window, and the bonus changer's buttons."""
     files = {}
     files["inventory/equipment_bg_without_ring.tga"] = tga(156, 188, 0xFF302820)
     files["d:/quor vuva/ui/game/changelook/ingame_convert.tga"] = tga(188, 170, 0xFF283040)
+    files["chest/image.png"] = png(321, 55, 0xFF403018)
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files["chest/btn-%s.png" % state] = png(158, 25, argb)
     public = "d:/quor vuva/ui/public/"
     accept_colours = (0xFF208040, 0xFF30A050, 0xFF106030)
     cancel_colours = (0xFF802020, 0xFFA03030, 0xFF601010)
