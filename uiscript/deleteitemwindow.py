@@ -1,27 +1,9 @@
-# The bulk delete and sell window: an 11 x 9 grid of 32-pixel cells, the summed sale value on
-# a frame below it and the sell, delete and clear buttons beside that.
 import localeInfo
 
-ROOT = "d:/quor vuva/ui/public/"
-X_COUNT = 11
-Y_COUNT = 9
-BOARD_WIDTH = 21 + X_COUNT * 32
-BOARD_HEIGHT = 74 + Y_COUNT * 32
-BOTTOM_Y = 32 + Y_COUNT * 32 + 8
-
-
-def _button(name, x, text):
-    return {
-        "name": name,
-        "type": "button",
-        "x": x,
-        "y": BOTTOM_Y,
-        "text": text,
-        "default_image": ROOT + "middle_button_01.sub",
-        "over_image": ROOT + "middle_button_02.sub",
-        "down_image": ROOT + "middle_button_03.sub",
-    }
-
+GRID_X = 11
+GRID_Y = 9
+BOARD_WIDTH = 21 + GRID_X * 32
+BOARD_HEIGHT = 74 + GRID_Y * 32
 
 window = {
     "name": "DeleteItemWindow",
@@ -34,7 +16,6 @@ window = {
         {
             "name": "Board",
             "type": "board",
-            "style": ("attach",),
             "x": 0,
             "y": 0,
             "width": BOARD_WIDTH,
@@ -47,7 +28,7 @@ window = {
                     "x": 8,
                     "y": 8,
                     "width": BOARD_WIDTH - 16,
-                    "color": "yellow",
+                    "color": "gray",
                     "children": (
                         {
                             "name": "TitleName",
@@ -64,35 +45,63 @@ window = {
                     "name": "ItemSlot",
                     "type": "grid_table",
                     "x": 10,
-                    "y": 32,
+                    "y": 33,
                     "start_index": 0,
-                    "x_count": X_COUNT,
-                    "y_count": Y_COUNT,
+                    "x_count": GRID_X,
+                    "y_count": GRID_Y,
                     "x_step": 32,
                     "y_step": 32,
-                    "image": ROOT + "Slot_Base.sub",
+                    "image": "d:/quor vuva/ui/public/Slot_Base.sub",
                 },
                 {
-                    "name": "TotalPrice",
+                    "name": "TotalPriceTextBackground",
                     "type": "image",
-                    "x": 10,
-                    "y": BOTTOM_Y + 2,
-                    "image": ROOT + "Parameter_Slot_05.sub",
+                    "x": 171,
+                    "y": 325,
+                    "image": "deleteitem/price.png",
                     "children": (
                         {
                             "name": "TotalPriceText",
                             "type": "text",
                             "x": 0,
-                            "y": 2,
-                            "text": "",
+                            "y": -1,
+                            "text": "0 Zave",
                             "horizontal_align": "center",
+                            "vertical_align": "center",
                             "text_horizontal_align": "center",
+                            "text_vertical_align": "center",
                         },
                     ),
                 },
-                _button("SellButton", 152, localeInfo.DELETE_ITEM_SELL),
-                _button("DeleteButton", 223, localeInfo.DELETE_ITEM_DELETE),
-                _button("ClearButton", 294, localeInfo.DELETE_ITEM_CLEAR),
+                {
+                    "name": "SellButton",
+                    "type": "button",
+                    "x": 10,
+                    "y": 325,
+                    "text": localeInfo.DELETE_ITEM_SELL,
+                    "default_image": "deleteitem/sell_n.png",
+                    "over_image": "deleteitem/sell_h.png",
+                    "down_image": "deleteitem/sell_d.png",
+                },
+                {
+                    "name": "DeleteButton",
+                    "type": "button",
+                    "x": 61,
+                    "y": 325,
+                    "default_image": "deleteitem/destroy_n.png",
+                    "over_image": "deleteitem/destroy_h.png",
+                    "down_image": "deleteitem/destroy_d.png",
+                },
+                {
+                    "name": "ClearButton",
+                    "type": "button",
+                    "x": 99,
+                    "y": 325,
+                    "text": localeInfo.DELETE_ITEM_CLEAR,
+                    "default_image": "deleteitem/btn_norm.png",
+                    "over_image": "deleteitem/btn_hover.png",
+                    "down_image": "deleteitem/btn_down.png",
+                },
             ),
         },
     ),

@@ -1,6 +1,3 @@
-# The dialog sizes the board, the title bar and itself to its preview tooltip and material rows;
-# the sizes here only stand until the first opening. The texts and buttons hang from the board's
-# bottom edge, below the last material row.
 import uiScriptLocale
 
 ROOT = "d:/quor vuva/ui/public/"
@@ -8,10 +5,11 @@ ROOT = "d:/quor vuva/ui/public/"
 window = {
     "name": "EvolutionDialog",
     "style": ("movable", "float"),
-    "x": 0,
-    "y": 0,
-    "width": 300,
-    "height": 200,
+    "x": SCREEN_WIDTH - 497,
+    # A zero screen height must not end the load: the dialog then starts at the top.
+    "y": 54250 // SCREEN_HEIGHT if SCREEN_HEIGHT else 0,
+    "width": 0,
+    "height": 31,
     "children": (
         {
             "name": "Board",
@@ -19,17 +17,17 @@ window = {
             "style": ("attach",),
             "x": 0,
             "y": 0,
-            "width": 300,
-            "height": 200,
+            "width": 0,
+            "height": 31,
             "children": (
                 {
                     "name": "TitleBar",
                     "type": "titlebar",
                     "style": ("attach",),
                     "x": 8,
-                    "y": 8,
-                    "width": 284,
-                    "color": "yellow",
+                    "y": 7,
+                    "width": 0,
+                    "color": "red",
                     "children": (
                         {
                             "name": "TitleName",
@@ -56,7 +54,7 @@ window = {
                     "name": "Cost",
                     "type": "text",
                     "x": 0,
-                    "y": 49,
+                    "y": 51,
                     "text": uiScriptLocale.REFINE_COST,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",
@@ -66,7 +64,7 @@ window = {
                     "name": "AcceptButton",
                     "type": "button",
                     "x": -35,
-                    "y": 30,
+                    "y": 33,
                     "text": uiScriptLocale.OK,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",
@@ -78,7 +76,7 @@ window = {
                     "name": "CancelButton",
                     "type": "button",
                     "x": 35,
-                    "y": 30,
+                    "y": 33,
                     "text": uiScriptLocale.CANCEL,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",

@@ -147,6 +147,17 @@ class EvolutionDialogTest(unittest.TestCase):
         self.assertEqual(self.dialog.titleBar.GetWidth(), self.dialog.GetWidth() - 15)
         self.assertEqual(tuple(self.dialog.toolTip.GetLocalPosition()), (50, 34))
 
+    def test_the_layout_places_the_root_by_screen_size(self):
+        for (width, height), position in (((1024, 768), (527, 70)), ((1920, 1080), (1423, 50))):
+            with self.subTest(size=(width, height)):
+                with overridden(uiAttachEvolution.ui.wndMgr, GetScreenWidth=lambda: width,
+                                GetScreenHeight=lambda: height):
+                    dialog = uiAttachEvolution.AttachEvolutionDialog()
+                    dialog.Open(CELL, 0)
+                self.assertEqual(tuple(dialog.GetLocalPosition()), position)
+                dialog.Close()
+                dialog.Destroy()
+
     def test_level_6_opens_with_its_own_data_and_no_rows(self):
         self.seed(SWORD, level=6)
         self.dialog.EvolutionQuestion(player.INVENTORY, CELL)

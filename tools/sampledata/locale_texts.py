@@ -212,7 +212,6 @@ LOCALE_GAME = [
     ('CUBE_RESULT_TITLE', 'Cube result title', ''),
     ('DAY', 'Day', ''),
     ('DELETE_ITEM_CLEAR', 'Delete item clear', ''),
-    ('DELETE_ITEM_DELETE', 'Delete all', ''),
     ('DELETE_ITEM_DELETE_CHECK', 'Delete these %d items?', ''),
     ('DELETE_ITEM_ERROR_1', 'Delete item error 1', ''),
     ('DELETE_ITEM_ERROR_2', 'Delete item error 2', ''),
