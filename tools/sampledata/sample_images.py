@@ -439,7 +439,8 @@ def taskbar_pictures():
 
 def item_dialog_pictures():
     """The item modification windows: the pictures of the equipment view, the change-look window,
-    the chest drop window and the bulk delete window, and the bonus changer's buttons."""
+    the chest drop window and the bulk delete window, and the buttons of the bonus changer and
+    the bonus list."""
     files = {}
     files["inventory/equipment_bg_without_ring.tga"] = tga(156, 188, 0xFF302820)
     files["d:/quor vuva/ui/game/changelook/ingame_convert.tga"] = tga(188, 170, 0xFF283040)
@@ -453,6 +454,7 @@ def item_dialog_pictures():
         for name, argb in zip(names, _BUTTON_COLOURS):
             files["deleteitem/%s.png" % name] = png(width, 26, argb)
     public = "d:/quor vuva/ui/public/"
+    _button_states(files, public + "small_button_0%d.sub", 43, 21, _BUTTON_COLOURS)
     accept_colours = (0xFF208040, 0xFF30A050, 0xFF106030)
     cancel_colours = (0xFF802020, 0xFFA03030, 0xFF601010)
     for state in range(3):
