@@ -1,5 +1,7 @@
 """The equipment view dialog: the worn equipment of another character as the server sent it,
 with an item tooltip for each worn item under the mouse. It only displays; it sends nothing."""
+import weakref
+
 import chr
 import player
 import ui
@@ -86,7 +88,9 @@ class EquipmentDialog(ui.ScriptWindow):
         record[3][attrIndex] = (type, value)
 
     def SetItemToolTip(self, tooltipItem):
-        self.tooltipItem = tooltipItem
+        # The tooltip is the interface's, shared by its windows: held weakly, so that the clean-up
+        # of Destroy lets it go instead of destroying it for everyone.
+        self.tooltipItem = weakref.proxy(tooltipItem) if tooltipItem is not None else None
 
     def SetCloseEvent(self, event):
         self.eventClose = event

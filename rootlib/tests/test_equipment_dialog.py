@@ -252,6 +252,20 @@ class EquipmentDialogTest(unittest.TestCase):
         owner.Close()
         self.assertEqual((owner.equipmentDialogDict, closed), ({}, []))
 
+    def test_destroy_leaves_the_shared_tooltip_to_its_owner(self):
+        import uiToolTip
+        tooltip = uiToolTip.ItemToolTip()
+        self.dialog.SetItemToolTip(tooltip)
+        self.dialog.Open(VIEWED)
+        self.dialog.SetEquipmentDialogItem(4, WEAPON, 1)
+        self.dialog.OverInItem(4)
+        self.dialog.Destroy()
+        self.assertFalse(getattr(tooltip, "WocIsDestroyed", False))
+        tooltip.ClearToolTip()
+        tooltip.SetItemToolTip(WEAPON)
+        self.assertTrue(tooltip.IsShow())
+        tooltip.HideToolTip()
+
 
 if __name__ == "__main__":
     unittest.main()
