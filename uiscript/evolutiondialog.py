@@ -1,12 +1,13 @@
 import uiScriptLocale
 
-BUTTON_ROOT = "d:/quor vuva/ui/public/"
+ROOT = "d:/quor vuva/ui/public/"
 
 window = {
     "name": "EvolutionDialog",
     "style": ("movable", "float"),
     "x": SCREEN_WIDTH - 497,
-    "y": 54250 // SCREEN_HEIGHT,
+    # A zero screen height must not end the load: the dialog then starts at the top.
+    "y": 54250 // SCREEN_HEIGHT if SCREEN_HEIGHT else 0,
     "width": 0,
     "height": 31,
     "children": (
@@ -67,9 +68,9 @@ window = {
                     "text": uiScriptLocale.OK,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",
-                    "default_image": BUTTON_ROOT + "Middle_Button_01.sub",
-                    "over_image": BUTTON_ROOT + "Middle_Button_02.sub",
-                    "down_image": BUTTON_ROOT + "Middle_Button_03.sub",
+                    "default_image": ROOT + "Middle_Button_01.sub",
+                    "over_image": ROOT + "Middle_Button_02.sub",
+                    "down_image": ROOT + "Middle_Button_03.sub",
                 },
                 {
                     "name": "CancelButton",
@@ -79,9 +80,9 @@ window = {
                     "text": uiScriptLocale.CANCEL,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",
-                    "default_image": BUTTON_ROOT + "Middle_Button_01.sub",
-                    "over_image": BUTTON_ROOT + "Middle_Button_02.sub",
-                    "down_image": BUTTON_ROOT + "Middle_Button_03.sub",
+                    "default_image": ROOT + "Middle_Button_01.sub",
+                    "over_image": ROOT + "Middle_Button_02.sub",
+                    "down_image": ROOT + "Middle_Button_03.sub",
                 },
             ),
         },

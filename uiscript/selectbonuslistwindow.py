@@ -1,7 +1,7 @@
 import uiScriptLocale
 import localeInfo
 
-SMALL_BUTTON = "d:/quor vuva/ui/public/small_button_0%d.sub"
+ROOT = "d:/quor vuva/ui/public/"
 
 window = {
     "name": "BonusListWindow",
@@ -36,9 +36,9 @@ window = {
             "width": 61,
             "height": 21,
             "text": uiScriptLocale.OK,
-            "default_image": SMALL_BUTTON % 1,
-            "over_image": SMALL_BUTTON % 2,
-            "down_image": SMALL_BUTTON % 3,
+            "default_image": ROOT + "small_button_01.sub",
+            "over_image": ROOT + "small_button_02.sub",
+            "down_image": ROOT + "small_button_03.sub",
         },
         {
             "name": "cancel",
@@ -48,9 +48,9 @@ window = {
             "width": 41,
             "height": 21,
             "text": uiScriptLocale.CANCEL,
-            "default_image": SMALL_BUTTON % 1,
-            "over_image": SMALL_BUTTON % 2,
-            "down_image": SMALL_BUTTON % 3,
+            "default_image": ROOT + "small_button_01.sub",
+            "over_image": ROOT + "small_button_02.sub",
+            "down_image": ROOT + "small_button_03.sub",
         },
     ),
 }

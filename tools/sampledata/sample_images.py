@@ -609,3 +609,29 @@ def old_character_window_pictures(locale_folder):
                                 ("label_ext_item2", 55, 70)):
         files.update(sub_sprite(labels + name + ".sub", width, height, 0xFF403020))
     return files
+
+
+def item_window_pictures():
+    """The item modification windows: the pictures of the equipment view, the change-look window,
+    the chest drop window and the bulk delete window, and the buttons of the bonus changer and
+    the bonus list."""
+    files = {}
+    files["inventory/equipment_bg_without_ring.tga"] = tga(156, 188, 0xFF302820)
+    files["d:/quor vuva/ui/game/changelook/ingame_convert.tga"] = tga(188, 170, 0xFF283040)
+    files["chest/image.png"] = png(321, 55, 0xFF403018)
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files["chest/btn-%s.png" % state] = png(158, 25, argb)
+    files["deleteitem/price.png"] = png(190, 26, 0xFF101010)
+    delete_buttons = ((("sell_n", "sell_h", "sell_d"), 48), (("destroy_n", "destroy_h", "destroy_d"), 35),
+                      (("btn_norm", "btn_hover", "btn_down"), 68))
+    for names, width in delete_buttons:
+        for name, argb in zip(names, _BUTTON_COLOURS):
+            files["deleteitem/%s.png" % name] = png(width, 26, argb)
+    public = "d:/quor vuva/ui/public/"
+    _button_states(files, public + "small_button_0%d.sub", 43, 21, _BUTTON_COLOURS)
+    accept_colours = (0xFF208040, 0xFF30A050, 0xFF106030)
+    cancel_colours = (0xFF802020, 0xFFA03030, 0xFF601010)
+    for state in range(3):
+        files.update(sub_sprite(public + "acceptbutton0%d.sub" % state, 61, 21, accept_colours[state]))
+        files.update(sub_sprite(public + "canclebutton0%d.sub" % state, 61, 21, cancel_colours[state]))
+    return files
