@@ -385,6 +385,7 @@ def main(argv):
         **login_layout.files(),
         **sample_images.item_tooltip_pictures(),
         **sample_images.taskbar_pictures(),
+        **sample_images.item_dialog_pictures(),
         **taskbar_layouts.layout_files(),
     })
     # Names without a folder live in the root pack, which the client always mounts.
