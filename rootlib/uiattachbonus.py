@@ -170,6 +170,8 @@ class AttachBonusDialog(ui.ScriptWindow):
         self.titleBar.SetWidth(newWidth - 15)
 
         try:
+            # A new size leaves the bottom-aligned buttons where the old height put them.
+            self.board.UpdateRect()
             (tipX, tipY) = self.newToolTip.GetGlobalPosition()
             tipBottom = tipY + self.newToolTip.GetHeight()
             (buttonX, buttonY) = self.attrButtonList[0].GetGlobalPosition()
@@ -177,6 +179,7 @@ class AttachBonusDialog(ui.ScriptWindow):
                 newHeight += tipBottom + TOOLTIP_GAP - buttonY
                 self.board.SetSize(newWidth, newHeight)
                 self.SetSize(newWidth, newHeight)
+                self.board.UpdateRect()
         except Exception:
             pass
 
