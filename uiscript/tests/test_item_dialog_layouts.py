@@ -137,5 +137,28 @@ class ItemDialogLayoutTest(unittest.TestCase):
         self.assertEqual(window.GetChild("CancelButton").GetText(), uiScriptLocale.NO)
 
 
+def pictures(element):
+    for key, value in element.items():
+        if key in ("image", "default_image", "over_image", "down_image"):
+            yield value
+    for child in element.get("children", ()):
+        yield from pictures(child)
+
+
+class SampleDataTest(unittest.TestCase):
+    def test_the_sample_data_holds_every_picture_of_the_item_dialogs(self):
+        import importlib
+        from bootstrapfixture import SAMPLE
+        images = SAMPLE.sample_images
+        files = {name.lower() for name in {**SAMPLE.interface_pictures(), **images.whisper_pictures(),
+                                           **images.item_tooltip_pictures(), **images.item_dialog_pictures()}}
+        for module in ("acce_absorbwindow", "acce_combinewindow", "attachbonusdialog", "attachstonedialog"):
+            for path in pictures(importlib.import_module(module).window):
+                with self.subTest(layout=module, path=path):
+                    self.assertIn(path.lower(), files)
+                    if path.lower().endswith(".sub"):
+                        self.assertIn(path.lower()[:-4] + ".tga", files)
+
+
 if __name__ == "__main__":
     unittest.main()
