@@ -153,13 +153,39 @@ class AttachBonusDialogTest(unittest.TestCase):
         return [(tuple(button.GetLocalPosition()), bool(button.IsShow())) for button in self.dialog.attrButtonList]
 
     def test_loading_binds_the_children(self):
-        self.assertEqual(len(self.dialog.attrButtonList), 4)
-        self.assertEqual(self.dialog.attrButtonList, [self.dialog.GetChild("SelectBonusButton%d" % n) for n in range(4)])
+        self.assertEqual(self.dialog.attrButtonList,
+                         [self.dialog.GetChild("SelectBonusButton%d" % n) for n in range(4)])
         self.assertIs(self.dialog.board, self.dialog.GetChild("Board"))
         self.assertEqual(self.dialog.newToolTip.GetLocalPosition(), (15, 38))
         self.assertEqual((self.dialog.sourceItemWindowType, self.dialog.targetItemWindowType, self.dialog.bonusListDlg,
                           self.dialog.OpenVnum, self.dialog.IsAllMax, self.dialog.lastTooltipKey),
                          (player.INVENTORY, player.INVENTORY, 0, 0, False, None))
+
+    def test_a_broken_layout_aborts_with_its_tag(self):
+        import exception
+
+        class Abort(Exception):
+            pass
+
+        def abort(text):
+            aborted.append(text)
+            raise Abort()
+
+        def missing(window, name):
+            raise KeyError(name)
+
+        def unloadable(loader, window, path):
+            raise IOError(path)
+        cases = [((uiAttachBonus.ui.PythonScriptLoader, "LoadScriptFile", unloadable),
+                  "AttachBonusDialog.__LoadScript.LoadObject"),
+                 ((uiAttachBonus.ui.ScriptWindow, "GetChild", missing), "AttachBonusDialog.__LoadScript.BindObject")]
+        for (owner, name, broken), tag in cases:
+            with self.subTest(tag=tag):
+                aborted = []
+                with overridden(exception, Abort=abort), overridden(owner, **{name: broken}):
+                    with self.assertRaises(Abort):
+                        uiAttachBonus.AttachBonusDialog()
+                self.assertEqual(aborted, [tag])
 
     def test_the_mode_follows_the_first_two_attributes(self):
         four = [((0, 133), True), ((0, 113), True), ((0, 93), True), ((0, 73), True)]

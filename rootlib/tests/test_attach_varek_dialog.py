@@ -109,6 +109,32 @@ class AttachVarekDialogTest(unittest.TestCase):
         self.assertEqual(self.dialog.newToolTip.GetLocalPosition(), (290, 38))
         self.assertEqual((self.dialog.varekItemPos, self.dialog.targetItemPos, self.dialog.varekInv), (0, 0, 0))
 
+    def test_a_broken_layout_aborts_with_its_tag(self):
+        import exception
+
+        class Abort(Exception):
+            pass
+
+        def abort(text):
+            aborted.append(text)
+            raise Abort()
+
+        def missing(window, name):
+            raise KeyError(name)
+
+        def unloadable(loader, window, path):
+            raise IOError(path)
+        cases = [((uiAttachVarek.ui.PythonScriptLoader, "LoadScriptFile", unloadable),
+                  "AttachStoneDialog.__LoadScript.LoadObject"),
+                 ((uiAttachVarek.ui.ScriptWindow, "GetChild", missing), "AttachStoneDialog.__LoadScript.BindObject")]
+        for (owner, name, broken), tag in cases:
+            with self.subTest(tag=tag):
+                aborted = []
+                with overridden(exception, Abort=abort), overridden(owner, **{name: broken}):
+                    with self.assertRaises(Abort):
+                        uiAttachVarek.AttachVarekDialog()
+                self.assertEqual(aborted, [tag])
+
     def test_the_stone_goes_into_the_first_socket_that_takes_it(self):
         cases = [
             (STONE, [SILVER, GOLD, 0, 0], [STONE, GOLD, 0, 0]),
