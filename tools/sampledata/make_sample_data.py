@@ -387,6 +387,7 @@ def main(argv):
         **sample_images.taskbar_pictures(),
         **sample_images.item_dialog_pictures(),
         **sample_images.item_window_pictures(),
+        **sample_images.attach_dialog_pictures(),
         **sample_images.login_extra_pictures(LOCALE_FOLDER),
         **sample_images.character_details_pictures(),
         **sample_images.old_character_window_pictures(LOCALE_FOLDER),

@@ -635,3 +635,15 @@ def item_window_pictures():
         files.update(sub_sprite(public + "acceptbutton0%d.sub" % state, 61, 21, accept_colours[state]))
         files.update(sub_sprite(public + "canclebutton0%d.sub" % state, 61, 21, cancel_colours[state]))
     return files
+
+
+def attach_dialog_pictures():
+    """The sash windows' backgrounds, the bonus attach dialog's accept and cancel buttons and the
+    socket stone dialog's arrow."""
+    files = {"d:/quor vuva/ui/acce/Acce_absorb.tga": framed_tga(187, 195, 0xFF282018, 0xFF806040),
+             "d:/quor vuva/ui/acce/acce_combine.tga": framed_tga(197, 180, 0xFF282018, 0xFF806040)}
+    for stem in ("acceptbutton", "canclebutton"):
+        for state, argb in zip((0, 1, 2), _BUTTON_COLOURS):
+            files.update(sub_sprite(PUBLIC + "%s0%d.sub" % (stem, state), 61, 21, argb))
+    files.update(sub_sprite(WINDOWS + "attach_varek_arrow.sub", 40, 16, 0xFFC0A040))
+    return files
