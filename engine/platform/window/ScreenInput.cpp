@@ -1,28 +1,17 @@
 #include "platform/window/ScreenInput.h"
 
+#include "platform/window/X11WindowLookup.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <dlfcn.h>
-#include <memory>
-#include <string>
 #include <unistd.h>
 
 namespace platform
 {
 namespace
 {
-struct DisplayCloser
-{
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
-
-int IgnoreErrors(Display*, XErrorEvent*)
-{
-    return 0; // a window that went away is simply not reached
-}
-
 // The X test extension gives input through the server itself, as a keyboard and a mouse would;
 // it is loaded when first needed (the display server may lack it: then events are sent to the
 // window directly, which some toolkits take only in part).
@@ -57,71 +46,17 @@ private:
     }
 };
 
-std::string WindowName(Display* display, Window window)
-{
-    std::string title;
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-            Success &&
-        data)
-    {
-        title.assign(reinterpret_cast<const char*>(data), count);
-        XFree(data);
-        if (!title.empty())
-            return title;
-    }
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name)
-    {
-        title = name;
-        XFree(name);
-    }
-    return title;
-}
-
-Window FindShown(Display* display, Window parent, const std::string& title, int depth)
-{
-    Window root = 0, parentOut = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i)
-    {
-        XWindowAttributes attributes;
-        const bool shown = XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable;
-        if (shown && WindowName(display, children[i]) == title)
-            found = children[i];
-        else if (depth > 0)
-            found = FindShown(display, children[i], title, depth - 1);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
 // The display and the titled window, which now has the keyboard focus.
 class FocusedWindow
 {
 public:
     explicit FocusedWindow(const char* title)
     {
-        for (int attempt = 0; attempt < 5 && !m_display; ++attempt)
-        {
-            m_display.reset(XOpenDisplay(nullptr));
-            if (!m_display)
-                usleep(20000);
-        }
+        m_display = x11::OpenDisplay();
         if (!m_display || !title)
             return;
-        m_previous = XSetErrorHandler(IgnoreErrors);
-        m_window = FindShown(m_display.get(), DefaultRootWindow(m_display.get()), title, 2);
+        m_previous = XSetErrorHandler(x11::IgnoreErrors);
+        m_window = x11::FindShownWindow(m_display.get(), DefaultRootWindow(m_display.get()), title, 2);
         // The focus is given once and kept: a focus change reaches the toolkit only after a
         // short while.
         Window focused = 0;
@@ -214,7 +149,7 @@ public:
     }
 
 private:
-    DisplayPtr m_display;
+    x11::DisplayPtr m_display;
     Window m_window = 0;
     XErrorHandler m_previous = nullptr;
 };
