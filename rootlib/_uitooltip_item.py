@@ -126,7 +126,8 @@ def _RaceAntiFlags():
         player.MAIN_RACE_SHAMAN_W: item.ITEM_ANTIFLAG_SHAMAN,
     }
     if app.ENABLE_WOLFMAN_CHARACTER:
-        antiFlags[player.MAIN_RACE_WOLFMAN_M] = item.ITEM_ANTIFLAG_WOLFMAN
+        # Only a build with the wolfman defines these two names.
+        antiFlags[getattr(player, "MAIN_RACE_WOLFMAN_M")] = getattr(item, "ITEM_ANTIFLAG_WOLFMAN")
     return antiFlags
 
 
