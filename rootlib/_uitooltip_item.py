@@ -30,8 +30,10 @@ if app.ENABLE_ZUBSHOP_RENEWAL:
 
 if app.ENABLE_ACCE_COSTUME_SYSTEM:
     import acce
-if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
+if app.QEL_ENABLE_RENDER_TARGET_SYSTEM or app.QEL_ENABLE_RENDER_TARGET_TOOLTIP:
     import uirendertarget
+if app.QEL_ENABLE_RENDER_TARGET_TOOLTIP:
+    import systemSetting
 
 ToolTip = uitooltip.ToolTip
 
@@ -68,6 +70,8 @@ PASSIVE_SKILL_ITEM_LAST = 88807
 HAIR_QUEST_IMAGE = "d:/quor vuva/item/quest/"
 HAIR_ICON_IMAGE = "icon/hair/%d.sub"
 # Number spans, both ends excluded, of the hair styles that have an icon of their own.
+PREVIEW_BACKGROUND_IMAGE = "render/preview_back.tga"
+
 NEW_HAIR3_SPANS = ((74012, 74022), (74262, 74272), (74512, 74599), (74762, 74799), (45000, 47000))
 
 # Items that count their uses in socket 0, with how many uses they hold.
@@ -89,6 +93,49 @@ DRAGON_SOUL_STEP_KEYS = ("DRAGON_SOUL_STEP_LEVEL1", "DRAGON_SOUL_STEP_LEVEL2", "
 
 # The items that carry an affect but describe it elsewhere.
 AFFECT_ITEMS_WITHOUT_LINES = (71001, 76034)
+
+
+class _PreviewKind(object):
+    """What the model preview of an item shows: a part on the player's own model, or a model
+    of its own for mounts and pets."""
+
+    def __init__(self, itemType, itemSubType):
+        isCostume = item.ITEM_TYPE_COSTUME == itemType
+        self.isArmor = (item.ITEM_TYPE_ARMOR == itemType and item.ARMOR_BODY == itemSubType) \
+            or (isCostume and item.COSTUME_TYPE_BODY == itemSubType)
+        self.isWeapon = (item.ITEM_TYPE_WEAPON == itemType and item.WEAPON_ARROW != itemSubType) \
+            or (isCostume and item.COSTUME_TYPE_WEAPON == itemSubType)
+        self.isAcce = isCostume and item.COSTUME_TYPE_ACCE == itemSubType
+        self.isHair = isCostume and item.COSTUME_TYPE_HAIR == itemSubType
+        self.isMount = isCostume and item.COSTUME_TYPE_MOUNT == itemSubType
+        self.isPet = item.ITEM_TYPE_PET == itemType \
+            or bool(app.QEL_ENABLE_COSTUME_PET_SYSTEM and isCostume and item.COSTUME_TYPE_PET == itemSubType)
+        self.isWing = bool(app.QEL_ENABLE_WING_COSTUME_SYSTEM and isCostume
+                           and item.COSTUME_TYPE_WING == itemSubType)
+
+
+def _RaceAntiFlags():
+    antiFlags = {
+        player.MAIN_RACE_WARRIOR_M: item.ITEM_ANTIFLAG_WARRIOR,
+        player.MAIN_RACE_WARRIOR_W: item.ITEM_ANTIFLAG_WARRIOR,
+        player.MAIN_RACE_ASSASSIN_M: item.ITEM_ANTIFLAG_ASSASSIN,
+        player.MAIN_RACE_ASSASSIN_W: item.ITEM_ANTIFLAG_ASSASSIN,
+        player.MAIN_RACE_SURA_M: item.ITEM_ANTIFLAG_SURA,
+        player.MAIN_RACE_SURA_W: item.ITEM_ANTIFLAG_SURA,
+        player.MAIN_RACE_SHAMAN_M: item.ITEM_ANTIFLAG_SHAMAN,
+        player.MAIN_RACE_SHAMAN_W: item.ITEM_ANTIFLAG_SHAMAN,
+    }
+    if app.ENABLE_WOLFMAN_CHARACTER:
+        # Only a build with the wolfman defines these two names.
+        antiFlags[getattr(player, "MAIN_RACE_WOLFMAN_M")] = getattr(item, "ITEM_ANTIFLAG_WOLFMAN")
+    return antiFlags
+
+
+def _IsBarredForRace(race):
+    """Whether the selected item's anti-flags bar the class of the race; a race of no known
+    class is barred from nothing."""
+    antiFlag = _RaceAntiFlags().get(race, 0)
+    return 0 != antiFlag and bool(item.IsAntiFlag(antiFlag))
 
 
 def _EvolutionAttackBonus(evolutionLevel):
@@ -915,7 +962,13 @@ class ItemToolTip(ToolTip):
         isCostumeItem = bool(app.ENABLE_COSTUME_SYSTEM and item.ITEM_TYPE_COSTUME == itemType)
         self.__AdjustMaxWidth(attrSlot, itemDesc)
         self.__SetItemTitle(itemVnum, varekSlot, attrSlot)
-        if self.__IsHair(itemVnum):
+        showedRTPreview = False
+        if app.QEL_ENABLE_RENDER_TARGET_TOOLTIP and self.followFlag and systemSetting.GetRenderTargetPreview() \
+                and uirendertarget.IsCanShowItems(itemVnum):
+            self.AppendRenderTargetPreview(itemVnum)
+            # Also when the class may not use the item: the hair picture stays away either way.
+            showedRTPreview = True
+        if not showedRTPreview and self.__IsHair(itemVnum):
             self.__AppendHairIcon(itemVnum)
         self.AppendDescription(itemDesc, 35)
         self.AppendDescription(itemSummary, 35, self.CONDITION_COLOR)
@@ -1144,6 +1197,65 @@ class ItemToolTip(ToolTip):
             if item.HasDropInfo(itemVnum, False):
                 self.AppendSpace(8)
                 self.AppendTextLine(localeInfo.CHEST_BASE_DROP_INFO, self.NORMAL_COLOR)
+
+    if app.QEL_ENABLE_RENDER_TARGET_TOOLTIP:
+        PREVIEW_WIDTH = 160
+        PREVIEW_HEIGHT = 205
+        PREVIEW_PADDING = 6
+
+        def AppendRenderTargetPreview(self, itemVnum):
+            item.SelectItem(itemVnum)
+            itemType = item.GetItemType()
+            itemSubType = item.GetItemSubType()
+            kind = _PreviewKind(itemType, itemSubType)
+            if not (kind.isMount or kind.isPet) and _IsBarredForRace(player.GetRace()):
+                return
+
+            (uiRT, previewFrame) = self.__PreviewWidgets()
+            if kind.isMount:
+                uiRT.SetModel(item.GetValue(4))
+            elif kind.isPet:
+                uiRT.SetModel(item.GetValue(0))
+            else:
+                uiRT.SetModel(player.GetRace())
+                if kind.isWeapon:
+                    uiRT.SetWeaponModel(itemVnum)
+                elif kind.isArmor:
+                    uiRT.SetModelForm(itemVnum)
+                elif kind.isHair:
+                    uiRT.SetModelHair(itemVnum)
+                elif kind.isAcce:
+                    uiRT.SetModelAcce(itemVnum)
+                elif kind.isWing:
+                    uiRT.SetModelWing(itemVnum)
+
+            self.isRenderTargetShow = True
+            uiRT.Show()
+            previewFrame.Show()
+
+        def __PreviewWidgets(self):
+            """The framed model view left of the tooltip, made on the first preview and kept, with
+            its render target, for every later one."""
+            if self.renderTargetPreview is not None:
+                return (self.renderTargetPreview, self.renderTargetPreviewFrame)
+            frameWidth = self.PREVIEW_WIDTH + 2 * self.PREVIEW_PADDING
+            frameHeight = self.PREVIEW_HEIGHT + 2 * self.PREVIEW_PADDING
+            previewFrame = ui.ThinBoard()
+            previewFrame.SetParent(self)
+            previewFrame.AddFlag("not_pick")
+            previewFrame.SetSize(frameWidth, frameHeight)
+            previewFrame.SetPosition(-(frameWidth + uitooltip.PREVIEW_GAP), 0)
+
+            uiRT = uirendertarget.RenderTargetPreview(self.PREVIEW_WIDTH, self.PREVIEW_HEIGHT)
+            uiRT.SetParent(previewFrame)
+            uiRT.AddFlag("not_pick")
+            uiRT.SetPosition(self.PREVIEW_PADDING, self.PREVIEW_PADDING)
+            uiRT.SetAutoRotate(True)
+            uiRT.SetBackground(PREVIEW_BACKGROUND_IMAGE)
+
+            self.renderTargetPreview = uiRT
+            self.renderTargetPreviewFrame = previewFrame
+            return (uiRT, previewFrame)
 
     if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
         def AppendRenderTargetInfo(self, itemVnum):

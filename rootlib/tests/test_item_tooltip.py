@@ -3,6 +3,7 @@ sockets of equipment and accessories, potions, time limits, tools and books, the
 the inventory, shop and bulk-sell windows and the sash result. Items come from a prototype table
 loaded through the real item table loader."""
 import os
+import sys
 import unittest
 
 import app
@@ -1393,8 +1394,11 @@ class HeadTest(ItemToolTipTestCase):
         loaded = []
         gd.loadItems(records() + [gd.itemRecord(74013, "Curls", item.ITEM_TYPE_COSTUME, item.COSTUME_TYPE_HAIR)])
         original = ui.ImageBox.LoadImage
+        import systemSetting
         try:
-            with overridden(ui.ImageBox, LoadImage=lambda box, name: (loaded.append(name), original(box, name))):
+            # With the model preview off the hair style shows as a picture.
+            with overridden(ui.ImageBox, LoadImage=lambda box, name: (loaded.append(name), original(box, name))), \
+                    overridden(systemSetting, GetRenderTargetPreview=lambda: False):
                 self.tip.AddItemData(74013, [0, 0, 0, 0])
         finally:
             gd.loadItems(records())
@@ -1424,6 +1428,144 @@ class HeadTest(ItemToolTipTestCase):
                                              localeInfo.FAST_ALIGNMENT_TEXT)]), len(hints))
         finally:
             gd.loadItems(records())
+
+
+class FakePreview(ui.Window):
+    """A model view that records what it is told to show instead of taking a render target."""
+    made = []
+
+    def __init__(self, width, height):
+        ui.Window.__init__(self)
+        self.SetSize(width, height)
+        self.calls = []
+        FakePreview.made.append(self)
+
+    def __del__(self):
+        ui.Window.__del__(self)
+
+    def __getattr__(self, name):
+        if not name.startswith("Set") or name in ("SetParent", "SetPosition", "SetSize"):
+            raise AttributeError(name)
+        return lambda *args: self.calls.append((name,) + args)
+
+
+class PreviewTest(ItemToolTipTestCase):
+    """The turning model left of the tooltip, and the hair picture it takes the place of."""
+    ARROW = 8000
+    COSTUME_BODY = 41001
+    COSTUME_WEAPON = 40101
+    HAIR = 74013
+    MOUNT = 71124
+    PET = 53001
+    BASE = [("SetAutoRotate", True), ("SetBackground", "render/preview_back.tga")]
+
+    def setUp(self):
+        ItemToolTipTestCase.setUp(self)
+        gd.loadItems(records() + [
+            gd.itemRecord(self.ARROW, "Arrow", item.ITEM_TYPE_WEAPON, item.WEAPON_ARROW),
+            gd.itemRecord(self.COSTUME_BODY, "Gown", item.ITEM_TYPE_COSTUME, item.COSTUME_TYPE_BODY),
+            gd.itemRecord(self.COSTUME_WEAPON, "Gilded Blade", item.ITEM_TYPE_COSTUME, item.COSTUME_TYPE_WEAPON),
+            gd.itemRecord(self.HAIR, "Curls", item.ITEM_TYPE_COSTUME, item.COSTUME_TYPE_HAIR),
+            gd.itemRecord(self.MOUNT, "Wild Boar", item.ITEM_TYPE_COSTUME, item.COSTUME_TYPE_MOUNT,
+                          antiFlags=item.ITEM_ANTIFLAG_WARRIOR, values=(0, 0, 0, 0, 20110)),
+            gd.itemRecord(self.PET, "Little Monkey", item.ITEM_TYPE_PET, 0, antiFlags=item.ITEM_ANTIFLAG_WARRIOR,
+                          values=(34001,))])
+        FakePreview.made = []
+        import systemSetting
+        module = sys.modules[uiToolTip.ItemToolTip.__module__]
+        self.race = player.MAIN_RACE_WARRIOR_M
+        self.contexts = [overridden(module.uirendertarget, RenderTargetPreview=FakePreview),
+                         overridden(systemSetting, GetRenderTargetPreview=lambda: True),
+                         overridden(player, GetRace=lambda: self.race)]
+        for context in self.contexts:
+            context.__enter__()
+
+    def tearDown(self):
+        for context in reversed(self.contexts):
+            context.__exit__(None, None, None)
+        ItemToolTipTestCase.tearDown(self)
+        FakePreview.made = []
+        gd.loadItems(records())
+
+    def view(self):
+        return self.tip.renderTargetPreview
+
+    def test_each_kind_puts_its_part_on_the_right_model(self):
+        race = player.MAIN_RACE_WARRIOR_M
+        cases = [(SWORD, [("SetModel", race), ("SetWeaponModel", SWORD)]),
+                 (self.COSTUME_WEAPON, [("SetModel", race), ("SetWeaponModel", self.COSTUME_WEAPON)]),
+                 (ARMOUR, [("SetModel", race), ("SetModelForm", ARMOUR)]),
+                 (self.COSTUME_BODY, [("SetModel", race), ("SetModelForm", self.COSTUME_BODY)]),
+                 (self.HAIR, [("SetModel", race), ("SetModelHair", self.HAIR)]),
+                 (SASH, [("SetModel", race), ("SetModelAcce", SASH)]),
+                 (self.MOUNT, [("SetModel", 20110)]),
+                 (self.PET, [("SetModel", 34001)])]
+        for vnum, models in cases:
+            with self.subTest(vnum=vnum):
+                self.tip.ClearToolTip()
+                if self.view():
+                    del self.view().calls[len(self.BASE):]
+                self.tip.AppendRenderTargetPreview(vnum)
+                self.assertEqual(self.view().calls, self.BASE + models)
+                self.assertTrue(self.tip.isRenderTargetShow)
+                self.assertTrue(self.view().IsShow() and self.tip.renderTargetPreviewFrame.IsShow())
+        self.assertEqual(len(FakePreview.made), 1, "later previews reuse the first view")
+
+    def test_the_frame_stands_left_of_the_tooltip(self):
+        self.tip.AppendRenderTargetPreview(ARMOUR)
+        frame = self.tip.renderTargetPreviewFrame
+        self.assertEqual((frame.GetWidth(), frame.GetHeight(), frame.GetLocalPosition()), (172, 217, (-177, 0)))
+        self.assertEqual((self.view().GetWidth(), self.view().GetHeight(), self.view().GetLocalPosition()),
+                         (160, 205, (6, 6)))
+        self.assertNotIn(frame, self.tip.childrenList)
+        self.assertNotIn(self.view(), self.tip.childrenList)
+
+    def test_a_class_the_item_bars_gets_no_preview(self):
+        self.tip.AppendRenderTargetPreview(ARMOUR)
+        self.tip.ClearToolTip()
+        self.race = player.MAIN_RACE_SHAMAN_W
+        before = list(self.view().calls)
+        self.tip.AppendRenderTargetPreview(SWORD)
+        self.assertEqual(self.view().calls, before)
+        self.assertFalse(self.tip.isRenderTargetShow or self.view().IsShow()
+                         or self.tip.renderTargetPreviewFrame.IsShow())
+
+    def test_mounts_pets_and_unknown_races_skip_the_class_test(self):
+        self.race = player.MAIN_RACE_SHAMAN_W
+        for vnum in (self.MOUNT, self.PET):
+            with self.subTest(vnum=vnum):
+                self.tip.ClearToolTip()
+                self.tip.AppendRenderTargetPreview(vnum)
+                self.assertTrue(self.tip.isRenderTargetShow)
+        self.race = 99
+        self.tip.ClearToolTip()
+        self.tip.AppendRenderTargetPreview(SWORD)
+        self.assertEqual(self.view().calls[-2:], [("SetModel", 99), ("SetWeaponModel", SWORD)])
+
+    def test_item_data_shows_the_preview_or_the_hair_picture(self):
+        import systemSetting
+        cases = [("preview", {}, True, False),
+                 ("no follow", {"followFlag": False}, False, True),
+                 ("option off", {"option": False}, False, True),
+                 ("barred class", {"race": player.MAIN_RACE_SHAMAN_W}, False, False)]
+        hair = gd.itemRecord(self.HAIR, "Curls", item.ITEM_TYPE_COSTUME, item.COSTUME_TYPE_HAIR,
+                             antiFlags=item.ITEM_ANTIFLAG_SHAMAN)
+        gd.loadItems(records() + [hair])
+        for name, setting, previewed, iconShown in cases:
+            with self.subTest(name):
+                self.tip.ClearToolTip()
+                self.tip.followFlag = setting.get("followFlag", True)
+                self.race = setting.get("race", player.MAIN_RACE_WARRIOR_M)
+                with overridden(systemSetting, GetRenderTargetPreview=lambda: setting.get("option", True)):
+                    self.tip.AddItemData(self.HAIR, [0, 0, 0, 0])
+                self.assertEqual(self.tip.isRenderTargetShow, previewed)
+                icons = [child for child in self.tip.childrenList if type(child) is ui.ImageBox]
+                self.assertEqual(len(icons), 1 if iconShown else 0)
+
+    def test_an_arrow_is_not_previewed_by_the_item_data(self):
+        self.tip.AddItemData(self.ARROW, [0, 0, 0, 0])
+        self.assertFalse(self.tip.isRenderTargetShow)
+        self.assertEqual(FakePreview.made, [])
 
 
 class SwitchBotItemTest(ItemToolTipTestCase):

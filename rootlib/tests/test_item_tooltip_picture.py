@@ -1,7 +1,8 @@
-"""Item tooltips of three kinds side by side: a weapon with a stone, an open socket, a bonus and
-its wear lines; a socket stone with the equipment it fits; a potion with its shop price. Drawn
-by the real window manager on the test device and compared with the picture kept beside this
-test.
+"""Item tooltips side by side: a weapon with a stone, an open socket, a bonus and its wear lines;
+a socket stone with the equipment it fits; a potion with its shop price; and, in pictures of
+their own, the other item kinds the tooltip tells apart (armour, accessories, belts, costumes,
+sashes, pets, usable, quest and dragon-soul items, skill books, fish and tools). Drawn by the
+real window manager on the test device and compared with the pictures kept beside this test.
 
 To make the kept picture anew after a deliberate change of the drawing, run this test with
 CLIENT_UPDATE_PICTURES=1; it then writes the picture instead of comparing."""
@@ -10,7 +11,8 @@ import os
 import unittest
 
 # First: it puts the sample locale files where the locale module looks for them.
-from test_item_tooltip import records, SWORD, STONE, POTION, NOW
+from test_item_tooltip import records, SWORD, STONE, POTION, NOW, ARMOUR, BRACELET, SASH, AFFECT_ITEM, FISH, \
+    ROD
 
 import item
 import controlfixture as fx
@@ -20,10 +22,35 @@ import picturefixture as pf
 from sysdialogfixture import overridden
 
 import app
+import localeInfo
+import skill
 import uiToolTip
 
 WIDTH, HEIGHT = 720, 330
-PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "item_tooltips.png")
+PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures")
+PICTURE = os.path.join(PICTURES, "item_tooltips.png")
+KIND_WIDTH = 780
+KIND_COLUMNS = (0, 260, 520)
+
+RING, BELT, COSTUME, PET, QUEST, DRAGON_SOUL, SKILL_BOOK = 16001, 18001, 41001, 53001, 30001, 110436, 50300
+SOCKETS = [0, 0, 0, 0]
+BONUSES = [(item.APPLY_MAX_HP, 300), (item.APPLY_ATT_SPEED, 5)] + [(0, 0)] * 5
+
+
+def kindRecords():
+    return records() + [
+        gd.itemRecord(RING, "Ring of Fortune", item.ITEM_TYPE_RING, 0, limits=((item.LIMIT_LEVEL, 20),),
+                      applies=((item.APPLY_CRITICAL_PCT, 5),)),
+        gd.itemRecord(BELT, "Leather Belt", item.ITEM_TYPE_BELT, 0, limits=((item.LIMIT_LEVEL, 40),),
+                      applies=((item.APPLY_MAX_HP, 150), (item.APPLY_DEF_GRADE_BONUS, 20))),
+        gd.itemRecord(COSTUME, "Festive Gown", item.ITEM_TYPE_COSTUME, item.COSTUME_TYPE_BODY,
+                      limits=((item.LIMIT_REAL_TIME, 604800),)),
+        gd.itemRecord(PET, "Little Monkey", item.ITEM_TYPE_PET, 0, values=(34001,),
+                      applies=((item.APPLY_ATT_GRADE_BONUS, 30),)),
+        gd.itemRecord(QUEST, "Sealed Letter", item.ITEM_TYPE_QUEST, 0),
+        gd.itemRecord(DRAGON_SOUL, "Dragon Stone", item.ITEM_TYPE_DS, 0),
+        gd.itemRecord(SKILL_BOOK, "Book", item.ITEM_TYPE_SKILLBOOK, 0),
+    ]
 
 
 PATTERN = "d:/quor vuva/ui/pattern/"
@@ -55,7 +82,7 @@ def _pictures():
 def setUpModule():
     sx.startDevice()
     _pictures()
-    gd.loadItems(records())
+    gd.loadItems(kindRecords())
 
 
 def tearDownModule():
@@ -100,6 +127,66 @@ class ItemToolTipPictureTest(unittest.TestCase):
         fx.frame()
         actual = self.picture()
         pf.assertPicture(self, PICTURE, actual)
+
+
+
+class ItemKindPictureTest(unittest.TestCase):
+    """Each picture: three item kinds, one tooltip each, at the columns of KIND_COLUMNS."""
+
+    def setUp(self):
+        self.pictures = sx.pictures()
+        self.pictures.__enter__()
+        self.tips = []
+        self.contexts = [overridden(app, GetGlobalTimeStamp=lambda: NOW),
+                         overridden(skill, GetSkillName=lambda index: "Sword Spin" if 3 == index else "")]
+        for context in self.contexts:
+            context.__enter__()
+
+    def tearDown(self):
+        for tip in self.tips:
+            tip.HideToolTip()
+        self.tips = None
+        for context in reversed(self.contexts):
+            context.__exit__(None, None, None)
+        self.pictures.__exit__(None, None, None)
+        gc.collect()
+
+    def assertKinds(self, name, height, shown):
+        """shown: per column the item number, its sockets and its bonus pairs; height: that of the
+        tallest tooltip and a little more."""
+        for x, (vnum, sockets, bonuses) in zip(KIND_COLUMNS, shown):
+            tip = uiToolTip.ItemToolTip()
+            tip.SetCannotUseItemForceSetDisableColor(False)
+            tip.SetFollow(False)
+            tip.ClearToolTip()
+            tip.SetPosition(x, 0)
+            self.tips.append(tip)
+            tip.AddItemData(vnum, sockets, bonuses)
+        fx.moveAway()
+        fx.frame()
+        pf.assertPicture(self, os.path.join(PICTURES, name), pf.screenRows(KIND_WIDTH, height))
+
+    def test_armour_accessory_and_ring(self):
+        self.assertKinds("item_tooltips_armour_accessory_ring.png", 180,
+                         [(ARMOUR, SOCKETS, BONUSES), (BRACELET, [0, 0, 2, 0], 0), (RING, SOCKETS, BONUSES)])
+
+    def test_belt_costume_and_sash(self):
+        self.assertKinds("item_tooltips_belt_costume_sash.png", 180,
+                         [(BELT, SOCKETS, BONUSES), (COSTUME, [NOW + 3 * 86400, 0, 0, 0], 0),
+                          (SASH, [15, ARMOUR, 0, 0], 0)])
+
+    def test_pet_usable_and_quest_items(self):
+        self.assertKinds("item_tooltips_pet_usable_quest.png", 110,
+                         [(PET, SOCKETS, 0), (AFFECT_ITEM, SOCKETS, 0), (QUEST, SOCKETS, 0)])
+
+    def test_dragon_soul_skill_book_and_fish(self):
+        with overridden(localeInfo, DRAGON_SOUL_STRENGTH=lambda grade: "Strength %d" % grade):
+            self.assertKinds("item_tooltips_dragon_soul_book_fish.png", 100,
+                             [(DRAGON_SOUL, SOCKETS, BONUSES), (SKILL_BOOK, [3, 0, 0, 0], 0),
+                              (FISH, [1234, 0, 0, 0], 0)])
+
+    def test_fishing_rod(self):
+        self.assertKinds("item_tooltips_rod.png", 90, [(ROD, [20, 0, 0, 0], 0)])
 
 
 if __name__ == "__main__":
