@@ -1048,8 +1048,8 @@ if app.QEL_ENABLE_SEND_TARGET_INFO:
                 self.viewItemCount += 1
             return heightSum == self.GetHeight()
 
-        def SetBasePos(self, basePos, forceRefresh=TRUE):
-            if forceRefresh == FALSE and self.basePos == basePos:
+        def SetBasePos(self, basePos, forceRefresh=1):
+            if forceRefresh == 0 and self.basePos == basePos:
                 return
 
             for entry in self.itemList[self.baseIndex:self.baseIndex + self.viewItemCount]:
@@ -1127,7 +1127,7 @@ if app.QEL_ENABLE_SEND_TARGET_INFO:
             self.scrollBar = scrollBar
 
         def __OnScroll(self):
-            self.SetBasePos(int(self.scrollBar.GetPos() * self.__GetScrollLen()), FALSE)
+            self.SetBasePos(int(self.scrollBar.GetPos() * self.__GetScrollLen()), 0)
 
         def __GetScrollLen(self):
             return max(self.maxSteps - self.viewSteps, 0)

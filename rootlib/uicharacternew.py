@@ -64,7 +64,7 @@ if app.QEL_ENABLE_PASSIVE_SKILL:
     _AppendPassiveSkills(SHOW_LIMIT_SUPPORT_SKILL_LIST)
 
 if app.ENABLE_CONQUEROR_LEVEL:
-    HIDE_SUPPORT_SKILL_POINT = TRUE
+    HIDE_SUPPORT_SKILL_POINT = 1
     SHOW_LIMIT_SUPPORT_SKILL_LIST = [121, 122, 123, 124, 126, 127, 129, 128, 131, 137, 138, 139, 140,
                                      132, 133, 134, 246]
     if app.QEL_ENABLE_PASSIVE_SKILL:
@@ -293,7 +293,7 @@ class CharacterWindow(ui.ScriptWindow):
 
     def OnPressEscapeKey(self):
         self.Close()
-        return TRUE
+        return 1
 
     def OnUpdate(self):
         self.__UpdateQuestClock()
@@ -1021,25 +1021,25 @@ class CharacterWindow(ui.ScriptWindow):
 
     def __CanUseSkillNow(self):
         if net.GetMainActorSkillGroup() == 0:
-            return FALSE
-        return TRUE
+            return 0
+        return 1
 
     def __CanUseHorseSkill(self):
         slotIndex = player.GetSkillSlotIndex(player.SKILL_INDEX_RIDING)
         if not slotIndex:
-            return FALSE
+            return 0
         grade = player.GetSkillGrade(slotIndex)
         level = abs(player.GetSkillLevel(slotIndex))
         if grade >= 1 and level >= 1:
-            return TRUE
-        return FALSE
+            return 1
+        return 0
 
     def __IsChangedHorseRidingSkillLevel(self):
-        changed = FALSE
+        changed = 0
         if self.canUseHorseSkill == -1:
             self.canUseHorseSkill = self.__CanUseHorseSkill()
         if self.canUseHorseSkill != self.__CanUseHorseSkill():
-            changed = TRUE
+            changed = 1
         self.canUseHorseSkill = self.__CanUseHorseSkill()
         return changed
 
@@ -1065,12 +1065,12 @@ class CharacterWindow(ui.ScriptWindow):
 
     def CanShowPlusButton(self, skillIndex, skillLevel, curStatPoint):
         if skillIndex == 0:
-            return FALSE
+            return 0
         if _IsPassiveSkill(skillIndex):
-            return TRUE
+            return 1
         if skill.CanLevelUpSkill(skillIndex, skillLevel):
-            return TRUE
-        return FALSE
+            return 1
+        return 0
 
     def __RefreshSkillPlusButton(self, name):
         if HIDE_SUPPORT_SKILL_POINT and name == "SUPPORT":

@@ -480,7 +480,7 @@ class VariableHeightListTest(unittest.TestCase):
         box, items = self.make([30, 20])
         box.SetBasePos(1)
         items[1].Hide()
-        box.SetBasePos(1, FALSE)
+        box.SetBasePos(1, 0)
         self.assertFalse(items[1].IsShow())
         box.SetBasePos(1)
         self.assertTrue(items[1].IsShow())
