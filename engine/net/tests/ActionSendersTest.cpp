@@ -1,12 +1,8 @@
 // The main character's requests as the game-server peer receives them: movement with its rate
 // limit and duplicate rules, attacks, aimed shots, position syncs, trade requests and the
 // battle-pass action, and the gate that drops them while the main character cannot act.
-#include "actor/tests/InstanceFixture.h"
+#include "MainCharacterPeerFixture.h"
 
-#include "ByteWriter.h"
-#include "ProtocolPeer.h"
-#include "PumpUntil.h"
-#include "ScriptObjects.h"
 #include "actor/PythonCharacterManager.h"
 #include "net/PythonNetworkStream.h"
 #include "platform/time/Clock.h"
@@ -20,41 +16,9 @@ using namespace protocolpeer;
 
 namespace
 {
-class ActionSenders : public CInstanceFixture
+class ActionSenders : public MainCharacterPeerFixture
 {
 protected:
-    static constexpr uint32_t kMainVID = 77;
-
-    ActionSenders() : m_game(PeerRole::Game) {}
-
-    void SetUp() override
-    {
-        CInstanceFixture::SetUp();
-        CPythonNetworkStream::ResetMoveLimits();
-        platform::SetMillisecondClockOffset(0);
-        m_stream.SetSendBufferSize(4096);
-        m_stream.SetRecvBufferSize(65536);
-        m_stream.SetPhaseWindow(CPythonNetworkStream::PHASE_WINDOW_GAME, m_gameWindow.Object());
-        ASSERT_TRUE(m_game.Listen());
-        ASSERT_TRUE(m_stream.Connect("127.0.0.1", m_game.Port()));
-        ASSERT_TRUE(PumpUntil([this] { Pump(); }, [this] { return m_stream.IsOnline() && m_game.IsConnected(); }));
-    }
-
-    void TearDown() override
-    {
-        m_stream.Disconnect();
-        m_stream.ReleaseScriptObjects();
-        platform::SetMillisecondClockOffset(0);
-        CPythonNetworkStream::ResetMoveLimits();
-        CInstanceFixture::TearDown();
-    }
-
-    void Pump()
-    {
-        m_stream.Process();
-        m_game.Pump();
-    }
-
     // Places the main character; the scene position follows at the transform, as every frame.
     static void Place(CInstanceBase& main, float x, float y)
     {
@@ -62,37 +26,11 @@ protected:
         main.GetGraphicThingInstanceRef().TransformProcess();
     }
 
-    // The main character standing at the map position (x, y).
     CInstanceBase* EnterMain(float x, float y)
     {
-        CInstanceBase::SCreateData data = MakeData(kMainVID, kPlayerRace, CInstanceBase::INSTANCE_TYPE_PLAYER);
-        data.m_lPosX = static_cast<int32_t>(x);
-        data.m_lPosY = static_cast<int32_t>(y);
-        CInstanceBase* main = m_manager->CreateInstance(data);
-        EXPECT_NE(main, nullptr);
-        EXPECT_TRUE(m_manager->SetMainInstance(kMainVID));
+        CInstanceBase* main = CreateMainInstance(x, y);
         m_player.main = main;
         return main;
-    }
-
-    std::vector<uint8_t> NextRecord()
-    {
-        std::vector<uint8_t> record;
-        EXPECT_TRUE(PumpUntil([this] { Pump(); }, [&] { return m_game.TakeRecord(&record); })) << "no record arrived";
-        return record;
-    }
-
-    // A marker request sent behind the others shows that nothing came before it.
-    void ExpectOnlyTheMarkerArrives()
-    {
-        ASSERT_TRUE(m_stream.SendOnClickPacket(0xABCDEF));
-        EXPECT_EQ(NextRecord(), ByteWriter().U8(26).U32(0xABCDEF).Bytes());
-    }
-
-    void AdvanceClock(uint32_t ms)
-    {
-        m_clock += ms;
-        platform::SetMillisecondClockOffset(m_clock);
     }
 
     static std::vector<uint8_t> Exchange(uint8_t subheader, uint64_t argument, uint8_t displayPos, uint8_t window,
@@ -100,11 +38,6 @@ protected:
     {
         return ByteWriter().U8(27).U8(subheader).U64(argument).U8(displayPos).U8(window).U16(cell).U8(autoPos).Bytes();
     }
-
-    CPythonNetworkStream m_stream;
-    ScriptRecorder m_gameWindow;
-    ProtocolPeer m_game;
-    uint32_t m_clock = 0;
 };
 
 struct SSenderCase

@@ -1,11 +1,7 @@
 // The requests of the socket stone and bonus attach dialogs, made through the script `net` module
 // with the arguments those dialogs pass, as the game-server peer receives them.
-#include "actor/tests/InstanceFixture.h"
+#include "MainCharacterPeerFixture.h"
 
-#include "ByteWriter.h"
-#include "ProtocolPeer.h"
-#include "PumpUntil.h"
-#include "ScriptObjects.h"
 #include "net/PythonNetworkStream.h"
 #include "platform/time/Clock.h"
 
@@ -19,49 +15,15 @@ using namespace protocolpeer;
 namespace
 {
 // Item requests wait for a main character that can act: the fixture gives one.
-class ItemDialogScriptRequests : public CInstanceFixture
+class ItemDialogScriptRequests : public MainCharacterPeerFixture
 {
 protected:
-    static constexpr uint32_t kMainVID = 77;
-
-    ItemDialogScriptRequests() : m_game(PeerRole::Game) {}
-
     void SetUp() override
     {
-        CInstanceFixture::SetUp();
-        platform::SetMillisecondClockOffset(0);
-        m_stream.SetSendBufferSize(4096);
-        m_stream.SetRecvBufferSize(65536);
-        m_stream.SetPhaseWindow(CPythonNetworkStream::PHASE_WINDOW_GAME, m_gameWindow.Object());
-        ASSERT_TRUE(m_game.Listen());
-        ASSERT_TRUE(m_stream.Connect("127.0.0.1", m_game.Port()));
-        ASSERT_TRUE(PumpUntil([this] { Pump(); }, [this] { return m_stream.IsOnline() && m_game.IsConnected(); }));
+        MainCharacterPeerFixture::SetUp();
         m_stream.SetGamePhase();
-        CInstanceBase::SCreateData data = MakeData(kMainVID, kPlayerRace, CInstanceBase::INSTANCE_TYPE_PLAYER);
-        CInstanceBase* main = m_manager->CreateInstance(data);
-        ASSERT_NE(main, nullptr);
-        ASSERT_TRUE(m_manager->SetMainInstance(kMainVID));
-        m_player.main = main;
-    }
-
-    void TearDown() override
-    {
-        m_stream.Disconnect();
-        m_stream.ReleaseScriptObjects();
-        CInstanceFixture::TearDown();
-    }
-
-    void Pump()
-    {
-        m_stream.Process();
-        m_game.Pump();
-    }
-
-    std::vector<uint8_t> NextRecord()
-    {
-        std::vector<uint8_t> record;
-        EXPECT_TRUE(PumpUntil([this] { Pump(); }, [&] { return m_game.TakeRecord(&record); })) << "no record arrived";
-        return record;
+        m_player.main = CreateMainInstance();
+        ASSERT_NE(m_player.main, nullptr);
     }
 
     // Runs one script call the way a dialog makes it; false when it raised.
@@ -69,10 +31,6 @@ protected:
     {
         return PyRun_SimpleString(("import net\n" + call + "\n").c_str()) == 0;
     }
-
-    CPythonNetworkStream m_stream;
-    ScriptRecorder m_gameWindow;
-    ProtocolPeer m_game;
 };
 
 std::vector<uint8_t> Chat(uint8_t type, const std::string& text)

@@ -1,12 +1,8 @@
 // The main character's control as the game-server peer receives it: the requests of walking
 // (stepped frame by frame), targeting, attacking, hits that push victims, skills, picking up, the
 // quick slots and the sash and crafting-cube windows, byte for byte.
-#include "actor/tests/InstanceFixture.h"
+#include "MainCharacterPeerFixture.h"
 
-#include "ByteWriter.h"
-#include "ProtocolPeer.h"
-#include "PumpUntil.h"
-#include "ScriptObjects.h"
 #include "actor/PythonCharacterManager.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayer.h"
@@ -38,53 +34,27 @@ public:
     using CPythonPlayer::__OnPressItem;
 };
 
-class PlayerControlRequests : public CInstanceFixture
+class PlayerControlRequests : public MainCharacterPeerFixture
 {
 protected:
-    static constexpr uint32_t kMainVID = 77;
-
-    PlayerControlRequests() : m_game(PeerRole::Game) {}
-
     void SetUp() override
     {
-        CInstanceFixture::SetUp();
-        CPythonNetworkStream::ResetMoveLimits();
-        platform::SetMillisecondClockOffset(0);
+        MainCharacterPeerFixture::SetUp();
         m_control = std::make_unique<CPressablePlayer>();
         m_skills = std::make_unique<CPythonSkill>();
         CPythonPlayerEventHandler::GetSingleton().ResetThrottles();
-        m_stream.SetSendBufferSize(4096);
-        m_stream.SetRecvBufferSize(65536);
-        m_stream.SetPhaseWindow(CPythonNetworkStream::PHASE_WINDOW_GAME, m_gameWindow.Object());
-        ASSERT_TRUE(m_game.Listen());
-        ASSERT_TRUE(m_stream.Connect("127.0.0.1", m_game.Port()));
-        ASSERT_TRUE(PumpUntil([this] { Pump(); }, [this] { return m_stream.IsOnline() && m_game.IsConnected(); }));
     }
 
     void TearDown() override
     {
-        m_stream.Disconnect();
-        m_stream.ReleaseScriptObjects();
         m_skills.reset();
         m_control.reset();
-        CPythonNetworkStream::ResetMoveLimits();
-        CInstanceFixture::TearDown();
-    }
-
-    void Pump()
-    {
-        m_stream.Process();
-        m_game.Pump();
+        MainCharacterPeerFixture::TearDown();
     }
 
     CInstanceBase* EnterMain(float x, float y)
     {
-        CInstanceBase::SCreateData data = MakeData(kMainVID, kPlayerRace, CInstanceBase::INSTANCE_TYPE_PLAYER);
-        data.m_lPosX = static_cast<int32_t>(x);
-        data.m_lPosY = static_cast<int32_t>(y);
-        CInstanceBase* main = m_manager->CreateInstance(data);
-        EXPECT_NE(main, nullptr);
-        EXPECT_TRUE(m_manager->SetMainInstance(kMainVID));
+        CInstanceBase* main = CreateMainInstance(x, y);
         m_control->SetMainCharacterIndex(kMainVID);
         return main;
     }
@@ -97,23 +67,6 @@ protected:
         return m_manager->CreateInstance(data);
     }
 
-    std::vector<uint8_t> NextRecord()
-    {
-        std::vector<uint8_t> record;
-        EXPECT_TRUE(PumpUntil([this] { Pump(); }, [&] { return m_game.TakeRecord(&record); })) << "no record arrived";
-        return record;
-    }
-
-    // A marker request sent behind the others shows that nothing came before it.
-    void ExpectOnlyTheMarkerArrives()
-    {
-        ASSERT_TRUE(m_stream.SendOnClickPacket(0xABCDEF));
-        EXPECT_EQ(NextRecord(), ByteWriter().U8(26).U32(0xABCDEF).Bytes());
-    }
-
-    CPythonNetworkStream m_stream;
-    ScriptRecorder m_gameWindow;
-    ProtocolPeer m_game;
     std::unique_ptr<CPressablePlayer> m_control;
     std::unique_ptr<CPythonSkill> m_skills;
 };

@@ -1,11 +1,7 @@
 // The item, safebox, shop, quick-slot, guild, friend-list, party, quest, ranking and
 // treasure-hunt requests as the game-server peer receives them, with their gates and limits.
-#include "actor/tests/InstanceFixture.h"
+#include "MainCharacterPeerFixture.h"
 
-#include "ByteWriter.h"
-#include "ProtocolPeer.h"
-#include "PumpUntil.h"
-#include "ScriptObjects.h"
 #include "base/Timer.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonGuild.h"
@@ -22,73 +18,15 @@ using namespace protocolpeer;
 
 namespace
 {
-class RequestSenders : public CInstanceFixture
+class RequestSenders : public MainCharacterPeerFixture
 {
 protected:
-    static constexpr uint32_t kMainVID = 77;
-
-    RequestSenders() : m_game(PeerRole::Game) {}
-
-    void SetUp() override
-    {
-        CInstanceFixture::SetUp();
-        platform::SetMillisecondClockOffset(0);
-        m_stream.SetSendBufferSize(4096);
-        m_stream.SetRecvBufferSize(65536);
-        m_stream.SetPhaseWindow(CPythonNetworkStream::PHASE_WINDOW_GAME, m_gameWindow.Object());
-        ASSERT_TRUE(m_game.Listen());
-        ASSERT_TRUE(m_stream.Connect("127.0.0.1", m_game.Port()));
-        ASSERT_TRUE(PumpUntil([this] { Pump(); }, [this] { return m_stream.IsOnline() && m_game.IsConnected(); }));
-    }
-
-    void TearDown() override
-    {
-        m_stream.Disconnect();
-        m_stream.ReleaseScriptObjects();
-        platform::SetMillisecondClockOffset(0);
-        CInstanceFixture::TearDown();
-    }
-
-    void Pump()
-    {
-        m_stream.Process();
-        m_game.Pump();
-    }
-
     CInstanceBase* EnterMain()
     {
-        CInstanceBase::SCreateData data = MakeData(kMainVID, kPlayerRace, CInstanceBase::INSTANCE_TYPE_PLAYER);
-        CInstanceBase* main = m_manager->CreateInstance(data);
-        EXPECT_NE(main, nullptr);
-        EXPECT_TRUE(m_manager->SetMainInstance(kMainVID));
+        CInstanceBase* main = CreateMainInstance();
         m_player.main = main;
         return main;
     }
-
-    std::vector<uint8_t> NextRecord()
-    {
-        std::vector<uint8_t> record;
-        EXPECT_TRUE(PumpUntil([this] { Pump(); }, [&] { return m_game.TakeRecord(&record); })) << "no record arrived";
-        return record;
-    }
-
-    // A marker request sent behind the others shows that nothing came before it.
-    void ExpectOnlyTheMarkerArrives()
-    {
-        ASSERT_TRUE(m_stream.SendOnClickPacket(0xABCDEF));
-        EXPECT_EQ(NextRecord(), ByteWriter().U8(26).U32(0xABCDEF).Bytes());
-    }
-
-    void AdvanceClock(uint32_t ms)
-    {
-        m_clock += ms;
-        platform::SetMillisecondClockOffset(m_clock);
-    }
-
-    CPythonNetworkStream m_stream;
-    ScriptRecorder m_gameWindow;
-    ProtocolPeer m_game;
-    uint32_t m_clock = 0;
 };
 
 struct SSenderCase
