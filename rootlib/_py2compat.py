@@ -400,3 +400,23 @@ def is_music_file_name(name):
         return False
     lower = name.lower()
     return any(lower.endswith(extension) and len(lower) > len(extension) for extension in MUSIC_EXTENSIONS)
+
+
+def replace_file(path, text, temporary, permissions=0o666, encoding="utf-8"):
+    """Writes text to the file temporary beside path, flushed to the disk, then renames it over
+    path: a failure half-way (a full disk, a crash) leaves the old file whole and no temporary
+    file behind. The temporary file is made anew (a link in its place is never followed) with
+    the permissions given, less the umask."""
+    if os.path.lexists(temporary):
+        os.remove(temporary)  # left by a write that did not finish
+    descriptor = os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW, permissions)
+    try:
+        with os.fdopen(descriptor, "w", encoding=encoding) as stream:
+            stream.write(text)
+            stream.flush()
+            os.fsync(stream.fileno())
+        os.replace(temporary, path)
+    except BaseException:
+        if os.path.lexists(temporary) and not os.path.isdir(temporary):
+            os.remove(temporary)
+        raise

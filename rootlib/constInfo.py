@@ -309,20 +309,7 @@ else:
 def _WriteWhole(path, text):
     # Written beside the file and renamed over it: the old record stays whole until the new
     # one is, and only the user may read either.
-    temporary = "%s.%d.tmp" % (path, os.getpid())
-    if os.path.lexists(temporary):
-        os.remove(temporary)  # left by a write that did not finish
-    descriptor = os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW, 0o600)
-    try:
-        with os.fdopen(descriptor, "w", encoding="utf-8") as slotFile:
-            slotFile.write(text)
-            slotFile.flush()
-            os.fsync(slotFile.fileno())
-        os.replace(temporary, path)
-    except BaseException:
-        if os.path.exists(temporary):
-            os.remove(temporary)
-        raise
+    _py2compat.replace_file(path, text, "%s.%d.tmp" % (path, os.getpid()), 0o600)
 
 
 def SetJsonSABData(idx, slotData):

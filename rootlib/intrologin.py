@@ -6,6 +6,7 @@ import builtins
 import os
 import time
 
+import _py2compat
 import app
 import constInfo
 import dbg
@@ -74,17 +75,7 @@ def _Clock():
 def _WriteFileAtomically(path, text):
     # A crash or a full disk half-way must never leave a cut locale file that the next start
     # cannot read: the new text goes to a file beside it that then takes its place.
-    temporary = path + ".tmp"
-    try:
-        with _DiskOpen(temporary, "w") as stream:
-            stream.write(text)
-            stream.flush()
-            os.fsync(stream.fileno())
-        os.replace(temporary, path)
-    except BaseException:
-        if os.path.isfile(temporary):
-            os.remove(temporary)
-        raise
+    _py2compat.replace_file(path, text, path + ".tmp")
 
 
 def _ClientCommandLine():

@@ -3,6 +3,7 @@ import io
 import math
 import os
 import pickle
+import shutil
 import tempfile
 import unittest
 
@@ -280,6 +281,42 @@ class PlainPickleTest(unittest.TestCase):
         for data in (b"", b"(dp0\nS'name'\n", b"(lp0\nI1\naI"):
             with self.subTest(data=data), self.assertRaises((pickle.UnpicklingError, EOFError, ValueError)):
                 compat.loads_plain(data)
+
+
+class ReplaceFileTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        self.path = os.path.join(folder, "file.txt")
+        self.temporary = self.path + ".tmp"
+        with open(self.path, "w") as stream:
+            stream.write("old")
+
+    def read(self):
+        with open(self.path) as stream:
+            return stream.read()
+
+    def test_the_new_text_takes_the_files_place_with_the_permissions_given(self):
+        with open(self.temporary, "w") as stream:
+            stream.write("left by a write that did not finish")
+        compat.replace_file(self.path, "new", self.temporary, 0o600)
+        self.assertEqual(self.read(), "new")
+        self.assertEqual(os.stat(self.path).st_mode & 0o777, 0o600)
+        self.assertFalse(os.path.lexists(self.temporary))
+
+    def test_a_failure_half_way_keeps_the_old_file_and_leaves_no_temporary(self):
+        original = os.fsync
+
+        def diskFull(fd):
+            raise OSError(28, "No space left on device")
+        os.fsync = diskFull
+        try:
+            with self.assertRaises(OSError):
+                compat.replace_file(self.path, "new", self.temporary)
+        finally:
+            os.fsync = original
+        self.assertEqual(self.read(), "old")
+        self.assertFalse(os.path.lexists(self.temporary))
 
 
 class MixedComparisonTest(unittest.TestCase):
