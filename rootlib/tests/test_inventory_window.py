@@ -20,7 +20,7 @@ import app  # noqa: E402
 import constInfo  # noqa: E402
 import item  # noqa: E402
 import player  # noqa: E402
-import wndMgr  # noqa: E402
+import wndMgrTest  # noqa: E402
 import uiInventory  # noqa: E402
 
 L = localeInfo = configfixture.localeInfo
@@ -58,6 +58,10 @@ def setUpModule():
         itemRecord(UNSELLABLE, "Bound", antiFlags=item.ANTIFLAG_SELL),
         itemRecord(CONFIRMED, "Confirmed", itemType=item.ITEM_TYPE_USE),
         itemRecord(ARMOUR, "Armour", itemType=item.ITEM_TYPE_ARMOR, size=2),
+        itemRecord(71084, "Bonus changer", itemType=item.ITEM_TYPE_USE),
+        itemRecord(39092, "Evolution stone", itemType=item.ITEM_TYPE_USE),
+        itemRecord(88898, "Bonus item", itemType=item.ITEM_TYPE_USE),
+        itemRecord(200059, "Socket remover", itemType=item.ITEM_TYPE_USE),
     ])
 
 
@@ -161,6 +165,7 @@ class InventoryTestCase(unittest.TestCase):
 
     def setUp(self):
         self.stack = contextlib.ExitStack()
+        self.addCleanup(self.stack.close)
         self.stack.enter_context(sx.pictures())
         self.stack.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
         self.mouse = Mouse()
@@ -175,6 +180,8 @@ class InventoryTestCase(unittest.TestCase):
         self.wnd = self.stack.enter_context(recordedEngineModule(ui, "wndMgr"))
         self.stack.enter_context(seededPlayer({player.ELK: 1234567}))
         constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(0)
+        self.seeded = set()
+        self.addCleanup(self.unseed)
         self.seed(self.ITEMS)
         self.interface = Interface()
         self.window = W()
@@ -193,14 +200,14 @@ class InventoryTestCase(unittest.TestCase):
         self.window.Destroy()
         self.window = None
         self.wnd = None
-        for cell in list(self.seeded):
-            player.SetItemData(cell, 0, 0)
         constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(0)
         gc.collect()
-        self.stack.close()
+
+    def unseed(self):
+        for cell in self.seeded:
+            player.SetItemData(cell, 0, 0)
 
     def seed(self, items):
-        self.seeded = getattr(self, "seeded", set())
         for cell, (vnum, count) in items.items():
             player.SetItemData(cell, vnum, count)
             self.seeded.add(cell)
@@ -690,6 +697,130 @@ class InventoryCostumeTest(InventoryTestCase):
         tooltip.calls[:] = []
         self.window.OnOverEmptySlot(item.EQUIPMENT_BELT)
         self.assertEqual(tooltip.calls, [("HideToolTip",)])
+
+
+class InventoryDropRulesTest(InventoryTestCase):
+    """What a carried item dropped on an occupied cell turns into."""
+    ITEMS = {3: (POTION, 5), 4: (POTION, 2), 8: (SWORD, 1), 9: (ARMOUR, 1), 30: (KEY, 1), 31: (CHEST, 1),
+             184: (SWORD, 1)}
+
+    def drop(self, slotType, source, vnum, target):
+        self.mouse.carry(slotType, source, vnum)
+        self.window.SelectItemSlot(target)
+        self.assertIsNone(self.mouse.carried)
+
+    def test_a_bonus_changer_goes_to_the_bonus_changer(self):
+        self.drop(player.SLOT_TYPE_INVENTORY, 3, 71084, 8)
+        self.assertEqual(self.interface.named("AddToBonusChange"), [(1, 3, 1, 8, 71084)])
+        self.assertEqual(self.sent(), [])
+        self.assertTrue(self.window.IsChanger(88908, 0, 0))
+        self.assertFalse(self.window.IsChanger(88898, 1, 2))
+
+    def test_the_evolution_item_is_released_before_its_question(self):
+        questions = []
+        with overridden(self.window.attachEvolutionDialog,
+                        EvolutionQuestion=lambda *args: questions.append((self.mouse.carried,) + args)):
+            self.drop(player.SLOT_TYPE_INVENTORY, 3, 39092, 8)
+            self.drop(player.SLOT_TYPE_INVENTORY, 3, 39092, 9)
+        self.assertEqual(questions, [(None, 1, 8)])
+        self.assertEqual(self.chat.called("AppendChat"), [(M.chat.CHAT_TYPE_INFO, L.EVOLUTION_WEAPON_ONLY)])
+
+    def test_the_bonus_item_opens_the_bonus_dialog_for_weapons_and_armour(self):
+        opened = []
+        with overridden(self.window.attachBonusDialog, Open=lambda *args: opened.append(args)):
+            self.drop(player.SLOT_TYPE_INVENTORY, 3, 88898, 9)
+            self.drop(player.SLOT_TYPE_INVENTORY, 3, 88898, 4)
+        self.assertEqual(opened, [(3, 9, 1, 1)])
+        self.assertIs(self.window.attachBonusDialog.inventoryRef, self.window)
+
+    def test_a_use_item_from_the_change_storage_is_always_used(self):
+        with overridden(M.item, GetUseType=lambda vnum: "USE_CHANGE_ATTRIBUTE"):
+            self.drop(player.SLOT_TYPE_CHANGE_INVENTORY, 3, POTION, 3)
+        self.assertEqual(self.sent(), [("SendItemUseToItemPacket", player.CHANGE_INVENTORY, 3, player.INVENTORY, 3)])
+
+    def test_a_use_item_on_its_own_kind_is_stacked(self):
+        with overridden(M.item, GetUseType=lambda vnum: "USE_CHANGE_ATTRIBUTE"):
+            self.drop(player.SLOT_TYPE_INVENTORY, 4, POTION, 3)
+        self.assertEqual(self.sent(), [("SendItemMovePacket", 1, 4, 1, 3, 0)])
+
+    def test_equipment_dropped_on_worn_equipment_is_put_on(self):
+        self.drop(player.SLOT_TYPE_INVENTORY, 8, SWORD, 184)
+        self.drop(player.SLOT_TYPE_INVENTORY, 3, POTION, 184)
+        self.assertEqual(self.sent(), [("SendItemUsePacket", 1, 8)])
+
+    def test_socket_removal_items_ask_first(self):
+        with overridden(M.item, GetUseType=lambda vnum: "USE_CLEAN_SOCKET"):
+            self.drop(player.SLOT_TYPE_INVENTORY, 3, 200059, 8)
+        self.assertEqual(self.sent(), [])
+        self.assertEqual((self.window.removeSocketSrcInv, self.window.removeSocketSrcSlot,
+                          self.window.removeSocketDstSlot), (1, 3, 8))
+        sx.clickAt(self.window.removeSocketDialog.acceptButton)
+        self.assertEqual(self.sent(), [("SendItemUseToItemPacket", 1, 3, 1, 8)])
+        self.assertIsNone(self.window.removeSocketDialog)
+
+
+class InventoryHoverTest(InventoryTestCase):
+    ITEMS = {3: (POTION, 5), 5: (SCROLL, 1), 8: (SWORD, 1), 9: (ARMOUR, 1)}
+
+    def test_hovering_shows_the_item_tooltip_with_the_inventory_flags(self):
+        with overridden(constInfo, GetInterfaceInstance=lambda: self.interface):
+            self.window.OverInItem(3)
+            tooltip = self.interface.tooltipItem
+            self.assertEqual((tooltip.IsInventory, tooltip.IsRenderTarget), (True, True))
+            self.assertEqual(tooltip.calls[-1], ("SetInventoryItem", 3, player.INVENTORY))
+            self.window.OverOutItem()
+            self.assertEqual((tooltip.IsInventory, tooltip.IsRenderTarget), (False, False))
+            self.assertEqual(tooltip.calls[-1], ("HideToolTip",))
+
+    def test_an_applicable_carried_item_marks_the_target(self):
+        cases = [((player.SLOT_TYPE_INVENTORY, 5, SCROLL), 8, {"CanRefine": lambda *args: player.REFINE_OK}, True),
+                 ((player.SLOT_TYPE_INVENTORY, 5, SCROLL), 9, {"CanRefine": lambda *args: 0}, False),
+                 ((player.SLOT_TYPE_INVENTORY, 3, 88898), 9, {}, True),
+                 ((player.SLOT_TYPE_INVENTORY, 3, 88898), 5, {}, False),
+                 ((player.SLOT_TYPE_INVENTORY, -1, player.ITEM_MONEY), 8, {}, False),
+                 ((player.SLOT_TYPE_SAFEBOX, 2, SCROLL), 8, {"CanRefine": lambda *args: player.REFINE_OK}, False)]
+        for carried, target, answers, usable in cases:
+            with self.subTest(carried=carried, target=target):
+                self.clearCalls()
+                self.mouse.carry(*carried)
+                with overridden(M.player, **answers):
+                    self.window.OverInItem(target)
+                self.assertEqual((True,) in self.marks(self.window.wndItem, "SetUsableItem"), usable)
+                self.assertEqual(self.interface.tooltipItem.calls[-1], ("SetInventoryItem", target, 1))
+
+    def test_hovering_without_a_tooltip_raises_nothing(self):
+        self.window.SetItemToolTip(None)
+        self.window.OverInItem(3)
+        self.window.OnOverEmptySlot(item.EQUIPMENT_HEAD)
+        self.window.OverOutItem()
+
+
+class InventoryRealClicksTest(InventoryTestCase):
+    """A drag between two cells with the real mouse controller and clicks through the window
+    manager."""
+    ITEMS = {3: (POTION, 5)}
+
+    def setUp(self):
+        InventoryTestCase.setUp(self)
+        controller = M.mouseModule.CMouseController()
+        self.stack.enter_context(overridden(M.mouseModule, mouseController=controller))
+        self.stack.callback(controller.DeattachObject)
+        self.window.Show()
+        wndMgrTest.Update()
+
+    def cell(self, local):
+        x, y = self.window.wndItem.GetGlobalPosition()
+        return x + 32 * (local % 5) + 16, y + 32 * (local // 5) + 16
+
+    def test_dragging_an_item_to_an_empty_cell_moves_it(self):
+        mouse = M.mouseModule.mouseController
+        sx.fx.click(*self.cell(3))
+        self.assertTrue(mouse.isAttached())
+        self.assertEqual((mouse.GetAttachedType(), mouse.GetAttachedSlotNumber(), mouse.GetAttachedItemIndex()),
+                         (player.SLOT_TYPE_INVENTORY, 3, POTION))
+        sx.fx.click(*self.cell(12))
+        self.assertFalse(mouse.isAttached())
+        self.assertEqual(self.sent(), [("SendItemMovePacket", 1, 3, 1, 12, 5)])
 
 
 if __name__ == "__main__":
