@@ -29,6 +29,7 @@ W = uiInventory.InventoryWindow
 
 POTION, SWORD, SCROLL, STONE, KEY, CHEST, UNSELLABLE, CONFIRMED, ARMOUR = (27001, 19, 25040, 28030, 50008, 50009,
                                                                           70001, 70002, 11200)
+BELT = 18000
 
 
 def writePictures():
@@ -62,6 +63,7 @@ def setUpModule():
         itemRecord(39092, "Evolution stone", itemType=item.ITEM_TYPE_USE),
         itemRecord(88898, "Bonus item", itemType=item.ITEM_TYPE_USE),
         itemRecord(200059, "Socket remover", itemType=item.ITEM_TYPE_USE),
+        itemRecord(BELT, "Belt", itemType=item.ITEM_TYPE_BELT, values=(2,)),
     ])
 
 
@@ -821,6 +823,132 @@ class InventoryRealClicksTest(InventoryTestCase):
         sx.fx.click(*self.cell(12))
         self.assertFalse(mouse.isAttached())
         self.assertEqual(self.sent(), [("SendItemMovePacket", 1, 3, 1, 12, 5)])
+
+
+class InventorySideWindowsTest(InventoryTestCase):
+    ITEMS = {3: (POTION, 5)}
+
+    def test_belt_cells_open_with_the_belt_grade(self):
+        belt = self.window.wndBelt.wndBeltInventorySlot
+        self.clearCalls()
+        self.window.RefreshBagSlotWindow()
+        self.assertEqual([args[0] for args in self.marks(belt, "EnableCoverButton")], [])
+        self.assertEqual(len(self.marks(belt, "DisableCoverButton")), 16)
+        self.seed({item.EQUIPMENT_BELT: (BELT, 1)})
+        self.clearCalls()
+        self.window.RefreshBagSlotWindow()
+        self.assertEqual([args[0] for args in self.marks(belt, "EnableCoverButton")], [252, 253])
+
+    def test_a_ctrl_click_hands_a_special_storage_item_over(self):
+        self.keys.add(app.DIK_LCONTROL)
+        with overridden(M.constInfo, SpecialInventoryItem=lambda vnum: 2 if vnum == POTION else False):
+            self.window.SelectItemSlot(3)
+        self.assertEqual(self.interface.named("AttachInvenItemToOtherWindowSlot"), [(1, 3, 2)])
+        self.assertEqual(self.mouse.calls, [])
+
+    def test_closing_asks_the_special_storage_window_to_close(self):
+        special = ui.Window()
+        special.Show()
+        self.interface.wndInventoryNew = special
+        with overridden(M.constInfo, IS_SPECIAL_STORAGE_OPEN_WITH_INVENTORY=True):
+            self.window.Close()
+        self.assertTrue(special.pendingClose)
+        special.Hide()
+        special.pendingClose = False
+        with overridden(M.constInfo, IS_SPECIAL_STORAGE_OPEN_WITH_INVENTORY=True):
+            self.window.Close()
+        self.assertFalse(special.pendingClose)
+
+    def test_a_switched_off_side_button_is_hidden(self):
+        sideButtons = self.window.wndSideButtons
+        with overridden(app, QEL_ENABLE_SWITCHBOT=0):
+            sideButtons.BindInterface(self.interface)
+        sideButtons.Show()
+        self.assertFalse(sideButtons.btnList[2].IsShow())
+        self.assertTrue(sideButtons.btnList[3].IsShow())
+
+    def test_the_side_buttons_raise_the_inventory(self):
+        self.window.Show()
+        raised = []
+        with overridden(self.window, SetTop=lambda: raised.append(True)):
+            self.window.wndSideButtons.OnTop()
+        self.assertEqual(raised, [True])
+
+
+class BraveCapeTest(InventoryTestCase):
+    def setUp(self):
+        InventoryTestCase.setUp(self)
+        self.cape = self.window.wndBraveCape
+        self.children = self.cape._BraveCapeWindow__children
+        self.stack.enter_context(overridden(constInfo, brave_cape_affect=False, brave_cape_attack_toggle=False,
+                                            brave_cape_second=0, brave_cape_range=4000))
+        self.player = self.stack.enter_context(recordedEngineModule(M, "player"))
+
+    def test_refresh_keeps_the_settings_in_range(self):
+        cases = [(900, 700, "10", "1000"), (0, 2600, "2", "2500"), (799, 2750, "9", "3000"), (150, 9000, "3", "4000")]
+        for second, distance, shownTime, shownRange in cases:
+            with self.subTest(second=second, distance=distance):
+                self.children.update(second=second, range=distance)
+                self.cape.Refresh()
+                self.assertEqual((self.children["timeText"].GetText(), self.children["rangeText"].GetText()),
+                                 (shownTime, shownRange))
+                self.assertEqual(constInfo.brave_cape_range, int(shownRange))
+
+    def test_the_sliders_set_the_settings(self):
+        self.children["timeSlider"].curPos = 0.5
+        self.cape.OnChangeTimeSlider()
+        self.assertEqual((constInfo.brave_cape_second, self.children["timeText"].GetText()), (400, "6"))
+        self.children["rangeSlider"].curPos = 0.4
+        self.cape.OnChangeRangeSlider()
+        self.assertEqual(constInfo.brave_cape_range, 2000)
+        self.assertEqual(self.children["rangeSlider"].GetSliderPos(), 1000.0 / 3000.0)
+
+    def enabled(self, button):
+        states = [name == "Enable" for name, args in self.wnd.calls if name in ("Enable", "Disable") and
+                  args[0] == button.hWnd]
+        return states[-1]
+
+    def test_the_status_decides_which_button_works(self):
+        self.cape.SetStatus("1")
+        self.assertEqual((self.enabled(self.children["startBtn"]), self.enabled(self.children["stopBtn"])),
+                         (False, True))
+        self.cape.SetStatus(0)
+        self.assertEqual((self.enabled(self.children["startBtn"]), self.enabled(self.children["stopBtn"])),
+                         (True, False))
+
+    def test_starting_needs_the_cape_affect(self):
+        self.cape._BraveCapeWindow__ClickStatusBtn("ACTIVE")
+        self.assertEqual(self.sent(), [])
+        self.assertEqual(self.chat.called("AppendChat"), [(M.chat.CHAT_TYPE_INFO, L.BRAVE_CAPE_NO_AFFECT)])
+        constInfo.brave_cape_affect = True
+        self.children.update(second=250, range=3500)
+        self.cape._BraveCapeWindow__ClickStatusBtn("ACTIVE")
+        self.cape._BraveCapeWindow__ClickStatusBtn("DEACTIVE")
+        self.cape._BraveCapeWindow__ClickStatusBtn("OTHER")
+        self.assertEqual(self.sent(), [("SendChatPacket", "/brave_cape active 4 3500"),
+                                       ("SendChatPacket", "/brave_cape deactive")])
+
+    def test_continuous_attack_toggles_with_the_affect(self):
+        self.cape._BraveCapeWindow__ToggleAttack()
+        self.assertEqual(self.player.called("SetAttackKeyState"), [])
+        constInfo.brave_cape_affect = True
+        self.cape._BraveCapeWindow__ToggleAttack()
+        self.cape._BraveCapeWindow__ToggleAttack()
+        self.assertEqual(self.player.called("SetAttackKeyState"), [(True,), (False,)])
+        self.assertFalse(constInfo.brave_cape_attack_toggle)
+
+    def test_the_tab_and_the_window_fold_into_each_other(self):
+        tab = self.window.wndBraveCapeButton
+        self.window.Show()
+        self.assertTrue(tab.IsShow())
+        with overridden(constInfo, GetInterfaceInstance=lambda: self.interface):
+            tab.Close2()
+            self.assertEqual((tab.IsShow(), self.cape.IsShow()), (False, True))
+            tab.Open()
+            self.assertFalse(tab.IsShow())
+            self.cape.Close2()
+        self.assertEqual((tab.IsShow(), self.cape.IsShow()), (True, False))
+        self.assertEqual(self.interface.named("SetTopInventory"), [(), ()])
 
 
 if __name__ == "__main__":
