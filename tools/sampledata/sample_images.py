@@ -662,8 +662,6 @@ def inventory_pictures():
     for stem, width, height in (("tab_button_small_0%d.sub", 32, 16), ("tab_button_large_0%d.sub", 78, 19),
                                 ("tab_button_large_half_0%d.sub", 39, 19)):
         _button_states(files, windows + stem, width, height, _BUTTON_COLOURS)
-    files.update(sub_sprite(windows + "money_icon.sub", 16, 16, 0xFFE0C040))
-    files.update(sub_sprite(windows + "cheque_icon.sub", 16, 16, 0xFF40C0E0))
     for name, width in (("parameter_slot_05", 100), ("gold_slot", 90), ("cheque_slot", 40)):
         files.update(sub_sprite(PUBLIC + name + ".sub", width, 18, 0xFF202020))
     files.update(sub_sprite(PUBLIC + "Slot_Base.sub", 32, 32, 0xFF202020))
