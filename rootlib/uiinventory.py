@@ -22,6 +22,7 @@ import wndMgr
 import dbg
 import exception
 import _py2compat
+import weakref
 
 if app.QEL_ENABLE_EVOLUTION_SYSTEM:
     import uiattachevolution
@@ -517,6 +518,8 @@ class InventoryWindow(ui.ScriptWindow):
     if app.QEL_ENABLE_NEW_BRAVE_CAPE:
         wndBraveCape = None
         wndBraveCapeButton = None
+    if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        wndInventoryTabs = None
     sellingSlotNumber = -1
     isLoaded = 0
     isOpenedCostumeWindowWhenClosingInventory = 0
@@ -535,6 +538,8 @@ class InventoryWindow(ui.ScriptWindow):
         if app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
             self.ShortButton = None
             self.question = None
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+            self.InventoryPagesIndex = 0
         if app.ENABLE_ACCE_COSTUME_SYSTEM:
             self.wndAcceCombine = None
             self.wndAcceAbsorption = None
@@ -543,6 +548,8 @@ class InventoryWindow(ui.ScriptWindow):
         if app.QEL_ENABLE_NEW_BRAVE_CAPE:
             self.wndBraveCape = None
             self.wndBraveCapeButton = None
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+            self.wndInventoryTabs = InventoryTabsWindow(self)
         self.__LoadWindow()
 
     def __del__(self):
@@ -559,6 +566,8 @@ class InventoryWindow(ui.ScriptWindow):
             self.wndBraveCapeButton.Open()
         if constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and self.wndSideButtons:
             self.wndSideButtons.Show()
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES and self.wndInventoryTabs:
+            self.wndInventoryTabs.Show()
 
     def BindInterfaceClass(self, interface):
         self.interface = interface
@@ -589,6 +598,9 @@ class InventoryWindow(ui.ScriptWindow):
 
         _BindSlotEvents(wndItem, self)
         _BindSlotEvents(wndEquip, self, bool(app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP))
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+            for wndUnique in self.__uniqueSlots:
+                _BindSlotEvents(wndUnique, self)
 
         dlgPickMoney = uiPickMoney.PickMoneyDialog()
         dlgPickMoney.LoadDialog()
@@ -623,6 +635,9 @@ class InventoryWindow(ui.ScriptWindow):
 
         self.wndItem = wndItem
         self.wndEquip = wndEquip
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+            self.wndUnique0, self.wndUnique1, self.wndUnique2, self.wndUnique3 = self.__uniqueSlots
+            self.mask1, self.mask2, self.mask3, self.mask4, self.mask5 = self.__masks
         self.dlgPickMoney = dlgPickMoney
         if app.QEL_ENABLE_SPLIT_ITEMS:
             self.dlgPickSplitItem = dlgPickSplitItem
@@ -686,13 +701,22 @@ class InventoryWindow(ui.ScriptWindow):
         self.DSSButton.Hide()
         if not app.ENABLE_ZUBSHOP_RENEWAL:
             self.ShopButton.Hide()
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+            self.__uniqueSlots = [self.GetChild("Unique%d_Slot" % page) for page in range(4)]
         mask1 = self.GetChild("Equipment_Base")
         masks = [self.GetChild("Unique%d_Base" % page) for page in range(4)]
-        mask1.Show()
-        for mask in masks:
-            mask.Hide()
-        if self.costumeButton:
-            self.costumeButton.Show()
+        self.__masks = [mask1] + masks
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+            for mask in self.__masks:
+                mask.Show()
+            if self.costumeButton:
+                self.costumeButton.Hide()
+        else:
+            mask1.Show()
+            for mask in masks:
+                mask.Hide()
+            if self.costumeButton:
+                self.costumeButton.Show()
         self.inventoryTab = [self.GetChild("Inventory_Tab_%02d" % (page + 1))
                              for page in range(player.INVENTORY_PAGE_COUNT)]
         self.equipmentTab = [self.GetChild("Equipment_Tab_01"), self.GetChild("Equipment_Tab_02")]
@@ -744,14 +768,41 @@ class InventoryWindow(ui.ScriptWindow):
         button.SetToggleUpEvent(ui.__mem_func__(self.__VisibleCostume), part, 0)
         button.SetToggleDownEvent(ui.__mem_func__(self.__VisibleCostume), part, 1)
 
-    def OnMouseWheel(self, delta):
-        if delta < 0:
-            page = min(player.INVENTORY_PAGE_COUNT - 1, self.inventoryPageIndex + 1)
-        else:
-            page = max(0, self.inventoryPageIndex - 1)
-        self.SetInventoryPage(page)
-        self.inventoryTab[page].Down()
-        return True
+    if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        def OnMouseWheel(self, nLen):
+            if not self.IsShow():
+                return False
+            if self.wndItem and self.wndItem.IsIn():
+                count = player.INVENTORY_PAGE_COUNT
+                if nLen > 0:
+                    page = count - 1 if self.inventoryPageIndex == 0 else self.inventoryPageIndex - 1
+                else:
+                    page = 0 if self.inventoryPageIndex == count - 1 else self.inventoryPageIndex + 1
+                if page != self.inventoryPageIndex:
+                    self.inventoryTab[self.inventoryPageIndex].SetUp()
+                    self.inventoryTab[page].Down()
+                    self.inventoryPageIndex = page
+                    self.RefreshBagSlotWindow()
+                return True
+            panels = [self.wndEquip] + [getattr(self, "wndUnique%d" % page, None) for page in range(4)]
+            if any(panel and panel.IsIn() for panel in panels):
+                pages = [0, 1, 2, 3, 4]
+                if self.InventoryPagesIndex not in pages:
+                    self.InventoryPagesIndex = 0
+                place = pages.index(self.InventoryPagesIndex)
+                page = pages[(place - 1 if nLen > 0 else place + 1) % len(pages)]
+                if page != self.InventoryPagesIndex:
+                    self.SetEquipmentPage(page)
+            return True
+    else:
+        def OnMouseWheel(self, delta):
+            if delta < 0:
+                page = min(player.INVENTORY_PAGE_COUNT - 1, self.inventoryPageIndex + 1)
+            else:
+                page = max(0, self.inventoryPageIndex - 1)
+            self.SetInventoryPage(page)
+            self.inventoryTab[page].Down()
+            return True
 
     @ui.WindowDestroy
     def Destroy(self):
@@ -781,9 +832,14 @@ class InventoryWindow(ui.ScriptWindow):
             self.wndSideButtons.BindInterface(None)
             self.wndSideButtons.Destroy()
             self.wndSideButtons = None
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES and self.wndInventoryTabs:
+            self.wndInventoryTabs.Destroy()
+            self.wndInventoryTabs = None
         self.tooltipItem = None
         self.wndItem = 0
         self.wndEquip = 0
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+            self.wndUnique0 = self.wndUnique1 = self.wndUnique2 = self.wndUnique3 = 0
         self.dlgPickMoney = 0
         self.wndMoney = 0
         self.wndMoneySlot = 0
@@ -835,6 +891,10 @@ class InventoryWindow(ui.ScriptWindow):
             sideButtons = getattr(self, "wndSideButtons", None)
             if sideButtons and sideButtons.IsShow():
                 sideButtons.Hide()
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+            tabs = getattr(self, "wndInventoryTabs", None)
+            if tabs and tabs.IsShow():
+                tabs.Hide()
         wndMgr.Hide(self.hWnd)
 
     def Close(self):
@@ -852,10 +912,29 @@ class InventoryWindow(ui.ScriptWindow):
                 self.inventoryTab[index].SetUp()
         self.RefreshBagSlotWindow()
 
-    def SetEquipmentPage(self, page):
-        self.equipmentPageIndex = page
-        self.equipmentTab[1 - page].SetUp()
-        self.RefreshEquipSlotWindow()
+    if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        def SetEquipmentPage(self, page):
+            tabs = self.wndInventoryTabs.InventoryTabs
+            tabs[self.InventoryPagesIndex].SetUp()
+            self.InventoryPagesIndex = page
+            tabs[page].Down()
+            masks = (self.mask1, self.mask2, self.mask3, self.mask4, self.mask5)
+            for mask in masks:
+                mask.Hide()
+            titles = (uiScriptLocale.INVENTORY_MENU_1, uiScriptLocale.INVENTORY_MENU_2,
+                      uiScriptLocale.INVENTORY_MENU_3, uiScriptLocale.INVENTORY_MENU_4,
+                      uiScriptLocale.INVENTORY_MENU_5)
+            if 0 <= page < len(masks):
+                masks[page].Show()
+                self.GetChild("TitleName").SetText(titles[page])
+            else:
+                self.GetChild("TitleName").SetText(uiScriptLocale.INVENTORY_MENU_1)
+            self.RefreshEquipSlotWindow()
+    else:
+        def SetEquipmentPage(self, page):
+            self.equipmentPageIndex = page
+            self.equipmentTab[1 - page].SetUp()
+            self.RefreshEquipSlotWindow()
 
     def ClickMallButton(self):
         net.SendChatPacket("/click_safebox")
@@ -1085,20 +1164,60 @@ class InventoryWindow(ui.ScriptWindow):
         count = player.GetItemCount(slotNumber)
         self.wndEquip.SetItemSlot(slotNumber, player.GetItemIndex(slotNumber), 0 if count <= 1 else count)
 
-    def RefreshEquipSlotWindow(self):
-        for i in range(player.EQUIPMENT_PAGE_COUNT):
-            self.SetItemSlotVnum(player.EQUIPMENT_SLOT_START + i)
-        for switch, cell in ((app.ENABLE_NEW_EQUIPMENT_SYSTEM, item.EQUIPMENT_BELT),
-                             (app.ENABLE_PENDANT_SYSTEM, item.EQUIPMENT_PENDANT),
-                             (app.ENABLE_GLOVE_SYSTEM, item.EQUIPMENT_GLOVE),
-                             (app.ENABLE_PVM_SHIELD, item.EQUIPMENT_PVM_SHIELD)):
-            if switch:
-                self.SetItemSlotVnum(cell)
-        self.SetItemSlotVnum(item.EQUIPMENT_RING_10)
-        self.SetItemSlotVnum(item.EQUIPMENT_RING_11)
-        self.wndEquip.RefreshSlot()
-        if self.wndCostume:
-            self.wndCostume.RefreshCostumeSlot()
+    if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        def RefreshEquipSlotWindow(self):
+            getItemIndex = player.GetItemIndex
+            getItemCount = player.GetItemCount
+            setItemSlot = self.wndEquip.SetItemSlot
+            for cell in range(player.EQUIPMENT_SLOT_START, player.EQUIPMENT_SLOT_START + player.EQUIPMENT_PAGE_COUNT):
+                count = getItemCount(cell)
+                setItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
+            cells = [item.EQUIPMENT_BELT]
+            if app.ENABLE_PVM_SHIELD:
+                cells.append(item.EQUIPMENT_PVM_SHIELD)
+            if app.ENABLE_ACCE_COSTUME_SYSTEM:
+                cells.append(item.COSTUME_SLOT_ACCE)
+            cells += [item.EQUIPMENT_RING_10, item.EQUIPMENT_RING_11]
+            for cell in cells:
+                setItemSlot(cell, getItemIndex(cell), 0)
+            costumes = list(range(item.COSTUME_SLOT_START, item.COSTUME_SLOT_START + item.COSTUME_SLOT_COUNT))
+            if self.wndUnique0:
+                cells = list(costumes)
+                if app.ENABLE_WEAPON_COSTUME_SYSTEM:
+                    cells.append(item.COSTUME_SLOT_WEAPON)
+                if app.QEL_ENABLE_WING_COSTUME_SYSTEM:
+                    cells.append(item.COSTUME_SLOT_WING)
+                if app.QEL_ENABLE_COSTUME_PET_SYSTEM:
+                    cells.append(item.COSTUME_SLOT_PET)
+                for cell in cells:
+                    self.wndUnique0.SetItemSlot(cell, getItemIndex(cell), 0)
+            if app.ENABLE_NEW_EQUIPMENT_SYSTEM:
+                for cell in range(player.NEW_EQUIPMENT_SLOT_START,
+                                  player.NEW_EQUIPMENT_SLOT_START + player.NEW_EQUIPMENT_SLOT_COUNT):
+                    count = getItemCount(cell)
+                    self.wndUnique1.SetItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
+            for wndUnique in (self.wndUnique2, self.wndUnique3):
+                if wndUnique:
+                    for cell in costumes:
+                        wndUnique.SetItemSlot(cell, getItemIndex(cell), 0)
+            for slotWindow in (self.wndEquip, self.wndUnique0, self.wndUnique1, self.wndUnique2, self.wndUnique3):
+                if slotWindow:
+                    slotWindow.RefreshSlot()
+    else:
+        def RefreshEquipSlotWindow(self):
+            for i in range(player.EQUIPMENT_PAGE_COUNT):
+                self.SetItemSlotVnum(player.EQUIPMENT_SLOT_START + i)
+            for switch, cell in ((app.ENABLE_NEW_EQUIPMENT_SYSTEM, item.EQUIPMENT_BELT),
+                                 (app.ENABLE_PENDANT_SYSTEM, item.EQUIPMENT_PENDANT),
+                                 (app.ENABLE_GLOVE_SYSTEM, item.EQUIPMENT_GLOVE),
+                                 (app.ENABLE_PVM_SHIELD, item.EQUIPMENT_PVM_SHIELD)):
+                if switch:
+                    self.SetItemSlotVnum(cell)
+            self.SetItemSlotVnum(item.EQUIPMENT_RING_10)
+            self.SetItemSlotVnum(item.EQUIPMENT_RING_11)
+            self.wndEquip.RefreshSlot()
+            if self.wndCostume:
+                self.wndCostume.RefreshCostumeSlot()
 
     def RefreshItemSlot(self):
         self.RefreshBagSlotWindow()
@@ -1146,6 +1265,8 @@ class InventoryWindow(ui.ScriptWindow):
                 self.wndBraveCapeButton.AdjustPosition()
         if constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and self.wndSideButtons:
             self.wndSideButtons.SetPosition(x - 38, y)
+        if constInfo.QEL_ENABLE_INVENTORY_PAGES and self.wndInventoryTabs:
+            self.wndInventoryTabs.SetPosition(x - 26, y + 32)
 
     def __UpdateSideButtonsPosition(self):
         if getattr(self, "wndSideButtons", None) is None:
@@ -2370,3 +2491,67 @@ if app.QEL_ENABLE_NEW_BRAVE_CAPE:
             interface = constInfo.GetInterfaceInstance()
             if interface and interface.tooltipItem:
                 interface.tooltipItem.HideToolTip()
+
+
+if constInfo.QEL_ENABLE_INVENTORY_PAGES:
+    class InventoryTabsWindow(ui.ScriptWindow):
+        def __init__(self, inventory):
+            ui.ScriptWindow.__init__(self)
+            if app.QEL_ENABLE_ANIMATED_WINDOW:
+                self.AddFlag("animate_right")
+            self.inventory = inventory
+            self.isLoaded = 0
+            self.InventoryTabs = []
+            self.__LoadWindow()
+            self.__BindEvents()
+
+        def __del__(self):
+            ui.ScriptWindow.__del__(self)
+            self.inventory = None
+
+        def __LoadWindow(self):
+            if self.isLoaded == 1:
+                return
+            self.isLoaded = 1
+            try:
+                ui.PythonScriptLoader().LoadScriptFile(self, "UIScript/InventoryTabsWindow.py")
+                self.SetTop()
+                for page in range(5):
+                    self.InventoryTabs.append(self.GetChild("Inventory_Tab_%02d" % (page + 1)))
+            except Exception:
+                exception.Abort("InventoryTabsWindow.__LoadWindow.LoadObject")
+
+        def __BindEvents(self):
+            for page, tab in enumerate(self.InventoryTabs):
+                tab.SetEvent(self.__PageEvent(page))
+            self.InventoryTabs[0].Down()
+
+        def __PageEvent(self, page):
+            # The owner is read at the click, so a destroyed strip reaches no window; the tab
+            # holds the strip weakly, as every other event of the module does.
+            strip = weakref.ref(self)
+
+            def event(arg=page):
+                owner = strip()
+                if owner is not None and owner.inventory:
+                    owner.inventory.SetEquipmentPage(arg)
+            return event
+
+        def Show(self):
+            self.__LoadWindow()
+            ui.ScriptWindow.Show(self)
+            self.UpdatePosition()
+            self.SetTop()
+
+        def Close(self):
+            self.Hide()
+
+        def UpdatePosition(self):
+            if self.inventory:
+                x, y = self.inventory.GetGlobalPosition()
+                self.SetPosition(x - 26, y + 32)
+
+        def Destroy(self):
+            self.ClearDictionary()
+            self.inventory = None
+            self.InventoryTabs = []

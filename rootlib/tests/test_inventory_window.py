@@ -951,5 +951,75 @@ class BraveCapeTest(InventoryTestCase):
         self.assertEqual(self.interface.named("SetTopInventory"), [(), ()])
 
 
+class InventoryPagedPanelTest(unittest.TestCase):
+    """The configuration with the paged equipment panel: the class built with its paged forms,
+    the tab strip beside the window and the five panel pages."""
+
+    def setUp(self):
+        self.stack = contextlib.ExitStack()
+        self.addCleanup(self.stack.close)
+        self.stack.enter_context(sx.pictures())
+        self.stack.enter_context(overridden(constInfo, QEL_ENABLE_INVENTORY_PAGES=True))
+        self.stack.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
+        self.module = self.stack.enter_context(configfixture.freshModule("uiInventory"))
+        self.wnd = self.stack.enter_context(recordedEngineModule(ui, "wndMgr"))
+        for cell, (vnum, count) in ((item.COSTUME_SLOT_BODY, (ARMOUR, 1)), (item.EQUIPMENT_BELT, (BELT, 1)),
+                                    (184, (SWORD, 1))):
+            player.SetItemData(cell, vnum, count)
+            self.addCleanup(player.SetItemData, cell, 0, 0)
+        self.window = self.module.InventoryWindow()
+        self.tabs = self.window.wndInventoryTabs
+
+    def tearDown(self):
+        self.window.Hide()
+        self.window.Destroy()
+        self.window = self.tabs = self.wnd = None
+        gc.collect()
+
+    def drawn(self, slotWindow):
+        return InventoryTestCase.drawn(self, slotWindow)
+
+    def test_the_strip_and_the_pages(self):
+        self.assertIsInstance(self.tabs, self.module.InventoryTabsWindow)
+        self.assertEqual(len(self.tabs.InventoryTabs), 5)
+        self.assertTrue(self.tabs.InventoryTabs[0].IsDown())
+        self.assertFalse(self.window.costumeButton.IsShow())
+        self.window.Show()
+        self.assertTrue(self.tabs.IsShow())
+        x, y = self.window.GetGlobalPosition()
+        self.assertEqual(tuple(self.tabs.GetGlobalPosition()), (x - 26, y + 32))
+        self.window.Hide()
+        self.assertFalse(self.tabs.IsShow())
+
+    def test_a_tab_switches_the_panel_page(self):
+        self.window.Show()
+        self.tabs.InventoryTabs[1].eventFunc()
+        self.assertEqual(self.window.InventoryPagesIndex, 1)
+        masks = (self.window.mask1, self.window.mask2, self.window.mask3, self.window.mask4, self.window.mask5)
+        self.assertEqual([mask.IsShow() for mask in masks], [False, True, False, False, False])
+        self.assertFalse(self.tabs.InventoryTabs[0].IsDown())
+        self.assertEqual(self.window.GetChild("TitleName").GetText(), M.uiScriptLocale.INVENTORY_MENU_2)
+
+    def test_the_paged_refresh_fills_the_panel_pages(self):
+        self.window.RefreshEquipSlotWindow()
+        self.assertEqual(self.drawn(self.window.wndUnique0).get(item.COSTUME_SLOT_BODY), (ARMOUR, 0))
+        self.assertEqual(self.drawn(self.window.wndEquip).get(184), (SWORD, 0))
+        # The belt goes to the new-equipment page as well, which has no cell for it in this layout.
+        self.assertEqual(self.drawn(self.window.wndUnique1).get(item.EQUIPMENT_BELT), (BELT, 0))
+
+    def test_the_wheel_over_the_panel_turns_its_pages(self):
+        self.window.Show()
+        with overridden(self.window.wndEquip, IsIn=lambda: True), overridden(self.window.wndItem, IsIn=lambda: False):
+            self.assertTrue(self.window.OnMouseWheel(120))
+            self.assertEqual(self.window.InventoryPagesIndex, 4)
+            self.window.OnMouseWheel(-120)
+            self.assertEqual(self.window.InventoryPagesIndex, 0)
+        with overridden(self.window.wndItem, IsIn=lambda: True):
+            self.window.OnMouseWheel(120)
+        self.assertEqual(self.window.inventoryPageIndex, player.INVENTORY_PAGE_COUNT - 1)
+        self.window.Hide()
+        self.assertFalse(self.window.OnMouseWheel(120))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1923,7 +1923,11 @@ LOCALE_INTERFACE = [
     ('X', 'X'),
     ('YES', 'Yes'),
     ('ZONE_MAP', 'Zone map'),
-    # The inventory window: the names of its empty equipment and costume cells.
+    # The inventory window: the titles of its equipment pages and the names of its empty
+    # equipment and costume cells.
+    ('INVENTORY_MENU_2', 'Inventory menu 2'),
+    ('INVENTORY_MENU_3', 'Inventory menu 3'),
+    ('INVENTORY_MENU_4', 'Inventory menu 4'),
     ('SLOT_COSTUME_ACCE', 'Costume acce'),
     ('SLOT_COSTUME_BODY', 'Costume body'),
     ('SLOT_COSTUME_MOUNT', 'Costume mount'),
