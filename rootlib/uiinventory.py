@@ -2248,6 +2248,8 @@ if app.QEL_ENABLE_NEW_BRAVE_CAPE:
             self.SetPosition(*self.GetBasePosition())
 
     class BraveCapeWindow(ui.BoardWithTitleBar):
+        # Each window keeps its children in a table of its own: a table shared by the class
+        # would keep every window's widgets alive after Destroy, until the program ends.
         __children = {}
 
         class SliderBarNew(ui.Window):
@@ -2302,6 +2304,7 @@ if app.QEL_ENABLE_NEW_BRAVE_CAPE:
 
         def __init__(self):
             ui.BoardWithTitleBar.__init__(self)
+            self.__children = {}
             self.SetSize(151, 167)
             self.AddFlag("attach")
             self.AddFlag("float")

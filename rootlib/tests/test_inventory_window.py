@@ -12,7 +12,7 @@ import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import ui, overridden
 from gamedatafixture import itemRecord, loadItems
-from gamefixture import recordedEngineModule, seededPlayer
+from gamefixture import RecordingStandIn, recordedEngineModule, seededPlayer
 from bootstrapfixture import SAMPLE
 from uifixture import workingFolder
 
@@ -68,6 +68,10 @@ def setUpModule():
 
 
 def tearDownModule():
+    # Destroyed windows leave the window manager at its next frame; one frame before the device
+    # goes lets the belt grid's cover buttons go while their pictures still exist.
+    gc.collect()
+    wndMgrTest.Update()
     sx.stopDevice()
     _folder.__exit__(None, None, None)
 
@@ -120,6 +124,13 @@ class Tooltip(object):
         def call(*args):
             self.calls.append((name,) + args)
         return call
+
+
+class ChatLines(RecordingStandIn):
+    """The chat as the window writes to it: the lines it appends."""
+
+    def called(self, name):
+        return self.named(name)
 
 
 class Mouse(object):
@@ -177,7 +188,9 @@ class InventoryTestCase(unittest.TestCase):
         self.stack.enter_context(overridden(M.app, IsPressed=lambda key: key in self.keys,
                                             GetCursor=lambda: self.cursor))
         self.net = self.stack.enter_context(recordedEngineModule(M, "net"))
-        self.chat = self.stack.enter_context(recordedEngineModule(M, "chat"))
+        # Chat lines are only recorded: the engine's chat keeps its lines until the program ends.
+        self.chat = ChatLines(CHAT_TYPE_INFO=M.chat.CHAT_TYPE_INFO)
+        self.stack.enter_context(overridden(M, chat=self.chat))
         self.snd = self.stack.enter_context(recordedEngineModule(M, "snd"))
         self.wnd = self.stack.enter_context(recordedEngineModule(ui, "wndMgr"))
         self.stack.enter_context(seededPlayer({player.ELK: 1234567}))
