@@ -350,7 +350,7 @@ class ConnectionDataTest(StreamTestCase):
         self.assertEqual((self.stream.GetConnectAddr(), self.stream.account_addr, self.stream.account_port),
                          ("10.0.0.3", 0, 0))
 
-    def test_login_info_keeps_the_client_version(self):
+    def test_login_info_keeps_the_client_version_and_not_the_password(self):
         calls = px.Calls()
         serverInfo = types.ModuleType("serverInfo")
         serverInfo.CLIENT_VERSION = "1.0"
@@ -365,7 +365,7 @@ class ConnectionDataTest(StreamTestCase):
             else:
                 del sys.modules["serverInfo"]
         self.assertEqual(calls.calls, [("SetLoginInfo", "id", "pw", "passed", "1234")])
-        self.assertEqual((self.stream.id, self.stream.pwd, self.stream.cv), ("id", "pw", "1.0"))
+        self.assertEqual((self.stream.id, self.stream.pwd, self.stream.cv), ("id", "", "1.0"))
         with self.assertRaises(TypeError):
             self.stream.SetLoginInfo("id", "pw")
         self.stream.SetCharacterSlot(3)
