@@ -142,6 +142,13 @@ class RootTest(unittest.TestCase):
         self.assertEqual(loader.InsertFunction, second.InsertChild)
 
 
+def errorLog():
+    """What the engine has written to the error log so far."""
+    sys.stderr.flush()
+    with open("Temp/syserr.txt", "rb") as log:
+        return log.read()
+
+
 def loadData(body, root=None):
     root = root or ui.ScriptWindow()
     ui.PythonScriptLoader().LoadScriptData(root, "window = %r" % (body,))
@@ -211,6 +218,39 @@ class ChildrenTest(unittest.TestCase):
         self.assertEqual(log.lines(), ["('Failed to find data key', '[board/height]')"])
         self.assertFalse(root.GetChild("board").IsShow())
         self.assertTrue(root.GetChild("inside").IsShow())
+
+    def test_every_style_word_is_known_to_the_window_manager(self):
+        words = ("movable", "limit", "dragable", "attach", "restrict_x", "restrict_y", "float", "not_pick",
+                 "ignore_size", "rtl", "ltr", "animate", "animate_popup", "animate_right", "animate_left",
+                 "animate_down", "animate_up")
+        # Style words are compared without regard to case.
+        elements = [window("w%d" % index, 0, 0, 10, 10, style=(word.upper() if index % 2 else word,))
+                    for index, word in enumerate(words)]
+        before = errorLog()
+        root = loadData(layout(elements, style=("float", "Not_Pick")))
+        self.assertEqual(len(root.ElementDictionary), len(words))
+        self.assertNotIn(b"Unknown window flag", errorLog()[len(before):])
+
+    def test_style_words_act_on_the_loaded_windows(self):
+        body = layout([
+            window("moved", 10, 10, 20, 20, style=("movable",)),
+            window("restricted", 10, 40, 20, 20, style=("movable", "restrict_x")),
+            window("unpicked", 10, 70, 20, 20, style=("movable", "not_pick")),
+            window("rtl", 60, 10, 20, 20, style=("rtl",)),
+            window("back", 60, 40, 20, 20, style=("rtl", "ltr")),
+        ])
+        root = loadData(body)
+        root.Show()
+        cases = [("moved", (30, 15)), ("restricted", (10, 45)), ("unpicked", (10, 70))]
+        for name, place in cases:
+            with self.subTest(name=name):
+                left, top = rect(root.GetChild(name))[:2]
+                fx.press(left + 5, top + 5)
+                fx.move(left + 25, top + 10)
+                fx.release(left + 25, top + 10)
+                self.assertEqual(root.GetChild(name).GetLocalPosition(), place)
+        fx.moveAway()
+        self.assertEqual((wndMgr.IsRTL(root.GetChild("rtl").hWnd), wndMgr.IsRTL(root.GetChild("back").hWnd)), (1, 0))
 
     def test_a_style_text_is_walked_letter_by_letter(self):
         root = RecordingWindow()
