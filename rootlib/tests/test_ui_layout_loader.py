@@ -341,8 +341,8 @@ BASE = {"name": "e", "x": 1, "y": 2}
 
 
 class ElementLoaderTest(unittest.TestCase):
-    """The calls each element loader makes on its widget, for every type word (the controls of
-    some words are built later; their loaders are shown here on a recording widget)."""
+    """The calls each element loader makes on its widget, in order, for every type word, shown
+    on a recording widget."""
 
     def run_loader(self, loaderName, keys):
         widget = Recorder()
@@ -536,6 +536,18 @@ class LoadedControlsTest(unittest.TestCase):
             {"name": "brown", "type": "scrollbar_brown", "x": 0, "y": 0, "size": 120},
             {"name": "thinscroll", "type": "thin_scrollbar", "x": 0, "y": 0, "size": 120},
             {"name": "smallscroll", "type": "small_thin_scrollbar", "x": 0, "y": 0, "size": 120},
+            {"name": "edit", "type": "editline", "x": 0, "y": 0, "width": 80, "height": 16, "input_limit": 12,
+             "text": "typed"},
+            {"name": "editnew", "type": "editline_new", "x": 0, "y": 0, "width": 80, "height": 16, "input_limit": 12,
+             "info_msg": "hint"},
+            {"name": "editcentred", "type": "editline_centered", "x": 0, "y": 0, "width": 80, "height": 16,
+             "input_limit": 12},
+            {"name": "cool", "type": "cool_text", "x": 0, "y": 0, "text": "1000"},
+            {"name": "gauge", "type": "gauge", "x": 0, "y": 0, "width": 100, "color": "red"},
+            {"name": "slider", "type": "sliderbar", "x": 0, "y": 0},
+            {"name": "optionslider", "type": "sliderbar_game_option", "x": 0, "y": 0},
+            {"name": "biolog", "type": "checkboxbiolog", "x": 0, "y": 0, "text": "check"},
+            {"name": "biologmessage", "type": "checkboxbiologmessage", "x": 0, "y": 0},
         ]
         classes = {"button": ui.Button, "radio": ui.RadioButton, "toggle": ui.ToggleButton, "mark": ui.MarkBox,
                    "image": ui.ImageBox, "expanded": ui.ExpandedImageBox, "ani": ui.AniImageBox, "text": ui.TextLine,
@@ -543,7 +555,11 @@ class LoadedControlsTest(unittest.TestCase):
                    "bwt": ui.BoardWithTitleBar, "thin": ui.ThinBoard, "circleboard": ui.ThinBoardCircle,
                    "box": ui.Box, "bar": ui.Bar, "line": ui.Line, "circle": ui.Circle, "slot": ui.SlotWindow,
                    "grid": ui.GridSlotWindow, "slotbar": ui.SlotBar, "scroll": ui.ScrollBar,
-                   "brown": ui.ScrollBarBrown, "thinscroll": ui.ThinScrollBar, "smallscroll": ui.SmallThinScrollBar}
+                   "brown": ui.ScrollBarBrown, "thinscroll": ui.ThinScrollBar, "smallscroll": ui.SmallThinScrollBar,
+                   "edit": ui.EditLine, "editnew": ui.EditLineNew, "editcentred": ui.EditLineCentered,
+                   "cool": ui.CoolRefreshTextLine, "gauge": ui.Gauge, "slider": ui.SliderBar,
+                   "optionslider": ui.SliderBarGameOption, "biolog": ui.CheckBoxBiolog,
+                   "biologmessage": ui.CheckBoxBiologMessage}
         with logged() as log:
             root = loadData(layout(elements))
         self.assertEqual(log.lines(), [])
@@ -560,6 +576,8 @@ class LoadedControlsTest(unittest.TestCase):
         self.assertEqual(rect(root.GetChild("grid")), (5, 6, 3 * 34, 2 * 32))
         for name in ("scroll", "brown", "thinscroll", "smallscroll"):
             self.assertEqual(root.GetChild(name).GetHeight(), 120, name)
+        self.assertEqual((root.GetChild("edit").GetText(), root.GetChild("edit").max), ("typed", 12))
+        self.assertEqual(root.GetChild("gauge").GetWidth(), 100)
 
 
 class LoadedListsTest(unittest.TestCase):
