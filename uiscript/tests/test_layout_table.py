@@ -52,7 +52,8 @@ class LayoutTableTest(unittest.TestCase):
                         sys.modules.pop(name, None)
                         module = importlib.import_module(name)
                         self.assertEqual(module.__name__, name)
-                        self.assertEqual(module.__file__, "uiscript/%s.py" % name)
+                        # A development build run with CLIENT_SCRIPT_SOURCE_DIR serves the checkout's file.
+                        self.assertIn(module.__file__, ("uiscript/%s.py" % name, os.path.join(FOLDER, name + ".py")))
                         self.assertIsInstance(module.window, dict)
             finally:
                 del builtins.SCREEN_WIDTH, builtins.SCREEN_HEIGHT, builtins.PLAYER_NAME_MAX_LEN
