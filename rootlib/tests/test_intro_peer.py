@@ -232,7 +232,8 @@ class PeerTest(unittest.TestCase):
         self.assertTrue(window.openLoadingFlag)
         # The start connects again to the slot's server, which is the peer, and logs in there.
         self.assertEqual(self.peer.next()[0], 255)
-        self.assertEqual(self.peer.next()[:32], bytes((1,)) + text("hero", 31))
+        # The network layer lets go of the password once its first login is queued.
+        self.assertEqual(self.peer.next(), bytes((1,)) + text("hero", 31) + text("", 17))
         self.assertTrue(cx.pumpUntil(lambda: "SetLoadingPhase" in self.stream.phases), self.stream.phases)
 
 
