@@ -9,7 +9,7 @@
 // playable session at the global position (X, Y) (see PlayableSession) and pings it every few
 // seconds; the channel server reports every channel as state 1; the
 // mark server knows no marks, sends no blocks and takes every upload. With --records, every
-// record the game server takes from the client is appended to FILE as one line of hex digits,
+// record the game server takes from the client is written to FILE as one line of hex digits,
 // so that a test driving the client can check the client's records byte for byte.
 #include "PlayableSession.h"
 #include "ProtocolPeer.h"
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace
@@ -174,11 +175,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "protocolpeer: cannot listen on the requested ports\n");
         return 1;
     }
-    std::FILE* recordLog = nullptr;
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> recordLog(nullptr, &std::fclose);
     if (const char* recordFile = TextArgument(argc, argv, "--records"))
     {
-        recordLog = std::fopen(recordFile, "w");
-        if (recordLog == nullptr)
+        recordLog.reset(std::fopen(recordFile, "w"));
+        if (!recordLog)
         {
             std::fprintf(stderr, "protocolpeer: cannot write the record file %s\n", recordFile);
             return 1;
@@ -199,7 +200,7 @@ int main(int argc, char** argv)
         channel.Pump();
         mark.Pump();
         ServeAccount(account, accountGreeted);
-        ServeGame(game, session, gameGreeted, lastPing, recordLog);
+        ServeGame(game, session, gameGreeted, lastPing, recordLog.get());
         ServeChannel(channel, game.Port());
         ServeMark(mark, markGreeted);
         if (channel.IsConnected() && !channel.HasPendingOutput() && channel.AcceptedCount() > 0)
