@@ -305,10 +305,9 @@ class PhaseWindowModuleTest(StreamTestCase):
     def test_each_window_registers_for_its_phase_and_opens_full_screen(self):
         import importlib
         import wndMgr
-        # The empire, selection and creation windows, which load their layouts from the packs,
-        # have their own tests.
-        cases = [("introLoading", "LoadingWindow", net.PHASE_WINDOW_LOAD),
-                 ("game", "GameWindow", net.PHASE_WINDOW_GAME)]
+        # The empire, selection, creation and loading windows, which load their layouts, have
+        # their own tests.
+        cases = [("game", "GameWindow", net.PHASE_WINDOW_GAME)]
         for moduleName, className, kind in cases:
             with self.subTest(window=className):
                 registrations = []
@@ -327,12 +326,6 @@ class PhaseWindowModuleTest(StreamTestCase):
                     del window
                     gc.collect()
                 self.assertEqual(registrations, [(kind, className), (kind, 0)])
-
-    def test_the_loading_window_keeps_the_entry_position(self):
-        import introLoading
-        window = introLoading.LoadingWindow(self.stream)
-        window.LoadData(1200, 3400)
-        self.assertEqual((window.playerX, window.playerY), (1200, 3400))
 
 
 class ConnectionDataTest(StreamTestCase):
