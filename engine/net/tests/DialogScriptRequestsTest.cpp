@@ -61,14 +61,16 @@ ByteWriter& Pos(ByteWriter& writer, uint8_t window, uint16_t cell)
     return writer.U8(window).U16(cell);
 }
 
-std::vector<uint8_t> Sash(uint8_t subheader)
+// The sash and change-look records: a sub-header, the material slot and the item's cell (the
+// main inventory's first cell where the request names none).
+std::vector<uint8_t> Sash(uint8_t subheader, uint8_t slot = 0, uint8_t window = 1, uint16_t cell = 0)
 {
-    return ByteWriter().U8(211).U8(subheader).U8(0).U32(0).U8(0).U8(1).U16(0).Zeros(12).Bytes();
+    return ByteWriter().U8(211).U8(subheader).U8(0).U32(0).U8(slot).U8(window).U16(cell).Zeros(12).Bytes();
 }
 
-std::vector<uint8_t> ChangeLook(uint8_t subheader)
+std::vector<uint8_t> ChangeLook(uint8_t subheader, uint8_t slot = 0, uint8_t window = 1, uint16_t cell = 0)
 {
-    return ByteWriter().U8(218).U8(subheader).U32(0).U8(0).U8(1).U16(0).Bytes();
+    return ByteWriter().U8(218).U8(subheader).U32(0).U8(slot).U8(window).U16(cell).Bytes();
 }
 
 std::vector<uint8_t> UseToItem(uint8_t sourceWindow, uint16_t sourceCell, uint8_t targetWindow, uint16_t targetCell)
@@ -118,8 +120,13 @@ TEST_F(DialogScriptRequests, SashAndChangeLookRequestsReachThePeer)
     ExpectOnlyTheMarkerArrives();
     acce.AddMaterial(0, 1, TItemPos{1, 7});
     ExpectEach({
+        // A material dropped on a slot, taken out again, the combination and the closing.
+        {"acce.Add(1, 7, 1)", Sash(1, 1, 1, 7)},
+        {"acce.Remove(1)", Sash(2, 1)},
         {"acce.SendRefineRequest()", Sash(3)},
         {"acce.SendCloseRequest()", Sash(0)},
+        {"changelook.Add(1, 44, 2)", ChangeLook(2, 2, 1, 44)},
+        {"changelook.Remove(1)", ChangeLook(3, 1)},
         {"changelook.SendRefineRequest()", ChangeLook(4)},
         {"changelook.SendCloseRequest()", ChangeLook(1)},
     });
