@@ -7,6 +7,7 @@ import tempfile
 import time
 
 import app
+import net
 
 # The client's answer to the peer's ping, as the record file writes it.
 PONG = "fe"
@@ -78,3 +79,38 @@ class Peer(object):
             app.Process()
             time.sleep(0.005)
         return self.lines()[self.taken:]
+
+
+class Phases(object):
+    """The phase machine as the network layer sees it: records the phases asked for."""
+
+    def __init__(self):
+        self.phases = []
+
+    def __getattr__(self, name):
+        if name.startswith("Set") and name.endswith("Phase"):
+            return lambda *args: self.phases.append(name)
+        raise AttributeError(name)
+
+
+def logIn(peer, phases):
+    """Logs the peer's test account in at its game server through the real network layer, with
+    the phase machine's buffer sizes, and waits for the selection phase the peer leads to."""
+    net.SetHandler(phases)
+    net.SetTCPRecvBufferSize(128 * 1024)
+    net.SetTCPSendBufferSize(4096)
+    net.SetLoginInfo("hero", "secret", "t3", "1234")
+    net.ConnectTCP("127.0.0.1", peer.gamePort)
+    if peer.next()[0] != 255:
+        raise AssertionError("the client did not answer the peer's hand-shake")
+    if peer.next() != bytes((1,)) + text("hero", 31) + text("secret", 17):
+        raise AssertionError("the login record did not arrive")
+    if not pumpUntil(lambda: "SetSelectCharacterPhase" in phases.phases):
+        raise AssertionError("the peer did not lead the client to the selection: %r" % phases.phases)
+
+
+def chat(line, type=0):
+    """The chat record of a command: header, the whole record's length, the chat type, the text
+    and its zero byte."""
+    body = line.encode() + b"\0"
+    return bytes((3,)) + (4 + len(body)).to_bytes(2, "little") + bytes((type,)) + body

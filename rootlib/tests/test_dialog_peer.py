@@ -8,31 +8,12 @@ import unittest
 import net
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
-from peerfixture import Peer, pumpUntil, text
+from peerfixture import Peer, Phases, chat, logIn
 
 import uiMaintenance
 import uiPointReset
 import uiRestart
 import uiSkillChoose
-
-
-def chat(line, type=0):
-    """The chat record of a command: header, the whole record's length, the chat type, the
-    text and its zero byte."""
-    body = line.encode() + b"\0"
-    return bytes((3,)) + (4 + len(body)).to_bytes(2, "little") + bytes((type,)) + body
-
-
-class Phases(object):
-    """The phase machine as the network layer sees it: records the phases asked for."""
-
-    def __init__(self):
-        self.phases = []
-
-    def __getattr__(self, name):
-        if name.startswith("Set") and name.endswith("Phase"):
-            return lambda *args: self.phases.append(name)
-        raise AttributeError(name)
 
 
 def setUpModule():
@@ -42,17 +23,7 @@ def setUpModule():
     _pictures.__enter__()
     _peer = Peer()
     _phases = Phases()
-    net.SetHandler(_phases)
-    net.SetTCPRecvBufferSize(128 * 1024)
-    net.SetTCPSendBufferSize(4096)
-    net.SetLoginInfo("hero", "secret", "t3", "1234")
-    net.ConnectTCP("127.0.0.1", _peer.gamePort)
-    if _peer.next()[0] != 255:
-        raise AssertionError("the client did not answer the peer's hand-shake")
-    if _peer.next() != bytes((1,)) + text("hero", 31) + text("secret", 17):
-        raise AssertionError("the login record did not arrive")
-    if not pumpUntil(lambda: "SetSelectCharacterPhase" in _phases.phases):
-        raise AssertionError("the peer did not lead the client to the selection: %r" % _phases.phases)
+    logIn(_peer, _phases)
 
 
 def tearDownModule():
