@@ -1,8 +1,10 @@
 """The small system dialogs against the protocol peer: the account logs in at the peer's game
 server through the real network layer, and what the restart panel, the point reset question,
-the maintenance admin panel and the skill group choice send when clicked arrives at the peer
-byte for byte, in the order the dialogs sent it. Commands go out in any phase, so the
-selection phase the peer leads the client to is enough."""
+the maintenance admin panel, the skill group choice, the option dialog and the game buttons
+send when clicked arrives at the peer byte for byte, in the order the dialogs sent it. Commands
+go out in any phase, so the selection phase the peer leads the client to is enough."""
+import contextlib
+import io
 import unittest
 
 import net
@@ -10,7 +12,13 @@ import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from peerfixture import Peer, Phases, chat, logIn
 
+# The option dialog's stand-ins for what it reads (settings, player state); its requests go out
+# through the real network layer here.
+from test_option_dialog import Config, Player, Settings, Sound
+
+import uiGameButton
 import uiMaintenance
+import uiOption
 import uiPointReset
 import uiRestart
 import uiSkillChoose
@@ -78,6 +86,31 @@ class DialogPeerTest(unittest.TestCase):
         window.Open(0)
         sx.clickAt(window.selectbutton2)
         self.assertEqual(_peer.next(), bytes((208,)) + (2).to_bytes(4, "little"))
+
+    def test_the_option_dialog_asks_for_a_pvp_mode_and_a_flipped_block(self):
+        with overridden(uiOption, chat=sx.Chat(), constInfo=Config(), player=Player(mode=0), systemSetting=Settings(),
+                        snd=Sound(), blockMode=0):
+            dialog = uiOption.OptionDialog()
+            try:
+                dialog.Show()
+                dialog.SetTop()
+                sx.clickAt(dialog.GetChild("pvp_free"))
+                dialog.OnBlockMode(33)
+                sx.clickAt(dialog.GetChild("block_friend_button"))
+            finally:
+                with contextlib.redirect_stdout(io.StringIO()):
+                    dialog.Destroy()
+        self.assertEqual(_peer.next(), chat("/pkmode 2"))
+        self.assertEqual(_peer.next(), chat("/setblockmode 49"))
+
+    def test_the_observer_leaves_through_its_game_button(self):
+        window = uiGameButton.GameButtonWindow()
+        self.addCleanup(window.Destroy)
+        window.Show()
+        window.SetObserverMode(True)
+        button = window.gameButtonDict["EXIT_OBSERVER"]
+        sx.clickAt(button, button.GetWidth() // 2, button.GetHeight() // 2)
+        self.assertEqual(_peer.next(), chat("/observer_exit"))
 
 
 if __name__ == "__main__":
