@@ -194,6 +194,13 @@ def _ComboAttackRows(count, weight=None):
     return rows
 
 
+def _RegisterAttacksAndCombos(mode, attackCount, combos):
+    """Combo attacks 1 to attackCount of a weapon mode, then its combo sequences in order."""
+    _RegisterMotions(mode, _ComboAttackRows(attackCount))
+    for comboType, attacks in combos:
+        _RegisterCombo(mode, comboType, attacks)
+
+
 def _BeginMode(folder, mode):
     chrmgr.SetPathName(folder)
     chrmgr.RegisterMotionMode(mode)
@@ -636,9 +643,7 @@ def _RegisterHandWeapon(mode, folder, waits, attackCount, combos):
         (chr.MOTION_DAMAGE_BACK, "damage_2.msa", 50),
         (chr.MOTION_DAMAGE_BACK, "damage_3.msa", 50),
     ))
-    _RegisterMotions(mode, _ComboAttackRows(attackCount))
-    for comboType, attacks in combos:
-        _RegisterCombo(mode, comboType, attacks)
+    _RegisterAttacksAndCombos(mode, attackCount, combos)
 
 
 _SWORD_COMBOS = ((COMBO_TYPE_1, (1, 2, 3, 4)), (COMBO_TYPE_2, (1, 2, 3, 5, 7)), (COMBO_TYPE_3, (1, 2, 3, 5, 6, 4)))
@@ -826,9 +831,7 @@ def __LoadGameSuraEx(race, path):
         (chr.MOTION_DAMAGE_BACK, "damage_2.msa", 50),
         (chr.MOTION_DAMAGE_BACK, "damage_3.msa", 50),
     ))
-    _RegisterMotions(mode, _ComboAttackRows(7))
-    for comboType, attacks in _SWORD_COMBOS:
-        _RegisterCombo(mode, comboType, attacks)
+    _RegisterAttacksAndCombos(mode, 7, _SWORD_COMBOS)
 
     _RegisterFishing(path)
     _RegisterHorse(path)
@@ -919,9 +922,7 @@ if app.ENABLE_WOLFMAN_CHARACTER:
             (chr.MOTION_DAMAGE_BACK, "back_damage.msa", 50),
             (chr.MOTION_DAMAGE_BACK, "back_damage1.msa", 50),
         ))
-        _RegisterMotions(clawMode, _ComboAttackRows(7))
-        for comboType, attacks in _SWORD_COMBOS:
-            _RegisterCombo(clawMode, comboType, attacks)
+        _RegisterAttacksAndCombos(clawMode, 7, _SWORD_COMBOS)
 
         _RegisterFishing(path)
 
