@@ -125,10 +125,7 @@ class CreateCharacterWindow(ui.Window):
     def Open(self):
         print("OPEN CREATE WINDOW " + "-" * 76)
 
-        # The registration step of the races comes with the loading phase's module.
-        loadGameData = getattr(playerSettingModule, "LoadGameData", None)
-        if loadGameData is not None:
-            loadGameData("INIT")
+        playerSettingModule.LoadGameData("INIT")
 
         self.reservingRaceIndex = -1
         self.reservingShapeIndex = -1

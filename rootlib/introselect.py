@@ -137,10 +137,7 @@ class SelectCharacterWindow(ui.Window):
         if not self.__LoadQuestionDialog("uiscript/questiondialog.py"):
             return
 
-        # The registration step of the races comes with the loading phase's module.
-        loadGameData = getattr(playerSettingModule, "LoadGameData", None)
-        if loadGameData is not None:
-            loadGameData("INIT")
+        playerSettingModule.LoadGameData("INIT")
 
         self.InitCharacterBoard()
 

@@ -255,24 +255,23 @@ class MainStream(ui.NoWindow):
     def GetConnectAddr(self):
         return self.addr
 
+    # The password goes to the engine only: the phase machine outlives the login window, and a
+    # typed password is not kept once that window has closed (pwd stays empty).
     if app.QEL_ENABLE_VERSION_AND_LOGIN_STATUS and app.QEL_ENABLE_PIN_SYSTEM:
         def SetLoginInfo(self, id, pwd, cv, pin):
             self.id = id
-            self.pwd = pwd
             import serverInfo
             self.cv = serverInfo.CLIENT_VERSION
             net.SetLoginInfo(id, pwd, cv, pin)
     elif app.QEL_ENABLE_VERSION_AND_LOGIN_STATUS:
         def SetLoginInfo(self, id, pwd, cv):
             self.id = id
-            self.pwd = pwd
             import serverInfo
             self.cv = serverInfo.CLIENT_VERSION
             net.SetLoginInfo(id, pwd, cv)
     else:
         def SetLoginInfo(self, id, pwd):
             self.id = id
-            self.pwd = pwd
             net.SetLoginInfo(id, pwd)
 
     def SetCharacterSlot(self, slot):

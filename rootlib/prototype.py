@@ -1,5 +1,6 @@
 """The main script: creates the game window, the mouse controller and the phase machine, shows
 the logo phase and runs the main loop. Its import lasts for the whole life of the client."""
+import dbg
 import app
 import pack
 
@@ -10,7 +11,6 @@ TEST_MAIN_SCRIPT = "standin_main.py"
 if pack.Exist(TEST_MAIN_SCRIPT):
     app.RunPythonFile(TEST_MAIN_SCRIPT)
 else:
-    import dbg
     import localeInfo
     import wndMgr
     import systemSetting

@@ -3970,6 +3970,10 @@ class SliderBar(Window):
         self.pageSize = self.backGroundImage.GetWidth() - self.cursor.GetWidth()
 
     def __OnMove(self):
+        if not self.pageSize:
+            # The cursor is as wide as the track (its pictures did not load): there is no
+            # travel to measure the cursor against.
+            return
         (xLocal, yLocal) = self.cursor.GetLocalPosition()
         self.curPos = float(xLocal) / float(self.pageSize)
         if self.eventChange:
@@ -4028,6 +4032,10 @@ class SliderBarGameOption(Window):
         self.pageSize = self.backGroundImage.GetWidth() - self.cursor.GetWidth()
 
     def __OnMove(self):
+        if not self.pageSize:
+            # The cursor is as wide as the track (its pictures did not load): there is no
+            # travel to measure the cursor against.
+            return
         (xLocal, yLocal) = self.cursor.GetLocalPosition()
         self.curPos = float(xLocal) / float(self.pageSize)
         if self.eventChange:
@@ -4088,6 +4096,8 @@ if app.QEL_ENABLE_AUTO_HUNT:
             self.cursor.SetRestrictMovementArea(2, 0, backgroundWidth - 2 - 2, 10)
 
         def __OnMove(self):
+            if not self.pageSize:
+                return
             (xLocal, yLocal) = self.cursor.GetLocalPosition()
             self.curPos = float(xLocal - 2) / float(self.pageSize)
             if self.eventChange:

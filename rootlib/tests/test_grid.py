@@ -56,6 +56,21 @@ class SharedPlacementTest(unittest.TestCase):
             self.assertEqual(taken(placement), [])
             self.assertTrue(placement.is_empty(0, 2, 2))
 
+    def test_a_page_fills_with_items_of_every_size(self):
+        # Items one column wide and one to three rows high, and a two by two item, laid out in
+        # turn as the item windows do: ask for a place, then take it.
+        sizes = [(1, 3), (1, 2), (1, 1), (2, 2), (1, 1), (1, 3), (1, 1), (1, 2), (1, 1), (1, 1), (1, 1), (1, 1)]
+        expected = [0, 1, 2, 3, 7, -1, 11, -1, 12, 13, 14, -1]
+        for placement in self.each(5, 3):
+            places = []
+            for width, height in sizes:
+                pos = placement.find_blank(width, height)
+                places.append(pos)
+                if pos != -1:
+                    self.assertTrue(placement.put(pos, width, height))
+            self.assertEqual(places, expected)
+            self.assertEqual(taken(placement), list(range(15)))
+
     def test_clear_outside_the_grid_changes_nothing(self):
         for placement in self.each():
             placement.put(0, 5, 2)

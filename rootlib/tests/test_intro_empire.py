@@ -1,6 +1,6 @@
 """The empire phase windows: the layout read from the locale's layout folder, the territory
-buttons, cycling, the fading, the description pages, and the choice sent to a game server on
-loopback byte for byte before the phase changes."""
+buttons, cycling, the fading, the description pages, and the choice handed to the network layer
+before the phase changes (test_intro_peer checks its record at the protocol peer)."""
 import gc
 import unittest
 

@@ -305,10 +305,9 @@ class PhaseWindowModuleTest(StreamTestCase):
     def test_each_window_registers_for_its_phase_and_opens_full_screen(self):
         import importlib
         import wndMgr
-        # The empire, selection and creation windows, which load their layouts from the packs,
-        # have their own tests.
-        cases = [("introLoading", "LoadingWindow", net.PHASE_WINDOW_LOAD),
-                 ("game", "GameWindow", net.PHASE_WINDOW_GAME)]
+        # The empire, selection, creation and loading windows, which load their layouts, have
+        # their own tests.
+        cases = [("game", "GameWindow", net.PHASE_WINDOW_GAME)]
         for moduleName, className, kind in cases:
             with self.subTest(window=className):
                 registrations = []
@@ -328,12 +327,6 @@ class PhaseWindowModuleTest(StreamTestCase):
                     gc.collect()
                 self.assertEqual(registrations, [(kind, className), (kind, 0)])
 
-    def test_the_loading_window_keeps_the_entry_position(self):
-        import introLoading
-        window = introLoading.LoadingWindow(self.stream)
-        window.LoadData(1200, 3400)
-        self.assertEqual((window.playerX, window.playerY), (1200, 3400))
-
 
 class ConnectionDataTest(StreamTestCase):
     def test_connect_uses_the_account_server_when_the_connection_is_kept(self):
@@ -350,7 +343,7 @@ class ConnectionDataTest(StreamTestCase):
         self.assertEqual((self.stream.GetConnectAddr(), self.stream.account_addr, self.stream.account_port),
                          ("10.0.0.3", 0, 0))
 
-    def test_login_info_keeps_the_client_version(self):
+    def test_login_info_keeps_the_client_version_and_not_the_password(self):
         calls = px.Calls()
         serverInfo = types.ModuleType("serverInfo")
         serverInfo.CLIENT_VERSION = "1.0"
@@ -365,7 +358,7 @@ class ConnectionDataTest(StreamTestCase):
             else:
                 del sys.modules["serverInfo"]
         self.assertEqual(calls.calls, [("SetLoginInfo", "id", "pw", "passed", "1234")])
-        self.assertEqual((self.stream.id, self.stream.pwd, self.stream.cv), ("id", "pw", "1.0"))
+        self.assertEqual((self.stream.id, self.stream.pwd, self.stream.cv), ("id", "", "1.0"))
         with self.assertRaises(TypeError):
             self.stream.SetLoginInfo("id", "pw")
         self.stream.SetCharacterSlot(3)

@@ -1,6 +1,7 @@
 """The main script's module body, run against stand-ins of the engine and script modules that
 write every call into one journal: start-up order, the failures of the window's creation, the
 early end when the cursors cannot be made, and the orderly teardown after the loop."""
+import builtins
 import sys
 import types
 import unittest
@@ -78,8 +79,14 @@ def runMainScript(journal, packs=(), paste=True, create=None, controllerCreates=
     }
     saved = {name: sys.modules.get(name) for name in modules}
     sys.modules.update(modules)
+
+    def recordingImport(name, *args, **kwargs):
+        journal.imports.append(name)
+        return builtins.__import__(name, *args, **kwargs)
+    journal.imports = []
     try:
         module = types.ModuleType("prototype")
+        module.__dict__["__builtins__"] = dict(builtins.__dict__, __import__=recordingImport)
         exec(rootlib.getCode("prototype"), module.__dict__)
     finally:
         for name, previous in saved.items():
@@ -114,6 +121,14 @@ class MainScriptTest(unittest.TestCase):
         self.assertIsInstance(calls[6][1], Controller)
         self.assertIsNone(mouse.mouseController)
         self.assertTrue(callable(module.RunApp))
+
+    def test_modules_are_imported_in_order(self):
+        # The pack module only serves the check for a test main script.
+        journal = Journal()
+        runMainScript(journal)
+        self.assertEqual(journal.imports, [
+            "dbg", "app", "pack", "localeInfo", "wndMgr", "systemSetting", "mouseModule", "networkModule",
+            "uiCandidate", "constInfo", "musicInfo", "stringCommander", "ui"])
 
     def test_paste_stays_off_when_the_switch_is(self):
         module, mouse, calls = runMainScript(Journal(), paste=False)

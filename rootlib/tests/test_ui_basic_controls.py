@@ -1099,7 +1099,16 @@ class FactoryTest(unittest.TestCase):
         self.assertEqual((button.GetWidth(), button.ToolTipText.GetText()), (40, "tip"))
         radio = ui.MakeRadioButton(parent, 10, 50, "", "up.tga", "over.tga", "down.tga")
         self.assertIsNone(radio.ToolTipText)
-        for control in (line, image, expanded, text, outlined, centred, coloured, button, radio):
+        slotBar = ui.MakeSlotBar(parent, 3, 4, 20, 10)
+        self.assertEqual((slotBar.GetLocalPosition(), (slotBar.GetWidth(), slotBar.GetHeight())), ((3, 4), (20, 10)))
+        # The round-cornered board is sized before its caption is made, so the caption stands
+        # at the centre of the size asked for.
+        circle = ui.MakeThinBoardCircle(parent, 5, 6, 60, 40, "bonus", 7)
+        self.assertEqual((circle.GetLocalPosition(), (circle.GetWidth(), circle.GetHeight())), ((5, 6), (60, 40)))
+        self.assertEqual((circle.GetText(), circle.ButtonText.GetLocalPosition(), circle.GetBonusId()),
+                         ("bonus", (30, 20), 7))
+        self.assertIsNone(ui.MakeThinBoardCircle(parent, 0, 0, 40, 40, "").GetBonusId())
+        for control in (line, image, expanded, text, outlined, centred, coloured, button, radio, slotBar, circle):
             self.assertTrue(control.IsShow())
 
     def test_make_window_contents(self):

@@ -1,6 +1,7 @@
 """The frame widgets of ui over the real window manager: boards, title bars, boards with a
 title bar, thin boards, round-cornered thin boards, horizontal bars and the login board; and a
-picture of a board with a title bar beside a thin board, compared with the one kept here.
+picture of a board with a title bar and a scroll bar beside a thin board, compared with the one
+kept here.
 
 To make the kept picture anew after a deliberate change of the drawing, run this test with
 CLIENT_UPDATE_PICTURES=1; it then writes the picture instead of comparing."""
@@ -13,6 +14,7 @@ import grp
 import controlfixture as fx
 from uifixture import ui, localeInfo, overridden, freshUi, workingFolder
 import picturefixture as pf
+from test_ui_scrollbars import picture, subPicture, PUBLIC
 
 WIDTH, HEIGHT = 240, 160
 PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "boards.png")
@@ -42,6 +44,11 @@ def setUpModule():
     fx.framedPicture(PATTERN + "titlebar_right.tga", 32, 23, fx.RED, fx.YELLOW)
     fx.framedPicture(PATTERN + "titlebar_right_02.tga", 32, 23, fx.BLUE, fx.YELLOW)
     fx.framedPicture("close.tga", 16, 16, fx.WHITE, fx.BLACK)
+    for kind in ("up", "down"):
+        for state in (1, 2, 3):
+            subPicture(PUBLIC + "scrollbar_%s_button_0%d.sub" % (kind, state), 17, 17, fx.WHITE)
+    for name in ("ScrollBar_Top", "ScrollBar_Bottom", "ScrollBar_Middle"):
+        picture(PATTERN + name + ".tga", 10, 4, fx.YELLOW)
 
 
 def tearDownModule():
@@ -397,19 +404,27 @@ class PictureTest(unittest.TestCase):
         self.board.titleBar.btnClose.SetUpVisual("close.tga")
         self.board.titleBar.SetWidth(134)
         self.board.Show()
+        # A scroll bar inside the board, under the title bar, as list windows place theirs.
+        self.bar = ui.ScrollBar()
+        self.bar.SetParent(self.board)
+        self.bar.SetPosition(101, 32)
+        self.bar.SetScrollBarSize(96)
+        self.bar.SetMiddleBarSize(0.4)
+        self.bar.SetPos(0.5)
+        self.bar.Show()
         self.thin = ui.ThinBoard()
         self.thin.SetPosition(164, 20)
         self.thin.SetSize(68, 100)
         self.thin.Show()
 
     def tearDown(self):
-        self.board = self.thin = None
+        self.board = self.bar = self.thin = None
         gc.collect()
 
     def picture(self):
         return pf.screenRows(WIDTH, HEIGHT)
 
-    def test_board_with_title_bar_and_thin_board(self):
+    def test_board_with_title_bar_and_scroll_bar_beside_a_thin_board(self):
         fx.moveAway()
         fx.frame()
         actual = self.picture()

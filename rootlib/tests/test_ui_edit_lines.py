@@ -112,6 +112,30 @@ class EditLineTest(EditLineTestCase):
                 self.assertEqual(line.GetText(), expected)
                 wndMgr.KillFocus()
 
+    def test_width_limit_stops_the_drawn_text(self):
+        # The byte limit lets the whole text in; the width limit only stops its drawing.
+        def litColumns(line):
+            wndMgr.KillFocus()
+            fx.frame()
+            return [x for x in range(DEVICE_WIDTH)
+                    if any(not fx.near(fx.pixel(x, y), 0xFF000000) for y in range(40, 56))]
+
+        for widthLimit in (None, 30):
+            with self.subTest(widthLimit=widthLimit):
+                line = editLine(y=40, width=DEVICE_WIDTH, limit=40)
+                if widthLimit is not None:
+                    line.SetLimitWidth(widthLimit)
+                line.SetFocus()
+                imetest.Type("MMMMMMMMMMMM")
+                self.assertEqual(line.GetText(), "MMMMMMMMMMMM")
+                columns = litColumns(line)
+                self.assertTrue(columns)
+                if widthLimit is None:
+                    self.assertGreater(max(columns), 40)
+                else:
+                    self.assertLessEqual(max(columns), widthLimit)
+                line.Hide()
+
     def test_only_user_max_accepts_nothing(self):
         line = editLine()
         line.SetUserMax(5)

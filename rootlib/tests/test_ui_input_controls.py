@@ -368,17 +368,26 @@ class SliderBarTest(PicturesTestCase):
         slider.Enable()
         self.assertTrue(slider.cursor.IsShow())
 
-    def test_zero_page_size(self):
+    def test_zero_page_size_leaves_the_position_and_calls_nothing(self):
+        # A cursor as wide as the track (pictures that did not load) has no travel: a move
+        # keeps the position instead of raising a division by zero on every drag step.
+        for cls in (ui.SliderBar, ui.SliderBarGameOption, ui.SliderBarHunt):
+            with self.subTest(cls=cls.__name__):
+                self.recorder.calls.clear()
+                slider = self.slider(cls)
+                slider.SetSliderPos(0.25)
+                slider.pageSize = 0
+                getattr(slider, "_%s__OnMove" % cls.__name__)()
+                self.assertEqual(slider.GetSliderPos(), 0.25)
+                self.assertEqual(self.recorder.calls, [])
+
+    def test_page_size_100_and_the_cursor_at_25(self):
         slider = self.slider(ui.SliderBarGameOption)
-        slider.pageSize = 0
-        slider.SetSliderPos(0.25)
-        with self.assertRaises(ZeroDivisionError):
-            slider._SliderBarGameOption__OnMove()
-        self.assertEqual(slider.GetSliderPos(), 0.25)
         slider.pageSize = 100
         slider.cursor.SetPosition(25, 0)
         slider._SliderBarGameOption__OnMove()
         self.assertEqual(slider.GetSliderPos(), 0.25)
+        self.assertEqual(self.recorder.calls, [("change",)])
 
 
 if __name__ == "__main__":

@@ -142,6 +142,13 @@ class RootTest(unittest.TestCase):
         self.assertEqual(loader.InsertFunction, second.InsertChild)
 
 
+def errorLog():
+    """What the engine has written to the error log so far."""
+    sys.stderr.flush()
+    with open("Temp/syserr.txt", "rb") as log:
+        return log.read()
+
+
 def loadData(body, root=None):
     root = root or ui.ScriptWindow()
     ui.PythonScriptLoader().LoadScriptData(root, "window = %r" % (body,))
@@ -211,6 +218,39 @@ class ChildrenTest(unittest.TestCase):
         self.assertEqual(log.lines(), ["('Failed to find data key', '[board/height]')"])
         self.assertFalse(root.GetChild("board").IsShow())
         self.assertTrue(root.GetChild("inside").IsShow())
+
+    def test_every_style_word_is_known_to_the_window_manager(self):
+        words = ("movable", "limit", "dragable", "attach", "restrict_x", "restrict_y", "float", "not_pick",
+                 "ignore_size", "rtl", "ltr", "animate", "animate_popup", "animate_right", "animate_left",
+                 "animate_down", "animate_up")
+        # Style words are compared without regard to case.
+        elements = [window("w%d" % index, 0, 0, 10, 10, style=(word.upper() if index % 2 else word,))
+                    for index, word in enumerate(words)]
+        before = errorLog()
+        root = loadData(layout(elements, style=("float", "Not_Pick")))
+        self.assertEqual(len(root.ElementDictionary), len(words))
+        self.assertNotIn(b"Unknown window flag", errorLog()[len(before):])
+
+    def test_style_words_act_on_the_loaded_windows(self):
+        body = layout([
+            window("moved", 10, 10, 20, 20, style=("movable",)),
+            window("restricted", 10, 40, 20, 20, style=("movable", "restrict_x")),
+            window("unpicked", 10, 70, 20, 20, style=("movable", "not_pick")),
+            window("rtl", 60, 10, 20, 20, style=("rtl",)),
+            window("back", 60, 40, 20, 20, style=("rtl", "ltr")),
+        ])
+        root = loadData(body)
+        root.Show()
+        cases = [("moved", (30, 15)), ("restricted", (10, 45)), ("unpicked", (10, 70))]
+        for name, place in cases:
+            with self.subTest(name=name):
+                left, top = rect(root.GetChild(name))[:2]
+                fx.press(left + 5, top + 5)
+                fx.move(left + 25, top + 10)
+                fx.release(left + 25, top + 10)
+                self.assertEqual(root.GetChild(name).GetLocalPosition(), place)
+        fx.moveAway()
+        self.assertEqual((wndMgr.IsRTL(root.GetChild("rtl").hWnd), wndMgr.IsRTL(root.GetChild("back").hWnd)), (1, 0))
 
     def test_a_style_text_is_walked_letter_by_letter(self):
         root = RecordingWindow()
@@ -301,8 +341,8 @@ BASE = {"name": "e", "x": 1, "y": 2}
 
 
 class ElementLoaderTest(unittest.TestCase):
-    """The calls each element loader makes on its widget, for every type word (the controls of
-    some words are built later; their loaders are shown here on a recording widget)."""
+    """The calls each element loader makes on its widget, in order, for every type word, shown
+    on a recording widget."""
 
     def run_loader(self, loaderName, keys):
         widget = Recorder()
@@ -496,6 +536,18 @@ class LoadedControlsTest(unittest.TestCase):
             {"name": "brown", "type": "scrollbar_brown", "x": 0, "y": 0, "size": 120},
             {"name": "thinscroll", "type": "thin_scrollbar", "x": 0, "y": 0, "size": 120},
             {"name": "smallscroll", "type": "small_thin_scrollbar", "x": 0, "y": 0, "size": 120},
+            {"name": "edit", "type": "editline", "x": 0, "y": 0, "width": 80, "height": 16, "input_limit": 12,
+             "text": "typed"},
+            {"name": "editnew", "type": "editline_new", "x": 0, "y": 0, "width": 80, "height": 16, "input_limit": 12,
+             "info_msg": "hint"},
+            {"name": "editcentred", "type": "editline_centered", "x": 0, "y": 0, "width": 80, "height": 16,
+             "input_limit": 12},
+            {"name": "cool", "type": "cool_text", "x": 0, "y": 0, "text": "1000"},
+            {"name": "gauge", "type": "gauge", "x": 0, "y": 0, "width": 100, "color": "red"},
+            {"name": "slider", "type": "sliderbar", "x": 0, "y": 0},
+            {"name": "optionslider", "type": "sliderbar_game_option", "x": 0, "y": 0},
+            {"name": "biolog", "type": "checkboxbiolog", "x": 0, "y": 0, "text": "check"},
+            {"name": "biologmessage", "type": "checkboxbiologmessage", "x": 0, "y": 0},
         ]
         classes = {"button": ui.Button, "radio": ui.RadioButton, "toggle": ui.ToggleButton, "mark": ui.MarkBox,
                    "image": ui.ImageBox, "expanded": ui.ExpandedImageBox, "ani": ui.AniImageBox, "text": ui.TextLine,
@@ -503,7 +555,11 @@ class LoadedControlsTest(unittest.TestCase):
                    "bwt": ui.BoardWithTitleBar, "thin": ui.ThinBoard, "circleboard": ui.ThinBoardCircle,
                    "box": ui.Box, "bar": ui.Bar, "line": ui.Line, "circle": ui.Circle, "slot": ui.SlotWindow,
                    "grid": ui.GridSlotWindow, "slotbar": ui.SlotBar, "scroll": ui.ScrollBar,
-                   "brown": ui.ScrollBarBrown, "thinscroll": ui.ThinScrollBar, "smallscroll": ui.SmallThinScrollBar}
+                   "brown": ui.ScrollBarBrown, "thinscroll": ui.ThinScrollBar, "smallscroll": ui.SmallThinScrollBar,
+                   "edit": ui.EditLine, "editnew": ui.EditLineNew, "editcentred": ui.EditLineCentered,
+                   "cool": ui.CoolRefreshTextLine, "gauge": ui.Gauge, "slider": ui.SliderBar,
+                   "optionslider": ui.SliderBarGameOption, "biolog": ui.CheckBoxBiolog,
+                   "biologmessage": ui.CheckBoxBiologMessage}
         with logged() as log:
             root = loadData(layout(elements))
         self.assertEqual(log.lines(), [])
@@ -520,6 +576,8 @@ class LoadedControlsTest(unittest.TestCase):
         self.assertEqual(rect(root.GetChild("grid")), (5, 6, 3 * 34, 2 * 32))
         for name in ("scroll", "brown", "thinscroll", "smallscroll"):
             self.assertEqual(root.GetChild(name).GetHeight(), 120, name)
+        self.assertEqual((root.GetChild("edit").GetText(), root.GetChild("edit").max), ("typed", 12))
+        self.assertEqual(root.GetChild("gauge").GetWidth(), 100)
 
 
 class LoadedListsTest(unittest.TestCase):

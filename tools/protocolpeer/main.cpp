@@ -2,12 +2,15 @@
 // and guild-mark server that a client can log in to by hand.
 //
 //   protocolpeer [--account PORT] [--game PORT] [--channel PORT] [--mark PORT] [--x X] [--y Y]
+//                [--records FILE]
 //
 // The account server accepts every login and hands out a login key; the game server offers
 // one character, leads the client through handshake, login, select and loading into a small
 // playable session at the global position (X, Y) (see PlayableSession) and pings it every few
 // seconds; the channel server reports every channel as state 1; the
-// mark server knows no marks, sends no blocks and takes every upload.
+// mark server knows no marks, sends no blocks and takes every upload. With --records, every
+// record the game server takes from the client is written to FILE as one line of hex digits,
+// so that a test driving the client can check the client's records byte for byte.
 #include "PlayableSession.h"
 #include "ProtocolPeer.h"
 #include "ServerRecords.h"
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace
@@ -29,6 +33,14 @@ int IntegerArgument(int argc, char** argv, const char* name, int fallback)
         if (std::strcmp(argv[i], name) == 0)
             return std::atoi(argv[i + 1]);
     return fallback;
+}
+
+const char* TextArgument(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return argv[i + 1];
+    return nullptr;
 }
 
 uint16_t PortArgument(int argc, char** argv, const char* name, uint16_t fallback)
@@ -59,7 +71,18 @@ void ServeAccount(ProtocolPeer& peer, bool& greeted)
     }
 }
 
-void ServeGame(ProtocolPeer& peer, PlayableSession& session, bool& greeted, uint32_t& lastPing)
+// Each line is flushed at once: the test reads the file while the peer runs.
+void WriteRecord(std::FILE* log, const std::vector<uint8_t>& record)
+{
+    if (log == nullptr)
+        return;
+    for (const uint8_t byte : record)
+        std::fprintf(log, "%02x", byte);
+    std::fputc('\n', log);
+    std::fflush(log);
+}
+
+void ServeGame(ProtocolPeer& peer, PlayableSession& session, bool& greeted, uint32_t& lastPing, std::FILE* log)
 {
     if (!peer.IsConnected())
     {
@@ -75,6 +98,7 @@ void ServeGame(ProtocolPeer& peer, PlayableSession& session, bool& greeted, uint
     std::vector<uint8_t> record;
     while (peer.TakeRecord(&record))
     {
+        WriteRecord(log, record);
         bool close = false;
         for (const auto& answer : session.Answer(record, &close))
             peer.Send(answer);
@@ -151,6 +175,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "protocolpeer: cannot listen on the requested ports\n");
         return 1;
     }
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> recordLog(nullptr, &std::fclose);
+    if (const char* recordFile = TextArgument(argc, argv, "--records"))
+    {
+        recordLog.reset(std::fopen(recordFile, "w"));
+        if (!recordLog)
+        {
+            std::fprintf(stderr, "protocolpeer: cannot write the record file %s\n", recordFile);
+            return 1;
+        }
+    }
     std::printf("protocolpeer: account %u, game %u, channel %u, mark %u on 127.0.0.1\n", account.Port(), game.Port(),
                 channel.Port(), mark.Port());
     std::fflush(stdout);
@@ -166,7 +200,7 @@ int main(int argc, char** argv)
         channel.Pump();
         mark.Pump();
         ServeAccount(account, accountGreeted);
-        ServeGame(game, session, gameGreeted, lastPing);
+        ServeGame(game, session, gameGreeted, lastPing, recordLog.get());
         ServeChannel(channel, game.Port());
         ServeMark(mark, markGreeted);
         if (channel.IsConnected() && !channel.HasPendingOutput() && channel.AcceptedCount() > 0)

@@ -43,6 +43,7 @@ import login_layout  # noqa: E402
 import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
+import loading_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -394,10 +395,11 @@ def main(argv):
         **taskbar_layouts.layout_files(),
         **sample_images.quest_biolog_pictures(),
         **sample_images.character_window_pictures(),
+        **loading_data.files(LOCALE_FOLDER),
         **sample_images.inventory_pictures(),
     })
     # Names without a folder live in the root pack, which the client always mounts.
-    root = {"readme.txt": README}
+    root = {"readme.txt": README, **loading_data.root_files()}
     if args.frames is not None:
         root["standin_main.py"] = STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title}
     make_pack(args.packtool, os.path.join(pack_folder, "root"), root)

@@ -272,7 +272,7 @@ def game_option_pictures():
 
 # The item tooltip's socket frames (silver and gold, 32 x 32 as the socket rows draw them) and
 # the emoji of the wear lines: the sexes and the four classes, each a colour of its own.
-_TOOLTIP_EMOJI = ("female", "male", "warrior_m", "assassin_w", "sura_m", "shaman_w")
+_TOOLTIP_EMOJI = ("female", "male", "warrior_m", "assassin_w", "sura_m", "shaman_w", "key_shift", "key_lclick")
 
 
 def item_tooltip_pictures():

@@ -36,6 +36,15 @@ def present_layouts():
     return [name for name in listed_layouts() if os.path.isfile(os.path.join(FOLDER, name + ".py"))]
 
 
+def table_file(name):
+    """The file name a built-in layout module carries: its table path, or the checkout's source
+    when a development run serves the modules from a checkout."""
+    checkout = os.environ.get("CLIENT_SCRIPT_SOURCE_DIR")
+    if checkout:
+        return os.path.join(checkout, "uiscript", name + ".py")
+    return "uiscript/%s.py" % name
+
+
 class LayoutTableTest(unittest.TestCase):
     def test_the_table_holds_the_listed_layouts_whose_files_exist(self):
         self.assertGreater(len(listed_layouts()), 0)
@@ -52,7 +61,7 @@ class LayoutTableTest(unittest.TestCase):
                         sys.modules.pop(name, None)
                         module = importlib.import_module(name)
                         self.assertEqual(module.__name__, name)
-                        self.assertEqual(module.__file__, "uiscript/%s.py" % name)
+                        self.assertEqual(module.__file__, table_file(name))
                         self.assertIsInstance(module.window, dict)
             finally:
                 del builtins.SCREEN_WIDTH, builtins.SCREEN_HEIGHT, builtins.PLAYER_NAME_MAX_LEN
