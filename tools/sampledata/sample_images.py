@@ -305,15 +305,16 @@ def affect_pictures():
         files["hidecostume/button_%s_1.tga" % look] = framed_tga(17, 15, argb | 0x00303030, 0xFFFFFFFF)
     return files
 def target_board_pictures():
-    """The target board's information, drop, auto-farm and costume-eye buttons, its right-to-left
-    action buttons, the element icons, the information board's separator and the drop grid's
-    cell."""
+    """The target board's information, drop, auto-farm and costume-eye buttons, its action buttons
+    (left-to-right and right-to-left), the element icons, the information board's separator and
+    the drop grid's cell."""
     files = {}
     for stem, argb in (("xl_info_1_", 0xFF3060C0), ("share_", 0xFF30A060), ("click_", 0xFFC09030)):
         for state, shade in zip((1, 2, 3), (0, 0x202020, -0x101010)):
             files["target_button/%s%d.png" % (stem, state)] = png(16, 16, argb + shade)
     files["target_button/xl_eye_1.png"] = png(16, 16, 0xFFE0E0E0)
     _button_states(files, "d:/quor vuva/ui/public/Small_Button_0%d.sub", 43, 18, _BUTTON_COLOURS)
+    _button_states(files, "d:/quor vuva/ui/public/small_thin_button_0%d.sub", 61, 18, _BUTTON_COLOURS)
     for index, word in enumerate(("elect", "fire", "ice", "wind", "earth", "dark")):
         files.update(sub_sprite("d:/quor vuva/ui/game/12zi/element/%s.sub" % word, 22, 22, _colour(index)))
     files["d:/quor vuva/ui/seperator.tga"] = _separator_tga(300, 20, 0xFF806040)
