@@ -373,6 +373,30 @@ _REMOTE_KEYS = (("red", 42, 34), ("key", 42, 34), ("key", 44, 33), ("key", 54, 3
                 ("key", 44, 34), ("category", 72, 29))
 
 
+def scroll_bar_and_board_pictures():
+    """The widget pieces the character, details and biologist windows show through the ui module:
+    the classic scroll bar (its thumb pieces and arrow buttons), the new-style scroll bar (track and
+    thumb), the horizontal bar and the round-cornered thin board."""
+    files = {}
+    pattern = "d:/quor vuva/ui/pattern/"
+    for piece, height in (("Top", 4), ("Middle", 1), ("Bottom", 4)):
+        files[pattern + "ScrollBar_%s.tga" % piece] = tga(10, height, 0xFF808080)
+    for direction in ("up", "down"):
+        _button_states(files, "d:/quor vuva/ui/public/scrollbar_%s_button_0%%d.sub" % direction, 17, 17,
+                       _BUTTON_COLOURS)
+    for piece in ("left", "center", "right"):
+        files[pattern + "horizontalbar_%s.tga" % piece] = tga(32, 17, 0xFF403828)
+    for piece, height in (("top", 4), ("scale", 1), ("bottom", 4), ("mid", 1)):
+        files["scrollbar_ex/scrollbar_%s.tga" % piece] = tga(10, height, 0xFF909090)
+    for piece, height in (("top", 4), ("mid", 1), ("bottom", 4)):
+        files["scrollbar_ex/scroll_%s.tga" % piece] = tga(10, height, 0xFF303030)
+    for corner in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
+        files[pattern + "thinboardcircle/ThinBoard_Corner_%s_Circle.tga" % corner] = tga(4, 4, 0xC0202020)
+    for line in ("Left", "Right", "Top", "Bottom"):
+        files[pattern + "thinboardcircle/ThinBoard_Line_%s_Circle.tga" % line] = tga(4, 4, 0xC0202020)
+    return files
+
+
 def world_tv_pictures(locale_folder):
     """The world TV remote (its body and keys in three states), the catalog's entry keys, and the web page window's layout, read from the locale
     folder."""
