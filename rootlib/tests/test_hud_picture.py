@@ -49,26 +49,13 @@ PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "
 _contexts = []
 
 
-def samplePictures():
-    """The sample pack's pictures the four windows name, in the order the pack generator merges
-    them (a later piece gives a shared picture alike, and wins)."""
-    images = SAMPLE.sample_images
-    files = {}
-    for piece in (SAMPLE.interface_pictures(), SAMPLE.intro_pictures(), images.common_dialog_pictures(),
-                  images.system_dialog_pictures(), images.chat_pictures(), images.affect_pictures(),
-                  images.target_board_pictures(), images.minimap_pictures(SAMPLE.LOCALE_FOLDER),
-                  SAMPLE.login_layout.files(), images.taskbar_pictures()):
-        files.update(piece)
-    return files
-
-
 def writeSamplePictures():
-    for name, data in samplePictures().items():
+    for name, data in SAMPLE.sample_pack_files().items():
         name = name.lower()
         if os.path.dirname(name):
             os.makedirs(os.path.dirname(name), exist_ok=True)
         if isinstance(data, str):
-            data = data.encode("ascii")
+            data = data.encode(SAMPLE.CODE_PAGE)
         # Sprite files name their picture with the case of the layouts; the folder here is lower case.
         if name.endswith(".sub"):
             data = data.lower()
