@@ -138,13 +138,13 @@ class LayoutLoadTest(unittest.TestCase):
 
 
 def sample_data_layouts():
-    """The layout files the sample data set's packs hold, which the windows read by file name."""
+    """The layout files the sample data set's packs hold, which the windows read by file name:
+    the layout modules, and the game option pages, which carry no extension."""
     from bootstrapfixture import SAMPLE
     sys.path.insert(0, os.path.dirname(SAMPLE.__file__))
     import game_option_pages
-    import taskbar_layouts
-    files = dict(taskbar_layouts.layout_files(), **game_option_pages.page_files())
-    files.update((name, text) for name, text in SAMPLE.login_layout.files().items() if name.endswith(".py"))
+    files = {name: text for name, text in SAMPLE.sample_pack_files().items() if name.lower().endswith(".py")}
+    files.update(game_option_pages.page_files())
     return files
 
 
