@@ -305,15 +305,16 @@ def affect_pictures():
         files["hidecostume/button_%s_1.tga" % look] = framed_tga(17, 15, argb | 0x00303030, 0xFFFFFFFF)
     return files
 def target_board_pictures():
-    """The target board's information, drop, auto-farm and costume-eye buttons, its right-to-left
-    action buttons, the element icons, the information board's separator and the drop grid's
-    cell."""
+    """The target board's information, drop, auto-farm and costume-eye buttons, its action buttons
+    (left-to-right and right-to-left), the element icons, the information board's separator and
+    the drop grid's cell."""
     files = {}
     for stem, argb in (("xl_info_1_", 0xFF3060C0), ("share_", 0xFF30A060), ("click_", 0xFFC09030)):
         for state, shade in zip((1, 2, 3), (0, 0x202020, -0x101010)):
             files["target_button/%s%d.png" % (stem, state)] = png(16, 16, argb + shade)
     files["target_button/xl_eye_1.png"] = png(16, 16, 0xFFE0E0E0)
     _button_states(files, "d:/quor vuva/ui/public/Small_Button_0%d.sub", 43, 18, _BUTTON_COLOURS)
+    _button_states(files, "d:/quor vuva/ui/public/small_thin_button_0%d.sub", 61, 18, _BUTTON_COLOURS)
     for index, word in enumerate(("elect", "fire", "ice", "wind", "earth", "dark")):
         files.update(sub_sprite("d:/quor vuva/ui/game/12zi/element/%s.sub" % word, 22, 22, _colour(index)))
     files["d:/quor vuva/ui/seperator.tga"] = _separator_tga(300, 20, 0xFF806040)
@@ -370,6 +371,30 @@ def minimap_pictures(locale_folder):
 # The world TV remote's key pictures: style and size, as the remote names them.
 _REMOTE_KEYS = (("red", 42, 34), ("key", 42, 34), ("key", 44, 33), ("key", 54, 33), ("key", 48, 30),
                 ("key", 44, 34), ("category", 72, 29))
+
+
+def scroll_bar_and_board_pictures():
+    """The widget pieces the character, details and biologist windows show through the ui module:
+    the classic scroll bar (its thumb pieces and arrow buttons), the new-style scroll bar (track and
+    thumb), the horizontal bar and the round-cornered thin board."""
+    files = {}
+    pattern = "d:/quor vuva/ui/pattern/"
+    for piece, height in (("Top", 4), ("Middle", 1), ("Bottom", 4)):
+        files[pattern + "ScrollBar_%s.tga" % piece] = tga(10, height, 0xFF808080)
+    for direction in ("up", "down"):
+        _button_states(files, "d:/quor vuva/ui/public/scrollbar_%s_button_0%%d.sub" % direction, 17, 17,
+                       _BUTTON_COLOURS)
+    for piece in ("left", "center", "right"):
+        files[pattern + "horizontalbar_%s.tga" % piece] = tga(32, 17, 0xFF403828)
+    for piece, height in (("top", 4), ("scale", 1), ("bottom", 4), ("mid", 1)):
+        files["scrollbar_ex/scrollbar_%s.tga" % piece] = tga(10, height, 0xFF909090)
+    for piece, height in (("top", 4), ("mid", 1), ("bottom", 4)):
+        files["scrollbar_ex/scroll_%s.tga" % piece] = tga(10, height, 0xFF303030)
+    for corner in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
+        files[pattern + "thinboardcircle/ThinBoard_Corner_%s_Circle.tga" % corner] = tga(4, 4, 0xC0202020)
+    for line in ("Left", "Right", "Top", "Bottom"):
+        files[pattern + "thinboardcircle/ThinBoard_Line_%s_Circle.tga" % line] = tga(4, 4, 0xC0202020)
+    return files
 
 
 def world_tv_pictures(locale_folder):
@@ -524,7 +549,8 @@ def character_window_pictures():
     files.update(sub_sprite(public + "Slot_Base.sub", 32, 32, 0xFF202020))
     files.update(sub_sprite(root + "box_face.sub", 50, 50, 0xFF605040))
     files.update(sub_sprite(root + "face_warrior.sub", 44, 44, 0xFFC0A080))
-    for race in ("warrior_m", "warrior_w", "assassin_m", "assassin_w", "sura_m", "sura_w", "shaman_m", "shaman_w"):
+    for race in ("warrior_m", "warrior_w", "assassin_m", "assassin_w", "sura_m", "sura_w", "shaman_m", "shaman_w",
+                 "wolfman_m"):
         files["icon/face/%s.tga" % race] = tga(44, 44, 0xFFC0A080)
     for name, width, height in (("level_exp_info", 232, 25), ("base_info_bar", 232, 20),
                                 ("char_info_status_img", 60, 16), ("char_info_status_plus_img", 50, 16),
