@@ -306,7 +306,7 @@ LOCALE_GAME = [
     ('EXCHANGE_CANT_EDIT_MONEY', 'Exchange cant edit money', ''),
     ('EXCHANGE_FAILURE_EQUIP_ITEM', 'Exchange failure equip item', ''),
     ('EXCHANGE_MONEY', 'Exchange money', ''),
-    ('EXCHANGE_TITLE', 'Exchange title: %s', ''),
+    ('EXCHANGE_TITLE', 'Trade with %s (level %s)', ''),
     ('EXP_EVENT', 'Exp event', ''),
     ('FAST_ALIGNMENT_TEXT', 'Fast alignment text', ''),
     ('FAST_MOVE_TIME', 'Fast move time', ''),

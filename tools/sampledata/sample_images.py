@@ -731,3 +731,14 @@ def inventory_pictures():
         for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
             files[cape + "%s_%s.tga" % (stem, state)] = tga(10, 100, argb)
     return files
+
+
+def shop_pictures():
+    """The trade, shop and storage windows: the accept lamps, the separator bar and the wide
+    money field (the buttons and slots they share come with the other dialogs)."""
+    files = {}
+    files.update(sub_sprite(WINDOWS + "accept_button_off.sub", 18, 18, 0xFF402020))
+    files.update(sub_sprite(WINDOWS + "accept_button_on.sub", 18, 18, 0xFF20C040))
+    files.update(sub_sprite(WINDOWS + "middlebar.sub", 4, 128, 0xFF605040))
+    files.update(_framed_sprite(PUBLIC + "parameter_slot_04.sub", 114, 18, 0xFF101010, 0xFF606060))
+    return files
