@@ -1,6 +1,11 @@
-"""The trade and shop windows' layouts that the client reads from the packs: the item mall's
-page board ("uiscript/mallpagedialog.py"), a board with a title bar that leaves room for the
-600 x 480 page at (10, 30)."""
+"""The trade, shop and storage windows' layouts that the client reads from the packs: the item
+mall's page board ("uiscript/mallpagedialog.py"), a board with a title bar that leaves room for
+the 600 x 480 page at (10, 30), and the storage password dialog of the common locale folder,
+which is the built-in reference layout of that dialog."""
+import os
+
+_CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+PASSWORD_LAYOUT_NAME = "locale/common/ui/passworddialog.py"
 
 MALL_PAGE_LAYOUT_NAME = "uiscript/mallpagedialog.py"
 
@@ -50,5 +55,10 @@ window = {
 '''
 
 
+def password_layout():
+    with open(os.path.join(_CHECKOUT, "uiscript", "passworddialog.py"), encoding="utf-8") as stream:
+        return stream.read()
+
+
 def layout_files():
-    return {MALL_PAGE_LAYOUT_NAME: MALL_PAGE_LAYOUT}
+    return {MALL_PAGE_LAYOUT_NAME: MALL_PAGE_LAYOUT, PASSWORD_LAYOUT_NAME: password_layout()}
