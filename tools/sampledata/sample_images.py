@@ -734,11 +734,17 @@ def inventory_pictures():
 
 
 def shop_pictures():
-    """The trade, shop and storage windows: the accept lamps, the separator bar and the wide
-    money field (the buttons and slots they share come with the other dialogs)."""
+    """The trade, shop, storage and remote NPC windows: the accept lamps, the separator bar, the
+    wide money field, the page tabs and the service buttons (the buttons and slots they share
+    come with the other dialogs)."""
     files = {}
     files.update(sub_sprite(WINDOWS + "accept_button_off.sub", 18, 18, 0xFF402020))
     files.update(sub_sprite(WINDOWS + "accept_button_on.sub", 18, 18, 0xFF20C040))
     files.update(sub_sprite(WINDOWS + "middlebar.sub", 4, 128, 0xFF605040))
     files.update(_framed_sprite(PUBLIC + "parameter_slot_04.sub", 114, 18, 0xFF101010, 0xFF606060))
+    # The safebox's page tabs and the remote NPC window's service buttons.
+    _button_states(files, WINDOWS + "tab_button_middle_0%d.sub", 52, 19, _BUTTON_COLOURS)
+    for stem in ("btn-1", "btn-2", "btn-3", "btn-4", "btn-5", "btn-6", "alternative/btn-10"):
+        for state, argb in zip("nhd", _BUTTON_COLOURS):
+            files["range_npc/%s-%s.png" % (stem, state)] = png(242, 44, argb)
     return files
