@@ -11,7 +11,6 @@ from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn, recordedEngineModule
 
-import app  # noqa: E402
 import chr  # noqa: E402
 import ime  # noqa: E402
 import item  # noqa: E402
