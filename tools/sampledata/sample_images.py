@@ -747,4 +747,7 @@ def shop_pictures():
     for stem in ("btn-1", "btn-2", "btn-3", "btn-4", "btn-5", "btn-6", "alternative/btn-10"):
         for state, argb in zip("nhd", _BUTTON_COLOURS):
             files["range_npc/%s-%s.png" % (stem, state)] = png(242, 44, argb)
+    # The currency exchange window's two tab strips.
+    for name, argb in (("tab_21.sub", 0xFF604020), ("tab_22.sub", 0xFF206040)):
+        files.update(sub_sprite("d:/quor vuva/ui/game/wonexchange/" + name, 196, 36, argb))
     return files
