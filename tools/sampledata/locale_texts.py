@@ -294,7 +294,7 @@ LOCALE_GAME = [
     ('EVOLUTION_RARITY_7', 'Evolution rarity 7', ''),
     ('EVOLUTION_WARNING', 'Evolution warning', ''),
     ('EVOLUTION_WEAPON_ONLY', 'Evolution weapon only', ''),
-    ('EXCHANGELOG_FAKETITLE', 'Exchangelog faketitle: %s', ''),
+    ('EXCHANGELOG_FAKETITLE', 'Trade of %s with %s', ''),
     ('EXCHANGELOG_INPUTDESC', 'Exchangelog inputdesc', ''),
     ('EXCHANGELOG_INPUTTITLE', 'Exchangelog inputtitle', ''),
     ('EXCHANGELOG_INPUT_NOT_ENOUGHT_SIZE', 'Exchangelog input not enought size', ''),

@@ -747,6 +747,11 @@ def shop_pictures():
     for stem in ("btn-1", "btn-2", "btn-3", "btn-4", "btn-5", "btn-6", "alternative/btn-10"):
         for state, argb in zip("nhd", _BUTTON_COLOURS):
             files["range_npc/%s-%s.png" % (stem, state)] = png(242, 44, argb)
+    # The trade log's row background, content area and selection marks.
+    files["exchange_log/row.png"] = png(400, 33, 0xFF201810)
+    files["exchange_log/content.png"] = png(362, 33, 0xFF282018)
+    files["exchange_log/selected.png"] = png(16, 16, 0xFF40C040)
+    files["exchange_log/not_selected.png"] = png(16, 16, 0xFF404040)
     # The currency exchange window's two tab strips.
     for name, argb in (("tab_21.sub", 0xFF604020), ("tab_22.sub", 0xFF206040)):
         files.update(sub_sprite("d:/quor vuva/ui/game/wonexchange/" + name, 196, 36, argb))
