@@ -28,6 +28,8 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
+        // The moves are stepped by the test alone: a loaded machine must not move the actors on.
+        platform::HoldMillisecondClock(true);
         platform::SetMillisecondClockOffset(0);
         m_range = m_manager->GetViewRange();
     }
@@ -35,6 +37,7 @@ protected:
     void TearDown() override
     {
         platform::SetMillisecondClockOffset(0);
+        platform::HoldMillisecondClock(false);
         m_actors.Destroy();
         CInstanceFixture::TearDown();
     }
