@@ -113,15 +113,60 @@ def icons():
     return files
 
 
+# The slot counts are drawn with the number pictures of the task bar's folder (which also
+# labels its quick slots 1 to 4): a 5 x 7 glyph per digit, white with a dark outline so that it
+# reads over any icon.
+NUMBER_FOLDER = "d:/quor vuva/ui/game/taskbar/"
+DIGITS = {
+    "0": ("01110", "10001", "10011", "10101", "11001", "10001", "01110"),
+    "1": ("00100", "01100", "00100", "00100", "00100", "00100", "01110"),
+    "2": ("01110", "10001", "00001", "00010", "00100", "01000", "11111"),
+    "3": ("11110", "00001", "00001", "01110", "00001", "00001", "11110"),
+    "4": ("00010", "00110", "01010", "10010", "11111", "00010", "00010"),
+    "5": ("11111", "10000", "11110", "00001", "00001", "10001", "01110"),
+    "6": ("00110", "01000", "10000", "11110", "10001", "10001", "01110"),
+    "7": ("11111", "00001", "00010", "00100", "01000", "01000", "01000"),
+    "8": ("01110", "10001", "10001", "01110", "10001", "10001", "01110"),
+    "9": ("01110", "10001", "10001", "01111", "00001", "00010", "01100"),
+}
+DIGIT_WIDTH, DIGIT_HEIGHT = 7, 9
+
+
+def _digit(rows):
+    def lit(x, y):
+        return 0 <= y - 1 < len(rows) and 0 <= x - 1 < len(rows[0]) and rows[y - 1][x - 1] == "1"
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, DIGIT_WIDTH, DIGIT_HEIGHT, 32, 0x28)
+    pixels = bytearray()
+    for y in range(DIGIT_HEIGHT):
+        for x in range(DIGIT_WIDTH):
+            if lit(x, y):
+                argb = 0xFFFFFFFF
+            elif any(lit(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                argb = 0xFF000000
+            else:
+                argb = 0
+            pixels += bytes((argb & 0xFF, (argb >> 8) & 0xFF, (argb >> 16) & 0xFF, (argb >> 24) & 0xFF))
+    return header + bytes(pixels)
+
+
+def count_digits():
+    files = {}
+    for digit, rows in DIGITS.items():
+        files[NUMBER_FOLDER + digit + ".tga"] = _digit(rows)
+        files[NUMBER_FOLDER + digit + ".sub"] = ("title subimage\nversion 2.0\nimage %s.tga\nleft 0\ntop 0\nright %d\n"
+                                                 "bottom %d\n" % (digit, DIGIT_WIDTH, DIGIT_HEIGHT))
+    return files
+
+
 def chest_drop():
     """The chest contents: no chest (a count of 0)."""
     return struct.pack("<I", 0)
 
 
 def files():
-    """The sample pack's entries with a folder: the icons and the chest drop table. The prototype
-    table needs the table writer: see item_proto."""
-    return {**icons(), CHEST_DROP: chest_drop()}
+    """The sample pack's entries with a folder: the icons, the count digits and the chest drop
+    table. The prototype table needs the table writer: see item_proto."""
+    return {**icons(), **count_digits(), CHEST_DROP: chest_drop()}
 
 
 def root_files():
