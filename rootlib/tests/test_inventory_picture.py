@@ -95,13 +95,15 @@ def tearDownModule():
 
 
 class InventoryPictureTest(unittest.TestCase):
-    def test_the_sample_items_carry_their_icons_from_the_pack(self):
-        for vnum, name in ((19, "Sword+9"), (11209, "Plate Armour+9"), (27001, "Red Potion (S)")):
+    def test_every_sample_item_carries_its_icon_from_the_pack(self):
+        for vnum, name, _, _, size in (entry[:5] for entry in ITEM_DATA.ITEMS):
             item.SelectItem(vnum)
             self.assertEqual(item.GetItemName(), name)
+            self.assertEqual(item.GetItemSize()[1], size)
             # The item data keeps its file names with back slashes.
             self.assertEqual(item.GetIconImageFileName().replace("\\", "/"), ITEM_DATA.icon_name(vnum))
             self.assertTrue(app.IsExistFile(ITEM_DATA.icon_name(vnum)))
+        self.assertTrue(app.IsExistFile(ITEM_DATA.icon_name(ITEM_DATA.DEFAULT_ICON_VNUM)))
 
     def test_the_filled_inventory(self):
         for cell, (vnum, count) in CELLS.items():
