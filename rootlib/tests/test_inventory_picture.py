@@ -89,6 +89,10 @@ def setUpModule():
 def tearDownModule():
     gc.collect()
     wndMgrTest.Update()
+    # The item table holds its icons' images, which the device's resource manager owns: a load
+    # of a locale without tables empties it while that manager is still there (the item list
+    # comes back, its icons not yet loaded).
+    app.LoadLocaleData("locale/none")
     fx.stopDevice()
     for context in reversed(_contexts):
         context.__exit__(None, None, None)
