@@ -48,6 +48,7 @@ import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
+import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
 
 STANDIN_MAIN = '''\
@@ -422,6 +423,8 @@ def sample_pack_files(title="SOREL105"):
         **sample_images.character_window_pictures(),
         **loading_data.files(LOCALE_FOLDER),
         **sample_images.inventory_pictures(),
+        **shop_layouts.layout_files(),
+        **sample_images.shop_pictures(),
         **item_data.files(),
     }
 
