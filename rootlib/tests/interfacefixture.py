@@ -9,10 +9,13 @@ import sys
 import types
 
 import app
-import configfixture  # noqa: F401  (loads the real configuration and locale modules)
+import configfixture
 import constInfo
 
 from uifixture import overridden
+
+# The real configuration and locale modules, loaded by the configuration fixture.
+localeInfo = configfixture.localeInfo
 
 # The window modules the interface imports at load, by the names it imports them under.
 WINDOW_MODULES = (
@@ -76,7 +79,7 @@ class StandInWindow(object):
     (label, member, args); Show/Open and Hide/Close keep a shown flag that IsShow answers."""
 
     def __init__(self, log, label, args, answers):
-        self.__dict__.update(log=log, label=label, shown=False, answers=answers, args=args)
+        self.__dict__.update(log=log, label=label, shown=False, answers=answers, args=args, own=[])
         self.__dict__.update(WINDOW_ATTRIBUTES.get(label, {}))
 
     def __getattr__(self, name):
@@ -89,6 +92,7 @@ class StandInWindow(object):
 
     def Record(self, member, args):
         self.log.append((self.label, member, args))
+        self.own.append((member, args))
         if member in SHOWING:
             self.shown = True
         elif member in HIDING:
@@ -184,7 +188,11 @@ class Loaded(object):
                 if entry[0] == label and (member is None or entry[1] == member)]
 
     def clear(self):
+        """Forgets the calls so far (the logs hold their arguments, the interface among them)."""
         del self.log[:]
+        for standIn in self.standIns.values():
+            for window in standIn.made:
+                del window.own[:]
 
 
 def _moduleNames(name):
