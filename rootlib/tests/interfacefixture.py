@@ -199,17 +199,29 @@ def _moduleNames(name):
     return {key for key in sys.modules if key.lower() == name.lower()}
 
 
+def _importable(name):
+    try:
+        importlib.import_module(name)
+    except ImportError:
+        return False
+    return True
+
+
 @contextlib.contextmanager
-def interfaceModule(appValues=None, configValues=None, missing=(), answers=None):
+def interfaceModule(appValues=None, configValues=None, missing=(), answers=None, real=()):
     """Loads the interface module anew under the given switches with every window module a
-    recording stand-in (`missing` names window modules that then fail to import). The module
-    loaded before and the real window modules are put back afterwards."""
+    recording stand-in (`missing` names window modules that then fail to import, `real` those
+    that stay the real module where it can be imported). The module loaded before and the real
+    window modules are put back afterwards."""
     log = []
     answers = dict(answers or {})
-    standIns = {name: StandInModule(name, log, answers) for name in WINDOW_MODULES if name not in missing}
+    real = {name for name in real if _importable(name)}
+    standIns = {name: StandInModule(name, log, answers) for name in WINDOW_MODULES
+                if name not in missing and name not in real}
     touched = set()
     for name in WINDOW_MODULES + ("interfacemodule",):
-        touched |= _moduleNames(name)
+        if name not in real:
+            touched |= _moduleNames(name)
     saved = {key: sys.modules[key] for key in touched}
     for key in touched:
         del sys.modules[key]
@@ -226,6 +238,8 @@ def interfaceModule(appValues=None, configValues=None, missing=(), answers=None)
             yield Loaded(module, log, answers, standIns)
     finally:
         for name in WINDOW_MODULES + ("interfacemodule",):
+            if name in real:
+                continue
             for key in _moduleNames(name):
                 del sys.modules[key]
         sys.modules.update(saved)
