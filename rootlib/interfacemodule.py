@@ -90,9 +90,8 @@ if app.QEL_ENABLE_LINK_IN_CHAT:
         if not (url.startswith("http://") or url.startswith("https://")) or not _py2compat.is_web_address(url):
             dbg.TraceError("Invalid url %s" % url)
             return
-        # The engine offers scripts no hand-off to the system's browser outside its web page
-        # window, so a checked address is refused with a line instead of being dropped silently.
-        dbg.TraceError("open_url_in_browser: the client cannot hand addresses to the web browser")
+        if not app.OpenWebAddress(url):
+            dbg.TraceError("open_url_in_browser: the web browser was not opened for the address")
 
 if app.QEL_ENABLE_RANGE_NPC_SYSTEM:
     import uirangenpc

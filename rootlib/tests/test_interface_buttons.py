@@ -8,6 +8,7 @@ from gamefixture import recordedEngineModule
 from test_interface_owner import recordedTraceError
 from uifixture import overridden
 
+import app
 import constInfo
 import player
 import wndMgr
@@ -229,12 +230,26 @@ class ChatLinkTest(Built):
             self.assertIs(self.interface.OpenLinkQuestionDialog, second)
             self.assertIn(("SetText", (L.CHAT_OPEN_LINK,)), second.own)
             accept = [args[0] for member, args in second.own if member == "SetAcceptEvent"][0]
-            errors = []
-            with recordedTraceError(errors):
+            opened = []
+            with overridden(app, OpenWebAddress=lambda url: opened.append(url) or True):
                 accept()
                 self.interface.AnswerOpenLink(True)
             self.assertIsNone(self.interface.OpenLinkQuestionDialog)
-            self.assertEqual(len(errors), 1, "a checked address is answered once")
+            self.assertEqual(opened, ["https://example.net"], "the newest address opens once")
+
+    def test_cancelling_opens_nothing_and_a_refused_address_is_logged(self):
+        opened, errors = [], []
+        with overridden(constInfo, link=""), recordedTraceError(errors), \
+                overridden(app, OpenWebAddress=lambda url: opened.append(url) and False):
+            self.interface.MakeHyperlinkTooltip("web:example.org")
+            cancel = [args[0] for member, args in self.interface.OpenLinkQuestionDialog.own
+                      if member == "SetCancelEvent"][0]
+            cancel()
+            self.assertEqual(opened, [])
+            self.interface.MakeHyperlinkTooltip("web:example.org")
+            self.interface.AnswerOpenLink(True)
+        self.assertEqual(opened, ["http://example.org"])
+        self.assertEqual(errors, ["open_url_in_browser: the web browser was not opened for the address"])
 
     def test_server_links_are_asked_for_as_well_and_bad_addresses_refused(self):
         with overridden(constInfo, link=""):

@@ -395,6 +395,7 @@ def main(argv):
         **taskbar_layouts.layout_files(),
         **sample_images.quest_biolog_pictures(),
         **sample_images.character_window_pictures(),
+        **sample_images.interface_owner_pictures(),
         **loading_data.files(LOCALE_FOLDER),
     })
     # Names without a folder live in the root pack, which the client always mounts.

@@ -647,3 +647,12 @@ def attach_dialog_pictures():
             files.update(sub_sprite(PUBLIC + "%s0%d.sub" % (stem, state), 61, 21, argb))
     files.update(sub_sprite(WINDOWS + "attach_varek_arrow.sub", 40, 16, 0xFFC0A040))
     return files
+
+
+def interface_owner_pictures():
+    """The interface owner's button columns: the whisper notification's mail button and the
+    quest notification's closed and open letters."""
+    files = sub_sprite("d:/quor vuva/ui/game/windows/btn_mail_up.sub", 32, 32, 0xFFE0C040)
+    files["season1/icon/scroll_close.tga"] = framed_tga(32, 32, 0xFFC0A060, 0xFF604020)
+    files["season1/icon/scroll_open.tga"] = framed_tga(32, 32, 0xFFE0C080, 0xFF604020)
+    return files
