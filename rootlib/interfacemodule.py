@@ -867,7 +867,8 @@ class Interface(object):
             self.wndAcceAbsorption.Hide()
             if self.wndInventory:
                 self.wndInventory.SetAcceWindow(self.wndAcceCombine, self.wndAcceAbsorption)
-            if self.wndInventoryNew and app.QEL_ENABLE_SPECIAL_STORAGE:
+            # Without the special storage its attribute does not exist at all.
+            if app.QEL_ENABLE_SPECIAL_STORAGE and self.wndInventoryNew:
                 self.wndInventoryNew.SetAcceWindow(self.wndAcceCombine, self.wndAcceAbsorption)
 
     if app.QEL_ENABLE_CUBE_RENEWAL:
@@ -1818,8 +1819,12 @@ class Interface(object):
             return
         if app.QEL_ENABLE_LINK_IN_CHAT and kind in ("web", "sysweb") and len(tokens) > 1:
             link = tokens[1].replace("XxX", "://")
-            if kind == "web" and not (link.startswith("http://") or link.startswith("https://")):
+            hasScheme = link.startswith("http://") or link.startswith("https://")
+            if kind == "web" and not hasScheme:
                 link = "http://" + link
+            if kind == "sysweb" and not hasScheme:
+                open_url_in_browser(link)
+                return
             self.__AskOpenLink(link)
 
     if app.QEL_ENABLE_LINK_IN_CHAT:

@@ -258,9 +258,13 @@ class ChatLinkTest(Built):
             self.assertIsNotNone(self.interface.OpenLinkQuestionDialog)
         errors = []
         with recordedTraceError(errors):
+            self.interface.OpenLinkQuestionDialog = None
+            self.interface.MakeHyperlinkTooltip("sysweb:example.net")
+            self.assertIsNone(self.interface.OpenLinkQuestionDialog)
             self.module.open_url_in_browser("ftp://example.net")
             self.module.open_url_in_browser("http://exa mple.net")
-        self.assertEqual(errors, ["Invalid url ftp://example.net", "Invalid url http://exa mple.net"])
+        self.assertEqual(errors, ["Invalid url example.net", "Invalid url ftp://example.net",
+                                  "Invalid url http://exa mple.net"])
 
     def test_links_of_switched_off_kinds_do_nothing(self):
         with fx.interfaceModule({"QEL_ENABLE_LINK_IN_CHAT": 0, "QEL_ENABLE_PM_ON_NAME": 0}) as loaded:

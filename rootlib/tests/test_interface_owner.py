@@ -92,9 +92,13 @@ class ConstructionTest(unittest.TestCase):
                 self.assertEqual(setting.called("SetInterfaceHandler"), [(interface,)])
                 self.assertEqual(events.called("SetInterfaceWindow"), [(interface,)])
                 del setting.calls[:], events.calls[:], interface
+                # The engine may keep the registered object until the next game phase's
+                # interface registers in its place; then the old one goes and withdraws.
+                nextInterface = loaded.module.Interface()
                 gc.collect()
                 self.assertEqual(setting.called("DestroyInterfaceHandler"), [()])
-                self.assertEqual(events.called("SetInterfaceWindow"), [(None,)])
+                self.assertIn((None,), events.called("SetInterfaceWindow"))
+                del setting.calls[:], events.calls[:], nextInterface
 
     def test_construction_values_and_switch_gated_attributes(self):
         with fx.interfaceModule() as loaded:
@@ -170,6 +174,13 @@ class BuildTest(unittest.TestCase):
             self.assertEqual(loaded.new().count("uiTip.TipBoard"), 1)
             self.assertIs(interface.DRAGON_SOUL_IS_QUALIFIED, True)
             self.assertEqual(loaded.calls("uiSafebox.SafeboxWindow", "BindInterface"), [])
+
+    def test_sash_windows_without_the_special_storage(self):
+        with fx.interfaceModule({"QEL_ENABLE_SPECIAL_STORAGE": 0}) as loaded:
+            interface = fx.builtInterface(loaded)
+            self.assertEqual(loaded.calls("uiInventory.InventoryWindow", "SetAcceWindow"),
+                             [(interface.wndAcceCombine, interface.wndAcceAbsorption)])
+            self.assertFalse(hasattr(interface, "wndInventoryNew"))
 
     def test_the_chat_window_and_the_wheel_icon_are_placed_from_the_screen_size(self):
         for width, height, chatX, iconX in ((1024, 768, 212, 828), (1366, 768, 383, 1170)):
@@ -530,8 +541,11 @@ class WeakCallbackTest(unittest.TestCase):
             interface.Close()
             loaded.clear()
             del interface
+            # The engine lets go of the closed interface when the next one registers.
+            nextInterface = loaded.module.Interface()
             gc.collect()
             self.assertIsNone(reference())
+            del nextInterface
             with self.assertRaises(ReferenceError):
                 callback("Friend")
 
