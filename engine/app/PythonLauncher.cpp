@@ -33,6 +33,21 @@ constexpr const char* kSourceOnlyImports =
     "    sys.path_importer_cache.clear()\n"
     "_client_source_only_imports()\n"
     "del _client_source_only_imports\n";
+
+// The frozen-module importer gives a frozen package its folder in the library (sys._stdlib_dir,
+// which a fixed module path leaves unset) as its path, where the submodules that are not frozen
+// are found (the codecs of encodings, say). The packages imported while the interpreter started
+// came before the folder was known and get it here.
+constexpr const char* kFrozenPackageFolders =
+    "def _client_frozen_package_folders():\n"
+    "    import sys\n"
+    "    for name, module in list(sys.modules.items()):\n"
+    "        spec = getattr(module, '__spec__', None)\n"
+    "        path = getattr(module, '__path__', None)\n"
+    "        if spec is not None and spec.origin == 'frozen' and path == []:\n"
+    "            path.append(sys._stdlib_dir + '/' + name.replace('.', '/'))\n"
+    "_client_frozen_package_folders()\n"
+    "del _client_frozen_package_folders\n";
 std::vector<std::string> g_callTrace;
 
 bool AppendWidePath(PyConfig& config, const char* path)
@@ -79,6 +94,15 @@ bool StartInterpreter(const char* programName)
     if (PyStatus_Exception(status))
     {
         TraceError("CPythonLauncher::Create: the interpreter did not start: %s", status.err_msg ? status.err_msg : "");
+        return false;
+    }
+    PyObject* folder = PyUnicode_DecodeFSDefault(CLIENT_PYTHON_STDLIB);
+    const bool folderSet = folder && PySys_SetObject("_stdlib_dir", folder) == 0;
+    Py_XDECREF(folder);
+    if (!folderSet)
+    {
+        PyErr_Clear();
+        TraceError("CPythonLauncher::Create: the library folder cannot be set");
         return false;
     }
     return true;
@@ -182,7 +206,8 @@ bool CPythonLauncher::Create(const char* programName)
     PyDict_SetItemString(m_mainDict, "__builtins__", builtins);
     Py_DECREF(builtins);
 
-    return RunLine(kSourceOnlyImports) && RunLine("import __main__") && RunLine("import sys");
+    return RunLine(kFrozenPackageFolders) && RunLine(kSourceOnlyImports) && RunLine("import __main__") &&
+           RunLine("import sys");
 }
 
 void CPythonLauncher::Finalize()

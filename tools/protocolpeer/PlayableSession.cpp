@@ -1,5 +1,7 @@
 #include "PlayableSession.h"
 
+#include <algorithm>
+
 namespace protocolpeer
 {
 namespace
@@ -13,6 +15,8 @@ constexpr uint32_t kMonsterRace = 101;
 constexpr uint8_t kEmpire = 1;
 constexpr uint16_t kInventoryCells = 180;
 constexpr std::size_t kChatHeadSize = 4; // header, length, type
+constexpr std::size_t kWhisperNameSize = 25;
+constexpr std::size_t kWhisperHeadSize = 3 + kWhisperNameSize; // header, length, partner
 
 struct StartItem
 {
@@ -100,6 +104,21 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
     return {records::Chat(type, kHeroVid, ("Hero : " + text).substr(0, kEchoMax))};
 }
 
+std::vector<PlayableSession::Record> PlayableSession::AnswerWhisper(const Record& record) const
+{
+    if (record.size() <= kWhisperHeadSize)
+        return {};
+    const auto nameBegin = record.begin() + 3;
+    const std::string partner(nameBegin, std::find(nameBegin, nameBegin + kWhisperNameSize, uint8_t(0)));
+    std::string text(record.begin() + kWhisperHeadSize, record.end());
+    text.resize(std::min(text.find('\0'), text.size()));
+    if (partner.empty() || text.empty())
+        return {};
+    // The partner is always online and says the same words back, as a normal whisper.
+    constexpr std::size_t kEchoMax = 8192;
+    return {records::Whisper(0, partner, text.substr(0, kEchoMax))};
+}
+
 std::vector<PlayableSession::Record> PlayableSession::AnswerShop(const Record& record)
 {
     if (record.size() < 2)
@@ -142,6 +161,8 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
         return EnterWorld();
     case 3:
         return AnswerChat(record, close);
+    case 19:
+        return AnswerWhisper(record);
     case 26:
         if (record.size() >= 5 &&
             uint32_t(record[1] | record[2] << 8 | record[3] << 16 | uint32_t(record[4]) << 24) == kShopkeeperVid)

@@ -12,7 +12,8 @@ namespace protocolpeer
 {
 // The game server's side of a small session to play by hand: one character ("Hero") led into
 // a field with a few monsters and a shopkeeper around it, an inventory with items, a quest
-// letter, chat lines echoed back, and the shopkeeper's shop (opened by clicking him, buying
+// letter, chat lines echoed back, whispers answered by their partner with the same words, and
+// the shopkeeper's shop (opened by clicking him, buying
 // puts the item into the next free inventory cell).
 class PlayableSession
 {
@@ -38,6 +39,7 @@ public:
 private:
     std::vector<Record> EnterWorld();
     std::vector<Record> AnswerChat(const Record& record, bool* close) const;
+    std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
     records::Actor Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
                          int32_t dy) const;

@@ -359,17 +359,32 @@ def main(argv):
     shutil.rmtree(pack_folder, ignore_errors=True)
     os.makedirs(pack_folder)
     write(os.path.join(pack_folder, "Index"), "PACK\n*\nsample\n")
-    # Pieces that name the same shared picture (a dialog button) give it alike; the later wins.
-    make_pack(args.packtool, os.path.join(pack_folder, "sample"), {
+    make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample_pack_files(args.title))
+    # Names without a folder live in the root pack, which the client always mounts.
+    root = {"readme.txt": README, **loading_data.root_files()}
+    if args.frames is not None:
+        root["standin_main.py"] = STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title}
+    make_pack(args.packtool, os.path.join(pack_folder, "root"), root)
+    if args.library:
+        shutil.rmtree(os.path.join(out, "lib"), ignore_errors=True)
+        shutil.copytree(args.library, os.path.join(out, "lib"))
+    return 0
+
+
+def sample_pack_files(title="SOREL105"):
+    """The sample pack's files by pack file name. Pieces that name the same shared picture (a
+    dialog button) give it alike; the later wins."""
+    return {
         **interface_pictures(),
         **intro_pictures(),
         **intro_files(),
         "sample/readme.txt": README,
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
-        LOCALE_FOLDER + "/locale_game.txt": locale_game_text(args.title),
+        LOCALE_FOLDER + "/locale_game.txt": locale_game_text(title),
         LOCALE_FOLDER + "/locale_interface.txt": locale_interface_text(),
         **sample_images.emotion_icons(),
         **sample_images.common_dialog_pictures(),
+        **sample_images.scroll_bar_and_board_pictures(),
         **sample_images.system_dialog_pictures(),
         **sample_images.render_preview_pictures(),
         **sample_images.chat_pictures(),
@@ -397,16 +412,8 @@ def main(argv):
         **sample_images.character_window_pictures(),
         **sample_images.interface_owner_pictures(),
         **loading_data.files(LOCALE_FOLDER),
-    })
-    # Names without a folder live in the root pack, which the client always mounts.
-    root = {"readme.txt": README, **loading_data.root_files()}
-    if args.frames is not None:
-        root["standin_main.py"] = STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title}
-    make_pack(args.packtool, os.path.join(pack_folder, "root"), root)
-    if args.library:
-        shutil.rmtree(os.path.join(out, "lib"), ignore_errors=True)
-        shutil.copytree(args.library, os.path.join(out, "lib"))
-    return 0
+        **sample_images.inventory_pictures(),
+    }
 
 
 if __name__ == "__main__":

@@ -272,7 +272,7 @@ def game_option_pictures():
 
 # The item tooltip's socket frames (silver and gold, 32 x 32 as the socket rows draw them) and
 # the emoji of the wear lines: the sexes and the four classes, each a colour of its own.
-_TOOLTIP_EMOJI = ("female", "male", "warrior_m", "assassin_w", "sura_m", "shaman_w")
+_TOOLTIP_EMOJI = ("female", "male", "warrior_m", "assassin_w", "sura_m", "shaman_w", "key_shift", "key_lclick")
 
 
 def item_tooltip_pictures():
@@ -305,15 +305,16 @@ def affect_pictures():
         files["hidecostume/button_%s_1.tga" % look] = framed_tga(17, 15, argb | 0x00303030, 0xFFFFFFFF)
     return files
 def target_board_pictures():
-    """The target board's information, drop, auto-farm and costume-eye buttons, its right-to-left
-    action buttons, the element icons, the information board's separator and the drop grid's
-    cell."""
+    """The target board's information, drop, auto-farm and costume-eye buttons, its action buttons
+    (left-to-right and right-to-left), the element icons, the information board's separator and
+    the drop grid's cell."""
     files = {}
     for stem, argb in (("xl_info_1_", 0xFF3060C0), ("share_", 0xFF30A060), ("click_", 0xFFC09030)):
         for state, shade in zip((1, 2, 3), (0, 0x202020, -0x101010)):
             files["target_button/%s%d.png" % (stem, state)] = png(16, 16, argb + shade)
     files["target_button/xl_eye_1.png"] = png(16, 16, 0xFFE0E0E0)
     _button_states(files, "d:/quor vuva/ui/public/Small_Button_0%d.sub", 43, 18, _BUTTON_COLOURS)
+    _button_states(files, "d:/quor vuva/ui/public/small_thin_button_0%d.sub", 61, 18, _BUTTON_COLOURS)
     for index, word in enumerate(("elect", "fire", "ice", "wind", "earth", "dark")):
         files.update(sub_sprite("d:/quor vuva/ui/game/12zi/element/%s.sub" % word, 22, 22, _colour(index)))
     files["d:/quor vuva/ui/seperator.tga"] = _separator_tga(300, 20, 0xFF806040)
@@ -370,6 +371,30 @@ def minimap_pictures(locale_folder):
 # The world TV remote's key pictures: style and size, as the remote names them.
 _REMOTE_KEYS = (("red", 42, 34), ("key", 42, 34), ("key", 44, 33), ("key", 54, 33), ("key", 48, 30),
                 ("key", 44, 34), ("category", 72, 29))
+
+
+def scroll_bar_and_board_pictures():
+    """The widget pieces the character, details and biologist windows show through the ui module:
+    the classic scroll bar (its thumb pieces and arrow buttons), the new-style scroll bar (track and
+    thumb), the horizontal bar and the round-cornered thin board."""
+    files = {}
+    pattern = "d:/quor vuva/ui/pattern/"
+    for piece, height in (("Top", 4), ("Middle", 1), ("Bottom", 4)):
+        files[pattern + "ScrollBar_%s.tga" % piece] = tga(10, height, 0xFF808080)
+    for direction in ("up", "down"):
+        _button_states(files, "d:/quor vuva/ui/public/scrollbar_%s_button_0%%d.sub" % direction, 17, 17,
+                       _BUTTON_COLOURS)
+    for piece in ("left", "center", "right"):
+        files[pattern + "horizontalbar_%s.tga" % piece] = tga(32, 17, 0xFF403828)
+    for piece, height in (("top", 4), ("scale", 1), ("bottom", 4), ("mid", 1)):
+        files["scrollbar_ex/scrollbar_%s.tga" % piece] = tga(10, height, 0xFF909090)
+    for piece, height in (("top", 4), ("mid", 1), ("bottom", 4)):
+        files["scrollbar_ex/scroll_%s.tga" % piece] = tga(10, height, 0xFF303030)
+    for corner in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
+        files[pattern + "thinboardcircle/ThinBoard_Corner_%s_Circle.tga" % corner] = tga(4, 4, 0xC0202020)
+    for line in ("Left", "Right", "Top", "Bottom"):
+        files[pattern + "thinboardcircle/ThinBoard_Line_%s_Circle.tga" % line] = tga(4, 4, 0xC0202020)
+    return files
 
 
 def world_tv_pictures(locale_folder):
@@ -524,7 +549,8 @@ def character_window_pictures():
     files.update(sub_sprite(public + "Slot_Base.sub", 32, 32, 0xFF202020))
     files.update(sub_sprite(root + "box_face.sub", 50, 50, 0xFF605040))
     files.update(sub_sprite(root + "face_warrior.sub", 44, 44, 0xFFC0A080))
-    for race in ("warrior_m", "warrior_w", "assassin_m", "assassin_w", "sura_m", "sura_w", "shaman_m", "shaman_w"):
+    for race in ("warrior_m", "warrior_w", "assassin_m", "assassin_w", "sura_m", "sura_w", "shaman_m", "shaman_w",
+                 "wolfman_m"):
         files["icon/face/%s.tga" % race] = tga(44, 44, 0xFFC0A080)
     for name, width, height in (("level_exp_info", 232, 25), ("base_info_bar", 232, 20),
                                 ("char_info_status_img", 60, 16), ("char_info_status_plus_img", 50, 16),
@@ -646,6 +672,64 @@ def attach_dialog_pictures():
         for state, argb in zip((0, 1, 2), _BUTTON_COLOURS):
             files.update(sub_sprite(PUBLIC + "%s0%d.sub" % (stem, state), 61, 21, argb))
     files.update(sub_sprite(WINDOWS + "attach_varek_arrow.sub", 40, 16, 0xFFC0A040))
+    return files
+
+
+def inventory_pictures():
+    """The inventory window and its side windows: the five equipment panel pages, the tabs, the
+    sort, shortcut and hide-costume buttons, the money and cheque fields, the belt inventory's
+    background and buttons, the costume window's background, the side-button column, the page
+    tab strip, the shop notification marker and the bravery cape window's pictures."""
+    windows = WINDOWS
+    files = {}
+    for page, argb in zip(range(1, 6), (0xFF302820, 0xFF282830, 0xFF283028, 0xFF302830, 0xFF303028)):
+        files["inventory/inventory_%d.png" % page] = framed_tga(156, 188, argb, 0xFF806040)
+    files.update(sub_sprite(windows + "equipment_base.sub", 156, 188, 0xFF302820))
+    for stem, width, height in (("tab_button_small_0%d.sub", 32, 16), ("tab_button_large_0%d.sub", 78, 19),
+                                ("tab_button_large_half_0%d.sub", 39, 19)):
+        _button_states(files, windows + stem, width, height, _BUTTON_COLOURS)
+    for name, width in (("parameter_slot_05", 100), ("gold_slot", 90), ("cheque_slot", 40)):
+        files.update(sub_sprite(PUBLIC + name + ".sub", width, 18, 0xFF202020))
+    files.update(sub_sprite(PUBLIC + "Slot_Base.sub", 32, 32, 0xFF202020))
+    files.update(sub_sprite(PUBLIC + "slot_base.sub", 32, 32, 0xFF202020))
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files["inventory/yenile_%s.png" % state] = png(24, 20, argb)
+    buttons = (("d:/quor vuva/ui/dragonsoul/dss_inventory_button_0%d.tga", 32, 32),
+               ("inventory/private_button_0%d.png", 32, 32), ("d:/quor vuva/ui/game/TaskBar/Mall_Button_0%d.tga", 32, 32),
+               ("d:/quor vuva/ui/game/taskbar/costume_Button_0%d.tga", 32, 32))
+    for pattern, width, height in buttons:
+        for state, argb in zip((1, 2, 3), _BUTTON_COLOURS):
+            name = pattern % state
+            files[name] = png(width, height, argb) if name.endswith(".png") else tga(width, height, argb)
+    for state, argb in (("show_0", 0xFF40A040), ("show_1", 0xFF60C060), ("hide_0", 0xFFA04040),
+                        ("hide_1", 0xFFC06060)):
+        files["hidecostume/button_%s.tga" % state] = tga(16, 16, argb)
+    belt = "d:/quor vuva/ui/game/belt_inventory/"
+    files[belt + "bg.tga"] = framed_tga(148, 139, 0xFF282018, 0xFF806040)
+    for stem in ("btn_minimize", "btn_expand"):
+        for state, argb in zip(("normal", "over", "down", "disabled"), _BUTTON_COLOURS + (0xFF202020,)):
+            files[belt + "%s_%s.tga" % (stem, state)] = tga(10, 30, argb)
+    files[belt + "slot_disabled.tga"] = tga(32, 32, 0xC0101010)
+    files["inventory/costume/new_costume_bg.png"] = framed_tga(119, 293, 0xFF282030, 0xFF806040)
+    for n in range(1, 12):
+        for state, argb in zip("nhd", _BUTTON_COLOURS):
+            files["inventory/menu/btn-%d-%s.png" % (n, state)] = png(34, 34, _colour(n) if state == "n"
+                                                                     else argb)
+    files["inventory/side_button.png"] = png(22, 22, 0xFF505050)
+    files["zubshop/lite/offer.tga"] = tga(16, 16, 0xFFE04040)
+    cape = "bravery_cape/"
+    files[cape + "bg.png"] = png(135, 128, 0xFF282018)
+    files[cape + "input_output.png"] = png(60, 18, 0xFF101010)
+    files[cape + "input_output.tga"] = tga(60, 18, 0xFF101010)
+    files[cape + "slider_bg.tga"] = tga(120, 8, 0xFF404040)
+    files[cape + "drag.tga"] = tga(10, 10, 0xFFC0C0C0)
+    for state, argb in zip(range(3), _BUTTON_COLOURS):
+        files[cape + "btn_%d.png" % state] = png(60, 21, argb)
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files[cape + "atak-%s.png" % state] = png(123, 21, argb)
+    for stem in ("btn_minimize", "btn_expand"):
+        for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
+            files[cape + "%s_%s.tga" % (stem, state)] = tga(10, 100, argb)
     return files
 
 

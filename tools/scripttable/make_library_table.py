@@ -13,7 +13,9 @@ out.
 With --frozen, the Python modules among those files are also compiled by this interpreter
 (the one the program embeds) and written to FROZEN.cpp as the program's table of frozen
 modules, so that a start imports them without compiling any source. Modules this interpreter
-already serves frozen are left to it, and packages to their folders.
+already serves frozen are left to it. Packages are frozen too: the frozen-module importer gives
+a frozen package its folder in the interpreter's library as its path, so the submodules that
+are not frozen (the codecs of encodings, say) are still found there.
 """
 import importlib
 import os
@@ -76,10 +78,7 @@ def write_frozen_table(out_path, files):
     for name, path in files:
         found = module_name(name)
         # The import system's own modules are the running instances the interpreter starts with.
-        # A package stays with its folder: a frozen package has no folder to find the
-        # submodules that are not frozen (the codecs of encodings, say); its frozen submodules
-        # are still found first.
-        if not found or found[1] or _imp.is_frozen(found[0]) or found[0] in IMPORT_SYSTEM:
+        if not found or _imp.is_frozen(found[0]) or found[0] in IMPORT_SYSTEM:
             continue
         with open(path, "rb") as f:
             source = f.read()

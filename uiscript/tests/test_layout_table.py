@@ -113,6 +113,53 @@ class LayoutLoadTest(unittest.TestCase):
                         self.assertIsInstance(window.GetChild(element), self.ui.Window, element)
         wndMgr.SetScreenSize(*self.size)
 
+    def test_every_layout_of_the_sample_data_set_loads_from_the_packs_with_its_named_elements(self):
+        import utils
+        import wndMgr
+        from uifixture import overridden
+        files = sample_data_layouts()
+        self.assertTrue(files)
+        with overridden(utils, pack=PackedFiles(files)):
+            for width, height in ((800, 600), (1024, 768)):
+                for name, text in sorted(files.items()):
+                    with self.subTest(layout=name, width=width):
+                        wndMgr.SetScreenSize(width, height)
+                        values = {"SCREEN_WIDTH": width, "SCREEN_HEIGHT": height,
+                                  "PLAYER_NAME_MAX_LEN": chr.PLAYER_NAME_MAX_LEN}
+                        exec(text, values)
+                        description = values["window"]
+                        window = self.ui.ScriptWindow()
+                        self.ui.PythonScriptLoader().LoadScriptFile(window, name)
+                        self.assertEqual((window.GetWidth(), window.GetHeight()),
+                                         (description["width"], description["height"]))
+                        for element in named_elements(description):
+                            self.assertIsInstance(window.GetChild(element), self.ui.Window, element)
+        wndMgr.SetScreenSize(*self.size)
+
+
+def sample_data_layouts():
+    """The layout files the sample data set's packs hold, which the windows read by file name:
+    the layout modules, and the game option pages, which carry no extension."""
+    from bootstrapfixture import SAMPLE
+    sys.path.insert(0, os.path.dirname(SAMPLE.__file__))
+    import game_option_pages
+    files = {name: text for name, text in SAMPLE.sample_pack_files().items() if name.lower().endswith(".py")}
+    files.update(game_option_pages.page_files())
+    return files
+
+
+class PackedFiles(object):
+    """The packs as the layout loader reads them, holding the given files."""
+
+    def __init__(self, files):
+        self.files = {name.lower(): text if isinstance(text, bytes) else text.encode() for name, text in files.items()}
+
+    def Exist(self, name):
+        return 1 if name.lower() in self.files else 0
+
+    def Get(self, name):
+        return self.files.get(name.lower())
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -238,6 +238,37 @@ TEST_F(PlayerInputTest, TheKissNeedsALivingTarget)
     EXPECT_EQ(m_requests.Of("chat"), std::vector<std::string>{"chat 0 /kiss name2"});
 }
 
+TEST_F(PlayerInputTest, ALineOutIsPulledInAndCancelledAtMostOnceInHalfASecond)
+{
+    m_races->SelectRace(kPlayerRace);
+    AddMotion(m_races->GetSelectRaceDataPointer(), CInstanceBase::MOTION_MODE_FISHING, CInstanceBase::MOTION_FISHING_WAIT,
+              1.0f);
+    CInstanceBase* main = Main();
+    CActorInstance& actor = main->GetGraphicThingInstanceRef();
+
+    // Without a rod nothing starts and nothing is cancelled.
+    m_control->NEW_Fishing();
+    EXPECT_FALSE(m_control->CancelFishing());
+    EXPECT_TRUE(m_requests.Of("fishing").empty());
+
+    // A rod where no water lies within reach in any direction: the game window hears of it.
+    actor.SetMotionMode(CInstanceBase::MOTION_MODE_FISHING);
+    m_control->NEW_Fishing();
+    EXPECT_EQ(m_window.Count("OnFishingWrongPlace"), 1);
+    EXPECT_TRUE(m_requests.Of("fishing").empty());
+
+    // With the line out, fishing again pulls it in, and a cancel goes out at most once in 500 ms.
+    ASSERT_TRUE(actor.InterceptLoopMotion(CInstanceBase::MOTION_FISHING_WAIT));
+    m_timer.Adjust(1000);
+    m_control->NEW_Fishing();
+    EXPECT_TRUE(m_control->CancelFishing());
+    m_timer.Adjust(499);
+    EXPECT_FALSE(m_control->CancelFishing());
+    m_timer.Adjust(1);
+    EXPECT_TRUE(m_control->CancelFishing());
+    EXPECT_EQ(m_requests.Of("fishing"), (std::vector<std::string>{"fishing 0", "fishing 0", "fishing 0"}));
+}
+
 TEST_F(PlayerInputTest, EnteringAndLeavingGuildAreasIsReported)
 {
     CPythonMiniMap minimap;

@@ -196,6 +196,60 @@ TEST_F(PlayerControlRequests, TheMainCharacterWalksTargetsAttacksAndUsesASkill)
     EXPECT_EQ(record, ByteWriter().U8(52).U32(41).U32(5).Bytes());
 }
 
+TEST_F(PlayerControlRequests, TheAttackKeyStrikesAndTheServerSeesTheComboStep)
+{
+    // The player's race fights in a chain of two strikes.
+    constexpr uint16_t kFirstStrike = 4;
+    constexpr uint16_t kSecondStrike = 5;
+    const std::string window = "Group ComboInputData\n{\nPreInputTime 0.1\nDirectInputTime 0.3\nInputLimitTime 0.8\n}\n";
+    m_races->SelectRace(kPlayerRace);
+    CRaceData* race = m_races->GetSelectRaceDataPointer();
+    AddMotion(race, kGeneral, kFirstStrike, 1.0f, window);
+    AddMotion(race, kGeneral, kSecondStrike, 1.0f, window);
+    race->ReserveComboAttack(kGeneral, 0, 2);
+    race->RegisterCombo(kGeneral, 0, 0, kFirstStrike);
+    race->RegisterCombo(kGeneral, 0, 1, kSecondStrike);
+
+    CInstanceBase* main = EnterMain(1000.0f, 2000.0f);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(EnterMob(5, 1100.0f, 2000.0f), nullptr);
+    main->SetRotation(90.0f);
+    m_control->SetTarget(5, true);
+    EXPECT_EQ(NextRecord(), ByteWriter().U8(61).U32(5).Bytes());
+
+    // The key starts the first strike where the character stands, facing the monster (90 / 5).
+    uint32_t before = TimerGetServerMSec();
+    m_control->NEW_Attack();
+    uint32_t after = TimerGetServerMSec();
+    EXPECT_EQ(main->GetGraphicThingInstanceRef().GetCurrentMotionIndex(), kFirstStrike);
+    std::vector<uint8_t> record = NextRecord();
+    ASSERT_EQ(record.size(), 16u);
+    uint32_t time = 0;
+    std::memcpy(&time, record.data() + 12, sizeof(time));
+    EXPECT_GE(time, before);
+    EXPECT_LE(time, after);
+    EXPECT_EQ(record, ByteWriter().U8(7).U8(3).U8(kFirstStrike).U8(18).I32(1000).I32(2000).U32(time).Bytes());
+
+    // Pressed again inside the input window, the chain goes on and its second step is sent.
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        m_timer.Advance();
+        m_manager->Update();
+    }
+    CPythonNetworkStream::ResetMoveLimits();
+    before = TimerGetServerMSec();
+    m_control->NEW_Attack();
+    after = TimerGetServerMSec();
+    EXPECT_EQ(main->GetGraphicThingInstanceRef().GetCurrentMotionIndex(), kSecondStrike);
+    record = NextRecord();
+    ASSERT_EQ(record.size(), 16u);
+    std::memcpy(&time, record.data() + 12, sizeof(time));
+    EXPECT_GE(time, before);
+    EXPECT_LE(time, after);
+    EXPECT_EQ(record, ByteWriter().U8(7).U8(3).U8(kSecondStrike).U8(18).I32(1000).I32(2000).U32(time).Bytes());
+    ExpectOnlyTheMarkerArrives();
+}
+
 TEST_F(PlayerControlRequests, AGuildSkillIsAskedOfTheServerWithoutATarget)
 {
     ASSERT_NE(EnterMain(1000.0f, 2000.0f), nullptr);

@@ -1,7 +1,10 @@
 // The per-frame walks of the window manager over 1,000 and 3,000 script windows, and picking
 // under the mouse. The windows' owners are script objects of the embedded interpreter, as in
-// the game; most lack "OnUpdate" and "OnRender", which must stay cheap to skip.
+// the game; most lack "OnUpdate" and "OnRender", which must stay cheap to skip. The update walk
+// over owners without methods is measured beside its anchor: the same tree walked with one
+// lookup of the interned name in each owner's type, and the ratio printed.
 
+#include "base/bench/AnchorRatio.h"
 #include "script/PythonUtils.h"
 #include "app/PythonWindowHost.h"
 #include "graphics/StateManager.h"
@@ -92,6 +95,31 @@ void BM_UpdateWalk(benchmark::State& state, const char* ownerClass)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The anchor's walk: every shown window's owner type is asked for the method, nothing more.
+size_t TypeLookupWalk(const UI::CWindow& window, PyObject* name)
+{
+    if (!window.IsShow())
+        return 0;
+    size_t found = 0;
+    if (PyObject* owner = window.GetHandler())
+        found += _PyType_Lookup(Py_TYPE(owner), name) != nullptr;
+    for (const UI::CWindow* child : window.GetChildren())
+        found += TypeLookupWalk(*child, name);
+    return found;
+}
+
+void BM_UpdateWalkBesideTypeLookup(benchmark::State& state)
+{
+    CScene scene(int(state.range(0)), "Silent");
+    const auto ours = [&] { scene.Manager().Update(); };
+    for (auto _ : state)
+        ours();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    PyObject* name = PyUnicode_InternFromString("OnUpdate");
+    bench::RecordRatio(state, ours, [&] { benchmark::DoNotOptimize(TypeLookupWalk(*scene.Manager().GetRootWindow(), name)); });
+    Py_DECREF(name);
+}
+
 void BM_RenderWalk(benchmark::State& state, const char* ownerClass)
 {
     CScene scene(int(state.range(0)), ownerClass);
@@ -141,6 +169,7 @@ void BM_MissingMethodThroughHost(benchmark::State& state)
 
 BENCHMARK_CAPTURE(BM_UpdateWalk, owners_without_methods, "Silent")->Arg(1000)->Arg(3000);
 BENCHMARK_CAPTURE(BM_UpdateWalk, owners_with_methods, "Busy")->Arg(1000)->Arg(3000);
+BENCHMARK(BM_UpdateWalkBesideTypeLookup)->Arg(3000);
 BENCHMARK_CAPTURE(BM_RenderWalk, owners_without_methods, "Silent")->Arg(1000)->Arg(3000);
 BENCHMARK_CAPTURE(BM_RenderWalk, owners_with_methods, "Busy")->Arg(1000)->Arg(3000);
 BENCHMARK(BM_PickUnderMouse)->Arg(1000)->Arg(3000);

@@ -293,6 +293,33 @@ TEST_F(MapOutdoorUpdateTest, TheRoofUnderTheCharacterReceivesItsShadow)
     EXPECT_TRUE(m_map->GetShadowReceivers().empty());
 }
 
+TEST_F(MapOutdoorUpdateTest, AShapeTheShadowsSweepTouchesReceivesIt)
+{
+    // Without a floor the house is found only by its collision box (10 above its foot, 5 each
+    // way), which the shadow's sweep along the light must touch.
+    const std::string attributes = AttributeFile("house");
+    WriteFile("house.mdatr", std::vector<uint8_t>(attributes.begin(), attributes.end()));
+    LoadAndLookDown();
+    const D3DXVECTOR3 light(21.650595f, 12.500343f, -43.30119f);
+    const D3DXVECTOR3 box(12800.0f, -64000.0f, 10.0f);
+    struct SCase
+    {
+        float offsetX;
+        bool receives;
+    };
+    // The character stands where the sweep from 1 to 2 light lengths passes through the box,
+    // or 300 units west of it, where the sweep misses it (the house is still in range).
+    for (const SCase c : {SCase{0.0f, true}, SCase{-300.0f, false}})
+    {
+        const D3DXVECTOR3 centre = box - 1.5f * light + D3DXVECTOR3(c.offsetX, 0.0f, 0.0f);
+        // Seen from the south: the house lies beyond the character, so it never blocks the view.
+        Look(centre.y - 3000.0f, centre.y);
+        m_map->Update(centre.x, centre.y, centre.z);
+        EXPECT_TRUE(m_map->GetPCBlockers().empty()) << c.offsetX;
+        ASSERT_EQ(m_map->GetShadowReceivers().size(), c.receives ? 1u : 0u) << c.offsetX;
+    }
+}
+
 TEST_F(MapOutdoorUpdateTest, AnObjectTheAreaGivesBackLeavesTheLists)
 {
     LoadAndLookDown();

@@ -80,6 +80,22 @@ TEST(PlayableSession, EchoesChatAndEndsOnQuit)
     EXPECT_TRUE(Answer(session, ByteWriter().U8(3).U16(4).U8(0).Bytes(), &close).empty());
 }
 
+TEST(PlayableSession, AnswersAWhisperFromItsPartner)
+{
+    PlayableSession session(0, 0, 13000);
+    bool close = false;
+    const std::vector<Record> answer =
+        Answer(session, ByteWriter().U8(19).U16(31).Text("Kara", 25).Raw("hi").U8(0).Bytes(), &close);
+    EXPECT_FALSE(close);
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0], ByteWriter().U8(34).U16(31).U8(0).Text("Kara", 25).Raw("hi").Bytes());
+    // No partner, no words, or a record too short for its partner: nothing comes back.
+    for (const Record& record : {ByteWriter().U8(19).U16(31).Text("", 25).Raw("hi").U8(0).Bytes(),
+                                 ByteWriter().U8(19).U16(29).Text("Kara", 25).U8(0).Bytes(),
+                                 ByteWriter().U8(19).U16(10).Raw("Kara").Bytes()})
+        EXPECT_TRUE(Answer(session, record, &close).empty());
+}
+
 TEST(PlayableSession, TheShopkeepersShopOpensSellsAndCloses)
 {
     PlayableSession session(0, 0, 13000);

@@ -1,0 +1,131 @@
+"""The sample data set holds every picture that the chat, messenger, party and notice windows,
+the character, details, quest and biologist windows and the system and option windows load when
+they are built: the sample pack's files are written into a client folder and each window is built
+over them, with every picture it asks the window manager for noted when the folder lacks it (the
+resource manager reads a back slash as a folder separator and ignores case)."""
+import builtins
+import contextlib
+import gc
+import importlib
+import os
+import unittest
+
+import app
+import configfixture
+import controlfixture as fx
+import sysdialogfixture as sx
+from bootstrapfixture import SAMPLE
+from uifixture import overridden, workingFolder, SCREEN_WIDTH, SCREEN_HEIGHT
+
+import event  # noqa: E402
+import wndMgr  # noqa: E402
+import wndMgrTest  # noqa: E402
+
+_LOADED_FOR_THEIR_BODIES = (configfixture,)
+
+_contexts = []
+
+
+def writeSamplePack():
+    files = SAMPLE.sample_pack_files()
+    # The locale's own pictures, under the locale folder this run reads.
+    files.update(SAMPLE.sample_images.old_character_window_pictures(app.GetLocalePath()))
+    for name, data in files.items():
+        name = name.lower()
+        if os.path.dirname(name):
+            os.makedirs(os.path.dirname(name), exist_ok=True)
+        if isinstance(data, str):
+            data = data.encode(SAMPLE.CODE_PAGE)
+        if name.endswith(".sub"):
+            data = data.lower()
+        with open(name, "wb") as stream:
+            stream.write(data)
+
+
+@contextlib.contextmanager
+def missingPictures():
+    missing = set()
+
+    def watched(function):
+        def load(hWnd, name, *args):
+            if not os.path.exists(name.replace("\\", "/").lower()):
+                missing.add(name)
+            return function(hWnd, name, *args)
+        return load
+    with overridden(wndMgr, **{name: watched(getattr(wndMgr, name)) for name in sx.PICTURE_FUNCTIONS}):
+        yield missing
+
+
+def setUpModule():
+    _contexts.append(workingFolder())
+    _contexts[-1].__enter__()
+    os.makedirs("Settings", exist_ok=True)
+    writeSamplePack()
+    fx.startDevice(SCREEN_WIDTH, SCREEN_HEIGHT)
+    # Layouts come from the built-in layout modules, as the client runs them.
+    _contexts.append(overridden(builtins, QEL_ENABLE_EXTRA_CYTHON=1))
+    _contexts[-1].__enter__()
+
+
+def tearDownModule():
+    gc.collect()
+    wndMgrTest.Update()
+    fx.stopDevice()
+    while _contexts:
+        _contexts.pop().__exit__(None, None, None)
+
+
+def build(module, cls, *args, load=None):
+    def make():
+        window = getattr(importlib.import_module(module), cls)(*args)
+        if load:
+            getattr(window, load)()
+        return window
+    return make
+
+
+WINDOWS = (
+    ("chat window", build("uichat", "ChatWindow")),
+    ("chat log", build("uichat", "ChatLogWindow")),
+    ("messenger", build("uimessenger", "MessengerWindow")),
+    ("party member board", build("uiparty", "PartyMemberInfoBoard")),
+    ("party menu", build("uiparty", "PartyMenu")),
+    ("party window", build("uiparty", "PartyWindow")),
+    ("tip board", build("uitip", "TipBoard")),
+    ("new tip board", build("uitip", "TipBoardNew")),
+    ("big notice", build("uitip", "BigBoard")),
+    ("character window", build("uiCharacterNew", "CharacterWindow")),
+    ("earlier character window", build("uiCharacter", "CharacterWindow")),
+    ("biologist", build("uinewbiolog", "NewBiologWindow")),
+    ("system menu", build("uiSystem", "SystemDialog", load="LoadDialog")),
+    ("system options", build("uiSystemOption", "OptionDialog")),
+    ("earlier game options", build("uiGameOption", "OptionDialog")),
+)
+
+
+class SamplePicturesTest(unittest.TestCase):
+    def test_the_sample_data_holds_every_picture_the_windows_load(self):
+        for name, make in WINDOWS:
+            with self.subTest(window=name), missingPictures() as missing:
+                window = make()
+                window.Hide()
+                window.Destroy()
+                window = None
+                gc.collect()
+                self.assertEqual(sorted(missing), [])
+
+    def test_the_sample_data_holds_every_picture_the_quest_dialog_loads(self):
+        uiquest = importlib.import_module("uiquest")
+        with missingPictures() as missing:
+            dialog = uiquest.QuestDialog(1, event.RegisterEventSetFromString("hello"))
+            dialog.Show()
+            dialog.CloseSelf()
+            dialog.Destroy()
+        # The curtain the dialogs share goes with the last of them.
+        del uiquest.QuestDialog.QuestCurtain
+        dialog = None
+        gc.collect()
+        self.assertEqual(sorted(missing), [])
+
+if __name__ == "__main__":
+    unittest.main()
