@@ -957,6 +957,105 @@ class Interface(object):
 
         uiChat.DestroyChatInputSetWindow()
 
+    # Treasure hunt and treasure island
+
+    def IsTreasureHuntAvailable(self):
+        return uiTreasureHunt is not None
+
+    def __MakeTreasureHuntWindow(self):
+        if uiTreasureHunt is None:
+            return None
+        if not self.wndTreasureHunt:
+            try:
+                window = uiTreasureHunt.TreasureHuntEvent()
+                window.BindInterface(self)
+                if self.tooltipItem:
+                    window.BindTooltip(self.tooltipItem)
+                self.wndTreasureHunt = window
+            except Exception as error:
+                dbg.TraceError("DAZADA: Dazada Koyu penceresi kurulamadi: %s" % error)
+                self.wndTreasureHunt = None
+        return self.wndTreasureHunt
+
+    def __MakeTreasureIslandWindow(self):
+        if uiTreasureHuntDungeon is None:
+            return None
+        if not self.wndTreasureIsland:
+            try:
+                window = uiTreasureHuntDungeon.TreasureIsland()
+                window.BindInterface(self)
+                self.wndTreasureIsland = window
+            except Exception as error:
+                dbg.TraceError("DAZADA: Dazada Koyu zindan gostergesi kurulamadi: %s" % error)
+                self.wndTreasureIsland = None
+        return self.wndTreasureIsland
+
+    def OpenTreasureHunt(self):
+        window = self.__MakeTreasureHuntWindow()
+        if window:
+            window.Open()
+
+    def ToggleTreasureHunt(self):
+        window = self.__MakeTreasureHuntWindow()
+        if window:
+            window.Toggle()
+
+    def CloseTreasureHunt(self):
+        if self.wndTreasureHunt:
+            self.wndTreasureHunt.Close()
+
+    def HideTreasureIslandUI(self):
+        if self.wndTreasureIsland:
+            self.wndTreasureIsland.Hide()
+
+    def TreasureHuntEventState(self, remainSeconds):
+        if uiTreasureHunt is None:
+            return
+        uiTreasureHunt.treasureHunt.SetEventRemainSeconds(remainSeconds)
+        constInfo.IS_ENABLE_TREASURE_HUNT_EVENT = remainSeconds != 0
+        if remainSeconds == 0:
+            self.CloseTreasureHunt()
+
+    def TreasureHuntProcess(self, packetType, data=None):
+        if uiTreasureHunt is None:
+            return
+        hunt = uiTreasureHunt
+        if packetType == hunt.GC_MESSAGE:
+            if data is None or len(data) < 2:
+                return
+            value = data[2] if len(data) > 2 else 0
+            hunt.TreasureHuntUtil.AppendChat(data[0], data[1], value, self)
+            if data[1] in (hunt.MSG_DUNGEON_GIVEUP_1, hunt.MSG_DUNGEON_GIVEUP_2):
+                self.HideTreasureIslandUI()
+        elif packetType == hunt.GC_UI_INFO:
+            if not data:
+                return
+            constInfo.IS_ENABLE_TREASURE_HUNT_EVENT = data[0] == 1
+            window = self.__MakeTreasureHuntWindow()
+            if window:
+                window.ProcessPacket(packetType, data)
+            if data[0] == 0:
+                self.HideTreasureIslandUI()
+        elif packetType in (hunt.GC_GET_REWARD_SUCCESS, hunt.GC_OPEN_ACCUMULATED_REWARD_LIST,
+                            hunt.GC_REWARD_SETTING_SUCCESS, hunt.GC_RESET_REWARD_LIST_SUCCESS):
+            if not data:
+                return
+            window = self.__MakeTreasureHuntWindow()
+            if window:
+                window.ProcessPacket(packetType, data)
+        elif packetType == hunt.GC_DUNGEON_STATE:
+            if data is None or len(data) < 10:
+                return
+            constInfo.IS_ENABLE_TREASURE_HUNT_EVENT = data[0] == 1
+            if data[0] == 0:
+                self.CloseTreasureHunt()
+                self.HideTreasureIslandUI()
+                return
+            inDungeon, phase, buffMask, goblinHP, goblinMaxHP = data[1], data[2], data[7], data[8], data[9]
+            display = self.__MakeTreasureIslandWindow() if inDungeon else self.wndTreasureIsland
+            if display:
+                display.ProcessDungeonState(inDungeon, phase, goblinHP, goblinMaxHP, buffMask)
+
     def __DestroyTreasureHuntWindows(self):
         for name in ("wndTreasureHunt", "wndTreasureIsland"):
             window = getattr(self, name)
@@ -2017,6 +2116,39 @@ class Interface(object):
             self.wndExpandedTaskBar.Close()
             if constInfo.QEL_ENABLE_TASKBAR_MENU:
                 constInfo.QEL_ENABLE_TASKBAR_MENU_WARP = 0
+
+    if app.ENABLE_ZUBSHOP_RENEWAL:
+        def ToggleZubshopBusinessBoard(self):
+            if self.wndZubshopBusiness:
+                self.wndZubshopBusiness.Toggle()
+
+        def ToggleZubshopSearchShopBoard(self):
+            if self.wndZubshopSearchShop:
+                self.wndZubshopSearchShop.Toggle()
+
+        def ZubshopBusinessIsShow(self):
+            return bool(self.wndZubshopBusiness and self.wndZubshopBusiness.IsShow())
+
+        def InstantSearch(self, name):
+            if self.wndZubshopSearchShop:
+                self.wndZubshopSearchShop.InstantSearch(name)
+
+        def RefreshZubrakBoard(self):
+            if not (self.wndZubshopSearchShop and self.wndZubshopSearchShop.IsShow()):
+                return
+            self.wndZubshopSearchShop.Hide()
+            self.wndZubshopSearchShop.Destroy()
+            self.wndZubshopSearchShop = None
+            self.wndZubshopSearchShop = uizubshop.ZubrakSearchShopBoard()
+            if app.EXTEND_ZUBSHOP_PRO:
+                self.wndZubshopSearchShop.SetOpenWhisper(self.__WeakWhisperOpener())
+            self.wndZubshopSearchShop.Toggle()
+
+        if app.QEL_ZUBSHOP_SEARCH_PREMIUM:
+            def RefreshSearchShopStat(self, stat):
+                constInfo.premiumTicaretCami = 1 if int(stat) == 1 else 0
+                if self.wndZubshopSearchShop:
+                    self.wndZubshopSearchShop.Toggle()
 
     def ToggleChatLogWindow(self):
         if self.wndChatLog.IsShow():

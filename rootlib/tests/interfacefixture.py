@@ -120,7 +120,10 @@ class StandInClass(object):
         constants = CLASS_CONSTANTS.get(self.label, {})
         if name in constants:
             return constants[name]
-        raise AttributeError(name)
+
+        def classMethod(*args):
+            self.module.log.append((self.label, name, args))
+        return classMethod
 
     def __call__(self, *args):
         function = MODULE_FUNCTIONS.get(self.label)

@@ -257,6 +257,86 @@ class SmallWindowsTest(Built):
         self.assertEqual(state, [0])
 
 
+class TreasureHuntTest(Built):
+    appValues = {"ENABLE_TREASURE_HUNT": 1}
+
+    def setUp(self):
+        Built.setUp(self)
+        hunt = self.module.uiTreasureHunt
+        for name, value in (("GC_MESSAGE", 0), ("GC_UI_INFO", 1), ("GC_DUNGEON_STATE", 2),
+                            ("GC_OPEN_ACCUMULATED_REWARD_LIST", 3), ("GC_REWARD_SETTING_SUCCESS", 4),
+                            ("GC_GET_REWARD_SUCCESS", 5), ("GC_RESET_REWARD_LIST_SUCCESS", 6),
+                            ("MSG_DUNGEON_GIVEUP_1", 16), ("MSG_DUNGEON_GIVEUP_2", 17)):
+            setattr(hunt, name, value)
+
+    def test_packets_reach_the_windows_made_on_demand(self):
+        interface = self.interface
+        self.assertIs(interface.IsTreasureHuntAvailable(), True)
+        interface.TreasureHuntProcess(1)
+        self.assertEqual(self.loaded.made("uiTreasureHunt.TreasureHuntEvent"), [])
+        with overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=False):
+            interface.TreasureHuntProcess(1, (1, 9))
+            self.assertIs(constInfo.IS_ENABLE_TREASURE_HUNT_EVENT, True)
+            event, = self.loaded.made("uiTreasureHunt.TreasureHuntEvent")
+            self.assertEqual(event.own, [("BindInterface", (interface,)), ("BindTooltip", (interface.tooltipItem,)),
+                                         ("ProcessPacket", (1, (1, 9)))])
+            state = (1, 1, 3, 0, 0, 0, 0, 5, 70, 100)
+            interface.TreasureHuntProcess(2, state)
+            island, = self.loaded.made("uiTreasureHuntDungeon.TreasureIsland")
+            self.assertEqual(island.own[-1], ("ProcessDungeonState", (1, 3, 70, 100, 5)))
+            interface.TreasureHuntProcess(2, state[:9])
+            interface.TreasureHuntProcess(0, (4, 16))
+            self.assertEqual(island.own[-1], ("Hide", ()))
+            self.assertEqual(self.loaded.calls("uiTreasureHunt.TreasureHuntUtil"),
+                             [("AppendChat", (4, 16, 0, interface))])
+            interface.TreasureHuntProcess(2, (0,) * 10)
+            self.assertEqual(event.own[-1], ("Close", ()))
+            self.assertIs(constInfo.IS_ENABLE_TREASURE_HUNT_EVENT, False)
+        interface.Close()
+        self.assertIn(("Destroy", ()), event.own)
+        self.assertIsNone(interface.wndTreasureHunt)
+
+    def test_a_failing_window_is_logged_and_left_empty(self):
+        errors = []
+        self.loaded.answers[("uiTreasureHunt.TreasureHuntEvent", "BindInterface")] = lambda window, i: 1 / 0
+        with recordedTraceError(errors):
+            self.interface.OpenTreasureHunt()
+        self.assertIsNone(self.interface.wndTreasureHunt)
+        self.assertEqual(len(errors), 1)
+        self.assertTrue(errors[0].startswith("DAZADA: Dazada Koyu penceresi kurulamadi: "), errors[0])
+
+    def test_without_the_modules_nothing_happens(self):
+        with fx.interfaceModule({"ENABLE_TREASURE_HUNT": 0}) as loaded:
+            interface = fx.builtInterface(loaded)
+            self.assertIs(interface.IsTreasureHuntAvailable(), False)
+            interface.TreasureHuntProcess(1, (1,))
+            interface.ToggleTreasureHunt()
+            interface.TreasureHuntEventState(0)
+            self.assertEqual(loaded.made("uiTreasureHunt.TreasureHuntEvent"), [])
+
+
+class OfflineShopTest(Built):
+    def test_boards_toggle_search_and_rebuild(self):
+        interface = self.interface
+        self.assertIs(interface.ZubshopBusinessIsShow(), False)
+        interface.ToggleZubshopBusinessBoard()
+        interface.ToggleZubshopSearchShopBoard()
+        self.assertEqual(self.loaded.calls("uizubshop.ZubrakShopBusinessBoard", "Toggle"), [()])
+        interface.InstantSearch("Sword")
+        self.assertEqual(self.loaded.calls("uizubshop.ZubrakSearchShopBoard", "InstantSearch"), [("Sword",)])
+        old = interface.wndZubshopSearchShop
+        interface.RefreshZubrakBoard()
+        self.assertIs(interface.wndZubshopSearchShop, old, "a hidden board is not rebuilt")
+        old.Show()
+        interface.RefreshZubrakBoard()
+        new = interface.wndZubshopSearchShop
+        self.assertIsNot(new, old)
+        self.assertEqual([member for member, args in old.own][-2:], ["Hide", "Destroy"])
+        self.assertEqual([member for member, args in new.own], ["SetOpenWhisper", "Toggle"])
+        interface.wndZubshopSearchShop = None
+        interface.InstantSearch("Sword")
+
+
 class TradeLogAndWheelTest(Built):
     def test_trade_log_forwards(self):
         self.interface.wndExchangeLog = None

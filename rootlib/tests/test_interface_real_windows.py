@@ -10,9 +10,8 @@ import sysdialogfixture as sx
 import ui
 
 # The window modules the interface still meets as stand-ins: missing ones, the guild module in
-# its early form, the tip module without the renewed notice board, and the task bar and web
-# windows, whose layouts live in the sample data packs.
-STAND_INS = {"uiGuild", "uiTip", "uiTaskBar", "uiWeb"}
+# its early form, and the task bar and web windows, whose layouts live in the sample data packs.
+STAND_INS = {"uiGuild", "uiTaskBar", "uiWeb"}
 
 
 def setUpModule():
@@ -40,7 +39,8 @@ class RealWindowsTest(unittest.TestCase):
         for name in ("wndChat", "wndMessenger", "wndParty", "wndCharacter", "wndMiniMap", "wndGameButton",
                      "wndHelp", "dlgSystem", "dlgRestart", "dlgPointReset", "dlgRefineNew", "tooltipItem",
                      "tooltipSkill", "wndItemSelect", "wndShout", "wndDeleteItem", "wndChangeLook", "wndBioWindow",
-                     "wndMoveChannel", "wndChestDropInfo", "wndSkillChoose", "wndAcceCombine", "wndChangerWindow"):
+                     "wndMoveChannel", "wndChestDropInfo", "wndSkillChoose", "wndAcceCombine", "wndChangerWindow",
+                     "wndInventory", "tipBoard", "bigBoard"):
             with self.subTest(name=name):
                 self.assertIsInstance(getattr(interface, name), ui.Window)
         self.assertTrue(interface.wndChat.IsShow())
