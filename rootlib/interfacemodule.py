@@ -774,7 +774,8 @@ class Interface(object):
             self.wndEnergyBar = wndEnergyBar
 
     def __MakeExpandedTaskBar(self):
-        self.wndTaskBar.SetToggleButtonEvent(uiTaskBar.TaskBar.BUTTON_EXPAND, ui.__mem_func__(self.ToggleExpandedButton))
+        self.wndTaskBar.SetToggleButtonEvent(uiTaskBar.TaskBar.BUTTON_EXPAND,
+                                             ui.__mem_func__(self.ToggleExpandedButton))
         Expanded = uiTaskBar.ExpandedTaskBar
         self.wndExpandedTaskBar = Expanded()
         bar = self.wndExpandedTaskBar

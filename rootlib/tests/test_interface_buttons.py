@@ -338,8 +338,9 @@ class GuildTest(Built):
 
 class DialogTest(Built):
     def test_storage_password_prompts(self):
-        for ask, storage, title, prefix in (("AskSafeboxPassword", "wndSafebox", L.PASSWORD_TITLE, "/safebox_password "),
-                                            ("AskMallPassword", "wndMall", L.MALL_PASSWORD_TITLE, "/mall_password ")):
+        prompts = (("AskSafeboxPassword", "wndSafebox", L.PASSWORD_TITLE, "/safebox_password "),
+                   ("AskMallPassword", "wndMall", L.MALL_PASSWORD_TITLE, "/mall_password "))
+        for ask, storage, title, prefix in prompts:
             with self.subTest(ask=ask):
                 self.loaded.clear()
                 getattr(self.interface, ask)()
