@@ -145,7 +145,7 @@ if getattr(app, "ENABLE_TREASURE_HUNT", 0):
 IsQBHide = 0
 
 # Silences the unused-import check for the modules loaded with the interface for their bodies.
-_LOADED_FOR_THEIR_BODIES = (miniMap, uiScriptLocale)
+_LOADED_FOR_THEIR_BODIES = (miniMap,)
 
 # Feature switches the configuration module holds; every other switch is an engine constant.
 # The bonus changer's is the one read with a default.
@@ -2184,6 +2184,84 @@ class Interface(object):
             else:
                 self.wndWonExchange.Open()
                 self.wndWonExchange.SetTop()
+
+    # Dragon soul windows
+
+    def DragonSoulActivate(self, deck):
+        if app.ENABLE_DRAGON_SOUL_SYSTEM:
+            self.wndDragonSoul.ActivateDragonSoulByExtern(deck)
+
+    def DragonSoulDeactivate(self):
+        if app.ENABLE_DRAGON_SOUL_SYSTEM:
+            self.wndDragonSoul.DeactivateDragonSoul()
+
+    def Highligt_Item(self, inven_type, inven_pos):
+        if inven_type == player.DRAGON_SOUL_INVENTORY:
+            if app.ENABLE_DRAGON_SOUL_SYSTEM:
+                self.wndDragonSoul.HighlightSlot(inven_pos)
+        elif app.ENABLE_HIGHLIGHT_NEW_ITEM and inven_type == player.SLOT_TYPE_INVENTORY:
+            self.wndInventory.HighlightSlot(inven_pos)
+        elif app.QEL_ENABLE_SPECIAL_STORAGE:
+            self.wndInventoryNew.HighlightSlot(inven_type, inven_pos)
+
+    def DragonSoulGiveQuilification(self):
+        self.DRAGON_SOUL_IS_QUALIFIED = True
+        if self.wndExpandedTaskBar:
+            self.wndExpandedTaskBar.SetToolTipText(uiTaskBar.ExpandedTaskBar.BUTTON_DRAGON_SOUL,
+                                                   uiScriptLocale.TASKBAR_DRAGON_SOUL)
+
+    def __CanUseDragonSoul(self):
+        return player.IsObserverMode() == False and app.ENABLE_DRAGON_SOUL_SYSTEM  # noqa: E712
+
+    def __ToggleDragonSoul(self, tellWhyNot):
+        if not self.__CanUseDragonSoul():
+            return
+        if self.wndDragonSoul.IsShow() == False:  # noqa: E712
+            if self.DRAGON_SOUL_IS_QUALIFIED:
+                self.wndDragonSoul.Show()
+            elif tellWhyNot:
+                self.__TellDragonSoulUnqualified()
+        else:
+            self.wndDragonSoul.Close()
+
+    def __TellDragonSoulUnqualified(self):
+        try:
+            self.wndPopupDialog.SetText(localeInfo.DRAGON_SOUL_UNQUALIFIED)
+            self.wndPopupDialog.Open()
+        except Exception:
+            # The popup is made on first need.
+            self.wndPopupDialog = uiCommon.PopupDialog()
+            self.wndPopupDialog.SetText(localeInfo.DRAGON_SOUL_UNQUALIFIED)
+            self.wndPopupDialog.Open()
+
+    def ToggleDragonSoulWindow(self):
+        self.__ToggleDragonSoul(True)
+
+    def ToggleDragonSoulWindowWithNoInfo(self):
+        self.__ToggleDragonSoul(False)
+
+    def OpenDragonSoulRefineWindow(self):
+        if not self.__CanUseDragonSoul():
+            return
+        if self.wndDragonSoulRefine.IsShow() == False:  # noqa: E712
+            self.wndDragonSoulRefine.Show()
+            if self.wndDragonSoul is not None and self.wndDragonSoul.IsShow() == False:  # noqa: E712
+                self.wndDragonSoul.Show()
+
+    def __IsDragonSoulRefineShown(self):
+        return self.__CanUseDragonSoul() and self.wndDragonSoulRefine.IsShow() == True  # noqa: E712
+
+    def CloseDragonSoulRefineWindow(self):
+        if self.__IsDragonSoulRefineShown():
+            self.wndDragonSoulRefine.Close()
+
+    def FailDragonSoulRefine(self, reason, inven_type, inven_pos):
+        if self.__IsDragonSoulRefineShown():
+            self.wndDragonSoulRefine.RefineFail(reason, inven_type, inven_pos)
+
+    def SucceedDragonSoulRefine(self, inven_type, inven_pos):
+        if self.__IsDragonSoulRefineShown():
+            self.wndDragonSoulRefine.RefineSucceed(inven_type, inven_pos)
 
     # Crafting cube, sash, bonus changer and change look
 

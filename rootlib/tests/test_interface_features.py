@@ -15,6 +15,57 @@ import constInfo
 import player
 
 
+class DragonSoulTest(Built):
+    def test_the_window_opens_only_for_a_qualified_player(self):
+        interface = self.interface
+        window = interface.wndDragonSoul
+        interface.DRAGON_SOUL_IS_QUALIFIED = False
+        interface.ToggleDragonSoulWindowWithNoInfo()
+        self.assertEqual(self.loaded.made("uiCommon.PopupDialog"), [])
+        interface.ToggleDragonSoulWindow()
+        interface.ToggleDragonSoulWindow()
+        popup, = self.loaded.made("uiCommon.PopupDialog")
+        self.assertEqual([entry for entry in popup.own if entry[0] == "SetText"],
+                         [("SetText", (fx.localeInfo.DRAGON_SOUL_UNQUALIFIED,))] * 2)
+        self.assertFalse(window.shown)
+        interface.DragonSoulGiveQuilification()
+        interface.ToggleDragonSoulWindow()
+        self.assertTrue(window.shown)
+        interface.ToggleDragonSoulWindow()
+        self.assertFalse(window.shown)
+        with overridden(self.module, player=fx.EngineView(player, IsObserverMode=lambda: 1)):
+            interface.ToggleDragonSoulWindow()
+            interface.OpenDragonSoulRefineWindow()
+        self.assertFalse(window.shown)
+
+    def test_refine_results_reach_only_a_shown_refine_window(self):
+        interface = self.interface
+        interface.FailDragonSoulRefine(1, 2, 3)
+        self.assertEqual(self.loaded.calls("uiDragonSoul.DragonSoulRefineWindow", "RefineFail"), [])
+        interface.OpenDragonSoulRefineWindow()
+        self.assertTrue(interface.wndDragonSoul.shown)
+        interface.FailDragonSoulRefine(1, 2, 3)
+        interface.SucceedDragonSoulRefine(2, 4)
+        interface.CloseDragonSoulRefineWindow()
+        calls = [entry for entry in self.loaded.calls("uiDragonSoul.DragonSoulRefineWindow")
+                 if entry[0] in ("RefineFail", "RefineSucceed", "Close")]
+        self.assertEqual(calls, [("RefineFail", (1, 2, 3)), ("RefineSucceed", (2, 4)), ("Close", ())])
+
+    def test_new_items_are_highlighted_where_they_are(self):
+        interface = self.interface
+        interface.Highligt_Item(player.DRAGON_SOUL_INVENTORY, 5)
+        interface.Highligt_Item(player.SLOT_TYPE_INVENTORY, 6)
+        interface.Highligt_Item(player.SLOT_TYPE_INVENTORY + 100, 7)
+        self.assertEqual(self.loaded.calls("uiDragonSoul.DragonSoulWindow", "HighlightSlot"), [(5,)])
+        self.assertEqual(self.loaded.calls("uiInventory.InventoryWindow", "HighlightSlot"), [(6,)])
+        self.assertEqual(self.loaded.calls("uiSpecialInventory.InventoryWindowNew", "HighlightSlot"),
+                         [(player.SLOT_TYPE_INVENTORY + 100, 7)])
+        interface.DragonSoulActivate(2)
+        interface.DragonSoulDeactivate()
+        self.assertEqual([entry[0] for entry in self.loaded.calls("uiDragonSoul.DragonSoulWindow")][-2:],
+                         ["ActivateDragonSoulByExtern", "DeactivateDragonSoul"])
+
+
 class CraftingTest(Built):
     def test_sash_actions(self):
         combine, absorb = self.interface.wndAcceCombine, self.interface.wndAcceAbsorption

@@ -200,10 +200,7 @@ class BuildTest(unittest.TestCase):
             self.assertEqual(buttons, [0, 1, 2, 3, 5, 4])
             self.assertIsNone(interface.wndExpandedTaskBar)
         with fx.interfaceModule({"QEL_ENABLE_SWITCHBOT": 0}, {"QEL_ENABLE_TASKBAR_MENU": True}) as loaded:
-            # The dragon soul toggle belongs to the dragon soul windows, which this interface
-            # does not build yet; the menu only needs something to bind.
-            with overridden(loaded.module.Interface, ToggleDragonSoulWindow=lambda self: None):
-                interface = fx.builtInterface(loaded)
+            interface = fx.builtInterface(loaded)
             bar = loaded.window("uiTaskBar.ExpandedTaskBar")
             self.assertTrue(bar.shown)
             self.assertEqual([args[0] for args in loaded.calls("uiTaskBar.ExpandedTaskBar", "SetToggleButtonEvent")],
