@@ -44,6 +44,7 @@ import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
+import shop_layouts  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -413,6 +414,8 @@ def sample_pack_files(title="SOREL105"):
         **sample_images.interface_owner_pictures(),
         **loading_data.files(LOCALE_FOLDER),
         **sample_images.inventory_pictures(),
+        **shop_layouts.layout_files(),
+        **sample_images.shop_pictures(),
     }
 
 
