@@ -1,21 +1,45 @@
 """The interface owner over the real window modules wherever they exist, with recording
 stand-ins only for the modules that are not built yet (or not built far enough), under the real
-layout loader and window manager: the build, the default windows, the core toggles and the
-teardown reach the real windows with the calls those windows offer."""
+layout loader and window manager and the sample data set's pack layouts: the build, the default
+windows, the core toggles and the teardown reach the real windows with the calls those windows
+offer."""
+import os
 import unittest
 
 import interfacefixture as fx
 import sysdialogfixture as sx
+from bootstrapfixture import SAMPLE
+from uifixture import overridden
 
+import pack
 import ui
+import uiScriptLocale
 
-# The window modules the interface still meets as stand-ins: missing ones, the guild module in
-# its early form, and the task bar and web windows, whose layouts live in the sample data packs.
-STAND_INS = {"uiGuild", "uiTaskBar", "uiWeb"}
+# The window modules the interface still meets as stand-ins: the missing ones and the guild
+# module in its early form.
+STAND_INS = {"uiGuild"}
+
+
+def _packFile(name):
+    with open(name.lower(), "rb") as stream:
+        return stream.read()
 
 
 def setUpModule():
     sx.startDevice()
+    # The layouts the sample data packs hold, where the pack lookups below find them; the
+    # locale folder's layouts go to the locale folder of this run.
+    localeFolder = os.path.dirname(uiScriptLocale.LOCALE_UISCRIPT_PATH.rstrip("/"))
+    for name, data in SAMPLE.sample_pack_files().items():
+        if not name.lower().endswith(".py"):
+            continue
+        if name.startswith(SAMPLE.LOCALE_FOLDER + "/"):
+            name = localeFolder + name[len(SAMPLE.LOCALE_FOLDER):]
+        name = name.lower()
+        if os.path.dirname(name):
+            os.makedirs(os.path.dirname(name), exist_ok=True)
+        with open(name, "wb") as stream:
+            stream.write(data if isinstance(data, bytes) else data.encode(SAMPLE.CODE_PAGE))
 
 
 def tearDownModule():
@@ -26,12 +50,15 @@ class RealWindowsTest(unittest.TestCase):
     def setUp(self):
         self.pictures = sx.pictures()
         self.pictures.__enter__()
+        self.packs = overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=_packFile)
+        self.packs.__enter__()
         self.context = fx.interfaceModule(real=[name for name in fx.WINDOW_MODULES if name not in STAND_INS])
         self.loaded = self.context.__enter__()
         self.interface = fx.builtInterface(self.loaded)
 
     def tearDown(self):
         self.context.__exit__(None, None, None)
+        self.packs.__exit__(None, None, None)
         self.pictures.__exit__(None, None, None)
 
     def test_the_build_uses_the_real_windows(self):
@@ -40,7 +67,9 @@ class RealWindowsTest(unittest.TestCase):
                      "wndHelp", "dlgSystem", "dlgRestart", "dlgPointReset", "dlgRefineNew", "tooltipItem",
                      "tooltipSkill", "wndItemSelect", "wndShout", "wndDeleteItem", "wndChangeLook", "wndBioWindow",
                      "wndMoveChannel", "wndChestDropInfo", "wndSkillChoose", "wndAcceCombine", "wndChangerWindow",
-                     "wndInventory", "tipBoard", "bigBoard"):
+                     "wndInventory", "tipBoard", "bigBoard", "wndTaskBar", "wndEnergyBar", "wndSafebox", "wndMall",
+                     "dlgExchange", "dlgShop", "dlgPassword", "privateShopBuilder", "wndRangeShop", "wndExchangeLog",
+                     "wndWeb"):
             with self.subTest(name=name):
                 self.assertIsInstance(getattr(interface, name), ui.Window)
         self.assertTrue(interface.wndChat.IsShow())
