@@ -775,6 +775,7 @@ LOCALE_GAME = [
     ('REWARD_TITLE', 'Reward title', ''),
     ('REWARD_TITLE_MISSIONS', 'Reward title missions', ''),
     ('REWARD_TITLE_REWARDS', 'Reward title rewards', ''),
+    ('S105_KAOS_ARENASI', 'Kaos Arenasi', ''),
     ('S105_TV_ACILAMADI', 'Yayin su an acilamadi.', ''),
     ('S105_TV_ASAGI', 'ASAGI', ''),
     ('S105_TV_BEKLEYIN', 'Lutfen bekleyin...', ''),

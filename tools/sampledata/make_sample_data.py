@@ -421,6 +421,7 @@ def sample_pack_files(title="SOREL105"):
         **taskbar_layouts.layout_files(),
         **sample_images.quest_biolog_pictures(),
         **sample_images.character_window_pictures(),
+        **sample_images.interface_owner_pictures(),
         **loading_data.files(LOCALE_FOLDER),
         **sample_images.inventory_pictures(),
         **shop_layouts.layout_files(),

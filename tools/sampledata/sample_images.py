@@ -756,3 +756,12 @@ def shop_pictures():
     for name, argb in (("tab_21.sub", 0xFF604020), ("tab_22.sub", 0xFF206040)):
         files.update(sub_sprite("d:/quor vuva/ui/game/wonexchange/" + name, 196, 36, argb))
     return files
+
+
+def interface_owner_pictures():
+    """The interface owner's button columns: the whisper notification's mail button and the
+    quest notification's closed and open letters."""
+    files = sub_sprite("d:/quor vuva/ui/game/windows/btn_mail_up.sub", 32, 32, 0xFFE0C040)
+    files["season1/icon/scroll_close.tga"] = framed_tga(32, 32, 0xFFC0A060, 0xFF604020)
+    files["season1/icon/scroll_open.tga"] = framed_tga(32, 32, 0xFFE0C080, 0xFF604020)
+    return files
