@@ -48,6 +48,7 @@ import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
+import race_data  # noqa: E402
 import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
 
@@ -372,7 +373,7 @@ def main(argv):
     sample[item_data.proto_name(LOCALE_FOLDER)] = item_data.item_proto(protowriter)
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample)
     # Names without a folder live in the root pack, which the client always mounts.
-    root = {"readme.txt": README, **loading_data.root_files(), **item_data.root_files()}
+    root = {"readme.txt": README, **loading_data.root_files(), **item_data.root_files(), **race_data.root_files()}
     if args.frames is not None:
         root["standin_main.py"] = STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title}
     make_pack(args.packtool, os.path.join(pack_folder, "root"), root)
@@ -423,6 +424,7 @@ def sample_pack_files(title="SOREL105"):
         **sample_images.character_window_pictures(),
         **sample_images.interface_owner_pictures(),
         **loading_data.files(LOCALE_FOLDER),
+        **race_data.files(),
         **sample_images.inventory_pictures(),
         **shop_layouts.layout_files(),
         **sample_images.shop_pictures(),
