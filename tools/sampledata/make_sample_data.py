@@ -19,9 +19,13 @@ The set holds every file a start reads and nothing from a real deployment:
                         beside it)
                         the item tables (item_data.py): the prototypes "locale/en/item_proto",
                         written by our table writer (--protowriter, by default the protowriter
-                        program built beside the pack tool), the chest drops and the item icons
+                        program built beside the pack tool), the chest drops and the item icons;
+                        the effect scripts, fly data, motion descriptions and item sounds the
+                        game data registration names, with the one model and motion file they
+                        share (race_data.py)
   Data/                 where the login window keeps the last confirmed channel
   pack/root.eix/.qel    the root pack (names without a folder), with the item list "item_list.txt"
+                        and the playable races' definitions
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
 
