@@ -19,9 +19,13 @@ The set holds every file a start reads and nothing from a real deployment:
                         beside it)
                         the item tables (item_data.py): the prototypes "locale/en/item_proto",
                         written by our table writer (--protowriter, by default the protowriter
-                        program built beside the pack tool), the chest drops and the item icons
+                        program built beside the pack tool), the chest drops and the item icons;
+                        the effect scripts, fly data, motion descriptions and item sounds the
+                        game data registration names, with the one model and motion file they
+                        share (race_data.py)
   Data/                 where the login window keeps the last confirmed channel
   pack/root.eix/.qel    the root pack (names without a folder), with the item list "item_list.txt"
+                        and the playable races' definitions
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
 
@@ -48,6 +52,7 @@ import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
+import race_data  # noqa: E402
 import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
 
@@ -372,7 +377,7 @@ def main(argv):
     sample[item_data.proto_name(LOCALE_FOLDER)] = item_data.item_proto(protowriter)
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample)
     # Names without a folder live in the root pack, which the client always mounts.
-    root = {"readme.txt": README, **loading_data.root_files(), **item_data.root_files()}
+    root = {"readme.txt": README, **loading_data.root_files(), **item_data.root_files(), **race_data.root_files()}
     if args.frames is not None:
         root["standin_main.py"] = STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title}
     make_pack(args.packtool, os.path.join(pack_folder, "root"), root)
@@ -423,6 +428,7 @@ def sample_pack_files(title="SOREL105"):
         **sample_images.character_window_pictures(),
         **sample_images.interface_owner_pictures(),
         **loading_data.files(LOCALE_FOLDER),
+        **race_data.files(),
         **sample_images.inventory_pictures(),
         **shop_layouts.layout_files(),
         **sample_images.shop_pictures(),
