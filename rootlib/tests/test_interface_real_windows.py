@@ -15,9 +15,8 @@ import pack
 import ui
 import uiScriptLocale
 
-# The window modules the interface still meets as stand-ins: the missing ones and the guild
-# module in its early form.
-STAND_INS = {"uiGuild"}
+# The window modules the interface still meets as stand-ins besides the missing ones.
+STAND_INS = set()
 
 
 def _packFile(name):
