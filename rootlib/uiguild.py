@@ -6,6 +6,7 @@ import guild
 import localeInfo
 import net
 import ui
+import uiScriptLocale
 import uiscriptlib
 import wndMgr
 
@@ -245,6 +246,114 @@ class GuildWarScoreBoard(ui.ThinBoard):
     def SetScore(self, gainGuildID, opponetGuildID, point):
         self.scores[gainGuildID] = point
         self.__Redraw()
+
+
+PUBLIC_IMAGE_PATH = "d:/quor vuva/ui/public/"
+WAR_KIND_TEXTS = ("GUILD_WAR_NORMAL", "GUILD_WAR_WARP", "GUILD_WAR_CTF")
+
+
+class AcceptGuildWarDialog(ui.BoardWithTitleBar):
+    """The question a guild master answers when another guild declares war: the enemy's name,
+    the kind of war (one button per kind, the declared one pressed) and, where the server sends
+    them, the declared options."""
+
+    WIDTH = 320
+    HEIGHT = 160
+    BUTTON_WIDTH = 88
+
+    def __init__(self):
+        ui.BoardWithTitleBar.__init__(self)
+        self.guildName = ""
+        self.warType = 0
+        self.acceptEvent = None
+        self.cancelEvent = None
+        self.__Build()
+
+    def __del__(self):
+        ui.BoardWithTitleBar.__del__(self)
+
+    def __Build(self):
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.SetSize(self.WIDTH, self.HEIGHT)
+        self.SetTitleName(uiScriptLocale.GUILD_WAR_ACCEPT)
+        self.SetCloseEvent(ui.__mem_func__(self.__OnCancel))
+        self.nameText = ui.MakeText(self, "", 20, 36, None)
+        self.kindButtons = []
+        for index, key in enumerate(WAR_KIND_TEXTS):
+            button = ui.MakeRadioButton(self, 20 + index * (self.BUTTON_WIDTH + 7), 58, PUBLIC_IMAGE_PATH,
+                                        "large_button_01.sub", "large_button_02.sub", "large_button_03.sub")
+            button.SetText(getattr(uiScriptLocale, key))
+            # The kind is the declaring guild's choice: the buttons only show it.
+            button.Disable()
+            self.kindButtons.append(button)
+        self.optionText = ui.MakeText(self, "", 20, 88, None)
+        self.acceptButton = ui.MakeButton(self, 60, 120, "", PUBLIC_IMAGE_PATH,
+                                          "large_button_01.sub", "large_button_02.sub", "large_button_03.sub")
+        self.acceptButton.SetText(localeInfo.UI_ACCEPT)
+        self.acceptButton.SetEvent(ui.__mem_func__(self.__OnAccept))
+        self.cancelButton = ui.MakeButton(self, 172, 120, "", PUBLIC_IMAGE_PATH,
+                                          "large_button_01.sub", "large_button_02.sub", "large_button_03.sub")
+        self.cancelButton.SetText(localeInfo.UI_DENY)
+        self.cancelButton.SetEvent(ui.__mem_func__(self.__OnCancel))
+
+    def SAFE_SetAcceptEvent(self, event):
+        self.acceptEvent = ui.__mem_func__(event)
+
+    def SAFE_SetCancelEvent(self, event):
+        self.cancelEvent = ui.__mem_func__(event)
+
+    def Open(self, guildName, warType):
+        self.guildName = guildName
+        self.warType = warType
+        for index, button in enumerate(self.kindButtons):
+            if index == warType:
+                button.Down()
+            else:
+                button.SetUp()
+        self.nameText.SetText(guildName)
+        self.SetCenterPosition()
+        self.SetTop()
+        self.Show()
+
+    def SetWarOptionInfo(self, score, minLevel, maxPlayer, warrior, assassin, sura, shaman):
+        classes = [getattr(uiScriptLocale, key) for flag, key in
+                   ((warrior, "GUILD_WAR_OPTION_WARRIOR"), (assassin, "GUILD_WAR_OPTION_ASSASSIN"),
+                    (sura, "GUILD_WAR_OPTION_SURA"), (shaman, "GUILD_WAR_OPTION_SHAMAN")) if flag]
+        self.optionText.SetText("%s %d, %s %d, %s %d, %s" % (
+            uiScriptLocale.GUILD_WAR_OPTION_SCORE, score, uiScriptLocale.GUILD_WAR_OPTION_MIN_LEVEL, minLevel,
+            uiScriptLocale.GUILD_WAR_OPTION_MAX_PLAYER, maxPlayer, " ".join(classes)))
+
+    def GetOptionText(self):
+        return self.optionText.GetText() if self.optionText else ""
+
+    def GetWarType(self):
+        return self.warType
+
+    def GetGuildName(self):
+        return self.guildName
+
+    def __OnAccept(self):
+        if self.acceptEvent:
+            self.acceptEvent()
+
+    def __OnCancel(self):
+        if self.cancelEvent:
+            self.cancelEvent()
+
+    def OnPressEscapeKey(self):
+        self.__OnCancel()
+        return True
+
+    def Close(self):
+        self.acceptEvent = None
+        self.cancelEvent = None
+        self.kindButtons = []
+        self.nameText = None
+        self.optionText = None
+        self.acceptButton = None
+        self.cancelButton = None
+        self.Hide()
 
 
 def _LayoutIsBuilt(fileName):

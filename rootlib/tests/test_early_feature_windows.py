@@ -18,6 +18,7 @@ import net
 import player
 import switchbot
 import ui
+import uiScriptLocale
 import wndMgr
 
 import uicube
@@ -142,6 +143,38 @@ class GuildWindowTest(unittest.TestCase):
         self.assertEqual(board.GetRowText(9), "Beta  4  150")
         self.assertTrue(board.IsShow())
         board.Destroy()
+
+    def test_war_question_shows_the_declared_war_and_answers_once(self):
+        answers = []
+
+        class Owner(object):
+            def accept(self):
+                answers.append("accept")
+                dialog.Close()
+
+            def decline(self):
+                answers.append("decline")
+
+        owner = Owner()
+        dialog = uiguild.AcceptGuildWarDialog()
+        dialog.SAFE_SetAcceptEvent(owner.decline)
+        dialog.SAFE_SetAcceptEvent(owner.accept)
+        dialog.SAFE_SetCancelEvent(owner.decline)
+        dialog.Open("Beta", 2)
+        self.assertTrue(dialog.IsShow())
+        self.assertEqual((dialog.GetGuildName(), dialog.GetWarType()), ("Beta", 2))
+        self.assertEqual([button.IsDown() for button in dialog.kindButtons], [False, False, True])
+        dialog.SetWarOptionInfo(300, 50, 20, 1, 0, 1, 0)
+        text = dialog.GetOptionText()
+        for part in ("300", "50", "20", uiScriptLocale.GUILD_WAR_OPTION_WARRIOR, uiScriptLocale.GUILD_WAR_OPTION_SURA):
+            self.assertIn(part, text)
+        self.assertNotIn(uiScriptLocale.GUILD_WAR_OPTION_SHAMAN, text)
+        dialog.acceptButton.CallEvent()
+        self.assertEqual(answers, ["accept"])
+        self.assertFalse(dialog.IsShow())
+        self.assertTrue(dialog.OnPressEscapeKey())
+        self.assertEqual(answers, ["accept"])
+        self.assertEqual(dialog.GetGuildName(), "Beta")
 
     def test_score_rank_table_without_its_layout_stays_empty_and_says_so(self):
         with Errors() as errors:
