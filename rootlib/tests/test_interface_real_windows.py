@@ -15,9 +15,8 @@ import pack
 import ui
 import uiScriptLocale
 
-# The window modules the interface still meets as stand-ins: the missing ones and the guild
-# module in its early form.
-STAND_INS = {"uiGuild"}
+# The window modules the interface still meets as stand-ins besides the missing ones.
+STAND_INS = set()
 
 
 def _packFile(name):
@@ -97,6 +96,38 @@ class RealWindowsTest(unittest.TestCase):
         self.assertTrue(interface.IsOpenChat())
         interface.ToggleChat()
         self.assertFalse(interface.IsOpenChat())
+
+    def test_guild_cube_dragon_soul_and_switchbot_windows(self):
+        interface = self.interface
+        for name in ("wndGuild", "wndCube", "wndCubeResult", "wndDragonSoul", "wndDragonSoulRefine", "wndCubeRenewal",
+                     "wndSwitchbot"):
+            with self.subTest(name=name):
+                self.assertIsInstance(getattr(interface, name), ui.Window)
+        interface.ToggleSwitchbotWindow()
+        self.assertTrue(interface.wndSwitchbot.IsShow())
+        interface.RefreshSwitchbotItem(0)
+        interface.ToggleSwitchbotWindow()
+        self.assertFalse(interface.wndSwitchbot.IsShow())
+
+        interface.OpenCubeWindow()
+        self.assertTrue(interface.wndCube.IsShow())
+        interface.UpdateCubeInfo(500, 11, 1)
+        interface.SucceedCubeVuva(11, 1)
+        interface.CloseCubeWindow()
+        self.assertFalse(interface.wndCube.IsShow())
+
+        interface.DragonSoulActivate(1)
+        self.assertEqual(interface.wndDragonSoul.GetActivatedDeck(), 1)
+        interface.DragonSoulDeactivate()
+        self.assertIsNone(interface.wndDragonSoul.GetActivatedDeck())
+
+        interface.OnStartGuildWar(7, 9)
+        board = interface.guildScoreBoardDict[7009]
+        self.assertIsInstance(board, ui.Window)
+        self.assertTrue(board.IsShow())
+        interface.OnRecvGuildWarPoint(9, 7, 20)
+        interface.OnEndGuildWar(9, 7)
+        self.assertEqual(interface.guildScoreBoardDict, {})
 
     def test_hide_restore_and_teardown(self):
         interface = self.interface
