@@ -9,7 +9,6 @@ import sysdialogfixture as sx
 from sysdialogfixture import ui, overridden, localeInfo
 from gamefixture import recordedEngineModule
 
-import app  # noqa: E402
 import player  # noqa: E402
 import uiBossManager  # noqa: E402
 
