@@ -1490,7 +1490,7 @@ LOCALE_INTERFACE = [
     ('DUNGEON_WINDOW_BOSS_LEVEL', 'Dungeon window boss level'),
     ('DUNGEON_WINDOW_BOSS_MAP', 'Dungeon window boss map'),
     ('DUNGEON_WINDOW_BOSS_NA', 'Dungeon window boss na'),
-    ('DUNGEON_WINDOW_COOLDOWN_MINUTE', 'Dungeon window cooldown minute: %s, %s'),
+    ('DUNGEON_WINDOW_COOLDOWN_MINUTE', 'Dungeon window cooldown minute: %s'),
     ('DUNGEON_WINDOW_DROP_BUTTON_TOOLTIP', 'Dungeon window drop button tooltip'),
     ('DUNGEON_WINDOW_DROP_BUTTON_VIEW_TOOLTIP', 'Dungeon window drop button view tooltip'),
     ('DUNGEON_WINDOW_ELEMENT_NONE', 'Dungeon window element none'),
