@@ -12,9 +12,13 @@ from sysdialogfixture import overridden, uiScriptLocale
 from gamedatafixture import itemRecord, loadItems, loadMobs, mobRecord
 from gamefixture import RecordingStandIn, recordedEngineModule
 
+import contextlib  # noqa: E402
+
 import app  # noqa: E402
 import constInfo  # noqa: E402
+import controlfixture as fx  # noqa: E402
 import item  # noqa: E402
+import wndMgr  # noqa: E402
 import uiDungeon  # noqa: E402
 
 L = localeInfo = configfixture.localeInfo
@@ -23,8 +27,29 @@ NOW = 100000
 TICKET, SWORD, POTION, SHIELD = 30001, 19, 27001, 13001
 
 
+# The two frames of the window in the size the layout leaves them, so that the buttons standing at
+# their bottom edge lie inside them.
+FRAME_PICTURES = {"dungeoninfo/sag-thin.png": "frame_right.tga", "dungeoninfo/sag-thin2.png": "frame_right.tga",
+                  "dungeoninfo/sol-thin.png": "frame_left.tga"}
+
+
+def writeFramePictures():
+    fx.framedPicture("frame_right.tga", 256, 318, fx.GREY, fx.WHITE)
+    fx.framedPicture("frame_left.tga", 362, 318, fx.GREY, fx.WHITE)
+
+
+@contextlib.contextmanager
+def framePictures():
+    """Every picture found as the placeholder, the frames (written before) in their own size."""
+    with sx.pictures():
+        load = wndMgr.LoadImage
+        with overridden(wndMgr, LoadImage=lambda hWnd, name: load(hWnd, FRAME_PICTURES.get(name, name))):
+            yield
+
+
 def setUpModule():
     sx.startDevice()
+    writeFramePictures()
     loadItems([itemRecord(TICKET, "Key of the Depths"), itemRecord(POTION, "Red potion"),
                itemRecord(SWORD, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=3),
                itemRecord(SHIELD, "Shield", itemType=item.ITEM_TYPE_ARMOR, size=2)]
@@ -73,7 +98,7 @@ class WindowCase(unittest.TestCase):
     def setUp(self):
         self.clock = {"stamp": NOW, "time": 50.0}
         self.use(overridden(app, GetGlobalTimeStamp=lambda: self.clock["stamp"], GetTime=lambda: self.clock["time"]))
-        self.use(sx.pictures())
+        self.use(framePictures())
         self.net = Net()
         self.chat = sx.Chat()
         self.interface = RecordingStandIn(tooltipItem=None)
