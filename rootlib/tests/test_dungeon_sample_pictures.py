@@ -1,0 +1,61 @@
+"""The sample data set holds every picture that the dungeon list window and the boss damage
+table load: the window with a dungeon row, both boss pages with a boss row and the drop grid,
+and a damage table of every race and empire, built over the sample pack's files."""
+import gc
+import unittest
+
+import player
+import test_sample_pictures as samples
+from test_sample_pictures import missingPictures
+from uifixture import overridden
+
+import app  # noqa: E402
+import uiBossManager  # noqa: E402
+import uiDungeon  # noqa: E402
+
+
+def setUpModule():
+    samples.setUpModule()
+
+
+def tearDownModule():
+    samples.tearDownModule()
+
+
+class DungeonSamplePicturesTest(unittest.TestCase):
+    def test_the_dungeon_window_finds_every_picture(self):
+        stamp = [1000]
+        with missingPictures() as missing, overridden(app, GetGlobalTimeStamp=lambda: stamp[0]):
+            window = uiDungeon.DungeonListWindow()
+            window.Open()
+            window.HandleDungeonListCommand("5", "41", "0", "0", "1", "0", "0", "0", "1", "update")
+            window.HandleDungeonListCommand("loadList")
+            for page in (uiDungeon.PAGE_FIELD_BOSS, uiDungeon.PAGE_WORLD_BOSS):
+                stamp[0] += 2
+                window.children["page_btn_%d" % page].OnMouseLeftButtonUp()
+                window.HandleMobTimerCommand("7", "101", "0", "1", "350", "620", "120", str(page - 1), "0", "1",
+                                             "update")
+                window.HandleMobTimerCommand("loadList")
+                window.OnUpdate()
+            window.Hide()
+            window.Destroy()
+            window = None
+            gc.collect()
+        self.assertEqual(sorted(missing), [])
+
+    def test_the_damage_table_finds_every_picture(self):
+        races = [player.MAIN_RACE_WARRIOR_M, player.MAIN_RACE_ASSASSIN_W, player.MAIN_RACE_SURA_M,
+                 player.MAIN_RACE_SHAMAN_W, player.MAIN_RACE_WARRIOR_W, player.MAIN_RACE_ASSASSIN_M,
+                 player.MAIN_RACE_SURA_W, 99]
+        with missingPictures() as missing:
+            table = uiBossManager.DamageTable()
+            table.UpdateTable("Ogre", [("P%d" % i, 10, race, i % 3 + 1, 0) for i, race in enumerate(races)])
+            table.Hide()
+            table.Destroy()
+            table = None
+            gc.collect()
+        self.assertEqual(sorted(missing), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

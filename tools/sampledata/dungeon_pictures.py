@@ -1,0 +1,43 @@
+"""The pictures of the dungeon list window and the boss damage table: the window's two frames in
+the size its layout leaves them, its buttons, list rows, page bar and page buttons under the
+dungeon folder, the ticket slot's placeholder, and the damage table's empire flags, the face of
+an unknown race and the orange gauge of its layout."""
+from sample_images import png, sub_sprite, tga
+
+DUNGEON_FOLDER = "dungeoninfo/"
+# Fill colours by picture; the mouse-over and pressed states are lighter and darker.
+_STATES = (("n", 0), ("h", 0x202020), ("d", -0x101010))
+
+
+def _states(files, stem, width, height, argb):
+    for state, shade in _STATES:
+        files[DUNGEON_FOLDER + "%s-%s.png" % (stem, state)] = png(width, height, argb + shade)
+
+
+def dungeon_window_pictures():
+    files = {
+        DUNGEON_FOLDER + "sol-thin.png": png(362, 318, 0xFF2A2418),
+        DUNGEON_FOLDER + "sag-thin.png": png(256, 318, 0xFF30281C),
+        DUNGEON_FOLDER + "sag-thin2.png": png(256, 318, 0xFF1C2830),
+        DUNGEON_FOLDER + "page_btn.tga": tga(56, 28, 0x40FFFFFF),
+    }
+    _states(files, "btn", 116, 24, 0xFF705030)
+    _states(files, "btn2", 240, 24, 0xFF507030)
+    _states(files, "list", 329, 47, 0xFF403828)
+    for page, argb in enumerate((0xFF604020, 0xFF206040, 0xFF204060)):
+        files[DUNGEON_FOLDER + "page_%d.png" % page] = png(210, 38, argb)
+    files.update(sub_sprite("d:/quor vuva/ui/pet/skill_button/skill_enable_button.sub", 32, 32, 0xFF606060))
+    return files
+
+
+def boss_damage_table_pictures():
+    files = {"d:/quor vuva/ui/public/emp%d.tga" % empire: tga(20, 14, argb)
+             for empire, argb in ((1, 0xFFC03030), (2, 0xFFC0C030), (3, 0xFF3050C0))}
+    files["icon/item/70104_rank.png"] = png(16, 16, 0xFF909090)
+    # The layout's gauges start orange until a table makes them red.
+    files["d:/quor vuva/ui/pattern/gauge_orange.tga"] = tga(16, 7, 0xFFE08020)
+    return files
+
+
+def files():
+    return {**dungeon_window_pictures(), **boss_damage_table_pictures()}
