@@ -1,6 +1,7 @@
-"""The sample data set holds every picture that the dungeon list window and the boss damage
-table load: the window with a dungeon row, both boss pages with a boss row and the drop grid,
-and a damage table of every race and empire, built over the sample pack's files."""
+"""The sample data set holds every picture that the dungeon list window, the boss damage table
+and the ranking window load: the dungeon window with a dungeon row and both boss pages with a
+boss row, a damage table of every race and empire, and the ranking window with a category
+loaded and an answer of every empire, built over the sample pack's files."""
 import gc
 import unittest
 
@@ -12,6 +13,7 @@ from uifixture import overridden
 import app  # noqa: E402
 import uiBossManager  # noqa: E402
 import uiDungeon  # noqa: E402
+import uiRank  # noqa: E402
 
 
 def setUpModule():
@@ -53,6 +55,18 @@ class DungeonSamplePicturesTest(unittest.TestCase):
             table.Hide()
             table.Destroy()
             table = None
+            gc.collect()
+        self.assertEqual(sorted(missing), [])
+
+    def test_the_ranking_window_finds_every_picture(self):
+        with missingPictures() as missing, overridden(app, GetGlobalTimeStamp=lambda: 1000):
+            window = uiRank.RankingGUI()
+            window.Open()
+            for idx in range(3):
+                window.AppendInfo(idx, "Hero", idx + 1, 10)
+            window.Hide()
+            window.Destroy()
+            window = None
             gc.collect()
         self.assertEqual(sorted(missing), [])
 

@@ -1,7 +1,8 @@
-"""The pictures of the dungeon list window and the boss damage table: the window's two frames in
-the size its layout leaves them, its buttons, list rows, page bar and page buttons under the
-dungeon folder, the ticket slot's placeholder, and the damage table's empire flags, the face of
-an unknown race and the orange gauge of its layout."""
+"""The pictures of the dungeon list window, the boss damage table and the ranking window: the
+dungeon window's two frames in the size its layout leaves them, its buttons, list rows, page bar
+and page buttons under the dungeon folder, the ticket slot's placeholder; the damage table's
+empire flags, the face of an unknown race and the orange gauge of its layout; the ranking
+window's panels, category buttons, group headers, empire flags and claim button."""
 from sample_images import png, sub_sprite, tga
 
 DUNGEON_FOLDER = "dungeoninfo/"
@@ -39,5 +40,25 @@ def boss_damage_table_pictures():
     return files
 
 
+RANKING_FOLDER = "ranking/"
+
+
+def ranking_window_pictures():
+    files = {
+        RANKING_FOLDER + "sag-panel.png": png(370, 312, 0xFF2A2418),
+        RANKING_FOLDER + "detay-img.png": png(200, 56, 0xFF30281C),
+        RANKING_FOLDER + "render.png": png(200, 257, 0xFF1C2830),
+        RANKING_FOLDER + "menu-title.png": png(199, 21, 0xFF604020),
+    }
+    for state, shade in _STATES:
+        files[RANKING_FOLDER + "min-btn-%s.png" % state] = png(169, 21, 0xFF403828 + shade)
+        files[RANKING_FOLDER + "btn-%s.png" % state] = png(40, 20, 0xFF705030 + shade)
+    for empire, argb in ((1, 0xFFC03030), (2, 0xFFC0C030), (3, 0xFF3050C0)):
+        files[RANKING_FOLDER + "flag/%d.png" % empire] = png(20, 14, argb)
+    for number, argb in ((1, 0xFFE0C040), (2, 0xFFF0E080)):
+        files["d:/quor vuva/ui/pattern/q_mark_0%d.tga" % number] = tga(16, 16, argb)
+    return files
+
+
 def files():
-    return {**dungeon_window_pictures(), **boss_damage_table_pictures()}
+    return {**dungeon_window_pictures(), **boss_damage_table_pictures(), **ranking_window_pictures()}
