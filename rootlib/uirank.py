@@ -129,6 +129,9 @@ OTHER_PLACE_COLOUR = "|cFFACACAC"
 PLAYER_COLOUR = "|cffffcc00"
 NAME_COLOUR = 0xFFF1E6C0
 LOCK_IMAGE = "d:/quor vuva/ui/pet/skill_button/skill_enable_button.sub"
+# An answer is ten rows and the player's own; rows that keep coming without a new first row are
+# refused past this many rather than kept without end.
+MAX_RANK_ROWS = 64
 
 
 def _integers(fields):
@@ -384,14 +387,24 @@ class RankingGUI(ui.ScriptWindow):
         self.WinnerNameText.SetPackedFontColor(colour)
         self.WinnerNameText.SetText(name)
 
+    def __IsListFull(self):
+        if self.ListBoxNew.GetItemCount() < MAX_RANK_ROWS:
+            return False
+        dbg.TraceError("RankingGUI: more than %d ranking rows without a new answer, row refused" % MAX_RANK_ROWS)
+        return True
+
     def AppendInfo(self, idx, name, empire, value):
         if idx == 0:
             self.ClearRanks()
+        if self.__IsListFull():
+            return
         row = ItemNEW(self, idx + 1, name, empire, value)
         row.Show()
         self.ListBoxNew.AppendItem(row)
 
     def UpdatePlayerInfo(self, rank, value):
+        if self.__IsListFull():
+            return
         self.playerInfo = ItemNEW(self, rank, player.GetName(), net.GetEmpireID(), value, player=True)
         self.playerInfo.Show()
         self.ListBoxNew.AppendItem(self.playerInfo)

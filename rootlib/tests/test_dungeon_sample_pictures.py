@@ -1,11 +1,12 @@
-"""The sample data set holds every picture that the dungeon list window, the boss damage table
-and the ranking window load: the dungeon window with a dungeon row and both boss pages with a
+"""The sample data set holds every picture that the dungeon list window, the boss damage table,
+the ranking window and the reward window load: the dungeon window with a dungeon row and both boss pages with a
 boss row, a damage table of every race and empire, and the ranking window with a category
-loaded and an answer of every empire, built over the sample pack's files."""
+loaded and an answer of every empire, the reward window with one entry, built over the sample pack's files."""
 import gc
 import unittest
 
 import player
+from gamedatafixture import itemRecord, loadItems
 import test_sample_pictures as samples
 from test_sample_pictures import missingPictures
 from uifixture import overridden
@@ -14,10 +15,12 @@ import app  # noqa: E402
 import uiBossManager  # noqa: E402
 import uiDungeon  # noqa: E402
 import uiRank  # noqa: E402
+import uiReward  # noqa: E402
 
 
 def setUpModule():
     samples.setUpModule()
+    loadItems([itemRecord(27001, "Red potion")])
 
 
 def tearDownModule():
@@ -64,6 +67,17 @@ class DungeonSamplePicturesTest(unittest.TestCase):
             window.Open()
             for idx in range(3):
                 window.AppendInfo(idx, "Hero", idx + 1, 10)
+            window.Hide()
+            window.Destroy()
+            window = None
+            gc.collect()
+        self.assertEqual(sorted(missing), [])
+
+    def test_the_reward_window_finds_every_picture(self):
+        with missingPictures() as missing:
+            window = uiReward.RewardWindow()
+            window.AddReward(0, uiReward.REWARD_LEVEL_WARRIOR, "", "", 90, 0, [[27001, 1], [0, 0], [0, 0]])
+            window.RefreshRewards()
             window.Hide()
             window.Destroy()
             window = None

@@ -139,6 +139,16 @@ class RankingWindowTest(unittest.TestCase):
         self.assertEqual(len(self.rows()), 2)
         self.assertIsNone(window.playerInfo)
 
+    def test_rows_without_a_new_answer_are_bounded(self):
+        window = self.window
+        for n in range(uiRank.MAX_RANK_ROWS + 5):
+            window.AppendInfo(1 + n % 9, "Hero", 1, n)
+        window.UpdatePlayerInfo(3, 3)
+        self.assertEqual(window.ListBoxNew.GetItemCount(), uiRank.MAX_RANK_ROWS)
+        self.assertIsNone(window.playerInfo)
+        window.AppendInfo(0, "Hero", 1, 1)
+        self.assertEqual(window.ListBoxNew.GetItemCount(), 1)
+
     def test_damage_rankings_hide_other_players_values_from_players(self):
         window = self.window
         for isGM, hidden in ((0, True), (1, False)):

@@ -2,7 +2,8 @@
 dungeon window's two frames in the size its layout leaves them, its buttons, list rows, page bar
 and page buttons under the dungeon folder, the ticket slot's placeholder; the damage table's
 empire flags, the face of an unknown race and the orange gauge of its layout; the ranking
-window's panels, category buttons, group headers, empire flags and claim button."""
+window's panels, category buttons, group headers, empire flags and claim button; the reward
+window's entry background, column headers and empty icon."""
 from sample_images import png, sub_sprite, tga
 
 DUNGEON_FOLDER = "dungeoninfo/"
@@ -60,5 +61,15 @@ def ranking_window_pictures():
     return files
 
 
+def reward_window_pictures():
+    return {
+        "reward_info/item.png": png(438, 78, 0xFF30281C),
+        "reward_info/title_1.png": png(310, 22, 0xFF604020),
+        "reward_info/title_2.png": png(104, 22, 0xFF604020),
+        "reward_info/icons/bos.png": png(80, 56, 0xFF404040),
+    }
+
+
 def files():
-    return {**dungeon_window_pictures(), **boss_damage_table_pictures(), **ranking_window_pictures()}
+    return {**dungeon_window_pictures(), **boss_damage_table_pictures(), **ranking_window_pictures(),
+            **reward_window_pictures()}
