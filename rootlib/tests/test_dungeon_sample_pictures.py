@@ -1,7 +1,9 @@
 """The sample data set holds every picture that the dungeon list window, the boss damage table,
-the ranking window and the reward window load: the dungeon window with a dungeon row and both boss pages with a
-boss row, a damage table of every race and empire, and the ranking window with a category
-loaded and an answer of every empire, the reward window with one entry, built over the sample pack's files."""
+the ranking window, the reward window and the duel tournament windows load: the dungeon window
+with a dungeon row and both boss pages with a boss row, a damage table of every race and
+empire, the ranking window with a category loaded and an answer of every empire, the reward
+window with one entry, and the duel window with two duellists and the admin panel, built over
+the sample pack's files."""
 import gc
 import unittest
 
@@ -16,6 +18,7 @@ import uiBossManager  # noqa: E402
 import uiDungeon  # noqa: E402
 import uiRank  # noqa: E402
 import uiReward  # noqa: E402
+import uiPvPDuel  # noqa: E402
 
 
 def setUpModule():
@@ -81,6 +84,20 @@ class DungeonSamplePicturesTest(unittest.TestCase):
             window.Hide()
             window.Destroy()
             window = None
+            gc.collect()
+        self.assertEqual(sorted(missing), [])
+
+    def test_the_duel_windows_find_every_picture(self):
+        with missingPictures() as missing, overridden(uiPvPDuel.chr, IsGameMaster=lambda vid: 1):
+            window = uiPvPDuel.DuelInfoWindow()
+            for playerIndex, poisoned in ((0, 0), (1, 1)):
+                window.SetRace(0, playerIndex, playerIndex)
+                window.SetHP(0, playerIndex, 50, 5, 10, poisoned)
+            panel = uiPvPDuel.PvPDuelAdminPanel()
+            for board in (window, panel):
+                board.Hide()
+                board.Destroy()
+            window = panel = None
             gc.collect()
         self.assertEqual(sorted(missing), [])
 

@@ -3,7 +3,8 @@ dungeon window's two frames in the size its layout leaves them, its buttons, lis
 and page buttons under the dungeon folder, the ticket slot's placeholder; the damage table's
 empire flags, the face of an unknown race and the orange gauge of its layout; the ranking
 window's panels, category buttons, group headers, empire flags and claim button; the reward
-window's entry background, column headers and empty icon."""
+window's entry background, column headers and empty icon; the duel tournament window's eye,
+countdown and vs images and its two colours of HP gauge frames, and the admin panel's type box."""
 from sample_images import png, sub_sprite, tga
 
 DUNGEON_FOLDER = "dungeoninfo/"
@@ -70,6 +71,19 @@ def reward_window_pictures():
     }
 
 
+def duel_window_pictures():
+    files = {
+        "pvp_duel/eye.tga": tga(16, 12, 0xFFE0E0E0),
+        "pvp_duel/loading.tga": tga(40, 40, 0xA0FFFFFF),
+        "pvp_duel/vs.tga": tga(37, 40, 0xFFC04040),
+        "d:/quor vuva/ui/pattern/select_image.tga": tga(120, 20, 0xFF303030),
+    }
+    for folder, argb in (("hp_red", 0xFFC03030), ("hp_green", 0xFF30C030)):
+        for frame in range(1, 9):
+            files["pvp_duel/%s/%02d.tga" % (folder, frame)] = tga(123, 11, argb + frame * 0x0404)
+    return files
+
+
 def files():
     return {**dungeon_window_pictures(), **boss_damage_table_pictures(), **ranking_window_pictures(),
-            **reward_window_pictures()}
+            **reward_window_pictures(), **duel_window_pictures()}
