@@ -66,7 +66,8 @@ class RankingPeerTest(unittest.TestCase):
         context = overridden(app, GetGlobalTimeStamp=lambda: self.stamp, QEL_ENABLE_ANIMATED_WINDOW=0)
         context.__enter__()
         self.addCleanup(context.__exit__, None, None, None)
-        stores = overridden(uiRank, WINNER_ITEM={12: [[19, 0]]})
+        # The refused second load writes a chat line; the chat window is not what goes to the peer.
+        stores = overridden(uiRank, WINNER_ITEM={12: [[19, 0]]}, chat=sx.Chat())
         stores.__enter__()
         self.addCleanup(stores.__exit__, None, None, None)
         self.window = uiRank.RankingGUI()
