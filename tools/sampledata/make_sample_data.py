@@ -53,6 +53,7 @@ import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
 import race_data  # noqa: E402
+import dungeon_pictures  # noqa: E402
 import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
 
@@ -430,6 +431,7 @@ def sample_pack_files(title="SOREL105"):
         **loading_data.files(LOCALE_FOLDER),
         **race_data.files(),
         **sample_images.inventory_pictures(),
+        **dungeon_pictures.files(),
         **shop_layouts.layout_files(),
         **sample_images.shop_pictures(),
         **item_data.files(),
