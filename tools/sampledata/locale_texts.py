@@ -1959,3 +1959,9 @@ LOCALE_INTERFACE = [
     ('SLOT_EQUIPMENT_WEAPON', 'Weapon'),
     ('SLOT_EQUIPMENT_WRIST', 'Wrist'),
 ]
+
+# The loot filter window's texts are kept with its pictures.
+from loot_filter_data import interface_texts as _loot_filter_texts  # noqa: E402
+
+LOCALE_INTERFACE += [entry for entry in _loot_filter_texts()
+                     if entry[0] not in {known[0] for known in LOCALE_INTERFACE}]

@@ -1,0 +1,64 @@
+"""The loot filter window's sample data: its interface texts and the pictures its layout and
+widgets load (title bars, check boxes, the range box, the message strip, the help mark)."""
+from sample_images import PATTERN, PUBLIC, _BUTTON_COLOURS, _button_states, _framed_sprite, sub_sprite, tga
+
+LOOTING = "d:/quor vuva/ui/game/looting/"
+
+_TOPICS = (("WEAPON", "Weapons"), ("ARMOR", "Armour"), ("HEAD", "Helmets"), ("COMMON", "Accessories"),
+           ("COSTUME", "Costumes"), ("DS", "Dragon stones"), ("UNIQUE", "Unique items"), ("REFINE", "Upgrade items"),
+           ("POTION", "Potions"), ("FISH_MINING", "Fishing and mining"), ("SKILL_BOOK", "Skill books"),
+           ("ETC", "Other items"), ("EVENT", "Event items"))
+
+_OPTIONS = {
+    "JOB": (("WARRIOR", "Warrior"), ("SURA", "Sura"), ("ASSASSIN", "Ninja"), ("SHAMAN", "Shaman"),
+            ("WOLFMAN", "Lycan"), ("PUBLIC", "All classes")),
+    "COMMON": (("FOOTS", "Shoes"), ("BELT", "Belt"), ("WRIST", "Bracelet"), ("NECK", "Necklace"),
+               ("EAR", "Earrings"), ("SHIELD", "Shield"), ("GLOVE", "Gloves"), ("PENDANT", "Talisman"),
+               ("ROD", "Fishing rod"), ("PICK", "Pickaxe")),
+    "COSTUME": (("WEAPON", "Weapon"), ("ARMOR", "Armour"), ("HAIR", "Hair"), ("ACCE", "Sash"), ("AURA", "Aura"),
+                ("ETC", "Other")),
+    "DS": (("DS", "Dragon stones"), ("ETC", "Other")),
+    "UNIQUE": (("ABILITY", "Ability"), ("ETC", "Other")),
+    "REFINE": (("MATERIAL", "Material"), ("STONE", "Stones"), ("ETC", "Other")),
+    "POTION": (("ABILITY", "Ability"), ("HAIRDYE", "Hair dye"), ("ETC", "Other")),
+    "FISH_MINING": (("FOOD", "Fish"), ("STONE", "Ore"), ("ETC", "Other")),
+    "MOUNT_PET": (("CHARGED_PET", "Premium pet"), ("MOUNT", "Mounts and pets"), ("FREE_PET", "Pet"),
+                  ("EGG", "Egg")),
+    "ETC": (("GIFTBOX", "Gift boxes"), ("MATRIMONY", "Wedding"), ("SEAL", "Seals"), ("PARTY", "Group"),
+            ("POLYMORPH", "Polymorph"), ("RECIPE", "Recipes"), ("WEAPON_ARROW", "Arrows"), ("ETC", "Other")),
+}
+
+_CATEGORIES = (("COMMON", "Kind"), ("COSTUME", "Kind"), ("DS", "Kind"), ("UNIQUE", "Kind"), ("REFINE", "Kind"),
+               ("POTION", "Kind"), ("FISH_MINING", "Kind"), ("MOUNT_PET", "Kind"), ("ETC", "Kind"))
+
+
+def interface_texts():
+    """The window's interface texts the shared list does not hold yet: key and text."""
+    texts = [("LOOTING_SYSTEM_WEARING_LEVEL", "Level")]
+    texts += [("LOOTING_SYSTEM_" + key, text) for key, text in _TOPICS]
+    texts += [("LOOTING_SYSTEM_QUESTION_" + key, "Which %s are picked up" % text.lower()) for key, text in _TOPICS]
+    texts.append(("LOOTING_SYSTEM_QUESTION_MOUNT_PET", "Which mounts and pets are picked up"))
+    texts += [("LOOTING_SYSTEM_CATEGORY_" + key, text) for key, text in _CATEGORIES]
+    for category, options in _OPTIONS.items():
+        texts += [("LOOTING_SYSTEM_CATEGORY_%s_%s" % (category, key), text) for key, text in options]
+    return texts
+
+
+def pictures():
+    files = {}
+    for name, width, height, fill in (("main_topic_title_bg", 220, 23, 0xFF3A3020),
+                                      ("select_title_bg", 262, 16, 0xFF302818),
+                                      ("select_sub_title_bg", 125, 16, 0xFF282018),
+                                      ("sub_topic_title_bg", 130, 16, 0xFF282018),
+                                      ("range_value_bg", 90, 18, 0xFF101010),
+                                      ("message_bg", 280, 18, 0xFF201810)):
+        files.update(_framed_sprite(LOOTING + name + ".sub", width, height, fill, 0xFF806040))
+    files.update(sub_sprite(LOOTING + "check_box.sub", 14, 14, 0xFF40A040))
+    files.update(sub_sprite(LOOTING + "uncheck_box.sub", 14, 14, 0xFF404040))
+    files[PATTERN + "q_mark_01.tga"] = tga(14, 14, 0xFFC0A040)
+    for piece in ("left_top", "right_top", "left_bottom", "right_bottom", "top", "left", "right", "bottom"):
+        files[PATTERN + "border_A_%s.tga" % piece] = tga(16, 16, 0xFF6A5A40)
+    files[PATTERN + "border_A_center.tga"] = tga(16, 16, 0xFF201810)
+    _button_states(files, PUBLIC + "small_button_0%d.sub", 43, 21, _BUTTON_COLOURS)
+    _button_states(files, PUBLIC + "large_button_0%d.sub", 88, 21, _BUTTON_COLOURS)
+    return files
