@@ -44,7 +44,7 @@ import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
-import loot_filter_data  # noqa: E402
+import storage_and_loot_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -413,7 +413,7 @@ def sample_pack_files(title="SOREL105"):
         **sample_images.character_window_pictures(),
         **loading_data.files(LOCALE_FOLDER),
         **sample_images.inventory_pictures(),
-        **loot_filter_data.pictures(),
+        **storage_and_loot_data.pictures(),
     }
 
 

@@ -1,6 +1,8 @@
-"""The loot filter window's sample data: its interface texts and the pictures its layout and
-widgets load (title bars, check boxes, the range box, the message strip, the help mark)."""
-from sample_images import PATTERN, PUBLIC, _BUTTON_COLOURS, _button_states, _framed_sprite, sub_sprite, tga
+"""Sample data of the special storage, loot filter and automatic play windows: the loot
+filter's interface texts and the auto-sell list's game texts, and the pictures their layouts and
+widgets load (title bars, check boxes, the range box, the message strip, the help mark, the
+storage category buttons, the auto hunt window's background and buttons)."""
+from sample_images import PATTERN, PUBLIC, _BUTTON_COLOURS, _button_states, _framed_sprite, png, sub_sprite, tga
 
 LOOTING = "d:/quor vuva/ui/game/looting/"
 
@@ -44,8 +46,24 @@ def interface_texts():
     return texts
 
 
+def game_texts():
+    """The auto-sell list window's game texts: key, text and formatter kind (none)."""
+    return [("S105_OTOSAT_BASLIK", "My auto-sell list", ""),
+            ("S105_OTOSAT_ACIKLAMA", "Drag an item in to add it, click it to remove it", ""),
+            ("S105_OTOSAT_BASLAT", "Start", ""), ("S105_OTOSAT_DURDUR", "Stop", ""),
+            ("S105_OTOSAT_TEMIZLE", "Clear", "")]
+
+
 def pictures():
     files = {}
+    for index, stem in enumerate(("item", "book", "stone", "enchant", "chest")):
+        for state, argb in zip("nhd", _BUTTON_COLOURS):
+            files["specialstorage/%s_%s.png" % (stem, state)] = png(30, 22, argb if state != "n" else
+                                                                   0xFF000000 | (0x30 + 0x20 * index) << 16 | 0x4040)
+    files["auto_hunt/tek-bg.png"] = png(254, 250, 0xFF201810)
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files["auto_hunt/%s.png" % state] = png(55, 20, argb)
+        files["auto_hunt/btn-%s.png" % state] = png(119, 28, argb)
     for name, width, height, fill in (("main_topic_title_bg", 220, 23, 0xFF3A3020),
                                       ("select_title_bg", 262, 16, 0xFF302818),
                                       ("select_sub_title_bg", 125, 16, 0xFF282018),
