@@ -51,7 +51,9 @@ def game_texts():
     return [("S105_OTOSAT_BASLIK", "My auto-sell list", ""),
             ("S105_OTOSAT_ACIKLAMA", "Drag an item in to add it, click it to remove it", ""),
             ("S105_OTOSAT_BASLAT", "Start", ""), ("S105_OTOSAT_DURDUR", "Stop", ""),
-            ("S105_OTOSAT_TEMIZLE", "Clear", "")]
+            ("S105_OTOSAT_TEMIZLE", "Clear", ""),
+            ("S105_OTOSAT_ZATEN", "This item is on your auto-sell list already.", ""),
+            ("S105_OTOSAT_CIKARILDI", "The item was taken off your auto-sell list.", "")]
 
 
 def pictures():
