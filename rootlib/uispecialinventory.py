@@ -1,17 +1,21 @@
 """The special storage window: a second inventory of five categories (upgrade materials, skill
 books, stones, change items, gift boxes), each an engine window of 180 positions shown as four
 pages of 45 slots. The window switches categories and pages, draws the stored items with their
-marks, shows their tooltips, tells which carried items can be used on a stored one, takes items
-out of the safebox into the first free cell, detaches stones and asks the server to sort."""
+marks and tooltips, picks items up, splits stacks and places items from the inventory, shops,
+the safebox and the mall, moves items in from the inventory, uses items and items on items,
+sells to an open shop, detaches stones and asks the server to sort."""
 import app
 import chat
 import constInfo
 import exception
+import exchange
+import ime
 import item
 import localeInfo
 import mouseModule
 import net
 import player
+import snd
 import ui
 import uiCommon
 import uiPickMoney
@@ -27,6 +31,13 @@ if app.ENABLE_ACCE_SYSTEM:
 if app.ENABLE_ZUBSHOP_RENEWAL:
     import zubshop
 
+# The private shop builder is a window of the trade issue; until its module exists, a private
+# shop can only be open, which the player state tells.
+try:
+    import uiPrivateShopBuilder
+except ImportError:
+    uiPrivateShopBuilder = None
+
 ITEM_FLAG_APPLICABLE = 1 << 14
 
 # Scrolls that stack onto a stack of their own kind.
@@ -36,6 +47,25 @@ SELF_STACK_SCROLLS = (71051, 71052, 71084, 71085) + tuple(range(888950, 888956))
 DRAGON_SOUL_CHANGE_ITEM = 71097
 ACCE_MATERIAL_COLOUR = (36.0 / 255.0, 222.0 / 255.0, 3.0 / 255.0, 1.0)
 GRID_WIDTH = 5
+# The item that opens the bonus attach dialog when dropped on a stored item.
+BONUS_ATTACH_ITEM = 88898
+# Skill-reading items and the reader mode each opens.
+SKILL_READER_ITEMS = {50300: "normal", 50513: "soul_stone", 50525: "blue_soul_stone"}
+PASSIVE_SKILL_READER_ITEMS = tuple(range(88800, 88808))
+SHOP_SKIN_ITEMS = (52000, 352000)
+# Moves into the storage are sent at most every half second.
+MOVE_SPACING = 0.5
+# Where a free block may not start for an item taller than one cell: the last three rows of a page.
+BOTTOM_BAND = tuple(range(30, 45)) + tuple(range(75, 90)) + tuple(range(120, 135)) + tuple(range(165, 180))
+INVENTORY_SLOT_TYPES = (player.SLOT_TYPE_INVENTORY, player.SLOT_TYPE_UPGRADE_INVENTORY,
+                        player.SLOT_TYPE_BOOK_INVENTORY, player.SLOT_TYPE_STONE_INVENTORY,
+                        player.SLOT_TYPE_CHANGE_INVENTORY, player.SLOT_TYPE_GIFTBOX_INVENTORY)
+
+
+def _IsBuildingPrivateShop():
+    if uiPrivateShopBuilder is None:
+        return bool(player.IsOpenPrivateShop())
+    return uiPrivateShopBuilder.IsBuildingPrivateShop()
 
 
 class InventoryWindowNew(ui.ScriptWindow):
@@ -110,6 +140,10 @@ class InventoryWindowNew(ui.ScriptWindow):
         except BaseException:
             exception.Abort("InventoryWindow.LoadWindow.BindObject")
 
+        self.wndItem.SetSelectEmptySlotEvent(ui.__mem_func__(self.SelectEmptySlot))
+        self.wndItem.SetSelectItemSlotEvent(ui.__mem_func__(self.SelectItemSlot))
+        self.wndItem.SetUnselectItemSlotEvent(ui.__mem_func__(self.UseItemSlot))
+        self.wndItem.SetUseSlotEvent(ui.__mem_func__(self.UseItemSlot))
         self.wndItem.SetOverInItemEvent(ui.__mem_func__(self.OverInItem))
         self.wndItem.SetOverOutItemEvent(ui.__mem_func__(self.OverOutItem))
 
@@ -386,6 +420,255 @@ class InventoryWindowNew(ui.ScriptWindow):
 
     def SetItemToolTip(self, tooltipItem):
         self.tooltipItem = tooltipItem
+
+    # --- Selling ------------------------------------------------------------------------------
+
+    def SellItem(self):
+        window = self.__CategoryWindow()
+        if self.sellingSlotitemIndex == player.GetItemIndex(window, self.sellingSlotNumber) \
+                and self.sellingSlotitemCount == player.GetItemCount(window, self.sellingSlotNumber):
+            net.SendShopSellPacketNew(window, self.sellingSlotNumber, self.questionDialog.count)
+        self.OnCloseQuestionDialog()
+
+    def __SellItem(self, itemSlotPos):
+        if player.IsEquipmentSlot(itemSlotPos):
+            return
+        window = self.__CategoryWindow()
+        self.sellingSlotNumber = itemSlotPos
+        itemIndex = player.GetItemIndex(window, itemSlotPos)
+        itemCount = player.GetItemCount(window, itemSlotPos)
+        self.sellingSlotitemIndex = itemIndex
+        self.sellingSlotitemCount = itemCount
+        item.SelectItem(itemIndex)
+        if item.IsAntiFlag(item.ANTIFLAG_SELL):
+            popup = uiCommon.PopupDialog()
+            popup.SetText(localeInfo.SHOP_CANNOT_SELL_ITEM)
+            popup.SetAcceptEvent(self.__OnClosePopupDialog)
+            popup.SetAutoClose(constInfo.PopupDialogTime)
+            popup.Open()
+            self.popup = popup
+            return
+        price = item.GetISellItemPrice()
+        if item.Is1GoldItem():
+            # A stored value of 0 names no price per piece: nothing is worth offering for it.
+            price = itemCount // price if price else 0
+        else:
+            price = price * itemCount
+        itemName = item.GetItemName()
+        self.questionDialog = uiCommon.QuestionDialog()
+        self.questionDialog.SetText(localeInfo.DO_YOU_SELL_ITEM(itemName, itemCount, price))
+        self.questionDialog.SetAcceptEvent(ui.__mem_func__(self.SellItem))
+        self.questionDialog.SetCancelEvent(ui.__mem_func__(self.OnCloseQuestionDialog))
+        self.questionDialog.Open()
+        self.questionDialog.count = itemCount
+        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(1)
+
+    def __OnClosePopupDialog(self):
+        self.popup = None
+
+    # --- Selection and placement ----------------------------------------------------------------
+
+    def SelectEmptySlot(self, selectedSlotPos):
+        if constInfo.GET_ITEM_QUESTION_DIALOG_STATUS() == 1:
+            return
+        controller = mouseModule.mouseController
+        if not controller.isAttached():
+            return
+        attachedSlotType = controller.GetAttachedType()
+        attachedSlotPos = controller.GetAttachedSlotNumber()
+        attachedItemIndex = controller.GetAttachedItemIndex()
+        selectedSlotPos = self.__InventoryLocalSlotPosToGlobalSlotPos(selectedSlotPos)
+        window = self.__CategoryWindow()
+
+        if attachedSlotType in INVENTORY_SLOT_TYPES:
+            sourceWindow = player.SlotTypeToInvenType(attachedSlotType)
+            attachedCount = controller.GetAttachedItemCount()
+            splitDialog = self.__SplitDialog()
+            if player.IsDSEquipmentSlot(sourceWindow, attachedSlotPos):
+                self.__OpenQuestionDialog((sourceWindow, attachedSlotPos), (window, selectedSlotPos, attachedCount))
+            elif app.QEL_ENABLE_SPLIT_ITEMS and splitDialog and splitDialog.IsSplitAll():
+                net.SendChatPacket("/split_items %d %d %d %d"
+                                   % (attachedSlotPos, sourceWindow, attachedCount, selectedSlotPos))
+                splitDialog.SplitClear()
+            else:
+                self.__SendMoveItemPacket(sourceWindow, attachedSlotPos, window, selectedSlotPos, attachedCount)
+            if item.IsRefineScroll(attachedItemIndex):
+                self.wndItem.SetUseMode(False)
+
+        if attachedSlotType == player.SLOT_TYPE_PRIVATE_SHOP:
+            controller.RunCallBack("INVENTORY")
+        elif attachedSlotType == player.SLOT_TYPE_SHOP:
+            net.SendShopBuyPacket(attachedSlotPos)
+        elif attachedSlotType == player.SLOT_TYPE_SAFEBOX:
+            if attachedItemIndex == player.ITEM_MONEY:
+                net.SendSafeboxWithdrawMoneyPacket(controller.GetAttachedItemCount())
+            else:
+                net.SendSafeboxCheckoutPacket(attachedSlotPos, window, selectedSlotPos)
+        elif attachedSlotType == player.SLOT_TYPE_MALL:
+            net.SendMallCheckoutPacket(attachedSlotPos, selectedSlotPos)
+        controller.DeattachObject()
+
+    def __SplitDialog(self):
+        """The ordinary inventory's split dialog, when the owner, its inventory and the dialog exist."""
+        if not app.QEL_ENABLE_SPLIT_ITEMS or not self.interface:
+            return None
+        inventory = getattr(self.interface, "wndInventory", None)
+        if not inventory:
+            return None
+        return getattr(inventory, "dlgPickSplitItem", None) or None
+
+    def AttachItemFromInventoryToSpecial(self, slotWindow, slotIndex):
+        item.SelectItem(player.GetItemIndex(slotWindow, slotIndex))
+        (width, height) = item.GetItemSize()
+        position = self.grid.find_blank(width, height)
+        if height > 1 and position in BOTTOM_BAND:
+            return False
+        if position == -1:
+            return False
+        if self.MoveTime > app.GetTime():
+            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.FAST_MOVE_TIME)
+            return None
+        self.MoveTime = app.GetTime() + MOVE_SPACING
+        self.__SendMoveItemPacket(slotWindow, slotIndex, self.__CategoryWindow(), position,
+                                  player.GetItemCount(slotWindow, slotIndex))
+        return True
+
+    def SelectItemSlot(self, itemSlotIndex):
+        if constInfo.GET_ITEM_QUESTION_DIALOG_STATUS() == 1:
+            return
+        itemSlotIndex = self.__InventoryLocalSlotPosToGlobalSlotPos(itemSlotIndex)
+        window = self.__CategoryWindow()
+        if app.IsPressed(app.DIK_LCONTROL) and not exchange.isTrading() and self.interface:
+            if self.interface.AttachSpecialToInv(window, itemSlotIndex):
+                return
+
+        controller = mouseModule.mouseController
+        if controller.isAttached():
+            attachedSlotType = controller.GetAttachedType()
+            attachedSlotPos = controller.GetAttachedSlotNumber()
+            attachedItemVID = controller.GetAttachedItemIndex()
+            if attachedSlotType in INVENTORY_SLOT_TYPES:
+                self.__DropSrcItemToDestItemInInventory(attachedItemVID, attachedSlotPos, itemSlotIndex,
+                                                        attachedSlotType)
+            controller.DeattachObject()
+            return
+
+        cursor = app.GetCursor()
+        if cursor == app.SELL:
+            self.__SellItem(itemSlotIndex)
+        elif cursor == app.BUY:
+            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.SHOP_BUY_INFO)
+        elif app.IsPressed(app.DIK_LALT):
+            ime.PasteString(player.GetItemLink(window, itemSlotIndex))
+        elif app.IsPressed(app.DIK_LSHIFT):
+            self.__SplitStack(window, itemSlotIndex)
+        elif app.IsPressed(app.DIK_LCONTROL):
+            return
+        else:
+            itemIndex = player.GetItemIndex(window, itemSlotIndex)
+            itemCount = player.GetItemCount(window, itemSlotIndex)
+            controller.AttachObject(self, self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["slot"], itemSlotIndex,
+                                    itemIndex, itemCount)
+            self.wndItem.SetUseMode(bool(self.__IsUsableItemToItem(itemIndex, window, itemSlotIndex)))
+            snd.PlaySound("sound/ui/pick.wav")
+
+    def __SplitStack(self, window, itemSlotIndex):
+        itemCount = player.GetItemCount(window, itemSlotIndex)
+        if not itemCount > 1:
+            return
+        if app.QEL_ENABLE_SPLIT_ITEMS:
+            dialog = self.__SplitDialog()
+            if not dialog:
+                return
+            dialog.SetTitleName(localeInfo.PICK_ITEM_TITLE)
+            dialog.SetAcceptEvent(ui.__mem_func__(self.OnPickSplitItem))
+            dialog.Open(player.GetItemIndex(window, itemSlotIndex), itemCount)
+            dialog.itemGlobalSlotIndex = itemSlotIndex
+            return
+        dialog = self.dlgPickETC if app.ENABLE_CHEQUE_SYSTEM else self.dlgPickMoney
+        dialog.SetTitleName(localeInfo.PICK_ITEM_TITLE)
+        dialog.SetAcceptEvent(ui.__mem_func__(self.OnPickItem))
+        dialog.Open(itemCount)
+        dialog.itemGlobalSlotIndex = itemSlotIndex
+
+    def OnPickItem(self, count):
+        dialog = self.dlgPickETC if app.ENABLE_CHEQUE_SYSTEM else self.dlgPickMoney
+        self.__AttachPart(dialog.itemGlobalSlotIndex, count)
+
+    if app.QEL_ENABLE_SPLIT_ITEMS:
+        def OnPickSplitItem(self, count):
+            self.__AttachPart(self.interface.wndInventory.dlgPickSplitItem.itemGlobalSlotIndex, count)
+
+    def __AttachPart(self, position, count):
+        itemIndex = player.GetItemIndex(self.__CategoryWindow(), position)
+        mouseModule.mouseController.AttachObject(self, self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["slot"],
+                                                 position, itemIndex, count)
+
+    # --- Item on item ---------------------------------------------------------------------------
+
+    def __DropSrcItemToDestItemInInventory(self, srcItemVID, srcItemSlotPos, dstItemSlotPos, attachedSlotType):
+        window = self.__CategoryWindow()
+        item.SelectItem(player.GetItemIndex(window, dstItemSlotPos))
+        controller = mouseModule.mouseController
+        attachedCount = controller.GetAttachedItemCount()
+        attachedSlotNumber = controller.GetAttachedSlotNumber()
+
+        if app.QEL_ENABLE_ATTRIBUTE_SYSTEM and srcItemVID == BONUS_ATTACH_ITEM:
+            self.AttachBonusToItem(attachedSlotType, srcItemSlotPos, dstItemSlotPos)
+            return
+        if constInfo.ENABLE_SELF_STACK_SCROLLS and attachedSlotType == player.SLOT_TYPE_STONE_INVENTORY \
+                and item.IsVarek(srcItemVID):
+            source = player.GetItemIndex(player.STONE_INVENTORY, srcItemSlotPos)
+            target = player.GetItemIndex(player.STONE_INVENTORY, dstItemSlotPos)
+            if source == target and item.IsVarek(source) and item.IsVarek(target):
+                self.__SendMoveItemPacket(window, attachedSlotNumber, window, dstItemSlotPos, attachedCount)
+                return
+
+        samePlace = srcItemSlotPos == dstItemSlotPos
+        if samePlace and attachedSlotType not in (player.SLOT_TYPE_STONE_INVENTORY,
+                                                  player.SLOT_TYPE_CHANGE_INVENTORY):
+            return
+        if samePlace and item.IsVarek(srcItemVID) and self.GetIsCategorySpecial() \
+                and attachedSlotType == player.SLOT_TYPE_STONE_INVENTORY:
+            return
+        if samePlace and item.GetUseType(srcItemVID) in ("USE_CHANGE_ATTRIBUTE", "USE_CHANGE_ATTRIBUTE2") \
+                and self.GetIsCategorySpecial() and attachedSlotType == player.SLOT_TYPE_CHANGE_INVENTORY:
+            return
+        if app.ENABLE_SOULBIND_SYSTEM and item.IsSealScroll(srcItemVID):
+            self.__SendUseItemToItemPacket(srcItemSlotPos, dstItemSlotPos)
+            return
+
+        if item.IsRefineScroll(srcItemVID):
+            return
+        if item.IsVarek(srcItemVID):
+            self.AttachVarekToItem(srcItemSlotPos, dstItemSlotPos)
+        elif item.IsDetachScroll(srcItemVID):
+            self.DetachVarekFromItem(srcItemSlotPos, dstItemSlotPos)
+        elif item.IsKey(srcItemVID):
+            self.__SendUseItemToItemPacket(srcItemSlotPos, dstItemSlotPos)
+        elif player.GetItemFlags(srcItemSlotPos) & ITEM_FLAG_APPLICABLE == ITEM_FLAG_APPLICABLE:
+            self.__SendUseItemToItemPacket(srcItemSlotPos, dstItemSlotPos)
+        elif item.GetUseType(srcItemVID) in self.USE_TYPE_TUPLE:
+            self.__SendUseItemToItemPacket(srcItemSlotPos, dstItemSlotPos, srcItemVID, attachedSlotType)
+        elif player.IsEquipmentSlot(dstItemSlotPos):
+            if item.IsEquipmentVID(srcItemVID):
+                self.__UseItem(srcItemSlotPos)
+        else:
+            net.SendItemMovePacket(window, srcItemSlotPos, window, dstItemSlotPos, 0)
+
+    def AttachVarekToItem(self, varekSlotPos, targetSlotPos):
+        # A stone dropped on a stored item changes nothing: stones are set from the inventory.
+        return None
+
+    def __IsUsableItemToItem(self, srcItemVNum, srcSlotType, srcSlotPos):
+        if item.IsRefineScroll(srcItemVNum) or item.IsVarek(srcItemVNum) or item.IsDetachScroll(srcItemVNum) \
+                or item.IsKey(srcItemVNum):
+            return True
+        if player.GetItemFlags(srcSlotPos) & ITEM_FLAG_APPLICABLE == ITEM_FLAG_APPLICABLE:
+            return True
+        if constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in SELF_STACK_SCROLLS:
+            return True
+        return item.GetUseType(srcItemVNum) in self.USE_TYPE_TUPLE
 
     # --- Questions ----------------------------------------------------------------------------
 
@@ -704,9 +987,121 @@ class InventoryWindowNew(ui.ScriptWindow):
             net.SendSafeboxCheckoutPacket(slotIndex, item_type, cell)
         return True
 
+    def UseItemSlot(self, slotIndex):
+        if app.GetCursor() == app.SELL:
+            return
+        if constInfo.GET_ITEM_QUESTION_DIALOG_STATUS():
+            return
+        window = self.__CategoryWindow()
+        cell = self.__InventoryLocalSlotPosToGlobalSlotPos(slotIndex)
+        if app.QEL_ENABLE_CHECKINOUT:
+            if exchange.isTrading():
+                net.SendExchangeItemAddPacket(window, cell, -1)
+                mouseModule.mouseController.DeattachObject()
+                self.OverOutItem()
+                return
+            if self.interface and self.interface.SafeboxIsShow():
+                net.SendSafeboxCheckinPacket(window, cell, -1)
+                return
+        vnum = player.GetItemIndex(window, cell)
+        if app.QEL_ENABLE_ITEM_BULK_DELETE_SELL and self.isShowDeleteItemDlg():
+            self.wndDeleteItem.AddItemWithoutMouse(window, cell)
+            return
+        alt = app.IsPressed(app.DIK_LALT)
+        shift = app.IsPressed(app.DIK_LSHIFT)
+        control = app.IsPressed(app.DIK_LCONTROL)
+        if app.ENABLE_ZUBSHOP_RENEWAL:
+            if alt and shift:
+                if player.GetItemIndex(window, cell) != 0:
+                    item.SelectItem(player.GetItemIndex(window, cell))
+                    self.interface.InstantSearch(item.GetItemName())
+                return
+            if app.EXTEND_ZUBSHOP_ULTIMATE and player.GetItemIndex(window, cell) in SHOP_SKIN_ITEMS:
+                board = zubshop.GetShopSkinBoard()
+                if board:
+                    board.Open()
+                return
+        if app.QEL_ENABLE_CHEST_DROP_INFO:
+            if alt:
+                if item.HasDropInfo(vnum, True) and self.interface:
+                    self.interface.OpenChestDropWindow(vnum, True, window, cell)
+                return
+            if control and shift:
+                if item.HasDropInfo(vnum, False) and self.interface:
+                    self.interface.OpenChestDropWindow(vnum, False, window, cell)
+                return
+        if app.QEL_ENABLE_RENDER_TARGET_SYSTEM and control and alt:
+            if self.interface:
+                self.interface.OpenRenderTargetWindow(0, vnum)
+            return
+        if item.GetItemType() == item.ITEM_TYPE_GIFTBOX and control and not shift and not alt:
+            if app.QEL_ENABLE_MULTI_CHEST:
+                if app.QEL_ENABLE_SPECIAL_STORAGE:
+                    net.SendInstantChestOpenPacket(window, cell)
+                else:
+                    net.SendInstantChestOpenPacket(cell)
+            elif app.QEL_ENABLE_SPECIAL_STORAGE:
+                net.SendChatPacket("/chest_drop %d %d %d" % (window, cell, player.GetItemCount(window, cell)))
+            else:
+                net.SendChatPacket("/chest_drop %d %d %d" % (1, cell, player.GetItemCount(1, cell)))
+            return
+        if app.ENABLE_ZUBSHOP_RENEWAL:
+            board = zubshop.GetBusinessBoard()
+            if board:
+                item.SelectItem(player.GetItemIndex(window, cell))
+                if not item.IsAntiFlag(item.ANTIFLAG_GIVE) and not item.IsAntiFlag(item.ANTIFLAG_MYSHOP):
+                    if board.IsCreatingAuction():
+                        zubshop.AddItemOnAuction(window, cell)
+                        return
+                    if board.IsShow():
+                        zubshop.AddItemOnShop(window, cell)
+                        return
+        if app.ENABLE_ACCE_SYSTEM and self.isShowAcceWindow() == 1:
+            acce.Add(window, cell, 255)
+            return
+        self.__UseItem(cell)
+        mouseModule.mouseController.DeattachObject()
+        self.OverOutItem()
+
+    def __UseItem(self, slotIndex):
+        vnum = player.GetItemIndex(self.__CategoryWindow(), slotIndex)
+        item.SelectItem(vnum)
+        if app.QEL_ENABLE_AUTO_SKILL_READER:
+            if vnum in SKILL_READER_ITEMS:
+                self.interface.OpenAutoSkillReader(SKILL_READER_ITEMS[vnum], 0)
+                return
+            if app.QEL_ENABLE_PASSIVE_SKILL and vnum in PASSIVE_SKILL_READER_ITEMS:
+                self.interface.OpenAutoSkillReader("normal", 1)
+                return
+        if item.IsFlag(item.ITEM_FLAG_CONFIRM_WHEN_USE):
+            self.questionDialog = uiCommon.QuestionDialog()
+            self.questionDialog.SetText(localeInfo.INVENTORY_REALLY_USE_ITEM)
+            self.questionDialog.SetAcceptEvent(ui.__mem_func__(self.__UseItemQuestionDialog_OnAccept))
+            self.questionDialog.SetCancelEvent(ui.__mem_func__(self.__UseItemQuestionDialog_OnCancel))
+            self.questionDialog.Open()
+            self.questionDialog.slotIndex = slotIndex
+            constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(1)
+            return
+        # The client has no pet naming window: a pet is used like any other item.
+        self.__SendUseItemPacket(slotIndex)
+
+    def __UseItemQuestionDialog_OnCancel(self):
+        self.OnCloseQuestionDialog()
+
+    def __UseItemQuestionDialog_OnAccept(self):
+        self.__SendUseItemPacket(self.questionDialog.slotIndex)
+        self.OnCloseQuestionDialog()
+
+    def __SendUseItemPacket(self, slotPos):
+        if _IsBuildingPrivateShop():
+            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+            return
+        net.SendItemUsePacket(self.__CategoryWindow(), slotPos)
+
     def __SendUseItemToItemPacket(self, srcSlotPos, dstSlotPos, srcItemVID=-1, srcInvType=-1):
-        sourceWindow = player.SlotTypeToInvenType(srcInvType) if srcInvType != -1 else self.__CategoryWindow()
-        net.SendItemUseToItemPacket(sourceWindow, srcSlotPos, self.__CategoryWindow(), dstSlotPos)
+        window = self.__CategoryWindow()
+        sourceWindow = player.SlotTypeToInvenType(srcInvType) if srcInvType != -1 else window
+        net.SendItemUseToItemPacket(sourceWindow, srcSlotPos, window, dstSlotPos)
 
     def __SendMoveItemPacket(self, srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount):
         net.SendItemMovePacket(srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount)

@@ -3,7 +3,8 @@ stored items seeded through a stand-in of the player module's special-storage re
 requests going out through the real network layer to the protocol peer, where they are read
 back byte for byte: construction, categories and pages, slot numbering, the slot display with
 its marks and highlights, hover tooltips and the usable mark, the item-to-item rules, the free
-cell search for safebox items, stone detachment, the dragon soul warning and sorting. Item
+cell search for safebox items, placing, picking up, splitting and moving items in, drops on
+stored items, selling, using a cell, stone detachment, the dragon soul warning and sorting. Item
 packets leave only for a main character, which this host has none of: the window's item
 requests are checked as calls of the real net module, whose bytes the engine's request tests
 check at the peer."""
@@ -32,8 +33,24 @@ ORE, SPEAR, SCROLL, DETACH, SWORD, ARMOUR, COSTUME, BELT, STONE, CLEAN, ADD_ATTR
 UPGRADE, BOOK, STONES = player.UPGRADE_INVENTORY, player.BOOK_INVENTORY, player.STONE_INVENTORY
 
 
+KEY, CONFIRMED, GIFTBOX, UNSELLABLE, PER_GOLD, PRICED = 30013, 30014, 30015, 30016, 30017, 30018
+
+
 def use(subType):
     return dict(itemType=item.ITEM_TYPE_USE, subType=subType)
+
+
+def flagged(record, flags):
+    """An item_proto record with its item flags."""
+    record = bytearray(record)
+    struct.pack_into("<I", record, 114, flags)
+    return bytes(record)
+
+
+def priced(record, price):
+    record = bytearray(record)
+    struct.pack_into("<q", record, 134, price)
+    return bytes(record)
 
 
 def setUpModule():
@@ -49,7 +66,13 @@ def setUpModule():
                itemRecord(BELT, "Belt", itemType=item.ITEM_TYPE_BELT),
                itemRecord(STONE, "Stone", itemType=item.ITEM_TYPE_VAREK),
                itemRecord(CLEAN, "Socket cleaner", **use(17)), itemRecord(ADD_ATTR, "Bonus adder", **use(19)),
-               itemRecord(BELT_GEM, "Belt gem", **use(29)), itemRecord(71084, "Self-stacking scroll")])
+               itemRecord(BELT_GEM, "Belt gem", **use(29)), itemRecord(71084, "Self-stacking scroll"),
+               itemRecord(KEY, "Key", itemType=item.ITEM_TYPE_TREASURE_KEY),
+               flagged(itemRecord(CONFIRMED, "Confirmed"), item.ITEM_FLAG_CONFIRM_WHEN_USE),
+               itemRecord(GIFTBOX, "Gift box", itemType=item.ITEM_TYPE_GIFTBOX),
+               itemRecord(UNSELLABLE, "Unsellable", antiFlags=item.ANTIFLAG_SELL),
+               priced(flagged(itemRecord(PER_GOLD, "Per gold"), 8), 3), priced(itemRecord(PRICED, "Priced"), 200),
+               itemRecord(50513, "Soul stone")])
     _peer = Peer()
     logIn(_peer, Phases())
 
@@ -406,6 +429,224 @@ def _unmappedPictures():
     finally:
         _pictures = sx.pictures()
         _pictures.__enter__()
+
+
+class HandlingCase(SpecialStorageCase):
+    def setUp(self):
+        SpecialStorageCase.setUp(self)
+        self.keys = set()
+        self.cursor = 0
+        self.stack.enter_context(overridden(app, IsPressed=lambda key: key in self.keys,
+                                            GetCursor=lambda: self.cursor))
+        self.exchange = RecordingStandIn(results={"isTrading": 0})
+        self.stack.enter_context(overridden(uispecialinventory, exchange=self.exchange))
+        self.split = RecordingStandIn(results={"IsSplitAll": 0})
+        self.owner = RecordingStandIn(wndInventory=types.SimpleNamespace(dlgPickSplitItem=self.split),
+                                      results={"AttachSpecialToInv": True, "SafeboxIsShow": 0})
+        self.stack.enter_context(overridden(uispecialinventory.zubshop, GetBusinessBoard=lambda: None))
+        self.build().BindInterfaceClass(self.owner)
+
+    def sent(self, *names):
+        return [(name,) + args for name, args in self.net.calls if name in names]
+
+
+class PlacementTest(HandlingCase):
+    def test_placing_a_carried_item_in_an_empty_cell(self):
+        window = self.window
+        window.SetInventoryPage(1)
+        cases = [("from the inventory", player.SLOT_TYPE_INVENTORY, 3, ORE, 5,
+                  [("SendItemMovePacket", player.INVENTORY, 3, UPGRADE, 47, 5)]),
+                 ("from another category", player.SLOT_TYPE_BOOK_INVENTORY, 9, ORE, 1,
+                  [("SendItemMovePacket", BOOK, 9, UPGRADE, 47, 1)]),
+                 ("from a dragon soul slot", player.SLOT_TYPE_INVENTORY, 223, ORE, 1, []),
+                 ("from a shop", player.SLOT_TYPE_SHOP, 4, ORE, 1, [("SendShopBuyPacket", 4)]),
+                 ("money from the safebox", player.SLOT_TYPE_SAFEBOX, 0, player.ITEM_MONEY, 900,
+                  [("SendSafeboxWithdrawMoneyPacket", 900)]),
+                 ("from the safebox", player.SLOT_TYPE_SAFEBOX, 6, ORE, 1,
+                  [("SendSafeboxCheckoutPacket", 6, UPGRADE, 47)]),
+                 ("from the mall", player.SLOT_TYPE_MALL, 2, ORE, 1, [("SendMallCheckoutPacket", 2, 47)]),
+                 ("a skill", player.SLOT_TYPE_SKILL, 2, 0, 0, [])]
+        for name, slotType, position, vnum, count, requests in cases:
+            with self.subTest(name):
+                self.net.calls[:] = []
+                self.mouse.calls[:] = []
+                self.carry(slotType, position, vnum)
+                self.mouse.results["GetAttachedItemCount"] = count
+                window.SelectEmptySlot(2)
+                self.assertEqual(self.sent("SendItemMovePacket", "SendShopBuyPacket", "SendSafeboxWithdrawMoneyPacket",
+                                           "SendSafeboxCheckoutPacket", "SendMallCheckoutPacket"), requests)
+                self.assertEqual(self.mouse.named("DeattachObject"), [()])
+        self.assertTrue(window.dlgQuestion.IsShow())
+        # The safebox and mall check-outs reach the peer as records of their own.
+        self.assertEqual(_peer.next(), struct.pack("<BBBHB", 71, 6, UPGRADE, 47, 0))
+        self.assertEqual(_peer.next(), struct.pack("<BBBHB", 69, 2, player.INVENTORY, 47, 0))
+
+    def test_split_all_sends_the_split_command_once(self):
+        self.split.results["IsSplitAll"] = 1
+        self.window.SetInventoryPage(1)
+        self.carry(player.SLOT_TYPE_INVENTORY, 12, ORE)
+        self.mouse.results["GetAttachedItemCount"] = 5
+        self.window.SelectEmptySlot(2)
+        self.assertEqual(_peer.next(), chat("/split_items 12 1 5 47"))
+        self.assertEqual(self.split.named("SplitClear"), [()])
+        self.assertEqual(self.sent("SendItemMovePacket"), [])
+
+    def test_an_open_question_blocks_every_click(self):
+        self.stored.put(UPGRADE, 0, ORE, 3)
+        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(1)
+        self.carry(player.SLOT_TYPE_INVENTORY, 3, ORE)
+        self.window.SelectEmptySlot(5)
+        self.window.SelectItemSlot(0)
+        self.window.UseItemSlot(0)
+        self.assertEqual((self.net.calls, self.mouse.named("DeattachObject")), ([], []))
+
+    def test_picking_up_splitting_and_sending_to_the_inventory(self):
+        self.stored.put(UPGRADE, 1, SCROLL, 4)
+        window = self.window
+        modes = []
+        with overridden(window.wndItem, SetUseMode=modes.append):
+            window.SelectItemSlot(1)
+        self.assertEqual(self.mouse.named("AttachObject"),
+                         [(window, player.SLOT_TYPE_UPGRADE_INVENTORY, 1, SCROLL, 4)])
+        self.assertEqual(modes, [True])
+
+        self.keys = {app.DIK_LSHIFT}
+        window.SelectItemSlot(1)
+        self.assertEqual(self.split.named("Open"), [(SCROLL, 4)])
+        self.assertEqual(self.split.itemGlobalSlotIndex, 1)
+        window.OnPickSplitItem(3)
+        self.assertEqual(self.mouse.named("AttachObject")[-1], (window, player.SLOT_TYPE_UPGRADE_INVENTORY, 1,
+                                                                SCROLL, 3))
+
+        self.keys = {app.DIK_LCONTROL}
+        window.SelectItemSlot(1)
+        self.assertEqual(self.owner.named("AttachSpecialToInv"), [(UPGRADE, 1)])
+        self.exchange.results["isTrading"] = 1
+        window.SelectItemSlot(1)
+        self.assertEqual(len(self.owner.named("AttachSpecialToInv")), 1)
+        self.assertEqual(len(self.mouse.named("AttachObject")), 2)
+
+    def test_moving_in_from_the_inventory(self):
+        window = self.window
+        self.stored.put(player.INVENTORY, 3, SPEAR, 1)
+        self.stored.put(player.INVENTORY, 4, ORE, 200)
+        window.grid.put(0, 5, 6)
+        self.assertIs(window.AttachItemFromInventoryToSpecial(player.INVENTORY, 3), False)
+        self.assertIs(window.AttachItemFromInventoryToSpecial(player.INVENTORY, 4), True)
+        self.assertEqual(self.sent("SendItemMovePacket"), [("SendItemMovePacket", player.INVENTORY, 4, UPGRADE, 30,
+                                                            200)])
+        self.assertIsNone(window.AttachItemFromInventoryToSpecial(player.INVENTORY, 4))
+        self.assertEqual(self.chat.lines, [(1, sx.localeInfo.FAST_MOVE_TIME)])
+        window.MoveTime = 0.0
+        window.grid.reset()
+        window.grid.put(0, 5, 5)
+        self.assertIs(window.AttachItemFromInventoryToSpecial(player.INVENTORY, 3), True)
+        self.assertEqual(self.sent("SendItemMovePacket")[-1][4], 25)
+        window.MoveTime = 0.0
+        window.grid.reset()
+        window.grid.put(0, 5, 36)
+        self.assertIs(window.AttachItemFromInventoryToSpecial(player.INVENTORY, 4), False)
+
+
+class DropAndUseTest(HandlingCase):
+    def drop(self, vnum, source, target, slotType=player.SLOT_TYPE_INVENTORY, count=1):
+        self.carry(slotType, source, vnum)
+        self.mouse.results["GetAttachedItemCount"] = count
+        self.window.SelectItemSlot(target)
+
+    def test_drop_rules(self):
+        self.stored.put(UPGRADE, 1, ARMOUR)
+        self.stored.put(UPGRADE, 2, ORE)
+        self.stored.answers.update(GetItemFlags=lambda position: 0)
+        bonus = RecordingStandIn()
+        self.window.attachBonusDialog = bonus
+        self.drop(88898, 7, 1)
+        self.assertEqual(bonus.named("Open"), [(7, 1, player.INVENTORY, UPGRADE)])
+        self.window.attachBonusDialog = None
+        cases = [("onto its own position", ORE, 2, 2, []),
+                 ("a refine scroll", SCROLL, 5, 2, []),
+                 ("a key", KEY, 5, 2, [("SendItemUseToItemPacket", UPGRADE, 5, UPGRADE, 2)]),
+                 ("a socket cleaner", CLEAN, 5, 2, [("SendItemUseToItemPacket", player.INVENTORY, 5, UPGRADE, 2)]),
+                 ("a plain item", ORE, 5, 2, [("SendItemMovePacket", UPGRADE, 5, UPGRADE, 2, 0)])]
+        for name, vnum, source, target, requests in cases:
+            with self.subTest(name):
+                self.net.calls[:] = []
+                self.drop(vnum, source, target)
+                self.assertEqual(self.sent("SendItemUseToItemPacket", "SendItemMovePacket"), requests)
+
+    def test_stones_stack_onto_the_same_stone(self):
+        self.window.SetCategoryPage(3)
+        self.stored.put(STONES, 4, STONE, 3)
+        self.stored.put(STONES, 8, STONE, 2)
+        self.stored.put(STONES, 9, ORE, 1)
+        self.drop(STONE, 4, 8, player.SLOT_TYPE_STONE_INVENTORY, 3)
+        self.drop(STONE, 4, 9, player.SLOT_TYPE_STONE_INVENTORY, 3)
+        self.assertEqual(self.sent("SendItemMovePacket", "SendItemUseToItemPacket"),
+                         [("SendItemMovePacket", STONES, 4, STONES, 8, 3)])
+
+    def test_selling_asks_with_the_price_and_checks_the_slot_again(self):
+        self.stored.put(UPGRADE, 1, PRICED, 5)
+        self.stored.put(UPGRADE, 2, PER_GOLD, 10)
+        self.stored.put(UPGRADE, 3, UNSELLABLE, 1)
+        self.cursor = app.SELL
+        window = self.window
+        for cell, price in ((1, 1000), (2, 3)):
+            with self.subTest(cell=cell):
+                texts = []
+                with overridden(sx.localeInfo, DO_YOU_SELL_ITEM=lambda name, count, value: texts.append(
+                        (count, value)) or "sell?"):
+                    window.SelectItemSlot(cell)
+                self.assertEqual(texts[0][1], price)
+                self.assertEqual(constInfo.GET_ITEM_QUESTION_DIALOG_STATUS(), 1)
+                window.SelectItemSlot(cell)
+                self.assertEqual(len(texts), 1)
+                window.questionDialog.cancelButton.CallEvent()
+        with overridden(sx.localeInfo, DO_YOU_SELL_ITEM=lambda *args: "sell?"):
+            window.SelectItemSlot(1)
+        self.stored.put(UPGRADE, 1, PRICED, 4)
+        window.questionDialog.acceptButton.CallEvent()
+        self.assertEqual(self.sent("SendShopSellPacketNew"), [])
+        with overridden(sx.localeInfo, DO_YOU_SELL_ITEM=lambda *args: "sell?"):
+            window.SelectItemSlot(1)
+        window.questionDialog.acceptButton.CallEvent()
+        self.assertEqual(self.sent("SendShopSellPacketNew"), [("SendShopSellPacketNew", UPGRADE, 1, 4)])
+        window.SelectItemSlot(3)
+        self.assertTrue(window.popup.IsShow())
+        self.assertIsNone(window.questionDialog)
+        window.popup.Close()
+
+    def test_using_a_cell(self):
+        window = self.window
+        self.stored.put(UPGRADE, 1, ORE, 1)
+        self.stored.put(UPGRADE, 2, CONFIRMED, 1)
+        self.stored.put(UPGRADE, 3, GIFTBOX, 2)
+        self.stored.put(UPGRADE, 4, 50513, 1)
+        with overridden(uispecialinventory, _IsBuildingPrivateShop=lambda: False):
+            window.UseItemSlot(1)
+            self.assertEqual(self.sent("SendItemUsePacket"), [("SendItemUsePacket", UPGRADE, 1)])
+            window.UseItemSlot(2)
+            self.assertEqual(window.questionDialog.slotIndex, 2)
+            window.questionDialog.acceptButton.CallEvent()
+            self.assertEqual(self.sent("SendItemUsePacket")[-1], ("SendItemUsePacket", UPGRADE, 2))
+            window.UseItemSlot(4)
+            self.assertEqual(self.owner.named("OpenAutoSkillReader"), [("soul_stone", 0)])
+            self.keys = {app.DIK_LCONTROL}
+            item.SelectItem(GIFTBOX)
+            window.UseItemSlot(3)
+            self.assertEqual(self.sent("SendInstantChestOpenPacket"), [("SendInstantChestOpenPacket", UPGRADE, 3)])
+            self.keys = set()
+            self.exchange.results["isTrading"] = 1
+            window.UseItemSlot(1)
+            self.assertEqual(self.sent("SendExchangeItemAddPacket"), [("SendExchangeItemAddPacket", UPGRADE, 1, -1)])
+            self.exchange.results["isTrading"] = 0
+            self.owner.results["SafeboxIsShow"] = 1
+            window.UseItemSlot(1)
+            self.assertEqual(self.sent("SendSafeboxCheckinPacket"), [("SendSafeboxCheckinPacket", UPGRADE, 1, -1)])
+            self.assertEqual(_peer.next(), struct.pack("<BBBHB", 70, 255, UPGRADE, 1, 1))
+        self.cursor = app.SELL
+        self.net.calls[:] = []
+        window.UseItemSlot(1)
+        self.assertEqual(self.net.calls, [])
 
 
 class ShapeTest(unittest.TestCase):
