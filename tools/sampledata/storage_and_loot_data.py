@@ -47,13 +47,20 @@ def interface_texts():
 
 
 def game_texts():
-    """The auto-sell list window's game texts: key, text and formatter kind (none)."""
+    """The auto-sell list and auto hunt windows' game texts: key, text and formatter kind (none:
+    the windows put their values in themselves)."""
     return [("S105_OTOSAT_BASLIK", "My auto-sell list", ""),
             ("S105_OTOSAT_ACIKLAMA", "Drag an item in to add it, click it to remove it", ""),
             ("S105_OTOSAT_BASLAT", "Start", ""), ("S105_OTOSAT_DURDUR", "Stop", ""),
             ("S105_OTOSAT_TEMIZLE", "Clear", ""),
             ("S105_OTOSAT_ZATEN", "This item is on your auto-sell list already.", ""),
-            ("S105_OTOSAT_CIKARILDI", "The item was taken off your auto-sell list.", "")]
+            ("S105_OTOSAT_CIKARILDI", "The item was taken off your auto-sell list.", ""),
+            ("S105_OTOAV_HARITA_YOK", "Automatic hunting cannot be used on this map.", ""),
+            ("S105_OTOAV_SURESIZ", "Time left: unlimited", ""),
+            ("S105_OTOAV_KALAN", "Time left: %d days %02d:%02d", ""),
+            ("S105_OTOAV_SURE_YOK", "You have no automatic hunting time", ""),
+            ("S105_OTOAV_MENZIL", "< Range: %d >", ""),
+            ("S105_OTOAV_MENZIL_KAPALI", "< Range: %d (off) >", "")]
 
 
 def pictures():
