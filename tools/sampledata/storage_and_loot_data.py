@@ -70,6 +70,8 @@ def pictures():
             files["specialstorage/%s_%s.png" % (stem, state)] = png(30, 22, argb if state != "n" else
                                                                    0xFF000000 | (0x30 + 0x20 * index) << 16 | 0x4040)
     files["auto_hunt/tek-bg.png"] = png(254, 250, 0xFF201810)
+    files["auto_hunt/slider_bg.png"] = png(230, 10, 0xFF303030)
+    files["auto_hunt/slider.png"] = png(12, 10, 0xFFD0A040)
     for state, argb in zip("nhd", _BUTTON_COLOURS):
         files["auto_hunt/%s.png" % state] = png(55, 20, argb)
         files["auto_hunt/btn-%s.png" % state] = png(119, 28, argb)
