@@ -634,9 +634,12 @@ class InventoryWindowNew(ui.ScriptWindow):
         if samePlace and item.GetUseType(srcItemVID) in ("USE_CHANGE_ATTRIBUTE", "USE_CHANGE_ATTRIBUTE2") \
                 and self.GetIsCategorySpecial() and attachedSlotType == player.SLOT_TYPE_CHANGE_INVENTORY:
             return
-        if app.ENABLE_SOULBIND_SYSTEM and item.IsSealScroll(srcItemVID):
-            self.__SendUseItemToItemPacket(srcItemSlotPos, dstItemSlotPos)
-            return
+        if app.ENABLE_SOULBIND_SYSTEM:
+            # The item module gains its seal-scroll test with the soul binding system.
+            isSealScroll = getattr(item, "IsSealScroll", None)
+            if isSealScroll is not None and isSealScroll(srcItemVID):
+                self.__SendUseItemToItemPacket(srcItemSlotPos, dstItemSlotPos)
+                return
 
         if item.IsRefineScroll(srcItemVID):
             return
