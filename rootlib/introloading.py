@@ -26,6 +26,8 @@ import uiMessenger
 import uiHelp
 import uiWhisper
 import uiPointReset
+import uiShop
+import uiExchange
 import uiSystem
 import uiOption
 import uiRestart
@@ -34,7 +36,8 @@ import exception
 
 # Silences the unused-import check for the modules imported for their initialisation only.
 _LOADED_FOR_THEIR_BODIES = (player, stringCommander, uiRefine, uiToolTip, uiAttachVarek, uiPickMoney, uiChat,
-                            uiMessenger, uiHelp, uiWhisper, uiPointReset, uiSystem, uiOption, uiRestart)
+                            uiMessenger, uiHelp, uiWhisper, uiPointReset, uiShop, uiExchange, uiSystem, uiOption,
+                            uiRestart)
 
 _DUNGEON_MAP_NAMES = (
     "varek2_map_spiderdungeon",

@@ -39,12 +39,7 @@ if app.ENABLE_ZUBSHOP_RENEWAL:
 if app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
     import uiAttachBonus
 
-# The private shop builder is a window of the trade issue; until its module exists, a private
-# shop can only be open, which the player state tells.
-try:
-    import uiPrivateShopBuilder
-except ImportError:
-    uiPrivateShopBuilder = None
+import uiPrivateShopBuilder
 
 # Imported for the modules' own set-up only.
 _IMPORTED_ONLY = (uiScriptLocale, wndMgr)
@@ -75,8 +70,6 @@ _SASH_MATERIAL_COLOUR = (36.0 / 255.0, 222.0 / 255.0, 3.0 / 255.0, 1.0)
 
 
 def _IsBuildingPrivateShop():
-    if uiPrivateShopBuilder is None:
-        return bool(player.IsOpenPrivateShop())
     return uiPrivateShopBuilder.IsBuildingPrivateShop()
 
 

@@ -647,8 +647,9 @@ void CActorInstance::KnockBackTo(float x, float y)
     SetPhysicsDestination(target, 1.0f);
     if (IsResistFallen() || IsUsingSkill())
         return;
+    // Compared as a float: a position from the server may lie farther away than an int holds.
     const float ground = std::sqrt(path.x * path.x + path.y * path.y);
-    if (static_cast<int>(ground) > kKnockBackFlyingDistance)
+    if (ground >= static_cast<float>(kKnockBackFlyingDistance + 1))
     {
         InterceptOnceMotion(MOTION_DAMAGE_FLYING, 0.1f, 0, 1.0f);
         PushOnceMotion(MOTION_STAND_UP, 0.1f, 1.0f);

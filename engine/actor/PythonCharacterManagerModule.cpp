@@ -11,6 +11,7 @@
 #include "actor/RaceManager.h"
 #include "base/LogFile.h"
 #include "base/ResourceManager.h"
+#include "model/GraphicThing.h"
 #include "world/PythonBackground.h"
 
 #include <algorithm>
@@ -264,10 +265,13 @@ void RegisterCacheMotionData(CRaceData& race, CRaceManager& races, int mode, int
                              std::optional<int> weight)
 {
     std::string path;
-    if (!RegisterMotion(race, races, mode, motion, file, weight, &path))
+    CGraphicThing* model = RegisterMotion(race, races, mode, motion, file, weight, &path);
+    if (!model)
         return;
+    // What stays cached is the model file the description names; the description itself is
+    // no resource.
     if (CResourceManager* resources = CResourceManager::InstancePtr())
-        resources->LoadStaticCache(path.c_str());
+        resources->LoadStaticCache(model->GetFileName());
 }
 
 // --- Effects, colours and switches -------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "script/ScriptArguments.h"
 #include "app/WebPageMode.h"
 #include "app/WorldTV.h"
+#include "platform/shell/ShellOpen.h"
 
 #include <array>
 #include <string>
@@ -42,6 +43,13 @@ bool IsWebPageMode()
 {
     const CWebPageMode* mode = CWebPageMode::InstancePtr();
     return mode && mode->IsWebPageMode();
+}
+
+// Hands an address to the user's web browser outside the game; false when the platform refuses
+// the address or cannot start the browser. An embedded zero would cut the address short.
+bool OpenWebAddress(const std::string& address)
+{
+    return address.find('\0') == std::string::npos && platform::OpenInSystemBrowser(address);
 }
 
 // The world-TV functions answer a missing, extra or unusable argument with a TypeError, as
@@ -111,6 +119,7 @@ const std::array kMethods = {
     PyMethodDef{"MoveWebPage", BindOrNone<MoveWebPage>, METH_VARARGS, nullptr},
     PyMethodDef{"HideWebPage", BindOrNone<HideWebPage>, METH_VARARGS, nullptr},
     PyMethodDef{"IsWebPageMode", BindOrNone<IsWebPageMode>, METH_VARARGS, nullptr},
+    PyMethodDef{"OpenWebAddress", BindStrict<OpenWebAddress>, METH_VARARGS, nullptr},
     PyMethodDef{"OpenWorldTV", BindStrict<OpenWorldTV>, METH_VARARGS, nullptr},
     PyMethodDef{"CloseWorldTV", BindStrict<CloseWorldTV>, METH_VARARGS, nullptr},
     PyMethodDef{"SetWorldTVControls", BindStrict<SetWorldTVControls>, METH_VARARGS, nullptr},

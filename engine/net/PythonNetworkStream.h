@@ -276,6 +276,7 @@ public:
     // The three board-close requests go out only in the Game phase.
     void SendOfflineshopShopCreate();
     void SendOfflineshopForceCloseShop();
+    void SendOfflineshopSubheader2();
     void SendOfflineshopOpenShop(uint32_t ownerId);
     void SendOfflineshopOpenShopOwner();
     void SendOfflineshopBuyItem(uint32_t ownerId, uint32_t itemId, uint8_t flag, int64_t price);

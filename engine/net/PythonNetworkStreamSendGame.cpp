@@ -9,6 +9,23 @@
 #include <string>
 #include <vector>
 
+namespace
+{
+// Commands that carry a storage password: the line goes out once and is never kept for "/"
+// to repeat, so the password does not outlive the dialog it was typed into.
+constexpr const char* kSecretCommands[] = {"/safebox_password ", "/mall_password ", "/safebox_change_password "};
+
+bool IsSecretCommand(const std::string& line)
+{
+    for (const char* prefix : kSecretCommands)
+    {
+        if (line.compare(0, std::strlen(prefix), prefix) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool CPythonNetworkStream::SendChatPacket(const char* text, uint8_t type)
 {
     const std::string line = text ? text : "";
@@ -18,7 +35,10 @@ bool CPythonNetworkStream::SendChatPacket(const char* text, uint8_t type)
     if (message[0] == '/')
     {
         if (message.size() > 1)
-            m_lastChatCommand = message;
+        {
+            if (!IsSecretCommand(message))
+                m_lastChatCommand = message;
+        }
         else if (!m_lastChatCommand.empty())
             message = m_lastChatCommand;
     }

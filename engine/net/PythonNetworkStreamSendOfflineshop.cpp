@@ -11,6 +11,8 @@ enum EOfflineshopRequest : uint8_t
 {
     SUBHEADER_CG_SHOP_CREATE = 0,
     SUBHEADER_CG_FORCE_CLOSE_SHOP = 1,
+    // The server knows this request; no script function sends it.
+    SUBHEADER_CG_SUBHEADER_2 = 2,
     SUBHEADER_CG_OPEN_SHOP = 3,
     SUBHEADER_CG_OPEN_SHOP_OWNER = 4,
     SUBHEADER_CG_BUY_ITEM = 5,
@@ -123,6 +125,11 @@ void CPythonNetworkStream::SendOfflineshopShopCreate()
 void CPythonNetworkStream::SendOfflineshopForceCloseShop()
 {
     SendOfflineshopPacket(SUBHEADER_CG_FORCE_CLOSE_SHOP);
+}
+
+void CPythonNetworkStream::SendOfflineshopSubheader2()
+{
+    SendOfflineshopPacket(SUBHEADER_CG_SUBHEADER_2);
 }
 
 void CPythonNetworkStream::SendOfflineshopOpenShop(uint32_t ownerId)

@@ -34,12 +34,14 @@ public:
     void AppendChat(int, const char*) override {}
 };
 
-// Runs the phase until it stops consuming.
+// Runs frames until the phase stops consuming; each frame updates the network actors first, as
+// the connection's own frame step does, so moving actors interpolate and come into view.
 void Drain(CPythonNetworkStream& stream)
 {
     for (int i = 0; i < 100000; ++i)
     {
         const int before = stream.GetRecvBufferSize();
+        stream.GetNetworkActorManager().Update();
         stream.RunPhaseProcess();
         if (stream.GetRecvBufferSize() == before)
             return;

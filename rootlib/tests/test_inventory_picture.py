@@ -1,10 +1,14 @@
-"""The inventory window on an 800 x 600 screen, filled with items, drawn by the real window
-manager on the test device from the sample data set's pictures: the equipment page with worn
-armour, weapon and belt, the first bag page with single items and stacks, a new item's glow, the
-money field, the page tabs, the collapsed belt inventory, the side-button column and the bravery
-cape tab. The item table is the test's own; item icons resolve only inside packs, which the test
-host does not mount, so the cells show their counts over the slot bases. The window's region is
-compared with the picture kept beside this test.
+"""The inventory window on an 800 x 600 screen, filled from the sample data set's item tables
+and drawn by the real window manager on the test device from the sample data set's pictures: the
+equipment page with worn armour, helmet, weapon, shield and shoes, the first bag page with single
+items, two-cell weapons and armour and stacks with their counts, a new item's glow, the money
+field, the page tabs, the collapsed belt inventory, the side-button column and the bravery cape
+tab. The window's region is compared with the picture kept beside this test.
+
+The tables load as the client loads them: the sample pack (its pictures, item icons, prototype
+table and chest drops) and the root pack (the item list) are made with our pack tool and
+mounted, and app.LoadLocaleData reads the locale's tables; the engine finds item icons only
+inside packs.
 
 To make the kept picture anew after a deliberate change of the drawing, run this test with
 CLIENT_UPDATE_PICTURES=1; it then writes the picture instead of comparing."""
@@ -16,10 +20,10 @@ import unittest
 import configfixture
 import controlfixture as fx
 import gamefixture as gx
+import packtest
 import picturefixture as pf
 import tabletest
 from bootstrapfixture import SAMPLE
-from gamedatafixture import itemRecord
 from uifixture import overridden, workingFolder, SCREEN_WIDTH, SCREEN_HEIGHT
 
 import app
@@ -31,39 +35,42 @@ import uiInventory
 # Imported for its body: it writes the sample data set's locale texts before they load.
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
 
+ITEM_DATA = SAMPLE.item_data
 PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "inventory.png")
-LOCALE = "locale/inventorytest"
 # The window with the side-button column at its left: 38 pixels left of its left edge.
 REGION_X, REGION_WIDTH = SCREEN_WIDTH - 176 - 38, 176 + 38
 
-# Item number, name, type and size in cells.
-ITEMS = ((27001, "Red Potion", item.ITEM_TYPE_USE, 1), (27004, "Blue Potion", item.ITEM_TYPE_USE, 1),
-         (19, "Sword", item.ITEM_TYPE_WEAPON, 3), (11200, "Armour", item.ITEM_TYPE_ARMOR, 2),
-         (12200, "Helmet", item.ITEM_TYPE_ARMOR, 1), (18000, "Belt", item.ITEM_TYPE_BELT, 1),
-         (25040, "Blessing Scroll", item.ITEM_TYPE_USE, 1))
-CELLS = {0: (27001, 200), 1: (27004, 1), 2: (25040, 3), 5: (19, 1), 7: (11200, 1), 20: (27001, 1),
-         item.EQUIPMENT_BODY: (11200, 1), item.EQUIPMENT_HEAD: (12200, 1), item.EQUIPMENT_WEAPON: (19, 1),
-         item.EQUIPMENT_BELT: (18000, 1)}
+# Cell: item number and count, from the sample item table.
+CELLS = {0: (27001, 50), 1: (27004, 20), 2: (27002, 200), 3: (30010, 7), 4: (30011, 3), 5: (19, 1), 6: (1009, 1),
+         7: (11209, 1), 8: (2009, 1), 9: (30012, 12), 15: (12209, 1), 16: (13009, 1), 17: (15009, 1),
+         20: (27005, 1), 21: (27001, 1),
+         item.EQUIPMENT_BODY: (11209, 1), item.EQUIPMENT_HEAD: (12209, 1), item.EQUIPMENT_WEAPON: (19, 1),
+         item.EQUIPMENT_SHIELD: (13009, 1), item.EQUIPMENT_SHOES: (15009, 1)}
 
 
-def writeData():
-    files = dict(SAMPLE.interface_pictures(), **SAMPLE.sample_images.common_dialog_pictures(),
-                 **SAMPLE.sample_images.inventory_pictures())
+def writeFolder(folder, files):
     for name, data in files.items():
-        name = name.lower()
-        folder = os.path.dirname(name)
-        if folder:
-            os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         if isinstance(data, str):
-            data = data.encode("ascii")
-        if name.endswith(".sub"):
-            data = data.decode("ascii").lower().encode("ascii")
-        with open(name, "wb") as stream:
+            data = data.encode(SAMPLE.CODE_PAGE)
+        with open(path, "wb") as stream:
             stream.write(data)
-    os.makedirs(LOCALE, exist_ok=True)
-    records = [itemRecord(vnum, name, itemType=itemType, size=size) for vnum, name, itemType, size in ITEMS]
-    if not tabletest.WriteItemProto(LOCALE + "/item_proto", b"".join(records)):
+
+
+def mountSamplePacks():
+    """The generator's two packs, the prototype table written by our table writer."""
+    writeFolder("sample", SAMPLE.sample_pack_files())
+    if not tabletest.WriteItemProto(os.path.join("sample", ITEM_DATA.proto_name(SAMPLE.LOCALE_FOLDER)),
+                                    ITEM_DATA.records()):
         raise RuntimeError("could not write the item table")
+    writeFolder("root", ITEM_DATA.root_files())
+    os.makedirs("pack", exist_ok=True)
+    for name in ("sample", "root"):
+        if not packtest.CreatePack("pack/" + name, name):
+            raise RuntimeError("could not make the %s pack" % name)
+    if not packtest.RegisterPack("pack/sample", "*") or not packtest.RegisterRootPack("pack/root"):
+        raise RuntimeError("could not mount the sample packs")
 
 
 def setUpModule():
@@ -72,20 +79,36 @@ def setUpModule():
                  overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0)]
     for context in _contexts:
         context.__enter__()
-    writeData()
-    item.LoadItemTable(LOCALE + "/item_proto")
+    mountSamplePacks()
+    # The tables after the item tables (mobs, skills) are not in the sample set; the item
+    # tables load before them.
+    app.LoadLocaleData(SAMPLE.LOCALE_FOLDER)
     fx.startDevice(SCREEN_WIDTH, SCREEN_HEIGHT)
 
 
 def tearDownModule():
     gc.collect()
     wndMgrTest.Update()
+    # The item table holds its icons' images, which the device's resource manager owns: a load
+    # of a locale without tables empties it while that manager is still there (the item list
+    # comes back, its icons not yet loaded).
+    app.LoadLocaleData("locale/none")
     fx.stopDevice()
     for context in reversed(_contexts):
         context.__exit__(None, None, None)
 
 
 class InventoryPictureTest(unittest.TestCase):
+    def test_every_sample_item_carries_its_icon_from_the_pack(self):
+        for vnum, name, _, _, size in (entry[:5] for entry in ITEM_DATA.ITEMS):
+            item.SelectItem(vnum)
+            self.assertEqual(item.GetItemName(), name)
+            self.assertEqual(item.GetItemSize()[1], size)
+            # The item data keeps its file names with back slashes.
+            self.assertEqual(item.GetIconImageFileName().replace("\\", "/"), ITEM_DATA.icon_name(vnum))
+            self.assertTrue(app.IsExistFile(ITEM_DATA.icon_name(vnum)))
+        self.assertTrue(app.IsExistFile(ITEM_DATA.icon_name(ITEM_DATA.DEFAULT_ICON_VNUM)))
+
     def test_the_filled_inventory(self):
         for cell, (vnum, count) in CELLS.items():
             player.SetItemData(cell, vnum, count)

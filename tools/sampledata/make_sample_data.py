@@ -1,6 +1,7 @@
 """Writes the sample data set the client runs on, into a client folder.
 
 Usage: make_sample_data.py --packtool PATH --out FOLDER [--library FOLDER] [--frames N] [--title TEXT]
+                           [--protowriter PATH]
 
 The set holds every file a start reads and nothing from a real deployment:
   Settings/varek2.cfg   windowed, 800 x 600
@@ -16,8 +17,15 @@ The set holds every file a start reads and nothing from a real deployment:
                         ("locale/common/ui/": login, empire, selection and creation windows) with
                         their pictures and description texts (login_layout.py and the writers
                         beside it)
+                        the item tables (item_data.py): the prototypes "locale/en/item_proto",
+                        written by our table writer (--protowriter, by default the protowriter
+                        program built beside the pack tool), the chest drops and the item icons;
+                        the effect scripts, fly data, motion descriptions and item sounds the
+                        game data registration names, with the one model and motion file they
+                        share (race_data.py)
   Data/                 where the login window keeps the last confirmed channel
-  pack/root.eix/.qel    the root pack (names without a folder)
+  pack/root.eix/.qel    the root pack (names without a folder), with the item list "item_list.txt"
+                        and the playable races' definitions
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
 
@@ -44,6 +52,9 @@ import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
+import race_data  # noqa: E402
+import shop_layouts  # noqa: E402
+import item_data  # noqa: E402
 import storage_and_loot_data  # noqa: E402
 
 STANDIN_MAIN = '''\
@@ -349,6 +360,7 @@ def main(argv):
     parser.add_argument("--library", help="the program's lib folder, copied into the set")
     parser.add_argument("--frames", type=int, help="adds the stand-in main script, which ends after N frames")
     parser.add_argument("--title", default="SOREL105", help="the window's title")
+    parser.add_argument("--protowriter", help="the table writer; by default the one built beside the pack tool")
     args = parser.parse_args(argv)
 
     out = os.path.abspath(args.out)
@@ -360,9 +372,13 @@ def main(argv):
     shutil.rmtree(pack_folder, ignore_errors=True)
     os.makedirs(pack_folder)
     write(os.path.join(pack_folder, "Index"), "PACK\n*\nsample\n")
-    make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample_pack_files(args.title))
+    protowriter = args.protowriter or os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.packtool))),
+                                                   "protowriter", "protowriter")
+    sample = sample_pack_files(args.title)
+    sample[item_data.proto_name(LOCALE_FOLDER)] = item_data.item_proto(protowriter)
+    make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample)
     # Names without a folder live in the root pack, which the client always mounts.
-    root = {"readme.txt": README, **loading_data.root_files()}
+    root = {"readme.txt": README, **loading_data.root_files(), **item_data.root_files(), **race_data.root_files()}
     if args.frames is not None:
         root["standin_main.py"] = STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title}
     make_pack(args.packtool, os.path.join(pack_folder, "root"), root)
@@ -411,8 +427,13 @@ def sample_pack_files(title="SOREL105"):
         **taskbar_layouts.layout_files(),
         **sample_images.quest_biolog_pictures(),
         **sample_images.character_window_pictures(),
+        **sample_images.interface_owner_pictures(),
         **loading_data.files(LOCALE_FOLDER),
+        **race_data.files(),
         **sample_images.inventory_pictures(),
+        **shop_layouts.layout_files(),
+        **sample_images.shop_pictures(),
+        **item_data.files(),
         **storage_and_loot_data.pictures(),
     }
 

@@ -731,3 +731,37 @@ def inventory_pictures():
         for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
             files[cape + "%s_%s.tga" % (stem, state)] = tga(10, 100, argb)
     return files
+
+
+def shop_pictures():
+    """The trade, shop, storage and remote NPC windows: the accept lamps, the separator bar, the
+    wide money field, the page tabs and the service buttons (the buttons and slots they share
+    come with the other dialogs)."""
+    files = {}
+    files.update(sub_sprite(WINDOWS + "accept_button_off.sub", 18, 18, 0xFF402020))
+    files.update(sub_sprite(WINDOWS + "accept_button_on.sub", 18, 18, 0xFF20C040))
+    files.update(sub_sprite(WINDOWS + "middlebar.sub", 4, 128, 0xFF605040))
+    files.update(_framed_sprite(PUBLIC + "parameter_slot_04.sub", 114, 18, 0xFF101010, 0xFF606060))
+    # The safebox's page tabs and the remote NPC window's service buttons.
+    _button_states(files, WINDOWS + "tab_button_middle_0%d.sub", 52, 19, _BUTTON_COLOURS)
+    for stem in ("btn-1", "btn-2", "btn-3", "btn-4", "btn-5", "btn-6", "alternative/btn-10"):
+        for state, argb in zip("nhd", _BUTTON_COLOURS):
+            files["range_npc/%s-%s.png" % (stem, state)] = png(242, 44, argb)
+    # The trade log's row background, content area and selection marks.
+    files["exchange_log/row.png"] = png(400, 33, 0xFF201810)
+    files["exchange_log/content.png"] = png(362, 33, 0xFF282018)
+    files["exchange_log/selected.png"] = png(16, 16, 0xFF40C040)
+    files["exchange_log/not_selected.png"] = png(16, 16, 0xFF404040)
+    # The currency exchange window's two tab strips.
+    for name, argb in (("tab_21.sub", 0xFF604020), ("tab_22.sub", 0xFF206040)):
+        files.update(sub_sprite("d:/quor vuva/ui/game/wonexchange/" + name, 196, 36, argb))
+    return files
+
+
+def interface_owner_pictures():
+    """The interface owner's button columns: the whisper notification's mail button and the
+    quest notification's closed and open letters."""
+    files = sub_sprite("d:/quor vuva/ui/game/windows/btn_mail_up.sub", 32, 32, 0xFFE0C040)
+    files["season1/icon/scroll_close.tga"] = framed_tga(32, 32, 0xFFC0A060, 0xFF604020)
+    files["season1/icon/scroll_open.tga"] = framed_tga(32, 32, 0xFFE0C080, 0xFF604020)
+    return files

@@ -70,10 +70,13 @@ def main():
     client = os.path.abspath(args.client) if args.client else os.path.join(build, "engine", "app", "client")
     anchor = os.path.join(build, "tools", "startup", "first_frame_anchor")
     packtool = os.path.join(build, "tools", "packtool", "packtool")
+    # The sample data generator finds the table writer beside the pack tool.
+    protowriter = os.path.join(build, "tools", "protowriter", "protowriter")
     library = os.path.join(build, "lib")
-    for path in (client, anchor, packtool, library):
+    for path in (client, anchor, packtool, protowriter, library):
         if not os.path.exists(path):
-            sys.exit(f"measure_startup: {path} is missing (build the client, packtool and first_frame_anchor targets)")
+            sys.exit(f"measure_startup: {path} is missing (build the client, packtool, protowriter and "
+                     "first_frame_anchor targets)")
 
     folder = tempfile.mkdtemp(prefix="client-startup-")
     xvfb = None

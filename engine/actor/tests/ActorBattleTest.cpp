@@ -269,6 +269,11 @@ TEST_F(ActorBattleTest, KnockBackFliesOnlyOverLongDistances)
     EXPECT_EQ(victim->GetCurrentMotionIndex(), DAMAGE_FLYING);
     EXPECT_EQ(victim->GetReservedMotionCount(), 1u);
 
+    // A server position farther away than an int holds flies too.
+    CActorInstance* far = Place(0.0f, 0.0f);
+    far->KnockBackTo(3.0e9f, 0.0f);
+    EXPECT_EQ(far->GetCurrentMotionIndex(), DAMAGE_FLYING);
+
     CBlockedBeyond world(200.0f);
     CActorInstance* blocked = Place(0.0f, 0.0f);
     blocked->KnockBackTo(400.0f, 0.0f);

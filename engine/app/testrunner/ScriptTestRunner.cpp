@@ -26,6 +26,7 @@
 #include "platform/window/MessageBox.h"
 #include "ui/script/WindowScriptHandles.h"
 #include "ScriptTestIME.h"
+#include "ui/tests/support/scripthost/GraphicTestDevice.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
         launcher.Finalize();
         SetExceptionSender(nullptr);
         application.Destroy();
+        DestroyRetiredTestDeviceResources();
     }
 
     if (!passed)

@@ -218,5 +218,13 @@ TEST(ClientLoginRun, ANewUserLogsInThroughTheLocalServerAndReachesTheSelection)
     const std::string log = ErrorLog(folder);
     EXPECT_EQ(log.find("secret"), std::string::npos) << log;
     EXPECT_EQ(log.find("Traceback"), std::string::npos) << log;
+    // The selection phase loads the locale data: the sample set's item list, item prototypes and
+    // chest drops load without a complaint.
+    for (const char* table : {"LoadItemList", "LoadItemProto", "LoadChestDropInfo"})
+        EXPECT_EQ(log.find(table), std::string::npos) << table << "\n" << log;
+    // The selection registers the playable races, their intro motions and the common effects:
+    // the sample set holds every file they name.
+    for (const char* missing : {"LoadScript(", "LoadMotionData(", "Failed to load race data"})
+        EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
     EXPECT_FALSE(HasFaultReport(log + client.Output())) << log << client.Output();
 }

@@ -145,6 +145,19 @@ TEST_F(AppWebTVFunctions, WebPageFunctions)
     EXPECT_EQ(Repr("app.IsWebPageMode()"), "0");
 }
 
+TEST_F(AppWebTVFunctions, WebAddressesGoToTheBrowserOnlyWhenTheyAreSafe)
+{
+    EXPECT_EQ(Repr("app.OpenWebAddress('https://example.net/news')"), "1");
+    EXPECT_EQ(Repr("app.OpenWebAddress('https://example.net/a b')"), "0");
+    EXPECT_EQ(Repr("app.OpenWebAddress('https://example.net/\\x00x')"), "0");
+    EXPECT_EQ(Repr("app.OpenWebAddress('file:///etc/passwd')"), "0");
+    EXPECT_EQ(Repr("app.OpenWebAddress('-https://example.net')"), "0");
+    EXPECT_TRUE(Run("try:\n    app.OpenWebAddress(5)\n    raised = False\nexcept TypeError:\n    raised = True\n"));
+    EXPECT_EQ(Repr("raised"), "True");
+    platform::SetBrowserOpener("/nonexistent/opener-program");
+    EXPECT_EQ(Repr("app.OpenWebAddress('https://example.net/news')"), "0");
+}
+
 TEST_F(AppWebTVFunctions, LogoFunctions)
 {
     CMovieMan movies;

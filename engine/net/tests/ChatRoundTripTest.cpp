@@ -86,7 +86,13 @@ TEST_F(ChatRoundTrip, AWhisperComesBackFromItsPartner)
 {
     m_gameWindow.Forget();
     ASSERT_TRUE(Run("net.SendWhisperPacket('Kara', 'hi there')"));
-    ASSERT_TRUE(ServeUntil([this] { return m_gameWindow.Calls() != "[]"; }));
-    EXPECT_EQ(m_gameWindow.Calls(), "[('OnRecvWhisper', 0, 'Kara', 'Kara : hi there')]");
+    // The game phase's deferred status refresh may reach the game window first on a slow machine:
+    // the whisper is looked for among the calls.
+    const std::string whisper = "('OnRecvWhisper', 0, 'Kara', 'Kara : hi there')";
+    ASSERT_TRUE(ServeUntil([this] { return m_gameWindow.Calls().find("'OnRecvWhisper'") != std::string::npos; }));
+    const std::string calls = m_gameWindow.Calls();
+    const std::size_t first = calls.find(whisper);
+    EXPECT_NE(first, std::string::npos) << calls;
+    EXPECT_EQ(calls.find("'OnRecvWhisper'", calls.find("'OnRecvWhisper'") + 1), std::string::npos) << "one whisper: " << calls;
     EXPECT_TRUE(m_chat.lines.empty()) << "a whisper is no chat line";
 }

@@ -11,6 +11,7 @@
 #include "GameRecordsPoints.h"
 #include "GameRecordsQuest.h"
 #include "GameRecordsSocial.h"
+#include "GameRecordsTrade.h"
 #include "base/AbstractChat.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
@@ -47,20 +48,24 @@ rec::Actor Monster()
     return actor;
 }
 
-// The headers whose records the trade, shop and item-shop receivers read: the peer's session
-// has no builders for them, so they are written here from their layouts, as small as they come.
+// The records of the trade-side windows, as small as they come.
 std::vector<SHeaderCase> TradeFamilyCases()
 {
+    rec::RefineDialog refine;
+    refine.cell = 7;
+    refine.resultVnum = 1234;
+    rec::RefineDialog refineNew = refine;
+    refineNew.type = 3;
     return {
-        {39, ByteWriter().U8(39).U32(50).Text("Sign", 33).Bytes()},
-        {42, ByteWriter().U8(42).U8(0).U8(0).U64(50).Zeros(56).Bytes()},
-        {95, ByteWriter().U8(95).U8(7).Zeros(4).U32(1234).U8(0).I64(0).I32(0).Zeros(80).Bytes()},
-        {99, ByteWriter().U8(99).U32(50).Zeros(1890).Bytes()},
-        {119, ByteWriter().U8(119).U8(3).U8(8).Zeros(4).U32(99).U8(0).I64(10).I32(100).Zeros(80).Bytes()},
-        {163, ByteWriter().U8(163).U16(0).U16(0).U8(9).U8(0).U8(1).PatchLength16().Bytes()},
-        {234, ByteWriter().U8(234).U16(0).U16(0).U8(7).U8(1).PatchLength16().Bytes()},
-        {235, ByteWriter().U8(235).U16(0).U8(0).I64(500).U32(3).U32(9999).PatchLength16().Bytes()},
-        {239, ByteWriter().U8(239).U8(0).U32(25000).U8(0).U8(0).U16(0).Bytes()},
+        {39, rec::ShopSign(50, "Sign")},
+        {42, rec::Exchange(0, false, 50)},
+        {95, rec::RefineInformation(refine)},
+        {99, rec::EquipmentView(50, {})},
+        {119, rec::RefineInformationNew(refineNew)},
+        {163, rec::Switchbot(9, {1})},
+        {234, rec::ExchangeLog(7, {1})},
+        {235, rec::ItemShopMainPage(500, 3, {}, 9999)},
+        {239, rec::ChangeLook(0, 25000, 0, 0, 0)},
     };
 }
 

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace
 {
 class NetworkActorManagerTest : public CInstanceFixture
@@ -28,6 +30,8 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
+        // The moves are stepped by the test alone: a loaded machine must not move the actors on.
+        platform::HoldMillisecondClock(true);
         platform::SetMillisecondClockOffset(0);
         m_range = m_manager->GetViewRange();
     }
@@ -35,6 +39,7 @@ protected:
     void TearDown() override
     {
         platform::SetMillisecondClockOffset(0);
+        platform::HoldMillisecondClock(false);
         m_actors.Destroy();
         CInstanceFixture::TearDown();
     }
@@ -312,4 +317,23 @@ TEST_F(NetworkActorManagerTest, LowRankMonstersTakeTheModeValueWhileTheOptionIsO
     m_actors.AppendActor(Actor(4, 100, 0, kPlayerRace, CInstanceBase::INSTANCE_TYPE_PLAYER));
     ASSERT_TRUE(HasInstance(4));
     EXPECT_EQ(m_manager->GetInstancePtr(4)->GetModeValue(), 0u);
+}
+
+TEST(NetworkActorPosition, AMoveAcrossTheWholeRangeInterpolatesWithoutOverflow)
+{
+    SNetworkActorData actor;
+    actor.m_lSrcX = INT32_MIN;
+    actor.m_lDstX = INT32_MAX;
+    actor.m_lSrcY = INT32_MAX;
+    actor.m_lDstY = INT32_MAX;
+    actor.m_dwClientSrcTime = 1000;
+    actor.m_dwDuration = 1000;
+
+    actor.UpdatePosition(1500);
+    EXPECT_NEAR(actor.m_lCurX, 0, 1);
+    EXPECT_EQ(actor.m_lCurY, INT32_MAX);
+    actor.UpdatePosition(1999);
+    EXPECT_GT(actor.m_lCurX, INT32_MAX - 5000000);
+    actor.UpdatePosition(2000);
+    EXPECT_EQ(actor.m_lCurX, INT32_MAX);
 }

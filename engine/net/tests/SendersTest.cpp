@@ -90,6 +90,14 @@ TEST_F(Senders, ChatRulesAndDroppedRequests)
     EXPECT_EQ(NextRecord(), Chat(0, "/quit"));
     EXPECT_TRUE(stream.SendChatPacket("/"));
     EXPECT_EQ(NextRecord(), Chat(0, "/quit"));
+    // A command with a storage password goes out as typed but is never repeated.
+    for (const char* secret : {"/safebox_password 1234", "/mall_password ", "/safebox_change_password 12 34"})
+    {
+        EXPECT_TRUE(stream.SendChatPacket(secret));
+        EXPECT_EQ(NextRecord(), Chat(0, secret));
+        EXPECT_TRUE(stream.SendChatPacket("/"));
+        EXPECT_EQ(NextRecord(), Chat(0, "/quit"));
+    }
 
     // Dropped requests answer true and send nothing; the marker behind them arrives first.
     stream.SetGamePhase();

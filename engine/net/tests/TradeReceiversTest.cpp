@@ -2,6 +2,8 @@
 // with recorded bytes (no socket): what they store and which game-window methods they call.
 #include "SessionFixture.h"
 
+#include "GameRecordsTrade.h"
+
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonShop.h"
@@ -51,27 +53,20 @@ std::vector<uint8_t> ShopStart(uint32_t ownerVid, uint32_t firstVnum)
     return ShopRecord(0, body.Bytes());
 }
 
+// A trade record of the peer with one item's display position, count, first socket, last
+// attribute and transmutation.
 std::vector<uint8_t> Exchange(uint8_t subheader, bool isMe, uint64_t argument, uint16_t displayPos = 0,
                               uint32_t count = 0, int32_t socket0 = 0, uint8_t attrType = 0, int16_t attrValue = 0,
                               uint32_t transmutation = 0)
 {
-    return ByteWriter()
-        .U8(42).U8(subheader).U8(isMe ? 1 : 0)
-        .U64(argument).U8(0).U16(displayPos).U32(count)
-        .I32(socket0).Zeros(12)
-        .Zeros(18).U8(attrType).U16(static_cast<uint16_t>(attrValue))
-        .Zeros(8).U32(transmutation)
-        .Bytes();
-}
-
-std::vector<uint8_t> Switchbot(uint8_t subheader, const std::vector<uint8_t>& body)
-{
-    return ByteWriter().U8(163).U16(0).U16(0).U8(subheader).U8(0).Raw(body).PatchLength16().Bytes();
-}
-
-std::vector<uint8_t> ChangeLook(uint8_t subheader, uint32_t cost, uint8_t slot, uint8_t window, uint16_t cell)
-{
-    return ByteWriter().U8(239).U8(subheader).U32(cost).U8(slot).U8(window).U16(cell).Bytes();
+    rec::Item item;
+    item.window = 0;
+    item.cell = displayPos;
+    item.count = count;
+    item.sockets[0] = socket0;
+    item.attrs[6] = {attrType, attrValue};
+    item.transmutation = transmutation;
+    return rec::Exchange(subheader, isMe, argument, item);
 }
 
 class TradeReceivers : public SessionFixture
@@ -202,13 +197,13 @@ TEST_F(TradeReceivers, ShopSignsShowAndHideAndMarkTheOwnShop)
 {
     player.SetMainCharacterIndex(500);
     ASSERT_TRUE(FeedAndReachPing(Join({
-        ByteWriter().U8(39).U32(9).Text("Cheap swords", 33).Bytes(),
-        ByteWriter().U8(39).U32(500).Text("Mine", 33).Bytes(),
+        rec::ShopSign(9, "Cheap swords"),
+        rec::ShopSign(500, "Mine"),
     })));
     EXPECT_TRUE(player.IsOpenPrivateShop());
     ASSERT_TRUE(FeedAndReachPing(Join({
-        ByteWriter().U8(39).U32(9).Text("", 33).Bytes(),
-        ByteWriter().U8(39).U32(500).Text("", 33).Bytes(),
+        rec::ShopSign(9, ""),
+        rec::ShopSign(500, ""),
     })));
     EXPECT_FALSE(player.IsOpenPrivateShop());
     EXPECT_EQ(Window(kGame).Calls(),
@@ -281,8 +276,8 @@ TEST_F(TradeReceivers, SwitchbotTableItemsAndMaxima)
                                             .Bytes();
     switchbot.AddAttributeMaxValue(TSwitchbotAttributeMax{6, 6, {}, 6});
 
-    ASSERT_TRUE(FeedAndReachPing(Join({Switchbot(0, tableBytes), Switchbot(1, item), Switchbot(2, maxima),
-                                       Switchbot(9, {1, 2, 3})})));
+    ASSERT_TRUE(FeedAndReachPing(Join({rec::Switchbot(0, tableBytes), rec::Switchbot(1, item),
+                                       rec::Switchbot(2, maxima), rec::Switchbot(9, {1, 2, 3})})));
     EXPECT_TRUE(switchbot.IsActive(1));
     EXPECT_TRUE(switchbot.IsFinished(4));
     EXPECT_EQ(+switchbot.GetAttribute(1, 1, 2).sValue, -12);
@@ -308,8 +303,8 @@ TEST_F(TradeReceivers, SwitchbotRecordsOfTheWrongSizeAreRefused)
         std::vector<uint8_t> record;
     };
     const Case cases[] = {
-        {"item of 52 bytes", Switchbot(1, std::vector<uint8_t>(45, 0))},
-        {"table of 228 bytes", Switchbot(0, std::vector<uint8_t>(221, 0))},
+        {"item of 52 bytes", rec::Switchbot(1, std::vector<uint8_t>(45, 0))},
+        {"table of 228 bytes", rec::Switchbot(0, std::vector<uint8_t>(221, 0))},
         {"no sub-header", ByteWriter().U8(163).U16(5).U16(0).Bytes()},
     };
     for (const Case& c : cases)
@@ -327,10 +322,10 @@ TEST_F(TradeReceivers, SwitchbotRecordsOfTheWrongSizeAreRefused)
 TEST_F(TradeReceivers, ChangeLookFollowsTheServer)
 {
     ASSERT_TRUE(FeedAndReachPing(Join({
-        ChangeLook(0, 25000, 0, 0, 0),
-        ChangeLook(2, 0, 1, 5, 12),
-        ChangeLook(2, 0, 0, 1, 7),
-        ChangeLook(2, 0, 3, 1, 8), // no fourth slot
+        rec::ChangeLook(0, 25000, 0, 0, 0),
+        rec::ChangeLook(2, 0, 1, 5, 12),
+        rec::ChangeLook(2, 0, 0, 1, 7),
+        rec::ChangeLook(2, 0, 3, 1, 8), // no fourth slot
     })));
     uint8_t window = 0;
     uint16_t cell = 0;
@@ -339,18 +334,19 @@ TEST_F(TradeReceivers, ChangeLookFollowsTheServer)
     EXPECT_EQ(window, 1);
     EXPECT_EQ(cell, 12);
 
-    ASSERT_TRUE(FeedAndReachPing(Join({ChangeLook(3, 0, 1, 0, 0)})));
+    ASSERT_TRUE(FeedAndReachPing(Join({rec::ChangeLook(3, 0, 1, 0, 0)})));
     ASSERT_TRUE(changeLook.GetAttachedItem(1, &window, &cell));
     EXPECT_EQ(cell, 0);
     ASSERT_TRUE(changeLook.GetAttachedItem(0, &window, &cell));
     EXPECT_EQ(cell, 7);
 
-    ASSERT_TRUE(FeedAndReachPing(ChangeLook(3, 0, 7, 0, 0)));
+    ASSERT_TRUE(FeedAndReachPing(rec::ChangeLook(3, 0, 7, 0, 0)));
     ASSERT_TRUE(changeLook.GetAttachedItem(0, &window, &cell));
     EXPECT_EQ(cell, 0) << "a remove beyond the slots empties them all";
     EXPECT_EQ(changeLook.GetCost(), 25000);
 
-    ASSERT_TRUE(FeedAndReachPing(Join({ChangeLook(4, 0, 0, 0, 0), ChangeLook(1, 0, 0, 0, 0), ChangeLook(9, 0, 0, 0, 0)})));
+    ASSERT_TRUE(FeedAndReachPing(
+        Join({rec::ChangeLook(4, 0, 0, 0, 0), rec::ChangeLook(1, 0, 0, 0, 0), rec::ChangeLook(9, 0, 0, 0, 0)})));
     EXPECT_EQ(changeLook.GetCost(), 0);
     EXPECT_EQ(Window(kGame).Calls(), "[('ChangeLookOpen',), ('ChangeLookAdd', 1), ('ChangeLookAdd', 0), "
                                      "('ChangeLookAdd', 3), ('ChangeLookRemove', 1), ('ChangeLookRemove', 7), "
@@ -360,45 +356,39 @@ TEST_F(TradeReceivers, ChangeLookFollowsTheServer)
 
 namespace
 {
-std::vector<uint8_t> RefineMaterials(uint8_t count)
+// A refine dialog whose first filled places hold the materials 500, 501, ... with counts 1, 2, ...
+rec::RefineDialog Refine(uint8_t type, uint8_t cell, uint32_t resultVnum, uint8_t materialCount, int64_t cost,
+                         int32_t probability, uint32_t filled)
 {
-    ByteWriter materials;
-    for (uint32_t i = 0; i < 10; ++i)
-        materials.U32(i < count ? 500 + i : 0).U32(i < count ? i + 1 : 0);
-    return materials.Bytes();
+    rec::RefineDialog dialog;
+    dialog.type = type;
+    dialog.cell = cell;
+    dialog.resultVnum = resultVnum;
+    dialog.materialCount = materialCount;
+    dialog.cost = cost;
+    dialog.probability = probability;
+    for (uint32_t i = 0; i < filled; ++i)
+        dialog.materials[i] = {500 + i, i + 1};
+    return dialog;
 }
 
-std::vector<uint8_t> ExchangeLog(uint8_t subheader, const std::vector<uint8_t>& body)
+rec::ItemShopItem ItemShopItem(uint32_t first)
 {
-    return ByteWriter().U8(234).U16(0).U16(0).U8(subheader).Raw(body).PatchLength16().Bytes();
+    return rec::ItemShopItem{first, 2, 3'000'000'000LL, 4, 5, 6, 7, 8, 9, 10};
 }
 
-std::vector<uint8_t> ItemShop(uint8_t subheader, const std::vector<uint8_t>& body)
+rec::ItemShopLogEntry ItemShopLogEntry()
 {
-    return ByteWriter().U8(235).U16(0).U8(subheader).Raw(body).PatchLength16().Bytes();
-}
-
-std::vector<uint8_t> ItemShopItem(uint32_t first)
-{
-    return ByteWriter()
-        .U32(first).U32(2).I64(3'000'000'000LL).U32(4).U8(5).U32(6).U32(7).I64(8).Zeros(8).U32(9).U8(10)
-        .Bytes();
-}
-
-std::vector<uint8_t> ItemShopLogEntry()
-{
-    return ByteWriter()
-        .Zeros(4).Text("buyer", 25).Text("item", 21).U32(11).Text("date", 20).U32(12).U32(13).I64(14)
-        .Bytes();
+    return rec::ItemShopLogEntry{"buyer", "item", "date", 11, 12, 13, 14};
 }
 } // namespace
 
 TEST_F(TradeReceivers, RefineDialogsListTheirMaterials)
 {
     ASSERT_TRUE(FeedAndReachPing(Join({
-        ByteWriter().U8(95).U8(7).Zeros(4).U32(1234).U8(2).I64(5'000'000'000LL).I32(60).Raw(RefineMaterials(2)).Bytes(),
-        ByteWriter().U8(119).U8(3).U8(8).Zeros(4).U32(99).U8(0).I64(10).I32(100).Raw(RefineMaterials(0)).Bytes(),
-        ByteWriter().U8(119).U8(1).U8(9).Zeros(4).U32(98).U8(200).I64(10).I32(100).Raw(RefineMaterials(10)).Bytes(),
+        rec::RefineInformation(Refine(0, 7, 1234, 2, 5'000'000'000LL, 60, 2)),
+        rec::RefineInformationNew(Refine(3, 8, 99, 0, 10, 100, 0)),
+        rec::RefineInformationNew(Refine(1, 9, 98, 200, 10, 100, 10)),
     })));
     const std::string calls = Window(kGame).Calls();
     EXPECT_EQ(calls.find("[('OpenRefineDialog', 7, 1234, 5000000000, 60), ('AppendMaterialToRefineDialog', 500, 1), "
@@ -412,12 +402,12 @@ TEST_F(TradeReceivers, RefineDialogsListTheirMaterials)
 
 TEST_F(TradeReceivers, EquipmentViewShowsEverySlot)
 {
-    ByteWriter record;
-    record.U8(99).U32(31);
-    for (uint32_t slot = 0; slot < 42; ++slot)
-        record.U32(slot == 4 ? 150 : 0).U32(slot == 4 ? 1 : 0).I32(slot == 4 ? -3 : 0).Zeros(12)
-            .U8(slot == 4 ? 2 : 0).U16(slot == 4 ? 65 : 0).Zeros(18);
-    ASSERT_TRUE(FeedAndReachPing(record.Bytes()));
+    std::vector<rec::Item> slots(5);
+    slots[4].vnum = 150;
+    slots[4].count = 1;
+    slots[4].sockets[0] = -3;
+    slots[4].attrs[0] = {2, 65};
+    ASSERT_TRUE(FeedAndReachPing(rec::EquipmentView(31, slots)));
     const std::string calls = Window(kGame).Calls();
     EXPECT_EQ(calls.find("[('OpenEquipmentDialog', 31), ('SetEquipmentDialogItem', 31, 0, 0, 0)"), 0u);
     EXPECT_NE(calls.find("('SetEquipmentDialogItem', 31, 4, 150, 1), ('SetEquipmentDialogSocket', 31, 4, 0, -3)"),
@@ -428,16 +418,18 @@ TEST_F(TradeReceivers, EquipmentViewShowsEverySlot)
 
 TEST_F(TradeReceivers, TradeHistoryListsAndItems)
 {
-    const std::vector<uint8_t> entry = ByteWriter()
-                                           .Text("Hero", 29).I64(5'000'000'000LL).Text("10.12", 16)
-                                           .Text("Partner", 29).I64(7).Text("11.12", 16).Text("map", 26)
-                                           .Bytes();
-    const std::vector<uint8_t> item =
-        ByteWriter().U8(1).U32(19).U32(2).I32(4).I32(5).I32(6).I32(7).U8(1).U16(10).Zeros(18).U8(1).Bytes();
+    const rec::ExchangeLogEntry entry{42, "Hero", "10.12", "Partner", "11.12", "map", 5'000'000'000LL, 7};
+    rec::ExchangeLogItem item;
+    item.value0 = 1;
+    item.value1 = 19;
+    item.value2 = 2;
+    item.sockets = {4, 5, 6, 7};
+    item.attrs[0] = {1, 10};
+    item.value3 = 1;
     ASSERT_TRUE(FeedAndReachPing(Join({
-        ExchangeLog(0, Join({ByteWriter().Text("header text", 19).U8(1).U16(1).U32(42).Bytes(), entry})),
-        ExchangeLog(1, Join({ByteWriter().U16(1).U32(42).Bytes(), item})),
-        ExchangeLog(7, {1, 2, 3}),
+        rec::ExchangeLogList("header text", true, {entry}),
+        rec::ExchangeLogItems(42, 1, {item}),
+        rec::ExchangeLog(7, {1, 2, 3}),
     })));
     EXPECT_EQ(Window(kGame).Calls(),
               "[('ExchangeLogClear', 'header text'), "
@@ -449,7 +441,7 @@ TEST_F(TradeReceivers, TradeHistoryListsAndItems)
     // Items announced beyond the record's end: none is shown.
     Window(kGame).Forget();
     testing::internal::CaptureStderr();
-    const bool reached = FeedAndReachPing(ExchangeLog(1, Join({ByteWriter().U16(2).U32(43).Bytes(), item})));
+    const bool reached = FeedAndReachPing(rec::ExchangeLogItems(43, 2, {item}));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(reached);
     EXPECT_NE(log.find("RecvExchangeLogPacket: sub-header 1 ends before its contents"), std::string::npos) << log;
@@ -459,8 +451,8 @@ TEST_F(TradeReceivers, TradeHistoryListsAndItems)
 TEST_F(TradeReceivers, ItemShopPagesLogsAndUpdates)
 {
     ASSERT_TRUE(FeedAndReachPing(Join({
-        ItemShop(0, ByteWriter().I64(500).U32(3).U32(9999).Bytes()),
-        ItemShop(0, Join({ByteWriter().I64(600).U32(4).U32(1).U8(2).U8(1).U8(5).U8(1).Bytes(), ItemShopItem(77)})),
+        rec::ItemShopMainPage(500, 3, {}, 9999),
+        rec::ItemShopMainPage(600, 4, {{2, {{5, {ItemShopItem(77)}}}}}, 1),
     })));
     EXPECT_EQ(Window(kGame).Calls(),
               "[('ItemShopSetDragonCoin', 500, 0), ('ItemShopHideLoading',), ('ItemShopOpenMainPage',), "
@@ -469,11 +461,11 @@ TEST_F(TradeReceivers, ItemShopPagesLogsAndUpdates)
 
     Window(kGame).Forget();
     ASSERT_TRUE(FeedAndReachPing(Join({
-        ItemShop(1, Join({ByteWriter().U32(1).Bytes(), ItemShopLogEntry()})),
-        ItemShop(3, Join({ByteWriter().I64(1).I64(2).U8(1).Bytes(), ItemShopLogEntry()})),
-        ItemShop(3, ByteWriter().I64(3).I64(4).U8(0).Bytes()),
-        ItemShop(6, ItemShopItem(88)),
-        ItemShop(9, {}),
+        rec::ItemShopLog({ItemShopLogEntry()}),
+        rec::ItemShopPurchase(1, 2, ItemShopLogEntry()),
+        rec::ItemShopPurchase(3, 4, std::nullopt),
+        rec::ItemShopItemUpdate(ItemShopItem(88)),
+        rec::ItemShop(9, {}),
     })));
     EXPECT_EQ(Window(kGame).Calls(),
               "[('ItemShopHideLoading',), ('ItemShopLogClear',), "
@@ -487,8 +479,8 @@ TEST_F(TradeReceivers, ItemShopPagesBeyondTheirRecordStopWhereTheBytesEnd)
 {
     testing::internal::CaptureStderr();
     const bool reached = FeedAndReachPing(Join({
-        ItemShop(0, ByteWriter().I64(1).U32(2).U32(4000000000u).U8(1).U8(1).U8(1).U8(3).Bytes()),
-        ItemShop(1, ByteWriter().U32(1000000).Bytes()),
+        rec::ItemShop(0, ByteWriter().I64(1).U32(2).U32(4000000000u).U8(1).U8(1).U8(1).U8(3).Bytes()),
+        rec::ItemShop(1, ByteWriter().U32(1000000).Bytes()),
     }));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(reached);

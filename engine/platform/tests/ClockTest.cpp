@@ -25,3 +25,20 @@ TEST(Clock, OffsetWrapsAndDifferencesSurvive)
     EXPECT_GE(afterWrap - beforeWrap, 10u);
 }
 } // namespace
+
+namespace
+{
+TEST(Clock, AHeldClockMovesOnlyWithItsOffset)
+{
+    platform::HoldMillisecondClock(true);
+    const uint32_t held = platform::MillisecondClock();
+    platform::SleepMilliseconds(20);
+    EXPECT_EQ(platform::MillisecondClock(), held);
+    platform::SetMillisecondClockOffset(250);
+    EXPECT_EQ(platform::MillisecondClock(), held + 250u);
+    platform::SetMillisecondClockOffset(0);
+    platform::HoldMillisecondClock(false);
+    platform::SleepMilliseconds(5);
+    EXPECT_GE(platform::MillisecondClock() - held, 5u);
+}
+} // namespace

@@ -9,13 +9,29 @@ namespace platform
 namespace
 {
 std::atomic<uint32_t> s_offset{0};
-}
+std::atomic<bool> s_held{false};
+std::atomic<uint32_t> s_heldAt{0};
 
-uint32_t MillisecondClock()
+uint32_t SteadyMilliseconds()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    return static_cast<uint32_t>(static_cast<uint64_t>(ms)) + s_offset.load(std::memory_order_relaxed);
+    return static_cast<uint32_t>(static_cast<uint64_t>(ms));
+}
+} // namespace
+
+uint32_t MillisecondClock()
+{
+    const uint32_t steady = s_held.load(std::memory_order_acquire) ? s_heldAt.load(std::memory_order_relaxed)
+                                                                    : SteadyMilliseconds();
+    return steady + s_offset.load(std::memory_order_relaxed);
+}
+
+void HoldMillisecondClock(bool held)
+{
+    if (held)
+        s_heldAt.store(SteadyMilliseconds(), std::memory_order_relaxed);
+    s_held.store(held, std::memory_order_release);
 }
 
 void SetMillisecondClockOffset(uint32_t offset)

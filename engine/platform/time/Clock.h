@@ -13,6 +13,11 @@ uint32_t MillisecondClock();
 // 32-bit wrap without waiting 49 days; the client never calls it.
 void SetMillisecondClockOffset(uint32_t offset);
 
+// While held, MillisecondClock() stands at the moment the hold began (plus the offset), so a
+// test that steps time with the offset is not moved on by the time its machine takes. The client
+// never calls it.
+void HoldMillisecondClock(bool held);
+
 // Sleeps the calling thread for at least ms milliseconds; 0 yields the time slice.
 void SleepMilliseconds(uint32_t ms);
 } // namespace platform

@@ -9,6 +9,8 @@
 //   grpTestDevice.ReadPixels() -> (w, h, bytes)      the whole back buffer, ARGB with full alpha
 //   grpTestDevice.ReadPicturePixel(path, x, y) -> int or None   a pixel of a picture file
 //   grpTestDevice.Destroy()                          frees script objects, then the device
+#include "ui/tests/support/scripthost/GraphicTestDevice.h"
+
 #include "config/LocaleService.h"
 #include "app/PythonLauncher.h"
 #include "script/PythonUtils.h"
@@ -36,6 +38,9 @@
 
 namespace
 {
+// Resource managers of ended devices, kept until the application has let go of their resources.
+std::vector<std::unique_ptr<CResourceManager>> s_retiredResources;
+
 struct TTestDevice
 {
     HWND window = nullptr;
@@ -50,12 +55,11 @@ struct TTestDevice
         CGraphicScriptHandles::Clear();
         if (CRenderTargetManager* renderTargets = CRenderTargetManager::InstancePtr())
             renderTargets->ClearRenderTargets();
-        CGraphicImageInstance::DestroyPool();
-        CGraphicExpandedImageInstance::DestroyPool();
-        CGraphicTextInstance::DestroyPool();
         // The default fonts are resources of this manager.
         ReleaseDefaultFonts();
-        resources.reset();
+        // Pictures and fonts the engine's state still holds stay valid until the application
+        // is destroyed; in the client the manager outlives that state too.
+        s_retiredResources.push_back(std::move(resources));
         CScreen::End();
         device.Destroy();
         platform::DestroyRenderWindow(window);
@@ -181,3 +185,12 @@ PyObject* initgrpTestDevice()
 // program is loaded (the launcher's module list is constant-initialised, so it already exists).
 const bool s_registered = CPythonLauncher::AppendModule("grpTestDevice", initgrpTestDevice);
 } // namespace
+
+void DestroyRetiredTestDeviceResources()
+{
+    // The image and text instances the windows drew with go before the pictures and fonts.
+    CGraphicImageInstance::DestroyPool();
+    CGraphicExpandedImageInstance::DestroyPool();
+    CGraphicTextInstance::DestroyPool();
+    s_retiredResources.clear();
+}

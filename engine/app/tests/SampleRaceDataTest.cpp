@@ -1,0 +1,49 @@
+// The model file the sample data set's race definitions and motion descriptions share, as its
+// generator writes it, is read by the engine's model reader: one model with a mesh and one
+// motion one second long. Loading it at registration logs nothing either way, so only this
+// shows that the characters of the selection have a body and their motions a length.
+#include "ClientRunSupport.h"
+
+#include "platform/granny/GrannyRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace
+{
+std::vector<char> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+} // namespace
+
+TEST(SampleRaceData, TheSharedModelHoldsAMeshAndAOneSecondMotion)
+{
+    TestFolder folder;
+    const std::filesystem::path out = folder.path() / "sample.gr2";
+    const std::string tools = std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path().string();
+    clientrun::RunTool({CLIENT_PYTHON, "-I", "-c",
+                        "import sys; sys.path.insert(0, sys.argv[1]); import race_data; "
+                        "open(sys.argv[2], 'wb').write(race_data.shared_model())",
+                        tools, out.string()});
+    const std::vector<char> bytes = ReadBytes(out);
+    ASSERT_FALSE(bytes.empty());
+
+    granny_file* file = GrannyReadEntireFileFromMemory(static_cast<uint32_t>(bytes.size()), bytes.data());
+    ASSERT_NE(file, nullptr);
+    const granny_file_info* info = GrannyGetFileInfo(file);
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->Models.size(), 1u);
+    ASSERT_EQ(info->Models[0]->Meshes.size(), 1u);
+    EXPECT_EQ(info->Models[0]->Meshes[0]->Indices.size(), 3u);
+    ASSERT_EQ(info->Animations.size(), 1u);
+    EXPECT_FLOAT_EQ(info->Animations[0]->Duration, 1.0f);
+    ASSERT_EQ(info->Animations[0]->Tracks.size(), 1u);
+    EXPECT_EQ(info->Animations[0]->Tracks[0].Name, "Bip01");
+    GrannyFreeFile(file);
+}

@@ -1,0 +1,333 @@
+"""The guild, war score, dragon soul, crafting cube, renewed cube and switchbot windows in the
+form the interface and the game window use: built over the real `ui` module and window manager,
+driven with the calls those callers make, with chosen engine answers where the engine's state
+for them cannot be seeded here."""
+import unittest
+
+from interfacefixture import EngineView
+import sysdialogfixture as sx
+from uifixture import overridden
+
+import app
+import cube_renewal
+import dbg
+import guild
+import item
+import localeInfo
+import net
+import player
+import switchbot
+import ui
+import uiScriptLocale
+import wndMgr
+
+import uicube
+import uicuberenewal
+import uidragonsoul
+import uiguild
+import uiswitchbot
+
+GUILD_NAMES = {7: "Alpha", 9: "Beta"}
+
+
+def setUpModule():
+    sx.startDevice()
+
+
+def tearDownModule():
+    sx.stopDevice()
+
+
+class Errors(object):
+    """Collects the error log lines written while it is active."""
+
+    def __init__(self):
+        self.lines = []
+        self.context = overridden(dbg, TraceError=self.lines.append)
+
+    def __enter__(self):
+        self.context.__enter__()
+        return self.lines
+
+    def __exit__(self, *args):
+        self.context.__exit__(*args)
+
+
+class ToolTip(object):
+    def __init__(self):
+        self.calls = []
+
+    def HideToolTip(self):
+        self.calls.append("HideToolTip")
+
+    def SetInventoryItem(self, slot, window):
+        self.calls.append(("SetInventoryItem", slot, window))
+
+
+class GuildWindowTest(unittest.TestCase):
+    def setUp(self):
+        self.pictures = sx.pictures()
+        self.pictures.__enter__()
+        # Without the sliding animation a hidden window is hidden at once.
+        self.still = overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0)
+        self.still.__enter__()
+
+    def tearDown(self):
+        self.still.__exit__(None, None, None)
+        self.pictures.__exit__(None, None, None)
+
+    def test_gvg_key_is_the_same_for_both_orders(self):
+        for a, b, key in ((7, 9, 7009), (9, 7, 7009), (3, 3, 3003), (0, 12, 12)):
+            with self.subTest(pair=(a, b)):
+                self.assertEqual(uiguild.GetGVGKey(a, b), key)
+
+    def test_open_follows_guild_membership_and_hides_with_its_tooltip(self):
+        for enabled in (0, 1):
+            with self.subTest(enabled=enabled), overridden(uiguild, guild=EngineView(guild, IsGuildEnable=lambda: enabled)):
+                window = uiguild.GuildWindow()
+                self.assertEqual(bool(window.CanOpen()), bool(enabled))
+                window.Destroy()
+
+        window = uiguild.GuildWindow()
+        tooltip = ToolTip()
+        window.SetSkillToolTip(tooltip)
+        window.Open()
+        self.assertTrue(window.IsShow())
+        window.OverOutItem()
+        self.assertEqual(tooltip.calls, ["HideToolTip"])
+        window.DeleteGuild()
+        self.assertFalse(window.IsShow())
+        window.Destroy()
+
+    def test_an_unloaded_window_ignores_refreshes_skills_and_wars(self):
+        window = uiguild.GuildWindow()
+        for call in (window.RefreshGuildInfoPage, window.RefreshGuildBoardPage, window.RefreshGuildMemberPage,
+                     window.RefreshGuildMemberPageGradeComboBox, window.RefreshGuildSkillPage,
+                     window.RefreshGuildGradePage):
+            self.assertIsNone(call())
+        window.OnUseSkill(210, 5.0)
+        self.assertIsNone(window.OnStartGuildWar(net.GetGuildID(), 9))
+        self.assertIsNone(window.OnEndGuildWar(net.GetGuildID(), 9))
+        self.assertEqual(window.enemyGuildNameList, [])
+        window.Destroy()
+
+    def test_enemy_guild_list_fills_and_frees_its_entries(self):
+        window = uiguild.GuildWindow()
+        window.isLoaded = 1
+        lines = []
+        for _ in range(3):
+            line = ui.TextLine()
+            line.SetText(localeInfo.GUILD_INFO_ENEMY_GUILD_EMPTY)
+            lines.append(line)
+        window.enemyGuildNameList = lines
+        view = EngineView(guild, GetGuildName=GUILD_NAMES.get)
+        with overridden(uiguild, guild=view, net=EngineView(net, GetGuildID=lambda: 7)):
+            window.OnStartGuildWar(7, 9)
+            window.OnStartGuildWar(3, 7)
+            self.assertEqual([line.GetText() for line in lines],
+                             ["Beta", localeInfo.GUILD_INFO_ENEMY_GUILD_EMPTY, localeInfo.GUILD_INFO_ENEMY_GUILD_EMPTY])
+            window.OnEndGuildWar(7, 9)
+        self.assertEqual([line.GetText() for line in lines], [localeInfo.GUILD_INFO_ENEMY_GUILD_EMPTY] * 3)
+        window.Destroy()
+
+    def test_war_score_board_shows_members_and_scores(self):
+        board = uiguild.GuildWarScoreBoard()
+        with overridden(uiguild, guild=EngineView(guild, GetGuildName=GUILD_NAMES.get)):
+            board.Open(7, 9)
+            board.Show()
+            self.assertEqual(board.GetLocalPosition(), (10, wndMgr.GetScreenHeight() - 100))
+            self.assertEqual(board.GetRowText(7), "Alpha  0  0")
+            board.UpdateMemberCount(9, 4, 7, 6)
+            board.SetScore(9, 7, 150)
+        self.assertEqual(board.GetRowText(7), "Alpha  6  0")
+        self.assertEqual(board.GetRowText(9), "Beta  4  150")
+        self.assertTrue(board.IsShow())
+        board.Destroy()
+
+    def test_war_question_shows_the_declared_war_and_answers_once(self):
+        answers = []
+
+        class Owner(object):
+            def accept(self):
+                answers.append("accept")
+                dialog.Close()
+
+            def decline(self):
+                answers.append("decline")
+
+        owner = Owner()
+        dialog = uiguild.AcceptGuildWarDialog()
+        dialog.SAFE_SetAcceptEvent(owner.decline)
+        dialog.SAFE_SetAcceptEvent(owner.accept)
+        dialog.SAFE_SetCancelEvent(owner.decline)
+        dialog.Open("Beta", 2)
+        self.assertTrue(dialog.IsShow())
+        self.assertEqual((dialog.GetGuildName(), dialog.GetWarType()), ("Beta", 2))
+        self.assertEqual([button.IsDown() for button in dialog.kindButtons], [False, False, True])
+        dialog.SetWarOptionInfo(300, 50, 20, 1, 0, 1, 0)
+        text = dialog.GetOptionText()
+        for part in ("300", "50", "20", uiScriptLocale.GUILD_WAR_OPTION_WARRIOR, uiScriptLocale.GUILD_WAR_OPTION_SURA):
+            self.assertIn(part, text)
+        self.assertNotIn(uiScriptLocale.GUILD_WAR_OPTION_SHAMAN, text)
+        dialog.acceptButton.CallEvent()
+        self.assertEqual(answers, ["accept"])
+        self.assertFalse(dialog.IsShow())
+        self.assertTrue(dialog.OnPressEscapeKey())
+        self.assertEqual(answers, ["accept"])
+        self.assertEqual(dialog.GetGuildName(), "Beta")
+
+    def test_score_rank_table_without_its_layout_stays_empty_and_says_so(self):
+        with Errors() as errors:
+            table = uiguild.GuildWarScoreRankTable()
+        self.assertEqual(errors, ["GuildWarScoreRankTable: the layout uiscript/guildwarscoreranktable.py is not available"])
+        self.assertFalse(table.isLoaded)
+        table.Open()
+        self.assertTrue(table.IsShow())
+        table.Close()
+        table.Destroy()
+
+
+class DragonSoulTest(unittest.TestCase):
+    def test_decks_highlights_and_links(self):
+        window = uidragonsoul.DragonSoulWindow()
+        refine = uidragonsoul.DragonSoulRefineWindow()
+        window.SetDragonSoulRefineWindow(refine)
+        refine.SetInventoryWindows("inventory", window)
+        self.assertIsNone(window.GetActivatedDeck())
+        window.ActivateDragonSoulByExtern(1)
+        self.assertEqual(window.GetActivatedDeck(), 1)
+        window.DeactivateDragonSoul()
+        self.assertIsNone(window.GetActivatedDeck())
+        for slot in (4, 9, 4):
+            window.HighlightSlot(slot)
+        self.assertEqual(window.highlightedSlots, [4, 9])
+        window.RefreshItemSlot()
+        window.RefreshStatus()
+
+        tooltip = ToolTip()
+        window.SetItemToolTip(tooltip)
+        window.Show()
+        window.Close()
+        self.assertFalse(window.IsShow())
+        self.assertEqual(tooltip.calls, ["HideToolTip"])
+        # The refine window is held weakly: it goes with its owner.
+        self.assertEqual(window.wndDragonSoulRefine.IsShow(), refine.IsShow())
+        window.Destroy()
+        refine.Destroy()
+
+    def test_refine_answers_reset_the_refine_slots(self):
+        refine = uidragonsoul.DragonSoulRefineWindow()
+        refine.refineItemInfo = {0: (player.DRAGON_SOUL_INVENTORY, 3, 1)}
+        refine.RefineFail(2, player.DRAGON_SOUL_INVENTORY, 3)
+        self.assertEqual(refine.GetLastResult(), ("fail", 2, player.DRAGON_SOUL_INVENTORY, 3))
+        self.assertEqual(refine.refineItemInfo, {})
+        refine.refineItemInfo = {0: (player.DRAGON_SOUL_INVENTORY, 5, 1)}
+        refine.RefineSucceed(player.DRAGON_SOUL_INVENTORY, 8)
+        self.assertEqual(refine.GetLastResult(), ("success", player.DRAGON_SOUL_INVENTORY, 8))
+        self.assertEqual(refine.refineItemInfo, {})
+        refine.Show()
+        refine.Close()
+        self.assertFalse(refine.IsShow())
+        refine.Destroy()
+
+
+class CubeTest(unittest.TestCase):
+    def test_lists_open_close_and_cost(self):
+        with Errors() as errors:
+            window = uicube.CubeWindow()
+            window.LoadWindow()
+            result = uicube.CubeResultWindow()
+            result.LoadWindow()
+        self.assertEqual(errors, ["CubeWindow: the layout UIScript/CubeWindow.py is not available",
+                                  "CubeResultWindow: the layout UIScript/CubeResultWindow.py is not available"])
+        window.AddCubeResultItem(11, 1)
+        window.AddMaterialInfo(0, 0, 30, 2)
+        window.AddMaterialInfo(0, 4, 31, 1)
+        self.assertEqual(window.cubeResultInfos, [(11, 1)])
+        self.assertEqual(window.cubeMaterialInfos[0], [[(30, 2)], [], [], [], [(31, 1)]])
+        with self.assertRaises(IndexError):
+            window.AddMaterialInfo(0, 5, 32, 1)
+
+        window.UpdateInfo(12345, 11, 1)
+        self.assertEqual(window.GetCostText(), localeInfo.NumberToMoneyString(12345))
+        window.Open()
+        self.assertTrue(window.IsShow())
+        self.assertEqual((window.cubeResultInfos, window.cubeMaterialInfos), ([], {}))
+        window.AddCubeResultItem(12, 2)
+        window.Refresh()
+        window.Clear()
+        window.Close()
+        self.assertFalse(window.IsShow())
+        self.assertEqual(window.cubeResultInfos, [])
+        self.assertEqual(window.GetCostText(), localeInfo.NumberToMoneyString(0))
+        window.Destroy()
+        result.Destroy()
+
+    def test_renewed_cube_registers_as_engine_handler(self):
+        handlers = []
+        with overridden(uicuberenewal, cube_renewal=EngineView(cube_renewal, SetCubeRenewalHandler=handlers.append)):
+            with Errors() as errors:
+                window = uicuberenewal.CubeRenewalWindows()
+        self.assertEqual(handlers, [window])
+        self.assertEqual(errors, ["CubeRenewalWindows: the layout uiscript/cuberenewalwindow.py is not available"])
+        if app.QEL_ENABLE_CHEST_DROP_INFO:
+            owner = ui.Window()
+            window.BindInterface(owner)
+            self.assertIs(window.interface(), owner)
+        window.Destroy()
+
+    def test_renewed_cube_reaches_the_real_engine_module(self):
+        with Errors():
+            window = uicuberenewal.CubeRenewalWindows()
+        window.Hide()
+        window.Destroy()
+
+
+class SwitchbotTest(unittest.TestCase):
+    def setUp(self):
+        self.pictures = sx.pictures()
+        self.pictures.__enter__()
+
+    def tearDown(self):
+        self.pictures.__exit__(None, None, None)
+
+    def test_addon_types_map_the_two_addon_bonuses_to_their_maximum(self):
+        self.assertEqual(list(uiswitchbot.ADDON_TYPES.items()),
+                         [(item.APPLY_NORMAL_HIT_DAMAGE_BONUS, 61), (item.APPLY_SKILL_DAMAGE_BONUS, 30)])
+
+    def test_redraw_from_the_engine(self):
+        attributes = {(0, 0, 0): (5, 10), (0, 1, 2): (7, 3), (2, 0, 0): (9, 1)}
+        active = {2}
+        view = EngineView(switchbot, GetAttribute=lambda slot, alt, index: attributes.get((slot, alt, index), (0, 0)),
+                          IsActive=lambda slot: int(slot in active))
+        with overridden(uiswitchbot, switchbot=view):
+            window = uiswitchbot.SwitchbotWindow()
+            window.SetItemToolTip(ToolTip())
+            window.Open()
+            self.assertTrue(window.IsShow())
+            empty = localeInfo.SWITCHBOT_EMPTY_ATTR
+            self.assertEqual(window.GetAttributeRowTexts(0), ["5: 10", empty, empty, empty, empty])
+            self.assertEqual(window.GetAttributeRowTexts(1), [empty, empty, "7: 3", empty, empty])
+            self.assertEqual(window.GetStateText(), localeInfo.SWITCHBOT_STOP)
+            window._SwitchbotWindow__SelectItemTab(2)
+            self.assertEqual(window.GetSelectedSlot(), 2)
+            self.assertEqual(window.GetAttributeRowTexts(0)[0], "9: 1")
+            self.assertEqual(window.GetStateText(), localeInfo.SWITCHBOT_ACTIVE)
+            attributes[(2, 0, 0)] = (9, 4)
+            window.RefreshSwitchbotItem(2)
+            self.assertEqual(window.GetAttributeRowTexts(0)[0], "9: 4")
+        window.Close()
+        self.assertFalse(window.IsShow())
+        window.Destroy()
+
+    def test_real_engine_module_with_an_empty_switchbot(self):
+        window = uiswitchbot.SwitchbotWindow()
+        window.Open()
+        self.assertEqual(window.GetAttributeRowTexts(0), [localeInfo.SWITCHBOT_EMPTY_ATTR] * uiswitchbot.ATTR_SLOT_COUNT)
+        window.RefreshSwitchbotItem(switchbot.SLOT_COUNT - 1)
+        window.Close()
+        window.Destroy()
+
+
+if __name__ == "__main__":
+    unittest.main()

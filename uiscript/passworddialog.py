@@ -1,0 +1,81 @@
+import uiScriptLocale
+
+window = {
+    "name": "PasswordDialog",
+    "x": 0,
+    "y": 0,
+    "style": ("movable", "float"),
+    "width": 170,
+    "height": 90,
+    "children": (
+        {
+            "name": "board",
+            "type": "board",
+            "x": 0,
+            "y": 0,
+            "width": 170,
+            "height": 90,
+            "children": (
+                {
+                    "name": "titlebar",
+                    "type": "titlebar",
+                    "style": ("attach",),
+                    "x": 8,
+                    "y": 8,
+                    "width": 154,
+                    "color": "gray",
+                    "children": (
+                        {
+                            "name": "TitleName",
+                            "type": "text",
+                            "x": 77,
+                            "y": 3,
+                            "text": uiScriptLocale.PASSWORD_TITLE,
+                            "text_horizontal_align": "center",
+                        },
+                    ),
+                },
+                {
+                    "name": "password_slot",
+                    "type": "image",
+                    "x": 0,
+                    "y": 34,
+                    "horizontal_align": "center",
+                    "image": "d:/quor vuva/ui/public/Parameter_Slot_02.sub",
+                    "children": (
+                        {
+                            "name": "password_value",
+                            "type": "editline",
+                            "x": 3,
+                            "y": 3,
+                            "width": 60,
+                            "height": 18,
+                            "input_limit": 6,
+                            "secret_flag": 1,
+                        },
+                    ),
+                },
+                {
+                    "name": "accept_button",
+                    "type": "button",
+                    "x": 19,
+                    "y": 58,
+                    "text": uiScriptLocale.OK,
+                    "default_image": "d:/quor vuva/ui/public/middle_button_01.sub",
+                    "over_image": "d:/quor vuva/ui/public/middle_button_02.sub",
+                    "down_image": "d:/quor vuva/ui/public/middle_button_03.sub",
+                },
+                {
+                    "name": "cancel_button",
+                    "type": "button",
+                    "x": 90,
+                    "y": 58,
+                    "text": uiScriptLocale.CANCEL,
+                    "default_image": "d:/quor vuva/ui/public/middle_button_01.sub",
+                    "over_image": "d:/quor vuva/ui/public/middle_button_02.sub",
+                    "down_image": "d:/quor vuva/ui/public/middle_button_03.sub",
+                },
+            ),
+        },
+    ),
+}
