@@ -37,6 +37,8 @@ ENABLE_ACTIVE_PET_SEAL_EFFECT = True
 ENABLE_RECURSIVE_UI_DESTROY = True
 ENABLE_CMDCHAT_VARIADIC_ARGS = True
 ENABLE_SELF_STACK_SCROLLS = True
+# Seconds after which a refusal popup (an item that cannot be sold) closes itself.
+PopupDialogTime = 5
 QEL_ENABLE_POISON_GAUGE_EFFECT = True
 QEL_ENABLE_INVENTORY_PAGES = False
 QEL_ENABLE_COLLECTIVE_MENU = False

@@ -903,6 +903,8 @@ constexpr SConstant kConstants[] = {
     {"NEW_AFFECT_PICKUP_DEACTIVE", 708},
     {"NEW_AFFECT_BRAVE_CAPE", 722},
     {"NEW_AFFECT_AUTO_HUNT", 726},
+    // The loot filter voucher: while it lasts the premium loot filter may be saved.
+    {"NEW_AFFECT_LOOTING_SYSTEM", 727},
     {"NEW_AFFECT_BATTLEPASS", 999},
     // Consumable affect types, 2000 onwards.
     {"AFFECT_KIRMIZI_SEBNEM", 2000},

@@ -459,6 +459,17 @@ void CPythonItem::SetOwnership(uint32_t vid, const char* name)
         tails->SetItemTextTailOwner(vid, found->second->stOwnership.c_str());
 }
 
+bool CPythonItem::SetLootingSettings(const std::string& text)
+{
+    if (text.size() > kLootingSettingsMaxBytes)
+    {
+        TraceError("CPythonItem::SetLootingSettings: a filter of %zu bytes is refused", text.size());
+        return false;
+    }
+    m_lootingSettings = text;
+    return true;
+}
+
 void CPythonItem::GetInfo(std::string* text) const
 {
     char line[128];

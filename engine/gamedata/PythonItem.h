@@ -128,6 +128,13 @@ public:
 
     void GetInfo(std::string* text) const;
 
+    // The main character's pick-up filter as the loot filter window hands it over: the settings
+    // record as JSON text, "{}" for none. A text above kLootingSettingsMaxBytes (the size the
+    // window's settings file may have) is refused with a log line and the filter kept.
+    static constexpr size_t kLootingSettingsMaxBytes = 256 * 1024;
+    bool SetLootingSettings(const std::string& text);
+    const std::string& GetLootingSettings() const { return m_lootingSettings; }
+
 protected:
     int __Pick(int32_t cursorX, int32_t cursorY) const;
     static std::string __MakeItemName(const CItemData& item, uint32_t vnum, int count, const SValues& values);
@@ -140,6 +147,7 @@ protected:
     int m_dwPickedItemID = -1;
     std::array<std::string, USESOUND_NUM> m_useSoundFileNames;
     std::vector<uint32_t> m_closeItemVIDs;
+    std::string m_lootingSettings = "{}";
 };
 
 // The text of a count: groups of three digits with ".", trailing zero groups as "k".

@@ -711,6 +711,11 @@ void SetDropSoundFileName(int kind, const std::string& fileName)
     CPythonItem::SetDropSoundFileName(static_cast<uint32_t>(kind), fileName);
 }
 
+void SaveLootingSettings(CPythonItem& ground, const std::string& text)
+{
+    ground.SetLootingSettings(text);
+}
+
 constexpr auto kSelected = &Selected<kNoSelectionMessage>;
 constexpr auto kNotYet = &Selected<kNotYetMessage>;
 constexpr auto kCannotFind = &Selected<kCannotFindMessage>;
@@ -759,6 +764,7 @@ PyMethodDef s_methods[] = {
     {"Render", Bind<Render, Ground>, METH_VARARGS, nullptr},
     {"SetUseSoundFileName", Bind<SetUseSoundFileName, Ground>, METH_VARARGS, nullptr},
     {"SetDropSoundFileName", Bind<SetDropSoundFileName>, METH_VARARGS, nullptr},
+    {"SaveLootingSettings", Bind<SaveLootingSettings, Ground>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -1978,3 +1978,11 @@ LOCALE_INTERFACE = [
     ('SLOT_EQUIPMENT_WEAPON', 'Weapon'),
     ('SLOT_EQUIPMENT_WRIST', 'Wrist'),
 ]
+
+# The special storage, loot filter and automatic play windows keep their texts with their pictures.
+from storage_and_loot_data import game_texts as _storage_game_texts  # noqa: E402
+from storage_and_loot_data import interface_texts as _loot_filter_texts  # noqa: E402
+
+LOCALE_INTERFACE += [entry for entry in _loot_filter_texts()
+                     if entry[0] not in {known[0] for known in LOCALE_INTERFACE}]
+LOCALE_GAME += [entry for entry in _storage_game_texts() if entry[0] not in {known[0] for known in LOCALE_GAME}]

@@ -56,6 +56,7 @@ import race_data  # noqa: E402
 import dungeon_pictures  # noqa: E402
 import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
+import storage_and_loot_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -435,6 +436,7 @@ def sample_pack_files(title="SOREL105"):
         **shop_layouts.layout_files(),
         **sample_images.shop_pictures(),
         **item_data.files(),
+        **storage_and_loot_data.pictures(),
     }
 
 

@@ -1,6 +1,7 @@
 #include "ScriptModuleTest.h"
 
 #include "config/ApplicationSwitches.h"
+#include "gamedata/PythonItem.h"
 #include "ui/GraphicScriptHandles.h"
 
 namespace
@@ -221,5 +222,24 @@ TEST_F(ItemModuleTest, ConstantsCarryTheTableVocabularies)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Repr(c.expression), c.repr) << c.expression;
+}
+
+TEST_F(ItemModuleTest, LootingSettingsBecomeTheGroundItemsPickUpFilter)
+{
+    EXPECT_EQ(Error("item.SaveLootingSettings('{}')"), "'RuntimeError: item: the ground items do not exist'");
+
+    CPythonItem ground;
+    EXPECT_EQ(ground.GetLootingSettings(), "{}");
+    Run("item.SaveLootingSettings('{\"event\": {\"onoff\": false}}')");
+    EXPECT_EQ(ground.GetLootingSettings(), "{\"event\": {\"onoff\": false}}");
+    EXPECT_EQ(Error("item.SaveLootingSettings(1)"), "'TypeError: bad argument type for built-in operation'");
+
+    testing::internal::CaptureStderr();
+    Run("item.SaveLootingSettings('{\"x\": \"' + 'a' * (256 * 1024) + '\"}')");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("is refused"), std::string::npos) << log;
+    EXPECT_EQ(ground.GetLootingSettings(), "{\"event\": {\"onoff\": false}}");
+    Run("item.SaveLootingSettings('{}')");
+    EXPECT_EQ(ground.GetLootingSettings(), "{}");
 }
 } // namespace
