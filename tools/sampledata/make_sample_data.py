@@ -416,6 +416,7 @@ def sample_pack_files(title="SOREL105"):
         **sample_images.inventory_pictures(),
         **shop_layouts.layout_files(),
         **sample_images.shop_pictures(),
+        **sample_images.feature_window_pictures(),
     }
 
 
