@@ -80,6 +80,7 @@ class QueueQuestion(ui.Board):
         self.endTime = 0
         self.SetSize(260, 120)
         self.AddFlag("float")
+        self.AddFlag("attach")
         self.text = _MakeText(self, 20, 20, _Text("FATAL_FURY_QUEUE_TEXT"))
         self.timeText = _MakeText(self, 20, 44)
         self.acceptButton = _MakeButton(self, 40, 78, _Text("FATAL_FURY_ACCEPT"), ui.__mem_func__(self.Accept))
@@ -121,7 +122,7 @@ class QueueQuestion(ui.Board):
 
     def OnUpdate(self):
         if self.timeText:
-            self.timeText.SetText(_Remaining(self.endTime - app.GetGlobalTimeStamp()))
+            self.timeText.SetText(localeInfo.UI_LEFT_TIME % _Remaining(self.endTime - app.GetGlobalTimeStamp()))
 
 
 class Window(ui.BoardWithTitleBar):
@@ -291,11 +292,12 @@ class BackWarQuestion(ui.Board):
     def __init__(self):
         ui.Board.__init__(self)
         self.id = 0
-        self.SetSize(260, 100)
+        self.SetSize(360, 120)
         self.AddFlag("float")
-        self.text = _MakeText(self, 20, 20, _Text("FATAL_FURY_PARTY_DESC"))
-        self.acceptButton = _MakeButton(self, 40, 58, _Text("FATAL_FURY_ACCEPT"), ui.__mem_func__(self.Accept))
-        self.cancelButton = _MakeButton(self, 150, 58, _Text("FATAL_FURY_CANCEL"), ui.__mem_func__(self.Hide))
+        self.AddFlag("attach")
+        self.text = _MakeText(self, 20, 30, _Text("FATAL_FURY_REJOIN_TEXT"))
+        self.acceptButton = _MakeButton(self, 95, 70, _Text("FATAL_FURY_ACCEPT"), ui.__mem_func__(self.Accept))
+        self.cancelButton = _MakeButton(self, 205, 70, _Text("FATAL_FURY_CANCEL"), ui.__mem_func__(self.Hide))
         self.Hide()
 
     def __del__(self):

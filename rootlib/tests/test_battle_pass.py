@@ -4,13 +4,14 @@ import contextlib
 import gc
 import unittest
 
-import configfixture  # noqa: F401  (the real locale texts)
+import configfixture
 import sysdialogfixture as sx
 from gamedatafixture import itemRecord, loadItems
 
 import uiBattlePassExtended as bp
 import uiScriptLocale
 
+localeInfo = configfixture.localeInfo
 SWORD = 19
 
 
@@ -60,6 +61,7 @@ class BattlePassCase(unittest.TestCase):
     def test_names_and_icons_by_type(self):
         cases = (
             (7, SWORD, "battlepass/icon/delete.png"),
+            (3, 0, "battlepass/icon/time.png"),
             (1, 101, "battlepass/icon/101.png"),
             (2, 0, "battlepass/icon/chat.png"),
             (11, 0, "battlepass/icon/chat.png"),
@@ -69,6 +71,7 @@ class BattlePassCase(unittest.TestCase):
                 self.window.AddMission(index, missionType, info, 0, 5)
                 self.assertEqual(self.window.missions[-1].icon, icon)
         self.assertEqual(self.window.missions[-1].name, "Unknown")
+        self.assertEqual(self.window.missions[1].name, uiScriptLocale.BATTLE_PASS_TYPENAME_3 % localeInfo.SecondToDHMS(0))
         self.assertEqual(self.window.missions[0].name, uiScriptLocale.BATTLE_PASS_TYPENAME_7 % "Sword")
 
     def test_categories_filter_order_and_scroll_bar(self):

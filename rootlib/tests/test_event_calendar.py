@@ -6,7 +6,7 @@ import gc
 import time
 import unittest
 
-import configfixture  # noqa: F401  (the real locale texts)
+import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamefixture import RecordingStandIn
@@ -14,6 +14,10 @@ from gamefixture import RecordingStandIn
 import app
 import constInfo
 import uiEventCalendarNew as calendar
+
+import uiScriptLocale  # noqa: E402  (after the fixture has written the locale texts)
+
+localeInfo = configfixture.localeInfo
 
 
 def setUpModule():
@@ -80,6 +84,7 @@ class EventCalendarCase(unittest.TestCase):
     def test_calendar_board_draws_the_month(self):
         window = self.make(calendar.EventCalendarWindow)
         self.assertFalse(window.IsShow())
+        self.assertEqual(window.titleName.GetText(), uiScriptLocale.CALENDAR_TITLE)
         announce(2, 1)
         announce(2, 5, active=1)
         window.Open()

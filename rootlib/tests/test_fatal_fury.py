@@ -5,7 +5,7 @@ import contextlib
 import gc
 import unittest
 
-import configfixture  # noqa: F401  (the real locale texts)
+import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamefixture import recordedEngineModule
@@ -13,6 +13,8 @@ from gamefixture import recordedEngineModule
 import app
 import player
 import uiFatalFury
+
+localeInfo = configfixture.localeInfo
 
 
 def setUpModule():
@@ -64,14 +66,16 @@ class FatalFuryCase(unittest.TestCase):
         window.SetMain(1, 1, 20)
         question = window.children["queue_question"]
         self.assertTrue(question.IsShow())
-        self.assertEqual(question.timeText.GetText(), "00:20")
+        self.assertEqual(question.text.GetText(), localeInfo.FATAL_FURY_QUEUE_TEXT)
+        self.assertEqual(question.text.GetText(), localeInfo.FATAL_FURY_QUEUE_TEXT)
+        self.assertEqual(question.timeText.GetText(), localeInfo.UI_LEFT_TIME % "00:20")
         window.SetMain(1, 1, 5)
         self.assertIs(window.children["queue_question"], question)
-        self.assertEqual(question.timeText.GetText(), "00:05")
+        self.assertEqual(question.timeText.GetText(), localeInfo.UI_LEFT_TIME % "00:05")
         question.acceptButton.CallEvent()
         self.assertFalse(question.IsShow())
         window.SetMain(1, 1, -3)
-        self.assertEqual(question.timeText.GetText(), "00:00")
+        self.assertEqual(question.timeText.GetText(), localeInfo.UI_LEFT_TIME % "00:00")
         question.OnPressEscapeKey()
         window.SetMain(0, 0, 0)
         self.assertFalse(question.IsShow())
@@ -120,6 +124,7 @@ class FatalFuryCase(unittest.TestCase):
         question = self.make(uiFatalFury.BackWarQuestion)
         question.Open(42)
         self.assertTrue(question.IsShow())
+        self.assertEqual(question.text.GetText(), localeInfo.FATAL_FURY_REJOIN_TEXT)
         question.acceptButton.CallEvent()
         self.assertFalse(question.IsShow())
         question.Open(43)

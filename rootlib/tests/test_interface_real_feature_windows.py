@@ -10,7 +10,6 @@ import interfacefixture as fx
 import sysdialogfixture as sx
 import test_interface_real_windows as real
 from gamedatafixture import itemRecord, loadItems
-from gamefixture import recordedEngineModule
 from uifixture import overridden
 
 import app
