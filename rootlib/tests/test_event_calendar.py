@@ -14,6 +14,7 @@ from gamefixture import RecordingStandIn
 import app
 import constInfo
 import uiEventCalendarNew as calendar
+import wndMgrTest
 
 import uiScriptLocale  # noqa: E402  (after the fixture has written the locale texts)
 
@@ -112,8 +113,12 @@ class EventCalendarCase(unittest.TestCase):
     def test_double_click_opens_the_calendar(self):
         icon = self.make(calendar.MovableImage)
         interface = RecordingStandIn()
+        icon.SetPosition(100, 100)
+        icon.Show()
         with overridden(constInfo, _interface_instance=interface):
-            self.assertTrue(icon.OnMouseLeftButtonDoubleClick())
+            wndMgrTest.MouseMove(110, 110)
+            wndMgrTest.LeftButtonDoubleClick(110, 110)
+        wndMgrTest.MouseMove(0, 0)
         self.assertEqual(interface.named("OpenEventCalendar"), [()])
 
 

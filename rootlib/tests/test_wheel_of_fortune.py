@@ -107,8 +107,10 @@ class WheelCase(unittest.TestCase):
     def test_icon_toggles_the_wheel_window(self):
         icon = uiwheeloffortune.WheelFortuneIcon()
         interface = RecordingStandIn()
+        icon.SetPosition(200, 200)
+        icon.Show()
         with overridden(constInfo, _interface_instance=interface):
-            icon.children["wheelIconBtn"].CallEvent()
+            sx.clickAt(icon, 10, 10)
         self.assertEqual(interface.named("SetMultiWheelWindow"), [()])
         self.assertEqual((icon.GetWidth(), icon.GetHeight()), (40, 50))
         icon.Destroy()
