@@ -3,6 +3,8 @@ a spin on the wheel, stops on the prize the server chose and reports the spin do
 window that announces the prize, and the small screen icon that opens the window. The server
 feeds the window through its wheel commands; the window asks for its contents as chat
 commands."""
+import math
+
 import dbg
 import item
 import net
@@ -96,7 +98,6 @@ class WheelFortuneWindow(ui.BoardWithTitleBar):
         ui.BoardWithTitleBar.__del__(self)
 
     def __MakeWheel(self):
-        import math
         centreX, centreY = WHEEL_CENTRE
         icons = []
         for position in range(WHEEL_ITEM_COUNT):
