@@ -437,6 +437,7 @@ def sample_pack_files(title="SOREL105"):
         **sample_images.shop_pictures(),
         **item_data.files(),
         **storage_and_loot_data.pictures(),
+        **sample_images.feature_window_pictures(),
     }
 
 

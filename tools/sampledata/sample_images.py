@@ -765,3 +765,16 @@ def interface_owner_pictures():
     files["season1/icon/scroll_close.tga"] = framed_tga(32, 32, 0xFFC0A060, 0xFF604020)
     files["season1/icon/scroll_open.tga"] = framed_tga(32, 32, 0xFFE0C080, 0xFF604020)
     return files
+
+
+def feature_window_pictures():
+    """The wheel of fortune icon's ten animation frames and its button face (40 x 50), and the
+    battle pass mission icons by mission kind (48 x 48)."""
+    files = {}
+    wheel = "wheel_of_fortune/button/animation/"
+    for frame in range(10):
+        files[wheel + "%d.png" % frame] = png(40, 50, _colour(frame))
+    files[wheel + "bg.png"] = png(40, 50, 0x40FFFFFF)
+    for stem in ("time", "level", "fish", "mining", "delete", "passive_skill", "skill", "shop", "chat"):
+        files["battlepass/icon/%s.png" % stem] = png(48, 48, 0xFF406080)
+    return files
