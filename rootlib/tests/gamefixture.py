@@ -3,7 +3,6 @@ player module (and put back afterwards), a recorder of the engine calls a window
 that still reaches the real module, and recording stand-ins for the interface owner and the
 game window, for windows built before those exist."""
 import contextlib
-import importlib
 import sys
 import types
 
@@ -105,15 +104,9 @@ class StandInGameWindow(RecordingStandIn):
 
 @contextlib.contextmanager
 def standInInterfaceModule():
-    """While the interface owner's module does not exist, `import interfaceModule` gives a
-    module whose Interface is the recording stand-in; a real module is left as it is."""
-    try:
-        real = importlib.import_module("interfacemodule")
-    except ImportError:
-        real = None
-    if real is not None:
-        yield real
-        return
+    """Within it, `import interfaceModule` gives a module whose Interface is the recording
+    stand-in, for windows tested without the whole interface owner; the module imported before
+    (if any) comes back afterwards."""
     module = types.ModuleType("interfacemodule")
     module.Interface = StandInInterface
     names = ("interfacemodule", "interfaceModule")

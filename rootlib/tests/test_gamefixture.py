@@ -43,14 +43,15 @@ class GameFixtureTest(unittest.TestCase):
         with self.assertRaises(AttributeError):
             game.__missing__
 
-    def test_the_interface_module_stand_in_while_there_is_none(self):
+    def test_the_interface_module_stand_in(self):
+        before = sys.modules.get("interfacemodule")
         with gx.standInInterfaceModule() as module:
             self.assertIs(importlib.import_module("interfaceModule"), module)
+            self.assertIs(module.Interface, gx.StandInInterface)
             interface = module.Interface()
             interface.RefreshStatus()
             self.assertEqual(interface.calls, [("RefreshStatus",)])
-        if module.Interface is gx.StandInInterface:
-            self.assertNotIn("interfacemodule", sys.modules)
+        self.assertIs(sys.modules.get("interfacemodule"), before)
 
 
 if __name__ == "__main__":
