@@ -16,6 +16,7 @@ import ui
 import uicommon
 import uitooltip
 import constInfo
+import _py2compat
 import datetime
 import traceback
 from _weakref import proxy
@@ -35,7 +36,7 @@ ENABLE_CHEQUE_SYSTEM = getattr(app, "ENABLE_CHEQUE_SYSTEM", 0)
 PRICE_MAX = (1 << 63) - 1
 
 # Bound for the boards that read them; named here so the static check sees them in use.
-_BOUND_FOR_THE_BOARDS = (item, net, locale, mouse, constInfo, shuffle)
+_BOUND_FOR_THE_BOARDS = (locale, mouse)
 
 
 def debug(format, *values):
@@ -114,7 +115,10 @@ def _TearDownOne(window):
         return
     window._SelfDestroyed = True
     for (name, value) in list(vars(window).items()):
-        if value and DestroyValue(value):
+        # A proxy whose target is gone cannot even be tested for truth; it is dropped first.
+        if IsProxy(value):
+            setattr(window, name, None)
+        elif value and DestroyValue(value):
             setattr(window, name, MakeEmptyValue(value))
 
 
@@ -470,6 +474,99 @@ else:
             return False
 
 
+def _TotalPrice(data):
+    return data["price"] + data.get("cheque", 0) * ZAVE_PER_CHEQUE
+
+
+def _PriceText(data):
+    if ENABLE_CHEQUE_SYSTEM:
+        text = ""
+        if data["price"] != 0:
+            text += localeInfo.NumberToMoneyString(data["price"])
+        if data.get("cheque", 0) != 0:
+            if text:
+                text += ", "
+            text += localeInfo.NumberToCheque(data["cheque"])
+        return text
+    return localeInfo.NumberToMoneyString(data["price"])
+
+
+def _NameWithCount(data):
+    item.SelectItem(data["vnum"])
+    name = item.GetItemName()
+    if data["count"] > 1:
+        name += "({})".format(data["count"])
+    return name
+
+
+def _Transmutation(data):
+    return data.get("transmutation", 0) if app.QEL_ENABLE_CHANGELOOK_SYSTEM else 0
+
+
+def _ShownCount(count):
+    return count if count > 1 else 0
+
+
+def _PriceAverageLine(priceAverage):
+    if priceAverage == 0:
+        return localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE
+    # The common money dialog fills this same text with "%s"; a locale may write it either way.
+    text = localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_VALUE
+    amount = localeInfo.NumberToMoneyString(priceAverage)
+    if "{}" in text:
+        return text.format(amount)
+    if "%s" in text:
+        return text % (amount,)
+    return text
+
+
+def _OfferRefusal(gold, cheque, price, cheques):
+    """The popup text of an offer the client refuses, or None for an offer it sends."""
+    if ENABLE_CHEQUE_SYSTEM:
+        offer = gold + cheque * ZAVE_PER_CHEQUE
+        total = price + cheques * ZAVE_PER_CHEQUE
+    else:
+        offer = gold
+        total = price
+    if offer >= total:
+        return localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_LOWER_THAN_PRICE
+    if offer < total * MIN_OFFER_PCT // 100:
+        return localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(MIN_OFFER_PCT)
+    if gold > player.GetElk() or (ENABLE_CHEQUE_SYSTEM and cheque > player.GetCheque()):
+        return localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_NOT_ENOUGH_MONEY
+    return None
+
+
+# Offers below this total take no offers at all.
+_MIN_OFFERED_PRICE = 10000
+
+
+class ZubrakShopAuctionOfferView(ZubrakShopWindow):
+    def __init__(self):
+        ZubrakShopWindow.__init__(self)
+        self._LoadZubrakShopAuctionOfferView()
+
+    def _LoadZubrakShopAuctionOfferView(self):
+        self.background = self.CreateWidget(ui.ImageBox)
+        self.background.LoadImage("zubshop/lite/auction/offer_box.png")
+        self.SetSize(self.background.GetWidth(), self.background.GetHeight())
+        self.nameText = self.CreateWidget(ui.TextLine, 28, 5)
+        self.nameText.SetPackedFontColor(0xFFFFFFFF)
+        self.nameText.SetFontName("Tahoma:12")
+        self.datetimeText = self.CreateWidget(ui.TextLine, 181, 5)
+        self.datetimeText.SetPackedFontColor(0xFFFFFFFF)
+        self.datetimeText.SetHorizontalAlignCenter()
+        self.moneyText = self.CreateWidget(ui.TextLine, 269, 5)
+        self.moneyText.SetPackedFontColor(0xFFFFFFFF)
+
+    def Setup(self, pos, data):
+        (name, moment, price) = (data["buyername"], data["datetime"], data["price"])
+        self.nameText.SetText("{}. {}".format(pos, name))
+        self.datetimeText.SetText(DatetimeFormat(moment) or "")
+        self.moneyText.SetText(localeInfo.NumberToString(price))
+        self.Show()
+
+
 class ZubrakShopListBoard(ZubshopBoardWithTitleBar):
     def _SettingUpBoard(self):
         self.SetCloseEvent(self.Close if hasattr(self, "Close") else self.Hide)
@@ -549,6 +646,1640 @@ class ZubrakShopListBoard(ZubshopBoardWithTitleBar):
             else:
                 self.elementScrollbar.OnUp()
         return True
+
+
+class ZubrakShopGuestBoard(ZubshopBoardWithTitleBar):
+    GRID_COLUMNS = zubshop.SHOP_GRID_WIDTH
+    GRID_ROWS = zubshop.SHOP_GRID_HEIGHT
+    if app.EXTEND_ZUBSHOP_ULTIMATE:
+        PAGE_COUNT = 3
+        PAGE_SIZE = GRID_COLUMNS * GRID_ROWS
+
+    def __init__(self):
+        ZubshopBoardWithTitleBar.__init__(self)
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.selectedPage = 0
+        self.markedInfo = None
+        self._SettingUpBoard()
+        self._LoadZubrakShopGuestBoard()
+
+    def _SettingUpBoard(self):
+        self.SetSize(505, 402)
+        self.SetCloseEvent(self.Close)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.SetCenterPosition()
+        (x, y) = self.GetLocalPosition()
+        self.SetPosition(x, y)
+
+    def _LoadZubrakShopGuestBoard(self):
+        self.slotBox = self.CreateWidget(ui.ImageBox, 8, 59)
+        self.slotBox.LoadImage("zubshop/lite/business/slot_box.png")
+        if app.EXTEND_ZUBSHOP_ULTIMATE and constInfo.QEL_ENABLE_ZUBSHOP_EXTRA_PAGES:
+            self.slotBox.SetMouseWheelEvent(ui.__mem_func__(self._OnScrollMouseWheel))
+        self.slotWindow = self.CreateWidget(ui.GridSlotWindow, 6, 7, parent=self.slotBox)
+        self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.slotWindow.ArrangeSlot(0, self.GRID_COLUMNS, self.GRID_ROWS, SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slotWindow.SetSelectItemSlotEvent(ui.__mem_func__(self._OnClickItemSlot))
+        self.slotWindow.SetOverInItemEvent(ui.__mem_func__(self._ShowToolTipOnItemSlot))
+        self.slotWindow.SetOverOutItemEvent(ui.__mem_func__(self._HideToolTipOnItemSlot))
+        self.durationBox = self.CreateWidget(ui.ImageBox, 8, 31)
+        self.durationBox.LoadImage("zubshop/new/duration.png")
+        self.durationText = self.CreateWidget(ui.TextLine, 29, 6, parent=self.durationBox)
+        self.durationText.SetText("11d 22h 18m")
+        self.durationText.SetPackedFontColor(0xFFFFFFFF)
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.lockedCells = []
+            for i in range(self.PAGE_SIZE):
+                lock = self.CreateWidget(ui.ImageBox, 5 + 32 * (i % self.GRID_COLUMNS),
+                                         7 + 32 * (i // self.GRID_COLUMNS), show=False, parent=self.slotBox)
+                lock.LoadImage("zubshop/ultimate/lock_slot.png")
+                self.lockedCells.append(lock)
+            self.selectPageButtons = []
+            if constInfo.QEL_ENABLE_ZUBSHOP_EXTRA_PAGES:
+                for i in range(self.PAGE_COUNT):
+                    button = self.CreateWidget(ui.Button, 372 + 43 * i, 31)
+                    button.SetUpVisual("zubshop/new/number_d.png")
+                    button.SetDownVisual("zubshop/new/number_n.png")
+                    button.SetOverVisual("zubshop/new/number_h.png")
+                    button.SetDisableVisual("zubshop/new/number_n.png")
+                    button.SetText(RomeNumber(i + 1))
+                    button.SAFE_SetEvent(self._OnSelectPage, i)
+                    self.selectPageButtons.append(button)
+
+    def Open(self, data):
+        self.durationText.SetText(localeInfo.SecondToDHM(data["duration"] * 60))
+        self.SetTitleName(localeInfo.ZUBSHOP_SHOP_NAME_FORMAT.format(data["name"]))
+        self.markedInfo = None
+        data["items"] = {record["cell"]: record for record in data["items"]}
+        self.shopInfo = data
+        self._RefreshItems()
+        if not self.IsShow():
+            if app.EXTEND_ZUBSHOP_ULTIMATE:
+                self._OnSelectPage(0)
+            self.Show()
+        self.SetTop()
+
+    def Close(self):
+        self.Hide()
+        zubshop.SendCloseShopGuestBoard()
+
+    def MarkItems(self, vnum, count, price):
+        self.markedInfo = (vnum, count, price)
+        self._RefreshMarkedSlots()
+
+    if app.EXTEND_ZUBSHOP_ULTIMATE:
+        def _OnSelectPage(self, page):
+            self.selectedPage = page
+            for (i, button) in enumerate(self.selectPageButtons):
+                if i == page:
+                    button.Disable()
+                else:
+                    button.Enable()
+            self._RefreshItems()
+
+        def _LocalToGlobalSlot(self, pos):
+            return self.selectedPage * self.PAGE_SIZE + pos
+
+        def _GlobalToLocalSlot(self, pos):
+            return pos % self.PAGE_SIZE
+
+        def _OnScrollMouseWheel(self, delta):
+            if delta > 0:
+                if self.selectedPage > 0:
+                    self._OnSelectPage(self.selectedPage - 1)
+            elif self.selectedPage + 1 < self.PAGE_COUNT:
+                self._OnSelectPage(self.selectedPage + 1)
+            return True
+
+    def _ShopItems(self):
+        shop = getattr(self, "shopInfo", None)
+        return shop["items"] if shop else {}
+
+    def _ShownCells(self):
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            return range(self.PAGE_SIZE * self.selectedPage, self.PAGE_SIZE * (self.selectedPage + 1))
+        return None
+
+    def _RefreshItems(self):
+        for slot in range(self.GRID_COLUMNS * self.GRID_ROWS):
+            self.slotWindow.ClearSlot(slot)
+            self.slotWindow.DeactivateSlot(slot)
+        items = self._ShopItems()
+        if not app.EXTEND_ZUBSHOP_ULTIMATE:
+            for (cell, record) in items.items():
+                self.slotWindow.SetItemSlot(cell, record["vnum"], _ShownCount(record["count"]))
+        else:
+            for lock in self.lockedCells:
+                lock.Hide()
+            lockFrom = self.shopInfo["lock"] if getattr(self, "shopInfo", None) else zubshop.OFFSHOP_LOCK_INDEX_INIT
+            for cell in self._ShownCells():
+                local = self._GlobalToLocalSlot(cell)
+                if cell >= lockFrom:
+                    self.lockedCells[local].Show()
+                if cell in items:
+                    self.slotWindow.SetItemSlot(local, items[cell]["vnum"], _ShownCount(items[cell]["count"]))
+        self.slotWindow.RefreshSlot()
+        self._RefreshMarkedSlots()
+
+    def _RefreshMarkedSlots(self):
+        if self.markedInfo is None:
+            return
+        shown = self._ShownCells()
+        for (cell, record) in self._ShopItems().items():
+            if shown is not None and cell not in shown:
+                continue
+            if (record["vnum"], record["count"], record["price"]) == self.markedInfo:
+                local = self._GlobalToLocalSlot(cell) if app.EXTEND_ZUBSHOP_ULTIMATE else cell
+                self.slotWindow.ActivateSlot(local, 0.4, 0.4, 0.1)
+        self.slotWindow.RefreshSlot()
+
+    def _ItemAt(self, slot):
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            slot = self._LocalToGlobalSlot(slot)
+        return self._ShopItems().get(slot)
+
+    def _ShowToolTipOnItemSlot(self, slot):
+        data = self._ItemAt(slot)
+        if not data:
+            return
+        tooltip = self.GetToolTip()
+        tooltip.ClearToolTip()
+        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=_Transmutation(data))
+        if data.get("price", 0) != 0:
+            tooltip.AppendPrice(data["price"])
+        if data.get("cheque", 0) != 0:
+            tooltip.AppendCheque(data["cheque"])
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            tooltip.AppendTextLine(_PriceAverageLine(data["priceavg"]))
+            tooltip.AppendSpace(1)
+        tooltip.AppendSpace(8)
+        tooltip.AppendTextLine(localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_TOOLTIP)
+        if app.EXTEND_ZUBSHOP_PRO:
+            tooltip.AppendSpace(8)
+            tooltip.AppendTextLine(localeInfo.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEM_TOOLTIP)
+        tooltip.AppendSpace(8)
+        tooltip.AppendTextLine(localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_ITEM_TOOLTIP)
+        tooltip.ShowToolTip()
+
+    def _HideToolTipOnItemSlot(self, slot=0):
+        self.GetToolTip().HideToolTip()
+
+    def _OnClickItemSlot(self, slot):
+        data = self._ItemAt(slot)
+        if not data:
+            return
+        name = _NameWithCount(data)
+        priceText = _PriceText(data)
+        if app.EXTEND_ZUBSHOP_PRO and IsPressingCTRL():
+            self.buyAllInfo = (data["vnum"], data["count"], data["price"])
+            self.OpenQuestionDialog(localeInfo.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEMS_QUESTION.format(name, priceText),
+                                    self._OnAcceptBuyAllQuestion)
+            return
+        if IsPressingSHIFT():
+            if _TotalPrice(data) < _MIN_OFFERED_PRICE:
+                self.OpenPopupDialog(localeInfo.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
+                return
+            self.offerInfo = (data["id"], data["price"], data.get("cheque", 0))
+            self.OpenMoneyInputDialog(self._OnAcceptMakeOfferInput)
+            if app.EXTEND_ZUBSHOP_ULTIMATE:
+                self.moneyInputDialog.SetPriceAverage(data["priceavg"])
+            return
+        self.buyItemInfo = (self.shopInfo["id"], data["id"], _TotalPrice(data))
+        self.OpenQuestionDialog(localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_QUESTION.format(name, priceText),
+                                self._OnAcceptBuyItemQuestion)
+
+    def _OnAcceptBuyItemQuestion(self):
+        zubshop.SendBuyItem(*self.buyItemInfo)
+        self.questionDialog.Hide()
+
+    if app.EXTEND_ZUBSHOP_PRO:
+        def _OnAcceptBuyAllQuestion(self):
+            self.questionDialog.Hide()
+            for record in list(self._ShopItems().values()):
+                if (record["vnum"], record["count"], record["price"]) == self.buyAllInfo:
+                    zubshop.SendBuyItem(self.shopInfo["id"], record["id"], _TotalPrice(record))
+
+    def _OnAcceptMakeOfferInput(self):
+        self.moneyInputDialog.SoftClose()
+        (valid, price) = ExtractInputPrice(self.moneyInputDialog)
+        if not valid:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            return None
+        (itemId, itemPrice, itemCheques) = self.offerInfo
+        refusal = _OfferRefusal(price[0], price[1] if len(price) > 1 else 0, itemPrice, itemCheques)
+        if refusal:
+            self.OpenPopupDialog(refusal)
+            return True
+        zubshop.SendOfferCreate(self.shopInfo["id"], itemId, *price)
+        return True
+
+    def CheckExpiring(self, id):
+        shop = getattr(self, "shopInfo", None)
+        if shop and shop["id"] == id:
+            self.Close()
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_SHOP_GUEST_EXPIRED)
+
+    def ShopGuestRemoveItem(self, itemid):
+        shop = getattr(self, "shopInfo", None)
+        if not shop or "items" not in shop:
+            return
+        shop["items"] = {cell: record for (cell, record) in shop["items"].items() if record["id"] != itemid}
+        self._RefreshItems()
+
+    def EditItem(self, itemid, prices):
+        shop = getattr(self, "shopInfo", None)
+        if not shop or "items" not in shop:
+            return
+        for record in shop["items"].values():
+            if record["id"] == itemid:
+                record["price"] = prices["price"]
+                if "cheque" in prices:
+                    record["cheque"] = prices["cheque"]
+                break
+        self._RefreshItems()
+
+
+class ZubrakAuctionGuestBoard(ZubshopBoardWithTitleBar):
+    OFFER_VIEW_COUNT = 6
+    OFFER_VIEW_HEIGHT = 28
+
+    def __init__(self):
+        ZubshopBoardWithTitleBar.__init__(self)
+        self._SettingUpBoard()
+        self._LoadZubrakShopAuctionGuestBoard()
+
+    def _SettingUpBoard(self):
+        (width, height) = GetScreenSize()
+        self.SetSize(517, 243)
+        self.SetCloseEvent(self.Close)
+        self.SetPosition(width // 2 + self.GetWidth() - 775, height // 2 - self.GetHeight() // 2)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+
+    def _LoadZubrakShopAuctionGuestBoard(self):
+        self.infoBox = self.CreateWidget(ui.ImageBox, 8, 30)
+        self.infoBox.LoadImage("zubshop/lite/auction/info_box.png")
+        self.infoBox.SetMouseWheelEvent(ui.__mem_func__(self._MouseWheelScrollOffers))
+        self.minRaiseText = self.CreateWidget(ui.TextLine, 471, 185, parent=self.infoBox)
+        self.minRaiseText.SetPackedFontColor(0xFFFFFFFF)
+        self.minRaiseText.SetHorizontalAlignRight()
+        self.durationText = self.CreateWidget(ui.TextLine, 141, 185, parent=self.infoBox)
+        self.durationText.SetPackedFontColor(0xFFFFFFFF)
+        self.slot = self.CreateWidget(ui.GridSlotWindow, 36, 43, size=(32, 98), parent=self.infoBox)
+        self.slot.ArrangeSlot(0, 1, 3, SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.slot.SetOverInItemEvent(ui.__mem_func__(self._OverInItem))
+        self.slot.SetOverOutItemEvent(ui.__mem_func__(self._OverOutItem))
+        self.offerScrollbar = self.CreateWidget(ui.ScrollBar, 484, 4, parent=self.infoBox)
+        self.offerScrollbar.SetScrollBarSize(self.infoBox.GetHeight() - 35)
+        self.offerScrollbar.SetScrollEvent(ui.__mem_func__(self._ScrollOffers))
+        self.raiseButton = self.CreateWidget(ui.Button, 8, self.GetHeight() - 33)
+        self.raiseButton.SetUpVisual("zubshop/lite/auction/raise_button/default.png")
+        self.raiseButton.SetDownVisual("zubshop/lite/auction/raise_button/default.png")
+        self.raiseButton.SetOverVisual("zubshop/lite/auction/raise_button/hover.png")
+        self.raiseButton.SetText(localeInfo.ZUBSHOP_ACUTION_GUEST_RAISE_AUCTION_BUTTON)
+        self.raiseButton.SAFE_SetEvent(self._OnClickRaiseAuction)
+        self.offerViews = []
+        for i in range(self.OFFER_VIEW_COUNT):
+            self.offerViews.append(self.CreateWidget(ZubrakShopAuctionOfferView, 115, 6 + self.OFFER_VIEW_HEIGHT * i,
+                                                     parent=self.infoBox))
+
+    def Open(self, data):
+        self.auctionInfo = data
+        self.durationText.SetText(localeInfo.SecondToDHM(data["duration"] * 60))
+        self.SetTitleName(localeInfo.ZUBSHOP_AUCTION_GUEST_NAME_FORMAT.format(data["ownername"]))
+        vnum = data["vnum"]
+        count = _ShownCount(data["count"])
+        item.SelectItem(vnum)
+        rows = item.GetItemSize()[1]
+        self.slot.ArrangeSlot(0, 1, rows, SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.slot.SetItemSlot(0, vnum, count)
+        self.SetOffers(data["offers"])
+        if not self.IsShow():
+            self.Show()
+            self.SetTop()
+
+    def SetOffers(self, offers):
+        self.offers = sorted(offers, key=lambda offer: offer["datetime"], reverse=True)
+        self._UpdateScrollbarState()
+        self._RefreshOffers()
+        self.RefreshMinRaise()
+
+    def SetDuration(self, duration):
+        self.durationText.SetText(localeInfo.SecondToDHM(duration * 60))
+
+    def _GetMinRaise(self):
+        if not self.offers:
+            return self.auctionInfo["price"]
+        best = max(offer["price"] for offer in self.offers)
+        if best < 1000:
+            return best + 1000
+        return best * (100 + AUCTION_MIN_RAISE_PERCENTAGE) // 100
+
+    def RefreshMinRaise(self):
+        self.minRaise = self._GetMinRaise()
+        self.minRaiseText.SetText(localeInfo.ZUBSHOP_AUCTION_MIN_BID + "  " + localeInfo.NumberToString(self.minRaise))
+
+    def _UpdateScrollbarState(self):
+        self.offerScrollbar.SetPos(0)
+        if len(self.offers) <= self.OFFER_VIEW_COUNT:
+            self.offerScrollbar.Hide()
+        else:
+            self.offerScrollbar.Show()
+
+    def _RefreshOffers(self):
+        n = len(self.offers)
+        start = int(max(n - self.OFFER_VIEW_COUNT, 0) * self.offerScrollbar.GetPos())
+        end = start + min(n, self.OFFER_VIEW_COUNT)
+        for (i, view) in enumerate(self.offerViews):
+            k = start + i
+            if k >= end:
+                view.Hide()
+            else:
+                view.Setup(k + 1, self.offers[k])
+        self.offerScrollbar.UpdateScrollbarLenght(self.OFFER_VIEW_HEIGHT * n)
+
+    def _ScrollOffers(self):
+        if self.offerScrollbar.IsShow():
+            self._RefreshOffers()
+
+    def _MouseWheelScrollOffers(self, delta):
+        if self.offerScrollbar.IsShow():
+            if delta < 0:
+                self.offerScrollbar.OnDown()
+            else:
+                self.offerScrollbar.OnUp()
+        return True
+
+    def _OverInItem(self, slot):
+        data = self.auctionInfo
+        tooltip = self.GetToolTip()
+        tooltip.ClearToolTip()
+        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=_Transmutation(data))
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            tooltip.AppendTextLine(_PriceAverageLine(data["priceavg"]))
+        tooltip.ShowToolTip()
+
+    def _OverOutItem(self, slot=0):
+        self.GetToolTip().HideToolTip()
+
+    def _OnClickRaiseAuction(self):
+        self.OpenMoneyInputDialog(self._OnAcceptRaiseAuctionInput, value=self.minRaise)
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.moneyInputDialog.SetPriceAverage(self.auctionInfo["priceavg"])
+
+    def _OnAcceptRaiseAuctionInput(self):
+        self.moneyInputDialog.SoftClose()
+        (valid, price) = ExtractInputPrice(self.moneyInputDialog)
+        if not valid:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            return
+        zave = price[0]
+        cheque = price[1] if ENABLE_CHEQUE_SYSTEM else 0
+        total = zave + cheque * ZAVE_PER_CHEQUE
+        if self.minRaise > total:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_AUCTION_GUEST_MIN_RAISE_REQUIRED)
+            return
+        if zave > player.GetElk() or (ENABLE_CHEQUE_SYSTEM and cheque > player.GetCheque()):
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_AUCTION_GUEST_NOT_ENOUGH_MONEY)
+            return
+        zubshop.SendAuctionAddOffer(self.auctionInfo["owner"], *price)
+
+    def Close(self):
+        self.Hide()
+        zubshop.SendAuctionExitFrom(self.auctionInfo["owner"])
+
+
+class ZubrakAuctionListBoard(ZubrakShopListBoard):
+    AUCTION_VIEW_COUNT = 4
+
+    def __init__(self):
+        ZubrakShopListBoard.__init__(self)
+        self._SettingUpBoard()
+        self._LoadZubrakAuctionListBoard()
+
+    def _SettingUpBoard(self):
+        self.SetSize(385, 507)
+        self.SetTitleName(localeInfo.ZUBSHOP_AUCTION_LIST_BOARD_TITLE)
+        ZubrakShopListBoard._SettingUpBoard(self)
+
+    def _LoadZubrakAuctionListBoard(self):
+        self._LoadZubrakShopListBoard()
+        self._MakeListElements2(ZubrakSearchShopItem, self.AUCTION_VIEW_COUNT)
+
+    def Open(self):
+        zubshop.SendAuctionListRequest()
+
+    def Close(self):
+        self.Hide()
+
+    def SetAuctions(self, auctions):
+        shuffle(auctions)
+        self.auctions = auctions
+        self.SetElements(auctions)
+        self.Show()
+        self.SetTop()
+
+    def SetSearchShopBoard(self, board):
+        for view in self.views:
+            view.SetSearchShopBoard(board)
+
+
+class ZubrakShopHistoryFilterView(ZubrakShopWindow):
+    def __init__(self):
+        ZubrakShopWindow.__init__(self)
+        self._LoadZubrakShopHistoryFilterView()
+
+    def _LoadZubrakShopHistoryFilterView(self):
+        self.background = self.CreateWidget(ui.ImageBox)
+        self.background.LoadImage("zubshop/lite/history_search/box.png")
+        self.SetSize(self.background.GetWidth(), self.background.GetHeight())
+        self.background.SetPosition(-1, 0)
+        self.whatText = self.CreateWidget(ui.TextLine, 9, 5)
+        self.whatText.SetPackedFontColor(0xFFFFFFFF)
+        self.datetimeText = self.CreateWidget(ui.TextLine, 394, 5)
+        self.datetimeText.SetPackedFontColor(0xFFFFFFFF)
+        self.datetimeText.SetHorizontalAlignCenter()
+        self.infoButton = self.CreateWidget(ui.Button, 294, 1)
+        self.infoButton.SetUpVisual("zubshop/lite/history_search/info_button/default.png")
+        self.infoButton.SetDownVisual("zubshop/lite/history_search/info_button/default.png")
+        self.infoButton.SetOverVisual("zubshop/lite/history_search/info_button/hover.png")
+        self.searchButton = self.CreateWidget(ui.Button, 321, 1)
+        self.searchButton.SetUpVisual("zubshop/lite/search_shop/mini_search_button/default.png")
+        self.searchButton.SetDownVisual("zubshop/lite/search_shop/mini_search_button/default.png")
+        self.searchButton.SetOverVisual("zubshop/lite/search_shop/mini_search_button/hover.png")
+        self.searchButton.SetToolTipText(localeInfo.ZUBSHOP_SEARCH_SHOP_SEARCH_BUTTON_TEXT)
+
+    def Setup(self, data):
+        self.data = data
+        self.datetimeText.SetText(DatetimeFormat(data["datetime"]) or "")
+        self.whatText.SetText(localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(data["name"], data["count"]))
+
+    def SetSearchEvent(self, event):
+        self.searchButton.SAFE_SetEvent(event, proxy(self))
+
+    def OnUpdate(self):
+        self._RefreshToolTip()
+
+    def _RefreshToolTip(self):
+        tooltip = self.GetToolTip()
+        if tooltip.IsShow():
+            if not self.infoButton.IsIn():
+                tooltip.HideToolTip()
+        elif self.infoButton.IsIn():
+            self._ShowToolTip()
+
+    def _ShowToolTip(self):
+        data = self.data
+        board = ZubrakSearchShopBoard
+        tooltip = self.GetToolTip()
+        tooltip.ClearToolTip()
+
+        def line(header, value):
+            tooltip.AutoAppendTextLine(header + ": " + value)
+
+        tooltip.AutoAppendTextLine(localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(data["name"], data["count"]))
+        if data["type"] != 0:
+            line(localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, _TableText(board.ITEM_TYPES, data["type"]))
+            if data["subtype"] != 0:
+                subTypes = _TableEntry(board.SUB_TYPES, data["type"]) or ()
+                line(localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER, _TableText(subTypes, data["subtype"]))
+        for (key, header) in (("price_min", localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER),
+                              ("price_max", localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER),
+                              ("level_min", localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER),
+                              ("level_max", localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MAX_HEADER)):
+            if data[key] != 0:
+                line(header, localeInfo.NumberToString(data[key]))
+        tooltip.AppendAttributes(data["attrs"])
+        if data["sash"] != 0:
+            line(localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER, _TableText(board.SASH_ABSORBS, data["sash"]))
+        if data["alchemy"] != 0:
+            line(localeInfo.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER, _TableText(board.ALCHEMY_GRADES, data["alchemy"]))
+        tooltip.ResizeToolTip()
+        tooltip.ShowToolTip()
+
+
+def _TableEntry(table, index):
+    if 0 <= index < len(table):
+        return table[index]
+    return None
+
+
+def _TableText(table, index):
+    # A stored history record is data from the client's cache file: an index outside the
+    # table shows as its number rather than ending the tooltip.
+    text = _TableEntry(table, index)
+    return text if isinstance(text, str) else str(index)
+
+
+class ZubrakHistoryFilterBoard(ZubrakShopListBoard):
+    HISTORY_FILTER_VIEW_COUNT = 10
+
+    def __init__(self):
+        ZubrakShopListBoard.__init__(self)
+        self._SettingUpBoard()
+        self._LoadZubrakHistoryFilterBoard()
+
+    def _SettingUpBoard(self):
+        (sw, sh) = GetScreenSize()
+        self.SetSize(484, 323)
+        self.SetTitleName(localeInfo.ZUBSHOP_HISTORY_FILTER_LIST_BOARD_TITLE)
+        ZubrakShopListBoard._SettingUpBoard(self)
+        self.SetPosition((sw - self.GetWidth()) // 2, (sh - self.GetHeight()) // 2)
+
+    def _LoadZubrakHistoryFilterBoard(self):
+        self._LoadZubrakShopListBoard2()
+        self._MakeListElements(ZubrakShopHistoryFilterView, self.HISTORY_FILTER_VIEW_COUNT)
+        for view in self.views:
+            view.SetSearchEvent(self._OnClickSearchOnHistoryElement)
+
+    def SetSearchShopBoard(self, board):
+        self.searchShopBoard = proxy(board)
+
+    def SetFilters(self, filters):
+        self.filters = sorted(filters, key=lambda record: record["datetime"], reverse=True)
+        self.SetElements(self.filters)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        self.Hide()
+
+    def _OnClickSearchOnHistoryElement(self, view):
+        self.searchShopBoard.HistoryRedoSearch(view.data)
+        self.Close()
+
+
+class ZubrakShopComboBox(ZubrakShopWindow):
+    DEFAULT_VIEW_COUNT = 5
+    ELEMENT_HEIGHT = 15
+
+    class ComboBoxView(ui.Button):
+        def Destroy(self):
+            SelfDestroyObject(self)
+
+    def __init__(self):
+        ZubrakShopWindow.__init__(self)
+        self.viewCount = self.DEFAULT_VIEW_COUNT
+        self.elementWidth = 0
+        self.selectItemEvent = None
+        self.views = []
+        self.items = []
+        self.elementImages = ("zubshop/lite/search_shop/combo_box_element/default.png",
+                              "zubshop/lite/search_shop/combo_box_element/default.png",
+                              "zubshop/lite/search_shop/combo_box_element/hover.png")
+        self.selectedItem = 0
+        self.scrollIndex = 0
+        self._LoadZubrakShopComboBox()
+
+    def _LoadZubrakShopComboBox(self):
+        self.SetMouseWheelEvent(ui.__mem_func__(self._MouseWheelScrollView))
+        self.background = self.CreateWidget(ui.Bar3D)
+        self.background.SetColor(0xFF999999, 0xFF000000, 0xFF777777)
+        self.scrollbar = self.CreateWidget(ui.ScrollBar, show=False, parent=self.background)
+        self.scrollbar.SetScrollEvent(ui.__mem_func__(self._ScrollView))
+
+    def Open(self):
+        self.Show()
+
+    def Close(self):
+        self.Hide()
+
+    def GetSelectedItem(self):
+        return self.selectedItem
+
+    def SelectItem(self, index):
+        self.selectedItem = index
+        self._RefreshView()
+        self.Close()
+        if self.selectItemEvent:
+            self.selectItemEvent(index, self.items[index])
+
+    def SetSelectItemEvent(self, event):
+        self.selectItemEvent = event
+
+    def SetItems(self, items):
+        self.items = items
+        self.scrollIndex = 0
+        if not self.views:
+            self._MakeViews()
+        self._UpdateSize()
+        self._UpdateScrollbar()
+        self._RefreshView()
+
+    def SetViewCount(self, count):
+        self.viewCount = count
+        # The scroll bar's reset redraws at once; the pool is rebuilt first so that redraw
+        # only meets buttons that exist.
+        self._MakeViews()
+        self._UpdateSize()
+        self._UpdateScrollbar()
+        self._RefreshView()
+
+    def ChangeElementImages(self, images):
+        self.elementImages = images
+        self._MakeViews()
+        self._UpdateSize()
+        self._UpdateScrollbar()
+        self._RefreshView()
+
+    def IsMe(self, combobox):
+        return combobox is self or (IsProxy(combobox) and combobox == self)
+
+    def _MakeViews(self):
+        for view in self.views:
+            SelfDestroyObject(view)
+        self.views = []
+        for k in range(self.viewCount):
+            view = self.CreateWidget(self.ComboBoxView, 0, k * self.ELEMENT_HEIGHT, parent=self.background)
+            view.SetUpVisual(self.elementImages[0])
+            view.SetDownVisual(self.elementImages[1])
+            view.SetOverVisual(self.elementImages[2])
+            view.SetWindowName("cacca")
+            self.elementWidth = max(view.GetWidth(), self.elementWidth)
+            self.views.append(view)
+
+    def _LastScrollIndex(self):
+        return max(0, len(self.items) - self.viewCount)
+
+    def _MouseWheelScrollView(self, delta):
+        if self.scrollbar.IsShow():
+            self._ScrollByItem(1 if delta < 0 else -1)
+        return True
+
+    def _ScrollByItem(self, direction):
+        last = self._LastScrollIndex()
+        if last == 0:
+            return
+        self.scrollIndex = max(0, min(last, self.scrollIndex + direction))
+        self.scrollLock = True
+        try:
+            self.scrollbar.SetPos(float(self.scrollIndex) / last)
+        finally:
+            self.scrollLock = False
+        self._RefreshView()
+
+    def _ScrollView(self):
+        if getattr(self, "scrollLock", False) or not self.scrollbar.IsShow():
+            return
+        last = self._LastScrollIndex()
+        self.scrollIndex = max(0, min(last, _py2compat.round_half_away(last * self.scrollbar.GetPos())))
+        self._RefreshView()
+
+    def _RefreshView(self):
+        if not self.views:
+            self._MakeViews()
+        start = max(0, min(self._LastScrollIndex(), self.scrollIndex))
+        end = min(len(self.items), start + self.viewCount)
+        for view in self.views:
+            view.Hide()
+        for i in range(start, end):
+            view = self.views[i - start]
+            view.SetText(self.items[i])
+            view.ButtonText.SetPosition(view.GetWidth() // 2, view.GetHeight() // 2 - 1)
+            view.SAFE_SetEvent(self.SelectItem, i)
+            view.Show()
+            view.ButtonText.SetPackedFontColor(0xFFFFFF88 if i == self.selectedItem else 0xFFFFFFFF)
+        self.scrollbar.UpdateScrollbarLenght(len(self.items) * self.ELEMENT_HEIGHT)
+
+    def _UpdateSize(self):
+        height = self.ELEMENT_HEIGHT * min(self.viewCount, len(self.items))
+        self.SetSize(self.GetWidth(), height)
+        self.scrollbar.SetScrollBarSize(height)
+        self.background.SetSize(self.GetWidth(), self.GetHeight())
+
+    def _UpdateScrollbar(self):
+        if len(self.items) > self.viewCount:
+            self.scrollbar.Show()
+            self.scrollbar.SetPos(0)
+            self.scrollbar.SetPosition(self.elementWidth + 1, 0)
+            self.SetSize(self.elementWidth + 1 + self.scrollbar.GetWidth(), self.GetHeight())
+            self.background.SetSize(self.GetWidth(), self.GetHeight())
+        else:
+            self.scrollbar.Hide()
+            self.SetSize(self.elementWidth, self.GetHeight())
+            self.background.SetSize(self.GetWidth(), self.GetHeight())
+            self.scrollbar.UpdateScrollbarLenght(len(self.items) * self.ELEMENT_HEIGHT)
+
+
+if app.EXTEND_ZUBSHOP_ULTIMATE:
+    class ZubshopCheckBox(ZubrakShopWindow):
+        def __init__(self):
+            ZubrakShopWindow.__init__(self)
+            self.checkEvent = None
+            self.isEnabled = False
+            self._LoadZubshopCheckBox()
+
+        def _LoadZubshopCheckBox(self):
+            self.text = self.CreateWidget(ui.TextLine)
+            self.text.SetPackedFontColor(0xFFFFFFFF)
+            self.base = self.CreateWidget(ui.ImageBox)
+            self.base.SetOnMouseLeftButtonUpEvent(ui.__mem_func__(self.Check))
+            self.checked = self.CreateWidget(ui.ImageBox, show=False)
+            self.checked.SetOnMouseLeftButtonUpEvent(ui.__mem_func__(self.Uncheck))
+
+        def _Resize(self):
+            (tw, th) = (self.text.GetWidth(), self.text.GetHeight())
+            (bw, bh) = (self.base.GetWidth(), self.base.GetHeight())
+            (cw, ch) = (self.checked.GetWidth(), self.checked.GetHeight())
+            width = tw + 5 + (cw if cw > bw else bw)
+            height = max(th, bh, ch)
+            self.base.SetPosition(tw + 5, 0)
+            self.checked.SetPosition(tw + 5, 0)
+            self.SetSize(width, height)
+
+        def SetImages(self, base, checked):
+            self.base.LoadImage(base)
+            self.checked.LoadImage(checked)
+            self._Resize()
+
+        def SetText(self, text):
+            self.text.SetText(text)
+            self.text.FitText()
+            self._Resize()
+
+        def SetCheckEvent(self, event):
+            self.checkEvent = event
+
+        def Check(self, callback=1):
+            if self.isEnabled:
+                self.base.Hide()
+                self.checked.Show()
+            if callback and self.checkEvent:
+                self.checkEvent()
+
+        def Uncheck(self, callback=1):
+            self.base.Show()
+            self.checked.Hide()
+            if callback and self.checkEvent:
+                self.checkEvent()
+
+        def IsChecked(self):
+            return bool(self.checked.IsShow())
+
+        def Enable(self):
+            self.isEnabled = True
+
+        def Disable(self):
+            self.isEnabled = False
+
+        def IsEnabled(self):
+            return self.isEnabled
+
+
+class ZubrakSearchShopItem(ZubrakShopWindow):
+    def __init__(self):
+        ZubrakShopWindow.__init__(self)
+        self.data = {"id": -1}
+        self._LoadZubrakSearchShopItem()
+
+    def _Button(self, x, y, folder, show=True):
+        button = self.CreateWidget(ui.Button, x, y, show=show)
+        button.SetUpVisual(folder + "default.png")
+        button.SetDownVisual(folder + "default.png")
+        button.SetOverVisual(folder + "hover.png")
+        return button
+
+    def _LoadZubrakSearchShopItem(self):
+        self.background = self.CreateWidget(ui.ExpandedImageBox)
+        self.background.LoadImage("zubshop/lite/search_shop/result_item_box.png")
+        self.SetSize(self.background.GetWidth(), self.background.GetHeight())
+        self.itemName = self.CreateWidget(ui.TextLine, 100, 11)
+        self.sellerName = self.CreateWidget(ui.TextLine, 78, 35)
+        self.duration = self.CreateWidget(ui.TextLine, 239, 35)
+        self.price = self.CreateWidget(ui.TextLine, 78, 58)
+        if ENABLE_CHEQUE_SYSTEM:
+            self.cheque = self.CreateWidget(ui.TextLine, 198, 58)
+            self.chequeIcon = self.CreateWidget(ui.ImageBox, 180, 59)
+            self.chequeIcon.LoadImage("d:/quor vuva/ui/game/windows/cheque_icon.sub")
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.priceAverage = self.CreateWidget(ui.TextLine, 322, 58)
+            self.priceAverage.SetHorizontalAlignRight()
+        self.buyButton = self._Button(261, 84, "zubshop/lite/search_shop/buy_button/")
+        self.buyButton.SetText(localeInfo.ZUBSHOP_SEARCH_SHOP_BUY_BUTTON_TEXT)
+        self.buyButton.SAFE_SetEvent(self._OnClickBuyButton)
+        self.offerButton = self._Button(189, 84, "zubshop/lite/search_shop/offer_button/")
+        self.offerButton.SetText(localeInfo.ZUBSHOP_SEARCH_SHOP_OFFER_BUTTON_TEXT)
+        self.offerButton.SAFE_SetEvent(self._OnClickOfferButton)
+        self.openSellingBoard = self._Button(50, 84, "zubshop/lite/search_shop/offer_button/", show=False)
+        self.openSellingBoard.SAFE_SetEvent(self._OnClickOpenSellingBoardButton)
+        if app.EXTEND_ZUBSHOP_PRO:
+            self.messageSellerButton = self._Button(0, 0, "zubshop/ultimate/seller_message/")
+            self.messageSellerButton.SAFE_SetEvent(self._OnClickMessageSeller)
+        self.slot = self.CreateWidget(ui.GridSlotWindow, 9, 7)
+        self._ArrangeSlot(3)
+        self.slot.SetOverInItemEvent(ui.__mem_func__(self._OverInItem))
+        self.slot.SetOverOutItemEvent(ui.__mem_func__(self._OverOutItem))
+
+    def _ArrangeSlot(self, rows):
+        self.slot.ArrangeSlot(0, 1, rows, SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+
+    def SetSearchShopBoard(self, board):
+        self.searchShopBoard = proxy(board)
+
+    def Setup(self, data):
+        if data["is_auction"]:
+            self.buyButton.Hide()
+            self.offerButton.Hide()
+            self.background.LoadImage("zubshop/lite/search_shop/result_item_auction_box.png")
+            self.openSellingBoard.SetText(localeInfo.ZUBSHOP_SEARCH_SHOP_OPEN_AUCTION_BUTTON_TEXT)
+            self.openSellingBoard.Show()
+        else:
+            self.buyButton.Show()
+            self.offerButton.Show()
+            self.background.LoadImage("zubshop/lite/search_shop/result_item_box.png")
+            if app.EXTEND_ZUBSHOP_ULTIMATE:
+                self.openSellingBoard.SetText(localeInfo.ZUBSHOP_SEARCH_SHOP_OPEN_SHOP_BUTTON_TEXT)
+                self.openSellingBoard.Show()
+            else:
+                self.openSellingBoard.Hide()
+        item.SelectItem(data["vnum"])
+        name = item.GetItemName()
+        if data["is_auction"]:
+            name += " " + localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_NAME_AUCTION
+        self.itemName.SetText(name)
+        self.sellerName.SetText(data["seller_name"])
+        if app.EXTEND_ZUBSHOP_PRO:
+            (x, y) = self.sellerName.GetLocalPosition()
+            self.messageSellerButton.SetPosition(x + self.sellerName.GetTextSize()[0] + 10, y)
+        self.duration.SetText(localeInfo.SecondToDHM(data["duration"] * 60))
+        self.price.SetText(localeInfo.NumberToString(data["price"]))
+        if ENABLE_CHEQUE_SYSTEM:
+            cheque = data["cheque"]
+            if cheque != 0:
+                self.cheque.Show()
+                self.chequeIcon.Show()
+            else:
+                self.cheque.Hide()
+                self.chequeIcon.Hide()
+            self.cheque.SetText(localeInfo.NumberToString(cheque))
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            if data["priceavg"] == 0:
+                self.priceAverage.SetText(localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE_EMOJI)
+            else:
+                self.priceAverage.SetText(localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_EMOJI.format(
+                    localeInfo.NumberToMoneyString(data["priceavg"])))
+        self._ArrangeSlot(item.GetItemSize()[1])
+        self.slot.SetItemSlot(0, data["vnum"], _ShownCount(data["count"]))
+        self.data = data
+
+    def GetId(self):
+        return self.data["id"]
+
+    def SetAvailable(self):
+        if self.data.get("is_auction"):
+            return
+        self.slot.EnableSlot(0)
+        self.itemName.SetPackedFontColor(0xFFFFFFFF)
+        self.buyButton.Show()
+        self.offerButton.Show()
+
+    def SetNotAvailable(self):
+        if self.data.get("is_auction"):
+            return
+        self.slot.DisableSlot(0)
+        self.itemName.SetPackedFontColor(0xFFFF8888)
+        self.buyButton.Hide()
+        self.offerButton.Hide()
+
+    def _OnClickBuyButton(self):
+        data = self.data
+        self.buyItemInfo = (data["owner"], data["id"], _TotalPrice(data))
+        self.OpenQuestionDialog(localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_QUESTION.format(_NameWithCount(data),
+                                                                                       _PriceText(data)),
+                                self._OnAcceptBuyItemQuestion)
+
+    def _OnAcceptBuyItemQuestion(self):
+        zubshop.SendBuyItem(*self.buyItemInfo)
+        self.questionDialog.Hide()
+
+    def _OnClickOfferButton(self):
+        data = self.data
+        if _TotalPrice(data) < _MIN_OFFERED_PRICE:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
+            return
+        self.offerInfo = (data["id"], data["price"], data.get("cheque", 0))
+        self.OpenMoneyInputDialog(self._OnAcceptMakeOfferInput)
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.moneyInputDialog.SetPriceAverage(data["priceavg"])
+
+    def _OnAcceptMakeOfferInput(self):
+        self.moneyInputDialog.SoftClose()
+        (valid, price) = ExtractInputPrice(self.moneyInputDialog)
+        if not valid:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            return None
+        (itemId, itemPrice, itemCheques) = self.offerInfo
+        refusal = _OfferRefusal(price[0], price[1] if len(price) > 1 else 0, itemPrice, itemCheques)
+        if refusal:
+            self.OpenPopupDialog(refusal)
+            return True
+        zubshop.SendOfferCreate(self.data["owner"], itemId, *price)
+        return True
+
+    def _OnClickOpenSellingBoardButton(self):
+        data = self.data
+        if data["is_auction"]:
+            zubshop.SendAuctionOpenAuction(data["owner"])
+        elif app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.searchShopBoard.RequestOpenSellerShop(data["owner"], data["vnum"], data["count"], data["price"])
+
+    if app.EXTEND_ZUBSHOP_PRO:
+        def _OnClickMessageSeller(self):
+            self.searchShopBoard.OpenWhisper(self.sellerName.GetText())
+
+    def _OverInItem(self, slot):
+        data = self.data
+        tooltip = self.GetToolTip()
+        tooltip.ClearToolTip()
+        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=_Transmutation(data))
+        tooltip.ShowToolTip()
+
+    def _OverOutItem(self):
+        self.GetToolTip().HideToolTip()
+
+
+# Folding of item names for the name suggestions: the code-page-1254 capitals to their small
+# forms, then ASCII to lower case; the names the engine gives are texts decoded from that page.
+_NAME_FOLDING = {0xDD: 0x69, 0x49: 0xFD, 0xC7: 0xE7, 0xD0: 0xF0, 0xD6: 0xF6, 0xDE: 0xFE, 0xDC: 0xFC}
+
+
+def _FoldName(name):
+    data = _py2compat.text_bytes(name)
+    folded = bytes(_NAME_FOLDING.get(byte, byte) for byte in data)
+    folded = bytes(byte + 32 if 0x41 <= byte <= 0x5A else byte for byte in folded)
+    return folded
+
+
+def _AsciiLower(text):
+    return "".join(letter.lower() if "A" <= letter <= "Z" else letter for letter in text)
+
+
+def _DigitsValue(text, limit):
+    """The number typed into a digits-only field; an unreadable text or one beyond what the
+    request carries counts as no bound."""
+    if text and all("0" <= letter <= "9" for letter in text):
+        value = int(text)
+        if value <= limit:
+            return value
+    return 0
+
+
+class ZubrakSearchShopBoard(ZubshopBoardWithTitleBar):
+    RESULT_ITEM_VIEW_COUNT = 4
+    ITEM_TYPES = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_WEAPON, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_ARMOR, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_JEWEL, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_COSTUME, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_YUZUK, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_PET, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MOUNT, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_BOOK, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_STONE, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MINERALS, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_FISH)
+    SUBTYPE_WEAPON = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_SWORD, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_TWOHANDED, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BLADE, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_DAGGER, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BOW, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BELL, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_FAN)
+    SUBTYPE_ARMOR = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WARRIOR, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SURA, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_ASSASSIN, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SHAMAN)
+    if app.ENABLE_WOLFMAN_CHARACTER:
+        SUBTYPE_WEAPON = SUBTYPE_WEAPON + (localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_CLAW,)
+        SUBTYPE_ARMOR = SUBTYPE_ARMOR + (localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WOLFMAN,)
+    SUBTYPE_JEWEL = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_HELM, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHIELD, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_EAR, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_NECK, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_WRIST, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHOES, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_BELT)
+    SUBTYPE_COSTUME = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_BODY, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_WEAPON, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_HAIR)
+    SUBTYPE_YUZUK = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_PET = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_MOUNT = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_BOOKS = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PASSIVE_SKILL_GUIDE)
+    SUBTYPE_STONE = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PLUS4)
+    SUBTYPE_FISH = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_MINERAL = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUB_TYPES = ((localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,), SUBTYPE_WEAPON, SUBTYPE_ARMOR, SUBTYPE_JEWEL, SUBTYPE_COSTUME,
+                 SUBTYPE_YUZUK, SUBTYPE_PET, SUBTYPE_MOUNT, SUBTYPE_BOOKS, SUBTYPE_STONE, SUBTYPE_MINERAL,
+                 SUBTYPE_FISH)
+    SASH_ABSORBS = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT, localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE1, localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE2, localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE3)
+    ALCHEMY_GRADES = (localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT, localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_NORMAL, localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_BRILLIANT, localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_RARE, localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_ANCIENT, localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_LEGENDARY)
+    _FOLDER = "zubshop/lite/search_shop/"
+
+    def __init__(self):
+        ZubshopBoardWithTitleBar.__init__(self)
+        zubshop.SetSearchShopBoard(self)
+        self.items = []
+        self.lastOpen = 0
+        self.markItemInfo = None
+        self._IsRandomFilling = False
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.shuffleItem = None
+        self._MakeItemNameContainers()
+        self._SettingUpBoard()
+        self._LoadSearchShopWindow()
+
+    def __del__(self):
+        ZubshopBoardWithTitleBar.__del__(self)
+        # The engine holds the board without keeping it alive: its slot is cleared here.
+        if not ui._IsShuttingDown():
+            zubshop.SetSearchShopBoard(None)
+
+    def _SettingUpBoard(self):
+        self.SetSize(580, 498)
+        self.SetTitleName(localeInfo.ZUBSHOP_SEARCH_SHOP_BOARD_TITLE)
+        self.SetCloseEvent(self.Close)
+        self.SetCenterPosition()
+        self.AddFlag("movable")
+        self.AddFlag("float")
+
+    def _LoadLinkedBoard(self):
+        self.shopGuestBoard = ZubrakShopGuestBoard()
+        self.auctionGuestBoard = ZubrakAuctionGuestBoard()
+        self.auctionListBoard = ZubrakAuctionListBoard()
+        self.historyFilterBoard = ZubrakHistoryFilterBoard()
+        self.auctionListBoard.SetSearchShopBoard(self)
+        self.historyFilterBoard.SetSearchShopBoard(self)
+        self.historyFilterBoard.SetFilters(zubshop.GetFilterHistory())
+
+    # Building the window.
+
+    def _Image(self, type, path, pos, parent=None):
+        image = self.CreateWidget(type, pos=pos, parent=parent)
+        image.LoadImage(path if path.startswith("zubshop/") else self._FOLDER + path)
+        return image
+
+    def _Button(self, folder, pos, parent=None, event=None, *args):
+        button = self.CreateWidget(ui.Button, pos=pos, parent=parent)
+        button.SetUpVisual(self._FOLDER + folder + "/default.png")
+        button.SetDownVisual(self._FOLDER + folder + "/default.png")
+        button.SetOverVisual(self._FOLDER + folder + "/hover.png")
+        if event:
+            button.SAFE_SetEvent(event, *args)
+        return button
+
+    def _Text(self, text, pos, parent):
+        line = self.CreateWidget(ui.TextLine, pos=pos, parent=parent)
+        line.SetText(text)
+        return line
+
+    def _Edit(self, box, maxLength):
+        edit = self.CreateWidget(ui.EditLine, pos=(6, 4), size=(box.GetWidth() - 12, box.GetHeight() - 8), parent=box)
+        edit.SetMax(maxLength)
+        edit.SetEscapeEvent(ui.__mem_func__(edit.KillFocus))
+        edit.SetNumberMode()
+        box.SetOnMouseLeftButtonUpEvent(ui.__mem_func__(edit.SetFocus))
+        box.SetMouseLeftButtonDownEvent(ui.__mem_func__(edit.SetFocus))
+        return edit
+
+    def _RangePanel(self, y, minHeader, maxHeader):
+        panel = self._Image(ui.ExpandedImageBox, "filter_box.png", (8, y))
+        minText = self._Text(minHeader, (6, 10), panel)
+        maxText = self._Text(maxHeader, (6, 36), panel)
+        minBox = self._Image(ui.ImageBox, "input_box.png", (64, 8), panel)
+        maxBox = self._Image(ui.ImageBox, "input_box.png", (64, 34), panel)
+        minEdit = self._Edit(minBox, 22)
+        maxEdit = self._Edit(maxBox, 22)
+        return (panel, minText, maxText, minBox, maxBox, minEdit, maxEdit)
+
+    def _LoadSearchShopWindow(self):
+        def bottom(widget):
+            return widget.GetLocalPosition()[1] + widget.GetHeight()
+
+        def right(widget):
+            return widget.GetLocalPosition()[0] + widget.GetWidth()
+
+        self._LoadLinkedBoard()
+
+        self.NewBackground = ui.ImageBox()
+        self.NewBackground.SetParent(self)
+        self.NewBackground.AddFlag("not_pick")
+        self.NewBackground.LoadImage("zubshop/bg.png")
+        self.NewBackground.SetPosition(1, 29)
+        self.NewBackground.SetWindowHorizontalAlignCenter()
+        self.NewBackground.Hide()
+
+        self.inputNameBox = self._Image(ui.ExpandedImageBox, "input_name.png", (8, 28))
+        self.inputNameBox.SetScale(154.0 / self.inputNameBox.GetWidth(), 1.0)
+        self.searchButton = self._Button("mini_search_button", (15 + self.inputNameBox.GetWidth() + 2 - 6, 30),
+                                         None, self._OnClickSearchButton)
+        self.searchButton.SetToolTipText(localeInfo.ZUBSHOP_SEARCH_SHOP_SEARCH_BUTTON_TEXT)
+        self.inputNameEdit = self.CreateWidget(ui.EditLine, pos=(5, 7), parent=self.inputNameBox,
+                                               size=(self.inputNameBox.GetWidth() - self.searchButton.GetWidth() - 6,
+                                                     self.inputNameBox.GetHeight() - 6))
+        self.inputNameEdit.SetMax(zubshop.FILTER_NAME_MAX_LEN)
+        self.inputNameEdit.SetEscapeEvent(ui.__mem_func__(self.inputNameEdit.KillFocus))
+        self.inputNameEdit.SetUpdateEvent(ui.__mem_func__(self._OnUpdateInputName))
+        self.inputNameBox.SetOnMouseLeftButtonUpEvent(ui.__mem_func__(self.inputNameEdit.SetFocus))
+        self.inputNameSuggestion = self.CreateWidget(ZubrakShopComboBox, pos=(8, bottom(self.inputNameBox) + 2))
+        self.inputNameSuggestion.SetSelectItemEvent(ui.__mem_func__(self._OnSelectSuggestedItemName))
+        self.inputNameSuggestion.ChangeElementImages((self._FOLDER + "attribute_element/new/default.png",
+                                                      self._FOLDER + "attribute_element/new/default.png",
+                                                      self._FOLDER + "attribute_element/new/hover.png"))
+        self.inputNameSuggestion.SetViewCount(10)
+        self.inputNameSuggestion.SetItems([""])
+        self.resetFilterButton = self._Button("reset_filter_button", (right(self.searchButton) + 3, 30), None,
+                                              self._OnClickResetFilters)
+        self.resetFilterButton.SetToolTipText(localeInfo.ZUBSHOP_SEARCH_SHOP_RESET_FILTER_BUTTON_TEXT)
+
+        self.itemTypeFilterBox = self._Image(ui.ExpandedImageBox, "filter_box.png", (8, 59))
+        self.itemTypeHeader = self._Text(localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, (6, 10),
+                                         self.itemTypeFilterBox)
+        self.itemTypeSelectButton = self._Button("combo_box_button", (85, 8), self.itemTypeFilterBox,
+                                                 self._OnClickItemTypeSelectButton)
+        self.itemTypeSelectComboBox = self.CreateWidget(ZubrakShopComboBox, pos=(93, 88))
+        self.itemTypeSelectComboBox.SetItems(list(self.ITEM_TYPES))
+        self.itemTypeSelectComboBox.SetSelectItemEvent(ui.__mem_func__(self._OnSelectItemType))
+        self.itemTypeSelectComboBox.SetViewCount(12)
+        self.itemSubTypeHeader = self._Text(localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER, (6, 36),
+                                            self.itemTypeFilterBox)
+        self.itemSubTypeSelectButton = self._Button("combo_box_button", (85, 34), self.itemTypeFilterBox,
+                                                    self._OnClickItemSubTypeSelectButton)
+        self.itemSubTypeSelectComboBox = self.CreateWidget(ZubrakShopComboBox, pos=(93, 114))
+        self.itemSubTypeSelectComboBox.SetSelectItemEvent(ui.__mem_func__(self._OnSelectItemSubType))
+        self.itemSubTypeSelectComboBox.SetItems([localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT])
+        self.itemSubTypeSelectComboBox.SetViewCount(8)
+
+        (self.itemPriceFilterBox, self.itemPriceMinHeader, self.itemPriceMaxHeader, self.itemPriceMinBox,
+         self.itemPriceMaxBox, self.itemPriceMinEdit, self.itemPriceMaxEdit) = self._RangePanel(
+            bottom(self.itemTypeFilterBox) + 5, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER,
+            localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER)
+        (self.itemLevelFilterBox, self.itemLevelMinHeader, self.itemLevelMaxHeader, self.itemLevelMinBox,
+         self.itemLevelMaxBox, self.itemLevelMinEdit, self.itemLevelMaxEdit) = self._RangePanel(
+            bottom(self.itemPriceFilterBox) + 5, localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER,
+            localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MAX_HEADER)
+
+        self.attributeSettings = GetAttributeSettings()
+        self.attributeBonusToItem = {}
+        for (i, setting) in enumerate(self.attributeSettings):
+            self.attributeBonusToItem[setting[0]] = i
+        self.itemAttrsFilterBox = self._Image(ui.ExpandedImageBox, "filter_box_2.png",
+                                              (8, bottom(self.itemLevelFilterBox) + 5))
+        panelY = self.itemAttrsFilterBox.GetLocalPosition()[1]
+        self.attrSelectButtons = []
+        self.attrComboBoxes = []
+        self.attrValueBoxes = []
+        self.attrValueEdits = []
+        for r in range(zubshop.FILTER_ATTRIBUTE_NUM):
+            button = self._Button("attribute_select_button", (6, 6 + 23 * r), self.itemAttrsFilterBox,
+                                  self._OnClickAttributeSelectButton, r)
+            button.SetText("")
+            (x, y) = button.ButtonText.GetLocalPosition()
+            button.ButtonText.SetPosition(x - 10, y)
+            self.attrSelectButtons.append(button)
+            combo = self.CreateWidget(ZubrakShopComboBox, pos=(14, panelY + 5 + 23 * r + 20 + 2))
+            combo.SetSelectItemEvent(_AttributeRowEvent(self, r))
+            combo.ChangeElementImages((self._FOLDER + "attribute_element/default.png",
+                                       self._FOLDER + "attribute_element/default.png",
+                                       self._FOLDER + "attribute_element/hover.png"))
+            combo.SetViewCount(8)
+            combo.SetItems([setting[1] for setting in self.attributeSettings])
+            self.attrComboBoxes.append(combo)
+            box = self._Image(ui.ImageBox, "attribute_value_box.png", (148, 6 + 23 * r), self.itemAttrsFilterBox)
+            self.attrValueBoxes.append(box)
+            edit = self.CreateWidget(ui.EditLine, pos=(6, 4), size=(box.GetWidth() - 12, box.GetHeight() - 8),
+                                     parent=box)
+            edit.SetMax(4)
+            edit.SetEscapeEvent(ui.__mem_func__(edit.KillFocus))
+            edit.SetNumberMode()
+            box.SetOnMouseLeftButtonUpEvent(ui.__mem_func__(edit.SetFocus))
+            box.SetMouseLeftButtonDownEvent(ui.__mem_func__(edit.SetFocus))
+            self.attrValueEdits.append(edit)
+
+        specialY = bottom(self.itemAttrsFilterBox) + 5
+        self.itemSpecialFilterBox = self._Image(ui.ExpandedImageBox, "filter_box.png", (8, specialY))
+        self.itemSpecialFilterBox.Hide()
+        self.itemAlchemyGradeHeader = self._Text(localeInfo.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER, (6, 10),
+                                                 self.itemSpecialFilterBox)
+        self.itemAlchemyGradeHeader.Hide()
+        self.itemAlchemyGradeSelectButton = self._Button("combo_box_button", (85, 8), self.itemSpecialFilterBox,
+                                                         self._OnClickAlchemyGradeSelectButton)
+        self.itemAlchemyGradeSelectButton.Hide()
+        self.itemAlchemyGradeSelectComboBox = self.CreateWidget(ZubrakShopComboBox, pos=(93, specialY + 8 + 20 + 1))
+        self.itemAlchemyGradeSelectComboBox.SetSelectItemEvent(ui.__mem_func__(self._OnSelectAlchemyGradeType))
+        self.itemAlchemyGradeSelectComboBox.SetItems(list(self.ALCHEMY_GRADES))
+        self.itemAlchemyGradeSelectComboBox.SetViewCount(6)
+        self.itemAlchemyGradeSelectComboBox.Hide()
+        self.itemSashAbsHeader = self._Text(localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER, (6, 36),
+                                            self.itemSpecialFilterBox)
+        self.itemSashAbsHeader.Hide()
+        self.itemSashAbsSelectButton = self._Button("combo_box_button", (85, 34), self.itemSpecialFilterBox,
+                                                    self._OnClickSashGradeSelectButton)
+        self.itemSashAbsSelectButton.Hide()
+        self.itemSashAbsSelectComboBox = self.CreateWidget(ZubrakShopComboBox, pos=(94, specialY + 8 + 26 + 20 + 1))
+        self.itemSashAbsSelectComboBox.SetItems(list(self.SASH_ABSORBS))
+        self.itemSashAbsSelectComboBox.SetSelectItemEvent(ui.__mem_func__(self._OnSelectSashGrade))
+        self.itemSashAbsSelectComboBox.SetViewCount(5)
+        self.itemSashAbsSelectComboBox.Hide()
+
+        self.auctionListButton = self._Button("auction_list_button", (8, specialY), None,
+                                              self._OnClickAuctionListButton)
+        self._ButtonCaption(self.auctionListButton, localeInfo.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT, 12)
+        historyX = 8 + self.itemSpecialFilterBox.GetWidth() - self.auctionListButton.GetWidth()
+        self.historyButton = self._Button("history_button", (historyX, specialY), None, self._OnClickHistoryButton)
+        self._ButtonCaption(self.historyButton, localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_BUTTON_TEXT, 13)
+
+        self.resultBox = self._Image(ui.ExpandedImageBox, "result_box.png", (216, 26))
+        self.resultBox.SetMouseWheelEvent(ui.__mem_func__(self._OnScrollMouseWheelResultItems))
+        (w, h) = (self.resultBox.GetWidth(), self.resultBox.GetHeight())
+        self.resultBox.SetScale(float(w - 10) / w, 469.0 / h)
+        self.resultItems = []
+        for i in range(self.RESULT_ITEM_VIEW_COUNT):
+            row = self.CreateWidget(ZubrakSearchShopItem, pos=(5, 4 + 116 * i), parent=self.resultBox)
+            row.SetSearchShopBoard(self)
+            self.resultItems.append(row)
+        self.resultItemScrollBar = self.CreateWidget(ScrollBarBrown, pos=(self.resultBox.GetWidth() - 21, 4),
+                                                     parent=self.resultBox)
+        self.resultItemScrollBar.SetScrollEvent(ui.__mem_func__(self._OnScrollResultItems))
+        self.resultItemScrollBar.SetScrollBarSize(self.resultBox.GetHeight() - 10)
+
+        self.comboBoxes = []
+        named = (self.inputNameSuggestion, self.itemTypeSelectComboBox, self.itemSubTypeSelectComboBox,
+                 self.itemAlchemyGradeSelectComboBox, self.itemSashAbsSelectComboBox)
+        for combo in named + tuple(self.attrComboBoxes):
+            combo.AddFlag("float")
+            combo.SetTop()
+            combo.SelectItem(0)
+            self._RegisterDialog(combo)
+            self.comboBoxes.append(proxy(combo))
+
+        if app.QEL_ZUBSHOP_SEARCH_PREMIUM:
+            if app.EXTEND_ZUBSHOP_ULTIMATE:
+                self.sortByPriceCheckbox = self.CreateWidget(ZubshopCheckBox)
+                self.sortByPriceCheckbox.SetImages("zubshop/ultimate/sort_checkbox/base.png",
+                                                   "zubshop/ultimate/sort_checkbox/checked.png")
+                self.sortByPriceCheckbox.SetText(localeInfo.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_CHECKBOX)
+                self.sortByPriceCheckbox.SetPosition(self.GetWidth() - 40 - self.sortByPriceCheckbox.GetWidth(), 7)
+                self.sortByPriceCheckbox.SetCheckEvent(ui.__mem_func__(self._OnCheckSortByPriceCheckBox))
+                self.sortByPriceCheckbox.Hide()
+            if constInfo.premiumTicaretCami == 0:
+                self.NewBoardStyle()
+
+    def _ButtonCaption(self, button, text, shift):
+        button.SetText(text)
+        (x, y) = button.ButtonText.GetLocalPosition()
+        button.ButtonText.SetPosition(x + shift, y)
+        button.ButtonText.SetPackedFontColor(0xFFFFFFFF)
+
+    # Life cycle.
+
+    def Open(self):
+        if app.QEL_ZUBSHOP_SEARCH_PREMIUM and constInfo.premiumTicaretCami == 0:
+            self.NewBoardStyle()
+            self._IsRandomFilling = True
+        else:
+            now = app.GetTime()
+            if self.lastOpen == 0 or now - self.lastOpen > 60 or not self.items:
+                zubshop.SendRandomSearchFillRequest()
+                self._IsRandomFilling = True
+                return
+            self.lastOpen = now
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        self.Hide()
+        if hasattr(self, "inputNameEdit"):
+            self.inputNameEdit.KillFocus()
+
+    def NewBoardStyle(self):
+        if constInfo.premiumTicaretCami != 0 or not app.QEL_ZUBSHOP_SEARCH_PREMIUM:
+            return
+        for name in ("itemTypeFilterBox", "itemTypeHeader", "itemTypeSelectButton", "itemSubTypeHeader",
+                     "itemSubTypeSelectButton", "itemSubTypeSelectComboBox", "itemPriceFilterBox",
+                     "itemPriceMinHeader", "itemPriceMaxHeader", "itemPriceMinBox", "itemPriceMaxBox",
+                     "itemPriceMinEdit", "itemPriceMaxEdit", "itemLevelFilterBox", "itemLevelMinHeader",
+                     "itemLevelMaxHeader", "itemLevelMinBox", "itemLevelMinEdit", "itemLevelMaxEdit",
+                     "itemAttrsFilterBox", "itemSpecialFilterBox", "itemAlchemyGradeHeader",
+                     "itemAlchemyGradeSelectButton", "itemAlchemyGradeSelectComboBox", "itemSashAbsHeader",
+                     "itemSashAbsSelectButton", "itemSashAbsSelectComboBox", "auctionListButton", "historyButton",
+                     "resultBox", "resultItemScrollBar", "sortByPriceCheckbox"):
+            widget = getattr(self, name, None)
+            if widget is not None:
+                widget.Hide()
+        self.NewBackground.Show()
+        self.SetSize(233, 246)
+        self.inputNameBox.SetPosition(13, 33)
+        self.searchButton.SetPosition(170, 35)
+        self.inputNameEdit.SetPosition(5, 7)
+        self.inputNameSuggestion.SetPosition(13, 61)
+        self.resetFilterButton.SetPosition(197, 35)
+        self.SetCenterPosition()
+        self.inputNameEdit.SetFocus()
+
+    def OnUpdate(self):
+        if not app.QEL_ZUBSHOP_SEARCH_PREMIUM or constInfo.premiumTicaretCami != 1:
+            return
+        if not hasattr(self, "historyButton") or self.historyButton.IsShow():
+            return
+        interface = constInfo.GetInterfaceInstance()
+        if interface:
+            interface.RefreshZubrakBoard()
+
+    # Results.
+
+    def SetSearchResultItems(self, items):
+        shuffle(items)
+        self.items = items
+        if app.QEL_ZUBSHOP_SEARCH_PREMIUM and app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.shuffleItem = items
+            if self.sortByPriceCheckbox.IsEnabled() and self.sortByPriceCheckbox.IsChecked():
+                self._OnSortByPrice()
+        self._UpdateScrollbarState()
+        self._RefreshResultItem()
+        if not self.IsShow():
+            self.Show()
+            self.SetTop()
+            self.lastOpen = app.GetTime()
+        if not self._IsRandomFilling:
+            self.RegisterHistoryFilter()
+        self._IsRandomFilling = False
+
+    def _UpdateScrollbarState(self):
+        if self.RESULT_ITEM_VIEW_COUNT < len(self.items):
+            self.resultItemScrollBar.Show()
+        else:
+            self.resultItemScrollBar.Hide()
+        self.resultItemScrollBar.SetPos(0)
+
+    def _RefreshResultItem(self):
+        n = len(self.items)
+        count = self.RESULT_ITEM_VIEW_COUNT
+        pos = self.resultItemScrollBar.GetPos() if self.resultItemScrollBar.IsShow() else 0.0
+        lastStart = n - count if n - count > 0 else 0
+        start = _py2compat.round_half_away(lastStart * pos)
+        shown = count if count < n else n
+        for row in self.resultItems:
+            row.Hide()
+        for i in range(start, start + shown):
+            row = self.resultItems[i - start]
+            row.Setup(self.items[i])
+            row.Show()
+            if self.items[i].get("deleted", 0) == 0:
+                row.SetAvailable()
+            else:
+                row.SetNotAvailable()
+        self.resultItemScrollBar.UpdateScrollbarLenght(n * 116 + 4)
+
+    def _OnScrollResultItems(self):
+        self._RefreshResultItem()
+
+    def _OnScrollMouseWheelResultItems(self, delta):
+        if delta < 0:
+            self.resultItemScrollBar.OnDown()
+        else:
+            self.resultItemScrollBar.OnUp()
+        return True
+
+    def DeleteSearchResultItem(self, id):
+        for record in self.items:
+            if record["id"] == id:
+                record["deleted"] = 1
+        for row in self.resultItems:
+            if row.GetId() == id:
+                row.SetNotAvailable()
+
+    if app.QEL_ZUBSHOP_SEARCH_PREMIUM and app.EXTEND_ZUBSHOP_ULTIMATE:
+        def _OnSortByPrice(self):
+            if self.sortByPriceCheckbox.IsChecked():
+                self.items = sorted(self.items, key=lambda record: record["price"] +
+                                    record.get("cheque", 0) * ZAVE_PER_CHEQUE)
+            else:
+                self.items = self.shuffleItem
+            self._RefreshResultItem()
+
+        def _OnCheckSortByPriceCheckBox(self):
+            if not self.sortByPriceCheckbox.IsEnabled():
+                self.OpenPopupDialog(localeInfo.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_PREMIUM_FEATURE)
+            else:
+                self._OnSortByPrice()
+
+        def ActiveSortByPriceFeature(self):
+            if getattr(self, "sortByPriceCheckbox", None):
+                self.sortByPriceCheckbox.Enable()
+                self.sortByPriceCheckbox.Check(0)
+
+        def DeactiveSortByPriceFeature(self):
+            if getattr(self, "sortByPriceCheckbox", None):
+                self.sortByPriceCheckbox.Disable()
+                self.sortByPriceCheckbox.Uncheck(1)
+
+    # Engine calls for the linked boards.
+
+    if app.EXTEND_ZUBSHOP_ULTIMATE:
+        def RequestOpenSellerShop(self, owner, vnum, count, price):
+            self.markItemInfo = (vnum, count, price)
+            zubshop.SendOpenShop(owner)
+
+        def ResetShopGuestMarkedInfo(self):
+            self.markItemInfo = None
+
+    def OpenShopGuest(self, data):
+        self.shopGuestBoard.Open(data)
+        if self.markItemInfo:
+            self.shopGuestBoard.MarkItems(*self.markItemInfo)
+
+    def ShopExpiredGuesting(self, id):
+        self.shopGuestBoard.CheckExpiring(id)
+
+    def ShopGuestRemoveItem(self, itemid):
+        self.shopGuestBoard.ShopGuestRemoveItem(itemid)
+
+    def ShopGuestEditItem(self, itemid, price):
+        self.shopGuestBoard.EditItem(itemid, price)
+
+    def OpenAuctionGuest(self, data):
+        self.auctionGuestBoard.Open(data)
+
+    def SetAuctionList(self, auctions):
+        self.auctionListBoard.SetAuctions(auctions)
+
+    def _OnClickAuctionListButton(self):
+        self.auctionListBoard.Toggle()
+
+    def _OnClickHistoryButton(self):
+        self.historyFilterBoard.Toggle()
+
+    if app.EXTEND_ZUBSHOP_PRO:
+        def SetOpenWhisper(self, event):
+            self.openWhisperEvent = event
+
+        def OpenWhisper(self, name):
+            event = getattr(self, "openWhisperEvent", None)
+            if event:
+                event(name)
+
+    # Filters and the request.
+
+    def _ExtractFilterTypes(self):
+        return (self.itemTypeSelectComboBox.GetSelectedItem(), self.itemSubTypeSelectComboBox.GetSelectedItem())
+
+    def _ExtractFilterPrice(self):
+        return tuple(_DigitsValue(edit.GetText().lower().replace("k", "000"), PRICE_MAX)
+                     for edit in (self.itemPriceMinEdit, self.itemPriceMaxEdit))
+
+    def _ExtractFilterLevel(self):
+        return tuple(_DigitsValue(edit.GetText(), _LEVEL_MAX) for edit in (self.itemLevelMinEdit, self.itemLevelMaxEdit))
+
+    def _ExtractFilterAttributes(self):
+        pairs = []
+        for r in range(zubshop.FILTER_ATTRIBUTE_NUM):
+            chosen = self.attrComboBoxes[r].GetSelectedItem()
+            if chosen == 0:
+                pairs.append((0, 0))
+            else:
+                pairs.append((self.attributeSettings[chosen][0],
+                              _DigitsValue(self.attrValueEdits[r].GetText(), _ATTRIBUTE_VALUE_MAX)))
+        return tuple(pairs)
+
+    def _ExtractFilterSpecial(self):
+        return (self.itemSashAbsSelectComboBox.GetSelectedItem(), self.itemAlchemyGradeSelectComboBox.GetSelectedItem())
+
+    def _ExtractFilterSettings(self):
+        settings = (self.inputNameEdit.GetText(),) + self._ExtractFilterTypes() + (
+            self._ExtractFilterPrice(), self._ExtractFilterLevel(), self._ExtractFilterAttributes(),
+            self._ExtractFilterSpecial())
+        return settings if IsUsingFilter(settings) else None
+
+    _ExtractFilterSettings2 = _ExtractFilterSettings
+
+    def _Search(self, settings):
+        if settings is None:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_SEARCH_SHOP_NO_FILTER_USED)
+            return
+        zubshop.SendFilterRequest(*settings)
+
+    def _OnClickSearchButton(self):
+        self.inputNameEdit.KillFocus()
+        self._Search(self._ExtractFilterSettings())
+
+    def _OnClickSearchButton2(self):
+        self.inputNameEdit.KillFocus()
+        self._Search(self._ExtractFilterSettings2())
+
+    def InstantSearch(self, itemName):
+        self._IsRandomFilling = True
+        self.inputNameEdit.SetText(itemName)
+        if not self.IsShow():
+            self.Show()
+        self.SetTop()
+        self._OnClickSearchButton2()
+
+    def _OnClickResetFilters(self):
+        for combo in self.comboBoxes:
+            if not combo.IsMe(self.inputNameSuggestion):
+                combo.SelectItem(0)
+        for edit in (self.itemPriceMinEdit, self.itemPriceMaxEdit, self.itemLevelMinEdit, self.itemLevelMaxEdit,
+                     self.inputNameEdit):
+            edit.SetText("")
+        for edit in self.attrValueEdits:
+            edit.SetText("")
+        net.SendChatPacket("/zubshop_target clear")
+        zubshop.SendRandomSearchFillRequest()
+        self._IsRandomFilling = True
+
+    def _MakeItemNameContainers(self):
+        self.itemNames = set()
+        self.originalNames = {}
+        for name in zubshop.GetItemNames():
+            key = _FoldName(name)
+            self.itemNames.add(key)
+            self.originalNames[key] = name
+
+    def _OnUpdateInputName(self, isFocus):
+        text = self.inputNameEdit.GetText()
+        if not isFocus or len(text) < 3:
+            self.inputNameSuggestion.Close()
+            return
+        query = _py2compat.text_bytes(_AsciiLower(text))
+        starting = sorted(name for name in self.itemNames if name.startswith(query))
+        containing = sorted(name for name in self.itemNames if not name.startswith(query) and query in name)
+        suggestions = [self.originalNames[name] for name in starting + containing]
+        self.inputNameSuggestion.SetItems(suggestions)
+        if suggestions:
+            self.inputNameSuggestion.Open()
+        else:
+            self.inputNameSuggestion.Close()
+
+    def _OnSelectSuggestedItemName(self, index, name):
+        self.inputNameEdit.SetText(name)
+        self.inputNameEdit.KillFocus()
+
+    def _ToggleOnly(self, combo):
+        for other in self.comboBoxes:
+            if not other.IsMe(combo) and other.IsShow():
+                other.Close()
+        combo.Toggle()
+
+    def _OnClickItemTypeSelectButton(self):
+        self._ToggleOnly(self.itemTypeSelectComboBox)
+
+    def _OnClickItemSubTypeSelectButton(self):
+        self._ToggleOnly(self.itemSubTypeSelectComboBox)
+
+    def _OnClickAttributeSelectButton(self, num):
+        self._ToggleOnly(self.attrComboBoxes[num])
+
+    def _OnClickSashGradeSelectButton(self):
+        self._ToggleOnly(self.itemSashAbsSelectComboBox)
+
+    def _OnClickAlchemyGradeSelectButton(self):
+        self._ToggleOnly(self.itemAlchemyGradeSelectComboBox)
+
+    def _OnSelectItemType(self, index, text):
+        self.itemTypeSelectButton.SetText(text)
+        self.itemSubTypeSelectComboBox.SetItems(list(self.SUB_TYPES[index]))
+        self.itemSubTypeSelectComboBox.SelectItem(0)
+
+    def _OnSelectItemSubType(self, index, text):
+        self.itemSubTypeSelectButton.SetText(text)
+
+    def _OnSelectSashGrade(self, index, text):
+        self.itemSashAbsSelectButton.SetText(text)
+
+    def _OnSelectAlchemyGradeType(self, index, text):
+        self.itemAlchemyGradeSelectButton.SetText(text)
+
+    def _OnSelectAttributeItem(self, num, index, text):
+        button = self.attrSelectButtons[num]
+        for i in range(100):
+            candidate = text if i == 0 else text[:max(len(text) - i, 0)] + ".."
+            button.SetText(candidate)
+            if button.ButtonText.GetTextSize()[0] + 35 < button.GetWidth():
+                break
+
+    def RegisterHistoryFilter(self):
+        settings = self._ExtractFilterSettings()
+        if settings is None:
+            return
+        zubshop.RegisterFilterHistory(len(self.items), *settings)
+        self.historyFilterBoard.SetFilters(zubshop.GetFilterHistory())
+
+    def HistoryRedoSearch(self, settings):
+        self._ApplySearchFilterSettings(settings)
+        self._OnClickSearchButton()
+
+    def _ApplySearchFilterSettings(self, settings):
+        self.inputNameEdit.SetText(settings["name"])
+        for (edit, key) in ((self.itemPriceMaxEdit, "price_max"), (self.itemPriceMinEdit, "price_min"),
+                            (self.itemLevelMaxEdit, "level_max"), (self.itemLevelMinEdit, "level_min")):
+            edit.SetText(str(settings[key]) if settings[key] != 0 else "")
+        for (combo, key) in ((self.itemTypeSelectComboBox, "type"), (self.itemSubTypeSelectComboBox, "subtype"),
+                             (self.itemSashAbsSelectComboBox, "sash"), (self.itemAlchemyGradeSelectComboBox, "alchemy")):
+            combo.SelectItem(_ListIndex(settings[key], len(combo.items)))
+        for (combo, edit, pair) in zip(self.attrComboBoxes, self.attrValueEdits, settings["attrs"]):
+            (bonusType, value) = pair
+            edit.SetText(str(value) if value != 0 else "")
+            combo.SelectItem(self.attributeBonusToItem.get(bonusType, 0))
+
+
+def _ListIndex(index, length):
+    # History records come from the client's cache file: an index past the list chooses no
+    # filter instead of ending the replay half done.
+    return index if 0 <= index < length else 0
+
+
+_LEVEL_MAX = (1 << 31) - 1
+_ATTRIBUTE_VALUE_MAX = (1 << 15) - 1
+
+
+class _AttributeRowEvent(object):
+    """The select event of one attribute row's list: the board held weakly, the row fixed."""
+
+    def __init__(self, board, row):
+        self.board = proxy(board)
+        self.row = row
+
+    def __call__(self, index, text):
+        return self.board._OnSelectAttributeItem(self.row, index, text)
 
 
 class ScrollBarBrown(ui.Window):

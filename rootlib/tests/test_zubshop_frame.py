@@ -393,6 +393,17 @@ class TeardownTest(unittest.TestCase):
         uizubshop.SelfDestroyObject(other)
         self.assertIsNone(other.child)
 
+    def test_a_proxy_whose_target_is_gone_is_dropped(self):
+        board = Holder()
+        target = Holder()
+        board.parentProxy = uizubshop.proxy(target)
+        board.kept = [uizubshop.proxy(target), 3]
+        del target
+        gc.collect()
+        uizubshop.SelfDestroyObject(board)
+        self.assertIsNone(board.parentProxy)
+        self.assertEqual(board.kept, [])
+
     def test_proxies(self):
         board = Holder()
         self.assertFalse(uizubshop.IsProxy(board))

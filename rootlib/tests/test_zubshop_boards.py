@@ -1,0 +1,668 @@
+"""The offline-shop search side and the guest and auction boards over the real window manager,
+item table and common dialogs, with the zubshop requests recorded on their way to the real
+module: the search board's life cycle, results, filters, suggestions, history and forwarding;
+the result row's purchase and offer; the combo box and the check box; the shop guest board's
+pages, marks, purchases, offers and remote changes; the auction boards."""
+import contextlib
+import gc
+import importlib
+import unittest
+
+import app
+import ime
+import item
+import player
+import zubshop
+
+import configfixture
+import gamedatafixture as gd
+import gamefixture as gx
+import sysdialogfixture as sx
+from sysdialogfixture import ui, overridden, localeInfo
+from uifixture import workingFolder
+
+uizubshop = importlib.import_module("uizubshop")
+
+# Imported for its body: the real locale module loads the sample data set's texts.
+_LOADED_FOR_THEIR_BODIES = (configfixture,)
+
+SWORD, POTION, ARMOUR = 19, 27001, 11209
+
+
+def setUpModule():
+    global _contexts
+    _contexts = [workingFolder(), sx.pictures()]
+    for context in _contexts:
+        context.__enter__()
+    sx.startDevice()
+    ime.Enable()
+    gd.loadItems([gd.itemRecord(SWORD, "Sword", item.ITEM_TYPE_WEAPON, size=2),
+                  gd.itemRecord(POTION, "Red Potion", size=1),
+                  gd.itemRecord(ARMOUR, "Iron Armour", item.ITEM_TYPE_ARMOR, size=2)])
+
+
+def tearDownModule():
+    ime.Disable()
+    gc.collect()
+    sx.stopDevice()
+    for context in reversed(_contexts):
+        context.__exit__(None, None, None)
+
+
+def record(id=1, owner=7, vnum=SWORD, count=1, price=5000, **extra):
+    data = {"id": id, "owner": owner, "vnum": vnum, "count": count, "transmutation": 0, "attrs": [(0, 0)] * 7,
+            "sockets": [0] * 4, "window": 1, "cell": 0, "hash": 0, "price": price, "priceavg": 0,
+            "seller_name": "Seller", "duration": 90, "is_auction": False}
+    data.update(extra)
+    return data
+
+
+def shop(items, id=3, lock=150):
+    return {"id": id, "duration": 120, "name": "Corner", "lock": lock, "items": items}
+
+
+def auction(offers=(), price=5000, owner=9):
+    return record(id=4, owner=owner, price=price, ownername="Owner", offers=list(offers))
+
+
+def offer(price, datetime, name="Buyer"):
+    return {"buyerid": 1, "buyername": name, "offerid": 1, "price": price, "datetime": datetime}
+
+
+@contextlib.contextmanager
+def keys(ctrl=False, shift=False):
+    held = set()
+    if ctrl:
+        held.add(app.DIK_LCONTROL)
+    if shift:
+        held.add(app.DIK_RSHIFT)
+    with overridden(app, IsPressed=lambda key: 1 if key in held else 0):
+        yield
+
+
+class Case(unittest.TestCase):
+    def setUp(self):
+        self.requests = gx.EngineCalls(zubshop)
+        patches = [overridden(uizubshop, zubshop=self.requests), overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0)]
+        for patch in patches:
+            patch.__enter__()
+            self.addCleanup(patch.__exit__, None, None, None)
+
+    def sent(self, name=None):
+        calls = [call for call in self.requests.calls if call[0].startswith("Send")]
+        if name:
+            return [args for called, args in calls if called == name]
+        return calls
+
+    def popupText(self, board):
+        return board.popupDialog.message.GetText() if getattr(board, "popupDialog", None) else None
+
+    def make(self, boardClass):
+        board = boardClass()
+        self.addCleanup(board.Destroy)
+        return board
+
+
+class SearchBoardTest(Case):
+    def setUp(self):
+        Case.setUp(self)
+        self.clock = [1000.0]
+        patch = overridden(app, GetTime=lambda: self.clock[0])
+        patch.__enter__()
+        self.addCleanup(patch.__exit__, None, None, None)
+        self.board = uizubshop.ZubrakSearchShopBoard()
+        self.addCleanup(self.destroyBoard)
+
+    def destroyBoard(self):
+        if self.board is not None:
+            self.board.Destroy()
+            self.board = None
+            gc.collect()
+
+    def test_construction_registers_and_links_the_boards(self):
+        board = self.board
+        self.assertEqual((board.GetWidth(), board.GetHeight()), (580, 498))
+        self.assertIsInstance(board.shopGuestBoard, uizubshop.ZubrakShopGuestBoard)
+        self.assertIsInstance(board.auctionGuestBoard, uizubshop.ZubrakAuctionGuestBoard)
+        self.assertIsInstance(board.auctionListBoard, uizubshop.ZubrakAuctionListBoard)
+        self.assertIsInstance(board.historyFilterBoard, uizubshop.ZubrakHistoryFilterBoard)
+        self.assertEqual([row.GetLocalPosition() for row in board.resultItems], [(5, 4), (5, 120), (5, 236), (5, 352)])
+        panelY = board.itemAttrsFilterBox.GetLocalPosition()[1]
+        self.assertEqual([combo.GetLocalPosition() for combo in board.attrComboBoxes],
+                         [(14, panelY + 27 + 23 * r) for r in range(5)])
+        self.assertEqual(len(board.comboBoxes), 10)
+        self.assertEqual(board.auctionListButton.GetLocalPosition(), board.itemSpecialFilterBox.GetLocalPosition())
+        self.assertFalse(board.itemSpecialFilterBox.IsShow())
+        self.assertFalse(hasattr(board, "sortByPriceCheckbox"))
+        self.assertEqual(board.itemSubTypeSelectComboBox.items, list(board.SUB_TYPES[0]))
+        self.assertEqual(len(board.ITEM_TYPES), 12)
+        self.assertEqual(len(board.SUB_TYPES), 12)
+
+    def test_the_engine_drops_a_destroyed_board(self):
+        self.destroyBoard()
+        # A call the engine would make reaches no board now; a new board registers again.
+        board = uizubshop.ZubrakSearchShopBoard()
+        self.addCleanup(board.Destroy)
+        self.assertIn((board,), self.requests.called("SetSearchShopBoard"))
+
+    def test_first_opening_asks_for_a_random_fill_and_the_answer_shows_the_board(self):
+        self.board.Open()
+        self.assertFalse(self.board.IsShow())
+        self.assertEqual(self.sent("SendRandomSearchFillRequest"), [()])
+        self.board.SetSearchResultItems([record(id=i) for i in range(3)])
+        self.assertTrue(self.board.IsShow())
+        self.assertEqual(self.board.lastOpen, 1000.0)
+        self.assertEqual(self.requests.called("RegisterFilterHistory"), [])
+
+    def test_reopening_within_a_minute_keeps_the_results(self):
+        self.board.Open()
+        self.board.SetSearchResultItems([record(id=i) for i in range(3)])
+        self.board.Close()
+        self.clock[0] = 1060.0
+        self.board.Open()
+        self.assertTrue(self.board.IsShow())
+        self.assertEqual(len(self.sent("SendRandomSearchFillRequest")), 1)
+        self.board.Close()
+        self.clock[0] = 1121.0
+        self.board.Open()
+        self.assertEqual(len(self.sent("SendRandomSearchFillRequest")), 2)
+
+    def test_result_window_by_scroll_position(self):
+        self.board.Open()
+        self.board.SetSearchResultItems([record(id=i) for i in range(10)])
+        items = [entry["id"] for entry in self.board.items]
+        self.assertTrue(self.board.resultItemScrollBar.IsShow())
+        for pos, first in ((0.5, 3), (0.1, 1), (0.75, 5)):
+            with overridden(self.board.resultItemScrollBar, GetPos=lambda pos=pos: pos):
+                self.board._RefreshResultItem()
+            self.assertEqual(self.board.resultItems[0].GetId(), items[first])
+        few = [record(id=i) for i in range(4)]
+        self.board.SetSearchResultItems(few)
+        self.assertFalse(self.board.resultItemScrollBar.IsShow())
+        self.assertTrue(all(row.IsShow() for row in self.board.resultItems))
+        self.board.SetSearchResultItems([])
+        self.assertFalse(any(row.IsShow() for row in self.board.resultItems))
+        self.assertTrue(self.board._OnScrollMouseWheelResultItems(-1))
+
+    def test_a_sold_hit_is_marked_everywhere_and_stays_listed(self):
+        self.board.Open()
+        hits = [record(id=i) for i in range(6)]
+        self.board.SetSearchResultItems(hits + [hits[0]])
+        self.board.DeleteSearchResultItem(0)
+        self.assertEqual(sum(1 for entry in self.board.items if entry.get("deleted")), 2)
+        self.assertEqual(len(self.board.items), 7)
+        for row in self.board.resultItems:
+            if row.IsShow() and row.GetId() == 0:
+                self.assertFalse(row.buyButton.IsShow())
+        self.board.DeleteSearchResultItem(999)
+
+    def test_the_search_sends_the_filters_and_registers_its_answer(self):
+        board = self.board
+        board.inputNameEdit.SetText("Sword")
+        board.itemTypeSelectComboBox.SelectItem(1)
+        board.itemSubTypeSelectComboBox.SelectItem(2)
+        board.itemPriceMinEdit.SetText("10k")
+        board.itemPriceMaxEdit.SetText("2kk")
+        board.itemLevelMaxEdit.SetText("75")
+        attrType = board.attributeSettings[3][0]
+        board.attrComboBoxes[1].SelectItem(3)
+        board.attrValueEdits[1].SetText("12")
+        board.itemAlchemyGradeSelectComboBox.SelectItem(4)
+        board._OnClickSearchButton()
+        attrs = ((0, 0), (attrType, 12), (0, 0), (0, 0), (0, 0))
+        self.assertEqual(self.sent("SendFilterRequest"),
+                         [("Sword", 1, 2, (10000, 2000000), (0, 75), attrs, (0, 4))])
+        board.SetSearchResultItems([record()])
+        self.assertEqual(self.requests.called("RegisterFilterHistory"),
+                         [(1, "Sword", 1, 2, (10000, 2000000), (0, 75), attrs, (0, 4))])
+
+    def test_no_filter_no_request(self):
+        self.board._OnClickSearchButton()
+        self.assertEqual(self.sent("SendFilterRequest"), [])
+        self.assertEqual(self.popupText(self.board), localeInfo.ZUBSHOP_SEARCH_SHOP_NO_FILTER_USED)
+
+    def test_typed_bounds_beyond_the_request_range_count_as_no_bound(self):
+        board = self.board
+        board.inputNameEdit.SetText("Sword")
+        board.itemPriceMinEdit.SetText("9" * 22)
+        board.itemLevelMinEdit.SetText("99999999999")
+        board._OnClickSearchButton()
+        self.assertEqual(self.sent("SendFilterRequest")[0][3:5], ((0, 0), (0, 0)))
+
+    def test_choosing_an_item_type_refills_the_subtypes(self):
+        board = self.board
+        board.itemTypeSelectComboBox.SelectItem(1)
+        self.assertEqual(board.itemSubTypeSelectComboBox.items, list(board.SUBTYPE_WEAPON))
+        self.assertEqual(board.itemSubTypeSelectComboBox.GetSelectedItem(), 0)
+        self.assertEqual(board.itemTypeSelectButton.ButtonText.GetText(), board.ITEM_TYPES[1])
+        board.itemTypeSelectComboBox.SelectItem(0)
+        self.assertEqual(len(board.itemSubTypeSelectComboBox.items), 1)
+
+    def test_only_one_list_is_open_at_a_time(self):
+        board = self.board
+        board._OnClickItemTypeSelectButton()
+        self.assertTrue(board.itemTypeSelectComboBox.IsShow())
+        board._OnClickItemSubTypeSelectButton()
+        self.assertFalse(board.itemTypeSelectComboBox.IsShow())
+        self.assertTrue(board.itemSubTypeSelectComboBox.IsShow())
+        board._OnClickItemSubTypeSelectButton()
+        self.assertFalse(board.itemSubTypeSelectComboBox.IsShow())
+
+    def test_a_long_bonus_text_is_cut_to_its_button(self):
+        board = self.board
+        board._OnSelectAttributeItem(0, 1, "A bonus text far too long to fit on the small button at all")
+        button = board.attrSelectButtons[0]
+        self.assertTrue(button.ButtonText.GetText().endswith(".."))
+        self.assertLess(button.ButtonText.GetTextSize()[0] + 35, button.GetWidth())
+
+    def test_reset_clears_filters_and_asks_for_a_random_fill(self):
+        board = self.board
+        board.itemTypeSelectComboBox.SelectItem(2)
+        board.itemPriceMinEdit.SetText("5")
+        board.attrValueEdits[0].SetText("3")
+        with overridden(uizubshop, net=sx.Net()) as module:
+            board._OnClickResetFilters()
+            self.assertEqual(module.net.texts(), ["/zubshop_target clear"])
+        self.assertEqual(board.itemTypeSelectComboBox.GetSelectedItem(), 0)
+        self.assertEqual((board.itemPriceMinEdit.GetText(), board.attrValueEdits[0].GetText()), ("", ""))
+        self.assertEqual(self.sent("SendRandomSearchFillRequest"), [()])
+        board.SetSearchResultItems([record()])
+        self.assertEqual(self.requests.called("RegisterFilterHistory"), [])
+
+    def test_instant_search_shows_the_board_and_is_kept_out_of_the_history(self):
+        self.board.InstantSearch("Red Potion")
+        self.assertTrue(self.board.IsShow())
+        self.assertEqual(self.sent("SendFilterRequest")[0][0], "Red Potion")
+        self.board.SetSearchResultItems([record()])
+        self.assertEqual(self.requests.called("RegisterFilterHistory"), [])
+
+    def test_name_suggestions_start_at_three_characters(self):
+        board = self.board
+        board.itemNames = set()
+        board.originalNames = {}
+        with overridden(uizubshop.zubshop, GetItemNames=lambda: ["Red Potion", "Big Red Potion", "Blue Potion",
+                                                                 "red potion"]):
+            board._MakeItemNameContainers()
+        self.assertEqual(len(board.itemNames), 3)
+        board.inputNameEdit.SetText("Re")
+        board._OnUpdateInputName(True)
+        self.assertFalse(board.inputNameSuggestion.IsShow())
+        board.inputNameEdit.SetText("RED")
+        board._OnUpdateInputName(True)
+        self.assertEqual(board.inputNameSuggestion.items, ["red potion", "Big Red Potion"])
+        self.assertTrue(board.inputNameSuggestion.IsShow())
+        board._OnUpdateInputName(False)
+        self.assertFalse(board.inputNameSuggestion.IsShow())
+
+    def test_the_open_shop_road_marks_the_requested_item(self):
+        board = self.board
+        board.RequestOpenSellerShop(7, SWORD, 1, 500)
+        self.assertEqual(self.sent("SendOpenShop"), [(7,)])
+        board.OpenShopGuest(shop([record(id=1, price=500, cell=0), record(id=2, price=600, cell=5)]))
+        guest = board.shopGuestBoard
+        self.assertTrue(guest.IsShow())
+        self.assertEqual(guest.markedInfo, (SWORD, 1, 500))
+        board.ResetShopGuestMarkedInfo()
+        board.OpenShopGuest(shop([record(id=1, price=500)]))
+        self.assertIsNone(guest.markedInfo)
+
+    def test_forwarded_engine_calls(self):
+        board = self.board
+        board.OpenShopGuest(shop([record(id=1, cell=0), record(id=2, cell=1)]))
+        board.ShopGuestRemoveItem(1)
+        self.assertEqual(list(board.shopGuestBoard.shopInfo["items"]), [1])
+        board.ShopGuestEditItem(2, {"price": 777})
+        self.assertEqual(board.shopGuestBoard.shopInfo["items"][1]["price"], 777)
+        board.OpenAuctionGuest(auction())
+        self.assertTrue(board.auctionGuestBoard.IsShow())
+        board.SetAuctionList([record(is_auction=True)])
+        self.assertTrue(board.auctionListBoard.IsShow())
+        board.ShopExpiredGuesting(3)
+        self.assertFalse(board.shopGuestBoard.IsShow())
+
+    def test_whisper_goes_through_the_event_once_set(self):
+        names = []
+        self.board.OpenWhisper("Seller")
+        self.board.SetOpenWhisper(names.append)
+        self.board.OpenWhisper("Seller")
+        self.assertEqual(names, ["Seller"])
+
+    def test_history_replay_fills_the_filters_and_searches(self):
+        history = {"name": "Sword", "count": 3, "datetime": 1, "type": 1, "subtype": 2, "price_min": 500,
+                   "price_max": 0, "level_min": 0, "level_max": 30, "attrs": [(0, 0)] * 5, "sash": 0, "alchemy": 0}
+        self.board.HistoryRedoSearch(history)
+        self.assertEqual((self.board.itemPriceMinEdit.GetText(), self.board.itemPriceMaxEdit.GetText()), ("500", ""))
+        self.assertEqual(self.sent("SendFilterRequest"),
+                         [("Sword", 1, 2, (500, 0), (0, 30), ((0, 0),) * 5, (0, 0))])
+
+    def test_a_history_record_outside_the_tables_chooses_no_filter(self):
+        history = {"name": "X", "count": 1, "datetime": 1, "type": 40, "subtype": 9, "price_min": 0, "price_max": 0,
+                   "level_min": 0, "level_max": 0, "attrs": [(250, 1)] + [(0, 0)] * 4, "sash": 99, "alchemy": -1}
+        self.board.HistoryRedoSearch(history)
+        self.assertEqual(self.sent("SendFilterRequest"), [("X", 0, 0, (0, 0), (0, 0), ((0, 0),) * 5, (0, 0))])
+
+
+class ResultRowTest(Case):
+    def setUp(self):
+        Case.setUp(self)
+        self.owner = gx.RecordingStandIn()
+        self.row = self.make(uizubshop.ZubrakSearchShopItem)
+        self.row.SetSearchShopBoard(self.owner)
+
+    def test_a_new_row_holds_no_listing(self):
+        self.assertEqual(self.row.GetId(), -1)
+
+    def test_setup_of_a_shop_and_an_auction_listing(self):
+        self.row.Setup(record(count=5, priceavg=1500))
+        self.assertEqual(self.row.itemName.GetText(), "Sword")
+        self.assertTrue(self.row.buyButton.IsShow())
+        self.assertEqual(self.row.price.GetText(), localeInfo.NumberToString(5000))
+        (x, y) = self.row.sellerName.GetLocalPosition()
+        self.assertEqual(self.row.messageSellerButton.GetLocalPosition(),
+                         (x + self.row.sellerName.GetTextSize()[0] + 10, y))
+        self.row.Setup(record(is_auction=True))
+        self.assertEqual(self.row.itemName.GetText(), "Sword " + localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_NAME_AUCTION)
+        self.assertFalse(self.row.buyButton.IsShow())
+        self.row.SetAvailable()
+        self.assertFalse(self.row.buyButton.IsShow())
+        self.row._OnClickOpenSellingBoardButton()
+        self.assertEqual(self.sent("SendAuctionOpenAuction"), [(7,)])
+
+    def test_buying_asks_then_sends(self):
+        self.row.Setup(record(count=5))
+        self.row._OnClickBuyButton()
+        question = self.row.questionDialog
+        self.assertIn("Sword(5)", question.textLine.GetText())
+        self.row._OnAcceptBuyItemQuestion()
+        self.assertEqual(self.sent("SendBuyItem"), [(7, 1, 5000)])
+        self.assertFalse(question.IsShow())
+
+    def test_offer_limits(self):
+        cases = (("3000", None), ("2999", localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(30)),
+                 ("10000", localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_LOWER_THAN_PRICE),
+                 ("abc", localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE),
+                 ("9999", None))
+        self.row.Setup(record(price=10000))
+        with overridden(player, GetElk=lambda: 9000):
+            for typed, refusal in cases:
+                with self.subTest(typed=typed):
+                    self.row._OnClickOfferButton()
+                    self.row.moneyInputDialog.SetValue(typed)
+                    before = len(self.sent("SendOfferCreate"))
+                    self.row._OnAcceptMakeOfferInput()
+                    if refusal is None and int(typed) <= 9000:
+                        self.assertEqual(self.sent("SendOfferCreate")[-1], (7, 1, int(typed)))
+                    elif refusal is None:
+                        self.assertEqual(self.popupText(self.row), localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_NOT_ENOUGH_MONEY)
+                        self.assertEqual(len(self.sent("SendOfferCreate")), before)
+                    else:
+                        self.assertEqual(self.popupText(self.row), refusal)
+                        self.assertEqual(len(self.sent("SendOfferCreate")), before)
+
+    def test_a_cheap_listing_takes_no_offer(self):
+        self.row.Setup(record(price=9999))
+        self.row._OnClickOfferButton()
+        self.assertFalse(hasattr(self.row, "moneyInputDialog"))
+        self.assertEqual(self.popupText(self.row), localeInfo.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
+
+    def test_open_shop_and_whisper_go_to_the_board(self):
+        self.row.Setup(record(price=700))
+        self.row._OnClickOpenSellingBoardButton()
+        self.row._OnClickMessageSeller()
+        self.assertEqual(self.owner.calls, [("RequestOpenSellerShop", 7, SWORD, 1, 700), ("OpenWhisper", "Seller")])
+
+
+class ComboBoxTest(Case):
+    def makeCombo(self, items):
+        combo = self.make(uizubshop.ZubrakShopComboBox)
+        combo.SetItems(items)
+        return combo
+
+    def test_an_empty_list(self):
+        combo = self.makeCombo([])
+        self.assertEqual(combo.GetHeight(), 0)
+        self.assertFalse(combo.scrollbar.IsShow())
+        self.assertFalse(any(view.IsShow() for view in combo.views))
+
+    def test_scrolling_by_wheel_and_bar(self):
+        combo = self.makeCombo([str(i) for i in range(12)])
+        self.assertEqual(combo._LastScrollIndex(), 7)
+        for _ in range(10):
+            self.assertTrue(combo._MouseWheelScrollView(-1))
+        self.assertEqual(combo.scrollIndex, 7)
+        with overridden(combo.scrollbar, GetPos=lambda: 0.5):
+            combo._ScrollView()
+        self.assertEqual(combo.scrollIndex, 4)
+        self.assertEqual(combo.views[0].ButtonText.GetText(), "4")
+
+    def test_a_short_list_shows_every_entry_and_ignores_the_wheel(self):
+        combo = self.makeCombo(["a", "b", "c", "d", "e"])
+        self.assertFalse(combo.scrollbar.IsShow())
+        self.assertTrue(combo._MouseWheelScrollView(-1))
+        self.assertEqual(combo.scrollIndex, 0)
+
+    def test_choosing_closes_then_reports(self):
+        combo = self.makeCombo(["a", "b"])
+        chosen = []
+        combo.SetSelectItemEvent(lambda index, text: chosen.append((index, text, combo.IsShow())))
+        combo.Open()
+        combo.SelectItem(1)
+        self.assertEqual(chosen, [(1, "b", False)])
+        self.assertEqual(combo.GetSelectedItem(), 1)
+        combo.SetItems(["x", "y", "z"])
+        self.assertEqual(combo.GetSelectedItem(), 1)
+        self.assertTrue(combo.IsMe(combo))
+        self.assertTrue(combo.IsMe(uizubshop.proxy(combo)))
+
+
+class CheckBoxTest(Case):
+    def test_states(self):
+        box = self.make(uizubshop.ZubshopCheckBox)
+        events = []
+        box.SetCheckEvent(lambda: events.append(box.IsChecked()))
+        self.assertEqual((box.IsChecked(), box.IsEnabled()), (False, False))
+        box.Check()
+        self.assertEqual((box.IsChecked(), events), (False, [False]))
+        box.Enable()
+        box.Check()
+        self.assertTrue(box.IsChecked())
+        box.Disable()
+        self.assertTrue(box.IsChecked())
+        box.Uncheck()
+        self.assertFalse(box.IsChecked())
+        box.Enable()
+        box.Check(0)
+        self.assertTrue(box.IsChecked())
+        self.assertEqual(events, [False, True, False])
+
+    def test_layout_follows_label_and_images(self):
+        box = self.make(uizubshop.ZubshopCheckBox)
+        box.SetImages("base.png", "checked.png")
+        box.SetText("Sort")
+        width = box.text.GetWidth()
+        self.assertEqual(box.base.GetLocalPosition(), (width + 5, 0))
+        self.assertEqual(box.GetWidth(), width + 5 + max(box.base.GetWidth(), box.checked.GetWidth()))
+        box.SetText("Sort by price, cheapest first")
+        self.assertGreater(box.text.GetWidth(), width)
+        self.assertEqual(box.base.GetLocalPosition(), (box.text.GetWidth() + 5, 0))
+
+
+class HistoryBoardTest(Case):
+    def history(self, datetime, name="Sword", **extra):
+        entry = {"name": name, "count": 2, "datetime": datetime, "type": 0, "subtype": 0, "price_min": 0,
+                 "price_max": 0, "level_min": 0, "level_max": 0, "attrs": [(0, 0)] * 5, "sash": 0, "alchemy": 0}
+        entry.update(extra)
+        return entry
+
+    def test_newest_first_and_replay(self):
+        board = self.make(uizubshop.ZubrakHistoryFilterBoard)
+        owner = gx.RecordingStandIn()
+        board.SetSearchShopBoard(owner)
+        board.SetFilters([self.history(1, "old"), self.history(5, "new"), self.history(5, "new too")])
+        self.assertEqual([entry["name"] for entry in board.filters], ["new", "new too", "old"])
+        self.assertEqual(board.views[0].whatText.GetText(), localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
+            "new", 2))
+        board.Open()
+        board._OnClickSearchOnHistoryElement(board.views[2])
+        self.assertEqual(owner.named("HistoryRedoSearch"), [(board.filters[2],)])
+        self.assertFalse(board.IsShow())
+        board.SetFilters([])
+        self.assertTrue(board.emptyHeader.IsShow())
+
+    def test_the_filter_tooltip_names_every_set_filter(self):
+        board = self.make(uizubshop.ZubrakHistoryFilterBoard)
+        view = board.views[0]
+        lines = []
+        tooltip = view.GetToolTip()
+        with overridden(tooltip, AutoAppendTextLine=lambda text, *args: lines.append(text),
+                        AppendAttributes=lambda attrs: lines.append("attrs")):
+            view.Setup(self.history(1, type=0, subtype=3, price_min=1, price_max=2500000))
+            view._ShowToolTip()
+        self.assertEqual(lines, [localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format("Sword", 2),
+                                 localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER + ": 1",
+                                 localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER + ": 2.500.000", "attrs"])
+
+
+class GuestBoardTest(Case):
+    def setUp(self):
+        Case.setUp(self)
+        self.board = self.make(uizubshop.ZubrakShopGuestBoard)
+
+    def test_pages_locks_and_counts(self):
+        items = [record(id=1, cell=0, count=1), record(id=2, cell=1, vnum=POTION, count=2), record(id=3, cell=151)]
+        self.board.Open(shop(items, lock=140))
+        self.assertTrue(self.board.IsShow())
+        self.assertEqual(self.board.GetWidth(), 505)
+        self.assertEqual([i for i, lock in enumerate(self.board.lockedCells) if lock.IsShow()], list(range(140, 150)))
+        self.board._OnSelectPage(1)
+        self.assertTrue(all(lock.IsShow() for lock in self.board.lockedCells))
+        self.assertEqual(self.board._LocalToGlobalSlot(1), 151)
+        self.assertTrue(self.board._OnScrollMouseWheel(-1))
+        self.assertEqual(self.board.selectedPage, 2)
+        self.board._OnScrollMouseWheel(-1)
+        self.assertEqual(self.board.selectedPage, 2)
+        self.board._OnScrollMouseWheel(1)
+        self.assertEqual(self.board.selectedPage, 1)
+        self.board.Open(shop(items))
+        self.assertEqual(self.board.selectedPage, 1)
+
+    def test_marks_follow_the_shown_page(self):
+        activated = []
+        with overridden(self.board.slotWindow, ActivateSlot=lambda slot, *colour: activated.append((slot, colour))):
+            self.board.Open(shop([record(id=1, cell=3, price=5000), record(id=2, cell=153, price=5000),
+                                  record(id=3, cell=4, price=10)]))
+            self.board.MarkItems(SWORD, 1, 5000)
+            self.assertEqual(activated, [(3, (0.4, 0.4, 0.1))])
+            del activated[:]
+            self.board._OnSelectPage(1)
+            self.assertEqual(activated, [(3, (0.4, 0.4, 0.1))])
+
+    def test_plain_ctrl_and_shift_clicks(self):
+        self.board.Open(shop([record(id=1, cell=0, price=1000000), record(id=2, cell=2, price=1000000),
+                              record(id=3, cell=152, price=1000000), record(id=4, cell=4, price=999)]))
+        with keys():
+            self.board._OnClickItemSlot(0)
+        self.board._OnAcceptBuyItemQuestion()
+        self.assertEqual(self.sent("SendBuyItem"), [(3, 1, 1000000)])
+        with keys(ctrl=True, shift=True):
+            self.board._OnClickItemSlot(0)
+        self.board._OnAcceptBuyAllQuestion()
+        self.assertEqual(sorted(self.sent("SendBuyItem")[1:]), [(3, 1, 1000000), (3, 2, 1000000), (3, 3, 1000000)])
+        with keys(shift=True), overridden(player, GetElk=lambda: 10 ** 9):
+            self.board._OnClickItemSlot(0)
+            for typed, refusal in (("300000", None), ("299999", "pct"), ("1000000", "lower")):
+                self.board._OnClickItemSlot(0)
+                self.board.moneyInputDialog.SetValue(typed)
+                self.assertTrue(self.board._OnAcceptMakeOfferInput())
+                if refusal is None:
+                    self.assertEqual(self.sent("SendOfferCreate")[-1], (3, 1, 300000))
+            self.assertEqual(len(self.sent("SendOfferCreate")), 1)
+            self.board._OnClickItemSlot(4)
+            self.assertEqual(self.popupText(self.board), localeInfo.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
+
+    def test_an_empty_cell_does_nothing(self):
+        self.board.Open(shop([]))
+        self.board._OnClickItemSlot(7)
+        self.board._ShowToolTipOnItemSlot(7)
+        self.assertFalse(hasattr(self.board, "questionDialog"))
+
+    def test_the_tooltip_lines(self):
+        self.board.Open(shop([record(cell=0, vnum=POTION, price=0, priceavg=0)]))
+        lines = []
+        tooltip = self.board.GetToolTip()
+        with overridden(tooltip, AppendTextLine=lambda text, *args: lines.append(text),
+                        AppendPrice=lambda price: lines.append(("price", price))):
+            self.board._ShowToolTipOnItemSlot(0)
+        self.assertEqual(lines[-4:], [localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE,
+                                      localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_TOOLTIP,
+                                      localeInfo.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEM_TOOLTIP,
+                                      localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_ITEM_TOOLTIP])
+        self.assertNotIn(("price", 0), lines)
+
+    def test_expiry_of_this_shop_closes_it(self):
+        self.board.Open(shop([record()], id=3))
+        self.board.CheckExpiring(4)
+        self.assertTrue(self.board.IsShow())
+        self.board.CheckExpiring(3)
+        self.assertFalse(self.board.IsShow())
+        self.assertEqual(self.sent("SendCloseShopGuestBoard"), [()])
+        self.assertEqual(self.popupText(self.board), localeInfo.ZUBSHOP_SHOP_GUEST_EXPIRED)
+
+    def test_remote_changes_before_any_shop_do_nothing(self):
+        self.board.ShopGuestRemoveItem(1)
+        self.board.EditItem(1, {"price": 3})
+        self.board.CheckExpiring(1)
+
+
+class AuctionBoardsTest(Case):
+    def test_minimum_raise(self):
+        board = self.make(uizubshop.ZubrakAuctionGuestBoard)
+        for offers, minimum in (((), 5000), ((999,), 1999), ((1000,), 1100), ((1001,), 1101), ((12345, 10), 13579)):
+            board.Open(auction([offer(price, i) for i, price in enumerate(offers)]))
+            self.assertEqual(board.minRaise, minimum)
+
+    def test_offers_newest_first_and_scrolling(self):
+        board = self.make(uizubshop.ZubrakAuctionGuestBoard)
+        board.Open(auction([offer(100 + i, i, "B%d" % i) for i in range(7)]))
+        self.assertTrue(board.offerScrollbar.IsShow())
+        self.assertEqual(board.offerViews[0].nameText.GetText(), "1. B6")
+        with overridden(board.offerScrollbar, GetPos=lambda: 1.0):
+            board._RefreshOffers()
+        self.assertEqual(board.offerViews[0].nameText.GetText(), "2. B5")
+        board.Open(auction([offer(1, 1), offer(2, 2)]))
+        self.assertFalse(board.offerViews[2].IsShow())
+        self.assertTrue(board._MouseWheelScrollOffers(-1))
+
+    def test_raising_checks_minimum_and_money(self):
+        board = self.make(uizubshop.ZubrakAuctionGuestBoard)
+        board.Open(auction(price=5000))
+        with overridden(player, GetElk=lambda: 6000):
+            for typed, refusal in (("4999", localeInfo.ZUBSHOP_AUCTION_GUEST_MIN_RAISE_REQUIRED),
+                                   ("6001", localeInfo.ZUBSHOP_AUCTION_GUEST_NOT_ENOUGH_MONEY), ("6000", None)):
+                board._OnClickRaiseAuction()
+                board.moneyInputDialog.SetValue(typed)
+                board._OnAcceptRaiseAuctionInput()
+                if refusal:
+                    self.assertEqual(self.popupText(board), refusal)
+        self.assertEqual(self.sent("SendAuctionAddOffer"), [(9, 6000)])
+        board.Close()
+        self.assertEqual(self.sent("SendAuctionExitFrom"), [(9,)])
+
+    def test_the_list_asks_and_shows_the_answer(self):
+        board = self.make(uizubshop.ZubrakAuctionListBoard)
+        self.assertEqual((board.GetWidth(), board.GetHeight()), (385, 507))
+        board.Toggle()
+        self.assertEqual(self.sent("SendAuctionListRequest"), [()])
+        self.assertFalse(board.IsShow())
+        board.SetAuctions([])
+        self.assertTrue(board.IsShow())
+        self.assertTrue(board.emptyHeader.IsShow())
+        board.SetAuctions([record(id=i, is_auction=True) for i in range(5)])
+        self.assertTrue(board.elementScrollbar.IsShow())
+        board.Toggle()
+        self.assertFalse(board.IsShow())
+        self.assertEqual(len(self.sent("SendAuctionListRequest")), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
