@@ -6,6 +6,7 @@ pages, marks, purchases, offers and remote changes; the auction boards."""
 import contextlib
 import gc
 import importlib
+import os
 import unittest
 
 import app
@@ -15,10 +16,11 @@ import player
 import zubshop
 
 import configfixture
+from bootstrapfixture import SAMPLE
 import gamedatafixture as gd
 import gamefixture as gx
 import sysdialogfixture as sx
-from sysdialogfixture import ui, overridden, localeInfo
+from sysdialogfixture import overridden, localeInfo
 from uifixture import workingFolder
 
 uizubshop = importlib.import_module("uizubshop")
@@ -29,11 +31,24 @@ _LOADED_FOR_THEIR_BODIES = (configfixture,)
 SWORD, POTION, ARMOUR = 19, 27001, 11209
 
 
+def writeSamplePictures():
+    """The sample data set's offline-shop pictures in the working folder, so the boards have the
+    sizes they lay themselves out by."""
+    for name, data in SAMPLE.zubshop_data.pictures().items():
+        if name.startswith("d:"):
+            continue
+        name = name.lower()
+        os.makedirs(os.path.dirname(name), exist_ok=True)
+        with open(name, "wb") as stream:
+            stream.write(data)
+
+
 def setUpModule():
     global _contexts
     _contexts = [workingFolder(), sx.pictures()]
     for context in _contexts:
         context.__enter__()
+    writeSamplePictures()
     sx.startDevice()
     ime.Enable()
     gd.loadItems([gd.itemRecord(SWORD, "Sword", item.ITEM_TYPE_WEAPON, size=2),
