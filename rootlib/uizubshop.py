@@ -648,6 +648,154 @@ class ZubrakShopListBoard(ZubshopBoardWithTitleBar):
         return True
 
 
+if app.EXTEND_ZUBSHOP_PRO:
+    class ZubrakShopNotificationView(ZubrakShopWindow):
+        def __init__(self):
+            ZubrakShopWindow.__init__(self)
+            self._LoadZubrakShopNotificationView()
+
+        def _LoadZubrakShopNotificationView(self):
+            self.background = self.CreateWidget(ui.ImageBox, -1, 0)
+            self.background.LoadImage("zubshop/pro/notification/notification_box.png")
+            self.SetSize(self.background.GetWidth(), self.background.GetHeight())
+            self.whatText = self.CreateWidget(ui.TextLine, 9, 5)
+            self.whatText.SetPackedFontColor(0xFFFFFFFF)
+            self.datetimeText = self.CreateWidget(ui.TextLine, 394, 5)
+            self.datetimeText.SetPackedFontColor(0xFFFFFFFF)
+            self.datetimeText.SetHorizontalAlignCenter()
+
+        def Setup(self, data):
+            def GetItemName(vnum):
+                if vnum == 0:
+                    return ""
+                item.SelectItem(vnum)
+                return item.GetItemName()
+
+            def money():
+                return localeInfo.NumberToMoneyString(int(data["format"]))
+
+            def extractPriceString(format):
+                if not ENABLE_CHEQUE_SYSTEM:
+                    return localeInfo.NumberToMoneyString(int(format))
+                parts = format.split("|")
+                zave = int(parts[0])
+                cheque = int(parts[1]) if len(parts) > 1 else 0
+                text = ""
+                if zave != 0:
+                    text += localeInfo.NumberToMoneyString(zave)
+                if cheque != 0:
+                    if text:
+                        text += ", "
+                    text += localeInfo.NumberToCheque(cheque)
+                return text
+
+            self.data = data
+            name = GetItemName(data["what"])
+            kind = data["type"]
+            who = data["who"]
+            text = None
+            if kind == zubshop.NOTIFICATION_SELLER_SELLER_SOLD_ITEM:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SOLD_ITEM.format(name, extractPriceString(data["format"]))
+            elif kind == zubshop.NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM.format(name)
+            elif kind == zubshop.NOTIFICATION_SELLER_SHOP_EXPIRED:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SHOP_EXPIRED
+            elif kind == zubshop.NOTIFICATION_SELLER_ITEM_EXPIRED:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_ITEM_EXPIRED.format(name)
+            elif kind == zubshop.NOTIFICATION_SELLER_AUCTION_NEW_OFFER:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_NEW_OFFER.format(name)
+            elif kind == zubshop.NOTIFICATION_SELLER_AUCTION_EXPIRED:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_EXPIRED.format(name)
+            elif kind == zubshop.NOTIFICATION_SELLER_AUCTION_SOLD:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_SOLD.format(name, who, money())
+            elif kind == zubshop.NOTIFICATION_SELLER_OFFER_CANCELLED:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_OFFER_CANCELLED.format(name)
+            elif kind == zubshop.NOTIFICATION_BUYER_OFFER_DENIED:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_DENIED.format(money(), name)
+            elif kind == zubshop.NOTIFICATION_BUYER_OFFER_ACCEPTED:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_ACCEPTED.format(money(), name)
+            elif kind == zubshop.NOTIFICATION_BUYER_OFFER_EXPIRED:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_EXPIRED.format(money(), name)
+            elif kind == zubshop.NOTIFICATION_BUYER_AUCTION_BUY:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_BUY.format(name, money())
+            elif kind == zubshop.NOTIFICATION_BUYER_AUCTION_RAISE:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_RAISE.format(who, name)
+            elif kind == zubshop.NOTIFICATION_BUYER_AUCTION_LOST:
+                text = localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_LOST.format(who, name, money())
+            if text is not None:
+                self.whatText.SetText(text)
+            if app.EXTEND_ZUBSHOP_ULTIMATE and kind == zubshop.NOTIFICATION_SELLER_DECORATION_EXPIRED:
+                self.whatText.SetText(localeInfo.ZUBSHOP_ULTIMATE_NOTIFICATION_SELLER_DECORATION_EXPIRED)
+            self.datetimeText.SetText(DatetimeFormat(data["datetime"]) or "")
+            if data["seen"]:
+                self.HideExclamationMark()
+            else:
+                self.ShowExclamationMark()
+
+    class ZubrakShopNotificationBoard(ZubrakShopListBoard):
+        NOTIFICATION_VIEW_COUNT = 10
+
+        def __init__(self):
+            ZubrakShopListBoard.__init__(self)
+            zubshop.LoadNotifications()
+            self._SettingUpBoard()
+            self._LoadZubrakShopNotificationBoard()
+
+        def _SettingUpBoard(self):
+            (width, height) = GetScreenSize()
+            self.SetSize(484, 323)
+            self.SetTitleName(localeInfo.ZUBSHOP_PRO_NOTIFICATION_BOARD_TITLE)
+            ZubrakShopListBoard._SettingUpBoard(self)
+            self.SetPosition((width - self.GetWidth()) // 2, (height - self.GetHeight()) // 2)
+
+        def _LoadZubrakShopNotificationBoard(self):
+            self._LoadZubrakShopListBoard2()
+            self._MakeListElements(ZubrakShopNotificationView, self.NOTIFICATION_VIEW_COUNT)
+
+        def SetNotifications(self, notifications):
+            cached = zubshop.GetNotifications()
+            last = len(notifications) - 1
+            for (i, record) in enumerate(notifications):
+                zubshop.RegisterNotification(record["type"], record["who"], record["what"], record["format"],
+                                             record["datetime"], i == last)
+            self.notifications = sorted(cached + list(notifications), key=lambda record: record["datetime"],
+                                        reverse=True)
+            self.SetElements(self.notifications)
+            self.Show()
+            self.SetTop()
+
+        def Open(self):
+            zubshop.SendNotificationListRequest()
+
+        def Close(self):
+            self.Hide()
+            zubshop.SendNotificationListClose()
+
+
+class ZubrakShopCounter(ZubrakShopWindow):
+    def __init__(self):
+        ZubrakShopWindow.__init__(self)
+        self._LoadZubrakShopCounter()
+
+    def _LoadZubrakShopCounter(self):
+        self.background = self.CreateWidget(ui.ImageBox, 2, 1)
+        self.background.LoadImage("zubshop/lite/offer.tga")
+        self.counter = self.CreateWidget(ui.TextLine, show=False)
+        self.counter.SetOutline(1)
+        self.counter.SetPackedFontColor(0xFFFFFFFF)
+        self.counter.SetPosition(self.background.GetWidth() // 2, self.background.GetHeight() // 2 - 1)
+        self.counter.SetHorizontalAlignCenter()
+        self.counter.SetVerticalAlignCenter()
+
+    def SetCounter(self, count):
+        if count == 0:
+            self.Hide()
+            return
+        self.counter.SetText(str(count) if count <= 9 else "9+")
+        self.counter.Show()
+        self.Show()
+
+
 class ZubrakShopGuestBoard(ZubshopBoardWithTitleBar):
     GRID_COLUMNS = zubshop.SHOP_GRID_WIDTH
     GRID_ROWS = zubshop.SHOP_GRID_HEIGHT

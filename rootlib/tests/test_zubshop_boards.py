@@ -679,5 +679,72 @@ class AuctionBoardsTest(Case):
         self.assertEqual(len(self.sent("SendAuctionListRequest")), 1)
 
 
+def notification(type, datetime=1000, who="Other", what=SWORD, format="1500000", seen=False):
+    return {"id": 1, "type": type, "who": who, "what": what, "format": format, "datetime": datetime, "seen": seen}
+
+
+class NotificationTest(Case):
+    def test_each_kind_fills_its_text_in_its_order(self):
+        view = self.make(uizubshop.ZubrakShopNotificationView)
+        money = localeInfo.NumberToMoneyString(1500000)
+        cases = ((0, localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SOLD_ITEM.format("Sword", money)),
+                 (2, localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SHOP_EXPIRED),
+                 (6, localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_SOLD.format("Sword", "Other", money)),
+                 (8, localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_DENIED.format(money, "Sword")),
+                 (11, localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_BUY.format("Sword", money)),
+                 (13, localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_LOST.format("Other", "Sword", money)),
+                 (14, localeInfo.ZUBSHOP_ULTIMATE_NOTIFICATION_SELLER_DECORATION_EXPIRED))
+        for kind, text in cases:
+            with self.subTest(kind=kind):
+                view.Setup(notification(kind))
+                self.assertEqual(view.whatText.GetText(), text)
+        view.Setup(notification(1, what=0))
+        self.assertEqual(view.whatText.GetText(), localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM.format(""))
+
+    def test_an_unknown_kind_keeps_the_text_and_updates_the_mark(self):
+        view = self.make(uizubshop.ZubrakShopNotificationView)
+        view.Setup(notification(2, seen=False))
+        self.assertTrue(view._ExclamationMark.IsShow())
+        view.Setup(notification(99, seen=True))
+        self.assertEqual(view.whatText.GetText(), localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SHOP_EXPIRED)
+        self.assertFalse(view._ExclamationMark.IsShow())
+
+    def test_sale_price_with_cheques(self):
+        view = self.make(uizubshop.ZubrakShopNotificationView)
+        with overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=1), \
+                overridden(localeInfo, NumberToCheque=lambda n: "%d cheques" % n):
+            for format, price in (("0|3", "3 cheques"), ("2500|0", localeInfo.NumberToMoneyString(2500)),
+                                  ("2500|3", localeInfo.NumberToMoneyString(2500) + ", 3 cheques"), ("0|0", ""),
+                                  ("2500", localeInfo.NumberToMoneyString(2500))):
+                view.Setup(notification(0, format=format))
+                self.assertEqual(view.whatText.GetText(),
+                                 localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SOLD_ITEM.format("Sword", price))
+
+    def test_the_board_merges_cache_and_answer_newest_first(self):
+        board = self.make(uizubshop.ZubrakShopNotificationBoard)
+        self.assertEqual(self.requests.called("LoadNotifications"), [()])
+        board.Toggle()
+        self.assertEqual(self.sent("SendNotificationListRequest"), [()])
+        self.assertFalse(board.IsShow())
+        cached = [notification(2, datetime=500, seen=True)]
+        with overridden(self.requests, GetNotifications=lambda: list(cached)):
+            board.SetNotifications([notification(3, datetime=500), notification(4, datetime=900)])
+        self.assertEqual([(entry["type"], entry["datetime"]) for entry in board.notifications],
+                         [(4, 900), (2, 500), (3, 500)])
+        self.assertEqual([args[-1] for args in self.requests.called("RegisterNotification")], [False, True])
+        self.assertTrue(board.IsShow())
+        self.assertFalse(board.views[3].IsShow())
+        board.Toggle()
+        self.assertFalse(board.IsShow())
+        self.assertEqual(self.sent("SendNotificationListClose"), [()])
+
+    def test_the_counter_badge(self):
+        badge = self.make(uizubshop.ZubrakShopCounter)
+        for count, text, shown in ((1, "1", True), (9, "9", True), (10, "9+", True), (250, "9+", True),
+                                   (0, "9+", False)):
+            badge.SetCounter(count)
+            self.assertEqual((badge.counter.GetText(), bool(badge.IsShow())), (text, shown))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -77,6 +77,20 @@ LOCALE_GAME = [
     ('ZUBSHOP_SEARCH_SHOP_SUBTYPE_PLUS4', 'Stones +4', ''),
     ('ZUBSHOP_ULTIMATE_SORT_BY_PRICE_CHECKBOX', 'Sort by price', ''),
     ('ZUBSHOP_ULTIMATE_SORT_BY_PRICE_PREMIUM_FEATURE', 'Sorting by price needs the premium search.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_SELLER_SOLD_ITEM', 'You sold {} for {}.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM', 'A new offer for your {}.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_SELLER_SHOP_EXPIRED', 'Your shop has closed.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_SELLER_ITEM_EXPIRED', 'Your {} was not sold in time.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_NEW_OFFER', 'A new bid on your {}.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_EXPIRED', 'Your auction of {} has ended.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_SOLD', 'Your {} went to {} for {}.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_SELLER_OFFER_CANCELLED', 'An offer for your {} was withdrawn.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_DENIED', 'Your offer of {} for {} was refused.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_ACCEPTED', 'Your offer of {} for {} was accepted.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_EXPIRED', 'Your offer of {} for {} ran out.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_BUY', 'You won {} for {}.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_RAISE', '{} bid more for {}.', ''),
+    ('ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_LOST', '{} won {} for {}.', ''),
 ]
 
 _FRAME = 0xFFC0A070
@@ -113,6 +127,7 @@ def _framed_png(width, height):
 _SEARCH = "zubshop/lite/search_shop/"
 _PICTURES = {
     "zubshop/lite/mark.png": (12, 12),
+    "zubshop/pro/notification/notification_box.png": (462, 24),
     "zubshop/lite/list_box.png": (64, 64),
     "zubshop/bg.png": (231, 217),
     "zubshop/lite/auction/offer_box.png": (340, 26),
@@ -173,6 +188,7 @@ def pictures():
         files[folder + "hover.png"] = sample_images.png(size[0], size[1], _FRAME)
     for name, height in _SCROLLBAR.items():
         files["scrollbar_ex/" + name] = sample_images.tga(10, height, _FRAME)
+    files["zubshop/lite/offer.tga"] = sample_images.tga(14, 14, 0xFFC03030)
     files.update(sample_images.sub_sprite("d:/quor vuva/ui/public/Slot_Base.sub", 32, 32, 0xFF202020))
     files.update(sample_images.sub_sprite("d:/quor vuva/ui/game/windows/cheque_icon.sub", 16, 16, 0xFFE0E0E0))
     return files
