@@ -36,7 +36,7 @@ ENABLE_CHEQUE_SYSTEM = getattr(app, "ENABLE_CHEQUE_SYSTEM", 0)
 PRICE_MAX = (1 << 63) - 1
 
 # Bound for the boards that read them; named here so the static check sees them in use.
-_BOUND_FOR_THE_BOARDS = (locale, mouse)
+_BOUND_FOR_THE_BOARDS = (locale,)
 
 
 def debug(format, *values):
@@ -474,6 +474,148 @@ else:
             return False
 
 
+class ZubrakCreateAuctionDialog(ZubshopBoardWithTitleBar):
+    def __init__(self):
+        ZubshopBoardWithTitleBar.__init__(self)
+        self._LoadZubrakCreateAuctionDialog()
+        self._InsertedItem = None
+        self._ItemInfo = None
+
+    def _LoadZubrakCreateAuctionDialog(self):
+        self._SettingUpBoard()
+        width = self.GetWidth()
+        height = self.GetHeight()
+        self.slot = self.CreateWidget(ui.GridSlotWindow, width // 2 - 15, 42)
+        self.slot.ArrangeSlot(0, 1, 3, SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.slot.SetSelectEmptySlotEvent(ui.__mem_func__(self._OnClickEmptySlot))
+        self.slot.SetSelectItemSlotEvent(ui.__mem_func__(self._OnClickItemSlot))
+        self.slot.SetOverInItemEvent(ui.__mem_func__(self._ShowToolTipOnItemSlot))
+        self.slot.SetOverOutItemEvent(ui.__mem_func__(self._HideToolTipOnItemSlot))
+        self.proceedButton = self.CreateWidget(ui.Button, width // 2 - 51, height - 40)
+        self.proceedButton.SetUpVisual("zubshop/lite/auction/raise_button/default.png")
+        self.proceedButton.SetDownVisual("zubshop/lite/auction/raise_button/default.png")
+        self.proceedButton.SetOverVisual("zubshop/lite/auction/raise_button/hover.png")
+        self.proceedButton.SetText(localeInfo.ZUBSHOP_ACUTION_CREATE_CREATE_BUTTON)
+        self.proceedButton.ButtonText.SetPosition(self.proceedButton.GetWidth() // 2,
+                                                  self.proceedButton.GetHeight() // 2 - 1)
+        self.proceedButton.SAFE_SetEvent(self._OnClickCreateAuction)
+
+    def _SettingUpBoard(self):
+        self.SetSize(145, 191)
+        self.SetTitleName(localeInfo.ZUBSHOP_AUCTION_CREATE_BOARD_TITLE)
+        self.SetCloseEvent(self.Close)
+        (width, height) = GetScreenSize()
+        self.SetPosition(width // 2 - self.GetWidth() // 2, height // 2 - self.GetHeight() // 2)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+
+    def _Reset(self):
+        for cell in range(3):
+            self.slot.ClearSlot(cell)
+        self.slot.RefreshSlot()
+        if hasattr(self, "moneyInputDialog"):
+            self.moneyInputDialog.SoftClose()
+        self._InsertedItem = None
+        self._ItemInfo = None
+
+    def _OnClickEmptySlot(self, slot):
+        if self._InsertedItem is not None:
+            return
+        controller = mouse.mouseController
+        if not controller.isAttached():
+            return
+        slotType = controller.GetAttachedType()
+        itemIndex = controller.GetAttachedItemIndex()
+        slotNumber = controller.GetAttachedSlotNumber()
+        controller.DeattachObject()
+        if slotType not in _InventorySlotTypes():
+            return
+        window = player.SlotTypeToInvenType(slotType)
+        if itemIndex != player.ITEM_MONEY:
+            self.InsertItemInSlot(window, slotNumber)
+
+    def _OnClickItemSlot(self, slot):
+        if mouse.mouseController.isAttached():
+            return
+        self._Reset()
+
+    def _ShowToolTipOnItemSlot(self, slot):
+        if self._InsertedItem is None:
+            return
+        (win, pos) = self._InsertedItem
+        tooltip = self.GetToolTip()
+        tooltip.SetInventoryItem(pos, win)
+        tooltip.AppendTextLine(localeInfo.ZUBSHOP_AUCTION_CREATE_REMOVE_ITEM)
+
+    def _HideToolTipOnItemSlot(self, slot=0):
+        self.GetToolTip().HideToolTip()
+
+    def _OnClickCreateAuction(self):
+        self.OpenMoneyInputDialog(self._OnAcceptStartingPriceInput, nocheque=1)
+        if app.EXTEND_ZUBSHOP_ULTIMATE and self._ItemInfo is not None:
+            (vnum, count, _) = self._ItemInfo
+            zubshop.SendPriceAverageRequest(vnum, count)
+            self.moneyInputDialog.SetPriceAverage(-1)
+
+    def _OnAcceptStartingPriceInput(self):
+        text = self.moneyInputDialog.GetText().lower().replace("k", "000")
+        self.moneyInputDialog.SoftClose()
+        if not text or not all("0" <= letter <= "9" for letter in text) or int(text) > PRICE_MAX:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            return None
+        if self._InsertedItem is None:
+            return None
+        (win, pos) = self._InsertedItem
+        self.Close()
+        zubshop.SendAuctionCreate(win, pos, int(text))
+        return True
+
+    def InsertItemInSlot(self, win, pos):
+        vnum = player.GetItemIndex(win, pos)
+        count = player.GetItemCount(win, pos)
+        item.SelectItem(vnum)
+        if item.IsAntiFlag(item.ANTIFLAG_GIVE) or item.IsAntiFlag(item.ANTIFLAG_MYSHOP):
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
+            return
+        self._InsertedItem = (win, pos)
+        self._ItemInfo = (vnum, count, GetInventoryItemHash(win, pos))
+        self.slot.SetItemSlot(0, vnum, _ShownCount(count))
+        self.slot.RefreshSlot()
+
+    def Open(self):
+        self._Reset()
+        self.Show()
+        self.SetTop()
+        if app.EXTEND_ZUBSHOP_PRO:
+            player.RefreshInventory()
+
+    def Close(self):
+        self.Hide()
+        if app.EXTEND_ZUBSHOP_PRO:
+            player.RefreshInventory()
+
+    def OnUpdate(self):
+        if self._ItemInfo is None:
+            return
+        (win, pos) = self._InsertedItem
+        (vnum, count, hash) = self._ItemInfo
+        if vnum != player.GetItemIndex(win, pos):
+            self._Reset()
+        elif count != player.GetItemCount(win, pos):
+            self._Reset()
+        elif hash != GetInventoryItemHash(win, pos):
+            self._Reset()
+
+
+def _InventorySlotTypes():
+    if app.QEL_ENABLE_SPECIAL_STORAGE:
+        return (player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, player.SLOT_TYPE_INVENTORY, player.SLOT_TYPE_UPGRADE_INVENTORY,
+                player.SLOT_TYPE_BOOK_INVENTORY, player.SLOT_TYPE_STONE_INVENTORY, player.SLOT_TYPE_CHANGE_INVENTORY,
+                player.SLOT_TYPE_GIFTBOX_INVENTORY)
+    return (player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, player.SLOT_TYPE_INVENTORY)
+
+
 def _TotalPrice(data):
     return data["price"] + data.get("cheque", 0) * ZAVE_PER_CHEQUE
 
@@ -565,6 +707,164 @@ class ZubrakShopAuctionOfferView(ZubrakShopWindow):
         self.datetimeText.SetText(DatetimeFormat(moment) or "")
         self.moneyText.SetText(localeInfo.NumberToString(price))
         self.Show()
+
+
+class _AuctionOfferList(object):
+    """What the owner's and the guest's auction boards share: the item slot, the offers list of
+    six rows newest first, the time left and the smallest acceptable next offer."""
+
+    def _LoadAuctionInfo(self, scrollbarX):
+        self.infoBox = self.CreateWidget(ui.ImageBox, 8, 30)
+        self.infoBox.LoadImage("zubshop/lite/auction/info_box.png")
+        self.infoBox.SetMouseWheelEvent(ui.__mem_func__(self._MouseWheelScrollOffers))
+        self.minRaiseText = self.CreateWidget(ui.TextLine, 471, 185, parent=self.infoBox)
+        self.minRaiseText.SetPackedFontColor(0xFFFFFFFF)
+        self.minRaiseText.SetHorizontalAlignRight()
+        self.durationText = self.CreateWidget(ui.TextLine, 141, 185, parent=self.infoBox)
+        self.durationText.SetPackedFontColor(0xFFFFFFFF)
+        self.slot = self.CreateWidget(ui.GridSlotWindow, 36, 43, size=(32, 98), parent=self.infoBox)
+        self.slot.ArrangeSlot(0, 1, 3, SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.slot.SetOverInItemEvent(ui.__mem_func__(self._OverInItem))
+        self.slot.SetOverOutItemEvent(ui.__mem_func__(self._OverOutItem))
+        self.offerScrollbar = self.CreateWidget(ui.ScrollBar, scrollbarX, 4, parent=self.infoBox)
+        self.offerScrollbar.SetScrollBarSize(self.infoBox.GetHeight() - 35)
+        self.offerScrollbar.SetScrollEvent(ui.__mem_func__(self._ScrollOffers))
+
+    def _LoadOfferViews(self):
+        self.offerViews = []
+        for i in range(self.OFFER_VIEW_COUNT):
+            self.offerViews.append(self.CreateWidget(ZubrakShopAuctionOfferView, 115, 6 + self.OFFER_VIEW_HEIGHT * i,
+                                                     parent=self.infoBox))
+
+    def _ShowAuctionItem(self, data):
+        self.durationText.SetText(localeInfo.SecondToDHM(data["duration"] * 60))
+        vnum = data["vnum"]
+        count = _ShownCount(data["count"])
+        item.SelectItem(vnum)
+        rows = item.GetItemSize()[1]
+        self.slot.ArrangeSlot(0, 1, rows, SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.slot.SetItemSlot(0, vnum, count)
+
+    def SetOffers(self, offers):
+        self.offers = sorted(offers, key=lambda offer: offer["datetime"], reverse=True)
+        self._UpdateScrollbarState()
+        self._RefreshOffers()
+        self.RefreshMinRaise()
+
+    def SetDuration(self, duration):
+        self.durationText.SetText(localeInfo.SecondToDHM(duration * 60))
+
+    def _GetMinRaise(self):
+        if not self.offers:
+            return self.auctionInfo["price"]
+        best = max(offer["price"] for offer in self.offers)
+        if best < 1000:
+            return best + 1000
+        return best * (100 + AUCTION_MIN_RAISE_PERCENTAGE) // 100
+
+    def RefreshMinRaise(self):
+        self.minRaise = self._GetMinRaise()
+        self.minRaiseText.SetText(localeInfo.ZUBSHOP_AUCTION_MIN_BID + "  " + localeInfo.NumberToString(self.minRaise))
+
+    def _UpdateScrollbarState(self):
+        self.offerScrollbar.SetPos(0)
+        if len(self.offers) <= self.OFFER_VIEW_COUNT:
+            self.offerScrollbar.Hide()
+        else:
+            self.offerScrollbar.Show()
+
+    def _RefreshOffers(self):
+        n = len(self.offers)
+        start = int(max(n - self.OFFER_VIEW_COUNT, 0) * self.offerScrollbar.GetPos())
+        end = start + min(n, self.OFFER_VIEW_COUNT)
+        for (i, view) in enumerate(self.offerViews):
+            k = start + i
+            if k >= end:
+                view.Hide()
+            else:
+                view.Setup(k + 1, self.offers[k])
+        self.offerScrollbar.UpdateScrollbarLenght(self.OFFER_VIEW_HEIGHT * n)
+
+    def _ScrollOffers(self):
+        if self.offerScrollbar.IsShow():
+            self._RefreshOffers()
+
+    def _MouseWheelScrollOffers(self, delta):
+        if self.offerScrollbar.IsShow():
+            if delta < 0:
+                self.offerScrollbar.OnDown()
+            else:
+                self.offerScrollbar.OnUp()
+        return True
+
+    def _OverInItem(self, slot):
+        data = self.auctionInfo
+        tooltip = self.GetToolTip()
+        tooltip.ClearToolTip()
+        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=_Transmutation(data))
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            tooltip.AppendTextLine(_PriceAverageLine(data["priceavg"]))
+        tooltip.ShowToolTip()
+
+    def _OverOutItem(self, slot=0):
+        self.GetToolTip().HideToolTip()
+
+
+class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, ZubshopBoardWithTitleBar):
+    OFFER_VIEW_COUNT = 6
+    OFFER_VIEW_HEIGHT = 28
+
+    def __init__(self):
+        ZubshopBoardWithTitleBar.__init__(self)
+        self._SettingUpBoard()
+        self._LoadZubrakShopAuctionOwnerBoard()
+
+    def _SettingUpBoard(self):
+        (width, height) = GetScreenSize()
+        self.SetSize(517, 243)
+        self.SetTitleName(localeInfo.ZUBSHOP_AUCTION_BOARD_TITLE)
+        self.SetCloseEvent(self.Close)
+        self.SetPosition(width // 2 + self.GetWidth() - 775, height // 2 - self.GetHeight() // 2)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+
+    def _LoadZubrakShopAuctionOwnerBoard(self):
+        self._LoadAuctionInfo(483)
+        self.cancelAuctionButton = self.CreateWidget(ui.Button, 8, self.GetHeight() - 33)
+        self.cancelAuctionButton.SetUpVisual("zubshop/lite/auction/cancel_button/default.png")
+        self.cancelAuctionButton.SetDownVisual("zubshop/lite/auction/cancel_button/default.png")
+        self.cancelAuctionButton.SetOverVisual("zubshop/lite/auction/cancel_button/hover.png")
+        self.cancelAuctionButton.SetText(localeInfo.ZUBSHOP_ACUTION_CANCEL_AUCTION_BUTTON)
+        self.cancelAuctionButton.SAFE_SetEvent(self._OnClickCancelAuction)
+        self._LoadOfferViews()
+
+    def Setup(self, data):
+        self.auctionInfo = data
+        self._ShowAuctionItem(data)
+        self.SetOffers(data["offers"])
+        if not self.IsShow():
+            self.Show()
+            self.SetTop()
+
+    def _OnClickCancelAuction(self):
+        if self.auctionInfo["offers"]:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_AUCTION_CANNOT_CANCEL)
+            return
+        self.OpenQuestionDialog(localeInfo.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION, self._OnAcceptCancelAuction)
+
+    def _OnAcceptCancelAuction(self):
+        zubshop.SendMyAuctionCancel()
+        self.questionDialog.Close()
+        self.Close()
+
+    def Open(self):
+        zubshop.SendMyAuctionOpen()
+
+    def Close(self):
+        self.Hide()
+        zubshop.SendMyAuctionClose()
 
 
 class ZubrakShopListBoard(ZubshopBoardWithTitleBar):
@@ -1048,7 +1348,7 @@ class ZubrakShopGuestBoard(ZubshopBoardWithTitleBar):
         self._RefreshItems()
 
 
-class ZubrakAuctionGuestBoard(ZubshopBoardWithTitleBar):
+class ZubrakAuctionGuestBoard(_AuctionOfferList, ZubshopBoardWithTitleBar):
     OFFER_VIEW_COUNT = 6
     OFFER_VIEW_HEIGHT = 28
 
@@ -1066,112 +1366,23 @@ class ZubrakAuctionGuestBoard(ZubshopBoardWithTitleBar):
         self.AddFlag("float")
 
     def _LoadZubrakShopAuctionGuestBoard(self):
-        self.infoBox = self.CreateWidget(ui.ImageBox, 8, 30)
-        self.infoBox.LoadImage("zubshop/lite/auction/info_box.png")
-        self.infoBox.SetMouseWheelEvent(ui.__mem_func__(self._MouseWheelScrollOffers))
-        self.minRaiseText = self.CreateWidget(ui.TextLine, 471, 185, parent=self.infoBox)
-        self.minRaiseText.SetPackedFontColor(0xFFFFFFFF)
-        self.minRaiseText.SetHorizontalAlignRight()
-        self.durationText = self.CreateWidget(ui.TextLine, 141, 185, parent=self.infoBox)
-        self.durationText.SetPackedFontColor(0xFFFFFFFF)
-        self.slot = self.CreateWidget(ui.GridSlotWindow, 36, 43, size=(32, 98), parent=self.infoBox)
-        self.slot.ArrangeSlot(0, 1, 3, SLOT_SIZE, SLOT_SIZE, 0, 0)
-        self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
-        self.slot.SetOverInItemEvent(ui.__mem_func__(self._OverInItem))
-        self.slot.SetOverOutItemEvent(ui.__mem_func__(self._OverOutItem))
-        self.offerScrollbar = self.CreateWidget(ui.ScrollBar, 484, 4, parent=self.infoBox)
-        self.offerScrollbar.SetScrollBarSize(self.infoBox.GetHeight() - 35)
-        self.offerScrollbar.SetScrollEvent(ui.__mem_func__(self._ScrollOffers))
+        self._LoadAuctionInfo(484)
         self.raiseButton = self.CreateWidget(ui.Button, 8, self.GetHeight() - 33)
         self.raiseButton.SetUpVisual("zubshop/lite/auction/raise_button/default.png")
         self.raiseButton.SetDownVisual("zubshop/lite/auction/raise_button/default.png")
         self.raiseButton.SetOverVisual("zubshop/lite/auction/raise_button/hover.png")
         self.raiseButton.SetText(localeInfo.ZUBSHOP_ACUTION_GUEST_RAISE_AUCTION_BUTTON)
         self.raiseButton.SAFE_SetEvent(self._OnClickRaiseAuction)
-        self.offerViews = []
-        for i in range(self.OFFER_VIEW_COUNT):
-            self.offerViews.append(self.CreateWidget(ZubrakShopAuctionOfferView, 115, 6 + self.OFFER_VIEW_HEIGHT * i,
-                                                     parent=self.infoBox))
+        self._LoadOfferViews()
 
     def Open(self, data):
         self.auctionInfo = data
-        self.durationText.SetText(localeInfo.SecondToDHM(data["duration"] * 60))
         self.SetTitleName(localeInfo.ZUBSHOP_AUCTION_GUEST_NAME_FORMAT.format(data["ownername"]))
-        vnum = data["vnum"]
-        count = _ShownCount(data["count"])
-        item.SelectItem(vnum)
-        rows = item.GetItemSize()[1]
-        self.slot.ArrangeSlot(0, 1, rows, SLOT_SIZE, SLOT_SIZE, 0, 0)
-        self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
-        self.slot.SetItemSlot(0, vnum, count)
+        self._ShowAuctionItem(data)
         self.SetOffers(data["offers"])
         if not self.IsShow():
             self.Show()
             self.SetTop()
-
-    def SetOffers(self, offers):
-        self.offers = sorted(offers, key=lambda offer: offer["datetime"], reverse=True)
-        self._UpdateScrollbarState()
-        self._RefreshOffers()
-        self.RefreshMinRaise()
-
-    def SetDuration(self, duration):
-        self.durationText.SetText(localeInfo.SecondToDHM(duration * 60))
-
-    def _GetMinRaise(self):
-        if not self.offers:
-            return self.auctionInfo["price"]
-        best = max(offer["price"] for offer in self.offers)
-        if best < 1000:
-            return best + 1000
-        return best * (100 + AUCTION_MIN_RAISE_PERCENTAGE) // 100
-
-    def RefreshMinRaise(self):
-        self.minRaise = self._GetMinRaise()
-        self.minRaiseText.SetText(localeInfo.ZUBSHOP_AUCTION_MIN_BID + "  " + localeInfo.NumberToString(self.minRaise))
-
-    def _UpdateScrollbarState(self):
-        self.offerScrollbar.SetPos(0)
-        if len(self.offers) <= self.OFFER_VIEW_COUNT:
-            self.offerScrollbar.Hide()
-        else:
-            self.offerScrollbar.Show()
-
-    def _RefreshOffers(self):
-        n = len(self.offers)
-        start = int(max(n - self.OFFER_VIEW_COUNT, 0) * self.offerScrollbar.GetPos())
-        end = start + min(n, self.OFFER_VIEW_COUNT)
-        for (i, view) in enumerate(self.offerViews):
-            k = start + i
-            if k >= end:
-                view.Hide()
-            else:
-                view.Setup(k + 1, self.offers[k])
-        self.offerScrollbar.UpdateScrollbarLenght(self.OFFER_VIEW_HEIGHT * n)
-
-    def _ScrollOffers(self):
-        if self.offerScrollbar.IsShow():
-            self._RefreshOffers()
-
-    def _MouseWheelScrollOffers(self, delta):
-        if self.offerScrollbar.IsShow():
-            if delta < 0:
-                self.offerScrollbar.OnDown()
-            else:
-                self.offerScrollbar.OnUp()
-        return True
-
-    def _OverInItem(self, slot):
-        data = self.auctionInfo
-        tooltip = self.GetToolTip()
-        tooltip.ClearToolTip()
-        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=_Transmutation(data))
-        if app.EXTEND_ZUBSHOP_ULTIMATE:
-            tooltip.AppendTextLine(_PriceAverageLine(data["priceavg"]))
-        tooltip.ShowToolTip()
-
-    def _OverOutItem(self, slot=0):
-        self.GetToolTip().HideToolTip()
 
     def _OnClickRaiseAuction(self):
         self.OpenMoneyInputDialog(self._OnAcceptRaiseAuctionInput, value=self.minRaise)

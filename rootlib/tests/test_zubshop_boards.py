@@ -746,5 +746,141 @@ class NotificationTest(Case):
             self.assertEqual((badge.counter.GetText(), bool(badge.IsShow())), (text, shown))
 
 
+class Inventory(object):
+    """Stands in for the player module's view of the inventory: cell -> (vnum, count)."""
+
+    def __init__(self, cells):
+        self.cells = dict(cells)
+        self.refreshed = 0
+
+    def __getattr__(self, name):
+        return getattr(player, name)
+
+    def GetItemIndex(self, window, cell):
+        return self.cells.get(cell, (0, 0))[0]
+
+    def GetItemCount(self, window, cell):
+        return self.cells.get(cell, (0, 0))[1]
+
+    def GetItemVarekSocket(self, window, cell, index):
+        return 0
+
+    def GetItemAttribute(self, window, cell, index):
+        return (0, 0)
+
+    def RefreshInventory(self):
+        self.refreshed += 1
+
+
+class Mouse(object):
+    """Stands in for the mouse controller carrying one object."""
+
+    def __init__(self, attached=None):
+        self.attached = attached
+
+    def isAttached(self):
+        return self.attached is not None
+
+    def GetAttachedType(self):
+        return self.attached[0]
+
+    def GetAttachedItemIndex(self):
+        return self.attached[1]
+
+    def GetAttachedSlotNumber(self):
+        return self.attached[2]
+
+    def DeattachObject(self):
+        self.attached = None
+
+
+class CreateAuctionTest(Case):
+    def setUp(self):
+        Case.setUp(self)
+        self.inventory = Inventory({4: (SWORD, 1), 5: (POTION, 2)})
+        patch = overridden(uizubshop, player=self.inventory)
+        patch.__enter__()
+        self.addCleanup(patch.__exit__, None, None, None)
+        self.dialog = self.make(uizubshop.ZubrakCreateAuctionDialog)
+
+    def test_layout(self):
+        self.assertEqual((self.dialog.GetWidth(), self.dialog.GetHeight()), (145, 191))
+        self.assertEqual(self.dialog.slot.GetLocalPosition(), (57, 42))
+        self.assertEqual(self.dialog.proceedButton.GetLocalPosition(), (21, 151))
+
+    def test_an_item_is_put_up_with_a_starting_price(self):
+        dialog = self.dialog
+        dialog.Open()
+        dialog.InsertItemInSlot(1, 5)
+        self.assertEqual(dialog._InsertedItem, (1, 5))
+        dialog._OnClickCreateAuction()
+        self.assertEqual(self.sent("SendPriceAverageRequest")[0], (POTION, 2))
+        for typed in ("1.5k", ""):
+            dialog._OnClickCreateAuction()
+            dialog.moneyInputDialog.SetValue(typed)
+            self.assertIsNone(dialog._OnAcceptStartingPriceInput())
+            self.assertEqual(self.popupText(dialog), localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+        dialog._OnClickCreateAuction()
+        dialog.moneyInputDialog.SetValue("10K")
+        self.assertTrue(dialog._OnAcceptStartingPriceInput())
+        self.assertEqual(self.sent("SendAuctionCreate"), [(1, 5, 10000)])
+        self.assertFalse(dialog.IsShow())
+        dialog.Open()
+        self.assertIsNone(dialog._InsertedItem)
+
+    def test_a_price_beyond_64_bits_is_refused(self):
+        self.dialog.Open()
+        self.dialog.InsertItemInSlot(1, 4)
+        self.dialog._OnClickCreateAuction()
+        self.dialog.moneyInputDialog.SetValue(str(2 ** 63))
+        self.assertIsNone(self.dialog._OnAcceptStartingPriceInput())
+        self.assertEqual(self.sent("SendAuctionCreate"), [])
+
+    def test_dropping_takes_inventory_items_only(self):
+        dialog = self.dialog
+        dialog.Open()
+        for carried, chosen in (((player.SLOT_TYPE_OFFLINESHOP, SWORD, 4), None),
+                                ((player.SLOT_TYPE_INVENTORY, player.ITEM_MONEY, 0), None),
+                                ((player.SLOT_TYPE_INVENTORY, SWORD, 4), (player.SlotTypeToInvenType(
+                                    player.SLOT_TYPE_INVENTORY), 4))):
+            controller = Mouse(carried)
+            with overridden(uizubshop.mouse, mouseController=controller):
+                dialog._OnClickEmptySlot(1)
+            self.assertIsNone(controller.attached)
+            self.assertEqual(dialog._InsertedItem, chosen)
+        controller = Mouse((player.SLOT_TYPE_INVENTORY, POTION, 5))
+        with overridden(uizubshop.mouse, mouseController=controller):
+            dialog._OnClickEmptySlot(0)
+        self.assertIsNotNone(controller.attached)
+
+    def test_a_change_of_the_inventory_cell_empties_the_dialog(self):
+        self.dialog.Open()
+        self.dialog.InsertItemInSlot(1, 5)
+        self.dialog.OnUpdate()
+        self.assertIsNotNone(self.dialog._InsertedItem)
+        self.inventory.cells[5] = (POTION, 1)
+        self.dialog.OnUpdate()
+        self.assertIsNone(self.dialog._InsertedItem)
+
+
+class AuctionOwnerTest(Case):
+    def test_cancel_only_without_offers(self):
+        board = self.make(uizubshop.ZubrakShopAuctionOwnerBoard)
+        board.Toggle()
+        self.assertEqual(self.sent("SendMyAuctionOpen"), [()])
+        board.Setup(auction([offer(12345, 1)]))
+        self.assertTrue(board.IsShow())
+        self.assertEqual(board.minRaise, 13579)
+        board._OnClickCancelAuction()
+        self.assertEqual(self.popupText(board), localeInfo.ZUBSHOP_AUCTION_CANNOT_CANCEL)
+        board.Setup(auction())
+        self.assertEqual(board.minRaise, 5000)
+        board._OnClickCancelAuction()
+        board._OnAcceptCancelAuction()
+        self.assertEqual([call[0] for call in self.sent()], ["SendMyAuctionOpen", "SendMyAuctionCancel",
+                                                             "SendMyAuctionClose"])
+        self.assertFalse(board.IsShow())
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -162,6 +162,7 @@ _PICTURES = {
 _BUTTONS = {
     "zubshop/lite/common/board/titlebar/close/": (16, 16),
     "zubshop/lite/auction/raise_button/": (120, 25),
+    "zubshop/lite/auction/cancel_button/": (120, 25),
     "zubshop/lite/history_search/info_button/": (22, 22),
     "zubshop/ultimate/seller_message/": (16, 16),
     _SEARCH + "mini_search_button/": (22, 22),
