@@ -474,6 +474,154 @@ else:
             return False
 
 
+class ZubrakShopSafeboxBoard(ZubshopBoardWithTitleBar):
+    GRID_COLUMNS = zubshop.SAFEBOX_GRID_WIDTH
+    GRID_ROWS = zubshop.SAFEBOX_GRID_HEIGHT
+    PAGE_COUNT = zubshop.SAFEBOX_PAGE_COUNT
+    # One confirmation claims the items numbered 0 to this one; the rest need another.
+    _CLAIM_ALL_LAST = 150
+
+    def __init__(self):
+        ZubshopBoardWithTitleBar.__init__(self)
+        self.items = {}
+        self._SettingUpBoard()
+        self._LoadZubrakShopSafeboxBoard()
+
+    def _SettingUpBoard(self):
+        (width, height) = GetScreenSize()
+        self.SetSize(317, 463)
+        self.SetTitleName(localeInfo.ZUBSHOP_SAFEBOX_BOARD_TITLE)
+        self.SetCloseEvent(self.Close)
+        self.SetPosition(width // 2 - self.GetWidth(), height // 2 - self.GetHeight() // 2)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+
+    def _LoadZubrakShopSafeboxBoard(self):
+        self.slotBox = self.CreateWidget(ui.ImageBox, 8, 30)
+        self.slotBox.LoadImage("zubshop/lite/safebox/slot_box.png")
+        self.slotWindow = self.CreateWidget(ui.GridSlotWindow, 7, 7, parent=self.slotBox)
+        self.slotWindow.ArrangeSlot(0, self.GRID_COLUMNS, self.GRID_ROWS, SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.slotWindow.SetOverInItemEvent(ui.__mem_func__(self._ShowToolTipOnItemSlot))
+        self.slotWindow.SetOverOutItemEvent(ui.__mem_func__(self._HideToolTipOnItemSlot))
+        self.slotWindow.SetSelectItemSlotEvent(ui.__mem_func__(self._OnClickItemSlot))
+        self.moneyBox = self.CreateWidget(ui.ImageBox, 8, 400)
+        self.moneyBox.LoadImage("zubshop/lite/safebox/money_box.png")
+        self.moneyText = self.CreateWidget(ui.TextLine, 40, 6, parent=self.moneyBox)
+        self.moneyText.SetFontName("Tahoma:12")
+        self.moneyText.SetPackedFontColor(0xFFFFFFFF)
+        self.moneyText.SetText(localeInfo.NumberToString(2147483648))
+        (x, _) = self.moneyBox.GetLocalPosition()
+        self.moneyClaimButton = self.CreateWidget(ui.Button, x + self.moneyBox.GetWidth() - 214, 429)
+        self.moneyClaimButton.SetUpVisual("zubshop/lite/safebox/buttons/claim_money/default.png")
+        self.moneyClaimButton.SetDownVisual("zubshop/lite/safebox/buttons/claim_money/default.png")
+        self.moneyClaimButton.SetOverVisual("zubshop/lite/safebox/buttons/claim_money/hover.png")
+        self.moneyClaimButton.SetToolTipText(localeInfo.ZUBSHOP_SAFEBOX_CLAIM_MONEY_BUTTON_TEXT)
+        self.moneyClaimButton.SetEvent(ui.__mem_func__(self._OnClickClaimMoneyButton))
+        self.selectPageButtons = []
+        for i in range(self.PAGE_COUNT):
+            self.selectPageButtons.append(_PageButton(self, 184 + 43 * i, 429, i))
+        self.itemsClaimButton = self.CreateWidget(ui.Button, 2 * self.PAGE_COUNT + 2, 429)
+        self.itemsClaimButton.SetUpVisual("zubshop/lite/safebox/buttons/claim_items/default.png")
+        self.itemsClaimButton.SetDownVisual("zubshop/lite/safebox/buttons/claim_items/default.png")
+        self.itemsClaimButton.SetOverVisual("zubshop/lite/safebox/buttons/claim_items/hover.png")
+        self.itemsClaimButton.SetToolTipText(localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ITEMS_BUTTON_TEXT)
+        self.itemsClaimButton.SAFE_SetEvent(self._OnClickClaimAllItemsButton)
+        self._OnSelectPage(0)
+
+    def _PageSize(self):
+        return self.GRID_COLUMNS * self.GRID_ROWS
+
+    def Open(self):
+        self.SetTop()
+        if self.IsShow():
+            return
+        zubshop.SendSafeboxOpen()
+
+    def Setup(self, zave, items):
+        if not self.IsShow():
+            self.Show()
+            self.SetTop()
+        self.moneyText.SetText(localeInfo.NumberToString(zave))
+        self._RefreshItems(items)
+
+    def AddItem(self, item):
+        self._RefreshItems(list(self.items.values()) + [item])
+
+    def RemoveItem(self, itemid):
+        self._RefreshItems([record for record in self.items.values() if record["id"] != itemid])
+
+    def Close(self):
+        zubshop.SendSafeboxClose()
+        self.Hide()
+
+    def _OnSelectPage(self, num):
+        for button in self.selectPageButtons:
+            button.Enable()
+        self.selectPageButtons[num].Disable()
+        self.currentPage = num
+        self._RefreshPage()
+
+    def _RefreshItems(self, items):
+        self.items = {record["cell"]: record for record in items}
+        self._RefreshPage()
+
+    def _RefreshPage(self):
+        n = self._PageSize()
+        start = n * self.currentPage
+        for cell in range(start, start + n):
+            record = self.items.get(cell)
+            if record:
+                self.slotWindow.SetItemSlot(cell - start, record["vnum"], _ShownCount(record["count"]))
+            else:
+                self.slotWindow.ClearSlot(cell - start)
+        self.slotWindow.RefreshSlot()
+
+    def _ShowToolTipOnItemSlot(self, slot):
+        record = self.items.get(slot + self.currentPage * self._PageSize())
+        if not record:
+            return
+        tooltip = self.GetToolTip()
+        tooltip.ClearToolTip()
+        tooltip.AddItemData(record["vnum"], record["sockets"], record["attrs"], transmutation=_Transmutation(record))
+        tooltip.AppendTextLine(localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ITEM_TOOLTIP)
+        tooltip.ShowToolTip()
+
+    def _HideToolTipOnItemSlot(self, slot=0):
+        self.GetToolTip().HideToolTip()
+
+    def _OnClickItemSlot(self, cell):
+        record = self.items.get(cell + self.currentPage * self._PageSize())
+        if record:
+            zubshop.SendSafeboxGetItem(record["id"])
+
+    def _OnClickClaimAllItemsButton(self):
+        self.OpenQuestionDialog(localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ALL_ITEMS_QUESTION, self._OnAcceptClaimAllItemsQuestion)
+
+    def _OnAcceptClaimAllItemsQuestion(self):
+        self.questionDialog.Hide()
+        for (number, record) in enumerate(list(self.items.values())):
+            zubshop.SendSafeboxGetItem(record["id"])
+            if number >= self._CLAIM_ALL_LAST:
+                break
+
+    def _OnClickClaimMoneyButton(self):
+        zubshop.SendSafeboxGetValutes()
+
+
+def _PageButton(board, x, y, page):
+    """A page button of the safebox or a shop: its number as a Roman caption, the chosen page's
+    button shown disabled."""
+    button = board.CreateWidget(ui.Button, x, y)
+    button.SetUpVisual("zubshop/new/number_d.png")
+    button.SetDownVisual("zubshop/new/number_n.png")
+    button.SetOverVisual("zubshop/new/number_h.png")
+    button.SetDisableVisual("zubshop/new/number_n.png")
+    button.SetText(RomeNumber(page + 1))
+    button.SAFE_SetEvent(board._OnSelectPage, page)
+    return button
+
+
 class ZubrakCreateAuctionDialog(ZubshopBoardWithTitleBar):
     def __init__(self):
         ZubshopBoardWithTitleBar.__init__(self)
@@ -875,30 +1023,28 @@ class ZubrakShopListBoard(ZubshopBoardWithTitleBar):
         self.AddFlag("movable")
         self.AddFlag("float")
 
-    def _LoadZubrakShopListBoard(self):
+    def _LoadListBox(self, boxWidth, scrollbarX):
         width = self.GetWidth()
         height = self.GetHeight()
         self.boardBox = self.CreateWidget(ui.ExpandedImageBox, 8, 31)
         self.boardBox.LoadImage("zubshop/lite/list_box.png")
-        boxWidth = self.boardBox.GetWidth()
-        boxHeight = self.boardBox.GetHeight()
-        if boxWidth > 0 and boxHeight > 0:
-            self.boardBox.SetScale(float(width - 32) / boxWidth, float(height - 40) / boxHeight)
-        self.boardBox.SetMouseWheelEvent(ui.__mem_func__(self._OnListMouseWheel))
-        self.elementScrollbar = self.CreateWidget(ui.ScrollBar, width - 21, 32)
-        self.elementScrollbar.SetScrollBarSize(height - 40)
-        self.elementScrollbar.SetScrollEvent(ui.__mem_func__(self._RefreshElements))
+        self.boardBox.SetScale(float(boxWidth) / self.boardBox.GetWidth(), float(height - 40) / self.boardBox.GetHeight())
+        self.boardBox.SetMouseWheelEvent(ui.__mem_func__(self._MouseWheelScrollElements))
+        self.elementScrollbar = self.CreateWidget(ui.ScrollBar, scrollbarX, 32)
+        self.elementScrollbar.SetScrollBarSize(self.boardBox.GetHeight())
+        self.elementScrollbar.SetScrollEvent(ui.__mem_func__(self._ScrollElements))
         self.emptyHeader = self.CreateWidget(ui.TextLine, width // 2, height // 2 - 10)
         self.emptyHeader.SetFontName("Tahoma:12")
         self.emptyHeader.SetPackedFontColor(0xFFFFFFFF)
         self.emptyHeader.SetHorizontalAlignCenter()
         self.emptyHeader.SetVerticalAlignCenter()
         self.emptyHeader.SetText(localeInfo.ZUBSHOP_GENERIC_LIST_EMPTY_HEADER)
-        self.views = []
-        self.elements = []
-        self.viewCount = 0
 
-    _LoadZubrakShopListBoard2 = _LoadZubrakShopListBoard
+    def _LoadZubrakShopListBoard(self):
+        self._LoadListBox(self.GetWidth() - 32, self.GetWidth() - 21)
+
+    def _LoadZubrakShopListBoard2(self):
+        self._LoadListBox(self.GetWidth() - 30, self.GetWidth() - 20)
 
     def _MakeRows(self, rowClass, count, x, gap):
         self.viewCount = count
@@ -916,36 +1062,166 @@ class ZubrakShopListBoard(ZubshopBoardWithTitleBar):
 
     def SetElements(self, elements):
         self.elements = elements
-        if len(elements) <= self.viewCount:
-            self.elementScrollbar.SetPos(0)
-            self.elementScrollbar.Hide()
-        else:
-            self.elementScrollbar.Show()
+        self._UpdateScrollbarState()
         self._RefreshElements()
-        if self.views:
-            self.elementScrollbar.UpdateScrollbarLenght((self.views[0].GetHeight() + 2) * len(elements))
         if elements:
             self.emptyHeader.Hide()
         else:
             self.emptyHeader.Show()
 
     def _RefreshElements(self):
-        elements = getattr(self, "elements", None) or []
-        start = int(max(len(elements) - self.viewCount, 0) * self.elementScrollbar.GetPos())
+        elements = self.elements
+        hidden = max(len(elements) - self.viewCount, 0)
+        start = int(hidden * self.elementScrollbar.GetPos())
+        end = start + min(len(elements), self.viewCount)
         for (i, row) in enumerate(self.views):
-            if start + i < len(elements):
+            if start + i >= end:
+                row.Hide()
+            else:
                 row.Setup(elements[start + i])
                 row.Show()
-            else:
-                row.Hide()
+        self.elementScrollbar.UpdateScrollbarLenght((self.views[0].GetHeight() + 2) * len(elements))
 
-    def _OnListMouseWheel(self, delta):
+    def _UpdateScrollbarState(self):
+        if len(self.elements) <= self.viewCount:
+            self.elementScrollbar.SetPos(0)
+            self.elementScrollbar.Hide()
+        else:
+            self.elementScrollbar.Show()
+
+    def _ScrollElements(self):
+        if self.elementScrollbar.IsShow():
+            self._RefreshElements()
+
+    def _MouseWheelScrollElements(self, delta):
         if self.elementScrollbar.IsShow():
             if delta < 0:
                 self.elementScrollbar.OnDown()
             else:
                 self.elementScrollbar.OnUp()
         return True
+
+
+class ZubrakShopOfferView(ZubrakShopWindow):
+    def __init__(self):
+        ZubrakShopWindow.__init__(self)
+        self._LoadZubrakShopOfferView()
+
+    def _LoadZubrakShopOfferView(self):
+        self.background = self.CreateWidget(ui.ExpandedImageBox)
+        self.background.LoadImage("zubshop/lite/search_shop/result_item_box.png")
+        self.SetSize(self.background.GetWidth(), self.background.GetHeight())
+        self.itemName = self.CreateWidget(ui.TextLine, 60, 11)
+        self.itemName.SetPackedFontColor(0xFFFFFFFF)
+        self.sellerName = self.CreateWidget(ui.TextLine, 78, 35)
+        self.duration = self.CreateWidget(ui.TextLine, 226, 35)
+        self.price = self.CreateWidget(ui.TextLine, 78, 58)
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.priceAverage = self.CreateWidget(ui.TextLine, 322, 58)
+            self.priceAverage.SetHorizontalAlignRight()
+        self.acceptOfferButton = self.CreateWidget(ui.Button, 261, 84)
+        self.acceptOfferButton.SetUpVisual("zubshop/lite/search_shop/buy_button/default.png")
+        self.acceptOfferButton.SetDownVisual("zubshop/lite/search_shop/buy_button/default.png")
+        self.acceptOfferButton.SetOverVisual("zubshop/lite/search_shop/buy_button/hover.png")
+        self.acceptOfferButton.SAFE_SetEvent(self._OnClickAcceptOffer)
+        self.acceptOfferButton.SetText(localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_BUTTON_TEXT)
+        self.cancelOfferButton = self.CreateWidget(ui.Button, 189, 84)
+        self.cancelOfferButton.SetUpVisual("zubshop/lite/search_shop/offer_button/default.png")
+        self.cancelOfferButton.SetDownVisual("zubshop/lite/search_shop/offer_button/default.png")
+        self.cancelOfferButton.SetOverVisual("zubshop/lite/search_shop/offer_button/hover.png")
+        self.cancelOfferButton.SAFE_SetEvent(self._OnClickCancelButton)
+        self.cancelOfferButton.SetText(localeInfo.ZUBSHOP_SEARCH_SHOP_OFFER_BUTTON_TEXT)
+        self.slot = self.CreateWidget(ui.GridSlotWindow, 9, 7)
+        self.slot.ArrangeSlot(0, 1, 3, SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.slot.SetOverInItemEvent(ui.__mem_func__(self._OverInItem))
+        self.slot.SetOverOutItemEvent(ui.__mem_func__(self._OverOutItem))
+
+    def Setup(self, data):
+        self.HideExclamationMark()
+        if data["incoming"]:
+            self.acceptOfferButton.Show()
+            self.cancelOfferButton.SetText(localeInfo.ZUBSHOP_OFFER_LIST_DENY_OFFER_BUTTON_TEXT)
+            self.cancelOfferButton.SetPosition(189, 84)
+            self.background.LoadImage("zubshop/lite/offer_list/incoming_offer.png")
+        else:
+            self.acceptOfferButton.Hide()
+            self.cancelOfferButton.SetText(localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_BUTTON_TEXT)
+            self.cancelOfferButton.SetPosition(261, 84)
+            self.background.LoadImage("zubshop/lite/offer_list/outcoming_offer.png")
+        itemData = data["item"]
+        item.SelectItem(itemData["vnum"])
+        self.itemName.SetText(item.GetItemName())
+        self.sellerName.SetText(data["buyer_name"] if data["incoming"] else data["name"])
+        self.duration.SetText(DatetimeFormat(data["datetime"]) or "")
+        self.price.SetText(localeInfo.NumberToString(data["price"]))
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            if itemData["priceavg"] == 0:
+                self.priceAverage.SetText(localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE_EMOJI)
+            else:
+                self.priceAverage.SetText(localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_EMOJI.format(
+                    localeInfo.NumberToMoneyString(itemData["priceavg"])))
+        count = _ShownCount(itemData["count"])
+        self.slot.ArrangeSlot(0, 1, item.GetItemSize()[1], SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.slot.SetItemSlot(0, itemData["vnum"], count)
+        self.data = data
+        self.itemData = itemData
+
+    def _OverInItem(self, slot):
+        data = self.itemData
+        tooltip = self.GetToolTip()
+        tooltip.ClearToolTip()
+        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=_Transmutation(data))
+        tooltip.ShowToolTip()
+
+    def _OverOutItem(self):
+        self.GetToolTip().HideToolTip()
+
+    def _OnClickAcceptOffer(self):
+        self.OpenQuestionDialog(localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_QUESTION, self._OnAcceptOffer)
+
+    def _OnClickCancelButton(self):
+        self.OpenQuestionDialog(localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_QUESTION, self._OnCancelOffer)
+
+    def _OnAcceptOffer(self):
+        self.questionDialog.Hide()
+        zubshop.SendOfferAccept(self.data["id"])
+
+    def _OnCancelOffer(self):
+        self.questionDialog.Hide()
+        zubshop.SendOfferCancel(self.data["id"], self.data["ownerid"])
+
+
+class ZubrakShopOffersBoard(ZubrakShopListBoard):
+    OFFER_VIEW_COUNT = 3
+
+    def __init__(self):
+        ZubrakShopListBoard.__init__(self)
+        self._SettingUpBoard()
+        self._LoadZubrakShopOffersBoard()
+
+    def _SettingUpBoard(self):
+        self.SetSize(385, 393)
+        self.SetTitleName(localeInfo.ZUBSHOP_OFFER_LIST_BOARD_TITLE)
+        ZubrakShopListBoard._SettingUpBoard(self)
+
+    def _LoadZubrakShopOffersBoard(self):
+        self._LoadZubrakShopListBoard()
+        self._MakeListElements2(ZubrakShopOfferView, self.OFFER_VIEW_COUNT)
+
+    def Open(self):
+        zubshop.SendOfferListRequest()
+
+    def SetOffers(self, offers):
+        self.offers = sorted(offers, key=lambda offer: offer["datetime"], reverse=True)
+        self.SetElements(self.offers)
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        self.Hide()
+        zubshop.SendOffersListClose()
 
 
 if app.EXTEND_ZUBSHOP_PRO:
@@ -1146,14 +1422,7 @@ class ZubrakShopGuestBoard(ZubshopBoardWithTitleBar):
             self.selectPageButtons = []
             if constInfo.QEL_ENABLE_ZUBSHOP_EXTRA_PAGES:
                 for i in range(self.PAGE_COUNT):
-                    button = self.CreateWidget(ui.Button, 372 + 43 * i, 31)
-                    button.SetUpVisual("zubshop/new/number_d.png")
-                    button.SetDownVisual("zubshop/new/number_n.png")
-                    button.SetOverVisual("zubshop/new/number_h.png")
-                    button.SetDisableVisual("zubshop/new/number_n.png")
-                    button.SetText(RomeNumber(i + 1))
-                    button.SAFE_SetEvent(self._OnSelectPage, i)
-                    self.selectPageButtons.append(button)
+                    self.selectPageButtons.append(_PageButton(self, 372 + 43 * i, 31, i))
 
     def Open(self, data):
         self.durationText.SetText(localeInfo.SecondToDHM(data["duration"] * 60))

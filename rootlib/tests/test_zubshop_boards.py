@@ -882,5 +882,80 @@ class AuctionOwnerTest(Case):
         self.assertFalse(board.IsShow())
 
 
+def offerRecord(id, datetime, incoming=True, price=7000):
+    return {"name": "Owner", "id": id, "buyer_name": "Buyer", "ownerid": 9, "itemid": 1, "price": price,
+            "notified": False, "accepted": False, "item": record(count=5), "incoming": incoming,
+            "datetime": datetime}
+
+
+class OwnerListsTest(Case):
+    def test_offers_newest_first_with_their_actions(self):
+        board = self.make(uizubshop.ZubrakShopOffersBoard)
+        self.assertEqual((board.GetWidth(), board.GetHeight()), (385, 393))
+        board.Toggle()
+        self.assertEqual(self.sent("SendOfferListRequest"), [()])
+        board.SetOffers([offerRecord(1, 10), offerRecord(2, 30, incoming=False), offerRecord(3, 20)])
+        self.assertTrue(board.IsShow())
+        (outgoing, incoming, _) = board.views
+        self.assertEqual(outgoing.data["id"], 2)
+        self.assertFalse(outgoing.acceptOfferButton.IsShow())
+        self.assertEqual(outgoing.cancelOfferButton.GetLocalPosition(), (261, 84))
+        self.assertEqual(outgoing.sellerName.GetText(), "Owner")
+        self.assertEqual(incoming.sellerName.GetText(), "Buyer")
+        self.assertEqual(incoming.cancelOfferButton.ButtonText.GetText(),
+                         localeInfo.ZUBSHOP_OFFER_LIST_DENY_OFFER_BUTTON_TEXT)
+        incoming._OnClickAcceptOffer()
+        incoming._OnAcceptOffer()
+        outgoing._OnClickCancelButton()
+        outgoing._OnCancelOffer()
+        self.assertEqual(self.sent()[1:], [("SendOfferAccept", (3,)), ("SendOfferCancel", (2, 9))])
+        board.Toggle()
+        self.assertEqual(self.sent("SendOffersListClose"), [()])
+
+    def test_the_list_window_by_scroll_position(self):
+        board = self.make(uizubshop.ZubrakShopOffersBoard)
+        board.SetOffers([offerRecord(i, 100 - i) for i in range(10)])
+        for pos, first in ((0.5, 3), (0.99, 6), (1.0, 7)):
+            with overridden(board.elementScrollbar, GetPos=lambda pos=pos: pos):
+                board._RefreshElements()
+            self.assertEqual(board.views[0].data["id"], first)
+        board.SetOffers([offerRecord(1, 1)])
+        self.assertFalse(board.elementScrollbar.IsShow())
+        self.assertFalse(board.views[1].IsShow())
+
+    def test_the_safebox_pages_and_claims(self):
+        board = self.make(uizubshop.ZubrakShopSafeboxBoard)
+        board.Open()
+        board.Open()
+        self.assertEqual(self.sent("SendSafeboxOpen"), [(), ()])
+        board.Setup(2 ** 64 - 1, [record(id=1, cell=0), record(id=2, cell=99), record(id=3, cell=99)])
+        self.assertTrue(board.IsShow())
+        self.assertEqual(board.moneyText.GetText(), localeInfo.NumberToString(2 ** 64 - 1))
+        self.assertEqual(board.items[99]["id"], 3)
+        board.Open()
+        self.assertEqual(len(self.sent("SendSafeboxOpen")), 2)
+        board._OnSelectPage(1)
+        board._OnClickItemSlot(0)
+        self.assertEqual(self.sent("SendSafeboxGetItem"), [(3,)])
+        board.AddItem(record(id=4, cell=0))
+        board.RemoveItem(99)
+        board.RemoveItem(3)
+        self.assertEqual(sorted(board.items), [0])
+        board._OnClickClaimMoneyButton()
+        self.assertEqual(self.sent("SendSafeboxGetValutes"), [()])
+        board.Close()
+        self.assertFalse(board.IsShow())
+        self.assertEqual(self.sent("SendSafeboxClose"), [()])
+
+    def test_claim_all_stops_after_151_requests(self):
+        board = self.make(uizubshop.ZubrakShopSafeboxBoard)
+        for stored, sent in ((200, 151), (10, 10)):
+            board.Setup(0, [record(id=i, cell=i) for i in range(stored)])
+            before = len(self.sent("SendSafeboxGetItem"))
+            board._OnClickClaimAllItemsButton()
+            board._OnAcceptClaimAllItemsQuestion()
+            self.assertEqual(len(self.sent("SendSafeboxGetItem")) - before, sent)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -624,6 +624,7 @@ class ListBoardTest(unittest.TestCase):
         self.assertEqual(board.GetLocalPosition(), (800 // 2 + 20 - 200, 600 // 2 - 150))
         self.assertEqual([row.GetLocalPosition() for row in board.views], [(9, 7), (9, 29), (9, 51)])
         self.assertEqual(board.elementScrollbar.GetLocalPosition(), (379, 32))
+        self.assertEqual(board.boardBox.GetWidth(), 400 - 32)
 
     def test_a_short_list_hides_the_bar_and_an_empty_one_shows_the_header(self):
         board = self.makeBoard()
@@ -650,7 +651,7 @@ class ListBoardTest(unittest.TestCase):
                                     (False, -1, [])):
             bar = gx.RecordingStandIn(results={"IsShow": lambda: shown})
             with overridden(board, elementScrollbar=bar):
-                self.assertTrue(board._OnListMouseWheel(delta))
+                self.assertTrue(board._MouseWheelScrollElements(delta))
             self.assertEqual([call for call in bar.calls if call[0] != "IsShow"], moves)
 
 
