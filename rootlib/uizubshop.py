@@ -1372,6 +1372,603 @@ class ZubrakShopCounter(ZubrakShopWindow):
         self.Show()
 
 
+class ZubrakShopBusinessBoard(ZubshopBoardWithTitleBar):
+    GRID_COLUMNS = zubshop.SHOP_GRID_WIDTH
+    GRID_ROWS = zubshop.SHOP_GRID_HEIGHT
+    PAGE_SIZE = GRID_COLUMNS * GRID_ROWS
+    if app.EXTEND_ZUBSHOP_ULTIMATE:
+        PAGE_COUNT = 3
+
+    def __init__(self):
+        ZubshopBoardWithTitleBar.__init__(self)
+        self.isBusinessOpen = False
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.selectedPage = 0
+        if app.EXTEND_ZUBSHOP_PRO:
+            self.editedMarkedInfo = None
+            self.editedMarkedTime = None
+            self.editedMarkedColor = None
+            self.removingItemList = []
+        self._SettingUpBoard()
+        self._LoadLinkedBoards()
+        self._LoadShopBusinessWindow()
+        zubshop.SetBusinessBoard(self)
+
+    def __del__(self):
+        ZubshopBoardWithTitleBar.__del__(self)
+        # The engine holds the board without keeping it alive: its slot is cleared here.
+        if not ui._IsShuttingDown():
+            zubshop.SetBusinessBoard(None)
+
+    def _SettingUpBoard(self):
+        self.SetSize(555, 402)
+        self.SetTitleName(localeInfo.ZUBSHOP_BUSINESS_BOARD_TITLE)
+        self.SetCloseEvent(self.Close)
+        self.SetCenterPosition()
+        self.AddFlag("movable")
+        self.AddFlag("float")
+
+    def _LoadLinkedBoards(self):
+        self.safeboxBoard = ZubrakShopSafeboxBoard()
+        self.auctionBoard = ZubrakShopAuctionOwnerBoard()
+        self.offersBoard = ZubrakShopOffersBoard()
+        if app.EXTEND_ZUBSHOP_PRO:
+            self.notificationBoard = ZubrakShopNotificationBoard()
+
+    def _SideButton(self, x, y, stem, tooltip, event, parent=None, over=None):
+        button = self.CreateWidget(ui.Button, x, y, parent=parent)
+        button.SetUpVisual("zubshop/new/%s_n.png" % stem)
+        button.SetDownVisual("zubshop/new/%s_d.png" % stem)
+        button.SetOverVisual("zubshop/new/%s_h.png" % (over or stem))
+        button.SetToolTipText(tooltip)
+        button.ToolTipText.SetOutline(1)
+        button.SAFE_SetEvent(event)
+        return button
+
+    def _LoadShopBusinessWindow(self):
+        self.slotBox = self.CreateWidget(ui.ImageBox, 58, 59)
+        self.slotBox.LoadImage("zubshop/lite/business/slot_box.png")
+        if app.EXTEND_ZUBSHOP_ULTIMATE and constInfo.QEL_ENABLE_ZUBSHOP_EXTRA_PAGES:
+            self.slotBox.SetMouseWheelEvent(ui.__mem_func__(self._OnScrollMouseWheel))
+        self.slotWindow = self.CreateWidget(ui.GridSlotWindow, 6, 7, parent=self.slotBox)
+        self.slotWindow.ArrangeSlot(0, self.GRID_COLUMNS, self.GRID_ROWS, SLOT_SIZE, SLOT_SIZE, 0, 0)
+        self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.slotWindow.SetSelectEmptySlotEvent(ui.__mem_func__(self._OnClickEmptySlot))
+        self.slotWindow.SetSelectItemSlotEvent(ui.__mem_func__(self._OnClickItemSlot))
+        self.slotWindow.SetOverInItemEvent(ui.__mem_func__(self._ShowToolTipOnItemSlot))
+        self.slotWindow.SetOverOutItemEvent(ui.__mem_func__(self._HideToolTipOnItemSlot))
+        self.slotWindow.SetUnselectItemSlotEvent(ui.__mem_func__(self._OnRightClickItemSlot))
+        self.durationBox = self.CreateWidget(ui.ImageBox, 58, 31)
+        self.durationBox.LoadImage("zubshop/new/duration.png")
+        self.durationText = self.CreateWidget(ui.TextLine, 29, 6, parent=self.durationBox)
+        self.durationText.SetPackedFontColor(0xFFFFFFFF)
+        self.durationText.SetText("11d 22h 18m")
+        self.durationExpiredIcon = self.CreateWidget(ui.ImageBox, 144, 0, parent=self.durationBox)
+        self.durationExpiredIcon.LoadImage("zubshop/new/expired.png")
+        self.durationIncreaseButton = self.CreateWidget(ui.Button, 164, 0, parent=self.durationBox)
+        self.durationIncreaseButton.SetUpVisual("zubshop/new/pazar_kur_n.png")
+        self.durationIncreaseButton.SetDownVisual("zubshop/new/pazar_kur_d.png")
+        self.durationIncreaseButton.SetOverVisual("zubshop/new/pazar_kur_h.png")
+        self.durationIncreaseButton.SetToolTipText(localeInfo.ZUBSHOP_BUSINESS_DURATION_INCREASE_BUTTON_TEXT)
+        self.durationIncreaseButton.ToolTipText.SetOutline(1)
+        self.durationIncreaseButton.SetEvent(ui.__mem_func__(self._OnClickDurationIncreaseButton))
+        self.cancelShopButton = self._SideButton(464, 31, "kapat", localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_BUTTON_TEXT,
+                                                 self._OnClickCancelShopButton)
+        if app.EXTEND_ZUBSHOP_PRO:
+            self.moveShopButton = self._SideButton(377, 31, "map", localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_BUTTON_TEXT,
+                                                   self._OnClickMoveShopButton)
+        self.safeboxOpenButton = self._SideButton(8, 31, "depo", localeInfo.ZUBSHOP_BUSINESS_SAFEBOX_OPEN_BUTTON_TEXT,
+                                                  self.safeboxBoard.Toggle)
+        self.privateOfferOpenButton = self._SideButton(8, 88, "teklif",
+                                                       localeInfo.ZUBSHOP_BUSINESS_PRIVATE_OFFER_OPEN_BUTTON_TEXT,
+                                                       self.offersBoard.Toggle, over="tekli")
+        self.auctionOpenButton = self._SideButton(8, 145, "arttirma", localeInfo.ZUBSHOP_BUSINESS_AUCTION_OPEN_BUTTON_TEXT,
+                                                  self.auctionBoard.Toggle)
+        self.safeboxItemCounter = self.CreateWidget(ZubrakShopCounter, 25, 0, parent=self.safeboxOpenButton)
+        self.privateOfferCounter = self.CreateWidget(ZubrakShopCounter, 25, 0, parent=self.privateOfferOpenButton)
+        self.auctionOfferCounter = self.CreateWidget(ZubrakShopCounter, 25, 0, parent=self.auctionOpenButton)
+        if app.EXTEND_ZUBSHOP_PRO:
+            self.notificationOpenButton = self._SideButton(8, 202, "bildirim",
+                                                           localeInfo.ZUBSHOP_PRO_BUSINESS_NOTIFICATION_OPEN_BUTTON_TEXT,
+                                                           self.notificationBoard.Toggle)
+            self.notificationCounter = self.CreateWidget(ZubrakShopCounter, 25, 0, parent=self.notificationOpenButton)
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.decorationBox = self.CreateWidget(ui.ImageBox, 247, 31)
+            self.decorationBox.LoadImage("zubshop/ultimate/decoration_box.png")
+            self.decorationTime = self.CreateWidget(ui.TextLine, 28, 6, parent=self.decorationBox)
+            self.decorationTime.SetPackedFontColor(0xFFFFFFFF)
+            self.lockedCells = []
+            for i in range(self.PAGE_SIZE):
+                lock = self.CreateWidget(ui.ImageBox, 5 + 32 * (i % self.GRID_COLUMNS),
+                                         7 + 32 * (i // self.GRID_COLUMNS), show=False, parent=self.slotBox)
+                lock.LoadImage("zubshop/ultimate/lock_slot.png")
+                self.lockedCells.append(lock)
+            self.selectPageButtons = []
+            if constInfo.QEL_ENABLE_ZUBSHOP_EXTRA_PAGES:
+                for i in range(self.PAGE_COUNT):
+                    self.selectPageButtons.append(_PageButton(self, 248 + 43 * i, 31, i))
+
+    # Opening and closing.
+
+    def Open(self):
+        self.isBusinessOpen = True
+        zubshop.SendOpenShopOwner()
+        if app.EXTEND_ZUBSHOP_PRO:
+            player.RefreshInventory()
+
+    def Close(self):
+        self.isBusinessOpen = False
+        self.Hide()
+        zubshop.SendCloseMyShopBoard()
+        if app.EXTEND_ZUBSHOP_PRO:
+            player.RefreshInventory()
+
+    def IsCreatingAuction(self):
+        dialog = getattr(self, "createAuctionDialog", None)
+        return bool(dialog and dialog.IsShow())
+
+    def _ShowOpened(self):
+        if not self.IsShow():
+            self.Show()
+            self.SetTop()
+            if app.EXTEND_ZUBSHOP_ULTIMATE:
+                self._OnSelectPage(0)
+        if app.EXTEND_ZUBSHOP_PRO:
+            player.RefreshInventory()
+
+    def _ShowExpired(self):
+        self.durationText.SetText(localeInfo.ZUBSHOP_BUSINESS_SHOP_EXPIRED_DURATION)
+        self.durationExpiredIcon.Show()
+        self.durationIncreaseButton.Show()
+
+    def OpenShopOwner(self, data):
+        if data["duration"] > 0:
+            self.durationText.SetText(localeInfo.SecondToDHM(data["duration"] * 60))
+            self.durationExpiredIcon.Hide()
+            if not app.EXTEND_ZUBSHOP_ULTIMATE:
+                self.durationIncreaseButton.Hide()
+        else:
+            self._ShowExpired()
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.decorationBox.Show()
+            if data["decoration"] != 0:
+                self.decorationTime.SetText(localeInfo.SecondToDHM(data["decoration_time"] * 60))
+            else:
+                self.decorationTime.SetText(localeInfo.ZUBSHOP_NO_KASHMIR)
+        data["items"] = {record["cell"]: record for record in data["items"]}
+        self.shopInfo = data
+        self._RefreshItems()
+        self._ShowOpened()
+
+    def OpenShopOwnerEmpty(self):
+        self._ShowExpired()
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.decorationBox.Show()
+            self.decorationTime.SetText(localeInfo.ZUBSHOP_NO_KASHMIR)
+        for slot in range(self.PAGE_SIZE):
+            self.slotWindow.ClearSlot(slot)
+        self.slotWindow.RefreshSlot()
+        self.shopInfo = {"duration": 0, "items": {}}
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.shopInfo["lock"] = zubshop.OFFSHOP_LOCK_INDEX_INIT
+        self._ShowOpened()
+
+    # Server answers.
+
+    def _ShopItems(self):
+        shop = getattr(self, "shopInfo", None)
+        return shop["items"] if shop and "items" in shop else None
+
+    def ShopOwnerRemoveItem(self, itemid):
+        items = self._ShopItems()
+        if items is None:
+            return
+        self.shopInfo["items"] = {cell: record for (cell, record) in items.items() if record["id"] != itemid}
+        self._RefreshItems()
+
+    def ShopOwnerEditItem(self, itemid, prices):
+        items = self._ShopItems()
+        if items is None:
+            return
+        for record in items.values():
+            if record["id"] == itemid:
+                record["price"] = prices["price"]
+                if "cheque" in prices:
+                    record["cheque"] = prices["cheque"]
+                self._RefreshItems()
+                return
+
+    def SetupSafebox(self, zave, items):
+        self.safeboxBoard.Setup(zave, items)
+
+    def SafeboxRemoveItem(self, itemid):
+        self.safeboxBoard.RemoveItem(itemid)
+
+    def SafeboxAddItem(self, item):
+        self.safeboxBoard.AddItem(item)
+
+    def SetupAcutionOwner(self, data):
+        self.auctionBoard.Setup(data)
+
+    def AuctionInsertItemInSlot(self, win, pos):
+        self.createAuctionDialog.InsertItemInSlot(win, pos)
+
+    def SetOffers(self, offers):
+        self.offersBoard.SetOffers(offers)
+
+    def SetSafeboxCounter(self, count):
+        self.safeboxItemCounter.SetCounter(count)
+
+    def SetAuctionCounter(self, count):
+        self.auctionOfferCounter.SetCounter(count)
+
+    def SetOffersCounter(self, count):
+        self.privateOfferCounter.SetCounter(count)
+
+    if app.EXTEND_ZUBSHOP_PRO:
+        def SetNotificationCounter(self, count):
+            self.notificationCounter.SetCounter(count)
+
+        def SetNotifications(self, notifications):
+            self.notificationBoard.SetNotifications(notifications)
+
+    if app.EXTEND_ZUBSHOP_ULTIMATE:
+        def SetPriceAverage(self, price):
+            if hasattr(self, "moneyInputDialog"):
+                self.moneyInputDialog.SetPriceAverage(price)
+            dialog = getattr(self, "createAuctionDialog", None)
+            if dialog is not None and hasattr(dialog, "moneyInputDialog"):
+                dialog.moneyInputDialog.SetPriceAverage(price)
+
+    def ServerPopupMessage(self, message):
+        # The name comes from the server: only a text of the locale module is shown, never
+        # whatever else the module holds under that name.
+        text = getattr(localeInfo, message, message) if isinstance(message, str) else message
+        self.OpenPopupDialog(text if isinstance(text, str) else message)
+
+    # Pages and marks.
+
+    if app.EXTEND_ZUBSHOP_ULTIMATE:
+        def _LocalToGlobalSlot(self, pos):
+            return self.selectedPage * self.PAGE_SIZE + pos
+
+        def _GlobalToLocalSlot(self, pos):
+            return pos % self.PAGE_SIZE
+
+        def _OnSelectPage(self, page):
+            self.selectedPage = page
+            for (i, button) in enumerate(self.selectPageButtons):
+                if i == page:
+                    button.Disable()
+                else:
+                    button.Enable()
+            self._RefreshItems()
+
+        def _OnScrollMouseWheel(self, delta):
+            if delta > 0:
+                if self.selectedPage > 0:
+                    self._OnSelectPage(self.selectedPage - 1)
+            elif self.selectedPage + 1 < self.PAGE_COUNT:
+                self._OnSelectPage(self.selectedPage + 1)
+            return True
+
+    def _Cell(self, slot):
+        return self._LocalToGlobalSlot(slot) if app.EXTEND_ZUBSHOP_ULTIMATE else slot
+
+    def _RefreshItems(self):
+        for slot in range(self.GRID_COLUMNS * self.GRID_ROWS):
+            self.slotWindow.ClearSlot(slot)
+            if app.EXTEND_ZUBSHOP_PRO:
+                self.slotWindow.DeactivateSlot(slot)
+        items = self._ShopItems() or {}
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            for lock in self.lockedCells:
+                lock.Hide()
+            start = self.PAGE_SIZE * self.selectedPage
+            lockFrom = self.shopInfo.get("lock", zubshop.OFFSHOP_LOCK_INDEX_INIT)
+            for cell in range(start, start + self.PAGE_SIZE):
+                if cell >= lockFrom:
+                    self.lockedCells[self._GlobalToLocalSlot(cell)].Show()
+            for cell in range(start, start + self.PAGE_SIZE):
+                if cell in items:
+                    self.slotWindow.SetItemSlot(self._GlobalToLocalSlot(cell), items[cell]["vnum"],
+                                                _ShownCount(items[cell]["count"]))
+        else:
+            for record in items.values():
+                self.slotWindow.SetItemSlot(record["cell"], record["vnum"], _ShownCount(record["count"]))
+        if app.EXTEND_ZUBSHOP_PRO:
+            self._RefreshMarkedSlots()
+        self.slotWindow.RefreshSlot()
+
+    if app.EXTEND_ZUBSHOP_PRO:
+        def _RefreshMarkedSlots(self):
+            now = app.GetTime()
+            items = self._ShopItems() or {}
+            if self.editedMarkedInfo and self.editedMarkedTime is not None and (
+                    self.editedMarkedTime > now or self.editedMarkedTime == -1):
+                (vnum, count, hash, price) = self.editedMarkedInfo
+                for slot in range(self.PAGE_SIZE):
+                    record = items.get(self._Cell(slot))
+                    if not record or (record["vnum"], record["count"], record["hash"]) != (vnum, count, hash):
+                        continue
+                    if price is None or price == _ItemPrice(record):
+                        self.slotWindow.ActivateSlot(slot, *self.editedMarkedColor)
+            if app.EXTEND_ZUBSHOP_ULTIMATE:
+                first = self.selectedPage * self.PAGE_SIZE
+                for cell in self.removingItemList:
+                    if first <= cell < first + self.PAGE_SIZE:
+                        self.slotWindow.ActivateSlot(self._GlobalToLocalSlot(cell), 0.5, 0.1, 0.1)
+            else:
+                for cell in self.removingItemList:
+                    self.slotWindow.ActivateSlot(cell, 0.5, 0.1, 0.1)
+
+        def AppendRemovingItemSlot(self, slot):
+            if slot not in self.removingItemList:
+                self.removingItemList.append(slot)
+
+        def SetEditedMarkedSlotInfo(self, vnum, count, hash, color, infinite=0, price=None):
+            self.editedMarkedInfo = (vnum, count, hash, price)
+            self.editedMarkedTime = -1 if infinite else app.GetTime() + 20.0
+            self.editedMarkedColor = color
+            self._RefreshItems()
+
+        def OnUpdate(self):
+            if self.editedMarkedTime is not None and self.editedMarkedTime != -1 and self.editedMarkedTime < app.GetTime():
+                self.editedMarkedTime = None
+                self.editedMarkedInfo = None
+                self._RefreshItems()
+            dialog = getattr(self, "moneyInputDialog", None)
+            if self.editedMarkedInfo is not None and self.editedMarkedTime == -1 and not (dialog and dialog.IsShow()):
+                self.editedMarkedTime = None
+                self.editedMarkedInfo = None
+                self._RefreshItems()
+            question = getattr(self, "questionDialog", None)
+            if self.removingItemList and not (question and question.IsShow()):
+                self.removingItemList = []
+                self._RefreshItems()
+
+    def _ShowToolTipOnItemSlot(self, slot):
+        record = (self._ShopItems() or {}).get(self._Cell(slot))
+        if not record:
+            return
+        tooltip = self.GetToolTip()
+        tooltip.ClearToolTip()
+        tooltip.AddItemData(record["vnum"], record["sockets"], record["attrs"], transmutation=_Transmutation(record))
+        if record.get("price", 0) != 0:
+            tooltip.AppendPrice(record["price"])
+        if record.get("cheque", 0) != 0:
+            tooltip.AppendCheque(record["cheque"])
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            tooltip.AppendTextLine(_PriceAverageLine(record["priceavg"]))
+            tooltip.AppendSpace(1)
+        hints = [localeInfo.ZUBSHOP_BUSINESS_EDIT_ITEM_TOOLTIP]
+        if app.EXTEND_ZUBSHOP_PRO:
+            hints.append(localeInfo.ZUBSHOP_PRO_BUSINESS_EDIT_ALL_SIMILAR_ITEM_TOOLTIP)
+        hints.append(localeInfo.ZUBSHOP_BUSINESS_REMOVE_ITEM_TOOLTIP)
+        if app.EXTEND_ZUBSHOP_PRO:
+            hints.append(localeInfo.ZUBSHOP_PRO_BUSINESS_REMOVE_ALL_SIMILAR_ITEM_TOOLTIP)
+        for hint in hints:
+            tooltip.AppendSpace(8)
+            tooltip.AppendTextLine(hint)
+        tooltip.ShowToolTip()
+
+    def _HideToolTipOnItemSlot(self, slot=0):
+        self.GetToolTip().HideToolTip()
+
+    # Placing, pricing and removing items.
+
+    def _ItemList(self):
+        return [(record["vnum"], cell) for (cell, record) in (self._ShopItems() or {}).items()]
+
+    def _OnClickEmptySlot(self, slot):
+        cell = self._Cell(slot)
+        controller = mouse.mouseController
+        if not controller.isAttached():
+            return
+        slotType = controller.GetAttachedType()
+        itemIndex = controller.GetAttachedItemIndex()
+        slotNumber = controller.GetAttachedSlotNumber()
+        controller.DeattachObject()
+        if app.EXTEND_ZUBSHOP_ULTIMATE and slotType == player.SLOT_TYPE_OFFLINESHOP:
+            zubshop.SendShopMoveItem(slotNumber, cell)
+            return
+        if slotType not in _InventorySlotTypes():
+            return
+        window = player.SlotTypeToInvenType(slotType)
+        if itemIndex != player.ITEM_MONEY:
+            self.InsertItemInSlot(window, slotNumber, cell)
+
+    def InsertItemInSlot(self, win, pos, slot=None):
+        if self.shopInfo["duration"] <= 0:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM_EXPIRED_SHOP)
+            return
+        vnum = player.GetItemIndex(win, pos)
+        count = player.GetItemCount(win, pos)
+        if vnum == 0:
+            return
+        item.SelectItem(vnum)
+        if item.IsAntiFlag(item.ANTIFLAG_GIVE) or item.IsAntiFlag(item.ANTIFLAG_MYSHOP):
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
+            return
+        cached = None
+        quick = slot is None
+        if app.EXTEND_ZUBSHOP_PRO:
+            hash = GetInventoryItemHash(win, pos)
+            cached = zubshop.GetItemPriceCache(vnum, hash, count)
+        items = self._ItemList()
+        if slot is None:
+            slot = zubshop.GetFirstEmptyCell(item.GetItemSize()[1], items)
+            if slot is None:
+                self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM_NO_SPACE)
+                return
+        elif not zubshop.CheckShopSpace(items, vnum, slot,
+                                        self.shopInfo.get("lock", zubshop.OFFSHOP_LOCK_INDEX_INIT)):
+            return
+        self.insertingPriceInfo = (slot, win, pos)
+        if app.EXTEND_ZUBSHOP_PRO:
+            if quick and cached:
+                price = (cached["value"], cached.get("cheque", 0)) if ENABLE_CHEQUE_SYSTEM else (cached["value"],)
+                zubshop.SendAddItem(win, pos, slot, *price)
+                return
+            self.priceCacheInfo = (vnum, hash, count)
+            self.OpenMoneyInputDialog(self._OnAcceptInsertingItemPrice, **_StartValues(cached))
+        else:
+            self.OpenMoneyInputDialog(self._OnAcceptInsertingItemPrice)
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            zubshop.SendPriceAverageRequest(vnum, count)
+            self.moneyInputDialog.SetPriceAverage(-1)
+
+    def _OnAcceptInsertingItemPrice(self):
+        self.moneyInputDialog.SoftClose()
+        (valid, price) = ExtractInputPrice(self.moneyInputDialog)
+        if not valid:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            return None
+        (cell, window, position) = self.insertingPriceInfo
+        zubshop.SendAddItem(window, position, cell, *price)
+        if app.EXTEND_ZUBSHOP_PRO:
+            (vnum, hash, count) = self.priceCacheInfo
+            zubshop.RegisterItemPriceCache(vnum, hash, count, *price)
+        return True
+
+    def _OnClickItemSlot(self, slot):
+        if app.EXTEND_ZUBSHOP_ULTIMATE and mouse.mouseController.isAttached():
+            return
+        cell = self._Cell(slot)
+        record = (self._ShopItems() or {}).get(cell)
+        if not record:
+            return
+        if IsPressingSHIFT():
+            self.insertingPriceInfo = record
+            if app.EXTEND_ZUBSHOP_PRO:
+                self.insertingPriceAllSimilar = False
+                cached = zubshop.GetItemPriceCache(record["vnum"], record["hash"], record["count"])
+                self.OpenMoneyInputDialog(self._OnAcceptEditingItemPrice, **_StartValues(cached))
+            else:
+                self.OpenMoneyInputDialog(self._OnAcceptEditingItemPrice)
+            if app.EXTEND_ZUBSHOP_ULTIMATE:
+                self.moneyInputDialog.SetPriceAverage(record["priceavg"])
+            return
+        if app.EXTEND_ZUBSHOP_PRO and IsPressingCTRL():
+            self.insertingPriceInfo = record
+            self.insertingPriceAllSimilar = True
+            cached = zubshop.GetItemPriceCache(record["vnum"], record["hash"], record["count"])
+            self.OpenMoneyInputDialog(self._OnAcceptEditingItemPrice, **_StartValues(cached))
+            self.SetEditedMarkedSlotInfo(record["vnum"], record["count"], record["hash"], (0.7, 0.7, 0.7), infinite=1)
+            if app.EXTEND_ZUBSHOP_ULTIMATE:
+                self.moneyInputDialog.SetPriceAverage(record["priceavg"])
+            return
+        if app.EXTEND_ZUBSHOP_ULTIMATE:
+            mouse.mouseController.AttachObject(proxy(self), player.SLOT_TYPE_OFFLINESHOP, cell, record["vnum"],
+                                               record["count"])
+
+    def _OnAcceptEditingItemPrice(self):
+        self.moneyInputDialog.SoftClose()
+        (valid, price) = ExtractInputPrice(self.moneyInputDialog)
+        if not valid:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            return None
+        info = self.insertingPriceInfo
+        if app.EXTEND_ZUBSHOP_PRO:
+            zubshop.RegisterItemPriceCache(info["vnum"], info["hash"], info["count"], *price)
+            if self.insertingPriceAllSimilar:
+                for record in list((self._ShopItems() or {}).values()):
+                    if (record["hash"], record["count"], record["vnum"]) != (info["hash"], info["count"], info["vnum"]):
+                        continue
+                    if _ItemPrice(record) != price:
+                        zubshop.SendEditItem(record["id"], *price)
+                self.SetEditedMarkedSlotInfo(info["vnum"], info["count"], info["hash"], (0.5, 0.5, 0.1), price=price)
+                return True
+        zubshop.SendEditItem(info["id"], *price)
+        return True
+
+    def _OnRightClickItemSlot(self, slot):
+        cell = self._Cell(slot)
+        if app.EXTEND_ZUBSHOP_ULTIMATE and mouse.mouseController.isAttached():
+            return
+        record = (self._ShopItems() or {}).get(cell)
+        if not record:
+            return
+        if app.EXTEND_ZUBSHOP_PRO and IsPressingCTRL():
+            self.removingVnum = record["vnum"]
+            item.SelectItem(self.removingVnum)
+            self.OpenQuestionDialog(localeInfo.ZUBSHOP_PRO_BUSINESS_REMOVE_ALL_SIMILAR_ITEMS_QUESTION.format(
+                item.GetItemName()), self._OnAcceptRemoveAllSimilarItems)
+            for (itemCell, other) in self._ShopItems().items():
+                if other["vnum"] == self.removingVnum:
+                    self.AppendRemovingItemSlot(itemCell)
+            self._RefreshItems()
+            return
+        zubshop.SendRemoveItem(record["id"])
+
+    if app.EXTEND_ZUBSHOP_PRO:
+        def _OnAcceptRemoveAllSimilarItems(self):
+            self.questionDialog.Hide()
+            for record in list(self._ShopItems().values()):
+                if record["vnum"] == self.removingVnum:
+                    zubshop.SendRemoveItem(record["id"])
+
+    # The whole shop.
+
+    def _OnClickDurationIncreaseButton(self):
+        if player.GetElk() < RESTORE_DURATION_COST:
+            self.OpenPopupDialog(localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_NO_MONEY)
+            return
+        self.OpenQuestionDialog(localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_QUESTION.format(
+            localeInfo.NumberToMoneyString(RESTORE_DURATION_COST)), self._OnIncreaseDurationQuestionAccept)
+
+    def _OnIncreaseDurationQuestionAccept(self):
+        zubshop.SendShopCreate()
+        self.questionDialog.Hide()
+
+    if app.EXTEND_ZUBSHOP_PRO:
+        def _OnClickMoveShopButton(self):
+            if player.GetElk() < MOVE_SHOP_ENTITY_COST:
+                self.OpenPopupDialog(localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_NO_MONEY)
+                return
+            self.OpenQuestionDialog(localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_QUESTION.format(
+                localeInfo.NumberToMoneyString(MOVE_SHOP_ENTITY_COST)), self._OnAcceptMoveShopQuestion)
+
+        def _OnAcceptMoveShopQuestion(self):
+            self.questionDialog.Hide()
+            zubshop.SendMoveShopEntity()
+
+    def _OnClickCancelShopButton(self):
+        self.OpenQuestionDialog(localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_QUESTION, self._OnAcceptCancelShopQuestion)
+
+    def _OnAcceptCancelShopQuestion(self):
+        self.questionDialog.Hide()
+        zubshop.SendForceCloseShop()
+
+    def OpenCreateAuctionQuestion(self):
+        self.OpenQuestionDialog(localeInfo.ZUBSHOP_BUSINESS_NO_AUCTION_CREATE_AUCTION_QUESTION,
+                                self._OnAcceptCreateAuctionQuestion)
+
+    def _OnAcceptCreateAuctionQuestion(self):
+        self.questionDialog.Hide()
+        if not hasattr(self, "createAuctionDialog"):
+            self.createAuctionDialog = ZubrakCreateAuctionDialog()
+            self._RegisterDialog(self.createAuctionDialog)
+        self.createAuctionDialog.Open()
+
+
+def _ItemPrice(record):
+    if ENABLE_CHEQUE_SYSTEM:
+        return (record["price"], record.get("cheque", 0))
+    return (record["price"],)
+
+
+def _StartValues(cached):
+    """The money input's start values from a price cache entry (none when there is no entry)."""
+    if not cached:
+        return {}
+    values = {"value": cached["value"]}
+    if "cheque" in cached:
+        values["cheque"] = cached["cheque"]
+    return values
+
+
+
 class ZubrakShopGuestBoard(ZubshopBoardWithTitleBar):
     GRID_COLUMNS = zubshop.SHOP_GRID_WIDTH
     GRID_ROWS = zubshop.SHOP_GRID_HEIGHT

@@ -778,6 +778,9 @@ class Mouse(object):
     def __init__(self, attached=None):
         self.attached = attached
 
+    def AttachObject(self, owner, slotType, slotNumber, itemIndex, count):
+        self.attached = (slotType, itemIndex, slotNumber)
+
     def isAttached(self):
         return self.attached is not None
 
@@ -955,6 +958,179 @@ class OwnerListsTest(Case):
             board._OnClickClaimAllItemsButton()
             board._OnAcceptClaimAllItemsQuestion()
             self.assertEqual(len(self.sent("SendSafeboxGetItem")) - before, sent)
+
+
+class BusinessBoardTest(Case):
+    def setUp(self):
+        Case.setUp(self)
+        self.inventory = Inventory({4: (SWORD, 1), 5: (POTION, 2)})
+        self.inventory.GetElk = lambda: self.money
+        self.money = 10 ** 7
+        self.mouse = Mouse()
+        patches = [overridden(uizubshop, player=self.inventory), overridden(app, GetTime=lambda: self.now),
+                   overridden(uizubshop.mouse, mouseController=self.mouse)]
+        self.now = 100.0
+        for patch in patches:
+            patch.__enter__()
+            self.addCleanup(patch.__exit__, None, None, None)
+        self.board = uizubshop.ZubrakShopBusinessBoard()
+        self.addCleanup(self.board.Destroy)
+
+    def openShop(self, items, duration=60, lock=150, decoration=0):
+        self.board.OpenShopOwner({"duration": duration, "lock": lock, "items": items, "decoration": decoration,
+                                  "decoration_time": 30})
+
+    def test_construction_registers_and_links(self):
+        board = self.board
+        self.assertIs(zubshop.GetBusinessBoard(), board)
+        self.assertEqual((board.GetWidth(), board.GetHeight()), (555, 402))
+        self.assertIsInstance(board.safeboxBoard, uizubshop.ZubrakShopSafeboxBoard)
+        self.assertIsInstance(board.auctionBoard, uizubshop.ZubrakShopAuctionOwnerBoard)
+        self.assertIsInstance(board.offersBoard, uizubshop.ZubrakShopOffersBoard)
+        self.assertIsInstance(board.notificationBoard, uizubshop.ZubrakShopNotificationBoard)
+        self.assertEqual(board.safeboxItemCounter.GetLocalPosition(), (25, 0))
+        self.assertFalse(board.IsCreatingAuction())
+
+    def test_the_engine_hands_an_inventory_item_to_the_registered_board(self):
+        self.openShop([])
+        with overridden(self.requests, GetItemPriceCache=lambda *key: {"value": 900}):
+            zubshop.AddItemOnShop(1, 4)
+        self.assertEqual(self.sent("SendAddItem"), [(1, 4, 0, 900)])
+
+    def test_opening_answers(self):
+        board = self.board
+        board.Open()
+        self.assertEqual(self.sent("SendOpenShopOwner"), [()])
+        self.assertFalse(board.IsShow())
+        self.assertTrue(board.isBusinessOpen)
+        self.openShop([record(id=1, cell=0), record(id=2, cell=1, vnum=POTION, count=2)], duration=1, lock=100)
+        self.assertTrue(board.IsShow())
+        self.assertEqual(board.durationText.GetText(), localeInfo.SecondToDHM(60))
+        self.assertFalse(board.durationExpiredIcon.IsShow())
+        self.assertTrue(board.durationIncreaseButton.IsShow())
+        self.assertEqual(board.decorationTime.GetText(), localeInfo.ZUBSHOP_NO_KASHMIR)
+        self.assertEqual([i for i, lock in enumerate(board.lockedCells) if lock.IsShow()], list(range(100, 150)))
+        self.openShop([], duration=0)
+        self.assertEqual(board.durationText.GetText(), localeInfo.ZUBSHOP_BUSINESS_SHOP_EXPIRED_DURATION)
+        self.assertTrue(board.durationExpiredIcon.IsShow())
+        board.Close()
+        self.assertEqual((board.IsShow(), board.isBusinessOpen), (False, False))
+        self.assertEqual(self.sent("SendCloseMyShopBoard"), [()])
+
+    def test_an_owner_without_a_shop_cannot_add_items(self):
+        self.board.OpenShopOwnerEmpty()
+        self.assertTrue(self.board.IsShow())
+        self.assertEqual(self.board.shopInfo["lock"], 150)
+        self.board.InsertItemInSlot(1, 4)
+        self.assertEqual(self.popupText(self.board), localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM_EXPIRED_SHOP)
+        self.assertEqual(self.sent("SendAddItem"), [])
+
+    def test_adding_an_item_asks_for_its_price_and_remembers_it(self):
+        self.openShop([record(id=1, cell=0)])
+        with overridden(self.requests, GetItemPriceCache=lambda *key: None):
+            self.board.InsertItemInSlot(1, 5, 3)
+        self.assertEqual(self.sent("SendPriceAverageRequest"), [(POTION, 2)])
+        self.board.moneyInputDialog.SetValue("2k")
+        self.assertTrue(self.board._OnAcceptInsertingItemPrice())
+        self.assertEqual(self.sent("SendAddItem"), [(1, 5, 3, 2000)])
+        (vnum, hash, count) = self.board.priceCacheInfo
+        self.assertIn((vnum, hash, count, 2000), self.requests.called("RegisterItemPriceCache"))
+        self.board.InsertItemInSlot(1, 5, 0)
+        self.assertEqual(self.board.insertingPriceInfo, (3, 1, 5))
+        self.assertEqual(len(self.sent("SendPriceAverageRequest")), 1)
+
+    def test_a_full_shop_has_no_room(self):
+        full = [record(id=i, cell=i, vnum=POTION) for i in range(450)]
+        self.openShop(full, lock=450)
+        self.board.InsertItemInSlot(1, 5)
+        self.assertEqual(self.popupText(self.board), localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM_NO_SPACE)
+
+    def test_price_changes_one_and_all_similar(self):
+        self.openShop([record(id=1, cell=0, price=500, hash=7), record(id=2, cell=1, price=600, hash=7),
+                       record(id=3, cell=2, price=800, hash=8)])
+        with keys(shift=True):
+            self.board._OnClickItemSlot(0)
+        self.board.moneyInputDialog.SetValue("500")
+        self.board._OnAcceptEditingItemPrice()
+        self.assertEqual(self.sent("SendEditItem"), [(1, 500)])
+        with keys(ctrl=True):
+            self.board._OnClickItemSlot(0)
+        self.assertEqual(self.board.editedMarkedTime, -1)
+        self.board.moneyInputDialog.SetValue("500")
+        self.board._OnAcceptEditingItemPrice()
+        self.assertEqual(self.sent("SendEditItem")[1:], [(2, 500)])
+        self.assertEqual(self.board.editedMarkedInfo, (SWORD, 1, 7, (500,)))
+        self.assertEqual(self.board.editedMarkedTime, 120.0)
+        self.now = 121.0
+        self.board.OnUpdate()
+        self.assertIsNone(self.board.editedMarkedInfo)
+
+    def test_removing_one_and_all_of_a_kind(self):
+        self.openShop([record(id=1, cell=0), record(id=2, cell=1, price=9), record(id=3, cell=2, vnum=POTION)])
+        self.board._OnRightClickItemSlot(2)
+        self.assertEqual(self.sent("SendRemoveItem"), [(3,)])
+        with keys(ctrl=True):
+            self.board._OnRightClickItemSlot(0)
+        self.assertEqual(sorted(self.board.removingItemList), [0, 1])
+        self.board._OnAcceptRemoveAllSimilarItems()
+        self.assertEqual(self.sent("SendRemoveItem")[1:], [(1,), (2,)])
+        self.board.OnUpdate()
+        self.assertEqual(self.board.removingItemList, [])
+        with keys():
+            self.board._OnClickItemSlot(2)
+        self.assertEqual(self.mouse.attached, (player.SLOT_TYPE_OFFLINESHOP, POTION, 2))
+        self.board._OnClickEmptySlot(9)
+        self.assertEqual(self.sent("SendShopMoveItem"), [(2, 9)])
+        self.board.ShopOwnerRemoveItem(1)
+        self.board.ShopOwnerEditItem(2, {"price": 44})
+        self.assertEqual(self.board.shopInfo["items"][1]["price"], 44)
+        self.assertNotIn(0, self.board.shopInfo["items"])
+
+    def test_shop_wide_actions_check_money_first(self):
+        self.openShop([])
+        self.money = 99999
+        self.board._OnClickDurationIncreaseButton()
+        self.assertEqual(self.popupText(self.board), localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_NO_MONEY)
+        self.money = 100000
+        self.board._OnClickDurationIncreaseButton()
+        self.board._OnIncreaseDurationQuestionAccept()
+        self.money = 1000000
+        self.board._OnClickMoveShopButton()
+        self.board._OnAcceptMoveShopQuestion()
+        self.board._OnClickCancelShopButton()
+        self.board._OnAcceptCancelShopQuestion()
+        self.assertEqual([call[0] for call in self.sent()],
+                         ["SendShopCreate", "SendMoveShopEntity", "SendForceCloseShop"])
+
+    def test_the_create_auction_question_opens_one_dialog(self):
+        self.openShop([])
+        self.board.OpenCreateAuctionQuestion()
+        self.board._OnAcceptCreateAuctionQuestion()
+        dialog = self.board.createAuctionDialog
+        self.assertTrue(self.board.IsCreatingAuction())
+        dialog.Close()
+        self.assertFalse(self.board.IsCreatingAuction())
+        self.board._OnAcceptCreateAuctionQuestion()
+        self.assertIs(self.board.createAuctionDialog, dialog)
+        self.board.AuctionInsertItemInSlot(1, 4)
+        self.assertEqual(dialog._InsertedItem, (1, 4))
+
+    def test_forwarded_answers_and_server_popups(self):
+        board = self.board
+        board.SetPriceAverage(5)
+        board.SetSafeboxCounter(3)
+        board.SetNotificationCounter(12)
+        self.assertEqual(board.notificationCounter.counter.GetText(), "9+")
+        board.SetOffers([offerRecord(1, 1)])
+        self.assertTrue(board.offersBoard.IsShow())
+        board.SetupSafebox(7, [])
+        self.assertTrue(board.safeboxBoard.IsShow())
+        board.SetupAcutionOwner(auction())
+        self.assertTrue(board.auctionBoard.IsShow())
+        for message, shown in (("ZUBSHOP_AUCTION_CANNOT_CANCEL", localeInfo.ZUBSHOP_AUCTION_CANNOT_CANCEL),
+                               ("Plain words", "Plain words"), ("NumberToString", "NumberToString")):
+            board.ServerPopupMessage(message)
+            self.assertEqual(self.popupText(board), shown)
 
 
 if __name__ == "__main__":

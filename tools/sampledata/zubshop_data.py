@@ -91,6 +91,19 @@ LOCALE_GAME = [
     ('ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_BUY', 'You won {} for {}.', ''),
     ('ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_RAISE', '{} bid more for {}.', ''),
     ('ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_LOST', '{} won {} for {}.', ''),
+    ('ZUBSHOP_BUSINESS_AUCTION_OPEN_BUTTON_TEXT', 'Your auction', ''),
+    ('ZUBSHOP_BUSINESS_CANCEL_SHOP_BUTTON_TEXT', 'Close the shop', ''),
+    ('ZUBSHOP_BUSINESS_CANCEL_SHOP_QUESTION', 'Close your shop for good?', ''),
+    ('ZUBSHOP_BUSINESS_DURATION_INCREASE_BUTTON_TEXT', 'Open or renew the shop', ''),
+    ('ZUBSHOP_BUSINESS_INCREASE_DURATION_NO_MONEY', 'You do not have enough money to open the shop.', ''),
+    ('ZUBSHOP_BUSINESS_INCREASE_DURATION_QUESTION', 'Open or renew the shop for {}?', ''),
+    ('ZUBSHOP_BUSINESS_PRIVATE_OFFER_OPEN_BUTTON_TEXT', 'Offers', ''),
+    ('ZUBSHOP_BUSINESS_SAFEBOX_OPEN_BUTTON_TEXT', 'Shop safebox', ''),
+    ('ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_BUTTON_TEXT', 'Move the shop here', ''),
+    ('ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_NO_MONEY', 'You do not have enough money to move the shop.', ''),
+    ('ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_QUESTION', 'Move the shop here for {}?', ''),
+    ('ZUBSHOP_PRO_BUSINESS_NOTIFICATION_OPEN_BUTTON_TEXT', 'Notifications', ''),
+    ('ZUBSHOP_PRO_BUSINESS_REMOVE_ALL_SIMILAR_ITEMS_QUESTION', 'Take every {} out of the shop?', ''),
 ]
 
 _FRAME = 0xFFC0A070
@@ -138,6 +151,8 @@ _PICTURES = {
     "zubshop/new/number_n.png": (40, 22),
     "zubshop/new/number_h.png": (40, 22),
     "zubshop/ultimate/lock_slot.png": (32, 32),
+    "zubshop/ultimate/decoration_box.png": (120, 22),
+    "zubshop/new/expired.png": (18, 22),
     "zubshop/ultimate/sort_checkbox/base.png": (16, 16),
     "zubshop/ultimate/sort_checkbox/checked.png": (16, 16),
     "zubshop/lite/history_search/box.png": (462, 24),
@@ -183,6 +198,10 @@ _BUTTONS = {
     _SEARCH + "auction_list_button/": (98, 30),
     _SEARCH + "history_button/": (98, 30),
 }
+# The owner board's side and title buttons: normal, pressed and hover states.
+_STATE_BUTTONS = {"pazar_kur": (22, 22), "kapat": (40, 22), "map": (40, 22), "depo": (45, 50), "teklif": (45, 50),
+                  "arttirma": (45, 50), "bildirim": (45, 50)}
+
 # The brown scroll bar's pieces: its track and its middle bar, 10 pixels wide.
 _SCROLLBAR = {"scroll_top.tga": 4, "scroll_bottom.tga": 4, "scroll_mid.tga": 8, "scrollbar_top.tga": 4,
               "scrollbar_scale.tga": 1, "scrollbar_bottom.tga": 4, "scrollbar_mid.tga": 6}
@@ -193,6 +212,12 @@ def pictures():
     for folder, size in _BUTTONS.items():
         files[folder + "default.png"] = _framed(*size)
         files[folder + "hover.png"] = sample_images.png(size[0], size[1], _FRAME)
+    for stem, size in _STATE_BUTTONS.items():
+        for state in ("n", "d"):
+            files["zubshop/new/%s_%s.png" % (stem, state)] = _framed(*size)
+        # The offers button's hover picture is named "tekli_h" in the interface data.
+        files["zubshop/new/%s_h.png" % ("tekli" if stem == "teklif" else stem)] = sample_images.png(size[0], size[1],
+                                                                                                     _FRAME)
     for name, height in _SCROLLBAR.items():
         files["scrollbar_ex/" + name] = sample_images.tga(10, height, _FRAME)
     files["zubshop/lite/offer.tga"] = sample_images.tga(14, 14, 0xFFC03030)
