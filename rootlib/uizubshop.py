@@ -3670,3 +3670,113 @@ class ScrollBarBrown(ui.Window):
             self.pageSize = 0
             return
         self.SetMiddleBarSize(float(self._Travel()) / float(totalHeight))
+
+
+if app.EXTEND_ZUBSHOP_ULTIMATE:
+    class ZubrakShopSkinListView(ZubrakShopWindow):
+        def __init__(self):
+            ZubrakShopWindow.__init__(self)
+            self._LoadZubrakShopSkinListView()
+
+        def _LoadZubrakShopSkinListView(self):
+            self.button = self.CreateWidget(ui.Button)
+            self.button.SetUpVisual("zubshop/ultimate/skin_select_button/default.png")
+            self.button.SetOverVisual("zubshop/ultimate/skin_select_button/hover.png")
+            self.button.SetDownVisual("zubshop/ultimate/skin_select_button/default.png")
+            self.button.SetText("")
+            self.button.ButtonText.SetPackedFontColor(0xFFFFFFFF)
+            self.button.ButtonText.SetHorizontalAlignLeft()
+            self.button.ButtonText.SetPosition(8, self.button.GetHeight() // 2 - 1)
+            self.SetSize(self.button.GetWidth(), self.button.GetHeight())
+
+        def Setup(self, data):
+            (index, text) = data
+            self.button.SetText(text)
+            self.index = index
+
+        def SetOnClick(self, event):
+            self.button.SAFE_SetEvent(event, proxy(self))
+
+    class ZubrakShopSkinBoard(ZubrakShopListBoard):
+        SKIN_VIEW_COUNT = 7
+        SHOP_SKIN_COUNT = 7
+        _CHOSEN = "|cFFFFFF99|h{}|r"
+
+        def __init__(self):
+            self.selected = None
+            ZubrakShopListBoard.__init__(self)
+            zubshop.SetShopSkinBoard(self)
+            self._SettingUpBoard()
+            self._LoadZubrakShopSkinBoard()
+
+        def _SettingUpBoard(self):
+            self.SetSize(473, 253)
+            ZubrakShopListBoard._SettingUpBoard(self)
+            self.SetTitleName(localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_BOARD_TITLE)
+
+        def Destroy(self):
+            zubshop.SetShopSkinBoard(None)
+            ZubrakShopListBoard.Destroy(self)
+
+        def _LoadZubrakShopSkinBoard(self):
+            ui.Window.SetSize(self, 500, 220)
+            self._LoadZubrakShopListBoard()
+            ui.Window.SetSize(self, 500, 260)
+            self.boardBox.SetPosition(9, 31)
+            self.boardBox.LoadImage("zubshop/lite/test.png")
+            self._MakeListElements(ZubrakShopSkinListView, self.SKIN_VIEW_COUNT)
+            for view in self.views:
+                (x, y) = view.GetLocalPosition()
+                view.SetPosition(195, y - 7)
+                view.SetOnClick(self._OnClickView)
+            self.skinImage = self.CreateWidget(ui.ImageBox, 9, 31)
+            self.acceptButton = self.CreateWidget(ui.Button, 330, 222)
+            self.acceptButton.SetUpVisual("zubshop/lite/search_shop/buy_button/default.png")
+            self.acceptButton.SetDownVisual("zubshop/lite/search_shop/buy_button/default.png")
+            self.acceptButton.SetOverVisual("zubshop/lite/search_shop/buy_button/hover.png")
+            self.acceptButton.SAFE_SetEvent(self._OnClickAcceptButton)
+            self.acceptButton.SetText(localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_BUTTON_TEXT_2)
+            self.cancelButton = self.CreateWidget(ui.Button, 394 + self.acceptButton.GetWidth() - 65 + 5, 222)
+            self.cancelButton.SetUpVisual("zubshop/lite/search_shop/offer_button/default.png")
+            self.cancelButton.SetDownVisual("zubshop/lite/search_shop/offer_button/default.png")
+            self.cancelButton.SetOverVisual("zubshop/lite/search_shop/offer_button/hover.png")
+            self.cancelButton.SAFE_SetEvent(self._OnClickCancelButton)
+            self.cancelButton.SetText(localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_BUTTON_TEXT)
+
+        def Open(self):
+            numbers = range(1, self.SHOP_SKIN_COUNT + 1)
+            self.data = [{"name": localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_NAME.format(k),
+                          "image": "zubshop/ultimate/decoration/{}.png".format(k)} for k in numbers]
+            self.Show()
+            self.SetTop()
+            self.SetElements([(index, entry["name"]) for (index, entry) in enumerate(self.data)])
+            self._SelectElement(0)
+            self._RefreshElements()
+            self.elementScrollbar.SetPos(0)
+
+        def Close(self):
+            self.Hide()
+
+        def _OnClickView(self, view):
+            self._SelectElement(view.index)
+            self._RefreshElements()
+
+        def _SelectElement(self, index):
+            image = self.data[index]["image"]
+            text = self._CHOSEN.format(self.data[index]["name"])
+            if self.selected is not None:
+                self.elements[self.selected] = (self.selected, self.data[self.selected]["name"])
+            self.skinImage.LoadImage(image)
+            self.elements[index] = (index, text)
+            self.selected = index
+
+        def _OnClickAcceptButton(self):
+            self.OpenQuestionDialog(localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_USAGE_QUESTION, self._OnAcceptSkinUsageQuestion)
+
+        def _OnClickCancelButton(self):
+            self.Close()
+
+        def _OnAcceptSkinUsageQuestion(self):
+            self.questionDialog.Hide()
+            self.Close()
+            zubshop.SendShopDecorationUse(self.selected + 1)

@@ -1133,5 +1133,28 @@ class BusinessBoardTest(Case):
             self.assertEqual(self.popupText(board), shown)
 
 
+class DecorationBoardTest(Case):
+    def test_choosing_and_applying_a_decoration(self):
+        board = uizubshop.ZubrakShopSkinBoard()
+        self.assertIs(zubshop.GetShopSkinBoard(), board)
+        board.Open()
+        self.assertEqual(len(board.views), 7)
+        self.assertFalse(board.elementScrollbar.IsShow())
+        self.assertEqual(board.views[0].button.ButtonText.GetText(),
+                         "|cFFFFFF99|h" + localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_NAME.format(1) + "|r")
+        board._OnClickView(uizubshop.proxy(board.views[3]))
+        self.assertEqual(board.selected, 3)
+        self.assertEqual(board.elements[0], (0, localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_NAME.format(1)))
+        board._OnClickAcceptButton()
+        board._OnAcceptSkinUsageQuestion()
+        self.assertFalse(board.IsShow())
+        self.assertEqual(self.sent("SendShopDecorationUse"), [(4,)])
+        board._OnClickView(uizubshop.proxy(board.views[5]))
+        board.Open()
+        self.assertEqual(board.selected, 0)
+        board.Destroy()
+        self.assertIsNone(zubshop.GetShopSkinBoard())
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -174,6 +174,37 @@ class ModuleBodyTest(unittest.TestCase):
         with freshModule():
             self.assertIs(zubshop.GetBusinessBoard(), before)
 
+    def test_classes_and_methods_follow_their_switches(self):
+        with freshModule({"EXTEND_ZUBSHOP_PRO": 0}) as module:
+            self.assertFalse(hasattr(module, "ZubrakShopNotificationView"))
+            self.assertFalse(hasattr(module, "ZubrakShopNotificationBoard"))
+            for name in ("_OnClickMoveShopButton", "_OnAcceptMoveShopQuestion", "_RefreshMarkedSlots",
+                         "AppendRemovingItemSlot", "SetEditedMarkedSlotInfo", "OnUpdate", "SetNotificationCounter",
+                         "SetNotifications"):
+                self.assertFalse(hasattr(module.ZubrakShopBusinessBoard, name), name)
+            self.assertFalse(hasattr(module.ZubrakShopGuestBoard, "_OnAcceptBuyAllQuestion"))
+            self.assertFalse(hasattr(module.ZubrakSearchShopBoard, "SetOpenWhisper"))
+        with freshModule({"EXTEND_ZUBSHOP_ULTIMATE": 0}) as module:
+            self.assertEqual(module.ZubrakShopBusinessBoard.PAGE_SIZE, 150)
+            self.assertFalse(hasattr(module.ZubrakShopBusinessBoard, "PAGE_COUNT"))
+            self.assertFalse(hasattr(module.ZubrakShopGuestBoard, "PAGE_SIZE"))
+            for name in ("ZubshopCheckBox", "ZubrakShopSkinListView", "ZubrakShopSkinBoard"):
+                self.assertFalse(hasattr(module, name), name)
+            self.assertFalse(hasattr(module.ZubrakSearchShopBoard, "RequestOpenSellerShop"))
+        with freshModule({"QEL_ZUBSHOP_SEARCH_PREMIUM": 1, "EXTEND_ZUBSHOP_ULTIMATE": 0}) as module:
+            self.assertFalse(hasattr(module.ZubrakSearchShopBoard, "_OnSortByPrice"))
+        with freshModule({"QEL_ZUBSHOP_SEARCH_PREMIUM": 1}) as module:
+            self.assertTrue(hasattr(module.ZubrakSearchShopBoard, "ActiveSortByPriceFeature"))
+        with freshModule({"ENABLE_WOLFMAN_CHARACTER": 1}) as module:
+            board = module.ZubrakSearchShopBoard
+            self.assertEqual((len(board.SUBTYPE_WEAPON), len(board.SUBTYPE_ARMOR)), (9, 6))
+            self.assertIs(board.SUB_TYPES[1], board.SUBTYPE_WEAPON)
+        board = uizubshop.ZubrakSearchShopBoard
+        self.assertEqual((len(board.SUBTYPE_WEAPON), len(board.SUBTYPE_ARMOR)), (8, 5))
+        self.assertEqual(len(board.SUB_TYPES), 12)
+        self.assertIsInstance(board.SUB_TYPES[0], tuple)
+        self.assertEqual(uizubshop.ZubrakShopSafeboxBoard.GRID_COLUMNS, 9)
+
     def test_the_mouse_wheel_method_follows_its_switch(self):
         with freshModule({"ENABLE_MOUSEWHEEL_EVENT": 0}) as module:
             self.assertNotIn("OnMouseWheel", vars(module.ScrollBarBrown))

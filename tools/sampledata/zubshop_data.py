@@ -104,6 +104,7 @@ LOCALE_GAME = [
     ('ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_QUESTION', 'Move the shop here for {}?', ''),
     ('ZUBSHOP_PRO_BUSINESS_NOTIFICATION_OPEN_BUTTON_TEXT', 'Notifications', ''),
     ('ZUBSHOP_PRO_BUSINESS_REMOVE_ALL_SIMILAR_ITEMS_QUESTION', 'Take every {} out of the shop?', ''),
+    ('ZUBSHOP_ULTIMATE_SHOP_SKIN_NAME', 'Decoration {}', ''),
 ]
 
 _FRAME = 0xFFC0A070
@@ -152,6 +153,7 @@ _PICTURES = {
     "zubshop/new/number_h.png": (40, 22),
     "zubshop/ultimate/lock_slot.png": (32, 32),
     "zubshop/ultimate/decoration_box.png": (120, 22),
+    "zubshop/lite/test.png": (468, 180),
     "zubshop/new/expired.png": (18, 22),
     "zubshop/ultimate/sort_checkbox/base.png": (16, 16),
     "zubshop/ultimate/sort_checkbox/checked.png": (16, 16),
@@ -186,6 +188,7 @@ _BUTTONS = {
     "zubshop/lite/safebox/buttons/claim_items/": (100, 25),
     "zubshop/lite/history_search/info_button/": (22, 22),
     "zubshop/ultimate/seller_message/": (16, 16),
+    "zubshop/ultimate/skin_select_button/": (150, 24),
     _SEARCH + "mini_search_button/": (22, 22),
     _SEARCH + "reset_filter_button/": (22, 22),
     _SEARCH + "buy_button/": (70, 22),
@@ -212,6 +215,8 @@ def pictures():
     for folder, size in _BUTTONS.items():
         files[folder + "default.png"] = _framed(*size)
         files[folder + "hover.png"] = sample_images.png(size[0], size[1], _FRAME)
+    for number in range(1, 8):
+        files["zubshop/ultimate/decoration/%d.png" % number] = sample_images.png(180, 180, 0xFF000000 | (0x202020 * number))
     for stem, size in _STATE_BUTTONS.items():
         for state in ("n", "d"):
             files["zubshop/new/%s_%s.png" % (stem, state)] = _framed(*size)
