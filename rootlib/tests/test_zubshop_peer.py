@@ -157,5 +157,70 @@ class ZubshopPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), request(26, struct.pack("<I", 9)))
 
 
+class Inventory(object):
+    """The player module with one sword in inventory cell 4."""
+
+    def __getattr__(self, name):
+        return getattr(player, name)
+
+    def GetItemIndex(self, window, cell):
+        return SWORD if cell == 4 else 0
+
+    def GetItemCount(self, window, cell):
+        return 1 if cell == 4 else 0
+
+    def RefreshInventory(self):
+        pass
+
+
+class OwnerPeerTest(unittest.TestCase):
+    def setUp(self):
+        # The mouse controller the game makes, without its cursor pictures: nothing is carried.
+        controller = uizubshop.mouse.CMouseController()
+        patches = [overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0), overridden(uizubshop, player=Inventory()),
+                   overridden(uizubshop.mouse, mouseController=controller)]
+        for patch in patches:
+            patch.__enter__()
+            self.addCleanup(patch.__exit__, None, None, None)
+        self.board = uizubshop.ZubrakShopBusinessBoard()
+        self.addCleanup(self.board.Destroy)
+
+    def tearDown(self):
+        self.assertEqual(_peer.nothingMore(), [])
+
+    def test_the_owner_opens_the_shop_places_prices_and_takes_out_an_item(self):
+        board = self.board
+        board.Open()
+        self.assertEqual(_peer.next(), request(4))
+        board.OpenShopOwner({"duration": 60, "lock": 150, "decoration": 0, "decoration_time": 0,
+                             "items": [hit(id=51, cell=0, price=800)]})
+        with overridden(uizubshop.zubshop, GetItemPriceCache=lambda *key: None):
+            board.InsertItemInSlot(1, 4, 2)
+        self.assertEqual(_peer.next(), request(34, struct.pack("<II", SWORD, 1)))
+        board.moneyInputDialog.SetValue("15k")
+        sx.clickAt(board.moneyInputDialog.acceptButton, *centre(board.moneyInputDialog.acceptButton))
+        self.assertEqual(_peer.next(), request(6, struct.pack("<BHqi", 1, 4, 15000, 2)))
+        with overridden(app, IsPressed=lambda key: 1 if key == app.DIK_LSHIFT else 0):
+            board._OnClickItemSlot(0)
+        board.moneyInputDialog.SetValue("900")
+        board._OnAcceptEditingItemPrice()
+        self.assertEqual(_peer.next(), request(8, struct.pack("<Iq", 51, 900)))
+        board._OnRightClickItemSlot(0)
+        self.assertEqual(_peer.next(), request(7, struct.pack("<I", 51)))
+        # Closing the board is reported only in the game phase; the selection phase sends nothing.
+        self.assertTrue(board.OnPressEscapeKey())
+        self.assertFalse(board.IsShow())
+
+    def test_the_safebox_is_asked_for_and_an_item_claimed(self):
+        safebox = self.board.safeboxBoard
+        safebox.Toggle()
+        self.assertEqual(_peer.next(), request(15))
+        safebox.Setup(100, [hit(id=61, cell=0)])
+        safebox._OnClickItemSlot(0)
+        self.assertEqual(_peer.next(), request(16, struct.pack("<I", 61)))
+        safebox.Close()
+        self.assertEqual(_peer.next(), request(18))
+
+
 if __name__ == "__main__":
     unittest.main()
