@@ -2735,7 +2735,8 @@ class ZubrakSearchShopItem(ZubrakShopWindow):
         self.duration.SetText(localeInfo.SecondToDHM(data["duration"] * 60))
         self.price.SetText(localeInfo.NumberToString(data["price"]))
         if ENABLE_CHEQUE_SYSTEM:
-            cheque = data["cheque"]
+            # The engine's search record carries no cheque amount: none counts as 0.
+            cheque = data.get("cheque", 0)
             if cheque != 0:
                 self.cheque.Show()
                 self.chequeIcon.Show()

@@ -7,6 +7,7 @@ import contextlib
 import gc
 import importlib
 import os
+import sys
 import unittest
 
 import app
@@ -1154,6 +1155,62 @@ class DecorationBoardTest(Case):
         self.assertEqual(board.selected, 0)
         board.Destroy()
         self.assertIsNone(zubshop.GetShopSkinBoard())
+
+
+@contextlib.contextmanager
+def premiumModule():
+    """The module body run anew with the premium search switched on (the sort-by-price methods
+    exist only then); the module imported before comes back afterwards."""
+    names = [name for name in sys.modules if name.lower() == "uizubshop"]
+    saved = {name: sys.modules.pop(name) for name in names}
+    try:
+        with overridden(app, QEL_ZUBSHOP_SEARCH_PREMIUM=1):
+            yield importlib.import_module("uizubshop")
+    finally:
+        for name in [name for name in sys.modules if name.lower() == "uizubshop"]:
+            del sys.modules[name]
+        sys.modules.update(saved)
+
+
+class PremiumSearchTest(Case):
+    def test_without_premium_the_board_is_reduced_and_a_gained_premium_rebuilds_it(self):
+        interface = gx.StandInInterface()
+        with premiumModule() as module, overridden(module.constInfo, premiumTicaretCami=0,
+                                                   GetInterfaceInstance=lambda: interface):
+            board = module.ZubrakSearchShopBoard()
+            self.addCleanup(board.Destroy)
+            self.assertEqual((board.GetWidth(), board.GetHeight()), (233, 246))
+            self.assertFalse(board.historyButton.IsShow())
+            self.assertTrue(board.NewBackground.IsShow())
+            board.Open()
+            self.assertTrue(board.IsShow())
+            self.assertTrue(board._IsRandomFilling)
+            board.OnUpdate()
+            self.assertEqual(interface.named("RefreshZubrakBoard"), [])
+            module.constInfo.premiumTicaretCami = 1
+            board.OnUpdate()
+            self.assertEqual(interface.named("RefreshZubrakBoard"), [()])
+
+    def test_sorting_by_price_and_back_to_the_arrival_order(self):
+        with premiumModule() as module, overridden(module.constInfo, premiumTicaretCami=1):
+            board = module.ZubrakSearchShopBoard()
+            self.addCleanup(board.Destroy)
+            box = board.sortByPriceCheckbox
+            self.assertFalse(box.IsShow())
+            hits = [record(id=1, price=5, cheque=1), record(id=2, price=uizubshop.ZAVE_PER_CHEQUE - 1),
+                    record(id=3, price=7), record(id=4, price=7)]
+            board.ActiveSortByPriceFeature()
+            self.assertTrue(box.IsChecked())
+            board.SetSearchResultItems(list(hits))
+            arrival = [entry["id"] for entry in board.shuffleItem]
+            order = [entry["id"] for entry in board.items]
+            self.assertEqual(order[2:], [2, 1])
+            self.assertEqual(order[:2], [i for i in arrival if i in (3, 4)])
+            box.Uncheck()
+            self.assertEqual([entry["id"] for entry in board.items], arrival)
+            board.DeactiveSortByPriceFeature()
+            self.assertFalse(box.IsEnabled())
+            self.assertEqual(self.popupText(board), localeInfo.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_PREMIUM_FEATURE)
 
 
 if __name__ == "__main__":
