@@ -1,5 +1,8 @@
 #include "PlayableSession.h"
 
+#include "ByteWriter.h"
+#include "GameRecordsOfflineshop.h"
+
 #include <algorithm>
 
 namespace protocolpeer
@@ -17,6 +20,17 @@ constexpr uint16_t kInventoryCells = 180;
 constexpr std::size_t kChatHeadSize = 4; // header, length, type
 constexpr std::size_t kWhisperNameSize = 25;
 constexpr std::size_t kWhisperHeadSize = 3 + kWhisperNameSize; // header, length, partner
+constexpr std::size_t kOfflineshopHeadSize = 4;                    // header, length, sub-header
+constexpr uint8_t kOfflineshopOpenShop = 3;
+constexpr uint8_t kOfflineshopBuyItem = 5;
+constexpr uint8_t kOfflineshopShopOpenGuest = 0;
+constexpr uint8_t kOfflineshopRemoveItemGuest = 5;
+
+uint32_t ReadU32(const std::vector<uint8_t>& record, std::size_t at)
+{
+    return uint32_t(record[at]) | uint32_t(record[at + 1]) << 8 | uint32_t(record[at + 2]) << 16 |
+           uint32_t(record[at + 3]) << 24;
+}
 
 struct StartItem
 {
@@ -134,6 +148,35 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerShop(const Record& r
     return {};
 }
 
+std::vector<PlayableSession::Record> PlayableSession::AnswerOfflineshop(const Record& record) const
+{
+    if (record.size() < kOfflineshopHeadSize + 4)
+        return {};
+    const uint8_t subheader = record[3];
+    const uint32_t owner = ReadU32(record, kOfflineshopHeadSize);
+    if (subheader == kOfflineshopOpenShop)
+    {
+        // Every seller's shop holds the same one sword; the shop's id is the seller's.
+        records::OfflineItem sword;
+        sword.id = kOfflineshopItemId;
+        sword.window = 1;
+        sword.count = 1;
+        sword.vnum = 19;
+        sword.owner = owner;
+        std::vector<uint8_t> body = records::ShopInfoBytes(owner, 60, "Corner", 1, 0, 0, 150);
+        const std::vector<uint8_t> item = records::PricedItemBytes(sword, kOfflineshopItemPrice, 0);
+        body.insert(body.end(), item.begin(), item.end());
+        return {records::Offlineshop(kOfflineshopShopOpenGuest, body)};
+    }
+    // Buying: shop id, item id, flag, price; the item leaves the shop.
+    if (subheader == kOfflineshopBuyItem && record.size() >= kOfflineshopHeadSize + 8)
+    {
+        const uint32_t itemId = ReadU32(record, kOfflineshopHeadSize + 4);
+        return {records::Offlineshop(kOfflineshopRemoveItemGuest, ByteWriter().U32(itemId).Bytes())};
+    }
+    return {};
+}
+
 std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& record, bool* close)
 {
     *close = false;
@@ -170,6 +213,8 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
         return {};
     case 50:
         return AnswerShop(record);
+    case 119:
+        return AnswerOfflineshop(record);
     default:
         return {};
     }

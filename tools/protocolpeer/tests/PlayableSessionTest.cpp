@@ -113,3 +113,25 @@ TEST(PlayableSession, TheShopkeepersShopOpensSellsAndCloses)
     EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(40).Bytes()).empty());
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(0).Bytes()), std::vector<Record>{ByteWriter().U8(38).U16(4).U8(1).Bytes()});
 }
+
+TEST(PlayableSession, AnySellersOfflineShopOpensWithOneSwordThatCanBeBought)
+{
+    PlayableSession session(0, 0, 13000);
+    // Opening seller 7's shop: header 214, 32-bit size, sub-header 0, the shop head (76 bytes) and
+    // one priced item (88 bytes).
+    const std::vector<Record> shop = Answer(session, ByteWriter().U8(119).U16(8).U8(3).U32(7).Bytes());
+    ASSERT_EQ(shop.size(), 1u);
+    ASSERT_EQ(shop[0].size(), 6u + 76u + 88u);
+    EXPECT_EQ(Record(shop[0].begin(), shop[0].begin() + 14), ByteWriter().U8(214).U32(170).U8(0).U32(7).U32(60).Bytes());
+    // The item: id 41, window 1, cell 0, count 1, vnum 19; its price follows the 72-byte item.
+    const std::size_t item = 6 + 76;
+    EXPECT_EQ(Record(shop[0].begin() + item, shop[0].begin() + item + 15),
+              ByteWriter().U32(41).U8(1).U16(0).U32(1).U32(19).Bytes());
+    EXPECT_EQ(Record(shop[0].begin() + item + 72, shop[0].end()), ByteWriter().I64(50000).I64(0).Bytes());
+
+    // Buying it takes it out of the shop; other requests and short records get no answer.
+    EXPECT_EQ(Answer(session, ByteWriter().U8(119).U16(21).U8(5).U32(7).U32(41).U8(0).I64(50000).Bytes()),
+              std::vector<Record>{ByteWriter().U8(214).U32(10).U8(5).U32(41).Bytes()});
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(119).U16(4).U8(10).Bytes()).empty());
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(119).U16(6).U8(5).U32(7).Bytes()).empty());
+}
