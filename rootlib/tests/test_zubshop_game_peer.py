@@ -2,13 +2,16 @@
 account logs in, picks its character and enters the game through the real network layer; the
 search board asks for a seller's shop, the peer answers with the shop's record, which the real
 receiver and the engine's offline-shop client hand to the registered search board; buying the
-marked item sends the purchase, and the peer's answer takes the item out of the open board."""
+marked item sends the purchase, and the peer's answer takes the item out of the open board; a
+random fill shows the peer's search result; an auction opens with its offer and a bid comes back
+as its newest offer."""
 import contextlib
 import importlib
 import struct
 import unittest
 
 import app
+import ime
 import item
 import net
 
@@ -46,6 +49,7 @@ def request(subheader, payload=b""):
 def setUpModule():
     global _peer, _game, _contexts
     sx.startDevice()
+    ime.Enable()
     loadItems([itemRecord(SWORD, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=2)])
     _contexts = contextlib.ExitStack()
     _contexts.enter_context(sx.pictures())
@@ -68,6 +72,7 @@ def tearDownModule():
     net.SetHandler(0)
     _peer.close()
     _contexts.close()
+    ime.Disable()
     sx.stopDevice()
 
 
@@ -98,6 +103,37 @@ class ZubshopGamePeerTest(unittest.TestCase):
 
         guest.Close()
         self.assertEqual(_peer.next(), request(29))
+
+    def test_a_random_fill_shows_the_peers_result(self):
+        self.board.Open()
+        self.assertEqual(_peer.next(), request(10))
+        self.assertTrue(pumpUntil(lambda: self.board.IsShow()))
+        self.assertEqual([(entry["id"], entry["owner"], entry["vnum"], entry["price"], entry["seller_name"])
+                          for entry in self.board.items], [(ITEM_ID, SELLER, SWORD, PRICE, "Seller")])
+        row = self.board.resultItems[0]
+        self.assertEqual((row.GetId(), row.sellerName.GetText()), (ITEM_ID, "Seller"))
+
+    def test_an_auction_opens_and_a_bid_comes_back_as_its_newest_offer(self):
+        guest = self.board.auctionGuestBoard
+        row = self.board.resultItems[0]
+        row.Setup({"id": 1, "owner": 9, "vnum": SWORD, "count": 1, "price": 5000, "priceavg": 0,
+                   "seller_name": "Owner", "duration": 90, "is_auction": True, "sockets": [0] * 4,
+                   "attrs": [(0, 0)] * 7})
+        row._OnClickOpenSellingBoardButton()
+        self.assertEqual(_peer.next(), request(20, struct.pack("<I", 9)))
+        self.assertTrue(pumpUntil(lambda: guest.IsShow()))
+        self.assertEqual([offer["price"] for offer in guest.offers], [6000])
+        self.assertEqual(guest.minRaise, 6600)
+        guest._OnClickRaiseAuction()
+        guest.moneyInputDialog.SetValue("7000")
+        with overridden(uizubshop.player, GetElk=lambda: 10 ** 6):
+            guest._OnAcceptRaiseAuctionInput()
+        self.assertEqual(_peer.next(), request(25, struct.pack("<Iq", 9, 7000)))
+        self.assertTrue(pumpUntil(lambda: len(guest.offers) == 2))
+        self.assertEqual(guest.offers[0]["price"], 7000)
+        self.assertEqual(guest.minRaise, 7700)
+        guest.Close()
+        self.assertEqual(_peer.next(), request(26, struct.pack("<I", 9)))
 
 
 if __name__ == "__main__":

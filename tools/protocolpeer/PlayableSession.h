@@ -15,7 +15,8 @@ namespace protocolpeer
 // letter, chat lines echoed back, whispers answered by their partner with the same words, and
 // the shopkeeper's shop (opened by clicking him, buying
 // puts the item into the next free inventory cell), and any player's offline shop (opened by the
-// offline-shop request, holding one sword; buying it takes it out of the shop).
+// offline-shop request, holding one sword; buying it takes it out of the shop), a search that
+// finds that sword, and any player's auction of it (a bid comes back as its newest offer).
 class PlayableSession
 {
 public:
