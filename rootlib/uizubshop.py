@@ -810,6 +810,12 @@ def _PriceAverageLine(priceAverage):
     return text
 
 
+def _PlayerCheques():
+    # The engine has no second currency (its switch is off and it keeps no cheque points), so it
+    # offers no player.GetCheque: a player then holds no cheques.
+    return getattr(player, "GetCheque", lambda: 0)()
+
+
 def _OfferRefusal(gold, cheque, price, cheques):
     """The popup text of an offer the client refuses, or None for an offer it sends."""
     if ENABLE_CHEQUE_SYSTEM:
@@ -822,7 +828,7 @@ def _OfferRefusal(gold, cheque, price, cheques):
         return localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_LOWER_THAN_PRICE
     if offer < total * MIN_OFFER_PCT // 100:
         return localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(MIN_OFFER_PCT)
-    if gold > player.GetElk() or (ENABLE_CHEQUE_SYSTEM and cheque > player.GetCheque()):
+    if gold > player.GetElk() or (ENABLE_CHEQUE_SYSTEM and cheque > _PlayerCheques()):
         return localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_NOT_ENOUGH_MONEY
     return None
 
@@ -2267,7 +2273,7 @@ class ZubrakAuctionGuestBoard(_AuctionOfferList, ZubshopBoardWithTitleBar):
         if self.minRaise > total:
             self.OpenPopupDialog(localeInfo.ZUBSHOP_AUCTION_GUEST_MIN_RAISE_REQUIRED)
             return
-        if zave > player.GetElk() or (ENABLE_CHEQUE_SYSTEM and cheque > player.GetCheque()):
+        if zave > player.GetElk() or (ENABLE_CHEQUE_SYSTEM and cheque > _PlayerCheques()):
             self.OpenPopupDialog(localeInfo.ZUBSHOP_AUCTION_GUEST_NOT_ENOUGH_MONEY)
             return
         zubshop.SendAuctionAddOffer(self.auctionInfo["owner"], *price)

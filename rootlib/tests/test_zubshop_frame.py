@@ -277,6 +277,14 @@ class FunctionsTest(unittest.TestCase):
             self.assertEqual(uizubshop.ExtractInputPrice(Typed("1", str(2 ** 63))), (False, None))
         self.assertEqual(len(self.tracer.errors), 3)
 
+    def test_an_engine_without_cheques_leaves_the_player_none(self):
+        self.assertFalse(hasattr(player, "GetCheque"))
+        rich = type("Player", (), {"GetElk": staticmethod(lambda: 10 ** 9)})
+        with overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=1, player=rich):
+            self.assertEqual(uizubshop._OfferRefusal(3500, 1, 10000, 1),
+                             localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_NOT_ENOUGH_MONEY)
+            self.assertIsNone(uizubshop._OfferRefusal(3500, 0, 10000, 0))
+
     def test_filters_in_use(self):
         cases = ((((0, 0), (0, 0)), False), (((0, 0), (5, 0)), True), (("",), False), (([0],), True),
                  ((0, ((0, (0, 3)),)), True), ((), False))
