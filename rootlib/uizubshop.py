@@ -1402,9 +1402,16 @@ class ZubrakShopBusinessBoard(ZubshopBoardWithTitleBar):
 
     def __del__(self):
         ZubshopBoardWithTitleBar.__del__(self)
-        # The engine holds the board without keeping it alive: its slot is cleared here.
-        if not ui._IsShuttingDown():
+        # The engine holds the board without keeping it alive: its slot is cleared here, unless
+        # Destroy did it already (a board collected late must not clear its successor's slot).
+        if not ui._IsShuttingDown() and not self.__dict__.get("_unregistered"):
             zubshop.SetBusinessBoard(None)
+
+    def Destroy(self):
+        if not self.__dict__.get("_unregistered"):
+            zubshop.SetBusinessBoard(None)
+            self._unregistered = True
+        ZubshopBoardWithTitleBar.Destroy(self)
 
     def _SettingUpBoard(self):
         self.SetSize(555, 402)
@@ -2901,9 +2908,16 @@ class ZubrakSearchShopBoard(ZubshopBoardWithTitleBar):
 
     def __del__(self):
         ZubshopBoardWithTitleBar.__del__(self)
-        # The engine holds the board without keeping it alive: its slot is cleared here.
-        if not ui._IsShuttingDown():
+        # The engine holds the board without keeping it alive: its slot is cleared here, unless
+        # Destroy did it already (a board collected late must not clear its successor's slot).
+        if not ui._IsShuttingDown() and not self.__dict__.get("_unregistered"):
             zubshop.SetSearchShopBoard(None)
+
+    def Destroy(self):
+        if not self.__dict__.get("_unregistered"):
+            zubshop.SetSearchShopBoard(None)
+            self._unregistered = True
+        ZubshopBoardWithTitleBar.Destroy(self)
 
     def _SettingUpBoard(self):
         self.SetSize(580, 498)

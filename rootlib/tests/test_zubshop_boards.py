@@ -975,7 +975,7 @@ class BusinessBoardTest(Case):
             patch.__enter__()
             self.addCleanup(patch.__exit__, None, None, None)
         self.board = uizubshop.ZubrakShopBusinessBoard()
-        self.addCleanup(self.board.Destroy)
+        self.addCleanup(lambda: self.board.Destroy())
 
     def openShop(self, items, duration=60, lock=150, decoration=0):
         self.board.OpenShopOwner({"duration": duration, "lock": lock, "items": items, "decoration": decoration,
@@ -991,6 +991,18 @@ class BusinessBoardTest(Case):
         self.assertIsInstance(board.notificationBoard, uizubshop.ZubrakShopNotificationBoard)
         self.assertEqual(board.safeboxItemCounter.GetLocalPosition(), (25, 0))
         self.assertFalse(board.IsCreatingAuction())
+
+    def test_a_destroyed_board_collected_late_leaves_its_successor_registered(self):
+        old = self.board
+        old.Destroy()
+        self.assertIsNone(zubshop.GetBusinessBoard())
+        successor = uizubshop.ZubrakShopBusinessBoard()
+        self.board = successor
+        old.Destroy()
+        self.assertIs(zubshop.GetBusinessBoard(), successor)
+        del old
+        gc.collect()
+        self.assertIs(zubshop.GetBusinessBoard(), successor)
 
     def test_the_engine_hands_an_inventory_item_to_the_registered_board(self):
         self.openShop([])
