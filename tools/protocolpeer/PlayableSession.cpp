@@ -1,5 +1,8 @@
 #include "PlayableSession.h"
 
+#include "ByteWriter.h"
+#include "GameRecordsOfflineshop.h"
+
 #include <algorithm>
 
 namespace protocolpeer
@@ -17,6 +20,46 @@ constexpr uint16_t kInventoryCells = 180;
 constexpr std::size_t kChatHeadSize = 4; // header, length, type
 constexpr std::size_t kWhisperNameSize = 25;
 constexpr std::size_t kWhisperHeadSize = 3 + kWhisperNameSize; // header, length, partner
+constexpr std::size_t kOfflineshopHeadSize = 4;                    // header, length, sub-header
+constexpr uint8_t kOfflineshopOpenShop = 3;
+constexpr uint8_t kOfflineshopBuyItem = 5;
+constexpr uint8_t kOfflineshopRandomFill = 10;
+constexpr uint8_t kOfflineshopOpenAuction = 20;
+constexpr uint8_t kOfflineshopAuctionAddOffer = 25;
+constexpr uint8_t kOfflineshopShopOpenGuest = 0;
+constexpr uint8_t kOfflineshopRemoveItemGuest = 5;
+constexpr uint8_t kOfflineshopSearchResult = 9;
+constexpr uint8_t kOfflineshopAuctionOpen = 16;
+constexpr int64_t kAuctionStartPrice = 5000;
+constexpr int64_t kAuctionFirstBid = 6000;
+constexpr int64_t kAuctionFirstBidTime = 1700000000;
+
+records::OfflineItem Sword(uint32_t owner)
+{
+    records::OfflineItem sword;
+    sword.id = PlayableSession::kOfflineshopItemId;
+    sword.window = 1;
+    sword.count = 1;
+    sword.vnum = 19;
+    sword.owner = owner;
+    return sword;
+}
+
+// The auction of a seller: the sword from the start price, the first bid and any further one.
+std::vector<uint8_t> AuctionOpen(uint32_t owner, const std::vector<int64_t>& bids)
+{
+    ByteWriter body;
+    body.Raw(records::AuctionBytes(Sword(owner), kAuctionStartPrice, "Owner", 90)).U32(uint32_t(bids.size())).I64(0);
+    for (std::size_t i = 0; i < bids.size(); ++i)
+        body.Raw(records::AuctionOfferBytes(bids[i], uint32_t(i + 1), 2, "Bidder", kAuctionFirstBidTime + int64_t(i)));
+    return records::Offlineshop(kOfflineshopAuctionOpen, body.Bytes());
+}
+
+uint32_t ReadU32(const std::vector<uint8_t>& record, std::size_t at)
+{
+    return uint32_t(record[at]) | uint32_t(record[at + 1]) << 8 | uint32_t(record[at + 2]) << 16 |
+           uint32_t(record[at + 3]) << 24;
+}
 
 struct StartItem
 {
@@ -134,6 +177,50 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerShop(const Record& r
     return {};
 }
 
+std::vector<PlayableSession::Record> PlayableSession::AnswerOfflineshop(const Record& record) const
+{
+    if (record.size() < kOfflineshopHeadSize)
+        return {};
+    const uint8_t subheader = record[3];
+    // Every search finds the same sword in the shop of seller 7.
+    if (subheader == kOfflineshopRandomFill)
+        return {records::Offlineshop(kOfflineshopSearchResult,
+                                     ByteWriter()
+                                         .U32(1)
+                                         .Raw(records::PricedItemBytes(Sword(7), kOfflineshopItemPrice, 0))
+                                         .U8(0).Text("Seller", 40).I32(90)
+                                         .Bytes())};
+    if (record.size() < kOfflineshopHeadSize + 4)
+        return {};
+    const uint32_t owner = ReadU32(record, kOfflineshopHeadSize);
+    if (subheader == kOfflineshopOpenShop)
+    {
+        // Every seller's shop holds the same one sword; the shop's id is the seller's.
+        return {records::Offlineshop(kOfflineshopShopOpenGuest,
+                                     ByteWriter()
+                                         .Raw(records::ShopInfoBytes(owner, 60, "Corner", 1, 0, 0, 150))
+                                         .Raw(records::PricedItemBytes(Sword(owner), kOfflineshopItemPrice, 0))
+                                         .Bytes())};
+    }
+    if (subheader == kOfflineshopOpenAuction)
+        return {AuctionOpen(owner, {kAuctionFirstBid})};
+    // A bid: owner, amount; the auction comes back with it as the newest offer.
+    if (subheader == kOfflineshopAuctionAddOffer && record.size() >= kOfflineshopHeadSize + 12)
+    {
+        int64_t bid = 0;
+        for (int i = 7; i >= 0; --i)
+            bid = bid << 8 | record[kOfflineshopHeadSize + 4 + i];
+        return {AuctionOpen(owner, {kAuctionFirstBid, bid})};
+    }
+    // Buying: shop id, item id, flag, price; the item leaves the shop.
+    if (subheader == kOfflineshopBuyItem && record.size() >= kOfflineshopHeadSize + 8)
+    {
+        const uint32_t itemId = ReadU32(record, kOfflineshopHeadSize + 4);
+        return {records::Offlineshop(kOfflineshopRemoveItemGuest, ByteWriter().U32(itemId).Bytes())};
+    }
+    return {};
+}
+
 std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& record, bool* close)
 {
     *close = false;
@@ -170,6 +257,8 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
         return {};
     case 50:
         return AnswerShop(record);
+    case 119:
+        return AnswerOfflineshop(record);
     default:
         return {};
     }

@@ -14,7 +14,9 @@ namespace protocolpeer
 // a field with a few monsters and a shopkeeper around it, an inventory with items, a quest
 // letter, chat lines echoed back, whispers answered by their partner with the same words, and
 // the shopkeeper's shop (opened by clicking him, buying
-// puts the item into the next free inventory cell).
+// puts the item into the next free inventory cell), and any player's offline shop (opened by the
+// offline-shop request, holding one sword; buying it takes it out of the shop), a search that
+// finds that sword, and any player's auction of it (a bid comes back as its newest offer).
 class PlayableSession
 {
 public:
@@ -24,6 +26,8 @@ public:
     static constexpr uint32_t kShopkeeperVid = 2000;
     static constexpr uint32_t kFirstMonsterVid = 2001;
     static constexpr int kMonsterCount = 3;
+    static constexpr uint32_t kOfflineshopItemId = 41;
+    static constexpr int64_t kOfflineshopItemPrice = 50000;
 
     // x, y: the hero's place in global map coordinates; the others stand around it. gamePort is
     // the port the character list names.
@@ -41,6 +45,7 @@ private:
     std::vector<Record> AnswerChat(const Record& record, bool* close) const;
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
+    std::vector<Record> AnswerOfflineshop(const Record& record) const;
     records::Actor Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
                          int32_t dy) const;
     records::Item PlaceInInventory(uint32_t vnum, uint32_t count);

@@ -1355,9 +1355,9 @@ LOCALE_GAME = [
     ('ZUBSHOP_BUSINESS_REMOVE_ITEM_TOOLTIP', 'Zubshop business remove item tooltip', ''),
     ('ZUBSHOP_BUSINESS_SELL_ITEM_TOOLTIP', 'Zubshop business sell item tooltip', ''),
     ('ZUBSHOP_BUSINESS_SHOP_EXPIRED_DURATION', 'Zubshop business shop expired duration', ''),
-    ('ZUBSHOP_DATETIME_TODAY', 'Zubshop datetime today: %s', ''),
-    ('ZUBSHOP_DATETIME_TOMORROW', 'Zubshop datetime tomorrow', ''),
-    ('ZUBSHOP_DATETIME_YESTERDAY', 'Zubshop datetime yesterday', ''),
+    ('ZUBSHOP_DATETIME_TODAY', 'Today {:02d}:{:02d}', ''),
+    ('ZUBSHOP_DATETIME_TOMORROW', 'Tomorrow {:02d}:{:02d}', ''),
+    ('ZUBSHOP_DATETIME_YESTERDAY', 'Yesterday {:02d}:{:02d}', ''),
     ('ZUBSHOP_GENERIC_LIST_EMPTY_HEADER', 'Zubshop generic list empty header', ''),
     ('ZUBSHOP_HISTORY_FILTER_LIST_BOARD_TITLE', 'Zubshop history filter list board title', ''),
     ('ZUBSHOP_MONEY_INPUT_DIALOG_TITLE', 'Zubshop money input dialog title', ''),
@@ -1995,3 +1995,6 @@ from storage_and_loot_data import interface_texts as _loot_filter_texts  # noqa:
 LOCALE_INTERFACE += [entry for entry in _loot_filter_texts()
                      if entry[0] not in {known[0] for known in LOCALE_INTERFACE}]
 LOCALE_GAME += [entry for entry in _storage_game_texts() if entry[0] not in {known[0] for known in LOCALE_GAME}]
+# The offline shops' texts live in their own file; an entry there replaces one here.
+from zubshop_data import LOCALE_GAME as _ZUBSHOP_GAME  # noqa: E402
+LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {z[0] for z in _ZUBSHOP_GAME}] + _ZUBSHOP_GAME

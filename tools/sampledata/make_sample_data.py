@@ -57,6 +57,7 @@ import dungeon_pictures  # noqa: E402
 import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
 import storage_and_loot_data  # noqa: E402
+import zubshop_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -438,6 +439,7 @@ def sample_pack_files(title="SOREL105"):
         **item_data.files(),
         **storage_and_loot_data.pictures(),
         **sample_images.feature_window_pictures(),
+        **zubshop_data.pictures(),
     }
 
 

@@ -113,3 +113,48 @@ TEST(PlayableSession, TheShopkeepersShopOpensSellsAndCloses)
     EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(40).Bytes()).empty());
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(0).Bytes()), std::vector<Record>{ByteWriter().U8(38).U16(4).U8(1).Bytes()});
 }
+
+TEST(PlayableSession, AnySellersOfflineShopOpensWithOneSwordThatCanBeBought)
+{
+    PlayableSession session(0, 0, 13000);
+    // Opening seller 7's shop: header 214, 32-bit size, sub-header 0, the shop head (76 bytes) and
+    // one priced item (88 bytes).
+    const std::vector<Record> shop = Answer(session, ByteWriter().U8(119).U16(8).U8(3).U32(7).Bytes());
+    ASSERT_EQ(shop.size(), 1u);
+    ASSERT_EQ(shop[0].size(), 6u + 76u + 88u);
+    EXPECT_EQ(Record(shop[0].begin(), shop[0].begin() + 14), ByteWriter().U8(214).U32(170).U8(0).U32(7).U32(60).Bytes());
+    // The item: id 41, window 1, cell 0, count 1, vnum 19; its price follows the 72-byte item.
+    const std::size_t item = 6 + 76;
+    EXPECT_EQ(Record(shop[0].begin() + item, shop[0].begin() + item + 15),
+              ByteWriter().U32(41).U8(1).U16(0).U32(1).U32(19).Bytes());
+    EXPECT_EQ(Record(shop[0].begin() + item + 72, shop[0].end()), ByteWriter().I64(50000).I64(0).Bytes());
+
+    // Buying it takes it out of the shop; other requests and short records get no answer.
+    EXPECT_EQ(Answer(session, ByteWriter().U8(119).U16(21).U8(5).U32(7).U32(41).U8(0).I64(50000).Bytes()),
+              std::vector<Record>{ByteWriter().U8(214).U32(10).U8(5).U32(41).Bytes()});
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(119).U16(4).U8(21).Bytes()).empty());
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(119).U16(6).U8(5).U32(7).Bytes()).empty());
+}
+
+TEST(PlayableSession, SearchesFindTheSwordAndAuctionsTakeBids)
+{
+    PlayableSession session(0, 0, 13000);
+    // A random fill: one result, the 88-byte priced sword, not an auction, seller "Seller", 90 minutes.
+    const std::vector<Record> found = Answer(session, ByteWriter().U8(119).U16(4).U8(10).Bytes());
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(found[0].size(), 6u + 4u + 133u);
+    EXPECT_EQ(Record(found[0].begin(), found[0].begin() + 10), ByteWriter().U8(214).U32(143).U8(9).U32(1).Bytes());
+    EXPECT_EQ(Record(found[0].end() - 45, found[0].end()), ByteWriter().U8(0).Text("Seller", 40).I32(90).Bytes());
+
+    // Seller 9's auction: the 121-byte auction, one offer, no average, then the 50-byte offer.
+    const std::vector<Record> auction = Answer(session, ByteWriter().U8(119).U16(8).U8(20).U32(9).Bytes());
+    ASSERT_EQ(auction.size(), 1u);
+    ASSERT_EQ(auction[0].size(), 6u + 121u + 12u + 50u);
+    EXPECT_EQ(auction[0][5], 16);
+    EXPECT_EQ(Record(auction[0].begin() + 6 + 121, auction[0].begin() + 6 + 133), ByteWriter().U32(1).I64(0).Bytes());
+    // A bid comes back as the second offer.
+    const std::vector<Record> raised = Answer(session, ByteWriter().U8(119).U16(16).U8(25).U32(9).I64(7000).Bytes());
+    ASSERT_EQ(raised.size(), 1u);
+    ASSERT_EQ(raised[0].size(), 6u + 121u + 12u + 100u);
+    EXPECT_EQ(Record(raised[0].begin() + 6 + 133 + 50, raised[0].begin() + 6 + 133 + 58), ByteWriter().I64(7000).Bytes());
+}
