@@ -1336,6 +1336,487 @@ class GameWindow(ui.ScriptWindow):
     def PartyHealReady(self):
         self.interface.PartyHealReady()
 
+    def RecvPartyInviteQuestion(self, leaderVID, leaderName):
+        partyInviteQuestionDialog = uiCommon.QuestionDialog()
+        partyInviteQuestionDialog.SetText(leaderName + localeInfo.PARTY_DO_YOU_JOIN)
+        partyInviteQuestionDialog.SetAcceptEvent(lambda arg=True: self.AnswerPartyInvite(arg))
+        partyInviteQuestionDialog.SetCancelEvent(lambda arg=False: self.AnswerPartyInvite(arg))
+        partyInviteQuestionDialog.Open()
+        partyInviteQuestionDialog.partyLeaderVID = leaderVID
+        self.partyInviteQuestionDialog = partyInviteQuestionDialog
+
+    def AnswerPartyInvite(self, answer):
+        if not self.partyInviteQuestionDialog:
+            return
+        partyLeaderVID = self.partyInviteQuestionDialog.partyLeaderVID
+        distance = player.GetCharacterDistance(partyLeaderVID)
+        if distance < 0.0 or distance > 5000:
+            answer = False
+        net.SendPartyInviteAnswerPacket(partyLeaderVID, answer)
+        self.partyInviteQuestionDialog.Close()
+        self.partyInviteQuestionDialog = None
+
+    def AddPartyMember(self, pid, name):
+        self.interface.AddPartyMember(pid, name)
+
+    def UpdatePartyMemberInfo(self, pid):
+        self.interface.UpdatePartyMemberInfo(pid)
+
+    def RemovePartyMember(self, pid):
+        self.interface.RemovePartyMember(pid)
+        self.__RefreshTargetBoard()
+
+    def LinkPartyMember(self, pid, vid):
+        self.interface.LinkPartyMember(pid, vid)
+
+    def UnlinkPartyMember(self, pid):
+        self.interface.UnlinkPartyMember(pid)
+
+    def UnlinkAllPartyMember(self):
+        self.interface.UnlinkAllPartyMember()
+
+    def ExitParty(self):
+        self.interface.ExitParty()
+        self.RefreshTargetBoardByVID(self.targetBoard.GetTargetVID())
+
+    def ChangePartyParameter(self, distributionMode):
+        self.interface.ChangePartyParameter(distributionMode)
+
+    def RecvGuildInviteQuestion(self, guildID, guildName):
+        guildInviteQuestionDialog = uiCommon.QuestionDialog()
+        guildInviteQuestionDialog.SetText(guildName + localeInfo.GUILD_DO_YOU_JOIN)
+        guildInviteQuestionDialog.SetAcceptEvent(lambda arg=True: self.AnswerGuildInvite(arg))
+        guildInviteQuestionDialog.SetCancelEvent(lambda arg=False: self.AnswerGuildInvite(arg))
+        guildInviteQuestionDialog.Open()
+        guildInviteQuestionDialog.guildID = guildID
+        self.guildInviteQuestionDialog = guildInviteQuestionDialog
+
+    def AnswerGuildInvite(self, answer):
+        if not self.guildInviteQuestionDialog:
+            return
+        guildID = self.guildInviteQuestionDialog.guildID
+        net.SendGuildInviteAnswerPacket(guildID, answer)
+        self.guildInviteQuestionDialog.Close()
+        self.guildInviteQuestionDialog = None
+
+    def DeleteGuild(self):
+        self.interface.DeleteGuild()
+
+    def OnMessengerAddFriendQuestion(self, name):
+        messengerAddFriendQuestion = uiCommon.QuestionDialog2()
+        messengerAddFriendQuestion.SetText1(localeInfo.MESSENGER_DO_YOU_ACCEPT_ADD_FRIEND_1 % name)
+        messengerAddFriendQuestion.SetText2(localeInfo.MESSENGER_DO_YOU_ACCEPT_ADD_FRIEND_2)
+        messengerAddFriendQuestion.SetAcceptEvent(ui.__mem_func__(self.OnAcceptAddFriend))
+        messengerAddFriendQuestion.SetCancelEvent(ui.__mem_func__(self.OnDenyAddFriend))
+        messengerAddFriendQuestion.Open()
+        messengerAddFriendQuestion.name = name
+        self.messengerAddFriendQuestion = messengerAddFriendQuestion
+
+    def OnAcceptAddFriend(self):
+        name = self.messengerAddFriendQuestion.name
+        net.SendChatPacket("/messenger_auth y " + name)
+        self.OnCloseAddFriendQuestionDialog()
+        return True
+
+    def OnDenyAddFriend(self):
+        name = self.messengerAddFriendQuestion.name
+        net.SendChatPacket("/messenger_auth n " + name)
+        self.OnCloseAddFriendQuestionDialog()
+        return True
+
+    def OnCloseAddFriendQuestionDialog(self):
+        self.messengerAddFriendQuestion.Close()
+        self.messengerAddFriendQuestion = None
+        return True
+
+    # -----------------------------------------------------------------------------------------
+    # Target board
+
+    if app.QEL_ENABLE_TARGET_HP_SYSTEM:
+        def SetPCTargetBoard(self, vid, name, hpPercentage, actualHP, maxHP):
+            self.targetBoard.Open(vid, name, hpPercentage, actualHP, maxHP)
+            self.__WhisperToTargetOnControl(vid, name)
+
+        def SetHPTargetBoard(self, vid, hpPercentage, actualHP, maxHP):
+            self.__TakeTarget(vid)
+            self.targetBoard.SetHP(hpPercentage, actualHP, maxHP)
+            self.targetBoard.Show()
+    else:
+        def SetPCTargetBoard(self, vid, name):
+            self.targetBoard.Open(vid, name)
+            self.__WhisperToTargetOnControl(vid, name)
+
+        def SetHPTargetBoard(self, vid, hpPercentage):
+            self.__TakeTarget(vid)
+            self.targetBoard.SetHP(hpPercentage)
+            self.targetBoard.Show()
+
+    def __WhisperToTargetOnControl(self, vid, name):
+        if not app.IsPressed(app.DIK_LCONTROL):
+            return
+        if not player.IsSameEmpire(vid):
+            return
+        if player.IsMainCharacterIndex(vid):
+            return
+        if chr.GetInstanceType(vid) == chr.INSTANCE_TYPE_BUILDING:
+            return
+        self.interface.OpenWhisperDialog(name)
+
+    def __TakeTarget(self, vid):
+        if vid != self.targetBoard.GetTargetVID():
+            self.targetBoard.ResetTargetBoard()
+            self.targetBoard.SetEnemyVID(vid)
+
+    def RefreshTargetBoardByVID(self, vid):
+        self.targetBoard.RefreshByVID(vid)
+
+    def RefreshTargetBoardByName(self, name):
+        self.targetBoard.RefreshByName(name)
+
+    def __RefreshTargetBoard(self):
+        self.targetBoard.Refresh()
+
+    def RefreshTargetBoard(self):
+        self.targetBoard.Refresh()
+
+    def CloseTargetBoardIfDifferent(self, vid):
+        if vid != self.targetBoard.GetTargetVID():
+            self.targetBoard.Close()
+
+    def CloseTargetBoard(self):
+        self.targetBoard.Close()
+
+    # -----------------------------------------------------------------------------------------
+    # Game event notices
+
+    if app.QEL_ENABLE_CHATTING_WINDOW_RENEWAL:
+        def OnPickMoney(self, money):
+            if not systemSetting.IsShowZaveChat():
+                return
+            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.GAME_PICK_MONEY % localeInfo.MoneyFormat(money))
+
+        def OnPickExp(self, value):
+            pass
+    else:
+        def OnPickMoney(self, money):
+            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.GAME_PICK_MONEY % localeInfo.MoneyFormat(money))
+
+    def OnShopError(self, type):
+        try:
+            self.PopupMessage(localeInfo.SHOP_ERROR_DICT[type])
+        except KeyError:
+            self.PopupMessage(localeInfo.SHOP_ERROR_UNKNOWN % type)
+
+    def OnSafeBoxError(self):
+        self.PopupMessage(localeInfo.SAFEBOX_ERROR)
+
+    def OnFishingSuccess(self, isFish, fishName):
+        chat.AppendChatWithDelay(chat.CHAT_TYPE_INFO, localeInfo.FISHING_SUCCESS(isFish, fishName), 2000)
+
+    def OnFishingNotify(self, isFish, fishName):
+        chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.FISHING_NOTIFY(isFish, fishName))
+
+    def OnFishingNotifyUnknown(self):
+        chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.FISHING_UNKNOWN)
+
+    def OnFishingWrongPlace(self):
+        chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.FISHING_WRONG_PLACE)
+
+    def OnFishingFailure(self):
+        chat.AppendChatWithDelay(chat.CHAT_TYPE_INFO, localeInfo.FISHING_FAILURE, 2000)
+
+    def OnCannotPickItem(self):
+        chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.GAME_CANNOT_PICK_ITEM)
+
+    def OnCannotMining(self):
+        chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.GAME_CANNOT_MINING)
+
+    def OnCannotUseSkill(self, vid, type):
+        if type in localeInfo.USE_SKILL_ERROR_TAIL_DICT:
+            textTail.RegisterInfoTail(vid, localeInfo.USE_SKILL_ERROR_TAIL_DICT[type])
+        if type in localeInfo.USE_SKILL_ERROR_CHAT_DICT:
+            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.USE_SKILL_ERROR_CHAT_DICT[type])
+
+    def OnCannotShotError(self, vid, type):
+        textTail.RegisterInfoTail(vid, localeInfo.SHOT_ERROR_TAIL_DICT.get(type, localeInfo.SHOT_ERROR_UNKNOWN % type))
+
+    def OnGameOver(self):
+        self.CloseTargetBoard()
+        self.OpenRestartDialog()
+
+    def OpenRestartDialog(self):
+        if app.QEL_ENABLE_PVP_TOURNAMENT and background.GetCurrentMapName() == "varek2_map_pvp_duel":
+            return
+        self.interface.OpenRestartDialog()
+
+    def StartPointReset(self):
+        self.interface.OpenPointResetDialog()
+
+    def StartShop(self, vid):
+        self.interface.OpenShopDialog(vid)
+
+    def EndShop(self):
+        self.interface.CloseShopDialog()
+
+    def StartExchange(self):
+        self.interface.StartExchange()
+
+    def EndExchange(self):
+        self.interface.EndExchange()
+
+    def OpenSafeboxWindow(self, size):
+        self.interface.OpenSafeboxWindow(size)
+
+    def ShowMapName(self, mapName, x, y):
+        if self.mapNameShower:
+            self.mapNameShower.ShowMapName(mapName, x, y)
+        if self.interface:
+            self.interface.SetMapName(mapName)
+
+    def OpenQuestWindow(self, skin, idx):
+        if uietkinlikpaneli is not None and uietkinlikpaneli.PencereYut(idx):
+            return
+        self.interface.OpenQuestWindow(skin, idx)
+
+    if app.QEL_ENABLE_SHOW_STROKE_INFO:
+        def RegisterStroke(self, targetVID):
+            self.targetBoard.RegisterStroke(targetVID)
+
+    # -----------------------------------------------------------------------------------------
+    # Skills, affects and the equipment view
+
+    def ActivateSkillSlot(self, slotIndex):
+        if self.interface:
+            self.interface.OnActivateSkill(slotIndex)
+
+    def DeactivateSkillSlot(self, slotIndex):
+        if self.interface:
+            self.interface.OnDeactivateSkill(slotIndex)
+
+    def ChangeCurrentSkill(self, skillSlotNumber):
+        self.interface.OnChangeCurrentSkill(skillSlotNumber)
+
+    def RunUseSkillEvent(self, slotIndex, coolTime):
+        self.interface.OnUseSkill(slotIndex, coolTime)
+
+    def SetAffect(self, affect):
+        self.affectShower.SetAffect(affect)
+
+    def ResetAffect(self, affect):
+        self.affectShower.ResetAffect(affect)
+
+    def ClearAffects(self):
+        self.affectShower.ClearAffects()
+
+    def AppendMaterialToRefineDialog(self, vnum, count):
+        self.interface.AppendMaterialToRefineDialog(vnum, count)
+
+    def OpenEquipmentDialog(self, vid):
+        self.interface.OpenEquipmentDialog(vid)
+
+    def SetEquipmentDialogItem(self, vid, slotIndex, vnum, count):
+        self.interface.SetEquipmentDialogItem(vid, slotIndex, vnum, count)
+
+    def SetEquipmentDialogSocket(self, vid, slotIndex, socketIndex, value):
+        self.interface.SetEquipmentDialogSocket(vid, slotIndex, socketIndex, value)
+
+    def SetEquipmentDialogAttr(self, vid, slotIndex, attrIndex, type, value):
+        self.interface.SetEquipmentDialogAttr(vid, slotIndex, attrIndex, type, value)
+
+    # -----------------------------------------------------------------------------------------
+    # Player-kill mode
+
+    def ChangePKMode(self):
+        if not app.IsPressed(app.DIK_LCONTROL):
+            return
+        if player.GetStatus(player.LEVEL) < constInfo.PVPMODE_PROTECTED_LEVEL:
+            self.__NotifyError(localeInfo.OPTION_PVPMODE_PROTECT % constInfo.PVPMODE_PROTECTED_LEVEL)
+            return
+        curTime = app.GetTime()
+        if curTime - self.lastPKModeSendedTime < constInfo.PVPMODE_ACCELKEY_DELAY:
+            return
+        self.lastPKModeSendedTime = curTime
+
+        nextPKMode = player.GetPKMode() + 1
+        if nextPKMode == player.PK_MODE_PROTECT:
+            if 0 == player.GetGuildID():
+                chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.OPTION_PVPMODE_CANNOT_SET_GUILD_MODE)
+                nextPKMode = 0
+            else:
+                nextPKMode = player.PK_MODE_GUILD
+        elif nextPKMode == player.PK_MODE_MAX_NUM:
+            nextPKMode = 0
+
+        net.SendChatPacket("/PKMode " + str(nextPKMode))
+        print("/PKMode " + str(nextPKMode))
+
+    def OnChangePKMode(self):
+        self.interface.OnChangePKMode()
+        pkMode = player.GetPKMode()
+        try:
+            self.__NotifyError(localeInfo.OPTION_PVPMODE_MESSAGE_DICT[pkMode])
+        except KeyError:
+            print("UNKNOWN PVPMode[%d]" % pkMode)
+
+        if constInfo.PVPMODE_TEST_ENABLE:
+            curPKMode = player.GetPKMode()
+            alignment, grade = chr.testGetPKData()
+            self.pkModeNameDict = {0: "PEACE", 1: "REVENGE", 2: "FREE", 3: "PROTECT"}
+            self.testPKMode.SetText("Current PK Mode : " + self.pkModeNameDict.get(curPKMode, "UNKNOWN"))
+            self.testAlignment.SetText("Current Alignment : " + str(alignment) + " (" + localeInfo.TITLE_NAME_LIST[grade] + ")")
+
+    def __NotifyError(self, msg):
+        chat.AppendChat(chat.CHAT_TYPE_INFO, msg)
+
+    # -----------------------------------------------------------------------------------------
+    # Affects, channel and dragon soul
+
+    def BINARY_NEW_AddAffect(self, type, pointIdx, value, duration):
+        self.affectShower.BINARY_NEW_AddAffect(type, pointIdx, value, duration)
+        if chr.NEW_AFFECT_DRAGON_SOUL_DECK1 == type or chr.NEW_AFFECT_DRAGON_SOUL_DECK2 == type:
+            self.interface.DragonSoulActivate(type - chr.NEW_AFFECT_DRAGON_SOUL_DECK1)
+        elif chr.NEW_AFFECT_DRAGON_SOUL_QUALIFIED == type:
+            self.BINARY_DragonSoulGiveQuilification()
+
+        if not app.QEL_ENABLE_NEW_BRAVE_CAPE or type != chr.NEW_AFFECT_BRAVE_CAPE:
+            return
+        constInfo.brave_cape_affect = True
+        if self.interface and self.interface.wndInventory and getattr(self.interface.wndInventory, "wndBraveCape", None):
+            self.interface.wndInventory.wndBraveCape.Refresh()
+
+    def BINARY_NEW_RemoveAffect(self, type, pointIdx):
+        if app.QEL_ENABLE_NEW_BRAVE_CAPE and type == chr.NEW_AFFECT_BRAVE_CAPE:
+            constInfo.brave_cape_affect = False
+        if app.QEL_ENABLE_AUTO_HUNT and type == chr.NEW_AFFECT_AUTO_HUNT:
+            net.SendChatPacket("/auto_hunt end")
+        self.affectShower.BINARY_NEW_RemoveAffect(type, pointIdx)
+        if chr.NEW_AFFECT_DRAGON_SOUL_DECK1 == type or chr.NEW_AFFECT_DRAGON_SOUL_DECK2 == type:
+            self.interface.DragonSoulDeactivate()
+
+    def BINARY_NEW_CurrentChannel(self, channelID):
+        if app.QEL_ENABLE_BOSS_ICON_IN_MAP:
+            constInfo.CURRENT_CHANNEL = int(channelID)
+        if self.interface and self.interface.wndMiniMap:
+            self.interface.wndMiniMap.UpdateCurrentChannel(channelID)
+        if self.interface and getattr(self.interface, "wndMoveChannel", None):
+            self.interface.wndMoveChannel.ingameChannel = int(channelID)
+
+    def BINARY_DragonSoulGiveQuilification(self):
+        self.interface.DragonSoulGiveQuilification()
+
+    def BINARY_DragonSoulRefineWindow_Open(self):
+        self.interface.OpenDragonSoulRefineWindow()
+
+    def BINARY_DragonSoulRefineWindow_RefineFail(self, reason, inven_type, inven_pos):
+        self.interface.FailDragonSoulRefine(reason, inven_type, inven_pos)
+
+    def BINARY_DragonSoulRefineWindow_RefineSucceed(self, inven_type, inven_pos):
+        self.interface.SucceedDragonSoulRefine(inven_type, inven_pos)
+
+    # -----------------------------------------------------------------------------------------
+    # Notices, atlas, quest confirmation, emotion and item highlight
+
+    def BINARY_AppendNotifyMessage(self, type):
+        if type not in localeInfo.NOTIFY_MESSAGE:
+            return
+        chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.NOTIFY_MESSAGE[type])
+
+    def BINARY_SetTipMessage(self, message):
+        self.interface.tipBoard.SetTip(message)
+
+    def BINARY_SetBigMessage(self, message):
+        self.interface.bigBoard.SetTip(message)
+
+    if app.QEL_ENABLE_PM_ALL_SEND_SYSTEM:
+        def BINARY_OnRecvBulkWhisper(self, content):
+            content = content.replace("$", " ")
+            self.interface.RegisterGameMasterName(localeInfo.SYSTEM)
+            chat.AppendWhisper(chat.WHISPER_TYPE_CHAT, localeInfo.SYSTEM, content)
+            self.interface.RecvWhisper(localeInfo.SYSTEM)
+
+    def BINARY_OpenAtlasWindow(self):
+        self.interface.BINARY_OpenAtlasWindow()
+
+    def BINARY_OnQuestConfirm(self, msg, timeout, pid):
+        confirmDialog = uiCommon.QuestionDialogWithTimeLimit()
+        confirmDialog.Open(msg, timeout)
+        confirmDialog.SetAcceptEvent(lambda answer=True: self.__AnswerQuestConfirm(answer, pid))
+        confirmDialog.SetCancelEvent(lambda answer=False: self.__AnswerQuestConfirm(answer, pid))
+        self.confirmDialog = confirmDialog
+
+    def __AnswerQuestConfirm(self, answer, pid):
+        net.SendQuestConfirmPacket(answer, pid)
+        self.confirmDialog.Hide()
+
+    def BINARY_ActEmotion(self, emotionIndex):
+        if self.interface.wndCharacter:
+            self.interface.wndCharacter.ActEmotion(emotionIndex)
+
+    def BINARY_Highlight_Item(self, inven_type, inven_pos):
+        if self.interface:
+            self.interface.Highligt_Item(inven_type, inven_pos)
+
+    # -----------------------------------------------------------------------------------------
+    # Drops a monster may give, as the server reports them
+
+    if app.QEL_ENABLE_SEND_TARGET_INFO:
+        def BINARY_AddTargetMonsterDropInfo(self, raceNum, itemVnum, itemCount):
+            if raceNum not in constInfo.MONSTER_INFO_DATA:
+                constInfo.MONSTER_INFO_DATA[raceNum] = {}
+                constInfo.MONSTER_INFO_DATA[raceNum]["items"] = []
+            curList = constInfo.MONSTER_INFO_DATA[raceNum]["items"]
+
+            item.SelectItem(itemVnum)
+            isUpgradeable = item.GetItemType() in (item.ITEM_TYPE_WEAPON, item.ITEM_TYPE_ARMOR)
+            isStone = not isUpgradeable and item.GetItemType() == item.ITEM_TYPE_VAREK
+
+            for curItem in curList:
+                if isUpgradeable or isStone:
+                    if "vnum_list" not in curItem:
+                        continue
+                    group = 10 if isUpgradeable else 1000
+                    if curItem["vnum_list"][0] // group != itemVnum // group:
+                        continue
+                    if itemVnum not in curItem["vnum_list"]:
+                        curItem["vnum_list"].append(itemVnum)
+                    return
+                if "vnum" not in curItem:
+                    continue
+                if curItem["vnum"] == itemVnum and curItem["count"] == itemCount:
+                    return
+
+            if isUpgradeable or isStone:
+                curList.append({"vnum_list": [itemVnum], "count": itemCount})
+            else:
+                curList.append({"vnum": itemVnum, "count": itemCount})
+
+            if self.interface and getattr(self.interface, "wndDungeonInfo", None):
+                self.interface.wndDungeonInfo.OnDropInfoReceived(raceNum)
+
+        def BINARY_RefreshTargetMonsterDropInfo(self, raceNum):
+            self.targetBoard.RefreshMonsterInfoBoard()
+
+    # -----------------------------------------------------------------------------------------
+    # Whispers
+
+    def OnRecvWhisper(self, mode, name, line):
+        if mode == chat.WHISPER_TYPE_GM:
+            self.interface.RegisterGameMasterName(name)
+        chat.AppendWhisper(mode, name, line)
+        self.interface.RecvWhisper(name)
+
+    def OnRecvWhisperSystemMessage(self, mode, name, line):
+        chat.AppendWhisper(chat.WHISPER_TYPE_SYSTEM, name, line)
+        self.interface.RecvWhisper(name)
+
+    def OnRecvWhisperError(self, mode, name, line):
+        if mode in localeInfo.WHISPER_ERROR:
+            text = localeInfo.WHISPER_ERROR[mode](name)
+        else:
+            text = "Whisper Unknown Error(mode=%d, name=%s)" % (mode, name)
+        chat.AppendWhisper(chat.WHISPER_TYPE_SYSTEM, name, text)
+        self.interface.RecvWhisper(name)
+
     # -----------------------------------------------------------------------------------------
     # Interface calls the engine makes on every game window
 
@@ -1399,8 +1880,11 @@ class GameWindow(ui.ScriptWindow):
     # -----------------------------------------------------------------------------------------
     # Guild war: member counts and the declaration question
 
-    def BINARY_GuildWar_OnRecvDeclare(self, guildID, warType, score=0, minLevel=0, maxPlayer=0,
-                                      warrior=0, assassin=0, sura=0, shaman=0):
+    def BINARY_GuildWar_OnSendDeclare(self, guildID):
+        pass
+
+    def BINARY_GuildWar_OnRecvDeclare(self, guildID, warType, score=100, minLevel=1, maxPlayer=20,
+                                      warrior=1, assassin=1, sura=1, shaman=1):
         if player.GetMainCharacterName() != guild.GetGuildMasterName():
             return
         if app.QEL_ENABLE_GUILD_WAR_OPTION:
@@ -1408,8 +1892,8 @@ class GameWindow(ui.ScriptWindow):
         else:
             self.__GuildWar_OpenAskDialog(guildID, warType)
 
-    def __GuildWar_OpenAskDialog(self, guildID, warType, score=0, minLevel=0, maxPlayer=0,
-                                 warrior=0, assassin=0, sura=0, shaman=0):
+    def __GuildWar_OpenAskDialog(self, guildID, warType, score=100, minLevel=1, maxPlayer=20,
+                                 warrior=1, assassin=1, sura=1, shaman=1):
         guildName = guild.GetGuildName(guildID)
         if guildName == "Noname":
             return
@@ -1437,6 +1921,21 @@ class GameWindow(ui.ScriptWindow):
         net.SendChatPacket("/nowar " + guildName)
         self.__GuildWar_CloseAskDialog()
         return 1
+
+    def BINARY_GuildWar_OnRecvPoint(self, gainGuildID, opponentGuildID, point):
+        self.interface.OnRecvGuildWarPoint(gainGuildID, opponentGuildID, point)
+
+    def BINARY_GuildWar_OnStart(self, guildSelf, guildOpp):
+        self.interface.OnStartGuildWar(guildSelf, guildOpp)
+
+    def BINARY_GuildWar_OnEnd(self, guildSelf, guildOpp):
+        self.interface.OnEndGuildWar(guildSelf, guildOpp)
+
+    def BINARY_Guild_EnterGuildArea(self, areaID):
+        self.interface.BULID_EnterGuildArea(areaID)
+
+    def BINARY_Guild_ExitGuildArea(self, areaID):
+        self.interface.BULID_ExitGuildArea(areaID)
 
     def __GuildWar_UpdateMemberCount(self, guildID1, memberCount1, guildID2, memberCount2, observerCount):
         guildID1 = int(guildID1)
@@ -2180,6 +2679,105 @@ class GameWindow(ui.ScriptWindow):
         def BINARY_UpdateWinnerName(self, cmd):
             if self.interface and self.interface.wndRank:
                 self.interface.wndRank.UpdateWinnerName(cmd)
+
+    # -----------------------------------------------------------------------------------------
+    # Biolog, sash and change look
+
+    if app.QEL_ENABLE_BIOLOG_SYSTEM:
+        def Binary_BioUpdate(self, needitem, soulvnum, givecount, reqcount, chance, time, state):
+            if self.interface.wndBioWindow:
+                self.interface.wndBioWindow.UpdateInfo(needitem, soulvnum, givecount, reqcount, chance, time, state)
+
+        def Binary_BioAffUpdate(self, type, val):
+            self.interface.wndBioWindow.UpdateAff(type, val)
+
+        def Binary_BioAffReset(self):
+            self.interface.wndBioWindow.ResetAff()
+
+    if app.ENABLE_ACCE_COSTUME_SYSTEM:
+        def ActAcce(self, iAct, bWindow):
+            if self.interface:
+                self.interface.ActAcce(iAct, bWindow)
+
+        def AlertAcce(self, bWindow):
+            snd.PlaySound("sound/ui/make_soket.wav")
+            if bWindow:
+                self.PopupMessage(localeInfo.ACCE_DEL_SERVEITEM)
+            else:
+                self.PopupMessage(localeInfo.ACCE_DEL_ABSORDITEM)
+
+    if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+        def ChangeLookOpen(self):
+            if self.interface:
+                self.interface.ChangeLookOpen()
+
+        def ChangeLookClose(self):
+            if self.interface:
+                self.interface.ChangeLookClose()
+
+        def ChangeLookAdd(self, bPos):
+            if self.interface:
+                self.interface.ChangeLookAdd(bPos)
+
+        def ChangeLookRemove(self, bPos):
+            if self.interface:
+                self.interface.ChangeLookRemove(bPos)
+
+        def ChangeLookRefine(self):
+            if self.interface:
+                self.interface.ChangeLookRefine()
+
+    # -----------------------------------------------------------------------------------------
+    # Event calendar, battle pass and trade log
+
+    if app.QEL_ENABLE_EVENT_MANAGER:
+        def ClearEventManager(self):
+            self.interface.ClearEventManager()
+
+        def RefreshEventManager(self):
+            self.interface.RefreshEventManager()
+
+        def RefreshEventStatus(self, eventID, eventStatus, eventendTime, eventEndTimeText):
+            self.interface.RefreshEventStatus(int(eventID), int(eventStatus), int(eventendTime), str(eventEndTimeText))
+
+        def AppendEvent(self, dayIndex, eventID, eventIndex, startTime, endTime, evType, evValue, levelRange, pct,
+                        startRealTime, endRealTime, isAlreadyStart):
+            self.interface.AppendEvent(int(dayIndex), int(eventID), int(eventIndex), str(startTime), str(endTime),
+                                       int(evType), int(evValue), int(levelRange), int(pct), int(startRealTime),
+                                       int(endRealTime), int(isAlreadyStart))
+
+    if app.QEL_ENABLE_EXTENDED_BATTLE_PASS:
+        def BINARY_ExtOpenBattlePass(self):
+            if not self.interface:
+                return
+            if player.IsObserverMode():
+                return
+            self.interface.ReciveOpenExtBattlePass()
+
+        def BINARY_ExtBattlePassAddMission(self, missionIndex, missionType, missionInfo1, missionInfo2, missionInfo3):
+            if self.interface:
+                self.interface.AddExtendedBattlePassMission(missionIndex, missionType, missionInfo1, missionInfo2, missionInfo3)
+
+        def BINARY_ExtBattlePassAddMissionReward(self, missionIndex, missionType, rewardType, value1, value2):
+            if self.interface:
+                self.interface.AddExtendedBattlePassMissionReward(missionIndex, missionType, rewardType, value1, value2)
+
+        def BINARY_ExtBattlePassUpdate(self, missionIndex, missionType, newProgress):
+            if self.interface:
+                self.interface.UpdateExtendedBattlePassMission(missionIndex, missionType, newProgress)
+
+    if app.QEL_ENABLE_EXCHANGE_LOG:
+        def ExchangeLogClear(self, playerCode):
+            self.interface.ExchangeLogClear(playerCode)
+
+        def ExchangeLogAppend(self, logID, ownerName, ownerGold, ownerIP, targetName, targetGold, targetIP, date):
+            self.interface.ExchangeLogAppend(logID, ownerName, ownerGold, ownerIP, targetName, targetGold, targetIP, date)
+
+        def ExchangeLogItemAppend(self, logID, itemPos, itemVnum, itemCount, varekSlot, attrType, attrValue, isOwnerItem):
+            self.interface.ExchangeLogItemAppend(logID, itemPos, itemVnum, itemCount, varekSlot, attrType, attrValue, isOwnerItem)
+
+        def ExchangeLogRefresh(self, isLogItemRefresh):
+            self.interface.ExchangeLogRefresh(isLogItemRefresh)
 
     # -----------------------------------------------------------------------------------------
     # Costume visibility, brave cape, mob damage control, multi-farm and auto-sell

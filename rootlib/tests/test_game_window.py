@@ -125,7 +125,9 @@ def drainPreservedCommands():
         pass
 
 
-class GameWindowTest(unittest.TestCase):
+class GameWindowFixture(unittest.TestCase):
+    """A game window built over the stand-ins, with the engine calls it makes recorded."""
+
     def setUp(self):
         self.contexts = contextlib.ExitStack()
         self.contexts.enter_context(workingFolder())
@@ -182,6 +184,8 @@ class GameWindowTest(unittest.TestCase):
     def command(self, line):
         return self.window.BINARY_ServerCommand_Run(line)
 
+
+class GameWindowTest(GameWindowFixture):
     # Construction ----------------------------------------------------------------------------
 
     def test_construction_registers_the_window_and_builds_the_interface_first(self):
@@ -499,6 +503,139 @@ class GameWindowTest(unittest.TestCase):
         window.ShowClock(30)
         window.HideClock()
         self.assertEqual(self.standIns.log, [])
+
+
+class GameWindowCallbackTest(GameWindowFixture):
+    """The engine's named callbacks: each reaches the window that shows the event."""
+
+    def test_forwarders_reach_the_interface_owner(self):
+        window = self.makeWindow()
+        window.Open()
+        cases = (
+            ("AddPartyMember", (7, "Ayla"), "AddPartyMember", (7, "Ayla")),
+            ("UpdatePartyMemberInfo", (7,), "UpdatePartyMemberInfo", (7,)),
+            ("LinkPartyMember", (7, 1001), "LinkPartyMember", (7, 1001)),
+            ("ChangePartyParameter", (2,), "ChangePartyParameter", (2,)),
+            ("DeleteGuild", (), "DeleteGuild", ()),
+            ("StartShop", (1001,), "OpenShopDialog", (1001,)),
+            ("EndShop", (), "CloseShopDialog", ()),
+            ("StartExchange", (), "StartExchange", ()),
+            ("OpenSafeboxWindow", (3,), "OpenSafeboxWindow", (3,)),
+            ("OpenMallWindow", (2,), "OpenMallWindow", (2,)),
+            ("RefreshMall", (), "RefreshMall", ()),
+            ("Gift_Show", (), "ShowGift", ()),
+            ("OpenRefineDialog", (5, 11, 1000, 80), "OpenRefineDialog", (5, 11, 1000, 80, 0)),
+            ("AppendMaterialToRefineDialog", (30, 2), "AppendMaterialToRefineDialog", (30, 2)),
+            ("OpenEquipmentDialog", (1001,), "OpenEquipmentDialog", (1001,)),
+            ("SetEquipmentDialogItem", (1001, 0, 19, 1), "SetEquipmentDialogItem", (1001, 0, 19, 1)),
+            ("ActivateSkillSlot", (3,), "OnActivateSkill", (3,)),
+            ("RunUseSkillEvent", (3, 1.5), "OnUseSkill", (3, 1.5)),
+            ("BINARY_GuildWar_OnStart", (1, 2), "OnStartGuildWar", (1, 2)),
+            ("BINARY_GuildWar_OnRecvPoint", (1, 2, 30), "OnRecvGuildWarPoint", (1, 2, 30)),
+            ("BINARY_Guild_EnterGuildArea", (4,), "BULID_EnterGuildArea", (4,)),
+            ("BINARY_DragonSoulRefineWindow_Open", (), "OpenDragonSoulRefineWindow", ()),
+            ("BINARY_OpenAtlasWindow", (), "BINARY_OpenAtlasWindow", ()),
+            ("BINARY_Highlight_Item", (1, 12), "Highligt_Item", (1, 12)),
+            ("BINARY_PrivateShop_Appear", (1001, "Shop"), "AppearPrivateShop", (1001, "Shop")),
+            ("BINARY_PrivateShop_Disappear", (1001,), "DisappearPrivateShop", (1001,)),
+            ("ChangeLookAdd", (1,), "ChangeLookAdd", (1,)),
+            ("RefreshEventStatus", (4, 1, 60, "1m"), "RefreshEventStatus", (4, 1, 60, "1m")),
+            ("ExchangeLogRefresh", (0,), "ExchangeLogRefresh", (0,)),
+            ("OnChangePKMode", (), "OnChangePKMode", ()),
+            ("ShowMapName", ("varek2_map_a1", 10, 20), "SetMapName", ("varek2_map_a1",)),
+        )
+        for method, args, name, expected in cases:
+            with self.subTest(method=method):
+                del self.standIns.log[:]
+                getattr(window, method)(*args)
+                self.assertIn(expected, self.standIns.named(name))
+
+    def test_a_party_invitation_from_afar_is_answered_no(self):
+        window = self.makeWindow()
+        window.Open()
+        window.RecvPartyInviteQuestion(4242, "Leader")
+        window.AnswerPartyInvite(True)
+        self.assertEqual(self.net.called("SendPartyInviteAnswerPacket"), [(4242, False)])
+        self.assertIsNone(window.partyInviteQuestionDialog)
+        window.AnswerPartyInvite(True)
+        self.assertEqual(len(self.net.called("SendPartyInviteAnswerPacket")), 1)
+
+    def test_friend_requests_send_the_answer_with_the_name(self):
+        window = self.makeWindow()
+        window.Open()
+        window.OnMessengerAddFriendQuestion("Ayla")
+        self.assertTrue(window.OnAcceptAddFriend())
+        window.OnMessengerAddFriendQuestion("Bora")
+        self.assertTrue(window.OnDenyAddFriend())
+        self.assertEqual(self.net.called("SendChatPacket")[-2:], [("/messenger_auth y Ayla",), ("/messenger_auth n Bora",)])
+        self.assertIsNone(window.messengerAddFriendQuestion)
+
+    def test_guild_name_prompt_refuses_empty_and_insulting_names(self):
+        window = self.makeWindow()
+        window.Open()
+        window.AskGuildName()
+        board = window.guildNameBoard
+        with overridden(board, results={"GetText": ""}):
+            self.assertIsNone(window.ConfirmGuildName())
+        with overridden(board, results={"GetText": "Wolves"}), overridden(self.net, IsInsultIn=lambda text: 0):
+            self.assertTrue(window.ConfirmGuildName())
+        self.assertEqual(self.net.called("SendAnswerMakeGuildPacket"), [("Wolves",)])
+        self.assertIsNone(window.guildNameBoard)
+
+    def test_a_whisper_error_without_a_text_of_its_own_says_so(self):
+        window = self.makeWindow()
+        window.Open()
+        whispers = []
+        with overridden(game.chat, AppendWhisper=lambda *args: whispers.append(args)):
+            window.OnRecvWhisperError(99, "Ayla", "")
+        self.assertEqual(whispers, [(game.chat.WHISPER_TYPE_SYSTEM, "Ayla", "Whisper Unknown Error(mode=99, name=Ayla)")])
+        self.assertEqual(self.standIns.named("RecvWhisper"), [("Ayla",)])
+
+    def test_pk_mode_key_steps_through_the_modes(self):
+        window = self.makeWindow()
+        window.Open()
+        player = game.player
+        cases = (
+            (0, 1, "/PKMode 1"),
+            (2, 1, "/PKMode 4"),
+            (2, 0, "/PKMode 0"),
+            (4, 1, "/PKMode 0"),
+        )
+        for mode, guildID, sent in cases:
+            with self.subTest(mode=mode, guild=guildID), \
+                    overridden(self.app, IsPressed=lambda key: key == app.DIK_LCONTROL), \
+                    overridden(self.player, GetPKMode=lambda: mode, GetGuildID=lambda: guildID,
+                               GetStatus=lambda kind: 50):
+                window.lastPKModeSendedTime = -100.0
+                window.ChangePKMode()
+                self.assertEqual(self.net.called("SendChatPacket")[-1], (sent,))
+        before = len(self.net.called("SendChatPacket"))
+        with overridden(self.app, IsPressed=lambda key: key == app.DIK_LCONTROL), \
+                overridden(self.player, GetPKMode=lambda: 0, GetGuildID=lambda: 1, GetStatus=lambda kind: 50):
+            window.ChangePKMode()
+        self.assertEqual(len(self.net.called("SendChatPacket")), before)
+        self.assertEqual(player.PK_MODE_GUILD, 4)
+
+    def test_drop_information_groups_upgradeable_items(self):
+        window = self.makeWindow()
+        window.Open()
+        with overridden(game.item, SelectItem=lambda vnum: None, GetItemType=lambda: game.item.ITEM_TYPE_WEAPON), \
+                overridden(game.constInfo, MONSTER_INFO_DATA={}):
+            window.BINARY_AddTargetMonsterDropInfo(101, 11, 1)
+            window.BINARY_AddTargetMonsterDropInfo(101, 15, 1)
+            window.BINARY_AddTargetMonsterDropInfo(101, 21, 1)
+            self.assertEqual(game.constInfo.MONSTER_INFO_DATA[101]["items"],
+                             [{"vnum_list": [11, 15], "count": 1}, {"vnum_list": [21], "count": 1}])
+
+    def test_the_affect_row_hears_every_affect_and_the_dragon_soul_deck_is_told(self):
+        window = self.makeWindow()
+        window.Open()
+        chr = game.chr
+        window.BINARY_NEW_AddAffect(chr.NEW_AFFECT_DRAGON_SOUL_DECK2, 0, 0, 60)
+        window.BINARY_NEW_RemoveAffect(chr.NEW_AFFECT_DRAGON_SOUL_DECK2, 0)
+        self.assertEqual(self.standIns.named("DragonSoulActivate"), [(1,)])
+        self.assertEqual(self.standIns.named("DragonSoulDeactivate"), [()])
+        self.assertEqual(len(self.standIns.named("BINARY_NEW_AddAffect")), 1)
 
 
 if __name__ == "__main__":
