@@ -781,29 +781,27 @@ class GameWindow(ui.ScriptWindow):
     # Debug overlay
 
     def __BuildDebugInfo(self):
-        self.PrintCoord = self.__MakeDebugLine(0)
-        self.FrameRate = self.__MakeDebugLine(20)
-        self.Pitch = self.__MakeDebugLine(40)
-        self.Splat = self.__MakeDebugLine(60)
-        self.PrintMousePos = self.__MakeDebugLine(80)
-        self.TextureNum = self.__MakeDebugLine(100)
-        self.ObjectNum = self.__MakeDebugLine(120)
-        self.ViewDistance = self.__MakeDebugLine(0)
-        self.ViewDistance.SetPosition(0, 0)
+        screenWidth = wndMgr.GetScreenWidth()
+        self.PrintCoord = self.__MakeDebugLine(screenWidth - 270, 0)
+        self.FrameRate = self.__MakeDebugLine(screenWidth - 270, 20)
+        self.Pitch = self.__MakeDebugLine(screenWidth - 270, 40)
+        self.Splat = self.__MakeDebugLine(screenWidth - 270, 60)
+        self.PrintMousePos = self.__MakeDebugLine(screenWidth - 270, 80)
+        self.TextureNum = self.__MakeDebugLine(screenWidth - 270, 100)
+        self.ObjectNum = self.__MakeDebugLine(screenWidth - 270, 120)
+        self.ViewDistance = self.__MakeDebugLine(0, 0)
 
-    def __MakeDebugLine(self, y):
+    def __MakeDebugLine(self, x, y):
         line = ui.TextLine()
         line.SetFontName(localeInfo.UI_DEF_FONT)
-        line.SetPosition(wndMgr.GetScreenWidth() - 270, y)
+        line.SetPosition(x, y)
         return line
 
     def ToggleDebugInfo(self):
         self.isShowDebugInfo = not self.isShowDebugInfo
-        lines = (self.PrintCoord, self.FrameRate, self.Pitch, self.Splat, self.PrintMousePos,
-                 self.TextureNum, self.ObjectNum, self.ViewDistance)
+        lines = (self.PrintCoord, self.FrameRate, self.Pitch, self.Splat, self.TextureNum, self.ObjectNum,
+                 self.ViewDistance, self.PrintMousePos)
         for line in lines:
-            if line is None:
-                continue
             if self.isShowDebugInfo:
                 line.Show()
             else:
@@ -811,17 +809,25 @@ class GameWindow(ui.ScriptWindow):
 
     def UpdateDebugInfo(self):
         (x, y, z) = player.GetMainCharacterPosition()
+        nUpdateTime = app.GetUpdateTime()
+        nUpdateFPS = app.GetUpdateFPS()
+        nRenderFPS = app.GetRenderFPS()
+        nFaceCount = app.GetFaceCount()
+        fFaceSpeed = app.GetFaceSpeed()
+        (fAveRT, nCurRT) = app.GetRenderTime()
+        (iNum, fFogStart, fFogEnd, fFarClip) = background.GetDistanceSetInfo()
+        (iPatch, iSplat, fSplatRatio, sTextureNum) = background.GetRenderedSplatNum()
+        if iPatch == 0:
+            iPatch = 1
+
         self.PrintCoord.SetText("Coordinate: %.2f %.2f %.2f ATM: %d" % (x, y, z, app.GetAvailableTextureMemory() // (1024 * 1024)))
         xMouse, yMouse = wndMgr.GetMousePosition()
         self.PrintMousePos.SetText("MousePosition: %d %d" % (xMouse, yMouse))
-        self.FrameRate.SetText("UFPS: %3d UT: %3d FS %3d" % (app.GetUpdateFPS(), app.GetUpdateTime(), app.GetFaceSpeed()))
-        (renderAverage, renderCurrent) = app.GetRenderTime()
-        self.Pitch.SetText("RFPS: %3d RT:%.2f(%3d) FC: %d" % (app.GetRenderFPS(), renderAverage, renderCurrent, app.GetFaceCount()))
-        (patchCount, splatCount, splatRatio, textureNumbers) = background.GetRenderedSplatNum()
-        self.Splat.SetText("PATCH: %d SPLAT: %d BAD(%.2f)" % (patchCount, splatCount, splatRatio))
-        self.TextureNum.SetText("TN : %s" % textureNumbers)
-        (index, fogStart, fogEnd, farClip) = background.GetDistanceSetInfo()
-        self.ViewDistance.SetText("Num : %d, FS : %f, FE : %f, FC : %f" % (index, fogStart, fogEnd, farClip))
+        self.FrameRate.SetText("UFPS: %3d UT: %3d FS %.2f" % (nUpdateFPS, nUpdateTime, fFaceSpeed))
+        if fAveRT > 1.0:
+            self.Pitch.SetText("RFPS: %3d RT:%.2f(%3d) FC: %d(%.2f) " % (nRenderFPS, fAveRT, nCurRT, nFaceCount, nFaceCount / fAveRT))
+        self.Splat.SetText("PATCH: %d SPLAT: %d BAD(%.2f)" % (iPatch, iSplat, fSplatRatio))
+        self.ViewDistance.SetText("Num : %d, FS : %f, FE : %f, FC : %f" % (iNum, fFogStart, fFogEnd, fFarClip))
 
     # -----------------------------------------------------------------------------------------
     # Frame update and rendering

@@ -286,6 +286,20 @@ class GameWindowTest(GameWindowFixture):
         window.OnKeyUp(app.DIK_UP)
         self.assertEqual(self.player.called("SetSingleDIKKeyState"), [(app.DIK_UP, True), (app.DIK_UP, False)])
 
+    def test_f9_shows_the_debug_overlay_and_each_frame_refreshes_it(self):
+        window = self.makeWindow()
+        window.Open()
+        self.assertFalse(window.PrintCoord.IsShow())
+        window.OnKeyDown(app.DIK_F9)
+        self.assertTrue(window.isShowDebugInfo)
+        self.assertTrue(all(line.IsShow() for line in (window.PrintCoord, window.ViewDistance, window.ObjectNum)))
+        window.OnUpdate()
+        self.assertTrue(window.PrintCoord.GetText().startswith("Coordinate: "))
+        self.assertTrue(window.Splat.GetText().startswith("PATCH: 1 "))
+        self.assertEqual(window.TextureNum.GetText(), "")
+        window.OnKeyDown(app.DIK_F9)
+        self.assertFalse(window.PrintCoord.IsShow())
+
     def test_the_number_keys_use_quick_slots_and_shift_selects_pages(self):
         window = self.makeWindow()
         window.Open()
