@@ -1805,6 +1805,9 @@ class GameWindow(ui.ScriptWindow):
     # -----------------------------------------------------------------------------------------
     # Whispers
 
+    def RecvWhisper(self, name):
+        self.interface.RecvWhisper(name)
+
     def OnRecvWhisper(self, mode, name, line):
         if mode == chat.WHISPER_TYPE_GM:
             self.interface.RegisterGameMasterName(name)
