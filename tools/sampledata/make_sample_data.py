@@ -392,6 +392,7 @@ def main(argv):
         **sample_images.login_extra_pictures(LOCALE_FOLDER),
         **sample_images.character_details_pictures(),
         **sample_images.old_character_window_pictures(LOCALE_FOLDER),
+        **sample_images.game_window_pictures(),
         **taskbar_layouts.layout_files(),
         **sample_images.quest_biolog_pictures(),
         **sample_images.character_window_pictures(),

@@ -647,3 +647,8 @@ def attach_dialog_pictures():
             files.update(sub_sprite(PUBLIC + "%s0%d.sub" % (stem, state), 61, 21, argb))
     files.update(sub_sprite(WINDOWS + "attach_varek_arrow.sub", 40, 16, 0xFFC0A040))
     return files
+
+
+def game_window_pictures():
+    """The game window's happy-hour button face (one picture for all three states)."""
+    return {"happy_hour.tga": framed_tga(48, 48, 0xFFE0A020, 0xFF603000)}
