@@ -681,7 +681,7 @@ class GameWindow(ui.ScriptWindow):
         if localeInfo.IsARABIC():
             if 0 <= localSlotIndex < 4:
                 localSlotIndex = 3 - localSlotIndex
-            elif 4 <= localSlotIndex < 8:
+            else:
                 localSlotIndex = 11 - localSlotIndex
         player.RequestUseLocalQuickSlot(localSlotIndex)
 

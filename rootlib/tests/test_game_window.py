@@ -311,6 +311,32 @@ class GameWindowTest(GameWindowFixture):
         self.assertEqual(self.player.called("RequestUseLocalQuickSlot"), [(2,), (4,)])
         self.assertEqual(window.quickSlotPageIndex, 2)
 
+    def test_control_j_uses_the_first_mount_item_and_no_key_acts_while_a_shop_is_built(self):
+        window = self.makeWindow()
+        window.Open()
+        items = {120: 71114, 50: 71118}
+        def control():
+            return overridden(self.app, IsPressed=lambda key: key == app.DIK_RCONTROL)
+        with control(), overridden(self.player, GetItemIndex=lambda cell: items.get(cell, 0), IsMountingHorse=lambda: 0):
+            window.OnKeyDown(app.DIK_J)
+            builder = _standInModule("uiprivateshopbuilder", IsBuildingPrivateShop=lambda: True)
+            with overridden(game, uiPrivateShopBuilder=builder):
+                window.OnKeyDown(app.DIK_J)
+                window._GameWindow__SendDropItemPacket(5, 1)
+        self.assertEqual(self.net.called("SendItemUsePacket"), [(50,)])
+        self.assertEqual(self.net.called("SendItemDropPacketNew"), [])
+        with control(), overridden(self.player, IsMountingHorse=lambda: 1):
+            window.OnKeyDown(app.DIK_J)
+        self.assertEqual(self.net.called("SendChatPacket")[-1], ("/unmount",))
+
+    def test_right_to_left_locales_mirror_the_quick_slots(self):
+        window = self.makeWindow()
+        window.Open()
+        with overridden(game.localeInfo, IsARABIC=lambda: True):
+            window.OnKeyDown(app.DIK_1)
+            window.OnKeyDown(app.DIK_F1)
+        self.assertEqual(self.player.called("RequestUseLocalQuickSlot"), [(3,), (7,)])
+
     def test_an_open_web_window_takes_every_key(self):
         window = self.makeWindow()
         window.Open()
