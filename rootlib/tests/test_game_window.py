@@ -356,6 +356,48 @@ class GameWindowTest(GameWindowFixture):
                          [(player.MBT_RIGHT, player.MBS_PRESS), (player.MBT_RIGHT, player.MBS_CLICK)])
         self.assertEqual(self.player.called("SetMouseMiddleButtonState"), [(player.MBS_PRESS,), (player.MBS_CLICK,)])
 
+    def test_a_carried_item_released_over_the_world_goes_where_the_cursor_points(self):
+        window = self.makeWindow()
+        window.Open()
+        player = game.player
+        carried = {"isAttached": True, "GetAttachedType": player.SLOT_TYPE_INVENTORY, "GetAttachedItemIndex": 19,
+                   "GetAttachedSlotNumber": 7, "GetAttachedItemCount": 2}
+        cases = (
+            ("no character", 0, 0, "AddNewItem"),
+            ("an NPC", 1, 1, "SendGiveItemPacket"),
+            ("another player", 1, 0, "SendExchangeStartPacket"),
+        )
+        for place, hasInstance, isNPC, expected in cases:
+            with self.subTest(place=place), overridden(self.mouse, results=carried), \
+                    overridden(game.chr, HasInstance=lambda vid: hasInstance, IsNPC=lambda vid: isNPC), \
+                    overridden(game.item, SelectItem=lambda vnum: None, GetItemName=lambda: "Sword"), \
+                    overridden(self.player, GetMainCharacterIndex=lambda: 1):
+                window.PickingCharacterIndex = 4242
+                del self.standIns.log[:]
+                del self.net.calls[:]
+                self.assertTrue(window.OnMouseLeftButtonUp())
+                sent = [call[0] for call in self.net.calls] + [call[0] for call in self.standIns.log]
+                self.assertIn(expected, sent)
+                self.assertIn(("DeattachObject",), self.mouse.calls)
+        self.assertEqual(self.net.called("SendExchangeItemAddPacket"), [(player.SlotTypeToInvenType(player.SLOT_TYPE_INVENTORY), 7, 0)])
+
+    def test_a_worn_item_is_never_offered_or_dropped(self):
+        window = self.makeWindow()
+        window.Open()
+        player = game.player
+        carried = {"isAttached": True, "GetAttachedType": player.SLOT_TYPE_INVENTORY, "GetAttachedItemIndex": 19,
+                   "GetAttachedSlotNumber": 180, "GetAttachedItemCount": 1}
+        for hasInstance in (1, 0):
+            with self.subTest(hasInstance=hasInstance), overridden(self.mouse, results=carried), \
+                    overridden(game.chr, HasInstance=lambda vid: hasInstance, IsNPC=lambda vid: 0), \
+                    overridden(self.player, GetMainCharacterIndex=lambda: 1, IsEquipmentSlot=lambda slot: slot >= 180):
+                window.PickingCharacterIndex = 4242
+                del self.popup.calls[:]
+                window.OnMouseLeftButtonUp()
+                self.assertEqual([call[0] for call in self.popup.calls if call[0] == "Open"], ["Open"])
+        self.assertEqual(self.net.called("SendExchangeStartPacket"), [])
+        self.assertEqual(self.standIns.named("AddNewItem"), [])
+
     def test_the_left_button_does_nothing_without_an_interface(self):
         window = self.makeWindow()
         window.Open()
