@@ -514,14 +514,53 @@ class GameWindowTest(GameWindowFixture):
         self.assertEqual(self.command("CloseSafebox"), 1)
         self.assertEqual(self.command("no_such_command 1"), 0)
 
-    def test_every_row_has_a_handler(self):
+    # Every word of the table that exists whatever the switches, with a line as the server sends it.
+    ALWAYS_PRESENT_LINES = (
+        "ConsoleEnable", "DayMode light", "PRESERVE_DayMode light", "CloseRestartWindow", "OpenPrivateShop",
+        "PartyHealReady", "ShowMeSafeboxPassword", "CloseSafebox", "CloseMall", "ShowMeMallPassword", "item_mall",
+        "RefineSuceeded", "RefineFailed", "xmas_snow 0", "xmas_boom 0", "xmas_song 0", "xmas_tree 2",
+        "newyear_boom 0", "PartyRequest 77", "PartyRequestDenied", "horse_state 1 2 3", "hide_horse_state",
+        "WarUC 1 2 3 4 5", "test_server", "mall https://shop.example.org/", "lover_login", "lover_logout",
+        "lover_near", "lover_far", "lover_divorce", "PlayMusic 1 event.mp3", "MyShopPriceList 19 5000",
+        "HappyHour 1", "WheelIcon 1", "FatalFurySet 1 0 30", "FatalFuryWar 1 2 30 x y", "FatalFuryBackWar 4",
+        "FatalFuryRank 1 x 90 2 100", "FatalFuryMark 7", "Maintenancegui 0 600", "EtkPanIdx 3", "EtkPanKomut",
+        "EtkPanBitti", "EtkPanSatir 1 1 60", "EtkPanGoster", "EtkPanMesaj 2", "EtkPanDBoss 1 1 2 3 4",
+        "EtkPanDBossSon", "EtkPanDBossOK 1 1", "EtkPanKacak 1 2 3 4 5", "EtkPanKacakOK 1",
+        "EtkPanBereket 1 2 3 4 5 6 7 8", "EtkPanBereketOK 1", "EtkPanKacakYer 1 2 3 4 5", "EtkPanKacakYerSon 1",
+        "EtkPanTkSlot", "EtkPanTkSlotSon 1 2", "EtkPanTkOK 1", "EtkPanTkIptal 1", "EtkPanTkGun 1 2 3 4 5 6 7",
+        "EtkPanTkGunSon", "EtkPanLeyla 1 2 3 4", "EtkPanLeylaTahta 1", "EtkPanLeylaTur 1", "EtkPanLeylaSon",
+        "EtkPanLeylaOK", "EtkPanLeylaHata 2", "EtkPanArena 1 2", "EtkPanArenaMac 1 8", "EtkPanArenaBitir",
+    )
+
+    def test_every_always_present_row_is_registered_and_takes_its_line(self):
+        window = self.makeWindow()
+        window.Open()
+        words = [line.split()[0] for line in self.ALWAYS_PRESENT_LINES]
+        self.assertEqual(len(set(words)), 70)
+        self.assertEqual(set(words) - set(window.serverCommander.cmdDict), set())
+        with overridden(self.app, EnableTestServerFlag=lambda: None, EnableSpecialCameraMode=lambda: None), \
+                overridden(game.musicInfo, SaveLastPlayFieldMusic=lambda: None):
+            for line in self.ALWAYS_PRESENT_LINES:
+                with self.subTest(line=line):
+                    del self.errors[:]
+                    self.assertEqual(self.command(line), 1)
+                    self.assertEqual(self.errors, [])
+
+    def test_switched_rows_follow_their_switches(self):
         window = self.makeWindow()
         words = set(window.serverCommander.cmdDict)
         self.assertEqual(self.errors, [])
-        for word in ("ConsoleEnable", "EtkPanArenaBitir", "mall", "PlayMusic", "autosell_list",
-                     "ReJoinDungeonDialog", "OpenBulkWhisperPanel", "BiologListMission", "refresh_coins"):
+        for word in ("treasure_hunt_event", "autosell_list", "ReJoinDungeonDialog", "OpenBulkWhisperPanel",
+                     "BiologListMission", "refresh_coins", "RefreshZubrakBoard", "mob_damage_control"):
             self.assertIn(word, words)
         self.assertNotIn("search_shop", words)
+        window.Hide()
+        net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
+        with overridden(self.app, QEL_ENABLE_TELEPORT_DUNGEON=0, ENABLE_ZUBSHOP_RENEWAL=0):
+            words = set(self.makeWindow().serverCommander.cmdDict)
+        self.assertNotIn("ReJoinDungeonDialog", words)
+        self.assertNotIn("RefreshZubrakBoard", words)
+        self.assertIn("CmdMobTimer", words)
 
     # Safe forms ----------------------------------------------------------------------------------
 
