@@ -295,7 +295,7 @@ class GameWindow(ui.ScriptWindow):
         self.currentCubeNPC = 0
 
         if app.ENABLE_ZUBSHOP_RENEWAL and app.EXTEND_ZUBSHOP_ULTIMATE:
-            self.affectShower.SetSearchShopBoard(getattr(self.interface, "wndZubshopSearchShop", None))
+            self.affectShower.SetSearchShopBoard(self.interface.wndZubshopSearchShop)
 
         if constInfo.QEL_ENABLE_LAST_SENTENCE_STACK and len(constInfo.lastSentenceStack) > 0:
             constInfo.lastSentencePos = 0
@@ -604,14 +604,14 @@ class GameWindow(ui.ScriptWindow):
     def __PressTABKey(self):
         if not self.interface:
             return
-        scoreRank = getattr(self.interface, "wndGuildWarScoreRank", None)
+        scoreRank = self.interface.wndGuildWarScoreRank
         if app.QEL_ENABLE_GUILD_STATISTICS and self.IsInDuelMap() and scoreRank:
             if scoreRank.IsShow():
                 scoreRank.Close()
             else:
                 scoreRank.Open()
             return
-        dungeonInfo = getattr(self.interface, "wndDungeonInfo", None)
+        dungeonInfo = self.interface.wndDungeonInfo
         if app.QEL_ENABLE_TELEPORT_DUNGEON and dungeonInfo:
             if dungeonInfo.IsShow():
                 dungeonInfo.Close()
@@ -717,14 +717,14 @@ class GameWindow(ui.ScriptWindow):
         if not app.QEL_ENABLE_PVP_TOURNAMENT:
             player.SetAttackKeyState(True)
             return
-        pvpAffect = getattr(constInfo, "PvPAffect", 0)
+        pvpAffect = constInfo.PvPAffect
         if pvpAffect == 0:
             player.SetAttackKeyState(True)
         elif pvpAffect == 1 and background.GetCurrentMapName() == "varek2_map_pvp_duel":
             player.SetAttackKeyState(False)
 
     def EndAttack(self):
-        if app.QEL_ENABLE_NEW_BRAVE_CAPE and getattr(constInfo, "brave_cape_attack_toggle", False):
+        if app.QEL_ENABLE_NEW_BRAVE_CAPE and constInfo.brave_cape_attack_toggle:
             return
         player.SetAttackKeyState(False)
 
@@ -1687,7 +1687,7 @@ class GameWindow(ui.ScriptWindow):
         if not app.QEL_ENABLE_NEW_BRAVE_CAPE or type != chr.NEW_AFFECT_BRAVE_CAPE:
             return
         constInfo.brave_cape_affect = True
-        if self.interface and self.interface.wndInventory and getattr(self.interface.wndInventory, "wndBraveCape", None):
+        if self.interface and self.interface.wndInventory and self.interface.wndInventory.wndBraveCape:
             self.interface.wndInventory.wndBraveCape.Refresh()
 
     def BINARY_NEW_RemoveAffect(self, type, pointIdx):
@@ -1704,7 +1704,7 @@ class GameWindow(ui.ScriptWindow):
             constInfo.CURRENT_CHANNEL = int(channelID)
         if self.interface and self.interface.wndMiniMap:
             self.interface.wndMiniMap.UpdateCurrentChannel(channelID)
-        if self.interface and getattr(self.interface, "wndMoveChannel", None):
+        if self.interface and self.interface.wndMoveChannel:
             self.interface.wndMoveChannel.ingameChannel = int(channelID)
 
     def BINARY_DragonSoulGiveQuilification(self):
@@ -1796,7 +1796,7 @@ class GameWindow(ui.ScriptWindow):
             else:
                 curList.append({"vnum": itemVnum, "count": itemCount})
 
-            if self.interface and getattr(self.interface, "wndDungeonInfo", None):
+            if self.interface and self.interface.wndDungeonInfo:
                 self.interface.wndDungeonInfo.OnDropInfoReceived(raceNum)
 
         def BINARY_RefreshTargetMonsterDropInfo(self, raceNum):
@@ -2543,7 +2543,7 @@ class GameWindow(ui.ScriptWindow):
     # Dungeons and the rejoin-dungeon offers
 
     def __IsDungeonWindowAvailable(self):
-        return bool(self.interface) and bool(getattr(self.interface, "wndDungeonInfo", None))
+        return bool(self.interface) and bool(self.interface.wndDungeonInfo)
 
     if app.QEL_ENABLE_TELEPORT_DUNGEON:
         def __DungeonStatus(self, data):
@@ -2826,7 +2826,7 @@ class GameWindow(ui.ScriptWindow):
             if not self.interface:
                 return
             inventory = self.interface.wndInventory
-            if not inventory or not getattr(inventory, "wndBraveCape", None):
+            if not inventory or not inventory.wndBraveCape:
                 return
             inventory.wndBraveCape.SetStatus(status)
 

@@ -94,7 +94,7 @@ class StandIns(object):
             "Interface", wndParty=None, wndWeb=None, wndInventory=None, wndMessenger=None,
             wndBioWindow=self.bioWindow, wndDungeonInfo=None, wndMiniMap=self.miniMap,
             wndMultiWheelIcon=None, wndItemShop=None, wndMultiWheel=None, wndRank=None,
-            wndZubshopSearchShop=None))
+            wndZubshopSearchShop=None, wndGuildWarScoreRank=None, wndMoveChannel=None))
         module.IsQBHide = 0
         return module
 
