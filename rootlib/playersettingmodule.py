@@ -27,16 +27,18 @@ JOB_SHAMAN = 3
 if app.ENABLE_WOLFMAN_CHARACTER:
     JOB_WOLFMAN = 4
 
-RACE_WARRIOR_M = 0
-RACE_ASSASSIN_W = 1
-RACE_SURA_M = 2
-RACE_SHAMAN_W = 3
-RACE_WARRIOR_W = 4
-RACE_ASSASSIN_M = 5
-RACE_SURA_W = 6
-RACE_SHAMAN_M = 7
+# The race numbers have one source: the player module's.
+RACE_WARRIOR_M = player.MAIN_RACE_WARRIOR_M
+RACE_ASSASSIN_W = player.MAIN_RACE_ASSASSIN_W
+RACE_SURA_M = player.MAIN_RACE_SURA_M
+RACE_SHAMAN_W = player.MAIN_RACE_SHAMAN_W
+RACE_WARRIOR_W = player.MAIN_RACE_WARRIOR_W
+RACE_ASSASSIN_M = player.MAIN_RACE_ASSASSIN_M
+RACE_SURA_W = player.MAIN_RACE_SURA_W
+RACE_SHAMAN_M = player.MAIN_RACE_SHAMAN_M
 if app.ENABLE_WOLFMAN_CHARACTER:
-    RACE_WOLFMAN_M = 8
+    # Only a build with the wolfman defines its race number.
+    RACE_WOLFMAN_M = getattr(player, "MAIN_RACE_WOLFMAN_M", 8)
 
 COMBO_TYPE_1 = 0
 COMBO_TYPE_2 = 1
@@ -190,6 +192,13 @@ def _ComboAttackRows(count, weight=None):
         row = (chr.MOTION_COMBO_ATTACK_1 + attack - 1, "combo_%02d.msa" % attack)
         rows.append(row if weight is None else row + (weight,))
     return rows
+
+
+def _RegisterAttacksAndCombos(mode, attackCount, combos):
+    """Combo attacks 1 to attackCount of a weapon mode, then its combo sequences in order."""
+    _RegisterMotions(mode, _ComboAttackRows(attackCount))
+    for comboType, attacks in combos:
+        _RegisterCombo(mode, comboType, attacks)
 
 
 def _BeginMode(folder, mode):
@@ -634,9 +643,7 @@ def _RegisterHandWeapon(mode, folder, waits, attackCount, combos):
         (chr.MOTION_DAMAGE_BACK, "damage_2.msa", 50),
         (chr.MOTION_DAMAGE_BACK, "damage_3.msa", 50),
     ))
-    _RegisterMotions(mode, _ComboAttackRows(attackCount))
-    for comboType, attacks in combos:
-        _RegisterCombo(mode, comboType, attacks)
+    _RegisterAttacksAndCombos(mode, attackCount, combos)
 
 
 _SWORD_COMBOS = ((COMBO_TYPE_1, (1, 2, 3, 4)), (COMBO_TYPE_2, (1, 2, 3, 5, 7)), (COMBO_TYPE_3, (1, 2, 3, 5, 6, 4)))
@@ -824,9 +831,7 @@ def __LoadGameSuraEx(race, path):
         (chr.MOTION_DAMAGE_BACK, "damage_2.msa", 50),
         (chr.MOTION_DAMAGE_BACK, "damage_3.msa", 50),
     ))
-    _RegisterMotions(mode, _ComboAttackRows(7))
-    for comboType, attacks in _SWORD_COMBOS:
-        _RegisterCombo(mode, comboType, attacks)
+    _RegisterAttacksAndCombos(mode, 7, _SWORD_COMBOS)
 
     _RegisterFishing(path)
     _RegisterHorse(path)
@@ -917,9 +922,7 @@ if app.ENABLE_WOLFMAN_CHARACTER:
             (chr.MOTION_DAMAGE_BACK, "back_damage.msa", 50),
             (chr.MOTION_DAMAGE_BACK, "back_damage1.msa", 50),
         ))
-        _RegisterMotions(clawMode, _ComboAttackRows(7))
-        for comboType, attacks in _SWORD_COMBOS:
-            _RegisterCombo(clawMode, comboType, attacks)
+        _RegisterAttacksAndCombos(clawMode, 7, _SWORD_COMBOS)
 
         _RegisterFishing(path)
 

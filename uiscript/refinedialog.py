@@ -6,7 +6,7 @@ window = {
     "name": "RefineDialog",
     "style": ("movable", "float"),
     "x": SCREEN_WIDTH - 497,
-    "y": 54250 // SCREEN_HEIGHT,
+    "y": 54250 // SCREEN_HEIGHT if SCREEN_HEIGHT else 0,
     "width": 0,
     "height": 31,
     "children": (

@@ -24,13 +24,6 @@ INTERFACE_TEXTS = {"MESSAGE": "Message", "OK": "OK", "YES": "Yes", "NO": "No", "
                    "CREATE_PREV": "Prev", "CREATE_NEXT": "Next", "CREATE_HP": "HTH", "CREATE_SP": "INT",
                    "CREATE_ATT_GRADE": "STR", "CREATE_DEX_GRADE": "DEX", "CREATE_NAME": "Name", "CREATE_SHAPE": "Shape",
                    "CREATE_CREATE": "Create"}
-# The emotion names that the registration module's emotion table reads when the phase machine
-# imports it.
-EMOTION_NAMES = ("ANGRY", "ATTRACTIVE", "BANTER", "CHEERS_1", "CHEERS_2", "CHEERUP", "CLAP", "CLAP_KISS",
-                 "CONGRATULATION", "DANCE_1", "DANCE_2", "DANCE_3", "DANCE_4", "DANCE_5", "DANCE_6", "FORGIVE",
-                 "FRENCH_KISS", "JOY", "SAD", "SHY", "SLAP")
-for _emotion in EMOTION_NAMES:
-    LOCALE_TEXTS.setdefault("EMOTION_" + _emotion, _emotion.replace("_", " ").capitalize())
 uiScriptLocale = importlib.import_module("uiScriptLocale")
 for _module, _texts in ((localeInfo, LOCALE_TEXTS), (uiScriptLocale, INTERFACE_TEXTS)):
     for _key, _text in _texts.items():

@@ -5,9 +5,6 @@ byte, in the order the windows sent it."""
 import builtins
 import gc
 import os
-import subprocess
-import tempfile
-import time
 import unittest
 
 import app
@@ -18,6 +15,7 @@ import configfixture
 import charselfixture as cx
 import controlfixture as fx
 import phasefixture as px
+from peerfixture import Peer, text
 from uifixture import overridden, SCREEN_WIDTH, SCREEN_HEIGHT
 
 import constInfo
@@ -52,12 +50,6 @@ PEER_CHARACTER = "Hero"
 PEER_EMPIRE = 2
 
 
-def text(value, size):
-    """A text field of the protocol: the bytes, then zeros up to the field's size."""
-    data = value.encode()
-    return data + bytes(size - len(data))
-
-
 def setUpModule():
     global _contexts
     fx.startDevice(SCREEN_WIDTH, SCREEN_HEIGHT)
@@ -81,53 +73,6 @@ def tearDownModule():
     cx.releasePhaseWindows()
     gc.collect()
     fx.stopDevice()
-
-
-class Peer(object):
-    """The protocol peer program on loopback, writing every record its game server takes from
-    the client into a file of hex lines."""
-
-    def __init__(self):
-        program = os.environ.get("CLIENT_PROTOCOLPEER")
-        if not program:
-            raise AssertionError("CLIENT_PROTOCOLPEER names no protocol peer program (ctest sets it)")
-        self.folder = tempfile.TemporaryDirectory()
-        self.records = os.path.join(self.folder.name, "records.txt")
-        self.process = subprocess.Popen([program, "--account", "0", "--game", "0", "--channel", "0", "--mark", "0",
-                                         "--records", self.records],
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        line = self.process.stdout.readline().decode()
-        fields = line.split()
-        if fields[:2] != ["protocolpeer:", "account"]:
-            self.close()
-            raise AssertionError("the peer did not start: %r" % line)
-        self.gamePort = int(fields[4].rstrip(","))
-        self.taken = 0
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait(30)
-        self.process.stdout.close()
-        self.folder.cleanup()
-
-    def lines(self):
-        if not os.path.exists(self.records):
-            return []
-        with open(self.records) as stream:
-            return [line for line in stream.read().split("\n") if line]
-
-    def next(self):
-        """The next record the peer took from the client, as bytes."""
-        if not cx.pumpUntil(lambda: len(self.lines()) > self.taken):
-            raise AssertionError("no record reached the peer after %r" % self.lines())
-        self.taken += 1
-        return bytes.fromhex(self.lines()[self.taken - 1])
-
-    def nothingMore(self):
-        for _ in range(20):
-            app.Process()
-            time.sleep(0.005)
-        return self.lines()[self.taken:]
 
 
 class PeerTest(unittest.TestCase):

@@ -1011,6 +1011,35 @@ class AdditionalTipsTest(ItemToolTipTestCase):
         finally:
             gd.loadItems(records())
 
+    def test_the_sample_data_holds_the_pictures_of_the_tooltips_emoticons(self):
+        import re
+        path = os.path.join(sampletexts.CHECKOUT, "tools", "sampledata")
+        sys.path.insert(0, path)
+        try:
+            import sample_images
+        finally:
+            sys.path.remove(path)
+        pictures = set(sample_images.item_tooltip_pictures())
+
+        def found(name):
+            # The text renderer's look-up: under "icon/", then "icon/emoji/", then as given,
+            # with ".png" added to a bare name; pack names take forward slashes.
+            name = name.replace("\\", "/")
+            name = name if name.endswith(".png") else name + ".png"
+            return any(folder + name in pictures for folder in ("icon/", "icon/emoji/", ""))
+        gd.loadItems(records() + [gd.itemRecord(8000, "Arrow", item.ITEM_TYPE_MATERIAL, 0)])
+        try:
+            with overridden(item, IsFlag=lambda flag: flag == item.ITEM_FLAG_STACKABLE):
+                shown = self.tips(8000, count=20)
+        finally:
+            gd.loadItems(records())
+        shown += list(uiToolTip.ItemToolTip.CHARACTER_NAMES) + ["|Eemoji/female|e", "|Eemoji/male|e"]
+        emoticons = [name for text in shown for name in re.findall(r"\|E(.*?)\|e", text)]
+        self.assertGreater(len(emoticons), 2)
+        for name in emoticons:
+            with self.subTest(name=name):
+                self.assertTrue(found(name), name)
+
     def test_the_game_masters_numbers(self):
         import chr
         with overridden(chr, IsGameMaster=lambda index: 1):

@@ -1,7 +1,8 @@
 """Item tooltips side by side: a weapon with a stone, an open socket, a bonus and its wear lines;
 a socket stone with the equipment it fits; a potion with its shop price; and, in pictures of
 their own, the other item kinds the tooltip tells apart (armour, accessories, belts, costumes,
-sashes, pets, usable, quest and dragon-soul items, skill books, fish and tools). Drawn by the
+sashes, pets, usable, quest and dragon-soul items, skill books, fish, rods and pickaxes, blends,
+unique items, lottery tickets, hair styles and titles). Drawn by the
 real window manager on the test device and compared with the pictures kept beside this test.
 
 To make the kept picture anew after a deliberate change of the drawing, run this test with
@@ -12,7 +13,7 @@ import unittest
 
 # First: it puts the sample locale files where the locale module looks for them.
 from test_item_tooltip import records, SWORD, STONE, POTION, NOW, ARMOUR, BRACELET, SASH, AFFECT_ITEM, FISH, \
-    ROD
+    ROD, PICK
 
 import item
 import controlfixture as fx
@@ -24,6 +25,7 @@ from sysdialogfixture import overridden
 import app
 import localeInfo
 import skill
+import systemSetting
 import uiToolTip
 
 WIDTH, HEIGHT = 720, 330
@@ -33,6 +35,7 @@ KIND_WIDTH = 780
 KIND_COLUMNS = (0, 260, 520)
 
 RING, BELT, COSTUME, PET, QUEST, DRAGON_SOUL, SKILL_BOOK = 16001, 18001, 41001, 53001, 30001, 110436, 50300
+BLEND, UNIQUE, LOTTERY, HAIR, TITLE = 50821, 72010, 50101, 74013, 200116
 SOCKETS = [0, 0, 0, 0]
 BONUSES = [(item.APPLY_MAX_HP, 300), (item.APPLY_ATT_SPEED, 5)] + [(0, 0)] * 5
 
@@ -50,6 +53,11 @@ def kindRecords():
         gd.itemRecord(QUEST, "Sealed Letter", item.ITEM_TYPE_QUEST, 0),
         gd.itemRecord(DRAGON_SOUL, "Dragon Stone", item.ITEM_TYPE_DS, 0),
         gd.itemRecord(SKILL_BOOK, "Book", item.ITEM_TYPE_SKILLBOOK, 0),
+        gd.itemRecord(BLEND, "Blend", item.ITEM_TYPE_BLEND, 0),
+        gd.itemRecord(UNIQUE, "Charm", item.ITEM_TYPE_UNIQUE, 0, values=(0, 0, 2)),
+        gd.itemRecord(LOTTERY, "Ticket", item.ITEM_TYPE_LOTTERY, 0),
+        gd.itemRecord(HAIR, "Curls", item.ITEM_TYPE_COSTUME, item.COSTUME_TYPE_HAIR),
+        gd.itemRecord(TITLE, "Title", item.ITEM_TYPE_QUEST, 0, values=(4, 0, 0, 30)),
     ]
 
 
@@ -187,6 +195,18 @@ class ItemKindPictureTest(unittest.TestCase):
 
     def test_fishing_rod(self):
         self.assertKinds("item_tooltips_rod.png", 90, [(ROD, [20, 0, 0, 0], 0)])
+
+    def test_pickaxe_blend_and_unique_items(self):
+        self.assertKinds("item_tooltips_pick_blend_unique.png", 100,
+                         [(PICK, [7, 0, 0, 0], 0), (BLEND, [item.APPLY_STR, 4, 60, 0], 0),
+                          (UNIQUE, [0, 0, 0, 120], 0)])
+
+    def test_ticket_hair_and_title_items(self):
+        # With the model preview off the hair style shows as its picture under the title.
+        with overridden(systemSetting, GetRenderTargetPreview=lambda: False), \
+                overridden(app, QEL_ENABLE_TITLE_SYSTEM=1):
+            self.assertKinds("item_tooltips_ticket_hair_title.png", 130,
+                             [(LOTTERY, [1234, 3, 0, 0], 0), (HAIR, SOCKETS, 0), (TITLE, SOCKETS, 0)])
 
 
 if __name__ == "__main__":

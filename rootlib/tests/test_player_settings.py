@@ -76,6 +76,13 @@ def nativeLoaders(journal):
 
 class ModuleBodyTest(unittest.TestCase):
     def test_constants_and_tables(self):
+        self.assertEqual([psm.RACE_WARRIOR_M, psm.RACE_ASSASSIN_W, psm.RACE_SURA_M, psm.RACE_SHAMAN_W,
+                          psm.RACE_WARRIOR_W, psm.RACE_ASSASSIN_M, psm.RACE_SURA_W, psm.RACE_SHAMAN_M],
+                         [player.MAIN_RACE_WARRIOR_M, player.MAIN_RACE_ASSASSIN_W, player.MAIN_RACE_SURA_M,
+                          player.MAIN_RACE_SHAMAN_W, player.MAIN_RACE_WARRIOR_W, player.MAIN_RACE_ASSASSIN_M,
+                          player.MAIN_RACE_SURA_W, player.MAIN_RACE_SHAMAN_M])
+        self.assertEqual(list(range(8)), [psm.RACE_WARRIOR_M, psm.RACE_ASSASSIN_W, psm.RACE_SURA_M, psm.RACE_SHAMAN_W,
+                                          psm.RACE_WARRIOR_W, psm.RACE_ASSASSIN_M, psm.RACE_SURA_W, psm.RACE_SHAMAN_M])
         self.assertEqual((psm.HORSE_SKILL_WILDATTACK, psm.HORSE_SKILL_CHARGE, psm.HORSE_SKILL_SPLASH), (171, 172, 173))
         self.assertEqual((psm.GUILD_SKILL_DRAGONBLOOD, psm.GUILD_SKILL_MAGICUP), (151, 156))
         self.assertEqual(psm.ACTIVE_GUILD_SKILL_INDEX_LIST, (152, 153, 154, 155, 156, 157))

@@ -120,10 +120,12 @@ class DispatcherTest(unittest.TestCase):
                     self.assertEqual(commands.Run(line), 1)
                     self.assertEqual(handlers.calls, [call])
 
-            with self.assertRaises(RuntimeError) as raised:
-                commands.Run("Two a")
-            self.assertEqual(str(raised.exception),
-                             "Analyzer.Run(line=Two a) - cmd=Two, curArgCount[1]<needArgCount[2]")
+            # Too few words: logged with the counts, the handler is not called, Run goes on.
+            del handlers.calls[:]
+            with TraceErrors() as errors:
+                self.assertEqual(commands.Run("Two a"), 0)
+            self.assertEqual(errors.lines, ["Analyzer.Run(line=Two a) - cmd=Two, curArgCount[1]<needArgCount[2]"])
+            self.assertEqual(handlers.calls, [])
 
     def test_argument_counts(self):
         handlers = Handlers()

@@ -20,8 +20,12 @@ import wndMgrTest
 import controlfixture as fx
 from uifixture import ui, localeInfo, overridden
 from gamedatafixture import itemRecord, mobRecord, loadItems, loadMobs
+import sampletexts
 
-import uirendertarget as rt
+# The module imports the race settings, whose emotion table reads its texts at import.
+sampletexts.install()
+
+import uirendertarget as rt  # noqa: E402
 
 DEVICE_WIDTH, DEVICE_HEIGHT = 640, 600
 PATTERN = "d:/quor vuva/ui/pattern/"

@@ -17,6 +17,12 @@ _MISSING = object()
 # The names ui reads from the configuration and locale modules, with their standard values.
 CONFIG_VALUES = {"ENABLE_RECURSIVE_UI_DESTROY": True, "EXTRA_UI_FEATURE": True, "QEL_ENABLE_POISON_GAUGE_EFFECT": True}
 LOCALE_VALUES = {"UI_DEF_FONT": "Tahoma:12", "IsARABIC": lambda: False, "IsDORV10": lambda: False}
+# The emotion names that the emotion table reads when the game data registration module, which
+# the phase machine and the model previews import, loads.
+EMOTION_NAMES = ("ANGRY", "ATTRACTIVE", "BANTER", "CHEERS_1", "CHEERS_2", "CHEERUP", "CLAP", "CLAP_KISS",
+                 "CONGRATULATION", "DANCE_1", "DANCE_2", "DANCE_3", "DANCE_4", "DANCE_5", "DANCE_6", "FORGIVE",
+                 "FRENCH_KISS", "JOY", "SAD", "SHY", "SLAP")
+LOCALE_VALUES.update(("EMOTION_" + name, name.replace("_", " ").capitalize()) for name in EMOTION_NAMES)
 
 
 def _ensureModule(name, values):

@@ -397,6 +397,7 @@ def main(argv):
         **sample_images.quest_biolog_pictures(),
         **sample_images.character_window_pictures(),
         **loading_data.files(LOCALE_FOLDER),
+        **sample_images.inventory_pictures(),
     })
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README, **loading_data.root_files()}

@@ -272,7 +272,7 @@ def game_option_pictures():
 
 # The item tooltip's socket frames (silver and gold, 32 x 32 as the socket rows draw them) and
 # the emoji of the wear lines: the sexes and the four classes, each a colour of its own.
-_TOOLTIP_EMOJI = ("female", "male", "warrior_m", "assassin_w", "sura_m", "shaman_w")
+_TOOLTIP_EMOJI = ("female", "male", "warrior_m", "assassin_w", "sura_m", "shaman_w", "key_shift", "key_lclick")
 
 
 def item_tooltip_pictures():
@@ -646,6 +646,64 @@ def attach_dialog_pictures():
         for state, argb in zip((0, 1, 2), _BUTTON_COLOURS):
             files.update(sub_sprite(PUBLIC + "%s0%d.sub" % (stem, state), 61, 21, argb))
     files.update(sub_sprite(WINDOWS + "attach_varek_arrow.sub", 40, 16, 0xFFC0A040))
+    return files
+
+
+def inventory_pictures():
+    """The inventory window and its side windows: the five equipment panel pages, the tabs, the
+    sort, shortcut and hide-costume buttons, the money and cheque fields, the belt inventory's
+    background and buttons, the costume window's background, the side-button column, the page
+    tab strip, the shop notification marker and the bravery cape window's pictures."""
+    windows = WINDOWS
+    files = {}
+    for page, argb in zip(range(1, 6), (0xFF302820, 0xFF282830, 0xFF283028, 0xFF302830, 0xFF303028)):
+        files["inventory/inventory_%d.png" % page] = framed_tga(156, 188, argb, 0xFF806040)
+    files.update(sub_sprite(windows + "equipment_base.sub", 156, 188, 0xFF302820))
+    for stem, width, height in (("tab_button_small_0%d.sub", 32, 16), ("tab_button_large_0%d.sub", 78, 19),
+                                ("tab_button_large_half_0%d.sub", 39, 19)):
+        _button_states(files, windows + stem, width, height, _BUTTON_COLOURS)
+    for name, width in (("parameter_slot_05", 100), ("gold_slot", 90), ("cheque_slot", 40)):
+        files.update(sub_sprite(PUBLIC + name + ".sub", width, 18, 0xFF202020))
+    files.update(sub_sprite(PUBLIC + "Slot_Base.sub", 32, 32, 0xFF202020))
+    files.update(sub_sprite(PUBLIC + "slot_base.sub", 32, 32, 0xFF202020))
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files["inventory/yenile_%s.png" % state] = png(24, 20, argb)
+    buttons = (("d:/quor vuva/ui/dragonsoul/dss_inventory_button_0%d.tga", 32, 32),
+               ("inventory/private_button_0%d.png", 32, 32), ("d:/quor vuva/ui/game/TaskBar/Mall_Button_0%d.tga", 32, 32),
+               ("d:/quor vuva/ui/game/taskbar/costume_Button_0%d.tga", 32, 32))
+    for pattern, width, height in buttons:
+        for state, argb in zip((1, 2, 3), _BUTTON_COLOURS):
+            name = pattern % state
+            files[name] = png(width, height, argb) if name.endswith(".png") else tga(width, height, argb)
+    for state, argb in (("show_0", 0xFF40A040), ("show_1", 0xFF60C060), ("hide_0", 0xFFA04040),
+                        ("hide_1", 0xFFC06060)):
+        files["hidecostume/button_%s.tga" % state] = tga(16, 16, argb)
+    belt = "d:/quor vuva/ui/game/belt_inventory/"
+    files[belt + "bg.tga"] = framed_tga(148, 139, 0xFF282018, 0xFF806040)
+    for stem in ("btn_minimize", "btn_expand"):
+        for state, argb in zip(("normal", "over", "down", "disabled"), _BUTTON_COLOURS + (0xFF202020,)):
+            files[belt + "%s_%s.tga" % (stem, state)] = tga(10, 30, argb)
+    files[belt + "slot_disabled.tga"] = tga(32, 32, 0xC0101010)
+    files["inventory/costume/new_costume_bg.png"] = framed_tga(119, 293, 0xFF282030, 0xFF806040)
+    for n in range(1, 12):
+        for state, argb in zip("nhd", _BUTTON_COLOURS):
+            files["inventory/menu/btn-%d-%s.png" % (n, state)] = png(34, 34, _colour(n) if state == "n"
+                                                                     else argb)
+    files["inventory/side_button.png"] = png(22, 22, 0xFF505050)
+    files["zubshop/lite/offer.tga"] = tga(16, 16, 0xFFE04040)
+    cape = "bravery_cape/"
+    files[cape + "bg.png"] = png(135, 128, 0xFF282018)
+    files[cape + "input_output.png"] = png(60, 18, 0xFF101010)
+    files[cape + "input_output.tga"] = tga(60, 18, 0xFF101010)
+    files[cape + "slider_bg.tga"] = tga(120, 8, 0xFF404040)
+    files[cape + "drag.tga"] = tga(10, 10, 0xFFC0C0C0)
+    for state, argb in zip(range(3), _BUTTON_COLOURS):
+        files[cape + "btn_%d.png" % state] = png(60, 21, argb)
+    for state, argb in zip("nhd", _BUTTON_COLOURS):
+        files[cape + "atak-%s.png" % state] = png(123, 21, argb)
+    for stem in ("btn_minimize", "btn_expand"):
+        for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
+            files[cape + "%s_%s.tga" % (stem, state)] = tga(10, 100, argb)
     return files
 
 

@@ -54,6 +54,11 @@ class ItemDialogLayoutTest(unittest.TestCase):
                 window = load(path, screen)
                 self.assertEqual(tuple(window.GetGlobalPosition()), position)
 
+    def test_a_screen_without_height_places_the_height_divided_layouts_at_the_top(self):
+        for path in ("uiscript/refinedialog.py", "uiscript/evolutiondialog.py", "uiscript/bonuschanger.py"):
+            with self.subTest(path=path):
+                self.assertEqual(load(path, (1024, 0)).GetGlobalPosition()[1], 0)
+
     def test_start_sizes(self):
         cases = [("uiscript/refinedialog.py", (0, 31)), ("uiscript/evolutiondialog.py", (0, 31)),
                  ("UIScript/selectitemwindow.py", (184, 332)), ("UIScript/DeleteItemWindow.py", (373, 362)),

@@ -1,0 +1,66 @@
+import item
+
+EQUIPMENT_START_INDEX = 90
+
+BELT_PATH = "d:/quor vuva/ui/game/belt_inventory/"
+
+
+def button_images(kind):
+    return {
+        "default_image": BELT_PATH + "btn_%s_normal.tga" % kind,
+        "over_image": BELT_PATH + "btn_%s_over.tga" % kind,
+        "down_image": BELT_PATH + "btn_%s_down.tga" % kind,
+        "disable_image": BELT_PATH + "btn_%s_disabled.tga" % kind,
+    }
+
+
+expand = {"name": "ExpandBtn", "type": "button", "x": 2, "y": 15}
+expand.update(button_images("expand"))
+minimize = {"name": "MinimizeBtn", "type": "button", "x": 2, "y": 15, "width": 10}
+minimize.update(button_images("minimize"))
+
+window = {
+    "name": "BeltInventoryWindow",
+    "x": SCREEN_WIDTH - 176 - 148,
+    "y": SCREEN_HEIGHT - 37 - 565 + 209 + 32,
+    "width": 148,
+    "height": 139,
+    "type": "image",
+    "image": BELT_PATH + "bg.tga",
+    "children": (
+        expand,
+        {
+            "name": "BeltInventoryLayer",
+            "x": 5,
+            "y": 0,
+            "width": 148,
+            "height": 139,
+            "children": (
+                minimize,
+                {
+                    "name": "BeltInventoryBoard",
+                    "type": "board",
+                    "style": ("attach", "float"),
+                    "x": 10,
+                    "y": 0,
+                    "width": 138,
+                    "height": 139,
+                    "children": (
+                        {
+                            "name": "BeltInventorySlot",
+                            "type": "grid_table",
+                            "x": 5,
+                            "y": 5,
+                            "start_index": item.BELT_INVENTORY_SLOT_START,
+                            "x_count": 4,
+                            "y_count": 4,
+                            "x_step": 32,
+                            "y_step": 32,
+                            "image": "d:/quor vuva/ui/public/Slot_Base.sub",
+                        },
+                    ),
+                },
+            ),
+        },
+    ),
+}
