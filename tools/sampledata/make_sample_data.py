@@ -44,6 +44,7 @@ import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
+import itemshop_samples  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -177,7 +178,8 @@ CODE_PAGE = "cp1252"
 def locale_game_text(title="SOREL105"):
     """The game texts: key, text and type (empty for a plain text), tab-separated; the window's
     title is the run's."""
-    entries = [entry for entry in locale_texts.LOCALE_GAME if entry[0] != "APP_TITLE"] + [("APP_TITLE", title, "")]
+    entries = [entry for entry in locale_texts.LOCALE_GAME + itemshop_samples.LOCALE_GAME
+               if entry[0] != "APP_TITLE"] + [("APP_TITLE", title, "")]
     return "".join("%s\t%s\t%s\n" % entry for entry in entries)
 
 
@@ -398,6 +400,7 @@ def main(argv):
         **sample_images.character_window_pictures(),
         **loading_data.files(LOCALE_FOLDER),
         **sample_images.inventory_pictures(),
+        **itemshop_samples.pictures(),
     })
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README, **loading_data.root_files()}
