@@ -41,8 +41,8 @@ import musicInfo
 import debugInfo
 import stringCommander
 
-# The game-master panel, the private shop builder and the item shop come with their own
-# windows; until they are part of the client their commands and keys do nothing here.
+# The game-master panel and the private shop builder come with their own windows; until they
+# are part of the client their commands and keys do nothing here.
 try:
     import uietkinlikpaneli
 except ImportError:
@@ -52,10 +52,7 @@ try:
 except ImportError:
     uiPrivateShopBuilder = None
 if app.QEL_ENABLE_ITEMSHOP:
-    try:
-        import uiItemShopNew
-    except ImportError:
-        uiItemShopNew = None
+    import uiItemShopNew
 if app.QEL_ENABLE_PM_ALL_SEND_SYSTEM:
     import uiWhisperAdmin
 
@@ -2523,9 +2520,41 @@ class GameWindow(ui.ScriptWindow):
             if app.QEL_ENABLE_WHEEL_OF_FORTUNE and self.interface and self.interface.wndMultiWheel:
                 self.interface.wndMultiWheel.SetDragonCoin(int(dragonCoin))
 
+        def ItemShopClear(self, updateTime):
+            uiItemShopNew.ItemShopClear(int(updateTime))
+
+        def ItemShopAppendItem(self, categoryIndex, categorySubIndex, itemID, itemVnum, itemPrice, itemDiscount,
+                               itemOffertime, itemTopSelling, itemAddedTime, itemSellingCount, itemMaxSellingCount,
+                               itemCashOnly=0):
+            uiItemShopNew.ItemShopAppendItem(int(categoryIndex), int(categorySubIndex), int(itemID), int(itemVnum),
+                                             int(itemPrice), int(itemDiscount), int(itemOffertime),
+                                             int(itemTopSelling), int(itemAddedTime), int(itemSellingCount),
+                                             int(itemMaxSellingCount), int(itemCashOnly))
+
+        def ItemShopUpdateItem(self, itemID, itemVnum, itemPrice, itemDiscount, itemOffertime, itemTopSelling,
+                               itemAddedTime, itemSellingCount, itemMaxSellingCount):
+            uiItemShopNew.ItemShopUpdateItem(int(itemID), int(itemVnum), int(itemPrice), int(itemDiscount),
+                                             int(itemOffertime), int(itemTopSelling), int(itemAddedTime),
+                                             int(itemSellingCount), int(itemMaxSellingCount))
+            self.interface.ItemShopUpdateItem(int(itemID), int(itemMaxSellingCount))
+
+        def ItemShopHideLoading(self):
+            self.interface.ItemShopHideLoading()
+
+        def ItemShopOpenMainPage(self):
+            self.interface.OpenItemShopMainWindow()
+
+        def ItemShopLogClear(self):
+            uiItemShopNew.ItemShopLogClear()
+
+        def ItemShopAppendLog(self, dateText, dateTime, playerName, ipAdress, itemVnum, itemCount, itemPrice):
+            uiItemShopNew.ItemShopAppendLog(str(dateText), int(dateTime), str(playerName), str(ipAdress),
+                                            int(itemVnum), int(itemCount), int(itemPrice))
+
+        def ItemShopPurchasesWindow(self):
+            self.interface.ItemShopPurchasesWindow()
+
         def ItemShopAppendLogEx(self, dateText, dateText2, dateTime, playerName, ipAdress, itemVnum, itemCount, itemPrice):
-            if uiItemShopNew is None:
-                return
             uiItemShopNew.ItemShopAppendLog(str(dateText) + " " + str(dateText2), int(dateTime), str(playerName),
                                             str(ipAdress), int(itemVnum), int(itemCount), int(itemPrice))
 
