@@ -697,6 +697,108 @@ class ScrollBar(ui.Window):
 
 
 # ---------------------------------------------------------------------------------------------
+# The buy question and the information note
+
+DIALOG_MIN_WIDTH = 256
+
+
+class _TextDialog(ItemShopBoard):
+    """A frame board with a centred text and buttons that sizes itself to its first line."""
+
+    TEXT_KEY = ""
+    MIN_HEIGHT = 0
+    TEXT_Y = 28
+
+    def __init__(self, buttons):
+        ItemShopBoard.__init__(self)
+        self.AddFlag("attach")
+        self.AddFlag("float")
+        self.Destroy()
+
+        text = MultiTextLine()
+        text.SetParent(self)
+        text.SetTextRange(25)
+        text.SetPosition(self.GetWidth() // 2, 28)
+        text.SetTextType("horizontal#center")
+        text.SetFontName("Tahoma:13")
+        text.Show()
+        self.children[self.TEXT_KEY] = text
+
+        for (key, caption) in buttons:
+            button = ui.Button()
+            button.SetParent(self)
+            button.SetUpVisual(IMG_DIR + "buy_0.png")
+            button.SetOverVisual(IMG_DIR + "buy_1.png")
+            button.SetDownVisual(IMG_DIR + "buy_2.png")
+            button.SetText(caption)
+            button.Show()
+            self.children[key] = button
+
+    def __del__(self):
+        ItemShopBoard.__del__(self)
+
+    def Destroy(self):
+        self.children = {}
+
+    def SetText(self, text):
+        self.children[self.TEXT_KEY].SetText(text)
+        (lineWidth, lineHeight) = self.children[self.TEXT_KEY].GetTextSize()
+        width = max(DIALOG_MIN_WIDTH, lineWidth + 40)
+        if width % 2:
+            width += 1
+        self.SetSize(width, self.MIN_HEIGHT)
+        self.children[self.TEXT_KEY].SetPosition(width // 2, self.TEXT_Y)
+        self.PlaceButtons(width)
+
+
+class BuyWindow(_TextDialog):
+    """The purchase question: its text with yes and cancel."""
+
+    TEXT_KEY = "buyText"
+    MIN_HEIGHT = 115
+    TEXT_Y = 17
+
+    def __init__(self):
+        _TextDialog.__init__(self, (("yesBtn", localeInfo.ITEMSHOP_YES), ("cancelBtn", localeInfo.UI_CANCEL)))
+
+    def PlaceButtons(self, width):
+        cancel = self.children["cancelBtn"]
+        cancel.SetPosition(width // 2 + 15, 73)
+        self.children["yesBtn"].SetPosition(width // 2 - cancel.GetWidth() - 15, 73)
+
+    def SetAcceptEvent(self, func):
+        self.children["yesBtn"].SetEvent(func)
+
+    def SetCancelEvent(self, func):
+        self.children["cancelBtn"].SetEvent(func)
+
+    def OnPressEscapeKey(self):
+        self.children["cancelBtn"].CallEvent()
+        return True
+
+
+class InfoWindow(_TextDialog):
+    """An information note: its text with a close button."""
+
+    TEXT_KEY = "infoText"
+    MIN_HEIGHT = 120
+
+    def __init__(self):
+        _TextDialog.__init__(self, (("closeBtn", localeInfo.UI_CLOSE),))
+
+    def PlaceButtons(self, width):
+        close = self.children["closeBtn"]
+        close.SetPosition(width // 2 - close.GetWidth() // 2, 80)
+
+    def SetCloseEvent(self, func):
+        self.children["closeBtn"].SetEvent(func)
+
+    def OnPressEscapeKey(self):
+        self.children["closeBtn"].CallEvent()
+        return True
+
+
+# ---------------------------------------------------------------------------------------------
 # The in-game web page window
 
 WEB_WINDOW_WIDTH = 900

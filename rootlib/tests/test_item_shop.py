@@ -350,6 +350,47 @@ class ListBoxTest(ListTestCase):
             self.listBox.RemoveItem(self.entries[1])
 
 
+class DialogTest(WidgetTestCase):
+    def sized(self, dialog, firstLineWidth, text="line"):
+        with overridden(dialog.children[dialog.TEXT_KEY], GetTextSize=lambda index=0: (firstLineWidth, 13)):
+            dialog.SetText(text)
+        return (dialog.GetWidth(), dialog.GetHeight())
+
+    def test_the_dialogs_take_their_width_from_the_first_line_and_keep_their_height(self):
+        for (kind, height) in ((shop.BuyWindow, 115), (shop.InfoWindow, 120)):
+            for (lineWidth, width) in ((0, 256), (100, 256), (216, 256), (217, 258), (301, 342)):
+                with self.subTest(kind=kind.__name__, lineWidth=lineWidth):
+                    self.assertEqual(self.sized(kind(), lineWidth, "a\nmuch longer second line\nc"), (width, height))
+
+    def test_the_buttons_stand_about_the_centre_line(self):
+        buy = shop.BuyWindow()
+        self.sized(buy, 100)
+        self.assertEqual(buy.children["cancelBtn"].GetWidth(), 60)
+        self.assertEqual((buy.children["cancelBtn"].GetLocalPosition(), buy.children["yesBtn"].GetLocalPosition(),
+                          buy.children["buyText"].GetLocalPosition()), ((143, 73), (53, 73), (128, 17)))
+        self.assertEqual(buy.children["yesBtn"].GetText(), localeInfo.ITEMSHOP_YES)
+        info = shop.InfoWindow()
+        self.sized(info, 301)
+        self.assertEqual((info.children["closeBtn"].GetLocalPosition(), info.children["infoText"].GetLocalPosition()),
+                         ((171 - 30, 80), (171, 28)))
+        self.assertEqual(info.children["closeBtn"].GetText(), localeInfo.UI_CLOSE)
+
+    def test_escape_fires_cancel_or_close_and_is_always_consumed(self):
+        events = []
+        buy = shop.BuyWindow()
+        buy.SetAcceptEvent(lambda: events.append("yes"))
+        self.assertTrue(buy.OnPressEscapeKey())
+        buy.SetCancelEvent(lambda: events.append("cancel"))
+        self.assertTrue(buy.OnPressEscapeKey())
+        info = shop.InfoWindow()
+        info.SetCloseEvent(lambda: events.append("close"))
+        self.assertTrue(info.OnPressEscapeKey())
+        click(buy.children["yesBtn"])
+        self.assertEqual(events, ["cancel", "close", "yes"])
+        buy.Destroy()
+        self.assertEqual(buy.children, {})
+
+
 class Owner(object):
     def __init__(self):
         self.closed = 0

@@ -1,5 +1,5 @@
 """Sample data of the item shop: the category names and the placeholder pictures of the shop's
-frame board, scroll bars, close button and banner."""
+frame board, scroll bars, dialog buttons, close button and banner."""
 import sample_images
 
 LOCALE_GAME = [('CATEGORY_%d_NAME' % index, 'Shop category %d' % index, '') for index in range(8)] + [
@@ -25,5 +25,7 @@ def pictures():
         files[FOLDER + "scroll_%s.png" % name] = sample_images.png(10, height, 0xFF9A8060)
     for state, colour in enumerate((0xFF803030, 0xFFA04040, 0xFF602020)):
         files[FOLDER + "close_%d.png" % state] = sample_images.png(20, 20, colour)
+    for state, colour in enumerate((0xFF406030, 0xFF508040, 0xFF304820)):
+        files[FOLDER + "buy_%d.png" % state] = sample_images.png(60, 24, colour)
     files[FOLDER + "slider1.png"] = sample_images.png(750, 230, 0xFF404870)
     return files
