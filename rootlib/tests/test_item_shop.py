@@ -391,6 +391,128 @@ class DialogTest(WidgetTestCase):
         self.assertEqual(buy.children, {})
 
 
+class ImageBoxSpecialTest(WidgetTestCase):
+    def test_pictures_are_kept_once_and_the_first_is_shown(self):
+        box = shop.ImageBoxSpecial()
+        box.LoadImage("ishop/coin.tga", 1, 2)
+        box.LoadImage("ishop/coin.tga", 1, 2)
+        box.LoadImage("ishop/line.tga", 3, 4)
+        self.assertEqual(box.imageList, [["ishop/coin.tga", 1, 2], ["ishop/line.tga", 3, 4]])
+        self.assertEqual((box.img.GetWidth(), box.numberText.GetLocalPosition()), (10, (20, 20)))
+        self.assertEqual(box.GetNextImage(5), (0, "ishop/coin.tga", 1, 2))
+        box.Clear()
+        self.assertEqual(box.GetNextImage(0), (0, "", 0, 0))
+
+    def test_the_picture_fades_in_holds_fades_out_and_turns_to_the_next(self):
+        now = [10.0]
+        box = shop.ImageBoxSpecial()
+        box.LoadImage("ishop/coin.tga", 1, 2)
+        box.LoadImage("ishop/line.tga", 3, 4)
+        with overridden(shop.app, GetTime=lambda: now[0]):
+            for _ in range(15):
+                box.OnUpdate()
+            self.assertTrue(box.alphaStatus)
+            self.assertEqual((box.alphaValue, box.sleepTime), (1.0, 12.0))
+            box.OnUpdate()
+            self.assertEqual(box.alphaValue, 1.0)
+            now[0] = 12.5
+            while box.alphaStatus:
+                box.OnUpdate()
+        self.assertEqual((box.imageIndex, box.alphaValue, box.img.GetWidth()), (1, 0.3, 10))
+
+    def test_hovering_shows_the_shown_items_tooltip_through_the_interface(self):
+        toolTip = RecordingStandIn()
+        box = shop.ImageBoxSpecial()
+        box.LoadImage("ishop/coin.tga", 27001, 2)
+        with overridden(shop.constInfo, GetInterfaceInstance=lambda: RecordingStandIn(tooltipItem=toolTip)):
+            box.img.eventFunc["mouse_over_in"](*box.img.eventArgs["mouse_over_in"])
+            box.img.eventFunc["mouse_over_out"](*box.img.eventArgs["mouse_over_out"])
+        with overridden(shop.constInfo, GetInterfaceInstance=lambda: None):
+            box.OverInItem()
+        self.assertEqual(toolTip.calls, [("SetItemToolTip", 27001), ("HideToolTip",)])
+
+
+class Piece(object):
+    """A list child's text or picture at a global position, recording what the cut does."""
+
+    def __init__(self, y, height=0):
+        self.y = y
+        self.height = height
+        self.calls = []
+
+    def GetGlobalPosition(self):
+        return (0, self.y)
+
+    def GetHeight(self):
+        return self.height
+
+    def Show(self):
+        self.calls.append("Show")
+
+    def Hide(self):
+        self.calls.append("Hide")
+
+    def SetRenderingRect(self, *rect):
+        self.calls.append(tuple(round(value, 9) for value in rect))
+
+
+class CutModeTest(unittest.TestCase):
+    def test_texts_show_by_their_top_and_pictures_are_cut_at_one_edge(self):
+        listBox = Piece(100, 300)
+        texts = [Piece(y) for y in (99, 100, 375, 376)]
+        images = [Piece(90, 40), Piece(360, 40), Piece(352, 40), Piece(40, 400), Piece(200, 0)]
+        shop._ClipToList(listBox, texts, images, 25, 8)
+        self.assertEqual([text.calls for text in texts], [["Hide"], ["Show"], ["Show"], ["Hide"]])
+        self.assertEqual([image.calls for image in images],
+                         [[(0, -0.25, 0, 0)], [(0.0, 0.0, 0.0, -0.2)], [(0, 0, 0, 0)], [(0, -0.15, 0, 0)],
+                          [(0, 0, 0, 0)]])
+
+    def test_mask_mode_list_children_cut_nothing(self):
+        listBox = Piece(100, 300)
+        card = shop.ItemShopItem.__new__(shop.ItemShopItem)
+        card.childrenTextLine = {"a": Piece(0)}
+        card.childrenImages = {"b": Piece(0, 10)}
+        card.OnRender(listBox)
+        self.assertEqual([card.childrenTextLine["a"].calls, card.childrenImages["b"].calls], [[], []])
+        with overridden(shop.app, __KW_CLIP_MASK__=0):
+            card.OnRender(listBox)
+        self.assertEqual([card.childrenTextLine["a"].calls, card.childrenImages["b"].calls],
+                         [["Hide"], [(0, -10.0, 0, 0)]])
+
+
+class RowTest(WidgetTestCase):
+    def test_a_row_masks_what_it_takes_and_passes_updates_and_the_wheel_on(self):
+        listBox = shop.ListBox()
+        row = shop.ItemWindow(listBox)
+        self.assertEqual((row.GetWidth(), row.GetHeight()), (750, 122))
+        masked = RecordingStandIn(childrenImages={"self": RecordingStandIn()}, childrenTextLine={})
+        failing = RecordingStandIn(results={"SetClippingMaskWindow": lambda window: 1 / 0},
+                                   childrenTextLine={"t": RecordingStandIn()})
+        row.AppendWindow(masked)
+        row.AppendWindow(failing)
+        self.assertEqual(row.children, [masked, failing])
+        self.assertEqual(len(masked.childrenImages["self"].named("SetClippingMaskWindow")), 1)
+        self.assertEqual(failing.childrenTextLine["t"].calls, [])
+        row.OnUpdate()
+        row.OnRender()
+        self.assertEqual([call[0] for call in masked.calls], ["SetClippingMaskWindow", "OnUpdate"])
+        self.assertFalse(row.OnMouseWheel(120))
+        row.Destroy()
+        row.Destroy()
+        self.assertEqual((row.children, row.parent, masked.calls[-1]), ([], None, ("Destroy",)))
+        self.assertFalse(row.OnMouseWheel(120))
+
+    def test_in_cut_mode_each_new_window_renders_the_whole_row(self):
+        listBox = shop.ListBox()
+        row = shop.ItemWindow(listBox)
+        first, second = RecordingStandIn(), RecordingStandIn()
+        with overridden(shop.app, __KW_CLIP_MASK__=0):
+            row.AppendWindow(first)
+            row.AppendWindow(second)
+        self.assertEqual((len(first.named("OnRender")), len(second.named("OnRender"))), (2, 1))
+        self.assertEqual(first.named("SetClippingMaskWindow"), [])
+
+
 class Owner(object):
     def __init__(self):
         self.closed = 0
