@@ -523,6 +523,121 @@ class CardTest(ShopTestCase):
         self.window.UpdateItem(404, 1)
 
 
+class ItemDetailsTest(ShopTestCase):
+    def rightClick(self, card, keys, switches, dropInfo=(True, True), canShow=True):
+        interface = RecordingStandIn()
+        pressed = {shop.app.DIK_LCONTROL: "ctrl" in keys, shop.app.DIK_LALT: "alt" in keys,
+                   shop.app.DIK_LSHIFT: "shift" in keys}
+        with overridden(shop.app, IsPressed=lambda key: pressed.get(key, False), **switches), \
+                overridden(shop.constInfo, GetInterfaceInstance=lambda: interface), \
+                overridden(shop.item, HasDropInfo=lambda vnum, isMain: dropInfo[0 if isMain else 1]), \
+                overridden(shop, uirendertarget=RecordingStandIn(results={"IsCanShowItems": lambda vnum: canShow})):
+            self.assertTrue(card._ItemShopItem__OnChestDropRightClick())
+        return interface.calls
+
+    def test_the_right_click_rows_in_their_order(self):
+        card = shop.ItemShopItem()
+        card.LoadData(entry(1, vnum=POTION))
+        on = dict(QEL_ENABLE_RENDER_TARGET_SYSTEM=1, QEL_ENABLE_CHEST_DROP_INFO=1, ENABLE_ZUBSHOP_RENEWAL=1)
+        noPreview = dict(on, QEL_ENABLE_RENDER_TARGET_SYSTEM=0)
+        cases = (
+            ("ctrl alt shift", on, {}, [("OpenRenderTargetWindow", 0, POTION)]),
+            ("ctrl alt", noPreview, {}, [("OpenChestDropWindow", POTION, True)]),
+            ("alt shift", on, {}, [("InstantSearch", "Red POTION")]),
+            ("ctrl alt shift", noPreview, {}, [("OpenChestDropWindow", POTION, False)]),
+            ("ctrl alt", on, dict(canShow=False), []),
+            ("alt", on, dict(dropInfo=(False, True)), []),
+            ("shift", on, {}, []),
+        )
+        for (keys, switches, extra, calls) in cases:
+            with self.subTest(keys=keys, switches=switches, extra=extra):
+                self.assertEqual(self.rightClick(card, keys, switches, **extra), calls)
+        empty = shop.ItemShopItem()
+        self.assertEqual(self.rightClick(empty, "ctrl alt", on), [])
+
+    def test_hovering_the_picture_shows_the_item_with_its_drop_and_game_master_lines(self):
+        toolTip = RecordingStandIn(NORMAL_COLOR=7)
+        card = shop.ItemShopItem()
+        card.LoadData(entry(1, vnum=POTION))
+        with overridden(shop.constInfo, GetInterfaceInstance=lambda: RecordingStandIn(tooltipItem=toolTip)), \
+                overridden(shop.item, HasDropInfo=lambda vnum, isMain: not isMain), \
+                overridden(shop.chr, IsGameMaster=lambda vid: True), \
+                overridden(shop.app, QEL_ENABLE_CHEST_DROP_INFO=1, QEL_ENABLE_RENDER_TARGET_SYSTEM=1):
+            hover(card.childrenImages["itemImage"])
+            hover(card.childrenImages["itemImage"], "MOUSE_OVER_OUT")
+        self.assertEqual(toolTip.calls, [("SetToolTipPosition", -1, -1), ("SetItemToolTip", POTION), ("AppendSpace", 10),
+                                         ("AppendTextLine", localeInfo.CHEST_BASE_DROP_INFO, 7), ("AppendSpace", 5),
+                                         ("AppendTextLine", localeInfo.GM_DROP_TOOLTIP), ("HideToolTip",)])
+        self.assertTrue(toolTip.IsInventory and toolTip.IsRenderTarget)
+
+    def test_the_buy_button_hints_and_picture_swaps(self):
+        card = shop.ItemShopItem()
+        card.LoadData(entry(1, cashOnly=1))
+        toolTip = card.TooltipNew
+        second = card.childrenImages["buyButton2"]
+        hover(second)
+        self.assertTrue(toolTip.IsShow())
+        hover(second, "MOUSE_OVER_OUT")
+        self.assertFalse(toolTip.IsShow())
+        paths = []
+        first = card.childrenImages["buyButton"]
+        with overridden(first, LoadImage=paths.append):
+            hover(first)
+            self.assertTrue(toolTip.IsShow())
+            hover(first, "MOUSE_OVER_OUT")
+        self.assertEqual(paths, ["ishop/buy_1.tga", "ishop/buy_0.tga"])
+        card.ClearChildren("buyButton")
+        card.OverInBuyBtn()
+        self.assertTrue(toolTip.IsShow())
+        card.OverOutBuyBtn()
+
+
+class CategorySelectionTest(ShopTestCase):
+    def entries(self):
+        return self.window.children["categoryListBox"].GetItems()
+
+    def test_a_repeated_selection_rebuilds_nothing_and_a_sub_category_keeps_the_entry_selected(self):
+        self.feed(entry(1), entry(2), sub=1)
+        with overridden(shop.app, GetCursorPosition=lambda: (0, 0)):
+            self.window.ClickCategory("mouse_click", 1)
+            rows = self.rows()
+            self.window.ClickCategory("mouse_click", 1)
+            self.assertIs(self.rows()[0], rows[0])
+            self.window.ClickCategory("", 1, 1)
+            self.assertIsNot(self.rows()[0], rows[0])
+            self.window.ClickCategory("mouse_click", 2)
+        self.assertEqual((self.window.categoryIndex, self.window.categorySubIndex), (2, -1))
+        self.assertEqual(self.rows(), [])
+
+    def test_a_pop_out_near_the_bottom_moves_up_but_never_above_the_window(self):
+        listBox = self.window.children["categoryListBox"]
+        entry4 = self.entries()[4]
+        with overridden(shop.app, GetCursorPosition=lambda: (0, 0)):
+            listBox.SetBasePos(-300)
+            self.window.OverInCategory(4, entry4)
+            popOut = self.window.children["subCategoryBtns"]
+            self.assertEqual(popOut.GetLocalPosition()[1], max(540 - 15 - 39 * 12, 0))
+            listBox.SetBasePos(400)
+            self.window.OverInCategory(1, self.entries()[1])
+            self.assertEqual(self.window.children["subCategoryBtns"].GetLocalPosition()[1], 76)
+            self.window.OverInCategory(0, self.entries()[0])
+        self.assertIsNone(self.window.children["subCategoryBtns"])
+
+    def test_the_pointer_inside_the_pop_out_keeps_it_open(self):
+        with overridden(shop.app, GetCursorPosition=lambda: (0, 0)):
+            self.window.OverInCategory(1, self.entries()[1])
+        popOut = self.window.children["subCategoryBtns"]
+        (x, y) = popOut.GetGlobalPosition()
+        with overridden(shop.app, GetCursorPosition=lambda: (x + 115, y + 39 * 9)):
+            self.window.ClearSubCategoryWindow()
+        self.assertIs(self.window.children["subCategoryBtns"], popOut)
+        with overridden(shop.app, GetCursorPosition=lambda: (x + 116, y)):
+            self.window.ClearSubCategoryWindow()
+        self.assertIsNone(self.window.children["subCategoryBtns"])
+        self.assertIsNone(self.window.CreateSubCategoryWindow(0))
+        self.assertIsNone(self.window.CreateSubCategoryWindow(42))
+
+
 class PurchasesTest(ShopTestCase):
     def test_the_log_is_asked_for_once_and_shown_newest_first(self):
         self.window.OpenPurchasesWindow()
