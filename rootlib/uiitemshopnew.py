@@ -112,6 +112,11 @@ def ItemShopAppendItem(categoryIndex, categorySubIndex, itemID, itemVnum, itemPr
                        itemTopSelling, itemAddedTime, itemSellingCount, itemMaxSellingCount, itemCashOnly=0):
     if categoryIndex not in itemshopData:
         itemshopData[categoryIndex] = [[] for _ in range(SUB_CATEGORY_COUNT)]
+    # The sub-category comes from the server: one outside the twelve lists is refused rather
+    # than raised, or filed under another list by a negative index.
+    if not 0 <= categorySubIndex < SUB_CATEGORY_COUNT:
+        dbg.TraceError("ItemShopAppendItem: refused sub-category %d of item %d" % (categorySubIndex, itemID))
+        return
     itemshopData[categoryIndex][categorySubIndex].append([
         itemID, itemVnum, itemPrice, itemDiscount, itemOffertime, itemTopSelling, itemAddedTime,
         itemSellingCount, itemMaxSellingCount, itemCashOnly])

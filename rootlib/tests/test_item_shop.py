@@ -58,10 +58,13 @@ class CatalogueTest(StoreTestCase):
             [10, 11, 3000000000, 5, 0, 1, 7, 4000000000, 9, 0],
             [12, 13, 20, 0, 0, 2, 8, 0, 3, 1]])
 
-    def test_a_sub_category_past_the_twelve_stores_nothing_but_the_new_category_stays(self):
-        with self.assertRaises(IndexError):
+    def test_a_sub_category_outside_the_twelve_is_refused_with_a_log_line_but_the_new_category_stays(self):
+        errors = []
+        with overridden(shop.dbg, TraceError=errors.append):
             shop.ItemShopAppendItem(9, 12, 1, 1, 1, 0, 0, 0, 0, 0, 0)
+            shop.ItemShopAppendItem(9, -1, 2, 1, 1, 0, 0, 0, 0, 0, 0)
         self.assertEqual(shop.itemshopData, {9: [[] for _ in range(12)]})
+        self.assertEqual(len(errors), 2)
 
     def test_an_update_changes_the_first_stored_entry_in_place_and_keeps_cash_only(self):
         for (category, sub, itemID) in ((5, 0, 7), (2, 3, 7), (2, 1, 7), (2, 4, 8)):
