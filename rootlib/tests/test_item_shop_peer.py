@@ -57,7 +57,10 @@ class ItemShopPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), chat("/do_refresh_coin"))
 
     def test_the_purchases_button_asks_for_the_log(self):
-        tw.click(self.window.children["purchasesBtn"])
+        self.window.Open()
+        self.assertEqual(_peer.next(), chat("/ishop data -1"))
+        self.assertEqual(_peer.next(), chat("/do_refresh_coin"))
+        sx.clickAt(self.window.children["purchasesBtn"], 10, 10)
         self.assertEqual(_peer.next(), chat("/ishop log"))
 
     def test_a_confirmed_purchase_and_the_game_masters_item_command(self):

@@ -162,6 +162,23 @@ class ConstructionTest(ShopTestCase):
                           self.window.nextRefreshCoinTime), ([], {}, 5, 0))
 
 
+class ClickTest(ShopTestCase):
+    def test_clicks_through_the_window_manager_reach_the_header_and_the_cards(self):
+        self.feed(entry(1, top=2), entry(2))
+        self.window.Open()
+        self.window.SetTop()
+        children = self.window.children
+        sx.clickAt(children["hotItemsBtn"], 10, 10)
+        self.assertEqual([card.data[0] for card in self.cards()], [1])
+        card = self.cards()[0]
+        sx.clickAt(card.childrenImages["buyButton"], 10, 10)
+        self.assertTrue(shop.buyQuestionDialog.IsShow())
+        sx.clickAt(shop.buyQuestionDialog.children["yesBtn"], 10, 10)
+        self.assertEqual(self.sent()[-1], "/ishop buy 1 1 1")
+        sx.clickAt(children["closeBtn"], 5, 5)
+        self.assertFalse(self.window.IsShow())
+
+
 class OpeningTest(ShopTestCase):
     def test_the_first_opening_asks_for_the_catalogue_and_the_coins(self):
         self.window.Open()
