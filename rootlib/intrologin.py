@@ -22,6 +22,11 @@ import ui
 import uiScriptLocale
 import wndMgr
 
+# Imported for its body: it registers the parser that keeps the server's early commands for the
+# game window.
+import serverCommandParser
+_REGISTERED_ON_IMPORT = (serverCommandParser,)
+
 LOGIN_DELAY_SEC = 0.0
 SKIP_LOGIN_PHASE = False
 SKIP_LOGIN_PHASE_SUPPORT_CHANNEL = False

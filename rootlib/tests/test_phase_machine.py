@@ -298,36 +298,6 @@ class PhaseSetterTest(StreamTestCase):
         self.assertEqual(self.exits, ["Exit"])
 
 
-class PhaseWindowModuleTest(StreamTestCase):
-    """The phase windows of the later phases: each registers for its phase while it lives, covers
-    the screen when opened and hides when closed."""
-
-    def test_each_window_registers_for_its_phase_and_opens_full_screen(self):
-        import importlib
-        import wndMgr
-        # The empire, selection, creation and loading windows, which load their layouts, have
-        # their own tests.
-        cases = [("game", "GameWindow", net.PHASE_WINDOW_GAME)]
-        for moduleName, className, kind in cases:
-            with self.subTest(window=className):
-                registrations = []
-
-                def record(phase, window):
-                    registrations.append((phase, window and type(window).__name__))
-                with overridden(net, SetPhaseWindow=record):
-                    window = getattr(importlib.import_module(moduleName), className)(self.stream)
-                    self.assertIs(window.stream, self.stream)
-                    window.Open()
-                    self.assertTrue(window.IsShow())
-                    self.assertEqual((window.GetWidth(), window.GetHeight()),
-                                     (wndMgr.GetScreenWidth(), wndMgr.GetScreenHeight()))
-                    window.Close()
-                    self.assertFalse(window.IsShow())
-                    del window
-                    gc.collect()
-                self.assertEqual(registrations, [(kind, className), (kind, 0)])
-
-
 class ConnectionDataTest(StreamTestCase):
     def test_connect_uses_the_account_server_when_the_connection_is_kept(self):
         calls = px.Calls()

@@ -102,4 +102,28 @@ std::vector<uint8_t> TreasureHunt(uint8_t subheader, const std::vector<uint8_t>&
 {
     return ByteWriter().U8(247).U16(0).U8(subheader).Raw(body).PatchLength16().Bytes();
 }
+
+std::vector<uint8_t> ItemShopCatalogue(int64_t dragonCoin, uint32_t version, uint8_t category, uint8_t subCategory,
+                                       const std::vector<ItemShopEntry>& entries)
+{
+    // The client's catalogue count that means "what you hold is current".
+    constexpr uint32_t kCatalogueUnchanged = 9999;
+    ByteWriter writer;
+    writer.U8(235).U16(0).U8(0).I64(dragonCoin).U32(version);
+    if (entries.empty())
+        return writer.U32(kCatalogueUnchanged).PatchLength16().Bytes();
+    writer.U32(1).U8(category).U8(1).U8(subCategory).U8(static_cast<uint8_t>(entries.size()));
+    for (const ItemShopEntry& entry : entries)
+    {
+        writer.U32(entry.id).U32(entry.vnum).I64(entry.price).U32(entry.topSelling).U8(entry.discount)
+            .U32(entry.offerTime).U32(entry.addedTime).I64(entry.sellingCount).Zeros(8).U32(entry.maxSellingCount)
+            .U8(entry.cashOnly);
+    }
+    return writer.PatchLength16().Bytes();
+}
+
+std::vector<uint8_t> ItemShopCoins(int64_t dragonCoin, int64_t mpCoin)
+{
+    return ByteWriter().U8(235).U16(0).U8(3).I64(dragonCoin).I64(mpCoin).U8(0).PatchLength16().Bytes();
+}
 } // namespace protocolpeer::records

@@ -74,4 +74,20 @@ std::vector<uint8_t> TournamentFighterBytes(const TournamentFighter& fighter);
 std::vector<uint8_t> PvPTournament(uint8_t subheader, const std::vector<uint8_t>& body);
 // Header 247 with a sub-header and the body that follows it.
 std::vector<uint8_t> TreasureHunt(uint8_t subheader, const std::vector<uint8_t>& body);
+struct ItemShopEntry
+{
+    uint32_t id = 0, vnum = 0;
+    int64_t price = 0;
+    uint8_t discount = 0;
+    uint32_t offerTime = 0, topSelling = 0, addedTime = 0;
+    int64_t sellingCount = 0;
+    uint32_t maxSellingCount = 0;
+    uint8_t cashOnly = 0;
+};
+// Header 235, sub-header 0: the dragon coin balance, the catalogue version and the entries of
+// one sub-category of one category; no entries at all mark the client's version as current.
+std::vector<uint8_t> ItemShopCatalogue(int64_t dragonCoin, uint32_t version, uint8_t category, uint8_t subCategory,
+                                       const std::vector<ItemShopEntry>& entries);
+// Header 235, sub-header 3 without a purchase log entry: both coin balances.
+std::vector<uint8_t> ItemShopCoins(int64_t dragonCoin, int64_t mpCoin);
 } // namespace protocolpeer::records

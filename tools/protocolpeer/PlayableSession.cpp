@@ -67,6 +67,32 @@ struct StartItem
     uint32_t count;
 };
 constexpr StartItem kStartItems[] = {{19, 1}, {11209, 1}, {27001, 50}, {27004, 20}};
+
+// The item shop's catalogue: one version, three entries in category 1, sub-category 0.
+constexpr uint32_t kItemShopVersion = 1;
+constexpr int64_t kDragonCoins = 1500;
+constexpr int64_t kMpCoins = 300;
+
+records::ItemShopEntry MakeItemShopEntry(uint32_t id, uint32_t vnum, int64_t price)
+{
+    records::ItemShopEntry entry;
+    entry.id = id;
+    entry.vnum = vnum;
+    entry.price = price;
+    entry.topSelling = 0xFFFFFFFF; // read as -1 by the client: not a best seller
+    entry.maxSellingCount = 5000;  // no stock count shown
+    return entry;
+}
+
+std::vector<records::ItemShopEntry> ItemShopEntries()
+{
+    std::vector<records::ItemShopEntry> entries{MakeItemShopEntry(1, 27001, 10), MakeItemShopEntry(2, 27004, 25),
+                                                MakeItemShopEntry(3, 19, 500)};
+    entries[0].topSelling = 1;
+    entries[1].discount = 20;
+    entries[2].cashOnly = 1;
+    return entries;
+}
 } // namespace
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
@@ -140,6 +166,15 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         *close = true;
         return {};
     }
+    const std::string catalogueRequest = "/ishop data ";
+    if (text.rfind(catalogueRequest, 0) == 0)
+    {
+        const bool current = text.substr(catalogueRequest.size()) == std::to_string(kItemShopVersion);
+        return {records::ItemShopCatalogue(kDragonCoins, kItemShopVersion, 1, 0,
+                                           current ? std::vector<records::ItemShopEntry>{} : ItemShopEntries())};
+    }
+    if (text == "/do_refresh_coin")
+        return {records::ItemShopCoins(kDragonCoins, kMpCoins)};
     if (text.empty() || text[0] == '/')
         return {};
     // The echo stays within what a chat record of the server carries.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameRecords.h"
+#include "GameRecordsFeatureWindows.h"
 #include "ServerRecords.h"
 
 #include <cstdint>

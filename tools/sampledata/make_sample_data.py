@@ -58,6 +58,7 @@ import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
 import storage_and_loot_data  # noqa: E402
 import zubshop_data  # noqa: E402
+import itemshop_samples  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -191,7 +192,8 @@ CODE_PAGE = "cp1252"
 def locale_game_text(title="SOREL105"):
     """The game texts: key, text and type (empty for a plain text), tab-separated; the window's
     title is the run's."""
-    entries = [entry for entry in locale_texts.LOCALE_GAME if entry[0] != "APP_TITLE"] + [("APP_TITLE", title, "")]
+    entries = [entry for entry in locale_texts.LOCALE_GAME + itemshop_samples.LOCALE_GAME
+               if entry[0] != "APP_TITLE"] + [("APP_TITLE", title, "")]
     return "".join("%s\t%s\t%s\n" % entry for entry in entries)
 
 
@@ -426,6 +428,7 @@ def sample_pack_files(title="SOREL105"):
         **sample_images.login_extra_pictures(LOCALE_FOLDER),
         **sample_images.character_details_pictures(),
         **sample_images.old_character_window_pictures(LOCALE_FOLDER),
+        **sample_images.game_window_pictures(),
         **taskbar_layouts.layout_files(),
         **sample_images.quest_biolog_pictures(),
         **sample_images.character_window_pictures(),
@@ -440,6 +443,7 @@ def sample_pack_files(title="SOREL105"):
         **storage_and_loot_data.pictures(),
         **sample_images.feature_window_pictures(),
         **zubshop_data.pictures(),
+        **itemshop_samples.pictures(),
     }
 
 

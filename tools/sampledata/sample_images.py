@@ -778,3 +778,8 @@ def feature_window_pictures():
     for stem in ("time", "level", "fish", "mining", "delete", "passive_skill", "skill", "shop", "chat"):
         files["battlepass/icon/%s.png" % stem] = png(48, 48, 0xFF406080)
     return files
+
+
+def game_window_pictures():
+    """The game window's happy-hour button face (one picture for all three states)."""
+    return {"happy_hour.tga": framed_tga(48, 48, 0xFFE0A020, 0xFF603000)}

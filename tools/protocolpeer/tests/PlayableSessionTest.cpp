@@ -1,5 +1,6 @@
-// The by-hand game session: the world it builds on entering, the chat echo, the shop and the
-// quest letter, checked against the record layouts byte for byte.
+// The by-hand game session: the world it builds on entering, the chat echo, the shop, the item
+// shop's catalogue and coins and the quest letter, checked against the record layouts byte for
+// byte.
 #include "PlayableSession.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,11 @@ std::size_t CountHeader(const std::vector<Record>& records, uint8_t header)
     for (const Record& record : records)
         count += !record.empty() && record[0] == header;
     return count;
+}
+
+Record ChatCommand(const std::string& text)
+{
+    return ByteWriter().U8(3).U16(static_cast<uint16_t>(5 + text.size())).U8(0).Raw(text).U8(0).Bytes();
 }
 
 Record ItemSet(uint16_t cell, uint32_t vnum, uint32_t count)
@@ -157,4 +163,28 @@ TEST(PlayableSession, SearchesFindTheSwordAndAuctionsTakeBids)
     ASSERT_EQ(raised.size(), 1u);
     ASSERT_EQ(raised[0].size(), 6u + 121u + 12u + 100u);
     EXPECT_EQ(Record(raised[0].begin() + 6 + 133 + 50, raised[0].begin() + 6 + 133 + 58), ByteWriter().I64(7000).Bytes());
+}
+
+TEST(PlayableSession, TheItemShopSendsItsCatalogueUnlessCurrentAndTheCoins)
+{
+    PlayableSession session(0, 0, 13000);
+    const std::vector<Record> catalogue = Answer(session, ChatCommand("/ishop data -1"));
+    ASSERT_EQ(catalogue.size(), 1u);
+    // header, length, sub-header 0, coins 1500, version 1, one category (1) of one sub-category
+    // (0) with three entries of 50 bytes each.
+    const Record head = ByteWriter().U8(235).U16(4 + 8 + 4 + 4 + 4 + 3 * 50).U8(0).I64(1500).U32(1).U32(1)
+                            .U8(1).U8(1).U8(0).U8(3).Bytes();
+    ASSERT_EQ(catalogue[0].size(), head.size() + 3 * 50);
+    EXPECT_EQ(Record(catalogue[0].begin(), catalogue[0].begin() + head.size()), head);
+    // The second entry: id, vnum, price, best-seller place -1, discount 20, times 0, sold 0, stock.
+    const Record second = ByteWriter().U32(2).U32(27004).I64(25).U32(0xFFFFFFFF).U8(20).U32(0).U32(0).I64(0)
+                              .Zeros(8).U32(5000).U8(0).Bytes();
+    EXPECT_EQ(Record(catalogue[0].begin() + head.size() + 50, catalogue[0].begin() + head.size() + 100), second);
+    EXPECT_EQ(catalogue[0].back(), 1); // the last entry is sold for dragon coins only
+
+    EXPECT_EQ(Answer(session, ChatCommand("/ishop data 1")),
+              std::vector<Record>{ByteWriter().U8(235).U16(20).U8(0).I64(1500).U32(1).U32(9999).Bytes()});
+    EXPECT_EQ(Answer(session, ChatCommand("/do_refresh_coin")),
+              std::vector<Record>{ByteWriter().U8(235).U16(21).U8(3).I64(1500).I64(300).U8(0).Bytes()});
+    EXPECT_TRUE(Answer(session, ChatCommand("/ishop log")).empty());
 }
