@@ -1,0 +1,383 @@
+"""The game master's event panel without a server: the command channel's busy period, time-out
+and quest-window hiding, the window registry and its placement beside the main menu, the main
+menu's two levels, the server messages, and the calendar's data handlers and command queue."""
+import unittest
+
+import sysdialogfixture as sx
+from sysdialogfixture import overridden
+
+import uietkinlikpaneli as panel
+
+_STATE = ("_idx", "_bekleyen", "_gonderildi", "_gizle_bitis", "_son_komut", "_mesaj_pencere", "_ban_adi",
+          "_takvim", "_takvim_gelen", "_takvim_gun", "_takvim_gun_gelen", "_takvim_saat", "_takvim_gun_saat",
+          "_takvim_gun_plan", "_takvim_gun_sonraki")
+
+
+def setUpModule():
+    sx.startDevice()
+    global _pictures
+    _pictures = sx.pictures()
+    _pictures.__enter__()
+
+
+def tearDownModule():
+    _pictures.__exit__(None, None, None)
+    sx.stopDevice()
+
+
+class Clock(object):
+    """The client clock as app.GetTime gives it; everything else is the real module's."""
+
+    def __init__(self, real):
+        self.real = real
+        self.now = 100.0
+
+    def GetTime(self):
+        return self.now
+
+    def __getattr__(self, name):
+        return getattr(self.real, name)
+
+
+class Event(object):
+    def __init__(self):
+        self.clicked = []
+        self.cleared = []
+
+    def QuestButtonClick(self, value):
+        self.clicked.append(value)
+
+    def ClearEventSet(self, idx):
+        self.cleared.append(idx)
+
+
+class Net(sx.Net):
+    def __init__(self):
+        sx.Net.__init__(self)
+        self.inputs = []
+
+    def SendQuestInputStringPacket(self, text):
+        self.inputs.append(text)
+
+
+class Window(object):
+    """A panel window as the handlers see it: shown or not, its status line and its refreshes."""
+
+    def __init__(self, shown=True):
+        self.shown = shown
+        self.texts = []
+        self.refreshes = 0
+        self.filled = 0
+        self.slot = None
+
+    def IsShow(self):
+        return self.shown
+
+    def MesajYaz(self, text, colour=None):
+        self.texts.append((text, colour))
+        self.sonMesaj = text
+
+    def YenileIste(self):
+        self.refreshes += 1
+
+    def ListeDoldur(self):
+        self.filled += 1
+
+    Doldur = ListeDoldur
+
+    def Temizle(self):
+        self.shown = False
+
+
+class PanelFixture(unittest.TestCase):
+    def setUp(self):
+        saved = {name: getattr(panel, name) for name in _STATE}
+        self.addCleanup(lambda: [setattr(panel, name, value) for name, value in saved.items()])
+        self.addCleanup(panel._pencereler.clear)
+        self.addCleanup(lambda: panel._tk_kuyruk.__delitem__(slice(None)))
+        self.clock = Clock(panel.app)
+        self.event = Event()
+        self.net = Net()
+        self.chat = sx.Chat()
+        self.errors = []
+        context = overridden(panel, app=self.clock, event=self.event, net=self.net, chat=self.chat)
+        context.__enter__()
+        self.addCleanup(context.__exit__, None, None, None)
+        context = overridden(panel.dbg, TraceError=self.errors.append)
+        context.__enter__()
+        self.addCleanup(context.__exit__, None, None, None)
+        panel.Kapat()
+        panel._bekleyen = None
+        panel._son_komut = ""
+
+    def chatTexts(self):
+        return [text for _, text in self.chat.lines]
+
+
+class ChannelTest(PanelFixture):
+    def test_without_a_letter_index_every_request_is_refused_in_the_window(self):
+        window = Window()
+        self.assertFalse(panel.KomutGonder("DBLISTE", window))
+        self.assertEqual(window.texts, [(panel.MESAJLAR["mektup"], None)])
+        self.assertEqual(self.event.clicked, [])
+
+    def test_the_letter_is_clicked_with_bit_31_set_and_the_input_carries_the_command(self):
+        panel.IndexAyarla("7")
+        self.assertTrue(panel.KomutGonder("DBLISTE"))
+        self.assertEqual(self.event.clicked, [-2147483641])
+        panel.KomutIstendi()
+        self.assertEqual(self.net.inputs, ["DBLISTE"])
+        self.assertEqual(panel._son_komut, "DBLISTE")
+        panel.KomutIstendi()
+        self.assertEqual(self.net.inputs, ["DBLISTE", "PANEL"])
+
+    def test_a_letter_index_that_is_no_integer_leaves_the_index_alone(self):
+        panel.IndexAyarla("7")
+        panel.IndexAyarla("seven")
+        self.assertEqual(panel._idx, 7)
+        self.assertEqual(len(self.errors), 1)
+
+    def test_busy_period_and_time_out(self):
+        panel.IndexAyarla("3")
+        first, second = Window(), Window()
+        self.assertTrue(panel.KomutGonder("DBLISTE", first))
+        self.clock.now += 2.0
+        self.assertFalse(panel.KomutGonder("KCLISTE", second))
+        self.assertEqual(second.texts, [(panel.MESAJLAR["bekle"], None)])
+        self.assertEqual(panel._bekleyen, "DBLISTE")
+        self.clock.now += 3.0
+        panel.ZamanAsimi()
+        self.assertEqual(panel._bekleyen, "DBLISTE")
+        self.assertTrue(panel.KomutGonder("KCLISTE", second))
+        self.assertEqual(panel._bekleyen, "KCLISTE")
+        self.clock.now += 5.1
+        panel.ZamanAsimi()
+        self.assertIsNone(panel._bekleyen)
+        self.assertEqual(second.texts[-1], (panel.MESAJLAR["cevapsiz"], None))
+
+    def test_quest_windows_are_swallowed_until_the_exchange_ends_or_ten_seconds_pass(self):
+        panel.IndexAyarla("3")
+        panel.KomutGonder("DURUM")
+        panel.KomutIstendi()
+        self.clock.now += 9.0
+        self.assertTrue(panel.PencereYut(4))
+        self.assertEqual(self.event.cleared, [4])
+        panel.KomutBitti()
+        self.assertFalse(panel.PencereYut(5))
+        panel.KomutIstendi()
+        self.clock.now += 10.0
+        self.assertFalse(panel.PencereYut(6))
+        self.assertEqual(self.event.cleared, [4])
+
+    def test_status_texts_go_to_the_chat_when_no_panel_window_is_shown(self):
+        panel._Yaz(panel.MESAJLAR["cevapsiz"])
+        self.assertEqual(self.chat.lines, [(self.chat.CHAT_TYPE_INFO, panel.MESAJLAR["cevapsiz"])])
+
+    def test_numbers_are_read_tolerantly(self):
+        cases = (("12.9", 0, 12), ("-3.7", 0, -3), ("1e3", 0, 1000), ("abc", -1, -1), ("", 0, 0), (None, 5, 5),
+                 ("12,5", 9, 9), (" 4 ", 0, 4), ("inf", 2, 2))
+        for text, default, value in cases:
+            with self.subTest(text=text):
+                self.assertEqual(panel._Sayi(text, default), value)
+
+
+class MessageTest(PanelFixture):
+    def test_a_ban_reply_disconnects_the_banned_player_once(self):
+        panel._BanAdi("Kotu")
+        panel.Mesaj("ban_sureli")
+        panel.Mesaj("ban_sureli")
+        self.assertEqual(self.net.texts(), ["/dc Kotu"])
+        self.assertEqual(self.chatTexts(), [panel.MESAJLAR["ban_sureli"]] * 2)
+
+    def test_an_error_reply_forgets_the_ban_name(self):
+        panel._BanAdi("Kotu")
+        panel.Mesaj("hata_oyuncu")
+        panel.Mesaj("ban_kalici")
+        self.assertEqual(self.net.texts(), [])
+
+    def test_an_unknown_key_is_shown_as_it_came(self):
+        panel.Mesaj("yeni_bir_sey")
+        self.assertEqual(self.chatTexts(), ["yeni_bir_sey"])
+
+    def test_refresh_requests_follow_the_message(self):
+        plans, runs, rates = Window(shown=True), Window(shown=False), Window(shown=False)
+        panel._pencereler.update(takvim=plans, takvimgun=runs, bereket=rates)
+        panel.Mesaj("takvim_silindi")
+        panel.Mesaj("bereket_degisti")
+        self.assertEqual((plans.refreshes, runs.refreshes, rates.refreshes), (1, 0, 1))
+
+
+class RegistryAndMenuTest(PanelFixture):
+    def test_f10_asks_for_the_panel_and_the_server_answer_opens_the_menu(self):
+        panel.Kisayol()
+        self.assertEqual(self.event.clicked, [])
+        panel.IndexAyarla("5")
+        panel.Kisayol()
+        panel.KomutIstendi()
+        self.assertEqual(self.net.inputs, ["PANEL"])
+        self.assertNotIn("menu", panel._pencereler)
+        panel.Goster()
+        menu = panel._pencereler["menu"]
+        self.assertTrue(menu.IsShow())
+        panel.Kisayol()
+        self.assertFalse(menu.IsShow())
+
+    def test_the_menu_is_placed_to_leave_room_for_a_panel_window(self):
+        cases = ((1024, 768, (134, 114)), (1280, 720, (262, 90)), (1280, 560, (262, 20)))
+        for width, height, position in cases:
+            with self.subTest(width=width, height=height):
+                with overridden(panel.wndMgr, GetScreenWidth=lambda: width, GetScreenHeight=lambda: height):
+                    panel.AnaMenuAc()
+                menu = panel._pencereler["menu"]
+                self.assertEqual(menu.GetGlobalPosition(), position)
+                menu.Close()
+
+    def test_the_menu_walks_its_two_levels(self):
+        menu = panel._Pencere("menu")
+        self.assertIs(panel._Pencere("menu"), menu)
+        self.assertEqual(menu.GetHeight(), 166)
+        x, y = menu.GetGlobalPosition()
+        menu.Sec("etkinlikler")
+        self.assertEqual((menu.GetHeight(), menu.GetGlobalPosition()), (476, (x, y)))
+        menu.Open()
+        menu.Sec("gmislem")
+        self.assertEqual(menu.GetHeight(), 260)
+        menu.Close()
+        menu.Open()
+        self.assertEqual((menu.grup, menu.GetHeight()), (None, 166))
+        self.assertTrue(menu.OnPressEscapeKey())
+        self.assertFalse(menu.IsShow())
+
+    def test_description_lines_are_centred_under_their_buttons(self):
+        menu = panel._Pencere("menu")
+        buttons = [p for p in menu.parcalar if isinstance(p, panel._Dugme105)]
+        lines = [p for p in menu.parcalar if isinstance(p, panel._Yazi105)]
+        self.assertEqual(len(buttons), 2)
+        for button, line in zip(buttons, lines):
+            self.assertEqual(line.GetLocalPosition()[1], button.GetLocalPosition()[1] + 28)
+            self.assertEqual(button.GetLocalPosition()[0], (270 - button.GetWidth()) // 2)
+
+    def test_close_of_the_game_phase_drops_every_window_and_the_channel(self):
+        panel.IndexAyarla("5")
+        panel._BanAdi("Kotu")
+        menu = panel._Pencere("menu")
+        panel.Kapat()
+        self.assertEqual(panel._pencereler, {})
+        self.assertFalse(menu.IsShow())
+        self.assertEqual((panel._idx, panel._ban_adi, panel._gizle_bitis), (None, None, 0.0))
+
+
+class CalendarTest(PanelFixture):
+    ROW = ("12:3", "exp", "20", "0", "0", "840", "60", "05.10-06.10", "5", "1", "0", "0", "0", "0", "600", "127")
+
+    def test_plan_rows_become_the_list_at_its_end(self):
+        window = Window()
+        window.sonMesaj = panel.MESAJLAR["gonderildi"]
+        panel._pencereler["takvim"] = window
+        panel.TakvimSlot(*self.ROW)
+        panel.TakvimSlot(*(("-7",) + self.ROW[1:] + ("extra",)))
+        panel.TakvimSlot(*self.ROW[:15])
+        self.assertEqual(panel._takvim, [])
+        panel.TakvimSlotSon()
+        self.assertEqual([row[0] for row in panel._takvim], ["12:3", -7])
+        self.assertEqual(panel._takvim[0][1:8], ("exp", 20, 0, 0, 840, 60, "05.10-06.10"))
+        self.assertEqual(panel._takvim_gelen, [])
+        self.assertEqual((window.filled, window.texts[-1][0]), (1, panel.MESAJLAR["guncellendi"]))
+        panel.TakvimSlotSon()
+        self.assertEqual(panel._takvim, [])
+
+    def test_rows_of_a_list_that_never_ends_are_capped_and_dropped_on_close(self):
+        for _ in range(panel.TAKVIM_SATIR_SINIRI + 5):
+            panel.TakvimSlot(*self.ROW)
+            panel.TakvimGun("1", "a", "2", "0", "0", "-", "-")
+        self.assertEqual(len(panel._takvim_gelen), panel.TAKVIM_SATIR_SINIRI)
+        self.assertEqual(len(panel._takvim_gun_gelen), panel.TAKVIM_SATIR_SINIRI)
+        self.assertEqual(len(self.errors), 10)
+        panel.Kapat()
+        panel.TakvimSlotSon()
+        panel.TakvimGunSon()
+        self.assertEqual((panel._takvim, panel._takvim_gun), ([], []))
+
+    def test_plan_results(self):
+        window = Window()
+        window.sonSaatAdet = 2
+        panel._pencereler["takvim"] = window
+        panel.TakvimTamam("5", "12", "05.10_20:00")
+        self.assertEqual(window.texts[-1], ("Plan kuruldu: 5 etkinlik, ilk 05.10 20:00", panel.YESIL))
+        self.assertEqual((window.yeniPlan, window.refreshes), (12, 1))
+        window.sonSaatAdet = 1
+        panel.TakvimTamam("1", "13", "x")
+        self.assertEqual(window.texts[-1][0], "Plan kuruldu: 1 gün, ilk x")
+        panel.TakvimTamam("0", "gecmis")
+        self.assertEqual(window.texts[-1], (panel.MESAJLAR["takvim_gecmis"], panel.TURUNCU))
+        window.shown = False
+        panel.TakvimTamam()
+        panel.TakvimTamam("0", "nedir")
+        self.assertEqual(self.chatTexts(), [panel.MESAJLAR["takvim_hata"]] * 2)
+
+    def test_a_cancellation_refreshes_the_day_window_of_that_plan_only(self):
+        plans, runs = Window(), Window()
+        runs.slot = ("7:1",)
+        panel._pencereler.update(takvim=plans, takvimgun=runs)
+        panel.TakvimIptal("7:1", "3", "1")
+        self.assertEqual(plans.texts[-1], ("İptal edildi: 3 gün silindi, açık olan kapandı.", panel.YESIL))
+        panel.TakvimIptal("8:1", "2", "0")
+        self.assertEqual(plans.texts[-1][0], "İptal edildi: 2 gün silindi.")
+        self.assertEqual((plans.refreshes, runs.refreshes), (2, 1))
+
+    def test_run_list_end_counts_the_states_and_sets_the_refresh(self):
+        runs = Window()
+        panel._pencereler["takvimgun"] = runs
+        for state in ("0", "0", "2", "3", "4"):
+            panel.TakvimGun("1", "05.10_20:00_21:00", "2", state, "0", "-", "-")
+        panel.TakvimGunSon("7:1", "x", "600")
+        self.assertEqual(runs.texts[-1], ("5 gün: 2 yapıldı, 2 bekliyor, 1 AÇILMADI.", panel.TURUNCU))
+        self.assertEqual((panel._takvim_gun_plan, runs.otoYenile), ("7:1", self.clock.now + 625))
+        panel.TakvimGun("1", "a", "2", "0", "0", "-", "-")
+        panel.TakvimGunSon("7:1", "x", "21600")
+        self.assertEqual(runs.texts[-1], ("1 gün: 0 yapıldı, 1 bekliyor.", panel.SARI))
+        self.assertEqual(runs.otoYenile, 0.0)
+
+    def test_the_queue_waits_for_the_channel_and_sends_oldest_first(self):
+        panel.IndexAyarla("3")
+        first, second = Window(), Window()
+        self.assertEqual(panel._TkGonder("TKLISTE", first), "gitti")
+        self.assertEqual(panel._TkGonder("TKGUN 7:1", first), "sirada")
+        self.assertEqual(panel._TkGonder("TKGUN 7:1", first), "sirada")
+        self.assertEqual(panel._TkGonder("TKGUN 7:1", second, True), "sirada")
+        self.assertEqual(len(panel._tk_kuyruk), 2)
+        panel._TkKuyruk()
+        self.assertEqual(len(panel._tk_kuyruk), 2)
+        panel.KomutIstendi()
+        panel._TkKuyruk()
+        self.assertEqual(first.texts[-1][0], panel.MESAJLAR["gonderildi"])
+        panel.KomutIstendi()
+        panel._TkKuyruk()
+        panel.KomutIstendi()
+        self.assertEqual(self.net.inputs, ["TKLISTE", "TKGUN 7:1", "TKGUN 7:1"])
+        self.assertEqual(second.texts, [])
+
+    def test_the_queue_is_bounded_and_emptied_on_close(self):
+        panel.IndexAyarla("3")
+        panel._TkGonder("TKLISTE", None)
+        windows = [Window() for _ in range(panel.TK_KUYRUK_SINIRI + 1)]
+        results = [panel._TkGonder("TKLISTE", w) for w in windows]
+        self.assertEqual(results[-1], "")
+        self.assertEqual(len(panel._tk_kuyruk), panel.TK_KUYRUK_SINIRI)
+        panel.Kapat()
+        self.assertEqual(panel._tk_kuyruk, [])
+
+    def test_without_a_letter_index_the_queue_reports_nothing_sent(self):
+        self.assertEqual(panel._TkGonder("TKLISTE", Window()), "")
+
+    def test_event_summaries(self):
+        cases = ((("balik", 1, 2, 3), ""), (("varek2x", 0, 0, 50), "%50"), (("exp", 20, 0, 0), "+%20"),
+                 (("drop", 3, 0, 40), "E3 %40"), (("bonus", 64, 10, 0), "Saldırı +10"), (("bonus", 1, 10, 0), "+10"),
+                 (("lolipop", 0, 150, 0), "%1.5"))
+        for arguments, text in cases:
+            with self.subTest(arguments=arguments):
+                self.assertEqual(panel._TakvimOzet(*arguments), text)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,714 @@
+"""The game master's event panel: the main menu opened with F10, the command channel that
+carries panel commands to the server's game-master quest, the server's messages and the
+calendar data the server sends back. Every text is Turkish; the letters that other code pages
+lack pass through localeInfo.HarfDuzelt before they reach a widget."""
+import app
+import ui
+import net
+import chat
+import event
+import player
+import wndMgr
+import uiCommon
+import item
+import localeInfo
+import dbg
+import constInfo
+
+# player and item belong to the module's set of imports; the windows of the event pages read them.
+_ = (player, item)
+
+YAZI = "Tahoma:14"
+YAZI_ORTA = "Tahoma:13"
+YAZI_KUCUK = "Tahoma:12"
+YAZI_KALIN = "Tahoma:14b"
+YAZI_KUCUK_KALIN = "Tahoma:12b"
+YAZI_BASLIK = "Tahoma:16"
+
+BEJ = 0xFFE8DEC4
+SONUK = 0xFF96927F
+GRI = 0xFFA0A0A0
+SARI = 0xFFFFE08A
+YESIL = 0xFF7FE07F
+TURUNCU = 0xFFFFB84D
+BASLIK_RENK = 0xFFFFE6BA
+ACIKLAMA_RENK = 0xFFCDC3A8
+ALTIN = 0xFFD4B86A
+SATIR_ZEMIN = 0x0EFFFFFF
+
+PUBLIC_DUGME = "d:/quor vuva/ui/public/%s_button_%s.sub"
+SEKME_DUGME = "d:/quor vuva/ui/game/windows/tab_button_%s_%s.sub"
+
+# The channel carries one command at a time; an answer slower than this frees it again.
+MESGUL_SURE = 5.0
+# Quest windows the server opens while it runs a panel command stay hidden this long.
+GIZLE_SURE = 10.0
+# The quest letter is clicked with its index carrying bit 31.
+MEKTUP_BITI = 2147483648
+
+# The server sends the calendar's rows one command each; a list that never ends must not grow
+# without bound, nor may the queue of calendar commands waiting for the channel.
+TAKVIM_SATIR_SINIRI = 1000
+TK_KUYRUK_SINIRI = 32
+
+_idx = None
+_bekleyen = None
+_gonderildi = 0.0
+_gizle_bitis = 0.0
+_son_komut = ""
+_mesaj_pencere = None
+_ban_adi = None
+_pencereler = {}
+
+_takvim = []
+_takvim_gelen = []
+_takvim_gun = []
+_takvim_gun_gelen = []
+_tk_kuyruk = []
+_takvim_saat = 0.0
+_takvim_gun_saat = 0.0
+_takvim_gun_plan = 0
+_takvim_gun_sonraki = 0
+
+MESAJLAR = {
+    "acildi": "Etkinlik açıldı, duyuru yapıldı.",
+    "acildi_motor": "Motor etkinliği açıldı; en geç 20 sn içinde başlar.",
+    "kapandi": "Etkinlik kapatıldı.",
+    "hata_kod": "Bilinmeyen etkinlik.",
+    "hata_sure": "Geçersiz süre (0 - 10080 dk, motorda en az 1).",
+    "hata_oran": "Geçersiz oran / değer.",
+    "hata_esya": "Geçersiz eşya numarası.",
+    "hata_bonus": "Geçersiz bonus türü.",
+    "hata_seviye": "Geçersiz seviye aralığı (1 - 105; en düşük en yüksekten büyük olamaz).",
+    "mektup": "Önce GM Paneli mektubuna bir kez tıkla.",
+    "bekle": "Önceki komutun cevabı bekleniyor...",
+    "cevapsiz": "Sunucu cevap vermedi. Açık NPC penceresi varsa kapat, tekrar dene.",
+    "gonderildi": "Gönderildi...",
+    "guncellendi": "Güncellendi.",
+    "hata_ad": "Oyuncu adı geçersiz (harf, rakam, _).",
+    "hata_oyuncu": "Böyle bir karakter yok.",
+    "hata_gun": "Geçersiz gün (0 - 3650).",
+    "ban_kalici": "Hesap KALICI banlandı, oyundan atılıyor.",
+    "ban_sureli": "Hesap banlandı, oyundan atılıyor.",
+    "ban_kalkti": "Ban kaldırıldı.",
+    "dboss_acik": "Kaydedildi: boss AÇIK, tüm kanallara gitti.",
+    "dboss_kapali": "Kaydedildi: boss KAPALI, saatinde doğmaz.",
+    "hata_boss": "Bilinmeyen boss.",
+    "hata_saat": "Geçersiz gün / saat / dakika.",
+    "hata_can": "Can 1 ile 2.000.000.000 arası olmalı.",
+    "hata_yenileme": "Yenileme: yüzde 0 - 100, saniye 1 - 255.",
+    "hata_sayi": "Kutulara sadece rakam yaz.",
+    "kacak_acik": "Kaydedildi: Kaçak AÇIK, saati gelince çıkar.",
+    "kacak_kapali": "Kaydedildi: Kaçak KAPALI, kendiliğinden çıkmaz.",
+    "kacak_cikti": "Çıkarma isteği gitti: birkaç saniye içinde CH1'de çıkar.",
+    "hata_kacak": "Hatalı: sıklık 1-48, duyuru 0-60, ömür 1-240, saat SS:DD, adet 1-20.",
+    "takvim_gecmis": "Plan kurulmaz: seçilen günlerin saati geçmiş.",
+    "takvim_gun_yok": "Plan kurulmaz: bu tarihlerde seçilen gün yok.",
+    "takvim_aralik": "Plan kurulmaz: tarih aralığı boş.",
+    "takvim_hata": "Plan kurulmadı: sunucu hatası (tablo?).",
+    "takvim_sirada": "Sırada, birazdan gönderilecek...",
+    "takvim_cakisma": "Plan kurulmaz: süre, iki başlangıç arasından uzun.",
+    "hata_saat_liste": "Saat: en çok 4 tane, 00:05 - 23:59 (ör. 14:00 20:00).",
+    "takvim_silindi": "Gün silindi.",
+    "takvim_bitirildi": "Açık etkinlik kapatıldı, duyuru yapıldı.",
+    "hata_takvim": "Saat 00:05 - 23:59, süre 1 - 10080 dk olmalı.",
+    "hata_takvim_yok": "Plan bulunamadı (bitmiş olabilir).",
+    "hata_tarih": "Tarih GG.AA biçiminde olmalı (ör. 05.10).",
+    "hata_takvim_aralik": "Tarih aralığı en fazla 62 gün olabilir.",
+    "hata_kacak_sahada": "Sahada hâlâ Kaçak var: yakalansın, kaldır ya da süre dolsun.",
+    "bereket_acik": "Kaydedildi: Bereketli Oda AÇIK.",
+    "bereket_kapali": "Kaydedildi: Bereketli Oda KAPALI, bayrak kalkar.",
+    "bereket_degisti": "Kanal değişti: bayrak sıradaki kanala geçer, duyuru yapılır.",
+    "hata_bereket": "Hatalı: süre 1-720 sa, yüzde 1-100, bitiş 0-60 gün.",
+    "hata_bereket_kapali": "Bereketli Oda kapalı: önce Aç.",
+}
+
+GRUPLAR = (
+    ("etkinlikler", "Etkinlikler", "Etkinlik, boss, Kaçak, takvim, Leyla, arena",
+     ("etkinlik", "dboss", "kacak", "bereket", "takvim", "leyla", "arena")),
+    ("gmislem", "GM İşlemleri", "Komutlar, oyuncular, duyurular", ("gm", "oyuncu", "duyuru")),
+)
+
+BASLIKLAR = (
+    ("etkinlik", "Etkinlik Yönetimi", "Etkinlik aç / kapat, motor etkinlikleri"),
+    ("dboss", "Dünya Bossu", "Aç / kapat, saat, can, yenileme"),
+    ("kacak", "Kaçak Etkinliği", "Aç / kapat, sıklık, şimdi çıkar"),
+    ("bereket", "Bereketli Oda", "Aç / kapat, süre, şimdi değiştir"),
+    ("takvim", "Etkinlik Takvimi", "Tarih ve saatle otomatik aç / kapat"),
+    ("leyla", "Leyla Köyü", "Ödüller, güçlendirme fiyatı"),
+    ("arena", "Sorel2 Arenası", "Aç / kapat, seviye, maç ayarları"),
+    ("gm", "GM Komutları", "Karakter, dünya, eşya, sunucu, bot"),
+    ("oyuncu", "Oyuncu İşlemleri", "Sustur, ban, seviye, zave"),
+    ("duyuru", "Duyurular", "Duyuru, büyük duyuru, harita"),
+)
+
+BONUS_ADLARI = ("Canavar", "Saldırı", "Savunma", "EXP", "Eşya", "Zave")
+
+GUNLER = ("Her gün", "Pazar", "Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi")
+
+# The windows that push each other aside, in the order PencereAc closes them.
+OZEL_PENCERELER = ("etkinlik", "dboss", "kacak", "kacakyer", "bereket", "takvim", "takvimgun", "leyla", "arena",
+                   "gm", "oyuncu", "duyuru")
+
+
+# ---------------------------------------------------------------------------------------------
+# Shared widgets: every text passes the letter adjustment on its way to the base widget.
+
+class _Yazi105(ui.TextLine):
+    def SetText(self, varek):
+        ui.TextLine.SetText(self, localeInfo.HarfDuzelt(varek))
+
+
+class _Dugme105(ui.Button):
+    def SetText(self, varek, *a):
+        ui.Button.SetText(self, localeInfo.HarfDuzelt(varek), *a)
+
+    def SetToolTipText(self, varek, *a):
+        ui.Button.SetToolTipText(self, localeInfo.HarfDuzelt(varek), *a)
+
+
+class _Secim105(ui.RadioButton):
+    def SetText(self, varek, *a):
+        ui.RadioButton.SetText(self, localeInfo.HarfDuzelt(varek), *a)
+
+    def SetToolTipText(self, varek, *a):
+        ui.RadioButton.SetToolTipText(self, localeInfo.HarfDuzelt(varek), *a)
+
+
+class _Pano105(ui.BoardWithTitleBar):
+    def SetTitleName(self, ad):
+        ui.BoardWithTitleBar.SetTitleName(self, localeInfo.HarfDuzelt(ad))
+
+
+class _Soru105(uiCommon.QuestionDialog):
+    def SetText(self, varek):
+        uiCommon.QuestionDialog.SetText(self, localeInfo.HarfDuzelt(varek))
+
+
+class _Soru2_105(uiCommon.QuestionDialog2):
+    def SetText1(self, varek):
+        uiCommon.QuestionDialog2.SetText1(self, localeInfo.HarfDuzelt(varek))
+
+    def SetText2(self, varek):
+        uiCommon.QuestionDialog2.SetText2(self, localeInfo.HarfDuzelt(varek))
+
+
+def _Yazi(ebeveyn, varek, x, y, renk=None, yazitipi=YAZI, orta=False):
+    yazi = _Yazi105()
+    yazi.SetParent(ebeveyn)
+    yazi.SetFontName(yazitipi)
+    yazi.SetPosition(x, y)
+    if orta:
+        yazi.SetHorizontalAlignCenter()
+    yazi.SetText(varek)
+    if renk:
+        yazi.SetPackedFontColor(renk)
+    yazi.Show()
+    return yazi
+
+
+def _Kutu(ebeveyn, x, y, genislik, azami, deger, kacis, satir=1):
+    yukseklik = 21 + 17 * (satir - 1)
+    cerceve = ui.SlotBar()
+    cerceve.SetParent(ebeveyn)
+    cerceve.SetPosition(x, y)
+    cerceve.SetSize(genislik, yukseklik)
+    cerceve.Show()
+    kutu = ui.EditLine()
+    kutu.SetParent(cerceve)
+    kutu.SetFontName(YAZI)
+    kutu.SetPosition(4, 2)
+    kutu.SetSize(genislik - 6, yukseklik - 3)
+    if satir > 1:
+        kutu.SetLimitWidth(genislik - 12)
+        kutu.SetMultiLine()
+    kutu.SetMax(azami)
+    kutu.SetText(deger)
+    kutu.SetEscapeEvent(kacis)
+    kutu.Show()
+    return cerceve, kutu
+
+
+def _Dugme(ebeveyn, varek, x, y, boy, olay, arg=(), yazitipi=YAZI, sinif=None, sablon=PUBLIC_DUGME):
+    dugme = (sinif or _Dugme105)()
+    dugme.SetParent(ebeveyn)
+    dugme.SetPosition(x, y)
+    dugme.SetUpVisual(sablon % (boy, "01"))
+    dugme.SetOverVisual(sablon % (boy, "02"))
+    dugme.SetDownVisual(sablon % (boy, "03"))
+    if yazitipi.endswith("b"):
+        yazitipleri = (yazitipi,)
+    else:
+        yazitipleri = (yazitipi + "b", yazitipi)
+    genislik, yukseklik = dugme.GetWidth(), dugme.GetHeight()
+    for sira, ad in enumerate(yazitipleri):
+        yazi = _Yazi105()
+        yazi.SetParent(dugme)
+        yazi.SetFontName(ad)
+        yazi.SetPosition(genislik // 2, yukseklik // 2 - 1)
+        yazi.SetVerticalAlignCenter()
+        yazi.SetHorizontalAlignCenter()
+        yazi.SetText(varek)
+        if sira == len(yazitipleri) - 1 or yazi.GetTextSize()[0] <= genislik - 6:
+            break
+        yazi.Hide()
+    yazi.Show()
+    dugme.ButtonText = yazi
+    dugme.SetEvent(olay, *tuple(arg))
+    dugme.Show()
+    return dugme
+
+
+def _Cubuk(ebeveyn, x, y, w, h, renk):
+    cubuk = ui.Bar()
+    cubuk.SetParent(ebeveyn)
+    cubuk.SetPosition(x, y)
+    cubuk.SetSize(w, h)
+    cubuk.SetColor(renk)
+    cubuk.AddFlag("not_pick")
+    cubuk.Show()
+    return cubuk
+
+
+def _Ince(ebeveyn, x, y, w, h):
+    pano = ui.ThinBoard()
+    pano.SetParent(ebeveyn)
+    pano.SetPosition(x, y)
+    pano.SetSize(w, h)
+    pano.AddFlag("not_pick")
+    pano.Show()
+    return pano
+
+
+def _Sayi(x, varsayilan=0):
+    try:
+        return int(float(x))
+    except (TypeError, ValueError, OverflowError):
+        return varsayilan
+
+
+def _Sohbet105(tip, varek):
+    chat.AppendChat(tip, localeInfo.HarfDuzelt(varek))
+
+
+# ---------------------------------------------------------------------------------------------
+# Main menu
+
+class AnaMenu(_Pano105):
+    GENISLIK = 270
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.SetTitleName("GM Paneli")
+        self.SetCloseEvent(ui.__mem_func__(self.Close))
+        self.parcalar = []
+        self.grup = None
+        self.__Kur()
+        self.SetCenterPosition()
+
+    def __Kur(self):
+        for parca in self.parcalar:
+            parca.Hide()
+        self.parcalar = []
+        if self.grup is None:
+            girdiler = [(g[0], g[1], g[2]) for g in GRUPLAR]
+            ust = 0
+        else:
+            grup = [g for g in GRUPLAR if g[0] == self.grup][0]
+            girdiler = [b for b in BASLIKLAR if b[0] in grup[3]]
+            ust = 40
+        genislik = self.GENISLIK
+        yukseklik = 38 + ust + 54 * len(girdiler) + 20
+        self.SetSize(genislik, yukseklik)
+        self.parcalar.append(_Ince(self, 10, 38, genislik - 20, yukseklik - 50))
+        if ust:
+            self.parcalar.append(_Dugme(self, "« Geri", 18, 47, "middle", ui.__mem_func__(self.Geri)))
+            self.parcalar.append(_Yazi(self, grup[1], 92, 50, BASLIK_RENK, YAZI_KALIN))
+        for i, (kod, ad, aciklama) in enumerate(girdiler):
+            y = 52 + ust + 54 * i
+            dugme = _Dugme(self, ad, 0, y, "xlarge", ui.__mem_func__(self.Sec), (kod,))
+            dugme.SetPosition((genislik - dugme.GetWidth()) // 2, y)
+            self.parcalar.append(dugme)
+            self.parcalar.append(_Yazi(self, aciklama, genislik // 2, y + 28, ACIKLAMA_RENK, YAZI_KUCUK_KALIN, True))
+
+    def Sec(self, kod):
+        if kod in [g[0] for g in GRUPLAR]:
+            self.grup = kod
+            self.__Kur()
+            return
+        PencereAc(kod)
+
+    def Geri(self):
+        self.grup = None
+        self.__Kur()
+
+    def Open(self):
+        if not self.IsShow() and self.grup is not None:
+            self.grup = None
+            self.__Kur()
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        self.Hide()
+
+    def Temizle(self):
+        self.Hide()
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+
+# ---------------------------------------------------------------------------------------------
+# Window registry. A key whose window class is not part of this client is refused with a log
+# line when the menu asks for it; the menu still shows every entry.
+
+_SINIFLAR = {"menu": AnaMenu}
+
+_LISTE_ISTEKLERI = {"dboss": "DBLISTE", "kacak": "KCLISTE", "bereket": "BRLISTE"}
+
+
+def _Pencere(kod):
+    pencere = _pencereler.get(kod)
+    if pencere is not None:
+        return pencere
+    pencere = _SINIFLAR[kod]()
+    _pencereler[kod] = pencere
+    return pencere
+
+
+def PencereVar(kod):
+    """True for a registry key whose window this client can open."""
+    return kod in _SINIFLAR
+
+
+def Kisayol():
+    menu = _pencereler.get("menu")
+    if menu is not None and menu.IsShow():
+        menu.Close()
+        return
+    if _idx is None:
+        return
+    KomutGonder("PANEL")
+
+
+def IndexAyarla(idx):
+    global _idx
+    try:
+        _idx = int(idx)
+    except (TypeError, ValueError):
+        dbg.TraceError("uietkinlikpaneli.IndexAyarla: refused letter index %r" % (idx,))
+
+
+def Goster():
+    if _son_komut == "PANEL":
+        AnaMenuAc()
+        return
+    if "etkinlik" not in _SINIFLAR:
+        return
+    pencere = _Pencere("etkinlik")
+    if not pencere.IsShow():
+        pencere.Open()
+    if getattr(pencere, "sonMesaj", None) == MESAJLAR["gonderildi"]:
+        pencere.MesajYaz(MESAJLAR["guncellendi"])
+
+
+def AnaMenuAc():
+    menu = _Pencere("menu")
+    if not menu.IsShow():
+        sw, sh = wndMgr.GetScreenWidth(), wndMgr.GetScreenHeight()
+        toplam = AnaMenu.GENISLIK + 6 + 480
+        if sw >= toplam + 20:
+            menu.SetPosition((sw - toplam) // 2, max(20, (sh - 540) // 2))
+        else:
+            menu.SetCenterPosition()
+    menu.Open()
+
+
+def PencereAc(kod):
+    if not PencereVar(kod):
+        dbg.TraceError("uietkinlikpaneli.PencereAc: no window %r in this client" % (kod,))
+        return
+    pencere = _Pencere(kod)
+    for digeri in OZEL_PENCERELER:
+        if digeri != kod and digeri in _pencereler and _pencereler[digeri].IsShow():
+            _pencereler[digeri].Close()
+    menu = _pencereler.get("menu")
+    if menu is not None and menu.IsShow():
+        x, y = menu.GetGlobalPosition()
+        sw = wndMgr.GetScreenWidth()
+        x2 = x + AnaMenu.GENISLIK + 6
+        if x2 + pencere.GetWidth() > sw:
+            x2 = max(0, sw - pencere.GetWidth())
+        pencere.SetPosition(x2, y)
+    pencere.Open()
+    if kod == "etkinlik":
+        KomutGonder("DURUM")
+    elif kod in _LISTE_ISTEKLERI:
+        if KomutGonder(_LISTE_ISTEKLERI[kod], pencere):
+            pencere.MesajYaz(MESAJLAR["gonderildi"])
+    elif kod == "takvim":
+        if _TkGonder("TKLISTE", pencere) == "gitti":
+            pencere.MesajYaz(MESAJLAR["gonderildi"])
+    elif kod in ("leyla", "arena"):
+        pencere.Yukle()
+
+
+def Mesaj(kod):
+    global _ban_adi
+    _Yaz(MESAJLAR.get(kod, kod))
+    if kod in ("takvim_silindi", "takvim_bitirildi"):
+        for anahtar in ("takvim", "takvimgun"):
+            pencere = _pencereler.get(anahtar)
+            if pencere is not None and pencere.IsShow():
+                pencere.YenileIste()
+    if kod == "bereket_degisti" and "bereket" in _pencereler:
+        _pencereler["bereket"].YenileIste()
+    if kod in ("ban_kalici", "ban_sureli") and _ban_adi:
+        net.SendChatPacket("/dc " + _ban_adi)
+    if kod.startswith("ban_") or kod.startswith("hata_"):
+        _ban_adi = None
+
+
+def _BanAdi(ad):
+    global _ban_adi
+    _ban_adi = ad
+
+
+def ZamanAsimi():
+    global _bekleyen
+    if _bekleyen is not None and app.GetTime() - _gonderildi > MESGUL_SURE:
+        _bekleyen = None
+        _Yaz(MESAJLAR["cevapsiz"])
+
+
+def PencereYut(idx):
+    if app.GetTime() < _gizle_bitis:
+        event.ClearEventSet(idx)
+        return True
+    return False
+
+
+def Kapat():
+    global _idx, _bekleyen, _mesaj_pencere, _ban_adi, _gizle_bitis, _takvim_gelen, _takvim_gun_gelen
+    for pencere in list(_pencereler.values()):
+        pencere.Temizle()
+    _pencereler.clear()
+    _idx = None
+    _bekleyen = None
+    _mesaj_pencere = None
+    _ban_adi = None
+    _gizle_bitis = 0.0
+    del _tk_kuyruk[:]
+    # Rows of a list whose end never came would otherwise join the next game phase's list.
+    _takvim_gelen = []
+    _takvim_gun_gelen = []
+
+
+def DazadaAc(degistir=False):
+    if not getattr(app, "ENABLE_TREASURE_HUNT", False):
+        return False
+    try:
+        arayuz = constInfo.GetInterfaceInstance()
+        if arayuz is None:
+            return False
+        if degistir and hasattr(arayuz, "ToggleTreasureHunt"):
+            arayuz.ToggleTreasureHunt()
+            return True
+        if hasattr(arayuz, "OpenTreasureHunt"):
+            arayuz.OpenTreasureHunt()
+            return True
+        return False
+    except Exception as hata:
+        dbg.TraceError("uietkinlikpaneli.DazadaAc hata: %s" % hata)
+        return False
+
+
+# ---------------------------------------------------------------------------------------------
+# Command channel
+
+def KomutGonder(komut, pencere=None):
+    global _mesaj_pencere, _bekleyen, _gonderildi
+    _mesaj_pencere = pencere if pencere is not None else _pencereler.get("etkinlik")
+    if _idx is None:
+        _Yaz(MESAJLAR["mektup"])
+        return False
+    if _bekleyen is not None and app.GetTime() - _gonderildi < MESGUL_SURE:
+        _Yaz(MESAJLAR["bekle"])
+        return False
+    _bekleyen = komut
+    _gonderildi = app.GetTime()
+    event.QuestButtonClick(_idx - MEKTUP_BITI)
+    return True
+
+
+def KomutIstendi():
+    global _bekleyen, _son_komut, _gizle_bitis
+    metin = _bekleyen if _bekleyen else "PANEL"
+    _bekleyen = None
+    _son_komut = metin
+    _gizle_bitis = app.GetTime() + GIZLE_SURE
+    net.SendQuestInputStringPacket(metin)
+
+
+def KomutBitti():
+    global _gizle_bitis
+    _gizle_bitis = 0.0
+
+
+def _Yaz(varek):
+    for pencere in (_mesaj_pencere, _pencereler.get("etkinlik")):
+        if pencere is not None and pencere.IsShow():
+            pencere.MesajYaz(varek)
+            return
+    _Sohbet105(chat.CHAT_TYPE_INFO, varek)
+
+
+# ---------------------------------------------------------------------------------------------
+# Calendar data and the calendar command queue
+
+def _TkAnahtar(x):
+    metin = str(x)
+    if ":" in metin:
+        return metin
+    return _Sayi(metin)
+
+
+def _SatirEkle(liste, satir, ad):
+    if len(liste) >= TAKVIM_SATIR_SINIRI:
+        dbg.TraceError("uietkinlikpaneli.%s: refused a row beyond %d" % (ad, TAKVIM_SATIR_SINIRI))
+        return
+    liste.append(satir)
+
+
+def TakvimSlot(*a):
+    if len(a) < 16:
+        return
+    satir = ((_TkAnahtar(a[0]), str(a[1])) + tuple(_Sayi(v) for v in a[2:7]) + (str(a[7]),)
+             + tuple(_Sayi(v) for v in a[8:16]))
+    _SatirEkle(_takvim_gelen, satir, "TakvimSlot")
+
+
+def TakvimSlotSon(*a):
+    global _takvim, _takvim_gelen, _takvim_saat
+    _takvim = _takvim_gelen
+    _takvim_gelen = []
+    _takvim_saat = app.GetTime()
+    pencere = _pencereler.get("takvim")
+    if pencere is None:
+        return
+    pencere.ListeDoldur()
+    if getattr(pencere, "sonMesaj", None) in (MESAJLAR["gonderildi"], MESAJLAR["takvim_sirada"]):
+        pencere.MesajYaz(MESAJLAR["guncellendi"])
+
+
+def TakvimTamam(*a):
+    n = _Sayi(a[0]) if a else 0
+    pencere = _pencereler.get("takvim")
+    if n > 0:
+        ilk = str(a[2]).replace("_", " ") if len(a) >= 3 else ""
+        birim = "etkinlik" if pencere is not None and getattr(pencere, "sonSaatAdet", 1) > 1 else "gün"
+        metin = "Plan kuruldu: %d %s, ilk %s" % (n, birim, ilk)
+        renk = YESIL
+    else:
+        neden = str(a[-1]) if a else "hata"
+        metin = MESAJLAR.get("takvim_" + neden, MESAJLAR["takvim_hata"])
+        renk = TURUNCU
+    if pencere is not None and pencere.IsShow():
+        pencere.MesajYaz(metin, renk)
+        if n > 0:
+            pencere.yeniPlan = _Sayi(a[1]) if len(a) >= 2 else 0
+            pencere.YenileIste()
+        return
+    _Sohbet105(chat.CHAT_TYPE_INFO, metin)
+
+
+def TakvimIptal(*a):
+    anahtar = _TkAnahtar(a[0]) if a else 0
+    silinen = _Sayi(a[1]) if len(a) >= 2 else 0
+    kapanan = _Sayi(a[2]) if len(a) >= 3 else 0
+    metin = "İptal edildi: %d gün silindi%s." % (silinen, ", açık olan kapandı" if kapanan else "")
+    pencere = _pencereler.get("takvim")
+    if pencere is not None and pencere.IsShow():
+        pencere.MesajYaz(metin, YESIL)
+        pencere.YenileIste()
+    else:
+        _Sohbet105(chat.CHAT_TYPE_INFO, metin)
+    gun = _pencereler.get("takvimgun")
+    if gun is not None and gun.IsShow() and gun.slot and gun.slot[0] == anahtar:
+        gun.YenileIste()
+
+
+def TakvimGun(*a):
+    if len(a) < 7:
+        return
+    satir = (_Sayi(a[0]), str(a[1]), _Sayi(a[2]), _Sayi(a[3]), _Sayi(a[4]), str(a[5]), str(a[6]))
+    _SatirEkle(_takvim_gun_gelen, satir, "TakvimGun")
+
+
+def TakvimGunSon(*a):
+    global _takvim_gun, _takvim_gun_gelen, _takvim_gun_plan, _takvim_gun_sonraki, _takvim_gun_saat
+    _takvim_gun = _takvim_gun_gelen
+    _takvim_gun_gelen = []
+    _takvim_gun_plan = _TkAnahtar(a[0]) if a else 0
+    _takvim_gun_sonraki = _Sayi(a[2]) if len(a) >= 3 else 0
+    _takvim_gun_saat = app.GetTime()
+    gun = _pencereler.get("takvimgun")
+    if gun is None or not gun.IsShow():
+        return
+    gun.Doldur()
+    yapilan = len([s for s in _takvim_gun if s[3] in (2, 3)])
+    bekleyen = len([s for s in _takvim_gun if s[3] == 0])
+    acilmayan = len([s for s in _takvim_gun if s[3] == 4])
+    ek = ", %d AÇILMADI" % acilmayan if acilmayan > 0 else ""
+    gun.MesajYaz("%d gün: %d yapıldı, %d bekliyor%s." % (len(_takvim_gun), yapilan, bekleyen, ek),
+                 TURUNCU if acilmayan > 0 else SARI)
+    if 0 < _takvim_gun_sonraki < 21600:
+        gun.otoYenile = app.GetTime() + _takvim_gun_sonraki + 25
+    else:
+        gun.otoYenile = 0.0
+
+
+def _TkMesgul():
+    return _bekleyen is not None and app.GetTime() - _gonderildi < MESGUL_SURE
+
+
+def _TkGonder(komut, pencere, sessiz=False):
+    if _TkMesgul():
+        for girdi in _tk_kuyruk:
+            if girdi[0] == komut and girdi[1] is pencere:
+                return "sirada"
+        if len(_tk_kuyruk) >= TK_KUYRUK_SINIRI:
+            dbg.TraceError("uietkinlikpaneli._TkGonder: queue full, refused %r" % (komut,))
+            return ""
+        _tk_kuyruk.append((komut, pencere, sessiz))
+        return "sirada"
+    return "gitti" if KomutGonder(komut, pencere) else ""
+
+
+def _TkKuyruk():
+    if not _tk_kuyruk or _TkMesgul():
+        return
+    komut, pencere, sessiz = _tk_kuyruk.pop(0)
+    if KomutGonder(komut, pencere) and not sessiz and pencere is not None and pencere.IsShow():
+        pencere.MesajYaz(MESAJLAR["gonderildi"])
+
+
+def _TakvimOzet(kod, tp, vl, pc):
+    if kod == "balik":
+        return ""
+    if kod in ("varek2x", "boss2x"):
+        return "%%%d" % pc
+    if kod == "exp":
+        return "+%%%d" % tp
+    if kod == "drop":
+        return "E%d %%%d" % (tp, pc)
+    if kod == "bonus":
+        if 63 <= tp <= 68:
+            return "%s +%d" % (BONUS_ADLARI[tp - 63], vl)
+        return "+%d" % vl
+    return "%%%s" % ("%g" % (vl / 100.0))
