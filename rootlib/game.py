@@ -29,6 +29,7 @@ import exchange
 import ui
 import uiCommon
 import uimaintenance
+import uietkinlikpaneli
 import uiPhaseCurtain
 import uiMapNameShower
 import uiAffectShower
@@ -41,12 +42,8 @@ import musicInfo
 import debugInfo
 import stringCommander
 
-# The game-master panel, the private shop builder and the item shop come with their own
-# windows; until they are part of the client their commands and keys do nothing here.
-try:
-    import uietkinlikpaneli
-except ImportError:
-    uietkinlikpaneli = None
+# The private shop builder and the item shop come with their own windows; until they are part
+# of the client their commands and keys do nothing here.
 try:
     import uiPrivateShopBuilder
 except ImportError:
@@ -438,8 +435,7 @@ class GameWindow(ui.ScriptWindow):
             self.maintenanceDialog.Destroy()
             self.maintenanceDialog = None
 
-        if uietkinlikpaneli is not None:
-            uietkinlikpaneli.Kapat()
+        uietkinlikpaneli.Kapat()
 
         player.ClearSkillDict()
         player.ResetCameraRotation()
@@ -1580,7 +1576,7 @@ class GameWindow(ui.ScriptWindow):
             self.interface.SetMapName(mapName)
 
     def OpenQuestWindow(self, skin, idx):
-        if uietkinlikpaneli is not None and uietkinlikpaneli.PencereYut(idx):
+        if uietkinlikpaneli.PencereYut(idx):
             return
         self.interface.OpenQuestWindow(skin, idx)
 
@@ -1848,15 +1844,12 @@ class GameWindow(ui.ScriptWindow):
     def OpenGMPanel(self):
         if not chr.IsGameMaster(player.GetMainCharacterIndex()):
             return
-        if uietkinlikpaneli is None:
-            return
         uietkinlikpaneli.Kisayol()
 
     def OpenMaintenanceAdmin(self):
         if not chr.IsGameMaster(player.GetMainCharacterIndex()):
             return
-        panelIndex = getattr(uietkinlikpaneli, "_idx", None) if uietkinlikpaneli is not None else None
-        if panelIndex is None and player.GetName() not in MAINTENANCE_ADMIN_NAMES:
+        if uietkinlikpaneli._idx is None and player.GetName() not in MAINTENANCE_ADMIN_NAMES:
             return
         if not self.maintenanceDialog:
             self.maintenanceDialog = uimaintenance.MaintenanceDialog()
@@ -1991,8 +1984,6 @@ class GameWindow(ui.ScriptWindow):
     # Game-master event panel: each command hands its words to the panel's function.
 
     def __EtkPan(self, functionName, *words):
-        if uietkinlikpaneli is None:
-            return
         getattr(uietkinlikpaneli, functionName)(*words)
 
     def __EtkPanIdx(self, idx):

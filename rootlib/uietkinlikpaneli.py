@@ -494,7 +494,7 @@ def PencereYut(idx):
 
 
 def Kapat():
-    global _idx, _bekleyen, _mesaj_pencere, _ban_adi, _gizle_bitis, _takvim_gelen, _takvim_gun_gelen
+    global _idx, _bekleyen, _mesaj_pencere, _ban_adi, _gizle_bitis, _takvim_gelen, _takvim_gun_gelen, _kacak_yer_gelen
     for pencere in list(_pencereler.values()):
         pencere.Temizle()
     _pencereler.clear()
@@ -507,6 +507,7 @@ def Kapat():
     # Rows of a list whose end never came would otherwise join the next game phase's list.
     _takvim_gelen = []
     _takvim_gun_gelen = []
+    _kacak_yer_gelen = []
 
 
 def DazadaAc(degistir=False):
@@ -712,3 +713,346 @@ def _TakvimOzet(kod, tp, vl, pc):
             return "%s +%d" % (BONUS_ADLARI[tp - 63], vl)
         return "+%d" % vl
     return "%%%s" % ("%g" % (vl / 100.0))
+
+
+# ---------------------------------------------------------------------------------------------
+# Village and arena data
+
+_leyla = None
+_leyla_tahta = None
+_leyla_tur = {}
+_leyla_esya = {}
+_arena = None
+
+_KADEME_NORMAL = (0, 1, 2, 5, 6, 7, 10, 11, 12)
+_KADEME_NADIR = (3, 8, 13, 15, 16, 17, 18)
+_KADEME_ANTIK = (20, 21, 22, 23, 24)
+
+
+def _LeylaSayi(s):
+    metin = str(s).strip()
+    govde = metin[1:] if metin[:1] in ("+", "-") else metin
+    if not govde or not all("0" <= c <= "9" for c in govde):
+        return None
+    return int(metin)
+
+
+def _ArenaSayi(s):
+    try:
+        return int(float(str(s).strip()))
+    except (ValueError, OverflowError):
+        return None
+
+
+def _LeylaKademe(i):
+    if type(i) is not int:
+        return "Efsanevi"
+    if i in _KADEME_NORMAL:
+        return "Normal"
+    if i in _KADEME_NADIR:
+        return "Nadir"
+    if i in _KADEME_ANTIK:
+        return "Antik"
+    return "Efsanevi"
+
+
+def _LeylaEsya(vnum):
+    if vnum in _leyla_esya:
+        return _leyla_esya[vnum]
+    sonuc = None
+    try:
+        if hasattr(item, "SelectItemWiki"):
+            var = item.SelectItemWiki(vnum)
+        else:
+            item.SelectItem(vnum)
+            var = 1
+        if var:
+            sonuc = (item.GetItemName(), item.GetIconImageFileName(), item.IsFlag(item.ITEM_FLAG_STACKABLE))
+    except Exception as hata:
+        dbg.TraceError("uietkinlikpaneli._LeylaEsya %r: %s" % (vnum, hata))
+        sonuc = None
+    _leyla_esya[vnum] = sonuc
+    return sonuc
+
+
+def _Parcalar(metin, adet):
+    """The integers of a token joined by ",", or None unless there are exactly `adet` of them."""
+    parcalar = [_LeylaSayi(p) for p in str(metin).split(",")]
+    if len(parcalar) != adet or None in parcalar:
+        return None
+    return tuple(parcalar)
+
+
+def LeylaDurum(std, hiz, acik, kalan, *a):
+    global _leyla
+    degerler = tuple(_LeylaSayi(v) for v in (std, hiz, acik, kalan))
+    if None in degerler:
+        return
+    _leyla = degerler
+
+
+def LeylaTahta(*a):
+    global _leyla_tahta
+    # The board has a fixed number of cells; a longer list is one the village window never uses.
+    _leyla_tahta = [_Parcalar(t, 2) or (0, 1) for t in a[:TAKVIM_SATIR_SINIRI]]
+
+
+def LeylaTur(tur, *a):
+    numara = _LeylaSayi(tur)
+    if numara is None:
+        return
+    if numara not in _leyla_tur and len(_leyla_tur) >= TAKVIM_SATIR_SINIRI:
+        dbg.TraceError("uietkinlikpaneli.LeylaTur: refused turn %d beyond %d turns" % (numara, TAKVIM_SATIR_SINIRI))
+        return
+    satirlar = [_Parcalar(t, 3) for t in a[:TAKVIM_SATIR_SINIRI]]
+    _leyla_tur[numara] = [s for s in satirlar if s is not None]
+
+
+def LeylaSon(*a):
+    pencere = _pencereler.get("leyla")
+    if pencere is not None:
+        pencere.SunucudanGeldi()
+
+
+def LeylaTamam(ne, *a):
+    pencere = _pencereler.get("leyla")
+    if pencere is not None:
+        pencere.Tamam(ne, *a)
+
+
+def LeylaHata(ne="", sira="0", *a):
+    pencere = _pencereler.get("leyla")
+    if pencere is not None:
+        pencere.Hata(ne, sira)
+
+
+def ArenaDurum(*a):
+    global _arena
+    if len(a) < 8:
+        return
+    degerler = [_ArenaSayi(v) for v in a[:10]]
+    if None in degerler:
+        return
+    degerler += [-1] * (10 - len(degerler))
+    _arena = tuple(degerler)
+    pencere = _pencereler.get("arena")
+    if pencere is not None:
+        pencere.SunucudanGeldi()
+
+
+def _ArenaYaz(metin, basarili, yenilemeler):
+    _Sohbet105(chat.CHAT_TYPE_INFO, "[Sorel2 Arenası] " + metin)
+    pencere = _pencereler.get("arena")
+    if pencere is None or not pencere.IsShow():
+        return
+    pencere.bekleyenNe = None
+    pencere.MesajYaz(metin, YESIL if basarili else TURUNCU)
+    for saniye in yenilemeler:
+        pencere.SonraYenile(saniye)
+
+
+def ArenaMac(oldu="0", kisi="0", taraf="", *a):
+    o = _ArenaSayi(oldu) or 0
+    n = _ArenaSayi(kisi) or 0
+    t = _ArenaSayi(taraf) if taraf != "" else None
+    if o:
+        metin = "Maç başladı: %d kişi." % n
+    elif n <= 0:
+        metin = "Sırada kimse yok, maç başlamadı."
+    elif n < 2:
+        metin = "Sırada 1 kişi var; maç için en az 2 kişi lazım."
+    elif t is not None and t < 2:
+        metin = "Sıradakiler aynı grupta; karşı takım yok."
+    else:
+        metin = "Maç başlamadı."
+    _ArenaYaz(metin, o, (1.0,))
+
+
+def ArenaBitir(mac="0", *a):
+    n = _ArenaSayi(mac) or 0
+    if n > 0:
+        _ArenaYaz("Maç bitirildi; herkes 20 sn içinde dışarı çıkar.", True, (1.0, 22.0))
+    else:
+        _ArenaYaz("Süren maç yok.", False, (1.0, 22.0))
+
+
+# ---------------------------------------------------------------------------------------------
+# Event cards, world boss, fugitive and rate room data
+
+_durum = {}
+_dboss = {}
+_dboss_yollanan = {}
+_kacak = None
+_kacak_yollanan = None
+_bereket = None
+_bereket_saat = 0.0
+_kacak_yer = []
+_kacak_yer_gelen = []
+_kacak_yer_saat = 0.0
+
+BOSSLAR = (
+    (60005, "SOREL2 Günlük Boss", "Kule önü - günlük boss", -1, 22, 0, 4050000, 10, 17),
+    (9317, "SOREL2 Dünya Bossu", "Ghalesh Çölü - dünya bossu", 0, 22, 0, 100000000, 3, 30),
+)
+
+KACAK_HARITALAR = (
+    (0, "Rastgele"), (1, "Aldmere (Lv10)"), (21, "Brisk (Lv10)"), (41, "Corvale (Lv10)"), (3, "Dunmarsh (Lv25)"),
+    (23, "Ebenholt (Lv25)"), (43, "Fenwick (Lv25)"), (64, "Ironvale Vadisi (Lv40)"), (63, "Ghalesh Çölü (Lv40)"),
+    (61, "Hollin Dağı (Lv55)"), (62, "Jarrowfire (Lv55)"), (67, "Hayalet Ormanı (Lv70)"), (68, "Kırmızı Orman (Lv70)"),
+)
+
+# The server names each event card and boss row by its own word; those tables stay small.
+DURUM_SINIRI = 256
+
+
+def _Tamlar(*degerler):
+    """The words as decimal integers, or None when any of them is not one."""
+    sayilar = tuple(_LeylaSayi(v) for v in degerler)
+    return None if None in sayilar else sayilar
+
+
+def _Guncellendi(pencere):
+    if getattr(pencere, "sonMesaj", None) == MESAJLAR["gonderildi"]:
+        pencere.MesajYaz(MESAJLAR["guncellendi"])
+
+
+def SatirAyarla(kod, acik, kalan):
+    sayilar = _Tamlar(acik, kalan)
+    if sayilar is None:
+        return
+    if kod not in _durum and len(_durum) >= DURUM_SINIRI:
+        dbg.TraceError("uietkinlikpaneli.SatirAyarla: refused event %r beyond %d events" % (kod, DURUM_SINIRI))
+        return
+    _durum[kod] = sayilar
+    pencere = _pencereler.get("etkinlik")
+    if pencere is not None:
+        pencere.KartYenile(kod)
+
+
+def DBossSatir(vnum, aktif, zaman, can, yenileme):
+    sayilar = _Tamlar(vnum, aktif, zaman, can, yenileme)
+    if sayilar is None:
+        return
+    if sayilar[0] not in _dboss and len(_dboss) >= DURUM_SINIRI:
+        dbg.TraceError("uietkinlikpaneli.DBossSatir: refused boss %d beyond %d bosses" % (sayilar[0], DURUM_SINIRI))
+        return
+    _dboss[sayilar[0]] = sayilar[1:]
+
+
+def DBossSon():
+    pencere = _pencereler.get("dboss")
+    if pencere is None:
+        return
+    pencere.Doldur()
+    _Guncellendi(pencere)
+
+
+def DBossTamam(vnum, aktif):
+    numara = _LeylaSayi(vnum)
+    if numara is None:
+        return
+    if numara in _dboss_yollanan:
+        _dboss[numara] = _dboss_yollanan.pop(numara)
+    _Yaz(MESAJLAR["dboss_acik"] if aktif == "1" else MESAJLAR["dboss_kapali"])
+    pencere = _pencereler.get("dboss")
+    if pencere is not None:
+        pencere.Doldur()
+
+
+def _DBossDeger(i):
+    vnum, ad, yer, gun, saat, dk, can, yuzde, sn = BOSSLAR[i]
+    bilinen = vnum in _dboss
+    aktif, zaman, fcan, yen = _dboss.get(vnum, (0, 0, 0, 0))
+    if zaman >= 1000000:
+        z = zaman - 1000000
+        g, h, m = z // 10000 - 1, (z // 100) % 100, z % 100
+        if -1 <= g <= 6 and 0 <= h <= 23 and 0 <= m <= 59:
+            gun, saat, dk = g, h, m
+    if fcan > 0:
+        can = fcan
+    if yen > 0:
+        yuzde, sn = yen // 1000, yen % 1000
+    return (bilinen, aktif, gun, saat, dk, can, yuzde, sn)
+
+
+def KacakSatir(aktif, pencere, onduyuru, omur, canli, harita="0", saat="0", adet="0", sahada="-1"):
+    global _kacak
+    sayilar = _Tamlar(aktif, pencere, onduyuru, omur, canli, harita, saat, adet, sahada)
+    if sayilar is None:
+        return
+    _kacak = sayilar
+    kacak = _pencereler.get("kacak")
+    if kacak is None:
+        return
+    kacak.Doldur()
+    _Guncellendi(kacak)
+
+
+def KacakTamam(aktif):
+    global _kacak, _kacak_yollanan
+    if _kacak_yollanan:
+        _kacak = _kacak_yollanan
+        _kacak_yollanan = None
+    _Yaz(MESAJLAR["kacak_acik"] if aktif == "1" else MESAJLAR["kacak_kapali"])
+    pencere = _pencereler.get("kacak")
+    if pencere is not None:
+        pencere.Doldur()
+
+
+def _KacakDeger():
+    if _kacak is None:
+        return (False, 0, 6, 5, 20, 0, 0, 0, 1, -1)
+    aktif, pencere, onduyuru, omur, canli, harita, saat, adet, sahada = _kacak
+    return (True, aktif, pencere if pencere > 0 else 6, onduyuru - 1 if onduyuru > 0 else 5,
+            omur if omur > 0 else 20, canli, harita, saat, adet if 1 <= adet <= 20 else 1, sahada)
+
+
+def _KacakHaritaSira(harita):
+    for sira, (numara, ad) in enumerate(KACAK_HARITALAR):
+        if numara == harita:
+            return sira
+    return 0
+
+
+def _KacakHaritaAdi(harita):
+    for numara, ad in KACAK_HARITALAR:
+        if numara == harita and numara != 0:
+            return ad
+    return "Harita %d" % harita
+
+
+def KacakYerSatir(slot, harita, x, y, kalan):
+    sayilar = _Tamlar(slot, harita, x, y, kalan)
+    if sayilar is not None:
+        _SatirEkle(_kacak_yer_gelen, sayilar, "KacakYerSatir")
+
+
+def KacakYerSon(n):
+    global _kacak_yer, _kacak_yer_gelen, _kacak_yer_saat
+    _kacak_yer = _kacak_yer_gelen
+    _kacak_yer_gelen = []
+    _kacak_yer_saat = app.GetTime()
+    pencere = _pencereler.get("kacakyer")
+    if pencere is not None:
+        pencere.Doldur()
+
+
+def BereketSatir(acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif):
+    global _bereket, _bereket_saat
+    sayilar = _Tamlar(acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif)
+    if sayilar is None:
+        return
+    _bereket = sayilar
+    _bereket_saat = app.GetTime()
+    pencere = _pencereler.get("bereket")
+    if pencere is None:
+        return
+    pencere.Doldur()
+    _Guncellendi(pencere)
+
+
+def BereketTamam(acik):
+    _Yaz(MESAJLAR["bereket_acik"] if acik == "1" else MESAJLAR["bereket_kapali"])
+    pencere = _pencereler.get("bereket")
+    if pencere is not None:
+        pencere.YenileIste()
