@@ -10,7 +10,9 @@ import uietkinlikpaneli as panel
 
 _STATE = ("_idx", "_bekleyen", "_gonderildi", "_gizle_bitis", "_son_komut", "_mesaj_pencere", "_ban_adi",
           "_takvim", "_takvim_gelen", "_takvim_gun", "_takvim_gun_gelen", "_takvim_saat", "_takvim_gun_saat",
-          "_takvim_gun_plan", "_takvim_gun_sonraki")
+          "_takvim_gun_plan", "_takvim_gun_sonraki", "_leyla", "_leyla_tahta", "_leyla_tur", "_leyla_esya", "_arena",
+          "_durum", "_dboss", "_dboss_yollanan", "_kacak", "_kacak_yollanan", "_bereket", "_bereket_saat",
+          "_kacak_yer", "_kacak_yer_gelen", "_kacak_yer_saat")
 
 
 def setUpModule():
@@ -88,10 +90,20 @@ class Window(object):
     def Temizle(self):
         self.shown = False
 
+    def __getattr__(self, name):
+        # Any other window method the handlers call is written down with its arguments.
+        if name.startswith("__"):
+            raise AttributeError(name)
+        calls = self.__dict__.setdefault("calls", [])
+        return lambda *args: calls.append((name,) + args)
+
 
 class PanelFixture(unittest.TestCase):
     def setUp(self):
         saved = {name: getattr(panel, name) for name in _STATE}
+        for name, value in saved.items():
+            if isinstance(value, (list, dict)):
+                setattr(panel, name, type(value)())
         self.addCleanup(lambda: [setattr(panel, name, value) for name, value in saved.items()])
         self.addCleanup(panel._pencereler.clear)
         self.addCleanup(lambda: panel._tk_kuyruk.__delitem__(slice(None)))
@@ -377,6 +389,148 @@ class CalendarTest(PanelFixture):
         for arguments, text in cases:
             with self.subTest(arguments=arguments):
                 self.assertEqual(panel._TakvimOzet(*arguments), text)
+
+
+class VillageAndArenaTest(PanelFixture):
+    def test_village_status_board_and_turns(self):
+        panel.LeylaDurum("100", "200", "1", "30", "9")
+        panel.LeylaDurum("100", "iki", "1", "30")
+        self.assertEqual(panel._leyla, (100, 200, 1, 30))
+        panel.LeylaTahta("27001,5", "kelime", "0,0", "1,2,3")
+        self.assertEqual(panel._leyla_tahta, [(27001, 5), (0, 1), (0, 0), (0, 1)])
+        panel.LeylaTur("3", "27001,1,50", "kelime", "27002,2,25")
+        panel.LeylaTur("4", "1,1,1")
+        panel.LeylaTur("uc", "9,9,9")
+        self.assertEqual(panel._leyla_tur, {3: [(27001, 1, 50), (27002, 2, 25)], 4: [(1, 1, 1)]})
+
+    def test_village_answers_reach_the_registered_window(self):
+        panel.LeylaSon()
+        village = Window()
+        panel._pencereler["leyla"] = village
+        panel.LeylaSon("x")
+        panel.LeylaTamam("kaydet", "5")
+        panel.LeylaHata()
+        self.assertEqual(village.calls, [("SunucudanGeldi",), ("Tamam", "kaydet", "5"), ("Hata", "", "0")])
+
+    def test_number_readers(self):
+        cases = (("12", 12, 12), (" -3 ", -3, -3), ("1.5", None, 1), ("", None, None), ("x", None, None),
+                 ("1e3", None, 1000), ("-1.5", None, -1), ("1_0", None, 10))
+        for value, village, arena in cases:
+            with self.subTest(value=value):
+                self.assertEqual(panel._LeylaSayi(value), village)
+                self.assertEqual(panel._ArenaSayi(value), arena)
+
+    def test_tiers_of_the_board(self):
+        cases = ((0, "Normal"), (3, "Nadir"), (24, "Antik"), (19, "Efsanevi"), (30, "Efsanevi"), ("3", "Efsanevi"))
+        for index, tier in cases:
+            with self.subTest(index=index):
+                self.assertEqual(panel._LeylaKademe(index), tier)
+
+    def test_arena_state_takes_eight_to_ten_numbers(self):
+        arena = Window(shown=False)
+        panel._pencereler["arena"] = arena
+        panel.ArenaDurum(*"1 2 3 4 5 6 7".split())
+        self.assertIsNone(panel._arena)
+        panel.ArenaDurum(*"1 2 3 4 5 6 7 8".split())
+        self.assertEqual(panel._arena, (1, 2, 3, 4, 5, 6, 7, 8, -1, -1))
+        panel.ArenaDurum(*"1 2 3 4 5 6 7 8 9 10 11 12".split())
+        self.assertEqual(panel._arena, tuple(range(1, 11)))
+        panel.ArenaDurum(*"2.7 2 3 4 5 6 7 8 x".split())
+        self.assertEqual(panel._arena[0], 1)
+        self.assertEqual(len(arena.calls), 2)
+
+    def test_match_answers_go_to_the_chat_and_the_shown_window(self):
+        cases = ((("1", "6"), "Maç başladı: 6 kişi.", panel.YESIL), (("0", "0"), "Sırada kimse yok, maç başlamadı.", None),
+                 (("0", "1"), "Sırada 1 kişi var; maç için en az 2 kişi lazım.", None),
+                 (("0", "4", "1"), "Sıradakiler aynı grupta; karşı takım yok.", None),
+                 (("0", "4"), "Maç başlamadı.", None), (("0", "4", "2"), "Maç başlamadı.", None))
+        arena = Window()
+        panel._pencereler["arena"] = arena
+        for words, text, colour in cases:
+            with self.subTest(words=words):
+                panel.ArenaMac(*words)
+                self.assertEqual(self.chat.lines[-1][1], "[Sorel2 Arenası] " + text)
+                self.assertEqual(arena.texts[-1], (text, colour or panel.TURUNCU))
+                self.assertEqual(arena.calls[-1], ("SonraYenile", 1.0))
+        panel.ArenaBitir("2")
+        self.assertEqual(arena.calls[-2:], [("SonraYenile", 1.0), ("SonraYenile", 22.0)])
+        arena.shown = False
+        panel.ArenaBitir()
+        self.assertEqual(self.chat.lines[-1][1], "[Sorel2 Arenası] Süren maç yok.")
+        self.assertEqual(len(arena.texts), len(cases) + 1)
+
+
+class EventDataTest(PanelFixture):
+    def test_event_cards(self):
+        events = Window()
+        panel._pencereler["etkinlik"] = events
+        panel.SatirAyarla("exp", "1", "90")
+        panel.SatirAyarla("exp", "1", "kelime")
+        self.assertEqual(panel._durum, {"exp": (1, 90)})
+        self.assertEqual(events.calls, [("KartYenile", "exp")])
+
+    def test_the_event_card_table_is_bounded(self):
+        for number in range(panel.DURUM_SINIRI + 3):
+            panel.SatirAyarla("e%d" % number, "1", "0")
+        self.assertEqual(len(panel._durum), panel.DURUM_SINIRI)
+        self.assertEqual(len(self.errors), 3)
+
+    def test_world_boss_values(self):
+        self.assertEqual(panel._DBossDeger(0), (False, 0, -1, 22, 0, 4050000, 10, 17))
+        cases = ((1000000 + 3 * 10000 + 22 * 100 + 30, 0, (2, 22, 30, 4050000, 10, 17)),
+                 (1000000 + 8 * 10000 + 22 * 100 + 30, 0, (-1, 22, 0, 4050000, 10, 17)),
+                 (1000000 + 22 * 100 + 60, 0, (-1, 22, 0, 4050000, 10, 17)),
+                 (0, 5 * 1000 + 20, (-1, 22, 0, 4050000, 5, 20)))
+        for zaman, yenileme, values in cases:
+            with self.subTest(zaman=zaman):
+                panel.DBossSatir("60005", "1", str(zaman), "0", str(yenileme))
+                self.assertEqual(panel._DBossDeger(0), (True, 1) + values)
+
+    def test_world_boss_list_end_and_confirmation(self):
+        bosses = Window()
+        bosses.sonMesaj = panel.MESAJLAR["gonderildi"]
+        panel._pencereler["dboss"] = bosses
+        panel.DBossSon()
+        self.assertEqual(bosses.texts[-1][0], panel.MESAJLAR["guncellendi"])
+        panel._dboss_yollanan[9317] = (1, 0, 5, 0)
+        panel.DBossTamam("9317", "1")
+        self.assertEqual((panel._dboss[9317], panel._dboss_yollanan), ((1, 0, 5, 0), {}))
+        panel.DBossTamam("9317", "01")
+        # The outcome is the channel's status text: with no requesting window shown it is a chat line.
+        self.assertEqual(self.chatTexts(), [panel.MESAJLAR["dboss_acik"], panel.MESAJLAR["dboss_kapali"]])
+        self.assertEqual(bosses.filled, 3)
+
+    def test_fugitive_settings(self):
+        self.assertEqual(panel._KacakDeger(), (False, 0, 6, 5, 20, 0, 0, 0, 1, -1))
+        panel.KacakSatir("1", "4", "1", "30", "0")
+        self.assertEqual(panel._kacak, (1, 4, 1, 30, 0, 0, 0, 0, -1))
+        self.assertEqual(panel._KacakDeger(), (True, 1, 4, 0, 30, 0, 0, 0, 1, -1))
+        panel._kacak_yollanan = (0, 6, 0, 20, 0, 0, 0, 1, -1)
+        panel.KacakTamam("1")
+        self.assertEqual((panel._kacak[0], panel._kacak_yollanan), (0, None))
+        self.assertEqual(self.chatTexts(), [panel.MESAJLAR["kacak_acik"]])
+
+    def test_fugitive_maps(self):
+        self.assertEqual((panel._KacakHaritaSira(63), panel._KacakHaritaSira(99)), (8, 0))
+        self.assertEqual((panel._KacakHaritaAdi(61), panel._KacakHaritaAdi(99), panel._KacakHaritaAdi(0)),
+                         ("Hollin Dağı (Lv55)", "Harita 99", "Harita 0"))
+
+    def test_fugitive_places_are_published_at_the_list_end(self):
+        for row in (("1", "63", "10", "20", "300"), ("2", "63", "x", "20", "300"), ("3", "1", "5", "6", "60")):
+            panel.KacakYerSatir(*row)
+        panel.KacakYerSon("5")
+        self.assertEqual(panel._kacak_yer, [(1, 63, 10, 20, 300), (3, 1, 5, 6, 60)])
+        self.assertEqual((panel._kacak_yer_gelen, panel._kacak_yer_saat), ([], self.clock.now))
+
+    def test_rate_room(self):
+        rates = Window()
+        rates.sonMesaj = "başka"
+        panel._pencereler["bereket"] = rates
+        panel.BereketSatir(*"1 24 50 0 2 0 1000 1".split())
+        panel.BereketSatir(*"1 24 50 0 2 0 x 1".split())
+        self.assertEqual((panel._bereket[-2], panel._bereket_saat, rates.texts), (1000, self.clock.now, []))
+        panel.BereketTamam("0")
+        self.assertEqual((self.chatTexts(), rates.refreshes), ([panel.MESAJLAR["bereket_kapali"]], 1))
 
 
 if __name__ == "__main__":
