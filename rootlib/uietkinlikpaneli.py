@@ -368,6 +368,7 @@ class AnaMenu(_Pano105):
 # line when the menu asks for it; the menu still shows every entry.
 
 _SINIFLAR = {"menu": AnaMenu}
+_KOMUT_ANAHTARLARI = ("gm", "oyuncu", "duyuru")
 
 _LISTE_ISTEKLERI = {"dboss": "DBLISTE", "kacak": "KCLISTE", "bereket": "BRLISTE"}
 
@@ -376,14 +377,17 @@ def _Pencere(kod):
     pencere = _pencereler.get(kod)
     if pencere is not None:
         return pencere
-    pencere = _SINIFLAR[kod]()
+    if kod in _SINIFLAR:
+        pencere = _SINIFLAR[kod]()
+    else:
+        pencere = KomutPenceresi(*KOMUT_PENCERELERI[kod])
     _pencereler[kod] = pencere
     return pencere
 
 
 def PencereVar(kod):
     """True for a registry key whose window this client can open."""
-    return kod in _SINIFLAR
+    return kod in _SINIFLAR or kod in _KOMUT_ANAHTARLARI
 
 
 def Kisayol():
@@ -1056,3 +1060,410 @@ def BereketTamam(acik):
     pencere = _pencereler.get("bereket")
     if pencere is not None:
         pencere.YenileIste()
+
+
+# ---------------------------------------------------------------------------------------------
+# Game-master command window: the catalogue. A row is (label, hint, fields, buttons); a field is
+# (label, width, default, kind); a button is (caption, command template, question or None).
+
+def _S(etiket, genislik, tur, varsayilan=""):
+    return (etiket, genislik, varsayilan, tur)
+
+
+GM_KARAKTER = (
+    ("Görünmezlik", "Aç / kapa (/invisible)", (), (("Aç / Kapa", "/invisible", None),)),
+    ("Gözlemci modu", "Görünmeden izle, aç / kapa (/observer)", (), (("Aç / Kapa", "/observer", None),)),
+    ("Ölümsüzlük", "Ölmezsin (/cannot_dead)", (), (("Aç", "/cannot_dead", None), ("Kapat", "/can_dead", None))),
+    ("Seviyem", "Kendi seviyen (/level)", (_S("sv", 40, "sayi"),), (("Ayarla", "/level {0}", None),)),
+    ("Tam set", "Usta beceri + ekipman + efsun (/full_set)", (),
+     (("Ver", "/full_set", "Takılı ekipmanın SİLİNİR, yerine tam set gelir. Devam?"),)),
+    ("Beceriler usta", "Tüm beceriler + at en üst (/all_skill_master)", (), (("Uygula", "/all_skill_master", None),)),
+    ("Beceri puanı", "Dağıtılacak puan (/setskillpoint)", (_S("puan", 40, "sayi"),),
+     (("Ayarla", "/setskillpoint {0}", None),)),
+    ("Stat hakkı", "Stat sıfırlama hakkı 12 olur (/stat_reset)", (), (("Uygula", "/stat_reset", None),)),
+    ("Zave ekle", "Kendine ekler, eksi yazarsan düşer (/set)", (_S("miktar", 90, "sayi"),),
+     (("Ekle", "/set {ben} gold {0}", None),)),
+    ("Etkileri temizle", "Üstündeki tüm etkiler (/do_clear_affect)", (), (("Temizle", "/do_clear_affect", None),)),
+    ("At", "Çağır / bin-in (/horse_summon, /horse_ride)", (),
+     (("Çağır", "/horse_summon", None), ("Bin / İn", "/horse_ride", None))),
+)
+
+GM_DUNYA = (
+    ("Işınlan", "Bu haritada koordinata (/goto)", (_S("x", 46, "sayi"), _S("y", 46, "sayi")),
+     (("Git", "/goto {0} {1}", None),)),
+    ("Canavar çağır", "Yanına, en fazla 20 (/mob)", (_S("no", 56, "sayi"), _S("adet", 34, "sayi", "1")),
+     (("Çağır", "/mob {0} {1}", None),)),
+    ("Saldırgan canavar", "Kendiliğinden saldırır (/ma)", (_S("no", 56, "sayi"),), (("Çağır", "/ma {0}", None),)),
+    ("Haritaya dağıt", "Haritada rastgele yere (/mm)", (_S("no", 56, "sayi"),), (("Çağır", "/mm {0}", None),)),
+    ("Temizle", "Canavar + NPC siler, köyde kullanma! (/purge)", (),
+     (("10 metre", "/purge", None),
+      ("Geniş alan", "/purge all", "Görüş alanındaki TÜM canavar ve NPC'ler silinsin mi?"))),
+    ("Zayıflat", "Canavarların canı 10'a iner (/weaken)", (),
+     (("10 metre", "/weaken", None), ("Geniş alan", "/weaken all", None))),
+    ("Yeniden doğur", "Canavarları yeniden doğurur (/respawn)", (),
+     (("Etraf", "/respawn", None), ("Her yer", "/respawn all", None))),
+    ("Canavar sayısı", "Bu haritadaki (/get_mob_count)", (), (("Say", "/get_mob_count", None),)),
+)
+
+GM_ESYA = (
+    ("Eşya ver", "Kendine (/item)", (_S("no", 56, "sayi"), _S("adet", 34, "sayi", "1")),
+     (("Ver", "/item {0} {1}", None),)),
+    ("Beceri kitabı", "Beceri numarasıyla (/book)", (_S("no", 50, "sayi"),), (("Ver", "/book {0}", None),)),
+    ("Envanteri sil", "Envanterdeki TÜM eşyalar (/ipurge inv)", (),
+     (("Sil", "/ipurge inv", "Envanterindeki TÜM eşyalar silinsin mi?"),)),
+    ("Ekipmanı sil", "Takılı ekipman (/ipurge equip)", (), (("Sil", "/ipurge equip", "Takılı ekipmanın silinsin mi?"),)),
+    ("Simyayı sil", "Ejderha taşları (/ipurge ds)", (), (("Sil", "/ipurge ds", "Ejderha taşların silinsin mi?"),)),
+)
+
+GM_SUNUCU = (
+    ("Görevleri yenile", "Sadece bulunduğun kanal (/reload q)", (), (("Yenile", "/reload q", None),)),
+    ("Tabloları yenile", "Eşya / canavar tabloları (/reload p)", (), (("Yenile", "/reload p", None),)),
+    ("Diğer yenile", "(/reload w, b, z, m)", (),
+     (("Çark", "/reload w", None), ("Bilet", "/reload b", None), ("Market", "/reload z", None),
+      ("Boss", "/reload m", None))),
+    ("Event flag", "Bayrak yaz (/eventflag)", (_S("ad", 110, "kelime"), _S("değer", 50, "sayi")),
+     (("Yaz", "/eventflag {0} {1}", None),)),
+    ("Bayrakları göster", "Tüm event flag listesi (/geteventflag)", (), (("Göster", "/geteventflag", None),)),
+    ("Online sayısı", "Giriş yapmış oyuncu (/online)", (), (("Göster", "/online", None),)),
+    ("Bakım", "Sunucuyu bakıma alır", (_S("sn", 40, "sayi", "300"), _S("süre", 40, "sayi", "900")),
+     (("Başlat", "/start_maintenance {0} {1}", "Bakım {0} sn sonra başlasın mı? Sunucu {1} sn kapalı kalacak."),
+      ("İptal", "/cancel_maintenance", None))),
+)
+
+GM_BOT = (
+    ("Bot oluştur", "(/bot_spawn_a, b, c)", (_S("adet", 40, "sayi", "10"),),
+     (("Kırmızı", "/bot_spawn_a {0}", None), ("Sarı", "/bot_spawn_b {0}", None), ("Mavi", "/bot_spawn_c {0}", None))),
+    ("Karışık bot", "Krallık karışık (/bot_spawn)", (_S("adet", 40, "sayi", "10"),),
+     (("Oluştur", "/bot_spawn {0}", None),)),
+    ("Sabit bot", "Kalıcı (/bot_sabit)", (_S("adet", 28, "sayi", "5"), _S("metre", 32, "sayi", "10")),
+     (("Koy", "/bot_sabit {0}", None), ("Sil", "/bot_sabit sil {1}", "{1} metre içindeki sabit botlar silinsin mi?"),
+      ("Liste", "/bot_sabit liste", None))),
+    ("Seviye aralığı", "Yeni botlar (/bot_level)", (_S("en az", 36, "sayi", "1"), _S("en çok", 36, "sayi", "40")),
+     (("Ayarla", "/bot_level {0} {1}", None),)),
+    ("Bot hızı", "Hareket / saldırı eki (/bot_hiz)", (_S("hareket", 36, "sayi", "20"), _S("saldırı", 36, "sayi", "20")),
+     (("Ayarla", "/bot_hiz {0} {1}", None),)),
+    ("Binek", "(/bot_mount)", (),
+     (("Normal", "/bot_mount on", None), ("Çok", "/bot_mount full", None), ("Kapalı", "/bot_mount off", None))),
+    ("Dövüşte binek", "Varek / boss dövüşünde (/bot_mount_attack)", (),
+     (("Aç", "/bot_mount_attack on", None), ("Kapat", "/bot_mount_attack off", None))),
+    ("Balıkçılık", "Botlar olta sallar (/bot_fishing)", (),
+     (("Aç", "/bot_fishing on", None), ("Kapat", "/bot_fishing off", None))),
+    ("Debug", "Her adımı yazar, yavaşlatır (/bot_debug)", (),
+     (("Aç", "/bot_debug on", "Bot debug sunucuyu yavaşlatır. Açılsın mı?"), ("Kapat", "/bot_debug off", None))),
+    ("Bot sayısı", "Sunucudaki toplam (/bot_total)", (), (("Göster", "/bot_total", None),)),
+    ("Bot ayarları", "Dosyaları yeniden yükler (/bot_reload)", (), (("Yenile", "/bot_reload", None),)),
+    ("Katıldı duyurusu", "'Oyuna yeni başladı' (/notice_bot)", (_S("sn", 44, "sayi", "120"),),
+     (("Başlat", "/notice_bot start {0}", None), ("Durdur", "/notice_bot stop", None))),
+    ("Bot sil", "İsimle tek bot (/bot_delete_name)", (_S("ad", 100, "kelime"),),
+     (("Sil", "/bot_delete_name {0}", None),)),
+    ("Tüm botları sil", "Sunucudaki BÜTÜN botlar (/bot_delete)", (),
+     (("Sil", "/bot_delete", "Sunucudaki TÜM botlar silinsin mi?"),)),
+)
+
+
+def _LoncaSatiri(etiket, ipucu, loncalar):
+    return (etiket, ipucu, (_S("adet", 36, "sayi", "5"),),
+            tuple((lonca, "/bot_lonca %s {0}" % lonca, None) for lonca in loncalar))
+
+
+GM_BOT_LONCA = (
+    _LoncaSatiri("Kırmızı 1", "bot loncası", ("TALDREMLAR", "KIZILKAN", "YENICERILER")),
+    _LoncaSatiri("Kırmızı 2", "", ("KARAKARTAL", "ALEVLER", "SAVASCILAR")),
+    _LoncaSatiri("Kırmızı 3", "", ("DEMIRYUMRUK", "KANLIKILIC")),
+    _LoncaSatiri("Kırmızı 4", "", ("KIZILEJDER", "OSMANLILAR")),
+    _LoncaSatiri("Sarı 1", "bot loncası", ("ALTINKARTAL", "GUNESOGLU", "AKINCILAR")),
+    _LoncaSatiri("Sarı 2", "", ("ALTINASLAN", "SARIKURTLAR", "KUMFIRTINA")),
+    _LoncaSatiri("Sarı 3", "", ("KAPLANLAR", "SIMSEKLER")),
+    _LoncaSatiri("Sarı 4", "", ("SELCUKLU", "COLKURDU")),
+    _LoncaSatiri("Mavi 1", "bot loncası", ("MAVIEJDER", "DENIZKURDU", "BUZKALKAN")),
+    _LoncaSatiri("Mavi 2", "", ("GOKBORU", "FIRTINALAR", "AYISIGI")),
+    _LoncaSatiri("Mavi 3", "", ("KARABULUT", "YILDIZLAR")),
+    _LoncaSatiri("Mavi 4", "", ("BUZKIRAN", "OKYANUS")),
+    ("Lonca listesi", "Krallık + bot sayıları (/bot_lonca liste)", (), (("Göster", "/bot_lonca liste", None),)),
+    ("İlan süresi", "Lonca alım ilanı, dakika (0 = kapalı)", (_S("dk", 36, "sayi", "2"),),
+     (("Ayarla", "/bot_lonca mesaj {0}", None),)),
+    ("Loncadan çıkar", "Bot loncası adı (/bot_lonca sil)", (_S("lonca", 100, "kelime"),),
+     (("Çıkar", "/bot_lonca sil {0}", None),)),
+)
+
+GM_BOT_BINEK = (
+    ("Binek 1", "Seyis binekleri, oran (0 = kapalı)", (_S("oran", 36, "sayi", "50"),),
+     (("Aslan", "/bot_binek 20113 {0}", None), ("Beyaz At", "/bot_binek 20101 {0}", None))),
+    ("Binek 2", "", (_S("oran", 36, "sayi", "15"),),
+     (("Kahverengi", "/bot_binek 20102 {0}", None), ("Siyah At", "/bot_binek 20103 {0}", None))),
+    ("Binek listesi", "Oranlar + kaç bot hangi binekte (/bot_binek liste)", (), (("Göster", "/bot_binek liste", None),)),
+    ("Yeniden bindir", "Botlar yeni orana göre biner (/bot_binek yenile)", (), (("Uygula", "/bot_binek yenile", None),)),
+    ("Kaydet", "Oranlar dosyaya yazılır, kalıcı olur (/bot_binek kaydet)", (),
+     (("Kaydet", "/bot_binek kaydet", "Binek oranları dosyaya yazılsın mı?"),)),
+)
+
+OYUNCU_KOMUTLARI = (
+    ("Sustur", "Sohbet yasağı, dakika (/block_chat)", (_S("dk", 44, "sayi", "30"),),
+     (("Sustur", "/block_chat {ad} {0}m", "{ad} {0} dakika susturulsun mu?"), ("Kaldır", "/block_chat {ad} 0", None))),
+    ("Ban", "Hesap yasağı, 0 gün = kalıcı", (_S("gün", 40, "sayi", "7"),),
+     (("Banla", "@BAN {ad} {0}", "{ad} hesabı {0} gün banlansın mı? (0 = kalıcı) Oyundan da atılır."),
+      ("Kaldır", "@BANKALDIR {ad}", "{ad} banı kaldırılsın mı?"))),
+    ("Seviye ver", "Seviyeyi ayarlar, statlar sıfırlanır (/advance)", (_S("sv", 40, "sayi"),),
+     (("Ver", "/advance {ad} {0}", "{ad} seviyesi {0} yapılsın mı? Stat puanları sıfırlanır."),)),
+    ("Zave ekle", "Ekler; eksi yazarsan düşer (/set)", (_S("miktar", 90, "sayi"),),
+     (("Ekle", "/set {ad} gold {0}", "{ad} yangına {0} eklensin mi? (eksi = düşer)"),)),
+    ("Görev bayrağı", "(/setqf)", (_S("bayrak", 120, "kelime"), _S("değer", 40, "sayi")),
+     (("Yaz", "/setqf {0} {1} {ad}", None),)),
+)
+
+DUYURULAR = (
+    ("Duyuru", "Tüm sunucuya, sohbet satırında (/notice)", (_S("", 0, "varek"),), (("Gönder", "/notice {0}", None),)),
+    ("Büyük duyuru", "Tüm sunucuya, ekranın ortasında (/big_notice)", (_S("", 0, "varek"),),
+     (("Gönder", "/big_notice {0}", None),)),
+    ("Harita duyurusu", "Sadece bulunduğun haritaya (/notice_map)", (_S("", 0, "varek"),),
+     (("Gönder", "/notice_map {0}", None),)),
+)
+
+KOMUT_PENCERELERI = {
+    "gm": ("GM Komutları",
+           (("Karakter", GM_KARAKTER), ("Dünya", GM_DUNYA), ("Eşya", GM_ESYA), ("Sunucu", GM_SUNUCU), ("Bot", GM_BOT),
+            ("Bot Lonca", GM_BOT_LONCA), ("Binek", GM_BOT_BINEK)),
+           False, "Sonuç sohbet penceresinde görünür."),
+    "oyuncu": ("Oyuncu İşlemleri", (("", OYUNCU_KOMUTLARI),), True, "Sustur, ban, seviye ve zave onay sorar."),
+    "duyuru": ("Duyurular", (("", DUYURULAR),), False, "Duyuru hemen herkese gider, geri alınamaz."),
+}
+
+
+def _Doldur(sablon, degerler, ad, ben):
+    """The template with its placeholders filled; a typed brace is a value, never a placeholder."""
+    return sablon.format(*degerler, ad=ad, ben=ben)
+
+
+def _OndalikTam(metin):
+    """The canonical decimal form of a signed run of digits, or None."""
+    govde = metin[1:] if metin[:1] in ("+", "-") else metin
+    if not govde or not all("0" <= c <= "9" for c in govde):
+        return None
+    return str(int(metin))
+
+
+class KomutPenceresi(_Pano105):
+    GENISLIK = 480
+    SATIR = 38
+    VAREK_SATIRI = 98
+    VAREK_KUTU_SATIR = 3
+
+    def __init__(self, baslik, sekmeler, oyuncu, notu):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.sekmeler = sekmeler
+        self.parcalar = []
+        self.sekmeParca = []
+        self.sekmeDugmeleri = []
+        self.girdiler = []
+        self.soru = None
+        self.bekleyenKomut = None
+        self.bekleyenTemizle = ()
+        kapat = ui.__mem_func__(self.Close)
+        ust = 62 if len(sekmeler) > 1 else 38
+        if oyuncu:
+            ust += 48
+        boylar = [[self.__Boy(s) for s in satirlar] for ad, satirlar in sekmeler]
+        icerik = max([sum(b) + 16 for b in boylar]) if boylar else 0
+        self.SetSize(self.GENISLIK, ust + icerik + 44)
+        self.SetCenterPosition()
+        self.SetTitleName(baslik)
+        self.SetCloseEvent(kapat)
+        if len(sekmeler) > 1:
+            x = 14
+            for i, (ad, satirlar) in enumerate(sekmeler):
+                boy = "large"
+                if len(sekmeler) > 5 and len(ad) <= (6 if len(sekmeler) > 6 else 5):
+                    boy = "middle"
+                dugme = _Dugme(self, ad, x, 38, boy, ui.__mem_func__(self.SekmeSec), (i,), YAZI_ORTA, _Secim105,
+                               SEKME_DUGME)
+                self.sekmeDugmeleri.append(dugme)
+                x += dugme.GetWidth() + 3
+        self.adYazi = None
+        if oyuncu:
+            cubuk = ust - 48
+            self.parcalar.append(_Ince(self, 10, cubuk, 460, 44))
+            self.parcalar.append(_Yazi(self, "Oyuncu adı", 24, cubuk + 14, BEJ))
+            cerceve, self.adYazi = _Kutu(self, 110, cubuk + 12, 150, 24, "", kapat)
+            self.parcalar.append(cerceve)
+            self.parcalar.append(_Dugme(self, "Online", 272, cubuk + 11, "middle", ui.__mem_func__(self.Gonder),
+                                        ("/user",), YAZI_ORTA))
+            self.parcalar.append(_Dugme(self, "Toplam Sayı", 338, cubuk + 11, "large", ui.__mem_func__(self.Gonder),
+                                        ("/who",), YAZI_ORTA))
+        self.parcalar.append(_Ince(self, 10, ust, 460, icerik))
+        for t, (ad, satirlar) in enumerate(sekmeler):
+            self.sekmeParca.append([])
+            self.girdiler.append([])
+            y = ust + 8
+            for i, s in enumerate(satirlar):
+                self.__SatirKur(t, i, s, 18, y, 444, boylar[t][i], kapat)
+                y += boylar[t][i]
+        self.mesajYazi = _Yazi(self, notu, 18, ust + icerik + 10, SARI, YAZI_ORTA)
+        self.SekmeSec(0)
+
+    def __VarekSatiri(self, s):
+        return len(s[2]) == 1 and s[2][0][3] == "varek"
+
+    def __Boy(self, s):
+        return self.VAREK_SATIRI if self.__VarekSatiri(s) else self.SATIR
+
+    def __SatirKur(self, t, i, s, x, y, w, h, kacis):
+        parcalar = self.sekmeParca[t]
+        if i % 2 == 0:
+            parcalar.append(_Cubuk(self, x, y, w, h - 4, SATIR_ZEMIN))
+        parcalar.append(_Yazi(self, s[0], x + 8, y + 2, BEJ))
+        parcalar.append(_Yazi(self, s[1], x + 8, y + 18, SONUK, YAZI_KUCUK))
+        varek = self.__VarekSatiri(s)
+        satir = y + 34 if varek else y + 6
+        sag = x + w - 6
+        for k in range(len(s[3]) - 1, -1, -1):
+            yazi = s[3][k][0]
+            dugme = _Dugme(self, yazi, 0, satir, "large" if len(yazi) > 8 else "middle",
+                           ui.__mem_func__(self.Calistir), (t, i, k), YAZI_ORTA)
+            sag -= dugme.GetWidth()
+            dugme.SetPosition(sag, satir)
+            sag -= 4
+            parcalar.append(dugme)
+        kutular = []
+        if varek:
+            cerceve, kutu = _Kutu(self, x + 8, satir, sag - 6 - (x + 8), 150, s[2][0][2], kacis, self.VAREK_KUTU_SATIR)
+            parcalar.extend((cerceve, kutu))
+            kutular.append(kutu)
+        else:
+            imlec = sag - 6
+            for etiket, genislik, varsayilan, tur in reversed(s[2]):
+                imlec -= genislik
+                cerceve, kutu = _Kutu(self, imlec, satir, genislik, 30 if tur == "kelime" else 12, varsayilan, kacis)
+                parcalar.extend((cerceve, kutu))
+                kutular.insert(0, kutu)
+                if etiket:
+                    yazi = _Yazi(self, etiket, 0, satir + 3, GRI, YAZI_KUCUK)
+                    imlec = imlec - yazi.GetTextSize()[0] - 4
+                    yazi.SetPosition(imlec, satir + 3)
+                    parcalar.append(yazi)
+                imlec -= 8
+        self.girdiler[t].append(kutular)
+
+    def SekmeSec(self, sekme):
+        for i, dugme in enumerate(self.sekmeDugmeleri):
+            if i == sekme:
+                dugme.Down()
+            else:
+                dugme.SetUp()
+        for t, parcalar in enumerate(self.sekmeParca):
+            if t != sekme:
+                for kutular in self.girdiler[t]:
+                    for kutu in kutular:
+                        kutu.KillFocus()
+            for parca in parcalar:
+                if t == sekme:
+                    parca.Show()
+                else:
+                    parca.Hide()
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for satirlar in self.girdiler:
+            for kutular in satirlar:
+                for kutu in kutular:
+                    kutu.KillFocus()
+        if self.adYazi is not None:
+            self.adYazi.KillFocus()
+        if self.soru is not None:
+            self.soru.Close()
+        self.Hide()
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+
+    def MesajYaz(self, varek):
+        self.mesajYazi.SetText(varek)
+
+    def Temizle(self):
+        self.Close()
+        self.soru = None
+        self.girdiler = []
+        self.sekmeParca = []
+        self.parcalar = []
+
+    # Running a button -------------------------------------------------------------------------
+
+    def Calistir(self, t, i, j):
+        etiket, ipucu, alanlar, dugmeler = self.sekmeler[t][1][i]
+        yazi, sablon, soru = dugmeler[j]
+        degerler = []
+        for k, (alan, genislik, varsayilan, tur) in enumerate(alanlar):
+            metin = self.girdiler[t][i][k].GetText().strip()
+            if tur == "sayi":
+                metin = _OndalikTam(metin)
+                if metin is None:
+                    self.MesajYaz("%s: sayı gir (%s)." % (etiket, alan))
+                    return
+            if not metin or (tur == "kelime" and " " in metin):
+                self.MesajYaz("%s: %s boş ya da boşluklü." % (etiket, alan or "varek"))
+                return
+            degerler.append(metin)
+        ad = ""
+        if "{ad}" in sablon:
+            if self.adYazi is not None:
+                ad = self.adYazi.GetText().strip()
+            if not ad or " " in ad:
+                self.MesajYaz("Önce oyuncu adını yaz.")
+                return
+        ben = player.GetName() if "{ben}" in sablon else ""
+        komut = _Doldur(sablon, degerler, ad, ben)
+        temizle = tuple(self.girdiler[t][i][k] for k, alan in enumerate(alanlar) if alan[3] == "varek")
+        if soru:
+            self.__Onayla(_Doldur(soru, degerler, ad, ben), komut, temizle)
+        else:
+            self.__Yolla(komut, temizle)
+
+    def Gonder(self, komut):
+        net.SendChatPacket(komut)
+        self.MesajYaz("Gönderildi: " + komut)
+
+    def __Yolla(self, komut, temizle):
+        if komut.startswith("@"):
+            kanal = komut[1:]
+            if kanal.startswith("BAN "):
+                _BanAdi(kanal.split(" ")[1])
+            if KomutGonder(kanal, self):
+                self.MesajYaz(MESAJLAR["gonderildi"])
+        else:
+            self.Gonder(komut)
+        self.__Temizle(temizle)
+
+    def __Temizle(self, kutular):
+        for kutu in kutular:
+            kutu.SetText("")
+            kutu.KillFocus()
+
+    def __Onayla(self, varek, komut, temizle=()):
+        if self.soru is None:
+            self.soru = _Soru105()
+            self.soru.SetAcceptEvent(ui.__mem_func__(self.OnayEvet))
+            self.soru.SetCancelEvent(ui.__mem_func__(self.OnayHayir))
+        self.bekleyenKomut = komut
+        self.bekleyenTemizle = temizle
+        self.soru.SetText(varek)
+        self.soru.Open()
+
+    def OnayEvet(self):
+        self.soru.Close()
+        if self.bekleyenKomut:
+            self.__Yolla(self.bekleyenKomut, self.bekleyenTemizle)
+        self.bekleyenKomut = None
+        self.bekleyenTemizle = ()
+
+    def OnayHayir(self):
+        self.soru.Close()
+        self.bekleyenKomut = None
+        self.bekleyenTemizle = ()

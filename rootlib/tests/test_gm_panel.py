@@ -533,5 +533,145 @@ class EventDataTest(PanelFixture):
         self.assertEqual((self.chatTexts(), rates.refreshes), ([panel.MESAJLAR["bereket_kapali"]], 1))
 
 
+class CommandWindowTest(PanelFixture):
+    def window(self, key):
+        window = panel._Pencere(key)
+        window.Open()
+        return window
+
+    def row(self, window, tab, label):
+        rows = window.sekmeler[tab][1]
+        return [i for i, row in enumerate(rows) if row[0] == label][0]
+
+    def run_(self, window, tab, label, button, *texts):
+        i = self.row(window, tab, label)
+        for box, text in zip(window.girdiler[tab][i], texts):
+            box.SetText(text)
+        window.Calistir(tab, i, button)
+
+    def status(self, window):
+        return window.mesajYazi.GetText()
+
+    def shown(self, text):
+        """The text as a status line shows it under the client's code page."""
+        line = panel._Yazi105()
+        line.SetText(text)
+        return line.GetText()
+
+    def test_the_three_windows_are_sized_from_their_tallest_tab(self):
+        cases = (("gm", (480, 692), 7, 658), ("oyuncu", (480, 336), 0, 302), ("duyuru", (480, 392), 0, 358))
+        for key, size, tabs, statusTop in cases:
+            with self.subTest(key=key):
+                window = panel._Pencere(key)
+                self.assertEqual((window.GetWidth(), window.GetHeight()), size)
+                self.assertEqual(len(window.sekmeDugmeleri), tabs)
+                self.assertEqual(window.mesajYazi.GetLocalPosition()[1], statusTop)
+                self.assertEqual(self.status(window), self.shown(panel.KOMUT_PENCERELERI[key][3]))
+
+    def test_only_the_selected_tab_is_shown(self):
+        window = self.window("gm")
+        self.assertTrue(all(p.IsShow() for p in window.sekmeParca[0]))
+        self.assertFalse(any(p.IsShow() for p in window.sekmeParca[1]))
+        window.SekmeSec(5)
+        self.assertTrue(all(p.IsShow() for p in window.sekmeParca[5]))
+        self.assertFalse(any(p.IsShow() for p in window.sekmeParca[0]))
+        self.assertEqual(window.girdiler[0][0], [])
+        self.assertEqual(len(window.girdiler[1][0]), 2)
+
+    def test_number_fields_are_checked_and_written_canonically(self):
+        window = self.window("gm")
+        cases = ((" 12 ", "/level 12"), ("007", "/level 7"), ("-5", "/level -5"), ("+5", "/level 5"))
+        for text, command in cases:
+            with self.subTest(text=text):
+                self.run_(window, 0, "Seviyem", 0, text)
+                self.assertEqual((self.net.texts()[-1], self.status(window)), (command, self.shown("Gönderildi: " + command)))
+        for text in ("abc", "1.5", "", "1 2"):
+            with self.subTest(text=text):
+                self.run_(window, 0, "Seviyem", 0, text)
+                self.assertEqual(self.status(window), self.shown("Seviyem: sayı gir (sv)."))
+        self.assertEqual(len(self.net.sent), 4)
+
+    def test_word_and_free_text_fields(self):
+        window = self.window("gm")
+        self.run_(window, 3, "Event flag", 0, "iki kelime", "1")
+        self.assertEqual(self.status(window), self.shown("Event flag: ad boş ya da boşluklü."))
+        notices = self.window("duyuru")
+        self.run_(notices, 0, "Duyuru", 0, "   ")
+        self.assertEqual(self.status(notices), self.shown("Duyuru: varek boş ya da boşluklü."))
+        self.run_(notices, 0, "Duyuru", 0, " Bakım {0} saat 20:00 ")
+        self.assertEqual(self.net.texts(), ["/notice Bakım {0} saat 20:00"])
+        self.assertEqual(notices.girdiler[0][0][0].GetText(), "")
+
+    def test_own_name_and_questions(self):
+        window = self.window("gm")
+        with overridden(panel.player, GetName=lambda: "Yonetici"):
+            self.run_(window, 0, "Zave ekle", 0, "500")
+        self.assertEqual(self.net.texts(), ["/set Yonetici gold 500"])
+        self.run_(window, 4, "Sabit bot", 1, "5", "10")
+        self.assertEqual(window.soru.IsShow(), True)
+        self.assertEqual(self.net.texts(), ["/set Yonetici gold 500"])
+        self.run_(window, 3, "Bakım", 0, "300", "900")
+        self.assertEqual(window.bekleyenKomut, "/start_maintenance 300 900")
+        window.OnayHayir()
+        self.run_(window, 4, "Sabit bot", 1, "5", "10")
+        window.OnayEvet()
+        self.assertEqual(self.net.texts()[-1], "/bot_sabit sil 10")
+        self.assertEqual((window.bekleyenKomut, window.soru.IsShow()), (None, False))
+
+    def test_player_commands_need_the_name(self):
+        window = self.window("oyuncu")
+        self.run_(window, 0, "Sustur", 1, "")
+        self.assertEqual(self.status(window), self.shown("Sustur: sayı gir (dk)."))
+        for name in ("", "iki ad"):
+            with self.subTest(name=name):
+                window.adYazi.SetText(name)
+                self.run_(window, 0, "Sustur", 1, "30")
+                self.assertEqual(self.status(window), self.shown("Önce oyuncu adını yaz."))
+        window.adYazi.SetText(" Kotu ")
+        self.run_(window, 0, "Sustur", 1, "30")
+        self.assertEqual(self.net.texts(), ["/block_chat Kotu 0"])
+
+    def test_a_ban_goes_through_the_channel_after_the_question(self):
+        panel.IndexAyarla("4")
+        window = self.window("oyuncu")
+        window.adYazi.SetText("Kotu")
+        self.run_(window, 0, "Ban", 0, "7")
+        self.assertEqual(self.event.clicked, [])
+        window.OnayEvet()
+        self.assertEqual((panel._bekleyen, panel._ban_adi), ("BAN Kotu 7", "Kotu"))
+        self.assertEqual(self.status(window), self.shown(panel.MESAJLAR["gonderildi"]))
+        panel.KomutIstendi()
+        self.run_(window, 0, "Ban", 1, "7")
+        window.OnayEvet()
+        self.assertEqual(panel._bekleyen, "BANKALDIR Kotu")
+        self.assertEqual(self.net.sent, [])
+
+    def test_a_refused_channel_command_shows_the_channels_reason(self):
+        window = self.window("oyuncu")
+        window.adYazi.SetText("Kotu")
+        self.run_(window, 0, "Ban", 1, "7")
+        window.OnayEvet()
+        self.assertEqual(self.status(window), self.shown(panel.MESAJLAR["mektup"]))
+
+    def test_the_player_bar_buttons_send_at_once(self):
+        window = self.window("oyuncu")
+        window.Gonder("/who")
+        self.assertEqual((self.net.texts(), self.status(window)), (["/who"], self.shown("Gönderildi: /who")))
+
+    def test_the_menu_opens_a_command_window_beside_itself(self):
+        with overridden(panel.wndMgr, GetScreenWidth=lambda: 1024, GetScreenHeight=lambda: 768):
+            panel.AnaMenuAc()
+            panel._pencereler["menu"].SetPosition(100, 80)
+            panel.PencereAc("gm")
+            self.assertEqual(panel._pencereler["gm"].GetGlobalPosition(), (376, 80))
+            panel._pencereler["menu"].SetPosition(600, 80)
+            panel.PencereAc("oyuncu")
+            self.assertEqual(panel._pencereler["oyuncu"].GetGlobalPosition(), (544, 80))
+        self.assertFalse(panel._pencereler["gm"].IsShow())
+        panel.PencereAc("dboss")
+        self.assertNotIn("dboss", panel._pencereler)
+        self.assertEqual(len(self.errors), 1)
+
+
 if __name__ == "__main__":
     unittest.main()
