@@ -44,6 +44,7 @@ import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
+import gm_panel_pictures  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -398,6 +399,7 @@ def main(argv):
         **sample_images.character_window_pictures(),
         **loading_data.files(LOCALE_FOLDER),
         **sample_images.inventory_pictures(),
+        **gm_panel_pictures.files(),
     })
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README, **loading_data.root_files()}
