@@ -12,8 +12,10 @@ import uietkinlikpaneli as panel
 
 
 def setUpModule():
-    global _peer, _phases
+    global _peer, _phases, _pictures
     sx.startDevice()
+    _pictures = sx.pictures()
+    _pictures.__enter__()
     _peer = Peer()
     _phases = Phases()
     logIn(_peer, _phases)
@@ -23,6 +25,7 @@ def tearDownModule():
     net.Disconnect()
     net.SetHandler(0)
     _peer.close()
+    _pictures.__exit__(None, None, None)
     sx.stopDevice()
 
 
@@ -80,6 +83,63 @@ class PanelPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), letterClick(3))
         panel.KomutIstendi()
         self.assertEqual(_peer.next(), questInput("TKGUN 7:1"))
+
+
+def press(window, tab, label, button, *texts):
+    """Types the texts into the row's boxes and runs the row's button, as its click does."""
+    i = [n for n, row in enumerate(window.sekmeler[tab][1]) if row[0] == label][0]
+    for box, value in zip(window.girdiler[tab][i], texts):
+        box.SetText(value)
+    window.Calistir(tab, i, button)
+
+
+class CommandWindowPeerTest(unittest.TestCase):
+    def setUp(self):
+        panel.Kapat()
+        panel._bekleyen = None
+
+    def tearDown(self):
+        panel.Kapat()
+        self.assertEqual(_peer.nothingMore(), [])
+
+    def test_game_master_commands_go_out_as_chat_lines(self):
+        window = panel._Pencere("gm")
+        window.Open()
+        press(window, 0, "Seviyem", 0, "007")
+        press(window, 1, "Işınlan", 0, "100", "-200")
+        press(window, 6, "Binek 1", 1, "50")
+        press(window, 3, "Bakım", 0, "300", "900")
+        window.OnayEvet()
+        self.assertEqual(_peer.next(), chat("/level 7"))
+        self.assertEqual(_peer.next(), chat("/goto 100 -200"))
+        self.assertEqual(_peer.next(), chat("/bot_binek 20101 50"))
+        self.assertEqual(_peer.next(), chat("/start_maintenance 300 900"))
+
+    def test_player_and_announcement_commands(self):
+        players = panel._Pencere("oyuncu")
+        players.Open()
+        players.adYazi.SetText("Kotu_1")
+        press(players, 0, "Sustur", 1, "30")
+        players.Gonder("/who")
+        notices = panel._Pencere("duyuru")
+        notices.Open()
+        press(notices, 0, "Harita duyurusu", 0, "Boss 5 dakika sonra")
+        self.assertEqual(_peer.next(), chat("/block_chat Kotu_1 0"))
+        self.assertEqual(_peer.next(), chat("/who"))
+        self.assertEqual(_peer.next(), chat("/notice_map Boss 5 dakika sonra"))
+
+    def test_a_ban_goes_through_the_channel_then_disconnects_the_player(self):
+        panel.IndexAyarla("9")
+        players = panel._Pencere("oyuncu")
+        players.Open()
+        players.adYazi.SetText("Kotu_1")
+        press(players, 0, "Ban", 0, "0")
+        players.OnayEvet()
+        self.assertEqual(_peer.next(), letterClick(9))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("BAN Kotu_1 0"))
+        panel.Mesaj("ban_kalici")
+        self.assertEqual(_peer.next(), chat("/dc Kotu_1"))
 
 
 if __name__ == "__main__":
