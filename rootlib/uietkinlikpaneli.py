@@ -142,6 +142,68 @@ BASLIKLAR = (
     ("duyuru", "Duyurular", "Duyuru, büyük duyuru, harita"),
 )
 
+IKON_YOL = "event_calendar/icons/"
+KUCUK_IKON_YOL = "event_calendar/icons/ui_icon/"
+BOS_KARE = "event_calendar/black_bg.png"
+
+SEKMELER = ("Etkinlikler", "Motor", "Yarışma")
+
+# A rate is (label, unit, lowest, highest, decimals allowed); the drop events share this one.
+ORAN_GOREV = ("Düşme", "%", 0, 100, True)
+
+ETKINLIKLER = (
+    ("balik", 0, "Balık", "balik_event", "Balık Etkinliği",
+     "Boş çekme azalır (%30 -> %11). Ayrıntı köydeki Balıkçıda.", None, None),
+    ("lolipop", 0, "Lolipop", "lolipop_event", "Lolipop Etkinliği",
+     "Canavarlardan Lolipop düşer. Seviye farkı en fazla ±15.", ORAN_GOREV, None),
+    ("futbol", 0, "Futbol", "50096", "Futbol Etkinliği",
+     "Canavarlardan top düşer; 10 top Balıkçıda Altın Top olur.", ORAN_GOREV, None),
+    ("ayisigi", 0, "Ayışığı Sandığı", "50011", "Ayışığı Sandığı",
+     "Canavarlardan Ayışığı Define Sandığı düşer.", ORAN_GOREV, None),
+    ("bulmaca", 0, "Bilgi Yarışması", "bulmaca_event", "Bilgi Yarışması",
+     "Canavarlardan Bulmaca Kutusu düşer; soruları çöz, ödülü al.", ORAN_GOREV, None),
+    ("okey", 0, "Okey Kartı", "okey_event", "Okey Kartı Etkinliği",
+     "Canavarlardan Okey Kartı düşer; 24 kart = Kart Seti.", ORAN_GOREV, None),
+    ("altigen", 0, "Altıgen Sandığı", "altigen_event", "Altıgen Sandığı",
+     "Canavarlardan Altıgen Hediye Paketi düşer.", ORAN_GOREV, None),
+    ("madalyon", 0, "Madalyon", "madalyon_event", "Madalyon Etkinliği",
+     "Köylerde ve Vadi'de Madalya Parçası düşer; 5 parça Demircide.", ORAN_GOREV, None),
+    ("varek2x", 1, "2x Varek", "x2_stone_event", "2x Varek",
+     "Varek taşlarından düşenler seçilen şansla iki kat olur.", ("Şans", "%", 1, 100, False), None),
+    ("boss2x", 1, "2x Boss", "x2_boss_event", "2x Boss",
+     "Patronlardan düşenler seçilen şansla iki kat olur.", ("Şans", "%", 1, 100, False), None),
+    ("exp", 1, "EXP", "exp_event", "EXP Etkinliği",
+     "Tüm oyunculara ek EXP yüzdesi verilir.", ("Ek EXP", "%", 1, 500, False), None),
+    ("drop", 1, "Drop (Varek)", "drop_event", "Drop Etkinliği",
+     "Varek taşlarından seçilen eşya düşer (seviye farkı ±15).", ("Şans", "%", 1, 100, False), "esya"),
+    ("bonus", 1, "Bonus", "bonus_event", "Bonus Etkinliği",
+     "Tüm oyunculara seçilen bonus eklenir.", ("Miktar", "", 1, 100, False), "bonus"),
+    ("leyla", 1, "Leyla Köyü", "leyla_event", "Leyla Köyü",
+     "Leyla Haritası ile adaya gidilir. Ödül ve fiyat: F10 > Leyla Köyü.", None, None),
+    ("arena", 1, "Sorel2 Arenası", "arena_event", "Sorel2 Arenası",
+     "Açıkken F5 ile kuyruğa girilir; seviye aralığı dışındakiler giremez.", ("Min Sv", "", 1, 105, False), "maxsv"),
+    ("kacak", 1, "Kaçak", "kacak_event", "Kaçak Etkinliği",
+     "Açıkken Kaçak'lar plana göre çıkar. Ayarlar: F10 > Kaçak.", None, None),
+    ("ox", 2, "OX Yarışması", "ox_event", "OX Yarışması",
+     "Kayıt, soru ve ödül arenadan yönetilir; eski panel açılır.", None, None),
+)
+
+TAKVIM_ETKINLIKLERI = [(e[0], e[2], e[6], e[7]) for e in ETKINLIKLER if e[1] in (0, 1) and e[0] != "madalyon"]
+
+MOTOR = ("varek2x", "boss2x", "exp", "drop", "bonus", "leyla", "arena", "kacak")
+
+HIZLI_SURELER = (("30", 30), ("60", 60), ("120", 120), ("1 gün", 1440))
+
+LEYLA_TAHTA = 25
+LEYLA_TUR = 10
+LEYLA_TUR_SATIR = 15
+LEYLA_SATIR = 8
+LEYLA_FIYAT_MAX = 16000000
+
+ARENA_KADRO_MAX = 20
+ARENA_FARK_MAX = 200
+ARENA_SINIR_MAX = 5000
+
 BONUS_ADLARI = ("Canavar", "Saldırı", "Savunma", "EXP", "Eşya", "Zave")
 
 GUNLER = ("Her gün", "Pazar", "Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi")
@@ -565,6 +627,13 @@ def KomutBitti():
     _gizle_bitis = 0.0
 
 
+def _Tanim(kod):
+    for tanim in ETKINLIKLER:
+        if tanim[0] == kod:
+            return tanim
+    return None
+
+
 def _Yaz(varek):
     for pencere in (_mesaj_pencere, _pencereler.get("etkinlik")):
         if pencere is not None and pencere.IsShow():
@@ -701,6 +770,13 @@ def _TkKuyruk():
     komut, pencere, sessiz = _tk_kuyruk.pop(0)
     if KomutGonder(komut, pencere) and not sessiz and pencere is not None and pencere.IsShow():
         pencere.MesajYaz(MESAJLAR["gonderildi"])
+
+
+def _TakvimTanim(kod):
+    for tanim in TAKVIM_ETKINLIKLERI:
+        if tanim[0] == kod:
+            return tanim
+    return None
 
 
 def _TakvimOzet(kod, tp, vl, pc):

@@ -185,6 +185,15 @@ class ChannelTest(PanelFixture):
         panel._Yaz(panel.MESAJLAR["cevapsiz"])
         self.assertEqual(self.chat.lines, [(self.chat.CHAT_TYPE_INFO, panel.MESAJLAR["cevapsiz"])])
 
+    def test_event_definitions_are_found_by_code(self):
+        self.assertEqual(panel._Tanim("futbol")[3], "50096")
+        self.assertIsNone(panel._Tanim("yok"))
+        self.assertEqual([e[0] for e in panel.TAKVIM_ETKINLIKLERI],
+                         ["balik", "lolipop", "futbol", "ayisigi", "bulmaca", "okey", "altigen", "varek2x", "boss2x",
+                          "exp", "drop", "bonus", "leyla", "arena", "kacak"])
+        self.assertEqual(panel._TakvimTanim("drop"), ("drop", "Drop (Varek)", ("Şans", "%", 1, 100, False), "esya"))
+        self.assertIsNone(panel._TakvimTanim("ox"))
+
     def test_numbers_are_read_tolerantly(self):
         cases = (("12.9", 0, 12), ("-3.7", 0, -3), ("1e3", 0, 1000), ("abc", -1, -1), ("", 0, 0), (None, 5, 5),
                  ("12,5", 9, 9), (" 4 ", 0, 4), ("inf", 2, 2))
