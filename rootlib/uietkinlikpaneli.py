@@ -643,6 +643,132 @@ def _Yaz(varek):
 
 
 # ---------------------------------------------------------------------------------------------
+# Dates and times: minutes of day, time stamps read without a time-zone shift, day masks with
+# bit 0 for Sunday.
+
+def _SaatCoz(varek):
+    metin = str(varek).strip()
+    if not metin:
+        return 0
+    parcalar = metin.replace(".", ":").split(":")
+    if len(parcalar) not in (1, 2):
+        return None
+    sayilar = [_LeylaSayi(p) for p in parcalar] + [0]
+    saat, dakika = sayilar[0], sayilar[1]
+    if saat is None or dakika is None or not 0 <= saat <= 23 or not 0 <= dakika <= 59:
+        return None
+    return saat * 60 + dakika + 1
+
+
+def _SaatListe(varek):
+    parcalar = str(varek).replace(",", " ").replace(";", " ").split()
+    if not parcalar or len(parcalar) > 4:
+        return None
+    saatler = []
+    for parca in parcalar:
+        deger = _SaatCoz(parca)
+        if not deger or deger - 1 < 5:
+            return None
+        if deger - 1 not in saatler:
+            saatler.append(deger - 1)
+    return sorted(saatler)
+
+
+def _GunSayisi(y, m, d):
+    if m <= 2:
+        y -= 1
+    era = y // 400
+    yoe = y - 400 * era
+    doy = (153 * (m - 3 if m > 2 else m + 9) + 2) // 5 + d - 1
+    doe = 365 * yoe + yoe // 4 - yoe // 100 + doy
+    return 146097 * era + doe - 719468
+
+
+def _Tarih(ts):
+    gun = ts // 86400
+    sn = ts - 86400 * gun
+    z = gun + 719468
+    era = z // 146097
+    doe = z - 146097 * era
+    yoe = (doe - doe // 1460 + doe // 36524 - doe // 146096) // 365
+    yil = yoe + 400 * era
+    doy = doe - (365 * yoe + yoe // 4 - yoe // 100)
+    mp = (5 * doy + 2) // 153
+    ay_gunu = doy - (153 * mp + 2) // 5 + 1
+    ay = mp + 3 if mp < 10 else mp - 9
+    if ay <= 2:
+        yil += 1
+    return (yil, ay, ay_gunu, (gun + 3) % 7, sn // 3600, (sn % 3600) // 60)
+
+
+def _TarihCoz(varek):
+    parcalar = str(varek).strip().replace("/", ".").split(".")
+    if len(parcalar) != 2:
+        return None
+    gun, ay = _LeylaSayi(parcalar[0]), _LeylaSayi(parcalar[1])
+    if gun is None or ay is None or not 1 <= gun <= 31 or not 1 <= ay <= 12:
+        return None
+    return (gun, ay)
+
+
+def _SureYazi(dk):
+    if dk >= 1440:
+        return "%d g %d sa" % (dk // 1440, (dk % 1440) // 60)
+    if dk >= 60:
+        return "%d sa %d dk" % (dk // 60, dk % 60)
+    return "%d dk" % dk
+
+
+def _TkSure(dk):
+    if dk < 60:
+        return "%d dk" % dk
+    if dk < 1440:
+        return "%d saat" % (dk // 60) if dk % 60 == 0 else "%d sa %d dk" % (dk // 60, dk % 60)
+    return "%d gün" % (dk // 1440) if dk % 1440 == 0 else "%d g %d sa" % (dk // 1440, (dk % 1440) // 60)
+
+
+def _TkEtiket(dk):
+    saat = (dk // 60) % 24
+    if 5 <= saat <= 11:
+        return "Sabah"
+    if 12 <= saat <= 16:
+        return "Öğle"
+    if 17 <= saat <= 21:
+        return "Akşam"
+    return "Gece"
+
+
+def _TkSaatYazi(saatler, kisa=False):
+    if not saatler:
+        return ""
+    if kisa and len(saatler) >= 2:
+        return "%02d:%02d +%d" % (saatler[0] // 60, saatler[0] % 60, len(saatler) - 1)
+    return "+".join("%02d:%02d" % (s // 60, s % 60) for s in saatler)
+
+
+def _TkGunYazi(gm, top):
+    if gm == 127:
+        return "Her gün"
+    if gm == 62:
+        return "Hafta içi"
+    if gm == 65:
+        return "Hafta sonu"
+    return "" if top <= 1 else "%d gün" % top
+
+
+def _TkTarih(tr, sikisik=False):
+    parcalar = str(tr).split("-")
+    if len(parcalar) == 2 and parcalar[0] == parcalar[1]:
+        return parcalar[0]
+    return ("-" if sikisik else " - ").join(parcalar)
+
+
+def _TkSaniye(ts):
+    tarih = _Tarih(ts)
+    return "%02d:%02d:%02d" % (tarih[4], tarih[5], ts % 60)
+
+
+# ---------------------------------------------------------------------------------------------
 # Calendar data and the calendar command queue
 
 def _TkAnahtar(x):

@@ -400,6 +400,62 @@ class CalendarTest(PanelFixture):
                 self.assertEqual(panel._TakvimOzet(*arguments), text)
 
 
+class DateAndTimeTest(unittest.TestCase):
+    def test_times_of_day(self):
+        cases = (("", 0), ("   ", 0), ("0", 1), ("00:00", 1), ("23:59", 1440), ("24:00", None), ("12:60", None),
+                 ("12:", None), ("1:2:3", None), ("ab", None), ("9.5", 546), ("07:5", 426), (" 7 ", 421))
+        for text, value in cases:
+            with self.subTest(text=text):
+                self.assertEqual(panel._SaatCoz(text), value)
+
+    def test_start_time_lists(self):
+        cases = (("20:00, 14:00;20.00", [840, 1200]), ("9:30,21:00", [570, 1260]), ("00:05", [5]), ("00:04", None),
+                 ("0", None), ("10 10 10 10", [600]), ("10 10 10 10 10", None), ("", None), ("10 on", None))
+        for text, value in cases:
+            with self.subTest(text=text):
+                self.assertEqual(panel._SaatListe(text), value)
+
+    def test_day_numbers_and_date_records(self):
+        for date, number in (((1970, 1, 1), 0), ((1969, 12, 31), -1), ((2000, 3, 1), 11017), ((2024, 2, 29), 19782),
+                             ((1900, 3, 1), -25508), ((2024, 2, 31), panel._GunSayisi(2024, 3, 2))):
+            with self.subTest(date=date):
+                self.assertEqual(panel._GunSayisi(*date), number)
+        leapDay = panel._GunSayisi(2000, 2, 29) * 86400
+        for stamp, record in ((0, (1970, 1, 1, 3, 0, 0)), (86399, (1970, 1, 1, 3, 23, 59)),
+                              (-1, (1969, 12, 31, 2, 23, 59)), (leapDay, (2000, 2, 29, 1, 0, 0)),
+                              (1700000000, (2023, 11, 14, 1, 22, 13))):
+            with self.subTest(stamp=stamp):
+                self.assertEqual(panel._Tarih(stamp), record)
+                self.assertEqual(panel._GunSayisi(*record[:3]), stamp // 86400)
+        self.assertEqual(panel._TkSaniye(1700000000), "22:13:20")
+
+    def test_day_and_month(self):
+        cases = (("05.10", (5, 10)), ("5/10", (5, 10)), ("31.02", (31, 2)), ("05.10.2024", None), ("0.5", None),
+                 ("32.1", None), ("1.13", None), ("a.b", None))
+        for text, value in cases:
+            with self.subTest(text=text):
+                self.assertEqual(panel._TarihCoz(text), value)
+
+    def test_texts(self):
+        cases = ((panel._SureYazi, (59,), "59 dk"), (panel._SureYazi, (60,), "1 sa 0 dk"),
+                 (panel._SureYazi, (1440,), "1 g 0 sa"), (panel._SureYazi, (1500,), "1 g 1 sa"),
+                 (panel._TkSure, (60,), "1 saat"), (panel._TkSure, (90,), "1 sa 30 dk"), (panel._TkSure, (1440,), "1 gün"),
+                 (panel._TkSure, (2880,), "2 gün"), (panel._TkSure, (1530,), "1 g 1 sa"),
+                 (panel._TkEtiket, (299,), "Gece"), (panel._TkEtiket, (1320,), "Gece"), (panel._TkEtiket, (300,), "Sabah"),
+                 (panel._TkEtiket, (719,), "Sabah"), (panel._TkEtiket, (720,), "Öğle"), (panel._TkEtiket, (1019,), "Öğle"),
+                 (panel._TkEtiket, (1020,), "Akşam"), (panel._TkEtiket, (1319,), "Akşam"), (panel._TkEtiket, (1500,), "Gece"),
+                 (panel._TkSaatYazi, ([],), ""), (panel._TkSaatYazi, ([840, 1200],), "14:00+20:00"),
+                 (panel._TkSaatYazi, ([840, 1200], True), "14:00 +1"), (panel._TkSaatYazi, ([840], True), "14:00"),
+                 (panel._TkGunYazi, (127, 7), "Her gün"), (panel._TkGunYazi, (62, 5), "Hafta içi"),
+                 (panel._TkGunYazi, (65, 2), "Hafta sonu"), (panel._TkGunYazi, (10, 1), ""),
+                 (panel._TkGunYazi, (10, 2), "2 gün"), (panel._TkTarih, ("05.10-05.10",), "05.10"),
+                 (panel._TkTarih, ("05.10-12.10",), "05.10 - 12.10"), (panel._TkTarih, ("05.10-12.10", True), "05.10-12.10"),
+                 (panel._TkTarih, ("05.10",), "05.10"))
+        for function, arguments, text in cases:
+            with self.subTest(function=function.__name__, arguments=arguments):
+                self.assertEqual(function(*arguments), text)
+
+
 class VillageAndArenaTest(PanelFixture):
     def test_village_status_board_and_turns(self):
         panel.LeylaDurum("100", "200", "1", "30", "9")
