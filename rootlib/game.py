@@ -29,6 +29,7 @@ import exchange
 import ui
 import uiCommon
 import uimaintenance
+import uietkinlikpaneli
 import uiPhaseCurtain
 import uiMapNameShower
 import uiAffectShower
@@ -41,16 +42,7 @@ import musicInfo
 import debugInfo
 import stringCommander
 
-# The game-master panel and the private shop builder come with their own windows; until they
-# are part of the client their commands and keys do nothing here.
-try:
-    import uietkinlikpaneli
-except ImportError:
-    uietkinlikpaneli = None
-try:
-    import uiPrivateShopBuilder
-except ImportError:
-    uiPrivateShopBuilder = None
+import uiPrivateShopBuilder
 if app.QEL_ENABLE_ITEMSHOP:
     import uiItemShopNew
 if app.QEL_ENABLE_PM_ALL_SEND_SYSTEM:
@@ -257,8 +249,7 @@ class GameWindow(ui.ScriptWindow):
         self.__BuildKeyDict()
         self.__BuildDebugInfo()
 
-        if uiPrivateShopBuilder is not None:
-            uiPrivateShopBuilder.Clear()
+        uiPrivateShopBuilder.Clear()
         exchange.InitTrading()
 
         snd.SetMusicVolume(systemSetting.GetMusicVolume() * net.GetFieldMusicVolume())
@@ -435,8 +426,7 @@ class GameWindow(ui.ScriptWindow):
             self.maintenanceDialog.Destroy()
             self.maintenanceDialog = None
 
-        if uietkinlikpaneli is not None:
-            uietkinlikpaneli.Kapat()
+        uietkinlikpaneli.Kapat()
 
         player.ClearSkillDict()
         player.ResetCameraRotation()
@@ -1577,7 +1567,7 @@ class GameWindow(ui.ScriptWindow):
             self.interface.SetMapName(mapName)
 
     def OpenQuestWindow(self, skin, idx):
-        if uietkinlikpaneli is not None and uietkinlikpaneli.PencereYut(idx):
+        if uietkinlikpaneli.PencereYut(idx):
             return
         self.interface.OpenQuestWindow(skin, idx)
 
@@ -1845,15 +1835,12 @@ class GameWindow(ui.ScriptWindow):
     def OpenGMPanel(self):
         if not chr.IsGameMaster(player.GetMainCharacterIndex()):
             return
-        if uietkinlikpaneli is None:
-            return
         uietkinlikpaneli.Kisayol()
 
     def OpenMaintenanceAdmin(self):
         if not chr.IsGameMaster(player.GetMainCharacterIndex()):
             return
-        panelIndex = getattr(uietkinlikpaneli, "_idx", None) if uietkinlikpaneli is not None else None
-        if panelIndex is None and player.GetName() not in MAINTENANCE_ADMIN_NAMES:
+        if uietkinlikpaneli._idx is None and player.GetName() not in MAINTENANCE_ADMIN_NAMES:
             return
         if not self.maintenanceDialog:
             self.maintenanceDialog = uimaintenance.MaintenanceDialog()
@@ -1988,8 +1975,6 @@ class GameWindow(ui.ScriptWindow):
     # Game-master event panel: each command hands its words to the panel's function.
 
     def __EtkPan(self, functionName, *words):
-        if uietkinlikpaneli is None:
-            return
         getattr(uietkinlikpaneli, functionName)(*words)
 
     def __EtkPanIdx(self, idx):
@@ -2435,8 +2420,6 @@ class GameWindow(ui.ScriptWindow):
     # Private shops
 
     def __PrivateShop_PriceList(self, itemVNum, itemPrice):
-        if uiPrivateShopBuilder is None:
-            return
         uiPrivateShopBuilder.SetPrivateShopItemPrice(itemVNum, itemPrice)
 
     def BINARY_PrivateShop_Appear(self, vid, text):

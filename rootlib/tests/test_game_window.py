@@ -529,7 +529,7 @@ class GameWindowTest(GameWindowFixture):
         "EtkPanBereket 1 2 3 4 5 6 7 8", "EtkPanBereketOK 1", "EtkPanKacakYer 1 2 3 4 5", "EtkPanKacakYerSon 1",
         "EtkPanTkSlot", "EtkPanTkSlotSon 1 2", "EtkPanTkOK 1", "EtkPanTkIptal 1", "EtkPanTkGun 1 2 3 4 5 6 7",
         "EtkPanTkGunSon", "EtkPanLeyla 1 2 3 4", "EtkPanLeylaTahta 1", "EtkPanLeylaTur 1", "EtkPanLeylaSon",
-        "EtkPanLeylaOK", "EtkPanLeylaHata 2", "EtkPanArena 1 2", "EtkPanArenaMac 1 8", "EtkPanArenaBitir",
+        "EtkPanLeylaOK kaydet 3", "EtkPanLeylaHata 2", "EtkPanArena 1 2", "EtkPanArenaMac 1 8", "EtkPanArenaBitir",
     )
 
     def test_every_always_present_row_is_registered_and_takes_its_line(self):
@@ -538,13 +538,17 @@ class GameWindowTest(GameWindowFixture):
         words = [line.split()[0] for line in self.ALWAYS_PRESENT_LINES]
         self.assertEqual(len(set(words)), 70)
         self.assertEqual(set(words) - set(window.serverCommander.cmdDict), set())
+        # The panel's menu is a window of its own, drawn only with a device: here it is noted.
+        menus = []
         with overridden(self.app, EnableTestServerFlag=lambda: None, EnableSpecialCameraMode=lambda: None), \
-                overridden(game.musicInfo, SaveLastPlayFieldMusic=lambda: None):
+                overridden(game.musicInfo, SaveLastPlayFieldMusic=lambda: None), \
+                overridden(game.uietkinlikpaneli, AnaMenuAc=lambda: menus.append("menu")):
             for line in self.ALWAYS_PRESENT_LINES:
                 with self.subTest(line=line):
                     del self.errors[:]
                     self.assertEqual(self.command(line), 1)
                     self.assertEqual(self.errors, [])
+        self.assertEqual(menus, ["menu"])
 
     def test_switched_rows_follow_their_switches(self):
         window = self.makeWindow()

@@ -1,0 +1,146 @@
+"""The game master's event panel against the protocol peer: the account logs in at the peer's
+game server through the real network layer, and what the panel sends arrives byte for byte: the
+click on the panel's quest letter, the panel command as the quest's input line, and the chat
+command that disconnects a player whose ban the server confirmed."""
+import unittest
+
+import net
+import sysdialogfixture as sx
+from peerfixture import Peer, Phases, chat, logIn, text
+
+import uietkinlikpaneli as panel
+
+
+def setUpModule():
+    global _peer, _phases, _pictures
+    sx.startDevice()
+    _pictures = sx.pictures()
+    _pictures.__enter__()
+    _peer = Peer()
+    _phases = Phases()
+    logIn(_peer, _phases)
+
+
+def tearDownModule():
+    net.Disconnect()
+    net.SetHandler(0)
+    _peer.close()
+    _pictures.__exit__(None, None, None)
+    sx.stopDevice()
+
+
+def letterClick(index):
+    """The quest-button record: header, then the letter index with bit 31 set."""
+    return bytes((66,)) + ((index + 2147483648) & 0xFFFFFFFF).to_bytes(4, "little")
+
+
+def questInput(line):
+    """The quest input record: header, then the text in its 65-byte field."""
+    return bytes((30,)) + text(line, 65)
+
+
+class PanelPeerTest(unittest.TestCase):
+    def setUp(self):
+        panel.Kapat()
+        panel._bekleyen = None
+
+    def tearDown(self):
+        panel.Kapat()
+        self.assertEqual(_peer.nothingMore(), [])
+
+    def test_a_panel_command_goes_out_as_a_letter_click_then_the_input_line(self):
+        panel.IndexAyarla("7")
+        self.assertTrue(panel.KomutGonder("DBLISTE"))
+        self.assertEqual(_peer.next(), letterClick(7))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("DBLISTE"))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("PANEL"))
+
+    def test_f10_sends_nothing_before_the_letter_index_and_panel_after_it(self):
+        panel.Kisayol()
+        self.assertEqual(_peer.nothingMore(), [])
+        panel.IndexAyarla("12")
+        panel.Kisayol()
+        self.assertEqual(_peer.next(), letterClick(12))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("PANEL"))
+
+    def test_a_confirmed_ban_disconnects_the_player_once(self):
+        panel._BanAdi("Kotu_1")
+        panel.Mesaj("ban_kalici")
+        panel.Mesaj("ban_kalici")
+        self.assertEqual(_peer.next(), chat("/dc Kotu_1"))
+
+    def test_calendar_commands_queued_while_busy_go_out_one_by_one(self):
+        panel.IndexAyarla("3")
+        self.assertEqual(panel._TkGonder("TKLISTE", None), "gitti")
+        self.assertEqual(panel._TkGonder("TKGUN 7:1", None, True), "sirada")
+        self.assertEqual(_peer.next(), letterClick(3))
+        panel.KomutIstendi()
+        panel._TkKuyruk()
+        self.assertEqual(_peer.next(), questInput("TKLISTE"))
+        self.assertEqual(_peer.next(), letterClick(3))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("TKGUN 7:1"))
+
+
+def press(window, tab, label, button, *texts):
+    """Types the texts into the row's boxes and runs the row's button, as its click does."""
+    i = [n for n, row in enumerate(window.sekmeler[tab][1]) if row[0] == label][0]
+    for box, value in zip(window.girdiler[tab][i], texts):
+        box.SetText(value)
+    window.Calistir(tab, i, button)
+
+
+class CommandWindowPeerTest(unittest.TestCase):
+    def setUp(self):
+        panel.Kapat()
+        panel._bekleyen = None
+
+    def tearDown(self):
+        panel.Kapat()
+        self.assertEqual(_peer.nothingMore(), [])
+
+    def test_game_master_commands_go_out_as_chat_lines(self):
+        window = panel._Pencere("gm")
+        window.Open()
+        press(window, 0, "Seviyem", 0, "007")
+        press(window, 1, "Işınlan", 0, "100", "-200")
+        press(window, 6, "Binek 1", 1, "50")
+        press(window, 3, "Bakım", 0, "300", "900")
+        window.OnayEvet()
+        self.assertEqual(_peer.next(), chat("/level 7"))
+        self.assertEqual(_peer.next(), chat("/goto 100 -200"))
+        self.assertEqual(_peer.next(), chat("/bot_binek 20101 50"))
+        self.assertEqual(_peer.next(), chat("/start_maintenance 300 900"))
+
+    def test_player_and_announcement_commands(self):
+        players = panel._Pencere("oyuncu")
+        players.Open()
+        players.adYazi.SetText("Kotu_1")
+        press(players, 0, "Sustur", 1, "30")
+        players.Gonder("/who")
+        notices = panel._Pencere("duyuru")
+        notices.Open()
+        press(notices, 0, "Harita duyurusu", 0, "Boss 5 dakika sonra")
+        self.assertEqual(_peer.next(), chat("/block_chat Kotu_1 0"))
+        self.assertEqual(_peer.next(), chat("/who"))
+        self.assertEqual(_peer.next(), chat("/notice_map Boss 5 dakika sonra"))
+
+    def test_a_ban_goes_through_the_channel_then_disconnects_the_player(self):
+        panel.IndexAyarla("9")
+        players = panel._Pencere("oyuncu")
+        players.Open()
+        players.adYazi.SetText("Kotu_1")
+        press(players, 0, "Ban", 0, "0")
+        players.OnayEvet()
+        self.assertEqual(_peer.next(), letterClick(9))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("BAN Kotu_1 0"))
+        panel.Mesaj("ban_kalici")
+        self.assertEqual(_peer.next(), chat("/dc Kotu_1"))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,1671 @@
+"""The game master's event panel: the main menu opened with F10, the command channel that
+carries panel commands to the server's game-master quest, the server's messages and the
+calendar data the server sends back. Every text is Turkish; the letters that other code pages
+lack pass through localeInfo.HarfDuzelt before they reach a widget."""
+import app
+import ui
+import net
+import chat
+import event
+import player
+import wndMgr
+import uiCommon
+import item
+import localeInfo
+import dbg
+import constInfo
+
+# player and item belong to the module's set of imports; the windows of the event pages read them.
+_ = (player, item)
+
+YAZI = "Tahoma:14"
+YAZI_ORTA = "Tahoma:13"
+YAZI_KUCUK = "Tahoma:12"
+YAZI_KALIN = "Tahoma:14b"
+YAZI_KUCUK_KALIN = "Tahoma:12b"
+YAZI_BASLIK = "Tahoma:16"
+
+BEJ = 0xFFE8DEC4
+SONUK = 0xFF96927F
+GRI = 0xFFA0A0A0
+SARI = 0xFFFFE08A
+YESIL = 0xFF7FE07F
+TURUNCU = 0xFFFFB84D
+BASLIK_RENK = 0xFFFFE6BA
+ACIKLAMA_RENK = 0xFFCDC3A8
+ALTIN = 0xFFD4B86A
+SATIR_ZEMIN = 0x0EFFFFFF
+
+PUBLIC_DUGME = "d:/quor vuva/ui/public/%s_button_%s.sub"
+SEKME_DUGME = "d:/quor vuva/ui/game/windows/tab_button_%s_%s.sub"
+
+# The channel carries one command at a time; an answer slower than this frees it again.
+MESGUL_SURE = 5.0
+# Quest windows the server opens while it runs a panel command stay hidden this long.
+GIZLE_SURE = 10.0
+# The quest letter is clicked with its index carrying bit 31.
+MEKTUP_BITI = 2147483648
+
+# The server sends the calendar's rows one command each; a list that never ends must not grow
+# without bound, nor may the queue of calendar commands waiting for the channel.
+TAKVIM_SATIR_SINIRI = 1000
+TK_KUYRUK_SINIRI = 32
+
+_idx = None
+_bekleyen = None
+_gonderildi = 0.0
+_gizle_bitis = 0.0
+_son_komut = ""
+_mesaj_pencere = None
+_ban_adi = None
+_pencereler = {}
+
+_takvim = []
+_takvim_gelen = []
+_takvim_gun = []
+_takvim_gun_gelen = []
+_tk_kuyruk = []
+_takvim_saat = 0.0
+_takvim_gun_saat = 0.0
+_takvim_gun_plan = 0
+_takvim_gun_sonraki = 0
+
+MESAJLAR = {
+    "acildi": "Etkinlik açıldı, duyuru yapıldı.",
+    "acildi_motor": "Motor etkinliği açıldı; en geç 20 sn içinde başlar.",
+    "kapandi": "Etkinlik kapatıldı.",
+    "hata_kod": "Bilinmeyen etkinlik.",
+    "hata_sure": "Geçersiz süre (0 - 10080 dk, motorda en az 1).",
+    "hata_oran": "Geçersiz oran / değer.",
+    "hata_esya": "Geçersiz eşya numarası.",
+    "hata_bonus": "Geçersiz bonus türü.",
+    "hata_seviye": "Geçersiz seviye aralığı (1 - 105; en düşük en yüksekten büyük olamaz).",
+    "mektup": "Önce GM Paneli mektubuna bir kez tıkla.",
+    "bekle": "Önceki komutun cevabı bekleniyor...",
+    "cevapsiz": "Sunucu cevap vermedi. Açık NPC penceresi varsa kapat, tekrar dene.",
+    "gonderildi": "Gönderildi...",
+    "guncellendi": "Güncellendi.",
+    "hata_ad": "Oyuncu adı geçersiz (harf, rakam, _).",
+    "hata_oyuncu": "Böyle bir karakter yok.",
+    "hata_gun": "Geçersiz gün (0 - 3650).",
+    "ban_kalici": "Hesap KALICI banlandı, oyundan atılıyor.",
+    "ban_sureli": "Hesap banlandı, oyundan atılıyor.",
+    "ban_kalkti": "Ban kaldırıldı.",
+    "dboss_acik": "Kaydedildi: boss AÇIK, tüm kanallara gitti.",
+    "dboss_kapali": "Kaydedildi: boss KAPALI, saatinde doğmaz.",
+    "hata_boss": "Bilinmeyen boss.",
+    "hata_saat": "Geçersiz gün / saat / dakika.",
+    "hata_can": "Can 1 ile 2.000.000.000 arası olmalı.",
+    "hata_yenileme": "Yenileme: yüzde 0 - 100, saniye 1 - 255.",
+    "hata_sayi": "Kutulara sadece rakam yaz.",
+    "kacak_acik": "Kaydedildi: Kaçak AÇIK, saati gelince çıkar.",
+    "kacak_kapali": "Kaydedildi: Kaçak KAPALI, kendiliğinden çıkmaz.",
+    "kacak_cikti": "Çıkarma isteği gitti: birkaç saniye içinde CH1'de çıkar.",
+    "hata_kacak": "Hatalı: sıklık 1-48, duyuru 0-60, ömür 1-240, saat SS:DD, adet 1-20.",
+    "takvim_gecmis": "Plan kurulmaz: seçilen günlerin saati geçmiş.",
+    "takvim_gun_yok": "Plan kurulmaz: bu tarihlerde seçilen gün yok.",
+    "takvim_aralik": "Plan kurulmaz: tarih aralığı boş.",
+    "takvim_hata": "Plan kurulmadı: sunucu hatası (tablo?).",
+    "takvim_sirada": "Sırada, birazdan gönderilecek...",
+    "takvim_cakisma": "Plan kurulmaz: süre, iki başlangıç arasından uzun.",
+    "hata_saat_liste": "Saat: en çok 4 tane, 00:05 - 23:59 (ör. 14:00 20:00).",
+    "takvim_silindi": "Gün silindi.",
+    "takvim_bitirildi": "Açık etkinlik kapatıldı, duyuru yapıldı.",
+    "hata_takvim": "Saat 00:05 - 23:59, süre 1 - 10080 dk olmalı.",
+    "hata_takvim_yok": "Plan bulunamadı (bitmiş olabilir).",
+    "hata_tarih": "Tarih GG.AA biçiminde olmalı (ör. 05.10).",
+    "hata_takvim_aralik": "Tarih aralığı en fazla 62 gün olabilir.",
+    "hata_kacak_sahada": "Sahada hâlâ Kaçak var: yakalansın, kaldır ya da süre dolsun.",
+    "bereket_acik": "Kaydedildi: Bereketli Oda AÇIK.",
+    "bereket_kapali": "Kaydedildi: Bereketli Oda KAPALI, bayrak kalkar.",
+    "bereket_degisti": "Kanal değişti: bayrak sıradaki kanala geçer, duyuru yapılır.",
+    "hata_bereket": "Hatalı: süre 1-720 sa, yüzde 1-100, bitiş 0-60 gün.",
+    "hata_bereket_kapali": "Bereketli Oda kapalı: önce Aç.",
+}
+
+GRUPLAR = (
+    ("etkinlikler", "Etkinlikler", "Etkinlik, boss, Kaçak, takvim, Leyla, arena",
+     ("etkinlik", "dboss", "kacak", "bereket", "takvim", "leyla", "arena")),
+    ("gmislem", "GM İşlemleri", "Komutlar, oyuncular, duyurular", ("gm", "oyuncu", "duyuru")),
+)
+
+BASLIKLAR = (
+    ("etkinlik", "Etkinlik Yönetimi", "Etkinlik aç / kapat, motor etkinlikleri"),
+    ("dboss", "Dünya Bossu", "Aç / kapat, saat, can, yenileme"),
+    ("kacak", "Kaçak Etkinliği", "Aç / kapat, sıklık, şimdi çıkar"),
+    ("bereket", "Bereketli Oda", "Aç / kapat, süre, şimdi değiştir"),
+    ("takvim", "Etkinlik Takvimi", "Tarih ve saatle otomatik aç / kapat"),
+    ("leyla", "Leyla Köyü", "Ödüller, güçlendirme fiyatı"),
+    ("arena", "Sorel2 Arenası", "Aç / kapat, seviye, maç ayarları"),
+    ("gm", "GM Komutları", "Karakter, dünya, eşya, sunucu, bot"),
+    ("oyuncu", "Oyuncu İşlemleri", "Sustur, ban, seviye, zave"),
+    ("duyuru", "Duyurular", "Duyuru, büyük duyuru, harita"),
+)
+
+IKON_YOL = "event_calendar/icons/"
+KUCUK_IKON_YOL = "event_calendar/icons/ui_icon/"
+BOS_KARE = "event_calendar/black_bg.png"
+
+SEKMELER = ("Etkinlikler", "Motor", "Yarışma")
+
+# A rate is (label, unit, lowest, highest, decimals allowed); the drop events share this one.
+ORAN_GOREV = ("Düşme", "%", 0, 100, True)
+
+ETKINLIKLER = (
+    ("balik", 0, "Balık", "balik_event", "Balık Etkinliği",
+     "Boş çekme azalır (%30 -> %11). Ayrıntı köydeki Balıkçıda.", None, None),
+    ("lolipop", 0, "Lolipop", "lolipop_event", "Lolipop Etkinliği",
+     "Canavarlardan Lolipop düşer. Seviye farkı en fazla ±15.", ORAN_GOREV, None),
+    ("futbol", 0, "Futbol", "50096", "Futbol Etkinliği",
+     "Canavarlardan top düşer; 10 top Balıkçıda Altın Top olur.", ORAN_GOREV, None),
+    ("ayisigi", 0, "Ayışığı Sandığı", "50011", "Ayışığı Sandığı",
+     "Canavarlardan Ayışığı Define Sandığı düşer.", ORAN_GOREV, None),
+    ("bulmaca", 0, "Bilgi Yarışması", "bulmaca_event", "Bilgi Yarışması",
+     "Canavarlardan Bulmaca Kutusu düşer; soruları çöz, ödülü al.", ORAN_GOREV, None),
+    ("okey", 0, "Okey Kartı", "okey_event", "Okey Kartı Etkinliği",
+     "Canavarlardan Okey Kartı düşer; 24 kart = Kart Seti.", ORAN_GOREV, None),
+    ("altigen", 0, "Altıgen Sandığı", "altigen_event", "Altıgen Sandığı",
+     "Canavarlardan Altıgen Hediye Paketi düşer.", ORAN_GOREV, None),
+    ("madalyon", 0, "Madalyon", "madalyon_event", "Madalyon Etkinliği",
+     "Köylerde ve Vadi'de Madalya Parçası düşer; 5 parça Demircide.", ORAN_GOREV, None),
+    ("varek2x", 1, "2x Varek", "x2_stone_event", "2x Varek",
+     "Varek taşlarından düşenler seçilen şansla iki kat olur.", ("Şans", "%", 1, 100, False), None),
+    ("boss2x", 1, "2x Boss", "x2_boss_event", "2x Boss",
+     "Patronlardan düşenler seçilen şansla iki kat olur.", ("Şans", "%", 1, 100, False), None),
+    ("exp", 1, "EXP", "exp_event", "EXP Etkinliği",
+     "Tüm oyunculara ek EXP yüzdesi verilir.", ("Ek EXP", "%", 1, 500, False), None),
+    ("drop", 1, "Drop (Varek)", "drop_event", "Drop Etkinliği",
+     "Varek taşlarından seçilen eşya düşer (seviye farkı ±15).", ("Şans", "%", 1, 100, False), "esya"),
+    ("bonus", 1, "Bonus", "bonus_event", "Bonus Etkinliği",
+     "Tüm oyunculara seçilen bonus eklenir.", ("Miktar", "", 1, 100, False), "bonus"),
+    ("leyla", 1, "Leyla Köyü", "leyla_event", "Leyla Köyü",
+     "Leyla Haritası ile adaya gidilir. Ödül ve fiyat: F10 > Leyla Köyü.", None, None),
+    ("arena", 1, "Sorel2 Arenası", "arena_event", "Sorel2 Arenası",
+     "Açıkken F5 ile kuyruğa girilir; seviye aralığı dışındakiler giremez.", ("Min Sv", "", 1, 105, False), "maxsv"),
+    ("kacak", 1, "Kaçak", "kacak_event", "Kaçak Etkinliği",
+     "Açıkken Kaçak'lar plana göre çıkar. Ayarlar: F10 > Kaçak.", None, None),
+    ("ox", 2, "OX Yarışması", "ox_event", "OX Yarışması",
+     "Kayıt, soru ve ödül arenadan yönetilir; eski panel açılır.", None, None),
+)
+
+TAKVIM_ETKINLIKLERI = [(e[0], e[2], e[6], e[7]) for e in ETKINLIKLER if e[1] in (0, 1) and e[0] != "madalyon"]
+
+MOTOR = ("varek2x", "boss2x", "exp", "drop", "bonus", "leyla", "arena", "kacak")
+
+HIZLI_SURELER = (("30", 30), ("60", 60), ("120", 120), ("1 gün", 1440))
+
+LEYLA_TAHTA = 25
+LEYLA_TUR = 10
+LEYLA_TUR_SATIR = 15
+LEYLA_SATIR = 8
+LEYLA_FIYAT_MAX = 16000000
+
+ARENA_KADRO_MAX = 20
+ARENA_FARK_MAX = 200
+ARENA_SINIR_MAX = 5000
+
+BONUS_ADLARI = ("Canavar", "Saldırı", "Savunma", "EXP", "Eşya", "Zave")
+
+GUNLER = ("Her gün", "Pazar", "Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi")
+
+# The windows that push each other aside, in the order PencereAc closes them.
+OZEL_PENCERELER = ("etkinlik", "dboss", "kacak", "kacakyer", "bereket", "takvim", "takvimgun", "leyla", "arena",
+                   "gm", "oyuncu", "duyuru")
+
+
+# ---------------------------------------------------------------------------------------------
+# Shared widgets: every text passes the letter adjustment on its way to the base widget.
+
+class _Yazi105(ui.TextLine):
+    def SetText(self, varek):
+        ui.TextLine.SetText(self, localeInfo.HarfDuzelt(varek))
+
+
+class _Dugme105(ui.Button):
+    def SetText(self, varek, *a):
+        ui.Button.SetText(self, localeInfo.HarfDuzelt(varek), *a)
+
+    def SetToolTipText(self, varek, *a):
+        ui.Button.SetToolTipText(self, localeInfo.HarfDuzelt(varek), *a)
+
+
+class _Secim105(ui.RadioButton):
+    def SetText(self, varek, *a):
+        ui.RadioButton.SetText(self, localeInfo.HarfDuzelt(varek), *a)
+
+    def SetToolTipText(self, varek, *a):
+        ui.RadioButton.SetToolTipText(self, localeInfo.HarfDuzelt(varek), *a)
+
+
+class _Pano105(ui.BoardWithTitleBar):
+    def SetTitleName(self, ad):
+        ui.BoardWithTitleBar.SetTitleName(self, localeInfo.HarfDuzelt(ad))
+
+
+class _Soru105(uiCommon.QuestionDialog):
+    def SetText(self, varek):
+        uiCommon.QuestionDialog.SetText(self, localeInfo.HarfDuzelt(varek))
+
+
+class _Soru2_105(uiCommon.QuestionDialog2):
+    def SetText1(self, varek):
+        uiCommon.QuestionDialog2.SetText1(self, localeInfo.HarfDuzelt(varek))
+
+    def SetText2(self, varek):
+        uiCommon.QuestionDialog2.SetText2(self, localeInfo.HarfDuzelt(varek))
+
+
+def _Yazi(ebeveyn, varek, x, y, renk=None, yazitipi=YAZI, orta=False):
+    yazi = _Yazi105()
+    yazi.SetParent(ebeveyn)
+    yazi.SetFontName(yazitipi)
+    yazi.SetPosition(x, y)
+    if orta:
+        yazi.SetHorizontalAlignCenter()
+    yazi.SetText(varek)
+    if renk:
+        yazi.SetPackedFontColor(renk)
+    yazi.Show()
+    return yazi
+
+
+def _Kutu(ebeveyn, x, y, genislik, azami, deger, kacis, satir=1):
+    yukseklik = 21 + 17 * (satir - 1)
+    cerceve = ui.SlotBar()
+    cerceve.SetParent(ebeveyn)
+    cerceve.SetPosition(x, y)
+    cerceve.SetSize(genislik, yukseklik)
+    cerceve.Show()
+    kutu = ui.EditLine()
+    kutu.SetParent(cerceve)
+    kutu.SetFontName(YAZI)
+    kutu.SetPosition(4, 2)
+    kutu.SetSize(genislik - 6, yukseklik - 3)
+    if satir > 1:
+        kutu.SetLimitWidth(genislik - 12)
+        kutu.SetMultiLine()
+    kutu.SetMax(azami)
+    kutu.SetText(deger)
+    kutu.SetEscapeEvent(kacis)
+    kutu.Show()
+    return cerceve, kutu
+
+
+def _Dugme(ebeveyn, varek, x, y, boy, olay, arg=(), yazitipi=YAZI, sinif=None, sablon=PUBLIC_DUGME):
+    dugme = (sinif or _Dugme105)()
+    dugme.SetParent(ebeveyn)
+    dugme.SetPosition(x, y)
+    dugme.SetUpVisual(sablon % (boy, "01"))
+    dugme.SetOverVisual(sablon % (boy, "02"))
+    dugme.SetDownVisual(sablon % (boy, "03"))
+    if yazitipi.endswith("b"):
+        yazitipleri = (yazitipi,)
+    else:
+        yazitipleri = (yazitipi + "b", yazitipi)
+    genislik, yukseklik = dugme.GetWidth(), dugme.GetHeight()
+    for sira, ad in enumerate(yazitipleri):
+        yazi = _Yazi105()
+        yazi.SetParent(dugme)
+        yazi.SetFontName(ad)
+        yazi.SetPosition(genislik // 2, yukseklik // 2 - 1)
+        yazi.SetVerticalAlignCenter()
+        yazi.SetHorizontalAlignCenter()
+        yazi.SetText(varek)
+        if sira == len(yazitipleri) - 1 or yazi.GetTextSize()[0] <= genislik - 6:
+            break
+        yazi.Hide()
+    yazi.Show()
+    dugme.ButtonText = yazi
+    dugme.SetEvent(olay, *tuple(arg))
+    dugme.Show()
+    return dugme
+
+
+def _Cubuk(ebeveyn, x, y, w, h, renk):
+    cubuk = ui.Bar()
+    cubuk.SetParent(ebeveyn)
+    cubuk.SetPosition(x, y)
+    cubuk.SetSize(w, h)
+    cubuk.SetColor(renk)
+    cubuk.AddFlag("not_pick")
+    cubuk.Show()
+    return cubuk
+
+
+def _Ince(ebeveyn, x, y, w, h):
+    pano = ui.ThinBoard()
+    pano.SetParent(ebeveyn)
+    pano.SetPosition(x, y)
+    pano.SetSize(w, h)
+    pano.AddFlag("not_pick")
+    pano.Show()
+    return pano
+
+
+def _Sayi(x, varsayilan=0):
+    try:
+        return int(float(x))
+    except (TypeError, ValueError, OverflowError):
+        return varsayilan
+
+
+def _Sohbet105(tip, varek):
+    chat.AppendChat(tip, localeInfo.HarfDuzelt(varek))
+
+
+# ---------------------------------------------------------------------------------------------
+# Main menu
+
+class AnaMenu(_Pano105):
+    GENISLIK = 270
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.SetTitleName("GM Paneli")
+        self.SetCloseEvent(ui.__mem_func__(self.Close))
+        self.parcalar = []
+        self.grup = None
+        self.__Kur()
+        self.SetCenterPosition()
+
+    def __Kur(self):
+        for parca in self.parcalar:
+            parca.Hide()
+        self.parcalar = []
+        if self.grup is None:
+            girdiler = [(g[0], g[1], g[2]) for g in GRUPLAR]
+            ust = 0
+        else:
+            grup = [g for g in GRUPLAR if g[0] == self.grup][0]
+            girdiler = [b for b in BASLIKLAR if b[0] in grup[3]]
+            ust = 40
+        genislik = self.GENISLIK
+        yukseklik = 38 + ust + 54 * len(girdiler) + 20
+        self.SetSize(genislik, yukseklik)
+        self.parcalar.append(_Ince(self, 10, 38, genislik - 20, yukseklik - 50))
+        if ust:
+            self.parcalar.append(_Dugme(self, "« Geri", 18, 47, "middle", ui.__mem_func__(self.Geri)))
+            self.parcalar.append(_Yazi(self, grup[1], 92, 50, BASLIK_RENK, YAZI_KALIN))
+        for i, (kod, ad, aciklama) in enumerate(girdiler):
+            y = 52 + ust + 54 * i
+            dugme = _Dugme(self, ad, 0, y, "xlarge", ui.__mem_func__(self.Sec), (kod,))
+            dugme.SetPosition((genislik - dugme.GetWidth()) // 2, y)
+            self.parcalar.append(dugme)
+            self.parcalar.append(_Yazi(self, aciklama, genislik // 2, y + 28, ACIKLAMA_RENK, YAZI_KUCUK_KALIN, True))
+
+    def Sec(self, kod):
+        if kod in [g[0] for g in GRUPLAR]:
+            self.grup = kod
+            self.__Kur()
+            return
+        PencereAc(kod)
+
+    def Geri(self):
+        self.grup = None
+        self.__Kur()
+
+    def Open(self):
+        if not self.IsShow() and self.grup is not None:
+            self.grup = None
+            self.__Kur()
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        self.Hide()
+
+    def Temizle(self):
+        self.Hide()
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+
+# ---------------------------------------------------------------------------------------------
+# Window registry. A key whose window class is not part of this client is refused with a log
+# line when the menu asks for it; the menu still shows every entry.
+
+_SINIFLAR = {"menu": AnaMenu}
+_KOMUT_ANAHTARLARI = ("gm", "oyuncu", "duyuru")
+
+_LISTE_ISTEKLERI = {"dboss": "DBLISTE", "kacak": "KCLISTE", "bereket": "BRLISTE"}
+
+
+def _Pencere(kod):
+    pencere = _pencereler.get(kod)
+    if pencere is not None:
+        return pencere
+    if kod in _SINIFLAR:
+        pencere = _SINIFLAR[kod]()
+    else:
+        pencere = KomutPenceresi(*KOMUT_PENCERELERI[kod])
+    _pencereler[kod] = pencere
+    return pencere
+
+
+def PencereVar(kod):
+    """True for a registry key whose window this client can open."""
+    return kod in _SINIFLAR or kod in _KOMUT_ANAHTARLARI
+
+
+def Kisayol():
+    menu = _pencereler.get("menu")
+    if menu is not None and menu.IsShow():
+        menu.Close()
+        return
+    if _idx is None:
+        return
+    KomutGonder("PANEL")
+
+
+def IndexAyarla(idx):
+    global _idx
+    try:
+        _idx = int(idx)
+    except (TypeError, ValueError):
+        dbg.TraceError("uietkinlikpaneli.IndexAyarla: refused letter index %r" % (idx,))
+
+
+def Goster():
+    if _son_komut == "PANEL":
+        AnaMenuAc()
+        return
+    if "etkinlik" not in _SINIFLAR:
+        return
+    pencere = _Pencere("etkinlik")
+    if not pencere.IsShow():
+        pencere.Open()
+    if getattr(pencere, "sonMesaj", None) == MESAJLAR["gonderildi"]:
+        pencere.MesajYaz(MESAJLAR["guncellendi"])
+
+
+def AnaMenuAc():
+    menu = _Pencere("menu")
+    if not menu.IsShow():
+        sw, sh = wndMgr.GetScreenWidth(), wndMgr.GetScreenHeight()
+        toplam = AnaMenu.GENISLIK + 6 + 480
+        if sw >= toplam + 20:
+            menu.SetPosition((sw - toplam) // 2, max(20, (sh - 540) // 2))
+        else:
+            menu.SetCenterPosition()
+    menu.Open()
+
+
+def PencereAc(kod):
+    if not PencereVar(kod):
+        dbg.TraceError("uietkinlikpaneli.PencereAc: no window %r in this client" % (kod,))
+        return
+    pencere = _Pencere(kod)
+    for digeri in OZEL_PENCERELER:
+        if digeri != kod and digeri in _pencereler and _pencereler[digeri].IsShow():
+            _pencereler[digeri].Close()
+    menu = _pencereler.get("menu")
+    if menu is not None and menu.IsShow():
+        x, y = menu.GetGlobalPosition()
+        sw = wndMgr.GetScreenWidth()
+        x2 = x + AnaMenu.GENISLIK + 6
+        if x2 + pencere.GetWidth() > sw:
+            x2 = max(0, sw - pencere.GetWidth())
+        pencere.SetPosition(x2, y)
+    pencere.Open()
+    if kod == "etkinlik":
+        KomutGonder("DURUM")
+    elif kod in _LISTE_ISTEKLERI:
+        if KomutGonder(_LISTE_ISTEKLERI[kod], pencere):
+            pencere.MesajYaz(MESAJLAR["gonderildi"])
+    elif kod == "takvim":
+        if _TkGonder("TKLISTE", pencere) == "gitti":
+            pencere.MesajYaz(MESAJLAR["gonderildi"])
+    elif kod in ("leyla", "arena"):
+        pencere.Yukle()
+
+
+def Mesaj(kod):
+    global _ban_adi
+    _Yaz(MESAJLAR.get(kod, kod))
+    if kod in ("takvim_silindi", "takvim_bitirildi"):
+        for anahtar in ("takvim", "takvimgun"):
+            pencere = _pencereler.get(anahtar)
+            if pencere is not None and pencere.IsShow():
+                pencere.YenileIste()
+    if kod == "bereket_degisti" and "bereket" in _pencereler:
+        _pencereler["bereket"].YenileIste()
+    if kod in ("ban_kalici", "ban_sureli") and _ban_adi:
+        net.SendChatPacket("/dc " + _ban_adi)
+    if kod.startswith("ban_") or kod.startswith("hata_"):
+        _ban_adi = None
+
+
+def _BanAdi(ad):
+    global _ban_adi
+    _ban_adi = ad
+
+
+def ZamanAsimi():
+    global _bekleyen
+    if _bekleyen is not None and app.GetTime() - _gonderildi > MESGUL_SURE:
+        _bekleyen = None
+        _Yaz(MESAJLAR["cevapsiz"])
+
+
+def PencereYut(idx):
+    if app.GetTime() < _gizle_bitis:
+        event.ClearEventSet(idx)
+        return True
+    return False
+
+
+def Kapat():
+    global _idx, _bekleyen, _mesaj_pencere, _ban_adi, _gizle_bitis, _takvim_gelen, _takvim_gun_gelen, _kacak_yer_gelen
+    for pencere in list(_pencereler.values()):
+        pencere.Temizle()
+    _pencereler.clear()
+    _idx = None
+    _bekleyen = None
+    _mesaj_pencere = None
+    _ban_adi = None
+    _gizle_bitis = 0.0
+    del _tk_kuyruk[:]
+    # Rows of a list whose end never came would otherwise join the next game phase's list.
+    _takvim_gelen = []
+    _takvim_gun_gelen = []
+    _kacak_yer_gelen = []
+
+
+def DazadaAc(degistir=False):
+    if not getattr(app, "ENABLE_TREASURE_HUNT", False):
+        return False
+    try:
+        arayuz = constInfo.GetInterfaceInstance()
+        if arayuz is None:
+            return False
+        if degistir and hasattr(arayuz, "ToggleTreasureHunt"):
+            arayuz.ToggleTreasureHunt()
+            return True
+        if hasattr(arayuz, "OpenTreasureHunt"):
+            arayuz.OpenTreasureHunt()
+            return True
+        return False
+    except Exception as hata:
+        dbg.TraceError("uietkinlikpaneli.DazadaAc hata: %s" % hata)
+        return False
+
+
+# ---------------------------------------------------------------------------------------------
+# Command channel
+
+def KomutGonder(komut, pencere=None):
+    global _mesaj_pencere, _bekleyen, _gonderildi
+    _mesaj_pencere = pencere if pencere is not None else _pencereler.get("etkinlik")
+    if _idx is None:
+        _Yaz(MESAJLAR["mektup"])
+        return False
+    if _bekleyen is not None and app.GetTime() - _gonderildi < MESGUL_SURE:
+        _Yaz(MESAJLAR["bekle"])
+        return False
+    _bekleyen = komut
+    _gonderildi = app.GetTime()
+    event.QuestButtonClick(_idx - MEKTUP_BITI)
+    return True
+
+
+def KomutIstendi():
+    global _bekleyen, _son_komut, _gizle_bitis
+    metin = _bekleyen if _bekleyen else "PANEL"
+    _bekleyen = None
+    _son_komut = metin
+    _gizle_bitis = app.GetTime() + GIZLE_SURE
+    net.SendQuestInputStringPacket(metin)
+
+
+def KomutBitti():
+    global _gizle_bitis
+    _gizle_bitis = 0.0
+
+
+def _Tanim(kod):
+    for tanim in ETKINLIKLER:
+        if tanim[0] == kod:
+            return tanim
+    return None
+
+
+def _Yaz(varek):
+    for pencere in (_mesaj_pencere, _pencereler.get("etkinlik")):
+        if pencere is not None and pencere.IsShow():
+            pencere.MesajYaz(varek)
+            return
+    _Sohbet105(chat.CHAT_TYPE_INFO, varek)
+
+
+# ---------------------------------------------------------------------------------------------
+# Dates and times: minutes of day, time stamps read without a time-zone shift, day masks with
+# bit 0 for Sunday.
+
+def _SaatCoz(varek):
+    metin = str(varek).strip()
+    if not metin:
+        return 0
+    parcalar = metin.replace(".", ":").split(":")
+    if len(parcalar) not in (1, 2):
+        return None
+    sayilar = [_LeylaSayi(p) for p in parcalar] + [0]
+    saat, dakika = sayilar[0], sayilar[1]
+    if saat is None or dakika is None or not 0 <= saat <= 23 or not 0 <= dakika <= 59:
+        return None
+    return saat * 60 + dakika + 1
+
+
+def _SaatListe(varek):
+    parcalar = str(varek).replace(",", " ").replace(";", " ").split()
+    if not parcalar or len(parcalar) > 4:
+        return None
+    saatler = []
+    for parca in parcalar:
+        deger = _SaatCoz(parca)
+        if not deger or deger - 1 < 5:
+            return None
+        if deger - 1 not in saatler:
+            saatler.append(deger - 1)
+    return sorted(saatler)
+
+
+def _GunSayisi(y, m, d):
+    if m <= 2:
+        y -= 1
+    era = y // 400
+    yoe = y - 400 * era
+    doy = (153 * (m - 3 if m > 2 else m + 9) + 2) // 5 + d - 1
+    doe = 365 * yoe + yoe // 4 - yoe // 100 + doy
+    return 146097 * era + doe - 719468
+
+
+def _Tarih(ts):
+    gun = ts // 86400
+    sn = ts - 86400 * gun
+    z = gun + 719468
+    era = z // 146097
+    doe = z - 146097 * era
+    yoe = (doe - doe // 1460 + doe // 36524 - doe // 146096) // 365
+    yil = yoe + 400 * era
+    doy = doe - (365 * yoe + yoe // 4 - yoe // 100)
+    mp = (5 * doy + 2) // 153
+    ay_gunu = doy - (153 * mp + 2) // 5 + 1
+    ay = mp + 3 if mp < 10 else mp - 9
+    if ay <= 2:
+        yil += 1
+    return (yil, ay, ay_gunu, (gun + 3) % 7, sn // 3600, (sn % 3600) // 60)
+
+
+def _TarihCoz(varek):
+    parcalar = str(varek).strip().replace("/", ".").split(".")
+    if len(parcalar) != 2:
+        return None
+    gun, ay = _LeylaSayi(parcalar[0]), _LeylaSayi(parcalar[1])
+    if gun is None or ay is None or not 1 <= gun <= 31 or not 1 <= ay <= 12:
+        return None
+    return (gun, ay)
+
+
+def _SureYazi(dk):
+    if dk >= 1440:
+        return "%d g %d sa" % (dk // 1440, (dk % 1440) // 60)
+    if dk >= 60:
+        return "%d sa %d dk" % (dk // 60, dk % 60)
+    return "%d dk" % dk
+
+
+def _TkSure(dk):
+    if dk < 60:
+        return "%d dk" % dk
+    if dk < 1440:
+        return "%d saat" % (dk // 60) if dk % 60 == 0 else "%d sa %d dk" % (dk // 60, dk % 60)
+    return "%d gün" % (dk // 1440) if dk % 1440 == 0 else "%d g %d sa" % (dk // 1440, (dk % 1440) // 60)
+
+
+def _TkEtiket(dk):
+    saat = (dk // 60) % 24
+    if 5 <= saat <= 11:
+        return "Sabah"
+    if 12 <= saat <= 16:
+        return "Öğle"
+    if 17 <= saat <= 21:
+        return "Akşam"
+    return "Gece"
+
+
+def _TkSaatYazi(saatler, kisa=False):
+    if not saatler:
+        return ""
+    if kisa and len(saatler) >= 2:
+        return "%02d:%02d +%d" % (saatler[0] // 60, saatler[0] % 60, len(saatler) - 1)
+    return "+".join("%02d:%02d" % (s // 60, s % 60) for s in saatler)
+
+
+def _TkGunYazi(gm, top):
+    if gm == 127:
+        return "Her gün"
+    if gm == 62:
+        return "Hafta içi"
+    if gm == 65:
+        return "Hafta sonu"
+    return "" if top <= 1 else "%d gün" % top
+
+
+def _TkTarih(tr, sikisik=False):
+    parcalar = str(tr).split("-")
+    if len(parcalar) == 2 and parcalar[0] == parcalar[1]:
+        return parcalar[0]
+    return ("-" if sikisik else " - ").join(parcalar)
+
+
+def _TkSaniye(ts):
+    tarih = _Tarih(ts)
+    return "%02d:%02d:%02d" % (tarih[4], tarih[5], ts % 60)
+
+
+# ---------------------------------------------------------------------------------------------
+# Calendar data and the calendar command queue
+
+def _TkAnahtar(x):
+    metin = str(x)
+    if ":" in metin:
+        return metin
+    return _Sayi(metin)
+
+
+def _SatirEkle(liste, satir, ad):
+    if len(liste) >= TAKVIM_SATIR_SINIRI:
+        dbg.TraceError("uietkinlikpaneli.%s: refused a row beyond %d" % (ad, TAKVIM_SATIR_SINIRI))
+        return
+    liste.append(satir)
+
+
+def TakvimSlot(*a):
+    if len(a) < 16:
+        return
+    satir = ((_TkAnahtar(a[0]), str(a[1])) + tuple(_Sayi(v) for v in a[2:7]) + (str(a[7]),)
+             + tuple(_Sayi(v) for v in a[8:16]))
+    _SatirEkle(_takvim_gelen, satir, "TakvimSlot")
+
+
+def TakvimSlotSon(*a):
+    global _takvim, _takvim_gelen, _takvim_saat
+    _takvim = _takvim_gelen
+    _takvim_gelen = []
+    _takvim_saat = app.GetTime()
+    pencere = _pencereler.get("takvim")
+    if pencere is None:
+        return
+    pencere.ListeDoldur()
+    if getattr(pencere, "sonMesaj", None) in (MESAJLAR["gonderildi"], MESAJLAR["takvim_sirada"]):
+        pencere.MesajYaz(MESAJLAR["guncellendi"])
+
+
+def TakvimTamam(*a):
+    n = _Sayi(a[0]) if a else 0
+    pencere = _pencereler.get("takvim")
+    if n > 0:
+        ilk = str(a[2]).replace("_", " ") if len(a) >= 3 else ""
+        birim = "etkinlik" if pencere is not None and getattr(pencere, "sonSaatAdet", 1) > 1 else "gün"
+        metin = "Plan kuruldu: %d %s, ilk %s" % (n, birim, ilk)
+        renk = YESIL
+    else:
+        neden = str(a[-1]) if a else "hata"
+        metin = MESAJLAR.get("takvim_" + neden, MESAJLAR["takvim_hata"])
+        renk = TURUNCU
+    if pencere is not None and pencere.IsShow():
+        pencere.MesajYaz(metin, renk)
+        if n > 0:
+            pencere.yeniPlan = _Sayi(a[1]) if len(a) >= 2 else 0
+            pencere.YenileIste()
+        return
+    _Sohbet105(chat.CHAT_TYPE_INFO, metin)
+
+
+def TakvimIptal(*a):
+    anahtar = _TkAnahtar(a[0]) if a else 0
+    silinen = _Sayi(a[1]) if len(a) >= 2 else 0
+    kapanan = _Sayi(a[2]) if len(a) >= 3 else 0
+    metin = "İptal edildi: %d gün silindi%s." % (silinen, ", açık olan kapandı" if kapanan else "")
+    pencere = _pencereler.get("takvim")
+    if pencere is not None and pencere.IsShow():
+        pencere.MesajYaz(metin, YESIL)
+        pencere.YenileIste()
+    else:
+        _Sohbet105(chat.CHAT_TYPE_INFO, metin)
+    gun = _pencereler.get("takvimgun")
+    if gun is not None and gun.IsShow() and gun.slot and gun.slot[0] == anahtar:
+        gun.YenileIste()
+
+
+def TakvimGun(*a):
+    if len(a) < 7:
+        return
+    satir = (_Sayi(a[0]), str(a[1]), _Sayi(a[2]), _Sayi(a[3]), _Sayi(a[4]), str(a[5]), str(a[6]))
+    _SatirEkle(_takvim_gun_gelen, satir, "TakvimGun")
+
+
+def TakvimGunSon(*a):
+    global _takvim_gun, _takvim_gun_gelen, _takvim_gun_plan, _takvim_gun_sonraki, _takvim_gun_saat
+    _takvim_gun = _takvim_gun_gelen
+    _takvim_gun_gelen = []
+    _takvim_gun_plan = _TkAnahtar(a[0]) if a else 0
+    _takvim_gun_sonraki = _Sayi(a[2]) if len(a) >= 3 else 0
+    _takvim_gun_saat = app.GetTime()
+    gun = _pencereler.get("takvimgun")
+    if gun is None or not gun.IsShow():
+        return
+    gun.Doldur()
+    yapilan = len([s for s in _takvim_gun if s[3] in (2, 3)])
+    bekleyen = len([s for s in _takvim_gun if s[3] == 0])
+    acilmayan = len([s for s in _takvim_gun if s[3] == 4])
+    ek = ", %d AÇILMADI" % acilmayan if acilmayan > 0 else ""
+    gun.MesajYaz("%d gün: %d yapıldı, %d bekliyor%s." % (len(_takvim_gun), yapilan, bekleyen, ek),
+                 TURUNCU if acilmayan > 0 else SARI)
+    if 0 < _takvim_gun_sonraki < 21600:
+        gun.otoYenile = app.GetTime() + _takvim_gun_sonraki + 25
+    else:
+        gun.otoYenile = 0.0
+
+
+def _TkMesgul():
+    return _bekleyen is not None and app.GetTime() - _gonderildi < MESGUL_SURE
+
+
+def _TkGonder(komut, pencere, sessiz=False):
+    if _TkMesgul():
+        for girdi in _tk_kuyruk:
+            if girdi[0] == komut and girdi[1] is pencere:
+                return "sirada"
+        if len(_tk_kuyruk) >= TK_KUYRUK_SINIRI:
+            dbg.TraceError("uietkinlikpaneli._TkGonder: queue full, refused %r" % (komut,))
+            return ""
+        _tk_kuyruk.append((komut, pencere, sessiz))
+        return "sirada"
+    return "gitti" if KomutGonder(komut, pencere) else ""
+
+
+def _TkKuyruk():
+    if not _tk_kuyruk or _TkMesgul():
+        return
+    komut, pencere, sessiz = _tk_kuyruk.pop(0)
+    if KomutGonder(komut, pencere) and not sessiz and pencere is not None and pencere.IsShow():
+        pencere.MesajYaz(MESAJLAR["gonderildi"])
+
+
+def _TakvimTanim(kod):
+    for tanim in TAKVIM_ETKINLIKLERI:
+        if tanim[0] == kod:
+            return tanim
+    return None
+
+
+def _TakvimOzet(kod, tp, vl, pc):
+    if kod == "balik":
+        return ""
+    if kod in ("varek2x", "boss2x"):
+        return "%%%d" % pc
+    if kod == "exp":
+        return "+%%%d" % tp
+    if kod == "drop":
+        return "E%d %%%d" % (tp, pc)
+    if kod == "bonus":
+        if 63 <= tp <= 68:
+            return "%s +%d" % (BONUS_ADLARI[tp - 63], vl)
+        return "+%d" % vl
+    return "%%%s" % ("%g" % (vl / 100.0))
+
+
+# ---------------------------------------------------------------------------------------------
+# Village and arena data
+
+_leyla = None
+_leyla_tahta = None
+_leyla_tur = {}
+_leyla_esya = {}
+_arena = None
+
+_KADEME_NORMAL = (0, 1, 2, 5, 6, 7, 10, 11, 12)
+_KADEME_NADIR = (3, 8, 13, 15, 16, 17, 18)
+_KADEME_ANTIK = (20, 21, 22, 23, 24)
+
+
+def _LeylaSayi(s):
+    metin = str(s).strip()
+    govde = metin[1:] if metin[:1] in ("+", "-") else metin
+    if not govde or not all("0" <= c <= "9" for c in govde):
+        return None
+    return int(metin)
+
+
+def _ArenaSayi(s):
+    try:
+        return int(float(str(s).strip()))
+    except (ValueError, OverflowError):
+        return None
+
+
+def _LeylaKademe(i):
+    if type(i) is not int:
+        return "Efsanevi"
+    if i in _KADEME_NORMAL:
+        return "Normal"
+    if i in _KADEME_NADIR:
+        return "Nadir"
+    if i in _KADEME_ANTIK:
+        return "Antik"
+    return "Efsanevi"
+
+
+def _LeylaEsya(vnum):
+    if vnum in _leyla_esya:
+        return _leyla_esya[vnum]
+    sonuc = None
+    try:
+        if hasattr(item, "SelectItemWiki"):
+            var = item.SelectItemWiki(vnum)
+        else:
+            item.SelectItem(vnum)
+            var = 1
+        if var:
+            sonuc = (item.GetItemName(), item.GetIconImageFileName(), item.IsFlag(item.ITEM_FLAG_STACKABLE))
+    except Exception as hata:
+        dbg.TraceError("uietkinlikpaneli._LeylaEsya %r: %s" % (vnum, hata))
+        sonuc = None
+    _leyla_esya[vnum] = sonuc
+    return sonuc
+
+
+def _Parcalar(metin, adet):
+    """The integers of a token joined by ",", or None unless there are exactly `adet` of them."""
+    parcalar = [_LeylaSayi(p) for p in str(metin).split(",")]
+    if len(parcalar) != adet or None in parcalar:
+        return None
+    return tuple(parcalar)
+
+
+def LeylaDurum(std, hiz, acik, kalan, *a):
+    global _leyla
+    degerler = tuple(_LeylaSayi(v) for v in (std, hiz, acik, kalan))
+    if None in degerler:
+        return
+    _leyla = degerler
+
+
+def LeylaTahta(*a):
+    global _leyla_tahta
+    # The board has a fixed number of cells; a longer list is one the village window never uses.
+    _leyla_tahta = [_Parcalar(t, 2) or (0, 1) for t in a[:TAKVIM_SATIR_SINIRI]]
+
+
+def LeylaTur(tur, *a):
+    numara = _LeylaSayi(tur)
+    if numara is None:
+        return
+    if numara not in _leyla_tur and len(_leyla_tur) >= TAKVIM_SATIR_SINIRI:
+        dbg.TraceError("uietkinlikpaneli.LeylaTur: refused turn %d beyond %d turns" % (numara, TAKVIM_SATIR_SINIRI))
+        return
+    satirlar = [_Parcalar(t, 3) for t in a[:TAKVIM_SATIR_SINIRI]]
+    _leyla_tur[numara] = [s for s in satirlar if s is not None]
+
+
+def LeylaSon(*a):
+    pencere = _pencereler.get("leyla")
+    if pencere is not None:
+        pencere.SunucudanGeldi()
+
+
+def LeylaTamam(ne, *a):
+    pencere = _pencereler.get("leyla")
+    if pencere is not None:
+        pencere.Tamam(ne, *a)
+
+
+def LeylaHata(ne="", sira="0", *a):
+    pencere = _pencereler.get("leyla")
+    if pencere is not None:
+        pencere.Hata(ne, sira)
+
+
+def ArenaDurum(*a):
+    global _arena
+    if len(a) < 8:
+        return
+    degerler = [_ArenaSayi(v) for v in a[:10]]
+    if None in degerler:
+        return
+    degerler += [-1] * (10 - len(degerler))
+    _arena = tuple(degerler)
+    pencere = _pencereler.get("arena")
+    if pencere is not None:
+        pencere.SunucudanGeldi()
+
+
+def _ArenaYaz(metin, basarili, yenilemeler):
+    _Sohbet105(chat.CHAT_TYPE_INFO, "[Sorel2 Arenası] " + metin)
+    pencere = _pencereler.get("arena")
+    if pencere is None or not pencere.IsShow():
+        return
+    pencere.bekleyenNe = None
+    pencere.MesajYaz(metin, YESIL if basarili else TURUNCU)
+    for saniye in yenilemeler:
+        pencere.SonraYenile(saniye)
+
+
+def ArenaMac(oldu="0", kisi="0", taraf="", *a):
+    o = _ArenaSayi(oldu) or 0
+    n = _ArenaSayi(kisi) or 0
+    t = _ArenaSayi(taraf) if taraf != "" else None
+    if o:
+        metin = "Maç başladı: %d kişi." % n
+    elif n <= 0:
+        metin = "Sırada kimse yok, maç başlamadı."
+    elif n < 2:
+        metin = "Sırada 1 kişi var; maç için en az 2 kişi lazım."
+    elif t is not None and t < 2:
+        metin = "Sıradakiler aynı grupta; karşı takım yok."
+    else:
+        metin = "Maç başlamadı."
+    _ArenaYaz(metin, o, (1.0,))
+
+
+def ArenaBitir(mac="0", *a):
+    n = _ArenaSayi(mac) or 0
+    if n > 0:
+        _ArenaYaz("Maç bitirildi; herkes 20 sn içinde dışarı çıkar.", True, (1.0, 22.0))
+    else:
+        _ArenaYaz("Süren maç yok.", False, (1.0, 22.0))
+
+
+# ---------------------------------------------------------------------------------------------
+# Event cards, world boss, fugitive and rate room data
+
+_durum = {}
+_dboss = {}
+_dboss_yollanan = {}
+_kacak = None
+_kacak_yollanan = None
+_bereket = None
+_bereket_saat = 0.0
+_kacak_yer = []
+_kacak_yer_gelen = []
+_kacak_yer_saat = 0.0
+
+BOSSLAR = (
+    (60005, "SOREL2 Günlük Boss", "Kule önü - günlük boss", -1, 22, 0, 4050000, 10, 17),
+    (9317, "SOREL2 Dünya Bossu", "Ghalesh Çölü - dünya bossu", 0, 22, 0, 100000000, 3, 30),
+)
+
+KACAK_HARITALAR = (
+    (0, "Rastgele"), (1, "Aldmere (Lv10)"), (21, "Brisk (Lv10)"), (41, "Corvale (Lv10)"), (3, "Dunmarsh (Lv25)"),
+    (23, "Ebenholt (Lv25)"), (43, "Fenwick (Lv25)"), (64, "Ironvale Vadisi (Lv40)"), (63, "Ghalesh Çölü (Lv40)"),
+    (61, "Hollin Dağı (Lv55)"), (62, "Jarrowfire (Lv55)"), (67, "Hayalet Ormanı (Lv70)"), (68, "Kırmızı Orman (Lv70)"),
+)
+
+# The server names each event card and boss row by its own word; those tables stay small.
+DURUM_SINIRI = 256
+
+
+def _Tamlar(*degerler):
+    """The words as decimal integers, or None when any of them is not one."""
+    sayilar = tuple(_LeylaSayi(v) for v in degerler)
+    return None if None in sayilar else sayilar
+
+
+def _Guncellendi(pencere):
+    if getattr(pencere, "sonMesaj", None) == MESAJLAR["gonderildi"]:
+        pencere.MesajYaz(MESAJLAR["guncellendi"])
+
+
+def SatirAyarla(kod, acik, kalan):
+    sayilar = _Tamlar(acik, kalan)
+    if sayilar is None:
+        return
+    if kod not in _durum and len(_durum) >= DURUM_SINIRI:
+        dbg.TraceError("uietkinlikpaneli.SatirAyarla: refused event %r beyond %d events" % (kod, DURUM_SINIRI))
+        return
+    _durum[kod] = sayilar
+    pencere = _pencereler.get("etkinlik")
+    if pencere is not None:
+        pencere.KartYenile(kod)
+
+
+def DBossSatir(vnum, aktif, zaman, can, yenileme):
+    sayilar = _Tamlar(vnum, aktif, zaman, can, yenileme)
+    if sayilar is None:
+        return
+    if sayilar[0] not in _dboss and len(_dboss) >= DURUM_SINIRI:
+        dbg.TraceError("uietkinlikpaneli.DBossSatir: refused boss %d beyond %d bosses" % (sayilar[0], DURUM_SINIRI))
+        return
+    _dboss[sayilar[0]] = sayilar[1:]
+
+
+def DBossSon():
+    pencere = _pencereler.get("dboss")
+    if pencere is None:
+        return
+    pencere.Doldur()
+    _Guncellendi(pencere)
+
+
+def DBossTamam(vnum, aktif):
+    numara = _LeylaSayi(vnum)
+    if numara is None:
+        return
+    if numara in _dboss_yollanan:
+        _dboss[numara] = _dboss_yollanan.pop(numara)
+    _Yaz(MESAJLAR["dboss_acik"] if aktif == "1" else MESAJLAR["dboss_kapali"])
+    pencere = _pencereler.get("dboss")
+    if pencere is not None:
+        pencere.Doldur()
+
+
+def _DBossDeger(i):
+    vnum, ad, yer, gun, saat, dk, can, yuzde, sn = BOSSLAR[i]
+    bilinen = vnum in _dboss
+    aktif, zaman, fcan, yen = _dboss.get(vnum, (0, 0, 0, 0))
+    if zaman >= 1000000:
+        z = zaman - 1000000
+        g, h, m = z // 10000 - 1, (z // 100) % 100, z % 100
+        if -1 <= g <= 6 and 0 <= h <= 23 and 0 <= m <= 59:
+            gun, saat, dk = g, h, m
+    if fcan > 0:
+        can = fcan
+    if yen > 0:
+        yuzde, sn = yen // 1000, yen % 1000
+    return (bilinen, aktif, gun, saat, dk, can, yuzde, sn)
+
+
+def KacakSatir(aktif, pencere, onduyuru, omur, canli, harita="0", saat="0", adet="0", sahada="-1"):
+    global _kacak
+    sayilar = _Tamlar(aktif, pencere, onduyuru, omur, canli, harita, saat, adet, sahada)
+    if sayilar is None:
+        return
+    _kacak = sayilar
+    kacak = _pencereler.get("kacak")
+    if kacak is None:
+        return
+    kacak.Doldur()
+    _Guncellendi(kacak)
+
+
+def KacakTamam(aktif):
+    global _kacak, _kacak_yollanan
+    if _kacak_yollanan:
+        _kacak = _kacak_yollanan
+        _kacak_yollanan = None
+    _Yaz(MESAJLAR["kacak_acik"] if aktif == "1" else MESAJLAR["kacak_kapali"])
+    pencere = _pencereler.get("kacak")
+    if pencere is not None:
+        pencere.Doldur()
+
+
+def _KacakDeger():
+    if _kacak is None:
+        return (False, 0, 6, 5, 20, 0, 0, 0, 1, -1)
+    aktif, pencere, onduyuru, omur, canli, harita, saat, adet, sahada = _kacak
+    return (True, aktif, pencere if pencere > 0 else 6, onduyuru - 1 if onduyuru > 0 else 5,
+            omur if omur > 0 else 20, canli, harita, saat, adet if 1 <= adet <= 20 else 1, sahada)
+
+
+def _KacakHaritaSira(harita):
+    for sira, (numara, ad) in enumerate(KACAK_HARITALAR):
+        if numara == harita:
+            return sira
+    return 0
+
+
+def _KacakHaritaAdi(harita):
+    for numara, ad in KACAK_HARITALAR:
+        if numara == harita and numara != 0:
+            return ad
+    return "Harita %d" % harita
+
+
+def KacakYerSatir(slot, harita, x, y, kalan):
+    sayilar = _Tamlar(slot, harita, x, y, kalan)
+    if sayilar is not None:
+        _SatirEkle(_kacak_yer_gelen, sayilar, "KacakYerSatir")
+
+
+def KacakYerSon(n):
+    global _kacak_yer, _kacak_yer_gelen, _kacak_yer_saat
+    _kacak_yer = _kacak_yer_gelen
+    _kacak_yer_gelen = []
+    _kacak_yer_saat = app.GetTime()
+    pencere = _pencereler.get("kacakyer")
+    if pencere is not None:
+        pencere.Doldur()
+
+
+def BereketSatir(acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif):
+    global _bereket, _bereket_saat
+    sayilar = _Tamlar(acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif)
+    if sayilar is None:
+        return
+    _bereket = sayilar
+    _bereket_saat = app.GetTime()
+    pencere = _pencereler.get("bereket")
+    if pencere is None:
+        return
+    pencere.Doldur()
+    _Guncellendi(pencere)
+
+
+def BereketTamam(acik):
+    _Yaz(MESAJLAR["bereket_acik"] if acik == "1" else MESAJLAR["bereket_kapali"])
+    pencere = _pencereler.get("bereket")
+    if pencere is not None:
+        pencere.YenileIste()
+
+
+# ---------------------------------------------------------------------------------------------
+# Game-master command window: the catalogue. A row is (label, hint, fields, buttons); a field is
+# (label, width, default, kind); a button is (caption, command template, question or None).
+
+def _S(etiket, genislik, tur, varsayilan=""):
+    return (etiket, genislik, varsayilan, tur)
+
+
+GM_KARAKTER = (
+    ("Görünmezlik", "Aç / kapa (/invisible)", (), (("Aç / Kapa", "/invisible", None),)),
+    ("Gözlemci modu", "Görünmeden izle, aç / kapa (/observer)", (), (("Aç / Kapa", "/observer", None),)),
+    ("Ölümsüzlük", "Ölmezsin (/cannot_dead)", (), (("Aç", "/cannot_dead", None), ("Kapat", "/can_dead", None))),
+    ("Seviyem", "Kendi seviyen (/level)", (_S("sv", 40, "sayi"),), (("Ayarla", "/level {0}", None),)),
+    ("Tam set", "Usta beceri + ekipman + efsun (/full_set)", (),
+     (("Ver", "/full_set", "Takılı ekipmanın SİLİNİR, yerine tam set gelir. Devam?"),)),
+    ("Beceriler usta", "Tüm beceriler + at en üst (/all_skill_master)", (), (("Uygula", "/all_skill_master", None),)),
+    ("Beceri puanı", "Dağıtılacak puan (/setskillpoint)", (_S("puan", 40, "sayi"),),
+     (("Ayarla", "/setskillpoint {0}", None),)),
+    ("Stat hakkı", "Stat sıfırlama hakkı 12 olur (/stat_reset)", (), (("Uygula", "/stat_reset", None),)),
+    ("Zave ekle", "Kendine ekler, eksi yazarsan düşer (/set)", (_S("miktar", 90, "sayi"),),
+     (("Ekle", "/set {ben} gold {0}", None),)),
+    ("Etkileri temizle", "Üstündeki tüm etkiler (/do_clear_affect)", (), (("Temizle", "/do_clear_affect", None),)),
+    ("At", "Çağır / bin-in (/horse_summon, /horse_ride)", (),
+     (("Çağır", "/horse_summon", None), ("Bin / İn", "/horse_ride", None))),
+)
+
+GM_DUNYA = (
+    ("Işınlan", "Bu haritada koordinata (/goto)", (_S("x", 46, "sayi"), _S("y", 46, "sayi")),
+     (("Git", "/goto {0} {1}", None),)),
+    ("Canavar çağır", "Yanına, en fazla 20 (/mob)", (_S("no", 56, "sayi"), _S("adet", 34, "sayi", "1")),
+     (("Çağır", "/mob {0} {1}", None),)),
+    ("Saldırgan canavar", "Kendiliğinden saldırır (/ma)", (_S("no", 56, "sayi"),), (("Çağır", "/ma {0}", None),)),
+    ("Haritaya dağıt", "Haritada rastgele yere (/mm)", (_S("no", 56, "sayi"),), (("Çağır", "/mm {0}", None),)),
+    ("Temizle", "Canavar + NPC siler, köyde kullanma! (/purge)", (),
+     (("10 metre", "/purge", None),
+      ("Geniş alan", "/purge all", "Görüş alanındaki TÜM canavar ve NPC'ler silinsin mi?"))),
+    ("Zayıflat", "Canavarların canı 10'a iner (/weaken)", (),
+     (("10 metre", "/weaken", None), ("Geniş alan", "/weaken all", None))),
+    ("Yeniden doğur", "Canavarları yeniden doğurur (/respawn)", (),
+     (("Etraf", "/respawn", None), ("Her yer", "/respawn all", None))),
+    ("Canavar sayısı", "Bu haritadaki (/get_mob_count)", (), (("Say", "/get_mob_count", None),)),
+)
+
+GM_ESYA = (
+    ("Eşya ver", "Kendine (/item)", (_S("no", 56, "sayi"), _S("adet", 34, "sayi", "1")),
+     (("Ver", "/item {0} {1}", None),)),
+    ("Beceri kitabı", "Beceri numarasıyla (/book)", (_S("no", 50, "sayi"),), (("Ver", "/book {0}", None),)),
+    ("Envanteri sil", "Envanterdeki TÜM eşyalar (/ipurge inv)", (),
+     (("Sil", "/ipurge inv", "Envanterindeki TÜM eşyalar silinsin mi?"),)),
+    ("Ekipmanı sil", "Takılı ekipman (/ipurge equip)", (), (("Sil", "/ipurge equip", "Takılı ekipmanın silinsin mi?"),)),
+    ("Simyayı sil", "Ejderha taşları (/ipurge ds)", (), (("Sil", "/ipurge ds", "Ejderha taşların silinsin mi?"),)),
+)
+
+GM_SUNUCU = (
+    ("Görevleri yenile", "Sadece bulunduğun kanal (/reload q)", (), (("Yenile", "/reload q", None),)),
+    ("Tabloları yenile", "Eşya / canavar tabloları (/reload p)", (), (("Yenile", "/reload p", None),)),
+    ("Diğer yenile", "(/reload w, b, z, m)", (),
+     (("Çark", "/reload w", None), ("Bilet", "/reload b", None), ("Market", "/reload z", None),
+      ("Boss", "/reload m", None))),
+    ("Event flag", "Bayrak yaz (/eventflag)", (_S("ad", 110, "kelime"), _S("değer", 50, "sayi")),
+     (("Yaz", "/eventflag {0} {1}", None),)),
+    ("Bayrakları göster", "Tüm event flag listesi (/geteventflag)", (), (("Göster", "/geteventflag", None),)),
+    ("Online sayısı", "Giriş yapmış oyuncu (/online)", (), (("Göster", "/online", None),)),
+    ("Bakım", "Sunucuyu bakıma alır", (_S("sn", 40, "sayi", "300"), _S("süre", 40, "sayi", "900")),
+     (("Başlat", "/start_maintenance {0} {1}", "Bakım {0} sn sonra başlasın mı? Sunucu {1} sn kapalı kalacak."),
+      ("İptal", "/cancel_maintenance", None))),
+)
+
+GM_BOT = (
+    ("Bot oluştur", "(/bot_spawn_a, b, c)", (_S("adet", 40, "sayi", "10"),),
+     (("Kırmızı", "/bot_spawn_a {0}", None), ("Sarı", "/bot_spawn_b {0}", None), ("Mavi", "/bot_spawn_c {0}", None))),
+    ("Karışık bot", "Krallık karışık (/bot_spawn)", (_S("adet", 40, "sayi", "10"),),
+     (("Oluştur", "/bot_spawn {0}", None),)),
+    ("Sabit bot", "Kalıcı (/bot_sabit)", (_S("adet", 28, "sayi", "5"), _S("metre", 32, "sayi", "10")),
+     (("Koy", "/bot_sabit {0}", None), ("Sil", "/bot_sabit sil {1}", "{1} metre içindeki sabit botlar silinsin mi?"),
+      ("Liste", "/bot_sabit liste", None))),
+    ("Seviye aralığı", "Yeni botlar (/bot_level)", (_S("en az", 36, "sayi", "1"), _S("en çok", 36, "sayi", "40")),
+     (("Ayarla", "/bot_level {0} {1}", None),)),
+    ("Bot hızı", "Hareket / saldırı eki (/bot_hiz)", (_S("hareket", 36, "sayi", "20"), _S("saldırı", 36, "sayi", "20")),
+     (("Ayarla", "/bot_hiz {0} {1}", None),)),
+    ("Binek", "(/bot_mount)", (),
+     (("Normal", "/bot_mount on", None), ("Çok", "/bot_mount full", None), ("Kapalı", "/bot_mount off", None))),
+    ("Dövüşte binek", "Varek / boss dövüşünde (/bot_mount_attack)", (),
+     (("Aç", "/bot_mount_attack on", None), ("Kapat", "/bot_mount_attack off", None))),
+    ("Balıkçılık", "Botlar olta sallar (/bot_fishing)", (),
+     (("Aç", "/bot_fishing on", None), ("Kapat", "/bot_fishing off", None))),
+    ("Debug", "Her adımı yazar, yavaşlatır (/bot_debug)", (),
+     (("Aç", "/bot_debug on", "Bot debug sunucuyu yavaşlatır. Açılsın mı?"), ("Kapat", "/bot_debug off", None))),
+    ("Bot sayısı", "Sunucudaki toplam (/bot_total)", (), (("Göster", "/bot_total", None),)),
+    ("Bot ayarları", "Dosyaları yeniden yükler (/bot_reload)", (), (("Yenile", "/bot_reload", None),)),
+    ("Katıldı duyurusu", "'Oyuna yeni başladı' (/notice_bot)", (_S("sn", 44, "sayi", "120"),),
+     (("Başlat", "/notice_bot start {0}", None), ("Durdur", "/notice_bot stop", None))),
+    ("Bot sil", "İsimle tek bot (/bot_delete_name)", (_S("ad", 100, "kelime"),),
+     (("Sil", "/bot_delete_name {0}", None),)),
+    ("Tüm botları sil", "Sunucudaki BÜTÜN botlar (/bot_delete)", (),
+     (("Sil", "/bot_delete", "Sunucudaki TÜM botlar silinsin mi?"),)),
+)
+
+
+def _LoncaSatiri(etiket, ipucu, loncalar):
+    return (etiket, ipucu, (_S("adet", 36, "sayi", "5"),),
+            tuple((lonca, "/bot_lonca %s {0}" % lonca, None) for lonca in loncalar))
+
+
+GM_BOT_LONCA = (
+    _LoncaSatiri("Kırmızı 1", "bot loncası", ("TALDREMLAR", "KIZILKAN", "YENICERILER")),
+    _LoncaSatiri("Kırmızı 2", "", ("KARAKARTAL", "ALEVLER", "SAVASCILAR")),
+    _LoncaSatiri("Kırmızı 3", "", ("DEMIRYUMRUK", "KANLIKILIC")),
+    _LoncaSatiri("Kırmızı 4", "", ("KIZILEJDER", "OSMANLILAR")),
+    _LoncaSatiri("Sarı 1", "bot loncası", ("ALTINKARTAL", "GUNESOGLU", "AKINCILAR")),
+    _LoncaSatiri("Sarı 2", "", ("ALTINASLAN", "SARIKURTLAR", "KUMFIRTINA")),
+    _LoncaSatiri("Sarı 3", "", ("KAPLANLAR", "SIMSEKLER")),
+    _LoncaSatiri("Sarı 4", "", ("SELCUKLU", "COLKURDU")),
+    _LoncaSatiri("Mavi 1", "bot loncası", ("MAVIEJDER", "DENIZKURDU", "BUZKALKAN")),
+    _LoncaSatiri("Mavi 2", "", ("GOKBORU", "FIRTINALAR", "AYISIGI")),
+    _LoncaSatiri("Mavi 3", "", ("KARABULUT", "YILDIZLAR")),
+    _LoncaSatiri("Mavi 4", "", ("BUZKIRAN", "OKYANUS")),
+    ("Lonca listesi", "Krallık + bot sayıları (/bot_lonca liste)", (), (("Göster", "/bot_lonca liste", None),)),
+    ("İlan süresi", "Lonca alım ilanı, dakika (0 = kapalı)", (_S("dk", 36, "sayi", "2"),),
+     (("Ayarla", "/bot_lonca mesaj {0}", None),)),
+    ("Loncadan çıkar", "Bot loncası adı (/bot_lonca sil)", (_S("lonca", 100, "kelime"),),
+     (("Çıkar", "/bot_lonca sil {0}", None),)),
+)
+
+GM_BOT_BINEK = (
+    ("Binek 1", "Seyis binekleri, oran (0 = kapalı)", (_S("oran", 36, "sayi", "50"),),
+     (("Aslan", "/bot_binek 20113 {0}", None), ("Beyaz At", "/bot_binek 20101 {0}", None))),
+    ("Binek 2", "", (_S("oran", 36, "sayi", "15"),),
+     (("Kahverengi", "/bot_binek 20102 {0}", None), ("Siyah At", "/bot_binek 20103 {0}", None))),
+    ("Binek listesi", "Oranlar + kaç bot hangi binekte (/bot_binek liste)", (), (("Göster", "/bot_binek liste", None),)),
+    ("Yeniden bindir", "Botlar yeni orana göre biner (/bot_binek yenile)", (), (("Uygula", "/bot_binek yenile", None),)),
+    ("Kaydet", "Oranlar dosyaya yazılır, kalıcı olur (/bot_binek kaydet)", (),
+     (("Kaydet", "/bot_binek kaydet", "Binek oranları dosyaya yazılsın mı?"),)),
+)
+
+OYUNCU_KOMUTLARI = (
+    ("Sustur", "Sohbet yasağı, dakika (/block_chat)", (_S("dk", 44, "sayi", "30"),),
+     (("Sustur", "/block_chat {ad} {0}m", "{ad} {0} dakika susturulsun mu?"), ("Kaldır", "/block_chat {ad} 0", None))),
+    ("Ban", "Hesap yasağı, 0 gün = kalıcı", (_S("gün", 40, "sayi", "7"),),
+     (("Banla", "@BAN {ad} {0}", "{ad} hesabı {0} gün banlansın mı? (0 = kalıcı) Oyundan da atılır."),
+      ("Kaldır", "@BANKALDIR {ad}", "{ad} banı kaldırılsın mı?"))),
+    ("Seviye ver", "Seviyeyi ayarlar, statlar sıfırlanır (/advance)", (_S("sv", 40, "sayi"),),
+     (("Ver", "/advance {ad} {0}", "{ad} seviyesi {0} yapılsın mı? Stat puanları sıfırlanır."),)),
+    ("Zave ekle", "Ekler; eksi yazarsan düşer (/set)", (_S("miktar", 90, "sayi"),),
+     (("Ekle", "/set {ad} gold {0}", "{ad} yangına {0} eklensin mi? (eksi = düşer)"),)),
+    ("Görev bayrağı", "(/setqf)", (_S("bayrak", 120, "kelime"), _S("değer", 40, "sayi")),
+     (("Yaz", "/setqf {0} {1} {ad}", None),)),
+)
+
+DUYURULAR = (
+    ("Duyuru", "Tüm sunucuya, sohbet satırında (/notice)", (_S("", 0, "varek"),), (("Gönder", "/notice {0}", None),)),
+    ("Büyük duyuru", "Tüm sunucuya, ekranın ortasında (/big_notice)", (_S("", 0, "varek"),),
+     (("Gönder", "/big_notice {0}", None),)),
+    ("Harita duyurusu", "Sadece bulunduğun haritaya (/notice_map)", (_S("", 0, "varek"),),
+     (("Gönder", "/notice_map {0}", None),)),
+)
+
+KOMUT_PENCERELERI = {
+    "gm": ("GM Komutları",
+           (("Karakter", GM_KARAKTER), ("Dünya", GM_DUNYA), ("Eşya", GM_ESYA), ("Sunucu", GM_SUNUCU), ("Bot", GM_BOT),
+            ("Bot Lonca", GM_BOT_LONCA), ("Binek", GM_BOT_BINEK)),
+           False, "Sonuç sohbet penceresinde görünür."),
+    "oyuncu": ("Oyuncu İşlemleri", (("", OYUNCU_KOMUTLARI),), True, "Sustur, ban, seviye ve zave onay sorar."),
+    "duyuru": ("Duyurular", (("", DUYURULAR),), False, "Duyuru hemen herkese gider, geri alınamaz."),
+}
+
+
+def _Doldur(sablon, degerler, ad, ben):
+    """The template with its placeholders filled; a typed brace is a value, never a placeholder."""
+    return sablon.format(*degerler, ad=ad, ben=ben)
+
+
+def _OndalikTam(metin):
+    """The canonical decimal form of a signed run of digits, or None."""
+    govde = metin[1:] if metin[:1] in ("+", "-") else metin
+    if not govde or not all("0" <= c <= "9" for c in govde):
+        return None
+    return str(int(metin))
+
+
+class KomutPenceresi(_Pano105):
+    GENISLIK = 480
+    SATIR = 38
+    VAREK_SATIRI = 98
+    VAREK_KUTU_SATIR = 3
+
+    def __init__(self, baslik, sekmeler, oyuncu, notu):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.sekmeler = sekmeler
+        self.parcalar = []
+        self.sekmeParca = []
+        self.sekmeDugmeleri = []
+        self.girdiler = []
+        self.soru = None
+        self.bekleyenKomut = None
+        self.bekleyenTemizle = ()
+        kapat = ui.__mem_func__(self.Close)
+        ust = 62 if len(sekmeler) > 1 else 38
+        if oyuncu:
+            ust += 48
+        boylar = [[self.__Boy(s) for s in satirlar] for ad, satirlar in sekmeler]
+        icerik = max([sum(b) + 16 for b in boylar]) if boylar else 0
+        self.SetSize(self.GENISLIK, ust + icerik + 44)
+        self.SetCenterPosition()
+        self.SetTitleName(baslik)
+        self.SetCloseEvent(kapat)
+        if len(sekmeler) > 1:
+            x = 14
+            for i, (ad, satirlar) in enumerate(sekmeler):
+                boy = "large"
+                if len(sekmeler) > 5 and len(ad) <= (6 if len(sekmeler) > 6 else 5):
+                    boy = "middle"
+                dugme = _Dugme(self, ad, x, 38, boy, ui.__mem_func__(self.SekmeSec), (i,), YAZI_ORTA, _Secim105,
+                               SEKME_DUGME)
+                self.sekmeDugmeleri.append(dugme)
+                x += dugme.GetWidth() + 3
+        self.adYazi = None
+        if oyuncu:
+            cubuk = ust - 48
+            self.parcalar.append(_Ince(self, 10, cubuk, 460, 44))
+            self.parcalar.append(_Yazi(self, "Oyuncu adı", 24, cubuk + 14, BEJ))
+            cerceve, self.adYazi = _Kutu(self, 110, cubuk + 12, 150, 24, "", kapat)
+            self.parcalar.append(cerceve)
+            self.parcalar.append(_Dugme(self, "Online", 272, cubuk + 11, "middle", ui.__mem_func__(self.Gonder),
+                                        ("/user",), YAZI_ORTA))
+            self.parcalar.append(_Dugme(self, "Toplam Sayı", 338, cubuk + 11, "large", ui.__mem_func__(self.Gonder),
+                                        ("/who",), YAZI_ORTA))
+        self.parcalar.append(_Ince(self, 10, ust, 460, icerik))
+        for t, (ad, satirlar) in enumerate(sekmeler):
+            self.sekmeParca.append([])
+            self.girdiler.append([])
+            y = ust + 8
+            for i, s in enumerate(satirlar):
+                self.__SatirKur(t, i, s, 18, y, 444, boylar[t][i], kapat)
+                y += boylar[t][i]
+        self.mesajYazi = _Yazi(self, notu, 18, ust + icerik + 10, SARI, YAZI_ORTA)
+        self.SekmeSec(0)
+
+    def __VarekSatiri(self, s):
+        return len(s[2]) == 1 and s[2][0][3] == "varek"
+
+    def __Boy(self, s):
+        return self.VAREK_SATIRI if self.__VarekSatiri(s) else self.SATIR
+
+    def __SatirKur(self, t, i, s, x, y, w, h, kacis):
+        parcalar = self.sekmeParca[t]
+        if i % 2 == 0:
+            parcalar.append(_Cubuk(self, x, y, w, h - 4, SATIR_ZEMIN))
+        parcalar.append(_Yazi(self, s[0], x + 8, y + 2, BEJ))
+        parcalar.append(_Yazi(self, s[1], x + 8, y + 18, SONUK, YAZI_KUCUK))
+        varek = self.__VarekSatiri(s)
+        satir = y + 34 if varek else y + 6
+        sag = x + w - 6
+        for k in range(len(s[3]) - 1, -1, -1):
+            yazi = s[3][k][0]
+            dugme = _Dugme(self, yazi, 0, satir, "large" if len(yazi) > 8 else "middle",
+                           ui.__mem_func__(self.Calistir), (t, i, k), YAZI_ORTA)
+            sag -= dugme.GetWidth()
+            dugme.SetPosition(sag, satir)
+            sag -= 4
+            parcalar.append(dugme)
+        kutular = []
+        if varek:
+            cerceve, kutu = _Kutu(self, x + 8, satir, sag - 6 - (x + 8), 150, s[2][0][2], kacis, self.VAREK_KUTU_SATIR)
+            parcalar.extend((cerceve, kutu))
+            kutular.append(kutu)
+        else:
+            imlec = sag - 6
+            for etiket, genislik, varsayilan, tur in reversed(s[2]):
+                imlec -= genislik
+                cerceve, kutu = _Kutu(self, imlec, satir, genislik, 30 if tur == "kelime" else 12, varsayilan, kacis)
+                parcalar.extend((cerceve, kutu))
+                kutular.insert(0, kutu)
+                if etiket:
+                    yazi = _Yazi(self, etiket, 0, satir + 3, GRI, YAZI_KUCUK)
+                    imlec = imlec - yazi.GetTextSize()[0] - 4
+                    yazi.SetPosition(imlec, satir + 3)
+                    parcalar.append(yazi)
+                imlec -= 8
+        self.girdiler[t].append(kutular)
+
+    def SekmeSec(self, sekme):
+        for i, dugme in enumerate(self.sekmeDugmeleri):
+            if i == sekme:
+                dugme.Down()
+            else:
+                dugme.SetUp()
+        for t, parcalar in enumerate(self.sekmeParca):
+            if t != sekme:
+                for kutular in self.girdiler[t]:
+                    for kutu in kutular:
+                        kutu.KillFocus()
+            for parca in parcalar:
+                if t == sekme:
+                    parca.Show()
+                else:
+                    parca.Hide()
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for satirlar in self.girdiler:
+            for kutular in satirlar:
+                for kutu in kutular:
+                    kutu.KillFocus()
+        if self.adYazi is not None:
+            self.adYazi.KillFocus()
+        if self.soru is not None:
+            self.soru.Close()
+        self.Hide()
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+
+    def MesajYaz(self, varek):
+        self.mesajYazi.SetText(varek)
+
+    def Temizle(self):
+        self.Close()
+        self.soru = None
+        self.girdiler = []
+        self.sekmeParca = []
+        self.parcalar = []
+
+    # Running a button -------------------------------------------------------------------------
+
+    def Calistir(self, t, i, j):
+        etiket, ipucu, alanlar, dugmeler = self.sekmeler[t][1][i]
+        yazi, sablon, soru = dugmeler[j]
+        degerler = []
+        for k, (alan, genislik, varsayilan, tur) in enumerate(alanlar):
+            metin = self.girdiler[t][i][k].GetText().strip()
+            if tur == "sayi":
+                metin = _OndalikTam(metin)
+                if metin is None:
+                    self.MesajYaz("%s: sayı gir (%s)." % (etiket, alan))
+                    return
+            if not metin or (tur == "kelime" and " " in metin):
+                self.MesajYaz("%s: %s boş ya da boşluklü." % (etiket, alan or "varek"))
+                return
+            degerler.append(metin)
+        ad = ""
+        if "{ad}" in sablon:
+            if self.adYazi is not None:
+                ad = self.adYazi.GetText().strip()
+            if not ad or " " in ad:
+                self.MesajYaz("Önce oyuncu adını yaz.")
+                return
+        ben = player.GetName() if "{ben}" in sablon else ""
+        komut = _Doldur(sablon, degerler, ad, ben)
+        temizle = tuple(self.girdiler[t][i][k] for k, alan in enumerate(alanlar) if alan[3] == "varek")
+        if soru:
+            self.__Onayla(_Doldur(soru, degerler, ad, ben), komut, temizle)
+        else:
+            self.__Yolla(komut, temizle)
+
+    def Gonder(self, komut):
+        net.SendChatPacket(komut)
+        self.MesajYaz("Gönderildi: " + komut)
+
+    def __Yolla(self, komut, temizle):
+        if komut.startswith("@"):
+            kanal = komut[1:]
+            if kanal.startswith("BAN "):
+                _BanAdi(kanal.split(" ")[1])
+            if KomutGonder(kanal, self):
+                self.MesajYaz(MESAJLAR["gonderildi"])
+        else:
+            self.Gonder(komut)
+        self.__Temizle(temizle)
+
+    def __Temizle(self, kutular):
+        for kutu in kutular:
+            kutu.SetText("")
+            kutu.KillFocus()
+
+    def __Onayla(self, varek, komut, temizle=()):
+        if self.soru is None:
+            self.soru = _Soru105()
+            self.soru.SetAcceptEvent(ui.__mem_func__(self.OnayEvet))
+            self.soru.SetCancelEvent(ui.__mem_func__(self.OnayHayir))
+        self.bekleyenKomut = komut
+        self.bekleyenTemizle = temizle
+        self.soru.SetText(varek)
+        self.soru.Open()
+
+    def OnayEvet(self):
+        self.soru.Close()
+        if self.bekleyenKomut:
+            self.__Yolla(self.bekleyenKomut, self.bekleyenTemizle)
+        self.bekleyenKomut = None
+        self.bekleyenTemizle = ()
+
+    def OnayHayir(self):
+        self.soru.Close()
+        self.bekleyenKomut = None
+        self.bekleyenTemizle = ()
