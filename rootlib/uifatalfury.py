@@ -122,7 +122,8 @@ class QueueQuestion(ui.Board):
 
     def OnUpdate(self):
         if self.timeText:
-            self.timeText.SetText(localeInfo.UI_LEFT_TIME % _Remaining(self.endTime - app.GetGlobalTimeStamp()))
+            # The text takes the seconds left as a number.
+            self.timeText.SetText(localeInfo.UI_LEFT_TIME % max(0, int(self.endTime - app.GetGlobalTimeStamp())))
 
 
 class Window(ui.BoardWithTitleBar):
