@@ -1669,3 +1669,159 @@ class KomutPenceresi(_Pano105):
         self.soru.Close()
         self.bekleyenKomut = None
         self.bekleyenTemizle = ()
+
+
+# ---------------------------------------------------------------------------------------------
+# World boss window
+
+class DunyaBossPenceresi(_Pano105):
+    GENISLIK = 480
+    BLOK = 112
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.parcalar = []
+        self.satirlar = []
+        self.sonMesaj = ""
+        kacis = ui.__mem_func__(self.Close)
+        ust = 38
+        self.SetSize(self.GENISLIK, ust + len(BOSSLAR) * (self.BLOK + 6) + 50)
+        self.SetCenterPosition()
+        self.SetTitleName("Dünya Bossu")
+        self.SetCloseEvent(kacis)
+        y = ust
+        for i in range(len(BOSSLAR)):
+            self.__BlokKur(i, y, kacis)
+            y += self.BLOK + 6
+        self.mesajYazi = _Yazi(self, "", 18, y + 2, SARI, YAZI_ORTA)
+        self.parcalar.append(_Yazi(self, "Kaydet: tüm kanallara hemen gider. Kapalı boss doğmaz.", 18, y + 22, SONUK,
+                                   YAZI_KUCUK))
+        self.Doldur()
+
+    def __BlokKur(self, i, y, kacis):
+        satir = BOSSLAR[i]
+        p = self.parcalar
+        s = {}
+
+        def kutu(x, yy, genislik, azami, anahtar):
+            cerceve, s[anahtar] = _Kutu(self, x, yy, genislik, azami, "", kacis)
+            p.append(cerceve)
+
+        def dugme(varek, x, yy, boy, olay, *arg):
+            p.append(_Dugme(self, varek, x, yy, boy, ui.__mem_func__(olay), arg))
+
+        p.append(_Ince(self, 10, y, 460, self.BLOK))
+        p.append(_Yazi(self, satir[1], 24, y + 10, BASLIK_RENK, YAZI_BASLIK))
+        p.append(_Yazi(self, satir[2], 24, y + 32, SONUK, YAZI_KUCUK))
+        s["durum"] = _Yazi(self, "", 250, y + 13, GRI, YAZI)
+        dugme("Aç", 322, y + 10, "middle", self.Ac, i)
+        dugme("Kapat", 390, y + 10, "middle", self.Kapa, i)
+        p.append(_Yazi(self, "Gün", 24, y + 55, BEJ, YAZI))
+        dugme("<", 56, y + 52, "small", self.GunDegistir, i, -1)
+        s["gunYazi"] = _Yazi(self, "", 150, y + 55, BEJ, YAZI, True)
+        dugme(">", 201, y + 52, "small", self.GunDegistir, i, 1)
+        p.append(_Yazi(self, "Saat", 262, y + 55, BEJ, YAZI))
+        kutu(298, y + 52, 30, 2, "saat")
+        p.append(_Yazi(self, ":", 332, y + 55, BEJ, YAZI))
+        kutu(340, y + 52, 30, 2, "dk")
+        p.append(_Yazi(self, "Can", 24, y + 85, BEJ, YAZI))
+        kutu(56, y + 82, 104, 10, "can")
+        p.append(_Yazi(self, "Yenileme", 172, y + 85, BEJ, YAZI))
+        kutu(232, y + 82, 32, 3, "yuzde")
+        p.append(_Yazi(self, "% her", 268, y + 85, BEJ, YAZI))
+        kutu(304, y + 82, 36, 3, "sn")
+        p.append(_Yazi(self, "sn", 344, y + 85, BEJ, YAZI))
+        dugme("Kaydet", 372, y + 82, "large", self.Kaydet, i)
+        s["gun"] = satir[3]
+        self.satirlar.append(s)
+
+    def Doldur(self):
+        for i, s in enumerate(self.satirlar):
+            bilinen, aktif, gun, saat, dk, can, yuzde, sn = _DBossDeger(i)
+            s["gun"] = gun
+            s["gunYazi"].SetText(GUNLER[gun + 1])
+            if not bilinen:
+                s["durum"].SetText("...")
+                s["durum"].SetPackedFontColor(GRI)
+            elif aktif:
+                s["durum"].SetText("AÇIK")
+                s["durum"].SetPackedFontColor(YESIL)
+            else:
+                s["durum"].SetText("KAPALI")
+                s["durum"].SetPackedFontColor(TURUNCU)
+            s["saat"].SetText("%02d" % saat)
+            s["dk"].SetText("%02d" % dk)
+            s["can"].SetText("%d" % can)
+            s["yuzde"].SetText("%d" % yuzde)
+            s["sn"].SetText("%d" % sn)
+
+    def GunDegistir(self, i, yon):
+        s = self.satirlar[i]
+        s["gun"] = (s["gun"] + 1 + yon) % len(GUNLER) - 1
+        s["gunYazi"].SetText(GUNLER[s["gun"] + 1])
+
+    def Ac(self, i):
+        self.__Kaydet(i, 1)
+
+    def Kapa(self, i):
+        self.__Kaydet(i, 0)
+
+    def Kaydet(self, i):
+        kayit = _dboss.get(BOSSLAR[i][0])
+        if kayit is None:
+            self.MesajYaz(MESAJLAR["cevapsiz"])
+            return
+        self.__Kaydet(i, kayit[0])
+
+    def __Kaydet(self, i, aktif):
+        vnum = BOSSLAR[i][0]
+        s = self.satirlar[i]
+        sayilar = _Tamlar(*[s[k].GetText() for k in ("saat", "dk", "can", "yuzde", "sn")])
+        if sayilar is None:
+            self.MesajYaz(MESAJLAR["hata_sayi"])
+            return
+        saat, dk, can, yuzde, sn = sayilar
+        if not (0 <= saat <= 23 and 0 <= dk <= 59):
+            self.MesajYaz(MESAJLAR["hata_saat"])
+            return
+        if not 1 <= can <= 2000000000:
+            self.MesajYaz(MESAJLAR["hata_can"])
+            return
+        if not (0 <= yuzde <= 100 and 1 <= sn <= 255):
+            self.MesajYaz(MESAJLAR["hata_yenileme"])
+            return
+        gun = s["gun"]
+        _dboss_yollanan[vnum] = (aktif, 1000000 + (gun + 1) * 10000 + saat * 100 + dk, can, yuzde * 1000 + sn)
+        if KomutGonder("DBAYAR %d %d %d %d %d %d %d %d" % (vnum, aktif, gun, saat, dk, can, yuzde, sn), self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def MesajYaz(self, varek):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for s in self.satirlar:
+            for anahtar in ("saat", "dk", "can", "yuzde", "sn"):
+                s[anahtar].KillFocus()
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.satirlar = []
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+
+
+_SINIFLAR["dboss"] = DunyaBossPenceresi

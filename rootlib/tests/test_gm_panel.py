@@ -733,9 +733,85 @@ class CommandWindowTest(PanelFixture):
             panel.PencereAc("oyuncu")
             self.assertEqual(panel._pencereler["oyuncu"].GetGlobalPosition(), (544, 80))
         self.assertFalse(panel._pencereler["gm"].IsShow())
-        panel.PencereAc("dboss")
-        self.assertNotIn("dboss", panel._pencereler)
+        panel.PencereAc("kacak")
+        self.assertNotIn("kacak", panel._pencereler)
         self.assertEqual(len(self.errors), 1)
+
+
+class WorldBossWindowTest(PanelFixture):
+    def setUp(self):
+        PanelFixture.setUp(self)
+        self.window = panel._Pencere("dboss")
+        self.window.Open()
+        self.block = self.window.satirlar[0]
+
+    def type(self, **texts):
+        for key, text in texts.items():
+            self.block[key].SetText(text)
+
+    def boxes(self):
+        return tuple(self.block[k].GetText() for k in ("saat", "dk", "can", "yuzde", "sn"))
+
+    def test_defaults_show_until_the_server_reports(self):
+        self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (480, 324))
+        self.assertEqual(self.block["durum"].GetText(), "...")
+        self.assertEqual(self.boxes(), ("22", "00", "4050000", "10", "17"))
+        self.window.Kaydet(0)
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["cevapsiz"])
+        self.assertEqual(self.event.clicked, [])
+
+    def test_the_day_steps_round(self):
+        self.window.GunDegistir(0, -1)
+        self.assertEqual(self.block["gun"], 6)
+        self.window.GunDegistir(0, 1)
+        self.assertEqual(self.block["gun"], -1)
+        self.window.GunDegistir(0, 1)
+        self.assertEqual(self.block["gun"], 0)
+
+    def test_saving_checks_the_boxes_in_order(self):
+        panel.IndexAyarla("2")
+        cases = (({"saat": "1.5"}, "hata_sayi"), ({"saat": ""}, "hata_sayi"), ({"saat": "-1"}, "hata_saat"),
+                 ({"dk": "60"}, "hata_saat"), ({"can": "0"}, "hata_can"), ({"can": "2000000001"}, "hata_can"),
+                 ({"yuzde": "101"}, "hata_yenileme"), ({"sn": "0"}, "hata_yenileme"), ({"sn": "256"}, "hata_yenileme"),
+                 ({"saat": "x", "can": "0"}, "hata_sayi"))
+        for texts, key in cases:
+            with self.subTest(texts=texts):
+                self.window.Doldur()
+                self.type(**texts)
+                self.window.Ac(0)
+                self.assertEqual(self.window.sonMesaj, panel.MESAJLAR[key])
+        self.assertEqual((self.event.clicked, panel._dboss_yollanan), ([], {}))
+
+    def test_a_save_sends_the_settings_and_the_confirmation_adopts_them(self):
+        panel.IndexAyarla("2")
+        self.window.GunDegistir(0, 1)
+        self.type(saat=" 8", dk="+5", can="5000000", yuzde="10", sn="17")
+        self.window.Ac(0)
+        panel.KomutIstendi()
+        self.assertEqual(self.net.inputs, ["DBAYAR 60005 1 0 8 5 5000000 10 17"])
+        self.assertEqual(panel._dboss_yollanan, {60005: (1, 1010805, 5000000, 10017)})
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["gonderildi"])
+        panel.DBossTamam("60005", "1")
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["dboss_acik"])
+        self.assertEqual(self.boxes(), ("08", "05", "5000000", "10", "17"))
+        shown = panel._Yazi105()
+        shown.SetText("AÇIK")
+        self.assertEqual(self.block["durum"].GetText(), shown.GetText())
+        # "Kaydet" keeps the state the server confirmed: on.
+        self.type(can="6000000")
+        self.window.Kaydet(0)
+        self.assertEqual(panel._bekleyen, "DBAYAR 60005 1 0 8 5 6000000 10 17")
+
+    def test_the_menu_entry_opens_it_and_asks_for_the_list(self):
+        panel.IndexAyarla("2")
+        panel.PencereAc("dboss")
+        self.assertEqual(panel._bekleyen, "DBLISTE")
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["gonderildi"])
+        panel.DBossSatir("9317", "0", "0", "0", "0")
+        panel.DBossSon()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["guncellendi"])
+        self.assertTrue(self.window.OnPressEscapeKey())
+        self.assertFalse(self.window.IsShow())
 
 
 if __name__ == "__main__":

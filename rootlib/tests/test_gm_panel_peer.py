@@ -142,5 +142,25 @@ class CommandWindowPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), chat("/dc Kotu_1"))
 
 
+class WorldBossPeerTest(unittest.TestCase):
+    def tearDown(self):
+        panel.Kapat()
+        self.assertEqual(_peer.nothingMore(), [])
+
+    def test_the_menu_entry_asks_for_the_list_and_a_save_sends_the_settings(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        panel.PencereAc("dboss")
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("DBLISTE"))
+        window = panel._pencereler["dboss"]
+        window.Kapa(1)
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("DBAYAR 9317 0 0 22 0 100000000 3 30"))
+
+
 if __name__ == "__main__":
     unittest.main()
