@@ -1825,3 +1825,106 @@ class DunyaBossPenceresi(_Pano105):
 
 
 _SINIFLAR["dboss"] = DunyaBossPenceresi
+
+
+# ---------------------------------------------------------------------------------------------
+# Fugitive places window: asks the server through chat commands and refreshes itself.
+
+class KacakYerPenceresi(_Pano105):
+    GENISLIK = 440
+    SATIR = 10
+    YENILEME = 15.0
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.satirlar = []
+        self.parcalar = []
+        self.sonMesaj = ""
+        self.sonIstek = 0.0
+        blok = 12 + self.SATIR * 26
+        self.SetSize(self.GENISLIK, 38 + blok + 56)
+        self.SetCenterPosition()
+        self.SetTitleName("Kaçak Konumları")
+        self.SetCloseEvent(ui.__mem_func__(self.Close))
+        self.parcalar.append(_Ince(self, 10, 38, self.GENISLIK - 20, blok))
+        for i in range(self.SATIR):
+            yazi = _Yazi(self, "", 22, 50 + 26 * i, BEJ, YAZI)
+            dugme = _Dugme(self, "Git", self.GENISLIK - 86, 46 + 26 * i, "middle", ui.__mem_func__(self.Git), (i,))
+            dugme.Hide()
+            self.satirlar.append((yazi, dugme))
+        alt = 38 + blok + 6
+        self.mesajYazi = _Yazi(self, "", 18, alt + 3, SARI, YAZI_ORTA)
+        self.parcalar.append(_Dugme(self, "Yenile", self.GENISLIK - 106, alt, "large", ui.__mem_func__(self.Yenile)))
+        self.parcalar.append(_Yazi(self, "Kaçak'lar Kanal 1'de; Git için CH1'de ol.", 18, alt + 28, SONUK, YAZI_KUCUK))
+        self.Doldur()
+
+    def Doldur(self):
+        gecen = int(app.GetTime() - _kacak_yer_saat) if _kacak_yer_saat else 0
+        for i, (yazi, dugme) in enumerate(self.satirlar):
+            if i < len(_kacak_yer):
+                slot, harita, x, y, kalan = _kacak_yer[i]
+                dakika = max(0, kalan - gecen) // 60
+                yazi.SetText("%d) %s  %d, %d  %d dk" % (i + 1, _KacakHaritaAdi(harita), x, y, dakika))
+                dugme.Show()
+            else:
+                yazi.SetText("")
+                dugme.Hide()
+        if not _kacak_yer_saat:
+            self.MesajYaz("...")
+        elif not _kacak_yer:
+            self.MesajYaz("Sahada Kaçak yok.")
+        elif len(_kacak_yer) > self.SATIR:
+            self.MesajYaz("%d Kaçak sahada (ilk %d; hepsi: /kacak nerede)." % (len(_kacak_yer), self.SATIR))
+        else:
+            self.MesajYaz("%d Kaçak sahada." % len(_kacak_yer))
+
+    def Git(self, i):
+        if i < len(_kacak_yer):
+            net.SendChatPacket("/kacak git %d" % _kacak_yer[i][0])
+
+    def Yenile(self):
+        self.sonIstek = app.GetTime()
+        net.SendChatPacket("/kacak nerede panel")
+
+    def MesajYaz(self, varek):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.satirlar = []
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        if app.GetTime() - self.sonIstek >= self.YENILEME:
+            self.Yenile()
+
+
+_SINIFLAR["kacakyer"] = KacakYerPenceresi
+
+
+def _KacakYerAc(ebeveyn):
+    pencere = _Pencere("kacakyer")
+    if ebeveyn is not None:
+        x, y = ebeveyn.GetGlobalPosition()
+        nx = x + ebeveyn.GetWidth() + 6
+        if nx + pencere.GetWidth() > wndMgr.GetScreenWidth():
+            nx = x - pencere.GetWidth() - 6
+            if nx <= 0:
+                nx = 0
+        pencere.SetPosition(nx, y)
+    pencere.Open()
+    pencere.Yenile()

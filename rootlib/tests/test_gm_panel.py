@@ -814,5 +814,55 @@ class WorldBossWindowTest(PanelFixture):
         self.assertFalse(self.window.IsShow())
 
 
+class FugitivePlacesWindowTest(PanelFixture):
+    def rows(self, window):
+        return [(label.GetText(), button.IsShow()) for label, button in window.satirlar]
+
+    def test_the_list_and_its_message(self):
+        window = panel._Pencere("kacakyer")
+        window.Open()
+        self.assertEqual((window.GetWidth(), window.GetHeight()), (440, 366))
+        self.assertEqual((self.rows(window), window.sonMesaj), ([("", False)] * 10, "..."))
+        panel.KacakYerSon("0")
+        self.assertEqual((self.rows(window), window.sonMesaj), ([("", False)] * 10, "Sahada Kaçak yok."))
+        for row in (("41", "99", "10", "20", "59"), ("42", "0", "1", "2", "125"), ("43", "61", "3", "4", "30")):
+            panel.KacakYerSatir(*row)
+        panel.KacakYerSon("3")
+        self.clock.now += 40.0
+        window.Doldur()
+        labels = [label for label, shown in self.rows(window)]
+        third = panel._Yazi105()
+        third.SetText("3) Hollin Dağı (Lv55)  3, 4  0 dk")
+        self.assertEqual(labels[:3], ["1) Harita 99  10, 20  0 dk", "2) Harita 0  1, 2  1 dk", third.GetText()])
+        self.assertEqual([shown for label, shown in self.rows(window)], [True] * 3 + [False] * 7)
+        self.assertEqual(window.sonMesaj, "3 Kaçak sahada.")
+        window.Git(1)
+        window.Git(5)
+        self.assertEqual(self.net.texts(), ["/kacak git 42"])
+        for number in range(12):
+            panel.KacakYerSatir(str(number), "1", "0", "0", "600")
+        panel.KacakYerSon("12")
+        self.assertEqual(window.sonMesaj, "12 Kaçak sahada (ilk 10; hepsi: /kacak nerede).")
+
+    def test_it_refreshes_itself_every_fifteen_seconds(self):
+        window = panel._Pencere("kacakyer")
+        window.Yenile()
+        self.clock.now += 14.9
+        window.OnUpdate()
+        self.clock.now += 0.1
+        window.OnUpdate()
+        self.assertEqual(self.net.texts(), ["/kacak nerede panel"] * 2)
+
+    def test_it_opens_beside_its_opener(self):
+        opener = panel._Pencere("gm")
+        with overridden(panel.wndMgr, GetScreenWidth=lambda: 1280):
+            for x, placed in ((760, 314), (100, 586), (420, 0)):
+                with self.subTest(x=x):
+                    opener.SetPosition(x, 70)
+                    panel._KacakYerAc(opener)
+                    self.assertEqual(panel._pencereler["kacakyer"].GetGlobalPosition(), (placed, 70))
+        self.assertEqual(self.net.texts(), ["/kacak nerede panel"] * 3)
+
+
 if __name__ == "__main__":
     unittest.main()

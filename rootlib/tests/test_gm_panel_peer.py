@@ -162,5 +162,19 @@ class WorldBossPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), questInput("DBAYAR 9317 0 0 22 0 100000000 3 30"))
 
 
+class FugitivePlacesPeerTest(unittest.TestCase):
+    def tearDown(self):
+        panel.Kapat()
+        self.assertEqual(_peer.nothingMore(), [])
+
+    def test_the_list_request_and_the_go_command_are_chat_lines(self):
+        panel._KacakYerAc(None)
+        panel.KacakYerSatir("17", "63", "500", "600", "300")
+        panel.KacakYerSon("1")
+        panel._pencereler["kacakyer"].Git(0)
+        self.assertEqual(_peer.next(), chat("/kacak nerede panel"))
+        self.assertEqual(_peer.next(), chat("/kacak git 17"))
+
+
 if __name__ == "__main__":
     unittest.main()
