@@ -1928,3 +1928,179 @@ def _KacakYerAc(ebeveyn):
         pencere.SetPosition(nx, y)
     pencere.Open()
     pencere.Yenile()
+
+
+# ---------------------------------------------------------------------------------------------
+# Fugitive event window
+
+class KacakPenceresi(_Pano105):
+    GENISLIK = 480
+    BLOK = 206
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.s = {}
+        self.parcalar = []
+        self.sonMesaj = ""
+        self.haritaSira = 0
+        kacis = ui.__mem_func__(self.Close)
+        self.SetSize(self.GENISLIK, 38 + self.BLOK + 6 + 50)
+        self.SetCenterPosition()
+        self.SetTitleName("Kaçak Etkinliği")
+        self.SetCloseEvent(kacis)
+        p, s = self.parcalar, self.s
+
+        def yazi(varek, x, y, renk=None, yazitipi=YAZI, orta=False):
+            parca = _Yazi(self, varek, x, y, renk, yazitipi, orta)
+            p.append(parca)
+            return parca
+
+        def kutu(anahtar, x, y, genislik, azami):
+            cerceve, s[anahtar] = _Kutu(self, x, y, genislik, azami, "", kacis)
+            p.append(cerceve)
+
+        def dugme(varek, x, y, boy, olay, *arg):
+            p.append(_Dugme(self, varek, x, y, boy, ui.__mem_func__(olay), arg))
+
+        p.append(_Ince(self, 10, 38, 460, self.BLOK))
+        yazi("Kaçak", 24, 48, BASLIK_RENK, YAZI_BASLIK)
+        yazi("CH1'de çıkar, bulan keser", 24, 70, SONUK, YAZI_KUCUK)
+        s["durum"] = yazi("", 250, 51, GRI)
+        dugme("Aç", 322, 48, "middle", self.Ac)
+        dugme("Kapat", 390, 48, "middle", self.Kapa)
+        yazi("Her", 24, 93, BEJ)
+        kutu("pencere", 56, 90, 32, 2)
+        yazi("saatte bir", 92, 93, BEJ)
+        yazi("Ön duyuru", 190, 93, BEJ)
+        kutu("onduyuru", 262, 90, 32, 2)
+        yazi("dk (0 = yok)", 298, 93, BEJ)
+        yazi("Ömür", 24, 123, BEJ)
+        kutu("omur", 64, 120, 40, 3)
+        yazi("dk", 108, 123, BEJ)
+        yazi("Saat", 190, 123, BEJ)
+        kutu("saat", 226, 120, 52, 5)
+        yazi("(boş = rastgele)", 284, 123, SONUK, YAZI_KUCUK)
+        yazi("Harita", 24, 153, BEJ)
+        dugme("<", 66, 150, "small", self.HaritaKaydir, -1)
+        s["harita"] = yazi("", 204, 153, SARI, YAZI, True)
+        dugme(">", 300, 150, "small", self.HaritaKaydir, 1)
+        dugme("Kaydet", 372, 150, "large", self.Kaydet)
+        s["sahada"] = yazi("", 24, 183, GRI)
+        yazi("Adet", 256, 183, BEJ)
+        kutu("adet", 294, 180, 28, 2)
+        dugme("Şimdi Çıkar", 372, 180, "large", self.SimdiCikar)
+        yazi("Sahadakilerin yeri ve Git (sadece GM)", 24, 213, SONUK, YAZI_KUCUK)
+        dugme("Nerede?", 372, 210, "large", self.Nerede)
+        self.mesajYazi = _Yazi(self, "", 18, 252, SARI, YAZI_ORTA)
+        yazi("Saat boşsa rastgele an. Şimdi Çıkar seçili haritada çıkarır.", 18, 272, SONUK, YAZI_KUCUK)
+        self.Doldur()
+
+    def Doldur(self):
+        var, aktif, pencere, onduyuru, omur, canli, harita, saat, adet, sahada = _KacakDeger()
+        s = self.s
+        if not var:
+            s["durum"].SetText("...")
+            s["durum"].SetPackedFontColor(GRI)
+        elif aktif:
+            s["durum"].SetText("AÇIK")
+            s["durum"].SetPackedFontColor(YESIL)
+        else:
+            s["durum"].SetText("KAPALI")
+            s["durum"].SetPackedFontColor(TURUNCU)
+        s["pencere"].SetText("%d" % pencere)
+        s["onduyuru"].SetText("%d" % onduyuru)
+        s["omur"].SetText("%d" % omur)
+        s["adet"].SetText("%d" % adet)
+        s["saat"].SetText("%02d:%02d" % ((saat - 1) // 60, (saat - 1) % 60) if 1 <= saat <= 1440 else "")
+        self.haritaSira = _KacakHaritaSira(harita)
+        self.HaritaYaz()
+        gecen = app.GetGlobalTimeStamp() - canli if canli > 0 else -1
+        if 0 <= gecen < omur * 60 and sahada != 0:
+            if sahada > 1:
+                metin = "Sahada: %d Kaçak (%d dk önce çıktı)" % (sahada, gecen // 60)
+            else:
+                metin = "Sahada: EVET (%d dk önce çıktı)" % (gecen // 60)
+            renk = YESIL
+        else:
+            metin = "Sahada: yok" if var else "Sahada: ..."
+            renk = GRI
+        s["sahada"].SetText(metin)
+        s["sahada"].SetPackedFontColor(renk)
+
+    def HaritaYaz(self):
+        self.s["harita"].SetText(KACAK_HARITALAR[self.haritaSira][1])
+
+    def HaritaKaydir(self, yon):
+        self.haritaSira = (self.haritaSira + yon) % len(KACAK_HARITALAR)
+        self.HaritaYaz()
+
+    def Ac(self):
+        self.__Kaydet(1)
+
+    def Kapa(self):
+        self.__Kaydet(0)
+
+    def Kaydet(self):
+        if _kacak is None:
+            self.MesajYaz(MESAJLAR["cevapsiz"])
+            return
+        self.__Kaydet(_kacak[0])
+
+    def __Kaydet(self, aktif):
+        global _kacak_yollanan
+        sayilar = _Tamlar(*[self.s[k].GetText() for k in ("pencere", "onduyuru", "omur", "adet")])
+        if sayilar is None:
+            self.MesajYaz(MESAJLAR["hata_sayi"])
+            return
+        pencere, onduyuru, omur, adet = sayilar
+        saat = _SaatCoz(self.s["saat"].GetText())
+        if saat is None or not (1 <= pencere <= 48 and 0 <= onduyuru <= 60 and 1 <= omur <= 240 and 1 <= adet <= 20):
+            self.MesajYaz(MESAJLAR["hata_kacak"])
+            return
+        harita = KACAK_HARITALAR[self.haritaSira][0]
+        canli, sahada = (_kacak[4], _kacak[8]) if _kacak is not None else (0, -1)
+        _kacak_yollanan = (aktif, pencere, onduyuru + 1, omur, canli, harita, saat, adet, sahada)
+        if KomutGonder("KCAYAR %d %d %d %d %d %d %d" % (aktif, pencere, onduyuru, omur, harita, saat, adet), self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def Nerede(self):
+        _KacakYerAc(self)
+
+    def SimdiCikar(self):
+        adet = _LeylaSayi(self.s["adet"].GetText()) or 0
+        if not 1 <= adet <= 20:
+            self.MesajYaz(MESAJLAR["hata_kacak"])
+            return
+        if KomutGonder("KCSIMDI %d %d" % (KACAK_HARITALAR[self.haritaSira][0], adet), self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def MesajYaz(self, varek):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for anahtar in ("pencere", "onduyuru", "omur", "saat", "adet"):
+            if anahtar in self.s:
+                self.s[anahtar].KillFocus()
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.s = {}
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+
+
+_SINIFLAR["kacak"] = KacakPenceresi

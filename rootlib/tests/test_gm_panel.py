@@ -733,8 +733,8 @@ class CommandWindowTest(PanelFixture):
             panel.PencereAc("oyuncu")
             self.assertEqual(panel._pencereler["oyuncu"].GetGlobalPosition(), (544, 80))
         self.assertFalse(panel._pencereler["gm"].IsShow())
-        panel.PencereAc("kacak")
-        self.assertNotIn("kacak", panel._pencereler)
+        panel.PencereAc("bereket")
+        self.assertNotIn("bereket", panel._pencereler)
         self.assertEqual(len(self.errors), 1)
 
 
@@ -862,6 +862,82 @@ class FugitivePlacesWindowTest(PanelFixture):
                     panel._KacakYerAc(opener)
                     self.assertEqual(panel._pencereler["kacakyer"].GetGlobalPosition(), (placed, 70))
         self.assertEqual(self.net.texts(), ["/kacak nerede panel"] * 3)
+
+
+class FugitiveWindowTest(PanelFixture):
+    def setUp(self):
+        PanelFixture.setUp(self)
+        self.window = panel._Pencere("kacak")
+        self.window.Open()
+
+    def boxes(self):
+        return tuple(self.window.s[k].GetText() for k in ("pencere", "onduyuru", "omur", "saat", "adet"))
+
+    def type(self, **texts):
+        for key, text in texts.items():
+            self.window.s[key].SetText(text)
+
+    def test_defaults_before_the_server_reports(self):
+        self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (480, 300))
+        self.assertEqual(self.boxes(), ("6", "5", "20", "", "1"))
+        self.assertEqual((self.window.s["durum"].GetText(), self.window.s["sahada"].GetText()), ("...", "Sahada: ..."))
+        self.window.Kaydet()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["cevapsiz"])
+
+    def test_the_map_choice_wraps(self):
+        self.window.HaritaKaydir(-1)
+        self.assertEqual(self.window.haritaSira, 12)
+        self.window.HaritaKaydir(1)
+        self.assertEqual(self.window.haritaSira, 0)
+
+    def test_saving_reads_and_checks_the_form(self):
+        panel.IndexAyarla("6")
+        panel.KacakSatir("0", "4", "1", "30", "0", "99", "0", "3", "-1")
+        self.assertEqual(self.boxes(), ("4", "0", "30", "", "3"))
+        self.assertEqual(self.window.haritaSira, 0)
+        cases = (({"pencere": ""}, "hata_sayi"), ({"pencere": "49"}, "hata_kacak"), ({"saat": "24:00"}, "hata_kacak"),
+                 ({"onduyuru": "61"}, "hata_kacak"), ({"omur": "0"}, "hata_kacak"), ({"adet": "21"}, "hata_kacak"))
+        for texts, key in cases:
+            with self.subTest(texts=texts):
+                self.window.Doldur()
+                self.type(**texts)
+                self.window.Ac()
+                self.assertEqual(self.window.sonMesaj, panel.MESAJLAR[key])
+        self.assertIsNone(panel._kacak_yollanan)
+        self.window.Doldur()
+        self.type(saat="7.5")
+        self.window.HaritaKaydir(-1)
+        self.window.Kaydet()
+        self.assertEqual(panel._bekleyen, "KCAYAR 0 4 0 30 68 426 3")
+        self.assertEqual(panel._kacak_yollanan, (0, 4, 1, 30, 0, 68, 426, 3, -1))
+        panel.KacakTamam("0")
+        self.assertEqual(self.boxes(), ("4", "0", "30", "07:05", "3"))
+
+    def test_spawn_now_uses_the_chosen_map_and_count(self):
+        panel.IndexAyarla("6")
+        self.type(adet="")
+        self.window.SimdiCikar()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["hata_kacak"])
+        self.type(adet="4")
+        self.window.HaritaKaydir(1)
+        self.window.SimdiCikar()
+        self.assertEqual(panel._bekleyen, "KCSIMDI 1 4")
+
+    def test_the_field_status(self):
+        cases = ((("3", 125), "Sahada: 3 Kaçak (2 dk önce çıktı)"), (("-1", 125), "Sahada: EVET (2 dk önce çıktı)"),
+                 (("0", 125), "Sahada: yok"), (("3", 1200), "Sahada: yok"))
+        for (onField, ago), text in cases:
+            with self.subTest(onField=onField, ago=ago):
+                with overridden(self.clock, GetGlobalTimeStamp=lambda: 10000 + ago):
+                    panel.KacakSatir("1", "4", "1", "20", "10000", "0", "0", "3", onField)
+                shown = panel._Yazi105()
+                shown.SetText(text)
+                self.assertEqual(self.window.s["sahada"].GetText(), shown.GetText())
+
+    def test_where_opens_the_places_window_beside_it(self):
+        self.window.Nerede()
+        self.assertTrue(panel._pencereler["kacakyer"].IsShow())
+        self.assertEqual(self.net.texts(), ["/kacak nerede panel"])
 
 
 if __name__ == "__main__":

@@ -161,6 +161,21 @@ class WorldBossPeerTest(unittest.TestCase):
         panel.KomutIstendi()
         self.assertEqual(_peer.next(), questInput("DBAYAR 9317 0 0 22 0 100000000 3 30"))
 
+    def test_the_fugitive_window_asks_for_its_list_and_spawns_now(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        panel.PencereAc("kacak")
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("KCLISTE"))
+        window = panel._pencereler["kacak"]
+        window.s["adet"].SetText("2")
+        window.SimdiCikar()
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("KCSIMDI 0 2"))
+
 
 class FugitivePlacesPeerTest(unittest.TestCase):
     def tearDown(self):
