@@ -2104,3 +2104,185 @@ class KacakPenceresi(_Pano105):
 
 
 _SINIFLAR["kacak"] = KacakPenceresi
+
+
+# ---------------------------------------------------------------------------------------------
+# Rate room window: the EXP bonus whose flag moves from channel to channel.
+
+class BereketPenceresi(_Pano105):
+    GENISLIK = 480
+    BLOK = 166
+    SAYAC = 15.0
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.parcalar = []
+        self.s = {}
+        self.sonMesaj = ""
+        self.yenile = 0.0
+        self.sonSayac = 0.0
+        kacis = ui.__mem_func__(self.Close)
+        self.SetSize(self.GENISLIK, 38 + self.BLOK + 6 + 50)
+        self.SetCenterPosition()
+        self.SetTitleName("Bereketli Oda")
+        self.SetCloseEvent(kacis)
+        p, s = self.parcalar, self.s
+
+        def yazi(varek, x, y, renk, yazitipi=YAZI):
+            parca = _Yazi(self, varek, x, y, renk, yazitipi)
+            p.append(parca)
+            return parca
+
+        def kutu(anahtar, x, y, genislik, azami):
+            cerceve, s[anahtar] = _Kutu(self, x, y, genislik, azami, "", kacis)
+            p.append(cerceve)
+
+        p.append(_Ince(self, 10, 38, 460, self.BLOK))
+        yazi("Bereketli Oda", 24, 48, BASLIK_RENK, YAZI_BASLIK)
+        yazi("Örümcek Zindanı 2. Kat - bonus sadece bayrağın kanalında", 24, 70, SONUK, YAZI_KUCUK)
+        s["durum"] = yazi("", 250, 51, GRI)
+        p.append(_Dugme(self, "Aç", 322, 48, "middle", ui.__mem_func__(self.Ac)))
+        p.append(_Dugme(self, "Kapat", 390, 48, "middle", ui.__mem_func__(self.Kapa)))
+        yazi("Her", 24, 93, BEJ)
+        kutu("sure", 56, 90, 40, 3)
+        yazi("saatte kanal değişir", 100, 93, BEJ)
+        yazi("EXP", 262, 93, BEJ)
+        kutu("yuzde", 294, 90, 36, 3)
+        yazi("%", 334, 93, BEJ)
+        yazi("Bitiş", 24, 123, BEJ)
+        kutu("bitis", 64, 120, 32, 2)
+        yazi("gün sonra kapanır (0 = süresiz)", 100, 123, BEJ)
+        p.append(_Dugme(self, "Kaydet", 372, 120, "large", ui.__mem_func__(self.Kaydet)))
+        s["suan"] = yazi("", 24, 153, GRI)
+        p.append(_Dugme(self, "Şimdi Değiştir", 372, 150, "large", ui.__mem_func__(self.SimdiDegistir), (),
+                        YAZI_KUCUK))
+        s["bitisyazi"] = yazi("", 24, 181, SONUK, YAZI_KUCUK)
+        self.mesajYazi = _Yazi(self, "", 18, 212, SARI, YAZI_ORTA)
+        yazi("Şimdi Değiştir: sıradaki kanala hemen geçer, süre baştan başlar.", 18, 232, SONUK, YAZI_KUCUK)
+        self.Doldur()
+
+    def __Simdi(self):
+        return _bereket[6] + int(app.GetTime() - _bereket_saat)
+
+    def Doldur(self):
+        s = self.s
+        if _bereket is None:
+            s["durum"].SetText("...")
+            s["durum"].SetPackedFontColor(GRI)
+            for anahtar, varsayilan in (("sure", "24"), ("yuzde", "10"), ("bitis", "0")):
+                if not s[anahtar].GetText():
+                    s[anahtar].SetText(varsayilan)
+            self.Sayac()
+            return
+        acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif = _bereket
+        simdi = self.__Simdi()
+        if aktif:
+            s["durum"].SetText("AÇIK")
+            s["durum"].SetPackedFontColor(YESIL)
+        elif acik and bitis > 0 and simdi >= bitis:
+            s["durum"].SetText("SÜRESİ DOLDU")
+            s["durum"].SetPackedFontColor(TURUNCU)
+        else:
+            s["durum"].SetText("KAPALI")
+            s["durum"].SetPackedFontColor(TURUNCU)
+        s["sure"].SetText("%d" % sure)
+        s["yuzde"].SetText("%d" % yuzde)
+        s["bitis"].SetText("%d" % ((bitis - simdi + 86399) // 86400) if bitis > simdi else "0")
+        self.Sayac()
+
+    def Sayac(self):
+        s = self.s
+        if _bereket is None:
+            s["suan"].SetText("Şu an: ...")
+            s["suan"].SetPackedFontColor(GRI)
+            s["bitisyazi"].SetText("")
+            return
+        acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif = _bereket
+        simdi = self.__Simdi()
+        if aktif and sonraki > simdi:
+            m = (sonraki - simdi) // 60
+            s["suan"].SetText("Şu an: Kanal %d - değişime %d sa %d dk" % (kanal, m // 60, m % 60))
+            s["suan"].SetPackedFontColor(YESIL)
+        elif aktif:
+            s["suan"].SetText("Şu an: Kanal %d - değişiyor..." % kanal)
+            s["suan"].SetPackedFontColor(YESIL)
+        else:
+            s["suan"].SetText("Şu an: kapalı, bayrak yok")
+            s["suan"].SetPackedFontColor(GRI)
+        if bitis > simdi:
+            m = (bitis - simdi) // 60
+            s["bitisyazi"].SetText("Bitiş: %d gün %d sa sonra kendiliğinden kapanır" % (m // 1440, (m % 1440) // 60))
+        elif bitis > 0:
+            s["bitisyazi"].SetText("Bitiş: süresi doldu")
+        else:
+            s["bitisyazi"].SetText("Bitiş: süresiz")
+
+    def Ac(self):
+        self.__Kaydet(1)
+
+    def Kapa(self):
+        self.__Kaydet(0)
+
+    def Kaydet(self):
+        if _bereket is None:
+            self.MesajYaz(MESAJLAR["cevapsiz"])
+            return
+        self.__Kaydet(_bereket[0])
+
+    def __Kaydet(self, acik):
+        sayilar = _Tamlar(*[self.s[k].GetText() for k in ("sure", "yuzde", "bitis")])
+        if sayilar is None:
+            self.MesajYaz(MESAJLAR["hata_sayi"])
+            return
+        sure, yuzde, gun = sayilar
+        if not (1 <= sure <= 720 and 1 <= yuzde <= 100 and 0 <= gun <= 60):
+            self.MesajYaz(MESAJLAR["hata_bereket"])
+            return
+        if KomutGonder("BRAYAR %d %d %d %d" % (acik, sure, yuzde, gun), self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def SimdiDegistir(self):
+        if KomutGonder("BRSIMDI", self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def YenileIste(self):
+        self.yenile = app.GetTime() + 2.0
+
+    def MesajYaz(self, varek):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for anahtar in ("sure", "yuzde", "bitis"):
+            if anahtar in self.s:
+                self.s[anahtar].KillFocus()
+        self.yenile = 0.0
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.s = {}
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+        simdi = app.GetTime()
+        if self.yenile and simdi >= self.yenile:
+            self.yenile = 0.0
+            KomutGonder("BRLISTE", self)
+        if simdi - self.sonSayac >= self.SAYAC:
+            self.sonSayac = simdi
+            self.Sayac()
+
+
+_SINIFLAR["bereket"] = BereketPenceresi

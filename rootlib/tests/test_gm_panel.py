@@ -733,8 +733,8 @@ class CommandWindowTest(PanelFixture):
             panel.PencereAc("oyuncu")
             self.assertEqual(panel._pencereler["oyuncu"].GetGlobalPosition(), (544, 80))
         self.assertFalse(panel._pencereler["gm"].IsShow())
-        panel.PencereAc("bereket")
-        self.assertNotIn("bereket", panel._pencereler)
+        panel.PencereAc("takvim")
+        self.assertNotIn("takvim", panel._pencereler)
         self.assertEqual(len(self.errors), 1)
 
 
@@ -938,6 +938,93 @@ class FugitiveWindowTest(PanelFixture):
         self.window.Nerede()
         self.assertTrue(panel._pencereler["kacakyer"].IsShow())
         self.assertEqual(self.net.texts(), ["/kacak nerede panel"])
+
+
+class RateRoomWindowTest(PanelFixture):
+    def setUp(self):
+        PanelFixture.setUp(self)
+        self.window = panel._Pencere("bereket")
+        self.window.Open()
+
+    def text(self, key):
+        return self.window.s[key].GetText()
+
+    def shown(self, text):
+        line = panel._Yazi105()
+        line.SetText(text)
+        return line.GetText()
+
+    def state(self, acik=1, sure=24, yuzde=10, bitis=0, kanal=2, sonraki=0, simdi=100000, aktif=1):
+        panel.BereketSatir(*[str(v) for v in (acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif)])
+
+    def test_before_any_state(self):
+        self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (480, 260))
+        self.assertEqual((self.text("durum"), self.text("sure"), self.text("yuzde"), self.text("bitis")),
+                         ("...", "24", "10", "0"))
+        self.assertEqual((self.text("suan"), self.text("bitisyazi")), (self.shown("Şu an: ..."), ""))
+        self.window.Kaydet()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["cevapsiz"])
+
+    def test_status_days_and_countdowns(self):
+        cases = ((dict(bitis=100001), "1", "Bitiş: 0 gün 0 sa sonra kendiliğinden kapanır"),
+                 (dict(bitis=186400), "1", "Bitiş: 1 gün 0 sa sonra kendiliğinden kapanır"),
+                 (dict(bitis=186401), "2", "Bitiş: 1 gün 0 sa sonra kendiliğinden kapanır"),
+                 (dict(bitis=100000 + 2 * 86400 + 5 * 3600 + 59 * 60), "3", "Bitiş: 2 gün 5 sa sonra kendiliğinden kapanır"),
+                 (dict(bitis=50), "0", "Bitiş: süresi doldu"), (dict(bitis=0), "0", "Bitiş: süresiz"))
+        for fields, days, endLine in cases:
+            with self.subTest(fields=fields):
+                self.state(**fields)
+                self.assertEqual((self.text("bitis"), self.text("bitisyazi")), (days, self.shown(endLine)))
+        self.state(sonraki=100000 + 3 * 3600 + 5 * 60 + 59)
+        self.assertEqual(self.text("suan"), self.shown("Şu an: Kanal 2 - değişime 3 sa 5 dk"))
+        self.state(sonraki=99999)
+        self.assertEqual(self.text("suan"), self.shown("Şu an: Kanal 2 - değişiyor..."))
+        self.state(aktif=0, bitis=50)
+        self.assertEqual(self.text("durum"), self.shown("SÜRESİ DOLDU"))
+        self.state(aktif=0, bitis=0)
+        self.assertEqual((self.text("durum"), self.text("suan")), ("KAPALI", self.shown("Şu an: kapalı, bayrak yok")))
+
+    def test_the_estimated_server_time_advances_with_the_client_clock(self):
+        self.state(sonraki=100000 + 3600)
+        self.clock.now += 1800.5
+        self.window.Sayac()
+        self.assertEqual(self.text("suan"), self.shown("Şu an: Kanal 2 - değişime 0 sa 30 dk"))
+
+    def test_saving_checks_the_fields(self):
+        panel.IndexAyarla("8")
+        cases = (({"sure": "x"}, "hata_sayi"), ({"sure": "0"}, "hata_bereket"), ({"sure": "721"}, "hata_bereket"),
+                 ({"yuzde": "101"}, "hata_bereket"), ({"bitis": "61"}, "hata_bereket"), ({"bitis": "-1"}, "hata_bereket"))
+        for texts, key in cases:
+            with self.subTest(texts=texts):
+                self.window.Doldur()
+                for name, text in texts.items():
+                    self.window.s[name].SetText(text)
+                self.window.Kapa()
+                self.assertEqual(self.window.sonMesaj, panel.MESAJLAR[key])
+        self.assertIsNone(panel._bekleyen)
+        self.window.s["sure"].SetText(" 720")
+        self.window.s["yuzde"].SetText("100")
+        self.window.s["bitis"].SetText("60")
+        self.window.Ac()
+        self.assertEqual((panel._bekleyen, self.window.sonMesaj), ("BRAYAR 1 720 100 60", panel.MESAJLAR["gonderildi"]))
+
+    def test_a_confirmation_asks_for_the_state_two_seconds_later(self):
+        panel.IndexAyarla("8")
+        panel.BereketTamam("1")
+        self.clock.now += 1.9
+        self.window.OnUpdate()
+        self.assertIsNone(panel._bekleyen)
+        self.clock.now += 0.1
+        self.window.OnUpdate()
+        self.assertEqual(panel._bekleyen, "BRLISTE")
+        panel.KomutIstendi()
+        self.window.YenileIste()
+        self.window.Close()
+        self.clock.now += 5.0
+        self.window.OnUpdate()
+        self.assertIsNone(panel._bekleyen)
+        self.window.SimdiDegistir()
+        self.assertEqual(panel._bekleyen, "BRSIMDI")
 
 
 if __name__ == "__main__":

@@ -176,6 +176,19 @@ class WorldBossPeerTest(unittest.TestCase):
         panel.KomutIstendi()
         self.assertEqual(_peer.next(), questInput("KCSIMDI 0 2"))
 
+    def test_the_rate_room_asks_for_its_state_and_saves(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        panel.PencereAc("bereket")
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("BRLISTE"))
+        panel._pencereler["bereket"].Kapa()
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("BRAYAR 0 24 10 0"))
+
 
 class FugitivePlacesPeerTest(unittest.TestCase):
     def tearDown(self):
