@@ -12,7 +12,7 @@ _STATE = ("_idx", "_bekleyen", "_gonderildi", "_gizle_bitis", "_son_komut", "_me
           "_takvim", "_takvim_gelen", "_takvim_gun", "_takvim_gun_gelen", "_takvim_saat", "_takvim_gun_saat",
           "_takvim_gun_plan", "_takvim_gun_sonraki", "_leyla", "_leyla_tahta", "_leyla_tur", "_leyla_esya", "_arena",
           "_durum", "_dboss", "_dboss_yollanan", "_kacak", "_kacak_yollanan", "_bereket", "_bereket_saat",
-          "_kacak_yer", "_kacak_yer_gelen", "_kacak_yer_saat")
+          "_kacak_yer", "_kacak_yer_gelen", "_kacak_yer_saat", "_girdi")
 
 
 def setUpModule():
@@ -1025,6 +1025,112 @@ class RateRoomWindowTest(PanelFixture):
         self.assertIsNone(panel._bekleyen)
         self.window.SimdiDegistir()
         self.assertEqual(panel._bekleyen, "BRSIMDI")
+
+
+class ArenaWindowTest(PanelFixture):
+    def setUp(self):
+        PanelFixture.setUp(self)
+        self.window = panel._Pencere("arena")
+        self.window.Open()
+
+    def shown(self, text):
+        line = panel._Yazi105()
+        line.SetText(text)
+        return line.GetText()
+
+    def test_the_state_lines(self):
+        self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (440, 372))
+        self.assertEqual((self.window.durumYazi.GetText(), self.window.minYazi.GetText()), ("...", "1"))
+        cases = (((1, 5, 90, 0), "AÇIK  Sv 5-90"), ((1, 5, 90, 90), "AÇIK  Sv 5-90  (kalan 1 sa 30 dk)"),
+                 ((1, 5, 90, 1500), "AÇIK  Sv 5-90  (kalan 1 g 1 sa)"), ((1, 5, 90, 45), "AÇIK  Sv 5-90  (kalan 45 dk)"),
+                 ((0, 7, 8, 0), "KAPALI"))
+        for head, line in cases:
+            with self.subTest(head=head):
+                panel.ArenaDurum(*[str(v) for v in head + (4, 10, 3, 1)])
+                self.assertEqual(self.window.durumYazi.GetText(), self.shown(line))
+        self.assertEqual((self.window.minYazi.GetText(), self.window.maxYazi.GetText()), ("5", "90"))
+        self.assertEqual(self.window.kuyrukYazi.GetText(), self.shown("3 kişi  ·  süren maç: 1"))
+        self.assertEqual(self.window.sinirYazi.GetText(), "")
+        panel.ArenaDurum(*"1 5 90 0 4 10 3 1 0 12".split())
+        self.assertEqual(self.window.kuyrukYazi.GetText(), self.shown("3 kişi  ·  süren maç: 1  ·  arenada: 12 / sınırsız"))
+        self.assertEqual((self.window.kadroYazi.GetText(), self.window.sinirYazi.GetText()), ("4", "0"))
+
+    def test_a_state_request_waits_five_seconds_and_follow_ups_are_one_request(self):
+        self.window.Yukle()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["gonderildi"])
+        panel.ArenaDurum(*"1 5 90 0 4 10 3 1".split())
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["guncellendi"])
+        for seconds in (1.0, 1.0, 1.0):
+            self.window.SonraYenile(seconds)
+        self.clock.now += 1.0
+        self.window.OnUpdate()
+        self.assertEqual(self.net.texts(), ["/ff_gm panel"] * 2)
+        self.window.bekleyenNe = "kadro"
+        self.clock.now += 5.1
+        self.window.OnUpdate()
+        self.assertEqual((self.window.sonMesaj, self.window.bekleyenNe),
+                         ("Cevap gelmedi (arena kanalı CH99 kapalı olabilir).", None))
+
+    def test_opening_checks_duration_and_levels(self):
+        panel.IndexAyarla("3")
+        cases = (("10081", "1", "105", panel.MESAJLAR["hata_sure"]), ("0", "1", "105", panel.MESAJLAR["hata_sure"]),
+                 ("1.5", "1", "105", panel.MESAJLAR["hata_sure"]),
+                 ("60", "50", "40", "Seviye 1 - 105 olmalı; Min, Max'tan büyük olamaz."),
+                 ("60", "0", "40", "Seviye 1 - 105 olmalı; Min, Max'tan büyük olamaz."),
+                 ("60", "1", "106", "Seviye 1 - 105 olmalı; Min, Max'tan büyük olamaz."))
+        for duration, low, high, text in cases:
+            with self.subTest(duration=duration, low=low, high=high):
+                self.window.sureYazi.SetText(duration)
+                self.window.minYazi.SetText(low)
+                self.window.maxYazi.SetText(high)
+                self.window.Baslat()
+                self.assertEqual(self.window.sonMesaj, text)
+        self.assertEqual(panel._girdi, {})
+        self.window.sureYazi.SetText(" 10080 ")
+        self.window.minYazi.SetText("30")
+        self.window.maxYazi.SetText("30")
+        self.window.Baslat()
+        self.assertEqual((panel._bekleyen, panel._girdi["arena"]), ("AC arena 10080 30 30", ("10080", "30", "30")))
+        self.assertEqual(len(self.window.yenileSaatleri), 2)
+
+    def test_settings_are_checked_and_confirmed_by_the_next_state(self):
+        self.window.kadroYazi.SetText("21")
+        self.window.KadroKaydet()
+        self.assertEqual(self.window.sonMesaj, "Maç için oyuncu 1 - 20 olmalı.")
+        self.window.farkYazi.SetText("0")
+        self.window.FarkKaydet()
+        self.assertEqual((self.net.texts(), self.window.bekleyenNe), (["/ff_gm seviye 0"], "fark"))
+        panel.ArenaDurum(*"1 5 90 0 4 0 3 1 0 0".split())
+        self.assertEqual(self.window.sonMesaj, "Kaydedildi: seviye farkı kapalı.")
+        self.window.sinirYazi.SetText("5000")
+        self.window.SinirKaydet()
+        panel.ArenaDurum(*"1 5 90 0 4 0 3 1 5000 0".split())
+        self.assertEqual(self.window.sonMesaj, "Kaydedildi: aynı anda en çok 5000 oyuncu.")
+
+    def test_match_questions(self):
+        panel.ArenaDurum(*"0 5 90 0 4 0 3 1".split())
+        self.window.MacSor()
+        self.assertIsNone(self.window.soruNe)
+        panel.ArenaDurum(*"1 5 90 0 4 0 3 1".split())
+        self.window.MacSor()
+        self.window.SoruEvet()
+        self.window.SoruEvet()
+        self.window.MacBitirSor()
+        self.window.SoruHayir()
+        self.window.MacBitirSor()
+        self.window.SoruEvet()
+        self.assertEqual(self.net.texts(), ["/ff_gm baslat", "/ff_gm bitir"])
+        self.window.BitirSor()
+        self.window.SoruEvet()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["mektup"])
+        self.assertEqual(self.window.yenileSaatleri, [])
+
+    def test_the_menu_entry_loads_the_state(self):
+        panel.PencereAc("arena")
+        self.assertEqual(self.net.texts(), ["/ff_gm panel"])
+        self.window.SonraYenile(1.0)
+        self.assertTrue(self.window.OnPressEscapeKey())
+        self.assertEqual(self.window.yenileSaatleri, [])
 
 
 if __name__ == "__main__":

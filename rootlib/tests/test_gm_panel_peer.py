@@ -204,5 +204,29 @@ class FugitivePlacesPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), chat("/kacak git 17"))
 
 
+class ArenaPeerTest(unittest.TestCase):
+    def tearDown(self):
+        panel.Kapat()
+        self.assertEqual(_peer.nothingMore(), [])
+
+    def test_the_arena_window_speaks_in_chat_commands_and_opens_through_the_channel(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        panel.PencereAc("arena")
+        window = panel._pencereler["arena"]
+        window.kadroYazi.SetText("5")
+        window.KadroKaydet()
+        window.MacSor()
+        window.SoruEvet()
+        self.assertEqual(_peer.next(), chat("/ff_gm panel"))
+        self.assertEqual(_peer.next(), chat("/ff_gm kadro 5"))
+        self.assertEqual(_peer.next(), chat("/ff_gm baslat"))
+        window.Baslat()
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("AC arena 60 1 105"))
+
+
 if __name__ == "__main__":
     unittest.main()
