@@ -61,6 +61,8 @@ _ban_adi = None
 _pencereler = {}
 # Event key -> the texts last typed for that event (duration, value, extra), offered again.
 _girdi = {}
+# The bonus event's chosen bonus type, 1 to the number of bonus names.
+_bonus_tip = [1]
 
 _takvim = []
 _takvim_gelen = []
@@ -2537,3 +2539,348 @@ class ArenaPenceresi(_Pano105):
 
 
 _SINIFLAR["arena"] = ArenaPenceresi
+
+
+# ---------------------------------------------------------------------------------------------
+# Event management window: one card per event in three tabs, and the selected event's settings.
+
+class EtkinlikPenceresi(_Pano105):
+    GENISLIK = 480
+    YUKSEKLIK = 534
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.SetSize(self.GENISLIK, self.YUKSEKLIK)
+        self.SetCenterPosition()
+        self.SetTitleName("Etkinlik Yönetimi")
+        self.SetCloseEvent(ui.__mem_func__(self.Close))
+        self.parcalar = []
+        self.kartlar = {}
+        self.sekmeDugmeleri = []
+        self.sekme = 0
+        self.secili = None
+        self.soru = None
+        self.soruKod = None
+        self.sonMesaj = ""
+        kacis = ui.__mem_func__(self.Close)
+        x = 14
+        for i, baslik in enumerate(SEKMELER):
+            dugme = _Dugme(self, baslik, x, 38, "large", ui.__mem_func__(self.SekmeSec), (i,), YAZI_ORTA, _Secim105,
+                           SEKME_DUGME)
+            self.sekmeDugmeleri.append(dugme)
+            x += dugme.GetWidth() + 3
+        self.parcalar.append(_Ince(self, 10, 60, 460, 240))
+        self.cerceve = [_Cubuk(self, 0, 0, 2, 2, ALTIN) for _ in range(4)]
+        for tanim in ETKINLIKLER:
+            self.__KartKur(tanim[0], tanim[2], tanim[3])
+        self.parcalar.append(_Ince(self, 10, 304, 460, 158))
+        self.kIkon = ui.ImageBox()
+        self.kIkon.SetParent(self)
+        self.kIkon.SetPosition(22, 316)
+        self.kBaslik = _Yazi(self, "", 82, 316, BASLIK_RENK, YAZI_BASLIK)
+        self.kDurum = _Yazi(self, "", 82, 338, GRI, YAZI_ORTA)
+        self.kAciklama = _Yazi(self, "", 24, 362, SONUK, YAZI_KUCUK)
+        cerceve, self.sureYazi = _Kutu(self, 78, 388, 52, 5, "60", kacis)
+        self.sureParca = [_Yazi(self, "Süre", 24, 390, BEJ), cerceve, _Yazi(self, "dk", 136, 390, GRI)]
+        for i, (ad, dakika) in enumerate(HIZLI_SURELER):
+            self.sureParca.append(_Dugme(self, ad, 160 + 46 * i, 388, "small", ui.__mem_func__(self.HizliSure),
+                                         (dakika,), YAZI_ORTA))
+        self.oranEtiket = _Yazi(self, "", 24, 420, BEJ)
+        self.oranKutu, self.oranYazi = _Kutu(self, 78, 418, 52, 6, "", kacis)
+        self.oranBirim = _Yazi(self, "", 136, 420, GRI)
+        self.ekstraEtiket = _Yazi(self, "", 170, 420, BEJ)
+        self.esyaKutu, self.esyaYazi = _Kutu(self, 214, 418, 64, 6, "", kacis)
+        self.bonusDugme = _Dugme(self, BONUS_ADLARI[_bonus_tip[0] - 1], 214, 418, "middle",
+                                 ui.__mem_func__(self.BonusDegistir), (), YAZI_ORTA)
+        self.baslatDugme = _Dugme(self, "Başlat", 372, 386, "large", ui.__mem_func__(self.Baslat))
+        self.bitirDugme = _Dugme(self, "Bitir", 372, 416, "large", ui.__mem_func__(self.BitirSor))
+        self.mesajYazi = _Yazi(self, "", 18, 470, SARI, YAZI_ORTA)
+        eski = _Dugme(self, "Eski Panel", 0, 494, "large", ui.__mem_func__(self.EskiPanel), (), YAZI_ORTA)
+        eski.SetPosition(self.GENISLIK - 18 - eski.GetWidth(), 494)
+        yenile = _Dugme(self, "Yenile", 0, 494, "middle", ui.__mem_func__(self.Yenile), (), YAZI_ORTA)
+        yenile.SetPosition(self.GENISLIK - 18 - eski.GetWidth() - 6 - yenile.GetWidth(), 494)
+        self.parcalar.extend((eski, yenile))
+        self.SekmeSec(0)
+
+    def __KartKur(self, kod, ad, ikon):
+        yol = IKON_YOL + ikon + ".png"
+        if ikon and app.IsExistFile(yol):
+            resim = ui.ImageBox()
+            resim.SetParent(self)
+            resim.LoadImage(yol)
+        else:
+            resim = ui.ExpandedImageBox()
+            resim.SetParent(self)
+            resim.LoadImage(BOS_KARE)
+            resim.SetScale(1.736842105263158, 1.4035087719298245)
+        resim.SetEvent(ui.__mem_func__(self.KartTikla), "mouse_click", kod)
+        adYazi = _Yazi(self, ad, 0, 0, BEJ, YAZI_ORTA, True)
+        durumYazi = _Yazi(self, "?", 0, 0, GRI, YAZI_KUCUK, True)
+        self.kartlar[kod] = (resim, adYazi, durumYazi)
+
+    def SekmeSec(self, sekme):
+        self.sekme = sekme
+        for i, dugme in enumerate(self.sekmeDugmeleri):
+            if i == sekme:
+                dugme.Down()
+            else:
+                dugme.SetUp()
+        t = 0
+        ilk = None
+        for tanim in ETKINLIKLER:
+            resim, adYazi, durumYazi = self.kartlar[tanim[0]]
+            if tanim[1] != sekme:
+                for parca in (resim, adYazi, durumYazi):
+                    parca.Hide()
+                continue
+            x, y = 22 + 111 * (t % 4), 74 + 114 * (t // 4)
+            resim.SetPosition(x + 1, y)
+            adYazi.SetPosition(x + 50, y + 80)
+            durumYazi.SetPosition(x + 50, y + 95)
+            for parca in (resim, adYazi, durumYazi):
+                parca.Show()
+            self.KartYenile(tanim[0])
+            if ilk is None:
+                ilk = tanim[0]
+            t += 1
+        secili = _Tanim(self.secili) if self.secili else None
+        self.Sec(self.secili if secili and secili[1] == sekme else ilk)
+
+    def KartTikla(self, olay, kod):
+        self.Sec(kod)
+
+    def Sec(self, kod):
+        if self.secili and self.secili != kod:
+            self.__GirdiSakla()
+        self.secili = kod
+        x, y = self.kartlar[kod][0].GetLocalPosition()
+        x, y = x - 5, y - 4
+        ust, alt, sol, sag = self.cerceve
+        ust.SetPosition(x, y)
+        ust.SetSize(109, 2)
+        alt.SetPosition(x, y + 116 - 2)
+        alt.SetSize(109, 2)
+        sol.SetPosition(x, y)
+        sol.SetSize(2, 116)
+        sag.SetPosition(x + 109 - 2, y)
+        sag.SetSize(2, 116)
+        self.__AyarKur()
+
+    def __GirdiSakla(self):
+        _girdi[self.secili] = (self.sureYazi.GetText(), self.oranYazi.GetText(), self.esyaYazi.GetText())
+
+    def __AyarKur(self):
+        kod = self.secili
+        tanim = _Tanim(kod)
+        yol = KUCUK_IKON_YOL + tanim[3] + ".png"
+        if tanim[3] and app.IsExistFile(yol):
+            self.kIkon.LoadImage(yol)
+            self.kIkon.Show()
+        else:
+            self.kIkon.Hide()
+        self.kBaslik.SetText(tanim[4])
+        self.kAciklama.SetText(tanim[5])
+        self.__AyarDurum()
+        ox = kod == "ox"
+        for parca in self.sureParca:
+            if ox:
+                parca.Hide()
+            else:
+                parca.Show()
+        oran = tanim[6]
+        for parca in (self.oranEtiket, self.oranKutu, self.oranBirim):
+            if oran is None:
+                parca.Hide()
+            else:
+                parca.Show()
+        if oran is not None:
+            self.oranEtiket.SetText(oran[0])
+            self.oranBirim.SetText(oran[1] or " ")
+        for parca in (self.ekstraEtiket, self.esyaKutu, self.bonusDugme):
+            parca.Hide()
+        ekstra = {"esya": ("Eşya", self.esyaKutu), "bonus": ("Tür", self.bonusDugme),
+                  "maxsv": ("Max Sv", self.esyaKutu)}.get(tanim[7])
+        if ekstra is not None:
+            self.ekstraEtiket.SetText(ekstra[0])
+            self.ekstraEtiket.Show()
+            ekstra[1].Show()
+        if ox:
+            self.baslatDugme.SetText("OX Paneli")
+            self.bitirDugme.Hide()
+        else:
+            self.baslatDugme.SetText("Başlat")
+            self.bitirDugme.Show()
+        girdi = _girdi.get(kod) or (("60", "1", "105") if tanim[7] == "maxsv" else ("60", "", ""))
+        self.sureYazi.SetText(girdi[0])
+        self.oranYazi.SetText(girdi[1])
+        self.esyaYazi.SetText(girdi[2])
+
+    def __AyarDurum(self):
+        kod = self.secili
+        durum = _durum.get(kod)
+        if durum is None:
+            metin, renk = "Durum bekleniyor...", GRI
+        elif kod == "ox":
+            metin, renk = {1: ("KAYIT AÇIK", TURUNCU), 2: ("YARIŞMA SÜRÜYOR", TURUNCU)}.get(durum[0], ("Kapalı", GRI))
+        elif durum[0] and durum[1] >= 0:
+            metin, renk = "AÇIK · " + _SureYazi(durum[1]) + " kaldı", YESIL
+        elif durum[0]:
+            metin, renk = "AÇIK (süre yok)", YESIL
+        else:
+            metin, renk = "Kapalı", GRI
+        self.kDurum.SetText(metin)
+        self.kDurum.SetPackedFontColor(renk)
+
+    def KartYenile(self, kod):
+        if kod not in self.kartlar:
+            return
+        resim, adYazi, durumYazi = self.kartlar[kod]
+        durum = _durum.get(kod)
+        if durum is None:
+            resim.SetAlpha(0.45)
+            durumYazi.SetText("?")
+            durumYazi.SetPackedFontColor(GRI)
+        else:
+            acik, kalan = durum
+            if kod == "ox":
+                metin = ("Kapalı", "KAYIT AÇIK", "YARIŞMA")[min(max(acik, 0), 2)]
+                renk = TURUNCU if acik else GRI
+            elif acik and kalan >= 0:
+                metin, renk = "AÇIK · " + _SureYazi(kalan), YESIL
+            elif acik:
+                metin, renk = "AÇIK", YESIL
+            else:
+                metin, renk = "Kapalı", GRI
+            resim.SetAlpha(1.0 if acik else 0.45)
+            adYazi.SetPackedFontColor(BEJ if acik else GRI)
+            durumYazi.SetText(metin)
+            durumYazi.SetPackedFontColor(renk)
+        if kod == self.secili:
+            self.__AyarDurum()
+
+    def HizliSure(self, dk):
+        self.sureYazi.SetText("%d" % dk)
+
+    def BonusDegistir(self):
+        _bonus_tip[0] = _bonus_tip[0] % len(BONUS_ADLARI) + 1
+        self.bonusDugme.SetText(BONUS_ADLARI[_bonus_tip[0] - 1])
+
+    def Baslat(self):
+        kod = self.secili
+        if not kod:
+            return
+        if kod == "ox":
+            self.EskiPanel()
+            return
+        tanim = _Tanim(kod)
+        sureMetni = self.sureYazi.GetText().strip()
+        sure = _LeylaSayi(sureMetni)
+        if sure is None or not 0 <= sure <= 10080 or (kod in MOTOR and sure < 1):
+            self.MesajYaz(MESAJLAR["hata_sure"])
+            return
+        oranMetni, oranDegeri = "", "0"
+        if tanim[6] is not None:
+            etiket, birim, enaz, encok, ondalik = tanim[6]
+            oranMetni = self.oranYazi.GetText().strip().replace(",", ".")
+            try:
+                deger = float(oranMetni)
+            except ValueError:
+                deger = None
+            if deger is None or deger != deger or deger in (float("inf"), float("-inf")):
+                self.MesajYaz(MESAJLAR["hata_oran"])
+                return
+            if ondalik:
+                if not enaz < deger <= encok:
+                    self.MesajYaz(MESAJLAR["hata_oran"])
+                    return
+                oranDegeri = "%g" % deger
+            else:
+                tam = int(deger)
+                if not enaz <= tam <= encok:
+                    self.MesajYaz(MESAJLAR["hata_oran"])
+                    return
+                oranDegeri = "%d" % tam
+        esyaMetni, ekDegeri = "", "0"
+        if tanim[7] in ("esya", "maxsv"):
+            esyaMetni = self.esyaYazi.GetText().strip()
+            n = _LeylaSayi(esyaMetni)
+            if tanim[7] == "esya" and (n is None or n < 1):
+                self.MesajYaz(MESAJLAR["hata_esya"])
+                return
+            if tanim[7] == "maxsv" and (n is None or not 1 <= n <= 105 or n < int(oranDegeri)):
+                self.MesajYaz(MESAJLAR["hata_seviye"])
+                return
+            ekDegeri = "%d" % n
+        elif tanim[7] == "bonus":
+            ekDegeri = "%d" % _bonus_tip[0]
+        _girdi[kod] = (sureMetni, oranMetni, esyaMetni)
+        if KomutGonder("AC %s %d %s %s" % (kod, sure, oranDegeri, ekDegeri), self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def BitirSor(self):
+        kod = self.secili
+        if not kod or kod == "ox":
+            return
+        if self.soru is None:
+            self.soru = _Soru105()
+            self.soru.SetAcceptEvent(ui.__mem_func__(self.BitirOnay))
+            self.soru.SetCancelEvent(ui.__mem_func__(self.BitirVazgec))
+        self.soruKod = kod
+        self.soru.SetText(_Tanim(kod)[4] + " kapatılsın mı?")
+        self.soru.Open()
+
+    def BitirOnay(self):
+        self.soru.Close()
+        if self.soruKod:
+            if KomutGonder("KAPAT " + self.soruKod, self):
+                self.MesajYaz(MESAJLAR["gonderildi"])
+        self.soruKod = None
+
+    def BitirVazgec(self):
+        self.soru.Close()
+        self.soruKod = None
+
+    def Yenile(self):
+        if KomutGonder("DURUM", self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def EskiPanel(self):
+        if KomutGonder("ESKI", self):
+            self.Close()
+
+    def MesajYaz(self, varek):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        for kod in self.kartlar:
+            self.KartYenile(kod)
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for kutu in (self.sureYazi, self.oranYazi, self.esyaYazi):
+            kutu.KillFocus()
+        if self.secili:
+            self.__GirdiSakla()
+        if self.soru is not None:
+            self.soru.Close()
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.soru = None
+        self.kartlar = {}
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+
+
+_SINIFLAR["etkinlik"] = EtkinlikPenceresi

@@ -12,7 +12,7 @@ _STATE = ("_idx", "_bekleyen", "_gonderildi", "_gizle_bitis", "_son_komut", "_me
           "_takvim", "_takvim_gelen", "_takvim_gun", "_takvim_gun_gelen", "_takvim_saat", "_takvim_gun_saat",
           "_takvim_gun_plan", "_takvim_gun_sonraki", "_leyla", "_leyla_tahta", "_leyla_tur", "_leyla_esya", "_arena",
           "_durum", "_dboss", "_dboss_yollanan", "_kacak", "_kacak_yollanan", "_bereket", "_bereket_saat",
-          "_kacak_yer", "_kacak_yer_gelen", "_kacak_yer_saat", "_girdi")
+          "_kacak_yer", "_kacak_yer_gelen", "_kacak_yer_saat", "_girdi", "_bonus_tip")
 
 
 def setUpModule():
@@ -1131,6 +1131,124 @@ class ArenaWindowTest(PanelFixture):
         self.window.SonraYenile(1.0)
         self.assertTrue(self.window.OnPressEscapeKey())
         self.assertEqual(self.window.yenileSaatleri, [])
+
+
+class EventWindowTest(PanelFixture):
+    def setUp(self):
+        PanelFixture.setUp(self)
+        panel._bonus_tip = [1]
+        self.window = panel._Pencere("etkinlik")
+        self.window.Open()
+
+    def shown(self, text):
+        line = panel._Yazi105()
+        line.SetText(text)
+        return line.GetText()
+
+    def start(self, key, duration="60", rate="", extra=""):
+        self.window.Sec(key)
+        self.window.sureYazi.SetText(duration)
+        self.window.oranYazi.SetText(rate)
+        self.window.esyaYazi.SetText(extra)
+        self.window.Baslat()
+
+    def test_cards_tabs_and_the_selection_frame(self):
+        self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (480, 534))
+        self.assertEqual(self.window.secili, "balik")
+        self.assertEqual([self.window.kartlar[k][0].GetLocalPosition() for k in ("balik", "lolipop", "bulmaca")],
+                         [(23, 74), (134, 74), (23, 188)])
+        self.assertEqual(self.window.cerceve[0].GetLocalPosition(), (18, 70))
+        self.window.SekmeSec(1)
+        self.assertEqual(self.window.secili, "varek2x")
+        self.assertFalse(self.window.kartlar["balik"][0].IsShow())
+        self.window.SekmeSec(2)
+        self.assertEqual(self.window.secili, "ox")
+        self.assertFalse(self.window.bitirDugme.IsShow())
+        self.assertFalse(self.window.sureParca[1].IsShow())
+
+    def test_card_states(self):
+        cases = (("exp", (1, -1), "AÇIK"), ("exp", (1, 0), "AÇIK · 0 dk"), ("exp", (1, 90), "AÇIK · 1 sa 30 dk"),
+                 ("exp", (1, 1500), "AÇIK · 1 g 1 sa"), ("exp", (0, 30), "Kapalı"), ("ox", (1, 0), "KAYIT AÇIK"),
+                 ("ox", (2, 0), "YARIŞMA"), ("ox", (5, 0), "YARIŞMA"), ("ox", (-1, 0), "Kapalı"))
+        for key, state, text in cases:
+            with self.subTest(key=key, state=state):
+                panel.SatirAyarla(key, *[str(v) for v in state])
+                self.assertEqual(self.window.kartlar[key][2].GetText(), self.shown(text))
+        self.window.Sec("exp")
+        panel.SatirAyarla("exp", "1", "90")
+        self.assertEqual(self.window.kDurum.GetText(), self.shown("AÇIK · 1 sa 30 dk kaldı"))
+        panel.SatirAyarla("exp", "1", "-1")
+        self.assertEqual(self.window.kDurum.GetText(), self.shown("AÇIK (süre yok)"))
+
+    def test_starting_checks_and_sends(self):
+        panel.IndexAyarla("3")
+        refused = (("exp", "0", "50", "", "hata_sure"), ("exp", "10081", "50", "", "hata_sure"),
+                   ("exp", "1.5", "50", "", "hata_sure"), ("lolipop", "60", "0", "", "hata_oran"),
+                   ("lolipop", "60", "100.5", "", "hata_oran"), ("exp", "60", "501", "", "hata_oran"),
+                   ("exp", "60", "0.9", "", "hata_oran"), ("exp", "60", "nan", "", "hata_oran"),
+                   ("drop", "60", "25", "0", "hata_esya"), ("drop", "60", "25", "abc", "hata_esya"),
+                   ("arena", "60", "40", "30", "hata_seviye"), ("arena", "60", "40", "106", "hata_seviye"))
+        for key, duration, rate, extra, message in refused:
+            with self.subTest(key=key, duration=duration, rate=rate, extra=extra):
+                self.start(key, duration, rate, extra)
+                self.assertEqual(self.window.sonMesaj, panel.MESAJLAR[message])
+        self.assertEqual(self.event.clicked, [])
+        sent = (("balik", "0", "", "", "AC balik 0 0 0"), ("lolipop", "60", "2,5", "", "AC lolipop 60 2.5 0"),
+                ("lolipop", "60", "100", "", "AC lolipop 60 100 0"), ("exp", "60", "12.7", "", "AC exp 60 12 0"),
+                ("drop", "120", "25", "1000", "AC drop 120 25 1000"), ("arena", "60", "40", "90", "AC arena 60 40 90"),
+                ("exp", " 10080 ", "500", "", "AC exp 10080 500 0"))
+        for key, duration, rate, extra, command in sent:
+            with self.subTest(command=command):
+                self.start(key, duration, rate, extra)
+                self.assertEqual(panel._bekleyen, command)
+                panel.KomutIstendi()
+        # A start that passed its checks keeps the trimmed texts; leaving the event keeps them as typed.
+        self.assertEqual(panel._girdi["exp"], ("10080", "500", ""))
+        self.assertEqual(panel._girdi["lolipop"], ("60", "100", ""))
+
+    def test_the_bonus_type_steps_round(self):
+        panel.IndexAyarla("3")
+        self.window.Sec("bonus")
+        for _ in range(5):
+            self.window.BonusDegistir()
+        self.start("bonus", "60", "10")
+        self.assertEqual(panel._bekleyen, "AC bonus 60 10 6")
+        self.window.BonusDegistir()
+        self.assertEqual(panel._bonus_tip, [1])
+
+    def test_typed_values_come_back_per_event(self):
+        self.window.Sec("arena")
+        self.assertEqual((self.window.sureYazi.GetText(), self.window.oranYazi.GetText(), self.window.esyaYazi.GetText()),
+                         ("60", "1", "105"))
+        self.window.Sec("exp")
+        self.window.sureYazi.SetText(" 45")
+        self.window.oranYazi.SetText("20 ")
+        self.window.Sec("drop")
+        self.window.Sec("exp")
+        self.assertEqual((self.window.sureYazi.GetText(), self.window.oranYazi.GetText()), (" 45", "20 "))
+
+    def test_ending_asks_first(self):
+        panel.IndexAyarla("3")
+        self.window.Sec("drop")
+        self.window.BitirSor()
+        self.window.BitirVazgec()
+        self.assertIsNone(panel._bekleyen)
+        self.window.BitirSor()
+        self.window.BitirOnay()
+        self.assertEqual((panel._bekleyen, self.window.soruKod), ("KAPAT drop", None))
+
+    def test_the_server_answer_opens_it_and_marks_it_updated(self):
+        panel.IndexAyarla("3")
+        self.window.Close()
+        self.window.Yenile()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["gonderildi"])
+        panel.KomutIstendi()
+        panel.Goster()
+        self.assertTrue(self.window.IsShow())
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["guncellendi"])
+        self.window.EskiPanel()
+        self.assertFalse(self.window.IsShow())
+        self.assertEqual(panel._bekleyen, "ESKI")
 
 
 if __name__ == "__main__":

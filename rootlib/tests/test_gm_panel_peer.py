@@ -189,6 +189,27 @@ class WorldBossPeerTest(unittest.TestCase):
         panel.KomutIstendi()
         self.assertEqual(_peer.next(), questInput("BRAYAR 0 24 10 0"))
 
+    def test_the_event_window_asks_for_the_states_starts_and_ends_an_event(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        panel.PencereAc("etkinlik")
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("DURUM"))
+        window = panel._pencereler["etkinlik"]
+        window.Sec("exp")
+        window.oranYazi.SetText("50")
+        window.Baslat()
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("AC exp 60 50 0"))
+        window.BitirSor()
+        window.BitirOnay()
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("KAPAT exp"))
+
 
 class FugitivePlacesPeerTest(unittest.TestCase):
     def tearDown(self):
