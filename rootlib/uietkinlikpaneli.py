@@ -59,6 +59,10 @@ _son_komut = ""
 _mesaj_pencere = None
 _ban_adi = None
 _pencereler = {}
+# Event key -> the texts last typed for that event (duration, value, extra), offered again.
+_girdi = {}
+# The bonus event's chosen bonus type, 1 to the number of bonus names.
+_bonus_tip = [1]
 
 _takvim = []
 _takvim_gelen = []
@@ -1669,3 +1673,1214 @@ class KomutPenceresi(_Pano105):
         self.soru.Close()
         self.bekleyenKomut = None
         self.bekleyenTemizle = ()
+
+
+# ---------------------------------------------------------------------------------------------
+# World boss window
+
+class DunyaBossPenceresi(_Pano105):
+    GENISLIK = 480
+    BLOK = 112
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.parcalar = []
+        self.satirlar = []
+        self.sonMesaj = ""
+        kacis = ui.__mem_func__(self.Close)
+        ust = 38
+        self.SetSize(self.GENISLIK, ust + len(BOSSLAR) * (self.BLOK + 6) + 50)
+        self.SetCenterPosition()
+        self.SetTitleName("Dünya Bossu")
+        self.SetCloseEvent(kacis)
+        y = ust
+        for i in range(len(BOSSLAR)):
+            self.__BlokKur(i, y, kacis)
+            y += self.BLOK + 6
+        self.mesajYazi = _Yazi(self, "", 18, y + 2, SARI, YAZI_ORTA)
+        self.parcalar.append(_Yazi(self, "Kaydet: tüm kanallara hemen gider. Kapalı boss doğmaz.", 18, y + 22, SONUK,
+                                   YAZI_KUCUK))
+        self.Doldur()
+
+    def __BlokKur(self, i, y, kacis):
+        satir = BOSSLAR[i]
+        p = self.parcalar
+        s = {}
+
+        def kutu(x, yy, genislik, azami, anahtar):
+            cerceve, s[anahtar] = _Kutu(self, x, yy, genislik, azami, "", kacis)
+            p.append(cerceve)
+
+        def dugme(varek, x, yy, boy, olay, *arg):
+            p.append(_Dugme(self, varek, x, yy, boy, ui.__mem_func__(olay), arg))
+
+        p.append(_Ince(self, 10, y, 460, self.BLOK))
+        p.append(_Yazi(self, satir[1], 24, y + 10, BASLIK_RENK, YAZI_BASLIK))
+        p.append(_Yazi(self, satir[2], 24, y + 32, SONUK, YAZI_KUCUK))
+        s["durum"] = _Yazi(self, "", 250, y + 13, GRI, YAZI)
+        dugme("Aç", 322, y + 10, "middle", self.Ac, i)
+        dugme("Kapat", 390, y + 10, "middle", self.Kapa, i)
+        p.append(_Yazi(self, "Gün", 24, y + 55, BEJ, YAZI))
+        dugme("<", 56, y + 52, "small", self.GunDegistir, i, -1)
+        s["gunYazi"] = _Yazi(self, "", 150, y + 55, BEJ, YAZI, True)
+        dugme(">", 201, y + 52, "small", self.GunDegistir, i, 1)
+        p.append(_Yazi(self, "Saat", 262, y + 55, BEJ, YAZI))
+        kutu(298, y + 52, 30, 2, "saat")
+        p.append(_Yazi(self, ":", 332, y + 55, BEJ, YAZI))
+        kutu(340, y + 52, 30, 2, "dk")
+        p.append(_Yazi(self, "Can", 24, y + 85, BEJ, YAZI))
+        kutu(56, y + 82, 104, 10, "can")
+        p.append(_Yazi(self, "Yenileme", 172, y + 85, BEJ, YAZI))
+        kutu(232, y + 82, 32, 3, "yuzde")
+        p.append(_Yazi(self, "% her", 268, y + 85, BEJ, YAZI))
+        kutu(304, y + 82, 36, 3, "sn")
+        p.append(_Yazi(self, "sn", 344, y + 85, BEJ, YAZI))
+        dugme("Kaydet", 372, y + 82, "large", self.Kaydet, i)
+        s["gun"] = satir[3]
+        self.satirlar.append(s)
+
+    def Doldur(self):
+        for i, s in enumerate(self.satirlar):
+            bilinen, aktif, gun, saat, dk, can, yuzde, sn = _DBossDeger(i)
+            s["gun"] = gun
+            s["gunYazi"].SetText(GUNLER[gun + 1])
+            if not bilinen:
+                s["durum"].SetText("...")
+                s["durum"].SetPackedFontColor(GRI)
+            elif aktif:
+                s["durum"].SetText("AÇIK")
+                s["durum"].SetPackedFontColor(YESIL)
+            else:
+                s["durum"].SetText("KAPALI")
+                s["durum"].SetPackedFontColor(TURUNCU)
+            s["saat"].SetText("%02d" % saat)
+            s["dk"].SetText("%02d" % dk)
+            s["can"].SetText("%d" % can)
+            s["yuzde"].SetText("%d" % yuzde)
+            s["sn"].SetText("%d" % sn)
+
+    def GunDegistir(self, i, yon):
+        s = self.satirlar[i]
+        s["gun"] = (s["gun"] + 1 + yon) % len(GUNLER) - 1
+        s["gunYazi"].SetText(GUNLER[s["gun"] + 1])
+
+    def Ac(self, i):
+        self.__Kaydet(i, 1)
+
+    def Kapa(self, i):
+        self.__Kaydet(i, 0)
+
+    def Kaydet(self, i):
+        kayit = _dboss.get(BOSSLAR[i][0])
+        if kayit is None:
+            self.MesajYaz(MESAJLAR["cevapsiz"])
+            return
+        self.__Kaydet(i, kayit[0])
+
+    def __Kaydet(self, i, aktif):
+        vnum = BOSSLAR[i][0]
+        s = self.satirlar[i]
+        sayilar = _Tamlar(*[s[k].GetText() for k in ("saat", "dk", "can", "yuzde", "sn")])
+        if sayilar is None:
+            self.MesajYaz(MESAJLAR["hata_sayi"])
+            return
+        saat, dk, can, yuzde, sn = sayilar
+        if not (0 <= saat <= 23 and 0 <= dk <= 59):
+            self.MesajYaz(MESAJLAR["hata_saat"])
+            return
+        if not 1 <= can <= 2000000000:
+            self.MesajYaz(MESAJLAR["hata_can"])
+            return
+        if not (0 <= yuzde <= 100 and 1 <= sn <= 255):
+            self.MesajYaz(MESAJLAR["hata_yenileme"])
+            return
+        gun = s["gun"]
+        _dboss_yollanan[vnum] = (aktif, 1000000 + (gun + 1) * 10000 + saat * 100 + dk, can, yuzde * 1000 + sn)
+        if KomutGonder("DBAYAR %d %d %d %d %d %d %d %d" % (vnum, aktif, gun, saat, dk, can, yuzde, sn), self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def MesajYaz(self, varek):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for s in self.satirlar:
+            for anahtar in ("saat", "dk", "can", "yuzde", "sn"):
+                s[anahtar].KillFocus()
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.satirlar = []
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+
+
+_SINIFLAR["dboss"] = DunyaBossPenceresi
+
+
+# ---------------------------------------------------------------------------------------------
+# Fugitive places window: asks the server through chat commands and refreshes itself.
+
+class KacakYerPenceresi(_Pano105):
+    GENISLIK = 440
+    SATIR = 10
+    YENILEME = 15.0
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.satirlar = []
+        self.parcalar = []
+        self.sonMesaj = ""
+        self.sonIstek = 0.0
+        blok = 12 + self.SATIR * 26
+        self.SetSize(self.GENISLIK, 38 + blok + 56)
+        self.SetCenterPosition()
+        self.SetTitleName("Kaçak Konumları")
+        self.SetCloseEvent(ui.__mem_func__(self.Close))
+        self.parcalar.append(_Ince(self, 10, 38, self.GENISLIK - 20, blok))
+        for i in range(self.SATIR):
+            yazi = _Yazi(self, "", 22, 50 + 26 * i, BEJ, YAZI)
+            dugme = _Dugme(self, "Git", self.GENISLIK - 86, 46 + 26 * i, "middle", ui.__mem_func__(self.Git), (i,))
+            dugme.Hide()
+            self.satirlar.append((yazi, dugme))
+        alt = 38 + blok + 6
+        self.mesajYazi = _Yazi(self, "", 18, alt + 3, SARI, YAZI_ORTA)
+        self.parcalar.append(_Dugme(self, "Yenile", self.GENISLIK - 106, alt, "large", ui.__mem_func__(self.Yenile)))
+        self.parcalar.append(_Yazi(self, "Kaçak'lar Kanal 1'de; Git için CH1'de ol.", 18, alt + 28, SONUK, YAZI_KUCUK))
+        self.Doldur()
+
+    def Doldur(self):
+        gecen = int(app.GetTime() - _kacak_yer_saat) if _kacak_yer_saat else 0
+        for i, (yazi, dugme) in enumerate(self.satirlar):
+            if i < len(_kacak_yer):
+                slot, harita, x, y, kalan = _kacak_yer[i]
+                dakika = max(0, kalan - gecen) // 60
+                yazi.SetText("%d) %s  %d, %d  %d dk" % (i + 1, _KacakHaritaAdi(harita), x, y, dakika))
+                dugme.Show()
+            else:
+                yazi.SetText("")
+                dugme.Hide()
+        if not _kacak_yer_saat:
+            self.MesajYaz("...")
+        elif not _kacak_yer:
+            self.MesajYaz("Sahada Kaçak yok.")
+        elif len(_kacak_yer) > self.SATIR:
+            self.MesajYaz("%d Kaçak sahada (ilk %d; hepsi: /kacak nerede)." % (len(_kacak_yer), self.SATIR))
+        else:
+            self.MesajYaz("%d Kaçak sahada." % len(_kacak_yer))
+
+    def Git(self, i):
+        if i < len(_kacak_yer):
+            net.SendChatPacket("/kacak git %d" % _kacak_yer[i][0])
+
+    def Yenile(self):
+        self.sonIstek = app.GetTime()
+        net.SendChatPacket("/kacak nerede panel")
+
+    def MesajYaz(self, varek):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.satirlar = []
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        if app.GetTime() - self.sonIstek >= self.YENILEME:
+            self.Yenile()
+
+
+_SINIFLAR["kacakyer"] = KacakYerPenceresi
+
+
+def _KacakYerAc(ebeveyn):
+    pencere = _Pencere("kacakyer")
+    if ebeveyn is not None:
+        x, y = ebeveyn.GetGlobalPosition()
+        nx = x + ebeveyn.GetWidth() + 6
+        if nx + pencere.GetWidth() > wndMgr.GetScreenWidth():
+            nx = x - pencere.GetWidth() - 6
+            if nx <= 0:
+                nx = 0
+        pencere.SetPosition(nx, y)
+    pencere.Open()
+    pencere.Yenile()
+
+
+# ---------------------------------------------------------------------------------------------
+# Fugitive event window
+
+class KacakPenceresi(_Pano105):
+    GENISLIK = 480
+    BLOK = 206
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.s = {}
+        self.parcalar = []
+        self.sonMesaj = ""
+        self.haritaSira = 0
+        kacis = ui.__mem_func__(self.Close)
+        self.SetSize(self.GENISLIK, 38 + self.BLOK + 6 + 50)
+        self.SetCenterPosition()
+        self.SetTitleName("Kaçak Etkinliği")
+        self.SetCloseEvent(kacis)
+        p, s = self.parcalar, self.s
+
+        def yazi(varek, x, y, renk=None, yazitipi=YAZI, orta=False):
+            parca = _Yazi(self, varek, x, y, renk, yazitipi, orta)
+            p.append(parca)
+            return parca
+
+        def kutu(anahtar, x, y, genislik, azami):
+            cerceve, s[anahtar] = _Kutu(self, x, y, genislik, azami, "", kacis)
+            p.append(cerceve)
+
+        def dugme(varek, x, y, boy, olay, *arg):
+            p.append(_Dugme(self, varek, x, y, boy, ui.__mem_func__(olay), arg))
+
+        p.append(_Ince(self, 10, 38, 460, self.BLOK))
+        yazi("Kaçak", 24, 48, BASLIK_RENK, YAZI_BASLIK)
+        yazi("CH1'de çıkar, bulan keser", 24, 70, SONUK, YAZI_KUCUK)
+        s["durum"] = yazi("", 250, 51, GRI)
+        dugme("Aç", 322, 48, "middle", self.Ac)
+        dugme("Kapat", 390, 48, "middle", self.Kapa)
+        yazi("Her", 24, 93, BEJ)
+        kutu("pencere", 56, 90, 32, 2)
+        yazi("saatte bir", 92, 93, BEJ)
+        yazi("Ön duyuru", 190, 93, BEJ)
+        kutu("onduyuru", 262, 90, 32, 2)
+        yazi("dk (0 = yok)", 298, 93, BEJ)
+        yazi("Ömür", 24, 123, BEJ)
+        kutu("omur", 64, 120, 40, 3)
+        yazi("dk", 108, 123, BEJ)
+        yazi("Saat", 190, 123, BEJ)
+        kutu("saat", 226, 120, 52, 5)
+        yazi("(boş = rastgele)", 284, 123, SONUK, YAZI_KUCUK)
+        yazi("Harita", 24, 153, BEJ)
+        dugme("<", 66, 150, "small", self.HaritaKaydir, -1)
+        s["harita"] = yazi("", 204, 153, SARI, YAZI, True)
+        dugme(">", 300, 150, "small", self.HaritaKaydir, 1)
+        dugme("Kaydet", 372, 150, "large", self.Kaydet)
+        s["sahada"] = yazi("", 24, 183, GRI)
+        yazi("Adet", 256, 183, BEJ)
+        kutu("adet", 294, 180, 28, 2)
+        dugme("Şimdi Çıkar", 372, 180, "large", self.SimdiCikar)
+        yazi("Sahadakilerin yeri ve Git (sadece GM)", 24, 213, SONUK, YAZI_KUCUK)
+        dugme("Nerede?", 372, 210, "large", self.Nerede)
+        self.mesajYazi = _Yazi(self, "", 18, 252, SARI, YAZI_ORTA)
+        yazi("Saat boşsa rastgele an. Şimdi Çıkar seçili haritada çıkarır.", 18, 272, SONUK, YAZI_KUCUK)
+        self.Doldur()
+
+    def Doldur(self):
+        var, aktif, pencere, onduyuru, omur, canli, harita, saat, adet, sahada = _KacakDeger()
+        s = self.s
+        if not var:
+            s["durum"].SetText("...")
+            s["durum"].SetPackedFontColor(GRI)
+        elif aktif:
+            s["durum"].SetText("AÇIK")
+            s["durum"].SetPackedFontColor(YESIL)
+        else:
+            s["durum"].SetText("KAPALI")
+            s["durum"].SetPackedFontColor(TURUNCU)
+        s["pencere"].SetText("%d" % pencere)
+        s["onduyuru"].SetText("%d" % onduyuru)
+        s["omur"].SetText("%d" % omur)
+        s["adet"].SetText("%d" % adet)
+        s["saat"].SetText("%02d:%02d" % ((saat - 1) // 60, (saat - 1) % 60) if 1 <= saat <= 1440 else "")
+        self.haritaSira = _KacakHaritaSira(harita)
+        self.HaritaYaz()
+        gecen = app.GetGlobalTimeStamp() - canli if canli > 0 else -1
+        if 0 <= gecen < omur * 60 and sahada != 0:
+            if sahada > 1:
+                metin = "Sahada: %d Kaçak (%d dk önce çıktı)" % (sahada, gecen // 60)
+            else:
+                metin = "Sahada: EVET (%d dk önce çıktı)" % (gecen // 60)
+            renk = YESIL
+        else:
+            metin = "Sahada: yok" if var else "Sahada: ..."
+            renk = GRI
+        s["sahada"].SetText(metin)
+        s["sahada"].SetPackedFontColor(renk)
+
+    def HaritaYaz(self):
+        self.s["harita"].SetText(KACAK_HARITALAR[self.haritaSira][1])
+
+    def HaritaKaydir(self, yon):
+        self.haritaSira = (self.haritaSira + yon) % len(KACAK_HARITALAR)
+        self.HaritaYaz()
+
+    def Ac(self):
+        self.__Kaydet(1)
+
+    def Kapa(self):
+        self.__Kaydet(0)
+
+    def Kaydet(self):
+        if _kacak is None:
+            self.MesajYaz(MESAJLAR["cevapsiz"])
+            return
+        self.__Kaydet(_kacak[0])
+
+    def __Kaydet(self, aktif):
+        global _kacak_yollanan
+        sayilar = _Tamlar(*[self.s[k].GetText() for k in ("pencere", "onduyuru", "omur", "adet")])
+        if sayilar is None:
+            self.MesajYaz(MESAJLAR["hata_sayi"])
+            return
+        pencere, onduyuru, omur, adet = sayilar
+        saat = _SaatCoz(self.s["saat"].GetText())
+        if saat is None or not (1 <= pencere <= 48 and 0 <= onduyuru <= 60 and 1 <= omur <= 240 and 1 <= adet <= 20):
+            self.MesajYaz(MESAJLAR["hata_kacak"])
+            return
+        harita = KACAK_HARITALAR[self.haritaSira][0]
+        canli, sahada = (_kacak[4], _kacak[8]) if _kacak is not None else (0, -1)
+        _kacak_yollanan = (aktif, pencere, onduyuru + 1, omur, canli, harita, saat, adet, sahada)
+        if KomutGonder("KCAYAR %d %d %d %d %d %d %d" % (aktif, pencere, onduyuru, omur, harita, saat, adet), self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def Nerede(self):
+        _KacakYerAc(self)
+
+    def SimdiCikar(self):
+        adet = _LeylaSayi(self.s["adet"].GetText()) or 0
+        if not 1 <= adet <= 20:
+            self.MesajYaz(MESAJLAR["hata_kacak"])
+            return
+        if KomutGonder("KCSIMDI %d %d" % (KACAK_HARITALAR[self.haritaSira][0], adet), self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def MesajYaz(self, varek):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for anahtar in ("pencere", "onduyuru", "omur", "saat", "adet"):
+            if anahtar in self.s:
+                self.s[anahtar].KillFocus()
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.s = {}
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+
+
+_SINIFLAR["kacak"] = KacakPenceresi
+
+
+# ---------------------------------------------------------------------------------------------
+# Rate room window: the EXP bonus whose flag moves from channel to channel.
+
+class BereketPenceresi(_Pano105):
+    GENISLIK = 480
+    BLOK = 166
+    SAYAC = 15.0
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.parcalar = []
+        self.s = {}
+        self.sonMesaj = ""
+        self.yenile = 0.0
+        self.sonSayac = 0.0
+        kacis = ui.__mem_func__(self.Close)
+        self.SetSize(self.GENISLIK, 38 + self.BLOK + 6 + 50)
+        self.SetCenterPosition()
+        self.SetTitleName("Bereketli Oda")
+        self.SetCloseEvent(kacis)
+        p, s = self.parcalar, self.s
+
+        def yazi(varek, x, y, renk, yazitipi=YAZI):
+            parca = _Yazi(self, varek, x, y, renk, yazitipi)
+            p.append(parca)
+            return parca
+
+        def kutu(anahtar, x, y, genislik, azami):
+            cerceve, s[anahtar] = _Kutu(self, x, y, genislik, azami, "", kacis)
+            p.append(cerceve)
+
+        p.append(_Ince(self, 10, 38, 460, self.BLOK))
+        yazi("Bereketli Oda", 24, 48, BASLIK_RENK, YAZI_BASLIK)
+        yazi("Örümcek Zindanı 2. Kat - bonus sadece bayrağın kanalında", 24, 70, SONUK, YAZI_KUCUK)
+        s["durum"] = yazi("", 250, 51, GRI)
+        p.append(_Dugme(self, "Aç", 322, 48, "middle", ui.__mem_func__(self.Ac)))
+        p.append(_Dugme(self, "Kapat", 390, 48, "middle", ui.__mem_func__(self.Kapa)))
+        yazi("Her", 24, 93, BEJ)
+        kutu("sure", 56, 90, 40, 3)
+        yazi("saatte kanal değişir", 100, 93, BEJ)
+        yazi("EXP", 262, 93, BEJ)
+        kutu("yuzde", 294, 90, 36, 3)
+        yazi("%", 334, 93, BEJ)
+        yazi("Bitiş", 24, 123, BEJ)
+        kutu("bitis", 64, 120, 32, 2)
+        yazi("gün sonra kapanır (0 = süresiz)", 100, 123, BEJ)
+        p.append(_Dugme(self, "Kaydet", 372, 120, "large", ui.__mem_func__(self.Kaydet)))
+        s["suan"] = yazi("", 24, 153, GRI)
+        p.append(_Dugme(self, "Şimdi Değiştir", 372, 150, "large", ui.__mem_func__(self.SimdiDegistir), (),
+                        YAZI_KUCUK))
+        s["bitisyazi"] = yazi("", 24, 181, SONUK, YAZI_KUCUK)
+        self.mesajYazi = _Yazi(self, "", 18, 212, SARI, YAZI_ORTA)
+        yazi("Şimdi Değiştir: sıradaki kanala hemen geçer, süre baştan başlar.", 18, 232, SONUK, YAZI_KUCUK)
+        self.Doldur()
+
+    def __Simdi(self):
+        return _bereket[6] + int(app.GetTime() - _bereket_saat)
+
+    def Doldur(self):
+        s = self.s
+        if _bereket is None:
+            s["durum"].SetText("...")
+            s["durum"].SetPackedFontColor(GRI)
+            for anahtar, varsayilan in (("sure", "24"), ("yuzde", "10"), ("bitis", "0")):
+                if not s[anahtar].GetText():
+                    s[anahtar].SetText(varsayilan)
+            self.Sayac()
+            return
+        acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif = _bereket
+        simdi = self.__Simdi()
+        if aktif:
+            s["durum"].SetText("AÇIK")
+            s["durum"].SetPackedFontColor(YESIL)
+        elif acik and bitis > 0 and simdi >= bitis:
+            s["durum"].SetText("SÜRESİ DOLDU")
+            s["durum"].SetPackedFontColor(TURUNCU)
+        else:
+            s["durum"].SetText("KAPALI")
+            s["durum"].SetPackedFontColor(TURUNCU)
+        s["sure"].SetText("%d" % sure)
+        s["yuzde"].SetText("%d" % yuzde)
+        s["bitis"].SetText("%d" % ((bitis - simdi + 86399) // 86400) if bitis > simdi else "0")
+        self.Sayac()
+
+    def Sayac(self):
+        s = self.s
+        if _bereket is None:
+            s["suan"].SetText("Şu an: ...")
+            s["suan"].SetPackedFontColor(GRI)
+            s["bitisyazi"].SetText("")
+            return
+        acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif = _bereket
+        simdi = self.__Simdi()
+        if aktif and sonraki > simdi:
+            m = (sonraki - simdi) // 60
+            s["suan"].SetText("Şu an: Kanal %d - değişime %d sa %d dk" % (kanal, m // 60, m % 60))
+            s["suan"].SetPackedFontColor(YESIL)
+        elif aktif:
+            s["suan"].SetText("Şu an: Kanal %d - değişiyor..." % kanal)
+            s["suan"].SetPackedFontColor(YESIL)
+        else:
+            s["suan"].SetText("Şu an: kapalı, bayrak yok")
+            s["suan"].SetPackedFontColor(GRI)
+        if bitis > simdi:
+            m = (bitis - simdi) // 60
+            s["bitisyazi"].SetText("Bitiş: %d gün %d sa sonra kendiliğinden kapanır" % (m // 1440, (m % 1440) // 60))
+        elif bitis > 0:
+            s["bitisyazi"].SetText("Bitiş: süresi doldu")
+        else:
+            s["bitisyazi"].SetText("Bitiş: süresiz")
+
+    def Ac(self):
+        self.__Kaydet(1)
+
+    def Kapa(self):
+        self.__Kaydet(0)
+
+    def Kaydet(self):
+        if _bereket is None:
+            self.MesajYaz(MESAJLAR["cevapsiz"])
+            return
+        self.__Kaydet(_bereket[0])
+
+    def __Kaydet(self, acik):
+        sayilar = _Tamlar(*[self.s[k].GetText() for k in ("sure", "yuzde", "bitis")])
+        if sayilar is None:
+            self.MesajYaz(MESAJLAR["hata_sayi"])
+            return
+        sure, yuzde, gun = sayilar
+        if not (1 <= sure <= 720 and 1 <= yuzde <= 100 and 0 <= gun <= 60):
+            self.MesajYaz(MESAJLAR["hata_bereket"])
+            return
+        if KomutGonder("BRAYAR %d %d %d %d" % (acik, sure, yuzde, gun), self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def SimdiDegistir(self):
+        if KomutGonder("BRSIMDI", self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def YenileIste(self):
+        self.yenile = app.GetTime() + 2.0
+
+    def MesajYaz(self, varek):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for anahtar in ("sure", "yuzde", "bitis"):
+            if anahtar in self.s:
+                self.s[anahtar].KillFocus()
+        self.yenile = 0.0
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.s = {}
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+        simdi = app.GetTime()
+        if self.yenile and simdi >= self.yenile:
+            self.yenile = 0.0
+            KomutGonder("BRLISTE", self)
+        if simdi - self.sonSayac >= self.SAYAC:
+            self.sonSayac = simdi
+            self.Sayac()
+
+
+_SINIFLAR["bereket"] = BereketPenceresi
+
+
+# ---------------------------------------------------------------------------------------------
+# Arena window: state through the "/ff_gm" chat commands, opening and closing through the channel.
+
+class ArenaPenceresi(_Pano105):
+    GENISLIK = 440
+    BEKLEME = 5.0
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.parcalar = []
+        self.sonMesaj = ""
+        self.yukleSaat = 0.0
+        self.yenileSaatleri = []
+        self.bekleyenNe = None
+        self.soru = None
+        self.soruNe = None
+        kacis = ui.__mem_func__(self.Close)
+        self.SetSize(self.GENISLIK, 372)
+        self.SetCenterPosition()
+        self.SetTitleName("Sorel2 Arenası")
+        self.SetCloseEvent(kacis)
+        p = self.parcalar
+
+        def yazi(varek, x, y, renk, yazitipi=YAZI):
+            parca = _Yazi(self, varek, x, y, renk, yazitipi)
+            p.append(parca)
+            return parca
+
+        def kutu(x, y, genislik, azami, deger):
+            cerceve, satir = _Kutu(self, x, y, genislik, azami, deger, kacis)
+            p.append(cerceve)
+            return satir
+
+        def dugme(varek, x, y, boy, olay):
+            parca = _Dugme(self, varek, x, y, boy, ui.__mem_func__(olay))
+            p.append(parca)
+            return parca
+
+        p.append(_Ince(self, 10, 38, 420, 62))
+        yazi("Durum", 24, 48, BEJ)
+        self.durumYazi = _Yazi(self, "...", 90, 48, GRI)
+        yazi("Sırada", 24, 72, BEJ)
+        self.kuyrukYazi = _Yazi(self, "...", 90, 72, GRI)
+        p.append(_Ince(self, 10, 106, 420, 70))
+        yazi("Etkinlik (aç / kapat)", 24, 116, BASLIK_RENK)
+        dugme("Aç", 296, 113, "middle", self.Baslat)
+        dugme("Kapat", 362, 113, "middle", self.BitirSor)
+        yazi("Min Sv", 24, 147, BEJ)
+        self.minYazi = kutu(74, 144, 38, 3, "1")
+        yazi("Max Sv", 126, 147, BEJ)
+        self.maxYazi = kutu(178, 144, 38, 3, "105")
+        yazi("Süre (dk)", 232, 147, BEJ)
+        self.sureYazi = kutu(296, 144, 50, 5, "60")
+        yazi("1 - 105", 356, 148, SONUK, YAZI_KUCUK)
+        p.append(_Ince(self, 10, 182, 420, 126))
+        yazi("Maç ayarları", 24, 192, BASLIK_RENK)
+        yazi("Maç için oyuncu", 24, 221, BEJ)
+        self.kadroYazi = kutu(172, 218, 38, 2, "")
+        yazi("(1 - %d)" % ARENA_KADRO_MAX, 218, 222, SONUK, YAZI_KUCUK)
+        dugme("Kaydet", 362, 217, "middle", self.KadroKaydet)
+        yazi("Seviye farkı ±", 24, 251, BEJ)
+        self.farkYazi = kutu(172, 248, 38, 3, "")
+        yazi("(0 = kapalı)", 218, 252, SONUK, YAZI_KUCUK)
+        dugme("Kaydet", 362, 247, "middle", self.FarkKaydet)
+        yazi("Aynı anda en çok", 24, 281, BEJ)
+        self.sinirYazi = kutu(172, 278, 38, 4, "")
+        yazi("oyuncu  (0 = sınırsız)", 218, 282, SONUK, YAZI_KUCUK)
+        dugme("Kaydet", 362, 277, "middle", self.SinirKaydet)
+        self.mesajYazi = _Yazi(self, "", 18, 316, SARI, YAZI_ORTA)
+        dugme("Yenile", 18, 340, "middle", self.Yukle)
+        basla = dugme("Sıradakilerle hemen başlat", 0, 338, "xlarge", self.MacSor)
+        basla.SetPosition(self.GENISLIK - 18 - basla.GetWidth(), 338)
+        bitir = dugme("Maçı bitir", 0, 340, "large", self.MacBitirSor)
+        bitir.SetPosition(self.GENISLIK - 18 - basla.GetWidth() - 8 - bitir.GetWidth(), 340)
+
+    def __Kutular(self):
+        return (self.minYazi, self.maxYazi, self.sureYazi, self.kadroYazi, self.farkYazi, self.sinirYazi)
+
+    def Yukle(self, sessiz=False):
+        self.yukleSaat = app.GetTime()
+        net.SendChatPacket("/ff_gm panel")
+        if not sessiz:
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def SonraYenile(self, sn):
+        self.yenileSaatleri.append(app.GetTime() + sn)
+
+    def SunucudanGeldi(self):
+        self.yukleSaat = 0.0
+        if not _arena:
+            return
+        acik, enaz, encok, kalan, kadro, fark, kuyruk, mac, sinir, arenada = _arena
+        if acik:
+            ek = "  (kalan %s)" % _SureYazi(kalan) if kalan > 0 else ""
+            self.durumYazi.SetText("AÇIK  Sv %d-%d%s" % (enaz, encok, ek))
+            self.durumYazi.SetPackedFontColor(YESIL)
+            if not self.minYazi.IsFocus() and not self.maxYazi.IsFocus():
+                self.minYazi.SetText("%d" % enaz)
+                self.maxYazi.SetText("%d" % encok)
+        else:
+            self.durumYazi.SetText("KAPALI")
+            self.durumYazi.SetPackedFontColor(TURUNCU)
+        if arenada >= 0:
+            self.kuyrukYazi.SetText("%d kişi  ·  süren maç: %d  ·  arenada: %d / %s"
+                                    % (kuyruk, mac, arenada, "%d" % sinir if sinir > 0 else "sınırsız"))
+        else:
+            self.kuyrukYazi.SetText("%d kişi  ·  süren maç: %d" % (kuyruk, mac))
+        self.kuyrukYazi.SetPackedFontColor(BEJ)
+        if not self.kadroYazi.IsFocus():
+            self.kadroYazi.SetText("%d" % kadro)
+        if not self.farkYazi.IsFocus():
+            self.farkYazi.SetText("%d" % fark)
+        if not self.sinirYazi.IsFocus() and sinir >= 0:
+            self.sinirYazi.SetText("%d" % sinir)
+        ne, self.bekleyenNe = self.bekleyenNe, None
+        if ne == "kadro":
+            self.MesajYaz("Kaydedildi: maç %d oyuncuyla başlar." % kadro)
+        elif ne == "fark":
+            self.MesajYaz("Kaydedildi: seviye farkı %s." % ("±%d" % fark if fark > 0 else "kapalı"))
+        elif ne == "sinir":
+            if sinir > 0:
+                self.MesajYaz("Kaydedildi: aynı anda en çok %d oyuncu." % sinir)
+            else:
+                self.MesajYaz("Kaydedildi: oyuncu sınırı yok.")
+        elif self.sonMesaj == MESAJLAR["gonderildi"]:
+            self.MesajYaz(MESAJLAR["guncellendi"])
+
+    def Baslat(self):
+        sure = _LeylaSayi(self.sureYazi.GetText())
+        enaz = _LeylaSayi(self.minYazi.GetText())
+        encok = _LeylaSayi(self.maxYazi.GetText())
+        if sure is None or not 1 <= sure <= 10080:
+            self.MesajYaz(MESAJLAR["hata_sure"], TURUNCU)
+            return
+        if enaz is None or encok is None or not 1 <= enaz <= encok <= 105:
+            self.MesajYaz("Seviye 1 - 105 olmalı; Min, Max'tan büyük olamaz.", TURUNCU)
+            return
+        _girdi["arena"] = ("%d" % sure, "%d" % enaz, "%d" % encok)
+        if not KomutGonder("AC arena %d %d %d" % (sure, enaz, encok), self):
+            return
+        self.MesajYaz(MESAJLAR["gonderildi"])
+        self.SonraYenile(3.0)
+        self.SonraYenile(22.0)
+
+    def BitirSor(self):
+        self.__Sor("bitir", "Sorel2 Arenası kapatılsın mı? (sıradakiler çıkarılır)")
+
+    def __Ayar(self, kutu, enaz, encok, hata, komut, ne):
+        deger = _LeylaSayi(kutu.GetText())
+        if deger is None or not enaz <= deger <= encok:
+            self.MesajYaz(hata % encok, TURUNCU)
+            return
+        kutu.KillFocus()
+        net.SendChatPacket(komut % deger)
+        self.bekleyenNe = ne
+        self.MesajYaz(MESAJLAR["gonderildi"])
+        self.SonraYenile(1.0)
+
+    def KadroKaydet(self):
+        self.__Ayar(self.kadroYazi, 1, ARENA_KADRO_MAX, "Maç için oyuncu 1 - %d olmalı.", "/ff_gm kadro %d", "kadro")
+
+    def FarkKaydet(self):
+        self.__Ayar(self.farkYazi, 0, ARENA_FARK_MAX, "Seviye farkı 0 - %d olmalı (0 = kapalı).", "/ff_gm seviye %d",
+                    "fark")
+
+    def SinirKaydet(self):
+        self.__Ayar(self.sinirYazi, 0, ARENA_SINIR_MAX, "Oyuncu sınırı 0 - %d olmalı (0 = sınırsız).",
+                    "/ff_gm sinir %d", "sinir")
+
+    def MacSor(self):
+        if _arena and not _arena[0]:
+            self.MesajYaz("Önce etkinliği aç (yukarıda Aç).", TURUNCU)
+            return
+        self.__Sor("mac", "Sıradakilerle maç şimdi başlasın mı? (20 kişi beklenmez)")
+
+    def MacBitirSor(self):
+        self.__Sor("macbitir", "Süren maç şimdi bitirilsin mi? (ödül verilmez)")
+
+    def __Sor(self, ne, varek):
+        if self.soru is None:
+            self.soru = _Soru105()
+            self.soru.SetAcceptEvent(ui.__mem_func__(self.SoruEvet))
+            self.soru.SetCancelEvent(ui.__mem_func__(self.SoruHayir))
+        self.soruNe = ne
+        self.soru.SetText(varek)
+        self.soru.Open()
+
+    def SoruEvet(self):
+        ne, self.soruNe = self.soruNe, None
+        if self.soru is not None:
+            self.soru.Close()
+        if ne == "bitir":
+            if KomutGonder("KAPAT arena", self):
+                self.MesajYaz(MESAJLAR["gonderildi"])
+                self.SonraYenile(3.0)
+                self.SonraYenile(22.0)
+        elif ne in ("mac", "macbitir"):
+            net.SendChatPacket("/ff_gm baslat" if ne == "mac" else "/ff_gm bitir")
+            self.bekleyenNe = None
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def SoruHayir(self):
+        self.soruNe = None
+        if self.soru is not None:
+            self.soru.Close()
+
+    def MesajYaz(self, varek, renk=SARI):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+        self.mesajYazi.SetPackedFontColor(renk)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for kutu in self.__Kutular():
+            kutu.KillFocus()
+        if self.soru is not None:
+            self.soru.Close()
+        self.yenileSaatleri = []
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.parcalar = []
+        self.soru = None
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+        simdi = app.GetTime()
+        if self.yenileSaatleri and simdi >= min(self.yenileSaatleri):
+            self.yenileSaatleri = [t for t in self.yenileSaatleri if t > simdi]
+            self.Yukle(True)
+        if self.yukleSaat and simdi - self.yukleSaat > self.BEKLEME:
+            self.yukleSaat = 0.0
+            self.bekleyenNe = None
+            self.MesajYaz("Cevap gelmedi (arena kanalı CH99 kapalı olabilir).", TURUNCU)
+
+
+_SINIFLAR["arena"] = ArenaPenceresi
+
+
+# ---------------------------------------------------------------------------------------------
+# Event management window: one card per event in three tabs, and the selected event's settings.
+
+class EtkinlikPenceresi(_Pano105):
+    GENISLIK = 480
+    YUKSEKLIK = 534
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.SetSize(self.GENISLIK, self.YUKSEKLIK)
+        self.SetCenterPosition()
+        self.SetTitleName("Etkinlik Yönetimi")
+        self.SetCloseEvent(ui.__mem_func__(self.Close))
+        self.parcalar = []
+        self.kartlar = {}
+        self.sekmeDugmeleri = []
+        self.sekme = 0
+        self.secili = None
+        self.soru = None
+        self.soruKod = None
+        self.sonMesaj = ""
+        kacis = ui.__mem_func__(self.Close)
+        x = 14
+        for i, baslik in enumerate(SEKMELER):
+            dugme = _Dugme(self, baslik, x, 38, "large", ui.__mem_func__(self.SekmeSec), (i,), YAZI_ORTA, _Secim105,
+                           SEKME_DUGME)
+            self.sekmeDugmeleri.append(dugme)
+            x += dugme.GetWidth() + 3
+        self.parcalar.append(_Ince(self, 10, 60, 460, 240))
+        self.cerceve = [_Cubuk(self, 0, 0, 2, 2, ALTIN) for _ in range(4)]
+        for tanim in ETKINLIKLER:
+            self.__KartKur(tanim[0], tanim[2], tanim[3])
+        self.parcalar.append(_Ince(self, 10, 304, 460, 158))
+        self.kIkon = ui.ImageBox()
+        self.kIkon.SetParent(self)
+        self.kIkon.SetPosition(22, 316)
+        self.kBaslik = _Yazi(self, "", 82, 316, BASLIK_RENK, YAZI_BASLIK)
+        self.kDurum = _Yazi(self, "", 82, 338, GRI, YAZI_ORTA)
+        self.kAciklama = _Yazi(self, "", 24, 362, SONUK, YAZI_KUCUK)
+        cerceve, self.sureYazi = _Kutu(self, 78, 388, 52, 5, "60", kacis)
+        self.sureParca = [_Yazi(self, "Süre", 24, 390, BEJ), cerceve, _Yazi(self, "dk", 136, 390, GRI)]
+        for i, (ad, dakika) in enumerate(HIZLI_SURELER):
+            self.sureParca.append(_Dugme(self, ad, 160 + 46 * i, 388, "small", ui.__mem_func__(self.HizliSure),
+                                         (dakika,), YAZI_ORTA))
+        self.oranEtiket = _Yazi(self, "", 24, 420, BEJ)
+        self.oranKutu, self.oranYazi = _Kutu(self, 78, 418, 52, 6, "", kacis)
+        self.oranBirim = _Yazi(self, "", 136, 420, GRI)
+        self.ekstraEtiket = _Yazi(self, "", 170, 420, BEJ)
+        self.esyaKutu, self.esyaYazi = _Kutu(self, 214, 418, 64, 6, "", kacis)
+        self.bonusDugme = _Dugme(self, BONUS_ADLARI[_bonus_tip[0] - 1], 214, 418, "middle",
+                                 ui.__mem_func__(self.BonusDegistir), (), YAZI_ORTA)
+        self.baslatDugme = _Dugme(self, "Başlat", 372, 386, "large", ui.__mem_func__(self.Baslat))
+        self.bitirDugme = _Dugme(self, "Bitir", 372, 416, "large", ui.__mem_func__(self.BitirSor))
+        self.mesajYazi = _Yazi(self, "", 18, 470, SARI, YAZI_ORTA)
+        eski = _Dugme(self, "Eski Panel", 0, 494, "large", ui.__mem_func__(self.EskiPanel), (), YAZI_ORTA)
+        eski.SetPosition(self.GENISLIK - 18 - eski.GetWidth(), 494)
+        yenile = _Dugme(self, "Yenile", 0, 494, "middle", ui.__mem_func__(self.Yenile), (), YAZI_ORTA)
+        yenile.SetPosition(self.GENISLIK - 18 - eski.GetWidth() - 6 - yenile.GetWidth(), 494)
+        self.parcalar.extend((eski, yenile))
+        self.SekmeSec(0)
+
+    def __KartKur(self, kod, ad, ikon):
+        yol = IKON_YOL + ikon + ".png"
+        if ikon and app.IsExistFile(yol):
+            resim = ui.ImageBox()
+            resim.SetParent(self)
+            resim.LoadImage(yol)
+        else:
+            resim = ui.ExpandedImageBox()
+            resim.SetParent(self)
+            resim.LoadImage(BOS_KARE)
+            resim.SetScale(1.736842105263158, 1.4035087719298245)
+        resim.SetEvent(ui.__mem_func__(self.KartTikla), "mouse_click", kod)
+        adYazi = _Yazi(self, ad, 0, 0, BEJ, YAZI_ORTA, True)
+        durumYazi = _Yazi(self, "?", 0, 0, GRI, YAZI_KUCUK, True)
+        self.kartlar[kod] = (resim, adYazi, durumYazi)
+
+    def SekmeSec(self, sekme):
+        self.sekme = sekme
+        for i, dugme in enumerate(self.sekmeDugmeleri):
+            if i == sekme:
+                dugme.Down()
+            else:
+                dugme.SetUp()
+        t = 0
+        ilk = None
+        for tanim in ETKINLIKLER:
+            resim, adYazi, durumYazi = self.kartlar[tanim[0]]
+            if tanim[1] != sekme:
+                for parca in (resim, adYazi, durumYazi):
+                    parca.Hide()
+                continue
+            x, y = 22 + 111 * (t % 4), 74 + 114 * (t // 4)
+            resim.SetPosition(x + 1, y)
+            adYazi.SetPosition(x + 50, y + 80)
+            durumYazi.SetPosition(x + 50, y + 95)
+            for parca in (resim, adYazi, durumYazi):
+                parca.Show()
+            self.KartYenile(tanim[0])
+            if ilk is None:
+                ilk = tanim[0]
+            t += 1
+        secili = _Tanim(self.secili) if self.secili else None
+        self.Sec(self.secili if secili and secili[1] == sekme else ilk)
+
+    def KartTikla(self, olay, kod):
+        self.Sec(kod)
+
+    def Sec(self, kod):
+        if self.secili and self.secili != kod:
+            self.__GirdiSakla()
+        self.secili = kod
+        x, y = self.kartlar[kod][0].GetLocalPosition()
+        x, y = x - 5, y - 4
+        ust, alt, sol, sag = self.cerceve
+        ust.SetPosition(x, y)
+        ust.SetSize(109, 2)
+        alt.SetPosition(x, y + 116 - 2)
+        alt.SetSize(109, 2)
+        sol.SetPosition(x, y)
+        sol.SetSize(2, 116)
+        sag.SetPosition(x + 109 - 2, y)
+        sag.SetSize(2, 116)
+        self.__AyarKur()
+
+    def __GirdiSakla(self):
+        _girdi[self.secili] = (self.sureYazi.GetText(), self.oranYazi.GetText(), self.esyaYazi.GetText())
+
+    def __AyarKur(self):
+        kod = self.secili
+        tanim = _Tanim(kod)
+        yol = KUCUK_IKON_YOL + tanim[3] + ".png"
+        if tanim[3] and app.IsExistFile(yol):
+            self.kIkon.LoadImage(yol)
+            self.kIkon.Show()
+        else:
+            self.kIkon.Hide()
+        self.kBaslik.SetText(tanim[4])
+        self.kAciklama.SetText(tanim[5])
+        self.__AyarDurum()
+        ox = kod == "ox"
+        for parca in self.sureParca:
+            if ox:
+                parca.Hide()
+            else:
+                parca.Show()
+        oran = tanim[6]
+        for parca in (self.oranEtiket, self.oranKutu, self.oranBirim):
+            if oran is None:
+                parca.Hide()
+            else:
+                parca.Show()
+        if oran is not None:
+            self.oranEtiket.SetText(oran[0])
+            self.oranBirim.SetText(oran[1] or " ")
+        for parca in (self.ekstraEtiket, self.esyaKutu, self.bonusDugme):
+            parca.Hide()
+        ekstra = {"esya": ("Eşya", self.esyaKutu), "bonus": ("Tür", self.bonusDugme),
+                  "maxsv": ("Max Sv", self.esyaKutu)}.get(tanim[7])
+        if ekstra is not None:
+            self.ekstraEtiket.SetText(ekstra[0])
+            self.ekstraEtiket.Show()
+            ekstra[1].Show()
+        if ox:
+            self.baslatDugme.SetText("OX Paneli")
+            self.bitirDugme.Hide()
+        else:
+            self.baslatDugme.SetText("Başlat")
+            self.bitirDugme.Show()
+        girdi = _girdi.get(kod) or (("60", "1", "105") if tanim[7] == "maxsv" else ("60", "", ""))
+        self.sureYazi.SetText(girdi[0])
+        self.oranYazi.SetText(girdi[1])
+        self.esyaYazi.SetText(girdi[2])
+
+    def __AyarDurum(self):
+        kod = self.secili
+        durum = _durum.get(kod)
+        if durum is None:
+            metin, renk = "Durum bekleniyor...", GRI
+        elif kod == "ox":
+            metin, renk = {1: ("KAYIT AÇIK", TURUNCU), 2: ("YARIŞMA SÜRÜYOR", TURUNCU)}.get(durum[0], ("Kapalı", GRI))
+        elif durum[0] and durum[1] >= 0:
+            metin, renk = "AÇIK · " + _SureYazi(durum[1]) + " kaldı", YESIL
+        elif durum[0]:
+            metin, renk = "AÇIK (süre yok)", YESIL
+        else:
+            metin, renk = "Kapalı", GRI
+        self.kDurum.SetText(metin)
+        self.kDurum.SetPackedFontColor(renk)
+
+    def KartYenile(self, kod):
+        if kod not in self.kartlar:
+            return
+        resim, adYazi, durumYazi = self.kartlar[kod]
+        durum = _durum.get(kod)
+        if durum is None:
+            resim.SetAlpha(0.45)
+            durumYazi.SetText("?")
+            durumYazi.SetPackedFontColor(GRI)
+        else:
+            acik, kalan = durum
+            if kod == "ox":
+                metin = ("Kapalı", "KAYIT AÇIK", "YARIŞMA")[min(max(acik, 0), 2)]
+                renk = TURUNCU if acik else GRI
+            elif acik and kalan >= 0:
+                metin, renk = "AÇIK · " + _SureYazi(kalan), YESIL
+            elif acik:
+                metin, renk = "AÇIK", YESIL
+            else:
+                metin, renk = "Kapalı", GRI
+            resim.SetAlpha(1.0 if acik else 0.45)
+            adYazi.SetPackedFontColor(BEJ if acik else GRI)
+            durumYazi.SetText(metin)
+            durumYazi.SetPackedFontColor(renk)
+        if kod == self.secili:
+            self.__AyarDurum()
+
+    def HizliSure(self, dk):
+        self.sureYazi.SetText("%d" % dk)
+
+    def BonusDegistir(self):
+        _bonus_tip[0] = _bonus_tip[0] % len(BONUS_ADLARI) + 1
+        self.bonusDugme.SetText(BONUS_ADLARI[_bonus_tip[0] - 1])
+
+    def Baslat(self):
+        kod = self.secili
+        if not kod:
+            return
+        if kod == "ox":
+            self.EskiPanel()
+            return
+        tanim = _Tanim(kod)
+        sureMetni = self.sureYazi.GetText().strip()
+        sure = _LeylaSayi(sureMetni)
+        if sure is None or not 0 <= sure <= 10080 or (kod in MOTOR and sure < 1):
+            self.MesajYaz(MESAJLAR["hata_sure"])
+            return
+        oranMetni, oranDegeri = "", "0"
+        if tanim[6] is not None:
+            etiket, birim, enaz, encok, ondalik = tanim[6]
+            oranMetni = self.oranYazi.GetText().strip().replace(",", ".")
+            try:
+                deger = float(oranMetni)
+            except ValueError:
+                deger = None
+            if deger is None or deger != deger or deger in (float("inf"), float("-inf")):
+                self.MesajYaz(MESAJLAR["hata_oran"])
+                return
+            if ondalik:
+                if not enaz < deger <= encok:
+                    self.MesajYaz(MESAJLAR["hata_oran"])
+                    return
+                oranDegeri = "%g" % deger
+            else:
+                tam = int(deger)
+                if not enaz <= tam <= encok:
+                    self.MesajYaz(MESAJLAR["hata_oran"])
+                    return
+                oranDegeri = "%d" % tam
+        esyaMetni, ekDegeri = "", "0"
+        if tanim[7] in ("esya", "maxsv"):
+            esyaMetni = self.esyaYazi.GetText().strip()
+            n = _LeylaSayi(esyaMetni)
+            if tanim[7] == "esya" and (n is None or n < 1):
+                self.MesajYaz(MESAJLAR["hata_esya"])
+                return
+            if tanim[7] == "maxsv" and (n is None or not 1 <= n <= 105 or n < int(oranDegeri)):
+                self.MesajYaz(MESAJLAR["hata_seviye"])
+                return
+            ekDegeri = "%d" % n
+        elif tanim[7] == "bonus":
+            ekDegeri = "%d" % _bonus_tip[0]
+        _girdi[kod] = (sureMetni, oranMetni, esyaMetni)
+        if KomutGonder("AC %s %d %s %s" % (kod, sure, oranDegeri, ekDegeri), self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def BitirSor(self):
+        kod = self.secili
+        if not kod or kod == "ox":
+            return
+        if self.soru is None:
+            self.soru = _Soru105()
+            self.soru.SetAcceptEvent(ui.__mem_func__(self.BitirOnay))
+            self.soru.SetCancelEvent(ui.__mem_func__(self.BitirVazgec))
+        self.soruKod = kod
+        self.soru.SetText(_Tanim(kod)[4] + " kapatılsın mı?")
+        self.soru.Open()
+
+    def BitirOnay(self):
+        self.soru.Close()
+        if self.soruKod:
+            if KomutGonder("KAPAT " + self.soruKod, self):
+                self.MesajYaz(MESAJLAR["gonderildi"])
+        self.soruKod = None
+
+    def BitirVazgec(self):
+        self.soru.Close()
+        self.soruKod = None
+
+    def Yenile(self):
+        if KomutGonder("DURUM", self):
+            self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def EskiPanel(self):
+        if KomutGonder("ESKI", self):
+            self.Close()
+
+    def MesajYaz(self, varek):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        for kod in self.kartlar:
+            self.KartYenile(kod)
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for kutu in (self.sureYazi, self.oranYazi, self.esyaYazi):
+            kutu.KillFocus()
+        if self.secili:
+            self.__GirdiSakla()
+        if self.soru is not None:
+            self.soru.Close()
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.soru = None
+        self.kartlar = {}
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        ZamanAsimi()
+
+
+_SINIFLAR["etkinlik"] = EtkinlikPenceresi

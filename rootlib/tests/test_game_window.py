@@ -481,6 +481,33 @@ class GameWindowTest(GameWindowFixture):
         self.assertEqual(self.command("PartyRequestDenied"), 1)
         self.assertEqual(self.standIns.named("Close")[-1:], [()])
 
+    def test_the_game_master_panel_takes_f10_its_commands_and_the_quest_windows_it_hides(self):
+        window = self.makeWindow()
+        window.Open()
+        panel = game.uietkinlikpaneli
+        self.addCleanup(panel.Kapat)
+        event = self.contexts.enter_context(gx.recordedEngineModule(panel, "event"))
+        panelNet = self.contexts.enter_context(gx.recordedEngineModule(panel, "net"))
+        with overridden(game.chr, IsGameMaster=lambda vid: False):
+            self.command("EtkPanIdx 7")
+            window.OpenGMPanel()
+        self.assertEqual((panel._idx, event.called("QuestButtonClick")), (7, []))
+        with overridden(game.chr, IsGameMaster=lambda vid: True):
+            window.OpenGMPanel()
+        self.assertEqual(event.called("QuestButtonClick"), [(-2147483641,)])
+        self.assertEqual(self.command("EtkPanKomut"), 1)
+        self.assertEqual(panelNet.called("SendQuestInputStringPacket"), [("PANEL",)])
+        window.OpenQuestWindow(0, 4)
+        self.assertEqual(self.standIns.named("OpenQuestWindow"), [])
+        self.assertEqual(self.command("EtkPanBitti"), 1)
+        window.OpenQuestWindow(0, 5)
+        self.assertEqual(self.standIns.named("OpenQuestWindow"), [(0, 5)])
+        self.command("EtkPanTkSlot 7:1 exp 20 0 0 840 60 05.10-06.10 5 1 0 0 0 0 600 127")
+        self.command("EtkPanTkSlotSon")
+        self.assertEqual([row[:2] for row in panel._takvim], [("7:1", "exp")])
+        window.Close()
+        self.assertIsNone(panel._idx)
+
     def test_party_request_question_sends_the_answer_once(self):
         window = self.makeWindow()
         window.Open()

@@ -12,7 +12,7 @@ _STATE = ("_idx", "_bekleyen", "_gonderildi", "_gizle_bitis", "_son_komut", "_me
           "_takvim", "_takvim_gelen", "_takvim_gun", "_takvim_gun_gelen", "_takvim_saat", "_takvim_gun_saat",
           "_takvim_gun_plan", "_takvim_gun_sonraki", "_leyla", "_leyla_tahta", "_leyla_tur", "_leyla_esya", "_arena",
           "_durum", "_dboss", "_dboss_yollanan", "_kacak", "_kacak_yollanan", "_bereket", "_bereket_saat",
-          "_kacak_yer", "_kacak_yer_gelen", "_kacak_yer_saat")
+          "_kacak_yer", "_kacak_yer_gelen", "_kacak_yer_saat", "_girdi", "_bonus_tip")
 
 
 def setUpModule():
@@ -733,9 +733,522 @@ class CommandWindowTest(PanelFixture):
             panel.PencereAc("oyuncu")
             self.assertEqual(panel._pencereler["oyuncu"].GetGlobalPosition(), (544, 80))
         self.assertFalse(panel._pencereler["gm"].IsShow())
-        panel.PencereAc("dboss")
-        self.assertNotIn("dboss", panel._pencereler)
+        panel.PencereAc("takvim")
+        self.assertNotIn("takvim", panel._pencereler)
         self.assertEqual(len(self.errors), 1)
+
+
+class WorldBossWindowTest(PanelFixture):
+    def setUp(self):
+        PanelFixture.setUp(self)
+        self.window = panel._Pencere("dboss")
+        self.window.Open()
+        self.block = self.window.satirlar[0]
+
+    def type(self, **texts):
+        for key, text in texts.items():
+            self.block[key].SetText(text)
+
+    def boxes(self):
+        return tuple(self.block[k].GetText() for k in ("saat", "dk", "can", "yuzde", "sn"))
+
+    def test_defaults_show_until_the_server_reports(self):
+        self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (480, 324))
+        self.assertEqual(self.block["durum"].GetText(), "...")
+        self.assertEqual(self.boxes(), ("22", "00", "4050000", "10", "17"))
+        self.window.Kaydet(0)
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["cevapsiz"])
+        self.assertEqual(self.event.clicked, [])
+
+    def test_the_day_steps_round(self):
+        self.window.GunDegistir(0, -1)
+        self.assertEqual(self.block["gun"], 6)
+        self.window.GunDegistir(0, 1)
+        self.assertEqual(self.block["gun"], -1)
+        self.window.GunDegistir(0, 1)
+        self.assertEqual(self.block["gun"], 0)
+
+    def test_saving_checks_the_boxes_in_order(self):
+        panel.IndexAyarla("2")
+        cases = (({"saat": "1.5"}, "hata_sayi"), ({"saat": ""}, "hata_sayi"), ({"saat": "-1"}, "hata_saat"),
+                 ({"dk": "60"}, "hata_saat"), ({"can": "0"}, "hata_can"), ({"can": "2000000001"}, "hata_can"),
+                 ({"yuzde": "101"}, "hata_yenileme"), ({"sn": "0"}, "hata_yenileme"), ({"sn": "256"}, "hata_yenileme"),
+                 ({"saat": "x", "can": "0"}, "hata_sayi"))
+        for texts, key in cases:
+            with self.subTest(texts=texts):
+                self.window.Doldur()
+                self.type(**texts)
+                self.window.Ac(0)
+                self.assertEqual(self.window.sonMesaj, panel.MESAJLAR[key])
+        self.assertEqual((self.event.clicked, panel._dboss_yollanan), ([], {}))
+
+    def test_a_save_sends_the_settings_and_the_confirmation_adopts_them(self):
+        panel.IndexAyarla("2")
+        self.window.GunDegistir(0, 1)
+        self.type(saat=" 8", dk="+5", can="5000000", yuzde="10", sn="17")
+        self.window.Ac(0)
+        panel.KomutIstendi()
+        self.assertEqual(self.net.inputs, ["DBAYAR 60005 1 0 8 5 5000000 10 17"])
+        self.assertEqual(panel._dboss_yollanan, {60005: (1, 1010805, 5000000, 10017)})
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["gonderildi"])
+        panel.DBossTamam("60005", "1")
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["dboss_acik"])
+        self.assertEqual(self.boxes(), ("08", "05", "5000000", "10", "17"))
+        shown = panel._Yazi105()
+        shown.SetText("AÇIK")
+        self.assertEqual(self.block["durum"].GetText(), shown.GetText())
+        # "Kaydet" keeps the state the server confirmed: on.
+        self.type(can="6000000")
+        self.window.Kaydet(0)
+        self.assertEqual(panel._bekleyen, "DBAYAR 60005 1 0 8 5 6000000 10 17")
+
+    def test_the_menu_entry_opens_it_and_asks_for_the_list(self):
+        panel.IndexAyarla("2")
+        panel.PencereAc("dboss")
+        self.assertEqual(panel._bekleyen, "DBLISTE")
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["gonderildi"])
+        panel.DBossSatir("9317", "0", "0", "0", "0")
+        panel.DBossSon()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["guncellendi"])
+        self.assertTrue(self.window.OnPressEscapeKey())
+        self.assertFalse(self.window.IsShow())
+
+
+class FugitivePlacesWindowTest(PanelFixture):
+    def rows(self, window):
+        return [(label.GetText(), button.IsShow()) for label, button in window.satirlar]
+
+    def test_the_list_and_its_message(self):
+        window = panel._Pencere("kacakyer")
+        window.Open()
+        self.assertEqual((window.GetWidth(), window.GetHeight()), (440, 366))
+        self.assertEqual((self.rows(window), window.sonMesaj), ([("", False)] * 10, "..."))
+        panel.KacakYerSon("0")
+        self.assertEqual((self.rows(window), window.sonMesaj), ([("", False)] * 10, "Sahada Kaçak yok."))
+        for row in (("41", "99", "10", "20", "59"), ("42", "0", "1", "2", "125"), ("43", "61", "3", "4", "30")):
+            panel.KacakYerSatir(*row)
+        panel.KacakYerSon("3")
+        self.clock.now += 40.0
+        window.Doldur()
+        labels = [label for label, shown in self.rows(window)]
+        third = panel._Yazi105()
+        third.SetText("3) Hollin Dağı (Lv55)  3, 4  0 dk")
+        self.assertEqual(labels[:3], ["1) Harita 99  10, 20  0 dk", "2) Harita 0  1, 2  1 dk", third.GetText()])
+        self.assertEqual([shown for label, shown in self.rows(window)], [True] * 3 + [False] * 7)
+        self.assertEqual(window.sonMesaj, "3 Kaçak sahada.")
+        window.Git(1)
+        window.Git(5)
+        self.assertEqual(self.net.texts(), ["/kacak git 42"])
+        for number in range(12):
+            panel.KacakYerSatir(str(number), "1", "0", "0", "600")
+        panel.KacakYerSon("12")
+        self.assertEqual(window.sonMesaj, "12 Kaçak sahada (ilk 10; hepsi: /kacak nerede).")
+
+    def test_it_refreshes_itself_every_fifteen_seconds(self):
+        window = panel._Pencere("kacakyer")
+        window.Yenile()
+        self.clock.now += 14.9
+        window.OnUpdate()
+        self.clock.now += 0.1
+        window.OnUpdate()
+        self.assertEqual(self.net.texts(), ["/kacak nerede panel"] * 2)
+
+    def test_it_opens_beside_its_opener(self):
+        opener = panel._Pencere("gm")
+        with overridden(panel.wndMgr, GetScreenWidth=lambda: 1280):
+            for x, placed in ((760, 314), (100, 586), (420, 0)):
+                with self.subTest(x=x):
+                    opener.SetPosition(x, 70)
+                    panel._KacakYerAc(opener)
+                    self.assertEqual(panel._pencereler["kacakyer"].GetGlobalPosition(), (placed, 70))
+        self.assertEqual(self.net.texts(), ["/kacak nerede panel"] * 3)
+
+
+class FugitiveWindowTest(PanelFixture):
+    def setUp(self):
+        PanelFixture.setUp(self)
+        self.window = panel._Pencere("kacak")
+        self.window.Open()
+
+    def boxes(self):
+        return tuple(self.window.s[k].GetText() for k in ("pencere", "onduyuru", "omur", "saat", "adet"))
+
+    def type(self, **texts):
+        for key, text in texts.items():
+            self.window.s[key].SetText(text)
+
+    def test_defaults_before_the_server_reports(self):
+        self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (480, 300))
+        self.assertEqual(self.boxes(), ("6", "5", "20", "", "1"))
+        self.assertEqual((self.window.s["durum"].GetText(), self.window.s["sahada"].GetText()), ("...", "Sahada: ..."))
+        self.window.Kaydet()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["cevapsiz"])
+
+    def test_the_map_choice_wraps(self):
+        self.window.HaritaKaydir(-1)
+        self.assertEqual(self.window.haritaSira, 12)
+        self.window.HaritaKaydir(1)
+        self.assertEqual(self.window.haritaSira, 0)
+
+    def test_saving_reads_and_checks_the_form(self):
+        panel.IndexAyarla("6")
+        panel.KacakSatir("0", "4", "1", "30", "0", "99", "0", "3", "-1")
+        self.assertEqual(self.boxes(), ("4", "0", "30", "", "3"))
+        self.assertEqual(self.window.haritaSira, 0)
+        cases = (({"pencere": ""}, "hata_sayi"), ({"pencere": "49"}, "hata_kacak"), ({"saat": "24:00"}, "hata_kacak"),
+                 ({"onduyuru": "61"}, "hata_kacak"), ({"omur": "0"}, "hata_kacak"), ({"adet": "21"}, "hata_kacak"))
+        for texts, key in cases:
+            with self.subTest(texts=texts):
+                self.window.Doldur()
+                self.type(**texts)
+                self.window.Ac()
+                self.assertEqual(self.window.sonMesaj, panel.MESAJLAR[key])
+        self.assertIsNone(panel._kacak_yollanan)
+        self.window.Doldur()
+        self.type(saat="7.5")
+        self.window.HaritaKaydir(-1)
+        self.window.Kaydet()
+        self.assertEqual(panel._bekleyen, "KCAYAR 0 4 0 30 68 426 3")
+        self.assertEqual(panel._kacak_yollanan, (0, 4, 1, 30, 0, 68, 426, 3, -1))
+        panel.KacakTamam("0")
+        self.assertEqual(self.boxes(), ("4", "0", "30", "07:05", "3"))
+
+    def test_spawn_now_uses_the_chosen_map_and_count(self):
+        panel.IndexAyarla("6")
+        self.type(adet="")
+        self.window.SimdiCikar()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["hata_kacak"])
+        self.type(adet="4")
+        self.window.HaritaKaydir(1)
+        self.window.SimdiCikar()
+        self.assertEqual(panel._bekleyen, "KCSIMDI 1 4")
+
+    def test_the_field_status(self):
+        cases = ((("3", 125), "Sahada: 3 Kaçak (2 dk önce çıktı)"), (("-1", 125), "Sahada: EVET (2 dk önce çıktı)"),
+                 (("0", 125), "Sahada: yok"), (("3", 1200), "Sahada: yok"))
+        for (onField, ago), text in cases:
+            with self.subTest(onField=onField, ago=ago):
+                with overridden(self.clock, GetGlobalTimeStamp=lambda: 10000 + ago):
+                    panel.KacakSatir("1", "4", "1", "20", "10000", "0", "0", "3", onField)
+                shown = panel._Yazi105()
+                shown.SetText(text)
+                self.assertEqual(self.window.s["sahada"].GetText(), shown.GetText())
+
+    def test_where_opens_the_places_window_beside_it(self):
+        self.window.Nerede()
+        self.assertTrue(panel._pencereler["kacakyer"].IsShow())
+        self.assertEqual(self.net.texts(), ["/kacak nerede panel"])
+
+
+class RateRoomWindowTest(PanelFixture):
+    def setUp(self):
+        PanelFixture.setUp(self)
+        self.window = panel._Pencere("bereket")
+        self.window.Open()
+
+    def text(self, key):
+        return self.window.s[key].GetText()
+
+    def shown(self, text):
+        line = panel._Yazi105()
+        line.SetText(text)
+        return line.GetText()
+
+    def state(self, acik=1, sure=24, yuzde=10, bitis=0, kanal=2, sonraki=0, simdi=100000, aktif=1):
+        panel.BereketSatir(*[str(v) for v in (acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif)])
+
+    def test_before_any_state(self):
+        self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (480, 260))
+        self.assertEqual((self.text("durum"), self.text("sure"), self.text("yuzde"), self.text("bitis")),
+                         ("...", "24", "10", "0"))
+        self.assertEqual((self.text("suan"), self.text("bitisyazi")), (self.shown("Şu an: ..."), ""))
+        self.window.Kaydet()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["cevapsiz"])
+
+    def test_status_days_and_countdowns(self):
+        cases = ((dict(bitis=100001), "1", "Bitiş: 0 gün 0 sa sonra kendiliğinden kapanır"),
+                 (dict(bitis=186400), "1", "Bitiş: 1 gün 0 sa sonra kendiliğinden kapanır"),
+                 (dict(bitis=186401), "2", "Bitiş: 1 gün 0 sa sonra kendiliğinden kapanır"),
+                 (dict(bitis=100000 + 2 * 86400 + 5 * 3600 + 59 * 60), "3", "Bitiş: 2 gün 5 sa sonra kendiliğinden kapanır"),
+                 (dict(bitis=50), "0", "Bitiş: süresi doldu"), (dict(bitis=0), "0", "Bitiş: süresiz"))
+        for fields, days, endLine in cases:
+            with self.subTest(fields=fields):
+                self.state(**fields)
+                self.assertEqual((self.text("bitis"), self.text("bitisyazi")), (days, self.shown(endLine)))
+        self.state(sonraki=100000 + 3 * 3600 + 5 * 60 + 59)
+        self.assertEqual(self.text("suan"), self.shown("Şu an: Kanal 2 - değişime 3 sa 5 dk"))
+        self.state(sonraki=99999)
+        self.assertEqual(self.text("suan"), self.shown("Şu an: Kanal 2 - değişiyor..."))
+        self.state(aktif=0, bitis=50)
+        self.assertEqual(self.text("durum"), self.shown("SÜRESİ DOLDU"))
+        self.state(aktif=0, bitis=0)
+        self.assertEqual((self.text("durum"), self.text("suan")), ("KAPALI", self.shown("Şu an: kapalı, bayrak yok")))
+
+    def test_the_estimated_server_time_advances_with_the_client_clock(self):
+        self.state(sonraki=100000 + 3600)
+        self.clock.now += 1800.5
+        self.window.Sayac()
+        self.assertEqual(self.text("suan"), self.shown("Şu an: Kanal 2 - değişime 0 sa 30 dk"))
+
+    def test_saving_checks_the_fields(self):
+        panel.IndexAyarla("8")
+        cases = (({"sure": "x"}, "hata_sayi"), ({"sure": "0"}, "hata_bereket"), ({"sure": "721"}, "hata_bereket"),
+                 ({"yuzde": "101"}, "hata_bereket"), ({"bitis": "61"}, "hata_bereket"), ({"bitis": "-1"}, "hata_bereket"))
+        for texts, key in cases:
+            with self.subTest(texts=texts):
+                self.window.Doldur()
+                for name, text in texts.items():
+                    self.window.s[name].SetText(text)
+                self.window.Kapa()
+                self.assertEqual(self.window.sonMesaj, panel.MESAJLAR[key])
+        self.assertIsNone(panel._bekleyen)
+        self.window.s["sure"].SetText(" 720")
+        self.window.s["yuzde"].SetText("100")
+        self.window.s["bitis"].SetText("60")
+        self.window.Ac()
+        self.assertEqual((panel._bekleyen, self.window.sonMesaj), ("BRAYAR 1 720 100 60", panel.MESAJLAR["gonderildi"]))
+
+    def test_a_confirmation_asks_for_the_state_two_seconds_later(self):
+        panel.IndexAyarla("8")
+        panel.BereketTamam("1")
+        self.clock.now += 1.9
+        self.window.OnUpdate()
+        self.assertIsNone(panel._bekleyen)
+        self.clock.now += 0.1
+        self.window.OnUpdate()
+        self.assertEqual(panel._bekleyen, "BRLISTE")
+        panel.KomutIstendi()
+        self.window.YenileIste()
+        self.window.Close()
+        self.clock.now += 5.0
+        self.window.OnUpdate()
+        self.assertIsNone(panel._bekleyen)
+        self.window.SimdiDegistir()
+        self.assertEqual(panel._bekleyen, "BRSIMDI")
+
+
+class ArenaWindowTest(PanelFixture):
+    def setUp(self):
+        PanelFixture.setUp(self)
+        self.window = panel._Pencere("arena")
+        self.window.Open()
+
+    def shown(self, text):
+        line = panel._Yazi105()
+        line.SetText(text)
+        return line.GetText()
+
+    def test_the_state_lines(self):
+        self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (440, 372))
+        self.assertEqual((self.window.durumYazi.GetText(), self.window.minYazi.GetText()), ("...", "1"))
+        cases = (((1, 5, 90, 0), "AÇIK  Sv 5-90"), ((1, 5, 90, 90), "AÇIK  Sv 5-90  (kalan 1 sa 30 dk)"),
+                 ((1, 5, 90, 1500), "AÇIK  Sv 5-90  (kalan 1 g 1 sa)"), ((1, 5, 90, 45), "AÇIK  Sv 5-90  (kalan 45 dk)"),
+                 ((0, 7, 8, 0), "KAPALI"))
+        for head, line in cases:
+            with self.subTest(head=head):
+                panel.ArenaDurum(*[str(v) for v in head + (4, 10, 3, 1)])
+                self.assertEqual(self.window.durumYazi.GetText(), self.shown(line))
+        self.assertEqual((self.window.minYazi.GetText(), self.window.maxYazi.GetText()), ("5", "90"))
+        self.assertEqual(self.window.kuyrukYazi.GetText(), self.shown("3 kişi  ·  süren maç: 1"))
+        self.assertEqual(self.window.sinirYazi.GetText(), "")
+        panel.ArenaDurum(*"1 5 90 0 4 10 3 1 0 12".split())
+        self.assertEqual(self.window.kuyrukYazi.GetText(), self.shown("3 kişi  ·  süren maç: 1  ·  arenada: 12 / sınırsız"))
+        self.assertEqual((self.window.kadroYazi.GetText(), self.window.sinirYazi.GetText()), ("4", "0"))
+
+    def test_a_state_request_waits_five_seconds_and_follow_ups_are_one_request(self):
+        self.window.Yukle()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["gonderildi"])
+        panel.ArenaDurum(*"1 5 90 0 4 10 3 1".split())
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["guncellendi"])
+        for seconds in (1.0, 1.0, 1.0):
+            self.window.SonraYenile(seconds)
+        self.clock.now += 1.0
+        self.window.OnUpdate()
+        self.assertEqual(self.net.texts(), ["/ff_gm panel"] * 2)
+        self.window.bekleyenNe = "kadro"
+        self.clock.now += 5.1
+        self.window.OnUpdate()
+        self.assertEqual((self.window.sonMesaj, self.window.bekleyenNe),
+                         ("Cevap gelmedi (arena kanalı CH99 kapalı olabilir).", None))
+
+    def test_opening_checks_duration_and_levels(self):
+        panel.IndexAyarla("3")
+        cases = (("10081", "1", "105", panel.MESAJLAR["hata_sure"]), ("0", "1", "105", panel.MESAJLAR["hata_sure"]),
+                 ("1.5", "1", "105", panel.MESAJLAR["hata_sure"]),
+                 ("60", "50", "40", "Seviye 1 - 105 olmalı; Min, Max'tan büyük olamaz."),
+                 ("60", "0", "40", "Seviye 1 - 105 olmalı; Min, Max'tan büyük olamaz."),
+                 ("60", "1", "106", "Seviye 1 - 105 olmalı; Min, Max'tan büyük olamaz."))
+        for duration, low, high, text in cases:
+            with self.subTest(duration=duration, low=low, high=high):
+                self.window.sureYazi.SetText(duration)
+                self.window.minYazi.SetText(low)
+                self.window.maxYazi.SetText(high)
+                self.window.Baslat()
+                self.assertEqual(self.window.sonMesaj, text)
+        self.assertEqual(panel._girdi, {})
+        self.window.sureYazi.SetText(" 10080 ")
+        self.window.minYazi.SetText("30")
+        self.window.maxYazi.SetText("30")
+        self.window.Baslat()
+        self.assertEqual((panel._bekleyen, panel._girdi["arena"]), ("AC arena 10080 30 30", ("10080", "30", "30")))
+        self.assertEqual(len(self.window.yenileSaatleri), 2)
+
+    def test_settings_are_checked_and_confirmed_by_the_next_state(self):
+        self.window.kadroYazi.SetText("21")
+        self.window.KadroKaydet()
+        self.assertEqual(self.window.sonMesaj, "Maç için oyuncu 1 - 20 olmalı.")
+        self.window.farkYazi.SetText("0")
+        self.window.FarkKaydet()
+        self.assertEqual((self.net.texts(), self.window.bekleyenNe), (["/ff_gm seviye 0"], "fark"))
+        panel.ArenaDurum(*"1 5 90 0 4 0 3 1 0 0".split())
+        self.assertEqual(self.window.sonMesaj, "Kaydedildi: seviye farkı kapalı.")
+        self.window.sinirYazi.SetText("5000")
+        self.window.SinirKaydet()
+        panel.ArenaDurum(*"1 5 90 0 4 0 3 1 5000 0".split())
+        self.assertEqual(self.window.sonMesaj, "Kaydedildi: aynı anda en çok 5000 oyuncu.")
+
+    def test_match_questions(self):
+        panel.ArenaDurum(*"0 5 90 0 4 0 3 1".split())
+        self.window.MacSor()
+        self.assertIsNone(self.window.soruNe)
+        panel.ArenaDurum(*"1 5 90 0 4 0 3 1".split())
+        self.window.MacSor()
+        self.window.SoruEvet()
+        self.window.SoruEvet()
+        self.window.MacBitirSor()
+        self.window.SoruHayir()
+        self.window.MacBitirSor()
+        self.window.SoruEvet()
+        self.assertEqual(self.net.texts(), ["/ff_gm baslat", "/ff_gm bitir"])
+        self.window.BitirSor()
+        self.window.SoruEvet()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["mektup"])
+        self.assertEqual(self.window.yenileSaatleri, [])
+
+    def test_the_menu_entry_loads_the_state(self):
+        panel.PencereAc("arena")
+        self.assertEqual(self.net.texts(), ["/ff_gm panel"])
+        self.window.SonraYenile(1.0)
+        self.assertTrue(self.window.OnPressEscapeKey())
+        self.assertEqual(self.window.yenileSaatleri, [])
+
+
+class EventWindowTest(PanelFixture):
+    def setUp(self):
+        PanelFixture.setUp(self)
+        panel._bonus_tip = [1]
+        self.window = panel._Pencere("etkinlik")
+        self.window.Open()
+
+    def shown(self, text):
+        line = panel._Yazi105()
+        line.SetText(text)
+        return line.GetText()
+
+    def start(self, key, duration="60", rate="", extra=""):
+        self.window.Sec(key)
+        self.window.sureYazi.SetText(duration)
+        self.window.oranYazi.SetText(rate)
+        self.window.esyaYazi.SetText(extra)
+        self.window.Baslat()
+
+    def test_cards_tabs_and_the_selection_frame(self):
+        self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (480, 534))
+        self.assertEqual(self.window.secili, "balik")
+        self.assertEqual([self.window.kartlar[k][0].GetLocalPosition() for k in ("balik", "lolipop", "bulmaca")],
+                         [(23, 74), (134, 74), (23, 188)])
+        self.assertEqual(self.window.cerceve[0].GetLocalPosition(), (18, 70))
+        self.window.SekmeSec(1)
+        self.assertEqual(self.window.secili, "varek2x")
+        self.assertFalse(self.window.kartlar["balik"][0].IsShow())
+        self.window.SekmeSec(2)
+        self.assertEqual(self.window.secili, "ox")
+        self.assertFalse(self.window.bitirDugme.IsShow())
+        self.assertFalse(self.window.sureParca[1].IsShow())
+
+    def test_card_states(self):
+        cases = (("exp", (1, -1), "AÇIK"), ("exp", (1, 0), "AÇIK · 0 dk"), ("exp", (1, 90), "AÇIK · 1 sa 30 dk"),
+                 ("exp", (1, 1500), "AÇIK · 1 g 1 sa"), ("exp", (0, 30), "Kapalı"), ("ox", (1, 0), "KAYIT AÇIK"),
+                 ("ox", (2, 0), "YARIŞMA"), ("ox", (5, 0), "YARIŞMA"), ("ox", (-1, 0), "Kapalı"))
+        for key, state, text in cases:
+            with self.subTest(key=key, state=state):
+                panel.SatirAyarla(key, *[str(v) for v in state])
+                self.assertEqual(self.window.kartlar[key][2].GetText(), self.shown(text))
+        self.window.Sec("exp")
+        panel.SatirAyarla("exp", "1", "90")
+        self.assertEqual(self.window.kDurum.GetText(), self.shown("AÇIK · 1 sa 30 dk kaldı"))
+        panel.SatirAyarla("exp", "1", "-1")
+        self.assertEqual(self.window.kDurum.GetText(), self.shown("AÇIK (süre yok)"))
+
+    def test_starting_checks_and_sends(self):
+        panel.IndexAyarla("3")
+        refused = (("exp", "0", "50", "", "hata_sure"), ("exp", "10081", "50", "", "hata_sure"),
+                   ("exp", "1.5", "50", "", "hata_sure"), ("lolipop", "60", "0", "", "hata_oran"),
+                   ("lolipop", "60", "100.5", "", "hata_oran"), ("exp", "60", "501", "", "hata_oran"),
+                   ("exp", "60", "0.9", "", "hata_oran"), ("exp", "60", "nan", "", "hata_oran"),
+                   ("drop", "60", "25", "0", "hata_esya"), ("drop", "60", "25", "abc", "hata_esya"),
+                   ("arena", "60", "40", "30", "hata_seviye"), ("arena", "60", "40", "106", "hata_seviye"))
+        for key, duration, rate, extra, message in refused:
+            with self.subTest(key=key, duration=duration, rate=rate, extra=extra):
+                self.start(key, duration, rate, extra)
+                self.assertEqual(self.window.sonMesaj, panel.MESAJLAR[message])
+        self.assertEqual(self.event.clicked, [])
+        sent = (("balik", "0", "", "", "AC balik 0 0 0"), ("lolipop", "60", "2,5", "", "AC lolipop 60 2.5 0"),
+                ("lolipop", "60", "100", "", "AC lolipop 60 100 0"), ("exp", "60", "12.7", "", "AC exp 60 12 0"),
+                ("drop", "120", "25", "1000", "AC drop 120 25 1000"), ("arena", "60", "40", "90", "AC arena 60 40 90"),
+                ("exp", " 10080 ", "500", "", "AC exp 10080 500 0"))
+        for key, duration, rate, extra, command in sent:
+            with self.subTest(command=command):
+                self.start(key, duration, rate, extra)
+                self.assertEqual(panel._bekleyen, command)
+                panel.KomutIstendi()
+        # A start that passed its checks keeps the trimmed texts; leaving the event keeps them as typed.
+        self.assertEqual(panel._girdi["exp"], ("10080", "500", ""))
+        self.assertEqual(panel._girdi["lolipop"], ("60", "100", ""))
+
+    def test_the_bonus_type_steps_round(self):
+        panel.IndexAyarla("3")
+        self.window.Sec("bonus")
+        for _ in range(5):
+            self.window.BonusDegistir()
+        self.start("bonus", "60", "10")
+        self.assertEqual(panel._bekleyen, "AC bonus 60 10 6")
+        self.window.BonusDegistir()
+        self.assertEqual(panel._bonus_tip, [1])
+
+    def test_typed_values_come_back_per_event(self):
+        self.window.Sec("arena")
+        self.assertEqual((self.window.sureYazi.GetText(), self.window.oranYazi.GetText(), self.window.esyaYazi.GetText()),
+                         ("60", "1", "105"))
+        self.window.Sec("exp")
+        self.window.sureYazi.SetText(" 45")
+        self.window.oranYazi.SetText("20 ")
+        self.window.Sec("drop")
+        self.window.Sec("exp")
+        self.assertEqual((self.window.sureYazi.GetText(), self.window.oranYazi.GetText()), (" 45", "20 "))
+
+    def test_ending_asks_first(self):
+        panel.IndexAyarla("3")
+        self.window.Sec("drop")
+        self.window.BitirSor()
+        self.window.BitirVazgec()
+        self.assertIsNone(panel._bekleyen)
+        self.window.BitirSor()
+        self.window.BitirOnay()
+        self.assertEqual((panel._bekleyen, self.window.soruKod), ("KAPAT drop", None))
+
+    def test_the_server_answer_opens_it_and_marks_it_updated(self):
+        panel.IndexAyarla("3")
+        self.window.Close()
+        self.window.Yenile()
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["gonderildi"])
+        panel.KomutIstendi()
+        panel.Goster()
+        self.assertTrue(self.window.IsShow())
+        self.assertEqual(self.window.sonMesaj, panel.MESAJLAR["guncellendi"])
+        self.window.EskiPanel()
+        self.assertFalse(self.window.IsShow())
+        self.assertEqual(panel._bekleyen, "ESKI")
 
 
 if __name__ == "__main__":

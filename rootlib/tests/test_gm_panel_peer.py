@@ -142,5 +142,112 @@ class CommandWindowPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), chat("/dc Kotu_1"))
 
 
+class WorldBossPeerTest(unittest.TestCase):
+    def tearDown(self):
+        panel.Kapat()
+        self.assertEqual(_peer.nothingMore(), [])
+
+    def test_the_menu_entry_asks_for_the_list_and_a_save_sends_the_settings(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        panel.PencereAc("dboss")
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("DBLISTE"))
+        window = panel._pencereler["dboss"]
+        window.Kapa(1)
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("DBAYAR 9317 0 0 22 0 100000000 3 30"))
+
+    def test_the_fugitive_window_asks_for_its_list_and_spawns_now(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        panel.PencereAc("kacak")
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("KCLISTE"))
+        window = panel._pencereler["kacak"]
+        window.s["adet"].SetText("2")
+        window.SimdiCikar()
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("KCSIMDI 0 2"))
+
+    def test_the_rate_room_asks_for_its_state_and_saves(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        panel.PencereAc("bereket")
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("BRLISTE"))
+        panel._pencereler["bereket"].Kapa()
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("BRAYAR 0 24 10 0"))
+
+    def test_the_event_window_asks_for_the_states_starts_and_ends_an_event(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        panel.PencereAc("etkinlik")
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("DURUM"))
+        window = panel._pencereler["etkinlik"]
+        window.Sec("exp")
+        window.oranYazi.SetText("50")
+        window.Baslat()
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("AC exp 60 50 0"))
+        window.BitirSor()
+        window.BitirOnay()
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("KAPAT exp"))
+
+
+class FugitivePlacesPeerTest(unittest.TestCase):
+    def tearDown(self):
+        panel.Kapat()
+        self.assertEqual(_peer.nothingMore(), [])
+
+    def test_the_list_request_and_the_go_command_are_chat_lines(self):
+        panel._KacakYerAc(None)
+        panel.KacakYerSatir("17", "63", "500", "600", "300")
+        panel.KacakYerSon("1")
+        panel._pencereler["kacakyer"].Git(0)
+        self.assertEqual(_peer.next(), chat("/kacak nerede panel"))
+        self.assertEqual(_peer.next(), chat("/kacak git 17"))
+
+
+class ArenaPeerTest(unittest.TestCase):
+    def tearDown(self):
+        panel.Kapat()
+        self.assertEqual(_peer.nothingMore(), [])
+
+    def test_the_arena_window_speaks_in_chat_commands_and_opens_through_the_channel(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        panel.PencereAc("arena")
+        window = panel._pencereler["arena"]
+        window.kadroYazi.SetText("5")
+        window.KadroKaydet()
+        window.MacSor()
+        window.SoruEvet()
+        self.assertEqual(_peer.next(), chat("/ff_gm panel"))
+        self.assertEqual(_peer.next(), chat("/ff_gm kadro 5"))
+        self.assertEqual(_peer.next(), chat("/ff_gm baslat"))
+        window.Baslat()
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput("AC arena 60 1 105"))
+
+
 if __name__ == "__main__":
     unittest.main()
