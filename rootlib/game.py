@@ -1971,6 +1971,10 @@ class GameWindow(ui.ScriptWindow):
     def Gift_Show(self):
         self.interface.ShowGift()
 
+    def AddKillInfo(self, killer, victim, killer_race, victim_race, weapon_type):
+        if self.interface:
+            self.interface.AddKillInfo(killer, victim, killer_race, victim_race, weapon_type)
+
     # -----------------------------------------------------------------------------------------
     # Game-master event panel: each command hands its words to the panel's function.
 
@@ -2700,6 +2704,68 @@ class GameWindow(ui.ScriptWindow):
         def BINARY_UpdateWinnerName(self, cmd):
             if self.interface and self.interface.wndRank:
                 self.interface.wndRank.UpdateWinnerName(cmd)
+
+    if app.QEL_ENABLE_REWARD_SYSTEM:
+        def reward_clear(self):
+            if self.interface:
+                self.interface.RewardClear()
+
+        def reward_insert(self, index, rewardType, playerName, iconName, value, count, vnum0, count0, vnum1,
+                          count1, vnum2, count2):
+            if not self.interface:
+                return
+            self.interface.RewardInsert(int(index), int(rewardType), str(playerName), str(iconName), int(value),
+                                        int(count), int(vnum0), int(count0), int(vnum1), int(count1), int(vnum2),
+                                        int(count2))
+
+        def reward_update(self):
+            if self.interface:
+                self.interface.RewardUpdate()
+
+    # -----------------------------------------------------------------------------------------
+    # Duel tournament, guild boss board and boss damage table
+
+    if app.QEL_ENABLE_PVP_TOURNAMENT:
+        def SetPvPTournamentClear(self, arenaIndex):
+            self.interface.SetPvPTournamentClear(int(arenaIndex))
+
+        def SetPvPTournamentStartTime(self, arenaIndex, serverStartTime):
+            self.interface.SetPvPTournamentStartTime(int(arenaIndex), int(serverStartTime))
+
+        def SetPvPTournamentRace(self, arenaIndex, playerIndex, playerRace):
+            self.interface.SetPvPTournamentRace(int(arenaIndex), int(playerIndex), int(playerRace))
+
+        def SetPvPTournamentScore(self, arenaIndex, playerIndex, playerScore):
+            self.interface.SetPvPTournamentScore(int(arenaIndex), int(playerIndex), int(playerScore))
+
+        def SetPvPTournamentName(self, arenaIndex, playerIndex, playerName):
+            self.interface.SetPvPTournamentName(int(arenaIndex), int(playerIndex), str(playerName))
+
+        def SetPvPTournamentHP(self, arenaIndex, playerIndex, playerHPPercent, playerMinHP, playerMaxHP, isPoisoned):
+            self.interface.SetPvPTournamentHP(int(arenaIndex), int(playerIndex), int(playerHPPercent),
+                                              int(playerMinHP), int(playerMaxHP), int(isPoisoned))
+
+    if app.QEL_ENABLE_REVADI_SYSTEM:
+        def BINARY_RevadiUpdateClear(self):
+            if self.interface and self.interface.wndRevadiRank:
+                self.interface.wndRevadiRank.ClearTable()
+
+        def BINARY_RevadiUpdateInfo(self, listIdx, guildID, damage, memberCount, memberLimit, bossMaxHP):
+            if not (self.interface and self.interface.wndRevadiRank):
+                return
+            board = self.interface.wndRevadiRank
+            if not board.IsShow():
+                board.Show()
+            board.UpdateInfo(int(listIdx), guildID, damage, memberCount, memberLimit, bossMaxHP)
+            board.UpdateGauges()
+            board.SetBoardSize(int(listIdx) + 1)
+
+    if app.QEL_ENABLE_BOSS_MANAGER_AND_TRACKING:
+        def BINARY_BOSS_DAMAGE_TABLE(self, boss_name, *args):
+            if not (self.interface and self.interface.wndBossDamageRank):
+                return
+            # The engine passes the row list as the one value after the name; the last one counts.
+            self.interface.wndBossDamageRank.UpdateTable(boss_name, args[-1])
 
     # -----------------------------------------------------------------------------------------
     # Biolog, sash and change look
