@@ -560,9 +560,8 @@ def __LoadGameEffect():
     if app.ENABLE_QUIVER_SYSTEM:
         effect.RegisterIndexedFlyData(*_QUIVER_FLY_DATA)
 
-    EmoticonStr = _EMOTICON_FOLDER
     for number, (fileName, code) in enumerate(_EMOTICONS):
-        chrmgr.RegisterEffect(chrmgr.EFFECT_EMOTICON + number, "", EmoticonStr + fileName)
+        chrmgr.RegisterEffect(chrmgr.EFFECT_EMOTICON + number, "", _EMOTICON_FOLDER + fileName)
         net.RegisterEmoticonString(code)
 
 
@@ -694,10 +693,6 @@ _SHAMAN_SKILLS = ((1, "bipabu", "bipabu"), (2, "yongpa", "yongpa"), (3, "paeryon
 _SWITCHED_SKILL_SLOTS = (6, 21)
 
 
-def _GradesOfSkillEffects():
-    return range(skill.SKILL_EFFECT_COUNT)
-
-
 def _RegisterRidingWeapon(mode, folder, skillsBeforeCombo, skills):
     """A weapon mode on horseback: three combo attacks and their sequence, with the riding skills
     before or after the sequence."""
@@ -718,7 +713,7 @@ def __LoadGameWarriorEx(race, path):
     _RegisterGeneralAttack()
 
     chrmgr.SetPathName(path + "skill/")
-    _RegisterGradedSkills(_WARRIOR_SKILLS, _GradesOfSkillEffects(), _GradeSuffix, _SWITCHED_SKILL_SLOTS)
+    _RegisterGradedSkills(_WARRIOR_SKILLS, range(skill.SKILL_EFFECT_COUNT), _GradeSuffix, _SWITCHED_SKILL_SLOTS)
     _RegisterGuildSkills()
     _RegisterBareHandCombo()
 
@@ -748,7 +743,7 @@ def __LoadGameAssassinEx(race, path):
     _RegisterBareHandCombo()
 
     chrmgr.SetPathName(path + "skill/")
-    _RegisterGradedSkills(_ASSASSIN_SKILLS, _GradesOfSkillEffects(), _GradeSuffix, _SWITCHED_SKILL_SLOTS)
+    _RegisterGradedSkills(_ASSASSIN_SKILLS, range(skill.SKILL_EFFECT_COUNT), _GradeSuffix, _SWITCHED_SKILL_SLOTS)
     _RegisterGuildSkills()
 
     emotion.RegisterEmotionAnis(path)
@@ -814,7 +809,7 @@ def __LoadGameSuraEx(race, path):
     _RegisterBareHandCombo()
 
     chrmgr.SetPathName(path + "skill/")
-    _RegisterGradedSkills(_SURA_SKILLS, _GradesOfSkillEffects(), _GradeSuffix)
+    _RegisterGradedSkills(_SURA_SKILLS, range(skill.SKILL_EFFECT_COUNT), _GradeSuffix)
     _RegisterGuildSkills()
 
     emotion.RegisterEmotionAnis(path)
@@ -902,7 +897,7 @@ if app.ENABLE_WOLFMAN_CHARACTER:
 
         chrmgr.SetPathName(path + "skill/")
         # The wolfman's grade suffix is the grade itself: _1, _2, _3.
-        _RegisterGradedSkills(_WOLFMAN_SKILLS_BY_OFFSET, _GradesOfSkillEffects(),
+        _RegisterGradedSkills(_WOLFMAN_SKILLS_BY_OFFSET, range(skill.SKILL_EFFECT_COUNT),
                               lambda grade: "_%d" % grade if grade else "")
         _RegisterGuildSkills()
         # A second reservation keeps the six-step sequence; only its first step is set again.
