@@ -212,23 +212,14 @@ def _Picture(parent, fileName, x=0, y=0):
     return image
 
 
-class ItemShopBoard(ui.Window):
+class ItemShopBoard(ui.Board):
     """The nine-part frame behind the shop's dialogs, laid out for any size of at least twice
-    the corner."""
+    the corner: ui.Board's layout over the shop's own pictures."""
 
     CORNER_WIDTH = 7
     CORNER_HEIGHT = 7
     LINE_WIDTH = 7
     LINE_HEIGHT = 7
-
-    LT = 0
-    LB = 1
-    RT = 2
-    RB = 3
-    L = 0
-    R = 1
-    T = 2
-    B = 3
 
     def __init__(self):
         ui.Window.__init__(self)
@@ -248,26 +239,6 @@ class ItemShopBoard(ui.Window):
 
     def MakeBase(self):
         self.Base = _Picture(self, IMG_DIR + "board/base.tga", self.CORNER_WIDTH, self.CORNER_HEIGHT)
-
-    def SetSize(self, width, height):
-        width = max(width, self.CORNER_WIDTH * 2)
-        height = max(height, self.CORNER_HEIGHT * 2)
-        ui.Window.SetSize(self, width, height)
-
-        self.Corners[self.LB].SetPosition(0, height - self.CORNER_HEIGHT)
-        self.Corners[self.RT].SetPosition(width - self.CORNER_WIDTH, 0)
-        self.Corners[self.RB].SetPosition(width - self.CORNER_WIDTH, height - self.CORNER_HEIGHT)
-        self.Lines[self.R].SetPosition(width - self.CORNER_WIDTH, self.CORNER_HEIGHT)
-        self.Lines[self.B].SetPosition(self.CORNER_HEIGHT, height - self.CORNER_HEIGHT)
-
-        vertical = float(height - self.CORNER_HEIGHT * 2 - self.LINE_HEIGHT) / self.LINE_HEIGHT
-        horizontal = float(width - self.CORNER_WIDTH * 2 - self.LINE_WIDTH) / self.LINE_WIDTH
-        self.Lines[self.L].SetRenderingRect(0, 0, 0, vertical)
-        self.Lines[self.R].SetRenderingRect(0, 0, 0, vertical)
-        self.Lines[self.T].SetRenderingRect(0, 0, horizontal, 0)
-        self.Lines[self.B].SetRenderingRect(0, 0, horizontal, 0)
-        if self.Base:
-            self.Base.SetRenderingRect(0, 0, horizontal, vertical)
 
     def Destroy(self):
         for name in ("Base", "Corners", "Lines", "CORNER_WIDTH", "CORNER_HEIGHT", "LINE_WIDTH", "LINE_HEIGHT",
