@@ -61,6 +61,21 @@ def _itemShortcut(window, vnum):
     return False
 
 
+def _itemGrid(owner):
+    """The item grid both storage windows put at (8, 35), wired to the owner's slot handlers."""
+    wndItem = ui.GridSlotWindow()
+    wndItem.SetParent(owner)
+    wndItem.SetPosition(8, 35)
+    wndItem.SetSelectEmptySlotEvent(ui.__mem_func__(owner.SelectEmptySlot))
+    wndItem.SetSelectItemSlotEvent(ui.__mem_func__(owner.SelectItemSlot))
+    wndItem.SetUnselectItemSlotEvent(ui.__mem_func__(owner.UseItemSlot))
+    wndItem.SetUseSlotEvent(ui.__mem_func__(owner.UseItemSlot))
+    wndItem.SetOverInItemEvent(ui.__mem_func__(owner.OverInItem))
+    wndItem.SetOverOutItemEvent(ui.__mem_func__(owner.OverOutItem))
+    wndItem.Show()
+    return wndItem
+
+
 class PasswordDialog(ui.ScriptWindow):
     def __init__(self):
         ui.ScriptWindow.__init__(self)
@@ -309,16 +324,7 @@ class SafeboxWindow(ui.ScriptWindow):
         pyScrLoader = ui.PythonScriptLoader()
         pyScrLoader.LoadScriptFile(self, "UIScript/SafeboxWindow.py")
 
-        wndItem = ui.GridSlotWindow()
-        wndItem.SetParent(self)
-        wndItem.SetPosition(8, 35)
-        wndItem.SetSelectEmptySlotEvent(ui.__mem_func__(self.SelectEmptySlot))
-        wndItem.SetSelectItemSlotEvent(ui.__mem_func__(self.SelectItemSlot))
-        wndItem.SetUnselectItemSlotEvent(ui.__mem_func__(self.UseItemSlot))
-        wndItem.SetUseSlotEvent(ui.__mem_func__(self.UseItemSlot))
-        wndItem.SetOverInItemEvent(ui.__mem_func__(self.OverInItem))
-        wndItem.SetOverOutItemEvent(ui.__mem_func__(self.OverOutItem))
-        wndItem.Show()
+        wndItem = _itemGrid(self)
 
         dlgPickMoney = uiPickMoney.PickMoneyDialog()
         dlgPickMoney.LoadDialog()
@@ -576,16 +582,7 @@ class MallWindow(ui.ScriptWindow):
         pyScrLoader = ui.PythonScriptLoader()
         pyScrLoader.LoadScriptFile(self, "UIScript/MallWindow.py")
 
-        wndItem = ui.GridSlotWindow()
-        wndItem.SetParent(self)
-        wndItem.SetPosition(8, 35)
-        wndItem.SetSelectEmptySlotEvent(ui.__mem_func__(self.SelectEmptySlot))
-        wndItem.SetSelectItemSlotEvent(ui.__mem_func__(self.SelectItemSlot))
-        wndItem.SetUnselectItemSlotEvent(ui.__mem_func__(self.UseItemSlot))
-        wndItem.SetUseSlotEvent(ui.__mem_func__(self.UseItemSlot))
-        wndItem.SetOverInItemEvent(ui.__mem_func__(self.OverInItem))
-        wndItem.SetOverOutItemEvent(ui.__mem_func__(self.OverOutItem))
-        wndItem.Show()
+        wndItem = _itemGrid(self)
 
         self.GetChild("TitleBar").SetCloseEvent(ui.__mem_func__(self.Close))
         self.GetChild("ExitButton").SetEvent(ui.__mem_func__(self.Close))
