@@ -245,6 +245,10 @@ class _Pano105(ui.BoardWithTitleBar):
     def SetTitleName(self, ad):
         ui.BoardWithTitleBar.SetTitleName(self, localeInfo.HarfDuzelt(ad))
 
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
 
 class _Soru105(uiCommon.QuestionDialog):
     def SetText(self, varek):
@@ -423,10 +427,6 @@ class AnaMenu(_Pano105):
     def Temizle(self):
         self.Hide()
         self.parcalar = []
-
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1583,10 +1583,6 @@ class KomutPenceresi(_Pano105):
             self.soru.Close()
         self.Hide()
 
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
-
     def OnUpdate(self):
         ZamanAsimi()
 
@@ -1820,10 +1816,6 @@ class DunyaBossPenceresi(_Pano105):
         self.satirlar = []
         self.parcalar = []
 
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
-
     def OnUpdate(self):
         ZamanAsimi()
 
@@ -1907,10 +1899,6 @@ class KacakYerPenceresi(_Pano105):
         self.Close()
         self.satirlar = []
         self.parcalar = []
-
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
 
     def OnUpdate(self):
         if app.GetTime() - self.sonIstek >= self.YENILEME:
@@ -2099,10 +2087,6 @@ class KacakPenceresi(_Pano105):
         self.s = {}
         self.parcalar = []
 
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
-
     def OnUpdate(self):
         ZamanAsimi()
 
@@ -2273,10 +2257,6 @@ class BereketPenceresi(_Pano105):
         self.Close()
         self.s = {}
         self.parcalar = []
-
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
 
     def OnUpdate(self):
         ZamanAsimi()
@@ -2521,10 +2501,6 @@ class ArenaPenceresi(_Pano105):
         self.Close()
         self.parcalar = []
         self.soru = None
-
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
 
     def OnUpdate(self):
         ZamanAsimi()
@@ -2874,10 +2850,6 @@ class EtkinlikPenceresi(_Pano105):
         self.soru = None
         self.kartlar = {}
         self.parcalar = []
-
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
 
     def OnUpdate(self):
         ZamanAsimi()
