@@ -39,14 +39,16 @@ def questInput(line):
     return bytes((30,)) + text(line, 65)
 
 
-class PanelPeerTest(unittest.TestCase):
-    def setUp(self):
-        panel.Kapat()
-        panel._bekleyen = None
-
+class PanelPeerCase(unittest.TestCase):
     def tearDown(self):
         panel.Kapat()
         self.assertEqual(_peer.nothingMore(), [])
+
+
+class PanelPeerTest(PanelPeerCase):
+    def setUp(self):
+        panel.Kapat()
+        panel._bekleyen = None
 
     def test_a_panel_command_goes_out_as_a_letter_click_then_the_input_line(self):
         panel.IndexAyarla("7")
@@ -93,14 +95,10 @@ def press(window, tab, label, button, *texts):
     window.Calistir(tab, i, button)
 
 
-class CommandWindowPeerTest(unittest.TestCase):
+class CommandWindowPeerTest(PanelPeerCase):
     def setUp(self):
         panel.Kapat()
         panel._bekleyen = None
-
-    def tearDown(self):
-        panel.Kapat()
-        self.assertEqual(_peer.nothingMore(), [])
 
     def test_game_master_commands_go_out_as_chat_lines(self):
         window = panel._Pencere("gm")
@@ -142,15 +140,13 @@ class CommandWindowPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), chat("/dc Kotu_1"))
 
 
-class WorldBossPeerTest(unittest.TestCase):
-    def tearDown(self):
-        panel.Kapat()
-        self.assertEqual(_peer.nothingMore(), [])
-
-    def test_the_menu_entry_asks_for_the_list_and_a_save_sends_the_settings(self):
+class WorldBossPeerTest(PanelPeerCase):
+    def setUp(self):
         panel.Kapat()
         panel._bekleyen = None
         panel.IndexAyarla("5")
+
+    def test_the_menu_entry_asks_for_the_list_and_a_save_sends_the_settings(self):
         panel.PencereAc("dboss")
         self.assertEqual(_peer.next(), letterClick(5))
         panel.KomutIstendi()
@@ -162,9 +158,6 @@ class WorldBossPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), questInput("DBAYAR 9317 0 0 22 0 100000000 3 30"))
 
     def test_the_fugitive_window_asks_for_its_list_and_spawns_now(self):
-        panel.Kapat()
-        panel._bekleyen = None
-        panel.IndexAyarla("5")
         panel.PencereAc("kacak")
         self.assertEqual(_peer.next(), letterClick(5))
         panel.KomutIstendi()
@@ -177,9 +170,6 @@ class WorldBossPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), questInput("KCSIMDI 0 2"))
 
     def test_the_rate_room_asks_for_its_state_and_saves(self):
-        panel.Kapat()
-        panel._bekleyen = None
-        panel.IndexAyarla("5")
         panel.PencereAc("bereket")
         self.assertEqual(_peer.next(), letterClick(5))
         panel.KomutIstendi()
@@ -190,9 +180,6 @@ class WorldBossPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), questInput("BRAYAR 0 24 10 0"))
 
     def test_the_event_window_asks_for_the_states_starts_and_ends_an_event(self):
-        panel.Kapat()
-        panel._bekleyen = None
-        panel.IndexAyarla("5")
         panel.PencereAc("etkinlik")
         self.assertEqual(_peer.next(), letterClick(5))
         panel.KomutIstendi()
@@ -211,11 +198,7 @@ class WorldBossPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), questInput("KAPAT exp"))
 
 
-class FugitivePlacesPeerTest(unittest.TestCase):
-    def tearDown(self):
-        panel.Kapat()
-        self.assertEqual(_peer.nothingMore(), [])
-
+class FugitivePlacesPeerTest(PanelPeerCase):
     def test_the_list_request_and_the_go_command_are_chat_lines(self):
         panel._KacakYerAc(None)
         panel.KacakYerSatir("17", "63", "500", "600", "300")
@@ -225,15 +208,13 @@ class FugitivePlacesPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), chat("/kacak git 17"))
 
 
-class ArenaPeerTest(unittest.TestCase):
-    def tearDown(self):
-        panel.Kapat()
-        self.assertEqual(_peer.nothingMore(), [])
-
-    def test_the_arena_window_speaks_in_chat_commands_and_opens_through_the_channel(self):
+class ArenaPeerTest(PanelPeerCase):
+    def setUp(self):
         panel.Kapat()
         panel._bekleyen = None
         panel.IndexAyarla("5")
+
+    def test_the_arena_window_speaks_in_chat_commands_and_opens_through_the_channel(self):
         panel.PencereAc("arena")
         window = panel._pencereler["arena"]
         window.kadroYazi.SetText("5")
