@@ -33,6 +33,8 @@ public:
     // x, y: the hero's place in global map coordinates; the others stand around it. gamePort is
     // the port the character list names.
     PlayableSession(int32_t x, int32_t y, uint16_t gamePort);
+    // The port is known once the game server listens.
+    void SetGamePort(uint16_t gamePort) { m_gamePort = gamePort; }
 
     // What the server sends when a client connects.
     std::vector<Record> Greeting(uint32_t now) const;
