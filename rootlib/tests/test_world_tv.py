@@ -604,7 +604,7 @@ class SampleDataTest(WorldTVCase):
             with self.subTest(name=name):
                 self.assertIn(name, files)
                 self.assertIn(name.replace(".sub", ".tga"), files)
-        self.assertIn(SAMPLE.LOCALE_FOLDER + "/ui/WebWindow.py", files)
+        self.assertIn(SAMPLE.LOCALE_LAYOUT_FOLDER + "WebWindow.py", files)
 
 
 if __name__ == "__main__":

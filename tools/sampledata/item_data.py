@@ -180,13 +180,19 @@ def proto_name(locale_folder):
 
 def item_proto(protowriter):
     """The prototype table file, written by the table writer program at that path."""
+    return table_file(protowriter, "item", records())
+
+
+def table_file(protowriter, kind, table_records):
+    """A prototype table file of that kind ("item" or "mob") holding the records, written by the
+    table writer program at that path."""
     if not os.path.isfile(protowriter):
         raise SystemExit("item_data: the table writer %s is missing (build the protowriter target)" % protowriter)
     with tempfile.TemporaryDirectory() as folder:
         source = os.path.join(folder, "records")
-        target = os.path.join(folder, ITEM_PROTO)
+        target = os.path.join(folder, "table")
         with open(source, "wb") as stream:
-            stream.write(records())
-        subprocess.run([protowriter, "item", source, target], check=True, stdout=subprocess.DEVNULL)
+            stream.write(table_records)
+        subprocess.run([protowriter, kind, source, target], check=True, stdout=subprocess.DEVNULL)
         with open(target, "rb") as stream:
             return stream.read()
