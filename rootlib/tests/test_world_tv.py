@@ -588,7 +588,7 @@ class SampleDataTest(WorldTVCase):
         from bootstrapfixture import SAMPLE
         files = dict(SAMPLE.interface_pictures(), **SAMPLE.sample_images.whisper_pictures(),
                      **SAMPLE.sample_images.common_dialog_pictures(),
-                     **SAMPLE.sample_images.world_tv_pictures(SAMPLE.LOCALE_FOLDER))
+                     **SAMPLE.sample_images.world_tv_pictures(SAMPLE.LOCALE_LAYOUT_FOLDER))
         names = set()
 
         def recorded(function):
