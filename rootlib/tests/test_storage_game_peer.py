@@ -1,15 +1,18 @@
 """The shop dialog and the safebox window in the game phase against the protocol peer: the
 account logs in at the peer's game server, picks its character and enters the game through the
-real network layer. A click on the peer's shopkeeper makes the peer send its shop, which the real
-engine keeps and hands to the game window, and the dialog shows the shop's items from that state;
-the safebox window's check-in, take-out and move reach the peer byte for byte. (Buying, selling
-and ending a shop wait for a main character that can act, which the test host, without race
-data, has not: those requests are checked with one at the network layer's own tests.)"""
+real network layer, with the sample data set's race registration, so that the character is made
+and can act. A click on the peer's shopkeeper makes the peer send its shop, which the real engine
+keeps and hands to the game window, and the dialog shows the shop's items from that state; a
+purchase clicked in the dialog and a sale of an inventory item dropped on it reach the peer byte
+for byte and the peer's answers fill and empty the inventory cell; the safebox window's
+check-in, take-out and move reach the peer byte for byte."""
 import contextlib
 import unittest
 
 import configfixture
+import sampleracefixture as rx
 import sysdialogfixture as sx
+from configfixture import freshModule
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn, recordedEngineModule
@@ -26,8 +29,11 @@ import uiSafebox
 import uiShop
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
+HERO = 1000
 SHOPKEEPER = 2000
 CELL = 7
+# The peer's start items fill cells 0 to 3: a purchase goes to the next one.
+FREE_CELL = 4
 
 
 class GameWindow(object):
@@ -56,6 +62,11 @@ class GameWindow(object):
 
 def setUpModule():
     global _peer, _game, _contexts
+    # The sample races: the peer's character (a warrior) is made when the client enters the game.
+    rx.enterSampleFolder()
+    with freshModule("playersettingmodule", QEL_ENABLE_OPTIMIZATION=0) as registration:
+        for step in ("INIT", "WARRIOR"):
+            registration.LoadGameData(step)
     sx.startDevice()
     loadItems([itemRecord(27001, "Red potion"), itemRecord(27004, "Blue potion"),
                itemRecord(19, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=3)])
@@ -70,6 +81,8 @@ def setUpModule():
     net.SendEnterGamePacket()
     if not pumpUntil(lambda: any(call[0] == "RefreshInventory" for call in _game.calls)):
         raise AssertionError("the client did not enter the peer's game: %r" % _game.calls)
+    if not chr.HasInstance(HERO):
+        raise AssertionError("the peer's character was not made")
     while _peer.nothingMore():
         _peer.taken = len(_peer.lines())
 
@@ -81,6 +94,7 @@ def tearDownModule():
     _peer.close()
     _contexts.close()
     sx.stopDevice()
+    rx.leaveSampleFolder()
 
 
 class StorageGamePeerTest(unittest.TestCase):
@@ -108,9 +122,9 @@ class StorageGamePeerTest(unittest.TestCase):
                 shown.pop(args[1], None)
         return {slot: tuple(value) for slot, value in shown.items()}
 
-    def test_the_peers_shop_opens_the_dialog_with_its_items(self):
-        # The shopkeeper has no character instance in the test host (no race data): the engine is
-        # told what it would know of an NPC.
+    def openShop(self):
+        # The shopkeeper has no character instance (the sample set has no model for him): the
+        # engine is told what it would know of an NPC.
         self.stack.enter_context(overridden(chr, IsNPC=lambda vid: vid == SHOPKEEPER))
         dialog = uiShop.ShopDialog()
         dialog.LoadDialog()
@@ -120,10 +134,29 @@ class StorageGamePeerTest(unittest.TestCase):
         net.SendOnClickPacket(SHOPKEEPER)
         self.assertEqual(_peer.next(), bytes((26,)) + SHOPKEEPER.to_bytes(4, "little"))
         self.assertTrue(pumpUntil(lambda: dialog.IsShow()))
+        return dialog
+
+    def test_the_peers_shop_opens_the_dialog_with_its_items(self):
+        dialog = self.openShop()
         self.assertTrue(shop.IsOpen())
         self.assertFalse(shop.IsPrivateShop())
         self.assertEqual(self.drawn(dialog.itemSlotWindow), {0: (27001, 0), 1: (27004, 0), 2: (19, 0)})
         self.assertEqual([shop.GetItemPrice(index) for index in range(3)], [50, 100, 1000])
+
+    def test_a_purchase_fills_the_next_cell_and_a_sale_empties_it(self):
+        dialog = self.openShop()
+        # The right button on the shop's second item buys it.
+        dialog.UnselectItemSlot(1)
+        self.assertEqual(_peer.next(), bytes((50, 1, 1, 1)))
+        inventory = player.SlotTypeToInvenType(player.SLOT_TYPE_INVENTORY)
+        self.assertTrue(pumpUntil(lambda: player.GetItemIndex(inventory, FREE_CELL) == 27004))
+        # The bought item, picked up in the inventory and dropped on the shop, is sold.
+        self.stack.enter_context(overridden(uiShop.mouseModule, mouseController=self.mouse))
+        self.mouse.results.update(isAttached=1, GetAttachedType=player.SLOT_TYPE_INVENTORY,
+                                  GetAttachedSlotNumber=FREE_CELL, GetAttachedItemIndex=27004)
+        dialog.SelectEmptySlot(5)
+        self.assertEqual(_peer.next(), bytes((50, 3, inventory, FREE_CELL)) + (1).to_bytes(4, "little"))
+        self.assertTrue(pumpUntil(lambda: player.GetItemIndex(inventory, FREE_CELL) == 0))
 
     def test_safebox_check_in_take_out_and_move(self):
         self.stack.enter_context(overridden(uiSafebox.mouseModule, mouseController=self.mouse))
