@@ -1,11 +1,14 @@
-"""The shop dialog and the safebox window in the game phase against the protocol peer: the
+"""The shop dialog, the trade window and the safebox window in the game phase against the
+protocol peer: the
 account logs in at the peer's game server, picks its character and enters the game through the
 real network layer, with the sample data set's race registration, so that the character is made
 and can act. A click on the peer's shopkeeper makes the peer send its shop, which the real engine
 keeps and hands to the game window, and the dialog shows the shop's items from that state; a
 purchase clicked in the dialog and a sale of an inventory item dropped on it reach the peer byte
-for byte and the peer's answers fill and empty the inventory cell; the safebox window's
-check-in, take-out and move reach the peer byte for byte."""
+for byte and the peer's answers fill and empty the inventory cell. A trade with the peer's
+trader opens the trade window with his offer; the item dropped on the window and the accept
+button reach the peer, and the trade's end moves the items. The safebox window's check-in,
+take-out and move reach the peer byte for byte."""
 import contextlib
 import unittest
 
@@ -25,12 +28,15 @@ import net
 import player
 import shop
 import ui
+import exchange
+import uiExchange
 import uiSafebox
 import uiShop
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
 HERO = 1000
 SHOPKEEPER = 2000
+TRADER = 3000
 CELL = 7
 # The peer's start items fill cells 0 to 3: a purchase goes to the next one.
 FREE_CELL = 4
@@ -43,6 +49,7 @@ class GameWindow(object):
     def __init__(self):
         self.calls = []
         self.dialog = None
+        self.trade = None
 
     def StartShop(self, vid):
         self.calls.append(("StartShop", vid))
@@ -53,6 +60,21 @@ class GameWindow(object):
         self.calls.append(("RefreshShop",))
         if self.dialog:
             self.dialog.Refresh()
+
+    def StartExchange(self):
+        self.calls.append(("StartExchange",))
+        if self.trade:
+            self.trade.OpenDialog()
+            self.trade.Refresh()
+
+    def RefreshExchange(self):
+        if self.trade:
+            self.trade.Refresh()
+
+    def EndExchange(self):
+        self.calls.append(("EndExchange",))
+        if self.trade:
+            self.trade.CloseDialog()
 
     def __getattr__(self, name):
         if name.startswith("__"):
@@ -105,6 +127,7 @@ class StorageGamePeerTest(unittest.TestCase):
 
     def tearDown(self):
         _game.dialog = None
+        _game.trade = None
         self.wnd = None
         self.stack.close()
         self.assertEqual(_peer.nothingMore(), [])
@@ -157,6 +180,37 @@ class StorageGamePeerTest(unittest.TestCase):
         dialog.SelectEmptySlot(5)
         self.assertEqual(_peer.next(), bytes((50, 3, inventory, FREE_CELL)) + (1).to_bytes(4, "little"))
         self.assertTrue(pumpUntil(lambda: player.GetItemIndex(inventory, FREE_CELL) == 0))
+
+    def test_a_trade_with_the_peers_trader(self):
+        self.stack.enter_context(overridden(uiExchange.mouseModule, mouseController=self.mouse))
+        trade = uiExchange.ExchangeDialog()
+        trade.LoadDialog()
+        self.stack.callback(trade.Destroy)
+        _game.trade = trade
+        # The trade request, as the target board sends it for the clicked trader.
+        net.SendExchangeStartPacket(TRADER)
+        # The argument is the trader; no item position (inventory, cell 0xFFFF) goes with it.
+        NO_ITEM = bytes((1, 255, 255))
+        self.assertEqual(_peer.next(), bytes((27, 0)) + TRADER.to_bytes(8, "little") + bytes((0,)) + NO_ITEM + bytes((0,)))
+        self.assertTrue(pumpUntil(lambda: trade.IsShow() and exchange.GetItemVnumFromTarget(0) == 27004))
+        self.assertEqual(exchange.GetNameFromTarget(), "Trader")
+        self.assertEqual(exchange.GetItemCountFromTarget(0), 10)
+        # The red potions of cell 2, picked up in the inventory and dropped on the window's
+        # first place, are offered.
+        inventory = player.SlotTypeToInvenType(player.SLOT_TYPE_INVENTORY)
+        self.assertEqual(player.GetItemIndex(inventory, 2), 27001)
+        self.mouse.results.update(isAttached=1, IsAttachedMoney=0, GetAttachedType=player.SLOT_TYPE_INVENTORY,
+                                  GetAttachedSlotNumber=2, GetAttachedItemIndex=27001)
+        trade.SelectOwnerEmptySlot(0)
+        self.assertEqual(_peer.next(), bytes((27, 1)) + bytes(8) + bytes((0, inventory, 2, 0, 0)))
+        self.assertTrue(pumpUntil(lambda: exchange.GetItemVnumFromSelf(0) == 27001))
+        # Accepting: he accepts too, the trade ends and the window closes; the potions changed
+        # hands.
+        trade.AcceptExchange()
+        self.assertEqual(_peer.next(), bytes((27, 4)) + bytes(9) + NO_ITEM + bytes((0,)))
+        self.assertTrue(pumpUntil(lambda: not trade.IsShow() and player.GetItemIndex(inventory, 2) == 27004))
+        self.assertEqual(player.GetItemCount(inventory, 2), 10)
+        self.assertIn(("EndExchange",), _game.calls)
 
     def test_safebox_check_in_take_out_and_move(self):
         self.stack.enter_context(overridden(uiSafebox.mouseModule, mouseController=self.mouse))

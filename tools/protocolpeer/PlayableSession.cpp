@@ -2,6 +2,7 @@
 
 #include "ByteWriter.h"
 #include "GameRecordsOfflineshop.h"
+#include "GameRecordsTrade.h"
 
 #include <algorithm>
 
@@ -33,6 +34,14 @@ constexpr uint8_t kOfflineshopAuctionOpen = 16;
 constexpr int64_t kAuctionStartPrice = 5000;
 constexpr int64_t kAuctionFirstBid = 6000;
 constexpr int64_t kAuctionFirstBidTime = 1700000000;
+// The trade record: header, sub-header, argument (64-bit), display position, window, cell
+// (16-bit), automatic position.
+constexpr std::size_t kExchangeRecordSize = 15;
+constexpr uint8_t kExchangeStart = 0;
+constexpr uint8_t kExchangeItemAdd = 1;
+constexpr uint8_t kExchangeAccept = 4;
+constexpr uint8_t kExchangeCancel = 5;
+constexpr uint8_t kExchangeEnd = 5; // the server's sub-header
 
 records::OfflineItem Sword(uint32_t owner)
 {
@@ -126,10 +135,10 @@ records::Item PlayableSession::PlaceInInventory(uint32_t vnum, uint32_t count)
     item.vnum = vnum;
     item.count = count;
     uint16_t cell = 0;
-    while (cell < kInventoryCells && m_usedCells.count(cell))
+    while (cell < kInventoryCells && m_inventory.count(cell))
         ++cell;
     item.cell = cell;
-    m_usedCells.insert(cell);
+    m_inventory[cell] = item;
     return item;
 }
 
@@ -138,7 +147,7 @@ PlayableSession::Record PlayableSession::TakeFromInventory(uint8_t window, uint1
     records::Item empty;
     empty.window = window;
     empty.cell = cell;
-    m_usedCells.erase(cell);
+    m_inventory.erase(cell);
     return records::ItemSetNew(empty);
 }
 
@@ -146,7 +155,8 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
 {
     std::vector<Record> out{records::Phase(5)};
     std::vector<records::Actor> actors{Actor(kHeroVid, "Hero", kTypePlayer, kHeroRace, 0, 0),
-                                       Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0)};
+                                       Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
+                                       Actor(kTraderVid, "Trader", kTypePlayer, kHeroRace, -300, 0)};
     for (int i = 0; i < kMonsterCount; ++i)
         actors.push_back(Actor(kFirstMonsterVid + i, "Wild Dog", kTypeEnemy, kMonsterRace, -400 + 300 * i, 500));
     for (const records::Actor& actor : actors)
@@ -154,7 +164,9 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
         out.push_back(records::CharacterAdd(actor));
         out.push_back(records::CharacterAdditionalInfo(actor));
     }
-    m_usedCells.clear();
+    m_inventory.clear();
+    m_trading = false;
+    m_offeredCell.reset();
     for (const StartItem& start : kStartItems)
         out.push_back(records::ItemSetNew(PlaceInInventory(start.vnum, start.count)));
     out.push_back(records::QuestBegin(1, "A letter for Hero", "scroll_open.tga"));
@@ -271,6 +283,54 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerOfflineshop(const Re
     return {};
 }
 
+std::vector<PlayableSession::Record> PlayableSession::AnswerExchange(const Record& record)
+{
+    if (record.size() < kExchangeRecordSize)
+        return {};
+    const uint8_t subheader = record[1];
+    if (subheader == kExchangeStart)
+    {
+        if (ReadU32(record, 2) != kTraderVid || m_trading)
+            return {};
+        m_trading = true;
+        m_offeredCell.reset();
+        records::Item offer;
+        offer.count = kTraderOfferCount;
+        return {records::Exchange(kExchangeStart, false, kTraderVid),
+                records::Exchange(kExchangeItemAdd, false, kTraderOfferVnum, offer)};
+    }
+    if (!m_trading)
+        return {};
+    if (subheader == kExchangeItemAdd)
+    {
+        // He takes one item: the first one offered.
+        const uint16_t cell = uint16_t(record[12] | record[13] << 8);
+        const auto offered = m_inventory.find(cell);
+        if (offered == m_inventory.end() || m_offeredCell)
+            return {};
+        m_offeredCell = cell;
+        records::Item shown = offered->second;
+        shown.cell = record[10];
+        return {records::Exchange(kExchangeItemAdd, true, shown.vnum, shown)};
+    }
+    if (subheader == kExchangeAccept)
+    {
+        m_trading = false;
+        std::vector<Record> out{records::Exchange(kExchangeAccept, true, 1), records::Exchange(kExchangeAccept, false, 1),
+                                records::Exchange(kExchangeEnd, false, 0)};
+        if (m_offeredCell)
+            out.push_back(TakeFromInventory(1, *m_offeredCell));
+        out.push_back(records::ItemSetNew(PlaceInInventory(kTraderOfferVnum, kTraderOfferCount)));
+        return out;
+    }
+    if (subheader == kExchangeCancel)
+    {
+        m_trading = false;
+        return {records::Exchange(kExchangeEnd, false, 0)};
+    }
+    return {};
+}
+
 std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& record, bool* close)
 {
     *close = false;
@@ -305,6 +365,8 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
             uint32_t(record[1] | record[2] << 8 | record[3] << 16 | uint32_t(record[4]) << 24) == kShopkeeperVid)
             return {records::ShopStart(kShopkeeperVid, m_shopItems)};
         return {};
+    case 27:
+        return AnswerExchange(record);
     case 50:
         return AnswerShop(record);
     case 119:

@@ -5,7 +5,8 @@
 #include "ServerRecords.h"
 
 #include <cstdint>
-#include <set>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ namespace protocolpeer
 // puts the item into the next free inventory cell, selling empties the cell), and any player's offline shop (opened by the
 // offline-shop request, holding one sword; buying it takes it out of the shop), a search that
 // finds that sword, and any player's auction of it (a bid comes back as its newest offer).
+//
+// A trader (another player, VID 3000) stands 300 units west: a trade with him opens with his
+// offer of ten blue potions (27004); he accepts whatever the player offers once the player
+// accepts, and the offered item leaves the inventory while his potions enter it.
 class PlayableSession
 {
 public:
@@ -25,6 +30,9 @@ public:
 
     static constexpr uint32_t kHeroVid = 1000;
     static constexpr uint32_t kShopkeeperVid = 2000;
+    static constexpr uint32_t kTraderVid = 3000;
+    static constexpr uint32_t kTraderOfferVnum = 27004;
+    static constexpr uint32_t kTraderOfferCount = 10;
     static constexpr uint32_t kFirstMonsterVid = 2001;
     static constexpr int kMonsterCount = 3;
     static constexpr uint32_t kOfflineshopItemId = 41;
@@ -49,6 +57,7 @@ private:
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
     std::vector<Record> AnswerOfflineshop(const Record& record) const;
+    std::vector<Record> AnswerExchange(const Record& record);
     records::Actor Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
                          int32_t dy) const;
     records::Item PlaceInInventory(uint32_t vnum, uint32_t count);
@@ -59,6 +68,8 @@ private:
     int32_t m_y;
     uint16_t m_gamePort;
     std::vector<records::ShopItem> m_shopItems;
-    std::set<uint16_t> m_usedCells;
+    std::map<uint16_t, records::Item> m_inventory; // by cell
+    bool m_trading = false;
+    std::optional<uint16_t> m_offeredCell;
 };
 } // namespace protocolpeer

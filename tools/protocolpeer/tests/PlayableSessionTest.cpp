@@ -1,6 +1,7 @@
 // The by-hand game session: the world it builds on entering, the chat echo, the shop, the item
 // shop's catalogue and coins and the quest letter, checked against the record layouts byte for
 // byte.
+#include "GameRecordsTrade.h"
 #include "PlayableSession.h"
 
 #include <gtest/gtest.h>
@@ -56,12 +57,14 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
     const std::vector<Record> world = Answer(session, ByteWriter().U8(10).Bytes());
     ASSERT_FALSE(world.empty());
     EXPECT_EQ(world[0], ByteWriter().U8(253).U8(5).Bytes());
-    // The hero, the shopkeeper and three monsters, each with its additional record.
-    EXPECT_EQ(CountHeader(world, 1), 5u);
-    EXPECT_EQ(CountHeader(world, 136), 5u);
-    // The hero stands at the session's place; the shopkeeper 300 units east, an NPC.
+    // The hero, the shopkeeper, the trader and three monsters, each with its additional record.
+    EXPECT_EQ(CountHeader(world, 1), 6u);
+    EXPECT_EQ(CountHeader(world, 136), 6u);
+    // The hero stands at the session's place; the shopkeeper 300 units east, an NPC; the
+    // trader 300 units west, a player.
     EXPECT_EQ(world[1], ByteWriter().U8(1).U32(1000).F32(0.0f).I32(1000).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
     EXPECT_EQ(world[3], ByteWriter().U8(1).U32(2000).F32(0.0f).I32(1300).I32(2000).I32(0).U8(1).U32(9001).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
+    EXPECT_EQ(world[5], ByteWriter().U8(1).U32(3000).F32(0.0f).I32(700).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
     // Items in the first inventory cells.
     EXPECT_EQ(CountHeader(world, 21), 4u);
     EXPECT_NE(std::find(world.begin(), world.end(), ItemSet(2, 27001, 50)), world.end());
@@ -123,6 +126,45 @@ TEST(PlayableSession, TheShopkeepersShopOpensSellsBuysBackAndCloses)
     EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(3).U8(1).Bytes()).empty()); // cut short
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()), std::vector<Record>{ItemSet(2, 27001, 1)});
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(0).Bytes()), std::vector<Record>{ByteWriter().U8(38).U16(4).U8(1).Bytes()});
+}
+
+// header, sub-header, argument, display position, window, cell, automatic position.
+Record ExchangeRequest(uint8_t subheader, uint64_t argument, uint8_t display = 0, uint16_t cell = 0)
+{
+    return ByteWriter().U8(27).U8(subheader).U64(argument).U8(display).U8(1).U16(cell).U8(0).Bytes();
+}
+
+Record ExchangeAnswer(uint8_t subheader, bool isMe, uint64_t argument, uint16_t display = 0, uint32_t count = 0)
+{
+    records::Item item;
+    item.cell = display;
+    item.count = count;
+    return records::Exchange(subheader, isMe, argument, item);
+}
+
+TEST(PlayableSession, TheTraderOffersPotionsAndTakesTheOfferedItem)
+{
+    PlayableSession session(0, 0, 13000);
+    Answer(session, ByteWriter().U8(10).Bytes());
+    EXPECT_TRUE(Answer(session, ExchangeRequest(1, 0, 0, 2)).empty()) << "no trade open";
+    EXPECT_TRUE(Answer(session, ExchangeRequest(0, 2001)).empty()) << "a monster does not trade";
+    // The trade opens with his offer.
+    EXPECT_EQ(Answer(session, ExchangeRequest(0, 3000)),
+              (std::vector<Record>{ExchangeAnswer(0, false, 3000), ExchangeAnswer(1, false, 27004, 0, 10)}));
+    // The player's offer: the 50 red potions of cell 2 at display position 3; an empty cell or
+    // a second offer is not taken.
+    EXPECT_TRUE(Answer(session, ExchangeRequest(1, 0, 4, 9)).empty());
+    EXPECT_EQ(Answer(session, ExchangeRequest(1, 0, 3, 2)), std::vector<Record>{ExchangeAnswer(1, true, 27001, 3, 50)});
+    EXPECT_TRUE(Answer(session, ExchangeRequest(1, 0, 4, 0)).empty());
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(27).U8(4).Bytes()).empty()) << "cut short";
+    // Accepting: both accept, the trade ends, cell 2 empties and his potions fill it.
+    EXPECT_EQ(Answer(session, ExchangeRequest(4, 0)),
+              (std::vector<Record>{ExchangeAnswer(4, true, 1), ExchangeAnswer(4, false, 1), ExchangeAnswer(5, false, 0),
+                                   ItemSet(2, 0, 0), ItemSet(2, 27004, 10)}));
+    EXPECT_TRUE(Answer(session, ExchangeRequest(4, 0)).empty()) << "the trade is over";
+    // A trade cancelled ends without moving anything.
+    Answer(session, ExchangeRequest(0, 3000));
+    EXPECT_EQ(Answer(session, ExchangeRequest(5, 0)), std::vector<Record>{ExchangeAnswer(5, false, 0)});
 }
 
 TEST(PlayableSession, AnySellersOfflineShopOpensWithOneSwordThatCanBeBought)
