@@ -389,10 +389,13 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     ASSERT_TRUE(WaitForStillScreen(client, title, screen, changing));
     EXPECT_TRUE(screen.Save(shots / "3-moved.png"));
 
-    // Attacking: the space bar swings at what stands before the character.
+    // Attacking: the space bar swings at what stands before the character; the client tells the
+    // server of the combo (a move record with the combo function, 3).
+    constexpr uint8_t kFunctionCombo = 3;
     seen = PeerRecords(records).size();
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "space"));
-    EXPECT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return HasHeader(r, 7) && r[1] == 3; }))
+    EXPECT_TRUE(WaitForRecord(client, records, seen,
+                              [](const Record& r) { return HasHeader(r, 7) && r[1] == kFunctionCombo; }))
         << ErrorLog(folder);
     ASSERT_TRUE(WaitForStillScreen(client, title, screen, changing));
     EXPECT_TRUE(screen.Save(shots / "4-attacked.png"));
