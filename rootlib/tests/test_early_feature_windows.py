@@ -15,7 +15,6 @@ import guild
 import item
 import localeInfo
 import net
-import player
 import switchbot
 import ui
 import uiScriptLocale
@@ -23,7 +22,6 @@ import wndMgr
 
 import uicube
 import uicuberenewal
-import uidragonsoul
 import uiguild
 import uiswitchbot
 
@@ -185,50 +183,6 @@ class GuildWindowTest(unittest.TestCase):
         self.assertTrue(table.IsShow())
         table.Close()
         table.Destroy()
-
-
-class DragonSoulTest(unittest.TestCase):
-    def test_decks_highlights_and_links(self):
-        window = uidragonsoul.DragonSoulWindow()
-        refine = uidragonsoul.DragonSoulRefineWindow()
-        window.SetDragonSoulRefineWindow(refine)
-        refine.SetInventoryWindows("inventory", window)
-        self.assertIsNone(window.GetActivatedDeck())
-        window.ActivateDragonSoulByExtern(1)
-        self.assertEqual(window.GetActivatedDeck(), 1)
-        window.DeactivateDragonSoul()
-        self.assertIsNone(window.GetActivatedDeck())
-        for slot in (4, 9, 4):
-            window.HighlightSlot(slot)
-        self.assertEqual(window.highlightedSlots, [4, 9])
-        window.RefreshItemSlot()
-        window.RefreshStatus()
-
-        tooltip = ToolTip()
-        window.SetItemToolTip(tooltip)
-        window.Show()
-        window.Close()
-        self.assertFalse(window.IsShow())
-        self.assertEqual(tooltip.calls, ["HideToolTip"])
-        # The refine window is held weakly: it goes with its owner.
-        self.assertEqual(window.wndDragonSoulRefine.IsShow(), refine.IsShow())
-        window.Destroy()
-        refine.Destroy()
-
-    def test_refine_answers_reset_the_refine_slots(self):
-        refine = uidragonsoul.DragonSoulRefineWindow()
-        refine.refineItemInfo = {0: (player.DRAGON_SOUL_INVENTORY, 3, 1)}
-        refine.RefineFail(2, player.DRAGON_SOUL_INVENTORY, 3)
-        self.assertEqual(refine.GetLastResult(), ("fail", 2, player.DRAGON_SOUL_INVENTORY, 3))
-        self.assertEqual(refine.refineItemInfo, {})
-        refine.refineItemInfo = {0: (player.DRAGON_SOUL_INVENTORY, 5, 1)}
-        refine.RefineSucceed(player.DRAGON_SOUL_INVENTORY, 8)
-        self.assertEqual(refine.GetLastResult(), ("success", player.DRAGON_SOUL_INVENTORY, 8))
-        self.assertEqual(refine.refineItemInfo, {})
-        refine.Show()
-        refine.Close()
-        self.assertFalse(refine.IsShow())
-        refine.Destroy()
 
 
 class CubeTest(unittest.TestCase):

@@ -1998,3 +1998,7 @@ LOCALE_GAME += [entry for entry in _storage_game_texts() if entry[0] not in {kno
 # The offline shops' texts live in their own file; an entry there replaces one here.
 from zubshop_data import LOCALE_GAME as _ZUBSHOP_GAME  # noqa: E402
 LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {z[0] for z in _ZUBSHOP_GAME}] + _ZUBSHOP_GAME
+# The dragon soul, crafting cube and switchbot windows keep their new texts with their data.
+from dragon_soul_cube_data import GAME_TEXTS as _DS_GAME, INTERFACE_TEXTS as _DS_INTERFACE  # noqa: E402
+LOCALE_GAME += [e for e in _DS_GAME if e[0] not in {known[0] for known in LOCALE_GAME}]
+LOCALE_INTERFACE += [e for e in _DS_INTERFACE if e[0] not in {known[0] for known in LOCALE_INTERFACE}]
