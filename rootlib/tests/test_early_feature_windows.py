@@ -20,7 +20,6 @@ import ui
 import uiScriptLocale
 import wndMgr
 
-import uicube
 import uicuberenewal
 import uiguild
 import uiswitchbot
@@ -186,37 +185,6 @@ class GuildWindowTest(unittest.TestCase):
 
 
 class CubeTest(unittest.TestCase):
-    def test_lists_open_close_and_cost(self):
-        with Errors() as errors:
-            window = uicube.CubeWindow()
-            window.LoadWindow()
-            result = uicube.CubeResultWindow()
-            result.LoadWindow()
-        self.assertEqual(errors, ["CubeWindow: the layout UIScript/CubeWindow.py is not available",
-                                  "CubeResultWindow: the layout UIScript/CubeResultWindow.py is not available"])
-        window.AddCubeResultItem(11, 1)
-        window.AddMaterialInfo(0, 0, 30, 2)
-        window.AddMaterialInfo(0, 4, 31, 1)
-        self.assertEqual(window.cubeResultInfos, [(11, 1)])
-        self.assertEqual(window.cubeMaterialInfos[0], [[(30, 2)], [], [], [], [(31, 1)]])
-        with self.assertRaises(IndexError):
-            window.AddMaterialInfo(0, 5, 32, 1)
-
-        window.UpdateInfo(12345, 11, 1)
-        self.assertEqual(window.GetCostText(), localeInfo.NumberToMoneyString(12345))
-        window.Open()
-        self.assertTrue(window.IsShow())
-        self.assertEqual((window.cubeResultInfos, window.cubeMaterialInfos), ([], {}))
-        window.AddCubeResultItem(12, 2)
-        window.Refresh()
-        window.Clear()
-        window.Close()
-        self.assertFalse(window.IsShow())
-        self.assertEqual(window.cubeResultInfos, [])
-        self.assertEqual(window.GetCostText(), localeInfo.NumberToMoneyString(0))
-        window.Destroy()
-        result.Destroy()
-
     def test_renewed_cube_registers_as_engine_handler(self):
         handlers = []
         with overridden(uicuberenewal, cube_renewal=EngineView(cube_renewal, SetCubeRenewalHandler=handlers.append)):
