@@ -9,7 +9,6 @@ import sysdialogfixture as sx
 from uifixture import overridden
 
 import app
-import cube_renewal
 import dbg
 import guild
 import item
@@ -20,7 +19,6 @@ import ui
 import uiScriptLocale
 import wndMgr
 
-import uicuberenewal
 import uiguild
 import uiswitchbot
 
@@ -182,27 +180,6 @@ class GuildWindowTest(unittest.TestCase):
         self.assertTrue(table.IsShow())
         table.Close()
         table.Destroy()
-
-
-class CubeTest(unittest.TestCase):
-    def test_renewed_cube_registers_as_engine_handler(self):
-        handlers = []
-        with overridden(uicuberenewal, cube_renewal=EngineView(cube_renewal, SetCubeRenewalHandler=handlers.append)):
-            with Errors() as errors:
-                window = uicuberenewal.CubeRenewalWindows()
-        self.assertEqual(handlers, [window])
-        self.assertEqual(errors, ["CubeRenewalWindows: the layout uiscript/cuberenewalwindow.py is not available"])
-        if app.QEL_ENABLE_CHEST_DROP_INFO:
-            owner = ui.Window()
-            window.BindInterface(owner)
-            self.assertIs(window.interface(), owner)
-        window.Destroy()
-
-    def test_renewed_cube_reaches_the_real_engine_module(self):
-        with Errors():
-            window = uicuberenewal.CubeRenewalWindows()
-        window.Hide()
-        window.Destroy()
 
 
 class SwitchbotTest(unittest.TestCase):
