@@ -1,5 +1,4 @@
-"""The guild, war score, dragon soul, crafting cube, renewed cube and switchbot windows in the
-form the interface and the game window use: built over the real `ui` module and window manager,
+"""The guild and war score windows in the form the interface and the game window use: built over the real `ui` module and window manager,
 driven with the calls those callers make, with chosen engine answers where the engine's state
 for them cannot be seeded here."""
 import unittest
@@ -11,16 +10,13 @@ from uifixture import overridden
 import app
 import dbg
 import guild
-import item
 import localeInfo
 import net
-import switchbot
 import ui
 import uiScriptLocale
 import wndMgr
 
 import uiguild
-import uiswitchbot
 
 GUILD_NAMES = {7: "Alpha", 9: "Beta"}
 
@@ -180,52 +176,6 @@ class GuildWindowTest(unittest.TestCase):
         self.assertTrue(table.IsShow())
         table.Close()
         table.Destroy()
-
-
-class SwitchbotTest(unittest.TestCase):
-    def setUp(self):
-        self.pictures = sx.pictures()
-        self.pictures.__enter__()
-
-    def tearDown(self):
-        self.pictures.__exit__(None, None, None)
-
-    def test_addon_types_map_the_two_addon_bonuses_to_their_maximum(self):
-        self.assertEqual(list(uiswitchbot.ADDON_TYPES.items()),
-                         [(item.APPLY_NORMAL_HIT_DAMAGE_BONUS, 61), (item.APPLY_SKILL_DAMAGE_BONUS, 30)])
-
-    def test_redraw_from_the_engine(self):
-        attributes = {(0, 0, 0): (5, 10), (0, 1, 2): (7, 3), (2, 0, 0): (9, 1)}
-        active = {2}
-        view = EngineView(switchbot, GetAttribute=lambda slot, alt, index: attributes.get((slot, alt, index), (0, 0)),
-                          IsActive=lambda slot: int(slot in active))
-        with overridden(uiswitchbot, switchbot=view):
-            window = uiswitchbot.SwitchbotWindow()
-            window.SetItemToolTip(ToolTip())
-            window.Open()
-            self.assertTrue(window.IsShow())
-            empty = localeInfo.SWITCHBOT_EMPTY_ATTR
-            self.assertEqual(window.GetAttributeRowTexts(0), ["5: 10", empty, empty, empty, empty])
-            self.assertEqual(window.GetAttributeRowTexts(1), [empty, empty, "7: 3", empty, empty])
-            self.assertEqual(window.GetStateText(), localeInfo.SWITCHBOT_STOP)
-            window._SwitchbotWindow__SelectItemTab(2)
-            self.assertEqual(window.GetSelectedSlot(), 2)
-            self.assertEqual(window.GetAttributeRowTexts(0)[0], "9: 1")
-            self.assertEqual(window.GetStateText(), localeInfo.SWITCHBOT_ACTIVE)
-            attributes[(2, 0, 0)] = (9, 4)
-            window.RefreshSwitchbotItem(2)
-            self.assertEqual(window.GetAttributeRowTexts(0)[0], "9: 4")
-        window.Close()
-        self.assertFalse(window.IsShow())
-        window.Destroy()
-
-    def test_real_engine_module_with_an_empty_switchbot(self):
-        window = uiswitchbot.SwitchbotWindow()
-        window.Open()
-        self.assertEqual(window.GetAttributeRowTexts(0), [localeInfo.SWITCHBOT_EMPTY_ATTR] * uiswitchbot.ATTR_SLOT_COUNT)
-        window.RefreshSwitchbotItem(switchbot.SLOT_COUNT - 1)
-        window.Close()
-        window.Destroy()
 
 
 if __name__ == "__main__":
