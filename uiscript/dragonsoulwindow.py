@@ -15,6 +15,9 @@ def _page_buttons():
             "over_image": ROOT_PATH + "btn_soul_%02d_2.tga" % number,
             "down_image": ROOT_PATH + "btn_soul_%02d_3.tga" % number,
         } for number in range(1, 7))
+    texts = (uiScriptLocale.DRAGONSOUL_PAGE_BUTTON_1, uiScriptLocale.DRAGONSOUL_PAGE_BUTTON_2,
+             uiScriptLocale.DRAGONSOUL_PAGE_BUTTON_3, uiScriptLocale.DRAGONSOUL_PAGE_BUTTON_4,
+             uiScriptLocale.DRAGONSOUL_PAGE_BUTTON_5)
     return tuple({
         "name": "Inventory_Tab_%02d" % number,
         "type": "radio_button",
@@ -30,7 +33,7 @@ def _page_buttons():
                 "x": 0,
                 "y": 0,
                 "all_align": "center",
-                "text": getattr(uiScriptLocale, "DRAGONSOUL_PAGE_BUTTON_%d" % number),
+                "text": texts[number - 1],
                 "color": 0xFFF1E6C0,
             },
         ),

@@ -181,6 +181,9 @@ def files():
 GAME_TEXTS = [
 ]
 INTERFACE_TEXTS = [
+    ("DRAGONSOUL_PAGE_BUTTON_2", "Page 2"),
+    ("DRAGONSOUL_PAGE_BUTTON_3", "Page 3"),
+    ("DRAGONSOUL_PAGE_BUTTON_4", "Page 4"),
     ("DRAGONSOUL_TAP_TITLE_2", "Dragon soul kind 2"),
     ("DRAGONSOUL_TAP_TITLE_3", "Dragon soul kind 3"),
     ("DRAGONSOUL_TAP_TITLE_4", "Dragon soul kind 4"),
