@@ -14,6 +14,7 @@ import net
 
 import configfixture
 import gamefixture as gx
+import interfacefixture
 from uifixture import overridden, workingFolder
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
@@ -655,6 +656,43 @@ class GameWindowTest(GameWindowFixture):
         window.ShowClock(30)
         window.HideClock()
         self.assertEqual(self.standIns.log, [])
+
+    def test_automatic_play_rows_reach_the_windows_through_the_interface_owner(self):
+        # The interface owner's own forwarders, over recording windows.
+        names = ("AutoHuntStatus", "AutoHuntLog", "AutoSellListAddVnums", "AutoSkillStatus")
+        with interfacefixture.interfaceModule() as loaded:
+            forwarders = {name: getattr(loaded.module.Interface, name) for name in names}
+        owner = type("AutoPlayInterface", (StandIn,), forwarders)
+        module = self.standIns.interfaceModule()
+        standInOwner = module.Interface
+
+        def makeOwner(*args):
+            interface = standInOwner(*args)
+            interface.__class__ = owner
+            for name in ("wndAutoHunt", "wndAutoSellList", "wndAutoSkillReader"):
+                setattr(interface, name, StandIn(self.standIns.log))
+            return interface
+
+        module.Interface = makeOwner
+        with overridden(game, interfaceModule=module):
+            window = self.makeWindow()
+        window.Open()
+        cases = (
+            ("AutoHuntStatus 1", ("SetStatus", True)), ("AutoHuntStatus 0", ("SetStatus", False)),
+            ("AutoHuntStatus -3", ("SetStatus", True)), ("AutoHuntStatus on", None), ("AutoHuntStatus", None),
+            ("autohuntlog stone 12", ("RefreshLog", "stone", "12")), ("autohuntlog stone", None),
+            ("autosell_list 27001,x,-5,,19,27001", ("AddVnums", [27001, 19, 27001])), ("autosell_list ,", ("AddVnums", [])),
+            ("autosell_list", None),
+            ("AutoSkillStatus 1", ("ServerSetStatus", "1")), ("AutoSkillStatus abc", ("ServerSetStatus", "abc")),
+            ("AutoSkillStatus", None),
+        )
+        for line, call in cases:
+            with self.subTest(line=line):
+                del self.standIns.log[:]
+                del self.errors[:]
+                self.assertEqual(self.command(line), 1 if call else 0)
+                self.assertEqual(self.standIns.log, [call] if call else [])
+                self.assertEqual(len(self.errors), 0 if call else 1, self.errors)
 
 
 class GameWindowCallbackTest(GameWindowFixture):
