@@ -121,6 +121,26 @@ with standInInterfaceModule(_standInsAtImport):
     serverCommandParser = importlib.import_module("serverCommandParser")
 
 
+def automaticPlayOwner(standIns, windows):
+    """An interface module whose owner is the recording stand-in with the real owner's four
+    automatic-play forwarders, over the given windows (attribute name -> window)."""
+    names = ("AutoHuntStatus", "AutoHuntLog", "AutoSellListAddVnums", "AutoSkillStatus")
+    with interfacefixture.interfaceModule() as loaded:
+        forwarders = {name: getattr(loaded.module.Interface, name) for name in names}
+    owner = type("AutoPlayInterface", (StandIn,), forwarders)
+    module = standIns.interfaceModule()
+    standInOwner = module.Interface
+
+    def makeOwner(*args):
+        interface = standInOwner(*args)
+        interface.__class__ = owner
+        interface.__dict__.update(windows)
+        return interface
+
+    module.Interface = makeOwner
+    return module
+
+
 def drainPreservedCommands():
     while net.GetPreservedServerCommand():
         pass
@@ -658,23 +678,8 @@ class GameWindowTest(GameWindowFixture):
         self.assertEqual(self.standIns.log, [])
 
     def test_automatic_play_rows_reach_the_windows_through_the_interface_owner(self):
-        # The interface owner's own forwarders, over recording windows.
-        names = ("AutoHuntStatus", "AutoHuntLog", "AutoSellListAddVnums", "AutoSkillStatus")
-        with interfacefixture.interfaceModule() as loaded:
-            forwarders = {name: getattr(loaded.module.Interface, name) for name in names}
-        owner = type("AutoPlayInterface", (StandIn,), forwarders)
-        module = self.standIns.interfaceModule()
-        standInOwner = module.Interface
-
-        def makeOwner(*args):
-            interface = standInOwner(*args)
-            interface.__class__ = owner
-            for name in ("wndAutoHunt", "wndAutoSellList", "wndAutoSkillReader"):
-                setattr(interface, name, StandIn(self.standIns.log))
-            return interface
-
-        module.Interface = makeOwner
-        with overridden(game, interfaceModule=module):
+        windows = {name: StandIn(self.standIns.log) for name in ("wndAutoHunt", "wndAutoSellList", "wndAutoSkillReader")}
+        with overridden(game, interfaceModule=automaticPlayOwner(self.standIns, windows)):
             window = self.makeWindow()
         window.Open()
         cases = (
