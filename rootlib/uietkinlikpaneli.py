@@ -2299,6 +2299,15 @@ def _TarihKodu(yil, ay, gun):
     return yil * 10000 + ay * 100 + gun
 
 
+def _TkSonucYaz(pencere, durum):
+    """The window's word on what the calendar queue did with its command; a refusal has been
+    shown by the channel already."""
+    if durum == "gitti":
+        pencere.MesajYaz(MESAJLAR["gonderildi"])
+    elif durum == "sirada":
+        pencere.MesajYaz(MESAJLAR["takvim_sirada"])
+
+
 def _TkAdi(kod):
     if kod == "drop":
         return "Drop"
@@ -2636,12 +2645,6 @@ class TakvimPenceresi(_Pano105):
         self.sayfa = max(self.sayfa + yon, 0)
         self.ListeDoldur()
 
-    def __Gonderim(self, durum):
-        if durum == "gitti":
-            self.MesajYaz(MESAJLAR["gonderildi"])
-        elif durum == "sirada":
-            self.MesajYaz(MESAJLAR["takvim_sirada"])
-
     def Planla(self):
         self.OnizlemeYaz()
         gecerli, metin, komut = self.oniz
@@ -2651,7 +2654,7 @@ class TakvimPenceresi(_Pano105):
         durum = _TkGonder(komut, self)
         if durum:
             self.sonSaatAdet = self.onizSaatAdet
-        self.__Gonderim(durum)
+        _TkSonucYaz(self, durum)
 
     def _Plan(self, i):
         j = self.sayfa * self.SATIR + i
@@ -2697,7 +2700,7 @@ class TakvimPenceresi(_Pano105):
         if not anahtar:
             return
         komut = "TKIPTAL %s" % anahtar if isinstance(anahtar, str) else "TKSIL %d" % -anahtar
-        self.__Gonderim(_TkGonder(komut, self))
+        _TkSonucYaz(self, _TkGonder(komut, self))
 
     def IptalHayir(self):
         self.iptalAnahtar = 0
@@ -2705,7 +2708,7 @@ class TakvimPenceresi(_Pano105):
             self.soru.Close()
 
     def Yenile(self):
-        self.__Gonderim(_TkGonder("TKLISTE", self))
+        _TkSonucYaz(self, _TkGonder("TKLISTE", self))
 
     def YenileIste(self):
         self.yenile = app.GetTime() + 1.5
@@ -2896,11 +2899,7 @@ class TakvimGunPenceresi(_Pano105):
             self.satirlar[i][1].SetText("Emin?")
             return
         self.onay = None
-        durum = _TkGonder("TKSIL %d" % no, self)
-        if durum == "gitti":
-            self.MesajYaz(MESAJLAR["gonderildi"])
-        elif durum == "sirada":
-            self.MesajYaz(MESAJLAR["takvim_sirada"])
+        _TkSonucYaz(self, _TkGonder("TKSIL %d" % no, self))
         self.Doldur()
 
     def Yenile(self):
