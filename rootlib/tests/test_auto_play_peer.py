@@ -11,7 +11,7 @@ import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamefixture import RecordingStandIn
 from gamedatafixture import itemRecord, loadItems
-from peerfixture import Peer, Phases, chat, logIn, pumpUntil
+from peerfixture import Peer, Phases, chat, enterGame, logIn, pumpUntil
 from test_auto_skill_reader import Player
 
 import app
@@ -47,14 +47,7 @@ def setUpModule():
     loadItems([itemRecord(POTION, "Potion"), itemRecord(SPEAR, "Spear", size=3)])
     _peer = Peer()
     logIn(_peer, Phases())
-    entering = EnteringWindow()
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, entering)
-    net.SendSelectCharacterPacket(0)
-    net.SendEnterGamePacket()
-    if not pumpUntil(lambda: any(call[0] == "RefreshInventory" for call in entering.calls)):
-        raise AssertionError("the client did not enter the peer's game: %r" % entering.calls)
-    while _peer.nothingMore():
-        _peer.taken = len(_peer.lines())
+    enterGame(_peer, EnteringWindow())
 
 
 def tearDownModule():
