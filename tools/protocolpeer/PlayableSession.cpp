@@ -152,7 +152,7 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     return out;
 }
 
-std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& record, bool* close) const
+std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& record, bool* close)
 {
     if (record.size() <= kChatHeadSize)
         return {};
@@ -175,6 +175,8 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
     }
     if (text == "/do_refresh_coin")
         return {records::ItemShopCoins(kDragonCoins, kMpCoins)};
+    if (AutoPlay::Handles(text))
+        return m_autoPlay.Answer(text);
     if (text.empty() || text[0] == '/')
         return {};
     // The echo stays within what a chat record of the server carries.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameRecords.h"
+#include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
 #include "ServerRecords.h"
 
@@ -43,7 +44,7 @@ public:
 
 private:
     std::vector<Record> EnterWorld();
-    std::vector<Record> AnswerChat(const Record& record, bool* close) const;
+    std::vector<Record> AnswerChat(const Record& record, bool* close);
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
     std::vector<Record> AnswerOfflineshop(const Record& record) const;
@@ -56,5 +57,6 @@ private:
     uint16_t m_gamePort;
     std::vector<records::ShopItem> m_shopItems;
     std::set<uint16_t> m_usedCells;
+    AutoPlay m_autoPlay;
 };
 } // namespace protocolpeer
