@@ -17,7 +17,6 @@ import constInfo
 import guild
 import player
 import ui
-import uiScriptLocale
 import wndMgr
 
 import uiguild
@@ -487,14 +486,15 @@ class BaseInfoPageTest(GuildCase):
     def test_seven_fixed_rows_whose_boxes_never_check(self):
         self.window.Show()
         page = self.page("BASE_INFO")
-        rows = page.Children[-105:]
+        # Per row: name, grade and six resource cells (a bar and its text each), then the box.
+        rows = page.Children[-7 * 17:]
         for row in range(7):
-            entries = rows[row * 15:(row + 1) * 15]
-            self.assertEqual([type(entry) for entry in entries], [ui.SlotBar, ui.TextLine] * 7 + [uiguild.CheckBox])
-            self.assertEqual([entry.GetText() for entry in entries[1:14:2]],
-                             [L.GUILD_BUILDING_NAME, L.GUILD_BUILDING_GRADE] + [L.GUILD_GEM] * 5)
-            self.assertEqual(entries[14].GetLocalPosition(), (308, 130 + 20 * row))
-        box = rows[14]
+            entries = rows[row * 17:(row + 1) * 17]
+            self.assertEqual([type(entry) for entry in entries], [ui.SlotBar, ui.TextLine] * 8 + [uiguild.CheckBox])
+            self.assertEqual([entry.GetText() for entry in entries[1:16:2]],
+                             [L.GUILD_BUILDING_NAME, L.GUILD_BUILDING_GRADE] + [L.GUILD_GEM] * 6)
+            self.assertEqual(entries[16].GetLocalPosition(), (308, 130 + 20 * row))
+        box = rows[16]
         box.OnMouseLeftButtonDown()
         box.OnMouseLeftButtonUp()
         self.assertFalse(box.image.IsShow())

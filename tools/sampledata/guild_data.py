@@ -1,7 +1,7 @@
 """The guild windows' share of the sample data set: the pictures their layouts and pages name
 that no other window brings (the six tab strips, the board's refresh button and notice mark,
 the comment and name fields, the check mark, the power gauge frame and the big buttons of the
-building window) and the locale texts only they read."""
+building window)."""
 from sample_images import sub_sprite, _button_states, _framed_sprite, _BUTTON_COLOURS
 
 PUBLIC = "d:/quor vuva/ui/public/"
@@ -23,14 +23,3 @@ def pictures():
     _button_states(files, PUBLIC + "Big_Button_0%d.sub", 60, 21, _BUTTON_COLOURS)
     return files
 
-
-def game_texts():
-    return [
-        ('GUILDMARK_UPLOADER_ERROR_PATH', 'There is no picture in the folder Data/upload.', ''),
-        ('GUILD_HEADQUARTER', 'Headquarters', ''),
-        ('GUILD_FACILITY', 'Facilities', ''),
-        ('GUILD_OBJECT', 'Objects', ''),
-        ('GUILD_MARK_MIN_LEVEL', '3', ''),
-        ('GUILD_MARK_NOT_ENOUGH_LEVEL', 'The guild needs level 3 to upload a mark.', ''),
-        ('GUILD_MEMBER_COUNT_INFINITY', 'unlimited', ''),
-    ]

@@ -1998,6 +1998,3 @@ LOCALE_GAME += [entry for entry in _storage_game_texts() if entry[0] not in {kno
 # The offline shops' texts live in their own file; an entry there replaces one here.
 from zubshop_data import LOCALE_GAME as _ZUBSHOP_GAME  # noqa: E402
 LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {z[0] for z in _ZUBSHOP_GAME}] + _ZUBSHOP_GAME
-# The guild windows keep their texts with their pictures.
-from guild_data import game_texts as _guild_game_texts  # noqa: E402
-LOCALE_GAME += [entry for entry in _guild_game_texts() if entry[0] not in {known[0] for known in LOCALE_GAME}]
