@@ -317,7 +317,7 @@ class BuildingWindowTest(WarCase):
         window.Build()
         self.assertEqual((window.popup.message.GetText(), self.chat()), (L.GUILD_NOT_ENOUGH_MONEY, []))
         self.money = 5000
-        self.items[90010] = 1
+        self.items[90010], self.items[90011] = 1, 0
         window.Build()
         self.assertEqual(window.popup.message.GetText(), L.GUILD_NOT_ENOUGH_MATERIAL)
         self.items[90010] = 2
