@@ -2142,10 +2142,20 @@ class BuildGuildBuildingWindow(ui.ScriptWindow):
         for data in BUILDING_DATA_LIST:
             if key != data["TYPE"]:
                 continue
-            if index == buildingIndex:
+            if index == buildingIndex and self.__HasNumberCosts(data):
                 self.__CreateInstance(data["VNUM"])
                 self.__SetBuildingData(data)
             index += 1
+
+    def __HasNumberCosts(self, data):
+        """The catalogue is read from a data file: a price or material count that is no number
+        makes the building unselectable instead of failing the selection."""
+        for text in [data["PRICE"]] + list(data["MATERIAL"]):
+            if not (isinstance(text, str) and text.isdigit() and text.isascii()):
+                dbg.TraceError("BuildGuildBuildingWindow: the building %s has the cost %r, which is no number; "
+                               "it cannot be chosen" % (data["VNUM"], text))
+                return False
+        return True
 
     def __SetBuildingData(self, data):
         self.buildingPriceValue.SetText(NumberToMoneyString(data["PRICE"]))

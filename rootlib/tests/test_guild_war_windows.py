@@ -362,6 +362,17 @@ class BuildingWindowTest(WarCase):
         self.assertTrue(window.OnPressEscapeKey())
         self.assertEqual(self.closed, [1])
 
+    def test_a_building_whose_costs_are_no_numbers_cannot_be_chosen(self):
+        errors = []
+        broken = [building(15000, "HEADQUARTER", "Broken", price="12a"), building(15001, "HEADQUARTER", "Fine")]
+        with overridden(uiguild, BUILDING_DATA_LIST=broken), overridden(uiguild.dbg, TraceError=errors.append):
+            self.window.Open()
+            self.assertEqual((self.window.race, self.window.indexList), (0, []))
+            self.window.buildingList.SelectItem(1)
+        self.assertEqual(self.window.race, 15001)
+        self.assertEqual(errors, ["BuildGuildBuildingWindow: the building 15000 has the cost '12a', which is no number; "
+                                  "it cannot be chosen"])
+
     def test_a_category_without_listed_buildings_keeps_the_last_preview(self):
         with overridden(uiguild, BUILDING_DATA_LIST=[building(1, "WALL", "Wall")]):
             self.window.Open()

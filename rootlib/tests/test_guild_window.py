@@ -256,6 +256,24 @@ class InfoPageTest(GuildCase):
                          ("Wolves", "5700", "4300"))
         self.assertIsNone(page.guildMoneySlot)
 
+    def test_the_money_variant_of_the_page_and_the_treasury_dialogs(self):
+        table = tuple(row if row[0] != "GUILD_INFO" else ("GUILD_INFO", "uiscript/guildwindow_guildinfopage_eu.py")
+                      + row[2:] for row in uiguild.PAGE_TABLE)
+        with overridden(uiguild, PAGE_TABLE=table), overridden(self.state.view(), GetGuildMoney=lambda: 777) as view, \
+                overridden(uiguild, guild=view):
+            self.window.Open()
+            self.assertEqual(self.page("GUILD_INFO").guildMoneySlot.GetText(), "777")
+            self.window._GuildWindow__OnClickWithdrawButton()
+            self.assertEqual(self.window.moneyDialog.maxValue, 777)
+        self.window._GuildWindow__OnClickDepositButton()
+        self.assertEqual((self.window.moneyDialog.maxValue, self.window.moneyDialog.IsShow()), (1000, True))
+        self.window.OnDeposit(5)
+        self.window.OnWithdraw(6)
+        self.assertEqual((self.sent("SendGuildDepositMoneyPacket"), self.sent("SendGuildWithdrawMoneyPacket")),
+                         ([(5,)], [(6,)]))
+        self.window.Close()
+        self.assertIsNone(self.window.moneyDialog)
+
     def test_only_the_master_sees_the_mark_war_and_symbol_buttons(self):
         for me, land, shown in (("Kara", False, (True, True, False)), ("Kara", True, (True, True, True)),
                                 ("Ayla", True, (False, False, False))):
