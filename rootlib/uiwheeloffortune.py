@@ -46,6 +46,21 @@ def _Int(text):
         return None
 
 
+def _ItemNameAndIcon(vnum):
+    """The name and icon file of an item; both empty when the item data cannot answer for the
+    number (neither the item nor the fallback item is in the table)."""
+    item.SelectItem(vnum)
+    try:
+        return item.GetItemName(), item.GetIconImageFileName()
+    except RuntimeError as error:
+        dbg.TraceError("uiwheeloffortune: no data for item %d (%s)" % (vnum, error))
+        return "", ""
+
+
+def _ItemIcon(vnum):
+    return _ItemNameAndIcon(vnum)[1]
+
+
 def _Interface():
     return constInfo.GetInterfaceInstance()
 
@@ -308,11 +323,11 @@ class WheelFortuneWindow(ui.Window):
         rewardItems.ArrangeSlot(0, columns, rows, 32, 32, 0, 0)
         rewardItems.SetSlotBaseImage(SLOT_IMAGE, 1.0, 1.0, 1.0, 1.0)
 
-        item.SelectItem(self.ticketVnum)
+        ticketIcon = _ItemIcon(self.ticketVnum)
         ticket = ui.ExpandedImageBox()
         ticket.SetParent(bg)
         ticket.SetPosition(*self.TICKET_POSITION)
-        ticket.LoadImage(item.GetIconImageFileName())
+        ticket.LoadImage(ticketIcon)
         self.__BindTicketEvents(ticket)
         ticket.Show()
         children["TicketItemImages"] = ticket
@@ -450,8 +465,7 @@ class WheelFortuneWindow(ui.Window):
             ticket.Hide()
             self.__DropTicketCount()
             return
-        item.SelectItem(self.ticketVnum)
-        ticket.LoadImage(item.GetIconImageFileName())
+        ticket.LoadImage(_ItemIcon(self.ticketVnum))
         self.__BindTicketEvents(ticket)
         ticket.Show()
         self.__DropTicketCount()
@@ -526,8 +540,7 @@ class WheelFortuneWindow(ui.Window):
             if len(parts) == 2:
                 vnum, count = _Int(parts[0]), _Int(parts[1])
                 if vnum is not None and count is not None:
-                    item.SelectItem(vnum)
-                    self.__children["wheelItem%d" % position].LoadImage(item.GetIconImageFileName(), vnum, count)
+                    self.__children["wheelItem%d" % position].LoadImage(_ItemIcon(vnum), vnum, count)
                     position += 1
             if position >= WHEEL_ITEM_COUNT:
                 break
@@ -591,8 +604,7 @@ class WheelFortuneWindow(ui.Window):
         for i in range(WHEEL_ITEM_COUNT):
             icon = self.__children["wheelItem%d" % i]
             if i < len(preview):
-                item.SelectItem(preview[i][0])
-                icon.LoadImage(item.GetIconImageFileName(), preview[i][0], preview[i][1])
+                icon.LoadImage(_ItemIcon(preview[i][0]), preview[i][0], preview[i][1])
             else:
                 icon.Clear()
 
@@ -908,25 +920,24 @@ class MessageWindow(ui.BoardWithTitleBar):
         self.AddFlag("movable")
         self.AddFlag("float")
         self.SetCenterPosition()
-        item.SelectItem(vnum)
+        name, icon = _ItemNameAndIcon(vnum)
 
         multiText = self._NewTextLines()
         multiText.SetParent(self)
         multiText.SetTextType("horizontal#center")
         multiText.SetPosition(105, 45)
         if count > 1:
-            text = "{}\nx{} |cffffc700[{}]|r\n{}".format(localeInfo.WHEEL_REWARD_TEXT, itemCount, item.GetItemName(),
+            text = "{}\nx{} |cffffc700[{}]|r\n{}".format(localeInfo.WHEEL_REWARD_TEXT, itemCount, name,
                                                          localeInfo.WHEEL_REWARD_TEXT_1)
         else:
-            text = "{}\n|cffffc700[{}]|r\n{}".format(localeInfo.WHEEL_REWARD_TEXT, item.GetItemName(),
-                                                    localeInfo.WHEEL_REWARD_TEXT_1)
+            text = "{}\n|cffffc700[{}]|r\n{}".format(localeInfo.WHEEL_REWARD_TEXT, name, localeInfo.WHEEL_REWARD_TEXT_1)
         multiText.SetText(text)
         multiText.Show()
         self.__children["multiText"] = multiText
 
         itemIcon = ui.ImageBox()
         itemIcon.SetParent(self)
-        itemIcon.LoadImage(item.GetIconImageFileName())
+        itemIcon.LoadImage(icon)
         itemIcon.SetPosition(89, 95)
         itemIcon.Show()
         self.__children["itemIcon"] = itemIcon

@@ -745,12 +745,10 @@ class IconTest(unittest.TestCase):
             sx.clickAt(icon, 10, 10)
         self.assertEqual(interface.named("SetMultiWheelWindow"), [(), ()])
         self.assertEqual((icon.GetWidth(), icon.GetHeight()), (40, 50))
-        button = icon._WheelFortuneIcon__children["wheelIconBtn"]
         icon.Destroy()
         self.assertEqual((icon._WheelFortuneIcon__children, icon.Icon), ({}, None))
-        button = None
         gc.collect()
-        self.assertTrue(icon.IsShow())
+        self.assertTrue(icon.IsShow(), "the emptied icon window stays")
         icon.Close()
         self.assertFalse(icon.IsShow())
 
