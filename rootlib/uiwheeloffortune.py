@@ -97,21 +97,23 @@ def _AppendItemHints(toolTip, vnum):
             toolTip.AppendTextLine(localeInfo.GM_DROP_TOOLTIP)
 
 
+def _OpenChestDrop(vnum, isMain):
+    """The chest-drop window: what a chest holds (isMain) or which chests hold the item."""
+    if item.HasDropInfo(vnum, isMain):
+        interface = _Interface()
+        if interface:
+            interface.OpenChestDropWindow(vnum, isMain)
+
+
 def _OpenItemLinks(vnum):
     """Right click with the left-hand modifier keys: Alt opens what a chest holds, Ctrl+Shift the
     chests that hold the item, Alt+Shift searches the offline shops for it."""
     if app.QEL_ENABLE_CHEST_DROP_INFO:
         if app.IsPressed(app.DIK_LALT) and not app.IsPressed(app.DIK_LSHIFT):
-            if item.HasDropInfo(vnum, True):
-                interface = _Interface()
-                if interface:
-                    interface.OpenChestDropWindow(vnum, True)
+            _OpenChestDrop(vnum, True)
             return
         if app.IsPressed(app.DIK_LCONTROL) and app.IsPressed(app.DIK_LSHIFT):
-            if item.HasDropInfo(vnum, False):
-                interface = _Interface()
-                if interface:
-                    interface.OpenChestDropWindow(vnum, False)
+            _OpenChestDrop(vnum, False)
             return
     if app.ENABLE_ZUBSHOP_RENEWAL and app.IsPressed(app.DIK_LALT) and app.IsPressed(app.DIK_LSHIFT):
         item.SelectItem(vnum)
@@ -199,7 +201,7 @@ class WheelFortuneWindow(ui.Window):
     HIGHLIGHT_PLACEMENTS = ((149, 32, 0), (198, 48, 35), (229, 89, 70), (229, 147, 110), (201, 186, 142),
                             (149, 204, 180), (99, 188, 215), (68, 147, 250), (65, 96, 285), (98, 48, 324))
     PREVIEW_INTERVAL = 0.35
-    # Degrees per frame and remaining round, over twice the rounds.
+    # A spin turns by twice its rounds left times this factor, in degrees, each frame.
     TURN_FACTOR = 0.625
 
     def __init__(self):
