@@ -207,6 +207,13 @@ class ContentsTest(WheelCase):
         self.window.SetWheelItemData("data#27001|4#end")
         self.assertEqual(self.child("wheelItem0").imageList[0][1:], [POTION, 4])
 
+    def test_spin_items_before_the_contents_end_the_wait_without_a_refresh(self):
+        self.window.SetWheelItemData("data#19|1#end")
+        self.contents()
+        self.assertEqual(self.window.wheel_items, [[POTION, 1], [POTION, 2], [SWORD, 3]])
+        self.assertEqual((self.window.refreshTime, self.window.wheel_items_vitrin), (0, []))
+        self.assertFalse(self.child("rewardItems").IsShow())
+
     def test_changing_the_wheel_clears_the_grid_and_icons_and_asks_anew(self):
         self.contents()
         calls = self.recordSlots()
