@@ -359,7 +359,8 @@ class WheelFortuneWindow(ui.Window):
             children["WheelChangeBtn%d" % i] = button
         children["WheelChangeBtn%d" % self.spinType].Down()
 
-        for number, (x, y) in enumerate(self.TITLE_POSITIONS, 1):
+        captions = (localeInfo.WHEEL_TITLE_TEXT_1, localeInfo.WHEEL_TITLE_TEXT_2)
+        for number, ((x, y), caption) in enumerate(zip(self.TITLE_POSITIONS, captions), 1):
             title = ui.ImageBox()
             title.SetParent(bg)
             title.LoadImage(IMG_DIR + self.TITLE_IMAGE)
@@ -371,7 +372,7 @@ class WheelFortuneWindow(ui.Window):
             titleText.SetWindowHorizontalAlignCenter()
             titleText.SetHorizontalAlignCenter()
             titleText.SetPosition(*self.TITLE_TEXT_POSITION)
-            titleText.SetText(getattr(localeInfo, "WHEEL_TITLE_TEXT_%d" % number))
+            titleText.SetText(caption)
             titleText.Show()
             children["Title_%d_Text" % number] = titleText
 
