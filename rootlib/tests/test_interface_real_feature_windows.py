@@ -103,10 +103,12 @@ class RealFeatureWindowsTest(unittest.TestCase):
         interface.MultiWheelData("wheel#0")
         interface.MultiWheelData("gift#19#2")
         self.assertEqual(wheel.wheel_items, [[SWORD, 2]])
-        self.assertEqual(wheel.wheelSlots[0], (SWORD, 2))
-        self.assertTrue(wheel.children["message_window"].IsShow())
+        children = wheel._WheelFortuneWindow__children
+        self.assertEqual(children["wheelItem0"].currentVnum, SWORD)
+        self.assertGreater(wheel.wheelStep, 0, "the wheel turns to segment 0")
+        self.assertTrue(children["message_window"].IsShow())
         interface.MultiWheelData("reload")
-        self.assertFalse(wheel.IsShow())
+        self.assertEqual(wheel.wheelStep, 0, "closing shows the spin's end at once")
         self.assertEqual(self.sentChat, ["/do_refresh_coin", "/multi_wheel wheel open 0", "/multi_wheel wheel done"])
         interface.HideWindows()
 

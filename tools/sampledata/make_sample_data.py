@@ -61,6 +61,7 @@ import zubshop_data  # noqa: E402
 import itemshop_samples  # noqa: E402
 import gm_panel_pictures  # noqa: E402
 import guild_data  # noqa: E402
+import wheel_pictures  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -448,6 +449,7 @@ def sample_pack_files(title="SOREL105"):
         **itemshop_samples.pictures(),
         **gm_panel_pictures.files(),
         **guild_data.pictures(),
+        **wheel_pictures.files(),
     }
 
 
