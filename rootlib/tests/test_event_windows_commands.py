@@ -2,7 +2,6 @@
 game window's command table parses the arena and battle pass server commands and its engine
 callbacks carry the schedule and the missions, all reaching the real interface owner and the
 real windows."""
-import contextlib
 import gc
 import os
 import types

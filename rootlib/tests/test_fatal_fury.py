@@ -12,7 +12,6 @@ from sysdialogfixture import overridden
 from gamefixture import RecordingStandIn, recordedEngineModule
 
 import app
-import chat
 import constInfo
 import dbg
 import player
