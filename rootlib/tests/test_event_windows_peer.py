@@ -8,6 +8,7 @@ import configfixture
 import net
 import sysdialogfixture as sx
 from gamedatafixture import itemRecord, loadItems
+from gamefixture import RecordingStandIn
 from peerfixture import Peer, Phases, chat, logIn, pumpUntil
 from uifixture import overridden
 
@@ -20,18 +21,6 @@ GEM = 27001
 _LOADED_FOR_ITS_BODY = (configfixture,)
 
 
-class GameWindow(object):
-    """Stands in for the game window: takes the engine's calls and writes them down."""
-
-    def __init__(self):
-        self.calls = []
-
-    def __getattr__(self, name):
-        if name.startswith("__"):
-            raise AttributeError(name)
-        return lambda *args: self.calls.append((name,) + args)
-
-
 def setUpModule():
     global _peer, _pictures
     sx.startDevice()
@@ -41,7 +30,7 @@ def setUpModule():
     _peer = Peer()
     logIn(_peer, Phases())
     # The windows' commands are chat lines of a character in the game.
-    game = GameWindow()
+    game = RecordingStandIn()
     net.SetPhaseWindow(net.PHASE_WINDOW_GAME, game)
     net.SendSelectCharacterPacket(0)
     net.SendEnterGamePacket()
