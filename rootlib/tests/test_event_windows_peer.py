@@ -9,7 +9,7 @@ import net
 import sysdialogfixture as sx
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn
-from peerfixture import Peer, Phases, chat, logIn, pumpUntil
+from peerfixture import Peer, Phases, chat, enterGame, logIn
 from uifixture import overridden
 
 import app
@@ -30,14 +30,7 @@ def setUpModule():
     _peer = Peer()
     logIn(_peer, Phases())
     # The windows' commands are chat lines of a character in the game.
-    game = RecordingStandIn()
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, game)
-    net.SendSelectCharacterPacket(0)
-    net.SendEnterGamePacket()
-    if not pumpUntil(lambda: any(call[0] == "RefreshInventory" for call in game.calls)):
-        raise AssertionError("the client did not enter the peer's game: %r" % game.calls)
-    while _peer.nothingMore():
-        _peer.taken = len(_peer.lines())
+    enterGame(_peer, RecordingStandIn())
 
 
 def tearDownModule():
