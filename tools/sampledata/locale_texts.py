@@ -2000,3 +2000,7 @@ LOCALE_GAME += [entry for entry in _storage_game_texts() if entry[0] not in {kno
 # The offline shops' texts live in their own file; an entry there replaces one here.
 from zubshop_data import LOCALE_GAME as _ZUBSHOP_GAME  # noqa: E402
 LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {z[0] for z in _ZUBSHOP_GAME}] + _ZUBSHOP_GAME
+# The event calendar, team arena and battle pass texts; an entry there replaces one here.
+from event_windows_data import LOCALE_GAME as _EVENT_GAME, LOCALE_INTERFACE as _EVENT_INTERFACE  # noqa: E402
+LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {z[0] for z in _EVENT_GAME}] + _EVENT_GAME
+LOCALE_INTERFACE = [e for e in LOCALE_INTERFACE if e[0] not in {z[0] for z in _EVENT_INTERFACE}] + _EVENT_INTERFACE

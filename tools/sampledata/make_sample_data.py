@@ -54,6 +54,7 @@ import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
 import race_data  # noqa: E402
 import dungeon_pictures  # noqa: E402
+import event_windows_data  # noqa: E402
 import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
 import storage_and_loot_data  # noqa: E402
@@ -450,6 +451,7 @@ def sample_pack_files(title="SOREL105"):
         **gm_panel_pictures.files(),
         **guild_data.pictures(),
         **wheel_pictures.files(),
+        **event_windows_data.pictures(),
     }
 
 
