@@ -60,6 +60,7 @@ import storage_and_loot_data  # noqa: E402
 import zubshop_data  # noqa: E402
 import itemshop_samples  # noqa: E402
 import gm_panel_pictures  # noqa: E402
+import treasure_hunt_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -446,6 +447,8 @@ def sample_pack_files(title="SOREL105"):
         **zubshop_data.pictures(),
         **itemshop_samples.pictures(),
         **gm_panel_pictures.files(),
+        **treasure_hunt_data.pictures(),
+        **treasure_hunt_data.files(LOCALE_FOLDER),
     }
 
 
