@@ -1676,6 +1676,10 @@ class AccumulatedRewardListWindow(ui.ScriptWindow):
                 candidate = _BuffSlotIcon()
                 candidate.SetParent(self.rewardSlot)
                 candidate.LoadImage(image)
+                # The image box keeps going without a picture it cannot load; a box left
+                # without size is such a failure here, so the next image gets its turn.
+                if candidate.GetWidth() <= 0:
+                    raise RuntimeError("Failed to load image (filename: %s)" % image)
                 candidate.SetPosition((slotIndex % ACC_SLOT_COLUMNS) * ACC_SLOT_SIZE,
                                       (slotIndex // ACC_SLOT_COLUMNS) * ACC_SLOT_SIZE)
                 candidate.SetHoverEvents(slotIndex, ui.__mem_func__(self.__OverInBuffSlot),
