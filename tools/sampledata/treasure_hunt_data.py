@@ -8,6 +8,7 @@ LEYLA = "d:/quor vuva/ui/game/treasure_hunt/leyla/"
 FATAL_FURY = "d:/quor vuva/ui/game/fatal_fury/"
 EVENT = "d:/quor vuva/ui/game/treasure_hunt/event/"
 REWARD_LIST = EVENT + "reward_list/"
+GIRIS_BOARD = "d:/quor vuva/ui/login_ui/gorunum_2/girisboard_"
 
 # Button kinds: the board's set, search and reset buttons and the round list's claim button.
 _BUTTON_SIZES = {"n": (114, 34), "p": (142, 34), "k": (80, 34), "g": (298, 34)}
@@ -36,6 +37,9 @@ def pictures():
     files[FATAL_FURY + "lock.png"] = png(32, 36, 0xFFB0B0B0)
     for state, argb in enumerate((0xFF802020, 0xFFA03030, 0xFF601010)):
         files[FATAL_FURY + "gui_close_btn_%d.png" % state] = png(16, 16, argb)
+    # The decorated board both windows are drawn on: 7-pixel corners and edges.
+    for part in ("LeftTop", "LeftBottom", "RightTop", "RightBottom", "Left", "Right", "Top", "Bottom"):
+        files[GIRIS_BOARD + part + ".png"] = png(7, 7, 0xFF8A6A3A)
     # The blessing icon's fallback when the affect sprite cannot be loaded.
     files["icon/item/25040.tga"] = framed_tga(32, 32, 0xFFC08030, 0xFF603010)
     files.update(layout_pictures())
