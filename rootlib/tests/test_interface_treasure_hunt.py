@@ -12,7 +12,6 @@ import sysdialogfixture as sx
 import test_interface_real_windows as real
 from uifixture import overridden
 
-import app
 import constInfo
 import pack
 
