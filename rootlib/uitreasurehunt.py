@@ -348,6 +348,36 @@ def _LeylaDugme(parent, x, y, tur, text, kapali, liste):
     return button
 
 
+def _LeylaCerceve(window, width, height):
+    """Sizes, flags and centres an event window and lays its decorated board over it; the
+    board is returned, not put into any parts list."""
+    window.SetSize(width, height)
+    window.AddFlag("movable")
+    window.AddFlag("float")
+    window.SetPosition((wndMgr.GetScreenWidth() - width) // 2, (wndMgr.GetScreenHeight() - height) // 2)
+    board = ui.girisBoardINLogin()
+    board.SetParent(window)
+    board.AddFlag("attach")
+    board.SetPosition(0, 0)
+    board.SetSize(width, height)
+    board.Show()
+    return board
+
+
+def _LeylaKapat(parent, x, y, onClose, liste):
+    """The close button of an event window, in the team arena window's pictures."""
+    close = ui.Button()
+    close.SetParent(parent)
+    close.SetPosition(x, y)
+    close.SetUpVisual(LEYLA_FF_IMG + "gui_close_btn_0.png")
+    close.SetOverVisual(LEYLA_FF_IMG + "gui_close_btn_1.png")
+    close.SetDownVisual(LEYLA_FF_IMG + "gui_close_btn_2.png")
+    close.SetEvent(ui.__mem_func__(onClose))
+    close.Show()
+    liste.append(close)
+    return close
+
+
 def _MakeThinToolTip(lines, useTitleFirstLine):
     """A hint of the given lines, shown at the mouse; None for no lines. An empty line keeps its
     place in the count, so a hint whose first line is empty has no title."""
@@ -529,30 +559,12 @@ class TreasureHuntWindow(ui.ScriptWindow):
         W, H = MAIN_EVENT_WINDOW_WIDTH, MAIN_EVENT_WINDOW_HEIGHT
         p = []
         self.leylaParcalar = p
-        self.SetSize(W, H)
-        self.AddFlag("movable")
-        self.AddFlag("float")
-        self.SetPosition((wndMgr.GetScreenWidth() - W) // 2, (wndMgr.GetScreenHeight() - H) // 2)
-
-        board = ui.girisBoardINLogin()
-        board.SetParent(self)
-        board.AddFlag("attach")
-        board.SetPosition(0, 0)
-        board.SetSize(W, H)
-        board.Show()
+        board = _LeylaCerceve(self, W, H)
         self.board = board
 
         banner = _LeylaResim(board, 0, 2, LEYLA_FF_IMG + "sorel2_baslik.png", p)
         banner.SetPosition((W - banner.GetWidth()) // 2, 2)
-        close = ui.Button()
-        close.SetParent(board)
-        close.SetPosition(W - 28, 19)
-        close.SetUpVisual(LEYLA_FF_IMG + "gui_close_btn_0.png")
-        close.SetOverVisual(LEYLA_FF_IMG + "gui_close_btn_1.png")
-        close.SetDownVisual(LEYLA_FF_IMG + "gui_close_btn_2.png")
-        close.SetEvent(ui.__mem_func__(self.Close))
-        close.Show()
-        p.append(close)
+        _LeylaKapat(board, W - 28, 19, self.Close, p)
 
         S105 = localeInfo.S105
         self.kickerText = _LeylaYazi(board, 36, 52, LEYLA_KICKER, "Tahoma:15b", 0xFFE5BE38, liste=p)
@@ -1440,28 +1452,11 @@ class AccumulatedRewardListWindow(ui.ScriptWindow):
         W, H = LEYLA_TUR_W, LEYLA_TUR_H
         p = []
         self.leylaParcalar = p
-        self.SetSize(W, H)
-        self.AddFlag("movable")
-        self.AddFlag("float")
-        self.SetPosition((wndMgr.GetScreenWidth() - W) // 2, (wndMgr.GetScreenHeight() - H) // 2)
-        board = ui.girisBoardINLogin()
-        board.SetParent(self)
-        board.AddFlag("attach")
-        board.SetPosition(0, 0)
-        board.SetSize(W, H)
-        board.Show()
+        board = _LeylaCerceve(self, W, H)
         self.board = board
 
         _LeylaBar(board, 7, 7, W - 14, H - 14, 0xF0090807, p)
-        close = ui.Button()
-        close.SetParent(board)
-        close.SetPosition(W - 28, 14)
-        close.SetUpVisual(LEYLA_FF_IMG + "gui_close_btn_0.png")
-        close.SetOverVisual(LEYLA_FF_IMG + "gui_close_btn_1.png")
-        close.SetDownVisual(LEYLA_FF_IMG + "gui_close_btn_2.png")
-        close.SetEvent(ui.__mem_func__(self.Close))
-        close.Show()
-        p.append(close)
+        _LeylaKapat(board, W - 28, 14, self.Close, p)
         S105 = localeInfo.S105
         _LeylaYazi(board, 20, 14, uiScriptLocale.TREASURE_HUNT_EVENT_REWARD_LIST_TITLE, "Tahoma:20", 0xFFE5BE38,
                    liste=p)
