@@ -318,6 +318,8 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
         return AnswerShop(record);
     case 119:
         return AnswerOfflineshop(record);
+    case 233:
+        return m_treasureHunt.Answer(record);
     default:
         return {};
     }

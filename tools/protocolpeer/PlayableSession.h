@@ -4,6 +4,7 @@
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
 #include "ServerRecords.h"
+#include "TreasureHuntEvent.h"
 
 #include <cstdint>
 #include <set>
@@ -18,7 +19,8 @@ namespace protocolpeer
 // the shopkeeper's shop (opened by clicking him, buying
 // puts the item into the next free inventory cell), and any player's offline shop (opened by the
 // offline-shop request, holding one sword; buying it takes it out of the shop), a search that
-// finds that sword, and any player's auction of it (a bid comes back as its newest offer).
+// finds that sword, and any player's auction of it (a bid comes back as its newest offer), and
+// the treasure-hunt event (TreasureHuntEvent).
 class PlayableSession
 {
 public:
@@ -58,5 +60,6 @@ private:
     std::vector<records::ShopItem> m_shopItems;
     std::set<uint16_t> m_usedCells;
     AutoPlay m_autoPlay;
+    TreasureHuntEvent m_treasureHunt;
 };
 } // namespace protocolpeer

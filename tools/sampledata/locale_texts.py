@@ -1997,6 +1997,13 @@ from storage_and_loot_data import interface_texts as _loot_filter_texts  # noqa:
 LOCALE_INTERFACE += [entry for entry in _loot_filter_texts()
                      if entry[0] not in {known[0] for known in LOCALE_INTERFACE}]
 LOCALE_GAME += [entry for entry in _storage_game_texts() if entry[0] not in {known[0] for known in LOCALE_GAME}]
+# The treasure-hunt windows keep their texts with their pictures.
+from treasure_hunt_data import game_texts as _treasure_hunt_game_texts  # noqa: E402
+from treasure_hunt_data import interface_texts as _treasure_hunt_interface_texts  # noqa: E402
+
+LOCALE_GAME += [entry for entry in _treasure_hunt_game_texts() if entry[0] not in {known[0] for known in LOCALE_GAME}]
+LOCALE_INTERFACE += [entry for entry in _treasure_hunt_interface_texts()
+                     if entry[0] not in {known[0] for known in LOCALE_INTERFACE}]
 # The offline shops' texts live in their own file; an entry there replaces one here.
 from zubshop_data import LOCALE_GAME as _ZUBSHOP_GAME  # noqa: E402
 LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {z[0] for z in _ZUBSHOP_GAME}] + _ZUBSHOP_GAME

@@ -63,6 +63,7 @@ import itemshop_samples  # noqa: E402
 import gm_panel_pictures  # noqa: E402
 import guild_data  # noqa: E402
 import wheel_pictures  # noqa: E402
+import treasure_hunt_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -452,6 +453,8 @@ def sample_pack_files(title="SOREL105"):
         **guild_data.pictures(),
         **wheel_pictures.files(),
         **event_windows_data.pictures(),
+        **treasure_hunt_data.pictures(),
+        **treasure_hunt_data.files(LOCALE_FOLDER),
     }
 
 
