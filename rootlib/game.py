@@ -2831,6 +2831,29 @@ class GameWindow(ui.ScriptWindow):
                 self.interface.RewardUpdate()
 
     # -----------------------------------------------------------------------------------------
+    # Guild war statistics and spectators
+
+    if app.QEL_ENABLE_GUILD_STATISTICS:
+        def GuildWarRankUpdate(self, rank, name, race, kill, dead, asist, damage):
+            isSelf = name == player.GetName()
+            if not self.interface or not self.interface.wndGuildWarScoreRank:
+                return
+            table = self.interface.wndGuildWarScoreRank
+            row = (int(rank), int(race), str(name), int(kill), int(dead), int(asist), int(damage))
+            table.UpdateRankEntry(*(row + (False,)))
+            if isSelf:
+                table.UpdateRankEntry(*(row + (True,)))
+
+        def GuildWarDamageUpdate(self, kill, dead, asist, damage):
+            pass
+
+    def BINARY_BettingGuildWar_SetObserverMode(self, isEnable):
+        self.interface.BINARY_SetObserverMode(isEnable)
+
+    def BINARY_BettingGuildWar_UpdateObserverCount(self, observerCount):
+        self.interface.wndMiniMap.UpdateObserverCount(observerCount)
+
+    # -----------------------------------------------------------------------------------------
     # Duel tournament, guild boss board and boss damage table
 
     if app.QEL_ENABLE_PVP_TOURNAMENT:

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "GameRecords.h"
+#include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
 #include "ServerRecords.h"
+#include "TreasureHuntEvent.h"
 
 #include <cstdint>
 #include <set>
@@ -17,7 +19,8 @@ namespace protocolpeer
 // the shopkeeper's shop (opened by clicking him, buying
 // puts the item into the next free inventory cell), and any player's offline shop (opened by the
 // offline-shop request, holding one sword; buying it takes it out of the shop), a search that
-// finds that sword, and any player's auction of it (a bid comes back as its newest offer).
+// finds that sword, and any player's auction of it (a bid comes back as its newest offer), and
+// the treasure-hunt event (TreasureHuntEvent).
 class PlayableSession
 {
 public:
@@ -43,7 +46,7 @@ public:
 
 private:
     std::vector<Record> EnterWorld();
-    std::vector<Record> AnswerChat(const Record& record, bool* close) const;
+    std::vector<Record> AnswerChat(const Record& record, bool* close);
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
     std::vector<Record> AnswerOfflineshop(const Record& record) const;
@@ -56,5 +59,7 @@ private:
     uint16_t m_gamePort;
     std::vector<records::ShopItem> m_shopItems;
     std::set<uint16_t> m_usedCells;
+    AutoPlay m_autoPlay;
+    TreasureHuntEvent m_treasureHunt;
 };
 } // namespace protocolpeer

@@ -54,6 +54,7 @@ import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
 import race_data  # noqa: E402
 import dungeon_pictures  # noqa: E402
+import event_windows_data  # noqa: E402
 import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
 import storage_and_loot_data  # noqa: E402
@@ -61,6 +62,9 @@ import zubshop_data  # noqa: E402
 import itemshop_samples  # noqa: E402
 import gm_panel_pictures  # noqa: E402
 import dragon_soul_cube_data  # noqa: E402
+import guild_data  # noqa: E402
+import wheel_pictures  # noqa: E402
+import treasure_hunt_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -448,6 +452,11 @@ def sample_pack_files(title="SOREL105"):
         **itemshop_samples.pictures(),
         **gm_panel_pictures.files(),
         **dragon_soul_cube_data.files(),
+        **guild_data.pictures(),
+        **wheel_pictures.files(),
+        **event_windows_data.pictures(),
+        **treasure_hunt_data.pictures(),
+        **treasure_hunt_data.files(LOCALE_FOLDER),
     }
 
 
