@@ -33,9 +33,10 @@ COLOR_SELECTED = grp.GenerateColor(1.0, 1.0, 1.0, 1.0)
 
 SKILL_DAMAGE_BONUS_MAX = 30
 NORMAL_HIT_DAMAGE_BONUS_MAX = 61
+# The search list offers the two add-on bonuses in this order: normal hit damage, then skill damage.
 ADDON_TYPES = {
-    item.APPLY_SKILL_DAMAGE_BONUS: SKILL_DAMAGE_BONUS_MAX,
     item.APPLY_NORMAL_HIT_DAMAGE_BONUS: NORMAL_HIT_DAMAGE_BONUS_MAX,
+    item.APPLY_SKILL_DAMAGE_BONUS: SKILL_DAMAGE_BONUS_MAX,
 }
 
 BOARD_WIDTH = 400

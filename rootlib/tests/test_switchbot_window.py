@@ -124,7 +124,7 @@ class ConstantsTest(unittest.TestCase):
         self.assertEqual((uiswitchbot.ITEM_TAB_WIDTH, uiswitchbot.TOP_PANEL_HEIGHT, uiswitchbot.BOARD_HEIGHT),
                          (75, 132, 372))
         self.assertEqual((uiswitchbot.ConfigurationWindow.BOARD_WIDTH, uiswitchbot.BOARD_WIDTH), (250, 400))
-        self.assertEqual(uiswitchbot.ADDON_TYPES, {SKILL: 30, NORMAL: 61})
+        self.assertEqual(list(uiswitchbot.ADDON_TYPES.items()), [(NORMAL, 61), (SKILL, 30)])
         self.assertEqual(uiswitchbot.Adress, "switchbot/")
 
     def test_affect_texts(self):
