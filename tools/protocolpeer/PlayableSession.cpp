@@ -113,6 +113,20 @@ std::vector<std::vector<uint8_t>> AnswerWheel(const std::string& text)
         return {records::Chat(kChatTypeCommand, 0, kWheelPrize)};
     return {};
 }
+
+// The crafting cube of any NPC makes two results; asked for the list, the peer sends it, and
+// asked for their materials, the materials of both, as the cube's server commands.
+constexpr const char* kCubeResults = "cube r_list 0 2 27004,1/11209,1";
+constexpr const char* kCubeMaterials = "cube m_info 0 2 27001,5&19,1|11209,1@27004,3";
+
+std::vector<std::vector<uint8_t>> AnswerCube(const std::string& text)
+{
+    if (text == "/cube r_info")
+        return {records::Chat(kChatTypeCommand, 0, kCubeResults)};
+    if (text == "/cube r_info 0 2")
+        return {records::Chat(kChatTypeCommand, 0, kCubeMaterials)};
+    return {};
+}
 } // namespace
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
@@ -199,6 +213,8 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return m_autoPlay.Answer(text);
     if (text.rfind("/multi_wheel ", 0) == 0)
         return AnswerWheel(text);
+    if (text.rfind("/cube r_info", 0) == 0)
+        return AnswerCube(text);
     if (text.empty() || text[0] == '/')
         return {};
     // The echo stays within what a chat record of the server carries.

@@ -207,3 +207,16 @@ TEST(PlayableSession, TheWheelOfFortuneAnswersWithItsServerCommands)
               std::vector<Record>{command("MultiWheelData gift#27004#3")});
     EXPECT_TRUE(Answer(session, ChatCommand("/multi_wheel wheel other")).empty());
 }
+
+TEST(PlayableSession, TheCraftingCubeAnswersWithItsRecipeCommands)
+{
+    PlayableSession session(0, 0, 13000);
+    const auto command = [](const std::string& text) {
+        return ByteWriter().U8(4).U16(static_cast<uint16_t>(9 + text.size())).U8(5).U32(0).U8(0).Raw(text).Bytes();
+    };
+    EXPECT_EQ(Answer(session, ChatCommand("/cube r_info")),
+              std::vector<Record>{command("cube r_list 0 2 27004,1/11209,1")});
+    EXPECT_EQ(Answer(session, ChatCommand("/cube r_info 0 2")),
+              std::vector<Record>{command("cube m_info 0 2 27001,5&19,1|11209,1@27004,3")});
+    EXPECT_TRUE(Answer(session, ChatCommand("/cube r_info 2 1")).empty());
+}
