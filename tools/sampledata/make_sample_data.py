@@ -64,6 +64,7 @@ import gm_panel_pictures  # noqa: E402
 import guild_data  # noqa: E402
 import wheel_pictures  # noqa: E402
 import treasure_hunt_data  # noqa: E402
+import wiki_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -385,6 +386,7 @@ def main(argv):
                                                    "protowriter", "protowriter")
     sample = sample_pack_files(args.title)
     sample[item_data.proto_name(LOCALE_FOLDER)] = item_data.item_proto(protowriter)
+    sample[LOCALE_FOLDER + "/" + wiki_data.MOB_PROTO] = wiki_data.mob_proto(protowriter)
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample)
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README, **loading_data.root_files(), **item_data.root_files(), **race_data.root_files()}
@@ -455,6 +457,7 @@ def sample_pack_files(title="SOREL105"):
         **event_windows_data.pictures(),
         **treasure_hunt_data.pictures(),
         **treasure_hunt_data.files(LOCALE_FOLDER),
+        **wiki_data.files(LOCALE_FOLDER),
     }
 
 
