@@ -107,34 +107,30 @@ class _CategoryEvent(object):
         self.method(self.key if arg is _CategoryEvent._ROW_KEY else arg)
 
 
-# (head label, head key, ((sub label, sub key), ...)); a label is a locale key, ("text", t) a
-# fixed text, ("mob", vnum) the name of a mob.
-CATEGORY_TABLE = (
-    ("WIKI_EQUIPMENT", "Equipment#", tuple(
-        (label, "Equipment#%d" % index) for index, label in enumerate(
-            ("WIKI_EQUIPMENT_WEAPONS", "WIKI_EQUIPMENT_ARMOR", "WIKI_EQUIPMENT_HELMET", "WIKI_EQUIPMENT_SHIELD",
-             "WIKI_EQUIPMENT_EARRING", "WIKI_EQUIPMENT_BRACELET", "WIKI_EQUIPMENT_NECKLACE", "WIKI_EQUIPMENT_SHOES",
-             "WIKI_EQUIPMENT_BELT", "WIKI_EQUIPMENT_TALISMAN", "WIKI_EQUIPMENT_GLOVE")))),
-    ("WIKI_COSTUMES", "Costume#", (("WIKI_WEAPON_SKIN", "Costume#0"), ("WIKI_BODY_COSTUME", "Costume#1"),
-                                   ("WIKI_HAIR_COSTUME", "Costume#2"), ("WIKI_SASH", "Costume#3"),
-                                   ("WIKI_SASH_COSTUME", "Costume#4"), ("WIKI_AURA_COSTUME", "Costume#7"))),
-    ("WIKI_MOUNT", "Mount#", (("WIKI_MOUNT_ITEM", "Mount#5"), ("WIKI_PET_ITEM", "Mount#6"))),
-    ("WIKI_CHESTS", "Chests#", (("WIKI_CHESTS_DUNGEON", "Chests#1"), ("WIKI_CHESTS_OTHER", "Chests#2"),
-                                ("WIKI_CHESTS_EVENT", "Chests#3"))),
-    ("WIKI_VAREKSTONE", "Varekstone#", (("WIKI_1_75", "Varekstone#0"), ("WIKI_76_100", "Varekstone#1"))),
-    ("WIKI_BOSSES", "Bosses#", (("WIKI_1_75", "Bosses#0"), ("WIKI_76_100", "Bosses#1"))),
-    ("WIKI_DUNGEON", "Monster#", (("WIKI_DUNGEON_VAREK", "Monster#0"), ("WIKI_DUNGEON_MINI_BOSS", "Monster#1"),
-                                  ("WIKI_DUNGEON_BOSS", "Monster#2"))),
-    (("text", "Cube"), "Cube#", tuple((("mob", vnum), "Cube#%d" % index) for index, vnum in enumerate(
-        (20016, 45021, 20095, 20001, 20413, 20414, 62001, 20421, 20013)))),
-)
-
-
-def _Label(label):
-    if isinstance(label, tuple):
-        kind, value = label
-        return value if kind == "text" else nonplayer.GetMonsterName(value)
-    return getattr(localeInfo, label)
+def _CategoryTable():
+    """(head label, head key, ((sub label, sub key), ...)) in display order; the labels are
+    read when the tree is built."""
+    L = localeInfo
+    equipment = (L.WIKI_EQUIPMENT_WEAPONS, L.WIKI_EQUIPMENT_ARMOR, L.WIKI_EQUIPMENT_HELMET, L.WIKI_EQUIPMENT_SHIELD,
+                 L.WIKI_EQUIPMENT_EARRING, L.WIKI_EQUIPMENT_BRACELET, L.WIKI_EQUIPMENT_NECKLACE,
+                 L.WIKI_EQUIPMENT_SHOES, L.WIKI_EQUIPMENT_BELT, L.WIKI_EQUIPMENT_TALISMAN, L.WIKI_EQUIPMENT_GLOVE)
+    cubeNpcs = (20016, 45021, 20095, 20001, 20413, 20414, 62001, 20421, 20013)
+    return (
+        (L.WIKI_EQUIPMENT, "Equipment#", tuple((label, "Equipment#%d" % index)
+                                               for index, label in enumerate(equipment))),
+        (L.WIKI_COSTUMES, "Costume#", ((L.WIKI_WEAPON_SKIN, "Costume#0"), (L.WIKI_BODY_COSTUME, "Costume#1"),
+                                       (L.WIKI_HAIR_COSTUME, "Costume#2"), (L.WIKI_SASH, "Costume#3"),
+                                       (L.WIKI_SASH_COSTUME, "Costume#4"), (L.WIKI_AURA_COSTUME, "Costume#7"))),
+        (L.WIKI_MOUNT, "Mount#", ((L.WIKI_MOUNT_ITEM, "Mount#5"), (L.WIKI_PET_ITEM, "Mount#6"))),
+        (L.WIKI_CHESTS, "Chests#", ((L.WIKI_CHESTS_DUNGEON, "Chests#1"), (L.WIKI_CHESTS_OTHER, "Chests#2"),
+                                    (L.WIKI_CHESTS_EVENT, "Chests#3"))),
+        (L.WIKI_VAREKSTONE, "Varekstone#", ((L.WIKI_1_75, "Varekstone#0"), (L.WIKI_76_100, "Varekstone#1"))),
+        (L.WIKI_BOSSES, "Bosses#", ((L.WIKI_1_75, "Bosses#0"), (L.WIKI_76_100, "Bosses#1"))),
+        (L.WIKI_DUNGEON, "Monster#", ((L.WIKI_DUNGEON_VAREK, "Monster#0"), (L.WIKI_DUNGEON_MINI_BOSS, "Monster#1"),
+                                      (L.WIKI_DUNGEON_BOSS, "Monster#2"))),
+        ("Cube", "Cube#", tuple((nonplayer.GetMonsterName(vnum), "Cube#%d" % index)
+                                for index, vnum in enumerate(cubeNpcs))),
+    )
 
 
 # The size query of each data category and the flags its loader gets after "maxSize", in order.
@@ -169,12 +165,13 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
         if "resultpageListbox" in self.children:
             self.children["resultpageListbox"].RemoveAllItems()
             del self.children["resultpageListbox"]
-        self.selectArg = ""
-        self.AIAppendAlgoritm = None
         if self.children:
             ui.BoardWithTitleBar.Destroy(self)
             constInfo.SetMainParent(None)
             constInfo.SetListBox(None)
+        # After the board's cleanup, which lets go of every attribute it finds.
+        self.selectArg = ""
+        self.AIAppendAlgoritm = None
         self.children = {}
 
     def __init__(self):
@@ -248,9 +245,9 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
         self.children["selectedItem"] = 0
         self.children["searchMode"] = 0
         self.__MakeSearchBar("searchSlot", "searchButton", "searchItemName", "searchConvertButton", True, 18,
-                             "WIKI_ITEM_NAME", self.StartSearchItem, self.__OnValueUpdateItem)
+                             localeInfo.WIKI_ITEM_NAME, self.StartSearchItem, self.__OnValueUpdateItem)
         self.__MakeSearchBar("mobSlot", "searchButtonMob", "searchMobName", "searchConvertButton2", False, 30,
-                             "WIKI_MOB_NAME", self.StartSearchMob, self.__OnValueUpdateMob)
+                             localeInfo.WIKI_MOB_NAME, self.StartSearchMob, self.__OnValueUpdateMob)
 
     def __MakeButton(self, parent, stem, x, y, event, tooltip):
         button = _NewWidget(ui.Button, parent)
@@ -277,7 +274,7 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
         line = _NewWidget(ui.EditLineNew, slot, 35, 9)
         line.SetSize(164, 32)
         line.SetFontName("Verdana:14")
-        line.SetInfoMessage(getattr(localeInfo, message))
+        line.SetInfoMessage(message)
         line.SetMax(maximum)
         line.SetOutline()
         line.OnIMEUpdate = ui.__mem_func__(update)
@@ -413,9 +410,9 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
         self.children["listBoxCube"] = listBox
         scrollBar.SetScrollBarSize(listBox.GetHeight() - 25)
         entries = []
-        for (headLabel, headKey, subRows) in CATEGORY_TABLE:
-            head = self.CreateCategoryItem(_Label(headLabel), _CategoryEvent(self.__EmptyFunction, headKey))
-            children = tuple({"item": self.CreateCategorySubItem(_Label(label), _CategoryEvent(self.__SelectType, key))}
+        for (headLabel, headKey, subRows) in _CategoryTable():
+            head = self.CreateCategoryItem(headLabel, _CategoryEvent(self.__EmptyFunction, headKey))
+            children = tuple({"item": self.CreateCategorySubItem(label, _CategoryEvent(self.__SelectType, key))}
                              for (label, key) in subRows)
             entries.append({"item": head, "children": children})
         listBox.AppendItemList(entries)
@@ -1027,32 +1024,17 @@ class MonsterItemSpecial(WikiUI.DefaultWikiImage):
         _AppendListLine(self, Listbox, text, x, y)
 
 
-# Race bits and element bits of the monster table, with their texts.
-RACE_FLAG_TO_NAME = (
-    (nonplayer.RACE_FLAG_ANIMAL, "TARGET_INFO_RACE_ANIMAL"), (nonplayer.RACE_FLAG_UNDEAD, "TARGET_INFO_RACE_UNDEAD"),
-    (nonplayer.RACE_FLAG_DEVIL, "TARGET_INFO_RACE_DEVIL"), (nonplayer.RACE_FLAG_HUMAN, "TARGET_INFO_RACE_HUMAN"),
-    (nonplayer.RACE_FLAG_ORC, "TARGET_INFO_RACE_ORC"), (nonplayer.RACE_FLAG_MILGYO, "TARGET_INFO_RACE_MILGYO"),
-)
-SUB_RACE_FLAG_TO_NAME = (
-    (nonplayer.RACE_FLAG_ATT_ELEC, "TARGET_INFO_RACE_ELEC"), (nonplayer.RACE_FLAG_ATT_FIRE, "TARGET_INFO_RACE_FIRE"),
-    (nonplayer.RACE_FLAG_ATT_ICE, "TARGET_INFO_RACE_ICE"), (nonplayer.RACE_FLAG_ATT_WIND, "TARGET_INFO_RACE_WIND"),
-    (nonplayer.RACE_FLAG_ATT_EARTH, "TARGET_INFO_RACE_EARTH"), (nonplayer.RACE_FLAG_ATT_DARK, "TARGET_INFO_RACE_DARK"),
-    (1 << 17, "TARGET_INFO_RACE_ZODIAC"),
-)
-RESISTS = (
-    (nonplayer.MOB_RESIST_SWORD, "TARGET_INFO_RESIST_SWORD"),
-    (nonplayer.MOB_RESIST_TWOHAND, "TARGET_INFO_RESIST_TWOHAND"),
-    (nonplayer.MOB_RESIST_DAGGER, "TARGET_INFO_RESIST_DAGGER"), (nonplayer.MOB_RESIST_BELL, "TARGET_INFO_RESIST_BELL"),
-    (nonplayer.MOB_RESIST_FAN, "TARGET_INFO_RESIST_FAN"), (nonplayer.MOB_RESIST_BOW, "TARGET_INFO_RESIST_BOW"),
-    (nonplayer.MOB_RESIST_FIRE, "TARGET_INFO_RESIST_FIRE"), (nonplayer.MOB_RESIST_ELECT, "TARGET_INFO_RESIST_ELECT"),
-    (nonplayer.MOB_RESIST_MAGIC, "TARGET_INFO_RESIST_MAGIC"), (nonplayer.MOB_RESIST_WIND, "TARGET_INFO_RESIST_WIND"),
-    (nonplayer.MOB_RESIST_POISON, "TARGET_INFO_RESIST_POISON"),
-)
-
-
 def _RaceTexts(raceFlag, isStone):
-    races = dict((bit, getattr(localeInfo, key)) for (bit, key) in RACE_FLAG_TO_NAME)
-    elements = dict((bit, getattr(localeInfo, key)) for (bit, key) in SUB_RACE_FLAG_TO_NAME)
+    """The race names and the element names of a monster's race bits."""
+    L = localeInfo
+    n = nonplayer
+    races = {n.RACE_FLAG_ANIMAL: L.TARGET_INFO_RACE_ANIMAL, n.RACE_FLAG_UNDEAD: L.TARGET_INFO_RACE_UNDEAD,
+             n.RACE_FLAG_DEVIL: L.TARGET_INFO_RACE_DEVIL, n.RACE_FLAG_HUMAN: L.TARGET_INFO_RACE_HUMAN,
+             n.RACE_FLAG_ORC: L.TARGET_INFO_RACE_ORC, n.RACE_FLAG_MILGYO: L.TARGET_INFO_RACE_MILGYO}
+    elements = {n.RACE_FLAG_ATT_ELEC: L.TARGET_INFO_RACE_ELEC, n.RACE_FLAG_ATT_FIRE: L.TARGET_INFO_RACE_FIRE,
+                n.RACE_FLAG_ATT_ICE: L.TARGET_INFO_RACE_ICE, n.RACE_FLAG_ATT_WIND: L.TARGET_INFO_RACE_WIND,
+                n.RACE_FLAG_ATT_EARTH: L.TARGET_INFO_RACE_EARTH, n.RACE_FLAG_ATT_DARK: L.TARGET_INFO_RACE_DARK,
+                1 << 17: L.TARGET_INFO_RACE_ZODIAC}
     (mainrace, subrace) = ("", "")
     for bit in range(18):
         curFlag = 1 << bit
@@ -1063,8 +1045,20 @@ def _RaceTexts(raceFlag, isStone):
         elif curFlag in elements:
             subrace += elements[curFlag] + ", "
     if isStone:
-        mainrace += localeInfo.TARGET_INFO_RACE_VAREK + ", "
-    return tuple(text[:-2] if text else localeInfo.TARGET_INFO_NO_RACE for text in (mainrace, subrace))
+        mainrace += L.TARGET_INFO_RACE_VAREK + ", "
+    return tuple(text[:-2] if text else L.TARGET_INFO_NO_RACE for text in (mainrace, subrace))
+
+
+def _Resists():
+    """The eleven resistances and their texts, in display order."""
+    L = localeInfo
+    n = nonplayer
+    return ((n.MOB_RESIST_SWORD, L.TARGET_INFO_RESIST_SWORD), (n.MOB_RESIST_TWOHAND, L.TARGET_INFO_RESIST_TWOHAND),
+            (n.MOB_RESIST_DAGGER, L.TARGET_INFO_RESIST_DAGGER), (n.MOB_RESIST_BELL, L.TARGET_INFO_RESIST_BELL),
+            (n.MOB_RESIST_FAN, L.TARGET_INFO_RESIST_FAN), (n.MOB_RESIST_BOW, L.TARGET_INFO_RESIST_BOW),
+            (n.MOB_RESIST_FIRE, L.TARGET_INFO_RESIST_FIRE), (n.MOB_RESIST_ELECT, L.TARGET_INFO_RESIST_ELECT),
+            (n.MOB_RESIST_MAGIC, L.TARGET_INFO_RESIST_MAGIC), (n.MOB_RESIST_WIND, L.TARGET_INFO_RESIST_WIND),
+            (n.MOB_RESIST_POISON, L.TARGET_INFO_RESIST_POISON))
 
 
 class MonsterStatics(WikiUI.DefaultWikiImage):
@@ -1133,8 +1127,8 @@ class MonsterStatics(WikiUI.DefaultWikiImage):
         self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_YNG % (
             minyang, maxyang, nonplayer.GetMonsterExp(vnum)), 5, 63)
         self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_DEFENSES, 5, 84)
-        for row, (resist, key) in enumerate(RESISTS):
-            resistText = getattr(localeInfo, key) % nonplayer.GetMonsterResist(vnum, resist)
+        for row, (resist, label) in enumerate(_Resists()):
+            resistText = label % nonplayer.GetMonsterResist(vnum, resist)
             self.AppendTextLine(listBox, "|Eothers/e_wiki|e %s" % resistText, 13, 3 * 7 * (5 + row))
 
     def AppendTextLine(self, Listbox, text, x, y):

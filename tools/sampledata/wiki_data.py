@@ -43,8 +43,10 @@ ITEMS = tuple(
     (CHEST, "Silver Chest", GIFTBOX, 0, 1, 0, 0, 0, 500, (), 0xFFC0C0D0),
     (COSTUME_ITEM, "Festive Gown", COSTUME, COSTUME_BODY, 2, 0, 0, 0, 800, (), 0xFFC040A0),
 )
-# Refined item and refine set of the ladder's items: +k refines into +(k + 1).
-REFINES = dict((SWORD_BASE + level, (SWORD_BASE + level + 1, REFINE_SET + level)) for level in range(10))
+# Refined item and refine set of the ladder's items: +k refines into +(k + 1); the top one
+# refines into nothing but still names its refine set.
+REFINES = dict((SWORD_BASE + level, (SWORD_BASE + level + 1 if level < 9 else 0, REFINE_SET + level))
+               for level in range(10))
 
 # id, then five (material, count) pairs, cost (column 11), two unread columns, probability.
 REFINE_TABLE = tuple(
