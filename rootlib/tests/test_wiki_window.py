@@ -33,6 +33,7 @@ def setUpModule():
 
 def tearDownModule():
     ime.Disable()
+    wf.unloadTables()
     sx.stopDevice()
 
 
@@ -58,7 +59,6 @@ class WikiCase(unittest.TestCase):
     def setUp(self):
         self.clock = Clock()
         self.stack = contextlib.ExitStack()
-        self.stack.enter_context(sx.pictures())
         self.stack.enter_context(overridden(uiwiki, app=self.clock))
         self.window = uiwiki.EncyclopediaofGame()
 

@@ -31,6 +31,7 @@ STACKABLE = 0x4
 SWORD_BASE = 10
 CHEST = 50011
 COSTUME_ITEM = 41001
+UNKNOWN_ITEM = 60001
 REFINE_SET = 101
 WOLF, BEAR, STONE, KING = 101, 102, 8001, 691
 
@@ -42,6 +43,8 @@ ITEMS = tuple(
      0xFFB0B8C0) for level in range(9)) + (
     (CHEST, "Silver Chest", GIFTBOX, 0, 1, 0, 0, 0, 500, (), 0xFFC0C0D0),
     (COSTUME_ITEM, "Festive Gown", COSTUME, COSTUME_BODY, 2, 0, 0, 0, 800, (), 0xFFC040A0),
+    # The item the client shows in place of a number its table lacks.
+    (UNKNOWN_ITEM, "Unknown item", MATERIAL, 0, 1, 0, 0, 0, 0, (), 0xFF808080),
 )
 # Refined item and refine set of the ladder's items: +k refines into +(k + 1); the top one
 # refines into nothing but still names its refine set.
@@ -54,8 +57,8 @@ REFINE_TABLE = tuple(
      30012 if level >= 6 else 0, 1 if level >= 6 else 0, 0, 0, 0, 0, 1000 * (level + 1) ** 3, 0, 0,
      100 - 5 * level) for level in range(10))
 # Chest contents and monster drops: group vnum, then (item, count) rows.
-SPECIAL_ITEM_GROUPS = ((CHEST, ((27001, 5), (27004, 5), (30010, 12), (19, 1))),)
-MOB_DROPS = ((WOLF, ((30010, 2), (27001, 1), (CHEST, 1))), (KING, ((19, 1), (11209, 1), (CHEST, 3))),
+SPECIAL_ITEM_GROUPS = ((CHEST, ((27001, 5), (27004, 5), (30010, 12), (SWORD_BASE, 1))),)
+MOB_DROPS = ((WOLF, ((30010, 2), (27001, 1), (CHEST, 1))), (KING, ((SWORD_BASE, 1), (11209, 1), (CHEST, 3))),
              (STONE, ((30012, 4),)))
 # Cube recipes: npc, materials, reward, gold, gem, percent.
 CUBE = ((20016, ((30010, 10), (30011, 5)), (27002, 1), 5000000, 1500, 80),
