@@ -6,6 +6,7 @@ the server: everything comes from the engine's tables and the packs."""
 import ui
 import grp
 import app
+import dbg
 import wikipedia
 import item
 import nonplayer
@@ -14,7 +15,7 @@ import constInfo
 import WikiUI
 import localeInfo
 
-from _py2compat import byte_length, bytes_from, codec_name, cut_bytes, lower_ascii
+from _py2compat import byte_length, bytes_from, codec_name, cut_bytes, lower_ascii, text_lines
 
 USE_ITEM_COUNT_NUMBER_LINE = False
 SHOW_NEXT_ITEM_REFINE = True
@@ -1423,13 +1424,13 @@ def _FloatText(value):
 
 
 def _ReadTextFile(fileName):
-    """The lines of a text file from the packs or the disk, split at line feeds only, so a lone
-    carriage return stays inside its line."""
+    """The lines of a text file from the packs or the disk, as a file's lines were read: split
+    after each line feed only, so a lone carriage return stays inside its line."""
     with open(fileName, "rb") as stream:
         data = stream.read()
-    if isinstance(data, str):
-        return data.split("\n")
-    return data.decode(codec_name(), "surrogateescape").split("\n")
+    if not isinstance(data, str):
+        data = data.decode(codec_name(), "surrogateescape")
+    return text_lines(data)
 
 
 class ArticleGUI(WikiUI.DefaultWikiImage):
@@ -1515,13 +1516,19 @@ class ArticleGUI(WikiUI.DefaultWikiImage):
         except (IOError, OSError):
             return
         reader = _ArticleReader(self, Listbox)
-        for line in lines:
+        for number, line in enumerate(lines, 1):
             (tagged, tokenMap, text) = self.ParseToken(line)
-            if tagged:
-                reader.Elements(tokenMap)
-                if text == "":
-                    continue
-            reader.Text(tokenMap, text)
+            try:
+                if tagged:
+                    reader.Elements(tokenMap)
+                    if text == "":
+                        continue
+                reader.Text(tokenMap, text)
+            except (ValueError, TypeError) as error:
+                # A value the mark-up cannot take ends the article at that line; what came
+                # before it stays on the page.
+                dbg.TraceError("ArticleGUI: %s line %d: %s" % (fileName, number, error))
+                return
 
     def CheckScrollBarNeed(self, Listbox):
         if not Listbox.isNeedScrollBar():

@@ -12,7 +12,6 @@ import gamedatafixture as gd
 from uifixture import overridden
 
 import item
-import renderTarget
 import ui
 import wikiui
 
