@@ -7,7 +7,6 @@ import gc
 import os
 import unittest
 
-import configfixture  # noqa: F401 - puts the sample locale texts in place first
 import sysdialogfixture as sx
 import gamedatafixture as gd
 import wikifixture as wf

@@ -6,7 +6,7 @@ import contextlib
 import gc
 import unittest
 
-import configfixture  # noqa: F401 - puts the sample locale texts in place first
+import configfixture
 import sysdialogfixture as sx
 import gamedatafixture as gd
 from uifixture import overridden
@@ -83,7 +83,7 @@ class HelperTest(unittest.TestCase):
     def test_reference_words(self):
         cases = (("a M101 b", "a Wild Wolf b"), ("a M101. b", "a M101. b"), ("I19 is", "Sword+9 is"),
                  ("I Ix stay", "I Ix stay"), ("AI all", "AI all"), ("MI5 x", "MI5 x"), ("two  M101", "two  Wild Wolf"),
-                 ("M4242 gone", "None gone"), ("pay Y1500", "pay 1.500"), ("skill S1", "skill S1"), (5, 5))
+                 ("M4242 gone", "None gone"), ("pay Y1500", "pay " + configfixture.localeInfo.NumberToString(1500)), ("skill S1", "skill S1"), (5, 5))
         for text, result in cases:
             with self.subTest(text=text):
                 self.assertEqual(wikiui.GetArgToString(text), result)
