@@ -32,9 +32,11 @@ def loadTables():
     read once per process, so a test module calls this once, in its working folder."""
     localePath = app.GetLocalePath()
     files = SAMPLE.sample_pack_files()
-    # The test host's locale folder holds the guide too, where the article page looks for it.
+    # The test host's locale folder holds the guide too, where the article page looks for it;
+    # the host's open reads the disk (the client's reads the packs first).
     files.update(WIKI_DATA.article_files(localePath))
     writeFolder("sample", files)
+    writeFolder(".", WIKI_DATA.article_files(localePath))
     for folder in {SAMPLE.LOCALE_FOLDER, localePath}:
         if not tabletest.WriteItemProto(os.path.join("sample", ITEM_DATA.proto_name(folder)), ITEM_DATA.records()):
             raise RuntimeError("could not write the item table")

@@ -81,7 +81,7 @@ GUIDE = """[banner_img=d:/quor vuva/ui/game/wiki/category/guide.png]
 
 [color=ffb96d;font_size=16]Welcome to the guide
 * Open a category on the left to list its entries.
-* Type a name in the search field to find I19 or M101.
+* Type a name in the search field to find I19 or M101 there.
 [link=item;linkindex=19;linktext=open the sword;x=5;y=120]
 [link=mob;linkindex=101;linktext=the wild wolf;y=140]
 [rendertarget=101;width=120;height=150;right_align;y=60]
