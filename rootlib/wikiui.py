@@ -1167,7 +1167,8 @@ def _AntiFlags():
     flags = {0: item.ITEM_ANTIFLAG_WARRIOR, 1: item.ITEM_ANTIFLAG_ASSASSIN, 2: item.ITEM_ANTIFLAG_SURA,
              3: item.ITEM_ANTIFLAG_SHAMAN}
     if app.WIKI_WOLFMAN:
-        flags[4] = item.ITEM_ANTIFLAG_WOLFMAN
+        # The item module defines the wolfman's flag only where the switch is on.
+        flags[4] = getattr(item, "ITEM_ANTIFLAG_WOLFMAN")
     return flags
 
 
@@ -1317,8 +1318,9 @@ def SetItemToModelPreview(modelIndex, itemVnum):
                 renderTarget.SetModelV3Target(modelIndex, V3Target[0], V3Target[1], V3Target[2])
     elif itemType is not None and itemType == _ItemTypeConstant("ITEM_AURA_SKIN"):
         renderTarget.SetArmor(modelIndex, playerEquipment)
-        if hasattr(renderTarget, "SetAura"):
-            renderTarget.SetAura(modelIndex, itemVnum)
+        setAura = getattr(renderTarget, "SetAura", None)
+        if setAura:
+            setAura(modelIndex, itemVnum)
     return None
 
 
