@@ -22,7 +22,9 @@ The set holds every file a start reads and nothing from a real deployment:
                         program built beside the pack tool), the chest drops and the item icons;
                         the effect scripts, fly data, motion descriptions and item sounds the
                         game data registration names, with the one model and motion file they
-                        share (race_data.py)
+                        share (race_data.py); the encyclopedia's tables under
+                        "general/wikipedia/", its guide article, pictures and the monster table
+                        "locale/en/mob_proto" (wiki_data.py, the table written by our table writer)
   Data/                 where the login window keeps the last confirmed channel
   pack/root.eix/.qel    the root pack (names without a folder), with the item list "item_list.txt"
                         and the playable races' definitions
