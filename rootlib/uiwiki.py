@@ -91,7 +91,7 @@ def _LevelLimit():
     for index in range(item.LIMIT_MAX_NUM):
         (limitType, limitValue) = item.GetLimit(index)
         if limitType == item.LIMIT_LEVEL:
-            return limitValue if limitValue != 0 else 0
+            return limitValue
     return 0
 
 
@@ -864,8 +864,9 @@ def _AppendListLine(owner, listBox, text, x, y):
 
 
 def _SourceLines(owner, listBox, vnum):
-    """The chests that hold the item and the monsters that drop it, each list under its
-    heading; the monster list names the monsters when withMonsters is true."""
+    """The chest list of an item's sources under its heading: the chests that hold the item
+    or, for a refined item, its refine ladder. Gives the base number, whether the item is
+    refined and the line where the monster list starts."""
     item.SelectItem(UNKNOWN_ITEM_VNUM)
     unknownName = item.GetItemName()
     (baseVnum, refinable) = WikiUI.getRealVnum(vnum)

@@ -14,6 +14,7 @@ from uifixture import overridden
 import constInfo
 import renderTarget
 import wikipedia
+import uiToolTip
 import uiwiki
 
 localeInfo = configfixture.localeInfo
@@ -300,6 +301,24 @@ class CostumeRowTest(EntryCase):
         self.assertEqual([slot.GetLocalPosition()[0] for slot in slots], [0, 136, 272, 408])
         row.LoadItemInfos()
         self.assertEqual(len(row.vnumList), 4)
+
+    def test_pointing_at_a_costume_previews_it_in_the_tooltip(self):
+        tooltip = uiToolTip.ItemToolTip()
+        self.interface.tooltipItem = tooltip
+        row = uiwiki.SpecialClass(0, 0)
+        self.entries.append(row)
+        row.LoadItemInfos(wf.COSTUME)
+        width = tooltip.toolTipWidth
+        row.children[1].OnMouseOverIn()
+        self.assertGreaterEqual(row.renderIndex, 1000)
+        previews = [child for child in tooltip.childrenList if type(child).__name__ == "RenderTarget"]
+        self.assertEqual([(preview.GetWidth(), preview.GetHeight()) for preview in previews], [(width - 35 - 20, 150)])
+        self.assertTrue(tooltip.IsShow())
+        self.assertEqual(renderTarget.IsShow(row.renderIndex), 1)
+        row.children[1].OnMouseOverOut()
+        self.assertEqual(renderTarget.IsShow(row.renderIndex), 0)
+        self.assertFalse(tooltip.IsShow())
+        tooltip.Destroy()
 
     def test_a_long_name_is_cut_to_fit(self):
         row = uiwiki.SpecialClass(0, 0)

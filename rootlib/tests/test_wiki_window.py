@@ -268,6 +268,29 @@ class SelectionAndLoaderTest(WikiCase):
         window.LoadData("System#0")
         self.assertFalse(any(window.children["job_%d_characterBtn" % index].IsShow() for index in range(4)))
 
+    def test_the_wheel_scrolls_the_list_under_the_pointer(self):
+        window = self.window
+        window.Show()
+        with overridden(wikipedia, GetCostumeSize=lambda n: 9, GetCostumeData=lambda n, index: wf.COSTUME):
+            window.LoadData("Costume#1")
+            self.runLoader()
+        tree = window.children["scrollBarListBoxCube"]
+        result = window.children["resultpageListboxScrollbar"]
+        tree.SetPos(0.5)
+        result.SetPos(0.5)
+        (x, y) = window.children["listBoxCube"].GetGlobalPosition()
+        fx.move(x + 10, y + 10)
+        window.OnRunMouseWheel(120)
+        self.assertLess(tree.GetPos(), 0.5)
+        self.assertAlmostEqual(result.GetPos(), 0.5, delta=0.01)
+        fx.move(x + 400, y + 10)
+        steps = []
+        with overridden(result, OnDown=lambda: steps.append("down"), OnUp=lambda: steps.append("up")):
+            window.OnRunMouseWheel(0)
+            window.OnRunMouseWheel(1)
+        self.assertEqual(steps, ["down", "up"])
+        self.assertLess(tree.GetPos(), 0.5)
+
     def test_radio_group_ignores_an_index_out_of_range(self):
         buttons = [self.window.children["job_%d_characterBtn" % index] for index in range(4)]
         buttons[1].Down()
