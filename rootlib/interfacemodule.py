@@ -898,6 +898,10 @@ class Interface(object):
             self.dlgWhisperWithoutTarget.Destroy()
             del self.dlgWhisperWithoutTarget
 
+        if app.QEL_ENABLE_EVENT_MANAGER:
+            # The event schedule belongs to this game phase; the next one starts without it.
+            uiEventCalendarNew.ClearServerData()
+
         # Closing the shared curtain runs its done events while every window still exists.
         if "QuestCurtain" in vars(uiQuest.QuestDialog):
             uiQuest.QuestDialog.QuestCurtain.Close()

@@ -46,6 +46,8 @@ GUILD_MARK_MIN_LEVEL = "3"
 GUILD_MARK_NOT_ENOUGH_LEVEL = "Guild mark not enough level."
 ERROR_MARK_UPLOAD_NEED_RECONNECT = "UploadMark: Reconnect to game"
 ERROR_MARK_CHECK_NEED_RECONNECT = "CheckMark: Reconnect to game"
+# Locale files may not set a key that ends in "_PATH", so this text lives here.
+GUILDMARK_UPLOADER_ERROR_PATH = "There is no picture in the folder Data/upload."
 VIRTUAL_KEY_ALPHABET_LOWERS = "[1234567890]/qwertyuiop\\=asdfghjkl;`'zxcvbnm.,"
 VIRTUAL_KEY_ALPHABET_UPPERS = "{1234567890}?QWERTYUIOP|+ASDFGHJKL:~\"ZXCVBNM<>"
 VIRTUAL_KEY_SYMBOLS = "!@#$%^&*()_+|{}:\"<>?~"

@@ -3,6 +3,7 @@ character, drawn as icons on a 14 x 12 grid. The list lives on the server; the w
 copy, adds and removes numbers with "/otosat" chat commands and merges what the server's
 "autosell_list" command brings back."""
 import chat
+import dbg
 import exception
 import grid
 import item
@@ -15,6 +16,8 @@ import ui
 GRID_X = 14
 GRID_Y = 12
 MAX_SLOT = GRID_X * GRID_Y
+# The server's answers add to the list; more numbers than this are refused, the grid shows far fewer.
+VNUM_LIMIT = 1000
 
 
 class AutoSellListWindow(ui.ScriptWindow):
@@ -86,6 +89,9 @@ class AutoSellListWindow(ui.ScriptWindow):
         for vnum in vnums:
             if not vnum or vnum in self.vnumList:
                 continue
+            if len(self.vnumList) >= VNUM_LIMIT:
+                dbg.TraceError("AutoSellListWindow.AddVnums: list full at %d, refused %d" % (VNUM_LIMIT, vnum))
+                break
             self.vnumList.append(vnum)
         self.Refresh()
 

@@ -1908,16 +1908,27 @@ class KacakYerPenceresi(_Pano105):
 _SINIFLAR["kacakyer"] = KacakYerPenceresi
 
 
+def _YaninaKoy(pencere, ebeveyn):
+    """Places the window beside its opener at the same top: right of it, or left of it when the
+    screen ends first, never at a negative x."""
+    x, y = ebeveyn.GetGlobalPosition()
+    nx = x + ebeveyn.GetWidth() + 6
+    if nx + pencere.GetWidth() > wndMgr.GetScreenWidth():
+        nx = max(x - pencere.GetWidth() - 6, 0)
+    pencere.SetPosition(nx, y)
+
+
+def _Goster(pencere, goster):
+    if goster:
+        pencere.Show()
+    else:
+        pencere.Hide()
+
+
 def _KacakYerAc(ebeveyn):
     pencere = _Pencere("kacakyer")
     if ebeveyn is not None:
-        x, y = ebeveyn.GetGlobalPosition()
-        nx = x + ebeveyn.GetWidth() + 6
-        if nx + pencere.GetWidth() > wndMgr.GetScreenWidth():
-            nx = x - pencere.GetWidth() - 6
-            if nx <= 0:
-                nx = 0
-        pencere.SetPosition(nx, y)
+        _YaninaKoy(pencere, ebeveyn)
     pencere.Open()
     pencere.Yenile()
 
@@ -2270,6 +2281,1031 @@ class BereketPenceresi(_Pano105):
 
 
 _SINIFLAR["bereket"] = BereketPenceresi
+
+
+# ---------------------------------------------------------------------------------------------
+# Event calendar: a planning form over the schedule the server keeps, with the days of one plan
+# in a window of their own.
+
+def _OndalikSayi(metin):
+    """A plain decimal number (sign, digits, at most one point), or None."""
+    govde = metin[1:] if metin[:1] in ("+", "-") else metin
+    if govde.count(".") > 1 or not govde.replace(".", "") or not all("0" <= c <= "9" for c in govde.replace(".", "")):
+        return None
+    return float(metin)
+
+
+def _TarihKodu(yil, ay, gun):
+    return yil * 10000 + ay * 100 + gun
+
+
+def _TkSonucYaz(pencere, durum):
+    """The window's word on what the calendar queue did with its command; a refusal has been
+    shown by the channel already."""
+    if durum == "gitti":
+        pencere.MesajYaz(MESAJLAR["gonderildi"])
+    elif durum == "sirada":
+        pencere.MesajYaz(MESAJLAR["takvim_sirada"])
+
+
+def _TkAdi(kod):
+    if kod == "drop":
+        return "Drop"
+    tanim = _TakvimTanim(kod)
+    return tanim[1] if tanim is not None else kod
+
+
+class TakvimPenceresi(_Pano105):
+    GENISLIK = 480
+    SATIR = 5
+    SATIR_Y = 44
+    GUNLER = ("Her gün", "Hafta içi", "Hafta sonu")
+    HAFTA = ("Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz")
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.parcalar = []
+        self.s = {}
+        self.satirlar = []
+        self.sonMesaj = ""
+        self.sira = 0
+        self.gun = 0
+        self.bonus = 1
+        self.sayfa = 0
+        self.yenile = 0.0
+        self.otoYenile = 0.0
+        self.sonDoldur = 0.0
+        self.onizAnahtar = None
+        self.oniz = (False, "", None)
+        self.onizZaman = -1.0
+        self.yeniPlan = 0
+        self.soru = None
+        self.iptalAnahtar = 0
+        self.onizSaatAdet = 1
+        self.sonSaatAdet = 1
+        # The list stamp whose automatic refresh time is worked out: once per received list.
+        self.otoListe = 0.0
+        kapat = ui.__mem_func__(self.Close)
+        y = 38
+        y2 = y + 164
+        liste = 36 + self.SATIR * self.SATIR_Y
+        y3 = y2 + liste + 6
+        self.SetSize(self.GENISLIK, y3 + 48)
+        self.SetCenterPosition()
+        self.SetTitleName("Etkinlik Takvimi")
+        self.SetCloseEvent(ui.__mem_func__(self.Close))
+        p, s = self.parcalar, self.s
+
+        def yazi(varek, x, yy, renk, yazitipi=YAZI, orta=False):
+            return _Yazi(self, varek, x, yy, renk, yazitipi, orta)
+
+        def dugme(varek, x, yy, boy, olay, arg=()):
+            return _Dugme(self, varek, x, yy, boy, ui.__mem_func__(olay), arg)
+
+        def kutu(anahtar, x, yy, genislik, azami, deger="", cerceve=None):
+            kutuCerceve, s[anahtar] = _Kutu(self, x, yy, genislik, azami, deger, kapat)
+            if cerceve:
+                s[cerceve] = kutuCerceve
+            else:
+                p.append(kutuCerceve)
+
+        p.append(_Ince(self, 10, y, 460, 156))
+        p.append(yazi("Etkinlik", 24, y + 13, BEJ))
+        p.append(dugme("<", 96, y + 10, "small", self.Kaydir, (-1,)))
+        s["ad"] = yazi("", 198, y + 13, SARI, YAZI, True)
+        p.append(dugme(">", 256, y + 10, "small", self.Kaydir, (1,)))
+        p.append(dugme("Planla", 372, y + 10, "large", self.Planla))
+        s["p1ad"] = yazi("", 24, y + 43, BEJ)
+        kutu("p1", 110, y + 40, 56, 6, cerceve="p1kutu")
+        s["p2ad"] = yazi("", 190, y + 43, BEJ)
+        kutu("p2", 250, y + 40, 70, 6, cerceve="p2kutu")
+        s["bgeri"] = dugme("<", 250, y + 40, "small", self.BonusKaydir, (-1,))
+        s["bonusad"] = yazi("", 336, y + 43, SARI, YAZI, True)
+        s["bileri"] = dugme(">", 380, y + 40, "small", self.BonusKaydir, (1,))
+        p.append(yazi("Tarih", 24, y + 73, BEJ))
+        kutu("bas", 70, y + 70, 52, 5)
+        p.append(yazi("-", 128, y + 73, BEJ))
+        kutu("bit", 140, y + 70, 52, 5)
+        p.append(yazi("Günler", 212, y + 73, BEJ))
+        p.append(dugme("<", 262, y + 70, "small", self.GunKaydir, (-1,)))
+        s["gunad"] = yazi("", 352, y + 73, SARI, YAZI, True)
+        p.append(dugme(">", 416, y + 70, "small", self.GunKaydir, (1,)))
+        p.append(yazi("Saat", 24, y + 103, BEJ))
+        kutu("saat", 70, y + 100, 150, 23)
+        p.append(yazi("Süre", 232, y + 103, BEJ))
+        kutu("sure", 270, y + 100, 52, 5)
+        p.append(yazi("dk", 328, y + 103, BEJ))
+        p.append(yazi("ör. 14:00 20:00", 350, y + 105, SONUK, YAZI_KUCUK))
+        s["oniz"] = yazi("", 24, y + 133, YESIL, YAZI_ORTA)
+        p.append(_Ince(self, 10, y2, 460, liste))
+        s["liste"] = yazi("", 24, y2 + 9, BASLIK_RENK)
+        p.append(dugme("Yenile", 238, y2 + 6, "large", self.Yenile))
+        p.append(dugme("<", 330, y2 + 6, "small", self.Sayfa, (-1,)))
+        s["sayfa"] = yazi("", 396, y2 + 9, GRI, YAZI, True)
+        p.append(dugme(">", 416, y2 + 6, "small", self.Sayfa, (1,)))
+        for i in range(self.SATIR):
+            ry = y2 + 34 + i * self.SATIR_Y
+            ust = yazi("", 24, ry, BEJ)
+            alt = yazi("", 24, ry + 20, GRI, YAZI_ORTA)
+            gunler = dugme("Günler", 322, ry + 17, "middle", self.Gunler, (i,))
+            iptal = dugme("İptal", 390, ry + 17, "middle", self.Iptal, (i,))
+            gunler.Hide()
+            iptal.Hide()
+            self.satirlar.append((ust, alt, gunler, iptal))
+        self.mesajYazi = yazi("", 18, y3 + 3, SARI, YAZI_ORTA)
+        p.append(yazi("Durum sunucunun kaydından. Madalyon takvime giremez.", 18, y3 + 26, SONUK, YAZI_KUCUK))
+        simdi = int(app.GetGlobalTimeStamp())
+        for anahtar, ts in (("bas", simdi), ("bit", simdi + 518400)):
+            tarih = _Tarih(ts)
+            s[anahtar].SetText("%02d.%02d" % (tarih[2], tarih[1]))
+        s["saat"].SetText("20:00")
+        s["sure"].SetText("120")
+        self.Doldur()
+
+    def Doldur(self):
+        kod, kart, oran, ekstra = TAKVIM_ETKINLIKLERI[self.sira]
+        s = self.s
+        s["ad"].SetText(kart)
+        s["gunad"].SetText(self.GUNLER[self.gun])
+        if oran is not None:
+            etiket, birim, enaz, encok, ondalik = oran
+            s["p1ad"].SetText("%s %s" % (etiket, birim))
+            s["p1kutu"].Show()
+            s["p1"].Show()
+            if not s["p1"].GetText():
+                if ondalik:
+                    s["p1"].SetText("5")
+                elif ekstra == "maxsv":
+                    s["p1"].SetText("%d" % enaz)
+                else:
+                    s["p1"].SetText("%d" % max(enaz, 10))
+        else:
+            s["p1ad"].SetText("(değer yok)")
+            s["p1kutu"].Hide()
+            s["p1"].Hide()
+        for anahtar in ("p2kutu", "p2", "bileri", "bgeri"):
+            s[anahtar].Hide()
+        s["bonusad"].SetText("")
+        s["p2ad"].SetText("")
+        if ekstra == "esya":
+            s["p2ad"].SetText("Eşya no")
+            s["p2kutu"].Show()
+            s["p2"].Show()
+        elif ekstra == "bonus":
+            s["p2ad"].SetText("Tür")
+            s["bileri"].Show()
+            s["bgeri"].Show()
+            s["bonusad"].SetText(BONUS_ADLARI[self.bonus - 1])
+        elif ekstra == "maxsv":
+            s["p2ad"].SetText("Max Sv")
+            s["p2kutu"].Show()
+            s["p2"].Show()
+            if not s["p2"].GetText():
+                s["p2"].SetText("105")
+        self.OnizlemeYaz()
+        self.ListeDoldur()
+
+    def __Anahtar(self):
+        s = self.s
+        return ((self.sira, self.gun, self.bonus, int(app.GetGlobalTimeStamp()) // 60)
+                + tuple(s[k].GetText() for k in ("p1", "p2", "bas", "bit", "saat", "sure")))
+
+    def Onizle(self):
+        kod, kart, oran, ekstra = TAKVIM_ETKINLIKLERI[self.sira]
+        s = self.s
+
+        def hata(anahtar):
+            return (False, MESAJLAR[anahtar], None)
+
+        deger = 0
+        if oran is not None:
+            etiket, birim, enaz, encok, ondalik = oran
+            metin = s["p1"].GetText().strip()
+            deger = _OndalikSayi(metin) if ondalik else _LeylaSayi(metin)
+            if deger is None:
+                return hata("hata_sayi")
+            if not (enaz < deger <= encok if ondalik else enaz <= deger <= encok):
+                return hata("hata_oran")
+        ikinci = 0
+        if ekstra == "esya":
+            ikinci = _LeylaSayi(s["p2"].GetText()) or 0
+            if ikinci < 1:
+                return hata("hata_esya")
+        elif ekstra == "bonus":
+            ikinci = self.bonus
+        elif ekstra == "maxsv":
+            ikinci = _LeylaSayi(s["p2"].GetText()) or 0
+            if ikinci < 1 or ikinci > 105 or ikinci < deger:
+                return hata("hata_seviye")
+        bas, bit = _TarihCoz(s["bas"].GetText()), _TarihCoz(s["bit"].GetText())
+        if bas is None or bit is None:
+            return hata("hata_tarih")
+        simdi = int(app.GetGlobalTimeStamp())
+        bugun = _Tarih(simdi)
+        basYil = bugun[0] + (1 if (bas[1], bas[0]) < (bugun[1], bugun[2]) else 0)
+        bitYil = basYil + (1 if (bit[1], bit[0]) < (bas[1], bas[0]) else 0)
+        ilkGun = _GunSayisi(basYil, bas[1], bas[0])
+        sonGun = _GunSayisi(bitYil, bit[1], bit[0])
+        if (_Tarih(ilkGun * 86400)[:3] != (basYil, bas[1], bas[0])
+                or _Tarih(sonGun * 86400)[:3] != (bitYil, bit[1], bit[0])):
+            return hata("hata_tarih")
+        if sonGun - ilkGun > 62:
+            return hata("hata_takvim_aralik")
+        saatler = _SaatListe(s["saat"].GetText())
+        if saatler is None:
+            return hata("hata_saat_liste")
+        sure = _LeylaSayi(s["sure"].GetText()) or 0
+        if sure < 1 or sure > 10080:
+            return hata("hata_takvim")
+        olaylar = []
+        gecmis = 0
+        for n in range(ilkGun, sonGun + 1):
+            haftaGunu = (n + 3) % 7
+            if (self.gun == 1 and haftaGunu >= 5) or (self.gun == 2 and haftaGunu < 5):
+                continue
+            for dakika in saatler:
+                t = n * 86400 + dakika * 60
+                if t <= simdi:
+                    gecmis += 1
+                else:
+                    olaylar.append(t)
+        if not olaylar:
+            return hata("takvim_gecmis" if gecmis else "takvim_gun_yok")
+        if len(olaylar) > 1:
+            sonrakiler = saatler[1:] + [saatler[0] + 1440]
+            aralik = min([1440] + [b - a for a, b in zip(saatler, sonrakiler)])
+            if sure > aralik:
+                return (False, "Süre en çok %d dk olabilir (başlangıçlar çakışır)." % aralik, None)
+        self.onizSaatAdet = len(saatler)
+        ilk, son = _Tarih(olaylar[0]), _Tarih(olaylar[-1])
+        adet = ("%d gün" if len(saatler) == 1 else "%d etkinlik") % len(olaylar)
+        metin = "%s%s  ·  ilk %s %02d.%02d %02d:%02d  ·  son %s %02d.%02d" % (
+            adet, " (%d geçmiş)" % gecmis if gecmis else "", self.HAFTA[ilk[3]], ilk[2], ilk[1], ilk[4], ilk[5],
+            self.HAFTA[son[3]], son[2], son[1])
+        komut = "TKEKLE %s %s %d %d %d %d %s %d" % (
+            kod, "%g" % deger if oran is not None else "0", ikinci, _TarihKodu(basYil, bas[1], bas[0]),
+            _TarihKodu(bitYil, bit[1], bit[0]), self.gun, ",".join("%d" % d for d in saatler), sure)
+        return (True, metin, komut)
+
+    def OnizlemeYaz(self):
+        self.oniz = self.Onizle()
+        self.s["oniz"].SetText(self.oniz[1])
+        self.s["oniz"].SetPackedFontColor(YESIL if self.oniz[0] else TURUNCU)
+
+    def ListeDoldur(self):
+        t0 = app.GetTime()
+        self.sonDoldur = t0
+        gecen = int(t0 - _takvim_saat) // 60 if _takvim_saat else 0
+        toplam = len(_takvim)
+        sayfalar = max((toplam + self.SATIR - 1) // self.SATIR, 1)
+        if self.yeniPlan:
+            onek = "%d:" % self.yeniPlan
+            for j, kayit in enumerate(_takvim):
+                if str(kayit[0]).startswith(onek):
+                    self.sayfa = j // self.SATIR
+                    self.yeniPlan = 0
+                    break
+        self.sayfa = max(0, min(self.sayfa, sayfalar - 1))
+        if _takvim_saat:
+            aktif = len([k for k in _takvim if k[11] or k[9] + k[10] < k[8]])
+            self.s["liste"].SetText("Planlar: %d aktif, %d biten" % (aktif, toplam - aktif))
+        else:
+            self.s["liste"].SetText("Planlar: ...")
+        self.s["sayfa"].SetText("%d/%d" % (self.sayfa + 1, sayfalar))
+        sonraki = min([k[14] for k in _takvim if k[14] > 0] or [0])
+        for i, satir in enumerate(self.satirlar):
+            j = self.sayfa * self.SATIR + i
+            if j >= toplam:
+                satir[0].SetText("")
+                satir[1].SetText("")
+                satir[2].Hide()
+                satir[3].Hide()
+                continue
+            self.__SatirYaz(satir, _takvim[j], gecen)
+        if _takvim_saat and self.otoListe != _takvim_saat:
+            self.otoListe = _takvim_saat
+            self.otoYenile = _takvim_saat + sonraki + 25 if 0 < sonraki < 21600 else 0.0
+
+    def __SatirYaz(self, satir, kayit, gecen):
+        ust, alt, gunler, iptal = satir
+        k, kod, tp, vl, pc, sa, su, tr, top, yp, ka, ac, gc, kd, ss, gm = kayit
+        ozet = _TakvimOzet(kod, tp, vl, pc)
+        ust.SetText("%s%s  %s  %02d:%02d  %s" % (_TkAdi(kod), " " + ozet if ozet else "", _TkEtiket(sa), sa // 60,
+                                                 sa % 60, _TkSure(su)))
+        bitti = not ac and yp + ka >= top
+        if ac and gc:
+            durum, renk = "AÇILMADI!", TURUNCU
+        elif ac:
+            durum, renk = "ŞU AN AÇIK · %d dk" % max(kd - gecen, 0), YESIL
+        elif bitti and ka:
+            durum, renk = "Bitti, %d AÇILMADI" % ka, TURUNCU
+        elif bitti:
+            durum, renk = "Bitti, %d/%d yapıldı" % (yp, top), GRI
+        elif ka:
+            durum, renk = "%d AÇILMADI" % ka, TURUNCU
+        elif yp:
+            durum, renk = "%d/%d yapıldı" % (yp, top), BEJ
+        else:
+            durum, renk = "bekliyor", BEJ
+        plan = isinstance(k, str)
+        nerede = "%d gün" % top if plan else "panelden"
+        metin = "%s · %s · %s" % (_TkTarih(tr), nerede, durum)
+        if len(metin) > 45:
+            metin = "%s · %s · %s" % (_TkTarih(tr, True), nerede, durum)
+        alt.SetText(metin)
+        alt.SetPackedFontColor(renk)
+        if plan:
+            gunler.Show()
+        else:
+            gunler.Hide()
+        if bitti:
+            iptal.Hide()
+        else:
+            iptal.Show()
+
+    def Kaydir(self, yon):
+        self.sira = (self.sira + yon) % len(TAKVIM_ETKINLIKLERI)
+        self.s["p1"].SetText("")
+        self.s["p2"].SetText("")
+        self.Doldur()
+
+    def GunKaydir(self, yon):
+        self.gun = (self.gun + yon) % len(self.GUNLER)
+        self.s["gunad"].SetText(self.GUNLER[self.gun])
+        self.OnizlemeYaz()
+
+    def BonusKaydir(self, yon):
+        self.bonus = (self.bonus - 1 + yon) % len(BONUS_ADLARI) + 1
+        self.s["bonusad"].SetText(BONUS_ADLARI[self.bonus - 1])
+        self.OnizlemeYaz()
+
+    def Sayfa(self, yon):
+        self.sayfa = max(self.sayfa + yon, 0)
+        self.ListeDoldur()
+
+    def Planla(self):
+        self.OnizlemeYaz()
+        gecerli, metin, komut = self.oniz
+        if not gecerli:
+            self.MesajYaz(metin, TURUNCU)
+            return
+        durum = _TkGonder(komut, self)
+        if durum:
+            self.sonSaatAdet = self.onizSaatAdet
+        _TkSonucYaz(self, durum)
+
+    def _Plan(self, i):
+        j = self.sayfa * self.SATIR + i
+        return _takvim[j] if j < len(_takvim) else None
+
+    def Gunler(self, i):
+        kayit = self._Plan(i)
+        if kayit is None or not isinstance(kayit[0], str):
+            return
+        pencere = _Pencere("takvimgun")
+        pencere.SlotAyarla(kayit)
+        _YaninaKoy(pencere, self)
+        pencere.Open()
+        pencere.Yenile()
+
+    def Iptal(self, i):
+        kayit = self._Plan(i)
+        if kayit is None:
+            return
+        k, kod, sa, top, yp, ka, ac = kayit[0], kayit[1], kayit[5], kayit[8], kayit[9], kayit[10], kayit[11]
+        self.iptalAnahtar = k
+        if self.soru is None:
+            self.soru = _Soru2_105()
+            self.soru.SetAcceptEvent(ui.__mem_func__(self.IptalEvet))
+            self.soru.SetCancelEvent(ui.__mem_func__(self.IptalHayir))
+        ad = _TkAdi(kod)
+        baslik = "%s %s %02d:%02d iptal edilsin mi?" % (ad, _TkEtiket(sa), sa // 60, sa % 60)
+        if len(baslik) > 40:
+            baslik = "%s %02d:%02d iptal edilsin mi?" % (ad, sa // 60, sa % 60)
+        bekleyen = max(top - yp - ka - ac, 0)
+        if isinstance(k, str):
+            ikinci = ("%d gün silinir, açık olan kapanır." if ac else "Bekleyen %d gün silinir.") % bekleyen
+        else:
+            ikinci = "Açık etkinlik kapanır, duyuru yapılır." if ac else "Planlanmış gün silinir."
+        self.soru.SetText1(baslik)
+        self.soru.SetText2(ikinci)
+        self.soru.Open()
+
+    def IptalEvet(self):
+        if self.soru is not None:
+            self.soru.Close()
+        anahtar, self.iptalAnahtar = self.iptalAnahtar, 0
+        if not anahtar:
+            return
+        komut = "TKIPTAL %s" % anahtar if isinstance(anahtar, str) else "TKSIL %d" % -anahtar
+        _TkSonucYaz(self, _TkGonder(komut, self))
+
+    def IptalHayir(self):
+        self.iptalAnahtar = 0
+        if self.soru is not None:
+            self.soru.Close()
+
+    def Yenile(self):
+        _TkSonucYaz(self, _TkGonder("TKLISTE", self))
+
+    def YenileIste(self):
+        self.yenile = app.GetTime() + 1.5
+
+    def MesajYaz(self, varek, renk=SARI):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+        self.mesajYazi.SetPackedFontColor(renk)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for anahtar in ("p1", "p2", "bas", "bit", "saat", "sure"):
+            if anahtar in self.s:
+                self.s[anahtar].KillFocus()
+        self.yenile = 0.0
+        self.otoYenile = 0.0
+        if self.soru is not None:
+            self.soru.Close()
+        gun = _pencereler.get("takvimgun")
+        if gun is not None and gun.IsShow():
+            gun.Close()
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.soru = None
+        self.s = {}
+        self.satirlar = []
+        self.parcalar = []
+
+    def OnUpdate(self):
+        ZamanAsimi()
+        _TkKuyruk()
+        t = app.GetTime()
+        if t - self.onizZaman >= 0.25 and self.s:
+            self.onizZaman = t
+            anahtar = self.__Anahtar()
+            if anahtar != self.onizAnahtar:
+                self.onizAnahtar = anahtar
+                self.OnizlemeYaz()
+        if self.yenile and t >= self.yenile:
+            self.yenile = 0.0
+            _TkGonder("TKLISTE", self, True)
+        elif self.otoYenile and t >= self.otoYenile:
+            self.otoYenile = 0.0
+            _TkGonder("TKLISTE", self, True)
+        if _takvim_saat and t - self.sonDoldur >= 30.0:
+            self.ListeDoldur()
+
+
+_SINIFLAR["takvim"] = TakvimPenceresi
+
+
+class TakvimGunPenceresi(_Pano105):
+    GENISLIK = 440
+    SATIR = 10
+    HAFTA7 = ("Paz", "Pzt", "Sal", "Çar", "Per", "Cum", "Cmt")
+    # State code -> (text, colour, row button); any other code is "not opened by the server".
+    DURUMLAR = {
+        0: ("bekliyor", GRI, "Sil"),
+        1: ("AÇIK, %d dk kaldı", YESIL, "Bitir"),
+        5: ("açılıyor...", SARI, "Bitir"),
+        6: ("AÇILMADI, kayıt yok", TURUNCU, "Bitir"),
+        2: ("yapıldı %s-%s", YESIL, None),
+        3: ("açıldı %s, kapanmadı", SARI, None),
+    }
+    ONAY_SURE = 3.0
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.parcalar = []
+        self.satirlar = []
+        self.sonMesaj = ""
+        self.slot = None
+        self.sayfa = 0
+        self.ilkSayfa = True
+        self.yenile = 0.0
+        self.otoYenile = 0.0
+        self.sonDoldur = 0.0
+        self.onay = None
+        self.onayZaman = 0.0
+        y0 = 38
+        h = 34 + self.SATIR * 26
+        yb = y0 + h + 6
+        self.SetSize(self.GENISLIK, y0 + h + 56)
+        self.SetCenterPosition()
+        self.SetTitleName("Plan Günleri")
+        self.SetCloseEvent(ui.__mem_func__(self.Close))
+        p = self.parcalar
+        p.append(_Ince(self, 10, y0, self.GENISLIK - 20, h))
+        self.baslik = _Yazi(self, "", 22, y0 + 9, BASLIK_RENK)
+        p.append(_Dugme(self, "<", 300, y0 + 6, "small", ui.__mem_func__(self.Sayfa), (-1,)))
+        self.sayfaYazi = _Yazi(self, "", 366, y0 + 9, GRI, YAZI, True)
+        p.append(_Dugme(self, ">", 386, y0 + 6, "small", ui.__mem_func__(self.Sayfa), (1,)))
+        for i in range(self.SATIR):
+            yazi = _Yazi(self, "", 22, y0 + 38 + 26 * i, BEJ)
+            dugme = _Dugme(self, "Sil", self.GENISLIK - 86, y0 + 34 + 26 * i, "middle", ui.__mem_func__(self.Sil), (i,))
+            dugme.Hide()
+            self.satirlar.append((yazi, dugme))
+        self.mesajYazi = _Yazi(self, "", 18, yb + 3, SARI, YAZI_ORTA)
+        p.append(_Dugme(self, "Yenile", self.GENISLIK - 106, yb, "large", ui.__mem_func__(self.Yenile)))
+        p.append(_Yazi(self, "Sil: bekleyen günü kaldırır. Bitir: açık olanı kapatır.", 18, yb + 28, SONUK, YAZI_KUCUK))
+
+    def SlotAyarla(self, t):
+        self.slot = t
+        self.sayfa = 0
+        self.ilkSayfa = True
+        self.onay = None
+        k, kod, tp, vl, pc, sa, su, tr, top, yp, ka, ac, gc, kd, ss, gm = t
+        ad = _TkAdi(kod)
+        gy = _TkGunYazi(gm, top)
+        baslik = "%s · %s %02d:%02d%s" % (ad, _TkEtiket(sa), sa // 60, sa % 60, " · " + gy if gy else "")
+        if len(baslik) > 42:
+            baslik = "%s · %s %02d:%02d" % (ad, _TkEtiket(sa), sa // 60, sa % 60)
+        self.baslik.SetText(baslik)
+        self.MesajYaz("...")
+        self.Doldur()
+
+    def _Liste(self):
+        if self.slot is not None and _takvim_gun_plan == self.slot[0]:
+            return _takvim_gun
+        return []
+
+    def __Onayli(self, no):
+        return self.onay == no and app.GetTime() - self.onayZaman <= self.ONAY_SURE
+
+    def Doldur(self):
+        self.sonDoldur = app.GetTime()
+        gecen = int(self.sonDoldur - _takvim_gun_saat) // 60 if _takvim_gun_saat else 0
+        liste = self._Liste()
+        toplam = len(liste)
+        sayfalar = max(1, (toplam + self.SATIR - 1) // self.SATIR)
+        if self.ilkSayfa and liste:
+            self.sayfa = sayfalar - 1
+            for j, gun in enumerate(liste):
+                if gun[3] in (0, 1, 5, 6):
+                    self.sayfa = j // self.SATIR
+                    break
+            self.ilkSayfa = False
+        self.sayfa = max(0, min(self.sayfa, sayfalar - 1))
+        self.sayfaYazi.SetText("%d/%d" % (self.sayfa + 1, sayfalar))
+        for i, (yazi, dugme) in enumerate(self.satirlar):
+            j = self.sayfa * self.SATIR + i
+            if j >= toplam:
+                yazi.SetText("")
+                dugme.Hide()
+                continue
+            no, ts, hg, du, kd, ad, kp = liste[j]
+            parca = ts.split("_")
+            haftaGunu = self.HAFTA7[hg - 1] if 1 <= hg <= 7 else ""
+            bas = "%s %s %s-%s  " % (haftaGunu, parca[0], parca[1], parca[2]) if len(parca) == 3 else ts + "  "
+            kalip, renk, etiket = self.DURUMLAR.get(du, ("AÇILMADI (sunucu açmadı)", TURUNCU, None))
+            if du == 1:
+                durum = kalip % max(kd - gecen, 0)
+            elif du == 2:
+                durum = kalip % (ad, kp)
+            elif du == 3:
+                durum = kalip % ad
+            else:
+                durum = kalip
+            yazi.SetText(bas + durum)
+            yazi.SetPackedFontColor(renk)
+            if etiket is None:
+                dugme.Hide()
+                continue
+            dugme.SetText("Emin?" if self.__Onayli(no) else etiket)
+            dugme.Show()
+
+    def Sayfa(self, yon):
+        self.sayfa = max(0, self.sayfa + yon)
+        self.onay = None
+        self.Doldur()
+
+    def Sil(self, i):
+        liste = self._Liste()
+        j = self.sayfa * self.SATIR + i
+        if j >= len(liste):
+            return
+        no = liste[j][0]
+        if not self.__Onayli(no):
+            self.onay = no
+            self.onayZaman = app.GetTime()
+            self.satirlar[i][1].SetText("Emin?")
+            return
+        self.onay = None
+        _TkSonucYaz(self, _TkGonder("TKSIL %d" % no, self))
+        self.Doldur()
+
+    def Yenile(self):
+        if self.slot is None:
+            return
+        durum = _TkGonder("TKGUN %s" % (self.slot[0],), self)
+        if durum == "gitti" and self.sonMesaj != "...":
+            self.MesajYaz(MESAJLAR["gonderildi"])
+        elif durum == "sirada":
+            self.MesajYaz(MESAJLAR["takvim_sirada"])
+
+    def YenileIste(self):
+        self.yenile = app.GetTime() + 1.5
+
+    def MesajYaz(self, varek, renk=SARI):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+        self.mesajYazi.SetPackedFontColor(renk)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        self.yenile = 0.0
+        self.otoYenile = 0.0
+        self.onay = None
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.satirlar = []
+        self.parcalar = []
+
+    def OnUpdate(self):
+        ZamanAsimi()
+        _TkKuyruk()
+        t = app.GetTime()
+        if self.slot is not None and self.yenile and t >= self.yenile:
+            self.yenile = 0.0
+            _TkGonder("TKGUN %s" % (self.slot[0],), self, True)
+        elif self.slot is not None and self.otoYenile and t >= self.otoYenile:
+            self.otoYenile = 0.0
+            _TkGonder("TKGUN %s" % (self.slot[0],), self, True)
+        if self.onay is not None and t - self.onayZaman > self.ONAY_SURE:
+            self.onay = None
+            self.Doldur()
+        if _takvim_gun_saat and t - self.sonDoldur >= 30.0:
+            self.Doldur()
+
+
+_SINIFLAR["takvimgun"] = TakvimGunPenceresi
+
+
+# ---------------------------------------------------------------------------------------------
+# Village window: the event's state, Leyla's two strengthening prices and the reward tables,
+# loaded with "/leyla panel" and saved as a paced series of chat commands.
+
+LEYLA_HATA = {
+    "fiyat": "Fiyat 1 ile 16.000.000 arası olmalı.",
+    "eksik": "Sunucuya eksik gitti, tekrar kaydet.",
+    "dogrulama": "Sunucu dosyayı doğrulayamadı, YAZILMADI.",
+    "yol": "Sunucu dosya yolunu bulamadı, YAZILMADI.",
+    "yazma": "Sunucu dosyayı yazamadı, eski dosya duruyor.",
+}
+
+
+class LeylaPenceresi(_Pano105):
+    GENISLIK = 480
+    SATIR_Y = 30
+    # The load answer is awaited this long; queued chat commands leave at most this often.
+    BEKLEME = 5.0
+    ARALIK = 0.3
+
+    def __init__(self):
+        _Pano105.__init__(self)
+        self.AddFlag("movable")
+        self.AddFlag("float")
+        self.parcalar = []
+        self.satirlar = []
+        self.sonMesaj = ""
+        self.bolum = 0
+        self.sayfa = 0
+        self.tahta = [["", ""] for _ in range(LEYLA_TAHTA)]
+        self.turlar = {t: [["", "", ""] for _ in range(LEYLA_TUR_SATIR)] for t in range(1, LEYLA_TUR + 1)}
+        self.geldi = False
+        self.kuyruk = []
+        self.kuyrukSaat = 0.0
+        self.yukleSaat = 0.0
+        self.soru = None
+        self.bekleyenKomutlar = []
+        kapat = ui.__mem_func__(self.Close)
+        p = self.parcalar
+        y = 38
+        blok = 36 + LEYLA_SATIR * self.SATIR_Y + 6
+        self.SetSize(self.GENISLIK, y + 58 + 6 + 66 + 6 + blok + 62)
+        self.SetCenterPosition()
+        self.SetTitleName("Leyla Köyü")
+        self.SetCloseEvent(ui.__mem_func__(self.Close))
+
+        def yazi(varek, x, yy, renk=None, yazitipi=YAZI, orta=False):
+            return _Yazi(self, varek, x, yy, renk, yazitipi, orta)
+
+        def kutu(x, yy, genislik, azami):
+            cerceve, kutuYazi = _Kutu(self, x, yy, genislik, azami, "", kapat)
+            return cerceve, kutuYazi
+
+        def dugme(varek, x, yy, boy, olay, arg=()):
+            p.append(_Dugme(self, varek, x, yy, boy, ui.__mem_func__(olay), arg))
+
+        p.append(_Ince(self, 10, y, 460, 58))
+        p.append(yazi("Durum", 24, y + 10, BEJ))
+        self.durumYazi = yazi("...", 84, y + 10, GRI)
+        p.append(yazi("Aç / kapat ve tarih-saat: Etkinlik Yönetimi (Motor) ya da Etkinlik Takvimi.", 24, y + 34,
+                      SONUK, YAZI_KUCUK))
+        y += 64
+        p.append(_Ince(self, 10, y, 460, 66))
+        p.append(yazi("Güçlendirme fiyatı (zave)", 24, y + 8, BASLIK_RENK))
+        p.append(yazi("Can / Savunma / Zehir", 24, y + 37, BEJ))
+        cerceve, self.stdYazi = kutu(172, y + 34, 86, 8)
+        p.append(cerceve)
+        p.append(yazi("Hız", 268, y + 37, BEJ))
+        cerceve, self.hizYazi = kutu(298, y + 34, 86, 8)
+        p.append(cerceve)
+        dugme("Kaydet", 396, y + 34, "middle", self.FiyatKaydet)
+        y += 72
+        p.append(_Ince(self, 10, y, 460, blok))
+        dugme("<", 20, y + 8, "small", self.BolumDegistir, (-1,))
+        self.bolumYazi = yazi("", 116, y + 11, BASLIK_RENK, YAZI, True)
+        dugme(">", 168, y + 8, "small", self.BolumDegistir, (1,))
+        self.notYazi = yazi("", 222, y + 11, SONUK, YAZI_KUCUK)
+        dugme("<", 330, y + 8, "small", self.SayfaDegistir, (-1,))
+        self.sayfaYazi = yazi("", 396, y + 11, BEJ, YAZI, True)
+        dugme(">", 418, y + 8, "small", self.SayfaDegistir, (1,))
+        for i in range(LEYLA_SATIR):
+            yy = y + 36 + i * self.SATIR_Y
+            satir = {"no": yazi("", 20, yy + 3, BEJ), "kademe": yazi("", 46, yy + 4, SONUK, YAZI_KUCUK)}
+            satir["sanskutu"], satir["sans"] = kutu(46, yy, 44, 4)
+            satir["sansad"] = yazi("şans", 92, yy + 4, SONUK, YAZI_KUCUK)
+            satir["vnumkutu"], satir["vnum"] = kutu(122, yy, 64, 6)
+            satir["x"] = yazi("x", 190, yy + 3, BEJ)
+            satir["adetkutu"], satir["adet"] = kutu(202, yy, 38, 3)
+            ikon = ui.ExpandedImageBox()
+            ikon.SetParent(self)
+            ikon.AddFlag("not_pick")
+            ikon.SetPosition(246, yy - 3)
+            ikon.Hide()
+            satir["ikon"] = ikon
+            satir["ad"] = yazi("", 266, yy + 3, BEJ, YAZI_ORTA)
+            satir["sonVnum"] = None
+            self.satirlar.append(satir)
+        y += blok + 6
+        self.mesajYazi = yazi("", 18, y + 2, SARI, YAZI_ORTA)
+        dugme("Yenile", 18, y + 26, "middle", self.Yukle)
+        dugme("Ödülleri kaydet", 282, y + 24, "xlarge", self.OdulKaydetSor)
+        self.__SayfaDoldur()
+
+    # Loading ------------------------------------------------------------------------------------
+
+    def Yukle(self):
+        del self.kuyruk[:]
+        self.yukleSaat = app.GetTime()
+        net.SendChatPacket("/leyla panel")
+        self.MesajYaz(MESAJLAR["gonderildi"])
+
+    def SunucudanGeldi(self):
+        self.yukleSaat = 0.0
+        if _leyla is not None:
+            std, hiz, acik, kalan = _leyla
+            self.stdYazi.SetText("%d" % std)
+            self.hizYazi.SetText("%d" % hiz)
+            if acik:
+                self.durumYazi.SetText("AÇIK" + ("  (kalan %s)" % _SureYazi(kalan) if kalan > 0 else ""))
+                self.durumYazi.SetPackedFontColor(YESIL)
+            else:
+                self.durumYazi.SetText("KAPALI")
+                self.durumYazi.SetPackedFontColor(TURUNCU)
+        if _leyla_tahta and len(_leyla_tahta) == LEYLA_TAHTA:
+            self.tahta = [["%d" % a if a else "", "%d" % b if b else ""] for a, b in _leyla_tahta]
+        for t in range(1, LEYLA_TUR + 1):
+            satirlar = _leyla_tur.get(t, [])
+            self.turlar[t] = [["%d" % v for v in satirlar[j]] if j < len(satirlar) else ["", "", ""]
+                              for j in range(LEYLA_TUR_SATIR)]
+        self.geldi = True
+        self.__SayfaDoldur()
+        self.MesajYaz(MESAJLAR["guncellendi"])
+
+    # Answers to saving --------------------------------------------------------------------------
+
+    def Tamam(self, ne, *a):
+        global _leyla
+        if ne == "fiyat":
+            if _leyla is not None and len(a) >= 2:
+                std, hiz = _LeylaSayi(a[0]), _LeylaSayi(a[1])
+                _leyla = (std or _leyla[0], hiz or _leyla[1], _leyla[2], _leyla[3])
+            self.MesajYaz("Fiyat kaydedildi: Leyla'nın konuşması ve ödemesi yeni fiyatı kullanır.")
+        elif ne == "kaydet":
+            del self.kuyruk[:]
+            self.MesajYaz("Ödüller kaydedildi (sürüm %s). Bütün kanallar yeniden yükledi." % (a[0] if a else "?"))
+        elif ne in ("tahta", "tur") and self.kuyruk:
+            self.MesajYaz("Kaydediliyor... (%d kaldı)" % len(self.kuyruk))
+
+    def Hata(self, ne, sira):
+        del self.kuyruk[:]
+        k = _LeylaSayi(sira) or 0
+        if ne == "tahta":
+            metin = "Tahta %d: eşya / adet hatalı. Hiçbir şey kaydedilmedi." % k
+        elif ne == "tur":
+            metin = "Tur %d satır %d: eşya / adet / şans hatalı. Hiçbir şey kaydedilmedi." % (k // 100, k % 100)
+        else:
+            metin = LEYLA_HATA.get(ne, "Hata: " + str(ne))
+        self.MesajYaz(metin, TURUNCU)
+
+    def FiyatKaydet(self):
+        std, hiz = _LeylaSayi(self.stdYazi.GetText()), _LeylaSayi(self.hizYazi.GetText())
+        if std is None or hiz is None:
+            self.MesajYaz(MESAJLAR["hata_sayi"], TURUNCU)
+            return
+        if not (1 <= std <= LEYLA_FIYAT_MAX and 1 <= hiz <= LEYLA_FIYAT_MAX):
+            self.MesajYaz(LEYLA_HATA["fiyat"], TURUNCU)
+            return
+        net.SendChatPacket("/leyla fiyat %d %d" % (std, hiz))
+        self.MesajYaz(MESAJLAR["gonderildi"])
+
+    # The reward editor ----------------------------------------------------------------------------
+
+    def __Girdiler(self):
+        return self.tahta if self.bolum == 0 else self.turlar[self.bolum]
+
+    def __SayfaSayisi(self):
+        return (len(self.__Girdiler()) + LEYLA_SATIR - 1) // LEYLA_SATIR
+
+    def __SayfaOku(self):
+        girdiler = self.__Girdiler()
+        anahtarlar = ("vnum", "adet") if self.bolum == 0 else ("vnum", "adet", "sans")
+        for r, satir in enumerate(self.satirlar):
+            i = self.sayfa * LEYLA_SATIR + r
+            if i < len(girdiler):
+                girdiler[i] = [satir[k].GetText().strip() for k in anahtarlar]
+
+    def __SayfaDoldur(self):
+        tahtada = self.bolum == 0
+        if tahtada:
+            self.bolumYazi.SetText("Tahta (%d)" % LEYLA_TAHTA)
+            self.notYazi.SetText("bir kutu = bir ödül")
+        else:
+            self.bolumYazi.SetText("Tur %d" % self.bolum)
+            self.notYazi.SetText("biri rastgele çıkar")
+        self.sayfaYazi.SetText("%d/%d" % (self.sayfa + 1, self.__SayfaSayisi()))
+        girdiler = self.__Girdiler()
+        for r, satir in enumerate(self.satirlar):
+            i = self.sayfa * LEYLA_SATIR + r
+            kullanilir = i < len(girdiler)
+            for anahtar in ("no", "vnumkutu", "vnum", "x", "adetkutu", "adet", "ad"):
+                _Goster(satir[anahtar], kullanilir)
+            for anahtar in ("sanskutu", "sans", "sansad"):
+                _Goster(satir[anahtar], kullanilir and not tahtada)
+            if tahtada and kullanilir:
+                satir["kademe"].SetText(_LeylaKademe(i))
+            _Goster(satir["kademe"], tahtada and kullanilir)
+            satir["sonVnum"] = None
+            if not kullanilir:
+                satir["ikon"].Hide()
+                continue
+            satir["no"].SetText("%d." % (i + 1))
+            for anahtar, metin in zip(("vnum", "adet", "sans"), girdiler[i]):
+                satir[anahtar].SetText(metin)
+            self.__AdGuncelle(satir)
+
+    def __AdGuncelle(self, s):
+        v = s["vnum"].GetText().strip()
+        if v == s["sonVnum"]:
+            return
+        s["sonVnum"] = v
+        numara = _LeylaSayi(v)
+        if not numara or numara <= 0:
+            s["ad"].SetText("")
+            s["ikon"].Hide()
+            return
+        esya = _LeylaEsya(numara)
+        if esya is None:
+            s["ad"].SetText("(böyle eşya yok)")
+            s["ad"].SetPackedFontColor(TURUNCU)
+            s["ikon"].Hide()
+            return
+        s["ad"].SetText(esya[0][:26])
+        s["ad"].SetPackedFontColor(BEJ)
+        try:
+            s["ikon"].LoadImage(esya[1])
+            s["ikon"].SetScale(0.5, 0.5)
+            s["ikon"].Show()
+        except Exception as hata:
+            dbg.TraceError("uietkinlikpaneli.LeylaPenceresi: icon of %d: %s" % (numara, hata))
+            s["ikon"].Hide()
+
+    def BolumDegistir(self, yon):
+        self.__SayfaOku()
+        self.bolum = (self.bolum + yon) % (LEYLA_TUR + 1)
+        self.sayfa = 0
+        self.__SayfaDoldur()
+
+    def SayfaDegistir(self, yon):
+        self.__SayfaOku()
+        self.sayfa = (self.sayfa + yon) % self.__SayfaSayisi()
+        self.__SayfaDoldur()
+
+    # Saving the rewards ---------------------------------------------------------------------------
+
+    @staticmethod
+    def __Odul(v, n):
+        """True for an item the table has, in a count from 1 to 200 (1 for one that does not stack)."""
+        esya = _LeylaEsya(v) if v is not None and v > 0 else None
+        return esya is not None and n is not None and 1 <= n <= 200 and (n == 1 or esya[2])
+
+    def __Kontrol(self):
+        ogeler = []
+        for i, (vnum, adet) in enumerate(self.tahta):
+            v, n = _LeylaSayi(vnum), _LeylaSayi(adet)
+            if not self.__Odul(v, n):
+                return ("Tahta %d: eşya no / adet hatalı (adet 1-200, yığılmayan eşya 1)." % (i + 1), None)
+            ogeler.append("%d,%d" % (v, n))
+        komutlar = ["/leyla tahta 0 " + " ".join(ogeler)]
+        for t in range(1, LEYLA_TUR + 1):
+            ogeler = []
+            for r, metinler in enumerate(self.turlar[t]):
+                if not any(metinler):
+                    continue
+                v, n, w = [_LeylaSayi(m) for m in metinler]
+                if not self.__Odul(v, n) or w is None or not 1 <= w <= 1000:
+                    return ("Tur %d satır %d: eşya no / adet / şans hatalı (şans 1-1000)." % (t, r + 1), None)
+                ogeler.append("%d,%d,%d" % (v, n, w))
+            if not ogeler:
+                return ("Tur %d boş: en az bir ödül yaz." % t, None)
+            komutlar.append("/leyla tur %d %s" % (t, " ".join(ogeler)))
+        komutlar.append("/leyla kaydet")
+        return (None, komutlar)
+
+    def OdulKaydetSor(self):
+        self.__SayfaOku()
+        if not self.geldi:
+            self.MesajYaz("Önce sunucudan yükle (Yenile), sonra değiştir.", TURUNCU)
+            return
+        hata, komutlar = self.__Kontrol()
+        if hata:
+            self.MesajYaz(hata, TURUNCU)
+            return
+        self.bekleyenKomutlar = komutlar
+        if self.soru is None:
+            self.soru = _Soru105()
+            self.soru.SetAcceptEvent(ui.__mem_func__(self.OdulKaydetOnay))
+            self.soru.SetCancelEvent(ui.__mem_func__(self.OdulKaydetVazgec))
+        self.soru.SetText("Leyla ödülleri kaydedilsin mi? Bütün kanallarda hemen değişir.")
+        self.soru.Open()
+
+    def OdulKaydetOnay(self):
+        self.soru.Close()
+        self.kuyruk = list(self.bekleyenKomutlar)
+        self.kuyrukSaat = 0.0
+        self.MesajYaz("Kaydediliyor...")
+
+    def OdulKaydetVazgec(self):
+        self.soru.Close()
+
+    # Lifetime -------------------------------------------------------------------------------------
+
+    def MesajYaz(self, varek, renk=SARI):
+        self.sonMesaj = varek
+        self.mesajYazi.SetText(varek)
+        self.mesajYazi.SetPackedFontColor(renk)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for satir in self.satirlar:
+            for anahtar in ("vnum", "adet", "sans"):
+                satir[anahtar].KillFocus()
+        self.stdYazi.KillFocus()
+        self.hizYazi.KillFocus()
+        if self.soru is not None:
+            self.soru.Close()
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.satirlar = []
+        self.parcalar = []
+        self.kuyruk = []
+        self.soru = None
+
+    def OnUpdate(self):
+        ZamanAsimi()
+        simdi = app.GetTime()
+        if self.kuyruk and simdi >= self.kuyrukSaat:
+            net.SendChatPacket(self.kuyruk.pop(0))
+            self.kuyrukSaat = simdi + self.ARALIK
+        if self.yukleSaat and simdi - self.yukleSaat > self.BEKLEME:
+            self.yukleSaat = 0.0
+            self.MesajYaz(MESAJLAR["cevapsiz"], TURUNCU)
+        for satir in self.satirlar:
+            if satir["vnum"].IsShow():
+                self.__AdGuncelle(satir)
+
+
+_SINIFLAR["leyla"] = LeylaPenceresi
 
 
 # ---------------------------------------------------------------------------------------------

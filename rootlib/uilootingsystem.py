@@ -264,8 +264,9 @@ class LootingSystem(ui.ScriptWindow):
         try:
             if not os.path.isdir(folder):
                 os.makedirs(folder)
-        except OSError:
-            pass
+        except OSError as error:
+            # Reading can still go on without the folder; a save then fails with its own line.
+            dbg.TraceError("LootingSystem: the settings folder cannot be made: %s" % (error,))
         name = player.GetName()
         if not _IsPlainName(name):
             dbg.TraceError("LootingSystem: the character name %r is no settings file name" % (name,))

@@ -902,23 +902,15 @@ class MultiFunctionalRender(ui.RenderTarget):
         self.__ClickMotionIndex(1)
 
 
-class SearchSlotBoard(ui.Window):
+class SearchSlotBoard(ui.Board):
     """A frame of nine images: fixed corners, edges stretched along their sides and a base
-    filling the inside, laid out for the size it is given."""
+    filling the inside, laid out for the size it is given (ui.Board's layout over the preview's
+    own pictures)."""
 
     CORNER_WIDTH = 7
     CORNER_HEIGHT = 7
     LINE_WIDTH = 7
     LINE_HEIGHT = 7
-
-    LT = 0
-    LB = 1
-    RT = 2
-    RB = 3
-    L = 0
-    R = 1
-    T = 2
-    B = 3
 
     def __init__(self):
         ui.Window.__init__(self)
@@ -959,26 +951,6 @@ class SearchSlotBoard(ui.Window):
         self.Base.SetParent(self)
         self.Base.SetPosition(self.CORNER_WIDTH, self.CORNER_HEIGHT)
         self.Base.Show()
-
-    def SetSize(self, width, height):
-        width = max(self.CORNER_WIDTH * 2, width)
-        height = max(self.CORNER_HEIGHT * 2, height)
-        ui.Window.SetSize(self, width, height)
-
-        self.Corners[self.LB].SetPosition(0, height - self.CORNER_HEIGHT)
-        self.Corners[self.RT].SetPosition(width - self.CORNER_WIDTH, 0)
-        self.Corners[self.RB].SetPosition(width - self.CORNER_WIDTH, height - self.CORNER_HEIGHT)
-        self.Lines[self.R].SetPosition(width - self.CORNER_WIDTH, self.CORNER_HEIGHT)
-        self.Lines[self.B].SetPosition(self.CORNER_HEIGHT, height - self.CORNER_HEIGHT)
-
-        verticalShowingPercentage = float((height - self.CORNER_HEIGHT * 2) - self.LINE_HEIGHT) / self.LINE_HEIGHT
-        horizontalShowingPercentage = float((width - self.CORNER_WIDTH * 2) - self.LINE_WIDTH) / self.LINE_WIDTH
-        self.Lines[self.L].SetRenderingRect(0, 0, 0, verticalShowingPercentage)
-        self.Lines[self.R].SetRenderingRect(0, 0, 0, verticalShowingPercentage)
-        self.Lines[self.T].SetRenderingRect(0, 0, horizontalShowingPercentage, 0)
-        self.Lines[self.B].SetRenderingRect(0, 0, horizontalShowingPercentage, 0)
-        if self.Base:
-            self.Base.SetRenderingRect(0, 0, horizontalShowingPercentage, verticalShowingPercentage)
 
     def Destroy(self):
         self.Base = 0

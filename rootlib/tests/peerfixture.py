@@ -109,6 +109,18 @@ def logIn(peer, phases):
         raise AssertionError("the peer did not lead the client to the selection: %r" % phases.phases)
 
 
+def enterGame(peer, window):
+    """Picks the peer's character and enters its game with `window` as the game phase window,
+    waiting for the inventory the world brings; the records of entering are taken."""
+    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, window)
+    net.SendSelectCharacterPacket(0)
+    net.SendEnterGamePacket()
+    if not pumpUntil(lambda: any(call[0] == "RefreshInventory" for call in window.calls)):
+        raise AssertionError("the client did not enter the peer's game: %r" % window.calls)
+    while peer.nothingMore():
+        peer.taken = len(peer.lines())
+
+
 def chat(line, type=0):
     """The chat record of a command: header, the whole record's length, the chat type, the text
     and its zero byte."""

@@ -106,6 +106,15 @@ class AutoSellListTest(unittest.TestCase):
         self.assertEqual(self.shown()[167], 100000 + uiautoselllist.MAX_SLOT)
         self.assertEqual(self.chat.lines, [(self.chat.CHAT_TYPE_INFO, CIKARILDI)])
 
+    def test_the_servers_numbers_are_capped(self):
+        errors = []
+        with overridden(uiautoselllist.dbg, TraceError=errors.append):
+            self.window.AddVnums(list(range(100000, 100000 + uiautoselllist.VNUM_LIMIT + 5)))
+            self.window.AddVnums([SMALL])
+        self.assertEqual(len(self.window.vnumList), uiautoselllist.VNUM_LIMIT)
+        self.assertNotIn(SMALL, self.window.vnumList)
+        self.assertEqual(len(errors), 2)
+
     def test_a_tall_item_never_starts_in_the_last_two_rows(self):
         window = self.window
         # Every column full down to the last two rows: the spear stays hidden, a potion shows.

@@ -14,6 +14,7 @@ import net
 
 import configfixture
 import gamefixture as gx
+import interfacefixture
 from uifixture import overridden, workingFolder
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
@@ -118,6 +119,26 @@ _standInsAtImport = StandIns()
 with standInInterfaceModule(_standInsAtImport):
     game = importlib.import_module("game")
     serverCommandParser = importlib.import_module("serverCommandParser")
+
+
+def automaticPlayOwner(standIns, windows):
+    """An interface module whose owner is the recording stand-in with the real owner's four
+    automatic-play forwarders, over the given windows (attribute name -> window)."""
+    names = ("AutoHuntStatus", "AutoHuntLog", "AutoSellListAddVnums", "AutoSkillStatus")
+    with interfacefixture.interfaceModule() as loaded:
+        forwarders = {name: getattr(loaded.module.Interface, name) for name in names}
+    owner = type("AutoPlayInterface", (StandIn,), forwarders)
+    module = standIns.interfaceModule()
+    standInOwner = module.Interface
+
+    def makeOwner(*args):
+        interface = standInOwner(*args)
+        interface.__class__ = owner
+        interface.__dict__.update(windows)
+        return interface
+
+    module.Interface = makeOwner
+    return module
 
 
 def drainPreservedCommands():
@@ -655,6 +676,28 @@ class GameWindowTest(GameWindowFixture):
         window.ShowClock(30)
         window.HideClock()
         self.assertEqual(self.standIns.log, [])
+
+    def test_automatic_play_rows_reach_the_windows_through_the_interface_owner(self):
+        windows = {name: StandIn(self.standIns.log) for name in ("wndAutoHunt", "wndAutoSellList", "wndAutoSkillReader")}
+        with overridden(game, interfaceModule=automaticPlayOwner(self.standIns, windows)):
+            window = self.makeWindow()
+        window.Open()
+        cases = (
+            ("AutoHuntStatus 1", ("SetStatus", True)), ("AutoHuntStatus 0", ("SetStatus", False)),
+            ("AutoHuntStatus -3", ("SetStatus", True)), ("AutoHuntStatus on", None), ("AutoHuntStatus", None),
+            ("autohuntlog stone 12", ("RefreshLog", "stone", "12")), ("autohuntlog stone", None),
+            ("autosell_list 27001,x,-5,,19,27001", ("AddVnums", [27001, 19, 27001])), ("autosell_list ,", ("AddVnums", [])),
+            ("autosell_list", None),
+            ("AutoSkillStatus 1", ("ServerSetStatus", "1")), ("AutoSkillStatus abc", ("ServerSetStatus", "abc")),
+            ("AutoSkillStatus", None),
+        )
+        for line, call in cases:
+            with self.subTest(line=line):
+                del self.standIns.log[:]
+                del self.errors[:]
+                self.assertEqual(self.command(line), 1 if call else 0)
+                self.assertEqual(self.standIns.log, [call] if call else [])
+                self.assertEqual(len(self.errors), 0 if call else 1, self.errors)
 
 
 class GameWindowCallbackTest(GameWindowFixture):

@@ -733,8 +733,8 @@ class CommandWindowTest(PanelFixture):
             panel.PencereAc("oyuncu")
             self.assertEqual(panel._pencereler["oyuncu"].GetGlobalPosition(), (544, 80))
         self.assertFalse(panel._pencereler["gm"].IsShow())
-        panel.PencereAc("takvim")
-        self.assertNotIn("takvim", panel._pencereler)
+        panel.PencereAc("yok")
+        self.assertNotIn("yok", panel._pencereler)
         self.assertEqual(len(self.errors), 1)
 
 

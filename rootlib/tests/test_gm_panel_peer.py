@@ -230,5 +230,89 @@ class ArenaPeerTest(PanelPeerCase):
         self.assertEqual(_peer.next(), questInput("AC arena 60 1 105"))
 
 
+class CalendarPeerTest(PanelPeerCase):
+    def setUp(self):
+        panel.Kapat()
+        panel._bekleyen = None
+        panel.IndexAyarla("5")
+        # Thursday, 1 October 2026, 12:00 server time.
+        stamp = panel._GunSayisi(2026, 10, 1) * 86400 + 12 * 3600
+        context = sx.overridden(panel.app, GetGlobalTimeStamp=lambda: stamp)
+        context.__enter__()
+        self.addCleanup(context.__exit__, None, None, None)
+
+    def answered(self, command):
+        self.assertEqual(_peer.next(), letterClick(5))
+        panel.KomutIstendi()
+        self.assertEqual(_peer.next(), questInput(command))
+
+    def test_the_calendar_asks_plans_and_cancels_through_the_channel(self):
+        panel.PencereAc("takvim")
+        self.answered("TKLISTE")
+        window = panel._pencereler["takvim"]
+        for key, value in (("bas", "05.10"), ("bit", "07.10"), ("saat", "14:00 20:00"), ("sure", "90")):
+            window.s[key].SetText(value)
+        window.Planla()
+        self.answered("TKEKLE balik 0 0 20261005 20261007 0 840,1200 90")
+        panel.TakvimSlot(*"57:1 exp 100 0 0 1200 90 05.10-07.10 3 0 0 0 0 0 0 127".split())
+        panel.TakvimSlot(*"-12 drop 27001 0 10 1200 90 05.10-05.10 1 0 0 1 0 30 0 0".split())
+        panel.TakvimSlotSon()
+        window.Iptal(1)
+        window.IptalEvet()
+        self.answered("TKSIL 12")
+        window.Iptal(0)
+        window.IptalEvet()
+        self.answered("TKIPTAL 57:1")
+
+    def test_the_day_window_asks_for_the_days_and_deletes_one(self):
+        panel.TakvimSlot(*"57:1 exp 100 0 0 1200 90 05.10-07.10 3 0 0 0 0 0 0 127".split())
+        panel.TakvimSlotSon()
+        calendar = panel._Pencere("takvim")
+        calendar.Open()
+        calendar.Gunler(0)
+        self.answered("TKGUN 57:1")
+        panel.TakvimGun(*"31 2026_10_05 2 0 0 - -".split())
+        panel.TakvimGunSon("57:1", "x", "0")
+        window = panel._pencereler["takvimgun"]
+        window.Sil(0)
+        window.Sil(0)
+        self.answered("TKSIL 31")
+
+
+class Clock(object):
+    def __init__(self):
+        self.now = 100.0
+
+    def GetTime(self):
+        return self.now
+
+
+class VillagePeerTest(PanelPeerCase):
+    def test_the_village_window_loads_saves_prices_and_rewards_in_chat_lines(self):
+        clock = Clock()
+        with sx.overridden(panel, app=clock):
+            panel.PencereAc("leyla")
+            window = panel._pencereler["leyla"]
+            window.stdYazi.SetText("5000")
+            window.hizYazi.SetText("8000")
+            window.FiyatKaydet()
+            panel.LeylaTahta(*["27001,5"] * 25)
+            for turn in range(1, 11):
+                panel.LeylaTur(str(turn), "27001,%d,100" % turn)
+            panel.LeylaSon()
+            with sx.overridden(panel, _LeylaEsya=lambda vnum: ("Potion", "icon/item/27001.tga", True)):
+                window.OdulKaydetSor()
+            window.OdulKaydetOnay()
+            for _ in range(12):
+                window.OnUpdate()
+                clock.now += 0.3
+        self.assertEqual(_peer.next(), chat("/leyla panel"))
+        self.assertEqual(_peer.next(), chat("/leyla fiyat 5000 8000"))
+        self.assertEqual(_peer.next(), chat("/leyla tahta 0 " + " ".join(["27001,5"] * 25)))
+        for turn in range(1, 11):
+            self.assertEqual(_peer.next(), chat("/leyla tur %d 27001,%d,100" % (turn, turn)))
+        self.assertEqual(_peer.next(), chat("/leyla kaydet"))
+
+
 if __name__ == "__main__":
     unittest.main()

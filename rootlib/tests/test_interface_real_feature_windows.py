@@ -16,6 +16,7 @@ import app
 import net
 import pack
 import player
+import systemSetting
 import ui
 
 SWORD = 19
@@ -29,6 +30,16 @@ def setUpModule():
 
 def tearDownModule():
     real.tearDownModule()
+
+
+@contextlib.contextmanager
+def animationsOff():
+    animated = systemSetting.GetAnimatedWnd()
+    systemSetting.SetAnimatedWnd(0)
+    try:
+        yield
+    finally:
+        systemSetting.SetAnimatedWnd(animated)
 
 
 class RealFeatureWindowsTest(unittest.TestCase):
@@ -65,33 +76,48 @@ class RealFeatureWindowsTest(unittest.TestCase):
         interface = self.interface
         interface.OpenFatalFury()
         self.assertTrue(interface.wndFatalFury.IsShow())
+        arena = interface.wndFatalFury._Window__children
         interface.FatalFurySet("1", "1", "15")
-        self.assertTrue(interface.wndFatalFury.children["queue_question"].IsShow())
-        interface.FatalFuryRank("0", "1#2?3#4", "50", "1", "7")
-        self.assertEqual(interface.wndFatalFury.RankRows(), [(1, 2), (3, 4)])
-        interface.FatalFuryWar("1", str(player.FATAL_FURY_STAGE_MAP_FIGHT), "60", "1?2", "-")
+        self.assertTrue(arena["queue_question"].IsShow())
+        interface.FatalFuryRank("0", "Ann#90#2#7?Bob#80#1#5", "50", "1", "7")
+        self.assertEqual(arena["data"][0][1], [["Ann", 90, 2, 7], ["Bob", 80, 1, 5]])
+        self.assertEqual(arena["self_data"][0][1:], [50, 1, 7])
+        interface.FatalFuryWar("1", str(player.FATAL_FURY_STAGE_MAP_FIGHT), "60", "1?2?3", "-")
         self.assertTrue(interface.wndFatalFuryWar.IsShow())
         interface.FatalFuryWar("1", str(player.FATAL_FURY_STAGE_NONE), "0", "-", "-")
         self.assertFalse(interface.wndFatalFuryWar.IsShow())
         interface.FatalFuryBackWar("9")
-        interface.wndFatalFuryBackWar.acceptButton.CallEvent()
+        interface.wndFatalFuryBackWar._BackWarQuestion__children["btn1"].CallEvent()
         self.assertEqual(self.sentChat, ["/ff b 9"])
         interface.OpenFatalFury()
         self.assertFalse(interface.wndFatalFury.IsShow())
 
     def test_event_calendar(self):
+        # With window animations on, a hide during the show animation waits for it; the player's
+        # setting turns them off.
+        self.stack.enter_context(animationsOff())
         interface = self.interface
         calendar = self.modules["uiEventCalendarNew"]
         with overridden(calendar, server_event_data={}):
-            interface.AppendEvent(15, 3, 1, "a", "b", 0, 0, 0, 0, 0, 60, 1)
+            interface.AppendEvent(15, 3, 1, "a", "b", 0, 0, 0, 0, -10, 60, 1)
             self.assertEqual(calendar.server_event_data[15][3][calendar.EVENT_END_TIME], 5060)
+            self.assertEqual(calendar.server_event_data[15][3][calendar.EVENT_START_TIME], 4990)
             self.assertTrue(interface.wndEventIcon.IsShow())
+            interface.RefreshEventManager()
+            self.assertEqual(interface.wndEventIcon.eventList, [3])
             interface.OpenEventCalendar()
             self.assertTrue(interface.wndEventManager.IsShow())
             interface.RefreshEventStatus(3, 0, 0, "done")
-            self.assertEqual(interface.wndEventIcon.events, [(3, 0, 0, 0)])
+            self.assertEqual(interface.wndEventIcon.eventList, [])
+            self.assertFalse(interface.wndEventIcon.IsShow())
             interface.OpenEventCalendar()
             self.assertFalse(interface.wndEventManager.IsShow())
+            # Closing the interface forgets the schedule of this game phase.
+            interface.AppendEvent(16, 4, 1, "a", "b", 0, 0, 0, 0, 0, 0, 1)
+            interface.HideAllWindows()
+            interface.Close()
+            self.assertEqual(calendar.server_event_data, {})
+            self.interface = fx.builtInterface(self.loaded)
 
     def test_wheel_of_fortune(self):
         interface = self.interface
@@ -103,10 +129,12 @@ class RealFeatureWindowsTest(unittest.TestCase):
         interface.MultiWheelData("wheel#0")
         interface.MultiWheelData("gift#19#2")
         self.assertEqual(wheel.wheel_items, [[SWORD, 2]])
-        self.assertEqual(wheel.wheelSlots[0], (SWORD, 2))
-        self.assertTrue(wheel.children["message_window"].IsShow())
+        children = wheel._WheelFortuneWindow__children
+        self.assertEqual(children["wheelItem0"].currentVnum, SWORD)
+        self.assertGreater(wheel.wheelStep, 0, "the wheel turns to segment 0")
+        self.assertTrue(children["message_window"].IsShow())
         interface.MultiWheelData("reload")
-        self.assertFalse(wheel.IsShow())
+        self.assertEqual(wheel.wheelStep, 0, "closing shows the spin's end at once")
         self.assertEqual(self.sentChat, ["/do_refresh_coin", "/multi_wheel wheel open 0", "/multi_wheel wheel done"])
         interface.HideWindows()
 
@@ -118,17 +146,24 @@ class RealFeatureWindowsTest(unittest.TestCase):
         self.assertFalse(interface.wndWiki.IsShow())
         interface.OpenWikiByItem(SWORD)
         self.assertTrue(interface.wndWiki.IsShow())
-        self.assertEqual(interface.wndWiki.children["articleLines"][0].GetText(), "Sword")
+        entries = interface.wndWiki.children["resultpageListbox"].itemList
+        self.assertEqual([(type(entry).__name__, entry.vnum) for entry in entries], [("MonsterItemSpecial", SWORD)])
 
     def test_battle_pass(self):
+        # With window animations on, a hide during the show animation waits for it; the player's
+        # setting turns them off.
+        self.stack.enter_context(animationsOff())
         interface = self.interface
-        interface.AddExtendedBattlePassMission(0, 2, 0, 1, 4)
+        interface.AddExtendedBattlePassMission(0, 2, 0, 4, 1)
         interface.UpdateExtendedBattlePassMission(0, 2, 3)
         interface.AddExtendedBattlePassMissionReward(0, 2, 1, SWORD, 1)
         interface.ReciveOpenExtBattlePass()
         window = interface.wndBattlePassExtended
         self.assertTrue(window.IsShow())
-        self.assertEqual([(m.index, m.current, m.rewards) for m in window.VisibleMissions()], [(0, 3, [(1, SWORD, 1)])])
+        card, = window.missionList.missions
+        self.assertEqual((card.GetMissionIndex(), card.percentActual, card.percentTotal, card.rewardList[0]),
+                         (0, 3, 4, [1, SWORD, 1]))
+        self.assertTrue(card.IsShow())
         interface.ToggleBattlePassExtended()
         self.assertFalse(window.IsShow())
 

@@ -803,11 +803,15 @@ class InventoryHoverTest(InventoryTestCase):
                 self.assertEqual((True,) in self.marks(self.window.wndItem, "SetUsableItem"), usable)
                 self.assertEqual(self.interface.tooltipItem.calls[-1], ("SetInventoryItem", target, 1))
 
-    def test_hovering_without_a_tooltip_raises_nothing(self):
+    def test_hovering_without_a_tooltip_shows_nothing_and_still_clears_the_use_mark(self):
         self.window.SetItemToolTip(None)
+        self.clearCalls()
+        shownBefore = list(self.interface.tooltipItem.calls)
         self.window.OverInItem(3)
         self.window.OnOverEmptySlot(item.EQUIPMENT_HEAD)
         self.window.OverOutItem()
+        self.assertEqual(self.interface.tooltipItem.calls, shownBefore)
+        self.assertEqual(self.marks(self.window.wndItem, "SetUsableItem"), [(False,), (False,)])
 
 
 class InventoryRealClicksTest(InventoryTestCase):

@@ -470,6 +470,19 @@ class SettingsTest(LootFilterCase):
         with open(os.path.join(elsewhere, NAME)) as f:
             self.assertEqual(f.read(), '{"weapon": {"onoff": false}}')
 
+    def test_a_settings_folder_that_cannot_be_made_is_logged_and_the_save_fails(self):
+        with open("data", "w") as f:
+            f.write("a file where the data folder belongs")
+        self.addCleanup(os.remove, os.path.join(_WORKING, "data"))
+        traced = []
+        with overridden(uilootingsystem.dbg, TraceError=traced.append):
+            window = self.build()
+            self.assertEqual(self.handed(), ["{}"])
+            self.assertIs(first(window, "weapon").GetState(), True)
+            self.assertTrue(any("settings folder cannot be made" in line for line in traced), traced)
+            with self.assertRaises(OSError):
+                window._LootingSystem__SaveFile()
+
     def test_two_characters_keep_their_own_files(self):
         self.writeFile({"weapon": {"onoff": False}}, "Other")
         window = self.build()

@@ -19,7 +19,7 @@ from configfixture import freshModule
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn, recordedEngineModule
-from peerfixture import Peer, Phases, logIn, pumpUntil
+from peerfixture import Peer, Phases, enterGame, logIn, pumpUntil
 
 import app
 import chr
@@ -98,15 +98,9 @@ def setUpModule():
     _peer = Peer()
     logIn(_peer, Phases())
     _game = GameWindow()
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, _game)
-    net.SendSelectCharacterPacket(0)
-    net.SendEnterGamePacket()
-    if not pumpUntil(lambda: any(call[0] == "RefreshInventory" for call in _game.calls)):
-        raise AssertionError("the client did not enter the peer's game: %r" % _game.calls)
+    enterGame(_peer, _game)
     if not chr.HasInstance(HERO):
         raise AssertionError("the peer's character was not made")
-    while _peer.nothingMore():
-        _peer.taken = len(_peer.lines())
 
 
 def tearDownModule():

@@ -628,6 +628,10 @@ class GuestBoardTest(Case):
         self.board.ShopGuestRemoveItem(1)
         self.board.EditItem(1, {"price": 3})
         self.board.CheckExpiring(1)
+        self.assertFalse(self.board.IsShow())
+        self.assertFalse(getattr(self.board, "shopInfo", None))
+        self.assertEqual(self.sent(), [])
+        self.assertIsNone(self.popupText(self.board))
 
 
 class AuctionBoardsTest(Case):

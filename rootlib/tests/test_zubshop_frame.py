@@ -10,6 +10,7 @@ import importlib
 import os
 import sys
 import time
+import types
 import unittest
 
 import app
@@ -348,8 +349,15 @@ class Holder(uizubshop.ZubrakShopWindow):
 
 class TeardownTest(unittest.TestCase):
     def test_values_that_are_no_windows_are_left_alone(self):
-        for value in (None, 3, object(), "text"):
+        bag = types.SimpleNamespace()
+        child = Holder()
+        bag.child = child
+        for value in (None, 3, "text", bag):
             uizubshop.SelfDestroyObject(value)
+        self.assertIs(bag.child, child)
+        self.assertFalse(hasattr(bag, "_SelfDestroyed"))
+        self.assertFalse(getattr(child, "_SelfDestroyed", False))
+        self.assertEqual(uizubshop._teardownQueue, [])
 
     def test_each_kind_of_reference_is_cleared_and_plain_data_kept(self):
         board = Holder()

@@ -102,6 +102,40 @@ std::vector<records::ItemShopEntry> ItemShopEntries()
     entries[2].cashOnly = 1;
     return entries;
 }
+// The wheel of fortune: every wheel costs one red potion a spin and offers the same four items;
+// a spin puts them on the wheel and stops on segment 2, and the report that the spin has been
+// shown brings the prize of that segment. The texts reach the client as server commands.
+constexpr uint8_t kChatTypeCommand = 5;
+constexpr const char* kWheelContents = "MultiWheelData open#27001#1#19#1#27001#5#27004#3#11209#1#";
+constexpr const char* kWheelSpinItems = "MultiWheelData data#19|1#27001|5#27004|3#11209|1#19|1#27001|5#27004|3#"
+                                        "11209|1#19|1#27001|5#";
+constexpr const char* kWheelSegment = "MultiWheelData wheel#2";
+constexpr const char* kWheelPrize = "MultiWheelData gift#27004#3";
+
+std::vector<std::vector<uint8_t>> AnswerWheel(const std::string& text)
+{
+    if (text.rfind("/multi_wheel wheel open ", 0) == 0)
+        return {records::Chat(kChatTypeCommand, 0, kWheelContents)};
+    if (text.rfind("/multi_wheel wheel start ", 0) == 0)
+        return {records::Chat(kChatTypeCommand, 0, kWheelSpinItems), records::Chat(kChatTypeCommand, 0, kWheelSegment)};
+    if (text == "/multi_wheel wheel done")
+        return {records::Chat(kChatTypeCommand, 0, kWheelPrize)};
+    return {};
+}
+
+// The crafting cube of any NPC makes two results; asked for the list, the peer sends it, and
+// asked for their materials, the materials of both, as the cube's server commands.
+constexpr const char* kCubeResults = "cube r_list 0 2 27004,1/11209,1";
+constexpr const char* kCubeMaterials = "cube m_info 0 2 27001,5&19,1|11209,1@27004,3";
+
+std::vector<std::vector<uint8_t>> AnswerCube(const std::string& text)
+{
+    if (text == "/cube r_info")
+        return {records::Chat(kChatTypeCommand, 0, kCubeResults)};
+    if (text == "/cube r_info 0 2")
+        return {records::Chat(kChatTypeCommand, 0, kCubeMaterials)};
+    return {};
+}
 } // namespace
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
@@ -173,7 +207,7 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     return out;
 }
 
-std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& record, bool* close) const
+std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& record, bool* close)
 {
     if (record.size() <= kChatHeadSize)
         return {};
@@ -196,6 +230,12 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
     }
     if (text == "/do_refresh_coin")
         return {records::ItemShopCoins(kDragonCoins, kMpCoins)};
+    if (AutoPlay::Handles(text))
+        return m_autoPlay.Answer(text);
+    if (text.rfind("/multi_wheel ", 0) == 0)
+        return AnswerWheel(text);
+    if (text.rfind("/cube r_info", 0) == 0)
+        return AnswerCube(text);
     if (text.empty() || text[0] == '/')
         return {};
     // The echo stays within what a chat record of the server carries.
@@ -371,6 +411,8 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
         return AnswerShop(record);
     case 119:
         return AnswerOfflineshop(record);
+    case 233:
+        return m_treasureHunt.Answer(record);
     default:
         return {};
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "GameRecords.h"
+#include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
 #include "ServerRecords.h"
+#include "TreasureHuntEvent.h"
 
 #include <cstdint>
 #include <map>
@@ -18,7 +20,8 @@ namespace protocolpeer
 // the shopkeeper's shop (opened by clicking him, buying
 // puts the item into the next free inventory cell, selling empties the cell), and any player's offline shop (opened by the
 // offline-shop request, holding one sword; buying it takes it out of the shop), a search that
-// finds that sword, and any player's auction of it (a bid comes back as its newest offer).
+// finds that sword, and any player's auction of it (a bid comes back as its newest offer), and
+// the treasure-hunt event (TreasureHuntEvent).
 //
 // A trader (another player, VID 3000) stands 300 units west: a trade with him opens with his
 // offer of ten blue potions (27004); he accepts whatever the player offers once the player
@@ -53,7 +56,7 @@ public:
 
 private:
     std::vector<Record> EnterWorld();
-    std::vector<Record> AnswerChat(const Record& record, bool* close) const;
+    std::vector<Record> AnswerChat(const Record& record, bool* close);
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
     std::vector<Record> AnswerOfflineshop(const Record& record) const;
@@ -71,5 +74,7 @@ private:
     std::map<uint16_t, records::Item> m_inventory; // by cell
     bool m_trading = false;
     std::optional<uint16_t> m_offeredCell;
+    AutoPlay m_autoPlay;
+    TreasureHuntEvent m_treasureHunt;
 };
 } // namespace protocolpeer

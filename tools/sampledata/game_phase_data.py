@@ -1,24 +1,7 @@
-"""The locale tables the game phase reads beside the item tables: the mob prototypes of the
-local server's monsters and shopkeeper ("locale/en/mob_proto", written by the table writer),
-the skill descriptions of every skill the skill registration names ("locale/en/SkillDesc.txt"),
-and the common tables without entries (skill table, item and wing scales, mob specular)."""
-import struct
-
-import item_data
-
-MOB_PROTO = "mob_proto"
-MOB_RECORD_SIZE = 307
-TYPE_MONSTER = 0
-TYPE_NPC = 1
-# The on-click kind of a shopkeeper: clicking him asks the server for his shop.
-ON_CLICK_SHOP = 1
-
-# vnum, name, type, level, maximum HP, on-click kind: the local server's wild dogs and its
-# shopkeeper (tools/protocolpeer/PlayableSession).
-MOBS = (
-    (101, "Wild Dog", TYPE_MONSTER, 1, 100, 0),
-    (9001, "Shopkeeper", TYPE_NPC, 1, 1, ON_CLICK_SHOP),
-)
+"""The locale tables the game phase reads beside the item and monster tables: the skill
+descriptions of every skill the skill registration names ("locale/en/SkillDesc.txt") and the
+common tables without entries (skill table, item and wing scales, mob specular). Without them the
+client's locale data stops loading and the character window finds no skill."""
 
 # Skill numbers by description kind: every number the registration's skill sets name.
 _ACTIVE_SKILLS = {
@@ -35,25 +18,6 @@ _OTHER_SKILLS = {
 }
 
 
-def mob_record(vnum, name, kind, level, max_hp, on_click):
-    """One 307-byte mob prototype record (little-endian): number, names, type, level, HP and the
-    on-click kind; everything else 0."""
-    record = bytearray(MOB_RECORD_SIZE)
-    struct.pack_into("<I", record, 0, vnum)
-    encoded = name.encode("ascii")[:48]
-    record[4:4 + len(encoded)] = encoded
-    record[53:53 + len(encoded)] = encoded
-    record[102] = kind
-    record[105] = level
-    struct.pack_into("<Q", record, 119, max_hp)
-    record[190] = on_click
-    return bytes(record)
-
-
-def mob_proto(protowriter):
-    return item_data.table_file(protowriter, "mob", b"".join(mob_record(*mob) for mob in MOBS))
-
-
 def skill_desc():
     """Tab-separated rows: number, kind, name, two grade names (empty: the name), description."""
     rows = []
@@ -64,12 +28,8 @@ def skill_desc():
     return "".join(rows)
 
 
-def proto_name(locale_folder):
-    return locale_folder + "/" + MOB_PROTO
-
-
 def files(locale_folder):
-    """The text tables by pack file name (the mob prototypes need the table writer: mob_proto)."""
+    """The text tables by pack file name."""
     return {
         locale_folder + "/SkillDesc.txt": skill_desc(),
         "locale/common/SkillTable.txt": "\n",

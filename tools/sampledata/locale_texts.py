@@ -1296,9 +1296,11 @@ LOCALE_GAME = [
     ('VAREK_TASI_FARMI2', 'Varek tasi farmi2', ''),
     ('VAREK_TASI_FARMI4', 'Varek tasi farmi4', ''),
     ('WEB_WINDOW_OPEN_PAGE_QUESTION', 'Open this page in your web browser?', ''),
-    ('WHEEL_EP_CONFIRM_TEXT', 'Wheel ep confirm text', ''),
-    ('WHEEL_EP_COST_TEXT', 'Wheel ep cost text: %s', ''),
-    ('WHEEL_REWARD_TITLE', 'Wheel reward title', ''),
+    ('WHEEL_EP_CONFIRM_TEXT', 'Spin the wheel?', ''),
+    ('WHEEL_EP_COST_TEXT', 'A spin costs %s coins.', ''),
+    ('WHEEL_REWARD_TEXT', 'You won', ''),
+    ('WHEEL_REWARD_TEXT_1', 'Good luck on your next spin!', ''),
+    ('WHEEL_REWARD_TITLE', '%s prize', ''),
     ('WHEEL_TIP0', 'Wheel tip0', ''),
     ('WHEEL_TIP1', 'Wheel tip1', ''),
     ('WHEEL_TIP2', 'Wheel tip2', ''),
@@ -1995,6 +1997,25 @@ from storage_and_loot_data import interface_texts as _loot_filter_texts  # noqa:
 LOCALE_INTERFACE += [entry for entry in _loot_filter_texts()
                      if entry[0] not in {known[0] for known in LOCALE_INTERFACE}]
 LOCALE_GAME += [entry for entry in _storage_game_texts() if entry[0] not in {known[0] for known in LOCALE_GAME}]
+# The treasure-hunt windows keep their texts with their pictures.
+from treasure_hunt_data import game_texts as _treasure_hunt_game_texts  # noqa: E402
+from treasure_hunt_data import interface_texts as _treasure_hunt_interface_texts  # noqa: E402
+
+LOCALE_GAME += [entry for entry in _treasure_hunt_game_texts() if entry[0] not in {known[0] for known in LOCALE_GAME}]
+LOCALE_INTERFACE += [entry for entry in _treasure_hunt_interface_texts()
+                     if entry[0] not in {known[0] for known in LOCALE_INTERFACE}]
 # The offline shops' texts live in their own file; an entry there replaces one here.
 from zubshop_data import LOCALE_GAME as _ZUBSHOP_GAME  # noqa: E402
 LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {z[0] for z in _ZUBSHOP_GAME}] + _ZUBSHOP_GAME
+# The dragon soul, crafting cube and switchbot windows keep their new texts with their data.
+from dragon_soul_cube_data import GAME_TEXTS as _DS_GAME, INTERFACE_TEXTS as _DS_INTERFACE  # noqa: E402
+LOCALE_GAME += [e for e in _DS_GAME if e[0] not in {known[0] for known in LOCALE_GAME}]
+LOCALE_INTERFACE += [e for e in _DS_INTERFACE if e[0] not in {known[0] for known in LOCALE_INTERFACE}]
+# The event calendar, team arena and battle pass texts; an entry there replaces one here.
+from event_windows_data import LOCALE_GAME as _EVENT_GAME, LOCALE_INTERFACE as _EVENT_INTERFACE  # noqa: E402
+LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {z[0] for z in _EVENT_GAME}] + _EVENT_GAME
+LOCALE_INTERFACE = [e for e in LOCALE_INTERFACE if e[0] not in {z[0] for z in _EVENT_INTERFACE}] + _EVENT_INTERFACE
+# The encyclopedia's texts live with its tables; an entry there replaces one here.
+from wiki_data import game_texts as _wiki_game_texts  # noqa: E402
+_WIKI_GAME = _wiki_game_texts()
+LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {w[0] for w in _WIKI_GAME}] + _WIKI_GAME

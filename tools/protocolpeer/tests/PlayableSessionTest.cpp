@@ -235,3 +235,35 @@ TEST(PlayableSession, TheItemShopSendsItsCatalogueUnlessCurrentAndTheCoins)
               std::vector<Record>{ByteWriter().U8(235).U16(21).U8(3).I64(1500).I64(300).U8(0).Bytes()});
     EXPECT_TRUE(Answer(session, ChatCommand("/ishop log")).empty());
 }
+
+TEST(PlayableSession, TheWheelOfFortuneAnswersWithItsServerCommands)
+{
+    PlayableSession session(0, 0, 13000);
+    const auto command = [](const std::string& text) {
+        return ByteWriter().U8(4).U16(static_cast<uint16_t>(9 + text.size())).U8(5).U32(0).U8(0).Raw(text).Bytes();
+    };
+    EXPECT_EQ(Answer(session, ChatCommand("/multi_wheel wheel open 3")),
+              std::vector<Record>{command("MultiWheelData open#27001#1#19#1#27001#5#27004#3#11209#1#")});
+    const std::vector<Record> spin = Answer(session, ChatCommand("/multi_wheel wheel start 3"));
+    ASSERT_EQ(spin.size(), 2u);
+    EXPECT_EQ(spin[1], command("MultiWheelData wheel#2"));
+    const std::string items(spin[0].begin() + 9, spin[0].end());
+    EXPECT_EQ(items.rfind("MultiWheelData data#19|1#27001|5#27004|3#", 0), 0u);
+    EXPECT_EQ(std::count(items.begin(), items.end(), '|'), 10);
+    EXPECT_EQ(Answer(session, ChatCommand("/multi_wheel wheel done")),
+              std::vector<Record>{command("MultiWheelData gift#27004#3")});
+    EXPECT_TRUE(Answer(session, ChatCommand("/multi_wheel wheel other")).empty());
+}
+
+TEST(PlayableSession, TheCraftingCubeAnswersWithItsRecipeCommands)
+{
+    PlayableSession session(0, 0, 13000);
+    const auto command = [](const std::string& text) {
+        return ByteWriter().U8(4).U16(static_cast<uint16_t>(9 + text.size())).U8(5).U32(0).U8(0).Raw(text).Bytes();
+    };
+    EXPECT_EQ(Answer(session, ChatCommand("/cube r_info")),
+              std::vector<Record>{command("cube r_list 0 2 27004,1/11209,1")});
+    EXPECT_EQ(Answer(session, ChatCommand("/cube r_info 0 2")),
+              std::vector<Record>{command("cube m_info 0 2 27001,5&19,1|11209,1@27004,3")});
+    EXPECT_TRUE(Answer(session, ChatCommand("/cube r_info 2 1")).empty());
+}

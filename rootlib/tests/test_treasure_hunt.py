@@ -1,0 +1,676 @@
+"""The treasure-hunt event window over the real toolkit: the event object, opening and closing
+with the event state, the server packets and what they change, the board's counters, grid,
+locks and claim marks, the action buttons and their requests, the reset question, the hover
+hints, the side window's placement, the event's chat notices and the description reader."""
+import contextlib
+import gc
+import unittest
+
+import configfixture
+import sysdialogfixture as sx
+from sysdialogfixture import overridden
+from gamedatafixture import itemRecord, loadItems
+from gamefixture import recordedEngineModule
+from uifixture import MISSING
+
+import app
+import chat
+import constInfo
+import uiScriptLocale
+import uiTreasureHunt
+import treasureHunt
+
+localeInfo = configfixture.localeInfo
+POTION, BLUE, SWORD = 27001, 27004, 19
+W = uiTreasureHunt.TreasureHuntWindow
+NEED = uiTreasureHunt.NEED_GOLD_FOR_SET_REWARD
+
+
+def setUpModule():
+    sx.startDevice()
+    loadItems([itemRecord(POTION, "Red potion"), itemRecord(BLUE, "Blue potion"), itemRecord(SWORD, "Sword")])
+
+
+def tearDownModule():
+    sx.stopDevice()
+
+
+def private(window, name):
+    """A private method of the event window, as the window's own code calls it."""
+    return getattr(window, "_TreasureHuntWindow__" + name)
+
+
+def shown(text):
+    """A text as a text line shows it: the default texts are Turkish, and letters the active code
+    page lacks do not survive the way into the engine."""
+    line = uiTreasureHunt.ui.TextLine()
+    line.SetText(localeInfo.HarfDuzelt(text))
+    return line.GetText()
+
+
+def uiInfo(open=1, gold=0, rounds=0, keys=0, claims=0, listType=0, revealed=0, canGet=0, canAccumulated=0, mask=0,
+           slots=()):
+    return (open, gold, rounds, keys, claims, listType, revealed, canGet, canAccumulated, mask, list(slots))
+
+
+class Errors(object):
+    """The error log as the window module writes to it."""
+
+    def __init__(self):
+        self.lines = []
+
+    def TraceError(self, text):
+        self.lines.append(text)
+
+
+class Board(object):
+    def __init__(self):
+        self.tips = []
+
+    def SetTip(self, text):
+        self.tips.append(text)
+
+
+class WindowCase(unittest.TestCase):
+    def setUp(self):
+        self.stack = contextlib.ExitStack()
+        self.stack.enter_context(sx.pictures())
+        self.now = 100.0
+        self.stack.enter_context(overridden(app, GetTime=lambda: self.now))
+        self.stack.enter_context(overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=False))
+        self.stack.enter_context(overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=MISSING))
+        self.stack.enter_context(overridden(treasureHunt, _eventOpen=False, _eventEndTime=0.0))
+        self.net = self.stack.enter_context(recordedEngineModule(uiTreasureHunt, "net"))
+        self.chat = sx.Chat()
+        self.chat.CHAT_TYPE_BIG_NOTICE = chat.CHAT_TYPE_BIG_NOTICE
+        self.stack.enter_context(overridden(uiTreasureHunt, chat=self.chat))
+        self.errors = Errors()
+        self.stack.enter_context(overridden(uiTreasureHunt, dbg=self.errors))
+        self.windows = []
+
+    def tearDown(self):
+        for window in self.windows:
+            window.Destroy()
+        self.windows = []
+        gc.collect()
+        self.stack.close()
+
+    def requests(self):
+        return [name for name, args in self.net.calls if name.startswith("SendTreasureHunt")]
+
+    def make(self):
+        window = W()
+        window.BindTooltip(uiTreasureHunt.uiToolTip.ItemToolTip())
+        self.windows.append(window)
+        return window
+
+    def opened(self, **state):
+        """A window opened while the event runs, fed one UI info."""
+        window = self.make()
+        with overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=True):
+            window.Open()
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(**state))
+        del self.net.calls[:]
+        return window
+
+    def recordSlots(self, window):
+        placed = []
+        original = window.rewardSlot.SetItemSlot
+
+        def record(slot, vnum, count=0, diffuse=None):
+            placed.append((slot, vnum, count, diffuse))
+            if diffuse is None:
+                return original(slot, vnum, count)
+            return original(slot, vnum, count, diffuse)
+        window.rewardSlot.SetItemSlot = record
+        return placed
+
+
+class ConstructionTest(WindowCase):
+    def test_the_board_is_built_with_every_part_in_place(self):
+        window = self.make()
+        with overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=True):
+            window.Open()
+        self.assertEqual(window.isLoaded, 1)
+        self.assertTrue(window.IsShow())
+        self.assertEqual(len(window.leylaParcalar), 128)
+        self.assertNotIn(window.board, window.leylaParcalar)
+        self.assertEqual((window.GetWidth(), window.GetHeight()), (860, 460))
+        self.assertEqual(window.GetLocalPosition(), ((sx.SCREEN_WIDTH - 860) // 2, (sx.SCREEN_HEIGHT - 460) // 2))
+        self.assertEqual(window.rewardSlot.GetLocalPosition(), (55, 180))
+        self.assertEqual(len(window.lockOverlays), 25)
+        shade, lock = window.lockOverlays[7]
+        self.assertEqual((shade.GetLocalPosition(), lock.GetLocalPosition()), ((141, 222), (150, 232)))
+        self.assertFalse(any(part.IsShow() for pair in window.lockOverlays for part in pair))
+        self.assertEqual(len(window.boardInfoParts), 9)
+        self.assertEqual(window.goldMaxText.GetText(), "/ %d" % NEED)
+        for name in ("goldCountText", "accumulateCountText", "keyCountText"):
+            self.assertEqual(getattr(window, name).GetText(), "0")
+        legend = [part.GetText() for part in window.leylaParcalar[-8:] if hasattr(part, "GetText")]
+        self.assertEqual(legend, ["Normal  ·  0-2 tur  ·  9 kutu", "Nadir  ·  3-4 tur  ·  16 kutu",
+                                  "Kadim  ·  5-9 tur  ·  21 kutu", "Efsanevi  ·  10+ tur  ·  25 kutu"])
+        self.assertEqual(self.requests(), ["SendTreasureHuntRequestInfo"])
+
+    def test_a_missing_button_text_leaves_the_window_unloaded_and_sends_nothing(self):
+        window = self.make()
+        with overridden(uiScriptLocale, TREASURE_HUNT_BTN_RESET=MISSING):
+            window.Open()
+            window.Open()
+        self.assertEqual(window.isLoaded, 0)
+        self.assertFalse(window.IsShow())
+        self.assertEqual(self.requests(), [])
+        self.assertEqual(len(self.errors.lines), 2)
+        self.assertTrue(self.errors.lines[0].startswith("DAZADA: Leyla penceresi kurulamadi (AttributeError: "))
+        self.assertEqual(self.chat.lines, [(1, localeInfo.TREASURE_HUNT_EVENT_LOAD_FAIL)] * 2)
+        window.Open()
+        self.assertEqual(window.isLoaded, 1)
+
+    def test_destroy_returns_the_window_to_its_first_state(self):
+        window = self.opened(gold=200)
+        private(window, "ClickAccumulatedRewardButton")()
+        listWindow = window.accumulatedWindow
+        for _ in range(2):
+            window.Destroy()
+            self.assertEqual((window.isLoaded, window.goldCount, window.board, window.accumulatedWindow), (0, 0, None, None))
+            self.assertIsNone(window.tooltipItem)
+            self.assertFalse(window.IsOpened())
+        self.assertEqual(listWindow.isLoaded, 0)
+
+
+class EventEntryTest(WindowCase):
+    def test_the_event_object_forwards_and_toggles(self):
+        event = uiTreasureHunt.TreasureHuntEvent()
+        self.windows.append(event.window)
+        with overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=True):
+            event.Toggle()
+            self.assertTrue(event.IsOpened())
+            event.Toggle()
+            self.assertFalse(event.IsOpened())
+        event.Destroy()
+        self.assertIsNone(event.window)
+        for call in (event.Open, event.Close, event.Toggle, event.Destroy):
+            call()
+        self.assertFalse(event.IsOpened())
+        event.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo())
+
+    def test_an_opening_without_the_event_flag_waits_for_the_answer(self):
+        window = self.make()
+        window.Open()
+        self.assertFalse(window.IsShow())
+        self.assertTrue(window.isRequestInfo and window.bekleyenAcilis)
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(gold=12))
+        self.assertTrue(window.IsShow())
+        self.assertIs(constInfo.IS_ENABLE_TREASURE_HUNT_EVENT, True)
+        self.assertTrue(treasureHunt.IsEventOpen())
+        self.assertEqual((window.goldCount, window.isRequestInfo, window.bekleyenAcilis), (12, False, False))
+
+    def test_the_event_off_answer_shows_the_notice_only_to_an_opening(self):
+        window = self.make()
+        window.Open()
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(open=0))
+        notice = window.kapaliKutu
+        self.assertTrue(notice.IsShow())
+        self.assertFalse(window.IsShow())
+        notice.Hide()
+        window.Open()
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(open=0))
+        self.assertIs(window.kapaliKutu, notice)
+        self.assertTrue(notice.IsShow())
+        notice.Hide()
+        # An update nobody asked for resets and hides without a notice.
+        window = self.opened(gold=300, revealed=1, claims=2)
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(open=0))
+        self.assertFalse(hasattr(window, "kapaliKutu"))
+        self.assertFalse(window.IsShow())
+        self.assertEqual((window.goldCount, window.claimCount, window.isRewardRevealed), (0, 0, False))
+
+    def test_a_failing_notice_falls_back_to_the_chat(self):
+        window = self.make()
+        window.Open()
+        with overridden(uiTreasureHunt.uiCommon, PopupDialog=lambda: 1 / 0):
+            window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(open=0))
+        self.assertEqual(self.chat.lines, [(1, localeInfo.TREASURE_HUNT_EVENT_OFF)])
+
+    def test_packets_by_type(self):
+        window = self.opened()
+        for packetType in (uiTreasureHunt.GC_REWARD_SETTING_SUCCESS, uiTreasureHunt.GC_RESET_REWARD_LIST_SUCCESS):
+            window.ProcessPacket(packetType, (1,))
+        window.ProcessPacket(uiTreasureHunt.GC_DUNGEON_STATE, (1,) * 10)
+        window.ProcessPacket(9, (1,))
+        self.assertEqual(self.requests(), ["SendTreasureHuntRequestInfo"] * 2)
+        # Short payloads change nothing.
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(gold=50)[:10])
+        window.ProcessPacket(uiTreasureHunt.GC_GET_REWARD_SUCCESS, (1, 2, 3))
+        window.ProcessPacket(uiTreasureHunt.GC_OPEN_ACCUMULATED_REWARD_LIST, (1, 2))
+        self.assertEqual((window.goldCount, window.claimedMask, window._lastAccumulatedListData), (0, 0, None))
+        self.assertEqual(len(self.requests()), 2)
+
+    def test_the_claim_success_sets_its_bit_and_asks_again(self):
+        window = self.opened(revealed=1, keys=5)
+        cases = ((4, 1 << 4), (30, 1 << 4), (-1, 1 << 4), (0, (1 << 4) | 1))
+        for slot, mask in cases:
+            with self.subTest(slot=slot):
+                del self.net.calls[:]
+                window.ProcessPacket(uiTreasureHunt.GC_GET_REWARD_SUCCESS, (slot, POTION, 1, 2))
+                self.assertEqual((window.claimedMask, window.virtualKeyCount), (mask, 2))
+                self.assertEqual(len(window.slotData), 25)
+                self.assertEqual(self.requests(), ["SendTreasureHuntRequestInfo"])
+        self.assertEqual(window.slotData[4][2], 1)
+
+    def test_the_slot_list_is_rebuilt_with_the_clients_claim_marks(self):
+        window = self.opened(revealed=0, mask=7, slots=[(POTION, 1, 1, 1), (POTION, 2), ()])
+        self.assertEqual(len(window.slotData), 25)
+        self.assertEqual(window.slotData[:4], [(POTION, 1, 0, 1), (POTION, 2, 0, 1), (0, 0, 0, 1), (0, 0, 0, 1)])
+        self.assertFalse(private(window, "IsSlotClaimed")(0))
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(revealed=1, mask=7, slots=window.slotData))
+        self.assertEqual([entry[2] for entry in window.slotData[:4]], [1, 1, 1, 0])
+
+    def test_the_escape_key_closes_and_is_consumed(self):
+        window = self.opened()
+        window.Show()
+        self.assertIs(window.OnPressEscapeKey(), True)
+        self.assertFalse(window.IsShow())
+
+
+class CountersTest(WindowCase):
+    def test_the_gold_gauges_follow_the_gold(self):
+        half = NEED // 2
+        cases = ((0, None, None), (1, 1, 1), (half, 173 * half // NEED, 118 * half // NEED), (NEED * 3, 173, 118),
+                 (-5, None, None))
+        for gold, barWidth, infoWidth in cases:
+            with self.subTest(gold=gold):
+                window = self.opened(gold=gold)
+                self.assertEqual(window.goldCountText.GetText(), str(gold))
+                self.assertEqual(window.goldBarFill.IsShow(), barWidth is not None)
+                self.assertEqual(window.boardInfoBarFill.IsShow(), infoWidth is not None)
+                if barWidth:
+                    self.assertEqual(window.goldBarFill.GetWidth(), barWidth)
+                    self.assertEqual(window.boardInfoBarFill.GetWidth(), infoWidth)
+                self.assertEqual(window.boardInfoCount.GetText(), "%d / %d" % (gold, NEED))
+                ready = gold >= NEED
+                self.assertEqual(window.boardInfoTitle.GetText(), shown("Sandık hazır" if ready else "Sandık kilitli"))
+                lines = [line.GetText() for line in window.boardInfoLines]
+                self.assertEqual(lines, [localeInfo.TREASURE_HUNT_BOARD_READY_1, localeInfo.TREASURE_HUNT_BOARD_READY_2]
+                                 if ready else [localeInfo.TREASURE_HUNT_BOARD_CLOSED_1,
+                                                localeInfo.TREASURE_HUNT_BOARD_CLOSED_2])
+
+    def test_the_round_tiers_and_hints(self):
+        tiers = uiTreasureHunt.LEYLA_KADEME
+        cases = ((-3, "0", 0, "3. turda yeşil kutular açılır"), (2, "2", 0, "3. turda yeşil kutular açılır"),
+                 (4, "4", 1, "5. turda mavi kutular açılır"), (9, "9", 2, "10. turda altın kutular açılır"),
+                 (40, "40", 3, "Bütün kutular açık"))
+        for rounds, digits, tier, hint in cases:
+            with self.subTest(rounds=rounds):
+                window = self.opened(rounds=rounds)
+                self.assertEqual(window.accumulateCountText.GetText(), digits)
+                self.assertEqual(window.roundTierText.GetText(), tiers[tier][0])
+                self.assertEqual(window.roundHintText.GetText(), shown(hint))
+                self.assertEqual(window.tierText.GetText(), "%s · %d kutu" % tiers[tier][:2])
+        window = self.opened(rounds=0, revealed=1, listType=treasureHunt.REWARD_LIST_TYPE_RARE, claims=12)
+        self.assertEqual(window.tierText.GetText(), "Nadir · 16 kutu")
+        self.assertEqual(window.rewardTitleText.GetText(), shown("Ödül Sandığı  9/9"))
+        self.assertFalse(any(part.IsShow() for part in window.boardInfoParts))
+        window = self.opened(revealed=1, listType=7, claims=-2, keys=3)
+        self.assertEqual(window.tierText.GetText(), "Normal · 9 kutu")
+        self.assertEqual(window.rewardTitleText.GetText(), shown("Ödül Sandığı  0/9"))
+        self.assertEqual(window.keyCountText.GetText(), "3")
+
+    def test_a_missing_board_text_is_logged_and_the_rest_still_refreshes(self):
+        window = self.opened()
+        with overridden(localeInfo, TREASURE_HUNT_BOARD_CLOSED_2=MISSING):
+            window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(gold=5, keys=4))
+        self.assertEqual(len(self.errors.lines), 1)
+        self.assertTrue(self.errors.lines[0].startswith("DAZADA: tahta bilgi yazisi (AttributeError: "))
+        self.assertEqual((window.goldCountText.GetText(), window.keyCountText.GetText()), ("5", "4"))
+
+    def test_the_title_counts_down_once_a_second(self):
+        window = self.opened()
+        kicker = uiTreasureHunt.LEYLA_KICKER
+        self.assertEqual(window.kickerText.GetText(), shown(kicker))
+        treasureHunt.SetEventRemainSeconds(90)
+        window.OnUpdate()
+        self.assertEqual(window.kickerText.GetText(), shown(kicker))
+        self.now += 1.0
+        window.OnUpdate()
+        expected = "%s  |  KALAN: %s" % (kicker, localeInfo.SecondToDHM(89).strip())
+        self.assertEqual(window.kickerText.GetText(), shown(expected))
+        treasureHunt.SetEventRemainSeconds(-1)
+        private(window, "RefreshTitle")(True)
+        self.assertEqual(window.kickerText.GetText(), shown(kicker))
+
+
+class ButtonsTest(WindowCase):
+    def visible(self, window):
+        return tuple(button.IsShow() for button in (window.rewardSetButton, window.rewardButton, window.resetButton))
+
+    def test_each_pair_follows_the_state(self):
+        cases = (
+            ({"gold": NEED}, (True, False, False)),
+            ({"gold": NEED - 1}, (False, False, False)),
+            ({"gold": NEED * 2, "revealed": 1}, (False, False, False)),
+            ({"revealed": 1, "canGet": 1}, (False, True, False)),
+            ({"canGet": 1}, (False, False, False)),
+            ({"gold": NEED, "revealed": 1, "claims": 1}, (False, False, True)),
+            ({"gold": NEED, "revealed": 1, "mask": 2}, (False, False, True)),
+            ({"gold": NEED, "revealed": 1, "claims": 1, "canAccumulated": 1}, (False, False, False)),
+            ({"gold": NEED - 1, "revealed": 1, "claims": 1}, (False, False, False)),
+        )
+        for state, expected in cases:
+            with self.subTest(state=state):
+                window = self.opened(**state)
+                self.assertEqual(self.visible(window), expected)
+                offs = (window.rewardSetOffButton, window.rewardOffButton, window.resetOffButton)
+                self.assertEqual(tuple(button.IsShow() for button in offs), tuple(not shown for shown in expected))
+                self.assertTrue(window.accumulateRewardListButton.IsShow())
+
+    def test_the_actions_send_their_requests(self):
+        window = self.opened(gold=NEED, revealed=1, canGet=1, claims=1, mask=1)
+        sx.clickAt(window.rewardButton)
+        window.canGetReward = False
+        private(window, "ClickRewardButton")()
+        private(window, "ClickRewardSettingButton")()
+        self.assertEqual(self.requests(), ["SendTreasureHuntClaim", "SendTreasureHuntRewardSetting"])
+
+    def test_the_reset_question_clears_the_board_before_asking(self):
+        window = self.opened(gold=NEED, revealed=1, claims=2, mask=3, slots=[(POTION, 1, 1, 1)] * 25)
+        sx.clickAt(window.resetButton)
+        popup = window.resetPopup
+        self.assertTrue(popup.IsShow())
+        private(window, "ClickRewardResetButton")()
+        self.assertIs(window.resetPopup, popup)
+        popup.cancelButton.CallEvent()
+        self.assertIsNone(window.resetPopup)
+        self.assertEqual((self.requests(), window.claimCount), ([], 2))
+        private(window, "ClickRewardResetButton")()
+        window.resetPopup.acceptButton.CallEvent()
+        self.assertEqual(self.requests(), ["SendTreasureHuntRewardReset"])
+        self.assertEqual((window.claimedMask, window.claimCount, window.isRewardRevealed, window.slotData[0]),
+                         (0, 0, False, (0, 0, 0, 1)))
+        self.assertEqual((window.resetButton.IsShow(), window.resetOffButton.IsShow()), (False, True))
+        self.assertTrue(window.rewardSetButton.IsShow())
+
+    def test_a_missing_question_text_opens_no_dialog(self):
+        window = self.opened()
+        with overridden(localeInfo, TREASURE_HUNT_EVENT_REWARD_RESET_POPUP_2=MISSING):
+            with self.assertRaises(AttributeError):
+                private(window, "ClickRewardResetButton")()
+        self.assertIsNone(window.resetPopup)
+
+
+class GridTest(WindowCase):
+    def test_revealed_slots_show_items_locks_and_claim_marks(self):
+        slots = [(POTION, 3, 0, 1), (BLUE, 2, 0, 0), (SWORD, 1, 0, 1)] + [(0, 0, 0, 1)] * 22
+        window = self.make()
+        with overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=True):
+            window.Open()
+        placed = self.recordSlots(window)
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(revealed=1, mask=0b110, slots=slots))
+        self.assertEqual(placed, [(0, POTION, 3, None), (1, BLUE, 2, uiTreasureHunt.LOCKED_SLOT_DIFFUSE),
+                                  (2, SWORD, 1, None)])
+        self.assertTrue(all(part.IsShow() for part in window.lockOverlays[1]))
+        self.assertFalse(any(part.IsShow() for part in window.lockOverlays[0]))
+        self.assertEqual(sorted(window.claimMarks), [1, 2])
+        self.assertTrue(window.claimMarks[2].IsShow())
+        self.assertEqual(window.claimMarks[2].GetLocalPosition(), (88, 0))
+        # Withdrawing the reveal clears the marks; nothing is drawn before a list is revealed.
+        del placed[:]
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(revealed=0, mask=0b110, slots=slots))
+        self.assertEqual(placed, [])
+        self.assertFalse(any(mark.IsShow() for mark in window.claimMarks.values()))
+        self.assertFalse(any(part.IsShow() for pair in window.lockOverlays for part in pair))
+
+    def test_empty_records_fall_back_to_the_reward_table(self):
+        table = ["Group event_reward", "{", "0 %d 4" % POTION, "1 %d 6" % BLUE, "}"]
+        with overridden(treasureHunt, ReadTextFileLines=lambda path: table):
+            window = self.make()
+            with overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=True):
+                window.Open()
+        placed = self.recordSlots(window)
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(revealed=1, listType=0,
+                                                               slots=[(0, 0, 0, 1), (SWORD, 0, 0)]))
+        self.assertEqual(placed, [(0, POTION, 4, None), (1, SWORD, 6, None)])
+        info = private(window, "GetSlotItemInfo")
+        self.assertEqual([info(index) for index in (-1, 25, 3)], [(0, 0, False, False)] * 3)
+
+    def test_a_failing_item_is_logged_and_its_slot_left_empty(self):
+        window = self.opened()
+        self.recordSlots(window)
+        window.rewardSlot.SetItemSlot = lambda *args: 1 / 0
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(revealed=1, slots=[(POTION, 1, 0, 0)]))
+        self.assertEqual(len(self.errors.lines), 1)
+        self.assertTrue(self.errors.lines[0].startswith("DAZADA: slot 0 icin esya 27001 gosterilemedi (ZeroDivision"))
+        self.assertTrue(all(part.IsShow() for part in window.lockOverlays[0]))
+
+    def test_a_mark_that_fails_to_build_is_not_tried_again(self):
+        window = self.opened()
+        mark = private(window, "GetClaimMark")
+        self.assertIsNone(mark(3, False))
+        self.assertNotIn(3, window.claimMarks)
+        self.assertIs(mark(3), mark(3))
+        with overridden(uiTreasureHunt, _LeylaBar=lambda *args: 1 / 0):
+            self.assertIsNone(mark(4))
+            self.assertIsNone(mark(4))
+        self.assertEqual(len(self.errors.lines), 1)
+        self.assertTrue(self.errors.lines[0].startswith("DAZADA: alindi isareti kurulamadi ("))
+
+    def test_hovering_a_slot_shows_the_item_tooltip(self):
+        window = self.opened(revealed=1, slots=[(POTION, 1, 0, 0)])
+        private(window, "OnOverInItem")(0)
+        self.assertTrue(window.tooltipItem.IsShow())
+        private(window, "OnOverOutItem")()
+        self.assertFalse(window.tooltipItem.IsShow())
+        private(window, "OnOverInItem")(5)
+        self.assertFalse(window.tooltipItem.IsShow())
+
+
+class HintsTest(WindowCase):
+    def texts(self, tooltip):
+        return [(line.GetText(), line.GetPackedFontColor() if hasattr(line, "GetPackedFontColor") else None)
+                for line in tooltip.childrenList if hasattr(line, "GetText")] if tooltip else None
+
+    def test_the_hint_lines_and_their_title(self):
+        window = self.opened()
+        show = private(window, "ShowThinToolTip")
+        title = uiTreasureHunt.uiToolTip.ToolTip.TITLE_COLOR
+        cases = ((["one"], True, [("one", False)]), (["", "a", "b"], True, [("a", False), ("b", False)]),
+                 (["a", "b"], True, [("a", True), ("b", False)]), (["a", "b"], False, [("a", False), ("b", False)]),
+                 (["", ""], True, []))
+        for lines, useTitle, expected in cases:
+            with self.subTest(lines=lines, useTitle=useTitle):
+                appended = []
+                original = uiTreasureHunt.uiToolTip.ToolTip.AutoAppendTextLine
+
+                def record(tooltip, text, color=None, *rest):
+                    appended.append((text, color == title))
+                    return original(tooltip, text, *((color,) if color is not None else ()))
+                with overridden(uiTreasureHunt.uiToolTip.ToolTip, AutoAppendTextLine=record):
+                    show(lines, useTitle)
+                self.assertEqual(appended, expected)
+                self.assertTrue(window.thinToolTip.IsShow())
+        previous = window.thinToolTip
+        show([])
+        self.assertIsNone(window.thinToolTip)
+        self.assertFalse(previous.IsShow())
+
+    def test_the_buttons_and_the_gold_counter_have_their_hints(self):
+        window = self.opened()
+        cases = ((window.rewardSetButton, "OverInRewardSetButton"), (window.rewardButton, "OverInRewardButton"),
+                 (window.resetButton, "OverInResetButton"),
+                 (window.accumulateRewardListButton, "OverInAccumulateRewardListButton"))
+        for button, handler in cases:
+            with self.subTest(handler=handler):
+                button.overFunc()
+                self.assertTrue(window.thinToolTip.IsShow())
+                button.overOutFunc()
+                self.assertIsNone(window.thinToolTip)
+        self.assertIsNone(getattr(window.rewardSetOffButton, "overFunc", None))
+        pick = window.goldIconPick
+        self.assertEqual((pick.GetLocalPosition(), pick.GetWidth(), pick.GetHeight()), ((312, 176), 120, 34))
+        pick.OnMouseOverIn()
+        self.assertTrue(window.thinToolTip.IsShow())
+        pick.OnMouseOverOut()
+        self.assertIsNone(window.thinToolTip)
+
+    def test_the_side_window_is_placed_beside_the_main_window(self):
+        window = self.opened()
+        place = private(window, "PlaceSideWindowAtAnchor")
+
+        class Side(object):
+            def __init__(self, width=330, height=470):
+                self.size, self.position, self.raised = (width, height), None, False
+
+            def IsShow(self):
+                return True
+
+            def GetWidth(self):
+                return self.size[0]
+
+            def GetHeight(self):
+                return self.size[1]
+
+            def SetTop(self):
+                self.raised = True
+
+            def SetPosition(self, x, y):
+                self.position = (x, y)
+        cases = (((1920, 1080), (400, 200), Side(), (1255, 200), False),
+                 ((1920, 1080), (1000, 100), Side(), (675, 100), False),
+                 ((1024, 768), (100, 400), Side(), (606, 298), True),
+                 ((1920, 1080), (0, 0), Side(0, 0), (855, 0), False))
+        for screen, anchor, side, expected, raised in cases:
+            with self.subTest(screen=screen, anchor=anchor):
+                with overridden(uiTreasureHunt.wndMgr, GetScreenWidth=lambda: screen[0],
+                                GetScreenHeight=lambda: screen[1]):
+                    place(side, anchor[0], anchor[1], 860)
+                self.assertEqual((side.position, side.raised), (expected, raised))
+
+
+class ChatNoticeTest(WindowCase):
+    def setUp(self):
+        WindowCase.setUp(self)
+        util = uiTreasureHunt.TreasureHuntUtil
+        if hasattr(util, "MESSAGE_LOCA"):
+            saved = util.MESSAGE_LOCA
+            self.addCleanup(setattr, util, "MESSAGE_LOCA", saved)
+            del util.MESSAGE_LOCA
+        else:
+            self.addCleanup(lambda: hasattr(util, "MESSAGE_LOCA") and delattr(util, "MESSAGE_LOCA"))
+
+    def test_values_are_filled_in_by_message_kind(self):
+        util = uiTreasureHunt.TreasureHuntUtil
+        cases = (
+            ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 125, "Time 02:05"),
+            ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 59, "Time 00:59"),
+            ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 6000, "Time 100:00"),
+            ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 0, "Time %s"),
+            ("Max %s", uiTreasureHunt.MSG_CANNOT_ENTER_DUNGEON_MAX_GOLD, 1000000, "Max 1000000"),
+            ("R%d left %d", uiTreasureHunt.MSG_NOTICE_REMAIN_BUFF, 3 * 65536 + 10, "R3 left 10"),
+            ("Plain", uiTreasureHunt.MSG_EVENT_ON, 5, "Plain"),
+            ("Got %d", uiTreasureHunt.MSG_DUNGEON_GIVE_REWARD_GOLD, 7, "Got 7"),
+        )
+        for message, kind, value, expected in cases:
+            with self.subTest(message=message, value=value):
+                self.assertEqual(util.FormatMessage(message, kind, value), expected)
+        with self.assertRaises(TypeError):
+            util.FormatMessage("Max %d", uiTreasureHunt.MSG_CANNOT_ENTER_DUNGEON_MAX_GOLD, 5)
+
+    def test_notices_go_to_the_chat_or_the_big_board(self):
+        util = uiTreasureHunt.TreasureHuntUtil
+        interface = type("Interface", (), {})()
+        interface.bigBoard = Board()
+        giveUp = localeInfo.TREASURE_HUNT_DUNGEON_GIVEUP_1
+        util.AppendChat(chat.CHAT_TYPE_BIG_NOTICE, uiTreasureHunt.MSG_DUNGEON_GIVEUP_1, 0, interface)
+        util.AppendChat(chat.CHAT_TYPE_BIG_NOTICE, uiTreasureHunt.MSG_DUNGEON_GIVEUP_1)
+        util.AppendChat(chat.CHAT_TYPE_INFO, uiTreasureHunt.MSG_DUNGEON_GIVEUP_1, 0, interface)
+        util.AppendChat(chat.CHAT_TYPE_INFO, 30)
+        self.assertEqual(interface.bigBoard.tips, [giveUp])
+        self.assertEqual(self.chat.lines, [(chat.CHAT_TYPE_BIG_NOTICE, giveUp), (chat.CHAT_TYPE_INFO, giveUp)])
+        self.assertEqual(len(util.MESSAGE_LOCA), 30)
+
+    def test_a_message_that_does_not_fit_its_value_is_logged_and_shown_raw(self):
+        util = uiTreasureHunt.TreasureHuntUtil
+        util.InitializeLoca()
+        util.MESSAGE_LOCA[uiTreasureHunt.MSG_EVENT_ON] = "%d and %d"
+        util.AppendChat(chat.CHAT_TYPE_INFO, uiTreasureHunt.MSG_EVENT_ON, 4)
+        self.assertEqual(self.chat.lines, [(chat.CHAT_TYPE_INFO, "%d and %d")])
+        self.assertEqual(len(self.errors.lines), 1)
+        self.assertTrue(self.errors.lines[0].startswith("DAZADA: mesaj bicimlenemedi type=0 data=4 (TypeError: "))
+
+    def test_a_missing_catalogue_key_stores_no_catalogue(self):
+        util = uiTreasureHunt.TreasureHuntUtil
+        with overridden(localeInfo, TREASURE_HUNT_DUNGEON_OVER_TIME=MISSING):
+            with self.assertRaises(AttributeError):
+                util.AppendChat(chat.CHAT_TYPE_INFO, uiTreasureHunt.MSG_EVENT_ON)
+        self.assertFalse(hasattr(util, "MESSAGE_LOCA"))
+
+    def test_the_load_failure_notice_never_raises(self):
+        with overridden(localeInfo, TREASURE_HUNT_EVENT_LOAD_FAIL=MISSING):
+            uiTreasureHunt._NotifyLoadFail()
+        self.assertEqual(self.chat.lines, [])
+
+
+class ModuleFunctionsTest(unittest.TestCase):
+    def test_tier_lookups(self):
+        rounds = {0: 0, 2: 0, 3: 1, 4: 1, 5: 2, 9: 2, 10: 3, 250: 3, -1: 0}
+        for count, tier in rounds.items():
+            self.assertEqual(uiTreasureHunt._LeylaKademeTurdan(count), tier)
+        for listType, tier in ((treasureHunt.REWARD_LIST_TYPE_ANCIENT, 2), (7, 0), (None, 0), ("x", 0)):
+            self.assertEqual(uiTreasureHunt._LeylaKademeListeden(listType), tier)
+
+    def test_constants(self):
+        hunt = uiTreasureHunt
+        self.assertEqual((hunt.MAX_ROUND_INDEX, hunt.LEYLA_SLOT_X, hunt.LEYLA_SLOT_Y), (9, 55, 180))
+        self.assertEqual((len(hunt.LEYLA_TUR_ACIKLAMA), len(hunt.LEYLA_KADEME), len(hunt.LEYLA_KADEME_RENK_ADI)),
+                         (5, 4, 4))
+        # Without locale texts the Turkish defaults stand, their letters fitted to the code page.
+        self.assertEqual(hunt.LEYLA_KICKER, localeInfo.HarfDuzelt("LEYLA KÖYÜ  |  HAZİNE AVI"))
+        self.assertEqual([row[0] for row in hunt.LEYLA_KADEME], ["Normal", "Nadir", "Kadim", "Efsanevi"])
+        if app.GetDefaultCodePage() != 1254:
+            self.assertEqual(hunt.LEYLA_KADEME_RENK_ADI[1], "yesil")
+        self.assertEqual((hunt.AFFECT_VNUM_INCREASE_REFINE_PCT, hunt.AFFECT_VNUM_REFINE_FREE_MATERIAL), (668, 669))
+
+    def test_locale_values_resolve_to_texts(self):
+        resolve = uiTreasureHunt._ResolveLocaleText
+        self.assertEqual(resolve(lambda value: "f%s" % value), "f0")
+        self.assertEqual(resolve(lambda a, b: a + b, "x", "y"), "xy")
+        self.assertEqual(resolve("%d%%", 10), "10%")
+        self.assertEqual(resolve("plain"), "plain")
+        try:
+            raise KeyError("k")
+        except KeyError:
+            self.assertEqual(uiTreasureHunt._ExcText(), "KeyError: 'k'")
+
+
+class DescriptionTest(unittest.TestCase):
+    def wrapped(self, files, maxChars=29, descFile="d/one.txt", localePath="d"):
+        with overridden(treasureHunt, ReadTextFileLines=lambda path: files.get(path, [])), \
+                overridden(uiScriptLocale, TREASURE_HUNT_DESC_FILE=descFile), \
+                overridden(app, GetLocalePath=lambda: localePath):
+            return uiTreasureHunt._LoadTreasureHuntDescWrapped(maxChars)
+
+    def test_the_words_wrap_without_tags(self):
+        cases = (
+            ({"d/one.txt": ["one two three"]}, 7, ["one two", "three"]),
+            ({"d/one.txt": ["x" * 40, "a b"]}, 29, ["x" * 40, "a b"]),
+            ({"d/one.txt": ["Hello[ENTER]world\r\n"]}, 29, ["Hello world"]),
+            ({"d/one.txt": ["a [b c", "d] e"]}, 29, ["a [b c d] e"]),
+            ({"d/one.txt": ["   ", ""], "d/treasure_hunt_desc.txt": ["other"]}, 29, []),
+            ({"d/treasure_hunt_desc.txt": ["second file"]}, 29, ["second file"]),
+        )
+        for files, maxChars, expected in cases:
+            with self.subTest(files=files):
+                self.assertEqual(self.wrapped(files, maxChars), expected)
+
+    def test_the_path_candidates(self):
+        def candidates(descFile, localePath):
+            with overridden(uiScriptLocale, TREASURE_HUNT_DESC_FILE=descFile), \
+                    overridden(app, GetLocalePath=lambda: localePath):
+                return uiTreasureHunt._GetTreasureHuntDescPathCandidates()
+        self.assertEqual(candidates("loc/treasure_hunt_desc.txt", "loc"), ["loc/treasure_hunt_desc.txt"])
+        self.assertEqual(candidates("TREASURE_HUNT_DESC_FILE", "a\\b"), ["a/b/treasure_hunt_desc.txt"])
+        self.assertEqual(candidates("x\\y.txt", ""), ["x/y.txt"])
+        self.assertEqual(candidates("", ""), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
