@@ -6,9 +6,11 @@ picture for every picture the encyclopedia windows name.
 
 The tables are tab-separated text in the forms the client's encyclopedia reader takes; the
 monster table is built here as records and written by our table writer, like the item table."""
+import os
 import struct
+import subprocess
+import tempfile
 
-import item_data
 from login_layout import png
 from sample_images import framed_tga, tga
 
@@ -147,7 +149,16 @@ def mob_records():
 
 def mob_proto(protowriter):
     """The monster table file, written by the table writer program at that path."""
-    return item_data.table_file(protowriter, "mob", mob_records())
+    if not os.path.isfile(protowriter):
+        raise SystemExit("wiki_data: the table writer %s is missing (build the protowriter target)" % protowriter)
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "records")
+        target = os.path.join(folder, MOB_PROTO)
+        with open(source, "wb") as stream:
+            stream.write(mob_records())
+        subprocess.run([protowriter, "mob", source, target], check=True, stdout=subprocess.DEVNULL)
+        with open(target, "rb") as stream:
+            return stream.read()
 
 
 def _button(files, stem, width, height, frame):
