@@ -26,6 +26,9 @@ import uiwiki
 PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "wiki_article.png")
 WOLF_RACE = "wild_wolf.msm"
 WOLF_MOTION = "wild_wolf_wait.msa"
+# A new character fades in over half a second and the test host's clock steps 16 or 17 ms a
+# frame: after these frames the preview shows the wolf whole.
+FADE_IN_FRAMES = 32
 
 _contexts = []
 
@@ -75,7 +78,7 @@ class ArticlePictureTest(unittest.TestCase):
         models = [piece for piece in article.Listbox.itemList if type(piece).__name__ == "RenderTarget"]
         self.assertEqual(len(models), 1)
         fx.moveAway()
-        for _ in range(3):
+        for _ in range(FADE_IN_FRAMES):
             window.OnUpdate()
             wndMgrTest.Update()
             grpTestDevice.RenderTargets()

@@ -2,7 +2,8 @@
 script, fly data file, race definition, motion description and sound the loading steps name, so
 that every step completes without a missing file. Each kind is the smallest file its loader
 accepts. Every motion description and race definition names one shared model file, which holds a
-one-triangle model and a one-second motion of its root bone."""
+one-triangle model, which faces the model previews' camera, and a one-second motion of its root
+bone."""
 import io
 import json
 import struct
@@ -186,19 +187,24 @@ def _glb(document, binary):
 
 def shared_model():
     """One root bone "Bip01" carrying a rigid triangle, and a one-second motion "motion" that
-    lifts the bone and sets it down."""
+    lifts the bone and sets it down. The triangle stands upright facing the negative y axis,
+    where the model previews put their camera, and is bound to a plain two-sided material: the
+    renderer draws a mesh only through its materials."""
     positions = (-20.0, 0.0, 0.0, 20.0, 0.0, 0.0, 0.0, 0.0, 40.0)
     times = (0.0, 0.5, 1.0)
     lifts = (0.0, 0.0, 0.0, 0.0, 0.0, 5.0, 0.0, 0.0, 0.0)
+    normals = (0.0, -1.0, 0.0) * 3
     binary = (struct.pack("<9f", *positions) + struct.pack("<3H", 0, 1, 2) + b"\0\0" + struct.pack("<3f", *times) +
-              struct.pack("<9f", *lifts))
-    views = [(0, 36), (36, 6), (44, 12), (56, 36)]
+              struct.pack("<9f", *lifts) + struct.pack("<9f", *normals))
+    views = [(0, 36), (36, 6), (44, 12), (56, 36), (92, 36)]
     document = {
         "asset": {"version": "2.0", "generator": "sample data set"},
         "scene": 0,
         "scenes": [{"nodes": [0]}],
         "nodes": [{"name": "Bip01", "mesh": 0}],
-        "meshes": [{"name": "sample", "primitives": [{"attributes": {"POSITION": 0}, "indices": 1}]}],
+        "meshes": [{"name": "sample", "primitives": [{"attributes": {"POSITION": 0, "NORMAL": 4}, "indices": 1,
+                                                     "material": 0}]}],
+        "materials": [{"name": "sample", "doubleSided": True}],
         "animations": [{"name": "motion",
                         "samplers": [{"input": 2, "output": 3, "interpolation": "LINEAR"}],
                         "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}],
@@ -210,6 +216,7 @@ def shared_model():
             {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"},
             {"bufferView": 2, "componentType": 5126, "count": 3, "type": "SCALAR", "min": [0.0], "max": [1.0]},
             {"bufferView": 3, "componentType": 5126, "count": 3, "type": "VEC3"},
+            {"bufferView": 4, "componentType": 5126, "count": 3, "type": "VEC3"},
         ],
     }
     return _glb(document, binary)

@@ -1,7 +1,8 @@
 // The model file the sample data set's race definitions and motion descriptions share, as its
 // generator writes it, is read by the engine's model reader: one model with a mesh and one
 // motion one second long. Loading it at registration logs nothing either way, so only this
-// shows that the characters of the selection have a body and their motions a length.
+// shows that the characters of the selection have a body and their motions a length, and that
+// the body can be seen: the renderer draws a mesh only through its material bindings.
 #include "ClientRunSupport.h"
 
 #include "platform/granny/GrannyRuntime.h"
@@ -20,18 +21,24 @@ std::vector<char> ReadBytes(const std::filesystem::path& path)
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-} // namespace
 
-TEST(SampleRaceData, TheSharedModelHoldsAMeshAndAOneSecondMotion)
+// The shared model as the generator writes it.
+std::vector<char> SharedModelBytes(const TestFolder& folder)
 {
-    TestFolder folder;
     const std::filesystem::path out = folder.path() / "sample.gr2";
     const std::string tools = std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path().string();
     clientrun::RunTool({CLIENT_PYTHON, "-I", "-c",
                         "import sys; sys.path.insert(0, sys.argv[1]); import race_data; "
                         "open(sys.argv[2], 'wb').write(race_data.shared_model())",
                         tools, out.string()});
-    const std::vector<char> bytes = ReadBytes(out);
+    return ReadBytes(out);
+}
+} // namespace
+
+TEST(SampleRaceData, TheSharedModelHoldsAMeshAndAOneSecondMotion)
+{
+    TestFolder folder;
+    const std::vector<char> bytes = SharedModelBytes(folder);
     ASSERT_FALSE(bytes.empty());
 
     granny_file* file = GrannyReadEntireFileFromMemory(static_cast<uint32_t>(bytes.size()), bytes.data());
@@ -45,5 +52,35 @@ TEST(SampleRaceData, TheSharedModelHoldsAMeshAndAOneSecondMotion)
     EXPECT_FLOAT_EQ(info->Animations[0]->Duration, 1.0f);
     ASSERT_EQ(info->Animations[0]->Tracks.size(), 1u);
     EXPECT_EQ(info->Animations[0]->Tracks[0].Name, "Bip01");
+    GrannyFreeFile(file);
+}
+
+// The model previews look at a model from the negative y axis: the triangle stands upright
+// facing them, and its one triangle group is drawn with the mesh's one material.
+TEST(SampleRaceData, TheSharedModelIsDrawnFacingThePreviewCamera)
+{
+    TestFolder folder;
+    const std::vector<char> bytes = SharedModelBytes(folder);
+    ASSERT_FALSE(bytes.empty());
+
+    granny_file* file = GrannyReadEntireFileFromMemory(static_cast<uint32_t>(bytes.size()), bytes.data());
+    ASSERT_NE(file, nullptr);
+    const granny_file_info* info = GrannyGetFileInfo(file);
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->Models.size(), 1u);
+    ASSERT_EQ(info->Models[0]->Meshes.size(), 1u);
+    const granny_mesh& mesh = *info->Models[0]->Meshes[0];
+    ASSERT_EQ(mesh.MaterialBindings.size(), 1u);
+    EXPECT_NE(mesh.MaterialBindings[0].Material, nullptr);
+    ASSERT_EQ(mesh.Groups.size(), 1u);
+    EXPECT_EQ(mesh.Groups[0].MaterialIndex, 0);
+    EXPECT_EQ(mesh.Groups[0].TriCount, 1);
+    ASSERT_EQ(mesh.Vertices.size(), 3u);
+    for (const granny_vertex& vertex : mesh.Vertices)
+    {
+        EXPECT_FLOAT_EQ(vertex.Normal[0], 0.0f);
+        EXPECT_FLOAT_EQ(vertex.Normal[1], -1.0f);
+        EXPECT_FLOAT_EQ(vertex.Normal[2], 0.0f);
+    }
     GrannyFreeFile(file);
 }

@@ -28,6 +28,7 @@
 #include "graphics/GraphicTextInstance.h"
 #include "graphics/RenderTargetManager.h"
 #include "graphics/StateManager.h"
+#include "model/GraphicThing.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/gfx/RenderWindow.h"
 #include "ui/GraphicScriptHandles.h"
@@ -97,6 +98,9 @@ PyObject* Create(PyObject*, PyObject* args)
     // slot cover buttons are drawn from them.
     device->resources->RegisterResourceNewFunctionPointer("sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
     device->resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+    // Models, as the application registers them: without them a race has no body and a model
+    // preview shows only its background.
+    device->resources->RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
     // As the application does at start: text is drawn in the locale's code page and face.
     SetDefaultCodePageAndFontFace(unsigned(LocaleService_GetCodePage()));
     device->width = width;
