@@ -62,6 +62,14 @@ def enterSampleFolder():
         os.symlink(target, name)
 
 
+def registerRaceData():
+    """Runs the registration over the sample folder's race data, so a character entering the
+    game gets its actor (without which it cannot act and sends no item request)."""
+    with freshModule("playersettingmodule", QEL_ENABLE_OPTIMIZATION=1) as settings:
+        for step in STEPS:
+            settings.LoadGameData(step)
+
+
 def leaveSampleFolder():
     while _contexts:
         _contexts.pop().__exit__(None, None, None)

@@ -1,11 +1,11 @@
 """The dragon soul, crafting cube and switchbot windows against the protocol peer: the account logs
-in at the peer's game server through the real network layer, and the requests the windows send
-when they are clicked arrive at the peer byte for byte: the deck activation commands, the dragon
-soul refine and close requests, the cube's "/cube" commands and the game master's "/i" command,
-and the switchbot's start and stop requests with the wanted bonuses of the engine's store.
-(Item moves and the renewed cube's make and close requests wait for a main character that can
-act, which the test host, without race data, has not; the network layer's own tests check
-those records.)"""
+in, picks its character and enters the peer's game through the real network layer, over the
+sample data set's race data, so the main character exists and can act. The requests the windows
+send when they are clicked arrive at the peer byte for byte: the deck activation commands, the
+dragon soul window's stone moves, uses and sales, the refine and close requests, the cube's
+"/cube" commands, the renewed cube's make and close requests and the game master's "/i"
+command, the switchbot tabs' item moves and give-backs and the switchbot's start and stop
+requests with the wanted bonuses of the engine's store."""
 import contextlib
 import os
 import struct
@@ -13,16 +13,18 @@ import unittest
 
 import configfixture
 import controlfixture as fx
+import sampleracefixture as rx
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from bootstrapfixture import SAMPLE
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn
 from itemcellsfixture import ItemCells
-from peerfixture import Peer, Phases, chat, logIn
+from peerfixture import Peer, Phases, chat, enterGame, logIn
 from uifixture import workingFolder
 
 import app
+import cube_renewal
 import item
 import net
 import pack
@@ -37,6 +39,7 @@ import uiswitchbot
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
 DS, INV, SB = player.DRAGON_SOUL_INVENTORY, player.INVENTORY, player.SWITCHBOT
+START = player.DRAGON_SOUL_EQUIPMENT_SLOT_START
 STONE, ORE, SWORD = 110000, 30001, 19
 
 
@@ -47,8 +50,14 @@ def _packFile(name):
 
 def setUpModule():
     global _peer, _contexts
-    sx.startDevice()
     _contexts = contextlib.ExitStack()
+    rx.enterSampleFolder()
+    _contexts.callback(rx.leaveSampleFolder)
+    sx.startDevice()
+    _contexts.callback(sx.stopDevice)
+    loadItems([itemRecord(STONE, "Stone", itemType=item.ITEM_TYPE_DS), itemRecord(ORE, "Ore"),
+               itemRecord(SWORD, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=2)])
+    rx.registerRaceData()
     for name, text in SAMPLE.dragon_soul_cube_data.layout_files().items():
         name = (uiScriptLocale.LOCALE_UISCRIPT_PATH + os.path.basename(name)).lower()
         os.makedirs(os.path.dirname(name), exist_ok=True)
@@ -57,18 +66,38 @@ def setUpModule():
     _contexts.enter_context(overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=_packFile))
     _contexts.enter_context(sx.pictures())
     _contexts.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
-    loadItems([itemRecord(STONE, "Stone", itemType=item.ITEM_TYPE_DS), itemRecord(ORE, "Ore"),
-               itemRecord(SWORD, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=2)])
     _peer = Peer()
+    _contexts.callback(_peer.close)
     logIn(_peer, Phases())
+    enterGame(_peer, RecordingStandIn())
 
 
 def tearDownModule():
+    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
     net.Disconnect()
     net.SetHandler(0)
-    _peer.close()
     _contexts.close()
-    sx.stopDevice()
+
+
+def position(window, cell):
+    """An item position of the protocol: the window type byte and the 16-bit cell."""
+    return struct.pack("<BH", window, cell)
+
+
+def moveRecord(source, target, count):
+    return bytes((13,)) + position(*source) + position(*target) + struct.pack("<I", count)
+
+
+def useRecord(window, cell):
+    return bytes((11,)) + position(window, cell)
+
+
+def useToItemRecord(source, target):
+    return bytes((60,)) + position(*source) + position(*target)
+
+
+def cubeRenewalRecord(subheader, index=0, count=0):
+    return bytes((216, subheader)) + struct.pack("<qI", index, count)
 
 
 def refineRecord(subheader, positions):
@@ -148,24 +177,98 @@ class PeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), chat("/cube close"))
 
     def test_the_game_masters_item_command(self):
-        class Recipes(object):
-            def CountDates(self):
-                return 1
-
-            def GetDates(self, index):
-                return (ORE, 4, 1) + (SWORD, 2) + (0,) * 18 + (0, 100, "OT")
-
-            def __getattr__(self, name):
-                return lambda *args: None
-        with overridden(uicuberenewal, cube_renewal=Recipes()), \
-                overridden(uicuberenewal.chr, IsGameMaster=lambda vid: 1):
-            window = self.window(uicuberenewal.CubeRenewalWindows)
-            window.BINARY_CUBE_RENEWAL_LOADING()
-            window.categoria_list[0].Select()
-            window.categoria_list[0].GetListSubCategorias()[0].Select()
-            [row for row in window.showingItemList if row.GetType() == 3][0].Select()
+        with overridden(uicuberenewal.chr, IsGameMaster=lambda vid: 1):
+            window = self.renewedCube()
             window.OnClickItemSlot(1)
         self.assertEqual(_peer.next(), chat("/i %d 2" % SWORD))
+
+    def test_the_renewed_cubes_make_and_close_requests(self):
+        window = self.renewedCube()
+        # Eight pieces of a recipe that gives four a craft: two crafts.
+        window.result_qty.SetText("8")
+        window.AceptInputItem()
+        sx.clickAt(window.button_ok)
+        self.assertEqual(_peer.next(), cubeRenewalRecord(4, 0, 2))
+        self.assertTrue(window.OnPressEscapeKey())
+        self.assertEqual(_peer.next(), cubeRenewalRecord(5))
+
+    def renewedCube(self):
+        """The renewed cube, shown over one recipe of the herb category with its row selected; the
+        window's requests go through the engine's cube_renewal module."""
+        self.stack.enter_context(overridden(uicuberenewal, cube_renewal=Recipes()))
+        window = self.window(uicuberenewal.CubeRenewalWindows)
+        # The engine holds the window as its list handler until it is told otherwise.
+        self.addCleanup(cube_renewal.SetCubeRenewalHandler, None)
+        window.BINARY_CUBE_RENEWAL_LOADING()
+        window.Show()
+        window.categoria_list[0].Select()
+        window.categoria_list[0].GetListSubCategorias()[0].Select()
+        [row for row in window.showingItemList if row.GetType() == 3][0].Select()
+        return window
+
+    def test_stone_moves_uses_and_the_wear_questions(self):
+        window = self.dragonSoulWindow()
+        self.cells.put(DS, 7, STONE, 3)
+        # The first socket holds the stone's remaining time: without it the stone is expired.
+        self.cells.put(DS, 2, STONE, sockets=(50,))
+        window.RefreshBagSlotWindow()
+        # A carried stone moves to a free bag slot with its count and is used on a filled one.
+        self.mouse.carry(player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, 7, 3)
+        sx.clickAt(window.wndItem, 5 * 32 + 16, 16)
+        self.assertEqual(_peer.next(), moveRecord((DS, 7), (DS, 5), 3))
+        self.mouse.carry(player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, 7)
+        sx.clickAt(window.wndItem, 2 * 32 + 16, 16)
+        self.assertEqual(_peer.next(), useToItemRecord((DS, 7), (DS, 2)))
+        # Using a bag stone wears it on its deck position once the question is accepted; using a
+        # worn stone takes it off the same way.
+        window.UseItemSlot(2)
+        sx.clickAt(window.dlgQuestion.acceptButton)
+        self.assertEqual(_peer.next(), moveRecord((DS, 2), (INV, START), 0))
+        self.cells.put(INV, START, STONE)
+        window.UseEquipItemSlot(START)
+        sx.clickAt(window.dlgQuestion.acceptButton)
+        self.assertEqual(_peer.next(), useRecord(INV, START))
+
+    def test_selling_a_stone(self):
+        window = self.dragonSoulWindow()
+        self.cells.put(DS, 9, STONE, 2)
+        with overridden(app, GetCursor=lambda: app.SELL):
+            window.SelectItemSlot(9)
+        sx.clickAt(window.questionDialog.acceptButton)
+        # The window passes slot, count and window type in this order: so they go on the wire.
+        self.assertEqual(_peer.next(), bytes((50, 3, 9, 2)) + struct.pack("<I", DS))
+        self.assertIsNone(window.questionDialog)
+        # A stone of the last kind lies past the cells the request's byte can name: nothing goes out.
+        kind = len(window.tabDict) - 1
+        self.cells.put(DS, kind * player.DRAGON_SOUL_PAGE_COUNT * player.DRAGON_SOUL_PAGE_SIZE + 9, STONE)
+        window.SetDSKindIndex(kind)
+        with overridden(app, GetCursor=lambda: app.SELL):
+            window.SelectItemSlot(9)
+        self.assertIsNone(window.questionDialog)
+        self.assertTrue(window.popup.IsShow())
+        window.popup.Close()
+
+    def dragonSoulWindow(self):
+        window = self.window(uidragonsoul.DragonSoulWindow)
+        window.SetPosition(0, 0)
+        window.Show()
+        return window
+
+    def test_switchbot_tabs_take_items_and_give_them_back(self):
+        self.cells.put(INV, 5, SWORD, attributes=((item.APPLY_MAX_HP, 10),))
+        self.cells.put(SB, 1, SWORD, attributes=((item.APPLY_MAX_HP, 10),))
+        window = self.window(uiswitchbot.SwitchbotWindow)
+        window.Open()
+        self.mouse.carry(player.SLOT_TYPE_INVENTORY, 5)
+        sx.clickAt(window.itemTabs[3].itemSlot, 16, 16)
+        self.assertEqual(_peer.next(), moveRecord((INV, 5), (SB, 3), 1))
+        self.mouse.carry(player.SLOT_TYPE_SWITCHBOT, 1)
+        sx.clickAt(window.itemTabs[2].itemSlot, 16, 16)
+        self.assertEqual(_peer.next(), moveRecord((SB, 1), (SB, 2), 1))
+        window.itemTabs[1].UseItemSlot(0)
+        self.assertEqual(_peer.next(), useRecord(SB, 1))
+        window.Close()
+        wndMgr.KillFocus()
 
     def test_switchbot_start_and_stop(self):
         with workingFolder():
@@ -189,6 +292,20 @@ class PeerTest(unittest.TestCase):
             self.assertEqual(_peer.next(), struct.pack("<BIBB", 120, 7, 1, 2))
             window.Close()
         wndMgr.KillFocus()
+
+
+class Recipes(object):
+    """The engine's cube_renewal module holding one recipe of the herb category: four ores a craft,
+    from two swords; the window's requests and its handler go to the engine's module."""
+
+    def CountDates(self):
+        return 1
+
+    def GetDates(self, index):
+        return (ORE, 4, 1) + (SWORD, 2) + (0,) * 18 + (0, 100, "OT")
+
+    def __getattr__(self, name):
+        return getattr(cube_renewal, name)
 
 
 class SwitchbotRunning(object):

@@ -11,7 +11,6 @@ import unittest
 import configfixture
 import sysdialogfixture as sx
 import sampleracefixture as rx
-from configfixture import freshModule
 from gamedatafixture import itemRecord, loadItems
 from peerfixture import Peer, Phases, logIn, pumpUntil
 from uifixture import overridden
@@ -62,10 +61,7 @@ def setUpModule():
     sx.startDevice()
     _contexts.callback(sx.stopDevice)
     loadItems([itemRecord(POTION, "Red potion")])
-    # The race data gives the main character its actor, without which no request goes out.
-    with freshModule("playersettingmodule", QEL_ENABLE_OPTIMIZATION=1) as settings:
-        for step in rx.STEPS:
-            settings.LoadGameData(step)
+    rx.registerRaceData()
     _contexts.enter_context(sx.pictures())
     _contexts.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
     _contexts.enter_context(overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=False))
