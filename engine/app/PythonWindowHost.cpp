@@ -94,7 +94,8 @@ bool IsUnchanged(PyObject* handler, const UI::SMethodProbe& probe)
     PyTypeObject* type = Py_TYPE(handler);
     if (!PyType_HasFeature(type, Py_TPFLAGS_VALID_VERSION_TAG) || type->tp_version_tag != probe.typeVersion)
         return false;
-    const PyObject* dict = *reinterpret_cast<PyObject* const*>(reinterpret_cast<const char*>(handler) + probe.dictOffset);
+    const char* slot = reinterpret_cast<const char*>(handler) + probe.dictOffset;
+    const PyObject* dict = *reinterpret_cast<PyObject* const*>(slot);
     return dict && reinterpret_cast<const PyDictObject*>(dict)->ma_version_tag == probe.dictVersion;
 }
 } // namespace

@@ -26,7 +26,8 @@ public:
     // A handler found lacking the method is asked again without a lookup until its class (or a
     // base) or its instance attributes change; a class with its own attribute lookup is always
     // asked in full.
-    bool CallFrameMethod(PyObject* handler, const char* method, UI::SMethodProbe& probe, UI::SScriptAnswer* answer) override;
+    bool CallFrameMethod(PyObject* handler, const char* method, UI::SMethodProbe& probe,
+                         UI::SScriptAnswer* answer) override;
     void Retain(PyObject* object) override;
     void Release(PyObject* object) override;
     bool IsAnimatedWindows() const override;

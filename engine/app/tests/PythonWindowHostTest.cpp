@@ -149,17 +149,24 @@ protected:
         PythonWindowHostTest::SetUp();
         RunPython("frames = []\n"
                   "ready = []\n"
-                  "class Base:\n"
-                  "    pass\n"
-                  "class Plain(Base):\n"
-                  "    def __init__(self):\n"
-                  "        self.shown = True\n"
                   "class Other:\n"
                   "    def OnUpdate(self):\n"
                   "        frames.append('OnUpdate')\n"
                   "    def OnRender(self):\n"
-                  "        frames.append('OnRender')\n"
+                  "        frames.append('OnRender')\n");
+        Py_DECREF(FreshOwner());
+    }
+
+    // A new owner class (with a base) and an owner of it, as `plain`; a new reference to it.
+    PyObject* FreshOwner()
+    {
+        RunPython("class Base:\n"
+                  "    pass\n"
+                  "class Plain(Base):\n"
+                  "    def __init__(self):\n"
+                  "        self.shown = True\n"
                   "plain = Plain()\n");
+        return Eval("plain");
     }
 
     void TearDown() override
@@ -204,14 +211,8 @@ TEST_F(PerFrameMethodTest, AMethodAddedAfterTheFirstWalksIsCalledOnTheNext)
         for (const auto& entry : cases)
         {
             SCOPED_TRACE(std::string(entry.change) + (render ? " (render)" : " (update)"));
-            RunPython("class Base:\n"
-                      "    pass\n"
-                      "class Plain(Base):\n"
-                      "    def __init__(self):\n"
-                      "        self.shown = True\n"
-                      "plain = Plain()\n");
+            PyObject* plain = FreshOwner();
             RunPython(render ? "EVENT = 'OnRender'" : "EVENT = 'OnUpdate'");
-            PyObject* plain = Eval("plain");
             UI::CWindow window(plain);
             window.Show();
             EXPECT_EQ(Walk(window, render), "");
@@ -239,12 +240,7 @@ TEST_F(PerFrameMethodTest, AMethodRemovedIsNoLongerCalled)
     for (const auto& entry : cases)
     {
         SCOPED_TRACE(entry.remove);
-        RunPython("class Base:\n"
-                  "    pass\n"
-                  "class Plain(Base):\n"
-                  "    pass\n"
-                  "plain = Plain()\n");
-        PyObject* plain = Eval("plain");
+        PyObject* plain = FreshOwner();
         UI::CWindow window(plain);
         window.Show();
         EXPECT_EQ(Walk(window, false), "");
