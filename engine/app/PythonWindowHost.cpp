@@ -6,6 +6,8 @@
 #include "script/PythonUtils.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace
 {
@@ -35,6 +37,66 @@ void ReadAnswer(PyObject* result, UI::SScriptAnswer* answer)
         answer->hasNumber = true;
         answer->number = static_cast<int32_t>(static_cast<int64_t>(value));
     }
+}
+
+// A missing method stays missing while the handler's class keeps its version and its attribute
+// dictionary keeps its version. The interpreter gives a class a new version whenever it or a
+// base changes and a dictionary a new one at every write; neither is ever handed out twice, so
+// equal versions name the same class and the same dictionary, unchanged. That bookkeeping is
+// this interpreter's own, so probes are used with it alone.
+#if PY_VERSION_HEX >= 0x030B0000 && PY_VERSION_HEX < 0x030C0000
+constexpr bool kProbesWork = true;
+#else
+constexpr bool kProbesWork = false;
+#endif
+
+// The plain attribute lookup finds only what the class chain holds and the instance dictionary;
+// a class with its own lookup (__getattr__, __getattribute__) or holding the name at all (a
+// property may answer "missing" one frame and a method the next) is asked in full every time.
+bool IsProbeable(PyObject* handler, PyObject* name)
+{
+    PyTypeObject* type = Py_TYPE(handler);
+    return kProbesWork && type->tp_getattro == PyObject_GenericGetAttr && !_PyType_Lookup(type, name);
+}
+
+// False unless the handler's class has a version and the handler an attribute dictionary at a
+// place fixed by its class (without one, attributes may be kept where no version tells of a
+// write).
+bool ReadProbeState(PyObject* handler, UI::SMethodProbe* state)
+{
+    PyTypeObject* type = Py_TYPE(handler);
+    if (!PyType_HasFeature(type, Py_TPFLAGS_VALID_VERSION_TAG))
+        return false;
+    if (!PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT) && type->tp_dictoffset <= 0)
+        return false;
+    // Also turns attributes kept inline into a dictionary, whose version then tells every write.
+    PyObject** slot = _PyObject_GetDictPtr(handler);
+    if (!slot || !*slot || !PyDict_CheckExact(*slot))
+        return false;
+    const ptrdiff_t offset = reinterpret_cast<char*>(slot) - reinterpret_cast<char*>(handler);
+    if (offset < INT32_MIN || offset > INT32_MAX)
+        return false;
+    state->dictVersion = reinterpret_cast<PyDictObject*>(*slot)->ma_version_tag;
+    state->typeVersion = type->tp_version_tag;
+    state->dictOffset = static_cast<int32_t>(offset);
+    return true;
+}
+
+bool IsSameState(const UI::SMethodProbe& a, const UI::SMethodProbe& b)
+{
+    return a.dictVersion == b.dictVersion && a.typeVersion == b.typeVersion && a.dictOffset == b.dictOffset;
+}
+
+// The class version is checked first: only with it equal is the handler's dictionary where the
+// probe says.
+bool IsUnchanged(PyObject* handler, const UI::SMethodProbe& probe)
+{
+    PyTypeObject* type = Py_TYPE(handler);
+    if (!PyType_HasFeature(type, Py_TPFLAGS_VALID_VERSION_TAG) || type->tp_version_tag != probe.typeVersion)
+        return false;
+    const char* slot = reinterpret_cast<const char*>(handler) + probe.dictOffset;
+    const PyObject* dict = *reinterpret_cast<PyObject* const*>(slot);
+    return dict && reinterpret_cast<const PyDictObject*>(dict)->ma_version_tag == probe.dictVersion;
 }
 } // namespace
 
@@ -99,6 +161,49 @@ bool CPythonWindowHost::CallMethod(PyObject* handler, const char* method, std::s
     }
     if (found == 0)
         return false;
+    return CallFound(callable, args, answer);
+}
+
+bool CPythonWindowHost::CallFrameMethod(PyObject* handler, const char* method, UI::SMethodProbe& probe,
+                                        UI::SScriptAnswer* answer)
+{
+    if (!handler || !method || !Py_IsInitialized())
+        return false;
+    if (probe.dictVersion && IsUnchanged(handler, probe))
+        return false;
+    return LookUpFrameMethod(handler, method, probe, answer);
+}
+
+bool CPythonWindowHost::LookUpFrameMethod(PyObject* handler, const char* method, UI::SMethodProbe& probe,
+                                          UI::SScriptAnswer* answer)
+{
+    probe = {};
+    PyObject* name = InternedName(method);
+    if (!name)
+        return false;
+
+    UI::SMethodProbe before;
+    const bool probing = IsProbeable(handler, name) && ReadProbeState(handler, &before);
+    PyObject* callable = nullptr;
+    const int found = _PyObject_LookupAttr(handler, name, &callable);
+    if (found < 0)
+    {
+        PyReportPendingException();
+        return false;
+    }
+    if (found == 0)
+    {
+        // Kept only when the lookup ran no script code that changed what it rests on.
+        UI::SMethodProbe after;
+        if (probing && ReadProbeState(handler, &after) && IsSameState(before, after))
+            probe = after;
+        return false;
+    }
+    return CallFound(callable, {}, answer);
+}
+
+bool CPythonWindowHost::CallFound(PyObject* callable, std::span<const long> args, UI::SScriptAnswer* answer)
+{
     if (!PyCallable_Check(callable))
     {
         Py_DECREF(callable);

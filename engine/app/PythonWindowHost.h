@@ -23,6 +23,11 @@ public:
     // A missing method is looked up without raising (windows ask every frame); a raised
     // exception is reported like every engine-to-script call and never left pending.
     bool CallMethod(PyObject* handler, const char* method, std::span<const long> args, UI::SScriptAnswer* answer) override;
+    // A handler found lacking the method is asked again without a lookup until its class (or a
+    // base) or its instance attributes change; a class with its own attribute lookup is always
+    // asked in full.
+    bool CallFrameMethod(PyObject* handler, const char* method, UI::SMethodProbe& probe,
+                         UI::SScriptAnswer* answer) override;
     void Retain(PyObject* object) override;
     void Release(PyObject* object) override;
     bool IsAnimatedWindows() const override;
@@ -35,6 +40,10 @@ public:
 
 private:
     PyObject* InternedName(const char* method);
+    // CallFrameMethod past its probe: the full lookup, and the probe kept when missing.
+    bool LookUpFrameMethod(PyObject* handler, const char* method, UI::SMethodProbe& probe, UI::SScriptAnswer* answer);
+    // Calls the callable found for a method (the reference is taken over).
+    bool CallFound(PyObject* callable, std::span<const long> args, UI::SScriptAnswer* answer);
 
     struct SHash
     {

@@ -120,7 +120,7 @@ void CButton::OnRender()
             return;
         m_currentVisual->Render(IsClippingMask() ? &GetClippingMaskRect() : nullptr);
     }
-    CallVoid("OnRender");
+    CallRenderMethod();
 }
 
 void CButton::OnUpdate()

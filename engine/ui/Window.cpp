@@ -76,17 +76,6 @@ bool IsChangingMap()
 const uint32_t kWindowType = GetCRC32("CWindow", 7);
 } // namespace
 
-CWindow::CWalk::CWalk(CWindow& window) : m_window(window)
-{
-    ++m_window.m_walkDepth;
-}
-
-CWindow::CWalk::~CWalk()
-{
-    if (--m_window.m_walkDepth == 0 && !m_window.m_pendingRemovals.empty())
-        m_window.FlushPendingRemovals();
-}
-
 CWindow::CWindow(PyObject* handler) : m_handler(handler), m_scaleMatrix(IdentityMatrix())
 {
 }
@@ -134,16 +123,25 @@ bool CWindow::CallTruth(const char* method, std::initializer_list<long> args) co
     return CallHandler(method, args, &answer) && answer.truth;
 }
 
+void CWindow::CallFrameEvent(const char* method, SMethodProbe& probe)
+{
+    IWindowHost* host = GetWindowHost();
+    if (!m_handler || !host)
+        return;
+    SScriptAnswer answer;
+    host->CallFrameMethod(m_handler, method, probe, &answer);
+}
+
 void CWindow::OnRender()
 {
     if (m_handler && m_isVisible)
-        CallVoid("OnRender");
+        CallRenderMethod();
 }
 
 void CWindow::OnUpdate()
 {
     if (m_handler && m_isVisible)
-        CallVoid("OnUpdate");
+        CallFrameEvent("OnUpdate", m_updateProbe);
 }
 
 void CWindow::OnSetFocus() { CallVoid("OnSetFocus"); }
@@ -254,7 +252,7 @@ void CWindow::FlushPendingRemovals()
         m_children.remove(window);
 }
 
-bool CWindow::IsRemovalPending(const CWindow* child) const
+bool CWindow::IsInPendingRemovals(const CWindow* child) const
 {
     return std::find(m_pendingRemovals.begin(), m_pendingRemovals.end(), child) != m_pendingRemovals.end();
 }
@@ -537,6 +535,9 @@ void CWindow::Update()
         const float elapsed = timer ? static_cast<float>(timer->GetElapsedMillisecond()) : 0.0f;
         StepTween(m_tween, elapsed / kAnimationGameMilliseconds);
     }
+    // Most windows are leaves: no walk to guard.
+    if (m_children.empty())
+        return;
     CWalk walk(*this);
     for (CWindow* child : m_children)
         if (!IsRemovalPending(child))

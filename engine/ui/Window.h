@@ -218,6 +218,8 @@ protected:
     bool CallVoid(const char* method, std::initializer_list<long> args = {}) const;
     bool CallNumber(const char* method, std::initializer_list<long> args = {}) const;
     bool CallTruth(const char* method, std::initializer_list<long> args = {}) const;
+    // The handler's "OnRender", asked every frame.
+    void CallRenderMethod() { CallFrameEvent("OnRender", m_renderProbe); }
 
     void SetParentPointer(CWindow* parent) { m_parent = parent; }
     // For widgets that place themselves: stores the local position and the rectangle as given.
@@ -235,8 +237,12 @@ protected:
     class CWalk
     {
     public:
-        explicit CWalk(CWindow& window);
-        ~CWalk();
+        explicit CWalk(CWindow& window) : m_window(window) { ++m_window.m_walkDepth; }
+        ~CWalk()
+        {
+            if (--m_window.m_walkDepth == 0 && !m_window.m_pendingRemovals.empty())
+                m_window.FlushPendingRemovals();
+        }
         CWalk(const CWalk&) = delete;
         CWalk& operator=(const CWalk&) = delete;
 
@@ -244,12 +250,18 @@ protected:
         CWindow& m_window;
     };
 
-    bool IsRemovalPending(const CWindow* child) const;
+    bool IsRemovalPending(const CWindow* child) const
+    {
+        return !m_pendingRemovals.empty() && IsInPendingRemovals(child);
+    }
 
 private:
     // Calls the handler's method through the window host; false when there is no handler or
     // host or the call did not run.
     bool CallHandler(const char* method, std::initializer_list<long> args, SScriptAnswer* answer) const;
+    // The events asked every frame, without arguments: the probe lets the host skip a handler
+    // it already found lacking the method (one probe per method).
+    void CallFrameEvent(const char* method, SMethodProbe& probe);
     // Asks the children from the top down, within one walk and skipping those being removed,
     // and returns the first answer that is not false or null (false or null when none gives
     // one).
@@ -265,6 +277,7 @@ private:
     };
 
     void FlushPendingRemovals();
+    bool IsInPendingRemovals(const CWindow* child) const;
     void StartScaleTween(float from, float to, uint16_t duration, bool show, bool bounce);
     void StartSlideTween(float from, float to, uint16_t duration, bool show, bool vertical, bool easeIn);
     void FinishAnimation();
@@ -272,6 +285,18 @@ private:
     // a step (through a child's position callback) replaces the running one after that step.
     void StepTween(tweeny::tween<float>& tween, float progress);
     void StoreTween(tweeny::tween<float>&& tween);
+
+    // What the update walk reads of every window comes first, together.
+    bool m_isVisible = false;
+    uint8_t m_animationKind = ANIMATION_NONE;
+    uint8_t m_isAnimating = 0;
+    uint8_t m_isShowAnimating = 0;
+    int32_t m_walkDepth = 0;
+    PyObject* m_handler = nullptr;
+    SMethodProbe m_updateProbe;
+    TWindowList m_children;
+    std::vector<CWindow*> m_pendingRemovals;
+    SMethodProbe m_renderProbe;
 
     std::string m_name;
     int32_t m_horizontalAlign = HORIZONTAL_ALIGN_LEFT;
@@ -282,19 +307,11 @@ private:
     int32_t m_height = 0;
     RECT m_rect{};
     RECT m_limitBias{};
-    bool m_isVisible = false;
     uint32_t m_flags = 0;
-    PyObject* m_handler = nullptr;
     CWindow* m_parent = nullptr;
-    TWindowList m_children;
-    int32_t m_walkDepth = 0;
-    std::vector<CWindow*> m_pendingRemovals;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     D3DMATRIX m_scaleMatrix{};
-    uint8_t m_animationKind = ANIMATION_NONE;
-    uint8_t m_isAnimating = 0;
-    uint8_t m_isShowAnimating = 0;
     tweeny::tween<float> m_tween;
     std::optional<tweeny::tween<float>> m_nextTween;
     int32_t m_tweenStepDepth = 0;

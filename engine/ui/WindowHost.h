@@ -21,6 +21,17 @@ struct SScriptAnswer
     bool truth = true;      // false only for a number equal to 0
 };
 
+// What a host remembers of a handler it found lacking a method that is asked for every frame,
+// so that asking again answers at once while nothing the answer depends on has changed. One per
+// window and method; read and written by the host only. Small, as the walks read it for every
+// window.
+struct SMethodProbe
+{
+    uint64_t dictVersion = 0;
+    uint32_t typeVersion = 0;
+    int32_t dictOffset = 0;
+};
+
 class IWindowHost
 {
 public:
@@ -30,6 +41,14 @@ public:
     // the method, or the method raised (the error is reported by the host and never left
     // pending). Looking up a missing method must stay cheap: windows ask every frame.
     virtual bool CallMethod(PyObject* handler, const char* method, std::span<const long> args, SScriptAnswer* answer) = 0;
+    // CallMethod without arguments for the events asked every frame (update, render); probe
+    // belongs to this handler's window and this method. A host that cannot tell cheaply that
+    // nothing changed simply calls.
+    virtual bool CallFrameMethod(PyObject* handler, const char* method, SMethodProbe& probe, SScriptAnswer* answer)
+    {
+        (void)probe;
+        return CallMethod(handler, method, {}, answer);
+    }
     // Keeps the object alive until the matching Release.
     virtual void Retain(PyObject* object) = 0;
     virtual void Release(PyObject* object) = 0;

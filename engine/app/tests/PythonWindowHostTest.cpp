@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -135,6 +136,176 @@ TEST_F(PythonWindowHostTest, FailingLookupIsReportedAndNotLeftPending)
     EXPECT_FALSE(PyErr_Occurred());
     Py_DECREF(broken);
     RunPython("del broken");
+}
+
+// The per-frame events remember an owner found lacking the method; whatever a script changes
+// afterwards (the class, a base, the instance, its dictionary, its class pointer, a lookup hook)
+// is seen by the very next walk, for the update and the render walk alike.
+class PerFrameMethodTest : public PythonWindowHostTest
+{
+protected:
+    void SetUp() override
+    {
+        PythonWindowHostTest::SetUp();
+        RunPython("frames = []\n"
+                  "ready = []\n"
+                  "class Other:\n"
+                  "    def OnUpdate(self):\n"
+                  "        frames.append('OnUpdate')\n"
+                  "    def OnRender(self):\n"
+                  "        frames.append('OnRender')\n");
+        Py_DECREF(FreshOwner());
+    }
+
+    // A new owner class (with a base) and an owner of it, as `plain`; a new reference to it.
+    PyObject* FreshOwner()
+    {
+        RunPython("class Base:\n"
+                  "    pass\n"
+                  "class Plain(Base):\n"
+                  "    def __init__(self):\n"
+                  "        self.shown = True\n"
+                  "plain = Plain()\n");
+        return Eval("plain");
+    }
+
+    void TearDown() override
+    {
+        RunPython("del frames, ready, Base, Plain, Other, plain");
+        PythonWindowHostTest::TearDown();
+    }
+
+    // Runs the walk of one event on the window twice and returns the names called meanwhile.
+    std::string Walk(UI::CWindow& window, bool render)
+    {
+        RunPython("frames.clear()");
+        for (int frame = 0; frame < 2; ++frame)
+        {
+            if (render)
+                window.Render();
+            else
+                window.Update();
+        }
+        PyObject* frames = Eval("' '.join(frames)");
+        const std::string text = PyUnicode_AsUTF8(frames);
+        Py_DECREF(frames);
+        return text;
+    }
+};
+
+TEST_F(PerFrameMethodTest, AMethodAddedAfterTheFirstWalksIsCalledOnTheNext)
+{
+    const struct
+    {
+        const char* change;
+    } cases[] = {
+        {"setattr(Plain, EVENT, lambda self: frames.append(EVENT))"},
+        {"setattr(Base, EVENT, lambda self: frames.append(EVENT))"},
+        {"setattr(plain, EVENT, lambda: frames.append(EVENT))"},
+        {"vars(plain)[EVENT] = lambda: frames.append(EVENT)"},
+        {"plain.__dict__ = {EVENT: lambda: frames.append(EVENT)}"},
+        {"plain.__class__ = Other"},
+        {"Plain.__getattr__ = lambda self, name: (lambda: frames.append(name))"},
+    };
+    for (const bool render : {false, true})
+        for (const auto& entry : cases)
+        {
+            SCOPED_TRACE(std::string(entry.change) + (render ? " (render)" : " (update)"));
+            PyObject* plain = FreshOwner();
+            RunPython(render ? "EVENT = 'OnRender'" : "EVENT = 'OnUpdate'");
+            UI::CWindow window(plain);
+            window.Show();
+            EXPECT_EQ(Walk(window, render), "");
+            RunPython(entry.change);
+            const std::string event = render ? "OnRender" : "OnUpdate";
+            EXPECT_EQ(Walk(window, render), event + " " + event);
+            window.Clear();
+            Py_DECREF(plain);
+        }
+    RunPython("del EVENT");
+}
+
+TEST_F(PerFrameMethodTest, AMethodRemovedIsNoLongerCalled)
+{
+    const struct
+    {
+        const char* add;
+        const char* remove;
+    } cases[] = {
+        {"Plain.OnUpdate = lambda self: frames.append('OnUpdate')", "del Plain.OnUpdate"},
+        {"Base.OnUpdate = lambda self: frames.append('OnUpdate')", "del Base.OnUpdate"},
+        {"plain.OnUpdate = lambda: frames.append('OnUpdate')", "del plain.OnUpdate"},
+        {"plain.OnUpdate = lambda: frames.append('OnUpdate')", "plain.OnUpdate = None"},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.remove);
+        PyObject* plain = FreshOwner();
+        UI::CWindow window(plain);
+        window.Show();
+        EXPECT_EQ(Walk(window, false), "");
+        RunPython(entry.add);
+        EXPECT_EQ(Walk(window, false), "OnUpdate OnUpdate");
+        RunPython(entry.remove);
+        EXPECT_EQ(Walk(window, false), "");
+        RunPython(entry.add);
+        EXPECT_EQ(Walk(window, false), "OnUpdate OnUpdate") << "found again once it is back";
+        window.Clear();
+        Py_DECREF(plain);
+    }
+}
+
+// What the class answers may change with no write to the class or the instance: a property or
+// an attribute hook is asked every frame.
+TEST_F(PerFrameMethodTest, AnAnswerThatDependsOnOtherStateIsAskedEveryFrame)
+{
+    RunPython("class Lazy:\n"
+              "    @property\n"
+              "    def OnUpdate(self):\n"
+              "        if not ready:\n"
+              "            raise AttributeError('OnUpdate')\n"
+              "        return lambda: frames.append('OnUpdate')\n"
+              "class Hooked:\n"
+              "    def __getattr__(self, name):\n"
+              "        if not ready:\n"
+              "            raise AttributeError(name)\n"
+              "        return lambda: frames.append(name)\n");
+    for (const char* owner : {"Lazy()", "Hooked()"})
+    {
+        SCOPED_TRACE(owner);
+        RunPython("ready.clear()");
+        PyObject* handler = Eval(owner);
+        UI::CWindow window(handler);
+        window.Show();
+        EXPECT_EQ(Walk(window, false), "");
+        RunPython("ready.append(True)");
+        EXPECT_EQ(Walk(window, false), "OnUpdate OnUpdate");
+        window.Clear();
+        Py_DECREF(handler);
+    }
+    RunPython("del Lazy, Hooked");
+}
+
+// A probe filled for one owner says nothing about another owner of the same class.
+TEST_F(PerFrameMethodTest, OwnersOfOneClassAreToldApart)
+{
+    PyObject* first = Eval("Plain()");
+    PyObject* second = Eval("Plain()");
+    UI::SMethodProbe probe;
+    UI::SScriptAnswer answer;
+    EXPECT_FALSE(m_host.CallFrameMethod(first, "OnUpdate", probe, &answer));
+    EXPECT_FALSE(m_host.CallFrameMethod(first, "OnUpdate", probe, &answer));
+    PyObject* method = Eval("lambda: frames.append('second')");
+    ASSERT_EQ(PyObject_SetAttrString(second, "OnUpdate", method), 0);
+    EXPECT_TRUE(m_host.CallFrameMethod(second, "OnUpdate", probe, &answer)) << "asked with the first owner's probe";
+    PyObject* frames = Eval("frames");
+    PyObject* expected = Eval("['second']");
+    EXPECT_EQ(PyObject_RichCompareBool(frames, expected, Py_EQ), 1);
+    Py_DECREF(frames);
+    Py_DECREF(expected);
+    Py_DECREF(method);
+    Py_DECREF(first);
+    Py_DECREF(second);
 }
 
 TEST_F(PythonWindowHostTest, WindowAnimationsFollowTheSetting)
