@@ -153,6 +153,15 @@ records::Item PlayableSession::PlaceInInventory(uint32_t vnum, uint32_t count)
     return item;
 }
 
+PlayableSession::Record PlayableSession::TakeFromInventory(uint8_t window, uint16_t cell)
+{
+    records::Item empty;
+    empty.window = window;
+    empty.cell = cell;
+    m_usedCells.erase(cell);
+    return records::ItemSetNew(empty);
+}
+
 std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
 {
     std::vector<Record> out{records::Phase(5)};
@@ -233,6 +242,12 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerShop(const Record& r
         const records::ShopItem& bought = m_shopItems[record[3]];
         return {records::ItemSetNew(PlaceInInventory(bought.vnum, bought.count))};
     }
+    // Selling: header, sub-header, cell (2); header, sub-header, window, cell, count (3). The
+    // shopkeeper takes whatever the cell holds: it comes back empty.
+    if (record[1] == 2 && record.size() >= 3)
+        return {TakeFromInventory(1, record[2])};
+    if (record[1] == 3 && record.size() >= 4)
+        return {TakeFromInventory(record[2], record[3])};
     return {};
 }
 

@@ -17,7 +17,7 @@ namespace protocolpeer
 // a field with a few monsters and a shopkeeper around it, an inventory with items, a quest
 // letter, chat lines echoed back, whispers answered by their partner with the same words, and
 // the shopkeeper's shop (opened by clicking him, buying
-// puts the item into the next free inventory cell), and any player's offline shop (opened by the
+// puts the item into the next free inventory cell, selling empties the cell), and any player's offline shop (opened by the
 // offline-shop request, holding one sword; buying it takes it out of the shop), a search that
 // finds that sword, and any player's auction of it (a bid comes back as its newest offer), and
 // the treasure-hunt event (TreasureHuntEvent).
@@ -53,6 +53,8 @@ private:
     records::Actor Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
                          int32_t dy) const;
     records::Item PlaceInInventory(uint32_t vnum, uint32_t count);
+    // The record that empties the cell; the cell is free again.
+    Record TakeFromInventory(uint8_t window, uint16_t cell);
 
     int32_t m_x;
     int32_t m_y;

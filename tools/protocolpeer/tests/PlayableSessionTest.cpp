@@ -102,7 +102,7 @@ TEST(PlayableSession, AnswersAWhisperFromItsPartner)
         EXPECT_TRUE(Answer(session, record, &close).empty());
 }
 
-TEST(PlayableSession, TheShopkeepersShopOpensSellsAndCloses)
+TEST(PlayableSession, TheShopkeepersShopOpensSellsBuysBackAndCloses)
 {
     PlayableSession session(0, 0, 13000);
     Answer(session, ByteWriter().U8(10).Bytes());
@@ -117,6 +117,11 @@ TEST(PlayableSession, TheShopkeepersShopOpensSellsAndCloses)
     // Buying slot 1 fills the first free inventory cell after the four start items.
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(1).Bytes()), std::vector<Record>{ItemSet(4, 27004, 1)});
     EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(40).Bytes()).empty());
+    // Selling empties the cell (both sale records), and the next purchase fills it again.
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(3).U8(1).U8(2).U32(50).Bytes()), std::vector<Record>{ItemSet(2, 0, 0)});
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(2).U8(4).Bytes()), std::vector<Record>{ItemSet(4, 0, 0)});
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(3).U8(1).Bytes()).empty()); // cut short
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()), std::vector<Record>{ItemSet(2, 27001, 1)});
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(0).Bytes()), std::vector<Record>{ByteWriter().U8(38).U16(4).U8(1).Bytes()});
 }
 
