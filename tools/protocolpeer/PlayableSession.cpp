@@ -116,7 +116,10 @@ std::vector<std::vector<uint8_t>> AnswerWheel(const std::string& text)
 } // namespace
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
-    : m_x(x), m_y(y), m_gamePort(gamePort), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}}
+    : m_x(x), m_y(y), m_gamePort(gamePort), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
+      m_tradePartner({[this](uint8_t window, uint16_t cell) { return FindInInventory(window, cell); },
+                      [this](uint32_t vnum, uint32_t count) { return PlaceInInventory(vnum, count); },
+                      [this](uint8_t window, uint16_t cell) { return TakeFromInventory(window, cell); }})
 {
 }
 
@@ -149,8 +152,16 @@ records::Item PlayableSession::PlaceInInventory(uint32_t vnum, uint32_t count)
     while (cell < kInventoryCells && m_usedCells.count(cell))
         ++cell;
     item.cell = cell;
-    m_usedCells.insert(cell);
+    m_usedCells[cell] = item;
     return item;
+}
+
+std::optional<records::Item> PlayableSession::FindInInventory(uint8_t window, uint16_t cell) const
+{
+    const auto found = m_usedCells.find(cell);
+    if (window != 1 || found == m_usedCells.end())
+        return std::nullopt;
+    return found->second;
 }
 
 PlayableSession::Record PlayableSession::TakeFromInventory(uint8_t window, uint16_t cell)
@@ -166,7 +177,8 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
 {
     std::vector<Record> out{records::Phase(5)};
     std::vector<records::Actor> actors{Actor(kHeroVid, "Hero", kTypePlayer, kHeroRace, 0, 0),
-                                       Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0)};
+                                       Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
+                                       Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -200, 0)};
     for (int i = 0; i < kMonsterCount; ++i)
         actors.push_back(Actor(kFirstMonsterVid + i, "Wild Dog", kTypeEnemy, kMonsterRace, -400 + 300 * i, 500));
     for (const records::Actor& actor : actors)
@@ -232,10 +244,15 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerWhisper(const Record
 
 std::vector<PlayableSession::Record> PlayableSession::AnswerShop(const Record& record)
 {
-    if (record.size() < 2)
+    // Only a shop being visited answers: the client's own end of a visit the server ended is
+    // not answered again.
+    if (record.size() < 2 || !m_shopOpen)
         return {};
     if (record[1] == 0)
+    {
+        m_shopOpen = false;
         return {records::ShopEnd()};
+    }
     // Buying: header, sub-header, count, slot.
     if (record[1] == 1 && record.size() >= 4 && record[3] < m_shopItems.size())
     {
@@ -327,8 +344,13 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 26:
         if (record.size() >= 5 &&
             uint32_t(record[1] | record[2] << 8 | record[3] << 16 | uint32_t(record[4]) << 24) == kShopkeeperVid)
+        {
+            m_shopOpen = true;
             return {records::ShopStart(kShopkeeperVid, m_shopItems)};
+        }
         return {};
+    case 27:
+        return m_tradePartner.Answer(record);
     case 50:
         return AnswerShop(record);
     case 119:

@@ -4,10 +4,12 @@
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
 #include "ServerRecords.h"
+#include "TradePartner.h"
 #include "TreasureHuntEvent.h"
 
 #include <cstdint>
-#include <set>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ namespace protocolpeer
 // puts the item into the next free inventory cell, selling empties the cell), and any player's offline shop (opened by the
 // offline-shop request, holding one sword; buying it takes it out of the shop), a search that
 // finds that sword, and any player's auction of it (a bid comes back as its newest offer), and
-// the treasure-hunt event (TreasureHuntEvent).
+// the treasure-hunt event (TreasureHuntEvent), and a character to trade with (TradePartner).
 class PlayableSession
 {
 public:
@@ -53,6 +55,7 @@ private:
     records::Actor Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
                          int32_t dy) const;
     records::Item PlaceInInventory(uint32_t vnum, uint32_t count);
+    std::optional<records::Item> FindInInventory(uint8_t window, uint16_t cell) const;
     // The record that empties the cell; the cell is free again.
     Record TakeFromInventory(uint8_t window, uint16_t cell);
 
@@ -60,8 +63,10 @@ private:
     int32_t m_y;
     uint16_t m_gamePort;
     std::vector<records::ShopItem> m_shopItems;
-    std::set<uint16_t> m_usedCells;
+    std::map<uint16_t, records::Item> m_usedCells; // the inventory's filled cells and what they hold
+    bool m_shopOpen = false;
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;
+    TradePartner m_tradePartner;
 };
 } // namespace protocolpeer

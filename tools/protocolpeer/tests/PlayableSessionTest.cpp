@@ -3,6 +3,8 @@
 // byte.
 #include "PlayableSession.h"
 
+#include "GameRecordsTrade.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,12 +58,14 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
     const std::vector<Record> world = Answer(session, ByteWriter().U8(10).Bytes());
     ASSERT_FALSE(world.empty());
     EXPECT_EQ(world[0], ByteWriter().U8(253).U8(5).Bytes());
-    // The hero, the shopkeeper and three monsters, each with its additional record.
-    EXPECT_EQ(CountHeader(world, 1), 5u);
-    EXPECT_EQ(CountHeader(world, 136), 5u);
+    // The hero, the shopkeeper, the trading partner and three monsters, each with its additional record.
+    EXPECT_EQ(CountHeader(world, 1), 6u);
+    EXPECT_EQ(CountHeader(world, 136), 6u);
     // The hero stands at the session's place; the shopkeeper 300 units east, an NPC.
     EXPECT_EQ(world[1], ByteWriter().U8(1).U32(1000).F32(0.0f).I32(1000).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
     EXPECT_EQ(world[3], ByteWriter().U8(1).U32(2000).F32(0.0f).I32(1300).I32(2000).I32(0).U8(1).U32(9001).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
+    // The trading partner, a player 200 units west.
+    EXPECT_EQ(world[5], ByteWriter().U8(1).U32(1001).F32(0.0f).I32(800).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
     // Items in the first inventory cells.
     EXPECT_EQ(CountHeader(world, 21), 4u);
     EXPECT_NE(std::find(world.begin(), world.end(), ItemSet(2, 27001, 50)), world.end());
@@ -211,4 +215,42 @@ TEST(PlayableSession, TheWheelOfFortuneAnswersWithItsServerCommands)
     EXPECT_EQ(Answer(session, ChatCommand("/multi_wheel wheel done")),
               std::vector<Record>{command("MultiWheelData gift#27004#3")});
     EXPECT_TRUE(Answer(session, ChatCommand("/multi_wheel wheel other")).empty());
+}
+
+TEST(PlayableSession, TheShopEndIsAnsweredOnlyDuringAVisit)
+{
+    PlayableSession session(0, 0, 13000);
+    Answer(session, ByteWriter().U8(10).Bytes());
+    const Record end = ByteWriter().U8(50).U8(0).Bytes();
+    // The client ends a visit the server ended once more: that end is not answered again.
+    EXPECT_TRUE(Answer(session, end).empty());
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()).empty());
+    Answer(session, ByteWriter().U8(26).U32(PlayableSession::kShopkeeperVid).Bytes());
+    EXPECT_EQ(Answer(session, end).size(), 1u);
+    EXPECT_TRUE(Answer(session, end).empty());
+}
+
+TEST(PlayableSession, TheTradingPartnerTradesOverTheSessionsInventory)
+{
+    PlayableSession session(0, 0, 13000);
+    Answer(session, ByteWriter().U8(10).Bytes());
+    auto trade = [](uint8_t subheader, uint64_t argument, uint8_t place, uint16_t cell) {
+        return ByteWriter().U8(27).U8(subheader).U64(argument).U8(place).U8(1).U16(cell).U8(0).Bytes();
+    };
+    EXPECT_EQ(Answer(session, trade(0, TradePartner::kVid, 0, 0xFFFF)).size(), 2u);
+    // The player's red potions (cell 2) are shown with what the cell holds; an empty cell is refused.
+    records::Item offered;
+    offered.cell = 0;
+    offered.vnum = 27001;
+    offered.count = 50;
+    EXPECT_EQ(Answer(session, trade(1, 0, 0, 2)), std::vector<Record>{records::Exchange(1, true, 27001, offered)});
+    EXPECT_TRUE(Answer(session, trade(1, 0, 1, 9)).empty());
+    // Done: cell 2 is emptied and takes the partner's potions, the first free cell.
+    const std::vector<Record> done = Answer(session, trade(4, 0, 0, 0xFFFF));
+    ASSERT_EQ(done.size(), 5u);
+    EXPECT_EQ(done[2], ItemSet(2, 0, 0));
+    EXPECT_EQ(done[3], ItemSet(2, TradePartner::kOfferVnum, TradePartner::kOfferCount));
+    // The next purchase goes into the cell after the start items.
+    Answer(session, ByteWriter().U8(26).U32(PlayableSession::kShopkeeperVid).Bytes());
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()), std::vector<Record>{ItemSet(4, 27001, 1)});
 }
