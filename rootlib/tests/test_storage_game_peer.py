@@ -1,18 +1,22 @@
 """The shop dialog and the safebox window in the game phase against the protocol peer: the
 account logs in at the peer's game server, picks its character and enters the game through the
-real network layer. A click on the peer's shopkeeper makes the peer send its shop, which the real
-engine keeps and hands to the game window, and the dialog shows the shop's items from that state;
-the safebox window's check-in, take-out and move reach the peer byte for byte. (Buying, selling
-and ending a shop wait for a main character that can act, which the test host, without race
-data, has not: those requests are checked with one at the network layer's own tests.)"""
+real network layer, over the sample data set's race data, so the main character exists and can
+act. A click on the peer's shopkeeper makes the peer send its shop, which the real engine keeps
+and hands to the game window, and the dialog shows the shop's items from that state; a purchase
+and a sale from the dialog and its closing reach the peer byte for byte, and the peer's answers
+(the bought item in the inventory, the sold item's cell emptied, the end of the visit) come back
+through the real network layer. The safebox window's check-in, take-out and move reach the peer
+byte for byte."""
 import contextlib
 import unittest
 
 import configfixture
 import sysdialogfixture as sx
+import sampleracefixture as rx
+from configfixture import freshModule
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
-from gamefixture import RecordingStandIn, recordedEngineModule
+from gamefixture import Cursor, RecordingStandIn, recordedEngineModule
 from peerfixture import Peer, Phases, enterGame, logIn, pumpUntil
 
 import app
@@ -48,6 +52,11 @@ class GameWindow(object):
         if self.dialog:
             self.dialog.Refresh()
 
+    def EndShop(self):
+        self.calls.append(("EndShop",))
+        if self.dialog:
+            self.dialog.Close()
+
     def __getattr__(self, name):
         if name.startswith("__"):
             raise AttributeError(name)
@@ -56,13 +65,21 @@ class GameWindow(object):
 
 def setUpModule():
     global _peer, _game, _contexts
-    sx.startDevice()
-    loadItems([itemRecord(27001, "Red potion"), itemRecord(27004, "Blue potion"),
-               itemRecord(19, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=3)])
     _contexts = contextlib.ExitStack()
+    rx.enterSampleFolder()
+    _contexts.callback(rx.leaveSampleFolder)
+    sx.startDevice()
+    _contexts.callback(sx.stopDevice)
+    loadItems([itemRecord(27001, "Red potion"), itemRecord(27004, "Blue potion"),
+               itemRecord(19, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=3), itemRecord(11209, "Armour")])
+    # The race data gives the main character its actor, without which no shop request goes out.
+    with freshModule("playersettingmodule", QEL_ENABLE_OPTIMIZATION=1) as settings:
+        for step in rx.STEPS:
+            settings.LoadGameData(step)
     _contexts.enter_context(sx.pictures())
     _contexts.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
     _peer = Peer()
+    _contexts.callback(_peer.close)
     logIn(_peer, Phases())
     _game = GameWindow()
     enterGame(_peer, _game)
@@ -72,9 +89,7 @@ def tearDownModule():
     net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
     net.Disconnect()
     net.SetHandler(0)
-    _peer.close()
     _contexts.close()
-    sx.stopDevice()
 
 
 class StorageGamePeerTest(unittest.TestCase):
@@ -82,6 +97,8 @@ class StorageGamePeerTest(unittest.TestCase):
         self.stack = contextlib.ExitStack()
         self.wnd = self.stack.enter_context(recordedEngineModule(ui, "wndMgr"))
         self.mouse = RecordingStandIn(results={"isAttached": 0})
+        cursor = Cursor()
+        self.stack.enter_context(overridden(app, SetCursor=cursor.SetCursor, GetCursor=cursor.GetCursor))
 
     def tearDown(self):
         _game.dialog = None
@@ -102,10 +119,11 @@ class StorageGamePeerTest(unittest.TestCase):
                 shown.pop(args[1], None)
         return {slot: tuple(value) for slot, value in shown.items()}
 
-    def test_the_peers_shop_opens_the_dialog_with_its_items(self):
-        # The shopkeeper has no character instance in the test host (no race data): the engine is
-        # told what it would know of an NPC.
+    def openShop(self):
+        # The sample race data has no shape for the shopkeeper's race, so the client holds no
+        # instance of him: the engine is told what it would know of an NPC.
         self.stack.enter_context(overridden(chr, IsNPC=lambda vid: vid == SHOPKEEPER))
+        self.stack.enter_context(overridden(uiShop.mouseModule, mouseController=self.mouse))
         dialog = uiShop.ShopDialog()
         dialog.LoadDialog()
         self.stack.callback(dialog.Destroy)
@@ -114,10 +132,51 @@ class StorageGamePeerTest(unittest.TestCase):
         net.SendOnClickPacket(SHOPKEEPER)
         self.assertEqual(_peer.next(), bytes((26,)) + SHOPKEEPER.to_bytes(4, "little"))
         self.assertTrue(pumpUntil(lambda: dialog.IsShow()))
+        return dialog
+
+    def test_the_peers_shop_opens_the_dialog_with_its_items(self):
+        dialog = self.openShop()
         self.assertTrue(shop.IsOpen())
         self.assertFalse(shop.IsPrivateShop())
         self.assertEqual(self.drawn(dialog.itemSlotWindow), {0: (27001, 0), 1: (27004, 0), 2: (19, 0)})
         self.assertEqual([shop.GetItemPrice(index) for index in range(3)], [50, 100, 1000])
+        dialog.Close()
+        self.assertEqual(_peer.next(), bytes((50, 0)))
+        # The peer's end of the visit closes the dialog once more, which the peer leaves unanswered.
+        self.assertEqual(_peer.next(), bytes((50, 0)))
+
+    def test_buying_selling_and_leaving_the_shop(self):
+        dialog = self.openShop()
+        # A right click on the blue potions buys them at once; the first free cell takes them.
+        self.assertEqual(player.GetItemIndex(4), 0)
+        dialog.UnselectItemSlot(1)
+        self.assertEqual(_peer.next(), bytes((50, 1, 1, 1)))
+        self.assertTrue(pumpUntil(lambda: player.GetItemIndex(4) == 27004))
+        self.assertIn(("RefreshInventory",), _game.calls)
+        # Buy mode asks first; the question's accept buys the sword into the next cell.
+        dialog.OnBuy()
+        dialog.AskBuyItem(2)
+        sx.clickAt(dialog.itemBuyQuestionDialog.acceptButton)
+        self.assertEqual(_peer.next(), bytes((50, 1, 1, 2)))
+        self.assertTrue(pumpUntil(lambda: player.GetItemIndex(5) == 19))
+        dialog.CancelShopping()
+
+        # The red potions of cell 2 dropped on the dialog are sold, the whole stack.
+        self.assertEqual((player.GetItemIndex(2), player.GetItemCount(2)), (27001, 50))
+        self.mouse.results.update(isAttached=1, GetAttachedType=player.SLOT_TYPE_INVENTORY, GetAttachedSlotNumber=2)
+        dialog.SelectEmptySlot(10)
+        self.assertEqual(_peer.next(), bytes((50, 3, player.INVENTORY, 2)) + (50).to_bytes(4, "little"))
+        self.assertTrue(pumpUntil(lambda: player.GetItemIndex(2) == 0))
+        self.mouse.results["isAttached"] = 0
+
+        # Escape leaves the shop; the peer's end closes the dialog through the game window.
+        calls = len(_game.calls)
+        self.assertTrue(dialog.OnPressEscapeKey())
+        self.assertEqual(_peer.next(), bytes((50, 0)))
+        self.assertTrue(pumpUntil(lambda: ("EndShop",) in _game.calls[calls:]))
+        self.assertEqual(_peer.next(), bytes((50, 0)))
+        self.assertFalse(dialog.IsShow())
+        self.assertFalse(shop.IsOpen())
 
     def test_safebox_check_in_take_out_and_move(self):
         self.stack.enter_context(overridden(uiSafebox.mouseModule, mouseController=self.mouse))
