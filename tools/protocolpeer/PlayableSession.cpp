@@ -117,9 +117,7 @@ std::vector<std::vector<uint8_t>> AnswerWheel(const std::string& text)
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
     : m_x(x), m_y(y), m_gamePort(gamePort), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
-      m_tradePartner({[this](uint8_t window, uint16_t cell) { return FindInInventory(window, cell); },
-                      [this](uint32_t vnum, uint32_t count) { return PlaceInInventory(vnum, count); },
-                      [this](uint8_t window, uint16_t cell) { return TakeFromInventory(window, cell); }})
+      m_tradePartner(Inventory()), m_safebox(Inventory())
 {
 }
 
@@ -154,6 +152,13 @@ records::Item PlayableSession::PlaceInInventory(uint32_t vnum, uint32_t count)
     item.cell = cell;
     m_usedCells[cell] = item;
     return item;
+}
+
+InventoryView PlayableSession::Inventory()
+{
+    return {[this](uint8_t window, uint16_t cell) { return FindInInventory(window, cell); },
+            [this](uint32_t vnum, uint32_t count) { return PlaceInInventory(vnum, count); },
+            [this](uint8_t window, uint16_t cell) { return TakeFromInventory(window, cell); }};
 }
 
 std::optional<records::Item> PlayableSession::FindInInventory(uint8_t window, uint16_t cell) const
@@ -218,6 +223,8 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return {records::ItemShopCoins(kDragonCoins, kMpCoins)};
     if (AutoPlay::Handles(text))
         return m_autoPlay.Answer(text);
+    if (Safebox::Handles(text))
+        return m_safebox.AnswerCommand(text);
     if (text.rfind("/multi_wheel ", 0) == 0)
         return AnswerWheel(text);
     if (text.empty() || text[0] == '/')
@@ -351,6 +358,10 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
         return {};
     case 27:
         return m_tradePartner.Answer(record);
+    case 70:
+    case 71:
+    case 77:
+        return m_safebox.Answer(record);
     case 50:
         return AnswerShop(record);
     case 119:

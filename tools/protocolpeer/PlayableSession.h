@@ -3,6 +3,7 @@
 #include "GameRecords.h"
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
+#include "Safebox.h"
 #include "ServerRecords.h"
 #include "TradePartner.h"
 #include "TreasureHuntEvent.h"
@@ -22,7 +23,8 @@ namespace protocolpeer
 // puts the item into the next free inventory cell, selling empties the cell), and any player's offline shop (opened by the
 // offline-shop request, holding one sword; buying it takes it out of the shop), a search that
 // finds that sword, and any player's auction of it (a bid comes back as its newest offer), and
-// the treasure-hunt event (TreasureHuntEvent), and a character to trade with (TradePartner).
+// the treasure-hunt event (TreasureHuntEvent), a character to trade with (TradePartner) and the
+// player's safebox (Safebox).
 class PlayableSession
 {
 public:
@@ -56,6 +58,7 @@ private:
                          int32_t dy) const;
     records::Item PlaceInInventory(uint32_t vnum, uint32_t count);
     std::optional<records::Item> FindInInventory(uint8_t window, uint16_t cell) const;
+    InventoryView Inventory();
     // The record that empties the cell; the cell is free again.
     Record TakeFromInventory(uint8_t window, uint16_t cell);
 
@@ -68,5 +71,6 @@ private:
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;
     TradePartner m_tradePartner;
+    Safebox m_safebox;
 };
 } // namespace protocolpeer

@@ -39,7 +39,7 @@ records::Item AtPlace(records::Item item, uint8_t place)
 }
 } // namespace
 
-TradePartner::TradePartner(Inventory inventory) : m_inventory(std::move(inventory)) {}
+TradePartner::TradePartner(InventoryView inventory) : m_inventory(std::move(inventory)) {}
 
 std::vector<TradePartner::Record> TradePartner::Answer(const Record& request)
 {

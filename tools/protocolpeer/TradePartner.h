@@ -1,9 +1,8 @@
 #pragma once
 
-#include "GameRecordsItem.h"
+#include "InventoryView.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -28,16 +27,7 @@ public:
     // The places on each side of the trade window.
     static constexpr uint8_t kPlaces = 24;
 
-    // The player's inventory as the session keeps it: what a cell holds, placing an item into
-    // the first free cell, and the record that empties a cell.
-    struct Inventory
-    {
-        std::function<std::optional<records::Item>(uint8_t window, uint16_t cell)> find;
-        std::function<records::Item(uint32_t vnum, uint32_t count)> place;
-        std::function<Record(uint8_t window, uint16_t cell)> take;
-    };
-
-    explicit TradePartner(Inventory inventory);
+    explicit TradePartner(InventoryView inventory);
 
     // The answer to one trade request (header 27); nothing for a request the partner refuses.
     std::vector<Record> Answer(const Record& request);
@@ -56,7 +46,7 @@ private:
     std::optional<uint8_t> FreePlace(uint8_t wanted, bool anyPlace) const;
     bool Offered(Cell from) const;
 
-    Inventory m_inventory;
+    InventoryView m_inventory;
     bool m_open = false;
     std::map<uint8_t, Cell> m_offers; // the player's offered cells by their place in the window
 };

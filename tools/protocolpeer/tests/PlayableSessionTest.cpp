@@ -254,3 +254,17 @@ TEST(PlayableSession, TheTradingPartnerTradesOverTheSessionsInventory)
     Answer(session, ByteWriter().U8(26).U32(PlayableSession::kShopkeeperVid).Bytes());
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()), std::vector<Record>{ItemSet(4, 27001, 1)});
 }
+
+TEST(PlayableSession, TheSafeboxKeepsWhatLeavesTheInventory)
+{
+    PlayableSession session(0, 0, 13000);
+    Answer(session, ByteWriter().U8(10).Bytes());
+    EXPECT_EQ(Answer(session, ChatCommand("/safebox_password 123456")), std::vector<Record>{ByteWriter().U8(88).U8(9).Bytes()});
+    // The blue potions of cell 3 go into position 0 and come back into the first free cell, 3.
+    const std::vector<Record> in = Answer(session, ByteWriter().U8(70).U8(0).U8(1).U16(3).U8(0).Bytes());
+    ASSERT_EQ(in.size(), 2u);
+    EXPECT_EQ(in[0], ItemSet(3, 0, 0));
+    EXPECT_EQ(in[1][0], 85);
+    const std::vector<Record> out = Answer(session, ByteWriter().U8(71).U8(0).U8(1).U16(0xFFFF).U8(1).Bytes());
+    EXPECT_EQ(out, (std::vector<Record>{ByteWriter().U8(86).U8(0).Bytes(), ItemSet(3, 27004, 20)}));
+}

@@ -38,7 +38,7 @@ struct FakeInventory
     std::vector<uint16_t> taken;
     std::vector<records::Item> placed;
 
-    TradePartner::Inventory View()
+    InventoryView View()
     {
         return {[this](uint8_t window, uint16_t cell) -> std::optional<records::Item> {
                     const auto found = cells.find(cell);
