@@ -5,8 +5,9 @@ act. A click on the peer's shopkeeper makes the peer send its shop, which the re
 and hands to the game window, and the dialog shows the shop's items from that state; a purchase
 and a sale from the dialog and its closing reach the peer byte for byte, and the peer's answers
 (the bought item in the inventory, the sold item's cell emptied, the end of the visit) come back
-through the real network layer. The safebox window's check-in, take-out and move reach the peer
-byte for byte."""
+through the real network layer. The password dialog's command opens the peer's safebox, whose
+size opens the safebox window; its check-in, move and take-out reach the peer byte for byte and
+the peer's answers move the item between the inventory and the safebox the window shows."""
 import contextlib
 import unittest
 
@@ -17,13 +18,14 @@ from configfixture import freshModule
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import Cursor, RecordingStandIn, recordedEngineModule
-from peerfixture import Peer, Phases, enterGame, logIn, pumpUntil
+from peerfixture import Peer, Phases, chat, enterGame, logIn, pumpUntil
 
 import app
 import chr
 import item
 import net
 import player
+import safebox
 import shop
 import ui
 import uiSafebox
@@ -31,16 +33,17 @@ import uiShop
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
 SHOPKEEPER = 2000
-CELL = 7
 
 
 class GameWindow(object):
-    """Stands in for the game window: writes down the engine's calls and forwards the shop's to
-    the dialog, as the game window and the interface owner do."""
+    """Stands in for the game window: writes down the engine's calls and forwards the shop's and
+    the safebox's to their windows, as the game window and the interface owner do."""
 
     def __init__(self):
         self.calls = []
         self.dialog = None
+        self.safebox = None
+        self.password = None
 
     def StartShop(self, vid):
         self.calls.append(("StartShop", vid))
@@ -51,6 +54,17 @@ class GameWindow(object):
         self.calls.append(("RefreshShop",))
         if self.dialog:
             self.dialog.Refresh()
+
+    def OpenSafeboxWindow(self, size):
+        self.calls.append(("OpenSafeboxWindow", size))
+        if self.safebox:
+            self.password.CloseDialog()
+            self.safebox.ShowWindow(size)
+
+    def RefreshSafebox(self):
+        self.calls.append(("RefreshSafebox",))
+        if self.safebox:
+            self.safebox.RefreshSafebox()
 
     def EndShop(self):
         self.calls.append(("EndShop",))
@@ -77,6 +91,7 @@ def setUpModule():
         for step in rx.STEPS:
             settings.LoadGameData(step)
     _contexts.enter_context(sx.pictures())
+    _contexts.enter_context(rx.packsFromFolder())
     _contexts.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
     _peer = Peer()
     _contexts.callback(_peer.close)
@@ -178,24 +193,53 @@ class StorageGamePeerTest(unittest.TestCase):
         self.assertFalse(dialog.IsShow())
         self.assertFalse(shop.IsOpen())
 
-    def test_safebox_check_in_take_out_and_move(self):
+    def test_the_safebox_opens_with_the_password_and_keeps_what_is_checked_in(self):
         self.stack.enter_context(overridden(uiSafebox.mouseModule, mouseController=self.mouse))
-        player.SetItemData(CELL, 27001, 3)
-        self.stack.callback(player.SetItemData, CELL, 0, 0)
         window = uiSafebox.SafeboxWindow()
         self.stack.callback(window.Destroy)
-        window.ShowWindow(9)
-        self.mouse.results.update(isAttached=1, GetAttachedType=player.SLOT_TYPE_INVENTORY, GetAttachedSlotNumber=CELL,
-                                  GetAttachedItemIndex=27001)
+        password = uiSafebox.PasswordDialog()
+        self.stack.callback(password.Destroy)
+        _game.safebox, _game.password = window, password
+        self.stack.callback(lambda: setattr(_game, "safebox", None))
+
+        # The password dialog's accept sends the command; the peer's size opens the window.
+        password.SetSendMessage("/safebox_password ")
+        password.ShowDialog()
+        password.passwordValue.SetText("1234")
+        typed = password.passwordValue.GetText()
+        sx.clickAt(password.acceptButton)
+        self.assertEqual(_peer.next(), chat("/safebox_password " + typed))
+        self.assertTrue(pumpUntil(window.IsShow))
+        self.assertFalse(password.IsShow())
+
+        # The blue potions of cell 3 carried onto position 3 leave the inventory for the safebox.
+        self.assertEqual((player.GetItemIndex(3), player.GetItemCount(3)), (27004, 20))
+        self.mouse.results.update(isAttached=1, GetAttachedType=player.SLOT_TYPE_INVENTORY, GetAttachedSlotNumber=3,
+                                  GetAttachedItemIndex=27004)
         window.SelectEmptySlot(3)
-        self.assertEqual(_peer.next(), bytes((70, 3, 1)) + CELL.to_bytes(2, "little") + bytes((0,)))
+        self.assertEqual(_peer.next(), bytes((70, 3, 1)) + (3).to_bytes(2, "little") + bytes((0,)))
+        self.assertTrue(pumpUntil(lambda: safebox.GetItemID(3) == 27004))
+        self.assertEqual(player.GetItemIndex(3), 0)
+        self.assertEqual(self.drawn(window.wndItem).get(3), (27004, 20))
+
+        # Moved to position 10 within the safebox.
         self.mouse.results.update(GetAttachedType=player.SLOT_TYPE_SAFEBOX, GetAttachedSlotNumber=3)
         window.SelectEmptySlot(10)
         self.assertEqual(_peer.next(), bytes((77, 1, 3, 0, 1, 10, 0, 0, 0, 0, 0)))
+        self.assertTrue(pumpUntil(lambda: safebox.GetItemID(10) == 27004))
+        self.assertEqual(safebox.GetItemID(3), 0)
+
+        # Taken out: it comes back into the first free inventory cell.
+        free = next(cell for cell in range(player.INVENTORY_PAGE_SIZE) if player.GetItemIndex(cell) == 0)
         self.mouse.results["isAttached"] = 0
         window.UseItemSlot(10)
         self.assertEqual(_peer.next(), bytes((71, 10, 1, 0xFF, 0xFF, 1)))
+        self.assertTrue(pumpUntil(lambda: player.GetItemIndex(free) == 27004))
+        self.assertEqual(player.GetItemCount(free), 20)
+        self.assertEqual(safebox.GetItemID(10), 0)
 
+        sx.clickAt(window.GetChild("ExitButton"))
+        self.assertEqual(_peer.next(), chat("/safebox_close"))
 
 if __name__ == "__main__":
     unittest.main()
