@@ -29,12 +29,12 @@ import uiExchange
 import uiTarget
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
-PARTNER = 1001
-RED_POTION, GREEN_POTION = 27001, 27002
+PARTNER = 3000
+RED_POTION, BLUE_POTION = 27001, 27004
 # The peer's start inventory: the red potions lie in cell 2, fifty of them.
 OFFERED_CELL, OFFERED_COUNT = 2, 50
 # The trading partner's offer.
-PARTNER_COUNT = 3
+PARTNER_COUNT = 10
 
 
 class GameWindow(RecordingStandIn):
@@ -72,8 +72,8 @@ def setUpModule():
     _contexts.callback(rx.leaveSampleFolder)
     sx.startDevice()
     _contexts.callback(sx.stopDevice)
-    loadItems([itemRecord(RED_POTION, "Red potion"), itemRecord(GREEN_POTION, "Green potion"),
-               itemRecord(27004, "Blue potion"), itemRecord(19, "Sword", size=3), itemRecord(11209, "Armour")])
+    loadItems([itemRecord(RED_POTION, "Red potion"), itemRecord(BLUE_POTION, "Blue potion"),
+               itemRecord(19, "Sword", size=3), itemRecord(11209, "Armour")])
     # The race data gives the characters their actors, without which no trade request goes out.
     with freshModule("playersettingmodule", QEL_ENABLE_OPTIMIZATION=1) as settings:
         for step in rx.STEPS:
@@ -129,7 +129,7 @@ class TradeGamePeerTest(unittest.TestCase):
         self.assertTrue(pumpUntil(self.dialog.IsShow))
         self.assertEqual(self.dialog.TitleName.GetText(), localeInfo.EXCHANGE_TITLE % ("Trader", 1))
         self.assertEqual((exchange.GetItemVnumFromTarget(0), exchange.GetItemCountFromTarget(0)),
-                         (GREEN_POTION, PARTNER_COUNT))
+                         (BLUE_POTION, PARTNER_COUNT))
 
     def test_a_trade_is_offered_accepted_and_moves_the_items(self):
         self.assertEqual(player.GetItemIndex(OFFERED_CELL), RED_POTION)
@@ -154,7 +154,7 @@ class TradeGamePeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), trade(4))
         self.assertTrue(pumpUntil(lambda: not self.dialog.IsShow()))
         self.assertIn(("EndExchange",), _game.calls)
-        self.assertTrue(pumpUntil(lambda: player.GetItemIndex(OFFERED_CELL) == GREEN_POTION))
+        self.assertTrue(pumpUntil(lambda: player.GetItemIndex(OFFERED_CELL) == BLUE_POTION))
         self.assertEqual(player.GetItemCount(OFFERED_CELL), PARTNER_COUNT)
 
     def test_a_trade_closed_from_the_title_bar_moves_nothing(self):

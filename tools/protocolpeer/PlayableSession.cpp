@@ -183,7 +183,7 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     std::vector<Record> out{records::Phase(5)};
     std::vector<records::Actor> actors{Actor(kHeroVid, "Hero", kTypePlayer, kHeroRace, 0, 0),
                                        Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
-                                       Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -200, 0)};
+                                       Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
     for (int i = 0; i < kMonsterCount; ++i)
         actors.push_back(Actor(kFirstMonsterVid + i, "Wild Dog", kTypeEnemy, kMonsterRace, -400 + 300 * i, 500));
     for (const records::Actor& actor : actors)

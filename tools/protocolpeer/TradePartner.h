@@ -10,7 +10,7 @@
 namespace protocolpeer
 {
 // A second character next to Hero that trades with the player: a trade request naming it opens
-// the trade and it puts its own offer (three green potions) in; the player's items (from the
+// the trade and it puts its own offer (ten blue potions) in; the player's items (from the
 // inventory the session keeps) and money come back as the player's side; once the player accepts,
 // the partner accepts too and the trade is done: the player's offered cells are emptied and the
 // partner's potions go into the first free cell. Cancelling ends the trade with nothing moved.
@@ -20,10 +20,10 @@ class TradePartner
 public:
     using Record = std::vector<uint8_t>;
 
-    static constexpr uint32_t kVid = 1001;
+    static constexpr uint32_t kVid = 3000;
     static constexpr const char* kName = "Trader";
-    static constexpr uint32_t kOfferVnum = 27002;
-    static constexpr uint32_t kOfferCount = 3;
+    static constexpr uint32_t kOfferVnum = 27004;
+    static constexpr uint32_t kOfferCount = 10;
     // The places on each side of the trade window.
     static constexpr uint8_t kPlaces = 24;
 
