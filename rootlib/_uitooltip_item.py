@@ -989,6 +989,19 @@ class ItemToolTip(ToolTip):
 
         self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)
 
+    def AddItemData_Offline(self, itemVnum, itemDesc, itemSummary, varekSlot, attrSlot):
+        """The short tooltip of an item the player holds no record of: its title, the given
+        description and summary, and a hair item's picture."""
+        self.itemVnum = itemVnum
+        if 0 == itemVnum:
+            return
+        item.SelectItem(itemVnum)
+        self.__SetItemTitle(itemVnum, varekSlot, attrSlot)
+        if self.__IsHair(itemVnum):
+            self.__AppendHairIcon(itemVnum)
+        self.AppendDescription(itemDesc, 35)
+        self.AppendDescription(itemSummary, 35, self.CONDITION_COLOR)
+
     def __AppendHeadHints(self, itemVnum, window_type, slotIndex):
         if app.QEL_ENABLE_PASSIVE_SKILL and PASSIVE_SKILL_ITEM_FIRST <= itemVnum <= PASSIVE_SKILL_ITEM_LAST:
             self.AppendSpace(5)

@@ -1940,6 +1940,114 @@ class GameWindow(ui.ScriptWindow):
         self.interface.wndMiniMap.UpdateObserverCount(observerCount)
 
     # -----------------------------------------------------------------------------------------
+    # Crafting cube
+
+    # The recipe texts come from the server: a bad entry is skipped, the lists are capped.
+    CUBE_RESULT_LIMIT = 256
+    CUBE_MATERIAL_SLOTS = 5
+    CUBE_ALTERNATIVE_LIMIT = 16
+    CUBE_BLOCK = 7
+
+    def BINARY_Cube_Open(self, npcVNUM):
+        self.currentCubeNPC = npcVNUM
+        self.interface.OpenCubeWindow()
+        if npcVNUM not in self.cubeInformation:
+            net.SendChatPacket("/cube r_info")
+            return
+        cube = self.interface.wndCube
+        for i, entry in enumerate(self.cubeInformation[npcVNUM]):
+            cube.AddCubeResultItem(entry["vnum"], entry["count"])
+            # An entry whose materials have not arrived yet shows without them.
+            for j, alternatives in enumerate(entry.get("materialList", ())):
+                for (vnum, count) in alternatives:
+                    cube.AddMaterialInfo(i, j, vnum, count)
+        cube.Refresh()
+
+    def BINARY_Cube_Close(self):
+        self.interface.CloseCubeWindow()
+
+    def BINARY_Cube_UpdateInfo(self, gold, itemVnum, count):
+        self.interface.UpdateCubeInfo(gold, itemVnum, count)
+
+    def BINARY_Cube_Succeed(self, itemVnum, count):
+        self.interface.SucceedCubeVuva(itemVnum, count)
+
+    def BINARY_Cube_Failed(self):
+        self.interface.FailedCubeVuva()
+
+    @staticmethod
+    def __CubePair(text):
+        (vnum, count) = text.split(",")
+        return int(vnum), int(count)
+
+    def BINARY_Cube_ResultList(self, npcVNUM, listText):
+        if npcVNUM == 0:
+            npcVNUM = self.currentCubeNPC
+        results = []
+        self.cubeInformation[npcVNUM] = results
+        refused = 0
+        pieces = listText.split("/")
+        for piece in pieces[:self.CUBE_RESULT_LIMIT]:
+            try:
+                (vnum, count) = [int(value) for value in piece.split(",")[:2]]
+            except ValueError:
+                refused += 1
+                continue
+            results.append({"vnum": vnum, "count": count})
+            self.interface.wndCube.AddCubeResultItem(vnum, count)
+        dropped = max(len(pieces) - self.CUBE_RESULT_LIMIT, 0)
+        if refused or dropped:
+            dbg.TraceError("BINARY_Cube_ResultList: %d entries refused, %d past the limit of %d"
+                           % (refused, dropped, self.CUBE_RESULT_LIMIT))
+        (blocks, rest) = divmod(len(results), self.CUBE_BLOCK)
+        for block in range(blocks):
+            net.SendChatPacket("/cube r_info %d %d" % (block * self.CUBE_BLOCK, self.CUBE_BLOCK))
+        if rest > 0:
+            net.SendChatPacket("/cube r_info %d %d" % (blocks * self.CUBE_BLOCK, rest))
+
+    def BINARY_Cube_MaterialInfo(self, startIndex, listCount, listText):
+        if len(listText) < 3:
+            dbg.TraceError("Wrong Cube Material Infomation")
+            return
+        results = self.cubeInformation.get(self.currentCubeNPC)
+        if results is None:
+            dbg.TraceError("BINARY_Cube_MaterialInfo: no result list of the cube %d" % self.currentCubeNPC)
+            return
+        cube = self.interface.wndCube
+        refused = 0
+        for offset, resultText in enumerate(listText.split("@")):
+            index = startIndex + offset
+            if not 0 <= index < len(results):
+                refused += 1
+                continue
+            materialList = [[] for _ in range(self.CUBE_MATERIAL_SLOTS)]
+            results[index]["materialList"] = materialList
+            pieces = resultText.split("/")
+            if len(pieces) > 1 and not pieces[1].strip().lstrip("-").isdigit():
+                refused += 1
+            slotTexts = pieces[0].split("&")
+            refused += max(len(slotTexts) - self.CUBE_MATERIAL_SLOTS, 0)
+            for slot, slotText in enumerate(slotTexts[:self.CUBE_MATERIAL_SLOTS]):
+                alternatives = slotText.split("|")
+                refused += max(len(alternatives) - self.CUBE_ALTERNATIVE_LIMIT, 0)
+                for alternative in alternatives[:self.CUBE_ALTERNATIVE_LIMIT]:
+                    try:
+                        (vnum, count) = self.__CubePair(alternative)
+                    except ValueError:
+                        refused += 1
+                        continue
+                    cube.AddMaterialInfo(index, slot, vnum, count)
+                    materialList[slot].append((vnum, count))
+        if refused:
+            dbg.TraceError("BINARY_Cube_MaterialInfo: %d entries refused" % refused)
+        cube.Refresh()
+
+    if app.QEL_ENABLE_CUBE_RENEWAL:
+        def BINARY_CUBE_RENEWAL_OPEN(self):
+            if self.interface:
+                self.interface.BINARY_CUBE_RENEWAL_OPEN()
+
+    # -----------------------------------------------------------------------------------------
     # Mall, item mall, web shop and gift
 
     def OpenMallWindow(self, size):

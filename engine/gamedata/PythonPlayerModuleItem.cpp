@@ -380,8 +380,10 @@ int SlotTypeToInvenTypeFn(int slotType)
     return slotType < 0 ? 0 : SlotTypeToInvenType(static_cast<uint32_t>(slotType));
 }
 
-// (sub-header[, {grid index: (window type, cell)}]). Upgrades, improvements and refines name
-// their items; anything unreadable in the dictionary sends nothing.
+// (sub-header[, {grid index: (window type, cell, count)}]). Upgrades, improvements and refines
+// name their items; the refine window's entries carry the placed count too, which no field of
+// the request holds, so anything after the cell is not read. Anything unreadable in the
+// dictionary sends nothing.
 PyObject* SendDragonSoulRefineMethod(PyObject*, PyObject* args)
 {
     constexpr uint8_t kClose = 1;
@@ -403,15 +405,16 @@ PyObject* SendDragonSoulRefineMethod(PyObject*, PyObject* args)
             while (PyDict_Next(positions, &it, &key, &value))
             {
                 const long index = PyLong_Check(key) ? PyLong_AsLong(key) : -1;
-                TItemPos pos;
-                int next = 0;
+                uint8_t window = 0;
+                uint16_t cell = 0;
                 if (index < 0 || index >= static_cast<long>(grid.size()) || !PyTuple_Check(value) ||
-                    !ReadItemPos(value, 0, &pos, &next) || next != 2)
+                    PyTuple_Size(value) < 2 || !PyTuple_GetUnsignedByte(value, 0, &window) ||
+                    !PyTuple_GetWord(value, 1, &cell))
                 {
                     PyErr_Clear();
                     return NoneOnBadArgument();
                 }
-                grid[static_cast<size_t>(index)] = pos;
+                grid[static_cast<size_t>(index)] = TItemPos{window, cell};
             }
         }
     }

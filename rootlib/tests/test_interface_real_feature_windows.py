@@ -146,7 +146,8 @@ class RealFeatureWindowsTest(unittest.TestCase):
         self.assertFalse(interface.wndWiki.IsShow())
         interface.OpenWikiByItem(SWORD)
         self.assertTrue(interface.wndWiki.IsShow())
-        self.assertEqual(interface.wndWiki.children["articleLines"][0].GetText(), "Sword")
+        entries = interface.wndWiki.children["resultpageListbox"].itemList
+        self.assertEqual([(type(entry).__name__, entry.vnum) for entry in entries], [("MonsterItemSpecial", SWORD)])
 
     def test_battle_pass(self):
         # With window animations on, a hide during the show animation waits for it; the player's

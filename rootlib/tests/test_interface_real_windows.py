@@ -13,6 +13,7 @@ from uifixture import overridden
 
 import pack
 import ui
+import systemSetting
 import uiScriptLocale
 
 # The window modules the interface still meets as stand-ins besides the missing ones.
@@ -103,6 +104,10 @@ class RealWindowsTest(unittest.TestCase):
                      "wndSwitchbot"):
             with self.subTest(name=name):
                 self.assertIsInstance(getattr(interface, name), ui.Window)
+        # The switchbot slides in and out with animated windows; without them it shows and hides at once.
+        animated = systemSetting.GetAnimatedWnd()
+        systemSetting.SetAnimatedWnd(0)
+        self.addCleanup(systemSetting.SetAnimatedWnd, animated)
         interface.ToggleSwitchbotWindow()
         self.assertTrue(interface.wndSwitchbot.IsShow())
         interface.RefreshSwitchbotItem(0)
@@ -117,9 +122,9 @@ class RealWindowsTest(unittest.TestCase):
         self.assertFalse(interface.wndCube.IsShow())
 
         interface.DragonSoulActivate(1)
-        self.assertEqual(interface.wndDragonSoul.GetActivatedDeck(), 1)
+        self.assertEqual((interface.wndDragonSoul.isActivated, interface.wndDragonSoul.deckPageIndex), (True, 1))
         interface.DragonSoulDeactivate()
-        self.assertIsNone(interface.wndDragonSoul.GetActivatedDeck())
+        self.assertFalse(interface.wndDragonSoul.isActivated)
 
         interface.OnStartGuildWar(7, 9)
         board = interface.guildScoreBoardDict[7009]

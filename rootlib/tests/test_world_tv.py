@@ -588,7 +588,7 @@ class SampleDataTest(WorldTVCase):
         from bootstrapfixture import SAMPLE
         files = dict(SAMPLE.interface_pictures(), **SAMPLE.sample_images.whisper_pictures(),
                      **SAMPLE.sample_images.common_dialog_pictures(),
-                     **SAMPLE.sample_images.world_tv_pictures(SAMPLE.LOCALE_FOLDER))
+                     **SAMPLE.sample_images.world_tv_pictures(SAMPLE.LOCALE_LAYOUT_FOLDER))
         names = set()
 
         def recorded(function):
@@ -604,7 +604,7 @@ class SampleDataTest(WorldTVCase):
             with self.subTest(name=name):
                 self.assertIn(name, files)
                 self.assertIn(name.replace(".sub", ".tga"), files)
-        self.assertIn(SAMPLE.LOCALE_FOLDER + "/ui/WebWindow.py", files)
+        self.assertIn(SAMPLE.LOCALE_LAYOUT_FOLDER + "WebWindow.py", files)
 
 
 if __name__ == "__main__":

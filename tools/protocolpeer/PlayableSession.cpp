@@ -113,6 +113,20 @@ std::vector<std::vector<uint8_t>> AnswerWheel(const std::string& text)
         return {records::Chat(kChatTypeCommand, 0, kWheelPrize)};
     return {};
 }
+
+// The crafting cube of any NPC makes two results; asked for the list, the peer sends it, and
+// asked for their materials, the materials of both, as the cube's server commands.
+constexpr const char* kCubeResults = "cube r_list 0 2 27004,1/11209,1";
+constexpr const char* kCubeMaterials = "cube m_info 0 2 27001,5&19,1|11209,1@27004,3";
+
+std::vector<std::vector<uint8_t>> AnswerCube(const std::string& text)
+{
+    if (text == "/cube r_info")
+        return {records::Chat(kChatTypeCommand, 0, kCubeResults)};
+    if (text == "/cube r_info 0 2")
+        return {records::Chat(kChatTypeCommand, 0, kCubeMaterials)};
+    return {};
+}
 } // namespace
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
@@ -147,10 +161,10 @@ records::Item PlayableSession::PlaceInInventory(uint32_t vnum, uint32_t count)
     item.vnum = vnum;
     item.count = count;
     uint16_t cell = 0;
-    while (cell < kInventoryCells && m_usedCells.count(cell))
+    while (cell < kInventoryCells && m_inventory.count(cell))
         ++cell;
     item.cell = cell;
-    m_usedCells[cell] = item;
+    m_inventory[cell] = item;
     return item;
 }
 
@@ -163,8 +177,8 @@ InventoryView PlayableSession::Inventory()
 
 std::optional<records::Item> PlayableSession::FindInInventory(uint8_t window, uint16_t cell) const
 {
-    const auto found = m_usedCells.find(cell);
-    if (window != 1 || found == m_usedCells.end())
+    const auto found = m_inventory.find(cell);
+    if (window != 1 || found == m_inventory.end())
         return std::nullopt;
     return found->second;
 }
@@ -174,7 +188,7 @@ PlayableSession::Record PlayableSession::TakeFromInventory(uint8_t window, uint1
     records::Item empty;
     empty.window = window;
     empty.cell = cell;
-    m_usedCells.erase(cell);
+    m_inventory.erase(cell);
     return records::ItemSetNew(empty);
 }
 
@@ -191,7 +205,7 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
         out.push_back(records::CharacterAdd(actor));
         out.push_back(records::CharacterAdditionalInfo(actor));
     }
-    m_usedCells.clear();
+    m_inventory.clear();
     for (const StartItem& start : kStartItems)
         out.push_back(records::ItemSetNew(PlaceInInventory(start.vnum, start.count)));
     out.push_back(records::QuestBegin(1, "A letter for Hero", "scroll_open.tga"));
@@ -227,6 +241,8 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return m_safebox.AnswerCommand(text);
     if (text.rfind("/multi_wheel ", 0) == 0)
         return AnswerWheel(text);
+    if (text.rfind("/cube r_info", 0) == 0)
+        return AnswerCube(text);
     if (text.empty() || text[0] == '/')
         return {};
     // The echo stays within what a chat record of the server carries.

@@ -40,6 +40,8 @@ public:
     // x, y: the hero's place in global map coordinates; the others stand around it. gamePort is
     // the port the character list names.
     PlayableSession(int32_t x, int32_t y, uint16_t gamePort);
+    // The port is known once the game server listens.
+    void SetGamePort(uint16_t gamePort) { m_gamePort = gamePort; }
 
     // What the server sends when a client connects.
     std::vector<Record> Greeting(uint32_t now) const;
@@ -66,7 +68,7 @@ private:
     int32_t m_y;
     uint16_t m_gamePort;
     std::vector<records::ShopItem> m_shopItems;
-    std::map<uint16_t, records::Item> m_usedCells; // the inventory's filled cells and what they hold
+    std::map<uint16_t, records::Item> m_inventory; // the inventory's filled cells and what they hold
     bool m_shopOpen = false;
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;

@@ -9,7 +9,8 @@ namespace pn = platform::net;
 ProtocolPeer::~ProtocolPeer()
 {
     CloseClient();
-    pn::CloseSocket(m_listener);
+    if (m_ownsListener)
+        pn::CloseSocket(m_listener);
 }
 
 bool ProtocolPeer::Listen(uint16_t port)
@@ -18,6 +19,30 @@ bool ProtocolPeer::Listen(uint16_t port)
     if (m_listener == pn::kInvalidSocket)
         return false;
     m_port = pn::LocalPort(m_listener);
+    return true;
+}
+
+void ProtocolPeer::ShareListenerOf(const ProtocolPeer& owner)
+{
+    if (m_ownsListener)
+        pn::CloseSocket(m_listener);
+    m_listener = owner.m_listener;
+    m_port = owner.m_port;
+    m_ownsListener = false;
+}
+
+void ProtocolPeer::SetRole(PeerRole role)
+{
+    m_role = role;
+    m_unframed = false;
+    Frame();
+}
+
+bool ProtocolPeer::PeekUnframedByte(uint8_t* byte) const
+{
+    if (m_inbox.empty())
+        return false;
+    *byte = m_inbox.front();
     return true;
 }
 
@@ -57,9 +82,9 @@ void ProtocolPeer::Read()
         }
         if (result.status != pn::IoStatus::WouldBlock)
         {
-            m_clientClosed = true;
-            pn::CloseSocket(m_client);
-            m_client = -1;
+            // What was queued for this client is dropped, as when the peer closes it: the next
+            // client of the port must not receive it.
+            CloseClient();
         }
         break;
     }

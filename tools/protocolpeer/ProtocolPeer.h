@@ -28,7 +28,13 @@ public:
 
     // Listens on 127.0.0.1 (port 0: a free one).
     bool Listen(uint16_t port = 0);
+    // Takes its clients from the listener of another peer, which keeps it open: several peers
+    // sharing one port each serve one of its connections.
+    void ShareListenerOf(const ProtocolPeer& owner);
     uint16_t Port() const { return m_port; }
+    // A connection whose first record tells which server it wants is framed by that server's
+    // records from then on; what was not framed yet is framed again.
+    void SetRole(PeerRole role);
 
     // Accepts a waiting client, reads what arrived, writes what is queued.
     void Pump();
@@ -42,8 +48,11 @@ public:
 
     // The next whole record the client sent, in order.
     bool TakeRecord(std::vector<uint8_t>* record);
+    bool HasRecord() const { return !m_records.empty(); }
     // Bytes the table cannot frame (a record of a header this server does not know).
     bool HasUnframedInput() const { return m_unframed; }
+    // The first byte received and not framed yet; false when there is none.
+    bool PeekUnframedByte(uint8_t* byte) const;
 
     // Closes the client connection (the listener stays).
     void CloseClient();
@@ -56,6 +65,7 @@ private:
 
     PeerRole m_role;
     int m_listener = -1;
+    bool m_ownsListener = true;
     int m_client = -1;
     uint16_t m_port = 0;
     int m_acceptedCount = 0;

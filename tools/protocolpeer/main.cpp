@@ -8,12 +8,15 @@
 // one character, leads the client through handshake, login, select and loading into a small
 // playable session at the global position (X, Y) (see PlayableSession) and pings it every few
 // seconds; the channel server reports every channel as state 1; the
-// mark server knows no marks, sends no blocks and takes every upload. With --records, every
+// mark server knows no marks, sends no blocks and takes every upload. The game port also answers
+// the channel-state query and the mark download, as the client sends both there (see GamePort). With --records, every
 // record the game server takes from the client is written to FILE as one line of hex digits,
 // so that a test driving the client can check the client's records byte for byte.
+#include "GamePort.h"
 #include "PlayableSession.h"
 #include "ProtocolPeer.h"
 #include "ServerRecords.h"
+#include "SideServers.h"
 
 #include "platform/time/Clock.h"
 
@@ -71,58 +74,14 @@ void ServeAccount(ProtocolPeer& peer, bool& greeted)
     }
 }
 
-// Each line is flushed at once: the test reads the file while the peer runs.
-void WriteRecord(std::FILE* log, const std::vector<uint8_t>& record)
-{
-    if (log == nullptr)
-        return;
-    for (const uint8_t byte : record)
-        std::fprintf(log, "%02x", byte);
-    std::fputc('\n', log);
-    std::fflush(log);
-}
-
-void ServeGame(ProtocolPeer& peer, PlayableSession& session, bool& greeted, uint32_t& lastPing, std::FILE* log)
-{
-    if (!peer.IsConnected())
-    {
-        greeted = false;
-        return;
-    }
-    if (!greeted)
-    {
-        for (const auto& record : session.Greeting(platform::MillisecondClock()))
-            peer.Send(record);
-        greeted = true;
-    }
-    std::vector<uint8_t> record;
-    while (peer.TakeRecord(&record))
-    {
-        WriteRecord(log, record);
-        bool close = false;
-        for (const auto& answer : session.Answer(record, &close))
-            peer.Send(answer);
-        if (close)
-        {
-            peer.CloseClient();
-            return;
-        }
-    }
-    const uint32_t now = platform::MillisecondClock();
-    if (now - lastPing > 5000)
-    {
-        peer.Send(records::Ping());
-        lastPing = now;
-    }
-}
-
 void ServeChannel(ProtocolPeer& peer, uint16_t gamePort)
 {
     std::vector<uint8_t> record;
     while (peer.TakeRecord(&record))
         if (record[0] == 206)
-            peer.Send(records::ChannelStatus({{gamePort, 1}}));
+            peer.Send(ChannelStateAnswer(gamePort));
 }
+
 void ServeMark(ProtocolPeer& peer, bool& greeted)
 {
     if (!peer.IsConnected())
@@ -139,23 +98,13 @@ void ServeMark(ProtocolPeer& peer, bool& greeted)
     std::vector<uint8_t> record;
     while (peer.TakeRecord(&record))
     {
-        switch (record[0])
+        bool close = false;
+        for (const auto& answer : AnswerMarkRecord(record, &close))
+            peer.Send(answer);
+        if (close)
         {
-        case 100: // login
-            peer.Send(records::Phase(2));
-            break;
-        case 104: // mark index
-            peer.Send(records::MarkIndex({}));
-            break;
-        case 101: // block checksums: every block is current
-            peer.Send(records::MarkBlocks(record[1], {}));
-            break;
-        case 102: // uploads are taken and the session ends
-        case 112:
             peer.CloseClient();
-            break;
-        default:
-            break;
+            return;
         }
     }
 }
@@ -164,7 +113,9 @@ void ServeMark(ProtocolPeer& peer, bool& greeted)
 int main(int argc, char** argv)
 {
     ProtocolPeer account(PeerRole::Account);
-    ProtocolPeer game(PeerRole::Game);
+    // The game port serves several connections at once, so the session is made before it listens.
+    PlayableSession session(IntegerArgument(argc, argv, "--x", 0), IntegerArgument(argc, argv, "--y", 0), 0);
+    GamePort game(session);
     ProtocolPeer channel(PeerRole::Channel);
     ProtocolPeer mark(PeerRole::Mark);
     if (!account.Listen(PortArgument(argc, argv, "--account", 11002)) ||
@@ -188,25 +139,22 @@ int main(int argc, char** argv)
     std::printf("protocolpeer: account %u, game %u, channel %u, mark %u on 127.0.0.1\n", account.Port(), game.Port(),
                 channel.Port(), mark.Port());
     std::fflush(stdout);
-    PlayableSession session(IntegerArgument(argc, argv, "--x", 0), IntegerArgument(argc, argv, "--y", 0), game.Port());
+    session.SetGamePort(game.Port());
+    game.SetRecordLog(recordLog.get());
     bool accountGreeted = false;
-    bool gameGreeted = false;
     bool markGreeted = false;
-    uint32_t lastPing = platform::MillisecondClock();
     while (true)
     {
         account.Pump();
-        game.Pump();
         channel.Pump();
         mark.Pump();
+        game.Pump(platform::MillisecondClock());
         ServeAccount(account, accountGreeted);
-        ServeGame(game, session, gameGreeted, lastPing, recordLog.get());
         ServeChannel(channel, game.Port());
         ServeMark(mark, markGreeted);
         if (channel.IsConnected() && !channel.HasPendingOutput() && channel.AcceptedCount() > 0)
             channel.CloseClient();
         account.Pump();
-        game.Pump();
         channel.Pump();
         mark.Pump();
         platform::SleepMilliseconds(5);

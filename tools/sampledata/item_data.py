@@ -51,6 +51,9 @@ ITEMS = (
     (30012, "Iron Ore", MATERIAL, 0, 1, STACKABLE, 0, 0, 40, (), 0xFF585860),
     (199999, "Bravery Cape", USE, 0, 1, STACKABLE, 0, 0, 500, (), 0xFF9030A0),
 )
+# The encyclopedia's items (a sword's refine ladder, a chest, a costume) join the table.
+from wiki_data import ITEMS as _WIKI_ITEMS, REFINES as _WIKI_REFINES  # noqa: E402
+ITEMS = ITEMS + _WIKI_ITEMS
 
 
 def icon_name(vnum):
@@ -74,6 +77,8 @@ def record(vnum, name, item_type, sub_type, size, flags, wear_flags, level, pric
     if level:
         struct.pack_into("<Bi", data, 142, LIMIT_LEVEL, level)
     struct.pack_into("<6i", data, 167, *(tuple(values) + (0,) * (6 - len(values))))
+    # The refined item and the refine set, for the items of a refine ladder.
+    struct.pack_into("<IH", data, 203, *_WIKI_REFINES.get(vnum, (0, 0)))
     return bytes(data)
 
 
@@ -85,7 +90,7 @@ def records():
 def item_list():
     """vnum, kind and icon of every item, tab-separated; the kind is not read by the client."""
     kinds = {WEAPON: "WEAPON", ARMOR: "ARMOR", USE: "ETC", MATERIAL: "ETC"}
-    return "".join("%d\t%s\t%s\n" % (entry[0], kinds[entry[2]], icon_name(entry[0])) for entry in ITEMS)
+    return "".join("%d\t%s\t%s\n" % (entry[0], kinds.get(entry[2], "ETC"), icon_name(entry[0])) for entry in ITEMS)
 
 
 def _icon(width, height, colour):
@@ -180,13 +185,19 @@ def proto_name(locale_folder):
 
 def item_proto(protowriter):
     """The prototype table file, written by the table writer program at that path."""
+    return table_file(protowriter, "item", records())
+
+
+def table_file(protowriter, kind, table_records):
+    """A prototype table file of that kind ("item" or "mob") holding the records, written by the
+    table writer program at that path."""
     if not os.path.isfile(protowriter):
         raise SystemExit("item_data: the table writer %s is missing (build the protowriter target)" % protowriter)
     with tempfile.TemporaryDirectory() as folder:
         source = os.path.join(folder, "records")
-        target = os.path.join(folder, ITEM_PROTO)
+        target = os.path.join(folder, "table")
         with open(source, "wb") as stream:
-            stream.write(records())
-        subprocess.run([protowriter, "item", source, target], check=True, stdout=subprocess.DEVNULL)
+            stream.write(table_records)
+        subprocess.run([protowriter, kind, source, target], check=True, stdout=subprocess.DEVNULL)
         with open(target, "rb") as stream:
             return stream.read()

@@ -2007,7 +2007,15 @@ LOCALE_INTERFACE += [entry for entry in _treasure_hunt_interface_texts()
 # The offline shops' texts live in their own file; an entry there replaces one here.
 from zubshop_data import LOCALE_GAME as _ZUBSHOP_GAME  # noqa: E402
 LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {z[0] for z in _ZUBSHOP_GAME}] + _ZUBSHOP_GAME
+# The dragon soul, crafting cube and switchbot windows keep their new texts with their data.
+from dragon_soul_cube_data import GAME_TEXTS as _DS_GAME, INTERFACE_TEXTS as _DS_INTERFACE  # noqa: E402
+LOCALE_GAME += [e for e in _DS_GAME if e[0] not in {known[0] for known in LOCALE_GAME}]
+LOCALE_INTERFACE += [e for e in _DS_INTERFACE if e[0] not in {known[0] for known in LOCALE_INTERFACE}]
 # The event calendar, team arena and battle pass texts; an entry there replaces one here.
 from event_windows_data import LOCALE_GAME as _EVENT_GAME, LOCALE_INTERFACE as _EVENT_INTERFACE  # noqa: E402
 LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {z[0] for z in _EVENT_GAME}] + _EVENT_GAME
 LOCALE_INTERFACE = [e for e in LOCALE_INTERFACE if e[0] not in {z[0] for z in _EVENT_INTERFACE}] + _EVENT_INTERFACE
+# The encyclopedia's texts live with its tables; an entry there replaces one here.
+from wiki_data import game_texts as _wiki_game_texts  # noqa: E402
+_WIKI_GAME = _wiki_game_texts()
+LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {w[0] for w in _WIKI_GAME}] + _WIKI_GAME

@@ -22,7 +22,11 @@ The set holds every file a start reads and nothing from a real deployment:
                         program built beside the pack tool), the chest drops and the item icons;
                         the effect scripts, fly data, motion descriptions and item sounds the
                         game data registration names, with the one model and motion file they
-                        share (race_data.py)
+                        share (race_data.py); the encyclopedia's tables under
+                        "general/wikipedia/", its guide article, pictures and the monster table
+                        "locale/en/mob_proto" (wiki_data.py, the table written by our table
+                        writer); the skill descriptions and the common tables the game phase's
+                        locale data needs (game_phase_data.py)
   Data/                 where the login window keeps the last confirmed channel
   pack/root.eix/.qel    the root pack (names without a folder), with the item list "item_list.txt"
                         and the playable races' definitions
@@ -61,9 +65,12 @@ import storage_and_loot_data  # noqa: E402
 import zubshop_data  # noqa: E402
 import itemshop_samples  # noqa: E402
 import gm_panel_pictures  # noqa: E402
+import dragon_soul_cube_data  # noqa: E402
 import guild_data  # noqa: E402
 import wheel_pictures  # noqa: E402
 import treasure_hunt_data  # noqa: E402
+import wiki_data  # noqa: E402
+import game_phase_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -385,6 +392,7 @@ def main(argv):
                                                    "protowriter", "protowriter")
     sample = sample_pack_files(args.title)
     sample[item_data.proto_name(LOCALE_FOLDER)] = item_data.item_proto(protowriter)
+    sample[LOCALE_FOLDER + "/" + wiki_data.MOB_PROTO] = wiki_data.mob_proto(protowriter)
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample)
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README, **loading_data.root_files(), **item_data.root_files(), **race_data.root_files()}
@@ -422,7 +430,7 @@ def sample_pack_files(title="SOREL105"):
         **sample_images.affect_pictures(),
         **sample_images.target_board_pictures(),
         **sample_images.minimap_pictures(LOCALE_FOLDER),
-        **sample_images.world_tv_pictures(LOCALE_FOLDER),
+        **sample_images.world_tv_pictures(LOCALE_LAYOUT_FOLDER),
         **game_option_pages.page_files(),
         **login_layout.files(),
         **sample_images.item_tooltip_pictures(),
@@ -440,6 +448,7 @@ def sample_pack_files(title="SOREL105"):
         **sample_images.interface_owner_pictures(),
         **loading_data.files(LOCALE_FOLDER),
         **race_data.files(),
+        **game_phase_data.files(LOCALE_FOLDER),
         **sample_images.inventory_pictures(),
         **dungeon_pictures.files(),
         **shop_layouts.layout_files(),
@@ -450,11 +459,13 @@ def sample_pack_files(title="SOREL105"):
         **zubshop_data.pictures(),
         **itemshop_samples.pictures(),
         **gm_panel_pictures.files(),
+        **dragon_soul_cube_data.files(),
         **guild_data.pictures(),
         **wheel_pictures.files(),
         **event_windows_data.pictures(),
         **treasure_hunt_data.pictures(),
         **treasure_hunt_data.files(LOCALE_FOLDER),
+        **wiki_data.files(LOCALE_FOLDER),
     }
 
 

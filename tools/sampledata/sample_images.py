@@ -397,9 +397,9 @@ def scroll_bar_and_board_pictures():
     return files
 
 
-def world_tv_pictures(locale_folder):
+def world_tv_pictures(layout_folder):
     """The world TV remote (its body and keys in three states), the catalog's entry keys, and the web page window's layout, read from the locale
-    folder."""
+    layout folder."""
     files = {"sorel_remote_body.tga": framed_tga(176, 520, 0xFF202428, 0xFF707880)}
     for style, width, height in _REMOTE_KEYS:
         fill = 0xFF902020 if style == "red" else 0xFF304050 if style == "category" else 0xFF404448
@@ -410,7 +410,7 @@ def world_tv_pictures(locale_folder):
         files["sorel_catalog_%d.tga" % state] = framed_tga(356, 25, 0xFF282420, frame)
     layout = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "uiscript", "webwindow.py")
     with open(layout, "rb") as source:
-        files[locale_folder + "/ui/WebWindow.py"] = source.read()
+        files[layout_folder + "WebWindow.py"] = source.read()
     return files
 
 

@@ -1,10 +1,14 @@
 // A new user's first run, as the run command sets it up: the local protocol peer serves the
 // account and the game server, the client runs its own main script on the sample data set, and
 // the player picks the server and the channel with the mouse, types an account, a password and
-// a PIN and reaches the character selection. The test gives the input at the display (through
-// its test extension) and looks at the window.
+// a PIN, reaches the character selection, starts the character, goes through the loading window
+// into the game and plays: moves, attacks, chats and opens the inventory and the character
+// window. The test gives the input at the display (through its test extension), looks at the
+// window, keeps a screenshot of every step in the run's folder and compares the loaded game
+// screen with a kept picture; the peer's record file shows what the client asked for.
 #include "ClientRunSupport.h"
 
+#include "platform/gfx/ImageFile.h"
 #include "platform/process/ChildProcess.h"
 #include "platform/window/ScreenCapture.h"
 #include "platform/window/ScreenInput.h"
@@ -15,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <thread>
@@ -32,6 +37,8 @@ constexpr int kServerSelectX = 360, kServerSelectY = 395;
 // The account, password and PIN fields of the login board: left edge and tops.
 constexpr int kFieldLeft = 380;
 constexpr int kIdFieldTop = 134, kPasswordFieldTop = 162, kPinFieldTop = 190;
+// The selection's start button.
+constexpr int kStartX = 169, kStartY = 481;
 
 struct Screen
 {
@@ -49,6 +56,27 @@ struct Screen
         return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
                    return a.second < b.second;
                })->first;
+    }
+
+    // Pixels of the rectangle that differ from the same pixels of another capture.
+    std::size_t Changed(const Screen& other, int left, int top, int right, int bottom) const
+    {
+        if (other.width != width || other.height != height)
+            return std::size_t(width) * std::size_t(height);
+        std::size_t count = 0;
+        for (int y = std::max(top, 0); y < std::min(bottom, height); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, width); ++x)
+                count += pixels[At(x, y)] != other.pixels[At(x, y)];
+        return count;
+    }
+
+    std::size_t At(int x, int y) const { return std::size_t(y) * std::size_t(width) + std::size_t(x); }
+
+    bool Save(const std::filesystem::path& path) const
+    {
+        std::filesystem::create_directories(path.parent_path());
+        return platform::SaveImageToFile(path.string().c_str(), platform::EImageFileFormat::Png, pixels.data(),
+                                         uint32_t(width), uint32_t(height));
     }
 
     // Pixels of the rectangle that are not the given colour.
@@ -130,6 +158,120 @@ bool Type(platform::ChildProcess& client, const std::string& title, const std::s
     return true;
 }
 
+using Record = std::vector<uint8_t>;
+
+// The records the peer took from the client so far (its record file: one line of hex digits
+// each).
+std::vector<Record> PeerRecords(const std::filesystem::path& file)
+{
+    std::vector<Record> records;
+    std::ifstream stream(file);
+    std::string line;
+    while (std::getline(stream, line))
+    {
+        Record record;
+        for (std::size_t i = 0; i + 1 < line.size(); i += 2)
+            record.push_back(uint8_t(std::stoul(line.substr(i, 2), nullptr, 16)));
+        records.push_back(record);
+    }
+    return records;
+}
+
+// Waits until a record after the first `from` ones matches.
+bool WaitForRecord(platform::ChildProcess& client, const std::filesystem::path& file, std::size_t from,
+                   const std::function<bool(const Record&)>& matches)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < deadline && client.IsRunning())
+    {
+        const std::vector<Record> records = PeerRecords(file);
+        for (std::size_t i = from; i < records.size(); ++i)
+            if (!records[i].empty() && matches(records[i]))
+                return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+bool HasHeader(const Record& record, uint8_t header)
+{
+    return record[0] == header;
+}
+
+// A chat record (header, length, type, text and its terminator) carrying the text.
+bool IsChat(const Record& record, const std::string& text)
+{
+    return record.size() > 4 && record[0] == 3 && std::string(record.begin() + 4, record.end()) == text + '\0';
+}
+
+struct Area
+{
+    int left, top, right, bottom;
+};
+
+// Compares the screen with the kept picture, channel by channel within a small tolerance (the
+// rounding of blending and font smoothing between software renderer builds, not missing or
+// moved figures), outside the areas given (texts that change from run to run). With
+// CLIENT_UPDATE_PICTURES=1 it writes the picture instead. Empty when they match, else why not.
+std::string CompareWithKeptPicture(const Screen& screen, const std::filesystem::path& kept,
+                                   const std::vector<Area>& ignored)
+{
+    constexpr int kChannelTolerance = 12;
+    if (std::getenv("CLIENT_UPDATE_PICTURES"))
+        return screen.Save(kept) ? "" : "cannot write " + kept.string();
+    std::ifstream stream(kept, std::ios::binary);
+    const std::vector<char> file((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    platform::TImageInfo info;
+    std::vector<uint32_t> expected;
+    if (file.empty() || !platform::DecodeImageFromMemory(file.data(), file.size(), &info, &expected))
+        return "cannot read " + kept.string();
+    if (int(info.width) != screen.width || int(info.height) != screen.height)
+        return "the kept picture is " + std::to_string(info.width) + "x" + std::to_string(info.height);
+    std::size_t differing = 0;
+    std::string first;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x)
+        {
+            if (std::any_of(ignored.begin(), ignored.end(), [&](const Area& a) {
+                    return x >= a.left && x < a.right && y >= a.top && y < a.bottom;
+                }))
+                continue;
+            const uint32_t a = screen.pixels[screen.At(x, y)];
+            const uint32_t b = expected[screen.At(x, y)];
+            for (const int shift : {0, 8, 16})
+            {
+                if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= kChannelTolerance)
+                    continue;
+                if (differing++ == 0)
+                    first = " first at " + std::to_string(x) + "," + std::to_string(y);
+                break;
+            }
+        }
+    return differing == 0 ? "" : std::to_string(differing) + " pixels differ" + first;
+}
+
+// Waits until the screen stands still: two captures a second apart alike outside the areas.
+bool WaitForStillScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
+                        const std::vector<Area>& ignored)
+{
+    Screen before;
+    return WaitForScreen(client, title, screen, [&](const Screen& s) {
+        if (before.pixels.size() != s.pixels.size())
+        {
+            before = s;
+            return false;
+        }
+        std::size_t changed = s.Changed(before, 0, 0, s.width, s.height);
+        for (const Area& area : ignored)
+            changed -= s.Changed(before, area.left, area.top, area.right, area.bottom);
+        before = s;
+        if (changed == 0)
+            return true;
+        std::this_thread::sleep_for(1s);
+        return false;
+    });
+}
+
 bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
 {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
@@ -146,7 +288,7 @@ bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
 }
 } // namespace
 
-TEST(ClientLoginRun, ANewUserLogsInThroughTheLocalServerAndReachesTheSelection)
+TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
 {
     if (!HasDisplay())
         GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
@@ -158,7 +300,12 @@ TEST(ClientLoginRun, ANewUserLogsInThroughTheLocalServerAndReachesTheSelection)
 
     // The local server listens on ports of its own choosing and says which.
     platform::ChildProcess peer;
-    ASSERT_TRUE(peer.Start({CLIENT_PROTOCOLPEER, "--account", "0", "--game", "0", "--channel", "0", "--mark", "0"},
+    const std::filesystem::path records = folder.path() / "records.txt";
+    // The screenshots of the steps go to CLIENT_RUN_SCREENSHOTS when it names a folder to keep them.
+    const char* keep = std::getenv("CLIENT_RUN_SCREENSHOTS");
+    const std::filesystem::path shots = keep && *keep ? std::filesystem::path(keep) : folder.path() / "screenshots";
+    ASSERT_TRUE(peer.Start({CLIENT_PROTOCOLPEER, "--account", "0", "--game", "0", "--channel", "0", "--mark", "0",
+                            "--records", records.string()},
                            folder.path().string()));
     unsigned accountPort = 0;
     unsigned gamePort = 0;
@@ -211,6 +358,84 @@ TEST(ClientLoginRun, ANewUserLogsInThroughTheLocalServerAndReachesTheSelection)
         return s.Differing(0, 0, s.width, s.height, kLoginBackground) > std::size_t(s.width) * std::size_t(s.height) * 9 / 10;
     })) << ErrorLog(folder) << peer.Output();
     EXPECT_NE(screen.Dominant(), kLoginBackground);
+    EXPECT_TRUE(screen.Save(shots / "1-selection.png"));
+
+    // The start button: the client connects anew, goes through the loading window and asks to
+    // enter the game; the game window opens with its interface (the task bar along the bottom,
+    // the minimap in the top right corner) over the field (the sample set holds no map).
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, {}));
+    ASSERT_TRUE(HoverAndClick(client, title, kStartX, kStartY)) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForRecord(client, records, 0, [](const Record& r) { return r == Record{10}; }))
+        << ErrorLog(folder) << peer.Output();
+    // What changes from run to run: the minimap's clock and the player's coordinates beneath it,
+    // and the animated button beside the minimap, whose frames cycle.
+    const std::vector<Area> changing = {{650, 150, 800, 195}, {600, 20, 650, 80}};
+    ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {
+        return s.Differing(0, 560, s.width, s.height, 0xFF000000) > 20000 &&
+               s.Differing(660, 0, s.width, 140, 0xFF000000) > 10000;
+    })) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, changing)) << ErrorLog(folder);
+    EXPECT_TRUE(screen.Save(shots / "2-game.png"));
+    EXPECT_EQ(CompareWithKeptPicture(screen, std::filesystem::path(CLIENT_TEST_PICTURES_DIR) / "game_screen.png",
+                                     changing),
+              "");
+    const Screen game = screen;
+
+    // Moving: the arrow key walks the character; the client tells the server where it goes.
+    std::size_t seen = PeerRecords(records).size();
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Up"));
+    EXPECT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return HasHeader(r, 7); }))
+        << ErrorLog(folder);
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, changing));
+    EXPECT_TRUE(screen.Save(shots / "3-moved.png"));
+
+    // Attacking: the space bar swings at what stands before the character; the client tells the
+    // server of the combo (a move record with the combo function, 3).
+    constexpr uint8_t kFunctionCombo = 3;
+    seen = PeerRecords(records).size();
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "space"));
+    EXPECT_TRUE(WaitForRecord(client, records, seen,
+                              [](const Record& r) { return HasHeader(r, 7) && r[1] == kFunctionCombo; }))
+        << ErrorLog(folder);
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, changing));
+    EXPECT_TRUE(screen.Save(shots / "4-attacked.png"));
+
+    // Chatting: Return opens the chat line, the words and Return send them, the server's echo
+    // ("Hero : hello") appears in the chat window above the task bar, and Return on the empty
+    // line closes it.
+    seen = PeerRecords(records).size();
+    const Screen beforeChat = screen;
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
+    for (const char* key : {"h", "e", "l", "l", "o"})
+    {
+        ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), key));
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
+    EXPECT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return IsChat(r, "hello"); }))
+        << ErrorLog(folder);
+    EXPECT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
+        return s.Changed(beforeChat, 0, 380, 400, 560) > 200;
+    })) << "the echo is shown";
+    EXPECT_TRUE(screen.Save(shots / "5-chat.png"));
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
+
+    // The inventory (I) opens on the right side of the screen, the character window (C) on the
+    // left.
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, changing));
+    const Screen beforeWindows = screen;
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "i"));
+    EXPECT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
+        return s.Changed(beforeWindows, 400, 0, s.width, 560) > 20000;
+    })) << "the inventory opens";
+    EXPECT_TRUE(screen.Save(shots / "6-inventory.png"));
+    const Screen withInventory = screen;
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "c"));
+    EXPECT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
+        return s.Changed(withInventory, 0, 0, 400, 560) > 20000;
+    })) << "the character window opens";
+    EXPECT_TRUE(screen.Save(shots / "7-character.png"));
+    EXPECT_GT(screen.Changed(game, 0, 0, screen.width, 560), 40000u);
 
     ASSERT_TRUE(client.SendSignal(SIGTERM));
     int exitCode = -1;
@@ -218,9 +443,9 @@ TEST(ClientLoginRun, ANewUserLogsInThroughTheLocalServerAndReachesTheSelection)
     const std::string log = ErrorLog(folder);
     EXPECT_EQ(log.find("secret"), std::string::npos) << log;
     EXPECT_EQ(log.find("Traceback"), std::string::npos) << log;
-    // The selection phase loads the locale data: the sample set's item list, item prototypes and
-    // chest drops load without a complaint.
-    for (const char* table : {"LoadItemList", "LoadItemProto", "LoadChestDropInfo"})
+    // The selection phase loads the locale data: the sample set's item list, item prototypes,
+    // chest drops, mob prototypes and skill descriptions load without a complaint.
+    for (const char* table : {"LoadItemList", "LoadItemProto", "LoadChestDropInfo", "LoadLocaleData"})
         EXPECT_EQ(log.find(table), std::string::npos) << table << "\n" << log;
     // The selection registers the playable races, their intro motions and the common effects:
     // the sample set holds every file they name.

@@ -268,3 +268,16 @@ TEST(PlayableSession, TheSafeboxKeepsWhatLeavesTheInventory)
     const std::vector<Record> out = Answer(session, ByteWriter().U8(71).U8(0).U8(1).U16(0xFFFF).U8(1).Bytes());
     EXPECT_EQ(out, (std::vector<Record>{ByteWriter().U8(86).U8(0).Bytes(), ItemSet(3, 27004, 20)}));
 }
+
+TEST(PlayableSession, TheCraftingCubeAnswersWithItsRecipeCommands)
+{
+    PlayableSession session(0, 0, 13000);
+    const auto command = [](const std::string& text) {
+        return ByteWriter().U8(4).U16(static_cast<uint16_t>(9 + text.size())).U8(5).U32(0).U8(0).Raw(text).Bytes();
+    };
+    EXPECT_EQ(Answer(session, ChatCommand("/cube r_info")),
+              std::vector<Record>{command("cube r_list 0 2 27004,1/11209,1")});
+    EXPECT_EQ(Answer(session, ChatCommand("/cube r_info 0 2")),
+              std::vector<Record>{command("cube m_info 0 2 27001,5&19,1|11209,1@27004,3")});
+    EXPECT_TRUE(Answer(session, ChatCommand("/cube r_info 2 1")).empty());
+}

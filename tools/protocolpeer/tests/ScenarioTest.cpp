@@ -1,41 +1,16 @@
+#include "RawClient.h"
 #include "Scenario.h"
 #include "ServerRecords.h"
 
-#include "platform/net/Socket.h"
 #include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
 
 using namespace protocolpeer;
-namespace pn = platform::net;
+using protocolpeer::testing::RawClient;
 
 namespace
 {
-// A plain client socket connected to the peer.
-class RawClient
-{
-public:
-    explicit RawClient(uint16_t port)
-    {
-        m_socket = pn::CreateTcpSocket();
-        pn::ConnectSocket(m_socket, pn::HostToNetwork32(0x7f000001), pn::HostToNetwork16(port));
-    }
-    ~RawClient() { pn::CloseSocket(m_socket); }
-    void Send(const std::vector<uint8_t>& bytes) { pn::SendSome(m_socket, bytes.data(), bytes.size()); }
-    std::vector<uint8_t> Received()
-    {
-        uint8_t buffer[256];
-        const pn::IoResult result = pn::ReceiveSome(m_socket, buffer, sizeof(buffer));
-        if (result.status == pn::IoStatus::Ok)
-            m_received.insert(m_received.end(), buffer, buffer + result.bytes);
-        return m_received;
-    }
-
-private:
-    int m_socket = -1;
-    std::vector<uint8_t> m_received;
-};
-
 bool StepUntil(ScenarioRunner& runner, const std::function<bool()>& done)
 {
     const uint32_t start = platform::MillisecondClock();

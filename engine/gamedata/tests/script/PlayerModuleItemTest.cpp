@@ -297,10 +297,14 @@ TEST_F(PlayerModuleItemTest, DragonSoulRefineRequests)
     EXPECT_EQ(Queued(), 2 * kRecord);
     Run("player.SendDragonSoulRefine(player.DS_SUB_HEADER_DO_UPGRADE, 'not a dict')");
     EXPECT_EQ(Queued(), 3 * kRecord) << "a second argument that is not a dictionary fills nothing";
+    // The refine window's entries carry the placed count after the position; it is not sent.
+    Run("player.SendDragonSoulRefine(player.DS_SUB_HEADER_DO_UPGRADE, {0: (5, 10, 1), 1: (5, 300, 2)})");
+    EXPECT_EQ(Queued(), 4 * kRecord);
     for (const char* call : {"player.SendDragonSoulRefine(2, {15: (5, 10)})", "player.SendDragonSoulRefine(2, {0: 5})",
+                             "player.SendDragonSoulRefine(2, {0: (5,)})",
                              "player.SendDragonSoulRefine(2, {0: (5, 'x')})", "player.SendDragonSoulRefine(2, {'a': (5, 1)})"})
         EXPECT_EQ(Repr(call), "None") << call;
-    EXPECT_EQ(Queued(), 3 * kRecord) << "a bad dictionary sends nothing";
+    EXPECT_EQ(Queued(), 4 * kRecord) << "a bad dictionary sends nothing";
     EXPECT_EQ(Repr("player.IsRefineGradeScroll(3), player.IsRefineGradeScroll()"), "(None, None)");
 }
 

@@ -5,6 +5,8 @@
 //
 //   grpTestDevice.Create(width, height) -> bool      hidden window, device, drawing service
 //   grpTestDevice.Clear()                            black back buffer, interface preset
+//   grpTestDevice.RenderTargets()                    draws the model previews into their targets,
+//                                                    as the main loop does before the interface
 //   grpTestDevice.ReadPixel(x, y) -> int             back-buffer pixel, ARGB with full alpha
 //   grpTestDevice.ReadPixels() -> (w, h, bytes)      the whole back buffer, ARGB with full alpha
 //   grpTestDevice.ReadPicturePixel(path, x, y) -> int or None   a pixel of a picture file
@@ -116,6 +118,19 @@ PyObject* Clear(PyObject*, PyObject*)
     return Py_BuildNone();
 }
 
+PyObject* RenderTargets(PyObject*, PyObject*)
+{
+    CRenderTargetManager* renderTargets = CRenderTargetManager::InstancePtr();
+    if (!g_device || !renderTargets)
+        return Py_BuildNone();
+    renderTargets->UpdateModels();
+    renderTargets->RenderBackgrounds();
+    renderTargets->DeformModels();
+    renderTargets->RenderModels();
+    CPythonGraphic::Instance().SetInterfaceRenderState();
+    return Py_BuildNone();
+}
+
 PyObject* ReadPixel(PyObject*, PyObject* args)
 {
     int x = 0, y = 0;
@@ -167,6 +182,7 @@ PyObject* Destroy(PyObject*, PyObject*)
 PyMethodDef s_methods[] = {
     {"Create", Create, METH_VARARGS, nullptr},
     {"Clear", Clear, METH_VARARGS, nullptr},
+    {"RenderTargets", RenderTargets, METH_VARARGS, nullptr},
     {"ReadPixel", ReadPixel, METH_VARARGS, nullptr},
     {"ReadPixels", ReadPixels, METH_VARARGS, nullptr},
     {"ReadPicturePixel", ReadPicturePixel, METH_VARARGS, nullptr},

@@ -1,0 +1,530 @@
+"""The switchbot over the real window manager, item table and the engine's switchbot store (its
+wanted bonuses), with the server's run state and bonus tables given by the test: the module's
+constants and bonus texts, the window's layout, slots, alternatives and buttons, starting and
+stopping (the forced start too), the bonus rows, the attribute search list, the item tabs and
+the saved configurations in "Temp/switchbot.inf" (read as plain data only, size-capped,
+replaced whole)."""
+import contextlib
+import gc
+import os
+import pickle
+import unittest
+
+import configfixture
+import controlfixture as fx
+import sysdialogfixture as sx
+from sysdialogfixture import overridden
+from gamedatafixture import itemRecord, loadItems
+from gamefixture import RecordingStandIn, recordedEngineModule
+from interfacefixture import EngineView
+from itemcellsfixture import ItemCells
+from uifixture import workingFolder
+
+import app
+import constInfo
+import dbg
+import ime
+import item
+import player
+import switchbot
+import uiswitchbot
+
+L = configfixture.localeInfo
+SB, INV = player.SWITCHBOT, player.INVENTORY
+SWORD, RING = 19, 40001
+HP, DEX, INT = item.APPLY_MAX_HP, item.APPLY_DEX, item.APPLY_INT
+SKILL, NORMAL = item.APPLY_SKILL_DAMAGE_BONUS, item.APPLY_NORMAL_HIT_DAMAGE_BONUS
+
+
+def setUpModule():
+    sx.startDevice()
+    ime.Enable()
+    loadItems([itemRecord(SWORD, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=2), itemRecord(RING, "Ring")])
+
+
+def tearDownModule():
+    ime.Disable()
+    sx.stopDevice()
+
+
+class Mouse(RecordingStandIn):
+    def carry(self, slotType, position, count=1):
+        self.results.update(isAttached=1, GetAttachedType=slotType, GetAttachedSlotNumber=position,
+                            GetAttachedItemCount=count)
+
+    def DeattachObject(self):
+        self.calls.append(("DeattachObject",))
+        self.results["isAttached"] = 0
+
+
+class SwitchbotCase(unittest.TestCase):
+    def setUp(self):
+        self.stack = contextlib.ExitStack()
+        self.folder = self.stack.enter_context(workingFolder())
+        os.makedirs("Temp")
+        # The placeholder picture of every image name, in this working folder too.
+        fx.framedPicture(sx.PLACEHOLDER, 60, 21, fx.GREY, fx.WHITE)
+        self.stack.enter_context(sx.pictures())
+        for slot in range(6):
+            switchbot.ClearSlot(slot)
+            for alternative in range(2):
+                for row in range(5):
+                    switchbot.SetAttribute(slot, alternative, row, 0, 0)
+        self.active, self.finished = set(), set()
+        self.sets = {}
+        self.maxima = {}
+        self.requests = []
+        self.store = EngineView(switchbot, IsActive=lambda slot: int(slot in self.active),
+                                IsFinished=lambda slot: int(slot in self.finished),
+                                GetAttributesForSet=lambda slot: list(self.sets.get(slot, [])),
+                                GetAttributeMaxValue=lambda slot, kind: self.maxima.get((slot, kind), 0),
+                                Start=lambda *args: self.requests.append(("Start",) + args),
+                                Stop=lambda *args: self.requests.append(("Stop",) + args))
+        self.cells = ItemCells()
+        self.mouse = Mouse(results={"isAttached": 0})
+        self.errors = []
+        self.mousePosition = (500, 400)
+        self.cursor = app.NORMAL
+        self.keys = set()
+        self.stack.enter_context(overridden(uiswitchbot, switchbot=self.store, player=self.cells))
+        self.stack.enter_context(overridden(uiswitchbot.mouseModule, mouseController=self.mouse))
+        self.stack.enter_context(overridden(dbg, TraceError=self.errors.append))
+        self.stack.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0, GetCursor=lambda: self.cursor,
+                                            IsPressed=lambda key: int(key in self.keys)))
+        self.stack.enter_context(overridden(uiswitchbot.wndMgr, GetMousePosition=lambda: self.mousePosition))
+        self.net = self.stack.enter_context(recordedEngineModule(uiswitchbot, "net"))
+        self.ime = self.stack.enter_context(recordedEngineModule(uiswitchbot, "ime"))
+        self.tooltip = RecordingStandIn()
+        self.window = uiswitchbot.SwitchbotWindow()
+        self.window.SetItemToolTip(self.tooltip)
+
+    def tearDown(self):
+        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(0)
+        self.window.Close()
+        self.window.Destroy()
+        self.window = None
+        ime.SetText("")
+        gc.collect()
+        self.stack.close()
+        uiswitchbot.ConfigurationWindow.listItems.clear()
+
+    def item(self, slot, vnum=SWORD, count=1, attributes=((HP, 500), (DEX, 5), (INT, 3))):
+        self.cells.put(SB, slot, vnum, count, attributes=attributes)
+
+    def private(self, name):
+        return getattr(self.window, "_SwitchbotWindow__" + name)
+
+    def buttons(self):
+        """Whether the start and the stop button show pressed."""
+        return (self.window.startButton.IsDown(), self.window.stopButton.IsDown())
+
+
+class ConstantsTest(unittest.TestCase):
+    def test_sizes_and_tables(self):
+        self.assertEqual((uiswitchbot.ITEM_TAB_WIDTH, uiswitchbot.TOP_PANEL_HEIGHT, uiswitchbot.BOARD_HEIGHT),
+                         (75, 132, 372))
+        self.assertEqual((uiswitchbot.ConfigurationWindow.BOARD_WIDTH, uiswitchbot.BOARD_WIDTH), (250, 400))
+        self.assertEqual(list(uiswitchbot.ADDON_TYPES.items()), [(NORMAL, 61), (SKILL, 30)])
+        self.assertEqual(uiswitchbot.Adress, "switchbot/")
+
+    def test_affect_texts(self):
+        for affectType, value, expected in ((0, 5, None), (None, 5, None), (200, 15, "UNKNOWN_TYPE[200] 15"),
+                                            (HP, 500, uiswitchbot.ItemToolTip.AFFECT_DICT[HP](500))):
+            with self.subTest(affectType=affectType):
+                self.assertEqual(uiswitchbot.GetAffectString(affectType, value), expected)
+        with overridden(uiswitchbot.ItemToolTip, AFFECT_DICT={7: lambda value: "%d%d" % value}):
+            self.assertEqual(uiswitchbot.GetAffectString(7, 3), "UNKNOWN_VALUE[7] 3")
+
+
+class WindowTest(SwitchbotCase):
+    def test_layout(self):
+        window = self.window
+        self.assertEqual((window.GetWidth(), window.GetHeight()), (401, 373))
+        self.assertEqual([window.itemTabs[slot].GetLocalPosition()[0] for slot in range(5)], [0, 77, 154, 231, 308])
+        self.assertEqual([window.attrDict[row].GetLocalPosition()[1] for row in range(5)], [27, 54, 81, 108, 135])
+        self.assertEqual(window.attrTab.GetLocalPosition(), (342, 0))
+        self.assertEqual(window.attrTab.GetSlotNum(), 5)
+        width = window.alternativeButtons[0].GetWidth()
+        self.assertEqual([window.alternativeButtons[n].GetLocalPosition()[0] for n in range(2)],
+                         [80, 80 + width + 2])
+        self.assertEqual(window.GetSelectedSlot(), 0)
+        self.assertTrue(window.itemTabs[0].selectButton.IsDown())
+
+    def test_what_a_slot_shows(self):
+        window = self.window
+        window.Open()
+        self.assertFalse(window.alternativePanel.IsShow())
+        self.assertEqual(self.buttons(), (False, False))
+        self.item(3)
+        window.SelectAlternative(1)
+        window.SelectSlot(3)
+        self.assertEqual(window.alternative, 0)
+        self.assertTrue(window.alternativePanel.IsShow())
+        self.assertEqual([window.attrDict[row].IsShow() for row in range(5)], [True, True, True, False, False])
+        switchbot.SetAttribute(3, 1, 0, HP, 100)
+        window.RefreshSwitchbotWindow()
+        self.assertEqual(self.buttons(), (False, True))
+        self.active.add(3)
+        window.RefreshSwitchbotWindow()
+        self.assertEqual(self.buttons(), (True, False))
+        self.assertTrue(window.OnPressEscapeKey())
+        self.assertFalse(window.IsShow())
+
+    def test_start_stop_and_forced_start(self):
+        window = self.window
+        self.item(2)
+        window.SelectSlot(2)
+        switchbot.SetAttribute(2, 0, 0, DEX, 5)
+        switchbot.SetAttribute(2, 0, 1, HP, 600)
+        window.SetActive(False)
+        window.SetActive(True)
+        self.assertEqual(self.requests, [("Start", 2)])
+        self.active.add(2)
+        window.SetActive(True)
+        window.SetActive(False)
+        self.assertEqual(self.requests[1:], [("Stop", 2)])
+        self.active.clear()
+        del self.requests[:]
+        switchbot.SetAttribute(2, 1, 0, HP, 450)
+        window.SetActive(True)
+        self.assertTrue(window.questionDialog.IsShow())
+        self.assertEqual(self.requests, [])
+        window.SelectSlot(0)
+        self.private("OnAcceptForceStart")()
+        self.assertEqual((self.requests, window.forceStartSlot, window.questionDialog), ([("Start", 2, 1)], -1, None))
+        window.SelectSlot(2)
+        window.SetActive(True)
+        self.private("OnCancelForceStart")()
+        self.assertEqual((self.requests[1:], window.forceStartSlot), ([], -1))
+
+    def test_already_matching(self):
+        check = self.private("CheckItemAlreadyMatches")
+        self.item(1, attributes=((HP, 500), (DEX, 5), (INT, 3), (0, 0), (0, 0), (HP, 9999)))
+        cases = (([], False), ([(0, HP, 500)], True), ([(0, HP, 501)], False), ([(0, HP, 0)], False),
+                 ([(0, HP, 400), (1, HP, 300)], True), ([(0, DEX, 5), (1, INT, 4)], False))
+        for wanted, expected in cases:
+            with self.subTest(wanted=wanted):
+                for row in range(5):
+                    switchbot.SetAttribute(1, 0, row, 0, 0)
+                for row, kind, value in wanted:
+                    switchbot.SetAttribute(1, 0, row, kind, value)
+                self.assertEqual(check(1), expected)
+
+    def test_attribute_search(self):
+        window = self.window
+        self.item(0, attributes=((NORMAL, 20), (HP, 100)))
+        self.sets[0] = [(HP, 2000), (DEX, 12), (INT, 12)]
+        self.maxima[(0, DEX)] = 12
+        switchbot.SetAttribute(0, 0, 1, INT, 5)
+        window.SelectSlot(0)
+        self.private("OnSearchAttribute")(0)
+        search = window.attributeSearchWindow
+        self.assertEqual(search.GetLocalPosition(), (370, 270))
+        self.assertEqual(sorted(search.listItems), sorted([NORMAL, SKILL, HP, DEX]))
+        self.assertEqual(search.listItems[SKILL]["value"], uiswitchbot.GetAffectString(SKILL, 30))
+        self.private("OnAcceptSearch")(DEX, "Dex")
+        self.assertEqual(switchbot.GetAttribute(0, 0, 0), (DEX, 12))
+        self.assertEqual(window.attrDict[0].valueEditLine.GetText(), "12")
+        window.attrSearchIdx = 1
+        self.private("OnAcceptSearch")(SKILL, "Skill")
+        self.assertEqual(switchbot.GetAttribute(0, 0, 1), (SKILL, 30))
+        for mouse, expected in (((10, 10), (0, 0)), ((795, 595), (800 - 260, 600 - 260))):
+            self.mousePosition = mouse
+            self.private("OnSearchAttribute")(2)
+            self.assertEqual(window.attributeSearchWindow.GetLocalPosition(), expected)
+        self.assertFalse(search.IsShow())
+        window.attrSearchIdx = -1
+        self.private("OnAcceptSearch")(HP, "Hp")
+        self.assertEqual(switchbot.GetAttribute(0, 0, 2), (0, 0))
+
+    def test_saved_rows_keep_to_what_the_item_takes(self):
+        window = self.window
+        self.item(1)
+        self.sets[1] = [(HP, 2000)]
+        window.SetSavedAttribute(1, 0, 0, HP, 3000)
+        self.assertEqual(switchbot.GetAttribute(1, 0, 0), (HP, 3000))
+        window.SetSavedAttribute(1, 0, 1, DEX, 5)
+        self.assertEqual(switchbot.GetAttribute(1, 0, 1), (0, 0))
+        window.SetSavedAttribute(1, 0, 5, HP, 1)
+        self.active.add(1)
+        window.SetSavedAttribute(1, 0, 2, HP, 1)
+        self.assertEqual(switchbot.GetAttribute(1, 0, 2), (0, 0))
+
+
+class AttributeRowTest(SwitchbotCase):
+    def setUp(self):
+        SwitchbotCase.setUp(self)
+        self.item(0)
+        self.window.SelectSlot(0)
+        self.row = self.window.attrDict[0]
+        self.updates = []
+        self.row.SetAttributeUpdateEvent(self.updates.append)
+
+    def type(self, text):
+        self.row.valueEditLine.SetFocus()
+        ime.SetText(text)
+        self.row.valueEditLine.OnIMEUpdate()
+
+    def test_typing_clamps_to_the_items_maximum(self):
+        switchbot.SetAttribute(0, 0, 0, HP, 100)
+        self.maxima[(0, HP)] = 12
+        self.type("9999")
+        self.assertEqual((switchbot.GetAttribute(0, 0, 0), self.row.valueEditLine.GetText(), self.updates),
+                         ((HP, 12), "12", [0]))
+        self.type("12")
+        self.type("")
+        self.assertEqual(self.updates, [0])
+        switchbot.SetAttribute(0, 0, 0, SKILL, 10)
+        self.maxima[(0, SKILL)] = 5
+        self.type("45")
+        self.assertEqual(switchbot.GetAttribute(0, 0, 0), (SKILL, 45))
+
+    def test_clear_and_refresh(self):
+        switchbot.SetAttribute(0, 0, 0, HP, 100)
+        self.row._SwitchbotAttribute__OnClickClearButton()
+        self.assertEqual((switchbot.GetAttribute(0, 0, 0), self.row.typeTextLine.GetText(), self.updates),
+                         ((0, 0), L.SWITCHBOT_EMPTY_ATTR, [0]))
+        switchbot.SetAttribute(0, 0, 0, HP, 100)
+        self.active.add(0)
+        self.row.RefreshAttributeRow(0, 0, 0)
+        self.assertFalse(self.row.valueEditLine.IsShow())
+        self.assertEqual(self.row.typeTextLine.GetText(), uiswitchbot.GetAffectString(HP, 100))
+        self.active.clear()
+        self.row.RefreshAttributeRow(0, 0, 0)
+        self.assertTrue(self.row.valueEditLine.IsShow())
+
+
+class ItemTabTest(SwitchbotCase):
+    def test_placing_items(self):
+        tab = self.window.itemTabs[3]
+        self.cells.put(INV, 5, SWORD, attributes=((HP, 10),))
+        self.cells.put(INV, 6, SWORD)
+        self.cells.put(INV, 185, SWORD, attributes=((HP, 10),))
+        self.cells.put(SB, 1, SWORD, attributes=((HP, 10),))
+        for slotType, cell, expected in ((player.SLOT_TYPE_INVENTORY, 6, []),
+                                         (player.SLOT_TYPE_INVENTORY, 185, []),
+                                         (player.SLOT_TYPE_INVENTORY, 5, [("SendItemMovePacket", (INV, 5, SB, 3, 1))]),
+                                         (player.SLOT_TYPE_SWITCHBOT, 1, [("SendItemMovePacket", (SB, 1, SB, 3, 1))])):
+            with self.subTest(cell=cell):
+                del self.net.calls[:]
+                self.mouse.carry(slotType, cell)
+                tab.SelectEmptySlot(0)
+                self.assertEqual(self.net.calls, expected)
+                self.assertEqual(self.mouse.results["isAttached"], 0)
+        self.assertEqual(self.window.GetSelectedSlot(), 3)
+        self.item(3)
+        self.mouse.carry(player.SLOT_TYPE_INVENTORY, 5)
+        del self.net.calls[:]
+        tab.SelectEmptySlot(0)
+        self.assertEqual(self.net.calls, [])
+
+    def test_picking_linking_and_giving_back(self):
+        tab = self.window.itemTabs[1]
+        self.item(1, count=3)
+        tab.SelectItemSlot(0)
+        self.assertEqual(self.mouse.named("AttachObject"), [(tab, player.SLOT_TYPE_SWITCHBOT, 1, SWORD, 3)])
+        self.mouse.DeattachObject()
+        self.keys.add(app.DIK_LALT)
+        tab.SelectItemSlot(0)
+        self.assertEqual(len(self.ime.called("PasteString")), 1)
+        tab.UseItemSlot(0)
+        self.cursor = app.SELL
+        tab.UseItemSlot(0)
+        self.cursor = app.NORMAL
+        self.active.add(1)
+        tab.UseItemSlot(0)
+        self.window.attrTab.UseItemSlot(0)
+        self.assertEqual(self.net.called("SendItemUsePacket"), [(SB, 1)])
+
+    def test_refresh_colours_and_the_selection_pulse(self):
+        tab, attrTab = self.window.itemTabs[0], self.window.attrTab
+        switchbot.SetAttribute(0, 0, 0, HP, 10)
+        tab.RefreshItemSlot()
+        self.assertEqual((switchbot.GetAttribute(0, 0, 0), tab.statusBar.IsShow()), ((0, 0), False))
+        self.item(0)
+        self.cells.put(SB, 5, RING, 4)
+        colours = []
+        with overridden(tab.statusBar, SetColor=colours.append), overridden(attrTab.statusBar, SetColor=colours.append):
+            tab.RefreshItemSlot()
+            self.finished.add(0)
+            tab.RefreshItemSlot()
+            self.active.add(0)
+            tab.RefreshItemSlot()
+            attrTab.RefreshItemSlot()
+            self.active.clear()
+            attrTab.RefreshItemSlot()
+        self.assertEqual(colours, [uiswitchbot.COLOR_INACTIVE, uiswitchbot.COLOR_FINISHED, uiswitchbot.COLOR_ACTIVE,
+                                   uiswitchbot.COLOR_FINISHED])
+        tab.lastSelectAlpha, tab.lastSelectAlphaDir = 3, 1
+        tab.OnUpdate()
+        tab.OnUpdate()
+        self.assertEqual((tab.lastSelectAlpha, tab.lastSelectAlphaDir), (3, -1))
+        tab.Down()
+        self.assertEqual(tab.lastSelectAlpha, 255)
+
+    def test_tooltips(self):
+        tab = self.window.itemTabs[0]
+        tab.OverInItem(0)
+        self.assertEqual(self.tooltip.calls, [])
+        self.item(0)
+        tab.OverInItem(0)
+        self.assertEqual(self.tooltip.named("AddItemData")[0][0], SWORD)
+        self.active.add(0)
+        tab.OverInItem(0)
+        self.assertEqual(self.tooltip.named("SetSwitchBotItem"), [(SWORD,)])
+        self.cells.put(SB, 5, RING)
+        self.window.attrTab.OverInItem(0)
+        self.assertEqual(self.tooltip.named("AddItemData_Offline")[0][0], RING)
+
+
+class SearchListTest(SwitchbotCase):
+    def make(self, entries):
+        window = uiswitchbot.SearchListWindow()
+        window.MakeWindow(260, 260)
+        self.addCleanup(window.Destroy)
+        self.chosen = []
+        window.SetAcceptArgsType("KEY_VALUE")
+        window.SetAcceptEvent(lambda *args: self.chosen.append(args))
+        for key, value in entries:
+            window.AppendItem(key, value)
+        return window
+
+    def rows(self, window):
+        return [row.GetText() for row in window.listBox.GetItems()]
+
+    def test_filter_selection_and_accept(self):
+        window = self.make([(3, "Max HP 500"), (1, "Strength +5"), (2, "")])
+        self.assertEqual(self.rows(window), ["Strength +5", "2", "Max HP 500"])
+        window.Open()
+        window._SearchListWindow__OnAccept()
+        self.assertEqual(self.chosen, [])
+        ime.SetText("hp")
+        window.searchEditLine.OnIMEUpdate()
+        self.assertEqual(self.rows(window), ["Max HP 500"])
+        window._SearchListWindow__OnAccept()
+        self.assertEqual((self.chosen, window.IsShow()), ([(3, "Max HP 500")], False))
+        rows = window.listBox.GetItems()
+        rows[0].OnMouseLeftButtonUp()
+        self.assertEqual(window.GetSelectedItem(), rows[0])
+
+    def test_clicks_keep_one_row_selected(self):
+        window = self.make([(1, "a"), (2, "b")])
+        (a, b) = window.listBox.GetItems()
+        a.OnMouseLeftButtonUp()
+        b.OnMouseLeftButtonUp()
+        self.assertEqual((a.IsDown(), b.IsDown()), (False, True))
+
+    def test_scroll_bar(self):
+        window = self.make([(n, "entry %d" % n) for n in range(14)])
+        self.assertFalse(window.scrollBar.IsShow())
+        self.assertFalse(window.OnMouseWheel(1))
+        window.AppendItem(14, "entry 14")
+        self.assertTrue(window.scrollBar.IsShow())
+        self.assertEqual(window.container.GetWidth(), 224)
+        self.assertTrue(window.OnMouseWheel(-1))
+
+    def test_cancel_and_escape(self):
+        window = self.make([(1, "a")])
+        cancelled = []
+        window.SetCancelEvent(lambda: cancelled.append(1))
+        window.Open()
+        window._SearchListWindow__OnCancel()
+        window.Open()
+        self.assertTrue(window.OnPressEscapeKey())
+        self.assertEqual(cancelled, [1])
+
+
+class ConfigurationTest(SwitchbotCase):
+    def configurations(self):
+        self.window.OpenSaveConfiguration()
+        return self.window.configurationSaveWindow
+
+    def save(self, window, name):
+        window.nameEditLine.SetText(name)
+        window._ConfigurationWindow__OnSave()
+
+    def stored(self):
+        with open(uiswitchbot.CONFIGURATION_FILE, "rb") as stream:
+            return pickle.load(stream)
+
+    def test_save_load_apply_and_delete(self):
+        window = self.configurations()
+        self.assertEqual((window.dict, window.container.GetWidth(), window.scrollBar.IsShow()), ({}, 234, False))
+        self.assertFalse(os.path.exists(uiswitchbot.CONFIGURATION_FILE))
+        self.save(window, "")
+        self.assertFalse(os.path.exists(uiswitchbot.CONFIGURATION_FILE))
+        switchbot.SetAttribute(0, 0, 0, HP, 2000)
+        self.save(window, "first")
+        saved = self.stored()
+        self.assertEqual(list(saved), [0])
+        self.assertEqual(saved[0]["alternatives"][0], [(HP, 2000)] + [(0, 0)] * 6)
+        self.assertEqual(os.listdir("Temp"), ["switchbot.inf"])
+        for name in ("second", "third"):
+            self.save(window, name)
+        window._ConfigurationWindow__OnDeleteConfiguration(1)
+        self.save(window, "again")
+        self.assertEqual(sorted(self.stored()), [0, 1, 2])
+        self.item(3)
+        self.sets[3] = [(HP, 3000)]
+        self.window.SelectSlot(3)
+        window._ConfigurationWindow__OnApplyConfiguration(0)
+        self.assertEqual(switchbot.GetAttribute(3, 0, 0), (HP, 2000))
+        self.assertTrue(window.IsShow())
+        self.window.OpenSaveConfiguration()
+        self.assertFalse(window.IsShow())
+
+    def test_the_window_follows_the_switchbot(self):
+        window = self.configurations()
+        self.window.SetPosition(400, 100)
+        self.window.OnMoveWindow(400, 100)
+        self.assertEqual(window.GetGlobalPosition(), (400 - 250, 100))
+
+    def test_scroll_bar_and_unlisted_entries(self):
+        with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+            pickle.dump({n: {"name": "set %d" % n, "alternatives": []} for n in range(11)}, stream, protocol=0)
+        window = self.configurations()
+        self.assertEqual((window.scrollBar.IsShow(), window.listBox.GetItemCount()), (False, 11))
+        window.dict[11] = {}
+        window.SaveConfigurations()
+        window.LoadConfigurations()
+        self.assertEqual((window.scrollBar.IsShow(), window.listBox.GetItemCount(), window.container.GetWidth()),
+                         (True, 11, 214))
+
+    def test_only_plain_data_of_a_bounded_size_is_read(self):
+        class Planted(object):
+            def __reduce__(self):
+                return (os.remove, ("planted",))
+        with open("planted", "w") as stream:
+            stream.write("x")
+        cases = (("a class", pickle.dumps({0: Planted()}, protocol=0)), ("a cut file", b"(dp0\nI0\n"),
+                 ("no dictionary", pickle.dumps([1, 2], protocol=0)),
+                 ("too large", pickle.dumps({0: {"name": "x" * uiswitchbot.CONFIGURATION_FILE_LIMIT,
+                                                 "alternatives": []}}, protocol=0)))
+        window = self.configurations()
+        window.dict = {5: {"name": "kept", "alternatives": []}}
+        for label, data in cases:
+            with self.subTest(case=label):
+                del self.errors[:]
+                with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+                    stream.write(data)
+                window.LoadConfigurations()
+                self.assertEqual(list(window.dict), [5])
+                self.assertEqual(len([line for line in self.errors if line.startswith("ConfigurationWindow")]), 1)
+        self.assertTrue(os.path.exists("planted"))
+        # The sets held in memory are written over the unreadable file, which reads again.
+        self.save(window, "new")
+        self.assertEqual(sorted(self.stored()), [0, 5])
+
+    def test_damaged_entries_are_skipped(self):
+        with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+            pickle.dump({0: {"alternatives": []}, 1: {"name": "ok", "alternatives": [[(HP, 5, 9)], [(HP, 7)]]}},
+                        stream, protocol=0)
+        window = self.configurations()
+        self.assertEqual(window.listBox.GetItemCount(), 1)
+        window._ConfigurationWindow__OnApplyConfiguration(1)
+        self.assertEqual([line.split(":")[0] for line in self.errors if line.startswith("ConfigurationWindow")],
+                         ["ConfigurationWindow"] * 2)
+
+
+if __name__ == "__main__":
+    unittest.main()

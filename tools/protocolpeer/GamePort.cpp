@@ -1,0 +1,143 @@
+#include "GamePort.h"
+
+#include "SideServers.h"
+
+namespace protocolpeer
+{
+namespace
+{
+constexpr uint8_t kStateQueryHeader = 206;
+constexpr uint8_t kMarkLoginHeader = 100;
+} // namespace
+
+GamePort::GamePort(PlayableSession& session) : m_session(session) {}
+
+bool GamePort::Listen(uint16_t port)
+{
+    if (!m_connections[0].peer.Listen(port))
+        return false;
+    for (std::size_t i = 1; i < m_connections.size(); ++i)
+        m_connections[i].peer.ShareListenerOf(m_connections[0].peer);
+    return true;
+}
+
+void GamePort::Pump(uint32_t now)
+{
+    for (Connection& connection : m_connections)
+    {
+        connection.peer.Pump();
+        if (connection.peer.AcceptedCount() != connection.acceptedCount)
+        {
+            connection.acceptedCount = connection.peer.AcceptedCount();
+            connection.acceptedAt = now;
+            connection.lastPing = now;
+            connection.peer.SetRole(PeerRole::Game);
+            connection.kind = Kind::Waiting;
+        }
+        if (!connection.peer.IsConnected())
+            continue;
+        Serve(connection, now);
+        connection.peer.Pump();
+    }
+}
+
+void GamePort::Serve(Connection& connection, uint32_t now)
+{
+    Identify(connection, now);
+    switch (connection.kind)
+    {
+    case Kind::StateQuery:
+        // The answer goes out, then the connection is done.
+        if (!connection.peer.HasPendingOutput())
+            connection.peer.CloseClient();
+        break;
+    case Kind::Mark:
+        ServeMark(connection);
+        break;
+    case Kind::Game:
+        ServeGame(connection, now);
+        break;
+    default:
+        break;
+    }
+}
+
+void GamePort::Identify(Connection& connection, uint32_t now)
+{
+    uint8_t first = 0;
+    const bool hasInput = connection.peer.PeekUnframedByte(&first);
+    if (connection.kind == Kind::Waiting)
+    {
+        if (hasInput && first == kStateQueryHeader)
+        {
+            connection.kind = Kind::StateQuery;
+            connection.peer.Send(ChannelStateAnswer(Port()));
+            return;
+        }
+        if (now - connection.acceptedAt < kGreetingDelayMs)
+            return;
+        for (const auto& record : m_session.Greeting(now))
+            connection.peer.Send(record);
+        connection.kind = Kind::Greeted;
+    }
+    if (connection.kind != Kind::Greeted)
+        return;
+    if (hasInput && first == kMarkLoginHeader)
+    {
+        connection.peer.SetRole(PeerRole::Mark);
+        connection.kind = Kind::Mark;
+        return;
+    }
+    if (connection.peer.HasRecord())
+        connection.kind = Kind::Game;
+}
+
+void GamePort::ServeGame(Connection& connection, uint32_t now)
+{
+    std::vector<uint8_t> record;
+    while (connection.peer.TakeRecord(&record))
+    {
+        WriteRecord(record);
+        bool close = false;
+        for (const auto& answer : m_session.Answer(record, &close))
+            connection.peer.Send(answer);
+        if (close)
+        {
+            connection.peer.CloseClient();
+            return;
+        }
+    }
+    if (now - connection.lastPing > kPingIntervalMs)
+    {
+        connection.peer.Send(records::Ping());
+        connection.lastPing = now;
+    }
+}
+
+void GamePort::ServeMark(Connection& connection)
+{
+    std::vector<uint8_t> record;
+    while (connection.peer.TakeRecord(&record))
+    {
+        bool close = false;
+        for (const auto& answer : AnswerMarkRecord(record, &close))
+            connection.peer.Send(answer);
+        if (close)
+        {
+            connection.peer.CloseClient();
+            return;
+        }
+    }
+}
+
+// Each line is flushed at once: a test reads the file while the peer runs.
+void GamePort::WriteRecord(const std::vector<uint8_t>& record) const
+{
+    if (m_log == nullptr)
+        return;
+    for (const uint8_t byte : record)
+        std::fprintf(m_log, "%02x", byte);
+    std::fputc('\n', m_log);
+    std::fflush(m_log);
+}
+} // namespace protocolpeer

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "PlayableSession.h"
+#include "ProtocolPeer.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+namespace protocolpeer
+{
+// The game server's port as a client uses it: several connections at once (the channel-state
+// query of the login window, the game connection, the guild-mark download of the selection and
+// the game connection of the start), each served by what its first record asks for. A
+// connection that sends the state query (206) before it is greeted gets the channel states and
+// is closed; every other one is greeted after a short wait, and its answer to the greeting
+// makes it a mark connection (100) or a game connection (the playable session, pinged every 5
+// seconds).
+class GamePort
+{
+public:
+    static constexpr uint32_t kGreetingDelayMs = 300;
+    static constexpr uint32_t kPingIntervalMs = 5000;
+
+    explicit GamePort(PlayableSession& session);
+
+    bool Listen(uint16_t port);
+    uint16_t Port() const { return m_connections[0].peer.Port(); }
+    // Every record a game connection sends is appended to the file as one line of hex digits.
+    void SetRecordLog(std::FILE* log) { m_log = log; }
+
+    // Accepts, reads, answers and writes; now: the millisecond clock.
+    void Pump(uint32_t now);
+
+private:
+    enum class Kind
+    {
+        Waiting, // not greeted yet
+        Greeted, // greeted, its answer not in yet
+        StateQuery,
+        Mark,
+        Game,
+    };
+    struct Connection
+    {
+        ProtocolPeer peer{PeerRole::Game};
+        int acceptedCount = 0;
+        uint32_t acceptedAt = 0;
+        uint32_t lastPing = 0;
+        Kind kind = Kind::Waiting;
+    };
+    // One for every connection a client holds at once, with room to spare.
+    static constexpr std::size_t kConnections = 6;
+
+    void Serve(Connection& connection, uint32_t now);
+    void Identify(Connection& connection, uint32_t now);
+    void ServeGame(Connection& connection, uint32_t now);
+    void ServeMark(Connection& connection);
+    void WriteRecord(const std::vector<uint8_t>& record) const;
+
+    PlayableSession& m_session;
+    std::array<Connection, kConnections> m_connections;
+    std::FILE* m_log = nullptr;
+};
+} // namespace protocolpeer

@@ -1,0 +1,33 @@
+#include "SideServers.h"
+
+#include "ServerRecords.h"
+
+namespace protocolpeer
+{
+std::vector<uint8_t> ChannelStateAnswer(uint16_t gamePort)
+{
+    return records::ChannelStatus({{gamePort, 1}});
+}
+
+std::vector<std::vector<uint8_t>> AnswerMarkRecord(const std::vector<uint8_t>& record, bool* close)
+{
+    *close = false;
+    if (record.empty())
+        return {};
+    switch (record[0])
+    {
+    case 100: // login
+        return {records::Phase(2)};
+    case 104: // mark index
+        return {records::MarkIndex({})};
+    case 101: // block checksums: every block is current
+        return {records::MarkBlocks(record.size() > 1 ? record[1] : 0, {})};
+    case 102: // uploads are taken and the session ends
+    case 112:
+        *close = true;
+        return {};
+    default:
+        return {};
+    }
+}
+} // namespace protocolpeer

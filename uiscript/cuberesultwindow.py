@@ -1,0 +1,71 @@
+import localeInfo
+import uiScriptLocale
+
+window = {
+    "name": "CubeWindow",
+    "style": ("movable", "float"),
+    "x": 430,
+    "y": 230,
+    "width": 176,
+    "height": 175,
+    "children": (
+        {
+            "name": "board",
+            "type": "board",
+            "style": ("attach",),
+            "x": 0,
+            "y": 0,
+            "width": 176,
+            "height": 175,
+            "children": (
+                {
+                    "name": "TitleBar",
+                    "type": "titlebar",
+                    "style": ("attach",),
+                    "x": 8,
+                    "y": 7,
+                    "width": 161,
+                    "color": "yellow",
+                    "children": (
+                        {"name": "TitleName", "type": "text", "x": 77, "y": 3, "text": localeInfo.CUBE_RESULT_TITLE,
+                         "text_horizontal_align": "center"},
+                    ),
+                },
+                {
+                    "name": "CubeSlot",
+                    "type": "grid_table",
+                    "x": 56,
+                    "y": 38,
+                    "start_index": 0,
+                    "x_count": 2,
+                    "y_count": 2,
+                    "x_step": 32,
+                    "y_step": 32,
+                    "image": "d:/quor vuva/ui/public/Slot_Base.sub",
+                },
+                {
+                    "name": "label",
+                    "type": "text",
+                    "x": 0,
+                    "y": 60,
+                    "vertical_align": "bottom",
+                    "horizontal_align": "center",
+                    "text": localeInfo.CUBE_COMBINE_SUCCESS,
+                    "text_horizontal_align": "center",
+                },
+                {
+                    "name": "CloseButton",
+                    "type": "button",
+                    "x": 0,
+                    "y": 35,
+                    "horizontal_align": "center",
+                    "vertical_align": "bottom",
+                    "text": uiScriptLocale.OK,
+                    "default_image": "d:/quor vuva/ui/public/middle_button_01.sub",
+                    "over_image": "d:/quor vuva/ui/public/middle_button_02.sub",
+                    "down_image": "d:/quor vuva/ui/public/middle_button_03.sub",
+                },
+            ),
+        },
+    ),
+}
