@@ -1,11 +1,13 @@
 """Fixtures of the in-game window tests: the main character's state seeded through the real
 player module (and put back afterwards), a recorder of the engine calls a window module makes
 that still reaches the real module, and recording stand-ins for the interface owner and the
-game window, for windows built before those exist."""
+game window, for windows built before those exist, and the cursor shape the test host cannot
+set."""
 import contextlib
 import sys
 import types
 
+import app
 import player
 
 from uifixture import overridden
@@ -118,3 +120,16 @@ def standInInterfaceModule():
         for name in names:
             sys.modules.pop(name, None)
         sys.modules.update(saved)
+
+
+class Cursor(object):
+    """The cursor shape as the mouse controller keeps it (the test host registers no shapes)."""
+
+    def __init__(self):
+        self.shape = app.NORMAL
+
+    def SetCursor(self, shape):
+        self.shape = shape
+
+    def GetCursor(self):
+        return self.shape

@@ -7,9 +7,11 @@ import re
 import sys
 import unittest
 
+import pack
+
 from bootstrapfixture import SAMPLE
 from configfixture import freshModule
-from uifixture import workingFolder
+from uifixture import overridden, workingFolder
 
 START_FOLDER = os.getcwd()
 LINE_TIME = re.compile(r"^\d+ [\d:]+ :: ")
@@ -68,6 +70,17 @@ def registerRaceData():
     with freshModule("playersettingmodule", QEL_ENABLE_OPTIMIZATION=1) as settings:
         for step in STEPS:
             settings.LoadGameData(step)
+
+
+def _folderFile(name):
+    with open(name.lower(), "rb") as stream:
+        return stream.read()
+
+
+def packsFromFolder():
+    """Within it, the pack module reads the files written into the working folder, for the
+    windows that open their layouts through the packs."""
+    return overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=_folderFile)
 
 
 def leaveSampleFolder():

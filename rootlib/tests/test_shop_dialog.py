@@ -12,7 +12,7 @@ import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
-from gamefixture import RecordingStandIn, recordedEngineModule
+from gamefixture import Cursor, RecordingStandIn, recordedEngineModule
 from bootstrapfixture import SAMPLE
 
 import app  # noqa: E402
@@ -67,19 +67,6 @@ class StockedShop(object):
                     GetTabCoinType=lambda tab: self.tabs[tab][1],
                     GetItemID=lambda index: entry(index, 0), GetItemCount=lambda index: entry(index, 1),
                     GetItemPrice=lambda index: entry(index, 2))
-
-
-class Cursor(object):
-    """The cursor shape as the mouse controller keeps it (the test host registers no shapes)."""
-
-    def __init__(self):
-        self.shape = app.NORMAL
-
-    def SetCursor(self, shape):
-        self.shape = shape
-
-    def GetCursor(self):
-        return self.shape
 
 
 class ShopCase(unittest.TestCase):

@@ -2,7 +2,6 @@
 
 #include "ByteWriter.h"
 #include "GameRecordsOfflineshop.h"
-#include "GameRecordsTrade.h"
 
 #include <algorithm>
 
@@ -34,14 +33,6 @@ constexpr uint8_t kOfflineshopAuctionOpen = 16;
 constexpr int64_t kAuctionStartPrice = 5000;
 constexpr int64_t kAuctionFirstBid = 6000;
 constexpr int64_t kAuctionFirstBidTime = 1700000000;
-// The trade record: header, sub-header, argument (64-bit), display position, window, cell
-// (16-bit), automatic position.
-constexpr std::size_t kExchangeRecordSize = 15;
-constexpr uint8_t kExchangeStart = 0;
-constexpr uint8_t kExchangeItemAdd = 1;
-constexpr uint8_t kExchangeAccept = 4;
-constexpr uint8_t kExchangeCancel = 5;
-constexpr uint8_t kExchangeEnd = 5; // the server's sub-header
 
 records::OfflineItem Sword(uint32_t owner)
 {
@@ -139,7 +130,8 @@ std::vector<std::vector<uint8_t>> AnswerCube(const std::string& text)
 } // namespace
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
-    : m_x(x), m_y(y), m_gamePort(gamePort), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}}
+    : m_x(x), m_y(y), m_gamePort(gamePort), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
+      m_tradePartner(Inventory()), m_safebox(Inventory())
 {
 }
 
@@ -176,6 +168,21 @@ records::Item PlayableSession::PlaceInInventory(uint32_t vnum, uint32_t count)
     return item;
 }
 
+InventoryView PlayableSession::Inventory()
+{
+    return {[this](uint8_t window, uint16_t cell) { return FindInInventory(window, cell); },
+            [this](uint32_t vnum, uint32_t count) { return PlaceInInventory(vnum, count); },
+            [this](uint8_t window, uint16_t cell) { return TakeFromInventory(window, cell); }};
+}
+
+std::optional<records::Item> PlayableSession::FindInInventory(uint8_t window, uint16_t cell) const
+{
+    const auto found = m_inventory.find(cell);
+    if (window != 1 || found == m_inventory.end())
+        return std::nullopt;
+    return found->second;
+}
+
 PlayableSession::Record PlayableSession::TakeFromInventory(uint8_t window, uint16_t cell)
 {
     records::Item empty;
@@ -190,7 +197,7 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     std::vector<Record> out{records::Phase(5)};
     std::vector<records::Actor> actors{Actor(kHeroVid, "Hero", kTypePlayer, kHeroRace, 0, 0),
                                        Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
-                                       Actor(kTraderVid, "Trader", kTypePlayer, kHeroRace, -300, 0)};
+                                       Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
     for (int i = 0; i < kMonsterCount; ++i)
         actors.push_back(Actor(kFirstMonsterVid + i, "Wild Dog", kTypeEnemy, kMonsterRace, -400 + 300 * i, 500));
     for (const records::Actor& actor : actors)
@@ -199,8 +206,6 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
         out.push_back(records::CharacterAdditionalInfo(actor));
     }
     m_inventory.clear();
-    m_trading = false;
-    m_offeredCell.reset();
     for (const StartItem& start : kStartItems)
         out.push_back(records::ItemSetNew(PlaceInInventory(start.vnum, start.count)));
     out.push_back(records::QuestBegin(1, "A letter for Hero", "scroll_open.tga"));
@@ -232,6 +237,8 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return {records::ItemShopCoins(kDragonCoins, kMpCoins)};
     if (AutoPlay::Handles(text))
         return m_autoPlay.Answer(text);
+    if (Safebox::Handles(text))
+        return m_safebox.AnswerCommand(text);
     if (text.rfind("/multi_wheel ", 0) == 0)
         return AnswerWheel(text);
     if (text.rfind("/cube r_info", 0) == 0)
@@ -260,10 +267,15 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerWhisper(const Record
 
 std::vector<PlayableSession::Record> PlayableSession::AnswerShop(const Record& record)
 {
-    if (record.size() < 2)
+    // Only a shop being visited answers: the client's own end of a visit the server ended is
+    // not answered again.
+    if (record.size() < 2 || !m_shopOpen)
         return {};
     if (record[1] == 0)
+    {
+        m_shopOpen = false;
         return {records::ShopEnd()};
+    }
     // Buying: header, sub-header, count, slot.
     if (record[1] == 1 && record.size() >= 4 && record[3] < m_shopItems.size())
     {
@@ -323,54 +335,6 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerOfflineshop(const Re
     return {};
 }
 
-std::vector<PlayableSession::Record> PlayableSession::AnswerExchange(const Record& record)
-{
-    if (record.size() < kExchangeRecordSize)
-        return {};
-    const uint8_t subheader = record[1];
-    if (subheader == kExchangeStart)
-    {
-        if (ReadU32(record, 2) != kTraderVid || m_trading)
-            return {};
-        m_trading = true;
-        m_offeredCell.reset();
-        records::Item offer;
-        offer.count = kTraderOfferCount;
-        return {records::Exchange(kExchangeStart, false, kTraderVid),
-                records::Exchange(kExchangeItemAdd, false, kTraderOfferVnum, offer)};
-    }
-    if (!m_trading)
-        return {};
-    if (subheader == kExchangeItemAdd)
-    {
-        // He takes one item: the first one offered.
-        const uint16_t cell = uint16_t(record[12] | record[13] << 8);
-        const auto offered = m_inventory.find(cell);
-        if (offered == m_inventory.end() || m_offeredCell)
-            return {};
-        m_offeredCell = cell;
-        records::Item shown = offered->second;
-        shown.cell = record[10];
-        return {records::Exchange(kExchangeItemAdd, true, shown.vnum, shown)};
-    }
-    if (subheader == kExchangeAccept)
-    {
-        m_trading = false;
-        std::vector<Record> out{records::Exchange(kExchangeAccept, true, 1), records::Exchange(kExchangeAccept, false, 1),
-                                records::Exchange(kExchangeEnd, false, 0)};
-        if (m_offeredCell)
-            out.push_back(TakeFromInventory(1, *m_offeredCell));
-        out.push_back(records::ItemSetNew(PlaceInInventory(kTraderOfferVnum, kTraderOfferCount)));
-        return out;
-    }
-    if (subheader == kExchangeCancel)
-    {
-        m_trading = false;
-        return {records::Exchange(kExchangeEnd, false, 0)};
-    }
-    return {};
-}
-
 std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& record, bool* close)
 {
     *close = false;
@@ -403,10 +367,17 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 26:
         if (record.size() >= 5 &&
             uint32_t(record[1] | record[2] << 8 | record[3] << 16 | uint32_t(record[4]) << 24) == kShopkeeperVid)
+        {
+            m_shopOpen = true;
             return {records::ShopStart(kShopkeeperVid, m_shopItems)};
+        }
         return {};
     case 27:
-        return AnswerExchange(record);
+        return m_tradePartner.Answer(record);
+    case 70:
+    case 71:
+    case 77:
+        return m_safebox.Answer(record);
     case 50:
         return AnswerShop(record);
     case 119:

@@ -3,7 +3,9 @@
 #include "GameRecords.h"
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
+#include "Safebox.h"
 #include "ServerRecords.h"
+#include "TradePartner.h"
 #include "TreasureHuntEvent.h"
 
 #include <cstdint>
@@ -21,11 +23,8 @@ namespace protocolpeer
 // puts the item into the next free inventory cell, selling empties the cell), and any player's offline shop (opened by the
 // offline-shop request, holding one sword; buying it takes it out of the shop), a search that
 // finds that sword, and any player's auction of it (a bid comes back as its newest offer), and
-// the treasure-hunt event (TreasureHuntEvent).
-//
-// A trader (another player, VID 3000) stands 300 units west: a trade with him opens with his
-// offer of ten blue potions (27004); he accepts whatever the player offers once the player
-// accepts, and the offered item leaves the inventory while his potions enter it.
+// the treasure-hunt event (TreasureHuntEvent), a character to trade with (TradePartner) and the
+// player's safebox (Safebox).
 class PlayableSession
 {
 public:
@@ -33,9 +32,6 @@ public:
 
     static constexpr uint32_t kHeroVid = 1000;
     static constexpr uint32_t kShopkeeperVid = 2000;
-    static constexpr uint32_t kTraderVid = 3000;
-    static constexpr uint32_t kTraderOfferVnum = 27004;
-    static constexpr uint32_t kTraderOfferCount = 10;
     static constexpr uint32_t kFirstMonsterVid = 2001;
     static constexpr int kMonsterCount = 3;
     static constexpr uint32_t kOfflineshopItemId = 41;
@@ -60,10 +56,11 @@ private:
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
     std::vector<Record> AnswerOfflineshop(const Record& record) const;
-    std::vector<Record> AnswerExchange(const Record& record);
     records::Actor Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
                          int32_t dy) const;
     records::Item PlaceInInventory(uint32_t vnum, uint32_t count);
+    std::optional<records::Item> FindInInventory(uint8_t window, uint16_t cell) const;
+    InventoryView Inventory();
     // The record that empties the cell; the cell is free again.
     Record TakeFromInventory(uint8_t window, uint16_t cell);
 
@@ -71,10 +68,11 @@ private:
     int32_t m_y;
     uint16_t m_gamePort;
     std::vector<records::ShopItem> m_shopItems;
-    std::map<uint16_t, records::Item> m_inventory; // by cell
-    bool m_trading = false;
-    std::optional<uint16_t> m_offeredCell;
+    std::map<uint16_t, records::Item> m_inventory; // the inventory's filled cells and what they hold
+    bool m_shopOpen = false;
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;
+    TradePartner m_tradePartner;
+    Safebox m_safebox;
 };
 } // namespace protocolpeer

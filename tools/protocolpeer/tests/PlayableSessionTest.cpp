@@ -1,8 +1,9 @@
 // The by-hand game session: the world it builds on entering, the chat echo, the shop, the item
 // shop's catalogue and coins and the quest letter, checked against the record layouts byte for
 // byte.
-#include "GameRecordsTrade.h"
 #include "PlayableSession.h"
+
+#include "GameRecordsTrade.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +58,13 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
     const std::vector<Record> world = Answer(session, ByteWriter().U8(10).Bytes());
     ASSERT_FALSE(world.empty());
     EXPECT_EQ(world[0], ByteWriter().U8(253).U8(5).Bytes());
-    // The hero, the shopkeeper, the trader and three monsters, each with its additional record.
+    // The hero, the shopkeeper, the trading partner and three monsters, each with its additional record.
     EXPECT_EQ(CountHeader(world, 1), 6u);
     EXPECT_EQ(CountHeader(world, 136), 6u);
-    // The hero stands at the session's place; the shopkeeper 300 units east, an NPC; the
-    // trader 300 units west, a player.
+    // The hero stands at the session's place; the shopkeeper 300 units east, an NPC.
     EXPECT_EQ(world[1], ByteWriter().U8(1).U32(1000).F32(0.0f).I32(1000).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
     EXPECT_EQ(world[3], ByteWriter().U8(1).U32(2000).F32(0.0f).I32(1300).I32(2000).I32(0).U8(1).U32(9001).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
+    // The trading partner, a player 300 units west.
     EXPECT_EQ(world[5], ByteWriter().U8(1).U32(3000).F32(0.0f).I32(700).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
     // Items in the first inventory cells.
     EXPECT_EQ(CountHeader(world, 21), 4u);
@@ -126,45 +127,6 @@ TEST(PlayableSession, TheShopkeepersShopOpensSellsBuysBackAndCloses)
     EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(3).U8(1).Bytes()).empty()); // cut short
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()), std::vector<Record>{ItemSet(2, 27001, 1)});
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(0).Bytes()), std::vector<Record>{ByteWriter().U8(38).U16(4).U8(1).Bytes()});
-}
-
-// header, sub-header, argument, display position, window, cell, automatic position.
-Record ExchangeRequest(uint8_t subheader, uint64_t argument, uint8_t display = 0, uint16_t cell = 0)
-{
-    return ByteWriter().U8(27).U8(subheader).U64(argument).U8(display).U8(1).U16(cell).U8(0).Bytes();
-}
-
-Record ExchangeAnswer(uint8_t subheader, bool isMe, uint64_t argument, uint16_t display = 0, uint32_t count = 0)
-{
-    records::Item item;
-    item.cell = display;
-    item.count = count;
-    return records::Exchange(subheader, isMe, argument, item);
-}
-
-TEST(PlayableSession, TheTraderOffersPotionsAndTakesTheOfferedItem)
-{
-    PlayableSession session(0, 0, 13000);
-    Answer(session, ByteWriter().U8(10).Bytes());
-    EXPECT_TRUE(Answer(session, ExchangeRequest(1, 0, 0, 2)).empty()) << "no trade open";
-    EXPECT_TRUE(Answer(session, ExchangeRequest(0, 2001)).empty()) << "a monster does not trade";
-    // The trade opens with his offer.
-    EXPECT_EQ(Answer(session, ExchangeRequest(0, 3000)),
-              (std::vector<Record>{ExchangeAnswer(0, false, 3000), ExchangeAnswer(1, false, 27004, 0, 10)}));
-    // The player's offer: the 50 red potions of cell 2 at display position 3; an empty cell or
-    // a second offer is not taken.
-    EXPECT_TRUE(Answer(session, ExchangeRequest(1, 0, 4, 9)).empty());
-    EXPECT_EQ(Answer(session, ExchangeRequest(1, 0, 3, 2)), std::vector<Record>{ExchangeAnswer(1, true, 27001, 3, 50)});
-    EXPECT_TRUE(Answer(session, ExchangeRequest(1, 0, 4, 0)).empty());
-    EXPECT_TRUE(Answer(session, ByteWriter().U8(27).U8(4).Bytes()).empty()) << "cut short";
-    // Accepting: both accept, the trade ends, cell 2 empties and his potions fill it.
-    EXPECT_EQ(Answer(session, ExchangeRequest(4, 0)),
-              (std::vector<Record>{ExchangeAnswer(4, true, 1), ExchangeAnswer(4, false, 1), ExchangeAnswer(5, false, 0),
-                                   ItemSet(2, 0, 0), ItemSet(2, 27004, 10)}));
-    EXPECT_TRUE(Answer(session, ExchangeRequest(4, 0)).empty()) << "the trade is over";
-    // A trade cancelled ends without moving anything.
-    Answer(session, ExchangeRequest(0, 3000));
-    EXPECT_EQ(Answer(session, ExchangeRequest(5, 0)), std::vector<Record>{ExchangeAnswer(5, false, 0)});
 }
 
 TEST(PlayableSession, AnySellersOfflineShopOpensWithOneSwordThatCanBeBought)
@@ -253,6 +215,58 @@ TEST(PlayableSession, TheWheelOfFortuneAnswersWithItsServerCommands)
     EXPECT_EQ(Answer(session, ChatCommand("/multi_wheel wheel done")),
               std::vector<Record>{command("MultiWheelData gift#27004#3")});
     EXPECT_TRUE(Answer(session, ChatCommand("/multi_wheel wheel other")).empty());
+}
+
+TEST(PlayableSession, TheShopEndIsAnsweredOnlyDuringAVisit)
+{
+    PlayableSession session(0, 0, 13000);
+    Answer(session, ByteWriter().U8(10).Bytes());
+    const Record end = ByteWriter().U8(50).U8(0).Bytes();
+    // The client ends a visit the server ended once more: that end is not answered again.
+    EXPECT_TRUE(Answer(session, end).empty());
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()).empty());
+    Answer(session, ByteWriter().U8(26).U32(PlayableSession::kShopkeeperVid).Bytes());
+    EXPECT_EQ(Answer(session, end).size(), 1u);
+    EXPECT_TRUE(Answer(session, end).empty());
+}
+
+TEST(PlayableSession, TheTradingPartnerTradesOverTheSessionsInventory)
+{
+    PlayableSession session(0, 0, 13000);
+    Answer(session, ByteWriter().U8(10).Bytes());
+    auto trade = [](uint8_t subheader, uint64_t argument, uint8_t place, uint16_t cell) {
+        return ByteWriter().U8(27).U8(subheader).U64(argument).U8(place).U8(1).U16(cell).U8(0).Bytes();
+    };
+    EXPECT_EQ(Answer(session, trade(0, TradePartner::kVid, 0, 0xFFFF)).size(), 2u);
+    // The player's red potions (cell 2) are shown with what the cell holds; an empty cell is refused.
+    records::Item offered;
+    offered.cell = 0;
+    offered.vnum = 27001;
+    offered.count = 50;
+    EXPECT_EQ(Answer(session, trade(1, 0, 0, 2)), std::vector<Record>{records::Exchange(1, true, 27001, offered)});
+    EXPECT_TRUE(Answer(session, trade(1, 0, 1, 9)).empty());
+    // Done: cell 2 is emptied and takes the partner's potions, the first free cell.
+    const std::vector<Record> done = Answer(session, trade(4, 0, 0, 0xFFFF));
+    ASSERT_EQ(done.size(), 5u);
+    EXPECT_EQ(done[2], ItemSet(2, 0, 0));
+    EXPECT_EQ(done[3], ItemSet(2, TradePartner::kOfferVnum, TradePartner::kOfferCount));
+    // The next purchase goes into the cell after the start items.
+    Answer(session, ByteWriter().U8(26).U32(PlayableSession::kShopkeeperVid).Bytes());
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()), std::vector<Record>{ItemSet(4, 27001, 1)});
+}
+
+TEST(PlayableSession, TheSafeboxKeepsWhatLeavesTheInventory)
+{
+    PlayableSession session(0, 0, 13000);
+    Answer(session, ByteWriter().U8(10).Bytes());
+    EXPECT_EQ(Answer(session, ChatCommand("/safebox_password 123456")), std::vector<Record>{ByteWriter().U8(88).U8(9).Bytes()});
+    // The blue potions of cell 3 go into position 0 and come back into the first free cell, 3.
+    const std::vector<Record> in = Answer(session, ByteWriter().U8(70).U8(0).U8(1).U16(3).U8(0).Bytes());
+    ASSERT_EQ(in.size(), 2u);
+    EXPECT_EQ(in[0], ItemSet(3, 0, 0));
+    EXPECT_EQ(in[1][0], 85);
+    const std::vector<Record> out = Answer(session, ByteWriter().U8(71).U8(0).U8(1).U16(0xFFFF).U8(1).Bytes());
+    EXPECT_EQ(out, (std::vector<Record>{ByteWriter().U8(86).U8(0).Bytes(), ItemSet(3, 27004, 20)}));
 }
 
 TEST(PlayableSession, TheCraftingCubeAnswersWithItsRecipeCommands)
