@@ -100,7 +100,9 @@ TEST_F(PlayerTest, CoolTimeMarksNeedTheSkillsSlot)
 
 TEST_F(PlayerTest, EmptyAndMissingSlotsAreNeverCooling)
 {
+    // The test's own steps move the clock: the expected time is read after the call under test.
     CTimer timer;
+    timer.UseFixedStep();
     for (int step = 0; step < 3; ++step)
         timer.Advance();
     EXPECT_FALSE(m_player.IsSkillCoolTime(0));  // a cool time of 0 never runs
