@@ -39,6 +39,18 @@ constexpr int kFieldLeft = 380;
 constexpr int kIdFieldTop = 134, kPasswordFieldTop = 162, kPinFieldTop = 190;
 // The selection's start button.
 constexpr int kStartX = 169, kStartY = 481;
+// The phase curtain, a black bar over every window, fades out after each change of phase and
+// darkens every colour while it does: the colours of the sample pictures show only once it has
+// lifted. The selection's bands along the top and the bottom of the screen (their line
+// pattern), 42 rows high, and the minimap board (its frame drawn around it):
+constexpr uint32_t kSelectionBand = 0xFF402818;
+constexpr int kSelectionBandHeight = 42;
+constexpr uint32_t kMinimapBoard = 0xFF203028;
+// The selection shows the selected character's model in the lower middle of the screen, between
+// the two turn buttons: the sample set's one motion lifts the model and sets it down once a
+// second, over and over, so the rows of its triangle change from frame to frame.
+constexpr int kSelectionModelLeft = 484, kSelectionModelTop = 444, kSelectionModelRight = 588,
+              kSelectionModelBottom = 556;
 
 struct Screen
 {
@@ -82,10 +94,21 @@ struct Screen
     // Pixels of the rectangle that are not the given colour.
     std::size_t Differing(int left, int top, int right, int bottom, uint32_t colour) const
     {
+        return Counted(left, top, right, bottom, [colour](uint32_t pixel) { return pixel != colour; });
+    }
+
+    // Pixels of the rectangle that are the given colour.
+    std::size_t Showing(int left, int top, int right, int bottom, uint32_t colour) const
+    {
+        return Counted(left, top, right, bottom, [colour](uint32_t pixel) { return pixel == colour; });
+    }
+
+    std::size_t Counted(int left, int top, int right, int bottom, const std::function<bool(uint32_t)>& counts) const
+    {
         std::size_t count = 0;
         for (int y = std::max(top, 0); y < std::min(bottom, height); ++y)
             for (int x = std::max(left, 0); x < std::min(right, width); ++x)
-                count += pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] != colour;
+                count += counts(pixels[At(x, y)]);
         return count;
     }
 };
@@ -211,10 +234,13 @@ struct Area
 
 // Compares the screen with the kept picture, channel by channel within a small tolerance (the
 // rounding of blending and font smoothing between software renderer builds, not missing or
-// moved figures), outside the areas given (texts that change from run to run). With
+// moved figures), outside the areas ignored (texts that change from run to run, models in
+// motion). In each of the models' areas, where the motion moves the figure by a few rows, the
+// figure is drawn as large as in the kept picture: as many pixels of it differ from the field's
+// black within a quarter (those of its edges the motion moves, not a missing figure). With
 // CLIENT_UPDATE_PICTURES=1 it writes the picture instead. Empty when they match, else why not.
 std::string CompareWithKeptPicture(const Screen& screen, const std::filesystem::path& kept,
-                                   const std::vector<Area>& ignored)
+                                   const std::vector<Area>& ignored, const std::vector<Area>& models)
 {
     constexpr int kChannelTolerance = 12;
     if (std::getenv("CLIENT_UPDATE_PICTURES"))
@@ -247,7 +273,19 @@ std::string CompareWithKeptPicture(const Screen& screen, const std::filesystem::
                 break;
             }
         }
-    return differing == 0 ? "" : std::to_string(differing) + " pixels differ" + first;
+    if (differing != 0)
+        return std::to_string(differing) + " pixels differ" + first;
+    const Screen picture{screen.width, screen.height, expected};
+    const auto lit = [](uint32_t pixel) { return (pixel & 0x00FFFFFF) != 0; };
+    for (const Area& model : models)
+    {
+        const std::size_t drawn = screen.Counted(model.left, model.top, model.right, model.bottom, lit);
+        const std::size_t keptDrawn = picture.Counted(model.left, model.top, model.right, model.bottom, lit);
+        if (keptDrawn == 0 || drawn * 4 < keptDrawn * 3 || drawn * 4 > keptDrawn * 5)
+            return "the model at " + std::to_string(model.left) + "," + std::to_string(model.top) + " covers " +
+                   std::to_string(drawn) + " pixels, " + std::to_string(keptDrawn) + " in the kept picture";
+    }
+    return "";
 }
 
 // Waits until the screen stands still: two captures a second apart alike outside the areas.
@@ -270,6 +308,17 @@ bool WaitForStillScreen(platform::ChildProcess& client, const std::string& title
         std::this_thread::sleep_for(1s);
         return false;
     });
+}
+
+// Presses the key and holds it until the client shows that it saw it, then lets it go: the
+// client looks at its keyboard once a frame, and a press let go before its next look (a slow
+// frame) is never seen.
+bool PressKeyUntil(const std::string& title, const char* key, const std::function<bool()>& seen)
+{
+    if (!platform::HoldKeyInWindowWithTitle(title.c_str(), key, true))
+        return false;
+    const bool shown = seen();
+    return platform::HoldKeyInWindowWithTitle(title.c_str(), key, false) && shown;
 }
 
 bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
@@ -353,9 +402,13 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     ASSERT_TRUE(Type(client, title, "1234", kPinFieldTop)) << ErrorLog(folder);
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
 
-    // The selection window covers the screen: the login background is gone.
+    // The selection window covers the screen, the login background gone, and the curtain has
+    // lifted from it.
     ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {
-        return s.Differing(0, 0, s.width, s.height, kLoginBackground) > std::size_t(s.width) * std::size_t(s.height) * 9 / 10;
+        const std::size_t band = std::size_t(s.width) * kSelectionBandHeight;
+        const std::size_t all = std::size_t(s.width) * std::size_t(s.height);
+        return s.Differing(0, 0, s.width, s.height, kLoginBackground) > all * 9 / 10 &&
+               s.Showing(0, 0, s.width, kSelectionBandHeight, kSelectionBand) == band;
     })) << ErrorLog(folder) << peer.Output();
     EXPECT_NE(screen.Dominant(), kLoginBackground);
     EXPECT_TRUE(screen.Save(shots / "1-selection.png"));
@@ -363,41 +416,53 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     // The start button: the client connects anew, goes through the loading window and asks to
     // enter the game; the game window opens with its interface (the task bar along the bottom,
     // the minimap in the top right corner) over the field (the sample set holds no map).
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, {}));
+    const Area selectionModel{kSelectionModelLeft, kSelectionModelTop, kSelectionModelRight, kSelectionModelBottom};
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, {selectionModel}));
     ASSERT_TRUE(HoverAndClick(client, title, kStartX, kStartY)) << ErrorLog(folder);
     ASSERT_TRUE(WaitForRecord(client, records, 0, [](const Record& r) { return r == Record{10}; }))
         << ErrorLog(folder) << peer.Output();
     // What changes from run to run: the minimap's clock and the player's coordinates beneath it,
     // and the animated button beside the minimap, whose frames cycle.
     const std::vector<Area> changing = {{650, 150, 800, 195}, {600, 20, 650, 80}};
+    // The models of the Hero (in the middle, where the camera looks) and of the Trader (on the
+    // left) beneath their names, which stand still: the sample set's one motion lifts each model
+    // and sets it down once a second, over and over, so the rows of their triangles change from
+    // frame to frame; the Hero turns to where it walks.
+    const Area heroModel{378, 331, 423, 371};
+    const Area traderModel{170, 331, 211, 371};
+    std::vector<Area> moving = changing;
+    moving.push_back(heroModel);
+    moving.push_back(traderModel);
+    // The interface is drawn and the phase curtain has lifted: the minimap board shows its own
+    // colour, which the curtain darkens while it fades.
     ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {
         return s.Differing(0, 560, s.width, s.height, 0xFF000000) > 20000 &&
-               s.Differing(660, 0, s.width, 140, 0xFF000000) > 10000;
+               s.Showing(664, 0, s.width, 137, kMinimapBoard) > 10000;
     })) << ErrorLog(folder);
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, changing)) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving)) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "2-game.png"));
     EXPECT_EQ(CompareWithKeptPicture(screen, std::filesystem::path(CLIENT_TEST_PICTURES_DIR) / "game_screen.png",
-                                     changing),
+                                     moving, {heroModel, traderModel}),
               "");
     const Screen game = screen;
 
     // Moving: the arrow key walks the character; the client tells the server where it goes.
     std::size_t seen = PeerRecords(records).size();
-    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Up"));
-    EXPECT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return HasHeader(r, 7); }))
-        << ErrorLog(folder);
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, changing));
+    EXPECT_TRUE(PressKeyUntil(title, "Up", [&] {
+        return WaitForRecord(client, records, seen, [](const Record& r) { return HasHeader(r, 7); });
+    })) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving));
     EXPECT_TRUE(screen.Save(shots / "3-moved.png"));
 
     // Attacking: the space bar swings at what stands before the character; the client tells the
     // server of the combo (a move record with the combo function, 3).
     constexpr uint8_t kFunctionCombo = 3;
     seen = PeerRecords(records).size();
-    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "space"));
-    EXPECT_TRUE(WaitForRecord(client, records, seen,
-                              [](const Record& r) { return HasHeader(r, 7) && r[1] == kFunctionCombo; }))
-        << ErrorLog(folder);
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, changing));
+    EXPECT_TRUE(PressKeyUntil(title, "space", [&] {
+        return WaitForRecord(client, records, seen,
+                             [](const Record& r) { return HasHeader(r, 7) && r[1] == kFunctionCombo; });
+    })) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving));
     EXPECT_TRUE(screen.Save(shots / "4-attacked.png"));
 
     // Chatting: Return opens the chat line, the words and Return send them, the server's echo
@@ -422,17 +487,19 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
 
     // The inventory (I) opens on the right side of the screen, the character window (C) on the
     // left.
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, changing));
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving));
     const Screen beforeWindows = screen;
-    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "i"));
-    EXPECT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
-        return s.Changed(beforeWindows, 400, 0, s.width, 560) > 20000;
+    EXPECT_TRUE(PressKeyUntil(title, "i", [&] {
+        return WaitForScreen(client, title, screen, [&](const Screen& s) {
+            return s.Changed(beforeWindows, 400, 0, s.width, 560) > 20000;
+        });
     })) << "the inventory opens";
     EXPECT_TRUE(screen.Save(shots / "6-inventory.png"));
     const Screen withInventory = screen;
-    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "c"));
-    EXPECT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
-        return s.Changed(withInventory, 0, 0, 400, 560) > 20000;
+    EXPECT_TRUE(PressKeyUntil(title, "c", [&] {
+        return WaitForScreen(client, title, screen, [&](const Screen& s) {
+            return s.Changed(withInventory, 0, 0, 400, 560) > 20000;
+        });
     })) << "the character window opens";
     EXPECT_TRUE(screen.Save(shots / "7-character.png"));
     EXPECT_GT(screen.Changed(game, 0, 0, screen.width, 560), 40000u);

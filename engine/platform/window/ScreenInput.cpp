@@ -91,14 +91,19 @@ public:
     // auto-repeat, or fall between two looks at the keyboard.
     bool Key(KeySym symbol)
     {
+        if (!KeyState(symbol, true))
+            return false;
+        usleep(30000);
+        return KeyState(symbol, false);
+    }
+
+    bool KeyState(KeySym symbol, bool down)
+    {
         const TestExtension& test = TestExtension::Get();
         const KeyCode code = XKeysymToKeycode(m_display.get(), symbol);
         if (!test.key || code == 0)
             return false;
-        test.key(m_display.get(), code, True, CurrentTime);
-        XSync(m_display.get(), False);
-        usleep(30000);
-        test.key(m_display.get(), code, False, CurrentTime);
+        test.key(m_display.get(), code, down ? True : False, CurrentTime);
         XSync(m_display.get(), False);
         return true;
     }
@@ -179,5 +184,12 @@ bool PressKeyInWindowWithTitle(const char* title, const char* keyName)
     FocusedWindow window(title);
     const KeySym symbol = keyName ? XStringToKeysym(keyName) : NoSymbol;
     return window && symbol != NoSymbol && window.Key(symbol);
+}
+
+bool HoldKeyInWindowWithTitle(const char* title, const char* keyName, bool down)
+{
+    FocusedWindow window(title);
+    const KeySym symbol = keyName ? XStringToKeysym(keyName) : NoSymbol;
+    return window && symbol != NoSymbol && window.KeyState(symbol, down);
 }
 } // namespace platform

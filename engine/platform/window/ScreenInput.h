@@ -16,4 +16,9 @@ bool ClickWindowWithTitle(const char* title, int x, int y);
 // Presses and releases one key, named as X names its key symbols ("a", "1", "Tab", "Return"),
 // holding it down for a moment as a hand would; needs the display's test extension.
 bool PressKeyInWindowWithTitle(const char* title, const char* keyName);
+
+// Presses one key (down) or releases it, named as above; between the two the key stays held,
+// so that a program which looks at its keyboard once a frame sees the press however slow its
+// frames are. Needs the display's test extension.
+bool HoldKeyInWindowWithTitle(const char* title, const char* keyName, bool down);
 } // namespace platform
