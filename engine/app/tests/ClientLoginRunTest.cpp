@@ -469,19 +469,22 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     // ("Hero : hello") appears in the chat window above the task bar, and Return on the empty
     // line closes it.
     seen = PeerRecords(records).size();
-    const Screen beforeChat = screen;
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
     for (const char* key : {"h", "e", "l", "l", "o"})
     {
         ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), key));
         std::this_thread::sleep_for(100ms);
     }
+    // The typed line stands in the open chat line; the chat window's lines above it are what the
+    // echo changes, so they are compared with this screen.
+    Screen typed;
+    ASSERT_TRUE(WaitForStillScreen(client, title, typed, moving));
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
     EXPECT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return IsChat(r, "hello"); }))
         << ErrorLog(folder);
     EXPECT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
-        return s.Changed(beforeChat, 0, 380, 400, 560) > 200;
-    })) << "the echo is shown";
+        return s.Changed(typed, 90, 518, 400, 540) > 50;
+    })) << "the echo is shown in the chat window";
     EXPECT_TRUE(screen.Save(shots / "5-chat.png"));
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
 
