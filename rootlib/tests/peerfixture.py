@@ -121,6 +121,14 @@ def enterGame(peer, window):
         peer.taken = len(peer.lines())
 
 
+def leaveGame():
+    """For tearDownModule after enterGame: lets go of the game phase window, the connection and
+    the phase machine's handler."""
+    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
+    net.Disconnect()
+    net.SetHandler(0)
+
+
 def chat(line, type=0):
     """The chat record of a command: header, the whole record's length, the chat type, the text
     and its zero byte."""

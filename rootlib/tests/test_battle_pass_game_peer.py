@@ -12,11 +12,10 @@ import interfacefixture as fx
 import sysdialogfixture as sx
 import sampleracefixture as rx
 from gamefixture import RecordingStandIn
-from peerfixture import Peer, Phases, enterGame, logIn
+from peerfixture import Peer, Phases, enterGame, leaveGame, logIn
 from uifixture import overridden
 
 import app
-import net
 import systemSetting
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
@@ -42,9 +41,7 @@ def setUpModule():
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _contexts.close()
 
 

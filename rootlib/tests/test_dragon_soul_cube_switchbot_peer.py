@@ -20,13 +20,12 @@ from bootstrapfixture import SAMPLE
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn
 from itemcellsfixture import ItemCells
-from peerfixture import Peer, Phases, chat, enterGame, logIn
+from peerfixture import Peer, Phases, chat, enterGame, leaveGame, logIn
 from uifixture import workingFolder
 
 import app
 import cube_renewal
 import item
-import net
 import pack
 import player
 import switchbot
@@ -73,9 +72,7 @@ def setUpModule():
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _contexts.close()
 
 

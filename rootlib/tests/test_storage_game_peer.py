@@ -17,7 +17,7 @@ import sampleracefixture as rx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import Cursor, RecordingStandIn, recordedEngineModule
-from peerfixture import Peer, Phases, chat, enterGame, logIn, pumpUntil
+from peerfixture import Peer, Phases, chat, enterGame, leaveGame, logIn, pumpUntil
 
 import app
 import chr
@@ -98,9 +98,7 @@ def setUpModule():
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _contexts.close()
 
 

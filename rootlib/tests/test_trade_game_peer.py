@@ -16,13 +16,12 @@ import sysdialogfixture as sx
 import sampleracefixture as rx
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn
-from peerfixture import Peer, Phases, enterGame, logIn, pumpUntil
+from peerfixture import Peer, Phases, enterGame, leaveGame, logIn, pumpUntil
 from uifixture import overridden
 
 import app
 import exchange
 import localeInfo
-import net
 import player
 import uiExchange
 import uiTarget
@@ -85,9 +84,7 @@ def setUpModule():
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _contexts.close()
 
 
