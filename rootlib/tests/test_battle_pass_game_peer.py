@@ -12,7 +12,7 @@ import interfacefixture as fx
 import sysdialogfixture as sx
 import sampleracefixture as rx
 from gamefixture import RecordingStandIn
-from peerfixture import Peer, Phases, enterGame, leaveGame, logIn
+from peerfixture import leaveGame, startGame
 from uifixture import overridden
 
 import app
@@ -26,18 +26,12 @@ OPEN_REQUEST = bytes((209, 1))
 def setUpModule():
     global _peer, _contexts
     _contexts = contextlib.ExitStack()
-    rx.enterSampleFolder()
-    _contexts.callback(rx.leaveSampleFolder)
-    sx.startDevice()
-    _contexts.callback(sx.stopDevice)
+    rx.enterSampleFolderWithDevice(_contexts)
     # The race data gives the main character its actor, without which the request is not sent.
     rx.registerRaceData()
     _contexts.enter_context(sx.pictures())
     _contexts.enter_context(rx.packsFromFolder())
-    _peer = Peer()
-    _contexts.callback(_peer.close)
-    logIn(_peer, Phases())
-    enterGame(_peer, RecordingStandIn())
+    _peer = startGame(_contexts, RecordingStandIn())
 
 
 def tearDownModule():

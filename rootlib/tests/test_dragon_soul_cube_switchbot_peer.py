@@ -20,7 +20,7 @@ from bootstrapfixture import SAMPLE
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn
 from itemcellsfixture import ItemCells
-from peerfixture import Peer, Phases, chat, enterGame, leaveGame, logIn
+from peerfixture import chat, leaveGame, startGame
 from uifixture import workingFolder
 
 import app
@@ -50,10 +50,7 @@ def _packFile(name):
 def setUpModule():
     global _peer, _contexts
     _contexts = contextlib.ExitStack()
-    rx.enterSampleFolder()
-    _contexts.callback(rx.leaveSampleFolder)
-    sx.startDevice()
-    _contexts.callback(sx.stopDevice)
+    rx.enterSampleFolderWithDevice(_contexts)
     loadItems([itemRecord(STONE, "Stone", itemType=item.ITEM_TYPE_DS), itemRecord(ORE, "Ore"),
                itemRecord(SWORD, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=2)])
     rx.registerRaceData()
@@ -65,10 +62,7 @@ def setUpModule():
     _contexts.enter_context(overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=_packFile))
     _contexts.enter_context(sx.pictures())
     _contexts.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
-    _peer = Peer()
-    _contexts.callback(_peer.close)
-    logIn(_peer, Phases())
-    enterGame(_peer, RecordingStandIn())
+    _peer = startGame(_contexts, RecordingStandIn())
 
 
 def tearDownModule():
