@@ -18,7 +18,7 @@ import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from bootstrapfixture import SAMPLE
 from gamedatafixture import itemRecord, loadItems
-from gamefixture import RecordingStandIn
+from gamefixture import CarryingMouse, RecordingStandIn
 from itemcellsfixture import ItemCells
 from peerfixture import chat, leaveGame, startGame
 from uifixture import workingFolder
@@ -98,20 +98,11 @@ def refineRecord(subheader, positions):
     return bytes((205, subheader)) + body
 
 
-class Mouse(RecordingStandIn):
-    def carry(self, slotType, position, count=1):
-        self.results.update(isAttached=1, GetAttachedType=slotType, GetAttachedSlotNumber=position,
-                            GetAttachedItemCount=count)
-
-    def DeattachObject(self):
-        self.results["isAttached"] = 0
-
-
 class PeerTest(unittest.TestCase):
     def setUp(self):
         self.stack = contextlib.ExitStack()
         self.cells = ItemCells()
-        self.mouse = Mouse(results={"isAttached": 0})
+        self.mouse = CarryingMouse(results={"isAttached": 0})
         for module in (uidragonsoul, uicube, uiswitchbot):
             self.stack.enter_context(overridden(module, player=self.cells))
             self.stack.enter_context(overridden(module.mouseModule, mouseController=self.mouse))

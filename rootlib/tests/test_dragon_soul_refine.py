@@ -13,7 +13,7 @@ import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from bootstrapfixture import SAMPLE
 from gamedatafixture import itemRecord, loadItems
-from gamefixture import RecordingStandIn, recordedEngineModule
+from gamefixture import CarryingMouse, RecordingStandIn, recordedEngineModule
 from itemcellsfixture import ItemCells
 
 import constInfo
@@ -72,22 +72,12 @@ def tearDownModule():
     sx.stopDevice()
 
 
-class Mouse(RecordingStandIn):
-    def carry(self, slotType, position, count=1):
-        self.results.update(isAttached=1, GetAttachedType=slotType, GetAttachedSlotNumber=position,
-                            GetAttachedItemCount=count)
-
-    def DeattachObject(self):
-        self.calls.append(("DeattachObject",))
-        self.results["isAttached"] = 0
-
-
 class RefineCase(unittest.TestCase):
     def setUp(self):
         self.stack = contextlib.ExitStack()
         self.stack.enter_context(sx.pictures())
         self.cells = ItemCells()
-        self.mouse = Mouse(results={"isAttached": 0})
+        self.mouse = CarryingMouse(results={"isAttached": 0})
         self.chat = sx.Chat()
         self.errors = []
         self.building = False
