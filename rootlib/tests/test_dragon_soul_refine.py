@@ -5,13 +5,13 @@ inventory and given back, the previews, the refine and close requests and the se
 answers."""
 import contextlib
 import gc
-import os
 import unittest
 
 import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from bootstrapfixture import SAMPLE
+import dragonsoulfixture as dsx
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import CarryingMouse, RecordingStandIn, recordedEngineModule
 from itemcellsfixture import ItemCells
@@ -20,10 +20,8 @@ import constInfo
 import dbg
 import item
 import net
-import pack
 import player
 import ui
-import uiScriptLocale
 import uidragonsoul
 
 L = configfixture.localeInfo
@@ -39,22 +37,12 @@ NORMAL_STONE, BLESSED_STONE, PLAIN_MATERIAL, SPECIAL_DS, POTION = 100300, 100310
 UNKNOWN_KIND = 170000
 
 
-def _packFile(name):
-    with open(name.lower(), "rb") as stream:
-        return stream.read()
-
-
 _contexts = contextlib.ExitStack()
 
 
 def setUpModule():
     sx.startDevice()
-    for name, text in SAMPLE.dragon_soul_cube_data.layout_files().items():
-        name = (uiScriptLocale.LOCALE_UISCRIPT_PATH + os.path.basename(name)).lower()
-        os.makedirs(os.path.dirname(name), exist_ok=True)
-        with open(name, "w", encoding=SAMPLE.CODE_PAGE) as stream:
-            stream.write(text)
-    _contexts.enter_context(overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=_packFile))
+    _contexts.enter_context(dsx.layoutsFromFolder())
     stones = [itemRecord(vnum, "Stone %d" % vnum, itemType=item.ITEM_TYPE_DS)
               for vnum in (G0S0, G0S1, G1S0, G4S0, G0S0_MAX, UNKNOWN_KIND)]
     loadItems(stones + [
