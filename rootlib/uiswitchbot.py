@@ -90,6 +90,22 @@ def _Child(kind, parent, x=0, y=0, width=None, height=None):
     return widget
 
 
+def _FitListToScrollbar(window, count, view, itemHeight):
+    """Sizes the window's list container and items to leave room for the scroll bar while the
+    count of items exceeds the view, and shows the scroll bar then, sized to the visible share."""
+    if count > view:
+        width = window.GetWidth() - 2 * BORDER_SPACE - 20
+    else:
+        width = window.GetWidth() - 2 * BORDER_SPACE
+    window.container.SetSize(width, window.container.GetHeight())
+    window.listBox.SetItemSize(width - 4, itemHeight)
+    if count > view:
+        window.scrollBar.SetMiddleBarSize(min(1.0, float(view) / count))
+        window.scrollBar.Show()
+    else:
+        window.scrollBar.Hide()
+
+
 def _AddonTypeOf(slot):
     return player.GetItemAttribute(player.SWITCHBOT, slot, 0)[0]
 
@@ -1110,19 +1126,8 @@ class SearchListWindow(ui.BoardWithTitleBar):
         return False
 
     def __AdjustScrollbar(self):
-        count = self.listBox.GetItemCount()
-        view = self.__GetViewItemCount()
-        if count > view:
-            width = self.GetWidth() - 2 * BORDER_SPACE - 20
-        else:
-            width = self.GetWidth() - 2 * BORDER_SPACE
-        self.container.SetSize(width, self.container.GetHeight())
-        self.listBox.SetItemSize(width - 4, self.SearchListItem.LIST_ITEM_HEIGHT)
-        if count > view:
-            self.scrollBar.SetMiddleBarSize(min(1.0, float(view) / count))
-            self.scrollBar.Show()
-        else:
-            self.scrollBar.Hide()
+        _FitListToScrollbar(self, self.listBox.GetItemCount(), self.__GetViewItemCount(),
+                            self.SearchListItem.LIST_ITEM_HEIGHT)
 
     def RemoveAllItems(self):
         self.listItems = {}
@@ -1461,19 +1466,7 @@ class ConfigurationWindow(ui.BoardWithTitleBar):
         return self.container.GetHeight() // (self.ConfigurationLine.LIST_ITEM_HEIGHT + 1)
 
     def __AdjustScrollbar(self):
-        count = len(self.dict)
-        view = self.__GetViewItemCount()
-        if count > view:
-            width = self.GetWidth() - 2 * BORDER_SPACE - 20
-        else:
-            width = self.GetWidth() - 2 * BORDER_SPACE
-        self.container.SetSize(width, self.container.GetHeight())
-        self.listBox.SetItemSize(width - 4, self.ConfigurationLine.LIST_ITEM_HEIGHT)
-        if count > view:
-            self.scrollBar.SetMiddleBarSize(min(1.0, float(view) / count))
-            self.scrollBar.Show()
-        else:
-            self.scrollBar.Hide()
+        _FitListToScrollbar(self, len(self.dict), self.__GetViewItemCount(), self.ConfigurationLine.LIST_ITEM_HEIGHT)
 
     def __OnEscapeEvent(self):
         self.Close()

@@ -78,6 +78,15 @@ def _ShowPiece(piece, visible):
         piece.Hide()
 
 
+def _WheelStep(scrollBar, nLen):
+    """One mouse wheel step on a scroll bar: up for a positive length, down otherwise."""
+    if nLen > 0:
+        scrollBar.OnUp()
+    else:
+        scrollBar.OnDown()
+    return True
+
+
 def _CutImage(piece, cut, topRender, bottomRender, bottomDivisor):
     height = piece.GetHeight()
     if cut:
@@ -244,11 +253,7 @@ class CategoryList(ui.Window):
     def OnRunMouseWheel(self, nLen):
         if not self.scrollBar:
             return False
-        if nLen > 0:
-            self.scrollBar.OnUp()
-        else:
-            self.scrollBar.OnDown()
-        return True
+        return _WheelStep(self.scrollBar, nLen)
 
     def GetSelectedItem(self):
         return self.selectedItem
@@ -756,11 +761,7 @@ class ListBox(ui.Window):
     def OnRunMouseWheel(self, nLen):
         if not self.scrollBar or not self.scrollBar.IsShow():
             return False
-        if nLen > 0:
-            self.scrollBar.OnUp()
-        else:
-            self.scrollBar.OnDown()
-        return True
+        return _WheelStep(self.scrollBar, nLen)
 
 
 class _EntryBase(object):
@@ -964,11 +965,7 @@ class ListBoxEx(ui.Window):
     def OnRunMouseWheel(self, nLen):
         if not self.scrollBar or not self.mouseWhell:
             return False
-        if nLen > 0:
-            self.scrollBar.OnUp()
-        else:
-            self.scrollBar.OnDown()
-        return True
+        return _WheelStep(self.scrollBar, nLen)
 
     def __OnScroll(self):
         self.SetBasePos(int(self.scrollBar.GetPos() * self.__GetScrollLen()))
@@ -1049,11 +1046,7 @@ class ListBoxGrid(ui.Window):
     def OnRunMouseWheel(self, nLen):
         if not self.scrollBar or not self.scrollBar.IsShow():
             return False
-        if nLen > 0:
-            self.scrollBar.OnUp()
-        else:
-            self.scrollBar.OnDown()
-        return True
+        return _WheelStep(self.scrollBar, nLen)
 
     def isNeedScrollBar(self):
         if self.scrollBar:

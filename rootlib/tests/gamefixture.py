@@ -89,6 +89,19 @@ class RecordingStandIn(object):
         return [call[1:] for call in self.calls if call[0] == name]
 
 
+class CarryingMouse(RecordingStandIn):
+    """The mouse controller of the item windows: carry puts an item on the cursor (slot type,
+    position, count), DeattachObject takes it off and is written down."""
+
+    def carry(self, slotType, position, count=1):
+        self.results.update(isAttached=1, GetAttachedType=slotType, GetAttachedSlotNumber=position,
+                            GetAttachedItemCount=count)
+
+    def DeattachObject(self):
+        self.calls.append(("DeattachObject",))
+        self.results["isAttached"] = 0
+
+
 class StandInInterface(RecordingStandIn):
     """Stands in for interfacemodule.Interface: windows reach it through the game window's
     `interface` and call its toggles and refresh forwarders."""

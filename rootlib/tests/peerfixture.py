@@ -121,6 +121,24 @@ def enterGame(peer, window):
         peer.taken = len(peer.lines())
 
 
+def startGame(contexts, window):
+    """For setUpModule: starts the peer (closed when contexts closes), logs its test account in
+    and enters its game with `window` as the game phase window; returns the peer."""
+    peer = Peer()
+    contexts.callback(peer.close)
+    logIn(peer, Phases())
+    enterGame(peer, window)
+    return peer
+
+
+def leaveGame():
+    """For tearDownModule after enterGame: lets go of the game phase window, the connection and
+    the phase machine's handler."""
+    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
+    net.Disconnect()
+    net.SetHandler(0)
+
+
 def chat(line, type=0):
     """The chat record of a command: header, the whole record's length, the chat type, the text
     and its zero byte."""

@@ -64,6 +64,18 @@ def enterSampleFolder():
         os.symlink(target, name)
 
 
+def enterSampleFolderWithDevice(contexts):
+    """For setUpModule of a game-phase test: the sample folder and the test device, both let go
+    when contexts closes."""
+    # Imported here: the device fixture loads the locale modules, which the registration tests
+    # of this fixture load only once the sample folder is in place.
+    import sysdialogfixture as sx
+    enterSampleFolder()
+    contexts.callback(leaveSampleFolder)
+    sx.startDevice()
+    contexts.callback(sx.stopDevice)
+
+
 def registerRaceData():
     """Runs the registration over the sample folder's race data, so a character entering the
     game gets its actor (without which it cannot act and sends no item request)."""

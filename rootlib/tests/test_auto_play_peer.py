@@ -11,13 +11,12 @@ import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamefixture import RecordingStandIn
 from gamedatafixture import itemRecord, loadItems
-from peerfixture import Peer, Phases, chat, enterGame, logIn, pumpUntil
+from peerfixture import Peer, Phases, chat, enterGame, leaveGame, logIn, pumpUntil
 from test_auto_skill_reader import Player
 
 import app
 import background
 import constInfo
-import net
 import player
 import uiautohunt
 import uiautoselllist
@@ -51,9 +50,7 @@ def setUpModule():
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _peer.close()
     _contexts.close()
     sx.stopDevice()

@@ -12,11 +12,10 @@ import interfacefixture as fx
 import sysdialogfixture as sx
 import sampleracefixture as rx
 from gamefixture import RecordingStandIn
-from peerfixture import Peer, Phases, enterGame, logIn
+from peerfixture import leaveGame, startGame
 from uifixture import overridden
 
 import app
-import net
 import systemSetting
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
@@ -27,24 +26,16 @@ OPEN_REQUEST = bytes((209, 1))
 def setUpModule():
     global _peer, _contexts
     _contexts = contextlib.ExitStack()
-    rx.enterSampleFolder()
-    _contexts.callback(rx.leaveSampleFolder)
-    sx.startDevice()
-    _contexts.callback(sx.stopDevice)
+    rx.enterSampleFolderWithDevice(_contexts)
     # The race data gives the main character its actor, without which the request is not sent.
     rx.registerRaceData()
     _contexts.enter_context(sx.pictures())
     _contexts.enter_context(rx.packsFromFolder())
-    _peer = Peer()
-    _contexts.callback(_peer.close)
-    logIn(_peer, Phases())
-    enterGame(_peer, RecordingStandIn())
+    _peer = startGame(_contexts, RecordingStandIn())
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _contexts.close()
 
 

@@ -7,7 +7,6 @@ dragon soul window's stone moves, uses and sales, the refine and close requests,
 command, the switchbot tabs' item moves and give-backs and the switchbot's start and stop
 requests with the wanted bonuses of the engine's store."""
 import contextlib
-import os
 import struct
 import unittest
 
@@ -16,21 +15,18 @@ import controlfixture as fx
 import sampleracefixture as rx
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
-from bootstrapfixture import SAMPLE
+import dragonsoulfixture as dsx
 from gamedatafixture import itemRecord, loadItems
-from gamefixture import RecordingStandIn
+from gamefixture import CarryingMouse, RecordingStandIn
 from itemcellsfixture import ItemCells
-from peerfixture import Peer, Phases, chat, enterGame, logIn
+from peerfixture import chat, leaveGame, startGame
 from uifixture import workingFolder
 
 import app
 import cube_renewal
 import item
-import net
-import pack
 import player
 import switchbot
-import uiScriptLocale
 import wndMgr
 import uicube
 import uicuberenewal
@@ -43,39 +39,21 @@ START = player.DRAGON_SOUL_EQUIPMENT_SLOT_START
 STONE, ORE, SWORD = 110000, 30001, 19
 
 
-def _packFile(name):
-    with open(name.lower(), "rb") as stream:
-        return stream.read()
-
-
 def setUpModule():
     global _peer, _contexts
     _contexts = contextlib.ExitStack()
-    rx.enterSampleFolder()
-    _contexts.callback(rx.leaveSampleFolder)
-    sx.startDevice()
-    _contexts.callback(sx.stopDevice)
+    rx.enterSampleFolderWithDevice(_contexts)
     loadItems([itemRecord(STONE, "Stone", itemType=item.ITEM_TYPE_DS), itemRecord(ORE, "Ore"),
                itemRecord(SWORD, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=2)])
     rx.registerRaceData()
-    for name, text in SAMPLE.dragon_soul_cube_data.layout_files().items():
-        name = (uiScriptLocale.LOCALE_UISCRIPT_PATH + os.path.basename(name)).lower()
-        os.makedirs(os.path.dirname(name), exist_ok=True)
-        with open(name, "w", encoding=SAMPLE.CODE_PAGE) as stream:
-            stream.write(text)
-    _contexts.enter_context(overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=_packFile))
+    _contexts.enter_context(dsx.layoutsFromFolder())
     _contexts.enter_context(sx.pictures())
     _contexts.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
-    _peer = Peer()
-    _contexts.callback(_peer.close)
-    logIn(_peer, Phases())
-    enterGame(_peer, RecordingStandIn())
+    _peer = startGame(_contexts, RecordingStandIn())
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _contexts.close()
 
 
@@ -107,20 +85,11 @@ def refineRecord(subheader, positions):
     return bytes((205, subheader)) + body
 
 
-class Mouse(RecordingStandIn):
-    def carry(self, slotType, position, count=1):
-        self.results.update(isAttached=1, GetAttachedType=slotType, GetAttachedSlotNumber=position,
-                            GetAttachedItemCount=count)
-
-    def DeattachObject(self):
-        self.results["isAttached"] = 0
-
-
 class PeerTest(unittest.TestCase):
     def setUp(self):
         self.stack = contextlib.ExitStack()
         self.cells = ItemCells()
-        self.mouse = Mouse(results={"isAttached": 0})
+        self.mouse = CarryingMouse(results={"isAttached": 0})
         for module in (uidragonsoul, uicube, uiswitchbot):
             self.stack.enter_context(overridden(module, player=self.cells))
             self.stack.enter_context(overridden(module.mouseModule, mouseController=self.mouse))

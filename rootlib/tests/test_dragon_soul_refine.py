@@ -5,25 +5,23 @@ inventory and given back, the previews, the refine and close requests and the se
 answers."""
 import contextlib
 import gc
-import os
 import unittest
 
 import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from bootstrapfixture import SAMPLE
+import dragonsoulfixture as dsx
 from gamedatafixture import itemRecord, loadItems
-from gamefixture import RecordingStandIn, recordedEngineModule
+from gamefixture import CarryingMouse, RecordingStandIn, recordedEngineModule
 from itemcellsfixture import ItemCells
 
 import constInfo
 import dbg
 import item
 import net
-import pack
 import player
 import ui
-import uiScriptLocale
 import uidragonsoul
 
 L = configfixture.localeInfo
@@ -39,22 +37,12 @@ NORMAL_STONE, BLESSED_STONE, PLAIN_MATERIAL, SPECIAL_DS, POTION = 100300, 100310
 UNKNOWN_KIND = 170000
 
 
-def _packFile(name):
-    with open(name.lower(), "rb") as stream:
-        return stream.read()
-
-
 _contexts = contextlib.ExitStack()
 
 
 def setUpModule():
     sx.startDevice()
-    for name, text in SAMPLE.dragon_soul_cube_data.layout_files().items():
-        name = (uiScriptLocale.LOCALE_UISCRIPT_PATH + os.path.basename(name)).lower()
-        os.makedirs(os.path.dirname(name), exist_ok=True)
-        with open(name, "w", encoding=SAMPLE.CODE_PAGE) as stream:
-            stream.write(text)
-    _contexts.enter_context(overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=_packFile))
+    _contexts.enter_context(dsx.layoutsFromFolder())
     stones = [itemRecord(vnum, "Stone %d" % vnum, itemType=item.ITEM_TYPE_DS)
               for vnum in (G0S0, G0S1, G1S0, G4S0, G0S0_MAX, UNKNOWN_KIND)]
     loadItems(stones + [
@@ -72,22 +60,12 @@ def tearDownModule():
     sx.stopDevice()
 
 
-class Mouse(RecordingStandIn):
-    def carry(self, slotType, position, count=1):
-        self.results.update(isAttached=1, GetAttachedType=slotType, GetAttachedSlotNumber=position,
-                            GetAttachedItemCount=count)
-
-    def DeattachObject(self):
-        self.calls.append(("DeattachObject",))
-        self.results["isAttached"] = 0
-
-
 class RefineCase(unittest.TestCase):
     def setUp(self):
         self.stack = contextlib.ExitStack()
         self.stack.enter_context(sx.pictures())
         self.cells = ItemCells()
-        self.mouse = Mouse(results={"isAttached": 0})
+        self.mouse = CarryingMouse(results={"isAttached": 0})
         self.chat = sx.Chat()
         self.errors = []
         self.building = False

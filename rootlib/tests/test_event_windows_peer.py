@@ -5,11 +5,10 @@ the peer byte for byte."""
 import unittest
 
 import configfixture
-import net
 import sysdialogfixture as sx
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn
-from peerfixture import Peer, Phases, chat, enterGame, logIn
+from peerfixture import Peer, Phases, chat, enterGame, leaveGame, logIn
 from uifixture import overridden
 
 import app
@@ -34,9 +33,7 @@ def setUpModule():
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _peer.close()
     _pictures.__exit__(None, None, None)
     sx.stopDevice()

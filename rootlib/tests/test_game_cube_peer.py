@@ -14,11 +14,10 @@ import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn
-from peerfixture import Peer, Phases, chat, enterGame, logIn, pumpUntil
+from peerfixture import Peer, Phases, chat, enterGame, leaveGame, logIn, pumpUntil
 
 import app
 import interfacemodule
-import net
 import uicube
 
 game = gw.game
@@ -82,9 +81,7 @@ def setUpModule():
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _peer.close()
     _cube.Destroy()
     gc.collect()

@@ -3,23 +3,16 @@ plan command, the schedule list's pages, rows, counters and refresh times, cance
 day, and the day window of one plan with its first-page rule and two-click delete."""
 import unittest
 
-import sysdialogfixture as sx
 from sysdialogfixture import overridden
+import test_gm_panel
 from test_gm_panel import PanelFixture
 
 import uietkinlikpaneli as panel
 
 
-def setUpModule():
-    sx.startDevice()
-    global _pictures
-    _pictures = sx.pictures()
-    _pictures.__enter__()
-
-
-def tearDownModule():
-    _pictures.__exit__(None, None, None)
-    sx.stopDevice()
+# The panel tests' device and pictures, for this module's tests too.
+setUpModule = test_gm_panel.setUpModule
+tearDownModule = test_gm_panel.tearDownModule
 
 
 # Thursday, 1 October 2026, 12:00 server time.

@@ -3,23 +3,16 @@ reward tables, the reward editor's sections, pages and item names, the checks be
 paced sending of the save's chat commands and the server's answers to it."""
 import unittest
 
-import sysdialogfixture as sx
 from sysdialogfixture import overridden
+import test_gm_panel
 from test_gm_panel import PanelFixture
 
 import uietkinlikpaneli as panel
 
 
-def setUpModule():
-    sx.startDevice()
-    global _pictures
-    _pictures = sx.pictures()
-    _pictures.__enter__()
-
-
-def tearDownModule():
-    _pictures.__exit__(None, None, None)
-    sx.stopDevice()
+# The panel tests' device and pictures, for this module's tests too.
+setUpModule = test_gm_panel.setUpModule
+tearDownModule = test_gm_panel.tearDownModule
 
 
 def shown(text):

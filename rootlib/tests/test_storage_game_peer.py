@@ -17,7 +17,7 @@ import sampleracefixture as rx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import Cursor, RecordingStandIn, recordedEngineModule
-from peerfixture import Peer, Phases, chat, enterGame, logIn, pumpUntil
+from peerfixture import chat, leaveGame, pumpUntil, startGame
 
 import app
 import chr
@@ -79,10 +79,7 @@ class GameWindow(object):
 def setUpModule():
     global _peer, _game, _contexts
     _contexts = contextlib.ExitStack()
-    rx.enterSampleFolder()
-    _contexts.callback(rx.leaveSampleFolder)
-    sx.startDevice()
-    _contexts.callback(sx.stopDevice)
+    rx.enterSampleFolderWithDevice(_contexts)
     loadItems([itemRecord(27001, "Red potion"), itemRecord(27004, "Blue potion"),
                itemRecord(19, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=3), itemRecord(11209, "Armour")])
     # The race data gives the main character its actor, without which no shop request goes out.
@@ -90,17 +87,12 @@ def setUpModule():
     _contexts.enter_context(sx.pictures())
     _contexts.enter_context(rx.packsFromFolder())
     _contexts.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
-    _peer = Peer()
-    _contexts.callback(_peer.close)
-    logIn(_peer, Phases())
     _game = GameWindow()
-    enterGame(_peer, _game)
+    _peer = startGame(_contexts, _game)
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _contexts.close()
 
 

@@ -15,7 +15,7 @@ import controlfixture as fx
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
-from gamefixture import RecordingStandIn, recordedEngineModule
+from gamefixture import CarryingMouse, RecordingStandIn, recordedEngineModule
 from interfacefixture import EngineView
 from itemcellsfixture import ItemCells
 from uifixture import workingFolder
@@ -47,16 +47,6 @@ def tearDownModule():
     sx.stopDevice()
 
 
-class Mouse(RecordingStandIn):
-    def carry(self, slotType, position, count=1):
-        self.results.update(isAttached=1, GetAttachedType=slotType, GetAttachedSlotNumber=position,
-                            GetAttachedItemCount=count)
-
-    def DeattachObject(self):
-        self.calls.append(("DeattachObject",))
-        self.results["isAttached"] = 0
-
-
 class SwitchbotCase(unittest.TestCase):
     def setUp(self):
         self.stack = contextlib.ExitStack()
@@ -81,7 +71,7 @@ class SwitchbotCase(unittest.TestCase):
                                 Start=lambda *args: self.requests.append(("Start",) + args),
                                 Stop=lambda *args: self.requests.append(("Stop",) + args))
         self.cells = ItemCells()
-        self.mouse = Mouse(results={"isAttached": 0})
+        self.mouse = CarryingMouse(results={"isAttached": 0})
         self.errors = []
         self.mousePosition = (500, 400)
         self.cursor = app.NORMAL

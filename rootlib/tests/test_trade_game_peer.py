@@ -16,13 +16,12 @@ import sysdialogfixture as sx
 import sampleracefixture as rx
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn
-from peerfixture import Peer, Phases, enterGame, logIn, pumpUntil
+from peerfixture import leaveGame, pumpUntil, startGame
 from uifixture import overridden
 
 import app
 import exchange
 import localeInfo
-import net
 import player
 import uiExchange
 import uiTarget
@@ -67,27 +66,19 @@ def trade(subheader, argument=0, place=0, window=1, cell=0xFFFF):
 def setUpModule():
     global _peer, _game, _contexts
     _contexts = contextlib.ExitStack()
-    rx.enterSampleFolder()
-    _contexts.callback(rx.leaveSampleFolder)
-    sx.startDevice()
-    _contexts.callback(sx.stopDevice)
+    rx.enterSampleFolderWithDevice(_contexts)
     loadItems([itemRecord(RED_POTION, "Red potion"), itemRecord(BLUE_POTION, "Blue potion"),
                itemRecord(19, "Sword", size=3), itemRecord(11209, "Armour")])
     # The race data gives the characters their actors, without which no trade request goes out.
     rx.registerRaceData()
     _contexts.enter_context(sx.pictures())
     _contexts.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
-    _peer = Peer()
-    _contexts.callback(_peer.close)
-    logIn(_peer, Phases())
     _game = GameWindow()
-    enterGame(_peer, _game)
+    _peer = startGame(_contexts, _game)
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _contexts.close()
 
 

@@ -71,7 +71,32 @@ class Board(object):
         self.tips.append(text)
 
 
-class WindowCase(unittest.TestCase):
+class MadeWindows(object):
+    """For a case whose setUp fills `stack`, `net` (the recorded net module) and `windows`:
+    make() builds a WINDOW with the item tooltip bound; the windows made are destroyed after
+    each test, before the stack closes."""
+    WINDOW = None
+
+    def tearDown(self):
+        for window in self.windows:
+            window.Destroy()
+        self.windows = []
+        gc.collect()
+        self.stack.close()
+
+    def requests(self):
+        return [name for name, args in self.net.calls if name.startswith("SendTreasureHunt")]
+
+    def make(self):
+        window = self.WINDOW()
+        window.BindTooltip(uiTreasureHunt.uiToolTip.ItemToolTip())
+        self.windows.append(window)
+        return window
+
+
+class WindowCase(MadeWindows, unittest.TestCase):
+    WINDOW = W
+
     def setUp(self):
         self.stack = contextlib.ExitStack()
         self.stack.enter_context(sx.pictures())
@@ -88,21 +113,6 @@ class WindowCase(unittest.TestCase):
         self.stack.enter_context(overridden(uiTreasureHunt, dbg=self.errors))
         self.windows = []
 
-    def tearDown(self):
-        for window in self.windows:
-            window.Destroy()
-        self.windows = []
-        gc.collect()
-        self.stack.close()
-
-    def requests(self):
-        return [name for name, args in self.net.calls if name.startswith("SendTreasureHunt")]
-
-    def make(self):
-        window = W()
-        window.BindTooltip(uiTreasureHunt.uiToolTip.ItemToolTip())
-        self.windows.append(window)
-        return window
 
     def opened(self, **state):
         """A window opened while the event runs, fed one UI info."""

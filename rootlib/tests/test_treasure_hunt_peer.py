@@ -12,7 +12,7 @@ import configfixture
 import sysdialogfixture as sx
 import sampleracefixture as rx
 from gamedatafixture import itemRecord, loadItems
-from peerfixture import Peer, Phases, logIn, pumpUntil
+from peerfixture import leaveGame, pumpUntil, startGame
 from uifixture import overridden
 
 import app
@@ -56,32 +56,18 @@ def request(code):
 def setUpModule():
     global _peer, _game, _contexts
     _contexts = contextlib.ExitStack()
-    rx.enterSampleFolder()
-    _contexts.callback(rx.leaveSampleFolder)
-    sx.startDevice()
-    _contexts.callback(sx.stopDevice)
+    rx.enterSampleFolderWithDevice(_contexts)
     loadItems([itemRecord(POTION, "Red potion")])
     rx.registerRaceData()
     _contexts.enter_context(sx.pictures())
     _contexts.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
     _contexts.enter_context(overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=False))
-    _peer = Peer()
-    _contexts.callback(_peer.close)
-    logIn(_peer, Phases())
     _game = GameWindow()
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, _game)
-    net.SendSelectCharacterPacket(0)
-    net.SendEnterGamePacket()
-    if not pumpUntil(lambda: any(call[0] == "RefreshInventory" for call in _game.calls)):
-        raise AssertionError("the client did not enter the peer's game: %r" % _game.calls)
-    while _peer.nothingMore():
-        _peer.taken = len(_peer.lines())
+    _peer = startGame(_contexts, _game)
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _contexts.close()
 
 

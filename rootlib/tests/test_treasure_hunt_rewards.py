@@ -2,7 +2,6 @@
 main window hands it, paging, the claim and its glow, the description lines, the item and
 blessing tooltips with their icons, and the main window's toggle that opens it beside itself."""
 import contextlib
-import gc
 import unittest
 
 import configfixture
@@ -14,7 +13,7 @@ from uifixture import MISSING
 
 import constInfo
 import uiTreasureHunt
-from test_treasure_hunt import Errors, private as mainPrivate, shown, uiInfo
+from test_treasure_hunt import Errors, MadeWindows, private as mainPrivate, shown, uiInfo
 
 localeInfo = configfixture.localeInfo
 POTION = 27001
@@ -40,7 +39,9 @@ def rounds(*withRewards):
     return [(index + 1, given.get(index, [])) for index in range(10)]
 
 
-class RewardListCase(unittest.TestCase):
+class RewardListCase(MadeWindows, unittest.TestCase):
+    WINDOW = List
+
     def setUp(self):
         self.stack = contextlib.ExitStack()
         self.pictures = None
@@ -52,28 +53,12 @@ class RewardListCase(unittest.TestCase):
         self.stack.enter_context(overridden(uiTreasureHunt, _brokenImages={}))
         self.windows = []
 
-    def tearDown(self):
-        for window in self.windows:
-            window.Destroy()
-        self.windows = []
-        gc.collect()
-        self.stack.close()
-
     def withPictures(self, missing=()):
         """Every picture is found but the missing ones (the fixture's stand-ins do not nest)."""
         if self.pictures:
             self.pictures.__exit__(None, None, None)
         self.pictures = sx.pictures(missing)
         self.pictures.__enter__()
-
-    def requests(self):
-        return [name for name, args in self.net.calls if name.startswith("SendTreasureHunt")]
-
-    def make(self):
-        window = List()
-        window.BindTooltip(uiTreasureHunt.uiToolTip.ItemToolTip())
-        self.windows.append(window)
-        return window
 
 
 class LifecycleTest(RewardListCase):

@@ -10,9 +10,8 @@ import unittest
 
 # The wheel's own test sets the locale texts up before anything reads them.
 import test_wheel_of_fortune as tw
-import net
 import sysdialogfixture as sx
-from peerfixture import Peer, Phases, chat, enterGame, logIn, pumpUntil
+from peerfixture import Peer, Phases, chat, enterGame, leaveGame, logIn, pumpUntil
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 
@@ -73,9 +72,7 @@ def setUpModule():
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _peer.close()
     _contexts.close()
     tw.tearDownModule()

@@ -13,13 +13,12 @@ import unittest
 import app
 import ime
 import item
-import net
 
 import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
-from peerfixture import Peer, Phases, logIn, pumpUntil
+from peerfixture import Peer, Phases, enterGame, leaveGame, logIn, pumpUntil
 
 uizubshop = importlib.import_module("uizubshop")
 
@@ -57,19 +56,11 @@ def setUpModule():
     _peer = Peer()
     logIn(_peer, Phases())
     _game = GameWindow()
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, _game)
-    net.SendSelectCharacterPacket(0)
-    net.SendEnterGamePacket()
-    if not pumpUntil(lambda: any(call[0] == "RefreshInventory" for call in _game.calls)):
-        raise AssertionError("the client did not enter the peer's game: %r" % _game.calls)
-    while _peer.nothingMore():
-        _peer.taken = len(_peer.lines())
+    enterGame(_peer, _game)
 
 
 def tearDownModule():
-    net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
-    net.Disconnect()
-    net.SetHandler(0)
+    leaveGame()
     _peer.close()
     _contexts.close()
     ime.Disable()
