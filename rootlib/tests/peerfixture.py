@@ -109,6 +109,22 @@ def logIn(peer, phases):
         raise AssertionError("the peer did not lead the client to the selection: %r" % phases.phases)
 
 
+def startSelection(contexts):
+    """For setUpModule: starts the peer (closed when contexts closes) and logs its test account
+    in up to the character selection; returns the peer."""
+    peer = Peer()
+    contexts.callback(peer.close)
+    logIn(peer, Phases())
+    return peer
+
+
+def leaveSelection():
+    """For tearDownModule after startSelection, before its contexts close: lets go of the
+    connection and the phase machine's handler."""
+    net.Disconnect()
+    net.SetHandler(0)
+
+
 def enterGame(peer, window):
     """Picks the peer's character and enters its game with `window` as the game phase window,
     waiting for the inventory the world brings; the records of entering are taken."""

@@ -7,10 +7,9 @@ import contextlib
 import io
 import unittest
 
-import net
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
-from peerfixture import Peer, Phases, chat, logIn
+from peerfixture import chat, leaveSelection, startSelection
 
 # The option dialog's stand-ins for what it reads (settings, player state); its requests go out
 # through the real network layer here.
@@ -25,20 +24,16 @@ import uiSkillChoose
 
 
 def setUpModule():
-    global _peer, _phases, _pictures
+    global _peer, _contexts
+    _contexts = contextlib.ExitStack()
     sx.startDevice()
-    _pictures = sx.pictures()
-    _pictures.__enter__()
-    _peer = Peer()
-    _phases = Phases()
-    logIn(_peer, _phases)
+    _contexts.enter_context(sx.pictures())
+    _peer = startSelection(_contexts)
 
 
 def tearDownModule():
-    net.Disconnect()
-    net.SetHandler(0)
-    _peer.close()
-    _pictures.__exit__(None, None, None)
+    leaveSelection()
+    _contexts.close()
     sx.stopDevice()
 
 

@@ -4,17 +4,17 @@ when it opens, what the admin panel sends when a tournament is started, and what
 sends for the spectator camera and a game master's removal arrives at the peer byte for byte, in
 the order the windows sent it. Commands go out in any phase, so the selection phase the peer
 leads the client to is enough."""
+import contextlib
 import unittest
 
 # The real locale module over the sample data set's texts, loaded before the window modules.
 import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
-from peerfixture import Peer, Phases, chat, logIn
+from peerfixture import chat, leaveSelection, startSelection
 
 import app
 import chr
-import net
 import player
 import uiPvPDuel
 import uiReward
@@ -23,20 +23,16 @@ _LOADED_FOR_THEIR_BODIES = (configfixture,)
 
 
 def setUpModule():
-    global _peer, _phases, _pictures
+    global _peer, _contexts
+    _contexts = contextlib.ExitStack()
     sx.startDevice()
-    _pictures = sx.pictures()
-    _pictures.__enter__()
-    _peer = Peer()
-    _phases = Phases()
-    logIn(_peer, _phases)
+    _contexts.enter_context(sx.pictures())
+    _peer = startSelection(_contexts)
 
 
 def tearDownModule():
-    net.Disconnect()
-    net.SetHandler(0)
-    _peer.close()
-    _pictures.__exit__(None, None, None)
+    leaveSelection()
+    _contexts.close()
     sx.stopDevice()
 
 

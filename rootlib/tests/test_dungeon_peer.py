@@ -3,39 +3,35 @@ server through the real network layer, and what the window sends when it opens, 
 teleport button, a boss page and the drop button are clicked and when it is closed arrives at
 the peer byte for byte, in the order the window sent it. Commands go out in any phase, so the
 selection phase the peer leads the client to is enough."""
+import contextlib
 import unittest
 
 # The real locale module over the sample data set's texts, loaded before the window modules.
 import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
-from peerfixture import Peer, Phases, chat, logIn
+from peerfixture import chat, leaveSelection, startSelection
 from test_dungeon_window import framePictures, writeFramePictures
 
 import app
 import constInfo
-import net
 import uiDungeon
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
 
 
 def setUpModule():
-    global _peer, _phases, _pictures
+    global _peer, _contexts
+    _contexts = contextlib.ExitStack()
     sx.startDevice()
     writeFramePictures()
-    _pictures = framePictures()
-    _pictures.__enter__()
-    _peer = Peer()
-    _phases = Phases()
-    logIn(_peer, _phases)
+    _contexts.enter_context(framePictures())
+    _peer = startSelection(_contexts)
 
 
 def tearDownModule():
-    net.Disconnect()
-    net.SetHandler(0)
-    _peer.close()
-    _pictures.__exit__(None, None, None)
+    leaveSelection()
+    _contexts.close()
     sx.stopDevice()
 
 

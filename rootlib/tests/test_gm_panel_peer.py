@@ -2,30 +2,26 @@
 game server through the real network layer, and what the panel sends arrives byte for byte: the
 click on the panel's quest letter, the panel command as the quest's input line, and the chat
 command that disconnects a player whose ban the server confirmed."""
+import contextlib
 import unittest
 
-import net
 import sysdialogfixture as sx
-from peerfixture import Peer, Phases, chat, logIn, text
+from peerfixture import chat, leaveSelection, startSelection, text
 
 import uietkinlikpaneli as panel
 
 
 def setUpModule():
-    global _peer, _phases, _pictures
+    global _peer, _contexts
+    _contexts = contextlib.ExitStack()
     sx.startDevice()
-    _pictures = sx.pictures()
-    _pictures.__enter__()
-    _peer = Peer()
-    _phases = Phases()
-    logIn(_peer, _phases)
+    _contexts.enter_context(sx.pictures())
+    _peer = startSelection(_contexts)
 
 
 def tearDownModule():
-    net.Disconnect()
-    net.SetHandler(0)
-    _peer.close()
-    _pictures.__exit__(None, None, None)
+    leaveSelection()
+    _contexts.close()
     sx.stopDevice()
 
 

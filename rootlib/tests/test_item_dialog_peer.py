@@ -2,6 +2,7 @@
 through the real network layer, and the evolution a click on the dialog's accept button asks for
 arrives at the peer byte for byte. Commands go out in any phase, so the selection phase the
 peer leads the client to is enough."""
+import contextlib
 import unittest
 
 # The real locale module over the sample data set's texts, loaded before the window modules.
@@ -10,12 +11,11 @@ import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn
-from peerfixture import Peer, Phases, chat, logIn
+from peerfixture import chat, leaveSelection, startSelection
 
 import app
 import constInfo
 import item
-import net
 import player
 import uiAttachEvolution
 
@@ -27,21 +27,17 @@ DATA = {6: {"cost": 5000000, "prob": 100, "atk_bonus": 7, "skill_bonus": 7, "mat
 
 
 def setUpModule():
-    global _peer, _phases, _pictures
+    global _peer, _contexts
+    _contexts = contextlib.ExitStack()
     sx.startDevice()
-    _pictures = sx.pictures()
-    _pictures.__enter__()
+    _contexts.enter_context(sx.pictures())
     loadItems([itemRecord(SWORD, "Sword", itemType=item.ITEM_TYPE_WEAPON, size=2)])
-    _peer = Peer()
-    _phases = Phases()
-    logIn(_peer, _phases)
+    _peer = startSelection(_contexts)
 
 
 def tearDownModule():
-    net.Disconnect()
-    net.SetHandler(0)
-    _peer.close()
-    _pictures.__exit__(None, None, None)
+    leaveSelection()
+    _contexts.close()
     sx.stopDevice()
 
 

@@ -2,12 +2,12 @@
 through the real network layer, and the catalogue and coin requests of the shop's opening, the
 purchase log request, a confirmed purchase and a game master's item command arrive at the peer
 byte for byte, in the order the shop sent them."""
+import contextlib
 import unittest
 
 import configfixture
-import net
 import sysdialogfixture as sx
-from peerfixture import Peer, Phases, chat, logIn
+from peerfixture import chat, leaveSelection, startSelection
 from uifixture import overridden
 
 import test_item_shop_window as tw
@@ -17,19 +17,16 @@ _LOADED_FOR_ITS_BODY = (configfixture,)
 
 
 def setUpModule():
-    global _peer, _pictures
+    global _peer, _contexts
+    _contexts = contextlib.ExitStack()
     tw.setUpModule()
-    _pictures = sx.pictures()
-    _pictures.__enter__()
-    _peer = Peer()
-    logIn(_peer, Phases())
+    _contexts.enter_context(sx.pictures())
+    _peer = startSelection(_contexts)
 
 
 def tearDownModule():
-    net.Disconnect()
-    net.SetHandler(0)
-    _peer.close()
-    _pictures.__exit__(None, None, None)
+    leaveSelection()
+    _contexts.close()
     tw.tearDownModule()
 
 

@@ -3,17 +3,17 @@ through the real network layer, and what the window sends when it opens, when a 
 is clicked and when the claim button is clicked arrives at the peer byte for byte, in the order
 the window sent it. Commands go out in any phase, so the selection phase the peer leads the
 client to is enough."""
+import contextlib
 import unittest
 
 # The real locale module over the sample data set's texts, loaded before the window modules.
 import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
-from peerfixture import Peer, Phases, chat, logIn
+from peerfixture import chat, leaveSelection, startSelection
 
 import app
 import controlfixture as fx
-import net
 import uiRank
 import wndMgr
 
@@ -39,20 +39,16 @@ class DetailPanelPictures(object):
 
 
 def setUpModule():
-    global _peer, _phases, _pictures
+    global _peer, _contexts
+    _contexts = contextlib.ExitStack()
     sx.startDevice()
-    _pictures = DetailPanelPictures()
-    _pictures.__enter__()
-    _peer = Peer()
-    _phases = Phases()
-    logIn(_peer, _phases)
+    _contexts.enter_context(DetailPanelPictures())
+    _peer = startSelection(_contexts)
 
 
 def tearDownModule():
-    net.Disconnect()
-    net.SetHandler(0)
-    _peer.close()
-    _pictures.__exit__(None, None, None)
+    leaveSelection()
+    _contexts.close()
     sx.stopDevice()
 
 
