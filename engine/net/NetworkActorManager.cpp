@@ -51,7 +51,7 @@ void SNetworkActorData::UpdatePosition(uint32_t now)
     }
     // In double: the server's positions may lie so far apart that their difference, or a float
     // rounding of a position near the end of the range, no longer fits a 32-bit integer.
-    const double rate = static_cast<float>(elapsed) / static_cast<float>(m_dwDuration);
+    const double rate = static_cast<double>(elapsed) / static_cast<double>(m_dwDuration);
     m_lCurX = static_cast<int32_t>((static_cast<double>(m_lDstX) - m_lSrcX) * rate + m_lSrcX);
     m_lCurY = static_cast<int32_t>((static_cast<double>(m_lDstY) - m_lSrcY) * rate + m_lSrcY);
 }
