@@ -143,6 +143,12 @@ TEST_F(ActionSenders, MovementRateLimitAndRepeatRules)
         Place(*main, x, 100.0f);
         return m_stream.SendCharacterStatePacket(x, 100.0f, 0.0f, func, 0);
     };
+    // Only the test's own steps move the clock the limits read, however slow the machine.
+    struct ClockHold
+    {
+        ClockHold() { platform::HoldMillisecondClock(true); }
+        ~ClockHold() { platform::HoldMillisecondClock(false); }
+    } hold;
     // Nine requests within 500 ms: eight go.
     int sent = 0;
     for (int i = 0; i < 9; ++i)
