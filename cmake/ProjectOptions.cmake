@@ -10,6 +10,7 @@ set(CMAKE_CXX_FLAGS_SANITIZE
 set(CMAKE_C_FLAGS_SANITIZE "${CMAKE_CXX_FLAGS_SANITIZE}" CACHE STRING "" FORCE)
 set(CMAKE_EXE_LINKER_FLAGS_SANITIZE "-fsanitize=address,undefined" CACHE STRING "" FORCE)
 set(CMAKE_SHARED_LINKER_FLAGS_SANITIZE "-fsanitize=address,undefined" CACHE STRING "" FORCE)
+set(CMAKE_MODULE_LINKER_FLAGS_SANITIZE "-fsanitize=address,undefined" CACHE STRING "" FORCE)
 
 # Fuzz builds stop at the first report of either sanitizer: a recovered report would let a
 # run that found undefined behaviour end as a pass. They are optimised (-O1): unoptimised,

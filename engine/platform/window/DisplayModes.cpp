@@ -1,5 +1,7 @@
 #include "platform/window/DisplayModes.h"
 
+#include "platform/gfx/RenderWindow.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -8,16 +10,13 @@ namespace platform
 {
 namespace
 {
-// Keeps the video subsystem up for the duration of a query.
+// The display is asked through the video subsystem that the window will use: started once
+// and kept (StartVideo), since starting it for a query and closing it again cost a second
+// display connection and input-method start before the window's own.
 class VideoSession
 {
 public:
-    VideoSession() : m_ok(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
-    ~VideoSession()
-    {
-        if (m_ok)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    VideoSession() : m_ok(StartVideo()) {}
     bool ok() const { return m_ok; }
 
 private:
