@@ -14,6 +14,7 @@ from interfacefixture import EngineView
 from peerfixture import Peer, Phases, chat, logIn
 
 import app
+import clocktest
 import guild
 import net
 import player
@@ -84,9 +85,13 @@ class GuildPeerTest(unittest.TestCase):
     def test_board_member_and_grade_requests(self):
         window = self.window
         # Opening the board page asks for the comments; a second ask within a second is dropped.
+        # The second comes right after the first reached the peer, however long that took here.
+        clocktest.Hold(True)
+        self.addCleanup(clocktest.Hold, False)
         window.SelectPage("BOARD")
         self.assertEqual(_peer.next(), guildRecord(7))
         window.OnRefreshComments()
+        clocktest.Hold(False)
         window.commentSlot.SetText("meet at nine")
         window.commentSlot.OnIMEReturn()
         self.assertEqual(_peer.next(), guildRecord(5, ("B", 13), (None, b"meet at nine\0")))

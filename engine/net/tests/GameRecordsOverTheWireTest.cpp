@@ -6,6 +6,7 @@
 #include "GameRecordsQuest.h"
 #include "GameRecordsSocial.h"
 #include "gamedata/PythonGuild.h"
+#include "platform/time/Clock.h"
 
 using namespace protocolpeer;
 namespace rec = protocolpeer::records;
@@ -18,6 +19,12 @@ protected:
     void TearDown() override { stream.ReleaseScriptObjects(); }
 
     CPythonGuild guild;
+};
+
+struct ClockHold
+{
+    ClockHold() { platform::HoldMillisecondClock(true); }
+    ~ClockHold() { platform::HoldMillisecondClock(false); }
 };
 
 std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts)
@@ -39,6 +46,10 @@ TEST_P(GameRecordsOverTheWire, FixedSizedAndSubHeaderRecordsArriveWhole)
     ConnectGame();
     stream.SetGamePhase();
     Window(CPythonNetworkStream::PHASE_WINDOW_GAME).Forget();
+    // The guild record's page refreshes wait for the refresh interval. Delivered a byte a frame,
+    // the records after it would take longer than the interval on a slow machine and the
+    // refreshes would come between them: no time passes while they arrive.
+    const ClockHold clock;
     rec::RewardEntry reward;
     reward.text0 = "Boss";
     game.Send(Join({
