@@ -331,28 +331,20 @@ struct FfmpegDecoder
         }
     }
 
-    int64_t SoundTimeMs()
-    {
-        const AVStream* stream = format->streams[soundIndex];
-        int64_t stamp = soundFrame->best_effort_timestamp;
-        if (stamp == AV_NOPTS_VALUE)
-            return lastSoundMs;
-        if (stream->start_time != AV_NOPTS_VALUE)
-            stamp -= stream->start_time;
-        lastSoundMs = av_rescale_q(stamp, stream->time_base, AVRational{1, 1000});
-        return lastSoundMs;
-    }
+    int64_t SoundTimeMs() { return StampMs(format->streams[soundIndex], soundFrame.get(), lastSoundMs); }
 
-    int64_t PictureTimeMs()
+    int64_t PictureTimeMs() { return StampMs(format->streams[streamIndex], frame.get(), lastTimeMs); }
+
+    // The frame's time from the start of its track; a frame without a stamp keeps the last one.
+    static int64_t StampMs(const AVStream* stream, const AVFrame* decoded, int64_t& last)
     {
-        const AVStream* stream = format->streams[streamIndex];
-        int64_t stamp = frame->best_effort_timestamp;
+        int64_t stamp = decoded->best_effort_timestamp;
         if (stamp == AV_NOPTS_VALUE)
-            return lastTimeMs;
+            return last;
         if (stream->start_time != AV_NOPTS_VALUE)
             stamp -= stream->start_time;
-        lastTimeMs = av_rescale_q(stamp, stream->time_base, AVRational{1, 1000});
-        return lastTimeMs;
+        last = av_rescale_q(stamp, stream->time_base, AVRational{1, 1000});
+        return last;
     }
 
     bool Convert(std::vector<uint32_t>& argb)
