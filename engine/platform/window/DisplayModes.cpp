@@ -10,19 +10,6 @@ namespace platform
 {
 namespace
 {
-// The display is asked through the video subsystem that the window will use: started once
-// and kept (StartVideo), since starting it for a query and closing it again cost a second
-// display connection and input-method start before the window's own.
-class VideoSession
-{
-public:
-    VideoSession() : m_ok(StartVideo()) {}
-    bool ok() const { return m_ok; }
-
-private:
-    bool m_ok;
-};
-
 int BitsPerPixel(Uint32 format)
 {
     switch (format)
@@ -38,12 +25,14 @@ int BitsPerPixel(Uint32 format)
 }
 } // namespace
 
+// The display is asked through the video subsystem the window will use, started once and
+// kept (StartVideo): starting it for a query and closing it again cost a second display
+// connection and input-method start before the window's own.
 std::vector<DisplayMode> GetDisplayModes()
 {
     std::vector<DisplayMode> modes;
-    VideoSession video;
     SDL_DisplayMode desktop;
-    if (!video.ok() || SDL_GetDesktopDisplayMode(0, &desktop) != 0)
+    if (!StartVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0)
         return modes;
     const int count = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < count; ++i)
@@ -61,9 +50,8 @@ std::vector<DisplayMode> GetDisplayModes()
 
 bool GetScreenSize(bool windowed, int& width, int& height)
 {
-    VideoSession video;
     SDL_Rect bounds;
-    if (!video.ok() || (windowed ? SDL_GetDisplayUsableBounds(0, &bounds) : SDL_GetDisplayBounds(0, &bounds)) != 0)
+    if (!StartVideo() || (windowed ? SDL_GetDisplayUsableBounds(0, &bounds) : SDL_GetDisplayBounds(0, &bounds)) != 0)
     {
         // Without the screen's size the configured size goes to the device uncapped: say why.
         std::fprintf(stderr, "display: the screen size cannot be read: %s\n", SDL_GetError());
