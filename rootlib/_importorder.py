@@ -10,13 +10,15 @@ the same module object.
 """
 import builtins
 import importlib
-import importlib.abc
 import importlib.machinery
 import importlib.util
 import sys
 
 
-class _SpellingLoader(importlib.abc.Loader):
+# The finders and loaders below are plain classes: the import machinery asks only for the methods
+# they define, and the abstract bases would import importlib.abc, whose compatibility names pull
+# in importlib.resources, pathlib, tempfile and shutil at every start.
+class _SpellingLoader(object):
     """Serves another spelling of a loaded module's name: the same module, not run again."""
 
     def __init__(self, module):
@@ -32,7 +34,7 @@ class _SpellingLoader(importlib.abc.Loader):
         module.__spec__ = self.spec
 
 
-class BuiltinScriptFinder(importlib.abc.MetaPathFinder, importlib.abc.Loader):
+class BuiltinScriptFinder(object):
     """Serves the modules of a table compiled into the program."""
 
     def __init__(self, table):
@@ -58,7 +60,7 @@ class BuiltinScriptFinder(importlib.abc.MetaPathFinder, importlib.abc.Loader):
         exec(code, module.__dict__)
 
 
-class PackScriptFinder(importlib.abc.MetaPathFinder, importlib.abc.Loader):
+class PackScriptFinder(object):
     """Serves "<name>.py" sources held in the mounted packs."""
 
     def __init__(self, pack):
@@ -68,6 +70,9 @@ class PackScriptFinder(importlib.abc.MetaPathFinder, importlib.abc.Loader):
         if path is not None or not self.pack.Exist(fullname + ".py"):
             return None
         return importlib.util.spec_from_loader(fullname, self)
+
+    def create_module(self, spec):
+        return None
 
     def exec_module(self, module):
         source = self.pack.Get(module.__name__ + ".py")

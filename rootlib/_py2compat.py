@@ -16,13 +16,13 @@ helpers from here and never copy them.
 - compare, sort_key: mixed-type ordering where Python 2 compared None < 0.
 """
 import codecs
-import decimal
 import io
 import math
 import os
-import pickle
 import unicodedata
-import urllib.parse
+
+# decimal, pickle and urllib.parse are imported where they are first needed: every start runs
+# this module, and most runs reach those helpers late, if at all.
 
 import app
 
@@ -63,13 +63,18 @@ def round_half_away(value, ndigits=None):
 
 _NDIGITS_MAX = 323
 _NDIGITS_MIN = -308
-# Enough digits for any double at any ndigits within the bounds above.
-_DECIMAL_CONTEXT = decimal.Context(prec=1000)
+_decimal_context = None
 
 
 def _round_float(value, ndigits):
+    global _decimal_context
+    import decimal
+
+    if _decimal_context is None:
+        # Enough digits for any double at any ndigits within the bounds above.
+        _decimal_context = decimal.Context(prec=1000)
     step = decimal.Decimal(1).scaleb(-ndigits)
-    return decimal.Decimal(value).quantize(step, rounding=decimal.ROUND_HALF_UP, context=_DECIMAL_CONTEXT)
+    return decimal.Decimal(value).quantize(step, rounding=decimal.ROUND_HALF_UP, context=_decimal_context)
 
 
 def _round_int(value, ndigits):
@@ -281,6 +286,8 @@ def is_web_address(address):
         return False
     if any(char.isspace() or unicodedata.category(char) == "Cc" for char in address):
         return False
+    import urllib.parse
+
     try:
         parts = urllib.parse.urlsplit(address)
         host = parts.hostname
@@ -331,18 +338,30 @@ def setting(variable, default, accept):
 # Pickles of plain data
 
 
-class _PlainUnpickler(pickle.Unpickler):
-    """Loads dict, list, tuple, str, int, float, bool and None; a pickle that names any class
-    or function is refused."""
+_plain_unpickler = None
 
-    def find_class(self, module, name):
-        raise pickle.UnpicklingError("a saved file may hold plain data only, not %s.%s" % (module, name))
+
+def _plain_unpickler_class():
+    global _plain_unpickler
+    import pickle
+
+    if _plain_unpickler is None:
+
+        class _PlainUnpickler(pickle.Unpickler):
+            """Loads dict, list, tuple, str, int, float, bool and None; a pickle that names any
+            class or function is refused."""
+
+            def find_class(self, module, name):
+                raise pickle.UnpicklingError("a saved file may hold plain data only, not %s.%s" % (module, name))
+
+        _plain_unpickler = _PlainUnpickler
+    return _plain_unpickler
 
 
 def _unpickler(file, code_page):
     # Texts a Python 2 client saved are code-page bytes; they load as str, their undecodable
     # bytes kept as escapes.
-    return _PlainUnpickler(file, encoding=_codec(code_page), errors="surrogateescape")
+    return _plain_unpickler_class()(file, encoding=_codec(code_page), errors="surrogateescape")
 
 
 def load_plain(file, code_page=None):
@@ -358,6 +377,8 @@ def loads_plain(data, code_page=None):
 
 def dump_plain(value, file):
     """Writes the value as the old runtime's cPickle did by default: protocol 0."""
+    import pickle
+
     pickle.dump(value, file, protocol=0)
 
 
