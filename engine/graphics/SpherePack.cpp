@@ -2,25 +2,46 @@
 
 #include "graphics/SpherePackFactory.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 void SpherePack::Init(SpherePackFactory* factory, const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag)
 {
     m_factory = factory;
+    m_parent = m_children = m_nextSibling = m_prevSibling = nullptr;
     m_center = center;
     SetRadius(radius);
     m_userData = userData;
     m_tag = tag;
-    m_parent = m_children = m_nextSibling = m_prevSibling = nullptr;
     m_childArray.clear();
+    m_childSlot = 0;
     m_recomputeSlot = m_integrateSlot = nullptr;
     m_inGrid = false;
     m_gridCell = 0;
     m_flags = 0;
     m_childCount = 0;
     m_bindingDistance = 0.0f;
+}
+
+void SpherePack::SetPos(const D3DXVECTOR3& center)
+{
+    m_center = center;
+    SyncParentEntry();
+}
+
+void SpherePack::SetRadius(float radius)
+{
+    m_radius = radius;
+    m_radius2 = radius * radius;
+    SyncParentEntry();
+}
+
+void SpherePack::SyncParentEntry()
+{
+    if (!m_parent || m_parent->IsRoot())
+        return;
+    SChildEntry& entry = m_parent->m_childArray[m_childSlot];
+    entry.center = m_center;
+    entry.radius = m_radius;
 }
 
 float SpherePack::DistanceSquared(const SpherePack& other) const
@@ -44,7 +65,10 @@ void SpherePack::AddChild(SpherePack* child)
         m_children->m_prevSibling = child;
     m_children = child;
     if (!IsRoot())
-        m_childArray.push_back(child);
+    {
+        child->m_childSlot = uint32_t(m_childArray.size());
+        m_childArray.push_back({child, child->m_center, child->m_radius});
+    }
     ++m_childCount;
 }
 
@@ -59,12 +83,12 @@ void SpherePack::RemoveChild(SpherePack* child)
     if (child->m_nextSibling)
         child->m_nextSibling->m_prevSibling = child->m_prevSibling;
     child->m_parent = child->m_nextSibling = child->m_prevSibling = nullptr;
-    // Newer children are removed more often (regrouping); search from the newest end.
     if (!IsRoot())
     {
-        const auto found = std::find(m_childArray.rbegin(), m_childArray.rend(), child);
-        if (found != m_childArray.rend())
-            m_childArray.erase(std::next(found).base());
+        const uint32_t slot = child->m_childSlot;
+        m_childArray.erase(m_childArray.begin() + slot);
+        for (uint32_t i = slot; i < m_childArray.size(); ++i)
+            m_childArray[i].node->m_childSlot = i;
     }
     --m_childCount;
     if (m_childCount == 0 && IsSuperSphere() && !IsRoot())
@@ -91,20 +115,20 @@ bool SpherePack::Recompute(float slack)
     // Visited in sibling order (newest first), as the sums must come out the same every time.
     D3DXVECTOR3 center(0, 0, 0);
     for (auto c = m_childArray.rbegin(); c != m_childArray.rend(); ++c)
-        center += (*c)->m_center;
+        center += c->center;
     center *= 1.0f / float(m_childArray.size());
     float needed = 0.0f;
     for (auto c = m_childArray.rbegin(); c != m_childArray.rend(); ++c)
     {
-        const D3DXVECTOR3 d = (*c)->m_center - center;
-        needed = std::fmax(needed, D3DXVec3Length(&d) + (*c)->m_radius);
+        const D3DXVECTOR3 d = c->center - center;
+        needed = std::fmax(needed, D3DXVec3Length(&d) + c->radius);
     }
     if (m_radius > needed + slack)
     {
-        m_center = center;
+        SetPos(center);
         SetRadius(needed + slack);
-        for (SpherePack* c : m_childArray)
-            c->ComputeBindingDistance();
+        for (SChildEntry& c : m_childArray)
+            c.node->ComputeBindingDistance();
         if (m_inGrid)
             m_factory->OnSuperSphereMoved(this);
     }
@@ -114,7 +138,7 @@ bool SpherePack::Recompute(float slack)
 
 void SpherePack::NewPosRadius(const D3DXVECTOR3& center, float radius)
 {
-    m_center = center;
+    SetPos(center);
     if (!m_parent || HasFlag(SPF_INTEGRATE))
         return;
     if (radius != m_radius)

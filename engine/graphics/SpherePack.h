@@ -25,6 +25,8 @@ class Sphere
 public:
     virtual ~Sphere() = default;
 
+protected:
+    // Written only through SpherePack, which keeps its parent's copy of them in step.
     D3DXVECTOR3 m_center;
     float m_radius = 0.0f;
     float m_radius2 = 0.0f;
@@ -52,13 +54,10 @@ public:
     bool IsCoarse() const { return HasFlag(SPF_COARSE_TREE); }
 
     const D3DXVECTOR3& GetPos() const { return m_center; }
-    void SetPos(const D3DXVECTOR3& center) { m_center = center; }
+    void SetPos(const D3DXVECTOR3& center);
     float GetRadius() const { return m_radius; }
-    void SetRadius(float radius)
-    {
-        m_radius = radius;
-        m_radius2 = radius * radius;
-    }
+    float GetRadius2() const { return m_radius2; }
+    void SetRadius(float radius);
     SpherePack* GetParent() const { return m_parent; }
     SpherePack* GetChildren() const { return m_children; }
     SpherePack* GetNextSibling() const { return m_nextSibling; }
@@ -93,12 +92,26 @@ public:
     uint64_t m_gridCell = 0;
 
 private:
+    // A child with a copy of its centre and radius, kept in step by every change of either.
+    struct SChildEntry
+    {
+        SpherePack* node;
+        D3DXVECTOR3 center;
+        float radius;
+    };
+
+    // Updates the parent's copy of this node's centre and radius.
+    void SyncParentEntry();
+
     SpherePack* m_children = nullptr;
     // The children again, oldest first (the reverse of the sibling list): a super-sphere is
-    // recomputed at almost every insert, and walking an array lets the children's centres load
-    // together instead of one sibling link after another. Empty for a root, which is never
-    // recomputed and whose children come and go by the thousand.
-    std::vector<SpherePack*> m_childArray;
+    // recomputed at almost every insert, and with the copies beside the links a recompute reads
+    // one contiguous array instead of every child's node, which in a large scene lie scattered
+    // over the pool. Empty for a root, which is never recomputed and whose children come and go
+    // by the thousand.
+    std::vector<SChildEntry> m_childArray;
+    // This node's place in its parent's array (unused under a root).
+    uint32_t m_childSlot = 0;
     SpherePack* m_nextSibling = nullptr;
     SpherePack* m_prevSibling = nullptr;
     float m_bindingDistance = 0.0f;

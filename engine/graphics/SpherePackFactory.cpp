@@ -557,7 +557,7 @@ void SpherePackFactory::PointWalk(SpherePack* node, const D3DXVECTOR3& point, Fr
     if (state == Frustum::VS_PARTIAL)
     {
         const float dx = point.x - node->GetPos().x, dy = point.y - node->GetPos().y;
-        if (dx * dx + dy * dy > node->m_radius2)
+        if (dx * dx + dy * dy > node->GetRadius2())
             return;
     }
     if (node->IsSuperSphere())
