@@ -70,6 +70,12 @@ void SpherePack::AddChild(SpherePack* child)
         m_childArray.push_back({child, child->m_center, child->m_radius});
     }
     ++m_childCount;
+    // A grouping's grid entry says whether it can take children: true only with a child, and
+    // while it sits under its root.
+    if (m_inGrid && m_childCount == 1)
+        m_factory->OnSuperSphereRelinked(this);
+    if (child->m_inGrid)
+        m_factory->OnSuperSphereRelinked(child);
 }
 
 void SpherePack::RemoveChild(SpherePack* child)
@@ -91,6 +97,10 @@ void SpherePack::RemoveChild(SpherePack* child)
             m_childArray[i].node->m_childSlot = i;
     }
     --m_childCount;
+    if (m_inGrid && m_childCount == 0)
+        m_factory->OnSuperSphereRelinked(this);
+    if (child->m_inGrid)
+        m_factory->OnSuperSphereRelinked(child);
     if (m_childCount == 0 && IsSuperSphere() && !IsRoot())
         m_factory->Remove(this);
 }

@@ -217,12 +217,19 @@ uint64_t SpherePackFactory::CellOf(const SGroupGrid& grid, const D3DXVECTOR3& ce
     return uint64_t(axis(center.x)) << 32 | axis(center.y);
 }
 
+// What a placement asks of a group before choosing it.
+bool SpherePackFactory::CanTakeChildren(const SpherePack* group) const
+{
+    return group->IsSuperSphere() && group->GetChildCount() > 0 && !group->IsRoot() && group->GetParent() == RootOf(group);
+}
+
 void SpherePackFactory::GridInsert(SpherePack* superSphere)
 {
     SGroupGrid& grid = GridOf(superSphere);
     superSphere->m_gridCell = CellOf(grid, superSphere->GetPos());
     superSphere->m_inGrid = true;
-    grid.cells[superSphere->m_gridCell].push_back({superSphere, superSphere->GetPos(), superSphere->GetRadius()});
+    grid.cells.Insert(superSphere->m_gridCell,
+                      {superSphere, superSphere->GetPos(), superSphere->GetRadius(), CanTakeChildren(superSphere)});
     const int32_t x = int32_t(uint32_t(superSphere->m_gridCell >> 32)), y = int32_t(uint32_t(superSphere->m_gridCell));
     grid.minX = grid.used ? std::min(grid.minX, x) : x;
     grid.maxX = grid.used ? std::max(grid.maxX, x) : x;
@@ -234,18 +241,9 @@ void SpherePackFactory::GridInsert(SpherePack* superSphere)
 
 void SpherePackFactory::GridErase(SpherePack* superSphere)
 {
-    SGroupGrid& grid = GridOf(superSphere);
-    const auto cell = grid.cells.find(superSphere->m_gridCell);
     superSphere->m_inGrid = false;
-    if (cell == grid.cells.end())
-        return;
-    std::vector<SGridEntry>& groups = cell->second;
     // Erased in place, not swapped: the order within a square decides between equal choices.
-    groups.erase(std::remove_if(groups.begin(), groups.end(),
-                                [superSphere](const SGridEntry& entry) { return entry.group == superSphere; }),
-                 groups.end());
-    if (groups.empty())
-        grid.cells.erase(cell);
+    GridOf(superSphere).cells.Erase(superSphere->m_gridCell, superSphere);
 }
 
 void SpherePackFactory::OnSuperSphereMoved(SpherePack* superSphere)
@@ -254,26 +252,27 @@ void SpherePackFactory::OnSuperSphereMoved(SpherePack* superSphere)
     grid.maxRadius = std::fmax(grid.maxRadius, superSphere->GetRadius());
     if (CellOf(grid, superSphere->GetPos()) == superSphere->m_gridCell)
     {
-        const auto cell = grid.cells.find(superSphere->m_gridCell);
-        if (cell == grid.cells.end())
-            return;
-        for (SGridEntry& entry : cell->second)
-            if (entry.group == superSphere)
-            {
-                entry.center = superSphere->GetPos();
-                entry.radius = superSphere->GetRadius();
-            }
+        if (SpherePackGridTable::SEntry* entry = grid.cells.FindEntry(superSphere->m_gridCell, superSphere))
+        {
+            entry->center = superSphere->GetPos();
+            entry->radius = superSphere->GetRadius();
+        }
         return;
     }
     GridErase(superSphere);
     GridInsert(superSphere);
 }
 
+void SpherePackFactory::OnSuperSphereRelinked(SpherePack* superSphere)
+{
+    if (SpherePackGridTable::SEntry* entry = GridOf(superSphere).cells.FindEntry(superSphere->m_gridCell, superSphere))
+        entry->candidate = CanTakeChildren(superSphere);
+}
+
 // The group that encloses the node with the nearest centre; failing that, the group the node
 // sticks out of least. Measured on the square's copy; the node is read only to confirm a group
 // that would become the choice.
-void SpherePackFactory::ConsiderGroup(const SGridEntry& entry, SpherePack* node, const SpherePack* root,
-                                      SPlacement* placement) const
+void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, const SpherePack* node, SPlacement* placement) const
 {
     const D3DXVECTOR3 offset = entry.center - node->GetPos();
     const float distance2 = D3DXVec3LengthSq(&offset);
@@ -285,7 +284,7 @@ void SpherePackFactory::ConsiderGroup(const SGridEntry& entry, SpherePack* node,
     if (!encloses && excess >= placement->nearestExcess)
         return;
     SpherePack* const c = entry.group;
-    if (c == node || !c->IsSuperSphere() || c->GetChildCount() == 0 || c->IsRoot() || c->GetParent() != root)
+    if (c == node || !entry.candidate)
         return;
     if (encloses)
     {
@@ -308,18 +307,15 @@ void SpherePackFactory::ConsiderGroup(const SGridEntry& entry, SpherePack* node,
 void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float maxSize, SPlacement* placement)
 {
     const SGroupGrid& grid = GridOf(root);
-    if (grid.cells.empty())
+    if (grid.cells.IsEmpty())
         return;
     const uint64_t centre = CellOf(grid, node->GetPos());
     const int32_t cx = int32_t(uint32_t(centre >> 32)), cy = int32_t(uint32_t(centre));
     const float radius = node->GetRadius();
     const float growLimit = maxSize - radius - m_slack; // the farthest centre a grown group may have
     const auto visit = [&](int32_t x, int32_t y) {
-        const auto cell = grid.cells.find(uint64_t(uint32_t(x)) << 32 | uint32_t(y));
-        if (cell == grid.cells.end())
-            return;
-        for (const SGridEntry& entry : cell->second)
-            ConsiderGroup(entry, node, root, placement);
+        for (const SpherePackGridTable::SEntry& entry : grid.cells.Find(uint64_t(uint32_t(x)) << 32 | uint32_t(y)))
+            ConsiderGroup(entry, node, placement);
     };
     // Past this ring every square ever used has been seen.
     const int64_t lastRing = std::max({int64_t(cx) - grid.minX, int64_t(grid.maxX) - cx, int64_t(cy) - grid.minY,
@@ -331,9 +327,10 @@ void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float 
         if (ring > kMaxGridRings)
         {
             *placement = SPlacement();
-            for (const auto& [key, groups] : grid.cells)
-                for (const SGridEntry& entry : groups)
-                    ConsiderGroup(entry, node, root, placement);
+            grid.cells.ForEachCell([&](std::span<const SpherePackGridTable::SEntry> groups) {
+                for (const SpherePackGridTable::SEntry& entry : groups)
+                    ConsiderGroup(entry, node, placement);
+            });
             return;
         }
         if (ring == 0)
