@@ -35,13 +35,26 @@ void SpherePack::SetRadius(float radius)
     SyncParentEntry();
 }
 
-void SpherePack::SyncParentEntry()
+SpherePack::SChildEntry* SpherePack::ParentEntry() const
 {
     if (!m_parent || m_parent->IsRoot())
-        return;
-    SChildEntry& entry = m_parent->m_childArray[m_childSlot];
-    entry.center = m_center;
-    entry.radius = m_radius;
+        return nullptr;
+    return &m_parent->m_childArray[m_childSlot];
+}
+
+void SpherePack::SyncParentEntry()
+{
+    if (SChildEntry* entry = ParentEntry())
+    {
+        entry->center = m_center;
+        entry->radius = m_radius;
+    }
+}
+
+float SpherePack::GetBindingDistance() const
+{
+    const SChildEntry* entry = ParentEntry();
+    return entry ? entry->bindingDistance : m_bindingDistance;
 }
 
 float SpherePack::DistanceSquared(const SpherePack& other) const
@@ -50,10 +63,28 @@ float SpherePack::DistanceSquared(const SpherePack& other) const
     return D3DXVec3LengthSq(&d);
 }
 
+float SpherePack::BindingDistance(float parentRadius, float radius)
+{
+    const float room = parentRadius - radius;
+    return room > 0.0f ? room * room : 0.0f;
+}
+
 void SpherePack::ComputeBindingDistance()
 {
-    const float room = m_parent ? m_parent->m_radius - m_radius : 0.0f;
-    m_bindingDistance = room > 0.0f ? room * room : 0.0f;
+    const float binding = m_parent ? BindingDistance(m_parent->m_radius, m_radius) : 0.0f;
+    if (SChildEntry* entry = ParentEntry())
+        entry->bindingDistance = binding;
+    else
+        m_bindingDistance = binding;
+}
+
+// Under a group the sibling list is the group's array in reverse.
+SpherePack* SpherePack::NewerSibling(const SpherePack* child) const
+{
+    if (IsRoot())
+        return child->m_prevSibling;
+    const uint32_t newer = child->m_childSlot + 1;
+    return newer < m_childArray.size() ? m_childArray[newer].node : nullptr;
 }
 
 void SpherePack::AddChild(SpherePack* child)
@@ -61,14 +92,17 @@ void SpherePack::AddChild(SpherePack* child)
     child->m_parent = this;
     child->m_prevSibling = nullptr;
     child->m_nextSibling = m_children;
-    if (m_children)
-        m_children->m_prevSibling = child;
-    m_children = child;
-    if (!IsRoot())
+    if (IsRoot())
+    {
+        if (m_children)
+            m_children->m_prevSibling = child;
+    }
+    else
     {
         child->m_childSlot = uint32_t(m_childArray.size());
-        m_childArray.push_back({child, child->m_center, child->m_radius});
+        m_childArray.push_back({child, child->m_center, child->m_radius, child->m_bindingDistance});
     }
+    m_children = child;
     ++m_childCount;
     // A grouping's grid entry says whether it can take children: true only with a child, and
     // while it sits under its root.
@@ -82,20 +116,21 @@ void SpherePack::RemoveChild(SpherePack* child)
 {
     if (child->m_parent != this)
         return;
-    if (child->m_prevSibling)
-        child->m_prevSibling->m_nextSibling = child->m_nextSibling;
+    if (SpherePack* newer = NewerSibling(child))
+        newer->m_nextSibling = child->m_nextSibling;
     else
         m_children = child->m_nextSibling;
-    if (child->m_nextSibling)
+    if (IsRoot() && child->m_nextSibling)
         child->m_nextSibling->m_prevSibling = child->m_prevSibling;
-    child->m_parent = child->m_nextSibling = child->m_prevSibling = nullptr;
     if (!IsRoot())
     {
         const uint32_t slot = child->m_childSlot;
+        child->m_bindingDistance = m_childArray[slot].bindingDistance;
         m_childArray.erase(m_childArray.begin() + slot);
         for (uint32_t i = slot; i < m_childArray.size(); ++i)
             m_childArray[i].node->m_childSlot = i;
     }
+    child->m_parent = child->m_nextSibling = child->m_prevSibling = nullptr;
     --m_childCount;
     if (m_inGrid && m_childCount == 0)
         m_factory->OnSuperSphereRelinked(this);
@@ -138,7 +173,7 @@ bool SpherePack::Recompute(float slack)
         SetPos(center);
         SetRadius(needed + slack);
         for (SChildEntry& c : m_childArray)
-            c.node->ComputeBindingDistance();
+            c.bindingDistance = BindingDistance(m_radius, c.radius);
         if (m_inGrid)
             m_factory->OnSuperSphereMoved(this);
     }
@@ -158,7 +193,7 @@ void SpherePack::NewPosRadius(const D3DXVECTOR3& center, float radius)
     }
     SpherePack* parent = m_parent;
     m_factory->QueueRecompute(parent);
-    if (DistanceSquared(*parent) >= m_bindingDistance)
+    if (DistanceSquared(*parent) >= GetBindingDistance())
     {
         Unlink();
         m_factory->QueueIntegrate(this);

@@ -36,11 +36,13 @@ protected:
 // fine super-sphere) or a super-sphere grouping children. Nodes live in the factory's pool.
 class SpherePack : public Sphere
 {
-    // Read for every group a placement looks at and every child a recompute visits: declared
-    // first, so they share the cache line that holds the centre and radius.
+    // Read for every child added to a group and every group recomputed: declared first, so the
+    // node's first two cache lines hold them together with the centre and radius.
     SpherePack* m_parent = nullptr;
     uint32_t m_flags = 0;
     int32_t m_childCount = 0;
+    SpherePack* m_children = nullptr;
+    SpherePack* m_nextSibling = nullptr;
 
 public:
     void Init(SpherePackFactory* factory, const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag);
@@ -62,7 +64,7 @@ public:
     SpherePack* GetChildren() const { return m_children; }
     SpherePack* GetNextSibling() const { return m_nextSibling; }
     int32_t GetChildCount() const { return m_childCount; }
-    float GetBindingDistance() const { return m_bindingDistance; }
+    float GetBindingDistance() const;
     void* GetUserData() const { return m_userData; }
     void SetUserData(void* data) { m_userData = data; }
     uint8_t GetTag() const { return m_tag; }
@@ -82,28 +84,25 @@ public:
     // Moves a coarse mirror to its fine super-sphere's new centre and radius.
     void NewPosRadius(const D3DXVECTOR3& center, float radius);
 
-    // Pool and queue bookkeeping, used by the factory.
-    SpherePack* m_next = nullptr;
-    SpherePack* m_prev = nullptr;
-    SpherePack** m_recomputeSlot = nullptr;
-    SpherePack** m_integrateSlot = nullptr;
-    // The factory's grid cell of a super-sphere under a root, while it is in the grid.
-    bool m_inGrid = false;
-    uint64_t m_gridCell = 0;
-
 private:
-    // A child with a copy of its centre and radius, kept in step by every change of either.
+    // A child with a copy of its centre and radius, kept in step by every change of either, and
+    // its binding distance, which is kept here rather than in the child's node while the child
+    // is under a group.
     struct SChildEntry
     {
         SpherePack* node;
         D3DXVECTOR3 center;
         float radius;
+        float bindingDistance;
     };
 
+    static float BindingDistance(float parentRadius, float radius);
+    // The parent's entry for this node; null under a root or without a parent.
+    SChildEntry* ParentEntry() const;
     // Updates the parent's copy of this node's centre and radius.
     void SyncParentEntry();
+    SpherePack* NewerSibling(const SpherePack* child) const;
 
-    SpherePack* m_children = nullptr;
     // The children again, oldest first (the reverse of the sibling list): a super-sphere is
     // recomputed at almost every insert, and with the copies beside the links a recompute reads
     // one contiguous array instead of every child's node, which in a large scene lie scattered
@@ -112,10 +111,27 @@ private:
     std::vector<SChildEntry> m_childArray;
     // This node's place in its parent's array (unused under a root).
     uint32_t m_childSlot = 0;
-    SpherePack* m_nextSibling = nullptr;
-    SpherePack* m_prevSibling = nullptr;
-    float m_bindingDistance = 0.0f;
-    void* m_userData = nullptr;
-    SpherePackFactory* m_factory = nullptr;
+
+public:
+    // Whether the factory's grid holds this super-sphere (in square m_gridCell).
+    bool m_inGrid = false;
+
+private:
     uint8_t m_tag = 0;
+    SpherePackFactory* m_factory = nullptr;
+    void* m_userData = nullptr;
+    // Meaningful while the node is under no group (then it is the node's own).
+    float m_bindingDistance = 0.0f;
+    // The newer sibling, kept only under a root: under a group the array gives it, so adding a
+    // child to a group does not touch the group's previous first child, which in a large scene
+    // lies anywhere in the pool.
+    SpherePack* m_prevSibling = nullptr;
+
+public:
+    // Pool and queue bookkeeping, used by the factory.
+    SpherePack* m_next = nullptr;
+    SpherePack* m_prev = nullptr;
+    SpherePack** m_recomputeSlot = nullptr;
+    SpherePack** m_integrateSlot = nullptr;
+    uint64_t m_gridCell = 0;
 };
