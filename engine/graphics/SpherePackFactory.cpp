@@ -23,6 +23,30 @@ float RayEnter(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, const D3
         return -1.0f;
     return b - std::sqrt(disc);
 }
+
+uint64_t CellKey(int32_t x, int32_t y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); }
+
+// The squares at Chebyshev distance ring around (cx, cy), always in the same order: it decides
+// between equal choices.
+template <typename TVisit>
+void ForEachRingCell(int32_t cx, int32_t cy, int32_t ring, TVisit&& visit)
+{
+    if (ring == 0)
+    {
+        visit(CellKey(cx, cy));
+        return;
+    }
+    for (int32_t d = -ring; d <= ring; ++d)
+    {
+        visit(CellKey(cx + d, cy - ring));
+        visit(CellKey(cx + d, cy + ring));
+        if (d != -ring && d != ring)
+        {
+            visit(CellKey(cx - ring, cy + d));
+            visit(CellKey(cx + ring, cy + d));
+        }
+    }
+}
 } // namespace
 
 SpherePackFactory::SpherePackFactory(uint32_t maxCount, float coarseSize, float fineSize, float slack)
@@ -212,9 +236,9 @@ uint64_t SpherePackFactory::CellOf(const SGroupGrid& grid, const D3DXVECTOR3& ce
     const auto axis = [&grid](float value) {
         const float cell = std::floor(value / grid.cellSize);
         const float limit = float(1 << 30);
-        return uint32_t(int32_t(std::fmax(-limit, std::fmin(limit, cell))));
+        return int32_t(std::fmax(-limit, std::fmin(limit, cell)));
     };
-    return uint64_t(axis(center.x)) << 32 | axis(center.y);
+    return CellKey(axis(center.x), axis(center.y));
 }
 
 // What a placement asks of a group before choosing it.
@@ -270,8 +294,8 @@ void SpherePackFactory::OnSuperSphereRelinked(SpherePack* superSphere)
 }
 
 // The group that encloses the node with the nearest centre; failing that, the group the node
-// sticks out of least. Measured on the square's copy; the node is read only to confirm a group
-// that would become the choice.
+// sticks out of least. Measured and checked on the square's copy. The group that becomes the
+// choice is loaded while the walk goes on: the node is added to it next.
 void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, const SpherePack* node, SPlacement* placement) const
 {
     const D3DXVECTOR3 offset = entry.center - node->GetPos();
@@ -286,6 +310,8 @@ void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, 
     SpherePack* const c = entry.group;
     if (c == node || !entry.candidate)
         return;
+    __builtin_prefetch(c, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(c) + 64, 1);
     if (encloses)
     {
         placement->enclosing = c;
@@ -313,8 +339,9 @@ void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float 
     const int32_t cx = int32_t(uint32_t(centre >> 32)), cy = int32_t(uint32_t(centre));
     const float radius = node->GetRadius();
     const float growLimit = maxSize - radius - m_slack; // the farthest centre a grown group may have
-    const auto visit = [&](int32_t x, int32_t y) {
-        for (const SpherePackGridTable::SEntry& entry : grid.cells.Find(uint64_t(uint32_t(x)) << 32 | uint32_t(y)))
+    const SpherePackGridTable& cells = grid.cells;
+    const auto visit = [&](uint64_t key) {
+        for (const SpherePackGridTable::SEntry& entry : cells.Find(key))
             ConsiderGroup(entry, node, placement);
     };
     // Past this ring every square ever used has been seen.
@@ -333,18 +360,7 @@ void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float 
             });
             return;
         }
-        if (ring == 0)
-            visit(cx, cy);
-        for (int32_t d = -ring; ring > 0 && d <= ring; ++d)
-        {
-            visit(cx + d, cy - ring);
-            visit(cx + d, cy + ring);
-            if (d != -ring && d != ring)
-            {
-                visit(cx - ring, cy + d);
-                visit(cx + ring, cy + d);
-            }
-        }
+        ForEachRingCell(cx, cy, ring, visit);
         const float unseen = float(ring) * grid.cellSize; // nearest distance of anything unseen
         if (ring >= lastRing)
             return;
