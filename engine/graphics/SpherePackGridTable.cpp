@@ -5,13 +5,13 @@
 void SpherePackGridTable::SCell::Append(const SEntry& entry)
 {
     if (IsSpilled())
-        spill.push_back(entry);
+        spill->push_back(entry);
     else if (count < kInlineEntries)
         inlineEntries[count] = entry;
     else
     {
-        spill.assign(inlineEntries, inlineEntries + count);
-        spill.push_back(entry);
+        spill = std::make_unique<std::vector<SEntry>>(inlineEntries, inlineEntries + count);
+        spill->push_back(entry);
     }
     ++count;
 }
@@ -24,19 +24,21 @@ void SpherePackGridTable::SCell::Remove(const SpherePack* group)
     count = uint32_t(kept - entries.begin());
     if (!wasSpilled)
         return;
-    spill.resize(count);
+    spill->resize(count);
     if (IsSpilled())
         return;
-    std::copy(spill.begin(), spill.end(), inlineEntries);
-    spill.clear();
+    std::copy(spill->begin(), spill->end(), inlineEntries);
+    spill.reset();
 }
 
 uint32_t SpherePackGridTable::SlotOf(uint64_t key) const
 {
     const uint32_t mask = uint32_t(m_slots.size() - 1);
-    uint32_t slot = Hash(key) & mask;
-    while (m_slots[slot].cell != kNoCell && m_slots[slot].key != key)
-        slot = (slot + 1) & mask;
+    const uint32_t hash = Hash(key);
+    uint32_t slot = hash & mask;
+    for (; m_slots[slot].cell != kNoCell; slot = (slot + 1) & mask)
+        if (m_slots[slot].hash == hash && m_cells[m_slots[slot].cell].key == key)
+            break;
     return slot;
 }
 
@@ -65,12 +67,12 @@ SpherePackGridTable::SEntry* SpherePackGridTable::FindEntry(uint64_t key, const 
 
 void SpherePackGridTable::Insert(uint64_t key, const SEntry& entry)
 {
-    if ((m_cells.size() + 1) * 2 > m_slots.size())
+    if ((m_cells.size() + 1) * 10 > m_slots.size() * 7)
         Grow();
     SSlot& slot = m_slots[SlotOf(key)];
     if (slot.cell == kNoCell)
     {
-        slot.key = key;
+        slot.hash = Hash(key);
         slot.cell = uint32_t(m_cells.size());
         m_cells.emplace_back().key = key;
     }
@@ -90,10 +92,11 @@ void SpherePackGridTable::Erase(uint64_t key, const SpherePack* group)
         return;
     RemoveSlot(slot);
     // The last square takes the freed place, so the squares stay dense.
-    if (index + 1 != m_cells.size())
+    const uint32_t last = uint32_t(m_cells.size() - 1);
+    if (index != last)
     {
-        m_cells[index] = std::move(m_cells.back());
-        m_slots[SlotOf(m_cells[index].key)].cell = index;
+        m_slots[SlotOf(m_cells[last].key)].cell = index;
+        m_cells[index] = std::move(m_cells[last]);
     }
     m_cells.pop_back();
 }
@@ -104,7 +107,7 @@ void SpherePackGridTable::Grow()
     for (uint32_t i = 0; i < m_cells.size(); ++i)
     {
         SSlot& slot = m_slots[SlotOf(m_cells[i].key)];
-        slot.key = m_cells[i].key;
+        slot.hash = Hash(m_cells[i].key);
         slot.cell = i;
     }
 }
@@ -117,7 +120,7 @@ void SpherePackGridTable::RemoveSlot(uint32_t slot)
     uint32_t hole = slot;
     for (uint32_t next = (hole + 1) & mask; m_slots[next].cell != kNoCell; next = (next + 1) & mask)
     {
-        const uint32_t home = Hash(m_slots[next].key) & mask;
+        const uint32_t home = m_slots[next].hash & mask;
         // Distances along the probe path: the key may move into the hole when its home lies
         // no later than the hole on the way to where it sits.
         if (((next - home) & mask) >= ((next - hole) & mask))

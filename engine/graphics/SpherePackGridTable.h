@@ -3,6 +3,7 @@
 #include "platform/gfx/D3DX.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -50,23 +51,26 @@ private:
     static constexpr uint32_t kInlineEntries = 3;
     static constexpr uint32_t kNoCell = UINT32_MAX;
 
+    // The key's hash stands in for the key, which the square holds: a slot takes 8 bytes, so
+    // the slots of a large map stay in cache beside the squares.
     struct SSlot
     {
-        uint64_t key = 0;
+        uint32_t hash = 0;
         uint32_t cell = kNoCell;
     };
     // Up to kInlineEntries groups are held inline; beyond that all of them move to the spill,
-    // so a square's groups are always one contiguous run, and the count alone tells where.
-    struct SCell
+    // so a square's groups are always one contiguous run, and the count alone tells where. A
+    // square fills two cache lines exactly, its first groups in the line with its count.
+    struct alignas(64) SCell
     {
         uint64_t key = 0;
         uint32_t count = 0;
         SEntry inlineEntries[kInlineEntries];
-        std::vector<SEntry> spill;
+        std::unique_ptr<std::vector<SEntry>> spill; // while spilled
 
         bool IsSpilled() const { return count > kInlineEntries; }
-        std::span<const SEntry> Entries() const { return {IsSpilled() ? spill.data() : inlineEntries, count}; }
-        std::span<SEntry> Entries() { return {IsSpilled() ? spill.data() : inlineEntries, count}; }
+        std::span<const SEntry> Entries() const { return {IsSpilled() ? spill->data() : inlineEntries, count}; }
+        std::span<SEntry> Entries() { return {IsSpilled() ? spill->data() : inlineEntries, count}; }
         void Append(const SEntry& entry);
         void Remove(const SpherePack* group);
     };
@@ -77,6 +81,6 @@ private:
     void Grow();
     void RemoveSlot(uint32_t slot);
 
-    std::vector<SSlot> m_slots; // a power of two in size, at most half full; empty at first
+    std::vector<SSlot> m_slots; // a power of two in size, at most 70% full; empty at first
     std::vector<SCell> m_cells; // dense, in no particular order
 };
