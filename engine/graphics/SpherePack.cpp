@@ -104,7 +104,7 @@ void SpherePack::AddChild(SpherePack* child)
     }
     m_children = child;
     ++m_childCount;
-    // A grouping's grid entry says whether it can take children: true only with a child, and
+    // A group's grid entry says whether it can take children: true only with a child, and
     // while it sits under its root.
     if (m_inGrid && m_childCount == 1)
         m_factory->OnSuperSphereRelinked(this);
