@@ -12,7 +12,8 @@ void SpherePack::Init(SpherePackFactory* factory, const D3DXVECTOR3& center, flo
     SetRadius(radius);
     m_userData = userData;
     m_tag = tag;
-    m_childArray.clear();
+    m_childShapes.clear();
+    m_childLinks.clear();
     m_childSlot = 0;
     m_recomputeSlot = m_integrateSlot = nullptr;
     m_inGrid = false;
@@ -35,26 +36,20 @@ void SpherePack::SetRadius(float radius)
     SyncParentEntry();
 }
 
-SpherePack::SChildEntry* SpherePack::ParentEntry() const
-{
-    if (!m_parent || m_parent->IsRoot())
-        return nullptr;
-    return &m_parent->m_childArray[m_childSlot];
-}
+bool SpherePack::IsUnderGroup() const { return m_parent && !m_parent->IsRoot(); }
 
 void SpherePack::SyncParentEntry()
 {
-    if (SChildEntry* entry = ParentEntry())
-    {
-        entry->center = m_center;
-        entry->radius = m_radius;
-    }
+    if (!IsUnderGroup())
+        return;
+    SChildShape& shape = m_parent->m_childShapes[m_childSlot];
+    shape.center = m_center;
+    shape.radius = m_radius;
 }
 
 float SpherePack::GetBindingDistance() const
 {
-    const SChildEntry* entry = ParentEntry();
-    return entry ? entry->bindingDistance : m_bindingDistance;
+    return IsUnderGroup() ? m_parent->m_childLinks[m_childSlot].bindingDistance : m_bindingDistance;
 }
 
 float SpherePack::DistanceSquared(const SpherePack& other) const
@@ -72,8 +67,8 @@ float SpherePack::BindingDistance(float parentRadius, float radius)
 void SpherePack::ComputeBindingDistance()
 {
     const float binding = m_parent ? BindingDistance(m_parent->m_radius, m_radius) : 0.0f;
-    if (SChildEntry* entry = ParentEntry())
-        entry->bindingDistance = binding;
+    if (IsUnderGroup())
+        m_parent->m_childLinks[m_childSlot].bindingDistance = binding;
     else
         m_bindingDistance = binding;
 }
@@ -84,7 +79,7 @@ SpherePack* SpherePack::NewerSibling(const SpherePack* child) const
     if (IsRoot())
         return child->m_prevSibling;
     const uint32_t newer = child->m_childSlot + 1;
-    return newer < m_childArray.size() ? m_childArray[newer].node : nullptr;
+    return newer < m_childLinks.size() ? m_childLinks[newer].node : nullptr;
 }
 
 void SpherePack::AddChild(SpherePack* child)
@@ -99,8 +94,9 @@ void SpherePack::AddChild(SpherePack* child)
     }
     else
     {
-        child->m_childSlot = uint32_t(m_childArray.size());
-        m_childArray.push_back({child, child->m_center, child->m_radius, child->m_bindingDistance});
+        child->m_childSlot = uint32_t(m_childLinks.size());
+        m_childShapes.push_back({child->m_center, child->m_radius});
+        m_childLinks.push_back({child, child->m_bindingDistance});
     }
     m_children = child;
     ++m_childCount;
@@ -125,10 +121,11 @@ void SpherePack::RemoveChild(SpherePack* child)
     if (!IsRoot())
     {
         const uint32_t slot = child->m_childSlot;
-        child->m_bindingDistance = m_childArray[slot].bindingDistance;
-        m_childArray.erase(m_childArray.begin() + slot);
-        for (uint32_t i = slot; i < m_childArray.size(); ++i)
-            m_childArray[i].node->m_childSlot = i;
+        child->m_bindingDistance = m_childLinks[slot].bindingDistance;
+        m_childShapes.erase(m_childShapes.begin() + slot);
+        m_childLinks.erase(m_childLinks.begin() + slot);
+        for (uint32_t i = slot; i < m_childLinks.size(); ++i)
+            m_childLinks[i].node->m_childSlot = i;
     }
     child->m_parent = child->m_nextSibling = child->m_prevSibling = nullptr;
     --m_childCount;
@@ -159,11 +156,11 @@ bool SpherePack::Recompute(float slack)
         return false;
     // Visited in sibling order (newest first), as the sums must come out the same every time.
     D3DXVECTOR3 center(0, 0, 0);
-    for (auto c = m_childArray.rbegin(); c != m_childArray.rend(); ++c)
+    for (auto c = m_childShapes.rbegin(); c != m_childShapes.rend(); ++c)
         center += c->center;
-    center *= 1.0f / float(m_childArray.size());
+    center *= 1.0f / float(m_childShapes.size());
     float needed = 0.0f;
-    for (auto c = m_childArray.rbegin(); c != m_childArray.rend(); ++c)
+    for (auto c = m_childShapes.rbegin(); c != m_childShapes.rend(); ++c)
     {
         const D3DXVECTOR3 d = c->center - center;
         needed = std::fmax(needed, D3DXVec3Length(&d) + c->radius);
@@ -172,8 +169,8 @@ bool SpherePack::Recompute(float slack)
     {
         SetPos(center);
         SetRadius(needed + slack);
-        for (SChildEntry& c : m_childArray)
-            c.bindingDistance = BindingDistance(m_radius, c.radius);
+        for (size_t i = 0; i < m_childLinks.size(); ++i)
+            m_childLinks[i].bindingDistance = BindingDistance(m_radius, m_childShapes[i].radius);
         if (m_inGrid)
             m_factory->OnSuperSphereMoved(this);
     }

@@ -85,30 +85,34 @@ public:
     void NewPosRadius(const D3DXVECTOR3& center, float radius);
 
 private:
-    // A child with a copy of its centre and radius, kept in step by every change of either, and
-    // its binding distance, which is kept here rather than in the child's node while the child
-    // is under a group.
-    struct SChildEntry
+    // A child's copy of its centre and radius, kept in step by every change of either.
+    struct SChildShape
     {
-        SpherePack* node;
         D3DXVECTOR3 center;
         float radius;
+    };
+    // A child and its binding distance, which is kept here rather than in the child's node
+    // while the child is under a group.
+    struct SChildLink
+    {
+        SpherePack* node;
         float bindingDistance;
     };
 
     static float BindingDistance(float parentRadius, float radius);
-    // The parent's entry for this node; null under a root or without a parent.
-    SChildEntry* ParentEntry() const;
+    // Under a super-sphere that is not a root: then the parent's arrays hold this node.
+    bool IsUnderGroup() const;
     // Updates the parent's copy of this node's centre and radius.
     void SyncParentEntry();
     SpherePack* NewerSibling(const SpherePack* child) const;
 
-    // The children again, oldest first (the reverse of the sibling list): a super-sphere is
-    // recomputed at almost every insert, and with the copies beside the links a recompute reads
-    // one contiguous array instead of every child's node, which in a large scene lie scattered
-    // over the pool. Empty for a root, which is never recomputed and whose children come and go
-    // by the thousand.
-    std::vector<SChildEntry> m_childArray;
+    // The children again, oldest first (the reverse of the sibling list), in two arrays of the
+    // same order: a super-sphere is recomputed at almost every insert, and with the copies a
+    // recompute reads one dense array of shapes instead of every child's node, which in a large
+    // scene lie scattered over the pool. Empty for a root, which is never recomputed and whose
+    // children come and go by the thousand.
+    std::vector<SChildShape> m_childShapes;
+    std::vector<SChildLink> m_childLinks;
     // This node's place in its parent's array (unused under a root).
     uint32_t m_childSlot = 0;
 
