@@ -2,19 +2,19 @@
 
 #include "graphics/SpherePackFactory.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 void SpherePack::Init(SpherePackFactory* factory, const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag)
 {
     m_factory = factory;
+    m_parent = m_children = m_nextSibling = m_prevSibling = nullptr;
     m_center = center;
     SetRadius(radius);
     m_userData = userData;
     m_tag = tag;
-    m_parent = m_children = m_nextSibling = m_prevSibling = nullptr;
-    m_childArray.clear();
+    m_childShapes.clear();
+    m_childLinks.clear();
+    m_childSlot = 0;
     m_recomputeSlot = m_integrateSlot = nullptr;
     m_inGrid = false;
     m_gridCell = 0;
@@ -23,16 +23,63 @@ void SpherePack::Init(SpherePackFactory* factory, const D3DXVECTOR3& center, flo
     m_bindingDistance = 0.0f;
 }
 
+void SpherePack::SetPos(const D3DXVECTOR3& center)
+{
+    m_center = center;
+    SyncParentEntry();
+}
+
+void SpherePack::SetRadius(float radius)
+{
+    m_radius = radius;
+    m_radius2 = radius * radius;
+    SyncParentEntry();
+}
+
+bool SpherePack::IsUnderGroup() const { return m_parent && !m_parent->IsRoot(); }
+
+void SpherePack::SyncParentEntry()
+{
+    if (!IsUnderGroup())
+        return;
+    SChildShape& shape = m_parent->m_childShapes[m_childSlot];
+    shape.center = m_center;
+    shape.radius = m_radius;
+}
+
+float SpherePack::GetBindingDistance() const
+{
+    return IsUnderGroup() ? m_parent->m_childLinks[m_childSlot].bindingDistance : m_bindingDistance;
+}
+
 float SpherePack::DistanceSquared(const SpherePack& other) const
 {
     const D3DXVECTOR3 d = m_center - other.m_center;
     return D3DXVec3LengthSq(&d);
 }
 
+float SpherePack::BindingDistance(float parentRadius, float radius)
+{
+    const float room = parentRadius - radius;
+    return room > 0.0f ? room * room : 0.0f;
+}
+
 void SpherePack::ComputeBindingDistance()
 {
-    const float room = m_parent ? m_parent->m_radius - m_radius : 0.0f;
-    m_bindingDistance = room > 0.0f ? room * room : 0.0f;
+    const float binding = m_parent ? BindingDistance(m_parent->m_radius, m_radius) : 0.0f;
+    if (IsUnderGroup())
+        m_parent->m_childLinks[m_childSlot].bindingDistance = binding;
+    else
+        m_bindingDistance = binding;
+}
+
+// Under a group the sibling list is the group's array in reverse.
+SpherePack* SpherePack::NewerSibling(const SpherePack* child) const
+{
+    if (IsRoot())
+        return child->m_prevSibling;
+    const uint32_t newer = child->m_childSlot + 1;
+    return newer < m_childLinks.size() ? m_childLinks[newer].node : nullptr;
 }
 
 void SpherePack::AddChild(SpherePack* child)
@@ -40,33 +87,52 @@ void SpherePack::AddChild(SpherePack* child)
     child->m_parent = this;
     child->m_prevSibling = nullptr;
     child->m_nextSibling = m_children;
-    if (m_children)
-        m_children->m_prevSibling = child;
+    if (IsRoot())
+    {
+        if (m_children)
+            m_children->m_prevSibling = child;
+    }
+    else
+    {
+        child->m_childSlot = uint32_t(m_childLinks.size());
+        m_childShapes.push_back({child->m_center, child->m_radius});
+        m_childLinks.push_back({child, child->m_bindingDistance});
+    }
     m_children = child;
-    if (!IsRoot())
-        m_childArray.push_back(child);
     ++m_childCount;
+    // A group's grid entry says whether it can take children: true only with a child, and
+    // while it sits under its root.
+    if (m_inGrid && m_childCount == 1)
+        m_factory->OnSuperSphereRelinked(this);
+    if (child->m_inGrid)
+        m_factory->OnSuperSphereRelinked(child);
 }
 
 void SpherePack::RemoveChild(SpherePack* child)
 {
     if (child->m_parent != this)
         return;
-    if (child->m_prevSibling)
-        child->m_prevSibling->m_nextSibling = child->m_nextSibling;
+    if (SpherePack* newer = NewerSibling(child))
+        newer->m_nextSibling = child->m_nextSibling;
     else
         m_children = child->m_nextSibling;
-    if (child->m_nextSibling)
+    if (IsRoot() && child->m_nextSibling)
         child->m_nextSibling->m_prevSibling = child->m_prevSibling;
-    child->m_parent = child->m_nextSibling = child->m_prevSibling = nullptr;
-    // Newer children are removed more often (regrouping); search from the newest end.
     if (!IsRoot())
     {
-        const auto found = std::find(m_childArray.rbegin(), m_childArray.rend(), child);
-        if (found != m_childArray.rend())
-            m_childArray.erase(std::next(found).base());
+        const uint32_t slot = child->m_childSlot;
+        child->m_bindingDistance = m_childLinks[slot].bindingDistance;
+        m_childShapes.erase(m_childShapes.begin() + slot);
+        m_childLinks.erase(m_childLinks.begin() + slot);
+        for (uint32_t i = slot; i < m_childLinks.size(); ++i)
+            m_childLinks[i].node->m_childSlot = i;
     }
+    child->m_parent = child->m_nextSibling = child->m_prevSibling = nullptr;
     --m_childCount;
+    if (m_inGrid && m_childCount == 0)
+        m_factory->OnSuperSphereRelinked(this);
+    if (child->m_inGrid)
+        m_factory->OnSuperSphereRelinked(child);
     if (m_childCount == 0 && IsSuperSphere() && !IsRoot())
         m_factory->Remove(this);
 }
@@ -90,21 +156,21 @@ bool SpherePack::Recompute(float slack)
         return false;
     // Visited in sibling order (newest first), as the sums must come out the same every time.
     D3DXVECTOR3 center(0, 0, 0);
-    for (auto c = m_childArray.rbegin(); c != m_childArray.rend(); ++c)
-        center += (*c)->m_center;
-    center *= 1.0f / float(m_childArray.size());
+    for (auto c = m_childShapes.rbegin(); c != m_childShapes.rend(); ++c)
+        center += c->center;
+    center *= 1.0f / float(m_childShapes.size());
     float needed = 0.0f;
-    for (auto c = m_childArray.rbegin(); c != m_childArray.rend(); ++c)
+    for (auto c = m_childShapes.rbegin(); c != m_childShapes.rend(); ++c)
     {
-        const D3DXVECTOR3 d = (*c)->m_center - center;
-        needed = std::fmax(needed, D3DXVec3Length(&d) + (*c)->m_radius);
+        const D3DXVECTOR3 d = c->center - center;
+        needed = std::fmax(needed, D3DXVec3Length(&d) + c->radius);
     }
     if (m_radius > needed + slack)
     {
-        m_center = center;
+        SetPos(center);
         SetRadius(needed + slack);
-        for (SpherePack* c : m_childArray)
-            c->ComputeBindingDistance();
+        for (size_t i = 0; i < m_childLinks.size(); ++i)
+            m_childLinks[i].bindingDistance = BindingDistance(m_radius, m_childShapes[i].radius);
         if (m_inGrid)
             m_factory->OnSuperSphereMoved(this);
     }
@@ -114,7 +180,7 @@ bool SpherePack::Recompute(float slack)
 
 void SpherePack::NewPosRadius(const D3DXVECTOR3& center, float radius)
 {
-    m_center = center;
+    SetPos(center);
     if (!m_parent || HasFlag(SPF_INTEGRATE))
         return;
     if (radius != m_radius)
@@ -124,7 +190,7 @@ void SpherePack::NewPosRadius(const D3DXVECTOR3& center, float radius)
     }
     SpherePack* parent = m_parent;
     m_factory->QueueRecompute(parent);
-    if (DistanceSquared(*parent) >= m_bindingDistance)
+    if (DistanceSquared(*parent) >= GetBindingDistance())
     {
         Unlink();
         m_factory->QueueIntegrate(this);

@@ -25,6 +25,8 @@ class Sphere
 public:
     virtual ~Sphere() = default;
 
+protected:
+    // Written only through SpherePack, which keeps its parent's copy of them in step.
     D3DXVECTOR3 m_center;
     float m_radius = 0.0f;
     float m_radius2 = 0.0f;
@@ -34,11 +36,13 @@ public:
 // fine super-sphere) or a super-sphere grouping children. Nodes live in the factory's pool.
 class SpherePack : public Sphere
 {
-    // Read for every group a placement looks at and every child a recompute visits: declared
-    // first, so they share the cache line that holds the centre and radius.
+    // Read for every child added to a group and every group recomputed: declared first, so the
+    // node's first two cache lines hold them together with the centre and radius.
     SpherePack* m_parent = nullptr;
     uint32_t m_flags = 0;
     int32_t m_childCount = 0;
+    SpherePack* m_children = nullptr;
+    SpherePack* m_nextSibling = nullptr;
 
 public:
     void Init(SpherePackFactory* factory, const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag);
@@ -52,18 +56,15 @@ public:
     bool IsCoarse() const { return HasFlag(SPF_COARSE_TREE); }
 
     const D3DXVECTOR3& GetPos() const { return m_center; }
-    void SetPos(const D3DXVECTOR3& center) { m_center = center; }
+    void SetPos(const D3DXVECTOR3& center);
     float GetRadius() const { return m_radius; }
-    void SetRadius(float radius)
-    {
-        m_radius = radius;
-        m_radius2 = radius * radius;
-    }
+    float GetRadius2() const { return m_radius2; }
+    void SetRadius(float radius);
     SpherePack* GetParent() const { return m_parent; }
     SpherePack* GetChildren() const { return m_children; }
     SpherePack* GetNextSibling() const { return m_nextSibling; }
     int32_t GetChildCount() const { return m_childCount; }
-    float GetBindingDistance() const { return m_bindingDistance; }
+    float GetBindingDistance() const;
     void* GetUserData() const { return m_userData; }
     void SetUserData(void* data) { m_userData = data; }
     uint8_t GetTag() const { return m_tag; }
@@ -83,26 +84,58 @@ public:
     // Moves a coarse mirror to its fine super-sphere's new centre and radius.
     void NewPosRadius(const D3DXVECTOR3& center, float radius);
 
+private:
+    // A child's copy of its centre and radius, kept in step by every change of either.
+    struct SChildShape
+    {
+        D3DXVECTOR3 center;
+        float radius;
+    };
+    // A child and its binding distance, which is kept here rather than in the child's node
+    // while the child is under a group.
+    struct SChildLink
+    {
+        SpherePack* node;
+        float bindingDistance;
+    };
+
+    static float BindingDistance(float parentRadius, float radius);
+    // Under a super-sphere that is not a root: then the parent's arrays hold this node.
+    bool IsUnderGroup() const;
+    // Updates the parent's copy of this node's centre and radius.
+    void SyncParentEntry();
+    SpherePack* NewerSibling(const SpherePack* child) const;
+
+    // The children again, oldest first (the reverse of the sibling list), in two arrays of the
+    // same order: a super-sphere is recomputed at almost every insert, and with the copies a
+    // recompute reads one dense array of shapes instead of every child's node, which in a large
+    // scene lie scattered over the pool. Empty for a root, which is never recomputed and whose
+    // children come and go by the thousand.
+    std::vector<SChildShape> m_childShapes;
+    std::vector<SChildLink> m_childLinks;
+    // This node's place in its parent's array (unused under a root).
+    uint32_t m_childSlot = 0;
+
+public:
+    // Whether the factory's grid holds this super-sphere (in square m_gridCell).
+    bool m_inGrid = false;
+
+private:
+    uint8_t m_tag = 0;
+    SpherePackFactory* m_factory = nullptr;
+    void* m_userData = nullptr;
+    // Meaningful while the node is under no group (then it is the node's own).
+    float m_bindingDistance = 0.0f;
+    // The newer sibling, kept only under a root: under a group the array gives it, so adding a
+    // child to a group does not touch the group's previous first child, which in a large scene
+    // lies anywhere in the pool.
+    SpherePack* m_prevSibling = nullptr;
+
+public:
     // Pool and queue bookkeeping, used by the factory.
     SpherePack* m_next = nullptr;
     SpherePack* m_prev = nullptr;
     SpherePack** m_recomputeSlot = nullptr;
     SpherePack** m_integrateSlot = nullptr;
-    // The factory's grid cell of a super-sphere under a root, while it is in the grid.
-    bool m_inGrid = false;
     uint64_t m_gridCell = 0;
-
-private:
-    SpherePack* m_children = nullptr;
-    // The children again, oldest first (the reverse of the sibling list): a super-sphere is
-    // recomputed at almost every insert, and walking an array lets the children's centres load
-    // together instead of one sibling link after another. Empty for a root, which is never
-    // recomputed and whose children come and go by the thousand.
-    std::vector<SpherePack*> m_childArray;
-    SpherePack* m_nextSibling = nullptr;
-    SpherePack* m_prevSibling = nullptr;
-    float m_bindingDistance = 0.0f;
-    void* m_userData = nullptr;
-    SpherePackFactory* m_factory = nullptr;
-    uint8_t m_tag = 0;
 };

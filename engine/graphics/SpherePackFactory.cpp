@@ -23,6 +23,30 @@ float RayEnter(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, const D3
         return -1.0f;
     return b - std::sqrt(disc);
 }
+
+uint64_t CellKey(int32_t x, int32_t y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); }
+
+// The squares at Chebyshev distance ring around (cx, cy), always in the same order: it decides
+// between equal choices.
+template <typename TVisit>
+void ForEachRingCell(int32_t cx, int32_t cy, int32_t ring, TVisit&& visit)
+{
+    if (ring == 0)
+    {
+        visit(CellKey(cx, cy));
+        return;
+    }
+    for (int32_t d = -ring; d <= ring; ++d)
+    {
+        visit(CellKey(cx + d, cy - ring));
+        visit(CellKey(cx + d, cy + ring));
+        if (d != -ring && d != ring)
+        {
+            visit(CellKey(cx - ring, cy + d));
+            visit(CellKey(cx + ring, cy + d));
+        }
+    }
+}
 } // namespace
 
 SpherePackFactory::SpherePackFactory(uint32_t maxCount, float coarseSize, float fineSize, float slack)
@@ -212,9 +236,15 @@ uint64_t SpherePackFactory::CellOf(const SGroupGrid& grid, const D3DXVECTOR3& ce
     const auto axis = [&grid](float value) {
         const float cell = std::floor(value / grid.cellSize);
         const float limit = float(1 << 30);
-        return uint32_t(int32_t(std::fmax(-limit, std::fmin(limit, cell))));
+        return int32_t(std::fmax(-limit, std::fmin(limit, cell)));
     };
-    return uint64_t(axis(center.x)) << 32 | axis(center.y);
+    return CellKey(axis(center.x), axis(center.y));
+}
+
+// What a placement asks of a group before choosing it.
+bool SpherePackFactory::CanTakeChildren(const SpherePack* group) const
+{
+    return group->IsSuperSphere() && group->GetChildCount() > 0 && !group->IsRoot() && group->GetParent() == RootOf(group);
 }
 
 void SpherePackFactory::GridInsert(SpherePack* superSphere)
@@ -222,7 +252,8 @@ void SpherePackFactory::GridInsert(SpherePack* superSphere)
     SGroupGrid& grid = GridOf(superSphere);
     superSphere->m_gridCell = CellOf(grid, superSphere->GetPos());
     superSphere->m_inGrid = true;
-    grid.cells[superSphere->m_gridCell].push_back({superSphere, superSphere->GetPos(), superSphere->GetRadius()});
+    grid.cells.Insert(superSphere->m_gridCell,
+                      {superSphere, superSphere->GetPos(), superSphere->GetRadius(), CanTakeChildren(superSphere)});
     const int32_t x = int32_t(uint32_t(superSphere->m_gridCell >> 32)), y = int32_t(uint32_t(superSphere->m_gridCell));
     grid.minX = grid.used ? std::min(grid.minX, x) : x;
     grid.maxX = grid.used ? std::max(grid.maxX, x) : x;
@@ -234,18 +265,9 @@ void SpherePackFactory::GridInsert(SpherePack* superSphere)
 
 void SpherePackFactory::GridErase(SpherePack* superSphere)
 {
-    SGroupGrid& grid = GridOf(superSphere);
-    const auto cell = grid.cells.find(superSphere->m_gridCell);
     superSphere->m_inGrid = false;
-    if (cell == grid.cells.end())
-        return;
-    std::vector<SGridEntry>& groups = cell->second;
     // Erased in place, not swapped: the order within a square decides between equal choices.
-    groups.erase(std::remove_if(groups.begin(), groups.end(),
-                                [superSphere](const SGridEntry& entry) { return entry.group == superSphere; }),
-                 groups.end());
-    if (groups.empty())
-        grid.cells.erase(cell);
+    GridOf(superSphere).cells.Erase(superSphere->m_gridCell, superSphere);
 }
 
 void SpherePackFactory::OnSuperSphereMoved(SpherePack* superSphere)
@@ -254,26 +276,27 @@ void SpherePackFactory::OnSuperSphereMoved(SpherePack* superSphere)
     grid.maxRadius = std::fmax(grid.maxRadius, superSphere->GetRadius());
     if (CellOf(grid, superSphere->GetPos()) == superSphere->m_gridCell)
     {
-        const auto cell = grid.cells.find(superSphere->m_gridCell);
-        if (cell == grid.cells.end())
-            return;
-        for (SGridEntry& entry : cell->second)
-            if (entry.group == superSphere)
-            {
-                entry.center = superSphere->GetPos();
-                entry.radius = superSphere->GetRadius();
-            }
+        if (SpherePackGridTable::SEntry* entry = grid.cells.FindEntry(superSphere->m_gridCell, superSphere))
+        {
+            entry->center = superSphere->GetPos();
+            entry->radius = superSphere->GetRadius();
+        }
         return;
     }
     GridErase(superSphere);
     GridInsert(superSphere);
 }
 
+void SpherePackFactory::OnSuperSphereRelinked(SpherePack* superSphere)
+{
+    if (SpherePackGridTable::SEntry* entry = GridOf(superSphere).cells.FindEntry(superSphere->m_gridCell, superSphere))
+        entry->candidate = CanTakeChildren(superSphere);
+}
+
 // The group that encloses the node with the nearest centre; failing that, the group the node
-// sticks out of least. Measured on the square's copy; the node is read only to confirm a group
-// that would become the choice.
-void SpherePackFactory::ConsiderGroup(const SGridEntry& entry, SpherePack* node, const SpherePack* root,
-                                      SPlacement* placement) const
+// sticks out of least. Measured and checked on the square's copy. The group that becomes the
+// choice is loaded while the walk goes on: the node is added to it next.
+void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, const SpherePack* node, SPlacement* placement) const
 {
     const D3DXVECTOR3 offset = entry.center - node->GetPos();
     const float distance2 = D3DXVec3LengthSq(&offset);
@@ -285,8 +308,10 @@ void SpherePackFactory::ConsiderGroup(const SGridEntry& entry, SpherePack* node,
     if (!encloses && excess >= placement->nearestExcess)
         return;
     SpherePack* const c = entry.group;
-    if (c == node || !c->IsSuperSphere() || c->GetChildCount() == 0 || c->IsRoot() || c->GetParent() != root)
+    if (c == node || !entry.candidate)
         return;
+    __builtin_prefetch(c, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(c) + 64, 1);
     if (encloses)
     {
         placement->enclosing = c;
@@ -308,18 +333,16 @@ void SpherePackFactory::ConsiderGroup(const SGridEntry& entry, SpherePack* node,
 void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float maxSize, SPlacement* placement)
 {
     const SGroupGrid& grid = GridOf(root);
-    if (grid.cells.empty())
+    if (grid.cells.IsEmpty())
         return;
     const uint64_t centre = CellOf(grid, node->GetPos());
     const int32_t cx = int32_t(uint32_t(centre >> 32)), cy = int32_t(uint32_t(centre));
     const float radius = node->GetRadius();
     const float growLimit = maxSize - radius - m_slack; // the farthest centre a grown group may have
-    const auto visit = [&](int32_t x, int32_t y) {
-        const auto cell = grid.cells.find(uint64_t(uint32_t(x)) << 32 | uint32_t(y));
-        if (cell == grid.cells.end())
-            return;
-        for (const SGridEntry& entry : cell->second)
-            ConsiderGroup(entry, node, root, placement);
+    const SpherePackGridTable& cells = grid.cells;
+    const auto visit = [&](uint64_t key) {
+        for (const SpherePackGridTable::SEntry& entry : cells.Find(key))
+            ConsiderGroup(entry, node, placement);
     };
     // Past this ring every square ever used has been seen.
     const int64_t lastRing = std::max({int64_t(cx) - grid.minX, int64_t(grid.maxX) - cx, int64_t(cy) - grid.minY,
@@ -331,23 +354,13 @@ void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float 
         if (ring > kMaxGridRings)
         {
             *placement = SPlacement();
-            for (const auto& [key, groups] : grid.cells)
-                for (const SGridEntry& entry : groups)
-                    ConsiderGroup(entry, node, root, placement);
+            grid.cells.ForEachCell([&](std::span<const SpherePackGridTable::SEntry> groups) {
+                for (const SpherePackGridTable::SEntry& entry : groups)
+                    ConsiderGroup(entry, node, placement);
+            });
             return;
         }
-        if (ring == 0)
-            visit(cx, cy);
-        for (int32_t d = -ring; ring > 0 && d <= ring; ++d)
-        {
-            visit(cx + d, cy - ring);
-            visit(cx + d, cy + ring);
-            if (d != -ring && d != ring)
-            {
-                visit(cx - ring, cy + d);
-                visit(cx + ring, cy + d);
-            }
-        }
+        ForEachRingCell(cx, cy, ring, visit);
         const float unseen = float(ring) * grid.cellSize; // nearest distance of anything unseen
         if (ring >= lastRing)
             return;
@@ -557,7 +570,7 @@ void SpherePackFactory::PointWalk(SpherePack* node, const D3DXVECTOR3& point, Fr
     if (state == Frustum::VS_PARTIAL)
     {
         const float dx = point.x - node->GetPos().x, dy = point.y - node->GetPos().y;
-        if (dx * dx + dy * dy > node->m_radius2)
+        if (dx * dx + dy * dy > node->GetRadius2())
             return;
     }
     if (node->IsSuperSphere())

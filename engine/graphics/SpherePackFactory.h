@@ -3,9 +3,9 @@
 #include "graphics/SpherePack.h"
 #include "graphics/SpherePackCallback.h"
 #include "graphics/SpherePackFifo.h"
+#include "graphics/SpherePackGridTable.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 // The spatial index of culled scene objects: leaves grouped into super-spheres of bounded size
@@ -41,8 +41,10 @@ public:
     SpherePack* GetFineRoot() const { return m_fineRoot; }
     float GetSlack() const { return m_slack; }
 
-    // Keeps the grid of groups under a root in step with a group's new centre.
+    // Keep the grid of groups under a root in step with a group's new centre, and with a change
+    // of its children or parent that may decide whether it can take new children.
     void OnSuperSphereMoved(SpherePack* superSphere);
+    void OnSuperSphereRelinked(SpherePack* superSphere);
 
     // Coarse leaves continue the walks into the fine super-sphere they mirror.
     void VisibilityCallback(const Frustum& frustum, SpherePack* node, Frustum::EState state) override;
@@ -55,32 +57,28 @@ private:
     static constexpr uint32_t kChunkNodes = 2048;
     static constexpr int32_t kMaxGridRings = 64;
 
-    // A group in its square with a copy of its centre and radius, kept in step by every move:
-    // a placement measures the groups around it without reading their nodes, and reads a node
-    // only for a group that would be the best choice so far.
-    struct SGridEntry
-    {
-        SpherePack* group;
-        D3DXVECTOR3 center;
-        float radius;
-    };
     // The groups directly under one root, by the square of the map (x, y) their centre lies
-    // in: placing a node looks at the squares around it, not at every group of the map.
+    // in: placing a node looks at the squares around it, not at every group of the map. Each
+    // entry holds a copy of its group's centre, radius and fitness to take children, kept in
+    // step by every change, so a placement measures and checks the groups around it without
+    // reading their nodes.
     struct SGroupGrid
     {
         float cellSize = 1.0f;
         float maxRadius = 0.0f; // never lowered: a bound, not the exact largest radius
         int32_t minX = 0, maxX = 0, minY = 0, maxY = 0; // squares ever used, likewise
         bool used = false;
-        std::unordered_map<uint64_t, std::vector<SGridEntry>> cells;
+        SpherePackGridTable cells;
     };
     struct SPlacement;
 
     SGroupGrid& GridOf(const SpherePack* node) { return node->IsCoarse() ? m_coarseGrid : m_fineGrid; }
+    SpherePack* RootOf(const SpherePack* node) const { return node->IsCoarse() ? m_coarseRoot : m_fineRoot; }
+    bool CanTakeChildren(const SpherePack* group) const;
     uint64_t CellOf(const SGroupGrid& grid, const D3DXVECTOR3& center) const;
     void GridInsert(SpherePack* superSphere);
     void GridErase(SpherePack* superSphere);
-    void ConsiderGroup(const SGridEntry& entry, SpherePack* node, const SpherePack* root, SPlacement* placement) const;
+    void ConsiderGroup(const SpherePackGridTable::SEntry& entry, const SpherePack* node, SPlacement* placement) const;
     void FindPlacement(SpherePack* node, SpherePack* root, float maxSize, SPlacement* placement);
 
     bool GrowPool();

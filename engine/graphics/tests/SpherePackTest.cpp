@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -221,6 +222,68 @@ TEST(SpherePack, RangeRayAndPointQueries)
     factory.PointTest2d(3005, 0, &point);
     ASSERT_EQ(point.points.size(), 1u);
     EXPECT_EQ(point.points[0], &g_objects[1]);
+}
+
+std::vector<SpherePack*> Children(const SpherePack* group)
+{
+    std::vector<SpherePack*> children;
+    for (SpherePack* c = group->GetChildren(); c; c = c->GetNextSibling())
+        children.push_back(c);
+    return children;
+}
+
+// A group measures its children as they are now: a recompute after a child moved and changed
+// size uses the new centre and radius, binding distances follow the group's new radius, and
+// a child taken out of the middle leaves the others in their order with their distances.
+TEST(SpherePack, GroupFollowsItsChildrenThroughMovesAndRemovals)
+{
+    SpherePackFactory factory(100, 6400, 1600, 400);
+    SpherePack* a = factory.AddSphere(D3DXVECTOR3(0, 0, 0), 10, &g_objects[0]);
+    SpherePack* b = factory.AddSphere(D3DXVECTOR3(500, 0, 0), 10, &g_objects[1]);
+    SpherePack* c = factory.AddSphere(D3DXVECTOR3(0, 500, 0), 10, &g_objects[2]);
+    SpherePack* d = factory.AddSphere(D3DXVECTOR3(250, 250, 0), 10, &g_objects[3]);
+    factory.Process();
+    SpherePack* group = a->GetParent();
+    ASSERT_TRUE(group && group->IsSuperSphere());
+    ASSERT_EQ(Children(group), (std::vector<SpherePack*>{d, c, b, a})); // newest first
+    const float before = group->GetRadius();
+
+    // b and c move in and b grows: the group needs less room, so it shrinks onto the mean.
+    b->SetPos(D3DXVECTOR3(250, 100, 0));
+    b->SetRadius(30);
+    c->SetPos(D3DXVECTOR3(100, 200, 0));
+    factory.QueueRecompute(group);
+    factory.Process();
+    const D3DXVECTOR3 mean = (D3DXVECTOR3(0, 0, 0) + D3DXVECTOR3(250, 100, 0) + D3DXVECTOR3(100, 200, 0) + D3DXVECTOR3(250, 250, 0)) / 4.0f;
+    EXPECT_NEAR(group->GetPos().x, mean.x, 1e-3f);
+    EXPECT_NEAR(group->GetPos().y, mean.y, 1e-3f);
+    float needed = 0.0f;
+    for (SpherePack* child : Children(group))
+        needed = std::max(needed, std::sqrt(child->DistanceSquared(*group)) + child->GetRadius());
+    EXPECT_NEAR(group->GetRadius(), needed + 400.0f, 1e-3f);
+    EXPECT_LT(group->GetRadius(), before);
+    for (SpherePack* child : Children(group))
+    {
+        const float room = group->GetRadius() - child->GetRadius();
+        EXPECT_FLOAT_EQ(child->GetBindingDistance(), room * room);
+    }
+
+    const float bindingOfC = c->GetBindingDistance();
+    const float bindingOfD = d->GetBindingDistance();
+    factory.Remove(b);
+    EXPECT_EQ(Children(group), (std::vector<SpherePack*>{d, c, a}));
+    EXPECT_EQ(group->GetChildCount(), 3);
+    EXPECT_EQ(c->GetBindingDistance(), bindingOfC);
+    EXPECT_EQ(d->GetBindingDistance(), bindingOfD);
+
+    // Taken out of its group, a node keeps the binding distance it had until one is computed.
+    c->Unlink();
+    EXPECT_EQ(c->GetParent(), nullptr);
+    EXPECT_EQ(c->GetBindingDistance(), bindingOfC);
+    EXPECT_EQ(Children(group), (std::vector<SpherePack*>{d, a}));
+    group->AddChild(c);
+    EXPECT_EQ(Children(group), (std::vector<SpherePack*>{c, d, a}));
+    EXPECT_EQ(c->GetBindingDistance(), bindingOfC);
 }
 
 TEST(SpherePack, MovedLeafIsRegroupedOnlyWhenItLeavesItsGroup)
