@@ -22,6 +22,7 @@ import constInfo
 import sys
 from constInfo import ENABLE_RECURSIVE_UI_DESTROY
 from _weakref import proxy
+import uiScriptNames
 import _weakref
 # Python 2's division and its ordering of values of different types, as the scripts relied on.
 from _py2compat import compare as _compare, div as _div, py2_str as _py2str
@@ -4568,11 +4569,10 @@ _LAYOUT_TYPES = (
 )
 
 # What a layout file may import while it runs in the sandbox.
-_LAYOUT_FILE_MODULES = ["uiScriptLocale", "localeInfo", "sys", "item", "app", "player", "utils"]
+_LAYOUT_FILE_MODULES = ["uiScriptLocale", "uiScriptNames", "localeInfo", "sys", "item", "app", "player", "utils"]
 
-# The names a built-in layout module reads from the built-in namespace.
-_LAYOUT_BUILTIN_NAMES = ("SCREEN_WIDTH", "SCREEN_HEIGHT", "PLAYER_NAME_MAX_LEN", "DRAGON_SOUL_EQUIPMENT_SLOT_START",
-                         "LOCALE_PATH")
+# The names a layout reads: from uiScriptNames, or a layout from the packs from its namespace.
+_LAYOUT_BUILTIN_NAMES = uiScriptNames.NAMES
 
 
 def _FindLayoutType(Type):
@@ -4688,6 +4688,7 @@ class PythonScriptLoader(object):
                 if name in self.ScriptDictionary:
                     setattr(builtins, name, self.ScriptDictionary[name])
 
+        uiScriptNames.publish(self.ScriptDictionary)
         try:
             import uiscriptlib
             if extraCython and IsInUiPath(FileName) and uiscriptlib.isExist(modname):
@@ -4706,6 +4707,8 @@ class PythonScriptLoader(object):
         except Exception:
             dbg.TraceError("Failed to load script file : %s" % (FileName))
             exception.Abort("LoadScriptFile!!!!!!!!!!!!!!")
+        finally:
+            uiScriptNames.withdraw()
 
         Body = self.ScriptDictionary["window"]
         self.CheckKeyList("window", Body, self.BODY_KEY_LIST)
@@ -4720,7 +4723,11 @@ class PythonScriptLoader(object):
     def LoadScriptData(self, window, code):
         self.Clear()
 
-        exec(code, self.ScriptDictionary)
+        uiScriptNames.publish(self.ScriptDictionary)
+        try:
+            exec(code, self.ScriptDictionary)
+        finally:
+            uiScriptNames.withdraw()
 
         Body = self.ScriptDictionary["window"]
         self.CheckKeyList("window", Body, self.BODY_KEY_LIST)

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH
 
 ROOT = "d:/quor vuva/ui/minimap/"
 

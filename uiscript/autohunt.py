@@ -1,6 +1,7 @@
 import uiScriptLocale
 import localeInfo
 import app
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 BOARD_WIDTH = 272
 BOARD_HEIGHT = 290

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 WINDOW_WIDTH = 484
 WINDOW_HEIGHT = 540

@@ -1,4 +1,5 @@
 import item
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 EQUIPMENT_START_INDEX = 90
 

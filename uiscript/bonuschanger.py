@@ -1,4 +1,5 @@
 import localeInfo
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 PUBLIC = "d:/quor vuva/ui/public/"
 

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_HEIGHT
 
 ROOT_PATH = "d:/quor vuva/ui/public/"
 MIDDLE_VALUE_FILE = "d:/quor vuva/ui/public/Parameter_Slot_03.sub"

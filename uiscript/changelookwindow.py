@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 BUTTON_ROOT = "d:/quor vuva/ui/public/"
 

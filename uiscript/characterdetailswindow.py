@@ -1,4 +1,5 @@
 import localeInfo
+from uiScriptNames import SCREEN_HEIGHT
 
 MAINBOARD_WIDTH = 247
 MAINBOARD_HEIGHT = 379

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_HEIGHT
 
 QUEST_ICON_BACKGROUND = "d:/quor vuva/ui/game/quest/slot_base.sub"
 SMALL_VALUE_FILE = "d:/quor vuva/ui/public/Parameter_Slot_00.sub"

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 PATTERN_PATH = "d:/quor vuva/ui/pattern/"
 CHATTING_PATH = "d:/quor vuva/ui/chat/"

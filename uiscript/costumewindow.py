@@ -1,5 +1,6 @@
 import uiScriptLocale
 import item
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 COSTUME_START_INDEX = item.COSTUME_SLOT_START
 BOARD_WIDTH = 134

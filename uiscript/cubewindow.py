@@ -1,5 +1,6 @@
 import localeInfo
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 BUTTON_IMAGES = {
     "default_image": "d:/quor vuva/ui/public/middle_button_01.sub",

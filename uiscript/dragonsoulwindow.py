@@ -1,5 +1,6 @@
 import uiScriptLocale
 import app
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT, DRAGON_SOUL_EQUIPMENT_SLOT_START
 
 ROOT_PATH = "d:/quor vuva/ui/dragonsoul/"
 

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 HELP_STICK_IMAGE_FILE_NAME = "d:/quor vuva/ui/pattern/help_stick.tga"
 START_HEIGHT = 50

@@ -2,6 +2,7 @@ import uiScriptLocale
 import item
 import app
 import utils
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 EQUIPMENT_CELLS = (
     (item.EQUIPMENT_BODY, 39, 37, 32, 64),

@@ -1,6 +1,7 @@
 import uiScriptLocale
 import localeInfo
 import item
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 EQUIPMENT_CELLS = (
     (item.EQUIPMENT_BODY, 38, 33, 32, 64),

@@ -1,5 +1,6 @@
 import uiScriptLocale
 import localeInfo
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 WINDOW_WIDTH = 197
 WINDOW_HEIGHT = 421

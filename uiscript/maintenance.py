@@ -1,4 +1,5 @@
 import localeInfo
+from uiScriptNames import SCREEN_WIDTH
 
 BOARD_W = 256
 BOARD_H = 106

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 BUTTON_START_X_POS = -60
 BUTTON_X_STEP = 30

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 window = {
     "name": "QuestionDialog",

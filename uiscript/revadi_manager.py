@@ -1,3 +1,5 @@
+from uiScriptNames import SCREEN_HEIGHT
+
 MAX_RANK_COUNT = 8
 ROW_HEIGHT = 30
 BOARD_W = 334

@@ -1,5 +1,6 @@
 import uiScriptLocale
 import localeInfo
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 ROOT = "d:/quor vuva/ui/public/"
 

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 ROOT_PATH = "d:/quor vuva/ui/public/"
 LOCALE_PATH = uiScriptLocale.SELECT_PATH

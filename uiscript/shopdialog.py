@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH
 
 SMALL_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/small_button_01.sub",

@@ -1,5 +1,6 @@
 """The system menu: the patcher sits where the hidden help button is."""
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 ROOT = "d:/quor vuva/ui/public/"
 

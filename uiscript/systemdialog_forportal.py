@@ -1,5 +1,6 @@
 """The system menu of the portal build: no log-out, shop or channel buttons."""
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 ROOT = "d:/quor vuva/ui/public/"
 

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 ROOT = "d:/quor vuva/ui/game/"
 Y_ADD_POSITION = 0

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 PUBLIC_PATH = "d:/quor vuva/ui/public/"
 PATTERN_PATH = "d:/quor vuva/ui/pattern/"

@@ -1,4 +1,5 @@
 import uiScriptLocale
+from uiScriptNames import PLAYER_NAME_MAX_LEN
 
 ROOT = "d:/quor vuva/ui/public/"
 

@@ -739,6 +739,26 @@ class LayoutFileTest(unittest.TestCase):
         self.assertEqual(loader.ScriptDictionary["LOCALE_PATH"], app.GetLocalePath())
         self.assertEqual(loader.ScriptDictionary["SCREEN_WIDTH"], SCREEN_WIDTH)
 
+    def test_a_layout_imports_the_names_of_its_load(self):
+        import chr
+        import uiScriptNames
+        layout = (b"from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT, PLAYER_NAME_MAX_LEN, LOCALE_PATH\n"
+                  b"window = {'x': 0, 'y': 0, 'width': SCREEN_WIDTH // 2, 'height': SCREEN_HEIGHT // 3,\n"
+                  b"          'seen': (PLAYER_NAME_MAX_LEN, LOCALE_PATH)}\n")
+        root = ui.ScriptWindow()
+        loader = ui.PythonScriptLoader()
+        with fileLoad({"imports.py": layout}) as log:
+            loader.LoadScriptFile(root, "imports.py")
+        self.assertEqual((root.GetWidth(), root.GetHeight()), (SCREEN_WIDTH // 2, SCREEN_HEIGHT // 3))
+        self.assertEqual(loader.ScriptDictionary["window"]["seen"], (chr.PLAYER_NAME_MAX_LEN, app.GetLocalePath()))
+        self.assertEqual([line for line in log.errors if "[filename imports.py]" in line], [])
+        root2 = ui.ScriptWindow()
+        code = "from uiScriptNames import SCREEN_WIDTH\nwindow = {'x': 0, 'y': 0, 'width': SCREEN_WIDTH, 'height': 1}"
+        ui.PythonScriptLoader().LoadScriptData(root2, code)
+        self.assertEqual(root2.GetWidth(), SCREEN_WIDTH)
+        # Outside a load only the built-in names of a built-in layout's import are there.
+        self.assertFalse(hasattr(uiScriptNames, "PLAYER_NAME_MAX_LEN"))
+
     def test_the_dragon_soul_slot_start_comes_from_the_player_module(self):
         import types
         player = types.ModuleType("player")
@@ -754,6 +774,19 @@ class LayoutFileTest(unittest.TestCase):
                         loader.LoadScriptFile(ui.ScriptWindow(), "names.py")
                         loader.LoadScriptFile(ui.ScriptWindow(), "names.py")
                         self.assertEqual(getattr(builtins, "DRAGON_SOUL_EQUIPMENT_SLOT_START", None), expected)
+                    # A layout importing the name loads only when the loader has it.
+                    slotLayout = (b"from uiScriptNames import DRAGON_SOUL_EQUIPMENT_SLOT_START as start\n"
+                                  b"window = {'x': 0, 'y': 0, 'width': start, 'height': 1}\n")
+                    with overridden(ui, _NOTED=set()), fileLoad({"slot.py": slotLayout}) as slotLog:
+                        root = ui.ScriptWindow()
+                        if expected is None:
+                            self.assertRaises(KeyError, ui.PythonScriptLoader().LoadScriptFile, root, "slot.py")
+                        else:
+                            ui.PythonScriptLoader().LoadScriptFile(root, "slot.py")
+                            self.assertEqual(root.GetWidth(), expected)
+                    failures = [line for line in slotLog.errors
+                                if "[filename slot.py]" in line and "Could not import" not in line]
+                    self.assertEqual(len(failures), 0 if module is not None else 1, failures)
                 finally:
                     sys.modules.pop("player")
                     if saved is not None:
