@@ -122,6 +122,19 @@ void CPythonWindowHost::ReleaseScriptObjects()
     Py_CLEAR(m_emptyTuple);
 }
 
+namespace
+{
+// The attribute, without building an AttributeError when it is missing: 1 found, 0 missing,
+// -1 after the script's error is reported.
+int LookUpMethod(PyObject* handler, PyObject* name, PyObject** callable)
+{
+    const int found = _PyObject_LookupAttr(handler, name, callable);
+    if (found < 0)
+        PyReportPendingException();
+    return found;
+}
+} // namespace
+
 PyObject* CPythonWindowHost::InternedName(const char* method)
 {
     SRecentName& recent = m_recentNames[(reinterpret_cast<uintptr_t>(method) >> 3) % m_recentNames.size()];
@@ -151,15 +164,8 @@ bool CPythonWindowHost::CallMethod(PyObject* handler, const char* method, std::s
     if (!name)
         return false;
 
-    // Looks the attribute up without building an AttributeError when it is missing.
     PyObject* callable = nullptr;
-    const int found = _PyObject_LookupAttr(handler, name, &callable);
-    if (found < 0)
-    {
-        PyReportPendingException();
-        return false;
-    }
-    if (found == 0)
+    if (LookUpMethod(handler, name, &callable) <= 0)
         return false;
     return CallFound(callable, args, answer);
 }
@@ -185,12 +191,9 @@ bool CPythonWindowHost::LookUpFrameMethod(PyObject* handler, const char* method,
     UI::SMethodProbe before;
     const bool probing = IsProbeable(handler, name) && ReadProbeState(handler, &before);
     PyObject* callable = nullptr;
-    const int found = _PyObject_LookupAttr(handler, name, &callable);
+    const int found = LookUpMethod(handler, name, &callable);
     if (found < 0)
-    {
-        PyReportPendingException();
         return false;
-    }
     if (found == 0)
     {
         // Kept only when the lookup ran no script code that changed what it rests on.

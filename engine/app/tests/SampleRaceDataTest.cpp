@@ -33,43 +33,50 @@ std::vector<char> SharedModelBytes(const TestFolder& folder)
                         tools, out.string()});
     return ReadBytes(out);
 }
+
+// The shared model written and read by the model runtime, freed with the test.
+class SampleRaceData : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_bytes = SharedModelBytes(m_folder);
+        ASSERT_FALSE(m_bytes.empty());
+        m_file = GrannyReadEntireFileFromMemory(static_cast<uint32_t>(m_bytes.size()), m_bytes.data());
+        ASSERT_NE(m_file, nullptr);
+        m_info = GrannyGetFileInfo(m_file);
+        ASSERT_NE(m_info, nullptr);
+        ASSERT_EQ(m_info->Models.size(), 1u);
+        ASSERT_EQ(m_info->Models[0]->Meshes.size(), 1u);
+    }
+    void TearDown() override
+    {
+        if (m_file)
+            GrannyFreeFile(m_file);
+    }
+    const granny_mesh& Mesh() const { return *m_info->Models[0]->Meshes[0]; }
+
+    TestFolder m_folder;
+    std::vector<char> m_bytes;
+    granny_file* m_file = nullptr;
+    const granny_file_info* m_info = nullptr;
+};
 } // namespace
 
-TEST(SampleRaceData, TheSharedModelHoldsAMeshAndAOneSecondMotion)
+TEST_F(SampleRaceData, TheSharedModelHoldsAMeshAndAOneSecondMotion)
 {
-    TestFolder folder;
-    const std::vector<char> bytes = SharedModelBytes(folder);
-    ASSERT_FALSE(bytes.empty());
-
-    granny_file* file = GrannyReadEntireFileFromMemory(static_cast<uint32_t>(bytes.size()), bytes.data());
-    ASSERT_NE(file, nullptr);
-    const granny_file_info* info = GrannyGetFileInfo(file);
-    ASSERT_NE(info, nullptr);
-    ASSERT_EQ(info->Models.size(), 1u);
-    ASSERT_EQ(info->Models[0]->Meshes.size(), 1u);
-    EXPECT_EQ(info->Models[0]->Meshes[0]->Indices.size(), 3u);
-    ASSERT_EQ(info->Animations.size(), 1u);
-    EXPECT_FLOAT_EQ(info->Animations[0]->Duration, 1.0f);
-    ASSERT_EQ(info->Animations[0]->Tracks.size(), 1u);
-    EXPECT_EQ(info->Animations[0]->Tracks[0].Name, "Bip01");
-    GrannyFreeFile(file);
+    EXPECT_EQ(Mesh().Indices.size(), 3u);
+    ASSERT_EQ(m_info->Animations.size(), 1u);
+    EXPECT_FLOAT_EQ(m_info->Animations[0]->Duration, 1.0f);
+    ASSERT_EQ(m_info->Animations[0]->Tracks.size(), 1u);
+    EXPECT_EQ(m_info->Animations[0]->Tracks[0].Name, "Bip01");
 }
 
 // The model previews look at a model from the negative y axis: the triangle stands upright
 // facing them, and its one triangle group is drawn with the mesh's one material.
-TEST(SampleRaceData, TheSharedModelIsDrawnFacingThePreviewCamera)
+TEST_F(SampleRaceData, TheSharedModelIsDrawnFacingThePreviewCamera)
 {
-    TestFolder folder;
-    const std::vector<char> bytes = SharedModelBytes(folder);
-    ASSERT_FALSE(bytes.empty());
-
-    granny_file* file = GrannyReadEntireFileFromMemory(static_cast<uint32_t>(bytes.size()), bytes.data());
-    ASSERT_NE(file, nullptr);
-    const granny_file_info* info = GrannyGetFileInfo(file);
-    ASSERT_NE(info, nullptr);
-    ASSERT_EQ(info->Models.size(), 1u);
-    ASSERT_EQ(info->Models[0]->Meshes.size(), 1u);
-    const granny_mesh& mesh = *info->Models[0]->Meshes[0];
+    const granny_mesh& mesh = Mesh();
     ASSERT_EQ(mesh.MaterialBindings.size(), 1u);
     EXPECT_NE(mesh.MaterialBindings[0].Material, nullptr);
     ASSERT_EQ(mesh.Groups.size(), 1u);
@@ -82,5 +89,4 @@ TEST(SampleRaceData, TheSharedModelIsDrawnFacingThePreviewCamera)
         EXPECT_FLOAT_EQ(vertex.Normal[1], -1.0f);
         EXPECT_FLOAT_EQ(vertex.Normal[2], 0.0f);
     }
-    GrannyFreeFile(file);
 }
