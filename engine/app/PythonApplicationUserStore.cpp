@@ -45,12 +45,18 @@ PyObject* UnprotectUserData(const std::string& text)
     return TextOrNone(platform::UnprotectUserData(text));
 }
 
+PyObject* IsProtectedUserData(const std::string& text)
+{
+    return PyBool_FromLong(platform::HasProtectedForm(text) ? 1 : 0);
+}
+
 const std::array kMethods = {
     PyMethodDef{"GetUserRegistryValue", BindStrict<GetUserRegistryValue>, METH_VARARGS, nullptr},
     PyMethodDef{"SetUserRegistryValue", BindStrict<SetUserRegistryValue>, METH_VARARGS, nullptr},
     PyMethodDef{"DeleteUserRegistryValue", BindStrict<DeleteUserRegistryValue>, METH_VARARGS, nullptr},
     PyMethodDef{"ProtectUserData", BindStrict<ProtectUserData>, METH_VARARGS, nullptr},
     PyMethodDef{"UnprotectUserData", BindStrict<UnprotectUserData>, METH_VARARGS, nullptr},
+    PyMethodDef{"IsProtectedUserData", BindStrict<IsProtectedUserData>, METH_VARARGS, nullptr},
 };
 } // namespace
 

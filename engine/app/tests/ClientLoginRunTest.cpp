@@ -114,12 +114,12 @@ struct Screen
 };
 
 // Frames come slowly in a sanitizer build on a loaded machine: the window is looked at again
-// until it shows what is waited for, within a generous limit.
+// until it shows what is waited for, for as long as the client runs (no step has a time limit
+// of its own: a client that hangs is ended by the test's own limit in ctest).
 bool WaitForScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
                    const std::function<bool(const Screen&)>& shows)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (std::chrono::steady_clock::now() < deadline && client.IsRunning())
+    while (client.IsRunning())
     {
         if (platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) && shows(screen))
             return true;
@@ -200,12 +200,11 @@ std::vector<Record> PeerRecords(const std::filesystem::path& file)
     return records;
 }
 
-// Waits until a record after the first `from` ones matches.
+// Waits until a record after the first `from` ones matches, for as long as the client runs.
 bool WaitForRecord(platform::ChildProcess& client, const std::filesystem::path& file, std::size_t from,
                    const std::function<bool(const Record&)>& matches)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (std::chrono::steady_clock::now() < deadline && client.IsRunning())
+    while (client.IsRunning())
     {
         const std::vector<Record> records = PeerRecords(file);
         for (std::size_t i = from; i < records.size(); ++i)
@@ -323,9 +322,8 @@ bool PressKeyUntil(const std::string& title, const char* key, const std::functio
 
 bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
     // IsRunning also collects what the peer wrote so far.
-    while (std::chrono::steady_clock::now() < deadline && peer.IsRunning())
+    while (peer.IsRunning())
     {
         const std::size_t line = peer.Output().find("protocolpeer: account ");
         if (line != std::string::npos &&
@@ -507,6 +505,20 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     EXPECT_TRUE(screen.Save(shots / "7-character.png"));
     EXPECT_GT(screen.Changed(game, 0, 0, screen.width, 560), 40000u);
 
+    // A warp to an address no connection reaches: the client says so in its log and goes back
+    // to the login window, as after a lost connection.
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
+    for (const char* key : {"slash", "w", "a", "r", "p", "n", "o", "w", "h", "e", "r", "e"})
+    {
+        ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), key));
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
+    EXPECT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) { return s.Dominant() == kLoginBackground; }))
+        << ErrorLog(folder);
+    EXPECT_TRUE(screen.Save(shots / "8-failed-warp.png"));
+    EXPECT_NE(ErrorLog(folder).find("the game server at 255.255.255.255:"), std::string::npos) << ErrorLog(folder);
+
     ASSERT_TRUE(client.SendSignal(SIGTERM));
     int exitCode = -1;
     ASSERT_TRUE(client.Wait(120000, exitCode)) << client.Output();
@@ -522,4 +534,5 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     for (const char* missing : {"LoadScript(", "LoadMotionData(", "Failed to load race data"})
         EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
     EXPECT_FALSE(HasFaultReport(log + client.Output())) << log << client.Output();
+    ExpectOnlyBoxes(folder);
 }

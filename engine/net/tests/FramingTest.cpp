@@ -311,6 +311,21 @@ TEST_F(Framing, GamePhaseTakesSevenRecordsPerPassUnlessABacklogWaits)
     EXPECT_EQ(stream.GetRecvBufferSize(), 1);
 }
 
+TEST_F(Framing, APongThatCannotBeSentIsLoggedAsSuchAndTheRecordsGoOn)
+{
+    stream.SetGamePhase();
+    stream.SetSendBufferSize(3);
+    for (int i = 0; i < 4; ++i)
+        Feed(rec::Ping());
+    ::testing::internal::CaptureStderr();
+    stream.RunPhaseProcess();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stream.GetRecvBufferSize(), 0);
+    EXPECT_EQ(stream.GetSendPendingSize(), 2);
+    EXPECT_NE(log.find("the answer to a ping cannot be sent: the send buffer is full"), std::string::npos) << log;
+    EXPECT_EQ(log.find("does not handle this header"), std::string::npos) << log;
+}
+
 TEST_F(Framing, LeavingTheGamePhaseTwiceIntoGameRunsSetUpAgain)
 {
     stream.SetGamePhase();

@@ -1,5 +1,6 @@
 #include "platform/gfx/GLDevice.h"
 
+#include "platform/file/LogLine.h"
 #include "platform/gfx/GLResources.h"
 
 #include <SDL.h>
@@ -157,7 +158,7 @@ GLDevice* GLDevice::Create(HWND window, const D3DPRESENT_PARAMETERS& params, uin
     SDL_Window* sdl = ToSdlWindow(window);
     if (!sdl || !(SDL_GetWindowFlags(sdl) & SDL_WINDOW_OPENGL))
     {
-        std::fprintf(stderr, "gfx: the device window is not a render window\n");
+        platform::LogLine("gfx: the device window is not a render window\n");
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -166,7 +167,7 @@ GLDevice* GLDevice::Create(HWND window, const D3DPRESENT_PARAMETERS& params, uin
     SDL_GLContext context = SDL_GL_CreateContext(sdl);
     if (!context)
     {
-        std::fprintf(stderr, "gfx: OpenGL 3.3 core context cannot be created: %s\n", SDL_GetError());
+        platform::LogLine("gfx: OpenGL 3.3 core context cannot be created: %s\n", SDL_GetError());
         return nullptr;
     }
     SDL_GL_MakeCurrent(sdl, context);
@@ -221,7 +222,7 @@ bool GLDevice::Initialise()
 {
     if (epoxy_gl_version() < 33)
     {
-        std::fprintf(stderr, "gfx: OpenGL 3.3 is required, the driver offers %d.%d\n", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+        platform::LogLine("gfx: OpenGL 3.3 is required, the driver offers %d.%d\n", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
         return false;
     }
     if (!m_program.Create())
@@ -266,7 +267,7 @@ bool GLDevice::CreateBackBuffer(uint32_t width, uint32_t height)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     {
-        std::fprintf(stderr, "gfx: back buffer %ux%u cannot be created\n", width, height);
+        platform::LogLine("gfx: back buffer %ux%u cannot be created\n", width, height);
         return false;
     }
     m_backWidth = width;
@@ -359,7 +360,7 @@ void GLDevice::Warn(const char* what, uint32_t value)
 {
     const uint64_t key = (uint64_t(reinterpret_cast<uintptr_t>(what)) << 32) ^ value;
     if (m_warned.insert(key).second)
-        std::fprintf(stderr, "gfx: %s %u is not supported by the OpenGL layer\n", what, value);
+        platform::LogLine("gfx: %s %u is not supported by the OpenGL layer\n", what, value);
 }
 
 HRESULT GLDevice::TestCooperativeLevel() { return D3D_OK; }
@@ -836,7 +837,7 @@ bool GLDevice::CheckDrawable(const char* call)
 {
     if (m_declarationSet)
     {
-        std::fprintf(stderr, "gfx: %s with a vertex declaration is not supported\n", call);
+        platform::LogLine("gfx: %s with a vertex declaration is not supported\n", call);
         return false;
     }
     return true;
@@ -1080,7 +1081,7 @@ HRESULT GLDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uin
     const auto* vb = static_cast<GLVertexBuffer*>(m_stream);
     if (!layout.valid || stride < layout.stride || uint64_t(startVertex + count) * stride + m_streamOffset > vb->Buffer().Size())
     {
-        std::fprintf(stderr, "gfx: DrawPrimitive reads past its vertex buffer\n");
+        platform::LogLine("gfx: DrawPrimitive reads past its vertex buffer\n");
         return D3DERR_INVALIDCALL;
     }
     if (!PrepareDraw(layout, vb->Buffer().Name(), m_streamOffset, stride))
@@ -1103,7 +1104,7 @@ HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex
     const uint32_t indexSize = ib->Format() == D3DFMT_INDEX32 ? 4 : 2;
     if (!layout.valid || stride < layout.stride || uint64_t(startIndex + count) * indexSize > ib->Buffer().Size())
     {
-        std::fprintf(stderr, "gfx: DrawIndexedPrimitive reads past its index buffer\n");
+        platform::LogLine("gfx: DrawIndexedPrimitive reads past its index buffer\n");
         return D3DERR_INVALIDCALL;
     }
     if (!PrepareDraw(layout, vb->Buffer().Name(), m_streamOffset, stride))
@@ -1331,7 +1332,7 @@ void GLDevice::BindTargets()
     else if (depth)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        std::fprintf(stderr, "gfx: the render target cannot be drawn into\n");
+        platform::LogLine("gfx: the render target cannot be drawn into\n");
     m_targetWidth = color->Width();
     m_targetHeight = color->Height();
 }
