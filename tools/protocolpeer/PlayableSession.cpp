@@ -4,6 +4,7 @@
 #include "GameRecordsOfflineshop.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace protocolpeer
 {
@@ -192,6 +193,41 @@ PlayableSession::Record PlayableSession::TakeFromInventory(uint8_t window, uint1
     return records::ItemSetNew(empty);
 }
 
+uint32_t PlayableSession::IssueLoginKey()
+{
+    m_loginKeys.insert(m_nextLoginKey);
+    return m_nextLoginKey++;
+}
+
+std::vector<PlayableSession::Record> PlayableSession::AnswerLogin(const Record& record)
+{
+    // A login by key: header, login id (31), key; only a key the account server handed out.
+    constexpr std::size_t kKeyAt = 32;
+    if (record[0] == 236 && (record.size() < kKeyAt + 4 || !m_loginKeys.count(ReadU32(record, kKeyAt))))
+    {
+        std::fprintf(stderr, "protocolpeer: a login with a key the account server did not hand out is refused\n");
+        return {records::LoginFailure("BESAMEKEY")};
+    }
+    records::Character hero;
+    hero.id = 1;
+    hero.name = "Hero";
+    hero.level = 1;
+    hero.addressNetOrder = 0x0100007f;
+    hero.port = m_gamePort;
+    return {records::Empire(kEmpire), records::LoginSuccess({hero}, true), records::Phase(3)};
+}
+
+std::vector<PlayableSession::Record> PlayableSession::AnswerSelect(const Record& record)
+{
+    if (record.size() < 2 || record[1] != 0)
+    {
+        std::fprintf(stderr, "protocolpeer: the selection of an empty slot is ignored\n");
+        return {};
+    }
+    return {records::Phase(4), records::MainCharacter4(kHeroVid, kHeroRace, "Hero", "", 1.0f, m_x, m_y, 0, kEmpire, 0),
+            records::Points({0, 1})};
+}
+
 std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
 {
     std::vector<Record> out{records::Phase(5)};
@@ -200,10 +236,13 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
                                        Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
     for (int i = 0; i < kMonsterCount; ++i)
         actors.push_back(Actor(kFirstMonsterVid + i, "Wild Dog", kTypeEnemy, kMonsterRace, -400 + 300 * i, 500));
+    // The client holds back an NPC or a player until its additional record names it; any other
+    // character (a monster) is added at once under its race's name and takes no such record.
     for (const records::Actor& actor : actors)
     {
         out.push_back(records::CharacterAdd(actor));
-        out.push_back(records::CharacterAdditionalInfo(actor));
+        if (actor.type == kTypeNpc || actor.type == kTypePlayer)
+            out.push_back(records::CharacterAdditionalInfo(actor));
     }
     m_inventory.clear();
     for (const StartItem& start : kStartItems)
@@ -345,19 +384,10 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 255:
         return {records::Phase(2)};
     case 1:
-    case 236: {
-        records::Character hero;
-        hero.id = 1;
-        hero.name = "Hero";
-        hero.level = 1;
-        hero.addressNetOrder = 0x0100007f;
-        hero.port = m_gamePort;
-        return {records::Empire(kEmpire), records::LoginSuccess({hero}, true), records::Phase(3)};
-    }
+    case 236:
+        return AnswerLogin(record);
     case 6:
-        return {records::Phase(4),
-                records::MainCharacter4(kHeroVid, kHeroRace, "Hero", "", 1.0f, m_x, m_y, 0, kEmpire, 0),
-                records::Points({0, 1})};
+        return AnswerSelect(record);
     case 10:
         return EnterWorld();
     case 3:

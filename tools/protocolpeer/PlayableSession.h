@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,12 @@ public:
     std::vector<Record> Answer(const Record& record, bool* close);
 
     const std::vector<records::ShopItem>& ShopItems() const { return m_shopItems; }
+    // A login key for the account server to hand out; a login by key must bring one of these.
+    uint32_t IssueLoginKey();
 
 private:
+    std::vector<Record> AnswerLogin(const Record& record);
+    std::vector<Record> AnswerSelect(const Record& record);
     std::vector<Record> EnterWorld();
     std::vector<Record> AnswerChat(const Record& record, bool* close);
     std::vector<Record> AnswerWhisper(const Record& record) const;
@@ -70,6 +75,8 @@ private:
     std::vector<records::ShopItem> m_shopItems;
     std::map<uint16_t, records::Item> m_inventory; // the inventory's filled cells and what they hold
     bool m_shopOpen = false;
+    uint32_t m_nextLoginKey = 0x1234567;
+    std::set<uint32_t> m_loginKeys;
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;
     TradePartner m_tradePartner;

@@ -51,7 +51,7 @@ uint16_t PortArgument(int argc, char** argv, const char* name, uint16_t fallback
     return static_cast<uint16_t>(IntegerArgument(argc, argv, name, fallback));
 }
 
-void ServeAccount(ProtocolPeer& peer, bool& greeted)
+void ServeAccount(ProtocolPeer& peer, PlayableSession& session, bool& greeted)
 {
     if (!peer.IsConnected())
     {
@@ -70,7 +70,7 @@ void ServeAccount(ProtocolPeer& peer, bool& greeted)
         if (record[0] == 255)
             peer.Send(records::Phase(10));
         else if (record[0] == 111)
-            peer.Send(records::AuthSuccess(0x1234567u, 1));
+            peer.Send(records::AuthSuccess(session.IssueLoginKey(), 1));
     }
 }
 
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
         channel.Pump();
         mark.Pump();
         game.Pump(platform::MillisecondClock());
-        ServeAccount(account, accountGreeted);
+        ServeAccount(account, session, accountGreeted);
         ServeChannel(channel, game.Port());
         ServeMark(mark, markGreeted);
         if (channel.IsConnected() && !channel.HasPendingOutput() && channel.AcceptedCount() > 0)
