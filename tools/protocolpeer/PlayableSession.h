@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccountBook.h"
 #include "GameRecords.h"
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
@@ -8,10 +9,12 @@
 #include "TradePartner.h"
 #include "TreasureHuntEvent.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -38,11 +41,22 @@ public:
     static constexpr uint32_t kOfflineshopItemId = 41;
     static constexpr int64_t kOfflineshopItemPrice = 50000;
 
+    static constexpr std::size_t kChannels = 4;
+
     // x, y: the hero's place in global map coordinates; the others stand around it. gamePort is
-    // the port the character list names.
+    // the port the character list names, that of every channel.
     PlayableSession(int32_t x, int32_t y, uint16_t gamePort);
-    // The port is known once the game server listens.
-    void SetGamePort(uint16_t gamePort) { m_gamePort = gamePort; }
+    // The port is known once the game server listens: every channel is served there.
+    void SetGamePort(uint16_t gamePort) { m_channelPorts.fill(gamePort); }
+    // The game port of a channel (1 to 4) served on a port of its own; a channel without one is
+    // served on channel 1's.
+    void SetChannelPort(uint8_t channel, uint16_t port);
+    uint16_t ChannelPort(uint8_t channel) const;
+    // Every channel's game port, channel 1 first.
+    std::vector<uint16_t> ChannelPorts() const;
+    // The channel (1 to 4) of the game connection the player is on.
+    void SetChannel(uint8_t channel);
+    void SetPrivateCode(std::string code) { m_accounts.SetPrivateCode(std::move(code)); }
 
     // What the server sends when a client connects.
     std::vector<Record> Greeting(uint32_t now) const;
@@ -55,7 +69,14 @@ public:
 
 private:
     std::vector<Record> AnswerLogin(const Record& record);
+    std::vector<Record> AnswerEmpire(const Record& record);
+    std::vector<Record> AnswerCreate(const Record& record);
+    std::vector<Record> AnswerDelete(const Record& record);
+    std::vector<Record> AnswerRename(const Record& record);
     std::vector<Record> AnswerSelect(const Record& record);
+    std::vector<Record> AnswerChannelChange(const std::string& text) const;
+    std::vector<records::Character> CharacterList() const;
+    records::Character Listed(const records::Character& character) const;
     std::vector<Record> EnterWorld();
     std::vector<Record> AnswerChat(const Record& record, bool* close);
     std::vector<Record> AnswerWhisper(const Record& record) const;
@@ -71,7 +92,11 @@ private:
 
     int32_t m_x;
     int32_t m_y;
-    uint16_t m_gamePort;
+    std::array<uint16_t, kChannels> m_channelPorts;
+    uint8_t m_channel = 1;
+    AccountBook m_accounts;
+    AccountBook::Account* m_account = nullptr; // the logged-in account
+    records::Character m_hero;                  // the character in play
     std::vector<records::ShopItem> m_shopItems;
     std::map<uint16_t, records::Item> m_inventory; // the inventory's filled cells and what they hold
     bool m_shopOpen = false;

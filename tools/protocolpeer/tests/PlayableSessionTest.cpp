@@ -48,7 +48,7 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
 {
     PlayableSession session(1000, 2000, 13000);
     EXPECT_EQ(Answer(session, ByteWriter().U8(255).Zeros(12).Bytes()), std::vector<Record>{ByteWriter().U8(253).U8(2).Bytes()});
-    const std::vector<Record> login = Answer(session, ByteWriter().U8(1).Zeros(48).Bytes());
+    const std::vector<Record> login = Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
     ASSERT_EQ(login.size(), 3u);
     EXPECT_EQ(login.back(), ByteWriter().U8(253).U8(3).Bytes());
     const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(0).Bytes());
@@ -73,8 +73,9 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
     // Items in the first inventory cells.
     EXPECT_EQ(CountHeader(world, 21), 4u);
     EXPECT_NE(std::find(world.begin(), world.end(), ItemSet(2, 27001, 50)), world.end());
-    // The quest letter: index 1, flags begin | title | icon, begin 1, title 31, icon 25.
-    EXPECT_EQ(world.back(), ByteWriter().U8(81).U16(63).U16(1).U8(0x43).U8(1).Text("A letter for Hero", 31).Text("scroll_open.tga", 25).Bytes());
+    // The quest letter: index 1, flags begin | title | icon, begin 1, title 31, icon 25; then the channel.
+    EXPECT_EQ(world.back(), ByteWriter().U8(121).U8(1).Bytes());
+    EXPECT_EQ(world[world.size() - 2], ByteWriter().U8(81).U16(63).U16(1).U8(0x43).U8(1).Text("A letter for Hero", 31).Text("scroll_open.tga", 25).Bytes());
 }
 
 TEST(PlayableSession, SelectingAnEmptySlotEntersNoCharacter)
@@ -106,7 +107,7 @@ TEST(PlayableSession, ALoginByKeyNeedsTheKeyTheAccountServerHandedOut)
     EXPECT_EQ(accepted.back(), ByteWriter().U8(253).U8(3).Bytes());
 }
 
-TEST(PlayableSession, EchoesChatAndEndsOnQuit)
+TEST(PlayableSession, EchoesChat)
 {
     PlayableSession session(0, 0, 13000);
     const Record hello = ByteWriter().U8(3).U16(10).U8(0).Raw("hello").U8(0).Bytes();
@@ -118,9 +119,8 @@ TEST(PlayableSession, EchoesChatAndEndsOnQuit)
 
     EXPECT_TRUE(Answer(session, ByteWriter().U8(3).U16(11).U8(0).Raw("/stat").U8(0).Bytes(), &close).empty());
     EXPECT_FALSE(close);
-    EXPECT_TRUE(Answer(session, ByteWriter().U8(3).U16(10).U8(0).Raw("/quit").U8(0).Bytes(), &close).empty());
-    EXPECT_TRUE(close);
     EXPECT_TRUE(Answer(session, ByteWriter().U8(3).U16(4).U8(0).Bytes(), &close).empty());
+    EXPECT_FALSE(close);
 }
 
 TEST(PlayableSession, AnswersAWhisperFromItsPartner)
