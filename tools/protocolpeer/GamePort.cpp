@@ -98,6 +98,8 @@ void GamePort::Identify(Connection& connection, uint32_t now)
 
 void GamePort::ServeGame(Connection& connection, uint32_t now)
 {
+    for (const auto& happened : m_session.Tick(now))
+        connection.peer.Send(happened);
     std::vector<uint8_t> record;
     while (connection.peer.TakeRecord(&record))
     {

@@ -11,12 +11,10 @@ namespace protocolpeer
 {
 namespace
 {
-constexpr uint8_t kTypeEnemy = 0;
 constexpr uint8_t kTypeNpc = 1;
 constexpr uint8_t kTypePlayer = 6;
 constexpr uint32_t kHeroRace = 0;
 constexpr uint32_t kShopkeeperRace = 9001;
-constexpr uint32_t kMonsterRace = 101;
 constexpr uint8_t kEmpire = 1;
 constexpr uint32_t kLoopbackNetOrder = 0x0100007f; // 127.0.0.1 as the connect routine stores it
 constexpr uint16_t kInventoryCells = 180;
@@ -141,13 +139,27 @@ std::vector<std::vector<uint8_t>> AnswerCube(const std::string& text)
 } // namespace
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
-    : m_x(x), m_y(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
-      m_tradePartner(Inventory()), m_safebox(Inventory())
+    : m_x(x), m_y(y), m_startX(x), m_startY(y), m_warpX(x), m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
+      m_tradePartner(Inventory()), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid)
 {
     SetGamePort(gamePort);
     // Until a character is selected, the world is entered as the sample account's.
     m_hero.name = "Hero";
     m_hero.level = 1;
+}
+
+void PlayableSession::SetWarpPosition(int32_t x, int32_t y)
+{
+    m_warpX = x;
+    m_warpY = y;
+}
+
+std::vector<PlayableSession::Record> PlayableSession::Tick(uint32_t now)
+{
+    m_now = now;
+    if (!m_inWorld)
+        return {};
+    return m_combat.Tick(now);
 }
 
 void PlayableSession::SetChannelPort(uint8_t channel, uint16_t port)
@@ -337,10 +349,57 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerSelect(const Record&
         std::fprintf(stderr, "protocolpeer: the selection of an empty slot is ignored\n");
         return {};
     }
-    m_hero = *m_account->slots[record[1]];
+    m_slot = record[1];
+    m_hero = *m_account->slots[m_slot];
+    m_inWorld = false;
+    m_combat.Reset(m_x, m_y, m_hero.level, m_hero.name);
     return {records::Phase(4),
             records::MainCharacter4(kHeroVid, m_hero.race, m_hero.name, "", 1.0f, m_x, m_y, 0, m_account->empire, 0),
-            records::Points({0, m_hero.level})};
+            records::Points(m_combat.HeroPoints())};
+}
+
+// The character goes to the other place of the map: the client connects again to this
+// channel's port and enters the world there through the loading phase.
+std::vector<PlayableSession::Record> PlayableSession::AnswerWarp()
+{
+    const bool atStart = m_x == m_startX && m_y == m_startY;
+    m_x = atStart ? m_warpX : m_startX;
+    m_y = atStart ? m_warpY : m_startY;
+    m_inWorld = false;
+    return {records::Warp(m_x, m_y, kLoopbackNetOrder, ChannelPort(m_channel))};
+}
+
+std::vector<PlayableSession::Record> PlayableSession::HeroAdd(int32_t x, int32_t y) const
+{
+    records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
+    hero.x = x;
+    hero.y = y;
+    return {records::CharacterAdd(hero), records::CharacterAdditionalInfo(hero)};
+}
+
+// Back to life where the character fell, or at the place it entered the world.
+std::vector<PlayableSession::Record> PlayableSession::AnswerRestart(bool town)
+{
+    const int32_t x = town ? m_x : m_combat.HeroX();
+    const int32_t y = town ? m_y : m_combat.HeroY();
+    std::vector<Record> out = HeroAdd(x, y);
+    if (!m_combat.Revive(x, y, &out))
+    {
+        std::fprintf(stderr, "protocolpeer: a restart of a living character is ignored\n");
+        return {};
+    }
+    out.push_back(records::Chat(kChatTypeCommand, 0, "CloseRestartWindow"));
+    return out;
+}
+
+std::vector<PlayableSession::Record> PlayableSession::AnswerFight(const Record& record)
+{
+    std::vector<Record> out = m_combat.Answer(record, m_now);
+    // A level reached stays with the character.
+    m_hero.level = uint8_t(m_combat.HeroPoints()[1]);
+    if (m_account && m_account->slots[m_slot] && m_account->slots[m_slot]->id == m_hero.id)
+        m_account->slots[m_slot]->level = m_hero.level;
+    return out;
 }
 
 std::vector<PlayableSession::Record> PlayableSession::AnswerChannelChange(const std::string& text) const
@@ -362,8 +421,6 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     std::vector<records::Actor> actors{Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0),
                                        Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
                                        Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
-    for (int i = 0; i < kMonsterCount; ++i)
-        actors.push_back(Actor(kFirstMonsterVid + i, "Wild Dog", kTypeEnemy, kMonsterRace, -400 + 300 * i, 500));
     // The client holds back an NPC or a player until its additional record names it; any other
     // character (a monster) is added at once under its race's name and takes no such record.
     for (const records::Actor& actor : actors)
@@ -372,6 +429,10 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
         if (actor.type == kTypeNpc || actor.type == kTypePlayer)
             out.push_back(records::CharacterAdditionalInfo(actor));
     }
+    m_combat.Reset(m_x, m_y, m_hero.level, m_hero.name);
+    for (const Record& monster : m_combat.MonsterAdds())
+        out.push_back(monster);
+    m_inWorld = true;
     m_inventory.clear();
     for (const StartItem& start : kStartItems)
         out.push_back(records::ItemSetNew(PlaceInInventory(start.vnum, start.count)));
@@ -402,6 +463,10 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return {records::Phase(3), records::LoginSuccess(CharacterList(), true)};
     if (text.rfind("/change_channel ", 0) == 0)
         return AnswerChannelChange(text);
+    if (text == "/warp")
+        return AnswerWarp();
+    if (text == "/restart_here" || text == "/restart_town")
+        return AnswerRestart(text == "/restart_town");
     const std::string catalogueRequest = "/ishop data ";
     if (text.rfind(catalogueRequest, 0) == 0)
     {
@@ -533,6 +598,15 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
         return AnswerEmpire(record);
     case 106:
         return AnswerRename(record);
+    case 2:
+    case 7:
+    case 8:
+    case 15:
+    case 51:
+    case 52:
+    case 54:
+    case 61:
+        return AnswerFight(record);
     case 10:
         return EnterWorld();
     case 3:

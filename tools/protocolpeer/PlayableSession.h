@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountBook.h"
+#include "CombatField.h"
 #include "GameRecords.h"
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
@@ -36,8 +37,8 @@ public:
 
     static constexpr uint32_t kHeroVid = 1000;
     static constexpr uint32_t kShopkeeperVid = 2000;
-    static constexpr uint32_t kFirstMonsterVid = 2001;
-    static constexpr int kMonsterCount = 3;
+    static constexpr uint32_t kFirstMonsterVid = CombatField::kFirstMonsterVid;
+    static constexpr int kMonsterCount = CombatField::kMonsterCount;
     static constexpr uint32_t kOfflineshopItemId = 41;
     static constexpr int64_t kOfflineshopItemPrice = 50000;
 
@@ -58,6 +59,12 @@ public:
     void SetChannel(uint8_t channel);
     void SetPrivateCode(std::string code) { m_accounts.SetPrivateCode(std::move(code)); }
 
+    // The other place of the map that "/warp" takes the character to (and back from).
+    void SetWarpPosition(int32_t x, int32_t y);
+    // The session's clock moves on to now (milliseconds); what happens on the field up to then.
+    std::vector<Record> Tick(uint32_t now);
+    const CombatField& Combat() const { return m_combat; }
+
     // What the server sends when a client connects.
     std::vector<Record> Greeting(uint32_t now) const;
     // The answer to one client record; *close becomes true when the client asked to leave.
@@ -75,6 +82,10 @@ private:
     std::vector<Record> AnswerRename(const Record& record);
     std::vector<Record> AnswerSelect(const Record& record);
     std::vector<Record> AnswerChannelChange(const std::string& text) const;
+    std::vector<Record> AnswerWarp();
+    std::vector<Record> AnswerRestart(bool town);
+    std::vector<Record> AnswerFight(const Record& record);
+    std::vector<Record> HeroAdd(int32_t x, int32_t y) const;
     std::vector<records::Character> CharacterList() const;
     records::Character Listed(const records::Character& character) const;
     std::vector<Record> EnterWorld();
@@ -90,13 +101,20 @@ private:
     // The record that empties the cell; the cell is free again.
     Record TakeFromInventory(uint8_t window, uint16_t cell);
 
-    int32_t m_x;
+    int32_t m_x; // where the character enters the world
     int32_t m_y;
+    int32_t m_startX;
+    int32_t m_startY;
+    int32_t m_warpX;
+    int32_t m_warpY;
+    uint32_t m_now = 0;
+    bool m_inWorld = false;
     std::array<uint16_t, kChannels> m_channelPorts;
     uint8_t m_channel = 1;
     AccountBook m_accounts;
     AccountBook::Account* m_account = nullptr; // the logged-in account
     records::Character m_hero;                  // the character in play
+    std::size_t m_slot = 0;                     // its slot
     std::vector<records::ShopItem> m_shopItems;
     std::map<uint16_t, records::Item> m_inventory; // the inventory's filled cells and what they hold
     bool m_shopOpen = false;
@@ -106,5 +124,6 @@ private:
     TreasureHuntEvent m_treasureHunt;
     TradePartner m_tradePartner;
     Safebox m_safebox;
+    CombatField m_combat;
 };
 } // namespace protocolpeer

@@ -2,7 +2,8 @@
 // and guild-mark server that a client can log in to by hand.
 //
 //   protocolpeer [--account PORT] [--game PORT] [--game2 PORT] [--game3 PORT] [--game4 PORT]
-//                [--channel PORT] [--mark PORT] [--x X] [--y Y] [--private-code CODE] [--records FILE]
+//                [--channel PORT] [--mark PORT] [--x X] [--y Y] [--warp-x X] [--warp-y Y]
+//                [--private-code CODE] [--records FILE]
 //
 // The account server accepts every login and hands out a login key; the game server offers
 // one character, leads the client through handshake, login, select and loading into a small
@@ -116,6 +117,8 @@ int main(int argc, char** argv)
     ProtocolPeer account(PeerRole::Account);
     // The game port serves several connections at once, so the session is made before it listens.
     PlayableSession session(IntegerArgument(argc, argv, "--x", 0), IntegerArgument(argc, argv, "--y", 0), 0);
+    session.SetWarpPosition(IntegerArgument(argc, argv, "--warp-x", IntegerArgument(argc, argv, "--x", 0)),
+                            IntegerArgument(argc, argv, "--warp-y", IntegerArgument(argc, argv, "--y", 0)));
     if (const char* code = TextArgument(argc, argv, "--private-code"))
         session.SetPrivateCode(code);
     // Channel 1 is the game port; channels 2 to 4 are served on ports of their own.
