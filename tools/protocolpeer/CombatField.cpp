@@ -34,8 +34,9 @@ struct Race
     int64_t experience;
     uint32_t dropVnum;
 };
-// The monsters' races: the wild dog (101) drops a red potion, the bear (102) its hide.
-constexpr Race kRaces[] = {{101, 100, 8, 40, 27001}, {102, 180, 12, 90, 30011}};
+// The monsters' races: the wild dog (101) drops its fang, the bear (102) a plain sword (which the
+// fang refines).
+constexpr Race kRaces[] = {{101, 100, 8, 40, 30010}, {102, 180, 12, 90, 10}};
 constexpr uint32_t kFieldRaces[CombatField::kMonsterCount] = {101, 101, 102};
 
 const Race& RaceOf(uint32_t race)

@@ -11,7 +11,7 @@
 namespace protocolpeer
 {
 // The fight around the player's character: three monsters 500 units south of it (VIDs
-// 2001-2003; two of race 101, one of race 102), the character's own points (level,
+// 2001-2003; two of race 101 that drop a wolf fang, one of race 102 that drops a plain sword), the character's own points (level,
 // experience, HP) and the items the monsters drop. Everything follows the clock the session is
 // given (Tick), so a test that holds the clock sees the same fight every time.
 //

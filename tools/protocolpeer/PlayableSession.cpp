@@ -74,8 +74,10 @@ struct StartItem
 {
     uint32_t vnum;
     uint32_t count;
+    std::array<std::pair<uint8_t, int16_t>, 7> attrs{};
 };
-constexpr StartItem kStartItems[] = {{19, 1}, {11209, 1}, {27001, 50}, {27004, 20}};
+// The sword carries a bonus for its tooltip: 500 maximum HP (apply type 1).
+const StartItem kStartItems[] = {{19, 1, {{{1, 500}}}}, {11209, 1}, {27001, 50}, {27004, 20}};
 
 // The item shop's catalogue: one version, three entries in category 1, sub-category 0.
 constexpr uint32_t kItemShopVersion = 1;
@@ -140,7 +142,13 @@ std::vector<std::vector<uint8_t>> AnswerCube(const std::string& text)
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
     : m_x(x), m_y(y), m_startX(x), m_startY(y), m_warpX(x), m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
-      m_tradePartner(Inventory()), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid)
+      m_tradePartner(Inventory()), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid),
+      m_items(m_inventory, m_combat, [this](uint32_t armor, uint32_t weapon) {
+          records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
+          hero.armor = armor;
+          hero.weapon = weapon;
+          return records::CharacterUpdate(hero);
+      }, kShopkeeperVid)
 {
     SetGamePort(gamePort);
     // Until a character is selected, the world is entered as the sample account's.
@@ -435,7 +443,11 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     m_inWorld = true;
     m_inventory.clear();
     for (const StartItem& start : kStartItems)
-        out.push_back(records::ItemSetNew(PlaceInInventory(start.vnum, start.count)));
+    {
+        records::Item& item = m_inventory[PlaceInInventory(start.vnum, start.count).cell];
+        item.attrs = start.attrs;
+        out.push_back(records::ItemSetNew(item));
+    }
     out.push_back(records::QuestBegin(1, "A letter for Hero", "scroll_open.tga"));
     out.push_back(records::CurrentChannel(m_channel));
     return out;
@@ -598,6 +610,16 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
         return AnswerEmpire(record);
     case 106:
         return AnswerRename(record);
+    case 11:
+    case 13:
+    case 16:
+    case 17:
+    case 18:
+    case 21:
+    case 22:
+    case 83:
+    case 96:
+        return m_items.Answer(record);
     case 2:
     case 7:
     case 8:

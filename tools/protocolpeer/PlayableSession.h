@@ -5,6 +5,7 @@
 #include "GameRecords.h"
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
+#include "ItemActions.h"
 #include "Safebox.h"
 #include "ServerRecords.h"
 #include "TradePartner.h"
@@ -125,5 +126,6 @@ private:
     TradePartner m_tradePartner;
     Safebox m_safebox;
     CombatField m_combat;
+    ItemActions m_items;
 };
 } // namespace protocolpeer

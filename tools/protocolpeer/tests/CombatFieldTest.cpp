@@ -128,7 +128,7 @@ TEST_F(CombatFieldTest, HitsShowTheDamageAndTheTargetBoardAndAKillGivesExperienc
     drop.x = -400;
     drop.y = 500;
     drop.vid = CombatField::kFirstDropVid;
-    drop.vnum = 27001;
+    drop.vnum = 30010;
     drop.count = 1;
     EXPECT_EQ(Answer(session, Attack(kDog)),
               (std::vector<Record>{records::DamageInfo(kDog, 1, 25), records::Target(kDog, 0, 0, 100, ""),
@@ -139,12 +139,12 @@ TEST_F(CombatFieldTest, HitsShowTheDamageAndTheTargetBoardAndAKillGivesExperienc
         EXPECT_TRUE(Answer(session, Attack(vid)).empty());
 
     // The drop goes into the first free inventory cell (after the four start items).
-    records::Item potion;
-    potion.cell = 4;
-    potion.vnum = 27001;
-    potion.count = 1;
+    records::Item fang;
+    fang.cell = 4;
+    fang.vnum = 30010;
+    fang.count = 1;
     EXPECT_EQ(Answer(session, ByteWriter().U8(15).U32(drop.vid).Bytes()),
-              (std::vector<Record>{records::ItemGroundDel(drop.vid), records::ItemSetNew(potion)}));
+              (std::vector<Record>{records::ItemGroundDel(drop.vid), records::ItemSetNew(fang)}));
     EXPECT_TRUE(Answer(session, ByteWriter().U8(15).U32(drop.vid).Bytes()).empty());
 
     // The corpse leaves after 3 seconds and the dog comes back at its place after 10.
