@@ -162,6 +162,8 @@ class LoginTestCase(unittest.TestCase):
             overridden(__import__("exception"), Abort=abort),
             overridden(constInfo, AUTO_LOGIN=False, AUTO_LOGIN_DATA=[0, 0, "", "", 0, 0, 0, "", 0, 0, 0, -1, -1, -1]),
             overridden(constInfo.SAB, storeType=constInfo.SAB.ST_CACHE, accData={}),
+            # The pace of automatic logins outlives the windows: each test starts with none.
+            overridden(introLogin._AutoLoginPace, attempts=0, last=0),
         ]
         for context in contexts:
             context.__enter__()
@@ -684,7 +686,7 @@ class AutoLoginTest(LoginTestCase):
 
 
     def test_a_server_that_keeps_closing_is_tried_again_later_each_time(self):
-        with overridden(constInfo, AUTO_LOGIN=True), overridden(introLogin._AutoLoginPace, attempts=0, last=0):
+        with overridden(constInfo, AUTO_LOGIN=True):
             window = self.openWindow()
             self.confirm(2)
             self.login()

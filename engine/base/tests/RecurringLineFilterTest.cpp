@@ -45,7 +45,8 @@ TEST(RecurringLineFilter, ALineGoneFromTheRecentOnesIsWrittenAgainAfterItsCount)
     std::string out;
     for (std::size_t i = 0; i < CRecurringLineFilter::kRecentLines; ++i)
         out += Joined(filter.Submit("line " + std::to_string(i) + "\n"));
-    EXPECT_TRUE(out.starts_with("The line \"old\" was repeated 1 more times in all\nline 0\n")) << out;
+    // The last of the new lines pushes "old" out of the recent ones: its count comes first.
+    EXPECT_TRUE(out.ends_with("line 30\nThe line \"old\" was repeated 1 more times in all\nline 31\n")) << out;
     EXPECT_EQ(Joined(filter.Submit("old\n")), "old\n");
 }
 
@@ -53,8 +54,8 @@ TEST(RecurringLineFilter, ACountLineQuotesTheFirstLineOfALongEntry)
 {
     CRecurringLineFilter filter;
     const std::string entry = std::string(200, 'x') + "\nsecond line\n";
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 12; ++i)
         filter.Submit(entry);
-    EXPECT_EQ(Joined(filter.Flush()), "The line \"" + std::string(120, 'x') + "...\" was repeated 10 more times in all\n");
+    EXPECT_EQ(Joined(filter.Flush()), "The line \"" + std::string(120, 'x') + "...\" was repeated 11 more times in all\n");
     EXPECT_TRUE(filter.Flush().empty());
 }

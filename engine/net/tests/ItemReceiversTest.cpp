@@ -3,6 +3,7 @@
 #include "RecordFeedFixture.h"
 
 #include "GameRecordsItem.h"
+#include "GameRecordsSocial.h"
 #include "config/PythonSystem.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonSafeBox.h"
