@@ -4,6 +4,7 @@ file, the login request with every answer of the account and game servers, the s
 board, the login-information file (never a password from it, a locale only from the language
 list), the automatic re-login and the countdown dialog."""
 import builtins
+import contextlib
 import gc
 import os
 import unittest
@@ -483,6 +484,16 @@ class LoginRequestTest(LoginTestCase):
         self.assertTrue(window.pwdEditLine.IsFocus())
 
 
+@contextlib.contextmanager
+def registryStore(store):
+    """The saved-account table kept in the registry, which the dictionary stands for."""
+    with overridden(constInfo.SAB, storeType=constInfo.SAB.ST_REGISTRY), \
+            overridden(constInfo, GetWinRegKeyValue=lambda path, name: store.get(name),
+                       SetWinRegKeyValue=lambda path, name, value: store.__setitem__(name, value),
+                       DelWinRegKeyValue=lambda path, name: store.pop(name, None) is not None):
+        yield
+
+
 class SavedAccountTest(LoginTestCase):
     def buttons(self, slot):
         return [self.child(pattern % slot) for pattern in (constInfo.SAB.btnName["Save"], constInfo.SAB.btnName["Access"],
@@ -542,24 +553,17 @@ class SavedAccountTest(LoginTestCase):
 
     def test_the_registry_store_mirrors_the_table(self):
         store = {"slot03_id": "a", "slot03_pwd": "b", "slot03_pin": "c", "slot04_id": "x", "slot04_pwd": "y"}
-        with overridden(constInfo.SAB, storeType=constInfo.SAB.ST_REGISTRY), \
-                overridden(constInfo, GetWinRegKeyValue=lambda path, name: store.get(name),
-                           SetWinRegKeyValue=lambda path, name, value: store.__setitem__(name, value),
-                           DelWinRegKeyValue=lambda path, name: store.pop(name, None) is not None):
+        with registryStore(store):
             window = self.openWindow()
             # Slot 4 has no PIN: it is not loaded.
             self.assertEqual(constInfo.SAB.accData, {3: ("a", "b", "c")})
             window.SAB_Click_Remove(3)
         self.assertEqual(store, {})
 
-
     def test_a_slot_whose_secrets_did_not_open_asks_for_them_again(self):
         # The store gives an empty text for a stored value that did not open.
         store = {"slot03_id": "knight", "slot03_pwd": "", "slot03_pin": ""}
-        with overridden(constInfo.SAB, storeType=constInfo.SAB.ST_REGISTRY), \
-                overridden(constInfo, GetWinRegKeyValue=lambda path, name: store.get(name),
-                           SetWinRegKeyValue=lambda path, name, value: store.__setitem__(name, value),
-                           DelWinRegKeyValue=lambda path, name: store.pop(name, None) is not None):
+        with registryStore(store):
             window = self.openWindow()
             self.assertEqual(constInfo.SAB.accData, {3: ("knight", "", "")})
             save, access, remove = self.buttons(3)
@@ -583,8 +587,7 @@ class SavedAccountTest(LoginTestCase):
 
     def test_an_unopened_account_name_leaves_the_slot_empty(self):
         store = {"slot03_id": "", "slot03_pwd": "", "slot03_pin": "c"}
-        with overridden(constInfo.SAB, storeType=constInfo.SAB.ST_REGISTRY), \
-                overridden(constInfo, GetWinRegKeyValue=lambda path, name: store.get(name)):
+        with registryStore(store):
             self.openWindow()
             self.assertEqual(constInfo.SAB.accData, {})
 

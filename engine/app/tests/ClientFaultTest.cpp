@@ -289,8 +289,9 @@ TEST_F(ClientFault, ALongBoxFitsTheScreenAndTheLogKeepsTheWholeText)
     ASSERT_TRUE(m_client.SendSignal(SIGTERM));
     EXPECT_EQ(WaitForExit(60000), kExitAfterSignal + SIGTERM) << m_client.Output();
     const std::string log = ErrorLog(m_folder);
-    EXPECT_NE(log.find("trace line 0\ntrace line 1\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("trace line 399"), std::string::npos) << log;
+    EXPECT_NE(log.find("[" + caption + "] trace line 0\n"), std::string::npos) << log;
+    for (const int line : {1, 200, 399})
+        EXPECT_NE(log.find(":: trace line " + std::to_string(line) + "\n"), std::string::npos) << line << "\n" << log;
 }
 
 // A hook that raises every frame fills the log with one traceback and its count, and the run

@@ -149,19 +149,19 @@ TEST_F(LogFileTest, ALogHeldByAnotherClientIsLeftAloneAndTheNextNameIsTaken)
     ::close(other);
 }
 
-TEST_F(LogFileTest, WithoutALogFolderTheLogGoesToTheStateFolder)
+// Opens the log with the user's state folder inside the test folder: the log must move there
+// and say why the usual one could not be written.
+void ExpectTheLogInTheStateFolder(const std::filesystem::path& dir, const std::string& reason)
 {
-    std::filesystem::remove_all(m_dir / "Temp");
-    std::ofstream(m_dir / "Temp") << "a file in the way";
     const std::string previous = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
-    setenv("XDG_STATE_HOME", (m_dir / "state").c_str(), 1);
+    setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
     OpenLogFile(false);
     TraceError("kept");
     std::fflush(stderr);
-    const std::string log = (m_dir / "state/sorel105/syserr.txt").string();
+    const std::string log = (dir / "state/sorel105/syserr.txt").string();
     EXPECT_EQ(GetErrorLogName(), log);
     const std::string text = ReadAll(log);
-    EXPECT_NE(text.find("Temp/syserr.txt cannot be written (Not a directory): the error log is " + log), std::string::npos)
+    EXPECT_NE(text.find("Temp/syserr.txt cannot be written (" + reason + "): the error log is " + log), std::string::npos)
         << text;
     EXPECT_NE(text.find("kept"), std::string::npos);
     if (previous.empty())
@@ -170,26 +170,18 @@ TEST_F(LogFileTest, WithoutALogFolderTheLogGoesToTheStateFolder)
         setenv("XDG_STATE_HOME", previous.c_str(), 1);
 }
 
+TEST_F(LogFileTest, WithoutALogFolderTheLogGoesToTheStateFolder)
+{
+    std::filesystem::remove_all(m_dir / "Temp");
+    std::ofstream(m_dir / "Temp") << "a file in the way";
+    ExpectTheLogInTheStateFolder(m_dir, "Not a directory");
+}
+
 TEST_F(LogFileTest, ALogFolderThatTakesNoWriteSendsTheLogToTheStateFolder)
 {
     // The file opens but its first write fails, as on a full disk.
     std::filesystem::create_symlink("/dev/full", m_dir / "Temp/syserr.txt");
-    const std::string previous = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
-    setenv("XDG_STATE_HOME", (m_dir / "state").c_str(), 1);
-    OpenLogFile(false);
-    TraceError("kept");
-    std::fflush(stderr);
-    const std::string log = (m_dir / "state/sorel105/syserr.txt").string();
-    EXPECT_EQ(GetErrorLogName(), log);
-    const std::string text = ReadAll(log);
-    EXPECT_NE(text.find("Temp/syserr.txt cannot be written (No space left on device): the error log is " + log),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("kept"), std::string::npos);
-    if (previous.empty())
-        unsetenv("XDG_STATE_HOME");
-    else
-        setenv("XDG_STATE_HOME", previous.c_str(), 1);
+    ExpectTheLogInTheStateFolder(m_dir, "No space left on device");
 }
 
 TEST_F(LogFileTest, ARecurringLineIsLoggedOnceWithItsCountAndPlatformLinesAreStamped)

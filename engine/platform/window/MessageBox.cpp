@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform
@@ -211,6 +212,31 @@ bool Handle(const SDL_Event& event, Uint32 boxId, const TLayout& layout, std::ve
     }
 }
 
+// The box's text in the log, line by line (a log entry holds about a thousand characters).
+void LogWhole(const char* caption, const char* text)
+{
+    constexpr std::size_t kPiece = 900;
+    const std::string_view all(text);
+    bool first = true;
+    if (all.empty())
+        LogLine("[%s]", caption);
+    for (std::size_t start = 0; start < all.size();)
+    {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        const std::string_view line = all.substr(start, end - start);
+        for (std::size_t at = 0; at == 0 || at < line.size(); at += kPiece)
+        {
+            const std::string piece(line.substr(at, kPiece));
+            if (first)
+                LogLine("[%s] %s", caption, piece.c_str());
+            else
+                LogLine("%s", piece.c_str());
+            first = false;
+        }
+        start = end + 1;
+    }
+}
+
 // Runs the box until it is closed or a quit signal comes. False when no box can be shown.
 bool RunBox(const char* text, const char* caption, HWND owner)
 {
@@ -225,7 +251,7 @@ bool RunBox(const char* text, const char* caption, HWND owner)
     {
         const TLayout layout = Lay(*font, Decode(text), screen);
         if (layout.cut)
-            LogLine("[%s] %s", caption, text);
+            LogWhole(caption, text);
         std::string title;
         CodePageToUtf8(GetActiveCodePage(), caption, title);
         SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.width,
@@ -274,7 +300,7 @@ bool RecordBox(const char* text, const char* caption)
         std::fprintf(out, "%s\n", record.c_str());
         std::fclose(out);
     }
-    LogLine("[%s] %s", caption, text);
+    LogWhole(caption, text);
     return true;
 }
 } // namespace
@@ -302,6 +328,6 @@ void ShowMessageBox(const char* text, const char* caption, HWND owner)
     // After a quit signal nothing waits for a click: the client is ending.
     if (ReceivedQuitSignal() == 0 && RunBox(safeText, safeCaption, owner))
         return;
-    LogLine("[%s] %s", safeCaption, safeText);
+    LogWhole(safeCaption, safeText);
 }
 } // namespace platform
