@@ -1,6 +1,6 @@
 #include "base/LogFile.h"
 
-#include "base/RecurringLineFilter.h"
+#include "base/RepeatedTextFilter.h"
 #include "base/Timer.h"
 #include "platform/file/ErrorStream.h"
 #include "platform/file/LogLine.h"
@@ -44,8 +44,9 @@ bool FormatInto(char* buf, std::size_t size, const char* format, va_list args)
     return true;
 }
 
-// The error log's lines, one writer at a time. Once the log file is open, a line that recurs
-// is written once and counted (see CRecurringLineFilter); before, every line passes.
+// The error log's lines, one writer at a time. Once the log file is open, a line that comes
+// again and again (a condition logged every frame) is written once and then counted, as script
+// errors are; before, every line passes.
 class CErrorLogWriter
 {
 public:
@@ -68,35 +69,42 @@ public:
         const std::lock_guard lock(m_lock);
         if (m_filter)
             WriteLocked(m_filter->Flush());
-        m_filter.emplace();
+        m_filter.emplace("error line");
     }
 
     void Write(const std::string& message)
     {
         const std::lock_guard lock(m_lock);
-        if (m_filter)
-            WriteLocked(m_filter->Submit(message));
-        else
-            WriteLocked({message});
+        WriteLocked(m_filter ? m_filter->Submit(message) : message);
     }
 
 private:
     static void FromPlatform(const char* line) { TraceError("%s", line); }
 
-    static void WriteLocked(const std::vector<std::string>& entries)
+    // The filter's output may begin with the count line of the line before: it gets a stamp
+    // of its own, and the rest (one entry, perhaps of several lines) one stamp.
+    static void WriteLocked(const std::string& out)
     {
-        if (entries.empty())
+        if (out.empty())
             return;
         char stamp[64];
         LogTimeStamp(stamp, sizeof(stamp));
-        for (const std::string& entry : entries)
-            std::fprintf(stderr, "%s%s", stamp, entry.c_str());
+        std::size_t start = 0;
+        if (out.starts_with(kCountLinePrefix))
+        {
+            start = out.find('\n') + 1;
+            std::fprintf(stderr, "%s%.*s", stamp, int(start), out.data());
+        }
+        if (start < out.size())
+            std::fprintf(stderr, "%s%s", stamp, out.c_str() + start);
         std::fflush(stderr);
     }
 
+    static constexpr std::string_view kCountLinePrefix = "The error line above was repeated ";
+
     static inline std::atomic<bool> s_gone{false};
     std::mutex m_lock;
-    std::optional<CRecurringLineFilter> m_filter;
+    std::optional<CRepeatedTextFilter> m_filter;
 };
 
 CErrorLogWriter s_errorLog;

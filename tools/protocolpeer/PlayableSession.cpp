@@ -486,10 +486,6 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return {records::ItemShopCatalogue(kDragonCoins, kItemShopVersion, 1, 0,
                                            current ? std::vector<records::ItemShopEntry>{} : ItemShopEntries())};
     }
-    // A warp to the broadcast address, which no connection can reach: the client's failed warp
-    // is tried against it.
-    if (text == "/warpnowhere")
-        return {records::Warp(m_x, m_y, 0xFFFFFFFFu, ChannelPort(m_channel))};
     if (text == "/do_refresh_coin")
         return {records::ItemShopCoins(kDragonCoins, kMpCoins)};
     if (AutoPlay::Handles(text))

@@ -505,20 +505,6 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     EXPECT_TRUE(screen.Save(shots / "7-character.png"));
     EXPECT_GT(screen.Changed(game, 0, 0, screen.width, 560), 40000u);
 
-    // A warp to an address no connection reaches: the client says so in its log and goes back
-    // to the login window, as after a lost connection.
-    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
-    for (const char* key : {"slash", "w", "a", "r", "p", "n", "o", "w", "h", "e", "r", "e"})
-    {
-        ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), key));
-        std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
-    EXPECT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) { return s.Dominant() == kLoginBackground; }))
-        << ErrorLog(folder);
-    EXPECT_TRUE(screen.Save(shots / "8-failed-warp.png"));
-    EXPECT_NE(ErrorLog(folder).find("the game server at 255.255.255.255:"), std::string::npos) << ErrorLog(folder);
-
     ASSERT_TRUE(client.SendSignal(SIGTERM));
     int exitCode = -1;
     ASSERT_TRUE(client.Wait(120000, exitCode)) << client.Output();

@@ -184,14 +184,14 @@ TEST_F(LogFileTest, ALogFolderThatTakesNoWriteSendsTheLogToTheStateFolder)
     ExpectTheLogInTheStateFolder(m_dir, "No space left on device");
 }
 
-TEST_F(LogFileTest, ARecurringLineIsLoggedOnceWithItsCountAndPlatformLinesAreStamped)
+TEST_F(LogFileTest, ALineEveryFrameIsLoggedOnceWithItsCountAndPlatformLinesAreStamped)
 {
     OpenLogFile(false);
     for (int frame = 0; frame < 25; ++frame)
-    {
         TraceError("SelectViewDistanceNum: no environment");
+    for (int frame = 0; frame < 25; ++frame)
         platform::LogLine("gfx: render state %u is not supported by the OpenGL layer\n", 7u);
-    }
+    TraceError("something else");
     const std::regex stamped(R"(\d{4} \d{2}:\d{2}:\d{5} :: (.*))");
     std::istringstream lines(SysErr());
     std::vector<std::string> messages;
@@ -201,11 +201,13 @@ TEST_F(LogFileTest, ARecurringLineIsLoggedOnceWithItsCountAndPlatformLinesAreSta
         ASSERT_TRUE(std::regex_match(line, match, stamped)) << line;
         messages.push_back(match[1]);
     }
-    const std::vector<std::string> expected = {
-        "SelectViewDistanceNum: no environment",
-        "gfx: render state 7 is not supported by the OpenGL layer",
-        "The line \"SelectViewDistanceNum: no environment\" was repeated 10 more times so far",
-        "The line \"gfx: render state 7 is not supported by the OpenGL layer\" was repeated 10 more times so far"};
+    const std::vector<std::string> expected = {"SelectViewDistanceNum: no environment",
+                                               "The error line above was repeated 10 more times so far",
+                                               "The error line above was repeated 24 more times in all",
+                                               "gfx: render state 7 is not supported by the OpenGL layer",
+                                               "The error line above was repeated 10 more times so far",
+                                               "The error line above was repeated 24 more times in all",
+                                               "something else"};
     EXPECT_EQ(messages, expected);
 }
 
