@@ -144,11 +144,12 @@ PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
     : m_x(x), m_y(y), m_startX(x), m_startY(y), m_warpX(x), m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
       m_tradePartner(Inventory()), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid),
       m_items(m_inventory, m_combat, [this](uint32_t armor, uint32_t weapon) {
-          records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
+          records::Actor hero = HeroActor();
           hero.armor = armor;
           hero.weapon = weapon;
           return records::CharacterUpdate(hero);
-      }, kShopkeeperVid)
+      }, kShopkeeperVid),
+      m_social(kHeroVid, TradePartner::kVid, TradePartner::kName)
 {
     SetGamePort(gamePort);
     // Until a character is selected, the world is entered as the sample account's.
@@ -215,6 +216,13 @@ records::Actor PlayableSession::Actor(uint32_t vid, const std::string& name, uin
     actor.empire = kEmpire;
     actor.level = 1;
     return actor;
+}
+
+records::Actor PlayableSession::HeroActor() const
+{
+    records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
+    hero.guild = SocialCircle::kGuildId;
+    return hero;
 }
 
 records::Item PlayableSession::PlaceInInventory(uint32_t vnum, uint32_t count)
@@ -379,7 +387,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerWarp()
 
 std::vector<PlayableSession::Record> PlayableSession::HeroAdd(int32_t x, int32_t y) const
 {
-    records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
+    records::Actor hero = HeroActor();
     hero.x = x;
     hero.y = y;
     return {records::CharacterAdd(hero), records::CharacterAdditionalInfo(hero)};
@@ -426,7 +434,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChannelChange(const 
 std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
 {
     std::vector<Record> out{records::Phase(5)};
-    std::vector<records::Actor> actors{Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0),
+    std::vector<records::Actor> actors{HeroActor(),
                                        Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
                                        Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
     // The client holds back an NPC or a player until its additional record names it; any other
@@ -448,7 +456,10 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
         item.attrs = start.attrs;
         out.push_back(records::ItemSetNew(item));
     }
-    out.push_back(records::QuestBegin(1, "A letter for Hero", "scroll_open.tga"));
+    m_social.Reset(m_hero.id, m_hero.name);
+    for (const Record& social : m_social.WorldRecords())
+        out.push_back(social);
+    out.push_back(records::QuestBegin(SocialCircle::kLetterQuest, "A letter for Hero", "scroll_open.tga"));
     out.push_back(records::CurrentChannel(m_channel));
     return out;
 }
@@ -620,6 +631,17 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 83:
     case 96:
         return m_items.Answer(record);
+    case 29:
+    case 66:
+    case 67:
+    case 72:
+    case 73:
+    case 74:
+    case 75:
+    case 76:
+    case 78:
+    case 80:
+        return m_social.Answer(record);
     case 2:
     case 7:
     case 8:

@@ -8,6 +8,7 @@
 #include "ItemActions.h"
 #include "Safebox.h"
 #include "ServerRecords.h"
+#include "SocialCircle.h"
 #include "TradePartner.h"
 #include "TreasureHuntEvent.h"
 
@@ -87,6 +88,8 @@ private:
     std::vector<Record> AnswerRestart(bool town);
     std::vector<Record> AnswerFight(const Record& record);
     std::vector<Record> HeroAdd(int32_t x, int32_t y) const;
+    // The character in play as the add and update records show it (in the sample guild).
+    records::Actor HeroActor() const;
     std::vector<records::Character> CharacterList() const;
     records::Character Listed(const records::Character& character) const;
     std::vector<Record> EnterWorld();
@@ -127,5 +130,6 @@ private:
     Safebox m_safebox;
     CombatField m_combat;
     ItemActions m_items;
+    SocialCircle m_social;
 };
 } // namespace protocolpeer

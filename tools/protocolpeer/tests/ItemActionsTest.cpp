@@ -54,6 +54,7 @@ Record Look(uint32_t armor, uint32_t weapon)
     hero.type = 6;
     hero.empire = 1;
     hero.level = 1;
+    hero.guild = 10;
     hero.armor = armor;
     hero.weapon = weapon;
     return records::CharacterUpdate(hero);
