@@ -282,6 +282,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerLogin(const Record& 
     if (record.size() < kKeyAt)
         return {};
     m_account = &m_accounts.Open(TextField(record, kLoginAt, 31));
+    m_inWorld = false;
     std::vector<Record> out;
     if (m_account->empire != 0)
         out.push_back(records::Empire(m_account->empire));
@@ -408,6 +409,15 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerRestart(bool town)
     return out;
 }
 
+// The records of the game phase go only to a client in the world: a client in the selection
+// would not take them.
+bool PlayableSession::InWorld(const Record& record) const
+{
+    if (!m_inWorld)
+        std::fprintf(stderr, "protocolpeer: request %u outside the world is ignored\n", record[0]);
+    return m_inWorld;
+}
+
 std::vector<PlayableSession::Record> PlayableSession::AnswerFight(const Record& record)
 {
     std::vector<Record> out = m_combat.Answer(record, m_now);
@@ -434,6 +444,10 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChannelChange(const 
 std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
 {
     std::vector<Record> out{records::Phase(5)};
+    // The guild first: the name tails of the characters that come next show its name.
+    m_social.Reset(m_hero.id, m_hero.name);
+    for (const Record& social : m_social.WorldRecords())
+        out.push_back(social);
     std::vector<records::Actor> actors{HeroActor(),
                                        Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
                                        Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
@@ -456,9 +470,6 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
         item.attrs = start.attrs;
         out.push_back(records::ItemSetNew(item));
     }
-    m_social.Reset(m_hero.id, m_hero.name);
-    for (const Record& social : m_social.WorldRecords())
-        out.push_back(social);
     out.push_back(records::QuestBegin(SocialCircle::kLetterQuest, "A letter for Hero", "scroll_open.tga"));
     out.push_back(records::CurrentChannel(m_channel));
     return out;
@@ -483,13 +494,16 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return {};
     }
     if (text == "/phase_select")
+    {
+        m_inWorld = false;
         return {records::Phase(3), records::LoginSuccess(CharacterList(), true)};
+    }
     if (text.rfind("/change_channel ", 0) == 0)
-        return AnswerChannelChange(text);
+        return InWorld(record) ? AnswerChannelChange(text) : std::vector<Record>{};
     if (text == "/warp")
-        return AnswerWarp();
+        return InWorld(record) ? AnswerWarp() : std::vector<Record>{};
     if (text == "/restart_here" || text == "/restart_town")
-        return AnswerRestart(text == "/restart_town");
+        return InWorld(record) ? AnswerRestart(text == "/restart_town") : std::vector<Record>{};
     const std::string catalogueRequest = "/ishop data ";
     if (text.rfind(catalogueRequest, 0) == 0)
     {
@@ -630,7 +644,7 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 22:
     case 83:
     case 96:
-        return m_items.Answer(record);
+        return InWorld(record) ? m_items.Answer(record) : std::vector<Record>{};
     case 29:
     case 66:
     case 67:
@@ -641,7 +655,7 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 76:
     case 78:
     case 80:
-        return m_social.Answer(record);
+        return InWorld(record) ? m_social.Answer(record) : std::vector<Record>{};
     case 2:
     case 7:
     case 8:
@@ -650,7 +664,7 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 52:
     case 54:
     case 61:
-        return AnswerFight(record);
+        return InWorld(record) ? AnswerFight(record) : std::vector<Record>{};
     case 10:
         return EnterWorld();
     case 3:

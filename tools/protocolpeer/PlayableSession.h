@@ -87,6 +87,7 @@ private:
     std::vector<Record> AnswerWarp();
     std::vector<Record> AnswerRestart(bool town);
     std::vector<Record> AnswerFight(const Record& record);
+    bool InWorld(const Record& record) const;
     std::vector<Record> HeroAdd(int32_t x, int32_t y) const;
     // The character in play as the add and update records show it (in the sample guild).
     records::Actor HeroActor() const;

@@ -15,6 +15,15 @@ namespace
 {
 using Record = PlayableSession::Record;
 
+// The hero's additional record among the world's records.
+Record HeroInfo(const std::vector<Record>& world)
+{
+    for (const Record& record : world)
+        if (record[0] == 136 && record[1] == 0xE8 && record[2] == 0x03)
+            return record;
+    return {};
+}
+
 std::vector<Record> Answer(PlayableSession& session, const Record& record)
 {
     bool closed = false;
@@ -100,7 +109,9 @@ TEST_F(SocialCircleTest, TheWorldBringsTheSampleGuildAndItsBoardTakesComments)
         {{kHeroPid, 1, 1, 0, 1, 0, true, "Hero"}, {kPartnerPid, 2, 0, 0, 1, 0, true, "Trader"}});
     EXPECT_NE(std::find(world.begin(), world.end(), members), world.end());
     // The hero's additional record names the guild.
-    EXPECT_EQ(Record(world[2].begin() + 79, world[2].begin() + 83), ByteWriter().U32(10).Bytes());
+    const Record hero = HeroInfo(world);
+    ASSERT_EQ(hero.size(), 118u);
+    EXPECT_EQ(Record(hero.begin() + 79, hero.begin() + 83), ByteWriter().U32(10).Bytes());
 
     EXPECT_EQ(Answer(session, ByteWriter().U8(80).U8(7).Bytes()), std::vector<Record>{records::Guild(9, {0})});
     const Record post = ByteWriter().U8(80).U8(5).U8(6).Raw("hello").U8(0).Bytes();
