@@ -3,9 +3,6 @@
 The body runs once, top to bottom, and each statement sees only what earlier statements bound:
 class bodies read the feature switches and the destroy decorator while the class is created,
 the module functions read the WOC_ switches each time they run.
-
-Methods whose behaviour belongs to a control, list, slot or loader that is not built yet raise
-NotImplementedError naming the method; they never pretend to work.
 """
 import app
 import ime
@@ -32,33 +29,6 @@ import _ui_combobox
 # The engine modules the controls use; imported with the module body so that their absence
 # stops the import at once, as it did for the scripts.
 _CONTROL_MODULES = (ime, snd, item, skill, math, guild)
-
-
-def _Pending(qualname):
-    def pending(self, *args, **kwargs):
-        raise NotImplementedError("ui.%s is not available yet: its control is not built" % qualname)
-    pending.__name__ = qualname.rsplit(".", 1)[-1]
-    pending.__qualname__ = qualname
-    return pending
-
-
-def _ReleaseWindow(self):
-    Window.__del__(self)
-
-
-def _Declare(namespace, owner, names):
-    """Binds the methods of a class whose bodies come with a later control as pending methods,
-    in their order of definition. A method defined after the call replaces its pending form
-    and keeps its place."""
-    shortName = owner.rsplit(".", 1)[-1].lstrip("_")
-    for name in names.split():
-        attribute = name
-        if name.startswith("__") and not name.endswith("__"):
-            attribute = "_%s%s" % (shortName, name)
-        if name == "__del__":
-            namespace[attribute] = _ReleaseWindow
-        else:
-            namespace[attribute] = _Pending("%s.%s" % (owner, name))
 
 
 def _MakeNoneEvent():
@@ -2659,7 +2629,6 @@ class GridSlotWindow(SlotWindow):
 class TitleBar(Window):
     BLOCK_WIDTH = 32
     BLOCK_HEIGHT = 23
-    _Declare(locals(), "TitleBar", "__init__ __del__ MakeTitleBar SetWidth SetCloseEvent CloseButtonHide")
 
     def __init__(self):
         Window.__init__(self)
@@ -2736,7 +2705,6 @@ class TitleBar(Window):
 class HorizontalBar(Window):
     BLOCK_WIDTH = 32
     BLOCK_HEIGHT = 17
-    _Declare(locals(), "HorizontalBar", "__init__ __del__ Create SetWidth")
 
     def __init__(self):
         Window.__init__(self)
@@ -2910,7 +2878,6 @@ class Board(Window):
     R = 1
     T = 2
     B = 3
-    _Declare(locals(), "Board", "__init__ MakeBoard MakeBase __del__ SetSize")
 
     def __init__(self):
         Window.__init__(self)
@@ -2978,8 +2945,6 @@ class Board(Window):
 
 
 class BoardWithTitleBar(Board):
-    _Declare(locals(), "BoardWithTitleBar", "__init__ __del__ SetSize SetTitleColor SetTitleName SetCloseEvent")
-
     def __init__(self):
         Board.__init__(self)
 
@@ -3099,10 +3064,6 @@ class ThinBoard(Window):
     R = 1
     T = 2
     B = 3
-    _Declare(locals(), "ThinBoard", "__init__ __del__ SetSize")
-    if app.QEL_ENABLE_SEND_TARGET_INFO:
-        _Declare(locals(), "ThinBoard", "ShowCorner HideCorners ShowLine HideLine")
-    _Declare(locals(), "ThinBoard", "SetAlpha ShowInternal HideInternal")
 
     def __init__(self, layer="UI"):
         Window.__init__(self, layer)
@@ -3195,8 +3156,6 @@ class ThinBoardCircle(Window):
     R = 1
     T = 2
     B = 3
-    _Declare(locals(), "ThinBoardCircle",
-             "__init__ __del__ SetSize SetText GetText SetBonusId GetBonusId ShowInternal HideInternal")
 
     def __init__(self, layer="UI"):
         Window.__init__(self, layer)
@@ -4635,16 +4594,6 @@ class PythonScriptLoader(object):
     SCROLLBAR_KEY_LIST = ("size",)
     LIST_BOX_KEY_LIST = ("width", "height")
 
-    _Declare(locals(), "PythonScriptLoader",
-             "__init__ Clear LoadScriptData LoadScriptFile LoadChildren CheckKeyList LoadDefaultData "
-             "LoadElementWindow LoadElementButton LoadElementMark LoadElementImage LoadElementAniImage "
-             "LoadElementExpandedImage LoadElementSlot LoadElementCandidateList LoadElementGridTable LoadElementText "
-             "LoadElementEditLine LoadElementTitleBar LoadElementHorizontalBar LoadElementBoard "
-             "LoadElementBoardWithTitleBar LoadElementThinBoard LoadElementBox LoadElementBar LoadElementLine "
-             "LoadElementSlotBar LoadElementGauge LoadElementScrollBar LoadElementSliderBar LoadElementListBox "
-             "LoadElementListBox2 LoadElementListBoxEx LoadElementCheckBox")
-    if app.ENABLE_UI_CIRCLE:
-        _Declare(locals(), "PythonScriptLoader", "LoadElementCircle")
 
     def __init__(self):
         self.Clear()
@@ -6217,7 +6166,6 @@ class girisBoardINLogin(Window):
     R = 1
     T = 2
     B = 3
-    _Declare(locals(), "girisBoardINLogin", "__init__ __del__ SetSize")
 
     def __init__(self, layer="UI"):
         Window.__init__(self, layer)
