@@ -427,9 +427,6 @@ def main(argv):
     if args.frames is not None:
         root["standin_main.py"] = STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title}
     make_pack(args.packtool, os.path.join(pack_folder, "root"), root)
-    # The loading phase opens the property pack itself (not through the pack list); the sample
-    # world places no properties, so it holds only the list of reserved numbers, empty.
-    make_pack(args.packtool, os.path.join(pack_folder, "property"), {"property/reserve": ""})
     if args.library:
         shutil.rmtree(os.path.join(out, "lib"), ignore_errors=True)
         shutil.copytree(args.library, os.path.join(out, "lib"))
