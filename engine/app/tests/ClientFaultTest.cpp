@@ -524,6 +524,9 @@ class BrokenStart : public ClientFault, public testing::WithParamInterface<SBrok
 
 TEST_P(BrokenStart, EndsWithAFailureStatusAndNamesTheLog)
 {
+    // The start-up's boxes: the list, the locale texts the scripts then cannot read and the
+    // script traceback that follows.
+    m_expectedBoxes = {"FATAL ERROR! File not exist", "Pack Initialization failed", "LoadLocaleError(", "Traceback:"};
     WriteSample(10);
     const std::filesystem::path index = m_folder.path() / "pack" / "Index";
     std::filesystem::remove(index);
