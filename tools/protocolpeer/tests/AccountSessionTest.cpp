@@ -7,11 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace protocolpeer;
 
 namespace
 {
 using Record = PlayableSession::Record;
+
+// The hero's additional record among the world's records.
+Record HeroInfo(const std::vector<Record>& world)
+{
+    for (const Record& record : world)
+        if (record[0] == 136 && record[1] == 0xE8 && record[2] == 0x03)
+            return record;
+    return {};
+}
 
 std::vector<Record> Answer(PlayableSession& session, const Record& record, bool* close = nullptr)
 {
@@ -80,7 +91,9 @@ TEST(AccountSession, ANewAccountChoosesAnEmpireAndPlaysTheCharacterItCreated)
     EXPECT_EQ(select[1], records::MainCharacter4(1000, 1, "Kara", "", 1.0f, 100, 200, 0, 2, 0));
     // The world shows Kara and Kara's chat.
     const std::vector<Record> world = Answer(session, ByteWriter().U8(10).Bytes());
-    EXPECT_EQ(Record(world[2].begin() + 5, world[2].begin() + 9), ByteWriter().Raw("Kara").Bytes());
+    const Record info = HeroInfo(world);
+    ASSERT_EQ(info.size(), 118u);
+    EXPECT_EQ(Record(info.begin() + 5, info.begin() + 9), ByteWriter().Raw("Kara").Bytes());
     EXPECT_EQ(Answer(session, ChatCommand("hi")),
               std::vector<Record>{records::Chat(0, 1000, "Kara : hi")});
 }
@@ -169,6 +182,11 @@ TEST(AccountSession, AChannelChangeWarpsToTheOtherChannelsPort)
     PlayableSession session(100, 200, kPort);
     for (uint8_t channel = 2; channel <= 4; ++channel)
         session.SetChannelPort(channel, uint16_t(kPort + 10 * channel));
+    // Only a character in the world changes channel.
+    Answer(session, Login("hero"));
+    EXPECT_TRUE(Answer(session, ChatCommand("/change_channel 3")).empty());
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    Answer(session, ByteWriter().U8(10).Bytes());
     EXPECT_EQ(Answer(session, ChatCommand("/change_channel 3")),
               std::vector<Record>{records::Warp(100, 200, 0x0100007f, 13030)});
     for (const char* ignored : {"/change_channel 1", "/change_channel 5", "/change_channel 0", "/change_channel x",
