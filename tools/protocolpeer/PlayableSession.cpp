@@ -1,5 +1,6 @@
 #include "PlayableSession.h"
 
+#include "RecordReader.h"
 #include "ByteWriter.h"
 #include "GameRecordsMap.h"
 #include "GameRecordsOfflineshop.h"
@@ -11,6 +12,9 @@ namespace protocolpeer
 {
 namespace
 {
+using wire::ReadText;
+using wire::ReadU32;
+
 constexpr uint8_t kTypeNpc = 1;
 constexpr uint8_t kTypePlayer = 6;
 constexpr uint32_t kHeroRace = 0;
@@ -54,20 +58,6 @@ std::vector<uint8_t> AuctionOpen(uint32_t owner, const std::vector<int64_t>& bid
     for (std::size_t i = 0; i < bids.size(); ++i)
         body.Raw(records::AuctionOfferBytes(bids[i], uint32_t(i + 1), 2, "Bidder", kAuctionFirstBidTime + int64_t(i)));
     return records::Offlineshop(kOfflineshopAuctionOpen, body.Bytes());
-}
-
-// A fixed text field of the record: up to its first zero byte.
-std::string TextField(const std::vector<uint8_t>& record, std::size_t at, std::size_t size)
-{
-    const auto begin = record.begin() + std::ptrdiff_t(at);
-    const auto end = record.begin() + std::ptrdiff_t(std::min(record.size(), at + size));
-    return std::string(begin, std::find(begin, end, uint8_t(0)));
-}
-
-uint32_t ReadU32(const std::vector<uint8_t>& record, std::size_t at)
-{
-    return uint32_t(record[at]) | uint32_t(record[at + 1]) << 8 | uint32_t(record[at + 2]) << 16 |
-           uint32_t(record[at + 3]) << 24;
 }
 
 struct StartItem
@@ -281,7 +271,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerLogin(const Record& 
     }
     if (record.size() < kKeyAt)
         return {};
-    m_account = &m_accounts.Open(TextField(record, kLoginAt, 31));
+    m_account = &m_accounts.Open(ReadText(record, kLoginAt, 31));
     m_inWorld = false;
     std::vector<Record> out;
     if (m_account->empire != 0)
@@ -333,7 +323,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerCreate(const Record&
     const uint8_t slot = record[1];
     const uint16_t race = uint16_t(record[kRaceAt] | record[kRaceAt + 1] << 8);
     const std::optional<uint8_t> refusal =
-        race < kRaces ? m_accounts.Create(*m_account, slot, TextField(record, 2, 25), uint8_t(race))
+        race < kRaces ? m_accounts.Create(*m_account, slot, ReadText(record, 2, 25), uint8_t(race))
                       : std::optional<uint8_t>(AccountBook::kCreateRefused);
     if (refusal)
         return {records::CreateFailure(*refusal)};
@@ -343,7 +333,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerCreate(const Record&
 // Header, slot, private code (8).
 std::vector<PlayableSession::Record> PlayableSession::AnswerDelete(const Record& record)
 {
-    if (!m_account || record.size() < 10 || !m_accounts.Delete(*m_account, record[1], TextField(record, 2, 8)))
+    if (!m_account || record.size() < 10 || !m_accounts.Delete(*m_account, record[1], ReadText(record, 2, 8)))
         return {records::DeleteFailure()};
     return {records::DeleteSuccess(record[1])};
 }
@@ -354,7 +344,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerRename(const Record&
     if (!m_account || record.size() < 27)
         return {records::CreateFailure(AccountBook::kCreateRefused)};
     const uint8_t slot = record[1];
-    if (const std::optional<uint8_t> refusal = m_accounts.Rename(*m_account, slot, TextField(record, 2, 25)))
+    if (const std::optional<uint8_t> refusal = m_accounts.Rename(*m_account, slot, ReadText(record, 2, 25)))
         return {records::CreateFailure(*refusal)};
     return {records::ChangeName(m_account->slots[slot]->id, m_account->slots[slot]->name)};
 }

@@ -1,5 +1,6 @@
 #include "SocialCircle.h"
 
+#include "RecordReader.h"
 #include "ByteWriter.h"
 #include "GameRecordsQuest.h"
 #include "GameRecordsSocial.h"
@@ -12,6 +13,9 @@ namespace protocolpeer
 {
 namespace
 {
+using wire::ReadText;
+using wire::ReadU32;
+
 constexpr uint8_t kRoleLeader = 1;
 constexpr uint8_t kFullHp = 100;
 constexpr uint8_t kOnline = 1;
@@ -20,19 +24,6 @@ constexpr std::size_t kBoardMessage = 51;
 constexpr int64_t kGuildMoney = 5000;
 constexpr uint8_t kQuestSkin = 1;
 constexpr uint32_t kQuestClickFlag = 0x80000000u; // the character window's quest list adds it
-
-uint32_t ReadU32(const std::vector<uint8_t>& record, std::size_t at)
-{
-    return uint32_t(record[at]) | uint32_t(record[at + 1]) << 8 | uint32_t(record[at + 2]) << 16 |
-           uint32_t(record[at + 3]) << 24;
-}
-
-std::string TextField(const std::vector<uint8_t>& record, std::size_t at, std::size_t size)
-{
-    const auto begin = record.begin() + std::ptrdiff_t(at);
-    const auto end = record.begin() + std::ptrdiff_t(std::min(record.size(), at + size));
-    return std::string(begin, std::find(begin, end, uint8_t(0)));
-}
 
 std::vector<std::vector<uint8_t>> Refused(const std::vector<uint8_t>& request)
 {
@@ -146,7 +137,7 @@ std::vector<SocialCircle::Record> SocialCircle::Messenger(const Record& request)
     if (request.size() < (byVid ? 6 : 2 + kMessengerName))
         return Refused(request);
     const std::string name =
-        byVid ? (ReadU32(request, 2) == m_partnerVid ? m_partnerName : "") : TextField(request, 2, kMessengerName);
+        byVid ? (ReadU32(request, 2) == m_partnerVid ? m_partnerName : "") : ReadText(request, 2, kMessengerName);
     switch (subheader)
     {
     case 0:
@@ -206,7 +197,7 @@ std::vector<SocialCircle::Record> SocialCircle::Guild(const Record& request)
     case 5: // length (with the zero byte), text
         if (has(2) && request[2] >= 2 && has(1 + request[2]) && m_board.size() < kBoardSize)
         {
-            m_board.insert(m_board.begin(), {m_nextComment++, m_heroName, TextField(request, 3, request[2])});
+            m_board.insert(m_board.begin(), {m_nextComment++, m_heroName, ReadText(request, 3, request[2])});
             return Board();
         }
         break;
@@ -222,7 +213,7 @@ std::vector<SocialCircle::Record> SocialCircle::Guild(const Record& request)
     case 2: // grade, name
         if (has(10) && request[2] >= 1 && request[2] <= m_grades.size())
         {
-            m_grades[request[2] - 1].name = TextField(request, 3, 9);
+            m_grades[request[2] - 1].name = ReadText(request, 3, 9);
             return {records::Guild(6, ByteWriter().U8(request[2]).Text(m_grades[request[2] - 1].name, 9).Bytes())};
         }
         break;

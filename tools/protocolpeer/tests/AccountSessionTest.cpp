@@ -2,6 +2,7 @@
 // with its refusals, deletion with the private code, selection of what was created, the way
 // back to the selection, the end of the game and the change of channel, byte for byte.
 #include "PlayableSession.h"
+#include "SessionRequests.h"
 #include "GameRecordsMap.h"
 #include "SideServers.h"
 
@@ -13,30 +14,7 @@ using namespace protocolpeer;
 
 namespace
 {
-using Record = PlayableSession::Record;
-
-// The hero's additional record among the world's records.
-Record HeroInfo(const std::vector<Record>& world)
-{
-    for (const Record& record : world)
-        if (record[0] == 136 && record[1] == 0xE8 && record[2] == 0x03)
-            return record;
-    return {};
-}
-
-std::vector<Record> Answer(PlayableSession& session, const Record& record, bool* close = nullptr)
-{
-    bool closed = false;
-    std::vector<Record> out = session.Answer(record, &closed);
-    if (close)
-        *close = closed;
-    return out;
-}
-
-Record Login(const std::string& id)
-{
-    return ByteWriter().U8(1).Text(id, 31).Text("any", 17).Bytes();
-}
+using namespace protocolpeer::testing;
 
 Record Create(uint8_t slot, const std::string& name, uint16_t race = 1)
 {
@@ -46,11 +24,6 @@ Record Create(uint8_t slot, const std::string& name, uint16_t race = 1)
 Record Delete(uint8_t slot, const std::string& code)
 {
     return ByteWriter().U8(5).U8(slot).Text(code, 8).Bytes();
-}
-
-Record ChatCommand(const std::string& text)
-{
-    return ByteWriter().U8(3).U16(static_cast<uint16_t>(5 + text.size())).U8(0).Raw(text).U8(0).Bytes();
 }
 
 records::Character Listed(uint32_t id, const std::string& name, uint8_t race, uint16_t port)

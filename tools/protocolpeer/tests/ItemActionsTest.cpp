@@ -2,6 +2,7 @@
 // taking off with the look, moving, splitting, merging and swapping, destroying and selling,
 // quick slots and the refine dialog, byte for byte.
 #include "PlayableSession.h"
+#include "SessionRequests.h"
 
 #include "GameRecordsPoints.h"
 #include "GameRecordsTrade.h"
@@ -12,13 +13,7 @@ using namespace protocolpeer;
 
 namespace
 {
-using Record = PlayableSession::Record;
-
-std::vector<Record> Answer(PlayableSession& session, const Record& record)
-{
-    bool closed = false;
-    return session.Answer(record, &closed);
-}
+using namespace protocolpeer::testing;
 
 records::Item Item(uint16_t cell, uint32_t vnum, uint32_t count)
 {

@@ -1,6 +1,7 @@
 // The party with the trading partner, the friend and block lists, the sample guild and the
 // quest letter, through the session, byte for byte.
 #include "PlayableSession.h"
+#include "SessionRequests.h"
 
 #include "GameRecordsQuest.h"
 #include "GameRecordsSocial.h"
@@ -13,22 +14,7 @@ using namespace protocolpeer;
 
 namespace
 {
-using Record = PlayableSession::Record;
-
-// The hero's additional record among the world's records.
-Record HeroInfo(const std::vector<Record>& world)
-{
-    for (const Record& record : world)
-        if (record[0] == 136 && record[1] == 0xE8 && record[2] == 0x03)
-            return record;
-    return {};
-}
-
-std::vector<Record> Answer(PlayableSession& session, const Record& record)
-{
-    bool closed = false;
-    return session.Answer(record, &closed);
-}
+using namespace protocolpeer::testing;
 
 constexpr uint32_t kHeroPid = 1; // the sample account's Hero
 constexpr uint32_t kPartnerPid = SocialCircle::kPartnerPid;
@@ -43,9 +29,7 @@ class SocialCircleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
-        Answer(session, ByteWriter().U8(6).U8(0).Bytes());
-        world = Answer(session, ByteWriter().U8(10).Bytes());
+        world = EnterAsHero(session);
     }
 
     PlayableSession session{0, 0, 13000};
