@@ -2,8 +2,8 @@
 
 #include "base/AbstractSingleton.h"
 #include "base/PlayerSlotRecords.h"
-#include "gamedata/ShopRecords.h"
-#include "gamedata/SwitchbotRecords.h"
+#include "base/ShopRecords.h"
+#include "base/SwitchbotRecords.h"
 
 #include <array>
 #include <cstdint>
