@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractBackground.h"
+#include "interface/AbstractBackground.h"
 
 // The blocking query the actors use, answered from the current map's attributes. One object of
 // this class is the IBackground singleton; with no map loaded nothing is blocked.

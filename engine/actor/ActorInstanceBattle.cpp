@@ -5,7 +5,7 @@
 #include "actor/MotionEventData.h"
 #include "actor/RaceData.h"
 #include "actor/RaceMotionData.h"
-#include "base/AbstractPhysicsWorld.h"
+#include "interface/AbstractPhysicsWorld.h"
 #include "base/Capsule.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"

@@ -2,7 +2,7 @@
 // scene objects, and the building attribute hooks of the scene object.
 #include "actor/ActorInstance.h"
 
-#include "base/AbstractBackground.h"
+#include "interface/AbstractBackground.h"
 #include "base/Capsule.h"
 #include "base/LogFile.h"
 #include "graphics/CollisionInstances.h"

@@ -11,7 +11,7 @@
 #include "actor/RaceMotionData.h"
 #include "config/PythonSystem.h"
 #include "sound/SoundManager.h"
-#include "base/AbstractBackground.h"
+#include "interface/AbstractBackground.h"
 #include "base/LogFile.h"
 #include "model/EffectManager.h"
 

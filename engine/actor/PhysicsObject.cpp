@@ -1,8 +1,8 @@
 #include "actor/PhysicsObject.h"
 
 #include "actor/ActorInstance.h"
-#include "base/AbstractObjectManager.h"
-#include "base/AbstractPhysicsWorld.h"
+#include "interface/AbstractObjectManager.h"
+#include "interface/AbstractPhysicsWorld.h"
 
 #include <cmath>
 

@@ -2,9 +2,9 @@
 
 #include "actor/ActorInstance.h"
 #include "config/PythonSystem.h"
-#include "base/AbstractGameMap.h"
-#include "base/AbstractPhysicsWorld.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractGameMap.h"
+#include "interface/AbstractPhysicsWorld.h"
+#include "interface/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "tables/PythonNonPlayer.h"
 #include "graphics/CameraManager.h"

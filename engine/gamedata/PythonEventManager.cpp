@@ -9,7 +9,7 @@
 #include "base/MappedFile.h"
 #include "base/Timer.h"
 #include "graphics/GraphicTextInstance.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "config/PythonSystem.h"
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/ResourceManager.h"
 #include "base/Timer.h"
 #include "gamedata/PythonMiniMapSupport.h"

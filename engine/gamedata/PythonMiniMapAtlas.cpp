@@ -5,7 +5,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/Timer.h"

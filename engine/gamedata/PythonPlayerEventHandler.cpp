@@ -1,8 +1,8 @@
 #include "gamedata/PythonPlayerEventHandler.h"
 
 #include "actor/InstanceBase.h"
-#include "base/AbstractCharacterManager.h"
-#include "base/AbstractObjectManager.h"
+#include "interface/AbstractCharacterManager.h"
+#include "interface/AbstractObjectManager.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonPlayer.h"

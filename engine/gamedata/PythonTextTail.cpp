@@ -4,7 +4,7 @@
 #include "config/LocaleService.h"
 #include "config/PythonSystem.h"
 #include "graphics/DefaultFont.h"
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "base/ResourceManager.h"
 #include "base/Timer.h"

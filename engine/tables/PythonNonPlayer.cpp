@@ -1,6 +1,6 @@
 #include "tables/PythonNonPlayer.h"
 
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/LZObject.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"

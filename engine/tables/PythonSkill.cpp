@@ -1,6 +1,6 @@
 #include "tables/PythonSkill.h"
 
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractPhysicsWorld.h"
+#include "interface/AbstractPhysicsWorld.h"
 #include "base/PropertyManager.h"
 #include "graphics/CameraTerrain.h"
 #include "graphics/Screen.h"

@@ -2,7 +2,7 @@
 // shadows, sky box, guild areas, the seasonal tree and the character queries.
 #include "world/PythonBackground.h"
 
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"

@@ -8,7 +8,7 @@
 #include "FuzzScriptSink.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "base/AbstractChat.h"
+#include "interface/AbstractChat.h"
 #include "base/LumoPackManager.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"

@@ -3,7 +3,7 @@
 #include "ActorFixture.h"
 
 #include "actor/RaceMotionData.h"
-#include "base/AbstractPhysicsWorld.h"
+#include "interface/AbstractPhysicsWorld.h"
 
 #include <sstream>
 

@@ -10,7 +10,7 @@
 #include "actor/GameEventManager.h"
 #include "actor/MotionEventData.h"
 #include "config/PythonSystem.h"
-#include "base/AbstractBackground.h"
+#include "interface/AbstractBackground.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"
 

@@ -7,7 +7,7 @@
 #include "InstanceFixture.h"
 
 #include "config/PythonSystem.h"
-#include "base/AbstractPhysicsWorld.h"
+#include "interface/AbstractPhysicsWorld.h"
 #include "base/LZO.h"
 #include "tables/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"

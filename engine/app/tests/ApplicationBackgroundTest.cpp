@@ -4,9 +4,9 @@
 
 #include "actor/FlyingManager.h"
 #include "app/PythonApplication.h"
-#include "base/AbstractBackground.h"
-#include "base/AbstractGameMap.h"
-#include "base/AbstractPhysicsWorld.h"
+#include "interface/AbstractBackground.h"
+#include "interface/AbstractGameMap.h"
+#include "interface/AbstractPhysicsWorld.h"
 #include "world/PythonBackground.h"
 #include "world/SpeedTreeWrapper.h"
 

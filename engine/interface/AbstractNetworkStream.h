@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractSingleton.h"
+#include "interface/AbstractSingleton.h"
 
 // The game connection as the characters see it: the few notices they hand to the server. One
 // implementation (the game's network stream); main thread only.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractSingleton.h"
+#include "interface/AbstractSingleton.h"
 
 #include <cstdint>
 

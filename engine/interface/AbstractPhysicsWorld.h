@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractSingleton.h"
+#include "interface/AbstractSingleton.h"
 #include "platform/gfx/D3DX.h"
 
 // The map manager's collision query for knock-back paths: true when a world position collides

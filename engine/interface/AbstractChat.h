@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractSingleton.h"
+#include "interface/AbstractSingleton.h"
 
 // The chat as the lower engine layers see it: the network receivers and the player layer add
 // chat lines through it without knowing the chat state. Main thread only.

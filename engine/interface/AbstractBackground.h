@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractSingleton.h"
+#include "interface/AbstractSingleton.h"
 
 // The map's blocking query as the characters see it. One implementation (the character
 // instance's background adapter over the map manager); main thread only.
