@@ -77,7 +77,7 @@ float DistanceSq(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
 
 bool IsPhysicalCollision(const D3DXVECTOR3& position)
 {
-    IPhysicsWorld* world = IPhysicsWorld::GetSingletonPtr();
+    IAbstractPhysicsWorld* world = IAbstractPhysicsWorld::GetSingletonPtr();
     return world && world->isPhysicalCollision(position);
 }
 } // namespace

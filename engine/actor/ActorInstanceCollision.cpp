@@ -452,7 +452,7 @@ bool CActorInstance::OnGetObjectHeight(float /*x*/, float /*y*/, float* /*height
     return false;
 }
 
-IBackground* CActorInstance::GetBackground()
+IAbstractBackground* CActorInstance::GetBackground()
 {
-    return IBackground::GetSingletonPtr();
+    return IAbstractBackground::GetSingletonPtr();
 }

@@ -247,7 +247,7 @@ void CActorInstance::ProcessMotionEventWarp()
     D3DXVec3Normalize(&direction, &direction);
     const D3DXVECTOR3 destination = target - direction * kWarpGap;
 
-    IBackground* background = GetBackground();
+    IAbstractBackground* background = GetBackground();
     const bool blocked = background && background->IsBlock(static_cast<int>(destination.x), static_cast<int>(-destination.y));
     if (!blocked)
         SetCurPosition(destination);

@@ -538,7 +538,7 @@ bool CInstanceBase::__IsBlockedByMap()
     TPixelPosition current;
     GetPixelPosition(&current);
 
-    IBackground* background = CActorInstance::GetBackground();
+    IAbstractBackground* background = CActorInstance::GetBackground();
     if (!background)
         return false;
     for (int k = 1; k <= steps; ++k)

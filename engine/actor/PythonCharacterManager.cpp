@@ -781,7 +781,7 @@ bool CPythonCharacterManager::IsClaimedByOtherPlayer(CInstanceBase* target, CIns
 CInstanceBase* CPythonCharacterManager::FindNearestStoneInstance(bool withinRange, CInstanceBase* self, float range,
                                                                  const TPixelPosition& centre)
 {
-    if (!self || !IPhysicsWorld::GetSingletonPtr())
+    if (!self || !IAbstractPhysicsWorld::GetSingletonPtr())
         return nullptr;
 
     IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();

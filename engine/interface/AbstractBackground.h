@@ -4,10 +4,10 @@
 
 // The map's blocking query as the characters see it. One implementation (the character
 // instance's background adapter over the map manager); main thread only.
-class IBackground : public TAbstractSingleton<IBackground>
+class IAbstractBackground : public TAbstractSingleton<IAbstractBackground>
 {
 public:
-    ~IBackground() override = default;
+    ~IAbstractBackground() override = default;
 
     // True when the map attribute at the integer map position (y in map convention) is blocked;
     // false with no map loaded.

@@ -6,10 +6,10 @@ class CActorInstance;
 
 // The character manager's collision service for pushed characters: stops a knock-back that
 // would run into another character. One implementation; main thread only.
-class IObjectManager : public TAbstractSingleton<IObjectManager>
+class IAbstractObjectManager : public TAbstractSingleton<IAbstractObjectManager>
 {
 public:
-    ~IObjectManager() override = default;
+    ~IAbstractObjectManager() override = default;
 
     virtual void AdjustCollisionWithOtherObjects(CActorInstance* actor) = 0;
 };

@@ -5,10 +5,10 @@
 
 // The map manager's collision query for knock-back paths: true when a world position collides
 // with terrain or scenery. No instance means no test. Main thread only.
-class IPhysicsWorld : public TAbstractSingleton<IPhysicsWorld>
+class IAbstractPhysicsWorld : public TAbstractSingleton<IAbstractPhysicsWorld>
 {
 public:
-    ~IPhysicsWorld() override = default;
+    ~IAbstractPhysicsWorld() override = default;
 
     virtual bool isPhysicalCollision(const D3DXVECTOR3& position) = 0;
 };

@@ -59,7 +59,7 @@ struct CShakeProbe : CGraphicBase
     static uint32_t EndTime() { return ms_shakeEndTime; }
 };
 
-class CBlockingBackground : public IBackground
+class CBlockingBackground : public IAbstractBackground
 {
 public:
     bool IsBlock(int x, int y) override
