@@ -8,7 +8,7 @@
 #include "base/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/PythonNonPlayer.h"

@@ -4,7 +4,7 @@
 
 #include "base/CRC32.h"
 #include "base/FilePath.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/TextData.h"
 #include "model/EffectManager.h"
 

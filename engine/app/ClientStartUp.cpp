@@ -18,7 +18,7 @@
 #include "base/MemoryTextFileLoader.h"
 #include "base/Random.h"
 #include "base/StringUtil.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/CommandLineToken.h"
 #include "graphics/FontFace.h"
 #include "platform/file/WholeFile.h"

@@ -4,7 +4,7 @@
 #include "actor/PythonCharacterManager.h"
 #include "config/PythonSystem.h"
 #include "interface/AbstractCharacterManager.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "gamedata/PythonMiniMapSupport.h"
 #include "graphics/Camera.h"

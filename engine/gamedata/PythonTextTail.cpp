@@ -6,7 +6,7 @@
 #include "graphics/DefaultFont.h"
 #include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "gamedata/PythonGuild.h"
 #include "graphics/GraphicImage.h"

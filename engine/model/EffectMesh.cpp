@@ -4,7 +4,7 @@
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/StringUtil.h"
 #include "graphics/GraphicImage.h"
 

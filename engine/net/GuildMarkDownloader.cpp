@@ -4,7 +4,7 @@
 #include "base/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "actor/PythonCharacterManager.h"
 #include "gamedata/GuildMarkManager.h"
 #include "gamedata/PythonMiniMap.h"

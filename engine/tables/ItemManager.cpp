@@ -6,7 +6,7 @@
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemProtoSecrets.h"
 

@@ -6,9 +6,9 @@
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/StringUtil.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/GraphicImage.h"
 
 #include <algorithm>

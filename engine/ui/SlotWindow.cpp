@@ -2,7 +2,7 @@
 
 #include "base/CRC32.h"
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"

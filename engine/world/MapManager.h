@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interface/AbstractPhysicsWorld.h"
-#include "base/PropertyManager.h"
+#include "resource/PropertyManager.h"
 #include "graphics/CameraTerrain.h"
 #include "graphics/Screen.h"
 #include "world/EnvironmentData.h"

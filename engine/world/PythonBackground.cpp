@@ -6,7 +6,7 @@
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
-#include "base/PropertyLoader.h"
+#include "resource/PropertyLoader.h"
 #include "base/Timer.h"
 #include "graphics/CullingManager.h"
 #include "graphics/ShaderFx.h"

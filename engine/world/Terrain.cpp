@@ -3,7 +3,7 @@
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "world/MapOutdoor.h"
 

@@ -6,8 +6,8 @@
 #include "actor/RaceManager.h"
 #include "actor/RaceMotionData.h"
 #include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/ResourceManager.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 #include <cstdio>

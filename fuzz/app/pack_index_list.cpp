@@ -8,7 +8,7 @@
 #include "base/LumoPack.h"
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "platform/window/MessageBox.h"
 
 #include <cstdint>

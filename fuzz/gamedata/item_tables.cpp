@@ -2,7 +2,7 @@
 #include "FuzzScratch.h"
 #include "base/LZO.h"
 #include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 

@@ -2,7 +2,7 @@
 // list, read afresh into an empty skin table.
 #include "FuzzScratch.h"
 #include "base/LumoPackManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "gamedata/OfflineshopEntity.h"
 
 #include <cstddef>

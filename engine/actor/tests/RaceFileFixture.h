@@ -5,8 +5,8 @@
 // for ".gr2" names. The error log is captured for the tests that check its lines.
 
 #include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/ResourceManager.h"
+#include "resource/TextFileLoader.h"
 #include "model/GraphicThing.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "base/LZO.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "tables/ItemData.h"
 #include "tables/ItemProtoSecrets.h"
 #include "tables/ItemTable.h"

@@ -5,7 +5,7 @@
 #include "base/LumoPackManager.h"
 #include "base/Timer.h"
 #include "graphics/LightManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"

@@ -11,7 +11,7 @@
 
 #include "base/Charset.h"
 #include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/bench/AnchorRatio.h"
 #include "platform/gfx/RenderWindow.h"
 

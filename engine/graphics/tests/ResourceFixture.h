@@ -6,7 +6,7 @@
 #include "DeviceFixture.h"
 
 #include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 #include "model/AttributeInstance.h"
 
 #include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // own effect files (found on disk before the packs), with image and mesh factories.
 
 #include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "model/EffectMesh.h"
 

@@ -7,7 +7,7 @@
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "base/LumoPackManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "gamedata/PythonPlayer.h"
 #include "model/EffectManager.h"
 #include "net/PythonNetworkStream.h"

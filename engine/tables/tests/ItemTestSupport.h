@@ -4,7 +4,7 @@
 #include "base/LumoPack.h"
 #include "base/LumoPackManager.h"
 #include "base/PackBuildLog.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemProtoSecrets.h"

@@ -1,13 +1,13 @@
-#include "base/Property.h"
+#include "resource/Property.h"
 
 #include "base/CRC32.h"
 #include "base/LumoPackManager.h"
-#include "base/PropertyLoader.h"
-#include "base/PropertyManager.h"
-#include "base/PropertyRecords.h"
+#include "resource/PropertyLoader.h"
+#include "resource/PropertyManager.h"
+#include "resource/PropertyRecords.h"
 #include "platform/window/MessageBox.h"
 
-#include "PackTestSupport.h"
+#include "base/tests/PackTestSupport.h"
 
 #include <string>
 

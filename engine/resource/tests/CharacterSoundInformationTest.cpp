@@ -1,8 +1,8 @@
 #include "base/tests/TestFolder.h"
 
-#include "base/CharacterSoundInformation.h"
+#include "resource/CharacterSoundInformation.h"
 #include "base/LumoPackManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>

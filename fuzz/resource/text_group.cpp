@@ -1,6 +1,6 @@
 // Parses arbitrary bytes as a text group file and walks the whole tree, reading every kind of
 // value from each node.
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 #include <string>

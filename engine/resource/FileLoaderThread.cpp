@@ -1,4 +1,4 @@
-#include "base/FileLoaderThread.h"
+#include "resource/FileLoaderThread.h"
 
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"

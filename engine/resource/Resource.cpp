@@ -1,10 +1,10 @@
-#include "base/Resource.h"
+#include "resource/Resource.h"
 
 #include "base/CRC32.h"
 #include "base/LogFile.h"
 #include "base/LumoPackManager.h"
 #include "base/MappedFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "base/PropertyLoader.h"
+#include "resource/PropertyLoader.h"
 
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "base/PropertyManager.h"
+#include "resource/PropertyManager.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 
 #include "base/CRC32.h"
 #include "base/LogFile.h"

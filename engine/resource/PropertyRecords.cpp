@@ -1,6 +1,6 @@
-#include "base/PropertyRecords.h"
+#include "resource/PropertyRecords.h"
 
-#include "base/Property.h"
+#include "resource/Property.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "base/Property.h"
+#include "resource/Property.h"
 
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/MemoryTextFileLoader.h"
-#include "base/PropertyManager.h"
+#include "resource/PropertyManager.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "base/PropertyManager.h"
+#include "resource/PropertyManager.h"
 
 #include "base/CRC32.h"
 #include "base/LogFile.h"

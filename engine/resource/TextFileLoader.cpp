@@ -1,4 +1,4 @@
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include "base/CRC32.h"
 #include "base/LogFile.h"

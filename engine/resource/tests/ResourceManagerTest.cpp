@@ -1,12 +1,12 @@
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 
 #include "base/CRC32.h"
-#include "base/FileLoaderThread.h"
+#include "resource/FileLoaderThread.h"
 #include "base/LumoPackManager.h"
 #include "base/ReferenceObject.h"
-#include "base/Resource.h"
+#include "resource/Resource.h"
 
-#include "PackTestSupport.h"
+#include "base/tests/PackTestSupport.h"
 
 #include <chrono>
 #include <thread>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/FileLoaderThread.h"
-#include "base/Resource.h"
+#include "resource/FileLoaderThread.h"
+#include "resource/Resource.h"
 #include "base/Singleton.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include "base/LumoPackManager.h"
 
-#include "PackTestSupport.h"
+#include "base/tests/PackTestSupport.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "base/CharacterSoundInformation.h"
+#include "resource/CharacterSoundInformation.h"
 
 #include "base/LogFile.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/LumoPack.h"
-#include "base/Property.h"
+#include "resource/Property.h"
 #include "base/Singleton.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "FuzzScratch.h"
 #include "base/CRC32.h"
 #include "base/LumoPackManager.h"
-#include "base/PropertyManager.h"
+#include "resource/PropertyManager.h"
 
 #include <cstdint>
 #include <cstdio>

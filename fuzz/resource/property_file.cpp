@@ -1,7 +1,7 @@
 // Parses arbitrary bytes as a property file, reads every record kind from it and writes the
 // result back out.
-#include "base/Property.h"
-#include "base/PropertyRecords.h"
+#include "resource/Property.h"
+#include "resource/PropertyRecords.h"
 
 #include <cstdint>
 
