@@ -5,7 +5,7 @@
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "actor/WeaponTrace.h"
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "resource/ResourceManager.h"

@@ -2,7 +2,7 @@
 
 #include "actor/FlyingManager.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "resource/TextFileLoader.h"
 #include "graphics/TextData.h"

@@ -3,8 +3,8 @@
 #include "gamedata/OfflineshopEntity.h"
 
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextFileLoader.h"

@@ -7,7 +7,7 @@
 #include "actor/PythonCharacterManager.h"
 #include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonMiniMapSupport.h"

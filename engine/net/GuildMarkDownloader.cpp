@@ -1,7 +1,7 @@
 #include "net/GuildMarkDownloader.h"
 
 #include "config/ShellTables.h"
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "resource/ResourceManager.h"

@@ -1,7 +1,7 @@
 #include "resource/FileLoaderThread.h"
 
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 
 #include <cstring>
 #include <system_error>

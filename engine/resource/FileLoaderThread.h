@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/MappedFile.h"
+#include "pack/MappedFile.h"
 
 #include <atomic>
 #include <cstdint>

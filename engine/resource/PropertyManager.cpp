@@ -1,11 +1,11 @@
 #include "resource/PropertyManager.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
-#include "base/PackCrypto.h"
+#include "pack/PackCrypto.h"
 #include "base/Random.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/LumoPack.h"
+#include "pack/LumoPack.h"
 #include "resource/Property.h"
 #include "base/Singleton.h"
 

@@ -1,9 +1,9 @@
 #include "resource/Resource.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "resource/ResourceManager.h"
 #include "base/Timer.h"
 

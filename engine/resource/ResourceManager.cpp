@@ -1,8 +1,8 @@
 #include "resource/ResourceManager.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 
 #include <cstring>

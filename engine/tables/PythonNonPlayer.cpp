@@ -1,10 +1,10 @@
 #include "tables/PythonNonPlayer.h"
 
 #include "interface/AbstractCharacterManager.h"
-#include "base/LZObject.h"
+#include "pack/LZObject.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
 #include "tables/MobProtoKey.h"
 #include "tables/PythonWiki.h"

@@ -1,6 +1,6 @@
 #include "ui/SlotWindow.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/LogFile.h"
 #include "resource/ResourceManager.h"
 #include "base/Timer.h"

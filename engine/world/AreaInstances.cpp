@@ -2,7 +2,7 @@
 // removal around the player, the lists the render passes read, effects and drawing.
 #include "world/Area.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "resource/Property.h"

@@ -5,7 +5,7 @@
 #include "interface/AbstractCharacterManager.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "resource/PropertyLoader.h"
 #include "base/Timer.h"
 #include "graphics/CullingManager.h"

@@ -5,7 +5,7 @@
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "actor/RaceMotionData.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextFileLoader.h"
 

@@ -4,10 +4,10 @@
 // entries are then read through the manager the list set up.
 #include "FuzzScratch.h"
 #include "app/ClientStartUp.h"
-#include "base/LZO.h"
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LZO.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "resource/TextFileLoader.h"
 #include "platform/window/MessageBox.h"
 

@@ -1,7 +1,7 @@
 // The shop skin list "zubshop/ultimate/shop_skins.txt" comes from the packs; each input is the
 // list, read afresh into an empty skin table.
 #include "FuzzScratch.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "resource/TextFileLoader.h"
 #include "gamedata/OfflineshopEntity.h"
 

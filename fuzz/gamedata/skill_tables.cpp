@@ -7,7 +7,7 @@
 #include "FuzzTextFile.h"
 
 #include "base/Charset.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "resource/TextFileLoader.h"
 #include "tables/PythonSkill.h"
 

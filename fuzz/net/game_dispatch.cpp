@@ -9,7 +9,7 @@
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "interface/AbstractChat.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonGuild.h"

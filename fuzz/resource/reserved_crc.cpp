@@ -2,8 +2,8 @@
 // decimal id a line), then asks for fresh ids, among them ones the list may hold, which must
 // step past every reserved value.
 #include "FuzzScratch.h"
-#include "base/CRC32.h"
-#include "base/LumoPackManager.h"
+#include "pack/CRC32.h"
+#include "pack/LumoPackManager.h"
 #include "resource/PropertyManager.h"
 
 #include <cstdint>

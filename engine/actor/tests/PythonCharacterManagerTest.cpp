@@ -8,7 +8,7 @@
 
 #include "config/PythonSystem.h"
 #include "interface/AbstractPhysicsWorld.h"
-#include "base/LZO.h"
+#include "pack/LZO.h"
 #include "tables/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "tables/tests/MobProtoWriter.h"

@@ -2,9 +2,9 @@
 #include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
-#include "base/LZO.h"
+#include "pack/LZO.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "resource/TextFileLoader.h"
 #include "tables/ItemData.h"
 #include "tables/ItemProtoSecrets.h"

@@ -2,7 +2,7 @@
 #include "base/tests/TestFolder.h"
 
 #include "actor/FlyingManager.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "graphics/LightManager.h"
 #include "resource/TextFileLoader.h"

@@ -10,7 +10,7 @@
 #include "graphics/GraphicTextInstance.h"
 
 #include "base/Charset.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "resource/ResourceManager.h"
 #include "base/bench/AnchorRatio.h"
 #include "platform/gfx/RenderWindow.h"

@@ -5,7 +5,7 @@
 
 #include "DeviceFixture.h"
 
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 

@@ -1,7 +1,7 @@
 #include "model/AttributeData.h"
 #include "model/AttributeInstance.h"
 
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "resource/ResourceManager.h"
 
 #include <gtest/gtest.h>

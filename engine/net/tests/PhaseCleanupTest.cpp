@@ -6,7 +6,7 @@
 #include "actor/FlyingManager.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "resource/TextFileLoader.h"
 #include "gamedata/PythonPlayer.h"
 #include "model/EffectManager.h"

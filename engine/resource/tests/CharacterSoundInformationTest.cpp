@@ -1,7 +1,7 @@
 #include "base/tests/TestFolder.h"
 
 #include "resource/CharacterSoundInformation.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "resource/TextFileLoader.h"
 #include "platform/window/MessageBox.h"
 

@@ -1,13 +1,13 @@
 #include "resource/Property.h"
 
-#include "base/CRC32.h"
-#include "base/LumoPackManager.h"
+#include "pack/CRC32.h"
+#include "pack/LumoPackManager.h"
 #include "resource/PropertyLoader.h"
 #include "resource/PropertyManager.h"
 #include "resource/PropertyRecords.h"
 #include "platform/window/MessageBox.h"
 
-#include "base/tests/PackTestSupport.h"
+#include "pack/tests/PackTestSupport.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "resource/ResourceManager.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "resource/FileLoaderThread.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "base/ReferenceObject.h"
 #include "resource/Resource.h"
 
-#include "base/tests/PackTestSupport.h"
+#include "pack/tests/PackTestSupport.h"
 
 #include <chrono>
 #include <thread>

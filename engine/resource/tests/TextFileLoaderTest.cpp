@@ -1,8 +1,8 @@
 #include "resource/TextFileLoader.h"
 
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 
-#include "base/tests/PackTestSupport.h"
+#include "pack/tests/PackTestSupport.h"
 
 #include <string>
 
