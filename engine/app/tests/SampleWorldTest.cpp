@@ -6,7 +6,7 @@
 #include "ClientRunSupport.h"
 
 #include "app/ClientStartUp.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "model/AttributeData.h"
 #include "model/GrannyModelInstance.h"
