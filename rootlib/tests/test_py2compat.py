@@ -191,6 +191,21 @@ class ClientFolderPathTest(unittest.TestCase):
         finally:
             os.chdir(previous)
 
+    def test_real_paths_inside_a_folder(self):
+        os.symlink(self.path("..", "elsewhere"), self.path("Quor Vuva", "away"))
+        os.symlink(self.path("outside"), self.path("Quor Vuva", "inside"))
+        folder = self.path("Quor Vuva")
+        cases = [
+            ("Effect", self.path("Quor Vuva", "Effect")), ("Effect/hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
+            ("", folder), (".", folder), ("Effect/..", folder), ("inside", None), ("away", None), ("..", None),
+            ("../outside", None), (self.path("outside"), None), (self.path("Quor Vuva", "Effect"), self.path("Quor Vuva", "Effect")),
+        ]
+        for name, expected in cases:
+            with self.subTest(name=name):
+                self.assertEqual(compat.path_inside(folder, name), expected)
+        # The folder itself is taken as it really is.
+        self.assertEqual(compat.path_inside(self.path("Quor Vuva", "inside"), "x"), self.path("outside", "x"))
+
 
 class WebAddressTest(unittest.TestCase):
     def test_addresses(self):
