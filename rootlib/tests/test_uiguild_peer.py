@@ -135,9 +135,11 @@ class GuildPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), chat("/gskillup 151"))
         table = uiguild.GuildWarScoreRankTable()
         self.addCleanup(table.Destroy)
+        # An open table asks again on each frame step once the engine clock is past its first
+        # three seconds: it is closed before the frame steps that carry the first ask to the peer.
         table.Open()
-        self.assertEqual(_peer.next(), chat("/lonca_istatistik"))
         table.Close()
+        self.assertEqual(_peer.next(), chat("/lonca_istatistik"))
 
     def test_a_mark_upload_before_the_guild_is_known_asks_for_a_reconnection(self):
         # The peer's game session names no guild for the character: the engine refuses the upload.
