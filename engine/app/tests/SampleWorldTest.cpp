@@ -5,7 +5,12 @@
 // a lake.
 #include "ClientRunSupport.h"
 
+#include "actor/RaceData.h"
+#include "actor/RaceManager.h"
+#include "actor/RaceMotionData.h"
 #include "app/ClientStartUp.h"
+#include "base/LumoPackManager.h"
+#include "base/MappedFile.h"
 #include "base/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "model/AttributeData.h"
@@ -22,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 
 namespace
 {
@@ -68,6 +74,8 @@ protected:
         platform::sound::SetFileCallbacks({});
         CTilingSwitch::Use(true);
         CArea::DestroySystem();
+        CRaceData::DestroySystem();
+        CRaceMotionData::DestroySystem();
         CGraphicThingInstance::DestroySystem();
         CGrannyModelInstance::DestroySystem();
         CBaseCollisionInstance::DestroySystem();
@@ -225,6 +233,47 @@ TEST_F(SampleWorld, TheAreasPlaceBuildingsTreesAndAmbiencesFromThePropertyPack)
     EXPECT_EQ(ambiences, 2u) << log;
     for (const char* complaint : {"ERROR", "Failed", "cannot", "not an attribute file"})
         EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(complaint))) << log;
+}
+
+// The characters the local server places beside the hero that are not players: the shopkeeper
+// and both monsters have a body (a model with a mesh) and the motions they wait, walk, run,
+// attack, take hits, fall and die with.
+TEST_F(SampleWorld, TheShopkeeperAndTheMonstersHaveAModelAndTheirMotions)
+{
+    // The race list of the root pack, as the loading phase registers it.
+    CRaceManager races;
+    CMappedFile file;
+    const void* bytes = nullptr;
+    ASSERT_TRUE(CLumoPackManager::Instance().Get(file, "npclist.txt", &bytes));
+    std::istringstream list(std::string(static_cast<const char*>(bytes), file.Size()));
+    for (std::string line; std::getline(list, line);)
+    {
+        std::istringstream fields(line);
+        uint32_t race = 0;
+        std::string name;
+        if (fields >> race >> name && race != 0)
+            races.RegisterRaceName(race, name.c_str());
+    }
+    constexpr uint16_t kGeneral = 1;
+    ::testing::internal::CaptureStderr();
+    for (const uint32_t race : {9001u, 101u, 102u})
+    {
+        CRaceData* data = nullptr;
+        ASSERT_TRUE(races.GetRaceDataPointer(race, &data)) << race;
+        CGraphicThing* model = data->GetBaseModelThing();
+        ASSERT_NE(model, nullptr) << race;
+        model->Load();
+        EXPECT_EQ(model->GetState(), CResource::STATE_EXIST) << race;
+        EXPECT_GT(model->GetModelCount(), 0) << race;
+        for (const uint16_t motion : {uint16_t(1), uint16_t(2), uint16_t(3), uint16_t(13), uint16_t(5), uint16_t(11),
+                                      uint16_t(6), uint16_t(7)})
+        {
+            CRaceMotionData* motionData = nullptr;
+            EXPECT_TRUE(data->GetMotionData(kGeneral, motion, 0, &motionData)) << race << " motion " << motion;
+        }
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("ERROR"))) << log;
 }
 
 // The minimap's atlas holds the map under the same name and rectangle.
