@@ -18,6 +18,7 @@
 #include "model/GraphicThing.h"
 #include "model/GraphicThingInstance.h"
 #include "world/Area.h"
+#include "world/MonsterAreaInfoFile.h"
 #include "platform/sound/SoundLibrary.h"
 #include "platform/window/MessageBox.h"
 #include "world/PythonBackground.h"
@@ -27,6 +28,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace
@@ -274,6 +276,34 @@ TEST_F(SampleWorld, TheShopkeeperAndTheMonstersHaveAModelAndTheirMotions)
     }
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("ERROR"))) << log;
+}
+
+// The map's regeneration list places wolves and bears (monsters 101 and 102) in areas of the map.
+TEST_F(SampleWorld, TheRegenerationListPlacesWolvesAndBears)
+{
+    WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady());
+    auto* map = static_cast<CMapOutdoor*>(m_background->GetMapOutdoorPtr());
+    std::vector<CMonsterAreaInfo*> areas;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(LoadMonsterAreaInfoFile(GetMonsterAreaInfoFileName(map->GetName(), map->GetParentMapName()).c_str(),
+                                        [&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
+                                            CMonsterAreaInfo* area = map->AddMonsterAreaInfo(x, y, sx, sy);
+                                            areas.push_back(area);
+                                            return area;
+                                        }));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(areas.size(), 3u);
+    std::set<uint32_t> monsters;
+    for (const CMonsterAreaInfo* area : areas)
+    {
+        monsters.insert(area->GetMonsterID());
+        EXPECT_GT(area->GetMonsterCount(), 0);
+        // Each area lies inside the map (counted in cells of 100 units).
+        EXPECT_GE(area->GetLeft(), 0);
+        EXPECT_LE(area->GetRight(), 512);
+    }
+    EXPECT_EQ(monsters, (std::set<uint32_t>{101, 102}));
 }
 
 // The minimap's atlas holds the map under the same name and rectangle.
