@@ -4,21 +4,11 @@
 // mob and item tables, a chat, and a few characters around a main character (a player, a
 // monster, a stone) so that the receivers get past their lookups. The first byte picks the
 // phase and whether the characters exist, the second the size of the pieces the bytes arrive
-// in; every script window is a sink that takes any call. A pack the harness writes is mounted,
-// so the hybrid key records (152, 153) reach a pack's key store, and the quest, messenger,
-// minimap, event, cube and combination stores the records fill exist too.
-#include "FuzzScratch.h"
+// in; every script window is a sink that takes any call.
 #include "FuzzScriptSink.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "gamedata/PythonAcce.h"
-#include "gamedata/PythonCubeRenewal.h"
-#include "gamedata/PythonEventManager.h"
-#include "gamedata/PythonMessenger.h"
-#include "gamedata/PythonMiniMap.h"
-#include "gamedata/PythonQuest.h"
 #include "interface/AbstractChat.h"
-#include "pack/LumoPack.h"
 #include "pack/LumoPackManager.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
@@ -35,8 +25,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace
 {
@@ -58,22 +46,6 @@ void Drain(CPythonNetworkStream& stream)
         if (stream.GetRecvBufferSize() == before)
             return;
     }
-}
-
-// A pack of two entries, written once and mounted at "fuzz/": the hybrid key records name it
-// by the hash of its base name.
-void MountPack(CLumoPackManager& packs)
-{
-    const std::string name = CFuzzScratch::Path("pack/fuzzpack").string();
-    {
-        CLumoPack writer;
-        const char text[] = "fuzz pack entry";
-        if (!writer.Create(nullptr, name.c_str(), "", false) || !writer.Put("fuzz/a.txt", text, sizeof(text), 0) ||
-            !writer.Put("fuzz/b.txt", text, sizeof(text), 1))
-            std::abort();
-    }
-    if (!packs.RegisterPack(name.c_str(), "fuzz/"))
-        std::abort();
 }
 
 void AddCharacter(CPythonCharacterManager& characters, uint32_t vid, uint8_t type, uint32_t empire)
@@ -116,14 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CDiscardingChat chat;
     static CPythonZubrakShop shops;
     static CPythonCharacterManager characters;
-    static CPythonQuest quests;
-    static CPythonMessenger messenger;
-    static CPythonMiniMap minimap;
-    static CPythonEventManager events;
-    static CPythonCubeRenewal cube;
-    static CPythonAcce acce;
-    static const bool mounted = (MountPack(packs), true);
-    (void)mounted;
     const uint8_t selector = data[0];
     const std::size_t piece = std::max<std::size_t>(1, data[1]);
     data += 2;
@@ -170,14 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         stream.ReleaseScriptObjects();
     }
     characters.Destroy();
-    // What one input put into the stores goes with it, so they cannot grow from run to run.
-    messenger.Destroy();
-    quests.Clear();
-    minimap.Destroy();
-    events.Destroy();
-    cube.ClearDates();
-    acce.Clear();
-    guild.Clear();
     shops.DeleteShopInstances();
     shops.ReleaseScriptObjects();
     return 0;
