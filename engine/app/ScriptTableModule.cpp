@@ -19,6 +19,9 @@
 
 namespace
 {
+using scriptbind::BindWithModule;
+using scriptbind::NoneOnBadArgument;
+
 // Where the code of a module comes from, and the module's own spelling of its name.
 struct SScriptSource
 {
@@ -231,11 +234,11 @@ PyObject* ExistFail()
 }
 
 PyMethodDef s_methods[] = {
-    {"isExist", scriptbind::BindWithModule<ExistFail, isExist>, METH_VARARGS, nullptr},
-    {"getName", scriptbind::BindWithModule<Py_BuildNone, getName>, METH_VARARGS, nullptr},
-    {"getCode", scriptbind::BindWithModule<Py_BadArgument, getCode>, METH_VARARGS, nullptr},
-    {"moduleImport", scriptbind::BindWithModule<scriptbind::NoneOnBadArgument, moduleImport>, METH_VARARGS, nullptr},
-    {"getList", scriptbind::BindWithModule<scriptbind::NoneOnBadArgument, getList>, METH_VARARGS, nullptr},
+    {"isExist", BindWithModule<ExistFail, isExist>, METH_VARARGS, nullptr},
+    {"getName", BindWithModule<Py_BuildNone, getName>, METH_VARARGS, nullptr},
+    {"getCode", BindWithModule<Py_BadArgument, getCode>, METH_VARARGS, nullptr},
+    {"moduleImport", BindWithModule<NoneOnBadArgument, moduleImport>, METH_VARARGS, nullptr},
+    {"getList", BindWithModule<NoneOnBadArgument, getList>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 } // namespace
