@@ -19,6 +19,12 @@
 
 namespace
 {
+// The module object's own state: the table module it serves.
+struct SModuleState
+{
+    const CScriptTableModule* table;
+};
+
 using scriptbind::BindWithModule;
 using scriptbind::NoneOnBadArgument;
 
@@ -32,7 +38,7 @@ struct SScriptSource
 
 const CScriptTableModule& TableOf(PyObject* module)
 {
-    return **static_cast<CScriptTableModule**>(PyModule_GetState(module));
+    return *static_cast<const SModuleState*>(PyModule_GetState(module))->table;
 }
 
 const SBuiltinScript* FindBuiltin(std::span<const SBuiltinScript> table, const std::string& name)
@@ -244,7 +250,7 @@ PyMethodDef s_methods[] = {
 } // namespace
 
 CScriptTableModule::CScriptTableModule(const char* name, TableGetter table, const char* checkoutFolder)
-    : m_definition{PyModuleDef_HEAD_INIT, name, nullptr, sizeof(CScriptTableModule*), s_methods,
+    : m_definition{PyModuleDef_HEAD_INIT, name, nullptr, sizeof(SModuleState), s_methods,
                    nullptr, nullptr, nullptr, nullptr},
       m_table(table), m_checkoutFolder(checkoutFolder)
 {
@@ -254,6 +260,6 @@ PyObject* CScriptTableModule::Create()
 {
     PyObject* module = PyModule_Create(&m_definition);
     if (module)
-        *static_cast<CScriptTableModule**>(PyModule_GetState(module)) = this;
+        static_cast<SModuleState*>(PyModule_GetState(module))->table = this;
     return module;
 }

@@ -138,7 +138,7 @@ int main(int argc, char** argv)
     }
     std::printf("protocolpeer: account %u, game %u, channel %u, mark %u on 127.0.0.1\n", account.Port(), game.Port(),
                 channel.Port(), mark.Port());
-    std::fflush(stdout);
+    static_cast<void>(std::fflush(stdout));
     session.SetGamePort(game.Port());
     game.SetRecordLog(recordLog.get());
     bool accountGreeted = false;
