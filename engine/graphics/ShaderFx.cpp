@@ -253,7 +253,7 @@ bool LoadShaders()
             ReportShaderLoadFailure(file.primary, reason, 0);
             return false;
         }
-        const HRESULT hr = device ? device->CreateVertexShader(words.data(), &s.vertexShaders[i]) : D3DERR_INVALIDCALL;
+        const HRESULT hr = device ? device->CreateVertexShaderFromTokens(words.data(), words.size(), &s.vertexShaders[i]) : D3DERR_INVALIDCALL;
         if (FAILED(hr) || !s.vertexShaders[i])
         {
             ReportShaderLoadFailure(file.primary, "CreateVertexShader", hr);
@@ -268,7 +268,7 @@ bool LoadShaders()
             ReportShaderLoadFailure(file.primary, reason, 0);
             return false;
         }
-        const HRESULT hr = device ? device->CreatePixelShader(words.data(), &s.pixelShaders[i]) : D3DERR_INVALIDCALL;
+        const HRESULT hr = device ? device->CreatePixelShaderFromTokens(words.data(), words.size(), &s.pixelShaders[i]) : D3DERR_INVALIDCALL;
         if (FAILED(hr) || !s.pixelShaders[i])
         {
             ReportShaderLoadFailure(file.primary, "CreatePixelShader", hr);

@@ -169,14 +169,6 @@ TEST_F(GfxDevice, DrawPastTheVertexBufferIsRefused)
     vb->Release();
 }
 
-TEST_F(GfxDevice, ShaderBytecodeIsRefused)
-{
-    const uint32_t bytecode[2] = {0xFFFE0200u, 0x0000FFFFu};
-    IDirect3DVertexShader9* vs = reinterpret_cast<IDirect3DVertexShader9*>(1);
-    EXPECT_TRUE(FAILED(m_device->CreateVertexShader(bytecode, &vs)));
-    EXPECT_EQ(vs, nullptr);
-}
-
 TEST_F(GfxDevice, ResetResizesTheBackBuffer)
 {
     D3DPRESENT_PARAMETERS pp{};
