@@ -30,6 +30,17 @@ TState& State()
 }
 
 IDirect3DDevice9Ex* Device() { return CGraphicBase::GetDevice(); }
+
+void UseShaderWorldMatrix(bool on)
+{
+    CStateManager::SetShaderWorldMatrix(on);
+    CStateManager* states = CStateManager::InstancePtr();
+    if (!on || !states)
+        return;
+    D3DXMATRIX world;
+    states->GetTransform(D3DTS_WORLD, &world);
+    states->SetTransform(D3DTS_WORLD, &world);
+}
 } // namespace ShaderFx::detail
 
 namespace ShaderFx

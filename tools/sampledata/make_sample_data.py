@@ -1,7 +1,7 @@
 """Writes the sample data set the client runs on, into a client folder.
 
 Usage: make_sample_data.py --packtool PATH --out FOLDER [--library FOLDER] [--frames N] [--title TEXT]
-                           [--protowriter PATH]
+                           [--protowriter PATH] [--shaderasm PATH]
 
 The set holds every file a start reads and nothing from a real deployment:
   Settings/varek2.cfg   windowed, 800 x 600
@@ -27,6 +27,10 @@ The set holds every file a start reads and nothing from a real deployment:
                         "locale/en/mob_proto" (wiki_data.py, the table written by our table
                         writer); the skill descriptions and the common tables the game phase's
                         locale data needs (game_phase_data.py)
+                        the add-on shader effects' compiled shaders, written by our shader
+                        assembler (--shaderasm, by default the shaderasm program built beside the
+                        pack tool), their flat normal, ground-cover and relief textures
+                        (shader_data.py)
   Data/                 where the login window keeps the last confirmed channel
   pack/root.eix/.qel    the root pack (names without a folder), with the item list "item_list.txt"
                         and the playable races' definitions
@@ -58,6 +62,7 @@ import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
 import race_data  # noqa: E402
 import dungeon_pictures  # noqa: E402
+import shader_data  # noqa: E402
 import event_windows_data  # noqa: E402
 import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
@@ -377,6 +382,7 @@ def main(argv):
     parser.add_argument("--frames", type=int, help="adds the stand-in main script, which ends after N frames")
     parser.add_argument("--title", default="SOREL105", help="the window's title")
     parser.add_argument("--protowriter", help="the table writer; by default the one built beside the pack tool")
+    parser.add_argument("--shaderasm", help="the shader assembler; by default the one built beside the pack tool")
     args = parser.parse_args(argv)
 
     out = os.path.abspath(args.out)
@@ -393,6 +399,9 @@ def main(argv):
     sample = sample_pack_files(args.title)
     sample[item_data.proto_name(LOCALE_FOLDER)] = item_data.item_proto(protowriter)
     sample[LOCALE_FOLDER + "/" + wiki_data.MOB_PROTO] = wiki_data.mob_proto(protowriter)
+    shaderasm = args.shaderasm or os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.packtool))),
+                                               "shaderasm", "shaderasm")
+    sample.update(shader_data.files(shaderasm))
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample)
     # Names without a folder live in the root pack, which the client always mounts.
     root = {"readme.txt": README, **loading_data.root_files(), **item_data.root_files(), **race_data.root_files()}

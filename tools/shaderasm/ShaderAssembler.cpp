@@ -99,6 +99,7 @@ private:
     bool Version(const std::string& word);
     bool Register(std::string text, uint32_t& type, uint32_t& num, std::string& relative);
     bool RelativeToken(const std::string& text, uint32_t& token);
+    bool Append(uint32_t token, const std::string& relative, std::vector<uint32_t>& words);
     bool Destination(const std::string& text, uint32_t modifiers, std::vector<uint32_t>& words);
     bool Source(const std::string& text, std::vector<uint32_t>& words);
     bool Declaration(const std::string& suffix, const std::vector<std::string>& operands);
@@ -264,18 +265,7 @@ bool Assembler::Destination(const std::string& text, uint32_t modifiers, std::ve
     std::string relative;
     if (!Register(reg, type, num, relative))
         return false;
-    uint32_t token = kParamBit | RegisterTypeBits(type) | num | (mask << kWriteMaskShift) | modifiers;
-    uint32_t relToken = 0;
-    if (!relative.empty())
-    {
-        token |= kRelativeBit;
-        if (!RelativeToken(relative, relToken))
-            return false;
-    }
-    words.push_back(token);
-    if (!relative.empty() && m_major >= 2)
-        words.push_back(relToken);
-    return true;
+    return Append(kParamBit | RegisterTypeBits(type) | num | (mask << kWriteMaskShift) | modifiers, relative, words);
 }
 
 bool Assembler::Source(const std::string& input, std::vector<uint32_t>& words)
@@ -374,7 +364,14 @@ bool Assembler::Source(const std::string& input, std::vector<uint32_t>& words)
     std::string relative;
     if (!Register(text, type, num, relative))
         return false;
-    uint32_t token = kParamBit | RegisterTypeBits(type) | num | (swizzle << kSwizzleShift) | (modifier << kSourceModifierShift);
+    return Append(kParamBit | RegisterTypeBits(type) | num | (swizzle << kSwizzleShift) | (modifier << kSourceModifierShift), relative,
+                  words);
+}
+
+// A parameter word, marked relative and followed by its address register word (shader model 2
+// and later; model 1 addresses through a0.x without one) when it has one.
+bool Assembler::Append(uint32_t token, const std::string& relative, std::vector<uint32_t>& words)
+{
     uint32_t relToken = 0;
     if (!relative.empty())
     {

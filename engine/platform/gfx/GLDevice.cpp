@@ -869,22 +869,25 @@ bool CopyConstants(T (&bank)[N], uint32_t start, uint32_t count, const T* from)
     std::memcpy(&bank[start], from, sizeof(T) * count);
     return true;
 }
+
+// A setter's result: a stored change must reach the programs before the next draw.
+HRESULT Stored(bool ok, bool& dirty)
+{
+    if (!ok)
+        return D3DERR_INVALIDCALL;
+    dirty = true;
+    return D3D_OK;
+}
 } // namespace
 
 HRESULT GLDevice::SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count)
 {
-    if (!CopyConstants(m_vertexConstF, start, count, data, nullptr))
-        return D3DERR_INVALIDCALL;
-    m_constantsDirty = true;
-    return D3D_OK;
+    return Stored(CopyConstants(m_vertexConstF, start, count, data, nullptr), m_constantsDirty);
 }
 
 HRESULT GLDevice::SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count)
 {
-    if (!CopyConstants(m_pixelConstF, start, count, data, nullptr))
-        return D3DERR_INVALIDCALL;
-    m_constantsDirty = true;
-    return D3D_OK;
+    return Stored(CopyConstants(m_pixelConstF, start, count, data, nullptr), m_constantsDirty);
 }
 
 HRESULT GLDevice::GetVertexShaderConstantF(uint32_t start, float* data, uint32_t count)
@@ -899,34 +902,22 @@ HRESULT GLDevice::GetPixelShaderConstantF(uint32_t start, float* data, uint32_t 
 
 HRESULT GLDevice::SetVertexShaderConstantI(uint32_t start, const int32_t* data, uint32_t count)
 {
-    if (!CopyConstants(m_vertexConstI, start, count, data, nullptr))
-        return D3DERR_INVALIDCALL;
-    m_constantsDirty = true;
-    return D3D_OK;
+    return Stored(CopyConstants(m_vertexConstI, start, count, data, nullptr), m_constantsDirty);
 }
 
 HRESULT GLDevice::SetPixelShaderConstantI(uint32_t start, const int32_t* data, uint32_t count)
 {
-    if (!CopyConstants(m_pixelConstI, start, count, data, nullptr))
-        return D3DERR_INVALIDCALL;
-    m_constantsDirty = true;
-    return D3D_OK;
+    return Stored(CopyConstants(m_pixelConstI, start, count, data, nullptr), m_constantsDirty);
 }
 
 HRESULT GLDevice::SetVertexShaderConstantB(uint32_t start, const BOOL* data, uint32_t count)
 {
-    if (!CopyConstants(m_vertexConstB, start, count, data))
-        return D3DERR_INVALIDCALL;
-    m_constantsDirty = true;
-    return D3D_OK;
+    return Stored(CopyConstants(m_vertexConstB, start, count, data), m_constantsDirty);
 }
 
 HRESULT GLDevice::SetPixelShaderConstantB(uint32_t start, const BOOL* data, uint32_t count)
 {
-    if (!CopyConstants(m_pixelConstB, start, count, data))
-        return D3DERR_INVALIDCALL;
-    m_constantsDirty = true;
-    return D3D_OK;
+    return Stored(CopyConstants(m_pixelConstB, start, count, data), m_constantsDirty);
 }
 
 void GLDevice::ApplyRasterState()
@@ -1410,7 +1401,7 @@ HRESULT GLDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uin
 {
     GLenum mode;
     uint32_t count;
-    if (!PrimitiveMode(type, primitiveCount, mode, count) || count == 0)
+    if (!PrimitiveMode(type, primitiveCount, mode, count))
         return D3DERR_INVALIDCALL;
     DrawSource source;
     source.firstVertex = startVertex;
