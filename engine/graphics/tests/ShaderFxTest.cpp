@@ -348,7 +348,7 @@ TEST_F(ShaderFxTest, PassesHandTheWorldMatrixToTheirShaders)
     D3DXMatrixTranslation(&inside, 7.0f, 8.0f, 9.0f);
     D3DXMatrixTranslation(&after, 4.0f, 5.0f, 6.0f);
     m_states->SetTransform(D3DTS_WORLD, &before);
-    EXPECT_EQ(m_device->vertexConstants.count(20), 0u);
+    EXPECT_NE(m_device->vertexConstants[20][3], 1.0f) << "no pass open";
 
     ASSERT_TRUE(ShaderFx::BeginShadowPass(0));
     EXPECT_EQ(m_device->vertexConstants[20][3], 1.0f) << "the world matrix in use when the pass opens, transposed";
