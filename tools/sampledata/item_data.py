@@ -1,6 +1,7 @@
 """The item part of the sample data set: a small item prototype table (weapons, armour, potions,
-a few materials, the bravery cape the inventory's cape window shows, and every item the protocol
-peer's playable session hands the hero or sells), the item list that gives each its icon, a
+a few materials, the bravery cape the inventory's cape window shows, the items the interface's
+windows show at every entry, and every item the protocol peer's playable session hands the hero
+or sells), the item list that gives each its icon, a
 placeholder icon for every item and the default icon, and an empty chest drop table.
 
 The prototype records are built here; the table file is written by our table writer (the
@@ -35,6 +36,8 @@ APPLY_MAX_HP = 1
 # icon colour. The values are the ones tooltips read (weapon: magic and physical attack in
 # 1 to 4; armour: defence in 1; potion: the points it gives in 0).
 ITEMS = (
+    (10, "Sword+0", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 1, 300, (0, 0, 0, 10, 13, 0), 0xFFA0A8B0),
+    (11, "Sword+1", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 1, 400, (0, 0, 0, 11, 14, 1), 0xFFA4ACB4),
     (19, "Sword+9", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 1, 1000, (0, 0, 0, 15, 19, 9), 0xFFB0B8C0),
     (1009, "Dagger+9", WEAPON, DAGGER, 1, 0, WEAR_WEAPON, 1, 900, (0, 0, 0, 11, 14, 9), 0xFF9098A8),
     (2009, "Bow+9", WEAPON, BOW, 2, 0, WEAR_WEAPON, 1, 950, (0, 0, 0, 12, 16, 9), 0xFFA07040),
@@ -50,6 +53,14 @@ ITEMS = (
     (30011, "Bear Hide", MATERIAL, 0, 1, STACKABLE, 0, 0, 30, (), 0xFF6A4A2A),
     (30012, "Iron Ore", MATERIAL, 0, 1, STACKABLE, 0, 0, 40, (), 0xFF585860),
     (199999, "Bravery Cape", USE, 0, 1, STACKABLE, 0, 0, 500, (), 0xFF9030A0),
+    # The items the interface shows at every entry: the skill reader's scrolls and bean, the
+    # biologist's extras, and the first weapon of the start slots.
+    (1, "Wooden Sword", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 0, 10, (0, 0, 0, 4, 6, 0), 0xFFA07848),
+    (71001, "Exorcism Scroll", USE, 0, 1, STACKABLE, 0, 0, 3000, (), 0xFFE0C070),
+    (76034, "Concentration Scroll", USE, 0, 1, STACKABLE, 0, 0, 3000, (), 0xFF70B0E0),
+    (70102, "Zen Bean", USE, 0, 1, STACKABLE, 0, 0, 2000, (), 0xFF60A040),
+    (71035, "Research Elixir", USE, 0, 1, STACKABLE, 0, 0, 2500, (), 0xFFB060D0),
+    (70022, "Soul Lantern", USE, 0, 1, STACKABLE, 0, 0, 2500, (), 0xFFE09030),
 )
 # The encyclopedia's items (a sword's refine ladder, a chest, a costume) join the table.
 from wiki_data import ITEMS as _WIKI_ITEMS, REFINES as _WIKI_REFINES  # noqa: E402
