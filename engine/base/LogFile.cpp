@@ -97,7 +97,7 @@ private:
         }
         if (start < out.size())
             std::fprintf(stderr, "%s%s", stamp, out.c_str() + start);
-        std::fflush(stderr);
+        static_cast<void>(std::fflush(stderr));
     }
 
     static constexpr std::string_view kCountLinePrefix = "The error line above was repeated ";
@@ -113,13 +113,13 @@ CErrorLogWriter s_errorLog;
 CLogFile::~CLogFile()
 {
     if (m_fp)
-        std::fclose(m_fp);
+        static_cast<void>(std::fclose(m_fp));
 }
 
 bool CLogFile::Open(const char* fileName)
 {
     if (m_fp)
-        std::fclose(m_fp);
+        static_cast<void>(std::fclose(m_fp));
     m_fp = std::fopen(fileName, "w");
     return m_fp != nullptr;
 }
@@ -130,7 +130,7 @@ void CLogFile::Write(const char* text)
         return;
     char stamp[64];
     std::fprintf(m_fp, "%s%s", LogTimeStamp(stamp, sizeof(stamp)), text);
-    std::fflush(m_fp);
+    static_cast<void>(std::fflush(m_fp));
 }
 
 const char* LogTimeStamp(char* buf, std::size_t size)
@@ -355,7 +355,7 @@ void TraceError(const char* format, ...)
     {
         char stamp[64];
         std::fprintf(stderr, "%s%s", LogTimeStamp(stamp, sizeof(stamp)), message);
-        std::fflush(stderr);
+        static_cast<void>(std::fflush(stderr));
     }
     else
     {

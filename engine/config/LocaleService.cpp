@@ -81,7 +81,7 @@ void LocaleService_LoadConfig(const char* fileName)
     }
     char line[256] = {};
     const bool read = std::fgets(line, 255, fp) != nullptr;
-    std::fclose(fp);
+    static_cast<void>(std::fclose(fp));
     if (!read)
     {
         state.problem = std::string(fileName) + " holds no line";

@@ -53,7 +53,7 @@ bool ProbeLogWrite(int logFd, int& error)
 
 bool ReplaceErrorStream(int logFd)
 {
-    std::fflush(stderr);
+    static_cast<void>(std::fflush(stderr));
     if (::ftruncate(logFd, 0) != 0 || ::dup2(logFd, STDERR_FILENO) < 0)
     {
         ::close(logFd);
@@ -71,7 +71,7 @@ void UnlockErrorStream()
 void WriteErrorStreamLine(const std::string& line)
 {
     std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
+    static_cast<void>(std::fflush(stderr));
 }
 
 std::string UserStateFolder()

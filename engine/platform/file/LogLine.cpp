@@ -40,6 +40,6 @@ void LogLine(const char* format, ...)
         return;
     }
     std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
+    static_cast<void>(std::fflush(stderr));
 }
 } // namespace platform

@@ -298,7 +298,7 @@ bool RecordBox(const char* text, const char* caption)
     if (FILE* out = std::fopen(file, "a"))
     {
         std::fprintf(out, "%s\n", record.c_str());
-        std::fclose(out);
+        static_cast<void>(std::fclose(out));
     }
     LogWhole(caption, text);
     return true;
