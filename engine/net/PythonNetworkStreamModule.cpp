@@ -182,14 +182,14 @@ std::string GetAccountCharacterSlotDataString(NetStream& net, int slot, int fiel
     return net.GetAccountCharacterSlotDataString(slot, field);
 }
 
-std::string GetFieldMusicFileName()
+std::string GetFieldMusicFileName(NetStream& net)
 {
-    return NetStream::GetFieldMusicFileName();
+    return net.GetFieldMusicFileName();
 }
 
-float GetFieldMusicVolume()
+float GetFieldMusicVolume(NetStream& net)
 {
-    return NetStream::GetFieldMusicVolume();
+    return net.GetFieldMusicVolume();
 }
 
 void ToggleGameDebugInfo(NetStream& net)
@@ -626,8 +626,8 @@ PyMethodDef s_methods[] = {
     FN("GetMainActorSkillGroup", OnNet<GetUnsigned<&NetStream::GetMainActorSkillGroup>>),
     FN("GetAccountCharacterSlotDataInteger", OnNet<GetAccountCharacterSlotDataInteger>),
     FN("GetAccountCharacterSlotDataString", OnNet<GetAccountCharacterSlotDataString>),
-    FN("GetFieldMusicFileName", Plain<GetFieldMusicFileName>),
-    FN("GetFieldMusicVolume", Plain<GetFieldMusicVolume>),
+    FN("GetFieldMusicFileName", OnNet<GetFieldMusicFileName>),
+    FN("GetFieldMusicVolume", OnNet<GetFieldMusicVolume>),
     FN("ToggleGameDebugInfo", OnNet<ToggleGameDebugInfo>),
     FN("SendTargetInfoLoad", (OnNet<SendInteger<uint32_t, &NetStream::SendTargetInfoLoad>>)),
     FN("SendDungeonDropInfoLoad", OnNet<SendDungeonDropInfoLoad>),
