@@ -6,7 +6,6 @@
 #include "actor/FlyTarget.h"
 #include "actor/PythonCharacterManager.h"
 #include "config/PythonSystem.h"
-#include "interface/AbstractCharacterManager.h"
 #include "interface/AbstractGameMap.h"
 #include "interface/AbstractPlayer.h"
 #include "base/Random.h"
@@ -624,7 +623,7 @@ void CInstanceBase::ProcessDualEmotion(uint32_t argument, uint32_t partnerVID, c
     m_isStateProcessEnabled = 1;
     SetInstancePosition(position.x, position.y);
 
-    IAbstractCharacterManager* characters = IAbstractCharacterManager::GetSingletonPtr();
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
     CInstanceBase* partner = characters ? characters->GetInstancePtr(partnerVID) : nullptr;
     if (!partner)
         return;

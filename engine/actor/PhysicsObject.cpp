@@ -1,7 +1,7 @@
 #include "actor/PhysicsObject.h"
 
 #include "actor/ActorInstance.h"
-#include "interface/AbstractObjectManager.h"
+#include "actor/PythonCharacterManager.h"
 #include "interface/AbstractPhysicsWorld.h"
 
 #include <cmath>
@@ -56,7 +56,7 @@ void CPhysicsObject::IncreaseExternalForce(const D3DXVECTOR3& start, float force
     SetLastPosition(offset, kPushDuration);
     if (m_pActorInstance)
     {
-        if (IAbstractObjectManager* objects = IAbstractObjectManager::GetSingletonPtr())
+        if (CPythonCharacterManager* objects = CPythonCharacterManager::InstancePtr())
             objects->AdjustCollisionWithOtherObjects(m_pActorInstance);
     }
 }

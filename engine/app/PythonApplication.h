@@ -16,7 +16,7 @@
 #include "app/UIEventTarget.h"
 #include "app/WebPageMode.h"
 #include "app/WindowManagerEventTarget.h"
-#include "actor/ActorInstanceBackground.h"
+#include "world/ActorInstanceBackground.h"
 #include "actor/FlyingManager.h"
 #include "actor/GameEventManager.h"
 #include "actor/PythonCharacterManager.h"

@@ -1,6 +1,6 @@
 #include "app/PythonIME.h"
 
-#include "interface/AbstractApplication.h"
+#include "app/PythonApplication.h"
 #include "base/LogFile.h"
 
 namespace
@@ -10,9 +10,9 @@ constexpr uint8_t kReturn = 13;
 constexpr uint8_t kEscape = 27;
 
 // The application, when one exists (the editor also serves tests without one).
-IAbstractApplication* Application()
+CPythonApplication* Application()
 {
-    return IAbstractApplication::GetSingletonPtr();
+    return CPythonApplication::InstancePtr();
 }
 } // namespace
 
@@ -51,19 +51,19 @@ bool CPythonIME::OnKeyChar(uintptr_t key, intptr_t)
 
 void CPythonIME::OnUpdate()
 {
-    if (IAbstractApplication* application = Application())
+    if (CPythonApplication* application = Application())
         application->NotifyIMEUpdate();
 }
 
 void CPythonIME::OnTab()
 {
-    if (IAbstractApplication* application = Application())
+    if (CPythonApplication* application = Application())
         application->NotifyIMETab();
 }
 
 void CPythonIME::OnReturn()
 {
-    if (IAbstractApplication* application = Application())
+    if (CPythonApplication* application = Application())
         application->NotifyIMEReturn();
 }
 
@@ -73,30 +73,30 @@ void CPythonIME::OnEscape()
 
 void CPythonIME::OnChangeCodePage()
 {
-    if (IAbstractApplication* application = Application())
+    if (CPythonApplication* application = Application())
         application->NotifyIMEChangeCodePage();
 }
 
 void CPythonIME::OnOpenCandidateList()
 {
-    if (IAbstractApplication* application = Application())
+    if (CPythonApplication* application = Application())
         application->NotifyIMEOpenCandidateList();
 }
 
 void CPythonIME::OnCloseCandidateList()
 {
-    if (IAbstractApplication* application = Application())
+    if (CPythonApplication* application = Application())
         application->NotifyIMECloseCandidateList();
 }
 
 void CPythonIME::OnOpenReadingWnd()
 {
-    if (IAbstractApplication* application = Application())
+    if (CPythonApplication* application = Application())
         application->NotifyIMEOpenReadingWnd();
 }
 
 void CPythonIME::OnCloseReadingWnd()
 {
-    if (IAbstractApplication* application = Application())
+    if (CPythonApplication* application = Application())
         application->NotifyIMECloseReadingWnd();
 }

@@ -110,8 +110,7 @@ int GetLineStep(CPythonChat& chat, int id)
 
 void AppendChat(CPythonChat& chat, int type, const std::string& text)
 {
-    IAbstractChat& lines = chat;
-    lines.AppendChat(type, text.c_str());
+    chat.AppendChat(type, text.c_str());
 }
 
 void AppendChatWithDelay(CPythonChat& chat, int type, const std::string& text, int delayMs)

@@ -1,6 +1,6 @@
 #include "gamedata/PythonGuild.h"
 
-#include "interface/AbstractPlayer.h"
+#include "gamedata/PythonPlayer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -187,7 +187,7 @@ bool CPythonGuild::GetMemberDataPtrByName(const char* name, const SGuildMemberDa
 bool CPythonGuild::IsMainPlayer(uint32_t pid) const
 {
     const SGuildMemberData* member = nullptr;
-    IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
+    CPythonPlayer* player = CPythonPlayer::InstancePtr();
     if (!player || !GetMemberDataPtrByPID(pid, &member))
         return false;
     return member->strName == player->GetName();

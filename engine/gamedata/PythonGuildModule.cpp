@@ -4,7 +4,7 @@
 #include "gamedata/GameDataModules.h"
 
 #include "config/LocaleService.h"
-#include "interface/AbstractPlayer.h"
+#include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonGuild.h"
 #include "script/ScriptArguments.h"
 #include "gamedata/GuildMarkManager.h"
@@ -262,7 +262,7 @@ bool IsMemberByName(CPythonGuild& guild, const std::string& name)
 
 bool MainPlayerHasAuthority(CPythonGuild& guild, int authority)
 {
-    IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
+    CPythonPlayer* player = CPythonPlayer::InstancePtr();
     const CPythonGuild::SGuildMemberData* member = nullptr;
     const CPythonGuild::SGuildGradeData* grade = nullptr;
     if (!player || !guild.GetMemberDataPtrByName(player->GetName(), &member) ||

@@ -189,7 +189,7 @@ bool CPythonPlayer::__CheckShortageSP(uint32_t slot) const
     const int32_t needed = definition->GetNeedSP(GetSkillCurrentEfficientPercentage(slot));
     if (!definition->IsToggleSkill() && needed == 0)
     {
-        if (IAbstractChat* chat = IAbstractChat::GetSingletonPtr())
+        if (CPythonChat* chat = CPythonChat::InstancePtr())
             chat->AppendChat(CPythonChat::CHAT_TYPE_INFO, "!!! Find strange game data. Please reinstall varek2.");
         return true;
     }

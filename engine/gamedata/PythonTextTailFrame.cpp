@@ -3,7 +3,7 @@
 
 #include "actor/InstanceBase.h"
 #include "interface/AbstractApplication.h"
-#include "interface/AbstractPlayer.h"
+#include "gamedata/PythonPlayer.h"
 #include "base/Charset.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicMarkInstance.h"
@@ -24,7 +24,7 @@ constexpr uint32_t kRightToLeftCodePage = 1256;
 
 CInstanceBase* GetMainInstance()
 {
-    IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
+    CPythonPlayer* player = CPythonPlayer::InstancePtr();
     return player ? player->GetMainInstance() : nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include "gamedata/GameDataModules.h"
 
 #include "actor/InstanceBase.h"
-#include "interface/AbstractPlayer.h"
+#include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonTextTail.h"
 #include "script/ScriptArguments.h"
 #include "graphics/Screen.h"
@@ -61,7 +61,7 @@ PyObject* GetPosition(CPythonTextTail& tails, int vid)
     float z = 0.0f;
     if (!tails.GetTextTailPosition(Vid(vid), &x, &y, &z))
     {
-        IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
+        CPythonPlayer* player = CPythonPlayer::InstancePtr();
         if (CInstanceBase* main = player ? player->GetMainInstance() : nullptr)
         {
             const D3DXVECTOR3& position = main->GetGraphicThingInstanceRef().GetPosition();

@@ -2,7 +2,7 @@
 // notifications, each a JSON array of objects in a file under "data/shop".
 #include "gamedata/PythonZubrakShop.h"
 
-#include "interface/AbstractPlayer.h"
+#include "gamedata/PythonPlayer.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonZubrakShopDictionaries.h"
 #include "platform/file/WholeFile.h"
@@ -374,7 +374,7 @@ bool CPythonZubrakShop::GetItemPriceCache(uint32_t vnum, uint32_t hash, int32_t 
 
 std::string CPythonZubrakShop::GetNotificationFileName()
 {
-    IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();
+    CPythonPlayer* player = CPythonPlayer::InstancePtr();
     const char* name = player ? player->GetName() : nullptr;
     const std::string characterName = name ? name : "";
     if (characterName.empty())

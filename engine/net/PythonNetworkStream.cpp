@@ -15,13 +15,6 @@
 
 namespace
 {
-// The last accepted header and the one before it; they serve only the error lines.
-int g_lastHeader = 0;
-int g_headerBeforeLast = 0;
-
-std::string g_fieldMusicFileName;
-float g_fieldMusicVolume = 1.0f;
-
 void WipeString(std::string& text)
 {
     platform::net::WipeMemory(text.data(), text.size());
@@ -254,7 +247,7 @@ bool CPythonNetworkStream::CheckPacket(uint8_t* header)
     TPacketHeaderInfo info;
     if (!map.Get(byte, &info))
     {
-        TraceError("Unknown packet header: %d, last: %d %d", byte, g_headerBeforeLast, g_lastHeader);
+        TraceError("Unknown packet header: %d, last: %d %d", byte, m_headerBeforeLast, m_lastHeader);
         ProtocolError("unknown header", byte, 0);
         return false;
     }
@@ -315,8 +308,8 @@ bool CPythonNetworkStream::CheckPacket(uint8_t* header)
     }
 
     *header = byte;
-    g_headerBeforeLast = g_lastHeader;
-    g_lastHeader = byte;
+    m_headerBeforeLast = m_lastHeader;
+    m_lastHeader = byte;
     m_currentRecordSize = recordSize;
     m_currentRecordStartUnread = GetRecvBufferSize();
     return true;
@@ -361,7 +354,7 @@ bool CPythonNetworkStream::RecvNotHandledPacket(uint8_t header)
 {
     if (header != 0)
         TraceError("Phase %s does not handle this header (header: %d, last: %d, %d)", m_phaseName.c_str(), header,
-                   g_headerBeforeLast, g_lastHeader);
+                   m_headerBeforeLast, m_lastHeader);
     // The record was framed whole: skip what is left of it so the next header is read at a
     // record boundary.
     const int consumed = m_currentRecordStartUnread - GetRecvBufferSize();
@@ -541,23 +534,13 @@ void CPythonNetworkStream::SetMarkServer(const char* host, int port)
 
 void CPythonNetworkStream::SetFieldMusic(const char* fileName)
 {
-    g_fieldMusicFileName = fileName ? fileName : "";
+    m_fieldMusicFileName = fileName ? fileName : "";
 }
 
 void CPythonNetworkStream::SetFieldMusic(const char* fileName, float volume)
 {
     SetFieldMusic(fileName);
-    g_fieldMusicVolume = volume;
-}
-
-const std::string& CPythonNetworkStream::GetFieldMusicFileName()
-{
-    return g_fieldMusicFileName;
-}
-
-float CPythonNetworkStream::GetFieldMusicVolume()
-{
-    return g_fieldMusicVolume;
+    m_fieldMusicVolume = volume;
 }
 
 // The OffLine phase follows only phase records.

@@ -187,10 +187,10 @@ public:
         m_randomKey = randomKey;
     }
 
-    static void SetFieldMusic(const char* fileName);
-    static void SetFieldMusic(const char* fileName, float volume);
-    static const std::string& GetFieldMusicFileName();
-    static float GetFieldMusicVolume();
+    void SetFieldMusic(const char* fileName);
+    void SetFieldMusic(const char* fileName, float volume);
+    const std::string& GetFieldMusicFileName() const { return m_fieldMusicFileName; }
+    float GetFieldMusicVolume() const { return m_fieldMusicVolume; }
 
     // The two values of the client report record.
     void SetClientBuildIdentifier(const char* text) { m_clientBuildIdentifier = text ? text : ""; }
@@ -242,8 +242,8 @@ public:
     bool SendExchangeAcceptPacket();
     bool SendExchangeExitPacket();
     bool SendExtBattlePassAction(uint8_t action);
-    // The movement rate limit and duplicate memory are process-wide; tests start them afresh.
-    static void ResetMoveLimits();
+    // The movement rate limit and the duplicate memory; tests start them afresh.
+    void ResetMoveLimits();
 
     // Private shop, switchbot, change look and dragon-soul refining. The private shop refuses a
     // stock of more than 255 entries (its count is one byte).
@@ -698,8 +698,6 @@ public:
     };
     void RequestRefresh(ERefreshFlag flag) { m_refreshFlags[flag] = true; }
     bool IsRefreshRequested(ERefreshFlag flag) const { return m_refreshFlags[flag]; }
-    // The refresh interval is shared by every stream; tests start it afresh.
-    static void ResetRefreshSchedule();
 
 private:
     uint32_t m_phaseStartTime = 0;
@@ -762,4 +760,27 @@ private:
     // framed, so that a record nobody handles is skipped whole.
     int m_currentRecordSize = 0;
     int m_currentRecordStartUnread = 0;
+    // The last accepted header and the one before it; they serve only the error lines.
+    int m_lastHeader = 0;
+    int m_headerBeforeLast = 0;
+
+    // The music of the current map, as the main character's record named it.
+    std::string m_fieldMusicFileName;
+    float m_fieldMusicVolume = 1.0f;
+
+    // The deferred refreshes wait for this time; set at the first pass that has one to make.
+    bool m_nextRefreshTimeSet = false;
+    uint32_t m_nextRefreshTime = 0;
+
+    // The movement rate limit's window and the last state sent, which a duplicate repeats.
+    struct SMoveLimits
+    {
+        uint32_t windowStart = 0;
+        uint32_t windowCount = 0;
+        float lastX = 0.0f;
+        float lastY = 0.0f;
+        uint32_t lastFunc = 0;
+        uint32_t lastTime = 0;
+    };
+    SMoveLimits m_moveLimits;
 };

@@ -173,14 +173,14 @@ std::string GetAccountCharacterSlotDataString(NetStream& net, int slot, int fiel
     return net.GetAccountCharacterSlotDataString(slot, field);
 }
 
-std::string GetFieldMusicFileName()
+std::string GetFieldMusicFileName(NetStream& net)
 {
-    return NetStream::GetFieldMusicFileName();
+    return net.GetFieldMusicFileName();
 }
 
-float GetFieldMusicVolume()
+float GetFieldMusicVolume(NetStream& net)
 {
-    return NetStream::GetFieldMusicVolume();
+    return net.GetFieldMusicVolume();
 }
 
 void ToggleGameDebugInfo(NetStream& net)
@@ -615,8 +615,8 @@ PyMethodDef s_methods[] = {
     {"GetMainActorSkillGroup", BindOrNone<GetUnsigned<&NetStream::GetMainActorSkillGroup>, Net>, METH_VARARGS, nullptr},
     {"GetAccountCharacterSlotDataInteger", BindOrNone<GetAccountCharacterSlotDataInteger, Net>, METH_VARARGS, nullptr},
     {"GetAccountCharacterSlotDataString", BindOrNone<GetAccountCharacterSlotDataString, Net>, METH_VARARGS, nullptr},
-    {"GetFieldMusicFileName", BindOrNone<GetFieldMusicFileName>, METH_VARARGS, nullptr},
-    {"GetFieldMusicVolume", BindOrNone<GetFieldMusicVolume>, METH_VARARGS, nullptr},
+    {"GetFieldMusicFileName", BindOrNone<GetFieldMusicFileName, Net>, METH_VARARGS, nullptr},
+    {"GetFieldMusicVolume", BindOrNone<GetFieldMusicVolume, Net>, METH_VARARGS, nullptr},
     {"ToggleGameDebugInfo", BindOrNone<ToggleGameDebugInfo, Net>, METH_VARARGS, nullptr},
     {"SendTargetInfoLoad", BindOrNone<SendInteger<uint32_t, &NetStream::SendTargetInfoLoad>, Net>, METH_VARARGS, nullptr},
     {"SendDungeonDropInfoLoad", BindOrNone<SendDungeonDropInfoLoad, Net>, METH_VARARGS, nullptr},

@@ -25,10 +25,6 @@ namespace
 constexpr int kRecordsPerPass = 7;
 constexpr int kBacklogBytes = 8192;
 constexpr uint32_t kRefreshIntervalMs = 300;
-
-// Shared by every stream instance; set at the first pass that has a refresh to make.
-bool g_nextRefreshTimeSet = false;
-uint32_t g_nextRefreshTime = 0;
 } // namespace
 
 void CPythonNetworkStream::SetGamePhase()
@@ -335,12 +331,6 @@ void CPythonNetworkStream::GamePhase()
     RunDeferredRefresh();
 }
 
-void CPythonNetworkStream::ResetRefreshSchedule()
-{
-    g_nextRefreshTimeSet = false;
-    g_nextRefreshTime = 0;
-}
-
 void CPythonNetworkStream::RunDeferredRefresh()
 {
     struct Refresh
@@ -368,13 +358,13 @@ void CPythonNetworkStream::RunDeferredRefresh()
     // With no flag raised the step below changes nothing: a pass then reads no clock.
     if (std::none_of(m_refreshFlags.begin(), m_refreshFlags.end(), [](bool raised) { return raised; }))
         return;
-    if (!g_nextRefreshTimeSet)
+    if (!m_nextRefreshTimeSet)
     {
-        g_nextRefreshTime = TimerGetMSec();
-        g_nextRefreshTimeSet = true;
+        m_nextRefreshTime = TimerGetMSec();
+        m_nextRefreshTimeSet = true;
     }
     const uint32_t now = TimerGetMSec();
-    if (g_nextRefreshTime > now)
+    if (m_nextRefreshTime > now)
         return;
     for (const Refresh& refresh : kOrder)
     {
@@ -382,6 +372,6 @@ void CPythonNetworkStream::RunDeferredRefresh()
             continue;
         m_refreshFlags[refresh.flag] = false;
         CallPhaseWindow(PHASE_WINDOW_GAME, refresh.method);
-        g_nextRefreshTime = now + kRefreshIntervalMs;
+        m_nextRefreshTime = now + kRefreshIntervalMs;
     }
 }

@@ -27,18 +27,6 @@ constexpr uint32_t kMovesPerWindow = 8;
 constexpr uint32_t kDuplicateMoveMs = 1000;
 constexpr uint32_t kWaitRepeatMs = 10;
 
-// The movement limits are kept for the whole process, like the clock they read.
-struct SMoveLimits
-{
-    uint32_t windowStart = 0;
-    uint32_t windowCount = 0;
-    float lastX = 0.0f;
-    float lastY = 0.0f;
-    uint32_t lastFunc = 0;
-    uint32_t lastTime = 0;
-};
-SMoveLimits g_moveLimits;
-
 struct SGlobalPosition
 {
     int32_t x;
@@ -73,7 +61,7 @@ bool CPythonNetworkStream::CanActMainInstance()
 
 void CPythonNetworkStream::ResetMoveLimits()
 {
-    g_moveLimits = SMoveLimits{};
+    m_moveLimits = SMoveLimits{};
 }
 
 // --- Movement and combat ------------------------------------------------------------------------
@@ -88,25 +76,25 @@ bool CPythonNetworkStream::SendCharacterStatePacket(float x, float y, float rota
         return true;
 
     const uint32_t now = TimerGetMSec();
-    if (now - g_moveLimits.windowStart > kMoveWindowMs)
+    if (now - m_moveLimits.windowStart > kMoveWindowMs)
     {
-        g_moveLimits.windowStart = now;
-        g_moveLimits.windowCount = 0;
+        m_moveLimits.windowStart = now;
+        m_moveLimits.windowCount = 0;
     }
-    if (++g_moveLimits.windowCount > kMovesPerWindow)
+    if (++m_moveLimits.windowCount > kMovesPerWindow)
         return true;
 
     CInstanceBase* main = CPythonCharacterManager::Instance().GetMainInstancePtr();
     const D3DXVECTOR3& position = main->GetGraphicThingInstanceRef().CGraphicObjectInstance::GetPosition();
-    if (position.x == g_moveLimits.lastX && position.y == g_moveLimits.lastY &&
-        now - g_moveLimits.lastTime < kDuplicateMoveMs && func == g_moveLimits.lastFunc && func < FUNC_COMBO)
+    if (position.x == m_moveLimits.lastX && position.y == m_moveLimits.lastY &&
+        now - m_moveLimits.lastTime < kDuplicateMoveMs && func == m_moveLimits.lastFunc && func < FUNC_COMBO)
         return true;
-    g_moveLimits.lastX = position.x;
-    g_moveLimits.lastY = position.y;
-    if (g_moveLimits.lastFunc == FUNC_WAIT && func == FUNC_WAIT && now - g_moveLimits.lastTime < kWaitRepeatMs)
+    m_moveLimits.lastX = position.x;
+    m_moveLimits.lastY = position.y;
+    if (m_moveLimits.lastFunc == FUNC_WAIT && func == FUNC_WAIT && now - m_moveLimits.lastTime < kWaitRepeatMs)
         return true;
-    g_moveLimits.lastFunc = func;
-    g_moveLimits.lastTime = now;
+    m_moveLimits.lastFunc = func;
+    m_moveLimits.lastTime = now;
 
     // An actor standing exactly at the origin has not been placed yet: the destination goes.
     float sentX = position.x;

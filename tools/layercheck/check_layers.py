@@ -7,6 +7,12 @@ the form "forbid: <folder> -> <folder>" forbid a pair that the order alone would
 platform folder includes the system libraries it wraps. Tests and benchmarks are exempt: they
 may stand a lower folder on the upper ones.
 
+The upward interfaces live in the folder "interface": engine/README.md's table of upward
+interfaces names each one's header and the folder that implements it. Each interface is declared
+where the table says, named IAbstract<Name> in interface/Abstract<Name>.h, implemented (outside
+tests) in that folder alone, and that folder calls its own class directly: it never names the
+interface other than to derive from it.
+
 Usage: check_layers.py [--engine DIR]. Prints one line per fault ("file:line: ...") and exits 1
 when there is any.
 """
@@ -101,6 +107,118 @@ def check_links(engine, order, forbidden):
     return faults
 
 
+INTERFACE_FOLDER = "interface"
+README = "README.md"
+INTERFACE_ROW = re.compile(r"^\|\s*`(I[A-Za-z0-9_]+)`\s*\|\s*`([^`]+)`\s*\|\s*`([a-z][a-z0-9_]*)`\s*\|")
+INTERFACE_CLASS = re.compile(r"\bclass\s+(I[A-Z][A-Za-z0-9_]*)\b(?!\s*;)")
+IMPLEMENTS = re.compile(r"\b(?:public|protected|private)\s+(?:virtual\s+)?(I[A-Z][A-Za-z0-9_]*)\b")
+COMMENT_OR_TEXT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+
+
+def code_of(path):
+    """The file's text with comments and literals blanked, lines kept in place."""
+    with open(path, encoding="utf-8", errors="surrogateescape") as f:
+        text = f.read()
+    return COMMENT_OR_TEXT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+
+
+def line_of(text, offset):
+    return text.count("\n", 0, offset) + 1
+
+
+def read_interface_table(engine):
+    """{interface: (header, folder, README line)} from the README's table of upward interfaces."""
+    path = os.path.join(engine, README)
+    table = {}
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            match = INTERFACE_ROW.match(line)
+            if match:
+                name, header, folder = match.groups()
+                table[name] = (header, folder, number)
+    return table
+
+
+def check_interfaces(engine, order):
+    if INTERFACE_FOLDER not in order:
+        return []
+    table = read_interface_table(engine)
+    if table is None:
+        return ["%s: missing; it names the folder that implements each upward interface" % README]
+    faults = []
+    rank = {name: i for i, name in enumerate(order)}
+    declared = {}
+    for path in source_files(os.path.join(engine, INTERFACE_FOLDER)):
+        relative = os.path.relpath(path, engine)
+        text = code_of(path)
+        for match in INTERFACE_CLASS.finditer(text):
+            name = match.group(1)
+            where = "%s:%d" % (relative, line_of(text, match.start()))
+            declared[name] = relative
+            if not name.startswith("IAbstract") or relative != "%s/%s.h" % (INTERFACE_FOLDER, name[1:]):
+                faults.append("%s: interface %s is named one way only: IAbstract<Name> in %s/Abstract<Name>.h"
+                              % (where, name, INTERFACE_FOLDER))
+            if name not in table:
+                faults.append("%s: interface %s is not in %s's table of upward interfaces" % (where, name, README))
+    for name, (header, folder, number) in sorted(table.items()):
+        where = "%s:%d" % (README, number)
+        if declared.get(name) != header:
+            faults.append("%s: %s is not declared in %s" % (where, name, header))
+        if folder not in rank or rank[folder] <= rank[INTERFACE_FOLDER]:
+            faults.append("%s: %s is implemented in %s, which is not a folder above %s"
+                          % (where, name, folder, INTERFACE_FOLDER))
+
+    implemented = set()
+    for folder in order:
+        if folder == INTERFACE_FOLDER:
+            continue
+        for path in source_files(os.path.join(engine, folder)):
+            relative = os.path.relpath(path, engine)
+            text = code_of(path)
+            for match in IMPLEMENTS.finditer(text):
+                name = match.group(1)
+                if name not in table:
+                    continue
+                where = "%s:%d" % (relative, line_of(text, match.start()))
+                if folder == table[name][1]:
+                    implemented.add(name)
+                else:
+                    faults.append("%s: %s implements %s, which %s says %s implements"
+                                  % (where, folder, name, README, table[name][1]))
+    for name, (header, folder, number) in sorted(table.items()):
+        if name not in implemented:
+            faults.append("%s:%d: %s has no implementation in %s" % (README, number, name, folder))
+    faults += check_own_reach(engine, table)
+    return faults
+
+
+def check_own_reach(engine, table):
+    """The implementing folder names its interface only where a class derives from it."""
+    faults = []
+    by_folder = {}
+    for name, (header, folder, number) in table.items():
+        by_folder.setdefault(folder, []).append(name)
+    for folder, names in sorted(by_folder.items()):
+        if not os.path.isdir(os.path.join(engine, folder)):
+            continue
+        use = re.compile(r"\b(%s)\b" % "|".join(sorted(names)))
+        for path in source_files(os.path.join(engine, folder)):
+            relative = os.path.relpath(path, engine)
+            text = code_of(path)
+            derived = {m.start(1) for m in IMPLEMENTS.finditer(text)}
+            seen = set()
+            for match in use.finditer(text):
+                number = line_of(text, match.start())
+                if match.start() in derived or (number, match.group(1)) in seen:
+                    continue
+                seen.add((number, match.group(1)))
+                faults.append("%s:%d: %s reaches its own classes through %s; it calls them directly"
+                              % (relative, number, folder, match.group(1)))
+    return faults
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     default_engine = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine")
@@ -115,6 +233,7 @@ def main(argv):
     faults += ["layers.txt: folder %s is not in the layer order" % name for name in unlisted]
     faults += check_includes(engine, order, forbidden)
     faults += check_links(engine, order, forbidden)
+    faults += check_interfaces(engine, order)
     for fault in faults:
         print(fault)
     if faults:

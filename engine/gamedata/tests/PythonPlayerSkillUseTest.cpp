@@ -3,7 +3,7 @@
 #include "PlayerControlFixture.h"
 
 #include "actor/InstanceBase.h"
-#include "interface/AbstractChat.h"
+#include "gamedata/PythonChat.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST_F(PlayerSkillUseTest, UsabilityChecksRefuseWithTheirKeys)
 
 TEST_F(PlayerSkillUseTest, StrangeSkillDataIsReportedInTheChat)
 {
-    struct CChatLines : IAbstractChat
+    struct CChatLines : CPythonChat
     {
         void AppendChat(int type, const char* text) override { lines.push_back(std::to_string(type) + " " + text); }
         std::vector<std::string> lines;

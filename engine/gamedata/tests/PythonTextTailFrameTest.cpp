@@ -156,7 +156,7 @@ TEST_F(TextTailFrameTest, TheOwnerLineSitsAboveTheItemName)
 
 TEST_F(TextTailFrameTest, ASpeakingCharacterIsShownAboveItsChatBubble)
 {
-    m_player.main = Character(MakePlayer(1), 0.0f, 0.0f);
+    SetMainPlayer(Character(MakePlayer(1), 0.0f, 0.0f));
     Character(MakeMob(2), 40.0f, 0.0f);
     Character(MakeMob(3), 80.0f, 0.0f);
     for (uint32_t vid : {2u, 3u})

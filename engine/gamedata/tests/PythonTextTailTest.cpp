@@ -220,7 +220,7 @@ TEST_F(TextTailTest, TheOwnerLineGrowsTheItemRectangleOnce)
 TEST_F(TextTailTest, ShowAllShowsTailsNearerThan3500)
 {
     CInstanceBase* main = Character(MakePlayer(1), 0.0f, 0.0f);
-    m_player.main = main;
+    SetMainPlayer(main);
     Character(MakeMob(2), 3500.0f, 0.0f);
     Character(MakeMob(3), 0.0f, 3499.0f);
     CActorInstance* near = MakeActor();

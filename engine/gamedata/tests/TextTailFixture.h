@@ -12,6 +12,7 @@
 #include "graphics/DefaultFont.h"
 #include "interface/AbstractCharacterManager.h"
 #include "base/Charset.h"
+#include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonTextTail.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicMarkInstance.h"
@@ -53,7 +54,14 @@ struct TIdentityView : public CScreen
     }
 };
 
-class CTextTailFixture : public CInstanceFixture
+// The game's player object, which the tails ask for the main instance. Made before the
+// character-instance fixture, whose test player then stays the one the characters ask.
+struct SPythonPlayerHolder
+{
+    CPythonPlayer m_pythonPlayer;
+};
+
+class CTextTailFixture : protected SPythonPlayerHolder, public CInstanceFixture
 {
 protected:
     void SetUp() override
@@ -82,6 +90,13 @@ protected:
         m_system.reset();
         SetDefaultCodePage(0);
         CInstanceFixture::TearDown();
+    }
+
+    // Makes a registered character the main instance of the players.
+    void SetMainPlayer(CInstanceBase* instance)
+    {
+        m_player.main = instance;
+        m_pythonPlayer.SetMainCharacterIndex(instance->GetVirtualID());
     }
 
     // A registered character standing at the map position (x, y).

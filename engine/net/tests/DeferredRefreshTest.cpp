@@ -21,7 +21,6 @@ class DeferredRefresh : public RecordFeedFixture
 protected:
     void SetUp() override
     {
-        CPythonNetworkStream::ResetRefreshSchedule();
         platform::SetMillisecondClockOffset(kClockBase);
         RecordFeedFixture::SetUp();
         m_own = MakePlayer(7);
@@ -36,7 +35,6 @@ protected:
     {
         RecordFeedFixture::TearDown();
         platform::SetMillisecondClockOffset(0);
-        CPythonNetworkStream::ResetRefreshSchedule();
     }
 
     // The refresh calls the game window received, in order.
@@ -77,4 +75,21 @@ TEST_F(DeferredRefresh, AWindowMarkedWithinTheIntervalWaitsForIt)
     m_stream.RunPhaseProcess();
     EXPECT_EQ(Refreshes(), "RefreshStatus ");
     EXPECT_FALSE(m_stream.IsRefreshRequested(CPythonNetworkStream::REFRESH_STATUS));
+}
+
+TEST_F(DeferredRefresh, ASecondStreamRefreshesAtOnceWhileTheFirstOnesIntervalRuns)
+{
+    // The fixture's stream has just refreshed: its own interval runs until kStart + 300.
+    ASSERT_TRUE(Feed(rec::QuickSlotDel(1)));
+    ASSERT_EQ(Refreshes(), "RefreshInventory ");
+
+    ScriptRecorder window;
+    {
+        CPythonNetworkStream second;
+        second.SetPhaseWindow(kGame, window.Object());
+        second.SetGamePhase(); // marks the status window
+        second.RunPhaseProcess();
+        second.ReleaseScriptObjects();
+    }
+    EXPECT_NE(window.Calls().find("('RefreshStatus',)"), std::string::npos) << window.Calls();
 }

@@ -273,7 +273,7 @@ TEST_F(Framing, UnterminatedTextFieldsAreReadWithinTheirBounds)
 TEST_F(Framing, LoadingFormsOfTheMainCharacter)
 {
     stream.SetLoadingPhase();
-    CPythonNetworkStream::SetFieldMusic("before.mp3", 0.25f);
+    stream.SetFieldMusic("before.mp3", 0.25f);
     stream.GetNetworkActorManager().SetMainActor(99);
     stream.GetNetworkActorManager().AppendActor(SNetworkActorData{});
     Feed(rec::MainCharacter(5, 1, "Plain", 10, 20, 0, 2));
@@ -282,8 +282,19 @@ TEST_F(Framing, LoadingFormsOfTheMainCharacter)
     // The actor manager follows the new main character and forgets the old records.
     EXPECT_TRUE(stream.GetNetworkActorManager().IsMainActor(5));
     EXPECT_EQ(stream.GetNetworkActorManager().GetActorCount(), 0u);
-    EXPECT_EQ(CPythonNetworkStream::GetFieldMusicFileName(), "before.mp3");
+    EXPECT_EQ(stream.GetFieldMusicFileName(), "before.mp3");
     EXPECT_TRUE(Window(CPythonNetworkStream::PHASE_WINDOW_LOAD).Received("('LoadData', 10, 20)"));
+}
+
+TEST(NetworkStreamState, ASecondStreamStartsWithoutTheFieldMusicOfTheFirst)
+{
+    {
+        CPythonNetworkStream first;
+        first.SetFieldMusic("field.mp3", 0.5f);
+    }
+    CPythonNetworkStream second;
+    EXPECT_EQ(second.GetFieldMusicFileName(), "");
+    EXPECT_FLOAT_EQ(second.GetFieldMusicVolume(), 1.0f);
 }
 
 TEST_F(Framing, GamePhaseTakesSevenRecordsPerPassUnlessABacklogWaits)
@@ -370,7 +381,7 @@ TEST_F(Framing, LoadingKeepsFieldMusicOfForm137AndReadsGameRecordsByTheirSize)
     Feed(ByteWriter().U8(21).Zeros(61).Bytes()); // an item record of the game phase
     Drain();
     EXPECT_EQ(stream.GetRecvBufferSize(), 0);
-    EXPECT_EQ(CPythonNetworkStream::GetFieldMusicFileName(), "first.mp3");
+    EXPECT_EQ(stream.GetFieldMusicFileName(), "first.mp3");
     EXPECT_EQ(stream.GetMainActorEmpire(), 3u);
     EXPECT_TRUE(Window(CPythonNetworkStream::PHASE_WINDOW_LOAD).Received("('LoadData', 7, 8)"));
 }

@@ -123,8 +123,8 @@ TEST_F(GameSession, WalksFromHandshakeToTheGame)
     EXPECT_EQ(stream.GetMainActorSkillGroup(), 1u);
     EXPECT_STREQ(player.GetName(), "Renamed");
     EXPECT_EQ(player.GetStatus(1), 33);
-    EXPECT_EQ(CPythonNetworkStream::GetFieldMusicFileName(), "field.mp3");
-    EXPECT_FLOAT_EQ(CPythonNetworkStream::GetFieldMusicVolume(), 0.5f);
+    EXPECT_EQ(stream.GetFieldMusicFileName(), "field.mp3");
+    EXPECT_FLOAT_EQ(stream.GetFieldMusicVolume(), 0.5f);
 
     // Enter the game.
     ASSERT_TRUE(stream.SendEnterGamePacket());

@@ -25,7 +25,6 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
-        CPythonNetworkStream::ResetMoveLimits();
         platform::SetMillisecondClockOffset(0);
         m_stream.SetSendBufferSize(4096);
         m_stream.SetRecvBufferSize(65536);
@@ -40,7 +39,6 @@ protected:
         m_stream.Disconnect();
         m_stream.ReleaseScriptObjects();
         platform::SetMillisecondClockOffset(0);
-        CPythonNetworkStream::ResetMoveLimits();
         CInstanceFixture::TearDown();
     }
 

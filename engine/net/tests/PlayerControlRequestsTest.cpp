@@ -158,7 +158,7 @@ TEST_F(PlayerControlRequests, TheMainCharacterWalksTargetsAttacksAndUsesASkill)
 
     // Choosing the monster names it to the server.
     m_control->NEW_Stop();
-    CPythonNetworkStream::ResetMoveLimits();
+    m_stream.ResetMoveLimits();
     m_control->SetTarget(5, true);
     record = NextRecord();
     if (record[0] == 7)  // the stop's wait state comes first
@@ -236,7 +236,7 @@ TEST_F(PlayerControlRequests, TheAttackKeyStrikesAndTheServerSeesTheComboStep)
         m_timer.Advance();
         m_manager->Update();
     }
-    CPythonNetworkStream::ResetMoveLimits();
+    m_stream.ResetMoveLimits();
     before = TimerGetServerMSec();
     m_control->NEW_Attack();
     after = TimerGetServerMSec();
@@ -320,7 +320,7 @@ protected:
     void Frame()
     {
         m_timer.Advance();
-        CPythonNetworkStream::ResetMoveLimits();
+        m_stream.ResetMoveLimits();
         m_manager->Update();
     }
 

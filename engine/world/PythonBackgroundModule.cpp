@@ -2,7 +2,7 @@
 // environments, view distance, shadows, weather, render passes and a few queries), each a thin
 // wrapper over the background facade. A missing or unusable argument raises the bad-argument
 // error, except for TextureChange and SetSkyboxMode, which answer None with the error cleared.
-// It lives with the application because it needs the script helpers and the settings object.
+// It lives with the map it shows.
 #include "script/ScriptArguments.h"
 #include "config/PythonSystem.h"
 #include "base/LogFile.h"

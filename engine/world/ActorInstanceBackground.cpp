@@ -1,10 +1,10 @@
-#include "actor/ActorInstanceBackground.h"
+#include "world/ActorInstanceBackground.h"
 
-#include "interface/AbstractGameMap.h"
+#include "world/PythonBackground.h"
 
 bool CActorInstanceBackground::IsBlock(int x, int y)
 {
-    IAbstractGameMap* map = IAbstractGameMap::GetSingletonPtr();
+    CPythonBackground* map = CPythonBackground::InstancePtr();
     if (!map)
         return false;
     return map->isAttrOn(static_cast<float>(x), static_cast<float>(y), 1);
