@@ -5,9 +5,9 @@ sent with the login.
 The host of every endpoint and the server's display name are deployment settings: the
 environment variables CLIENT_SERVER_HOST (a dotted IPv4 address or a host name) and
 CLIENT_SERVER_NAME (printable text); so are the ports, where one server serves them all:
-CLIENT_AUTH_PORT (the account server) and CLIENT_GAME_PORT (the game server of every channel),
-each a decimal port number. A value that fails its check is refused with a log line and the
-default used."""
+CLIENT_AUTH_PORT (the account server) and CLIENT_GAME_PORT (the game server of every channel, or
+four ports separated by commas, those of channels 1 to 4), each a decimal port number. A value
+that fails its check is refused with a log line and the default used."""
 import app
 import localeInfo
 import time
@@ -73,10 +73,16 @@ _AUTH_PORT = _port_setting("CLIENT_AUTH_PORT")
 if _AUTH_PORT is not None:
     SRV1["srv1-auth1"] = SRV1["srv1-auth2"] = _AUTH_PORT
     SRV1["authlist"] = [_AUTH_PORT]
-_GAME_PORT = _port_setting("CLIENT_GAME_PORT")
-if _GAME_PORT is not None:
-    for _channel in ("ch1", "ch2", "ch3", "ch4"):
-        SRV1[_channel] = _GAME_PORT
+def _is_port_list(text):
+    ports = text.split(",")
+    return len(ports) in (1, 4) and all(_is_port(port) for port in ports)
+
+
+_GAME_PORTS = _py2compat.setting("CLIENT_GAME_PORT", None, _is_port_list)
+if _GAME_PORTS is not None:
+    _GAME_PORTS = [int(port) for port in _GAME_PORTS.split(",")]
+    for _index, _channel in enumerate(("ch1", "ch2", "ch3", "ch4")):
+        SRV1[_channel] = _GAME_PORTS[_index % len(_GAME_PORTS)]
 
 STATE_NONE = TextColor(localeInfo.CHANNEL_STATUS_OFFLINE, "FF0000")
 

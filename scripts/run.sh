@@ -21,7 +21,7 @@ rm -rf run/lib
 cp -r build/release/lib run/lib
 cd run
 # The local server: it prints the ports it listens on, which the client takes as its deployment
-# settings (every channel is served by the one game server).
+# settings (channel 1 is served on the game port, channels 2 to 4 on ports of their own).
 peer_log=$(mktemp)
 ../build/release/tools/protocolpeer/protocolpeer --account 0 --game 0 --channel 0 --mark 0 >"$peer_log" 2>&1 &
 peer_pid=$!
@@ -34,8 +34,11 @@ for _ in $(seq 200); do
 done
 read -r account_port game_port < <(sed -n 's/^protocolpeer: account \([0-9]*\), game \([0-9]*\),.*/\1 \2/p' "$peer_log")
 [ -n "${game_port:-}" ] || { echo "run.sh: the protocol peer gave no ports" >&2; exit 1; }
-export CLIENT_SERVER_HOST=127.0.0.1 CLIENT_AUTH_PORT="$account_port" CLIENT_GAME_PORT="$game_port"
-echo "run.sh: local server on 127.0.0.1 (account port $account_port, game port $game_port); any account name, password and PIN log in"
+# Channels 2 to 4 are served on ports of their own.
+channel_ports=$(sed -n 's/^protocolpeer: .*; channels 2-4 on \([0-9]*\) \([0-9]*\) \([0-9]*\)$/\1,\2,\3/p' "$peer_log")
+[ -n "$channel_ports" ] || { echo "run.sh: the protocol peer gave no channel ports" >&2; exit 1; }
+export CLIENT_SERVER_HOST=127.0.0.1 CLIENT_AUTH_PORT="$account_port" CLIENT_GAME_PORT="$game_port,$channel_ports"
+echo "run.sh: local server on 127.0.0.1 (account port $account_port, game port $game_port); any account name, password and PIN log in (a new name starts with no character; \"hero\" has Hero)"
 if [ -z "${DISPLAY:-}" ]; then
   export LIBGL_ALWAYS_SOFTWARE=1
   # A virtual display has no speakers beside it: OpenAL plays into its null output instead of

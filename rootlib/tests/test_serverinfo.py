@@ -127,7 +127,9 @@ class ServerSettingsTest(unittest.TestCase):
 
     def test_port_settings(self):
         # One local server may serve the account and every channel on ports of its own.
-        cases = [({"CLIENT_AUTH_PORT": "41000", "CLIENT_GAME_PORT": "41001"}, 41000, 41001),
+        cases = [({"CLIENT_AUTH_PORT": "41000", "CLIENT_GAME_PORT": "41001"}, 41000, [41001] * 4),
+                 ({"CLIENT_AUTH_PORT": "41000", "CLIENT_GAME_PORT": "41001,41002,41003,41004"}, 41000,
+                  [41001, 41002, 41003, 41004]),
                  ({"CLIENT_AUTH_PORT": "0", "CLIENT_GAME_PORT": "70000"}, None, None),
                  ({"CLIENT_AUTH_PORT": "-5", "CLIENT_GAME_PORT": "x"}, None, None)]
         for values, auth, game in cases:
@@ -140,8 +142,15 @@ class ServerSettingsTest(unittest.TestCase):
                                      [30005, 30013, 30021, 30029])
                 else:
                     self.assertEqual(ports, [auth] * 4)
-                    self.assertEqual([module.SERVER1_CHANNEL_DICT[index]["tcp_port"] for index in range(4)], [game] * 4)
-                    self.assertEqual(module.MARKADDR_DICT[10]["tcp_port"], game)
+                    self.assertEqual([module.SERVER1_CHANNEL_DICT[index]["tcp_port"] for index in range(4)], game)
+                    self.assertEqual(module.MARKADDR_DICT[10]["tcp_port"], game[0])
+
+    def test_a_game_port_list_of_two_or_with_a_bad_port_is_refused(self):
+        for value in ("41001,41002", "41001,41002,41003,70000", "41001,,41003,41004"):
+            with self.subTest(value=value):
+                module = self.load(CLIENT_AUTH_PORT="41000", CLIENT_GAME_PORT=value)
+                self.assertEqual([module.SERVER1_CHANNEL_DICT[index]["tcp_port"] for index in range(4)],
+                                 [30005, 30013, 30021, 30029])
 
 
 if __name__ == "__main__":

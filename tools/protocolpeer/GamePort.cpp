@@ -10,7 +10,7 @@ constexpr uint8_t kStateQueryHeader = 206;
 constexpr uint8_t kMarkLoginHeader = 100;
 } // namespace
 
-GamePort::GamePort(PlayableSession& session) : m_session(session) {}
+GamePort::GamePort(PlayableSession& session, uint8_t channel) : m_session(session), m_channel(channel) {}
 
 bool GamePort::Listen(uint16_t port)
 {
@@ -18,6 +18,7 @@ bool GamePort::Listen(uint16_t port)
         return false;
     for (std::size_t i = 1; i < m_connections.size(); ++i)
         m_connections[i].peer.ShareListenerOf(m_connections[0].peer);
+    m_session.SetChannelPort(m_channel, Port());
     return true;
 }
 
@@ -71,7 +72,7 @@ void GamePort::Identify(Connection& connection, uint32_t now)
         if (hasInput && first == kStateQueryHeader)
         {
             connection.kind = Kind::StateQuery;
-            connection.peer.Send(ChannelStateAnswer(Port()));
+            connection.peer.Send(ChannelStateAnswer(m_session.ChannelPorts()));
             return;
         }
         if (now - connection.acceptedAt < kGreetingDelayMs)
@@ -89,11 +90,16 @@ void GamePort::Identify(Connection& connection, uint32_t now)
         return;
     }
     if (connection.peer.HasRecord())
+    {
         connection.kind = Kind::Game;
+        m_session.SetChannel(m_channel);
+    }
 }
 
 void GamePort::ServeGame(Connection& connection, uint32_t now)
 {
+    for (const auto& happened : m_session.Tick(now))
+        connection.peer.Send(happened);
     std::vector<uint8_t> record;
     while (connection.peer.TakeRecord(&record))
     {

@@ -23,7 +23,8 @@ public:
     static constexpr uint32_t kGreetingDelayMs = 300;
     static constexpr uint32_t kPingIntervalMs = 5000;
 
-    explicit GamePort(PlayableSession& session);
+    // channel: the channel (1 to 4) this port serves; the session learns its port on Listen.
+    explicit GamePort(PlayableSession& session, uint8_t channel = 1);
 
     bool Listen(uint16_t port);
     uint16_t Port() const { return m_connections[0].peer.Port(); }
@@ -60,6 +61,7 @@ private:
     void WriteRecord(const std::vector<uint8_t>& record) const;
 
     PlayableSession& m_session;
+    uint8_t m_channel;
     std::array<Connection, kConnections> m_connections;
     std::FILE* m_log = nullptr;
 };

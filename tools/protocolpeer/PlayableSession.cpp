@@ -1,21 +1,22 @@
 #include "PlayableSession.h"
 
 #include "ByteWriter.h"
+#include "GameRecordsMap.h"
 #include "GameRecordsOfflineshop.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace protocolpeer
 {
 namespace
 {
-constexpr uint8_t kTypeEnemy = 0;
 constexpr uint8_t kTypeNpc = 1;
 constexpr uint8_t kTypePlayer = 6;
 constexpr uint32_t kHeroRace = 0;
 constexpr uint32_t kShopkeeperRace = 9001;
-constexpr uint32_t kMonsterRace = 101;
 constexpr uint8_t kEmpire = 1;
+constexpr uint32_t kLoopbackNetOrder = 0x0100007f; // 127.0.0.1 as the connect routine stores it
 constexpr uint16_t kInventoryCells = 180;
 constexpr std::size_t kChatHeadSize = 4; // header, length, type
 constexpr std::size_t kWhisperNameSize = 25;
@@ -55,6 +56,14 @@ std::vector<uint8_t> AuctionOpen(uint32_t owner, const std::vector<int64_t>& bid
     return records::Offlineshop(kOfflineshopAuctionOpen, body.Bytes());
 }
 
+// A fixed text field of the record: up to its first zero byte.
+std::string TextField(const std::vector<uint8_t>& record, std::size_t at, std::size_t size)
+{
+    const auto begin = record.begin() + std::ptrdiff_t(at);
+    const auto end = record.begin() + std::ptrdiff_t(std::min(record.size(), at + size));
+    return std::string(begin, std::find(begin, end, uint8_t(0)));
+}
+
 uint32_t ReadU32(const std::vector<uint8_t>& record, std::size_t at)
 {
     return uint32_t(record[at]) | uint32_t(record[at + 1]) << 8 | uint32_t(record[at + 2]) << 16 |
@@ -65,8 +74,10 @@ struct StartItem
 {
     uint32_t vnum;
     uint32_t count;
+    std::array<std::pair<uint8_t, int16_t>, 7> attrs{};
 };
-constexpr StartItem kStartItems[] = {{19, 1}, {11209, 1}, {27001, 50}, {27004, 20}};
+// The sword carries a bonus for its tooltip: 500 maximum HP (apply type 1).
+const StartItem kStartItems[] = {{19, 1, {{{1, 500}}}}, {11209, 1}, {27001, 50}, {27004, 20}};
 
 // The item shop's catalogue: one version, three entries in category 1, sub-category 0.
 constexpr uint32_t kItemShopVersion = 1;
@@ -130,9 +141,60 @@ std::vector<std::vector<uint8_t>> AnswerCube(const std::string& text)
 } // namespace
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
-    : m_x(x), m_y(y), m_gamePort(gamePort), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
-      m_tradePartner(Inventory()), m_safebox(Inventory())
+    : m_x(x), m_y(y), m_startX(x), m_startY(y), m_warpX(x), m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
+      m_tradePartner(Inventory()), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid),
+      m_items(m_inventory, m_combat, [this](uint32_t armor, uint32_t weapon) {
+          records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
+          hero.armor = armor;
+          hero.weapon = weapon;
+          return records::CharacterUpdate(hero);
+      }, kShopkeeperVid)
 {
+    SetGamePort(gamePort);
+    // Until a character is selected, the world is entered as the sample account's.
+    m_hero.name = "Hero";
+    m_hero.level = 1;
+}
+
+void PlayableSession::SetWarpPosition(int32_t x, int32_t y)
+{
+    m_warpX = x;
+    m_warpY = y;
+}
+
+std::vector<PlayableSession::Record> PlayableSession::Tick(uint32_t now)
+{
+    m_now = now;
+    if (!m_inWorld)
+        return {};
+    return m_combat.Tick(now);
+}
+
+void PlayableSession::SetChannelPort(uint8_t channel, uint16_t port)
+{
+    if (channel >= 1 && channel <= kChannels)
+        m_channelPorts[channel - 1] = port;
+}
+
+uint16_t PlayableSession::ChannelPort(uint8_t channel) const
+{
+    if (channel < 1 || channel > kChannels || m_channelPorts[channel - 1] == 0)
+        return m_channelPorts[0];
+    return m_channelPorts[channel - 1];
+}
+
+std::vector<uint16_t> PlayableSession::ChannelPorts() const
+{
+    std::vector<uint16_t> ports;
+    for (uint8_t channel = 1; channel <= kChannels; ++channel)
+        ports.push_back(ChannelPort(channel));
+    return ports;
+}
+
+void PlayableSession::SetChannel(uint8_t channel)
+{
+    if (channel >= 1 && channel <= kChannels)
+        m_channel = channel;
 }
 
 std::vector<PlayableSession::Record> PlayableSession::Greeting(uint32_t now) const
@@ -192,23 +254,202 @@ PlayableSession::Record PlayableSession::TakeFromInventory(uint8_t window, uint1
     return records::ItemSetNew(empty);
 }
 
+uint32_t PlayableSession::IssueLoginKey()
+{
+    m_loginKeys.insert(m_nextLoginKey);
+    return m_nextLoginKey++;
+}
+
+std::vector<PlayableSession::Record> PlayableSession::AnswerLogin(const Record& record)
+{
+    // Both logins begin with the header and the login id (31); a login by key has the key next,
+    // and only a key the account server handed out is taken.
+    constexpr std::size_t kLoginAt = 1;
+    constexpr std::size_t kKeyAt = kLoginAt + 31;
+    if (record[0] == 236 && (record.size() < kKeyAt + 4 || !m_loginKeys.count(ReadU32(record, kKeyAt))))
+    {
+        std::fprintf(stderr, "protocolpeer: a login with a key the account server did not hand out is refused\n");
+        return {records::LoginFailure("BESAMEKEY")};
+    }
+    if (record.size() < kKeyAt)
+        return {};
+    m_account = &m_accounts.Open(TextField(record, kLoginAt, 31));
+    std::vector<Record> out;
+    if (m_account->empire != 0)
+        out.push_back(records::Empire(m_account->empire));
+    out.push_back(records::LoginSuccess(CharacterList(), true));
+    out.push_back(records::Phase(3));
+    return out;
+}
+
+records::Character PlayableSession::Listed(const records::Character& character) const
+{
+    records::Character listed = character;
+    listed.addressNetOrder = kLoopbackNetOrder;
+    listed.port = ChannelPort(m_channel);
+    return listed;
+}
+
+std::vector<records::Character> PlayableSession::CharacterList() const
+{
+    std::vector<records::Character> list(AccountBook::kSlots);
+    for (std::size_t i = 0; m_account && i < list.size(); ++i)
+        if (m_account->slots[i])
+            list[i] = Listed(*m_account->slots[i]);
+    return list;
+}
+
+std::vector<PlayableSession::Record> PlayableSession::AnswerEmpire(const Record& record)
+{
+    constexpr uint8_t kEmpires = 3;
+    if (!m_account || record.size() < 2 || record[1] < 1 || record[1] > kEmpires)
+    {
+        std::fprintf(stderr, "protocolpeer: an empire choice outside a login or of no empire is ignored\n");
+        return {};
+    }
+    m_account->empire = record[1];
+    return {records::Empire(m_account->empire)};
+}
+
+// Header, slot, name (25), race (16-bit), shape, four start values.
+std::vector<PlayableSession::Record> PlayableSession::AnswerCreate(const Record& record)
+{
+    constexpr std::size_t kRaceAt = 27;
+    constexpr uint16_t kRaces = 8;
+    if (!m_account || record.size() < kRaceAt + 2)
+    {
+        std::fprintf(stderr, "protocolpeer: a character creation outside a login is refused\n");
+        return {records::CreateFailure(AccountBook::kCreateRefused)};
+    }
+    const uint8_t slot = record[1];
+    const uint16_t race = uint16_t(record[kRaceAt] | record[kRaceAt + 1] << 8);
+    const std::optional<uint8_t> refusal =
+        race < kRaces ? m_accounts.Create(*m_account, slot, TextField(record, 2, 25), uint8_t(race))
+                      : std::optional<uint8_t>(AccountBook::kCreateRefused);
+    if (refusal)
+        return {records::CreateFailure(*refusal)};
+    return {records::PlayerCreateSuccess(slot, Listed(*m_account->slots[slot]))};
+}
+
+// Header, slot, private code (8).
+std::vector<PlayableSession::Record> PlayableSession::AnswerDelete(const Record& record)
+{
+    if (!m_account || record.size() < 10 || !m_accounts.Delete(*m_account, record[1], TextField(record, 2, 8)))
+        return {records::DeleteFailure()};
+    return {records::DeleteSuccess(record[1])};
+}
+
+// Header, slot, new name (25).
+std::vector<PlayableSession::Record> PlayableSession::AnswerRename(const Record& record)
+{
+    if (!m_account || record.size() < 27)
+        return {records::CreateFailure(AccountBook::kCreateRefused)};
+    const uint8_t slot = record[1];
+    if (const std::optional<uint8_t> refusal = m_accounts.Rename(*m_account, slot, TextField(record, 2, 25)))
+        return {records::CreateFailure(*refusal)};
+    return {records::ChangeName(m_account->slots[slot]->id, m_account->slots[slot]->name)};
+}
+
+std::vector<PlayableSession::Record> PlayableSession::AnswerSelect(const Record& record)
+{
+    if (!m_account || record.size() < 2 || record[1] >= AccountBook::kSlots || !m_account->slots[record[1]])
+    {
+        std::fprintf(stderr, "protocolpeer: the selection of an empty slot is ignored\n");
+        return {};
+    }
+    m_slot = record[1];
+    m_hero = *m_account->slots[m_slot];
+    m_inWorld = false;
+    m_combat.Reset(m_x, m_y, m_hero.level, m_hero.name);
+    return {records::Phase(4),
+            records::MainCharacter4(kHeroVid, m_hero.race, m_hero.name, "", 1.0f, m_x, m_y, 0, m_account->empire, 0),
+            records::Points(m_combat.HeroPoints())};
+}
+
+// The character goes to the other place of the map: the client connects again to this
+// channel's port and enters the world there through the loading phase.
+std::vector<PlayableSession::Record> PlayableSession::AnswerWarp()
+{
+    const bool atStart = m_x == m_startX && m_y == m_startY;
+    m_x = atStart ? m_warpX : m_startX;
+    m_y = atStart ? m_warpY : m_startY;
+    m_inWorld = false;
+    return {records::Warp(m_x, m_y, kLoopbackNetOrder, ChannelPort(m_channel))};
+}
+
+std::vector<PlayableSession::Record> PlayableSession::HeroAdd(int32_t x, int32_t y) const
+{
+    records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
+    hero.x = x;
+    hero.y = y;
+    return {records::CharacterAdd(hero), records::CharacterAdditionalInfo(hero)};
+}
+
+// Back to life where the character fell, or at the place it entered the world.
+std::vector<PlayableSession::Record> PlayableSession::AnswerRestart(bool town)
+{
+    const int32_t x = town ? m_x : m_combat.HeroX();
+    const int32_t y = town ? m_y : m_combat.HeroY();
+    std::vector<Record> out = HeroAdd(x, y);
+    if (!m_combat.Revive(x, y, &out))
+    {
+        std::fprintf(stderr, "protocolpeer: a restart of a living character is ignored\n");
+        return {};
+    }
+    out.push_back(records::Chat(kChatTypeCommand, 0, "CloseRestartWindow"));
+    return out;
+}
+
+std::vector<PlayableSession::Record> PlayableSession::AnswerFight(const Record& record)
+{
+    std::vector<Record> out = m_combat.Answer(record, m_now);
+    // A level reached stays with the character.
+    m_hero.level = uint8_t(m_combat.HeroPoints()[1]);
+    if (m_account && m_account->slots[m_slot] && m_account->slots[m_slot]->id == m_hero.id)
+        m_account->slots[m_slot]->level = m_hero.level;
+    return out;
+}
+
+std::vector<PlayableSession::Record> PlayableSession::AnswerChannelChange(const std::string& text) const
+{
+    const std::string number = text.substr(text.find(' ') + 1);
+    const bool valid = number.size() == 1 && number[0] >= '1' && number[0] < char('1' + kChannels);
+    if (!valid || number[0] - '0' == m_channel)
+    {
+        std::fprintf(stderr, "protocolpeer: a change to no other channel is ignored\n");
+        return {};
+    }
+    // The client connects to the other channel's port and enters the same character there.
+    return {records::Warp(m_x, m_y, kLoopbackNetOrder, ChannelPort(uint8_t(number[0] - '0')))};
+}
+
 std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
 {
     std::vector<Record> out{records::Phase(5)};
-    std::vector<records::Actor> actors{Actor(kHeroVid, "Hero", kTypePlayer, kHeroRace, 0, 0),
+    std::vector<records::Actor> actors{Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0),
                                        Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
                                        Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
-    for (int i = 0; i < kMonsterCount; ++i)
-        actors.push_back(Actor(kFirstMonsterVid + i, "Wild Dog", kTypeEnemy, kMonsterRace, -400 + 300 * i, 500));
+    // The client holds back an NPC or a player until its additional record names it; any other
+    // character (a monster) is added at once under its race's name and takes no such record.
     for (const records::Actor& actor : actors)
     {
         out.push_back(records::CharacterAdd(actor));
-        out.push_back(records::CharacterAdditionalInfo(actor));
+        if (actor.type == kTypeNpc || actor.type == kTypePlayer)
+            out.push_back(records::CharacterAdditionalInfo(actor));
     }
+    m_combat.Reset(m_x, m_y, m_hero.level, m_hero.name);
+    for (const Record& monster : m_combat.MonsterAdds())
+        out.push_back(monster);
+    m_inWorld = true;
     m_inventory.clear();
     for (const StartItem& start : kStartItems)
-        out.push_back(records::ItemSetNew(PlaceInInventory(start.vnum, start.count)));
+    {
+        records::Item& item = m_inventory[PlaceInInventory(start.vnum, start.count).cell];
+        item.attrs = start.attrs;
+        out.push_back(records::ItemSetNew(item));
+    }
     out.push_back(records::QuestBegin(1, "A letter for Hero", "scroll_open.tga"));
+    out.push_back(records::CurrentChannel(m_channel));
     return out;
 }
 
@@ -221,11 +462,23 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
     const std::size_t zero = text.find('\0');
     if (zero != std::string::npos)
         text.resize(zero);
-    if (text == "/quit" || text == "/logout")
+    // Ending the game: the server tells the client to quit, and the client closes the
+    // connection itself. Logging out closes it here, which takes the client back to the login.
+    if (text == "/quit")
+        return {records::Chat(kChatTypeCommand, 0, "quit")};
+    if (text == "/logout")
     {
         *close = true;
         return {};
     }
+    if (text == "/phase_select")
+        return {records::Phase(3), records::LoginSuccess(CharacterList(), true)};
+    if (text.rfind("/change_channel ", 0) == 0)
+        return AnswerChannelChange(text);
+    if (text == "/warp")
+        return AnswerWarp();
+    if (text == "/restart_here" || text == "/restart_town")
+        return AnswerRestart(text == "/restart_town");
     const std::string catalogueRequest = "/ishop data ";
     if (text.rfind(catalogueRequest, 0) == 0)
     {
@@ -247,7 +500,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return {};
     // The echo stays within what a chat record of the server carries.
     constexpr std::size_t kEchoMax = 8192;
-    return {records::Chat(type, kHeroVid, ("Hero : " + text).substr(0, kEchoMax))};
+    return {records::Chat(type, kHeroVid, (m_hero.name + " : " + text).substr(0, kEchoMax))};
 }
 
 std::vector<PlayableSession::Record> PlayableSession::AnswerWhisper(const Record& record) const
@@ -345,19 +598,37 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 255:
         return {records::Phase(2)};
     case 1:
-    case 236: {
-        records::Character hero;
-        hero.id = 1;
-        hero.name = "Hero";
-        hero.level = 1;
-        hero.addressNetOrder = 0x0100007f;
-        hero.port = m_gamePort;
-        return {records::Empire(kEmpire), records::LoginSuccess({hero}, true), records::Phase(3)};
-    }
+    case 236:
+        return AnswerLogin(record);
+    case 4:
+        return AnswerCreate(record);
+    case 5:
+        return AnswerDelete(record);
     case 6:
-        return {records::Phase(4),
-                records::MainCharacter4(kHeroVid, kHeroRace, "Hero", "", 1.0f, m_x, m_y, 0, kEmpire, 0),
-                records::Points({0, 1})};
+        return AnswerSelect(record);
+    case 90:
+        return AnswerEmpire(record);
+    case 106:
+        return AnswerRename(record);
+    case 11:
+    case 13:
+    case 16:
+    case 17:
+    case 18:
+    case 21:
+    case 22:
+    case 83:
+    case 96:
+        return m_items.Answer(record);
+    case 2:
+    case 7:
+    case 8:
+    case 15:
+    case 51:
+    case 52:
+    case 54:
+    case 61:
+        return AnswerFight(record);
     case 10:
         return EnterWorld();
     case 3:

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "AccountBook.h"
+#include "CombatField.h"
 #include "GameRecords.h"
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
+#include "ItemActions.h"
 #include "Safebox.h"
 #include "ServerRecords.h"
 #include "TradePartner.h"
 #include "TreasureHuntEvent.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,16 +38,33 @@ public:
 
     static constexpr uint32_t kHeroVid = 1000;
     static constexpr uint32_t kShopkeeperVid = 2000;
-    static constexpr uint32_t kFirstMonsterVid = 2001;
-    static constexpr int kMonsterCount = 3;
+    static constexpr uint32_t kFirstMonsterVid = CombatField::kFirstMonsterVid;
+    static constexpr int kMonsterCount = CombatField::kMonsterCount;
     static constexpr uint32_t kOfflineshopItemId = 41;
     static constexpr int64_t kOfflineshopItemPrice = 50000;
 
+    static constexpr std::size_t kChannels = 4;
+
     // x, y: the hero's place in global map coordinates; the others stand around it. gamePort is
-    // the port the character list names.
+    // the port the character list names, that of every channel.
     PlayableSession(int32_t x, int32_t y, uint16_t gamePort);
-    // The port is known once the game server listens.
-    void SetGamePort(uint16_t gamePort) { m_gamePort = gamePort; }
+    // The port is known once the game server listens: every channel is served there.
+    void SetGamePort(uint16_t gamePort) { m_channelPorts.fill(gamePort); }
+    // The game port of a channel (1 to 4) served on a port of its own; a channel without one is
+    // served on channel 1's.
+    void SetChannelPort(uint8_t channel, uint16_t port);
+    uint16_t ChannelPort(uint8_t channel) const;
+    // Every channel's game port, channel 1 first.
+    std::vector<uint16_t> ChannelPorts() const;
+    // The channel (1 to 4) of the game connection the player is on.
+    void SetChannel(uint8_t channel);
+    void SetPrivateCode(std::string code) { m_accounts.SetPrivateCode(std::move(code)); }
+
+    // The other place of the map that "/warp" takes the character to (and back from).
+    void SetWarpPosition(int32_t x, int32_t y);
+    // The session's clock moves on to now (milliseconds); what happens on the field up to then.
+    std::vector<Record> Tick(uint32_t now);
+    const CombatField& Combat() const { return m_combat; }
 
     // What the server sends when a client connects.
     std::vector<Record> Greeting(uint32_t now) const;
@@ -49,8 +72,23 @@ public:
     std::vector<Record> Answer(const Record& record, bool* close);
 
     const std::vector<records::ShopItem>& ShopItems() const { return m_shopItems; }
+    // A login key for the account server to hand out; a login by key must bring one of these.
+    uint32_t IssueLoginKey();
 
 private:
+    std::vector<Record> AnswerLogin(const Record& record);
+    std::vector<Record> AnswerEmpire(const Record& record);
+    std::vector<Record> AnswerCreate(const Record& record);
+    std::vector<Record> AnswerDelete(const Record& record);
+    std::vector<Record> AnswerRename(const Record& record);
+    std::vector<Record> AnswerSelect(const Record& record);
+    std::vector<Record> AnswerChannelChange(const std::string& text) const;
+    std::vector<Record> AnswerWarp();
+    std::vector<Record> AnswerRestart(bool town);
+    std::vector<Record> AnswerFight(const Record& record);
+    std::vector<Record> HeroAdd(int32_t x, int32_t y) const;
+    std::vector<records::Character> CharacterList() const;
+    records::Character Listed(const records::Character& character) const;
     std::vector<Record> EnterWorld();
     std::vector<Record> AnswerChat(const Record& record, bool* close);
     std::vector<Record> AnswerWhisper(const Record& record) const;
@@ -64,15 +102,30 @@ private:
     // The record that empties the cell; the cell is free again.
     Record TakeFromInventory(uint8_t window, uint16_t cell);
 
-    int32_t m_x;
+    int32_t m_x; // where the character enters the world
     int32_t m_y;
-    uint16_t m_gamePort;
+    int32_t m_startX;
+    int32_t m_startY;
+    int32_t m_warpX;
+    int32_t m_warpY;
+    uint32_t m_now = 0;
+    bool m_inWorld = false;
+    std::array<uint16_t, kChannels> m_channelPorts;
+    uint8_t m_channel = 1;
+    AccountBook m_accounts;
+    AccountBook::Account* m_account = nullptr; // the logged-in account
+    records::Character m_hero;                  // the character in play
+    std::size_t m_slot = 0;                     // its slot
     std::vector<records::ShopItem> m_shopItems;
     std::map<uint16_t, records::Item> m_inventory; // the inventory's filled cells and what they hold
     bool m_shopOpen = false;
+    uint32_t m_nextLoginKey = 0x1234567;
+    std::set<uint32_t> m_loginKeys;
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;
     TradePartner m_tradePartner;
     Safebox m_safebox;
+    CombatField m_combat;
+    ItemActions m_items;
 };
 } // namespace protocolpeer

@@ -2,11 +2,18 @@
 
 #include "ServerRecords.h"
 
+#include <algorithm>
+
 namespace protocolpeer
 {
-std::vector<uint8_t> ChannelStateAnswer(uint16_t gamePort)
+std::vector<uint8_t> ChannelStateAnswer(const std::vector<uint16_t>& gamePorts)
 {
-    return records::ChannelStatus({{gamePort, 1}});
+    std::vector<std::pair<uint16_t, uint8_t>> states;
+    for (const uint16_t port : gamePorts)
+        if (std::find_if(states.begin(), states.end(), [port](const auto& state) { return state.first == port; }) ==
+            states.end())
+            states.emplace_back(port, 1);
+    return records::ChannelStatus(states);
 }
 
 std::vector<std::vector<uint8_t>> AnswerMarkRecord(const std::vector<uint8_t>& record, bool* close)

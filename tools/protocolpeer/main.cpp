@@ -1,8 +1,9 @@
 // The protocol peer as a program: a local account server, game server, channel-state server
 // and guild-mark server that a client can log in to by hand.
 //
-//   protocolpeer [--account PORT] [--game PORT] [--channel PORT] [--mark PORT] [--x X] [--y Y]
-//                [--records FILE]
+//   protocolpeer [--account PORT] [--game PORT] [--game2 PORT] [--game3 PORT] [--game4 PORT]
+//                [--channel PORT] [--mark PORT] [--x X] [--y Y] [--warp-x X] [--warp-y Y]
+//                [--private-code CODE] [--records FILE]
 //
 // The account server accepts every login and hands out a login key; the game server offers
 // one character, leads the client through handshake, login, select and loading into a small
@@ -20,6 +21,7 @@
 
 #include "platform/time/Clock.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,7 +53,7 @@ uint16_t PortArgument(int argc, char** argv, const char* name, uint16_t fallback
     return static_cast<uint16_t>(IntegerArgument(argc, argv, name, fallback));
 }
 
-void ServeAccount(ProtocolPeer& peer, bool& greeted)
+void ServeAccount(ProtocolPeer& peer, PlayableSession& session, bool& greeted)
 {
     if (!peer.IsConnected())
     {
@@ -70,16 +72,16 @@ void ServeAccount(ProtocolPeer& peer, bool& greeted)
         if (record[0] == 255)
             peer.Send(records::Phase(10));
         else if (record[0] == 111)
-            peer.Send(records::AuthSuccess(0x1234567u, 1));
+            peer.Send(records::AuthSuccess(session.IssueLoginKey(), 1));
     }
 }
 
-void ServeChannel(ProtocolPeer& peer, uint16_t gamePort)
+void ServeChannel(ProtocolPeer& peer, const PlayableSession& session)
 {
     std::vector<uint8_t> record;
     while (peer.TakeRecord(&record))
         if (record[0] == 206)
-            peer.Send(ChannelStateAnswer(gamePort));
+            peer.Send(ChannelStateAnswer(session.ChannelPorts()));
 }
 
 void ServeMark(ProtocolPeer& peer, bool& greeted)
@@ -115,11 +117,24 @@ int main(int argc, char** argv)
     ProtocolPeer account(PeerRole::Account);
     // The game port serves several connections at once, so the session is made before it listens.
     PlayableSession session(IntegerArgument(argc, argv, "--x", 0), IntegerArgument(argc, argv, "--y", 0), 0);
-    GamePort game(session);
+    session.SetWarpPosition(IntegerArgument(argc, argv, "--warp-x", IntegerArgument(argc, argv, "--x", 0)),
+                            IntegerArgument(argc, argv, "--warp-y", IntegerArgument(argc, argv, "--y", 0)));
+    if (const char* code = TextArgument(argc, argv, "--private-code"))
+        session.SetPrivateCode(code);
+    // Channel 1 is the game port; channels 2 to 4 are served on ports of their own.
+    std::array<GamePort, PlayableSession::kChannels> games{GamePort(session, 1), GamePort(session, 2),
+                                                           GamePort(session, 3), GamePort(session, 4)};
+    GamePort& game = games[0];
     ProtocolPeer channel(PeerRole::Channel);
     ProtocolPeer mark(PeerRole::Mark);
-    if (!account.Listen(PortArgument(argc, argv, "--account", 11002)) ||
-        !game.Listen(PortArgument(argc, argv, "--game", 13000)) ||
+    // A channel's port defaults to 10 per channel above the game port, or to a free port.
+    const uint16_t gamePort = PortArgument(argc, argv, "--game", 13000);
+    const auto channelPort = [&](const char* name, int channel) {
+        return PortArgument(argc, argv, name, gamePort == 0 ? 0 : uint16_t(gamePort + 10 * (channel - 1)));
+    };
+    if (!account.Listen(PortArgument(argc, argv, "--account", 11002)) || !game.Listen(gamePort) ||
+        !games[1].Listen(channelPort("--game2", 2)) || !games[2].Listen(channelPort("--game3", 3)) ||
+        !games[3].Listen(channelPort("--game4", 4)) ||
         !channel.Listen(PortArgument(argc, argv, "--channel", 13001)) ||
         !mark.Listen(PortArgument(argc, argv, "--mark", 13002)))
     {
@@ -136,11 +151,12 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    std::printf("protocolpeer: account %u, game %u, channel %u, mark %u on 127.0.0.1\n", account.Port(), game.Port(),
-                channel.Port(), mark.Port());
+    std::printf("protocolpeer: account %u, game %u, channel %u, mark %u on 127.0.0.1; channels 2-4 on %u %u %u\n",
+                account.Port(), game.Port(), channel.Port(), mark.Port(), games[1].Port(), games[2].Port(),
+                games[3].Port());
     std::fflush(stdout);
-    session.SetGamePort(game.Port());
-    game.SetRecordLog(recordLog.get());
+    for (GamePort& port : games)
+        port.SetRecordLog(recordLog.get());
     bool accountGreeted = false;
     bool markGreeted = false;
     while (true)
@@ -148,9 +164,10 @@ int main(int argc, char** argv)
         account.Pump();
         channel.Pump();
         mark.Pump();
-        game.Pump(platform::MillisecondClock());
-        ServeAccount(account, accountGreeted);
-        ServeChannel(channel, game.Port());
+        for (GamePort& port : games)
+            port.Pump(platform::MillisecondClock());
+        ServeAccount(account, session, accountGreeted);
+        ServeChannel(channel, session);
         ServeMark(mark, markGreeted);
         if (channel.IsConnected() && !channel.HasPendingOutput() && channel.AcceptedCount() > 0)
             channel.CloseClient();

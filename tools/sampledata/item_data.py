@@ -35,6 +35,8 @@ APPLY_MAX_HP = 1
 # icon colour. The values are the ones tooltips read (weapon: magic and physical attack in
 # 1 to 4; armour: defence in 1; potion: the points it gives in 0).
 ITEMS = (
+    (10, "Sword+0", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 1, 300, (0, 0, 0, 10, 13, 0), 0xFFA0A8B0),
+    (11, "Sword+1", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 1, 400, (0, 0, 0, 11, 14, 1), 0xFFA4ACB4),
     (19, "Sword+9", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 1, 1000, (0, 0, 0, 15, 19, 9), 0xFFB0B8C0),
     (1009, "Dagger+9", WEAPON, DAGGER, 1, 0, WEAR_WEAPON, 1, 900, (0, 0, 0, 11, 14, 9), 0xFF9098A8),
     (2009, "Bow+9", WEAPON, BOW, 2, 0, WEAR_WEAPON, 1, 950, (0, 0, 0, 12, 16, 9), 0xFFA07040),

@@ -61,7 +61,7 @@ TEST_F(GamePortTest, AStateQueryIsAnsweredWithoutAGreetingAndClosed)
     RawClient checker(port.Port());
     checker.Send({206});
     ASSERT_TRUE(PumpUntil([&] { return checker.Received(), checker.Closed(); }));
-    EXPECT_EQ(checker.Received(), ChannelStateAnswer(port.Port()));
+    EXPECT_EQ(checker.Received(), ChannelStateAnswer({port.Port()}));
 }
 
 // The selection's mark download stays connected while the start opens the next game connection:

@@ -48,7 +48,7 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
 {
     PlayableSession session(1000, 2000, 13000);
     EXPECT_EQ(Answer(session, ByteWriter().U8(255).Zeros(12).Bytes()), std::vector<Record>{ByteWriter().U8(253).U8(2).Bytes()});
-    const std::vector<Record> login = Answer(session, ByteWriter().U8(1).Zeros(48).Bytes());
+    const std::vector<Record> login = Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
     ASSERT_EQ(login.size(), 3u);
     EXPECT_EQ(login.back(), ByteWriter().U8(253).U8(3).Bytes());
     const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(0).Bytes());
@@ -58,9 +58,13 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
     const std::vector<Record> world = Answer(session, ByteWriter().U8(10).Bytes());
     ASSERT_FALSE(world.empty());
     EXPECT_EQ(world[0], ByteWriter().U8(253).U8(5).Bytes());
-    // The hero, the shopkeeper, the trading partner and three monsters, each with its additional record.
+    // The hero, the shopkeeper, the trading partner and three monsters; the client completes only
+    // players and NPCs with the additional record, so a monster comes alone.
     EXPECT_EQ(CountHeader(world, 1), 6u);
-    EXPECT_EQ(CountHeader(world, 136), 6u);
+    EXPECT_EQ(CountHeader(world, 136), 3u);
+    for (std::size_t i = 0; i + 1 < world.size(); ++i)
+        if (world[i][0] == 1 && world[i][21] == 0)
+            EXPECT_NE(world[i + 1][0], 136) << "after the monster of record " << i;
     // The hero stands at the session's place; the shopkeeper 300 units east, an NPC.
     EXPECT_EQ(world[1], ByteWriter().U8(1).U32(1000).F32(0.0f).I32(1000).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
     EXPECT_EQ(world[3], ByteWriter().U8(1).U32(2000).F32(0.0f).I32(1300).I32(2000).I32(0).U8(1).U32(9001).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
@@ -69,11 +73,41 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
     // Items in the first inventory cells.
     EXPECT_EQ(CountHeader(world, 21), 4u);
     EXPECT_NE(std::find(world.begin(), world.end(), ItemSet(2, 27001, 50)), world.end());
-    // The quest letter: index 1, flags begin | title | icon, begin 1, title 31, icon 25.
-    EXPECT_EQ(world.back(), ByteWriter().U8(81).U16(63).U16(1).U8(0x43).U8(1).Text("A letter for Hero", 31).Text("scroll_open.tga", 25).Bytes());
+    // The quest letter: index 1, flags begin | title | icon, begin 1, title 31, icon 25; then the channel.
+    EXPECT_EQ(world.back(), ByteWriter().U8(121).U8(1).Bytes());
+    EXPECT_EQ(world[world.size() - 2], ByteWriter().U8(81).U16(63).U16(1).U8(0x43).U8(1).Text("A letter for Hero", 31).Text("scroll_open.tga", 25).Bytes());
 }
 
-TEST(PlayableSession, EchoesChatAndEndsOnQuit)
+TEST(PlayableSession, SelectingAnEmptySlotEntersNoCharacter)
+{
+    PlayableSession session(0, 0, 13000);
+    Answer(session, ByteWriter().U8(1).Text("hero", 31).Text("secret", 17).Bytes());
+    for (uint8_t slot : {1, 3, 4, 200})
+        EXPECT_TRUE(Answer(session, ByteWriter().U8(6).U8(slot).Bytes()).empty()) << int(slot);
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(6).Bytes()).empty()); // cut short
+    const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    ASSERT_EQ(select.size(), 3u);
+    EXPECT_EQ(select[0], ByteWriter().U8(253).U8(4).Bytes());
+}
+
+TEST(PlayableSession, ALoginByKeyNeedsTheKeyTheAccountServerHandedOut)
+{
+    PlayableSession session(0, 0, 13000);
+    const uint32_t key = session.IssueLoginKey();
+    const auto byKey = [](uint32_t value) {
+        return ByteWriter().U8(236).Text("hero", 31).U32(value).Zeros(16).U8(1).Bytes();
+    };
+    // A wrong key, and a record too short to hold one, are refused as a failed login.
+    const Record refused = ByteWriter().U8(7).Text("BESAMEKEY", 9).Bytes();
+    EXPECT_EQ(Answer(session, byKey(key + 1)), std::vector<Record>{refused});
+    EXPECT_EQ(Answer(session, byKey(0)), std::vector<Record>{refused});
+    EXPECT_EQ(Answer(session, ByteWriter().U8(236).Text("hero", 31).Bytes()), std::vector<Record>{refused});
+    const std::vector<Record> accepted = Answer(session, byKey(key));
+    ASSERT_EQ(accepted.size(), 3u);
+    EXPECT_EQ(accepted.back(), ByteWriter().U8(253).U8(3).Bytes());
+}
+
+TEST(PlayableSession, EchoesChat)
 {
     PlayableSession session(0, 0, 13000);
     const Record hello = ByteWriter().U8(3).U16(10).U8(0).Raw("hello").U8(0).Bytes();
@@ -85,9 +119,8 @@ TEST(PlayableSession, EchoesChatAndEndsOnQuit)
 
     EXPECT_TRUE(Answer(session, ByteWriter().U8(3).U16(11).U8(0).Raw("/stat").U8(0).Bytes(), &close).empty());
     EXPECT_FALSE(close);
-    EXPECT_TRUE(Answer(session, ByteWriter().U8(3).U16(10).U8(0).Raw("/quit").U8(0).Bytes(), &close).empty());
-    EXPECT_TRUE(close);
     EXPECT_TRUE(Answer(session, ByteWriter().U8(3).U16(4).U8(0).Bytes(), &close).empty());
+    EXPECT_FALSE(close);
 }
 
 TEST(PlayableSession, AnswersAWhisperFromItsPartner)

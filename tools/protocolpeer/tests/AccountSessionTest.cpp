@@ -1,0 +1,197 @@
+// Accounts and characters as the session keeps them: a new account's empire choice, creation
+// with its refusals, deletion with the private code, selection of what was created, the way
+// back to the selection, the end of the game and the change of channel, byte for byte.
+#include "PlayableSession.h"
+#include "GameRecordsMap.h"
+#include "SideServers.h"
+
+#include <gtest/gtest.h>
+
+using namespace protocolpeer;
+
+namespace
+{
+using Record = PlayableSession::Record;
+
+std::vector<Record> Answer(PlayableSession& session, const Record& record, bool* close = nullptr)
+{
+    bool closed = false;
+    std::vector<Record> out = session.Answer(record, &closed);
+    if (close)
+        *close = closed;
+    return out;
+}
+
+Record Login(const std::string& id)
+{
+    return ByteWriter().U8(1).Text(id, 31).Text("any", 17).Bytes();
+}
+
+Record Create(uint8_t slot, const std::string& name, uint16_t race = 1)
+{
+    return ByteWriter().U8(4).U8(slot).Text(name, 25).U16(race).U8(0).U8(0).U8(0).U8(0).U8(0).Bytes();
+}
+
+Record Delete(uint8_t slot, const std::string& code)
+{
+    return ByteWriter().U8(5).U8(slot).Text(code, 8).Bytes();
+}
+
+Record ChatCommand(const std::string& text)
+{
+    return ByteWriter().U8(3).U16(static_cast<uint16_t>(5 + text.size())).U8(0).Raw(text).U8(0).Bytes();
+}
+
+records::Character Listed(uint32_t id, const std::string& name, uint8_t race, uint16_t port)
+{
+    records::Character character;
+    character.id = id;
+    character.name = name;
+    character.race = race;
+    character.level = 1;
+    character.addressNetOrder = 0x0100007f;
+    character.port = port;
+    return character;
+}
+
+constexpr uint16_t kPort = 13000;
+} // namespace
+
+TEST(AccountSession, ANewAccountChoosesAnEmpireAndPlaysTheCharacterItCreated)
+{
+    PlayableSession session(100, 200, kPort);
+    // No empire yet (the client goes to the empire choice) and no character.
+    EXPECT_EQ(Answer(session, Login("newbie")),
+              (std::vector<Record>{records::LoginSuccess(std::vector<records::Character>(4), true), records::Phase(3)}));
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(90).U8(4).Bytes()).empty()); // no such empire
+    EXPECT_EQ(Answer(session, ByteWriter().U8(90).U8(2).Bytes()), std::vector<Record>{records::Empire(2)});
+
+    // The sample account's Hero is player 1; the new character is player 2.
+    EXPECT_EQ(Answer(session, Create(1, "Kara", 1)),
+              std::vector<Record>{records::PlayerCreateSuccess(1, Listed(2, "Kara", 1, kPort))});
+    // Logging in again shows the empire and the character in its slot.
+    std::vector<records::Character> list(4);
+    list[1] = Listed(2, "Kara", 1, kPort);
+    EXPECT_EQ(Answer(session, Login("newbie")),
+              (std::vector<Record>{records::Empire(2), records::LoginSuccess(list, true), records::Phase(3)}));
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(6).U8(0).Bytes()).empty());
+    const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(1).Bytes());
+    ASSERT_EQ(select.size(), 3u);
+    EXPECT_EQ(select[1], records::MainCharacter4(1000, 1, "Kara", "", 1.0f, 100, 200, 0, 2, 0));
+    // The world shows Kara and Kara's chat.
+    const std::vector<Record> world = Answer(session, ByteWriter().U8(10).Bytes());
+    EXPECT_EQ(Record(world[2].begin() + 5, world[2].begin() + 9), ByteWriter().Raw("Kara").Bytes());
+    EXPECT_EQ(Answer(session, ChatCommand("hi")),
+              std::vector<Record>{records::Chat(0, 1000, "Kara : hi")});
+}
+
+TEST(AccountSession, ACreationIsRefusedForATakenOrInvalidNameOrSlot)
+{
+    PlayableSession session(0, 0, kPort);
+    EXPECT_EQ(Answer(session, Create(0, "Kara")), std::vector<Record>{records::CreateFailure(0)}); // no login
+    Answer(session, Login("newbie"));
+    Answer(session, Create(0, "Kara"));
+    const struct
+    {
+        Record request;
+        uint8_t refusal;
+    } cases[] = {
+        {Create(1, "Hero"), 1},   // the sample account's
+        {Create(1, "kARA"), 1},   // names are compared without regard to case
+        {Create(1, "Trader"), 1}, // the trading partner's
+        {Create(1, ""), 0},
+        {Create(1, "K"), 0},
+        {Create(1, "SeventeenLetters0"), 0},
+        {Create(1, "Two Words"), 0},
+        {Create(1, "Kara!"), 0},
+        {Create(0, "Other"), 0}, // the slot is taken
+        {Create(4, "Other"), 0}, // four slots only
+        {Create(1, "Other", 8), 0},
+        {ByteWriter().U8(4).U8(1).Text("Other", 25).Bytes(), 0}, // cut short
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Answer(session, c.request), std::vector<Record>{records::CreateFailure(c.refusal)});
+    EXPECT_EQ(Answer(session, Create(3, "Sixteen0Letters0")).size(), 1u);
+}
+
+TEST(AccountSession, ADeletionNeedsThePrivateCode)
+{
+    PlayableSession session(0, 0, kPort);
+    session.SetPrivateCode("7654321");
+    Answer(session, Login("hero"));
+    for (const Record& refused : {Delete(0, "1234567"), Delete(1, "7654321"), Delete(9, "7654321"),
+                                  ByteWriter().U8(5).U8(0).Bytes()})
+        EXPECT_EQ(Answer(session, refused), std::vector<Record>{records::DeleteFailure()});
+    EXPECT_EQ(Answer(session, Delete(0, "7654321")), std::vector<Record>{records::DeleteSuccess(0)});
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(6).U8(0).Bytes()).empty());
+    // The name is free again.
+    EXPECT_EQ(Answer(session, Create(2, "Hero", 0)),
+              std::vector<Record>{records::PlayerCreateSuccess(2, Listed(2, "Hero", 0, kPort))});
+}
+
+TEST(AccountSession, ARenameFollowsTheNameRules)
+{
+    PlayableSession session(0, 0, kPort);
+    Answer(session, Login("other"));
+    Answer(session, Create(0, "Kara"));
+    Answer(session, Login("hero"));
+    const auto rename = [](uint8_t slot, const std::string& name) {
+        return ByteWriter().U8(106).U8(slot).Text(name, 25).Bytes();
+    };
+    EXPECT_EQ(Answer(session, rename(0, "Kara")), std::vector<Record>{records::CreateFailure(1)});
+    EXPECT_EQ(Answer(session, rename(0, "Da rio")), std::vector<Record>{records::CreateFailure(0)});
+    EXPECT_EQ(Answer(session, rename(1, "Dario")), std::vector<Record>{records::CreateFailure(0)});
+    EXPECT_EQ(Answer(session, rename(0, "Dario")), std::vector<Record>{records::ChangeName(1, "Dario")});
+    const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    ASSERT_EQ(select.size(), 3u);
+    EXPECT_EQ(select[1], records::MainCharacter4(1000, 0, "Dario", "", 1.0f, 0, 0, 0, 1, 0));
+}
+
+TEST(AccountSession, TheGameGoesBackToTheSelectionEndsAndLogsOut)
+{
+    PlayableSession session(0, 0, kPort);
+    Answer(session, Login("hero"));
+    std::vector<records::Character> list(4);
+    list[0] = Listed(1, "Hero", 0, kPort);
+    bool close = true;
+    EXPECT_EQ(Answer(session, ChatCommand("/phase_select"), &close),
+              (std::vector<Record>{records::Phase(3), records::LoginSuccess(list, true)}));
+    EXPECT_FALSE(close);
+    // The server has the client quit; the client closes the connection itself.
+    EXPECT_EQ(Answer(session, ChatCommand("/quit"), &close), std::vector<Record>{records::Chat(5, 0, "quit")});
+    EXPECT_FALSE(close);
+    EXPECT_TRUE(Answer(session, ChatCommand("/logout"), &close).empty());
+    EXPECT_TRUE(close);
+}
+
+TEST(AccountSession, AChannelChangeWarpsToTheOtherChannelsPort)
+{
+    PlayableSession session(100, 200, kPort);
+    for (uint8_t channel = 2; channel <= 4; ++channel)
+        session.SetChannelPort(channel, uint16_t(kPort + 10 * channel));
+    EXPECT_EQ(Answer(session, ChatCommand("/change_channel 3")),
+              std::vector<Record>{records::Warp(100, 200, 0x0100007f, 13030)});
+    for (const char* ignored : {"/change_channel 1", "/change_channel 5", "/change_channel 0", "/change_channel x",
+                                "/change_channel 22", "/change_channel "})
+        EXPECT_TRUE(Answer(session, ChatCommand(ignored)).empty()) << ignored;
+
+    // On channel 3 the list names its port and the world its number.
+    session.SetChannel(3);
+    Answer(session, Login("hero"));
+    const std::vector<Record> list = Answer(session, ChatCommand("/phase_select"));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(Record(list[1].begin() + 1 + 72, list[1].begin() + 1 + 74), ByteWriter().U16(13030).Bytes());
+    EXPECT_EQ(Answer(session, ByteWriter().U8(10).Bytes()).back(), records::CurrentChannel(3));
+    EXPECT_EQ(Answer(session, ChatCommand("/change_channel 1")),
+              std::vector<Record>{records::Warp(100, 200, 0x0100007f, kPort)});
+}
+
+TEST(AccountSession, TheChannelStatesListEveryChannelsPortOnce)
+{
+    EXPECT_EQ(ChannelStateAnswer({13000, 13010, 13020, 13030}),
+              records::ChannelStatus({{13000, 1}, {13010, 1}, {13020, 1}, {13030, 1}}));
+    EXPECT_EQ(ChannelStateAnswer({13000, 13000, 13000, 13000}), records::ChannelStatus({{13000, 1}}));
+    PlayableSession session(0, 0, kPort);
+    session.SetChannelPort(4, 13040);
+    EXPECT_EQ(session.ChannelPorts(), (std::vector<uint16_t>{kPort, kPort, kPort, 13040}));
+}

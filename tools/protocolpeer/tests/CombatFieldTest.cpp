@@ -1,0 +1,257 @@
+// The fight on the session's field under a held clock: hits and damage numbers, the target
+// board, a monster's chase and strikes, its death with experience and drop, the pick-up, the
+// level up, the character's death and restart, wandering, the sync echo and the warp.
+#include "PlayableSession.h"
+
+#include "GameRecordsCombat.h"
+#include "GameRecordsMap.h"
+#include "GameRecordsPoints.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace protocolpeer;
+
+namespace
+{
+using Record = PlayableSession::Record;
+
+std::vector<Record> Answer(PlayableSession& session, const Record& record)
+{
+    bool closed = false;
+    return session.Answer(record, &closed);
+}
+
+Record Attack(uint32_t vid)
+{
+    return ByteWriter().U8(2).U8(0).U32(vid).U16(0).Bytes();
+}
+
+Record ChatCommand(const std::string& text)
+{
+    return ByteWriter().U8(3).U16(static_cast<uint16_t>(5 + text.size())).U8(0).Raw(text).U8(0).Bytes();
+}
+
+Record Move(int32_t x, int32_t y)
+{
+    return ByteWriter().U8(7).U8(1).U8(0).U8(0).I32(x).I32(y).U32(0).Bytes();
+}
+
+// The records about one character: adds (1), deletes (2) and moves (3).
+std::vector<Record> About(const std::vector<Record>& records, uint32_t vid)
+{
+    std::vector<Record> about;
+    for (const Record& record : records)
+    {
+        const std::size_t at = record[0] == 3 ? 4 : 1;
+        if ((record[0] == 1 || record[0] == 2 || record[0] == 3) && record.size() >= at + 4 &&
+            uint32_t(record[at] | record[at + 1] << 8 | record[at + 2] << 16 | uint32_t(record[at + 3]) << 24) == vid)
+            about.push_back(record);
+    }
+    return about;
+}
+
+bool Has(const std::vector<Record>& records, const Record& wanted)
+{
+    return std::find(records.begin(), records.end(), wanted) != records.end();
+}
+
+constexpr uint32_t kHero = PlayableSession::kHeroVid;
+constexpr uint32_t kDog = CombatField::kFirstMonsterVid;      // race 101, 100 HP, at (-400, 500)
+constexpr uint32_t kBear = CombatField::kFirstMonsterVid + 2; // race 102, 180 HP
+
+class CombatFieldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
+        Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+        session.Tick(now);
+        world = Answer(session, ByteWriter().U8(10).Bytes());
+    }
+
+    std::vector<Record> At(uint32_t time)
+    {
+        now = time;
+        return session.Tick(now);
+    }
+
+    // Three hits kill a dog while the clock stands; its records.
+    std::vector<Record> KillDog(uint32_t vid)
+    {
+        std::vector<Record> out;
+        for (int i = 0; i < 4; ++i)
+        {
+            const std::vector<Record> hit = Answer(session, Attack(vid));
+            out.insert(out.end(), hit.begin(), hit.end());
+        }
+        return out;
+    }
+
+    PlayableSession session{0, 0, 13000};
+    uint32_t now = 1000;
+    std::vector<Record> world;
+};
+} // namespace
+
+TEST_F(CombatFieldTest, TheMonstersStandSouthAndTheCharacterHasItsPoints)
+{
+    records::Actor dog;
+    dog.vid = kDog;
+    dog.race = 101;
+    dog.x = -400;
+    dog.y = 500;
+    EXPECT_TRUE(Has(world, records::CharacterAdd(dog)));
+    records::Actor bear = dog;
+    bear.vid = kBear;
+    bear.race = 102;
+    bear.x = 200;
+    EXPECT_TRUE(Has(world, records::CharacterAdd(bear)));
+    // Level 1, no experience of 100, 200 of 200 HP, 100 of 100 SP.
+    EXPECT_EQ(session.Combat().HeroPoints(), (std::vector<int64_t>{0, 1, 0, 0, 100, 200, 200, 100, 100}));
+}
+
+TEST_F(CombatFieldTest, HitsShowTheDamageAndTheTargetBoardAndAKillGivesExperienceAndADrop)
+{
+    EXPECT_EQ(Answer(session, ByteWriter().U8(61).U32(kDog).Bytes()),
+              std::vector<Record>{records::Target(kDog, 100, 100, 100, "")});
+    EXPECT_EQ(Answer(session, Attack(kDog)),
+              (std::vector<Record>{records::DamageInfo(kDog, 1, 25), records::Target(kDog, 75, 75, 100, "")}));
+    // A skill on the dog, an arrow at it.
+    EXPECT_EQ(Answer(session, ByteWriter().U8(52).U32(3).U32(kDog).Bytes())[0], records::DamageInfo(kDog, 1, 45));
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(51).U32(kDog).I32(0).I32(0).Bytes()).empty());
+    EXPECT_EQ(Answer(session, ByteWriter().U8(54).U8(0).Bytes())[0], records::DamageInfo(kDog, 1, 20));
+    // 10 HP left: the next hit kills it.
+    records::GroundItem drop;
+    drop.x = -400;
+    drop.y = 500;
+    drop.vid = CombatField::kFirstDropVid;
+    drop.vnum = 30010;
+    drop.count = 1;
+    EXPECT_EQ(Answer(session, Attack(kDog)),
+              (std::vector<Record>{records::DamageInfo(kDog, 1, 25), records::Target(kDog, 0, 0, 100, ""),
+                                   records::VidRecord(14, kDog), records::PointChange(kHero, 3, 40, 40),
+                                   records::ItemGroundAdd(drop), records::ItemOwnership(drop.vid, "Hero")}));
+    // The dead are not hit; the NPCs and unknown VIDs neither.
+    for (uint32_t vid : {kDog, PlayableSession::kShopkeeperVid, 77u})
+        EXPECT_TRUE(Answer(session, Attack(vid)).empty());
+
+    // The drop goes into the first free inventory cell (after the four start items).
+    records::Item fang;
+    fang.cell = 4;
+    fang.vnum = 30010;
+    fang.count = 1;
+    EXPECT_EQ(Answer(session, ByteWriter().U8(15).U32(drop.vid).Bytes()),
+              (std::vector<Record>{records::ItemGroundDel(drop.vid), records::ItemSetNew(fang)}));
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(15).U32(drop.vid).Bytes()).empty());
+
+    // The corpse leaves after 3 seconds and the dog comes back at its place after 10.
+    EXPECT_EQ(About(At(now + 2999), kDog), std::vector<Record>{});
+    EXPECT_EQ(About(At(now + 1), kDog), std::vector<Record>{records::CharacterDelete(kDog)});
+    records::Actor dog;
+    dog.vid = kDog;
+    dog.race = 101;
+    dog.x = -400;
+    dog.y = 500;
+    EXPECT_TRUE(About(At(10999), kDog).empty());
+    EXPECT_EQ(About(At(11000), kDog), std::vector<Record>{records::CharacterAdd(dog)});
+}
+
+TEST_F(CombatFieldTest, AHitMonsterChasesStrikesAndKillsTheCharacterWhoRestarts)
+{
+    Answer(session, Move(-400, 300)); // 200 units north of the dog
+    Answer(session, Attack(kDog));
+    // It walks up to 100 units from the character (100 units, 666 ms), then strikes once a second.
+    EXPECT_EQ(About(At(now), kDog), std::vector<Record>{records::CharacterMove(kDog, 1, 0, 36, -400, 400, 1000, 666)});
+    EXPECT_TRUE(At(1665).empty());
+    const std::vector<Record> strike = At(1666);
+    EXPECT_EQ(strike, (std::vector<Record>{records::CharacterMove(kDog, 2, 0, 36, -400, 400, 1666, 0),
+                                           records::DamageInfo(kHero, 1, 8), records::PointChange(kHero, 5, -8, 192)}));
+    // 25 strikes of 8 take the 200 HP: the last one kills.
+    for (uint32_t t = 2666; t < 1666 + 24 * 1000; t += 1000)
+        EXPECT_FALSE(Has(At(t), records::VidRecord(14, kHero)));
+    EXPECT_FALSE(session.Combat().HeroDead());
+    const std::vector<Record> last = At(1666 + 24 * 1000);
+    EXPECT_TRUE(Has(last, records::PointChange(kHero, 5, -8, 0)));
+    EXPECT_TRUE(Has(last, records::VidRecord(14, kHero)));
+    EXPECT_TRUE(session.Combat().HeroDead());
+    // Nothing strikes the dead; the dog wanders again.
+    const std::vector<Record> after = About(At(now + 1000), kDog);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0][1], 1); // a walk
+    EXPECT_FALSE(Has(At(now + 1000), records::DamageInfo(kHero, 1, 8)));
+    EXPECT_TRUE(Answer(session, Attack(kDog)).empty());
+
+    const std::vector<Record> restart = Answer(session, ChatCommand("/restart_here"));
+    ASSERT_EQ(restart.size(), 4u);
+    EXPECT_EQ(restart[0][0], 1);
+    EXPECT_EQ(restart[1][0], 136);
+    EXPECT_EQ(restart[2], records::PointChange(kHero, 5, 200, 200));
+    EXPECT_EQ(restart[3], records::Chat(5, 0, "CloseRestartWindow"));
+    EXPECT_TRUE(Answer(session, ChatCommand("/restart_town")).empty());
+}
+
+TEST_F(CombatFieldTest, MonstersWanderAroundTheirPlaceUntilHit)
+{
+    // The first step: 100 units east of its place, then south, west and north, one every 4 s.
+    std::vector<Record> first = At(now);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0], records::CharacterMove(kDog, 1, 0, 18, -300, 500, 1000, 666));
+    EXPECT_TRUE(At(4999).empty());
+    const std::vector<Record> second = At(5000);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0], records::CharacterMove(kDog, 1, 0, 63, -400, 600, 5000, 940));
+}
+
+TEST_F(CombatFieldTest, ThreeKillsBringTheNextLevelWithThePointsRecord)
+{
+    KillDog(kDog);
+    KillDog(kDog + 1);
+    // 80 of 100: the bear (90 experience) brings level 2 with 70 over, and full HP of 220.
+    std::vector<Record> out;
+    for (int i = 0; i < 8; ++i)
+    {
+        const std::vector<Record> hit = Answer(session, Attack(kBear));
+        out.insert(out.end(), hit.begin(), hit.end());
+    }
+    EXPECT_TRUE(Has(out, records::PointChange(kHero, 3, 90, 170)));
+    EXPECT_TRUE(Has(out, records::PointChange(kHero, 1, 1, 2)));
+    EXPECT_TRUE(Has(out, records::Points({0, 2, 0, 70, 200, 220, 220, 100, 100})));
+    // The level stays with the character: the next selection shows it.
+    Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
+    const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    ASSERT_EQ(select.size(), 3u);
+    EXPECT_EQ(select[2], records::Points({0, 2, 0, 0, 200, 220, 220, 100, 100}));
+}
+
+TEST_F(CombatFieldTest, PositionSyncsComeBackAsTheServersAndBadFightRequestsAreRefused)
+{
+    const Record sync = ByteWriter().U8(8).U16(27).U32(kDog).I32(-420).I32(480).U32(kBear).I32(210).I32(520).Bytes();
+    EXPECT_EQ(Answer(session, sync),
+              std::vector<Record>{records::MoveActors(27, {{int32_t(kDog), -420, 480}, {int32_t(kBear), 210, 520}})});
+    for (const Record& bad : {ByteWriter().U8(8).U16(10).U32(kDog).Bytes(), ByteWriter().U8(2).U8(0).Bytes(),
+                              ByteWriter().U8(15).Bytes(), ByteWriter().U8(61).Bytes(), ByteWriter().U8(7).U8(1).Bytes()})
+        EXPECT_TRUE(Answer(session, bad).empty());
+}
+
+TEST_F(CombatFieldTest, AWarpTakesTheCharacterToTheOtherPlaceAndBack)
+{
+    session.SetWarpPosition(5000, 6000);
+    EXPECT_EQ(Answer(session, ChatCommand("/warp")), std::vector<Record>{records::Warp(5000, 6000, 0x0100007f, 13000)});
+    // The client logs in again and enters directly: the loading phase names the new place.
+    Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
+    const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    ASSERT_EQ(select.size(), 3u);
+    EXPECT_EQ(select[1], records::MainCharacter4(kHero, 0, "Hero", "", 1.0f, 5000, 6000, 0, 1, 0));
+    EXPECT_TRUE(At(now + 5000).empty()); // nothing happens on the field before the world is entered
+    const std::vector<Record> there = Answer(session, ByteWriter().U8(10).Bytes());
+    records::Actor dog;
+    dog.vid = kDog;
+    dog.race = 101;
+    dog.x = 4600;
+    dog.y = 6500;
+    EXPECT_TRUE(Has(there, records::CharacterAdd(dog)));
+    EXPECT_EQ(Answer(session, ChatCommand("/warp")), std::vector<Record>{records::Warp(0, 0, 0x0100007f, 13000)});
+}
