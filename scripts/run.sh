@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_TESTS=OFF -DCLIENT_BENCHMARKS=OFF
-cmake --build build/release -j "$(nproc)" --target client packtool protowriter protocolpeer
+cmake --build build/release -j "$(nproc)" --target client packtool protowriter treewriter protocolpeer
 mkdir -p run
 if [ ! -f run/pack/Index ]; then
   /usr/bin/python3.11 -I tools/sampledata/make_sample_data.py --packtool build/release/tools/packtool/packtool --out run
@@ -23,7 +23,11 @@ cd run
 # The local server: it prints the ports it listens on, which the client takes as its deployment
 # settings (channel 1 is served on the game port, channels 2 to 4 on ports of their own).
 peer_log=$(mktemp)
-../build/release/tools/protocolpeer/protocolpeer --account 0 --game 0 --channel 0 --mark 0 >"$peer_log" 2>&1 &
+# It plays on the sample world's map: the start and the warp position come from the map's writer,
+# which documents where they lie.
+read -r start_x start_y warp_x warp_y < <(/usr/bin/python3.11 -I ../tools/sampledata/map_data.py --positions)
+../build/release/tools/protocolpeer/protocolpeer --account 0 --game 0 --channel 0 --mark 0 --x "$start_x" --y "$start_y" \
+  --warp-x "$warp_x" --warp-y "$warp_y" >"$peer_log" 2>&1 &
 peer_pid=$!
 cleanup_peer() { kill "$peer_pid" 2>/dev/null || true; wait "$peer_pid" 2>/dev/null || true; rm -f "$peer_log"; }
 trap cleanup_peer EXIT

@@ -1,6 +1,7 @@
 """The item part of the sample data set: a small item prototype table (weapons, armour, potions,
-a few materials, the bravery cape the inventory's cape window shows, and every item the protocol
-peer's playable session hands the hero or sells), the item list that gives each its icon, a
+a few materials, the bravery cape the inventory's cape window shows, the items the interface's
+windows show at every entry, and every item the protocol peer's playable session hands the hero
+or sells), the item list that gives each its icon, a
 placeholder icon for every item and the default icon, and an empty chest drop table.
 
 The prototype records are built here; the table file is written by our table writer (the
@@ -52,6 +53,14 @@ ITEMS = (
     (30011, "Bear Hide", MATERIAL, 0, 1, STACKABLE, 0, 0, 30, (), 0xFF6A4A2A),
     (30012, "Iron Ore", MATERIAL, 0, 1, STACKABLE, 0, 0, 40, (), 0xFF585860),
     (199999, "Bravery Cape", USE, 0, 1, STACKABLE, 0, 0, 500, (), 0xFF9030A0),
+    # The items the interface shows at every entry: the skill reader's scrolls and bean, the
+    # biologist's extras, and the first weapon of the start slots.
+    (1, "Wooden Sword", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 0, 10, (0, 0, 0, 4, 6, 0), 0xFFA07848),
+    (71001, "Exorcism Scroll", USE, 0, 1, STACKABLE, 0, 0, 3000, (), 0xFFE0C070),
+    (76034, "Concentration Scroll", USE, 0, 1, STACKABLE, 0, 0, 3000, (), 0xFF70B0E0),
+    (70102, "Zen Bean", USE, 0, 1, STACKABLE, 0, 0, 2000, (), 0xFF60A040),
+    (71035, "Research Elixir", USE, 0, 1, STACKABLE, 0, 0, 2500, (), 0xFFB060D0),
+    (70022, "Soul Lantern", USE, 0, 1, STACKABLE, 0, 0, 2500, (), 0xFFE09030),
 )
 # The encyclopedia's items (a sword's refine ladder, a chest, a costume) join the table.
 from wiki_data import ITEMS as _WIKI_ITEMS, REFINES as _WIKI_REFINES  # noqa: E402

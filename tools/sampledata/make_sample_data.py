@@ -1,12 +1,13 @@
 """Writes the sample data set the client runs on, into a client folder.
 
 Usage: make_sample_data.py --packtool PATH --out FOLDER [--library FOLDER] [--frames N] [--title TEXT]
-                           [--protowriter PATH]
+                           [--protowriter PATH] [--treewriter PATH]
 
 The set holds every file a start reads and nothing from a real deployment:
   Settings/varek2.cfg   windowed, 800 x 600
   Settings/locale.cfg   code page 1252, locale "en"
-  pack/Index            the pack list: one pack "sample" mounted at "*"
+  Settings/login_field.cfg  the login field cipher's key, vector and suffix (test values)
+  pack/Index            the pack list: the packs "sample" and "property", both mounted at "*"
   pack/sample.eix/.qel  made by our pack tool: a text file, the drop-item effect, the locale
                         texts ("locale/en/locale_game.txt", "locale/en/locale_interface.txt":
                         every key the scripts read, locale_texts.py) and placeholder pictures:
@@ -25,11 +26,18 @@ The set holds every file a start reads and nothing from a real deployment:
                         share (race_data.py); the encyclopedia's tables under
                         "general/wikipedia/", its guide article, pictures and the monster table
                         "locale/en/mob_proto" (wiki_data.py, the table written by our table
-                        writer); the skill descriptions and the common tables the game phase's
-                        locale data needs (game_phase_data.py)
+                        writer); the interface's click, key and login sounds (sound_data.py);
+                        the skill descriptions and the common tables the game phase's
+                        locale data needs (game_phase_data.py); the sample world's map
+                        "map_sample" with its cells, texture set, environment and pictures
+                        (map_data.py, which also documents where the start and warp positions lie)
+  pack/property.eix/.qel the property pack: the properties of the objects placed on the map
+                        (area_data.py: buildings, props, the wall and the trees, their models
+                        and the tree files, written by our tree writer (--treewriter, by default
+                        the treewriter program built beside the pack tool), in the sample pack)
   Data/                 where the login window keeps the last confirmed channel
-  pack/root.eix/.qel    the root pack (names without a folder), with the item list "item_list.txt"
-                        and the playable races' definitions
+  pack/root.eix/.qel    the root pack (names without a folder), with the item list "item_list.txt",
+                        the playable races' definitions and the world's atlas "AtlasInfo.txt"
   lib/                  with --library: a copy of the program's script library (the build's
                         "lib" folder), which the client verifies and imports from
 
@@ -71,6 +79,9 @@ import wheel_pictures  # noqa: E402
 import treasure_hunt_data  # noqa: E402
 import wiki_data  # noqa: E402
 import game_phase_data  # noqa: E402
+import map_data  # noqa: E402
+import area_data  # noqa: E402
+import sound_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -195,6 +206,13 @@ Attenuation1 0.05
 Attenuation2 0
 }
 """
+
+# The login field's cipher: test values of our own (the local server does not read the field).
+LOGIN_FIELD = """[LOGIN_FIELD]
+KEY=%s
+IV=%s
+SUFFIX=sample-suffix-1
+""" % ("".join("%02x" % (i * 7 + 3 & 0xFF) for i in range(32)), "".join("%02x" % (i * 11 + 5 & 0xFF) for i in range(16)))
 
 LOCALE = "10000 1252 en\n"
 LOCALE_FOLDER = "locale/en"
@@ -377,25 +395,35 @@ def main(argv):
     parser.add_argument("--frames", type=int, help="adds the stand-in main script, which ends after N frames")
     parser.add_argument("--title", default="SOREL105", help="the window's title")
     parser.add_argument("--protowriter", help="the table writer; by default the one built beside the pack tool")
+    parser.add_argument("--treewriter", help="the tree writer; by default the one built beside the pack tool")
     args = parser.parse_args(argv)
 
     out = os.path.abspath(args.out)
     write(os.path.join(out, "Settings", "varek2.cfg"), SETTINGS)
     write(os.path.join(out, "Settings", "locale.cfg"), LOCALE)
+    write(os.path.join(out, "Settings", "login_field.cfg"), LOGIN_FIELD)
     # The login window remembers the last confirmed channel in Data/channel.inf.
     os.makedirs(os.path.join(out, "Data"), exist_ok=True)
     pack_folder = os.path.join(out, "pack")
     shutil.rmtree(pack_folder, ignore_errors=True)
     os.makedirs(pack_folder)
-    write(os.path.join(pack_folder, "Index"), "PACK\n*\nsample\n")
-    protowriter = args.protowriter or os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.packtool))),
-                                                   "protowriter", "protowriter")
+    write(os.path.join(pack_folder, "Index"), "PACK\n*\nsample\n*\nproperty\n")
+    tools = os.path.dirname(os.path.dirname(os.path.abspath(args.packtool)))
+    protowriter = args.protowriter or os.path.join(tools, "protowriter", "protowriter")
+    treewriter = args.treewriter or os.path.join(tools, "treewriter", "treewriter")
     sample = sample_pack_files(args.title)
     sample[item_data.proto_name(LOCALE_FOLDER)] = item_data.item_proto(protowriter)
     sample[LOCALE_FOLDER + "/" + wiki_data.MOB_PROTO] = wiki_data.mob_proto(protowriter)
+    # The world takes seconds to work out, so the script tests that read the pack's other files
+    # through sample_pack_files() do without it.
+    sample.update(map_data.files())
+    sample.update(area_data.files(treewriter))
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample)
+    # The map's objects name their properties, which the background reads from this pack.
+    make_pack(args.packtool, os.path.join(pack_folder, "property"), area_data.property_files())
     # Names without a folder live in the root pack, which the client always mounts.
-    root = {"readme.txt": README, **loading_data.root_files(), **item_data.root_files(), **race_data.root_files()}
+    root = {"readme.txt": README, **loading_data.root_files(), **item_data.root_files(), **race_data.root_files(),
+            **map_data.root_files()}
     if args.frames is not None:
         root["standin_main.py"] = STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title}
     make_pack(args.packtool, os.path.join(pack_folder, "root"), root)
@@ -466,6 +494,7 @@ def sample_pack_files(title="SOREL105"):
         **treasure_hunt_data.pictures(),
         **treasure_hunt_data.files(LOCALE_FOLDER),
         **wiki_data.files(LOCALE_FOLDER),
+        **sound_data.files(),
     }
 
 

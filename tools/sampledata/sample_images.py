@@ -68,7 +68,8 @@ PUBLIC = "d:/quor vuva/ui/public/"
 
 def common_dialog_pictures():
     files = {}
-    for part in ("left", "center", "right"):
+    # The right end without the close button's notch, for title bars whose close button is hidden.
+    for part in ("left", "center", "right", "right_02"):
         files[PATTERN + "titlebar_%s.tga" % part] = tga(32, 23, 0xFF6A2020)
     for state, fill in ((1, 0xFF803030), (2, 0xFFA04040), (3, 0xFF602020)):
         files.update(_framed_sprite(PUBLIC + "close_button_0%d.sub" % state, 17, 17, fill, 0xFFE0E0E0))
@@ -528,9 +529,11 @@ def login_extra_pictures(locale_folder):
         colour = _colour(index)
         for state, shade in (("n", 0), ("h", 40), ("d", -40)):
             files["locale/common/ui/bayrak/%s_%s.png" % (code, state)] = png(38, 26, _shaded(colour, shade))
-    loading = locale_folder + "/ui/loading/"
-    files[loading + "gauge_empty.dds"] = _dds(320, 16, 0xFF303030)
-    files[loading + "gauge_full.dds"] = _dds(320, 16, 0xFFC0A020)
+    # The loading window reads its gauge from the common layout folder when the locale shares
+    # it, else from the locale's own.
+    for loading in (locale_folder + "/ui/loading/", "locale/common/ui/loading/"):
+        files[loading + "gauge_empty.dds"] = _dds(320, 16, 0xFF303030)
+        files[loading + "gauge_full.dds"] = _dds(320, 16, 0xFFC0A020)
     return files
 
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,6 +116,36 @@ inline bool HasCrashDump(const TestFolder& folder)
     std::error_code error;
     const std::filesystem::path logs = folder.path() / "Temp" / "logs";
     return std::filesystem::exists(logs, error) && !std::filesystem::is_empty(logs, error);
+}
+
+// The start and warp positions (global x and y) of the sample world, as its map writer gives
+// them to the run command's local server.
+struct SWorldPositions
+{
+    int32_t startX = 0, startY = 0, warpX = 0, warpY = 0;
+};
+
+inline SWorldPositions SampleWorldPositions()
+{
+    platform::ChildProcess tool;
+    const std::string script = (std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path() / "map_data.py").string();
+    SWorldPositions positions;
+    int exitCode = -1;
+    if (!tool.Start({CLIENT_PYTHON, "-I", script, "--positions"}, "") || !tool.Wait(60000, exitCode) || exitCode != 0)
+    {
+        ADD_FAILURE() << "map_data.py --positions: " << tool.Output();
+        return positions;
+    }
+    std::istringstream(tool.Output()) >> positions.startX >> positions.startY >> positions.warpX >> positions.warpY;
+    return positions;
+}
+
+// The local server's arguments that place the hero at the sample world's start.
+inline std::vector<std::string> SampleWorldPeerArguments()
+{
+    const SWorldPositions positions = SampleWorldPositions();
+    return {"--x", std::to_string(positions.startX), "--y", std::to_string(positions.startY), "--warp-x",
+            std::to_string(positions.warpX), "--warp-y", std::to_string(positions.warpY)};
 }
 
 inline bool HasDisplay()

@@ -1,0 +1,240 @@
+// The sample world as the run command's data set holds it, written by our own tools and read by
+// the engine's own loaders: the atlas places the map where the local server starts the hero and
+// warps it, the map loads with its environment and without a complaint, and its ground has what
+// a new user walks on: flat open ground at both positions, hills, a slope, a wall that blocks and
+// a lake.
+#include "ClientRunSupport.h"
+
+#include "app/ClientStartUp.h"
+#include "base/TextFileLoader.h"
+#include "graphics/BaseCollisionInstance.h"
+#include "model/AttributeData.h"
+#include "model/GrannyModelInstance.h"
+#include "model/GraphicThing.h"
+#include "model/GraphicThingInstance.h"
+#include "world/Area.h"
+#include "platform/sound/SoundLibrary.h"
+#include "platform/window/MessageBox.h"
+#include "world/PythonBackground.h"
+#include "world/tests/TerrainFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+constexpr uint8_t kBlock = 0x01;
+constexpr uint8_t kWater = 0x02;
+
+class SampleWorld : public CTerrainFixture
+{
+protected:
+    // The generator takes a while: the set is written once for all the tests.
+    static void SetUpTestSuite()
+    {
+        s_folder = new TestFolder;
+        clientrun::RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
+                            s_folder->path().string()});
+        s_positions = clientrun::SampleWorldPositions();
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_folder;
+        s_folder = nullptr;
+    }
+
+    void SetUp() override
+    {
+        CTerrainFixture::SetUp();
+        std::filesystem::current_path(s_folder->path());
+        platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, platform::NativeWindow*) {
+            m_boxes.push_back(text);
+        });
+        ASSERT_TRUE(PackInitialize("pack"));
+        m_resources->RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
+        m_resources->RegisterResourceNewFunctionPointer("mdatr",
+                                                        [](const char* name) { return std::make_unique<CAttributeData>(name); });
+    }
+
+    void TearDown() override
+    {
+        m_background.reset();
+        platform::SetMessageBoxHandler(nullptr);
+        // The pack start-up keeps the files it reads; nothing of this set may outlive the test.
+        CTextFileLoader::DestroySystem();
+        platform::sound::SetFileCallbacks({});
+        CTilingSwitch::Use(true);
+        CArea::DestroySystem();
+        CGraphicThingInstance::DestroySystem();
+        CGrannyModelInstance::DestroySystem();
+        CBaseCollisionInstance::DestroySystem();
+        CTerrainFixture::TearDown();
+    }
+
+    // The warp sequence of the network layer, to a global position; what it logged.
+    std::string WarpTo(int32_t x, int32_t y)
+    {
+        if (!m_background)
+            m_background = std::make_unique<CPythonBackground>();
+        ::testing::internal::CaptureStderr();
+        m_background->Destroy();
+        m_background->Initialize();
+        m_background->Warp(x, y);
+        return ::testing::internal::GetCapturedStderr();
+    }
+
+    // Map coordinates of a global position.
+    D3DXVECTOR2 Local(int32_t x, int32_t y) const
+    {
+        m_background->GlobalPositionToLocalPosition(x, y);
+        return D3DXVECTOR2(float(x), float(y));
+    }
+
+    float Height(const D3DXVECTOR2& at) { return m_background->GetTerrainHeight(at.x, at.y); }
+    bool Attribute(const D3DXVECTOR2& at, uint8_t flag) { return m_background->isAttrOn(at.x, at.y, flag); }
+
+    static TestFolder* s_folder;
+    static clientrun::SWorldPositions s_positions;
+    std::unique_ptr<CPythonBackground> m_background;
+    std::vector<std::string> m_boxes;
+};
+
+TestFolder* SampleWorld::s_folder = nullptr;
+clientrun::SWorldPositions SampleWorld::s_positions;
+} // namespace
+
+TEST_F(SampleWorld, TheMapLoadsAtTheStartWithItsEnvironmentAndWithoutAComplaint)
+{
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    EXPECT_STREQ(m_background->GetCurrentMapName(), "map_sample");
+    EXPECT_THAT(m_boxes, ::testing::IsEmpty());
+    for (const char* complaint : {"NOT_FOUND", "Failed", "FAILED", "ERROR", "Error", "cannot", "Null"})
+        EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(complaint))) << log;
+
+    const EnvironmentData* environment = m_background->GetCurrentEnvironmentData();
+    ASSERT_NE(environment, nullptr);
+    EXPECT_TRUE(environment->bFogEnable);
+    EXPECT_TRUE(environment->bDirLightsEnable[EnvironmentData::ENV_DIRLIGHT_BACKGROUND]);
+    EXPECT_EQ(environment->SkyBoxGradientColorVector.size(), 5u);
+    EXPECT_EQ(environment->bLensFlareEnable, 1);
+    // Five terrain textures after the set's empty entry.
+    EXPECT_EQ(CTerrainImpl::GetTextureSet()->GetTextureCount(), 6u);
+    // The baked shadow map is lit, not the white of a missing file.
+    const D3DXVECTOR2 start = Local(s_positions.startX, s_positions.startY);
+    EXPECT_NE(m_background->GetShadowMapColor(start.x, start.y), -1);
+}
+
+// The hero, the characters the server places beside it (300 units east and west, the monsters
+// 500 units south) and the warp's arrival all stand on open, flat ground.
+TEST_F(SampleWorld, TheStartAndTheWarpPositionLieOnOpenFlatGround)
+{
+    for (const auto& [x, y] : {std::pair{s_positions.startX, s_positions.startY}, {s_positions.warpX, s_positions.warpY}})
+    {
+        const std::string log = WarpTo(x, y);
+        ASSERT_TRUE(m_background->IsMapReady()) << log;
+        const D3DXVECTOR2 centre = Local(x, y);
+        const float ground = Height(centre);
+        EXPECT_GT(ground, 0.0f);
+        for (const D3DXVECTOR2 offset : {D3DXVECTOR2(0, 0), D3DXVECTOR2(300, 0), D3DXVECTOR2(-300, 0), D3DXVECTOR2(0, 500),
+                                         D3DXVECTOR2(0, -500), D3DXVECTOR2(800, 800), D3DXVECTOR2(-800, -800)})
+        {
+            const D3DXVECTOR2 at(centre.x + offset.x, centre.y + offset.y);
+            EXPECT_NEAR(Height(at), ground, 1.0f) << x << " " << y << " + " << offset.x << " " << offset.y;
+            EXPECT_FALSE(Attribute(at, kBlock)) << at.x << " " << at.y;
+            EXPECT_FALSE(Attribute(at, kWater)) << at.x << " " << at.y;
+        }
+    }
+}
+
+TEST_F(SampleWorld, TheGroundHasHillsASlopeAWallAndALake)
+{
+    WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady());
+    const float town = Height(Local(s_positions.startX, s_positions.startY));
+
+    // The hills in the north rise and fall along a line across them.
+    float lowest = 1e9f, highest = -1e9f;
+    for (float x = 2000.0f; x < 30000.0f; x += 400.0f)
+    {
+        lowest = std::min(lowest, Height({x, 6000.0f}));
+        highest = std::max(highest, Height({x, 6000.0f}));
+    }
+    EXPECT_GT(highest - lowest, 800.0f);
+    // The slope in the north-east climbs towards the east edge.
+    EXPECT_GT(Height({48000.0f, 12000.0f}), Height({38000.0f, 12000.0f}) + 1000.0f);
+    EXPECT_GT(Height({38000.0f, 12000.0f}), town);
+    // The wall along the town's north edge blocks, the ground on either side of it does not.
+    EXPECT_TRUE(Attribute({22000.0f, 19150.0f}, kBlock));
+    EXPECT_TRUE(m_background->isPhysicalCollision(D3DXVECTOR3(22000.0f, -19150.0f, town)));
+    EXPECT_FALSE(Attribute({22000.0f, 18700.0f}, kBlock));
+    EXPECT_FALSE(Attribute({22000.0f, 19600.0f}, kBlock));
+    // The map's border blocks all round.
+    EXPECT_TRUE(Attribute({100.0f, 25000.0f}, kBlock));
+    EXPECT_TRUE(Attribute({51100.0f, 25000.0f}, kBlock));
+    // The lake in the south-west: water over ground below it.
+    const D3DXVECTOR2 lake(8000.0f, 42000.0f);
+    EXPECT_TRUE(Attribute(lake, kWater));
+    int32_t water = 0;
+    ASSERT_TRUE(m_background->GetWaterHeight(int32_t(lake.x), int32_t(lake.y), &water));
+    EXPECT_GT(float(water), Height(lake));
+    EXPECT_FALSE(m_background->GetWaterHeight(22000, 26000, &water));
+}
+
+// The objects of the cells around the start are made from the properties of the property pack:
+// buildings and the wall with their collision boxes, the forest, the ambience sounds.
+TEST_F(SampleWorld, TheAreasPlaceBuildingsTreesAndAmbiencesFromThePropertyPack)
+{
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    EXPECT_THAT(m_boxes, ::testing::IsEmpty());
+    auto* map = static_cast<CMapOutdoor*>(m_background->GetMapOutdoorPtr());
+    // The areas make a few objects a frame: the frames go on until every area has finished.
+    const D3DXVECTOR2 start = Local(s_positions.startX, s_positions.startY);
+    for (int frame = 0; frame < 2000; ++frame)
+    {
+        m_background->Update(start.x, start.y, 0.0f);
+        bool unfinished = false;
+        for (uint8_t i = 0; i < 9; ++i)
+        {
+            CArea* area = nullptr;
+            unfinished = (map->GetAreaPointer(i, &area) && area && area->IsUnfinished()) || unfinished;
+        }
+        if (!unfinished && frame > 0)
+            break;
+    }
+    std::size_t things = 0, solid = 0, trees = 0, ambiences = 0;
+    for (uint8_t i = 0; i < 9; ++i)
+    {
+        CArea* area = nullptr;
+        if (!map->GetAreaPointer(i, &area) || !area)
+            continue;
+        things += area->GetThingList().size();
+        for (CGraphicThingInstance* thing : area->GetThingList())
+            solid += thing->GetCollisionInstanceCount() > 0 ? 1 : 0;
+        trees += area->GetTreeList().size();
+        ambiences += area->GetAmbienceList().size();
+    }
+    // Houses, the tower, the well, the stall, crates and the twelve pieces of the wall.
+    EXPECT_GE(things, 18u) << log;
+    EXPECT_EQ(solid, things);
+    EXPECT_GE(trees, 40u) << log;
+    EXPECT_EQ(ambiences, 2u) << log;
+    for (const char* complaint : {"ERROR", "Failed", "cannot", "not an attribute file"})
+        EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(complaint))) << log;
+}
+
+// The minimap's atlas holds the map under the same name and rectangle.
+TEST_F(SampleWorld, TheAtlasHoldsBothPositions)
+{
+    m_background = std::make_unique<CPythonBackground>();
+    for (const auto& [x, y] : {std::pair{s_positions.startX, s_positions.startY}, {s_positions.warpX, s_positions.warpY}})
+    {
+        const CMapManager::TMapInfo* info = m_background->GlobalPositionToMapInfo(x, y);
+        ASSERT_NE(info, nullptr) << x << " " << y;
+        EXPECT_EQ(info->m_strName, "map_sample");
+    }
+}
