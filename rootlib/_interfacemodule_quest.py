@@ -1,0 +1,337 @@
+"""The quests, the whispers, the game master names and the hyperlink tooltips of interfacemodule.Interface.
+
+A fragment of interfacemodule: the class below holds these methods, and interfacemodule binds them into Interface right
+after defining it (so they are Interface's own, and private names are mangled as there). Its
+code reaches the engine modules and every name of interfacemodule through interfacemodule, so that a test that
+replaces one there is seen here too.
+"""
+import interfacemodule
+
+
+class Interface(object):
+    """Holds methods of interfacemodule.Interface; not a class of its own."""
+
+    # Quest buttons and quest dialogs
+
+    def BINARY_RecvQuest(self, index, name, iconType, iconName):
+        btn = self.__FindQuestButton(index)
+        if btn != 0:
+            self.__DestroyQuestButton(btn)
+
+        btn = interfacemodule.uiWhisper.WhisperButton()
+        if iconType == "item":
+            import item
+            item.SelectItem(int(iconName))
+            plainImage = item.GetIconImageFileName()
+        else:
+            plainImage = iconName
+
+        if iconName and iconType not in ("item", "file"):
+            btn.SetUpVisual(interfacemodule.QUEST_ICON_PATH % iconName.replace("open", "close"))
+            btn.SetOverVisual(interfacemodule.QUEST_ICON_PATH % iconName)
+            btn.SetDownVisual(interfacemodule.QUEST_ICON_PATH % iconName)
+        elif interfacemodule.localeInfo.IsEUROPE():
+            btn.SetUpVisual(interfacemodule.localeInfo.GetLetterCloseImageName())
+            btn.SetOverVisual(interfacemodule.localeInfo.GetLetterOpenImageName())
+            btn.SetDownVisual(interfacemodule.localeInfo.GetLetterOpenImageName())
+        else:
+            btn.SetUpVisual(plainImage)
+            btn.SetOverVisual(plainImage)
+            btn.SetDownVisual(plainImage)
+            btn.Flash()
+
+        if interfacemodule.localeInfo.IsARABIC():
+            btn.SetToolTipText(name, 0, 35)
+            btn.ToolTipText.SetHorizontalAlignCenter()
+        else:
+            btn.SetToolTipText(name, -20, 35)
+            btn.ToolTipText.SetHorizontalAlignLeft()
+
+        words = iconType.split(",")
+        if "blink" in words:
+            btn.Flash()
+        for word, color in interfacemodule.QUEST_LABEL_COLORS:
+            if word in words:
+                btn.ToolTipText.SetPackedFontColor(color)
+
+        btn.SetEvent(interfacemodule.ui.__mem_func__(self.__StartQuest), btn)
+        btn.Show()
+        btn.index = index
+        btn.name = name
+
+        self.questButtonList.insert(0, btn)
+        self.__ArrangeQuestButton()
+
+    def RecvQuest(self, index, name):
+        self.BINARY_RecvQuest(index, name, "file", interfacemodule.localeInfo.GetLetterImageName())
+
+    def __ArrangeQuestButton(self):
+        screenHeight = interfacemodule.wndMgr.GetScreenHeight()
+        if self.wndParty.IsShow():
+            xPos = 100 + 30
+        else:
+            xPos = 20
+        if interfacemodule.localeInfo.IsARABIC():
+            xPos += 15
+        yPos, yCount = interfacemodule._ButtonColumn(screenHeight)
+
+        for i, btn in enumerate(self.questButtonList):
+            btn.SetPosition(xPos + interfacemodule.QUEST_COLUMN_WIDTH * (i // yCount), yPos + interfacemodule.BUTTON_COLUMN_STEP * (i % yCount))
+            if interfacemodule.IsQBHide:
+                btn.Hide()
+            else:
+                btn.Show()
+
+    def __StartQuest(self, btn):
+        interfacemodule.event.QuestButtonClick(btn.index)
+        self.__DestroyQuestButton(btn)
+
+    def __FindQuestButton(self, index):
+        for btn in self.questButtonList:
+            if btn.index == index:
+                return btn
+        return 0
+
+    def __DestroyQuestButton(self, btn):
+        btn.SetEvent(0)
+        self.questButtonList.remove(btn)
+        self.__ArrangeQuestButton()
+
+    def HideAllQuestButton(self):
+        for btn in self.questButtonList:
+            btn.Hide()
+
+    def ShowAllQuestButton(self):
+        for btn in self.questButtonList:
+            btn.Show()
+
+    def BINARY_ClearQuest(self, index):
+        btn = self.__FindQuestButton(index)
+        if btn != 0:
+            self.__DestroyQuestButton(btn)
+
+    def OpenQuestWindow(self, skin, idx):
+        wnds = ()
+        q = interfacemodule.uiQuest.QuestDialog(skin, idx)
+        q.SetWindowName("QuestWindow" + str(idx))
+        q.Show()
+        # The dialog's events hold the interface only weakly.
+        if skin:
+            q.Lock()
+            wnds = self.__HideWindows()
+            showWindows = interfacemodule.ui.__mem_func__(self.__ShowWindows)
+            q.AddOnDoneEvent(lambda curtain, args=wnds: showWindows(args))
+        if skin:
+            q.AddOnCloseEvent(q.Unlock)
+        removeDialog = interfacemodule.ui.__mem_func__(self.RemoveQuestDialog)
+        q.AddOnCloseEvent(lambda key=self.wndQuestWindowNewKey: removeDialog(key))
+        self.wndQuestWindow[self.wndQuestWindowNewKey] = q
+        self.wndQuestWindowNewKey = self.wndQuestWindowNewKey + 1
+
+    def RemoveQuestDialog(self, key):
+        del self.wndQuestWindow[key]
+
+    # Whisper dialogs and whisper buttons
+
+    def __InitWhisper(self):
+        interfacemodule.chat.InitWhisper(self)
+
+    def OpenWhisperDialogWithoutTarget(self):
+        if not self.dlgWhisperWithoutTarget:
+            dlgWhisper = interfacemodule.uiWhisper.WhisperDialog(self.MinimizeWhisperDialog, self.CloseWhisperDialog)
+            dlgWhisper.BindInterface(self)
+            dlgWhisper.LoadDialog()
+            dlgWhisper.OpenWithoutTarget(self.RegisterTemporaryWhisperDialog)
+            dlgWhisper.SetPosition(*self.__NextWhisperPosition())
+            dlgWhisper.Show()
+            self.dlgWhisperWithoutTarget = dlgWhisper
+        else:
+            self.dlgWhisperWithoutTarget.SetTop()
+            self.dlgWhisperWithoutTarget.OpenWithoutTarget(self.RegisterTemporaryWhisperDialog)
+
+    def __NextWhisperPosition(self):
+        step = self.windowOpenPosition
+        self.windowOpenPosition = (step + 1) % interfacemodule.WHISPER_CASCADE_COUNT
+        return interfacemodule.WHISPER_CASCADE_STEP * step, interfacemodule.WHISPER_CASCADE_STEP * step
+
+    def RegisterTemporaryWhisperDialog(self, name):
+        if not self.dlgWhisperWithoutTarget:
+            return
+        btn = self.__FindWhisperButton(name)
+        if btn != 0:
+            self.__DestroyWhisperButton(btn)
+        elif name in self.whisperDialogDict:
+            oldDialog = self.whisperDialogDict[name]
+            oldDialog.Destroy()
+            del self.whisperDialogDict[name]
+
+        self.whisperDialogDict[name] = self.dlgWhisperWithoutTarget
+        self.dlgWhisperWithoutTarget.OpenWithTarget(name)
+        self.dlgWhisperWithoutTarget = None
+        self.__CheckGameMaster(name)
+
+    def OpenWhisperDialog(self, name):
+        if name in self.whisperDialogDict:
+            return
+        dlg = self.__MakeWhisperDialog(name)
+        dlg.OpenWithTarget(name)
+        dlg.chatLine.SetFocus()
+        dlg.Show()
+        self.__CheckGameMaster(name)
+        btn = self.__FindWhisperButton(name)
+        if btn != 0:
+            self.__DestroyWhisperButton(btn)
+
+    def RecvWhisper(self, name):
+        if name not in self.whisperDialogDict:
+            btn = self.__FindWhisperButton(name)
+            if btn == 0:
+                btn = self.__MakeWhisperButton(name)
+                btn.Flash()
+                interfacemodule.chat.AppendChat(interfacemodule.chat.CHAT_TYPE_NOTICE, interfacemodule.localeInfo.RECEIVE_MESSAGE % name)
+            else:
+                btn.Flash()
+        elif self.IsGameMasterName(name):
+            self.whisperDialogDict[name].SetGameMasterLook()
+
+    def MakeWhisperButton(self, name):
+        self.__MakeWhisperButton(name)
+
+    def ShowWhisperDialog(self, btn):
+        try:
+            self.__MakeWhisperDialog(btn.name)
+            dlgWhisper = self.whisperDialogDict[btn.name]
+            dlgWhisper.OpenWithTarget(btn.name)
+            dlgWhisper.Show()
+            self.__CheckGameMaster(btn.name)
+        except Exception:
+            interfacemodule.dbg.TraceError("interface.ShowWhisperDialog - Failed to find key")
+        self.__DestroyWhisperButton(btn)
+
+    def MinimizeWhisperDialog(self, name):
+        if name != 0:
+            self.__MakeWhisperButton(name)
+        self.CloseWhisperDialog(name)
+
+    def CloseWhisperDialog(self, name):
+        if name == 0:
+            if self.dlgWhisperWithoutTarget:
+                self.dlgWhisperWithoutTarget.Destroy()
+                self.dlgWhisperWithoutTarget = None
+            return
+        try:
+            dlgWhisper = self.whisperDialogDict[name]
+            dlgWhisper.Destroy()
+            del self.whisperDialogDict[name]
+        except Exception:
+            interfacemodule.dbg.TraceError("interface.CloseWhisperDialog - Failed to find key")
+
+    def __ArrangeWhisperButton(self):
+        screenWidth = interfacemodule.wndMgr.GetScreenWidth()
+        screenHeight = interfacemodule.wndMgr.GetScreenHeight()
+        xPos = screenWidth - 70
+        yPos, yCount = interfacemodule._ButtonColumn(screenHeight)
+        for i, button in enumerate(self.whisperButtonList):
+            button.SetPosition(xPos - interfacemodule.WHISPER_COLUMN_WIDTH * (i // yCount), yPos + interfacemodule.BUTTON_COLUMN_STEP * (i % yCount))
+
+    def __FindWhisperButton(self, name):
+        for button in self.whisperButtonList:
+            if button.name == name:
+                return button
+        return 0
+
+    def __MakeWhisperDialog(self, name):
+        dlgWhisper = interfacemodule.uiWhisper.WhisperDialog(self.MinimizeWhisperDialog, self.CloseWhisperDialog)
+        dlgWhisper.BindInterface(self)
+        dlgWhisper.LoadDialog()
+        dlgWhisper.SetPosition(*self.__NextWhisperPosition())
+        self.whisperDialogDict[name] = dlgWhisper
+        return dlgWhisper
+
+    def __MakeWhisperButton(self, name):
+        whisperButton = interfacemodule.uiWhisper.WhisperButton()
+        whisperButton.SetUpVisual(interfacemodule.WHISPER_BUTTON_IMAGE)
+        whisperButton.SetOverVisual(interfacemodule.WHISPER_BUTTON_IMAGE)
+        whisperButton.SetDownVisual(interfacemodule.WHISPER_BUTTON_IMAGE)
+        if self.IsGameMasterName(name):
+            whisperButton.SetToolTipTextWithColor(name, interfacemodule.GAME_MASTER_LABEL_COLOR)
+        else:
+            whisperButton.SetToolTipText(name)
+        whisperButton.ToolTipText.SetHorizontalAlignCenter()
+        whisperButton.SetEvent(interfacemodule.ui.__mem_func__(self.ShowWhisperDialog), whisperButton)
+        whisperButton.Show()
+        whisperButton.name = name
+        self.whisperButtonList.insert(0, whisperButton)
+        self.__ArrangeWhisperButton()
+        return whisperButton
+
+    def __DestroyWhisperButton(self, button):
+        button.SetEvent(0)
+        self.whisperButtonList.remove(button)
+        self.__ArrangeWhisperButton()
+
+    def HideAllWhisperButton(self):
+        for btn in self.whisperButtonList:
+            btn.Hide()
+
+    def ShowAllWhisperButton(self):
+        for btn in self.whisperButtonList:
+            btn.Show()
+
+    def __CheckGameMaster(self, name):
+        if name not in self.listGMName:
+            return
+        if name in self.whisperDialogDict:
+            self.whisperDialogDict[name].SetGameMasterLook()
+
+    def RegisterGameMasterName(self, name):
+        if name not in self.listGMName:
+            self.listGMName[name] = "GM"
+
+    def IsGameMasterName(self, name):
+        return name in self.listGMName
+
+    # Chat links
+
+    def MakeHyperlinkTooltip(self, hyperlink):
+        tokens = hyperlink.split(":")
+        if not tokens:
+            return
+        kind = tokens[0]
+        if kind == "item":
+            self.hyperlinkItemTooltip.SetHyperlinkItem(tokens)
+            return
+        if interfacemodule.app.QEL_ENABLE_PM_ON_NAME and kind == "msg" and len(tokens) > 1:
+            if tokens[1] != interfacemodule.player.GetMainCharacterName():
+                self.OpenWhisperDialog(tokens[1])
+            return
+        if interfacemodule.app.QEL_ENABLE_LINK_IN_CHAT and kind in ("web", "sysweb") and len(tokens) > 1:
+            link = tokens[1].replace("XxX", "://")
+            hasScheme = link.startswith("http://") or link.startswith("https://")
+            if kind == "web" and not hasScheme:
+                link = "http://" + link
+            if kind == "sysweb" and not hasScheme:
+                interfacemodule.open_url_in_browser(link)
+                return
+            self.__AskOpenLink(link)
+
+    if interfacemodule.app.QEL_ENABLE_LINK_IN_CHAT:
+        def __AskOpenLink(self, link):
+            # Every address from chat text waits for the player's answer, server links too.
+            interfacemodule.constInfo.link = link
+            question = interfacemodule.uiCommon.QuestionDialog()
+            question.SetText(interfacemodule.localeInfo.CHAT_OPEN_LINK)
+            answer = interfacemodule.ui.__mem_func__(self.AnswerOpenLink)
+            question.SetAcceptEvent(lambda: answer(True))
+            question.SetCancelEvent(lambda: answer(False))
+            question.Open()
+            self.OpenLinkQuestionDialog = question
+
+        def AnswerOpenLink(self, answer):
+            if not self.OpenLinkQuestionDialog:
+                return
+            self.OpenLinkQuestionDialog.Close()
+            self.OpenLinkQuestionDialog = None
+            if not answer:
+                return
+            interfacemodule.open_url_in_browser(interfacemodule.constInfo.link)

@@ -1,0 +1,551 @@
+"""Selecting, moving and using items and putting one item onto another of uiinventory.InventoryWindow.
+
+A fragment of uiinventory: the class below holds these methods, and uiinventory binds them into InventoryWindow right
+after defining it (so they are InventoryWindow's own, and private names are mangled as there). Its
+code reaches the engine modules and every name of uiinventory through uiinventory, so that a test that
+replaces one there is seen here too.
+"""
+import uiinventory
+
+
+class InventoryWindow(object):
+    """Holds methods of uiinventory.InventoryWindow; not a class of its own."""
+
+    if uiinventory.app.ENABLE_ZUBSHOP_RENEWAL:
+        def ClickShopButton(self):
+            self.interface.ToggleZubshopBusinessBoard()
+
+    if uiinventory.app.EXTEND_ZUBSHOP_PRO:
+        def SetShopNotification(self, count):
+            if count == 0:
+                self.shopNotifyIcon.Hide()
+            else:
+                self.shopNotifyIcon.Show()
+
+    def OpenPickMoneyDialog(self, focus_idx=0):
+        mouse = uiinventory.mouseModule.mouseController
+        if mouse.isAttached():
+            if mouse.GetAttachedType() == uiinventory.player.SLOT_TYPE_SAFEBOX and \
+                    mouse.GetAttachedItemIndex() == uiinventory.player.ITEM_MONEY:
+                uiinventory.net.SendSafeboxWithdrawMoneyPacket(mouse.GetAttachedItemCount())
+                uiinventory.snd.PlaySound(uiinventory._MONEY_SOUND)
+            mouse.DeattachObject()
+            return
+        money = uiinventory.player.GetElk()
+        if money <= 0:
+            return
+        self.dlgPickMoney.SetTitleName(uiinventory.localeInfo.PICK_MONEY_TITLE)
+        self.dlgPickMoney.SetAcceptEvent(uiinventory.ui.__mem_func__(self.OnPickMoney))
+        self.dlgPickMoney.Open(money, 1)
+        self.dlgPickMoney.SetMax(16 if uiinventory.app.QEL_ENABLE_MAX_ZAVE_LL else 9)
+
+    def OnPickMoney(self, money, cheque=0):
+        uiinventory.mouseModule.mouseController.AttachMoney(self, uiinventory.player.SLOT_TYPE_INVENTORY, money, cheque)
+
+    def OnPickItem(self, count):
+        self.__AttachPickedPart(self.dlgPickMoney.itemGlobalSlotIndex, count)
+
+    if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS:
+        def OnPickSplitItem(self, count):
+            self.__AttachPickedPart(self.dlgPickSplitItem.itemGlobalSlotIndex, count)
+
+    def __AttachPickedPart(self, slot, count):
+        category = self.SLOT_WINDOW_TYPE[self.categoryPageIndex]
+        itemIndex = uiinventory.player.GetItemIndex(category["window"], slot)
+        uiinventory.mouseModule.mouseController.AttachObject(self, category["slot"], slot, itemIndex, count)
+
+    def __ShownWindow(self):
+        return self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["window"]
+
+    def __ShownSlotType(self):
+        return self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["slot"]
+
+    def __InventoryLocalSlotPosToGlobalSlotPos(self, local):
+        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and self.GetIsCategorySpecial():
+            return self.inventoryPageIndex * uiinventory.player.SPECIAL_PAGE_SIZE + local
+        if uiinventory.player.IsEquipmentSlot(local) or uiinventory.player.IsCostumeSlot(local):
+            return local
+        if uiinventory.app.ENABLE_NEW_EQUIPMENT_SYSTEM and uiinventory.player.IsBeltInventorySlot(local):
+            return local
+        return self.inventoryPageIndex * uiinventory.player.INVENTORY_PAGE_SIZE + local
+
+    def InventoryLocalSlotPosToGlobalSlotPos(self, local):
+        return self.__InventoryLocalSlotPosToGlobalSlotPos(local)
+
+    def __InventoryLocalSlotPosToGlobalSlotPosWithPage(self, page, local):
+        if self.GetIsCategorySpecial():
+            return page * uiinventory.player.SPECIAL_PAGE_SIZE + local
+        return page * uiinventory.player.INVENTORY_PAGE_SIZE + local
+
+    def GetPageSizeCategory(self):
+        return uiinventory.player.SPECIAL_PAGE_SIZE if self.GetIsCategorySpecial() else uiinventory.player.INVENTORY_PAGE_SIZE
+
+    def GetIsCategorySpecial(self):
+        return self.categoryPageIndex > 0
+
+    def GetInventoryPageIndex(self):
+        return self.inventoryPageIndex
+
+    def RefreshBagSlotWindow(self):
+        getItemIndex = uiinventory.player.GetItemIndex
+        getItemCount = uiinventory.player.GetItemCount
+        setItemSlot = self.wndItem.SetItemSlot
+        window = self.__ShownWindow()
+        pageSize = self.GetPageSizeCategory()
+
+        self.grid.reset()
+        for page in range(4):
+            for local in range(pageSize):
+                slot = self.__InventoryLocalSlotPosToGlobalSlotPosWithPage(page, local)
+                if getItemCount(window, slot) == 0:
+                    continue
+                vnum = getItemIndex(window, slot)
+                if vnum == 0:
+                    continue
+                if vnum > 0:
+                    uiinventory.item.SelectItem(vnum)
+                width, height = uiinventory.item.GetItemSize()
+                self.grid.put(slot, width, height)
+
+        for local in range(pageSize):
+            slot = self.__InventoryLocalSlotPosToGlobalSlotPos(local)
+            count = getItemCount(window, slot)
+            if count == 0:
+                self.wndItem.ClearSlot(local)
+                continue
+            vnum = getItemIndex(window, slot)
+            setItemSlot(local, vnum, 0 if count == 1 else count)
+            self.__MarkShopSlot(local, vnum)
+            isAutoPotion = uiinventory.constInfo.IS_AUTO_POTION(vnum)
+            if isAutoPotion:
+                self.__MarkAutoPotion(local, slot, vnum)
+            if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
+                self.__MarkSashMaterial(local, slot, isAutoPotion)
+            elif uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM and not isAutoPotion and slot not in self.listHighlightedSlot:
+                self.wndItem.DeactivateSlot(local)
+            if uiinventory.constInfo.ENABLE_ACTIVE_PET_SEAL_EFFECT and uiinventory.constInfo.IS_PET_SEAL(vnum):
+                if self.__Sockets(slot)[2] != 0:
+                    self.wndItem.ActivateSlot(local)
+                else:
+                    self.wndItem.DeactivateSlot(local)
+
+        self.wndItem.RefreshSlot()
+        if uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM:
+            self.__RefreshHighlights()
+        if self.wndBelt:
+            self.wndBelt.RefreshSlot()
+
+    @staticmethod
+    def __Sockets(slot):
+        return [uiinventory.player.GetItemVarekSocket(slot, j) for j in range(uiinventory.player.VAREK_SOCKET_MAX_NUM)]
+
+    def __MarkShopSlot(self, local, vnum):
+        if not (uiinventory.app.ENABLE_ZUBSHOP_RENEWAL and uiinventory.app.EXTEND_ZUBSHOP_PRO):
+            return
+        self.wndItem.EnableSlot(local)
+        board = uiinventory.zubshop.GetBusinessBoard()
+        if board is None or not (board.isBusinessOpen or board.IsCreatingAuction()):
+            return
+        uiinventory.item.SelectItem(vnum)
+        if uiinventory.item.IsAntiFlag(uiinventory.item.ANTIFLAG_GIVE) or uiinventory.item.IsAntiFlag(uiinventory.item.ANTIFLAG_MYSHOP):
+            self.wndItem.DisableSlot(local)
+
+    def __MarkAutoPotion(self, local, slot, vnum):
+        sockets = self.__Sockets(slot)
+        if sockets[0] == 0:
+            self.wndItem.DeactivateSlot(local)
+            return
+        self.wndItem.ActivateSlot(local)
+        if uiinventory.constInfo.IS_AUTO_POTION_HP(vnum):
+            potionType = uiinventory.player.AUTO_POTION_TYPE_HP
+        elif uiinventory.constInfo.IS_AUTO_POTION_SP(vnum):
+            potionType = uiinventory.player.AUTO_POTION_TYPE_SP
+        else:
+            potionType = 0
+        used, total = int(sockets[1]), int(sockets[2])
+        uiinventory.player.SetAutoPotionInfo(potionType, True, total - used, total,
+                                 self.__InventoryLocalSlotPosToGlobalSlotPos(local))
+
+    def __MarkSashMaterial(self, local, slot, isAutoPotion):
+        if not isAutoPotion:
+            if not (uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM and slot in self.listHighlightedSlot):
+                self.wndItem.DeactivateSlot(local)
+        matched = False
+        for material in range(uiinventory.acce.WINDOW_MAX_MATERIALS):
+            held, cell = uiinventory.acce.GetAttachedItem(material)
+            if held:
+                if cell == slot:
+                    self.wndItem.ActivateSlot(local, *uiinventory._SASH_MATERIAL_COLOUR)
+                    if slot not in self.listHighlightedAcceSlot:
+                        self.listHighlightedAcceSlot.append(slot)
+                    matched = True
+            elif slot in self.listHighlightedAcceSlot and not matched:
+                self.wndItem.DeactivateSlot(local)
+                self.listHighlightedAcceSlot.remove(slot)
+
+    if uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM:
+        def HighlightSlot(self, slot):
+            if slot not in self.listHighlightedSlot:
+                self.listHighlightedSlot.append(slot)
+
+        def __RefreshHighlights(self):
+            for local in range(uiinventory.player.INVENTORY_PAGE_SIZE):
+                if self.__InventoryLocalSlotPosToGlobalSlotPos(local) in self.listHighlightedSlot:
+                    self.wndItem.ActivateSlot(local)
+
+    def SetItemSlotVnum(self, slotNumber):
+        count = uiinventory.player.GetItemCount(slotNumber)
+        self.wndEquip.SetItemSlot(slotNumber, uiinventory.player.GetItemIndex(slotNumber), 0 if count <= 1 else count)
+
+    if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        def RefreshEquipSlotWindow(self):
+            getItemIndex = uiinventory.player.GetItemIndex
+            getItemCount = uiinventory.player.GetItemCount
+            setItemSlot = self.wndEquip.SetItemSlot
+            for cell in range(uiinventory.player.EQUIPMENT_SLOT_START, uiinventory.player.EQUIPMENT_SLOT_START + uiinventory.player.EQUIPMENT_PAGE_COUNT):
+                count = getItemCount(cell)
+                setItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
+            cells = [uiinventory.item.EQUIPMENT_BELT]
+            if uiinventory.app.ENABLE_PVM_SHIELD:
+                cells.append(uiinventory.item.EQUIPMENT_PVM_SHIELD)
+            if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
+                cells.append(uiinventory.item.COSTUME_SLOT_ACCE)
+            cells += [uiinventory.item.EQUIPMENT_RING_10, uiinventory.item.EQUIPMENT_RING_11]
+            for cell in cells:
+                setItemSlot(cell, getItemIndex(cell), 0)
+            costumes = list(range(uiinventory.item.COSTUME_SLOT_START, uiinventory.item.COSTUME_SLOT_START + uiinventory.item.COSTUME_SLOT_COUNT))
+            if self.wndUnique0:
+                cells = list(costumes)
+                if uiinventory.app.ENABLE_WEAPON_COSTUME_SYSTEM:
+                    cells.append(uiinventory.item.COSTUME_SLOT_WEAPON)
+                if uiinventory.app.QEL_ENABLE_WING_COSTUME_SYSTEM:
+                    cells.append(uiinventory.item.COSTUME_SLOT_WING)
+                if uiinventory.app.QEL_ENABLE_COSTUME_PET_SYSTEM:
+                    cells.append(uiinventory.item.COSTUME_SLOT_PET)
+                for cell in cells:
+                    self.wndUnique0.SetItemSlot(cell, getItemIndex(cell), 0)
+            if uiinventory.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
+                for cell in range(uiinventory.player.NEW_EQUIPMENT_SLOT_START,
+                                  uiinventory.player.NEW_EQUIPMENT_SLOT_START + uiinventory.player.NEW_EQUIPMENT_SLOT_COUNT):
+                    count = getItemCount(cell)
+                    self.wndUnique1.SetItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
+            for wndUnique in (self.wndUnique2, self.wndUnique3):
+                if wndUnique:
+                    for cell in costumes:
+                        wndUnique.SetItemSlot(cell, getItemIndex(cell), 0)
+            for slotWindow in (self.wndEquip, self.wndUnique0, self.wndUnique1, self.wndUnique2, self.wndUnique3):
+                if slotWindow:
+                    slotWindow.RefreshSlot()
+    else:
+        def RefreshEquipSlotWindow(self):
+            for i in range(uiinventory.player.EQUIPMENT_PAGE_COUNT):
+                self.SetItemSlotVnum(uiinventory.player.EQUIPMENT_SLOT_START + i)
+            for switch, cell in ((uiinventory.app.ENABLE_NEW_EQUIPMENT_SYSTEM, uiinventory.item.EQUIPMENT_BELT),
+                                 (uiinventory.app.ENABLE_PENDANT_SYSTEM, uiinventory.item.EQUIPMENT_PENDANT),
+                                 (uiinventory.app.ENABLE_GLOVE_SYSTEM, uiinventory.item.EQUIPMENT_GLOVE),
+                                 (uiinventory.app.ENABLE_PVM_SHIELD, uiinventory.item.EQUIPMENT_PVM_SHIELD)):
+                if switch:
+                    self.SetItemSlotVnum(cell)
+            self.SetItemSlotVnum(uiinventory.item.EQUIPMENT_RING_10)
+            self.SetItemSlotVnum(uiinventory.item.EQUIPMENT_RING_11)
+            self.wndEquip.RefreshSlot()
+            if self.wndCostume:
+                self.wndCostume.RefreshCostumeSlot()
+
+    def RefreshItemSlot(self):
+        self.RefreshBagSlotWindow()
+        self.RefreshEquipSlotWindow()
+
+    def RefreshStatus(self):
+        money = uiinventory.player.GetElk()
+        if uiinventory.app.QEL_ENABLE_MAX_ZAVE_LL:
+            self.wndMoney.SetType(2)
+            self.wndMoney.SetText(money)
+        else:
+            self.wndMoney.SetText(uiinventory.localeInfo.NumberToMoneyString(money))
+        self.__UpdateBonusDialog()
+
+    def __UpdateBonusDialog(self):
+        if not uiinventory.app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
+            return
+        dialog = getattr(self, "attachBonusDialog", None)
+        if dialog and dialog.IsShow():
+            dialog.Update()
+
+    def OnUpdate(self):
+        if uiinventory.app.QEL_ENABLE_MAX_ZAVE_LL and self.wndMoney:
+            self.wndMoney.OnUpdateCool()
+        self.__UpdateBonusDialog()
+
+    def SetItemToolTip(self, tooltipItem):
+        self.tooltipItem = tooltipItem
+
+    def OnTop(self):
+        if self.tooltipItem is not None:
+            self.tooltipItem.SetTop()
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnMoveWindow(self, x, y):
+        if self.wndBelt:
+            self.wndBelt.AdjustPositionAndSize()
+        if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
+            if self.wndBraveCape:
+                self.wndBraveCape.AdjustPosition(x, y)
+            if self.wndBraveCapeButton:
+                self.wndBraveCapeButton.AdjustPosition()
+        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and self.wndSideButtons:
+            self.wndSideButtons.SetPosition(x - 38, y)
+        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES and self.wndInventoryTabs:
+            self.wndInventoryTabs.SetPosition(x - 26, y + 32)
+
+    def __UpdateSideButtonsPosition(self):
+        if getattr(self, "wndSideButtons", None) is None:
+            return
+        x, y = self.GetGlobalPosition()
+        self.wndSideButtons.SetPosition(x - 38, y)
+
+    def SetDragonSoulRefineWindow(self, wndDragonSoulRefine):
+        if uiinventory.app.ENABLE_DRAGON_SOUL_SYSTEM:
+            self.wndDragonSoulRefine = wndDragonSoulRefine
+
+    if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
+        def SetAcceWindow(self, wndAcceCombine, wndAcceAbsorption):
+            self.wndAcceCombine = wndAcceCombine
+            self.wndAcceAbsorption = wndAcceAbsorption
+
+        def isShowAcceWindow(self):
+            if self.wndAcceCombine and self.wndAcceCombine.IsShow():
+                return 1
+            if self.wndAcceAbsorption and self.wndAcceAbsorption.IsShow():
+                return 1
+            return 0
+
+    if uiinventory.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
+        def SetDeleteItemDlg(self, wndDeleteItem):
+            self.wndDeleteItem = wndDeleteItem
+
+        def isShowDeleteItemDlg(self):
+            return 1 if self.wndDeleteItem and self.wndDeleteItem.IsShow() else 0
+
+    if uiinventory.app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
+        def ShortButtonClick(self):
+            self.question = uiinventory.uiCommon.QuestionDialog()
+            self.question.SetCenterPosition()
+            self.question.SetText(uiinventory.localeInfo.SORT_QUESTION)
+            self.question.SetAcceptEvent(uiinventory.ui.__mem_func__(self.ClickSort))
+            self.question.SetCancelEvent(uiinventory.ui.__mem_func__(self.CloseSort))
+            self.question.Open()
+
+        def ClickSort(self):
+            uiinventory.net.SendChatPacket("/click_sort_items")
+            if self.question:
+                self.question.Close()
+
+        def CloseSort(self):
+            if self.question:
+                self.question.Close()
+
+    @staticmethod
+    def __IsClickBlocked():
+        if uiinventory.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS() == 1:
+            return True
+        return bool(getattr(uiinventory.constInfo, "QEL_ENABLE_BONUS_CHANGER", False) and
+                    getattr(uiinventory.constInfo, "IS_BONUS_CHANGER", False))
+
+    def SelectItemSlot(self, itemSlotIndex):
+        if self.__IsClickBlocked():
+            return
+        slot = self.__InventoryLocalSlotPosToGlobalSlotPos(itemSlotIndex)
+        window = self.__ShownWindow()
+        if self.__MoveToSpecialStorage(window, slot):
+            return
+
+        mouse = uiinventory.mouseModule.mouseController
+        if mouse.isAttached():
+            attachedType = mouse.GetAttachedType()
+            attachedSlot = mouse.GetAttachedSlotNumber()
+            attachedVnum = mouse.GetAttachedItemIndex()
+            if attachedType in self.__BagSlotTypes():
+                attachedWindow = uiinventory.player.SlotTypeToInvenType(attachedType)
+                if uiinventory.player.IsDSEquipmentSlot(attachedWindow, attachedSlot):
+                    mouse.DeattachObject()
+                    return
+                self.__DropSrcItemToDestItemInInventory(attachedVnum, attachedWindow, attachedSlot, slot,
+                                                        attachedType)
+            mouse.DeattachObject()
+            return
+
+        cursor = uiinventory.app.GetCursor()
+        if cursor == uiinventory.app.SELL:
+            self.__SellItem(slot)
+        elif cursor == uiinventory.app.BUY:
+            uiinventory.chat.AppendChat(uiinventory.chat.CHAT_TYPE_INFO, uiinventory.localeInfo.SHOP_BUY_INFO)
+        elif uiinventory.app.IsPressed(uiinventory.app.DIK_LALT):
+            uiinventory.ime.PasteString(uiinventory.player.GetItemLink(window, slot))
+        elif uiinventory.app.IsPressed(uiinventory.app.DIK_LSHIFT):
+            self.__OpenSplitDialog(window, slot)
+        elif uiinventory.app.IsPressed(uiinventory.app.DIK_LCONTROL):
+            vnum = uiinventory.player.GetItemIndex(window, slot)
+            if self.GetIsCategorySpecial():
+                return
+            if uiinventory.item.CanAddToQuickSlotItem(vnum):
+                uiinventory.player.RequestAddToEmptyLocalQuickSlot(uiinventory.player.SLOT_TYPE_INVENTORY, slot)
+            else:
+                uiinventory.chat.AppendChat(uiinventory.chat.CHAT_TYPE_INFO, uiinventory.localeInfo.QUICKSLOT_REGISTER_DISABLE_ITEM)
+        else:
+            vnum = uiinventory.player.GetItemIndex(window, slot)
+            count = uiinventory.player.GetItemCount(window, slot)
+            mouse.AttachObject(self, self.__ShownSlotType(), slot, vnum, count)
+            self.wndItem.SetUseMode(bool(self.__IsUsableItemToItem(vnum, slot)))
+            uiinventory.snd.PlaySound(uiinventory._PICK_SOUND)
+
+    @staticmethod
+    def __BagSlotTypes():
+        return (uiinventory.player.SLOT_TYPE_INVENTORY, uiinventory.player.SLOT_TYPE_UPGRADE_INVENTORY, uiinventory.player.SLOT_TYPE_BOOK_INVENTORY,
+                uiinventory.player.SLOT_TYPE_STONE_INVENTORY, uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY,
+                uiinventory.player.SLOT_TYPE_GIFTBOX_INVENTORY)
+
+    def __MoveToSpecialStorage(self, window, slot):
+        """A Ctrl click hands an item of a special storage category to the special storage
+        window; the click ends there whether the window took it or not."""
+        vnum = uiinventory.player.GetItemIndex(window, slot)
+        interface = getattr(self, "interface", None)
+        if interface is None or not hasattr(interface, "SpecialInventoryPage") or \
+                interface.SpecialInventoryPage() == uiinventory._SAFEBOX_PAGE:
+            movable = True
+        else:
+            movable = bool(uiinventory.constInfo.SpecialInventoryItem(vnum))
+        if not (uiinventory.app.IsPressed(uiinventory.app.DIK_LCONTROL) and interface and movable and not uiinventory.player.IsEquipmentSlot(slot)):
+            return False
+        category = -1 if uiinventory.constInfo.SpecialInventoryItem(vnum) is False else uiinventory.constInfo.SpecialInventoryItem(vnum)
+        if hasattr(interface, "AttachInvenItemToOtherWindowSlot"):
+            interface.AttachInvenItemToOtherWindowSlot(window, slot, category)
+        return True
+
+    def __OpenSplitDialog(self, window, slot):
+        vnum = uiinventory.player.GetItemIndex(window, slot)
+        count = uiinventory.player.GetItemCount(window, slot)
+        if count <= 1:
+            return
+        if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS:
+            dialog = self.dlgPickSplitItem
+            dialog.SetTitleName(uiinventory.localeInfo.PICK_ITEM_TITLE)
+            dialog.SetAcceptEvent(uiinventory.ui.__mem_func__(self.OnPickSplitItem))
+            dialog.Open(vnum, count)
+        else:
+            dialog = self.dlgPickMoney
+            dialog.SetTitleName(uiinventory.localeInfo.PICK_ITEM_TITLE)
+            dialog.SetAcceptEvent(uiinventory.ui.__mem_func__(self.OnPickItem))
+            dialog.Open(count)
+        dialog.itemGlobalSlotIndex = slot
+
+    def SelectEmptySlot(self, selectedSlotPos):
+        if self.__IsClickBlocked():
+            return
+        slot = self.__InventoryLocalSlotPosToGlobalSlotPos(selectedSlotPos)
+        mouse = uiinventory.mouseModule.mouseController
+        if not mouse.isAttached():
+            return
+        attachedType = mouse.GetAttachedType()
+        attachedSlot = mouse.GetAttachedSlotNumber()
+        attachedCount = mouse.GetAttachedItemCount()
+        attachedVnum = mouse.GetAttachedItemIndex()
+        if attachedType in self.__BagSlotTypes():
+            if not self.__PlaceBagItem(attachedType, attachedSlot, attachedVnum, slot):
+                mouse.DeattachObject()
+                return
+        elif attachedType == uiinventory.player.SLOT_TYPE_PRIVATE_SHOP:
+            mouse.RunCallBack("INVENTORY")
+        elif attachedType == uiinventory.player.SLOT_TYPE_SHOP:
+            uiinventory.net.SendShopBuyPacket(attachedSlot)
+        elif attachedType == uiinventory.player.SLOT_TYPE_SAFEBOX:
+            if attachedVnum == uiinventory.player.ITEM_MONEY:
+                uiinventory.net.SendSafeboxWithdrawMoneyPacket(attachedCount)
+                uiinventory.snd.PlaySound(uiinventory._MONEY_SOUND)
+            else:
+                uiinventory.net.SendSafeboxCheckoutPacket(attachedSlot, self.__ShownWindow(), slot)
+        elif attachedType == uiinventory.player.SLOT_TYPE_MALL:
+            uiinventory.net.SendMallCheckoutPacket(attachedSlot, slot)
+        mouse.DeattachObject()
+
+    def __PlaceBagItem(self, attachedType, attachedSlot, attachedVnum, slot):
+        """Sends the request that puts a carried bag item down on the empty cell; False when
+        nothing may be sent."""
+        window = uiinventory.player.SlotTypeToInvenType(attachedType)
+        if uiinventory.player.IsDSEquipmentSlot(window, attachedSlot):
+            return False
+        shownWindow = self.__ShownWindow()
+        if window != shownWindow:
+            uiinventory.item.SelectItem(attachedVnum)
+            width, height = uiinventory.item.GetItemSize()
+            grid = getattr(self, "grid", None)
+            if grid and not grid.is_empty(slot, width, height):
+                return False
+        count = uiinventory.mouseModule.mouseController.GetAttachedItemCount()
+        if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS and self.dlgPickSplitItem and self.dlgPickSplitItem.IsSplitAll():
+            uiinventory.net.SendChatPacket("/split_items %d %d %d %d" % (attachedSlot, window, count, slot))
+            self.dlgPickSplitItem.SplitClear()
+        else:
+            self.__SendMoveItemPacket(window, attachedSlot, shownWindow, slot, count)
+        if uiinventory.item.IsRefineScroll(attachedVnum):
+            self.wndItem.SetUseMode(False)
+        return True
+
+    def UseItemSlot(self, slotIndex):
+        if uiinventory.app.GetCursor() == uiinventory.app.SELL:
+            return
+        if uiinventory.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS():
+            return
+        if getattr(uiinventory.constInfo, "QEL_ENABLE_BONUS_CHANGER", False) and getattr(uiinventory.constInfo, "IS_BONUS_CHANGER", False):
+            return
+        slot = self.__InventoryLocalSlotPosToGlobalSlotPos(slotIndex)
+        if self.__OfferToOpenWindow(slot):
+            return
+        self.__UseItem(slot)
+        uiinventory.mouseModule.mouseController.DeattachObject()
+        self.OverOutItem()
+
+    def __OfferToOpenWindow(self, slot):
+        """The rows of the use chain that hand the item to an open window or answer a key
+        combination instead of using it; True when one of them took the use."""
+        window = self.__ShownWindow()
+        interface = getattr(self, "interface", None)
+        ctrl = uiinventory.app.IsPressed(uiinventory.app.DIK_LCONTROL)
+        alt = uiinventory.app.IsPressed(uiinventory.app.DIK_LALT)
+        shift = uiinventory.app.IsPressed(uiinventory.app.DIK_LSHIFT)
+        if uiinventory.app.QEL_ENABLE_CHECKINOUT:
+            if uiinventory.exchange.isTrading() and slot < uiinventory.player.EQUIPMENT_SLOT_START:
+                uiinventory.net.SendExchangeItemAddPacket(window, slot, -1)
+                return True
+            if interface and interface.SafeboxIsShow() and slot < uiinventory.player.EQUIPMENT_SLOT_START:
+                uiinventory.net.SendSafeboxCheckinPacket(window, slot, -1)
+                return True
+        if uiinventory.app.QEL_ENABLE_RENDER_TARGET_SYSTEM and ctrl and alt:
+            interface.OpenRenderTargetWindow(0, uiinventory.player.GetItemIndex(window, slot))
+            return True
+        if uiinventory.app.QEL_ENABLE_ALIGNMENT_SYSTEM and ctrl:
+            vnum = uiinventory.player.GetItemIndex(window, slot)
+            if uiinventory.constInfo.IsFastAlignmentItem(vnum):
+                uiinventory.net.SendChatPacket("/fast_alignment %d %d %d %d" %
+                                   (uiinventory.player.GetItemCount(window, slot), vnum, window, slot))
+                return True
+        if uiinventory.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL and self.isShowDeleteItemDlg():
+            self.wndDeleteItem.AddItemWithoutMouse(uiinventory.player.SlotTypeToInvenType(self.__ShownSlotType()), slot)
+            return True
+        if uiinventory.app.QEL_ENABLE_CHANGELOOK_SYSTEM and interface and getattr(interface, "wndChangeLook", None) and \
+                interface.wndChangeLook.isOpen:
+            uiinventory.changelook.Add(uiinventory.player.INVENTORY, slot, 255)
+            return True
+        if uiinventory.app.ENABLE_ZUBSHOP_RENEWAL and self.__OfferToOfflineShop(window, slot, interface, ctrl, alt, shift):
+            return True
+        refine = getattr(self, "wndDragonSoulRefine", None)
+        if uiinventory.app.ENABLE_DRAGON_SOUL_SYSTEM and refine and refine.IsShow():
+            refine.AutoSetItem((window, slot), 1)
+            return True
+        if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM and self.isShowAcceWindow():
+            uiinventory.acce.Add(window, slot, 255)
+            return True
+        return False
