@@ -8,6 +8,7 @@ helpers from here and never copy them.
   counted and cut in its bytes.
 - lower_ascii: str.lower of a byte string (ASCII letters only).
 - safe_file_name: a file name under the client folder, or None.
+- path_inside: the real path of a name under a folder, links followed, or None when it leaves it.
 - client_folder_path: the local path of a developer-tool path ("D:\\...") inside the client folder.
 - text_lines, locale_formatter, refused_locale_key: locale text files and the keys they may set.
 - is_web_address: an address the web layer may open.
@@ -259,7 +260,17 @@ def client_folder_path(name, root=None):
     path = root
     for step in steps:
         path = os.path.join(path, _disk_name(path, step))
-    if os.path.commonpath([os.path.realpath(path), root]) != root:
+    if path_inside(root, path) is None:
+        return None
+    return path
+
+
+def path_inside(folder, name):
+    """The real path of name taken from folder, links followed, when it lies inside the real
+    folder (the folder itself included); None when it leads out of it."""
+    root = os.path.realpath(folder)
+    path = os.path.realpath(os.path.join(root, name))
+    if os.path.commonpath([path, root]) != root:
         return None
     return path
 

@@ -294,6 +294,7 @@ import ime  # noqa: E402 - the workbench's modules load after the phase machine'
 import time  # noqa: E402
 import constInfo  # noqa: E402
 import wndMgr  # noqa: E402
+import _py2compat  # noqa: E402
 
 # The workbench reads its layout file from the client's working folder; only development builds
 # run code from a file on disk.
@@ -307,8 +308,8 @@ def _ReadLayoutFile():
     if not app.DEVELOPMENT_BUILD:
         raise RuntimeError("layout files on disk are read by development builds only")
     folder = os.path.realpath(os.getcwd())
-    path = os.path.realpath(os.path.join(folder, DEBUG_WINDOW_LAYOUT_FILE))
-    if os.path.dirname(path) != folder:
+    path = _py2compat.path_inside(folder, DEBUG_WINDOW_LAYOUT_FILE)
+    if path is None or os.path.dirname(path) != folder:
         raise IOError("%s lies outside the client folder" % DEBUG_WINDOW_LAYOUT_FILE)
     diskOpen = getattr(builtins, "old_open", builtins.open)
     with diskOpen(path, "rb") as layoutFile:

@@ -109,8 +109,7 @@ def _clientDiskPath(filename):
         path = ""
     inside = False
     if path and "\0" not in path:
-        real = os.path.realpath(os.path.join(_CLIENT_FOLDER, path))
-        inside = real == _CLIENT_FOLDER or real.startswith(_CLIENT_FOLDER + os.sep)
+        inside = _py2compat.path_inside(_CLIENT_FOLDER, path) is not None
     if not inside:
         dbg.TraceError("open: %r is outside the client folder, refused" % (filename,))
         return None

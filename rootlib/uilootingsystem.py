@@ -272,8 +272,7 @@ class LootingSystem(ui.ScriptWindow):
             dbg.TraceError("LootingSystem: the character name %r is no settings file name" % (name,))
             raise OSError("the character name is no settings file name")
         path = "data" + "/" + "looting" + "/" + name
-        root = os.path.realpath(os.path.join(os.getcwd(), "data"))
-        if os.path.commonpath([os.path.realpath(os.path.dirname(path)), root]) != root:
+        if _py2compat.path_inside(os.path.join(os.getcwd(), "data"), "looting") is None:
             dbg.TraceError("LootingSystem: the settings folder leads out of the data folder")
             raise OSError("the settings folder leads out of the data folder")
         return path

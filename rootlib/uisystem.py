@@ -11,6 +11,7 @@ import net
 import player
 import ui
 import constInfo
+import _py2compat
 import uiGameOption
 import uiSystemOption
 
@@ -28,8 +29,8 @@ def PatcherPath():
     if not name:
         return None
     folder = os.path.realpath(os.getcwd())
-    path = os.path.realpath(os.path.join(folder, name))
-    if os.path.commonpath((folder, path)) != folder or path == folder:
+    path = _py2compat.path_inside(folder, name)
+    if path is None or path == folder:
         return None
     if not os.path.isfile(path) or not os.access(path, os.X_OK):
         return None

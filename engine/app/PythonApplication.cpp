@@ -8,7 +8,7 @@
 #include "app/WebBrowser.h"
 #include "app/WorldTV.h"
 #include "base/LogFile.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GroundCover.h"

@@ -9,7 +9,7 @@ import gc
 import unittest
 
 # The game window's test loads the game module with its stand-in interface module.
-import test_game_window as gw
+import test_game as gw
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems

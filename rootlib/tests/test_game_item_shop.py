@@ -5,7 +5,7 @@ import unittest
 
 import configfixture
 import gamefixture as gx
-import test_game_window as gw
+import test_game as gw
 from uifixture import overridden
 
 import localeInfo

@@ -1,5 +1,6 @@
 #include "CombatField.h"
 
+#include "RecordReader.h"
 #include "GameRecordsCombat.h"
 #include "GameRecordsItem.h"
 #include "GameRecordsPoints.h"
@@ -13,6 +14,9 @@ namespace protocolpeer
 {
 namespace
 {
+using wire::ReadI32;
+using wire::ReadU32;
+
 constexpr uint8_t kTypeEnemy = 0;
 constexpr uint8_t kFuncMove = 1;
 constexpr uint8_t kFuncAttack = 2;
@@ -44,17 +48,6 @@ const Race& RaceOf(uint32_t race)
     return race == kRaces[1].race ? kRaces[1] : kRaces[0];
 }
 
-uint32_t ReadU32(const std::vector<uint8_t>& record, std::size_t at)
-{
-    return uint32_t(record[at]) | uint32_t(record[at + 1]) << 8 | uint32_t(record[at + 2]) << 16 |
-           uint32_t(record[at + 3]) << 24;
-}
-
-int32_t ReadI32(const std::vector<uint8_t>& record, std::size_t at)
-{
-    return static_cast<int32_t>(ReadU32(record, at));
-}
-
 int32_t Distance(int32_t ax, int32_t ay, int32_t bx, int32_t by)
 {
     return static_cast<int32_t>(std::hypot(double(bx - ax), double(by - ay)));
@@ -67,6 +60,18 @@ uint8_t Rotation(int32_t ax, int32_t ay, int32_t bx, int32_t by)
     if (degrees < 0)
         degrees += 360.0;
     return static_cast<uint8_t>(static_cast<int>(degrees) / 5 % 72);
+}
+
+// A monster's add record: the client names it after its race.
+std::vector<uint8_t> MonsterAdd(const CombatField::Monster& monster)
+{
+    records::Actor actor;
+    actor.vid = monster.vid;
+    actor.type = kTypeEnemy;
+    actor.race = monster.race;
+    actor.x = monster.x;
+    actor.y = monster.y;
+    return records::CharacterAdd(actor);
 }
 
 bool Reached(uint32_t now, uint32_t at)
@@ -109,15 +114,8 @@ std::vector<CombatField::Record> CombatField::MonsterAdds() const
     std::vector<Record> out;
     for (const Monster& monster : m_monsters)
     {
-        if (!monster.present)
-            continue;
-        records::Actor actor;
-        actor.vid = monster.vid;
-        actor.type = kTypeEnemy;
-        actor.race = monster.race;
-        actor.x = monster.x;
-        actor.y = monster.y;
-        out.push_back(records::CharacterAdd(actor));
+        if (monster.present)
+            out.push_back(MonsterAdd(monster));
     }
     return out;
 }
@@ -340,13 +338,7 @@ std::vector<CombatField::Record> CombatField::Act(Monster& monster, uint32_t now
             monster = Monster{monster.vid, monster.race, monster.homeX, monster.homeY, monster.homeX, monster.homeY,
                               RaceOf(monster.race).maxHp};
             monster.nextActionAt = now + kWanderIntervalMs;
-            records::Actor actor;
-            actor.vid = monster.vid;
-            actor.type = kTypeEnemy;
-            actor.race = monster.race;
-            actor.x = monster.x;
-            actor.y = monster.y;
-            return {records::CharacterAdd(actor)};
+            return {MonsterAdd(monster)};
         }
         return {};
     }

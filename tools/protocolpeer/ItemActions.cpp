@@ -1,5 +1,6 @@
 #include "ItemActions.h"
 
+#include "RecordReader.h"
 #include "GameRecordsTrade.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace protocolpeer
 {
 namespace
 {
+using wire::ReadU32;
+
 constexpr uint8_t kInventoryWindow = 1;
 
 struct Potion
@@ -58,12 +61,6 @@ const Refinement* RefinementOf(uint32_t vnum)
         if (refinement.vnum == vnum)
             return &refinement;
     return nullptr;
-}
-
-uint32_t ReadU32(const std::vector<uint8_t>& record, std::size_t at)
-{
-    return uint32_t(record[at]) | uint32_t(record[at + 1]) << 8 | uint32_t(record[at + 2]) << 16 |
-           uint32_t(record[at + 3]) << 24;
 }
 
 // An item position of a request: window type, then the cell (16-bit); only the inventory's.

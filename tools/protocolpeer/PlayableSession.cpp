@@ -1,5 +1,6 @@
 #include "PlayableSession.h"
 
+#include "RecordReader.h"
 #include "ByteWriter.h"
 #include "GameRecordsMap.h"
 #include "GameRecordsOfflineshop.h"
@@ -11,6 +12,9 @@ namespace protocolpeer
 {
 namespace
 {
+using wire::ReadText;
+using wire::ReadU32;
+
 constexpr uint8_t kTypeNpc = 1;
 constexpr uint8_t kTypePlayer = 6;
 constexpr uint32_t kHeroRace = 0;
@@ -54,20 +58,6 @@ std::vector<uint8_t> AuctionOpen(uint32_t owner, const std::vector<int64_t>& bid
     for (std::size_t i = 0; i < bids.size(); ++i)
         body.Raw(records::AuctionOfferBytes(bids[i], uint32_t(i + 1), 2, "Bidder", kAuctionFirstBidTime + int64_t(i)));
     return records::Offlineshop(kOfflineshopAuctionOpen, body.Bytes());
-}
-
-// A fixed text field of the record: up to its first zero byte.
-std::string TextField(const std::vector<uint8_t>& record, std::size_t at, std::size_t size)
-{
-    const auto begin = record.begin() + std::ptrdiff_t(at);
-    const auto end = record.begin() + std::ptrdiff_t(std::min(record.size(), at + size));
-    return std::string(begin, std::find(begin, end, uint8_t(0)));
-}
-
-uint32_t ReadU32(const std::vector<uint8_t>& record, std::size_t at)
-{
-    return uint32_t(record[at]) | uint32_t(record[at + 1]) << 8 | uint32_t(record[at + 2]) << 16 |
-           uint32_t(record[at + 3]) << 24;
 }
 
 struct StartItem
@@ -144,11 +134,12 @@ PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
     : m_x(x), m_y(y), m_startX(x), m_startY(y), m_warpX(x), m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
       m_tradePartner(Inventory()), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid),
       m_items(m_inventory, m_combat, [this](uint32_t armor, uint32_t weapon) {
-          records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
+          records::Actor hero = HeroActor();
           hero.armor = armor;
           hero.weapon = weapon;
           return records::CharacterUpdate(hero);
-      }, kShopkeeperVid)
+      }, kShopkeeperVid),
+      m_social(kHeroVid, TradePartner::kVid, TradePartner::kName)
 {
     SetGamePort(gamePort);
     // Until a character is selected, the world is entered as the sample account's.
@@ -217,6 +208,13 @@ records::Actor PlayableSession::Actor(uint32_t vid, const std::string& name, uin
     return actor;
 }
 
+records::Actor PlayableSession::HeroActor() const
+{
+    records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
+    hero.guild = SocialCircle::kGuildId;
+    return hero;
+}
+
 records::Item PlayableSession::PlaceInInventory(uint32_t vnum, uint32_t count)
 {
     records::Item item;
@@ -273,7 +271,8 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerLogin(const Record& 
     }
     if (record.size() < kKeyAt)
         return {};
-    m_account = &m_accounts.Open(TextField(record, kLoginAt, 31));
+    m_account = &m_accounts.Open(ReadText(record, kLoginAt, 31));
+    m_inWorld = false;
     std::vector<Record> out;
     if (m_account->empire != 0)
         out.push_back(records::Empire(m_account->empire));
@@ -324,7 +323,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerCreate(const Record&
     const uint8_t slot = record[1];
     const uint16_t race = uint16_t(record[kRaceAt] | record[kRaceAt + 1] << 8);
     const std::optional<uint8_t> refusal =
-        race < kRaces ? m_accounts.Create(*m_account, slot, TextField(record, 2, 25), uint8_t(race))
+        race < kRaces ? m_accounts.Create(*m_account, slot, ReadText(record, 2, 25), uint8_t(race))
                       : std::optional<uint8_t>(AccountBook::kCreateRefused);
     if (refusal)
         return {records::CreateFailure(*refusal)};
@@ -334,7 +333,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerCreate(const Record&
 // Header, slot, private code (8).
 std::vector<PlayableSession::Record> PlayableSession::AnswerDelete(const Record& record)
 {
-    if (!m_account || record.size() < 10 || !m_accounts.Delete(*m_account, record[1], TextField(record, 2, 8)))
+    if (!m_account || record.size() < 10 || !m_accounts.Delete(*m_account, record[1], ReadText(record, 2, 8)))
         return {records::DeleteFailure()};
     return {records::DeleteSuccess(record[1])};
 }
@@ -345,7 +344,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerRename(const Record&
     if (!m_account || record.size() < 27)
         return {records::CreateFailure(AccountBook::kCreateRefused)};
     const uint8_t slot = record[1];
-    if (const std::optional<uint8_t> refusal = m_accounts.Rename(*m_account, slot, TextField(record, 2, 25)))
+    if (const std::optional<uint8_t> refusal = m_accounts.Rename(*m_account, slot, ReadText(record, 2, 25)))
         return {records::CreateFailure(*refusal)};
     return {records::ChangeName(m_account->slots[slot]->id, m_account->slots[slot]->name)};
 }
@@ -379,7 +378,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerWarp()
 
 std::vector<PlayableSession::Record> PlayableSession::HeroAdd(int32_t x, int32_t y) const
 {
-    records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
+    records::Actor hero = HeroActor();
     hero.x = x;
     hero.y = y;
     return {records::CharacterAdd(hero), records::CharacterAdditionalInfo(hero)};
@@ -398,6 +397,15 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerRestart(bool town)
     }
     out.push_back(records::Chat(kChatTypeCommand, 0, "CloseRestartWindow"));
     return out;
+}
+
+// The records of the game phase go only to a client in the world: a client in the selection
+// would not take them.
+bool PlayableSession::InWorld(const Record& record) const
+{
+    if (!m_inWorld)
+        std::fprintf(stderr, "protocolpeer: request %u outside the world is ignored\n", record[0]);
+    return m_inWorld;
 }
 
 std::vector<PlayableSession::Record> PlayableSession::AnswerFight(const Record& record)
@@ -426,7 +434,11 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChannelChange(const 
 std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
 {
     std::vector<Record> out{records::Phase(5)};
-    std::vector<records::Actor> actors{Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0),
+    // The guild first: the name tails of the characters that come next show its name.
+    m_social.Reset(m_hero.id, m_hero.name);
+    for (const Record& social : m_social.WorldRecords())
+        out.push_back(social);
+    std::vector<records::Actor> actors{HeroActor(),
                                        Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
                                        Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
     // The client holds back an NPC or a player until its additional record names it; any other
@@ -448,7 +460,7 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
         item.attrs = start.attrs;
         out.push_back(records::ItemSetNew(item));
     }
-    out.push_back(records::QuestBegin(1, "A letter for Hero", "scroll_open.tga"));
+    out.push_back(records::QuestBegin(SocialCircle::kLetterQuest, "A letter for Hero", "scroll_open.tga"));
     out.push_back(records::CurrentChannel(m_channel));
     return out;
 }
@@ -472,13 +484,16 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return {};
     }
     if (text == "/phase_select")
+    {
+        m_inWorld = false;
         return {records::Phase(3), records::LoginSuccess(CharacterList(), true)};
+    }
     if (text.rfind("/change_channel ", 0) == 0)
-        return AnswerChannelChange(text);
+        return InWorld(record) ? AnswerChannelChange(text) : std::vector<Record>{};
     if (text == "/warp")
-        return AnswerWarp();
+        return InWorld(record) ? AnswerWarp() : std::vector<Record>{};
     if (text == "/restart_here" || text == "/restart_town")
-        return AnswerRestart(text == "/restart_town");
+        return InWorld(record) ? AnswerRestart(text == "/restart_town") : std::vector<Record>{};
     const std::string catalogueRequest = "/ishop data ";
     if (text.rfind(catalogueRequest, 0) == 0)
     {
@@ -619,7 +634,18 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 22:
     case 83:
     case 96:
-        return m_items.Answer(record);
+        return InWorld(record) ? m_items.Answer(record) : std::vector<Record>{};
+    case 29:
+    case 66:
+    case 67:
+    case 72:
+    case 73:
+    case 74:
+    case 75:
+    case 76:
+    case 78:
+    case 80:
+        return InWorld(record) ? m_social.Answer(record) : std::vector<Record>{};
     case 2:
     case 7:
     case 8:
@@ -628,7 +654,7 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 52:
     case 54:
     case 61:
-        return AnswerFight(record);
+        return InWorld(record) ? AnswerFight(record) : std::vector<Record>{};
     case 10:
         return EnterWorld();
     case 3:

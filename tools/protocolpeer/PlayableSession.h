@@ -8,6 +8,7 @@
 #include "ItemActions.h"
 #include "Safebox.h"
 #include "ServerRecords.h"
+#include "SocialCircle.h"
 #include "TradePartner.h"
 #include "TreasureHuntEvent.h"
 
@@ -86,7 +87,10 @@ private:
     std::vector<Record> AnswerWarp();
     std::vector<Record> AnswerRestart(bool town);
     std::vector<Record> AnswerFight(const Record& record);
+    bool InWorld(const Record& record) const;
     std::vector<Record> HeroAdd(int32_t x, int32_t y) const;
+    // The character in play as the add and update records show it (in the sample guild).
+    records::Actor HeroActor() const;
     std::vector<records::Character> CharacterList() const;
     records::Character Listed(const records::Character& character) const;
     std::vector<Record> EnterWorld();
@@ -127,5 +131,6 @@ private:
     Safebox m_safebox;
     CombatField m_combat;
     ItemActions m_items;
+    SocialCircle m_social;
 };
 } // namespace protocolpeer

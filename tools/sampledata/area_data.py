@@ -93,7 +93,9 @@ def model_file(name):
 
 
 def texture_file(material):
-    return MODEL_FOLDER + material + ".tga"
+    """A material's texture: a material named by a path is that path's picture, any other one of
+    the outdoor models' folder."""
+    return (material if "/" in material else MODEL_FOLDER + material) + ".tga"
 
 
 def property_file(name):
@@ -212,9 +214,17 @@ def _box(centre, half):
 
 
 def model(name):
-    """The model file: one root node holding one mesh, a primitive per material."""
+    """The model file of a building or prop."""
+    return box_model(name, MODELS[name])
+
+
+def box_model(name, boxes, animation=None, node=None):
+    """A model file: one root node holding one mesh of boxes (centre, half sizes, material,
+    solid), a primitive per material, the node named after the model unless named; with an
+    animation, its channels on the root node: a list of (path, key times, key values), path
+    "translation" or "rotation"."""
     by_material = {}
-    for centre, half, material, _ in MODELS[name]:
+    for centre, half, material, _ in boxes:
         by_material.setdefault(material, []).append((centre, half))
     binary = bytearray()
     views = []
@@ -253,11 +263,26 @@ def model(name):
         materials.append({"name": material, "pbrMetallicRoughness": {"baseColorTexture": {"index": len(materials)}}})
         primitives.append({"attributes": {"POSITION": first, "NORMAL": first + 1, "TEXCOORD_0": first + 2},
                            "indices": first + 3, "material": len(materials) - 1})
+    animations = []
+    if animation:
+        samplers = []
+        channels = []
+        for path, times, values in animation:
+            width = 4 if path == "rotation" else 3
+            time_accessor = len(accessors)
+            accessors.append({"bufferView": add(struct.pack("<%df" % len(times), *times)), "componentType": 5126,
+                              "count": len(times), "type": "SCALAR", "min": [min(times)], "max": [max(times)]})
+            flat = [c for value in values for c in value]
+            accessors.append({"bufferView": add(struct.pack("<%df" % len(flat), *flat)), "componentType": 5126,
+                              "count": len(values), "type": "VEC4" if width == 4 else "VEC3"})
+            samplers.append({"input": time_accessor, "output": time_accessor + 1, "interpolation": "LINEAR"})
+            channels.append({"sampler": len(samplers) - 1, "target": {"node": 0, "path": path}})
+        animations.append({"name": "motion", "samplers": samplers, "channels": channels})
     document = {
         "asset": {"version": "2.0", "generator": "sample data set"},
         "scene": 0,
         "scenes": [{"nodes": [0]}],
-        "nodes": [{"name": name, "mesh": 0}],
+        "nodes": [{"name": node or name, "mesh": 0}],
         "meshes": [{"name": name, "primitives": primitives}],
         "materials": materials,
         "textures": [{"source": i} for i in range(len(materials))],
@@ -266,6 +291,8 @@ def model(name):
         "bufferViews": views,
         "accessors": accessors,
     }
+    if animations:
+        document["animations"] = animations
     return _glb(document, bytes(binary))
 
 

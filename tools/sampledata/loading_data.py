@@ -1,5 +1,6 @@
 """The loading phase's part of the sample data set: the three loading pictures of the locale's
 interface folder, the NPC list, the race heights and the guild building list."""
+import npc_data
 import sample_images
 
 # The interface folder of a locale that shares the common interface.
@@ -40,5 +41,6 @@ def files(locale_folder):
 
 
 def root_files():
-    """The entries without a folder, which live in the root pack."""
-    return {"npclist.txt": NPC_LIST}
+    """The entries without a folder, which live in the root pack; the race list ends with the
+    sample world's monsters."""
+    return {"npclist.txt": NPC_LIST + npc_data.npc_list_lines()}

@@ -27,6 +27,8 @@ The set holds every file a start reads and nothing from a real deployment:
                         "general/wikipedia/", its guide article, pictures and the monster table
                         "locale/en/mob_proto" (wiki_data.py, the table written by our table
                         writer); the interface's click, key and login sounds (sound_data.py);
+                        the shopkeeper's and the monsters' races with their models and motions
+                        (npc_data.py);
                         the skill descriptions and the common tables the game phase's
                         locale data needs (game_phase_data.py); the sample world's map
                         "map_sample" with its cells, texture set, environment and pictures
@@ -82,6 +84,7 @@ import game_phase_data  # noqa: E402
 import map_data  # noqa: E402
 import area_data  # noqa: E402
 import sound_data  # noqa: E402
+import npc_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -495,6 +498,7 @@ def sample_pack_files(title="SOREL105"):
         **treasure_hunt_data.files(LOCALE_FOLDER),
         **wiki_data.files(LOCALE_FOLDER),
         **sound_data.files(),
+        **npc_data.files(),
     }
 
 

@@ -13,7 +13,9 @@ these plus the map's base:
   the slope         the north-east rises towards the east edge
   the lake          the south-west, with its shore of sand
   the meadow        flat ground in the south-east around the warp position
-The border of the map is blocked all round.
+The border of the map is blocked all round. The map's regeneration list "regen.txt" places the
+wolves (monster 101) south of the start, the bears (monster 102) on the meadow and a pack of
+wolves in the forest (in attribute cells of 100 units, as the list counts).
 
 Run with --positions it prints the start and warp positions (global x and y of each), which the
 run command hands to the local server."""
@@ -498,6 +500,21 @@ def atlas_picture(size=256):
     return tga(size, size, lambda x, y: g.colour(x * step, y * step))
 
 
+# The regeneration list's areas: kind ("m" a monster), centre and half sizes in map units,
+# direction (0 at random), how many and which monster.
+REGEN = (("m", (START[0], START[1] + 500), (400, 300), 0, 2, 101),
+         ("m", (WARP[0], WARP[1] + 1500), (800, 600), 0, 2, 102),
+         ("m", (40000, 9000), (1500, 1500), 0, 4, 101))
+
+
+def regen():
+    """"regen.txt": per area the kind, centre x and y, half sizes x and y, height (unused),
+    direction, regeneration time and chance (unused by the client), count and monster number."""
+    return "".join("%s\t%d\t%d\t%d\t%d\t0\t%d\t60\t100\t%d\t%d\n"
+                   % (kind, x // 100, y // 100, sx // 100, sy // 100, direction, count, vnum)
+                   for kind, (x, y), (sx, sy), direction, count, vnum in REGEN)
+
+
 MINIMAP_UI = "d:/quor vuva/ui/"
 
 
@@ -557,6 +574,7 @@ def files():
                                     % (HEIGHT_SCALE, CELLS_X, CELLS_Y, BASE_X, BASE_Y, TEXTURE_SET.replace("/", "\\"),
                                        ENVIRONMENT)),
         MAP_NAME + "/" + ENVIRONMENT: environment(),
+        MAP_NAME + "/regen.txt": regen(),
         TEXTURE_SET: texture_set(),
         "d:/quor vuva/special/error.tga": tga(8, 8, lambda x, y: 0xFFFF00FF if (x + y) % 2 else 0xFF000000),
         ENVIRONMENT_FOLDER + "clouds.tga": tga(64, 64, _clouds),

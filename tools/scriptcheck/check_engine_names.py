@@ -8,7 +8,10 @@ test runner (PROGRAM --engine-module-names OUT.json), which registers every engi
 
 Each script's syntax tree is walked: "import app", "import app as a", "from app import X" and
 attribute uses "app.X" where the name app is bound to an engine module (and to nothing else in
-the scope it is read from). Every unknown name is reported as FILE:LINE and the exit code is 1.
+the scope it is read from). A fragment module reaches the engine modules through its public
+module ("import ui" then "ui.wndMgr.X"): such a use is checked against the engine module that
+the checked script of that name imports at its top level. Every unknown name is reported as
+FILE:LINE and the exit code is 1.
 """
 import argparse
 import ast
@@ -33,6 +36,10 @@ _SCOPE_FIELDS = {
 }
 
 _OTHER = None  # a binding to anything but an engine module
+
+
+class _Script(str):
+    """A binding to a module that is not an engine module, by its name."""
 
 
 class _ScopeWalker(ast.NodeVisitor):
@@ -103,7 +110,10 @@ class _Binder(_ScopeWalker):
         for alias in node.names:
             top = alias.name.split(".")[0]
             module = alias.name if alias.asname else top
-            self.scope.bind(alias.asname or top, module if module in self.engine_modules else _OTHER)
+            if module in self.engine_modules:
+                self.scope.bind(alias.asname or top, module)
+            else:
+                self.scope.bind(alias.asname or top, _Script(module))
 
     def visit_ImportFrom(self, node):
         for alias in node.names:
@@ -128,11 +138,12 @@ class _Binder(_ScopeWalker):
 class _Checker(_ScopeWalker):
     """Second pass: every use of a name taken from an engine module."""
 
-    def __init__(self, path, names, scopes):
+    def __init__(self, path, names, scopes, scripts):
         super().__init__()
         self.path = path
         self.names = names
         self.scopes = scopes
+        self.scripts = scripts
         self.problems = []
 
     def report(self, node, text):
@@ -162,22 +173,43 @@ class _Checker(_ScopeWalker):
         value = node.value
         if isinstance(value, ast.Name) and isinstance(node.ctx, ast.Load):
             module = self.engine_module(value.id)
-            if module is not _OTHER and node.attr not in self.names[module]:
+            if module is not _OTHER and not isinstance(module, _Script) and node.attr not in self.names[module]:
                 self.report(node, "%s.%s is not defined by the engine module %s" % (value.id, node.attr, module))
+        elif isinstance(value, ast.Attribute) and isinstance(value.value, ast.Name) and isinstance(node.ctx, ast.Load):
+            script = self.engine_module(value.value.id)
+            if isinstance(script, _Script):
+                module = self.scripts.get(script.lower(), {}).get(value.attr)
+                if module is not None and node.attr not in self.names[module]:
+                    self.report(node, "%s.%s.%s is not defined by the engine module %s"
+                                % (value.value.id, value.attr, node.attr, module))
         self.generic_visit(node)
 
 
-def check_source(path, source, names):
-    """The problems of one script: a list of "FILE:LINE: text"."""
+def check_source(path, source, names, scripts=None):
+    """The problems of one script: a list of "FILE:LINE: text". scripts maps the lower-case
+    name of each checked script to its engine_bindings."""
     try:
         tree = ast.parse(source, path)
     except SyntaxError as error:
         return ["%s:%s: syntax error: %s" % (path, error.lineno, error.msg)]
     binder = _Binder(set(names))
     binder.visit(tree)
-    checker = _Checker(path, names, binder.scopes)
+    checker = _Checker(path, names, binder.scopes, scripts or {})
     checker.visit(tree)
     return checker.problems
+
+
+def engine_bindings(source, names):
+    """The names a script's top level binds to one engine module and nothing else."""
+    try:
+        tree = ast.parse(source)
+    except SyntaxError:
+        return {}
+    binder = _Binder(set(names))
+    binder.visit(tree)
+    bindings = binder.scopes[tree].bindings
+    return {name: next(iter(bound)) for name, bound in bindings.items()
+            if len(bound) == 1 and next(iter(bound)) in names and not isinstance(next(iter(bound)), _Script)}
 
 
 def script_files(paths):
@@ -219,9 +251,13 @@ def main():
 
     problems = []
     files = list(script_files(args.paths))
+    sources = {}
     for path in files:
         with open(path, "rb") as f:
-            problems += check_source(path, f.read(), names)
+            sources[path] = f.read()
+    scripts = {os.path.basename(path)[:-3].lower(): engine_bindings(source, names) for path, source in sources.items()}
+    for path in files:
+        problems += check_source(path, sources[path], names, scripts)
     for problem in problems:
         print(problem)
     print("%d scripts checked against %d engine modules, %d unknown names" % (len(files), len(names), len(problems)))

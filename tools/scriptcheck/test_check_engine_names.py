@@ -60,6 +60,21 @@ class CheckSourceTest(unittest.TestCase):
         source = "import app\ndef f():\n    global app\n    return app.Nope\n"
         self.assertEqual(problems(source), ["s.py:4: app.Nope is not defined by the engine module app"])
 
+    def test_names_reached_through_a_script_module(self):
+        scripts = {"ui": check_engine_names.engine_bindings("import app\nimport os\nimport net as n\n", NAMES)}
+        cases = [
+            ("import ui\nui.app.GetTime()\n", []),
+            ("import ui\nui.app.NoTime()\n", ["s.py:2: ui.app.NoTime is not defined by the engine module app"]),
+            ("import UI\nUI.n.Gone\n", ["s.py:2: UI.n.Gone is not defined by the engine module net"]),
+            ("import ui\nui.os.anything\n", []),
+            ("import ui\nui.Window.Nothing\n", []),
+            ("import other\nother.app.NoTime\n", []),
+            ("import ui\ndef f(ui):\n    return ui.app.NoTime\n", []),
+        ]
+        for source, expected in cases:
+            with self.subTest(source=source):
+                self.assertEqual(check_engine_names.check_source("s.py", source, NAMES, scripts), expected)
+
     def test_syntax_error_is_a_problem(self):
         self.assertEqual(problems("def (:\n"), ["s.py:1: syntax error: invalid syntax"])
 

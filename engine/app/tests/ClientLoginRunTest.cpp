@@ -415,7 +415,9 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
 
     // The start button: the client connects anew, goes through the loading window and asks to
     // enter the game; the game window opens with its interface (the task bar along the bottom,
-    // the minimap in the top right corner) over the field (the sample set holds no map).
+    // the minimap in the top right corner) over the field: the server places the Hero at the
+    // global position (0, 0), outside the sample world's map, so the field is dark and shows only
+    // the characters (the Hero, the Trader, the Shopkeeper east of the Hero, the monsters south).
     const Area selectionModel{kSelectionModelLeft, kSelectionModelTop, kSelectionModelRight, kSelectionModelBottom};
     ASSERT_TRUE(WaitForStillScreen(client, title, screen, {selectionModel}));
     ASSERT_TRUE(HoverAndClick(client, title, kStartX, kStartY)) << ErrorLog(folder);
@@ -430,9 +432,13 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     // frame to frame; the Hero turns to where it walks.
     const Area heroModel{378, 331, 423, 371};
     const Area traderModel{170, 331, 211, 371};
+    // The monsters stand 500 units south of the Hero, along the bottom of the field by the task
+    // bar, their names above them, and wander a step every few seconds.
+    const Area monsters{0, 400, 800, 566};
     std::vector<Area> moving = changing;
     moving.push_back(heroModel);
     moving.push_back(traderModel);
+    moving.push_back(monsters);
     // The interface is drawn and the phase curtain has lifted: the minimap board shows its own
     // colour, which the curtain darkens while it fades.
     ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {

@@ -5,14 +5,20 @@
 // a lake.
 #include "ClientRunSupport.h"
 
+#include "actor/RaceData.h"
+#include "actor/RaceManager.h"
+#include "actor/RaceMotionData.h"
 #include "app/ClientStartUp.h"
-#include "base/TextFileLoader.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "model/AttributeData.h"
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThing.h"
 #include "model/GraphicThingInstance.h"
 #include "world/Area.h"
+#include "world/MonsterAreaInfoFile.h"
 #include "platform/sound/SoundLibrary.h"
 #include "platform/window/MessageBox.h"
 #include "world/PythonBackground.h"
@@ -22,6 +28,8 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
+#include <sstream>
 
 namespace
 {
@@ -68,6 +76,8 @@ protected:
         platform::sound::SetFileCallbacks({});
         CTilingSwitch::Use(true);
         CArea::DestroySystem();
+        CRaceData::DestroySystem();
+        CRaceMotionData::DestroySystem();
         CGraphicThingInstance::DestroySystem();
         CGrannyModelInstance::DestroySystem();
         CBaseCollisionInstance::DestroySystem();
@@ -225,6 +235,75 @@ TEST_F(SampleWorld, TheAreasPlaceBuildingsTreesAndAmbiencesFromThePropertyPack)
     EXPECT_EQ(ambiences, 2u) << log;
     for (const char* complaint : {"ERROR", "Failed", "cannot", "not an attribute file"})
         EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(complaint))) << log;
+}
+
+// The characters the local server places beside the hero that are not players: the shopkeeper
+// and both monsters have a body (a model with a mesh) and the motions they wait, walk, run,
+// attack, take hits, fall and die with.
+TEST_F(SampleWorld, TheShopkeeperAndTheMonstersHaveAModelAndTheirMotions)
+{
+    // The race list of the root pack, as the loading phase registers it.
+    CRaceManager races;
+    CMappedFile file;
+    const void* bytes = nullptr;
+    ASSERT_TRUE(CLumoPackManager::Instance().Get(file, "npclist.txt", &bytes));
+    std::istringstream list(std::string(static_cast<const char*>(bytes), file.Size()));
+    for (std::string line; std::getline(list, line);)
+    {
+        std::istringstream fields(line);
+        uint32_t race = 0;
+        std::string name;
+        if (fields >> race >> name && race != 0)
+            races.RegisterRaceName(race, name.c_str());
+    }
+    constexpr uint16_t kGeneral = 1;
+    ::testing::internal::CaptureStderr();
+    for (const uint32_t race : {9001u, 101u, 102u})
+    {
+        CRaceData* data = nullptr;
+        ASSERT_TRUE(races.GetRaceDataPointer(race, &data)) << race;
+        CGraphicThing* model = data->GetBaseModelThing();
+        ASSERT_NE(model, nullptr) << race;
+        model->Load();
+        EXPECT_EQ(model->GetState(), CResource::STATE_EXIST) << race;
+        EXPECT_GT(model->GetModelCount(), 0) << race;
+        for (const uint16_t motion : {uint16_t(1), uint16_t(2), uint16_t(3), uint16_t(13), uint16_t(5), uint16_t(11),
+                                      uint16_t(6), uint16_t(7)})
+        {
+            CRaceMotionData* motionData = nullptr;
+            EXPECT_TRUE(data->GetMotionData(kGeneral, motion, 0, &motionData)) << race << " motion " << motion;
+        }
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("ERROR"))) << log;
+}
+
+// The map's regeneration list places wolves and bears (monsters 101 and 102) in areas of the map.
+TEST_F(SampleWorld, TheRegenerationListPlacesWolvesAndBears)
+{
+    WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady());
+    auto* map = static_cast<CMapOutdoor*>(m_background->GetMapOutdoorPtr());
+    std::vector<CMonsterAreaInfo*> areas;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(LoadMonsterAreaInfoFile(GetMonsterAreaInfoFileName(map->GetName(), map->GetParentMapName()).c_str(),
+                                        [&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
+                                            CMonsterAreaInfo* area = map->AddMonsterAreaInfo(x, y, sx, sy);
+                                            areas.push_back(area);
+                                            return area;
+                                        }));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(areas.size(), 3u);
+    std::set<uint32_t> monsters;
+    for (const CMonsterAreaInfo* area : areas)
+    {
+        monsters.insert(area->GetMonsterID());
+        EXPECT_GT(area->GetMonsterCount(), 0);
+        // Each area lies inside the map (counted in cells of 100 units).
+        EXPECT_GE(area->GetLeft(), 0);
+        EXPECT_LE(area->GetRight(), 512);
+    }
+    EXPECT_EQ(monsters, (std::set<uint32_t>{101, 102}));
 }
 
 // The minimap's atlas holds the map under the same name and rectangle.

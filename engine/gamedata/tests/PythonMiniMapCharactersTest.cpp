@@ -8,7 +8,7 @@
 #include "actor/RaceData.h"
 #include "actor/RaceMotionData.h"
 #include "actor/WeaponTrace.h"
-#include "base/AbstractGameMap.h"
+#include "interface/AbstractGameMap.h"
 #include "graphics/Screen.h"
 #include "model/AttributeInstance.h"
 #include "model/EffectData.h"

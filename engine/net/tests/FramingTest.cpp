@@ -1,7 +1,7 @@
 // Framing and dispatch of recorded bytes (no socket): the stream is fed with PushRecvBytes.
 #include "SessionFixture.h"
 
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include <cstring>
 #include "net/PacketHeaderMap.h"
 

@@ -2,30 +2,19 @@
 // with its refusals, deletion with the private code, selection of what was created, the way
 // back to the selection, the end of the game and the change of channel, byte for byte.
 #include "PlayableSession.h"
+#include "SessionRequests.h"
 #include "GameRecordsMap.h"
 #include "SideServers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace protocolpeer;
 
 namespace
 {
-using Record = PlayableSession::Record;
-
-std::vector<Record> Answer(PlayableSession& session, const Record& record, bool* close = nullptr)
-{
-    bool closed = false;
-    std::vector<Record> out = session.Answer(record, &closed);
-    if (close)
-        *close = closed;
-    return out;
-}
-
-Record Login(const std::string& id)
-{
-    return ByteWriter().U8(1).Text(id, 31).Text("any", 17).Bytes();
-}
+using namespace protocolpeer::testing;
 
 Record Create(uint8_t slot, const std::string& name, uint16_t race = 1)
 {
@@ -35,11 +24,6 @@ Record Create(uint8_t slot, const std::string& name, uint16_t race = 1)
 Record Delete(uint8_t slot, const std::string& code)
 {
     return ByteWriter().U8(5).U8(slot).Text(code, 8).Bytes();
-}
-
-Record ChatCommand(const std::string& text)
-{
-    return ByteWriter().U8(3).U16(static_cast<uint16_t>(5 + text.size())).U8(0).Raw(text).U8(0).Bytes();
 }
 
 records::Character Listed(uint32_t id, const std::string& name, uint8_t race, uint16_t port)
@@ -80,7 +64,9 @@ TEST(AccountSession, ANewAccountChoosesAnEmpireAndPlaysTheCharacterItCreated)
     EXPECT_EQ(select[1], records::MainCharacter4(1000, 1, "Kara", "", 1.0f, 100, 200, 0, 2, 0));
     // The world shows Kara and Kara's chat.
     const std::vector<Record> world = Answer(session, ByteWriter().U8(10).Bytes());
-    EXPECT_EQ(Record(world[2].begin() + 5, world[2].begin() + 9), ByteWriter().Raw("Kara").Bytes());
+    const Record info = HeroInfo(world);
+    ASSERT_EQ(info.size(), 118u);
+    EXPECT_EQ(Record(info.begin() + 5, info.begin() + 9), ByteWriter().Raw("Kara").Bytes());
     EXPECT_EQ(Answer(session, ChatCommand("hi")),
               std::vector<Record>{records::Chat(0, 1000, "Kara : hi")});
 }
@@ -169,6 +155,11 @@ TEST(AccountSession, AChannelChangeWarpsToTheOtherChannelsPort)
     PlayableSession session(100, 200, kPort);
     for (uint8_t channel = 2; channel <= 4; ++channel)
         session.SetChannelPort(channel, uint16_t(kPort + 10 * channel));
+    // Only a character in the world changes channel.
+    Answer(session, Login("hero"));
+    EXPECT_TRUE(Answer(session, ChatCommand("/change_channel 3")).empty());
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    Answer(session, ByteWriter().U8(10).Bytes());
     EXPECT_EQ(Answer(session, ChatCommand("/change_channel 3")),
               std::vector<Record>{records::Warp(100, 200, 0x0100007f, 13030)});
     for (const char* ignored : {"/change_channel 1", "/change_channel 5", "/change_channel 0", "/change_channel x",

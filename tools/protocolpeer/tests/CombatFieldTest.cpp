@@ -2,6 +2,7 @@
 // board, a monster's chase and strikes, its death with experience and drop, the pick-up, the
 // level up, the character's death and restart, wandering, the sync echo and the warp.
 #include "PlayableSession.h"
+#include "SessionRequests.h"
 
 #include "GameRecordsCombat.h"
 #include "GameRecordsMap.h"
@@ -15,22 +16,11 @@ using namespace protocolpeer;
 
 namespace
 {
-using Record = PlayableSession::Record;
-
-std::vector<Record> Answer(PlayableSession& session, const Record& record)
-{
-    bool closed = false;
-    return session.Answer(record, &closed);
-}
+using namespace protocolpeer::testing;
 
 Record Attack(uint32_t vid)
 {
     return ByteWriter().U8(2).U8(0).U32(vid).U16(0).Bytes();
-}
-
-Record ChatCommand(const std::string& text)
-{
-    return ByteWriter().U8(3).U16(static_cast<uint16_t>(5 + text.size())).U8(0).Raw(text).U8(0).Bytes();
 }
 
 Record Move(int32_t x, int32_t y)

@@ -2,6 +2,7 @@
 // taking off with the look, moving, splitting, merging and swapping, destroying and selling,
 // quick slots and the refine dialog, byte for byte.
 #include "PlayableSession.h"
+#include "SessionRequests.h"
 
 #include "GameRecordsPoints.h"
 #include "GameRecordsTrade.h"
@@ -12,13 +13,7 @@ using namespace protocolpeer;
 
 namespace
 {
-using Record = PlayableSession::Record;
-
-std::vector<Record> Answer(PlayableSession& session, const Record& record)
-{
-    bool closed = false;
-    return session.Answer(record, &closed);
-}
+using namespace protocolpeer::testing;
 
 records::Item Item(uint16_t cell, uint32_t vnum, uint32_t count)
 {
@@ -54,6 +49,7 @@ Record Look(uint32_t armor, uint32_t weapon)
     hero.type = 6;
     hero.empire = 1;
     hero.level = 1;
+    hero.guild = 10;
     hero.armor = armor;
     hero.weapon = weapon;
     return records::CharacterUpdate(hero);
@@ -151,6 +147,12 @@ TEST_F(ItemActionsTest, QuickSlotsComeBackAsTheServers)
     EXPECT_EQ(Answer(session, ByteWriter().U8(17).U8(5).Bytes()), std::vector<Record>{records::QuickSlotDel(5)});
     EXPECT_TRUE(Answer(session, ByteWriter().U8(17).U8(36).Bytes()).empty());
     EXPECT_TRUE(Answer(session, ByteWriter().U8(16).U8(40).U8(1).U8(2).Bytes()).empty());
+    // Back in the selection, the client takes no game records: nothing is answered.
+    Answer(session, ByteWriter().U8(3).U16(18).U8(0).Raw("/phase_select").U8(0).Bytes());
+    for (const Record& request : {ByteWriter().U8(16).U8(0).U8(1).U8(2).Bytes(), Use(2),
+                                  ByteWriter().U8(72).U32(TradePartner::kVid).Bytes(),
+                                  ByteWriter().U8(2).U8(0).U32(CombatField::kFirstMonsterVid).U16(0).Bytes()})
+        EXPECT_TRUE(Answer(session, request).empty()) << int(request[0]);
 }
 
 TEST_F(ItemActionsTest, TheShopkeeperRefinesThePlainSwordWithAWolfFang)

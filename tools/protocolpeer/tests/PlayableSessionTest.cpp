@@ -66,10 +66,14 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
         if (world[i][0] == 1 && world[i][21] == 0)
             EXPECT_NE(world[i + 1][0], 136) << "after the monster of record " << i;
     // The hero stands at the session's place; the shopkeeper 300 units east, an NPC.
-    EXPECT_EQ(world[1], ByteWriter().U8(1).U32(1000).F32(0.0f).I32(1000).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
-    EXPECT_EQ(world[3], ByteWriter().U8(1).U32(2000).F32(0.0f).I32(1300).I32(2000).I32(0).U8(1).U32(9001).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
+    // The characters come after the guild's records.
+    const std::size_t hero = std::size_t(std::find_if(world.begin(), world.end(), [](const Record& r) { return r[0] == 1; }) -
+                                         world.begin());
+    ASSERT_LT(hero + 4, world.size());
+    EXPECT_EQ(world[hero], ByteWriter().U8(1).U32(1000).F32(0.0f).I32(1000).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
+    EXPECT_EQ(world[hero + 2], ByteWriter().U8(1).U32(2000).F32(0.0f).I32(1300).I32(2000).I32(0).U8(1).U32(9001).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
     // The trading partner, a player 300 units west.
-    EXPECT_EQ(world[5], ByteWriter().U8(1).U32(3000).F32(0.0f).I32(700).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
+    EXPECT_EQ(world[hero + 4], ByteWriter().U8(1).U32(3000).F32(0.0f).I32(700).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
     // Items in the first inventory cells.
     EXPECT_EQ(CountHeader(world, 21), 4u);
     EXPECT_NE(std::find(world.begin(), world.end(), ItemSet(2, 27001, 50)), world.end());
