@@ -44,6 +44,14 @@ endfunction()
 # thread_local data; only the dynamic TLS of dlopen'ed libraries goes unscanned.
 set(CLIENT_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/engine/lsan.supp)
 set(CLIENT_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CLIENT_LSAN_SUPPRESSIONS}:intercept_tls_get_addr=0")
+# Whether the build is a development build (NDEBUG unset), for the tests of what only
+# development builds do.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" client_build_type)
+if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${client_build_type}}" MATCHES "-DNDEBUG")
+  list(APPEND CLIENT_TEST_ENVIRONMENT "CLIENT_DEVELOPMENT_BUILD=0")
+else()
+  list(APPEND CLIENT_TEST_ENVIRONMENT "CLIENT_DEVELOPMENT_BUILD=1")
+endif()
 
 # client_add_test_support(NAME sources... LIBS libs...): a folder's test helpers (fixtures, pools,
 # test devices, test script modules) as a static library that its own and other folders' test

@@ -89,8 +89,15 @@ class WebLinkQuestion:
 
     def Open(self, hyperlink):
         """False when the hyperlink holds no address that may be opened."""
-        address = WebAddressOfHyperlink(hyperlink)
+        return self.OpenAddress(WebAddressOfHyperlink(hyperlink))
+
+    def OpenAddress(self, address):
+        """Asks about a web address that is not a chat link (a setting's, for example); False,
+        with a log line, when it may not be opened."""
         if address is None:
+            return False
+        if not is_web_address(address):
+            dbg.TraceError("web link: refused web address")
             return False
         import uiCommon
         import ui

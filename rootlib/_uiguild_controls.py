@@ -200,8 +200,9 @@ class CommentSlot(uiguild.ui.Window):
         self.len = 0
 
     def SetText(self, text):
-        self.len = len(text)
-        if len(text) > self.TEXT_LIMIT:
+        # The limit counts the code page's bytes, as the engine's text lines do.
+        self.len = uiguild._py2compat.byte_length(text)
+        if self.len > self.TEXT_LIMIT:
             limitText = uiguild.grpText.GetSplitingTextLine(text, self.TEXT_LIMIT - 3, 0)
             self.slotSimpleText.SetText(limitText + "...")
             self.bar.SetSize(self.len * 6 + 5, 17)

@@ -354,8 +354,6 @@ if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             sorel_world_tv.toggle()
 
         def OnClickWiki(self):
-            # The encyclopedia web page is left out: the script layer has no safe way to a web
-            # page without the player's confirmation.
             if getattr(uiinventory.app, "ENABLE_WIKI", 0) and self.interface:
                 try:
                     self.interface.OpenWikiWindow()
@@ -363,6 +361,12 @@ if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
                         return
                 except Exception:
                     uiinventory.dbg.TraceError("OnClickWiki: oyun ici wiki acilamadi, web sitesi aciliyor")
+            # The encyclopedia's web page opens after the player's answer, as every web link does.
+            try:
+                self.wikiLinkQuestion = uiinventory._chatlink.WebLinkQuestion()
+                self.wikiLinkQuestion.OpenAddress(getattr(uiinventory.constInfo, "WIKI_LINK", None))
+            except Exception:
+                self.wikiLinkQuestion = None
 
         def OnClickDungeon(self):
             if not self.interface or not self.interface.wndDungeonInfo:

@@ -607,12 +607,10 @@ class ItemToolTip(object):
         self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)
 
     def AddItemData_Offline(self, itemVnum, itemDesc, itemSummary, varekSlot, attrSlot):
-        """The short tooltip of an item the player holds no record of: its title, the given
-        description and summary, and a hair item's picture."""
-        self.itemVnum = itemVnum
-        if 0 == itemVnum:
-            return
-        _uitooltip_item.item.SelectItem(itemVnum)
+        """The head of an item's tooltip from the caller's texts: its title, a hair item's picture,
+        the given description and summary, on a board wide enough for them."""
+        # The caller has selected the item; the tooltip keeps nothing of it.
+        self.__AdjustMaxWidth(attrSlot, itemDesc)
         self.__SetItemTitle(itemVnum, varekSlot, attrSlot)
         if self.__IsHair(itemVnum):
             self.__AppendHairIcon(itemVnum)

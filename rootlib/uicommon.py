@@ -8,6 +8,11 @@ import ime
 import uiScriptLocale
 
 
+@ui.WindowDestroy
+def _DestroyDialogWindows(dialog):
+    dialog.ClearDictionary()
+
+
 class PopupDialog(ui.ScriptWindow):
     def __init__(self):
         ui.ScriptWindow.__init__(self)
@@ -42,10 +47,10 @@ class PopupDialog(ui.ScriptWindow):
         if self.acceptEvent:
             self.acceptEvent()
 
-    @ui.WindowDestroy
     def Destroy(self):
+        # The owner's accept event runs before the window cleaner lets go of it.
         self.Close()
-        self.ClearDictionary()
+        _DestroyDialogWindows(self)
 
     def SetWidth(self, width):
         height = self.GetHeight()

@@ -27,8 +27,8 @@ DECK_COUNT = 2
 # Item kinds that may be used on a stone: extract items and the time-charge items.
 _USABLE_ON_STONE_SUBTYPES = (item.USE_TIME_CHARGE_PER, item.USE_TIME_CHARGE_FIX)
 _TIME_LIMITS = (item.LIMIT_REAL_TIME, item.LIMIT_REAL_TIME_START_FIRST_USE)
-# The sale request carries the cell and the count in one byte each.
-_SALE_FIELD_LIMIT = 255
+# The sale request carries the cell in one byte (the count in four).
+_SALE_CELL_LIMIT = 255
 
 
 def _IsUsableOnStone(itemVnum):
@@ -558,8 +558,8 @@ class DragonSoulWindow(ui.ScriptWindow):
         itemIndex = player.GetItemIndex(player.DRAGON_SOUL_INVENTORY, itemSlotPos)
         itemCount = player.GetItemCount(player.DRAGON_SOUL_INVENTORY, itemSlotPos)
         item.SelectItem(itemIndex)
-        # A cell or count the request cannot carry would sell another stone or fewer of them.
-        unnamed = itemSlotPos > _SALE_FIELD_LIMIT or itemCount > _SALE_FIELD_LIMIT
+        # A cell the request cannot carry would sell another stone.
+        unnamed = itemSlotPos > _SALE_CELL_LIMIT
         if unnamed:
             dbg.TraceError("DragonSoulWindow: the stone at cell %d (%d of them) cannot be named in a sale request"
                            % (itemSlotPos, itemCount))
@@ -589,7 +589,7 @@ class DragonSoulWindow(ui.ScriptWindow):
         self.questionDialog = questionDialog
 
     def SellItem(self):
-        net.SendShopSellPacketNew(self.sellingSlotNumber, self.questionDialog.count, player.DRAGON_SOUL_INVENTORY)
+        net.SendShopSellPacketNew(player.DRAGON_SOUL_INVENTORY, self.sellingSlotNumber, self.questionDialog.count)
         snd.PlaySound("sound/ui/money.wav")
         self.OnCloseQuestionDialog()
 

@@ -29,11 +29,12 @@ from _weakref import proxy
 import dbg
 import debugInfo
 import exception
+import _py2compat
 from _py2compat import safe_file_name
 import _fragment
 
 # The fragments reach these names through this module, where tests replace them.
-_FRAGMENT_NAMES = (grp, grpText, background, miniMap, debugInfo)
+_FRAGMENT_NAMES = (grp, grpText, background, miniMap, debugInfo, _py2compat)
 
 if app.ENABLE_CHEQUE_SYSTEM:
     import uiPickETC

@@ -2,6 +2,7 @@
 the belt inventory, the side-button column, the bravery cape window with its tab and slider,
 and the inventory tabs of the paged equipment panel."""
 import ui
+import _chatlink
 import player
 import mouseModule
 import net
@@ -43,7 +44,7 @@ import uiPrivateShopBuilder
 import _fragment
 
 # The fragments reach these names through this module, where tests replace them.
-_FRAGMENT_NAMES = (chr, uiRefine, uiAttachVarek, uiPickMoney, ime, dbg, exception, _py2compat, weakref)
+_FRAGMENT_NAMES = (chr, uiRefine, uiAttachVarek, uiPickMoney, ime, dbg, exception, _py2compat, weakref, _chatlink)
 if app.QEL_ENABLE_EVOLUTION_SYSTEM:
     _FRAGMENT_NAMES += (uiattachevolution,)
 if app.QEL_ENABLE_CHECKINOUT:

@@ -296,6 +296,10 @@ class PrivateShopBuilder(ui.ScriptWindow):
         itemPrice = GetPrivateShopItemPrice(itemVNum)
         if itemPrice > 0:
             priceInputBoard.SetValue(itemPrice)
+        if app.ENABLE_CHEQUE_SYSTEM:
+            itemCheque = GetPrivateShopItemCheque(itemVNum)
+            if itemCheque > 0:
+                priceInputBoard.SetCheque(itemCheque)
 
         self.priceInputBoard = priceInputBoard
         self.priceInputBoard.itemVNum = itemVNum
@@ -326,10 +330,19 @@ class PrivateShopBuilder(ui.ScriptWindow):
             return True
 
         text = self.priceInputBoard.GetText()
-        if not _isAllDigits(text):
-            return True
-        if int(text) <= 0:
-            return True
+        if app.ENABLE_CHEQUE_SYSTEM:
+            # Either amount may be 0, not both.
+            chequeText = self.priceInputBoard.GetTextCheque()
+            if not _isAllDigits(text) or not _isAllDigits(chequeText):
+                return
+            if int(text) == 0 and int(chequeText) == 0:
+                chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.CHEQUE_NO_ADD_SALE_PRICE)
+                return
+        else:
+            if not _isAllDigits(text):
+                return True
+            if int(text) <= 0:
+                return True
 
         attachedInvenType = self.priceInputBoard.sourceWindowType
         sourceSlotPos = self.priceInputBoard.sourceSlotPos
@@ -345,7 +358,13 @@ class PrivateShopBuilder(ui.ScriptWindow):
         if IsPrivateShopItemPriceList():
             SetPrivateShopItemPrice(self.priceInputBoard.itemVNum, price)
 
-        shop.AddPrivateShopItemStock(attachedInvenType, sourceSlotPos, targetSlotPos, price)
+        if app.ENABLE_CHEQUE_SYSTEM:
+            cheque = int(self.priceInputBoard.GetTextCheque())
+            if IsPrivateShopItemChequeList():
+                SetPrivateShopItemCheque(self.priceInputBoard.itemVNum, cheque)
+            shop.AddPrivateShopItemStock(attachedInvenType, sourceSlotPos, targetSlotPos, price, cheque)
+        else:
+            shop.AddPrivateShopItemStock(attachedInvenType, sourceSlotPos, targetSlotPos, price)
         self.itemStock[targetSlotPos] = (attachedInvenType, sourceSlotPos)
         snd.PlaySound("sound/ui/drop.wav")
 

@@ -3,6 +3,7 @@ client's upload folder, the checks of the chosen picture's size, and a one-butto
 their own. They hand the chosen bare file name to their owner; they upload nothing themselves."""
 import app
 import ui
+import _py2compat
 import localeInfo
 import uiScriptLocale
 
@@ -15,6 +16,11 @@ def _ImageInfo(fileName):
     """(can load, width, height) of a picture of the upload folder."""
     return app.GetImageInfo(UPLOAD_FOLDER + fileName)
 
+
+
+def _NameLength(fileName):
+    # File names are counted in bytes of the code page, as the folder listing gives them.
+    return _py2compat.byte_length(fileName)
 
 class MarkItem(ui.ListBoxEx.Item):
     def __init__(self, fileName):
@@ -32,13 +38,13 @@ class MarkItem(ui.ListBoxEx.Item):
         return self.textLine.GetText()
 
     def SetSize(self, width, height):
-        ui.ListBoxEx.Item.SetSize(self, 6 * (len(self.textLine.GetText()) + 4), height)
+        ui.ListBoxEx.Item.SetSize(self, 6 * (_NameLength(self.textLine.GetText()) + 4), height)
 
     def __CreateTextLine(self, fileName):
         textLine = ui.TextLine()
         textLine.SetParent(self)
         if localeInfo.IsARABIC():
-            textLine.SetPosition(6 * len(fileName) + 20, 0)
+            textLine.SetPosition(6 * _NameLength(fileName) + 20, 0)
         else:
             textLine.SetPosition(20, 0)
         textLine.SetText(fileName)
@@ -75,7 +81,7 @@ class SymbolItem(ui.ListBoxEx.Item):
         return self.textLine.GetText()
 
     def SetSize(self, width, height):
-        ui.ListBoxEx.Item.SetSize(self, 6 * len(self.textLine.GetText()) + 4, height)
+        ui.ListBoxEx.Item.SetSize(self, 6 * _NameLength(self.textLine.GetText()) + 4, height)
 
     def __CreateTextLine(self, fileName):
         textLine = ui.TextLine()

@@ -358,6 +358,8 @@ public:
 
     // --- Combos (ActorInstanceCombo.cpp) ------------------------------------------------------
     bool InputNormalAttackCommand(float rotation);
+    // Turns to rotation and plays the combo motion at once (for attacks the server replays).
+    void __RunComboMotion(uint16_t wMotion, float rotation, float blendTime);
     bool InputComboAttackCommand(float rotation);
     void NormalAttack(float rotation, float blendTime = 0.1f);
     uint32_t GetNormalAttackMotionKey() const;
@@ -594,7 +596,6 @@ protected:
 
     // Combo.
     void __RunNextCombo();
-    void __RunComboMotion(uint16_t wMotion, float rotation, float blendTime);
     void __ClearCombo();
 
     // Battle.

@@ -496,7 +496,9 @@ public:
     bool InputAttack(float rotation);
     bool InputAttackAtCurrentRotation() { return InputAttack(GetRotation()); }
     bool InputAttackTowards(const TPixelPosition& position) { return InputAttack(GetDegreeFromPosition(position)); }
+    bool AttackToInstanceDirection(CInstanceBase& other);
     void RunNormalAttack(float rotation);
+    void RunComboAttack(float rotation, uint16_t comboMotion);
     bool NEW_UseSkill(uint32_t firstLoopCount, uint32_t motionIndex, uint32_t loopCount, bool moving);
     void SetFlyTarget(CInstanceBase& other);
     void AddFlyTarget(CInstanceBase& other);

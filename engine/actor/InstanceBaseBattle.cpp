@@ -468,12 +468,27 @@ bool CInstanceBase::InputAttack(float rotation)
     return m_GraphicThingInstance.InputComboAttackCommand(rotation);
 }
 
+bool CInstanceBase::AttackToInstanceDirection(CInstanceBase& other)
+{
+    TPixelPosition position;
+    other.GetPixelPosition(&position);
+    return InputAttackTowards(position);
+}
+
 void CInstanceBase::RunNormalAttack(float rotation)
 {
     if (!IsWaiting())
         EndWalking(0.15f);
     m_isGoing = 0;
     m_GraphicThingInstance.NormalAttack(rotation, 0.1f);
+}
+
+void CInstanceBase::RunComboAttack(float rotation, uint16_t comboMotion)
+{
+    if (!IsWaiting())
+        EndWalking(0.15f);
+    m_isGoing = 0;
+    m_GraphicThingInstance.__RunComboMotion(comboMotion, rotation, 0.1f);
 }
 
 bool CInstanceBase::NEW_UseSkill(uint32_t /*firstLoopCount*/, uint32_t motionIndex, uint32_t loopCount, bool moving)

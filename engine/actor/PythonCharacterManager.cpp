@@ -530,6 +530,73 @@ void CPythonCharacterManager::Render()
         m_pickedInstance->GetGraphicThingInstanceRef().GetPosition(&position);
         CScreen::ProjectPosition(position.x, position.y, position.z, &m_pickedScreenX, &m_pickedScreenY);
     }
+    __RenderHuntingRangeCircle();
+}
+
+bool CPythonCharacterManager::GetHuntingRangeCircle(std::vector<D3DXVECTOR3>& points, uint32_t& colour)
+{
+    if (!m_huntingRange.shown || !m_mainInstance)
+        return false;
+    // While hunting the circle stays where the hunt began (red); before, it follows the player
+    // (green).
+    D3DXVECTOR3 centre;
+    if (m_huntingRange.running)
+    {
+        centre = D3DXVECTOR3(m_huntingRange.centre.x, -m_huntingRange.centre.y, 0.0f);
+        colour = CScreen::MakeARGB(1.0f, 0.2f, 0.2f, 1.0f);
+    }
+    else
+    {
+        m_mainInstance->GetGraphicThingInstanceRef().GetPosition(&centre);
+        colour = CScreen::MakeARGB(0.2f, 1.0f, 0.2f, 1.0f);
+    }
+    const float radius = std::max(250.0f, m_huntingRange.range * 20.0f);
+    IAbstractGameMap* map = IAbstractGameMap::GetSingletonPtr();
+    points.clear();
+    constexpr int kSegments = 80;
+    constexpr float kStep = 0.07853982f; // 2 pi / 80
+    for (int i = 0; i <= kSegments; ++i)
+    {
+        const float angle = kStep * float(i);
+        const float x = centre.x + radius * std::cos(angle);
+        const float y = centre.y + radius * std::sin(angle);
+        const float ground = map ? map->GetHeight(x, -y) : 0.0f;
+        points.emplace_back(x, y, ground + 20.0f);
+    }
+    return true;
+}
+
+void CPythonCharacterManager::__RenderHuntingRangeCircle()
+{
+    uint32_t colour = 0;
+    CStateManager* states = CStateManager::InstancePtr();
+    if (!states || !GetHuntingRangeCircle(m_huntingCirclePoints, colour))
+        return;
+    CScreen::SetDiffuseColor(colour);
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    states->SaveTransform(D3DTS_WORLD, &identity);
+    states->SaveTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    states->SaveTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    states->SaveTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+    states->SaveTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+    states->SaveRenderState(D3DRS_LIGHTING, 0);
+    states->SaveRenderState(D3DRS_ZENABLE, 1);
+    states->SetTexture(0, nullptr);
+    states->SetTexture(1, nullptr);
+    for (std::size_t i = 0; i + 1 < m_huntingCirclePoints.size(); ++i)
+    {
+        const D3DXVECTOR3& a = m_huntingCirclePoints[i];
+        const D3DXVECTOR3& b = m_huntingCirclePoints[i + 1];
+        CScreen::RenderLine3d(a.x, a.y, a.z, b.x, b.y, b.z);
+    }
+    states->RestoreRenderState(D3DRS_ZENABLE);
+    states->RestoreRenderState(D3DRS_LIGHTING);
+    states->RestoreTextureStageState(0, D3DTSS_ALPHAOP);
+    states->RestoreTextureStageState(0, D3DTSS_ALPHAARG1);
+    states->RestoreTextureStageState(0, D3DTSS_COLOROP);
+    states->RestoreTextureStageState(0, D3DTSS_COLORARG1);
+    states->RestoreTransform(D3DTS_WORLD);
 }
 
 void CPythonCharacterManager::__RenderSorted(std::vector<CInstanceBase*>& instances, bool withTraces)

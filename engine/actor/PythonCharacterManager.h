@@ -103,6 +103,20 @@ public:
     // The picked instance's screen position of the last Render.
     void GetPickedScreenPosition(float* x, float* y) const;
 
+    // The automatic play's hunting range as the minimap holds it: the range-circle flag, the
+    // running flag, the stored range (the setting plus 40) and the hunting centre (pixel y).
+    struct SHuntingRange
+    {
+        bool shown = false;
+        bool running = false;
+        float range = 0.0f;
+        TPixelPosition centre{};
+    };
+    void SetHuntingRange(const SHuntingRange& range) { m_huntingRange = range; }
+    // The circle Render draws on the ground: 81 points (the first again at the end) and its
+    // colour; false while the circle is off or there is no main instance.
+    bool GetHuntingRangeCircle(std::vector<D3DXVECTOR3>& points, uint32_t& colour);
+
     // --- Queries and broadcasts ----------------------------------------------------------------
     void UpdateAllInstanceHeights() override;
     // The position of a VID's instance (world y negated, as actors keep it); false without one.
@@ -154,6 +168,7 @@ private:
     bool __PickFromCandidates(bool meshTest);
     void __SetPickedInstance(CInstanceBase* instance);
     void __RenderSorted(std::vector<CInstanceBase*>& instances, bool withTraces);
+    void __RenderHuntingRangeCircle();
 
     static bool __IsPickRayHit(CInstanceBase& instance);
 
@@ -169,6 +184,8 @@ private:
     int32_t m_viewRange = kDefaultViewRange;
 
     // Scratch vectors of the render pass, kept for the whole program.
+    SHuntingRange m_huntingRange;
+    std::vector<D3DXVECTOR3> m_huntingCirclePoints;
     std::vector<CInstanceBase*> m_renderScratch;
     std::vector<CInstanceBase*> m_deadRenderScratch;
 };

@@ -149,6 +149,8 @@ public:
     float GetGlobalTime() override { return m_globalTime; }
     float GetGlobalElapsedTime() override { return m_globalElapsedTime; }
     void SkipRenderBuffering(uint32_t ms) override;
+    // While held (until the deadline SkipRenderBuffering set), the load measure is not updated.
+    bool IsRenderBufferHeld() const { return MillisecondsBetween(m_clock->Now(), m_renderHoldDeadline) <= 0; }
     void SetServerTime(uint32_t time) override;
     void SetCenterPosition(float x, float y, float z) override;
     void SetCameraSetting(const SCameraSetting& setting) override;

@@ -105,7 +105,10 @@ void CPythonApplication::UpdateCamera()
         camera->MoveFront(m_frontOffset);
     if (m_verticalOffset != 0.0f)
         camera->MoveVertical(m_verticalOffset);
-    // The render hold on a changed view joins here with the camera's view-change report.
+    // A moving view makes frames dearer for a while: the load measure waits until it settles.
+    if (camera->IsViewChanged())
+        SkipRenderBuffering(kRenderHoldMs);
+    camera->ClearViewChanged();
     // The listener stands at the centre the camera looks at (the player), facing as the camera.
     m_soundManager.SetListenerPosition(m_centerX, m_centerY, m_centerZ);
     const D3DXVECTOR3& facing = camera->GetView();

@@ -14,11 +14,14 @@ namespace
 using scriptbind::BindOrNone;
 
 // Scripts may read sources and texts; compiled code is never handed out (it is never run).
+// Layout files named without an extension (the game options' pages) are sources too: they are
+// read from the packs, as every layout is, never from a copy on disk.
 bool IsServedExtension(const std::string& name)
 {
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos)
-        return false;
+    const std::size_t slash = name.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return true;
     const char* extension = name.c_str() + dot;
     return strcasecmp(extension, ".py") == 0 || strcasecmp(extension, ".txt") == 0;
 }

@@ -34,6 +34,71 @@ glm::vec3 GetClosestPointOnLine(const glm::vec3& p, const glm::vec3& d, const gl
     return p + t * d;
 }
 
+bool GetSegmentClosestPointsClamped(const glm::vec3& p0, const glm::vec3& d0, const glm::vec3& p1,
+                                    const glm::vec3& d1, float& s, float& t, float epsilon, glm::vec3& onA,
+                                    glm::vec3& onB)
+{
+    const bool sInside = s >= 0.0f && s <= 1.0f;
+    const bool tInside = t >= 0.0f && t <= 1.0f;
+    if (sInside && tInside)
+        return false;
+    if (sInside)
+    {
+        t = Clamp01(t);
+        onB = p1 + t * d1;
+        onA = GetClosestPointOnLine(p0, d0, onB, false, epsilon, s);
+        return true;
+    }
+    s = Clamp01(s);
+    onA = p0 + s * d0;
+    if (tInside)
+    {
+        onB = GetClosestPointOnLine(p1, d1, onA, false, epsilon, t);
+        return true;
+    }
+    onB = GetClosestPointOnLine(p1, d1, onA, true, epsilon, t);
+    if (t >= 0.0f && t <= 1.0f)
+        return true;
+    // The clamped point of A may not be the one nearest to B's clamped end: one more exchange.
+    t = Clamp01(t);
+    onB = p1 + t * d1;
+    onA = GetClosestPointOnLine(p0, d0, onB, false, epsilon, s);
+    onB = GetClosestPointOnLine(p1, d1, onA, false, epsilon, t);
+    return true;
+}
+
+void GetSegmentClosestPointsByEndpoints(const glm::vec3& aStart, const glm::vec3& aEnd, const glm::vec3& aDirection,
+                                        const glm::vec3& bStart, const glm::vec3& bEnd, const glm::vec3& bDirection,
+                                        bool bIsPoint, float epsilon, glm::vec3& onA, glm::vec3& onB)
+{
+    float f = 0.0f;
+    const glm::vec3 startOnA = GetClosestPointOnLine(aStart, aDirection, bStart, true, epsilon, f);
+    if (bIsPoint)
+    {
+        onA = startOnA;
+        onB = bStart;
+        return;
+    }
+    float g = 0.0f;
+    GetClosestPointOnLine(aStart, aDirection, bEnd, true, epsilon, g);
+    if (f < 0.0f && g < 0.0f)
+    {
+        onA = aStart;
+        onB = f > g ? bStart : bEnd;
+        return;
+    }
+    if (f > 1.0f && g > 1.0f)
+    {
+        onA = aEnd;
+        onB = f < g ? bStart : bEnd;
+        return;
+    }
+    const float middle = (Clamp01(f) + Clamp01(g)) * 0.5f;
+    onA = aStart + middle * aDirection;
+    float unused = 0.0f;
+    onB = GetClosestPointOnLine(bStart, bDirection, onA, true, epsilon, unused);
+}
+
 void SegmentToSegmentClosestPoints(const glm::vec3& a0, const glm::vec3& a1, const glm::vec3& b0,
                                    const glm::vec3& b1, glm::vec3& onA, glm::vec3& onB)
 {

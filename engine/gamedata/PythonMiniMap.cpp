@@ -84,6 +84,7 @@ void CPythonMiniMap::__Initialize()
     m_bAutoHuntRangeShow = false;
     m_bAutoHuntStatus = false;
     m_bShowStar = false;
+    PublishAutoHuntRange();
 }
 
 bool CPythonMiniMap::Create()
@@ -98,6 +99,7 @@ bool CPythonMiniMap::Create()
     m_fAutoHuntRange = float(m_AutoHuntStarImage.GetWidth());
     m_bAutoHuntRangeShow = false;
     m_bAutoHuntStatus = false;
+    PublishAutoHuntRange();
 
     // The filter's texture coordinates follow the screen: one texel per pixel.
     if (!m_MiniMapFilterGraphicImageInstance.IsEmpty())
@@ -401,6 +403,32 @@ void CPythonMiniMap::SetAutoHuntRange(float range)
 {
     m_fAutoHuntRange = range + 40.0f;
     __UpdateTransforms();
+    PublishAutoHuntRange();
+}
+
+void CPythonMiniMap::SetAutoHuntRangeStatus(bool on)
+{
+    m_bAutoHuntRangeShow = on;
+    PublishAutoHuntRange();
+}
+
+void CPythonMiniMap::SetAutoHuntRunning(bool on)
+{
+    m_bAutoHuntRunning = on;
+    PublishAutoHuntRange();
+}
+
+void CPythonMiniMap::PublishAutoHuntRange() const
+{
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    if (!characters)
+        return;
+    CPythonCharacterManager::SHuntingRange range;
+    range.shown = m_bAutoHuntRangeShow;
+    range.running = m_bAutoHuntRunning;
+    range.range = m_fAutoHuntRange;
+    range.centre = m_AutoHuntPosition;
+    characters->SetHuntingRange(range);
 }
 
 void CPythonMiniMap::SetAutoHuntStatus(bool on)
@@ -414,6 +442,7 @@ void CPythonMiniMap::UpdateAutoHuntPosition()
     CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
     if (CInstanceBase* main = characters ? characters->GetMainInstancePtr() : nullptr)
         main->GetPixelPosition(&m_AutoHuntPosition);
+    PublishAutoHuntRange();
 }
 
 void CPythonMiniMap::__RenderMark(const TMarkPosition& mark, uint32_t color)

@@ -152,18 +152,20 @@ public:
     void RemovePartyPositionMark(uint32_t id);
 
     void SetAutoHuntRange(float range);
-    void SetAutoHuntRangeStatus(bool on) { m_bAutoHuntRangeShow = on; }
+    void SetAutoHuntRangeStatus(bool on);
     void SetAutoHuntStatus(bool on);
     // The automatic hunt's switches as the main character reads them: active (the hunt window),
     // running (the server's start command) and staying near the start; the range is kept with
     // its 40 added.
     bool GetAutoHuntStatus() const { return m_bAutoHuntStatus; }
     float GetAutoHuntRange() const { return m_fAutoHuntRange; }
-    void SetAutoHuntRunning(bool on) { m_bAutoHuntRunning = on; }
+    void SetAutoHuntRunning(bool on);
     bool IsAutoHuntRunning() const { return m_bAutoHuntRunning; }
     void SetAutoHuntStayNearStart(bool on) { m_bAutoHuntStayNearStart = on; }
     bool IsAutoHuntStayNearStart() const { return m_bAutoHuntStayNearStart; }
     void UpdateAutoHuntPosition();
+    // The world's characters draw the hunting range on the ground from this state.
+    void PublishAutoHuntRange() const;
 
     // The atlas.
     bool LoadAtlas();

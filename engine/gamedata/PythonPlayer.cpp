@@ -195,6 +195,15 @@ void CPythonPlayer::SetStatus(uint32_t index, int64_t value)
         TraceError("CPythonPlayer::SetStatus - Set Status Type Error");
         return;
     }
+    if (index == POINT_LEVEL)
+    {
+        if (CInstanceBase* main = GetMainInstance())
+        {
+            const auto level = static_cast<uint32_t>(value);
+            main->SetLevel(level);
+            main->UpdateTextTailLevel(level);
+        }
+    }
     m_state.points[index] = value;
     switch (index)
     {

@@ -257,6 +257,29 @@ void CCamera::Update()
     BuildSegments();
 }
 
+bool CCamera::IsViewChanged() const
+{
+    if (m_locked)
+        return false;
+    if (!m_hasSeenView)
+        return true;
+    // A world unit for the points, a thousandth for the up direction: far below any move the
+    // player makes, far above the rounding of a placement repeated every frame.
+    const auto moved = [](const D3DXVECTOR3& a, const D3DXVECTOR3& b, float tolerance) {
+        const D3DXVECTOR3 d = a - b;
+        return D3DXVec3LengthSq(&d) > tolerance * tolerance;
+    };
+    return moved(m_eye, m_seenEye, 1.0f) || moved(m_target, m_seenTarget, 1.0f) || moved(m_up, m_seenUp, 0.001f);
+}
+
+void CCamera::ClearViewChanged()
+{
+    m_hasSeenView = true;
+    m_seenEye = m_eye;
+    m_seenTarget = m_target;
+    m_seenUp = m_up;
+}
+
 void CCamera::BuildSegments()
 {
     auto fixed = [](SSegment& s, const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float length) {

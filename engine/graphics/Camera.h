@@ -50,6 +50,11 @@ public:
     void Lock() { m_locked = true; }
     void Unlock() { m_locked = false; }
     bool IsLock() const { return m_locked; }
+    // The view moved since the change was last cleared (placing the camera again where it
+    // stands, with the rounding that brings, is no move); false while locked. The application
+    // reads it once a frame and clears it.
+    bool IsViewChanged() const;
+    void ClearViewChanged();
     float GetTargetHeight() const { return m_targetHeight; }
     void SetTargetHeight(float height) { m_targetHeight = height; }
     void SetCollisionState(int32_t state);
@@ -89,6 +94,9 @@ private:
     int32_t m_collisionState = 0;
     int32_t m_previousCollisionState = 0;
     bool m_locked = false;
+    // The view last cleared as seen: eye, target and up.
+    bool m_hasSeenView = false;
+    D3DXVECTOR3 m_seenEye, m_seenTarget, m_seenUp;
     D3DXVECTOR3 m_eye, m_target, m_up;
     D3DXVECTOR3 m_view, m_cross;
     D3DXMATRIX m_viewMatrix, m_inverseViewMatrix, m_billboardMatrix;

@@ -38,6 +38,13 @@ public:
     virtual void OnUpdateCollisionData(const std::vector<SCollisionShapeRecord>* records) = 0;
     virtual void OnUpdateHeightInstance(CAttributeData* data) = 0;
     virtual bool OnGetObjectHeight(float x, float y, float* height) = 0;
+    // The ground-plane point (x, world y) where the ray meets the object's height surface
+    // nearest the origin; false without height data or hit. Objects without height data keep
+    // this default.
+    virtual bool IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x, float* y) const
+    {
+        return false;
+    }
 
     void Initialize();
     void Clear();

@@ -485,6 +485,11 @@ bool CGraphicThingInstance::OnGetObjectHeight(float x, float y, float* height)
     return m_heightInstance && m_heightInstance->GetHeight(x, y, height);
 }
 
+bool CGraphicThingInstance::IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x, float* y) const
+{
+    return m_heightInstance && m_heightInstance->GetPickingPoint(origin, direction, x, y);
+}
+
 void CGraphicThingInstance::GetBoundBox(D3DXVECTOR3* minimum, D3DXVECTOR3* maximum) const
 {
     *minimum = D3DXVECTOR3(100000.0f, 100000.0f, 100000.0f);

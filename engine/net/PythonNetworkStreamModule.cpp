@@ -468,9 +468,10 @@ void SendShopSellPacket(NetStream& net, int cell)
     net.SendShopSellPacket(static_cast<uint8_t>(cell));
 }
 
-void SendShopSellPacketNew(NetStream& net, int cell, int count, int window)
+// (window type, cell, count): the window type and the cell go as one byte each, the count as four.
+void SendShopSellPacketNew(NetStream& net, int window, int cell, int count)
 {
-    net.SendShopSellPacketNew(static_cast<uint8_t>(cell), static_cast<uint8_t>(count), static_cast<uint32_t>(window));
+    net.SendShopSellPacketNew(static_cast<uint8_t>(window), static_cast<uint8_t>(cell), static_cast<uint32_t>(count));
 }
 
 // (cell), (cell, safebox slot) or (window type, cell, safebox slot). The third byte is 1 in the

@@ -178,3 +178,8 @@ bool CDungeonBlock::OnGetObjectHeight(float x, float y, float* height)
 {
     return m_heightInstance && m_heightInstance->GetHeight(x, y, height);
 }
+
+bool CDungeonBlock::IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x, float* y) const
+{
+    return m_heightInstance && m_heightInstance->GetPickingPoint(origin, direction, x, y);
+}

@@ -412,6 +412,9 @@ private:
     // Terrain step of picking: march the ray from t in growing steps; true with the hit point.
     bool MarchTerrainRay(float* t, const SRay& ray, float step, float limit, D3DXVECTOR3* hit);
     bool PickTerrain(const SRay& ray, D3DXVECTOR3* hit);
+    // The hit on the height surfaces of the objects whose ground-plane circle holds the ray's
+    // origin; never on a dungeon map.
+    bool PickObject(const SRay& ray, D3DXVECTOR3* hit) const;
     // The floor of the highest placed object at (x, y) (the culling tree's ground-plane query).
     bool GetObjectHeight(float x, float y, float* height) const;
     CTerrain* GetTerrainOfCell(int32_t cellX, int32_t cellY) const;

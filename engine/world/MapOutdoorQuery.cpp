@@ -4,6 +4,7 @@
 
 #include "graphics/CullingManager.h"
 #include "graphics/Screen.h"
+#include "model/GraphicThingInstance.h"
 #include "world/RangeTester.h"
 #include "world/Terrain.h"
 
@@ -28,6 +29,32 @@ struct FGetObjectHeight
             found = true;
             height = objectHeight;
         }
+    }
+};
+
+// The hit of the ray on the height surface of the last model or dungeon block (in the tree's
+// visiting order) that has one.
+struct FGetPickingPoint
+{
+    D3DXVECTOR3 origin;
+    D3DXVECTOR3 direction;
+    D3DXVECTOR3 hit;
+    bool found = false;
+
+    void operator()(CGraphicObjectInstance* object)
+    {
+        // Dungeon blocks report the model instances' type too.
+        if (object->GetType() != CGraphicThingInstance::kType)
+            return;
+        float x = 0.0f;
+        float y = 0.0f;
+        if (!object->IntersectHeightData(origin, direction, &x, &y))
+            return;
+        float z = 0.0f;
+        if (!object->GetObjectHeight(x, -y, &z))
+            return;
+        hit = D3DXVECTOR3(x, y, z);
+        found = true;
     }
 };
 
@@ -194,21 +221,49 @@ bool CMapOutdoor::PickTerrain(const SRay& ray, D3DXVECTOR3* hit)
            MarchTerrainRay(&t, ray, 100.0f, 100000.0f, hit);
 }
 
+bool CMapOutdoor::PickObject(const SRay& ray, D3DXVECTOR3* hit) const
+{
+    CCullingManager* culling = CCullingManager::InstancePtr();
+    if (m_bDungeonMap || !culling)
+        return false;
+    FGetPickingPoint functor;
+    functor.origin = ray.origin;
+    functor.direction = ray.direction;
+    RangeTester<FGetPickingPoint> tester(&functor);
+    culling->GetFactory().PointTest2d(ray.origin.x, ray.origin.y, &tester);
+    if (!functor.found)
+        return false;
+    *hit = functor.hit;
+    return true;
+}
+
 bool CMapOutdoor::GetPickingPointWithRay(const SRay& ray, D3DXVECTOR3* point)
 {
+    D3DXVECTOR3 objectHit;
     D3DXVECTOR3 terrainHit;
-    if (!PickTerrain(ray, &terrainHit))
+    const bool onObject = PickObject(ray, &objectHit);
+    const bool onTerrain = PickTerrain(ray, &terrainHit);
+    if (!onObject && !onTerrain)
         return false;
-    *point = terrainHit;
+    if (onObject && onTerrain)
+    {
+        // A bridge or a floor above the ground wins when it is nearer; at equal distance the
+        // ground does.
+        const D3DXVECTOR3 toTerrain = terrainHit - ray.origin;
+        const D3DXVECTOR3 toObject = objectHit - ray.origin;
+        *point = D3DXVec3LengthSq(&toTerrain) <= D3DXVec3LengthSq(&toObject) ? terrainHit : objectHit;
+        return true;
+    }
+    *point = onObject ? objectHit : terrainHit;
     return true;
 }
 
 bool CMapOutdoor::GetPickingPoint(D3DXVECTOR3* point)
 {
-    D3DXVECTOR3 origin;
-    D3DXVECTOR3 direction;
-    CScreen::GetPickRay(&origin, &direction);
-    return GetPickingPointWithRay(SRay(origin, direction, kPickRayLength), point);
+    // The pick segment runs from the eye into the scene; the pick ray's direction points back
+    // toward the eye and would march away from the ground.
+    const CScreen::SPickSegment& segment = CScreen::GetPickSegment();
+    return GetPickingPointWithRay(SRay(segment.origin, segment.direction, kPickRayLength), point);
 }
 
 bool CMapOutdoor::GetTerrainPickingPoint(const SRay& ray, D3DXVECTOR3* point)

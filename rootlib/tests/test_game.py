@@ -270,6 +270,21 @@ class GameWindowTest(GameWindowFixture):
         self.assertEqual(self.net.called("SendChatPacket").count(("/mob_damage_control set",)), 1)
         self.assertIn(("BUILD_OnUpdate",), self.standIns.log)
 
+    def test_the_auto_shout_goes_out_every_eight_seconds(self):
+        now = [1000.0]
+        shout = ("selling swords", game.chat.CHAT_TYPE_SHOUT)
+        with overridden(game.app, GetTime=lambda: now[0], QEL_ENABLE_AUTO_CHAT=1), \
+                overridden(game.chr, IsGameMaster=lambda vid: 0), \
+                overridden(game.constInfo, auto_shout_status=1, auto_shout_text="selling swords"):
+            window = self.makeWindow()
+            window.Open()
+            sent = []
+            for step in (7.75, 0.25, 7.75, 0.25):
+                now[0] += step
+                window.OnUpdate()
+                sent.append(self.net.called("SendChatPacket").count(shout))
+        self.assertEqual(sent, [0, 1, 1, 2])
+
     def test_close_tears_down_and_keeps_the_camera(self):
         window = self.makeWindow()
         window.Open()

@@ -297,6 +297,22 @@ class OpenTest(LoginTestCase):
         self.assertEqual(self.calls.named("Exit"), [()])
 
 
+class BoardPlacementTest(LoginTestCase):
+    def test_the_login_board_stays_just_above_the_saved_account_board_at_every_screen_size(self):
+        import wndMgr
+        for width, height in ((800, 600), (1024, 768), (1280, 1024)):
+            with self.subTest(size=(width, height)), \
+                    overridden(wndMgr, GetScreenWidth=lambda: width, GetScreenHeight=lambda: height):
+                window = self.openWindow()
+                login = window.GetChild("LoginBoard")
+                connect = window.GetChild("ConnectBoard")
+                loginBottom = login.GetLocalPosition()[1] + login.GetHeight()
+                self.assertEqual(window.saveAccountBoard.GetLocalPosition()[1] - loginBottom, 13)
+                self.assertEqual(login.GetLocalPosition()[1] - connect.GetLocalPosition()[1], 40)
+                self.window.Close()
+                self.window = None
+
+
 class ServerBoardTest(LoginTestCase):
     def test_selecting_the_server_queries_every_channel_and_lists_them(self):
         window = self.openWindow()

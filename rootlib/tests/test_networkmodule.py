@@ -388,6 +388,10 @@ class PopupDialogTest(StreamTestCase):
 class DebugWindowTest(StreamTestCase):
     def setUp(self):
         StreamTestCase.setUp(self)
+        # The workbench as a development build has it, whatever build runs the tests.
+        buildContext = overridden(app, DEVELOPMENT_BUILD=1)
+        buildContext.__enter__()
+        self.addCleanup(buildContext.__exit__, None, None, None)
         self.workbench = networkModule.DebugWindow(self.stream)
         self.errors = []
         traceContext = overridden(dbg, TraceError=self.errors.append, LogBox=lambda text, *caption: self.errors.append(text))

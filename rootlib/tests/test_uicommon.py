@@ -142,16 +142,15 @@ class PopupDialogTest(DialogTestCase):
                 self.assertEqual(self.recorder.calls, [("accept",)])
                 dialog.Hide()
 
-    def test_destroy_hides_and_drops_the_children(self):
-        # The window cleaner of the destroy decorator lets go of every attribute first, the
-        # owner's accept event among them, before the dialog closes.
+    def test_destroy_runs_the_accept_event_then_drops_the_children(self):
         dialog = self.dialog()
         dialog.Open()
         dialog.Destroy()
         self.assertFalse(dialog.IsShow())
         self.assertEqual(dialog.ElementDictionary, {})
         self.assertIsNone(dialog.accceptButton)
-        self.assertEqual(self.recorder.calls, [])
+        self.assertIsNone(dialog.acceptEvent, "the cleaner lets go of the event once it has run")
+        self.assertEqual(self.recorder.calls, [("accept",)])
 
     def test_open_centres_and_close_runs_the_event_again_when_hidden(self):
         dialog = self.dialog()

@@ -438,40 +438,39 @@ class SellingTest(DragonSoulCase):
         self.sell(STONE, 3, 100)
         self.sell(STONE4, 2, 100)
         self.window.SellItem()
-        self.assertEqual(self.sent(), [("SendShopSellPacketNew", 9, 2, DS)])
+        self.assertEqual(self.sent(), [("SendShopSellPacketNew", DS, 9, 2)])
         self.assertIn(("sound/ui/money.wav",), self.snd.called("PlaySound"))
         self.assertIsNone(self.window.questionDialog)
 
     def test_a_stone_the_sale_request_cannot_name_gets_a_popup(self):
-        # The request holds the cell and the count in one byte each: a later kind's cell or a big
-        # stack would sell another stone or fewer of them.
+        # The request holds the cell in one byte: a later kind's cell would sell another stone.
         errors = []
         self.stack.enter_context(overridden(uidragonsoul.dbg, TraceError=errors.append))
         perKind = player.DRAGON_SOUL_PAGE_COUNT * player.DRAGON_SOUL_PAGE_SIZE
         kind = 256 // perKind + 1
         cell = kind * perKind + 3
         self.cursor = app.SELL
-        for kindIndex, position, count in ((kind, cell, 1), (0, 3, 256)):
-            with self.subTest(position=position, count=count):
-                del errors[:]
-                self.cells.put(DS, position, STONE, count)
-                self.window.SetDSKindIndex(kindIndex)
-                self.window.SelectItemSlot(3)
-                self.assertIsNone(self.window.questionDialog)
-                self.assertTrue(self.window.popup.IsShow())
-                self.assertEqual(self.window.popup.GetChild("message").GetText(), L.SHOP_CANNOT_SELL_ITEM)
-                self.assertEqual(errors, ["DragonSoulWindow: the stone at cell %d (%d of them) cannot be named"
-                                          " in a sale request" % (position, count)])
-                self.window.popup.Close()
+        self.cells.put(DS, cell, STONE, 1)
+        self.window.SetDSKindIndex(kind)
+        self.window.SelectItemSlot(3)
+        self.assertIsNone(self.window.questionDialog)
+        self.assertTrue(self.window.popup.IsShow())
+        self.assertEqual(self.window.popup.GetChild("message").GetText(), L.SHOP_CANNOT_SELL_ITEM)
+        self.assertEqual(errors, ["DragonSoulWindow: the stone at cell %d (1 of them) cannot be named"
+                                  " in a sale request" % cell])
+        self.window.popup.Close()
         self.assertEqual(self.sent(), [])
-        # The last cell and count the request can carry are offered.
+        # The last cell the request can carry is offered, and a stack of any size with it (the
+        # count goes in four bytes).
         del errors[:]
-        self.cells.put(DS, 255, STONE, 255)
+        self.cells.put(DS, 255, STONE, 300)
         self.window.SetDSKindIndex(255 // perKind)
         self.window.SetInventoryPage(255 % perKind // player.DRAGON_SOUL_PAGE_SIZE)
         self.window.SelectItemSlot(255 % player.DRAGON_SOUL_PAGE_SIZE)
-        self.assertEqual(self.window.questionDialog.count, 255)
+        self.assertEqual(self.window.questionDialog.count, 300)
         self.assertEqual(errors, [])
+        self.window.SellItem()
+        self.assertEqual(self.sent("SendShopSellPacketNew"), [("SendShopSellPacketNew", DS, 255, 300)])
 
     def test_an_unsellable_stone_gets_a_popup(self):
         self.sell(UNSELLABLE, 1, 100)

@@ -204,8 +204,8 @@ class PeerTest(unittest.TestCase):
         with overridden(app, GetCursor=lambda: app.SELL):
             window.SelectItemSlot(9)
         sx.clickAt(window.questionDialog.acceptButton)
-        # The window passes slot, count and window type in this order: so they go on the wire.
-        self.assertEqual(_peer.next(), bytes((50, 3, 9, 2)) + struct.pack("<I", DS))
+        # The sale request: the window type and the cell in a byte each, then the count in four.
+        self.assertEqual(_peer.next(), bytes((50, 3, DS, 9)) + struct.pack("<I", 2))
         self.assertIsNone(window.questionDialog)
         # A stone of the last kind lies past the cells the request's byte can name: nothing goes out.
         kind = len(window.tabDict) - 1

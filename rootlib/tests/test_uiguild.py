@@ -19,6 +19,7 @@ import player
 import ui
 import wndMgr
 
+import _py2compat
 import uiguild
 
 L = configfixture.localeInfo
@@ -407,6 +408,21 @@ class BoardPageTest(GuildCase):
         slot.SetText("")
         slot.OnMouseOverIn()
         self.assertEqual((slot.bar.IsShow(), slot.slotFullText.IsShow()), (False, False))
+
+    def test_comment_lengths_are_counted_in_code_page_bytes(self):
+        class CodePage(object):
+            def GetDefaultCodePage(self):
+                return 949
+
+        self.window.Open()
+        slot = self.page("BOARD").boardDict[0][2]
+        # Twenty Korean letters: twenty characters, forty bytes in code page 949.
+        with overridden(_py2compat, app=CodePage()):
+            slot.SetText("\ud55c" * 20)
+        slot.OnMouseOverIn()
+        self.assertEqual(slot.len, 40)
+        self.assertEqual((slot.bar.GetWidth(), slot.bar.IsShow()), (40 * 6 + 5, True))
+        slot.OnMouseOverOut()
 
     def test_post_delete_and_refresh(self):
         self.state.comments = [(11, "Kara", "first"), (12, "Ayla", "second")]

@@ -321,6 +321,33 @@ class InventoryLifeTest(InventoryTestCase):
         self.assertTrue(self.window.OnPressEscapeKey())
         self.assertFalse(self.window.IsShow())
 
+    def test_moves_out_of_the_special_storage_wait_half_a_second(self):
+        self.seed({40: (POTION, 1)})
+        now = [100.0]
+        with overridden(M.app, GetTime=lambda: now[0]):
+            self.assertTrue(self.window.AttachSpecialToInv(player.INVENTORY, 40))
+            now[0] += 0.25
+            self.assertIsNone(self.window.AttachSpecialToInv(player.INVENTORY, 40))
+            now[0] += 0.25
+            self.assertTrue(self.window.AttachSpecialToInv(player.INVENTORY, 40))
+        self.assertEqual(len(self.sent("SendItemMovePacket")), 2)
+        self.assertEqual(len(self.chat.called("AppendChat")), 1)
+
+    def test_the_wiki_web_page_opens_only_after_the_players_answer(self):
+        side = self.window.wndSideButtons
+        pages = []
+        with overridden(app, ENABLE_WIKI=0, ShowWebPage=lambda address, rect: pages.append(address),
+                        HideWebPage=lambda: None):
+            self.assertFalse(hasattr(constInfo, "WIKI_LINK"))
+            side.OnClickWiki()
+            self.assertIsNone(side.wikiLinkQuestion.dialog, "no setting, no question")
+            with overridden(constInfo, WIKI_LINK="https://wiki.example/guide"):
+                side.OnClickWiki()
+                self.assertEqual(pages, [])
+                self.assertTrue(side.wikiLinkQuestion.dialog.IsShow())
+                side.wikiLinkQuestion.OnAccept()
+        self.assertEqual(pages, ["https://wiki.example/guide"])
+
     def test_side_buttons_are_bound_to_the_interface(self):
         buttons = self.window.wndSideButtons.btnList
         self.assertEqual(len(buttons), 11)

@@ -11,6 +11,7 @@ from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import RecordingStandIn, recordedEngineModule
 
+import app  # noqa: E402
 import chr  # noqa: E402
 import ime  # noqa: E402
 import item  # noqa: E402
@@ -255,6 +256,59 @@ class AdvertisementBoardTest(unittest.TestCase):
         self.assertIsNone(board.OnMouseLeftButtonUp())
         board.OnUpdate()
         self.assertEqual(self.net.calls, [])
+
+
+
+class ChequePriceTest(unittest.TestCase):
+    """The builder with the cheque currency on: the price board's second amount."""
+
+    def setUp(self):
+        self.stack = contextlib.ExitStack()
+        self.addCleanup(self.stack.close)
+        self.stack.enter_context(sx.pictures())
+        self.stack.enter_context(configfixture.freshModule("uiCommon", ENABLE_CHEQUE_SYSTEM=1))
+        builder = self.stack.enter_context(configfixture.freshModule("uiPrivateShopBuilder", ENABLE_CHEQUE_SYSTEM=1))
+        self.stack.enter_context(overridden(app, ENABLE_CHEQUE_SYSTEM=1))
+        # The cheque locale's amount text, which the gold-only locale tables lack.
+        self.stack.enter_context(overridden(L, NumberToGoldNotText=lambda n: "%s " % L.MoneyFormat(n)))
+        self.shop = RecordingStandIn(SHOP_SLOT_COUNT=M.shop.SHOP_SLOT_COUNT)
+        self.chat = RecordingStandIn(CHAT_TYPE_INFO=1)
+        self.stack.enter_context(overridden(builder, shop=self.shop, chat=self.chat))
+        self.mouse = RecordingStandIn(results={"isAttached": 1, "GetAttachedType": player.SLOT_TYPE_INVENTORY,
+                                               "GetAttachedSlotNumber": 3})
+        self.stack.enter_context(overridden(builder.mouseModule, mouseController=self.mouse))
+        player.SetItemData(3, POTION, 1)
+        self.addCleanup(player.SetItemData, 3, 0, 0)
+        self.builder = builder
+        self.window = builder.PrivateShopBuilder()
+        self.window.SetItemToolTip(RecordingStandIn())
+        self.window.Open("Shop")
+
+    def tearDown(self):
+        for _ in range(8):
+            wndMgr.KillFocus()
+        ime.SetText("")
+        self.window.Close()
+        self.window.Destroy()
+        self.window = None
+        self.builder.Clear()
+        gc.collect()
+
+    def test_either_amount_may_be_zero_but_not_both(self):
+        self.window.OnSelectEmptySlot(0)
+        board = self.window.priceInputBoard
+        for gold, cheque in (("", "1"), ("1", ""), ("1a", "1"), ("0", "0")):
+            with self.subTest(gold=gold, cheque=cheque):
+                board.inputValue.SetText(gold)
+                board.inputChequeValue.SetText(cheque)
+                self.assertIsNone(self.window.AcceptInputPrice())
+                self.assertIs(self.window.priceInputBoard, board)
+        self.assertEqual(self.chat.named("AppendChat"), [(1, L.CHEQUE_NO_ADD_SALE_PRICE)])
+        board.inputValue.SetText("0")
+        board.inputChequeValue.SetText("5")
+        self.assertTrue(self.window.AcceptInputPrice())
+        self.assertEqual(self.shop.named("AddPrivateShopItemStock"), [(player.INVENTORY, 3, 0, 0, 5)])
+        self.assertIsNone(self.window.priceInputBoard)
 
 
 if __name__ == "__main__":

@@ -129,6 +129,25 @@ class BigBoardTest(BoardTestCase):
         self.assertEqual(board.tipList, [])
         self.assertFalse(board.IsShow())
 
+    def test_a_notice_lives_ten_seconds(self):
+        # Old notices are dropped when a pass ends: one of exactly 10 s stays, an older one goes.
+        board = uitip.BigBoard()
+        board.Hide()
+        board.SetTip("old")
+        self.clock.now += 0.5
+        board.SetTip("young")
+        self.clock.now += 9.5
+        board._BigBoard__CleanOldTip()
+        self.assertEqual([text for made, text in board.tipList], ["old", "young"])
+        self.clock.now += 0.25
+        board._BigBoard__CleanOldTip()
+        self.assertEqual([text for made, text in board.tipList], ["young"])
+        self.assertTrue(board.IsShow())
+        self.clock.now += 0.5
+        board._BigBoard__CleanOldTip()
+        self.assertEqual(board.tipList, [])
+        self.assertFalse(board.IsShow())
+
 
 if __name__ == "__main__":
     unittest.main()

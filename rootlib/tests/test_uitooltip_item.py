@@ -230,6 +230,21 @@ class WidthTest(ItemToolTipTestCase):
             self.assertEqual((self.tip.toolTipWidth, resized), (230, [230]))
 
 
+class HeadOnlyTest(ItemToolTipTestCase):
+    def test_the_head_only_tooltip_widens_for_its_bonuses_and_keeps_nothing(self):
+        item.SelectItem(SWORD)
+        self.tip.itemVnum = 0
+        resized = []
+        attrSlot = [(23, 5)] + [(0, 0)] * 6
+        with overridden(self.tip, ResizeToolTip=lambda: resized.append(self.tip.toolTipWidth)):
+            self.tip.AddItemData_Offline(SWORD, "", "", [0] * 4, attrSlot)
+        self.assertEqual(resized[:1], [230])
+        self.assertEqual(self.tip.toolTipWidth, 230)
+        self.assertEqual(self.tip.itemVnum, 0)
+        self.assertEqual(self.lines()[0][0], item.GetItemName())
+        self.assertFalse(self.tip.IsShow())
+
+
 class BonusTextTest(ItemToolTipTestCase):
     def test_bonus_texts_and_their_fallbacks(self):
         cases = [

@@ -9,8 +9,9 @@ import unittest
 import configfixture
 import controlfixture as fx
 import sysdialogfixture as sx
-from uifixture import workingFolder
+from uifixture import overridden, workingFolder
 
+import _py2compat
 import uiUploadMark
 
 L = configfixture.localeInfo
@@ -152,6 +153,28 @@ class EmptyFolderTest(ChooserCase):
             dialog.Close()
             dialog.Open()
 
+
+
+class CodePage(object):
+    def __init__(self, number):
+        self.number = number
+
+    def GetDefaultCodePage(self):
+        return self.number
+
+
+class NameLengthTest(ChooserCase):
+    # Two Korean letters take two bytes each in code page 949: the name is 8 bytes long.
+    NAME = "\ud55c\uae00.jpg"
+
+    def test_entry_widths_count_the_names_code_page_bytes(self):
+        mark = uiUploadMark.MarkItem(self.NAME)
+        symbol = uiUploadMark.SymbolItem(self.NAME)
+        with overridden(_py2compat, app=CodePage(949)):
+            mark.SetSize(0, 16)
+            symbol.SetSize(0, 16)
+        self.assertEqual(mark.GetWidth(), 6 * (8 + 4))
+        self.assertEqual(symbol.GetWidth(), 6 * 8 + 4)
 
 if __name__ == "__main__":
     unittest.main()

@@ -467,11 +467,16 @@ class RewardSlotTest(WheelCase):
 
     def test_without_an_interface_or_tooltip_nothing_shows(self):
         self.window.wheel_items_vitrin = [[SWORD, 1]]
+        asked = []
         for interface in (None, RecordingStandIn(tooltipItem=None)):
-            with self.subTest(interface=interface), overridden(constInfo, _interface_instance=interface):
+            with self.subTest(interface=interface), overridden(constInfo, _interface_instance=interface), \
+                    overridden(item, HasDropInfo=lambda *args: asked.append(args) or True):
                 self.window.OverInItem(0)
                 self.window.OverInItem2(SWORD)
                 self.window.OverOutItem()
+                self.assertEqual(asked, [], "no hint is looked up for a tooltip that is not there")
+                if interface is not None:
+                    self.assertEqual(interface.calls, [])
 
     def test_a_game_masters_click_on_a_reward_asks_for_it(self):
         self.contents()

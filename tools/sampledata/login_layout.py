@@ -6,7 +6,8 @@ board (server and channel lists, select and exit buttons), the connect board (th
 and the button back to the server board), the login board (account, password and PIN fields,
 login and exit buttons) and the two decorations shown with the login side. Sizes fit 800 x 600
 and scale with the screen; the saved-account board (built by the window in code) sits below the
-login board."""
+login board, a fixed distance above the screen's bottom edge, so the login and connect boards
+are placed from the bottom edge too and the three stay together at every screen size."""
 import struct
 import zlib
 
@@ -54,6 +55,9 @@ SERVER_BOARD_WIDTH = 320
 SERVER_BOARD_HEIGHT = 250
 LOGIN_BOARD_WIDTH = 260
 LOGIN_BOARD_HEIGHT = 150
+# The login window puts the saved-account board at SCREEN_HEIGHT - 317: the login board ends 13
+# pixels above it.
+LOGIN_BOARD_Y = SCREEN_HEIGHT - 317 - 13 - LOGIN_BOARD_HEIGHT
 
 window = {
     "name": "LoginWindow",
@@ -85,7 +89,8 @@ window = {
         },
         {
             "name": "ConnectBoard", "type": "thinboard",
-            "x": (SCREEN_WIDTH - LOGIN_BOARD_WIDTH) // 2, "y": 80, "width": LOGIN_BOARD_WIDTH, "height": 30,
+            "x": (SCREEN_WIDTH - LOGIN_BOARD_WIDTH) // 2, "y": LOGIN_BOARD_Y - 40, "width": LOGIN_BOARD_WIDTH,
+            "height": 30,
             "children": (
                 {"name": "ConnectName", "type": "text", "x": 10, "y": 8, "text": ""},
                 button("SelectConnectButton", 70, 5, uiScriptLocale.LOGIN_SELECT_BUTTON, "right"),
@@ -93,7 +98,7 @@ window = {
         },
         {
             "name": "LoginBoard", "type": "thinboard",
-            "x": (SCREEN_WIDTH - LOGIN_BOARD_WIDTH) // 2, "y": 120,
+            "x": (SCREEN_WIDTH - LOGIN_BOARD_WIDTH) // 2, "y": LOGIN_BOARD_Y,
             "width": LOGIN_BOARD_WIDTH, "height": LOGIN_BOARD_HEIGHT,
             "children": (
                 label(20, 17, uiScriptLocale.LOGIN_ID),

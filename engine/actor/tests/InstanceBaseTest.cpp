@@ -3,6 +3,7 @@
 
 #include "actor/AffectFlagContainer.h"
 #include "actor/InstanceBase.h"
+#include "actor/RaceManager.h"
 #include "interface/AbstractNetworkStream.h"
 
 #include "EffectScripts.h"
@@ -173,6 +174,34 @@ TEST_F(InstanceBaseTest, DirectionsTurnToTheirHeadings)
         instance->SetDirection(direction);
         EXPECT_FLOAT_EQ(instance->GetRotation(), expected[direction]) << direction;
     }
+}
+
+TEST_F(InstanceBaseTest, AComboAttackTurnsAndPlaysItsMotionAtOnce)
+{
+    CInstanceBase* instance = MakeMob(5);
+    instance->RunComboAttack(90.0f, 25);
+    const CActorInstance& actor = instance->GetGraphicThingInstanceRef();
+    EXPECT_EQ(actor.GetCurrentMotionIndex(), 25);
+    EXPECT_FLOAT_EQ(actor.GetTargetRotation(), 90.0f);
+    EXPECT_FLOAT_EQ(actor.GetAdvancingRotation(), 90.0f);
+}
+
+TEST_F(InstanceBaseTest, AnAttackTowardsAnotherInstanceFacesIt)
+{
+    CRaceData* race = nullptr;
+    ASSERT_TRUE(CRaceManager::Instance().GetRaceDataPointer(kMobRace, &race));
+    race->ReserveComboAttack(kGeneral, 0, 1);
+    race->RegisterCombo(kGeneral, 0, 0, 25);
+    CInstanceBase* attacker = MakeMob(5);
+    CInstanceBase* other = MakeMob(6);
+    attacker->SetPixelPosition(TPixelPosition{1000.0f, 1000.0f, 0.0f});
+    other->SetPixelPosition(TPixelPosition{1500.0f, 1000.0f, 0.0f});
+    const TPixelPosition towards{1500.0f, 1000.0f, 0.0f};
+    const float expected = attacker->GetDegreeFromPosition(towards);
+    EXPECT_TRUE(attacker->AttackToInstanceDirection(*other));
+    EXPECT_EQ(attacker->GetGraphicThingInstanceRef().GetCurrentMotionIndex(), 25);
+    EXPECT_FLOAT_EQ(attacker->GetGraphicThingInstanceRef().GetTargetRotation(), expected);
+    EXPECT_NE(expected, attacker->GetDegreeFromPosition(TPixelPosition{1000.0f, 1500.0f, 0.0f}));
 }
 
 TEST_F(InstanceBaseTest, PoolInfoCountsUpdatesRendersAndPooledInstances)

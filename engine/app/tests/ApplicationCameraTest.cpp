@@ -1,4 +1,5 @@
 // The application's camera: placements, blends over time and camera setting files.
+#include "ApplicationTestSupport.h"
 #include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
@@ -24,6 +25,7 @@ protected:
             GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
         TestFolder::Write("Settings/varek2.cfg", "WIDTH\t320\nHEIGHT\t240\nWINDOWED\t1\n");
         m_app = std::make_unique<CPythonApplication>();
+        m_app->SetFrameClock(&m_clock);
         ASSERT_TRUE(m_app->Create(nullptr, "camera test", 320, 240, 1));
     }
 
@@ -50,6 +52,7 @@ protected:
     static CCamera& Camera() { return *CCameraManager::Instance().GetCurrentCamera(); }
 
     TestFolder m_folder;
+    CFakeFrameClock m_clock;
     CLumoPackManager m_packs; // camera files are read through the pack manager (from disk here)
     std::unique_ptr<CPythonApplication> m_app;
 };
@@ -159,4 +162,23 @@ TEST_F(ApplicationCameraTest, SpeedsFollowTheCameraSpeedPercent)
     m_app->MovieRotateCamera(1);
     m_app->UpdateCamera();
     EXPECT_NEAR(Camera().GetRoll() - rotation, 3.0f, 0.01f);
+}
+
+TEST_F(ApplicationCameraTest, AChangedViewHoldsTheRenderBufferForThreeSeconds)
+{
+    m_app->SetCameraSetting(Placement(0.0f, 2000.0f, 10.0f, 20.0f));
+    m_app->UpdateCamera();
+    m_clock.now += 5000;
+    m_app->UpdateCamera(); // the same placement again: the view stands still
+    EXPECT_FALSE(m_app->IsRenderBufferHeld());
+
+    m_app->RotateCamera(1);
+    m_app->UpdateCamera();
+    m_app->RotateCamera(0);
+    EXPECT_TRUE(m_app->IsRenderBufferHeld());
+    m_clock.now += 3000;
+    m_app->UpdateCamera();
+    EXPECT_TRUE(m_app->IsRenderBufferHeld()) << "held up to the deadline";
+    m_clock.now += 1;
+    EXPECT_FALSE(m_app->IsRenderBufferHeld());
 }

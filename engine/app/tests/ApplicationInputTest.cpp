@@ -8,12 +8,17 @@
 #include "app/PythonApplication.h"
 #include "platform/input/Keyboard.h"
 #include "platform/window/AppWindow.h"
+#include "platform/window/ScreenInput.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -123,6 +128,27 @@ TEST_F(ApplicationInputTest, ClosingTheWindowAsksTheScriptsInsteadOfQuitting)
 {
     platform::InjectWindowEvent(m_window, platform::EWindowEvent::Close);
     EXPECT_TRUE(Pump()) << "no quit message";
+    EXPECT_EQ(m_ui.events, std::vector<std::string>{"Exit"});
+}
+
+// The window manager's close button, as the display delivers it: the system reports the close
+// of the last window a second time as a request to quit, and the scripts must hear it once.
+TEST_F(ApplicationInputTest, OneCloseFromTheWindowManagerAsksTheScriptsOnce)
+{
+    const std::string title = "input test close " + std::to_string(getpid());
+    platform::SetWindowTitle(m_window, title.c_str());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!platform::CloseWindowWithTitle(title.c_str()) && std::chrono::steady_clock::now() < deadline)
+    {
+        ASSERT_TRUE(Pump());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    while (m_ui.events.empty() && std::chrono::steady_clock::now() < deadline)
+    {
+        ASSERT_TRUE(Pump()) << "no quit message";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(Pump());
     EXPECT_EQ(m_ui.events, std::vector<std::string>{"Exit"});
 }
 

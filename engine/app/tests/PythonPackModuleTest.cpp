@@ -48,6 +48,7 @@ protected:
         {"locale/tr/zero.txt", std::string("a\0b\xFE", 4)},
         {"data/table.json", "{}"},
         {"scripts/compiled.pyc", "not served"},
+        {"uiscript/new_game_options/game_option_1", "window = {}\n"},
     };
     std::unique_ptr<CLumoPackManager> m_packs;
 };
@@ -77,6 +78,8 @@ TEST_F(PackModule, GetServesSourcesAndTextsAsBytes)
         {"locale/tr/zero.txt", "b'a\\x00b\\xfe'"},
         {"data/table.json", "None"},
         {"scripts/compiled.pyc", "None"},
+        {"UIScript/New_game_options/game_option_1", "b'window = {}\\n'"},
+        {"UIScript/New_game_options/game_option_2", "None"},
         {"noextension", "None"},
         {"missing.txt", "None"},
         {"locale/../../etc/passwd.txt", "None"},

@@ -98,4 +98,62 @@ TEST(SegmentClosestPoints, Segments)
         ExpectNear(onB, c.onB, c.what);
     }
 }
+
+TEST(SegmentClosestPoints, ClampedCorrectionOfLineFractions)
+{
+    const glm::vec3 p0(0, 0, 0), d0(10, 0, 0);
+    const glm::vec3 p1(0, 5, 0), d1(0, 10, 0);
+    const struct
+    {
+        const char* what;
+        float s, t;
+        bool corrected;
+        glm::vec3 onA, onB;
+        float sAfter, tAfter;
+    } cases[] = {
+        // The lines of the two segments meet at (0, 0, 0): s = 0 on A, t = -0.5 on B.
+        {"only t outside", 0.0f, -0.5f, true, {0, 0, 0}, {0, 5, 0}, 0.0f, 0.0f},
+        {"only s outside", 1.5f, 0.2f, true, {10, 0, 0}, {0, 5, 0}, 1.0f, 0.0f},
+        // s clamped to 1 gives A's end; its projection on B's line lies before B's start (t
+        // -0.5), so B's start is taken and A's point moves to the point nearest to it.
+        {"both outside", 1.5f, -0.5f, true, {0, 0, 0}, {0, 5, 0}, 0.0f, 0.0f},
+        {"both inside", 0.5f, 0.5f, false, {99, 99, 99}, {99, 99, 99}, 0.5f, 0.5f},
+    };
+    for (const auto& c : cases)
+    {
+        glm::vec3 onA(99.0f), onB(99.0f);
+        float s = c.s, t = c.t;
+        EXPECT_EQ(GetSegmentClosestPointsClamped(p0, d0, p1, d1, s, t, 0.0001f, onA, onB), c.corrected) << c.what;
+        ExpectNear(onA, c.onA, c.what);
+        ExpectNear(onB, c.onB, c.what);
+        EXPECT_FLOAT_EQ(s, c.sAfter) << c.what;
+        EXPECT_FLOAT_EQ(t, c.tAfter) << c.what;
+    }
+}
+
+TEST(SegmentClosestPoints, ParallelSegmentsByTheirEndpoints)
+{
+    const glm::vec3 a0(0, 0, 0), a1(10, 0, 0);
+    const struct
+    {
+        const char* what;
+        glm::vec3 b0, b1;
+        bool bIsPoint;
+        glm::vec3 onA, onB;
+    } cases[] = {
+        {"overlapping collinear", {6, 0, 0}, {14, 0, 0}, false, {8, 0, 0}, {8, 0, 0}},
+        {"before A's start", {-9, 2, 0}, {-4, 2, 0}, false, {0, 0, 0}, {-4, 2, 0}},
+        {"reversed before A's start", {-4, 2, 0}, {-9, 2, 0}, false, {0, 0, 0}, {-4, 2, 0}},
+        {"beyond A's end", {16, 2, 0}, {12, 2, 0}, false, {10, 0, 0}, {12, 2, 0}},
+        {"B a point beyond A (projected unclamped)", {15, 3, 0}, {15, 3, 0}, true, {15, 0, 0}, {15, 3, 0}},
+        {"B covers A", {-5, 1, 0}, {15, 1, 0}, false, {5, 0, 0}, {5, 1, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        glm::vec3 onA(99.0f), onB(99.0f);
+        GetSegmentClosestPointsByEndpoints(a0, a1, a1 - a0, c.b0, c.b1, c.b1 - c.b0, c.bIsPoint, 0.0001f, onA, onB);
+        ExpectNear(onA, c.onA, c.what);
+        ExpectNear(onB, c.onB, c.what);
+    }
+}
 } // namespace

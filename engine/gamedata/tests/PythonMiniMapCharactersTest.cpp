@@ -8,6 +8,8 @@
 #include "actor/RaceData.h"
 #include "actor/RaceMotionData.h"
 #include "actor/WeaponTrace.h"
+#include "interface/AbstractGameMap.h"
+#include "graphics/Screen.h"
 #include "model/AttributeInstance.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
@@ -242,4 +244,42 @@ TEST_F(MiniMapCharactersTest, BelowScaleTwoOnlyNPCMarksAreDrawn)
     EXPECT_EQ(At(62 + 10 + 1, 62 + 1) & 0x00FFFFFFu, 0x000000u) << "no monster below scale 2";
     EXPECT_EQ(At(62 - 10 + 1, 62 + 1) & 0x00FFFFFFu, 0x0000FFu) << "the NPC still";
     ASSERT_EQ(m_minimap->GetMonsterMarks().size(), 1u) << "the list is filled all the same";
+}
+
+TEST_F(MiniMapCharactersTest, TheHuntingRangeCircleFollowsThePlayerUntilTheHuntStarts)
+{
+    std::vector<D3DXVECTOR3> points;
+    uint32_t colour = 0;
+    m_minimap->SetAutoHuntRange(10.0f); // 50 stored: a radius of 1000
+    EXPECT_FALSE(m_characters->GetHuntingRangeCircle(points, colour)) << "the circle is off";
+    m_minimap->SetAutoHuntRangeStatus(true);
+    EXPECT_FALSE(m_characters->GetHuntingRangeCircle(points, colour)) << "no main instance";
+
+    CInstanceBase* main = PlaceMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(m_characters->GetHuntingRangeCircle(points, colour));
+    ASSERT_EQ(points.size(), 81u);
+    EXPECT_EQ(colour, CScreen::MakeARGB(0.2f, 1.0f, 0.2f, 1.0f));
+    // World y is the negated pixel y; the quarter turn lies 20 of the 80 steps on.
+    EXPECT_NEAR(points[0].x, kCentre + 1000.0f, 0.5f);
+    EXPECT_NEAR(points[0].y, -kCentre, 0.5f);
+    EXPECT_NEAR(points[20].x, kCentre, 1.0f);
+    EXPECT_NEAR(points[20].y, -kCentre + 1000.0f, 1.0f);
+    const float ground = IAbstractGameMap::GetSingleton().GetHeight(kCentre + 1000.0f, kCentre);
+    EXPECT_NEAR(points[0].z, ground + 20.0f, 0.5f);
+
+    // Once hunting, the circle stays where the hunt began, in red.
+    m_minimap->UpdateAutoHuntPosition();
+    m_minimap->SetAutoHuntRunning(true);
+    main->SetPixelPosition(TPixelPosition{kCentre + 3000.0f, kCentre, 0.0f});
+    ASSERT_TRUE(m_characters->GetHuntingRangeCircle(points, colour));
+    EXPECT_EQ(colour, CScreen::MakeARGB(1.0f, 0.2f, 0.2f, 1.0f));
+    EXPECT_NEAR(points[0].x, kCentre + 1000.0f, 0.5f);
+
+    // A small range still draws a circle of 250.
+    m_minimap->SetAutoHuntRange(-30.0f);
+    ASSERT_TRUE(m_characters->GetHuntingRangeCircle(points, colour));
+    EXPECT_NEAR(points[0].x, kCentre + 250.0f, 0.5f);
+    m_minimap->SetAutoHuntRangeStatus(false);
+    EXPECT_FALSE(m_characters->GetHuntingRangeCircle(points, colour));
 }

@@ -57,6 +57,24 @@ TEST(Camera, LockFreezesMovementAndDrag)
     EXPECT_TRUE(camera.IsDragging());
 }
 
+TEST(Camera, AMovedViewIsReportedUntilCleared)
+{
+    CCamera camera = MakeCamera(1000, 30);
+    camera.ClearViewChanged();
+    camera.SetViewParams(camera.GetEye(), camera.GetTarget(), camera.GetUp()); // the same view again
+    EXPECT_FALSE(camera.IsViewChanged());
+    camera.Move(D3DXVECTOR3(0.01f, 0.0f, 0.0f)); // rounding, not a move
+    EXPECT_FALSE(camera.IsViewChanged());
+    camera.RotateEyeAroundTarget(0, 5);
+    EXPECT_TRUE(camera.IsViewChanged());
+    camera.Lock();
+    EXPECT_FALSE(camera.IsViewChanged()) << "a locked camera reports no change";
+    camera.Unlock();
+    EXPECT_TRUE(camera.IsViewChanged());
+    camera.ClearViewChanged();
+    EXPECT_FALSE(camera.IsViewChanged());
+}
+
 TEST(Camera, DragStepsFollowTheCursorAndCollisionState)
 {
     CCamera camera = MakeCamera(1000, 30);

@@ -210,9 +210,9 @@ void Translate(const SDL_Event& event)
     case SDL_MOUSEMOTION: TranslateMouseMotion(event.motion); break;
     case SDL_MOUSEWHEEL: TranslateMouseWheel(event.wheel); break;
     case SDL_QUIT:
-        // The system asks the program to end (the last window closed): the window decides, as
-        // for its close button. Termination signals are not turned into this event: see
-        // platform/process/QuitSignals.h.
+        // The system asks the program to end (its session ends): the window decides, as for its
+        // close button. A closed last window is not reported this way (see CreateAppWindow), nor
+        // are termination signals: see platform/process/QuitSignals.h.
         if (!s_service.windows.empty())
             Queue(s_service.windows.front().window, WM_CLOSE, 0, 0);
         break;
@@ -269,6 +269,10 @@ void UseDesktopVideoOnly()
 
 HWND CreateAppWindow(const char* title, int width, int height)
 {
+    // The system reports the close of the last window once more as a request to quit: the
+    // window's own close message is the one the window procedure answers, so the second report
+    // is not made.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     HWND window = CreateRenderWindow(title, std::max(width, 1), std::max(height, 1), false);
     if (!window)
         return nullptr;

@@ -192,4 +192,28 @@ bool HoldKeyInWindowWithTitle(const char* title, const char* keyName, bool down)
     const KeySym symbol = keyName ? XStringToKeysym(keyName) : NoSymbol;
     return window && symbol != NoSymbol && window.KeyState(symbol, down);
 }
+
+bool CloseWindowWithTitle(const char* title)
+{
+    x11::DisplayPtr display = x11::OpenDisplay();
+    if (!display || !title)
+        return false;
+    const XErrorHandler previous = XSetErrorHandler(x11::IgnoreErrors);
+    const Window window = x11::FindShownWindow(display.get(), DefaultRootWindow(display.get()), title, 2);
+    if (window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        // With no event mask the message goes to the client that made the window.
+        XSendEvent(display.get(), window, False, NoEventMask, &event);
+    }
+    XSync(display.get(), False);
+    XSetErrorHandler(previous);
+    return window != 0;
+}
 } // namespace platform

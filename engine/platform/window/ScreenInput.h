@@ -21,4 +21,7 @@ bool PressKeyInWindowWithTitle(const char* title, const char* keyName);
 // so that a program which looks at its keyboard once a frame sees the press however slow its
 // frames are. Needs the display's test extension.
 bool HoldKeyInWindowWithTitle(const char* title, const char* keyName, bool down);
+
+// Asks the window to close the way a window manager's close button does (WM_DELETE_WINDOW).
+bool CloseWindowWithTitle(const char* title);
 } // namespace platform

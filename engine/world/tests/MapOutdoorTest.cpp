@@ -1,6 +1,8 @@
 #include "TerrainFixture.h"
 
+#include "graphics/CameraManager.h"
 #include "graphics/CullingManager.h"
+#include "graphics/Screen.h"
 #include "graphics/GraphicObjectInstance.h"
 #include "model/AttributeInstance.h"
 #include "world/MapOutdoor.h"
@@ -13,18 +15,36 @@ namespace
 {
 using namespace terrainfiles;
 
-// A placed object with a flat floor at a fixed height over a circle of the ground plane.
+// A placed object with a flat floor at a fixed height over a circle of the ground plane; of
+// the model instances' type (which picking tries) or of another.
 class FloorObject final : public CGraphicObjectInstance
 {
 public:
-    FloorObject(float x, float y, float radius, float floor) : m_center(x, -y, 0.0f), m_radius(radius), m_floor(floor)
+    static constexpr uint32_t kModelType = 0xADF21F13;
+
+    FloorObject(float x, float y, float radius, float floor, uint32_t type = 0x4F424A)
+        : m_center(x, -y, 0.0f), m_radius(radius), m_floor(floor), m_type(type)
     {
         SetHeightInstance(&m_heightInstance);
         RegisterBoundingSphere();
     }
     ~FloorObject() override { SetHeightInstance(nullptr); }
 
-    uint32_t GetType() const override { return 0x4F424A; }
+    uint32_t GetType() const override { return m_type; }
+    bool IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x, float* y) const override
+    {
+        if (direction.z == 0.0f)
+            return false;
+        const float t = (m_floor - origin.z) / direction.z;
+        const D3DXVECTOR3 hit = origin + direction * t;
+        const float dx = hit.x - m_center.x;
+        const float dy = hit.y - m_center.y;
+        if (t < 0.0f || dx * dx + dy * dy > m_radius * m_radius)
+            return false;
+        *x = hit.x;
+        *y = hit.y;
+        return true;
+    }
     void GetBoundingSphere(D3DXVECTOR3& center, float& radius) override
     {
         center = m_center;
@@ -48,6 +68,7 @@ private:
     D3DXVECTOR3 m_center;
     float m_radius;
     float m_floor;
+    uint32_t m_type;
 };
 
 class MapOutdoorTest : public CTerrainFixture
@@ -349,6 +370,50 @@ TEST_F(MapOutdoorTest, PickingMarchesTheRayDownToTheTerrain)
     hit = D3DXVECTOR3(7.0f, 7.0f, 7.0f);
     EXPECT_FALSE(m_map->GetPickingPointWithRay(up, &hit));
     EXPECT_EQ(hit, D3DXVECTOR3(7.0f, 7.0f, 7.0f));
+}
+
+TEST_F(MapOutdoorTest, PickingTakesTheNearerOfAnObjectFloorAndTheTerrain)
+{
+    Flat(1000);
+    CCullingManager culling;
+    FloorObject bridge(30000.0f, 30000.0f, 500.0f, 1500.0f, FloorObject::kModelType);
+    FloorObject cellar(40000.0f, 30000.0f, 500.0f, 200.0f, FloorObject::kModelType);
+    FloorObject otherKind(50000.0f, 30000.0f, 500.0f, 1500.0f);
+    culling.GetFactory().Process();
+    auto down = [](float x) {
+        return CMapOutdoor::SRay(D3DXVECTOR3(x, -30000.0f, 6000.0f), D3DXVECTOR3(0.0f, 0.0f, -1.0f), 51200.0f);
+    };
+
+    D3DXVECTOR3 hit;
+    ASSERT_TRUE(m_map->GetPickingPointWithRay(down(30000.0f), &hit));
+    EXPECT_EQ(hit, D3DXVECTOR3(30000.0f, -30000.0f, 1500.0f)) << "the bridge above the ground";
+    ASSERT_TRUE(m_map->GetPickingPointWithRay(down(40000.0f), &hit));
+    EXPECT_NEAR(hit.z, 1000.0f, 5.0f) << "a floor below the ground loses to it";
+    ASSERT_TRUE(m_map->GetPickingPointWithRay(down(50000.0f), &hit));
+    EXPECT_NEAR(hit.z, 1000.0f, 5.0f) << "only models and dungeon blocks are picked";
+    // Only objects whose ground-plane circle holds the ray's origin are tried.
+    const CMapOutdoor::SRay slanted(D3DXVECTOR3(29000.0f, -30000.0f, 2500.0f), D3DXVECTOR3(0.6f, 0.0f, -0.8f), 51200.0f);
+    ASSERT_TRUE(m_map->GetPickingPointWithRay(slanted, &hit));
+    EXPECT_NEAR(hit.z, 1000.0f, 5.0f);
+
+    m_map->SetDungeonMap(true);
+    ASSERT_TRUE(m_map->GetPickingPointWithRay(down(30000.0f), &hit));
+    EXPECT_NEAR(hit.z, 1000.0f, 5.0f) << "a dungeon map skips the objects";
+}
+
+TEST_F(MapOutdoorTest, TheCursorPicksTheGroundItPointsAt)
+{
+    Flat(1000);
+    CCameraManager cameras;
+    CScreen::SetPerspective(40.0f, 4.0f / 3.0f, 100.0f, 100000.0f);
+    // Looking north and down at (30000, -30000, 1000) from 2000 units south and 2000 above it.
+    CScreen::SetEyeCamera(30000.0f, -32000.0f, 3000.0f, 30000.0f, -30000.0f, 1000.0f, 0.0f, 0.0f, 1.0f);
+    CScreen::SetCursorPosition(400, 300, 800, 600);
+    D3DXVECTOR3 hit;
+    ASSERT_TRUE(m_map->GetPickingPoint(&hit));
+    EXPECT_NEAR(hit.x, 30000.0f, 1.0f);
+    EXPECT_NEAR(hit.y, -30000.0f, 10.0f);
+    EXPECT_NEAR(hit.z, 1000.0f, 10.0f);
 }
 
 TEST_F(MapOutdoorTest, AttributesNormalsAndWaterAreReadFromTheCellUnderThePosition)

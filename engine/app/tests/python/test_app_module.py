@@ -48,8 +48,8 @@ class ConstantsTest(unittest.TestCase):
             ("CAMERA_STOP", 0), ("PLAYER_PER_ACCOUNT", 5), ("QEL_MULTI_CHEST_MAX_LIMIT", 1000),
             ("QEL_ENABLE_MULTI_FARM_BLOCK_COUNT", 3), ("WIKI_WOLFMAN", 0), ("QEL_ENABLE_FPS_LIMIT", 0),
             ("ENABLE_COSTUME_SYSTEM", 1), ("QEL_ENABLE_EVOLUTION_SYSTEM", 1), ("__KW_CLIP_MASK__", 1),
-            # The script tests run on development builds only.
-            ("DEVELOPMENT_BUILD", 1),
+            # The build the tests run in says whether it is a development build.
+            ("DEVELOPMENT_BUILD", int(os.environ["CLIENT_DEVELOPMENT_BUILD"])),
         ]
         for name, value in cases:
             with self.subTest(name=name):
