@@ -68,8 +68,9 @@ bool CPythonNetworkStream::RecvHandshakeOKPacket()
 {
     if (!Recv(1))
         return false;
-    const uint32_t elapsed = PassClock() - m_handshakeSendTime;
-    TimerSetServerTime(m_handshakeServerTime + elapsed);
+    const uint32_t now = PassClock();
+    const uint32_t elapsed = now - m_handshakeSendTime;
+    TimerSetServerTimeAt(m_handshakeServerTime + elapsed, now);
     Tracenf("HANDSHAKE OK RECV %u %u", m_handshakeServerTime, elapsed);
     return true;
 }
