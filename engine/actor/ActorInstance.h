@@ -28,7 +28,7 @@ class CRaceData;
 class CRaceMotionData;
 class CSpeedTreeWrapper;
 class CWeaponTrace;
-class IBackground;
+class IAbstractBackground;
 class IFlyEventHandler;
 class CItemData;
 
@@ -449,7 +449,7 @@ public:
     const TCollisionPointInstanceList& GetBodyPointInstances() const { return m_BodyPointInstanceList; }
     const TCollisionPointInstanceList& GetDefendingPointInstances() const { return m_DefendingPointInstanceList; }
     CAttributeInstance* GetAttributeInstance() const { return m_pAttributeInstance; }
-    static IBackground* GetBackground();
+    static IAbstractBackground* GetBackground();
 
     // --- Fly targets (ActorInstanceFly.cpp) ---------------------------------------------------
     D3DXVECTOR3 OnGetFlyTargetPosition() override;

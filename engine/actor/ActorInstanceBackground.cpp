@@ -1,6 +1,6 @@
 #include "actor/ActorInstanceBackground.h"
 
-#include "base/AbstractGameMap.h"
+#include "interface/AbstractGameMap.h"
 
 bool CActorInstanceBackground::IsBlock(int x, int y)
 {

@@ -5,7 +5,7 @@
 #include "actor/MotionEventData.h"
 #include "actor/RaceData.h"
 #include "actor/RaceMotionData.h"
-#include "base/AbstractPhysicsWorld.h"
+#include "interface/AbstractPhysicsWorld.h"
 #include "base/Capsule.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
@@ -77,7 +77,7 @@ float DistanceSq(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
 
 bool IsPhysicalCollision(const D3DXVECTOR3& position)
 {
-    IPhysicsWorld* world = IPhysicsWorld::GetSingletonPtr();
+    IAbstractPhysicsWorld* world = IAbstractPhysicsWorld::GetSingletonPtr();
     return world && world->isPhysicalCollision(position);
 }
 } // namespace

@@ -2,7 +2,7 @@
 // scene objects, and the building attribute hooks of the scene object.
 #include "actor/ActorInstance.h"
 
-#include "base/AbstractBackground.h"
+#include "interface/AbstractBackground.h"
 #include "base/Capsule.h"
 #include "base/LogFile.h"
 #include "graphics/CollisionInstances.h"
@@ -452,7 +452,7 @@ bool CActorInstance::OnGetObjectHeight(float /*x*/, float /*y*/, float* /*height
     return false;
 }
 
-IBackground* CActorInstance::GetBackground()
+IAbstractBackground* CActorInstance::GetBackground()
 {
-    return IBackground::GetSingletonPtr();
+    return IAbstractBackground::GetSingletonPtr();
 }

@@ -11,7 +11,7 @@
 #include "actor/RaceMotionData.h"
 #include "config/PythonSystem.h"
 #include "sound/SoundManager.h"
-#include "base/AbstractBackground.h"
+#include "interface/AbstractBackground.h"
 #include "base/LogFile.h"
 #include "model/EffectManager.h"
 
@@ -247,7 +247,7 @@ void CActorInstance::ProcessMotionEventWarp()
     D3DXVec3Normalize(&direction, &direction);
     const D3DXVECTOR3 destination = target - direction * kWarpGap;
 
-    IBackground* background = GetBackground();
+    IAbstractBackground* background = GetBackground();
     const bool blocked = background && background->IsBlock(static_cast<int>(destination.x), static_cast<int>(-destination.y));
     if (!blocked)
         SetCurPosition(destination);

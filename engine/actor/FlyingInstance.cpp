@@ -6,7 +6,7 @@
 #include "actor/FlyingData.h"
 #include "actor/FlyingManager.h"
 #include "config/PythonSystem.h"
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/MovingSphere.h"

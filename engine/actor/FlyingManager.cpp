@@ -4,7 +4,7 @@
 #include "actor/FlyTarget.h"
 #include "actor/FlyingData.h"
 #include "actor/FlyingInstance.h"
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/Random.h"

@@ -3,12 +3,12 @@
 #include "actor/PythonCharacterManager.h"
 
 #include "config/PythonSystem.h"
-#include "base/AbstractGameMap.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractGameMap.h"
+#include "interface/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "tables/PythonNonPlayer.h"
-#include "base/AbstractTextTail.h"
+#include "interface/AbstractTextTail.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 #include "actor/FlyTarget.h"
 #include "actor/PythonCharacterManager.h"
 #include "config/PythonSystem.h"
-#include "base/AbstractCharacterManager.h"
-#include "base/AbstractGameMap.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractCharacterManager.h"
+#include "interface/AbstractGameMap.h"
+#include "interface/AbstractPlayer.h"
 #include "base/Random.h"
 #include "base/Timer.h"
 

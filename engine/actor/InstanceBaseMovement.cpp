@@ -6,10 +6,10 @@
 
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceMotionData.h"
-#include "base/AbstractBackground.h"
-#include "base/AbstractGameMap.h"
-#include "base/AbstractNetworkStream.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractBackground.h"
+#include "interface/AbstractGameMap.h"
+#include "interface/AbstractNetworkStream.h"
+#include "interface/AbstractPlayer.h"
 #include "base/Degree.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
@@ -538,7 +538,7 @@ bool CInstanceBase::__IsBlockedByMap()
     TPixelPosition current;
     GetPixelPosition(&current);
 
-    IBackground* background = CActorInstance::GetBackground();
+    IAbstractBackground* background = CActorInstance::GetBackground();
     if (!background)
         return false;
     for (int k = 1; k <= steps; ++k)

@@ -4,10 +4,10 @@
 #include "actor/InstanceBase.h"
 
 #include "config/PythonSystem.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "base/AbstractTextTail.h"
+#include "interface/AbstractTextTail.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
 #include "model/EffectManager.h"

@@ -2,9 +2,9 @@
 
 #include "actor/FlyingManager.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/TextData.h"
 #include "model/EffectManager.h"
 

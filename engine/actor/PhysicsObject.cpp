@@ -1,8 +1,8 @@
 #include "actor/PhysicsObject.h"
 
 #include "actor/ActorInstance.h"
-#include "base/AbstractObjectManager.h"
-#include "base/AbstractPhysicsWorld.h"
+#include "interface/AbstractObjectManager.h"
+#include "interface/AbstractPhysicsWorld.h"
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ void CPhysicsObject::IncreaseExternalForce(const D3DXVECTOR3& start, float force
     m_v3Acceleration = m_v3Direction * a;
     m_v3Velocity = m_v3Acceleration;
 
-    IPhysicsWorld* world = IPhysicsWorld::GetSingletonPtr();
+    IAbstractPhysicsWorld* world = IAbstractPhysicsWorld::GetSingletonPtr();
     D3DXVECTOR3 offset(0.0f, 0.0f, 0.0f);
     for (int i = 0; i < kMaxAccumulationSteps; ++i)
     {
@@ -56,7 +56,7 @@ void CPhysicsObject::IncreaseExternalForce(const D3DXVECTOR3& start, float force
     SetLastPosition(offset, kPushDuration);
     if (m_pActorInstance)
     {
-        if (IObjectManager* objects = IObjectManager::GetSingletonPtr())
+        if (IAbstractObjectManager* objects = IAbstractObjectManager::GetSingletonPtr())
             objects->AdjustCollisionWithOtherObjects(m_pActorInstance);
     }
 }

@@ -2,9 +2,9 @@
 
 #include "actor/ActorInstance.h"
 #include "config/PythonSystem.h"
-#include "base/AbstractGameMap.h"
-#include "base/AbstractPhysicsWorld.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractGameMap.h"
+#include "interface/AbstractPhysicsWorld.h"
+#include "interface/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "tables/PythonNonPlayer.h"
 #include "graphics/CameraManager.h"
@@ -781,7 +781,7 @@ bool CPythonCharacterManager::IsClaimedByOtherPlayer(CInstanceBase* target, CIns
 CInstanceBase* CPythonCharacterManager::FindNearestStoneInstance(bool withinRange, CInstanceBase* self, float range,
                                                                  const TPixelPosition& centre)
 {
-    if (!self || !IPhysicsWorld::GetSingletonPtr())
+    if (!self || !IAbstractPhysicsWorld::GetSingletonPtr())
         return nullptr;
 
     IAbstractPlayer* player = IAbstractPlayer::GetSingletonPtr();

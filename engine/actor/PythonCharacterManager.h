@@ -12,8 +12,8 @@
 // instance or are null; they are cleared whenever the instance they name goes back to the pool.
 // One per process (a member of the application object). Main thread only, no locks.
 
-#include "base/AbstractCharacterManager.h"
-#include "base/AbstractObjectManager.h"
+#include "interface/AbstractCharacterManager.h"
+#include "interface/AbstractObjectManager.h"
 #include "base/Singleton.h"
 
 #include "actor/InstanceBase.h"
@@ -29,7 +29,7 @@ class CActorInstance;
 
 class CPythonCharacterManager : public CSingleton<CPythonCharacterManager>,
                                 public IAbstractCharacterManager,
-                                public IObjectManager
+                                public IAbstractObjectManager
 {
 public:
     using TCharacterInstanceMap = std::map<uint32_t, CInstanceBase*>;
@@ -48,7 +48,7 @@ public:
     CPythonCharacterManager(const CPythonCharacterManager&) = delete;
     CPythonCharacterManager& operator=(const CPythonCharacterManager&) = delete;
 
-    // --- IAbstractCharacterManager / IObjectManager ------------------------------------------
+    // --- IAbstractCharacterManager / IAbstractObjectManager ------------------------------------------
     // Releases every instance, empties the instance pool and runs Initialize.
     void Destroy() override;
     CInstanceBase* GetInstancePtr(uint32_t vid) override;

@@ -10,7 +10,7 @@
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "model/GraphicThing.h"
 #include "world/PythonBackground.h"
 

@@ -9,7 +9,7 @@
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "tables/PythonNonPlayer.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 #include "graphics/Screen.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "actor/FlyingManager.h"
 #include "actor/InstanceBase.h"
 #include "actor/RaceManager.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "base/LogFile.h"
-#include "base/Resource.h"
-#include "base/ResourceManager.h"
+#include "resource/Resource.h"
+#include "resource/ResourceManager.h"
 #include "model/GraphicThing.h"
 
 #include <utility>

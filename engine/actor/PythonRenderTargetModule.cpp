@@ -6,7 +6,7 @@
 #include "script/ScriptArguments.h"
 
 #include "actor/InstanceRenderTargetModel.h"
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "graphics/RenderTargetManager.h"

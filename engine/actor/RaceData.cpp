@@ -2,8 +2,8 @@
 
 #include "actor/RaceMotionData.h"
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/ResourceManager.h"
+#include "resource/TextFileLoader.h"
 #include "model/AttributeData.h"
 #include "model/EffectManager.h"
 #include "model/GraphicThing.h"

@@ -3,8 +3,8 @@
 #include "actor/RaceData.h"
 #include "actor/RaceMotionData.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "actor/RaceMotionData.h"
 
 #include "base/LogFile.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <cmath>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // read from the matching sound script (".mss"). Objects come from one pool (New, Delete,
 // DestroySystem); a race's data owns the motion data of its variants. Main thread only.
 
-#include "base/CharacterSoundInformation.h"
+#include "resource/CharacterSoundInformation.h"
 #include "actor/MotionEventData.h"
 #include "tables/RaceDataRecords.h"
 #include "base/DynamicPool.h"

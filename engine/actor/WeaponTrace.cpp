@@ -1,7 +1,7 @@
 #include "actor/WeaponTrace.h"
 
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicTexture.h"
 #include "graphics/StateManager.h"

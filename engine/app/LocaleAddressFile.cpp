@@ -1,7 +1,7 @@
 #include "app/LocaleAddressFile.h"
 
 #include "base/StringUtil.h"
-#include "base/Xtea.h"
+#include "pack/Xtea.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "app/WebBrowser.h"
 #include "app/WorldTV.h"
 #include "base/LogFile.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GroundCover.h"
@@ -350,7 +350,6 @@ void CPythonApplication::Destroy()
     CGrannyMaterial::DestroySphereMapImages();
     m_windowManager.Destroy();
     m_pythonSystem.SaveConfig();
-    CBaseCollisionInstance::DestroySystem();
     m_pythonSystem.SaveInterfaceStatus();
     m_pythonEventManager.Destroy();
     m_flyingManager.Destroy();
@@ -372,6 +371,9 @@ void CPythonApplication::Destroy()
     m_guildMarkDownloader.Disconnect();
     CGraphicThingInstance::DestroySystem();
     CGrannyModelInstance::DestroySystem();
+    // The pools above free the objects still placed in the world, which give their collision
+    // shapes back as they go: the shapes' pools are freed after them.
+    CBaseCollisionInstance::DestroySystem();
     CGraphicImageInstance::DestroyPool();
     ShaderFx::Shutdown();
     ShaderFx::DestroyStates();

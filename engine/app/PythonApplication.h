@@ -21,7 +21,7 @@
 #include "actor/GameEventManager.h"
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceManager.h"
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "base/Timer.h"
 #include "tables/ItemManager.h"
 #include "gamedata/PythonAcce.h"

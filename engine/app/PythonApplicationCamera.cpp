@@ -2,7 +2,7 @@
 
 #include "config/ClientPath.h"
 #include "base/LogFile.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
 #include "platform/input/Keyboard.h"

@@ -1,6 +1,6 @@
 #include "app/PythonIME.h"
 
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
 
 namespace

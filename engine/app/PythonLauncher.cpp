@@ -4,8 +4,8 @@
 #include "app/ScriptLibraryFrozenTable.h"
 #include "config/ClientPath.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "platform/file/WholeFile.h"
 
 #include <cstring>

@@ -2,8 +2,8 @@
 #include "config/ClientPath.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "script/ScriptArguments.h"
 
 #include <string>

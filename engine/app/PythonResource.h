@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Singleton.h"
 
 // Owns the engine's resource cache and, at shutdown, releases the cached resources in the

@@ -1,7 +1,7 @@
 #include "gamedata/GuildMarkImage.h"
 
-#include "base/CRC32.h"
-#include "base/LZO.h"
+#include "pack/CRC32.h"
+#include "pack/LZO.h"
 #include "base/LogFile.h"
 #include "platform/gfx/ImageFile.h"
 

@@ -5,7 +5,7 @@
 
 #include "gamedata/PythonAcce.h"
 #include "script/ScriptArguments.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include "gamedata/PythonChangeLook.h"
 #include "script/ScriptArguments.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "gamedata/PythonChat.h"
 
 #include "graphics/DefaultFont.h"
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 

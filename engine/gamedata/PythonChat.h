@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/PythonUtils.h"
-#include "base/AbstractChat.h"
+#include "interface/AbstractChat.h"
 #include "base/DynamicPool.h"
 #include "base/Singleton.h"
 #include "gamedata/PythonChatWhisper.h"

@@ -4,7 +4,7 @@
 
 #include "gamedata/PythonCubeRenewal.h"
 #include "script/ScriptArguments.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 
 #include <cstring>
 #include <string>

@@ -5,11 +5,11 @@
 #include "graphics/DefaultFont.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/Timer.h"
 #include "graphics/GraphicTextInstance.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>

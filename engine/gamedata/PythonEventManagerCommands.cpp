@@ -4,7 +4,7 @@
 #include "gamedata/PythonEventManager.h"
 
 #include "script/PythonUtils.h"
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"

@@ -5,7 +5,7 @@
 
 #include "gamedata/PythonEventManager.h"
 #include "script/ScriptArguments.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "gamedata/PythonGuild.h"
 
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "gamedata/GameDataModules.h"
 
 #include "config/LocaleService.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 #include "gamedata/PythonGuild.h"
 #include "script/ScriptArguments.h"
 #include "gamedata/GuildMarkManager.h"

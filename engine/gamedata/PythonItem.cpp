@@ -1,7 +1,7 @@
 #include "gamedata/PythonItem.h"
 
 #include "sound/SoundManager.h"
-#include "base/AbstractGameMap.h"
+#include "interface/AbstractGameMap.h"
 #include "base/LogFile.h"
 #include "base/Random.h"
 #include "base/Timer.h"

@@ -6,7 +6,7 @@
 #include "config/ApplicationSwitches.h"
 #include "script/PythonBinding.h"
 #include "script/PythonUtils.h"
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "base/Grid.h"
 #include "base/LogFile.h"
 #include "tables/ItemData.h"

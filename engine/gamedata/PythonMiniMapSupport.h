@@ -3,7 +3,7 @@
 // Small shared pieces of the minimap and atlas: the map and image lookups, the scales between
 // world units, minimap pixels and atlas pixels, and the name colours of the marks.
 #include "actor/InstanceBase.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
 #include "world/MapOutdoor.h"

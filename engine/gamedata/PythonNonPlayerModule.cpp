@@ -7,7 +7,7 @@
 
 #include "script/PythonBinding.h"
 #include "script/PythonUtils.h"
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/StringUtil.h"
 #include "tables/PythonNonPlayer.h"
 

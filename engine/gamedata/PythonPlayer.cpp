@@ -1,8 +1,8 @@
 #include "gamedata/PythonPlayer.h"
 
 #include "actor/InstanceBase.h"
-#include "base/AbstractApplication.h"
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractApplication.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "gamedata/PlayerGameWindow.h"
 #include "gamedata/PythonPlayerEventHandler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 #include "base/PlayerSlotRecords.h"
 #include "base/Singleton.h"
 

@@ -5,7 +5,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "gamedata/PythonMiniMap.h"
 
 #include <ctime>

@@ -7,7 +7,7 @@
 #include "base/Degree.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "gamedata/PlayerGameWindow.h"
 #include "gamedata/PythonMiniMap.h"
 #include "gamedata/PythonPlayerEventHandler.h"

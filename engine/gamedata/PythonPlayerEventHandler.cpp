@@ -1,8 +1,8 @@
 #include "gamedata/PythonPlayerEventHandler.h"
 
 #include "actor/InstanceBase.h"
-#include "base/AbstractCharacterManager.h"
-#include "base/AbstractObjectManager.h"
+#include "interface/AbstractCharacterManager.h"
+#include "interface/AbstractObjectManager.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonPlayer.h"
@@ -158,7 +158,7 @@ void CPythonPlayerEventHandler::OnHit(uint32_t skill, CActorInstance& victim, bo
     // every client shows it there.
     if (!victim.IsPushed() || CActorInstance::IsBossMonster(victim.GetRace()))
         return;
-    if (IObjectManager* objects = IObjectManager::GetSingletonPtr())
+    if (IAbstractObjectManager* objects = IAbstractObjectManager::GetSingletonPtr())
         objects->AdjustCollisionWithOtherObjects(&victim);
     const TPixelPosition current = victim.GetPixelPosition();
     const float x = static_cast<float>(static_cast<int32_t>(current.x));

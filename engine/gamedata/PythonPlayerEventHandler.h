@@ -8,7 +8,7 @@
 
 #include "actor/ActorInstance.h"
 #include "actor/FlyEventHandler.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "graphics/GraphicBase.h"
 
 #include <cstdint>

@@ -6,9 +6,9 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonMiniMap.h"
 #include "gamedata/PythonPlayerEventHandler.h"

@@ -9,7 +9,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "config/ApplicationSwitches.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonTextTail.h"

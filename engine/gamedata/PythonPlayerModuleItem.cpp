@@ -4,7 +4,7 @@
 #include "gamedata/PythonPlayerModule.h"
 
 #include "base/Charset.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemTable.h"

@@ -4,9 +4,9 @@
 #include "gamedata/PythonPlayer.h"
 
 #include "actor/InstanceBase.h"
-#include "base/AbstractGameMap.h"
+#include "interface/AbstractGameMap.h"
 #include "base/LogFile.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "gamedata/PythonChat.h"
 #include "gamedata/PythonGuild.h"
 #include "tables/PythonSkill.h"

@@ -3,10 +3,10 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayerEventHandler.h"
 #include "tables/ItemData.h"

@@ -5,7 +5,7 @@
 
 #include "config/ClientPath.h"
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "gamedata/PythonQuest.h"
 #include "script/ScriptArguments.h"
 #include "graphics/GraphicImage.h"

@@ -1,7 +1,7 @@
 #include "gamedata/PythonShop.h"
 
 #include "base/LogFile.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Singleton.h"
-#include "gamedata/ShopRecords.h"
+#include "base/ShopRecords.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Singleton.h"
-#include "gamedata/SwitchbotRecords.h"
+#include "base/SwitchbotRecords.h"
 
 #include <cstdint>
 #include <map>

@@ -6,7 +6,7 @@
 
 #include "gamedata/PythonSwitchbot.h"
 #include "script/ScriptArguments.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractTextTail.h"
+#include "interface/AbstractTextTail.h"
 #include "base/DynamicPool.h"
 #include "base/ReferencePointer.h"
 #include "base/Singleton.h"

@@ -2,8 +2,8 @@
 #include "gamedata/PythonTextTail.h"
 
 #include "actor/InstanceBase.h"
-#include "base/AbstractApplication.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractApplication.h"
+#include "interface/AbstractPlayer.h"
 #include "base/Charset.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicMarkInstance.h"

@@ -4,7 +4,7 @@
 #include "gamedata/GameDataModules.h"
 
 #include "actor/InstanceBase.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 #include "gamedata/PythonTextTail.h"
 #include "script/ScriptArguments.h"
 #include "graphics/Screen.h"

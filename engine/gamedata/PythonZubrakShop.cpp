@@ -1,7 +1,7 @@
 // The offline-shop state: construction, destruction, the board registry and the item hash.
 #include "gamedata/PythonZubrakShop.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemTable.h"

@@ -2,7 +2,7 @@
 // notifications, each a JSON array of objects in a file under "data/shop".
 #include "gamedata/PythonZubrakShop.h"
 
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonZubrakShopDictionaries.h"
 #include "platform/file/WholeFile.h"

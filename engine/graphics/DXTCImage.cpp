@@ -1,7 +1,7 @@
 #include "graphics/DXTCImage.h"
 
 #include "base/LogFile.h"
-#include "base/MappedFile.h"
+#include "pack/MappedFile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "graphics/DefaultFont.h"
 
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicText.h"
 #include "platform/text/CodePage.h"
 

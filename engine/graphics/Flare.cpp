@@ -1,6 +1,6 @@
 #include "graphics/Flare.h"
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/StateManager.h"
 
 namespace

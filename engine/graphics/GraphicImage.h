@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Resource.h"
+#include "resource/Resource.h"
 #include "graphics/GraphicImageTexture.h"
 
 // A picture file loaded once and shared: its texture and the rectangle of the texture that is

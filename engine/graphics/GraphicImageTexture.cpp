@@ -1,8 +1,8 @@
 #include "graphics/GraphicImageTexture.h"
 
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "graphics/DXTCImage.h"
 #include "graphics/GraphicDevice.h"
 #include "platform/gfx/D3DXTexture.h"

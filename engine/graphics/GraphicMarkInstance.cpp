@@ -1,7 +1,7 @@
 #include "graphics/GraphicMarkInstance.h"
 
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/ClipQuad.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "graphics/GraphicSubImage.h"
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/SubImageFile.h"
 
 namespace

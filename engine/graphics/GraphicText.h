@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Resource.h"
+#include "resource/Resource.h"
 #include "graphics/GraphicFontTexture.h"
 
 #include <string>

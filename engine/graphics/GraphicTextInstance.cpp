@@ -2,7 +2,7 @@
 
 #include "base/Charset.h"
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/ClipQuad.h"
 #include "graphics/CodePageConversion.h"
 #include "graphics/GraphicImageInstance.h"

@@ -1,6 +1,6 @@
 #include "graphics/LensFlare.h"
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/CameraManager.h"
 #include "graphics/StateManager.h"
 

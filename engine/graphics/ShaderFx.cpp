@@ -2,8 +2,8 @@
 #include "graphics/ShaderFx.h"
 
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/ShaderFxState.h"
 #include "graphics/StateManager.h"

@@ -1,7 +1,7 @@
 // Relief (normal-map) textures of the terrain, matched to terrain textures by file name.
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/ShaderFxState.h"
 #include "platform/gfx/D3DXTexture.h"

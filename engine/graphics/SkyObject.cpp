@@ -1,6 +1,6 @@
 #include "graphics/SkyObject.h"
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/CameraManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Resource.h"
+#include "resource/Resource.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "platform/gfx/D3DX.h"
 

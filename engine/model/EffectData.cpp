@@ -1,7 +1,7 @@
 #include "model/EffectData.h"
 
 #include "base/FilePath.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "model/EffectMeshScript.h"
 #include "model/LightData.h"
 #include "model/ParticleSystemData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/CharacterSoundInformation.h"
+#include "resource/CharacterSoundInformation.h"
 #include "base/DynamicPool.h"
 #include "platform/gfx/D3DX.h"
 

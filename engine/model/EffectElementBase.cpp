@@ -1,7 +1,7 @@
 #include "model/EffectElementBase.h"
 
 #include "base/LogFile.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <algorithm>
 #include <cmath>

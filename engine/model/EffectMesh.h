@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DynamicPool.h"
-#include "base/Resource.h"
+#include "resource/Resource.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "model/EffectMeshInstance.h"
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/GraphicImageInstance.h"

@@ -1,7 +1,7 @@
 #include "model/EffectMeshScript.h"
 
 #include "base/LogFile.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 CDynamicPool<CEffectMeshScript>& CEffectMeshScript::Pool()
 {

@@ -1,7 +1,7 @@
 #include "model/EffectTimeEvent.h"
 
 #include "base/LogFile.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdlib>
 

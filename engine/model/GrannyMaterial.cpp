@@ -1,6 +1,6 @@
 #include "model/GrannyMaterial.h"
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/StateManager.h"
 #include "model/GraphicThing.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Resource.h"
+#include "resource/Resource.h"
 #include "model/GrannyModel.h"
 #include "model/GrannyMotion.h"
 #include "platform/granny/GrannyRuntime.h"

@@ -1,6 +1,6 @@
 #include "model/LightData.h"
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 CDynamicPool<CLightData>& CLightData::Pool()
 {

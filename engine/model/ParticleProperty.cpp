@@ -1,7 +1,7 @@
 #include "model/ParticleProperty.h"
 
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 
 void CParticleProperty::Clear()

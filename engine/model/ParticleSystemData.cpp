@@ -2,7 +2,7 @@
 
 #include "base/LogFile.h"
 #include "base/Random.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "model/EffectUpdateDecorator.h"
 #include "model/ParticleInstance.h"
 

@@ -3,7 +3,7 @@
 #include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/StringUtil.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "net/Packet.h"
 #include "net/PythonNetworkStream.h"

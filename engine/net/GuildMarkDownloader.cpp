@@ -1,10 +1,10 @@
 #include "net/GuildMarkDownloader.h"
 
 #include "config/ShellTables.h"
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "actor/PythonCharacterManager.h"
 #include "gamedata/GuildMarkManager.h"
 #include "gamedata/PythonMiniMap.h"

@@ -2,8 +2,8 @@
 
 #include "config/LocaleService.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
 
 void CInsultChecker::AppendInsult(const std::string& word)

@@ -4,8 +4,8 @@
 // first) and the helpers that copy fixed text fields. The header map (PacketHeaderMap) gives
 // the framing of the server's records; the records here are those the client reads or builds.
 #include "base/PlayerSlotRecords.h"
-#include "gamedata/ShopRecords.h"
-#include "gamedata/SwitchbotRecords.h"
+#include "base/ShopRecords.h"
+#include "base/SwitchbotRecords.h"
 
 #include <algorithm>
 #include <cstddef>

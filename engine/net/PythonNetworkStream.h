@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/AbstractNetworkStream.h"
+#include "interface/AbstractNetworkStream.h"
 #include "base/Singleton.h"
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "gamedata/OfflineshopRecords.h"
 #include "net/FuncObject.h"
 #include "net/InsultChecker.h"

@@ -7,7 +7,7 @@
 #include "config/LocaleService.h"
 #include "script/PythonUtils.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "platform/net/SecureRandom.h"
 

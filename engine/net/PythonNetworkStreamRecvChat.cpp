@@ -5,7 +5,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "base/AbstractChat.h"
+#include "interface/AbstractChat.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
 #include "config/PythonSystem.h"

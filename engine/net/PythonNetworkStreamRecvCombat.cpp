@@ -7,7 +7,7 @@
 #include "actor/FlyingManager.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "base/AbstractGameMap.h"
+#include "interface/AbstractGameMap.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
 #include "script/PythonUtils.h"

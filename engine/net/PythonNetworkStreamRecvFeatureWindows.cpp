@@ -4,9 +4,9 @@
 #include "net/PythonNetworkStream.h"
 
 #include "actor/InstanceBase.h"
-#include "base/AbstractApplication.h"
-#include "base/AbstractCharacterManager.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractApplication.h"
+#include "interface/AbstractCharacterManager.h"
+#include "interface/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonAcce.h"
 #include "gamedata/PythonCubeRenewal.h"

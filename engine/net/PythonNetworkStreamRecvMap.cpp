@@ -3,7 +3,7 @@
 // and the guild mark upload values.
 #include "net/PythonNetworkStream.h"
 
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
 #include "config/PythonSystem.h"
 #include "gamedata/PythonMiniMap.h"

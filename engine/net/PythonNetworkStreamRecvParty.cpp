@@ -2,7 +2,7 @@
 #include "net/PythonNetworkStream.h"
 
 #include "actor/InstanceBase.h"
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonMessenger.h"
 #include "gamedata/PythonPlayer.h"

@@ -5,7 +5,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
 

@@ -9,7 +9,7 @@
 #include "base/LogFile.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonItem.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 #include "gamedata/PythonSafeBox.h"
 #include "gamedata/PythonShop.h"
 #include "script/PythonUtils.h"

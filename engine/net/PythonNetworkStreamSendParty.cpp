@@ -3,7 +3,7 @@
 #include "net/RequestPacket.h"
 
 #include "base/LogFile.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 
 bool CPythonNetworkStream::SendMessengerVid(uint8_t subheader, uint32_t vid)
 {

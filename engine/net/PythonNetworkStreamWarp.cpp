@@ -7,7 +7,7 @@
 #include "actor/PythonCharacterManager.h"
 #include "config/PythonSystem.h"
 #include "script/PythonUtils.h"
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "world/MapOutdoor.h"
 #include "world/PythonBackground.h"
 

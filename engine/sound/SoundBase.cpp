@@ -1,7 +1,7 @@
 #include "sound/SoundBase.h"
 
 #include "sound/SoundData.h"
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 
 #include <cstring>
 #include <map>

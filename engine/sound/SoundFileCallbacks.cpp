@@ -3,8 +3,8 @@
 #include "config/ClientPath.h"
 #include "base/LogFile.h"
 
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "platform/sound/SoundLibrary.h"
 
 #include <array>

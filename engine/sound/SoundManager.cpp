@@ -1,6 +1,6 @@
 #include "sound/SoundManager.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"

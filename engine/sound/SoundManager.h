@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/CharacterSoundInformation.h"
+#include "resource/CharacterSoundInformation.h"
 #include "sound/SoundManager2D.h"
 #include "sound/SoundManager3D.h"
 #include "sound/SoundManagerStream.h"

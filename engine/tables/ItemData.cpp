@@ -1,7 +1,7 @@
 #include "tables/ItemData.h"
 
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "model/GraphicThing.h"
 

@@ -1,12 +1,12 @@
 #include "tables/ItemManager.h"
 
-#include "base/LZO.h"
-#include "base/LZObject.h"
+#include "pack/LZO.h"
+#include "pack/LZObject.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemProtoSecrets.h"
 

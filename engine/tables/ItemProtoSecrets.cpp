@@ -1,6 +1,6 @@
 #include "tables/ItemProtoSecrets.h"
 
-#include "base/KeyFile.h"
+#include "pack/KeyFile.h"
 
 #include <cstdlib>
 

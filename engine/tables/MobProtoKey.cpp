@@ -1,6 +1,6 @@
 #include "tables/MobProtoKey.h"
 
-#include "base/KeyFile.h"
+#include "pack/KeyFile.h"
 
 #include <cstdlib>
 

@@ -1,14 +1,14 @@
 #include "tables/PythonSkill.h"
 
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractPlayer.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/StringUtil.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/GraphicImage.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "tables/PythonWiki.h"
 
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"

@@ -1,8 +1,8 @@
 #include "tables/RaceDataRecords.h"
 
-#include "base/ChildGroup.h"
+#include "resource/ChildGroup.h"
 #include "base/DynamicPool.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/TextData.h"
 #include "model/EffectManager.h"
 

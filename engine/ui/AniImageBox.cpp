@@ -1,7 +1,7 @@
 #include "ui/AniImageBox.h"
 
 #include "base/Random.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
 

@@ -1,6 +1,6 @@
 #include "ui/Button.h"
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "platform/time/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "ui/Layer.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 
 namespace UI
 {

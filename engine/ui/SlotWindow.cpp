@@ -1,8 +1,8 @@
 #include "ui/SlotWindow.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"

@@ -1,7 +1,7 @@
 #include "ui/TextLine.h"
 
 #include "base/Charset.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicText.h"
 
 #include <string>

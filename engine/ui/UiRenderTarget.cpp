@@ -1,6 +1,6 @@
 #include "ui/UiRenderTarget.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/LogFile.h"
 #include "graphics/RenderTargetManager.h"
 

@@ -1,6 +1,6 @@
 #include "ui/Window.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"

@@ -1,7 +1,7 @@
 #include "world/Area.h"
 
 #include "base/LogFile.h"
-#include "base/PropertyManager.h"
+#include "resource/PropertyManager.h"
 #include "base/Timer.h"
 #include "graphics/TextData.h"
 #include "model/AttributeInstance.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DynamicPool.h"
-#include "base/PropertyRecords.h"
+#include "resource/PropertyRecords.h"
 #include "graphics/Screen.h"
 #include "platform/gfx/D3DX.h"
 #include "world/AreaObjectRecord.h"

@@ -2,12 +2,12 @@
 // removal around the player, the lists the render passes read, effects and drawing.
 #include "world/Area.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "base/Property.h"
-#include "base/PropertyManager.h"
-#include "base/ResourceManager.h"
+#include "resource/Property.h"
+#include "resource/PropertyManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/StateManager.h"

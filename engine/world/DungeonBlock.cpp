@@ -1,7 +1,7 @@
 #include "world/DungeonBlock.h"
 
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/StateManager.h"
 #include "model/AttributeInstance.h"
 #include "model/GraphicThing.h"

@@ -1,6 +1,6 @@
 #include "world/EnvironmentData.h"
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #include "world/MapManager.h"
 
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
 #include "graphics/Camera.h"
 #include "graphics/CullingManager.h"

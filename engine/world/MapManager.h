@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/AbstractPhysicsWorld.h"
-#include "base/PropertyManager.h"
+#include "interface/AbstractPhysicsWorld.h"
+#include "resource/PropertyManager.h"
 #include "graphics/CameraTerrain.h"
 #include "graphics/Screen.h"
 #include "world/EnvironmentData.h"
@@ -24,7 +24,7 @@ class CMapOutdoor;
 // from it; through it the game reaches the map's height queries and the environment applied
 // around the render passes. It owns the tree forest and is the physics world of the actors.
 // Map-side operations without a (ready) map do nothing and give a neutral value. Main thread only.
-class CMapManager : public CScreen, public IPhysicsWorld, public ICameraTerrain
+class CMapManager : public CScreen, public IAbstractPhysicsWorld, public ICameraTerrain
 {
 public:
     // What the map's collision checks need of a character. The character layer adapts its

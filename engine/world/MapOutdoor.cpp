@@ -1,7 +1,7 @@
 // The outdoor map object: lifecycle, settings and the small map-wide lists.
 #include "world/MapOutdoor.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "model/EffectManager.h"

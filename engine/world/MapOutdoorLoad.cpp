@@ -2,7 +2,7 @@
 #include "world/MapOutdoor.h"
 
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/TextData.h"

@@ -1,7 +1,7 @@
 // The guild-area overlay: the marked cells of the terrain blink white over the ground.
 #include "world/MapOutdoor.h"
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/StateManager.h"

@@ -3,7 +3,7 @@
 #include "world/MapOutdoor.h"
 
 #include "base/MovingSphere.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/CameraManager.h"
 #include "graphics/CullingManager.h"
 #include "graphics/GraphicImage.h"

@@ -3,7 +3,7 @@
 #include "world/MapOutdoor.h"
 
 #include "base/Random.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/GraphicImage.h"

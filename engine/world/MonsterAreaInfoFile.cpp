@@ -1,8 +1,8 @@
 #include "world/MonsterAreaInfoFile.h"
 
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "world/ParticleBuffers.h"
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/StateManager.h"
 #include "world/SnowParticle.h"

@@ -2,11 +2,11 @@
 // shadows, sky box, guild areas, the seasonal tree and the character queries.
 #include "world/PythonBackground.h"
 
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/PropertyLoader.h"
+#include "pack/LumoPackManager.h"
+#include "resource/PropertyLoader.h"
 #include "base/Timer.h"
 #include "graphics/CullingManager.h"
 #include "graphics/ShaderFx.h"

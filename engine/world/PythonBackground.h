@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractGameMap.h"
+#include "interface/AbstractGameMap.h"
 #include "base/Singleton.h"
 #include "world/MapManager.h"
 #include "world/MapOutdoor.h"

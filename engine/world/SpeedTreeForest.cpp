@@ -1,7 +1,7 @@
 #include "world/SpeedTreeForest.h"
 
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "graphics/StateManager.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "world/SpeedTreeWrapper.h"
 
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicTexture.h"

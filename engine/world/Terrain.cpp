@@ -1,9 +1,9 @@
 #include "world/Terrain.h"
 
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
-#include "base/ResourceManager.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "world/MapOutdoor.h"
 

@@ -1,8 +1,8 @@
 #include "world/TerrainImpl.h"
 
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "base/Timer.h"
 #include "world/TextureSet.h"
 

@@ -1,7 +1,7 @@
 #include "world/TextureSet.h"
 
 #include "base/LogFile.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/TextData.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // back out.
 #include "FuzzScratch.h"
 #include "actor/FlyingData.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,9 +5,9 @@
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "actor/RaceMotionData.h"
-#include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
-#include "base/TextFileLoader.h"
+#include "pack/LumoPackManager.h"
+#include "resource/ResourceManager.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 #include <cstdio>

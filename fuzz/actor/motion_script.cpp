@@ -1,6 +1,6 @@
 // Parses arbitrary bytes as a motion script (".msa") and reads every accessor of the result.
 #include "actor/RaceMotionData.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 

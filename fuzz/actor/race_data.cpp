@@ -1,7 +1,7 @@
 // Parses arbitrary bytes as a race data file (".msm") and reads back what was stored. No
 // effect manager exists here, so smoke entries exercise their refusal paths.
 #include "actor/RaceData.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 

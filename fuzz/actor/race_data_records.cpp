@@ -2,7 +2,7 @@
 // reader on each group, then writes what was read.
 #include "actor/MotionEventData.h"
 #include "tables/RaceDataRecords.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a character sound information file, with and without a path
 // prefix, and converts whatever was read into frames.
-#include "base/CharacterSoundInformation.h"
-#include "base/TextFileLoader.h"
+#include "resource/CharacterSoundInformation.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 

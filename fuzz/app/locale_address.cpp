@@ -4,9 +4,9 @@
 // gets past deciphering to the length check and the text.
 #include "FuzzScratch.h"
 #include "app/LocaleAddressFile.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
-#include "base/Xtea.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
+#include "pack/Xtea.h"
 
 #include <cstdint>
 #include <cstdio>

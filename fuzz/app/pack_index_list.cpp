@@ -4,11 +4,11 @@
 // entries are then read through the manager the list set up.
 #include "FuzzScratch.h"
 #include "app/ClientStartUp.h"
-#include "base/LZO.h"
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
-#include "base/TextFileLoader.h"
+#include "pack/LZO.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
+#include "resource/TextFileLoader.h"
 #include "platform/window/MessageBox.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The item tables come from the packs: the first byte picks the reader, the rest is the file.
 #include "FuzzScratch.h"
-#include "base/LZO.h"
-#include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
+#include "pack/LZO.h"
+#include "pack/LumoPackManager.h"
+#include "resource/ResourceManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 

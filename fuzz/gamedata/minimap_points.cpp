@@ -2,7 +2,7 @@
 // lines of mob marks or typed NPC and warp marks), then looks under each mark as the atlas
 // window does when the cursor moves over it.
 #include "FuzzScratch.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "gamedata/PythonMiniMap.h"
 
 #include <cstdint>

@@ -4,9 +4,9 @@
 // three text tables. Every answer of the filled tables is then read.
 #include "FuzzTextFile.h"
 
-#include "base/LZO.h"
-#include "base/LZObject.h"
-#include "base/LumoPackManager.h"
+#include "pack/LZO.h"
+#include "pack/LZObject.h"
+#include "pack/LumoPackManager.h"
 #include "tables/MobProtoKey.h"
 #include "tables/PythonNonPlayer.h"
 #include "tables/PythonWiki.h"

@@ -2,7 +2,7 @@
 // way a dialog does (frames of varying length, skips, fade ends, scrolling, inserted text) until
 // it ends. The first byte picks the code page, the second the frame length.
 #include "base/Charset.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "gamedata/PythonEventManager.h"
 
 #include <cstddef>

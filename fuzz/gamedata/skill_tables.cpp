@@ -7,8 +7,8 @@
 #include "FuzzTextFile.h"
 
 #include "base/Charset.h"
-#include "base/LumoPackManager.h"
-#include "base/TextFileLoader.h"
+#include "pack/LumoPackManager.h"
+#include "resource/TextFileLoader.h"
 #include "tables/PythonSkill.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // builds the derived lists and looks up drop sources and refine records.
 #include "FuzzTextFile.h"
 
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "tables/PythonWiki.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -3,7 +3,7 @@
 // model built again on its own and copied, indexed and skinned into memory of the sizes the
 // mesh states, as the device buffers would be filled. No device exists here: the buffer
 // creation of the resource's own load refuses, and the copies above stand in for its fills.
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "model/GrannyMaterialPalette.h"
 #include "model/GrannyMesh.h"

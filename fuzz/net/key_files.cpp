@@ -3,8 +3,8 @@
 // settings), the rest is the file. A key that loads is used once and the defaults come back,
 // so one input never changes what the next one sees.
 #include "FuzzScratch.h"
-#include "base/KeyFile.h"
-#include "base/PackSecrets.h"
+#include "pack/KeyFile.h"
+#include "pack/PackSecrets.h"
 #include "tables/ItemProtoSecrets.h"
 #include "tables/MobProtoKey.h"
 #include "net/AccountConnector.h"

@@ -6,7 +6,7 @@
 // their handlers), so the receivers that only read their record's body for a window read it
 // all; the guild, mob and item tables exist for the receivers that fill them.
 #include "FuzzScriptSink.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "tables/ItemManager.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"

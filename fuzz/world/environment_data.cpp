@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as an environment file into a record with its defaults.
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "world/EnvironmentData.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a map's "Setting.txt" (no pack manager: the texture set it names
 // cannot load), then builds the patch window and quadtree the setting sizes.
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "world/MapOutdoor.h"
 #include "world/Terrain.h"
 

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a terrain texture set file (no resource manager: every texture
 // fails to load and leaves its entry empty), then writes the set back.
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "world/TextureSet.h"
 
 #include <cstdint>

@@ -2,13 +2,13 @@
 
 #include "HybridCryptInfo.h"
 
-#include "base/LZO.h"
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
-#include "base/MappedFile.h"
-#include "base/PackBuildLog.h"
-#include "base/PackCrypto.h"
-#include "base/PackSecrets.h"
+#include "pack/LZO.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
+#include "pack/PackBuildLog.h"
+#include "pack/PackCrypto.h"
+#include "pack/PackSecrets.h"
 #include "platform/file/WholeFile.h"
 
 #include <algorithm>

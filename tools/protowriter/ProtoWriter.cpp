@@ -1,7 +1,7 @@
 #include "ProtoWriter.h"
 
-#include "base/LZO.h"
-#include "base/LZObject.h"
+#include "pack/LZO.h"
+#include "pack/LZObject.h"
 #include "tables/ItemProtoSecrets.h"
 #include "tables/MobProtoKey.h"
 #include "platform/file/WholeFile.h"

@@ -3,7 +3,7 @@
 #include "ActorFixture.h"
 
 #include "actor/RaceMotionData.h"
-#include "base/AbstractPhysicsWorld.h"
+#include "interface/AbstractPhysicsWorld.h"
 
 #include <sstream>
 
@@ -65,7 +65,7 @@ NRaceData::SAttackData Attack(int hittingType, float invisible, float force = 0.
     return data;
 }
 
-class CBlockedBeyond : public IPhysicsWorld
+class CBlockedBeyond : public IAbstractPhysicsWorld
 {
 public:
     explicit CBlockedBeyond(float x) : m_x(x) {}

@@ -9,7 +9,7 @@
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "base/LogFile.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "base/Timer.h"
 #include "model/tests/ModelFixture.h"
 

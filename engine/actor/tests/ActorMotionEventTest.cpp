@@ -10,7 +10,7 @@
 #include "actor/GameEventManager.h"
 #include "actor/MotionEventData.h"
 #include "config/PythonSystem.h"
-#include "base/AbstractBackground.h"
+#include "interface/AbstractBackground.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"
 
@@ -59,7 +59,7 @@ struct CShakeProbe : CGraphicBase
     static uint32_t EndTime() { return ms_shakeEndTime; }
 };
 
-class CBlockingBackground : public IBackground
+class CBlockingBackground : public IAbstractBackground
 {
 public:
     bool IsBlock(int x, int y) override

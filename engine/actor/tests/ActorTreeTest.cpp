@@ -2,7 +2,7 @@
 // back when it is destroyed, unless a map change has emptied the forest first.
 #include "ActorFixture.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "graphics/tests/ImageFixtures.h"
 #include "world/SpeedTreeDirectX.h"
 #include "world/SpeedTreeForest.h"

@@ -3,7 +3,7 @@
 
 #include "actor/AffectFlagContainer.h"
 #include "actor/InstanceBase.h"
-#include "base/AbstractNetworkStream.h"
+#include "interface/AbstractNetworkStream.h"
 
 #include "EffectScripts.h"
 #include "InstanceFixture.h"

@@ -7,8 +7,8 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "base/AbstractGameMap.h"
-#include "base/AbstractPlayer.h"
+#include "interface/AbstractGameMap.h"
+#include "interface/AbstractPlayer.h"
 #include "model/EffectManager.h"
 
 #include "ActorFixture.h"

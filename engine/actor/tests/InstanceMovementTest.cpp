@@ -2,7 +2,7 @@
 // advancing check that stops a character at the characters in its way.
 #include "InstanceFixture.h"
 
-#include "base/AbstractNetworkStream.h"
+#include "interface/AbstractNetworkStream.h"
 #include "base/Timer.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "actor/MotionEventData.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 
 #include "base/tests/RecordText.h"
 

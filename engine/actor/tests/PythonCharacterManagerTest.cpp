@@ -7,8 +7,8 @@
 #include "InstanceFixture.h"
 
 #include "config/PythonSystem.h"
-#include "base/AbstractPhysicsWorld.h"
-#include "base/LZO.h"
+#include "interface/AbstractPhysicsWorld.h"
+#include "pack/LZO.h"
 #include "tables/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "tables/tests/MobProtoWriter.h"
@@ -52,7 +52,7 @@ Group AttachingData
 const char kLightEffect[] = "Group Light\n{\nDuration 0.05\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\nMaxRange 100\n"
                             "Attenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n";
 
-class CTestPhysicsWorld : public IPhysicsWorld
+class CTestPhysicsWorld : public IAbstractPhysicsWorld
 {
 public:
     bool isPhysicalCollision(const D3DXVECTOR3&) override { return false; }
@@ -113,13 +113,13 @@ TEST_F(CharacterManagerTest, RegistersPublishesAndWithdrawsItself)
 {
     EXPECT_EQ(CPythonCharacterManager::InstancePtr(), m_manager.get());
     EXPECT_EQ(IAbstractCharacterManager::GetSingletonPtr(), m_manager.get());
-    EXPECT_EQ(IObjectManager::GetSingletonPtr(), m_manager.get());
+    EXPECT_EQ(IAbstractObjectManager::GetSingletonPtr(), m_manager.get());
     CInstanceBase* instance = Create(10, kMobRace, kEnemy);
     EXPECT_EQ(IAbstractCharacterManager::GetSingleton().GetInstancePtr(10), instance);
     m_manager.reset();
     EXPECT_EQ(CPythonCharacterManager::InstancePtr(), nullptr);
     EXPECT_EQ(IAbstractCharacterManager::GetSingletonPtr(), nullptr);
-    EXPECT_EQ(IObjectManager::GetSingletonPtr(), nullptr);
+    EXPECT_EQ(IAbstractObjectManager::GetSingletonPtr(), nullptr);
 }
 
 TEST_F(CharacterManagerTest, CreatingARegisteredVIDKeepsTheOldInstance)

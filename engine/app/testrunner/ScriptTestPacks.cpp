@@ -9,7 +9,7 @@
 //
 // Both return True on success; CreatePack's messages go to the standard output.
 #include "app/PythonLauncher.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "script/PythonUtils.h"
 
 #include "PackTool.h"

@@ -9,7 +9,7 @@
 // Both return True when the file was written; records that are not whole raise the
 // bad-argument error.
 #include "app/PythonLauncher.h"
-#include "base/LZO.h"
+#include "pack/LZO.h"
 #include "script/PythonUtils.h"
 #include "tables/ItemProtoSecrets.h"
 #include "tables/MobProtoKey.h"

@@ -4,9 +4,9 @@
 
 #include "actor/FlyingManager.h"
 #include "app/PythonApplication.h"
-#include "base/AbstractBackground.h"
-#include "base/AbstractGameMap.h"
-#include "base/AbstractPhysicsWorld.h"
+#include "interface/AbstractBackground.h"
+#include "interface/AbstractGameMap.h"
+#include "interface/AbstractPhysicsWorld.h"
 #include "world/PythonBackground.h"
 #include "world/SpeedTreeWrapper.h"
 
@@ -22,14 +22,14 @@ TEST(ApplicationBackgroundTest, TheBackgroundServesTheMapQueriesOfTheLowerLayers
         CPythonBackground* background = CPythonBackground::InstancePtr();
         ASSERT_NE(background, nullptr);
         EXPECT_EQ(IAbstractGameMap::GetSingletonPtr(), background);
-        EXPECT_EQ(IPhysicsWorld::GetSingletonPtr(), background);
+        EXPECT_EQ(IAbstractPhysicsWorld::GetSingletonPtr(), background);
         EXPECT_EQ(CFlyingManager::Instance().GetHeightSource(), background);
-        ASSERT_NE(IBackground::GetSingletonPtr(), nullptr);
-        EXPECT_FALSE(IBackground::GetSingletonPtr()->IsBlock(10, 10)); // no map: nothing blocks
+        ASSERT_NE(IAbstractBackground::GetSingletonPtr(), nullptr);
+        EXPECT_FALSE(IAbstractBackground::GetSingletonPtr()->IsBlock(10, 10)); // no map: nothing blocks
     }
     EXPECT_EQ(CPythonBackground::InstancePtr(), nullptr);
     EXPECT_EQ(IAbstractGameMap::GetSingletonPtr(), nullptr);
-    EXPECT_EQ(IBackground::GetSingletonPtr(), nullptr);
+    EXPECT_EQ(IAbstractBackground::GetSingletonPtr(), nullptr);
 }
 
 TEST(ApplicationBackgroundTest, TheSettingsReachTheWorld)

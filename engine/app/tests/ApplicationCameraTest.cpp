@@ -2,7 +2,7 @@
 #include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
 

@@ -1,7 +1,7 @@
 // The locale-address file: whole enciphered blocks holding a stated length and the text.
 #include "app/LocaleAddressFile.h"
 
-#include "base/Xtea.h"
+#include "pack/Xtea.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
-#include "base/LZO.h"
+#include "pack/LZO.h"
 #include "base/LogFile.h"
-#include "base/LumoPackManager.h"
-#include "base/TextFileLoader.h"
+#include "pack/LumoPackManager.h"
+#include "resource/TextFileLoader.h"
 #include "tables/ItemData.h"
 #include "tables/ItemProtoSecrets.h"
 #include "tables/ItemTable.h"

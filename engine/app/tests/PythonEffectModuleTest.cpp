@@ -2,10 +2,10 @@
 #include "base/tests/TestFolder.h"
 
 #include "actor/FlyingManager.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "graphics/LightManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"

@@ -1,8 +1,8 @@
 #include "PythonEnvironment.h"
 #include "base/tests/TestFolder.h"
 
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/PythonResource.h"
 #include "graphics/DefaultFont.h"
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicSubImage.h"
 #include "graphics/GraphicText.h"

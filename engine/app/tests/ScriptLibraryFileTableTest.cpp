@@ -1,5 +1,5 @@
 #include "app/ScriptLibraryFileTable.h"
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 
 #include <gtest/gtest.h>
 

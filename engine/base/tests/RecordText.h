@@ -3,7 +3,7 @@
 // Helpers for the record readers and writers: a loader over text in memory, and a writer's
 // output captured as text.
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <gtest/gtest.h>
 

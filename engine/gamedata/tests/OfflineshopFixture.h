@@ -5,7 +5,7 @@
 // an empty skin table.
 #include "gamedata/OfflineshopEntity.h"
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"
 #include "model/GrannyModelInstance.h"

@@ -8,7 +8,7 @@
 #include "PlayerTestSupport.h"
 #include "TextTailFixture.h"
 
-#include "gamedata/AbstractGameRequests.h"
+#include "interface/AbstractGameRequests.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonPlayerEventHandler.h"
 #include "tables/PythonSkill.h"

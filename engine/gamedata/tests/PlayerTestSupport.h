@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 #include "gamedata/PlayerGameWindow.h"
 #include "gamedata/PythonPlayer.h"
 

@@ -3,7 +3,7 @@
 #include "gamedata/PythonMiniMap.h"
 #include "platform/window/MessageBox.h"
 #include "tables/PythonNonPlayer.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImage.h"
 #include "world/PythonBackground.h"

@@ -2,7 +2,7 @@
 #include "graphics/tests/RecordingDevice.h"
 #include "model/tests/EffectFileFixture.h"
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "base/Timer.h"
 #include "graphics/LightManager.h"
 #include "graphics/StateManager.h"

@@ -3,7 +3,7 @@
 #include "PlayerControlFixture.h"
 
 #include "actor/InstanceBase.h"
-#include "base/AbstractChat.h"
+#include "interface/AbstractChat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PlayerTestSupport.h"
 
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "base/Charset.h"
 #include "gamedata/PythonPlayer.h"
 #include "base/Poly.h"
-#include "base/ResourceManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/ResourceManager.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/GraphicSubImage.h"
 
 #include "tables/tests/GameDataTestSupport.h"

@@ -1,6 +1,6 @@
 #include "TextTailFixture.h"
 
-#include "base/AbstractApplication.h"
+#include "interface/AbstractApplication.h"
 
 #include <cmath>
 

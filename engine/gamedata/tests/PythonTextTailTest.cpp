@@ -1,6 +1,6 @@
 #include "TextTailFixture.h"
 
-#include "base/LumoPack.h"
+#include "pack/LumoPack.h"
 #include "graphics/tests/ImageFixtures.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/GuildMarkManager.h"

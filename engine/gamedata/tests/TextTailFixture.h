@@ -10,7 +10,7 @@
 
 #include "config/PythonSystem.h"
 #include "graphics/DefaultFont.h"
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "base/Charset.h"
 #include "gamedata/PythonTextTail.h"
 #include "graphics/GraphicImageInstance.h"

@@ -10,8 +10,8 @@
 #include "graphics/GraphicTextInstance.h"
 
 #include "base/Charset.h"
-#include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
+#include "pack/LumoPackManager.h"
+#include "resource/ResourceManager.h"
 #include "base/bench/AnchorRatio.h"
 #include "platform/gfx/RenderWindow.h"
 

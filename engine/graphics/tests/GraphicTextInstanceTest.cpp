@@ -2,7 +2,7 @@
 #include "graphics/GraphicTextInstance.h"
 
 #include "base/Charset.h"
-#include "base/LumoPack.h"
+#include "pack/LumoPack.h"
 
 #include "ImageFixtures.h"
 #include "ResourceFixture.h"

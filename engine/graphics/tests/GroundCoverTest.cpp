@@ -1,8 +1,8 @@
 #include "ImageFixtures.h"
 #include "ShaderDevice.h"
 
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
 #include "graphics/CameraManager.h"
 #include "graphics/Frustum.h"
 #include "graphics/GroundCover.h"

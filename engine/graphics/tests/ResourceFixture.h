@@ -5,8 +5,8 @@
 
 #include "DeviceFixture.h"
 
-#include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
+#include "pack/LumoPackManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 
 #include <filesystem>

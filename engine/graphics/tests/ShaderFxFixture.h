@@ -8,8 +8,8 @@
 #include "ImageFixtures.h"
 #include "ShaderDevice.h"
 
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
 #include "platform/time/Clock.h"

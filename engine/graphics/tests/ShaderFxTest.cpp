@@ -1,7 +1,7 @@
 #include "ShaderFxFixture.h"
 
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"

@@ -110,7 +110,7 @@ TEST(CommandLineToken, DecodesWhatTheLauncherEncodes)
 }
 } // namespace
 
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #include "model/AttributeData.h"
 #include "model/AttributeInstance.h"
 
-#include "base/LumoPackManager.h"
-#include "base/ResourceManager.h"
+#include "pack/LumoPackManager.h"
+#include "resource/ResourceManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "model/EffectElementBase.h"
 #include "model/EffectElementBaseInstance.h"
 #include "model/FrameController.h"

@@ -1,7 +1,7 @@
 #include "EffectFileFixture.h"
 #include "graphics/tests/RecordingDevice.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "base/Timer.h"
 #include "graphics/LightManager.h"
 #include "graphics/StateManager.h"

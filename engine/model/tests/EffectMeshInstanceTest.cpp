@@ -1,7 +1,7 @@
 #include "EffectFileFixture.h"
 #include "graphics/tests/RecordingDevice.h"
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "base/Timer.h"
 #include "graphics/StateManager.h"
 #include "model/EffectMeshInstance.h"

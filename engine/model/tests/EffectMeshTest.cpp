@@ -1,6 +1,6 @@
 #include "EffectFileFixture.h"
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "model/EffectMesh.h"
 #include "model/EffectMeshScript.h"
 

@@ -2,7 +2,7 @@
 // instance hands its sounds to the application's player.
 #include "EffectFileFixture.h"
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
 

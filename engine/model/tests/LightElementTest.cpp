@@ -1,4 +1,4 @@
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/LightManager.h"
 #include "model/LightData.h"
 #include "model/LightInstance.h"

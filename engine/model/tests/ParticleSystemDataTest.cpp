@@ -1,5 +1,5 @@
-#include "base/ResourceManager.h"
-#include "base/TextFileLoader.h"
+#include "resource/ResourceManager.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/GraphicImage.h"
 #include "model/ParticleSystemData.h"
 

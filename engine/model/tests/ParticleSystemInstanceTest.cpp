@@ -1,7 +1,7 @@
 #include "EffectFileFixture.h"
 
 #include "base/Random.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "model/ParticleInstance.h"
 #include "model/ParticleSystemData.h"
 #include "model/ParticleSystemInstance.h"

@@ -3,7 +3,7 @@
 #include "RecordFeedFixture.h"
 
 #include "GameRecordsChat.h"
-#include "base/AbstractChat.h"
+#include "interface/AbstractChat.h"
 #include "base/Charset.h"
 
 namespace rec = protocolpeer::records;

@@ -5,7 +5,7 @@
 #include "MainCharacterPeerFixture.h"
 
 #include "PlayableSession.h"
-#include "base/AbstractChat.h"
+#include "interface/AbstractChat.h"
 
 #include <Python.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Framing and dispatch of recorded bytes (no socket): the stream is fed with PushRecvBytes.
 #include "SessionFixture.h"
 
-#include "base/LumoPackManager.h"
 #include "base/Timer.h"
+#include "pack/LumoPackManager.h"
 #include <cstring>
 #include "net/PacketHeaderMap.h"
 #include "platform/time/Clock.h"

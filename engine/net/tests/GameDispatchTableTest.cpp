@@ -12,7 +12,7 @@
 #include "GameRecordsQuest.h"
 #include "GameRecordsSocial.h"
 #include "GameRecordsTrade.h"
-#include "base/AbstractChat.h"
+#include "interface/AbstractChat.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonGuild.h"

@@ -1,6 +1,6 @@
 #include "base/tests/TestFolder.h"
-#include "base/CRC32.h"
-#include "base/LZO.h"
+#include "pack/CRC32.h"
+#include "pack/LZO.h"
 #include "gamedata/GuildMarkImage.h"
 #include "gamedata/GuildMarkManager.h"
 #include "platform/gfx/ImageFile.h"

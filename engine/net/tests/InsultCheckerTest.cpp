@@ -1,5 +1,5 @@
 #include "base/tests/TestFolder.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPackManager.h"
 #include "net/InsultChecker.h"
 
 #include <gtest/gtest.h>

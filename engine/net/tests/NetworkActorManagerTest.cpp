@@ -9,7 +9,7 @@
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "gamedata/PythonItem.h"
-#include "base/LZO.h"
+#include "pack/LZO.h"
 #include "config/PythonSystem.h"
 #include "tables/PythonNonPlayer.h"
 #include "tables/tests/MobProtoWriter.h"

@@ -2,8 +2,8 @@
 
 #include "sound/SoundFileCallbacks.h"
 #include "sound/SoundManager.h"
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
 #include "platform/tests/SoundFixtures.h"
 #include "platform/time/Clock.h"
 

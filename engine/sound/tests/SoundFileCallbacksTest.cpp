@@ -1,8 +1,8 @@
 #include "base/tests/TestFolder.h"
 
 #include "sound/SoundFileCallbacks.h"
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
 #include "platform/sound/SoundLibrary.h"
 
 #include <gtest/gtest.h>

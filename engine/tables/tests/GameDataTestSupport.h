@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/LZO.h"
-#include "base/LumoPackManager.h"
+#include "pack/LZO.h"
+#include "pack/LumoPackManager.h"
 
 #include <gtest/gtest.h>
 

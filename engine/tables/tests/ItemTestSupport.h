@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/LZO.h"
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
-#include "base/PackBuildLog.h"
-#include "base/ResourceManager.h"
+#include "pack/LZO.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
+#include "pack/PackBuildLog.h"
+#include "resource/ResourceManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemProtoSecrets.h"

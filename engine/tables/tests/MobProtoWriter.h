@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/LZO.h"
-#include "base/LZObject.h"
+#include "pack/LZO.h"
+#include "pack/LZObject.h"
 #include "tables/MobProtoKey.h"
 #include "tables/MobTable.h"
 

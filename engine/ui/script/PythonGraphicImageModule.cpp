@@ -1,5 +1,5 @@
 // The grpImage script module: free-standing image instances by handle.
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
 #include "ui/script/GraphicScriptModules.h"

@@ -1,6 +1,6 @@
 // The grpText script module: free-standing text instances by handle and the two text-splitting
 // functions.
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/GraphicText.h"
 #include "graphics/GraphicTextInstance.h"
 #include "ui/TextLineSplit.h"

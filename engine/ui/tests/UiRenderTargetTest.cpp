@@ -1,7 +1,7 @@
 #include "ui/UiRenderTarget.h"
 
 #include "RecordingHost.h"
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "graphics/RenderTargetManager.h"
 #include "graphics/tests/DeviceFixture.h"
 

@@ -4,7 +4,7 @@
 #include "RecordingHost.h"
 
 #include "base/Charset.h"
-#include "base/LumoPack.h"
+#include "pack/LumoPack.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicMarkInstance.h"

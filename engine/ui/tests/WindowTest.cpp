@@ -1,6 +1,6 @@
 #include "RecordingHost.h"
 
-#include "base/CRC32.h"
+#include "pack/CRC32.h"
 #include "graphics/StateManager.h"
 #include "ui/Layer.h"
 #include "ui/Window.h"

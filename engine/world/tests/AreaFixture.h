@@ -6,7 +6,7 @@
 
 #include "WorldFileFixture.h"
 
-#include "base/PropertyManager.h"
+#include "resource/PropertyManager.h"
 #include "world/Area.h"
 
 #include <cstdint>

@@ -7,10 +7,10 @@
 
 #include "model/tests/ModelFixture.h"
 
-#include "base/LumoPack.h"
-#include "base/PackBuildLog.h"
-#include "base/PackSecrets.h"
-#include "base/PropertyManager.h"
+#include "pack/LumoPack.h"
+#include "pack/PackBuildLog.h"
+#include "pack/PackSecrets.h"
+#include "resource/PropertyManager.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/tests/ImageFixtures.h"
 #include "model/AttributeData.h"

@@ -80,7 +80,7 @@ TEST_F(MapManagerLoadTest, ALoadedMapIsReadyWithItsOwnEnvironmentAndAnswersQueri
     EXPECT_TRUE(manager.isAttrOn(int32_t(300), int32_t(300), 1));
     // Actors keep y negated: the physics world turns it back.
     EXPECT_TRUE(manager.isPhysicalCollision(D3DXVECTOR3(300.0f, -300.0f, 0.0f)));
-    EXPECT_EQ(IPhysicsWorld::GetSingletonPtr(), &manager);
+    EXPECT_EQ(IAbstractPhysicsWorld::GetSingletonPtr(), &manager);
     uint8_t attr = 0;
     EXPECT_TRUE(manager.GetAttr(300.0f, 300.0f, &attr));
     EXPECT_EQ(attr, 0x01);

@@ -1,7 +1,7 @@
 #include "AreaModelFixture.h"
 #include "TerrainFixture.h"
 
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/CullingManager.h"
 #include "graphics/LightManager.h"

@@ -1,6 +1,6 @@
 #include "MapPackFixture.h"
 
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/CullingManager.h"
 #include "graphics/GraphicObjectInstance.h"

@@ -7,9 +7,9 @@
 #include "graphics/tests/ImageFixtures.h"
 #include "graphics/tests/ResourceFixture.h"
 
-#include "base/LumoPack.h"
-#include "base/PackBuildLog.h"
-#include "base/PackSecrets.h"
+#include "pack/LumoPack.h"
+#include "pack/PackBuildLog.h"
+#include "pack/PackSecrets.h"
 #include "world/MapManager.h"
 #include "world/MapOutdoor.h"
 #include "world/Terrain.h"

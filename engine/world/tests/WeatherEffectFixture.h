@@ -6,8 +6,8 @@
 #include "graphics/tests/ImageFixtures.h"
 #include "graphics/tests/ResourceFixture.h"
 
-#include "base/LumoPack.h"
-#include "base/PackBuildLog.h"
+#include "pack/LumoPack.h"
+#include "pack/PackBuildLog.h"
 #include "base/Timer.h"
 
 #include <memory>

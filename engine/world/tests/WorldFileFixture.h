@@ -3,10 +3,10 @@
 // A temporary working folder with a pack manager whose files come from packs the test writes
 // with our own pack writer (names are stored as the game names them, backslashes and all).
 
-#include "base/LumoPack.h"
-#include "base/LumoPackManager.h"
-#include "base/PackBuildLog.h"
-#include "base/PackSecrets.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
+#include "pack/PackBuildLog.h"
+#include "pack/PackSecrets.h"
 
 #include <gtest/gtest.h>
 

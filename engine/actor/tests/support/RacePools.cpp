@@ -4,7 +4,7 @@
 #include "actor/RaceData.h"
 #include "actor/RaceMotionData.h"
 #include "actor/WeaponTrace.h"
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "tables/ItemData.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "model/AttributeInstance.h"

@@ -1,7 +1,7 @@
 #include "tables/tests/MobProtoWriter.h"
 #include "ScriptModuleTest.h"
 
-#include "base/AbstractCharacterManager.h"
+#include "interface/AbstractCharacterManager.h"
 #include "tables/MobProtoKey.h"
 #include "tables/PythonNonPlayer.h"
 

@@ -1,6 +1,6 @@
 #include "ScriptModuleTest.h"
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "gamedata/PythonPlayer.h"
 #include "tables/PythonSkill.h"
 #include "ui/GraphicScriptHandles.h"

@@ -1,7 +1,7 @@
 // Releases every pooled effect object and text-loader node when a test program ends, so that
 // the leak checker sees only real leaks.
 
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 #include "graphics/GraphicImageInstance.h"
 #include "model/EffectManager.h"
 

@@ -1,6 +1,6 @@
 // Releases the process-wide pools the world's file readers fill, as the application does at
 // shutdown, so that the leak checker sees only real leaks.
-#include "base/TextFileLoader.h"
+#include "resource/TextFileLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "app/PythonLauncher.h"
 #include "script/PythonUtils.h"
 #include "graphics/DefaultFont.h"
-#include "base/ResourceManager.h"
+#include "resource/ResourceManager.h"
 #include "graphics/CameraManager.h"
 #include "graphics/FontFace.h"
 #include "graphics/GraphicDevice.h"
