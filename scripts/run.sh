@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_TESTS=OFF -DCLIENT_BENCHMARKS=OFF
-cmake --build build/release -j "$(nproc)" --target client packtool protowriter treewriter protocolpeer
+cmake --build build/release -j "$(nproc)" --target client packtool protowriter treewriter protocolpeer shaderasm
 mkdir -p run
 if [ ! -f run/pack/Index ]; then
   /usr/bin/python3.11 -I tools/sampledata/make_sample_data.py --packtool build/release/tools/packtool/packtool --out run

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything under AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs every test, then builds the fuzz targets with clang and runs each for a bounded time.
+# runs every test and clang-tidy, then builds the fuzz targets with clang and runs each for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -106,5 +107,8 @@ if [ "$ctest_status" -ne 0 ] && [ "${#failed[@]}" -eq 0 ] && [ "${#retried[@]}" 
 fi
 echo "tests: $((total - ${#failed[@]})) passed, ${#failed[@]} failed"
 [ "${#failed[@]}" -eq 0 ] || exit 1
+
+# Static analysis on the build's compile database (.clang-tidy); a finding fails the run.
+scripts/tidy.sh build/sanitize
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-10}"

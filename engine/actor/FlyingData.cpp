@@ -91,7 +91,7 @@ std::string RelativeTo(const std::string& folder, const std::string& name)
 
 struct FileCloser
 {
-    void operator()(FILE* file) const { std::fclose(file); }
+    void operator()(FILE* file) const { static_cast<void>(std::fclose(file)); }
 };
 } // namespace
 
@@ -201,7 +201,7 @@ bool CFlyingData::ReadScript(CTextFileLoader& loader)
 
 bool CFlyingData::SaveScriptFile(const char* name) const
 {
-    const std::unique_ptr<FILE, FileCloser> file(std::fopen(name, "w"));
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(name, "w"));
     if (!file)
         return false;
     FILE* out = file.get();
@@ -249,7 +249,9 @@ bool CFlyingData::SaveScriptFile(const char* name) const
         PrintIndented(out, 1, "Amplitude     %f\n", record.amplitude);
         PrintIndented(out, 0, "}\n");
     }
-    return true;
+    // A write that failed leaves the stream's error set; the close writes what is still buffered.
+    const bool written = !std::ferror(out);
+    return std::fclose(file.release()) == 0 && written;
 }
 
 uint32_t CFlyingData::AppendAttachment(int32_t flyType, const char* name, float roll, float first, float second)

@@ -32,7 +32,7 @@ const char* const kRankTitles[] = {
     "|Eemoji/rank_1|e|cFFFFA500 Patron Avc\xFDs\xFD",
     "|Eemoji/rank_1|e|cFFFFA500 Farm Ustas\xFD",
     "|Eemoji/rank_1|e|cFFFFA500 General",
-    "|Eemoji/rank_1|e|cFFFFA500 \xDE" "ampiyon",
+    "|Eemoji/rank_1|e|cFFFFA500 \336ampiyon",
     "|Eemoji/rank_1|e|cFFFFA500 Gladyat\xF6r",
     "|Eemoji/rank_1|e|cFFFFA500 \xDE\xF6valye",
     "|Eemoji/rank_1|e|cFFFFA500 \xDDnsan Avc\xFDs\xFD",

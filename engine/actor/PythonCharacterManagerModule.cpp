@@ -23,6 +23,7 @@ PyObject* initchrmgr();
 
 namespace
 {
+using scriptbind::BindOrNone;
 using scriptbind::BindOrRaise;
 
 CPythonCharacterManager* Characters()
@@ -353,7 +354,7 @@ PyMethodDef s_methods[] = {
     {"RegisterPointEffect", BindOrRaise<RegisterPointEffect, Characters>, METH_VARARGS, nullptr},
     {"ShowPointEffect", BindOrRaise<ShowPointEffect, Characters>, METH_VARARGS, nullptr},
     {"ToggleDirectionLine", BindOrRaise<ToggleDirectionLine>, METH_VARARGS, nullptr},
-    {"SetMovingSpeed", scriptbind::BindOrNone<SetMovingSpeed>, METH_VARARGS, nullptr},
+    {"SetMovingSpeed", BindOrNone<SetMovingSpeed>, METH_VARARGS, nullptr},
     {"SetDustGap", BindOrRaise<SetDustGap>, METH_VARARGS, nullptr},
     {"SetHorseDustGap", BindOrRaise<SetHorseDustGap>, METH_VARARGS, nullptr},
     {"RegisterTitleName", BindOrRaise<RegisterTitleName>, METH_VARARGS, nullptr},

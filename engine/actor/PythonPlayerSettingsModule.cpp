@@ -8,23 +8,19 @@ PyObject* initcpsm();
 
 namespace
 {
-template <void (*Registration)()>
-constexpr PyCFunction Run = scriptbind::BindOrNone<Registration>;
-
-void Nothing()
-{
-}
+using scriptbind::BindOrNone;
+using scriptbind::NoEffect;
 
 PyMethodDef s_methods[] = {
-    {"LoadInitData", Run<playersettings::LoadInitData>, METH_VARARGS, nullptr},
+    {"LoadInitData", BindOrNone<playersettings::LoadInitData>, METH_VARARGS, nullptr},
     // Loading stages the scripts still call; nothing of theirs is registered natively.
-    {"LoadGameSound", Run<Nothing>, METH_VARARGS, nullptr},
-    {"LoadGameEffect", Run<playersettings::LoadGameEffect>, METH_VARARGS, nullptr},
-    {"LoadGameWarrior", Run<playersettings::LoadGameWarrior>, METH_VARARGS, nullptr},
-    {"LoadGameAssassin", Run<playersettings::LoadGameAssassin>, METH_VARARGS, nullptr},
-    {"LoadGameSura", Run<playersettings::LoadGameSura>, METH_VARARGS, nullptr},
-    {"LoadGameShaman", Run<playersettings::LoadGameShaman>, METH_VARARGS, nullptr},
-    {"LoadGameSkill", Run<Nothing>, METH_VARARGS, nullptr},
+    {"LoadGameSound", BindOrNone<NoEffect>, METH_VARARGS, nullptr},
+    {"LoadGameEffect", BindOrNone<playersettings::LoadGameEffect>, METH_VARARGS, nullptr},
+    {"LoadGameWarrior", BindOrNone<playersettings::LoadGameWarrior>, METH_VARARGS, nullptr},
+    {"LoadGameAssassin", BindOrNone<playersettings::LoadGameAssassin>, METH_VARARGS, nullptr},
+    {"LoadGameSura", BindOrNone<playersettings::LoadGameSura>, METH_VARARGS, nullptr},
+    {"LoadGameShaman", BindOrNone<playersettings::LoadGameShaman>, METH_VARARGS, nullptr},
+    {"LoadGameSkill", BindOrNone<NoEffect>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -47,7 +47,7 @@ void WriteRevisionFile()
     if (FILE* file = std::fopen(path.c_str(), "w"))
     {
         std::fprintf(file, "r%d\n", int(CPythonApplication::kRevision));
-        std::fclose(file);
+        static_cast<void>(std::fclose(file));
     }
 }
 
@@ -56,7 +56,7 @@ void WriteLocaleFile()
     if (FILE* file = std::fopen("locale.txt", "w"))
     {
         std::fprintf(file, "service[%s] code_page[%d]", LocaleService_GetServiceName(), LocaleService_GetCodePage());
-        std::fclose(file);
+        static_cast<void>(std::fclose(file));
     }
 }
 
@@ -91,7 +91,7 @@ void OnDisplayLost()
 void PauseForKey()
 {
     std::printf("Press Enter to continue . . .\n");
-    std::fflush(stdout);
+    static_cast<void>(std::fflush(stdout));
     std::getchar();
 }
 

@@ -17,6 +17,6 @@ void CGamePerformanceTrace::WriteBlock(const std::string& block)
     }
     if (!m_file)
         return;
-    std::fwrite(block.data(), 1, block.size(), m_file.get());
-    std::fflush(m_file.get());
+    static_cast<void>(std::fwrite(block.data(), 1, block.size(), m_file.get()));
+    static_cast<void>(std::fflush(m_file.get()));
 }

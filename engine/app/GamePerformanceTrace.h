@@ -19,7 +19,7 @@ public:
 private:
     struct SFileCloser
     {
-        void operator()(std::FILE* file) const { std::fclose(file); }
+        void operator()(std::FILE* file) const { static_cast<void>(std::fclose(file)); }
     };
 
     std::string m_fileName;

@@ -339,6 +339,7 @@ bool CPythonApplication::SaveCameraSetting(const char* fileName)
     std::fprintf(file, "Line \"x;%d|y;%d|z;%d|distance;%d|pitch;%d|rot;%d|up;%d|view;%d|cross;%d\"\n", int(s.centerX),
                  int(s.centerY), int(s.centerZ), int(s.distance), int(s.pitch), int(s.rotation), int(s.verticalOffset),
                  int(s.crossOffset), int(s.frontOffset));
-    std::fclose(file);
-    return true;
+    // A write that failed leaves the stream's error set; the close writes what is still buffered.
+    const bool written = !std::ferror(file);
+    return std::fclose(file) == 0 && written;
 }

@@ -106,7 +106,7 @@ bool CPythonApplication::Process()
             const auto adjust = static_cast<int32_t>(float(lag) / float(step) * float(step));
             m_targetTime += uint32_t(adjust);
             std::printf("FrameSkip Adjusting... %d\n", adjust);
-            std::fflush(stdout);
+            static_cast<void>(std::fflush(stdout));
             m_timer.Adjust(adjust);
         }
         skipRender = true;

@@ -12,9 +12,6 @@ namespace
 {
 using namespace scriptbind;
 
-template <auto Fn>
-constexpr PyCFunction BindStrict = scriptbind::BindExact<Py_BadArgument, Fn>;
-
 PyObject* TextOrNone(const std::optional<std::string>& text)
 {
     return text ? Py_BuildText(*text) : Py_BuildNone();
@@ -45,12 +42,12 @@ PyObject* UnprotectUserData(const std::string& text)
     return TextOrNone(platform::UnprotectUserData(text));
 }
 
-const std::array kMethods = {
-    PyMethodDef{"GetUserRegistryValue", BindStrict<GetUserRegistryValue>, METH_VARARGS, nullptr},
-    PyMethodDef{"SetUserRegistryValue", BindStrict<SetUserRegistryValue>, METH_VARARGS, nullptr},
-    PyMethodDef{"DeleteUserRegistryValue", BindStrict<DeleteUserRegistryValue>, METH_VARARGS, nullptr},
-    PyMethodDef{"ProtectUserData", BindStrict<ProtectUserData>, METH_VARARGS, nullptr},
-    PyMethodDef{"UnprotectUserData", BindStrict<UnprotectUserData>, METH_VARARGS, nullptr},
+const PyMethodDef kMethods[] = {
+    {"GetUserRegistryValue", BindExact<Py_BadArgument, GetUserRegistryValue>, METH_VARARGS, nullptr},
+    {"SetUserRegistryValue", BindExact<Py_BadArgument, SetUserRegistryValue>, METH_VARARGS, nullptr},
+    {"DeleteUserRegistryValue", BindExact<Py_BadArgument, DeleteUserRegistryValue>, METH_VARARGS, nullptr},
+    {"ProtectUserData", BindExact<Py_BadArgument, ProtectUserData>, METH_VARARGS, nullptr},
+    {"UnprotectUserData", BindExact<Py_BadArgument, UnprotectUserData>, METH_VARARGS, nullptr},
 };
 } // namespace
 

@@ -52,11 +52,6 @@ bool OpenWebAddress(const std::string& address)
     return address.find('\0') == std::string::npos && platform::OpenInSystemBrowser(address);
 }
 
-// The world-TV functions answer a missing, extra or unusable argument with a TypeError, as
-// the runtime's own functions do.
-template <auto Fn>
-constexpr PyCFunction BindStrict = scriptbind::BindExact<Py_BadArgument, Fn>;
-
 PyObject* OpenWorldTV(const std::string& source, float x, float y, float z, float yaw)
 {
     // A source with an embedded zero would be cut short: refused like any bad address.
@@ -114,23 +109,25 @@ void OnLogoRender() {}
 
 void OnLogoClose() {}
 
-const std::array kMethods = {
-    PyMethodDef{"ShowWebPage", BindOrNone<ShowWebPage>, METH_VARARGS, nullptr},
-    PyMethodDef{"MoveWebPage", BindOrNone<MoveWebPage>, METH_VARARGS, nullptr},
-    PyMethodDef{"HideWebPage", BindOrNone<HideWebPage>, METH_VARARGS, nullptr},
-    PyMethodDef{"IsWebPageMode", BindOrNone<IsWebPageMode>, METH_VARARGS, nullptr},
-    PyMethodDef{"OpenWebAddress", BindStrict<OpenWebAddress>, METH_VARARGS, nullptr},
-    PyMethodDef{"OpenWorldTV", BindStrict<OpenWorldTV>, METH_VARARGS, nullptr},
-    PyMethodDef{"CloseWorldTV", BindStrict<CloseWorldTV>, METH_VARARGS, nullptr},
-    PyMethodDef{"SetWorldTVControls", BindStrict<SetWorldTVControls>, METH_VARARGS, nullptr},
-    PyMethodDef{"GetWorldTVStatus", BindStrict<GetWorldTVStatus>, METH_VARARGS, nullptr},
-    PyMethodDef{"GetWorldTVLinks", BindStrict<GetWorldTVLinks>, METH_VARARGS, nullptr},
-    PyMethodDef{"SelectWorldTVLink", BindStrict<SelectWorldTVLink>, METH_VARARGS, nullptr},
-    PyMethodDef{"SetWorldTVAsset", BindStrict<SetWorldTVAsset>, METH_VARARGS, nullptr},
-    PyMethodDef{"OnLogoOpen", BindOrNone<OnLogoOpen>, METH_VARARGS, nullptr},
-    PyMethodDef{"OnLogoUpdate", BindOrNone<OnLogoUpdate>, METH_VARARGS, nullptr},
-    PyMethodDef{"OnLogoRender", BindOrNone<OnLogoRender>, METH_VARARGS, nullptr},
-    PyMethodDef{"OnLogoClose", BindOrNone<OnLogoClose>, METH_VARARGS, nullptr},
+const PyMethodDef kMethods[] = {
+    {"ShowWebPage", BindOrNone<ShowWebPage>, METH_VARARGS, nullptr},
+    {"MoveWebPage", BindOrNone<MoveWebPage>, METH_VARARGS, nullptr},
+    {"HideWebPage", BindOrNone<HideWebPage>, METH_VARARGS, nullptr},
+    {"IsWebPageMode", BindOrNone<IsWebPageMode>, METH_VARARGS, nullptr},
+    // The address and world-TV functions answer a missing, extra or unusable argument with a
+    // TypeError, as the runtime's own functions do.
+    {"OpenWebAddress", BindExact<Py_BadArgument, OpenWebAddress>, METH_VARARGS, nullptr},
+    {"OpenWorldTV", BindExact<Py_BadArgument, OpenWorldTV>, METH_VARARGS, nullptr},
+    {"CloseWorldTV", BindExact<Py_BadArgument, CloseWorldTV>, METH_VARARGS, nullptr},
+    {"SetWorldTVControls", BindExact<Py_BadArgument, SetWorldTVControls>, METH_VARARGS, nullptr},
+    {"GetWorldTVStatus", BindExact<Py_BadArgument, GetWorldTVStatus>, METH_VARARGS, nullptr},
+    {"GetWorldTVLinks", BindExact<Py_BadArgument, GetWorldTVLinks>, METH_VARARGS, nullptr},
+    {"SelectWorldTVLink", BindExact<Py_BadArgument, SelectWorldTVLink>, METH_VARARGS, nullptr},
+    {"SetWorldTVAsset", BindExact<Py_BadArgument, SetWorldTVAsset>, METH_VARARGS, nullptr},
+    {"OnLogoOpen", BindOrNone<OnLogoOpen>, METH_VARARGS, nullptr},
+    {"OnLogoUpdate", BindOrNone<OnLogoUpdate>, METH_VARARGS, nullptr},
+    {"OnLogoRender", BindOrNone<OnLogoRender>, METH_VARARGS, nullptr},
+    {"OnLogoClose", BindOrNone<OnLogoClose>, METH_VARARGS, nullptr},
 };
 } // namespace
 

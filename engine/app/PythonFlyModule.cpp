@@ -7,6 +7,8 @@ PyObject* initfly();
 
 namespace
 {
+using scriptbind::BindOrNone;
+
 // Without the flying manager the game window's handlers do nothing.
 void Update()
 {
@@ -21,8 +23,8 @@ void Render()
 }
 
 PyMethodDef s_methods[] = {
-    {"Update", scriptbind::BindOrNone<Update>, METH_VARARGS, nullptr},
-    {"Render", scriptbind::BindOrNone<Render>, METH_VARARGS, nullptr},
+    {"Update", BindOrNone<Update>, METH_VARARGS, nullptr},
+    {"Render", BindOrNone<Render>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -18,10 +18,7 @@ CPythonIME* Editor()
     return scriptbind::Require<CPythonIME>("the input editor");
 }
 
-// A module function on the editor: its arguments are read first (a bad one gives None), then
-// the editor is found.
-template <auto Fn>
-constexpr PyCFunction On = scriptbind::BindOrNone<Fn, &Editor>;
+using scriptbind::BindOrNone;
 
 template <auto Call>
 void Run(CPythonIME& editor)
@@ -99,39 +96,39 @@ void PasteCharacter(CPythonIME& editor)
 }
 
 PyMethodDef s_methods[] = {
-    {"Enable", On<&Enable>, METH_VARARGS, nullptr},
-    {"Disable", On<&Run<&CIME::Uninitialize>>, METH_VARARGS, nullptr},
-    {"EnableCaptureInput", On<&Run<&CIME::EnableCaptureInput>>, METH_VARARGS, nullptr},
-    {"DisableCaptureInput", On<&Run<&CIME::DisableCaptureInput>>, METH_VARARGS, nullptr},
-    {"EnableIME", On<&Run<&CIME::EnableIME>>, METH_VARARGS, nullptr},
-    {"DisableIME", On<&Run<&CIME::DisableIME>>, METH_VARARGS, nullptr},
-    {"SetMax", On<&RunWithInteger<&CIME::SetMax>>, METH_VARARGS, nullptr},
-    {"SetUserMax", On<&RunWithInteger<&CIME::SetUserMax>>, METH_VARARGS, nullptr},
-    {"SetNumberMode", On<&Run<&CIME::SetNumberMode>>, METH_VARARGS, nullptr},
-    {"SetStringMode", On<&Run<&CIME::SetStringMode>>, METH_VARARGS, nullptr},
-    {"AddExceptKey", On<&AddExceptKey>, METH_VARARGS, nullptr},
-    {"ClearExceptKey", On<&Run<&CIME::ClearExceptKey>>, METH_VARARGS, nullptr},
-    {"EnablePaste", On<&EnablePaste>, METH_VARARGS, nullptr},
-    {"SetText", On<&SetText>, METH_VARARGS, nullptr},
-    {"GetText", On<&GetText>, METH_VARARGS, nullptr},
-    {"GetCodePage", On<&GetInteger<&CIME::GetCodePage>>, METH_VARARGS, nullptr},
-    {"GetInputMode", On<&GetInteger<&CIME::GetInputMode>>, METH_VARARGS, nullptr},
-    {"SetInputMode", On<&RunWithInteger<&CIME::SetInputMode>>, METH_VARARGS, nullptr},
-    {"GetCandidateCount", On<&GetInteger<&CIME::GetCandidateCount>>, METH_VARARGS, nullptr},
-    {"GetCandidate", On<&GetCandidate>, METH_VARARGS, nullptr},
-    {"GetCandidateSelection", On<&GetInteger<&CIME::GetCandidateSelection>>, METH_VARARGS, nullptr},
-    {"GetReading", On<&GetReading>, METH_VARARGS, nullptr},
-    {"GetReadingError", On<&GetInteger<&CIME::GetReadingError>>, METH_VARARGS, nullptr},
-    {"MoveLeft", On<&Run<&CIME::MoveLeft>>, METH_VARARGS, nullptr},
-    {"MoveRight", On<&Run<&CIME::MoveRight>>, METH_VARARGS, nullptr},
-    {"MoveHome", On<&Run<&CIME::MoveHome>>, METH_VARARGS, nullptr},
-    {"MoveEnd", On<&Run<&CIME::MoveEnd>>, METH_VARARGS, nullptr},
-    {"SetCursorPosition", On<&RunWithInteger<&CIME::SetCursorPosition>>, METH_VARARGS, nullptr},
-    {"Delete", On<&Run<&CIME::Delete>>, METH_VARARGS, nullptr},
-    {"PasteString", On<&PasteString>, METH_VARARGS, nullptr},
-    {"PasteBackspace", On<&PasteCharacter<kBackspace>>, METH_VARARGS, nullptr},
-    {"PasteReturn", On<&PasteCharacter<kReturn>>, METH_VARARGS, nullptr},
-    {"PasteTextFromClipBoard", On<&Run<&CIME::PasteTextFromClipBoard>>, METH_VARARGS, nullptr},
+    {"Enable", BindOrNone<&Enable, &Editor>, METH_VARARGS, nullptr},
+    {"Disable", BindOrNone<&Run<&CIME::Uninitialize>, &Editor>, METH_VARARGS, nullptr},
+    {"EnableCaptureInput", BindOrNone<&Run<&CIME::EnableCaptureInput>, &Editor>, METH_VARARGS, nullptr},
+    {"DisableCaptureInput", BindOrNone<&Run<&CIME::DisableCaptureInput>, &Editor>, METH_VARARGS, nullptr},
+    {"EnableIME", BindOrNone<&Run<&CIME::EnableIME>, &Editor>, METH_VARARGS, nullptr},
+    {"DisableIME", BindOrNone<&Run<&CIME::DisableIME>, &Editor>, METH_VARARGS, nullptr},
+    {"SetMax", BindOrNone<&RunWithInteger<&CIME::SetMax>, &Editor>, METH_VARARGS, nullptr},
+    {"SetUserMax", BindOrNone<&RunWithInteger<&CIME::SetUserMax>, &Editor>, METH_VARARGS, nullptr},
+    {"SetNumberMode", BindOrNone<&Run<&CIME::SetNumberMode>, &Editor>, METH_VARARGS, nullptr},
+    {"SetStringMode", BindOrNone<&Run<&CIME::SetStringMode>, &Editor>, METH_VARARGS, nullptr},
+    {"AddExceptKey", BindOrNone<&AddExceptKey, &Editor>, METH_VARARGS, nullptr},
+    {"ClearExceptKey", BindOrNone<&Run<&CIME::ClearExceptKey>, &Editor>, METH_VARARGS, nullptr},
+    {"EnablePaste", BindOrNone<&EnablePaste, &Editor>, METH_VARARGS, nullptr},
+    {"SetText", BindOrNone<&SetText, &Editor>, METH_VARARGS, nullptr},
+    {"GetText", BindOrNone<&GetText, &Editor>, METH_VARARGS, nullptr},
+    {"GetCodePage", BindOrNone<&GetInteger<&CIME::GetCodePage>, &Editor>, METH_VARARGS, nullptr},
+    {"GetInputMode", BindOrNone<&GetInteger<&CIME::GetInputMode>, &Editor>, METH_VARARGS, nullptr},
+    {"SetInputMode", BindOrNone<&RunWithInteger<&CIME::SetInputMode>, &Editor>, METH_VARARGS, nullptr},
+    {"GetCandidateCount", BindOrNone<&GetInteger<&CIME::GetCandidateCount>, &Editor>, METH_VARARGS, nullptr},
+    {"GetCandidate", BindOrNone<&GetCandidate, &Editor>, METH_VARARGS, nullptr},
+    {"GetCandidateSelection", BindOrNone<&GetInteger<&CIME::GetCandidateSelection>, &Editor>, METH_VARARGS, nullptr},
+    {"GetReading", BindOrNone<&GetReading, &Editor>, METH_VARARGS, nullptr},
+    {"GetReadingError", BindOrNone<&GetInteger<&CIME::GetReadingError>, &Editor>, METH_VARARGS, nullptr},
+    {"MoveLeft", BindOrNone<&Run<&CIME::MoveLeft>, &Editor>, METH_VARARGS, nullptr},
+    {"MoveRight", BindOrNone<&Run<&CIME::MoveRight>, &Editor>, METH_VARARGS, nullptr},
+    {"MoveHome", BindOrNone<&Run<&CIME::MoveHome>, &Editor>, METH_VARARGS, nullptr},
+    {"MoveEnd", BindOrNone<&Run<&CIME::MoveEnd>, &Editor>, METH_VARARGS, nullptr},
+    {"SetCursorPosition", BindOrNone<&RunWithInteger<&CIME::SetCursorPosition>, &Editor>, METH_VARARGS, nullptr},
+    {"Delete", BindOrNone<&Run<&CIME::Delete>, &Editor>, METH_VARARGS, nullptr},
+    {"PasteString", BindOrNone<&PasteString, &Editor>, METH_VARARGS, nullptr},
+    {"PasteBackspace", BindOrNone<&PasteCharacter<kBackspace>, &Editor>, METH_VARARGS, nullptr},
+    {"PasteReturn", BindOrNone<&PasteCharacter<kReturn>, &Editor>, METH_VARARGS, nullptr},
+    {"PasteTextFromClipBoard", BindOrNone<&Run<&CIME::PasteTextFromClipBoard>, &Editor>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -11,6 +11,8 @@
 
 namespace
 {
+using scriptbind::BindOrNone;
+
 // Scripts may read sources and texts; compiled code is never handed out (it is never run).
 bool IsServedExtension(const std::string& name)
 {
@@ -48,8 +50,8 @@ PyObject* Get(const std::string& name)
 }
 
 PyMethodDef s_methods[] = {
-    {"Exist", scriptbind::BindOrNone<Exist>, METH_VARARGS, nullptr},
-    {"Get", scriptbind::BindOrNone<Get>, METH_VARARGS, nullptr},
+    {"Exist", BindOrNone<Exist>, METH_VARARGS, nullptr},
+    {"Get", BindOrNone<Get>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -6,12 +6,14 @@
 
 namespace
 {
+using scriptbind::BindOrNone;
+
 // The scope's name must be text; it is not kept.
 void Scope(const std::string&) {}
 
 PyMethodDef s_methods[] = {
-    {"Push", scriptbind::BindOrNone<Scope>, METH_VARARGS, nullptr},
-    {"Pop", scriptbind::BindOrNone<Scope>, METH_VARARGS, nullptr},
+    {"Push", BindOrNone<Scope>, METH_VARARGS, nullptr},
+    {"Pop", BindOrNone<Scope>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

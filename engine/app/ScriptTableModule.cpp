@@ -19,6 +19,15 @@
 
 namespace
 {
+// The module object's own state: the table module it serves.
+struct SModuleState
+{
+    const CScriptTableModule* table;
+};
+
+using scriptbind::BindWithModule;
+using scriptbind::NoneOnBadArgument;
+
 // Where the code of a module comes from, and the module's own spelling of its name.
 struct SScriptSource
 {
@@ -29,7 +38,7 @@ struct SScriptSource
 
 const CScriptTableModule& TableOf(PyObject* module)
 {
-    return **static_cast<CScriptTableModule**>(PyModule_GetState(module));
+    return *static_cast<const SModuleState*>(PyModule_GetState(module))->table;
 }
 
 const SBuiltinScript* FindBuiltin(std::span<const SBuiltinScript> table, const std::string& name)
@@ -231,17 +240,17 @@ PyObject* ExistFail()
 }
 
 PyMethodDef s_methods[] = {
-    {"isExist", scriptbind::BindWithModule<ExistFail, isExist>, METH_VARARGS, nullptr},
-    {"getName", scriptbind::BindWithModule<Py_BuildNone, getName>, METH_VARARGS, nullptr},
-    {"getCode", scriptbind::BindWithModule<Py_BadArgument, getCode>, METH_VARARGS, nullptr},
-    {"moduleImport", scriptbind::BindWithModule<scriptbind::NoneOnBadArgument, moduleImport>, METH_VARARGS, nullptr},
-    {"getList", scriptbind::BindWithModule<scriptbind::NoneOnBadArgument, getList>, METH_VARARGS, nullptr},
+    {"isExist", BindWithModule<ExistFail, isExist>, METH_VARARGS, nullptr},
+    {"getName", BindWithModule<Py_BuildNone, getName>, METH_VARARGS, nullptr},
+    {"getCode", BindWithModule<Py_BadArgument, getCode>, METH_VARARGS, nullptr},
+    {"moduleImport", BindWithModule<NoneOnBadArgument, moduleImport>, METH_VARARGS, nullptr},
+    {"getList", BindWithModule<NoneOnBadArgument, getList>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 } // namespace
 
 CScriptTableModule::CScriptTableModule(const char* name, TableGetter table, const char* checkoutFolder)
-    : m_definition{PyModuleDef_HEAD_INIT, name, nullptr, sizeof(CScriptTableModule*), s_methods,
+    : m_definition{PyModuleDef_HEAD_INIT, name, nullptr, sizeof(SModuleState), s_methods,
                    nullptr, nullptr, nullptr, nullptr},
       m_table(table), m_checkoutFolder(checkoutFolder)
 {
@@ -251,6 +260,6 @@ PyObject* CScriptTableModule::Create()
 {
     PyObject* module = PyModule_Create(&m_definition);
     if (module)
-        *static_cast<CScriptTableModule**>(PyModule_GetState(module)) = this;
+        static_cast<SModuleState*>(PyModule_GetState(module))->table = this;
     return module;
 }

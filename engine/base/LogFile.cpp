@@ -41,13 +41,13 @@ bool FormatInto(char* buf, std::size_t size, const char* format, va_list args)
 CLogFile::~CLogFile()
 {
     if (m_fp)
-        std::fclose(m_fp);
+        static_cast<void>(std::fclose(m_fp));
 }
 
 bool CLogFile::Open(const char* fileName)
 {
     if (m_fp)
-        std::fclose(m_fp);
+        static_cast<void>(std::fclose(m_fp));
     m_fp = std::fopen(fileName, "w");
     return m_fp != nullptr;
 }
@@ -58,7 +58,7 @@ void CLogFile::Write(const char* text)
         return;
     char stamp[64];
     std::fprintf(m_fp, "%s%s", LogTimeStamp(stamp, sizeof(stamp)), text);
-    std::fflush(m_fp);
+    static_cast<void>(std::fflush(m_fp));
 }
 
 const char* LogTimeStamp(char* buf, std::size_t size)
@@ -275,7 +275,7 @@ void TraceError(const char* format, ...)
 
     char stamp[64];
     std::fprintf(stderr, "%s%s", LogTimeStamp(stamp, sizeof(stamp)), message);
-    std::fflush(stderr);
+    static_cast<void>(std::fflush(stderr));
     if (s_traceEnabled)
         LogFileWrite(buf);
 }

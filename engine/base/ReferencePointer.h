@@ -14,7 +14,8 @@ public:
     CReferencePointer(const CReferencePointer& other) { SetPointer(other.m_object); }
     CReferencePointer& operator=(const CReferencePointer& other)
     {
-        SetPointer(other.m_object);
+        if (this != &other)
+            SetPointer(other.m_object);
         return *this;
     }
     CReferencePointer& operator=(T* object)

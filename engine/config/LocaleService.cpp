@@ -68,7 +68,7 @@ void LocaleService_LoadConfig(const char* fileName)
     char line[256] = {};
     if (std::fgets(line, 255, fp))
         LocaleService_ParseConfigLine(line);
-    std::fclose(fp);
+    static_cast<void>(std::fclose(fp));
 }
 
 void LocaleService_ParseConfigLine(const char* line)

@@ -171,7 +171,7 @@ public:
     {
         if (m_fp)
         {
-            std::fclose(m_fp);
+            static_cast<void>(std::fclose(m_fp));
             std::remove(m_temp.c_str());
         }
     }
@@ -510,8 +510,8 @@ void CPythonSystem::SaveInterfaceStatus()
         TraceError("Cannot open interface.cfg");
         return;
     }
-    std::fwrite(m_WindowStatus.data(), 1, sizeof(m_WindowStatus), file.get());
-    if (!file.Commit())
+    const bool written = std::fwrite(m_WindowStatus.data(), 1, sizeof(m_WindowStatus), file.get()) == sizeof(m_WindowStatus);
+    if (!written || !file.Commit())
         TraceError("Cannot open interface.cfg");
 }
 

@@ -4,7 +4,7 @@
 #include "gamedata/GameDataModules.h"
 
 #include "config/ApplicationSwitches.h"
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "script/PythonUtils.h"
 #include "interface/AbstractApplication.h"
 #include "base/Grid.h"
@@ -26,6 +26,8 @@
 
 namespace
 {
+using scriptbind::BindOrRaise;
+
 // The item selected when a script asks for an unknown one.
 constexpr int kFallbackItemVnum = 60001;
 constexpr int kDropGridWidth = 10;
@@ -58,9 +60,6 @@ CItemData* Selected()
 constexpr const char* const* kNoSelectionMessage = &kNoSelection;
 constexpr const char* const* kNotYetMessage = &kNotYetSelected;
 constexpr const char* const* kCannotFindMessage = &kCannotFindSelected;
-
-template <auto Fn, auto... Find>
-constexpr PyCFunction Bind = scriptbind::Bind<Py_BadArgument, Fn, Find...>;
 
 // Selection and texts.
 
@@ -721,50 +720,50 @@ constexpr auto kNotYet = &Selected<kNotYetMessage>;
 constexpr auto kCannotFind = &Selected<kCannotFindMessage>;
 
 PyMethodDef s_methods[] = {
-    {"SelectItem", Bind<SelectItem, Manager>, METH_VARARGS, nullptr},
-    {"SelectItemWiki", Bind<SelectItemWiki, Manager>, METH_VARARGS, nullptr},
-    {"GetItemName", Bind<GetItemName, kSelected>, METH_VARARGS, nullptr},
-    {"GetItemDescription", Bind<GetItemDescription, kSelected>, METH_VARARGS, nullptr},
-    {"GetItemSummary", Bind<GetItemSummary, kSelected>, METH_VARARGS, nullptr},
-    {"GetItemSize", Bind<GetItemSize, kSelected>, METH_VARARGS, nullptr},
-    {"GetItemType", Bind<GetItemType, kSelected>, METH_VARARGS, nullptr},
-    {"GetItemSubType", Bind<GetItemSubType, kSelected>, METH_VARARGS, nullptr},
-    {"GetIBuyItemPrice", Bind<GetIBuyItemPrice, kSelected>, METH_VARARGS, nullptr},
-    {"GetISellItemPrice", Bind<GetISellItemPrice, kSelected>, METH_VARARGS, nullptr},
-    {"IsAntiFlag", Bind<IsAntiFlag, kSelected>, METH_VARARGS, nullptr},
-    {"IsFlag", Bind<IsFlag, kSelected>, METH_VARARGS, nullptr},
-    {"IsWearableFlag", Bind<IsWearableFlag, kSelected>, METH_VARARGS, nullptr},
-    {"Is1GoldItem", Bind<Is1GoldItem, kSelected>, METH_VARARGS, nullptr},
-    {"GetLimit", Bind<GetLimit, kNotYet>, METH_VARARGS, nullptr},
-    {"GetAffect", Bind<GetAffect, kNotYet>, METH_VARARGS, nullptr},
-    {"GetValue", Bind<GetValue, kNotYet>, METH_VARARGS, nullptr},
-    {"GetSocket", Bind<GetSocket, kNotYet>, METH_VARARGS, nullptr},
-    {"GetRefineSet", Bind<GetRefineSet, kCannotFind>, METH_VARARGS, nullptr},
-    {"GetRefinedVnum", Bind<GetRefinedVnum, kCannotFind>, METH_VARARGS, nullptr},
-    {"GetIconImage", Bind<GetIconImage, kSelected>, METH_VARARGS, nullptr},
-    {"GetIconImageFileName", Bind<GetIconImageFileName, kSelected>, METH_VARARGS, nullptr},
-    {"GetIconInstance", Bind<GetIconInstance, kNotYet>, METH_VARARGS, nullptr},
-    {"DeleteIconInstance", Bind<DeleteIconInstance>, METH_VARARGS, nullptr},
-    {"GetUseType", Bind<GetUseType, Manager>, METH_VARARGS, nullptr},
-    {"IsEquipmentVID", Bind<AskAboutVnum<IsEquipment, kNotYetMessage>, Manager>, METH_VARARGS, nullptr},
-    {"IsRefineScroll", Bind<AskAboutVnum<IsRefineScroll, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
-    {"IsDetachScroll", Bind<AskAboutVnum<IsDetachScroll, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
-    {"IsKey", Bind<AskAboutVnum<IsKey, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
-    {"IsVarek", Bind<AskAboutVnum<IsVarek, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
-    {"CanAddToQuickSlotItem", Bind<AskAboutVnum<CanAddToQuickSlot, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
-    {"LoadItemTable", Bind<LoadItemTable, Manager>, METH_VARARGS, nullptr},
-    {"GetItemsByName", Bind<GetItemsByName, Manager>, METH_VARARGS, nullptr},
-    {"GetApplyPoint", Bind<GetApplyPoint>, METH_VARARGS, nullptr},
-    {"HasDropInfo", Bind<HasDropInfo, Manager>, METH_VARARGS, nullptr},
-    {"GetDropInfo", Bind<GetDropInfo, Manager>, METH_VARARGS, nullptr},
-    {"CreateItem", Bind<CreateItem, Ground>, METH_VARARGS, nullptr},
-    {"DeleteItem", Bind<DeleteItem, Ground>, METH_VARARGS, nullptr},
-    {"Pick", Bind<Pick, Ground>, METH_VARARGS, nullptr},
-    {"Update", Bind<Update, Ground>, METH_VARARGS, nullptr},
-    {"Render", Bind<Render, Ground>, METH_VARARGS, nullptr},
-    {"SetUseSoundFileName", Bind<SetUseSoundFileName, Ground>, METH_VARARGS, nullptr},
-    {"SetDropSoundFileName", Bind<SetDropSoundFileName>, METH_VARARGS, nullptr},
-    {"SaveLootingSettings", Bind<SaveLootingSettings, Ground>, METH_VARARGS, nullptr},
+    {"SelectItem", BindOrRaise<SelectItem, Manager>, METH_VARARGS, nullptr},
+    {"SelectItemWiki", BindOrRaise<SelectItemWiki, Manager>, METH_VARARGS, nullptr},
+    {"GetItemName", BindOrRaise<GetItemName, kSelected>, METH_VARARGS, nullptr},
+    {"GetItemDescription", BindOrRaise<GetItemDescription, kSelected>, METH_VARARGS, nullptr},
+    {"GetItemSummary", BindOrRaise<GetItemSummary, kSelected>, METH_VARARGS, nullptr},
+    {"GetItemSize", BindOrRaise<GetItemSize, kSelected>, METH_VARARGS, nullptr},
+    {"GetItemType", BindOrRaise<GetItemType, kSelected>, METH_VARARGS, nullptr},
+    {"GetItemSubType", BindOrRaise<GetItemSubType, kSelected>, METH_VARARGS, nullptr},
+    {"GetIBuyItemPrice", BindOrRaise<GetIBuyItemPrice, kSelected>, METH_VARARGS, nullptr},
+    {"GetISellItemPrice", BindOrRaise<GetISellItemPrice, kSelected>, METH_VARARGS, nullptr},
+    {"IsAntiFlag", BindOrRaise<IsAntiFlag, kSelected>, METH_VARARGS, nullptr},
+    {"IsFlag", BindOrRaise<IsFlag, kSelected>, METH_VARARGS, nullptr},
+    {"IsWearableFlag", BindOrRaise<IsWearableFlag, kSelected>, METH_VARARGS, nullptr},
+    {"Is1GoldItem", BindOrRaise<Is1GoldItem, kSelected>, METH_VARARGS, nullptr},
+    {"GetLimit", BindOrRaise<GetLimit, kNotYet>, METH_VARARGS, nullptr},
+    {"GetAffect", BindOrRaise<GetAffect, kNotYet>, METH_VARARGS, nullptr},
+    {"GetValue", BindOrRaise<GetValue, kNotYet>, METH_VARARGS, nullptr},
+    {"GetSocket", BindOrRaise<GetSocket, kNotYet>, METH_VARARGS, nullptr},
+    {"GetRefineSet", BindOrRaise<GetRefineSet, kCannotFind>, METH_VARARGS, nullptr},
+    {"GetRefinedVnum", BindOrRaise<GetRefinedVnum, kCannotFind>, METH_VARARGS, nullptr},
+    {"GetIconImage", BindOrRaise<GetIconImage, kSelected>, METH_VARARGS, nullptr},
+    {"GetIconImageFileName", BindOrRaise<GetIconImageFileName, kSelected>, METH_VARARGS, nullptr},
+    {"GetIconInstance", BindOrRaise<GetIconInstance, kNotYet>, METH_VARARGS, nullptr},
+    {"DeleteIconInstance", BindOrRaise<DeleteIconInstance>, METH_VARARGS, nullptr},
+    {"GetUseType", BindOrRaise<GetUseType, Manager>, METH_VARARGS, nullptr},
+    {"IsEquipmentVID", BindOrRaise<AskAboutVnum<IsEquipment, kNotYetMessage>, Manager>, METH_VARARGS, nullptr},
+    {"IsRefineScroll", BindOrRaise<AskAboutVnum<IsRefineScroll, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
+    {"IsDetachScroll", BindOrRaise<AskAboutVnum<IsDetachScroll, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
+    {"IsKey", BindOrRaise<AskAboutVnum<IsKey, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
+    {"IsVarek", BindOrRaise<AskAboutVnum<IsVarek, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
+    {"CanAddToQuickSlotItem", BindOrRaise<AskAboutVnum<CanAddToQuickSlot, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
+    {"LoadItemTable", BindOrRaise<LoadItemTable, Manager>, METH_VARARGS, nullptr},
+    {"GetItemsByName", BindOrRaise<GetItemsByName, Manager>, METH_VARARGS, nullptr},
+    {"GetApplyPoint", BindOrRaise<GetApplyPoint>, METH_VARARGS, nullptr},
+    {"HasDropInfo", BindOrRaise<HasDropInfo, Manager>, METH_VARARGS, nullptr},
+    {"GetDropInfo", BindOrRaise<GetDropInfo, Manager>, METH_VARARGS, nullptr},
+    {"CreateItem", BindOrRaise<CreateItem, Ground>, METH_VARARGS, nullptr},
+    {"DeleteItem", BindOrRaise<DeleteItem, Ground>, METH_VARARGS, nullptr},
+    {"Pick", BindOrRaise<Pick, Ground>, METH_VARARGS, nullptr},
+    {"Update", BindOrRaise<Update, Ground>, METH_VARARGS, nullptr},
+    {"Render", BindOrRaise<Render, Ground>, METH_VARARGS, nullptr},
+    {"SetUseSoundFileName", BindOrRaise<SetUseSoundFileName, Ground>, METH_VARARGS, nullptr},
+    {"SetDropSoundFileName", BindOrRaise<SetDropSoundFileName>, METH_VARARGS, nullptr},
+    {"SaveLootingSettings", BindOrRaise<SaveLootingSettings, Ground>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

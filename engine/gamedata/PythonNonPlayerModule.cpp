@@ -5,7 +5,7 @@
 // registry; without such a character, or without a record for its number, they answer -1.
 #include "gamedata/GameDataModules.h"
 
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "script/PythonUtils.h"
 #include "interface/AbstractCharacterManager.h"
 #include "base/StringUtil.h"
@@ -15,8 +15,8 @@
 
 namespace
 {
-template <auto Fn, auto... Find>
-constexpr PyCFunction Bind = scriptbind::Bind<scriptbind::NoneOnBadArgument, Fn, Find...>;
+using scriptbind::BindOrNone;
+using scriptbind::BindOrRaise;
 
 CPythonNonPlayer* NonPlayer()
 {
@@ -198,45 +198,45 @@ uint32_t GetEventTypeByVID(CPythonNonPlayer& table, int vid)
 }
 
 PyMethodDef s_methods[] = {
-    {"GetEventType", Bind<GetEventType, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterName", Bind<GetMonsterName, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterLevel", Bind<GetMonsterLevel, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterExp", Bind<GetMonsterExp, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterMaxHP", Bind<GetMonsterMaxHP, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterPrice", Bind<GetMonsterPrice, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMobGoldMin", Bind<GetMobGoldMin, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMobGoldMax", Bind<GetMobGoldMax, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterDamage", Bind<GetMonsterDamage, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterDamageMultiply", Bind<GetMonsterDamageMultiply, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterST", Bind<GetMonsterST, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterDX", Bind<GetMonsterDX, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterRaceFlag", Bind<GetMonsterRaceFlag, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMonsterResist", Bind<GetMonsterResist, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetResist", Bind<GetResist, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMobRegenCycle", Bind<GetMobRegenCycle, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMobRegenPercent", Bind<GetMobRegenPercent, NonPlayer>, METH_VARARGS, nullptr},
-    {"IsMonsterStone", Bind<IsMonsterStone, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMobsByName", scriptbind::Bind<Py_BadArgument, GetMobsByName, NonPlayer>, METH_VARARGS, nullptr},
-    {"LoadNonPlayerData", Bind<LoadNonPlayerData, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetVnumByVID", Bind<GetVnumByVID>, METH_VARARGS, nullptr},
-    {"GetRaceNumByVID", Bind<FieldByVID<MOB_FIELD(vnum)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetLevelByVID", Bind<FieldByVID<MOB_FIELD(level)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetGradeByVID", Bind<FieldByVID<MOB_FIELD(rank)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetExpByVID", Bind<FieldByVID<MOB_FIELD(exp)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetGoldMinByVID", Bind<FieldByVID<MOB_FIELD(goldMin)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetGoldMaxByVID", Bind<FieldByVID<MOB_FIELD(goldMax)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetMaxHPByVID", Bind<FieldByVID<MOB_FIELD(maxHP)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetDefByVID", Bind<FieldByVID<MOB_FIELD(defence)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetAIFlagByVID", Bind<FieldByVID<MOB_FIELD(aiFlags)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetRaceFlagByVID", Bind<FieldByVID<MOB_FIELD(raceFlags)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetImmuneFlagByVID", Bind<FieldByVID<MOB_FIELD(immuneFlags)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetStrByVID", Bind<FieldByVID<MOB_FIELD(st)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetDexByVID", Bind<FieldByVID<MOB_FIELD(dx)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetConByVID", Bind<FieldByVID<MOB_FIELD(ht)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetIntByVID", Bind<FieldByVID<MOB_FIELD(iq)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetDamageRangeMinByVID", Bind<FieldByVID<MOB_FIELD(damageMin)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetDamageRangeMaxByVID", Bind<FieldByVID<MOB_FIELD(damageMax)>, NonPlayer>, METH_VARARGS, nullptr},
-    {"GetEventTypeByVID", Bind<GetEventTypeByVID, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetEventType", BindOrNone<GetEventType, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterName", BindOrNone<GetMonsterName, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterLevel", BindOrNone<GetMonsterLevel, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterExp", BindOrNone<GetMonsterExp, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterMaxHP", BindOrNone<GetMonsterMaxHP, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterPrice", BindOrNone<GetMonsterPrice, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMobGoldMin", BindOrNone<GetMobGoldMin, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMobGoldMax", BindOrNone<GetMobGoldMax, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterDamage", BindOrNone<GetMonsterDamage, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterDamageMultiply", BindOrNone<GetMonsterDamageMultiply, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterST", BindOrNone<GetMonsterST, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterDX", BindOrNone<GetMonsterDX, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterRaceFlag", BindOrNone<GetMonsterRaceFlag, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMonsterResist", BindOrNone<GetMonsterResist, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetResist", BindOrNone<GetResist, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMobRegenCycle", BindOrNone<GetMobRegenCycle, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMobRegenPercent", BindOrNone<GetMobRegenPercent, NonPlayer>, METH_VARARGS, nullptr},
+    {"IsMonsterStone", BindOrNone<IsMonsterStone, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMobsByName", BindOrRaise<GetMobsByName, NonPlayer>, METH_VARARGS, nullptr},
+    {"LoadNonPlayerData", BindOrNone<LoadNonPlayerData, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetVnumByVID", BindOrNone<GetVnumByVID>, METH_VARARGS, nullptr},
+    {"GetRaceNumByVID", BindOrNone<FieldByVID<MOB_FIELD(vnum)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetLevelByVID", BindOrNone<FieldByVID<MOB_FIELD(level)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetGradeByVID", BindOrNone<FieldByVID<MOB_FIELD(rank)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetExpByVID", BindOrNone<FieldByVID<MOB_FIELD(exp)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetGoldMinByVID", BindOrNone<FieldByVID<MOB_FIELD(goldMin)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetGoldMaxByVID", BindOrNone<FieldByVID<MOB_FIELD(goldMax)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetMaxHPByVID", BindOrNone<FieldByVID<MOB_FIELD(maxHP)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetDefByVID", BindOrNone<FieldByVID<MOB_FIELD(defence)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetAIFlagByVID", BindOrNone<FieldByVID<MOB_FIELD(aiFlags)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetRaceFlagByVID", BindOrNone<FieldByVID<MOB_FIELD(raceFlags)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetImmuneFlagByVID", BindOrNone<FieldByVID<MOB_FIELD(immuneFlags)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetStrByVID", BindOrNone<FieldByVID<MOB_FIELD(st)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetDexByVID", BindOrNone<FieldByVID<MOB_FIELD(dx)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetConByVID", BindOrNone<FieldByVID<MOB_FIELD(ht)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetIntByVID", BindOrNone<FieldByVID<MOB_FIELD(iq)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetDamageRangeMinByVID", BindOrNone<FieldByVID<MOB_FIELD(damageMin)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetDamageRangeMaxByVID", BindOrNone<FieldByVID<MOB_FIELD(damageMax)>, NonPlayer>, METH_VARARGS, nullptr},
+    {"GetEventTypeByVID", BindOrNone<GetEventTypeByVID, NonPlayer>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 #undef MOB_FIELD

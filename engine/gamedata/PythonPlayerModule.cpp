@@ -228,23 +228,23 @@ void SetQuickCameraMode(CPythonPlayer& player, int on) { player.SetQuickCameraMo
 void ActEmotion(CPythonPlayer& player, int emotion) { player.ActEmotion(static_cast<uint32_t>(emotion)); }
 
 // These two name the missing argument in their log line.
-PyObject* SetAttackKeyState(PyObject*, PyObject* args)
+PyObject* SetAttackKeyState(TArgs args)
 {
     int pressed = 0;
-    if (!PyTuple_GetInteger(args, 0, &pressed))
+    if (!PyTuple_GetInteger(args.tuple, 0, &pressed))
         return Py_RaiseRuntimeError("playerSetAttackKeyState(isPressed) - There is no first argument");
     if (CPythonPlayer* player = Player())
         player->SetAttackKeyState(pressed != 0);
     return Py_BuildNone();
 }
 
-PyObject* SetSingleDIKKeyState(PyObject*, PyObject* args)
+PyObject* SetSingleDIKKeyState(TArgs args)
 {
     int key = 0;
     int pressed = 0;
-    if (!PyTuple_GetInteger(args, 0, &key))
+    if (!PyTuple_GetInteger(args.tuple, 0, &key))
         return Py_RaiseRuntimeError("playerSetSingleDIKKeyState(eDIK, isPressed) - There is no first argument");
-    if (!PyTuple_GetInteger(args, 1, &pressed))
+    if (!PyTuple_GetInteger(args.tuple, 1, &pressed))
         return Py_RaiseRuntimeError("playerSetSingleDIKKeyState(eDIK, isPressed) - There is no second argument");
     if (CPythonPlayer* player = Player())
         player->SetSingleDIKKeyState(key, pressed != 0);
@@ -406,7 +406,6 @@ void SetMouseFunc(CPythonPlayer& player, int button, int function)
 }
 
 int GetMouseFunc(CPythonPlayer& player, int button) { return static_cast<int>(player.GetMouseFunc(static_cast<uint32_t>(button))); }
-void DoNothing() {}
 int GetCameraMode(CPythonPlayer& player) { return player.GetCameraMode() ? 1 : 0; }
 void SetCameraMode(CPythonPlayer& player, int on) { player.SetCameraMode(on != 0); }
 
@@ -504,136 +503,129 @@ void SetFFRefreshTextailPC(CPythonPlayer& player)
         tails->UpdateAllTextTail();
 }
 
-template <auto Fn>
-constexpr PyCFunction Method = BindOrNone<Fn, Player>;
-template <auto Fn>
-constexpr PyCFunction Raising = BindOrRaise<Fn, Player>;
-
 const PyMethodDef kMethods[] = {
-    {"GetMainCharacterIndex", Method<GetMainCharacterIndex>, METH_VARARGS, nullptr},
-    {"SetMainCharacterIndex", Method<SetMainCharacterIndex>, METH_VARARGS, nullptr},
-    {"IsMainCharacterIndex", Method<IsMainCharacterIndex>, METH_VARARGS, nullptr},
-    {"GetMainCharacterName", Method<GetName>, METH_VARARGS, nullptr},
-    {"GetName", Method<GetName>, METH_VARARGS, nullptr},
-    {"GetMainCharacterPosition", Method<GetMainCharacterPosition>, METH_VARARGS, nullptr},
-    {"GetMainCharacterPart", Raising<GetMainCharacterPart>, METH_VARARGS, nullptr},
-    {"GetRace", Method<GetRace>, METH_VARARGS, nullptr},
-    {"GetJob", Method<GetJob>, METH_VARARGS, nullptr},
-    {"GetPlayTime", Method<GetPlayTime>, METH_VARARGS, nullptr},
-    {"SetPlayTime", Method<SetPlayTime>, METH_VARARGS, nullptr},
-    {"GetGuildID", Method<GetGuildID>, METH_VARARGS, nullptr},
-    {"GetGuildName", Method<GetGuildName>, METH_VARARGS, nullptr},
-    {"GetAlignmentData", Method<GetAlignmentData>, METH_VARARGS, nullptr},
-    {"GetPKMode", Method<GetPKMode>, METH_VARARGS, nullptr},
-    {"IsInSafeArea", Method<IsInSafeArea>, METH_VARARGS, nullptr},
-    {"IsMountingHorse", Method<IsMountingHorse>, METH_VARARGS, nullptr},
-    {"IsActingEmotion", Method<IsActingEmotion>, METH_VARARGS, nullptr},
-    {"IsObserverMode", Method<IsObserverMode>, METH_VARARGS, nullptr},
-    {"IsOpenPrivateShop", Method<IsOpenPrivateShop>, METH_VARARGS, nullptr},
-    {"ShowPlayer", Method<ShowPlayer>, METH_VARARGS, nullptr},
-    {"HidePlayer", Method<HidePlayer>, METH_VARARGS, nullptr},
-    {"CanAttackInstance", Method<MainAgainst<&CInstanceBase::IsAttackableInstance>>, METH_VARARGS, nullptr},
-    {"IsPVPInstance", Method<MainAgainst<&CInstanceBase::IsPVPInstance>>, METH_VARARGS, nullptr},
-    {"IsSameEmpire", Method<MainAgainst<&CInstanceBase::IsSameEmpire>>, METH_VARARGS, nullptr},
-    {"IsChallengeInstance", Method<PlayerTest<&CPythonPlayer::IsChallengeInstance>>, METH_VARARGS, nullptr},
-    {"IsRevengeInstance", Method<PlayerTest<&CPythonPlayer::IsRevengeInstance>>, METH_VARARGS, nullptr},
-    {"IsCantFightInstance", Method<PlayerTest<&CPythonPlayer::IsCantFightInstance>>, METH_VARARGS, nullptr},
-    {"GetCharacterDistance", Method<GetCharacterDistance>, METH_VARARGS, nullptr},
-    {"GetTargetVID", Method<GetTargetVID>, METH_VARARGS, nullptr},
-    {"SetTarget", Method<SetTarget>, METH_VARARGS, nullptr},
-    {"ClearTarget", Method<ClearTarget>, METH_VARARGS, nullptr},
+    {"GetMainCharacterIndex", BindOrNone<GetMainCharacterIndex, Player>, METH_VARARGS, nullptr},
+    {"SetMainCharacterIndex", BindOrNone<SetMainCharacterIndex, Player>, METH_VARARGS, nullptr},
+    {"IsMainCharacterIndex", BindOrNone<IsMainCharacterIndex, Player>, METH_VARARGS, nullptr},
+    {"GetMainCharacterName", BindOrNone<GetName, Player>, METH_VARARGS, nullptr},
+    {"GetName", BindOrNone<GetName, Player>, METH_VARARGS, nullptr},
+    {"GetMainCharacterPosition", BindOrNone<GetMainCharacterPosition, Player>, METH_VARARGS, nullptr},
+    {"GetMainCharacterPart", BindOrRaise<GetMainCharacterPart, Player>, METH_VARARGS, nullptr},
+    {"GetRace", BindOrNone<GetRace, Player>, METH_VARARGS, nullptr},
+    {"GetJob", BindOrNone<GetJob, Player>, METH_VARARGS, nullptr},
+    {"GetPlayTime", BindOrNone<GetPlayTime, Player>, METH_VARARGS, nullptr},
+    {"SetPlayTime", BindOrNone<SetPlayTime, Player>, METH_VARARGS, nullptr},
+    {"GetGuildID", BindOrNone<GetGuildID, Player>, METH_VARARGS, nullptr},
+    {"GetGuildName", BindOrNone<GetGuildName, Player>, METH_VARARGS, nullptr},
+    {"GetAlignmentData", BindOrNone<GetAlignmentData, Player>, METH_VARARGS, nullptr},
+    {"GetPKMode", BindOrNone<GetPKMode, Player>, METH_VARARGS, nullptr},
+    {"IsInSafeArea", BindOrNone<IsInSafeArea, Player>, METH_VARARGS, nullptr},
+    {"IsMountingHorse", BindOrNone<IsMountingHorse, Player>, METH_VARARGS, nullptr},
+    {"IsActingEmotion", BindOrNone<IsActingEmotion, Player>, METH_VARARGS, nullptr},
+    {"IsObserverMode", BindOrNone<IsObserverMode, Player>, METH_VARARGS, nullptr},
+    {"IsOpenPrivateShop", BindOrNone<IsOpenPrivateShop, Player>, METH_VARARGS, nullptr},
+    {"ShowPlayer", BindOrNone<ShowPlayer, Player>, METH_VARARGS, nullptr},
+    {"HidePlayer", BindOrNone<HidePlayer, Player>, METH_VARARGS, nullptr},
+    {"CanAttackInstance", BindOrNone<MainAgainst<&CInstanceBase::IsAttackableInstance>, Player>, METH_VARARGS, nullptr},
+    {"IsPVPInstance", BindOrNone<MainAgainst<&CInstanceBase::IsPVPInstance>, Player>, METH_VARARGS, nullptr},
+    {"IsSameEmpire", BindOrNone<MainAgainst<&CInstanceBase::IsSameEmpire>, Player>, METH_VARARGS, nullptr},
+    {"IsChallengeInstance", BindOrNone<PlayerTest<&CPythonPlayer::IsChallengeInstance>, Player>, METH_VARARGS, nullptr},
+    {"IsRevengeInstance", BindOrNone<PlayerTest<&CPythonPlayer::IsRevengeInstance>, Player>, METH_VARARGS, nullptr},
+    {"IsCantFightInstance", BindOrNone<PlayerTest<&CPythonPlayer::IsCantFightInstance>, Player>, METH_VARARGS, nullptr},
+    {"GetCharacterDistance", BindOrNone<GetCharacterDistance, Player>, METH_VARARGS, nullptr},
+    {"GetTargetVID", BindOrNone<GetTargetVID, Player>, METH_VARARGS, nullptr},
+    {"SetTarget", BindOrNone<SetTarget, Player>, METH_VARARGS, nullptr},
+    {"ClearTarget", BindOrNone<ClearTarget, Player>, METH_VARARGS, nullptr},
     {"HasMobilePhoneNumber", BindOrNone<HasMobilePhoneNumber>, METH_VARARGS, nullptr},
-    {"OpenCharacterMenu", Method<OpenCharacterMenu>, METH_VARARGS, nullptr},
-    {"SendClickItemPacket", Method<SendClickItemPacket>, METH_VARARGS, nullptr},
-    {"PickCloseItem", Method<PickCloseItem>, METH_VARARGS, nullptr},
+    {"OpenCharacterMenu", BindOrNone<OpenCharacterMenu, Player>, METH_VARARGS, nullptr},
+    {"SendClickItemPacket", BindOrNone<SendClickItemPacket, Player>, METH_VARARGS, nullptr},
+    {"PickCloseItem", BindOrNone<PickCloseItem, Player>, METH_VARARGS, nullptr},
 
-    {"GetStatus", Method<GetStatus>, METH_VARARGS, nullptr},
-    {"SetStatus", Method<SetStatus>, METH_VARARGS, nullptr},
-    {"GetEXP", Method<GetEXP>, METH_VARARGS, nullptr},
-    {"GetConquerorEXP", Method<GetConquerorEXP>, METH_VARARGS, nullptr},
-    {"GetElk", Method<GetElk>, METH_VARARGS, nullptr},
-    {"GetMoney", Method<GetElk>, METH_VARARGS, nullptr},
-    {"CheckAffect", Raising<CheckAffect>, METH_VARARGS, nullptr},
-    {"AffectIndexToSkillIndex", Method<AffectIndexToSkillIndex>, METH_VARARGS, nullptr},
+    {"GetStatus", BindOrNone<GetStatus, Player>, METH_VARARGS, nullptr},
+    {"SetStatus", BindOrNone<SetStatus, Player>, METH_VARARGS, nullptr},
+    {"GetEXP", BindOrNone<GetEXP, Player>, METH_VARARGS, nullptr},
+    {"GetConquerorEXP", BindOrNone<GetConquerorEXP, Player>, METH_VARARGS, nullptr},
+    {"GetElk", BindOrNone<GetElk, Player>, METH_VARARGS, nullptr},
+    {"GetMoney", BindOrNone<GetElk, Player>, METH_VARARGS, nullptr},
+    {"CheckAffect", BindOrRaise<CheckAffect, Player>, METH_VARARGS, nullptr},
+    {"AffectIndexToSkillIndex", BindOrNone<AffectIndexToSkillIndex, Player>, METH_VARARGS, nullptr},
 
-    {"SetSkill", Method<SetSkill>, METH_VARARGS, nullptr},
-    {"GetSkillIndex", Method<GetSkillIndex>, METH_VARARGS, nullptr},
-    {"GetSkillSlotIndex", Method<GetSkillSlotIndex>, METH_VARARGS, nullptr},
-    {"GetSkillGrade", Method<GetSkillGrade>, METH_VARARGS, nullptr},
-    {"GetSkillLevel", Method<GetSkillLevel>, METH_VARARGS, nullptr},
-    {"GetSkillGradeNew", Method<GetSkillGradeNew>, METH_VARARGS, nullptr},
-    {"GetSkillLevelNew", Method<GetSkillLevelNew>, METH_VARARGS, nullptr},
-    {"GetSkillCurrentEfficientPercentage", Method<GetSkillCurrentEfficientPercentage>, METH_VARARGS, nullptr},
-    {"GetSkillNextEfficientPercentage", Method<GetSkillNextEfficientPercentage>, METH_VARARGS, nullptr},
-    {"GetSkillCoolTime", Method<GetSkillCoolTime>, METH_VARARGS, nullptr},
-    {"IsSkillCoolTime", Method<IsSkillCoolTime>, METH_VARARGS, nullptr},
-    {"IsSkillActive", Method<IsSkillActive>, METH_VARARGS, nullptr},
-    {"ClearSkillDict", Method<ClearSkillDict>, METH_VARARGS, nullptr},
-    {"ToggleCoolTime", Method<ToggleCoolTime>, METH_VARARGS, nullptr},
-    {"ToggleLevelLimit", Method<ToggleLevelLimit>, METH_VARARGS, nullptr},
-    {"ClickSkillSlot", Raising<ClickSkillSlot>, METH_VARARGS, nullptr},
-    {"ChangeCurrentSkillNumberOnly", Raising<ChangeCurrentSkillNumberOnly>, METH_VARARGS, nullptr},
-    {"UseGuildSkill", Method<UseGuildSkill>, METH_VARARGS, nullptr},
+    {"SetSkill", BindOrNone<SetSkill, Player>, METH_VARARGS, nullptr},
+    {"GetSkillIndex", BindOrNone<GetSkillIndex, Player>, METH_VARARGS, nullptr},
+    {"GetSkillSlotIndex", BindOrNone<GetSkillSlotIndex, Player>, METH_VARARGS, nullptr},
+    {"GetSkillGrade", BindOrNone<GetSkillGrade, Player>, METH_VARARGS, nullptr},
+    {"GetSkillLevel", BindOrNone<GetSkillLevel, Player>, METH_VARARGS, nullptr},
+    {"GetSkillGradeNew", BindOrNone<GetSkillGradeNew, Player>, METH_VARARGS, nullptr},
+    {"GetSkillLevelNew", BindOrNone<GetSkillLevelNew, Player>, METH_VARARGS, nullptr},
+    {"GetSkillCurrentEfficientPercentage", BindOrNone<GetSkillCurrentEfficientPercentage, Player>, METH_VARARGS, nullptr},
+    {"GetSkillNextEfficientPercentage", BindOrNone<GetSkillNextEfficientPercentage, Player>, METH_VARARGS, nullptr},
+    {"GetSkillCoolTime", BindOrNone<GetSkillCoolTime, Player>, METH_VARARGS, nullptr},
+    {"IsSkillCoolTime", BindOrNone<IsSkillCoolTime, Player>, METH_VARARGS, nullptr},
+    {"IsSkillActive", BindOrNone<IsSkillActive, Player>, METH_VARARGS, nullptr},
+    {"ClearSkillDict", BindOrNone<ClearSkillDict, Player>, METH_VARARGS, nullptr},
+    {"ToggleCoolTime", BindOrNone<ToggleCoolTime, Player>, METH_VARARGS, nullptr},
+    {"ToggleLevelLimit", BindOrNone<ToggleLevelLimit, Player>, METH_VARARGS, nullptr},
+    {"ClickSkillSlot", BindOrRaise<ClickSkillSlot, Player>, METH_VARARGS, nullptr},
+    {"ChangeCurrentSkillNumberOnly", BindOrRaise<ChangeCurrentSkillNumberOnly, Player>, METH_VARARGS, nullptr},
+    {"UseGuildSkill", BindOrNone<UseGuildSkill, Player>, METH_VARARGS, nullptr},
 
-    {"LocalQuickSlotIndexToGlobalQuickSlotIndex", Method<LocalQuickSlotIndexToGlobalQuickSlotIndex>, METH_VARARGS,
-     nullptr},
-    {"GetQuickPage", Method<GetQuickPage>, METH_VARARGS, nullptr},
-    {"SetQuickPage", Method<SetQuickPage>, METH_VARARGS, nullptr},
-    {"GetLocalQuickSlot", Method<GetLocalQuickSlot>, METH_VARARGS, nullptr},
-    {"GetGlobalQuickSlot", Method<GetGlobalQuickSlot>, METH_VARARGS, nullptr},
-    {"RequestAddLocalQuickSlot", Method<RequestAddLocalQuickSlot>, METH_VARARGS, nullptr},
-    {"RequestAddToEmptyLocalQuickSlot", Method<RequestAddToEmptyLocalQuickSlot>, METH_VARARGS, nullptr},
-    {"RequestDeleteGlobalQuickSlot", Method<RequestDeleteGlobalQuickSlot>, METH_VARARGS, nullptr},
-    {"RequestMoveGlobalQuickSlotToLocalQuickSlot", Method<RequestMoveGlobalQuickSlotToLocalQuickSlot>, METH_VARARGS,
-     nullptr},
-    {"RequestUseLocalQuickSlot", Method<RequestUseLocalQuickSlot>, METH_VARARGS, nullptr},
-    {"RemoveQuickSlotByValue", Method<RemoveQuickSlotByValue>, METH_VARARGS, nullptr},
+    {"LocalQuickSlotIndexToGlobalQuickSlotIndex", BindOrNone<LocalQuickSlotIndexToGlobalQuickSlotIndex, Player>, METH_VARARGS, nullptr},
+    {"GetQuickPage", BindOrNone<GetQuickPage, Player>, METH_VARARGS, nullptr},
+    {"SetQuickPage", BindOrNone<SetQuickPage, Player>, METH_VARARGS, nullptr},
+    {"GetLocalQuickSlot", BindOrNone<GetLocalQuickSlot, Player>, METH_VARARGS, nullptr},
+    {"GetGlobalQuickSlot", BindOrNone<GetGlobalQuickSlot, Player>, METH_VARARGS, nullptr},
+    {"RequestAddLocalQuickSlot", BindOrNone<RequestAddLocalQuickSlot, Player>, METH_VARARGS, nullptr},
+    {"RequestAddToEmptyLocalQuickSlot", BindOrNone<RequestAddToEmptyLocalQuickSlot, Player>, METH_VARARGS, nullptr},
+    {"RequestDeleteGlobalQuickSlot", BindOrNone<RequestDeleteGlobalQuickSlot, Player>, METH_VARARGS, nullptr},
+    {"RequestMoveGlobalQuickSlotToLocalQuickSlot", BindOrNone<RequestMoveGlobalQuickSlotToLocalQuickSlot, Player>, METH_VARARGS, nullptr},
+    {"RequestUseLocalQuickSlot", BindOrNone<RequestUseLocalQuickSlot, Player>, METH_VARARGS, nullptr},
+    {"RemoveQuickSlotByValue", BindOrNone<RemoveQuickSlotByValue, Player>, METH_VARARGS, nullptr},
 
-    {"IsPartyMember", Method<IsPartyMember>, METH_VARARGS, nullptr},
-    {"IsPartyLeader", Method<IsPartyLeader>, METH_VARARGS, nullptr},
-    {"IsPartyLeaderByPID", Method<IsPartyLeaderByPID>, METH_VARARGS, nullptr},
-    {"GetPartyMemberHPPercentage", Method<GetPartyMemberHPPercentage>, METH_VARARGS, nullptr},
-    {"GetPartyMemberState", Method<GetPartyMemberState>, METH_VARARGS, nullptr},
-    {"GetPartyMemberAffects", Method<GetPartyMemberAffects>, METH_VARARGS, nullptr},
-    {"RemovePartyMember", Method<RemovePartyMember>, METH_VARARGS, nullptr},
-    {"ExitParty", Method<ExitParty>, METH_VARARGS, nullptr},
+    {"IsPartyMember", BindOrNone<IsPartyMember, Player>, METH_VARARGS, nullptr},
+    {"IsPartyLeader", BindOrNone<IsPartyLeader, Player>, METH_VARARGS, nullptr},
+    {"IsPartyLeaderByPID", BindOrNone<IsPartyLeaderByPID, Player>, METH_VARARGS, nullptr},
+    {"GetPartyMemberHPPercentage", BindOrNone<GetPartyMemberHPPercentage, Player>, METH_VARARGS, nullptr},
+    {"GetPartyMemberState", BindOrNone<GetPartyMemberState, Player>, METH_VARARGS, nullptr},
+    {"GetPartyMemberAffects", BindOrNone<GetPartyMemberAffects, Player>, METH_VARARGS, nullptr},
+    {"RemovePartyMember", BindOrNone<RemovePartyMember, Player>, METH_VARARGS, nullptr},
+    {"ExitParty", BindOrNone<ExitParty, Player>, METH_VARARGS, nullptr},
 
-    {"SetMouseFunc", Method<SetMouseFunc>, METH_VARARGS, nullptr},
-    {"GetMouseFunc", Method<GetMouseFunc>, METH_VARARGS, nullptr},
-    {"StartMouseWalking", BindOrNone<DoNothing>, METH_VARARGS, nullptr},
-    {"EndMouseWalking", BindOrNone<DoNothing>, METH_VARARGS, nullptr},
-    {"SetMouseState", Method<SetMouseState>, METH_VARARGS, nullptr},
-    {"SetMouseMiddleButtonState", Method<SetMouseMiddleButtonState>, METH_VARARGS, nullptr},
-    {"SetAttackKeyState", SetAttackKeyState, METH_VARARGS, nullptr},
-    {"SetSingleDIKKeyState", SetSingleDIKKeyState, METH_VARARGS, nullptr},
-    {"EndKeyWalkingImmediately", Method<EndKeyWalkingImmediately>, METH_VARARGS, nullptr},
-    {"ComboAttack", Method<ComboAttack>, METH_VARARGS, nullptr},
-    {"SetAutoCameraRotationSpeed", Method<SetAutoCameraRotationSpeed>, METH_VARARGS, nullptr},
-    {"ResetCameraRotation", Method<ResetCameraRotation>, METH_VARARGS, nullptr},
-    {"SetQuickCameraMode", Raising<SetQuickCameraMode>, METH_VARARGS, nullptr},
-    {"GetCameraMode", Method<GetCameraMode>, METH_VARARGS, nullptr},
-    {"SetCameraMode", Raising<SetCameraMode>, METH_VARARGS, nullptr},
-    {"SetGameWindow", Raising<SetGameWindow>, METH_VARARGS, nullptr},
-    {"Update", Method<Update>, METH_VARARGS, nullptr},
-    {"Render", BindOrNone<DoNothing>, METH_VARARGS, nullptr},
-    {"Clear", Method<Clear>, METH_VARARGS, nullptr},
+    {"SetMouseFunc", BindOrNone<SetMouseFunc, Player>, METH_VARARGS, nullptr},
+    {"GetMouseFunc", BindOrNone<GetMouseFunc, Player>, METH_VARARGS, nullptr},
+    {"StartMouseWalking", BindOrNone<NoEffect>, METH_VARARGS, nullptr},
+    {"EndMouseWalking", BindOrNone<NoEffect>, METH_VARARGS, nullptr},
+    {"SetMouseState", BindOrNone<SetMouseState, Player>, METH_VARARGS, nullptr},
+    {"SetMouseMiddleButtonState", BindOrNone<SetMouseMiddleButtonState, Player>, METH_VARARGS, nullptr},
+    {"SetAttackKeyState", BindOrNone<SetAttackKeyState>, METH_VARARGS, nullptr},
+    {"SetSingleDIKKeyState", BindOrNone<SetSingleDIKKeyState>, METH_VARARGS, nullptr},
+    {"EndKeyWalkingImmediately", BindOrNone<EndKeyWalkingImmediately, Player>, METH_VARARGS, nullptr},
+    {"ComboAttack", BindOrNone<ComboAttack, Player>, METH_VARARGS, nullptr},
+    {"SetAutoCameraRotationSpeed", BindOrNone<SetAutoCameraRotationSpeed, Player>, METH_VARARGS, nullptr},
+    {"ResetCameraRotation", BindOrNone<ResetCameraRotation, Player>, METH_VARARGS, nullptr},
+    {"SetQuickCameraMode", BindOrRaise<SetQuickCameraMode, Player>, METH_VARARGS, nullptr},
+    {"GetCameraMode", BindOrNone<GetCameraMode, Player>, METH_VARARGS, nullptr},
+    {"SetCameraMode", BindOrRaise<SetCameraMode, Player>, METH_VARARGS, nullptr},
+    {"SetGameWindow", BindOrRaise<SetGameWindow, Player>, METH_VARARGS, nullptr},
+    {"Update", BindOrNone<Update, Player>, METH_VARARGS, nullptr},
+    {"Render", BindOrNone<NoEffect>, METH_VARARGS, nullptr},
+    {"Clear", BindOrNone<Clear, Player>, METH_VARARGS, nullptr},
     {"SetWeaponAttackBonusFlag", BindOrNone<SetWeaponAttackBonusFlag>, METH_VARARGS, nullptr},
 
     {"RegisterEmotionIcon", BindOrNone<RegisterEmotionIcon>, METH_VARARGS, nullptr},
     {"GetEmotionIconImage", BindOrNone<GetEmotionIconImage>, METH_VARARGS, nullptr},
-    {"ActEmotion", Method<ActEmotion>, METH_VARARGS, nullptr},
-    {"RegisterEffect", Raising<RegisterEffect<false>>, METH_VARARGS, nullptr},
-    {"RegisterCacheEffect", Raising<RegisterEffect<true>>, METH_VARARGS, nullptr},
-    {"GetAutoPotionInfo", Raising<GetAutoPotionInfo>, METH_VARARGS, nullptr},
-    {"SetAutoPotionInfo", Raising<SetAutoPotionInfo>, METH_VARARGS, nullptr},
+    {"ActEmotion", BindOrNone<ActEmotion, Player>, METH_VARARGS, nullptr},
+    {"RegisterEffect", BindOrRaise<RegisterEffect<false>, Player>, METH_VARARGS, nullptr},
+    {"RegisterCacheEffect", BindOrRaise<RegisterEffect<true>, Player>, METH_VARARGS, nullptr},
+    {"GetAutoPotionInfo", BindOrRaise<GetAutoPotionInfo, Player>, METH_VARARGS, nullptr},
+    {"SetAutoPotionInfo", BindOrRaise<SetAutoPotionInfo, Player>, METH_VARARGS, nullptr},
 
-    {"SetFFTeamIndex", Method<SetFFTeamIndex>, METH_VARARGS, nullptr},
-    {"GetFFTeamIndex", Method<GetFFTeamIndex>, METH_VARARGS, nullptr},
-    {"ClearFFTeamIndex", Method<ClearFFTeamIndex>, METH_VARARGS, nullptr},
-    {"SetFFMarked", Method<SetFFMarked>, METH_VARARGS, nullptr},
-    {"IsFFMarked", Method<IsFFMarked>, METH_VARARGS, nullptr},
-    {"ClearFFMarked", Method<ClearFFMarked>, METH_VARARGS, nullptr},
-    {"SetFFRefreshTextailPC", Method<SetFFRefreshTextailPC>, METH_VARARGS, nullptr},
+    {"SetFFTeamIndex", BindOrNone<SetFFTeamIndex, Player>, METH_VARARGS, nullptr},
+    {"GetFFTeamIndex", BindOrNone<GetFFTeamIndex, Player>, METH_VARARGS, nullptr},
+    {"ClearFFTeamIndex", BindOrNone<ClearFFTeamIndex, Player>, METH_VARARGS, nullptr},
+    {"SetFFMarked", BindOrNone<SetFFMarked, Player>, METH_VARARGS, nullptr},
+    {"IsFFMarked", BindOrNone<IsFFMarked, Player>, METH_VARARGS, nullptr},
+    {"ClearFFMarked", BindOrNone<ClearFFMarked, Player>, METH_VARARGS, nullptr},
+    {"SetFFRefreshTextailPC", BindOrNone<SetFFRefreshTextailPC, Player>, METH_VARARGS, nullptr},
 };
 
 // The module's own functions and the item functions, with the closing entry.

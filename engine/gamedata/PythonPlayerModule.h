@@ -45,25 +45,25 @@ enum EDetachResult
     DETACH_VAREK_OK = 1,
 };
 
-// An item position given as a cell alone (the inventory) or as window type and cell, followed
-// by `extra` more arguments: the call must have exactly 1 + extra or 2 + extra arguments.
-// *next is where the extra arguments start.
-inline bool ReadItemPos(PyObject* args, int extra, TItemPos* pos, int* next)
+// An item position given as a cell alone (the inventory) or as window type and cell, from
+// argument `first` on, followed by `extra` more arguments: the call must have exactly
+// first + 1 + extra or first + 2 + extra arguments. *next is where the extra arguments start.
+inline bool ReadItemPosAt(PyObject* args, int first, int extra, TItemPos* pos, int* next)
 {
     // Read into locals: the packed position's cell is not aligned for a pointer to it.
-    const Py_ssize_t count = PyTuple_Size(args);
+    const Py_ssize_t count = PyTuple_Size(args) - first;
     uint8_t window = INVENTORY;
     uint16_t cell = 0;
     if (count == 1 + extra)
     {
-        *next = 1;
-        if (!PyTuple_GetWord(args, 0, &cell))
+        *next = first + 1;
+        if (!PyTuple_GetWord(args, first, &cell))
             return false;
     }
     else if (count == 2 + extra)
     {
-        *next = 2;
-        if (!PyTuple_GetUnsignedByte(args, 0, &window) || !PyTuple_GetWord(args, 1, &cell))
+        *next = first + 2;
+        if (!PyTuple_GetUnsignedByte(args, first, &window) || !PyTuple_GetWord(args, first + 1, &cell))
             return false;
     }
     else
@@ -72,35 +72,28 @@ inline bool ReadItemPos(PyObject* args, int extra, TItemPos* pos, int* next)
     return true;
 }
 
-// The script method of Fn(CPythonPlayer&, TItemPos, extra...): the position in either form,
-// then Fn's further parameters read in order. Any argument that does not read gives Fail().
-template <auto Fail, auto Fn>
-PyObject* BindPos(PyObject*, PyObject* args)
+// The position as the first argument: the lead of BindLeading for Fn(CPythonPlayer&,
+// TItemPos, extra...).
+inline bool ReadItemPos(PyObject* args, int extra, TItemPos* pos, int* next)
 {
-    using Values = typename Signature<decltype(Fn)>::template Values<2>;
-    constexpr int extra = static_cast<int>(std::tuple_size_v<Values>);
-    TItemPos pos;
-    int next = 0;
-    if (!ReadItemPos(args, extra, &pos, &next))
-        return Fail();
-    Values values;
-    PyObject* rest = PyTuple_GetSlice(args, next, next + extra);
-    if (!rest)
-        return nullptr;
-    const bool read = ReadArguments(rest, values);
-    Py_DECREF(rest);
-    if (!read)
-        return Fail();
-    CPythonPlayer* player = Player();
-    if (!player)
-        return nullptr;
-    return Invoke(Fn, values, *player, pos);
+    return ReadItemPosAt(args, 0, extra, pos, next);
 }
 
-template <auto Fn>
-constexpr PyCFunction PosOrNone = BindPos<NoneOnBadArgument, Fn>;
-template <auto Fn>
-constexpr PyCFunction PosOrRaise = BindPos<Py_BadArgument, Fn>;
+// An item's vnum, then its position in either form.
+struct TVnumAndPos
+{
+    uint32_t vnum = 0;
+    TItemPos pos;
+};
+
+inline bool ReadVnumAndPos(PyObject* args, int extra, TVnumAndPos* out, int* next)
+{
+    int vnum = 0;
+    if (!PyTuple_GetInteger(args, 0, &vnum))
+        return false;
+    out->vnum = static_cast<uint32_t>(vnum);
+    return ReadItemPosAt(args, 1, extra, &out->pos, next);
+}
 
 // The module's functions on item slots, item rules and item links.
 std::span<const PyMethodDef> ItemMethods();

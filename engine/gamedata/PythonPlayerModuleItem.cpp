@@ -122,12 +122,12 @@ void SetItemAttribute(CPythonPlayer& player, TItemPos pos, int index, int type, 
 }
 
 // (cell, count) or (window type, cell, count); the short form refuses a count of 0.
-PyObject* SetItemCountMethod(PyObject*, PyObject* args)
+PyObject* SetItemCount(TArgs args)
 {
     TItemPos pos;
     int next = 0;
     int count = 0;
-    if (!ReadItemPos(args, 1, &pos, &next) || !PyTuple_GetInteger(args, next, &count))
+    if (!ReadItemPos(args.tuple, 1, &pos, &next) || !PyTuple_GetInteger(args.tuple, next, &count))
         return NoneOnBadArgument();
     if (next == 1 && count == 0)
         return NoneOnBadArgument();
@@ -140,21 +140,21 @@ PyObject* SetItemCountMethod(PyObject*, PyObject* args)
 
 // (source cell, target cell) in the inventory. The four-argument form names windows too; it
 // is read and moves nothing, as moves between windows are the server's to make.
-PyObject* MoveItemMethod(PyObject*, PyObject* args)
+PyObject* MoveItem(TArgs args)
 {
-    const Py_ssize_t count = PyTuple_Size(args);
+    const Py_ssize_t count = PyTuple_Size(args.tuple);
     if (count == 4)
     {
         uint8_t window = 0;
         uint16_t cell = 0;
-        if (!PyTuple_GetUnsignedByte(args, 0, &window) || !PyTuple_GetWord(args, 1, &cell) ||
-            !PyTuple_GetUnsignedByte(args, 2, &window) || !PyTuple_GetWord(args, 3, &cell))
+        if (!PyTuple_GetUnsignedByte(args.tuple, 0, &window) || !PyTuple_GetWord(args.tuple, 1, &cell) ||
+            !PyTuple_GetUnsignedByte(args.tuple, 2, &window) || !PyTuple_GetWord(args.tuple, 3, &cell))
             return NoneOnBadArgument();
         return Py_BuildNone();
     }
     uint16_t source = 0;
     uint16_t target = 0;
-    if (count != 2 || !PyTuple_GetWord(args, 0, &source) || !PyTuple_GetWord(args, 1, &target))
+    if (count != 2 || !PyTuple_GetWord(args.tuple, 0, &source) || !PyTuple_GetWord(args.tuple, 1, &target))
         return NoneOnBadArgument();
     CPythonPlayer* player = Player();
     if (!player)
@@ -170,31 +170,10 @@ void RefreshInventory(CPythonPlayer& player)
 
 // --- Item rules ---
 
-// The script method of Fn(CPythonPlayer&, vnum, TItemPos): a vnum, then the position in
-// either form.
-template <auto Fail, auto Fn>
-PyObject* BindVnumPos(PyObject*, PyObject* args)
+PyObject* CanAttachVarek(CPythonPlayer& player, TVnumAndPos at)
 {
-    int vnum = 0;
-    if (!PyTuple_GetInteger(args, 0, &vnum))
-        return Fail();
-    PyObject* rest = PyTuple_GetSlice(args, 1, PyTuple_Size(args));
-    if (!rest)
-        return nullptr;
-    TItemPos pos;
-    int next = 0;
-    const bool read = ReadItemPos(rest, 0, &pos, &next);
-    Py_DECREF(rest);
-    if (!read)
-        return Fail();
-    CPythonPlayer* player = Player();
-    if (!player)
-        return nullptr;
-    return Fn(*player, static_cast<uint32_t>(vnum), pos);
-}
-
-PyObject* CanAttachVarek(CPythonPlayer& player, uint32_t stoneVnum, TItemPos pos)
-{
+    const uint32_t stoneVnum = at.vnum;
+    const TItemPos pos = at.pos;
     if (player.IsEquipmentSlot(pos))
         return PyLong_FromLong(ATTACH_VAREK_CANT_ATTACH_TO_EQUIPMENT);
     const CItemData* stone = FindPrototype(stoneVnum);
@@ -233,8 +212,10 @@ bool IsSashClearScroll(const CItemData& scroll)
     return false;
 }
 
-PyObject* CanDetach(CPythonPlayer& player, uint32_t scrollVnum, TItemPos pos)
+PyObject* CanDetach(CPythonPlayer& player, TVnumAndPos at)
 {
+    const uint32_t scrollVnum = at.vnum;
+    const TItemPos pos = at.pos;
     // Looked up through the selection, which the item module then names too.
     CItemManager* items = CItemManager::InstancePtr();
     if (!items || !items->SelectItemData(scrollVnum))
@@ -259,8 +240,10 @@ PyObject* CanDetach(CPythonPlayer& player, uint32_t scrollVnum, TItemPos pos)
     return PyLong_FromLong(DETACH_VAREK_CANT);
 }
 
-PyObject* CanRefine(CPythonPlayer& player, uint32_t scrollVnum, TItemPos pos)
+PyObject* CanRefine(CPythonPlayer& player, TVnumAndPos at)
 {
+    const uint32_t scrollVnum = at.vnum;
+    const TItemPos pos = at.pos;
     if (player.IsEquipmentSlot(pos))
         return PyLong_FromLong(REFINE_CANT_REFINE_VAREK_TO_EQUIPMENT);
     const CItemData* scroll = FindPrototype(scrollVnum);
@@ -274,8 +257,10 @@ PyObject* CanRefine(CPythonPlayer& player, uint32_t scrollVnum, TItemPos pos)
     return PyLong_FromLong(item->GetRefinedVnum() != 0 ? REFINE_OK : REFINE_NOT_NEXT_GRADE_ITEM);
 }
 
-PyObject* CanUnlock(CPythonPlayer& player, uint32_t keyVnum, TItemPos pos)
+PyObject* CanUnlock(CPythonPlayer& player, TVnumAndPos at)
 {
+    const uint32_t keyVnum = at.vnum;
+    const TItemPos pos = at.pos;
     const CItemData* key = FindPrototype(keyVnum);
     if (!key)
         return Py_RaiseRuntimeError("%s", kNoItemData);
@@ -320,15 +305,15 @@ PyObject* GetItemGrade(CPythonPlayer& player, TItemPos pos)
 
 // (position, anti-flag mask). Two or three arguments that do not read raise the bad-argument
 // error; any other count answers None.
-PyObject* IsAntiFlagBySlotMethod(PyObject*, PyObject* args)
+PyObject* IsAntiFlagBySlot(TArgs args)
 {
-    const Py_ssize_t count = PyTuple_Size(args);
+    const Py_ssize_t count = PyTuple_Size(args.tuple);
     if (count != 2 && count != 3)
         return NoneOnBadArgument();
     TItemPos pos;
     int next = 0;
     uint32_t mask = 0;
-    if (!ReadItemPos(args, 1, &pos, &next) || !PyTuple_GetUnsignedInteger(args, next, &mask))
+    if (!ReadItemPos(args.tuple, 1, &pos, &next) || !PyTuple_GetUnsignedInteger(args.tuple, next, &mask))
         return Py_BadArgument();
     CPythonPlayer* player = Player();
     if (!player)
@@ -384,18 +369,18 @@ int SlotTypeToInvenTypeFn(int slotType)
 // name their items; the refine window's entries carry the placed count too, which no field of
 // the request holds, so anything after the cell is not read. Anything unreadable in the
 // dictionary sends nothing.
-PyObject* SendDragonSoulRefineMethod(PyObject*, PyObject* args)
+PyObject* SendDragonSoulRefine(TArgs args)
 {
     constexpr uint8_t kClose = 1;
     uint8_t subheader = 0;
-    if (!PyTuple_GetUnsignedByte(args, 0, &subheader))
+    if (!PyTuple_GetUnsignedByte(args.tuple, 0, &subheader))
         return NoneOnBadArgument();
     TDragonSoulRefineGrid grid;
     grid.fill(TItemPos{INVENTORY, 65535});
     if (subheader != kClose && subheader >= 2 && subheader <= 4)
     {
         PyObject* positions = nullptr;
-        if (!PyTuple_GetObject(args, 1, &positions))
+        if (!PyTuple_GetObject(args.tuple, 1, &positions))
             return NoneOnBadArgument();
         if (PyDict_Check(positions))
         {
@@ -426,11 +411,11 @@ PyObject* SendDragonSoulRefineMethod(PyObject*, PyObject* args)
 }
 
 // Kept for the windows that call it; it decides nothing.
-PyObject* IsRefineGradeScroll(PyObject*, PyObject* args)
+PyObject* IsRefineGradeScroll(TArgs args)
 {
     TItemPos pos;
     int next = 0;
-    ReadItemPos(args, 0, &pos, &next);
+    ReadItemPos(args.tuple, 0, &pos, &next);
     return Py_BuildNone();
 }
 
@@ -496,42 +481,42 @@ std::string GetItemLink(CPythonPlayer& player, TItemPos pos)
 }
 
 const PyMethodDef kItemMethods[] = {
-    {"GetItemIndex", PosOrNone<GetItemIndexInt>, METH_VARARGS, nullptr},
-    {"GetItemFlags", PosOrNone<GetItemFlagsInt>, METH_VARARGS, nullptr},
-    {"GetItemCount", PosOrNone<GetItemCount>, METH_VARARGS, nullptr},
-    {"GetItemAntiFlags", PosOrNone<GetItemAntiFlags>, METH_VARARGS, nullptr},
-    {"GetItemVarekSocket", PosOrNone<GetItemVarekSocket>, METH_VARARGS, nullptr},
-    {"GetItemAttribute", PosOrNone<GetItemAttribute>, METH_VARARGS, nullptr},
-    {"GetItemTransmutation", PosOrNone<GetItemTransmutationInt>, METH_VARARGS, nullptr},
+    {"GetItemIndex", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemIndexInt, Player>, METH_VARARGS, nullptr},
+    {"GetItemFlags", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemFlagsInt, Player>, METH_VARARGS, nullptr},
+    {"GetItemCount", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemCount, Player>, METH_VARARGS, nullptr},
+    {"GetItemAntiFlags", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemAntiFlags, Player>, METH_VARARGS, nullptr},
+    {"GetItemVarekSocket", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemVarekSocket, Player>, METH_VARARGS, nullptr},
+    {"GetItemAttribute", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemAttribute, Player>, METH_VARARGS, nullptr},
+    {"GetItemTransmutation", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemTransmutationInt, Player>, METH_VARARGS, nullptr},
     {"GetItemCountByVnum", BindOrNone<GetItemCountByVnum, Player>, METH_VARARGS, nullptr},
     {"GetItemCountByVnumNew", BindOrNone<GetItemCountByVnumNew, Player>, METH_VARARGS, nullptr},
     {"isItem", BindOrNone<IsItemAt, Player>, METH_VARARGS, nullptr},
     {"IsBeltInventorySlot", BindOrNone<IsBeltInventorySlot, Player>, METH_VARARGS, nullptr},
     {"SetItemData", BindOrNone<SetItemData, Player>, METH_VARARGS, nullptr},
-    {"SetItemVarekSocket", PosOrNone<SetItemVarekSocket>, METH_VARARGS, nullptr},
-    {"SetItemAttribute", PosOrNone<SetItemAttribute>, METH_VARARGS, nullptr},
-    {"SetItemCount", SetItemCountMethod, METH_VARARGS, nullptr},
-    {"MoveItem", MoveItemMethod, METH_VARARGS, nullptr},
+    {"SetItemVarekSocket", BindLeading<ReadItemPos, NoneOnBadArgument, SetItemVarekSocket, Player>, METH_VARARGS, nullptr},
+    {"SetItemAttribute", BindLeading<ReadItemPos, NoneOnBadArgument, SetItemAttribute, Player>, METH_VARARGS, nullptr},
+    {"SetItemCount", BindOrNone<SetItemCount>, METH_VARARGS, nullptr},
+    {"MoveItem", BindOrNone<MoveItem>, METH_VARARGS, nullptr},
     {"RefreshInventory", BindOrNone<RefreshInventory, Player>, METH_VARARGS, nullptr},
 
-    {"CanAttachVarek", BindVnumPos<NoneOnBadArgument, CanAttachVarek>, METH_VARARGS, nullptr},
-    {"CanDetach", BindVnumPos<Py_BadArgument, CanDetach>, METH_VARARGS, nullptr},
-    {"CanRefine", BindVnumPos<Py_BadArgument, CanRefine>, METH_VARARGS, nullptr},
-    {"CanUnlock", BindVnumPos<Py_BadArgument, CanUnlock>, METH_VARARGS, nullptr},
-    {"IsValuableItem", PosOrNone<IsValuableItem>, METH_VARARGS, nullptr},
-    {"GetISellItemPrice", PosOrNone<GetISellItemPrice>, METH_VARARGS, nullptr},
-    {"GetItemGrade", PosOrNone<GetItemGrade>, METH_VARARGS, nullptr},
-    {"IsAntiFlagBySlot", IsAntiFlagBySlotMethod, METH_VARARGS, nullptr},
+    {"CanAttachVarek", BindLeading<ReadVnumAndPos, NoneOnBadArgument, CanAttachVarek, Player>, METH_VARARGS, nullptr},
+    {"CanDetach", BindLeading<ReadVnumAndPos, Py_BadArgument, CanDetach, Player>, METH_VARARGS, nullptr},
+    {"CanRefine", BindLeading<ReadVnumAndPos, Py_BadArgument, CanRefine, Player>, METH_VARARGS, nullptr},
+    {"CanUnlock", BindLeading<ReadVnumAndPos, Py_BadArgument, CanUnlock, Player>, METH_VARARGS, nullptr},
+    {"IsValuableItem", BindLeading<ReadItemPos, NoneOnBadArgument, IsValuableItem, Player>, METH_VARARGS, nullptr},
+    {"GetISellItemPrice", BindLeading<ReadItemPos, NoneOnBadArgument, GetISellItemPrice, Player>, METH_VARARGS, nullptr},
+    {"GetItemGrade", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemGrade, Player>, METH_VARARGS, nullptr},
+    {"IsAntiFlagBySlot", BindOrNone<IsAntiFlagBySlot>, METH_VARARGS, nullptr},
     {"IsEquippingBelt", BindOrNone<IsEquippingBelt, Player>, METH_VARARGS, nullptr},
     {"IsAvailableBeltInventoryCell", BindOrRaise<IsAvailableBeltInventoryCell, Player>, METH_VARARGS, nullptr},
     {"IsEquipmentSlot", BindOrNone<IsEquipmentSlot>, METH_VARARGS, nullptr},
     {"IsCostumeSlot", BindOrNone<IsCostumeSlot>, METH_VARARGS, nullptr},
     {"IsDSEquipmentSlot", BindOrNone<IsDSEquipmentSlot>, METH_VARARGS, nullptr},
     {"SlotTypeToInvenType", BindOrRaise<SlotTypeToInvenTypeFn>, METH_VARARGS, nullptr},
-    {"SendDragonSoulRefine", SendDragonSoulRefineMethod, METH_VARARGS, nullptr},
-    {"IsRefineGradeScroll", IsRefineGradeScroll, METH_VARARGS, nullptr},
+    {"SendDragonSoulRefine", BindOrNone<SendDragonSoulRefine>, METH_VARARGS, nullptr},
+    {"IsRefineGradeScroll", BindOrNone<IsRefineGradeScroll>, METH_VARARGS, nullptr},
 
-    {"GetItemLink", PosOrNone<GetItemLink>, METH_VARARGS, nullptr},
+    {"GetItemLink", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemLink, Player>, METH_VARARGS, nullptr},
 };
 } // namespace
 

@@ -4,7 +4,7 @@
 // or 0 instead); a missing or ill-typed argument raises the bad-argument error.
 #include "gamedata/GameDataModules.h"
 
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
@@ -18,8 +18,9 @@
 
 namespace
 {
-template <auto Fn, auto... Find>
-constexpr PyCFunction Bind = scriptbind::Bind<Py_BadArgument, Fn, Find...>;
+using scriptbind::NoEffect;
+
+using scriptbind::BindOrRaise;
 
 CPythonSkill* Skills()
 {
@@ -88,7 +89,6 @@ PyObject* RegisterSkill(CPythonSkill& skills, int index, std::string fileName)
     return Py_BuildNone();
 }
 
-void NoEffect() {}
 
 // The grade is optional, and one that cannot be read counts as -1.
 PyObject* GetSkillName(CPythonSkill& skills, scriptbind::TArgs args)
@@ -404,46 +404,46 @@ void Test(CPythonSkill& skills)
 }
 
 PyMethodDef s_methods[] = {
-    {"SetPathName", Bind<SetPathName, Skills>, METH_VARARGS, nullptr},
-    {"RegisterSkill", Bind<RegisterSkill, Skills>, METH_VARARGS, nullptr},
-    {"LoadSkillData", Bind<NoEffect>, METH_VARARGS, nullptr},
-    {"ClearSkillData", Bind<NoEffect>, METH_VARARGS, nullptr},
-    {"GetSkillName", Bind<GetSkillName, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillDescription", Bind<GetSkillDescription, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillType", Bind<GetSkillType, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillConditionDescriptionCount", Bind<GetSkillConditionDescriptionCount, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillConditionDescription", Bind<GetSkillConditionDescription, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillAffectDescriptionCount", Bind<GetSkillAffectDescriptionCount, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillAffectDescription", Bind<GetSkillAffectDescription, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillCoolTime", Bind<GetSkillCoolTime, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillNeedSP", Bind<GetSkillNeedSP, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillContinuationSP", Bind<GetSkillContinuationSP, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillMaxLevel", Bind<GetSkillMaxLevel, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillLevelUpPoint", Bind<GetSkillLevelUpPoint, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillLevelLimit", Bind<GetSkillLevelLimit, Skills>, METH_VARARGS, nullptr},
-    {"IsSkillRequirement", Bind<IsSkillRequirement, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillRequirementData", Bind<GetSkillRequirementData, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillRequireStatCount", Bind<GetSkillRequireStatCount, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillRequireStatData", Bind<GetSkillRequireStatData, Skills>, METH_VARARGS, nullptr},
-    {"CanLevelUpSkill", Bind<CanLevelUpSkill, Skills>, METH_VARARGS, nullptr},
-    {"IsLevelUpSkill", Bind<IsLevelUpSkill, Skills>, METH_VARARGS, nullptr},
-    {"CheckRequirementSueccess", Bind<CheckRequirementSueccess, Skills>, METH_VARARGS, nullptr},
-    {"GetNeedCharacterLevel", Bind<GetNeedCharacterLevel, Skills>, METH_VARARGS, nullptr},
-    {"IsToggleSkill", Bind<IsToggleSkill, Skills>, METH_VARARGS, nullptr},
-    {"IsUseHPSkill", Bind<IsUseHPSkill, Skills>, METH_VARARGS, nullptr},
-    {"IsStandingSkill", Bind<IsStandingSkill, Skills>, METH_VARARGS, nullptr},
-    {"CanUseSkill", Bind<CanUseSkill, Skills>, METH_VARARGS, nullptr},
-    {"GetIconName", Bind<GetIconName, Skills>, METH_VARARGS, nullptr},
-    {"GetIconImage", Bind<GetIconImage, Skills>, METH_VARARGS, nullptr},
-    {"GetIconImageNew", Bind<GetIconImageNew, Skills>, METH_VARARGS, nullptr},
-    {"GetIconInstance", Bind<GetIconInstance, Skills>, METH_VARARGS, nullptr},
-    {"GetIconInstanceNew", Bind<GetIconInstanceNew, Skills>, METH_VARARGS, nullptr},
-    {"DeleteIconInstance", Bind<DeleteIconInstance>, METH_VARARGS, nullptr},
-    {"GetGradeData", Bind<GetGradeData, Skills>, METH_VARARGS, nullptr},
-    {"GetNewAffectDataCount", Bind<GetNewAffectDataCount, Skills>, METH_VARARGS, nullptr},
-    {"GetNewAffectData", Bind<GetNewAffectData, Skills>, METH_VARARGS, nullptr},
-    {"GetDuration", Bind<GetDuration, Skills>, METH_VARARGS, nullptr},
-    {"TEST", Bind<Test, Skills>, METH_VARARGS, nullptr},
+    {"SetPathName", BindOrRaise<SetPathName, Skills>, METH_VARARGS, nullptr},
+    {"RegisterSkill", BindOrRaise<RegisterSkill, Skills>, METH_VARARGS, nullptr},
+    {"LoadSkillData", BindOrRaise<NoEffect>, METH_VARARGS, nullptr},
+    {"ClearSkillData", BindOrRaise<NoEffect>, METH_VARARGS, nullptr},
+    {"GetSkillName", BindOrRaise<GetSkillName, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillDescription", BindOrRaise<GetSkillDescription, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillType", BindOrRaise<GetSkillType, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillConditionDescriptionCount", BindOrRaise<GetSkillConditionDescriptionCount, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillConditionDescription", BindOrRaise<GetSkillConditionDescription, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillAffectDescriptionCount", BindOrRaise<GetSkillAffectDescriptionCount, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillAffectDescription", BindOrRaise<GetSkillAffectDescription, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillCoolTime", BindOrRaise<GetSkillCoolTime, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillNeedSP", BindOrRaise<GetSkillNeedSP, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillContinuationSP", BindOrRaise<GetSkillContinuationSP, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillMaxLevel", BindOrRaise<GetSkillMaxLevel, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillLevelUpPoint", BindOrRaise<GetSkillLevelUpPoint, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillLevelLimit", BindOrRaise<GetSkillLevelLimit, Skills>, METH_VARARGS, nullptr},
+    {"IsSkillRequirement", BindOrRaise<IsSkillRequirement, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillRequirementData", BindOrRaise<GetSkillRequirementData, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillRequireStatCount", BindOrRaise<GetSkillRequireStatCount, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillRequireStatData", BindOrRaise<GetSkillRequireStatData, Skills>, METH_VARARGS, nullptr},
+    {"CanLevelUpSkill", BindOrRaise<CanLevelUpSkill, Skills>, METH_VARARGS, nullptr},
+    {"IsLevelUpSkill", BindOrRaise<IsLevelUpSkill, Skills>, METH_VARARGS, nullptr},
+    {"CheckRequirementSueccess", BindOrRaise<CheckRequirementSueccess, Skills>, METH_VARARGS, nullptr},
+    {"GetNeedCharacterLevel", BindOrRaise<GetNeedCharacterLevel, Skills>, METH_VARARGS, nullptr},
+    {"IsToggleSkill", BindOrRaise<IsToggleSkill, Skills>, METH_VARARGS, nullptr},
+    {"IsUseHPSkill", BindOrRaise<IsUseHPSkill, Skills>, METH_VARARGS, nullptr},
+    {"IsStandingSkill", BindOrRaise<IsStandingSkill, Skills>, METH_VARARGS, nullptr},
+    {"CanUseSkill", BindOrRaise<CanUseSkill, Skills>, METH_VARARGS, nullptr},
+    {"GetIconName", BindOrRaise<GetIconName, Skills>, METH_VARARGS, nullptr},
+    {"GetIconImage", BindOrRaise<GetIconImage, Skills>, METH_VARARGS, nullptr},
+    {"GetIconImageNew", BindOrRaise<GetIconImageNew, Skills>, METH_VARARGS, nullptr},
+    {"GetIconInstance", BindOrRaise<GetIconInstance, Skills>, METH_VARARGS, nullptr},
+    {"GetIconInstanceNew", BindOrRaise<GetIconInstanceNew, Skills>, METH_VARARGS, nullptr},
+    {"DeleteIconInstance", BindOrRaise<DeleteIconInstance>, METH_VARARGS, nullptr},
+    {"GetGradeData", BindOrRaise<GetGradeData, Skills>, METH_VARARGS, nullptr},
+    {"GetNewAffectDataCount", BindOrRaise<GetNewAffectDataCount, Skills>, METH_VARARGS, nullptr},
+    {"GetNewAffectData", BindOrRaise<GetNewAffectData, Skills>, METH_VARARGS, nullptr},
+    {"GetDuration", BindOrRaise<GetDuration, Skills>, METH_VARARGS, nullptr},
+    {"TEST", BindOrRaise<Test, Skills>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

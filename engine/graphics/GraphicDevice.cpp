@@ -143,7 +143,7 @@ bool CGraphicDevice::IsBlacklistedDriver(const SD3DAdapterInfo& adapter, const c
     // The list is a handful of lines; anything past 1 MiB is not read.
     while (text.size() < (1u << 20) && (got = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
         text.append(chunk, got);
-    std::fclose(file);
+    static_cast<void>(std::fclose(file));
     return IsDriverListed(text.data(), text.size(), driver, adapter.identifier.DriverVersionHighPart,
                           adapter.identifier.DriverVersionLowPart);
 }

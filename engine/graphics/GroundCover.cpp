@@ -114,7 +114,7 @@ bool CreateShaders(IDirect3DDevice9Ex* device)
     {
         if (!LoadShaderFile(kVertexShaderFile, 0xFFFE0300u, words))
             return Fail(kVertexShaderFile, 0);
-        const HRESULT hr = device->CreateVertexShader(words.data(), &s.vertexShader);
+        const HRESULT hr = device->CreateVertexShaderFromTokens(words.data(), words.size(), &s.vertexShader);
         if (FAILED(hr) || !s.vertexShader)
         {
             s.vertexShader = nullptr;
@@ -125,7 +125,7 @@ bool CreateShaders(IDirect3DDevice9Ex* device)
     {
         if (!LoadShaderFile(kPixelShaderFile, 0xFFFF0300u, words))
             return Fail(kPixelShaderFile, 0);
-        const HRESULT hr = device->CreatePixelShader(words.data(), &s.pixelShader);
+        const HRESULT hr = device->CreatePixelShaderFromTokens(words.data(), words.size(), &s.pixelShader);
         if (FAILED(hr) || !s.pixelShader)
         {
             s.pixelShader = nullptr;

@@ -30,6 +30,17 @@ TState& State()
 }
 
 IDirect3DDevice9Ex* Device() { return CGraphicBase::GetDevice(); }
+
+void UseShaderWorldMatrix(bool on)
+{
+    CStateManager::SetShaderWorldMatrix(on);
+    CStateManager* states = CStateManager::InstancePtr();
+    if (!on || !states)
+        return;
+    D3DXMATRIX world;
+    states->GetTransform(D3DTS_WORLD, &world);
+    states->SetTransform(D3DTS_WORLD, &world);
+}
 } // namespace ShaderFx::detail
 
 namespace ShaderFx
@@ -253,7 +264,7 @@ bool LoadShaders()
             ReportShaderLoadFailure(file.primary, reason, 0);
             return false;
         }
-        const HRESULT hr = device ? device->CreateVertexShader(words.data(), &s.vertexShaders[i]) : D3DERR_INVALIDCALL;
+        const HRESULT hr = device ? device->CreateVertexShaderFromTokens(words.data(), words.size(), &s.vertexShaders[i]) : D3DERR_INVALIDCALL;
         if (FAILED(hr) || !s.vertexShaders[i])
         {
             ReportShaderLoadFailure(file.primary, "CreateVertexShader", hr);
@@ -268,7 +279,7 @@ bool LoadShaders()
             ReportShaderLoadFailure(file.primary, reason, 0);
             return false;
         }
-        const HRESULT hr = device ? device->CreatePixelShader(words.data(), &s.pixelShaders[i]) : D3DERR_INVALIDCALL;
+        const HRESULT hr = device ? device->CreatePixelShaderFromTokens(words.data(), words.size(), &s.pixelShaders[i]) : D3DERR_INVALIDCALL;
         if (FAILED(hr) || !s.pixelShaders[i])
         {
             ReportShaderLoadFailure(file.primary, "CreatePixelShader", hr);

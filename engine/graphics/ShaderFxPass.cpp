@@ -352,6 +352,7 @@ bool BeginPass(int type)
 
     SetPassConstants(*states, type);
     BindCascadeStages(*states);
+    UseShaderWorldMatrix(true);
     s.passType = type;
     s.passShadersOn = false;
     s.passSuspended = false;
@@ -363,6 +364,7 @@ void EndPass()
     TState& s = State();
     if (s.passType == 0)
         return;
+    UseShaderWorldMatrix(false);
     CStateManager* states = CStateManager::InstancePtr();
     if (states)
     {

@@ -139,7 +139,7 @@ bool PreparePostShader(IDirect3DDevice9Ex* device)
         DisablePostEffect(reason, 0);
         return false;
     }
-    const HRESULT hr = device->CreatePixelShader(words.data(), &s.postShader);
+    const HRESULT hr = device->CreatePixelShaderFromTokens(words.data(), words.size(), &s.postShader);
     if (FAILED(hr) || !s.postShader)
     {
         s.postShader = nullptr;

@@ -226,6 +226,7 @@ bool BeginShadowPass(int cascade)
     states->SetVertexShader(s.vertexShaders[VS_DEPTH_SHADOW_MAP]);
     states->SetPixelShader(s.pixelShaders[PS_DEPTH_SHADOW_MAP_NOCLIP]);
     states->SetVertexShaderConstant(4, &s.cascadeMatrices[cascade], 4);
+    UseShaderWorldMatrix(true);
     return true;
 }
 
@@ -255,6 +256,7 @@ void EndShadowPass()
     if (!s.shadowPassOpen)
         return;
     s.shadowPassOpen = false;
+    UseShaderWorldMatrix(false);
     CStateManager* states = CStateManager::InstancePtr();
     IDirect3DDevice9Ex* device = Device();
     if (states)

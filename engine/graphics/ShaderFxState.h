@@ -157,6 +157,9 @@ struct TState
 
 TState& State();
 IDirect3DDevice9Ex* Device();
+// While a shadow, building or character pass is open, the world transform also reaches the
+// pass shaders (vertex registers c20..c23); switching on sends the current one at once.
+void UseShaderWorldMatrix(bool on);
 // Release and clear one reference-counted pointer.
 template <typename T>
 void SafeRelease(T*& object)

@@ -31,18 +31,18 @@ CPackBuildLog& CPackBuildLog::Instance()
 CPackBuildLog::~CPackBuildLog()
 {
     if (m_logFile)
-        std::fclose(m_logFile);
+        static_cast<void>(std::fclose(m_logFile));
     if (m_errorFile)
-        std::fclose(m_errorFile);
+        static_cast<void>(std::fclose(m_errorFile));
 }
 
 void CPackBuildLog::SetFileName(const char* baseName)
 {
     const std::lock_guard guard(m_lock);
     if (m_logFile)
-        std::fclose(m_logFile);
+        static_cast<void>(std::fclose(m_logFile));
     if (m_errorFile)
-        std::fclose(m_errorFile);
+        static_cast<void>(std::fclose(m_errorFile));
     m_logFile = m_errorFile = nullptr;
     m_baseName = baseName ? baseName : "";
     m_logFileName = m_baseName + ".log";
@@ -61,8 +61,8 @@ void CPackBuildLog::Append(bool error, const char* text, std::size_t length)
         file = std::fopen((error ? m_errorFileName : m_logFileName).c_str(), "ab");
     if (!file)
         return;
-    std::fwrite(text, 1, length, file);
-    std::fflush(file);
+    static_cast<void>(std::fwrite(text, 1, length, file));
+    static_cast<void>(std::fflush(file));
 }
 
 void CPackBuildLog::Write(const char* text)

@@ -27,8 +27,19 @@ void PadWithEmptyEntries(TSoundDataVector* out, int32_t count)
 
 struct FileCloser
 {
-    void operator()(FILE* file) const { std::fclose(file); }
+    void operator()(FILE* file) const { static_cast<void>(std::fclose(file)); }
 };
+
+// The answer to a save that could not be written: false, after saying so.
+bool SaveFailed(const std::string& name)
+{
+    char text[512];
+    std::snprintf(text, sizeof(text), "Failed to save file (%s).\nPlease check if it is read-only or you have no space on the disk.\n",
+                  name.c_str());
+    LogBox(text, "Error");
+    g_message = name + " Cannot open file for writing";
+    return false;
+}
 } // namespace
 
 const std::string& GetCharacterSoundInformationMessage()
@@ -115,18 +126,15 @@ bool SaveCharacterSoundInformation(const char* fileName, const TSoundDataVector&
     }
     std::unique_ptr<FILE, FileCloser> file(std::fopen(name.c_str(), "w"));
     if (!file)
-    {
-        char text[512];
-        std::snprintf(text, sizeof(text), "Failed to save file (%s).\nPlease check if it is read-only or you have no space on the disk.\n",
-                      name.c_str());
-        LogBox(text, "Error");
-        g_message = name + " Cannot open file for writing";
-        return false;
-    }
+        return SaveFailed(name);
     std::fprintf(file.get(), "ScriptType        CharacterSoundInformation\n");
     std::fprintf(file.get(), "\n");
     std::fprintf(file.get(), "SoundDataCount    %d\n", static_cast<int>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i)
         std::fprintf(file.get(), "SoundData%02d       %f \"%s\"\n", static_cast<int>(i), list[i].fTime, list[i].strSoundFileName.c_str());
+    // A write that failed leaves the stream's error set; the close writes what is still buffered.
+    const bool written = !std::ferror(file.get());
+    if (std::fclose(file.release()) != 0 || !written)
+        return SaveFailed(name);
     return true;
 }

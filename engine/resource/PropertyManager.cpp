@@ -137,7 +137,9 @@ bool CPropertyManager::Erase(uint32_t crc)
     if (FILE* reserve = std::fopen(kReserveFileName, "a+"))
     {
         std::fprintf(reserve, "%u\r\n", crc);
-        std::fclose(reserve);
+        const bool written = !std::ferror(reserve);
+        if (std::fclose(reserve) != 0 || !written)
+            LogBox("Cannot write the CRC file 'property/reserve'.");
     }
     else
     {

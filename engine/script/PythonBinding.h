@@ -1,9 +1,11 @@
 #pragma once
 
 // Typed script bindings shared by the engine script modules: a module function is written once
-// as a plain C++ function of typed parameters, and Bind<> turns it into a script method that
-// reads the positional arguments in order, answers a missing or unusable argument the module's
-// way, and builds the result from the return type.
+// as a plain C++ function of typed parameters, and a binder here turns it into a script method
+// that reads the positional arguments in order, answers a missing or unusable argument the
+// module's way, and builds the result from the return type. Every row of a module's method
+// table names its function and one of these binders (BindOrNone and BindOrRaise, the two usual
+// answers, are in script/ScriptArguments.h); tools/bindingcheck refuses any other form.
 //
 // Argument types are read with ReadArgument(args, pos, T*): the common ones are here; a module
 // adds its own (handles, kinds of window) as overloads in the namespace of its type, where the
@@ -276,6 +278,34 @@ PyObject* BindWhenReady(PyObject* self, PyObject* args)
     if (!Ready())
         return Fail();
     return Bind<Fail, Fn, Find...>(self, args);
+}
+
+// As Bind, for functions whose first argument takes a varying number of script arguments (an
+// item position given as a cell, or as a window and a cell). Lead(args, rest, &lead, &next)
+// reads it, knowing that rest more arguments (Fn's own after it) follow, and says where they
+// start; Fn's parameters are Find's results, the lead, then those arguments in order. Any of
+// them that does not read gives Fail().
+template <auto Lead, auto Fail, auto Fn, auto... Find>
+PyObject* BindLeading(PyObject*, PyObject* args)
+{
+    using Sig = Signature<decltype(Fn)>;
+    using Values = typename Sig::template Values<sizeof...(Find) + 1>;
+    using LeadValue = std::tuple_element_t<0, typename Sig::template Values<sizeof...(Find)>>;
+    constexpr int rest = static_cast<int>(std::tuple_size_v<Values>);
+    LeadValue lead{};
+    int next = 0;
+    if (!Lead(args, rest, &lead, &next))
+        return Fail();
+    PyObject* tail = PyTuple_GetSlice(args, next, next + rest);
+    if (!tail)
+        return nullptr;
+    Values values;
+    const bool read = ReadArguments(tail, values);
+    Py_DECREF(tail);
+    if (!read)
+        return Fail();
+    auto all = std::tuple_cat(std::tuple<LeadValue>(lead), values);
+    return InvokeFound<Find...>(Fn, all, std::index_sequence_for<decltype(Find)...>{});
 }
 
 // As Bind, for functions of a module that keeps its state in the module object: Fn's first

@@ -70,7 +70,7 @@ int32_t CGraphicScriptHandles::AddTextBar(std::unique_ptr<CTextBar> bar)
 {
     const int32_t handle = TextBars().Add(bar.get());
     if (handle != 0)
-        bar.release(); // the table owns it now
+        static_cast<void>(bar.release()); // the table owns it now
     return handle;
 }
 

@@ -267,6 +267,9 @@ public:
     // first, the trees, and the blended objects after the terrain. The flag asks for the
     // character shadow on the objects, which the add-on shaders would draw.
     void RenderArea(bool renderCharacterShadow);
+    // The add-on building pass: true when it drew the area objects itself (through RenderArea,
+    // with the character shadow switch off); false when no such pass can open this frame.
+    bool RenderAreaWithShader(bool renderCharacterShadow);
     void RenderTree();
     void RenderBlendedObjects();
     const std::vector<CGraphicObjectInstance*>& GetRenderedObjects() const { return m_RenderingObjects; }

@@ -7,10 +7,12 @@
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
 #include "world/Area.h"
+#include "world/OutdoorShaderPasses.h"
 #include "world/SpeedTreeDirectX.h"
 #include "world/SpeedTreeForest.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace
 {
@@ -42,8 +44,25 @@ std::vector<int32_t> CMapOutdoor::GetRenderedGraphicThingInstanceNum(int32_t* fi
     return ms_renderedObjectList;
 }
 
+bool CMapOutdoor::RenderAreaWithShader(bool renderCharacterShadow)
+{
+    if (ShaderFx::GetPassType() != 0 || !IsVisiblePart(PART_OBJECT) || !ShaderFx::BeginPass(1))
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    const bool characterShadow = m_bDrawChrShadow;
+    m_bDrawChrShadow = false;
+    RenderArea(renderCharacterShadow);
+    m_bDrawChrShadow = characterShadow;
+    ShaderFx::EndPass();
+    ShaderFx::AddTiming(4, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return true;
+}
+
 void CMapOutdoor::RenderArea(bool renderCharacterShadow)
 {
+    // With this frame's shadow maps the building pass draws the objects (and calls back here).
+    if (RenderAreaWithShader(renderCharacterShadow))
+        return;
     if (!IsVisiblePart(PART_OBJECT))
         return;
     CStateManager& states = CStateManager::Instance();
@@ -77,7 +96,8 @@ void CMapOutdoor::RenderArea(bool renderCharacterShadow)
     {
         if (object->IsShow())
             ++m_renderedObjectCounters[kObjectsDrawn];
-        object->Render();
+        if (!COutdoorShaderPasses::RenderBuildingPassObject(*object))
+            object->Render();
     }
     states.RestoreRenderState(D3DRS_ZWRITEENABLE);
 }

@@ -2,11 +2,13 @@
 #include "world/MapOutdoor.h"
 
 #include "graphics/CameraManager.h"
+#include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
 #include "base/LogFile.h"
 #include "world/Area.h"
 #include "world/EnvironmentData.h"
 #include "world/MapManager.h"
+#include "world/OutdoorShaderPasses.h"
 #include "world/Terrain.h"
 
 #include <algorithm>
@@ -207,6 +209,12 @@ bool CMapOutdoor::DrawPatchGroup(std::size_t begin, std::size_t end, uint8_t* lo
 
 void CMapOutdoor::RenderTerrainHardwareTiling()
 {
+    // With this frame's shadow maps the terrain shaders draw the terrain instead.
+    if (ShaderFx::Settings().graphicsLevel > 0 && ShaderFx::AreShadersLoaded() && ShaderFx::FrameHasShadowMaps())
+    {
+        COutdoorShaderPasses::RenderShadedTerrain(*this);
+        return;
+    }
     CStateManager& states = CStateManager::Instance();
     const uint32_t fogColor = GetFogColor();
     const bool fogOn = states.GetRenderState(D3DRS_FOGENABLE) != 0;

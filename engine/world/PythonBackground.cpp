@@ -8,15 +8,18 @@
 #include "pack/LumoPackManager.h"
 #include "resource/PropertyLoader.h"
 #include "base/Timer.h"
+#include "graphics/CameraManager.h"
 #include "graphics/CullingManager.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
 #include "platform/window/AppWindow.h"
 #include "world/MapOutdoor.h"
+#include "world/OutdoorShaderPasses.h"
 #include "world/RangeTester.h"
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 namespace
 {
@@ -274,9 +277,68 @@ void CPythonBackground::Render()
         m_outdoor->RenderMarkedArea();
 }
 
+bool CPythonBackground::RenderShadowMaps()
+{
+    CStateManager* states = CStateManager::InstancePtr();
+    const CCameraManager* cameras = CCameraManager::InstancePtr();
+    const CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
+    const EnvironmentData* environment = mc_pcurEnvironmentData;
+    if (ShaderFx::Settings().graphicsLevel <= 0 || !ShaderFx::AreShadersLoaded() || IsSoftwareTiling() || !IsMapReady() ||
+        !m_outdoor || m_bVisibleGuildArea || !camera || !environment || !states)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    if (GetSystemSettings().terrainLightSky)
+        ShaderFx::SelectSkyLightStrength(environment->strSkyBoxFaceFileName[0].c_str());
+    const D3DLIGHT9& sun = environment->DirLights[EnvironmentData::ENV_DIRLIGHT_BACKGROUND];
+    const D3DXVECTOR3 direction(sun.Direction.x, sun.Direction.y, sun.Direction.z);
+    if (!ShaderFx::BeginShadowFrame(direction, camera->GetTarget()))
+        return false;
+    const D3DCOLORVALUE& fog = environment->FogColor;
+    ShaderFx::SetPassFog(D3DXVECTOR4(fog.r, fog.g, fog.b, fog.a), environment->bFogEnable != 0, environment->GetFogNearDistance(),
+                         environment->GetFogFarDistance());
+
+    D3DXMATRIX world;
+    states->GetTransform(D3DTS_WORLD, &world);
+    const int casters = ShaderFx::Settings().shadowCasterLevel;
+    bool trees = false;
+    int cascades = 0;
+    for (int cascade = 0; cascade < 2; ++cascade)
+    {
+        if (!ShaderFx::BeginShadowPass(cascade))
+            break;
+        // Heavy rain hides the sun: the maps stay clear, so nothing is shadowed.
+        if (m_weather.GetRainBlend() < 0.5f)
+        {
+            if (IAbstractCharacterManager* characters = Characters(); characters && casters > 0)
+                characters->RenderShadowAllInstances();
+            if (casters > 1)
+            {
+                COutdoorShaderPasses::RenderObjectShadowDepth(*m_outdoor, cascade);
+                COutdoorShaderPasses::RenderTerrainShadowDepth(*m_outdoor, cascade);
+            }
+            if (ShaderFx::Settings().graphicsLevel == 2 && casters > 2)
+            {
+                COutdoorShaderPasses::RenderTreeShadowDepth(*m_outdoor, cascade);
+                trees = true;
+            }
+        }
+        ShaderFx::EndShadowPass();
+        ++cascades;
+    }
+    states->SetTransform(D3DTS_WORLD, &world);
+    if (trees)
+        COutdoorShaderPasses::RestoreTreeCamera();
+    if (cascades < 2)
+        return false;
+    ShaderFx::SetFrameHasShadowMaps(true);
+    ShaderFx::AddTiming(0, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return true;
+}
+
 void CPythonBackground::RenderCharacterShadowToTexture()
 {
-    // The add-on shaders' shadow-map pass is not part of this renderer: the classic pass runs.
+    if (RenderShadowMaps())
+        return;
     CStateManager* states = CStateManager::InstancePtr();
     if (!IsMapReady() || !m_outdoor || !states)
         return;

@@ -188,6 +188,9 @@ protected:
     virtual void CreateProperty();
 
 private:
+    // The add-on shaders' shadow-map pass: both cascades drawn from the sun of the current
+    // environment; false when it could not run this frame (the classic shadow pass runs then).
+    bool RenderShadowMaps();
     void UpdatePortals(float x, float y, float z);
     void UpdateTargetEffects();
     // The seasonal tree of the stored level on "map_n_snowm_01" (none elsewhere).

@@ -7,17 +7,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 
 namespace
 {
 constexpr std::size_t kTextureTokenCount = 8;
-
-struct FileCloser
-{
-    void operator()(FILE* file) const { std::fclose(file); }
-};
 
 IDirect3DTexture9* D3DTextureOf(CGraphicImage* image)
 {
@@ -248,28 +242,23 @@ void CTextureSet::Reload(float terrainTexCoordBase)
 
 bool CTextureSet::Save(const char* fileName) const
 {
-    const std::unique_ptr<FILE, FileCloser> file(std::fopen(fileName, "w"));
-    if (!file)
+    FILE* out = std::fopen(fileName, "w");
+    if (!out)
         return false;
-
-    FILE* out = file.get();
-    std::fprintf(out, "TextureSet\n");
-    std::fprintf(out, "\n");
-    std::fprintf(out, "TextureCount %ld\n", m_textures.empty() ? 0L : long(m_textures.size() - 1));
-    std::fprintf(out, "\n");
-    for (std::size_t i = 1; i < m_textures.size(); ++i)
+    // Every write is checked and so is the close, which writes what is still buffered: a full
+    // disk must not pass for a saved set.
+    bool written = std::fprintf(out, "TextureSet\n\nTextureCount %ld\n\n",
+                                m_textures.empty() ? 0L : long(m_textures.size() - 1)) >= 0;
+    for (std::size_t i = 1; written && i < m_textures.size(); ++i)
     {
         const TTerrainTexture& texture = m_textures[i];
-        std::fprintf(out, "Start Texture%03zu\n", i);
-        std::fprintf(out, "    \"%s\"\n", texture.stFilename.c_str());
-        std::fprintf(out, "    %f\n", double(texture.UScale));
-        std::fprintf(out, "    %f\n", double(texture.VScale));
-        std::fprintf(out, "    %f\n", double(texture.UOffset));
-        std::fprintf(out, "    %f\n", double(texture.VOffset));
-        std::fprintf(out, "    %d\n", texture.bSplat ? 1 : 0);
-        std::fprintf(out, "    %hu\n", texture.Begin);
-        std::fprintf(out, "    %hu\n", texture.End);
-        std::fprintf(out, "End Texture%03zu\n", i);
+        written = std::fprintf(out,
+                               "Start Texture%03zu\n    \"%s\"\n    %f\n    %f\n    %f\n    %f\n    %d\n    %hu\n"
+                               "    %hu\nEnd Texture%03zu\n",
+                               i, texture.stFilename.c_str(), double(texture.UScale), double(texture.VScale),
+                               double(texture.UOffset), double(texture.VOffset), texture.bSplat ? 1 : 0, texture.Begin,
+                               texture.End, i) >= 0;
     }
-    return true;
+    const bool closed = std::fclose(out) == 0;
+    return written && closed;
 }

@@ -51,7 +51,8 @@ public:
     bool Load(const char* fileName, float terrainTexCoordBase);
     // The same from the file's bytes; fileName only names it in log lines.
     bool LoadFromMemory(const char* fileName, const void* data, uint32_t size, float terrainTexCoordBase);
-    // Writes the set in the form Load reads; false when the file cannot be opened.
+    // Writes the set in the form Load reads; false when the file cannot be opened or any write
+    // to it fails (a full disk included).
     bool Save(const char* fileName) const;
     // Drops the error texture's image and every entry.
     void Clear();

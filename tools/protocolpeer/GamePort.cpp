@@ -144,6 +144,6 @@ void GamePort::WriteRecord(const std::vector<uint8_t>& record) const
     for (const uint8_t byte : record)
         std::fprintf(m_log, "%02x", byte);
     std::fputc('\n', m_log);
-    std::fflush(m_log);
+    static_cast<void>(std::fflush(m_log));
 }
 } // namespace protocolpeer

@@ -154,7 +154,7 @@ int main(int argc, char** argv)
     std::printf("protocolpeer: account %u, game %u, channel %u, mark %u on 127.0.0.1; channels 2-4 on %u %u %u\n",
                 account.Port(), game.Port(), channel.Port(), mark.Port(), games[1].Port(), games[2].Port(),
                 games[3].Port());
-    std::fflush(stdout);
+    static_cast<void>(std::fflush(stdout));
     for (GamePort& port : games)
         port.SetRecordLog(recordLog.get());
     bool accountGreeted = false;

@@ -1,7 +1,7 @@
 """Writes the sample data set the client runs on, into a client folder.
 
 Usage: make_sample_data.py --packtool PATH --out FOLDER [--library FOLDER] [--frames N] [--title TEXT]
-                           [--protowriter PATH] [--treewriter PATH]
+                           [--protowriter PATH] [--treewriter PATH] [--shaderasm PATH]
 
 The set holds every file a start reads and nothing from a real deployment:
   Settings/varek2.cfg   windowed, 800 x 600
@@ -32,7 +32,11 @@ The set holds every file a start reads and nothing from a real deployment:
                         the skill descriptions and the common tables the game phase's
                         locale data needs (game_phase_data.py); the sample world's map
                         "map_sample" with its cells, texture set, environment and pictures
-                        (map_data.py, which also documents where the start and warp positions lie)
+                        (map_data.py, which also documents where the start and warp positions lie);
+                        the add-on shader effects' compiled shaders, written by our shader
+                        assembler (--shaderasm, by default the shaderasm program built beside the
+                        pack tool), their flat normal, ground-cover and relief textures
+                        (shader_data.py)
   pack/property.eix/.qel the property pack: the properties of the objects placed on the map
                         (area_data.py: buildings, props, the wall and the trees, their models
                         and the tree files, written by our tree writer (--treewriter, by default
@@ -68,6 +72,7 @@ import taskbar_layouts  # noqa: E402
 import loading_data  # noqa: E402
 import race_data  # noqa: E402
 import dungeon_pictures  # noqa: E402
+import shader_data  # noqa: E402
 import event_windows_data  # noqa: E402
 import shop_layouts  # noqa: E402
 import item_data  # noqa: E402
@@ -399,6 +404,7 @@ def main(argv):
     parser.add_argument("--title", default="SOREL105", help="the window's title")
     parser.add_argument("--protowriter", help="the table writer; by default the one built beside the pack tool")
     parser.add_argument("--treewriter", help="the tree writer; by default the one built beside the pack tool")
+    parser.add_argument("--shaderasm", help="the shader assembler; by default the one built beside the pack tool")
     args = parser.parse_args(argv)
 
     out = os.path.abspath(args.out)
@@ -421,6 +427,7 @@ def main(argv):
     # through sample_pack_files() do without it.
     sample.update(map_data.files())
     sample.update(area_data.files(treewriter))
+    sample.update(shader_data.files(args.shaderasm or os.path.join(tools, "shaderasm", "shaderasm")))
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample)
     # The map's objects name their properties, which the background reads from this pack.
     make_pack(args.packtool, os.path.join(pack_folder, "property"), area_data.property_files())

@@ -280,10 +280,12 @@ TEST_F(FlyingDataTest, SavedScriptReadsBackTheSame)
     EXPECT_FLOAT_EQ(offset.tailSize, 10.0f);
 }
 
-TEST_F(FlyingDataTest, SaveFailsOnlyWhenTheFileCannotBeCreated)
+TEST_F(FlyingDataTest, SaveFailsWhenTheFileCannotBeCreatedOrWritten)
 {
     EXPECT_FALSE(m_data.SaveScriptFile("no/such/folder/x.msf"));
     EXPECT_TRUE(m_data.SaveScriptFile("plain.msf"));
+    // The writes are buffered and fail at the close on a device that is always full.
+    EXPECT_FALSE(m_data.SaveScriptFile("/dev/full"));
 }
 
 TEST_F(FlyingDataTest, AppendedAttachmentTakesItsValuesByFlyType)

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace
@@ -131,6 +132,16 @@ TEST_F(ApplicationCameraTest, SavedCameraFilesLoadBack)
     EXPECT_NEAR(Camera().GetDistance(), 2000.0f, 1.0f);
     EXPECT_FALSE(m_app->SaveCameraSetting("/tmp/outside_camera.txt"));
     EXPECT_FALSE(m_app->SaveCameraSetting("../outside_camera.txt"));
+}
+
+// The writes are buffered and fail when the buffer goes out at the close: a file that stands for
+// a device that is always full shows that the save reports them.
+TEST_F(ApplicationCameraTest, ASaveWhoseWritesFailIsNotASuccess)
+{
+    std::error_code error;
+    std::filesystem::create_symlink("/dev/full", "full_camera.txt", error);
+    ASSERT_FALSE(error) << error.message();
+    EXPECT_FALSE(m_app->SaveCameraSetting("full_camera.txt"));
 }
 
 TEST_F(ApplicationCameraTest, SpeedsFollowTheCameraSpeedPercent)

@@ -8,7 +8,7 @@
 
 namespace
 {
-// The add-on shader effects on the OpenGL device, which cannot run shader token streams.
+// The add-on shader effects on the OpenGL device, which runs shader model 3.0.
 class ShaderFxOnDevice : public CDeviceFixture
 {
 protected:
@@ -20,21 +20,24 @@ protected:
     }
 };
 
+// The adapter passes the capability test; without the shader files in the packs the loading
+// fails once, and the effects stay off for the run.
 TEST_F(ShaderFxOnDevice, EffectsSwitchThemselvesOffWithOneLine)
 {
     ::testing::internal::CaptureStderr();
     ShaderFx::SetGraphicsLevel(1);
     ShaderFx::SetGraphicsLevel(2);
     const std::string log = ::testing::internal::GetCapturedStderr();
-    const std::string line = "QelGrafik: ekran karti desteklemiyor (vertex shader 3.0 yok) -> golge ve zemin isigi kapali";
+    EXPECT_EQ(log.find("ekran karti desteklemiyor"), std::string::npos) << log;
+    const std::string line = "QelGrafik: golgelendirici yuklenemedi (d:/quor vuva/shader/qel/depthshadowmap.vsc: paket yoneticisi yok, "
+                             "hr 0x00000000) -> golge ve zemin isigi kapali";
     EXPECT_NE(log.find(line), std::string::npos) << log;
-    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "the adapter is tested once";
+    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "the run block keeps the shaders from loading again";
     EXPECT_FALSE(ShaderFx::AreShadersLoaded());
+    EXPECT_TRUE(ShaderFx::IsRunBlocked());
     ShaderFx::SetSoftwareTilingBlock(false);
     EXPECT_FALSE(ShaderFx::BeginShadowFrame(D3DXVECTOR3(0.0f, 0.0f, -1.0f), D3DXVECTOR3(0.0f, 0.0f, 0.0f)));
     EXPECT_FALSE(ShaderFx::BeginPass(1));
-    ShaderFx::EndSceneCheck();
-    EXPECT_FALSE(ShaderFx::IsRunBlocked()) << "no fault: nothing was bound";
 }
 
 TEST_F(ShaderFxOnDevice, WetGroundTextureIsWrittenThroughASystemMemoryCopy)

@@ -252,7 +252,8 @@ TEST_F(ShaderFxPostEffect, FirstFailureSwitchesThePassOffForTheRun)
     m_device->refuse.clear();
 }
 
-// Our OpenGL device runs no Direct3D shaders: the pass switches itself off once.
+// On our OpenGL device the pass gets past the shader-model test; without its shader file in
+// the packs it switches itself off once.
 class ShaderFxPostEffectOnDevice : public CDeviceFixture
 {
 protected:
@@ -270,7 +271,10 @@ TEST_F(ShaderFxPostEffectOnDevice, SwitchesItselfOffWithOneLine)
     ShaderFx::RenderPostEffect(false);
     ShaderFx::RenderPostEffect(false);
     const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("QelGrafik: tam ekran gecisi kurulamadi (pixel shader 2.0 yok"), std::string::npos) << log;
+    const std::string line = "QelGrafik: tam ekran gecisi kurulamadi (paket yoneticisi yok, d:/quor vuva/shader/qel/ekran.psc";
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "logged once";
+    EXPECT_EQ(log.find("pixel shader 2.0 yok"), std::string::npos) << log;
     EXPECT_TRUE(ShaderFx::IsPostEffectDisabled());
 }
 } // namespace

@@ -337,6 +337,38 @@ TEST_F(ShaderFxTest, MissingMapsOrNormalTextureSwitchShadowsOff)
     }
 }
 
+// The pass shaders read the world matrix from c20..c23: inside a shadow or building pass every
+// world transform reaches them, outside none does.
+TEST_F(ShaderFxTest, PassesHandTheWorldMatrixToTheirShaders)
+{
+    StartLevel();
+    ASSERT_TRUE(BeginFrame());
+    D3DXMATRIX before, inside, after;
+    D3DXMatrixTranslation(&before, 1.0f, 2.0f, 3.0f);
+    D3DXMatrixTranslation(&inside, 7.0f, 8.0f, 9.0f);
+    D3DXMatrixTranslation(&after, 4.0f, 5.0f, 6.0f);
+    m_states->SetTransform(D3DTS_WORLD, &before);
+    EXPECT_NE(m_device->vertexConstants[20][3], 1.0f) << "no pass open";
+
+    ASSERT_TRUE(ShaderFx::BeginShadowPass(0));
+    EXPECT_EQ(m_device->vertexConstants[20][3], 1.0f) << "the world matrix in use when the pass opens, transposed";
+    m_states->SetTransform(D3DTS_WORLD, &inside);
+    EXPECT_EQ(m_device->vertexConstants[20][3], 7.0f);
+    EXPECT_EQ(m_device->vertexConstants[22][3], 9.0f);
+    ShaderFx::EndShadowPass();
+    m_states->SetTransform(D3DTS_WORLD, &after);
+    EXPECT_EQ(m_device->vertexConstants[20][3], 7.0f) << "closed passes leave the constants alone";
+
+    ASSERT_TRUE(ShaderFx::BeginShadowPass(1));
+    ShaderFx::EndShadowPass();
+    ShaderFx::SetFrameHasShadowMaps(true);
+    ASSERT_TRUE(ShaderFx::BeginPass(1));
+    EXPECT_EQ(m_device->vertexConstants[20][3], 4.0f);
+    ShaderFx::EndPass();
+    m_states->SetTransform(D3DTS_WORLD, &before);
+    EXPECT_EQ(m_device->vertexConstants[20][3], 4.0f);
+}
+
 TEST_F(ShaderFxTest, ShadowPassRestoresWhatItChanged)
 {
     StartLevel();

@@ -125,8 +125,8 @@ std::tm LocalTimeSignalSafe()
 
 Line& AppendStamp(Line& line, const std::tm& tm)
 {
-    return line.Number(static_cast<uint64_t>(tm.tm_year + 1900), 10, 4)
-        .Number(static_cast<uint64_t>(tm.tm_mon + 1), 10, 2)
+    return line.Number(static_cast<uint64_t>(tm.tm_year) + 1900, 10, 4)
+        .Number(static_cast<uint64_t>(tm.tm_mon) + 1, 10, 2)
         .Number(static_cast<uint64_t>(tm.tm_mday), 10, 2)
         .Text("_")
         .Number(static_cast<uint64_t>(tm.tm_hour), 10, 2)

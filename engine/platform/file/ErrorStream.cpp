@@ -33,7 +33,7 @@ int OpenExclusiveLog(const std::string& path, int& error)
 
 bool ReplaceErrorStream(int logFd)
 {
-    std::fflush(stderr);
+    static_cast<void>(std::fflush(stderr));
     if (::ftruncate(logFd, 0) != 0 || ::dup2(logFd, STDERR_FILENO) < 0)
     {
         ::close(logFd);
@@ -51,7 +51,7 @@ void UnlockErrorStream()
 void WriteErrorStreamLine(const std::string& line)
 {
     std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
+    static_cast<void>(std::fflush(stderr));
 }
 
 std::string UserStateFolder()

@@ -11,6 +11,7 @@
 #include "platform/gfx/D3DTypes.h"
 #include "platform/window/WindowHandle.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -88,8 +89,8 @@ public:
     virtual HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) = 0;
 };
 
-// Shader objects exist as types only: compiled shader bytecode cannot run on OpenGL, so the GL
-// device refuses to create them and callers take their fixed-function path.
+// Shaders made from compiled Direct3D 9 token streams (the GL device translates them into GLSL,
+// see ShaderTranslator.h); a device that cannot run a stream refuses to create the shader.
 class IDirect3DVertexShader9 : public IUnknownObject
 {
 };
@@ -158,6 +159,21 @@ public:
                                       void* shared) = 0;
     virtual HRESULT CreateVertexShader(const uint32_t* function, IDirect3DVertexShader9** shader) = 0;
     virtual HRESULT CreatePixelShader(const uint32_t* function, IDirect3DPixelShader9** shader) = 0;
+    // Layer extension: the same, reading at most `count` words, for streams whose length is known
+    // (a file's), so that a damaged stream is never read past its end.
+    virtual HRESULT CreateVertexShaderFromTokens(const uint32_t* function, size_t, IDirect3DVertexShader9** shader)
+    {
+        return CreateVertexShader(function, shader);
+    }
+    virtual HRESULT CreatePixelShaderFromTokens(const uint32_t* function, size_t, IDirect3DPixelShader9** shader)
+    {
+        return CreatePixelShader(function, shader);
+    }
+    // Integer (four ints a register) and bool (one BOOL a register) shader constants.
+    virtual HRESULT SetVertexShaderConstantI(uint32_t, const int32_t*, uint32_t) { return D3DERR_NOTAVAILABLE; }
+    virtual HRESULT SetVertexShaderConstantB(uint32_t, const BOOL*, uint32_t) { return D3DERR_NOTAVAILABLE; }
+    virtual HRESULT SetPixelShaderConstantI(uint32_t, const int32_t*, uint32_t) { return D3DERR_NOTAVAILABLE; }
+    virtual HRESULT SetPixelShaderConstantB(uint32_t, const BOOL*, uint32_t) { return D3DERR_NOTAVAILABLE; }
 
     // Layer extension (screenshots, image tests): the back buffer as ARGB pixels, rows top-down.
     virtual bool ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height) = 0;

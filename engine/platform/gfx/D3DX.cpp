@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -52,7 +54,13 @@ D3DXMATRIX& D3DXMATRIX::operator*=(const D3DXMATRIX& o)
     return *this;
 }
 
-bool D3DXMATRIX::operator==(const D3DXMATRIX& o) const { return std::memcmp(m, o.m, sizeof(m)) == 0; }
+// Equal bit for bit, as the matrices were compared byte for byte (0 and -0 differ, a NaN equals
+// itself).
+bool D3DXMATRIX::operator==(const D3DXMATRIX& o) const
+{
+    using TBits = std::array<uint32_t, 16>;
+    return std::bit_cast<TBits>(m) == std::bit_cast<TBits>(o.m);
+}
 
 float D3DXVec3Length(const D3DXVECTOR3* v) { return std::sqrt(D3DXVec3LengthSq(v)); }
 float D3DXVec3LengthSq(const D3DXVECTOR3* v) { return v->x * v->x + v->y * v->y + v->z * v->z; }

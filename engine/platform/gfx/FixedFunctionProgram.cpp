@@ -1,7 +1,11 @@
 #include "platform/gfx/FixedFunctionProgram.h"
 
+#include "platform/gfx/FixedFunctionFragment.h"
+
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace platform::gl
 {
@@ -63,6 +67,8 @@ out vec4 v_diffuse;
 out vec4 v_specular;
 out vec4 v_tex0;
 out vec4 v_tex1;
+// Texture coordinates 2-7 exist for pixel shaders that read them; the stages here have two.
+out vec4 v_tex2, v_tex3, v_tex4, v_tex5, v_tex6, v_tex7;
 out float v_fogDepth;
 out float v_vertexFog;
 
@@ -188,6 +194,7 @@ void main()
     v_specular = specular;
     v_tex0 = texCoord(0, viewPos, viewNormal);
     v_tex1 = texCoord(1, viewPos, viewNormal);
+    v_tex2 = v_tex3 = v_tex4 = v_tex5 = v_tex6 = v_tex7 = vec4(0.0);
 }
 )";
 
@@ -198,7 +205,9 @@ in vec4 v_tex0;
 in vec4 v_tex1;
 in float v_fogDepth;
 in float v_vertexFog;
+)";
 
+const char* const kFragmentBody = R"(
 uniform int u_colorOp[2];
 uniform int u_colorArg1[2];
 uniform int u_colorArg2[2];
@@ -210,19 +219,6 @@ uniform sampler2D u_sampler0;
 uniform sampler2D u_sampler1;
 uniform vec4 u_textureFactor;
 uniform bool u_specularEnable;
-uniform bool u_pretransformed;
-
-uniform int u_fogMode;     // 0 off, else the Direct3D fog mode
-uniform bool u_fogPixel;   // table fog: computed here from depth
-uniform float u_fogStart;
-uniform float u_fogEnd;
-uniform float u_fogDensity;
-uniform vec4 u_fogColor;
-
-uniform bool u_alphaTest;
-uniform int u_alphaFunc;
-uniform int u_alphaRef;
-
 out vec4 o_color;
 
 vec4 fetchArg(int arg, vec4 current, vec4 tex)
@@ -270,20 +266,6 @@ vec4 runStage(int stage, vec4 current, vec4 tex)
     return vec4(c.rgb, a);
 }
 
-bool alphaPasses(float alpha)
-{
-    int a = int(floor(alpha * 255.0 + 0.5));
-    int f = u_alphaFunc;
-    if (f == 1) return false;
-    if (f == 2) return a < u_alphaRef;
-    if (f == 3) return a == u_alphaRef;
-    if (f == 4) return a <= u_alphaRef;
-    if (f == 5) return a > u_alphaRef;
-    if (f == 6) return a != u_alphaRef;
-    if (f == 7) return a >= u_alphaRef;
-    return true;
-}
-
 void main()
 {
     vec4 current = v_diffuse;
@@ -301,29 +283,18 @@ void main()
     }
     if (u_specularEnable)
         current.rgb = clamp(current.rgb + v_specular.rgb, 0.0, 1.0);
-    if (u_fogMode != 0)
-    {
-        float f = 1.0;
-        if (!u_fogPixel && u_pretransformed)
-            f = v_vertexFog;
-        else if (u_fogMode == 3)
-            f = u_fogEnd != u_fogStart ? (u_fogEnd - v_fogDepth) / (u_fogEnd - u_fogStart) : 1.0;
-        else if (u_fogMode == 1)
-            f = exp(-u_fogDensity * v_fogDepth);
-        else if (u_fogMode == 2)
-            f = exp(-(u_fogDensity * v_fogDepth) * (u_fogDensity * v_fogDepth));
-        current.rgb = mix(u_fogColor.rgb, current.rgb, clamp(f, 0.0, 1.0));
-    }
-    if (u_alphaTest && !alphaPasses(current.a))
+    current = applyFog(current);
+    if (!alphaPasses(current.a))
         discard;
     o_color = current;
 }
 )";
 
-GLuint Compile(GLenum type, const char* source)
+GLuint Compile(GLenum type, std::initializer_list<const char*> parts)
 {
     const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::vector<const char*> sources(parts);
+    glShaderSource(shader, GLsizei(sources.size()), sources.data(), nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -341,22 +312,17 @@ GLint Uniform(GLuint program, const std::string& name) { return glGetUniformLoca
 
 bool FixedFunctionProgram::Create()
 {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource);
-    if (!vs || !fs)
+    m_vertexShader = Compile(GL_VERTEX_SHADER, {kVertexSource});
+    m_fragmentShader = Compile(GL_FRAGMENT_SHADER, {kFragmentSource, kFogAndAlphaTestSource, kFragmentBody});
+    if (!m_vertexShader || !m_fragmentShader)
     {
-        if (vs)
-            glDeleteShader(vs);
-        if (fs)
-            glDeleteShader(fs);
+        Destroy();
         return false;
     }
     m_program = glCreateProgram();
-    glAttachShader(m_program, vs);
-    glAttachShader(m_program, fs);
+    glAttachShader(m_program, m_vertexShader);
+    glAttachShader(m_program, m_fragmentShader);
     glLinkProgram(m_program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
     GLint ok = GL_FALSE;
     glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE)
@@ -367,9 +333,12 @@ bool FixedFunctionProgram::Create()
         Destroy();
         return false;
     }
+    Locate(m_program, m_uniforms);
+    return true;
+}
 
-    const GLuint p = m_program;
-    FixedFunctionUniforms& u = m_uniforms;
+void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
+{
     u.world = Uniform(p, "u_world");
     u.view = Uniform(p, "u_view");
     u.projection = Uniform(p, "u_projection");
@@ -433,13 +402,16 @@ bool FixedFunctionProgram::Create()
     glUseProgram(p);
     for (int s = 0; s < kStageCount; ++s)
         glUniform1i(u.sampler[s], s);
-    return true;
 }
 
 void FixedFunctionProgram::Destroy()
 {
     if (m_program)
         glDeleteProgram(m_program);
-    m_program = 0;
+    if (m_vertexShader)
+        glDeleteShader(m_vertexShader);
+    if (m_fragmentShader)
+        glDeleteShader(m_fragmentShader);
+    m_program = m_vertexShader = m_fragmentShader = 0;
 }
 } // namespace platform::gl

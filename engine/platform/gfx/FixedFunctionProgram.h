@@ -50,9 +50,15 @@ public:
     void Destroy();
     GLuint Program() const { return m_program; }
     const FixedFunctionUniforms& Uniforms() const { return m_uniforms; }
+    // The two halves, for programs that pair one of them with a translated shader.
+    GLuint VertexShader() const { return m_vertexShader; }
+    GLuint FragmentShader() const { return m_fragmentShader; }
+    // Finds the uniforms in a linked program that holds either half (-1 where absent) and
+    // points its stage samplers at units 0 and 1; leaves the program in use.
+    static void Locate(GLuint program, FixedFunctionUniforms& uniforms);
 
 private:
-    GLuint m_program = 0;
+    GLuint m_program = 0, m_vertexShader = 0, m_fragmentShader = 0;
     FixedFunctionUniforms m_uniforms{};
 };
 } // namespace platform::gl

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
 #include <cstdio>
 #include <cstring>
 
@@ -187,6 +189,13 @@ GLDevice::GLDevice(SDL_Window* window, void* context, const D3DPRESENT_PARAMETER
 
 GLDevice::~GLDevice()
 {
+    for (IUnknownObject* bound : {static_cast<IUnknownObject*>(m_vertexShader), static_cast<IUnknownObject*>(m_pixelShader),
+                                  static_cast<IUnknownObject*>(m_declaration)})
+        if (bound)
+            bound->Release();
+    for (Stream& stream : m_streams)
+        if (stream.buffer)
+            stream.buffer->Release();
     for (IDirect3DSurface9* surface : {static_cast<IDirect3DSurface9*>(m_colorTarget), m_depthTarget,
                                        static_cast<IDirect3DSurface9*>(m_backColor), static_cast<IDirect3DSurface9*>(m_backDepth)})
         if (surface)
@@ -194,15 +203,17 @@ GLDevice::~GLDevice()
     for (IDirect3DBaseTexture9*& t : m_textures)
         if (t)
             t->Release();
-    if (m_stream)
-        m_stream->Release();
     if (m_indices)
         m_indices->Release();
     if (m_context)
     {
         SDL_GL_MakeCurrent(m_window, m_context);
         m_program.Destroy();
+        m_shaderCache.Destroy();
         DestroyBackBuffer();
+        for (GLuint fbo : {m_readFbo, m_drawFbo})
+            if (fbo)
+                glDeleteFramebuffers(1, &fbo);
         if (m_targetFbo)
             glDeleteFramebuffers(1, &m_targetFbo);
         if (m_vao)
@@ -211,7 +222,7 @@ GLDevice::~GLDevice()
             glDeleteBuffers(1, &m_streamVertices);
         if (m_streamIndices)
             glDeleteBuffers(1, &m_streamIndices);
-        glDeleteSamplers(kStageCount, m_samplers);
+        glDeleteSamplers(kSamplerCount, m_samplers);
         SDL_GL_MakeCurrent(m_window, nullptr);
         SDL_GL_DeleteContext(m_context);
     }
@@ -230,7 +241,7 @@ bool GLDevice::Initialise()
     glBindVertexArray(m_vao);
     glGenBuffers(1, &m_streamVertices);
     glGenBuffers(1, &m_streamIndices);
-    glGenSamplers(kStageCount, m_samplers);
+    glGenSamplers(kSamplerCount, m_samplers);
     m_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
     m_backColor = GLSurface::ForBackBuffer(GLSurface::Kind::BackBufferColor, this);
@@ -333,6 +344,9 @@ void GLDevice::SetDefaultStates()
         t[D3DTSS_COLORARG1] = t[D3DTSS_ALPHAARG1] = D3DTA_TEXTURE;
         t[D3DTSS_COLORARG2] = t[D3DTSS_ALPHAARG2] = D3DTA_CURRENT;
         t[D3DTSS_TEXCOORDINDEX] = s;
+    }
+    for (uint32_t s = 0; s < kSamplerCount; ++s)
+    {
         uint32_t* p = m_samplerStates[s];
         std::fill(p, p + 16, 0u);
         p[D3DSAMP_ADDRESSU] = p[D3DSAMP_ADDRESSV] = p[D3DSAMP_ADDRESSW] = D3DTADDRESS_WRAP;
@@ -349,10 +363,23 @@ void GLDevice::SetDefaultStates()
     m_material = {};
     m_lights.clear();
     m_fvf = 0;
-    m_declarationSet = false;
-    SetStreamSource(0, nullptr, 0, 0);
+    SetVertexDeclaration(nullptr);
+    SetVertexShader(nullptr);
+    SetPixelShader(nullptr);
+    for (uint32_t stream = 0; stream < kStreamCount; ++stream)
+    {
+        SetStreamSource(stream, nullptr, 0, 0);
+        m_streams[stream].frequency = 1;
+    }
     SetIndices(nullptr);
-    m_rasterDirty = m_uniformsDirty = m_texturesDirty = true;
+    std::memset(m_vertexConstF, 0, sizeof(m_vertexConstF));
+    std::memset(m_pixelConstF, 0, sizeof(m_pixelConstF));
+    std::memset(m_vertexConstI, 0, sizeof(m_vertexConstI));
+    std::memset(m_pixelConstI, 0, sizeof(m_pixelConstI));
+    std::memset(m_vertexConstB, 0, sizeof(m_vertexConstB));
+    std::memset(m_pixelConstB, 0, sizeof(m_pixelConstB));
+    m_lastProgram = nullptr;
+    m_rasterDirty = m_uniformsDirty = m_texturesDirty = m_constantsDirty = true;
 }
 
 void GLDevice::Warn(const char* what, uint32_t value)
@@ -434,11 +461,18 @@ HRESULT GLDevice::GetDeviceCaps(D3DCAPS9* caps)
     caps->MaxSimultaneousTextures = kStageCount;
     caps->VertexProcessingCaps = D3DVTXPCAPS_TEXGEN | D3DVTXPCAPS_DIRECTIONALLIGHTS | D3DVTXPCAPS_POSITIONALLIGHTS;
     caps->MaxActiveLights = kLightCount;
-    caps->MaxStreams = 1;
-    // Shader bytecode cannot run here: report no programmable stages.
-    caps->VertexShaderVersion = D3DVS_VERSION(0, 0);
-    caps->PixelShaderVersion = D3DPS_VERSION(0, 0);
+    FillShaderCaps(caps);
     return D3D_OK;
+}
+
+void GLDevice::FillShaderCaps(D3DCAPS9* caps)
+{
+    caps->MaxStreams = kStreamCount;
+    caps->DevCaps2 = D3DDEVCAPS2_STREAMOFFSET;
+    // The models the shader translator serves.
+    caps->VertexShaderVersion = D3DVS_VERSION(3, 0);
+    caps->MaxVertexShaderConst = kVertexConstCount;
+    caps->PixelShaderVersion = D3DPS_VERSION(3, 0);
 }
 
 HRESULT GLDevice::GetViewport(D3DVIEWPORT9* viewport)
@@ -558,7 +592,7 @@ HRESULT GLDevice::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE 
 
 HRESULT GLDevice::SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, uint32_t value)
 {
-    if (sampler >= 8 || type >= 16)
+    if (sampler >= kSamplerCount || type >= 16)
         return D3DERR_INVALIDCALL;
     m_samplerStates[sampler][type] = value;
     m_texturesDirty = true;
@@ -567,7 +601,7 @@ HRESULT GLDevice::SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, ui
 
 HRESULT GLDevice::SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture)
 {
-    if (stage >= 8)
+    if (stage >= kSamplerCount)
         return D3DERR_INVALIDCALL;
     if (texture)
         texture->AddRef();
@@ -586,31 +620,85 @@ HRESULT GLDevice::GetRenderState(D3DRENDERSTATETYPE state, uint32_t* value)
     return D3D_OK;
 }
 
-// Samplers beyond the eight stages can never hold a texture here.
+// Samplers beyond the sixteen of a pixel shader can never hold a texture here.
 HRESULT GLDevice::GetTexture(uint32_t stage, IDirect3DBaseTexture9** texture)
 {
     if (!texture)
         return D3DERR_INVALIDCALL;
-    *texture = stage < 8 ? m_textures[stage] : nullptr;
+    *texture = stage < kSamplerCount ? m_textures[stage] : nullptr;
     if (*texture)
         (*texture)->AddRef();
     return D3D_OK;
 }
 
-// No shader can be bound on this device (SetVertexShader/SetPixelShader refuse them).
-HRESULT GLDevice::GetVertexShader(IDirect3DVertexShader9** shader)
+namespace
 {
-    if (!shader)
+// Hands out one new reference to what is bound (null when nothing is).
+template <typename T>
+HRESULT GetBound(T* bound, T** out)
+{
+    if (!out)
         return D3DERR_INVALIDCALL;
-    *shader = nullptr;
+    *out = bound;
+    if (bound)
+        bound->AddRef();
     return D3D_OK;
 }
 
-HRESULT GLDevice::GetPixelShader(IDirect3DPixelShader9** shader)
+template <typename T>
+void Rebind(T*& bound, T* object)
 {
-    if (!shader)
+    if (object)
+        object->AddRef();
+    if (bound)
+        bound->Release();
+    bound = object;
+}
+} // namespace
+
+HRESULT GLDevice::GetVertexShader(IDirect3DVertexShader9** shader) { return GetBound(m_vertexShader, shader); }
+HRESULT GLDevice::GetPixelShader(IDirect3DPixelShader9** shader) { return GetBound(m_pixelShader, shader); }
+HRESULT GLDevice::GetVertexDeclaration(IDirect3DVertexDeclaration9** declaration) { return GetBound(m_declaration, declaration); }
+HRESULT GLDevice::GetIndices(IDirect3DIndexBuffer9** buffer) { return GetBound(m_indices, buffer); }
+
+HRESULT GLDevice::GetStreamSource(uint32_t stream, IDirect3DVertexBuffer9** buffer, uint32_t* offset, uint32_t* stride)
+{
+    if (stream >= kStreamCount || !offset || !stride)
         return D3DERR_INVALIDCALL;
-    *shader = nullptr;
+    *offset = m_streams[stream].offset;
+    *stride = m_streams[stream].stride;
+    return GetBound(m_streams[stream].buffer, buffer);
+}
+
+HRESULT GLDevice::SetStreamSourceFreq(uint32_t stream, uint32_t frequency)
+{
+    if (stream >= kStreamCount || (frequency & 0x3FFFFFFFu) == 0)
+        return D3DERR_INVALIDCALL;
+    m_streams[stream].frequency = frequency;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::GetStreamSourceFreq(uint32_t stream, uint32_t* frequency)
+{
+    if (stream >= kStreamCount || !frequency)
+        return D3DERR_INVALIDCALL;
+    *frequency = m_streams[stream].frequency;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::GetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, uint32_t* value)
+{
+    if (!value || sampler >= kSamplerCount || type >= 16)
+        return D3DERR_INVALIDCALL;
+    *value = m_samplerStates[sampler][type];
+    return D3D_OK;
+}
+
+HRESULT GLDevice::GetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t* value)
+{
+    if (!value || stage >= 8 || type >= 32)
+        return D3DERR_INVALIDCALL;
+    *value = m_stageStates[stage][type];
     return D3D_OK;
 }
 
@@ -649,7 +737,8 @@ HRESULT GLDevice::UpdateTexture(IDirect3DBaseTexture9* source, IDirect3DBaseText
 HRESULT GLDevice::SetFVF(uint32_t fvf)
 {
     m_fvf = fvf;
-    m_declarationSet = false;
+    if (fvf)
+        Rebind(m_declaration, static_cast<IDirect3DVertexDeclaration9*>(nullptr));
     m_uniformsDirty = true;
     return D3D_OK;
 }
@@ -664,52 +753,38 @@ HRESULT GLDevice::GetFVF(uint32_t* fvf)
 
 HRESULT GLDevice::SetVertexShader(IDirect3DVertexShader9* shader)
 {
-    return shader ? D3DERR_INVALIDCALL : D3D_OK;
+    Rebind(m_vertexShader, shader);
+    return D3D_OK;
 }
 
+// Setting a declaration replaces the FVF, as on Direct3D.
 HRESULT GLDevice::SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration)
 {
+    Rebind(m_declaration, declaration);
     if (declaration)
-    {
-        Warn("vertex declaration", 0);
-        m_declarationSet = true;
-        return D3DERR_INVALIDCALL;
-    }
+        m_fvf = 0;
     return D3D_OK;
 }
 
 HRESULT GLDevice::SetPixelShader(IDirect3DPixelShader9* shader)
 {
-    return shader ? D3DERR_INVALIDCALL : D3D_OK;
+    Rebind(m_pixelShader, shader);
+    return D3D_OK;
 }
 
 HRESULT GLDevice::SetStreamSource(uint32_t stream, IDirect3DVertexBuffer9* buffer, uint32_t offset, uint32_t stride)
 {
-    if (stream >= 16)
+    if (stream >= kStreamCount)
         return D3DERR_INVALIDCALL;
-    if (stream != 0)
-    {
-        if (buffer)
-            Warn("vertex stream", stream);
-        return buffer ? D3DERR_INVALIDCALL : D3D_OK;
-    }
-    if (buffer)
-        buffer->AddRef();
-    if (m_stream)
-        m_stream->Release();
-    m_stream = buffer;
-    m_streamOffset = offset;
-    m_streamStride = stride;
+    Rebind(m_streams[stream].buffer, buffer);
+    m_streams[stream].offset = offset;
+    m_streams[stream].stride = stride;
     return D3D_OK;
 }
 
 HRESULT GLDevice::SetIndices(IDirect3DIndexBuffer9* buffer)
 {
-    if (buffer)
-        buffer->AddRef();
-    if (m_indices)
-        m_indices->Release();
-    m_indices = buffer;
+    Rebind(m_indices, buffer);
     return D3D_OK;
 }
 
@@ -771,75 +846,78 @@ HRESULT GLDevice::LightEnable(uint32_t index, BOOL enable)
     return D3D_OK;
 }
 
-HRESULT GLDevice::SetVertexShaderConstantF(uint32_t, const float* data, uint32_t)
+namespace
 {
-    return data ? D3D_OK : D3DERR_INVALIDCALL;
-}
-
-HRESULT GLDevice::SetPixelShaderConstantF(uint32_t, const float* data, uint32_t)
+// Copies count registers of `width` values between a caller's array and a constant bank.
+template <typename T, size_t N, size_t W>
+bool CopyConstants(T (&bank)[N][W], uint32_t start, uint32_t count, const std::type_identity_t<T>* from, std::type_identity_t<T>* to)
 {
-    return data ? D3D_OK : D3DERR_INVALIDCALL;
-}
-
-GLDevice::VertexLayout GLDevice::DecodeFvf(uint32_t fvf)
-{
-    VertexLayout l;
-    uint32_t offset = 0;
-    const uint32_t position = fvf & D3DFVF_POSITION_MASK;
-    if (position == D3DFVF_XYZ)
-        offset = 12;
-    else if (position == D3DFVF_XYZRHW)
-    {
-        l.pretransformed = true;
-        offset = 16;
-    }
-    else
-    {
-        Warn("vertex format", fvf);
-        return l;
-    }
-    if (fvf & D3DFVF_NORMAL)
-    {
-        l.normal = int(offset);
-        offset += 12;
-    }
-    if (fvf & D3DFVF_PSIZE)
-        offset += 4;
-    if (fvf & D3DFVF_DIFFUSE)
-    {
-        l.diffuse = int(offset);
-        offset += 4;
-    }
-    if (fvf & D3DFVF_SPECULAR)
-    {
-        l.specular = int(offset);
-        offset += 4;
-    }
-    const uint32_t texCount = (fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT;
-    static constexpr int kSizes[4] = {2, 3, 4, 1};
-    for (uint32_t i = 0; i < texCount; ++i)
-    {
-        const int size = kSizes[(fvf >> (16 + 2 * i)) & 3];
-        if (i < 2)
-        {
-            l.tex[i] = int(offset);
-            l.texSize[i] = size;
-        }
-        offset += uint32_t(size) * 4;
-    }
-    l.stride = offset;
-    l.valid = true;
-    return l;
-}
-
-bool GLDevice::CheckDrawable(const char* call)
-{
-    if (m_declarationSet)
-    {
-        std::fprintf(stderr, "gfx: %s with a vertex declaration is not supported\n", call);
+    if ((!from && !to) || start > N || count > N - start)
         return false;
-    }
+    if (from)
+        std::memcpy(&bank[start][0], from, sizeof(T) * W * count);
+    else
+        std::memcpy(to, &bank[start][0], sizeof(T) * W * count);
     return true;
+}
+
+template <typename T, size_t N>
+bool CopyConstants(T (&bank)[N], uint32_t start, uint32_t count, const T* from)
+{
+    if (!from || start > N || count > N - start)
+        return false;
+    std::memcpy(&bank[start], from, sizeof(T) * count);
+    return true;
+}
+
+// A setter's result: a stored change must reach the programs before the next draw.
+HRESULT Stored(bool ok, bool& dirty)
+{
+    if (!ok)
+        return D3DERR_INVALIDCALL;
+    dirty = true;
+    return D3D_OK;
+}
+} // namespace
+
+HRESULT GLDevice::SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count)
+{
+    return Stored(CopyConstants(m_vertexConstF, start, count, data, nullptr), m_constantsDirty);
+}
+
+HRESULT GLDevice::SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count)
+{
+    return Stored(CopyConstants(m_pixelConstF, start, count, data, nullptr), m_constantsDirty);
+}
+
+HRESULT GLDevice::GetVertexShaderConstantF(uint32_t start, float* data, uint32_t count)
+{
+    return CopyConstants(m_vertexConstF, start, count, nullptr, data) ? D3D_OK : D3DERR_INVALIDCALL;
+}
+
+HRESULT GLDevice::GetPixelShaderConstantF(uint32_t start, float* data, uint32_t count)
+{
+    return CopyConstants(m_pixelConstF, start, count, nullptr, data) ? D3D_OK : D3DERR_INVALIDCALL;
+}
+
+HRESULT GLDevice::SetVertexShaderConstantI(uint32_t start, const int32_t* data, uint32_t count)
+{
+    return Stored(CopyConstants(m_vertexConstI, start, count, data, nullptr), m_constantsDirty);
+}
+
+HRESULT GLDevice::SetPixelShaderConstantI(uint32_t start, const int32_t* data, uint32_t count)
+{
+    return Stored(CopyConstants(m_pixelConstI, start, count, data, nullptr), m_constantsDirty);
+}
+
+HRESULT GLDevice::SetVertexShaderConstantB(uint32_t start, const BOOL* data, uint32_t count)
+{
+    return Stored(CopyConstants(m_vertexConstB, start, count, data), m_constantsDirty);
+}
+
+HRESULT GLDevice::SetPixelShaderConstantB(uint32_t start, const BOOL* data, uint32_t count)
+{
+    return Stored(CopyConstants(m_pixelConstB, start, count, data), m_constantsDirty);
 }
 
 void GLDevice::ApplyRasterState()
@@ -897,9 +975,9 @@ void GLDevice::ApplyRasterState()
     m_rasterDirty = false;
 }
 
-void GLDevice::ApplyUniforms()
+void GLDevice::ApplyUniforms(const ShaderProgram& program)
 {
-    const FixedFunctionUniforms& u = m_program.Uniforms();
+    const FixedFunctionUniforms& u = program.ff;
     const uint32_t* rs = m_renderStates;
     glUniformMatrix4fv(u.world, 1, GL_FALSE, &m_world.m[0][0]);
     glUniformMatrix4fv(u.view, 1, GL_FALSE, &m_view.m[0][0]);
@@ -992,7 +1070,7 @@ void GLDevice::ApplyUniforms()
 
 void GLDevice::ApplyTextures()
 {
-    for (int s = 0; s < kStageCount; ++s)
+    for (uint32_t s = 0; s < kSamplerCount; ++s)
     {
         glActiveTexture(GLenum(GL_TEXTURE0 + s));
         auto* texture = static_cast<GLTexture*>(static_cast<IDirect3DTexture9*>(m_textures[s]));
@@ -1029,61 +1107,307 @@ void GLDevice::ApplyTextures()
     m_texturesDirty = false;
 }
 
-bool GLDevice::PrepareDraw(const VertexLayout& layout, GLuint vertexBuffer, uintptr_t baseOffset, uint32_t stride)
+namespace
 {
-    if (!layout.valid)
+struct ElementFormat
+{
+    GLint components;
+    GLenum type;
+    GLboolean normalised;
+    uint32_t bytes;
+};
+
+// The GL form of a declaration element type; false for a type the layer does not read.
+bool ElementFormatOf(uint8_t type, ElementFormat& f)
+{
+    switch (type)
+    {
+    case D3DDECLTYPE_FLOAT1: f = {1, GL_FLOAT, GL_FALSE, 4}; return true;
+    case D3DDECLTYPE_FLOAT2: f = {2, GL_FLOAT, GL_FALSE, 8}; return true;
+    case D3DDECLTYPE_FLOAT3: f = {3, GL_FLOAT, GL_FALSE, 12}; return true;
+    case D3DDECLTYPE_FLOAT4: f = {4, GL_FLOAT, GL_FALSE, 16}; return true;
+    case D3DDECLTYPE_D3DCOLOR: f = {GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 4}; return true;
+    case D3DDECLTYPE_UBYTE4: f = {4, GL_UNSIGNED_BYTE, GL_FALSE, 4}; return true;
+    case D3DDECLTYPE_SHORT2: f = {2, GL_SHORT, GL_FALSE, 4}; return true;
+    case D3DDECLTYPE_SHORT4: f = {4, GL_SHORT, GL_FALSE, 8}; return true;
+    case D3DDECLTYPE_UBYTE4N: f = {4, GL_UNSIGNED_BYTE, GL_TRUE, 4}; return true;
+    case D3DDECLTYPE_SHORT2N: f = {2, GL_SHORT, GL_TRUE, 4}; return true;
+    case D3DDECLTYPE_SHORT4N: f = {4, GL_SHORT, GL_TRUE, 8}; return true;
+    case D3DDECLTYPE_USHORT2N: f = {2, GL_UNSIGNED_SHORT, GL_TRUE, 4}; return true;
+    case D3DDECLTYPE_USHORT4N: f = {4, GL_UNSIGNED_SHORT, GL_TRUE, 8}; return true;
+    case D3DDECLTYPE_FLOAT16_2: f = {2, GL_HALF_FLOAT, GL_FALSE, 4}; return true;
+    case D3DDECLTYPE_FLOAT16_4: f = {4, GL_HALF_FLOAT, GL_FALSE, 8}; return true;
+    default: return false;
+    }
+}
+
+// The fixed-function vertex stage's attribute for an element; -1 for one it does not read.
+int FixedFunctionLocation(const D3DVERTEXELEMENT9& e)
+{
+    if ((e.Usage == D3DDECLUSAGE_POSITION || e.Usage == D3DDECLUSAGE_POSITIONT) && e.UsageIndex == 0)
+        return kAttrPosition;
+    if (e.Usage == D3DDECLUSAGE_NORMAL && e.UsageIndex == 0)
+        return kAttrNormal;
+    if (e.Usage == D3DDECLUSAGE_COLOR && e.UsageIndex < 2)
+        return e.UsageIndex == 0 ? kAttrDiffuse : kAttrSpecular;
+    if (e.Usage == D3DDECLUSAGE_TEXCOORD && e.UsageIndex < 2)
+        return e.UsageIndex == 0 ? kAttrTex0 : kAttrTex1;
+    return -1;
+}
+
+// A vertex shader's input register for an element; -1 when the shader declares none.
+int ShaderLocation(const ShaderTranslation& t, const D3DVERTEXELEMENT9& e)
+{
+    for (const ShaderInput& in : t.inputs)
+        if (in.usage == e.Usage && in.usageIndex == e.UsageIndex)
+            return int(in.reg);
+    // A pre-transformed position feeds a shader's position input.
+    if (e.Usage == D3DDECLUSAGE_POSITIONT)
+        for (const ShaderInput& in : t.inputs)
+            if (in.usage == D3DDECLUSAGE_POSITION && in.usageIndex == e.UsageIndex)
+                return int(in.reg);
+    return -1;
+}
+
+constexpr uint32_t kFrequencyCount = 0x3FFFFFFFu;
+constexpr GLuint kAttributeSlots = 16;
+} // namespace
+
+bool GLDevice::CurrentElements(std::vector<D3DVERTEXELEMENT9>& elements, uint32_t& fvfStride)
+{
+    elements.clear();
+    fvfStride = 0;
+    if (m_declaration)
+    {
+        elements = static_cast<GLVertexDeclaration*>(m_declaration)->Elements();
+        return true;
+    }
+    const uint32_t fvf = m_fvf;
+    uint16_t offset = 0;
+    auto add = [&](uint8_t type, uint8_t usage, uint8_t index, uint16_t size) {
+        elements.push_back({0, offset, type, D3DDECLMETHOD_DEFAULT, usage, index});
+        offset = uint16_t(offset + size);
+    };
+    const uint32_t position = fvf & D3DFVF_POSITION_MASK;
+    if (position == D3DFVF_XYZ)
+        add(D3DDECLTYPE_FLOAT3, D3DDECLUSAGE_POSITION, 0, 12);
+    else if (position == D3DFVF_XYZRHW)
+        add(D3DDECLTYPE_FLOAT4, D3DDECLUSAGE_POSITIONT, 0, 16);
+    else
+    {
+        Warn("vertex format", fvf);
         return false;
-    glUseProgram(m_program.Program());
+    }
+    if (fvf & D3DFVF_NORMAL)
+        add(D3DDECLTYPE_FLOAT3, D3DDECLUSAGE_NORMAL, 0, 12);
+    if (fvf & D3DFVF_PSIZE)
+        add(D3DDECLTYPE_FLOAT1, D3DDECLUSAGE_PSIZE, 0, 4);
+    if (fvf & D3DFVF_DIFFUSE)
+        add(D3DDECLTYPE_D3DCOLOR, D3DDECLUSAGE_COLOR, 0, 4);
+    if (fvf & D3DFVF_SPECULAR)
+        add(D3DDECLTYPE_D3DCOLOR, D3DDECLUSAGE_COLOR, 1, 4);
+    const uint32_t texCount = (fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT;
+    static constexpr uint8_t kTypes[4] = {D3DDECLTYPE_FLOAT2, D3DDECLTYPE_FLOAT3, D3DDECLTYPE_FLOAT4, D3DDECLTYPE_FLOAT1};
+    static constexpr uint16_t kSizes[4] = {8, 12, 16, 4};
+    for (uint32_t i = 0; i < texCount; ++i)
+    {
+        const uint32_t code = (fvf >> (16 + 2 * i)) & 3;
+        add(kTypes[code], D3DDECLUSAGE_TEXCOORD, uint8_t(i), kSizes[code]);
+    }
+    fvfStride = offset;
+    return true;
+}
+
+bool GLDevice::BindVertexInputs(const char* call, const ShaderProgram& program, const std::vector<D3DVERTEXELEMENT9>& elements,
+                                const DrawSource& source, uint32_t instances)
+{
+    const ShaderTranslation* shader = program.vertex ? &program.vertex->translation : nullptr;
+    bool pretransformed = false, hasNormal = false, hasDiffuse = false, hasSpecular = false;
+    bool bound[kAttributeSlots] = {};
+    for (GLuint slot = 0; slot < kAttributeSlots; ++slot)
+        glDisableVertexAttribArray(slot);
+    uint32_t fvfStride = 0;
+    if (!m_declaration)
+        for (const D3DVERTEXELEMENT9& e : elements)
+        {
+            ElementFormat f{};
+            ElementFormatOf(e.Type, f);
+            fvfStride = std::max(fvfStride, uint32_t(e.Offset) + f.bytes);
+        }
+    for (const D3DVERTEXELEMENT9& e : elements)
+    {
+        ElementFormat f{};
+        if (!ElementFormatOf(e.Type, f) || e.Stream >= kStreamCount)
+        {
+            Warn("vertex element type", e.Type);
+            return false;
+        }
+        const int location = shader ? ShaderLocation(*shader, e) : FixedFunctionLocation(e);
+        if (location < 0 || uint32_t(location) >= kAttributeSlots)
+            continue;
+        const bool user = source.userBuffer && e.Stream == 0;
+        const Stream& stream = m_streams[e.Stream];
+        const uint32_t stride = user ? source.userStride : (stream.stride ? stream.stride : fvfStride);
+        const uint32_t end = uint32_t(e.Offset) + f.bytes;
+        if (stride < end && !(stride == 0 && m_declaration))
+        {
+            std::fprintf(stderr, "gfx: %s reads vertices wider than their stride\n", call);
+            return false;
+        }
+        GLuint name = source.userBuffer;
+        uintptr_t base = 0;
+        uint32_t divisor = 0;
+        if (!user)
+        {
+            if (!stream.buffer)
+            {
+                std::fprintf(stderr, "gfx: %s reads stream %u, which has no vertex buffer\n", call, uint32_t(e.Stream));
+                return false;
+            }
+            const GLBuffer& buffer = static_cast<GLVertexBuffer*>(stream.buffer)->Buffer();
+            name = buffer.Name();
+            base = stream.offset;
+            if ((stream.frequency & D3DSTREAMSOURCE_INSTANCEDATA) && instances > 1)
+                divisor = std::max(stream.frequency & kFrequencyCount, 1u);
+            uint64_t last = 0;
+            bool check = false;
+            if (divisor)
+            {
+                last = (uint64_t(instances) + divisor - 1) / divisor - 1;
+                check = true;
+            }
+            else if (source.vertexCount)
+            {
+                last = uint64_t(source.firstVertex) + source.vertexCount - 1;
+                check = true;
+            }
+            if (check && uint64_t(stream.offset) + last * stride + end > buffer.Size())
+            {
+                std::fprintf(stderr, "gfx: %s reads past its vertex buffer\n", call);
+                return false;
+            }
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, name);
+        glEnableVertexAttribArray(GLuint(location));
+        glVertexAttribPointer(GLuint(location), f.components, f.type, f.normalised, GLsizei(stride),
+                              reinterpret_cast<const void*>(base + e.Offset));
+        glVertexAttribDivisor(GLuint(location), divisor);
+        bound[location] = true;
+        pretransformed = pretransformed || (location == kAttrPosition && e.Usage == D3DDECLUSAGE_POSITIONT);
+        hasNormal = hasNormal || (!shader && location == kAttrNormal);
+        hasDiffuse = hasDiffuse || (!shader && location == kAttrDiffuse);
+        hasSpecular = hasSpecular || (!shader && location == kAttrSpecular);
+    }
+    // Inputs without an element read Direct3D's defaults.
+    for (GLuint slot = 0; slot < kAttributeSlots; ++slot)
+        if (!bound[slot])
+            glVertexAttrib4f(slot, 0.0f, 0.0f, 0.0f, 1.0f);
+    const FixedFunctionUniforms& u = program.ff;
+    // With a vertex shader the fog factor comes from its fog output, as from pre-transformed
+    // vertices.
+    glUniform1i(u.pretransformed, shader ? 1 : pretransformed);
+    glUniform1i(u.hasDiffuse, hasDiffuse);
+    glUniform1i(u.hasSpecular, hasSpecular);
+    glUniform1i(u.hasNormal, hasNormal);
+    return true;
+}
+
+bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t& instances)
+{
+    std::vector<D3DVERTEXELEMENT9> elements;
+    uint32_t fvfStride = 0;
+    if (!CurrentElements(elements, fvfStride))
+        return false;
+    const CompiledShader* vertex = m_vertexShader ? &static_cast<GLVertexShader*>(m_vertexShader)->Compiled() : nullptr;
+    const CompiledShader* pixel = m_pixelShader ? &static_cast<GLPixelShader*>(m_pixelShader)->Compiled() : nullptr;
+    const ShaderProgram* program = m_shaderCache.Program(vertex, pixel, m_program);
+    if (!program)
+        return false;
+    instances = 1;
+    // Instancing repeats indexed geometry only, as on Direct3D.
+    if (source.indexed && (m_streams[0].frequency & D3DSTREAMSOURCE_INDEXEDDATA))
+        instances = std::max(m_streams[0].frequency & kFrequencyCount, 1u);
+    glUseProgram(program->program);
     glBindVertexArray(m_vao);
+    if (program != m_lastProgram)
+    {
+        m_uniformsDirty = m_constantsDirty = true;
+        m_lastProgram = program;
+    }
     if (m_rasterDirty)
         ApplyRasterState();
     if (m_texturesDirty)
         ApplyTextures();
-    const FixedFunctionUniforms& u = m_program.Uniforms();
     if (m_uniformsDirty)
-        ApplyUniforms();
-    glUniform1i(u.pretransformed, layout.pretransformed);
-    glUniform1i(u.hasDiffuse, layout.diffuse >= 0);
-    glUniform1i(u.hasSpecular, layout.specular >= 0);
-    glUniform1i(u.hasNormal, layout.normal >= 0);
+        ApplyUniforms(*program);
+    if (m_constantsDirty)
+        ApplyConstants(*program);
+    return BindVertexInputs(call, *program, elements, source, instances);
+}
 
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    auto attrib = [&](GLuint slot, int offset, GLint size, GLenum type, GLboolean normalised) {
-        if (offset < 0)
-        {
-            glDisableVertexAttribArray(slot);
-            return;
-        }
-        glEnableVertexAttribArray(slot);
-        glVertexAttribPointer(slot, size, type, normalised, GLsizei(stride), reinterpret_cast<const void*>(baseOffset + uintptr_t(offset)));
-    };
-    attrib(kAttrPosition, layout.position, layout.pretransformed ? 4 : 3, GL_FLOAT, GL_FALSE);
-    attrib(kAttrNormal, layout.normal, 3, GL_FLOAT, GL_FALSE);
-    attrib(kAttrDiffuse, layout.diffuse, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE);
-    attrib(kAttrSpecular, layout.specular, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE);
-    attrib(kAttrTex0, layout.tex[0], std::min(layout.texSize[0], 2), GL_FLOAT, GL_FALSE);
-    attrib(kAttrTex1, layout.tex[1], std::min(layout.texSize[1], 2), GL_FLOAT, GL_FALSE);
-    glVertexAttrib3f(kAttrNormal, 0, 0, 0);
-    glVertexAttrib2f(kAttrTex0, 0, 0);
-    glVertexAttrib2f(kAttrTex1, 0, 0);
-    return true;
+namespace
+{
+template <size_t W, typename T, typename D>
+void UploadBank(GLint location, uint32_t count, const T (*values)[W], const D& defines, void (*upload)(GLint, GLsizei, const T*))
+{
+    if (location < 0 || count == 0)
+        return;
+    std::vector<T> data(size_t(count) * W);
+    std::memcpy(data.data(), values, data.size() * sizeof(T));
+    for (const auto& [reg, value] : defines)
+        if (reg < count)
+            for (size_t k = 0; k < W; ++k)
+                data[reg * W + k] = T(value[k]);
+    upload(location, GLsizei(count), data.data());
+}
+
+void Upload4f(GLint l, GLsizei n, const float* v) { glUniform4fv(l, n, v); }
+void Upload4i(GLint l, GLsizei n, const int32_t* v) { glUniform4iv(l, n, v); }
+void Upload1i(GLint l, GLsizei n, const int32_t* v) { glUniform1iv(l, n, v); }
+
+template <typename D>
+void UploadBools(GLint location, uint32_t count, const BOOL* values, const D& defines)
+{
+    int32_t flags[16][1] = {};
+    for (uint32_t k = 0; k < 16; ++k)
+        flags[k][0] = values[k] != 0;
+    std::vector<std::pair<uint32_t, std::array<int32_t, 1>>> defs;
+    for (const auto& [reg, value] : defines)
+        defs.push_back({reg, {value ? 1 : 0}});
+    UploadBank<1>(location, count, flags, defs, Upload1i);
+}
+} // namespace
+
+void GLDevice::ApplyConstants(const ShaderProgram& program)
+{
+    if (program.vertex)
+    {
+        const ShaderTranslation& t = program.vertex->translation;
+        UploadBank<4>(program.vc, std::min(t.floatConstants, kVertexConstCount), m_vertexConstF, t.defFloat, Upload4f);
+        UploadBank<4>(program.vi, std::min(t.intConstants, 16u), m_vertexConstI, t.defInt, Upload4i);
+        UploadBools(program.vb, std::min(t.boolConstants, 16u), m_vertexConstB, t.defBool);
+    }
+    if (program.pixel)
+    {
+        const ShaderTranslation& t = program.pixel->translation;
+        UploadBank<4>(program.pc, std::min(t.floatConstants, kPixelConstCount), m_pixelConstF, t.defFloat, Upload4f);
+        UploadBank<4>(program.pi, std::min(t.intConstants, 16u), m_pixelConstI, t.defInt, Upload4i);
+        UploadBools(program.pb, std::min(t.boolConstants, 16u), m_pixelConstB, t.defBool);
+    }
+    m_constantsDirty = false;
 }
 
 HRESULT GLDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)
 {
     GLenum mode;
     uint32_t count;
-    if (!PrimitiveMode(type, primitiveCount, mode, count) || !m_stream || !CheckDrawable("DrawPrimitive"))
+    if (!PrimitiveMode(type, primitiveCount, mode, count))
         return D3DERR_INVALIDCALL;
-    const VertexLayout layout = DecodeFvf(m_fvf);
-    const uint32_t stride = m_streamStride ? m_streamStride : layout.stride;
-    const auto* vb = static_cast<GLVertexBuffer*>(m_stream);
-    if (!layout.valid || stride < layout.stride || uint64_t(startVertex + count) * stride + m_streamOffset > vb->Buffer().Size())
-    {
-        std::fprintf(stderr, "gfx: DrawPrimitive reads past its vertex buffer\n");
-        return D3DERR_INVALIDCALL;
-    }
-    if (!PrepareDraw(layout, vb->Buffer().Name(), m_streamOffset, stride))
+    DrawSource source;
+    source.firstVertex = startVertex;
+    source.vertexCount = count;
+    uint32_t instances = 1;
+    if (!PrepareDraw("DrawPrimitive", source, instances))
         return D3DERR_INVALIDCALL;
     glDrawArrays(mode, GLint(startVertex), GLsizei(count));
     return D3D_OK;
@@ -1094,23 +1418,27 @@ HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex
 {
     GLenum mode;
     uint32_t count;
-    if (!PrimitiveMode(type, primitiveCount, mode, count) || !m_stream || !m_indices || !CheckDrawable("DrawIndexedPrimitive"))
+    if (!PrimitiveMode(type, primitiveCount, mode, count) || !m_indices)
         return D3DERR_INVALIDCALL;
-    const VertexLayout layout = DecodeFvf(m_fvf);
-    const uint32_t stride = m_streamStride ? m_streamStride : layout.stride;
-    const auto* vb = static_cast<GLVertexBuffer*>(m_stream);
     const auto* ib = static_cast<GLIndexBuffer*>(m_indices);
     const uint32_t indexSize = ib->Format() == D3DFMT_INDEX32 ? 4 : 2;
-    if (!layout.valid || stride < layout.stride || uint64_t(startIndex + count) * indexSize > ib->Buffer().Size())
+    if (uint64_t(startIndex + count) * indexSize > ib->Buffer().Size())
     {
         std::fprintf(stderr, "gfx: DrawIndexedPrimitive reads past its index buffer\n");
         return D3DERR_INVALIDCALL;
     }
-    if (!PrepareDraw(layout, vb->Buffer().Name(), m_streamOffset, stride))
+    DrawSource source;
+    source.indexed = true;
+    uint32_t instances = 1;
+    if (!PrepareDraw("DrawIndexedPrimitive", source, instances))
         return D3DERR_INVALIDCALL;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ib->Buffer().Name());
-    glDrawElementsBaseVertex(mode, GLsizei(count), indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                             reinterpret_cast<const void*>(uintptr_t(startIndex) * indexSize), baseVertex);
+    const GLenum indexType = indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+    const void* first = reinterpret_cast<const void*>(uintptr_t(startIndex) * indexSize);
+    if (instances > 1)
+        glDrawElementsInstancedBaseVertex(mode, GLsizei(count), indexType, first, GLsizei(instances), baseVertex);
+    else
+        glDrawElementsBaseVertex(mode, GLsizei(count), indexType, first, baseVertex);
     return D3D_OK;
 }
 
@@ -1118,16 +1446,17 @@ HRESULT GLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount
 {
     GLenum mode;
     uint32_t count;
-    if (!vertices || !PrimitiveMode(type, primitiveCount, mode, count) || !CheckDrawable("DrawPrimitiveUP"))
-        return D3DERR_INVALIDCALL;
-    const VertexLayout layout = DecodeFvf(m_fvf);
-    if (!layout.valid || stride < layout.stride)
+    if (!vertices || stride == 0 || !PrimitiveMode(type, primitiveCount, mode, count))
         return D3DERR_INVALIDCALL;
     // Stream 0 is unbound after a draw from user memory, as on Direct3D.
     SetStreamSource(0, nullptr, 0, 0);
     glBindBuffer(GL_ARRAY_BUFFER, m_streamVertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uint64_t(count) * stride), vertices, GL_STREAM_DRAW);
-    if (!PrepareDraw(layout, m_streamVertices, 0, stride))
+    DrawSource source;
+    source.userBuffer = m_streamVertices;
+    source.userStride = stride;
+    uint32_t instances = 1;
+    if (!PrepareDraw("DrawPrimitiveUP", source, instances))
         return D3DERR_INVALIDCALL;
     glDrawArrays(mode, 0, GLsizei(count));
     return D3D_OK;
@@ -1138,24 +1467,24 @@ HRESULT GLDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minInde
 {
     GLenum mode;
     uint32_t count;
-    if (!vertices || !indices || !PrimitiveMode(type, primitiveCount, mode, count) || !CheckDrawable("DrawIndexedPrimitiveUP"))
-        return D3DERR_INVALIDCALL;
-    const VertexLayout layout = DecodeFvf(m_fvf);
-    if (!layout.valid || stride < layout.stride)
+    if (!vertices || !indices || stride == 0 || !PrimitiveMode(type, primitiveCount, mode, count))
         return D3DERR_INVALIDCALL;
     const uint32_t indexSize = indexFormat == D3DFMT_INDEX32 ? 4 : 2;
     SetStreamSource(0, nullptr, 0, 0);
     SetIndices(nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, m_streamVertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uint64_t(minIndex + vertexCount) * stride), vertices, GL_STREAM_DRAW);
-    if (!PrepareDraw(layout, m_streamVertices, 0, stride))
+    DrawSource source;
+    source.userBuffer = m_streamVertices;
+    source.userStride = stride;
+    uint32_t instances = 1;
+    if (!PrepareDraw("DrawIndexedPrimitiveUP", source, instances))
         return D3DERR_INVALIDCALL;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_streamIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(uint64_t(count) * indexSize), indices, GL_STREAM_DRAW);
     glDrawElements(mode, GLsizei(count), indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
     return D3D_OK;
 }
-
 HRESULT GLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
                                 IDirect3DTexture9** texture, void*)
 {
@@ -1194,18 +1523,75 @@ HRESULT GLDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT f
     return D3D_OK;
 }
 
-HRESULT GLDevice::CreateVertexShader(const uint32_t*, IDirect3DVertexShader9** shader)
+namespace
 {
-    if (shader)
-        *shader = nullptr;
-    return D3DERR_NOTAVAILABLE;
+// Streams handed over without their length are walked to their end token; a stream that has
+// none within this many words is refused.
+constexpr size_t kUnsizedStreamLimit = size_t(1) << 20;
+} // namespace
+
+HRESULT GLDevice::CreateShader(const uint32_t* function, size_t count, bool vertex, IUnknownObject** shader)
+{
+    if (!shader)
+        return D3DERR_INVALIDCALL;
+    *shader = nullptr;
+    if (!function)
+        return D3DERR_INVALIDCALL;
+    std::shared_ptr<const CompiledShader> compiled = m_shaderCache.Compile(function, count, vertex);
+    if (!compiled)
+        return D3DERR_INVALIDCALL;
+    if (vertex)
+        *shader = new GLVertexShader(std::move(compiled));
+    else
+        *shader = new GLPixelShader(std::move(compiled));
+    return D3D_OK;
 }
 
-HRESULT GLDevice::CreatePixelShader(const uint32_t*, IDirect3DPixelShader9** shader)
+HRESULT GLDevice::CreateVertexShader(const uint32_t* function, IDirect3DVertexShader9** shader)
 {
+    return CreateVertexShaderFromTokens(function, kUnsizedStreamLimit, shader);
+}
+
+HRESULT GLDevice::CreatePixelShader(const uint32_t* function, IDirect3DPixelShader9** shader)
+{
+    return CreatePixelShaderFromTokens(function, kUnsizedStreamLimit, shader);
+}
+
+HRESULT GLDevice::CreateVertexShaderFromTokens(const uint32_t* function, size_t count, IDirect3DVertexShader9** shader)
+{
+    IUnknownObject* created = nullptr;
+    const HRESULT hr = CreateShader(function, count, true, &created);
     if (shader)
-        *shader = nullptr;
-    return D3DERR_NOTAVAILABLE;
+        *shader = static_cast<GLVertexShader*>(created);
+    return hr;
+}
+
+HRESULT GLDevice::CreatePixelShaderFromTokens(const uint32_t* function, size_t count, IDirect3DPixelShader9** shader)
+{
+    IUnknownObject* created = nullptr;
+    const HRESULT hr = CreateShader(function, count, false, &created);
+    if (shader)
+        *shader = static_cast<GLPixelShader*>(created);
+    return hr;
+}
+
+HRESULT GLDevice::CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** declaration)
+{
+    constexpr size_t kMaxElements = 64;
+    if (!declaration)
+        return D3DERR_INVALIDCALL;
+    *declaration = nullptr;
+    if (!elements)
+        return D3DERR_INVALIDCALL;
+    std::vector<D3DVERTEXELEMENT9> list;
+    for (size_t k = 0; elements[k].Stream != 0xFF; ++k)
+    {
+        if (k == kMaxElements || elements[k].Stream >= kStreamCount || elements[k].Type >= D3DDECLTYPE_UNUSED)
+            return D3DERR_INVALIDCALL;
+        list.push_back(elements[k]);
+    }
+    *declaration = new GLVertexDeclaration(std::move(list));
+    return D3D_OK;
 }
 
 bool GLDevice::ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height)
@@ -1334,6 +1720,47 @@ void GLDevice::BindTargets()
         std::fprintf(stderr, "gfx: the render target cannot be drawn into\n");
     m_targetWidth = color->Width();
     m_targetHeight = color->Height();
+}
+
+HRESULT GLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* dest, const RECT* destRect,
+                              D3DTEXTUREFILTERTYPE filter)
+{
+    auto* from = static_cast<GLSurface*>(source);
+    auto* to = static_cast<GLSurface*>(dest);
+    auto isColor = [](const GLSurface* s) {
+        return s && (s->GetKind() == GLSurface::Kind::BackBufferColor || s->GetKind() == GLSurface::Kind::TextureLevel);
+    };
+    if (!isColor(from) || !isColor(to) || from == to)
+        return D3DERR_INVALIDCALL;
+    const RECT src = sourceRect ? *sourceRect : RECT{0, 0, int32_t(from->Width()), int32_t(from->Height())};
+    const RECT dst = destRect ? *destRect : RECT{0, 0, int32_t(to->Width()), int32_t(to->Height())};
+    auto inside = [](const RECT& r, const GLSurface* s) {
+        return r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && uint32_t(r.right) <= s->Width() &&
+               uint32_t(r.bottom) <= s->Height();
+    };
+    if (!inside(src, from) || !inside(dst, to))
+        return D3DERR_INVALIDCALL;
+    // Both surfaces hold their top row first, so the rectangles copy without a flip.
+    auto attach = [this](GLenum target, GLuint& fbo, const GLSurface* s) {
+        if (s->GetKind() == GLSurface::Kind::BackBufferColor)
+        {
+            glBindFramebuffer(target, m_fbo);
+            return;
+        }
+        if (!fbo)
+            glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(target, fbo);
+        glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->Texture()->Name(), GLint(s->Level()));
+    };
+    attach(GL_READ_FRAMEBUFFER, m_readFbo, from);
+    attach(GL_DRAW_FRAMEBUFFER, m_drawFbo, to);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(src.left, src.top, src.right, src.bottom, dst.left, dst.top, dst.right, dst.bottom, GL_COLOR_BUFFER_BIT,
+                      filter == D3DTEXF_NONE || filter == D3DTEXF_POINT ? GL_NEAREST : GL_LINEAR);
+    m_rasterDirty = true;
+    BindTargets();
+    return glGetError() == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 void GLDevice::SetGammaRamp(uint32_t swapChain, uint32_t, const D3DGAMMARAMP* ramp)

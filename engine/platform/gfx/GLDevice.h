@@ -4,15 +4,18 @@
 // given and turns them, at draw time and only where they changed, into GL state and the
 // uniforms of the fixed-function program. The back buffer is a framebuffer object of the
 // presentation size; presenting copies it to the window, so resizing the back buffer never
-// depends on the window system.
+// depends on the window system. Shader token streams are translated into GLSL (vertex and pixel
+// shaders up to model 3.0); either half may be the fixed-function stage, as on Direct3D 9.
 
 #include "platform/gfx/D3DInterfaces.h"
 #include "platform/gfx/FixedFunctionProgram.h"
+#include "platform/gfx/GLShaderCache.h"
 
 #include <epoxy/gl.h>
 
 #include <map>
 #include <set>
+#include <vector>
 
 struct SDL_Window;
 
@@ -20,11 +23,18 @@ namespace platform::gl
 {
 class GLSurface;
 
+constexpr uint32_t kSamplerCount = 16;
+constexpr uint32_t kStreamCount = 16;
+constexpr uint32_t kVertexConstCount = 256;
+constexpr uint32_t kPixelConstCount = 224;
+
 class GLDevice final : public IDirect3DDevice9Ex
 {
 public:
     // Null when the window has no OpenGL support or the context cannot be made.
     static GLDevice* Create(HWND window, const D3DPRESENT_PARAMETERS& params, uint32_t behaviour);
+    // The stream and shader capabilities of every GL device (the adapter reports them too).
+    static void FillShaderCaps(D3DCAPS9* caps);
 
     HRESULT TestCooperativeLevel() override;
     HRESULT CheckDeviceState(HWND window) override;
@@ -57,6 +67,22 @@ public:
     HRESULT LightEnable(uint32_t index, BOOL enable) override;
     HRESULT SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count) override;
     HRESULT SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count) override;
+    HRESULT SetVertexShaderConstantI(uint32_t start, const int32_t* data, uint32_t count) override;
+    HRESULT SetVertexShaderConstantB(uint32_t start, const BOOL* data, uint32_t count) override;
+    HRESULT SetPixelShaderConstantI(uint32_t start, const int32_t* data, uint32_t count) override;
+    HRESULT SetPixelShaderConstantB(uint32_t start, const BOOL* data, uint32_t count) override;
+    HRESULT GetVertexShaderConstantF(uint32_t start, float* data, uint32_t count) override;
+    HRESULT GetPixelShaderConstantF(uint32_t start, float* data, uint32_t count) override;
+    HRESULT SetStreamSourceFreq(uint32_t stream, uint32_t frequency) override;
+    HRESULT GetStreamSourceFreq(uint32_t stream, uint32_t* frequency) override;
+    HRESULT GetStreamSource(uint32_t stream, IDirect3DVertexBuffer9** buffer, uint32_t* offset, uint32_t* stride) override;
+    HRESULT GetVertexDeclaration(IDirect3DVertexDeclaration9** declaration) override;
+    HRESULT GetIndices(IDirect3DIndexBuffer9** buffer) override;
+    HRESULT GetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, uint32_t* value) override;
+    HRESULT GetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t* value) override;
+    HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** declaration) override;
+    HRESULT StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* dest, const RECT* destRect,
+                        D3DTEXTUREFILTERTYPE filter) override;
 
     HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount) override;
     HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
@@ -73,6 +99,8 @@ public:
                               void* shared) override;
     HRESULT CreateVertexShader(const uint32_t* function, IDirect3DVertexShader9** shader) override;
     HRESULT CreatePixelShader(const uint32_t* function, IDirect3DPixelShader9** shader) override;
+    HRESULT CreateVertexShaderFromTokens(const uint32_t* function, size_t count, IDirect3DVertexShader9** shader) override;
+    HRESULT CreatePixelShaderFromTokens(const uint32_t* function, size_t count, IDirect3DPixelShader9** shader) override;
 
     bool ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height) override;
 
@@ -100,14 +128,18 @@ private:
         D3DLIGHT9 light{};
         bool enabled = false;
     };
-    struct VertexLayout
+    struct Stream
     {
-        bool valid = false;
-        bool pretransformed = false;
-        uint32_t stride = 0;
-        int position = 0, normal = -1, diffuse = -1, specular = -1;
-        int tex[2] = {-1, -1};
-        int texSize[2] = {2, 2};
+        IDirect3DVertexBuffer9* buffer = nullptr;
+        uint32_t offset = 0, stride = 0, frequency = 1;
+    };
+    // What a draw reads its vertices from: the bound streams, or user memory as stream 0.
+    struct DrawSource
+    {
+        GLuint userBuffer = 0;
+        uint32_t userStride = 0;
+        uint32_t firstVertex = 0, vertexCount = 0; // checked against the buffers; 0: not checked
+        bool indexed = false;
     };
 
     GLDevice(SDL_Window* window, void* context, const D3DPRESENT_PARAMETERS& params);
@@ -117,11 +149,17 @@ private:
     void SetDefaultStates();
     void ApplyViewport();
     void ApplyRasterState();
-    void ApplyUniforms();
+    void ApplyUniforms(const ShaderProgram& program);
+    void ApplyConstants(const ShaderProgram& program);
     void ApplyTextures();
-    bool PrepareDraw(const VertexLayout& layout, GLuint vertexBuffer, uintptr_t baseOffset, uint32_t stride);
-    VertexLayout DecodeFvf(uint32_t fvf);
-    bool CheckDrawable(const char* call);
+    // Chooses and prepares the program and the vertex inputs; false (with a log line) when the
+    // draw cannot run. `instances` is the repetition count of stream 0 (1 without instancing).
+    bool PrepareDraw(const char* call, const DrawSource& source, uint32_t& instances);
+    bool BindVertexInputs(const char* call, const ShaderProgram& program, const std::vector<D3DVERTEXELEMENT9>& elements,
+                          const DrawSource& source, uint32_t instances);
+    // The elements of the vertex format: the declaration's, or those the FVF implies.
+    bool CurrentElements(std::vector<D3DVERTEXELEMENT9>& elements, uint32_t& fvfStride);
+    HRESULT CreateShader(const uint32_t* function, size_t count, bool vertex, IUnknownObject** shader);
     // Binds the framebuffer of the current colour and depth targets.
     void BindTargets();
     void ResetTargets();
@@ -133,20 +171,28 @@ private:
     FixedFunctionProgram m_program;
     GLuint m_vao = 0, m_fbo = 0, m_colorBuffer = 0, m_depthBuffer = 0;
     GLuint m_streamVertices = 0, m_streamIndices = 0;
-    GLuint m_samplers[kStageCount] = {};
+    GLuint m_samplers[kSamplerCount] = {};
+    GLuint m_readFbo = 0, m_drawFbo = 0;
     uint32_t m_backWidth = 0, m_backHeight = 0;
     bool m_anisotropy = false;
     GLint m_maxTextureSize = 0;
 
     uint32_t m_renderStates[256] = {};
     uint32_t m_stageStates[8][32] = {};
-    uint32_t m_samplerStates[8][16] = {};
-    IDirect3DBaseTexture9* m_textures[8] = {};
-    IDirect3DVertexBuffer9* m_stream = nullptr;
-    uint32_t m_streamOffset = 0, m_streamStride = 0;
+    uint32_t m_samplerStates[kSamplerCount][16] = {};
+    IDirect3DBaseTexture9* m_textures[kSamplerCount] = {};
+    Stream m_streams[kStreamCount];
     IDirect3DIndexBuffer9* m_indices = nullptr;
     uint32_t m_fvf = 0;
-    bool m_declarationSet = false;
+    IDirect3DVertexDeclaration9* m_declaration = nullptr;
+    IDirect3DVertexShader9* m_vertexShader = nullptr;
+    IDirect3DPixelShader9* m_pixelShader = nullptr;
+    float m_vertexConstF[kVertexConstCount][4] = {};
+    float m_pixelConstF[kPixelConstCount][4] = {};
+    int32_t m_vertexConstI[16][4] = {}, m_pixelConstI[16][4] = {};
+    BOOL m_vertexConstB[16] = {}, m_pixelConstB[16] = {};
+    GLShaderCache m_shaderCache;
+    const ShaderProgram* m_lastProgram = nullptr;
     D3DMATRIX m_world{}, m_view{}, m_projection{}, m_textureTransforms[8]{};
     D3DMATERIAL9 m_material{};
     std::map<uint32_t, Light> m_lights;
@@ -162,7 +208,7 @@ private:
     uint32_t m_targetWidth = 0, m_targetHeight = 0;
     D3DGAMMARAMP m_gamma{};
 
-    bool m_rasterDirty = true, m_uniformsDirty = true, m_texturesDirty = true;
+    bool m_rasterDirty = true, m_uniformsDirty = true, m_texturesDirty = true, m_constantsDirty = true;
     std::set<uint64_t> m_warned;
 };
 } // namespace platform::gl

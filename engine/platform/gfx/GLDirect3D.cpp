@@ -107,9 +107,7 @@ public:
         caps->MaxSimultaneousTextures = kStageCount;
         caps->VertexProcessingCaps = D3DVTXPCAPS_TEXGEN | D3DVTXPCAPS_DIRECTIONALLIGHTS | D3DVTXPCAPS_POSITIONALLIGHTS;
         caps->MaxActiveLights = kLightCount;
-        caps->MaxStreams = 1;
-        caps->VertexShaderVersion = D3DVS_VERSION(0, 0);
-        caps->PixelShaderVersion = D3DPS_VERSION(0, 0);
+        GLDevice::FillShaderCaps(caps);
         return D3D_OK;
     }
 

@@ -5,9 +5,11 @@
 // storage first, so the driver never waits for draws still using the old contents).
 
 #include "platform/gfx/D3DInterfaces.h"
+#include "platform/gfx/ShaderTranslator.h"
 
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <vector>
 
 namespace platform::gl
@@ -165,6 +167,50 @@ private:
     GLenum m_depthAttachment = GL_DEPTH_STENCIL_ATTACHMENT;
 };
 
-// Texture unit used for uploads, so that the stage bindings of the device stay untouched.
-constexpr GLenum kUploadUnit = GL_TEXTURE7;
+// A translated shader compiled into a GL shader object. One exists per distinct token stream;
+// the shader objects made from that stream share it.
+struct CompiledShader
+{
+    ShaderTranslation translation;
+    GLuint name = 0;
+    CompiledShader() = default;
+    CompiledShader(const CompiledShader&) = delete;
+    CompiledShader& operator=(const CompiledShader&) = delete;
+    ~CompiledShader();
+};
+
+class GLVertexShader final : public IDirect3DVertexShader9
+{
+public:
+    explicit GLVertexShader(std::shared_ptr<const CompiledShader> compiled) : m_compiled(std::move(compiled)) {}
+    const CompiledShader& Compiled() const { return *m_compiled; }
+
+private:
+    std::shared_ptr<const CompiledShader> m_compiled;
+};
+
+class GLPixelShader final : public IDirect3DPixelShader9
+{
+public:
+    explicit GLPixelShader(std::shared_ptr<const CompiledShader> compiled) : m_compiled(std::move(compiled)) {}
+    const CompiledShader& Compiled() const { return *m_compiled; }
+
+private:
+    std::shared_ptr<const CompiledShader> m_compiled;
+};
+
+// The elements of a vertex declaration, without the end marker.
+class GLVertexDeclaration final : public IDirect3DVertexDeclaration9
+{
+public:
+    explicit GLVertexDeclaration(std::vector<D3DVERTEXELEMENT9> elements) : m_elements(std::move(elements)) {}
+    const std::vector<D3DVERTEXELEMENT9>& Elements() const { return m_elements; }
+
+private:
+    std::vector<D3DVERTEXELEMENT9> m_elements;
+};
+
+// Texture unit used for uploads, past the sixteen samplers a pixel shader can read, so that the
+// stage bindings of the device stay untouched.
+constexpr GLenum kUploadUnit = GL_TEXTURE0 + 16;
 } // namespace platform::gl

@@ -4,6 +4,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -245,7 +246,7 @@ bool CPresenceClient::SendFrame(uint32_t opcode, const std::string& payload)
     auto* bytes = reinterpret_cast<uint8_t*>(frame.data());
     PutLittleEndian32(opcode, bytes);
     PutLittleEndian32(static_cast<uint32_t>(payload.size()), bytes + 4);
-    std::memcpy(bytes + 8, payload.data(), payload.size());
+    std::copy(payload.begin(), payload.end(), frame.begin() + 8);
     return WriteAll(m_socket, bytes, frame.size());
 }
 

@@ -88,8 +88,11 @@ std::optional<TKey> Key(bool create)
 std::string Base64(std::string_view bytes)
 {
     std::string text;
-    CryptoPP::StringSource(reinterpret_cast<const CryptoPP::byte*>(bytes.data()), bytes.size(), true,
-                           new CryptoPP::Base64Encoder(new CryptoPP::StringSink(text), false));
+    {
+        // The source pumps everything through the encoder into text as it is made.
+        const CryptoPP::StringSource source(reinterpret_cast<const CryptoPP::byte*>(bytes.data()), bytes.size(), true,
+                                            new CryptoPP::Base64Encoder(new CryptoPP::StringSink(text), false));
+    }
     return text;
 }
 
@@ -106,7 +109,10 @@ std::optional<std::string> FromBase64(std::string_view text)
             return std::nullopt;
     }
     std::string bytes;
-    CryptoPP::StringSource(std::string(text), true, new CryptoPP::Base64Decoder(new CryptoPP::StringSink(bytes)));
+    {
+        const CryptoPP::StringSource source(std::string(text), true,
+                                            new CryptoPP::Base64Decoder(new CryptoPP::StringSink(bytes)));
+    }
     return bytes;
 }
 } // namespace

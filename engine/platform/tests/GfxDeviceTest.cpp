@@ -1,6 +1,8 @@
 #include "platform/gfx/D3DX.h"
 #include "platform/gfx/RenderWindow.h"
 
+#include "GfxTestDevice.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,17 +17,7 @@ protected:
         m_window = platform::CreateRenderWindow("gfx test", 64, 48, false);
         ASSERT_NE(m_window, nullptr);
         ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &m_d3d), D3D_OK);
-        D3DPRESENT_PARAMETERS pp{};
-        pp.BackBufferWidth = 64;
-        pp.BackBufferHeight = 48;
-        pp.BackBufferFormat = D3DFMT_X8R8G8B8;
-        pp.BackBufferCount = 1;
-        pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        pp.hDeviceWindow = m_window;
-        pp.Windowed = 1;
-        pp.EnableAutoDepthStencil = 1;
-        pp.AutoDepthStencilFormat = D3DFMT_D24S8;
-        pp.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+        D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, 64, 48);
         ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &m_device), D3D_OK);
     }
 
@@ -167,14 +159,6 @@ TEST_F(GfxDevice, DrawPastTheVertexBufferIsRefused)
     EXPECT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 1, 2), D3DERR_INVALIDCALL);
     m_device->SetStreamSource(0, nullptr, 0, 0);
     vb->Release();
-}
-
-TEST_F(GfxDevice, ShaderBytecodeIsRefused)
-{
-    const uint32_t bytecode[2] = {0xFFFE0200u, 0x0000FFFFu};
-    IDirect3DVertexShader9* vs = reinterpret_cast<IDirect3DVertexShader9*>(1);
-    EXPECT_TRUE(FAILED(m_device->CreateVertexShader(bytecode, &vs)));
-    EXPECT_EQ(vs, nullptr);
 }
 
 TEST_F(GfxDevice, ResetResizesTheBackBuffer)

@@ -3,6 +3,8 @@
 #include "platform/gfx/ImageFile.h"
 #include "platform/gfx/RenderWindow.h"
 
+#include "GfxTestDevice.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,17 +37,7 @@ protected:
         m_window = platform::CreateRenderWindow("gfx render target test", kWidth, kHeight, false);
         ASSERT_NE(m_window, nullptr);
         ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &m_d3d), D3D_OK);
-        D3DPRESENT_PARAMETERS pp{};
-        pp.BackBufferWidth = kWidth;
-        pp.BackBufferHeight = kHeight;
-        pp.BackBufferFormat = D3DFMT_X8R8G8B8;
-        pp.BackBufferCount = 1;
-        pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        pp.hDeviceWindow = m_window;
-        pp.Windowed = 1;
-        pp.EnableAutoDepthStencil = 1;
-        pp.AutoDepthStencilFormat = D3DFMT_D24S8;
-        pp.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+        D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, kWidth, kHeight);
         m_params = pp;
         ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &m_device), D3D_OK);
     }

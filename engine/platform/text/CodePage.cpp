@@ -211,7 +211,7 @@ bool CodePageToUtf32(int codePage, std::string_view bytes, std::u32string& out)
         // An invalid or truncated sequence: keep its first byte as an escape and go on.
         AppendUtf32(raw, out);
         raw.clear();
-        out += kEscapeBase + static_cast<unsigned char>(*in);
+        out += static_cast<char32_t>(kEscapeBase + static_cast<unsigned char>(*in));
         ++in;
         --inLeft;
         if (err == EINVAL)

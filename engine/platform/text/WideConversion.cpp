@@ -4,6 +4,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <iconv.h>
 #include <map>
 #include <string>
@@ -109,7 +110,7 @@ bool DecodesAsciiUnchanged(iconv_t cd)
         return 0;
     });
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (bad || wide.size() != sizeof(bytes) * sizeof(char16_t))
+    if (bad || wide.size() != std::size(bytes) * sizeof(char16_t))
         return false;
     for (int i = 0; i < 128; ++i)
     {

@@ -23,7 +23,7 @@ int OnDisplayConnectionLost(Display*)
         if (s_handler)
             s_handler();
     }
-    std::fflush(nullptr);
+    static_cast<void>(std::fflush(nullptr));
     std::_Exit(s_exitStatus);
 }
 } // namespace

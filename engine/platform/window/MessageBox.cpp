@@ -36,6 +36,6 @@ void ShowMessageBox(const char* text, const char* caption, HWND owner)
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, safeCaption, safeText, ToSdlWindow(owner)) == 0)
         return;
     std::fprintf(stderr, "[%s] %s\n", safeCaption, safeText);
-    std::fflush(stderr);
+    static_cast<void>(std::fflush(stderr));
 }
 } // namespace platform

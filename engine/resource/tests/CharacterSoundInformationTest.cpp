@@ -93,17 +93,23 @@ TEST_F(CharacterSoundInformation, TimesBecomeFramesTruncated)
     EXPECT_EQ(out.size(), in.size()) << "an empty input leaves the output as it was";
 }
 
-TEST_F(CharacterSoundInformation, SaveThatCannotOpenItsFileFails)
+// A file that cannot be made, and one whose buffered writes fail at the close (a device that is
+// always full).
+TEST_F(CharacterSoundInformation, SaveThatCannotWriteItsFileFails)
 {
-    std::string shown;
-    platform::SetMessageBoxHandler([&](const std::string& text, const std::string& caption, HWND) { shown = caption + ": " + text; });
-    EXPECT_FALSE(SaveCharacterSoundInformation("no/such/folder/x.msa", {{0.5f, "a.wav"}}));
-    // Back to what the test program shows: the text on the standard output.
-    platform::SetMessageBoxHandler([](const std::string& text, const std::string& caption, HWND) {
-        std::cout << "[message box " << caption << "] " << text << std::endl;
-    });
-    EXPECT_EQ(GetCharacterSoundInformationMessage(), "no/such/folder/x.msa Cannot open file for writing");
-    EXPECT_EQ(shown, "Error: Failed to save file (no/such/folder/x.msa).\nPlease check if it is read-only or you have no space on the disk.\n");
+    for (const std::string name : {"no/such/folder/x.msa", "/dev/full"})
+    {
+        std::string shown;
+        platform::SetMessageBoxHandler([&](const std::string& text, const std::string& caption, HWND) { shown = caption + ": " + text; });
+        EXPECT_FALSE(SaveCharacterSoundInformation(name.c_str(), {{0.5f, "a.wav"}}));
+        // Back to what the test program shows: the text on the standard output.
+        platform::SetMessageBoxHandler([](const std::string& text, const std::string& caption, HWND) {
+            std::cout << "[message box " << caption << "] " << text << std::endl;
+        });
+        EXPECT_EQ(GetCharacterSoundInformationMessage(), name + " Cannot open file for writing");
+        EXPECT_EQ(shown, "Error: Failed to save file (" + name +
+                             ").\nPlease check if it is read-only or you have no space on the disk.\n");
+    }
 }
 
 TEST_F(CharacterSoundInformation, SavingAnEmptyListRemovesTheFile)

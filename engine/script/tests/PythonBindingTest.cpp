@@ -1,11 +1,13 @@
 #include "ScriptTestInterpreter.h"
 
 #include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -129,6 +131,42 @@ std::string Call(PyCFunction method, const char* expression)
     return text;
 }
 
+// A lead of one or two arguments, as a position given as a cell or as a window and a cell: the
+// call must have exactly one or two arguments more than the rest.
+struct TCell
+{
+    int window = 0;
+    int cell = 0;
+};
+
+bool ReadCell(PyObject* args, int rest, TCell* out, int* next)
+{
+    const Py_ssize_t count = PyTuple_Size(args);
+    g_calls.push_back("lead before " + std::to_string(rest));
+    if (count == 1 + rest)
+    {
+        *next = 1;
+        return PyTuple_GetInteger(args, 0, &out->cell);
+    }
+    *next = 2;
+    return count == 2 + rest && PyTuple_GetInteger(args, 0, &out->window) && PyTuple_GetInteger(args, 1, &out->cell);
+}
+
+std::string AtCell(CService& service, TCell at, const std::string& what)
+{
+    return service.name + " " + std::to_string(at.window) + "/" + std::to_string(at.cell) + " " + what;
+}
+
+bool FlagValue(scriptbind::TFlag flag)
+{
+    return flag.value;
+}
+
+bool TruthValue(scriptbind::TTruth truth)
+{
+    return truth.value;
+}
+
 class PythonBindingTest : public ::testing::Test
 {
 protected:
@@ -241,5 +279,41 @@ TEST_F(PythonBindingTest, BindWhenReadyAsksBeforeReadingAnyArgument)
     g_ready = false;
     EXPECT_EQ(Call(scriptbind::BindWhenReady<Ready, FailWithNone, Pair>, "(1, 2)"), "None");
     EXPECT_EQ(g_calls, (std::vector<std::string>{"ready?", "fail"}));
+}
+TEST_F(PythonBindingTest, BindLeadingReadsTheLeadKnowingHowManyArgumentsFollow)
+{
+    constexpr PyCFunction method = scriptbind::BindLeading<ReadCell, FailWithNone, AtCell, FindFirst>;
+    const std::pair<const char*, const char*> cases[] = {
+        {"(7, 'x')", "'first 0/7 x'"},
+        {"(2, 7, 'x')", "'first 2/7 x'"},
+        {"(7,)", "None"},
+        {"(1, 2, 7, 'x')", "None"},
+        {"(7, 8)", "None"},
+        {"('a', 'x')", "None"},
+    };
+    for (const auto& [args, result] : cases)
+        EXPECT_EQ(Call(method, args), result) << args;
+
+    g_calls.clear();
+    EXPECT_EQ(Call(method, "(7, 'x')"), "'first 0/7 x'");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"lead before 1", "find first"}));
+    g_calls.clear();
+    EXPECT_EQ(Call(method, "(7, 8)"), "None");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"lead before 1", "fail"})) << "the service is found after every argument";
+}
+
+TEST_F(PythonBindingTest, FlagsReadANumberAndTruthsReadAnyObject)
+{
+    constexpr PyCFunction readFlag = scriptbind::Bind<FailWithNone, FlagValue>;
+    constexpr PyCFunction readTruth = scriptbind::Bind<FailWithNone, TruthValue>;
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"(0,)", "0", "0"}, {"(2,)", "1", "1"}, {"(True,)", "1", "1"},
+        {"('',)", "None", "0"}, {"('x',)", "None", "1"}, {"(None,)", "None", "0"}, {"([1],)", "None", "1"},
+    };
+    for (const auto& [args, asFlag, asTruth] : cases)
+    {
+        EXPECT_EQ(Call(readFlag, args), asFlag) << args;
+        EXPECT_EQ(Call(readTruth, args), asTruth) << args;
+    }
 }
 } // namespace

@@ -9,9 +9,6 @@ namespace
 {
 using namespace grpscript;
 
-template <auto Fn>
-constexpr PyCFunction Image = Bind<EFailure::BadArgument, EService::Graphic, Fn>;
-
 CGraphicImage* FindImageResource(const std::string& fileName)
 {
     CResourceManager* resources = CResourceManager::InstancePtr();
@@ -68,28 +65,78 @@ int GenerateFromHandle(TImageResource resource)
     return handle;
 }
 
+void Render(TImage image)
+{
+    image.instance->Render();
+}
+
+void SetPosition(TImage image, float x, float y)
+{
+    image.instance->SetPosition(x, y);
+}
+
+void Delete(TImage image)
+{
+    CGraphicScriptHandles::DeleteImage(image.handle);
+}
+
+void DeleteExpanded(TExpandedImage image)
+{
+    CGraphicScriptHandles::DeleteImage(image.handle);
+}
+
+void SetOrigin(TExpandedImage image, float x, float y)
+{
+    image.instance->SetOrigin(x, y);
+}
+
+void SetRotation(TExpandedImage image, float degrees)
+{
+    image.instance->SetRotation(degrees);
+}
+
+void SetScale(TExpandedImage image, float x, float y)
+{
+    image.instance->SetScale(x, y);
+}
+
+void SetRenderingRect(TExpandedImage image, float left, float top, float right, float bottom)
+{
+    image.instance->SetRenderingRect(left, top, right, bottom);
+}
+
+void SetDiffuseColor(TImage image, float r, float g, float b, float a)
+{
+    image.instance->SetDiffuseColor(r, g, b, a);
+}
+
+PyObject* GetWidth(TImage image)
+{
+    return GetSize(image, true);
+}
+
+PyObject* GetHeight(TImage image)
+{
+    return GetSize(image, false);
+}
 
 PyMethodDef s_methods[] = {
-    {"Render", Image<+[](TImage image) { image.instance->Render(); }>, METH_VARARGS, nullptr},
-    {"SetPosition", Image<+[](TImage image, float x, float y) { image.instance->SetPosition(x, y); }>, METH_VARARGS, nullptr},
-    {"Generate", Image<Generate<CGraphicImageInstance>>, METH_VARARGS, nullptr},
-    {"GenerateExpanded", Image<Generate<CGraphicExpandedImageInstance>>, METH_VARARGS, nullptr},
-    {"GenerateFromHandle", Image<GenerateFromHandle>, METH_VARARGS, nullptr},
+    {"Render", BindWhenReady<HasGraphic, Py_BadArgument, Render>, METH_VARARGS, nullptr},
+    {"SetPosition", BindWhenReady<HasGraphic, Py_BadArgument, SetPosition>, METH_VARARGS, nullptr},
+    {"Generate", BindWhenReady<HasGraphic, Py_BadArgument, Generate<CGraphicImageInstance>>, METH_VARARGS, nullptr},
+    {"GenerateExpanded", BindWhenReady<HasGraphic, Py_BadArgument, Generate<CGraphicExpandedImageInstance>>, METH_VARARGS, nullptr},
+    {"GenerateFromHandle", BindWhenReady<HasGraphic, Py_BadArgument, GenerateFromHandle>, METH_VARARGS, nullptr},
     // Either kind goes back to the pool it came from.
-    {"Delete", Image<+[](TImage image) { CGraphicScriptHandles::DeleteImage(image.handle); }>, METH_VARARGS, nullptr},
-    {"DeleteExpanded", Image<+[](TExpandedImage image) { CGraphicScriptHandles::DeleteImage(image.handle); }>, METH_VARARGS, nullptr},
-    {"SetFileName", Image<SetFileName>, METH_VARARGS, nullptr},
-    {"SetOrigin", Image<+[](TExpandedImage image, float x, float y) { image.instance->SetOrigin(x, y); }>, METH_VARARGS, nullptr},
-    {"SetRotation", Image<+[](TExpandedImage image, float degrees) { image.instance->SetRotation(degrees); }>, METH_VARARGS, nullptr},
-    {"SetScale", Image<+[](TExpandedImage image, float x, float y) { image.instance->SetScale(x, y); }>, METH_VARARGS, nullptr},
-    {"SetRenderingRect", Image<+[](TExpandedImage image, float left, float top, float right, float bottom) {
-         image.instance->SetRenderingRect(left, top, right, bottom);
-     }>,
-     METH_VARARGS, nullptr},
-    {"SetDiffuseColor", Image<+[](TImage image, float r, float g, float b, float a) { image.instance->SetDiffuseColor(r, g, b, a); }>,
-     METH_VARARGS, nullptr},
-    {"GetWidth", Image<+[](TImage image) { return GetSize(image, true); }>, METH_VARARGS, nullptr},
-    {"GetHeight", Image<+[](TImage image) { return GetSize(image, false); }>, METH_VARARGS, nullptr},
+    {"Delete", BindWhenReady<HasGraphic, Py_BadArgument, Delete>, METH_VARARGS, nullptr},
+    {"DeleteExpanded", BindWhenReady<HasGraphic, Py_BadArgument, DeleteExpanded>, METH_VARARGS, nullptr},
+    {"SetFileName", BindWhenReady<HasGraphic, Py_BadArgument, SetFileName>, METH_VARARGS, nullptr},
+    {"SetOrigin", BindWhenReady<HasGraphic, Py_BadArgument, SetOrigin>, METH_VARARGS, nullptr},
+    {"SetRotation", BindWhenReady<HasGraphic, Py_BadArgument, SetRotation>, METH_VARARGS, nullptr},
+    {"SetScale", BindWhenReady<HasGraphic, Py_BadArgument, SetScale>, METH_VARARGS, nullptr},
+    {"SetRenderingRect", BindWhenReady<HasGraphic, Py_BadArgument, SetRenderingRect>, METH_VARARGS, nullptr},
+    {"SetDiffuseColor", BindWhenReady<HasGraphic, Py_BadArgument, SetDiffuseColor>, METH_VARARGS, nullptr},
+    {"GetWidth", BindWhenReady<HasGraphic, Py_BadArgument, GetWidth>, METH_VARARGS, nullptr},
+    {"GetHeight", BindWhenReady<HasGraphic, Py_BadArgument, GetHeight>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -129,77 +129,277 @@ PyObject* GetMouseLocalPosition(TWindow w)
     return BuildPair(x, y);
 }
 
-#define WND_METHOD(name, fn) PyMethodDef{name, M<fn>, METH_VARARGS, nullptr}
-#define WND_REGISTER(name, type) PyMethodDef{name, M<RegisterKind<type>>, METH_VARARGS, nullptr}
+void SetMouseHandler(TObject object)
+{
+    Manager().SetMouseHandler(object.object == Py_None ? nullptr : object.object);
+}
+
+void SetScreenSize(int width, int height)
+{
+    Manager().SetScreenSize(width, height);
+}
+
+int GetScreenWidth()
+{
+    return int(Manager().GetScreenWidth());
+}
+
+int GetScreenHeight()
+{
+    return int(Manager().GetScreenHeight());
+}
+
+float GetAspect()
+{
+    return Manager().GetAspect();
+}
+
+bool IsDragging()
+{
+    return Manager().IsDragging();
+}
+
+void AttachIcon(int type, int index, int slotNumber, int width, int height)
+{
+    Manager().AttachIcon(type, index, slotNumber, uint32_t(width), uint32_t(height));
+}
+
+void DeattachIcon()
+{
+    Manager().DeattachIcon();
+}
+
+void SetAttachingFlag(int flag)
+{
+    Manager().SetAttachingFlag(flag != 0);
+}
+
+void OnceIgnoreMouseLeftButtonUpEvent()
+{
+    Manager().OnceIgnoreMouseLeftButtonUpEvent();
+}
+
+void Unlock()
+{
+    Manager().UnlockWindow();
+}
+
+void ClearWheelTopWindow()
+{
+    Manager().ClearWheelTopWindow();
+}
+
+void SetOutlineFlag(int flag)
+{
+    CWindowManager::SetOutlineFlag(flag != 0);
+}
+
+void ShowOverInWindowName(int flag)
+{
+    CWindowManager::SetShowOverInWindowName(flag != 0);
+}
+
+void Destroy(int handle)
+{
+    CWindowScriptHandles::Destroy(handle);
+}
+
+void SetName(TWindow w, std::string name)
+{
+    w->SetName(name.c_str());
+}
+
+std::string GetName(TWindow w)
+{
+    return w->GetName();
+}
+
+bool IsRTL(TWindow w)
+{
+    return w->IsFlag(CWindow::FLAG_RTL);
+}
+
+void Show(TWindow w)
+{
+    w->Show();
+}
+
+void Hide(TWindow w)
+{
+    w->Hide();
+}
+
+bool IsShow(TWindow w)
+{
+    return w->IsShow();
+}
+
+void SetTop(TWindow w)
+{
+    Manager().SetTop(w.window);
+}
+
+void SetParent(TWindow w, TWindow parent)
+{
+    Manager().SetParent(w.window, parent.window);
+}
+
+void SetPickAlways(TWindow w)
+{
+    Manager().SetPickAlways(w.window);
+}
+
+void SetFocus(TWindow w)
+{
+    Manager().SetFocus(w.window);
+}
+
+bool IsFocus(TWindow w)
+{
+    return Manager().GetFocus() == w.window;
+}
+
+void Lock(TWindow w)
+{
+    Manager().LockWindow(w.window);
+}
+
+void SetWindowSize(TWindow w, int width, int height)
+{
+    w->SetSize(width, height);
+}
+
+void SetWindowPosition(TWindow w, int x, int y)
+{
+    w->SetPosition(x, y);
+}
+
+int GetWindowWidth(TWindow w)
+{
+    return int(w->GetWidth());
+}
+
+int GetWindowHeight(TWindow w)
+{
+    return int(w->GetHeight());
+}
+
+PyObject* GetWindowGlobalPosition(TWindow w)
+{
+    return BuildPair(w->GetRect().left, w->GetRect().top);
+}
+
+void SetWindowHorizontalAlign(TWindow w, int align)
+{
+    w->SetHorizontalAlign(align);
+}
+
+void SetWindowVerticalAlign(TWindow w, int align)
+{
+    w->SetVerticalAlign(align);
+}
+
+void UpdateRect(TWindow w)
+{
+    w->UpdateRect();
+}
+
+int GetChildCount(TWindow w)
+{
+    return int(w->GetChildren().size());
+}
+
+bool IsPickedWindow(TWindow w)
+{
+    return Manager().GetPickedWindow() == w.window;
+}
+
+bool IsIn(TWindow w)
+{
+    return Manager().GetPickedWindow() == w.window;
+}
+
+void SetLimitBias(TWindow w, int left, int right, int top, int bottom)
+{
+    w->SetLimitBias(left, top, right, bottom);
+}
+
+void SetClippingMaskRect(TWindow w, int left, int top, int right, int bottom)
+{
+    w->SetClippingMaskRect(RECT{left, top, right, bottom});
+}
+
+void SetClippingMaskWindow(TWindow w, TWindow mask)
+{
+    w->SetClippingMaskWindow(mask.window);
+}
+
+void SetWheelTopWindow(TWindow w)
+{
+    Manager().SetWheelTopWindow(w.window);
+}
 
 const PyMethodDef kWindowMethods[] = {
     // Module-wide.
-    WND_METHOD("SetMouseHandler", +[](TObject object) { Manager().SetMouseHandler(object.object == Py_None ? nullptr : object.object); }),
-    WND_METHOD("SetScreenSize", +[](int width, int height) { Manager().SetScreenSize(width, height); }),
-    WND_METHOD("GetScreenWidth", +[] { return int(Manager().GetScreenWidth()); }),
-    WND_METHOD("GetScreenHeight", +[] { return int(Manager().GetScreenHeight()); }),
-    WND_METHOD("GetAspect", +[] { return Manager().GetAspect(); }),
-    WND_METHOD("GetMousePosition", GetMousePosition),
-    WND_METHOD("IsDragging", +[] { return Manager().IsDragging(); }),
-    WND_METHOD("AttachIcon", +[](int type, int index, int slotNumber, int width, int height) {
-        Manager().AttachIcon(type, index, slotNumber, uint32_t(width), uint32_t(height));
-    }),
-    WND_METHOD("DeattachIcon", +[] { Manager().DeattachIcon(); }),
-    WND_METHOD("SetAttachingFlag", +[](int flag) { Manager().SetAttachingFlag(flag != 0); }),
-    WND_METHOD("OnceIgnoreMouseLeftButtonUpEvent", +[] { Manager().OnceIgnoreMouseLeftButtonUpEvent(); }),
-    WND_METHOD("Unlock", +[] { Manager().UnlockWindow(); }),
-    WND_METHOD("ClearWheelTopWindow", +[] { Manager().ClearWheelTopWindow(); }),
-    WND_METHOD("SetOutlineFlag", +[](int flag) { CWindowManager::SetOutlineFlag(flag != 0); }),
-    WND_METHOD("ShowOverInWindowName", +[](int flag) { CWindowManager::SetShowOverInWindowName(flag != 0); }),
-    WND_METHOD("GetHyperlink", GetHyperlink),
+    {"SetMouseHandler", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMouseHandler>, METH_VARARGS, nullptr},
+    {"SetScreenSize", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetScreenSize>, METH_VARARGS, nullptr},
+    {"GetScreenWidth", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetScreenWidth>, METH_VARARGS, nullptr},
+    {"GetScreenHeight", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetScreenHeight>, METH_VARARGS, nullptr},
+    {"GetAspect", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetAspect>, METH_VARARGS, nullptr},
+    {"GetMousePosition", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetMousePosition>, METH_VARARGS, nullptr},
+    {"IsDragging", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsDragging>, METH_VARARGS, nullptr},
+    {"AttachIcon", BindWhenReady<HasWindowManager, NoneOnBadArgument, AttachIcon>, METH_VARARGS, nullptr},
+    {"DeattachIcon", BindWhenReady<HasWindowManager, NoneOnBadArgument, DeattachIcon>, METH_VARARGS, nullptr},
+    {"SetAttachingFlag", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetAttachingFlag>, METH_VARARGS, nullptr},
+    {"OnceIgnoreMouseLeftButtonUpEvent", BindWhenReady<HasWindowManager, NoneOnBadArgument, OnceIgnoreMouseLeftButtonUpEvent>, METH_VARARGS, nullptr},
+    {"Unlock", BindWhenReady<HasWindowManager, NoneOnBadArgument, Unlock>, METH_VARARGS, nullptr},
+    {"ClearWheelTopWindow", BindWhenReady<HasWindowManager, NoneOnBadArgument, ClearWheelTopWindow>, METH_VARARGS, nullptr},
+    {"SetOutlineFlag", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetOutlineFlag>, METH_VARARGS, nullptr},
+    {"ShowOverInWindowName", BindWhenReady<HasWindowManager, NoneOnBadArgument, ShowOverInWindowName>, METH_VARARGS, nullptr},
+    {"GetHyperlink", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetHyperlink>, METH_VARARGS, nullptr},
 
     // Registration and destruction.
-    WND_METHOD("Register", RegisterPlain),
-    WND_REGISTER("RegisterSlotWindow", UI::CSlotWindow),
-    WND_REGISTER("RegisterGridSlotWindow", UI::CGridSlotWindow),
+    {"Register", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterPlain>, METH_VARARGS, nullptr},
+    {"RegisterSlotWindow", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<UI::CSlotWindow>>, METH_VARARGS, nullptr},
+    {"RegisterGridSlotWindow", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<UI::CGridSlotWindow>>, METH_VARARGS, nullptr},
     // A handle that is unknown or already destroyed is a no-op.
-    WND_METHOD("Destroy", +[](int handle) { CWindowScriptHandles::Destroy(handle); }),
+    {"Destroy", BindWhenReady<HasWindowManager, NoneOnBadArgument, Destroy>, METH_VARARGS, nullptr},
 
     // Any window.
-    WND_METHOD("SetName", +[](TWindow w, std::string name) { w->SetName(name.c_str()); }),
-    WND_METHOD("GetName", +[](TWindow w) { return w->GetName(); }),
-    WND_METHOD("AddFlag", AddFlag),
-    WND_METHOD("IsRTL", +[](TWindow w) { return w->IsFlag(CWindow::FLAG_RTL); }),
-    WND_METHOD("Show", +[](TWindow w) { w->Show(); }),
-    WND_METHOD("Hide", +[](TWindow w) { w->Hide(); }),
-    WND_METHOD("IsShow", +[](TWindow w) { return w->IsShow(); }),
-    WND_METHOD("SetTop", +[](TWindow w) { Manager().SetTop(w.window); }),
-    WND_METHOD("SetParent", +[](TWindow w, TWindow parent) { Manager().SetParent(w.window, parent.window); }),
-    WND_METHOD("SetPickAlways", +[](TWindow w) { Manager().SetPickAlways(w.window); }),
-    WND_METHOD("SetFocus", +[](TWindow w) { Manager().SetFocus(w.window); }),
-    WND_METHOD("KillFocus", KillFocus),
-    WND_METHOD("IsFocus", +[](TWindow w) { return Manager().GetFocus() == w.window; }),
-    WND_METHOD("Lock", +[](TWindow w) { Manager().LockWindow(w.window); }),
-    WND_METHOD("SetWindowSize", +[](TWindow w, int width, int height) { w->SetSize(width, height); }),
-    WND_METHOD("SetWindowPosition", +[](TWindow w, int x, int y) { w->SetPosition(x, y); }),
-    WND_METHOD("GetWindowWidth", +[](TWindow w) { return int(w->GetWidth()); }),
-    WND_METHOD("GetWindowHeight", +[](TWindow w) { return int(w->GetHeight()); }),
-    WND_METHOD("GetWindowLocalPosition", GetWindowLocalPosition),
-    WND_METHOD("GetWindowGlobalPosition", +[](TWindow w) { return BuildPair(w->GetRect().left, w->GetRect().top); }),
-    WND_METHOD("GetWindowRect", GetWindowRect),
-    WND_METHOD("SetWindowHorizontalAlign", +[](TWindow w, int align) { w->SetHorizontalAlign(align); }),
-    WND_METHOD("SetWindowVerticalAlign", +[](TWindow w, int align) { w->SetVerticalAlign(align); }),
-    WND_METHOD("UpdateRect", +[](TWindow w) { w->UpdateRect(); }),
-    WND_METHOD("GetChildCount", +[](TWindow w) { return int(w->GetChildren().size()); }),
-    WND_METHOD("IsPickedWindow", +[](TWindow w) { return Manager().GetPickedWindow() == w.window; }),
-    WND_METHOD("IsIn", +[](TWindow w) { return Manager().GetPickedWindow() == w.window; }),
-    WND_METHOD("GetMouseLocalPosition", GetMouseLocalPosition),
+    {"SetName", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetName>, METH_VARARGS, nullptr},
+    {"GetName", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetName>, METH_VARARGS, nullptr},
+    {"AddFlag", BindWhenReady<HasWindowManager, NoneOnBadArgument, AddFlag>, METH_VARARGS, nullptr},
+    {"IsRTL", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsRTL>, METH_VARARGS, nullptr},
+    {"Show", BindWhenReady<HasWindowManager, NoneOnBadArgument, Show>, METH_VARARGS, nullptr},
+    {"Hide", BindWhenReady<HasWindowManager, NoneOnBadArgument, Hide>, METH_VARARGS, nullptr},
+    {"IsShow", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsShow>, METH_VARARGS, nullptr},
+    {"SetTop", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetTop>, METH_VARARGS, nullptr},
+    {"SetParent", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetParent>, METH_VARARGS, nullptr},
+    {"SetPickAlways", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetPickAlways>, METH_VARARGS, nullptr},
+    {"SetFocus", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetFocus>, METH_VARARGS, nullptr},
+    {"KillFocus", BindWhenReady<HasWindowManager, NoneOnBadArgument, KillFocus>, METH_VARARGS, nullptr},
+    {"IsFocus", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsFocus>, METH_VARARGS, nullptr},
+    {"Lock", BindWhenReady<HasWindowManager, NoneOnBadArgument, Lock>, METH_VARARGS, nullptr},
+    {"SetWindowSize", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetWindowSize>, METH_VARARGS, nullptr},
+    {"SetWindowPosition", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetWindowPosition>, METH_VARARGS, nullptr},
+    {"GetWindowWidth", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetWindowWidth>, METH_VARARGS, nullptr},
+    {"GetWindowHeight", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetWindowHeight>, METH_VARARGS, nullptr},
+    {"GetWindowLocalPosition", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetWindowLocalPosition>, METH_VARARGS, nullptr},
+    {"GetWindowGlobalPosition", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetWindowGlobalPosition>, METH_VARARGS, nullptr},
+    {"GetWindowRect", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetWindowRect>, METH_VARARGS, nullptr},
+    {"SetWindowHorizontalAlign", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetWindowHorizontalAlign>, METH_VARARGS, nullptr},
+    {"SetWindowVerticalAlign", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetWindowVerticalAlign>, METH_VARARGS, nullptr},
+    {"UpdateRect", BindWhenReady<HasWindowManager, NoneOnBadArgument, UpdateRect>, METH_VARARGS, nullptr},
+    {"GetChildCount", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetChildCount>, METH_VARARGS, nullptr},
+    {"IsPickedWindow", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsPickedWindow>, METH_VARARGS, nullptr},
+    {"IsIn", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsIn>, METH_VARARGS, nullptr},
+    {"GetMouseLocalPosition", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetMouseLocalPosition>, METH_VARARGS, nullptr},
     // The script order is left, right, top, bottom.
-    WND_METHOD("SetLimitBias", +[](TWindow w, int left, int right, int top, int bottom) { w->SetLimitBias(left, top, right, bottom); }),
-    WND_METHOD("SetClippingMaskRect", +[](TWindow w, int left, int top, int right, int bottom) {
-        w->SetClippingMaskRect(RECT{left, top, right, bottom});
-    }),
-    WND_METHOD("SetClippingMaskWindow", +[](TWindow w, TWindow mask) { w->SetClippingMaskWindow(mask.window); }),
-    WND_METHOD("SetWheelTopWindow", +[](TWindow w) { Manager().SetWheelTopWindow(w.window); }),
+    {"SetLimitBias", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetLimitBias>, METH_VARARGS, nullptr},
+    {"SetClippingMaskRect", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetClippingMaskRect>, METH_VARARGS, nullptr},
+    {"SetClippingMaskWindow", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetClippingMaskWindow>, METH_VARARGS, nullptr},
+    {"SetWheelTopWindow", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetWheelTopWindow>, METH_VARARGS, nullptr},
 };
-
-#undef WND_METHOD
-#undef WND_REGISTER
 
 using scriptbind::SConstant;
 

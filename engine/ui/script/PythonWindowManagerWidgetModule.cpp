@@ -57,7 +57,7 @@ PyObject* SetColor(TWindow w, TColor color, std::optional<TColor> right, std::op
         return Py_BuildNone();
     }
     if (!right || !center)
-        return Fail();
+        return NoneOnBadArgument();
     static_cast<CBar3D*>(w.window)->SetColor(color.value, right->value, center->value);
     return Py_BuildNone();
 }
@@ -77,14 +77,14 @@ PyObject* SetFontColor(TText w, TArgs args)
     {
         TColor color;
         if (!ReadArgument(args.tuple, 1, &color))
-            return Fail();
+            return NoneOnBadArgument();
         w->SetFontColor(color.value);
         return Py_BuildNone();
     }
     float rgb[3] = {};
     if (count != 4 || !PyTuple_GetFloat(args.tuple, 1, &rgb[0]) || !PyTuple_GetFloat(args.tuple, 2, &rgb[1]) ||
         !PyTuple_GetFloat(args.tuple, 3, &rgb[2]))
-        return Fail();
+        return NoneOnBadArgument();
     w->SetFontColor(PackFontColor(rgb[0], rgb[1], rgb[2]));
     return Py_BuildNone();
 }
@@ -135,120 +135,385 @@ auto WithMover(TWindow w, F&& action)
         return TResult{};
 }
 
-#define W_METHOD(name, fn) PyMethodDef{name, M<fn>, METH_VARARGS, nullptr}
-#define W_REGISTER(name, type) PyMethodDef{name, M<RegisterKind<type>>, METH_VARARGS, nullptr}
+void SetText(TText w, std::string text)
+{
+    w->SetText(text.c_str());
+}
+
+std::string GetText(TText w)
+{
+    return std::string(w->GetText());
+}
+
+void SetFontName(TText w, std::string name)
+{
+    w->SetFontName(name.c_str());
+}
+
+void SetHorizontalAlign(TText w, int align)
+{
+    w->SetHorizontalAlign(align);
+}
+
+void SetVerticalAlign(TText w, int align)
+{
+    w->SetVerticalAlign(align);
+}
+
+void SetMax(TText w, int max)
+{
+    w->SetMax(max);
+}
+
+void SetLimitWidth(TText w, float width)
+{
+    w->SetLimitWidth(width);
+}
+
+void SetMultiLine(TText w, int on)
+{
+    w->SetMultiLine(on != 0);
+}
+
+void SetOutline(TText w, int on)
+{
+    w->SetOutline(on != 0);
+}
+
+void SetSecret(TText w, int on)
+{
+    w->SetSecret(on != 0);
+}
+
+void SetFeather(TText w, int on)
+{
+    w->SetFeather(on != 0);
+}
+
+void ShowCursor(TText w)
+{
+    w->ShowCursor();
+}
+
+void HideCursor(TText w)
+{
+    w->HideCursor();
+}
+
+int GetCursorPosition(TText w)
+{
+    return int(w->GetCursorPosition());
+}
+
+void SetNumber(TKind<CNumberLine> w, std::string digits)
+{
+    w->SetNumber(digits.c_str());
+}
+
+void SetPath(TKind<CNumberLine> w, std::string path)
+{
+    w->SetPath(path.c_str());
+}
+
+void SetNumberHorizontalAlignCenter(TKind<CNumberLine> w)
+{
+    w->SetHorizontalAlignCenter();
+}
+
+void SetNumberHorizontalAlignRight(TKind<CNumberLine> w)
+{
+    w->SetHorizontalAlignRight();
+}
+
+int GetWidth(TImage w)
+{
+    return int(w->GetImageWidth());
+}
+
+int GetHeight(TImage w)
+{
+    return int(w->GetImageHeight());
+}
+
+void LeftRightReverseImageBox(TImage w)
+{
+    w->LeftRightReverse();
+}
+
+void SetScale(TKind<CExpandedImageBox> w, float x, float y)
+{
+    w->SetScale(x, y);
+}
+
+void SetOrigin(TKind<CExpandedImageBox> w, float x, float y)
+{
+    w->SetOrigin(x, y);
+}
+
+void SetRotation(TKind<CExpandedImageBox> w, float degrees)
+{
+    w->SetRotation(degrees);
+}
+
+void SetRenderingMode(TWindow w, int mode)
+{
+    if (w->IsType(CExpandedImageBox::Type()))
+    static_cast<CExpandedImageBox*>(w.window)->SetRenderingMode(mode);
+}
+
+void SetClipRect(TWindow w, float left, float top, float right, float bottom, TFlag keep)
+{
+    if (w->IsType(CExpandedImageBox::Type()))
+    static_cast<CExpandedImageBox*>(w.window)->SetClipRect(left, top, right, bottom, keep.value);
+}
+
+void AppendImage(TKind<CAniImageBox> w, std::string fileName)
+{
+    w->AppendImage(fileName.c_str());
+}
+
+void SetDelay(TKind<CAniImageBox> w, float delay)
+{
+    w->SetDelay(std::isnan(delay) ? 0 : int32_t(std::clamp(delay, 0.0f, 255.0f)));
+}
+
+void MarkBox_SetImageFilename(TKind<CMarkBox> w, std::string fileName)
+{
+    w->SetImageFileName(fileName.c_str());
+}
+
+void MarkBox_SetIndex(TKind<CMarkBox> w, int index)
+{
+    w->SetIndex(index);
+}
+
+void MarkBox_SetScale(TKind<CMarkBox> w, float scale)
+{
+    w->SetScale(scale);
+}
+
+void MarkBox_SetDiffuseColor(TKind<CMarkBox> w, float r, float g, float b, float a)
+{
+    w->SetDiffuseColor(r, g, b, a);
+}
+
+void SetUpVisual(TButton w, std::string fileName)
+{
+    w->SetUpVisual(fileName.c_str());
+}
+
+void SetOverVisual(TButton w, std::string fileName)
+{
+    w->SetOverVisual(fileName.c_str());
+}
+
+void SetDownVisual(TButton w, std::string fileName)
+{
+    w->SetDownVisual(fileName.c_str());
+}
+
+void SetDisableVisual(TButton w, std::string fileName)
+{
+    w->SetDisableVisual(fileName.c_str());
+}
+
+std::string GetUpVisualFileName(TButton w)
+{
+    return w->GetUpVisualFileName();
+}
+
+std::string GetOverVisualFileName(TButton w)
+{
+    return w->GetOverVisualFileName();
+}
+
+std::string GetDownVisualFileName(TButton w)
+{
+    return w->GetDownVisualFileName();
+}
+
+void SetUp(TButton w)
+{
+    w->SetUp();
+}
+
+void Down(TButton w)
+{
+    w->Down();
+}
+
+void Enable(TButton w)
+{
+    w->Enable();
+}
+
+void Disable(TButton w)
+{
+    w->Disable();
+}
+
+void Flash(TButton w)
+{
+    w->Flash();
+}
+
+bool IsDown(TButton w)
+{
+    return w->IsDown();
+}
+
+void LeftRightReverse(TButton w)
+{
+    w->LeftRightReverse();
+}
+
+void SetRestrictMovementArea(TKind<CDragButton> w, int x, int y, int width, int height)
+{
+    w->SetRestrictMovementArea(x, y, width, height);
+}
+
+void SetMovePosition(TWindow w, float x, float y)
+{
+    WithMover(w, [&](auto* m) { m->SetMovePosition(x, y); });
+}
+
+void SetMoveSpeed(TWindow w, float speed)
+{
+    WithMover(w, [&](auto* m) { m->SetMoveSpeed(speed); });
+}
+
+void MoveStart(TWindow w)
+{
+    WithMover(w, [](auto* m) { m->MoveStart(); });
+}
+
+void MoveStop(TWindow w)
+{
+    WithMover(w, [](auto* m) { m->MoveStop(); });
+}
+
+bool GetMove(TWindow w)
+{
+    return WithMover(w, [](auto* m) { return m->GetMove(); });
+}
+
+void SetMaxScale(TKind<CMoveScaleImageBox> w, float scale)
+{
+    w->SetMaxScale(scale);
+}
+
+void SetMaxScaleRate(TKind<CMoveScaleImageBox> w, float rate)
+{
+    w->SetMaxScaleRate(rate);
+}
+
+void SetRenderTarget(TWindow w, int index)
+{
+    if (w->IsType(CUiRenderTarget::Type()))
+    static_cast<CUiRenderTarget*>(w.window)->SetRenderTarget(index);
+}
+
+void SetScalePivotCenter(TKind<CMoveScaleImageBox> w, TFlag center)
+{
+    w->SetScalePivotCenter(center.value);
+}
 
 const PyMethodDef kWidgetMethods[] = {
-    W_REGISTER("RegisterTextLine", CTextLine),
-    W_REGISTER("RegisterMarkBox", CMarkBox),
-    W_REGISTER("RegisterImageBox", CImageBox),
-    W_REGISTER("RegisterExpandedImageBox", CExpandedImageBox),
-    W_REGISTER("RegisterAniImageBox", CAniImageBox),
-    W_REGISTER("RegisterButton", CButton),
-    W_REGISTER("RegisterRadioButton", CRadioButton),
-    W_REGISTER("RegisterToggleButton", CToggleButton),
-    W_REGISTER("RegisterDragButton", CDragButton),
-    W_REGISTER("RegisterBox", CBox),
-    W_REGISTER("RegisterBar", CBar),
-    W_REGISTER("RegisterLine", CLine),
-    W_REGISTER("RegisterBar3D", CBar3D),
-    W_REGISTER("RegisterNumberLine", CNumberLine),
-    W_REGISTER("RegisterCircle", CCircle),
-    W_REGISTER("RegisterMoveTextLine", CMoveTextLine),
-    W_REGISTER("RegisterMoveImageBox", CMoveImageBox),
-    W_REGISTER("RegisterMoveScaleImageBox", CMoveScaleImageBox),
-    W_REGISTER("RegisterRenderTarget", CUiRenderTarget),
+    {"RegisterTextLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CTextLine>>, METH_VARARGS, nullptr},
+    {"RegisterMarkBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMarkBox>>, METH_VARARGS, nullptr},
+    {"RegisterImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CImageBox>>, METH_VARARGS, nullptr},
+    {"RegisterExpandedImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CExpandedImageBox>>, METH_VARARGS, nullptr},
+    {"RegisterAniImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CAniImageBox>>, METH_VARARGS, nullptr},
+    {"RegisterButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CButton>>, METH_VARARGS, nullptr},
+    {"RegisterRadioButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CRadioButton>>, METH_VARARGS, nullptr},
+    {"RegisterToggleButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CToggleButton>>, METH_VARARGS, nullptr},
+    {"RegisterDragButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CDragButton>>, METH_VARARGS, nullptr},
+    {"RegisterBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CBox>>, METH_VARARGS, nullptr},
+    {"RegisterBar", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CBar>>, METH_VARARGS, nullptr},
+    {"RegisterLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CLine>>, METH_VARARGS, nullptr},
+    {"RegisterBar3D", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CBar3D>>, METH_VARARGS, nullptr},
+    {"RegisterNumberLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CNumberLine>>, METH_VARARGS, nullptr},
+    {"RegisterCircle", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CCircle>>, METH_VARARGS, nullptr},
+    {"RegisterMoveTextLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMoveTextLine>>, METH_VARARGS, nullptr},
+    {"RegisterMoveImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMoveImageBox>>, METH_VARARGS, nullptr},
+    {"RegisterMoveScaleImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMoveScaleImageBox>>, METH_VARARGS, nullptr},
+    {"RegisterRenderTarget", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CUiRenderTarget>>, METH_VARARGS, nullptr},
 
-    W_METHOD("SetColor", SetColor),
+    {"SetColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetColor>, METH_VARARGS, nullptr},
 
-    W_METHOD("SetText", +[](TText w, std::string text) { w->SetText(text.c_str()); }),
-    W_METHOD("GetText", +[](TText w) { return std::string(w->GetText()); }),
-    W_METHOD("GetTextSize", GetTextSize),
-    W_METHOD("SetFontName", +[](TText w, std::string name) { w->SetFontName(name.c_str()); }),
-    W_METHOD("SetFontColor", SetFontColor),
-    W_METHOD("SetHorizontalAlign", +[](TText w, int align) { w->SetHorizontalAlign(align); }),
-    W_METHOD("SetVerticalAlign", +[](TText w, int align) { w->SetVerticalAlign(align); }),
-    W_METHOD("SetMax", +[](TText w, int max) { w->SetMax(max); }),
-    W_METHOD("SetLimitWidth", +[](TText w, float width) { w->SetLimitWidth(width); }),
-    W_METHOD("SetMultiLine", +[](TText w, int on) { w->SetMultiLine(on != 0); }),
-    W_METHOD("SetOutline", +[](TText w, int on) { w->SetOutline(on != 0); }),
-    W_METHOD("SetSecret", +[](TText w, int on) { w->SetSecret(on != 0); }),
-    W_METHOD("SetFeather", +[](TText w, int on) { w->SetFeather(on != 0); }),
-    W_METHOD("ShowCursor", +[](TText w) { w->ShowCursor(); }),
-    W_METHOD("HideCursor", +[](TText w) { w->HideCursor(); }),
-    W_METHOD("GetCursorPosition", +[](TText w) { return int(w->GetCursorPosition()); }),
+    {"SetText", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetText>, METH_VARARGS, nullptr},
+    {"GetText", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetText>, METH_VARARGS, nullptr},
+    {"GetTextSize", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetTextSize>, METH_VARARGS, nullptr},
+    {"SetFontName", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetFontName>, METH_VARARGS, nullptr},
+    {"SetFontColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetFontColor>, METH_VARARGS, nullptr},
+    {"SetHorizontalAlign", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetHorizontalAlign>, METH_VARARGS, nullptr},
+    {"SetVerticalAlign", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetVerticalAlign>, METH_VARARGS, nullptr},
+    {"SetMax", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMax>, METH_VARARGS, nullptr},
+    {"SetLimitWidth", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetLimitWidth>, METH_VARARGS, nullptr},
+    {"SetMultiLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMultiLine>, METH_VARARGS, nullptr},
+    {"SetOutline", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetOutline>, METH_VARARGS, nullptr},
+    {"SetSecret", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetSecret>, METH_VARARGS, nullptr},
+    {"SetFeather", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetFeather>, METH_VARARGS, nullptr},
+    {"ShowCursor", BindWhenReady<HasWindowManager, NoneOnBadArgument, ShowCursor>, METH_VARARGS, nullptr},
+    {"HideCursor", BindWhenReady<HasWindowManager, NoneOnBadArgument, HideCursor>, METH_VARARGS, nullptr},
+    {"GetCursorPosition", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetCursorPosition>, METH_VARARGS, nullptr},
 
-    W_METHOD("SetNumber", +[](TKind<CNumberLine> w, std::string digits) { w->SetNumber(digits.c_str()); }),
-    W_METHOD("SetPath", +[](TKind<CNumberLine> w, std::string path) { w->SetPath(path.c_str()); }),
-    W_METHOD("SetNumberHorizontalAlignCenter", +[](TKind<CNumberLine> w) { w->SetHorizontalAlignCenter(); }),
-    W_METHOD("SetNumberHorizontalAlignRight", +[](TKind<CNumberLine> w) { w->SetHorizontalAlignRight(); }),
+    {"SetNumber", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetNumber>, METH_VARARGS, nullptr},
+    {"SetPath", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetPath>, METH_VARARGS, nullptr},
+    {"SetNumberHorizontalAlignCenter", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetNumberHorizontalAlignCenter>, METH_VARARGS, nullptr},
+    {"SetNumberHorizontalAlignRight", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetNumberHorizontalAlignRight>, METH_VARARGS, nullptr},
 
-    W_METHOD("LoadImage", LoadImage),
-    W_METHOD("UnloadImageSell", UnloadImage),
-    W_METHOD("GetWidth", +[](TImage w) { return int(w->GetImageWidth()); }),
-    W_METHOD("GetHeight", +[](TImage w) { return int(w->GetImageHeight()); }),
-    W_METHOD("SetDiffuseColor", SetDiffuseColor),
-    W_METHOD("LeftRightReverseImageBox", +[](TImage w) { w->LeftRightReverse(); }),
-    W_METHOD("SetScale", +[](TKind<CExpandedImageBox> w, float x, float y) { w->SetScale(x, y); }),
-    W_METHOD("SetOrigin", +[](TKind<CExpandedImageBox> w, float x, float y) { w->SetOrigin(x, y); }),
-    W_METHOD("SetRotation", +[](TKind<CExpandedImageBox> w, float degrees) { w->SetRotation(degrees); }),
-    W_METHOD("SetRenderingRect", SetRenderingRect),
-    W_METHOD("SetRenderingMode", +[](TWindow w, int mode) {
-        if (w->IsType(CExpandedImageBox::Type()))
-            static_cast<CExpandedImageBox*>(w.window)->SetRenderingMode(mode);
-    }),
-    W_METHOD("SetClipRect", +[](TWindow w, float left, float top, float right, float bottom, TFlag keep) {
-        if (w->IsType(CExpandedImageBox::Type()))
-            static_cast<CExpandedImageBox*>(w.window)->SetClipRect(left, top, right, bottom, keep.value);
-    }),
-    W_METHOD("AppendImage", +[](TKind<CAniImageBox> w, std::string fileName) { w->AppendImage(fileName.c_str()); }),
+    {"LoadImage", BindWhenReady<HasWindowManager, NoneOnBadArgument, LoadImage>, METH_VARARGS, nullptr},
+    {"UnloadImageSell", BindWhenReady<HasWindowManager, NoneOnBadArgument, UnloadImage>, METH_VARARGS, nullptr},
+    {"GetWidth", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetWidth>, METH_VARARGS, nullptr},
+    {"GetHeight", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetHeight>, METH_VARARGS, nullptr},
+    {"SetDiffuseColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetDiffuseColor>, METH_VARARGS, nullptr},
+    {"LeftRightReverseImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, LeftRightReverseImageBox>, METH_VARARGS, nullptr},
+    {"SetScale", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetScale>, METH_VARARGS, nullptr},
+    {"SetOrigin", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetOrigin>, METH_VARARGS, nullptr},
+    {"SetRotation", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetRotation>, METH_VARARGS, nullptr},
+    {"SetRenderingRect", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetRenderingRect>, METH_VARARGS, nullptr},
+    {"SetRenderingMode", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetRenderingMode>, METH_VARARGS, nullptr},
+    {"SetClipRect", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetClipRect>, METH_VARARGS, nullptr},
+    {"AppendImage", BindWhenReady<HasWindowManager, NoneOnBadArgument, AppendImage>, METH_VARARGS, nullptr},
     // Truncated toward zero; the box keeps 8 bits, so the value is held to 0..255 first.
-    W_METHOD("SetDelay", +[](TKind<CAniImageBox> w, float delay) {
-        w->SetDelay(std::isnan(delay) ? 0 : int32_t(std::clamp(delay, 0.0f, 255.0f)));
-    }),
+    {"SetDelay", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetDelay>, METH_VARARGS, nullptr},
 
-    W_METHOD("MarkBox_SetImageFilename", +[](TKind<CMarkBox> w, std::string fileName) { w->SetImageFileName(fileName.c_str()); }),
-    W_METHOD("MarkBox_SetIndex", +[](TKind<CMarkBox> w, int index) { w->SetIndex(index); }),
-    W_METHOD("MarkBox_SetScale", +[](TKind<CMarkBox> w, float scale) { w->SetScale(scale); }),
-    W_METHOD("MarkBox_SetDiffuseColor", +[](TKind<CMarkBox> w, float r, float g, float b, float a) { w->SetDiffuseColor(r, g, b, a); }),
+    {"MarkBox_SetImageFilename", BindWhenReady<HasWindowManager, NoneOnBadArgument, MarkBox_SetImageFilename>, METH_VARARGS, nullptr},
+    {"MarkBox_SetIndex", BindWhenReady<HasWindowManager, NoneOnBadArgument, MarkBox_SetIndex>, METH_VARARGS, nullptr},
+    {"MarkBox_SetScale", BindWhenReady<HasWindowManager, NoneOnBadArgument, MarkBox_SetScale>, METH_VARARGS, nullptr},
+    {"MarkBox_SetDiffuseColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, MarkBox_SetDiffuseColor>, METH_VARARGS, nullptr},
     // Kept for old scripts; they do nothing.
-    PyMethodDef{"MarkBox_Load", +[](PyObject*, PyObject*) { return Py_BuildNone(); }, METH_VARARGS, nullptr},
-    PyMethodDef{"MarkBox_SetImage", +[](PyObject*, PyObject*) { return Py_BuildNone(); }, METH_VARARGS, nullptr},
+    {"MarkBox_Load", BindOrNone<NoEffect>, METH_VARARGS, nullptr},
+    {"MarkBox_SetImage", BindOrNone<NoEffect>, METH_VARARGS, nullptr},
 
-    W_METHOD("SetUpVisual", +[](TButton w, std::string fileName) { w->SetUpVisual(fileName.c_str()); }),
-    W_METHOD("SetOverVisual", +[](TButton w, std::string fileName) { w->SetOverVisual(fileName.c_str()); }),
-    W_METHOD("SetDownVisual", +[](TButton w, std::string fileName) { w->SetDownVisual(fileName.c_str()); }),
-    W_METHOD("SetDisableVisual", +[](TButton w, std::string fileName) { w->SetDisableVisual(fileName.c_str()); }),
-    W_METHOD("GetUpVisualFileName", +[](TButton w) { return w->GetUpVisualFileName(); }),
-    W_METHOD("GetOverVisualFileName", +[](TButton w) { return w->GetOverVisualFileName(); }),
-    W_METHOD("GetDownVisualFileName", +[](TButton w) { return w->GetDownVisualFileName(); }),
-    W_METHOD("SetUp", +[](TButton w) { w->SetUp(); }),
-    W_METHOD("Down", +[](TButton w) { w->Down(); }),
-    W_METHOD("Enable", +[](TButton w) { w->Enable(); }),
-    W_METHOD("Disable", +[](TButton w) { w->Disable(); }),
-    W_METHOD("Flash", +[](TButton w) { w->Flash(); }),
-    W_METHOD("IsDown", +[](TButton w) { return w->IsDown(); }),
-    W_METHOD("LeftRightReverse", +[](TButton w) { w->LeftRightReverse(); }),
-    W_METHOD("SetRestrictMovementArea", +[](TKind<CDragButton> w, int x, int y, int width, int height) {
-        w->SetRestrictMovementArea(x, y, width, height);
-    }),
+    {"SetUpVisual", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetUpVisual>, METH_VARARGS, nullptr},
+    {"SetOverVisual", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetOverVisual>, METH_VARARGS, nullptr},
+    {"SetDownVisual", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetDownVisual>, METH_VARARGS, nullptr},
+    {"SetDisableVisual", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetDisableVisual>, METH_VARARGS, nullptr},
+    {"GetUpVisualFileName", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetUpVisualFileName>, METH_VARARGS, nullptr},
+    {"GetOverVisualFileName", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetOverVisualFileName>, METH_VARARGS, nullptr},
+    {"GetDownVisualFileName", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetDownVisualFileName>, METH_VARARGS, nullptr},
+    {"SetUp", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetUp>, METH_VARARGS, nullptr},
+    {"Down", BindWhenReady<HasWindowManager, NoneOnBadArgument, Down>, METH_VARARGS, nullptr},
+    {"Enable", BindWhenReady<HasWindowManager, NoneOnBadArgument, Enable>, METH_VARARGS, nullptr},
+    {"Disable", BindWhenReady<HasWindowManager, NoneOnBadArgument, Disable>, METH_VARARGS, nullptr},
+    {"Flash", BindWhenReady<HasWindowManager, NoneOnBadArgument, Flash>, METH_VARARGS, nullptr},
+    {"IsDown", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsDown>, METH_VARARGS, nullptr},
+    {"LeftRightReverse", BindWhenReady<HasWindowManager, NoneOnBadArgument, LeftRightReverse>, METH_VARARGS, nullptr},
+    {"SetRestrictMovementArea", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetRestrictMovementArea>, METH_VARARGS, nullptr},
 
-    W_METHOD("SetMovePosition", +[](TWindow w, float x, float y) { WithMover(w, [&](auto* m) { m->SetMovePosition(x, y); }); }),
-    W_METHOD("SetMoveSpeed", +[](TWindow w, float speed) { WithMover(w, [&](auto* m) { m->SetMoveSpeed(speed); }); }),
-    W_METHOD("MoveStart", +[](TWindow w) { WithMover(w, [](auto* m) { m->MoveStart(); }); }),
-    W_METHOD("MoveStop", +[](TWindow w) { WithMover(w, [](auto* m) { m->MoveStop(); }); }),
-    W_METHOD("GetMove", +[](TWindow w) { return WithMover(w, [](auto* m) { return m->GetMove(); }); }),
-    W_METHOD("SetMaxScale", +[](TKind<CMoveScaleImageBox> w, float scale) { w->SetMaxScale(scale); }),
-    W_METHOD("SetMaxScaleRate", +[](TKind<CMoveScaleImageBox> w, float rate) { w->SetMaxScaleRate(rate); }),
-    W_METHOD("SetRenderTarget", +[](TWindow w, int index) {
-        if (w->IsType(CUiRenderTarget::Type()))
-            static_cast<CUiRenderTarget*>(w.window)->SetRenderTarget(index);
-    }),
-    W_METHOD("SetScalePivotCenter", +[](TKind<CMoveScaleImageBox> w, TFlag center) { w->SetScalePivotCenter(center.value); }),
+    {"SetMovePosition", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMovePosition>, METH_VARARGS, nullptr},
+    {"SetMoveSpeed", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMoveSpeed>, METH_VARARGS, nullptr},
+    {"MoveStart", BindWhenReady<HasWindowManager, NoneOnBadArgument, MoveStart>, METH_VARARGS, nullptr},
+    {"MoveStop", BindWhenReady<HasWindowManager, NoneOnBadArgument, MoveStop>, METH_VARARGS, nullptr},
+    {"GetMove", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetMove>, METH_VARARGS, nullptr},
+    {"SetMaxScale", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMaxScale>, METH_VARARGS, nullptr},
+    {"SetMaxScaleRate", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMaxScaleRate>, METH_VARARGS, nullptr},
+    {"SetRenderTarget", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetRenderTarget>, METH_VARARGS, nullptr},
+    {"SetScalePivotCenter", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetScalePivotCenter>, METH_VARARGS, nullptr},
 };
 
-#undef W_METHOD
-#undef W_REGISTER
 } // namespace
 
 void AppendWidgetMethods(std::vector<PyMethodDef>& methods)

@@ -18,21 +18,6 @@ bool ReadHandle(PyObject* args, int pos, int32_t* handle)
 }
 } // namespace
 
-bool ReadArgument(PyObject* args, int pos, TFlag* out)
-{
-    PyObject* object = nullptr;
-    if (!PyTuple_GetObject(args, pos, &object))
-        return false;
-    const int truth = PyObject_IsTrue(object);
-    if (truth < 0)
-    {
-        PyErr_Clear();
-        return false;
-    }
-    out->value = truth == 1;
-    return true;
-}
-
 bool ReadArgument(PyObject* args, int pos, TImage* out)
 {
     if (!ReadHandle(args, pos, &out->handle))
@@ -89,11 +74,6 @@ bool ReadArgument(PyObject* args, int pos, TImageResource* out)
     if (!out->image)
         TraceError("grpImage: %d is not the handle of an image resource", handle);
     return out->image != nullptr;
-}
-
-PyObject* Fail(EFailure failure)
-{
-    return failure == EFailure::BadArgument ? Py_BadArgument() : Py_RaiseRuntimeError(nullptr);
 }
 
 bool HasGraphic()

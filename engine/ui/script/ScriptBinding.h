@@ -1,13 +1,14 @@
 #pragma once
 
-// Binding of the graphics script modules over the shared typed binder (app/PythonBinding.h):
-// a module function is written once as a plain C++ function of typed parameters, and Bind<>
-// turns it into a script method that reads the positional arguments in order, answers a
-// missing or unusable argument the module's way, and builds the result from the return type.
-// Handles are read through the handle tables, so a stale or wrong handle is refused with a log
-// line before the function runs.
+// Argument kinds and the readiness check of the graphics script modules, for the shared typed
+// binders (script/PythonBinding.h). grp and grpText answer a missing or unusable argument with
+// None (BindOrNone, or BindWhenReady with NoneOnBadArgument), grpImage with the bad-argument
+// error (Py_BadArgument); functions that draw are bound with BindWhenReady<HasGraphic, ...>, so
+// without the drawing service the call fails before any argument is read. Handles are read
+// through the handle tables, so a stale or wrong handle is refused with a log line before the
+// function runs.
 
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "graphics/GraphicBase.h"
@@ -21,20 +22,6 @@ class CGraphicExpandedImageInstance;
 
 namespace grpscript
 {
-// How a module answers a missing or wrong argument.
-enum class EFailure
-{
-    RuntimeNone, // grp, grpText: no error pending, None
-    BadArgument, // grpImage: the bad-argument error is raised
-};
-
-// Whether the function needs the drawing service and its device.
-enum class EService
-{
-    None,
-    Graphic,
-};
-
 // Handle parameters: what the tables found for the argument.
 struct TImage
 {
@@ -61,40 +48,21 @@ struct TImageResource
 {
     CGraphicImage* image = nullptr;
 };
+using scriptbind::BindOrNone;
+using scriptbind::BindWhenReady;
+using scriptbind::NoneOnBadArgument;
 using scriptbind::TArgs;
 using scriptbind::TColor;
-// A truth value: any object, read with its truth.
-struct TFlag
-{
-    bool value = false;
-};
+using scriptbind::TTruth;
 
-bool ReadArgument(PyObject* args, int pos, TFlag* out);
 bool ReadArgument(PyObject* args, int pos, TImage* out);
 bool ReadArgument(PyObject* args, int pos, TExpandedImage* out);
 bool ReadArgument(PyObject* args, int pos, TText* out);
 bool ReadArgument(PyObject* args, int pos, TTextBarOrNone* out);
 bool ReadArgument(PyObject* args, int pos, TImageResource* out);
 
-PyObject* Fail(EFailure failure);
 // False (with a log line) when the drawing service or its device is missing.
 bool HasGraphic();
-
-template <EFailure Failure>
-PyObject* FailWith()
-{
-    return Fail(Failure);
-}
-
-// The drawing service is checked before the arguments are read.
-template <EFailure Failure, EService Service, auto Fn>
-PyObject* Bind(PyObject* self, PyObject* args)
-{
-    if constexpr (Service == EService::Graphic)
-        if (!HasGraphic())
-            return Fail(Failure);
-    return scriptbind::Bind<FailWith<Failure>, Fn>(self, args);
-}
 
 inline CPythonGraphic& Graphic()
 {

@@ -25,11 +25,6 @@ uint32_t PackFontColor(float r, float g, float b)
     return 0xFF000000u | (channel(r) << 16) | (channel(g) << 8) | channel(b);
 }
 
-bool ReadArgument(PyObject* args, int pos, TFlag* out)
-{
-    return PyTuple_GetBoolean(args, pos, &out->value);
-}
-
 bool ReadArgument(PyObject* args, int pos, TWindow* out)
 {
     int handle = 0;

@@ -1,13 +1,11 @@
 #pragma once
 
-// Binding of the window script module over the shared typed binder (app/PythonBinding.h): a
-// module function is written once as a plain C++ function of typed parameters, and Bind<>
-// turns it into a script method that reads the positional arguments in order and builds the
-// result from the return type. A missing or unusable argument, a stale window handle or a
-// window of the wrong kind gives the module's failure answer (None, no error pending) before
-// the function runs; stale handles are logged.
+// Argument kinds of the window script module, for the shared typed binders
+// (script/PythonBinding.h). A missing or unusable argument, a stale window handle or a window
+// of the wrong kind gives the module's failure answer (NoneOnBadArgument: None, no error
+// pending) before the function runs; stale handles are logged.
 
-#include "script/PythonBinding.h"
+#include "script/ScriptArguments.h"
 #include "script/PythonUtils.h"
 #include "ui/Window.h"
 #include "ui/script/WindowScriptHandles.h"
@@ -47,6 +45,10 @@ struct TOptionalWindow
     UI::CWindow* window = nullptr;
 };
 
+using scriptbind::BindOrNone;
+using scriptbind::BindWhenReady;
+using scriptbind::NoEffect;
+using scriptbind::NoneOnBadArgument;
 using scriptbind::TArgs;
 using scriptbind::TColor;
 using scriptbind::TObject;
@@ -54,13 +56,8 @@ using scriptbind::TObject;
 // ones, for the module code that reads arguments itself.
 using scriptbind::ReadArgument;
 
-// A truth value given as a number: true when its integer value is not 0.
-struct TFlag
-{
-    bool value = false;
-};
+using scriptbind::TFlag;
 
-bool ReadArgument(PyObject* args, int pos, TFlag* out);
 bool ReadArgument(PyObject* args, int pos, TWindow* out);
 bool ReadArgument(PyObject* args, int pos, TOptionalWindow* out);
 
@@ -93,22 +90,10 @@ bool ReadArgument(PyObject* args, int pos, TAnyKind<Base, Kinds...>* out)
     return out->window != nullptr;
 }
 
-// The failure answer: None with any pending error cleared.
-inline PyObject* Fail()
-{
-    return Py_RaiseRuntimeError(nullptr);
-}
-
-template <auto Fn>
-constexpr PyCFunction Bind = scriptbind::Bind<Fail, Fn>;
-
-// True when the window manager exists; else logs that it does not.
+// True when the window manager exists; else logs that it does not. Every wndMgr method needs
+// it: bound with BindWhenReady<HasWindowManager, NoneOnBadArgument, ...>, a call without it is
+// None before any argument is read.
 bool HasWindowManager();
-
-// A wndMgr method: every one needs the window manager, and without it the call is the failure
-// answer before any argument is read.
-template <auto Fn>
-constexpr PyCFunction M = scriptbind::BindWhenReady<HasWindowManager, Fail, Fn>;
 
 // Three floats 0..1 as an opaque ARGB colour: each channel the float times 255, truncated
 // (values outside 0..1, NaN included, are held to the range).

@@ -1,6 +1,7 @@
 #include "ui/script/WindowScriptHandles.h"
 
 #include "base/LogFile.h"
+#include "script/ScriptWeakReference.h"
 #include "ui/WindowManager.h"
 
 #include <limits>
@@ -56,29 +57,16 @@ void DestroyWindow(UI::CWindow* window)
         manager->DestroyWindow(window);
 }
 
-// Called by the weak reference when the owner is freed; self is the handle.
-PyObject* OnOwnerGone(PyObject* self, PyObject*)
+// Called once the owner is freed.
+void OnOwnerGone(long handle)
 {
-    const long handle = PyLong_AsLong(self);
-    if (handle == -1 && PyErr_Occurred())
-        PyErr_Clear();
-    else
-        DestroyWindow(Forget(int32_t(handle)));
-    Py_RETURN_NONE;
+    DestroyWindow(Forget(int32_t(handle)));
 }
-
-PyMethodDef s_ownerGone = {"_window_owner_gone", OnOwnerGone, METH_O, nullptr};
 
 PyObject* WatchOwner(PyObject* owner, int32_t handle)
 {
-    PyObject* key = PyLong_FromLong(handle);
-    PyObject* callback = key ? PyCFunction_New(&s_ownerGone, key) : nullptr;
-    Py_XDECREF(key);
-    PyObject* weak = callback ? PyWeakref_NewRef(owner, callback) : nullptr;
-    Py_XDECREF(callback);
-    if (weak)
+    if (PyObject* weak = scriptbind::NewWeakReference<OnOwnerGone>(owner, handle))
         return weak;
-    PyErr_Clear();
     Py_INCREF(owner);
     return owner;
 }

@@ -157,6 +157,20 @@ TEST_F(TextureSetTest, SavingAnEmptySetOrOnlyThePlaceholderWritesACountOfZero)
     }
 }
 
+// The writes of a save are buffered and fail only when the buffer goes out, at the close: a
+// device that is always full shows that a save reports them.
+TEST_F(TextureSetTest, ASaveWhoseWritesFailIsNotASuccess)
+{
+    AddPack({{"set\\one.txt", terrainfiles::Text("TextureSet\nTextureCount 1\n" + Block(1, "terrain/grass.tga", "2.0 3.0 0.5 0.25 1 7 9"))},
+             {"terrain\\grass.tga", Image()}});
+    CTextureSet set;
+    ASSERT_TRUE(set.Load("set\\one.txt", kBase));
+    CTextureSet empty;
+    for (const CTextureSet* saved : {&set, &empty})
+        EXPECT_FALSE(saved->Save("/dev/full"));
+    EXPECT_FALSE(set.Save("no-such-folder/saved.txt"));
+}
+
 TEST_F(TextureSetTest, AddRemoveAndTheLimitOf255Textures)
 {
     TFiles files{{"set\\zero.txt", terrainfiles::Text("TextureSet\nTextureCount 0\n")}, {"terrain\\a.tga", Image()}, {"terrain\\b.tga", Image()}};

@@ -1,0 +1,56 @@
+#pragma once
+
+// The end of Direct3D 9's pixel pipeline that follows the texture stages or a pixel shader
+// below model 3.0: fog blending and the alpha test. Shared GLSL text of the fixed-function
+// fragment shader and the translated pixel shaders, so both read the same uniforms.
+
+namespace platform::gl
+{
+// Needs the inputs v_fogDepth and v_vertexFog to be declared before it.
+inline constexpr const char* kFogAndAlphaTestSource = R"(
+uniform bool u_pretransformed;
+uniform int u_fogMode;     // 0 off, else the Direct3D fog mode
+uniform bool u_fogPixel;   // table fog: computed here from depth
+uniform float u_fogStart;
+uniform float u_fogEnd;
+uniform float u_fogDensity;
+uniform vec4 u_fogColor;
+
+uniform bool u_alphaTest;
+uniform int u_alphaFunc;
+uniform int u_alphaRef;
+
+vec4 applyFog(vec4 current)
+{
+    if (u_fogMode == 0)
+        return current;
+    float f = 1.0;
+    if (!u_fogPixel && u_pretransformed)
+        f = v_vertexFog;
+    else if (u_fogMode == 3)
+        f = u_fogEnd != u_fogStart ? (u_fogEnd - v_fogDepth) / (u_fogEnd - u_fogStart) : 1.0;
+    else if (u_fogMode == 1)
+        f = exp(-u_fogDensity * v_fogDepth);
+    else if (u_fogMode == 2)
+        f = exp(-(u_fogDensity * v_fogDepth) * (u_fogDensity * v_fogDepth));
+    current.rgb = mix(u_fogColor.rgb, current.rgb, clamp(f, 0.0, 1.0));
+    return current;
+}
+
+bool alphaPasses(float alpha)
+{
+    if (!u_alphaTest)
+        return true;
+    int a = int(floor(clamp(alpha, 0.0, 1.0) * 255.0 + 0.5));
+    int f = u_alphaFunc;
+    if (f == 1) return false;
+    if (f == 2) return a < u_alphaRef;
+    if (f == 3) return a == u_alphaRef;
+    if (f == 4) return a <= u_alphaRef;
+    if (f == 5) return a > u_alphaRef;
+    if (f == 6) return a != u_alphaRef;
+    if (f == 7) return a >= u_alphaRef;
+    return true;
+}
+)";
+} // namespace platform::gl

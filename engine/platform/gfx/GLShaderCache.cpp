@@ -1,0 +1,102 @@
+#include "platform/gfx/GLShaderCache.h"
+
+#include <cstdio>
+#include <string>
+
+namespace platform::gl
+{
+namespace
+{
+GLint Location(GLuint program, const char* name)
+{
+    GLint location = glGetUniformLocation(program, name);
+    if (location < 0)
+        location = glGetUniformLocation(program, (std::string(name) + "[0]").c_str());
+    return location;
+}
+} // namespace
+
+std::shared_ptr<const CompiledShader> GLShaderCache::Compile(const uint32_t* tokens, size_t count, bool vertex)
+{
+    const char* stage = vertex ? "vertex" : "pixel";
+    auto compiled = std::make_shared<CompiledShader>();
+    std::string error;
+    if (!ShaderTranslator::Translate(tokens, count, compiled->translation, error))
+    {
+        std::fprintf(stderr, "gfx: %s shader refused: %s\n", stage, error.c_str());
+        return nullptr;
+    }
+    if (compiled->translation.vertex != vertex)
+    {
+        std::fprintf(stderr, "gfx: %s shader refused: the stream is a %s shader\n", stage, vertex ? "pixel" : "vertex");
+        return nullptr;
+    }
+    std::vector<uint32_t> key(tokens, tokens + compiled->translation.tokenCount);
+    if (auto found = m_shaders.find(key); found != m_shaders.end())
+        return found->second;
+
+    compiled->name = glCreateShader(vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+    const char* source = compiled->translation.source.c_str();
+    glShaderSource(compiled->name, 1, &source, nullptr);
+    glCompileShader(compiled->name);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(compiled->name, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE)
+    {
+        char log[2048] = {};
+        glGetShaderInfoLog(compiled->name, sizeof(log) - 1, nullptr, log);
+        std::fprintf(stderr, "gfx: %s shader refused: its GLSL does not compile: %s\n", stage, log);
+        return nullptr;
+    }
+    m_shaders.emplace(std::move(key), compiled);
+    return compiled;
+}
+
+const ShaderProgram* GLShaderCache::Program(const CompiledShader* vertex, const CompiledShader* pixel, const FixedFunctionProgram& fixed)
+{
+    const auto key = std::make_pair(vertex, pixel);
+    if (auto found = m_programs.find(key); found != m_programs.end())
+        return &found->second;
+    if (m_failed.count(key))
+        return nullptr;
+    ShaderProgram p;
+    p.vertex = vertex;
+    p.pixel = pixel;
+    p.program = glCreateProgram();
+    glAttachShader(p.program, vertex ? vertex->name : fixed.VertexShader());
+    glAttachShader(p.program, pixel ? pixel->name : fixed.FragmentShader());
+    glLinkProgram(p.program);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(p.program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE)
+    {
+        char log[2048] = {};
+        glGetProgramInfoLog(p.program, sizeof(log) - 1, nullptr, log);
+        std::fprintf(stderr, "gfx: shader pair cannot be linked: %s\n", log);
+        glDeleteProgram(p.program);
+        m_failed.insert(key);
+        return nullptr;
+    }
+    FixedFunctionProgram::Locate(p.program, p.ff);
+    p.vc = Location(p.program, "vc");
+    p.vi = Location(p.program, "vi");
+    p.vb = Location(p.program, "vb");
+    p.pc = Location(p.program, "pc");
+    p.pi = Location(p.program, "pi");
+    p.pb = Location(p.program, "pb");
+    if (pixel)
+        for (GLint unit = 0; unit < 16; ++unit)
+            if (pixel->translation.samplerMask & (1u << unit))
+                glUniform1i(glGetUniformLocation(p.program, ("s_" + std::to_string(unit)).c_str()), unit);
+    return &m_programs.emplace(key, p).first->second;
+}
+
+void GLShaderCache::Destroy()
+{
+    for (auto& [key, program] : m_programs)
+        glDeleteProgram(program.program);
+    m_programs.clear();
+    m_failed.clear();
+    m_shaders.clear();
+}
+} // namespace platform::gl

@@ -1,0 +1,687 @@
+#include "platform/gfx/D3DInterfaces.h"
+#include "platform/gfx/RenderWindow.h"
+#include "platform/gfx/ShaderTranslator.h"
+
+#include "ShaderAssembler.h"
+
+#include "GfxTestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace
+{
+using Vec4 = std::array<float, 4>;
+
+// The programmable stages of the device layer, instruction by instruction: each case runs a
+// small shader on a full-screen quad and compares the pixel with the value computed here from
+// the same inputs (constants c0..c3). Outputs are read back through an 8-bit back buffer, so
+// every case keeps its result within 0..1.
+class GfxShader : public ::testing::Test
+{
+protected:
+    static constexpr uint32_t kSize = 16;
+
+    void SetUp() override
+    {
+        m_window = platform::CreateRenderWindow("gfx shader test", kSize, kSize, false);
+        ASSERT_NE(m_window, nullptr);
+        ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &m_d3d), D3D_OK);
+        D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, kSize, kSize);
+        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &m_device), D3D_OK);
+        m_device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        m_device->SetRenderState(D3DRS_ZENABLE, 0);
+        m_device->SetRenderState(D3DRS_LIGHTING, 0);
+        const D3DVERTEXELEMENT9 elements[] = {{0, 0, D3DDECLTYPE_FLOAT3, 0, D3DDECLUSAGE_POSITION, 0}, D3DDECL_END()};
+        ASSERT_EQ(m_device->CreateVertexDeclaration(elements, &m_declaration), D3D_OK);
+    }
+
+    void TearDown() override
+    {
+        for (IUnknownObject* o : m_owned)
+            o->Release();
+        if (m_declaration)
+            m_declaration->Release();
+        if (m_device)
+            m_device->Release();
+        if (m_d3d)
+            m_d3d->Release();
+        platform::DestroyRenderWindow(m_window);
+    }
+
+    static std::vector<uint32_t> Tokens(const std::string& text)
+    {
+        std::vector<uint32_t> tokens;
+        std::string error;
+        EXPECT_TRUE(shaderasm::Assemble(text, tokens, error)) << error << "\n" << text;
+        return tokens;
+    }
+
+    IDirect3DVertexShader9* VertexShader(const std::string& text)
+    {
+        const std::vector<uint32_t> tokens = Tokens(text);
+        IDirect3DVertexShader9* shader = nullptr;
+        EXPECT_EQ(m_device->CreateVertexShaderFromTokens(tokens.data(), tokens.size(), &shader), D3D_OK) << text;
+        if (shader)
+            m_owned.push_back(shader);
+        return shader;
+    }
+
+    IDirect3DPixelShader9* PixelShader(const std::string& text)
+    {
+        const std::vector<uint32_t> tokens = Tokens(text);
+        IDirect3DPixelShader9* shader = nullptr;
+        EXPECT_EQ(m_device->CreatePixelShaderFromTokens(tokens.data(), tokens.size(), &shader), D3D_OK) << text;
+        if (shader)
+            m_owned.push_back(shader);
+        return shader;
+    }
+
+    // A quad over the whole target, in clip space.
+    void DrawQuad()
+    {
+        const float quad[4][3] = {{-1, -1, 0.5f}, {1, -1, 0.5f}, {-1, 1, 0.5f}, {1, 1, 0.5f}};
+        m_device->SetVertexDeclaration(m_declaration);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(quad[0])), D3D_OK);
+    }
+
+    uint32_t Pixel(uint32_t x, uint32_t y)
+    {
+        std::vector<uint32_t> pixels;
+        uint32_t w = 0, h = 0;
+        EXPECT_TRUE(m_device->ReadBackBuffer(pixels, w, h));
+        return pixels.at(size_t(y) * w + x);
+    }
+
+    static Vec4 ToVec4(uint32_t argb)
+    {
+        return {float((argb >> 16) & 255) / 255.0f, float((argb >> 8) & 255) / 255.0f, float(argb & 255) / 255.0f, float(argb >> 24) / 255.0f};
+    }
+
+    // Every component of the centre pixel within 1.5/255 of the expected value.
+    void ExpectCentre(const Vec4& expected, const std::string& what)
+    {
+        const Vec4 got = ToVec4(Pixel(kSize / 2, kSize / 2));
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(got[k], std::clamp(expected[k], 0.0f, 1.0f), 1.5f / 255.0f) << what << " component " << k;
+    }
+
+    void Clear() { m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0x00000000u, 1.0f, 0); }
+
+    HWND m_window = nullptr;
+    IDirect3D9Ex* m_d3d = nullptr;
+    IDirect3DDevice9Ex* m_device = nullptr;
+    IDirect3DVertexDeclaration9* m_declaration = nullptr;
+    std::vector<IUnknownObject*> m_owned;
+};
+
+const char* const kPassVertex = "vs_3_0\ndcl_position v0\ndcl_position o0\nmov o0, v0\n";
+
+struct Case
+{
+    const char* name;
+    const char* body; // pixel shader 3.0 lines; the result goes to oC0
+    Vec4 c[4];
+    std::function<Vec4(const Vec4* c)> expected;
+};
+
+Vec4 Splat(float v) { return {v, v, v, v}; }
+float Dot3(const Vec4& a, const Vec4& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+float Dot4(const Vec4& a, const Vec4& b) { return Dot3(a, b) + a[3] * b[3]; }
+
+const Case kPixelCases[] = {
+    {"mov", "mov oC0, c0", {{0.1f, 0.2f, 0.3f, 0.4f}}, [](const Vec4* c) { return c[0]; }},
+    {"add", "add oC0, c0, c1", {{0.1f, 0.2f, 0.3f, 0.4f}, {0.3f, 0.1f, 0.5f, 0.2f}},
+     [](const Vec4* c) { return Vec4{0.4f, 0.3f, 0.8f, 0.6f}; }},
+    {"sub", "sub oC0, c0, c1", {{0.9f, 0.5f, 0.3f, 1.0f}, {0.3f, 0.1f, 0.2f, 0.5f}},
+     [](const Vec4*) { return Vec4{0.6f, 0.4f, 0.1f, 0.5f}; }},
+    {"mul", "mul oC0, c0, c1", {{0.5f, 0.8f, 1.0f, 0.2f}, {0.5f, 0.5f, 0.25f, 1.0f}},
+     [](const Vec4*) { return Vec4{0.25f, 0.4f, 0.25f, 0.2f}; }},
+    {"mad", "mad oC0, c0, c1, c2", {{0.5f, 0.8f, 1.0f, 0.2f}, {0.5f, 0.5f, 0.25f, 1.0f}, {0.1f, 0.1f, 0.1f, 0.1f}},
+     [](const Vec4*) { return Vec4{0.35f, 0.5f, 0.35f, 0.3f}; }},
+    {"rcp uses the replicated component", "rcp oC0, c0.y", {{0.5f, 4.0f, 2.0f, 8.0f}}, [](const Vec4*) { return Splat(0.25f); }},
+    {"rcp without a swizzle reads w", "rcp oC0, c0", {{0.5f, 4.0f, 2.0f, 8.0f}}, [](const Vec4*) { return Splat(0.125f); }},
+    {"rsq takes the absolute value", "rsq oC0, c0.x", {{-16.0f, 0, 0, 0}}, [](const Vec4*) { return Splat(0.25f); }},
+    {"dp3", "dp3 oC0, c0, c1", {{0.5f, 0.25f, 0.5f, 9.0f}, {0.4f, 0.4f, 0.2f, 9.0f}},
+     [](const Vec4* c) { return Splat(Dot3(c[0], c[1])); }},
+    {"dp4", "dp4 oC0, c0, c1", {{0.5f, 0.25f, 0.5f, 0.5f}, {0.4f, 0.4f, 0.2f, 0.2f}},
+     [](const Vec4* c) { return Splat(Dot4(c[0], c[1])); }},
+    {"min", "min oC0, c0, c1", {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.6f, 0.1f}},
+     [](const Vec4*) { return Vec4{0.1f, 0.4f, 0.5f, 0.1f}; }},
+    {"max", "max oC0, c0, c1", {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.6f, 0.1f}},
+     [](const Vec4*) { return Vec4{0.2f, 0.9f, 0.6f, 0.3f}; }},
+    {"slt", "slt oC0, c0, c1", {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.5f, 0.4f}},
+     [](const Vec4*) { return Vec4{1, 0, 0, 1}; }},
+    {"sge", "sge oC0, c0, c1", {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.5f, 0.4f}},
+     [](const Vec4*) { return Vec4{0, 1, 1, 0}; }},
+    {"exp", "exp oC0, c0.z", {{0, 0, -2.0f, 0}}, [](const Vec4*) { return Splat(0.25f); }},
+    {"log takes the absolute value", "log r0, c0.x\nmul oC0, r0, c1", {{-8.0f, 0, 0, 0}, {0.1f, 0.1f, 0.1f, 0.1f}},
+     [](const Vec4*) { return Splat(0.3f); }},
+    {"pow", "pow oC0, c0.x, c0.y", {{0.25f, 0.5f, 0, 0}}, [](const Vec4*) { return Splat(0.5f); }},
+    {"lit", "lit oC0, c0", {{0.6f, 0.25f, 0, 0.5f}}, [](const Vec4*) { return Vec4{1.0f, 0.6f, 0.5f, 1.0f}; }},
+    {"lit facing away", "lit oC0, c0", {{-0.6f, 0.25f, 0, 0.5f}}, [](const Vec4*) { return Vec4{1.0f, 0.0f, 0.0f, 1.0f}; }},
+    {"dst", "dst oC0, c0, c1", {{9, 0.5f, 0.3f, 9}, {9, 0.4f, 9, 0.7f}}, [](const Vec4*) { return Vec4{1.0f, 0.2f, 0.3f, 0.7f}; }},
+    {"lrp", "lrp oC0, c0, c1, c2", {{0.25f, 0.5f, 1.0f, 0.0f}, {1, 1, 0.2f, 1}, {0.2f, 0, 0.8f, 0.6f}},
+     [](const Vec4*) { return Vec4{0.4f, 0.5f, 0.2f, 0.6f}; }},
+    {"frc", "frc oC0, c0", {{1.25f, -0.25f, 3.5f, 2.0f}}, [](const Vec4*) { return Vec4{0.25f, 0.75f, 0.5f, 0.0f}; }},
+    {"abs", "abs oC0, c0", {{-0.25f, 0.5f, -1.0f, 0.0f}}, [](const Vec4*) { return Vec4{0.25f, 0.5f, 1.0f, 0.0f}; }},
+    {"nrm", "nrm r0.xyz, c0\nmov r0.w, c1.x\nmov oC0, r0", {{0.0f, 0.6f, 0.8f, 5.0f}, {0.5f}},
+     [](const Vec4*) { return Vec4{0.0f, 0.6f, 0.8f, 0.5f}; }},
+    {"crs", "crs r0.xyz, c0, c1\nmov r0.w, c2.x\nmov oC0, r0", {{1, 0, 0, 0}, {0, 1, 0, 0}, {0.5f}},
+     [](const Vec4*) { return Vec4{0, 0, 1, 0.5f}; }},
+    {"sincos", "sincos r0.xy, c0.x\nmov r0.zw, c1\nmov oC0, r0", {{0.5f}, {0, 0, 0.25f, 0.75f}},
+     [](const Vec4*) { return Vec4{std::cos(0.5f), std::sin(0.5f), 0.25f, 0.75f}; }},
+    {"cmp", "cmp oC0, c0, c1, c2", {{-0.5f, 0.0f, 0.5f, -0.1f}, {0.1f, 0.2f, 0.3f, 0.4f}, {0.9f, 0.8f, 0.7f, 0.6f}},
+     [](const Vec4*) { return Vec4{0.9f, 0.2f, 0.3f, 0.6f}; }},
+    {"dp2add", "dp2add oC0, c0, c1, c2.z", {{0.5f, 0.5f, 9, 9}, {0.2f, 0.4f, 9, 9}, {0, 0, 0.1f, 0}},
+     [](const Vec4*) { return Splat(0.4f); }},
+    {"m4x4", "m4x4 oC0, c0, c1", {{1.0f, 0.5f, 0.0f, 0.5f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.4f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.8f, 0.0f, 0.2f}},
+     [](const Vec4* c) { return Vec4{Dot4(c[0], c[1]), Dot4(c[0], c[2]), Dot4(c[0], c[3]), 0.0f}; }},
+    {"m3x3", "m3x3 r0.xyz, c0, c1\nmov r0.w, c0.w\nmov oC0, r0", {{1.0f, 0.5f, 0.5f, 0.3f}, {0.2f, 0.2f, 0.2f, 9}, {0.4f, 0, 0, 9}, {0, 0.8f, 0, 9}},
+     [](const Vec4* c) { return Vec4{Dot3(c[0], c[1]), Dot3(c[0], c[2]), Dot3(c[0], c[3]), 0.3f}; }},
+    {"m3x2", "mov r0, c0\nm3x2 r0.xy, c0, c1\nmov oC0, r0", {{1.0f, 0.5f, 0.5f, 0.3f}, {0.2f, 0.2f, 0.2f, 9}, {0.4f, 0, 0, 9}},
+     [](const Vec4* c) { return Vec4{Dot3(c[0], c[1]), Dot3(c[0], c[2]), 0.5f, 0.3f}; }},
+    {"m4x3", "mov r0, c0\nm4x3 r0.xyz, c0, c1\nmov oC0, r0", {{1.0f, 0.5f, 0.5f, 0.5f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.4f, 0, 0, 0}, {0, 0.8f, 0, 0.2f}},
+     [](const Vec4* c) { return Vec4{Dot4(c[0], c[1]), Dot4(c[0], c[2]), Dot4(c[0], c[3]), 0.5f}; }},
+    {"m3x4", "m3x4 oC0, c0, c1", {{1.0f, 0.5f, 0.5f, 9}, {0.2f, 0.2f, 0.2f, 9}, {0.4f, 0, 0, 9}, {0, 0.8f, 0, 9}},
+     [](const Vec4* c) { return Vec4{Dot3(c[0], c[1]), Dot3(c[0], c[2]), Dot3(c[0], c[3]), 0.0f /* c4 is zero */}; }},
+    {"swizzle and write mask", "mov r0, c1\nmov r0.yw, c0.wzyx\nmov oC0, r0", {{0.1f, 0.2f, 0.3f, 0.4f}, {0.9f, 0.8f, 0.7f, 0.6f}},
+     [](const Vec4*) { return Vec4{0.9f, 0.3f, 0.7f, 0.1f}; }},
+    {"negate and abs sources", "add oC0, -c0, c1_abs", {{-0.2f, 0.1f, -0.3f, 0.0f}, {-0.3f, 0.4f, 0.1f, -0.5f}},
+     [](const Vec4*) { return Vec4{0.5f, 0.3f, 0.4f, 0.5f}; }},
+    {"saturate", "add_sat oC0, c0, c1", {{0.8f, -0.5f, 0.5f, 0.9f}, {0.8f, 0.1f, 0.1f, 0.9f}},
+     [](const Vec4*) { return Vec4{1.0f, 0.0f, 0.6f, 1.0f}; }},
+    {"def constants hide set ones", "def c0, 0.25, 0.5, 0.75, 1\nmov oC0, c0", {{0.9f, 0.9f, 0.9f, 0.9f}},
+     [](const Vec4*) { return Vec4{0.25f, 0.5f, 0.75f, 1.0f}; }},
+    {"setp and predication", "mov r0, c1\nsetp_gt p0, c0, c2\n(p0) mov r0, c0\nmov oC0, r0",
+     {{0.5f, 0.1f, 0.5f, 0.9f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.3f, 0.3f, 0.6f, 0.3f}}, [](const Vec4*) { return Vec4{0.5f, 0.2f, 0.2f, 0.9f}; }},
+    {"inverted predicate", "mov r0, c1\nsetp_gt p0, c0, c2\n(!p0.x) mov r0, c0\nmov oC0, r0",
+     {{0.5f, 0.1f, 0.5f, 0.9f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.3f, 0.3f, 0.6f, 0.3f}}, [](const Vec4*) { return Vec4{0.2f, 0.2f, 0.2f, 0.2f}; }},
+    {"if_comp and else", "if_lt c0.x, c0.y\nmov oC0, c1\nelse\nmov oC0, c2\nendif", {{0.1f, 0.2f}, {0.3f, 0.3f, 0.3f, 0.3f}, {0.7f, 0.7f, 0.7f, 0.7f}},
+     [](const Vec4*) { return Splat(0.3f); }},
+    {"if on a predicate", "setp_eq p0.x, c0.x, c0.y\nmov oC0, c1\nif p0.x\nmov oC0, c2\nendif", {{0.2f, 0.2f}, {0.3f, 0.3f, 0.3f, 0.3f}, {0.7f, 0.7f, 0.7f, 0.7f}},
+     [](const Vec4*) { return Splat(0.7f); }},
+    {"rep with a defined count", "defi i1, 3, 0, 0, 0\nmov r0, c3\nrep i1\nadd r0, r0, c0\nendrep\nmov oC0, r0", {{0.1f, 0.2f, 0.05f, 0.3f}},
+     [](const Vec4*) { return Vec4{0.3f, 0.6f, 0.15f, 0.9f}; }},
+    {"loop counts aL", "defi i0, 4, 1, 2, 0\ndef c4, 0.01, 0, 0, 0\nmov r0, c3\nloop aL, i0\nadd r0, r0, c4.x\nendloop\nmov oC0, r0", {},
+     [](const Vec4*) { return Splat(0.04f); }},
+    {"loop reads inputs through aL", "defi i0, 2, 0, 1, 0\nmov r0, c3\nloop aL, i0\nadd r0, r0, v[aL]\nendloop\nmov oC0, r0", {},
+     [](const Vec4*) { return Vec4{0.25f, 0.5f, 0.25f, 0.75f}; }},
+    {"break_comp leaves the loop", "defi i0, 10, 0, 0, 0\nmov r0, c3\nrep i0\nadd r0, r0, c0\nbreak_ge r0.x, c1.x\nendrep\nmov oC0, r0",
+     {{0.1f, 0.1f, 0.1f, 0.1f}, {0.25f}}, [](const Vec4*) { return Splat(0.3f); }},
+    {"breakp", "defi i0, 10, 0, 0, 0\nmov r0, c3\nrep i0\nadd r0, r0, c0\nsetp_ge p0.x, r0.x, c1.x\nbreakp p0.x\nendrep\nmov oC0, r0",
+     {{0.1f, 0.1f, 0.1f, 0.1f}, {0.25f}}, [](const Vec4*) { return Splat(0.3f); }},
+    {"call, callnz and ret", "defb b3, true\ndefb b4, false\nmov r0, c3\ncall l1\ncallnz l1, b3\ncallnz l1, b4\nmov oC0, r0\nret\nlabel l1\nadd r0, r0, c0\nret",
+     {{0.2f, 0.1f, 0.3f, 0.4f}}, [](const Vec4*) { return Vec4{0.4f, 0.2f, 0.6f, 0.8f}; }},
+    {"dsx and dsy of a constant", "dsx r0, c0\ndsy r1, c0\nadd r0, r0, r1\nadd oC0, r0, c1", {{0.5f, 0.5f, 0.5f, 0.5f}, {0.2f, 0.3f, 0.4f, 0.5f}},
+     [](const Vec4* c) { return c[1]; }},
+};
+
+TEST_F(GfxShader, PixelShaderInstructions)
+{
+    IDirect3DVertexShader9* vs = VertexShader(kPassVertex);
+    // The loop cases read v0 and v1 through aL: texture coordinates 0 and 1 of the vertex shader.
+    IDirect3DVertexShader9* vsInputs = VertexShader("vs_3_0\ndcl_position v0\ndcl_position o0\ndcl_texcoord0 o1\ndcl_texcoord1 o2\n"
+                                                    "def c0, 0.125, 0.25, 0.125, 0.25\ndef c1, 0.125, 0.25, 0.125, 0.5\n"
+                                                    "mov o0, v0\nmov o1, c0\nmov o2, c1\n");
+    for (const Case& c : kPixelCases)
+    {
+        const std::string body = std::string("ps_3_0\ndcl_texcoord0 v0\ndcl_texcoord1 v1\n") + c.body + "\n";
+        IDirect3DPixelShader9* ps = PixelShader(body);
+        ASSERT_NE(ps, nullptr) << c.name;
+        Vec4 inputs[4] = {c.c[0], c.c[1], c.c[2], c.c[3]};
+        const float zero[4] = {};
+        m_device->SetPixelShaderConstantF(4, zero, 1);
+        m_device->SetPixelShaderConstantF(0, inputs[0].data(), 4);
+        m_device->SetVertexShader(std::string(c.body).find("v[aL]") != std::string::npos ? vsInputs : vs);
+        m_device->SetPixelShader(ps);
+        Clear();
+        DrawQuad();
+        ExpectCentre(c.expected(inputs), c.name);
+    }
+}
+
+// Model 1.x pixel shaders: texture registers, the colour inputs, their own source and result
+// modifiers and co-issued instructions.
+TEST_F(GfxShader, PixelShaderModelOne)
+{
+    const struct
+    {
+        const char* text;
+        Vec4 expected;
+    } cases[] = {
+        {"ps_1_1\nmov r0, c0", {0.2f, 0.4f, 0.6f, 0.8f}},
+        {"ps_1_1\nadd r0, c0_bias, c1", {0.2f, 0.4f, 0.6f, 0.8f}},       // c0 - 0.5 + 0.5
+        {"ps_1_1\nmul r0, c0_bx2, c1", {0.0f, 0.0f, 0.1f, 0.3f}},        // (2c0 - 1) * 0.5
+        {"ps_1_1\nmov r0, 1-c0", {0.8f, 0.6f, 0.4f, 0.2f}},
+        {"ps_1_1\nmov_x2 r0, c0", {0.4f, 0.8f, 1.0f, 1.0f}},
+        {"ps_1_1\nmov_d2 r0, c0", {0.1f, 0.2f, 0.3f, 0.4f}},
+        {"ps_1_4\nmov r0, c0_x2", {0.4f, 0.8f, 1.0f, 1.0f}},
+        {"ps_1_1\nmov r0.rgb, c0\n+mov r0.a, c1", {0.2f, 0.4f, 0.6f, 0.5f}},
+        {"ps_1_1\ncnd r0, c1.a, c0, 1-c0", {0.8f, 0.6f, 0.4f, 0.2f}},  // c1.a is 0.5, not above it
+        {"ps_1_4\ncmp r0, c0_bias, c0, c1", {0.5f, 0.5f, 0.6f, 0.8f}},
+        {"ps_1_1\ndef c2, 0.25, 0.5, 0.75, 1.0\nmov r0, c2", {0.25f, 0.5f, 0.75f, 1.0f}},
+    };
+    IDirect3DVertexShader9* vs = VertexShader(kPassVertex);
+    const float inputs[8] = {0.2f, 0.4f, 0.6f, 0.8f, 0.5f, 0.5f, 0.5f, 0.5f};
+    for (const auto& c : cases)
+    {
+        IDirect3DPixelShader9* ps = PixelShader(c.text);
+        ASSERT_NE(ps, nullptr) << c.text;
+        m_device->SetPixelShaderConstantF(0, inputs, 2);
+        m_device->SetVertexShader(vs);
+        m_device->SetPixelShader(ps);
+        Clear();
+        DrawQuad();
+        ExpectCentre(c.expected, c.text);
+    }
+}
+
+// A 2x2 texture: red, green / blue, white.
+class GfxShaderTexture : public GfxShader
+{
+protected:
+    void SetUp() override
+    {
+        GfxShader::SetUp();
+        ASSERT_EQ(m_device->CreateTexture(2, 2, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &m_texture, nullptr), D3D_OK);
+        D3DLOCKED_RECT locked{};
+        ASSERT_EQ(m_texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+        auto* rows = static_cast<uint8_t*>(locked.pBits);
+        reinterpret_cast<uint32_t*>(rows)[0] = 0xFFFF0000u;
+        reinterpret_cast<uint32_t*>(rows)[1] = 0xFF00FF00u;
+        reinterpret_cast<uint32_t*>(rows + locked.Pitch)[0] = 0xFF0000FFu;
+        reinterpret_cast<uint32_t*>(rows + locked.Pitch)[1] = 0xFFFFFFFFu;
+        m_texture->UnlockRect(0);
+        m_owned.push_back(m_texture);
+    }
+
+    void Bind(uint32_t sampler)
+    {
+        m_device->SetTexture(sampler, m_texture);
+        m_device->SetSamplerState(sampler, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+        m_device->SetSamplerState(sampler, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+        m_device->SetSamplerState(sampler, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+        m_device->SetSamplerState(sampler, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
+    }
+
+    IDirect3DTexture9* m_texture = nullptr;
+};
+
+TEST_F(GfxShaderTexture, TextureLoads)
+{
+    const struct
+    {
+        const char* text;
+        Vec4 coords; // c0
+        uint32_t expected;
+    } cases[] = {
+        {"ps_3_0\ndcl_2d s5\ntexld oC0, c0, s5", {0.75f, 0.25f, 0, 0}, 0xFF00FF00u},
+        {"ps_3_0\ndcl_2d s5\ntexld r0, c0, s5\nmov oC0, r0.gbra", {0.25f, 0.75f, 0, 0}, 0xFF00FF00u}, // blue, swizzled
+        {"ps_3_0\ndcl_2d s5\ntexldp oC0, c0, s5", {1.5f, 1.5f, 0, 2.0f}, 0xFFFFFFFFu},
+        {"ps_3_0\ndcl_2d s5\ntexldb oC0, c0, s5", {0.25f, 0.25f, 0, 3.0f}, 0xFFFF0000u},
+        {"ps_3_0\ndcl_2d s5\ntexldl oC0, c0, s5", {0.25f, 0.75f, 0, 0.0f}, 0xFF0000FFu},
+        {"ps_3_0\ndcl_2d s5\ntexldd oC0, c0, s5, c1, c1", {0.75f, 0.75f, 0, 0.0f}, 0xFFFFFFFFu},
+        {"ps_2_0\ndcl_2d s5\ntexld r0, c0, s5\nmov oC0, r0", {0.75f, 0.25f, 0, 0}, 0xFF00FF00u},
+    };
+    IDirect3DVertexShader9* vs = VertexShader(kPassVertex);
+    Bind(5);
+    for (const auto& c : cases)
+    {
+        IDirect3DPixelShader9* ps = PixelShader(c.text);
+        ASSERT_NE(ps, nullptr) << c.text;
+        const float zero[4] = {};
+        m_device->SetPixelShaderConstantF(0, c.coords.data(), 1);
+        m_device->SetPixelShaderConstantF(1, zero, 1);
+        m_device->SetVertexShader(vs);
+        m_device->SetPixelShader(ps);
+        Clear();
+        DrawQuad();
+        EXPECT_EQ(Pixel(kSize / 2, kSize / 2), c.expected) << c.text;
+    }
+}
+
+// Pixel shaders 1.1-1.3 sample stage n at texture coordinates n into t n and texcoord copies
+// them; pixel shaders 1.4 sample with texld and copy with texcrd.
+TEST_F(GfxShaderTexture, ModelOneTextureRegisters)
+{
+    IDirect3DVertexShader9* vs = VertexShader("vs_1_1\ndcl_position v0\ndef c0, 0.75, 0.75, 0.25, 1\nmov oPos, v0\nmov oT0, c0\nmov oT1, c0\n");
+    Bind(0);
+    const struct
+    {
+        const char* text;
+        Vec4 expected;
+    } cases[] = {
+        {"ps_1_1\ntex t0\nmov r0, t0", {1, 1, 1, 1}},
+        {"ps_1_1\ntexcoord t1\nmov r0, t1", {0.75f, 0.75f, 0.25f, 1}},
+        {"ps_1_3\ntex t0\ntexkill t1\nmul r0, t0, c0", {0.5f, 0.5f, 0.5f, 0.5f}},
+        {"ps_1_4\ntexld r0, t0", {1, 1, 1, 1}},
+        {"ps_1_4\ntexcrd r0.rgb, t0\nmov r0.a, c0", {0.75f, 0.75f, 0.25f, 0.5f}},
+    };
+    const float half[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+    for (const auto& c : cases)
+    {
+        IDirect3DPixelShader9* ps = PixelShader(c.text);
+        ASSERT_NE(ps, nullptr) << c.text;
+        m_device->SetPixelShaderConstantF(0, half, 1);
+        m_device->SetVertexShader(vs);
+        m_device->SetPixelShader(ps);
+        Clear();
+        DrawQuad();
+        ExpectCentre(c.expected, c.text);
+    }
+}
+
+TEST_F(GfxShader, TexkillDiscardsNegativeComponents)
+{
+    IDirect3DVertexShader9* vs = VertexShader(kPassVertex);
+    IDirect3DPixelShader9* ps = PixelShader("ps_3_0\nmov r0, c0\ntexkill r0\nmov oC0, c1");
+    const float values[8] = {0.5f, -0.5f, 0.5f, 0.5f, 1, 1, 1, 1};
+    m_device->SetVertexShader(vs);
+    m_device->SetPixelShader(ps);
+    m_device->SetPixelShaderConstantF(0, values, 2);
+    Clear();
+    DrawQuad();
+    EXPECT_EQ(Pixel(kSize / 2, kSize / 2), 0x00000000u);
+    const float kept[4] = {0.5f, 0.0f, 0.5f, 0.5f};
+    m_device->SetPixelShaderConstantF(0, kept, 1);
+    DrawQuad();
+    EXPECT_EQ(Pixel(kSize / 2, kSize / 2), 0xFFFFFFFFu);
+}
+
+TEST_F(GfxShader, IntegerAndBoolConstantsComeFromTheDevice)
+{
+    IDirect3DVertexShader9* vs = VertexShader(kPassVertex);
+    IDirect3DPixelShader9* ps = PixelShader("ps_3_0\nmov r0, c1\nrep i2\nadd r0, r0, c0\nendrep\nif b1\nmov r0.w, c1.w\nendif\nmov oC0, r0");
+    m_device->SetVertexShader(vs);
+    m_device->SetPixelShader(ps);
+    const float values[8] = {0.1f, 0.1f, 0.1f, 0.1f, 0.0f, 0.0f, 0.0f, 0.0f};
+    m_device->SetPixelShaderConstantF(0, values, 2);
+    const int32_t count[4] = {4, 0, 0, 0};
+    ASSERT_EQ(m_device->SetPixelShaderConstantI(2, count, 1), D3D_OK);
+    const BOOL on[1] = {1};
+    ASSERT_EQ(m_device->SetPixelShaderConstantB(1, on, 1), D3D_OK);
+    Clear();
+    DrawQuad();
+    ExpectCentre({0.4f, 0.4f, 0.4f, 0.0f}, "rep i2 = 4, b1 on");
+    const BOOL off[1] = {0};
+    m_device->SetPixelShaderConstantB(1, off, 1);
+    DrawQuad();
+    ExpectCentre({0.4f, 0.4f, 0.4f, 0.4f}, "b1 off");
+    EXPECT_EQ(m_device->SetPixelShaderConstantI(15, count, 2), D3DERR_INVALIDCALL);
+}
+
+// Vertex shader instructions run per vertex; the pixel shader shows their result.
+TEST_F(GfxShader, VertexShaderInstructions)
+{
+    const struct
+    {
+        const char* body; // writes r1
+        Vec4 expected;
+    } cases[] = {
+        {"mov r1, c0", {0.1f, 0.2f, 0.3f, 0.4f}},
+        {"mova a0.x, c2.x\nmov r1, c[a0.x + 3]", {0.6f, 0.5f, 0.4f, 0.3f}},          // c2.x = 1.4 rounds to 1: c4
+        {"mova a0.y, c2.y\nmov r1, c[a0.y + 1]", {0.2f, 0.1f, 0.05f, 0.3f}},         // c2.y = 3.6 rounds to 4: c5
+        {"sgn r1, c1", {0.0f, 1.0f, 0.0f, 1.0f}},
+        {"expp r1, c3.x", {0.5f, 0.5f, 0.5f, 0.5f}},                                 // 2^-1 at vs 3.0
+        {"logp r1, c3.y", {0.25f, 0.25f, 0.25f, 0.25f}},                             // log2 of 2^0.25
+        {"mov r1, c0\ndefb b0, true\nif b0\nmov r1.x, c4.x\nendif", {0.6f, 0.2f, 0.3f, 0.4f}},
+        {"defi i0, 2, 4, 1, 0\nmov r1, c3.z\nloop aL, i0\nadd r1, r1, c[aL]\nendloop", {0.8f, 0.6f, 0.45f, 0.6f}}, // c4 + c5
+    };
+    const float constants[6][4] = {{0.1f, 0.2f, 0.3f, 0.4f}, {0.0f, 0.1f, -0.2f, 0.3f}, {1.4f, 3.6f, 0, 0},
+                                   {-1.0f, 1.1892071f, 0.0f, 0.0f}, {0.6f, 0.5f, 0.4f, 0.3f}, {0.2f, 0.1f, 0.05f, 0.3f}};
+    IDirect3DPixelShader9* ps = PixelShader("ps_3_0\ndcl_texcoord0 v0\nmov oC0, v0");
+    for (const auto& c : cases)
+    {
+        IDirect3DVertexShader9* vs =
+            VertexShader(std::string("vs_3_0\ndcl_position v0\ndcl_position o0\ndcl_texcoord0 o1\nmov o0, v0\n") + c.body + "\nmov o1, r1\n");
+        ASSERT_NE(vs, nullptr) << c.body;
+        m_device->SetVertexShaderConstantF(0, &constants[0][0], 6);
+        m_device->SetVertexShader(vs);
+        m_device->SetPixelShader(ps);
+        Clear();
+        DrawQuad();
+        ExpectCentre(c.expected, c.body);
+    }
+}
+
+// A vertex shader 1.1 with the fixed-function texture stages: its colour output modulates the
+// stage-0 texture as the stage state says.
+TEST_F(GfxShaderTexture, VertexShaderWithFixedFunctionPixels)
+{
+    IDirect3DVertexShader9* vs =
+        VertexShader("vs_1_1\ndcl_position v0\nmov oPos, v0\nmov oD0, c0\nmov oT0, c1\n");
+    const float constants[8] = {0.5f, 1.0f, 1.0f, 1.0f, 0.75f, 0.75f, 0, 1};
+    m_device->SetVertexShaderConstantF(0, constants, 2);
+    m_device->SetVertexShader(vs);
+    m_device->SetPixelShader(nullptr);
+    Bind(0);
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    Clear();
+    DrawQuad();
+    ExpectCentre({0.5f, 1.0f, 1.0f, 1.0f}, "white texel modulated by oD0");
+}
+
+// The fixed-function vertex stage feeding a pixel shader: pre-transformed vertices with a
+// diffuse colour and texture coordinates.
+TEST_F(GfxShaderTexture, FixedFunctionVerticesWithPixelShader)
+{
+    struct Vertex
+    {
+        float x, y, z, rhw;
+        uint32_t color;
+        float u, v;
+    };
+    const Vertex quad[4] = {{0, 0, 0, 1, 0xFF336699u, 0.25f, 0.75f},
+                            {float(kSize), 0, 0, 1, 0xFF336699u, 0.25f, 0.75f},
+                            {0, float(kSize), 0, 1, 0xFF336699u, 0.25f, 0.75f},
+                            {float(kSize), float(kSize), 0, 1, 0xFF336699u, 0.25f, 0.75f}};
+    IDirect3DPixelShader9* ps = PixelShader("ps_2_0\ndcl v0\ndcl t0.xy\ndcl_2d s0\ntexld r0, t0, s0\nadd r0, r0, v0\nmov oC0, r0");
+    Bind(0);
+    m_device->SetVertexShader(nullptr);
+    m_device->SetPixelShader(ps);
+    m_device->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    Clear();
+    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(Vertex)), D3D_OK);
+    EXPECT_EQ(Pixel(kSize / 2, kSize / 2), 0xFF3366FFu); // blue texel + the diffuse colour
+}
+
+// Two streams, the second stepped once per instance: each instance moves the quad.
+TEST_F(GfxShader, InstancedDrawReadsTheSecondStreamPerInstance)
+{
+    const D3DVERTEXELEMENT9 elements[] = {{0, 0, D3DDECLTYPE_FLOAT3, 0, D3DDECLUSAGE_POSITION, 0},
+                                          {1, 0, D3DDECLTYPE_FLOAT4, 0, D3DDECLUSAGE_TEXCOORD, 1},
+                                          D3DDECL_END()};
+    IDirect3DVertexDeclaration9* declaration = nullptr;
+    ASSERT_EQ(m_device->CreateVertexDeclaration(elements, &declaration), D3D_OK);
+    m_owned.push_back(declaration);
+    IDirect3DVertexShader9* vs = VertexShader("vs_3_0\ndcl_position v0\ndcl_texcoord1 v1\ndcl_position o0\ndcl_color o1\n"
+                                              "add o0, v0, v1\nmov o1, v1.w\n");
+    IDirect3DPixelShader9* ps = PixelShader("ps_3_0\ndcl_color v0\nmov oC0, v0");
+    // A quad over the left half of the screen; instance 1 moves it to the right half.
+    const float quad[4][3] = {{-1, -1, 0.5f}, {0, -1, 0.5f}, {-1, 1, 0.5f}, {0, 1, 0.5f}};
+    const float offsets[2][4] = {{0, 0, 0, 0.25f}, {1, 0, 0, 0.75f}};
+    const uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
+    IDirect3DVertexBuffer9* vb = nullptr;
+    IDirect3DVertexBuffer9* ib1 = nullptr;
+    IDirect3DIndexBuffer9* ib = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(sizeof(quad), 0, 0, D3DPOOL_MANAGED, &vb, nullptr), D3D_OK);
+    ASSERT_EQ(m_device->CreateVertexBuffer(sizeof(offsets), 0, 0, D3DPOOL_MANAGED, &ib1, nullptr), D3D_OK);
+    ASSERT_EQ(m_device->CreateIndexBuffer(sizeof(indices), 0, D3DFMT_INDEX16, D3DPOOL_MANAGED, &ib, nullptr), D3D_OK);
+    for (IUnknownObject* o : {static_cast<IUnknownObject*>(vb), static_cast<IUnknownObject*>(ib1), static_cast<IUnknownObject*>(ib)})
+        m_owned.push_back(o);
+    void* data = nullptr;
+    vb->Lock(0, 0, &data, 0);
+    std::memcpy(data, quad, sizeof(quad));
+    vb->Unlock();
+    ib1->Lock(0, 0, &data, 0);
+    std::memcpy(data, offsets, sizeof(offsets));
+    ib1->Unlock();
+    ib->Lock(0, 0, &data, 0);
+    std::memcpy(data, indices, sizeof(indices));
+    ib->Unlock();
+
+    m_device->SetVertexDeclaration(declaration);
+    m_device->SetVertexShader(vs);
+    m_device->SetPixelShader(ps);
+    m_device->SetStreamSource(0, vb, 0, 12);
+    m_device->SetStreamSource(1, ib1, 0, 16);
+    m_device->SetIndices(ib);
+    ASSERT_EQ(m_device->SetStreamSourceFreq(0, D3DSTREAMSOURCE_INDEXEDDATA | 2), D3D_OK);
+    ASSERT_EQ(m_device->SetStreamSourceFreq(1, D3DSTREAMSOURCE_INSTANCEDATA | 1), D3D_OK);
+    Clear();
+    ASSERT_EQ(m_device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+    EXPECT_EQ(Pixel(4, 8), 0x40404040u);
+    EXPECT_EQ(Pixel(12, 8), 0xBFBFBFBFu);
+    // Three instances would read past the second stream.
+    m_device->SetStreamSourceFreq(0, D3DSTREAMSOURCE_INDEXEDDATA | 3);
+    EXPECT_EQ(m_device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3DERR_INVALIDCALL);
+    m_device->SetStreamSourceFreq(0, 1);
+    m_device->SetStreamSourceFreq(1, 1);
+    m_device->SetStreamSource(0, nullptr, 0, 0);
+    m_device->SetStreamSource(1, nullptr, 0, 0);
+    m_device->SetIndices(nullptr);
+}
+
+TEST_F(GfxShader, CapabilitiesReportTheTranslatedModels)
+{
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    EXPECT_EQ(caps.VertexShaderVersion, D3DVS_VERSION(3, 0));
+    EXPECT_EQ(caps.PixelShaderVersion, D3DPS_VERSION(3, 0));
+    EXPECT_EQ(caps.MaxVertexShaderConst, 256u);
+    EXPECT_TRUE(caps.DevCaps2 & D3DDEVCAPS2_STREAMOFFSET);
+    D3DCAPS9 adapter{};
+    ASSERT_EQ(m_d3d->GetDeviceCaps(0, D3DDEVTYPE_HAL, &adapter), D3D_OK);
+    EXPECT_EQ(adapter.VertexShaderVersion, caps.VertexShaderVersion);
+    EXPECT_EQ(adapter.PixelShaderVersion, caps.PixelShaderVersion);
+}
+
+TEST_F(GfxShader, BoundShadersAndConstantsReadBack)
+{
+    IDirect3DVertexShader9* vs = VertexShader(kPassVertex);
+    m_device->SetVertexShader(vs);
+    IDirect3DVertexShader9* bound = nullptr;
+    ASSERT_EQ(m_device->GetVertexShader(&bound), D3D_OK);
+    EXPECT_EQ(bound, vs);
+    bound->Release();
+    const float values[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_EQ(m_device->SetPixelShaderConstantF(222, values, 2), D3D_OK);
+    float back[8] = {};
+    ASSERT_EQ(m_device->GetPixelShaderConstantF(222, back, 2), D3D_OK);
+    EXPECT_EQ(back[7], 8.0f);
+    EXPECT_EQ(m_device->SetPixelShaderConstantF(223, values, 2), D3DERR_INVALIDCALL);
+    EXPECT_EQ(m_device->SetVertexShaderConstantF(255, values, 1), D3D_OK);
+    EXPECT_EQ(m_device->SetVertexShaderConstantF(256, values, 1), D3DERR_INVALIDCALL);
+}
+
+TEST_F(GfxShader, TheSameStreamMakesShadersThatWork)
+{
+    IDirect3DVertexShader9* vs = VertexShader(kPassVertex);
+    IDirect3DPixelShader9* first = PixelShader("ps_3_0\nmov oC0, c0");
+    IDirect3DPixelShader9* second = PixelShader("ps_3_0\nmov oC0, c0");
+    ASSERT_NE(first, second);
+    first->Release();
+    m_owned.erase(std::find(m_owned.begin(), m_owned.end(), first));
+    const float red[4] = {1, 0, 0, 1};
+    m_device->SetPixelShaderConstantF(0, red, 1);
+    m_device->SetVertexShader(vs);
+    m_device->SetPixelShader(second);
+    Clear();
+    DrawQuad();
+    EXPECT_EQ(Pixel(kSize / 2, kSize / 2), 0xFFFF0000u);
+}
+
+// Streams the translator must refuse: the device then refuses to create the shader.
+TEST_F(GfxShader, MalformedAndInexpressibleStreamsAreRefused)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<uint32_t> tokens;
+    } cases[] = {
+        {"no end token", {0xFFFF0300u, 0x02000001u, 0x800F0800u, 0xA0E40000u}},
+        {"only a version", {0xFFFF0300u}},
+        {"unknown version", {0xFFFF0900u, 0x0000FFFFu}},
+        {"no version", {0x12345678u, 0x0000FFFFu}},
+        {"unknown opcode", {0xFFFF0300u, 0x00000077u, 0x0000FFFFu}},
+        {"length larger than the stream", {0xFFFF0300u, 0x0F000001u, 0x800F0800u, 0x0000FFFFu}},
+        {"length that does not match", {0xFFFF0300u, 0x03000001u, 0x800F0800u, 0xA0E40000u, 0xA0E40000u, 0x0000FFFFu}},
+        {"comment past the end", {0xFFFF0300u, 0x7FFFFFFEu, 0x0000FFFFu}},
+        {"parameter without marker", {0xFFFF0300u, 0x02000001u, 0x000F0800u, 0xA0E40000u, 0x0000FFFFu}},
+        {"vertex stream given to a pixel shader", {0xFFFE0300u, 0x0000FFFFu}},
+    };
+    for (const auto& c : cases)
+    {
+        IDirect3DPixelShader9* ps = reinterpret_cast<IDirect3DPixelShader9*>(1);
+        EXPECT_EQ(m_device->CreatePixelShaderFromTokens(c.tokens.data(), c.tokens.size(), &ps), D3DERR_INVALIDCALL) << c.what;
+        EXPECT_EQ(ps, nullptr) << c.what;
+    }
+    const char* const texts[] = {
+        "ps_3_0\ndcl_cube s0\ntexld oC0, c0, s0",
+        "ps_3_0\ndcl_volume s0\nmov oC0, c0",
+        "ps_3_0\nmov oC1, c0",
+        "ps_3_0\nmov oC0, c300",
+        "ps_2_0\nmov oC0, c40",
+        "ps_3_0\nif_gt c0.x, c1.x\nmov oC0, c0",
+        "ps_3_0\nelse\nmov oC0, c0",
+        "ps_3_0\ncall l3\nmov oC0, c0",
+        "ps_3_0\nmov r0, v[aL]\nmov oC0, r0",
+        "ps_3_0\nbreak\nmov oC0, c0",
+        "ps_1_1\ntexbem t1, t0\nmov r0, t1",
+        "ps_3_0\ndcl_normal v0\nmov oC0, v0",
+        "ps_3_0\nmov r40, c0\nmov oC0, c0",
+        "ps_3_0\nlabel l1\nret\nlabel l1\nret",
+        "ps_3_0\nmov_x2 oC0, c0",
+    };
+    for (const char* text : texts)
+    {
+        const std::vector<uint32_t> tokens = Tokens(text);
+        IDirect3DPixelShader9* ps = nullptr;
+        EXPECT_EQ(m_device->CreatePixelShaderFromTokens(tokens.data(), tokens.size(), &ps), D3DERR_INVALIDCALL) << text;
+        EXPECT_EQ(ps, nullptr);
+    }
+    const char* const vertexTexts[] = {
+        "vs_3_0\ndcl_2d s0\nmov o0, c0",
+        "vs_3_0\ndcl_normal o0\nmov o0, c0",
+        "vs_3_0\nmov a0, c0\nmov o0, c0",
+        "vs_1_1\nmov oPos, c[a0.x + 300]",
+    };
+    for (const char* text : vertexTexts)
+    {
+        const std::vector<uint32_t> tokens = Tokens(text);
+        IDirect3DVertexShader9* vs = nullptr;
+        EXPECT_EQ(m_device->CreateVertexShaderFromTokens(tokens.data(), tokens.size(), &vs), D3DERR_INVALIDCALL) << text;
+        EXPECT_EQ(vs, nullptr);
+    }
+}
+
+// The translator alone: it stops at the end token and reports what the device needs to know.
+TEST(ShaderTranslator, ReportsInputsConstantsAndLength)
+{
+    std::vector<uint32_t> tokens;
+    std::string error;
+    ASSERT_TRUE(shaderasm::Assemble("vs_3_0\ndcl_position v0\ndcl_texcoord2 v3\ndcl_position o0\ndef c7, 1, 2, 3, 4\nmov o0, c[a0.x]\n",
+                                    tokens, error))
+        << error;
+    tokens.push_back(0xDEADBEEFu); // past the end token: never read
+    platform::gl::ShaderTranslation t;
+    ASSERT_TRUE(platform::gl::ShaderTranslator::Translate(tokens.data(), tokens.size(), t, error)) << error;
+    EXPECT_TRUE(t.vertex);
+    EXPECT_EQ(t.major, 3u);
+    EXPECT_EQ(t.tokenCount, tokens.size() - 1);
+    ASSERT_EQ(t.inputs.size(), 2u);
+    EXPECT_EQ(t.inputs[1].reg, 3u);
+    EXPECT_EQ(t.inputs[1].usage, 5u);
+    EXPECT_EQ(t.inputs[1].usageIndex, 2u);
+    EXPECT_EQ(t.floatConstants, 256u); // relative addressing reaches the whole bank
+    ASSERT_EQ(t.defFloat.size(), 1u);
+    EXPECT_EQ(t.defFloat[0].first, 7u);
+    EXPECT_EQ(t.defFloat[0].second[3], 4.0f);
+}
+} // namespace

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Lays out the C++ sources of engine/, tools/ and fuzz/ with clang-format (.clang-format).
+# Usage: scripts/format.sh           rewrite the files in place
+#        scripts/format.sh --check   rewrite nothing; list the files that would change, and
+#                                    exit 1 when there is any
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=apply
+[ "${1:-}" = --check ] && mode=check
+
+command -v clang-format >/dev/null || { echo "clang-format is missing: run scripts/install-deps.sh"; exit 1; }
+mapfile -t files < <(git ls-files -- 'engine/*.cpp' 'engine/*.h' 'tools/*.cpp' 'tools/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+
+if [ "$mode" = apply ]; then
+  printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 16 clang-format -i --style=file
+  exit 0
+fi
+
+changed=0
+for file in "${files[@]}"; do
+  if ! clang-format --style=file "$file" | cmp -s - "$file"; then
+    echo "$file"
+    changed=$((changed + 1))
+  fi
+done
+echo "format: $changed of ${#files[@]} files would change"
+[ "$changed" -eq 0 ]
