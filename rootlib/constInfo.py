@@ -8,6 +8,7 @@ Saved accounts and the saved camera choice live in the user's registry and files
 protected per user (never in plain text)."""
 import app
 import chrmgr
+import dbg
 import item
 import net
 import player
@@ -244,11 +245,20 @@ def _Protect(text):
     return app.ProtectUserData(text)
 
 
-def _Restore(stored):
-    """A stored value as its text: restored when it is protected, unchanged when it was stored
-    in plain text (the next save of its slot protects it)."""
+def _Restore(stored, where):
+    """A stored value as its text: restored when it is protected, unchanged when an older client
+    stored it in plain text (the next save of its slot protects it). A protected value that
+    does not open (changed, or sealed under another user's key) gives an empty text with a
+    log line: its sealed text is never taken for the value, and a slot holding it asks for the
+    secret again."""
     restored = app.UnprotectUserData(stored)
-    return stored if restored is None else restored
+    if restored is not None:
+        return restored
+    if app.IsProtectedUserData(stored):
+        dbg.TraceError("saved user data %s cannot be opened for this user (changed, or protected under another key); "
+                       "it is not used" % where)
+        return ""
+    return stored
 
 
 def _UserDataFolder():
@@ -300,7 +310,9 @@ def _ReadSABRecord(slot, fieldCount):
         raise TypeError("cannot unpack non-iterable %s object" % type(fields).__name__)
     if not isinstance(fields, list) or len(fields) != fieldCount:
         return empty
-    return tuple(_Restore(field if isinstance(field, str) else str(field)) for field in fields)
+    name = os.path.basename(path)
+    return tuple(_Restore(field if isinstance(field, str) else str(field), "%s field %d" % (name, index))
+                 for index, field in enumerate(fields))
 
 
 if app.QEL_ENABLE_PIN_SYSTEM:
@@ -339,7 +351,7 @@ def GetWinRegKeyValue(keyPath, keyName):
     stored = app.GetUserRegistryValue(keyPath, keyName)
     if stored is None:
         return None
-    return _Restore(stored)
+    return _Restore(stored, "%s\\%s" % (keyPath, keyName))
 
 
 def SetWinRegKeyValue(keyPath, keyName, keyValue):

@@ -41,6 +41,33 @@ CHANNEL_INFO_FILE = "Data/channel.inf"
 _LOCALE_TEXT_LIMIT = 255
 
 
+class _AutoLoginPace:
+    """Automatic logins in a row against a server that keeps closing the connection (at the
+    handshake, say) wait longer each time: 1, 2, 4 ... up to 60 seconds. A server that answers
+    the login sets its own wait, and a pause longer than twice the longest wait starts afresh.
+    Kept by the module: every return to the login phase builds a new window."""
+    LONGEST = 60
+    attempts = 0
+    last = 0
+
+    @classmethod
+    def NextTime(cls, now):
+        if cls.attempts and now - cls.last > 2 * cls.LONGEST:
+            cls.attempts = 0
+        if not cls.attempts:
+            return now
+        return cls.last + min(cls.LONGEST, 2 ** (cls.attempts - 1))
+
+    @classmethod
+    def Note(cls, now):
+        cls.attempts += 1
+        cls.last = now
+
+    @classmethod
+    def Answered(cls):
+        cls.attempts = 0
+
+
 def Suffle(src):
     if VIRTUAL_KEYBOARD_RAND_KEY:
         items = [item for item in src]
@@ -466,7 +493,7 @@ class LoginWindow(ui.ScriptWindow):
             self.PopupNotifyMessage(localeInfo.LOGIN_CONNECT_FAILURE, self.SetPasswordEditLineFocus)
 
         if app.QEL_ENABLE_AUTO_HUNT:
-            self.autoConnector = app.GetGlobalTimeStamp()
+            self.autoConnector = _AutoLoginPace.NextTime(app.GetGlobalTimeStamp())
 
     def OnHandShake(self):
         if not IsLoginDelay():
@@ -495,6 +522,7 @@ class LoginWindow(ui.ScriptWindow):
             self.PopupNotifyMessage(loginFailureMsg, loginFailureFunc)
 
         if app.QEL_ENABLE_AUTO_HUNT:
+            _AutoLoginPace.Answered()
             now = app.GetGlobalTimeStamp()
             if error == "ALREADY":
                 self.autoConnector = now + 1
@@ -544,6 +572,10 @@ class LoginWindow(ui.ScriptWindow):
 
                 if all(fields):
                     self.SAB_SetAccountData(slot, fields)
+                elif fields[0] and None not in fields:
+                    # Every field is stored but a secret did not open (changed, or protected
+                    # under another key): the slot keeps its account and asks for the rest.
+                    self.SAB_SetAccountData(slot, (fields[0],) + ("",) * (len(fields) - 1))
 
         def SAB_SaveAccountData(self):
             if constInfo.SAB.storeType == constInfo.SAB.ST_CACHE:
@@ -640,6 +672,10 @@ class LoginWindow(ui.ScriptWindow):
             record = self.SAB_GetAccountData(slot)
             if not record:
                 return
+            if not all(record):
+                record = self.__SAB_CompleteRecord(slot, record)
+                if not record:
+                    return
 
             self.idEditLine.SetText(record[0])
             self.pwdEditLine.SetText(record[1])
@@ -656,6 +692,24 @@ class LoginWindow(ui.ScriptWindow):
                 self.Connect(record[0], record[1], record[2])
             else:
                 self.Connect(record[0], record[1])
+
+        def __SAB_CompleteRecord(self, slot, record):
+            """A slot whose secrets did not open: the first click fills its account and asks
+            for the password; a click with the secrets typed for that account saves them."""
+            typed = (self.pwdEditLine.GetText(),)
+            if app.QEL_ENABLE_PIN_SYSTEM:
+                typed += (self.pinEditLine.GetText(),)
+            if self.idEditLine.GetText() == record[0] and all(typed):
+                record = (record[0],) + typed
+                self.SAB_SetAccountData(slot, record)
+                self.SAB_SaveAccountData()
+                return record
+            self.idEditLine.SetText(record[0])
+            self.pwdEditLine.SetText("")
+            if app.QEL_ENABLE_PIN_SYSTEM:
+                self.pinEditLine.SetText("")
+            self.PopupNotifyMessage(localeInfo.LOGIN_INPUT_PASSWORD, self.SetPasswordEditLineFocus)
+            return None
 
         def SAB_Click_Remove(self, slot):
             if slot >= constInfo.SAB.slotCount:
@@ -867,7 +921,7 @@ class LoginWindow(ui.ScriptWindow):
         if app.QEL_ENABLE_AUTO_HUNT:
             if constInfo.AUTO_LOGIN:
                 constInfo.AUTO_LOGIN_DATA[5] = 0
-            self.autoConnector = app.GetGlobalTimeStamp()
+            self.autoConnector = _AutoLoginPace.NextTime(app.GetGlobalTimeStamp())
 
         if IsFullBackImage():
             self.GetChild("bg1").Show()
@@ -1196,7 +1250,12 @@ class LoginWindow(ui.ScriptWindow):
 
         if is_auto_login:
             record = self.__LoginInfoSavedAccount(getValue(loginInfo, "account_slot", ""))
-            if record:
+            if record and not all(record):
+                dbg.TraceError("LoginWindow.__LoadLoginInfo - %s: the saved account's password did not open; the "
+                               "login waits for the player" % loginInfoFileName)
+                id = record[0]
+                is_auto_login = 0
+            elif record:
                 id = record[0]
                 pwd = record[1]
                 if app.QEL_ENABLE_PIN_SYSTEM:
@@ -1338,6 +1397,7 @@ class LoginWindow(ui.ScriptWindow):
         if self.stream.popupWindow.IsShow():
             self.stream.popupWindow.Close()
 
+        _AutoLoginPace.Note(app.GetGlobalTimeStamp())
         data = constInfo.AUTO_LOGIN_DATA
         if self.__AutoLoginRestoreServer() and data[2] != "":
             self.__ConnectAutoLoginData()

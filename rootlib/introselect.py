@@ -124,9 +124,10 @@ class SelectCharacterWindow(ui.Window):
 
     def __del__(self):
         ui.Window.__del__(self)
-        # During the runtime's shutdown the engine modules may be gone already.
+        # During the runtime's shutdown the engine modules may be gone already. A window
+        # collected late never takes the registration of the select window that followed it.
         if net is not None:
-            net.SetPhaseWindow(net.PHASE_WINDOW_SELECT, 0)
+            net.ClearPhaseWindow(net.PHASE_WINDOW_SELECT, self)
 
     def Open(self):
         if not self.__LoadBoardDialog(uiScriptLocale.LOCALE_UISCRIPT_PATH + "selectcharacterwindow.py"):
@@ -210,6 +211,11 @@ class SelectCharacterWindow(ui.Window):
 
         for i in range(self.SLOT_COUNT):
             chr.DeleteInstance(i)
+
+        # A closed window takes no more records: the account's next character list (after a
+        # return to the login window) belongs to the select window that follows.
+        self.isLoad = 0
+        net.ClearPhaseWindow(net.PHASE_WINDOW_SELECT, self)
 
         self.Hide()
         self.KillFocus()

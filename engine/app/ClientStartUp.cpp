@@ -348,6 +348,9 @@ bool Main(const std::string& commandLine)
     // ship with.
     CreateClientFolders();
     OpenLogFile(false);
+    // Read before the log was open: why the locale file was not taken comes first in the log.
+    if (const std::string problem = LocaleService_TakeConfigProblem(); !problem.empty())
+        TraceError("%s", problem.c_str());
 
     CLZO lzo;
     CLumoPackManager packs;

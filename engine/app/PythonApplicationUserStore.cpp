@@ -42,12 +42,18 @@ PyObject* UnprotectUserData(const std::string& text)
     return TextOrNone(platform::UnprotectUserData(text));
 }
 
+PyObject* IsProtectedUserData(const std::string& text)
+{
+    return PyBool_FromLong(platform::HasProtectedForm(text) ? 1 : 0);
+}
+
 const PyMethodDef kMethods[] = {
     {"GetUserRegistryValue", BindExact<Py_BadArgument, GetUserRegistryValue>, METH_VARARGS, nullptr},
     {"SetUserRegistryValue", BindExact<Py_BadArgument, SetUserRegistryValue>, METH_VARARGS, nullptr},
     {"DeleteUserRegistryValue", BindExact<Py_BadArgument, DeleteUserRegistryValue>, METH_VARARGS, nullptr},
     {"ProtectUserData", BindExact<Py_BadArgument, ProtectUserData>, METH_VARARGS, nullptr},
     {"UnprotectUserData", BindExact<Py_BadArgument, UnprotectUserData>, METH_VARARGS, nullptr},
+    {"IsProtectedUserData", BindExact<Py_BadArgument, IsProtectedUserData>, METH_VARARGS, nullptr},
 };
 } // namespace
 

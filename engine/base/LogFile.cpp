@@ -1,7 +1,9 @@
 #include "base/LogFile.h"
 
+#include "base/RepeatedTextFilter.h"
 #include "base/Timer.h"
 #include "platform/file/ErrorStream.h"
+#include "platform/file/LogLine.h"
 #include "platform/window/MessageBox.h"
 
 #include <atomic>
@@ -10,8 +12,13 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -36,6 +43,71 @@ bool FormatInto(char* buf, std::size_t size, const char* format, va_list args)
     }
     return true;
 }
+
+// The error log's lines, one writer at a time. Once the log file is open, a line that comes
+// again and again (a condition logged every frame) is written once and then counted, as script
+// errors are; before, every line passes.
+class CErrorLogWriter
+{
+public:
+    CErrorLogWriter() { platform::SetLogLineSink(&CErrorLogWriter::FromPlatform); }
+    ~CErrorLogWriter()
+    {
+        platform::SetLogLineSink(nullptr);
+        const std::lock_guard lock(m_lock);
+        if (m_filter)
+            WriteLocked(m_filter->Flush());
+        s_gone = true;
+    }
+
+    // Lines written after the writer went (from later static destructors) pass unfiltered.
+    static bool IsGone() { return s_gone; }
+
+    // Starts counting afresh, after the counts of the previous log.
+    void StartFiltering()
+    {
+        const std::lock_guard lock(m_lock);
+        if (m_filter)
+            WriteLocked(m_filter->Flush());
+        m_filter.emplace("error line");
+    }
+
+    void Write(const std::string& message)
+    {
+        const std::lock_guard lock(m_lock);
+        WriteLocked(m_filter ? m_filter->Submit(message) : message);
+    }
+
+private:
+    static void FromPlatform(const char* line) { TraceError("%s", line); }
+
+    // The filter's output may begin with the count line of the line before: it gets a stamp
+    // of its own, and the rest (one entry, perhaps of several lines) one stamp.
+    static void WriteLocked(const std::string& out)
+    {
+        if (out.empty())
+            return;
+        char stamp[64];
+        LogTimeStamp(stamp, sizeof(stamp));
+        std::size_t start = 0;
+        if (out.starts_with(kCountLinePrefix))
+        {
+            start = out.find('\n') + 1;
+            std::fprintf(stderr, "%s%.*s", stamp, int(start), out.data());
+        }
+        if (start < out.size())
+            std::fprintf(stderr, "%s%s", stamp, out.c_str() + start);
+        static_cast<void>(std::fflush(stderr));
+    }
+
+    static constexpr std::string_view kCountLinePrefix = "The error line above was repeated ";
+
+    static inline std::atomic<bool> s_gone{false};
+    std::mutex m_lock;
+    std::optional<CRepeatedTextFilter> m_filter;
+};
+
+CErrorLogWriter s_errorLog;
 } // namespace
 
 CLogFile::~CLogFile()
@@ -102,6 +174,11 @@ int OpenFreeLog(const std::string& folder, std::string& path, int& error)
     {
         path = LogName(folder, slot);
         const int fd = platform::OpenExclusiveLog(path, error);
+        if (fd >= 0 && !platform::ProbeLogWrite(fd, error))
+        {
+            ::close(fd);
+            return -1;
+        }
         if (fd >= 0 || error != EWOULDBLOCK)
             return fd;
     }
@@ -162,6 +239,7 @@ void OpenLogFile(bool openTraceLog)
         s_errorLogName = Absolute(path);
     else
         s_errorLogName.clear();
+    s_errorLog.StartFiltering();
     if (!notice.empty())
         TraceError("%s", notice.c_str());
     if (!openTraceLog)
@@ -273,11 +351,37 @@ void TraceError(const char* format, ...)
     message[length] = '\n';
     message[length + 1] = '\0';
 
-    char stamp[64];
-    std::fprintf(stderr, "%s%s", LogTimeStamp(stamp, sizeof(stamp)), message);
-    static_cast<void>(std::fflush(stderr));
+    if (CErrorLogWriter::IsGone())
+    {
+        char stamp[64];
+        std::fprintf(stderr, "%s%s", LogTimeStamp(stamp, sizeof(stamp)), message);
+        static_cast<void>(std::fflush(stderr));
+    }
+    else
+    {
+        s_errorLog.Write(message);
+    }
     if (s_traceEnabled)
         LogFileWrite(buf);
+}
+
+std::string LogSafeText(std::string_view text)
+{
+    std::string safe;
+    safe.reserve(text.size());
+    for (const char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F)
+        {
+            safe.push_back(c);
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
+        safe += escaped;
+    }
+    return safe;
 }
 
 void LogBox(const char* text, const char* caption, HWND owner)

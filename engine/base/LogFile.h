@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // The trace log "Temp/log.txt". Exists for the whole run; opens a stream only when trace
 // output is switched on at start-up.
@@ -50,6 +51,10 @@ void TracenfAtLevel(uint32_t level, const char* format, ...) __attribute__((form
 // trace output is on). A message too long for the 1,016-character budget is written empty.
 // Safe from any thread: each entry is one stdio write plus a flush.
 void TraceError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Text from outside (a name or command a server sent) as it may stand inside one log line:
+// control characters, a line break among them, are written as "\xNN".
+std::string LogSafeText(std::string_view text);
 
 // Shows a modal box (caption "LOG" when none), then traces the text.
 void LogBox(const char* text, const char* caption = nullptr, HWND owner = nullptr);

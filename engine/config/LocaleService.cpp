@@ -7,9 +7,11 @@
 #include "platform/text/CodePage.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <strings.h>
 
@@ -23,6 +25,7 @@ struct LocaleState
     std::string name = "quor";
     std::string path = "locale/quor";
     bool radevir = false;
+    std::string problem; // why the last file was not taken as it stands
 };
 
 LocaleState& State()
@@ -62,13 +65,31 @@ bool IsSafeLocaleName(std::string_view name)
 
 void LocaleService_LoadConfig(const char* fileName)
 {
+    LocaleState& state = State();
+    state.problem.clear();
+    std::error_code error;
+    if (std::filesystem::is_directory(fileName, error))
+    {
+        state.problem = std::string(fileName) + " is a folder";
+        return;
+    }
     FILE* fp = std::fopen(fileName, "rt");
     if (!fp)
+    {
+        state.problem = std::string(fileName) + " cannot be read (" + std::strerror(errno) + ")";
         return;
+    }
     char line[256] = {};
-    if (std::fgets(line, 255, fp))
-        LocaleService_ParseConfigLine(line);
+    const bool read = std::fgets(line, 255, fp) != nullptr;
     static_cast<void>(std::fclose(fp));
+    if (!read)
+    {
+        state.problem = std::string(fileName) + " holds no line";
+        return;
+    }
+    LocaleService_ParseConfigLine(line);
+    if (!state.problem.empty())
+        state.problem = std::string(fileName) + ": " + state.problem;
 }
 
 void LocaleService_ParseConfigLine(const char* line)
@@ -78,18 +99,42 @@ void LocaleService_ParseConfigLine(const char* line)
     char name[kMaxLocaleText + 1] = {};
     const int read = std::sscanf(line, "%d %d %255s", &firstNumber, &codePage, name);
     LocaleState& state = State();
+    state.problem.clear();
+    if (read < 3)
+    {
+        std::string text(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        state.problem = "the line \"" + text + "\" is not \"<number> <code page> <locale name>\"";
+    }
     if (read >= 1)
         state.firstNumber = firstNumber;
     if (read >= 2)
-        platform::SetActiveCodePage(codePage);
+    {
+        if (platform::IsCodePageSupported(codePage))
+            platform::SetActiveCodePage(codePage);
+        else
+            state.problem = "code page " + std::to_string(codePage) + " is not supported";
+    }
     if (read >= 3)
     {
         if (IsSafeLocaleName(name))
             state.name = name;
         else
-            TraceError("LocaleService_LoadConfig: locale name %s refused (it leaves the locale folder)", name);
+            state.problem = std::string("locale name ") + name + " refused (it leaves the locale folder)";
     }
     state.path = "locale/" + state.name;
+}
+
+std::string LocaleService_TakeConfigProblem()
+{
+    LocaleState& state = State();
+    if (state.problem.empty())
+        return {};
+    const std::string line = "LocaleService_LoadConfig: " + state.problem + "; the locale " + state.name +
+                             " (code page " + std::to_string(platform::GetActiveCodePage()) + ") is used";
+    state.problem.clear();
+    return line;
 }
 
 bool LocaleService_ForceSetLocale(const char* name, const char* path)

@@ -10,10 +10,16 @@
 
 // Reads "<first number> <code page> <locale name>" from the first line of the file. A missing
 // file keeps the current values; a line missing some of the three keeps those. A name that
-// would lead outside the locale folder ("..", a slash, an absolute path) is refused and logged.
+// would lead outside the locale folder ("..", a slash, an absolute path) or a code page the
+// system cannot convert is refused. Why a file was not taken as it stands (missing, a folder,
+// unreadable, malformed, refused values) is kept for LocaleService_TakeConfigProblem: the
+// file is read before the log is open.
 void LocaleService_LoadConfig(const char* fileName);
 // The same for the text of the first line.
 void LocaleService_ParseConfigLine(const char* line);
+// The log line saying why the last file read was not taken as it stands, with the locale used
+// instead; empty when it was. Taken once.
+std::string LocaleService_TakeConfigProblem();
 // Replaces name and path (each cut to 255 characters). A path that is absolute or holds ".."
 // is refused with a log line; false then and nothing changes.
 bool LocaleService_ForceSetLocale(const char* name, const char* path);

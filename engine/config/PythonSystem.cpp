@@ -354,12 +354,16 @@ void CPythonSystem::ParseConfigText(std::string_view text, TConfig& config)
 bool CPythonSystem::LoadConfig()
 {
     const platform::WholeFile file = platform::WholeFile::Read(kConfigFile);
+    m_unreadReason.clear();
     if (!file.IsRead())
     {
         // A missing file is a fresh install: the defaults, silently.
         if (!file.IsMissing())
+        {
+            m_unreadReason = file.Reason();
             TraceError("CPythonSystem::LoadConfig: %s %s; the default settings are used", kConfigFile,
-                       file.Reason().c_str());
+                       m_unreadReason.c_str());
+        }
         m_OldConfig = m_Config;
         return false;
     }
@@ -394,6 +398,13 @@ void CPythonSystem::CapToScreen()
 
 bool CPythonSystem::SaveConfig()
 {
+    if (!m_unreadReason.empty())
+    {
+        TraceError("CPythonSystem::SaveConfig: %s could not be read at start (%s); it is kept as it is and the settings "
+                   "of this run are not saved",
+                   kConfigFile, m_unreadReason.c_str());
+        return false;
+    }
     AtomicFile file(kConfigFile);
     FILE* fp = file.get();
     if (!fp)

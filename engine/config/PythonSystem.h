@@ -356,6 +356,9 @@ private:
     uint32_t m_ResolutionCount = 0;
     TConfig m_Config{};
     TConfig m_OldConfig{};
+    // Why the settings file there was not read at start; it is then never overwritten with
+    // the settings of the run (the user's file stays as it is). Empty when read or missing.
+    std::string m_unreadReason;
     bool m_isInterfaceConfig = false;
     PyObject* m_poInterfaceHandler = nullptr;
     IListener* m_listener = nullptr;

@@ -66,7 +66,11 @@ void CPythonPlayer::SetItemData(TItemPos pos, const TItemData& data)
 {
     TItemData* slot = FindItemSlot(pos);
     if (!slot)
+    {
+        TraceError("CPythonPlayer::SetItemData(window_type : %d, dwSlotIndex=%d) - Strange slot index", pos.window_type,
+                   pos.cell);
         return;
+    }
     if (data.vnum != 0 && !HasItemPrototype(data.vnum))
     {
         TraceError("CPythonPlayer::SetItemData(window_type : %d, dwSlotIndex=%d, itemIndex=%u) - Failed to item data",

@@ -219,7 +219,10 @@ bool CPythonPlayer::AffectIndexToSkillIndex(uint32_t affect, uint32_t* skillInde
 void CPythonPlayer::SetQuickSlot(uint32_t index, uint32_t slotType, uint32_t position)
 {
     if (index >= QUICKSLOT_MAX_NUM)
+    {
+        TraceError("CPythonPlayer::SetQuickSlot(nIndex=%u) - Strange slot index", index);
         return;
+    }
     m_state.quickSlots[index].type = static_cast<uint8_t>(slotType);
     m_state.quickSlots[index].position = static_cast<uint8_t>(position);
 }
@@ -227,14 +230,20 @@ void CPythonPlayer::SetQuickSlot(uint32_t index, uint32_t slotType, uint32_t pos
 void CPythonPlayer::DelQuickSlot(uint32_t index)
 {
     if (index >= QUICKSLOT_MAX_NUM)
+    {
+        TraceError("CPythonPlayer::DelQuickSlot(nIndex=%u) - Strange slot index", index);
         return;
+    }
     m_state.quickSlots[index] = TQuickSlot{};
 }
 
 void CPythonPlayer::MoveQuickSlot(uint32_t source, uint32_t target)
 {
     if (source >= QUICKSLOT_MAX_NUM || target >= QUICKSLOT_MAX_NUM)
+    {
+        TraceError("CPythonPlayer::MoveQuickSlot(nSrcIndex=%u, nDstIndex=%u) - Strange slot index", source, target);
         return;
+    }
     std::swap(m_state.quickSlots[source], m_state.quickSlots[target]);
 }
 

@@ -382,7 +382,7 @@ std::string CPythonZubrakShop::GetNotificationFileName()
     if (!IsUsableFileNamePart(characterName))
     {
         TraceError("CPythonZubrakShop: the character name [%s] cannot name a notification file",
-                   characterName.c_str());
+                   LogSafeText(characterName).c_str());
         return {};
     }
     return fmt::format("data/shop/notifications_{}.json", characterName);

@@ -289,7 +289,10 @@ int CGraphicTextInstance::AddEmoticon(const std::u16string& wideName, int x)
     char bytes[kMaxEmoticonName + 1] = {};
     const int length = ConvertToNarrow(GetDefaultCodePage(), 0, wideName.data(), static_cast<int>(wideName.size()), bytes,
                                        static_cast<int>(kMaxEmoticonName));
-    const std::string name(bytes, static_cast<size_t>(std::clamp(length, 0, static_cast<int>(kMaxEmoticonName))));
+    std::string name(bytes, static_cast<size_t>(std::clamp(length, 0, static_cast<int>(kMaxEmoticonName))));
+    // Script names are written with either separator ("icon\\emoji\\key_lclick.png"); they
+    // are checked and looked up in one form.
+    std::replace(name.begin(), name.end(), '\\', '/');
     if (!IsConfinedName(name))
     {
         TraceError("CGraphicTextInstance::AddEmoticon - emoticon name outside the emoticon folders: %s", name.c_str());

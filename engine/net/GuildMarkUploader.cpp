@@ -39,9 +39,19 @@ bool ReadUploadFile(const char* fileName, std::vector<uint8_t>* bytes)
     return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes->data()), size));
 }
 
-// Decodes the picture and checks its size: an error code of the uploader.
+// Checks the picture's size, from its header before anything is decoded, then decodes it: an
+// error code of the uploader.
 uint32_t CheckPicture(const std::vector<uint8_t>& bytes, uint32_t width, uint32_t height, std::vector<uint32_t>* pixels)
 {
+    uint64_t statedWidth = 0;
+    uint64_t statedHeight = 0;
+    if (platform::ReadStatedImageSize(bytes.data(), bytes.size(), &statedWidth, &statedHeight))
+    {
+        if (statedWidth != width)
+            return CGuildMarkUploader::ERROR_WIDTH;
+        if (statedHeight != height)
+            return CGuildMarkUploader::ERROR_HEIGHT;
+    }
     platform::TImageInfo info;
     if (!platform::DecodeImageFromMemory(bytes.data(), bytes.size(), &info, pixels))
         return CGuildMarkUploader::ERROR_LOAD;

@@ -66,6 +66,8 @@ protected:
     virtual bool OnProcess() { return true; }
 
     bool FlushSendBuffer();
+    // The address last connected to or tried.
+    const CNetworkAddress& GetConnectAddress() const { return m_address; }
     // The remote-close path: OnRemoteDisconnect, then the stream is closed.
     void CloseByRemote();
 

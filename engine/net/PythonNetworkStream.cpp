@@ -188,7 +188,13 @@ void CPythonNetworkStream::OnConnectSuccess()
 void CPythonNetworkStream::OnConnectFailure()
 {
     if (m_directEnter)
+    {
+        char ip[32];
+        GetConnectAddress().GetIPText(ip, sizeof(ip));
+        TraceError("CPythonNetworkStream - the game server at %s:%u cannot be reached; back to the login window", ip,
+                   unsigned(GetConnectAddress().GetPort()));
         CallHandler("SetLoginPhase");
+    }
     else
         CallPhaseWindow(PHASE_WINDOW_LOGIN, "OnConnectFailure");
 }
@@ -423,7 +429,11 @@ bool CPythonNetworkStream::RecvPingPacket()
         return false;
     m_pingAnsweredInPass = true;
     const uint8_t pong = HEADER_CG_PONG;
-    return Send(sizeof(pong), &pong);
+    // The ping was read whole: a pong that finds the send buffer full is a failure of its own,
+    // not a record this phase does not know.
+    if (!Send(sizeof(pong), &pong))
+        TraceError("CPythonNetworkStream - the answer to a ping cannot be sent: the send buffer is full");
+    return true;
 }
 
 bool CPythonNetworkStream::SendRecord(int size, const void* record, const char* errorLine)

@@ -249,7 +249,7 @@ bool CPythonNetworkStream::RecvCharacterAdditionalInfoPacket()
     const std::string name = ReadTextField(record.name);
     if (record.dwVID != data.m_dwVID)
     {
-        TraceError("TPacketGCCharacterAdditionalInfo name=%s vid=%d race=%d Error", name.c_str(), static_cast<int>(record.dwVID),
+        TraceError("TPacketGCCharacterAdditionalInfo name=%s vid=%d race=%d Error", LogSafeText(name).c_str(), static_cast<int>(record.dwVID),
                    static_cast<int>(data.m_dwRace));
         return true;
     }

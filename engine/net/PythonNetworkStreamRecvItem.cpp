@@ -152,7 +152,14 @@ bool CPythonNetworkStream::RecvItemUpdatePacket()
     TPacketGCItemUpdate record;
     if (!Recv(sizeof(record), &record))
         return false;
-    if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
+    CPythonPlayer* player = CPythonPlayer::InstancePtr();
+    if (player && !player->GetItemData(record.pos))
+    {
+        TraceError("CPythonNetworkStream::RecvItemUpdatePacket(window_type : %d, dwSlotIndex=%d) - Strange slot index",
+                   record.pos.window_type, record.pos.cell);
+        return true;
+    }
+    if (player)
     {
         player->SetItemCount(record.pos, record.count);
         for (uint32_t socket = 0; socket < VAREK_SOCKET_MAX_NUM; ++socket)

@@ -118,7 +118,10 @@ bool CPythonNetworkStream::RecvWarpPacket()
         system->SetWarping(true);
     CallPhaseWindow(PHASE_WINDOW_GAME, "HideWindows");
     SetDirectEnterMode(m_directEnterSlot);
-    Connect(record.address, record.port);
+    // A warp to an address that cannot even be tried ends like one that times out: back to
+    // the login window, as for a lost connection.
+    if (!Connect(record.address, record.port))
+        OnConnectFailure();
     return true;
 }
 

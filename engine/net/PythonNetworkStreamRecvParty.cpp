@@ -162,8 +162,13 @@ bool CPythonNetworkStream::RecvPartyUpdate()
         return false;
     CPythonPlayer* player = CPythonPlayer::InstancePtr();
     TPartyMemberInfo* member = nullptr;
-    if (!player || !player->GetPartyMemberPtr(record.pid, &member))
+    if (!player)
         return true;
+    if (!player->GetPartyMemberPtr(record.pid, &member))
+    {
+        TraceError("CPythonNetworkStream::RecvPartyUpdate(dwPID=%u) - Failed to find party member", record.pid);
+        return true;
+    }
     const uint8_t oldState = member->byState;
     player->UpdatePartyMemberInfo(record.pid, record.state, record.percentHP);
     for (uint8_t slot = 0; slot < TPartyMemberInfo::AFFECT_SLOT_COUNT; ++slot)

@@ -84,7 +84,7 @@ void StoneDetect(const char* line, const Words& words)
     CInstanceBase* character = FindCharacter(vid);
     if (!character)
     {
-        TraceError("CPythonNetworkStream::ServerCommand(c_szCommand=%s) - Not Exist Instance", line);
+        TraceError("CPythonNetworkStream::ServerCommand(c_szCommand=%s) - Not Exist Instance", LogSafeText(line).c_str());
         return;
     }
     static constexpr const char* kEffects[] = {
@@ -95,7 +95,7 @@ void StoneDetect(const char* line, const Words& words)
     };
     if (distance >= std::size(kEffects))
     {
-        TraceError("CPythonNetworkStream::ServerCommand(c_szCommand=%s) - Strange Distance", line);
+        TraceError("CPythonNetworkStream::ServerCommand(c_szCommand=%s) - Strange Distance", LogSafeText(line).c_str());
         return;
     }
     TPixelPosition position;
@@ -281,7 +281,7 @@ void CPythonNetworkStream::ServerCommand(const char* line)
             PlayEmotion(words[1], emotion->second);
     }
     else
-        TraceError("Unknown Server Command %s | %s", line, name.c_str());
+        TraceError("Unknown Server Command %s | %s", LogSafeText(line).c_str(), LogSafeText(name).c_str());
 }
 
 void CPythonNetworkStream::CubeServerCommand(const char* line, const std::vector<std::string>& words)

@@ -19,8 +19,10 @@ platform::sound::Handle CSoundData::Get()
 {
     ++m_useCount;
     m_lastAccessTime = TimerGetMSec();
-    if (!m_sound)
-        Load();
+    if (!m_sound && !m_loadFailed)
+        m_loadFailed = !Load();
+    if (m_loadFailed && m_failedUses < 2)
+        ++m_failedUses;
     return m_sound;
 }
 

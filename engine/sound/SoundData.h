@@ -17,8 +17,12 @@ public:
     CSoundData& operator=(const CSoundData&) = delete;
 
     // Use: counts the user, loads the data when it is not loaded yet and returns the library's
-    // sound (0 when the file cannot be read or decoded; the next use tries again).
+    // sound. 0 when the file cannot be read or decoded: it is not tried again (a file of the
+    // packs does not change while they are mounted), so a sound played at every click costs
+    // one try and one report.
     platform::sound::Handle Get();
+    // The use that found the file unloadable is the first: its failure is the one reported.
+    bool IsFirstFailedUse() const { return m_failedUses == 1; }
     void Release();
 
     const std::string& GetFileName() const { return m_fileName; }
@@ -44,4 +48,6 @@ private:
     bool m_hasPlayed = false;
     uint32_t m_size = 0;
     platform::sound::Handle m_sound = 0;
+    bool m_loadFailed = false;
+    uint32_t m_failedUses = 0;
 };

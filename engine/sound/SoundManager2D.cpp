@@ -1,6 +1,7 @@
 #include "sound/SoundManager2D.h"
 
 #include "base/LogFile.h"
+#include "sound/SoundData.h"
 
 bool CSoundManager2D::Initialize()
 {
@@ -31,7 +32,8 @@ ISoundInstance* CSoundManager2D::GetInstance(const char* fileName)
         CSoundInstance2D& instance = m_instances[(start + i) % kInstanceCount];
         if (!instance.IsDone())
             continue;
-        if (!instance.SetSound(data))
+        // A file that cannot be loaded is reported at its first use only.
+        if (!instance.SetSound(data) && (data->IsLoaded() || data->IsFirstFailedUse()))
             TraceError("CSoundManager2D::GetInstance (filename: %s)", fileName);
         return &instance;
     }

@@ -1,6 +1,7 @@
 #include "sound/SoundManager3D.h"
 
 #include "base/LogFile.h"
+#include "sound/SoundData.h"
 
 namespace
 {
@@ -57,7 +58,9 @@ int CSoundManager3D::GetInstance(const char* fileName)
             continue;
         if (!instance.SetSound(data))
         {
-            TraceError("CSoundManager3D::GetInstance (filename: %s)", fileName);
+            // A file that cannot be loaded is reported at its first use only.
+            if (data->IsLoaded() || data->IsFirstFailedUse())
+                TraceError("CSoundManager3D::GetInstance (filename: %s)", fileName);
             return -1;
         }
         return index;

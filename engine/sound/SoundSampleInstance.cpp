@@ -36,8 +36,11 @@ bool CSoundSampleInstance::SetSound(CSoundData* data)
     // Also without a sound, so that the sample cannot play the sound it had before.
     if (!Library().SetSampleSound(m_sample, sound))
     {
-        const std::string error = sound ? Library().LastError() : "the sound file cannot be loaded";
-        TraceError("%s: %s", error.c_str(), data->GetFileName().c_str());
+        if (sound || data->IsFirstFailedUse())
+        {
+            const std::string error = sound ? Library().LastError() : "the sound file cannot be loaded";
+            TraceError("%s: %s", error.c_str(), data->GetFileName().c_str());
+        }
         data->Release();
         return false;
     }

@@ -474,9 +474,12 @@ void CPythonBackground::SelectViewDistanceNum(int32_t index)
         return;
     if (!mc_pcurEnvironmentData)
     {
-        TraceError("CPythonBackground::SelectViewDistanceNum(int eNum=%d) mc_pcurEnvironmentData is Null", index);
+        if (!m_isMissingEnvironmentLogged)
+            TraceError("CPythonBackground::SelectViewDistanceNum(int eNum=%d) mc_pcurEnvironmentData is Null", index);
+        m_isMissingEnvironmentLogged = true;
         return;
     }
+    m_isMissingEnvironmentLogged = false;
     m_eViewDistanceNum = index;
     // A record whose "reserved" value is 0 keeps its own fog and sky box.
     if (mc_pcurEnvironmentData->iReserved == 0)

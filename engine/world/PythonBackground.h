@@ -203,6 +203,9 @@ private:
     int32_t m_iXMasTreeLevel = 0;
     int32_t m_iShadowLevel = 0;
     int32_t m_eViewDistanceNum = 0;
+    // The view distance is chosen every frame: a missing environment is logged once until one
+    // is there again.
+    bool m_isMissingEnvironmentLogged = false;
     bool m_bVisibleGuildArea = false;
     uint32_t m_dwRenderShadowTime = 0;
     int32_t m_dwBaseX = 0;

@@ -164,7 +164,7 @@ bool CSpeedTreeWrapper::LoadFromFile(const char* fileName, const void* data, uin
 
     if (!m_speedTree->Compute(nullptr, seed, true))
     {
-        std::fprintf(stderr, "\nFatal Error, cannot compute tree [%s]\n\n", CSpeedTreeRT::GetCurrentError());
+        TraceError("Fatal Error, cannot compute tree [%s]", CSpeedTreeRT::GetCurrentError());
         m_speedTree.reset();
         return false;
     }
@@ -338,7 +338,7 @@ CSpeedTreeWrapper* CSpeedTreeWrapper::NewInstance()
     instance->m_speedTree = m_speedTree->MakeInstance();
     if (!instance->m_speedTree)
     {
-        std::fprintf(stderr, "SpeedTreeRT Error: %s\n", CSpeedTreeRT::GetCurrentError());
+        TraceError("SpeedTreeRT Error: %s", CSpeedTreeRT::GetCurrentError());
         return nullptr;
     }
     instance->m_branchMaterial = m_branchMaterial;

@@ -1,12 +1,14 @@
 """The saved-account store of constInfo: slot names, the registry store and the file store,
 every value kept protected for the user (never in plain text), plain values left by an older
 client read back and protected at their next save."""
+import contextlib
 import json
 import os
 import stat
 import unittest
 
 import app
+import dbg
 
 from configfixture import USER_FOLDER, freshModule, registryFile, registryText
 
@@ -87,6 +89,68 @@ class RegistryStoreTest(unittest.TestCase):
                 constInfo.SetWinRegKeyValue(KEY, slotName(3, "id"), value)
         with self.assertRaises(TypeError):
             constInfo.GetWinRegKeyValue(KEY)
+
+
+@contextlib.contextmanager
+def anotherUsersKey():
+    """The user's key file replaced by another one for the block; the user's own comes back."""
+    keyFile = os.path.join(os.environ["XDG_CONFIG_HOME"], "sorel105", "protect.key")
+    app.ProtectUserData("")
+    os.rename(keyFile, keyFile + ".own")
+    try:
+        app.ProtectUserData("")
+        yield
+    finally:
+        os.replace(keyFile + ".own", keyFile)
+
+
+def changedCharacter(sealed, replacement):
+    return sealed[:9] + (replacement if sealed[9] != replacement else "B") + sealed[10:]
+
+
+class UnopenedValueTest(unittest.TestCase):
+    """Only a value an older client stored in the clear is read as plain text: a protected value
+    that does not open here is refused with a log line, never used as its sealed text."""
+
+    def setUp(self):
+        self.errors = []
+        real = dbg.TraceError
+        dbg.TraceError = self.errors.append
+        self.addCleanup(setattr, dbg, "TraceError", real)
+        constInfo.DelJsonSABData(7)
+        constInfo.DelWinRegKeyValue(KEY, slotName(7, "pwd"))
+
+    def cases(self):
+        sealed = app.ProtectUserData("secret")
+        return [("plain text of an older client", "older-pwd", None, "older-pwd", False),
+                ("protected here", sealed, None, "secret", False),
+                ("a character changed within the alphabet", changedCharacter(sealed, "A"), None, "", True),
+                ("a character changed outside the alphabet", changedCharacter(sealed, "!"), None, "", True),
+                ("cut short", sealed[:-4], None, "", True),
+                ("protected under another key", sealed, anotherUsersKey, "", True)]
+
+    def storeAndRead(self, stored, context):
+        with (context() if context else contextlib.nullcontext()):
+            app.SetUserRegistryValue(KEY, slotName(7, "pwd"), stored)
+            registry = constInfo.GetWinRegKeyValue(KEY, slotName(7, "pwd"))
+            path = constInfo.GetSABDataFile(7)
+            constInfo.CreateSABDataFolder(path)
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(["id", stored, "pin"], f)
+            record = constInfo.GetJsonSABData(7)
+        return registry, record[1]
+
+    def test_values_that_do_not_open(self):
+        for name, stored, context, value, refused in self.cases():
+            with self.subTest(name):
+                self.errors.clear()
+                self.assertEqual(self.storeAndRead(stored, context), (value, value))
+                self.assertEqual(len(self.errors), 2 if refused else 0, self.errors)
+                for line in self.errors:
+                    self.assertIn("cannot be opened for this user", line)
+                    self.assertNotIn(stored, line)
+        self.assertIn("SOFTWARE\\Varek2\\slot07_pwd", self.errors[0])
+        self.assertIn("slot07_id.do.not.share.it.txt field 1", self.errors[1])
 
 
 class FileStoreTest(unittest.TestCase):

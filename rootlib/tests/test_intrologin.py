@@ -4,6 +4,7 @@ file, the login request with every answer of the account and game servers, the s
 board, the login-information file (never a password from it, a locale only from the language
 list), the automatic re-login and the countdown dialog."""
 import builtins
+import contextlib
 import gc
 import os
 import unittest
@@ -162,6 +163,8 @@ class LoginTestCase(unittest.TestCase):
             overridden(__import__("exception"), Abort=abort),
             overridden(constInfo, AUTO_LOGIN=False, AUTO_LOGIN_DATA=[0, 0, "", "", 0, 0, 0, "", 0, 0, 0, -1, -1, -1]),
             overridden(constInfo.SAB, storeType=constInfo.SAB.ST_CACHE, accData={}),
+            # The pace of automatic logins outlives the windows: each test starts with none.
+            overridden(introLogin._AutoLoginPace, attempts=0, last=0),
         ]
         for context in contexts:
             context.__enter__()
@@ -481,6 +484,16 @@ class LoginRequestTest(LoginTestCase):
         self.assertTrue(window.pwdEditLine.IsFocus())
 
 
+@contextlib.contextmanager
+def registryStore(store):
+    """The saved-account table kept in the registry, which the dictionary stands for."""
+    with overridden(constInfo.SAB, storeType=constInfo.SAB.ST_REGISTRY), \
+            overridden(constInfo, GetWinRegKeyValue=lambda path, name: store.get(name),
+                       SetWinRegKeyValue=lambda path, name, value: store.__setitem__(name, value),
+                       DelWinRegKeyValue=lambda path, name: store.pop(name, None) is not None):
+        yield
+
+
 class SavedAccountTest(LoginTestCase):
     def buttons(self, slot):
         return [self.child(pattern % slot) for pattern in (constInfo.SAB.btnName["Save"], constInfo.SAB.btnName["Access"],
@@ -540,15 +553,43 @@ class SavedAccountTest(LoginTestCase):
 
     def test_the_registry_store_mirrors_the_table(self):
         store = {"slot03_id": "a", "slot03_pwd": "b", "slot03_pin": "c", "slot04_id": "x", "slot04_pwd": "y"}
-        with overridden(constInfo.SAB, storeType=constInfo.SAB.ST_REGISTRY), \
-                overridden(constInfo, GetWinRegKeyValue=lambda path, name: store.get(name),
-                           SetWinRegKeyValue=lambda path, name, value: store.__setitem__(name, value),
-                           DelWinRegKeyValue=lambda path, name: store.pop(name, None) is not None):
+        with registryStore(store):
             window = self.openWindow()
             # Slot 4 has no PIN: it is not loaded.
             self.assertEqual(constInfo.SAB.accData, {3: ("a", "b", "c")})
             window.SAB_Click_Remove(3)
         self.assertEqual(store, {})
+
+    def test_a_slot_whose_secrets_did_not_open_asks_for_them_again(self):
+        # The store gives an empty text for a stored value that did not open.
+        store = {"slot03_id": "knight", "slot03_pwd": "", "slot03_pin": ""}
+        with registryStore(store):
+            window = self.openWindow()
+            self.assertEqual(constInfo.SAB.accData, {3: ("knight", "", "")})
+            save, access, remove = self.buttons(3)
+            self.assertEqual((save.IsShow(), access.IsShow(), access.GetText()), (False, True, "Account knight"))
+            self.confirm(1)
+            window.KillInputFocus()
+            window.pwdEditLine.SetText("typed before")
+            window.SAB_Click_Access(3)
+            self.assertEqual(self.calls.named("SetLoginInfo"), [])
+            self.assertEqual(popupText(self.stream), "LOGIN_INPUT_PASSWORD")
+            self.stream.popupWindow.Close()
+            self.assertTrue(window.pwdEditLine.IsFocus())
+            self.assertEqual((window.idEditLine.GetText(), window.pwdEditLine.GetText()), ("knight", ""))
+            # With the secrets typed, the same slot saves them and logs in.
+            window.KillInputFocus()
+            window.pwdEditLine.SetText("new pw")
+            window.pinEditLine.SetText("77")
+            window.SAB_Click_Access(3)
+            self.assertEqual(self.calls.named("SetLoginInfo"), [("knight", "new pw", serverInfo.CLIENT_VERSION, "77")])
+            self.assertEqual(store, {"slot03_id": "knight", "slot03_pwd": "new pw", "slot03_pin": "77"})
+
+    def test_an_unopened_account_name_leaves_the_slot_empty(self):
+        store = {"slot03_id": "", "slot03_pwd": "", "slot03_pin": "c"}
+        with registryStore(store):
+            self.openWindow()
+            self.assertEqual(constInfo.SAB.accData, {})
 
 
 class LoginInfoFileTest(LoginTestCase):
@@ -584,6 +625,14 @@ class LoginInfoFileTest(LoginTestCase):
         self.assertEqual(self.calls.named("SetLoginInfo"), [("saved", "sealed-pw", serverInfo.CLIENT_VERSION, "4242")])
         self.assertEqual((self.stream.isAutoLogin, self.stream.isAutoSelect), (2, 2))
         self.assertFalse(window.loginBoard.IsShow())
+
+    def test_auto_login_through_a_slot_whose_password_did_not_open_waits_for_the_player(self):
+        constInfo.SAB.accData[4] = ("saved", "", "")
+        self.writeInfo("<account_slot>4</account_slot><auto_login>1</auto_login>")
+        window = self.openWindow()
+        self.assertEqual(self.calls.named("SetLoginInfo"), [])
+        self.assertEqual((self.stream.isAutoLogin, window.idEditLine.GetText()), (0, "saved"))
+        self.assertTrue([line for line in self.errors if "password did not open" in line])
 
     def test_auto_login_without_a_saved_account_waits_for_the_player(self):
         self.writeInfo("<id>hero</id><pwd>pw</pwd><auto_login>1</auto_login>")
@@ -637,6 +686,31 @@ class AutoLoginTest(LoginTestCase):
             window.OnUpdate()
         self.assertEqual(len(self.calls.named("SetLoginInfo")), 1)
         self.assertEqual(len(self.calls.named("CheckerUpdate")), 4)
+
+
+    def test_a_server_that_keeps_closing_is_tried_again_later_each_time(self):
+        with overridden(constInfo, AUTO_LOGIN=True):
+            window = self.openWindow()
+            self.confirm(2)
+            self.login()
+            attempts = []
+            # Each try ends as a server closing at the handshake ends it: a new login window.
+            for _ in range(100):
+                self.calls.calls.clear()
+                window.OnUpdate()
+                if self.calls.named("SetLoginInfo"):
+                    attempts.append(self.now)
+                    window.OnConnectFailure()
+                    self.stream.popupWindow.Close()
+                self.now += 1
+            # The first try waits for the connecting notice's 30 seconds; then each wait doubles
+            # (a frame's step after the time is up).
+            self.assertEqual(attempts[0] - NOW, 31)
+            gaps = [later - earlier for earlier, later in zip(attempts, attempts[1:])]
+            self.assertEqual(gaps, [2, 3, 5, 9, 17])
+            # A server that answers the login sets its own wait; the pace starts afresh.
+            window.OnLoginFailure("WRONGPWD")
+            self.assertEqual(introLogin._AutoLoginPace.attempts, 0)
 
 
 # An on-screen keyboard for the layout: three character keys, the special keys and the two

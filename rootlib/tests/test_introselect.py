@@ -245,13 +245,27 @@ class BoardTest(SelectWindowCase):
         self.assertFalse(any(chr.HasInstance(i) for i in range(5)))
         self.assertFalse(window.IsShow())
 
-    def test_the_window_is_registered_while_it_lives(self):
+    def test_the_window_is_registered_until_it_closes(self):
         registrations = []
-        with overridden(net, SetPhaseWindow=lambda kind, window: registrations.append((kind, window and "window"))):
+        with overridden(net, SetPhaseWindow=lambda kind, window: registrations.append(("set", kind, window)),
+                        ClearPhaseWindow=lambda kind, window: registrations.append(("clear", kind, window))):
             window = introSelect.SelectCharacterWindow(self.stream)
+            self.assertEqual(registrations, [("set", net.PHASE_WINDOW_SELECT, window)])
+            window.Open()
+            window.Close()
+            self.assertEqual(registrations[-1], ("clear", net.PHASE_WINDOW_SELECT, window))
+            # Only the window itself is let go when it is collected, never the one after it.
+            registrations.clear()
             del window
             gc.collect()
-        self.assertEqual(registrations, [(net.PHASE_WINDOW_SELECT, "window"), (net.PHASE_WINDOW_SELECT, 0)])
+        self.assertEqual([entry[0] for entry in registrations], ["clear"])
+
+    def test_a_closed_window_takes_no_refresh(self):
+        window = self.open(slot=1)
+        window.Close()
+        window.Refresh()
+        self.assertFalse(chr.HasInstance(1))
+        self.assertIsNone(window.btnStart)
 
     def test_refresh_before_open_changes_nothing(self):
         window = introSelect.SelectCharacterWindow(self.stream)

@@ -135,11 +135,15 @@ class GuildPeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), chat("/gskillup 151"))
         table = uiguild.GuildWarScoreRankTable()
         self.addCleanup(table.Destroy)
-        # An open table asks again on each frame step once the engine clock is past its first
-        # three seconds: it is closed before the frame steps that carry the first ask to the peer.
-        table.Open()
-        table.Close()
-        self.assertEqual(_peer.next(), chat("/lonca_istatistik"))
+        # The application clock stands still past its first 3 seconds: the table's first update
+        # after the first opening asks again at once (the last request is at 0 until then), and
+        # no later one asks within the 3 seconds, however slowly the frames come here.
+        with overridden(uiguild, app=EngineView(app, GetTime=lambda: 10.0)):
+            table.Open()
+            self.assertEqual(_peer.next(), chat("/lonca_istatistik"))
+            self.assertEqual(_peer.next(), chat("/lonca_istatistik"))
+            self.assertEqual(_peer.nothingMore(), [])
+            table.Close()
 
     def test_a_mark_upload_before_the_guild_is_known_asks_for_a_reconnection(self):
         # The peer's game session names no guild for the character: the engine refuses the upload.

@@ -42,6 +42,12 @@ protected:
         m_title = UniqueTitle();
     }
 
+    void TearDown() override
+    {
+        if (HasDisplay())
+            ExpectOnlyBoxes(m_folder, m_expectedBoxes);
+    }
+
     void WriteSample(int frames) { WriteSampleData(m_folder, frames, m_title); }
 
     bool Start(std::vector<std::string> extraEnvironment = {})
@@ -67,6 +73,7 @@ protected:
     TestFolder m_folder;
     std::string m_title;
     platform::ChildProcess m_client;
+    std::vector<std::string> m_expectedBoxes; // texts of the boxes the run may show
 };
 
 // --- Settings files that cannot be read ------------------------------------------------------
@@ -116,7 +123,8 @@ TEST_F(ClientFault, ASettingsFileThatIsAFolderIsNotOverwrittenAndTheFailedSaveIs
     std::filesystem::create_directories(m_folder.path() / "Settings" / "varek2.cfg" / "inside");
     ASSERT_TRUE(Start());
     EXPECT_EQ(WaitForExit(), kExitSuccess) << m_client.Output();
-    EXPECT_NE(ErrorLog(m_folder).find("CPythonSystem::SaveConfig: cannot write Settings/varek2.cfg"), std::string::npos)
+    EXPECT_NE(ErrorLog(m_folder).find("CPythonSystem::SaveConfig: Settings/varek2.cfg could not be read at start"),
+              std::string::npos)
         << ErrorLog(m_folder);
     EXPECT_TRUE(std::filesystem::is_directory(m_folder.path() / "Settings" / "varek2.cfg" / "inside"));
 }
@@ -208,6 +216,83 @@ TEST_P(QuitSignal, EndsTheRunInOrder)
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, testing::Values(SIGTERM, SIGINT, SIGQUIT),
                          [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A message box holds up the main loop but not a request to end: the box goes at once and the
+// client ends in order, with the status of the signal.
+TEST_P(QuitSignal, EndsTheRunInOrderWhileABoxIsOpen)
+{
+    WriteSample(1);
+    const std::string caption = m_title + " box";
+    WriteMainScript(m_folder, "import app\n"
+                              "import dbg\n"
+                              "app.Create('" + m_title + "', 800, 600, 1)\n"
+                              "dbg.LogBox('a box that waits for a click', '" + caption + "')\n"
+                              "dbg.TraceError('sample: the box is closed')\n"
+                              "app.Loop()\n"
+                              "dbg.TraceError('sample: main loop ended')\n");
+    ASSERT_TRUE(Start({"CLIENT_MESSAGE_BOX_RECORD="}));
+    ASSERT_TRUE(WaitForWindow(m_client, caption)) << m_client.Output();
+    ASSERT_TRUE(m_client.SendSignal(GetParam()));
+    EXPECT_EQ(WaitForExit(60000), kExitAfterSignal + GetParam()) << m_client.Output();
+    EXPECT_FALSE(platform::IsWindowWithTitleShown(caption.c_str()));
+    const std::string log = ErrorLog(m_folder);
+    EXPECT_NE(log.find("sample: the box is closed"), std::string::npos) << log;
+    EXPECT_NE(log.find("sample: main loop ended"), std::string::npos) << log;
+    ExpectNoFaultReport(log);
+}
+
+// The box belongs to the client's own process: a client killed outright leaves no box (and
+// nothing that writes into its log afterwards).
+TEST_F(ClientFault, NoBoxOutlivesAKilledClient)
+{
+    WriteSample(1);
+    const std::string caption = m_title + " box";
+    WriteMainScript(m_folder, "import app\n"
+                              "import dbg\n"
+                              "app.Create('" + m_title + "', 800, 600, 1)\n"
+                              "dbg.LogBox('a box that waits for a click', '" + caption + "')\n");
+    ASSERT_TRUE(Start({"CLIENT_MESSAGE_BOX_RECORD="}));
+    ASSERT_TRUE(WaitForWindow(m_client, caption)) << m_client.Output();
+    ASSERT_TRUE(m_client.SendSignal(SIGKILL));
+    EXPECT_EQ(WaitForExit(60000), 128 + SIGKILL) << m_client.Output();
+    // The display server takes a dead client's windows away when its connection closes.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (platform::IsWindowWithTitleShown(caption.c_str()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(platform::IsWindowWithTitleShown(caption.c_str()));
+}
+
+// A box fits the screen it is shown on: a long text is cut in the box and kept whole in the log.
+TEST_F(ClientFault, ALongBoxFitsTheScreenAndTheLogKeepsTheWholeText)
+{
+    WriteSample(1);
+    const std::string caption = m_title + " box";
+    WriteMainScript(m_folder, "import app\n"
+                              "import dbg\n"
+                              "app.Create('" + m_title + "', 800, 600, 1)\n"
+                              "text = '\\n'.join('trace line %d' % i for i in range(400))\n"
+                              "dbg.LogBox(text, '" + caption + "')\n");
+    ASSERT_TRUE(Start({"CLIENT_MESSAGE_BOX_RECORD="}));
+    ASSERT_TRUE(WaitForWindow(m_client, caption)) << m_client.Output();
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(platform::GetWindowWithTitleArea(caption.c_str(), x, y, width, height));
+    int screenWidth = 0;
+    int screenHeight = 0;
+    ASSERT_TRUE(platform::GetDisplaySize(screenWidth, screenHeight));
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(x + width, screenWidth);
+    EXPECT_LE(y + height, screenHeight);
+    ASSERT_TRUE(m_client.SendSignal(SIGTERM));
+    EXPECT_EQ(WaitForExit(60000), kExitAfterSignal + SIGTERM) << m_client.Output();
+    const std::string log = ErrorLog(m_folder);
+    EXPECT_NE(log.find("[" + caption + "] trace line 0\n"), std::string::npos) << log;
+    for (const int line : {1, 200, 399})
+        EXPECT_NE(log.find(":: trace line " + std::to_string(line) + "\n"), std::string::npos) << line << "\n" << log;
+}
 
 // A hook that raises every frame fills the log with one traceback and its count, and the run
 // still ends on a quit signal.
@@ -439,6 +524,9 @@ class BrokenStart : public ClientFault, public testing::WithParamInterface<SBrok
 
 TEST_P(BrokenStart, EndsWithAFailureStatusAndNamesTheLog)
 {
+    // The start-up's boxes: the list, the locale texts the scripts then cannot read and the
+    // script traceback that follows.
+    m_expectedBoxes = {"FATAL ERROR! File not exist", "Pack Initialization failed", "LoadLocaleError(", "Traceback:"};
     WriteSample(10);
     const std::filesystem::path index = m_folder.path() / "pack" / "Index";
     std::filesystem::remove(index);

@@ -114,12 +114,12 @@ struct Screen
 };
 
 // Frames come slowly in a sanitizer build on a loaded machine: the window is looked at again
-// until it shows what is waited for, within a generous limit.
+// until it shows what is waited for, for as long as the client runs (no step has a time limit
+// of its own: a client that hangs is ended by the test's own limit in ctest).
 bool WaitForScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
                    const std::function<bool(const Screen&)>& shows)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (std::chrono::steady_clock::now() < deadline && client.IsRunning())
+    while (client.IsRunning())
     {
         if (platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) && shows(screen))
             return true;
@@ -200,12 +200,11 @@ std::vector<Record> PeerRecords(const std::filesystem::path& file)
     return records;
 }
 
-// Waits until a record after the first `from` ones matches.
+// Waits until a record after the first `from` ones matches, for as long as the client runs.
 bool WaitForRecord(platform::ChildProcess& client, const std::filesystem::path& file, std::size_t from,
                    const std::function<bool(const Record&)>& matches)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (std::chrono::steady_clock::now() < deadline && client.IsRunning())
+    while (client.IsRunning())
     {
         const std::vector<Record> records = PeerRecords(file);
         for (std::size_t i = from; i < records.size(); ++i)
@@ -323,9 +322,8 @@ bool PressKeyUntil(const std::string& title, const char* key, const std::functio
 
 bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
     // IsRunning also collects what the peer wrote so far.
-    while (std::chrono::steady_clock::now() < deadline && peer.IsRunning())
+    while (peer.IsRunning())
     {
         const std::size_t line = peer.Output().find("protocolpeer: account ");
         if (line != std::string::npos &&
@@ -528,4 +526,5 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     for (const char* missing : {"LoadScript(", "LoadMotionData(", "Failed to load race data"})
         EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
     EXPECT_FALSE(HasFaultReport(log + client.Output())) << log << client.Output();
+    ExpectOnlyBoxes(folder);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -71,13 +72,48 @@ inline std::filesystem::path StateFolder(const TestFolder& folder)
     return folder.path() / "state";
 }
 
+// Where the client records its message boxes instead of showing them (one box a line: the
+// caption, a tab and the text with its line breaks written "\n").
+inline std::filesystem::path BoxRecord(const TestFolder& folder)
+{
+    return folder.path() / "message-boxes.txt";
+}
+
+// The boxes the run recorded, one entry a box.
+inline std::vector<std::string> RecordedBoxes(const TestFolder& folder)
+{
+    std::vector<std::string> boxes;
+    const std::string text = TestFolder::Read(BoxRecord(folder));
+    for (std::size_t start = 0; start < text.size();)
+    {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        boxes.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return boxes;
+}
+
+// Fails the test on every recorded box that holds none of the expected texts.
+inline void ExpectOnlyBoxes(const TestFolder& folder, const std::vector<std::string>& expected = {})
+{
+    for (const std::string& box : RecordedBoxes(folder))
+    {
+        const bool known = std::any_of(expected.begin(), expected.end(),
+                                       [&](const std::string& part) { return box.find(part) != std::string::npos; });
+        EXPECT_TRUE(known) << "the client showed a box the test did not expect: " << box;
+    }
+}
+
 // The environment of a run: the test's own lock and state folders, Mesa's software renderer
-// and OpenAL's null output, as the run command sets them under a virtual display.
+// and OpenAL's null output, as the run command sets them under a virtual display. Message
+// boxes are recorded, not shown, so no run waits for a click (a test that wants the real box
+// passes "CLIENT_MESSAGE_BOX_RECORD=" in extra).
 inline std::vector<std::string> ClientEnvironment(const TestFolder& folder, std::vector<std::string> extra = {})
 {
     std::vector<std::string> environment = {"XDG_RUNTIME_DIR=" + LockFolder(folder),
                                             "XDG_STATE_HOME=" + StateFolder(folder).string(),
-                                            "LIBGL_ALWAYS_SOFTWARE=1", "ALSOFT_DRIVERS=null"};
+                                            "LIBGL_ALWAYS_SOFTWARE=1", "ALSOFT_DRIVERS=null",
+                                            "CLIENT_MESSAGE_BOX_RECORD=" + BoxRecord(folder).string()};
     environment.insert(environment.end(), extra.begin(), extra.end());
     return environment;
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <string>
 
@@ -180,7 +182,25 @@ TEST_F(Settings, AFileThatCannotBeReadOrWrittenIsLoggedAndTheDefaultsHold)
     EXPECT_NE(log.find("CPythonSystem::LoadConfig: Settings/varek2.cfg is a folder; the default settings are used"),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find("CPythonSystem::SaveConfig: cannot write Settings/varek2.cfg: Is a directory"), std::string::npos)
+    EXPECT_NE(log.find("CPythonSystem::SaveConfig: Settings/varek2.cfg could not be read at start (is a folder); it is "
+                       "kept as it is"),
+              std::string::npos)
+        << log;
+}
+
+// A settings file that exists but could not be read is never replaced by the defaults at exit.
+TEST_F(Settings, AFileThatCouldNotBeReadIsNotOverwrittenWithTheDefaults)
+{
+    OpenLogFile(false);
+    std::filesystem::create_directories("Settings");
+    ASSERT_EQ(::mkfifo(CPythonSystem::kConfigFile, 0600), 0);
+    CPythonSystem settings;
+    settings.SetViewChatFlag(0);
+    EXPECT_FALSE(settings.SaveConfig());
+    EXPECT_EQ(std::filesystem::status(CPythonSystem::kConfigFile).type(), std::filesystem::file_type::fifo);
+    const std::string log = TestFolder::Read("Temp/syserr.txt");
+    EXPECT_NE(log.find("CPythonSystem::SaveConfig: Settings/varek2.cfg could not be read at start (is not a regular file)"),
+              std::string::npos)
         << log;
 }
 

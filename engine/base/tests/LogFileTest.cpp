@@ -2,6 +2,7 @@
 
 #include "base/Timer.h"
 #include "platform/file/ErrorStream.h"
+#include "platform/file/LogLine.h"
 #include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -147,25 +149,83 @@ TEST_F(LogFileTest, ALogHeldByAnotherClientIsLeftAloneAndTheNextNameIsTaken)
     ::close(other);
 }
 
-TEST_F(LogFileTest, WithoutALogFolderTheLogGoesToTheStateFolder)
+// Opens the log with the user's state folder inside the test folder: the log must move there
+// and say why the usual one could not be written.
+void ExpectTheLogInTheStateFolder(const std::filesystem::path& dir, const std::string& reason)
 {
-    std::filesystem::remove_all(m_dir / "Temp");
-    std::ofstream(m_dir / "Temp") << "a file in the way";
     const std::string previous = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
-    setenv("XDG_STATE_HOME", (m_dir / "state").c_str(), 1);
+    setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
     OpenLogFile(false);
     TraceError("kept");
     std::fflush(stderr);
-    const std::string log = (m_dir / "state/sorel105/syserr.txt").string();
+    const std::string log = (dir / "state/sorel105/syserr.txt").string();
     EXPECT_EQ(GetErrorLogName(), log);
     const std::string text = ReadAll(log);
-    EXPECT_NE(text.find("Temp/syserr.txt cannot be written (Not a directory): the error log is " + log), std::string::npos)
+    EXPECT_NE(text.find("Temp/syserr.txt cannot be written (" + reason + "): the error log is " + log), std::string::npos)
         << text;
     EXPECT_NE(text.find("kept"), std::string::npos);
     if (previous.empty())
         unsetenv("XDG_STATE_HOME");
     else
         setenv("XDG_STATE_HOME", previous.c_str(), 1);
+}
+
+TEST_F(LogFileTest, WithoutALogFolderTheLogGoesToTheStateFolder)
+{
+    std::filesystem::remove_all(m_dir / "Temp");
+    std::ofstream(m_dir / "Temp") << "a file in the way";
+    ExpectTheLogInTheStateFolder(m_dir, "Not a directory");
+}
+
+TEST_F(LogFileTest, ALogFolderThatTakesNoWriteSendsTheLogToTheStateFolder)
+{
+    // The file opens but its first write fails, as on a full disk.
+    std::filesystem::create_symlink("/dev/full", m_dir / "Temp/syserr.txt");
+    ExpectTheLogInTheStateFolder(m_dir, "No space left on device");
+}
+
+TEST_F(LogFileTest, ALineEveryFrameIsLoggedOnceWithItsCountAndPlatformLinesAreStamped)
+{
+    OpenLogFile(false);
+    for (int frame = 0; frame < 25; ++frame)
+        TraceError("SelectViewDistanceNum: no environment");
+    for (int frame = 0; frame < 25; ++frame)
+        platform::LogLine("gfx: render state %u is not supported by the OpenGL layer\n", 7u);
+    TraceError("something else");
+    const std::regex stamped(R"(\d{4} \d{2}:\d{2}:\d{5} :: (.*))");
+    std::istringstream lines(SysErr());
+    std::vector<std::string> messages;
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, stamped)) << line;
+        messages.push_back(match[1]);
+    }
+    const std::vector<std::string> expected = {"SelectViewDistanceNum: no environment",
+                                               "The error line above was repeated 10 more times so far",
+                                               "The error line above was repeated 24 more times in all",
+                                               "gfx: render state 7 is not supported by the OpenGL layer",
+                                               "The error line above was repeated 10 more times so far",
+                                               "The error line above was repeated 24 more times in all",
+                                               "something else"};
+    EXPECT_EQ(messages, expected);
+}
+
+TEST(LogSafeText, ControlCharactersFromOutsideCannotSplitALogLine)
+{
+    const struct
+    {
+        std::string text;
+        const char* logged;
+    } cases[] = {
+        {"Hero", "Hero"},
+        {"Evil\nSYSERR: forged line", "Evil\\x0ASYSERR: forged line"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"tab\tcr\r\x7f", "tab\\x09cr\\x0D\\x7F"},
+        {"\xfd\xdd code page", "\xfd\xdd code page"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LogSafeText(c.text), c.logged);
 }
 
 TEST_F(LogFileTest, LogBoxDefaultsCaptionToLog)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace
@@ -58,6 +59,46 @@ TEST_F(LocaleService, ConfigLineSetsCodePageAndName)
         EXPECT_EQ(LocaleService_GetCodePage(), c.codePage) << c.line;
         EXPECT_STREQ(LocaleService_GetName(), c.name) << c.line;
         EXPECT_EQ(std::string(LocaleService_GetPath()), std::string("locale/") + c.name) << c.line;
+    }
+}
+
+// Why a locale file was not taken is kept for the log, which opens after the file is read.
+TEST_F(LocaleService, AFileNotTakenAsItStandsSaysWhyAndWhichLocaleIsUsed)
+{
+    const struct
+    {
+        const char* name;
+        const char* content; // nullptr: no file; "<folder>": a folder in its place
+        const char* problem; // the part after "LocaleService_LoadConfig: "
+    } cases[] = {
+        {"Missing", nullptr, "Settings/locale.cfg cannot be read (No such file or directory); the locale quor (code page 949)"},
+        {"Folder", "<folder>", "Settings/locale.cfg is a folder; the locale quor (code page 949)"},
+        {"Empty", "", "Settings/locale.cfg holds no line; the locale quor (code page 949)"},
+        {"Malformed", "de 1252\n",
+         "Settings/locale.cfg: the line \"de 1252\" is not \"<number> <code page> <locale name>\"; the locale quor"},
+        {"UnknownCodePage", "10000 4242 de\n", "Settings/locale.cfg: code page 4242 is not supported; the locale de (code page 949)"},
+        {"NameOutside", "10000 1252 ..\n", "locale name .. refused (it leaves the locale folder); the locale quor (code page 1252)"},
+        {"Good", "10000 1252 en\n", ""},
+    };
+    for (const auto& c : cases)
+    {
+        Restore();
+        LocaleService_TakeConfigProblem();
+        TestFolder folder;
+        if (c.content && std::string(c.content) == "<folder>")
+            std::filesystem::create_directories("Settings/locale.cfg");
+        else if (c.content)
+            TestFolder::Write("Settings/locale.cfg", c.content);
+        LocaleService_LoadConfig("Settings/locale.cfg");
+        const std::string problem = LocaleService_TakeConfigProblem();
+        if (*c.problem == '\0')
+        {
+            EXPECT_EQ(problem, "") << c.name;
+            continue;
+        }
+        EXPECT_EQ(problem.rfind("LocaleService_LoadConfig: ", 0), 0u) << c.name << ": " << problem;
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+        EXPECT_EQ(LocaleService_TakeConfigProblem(), "") << "taken once";
     }
 }
 

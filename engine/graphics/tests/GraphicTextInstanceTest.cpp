@@ -136,8 +136,12 @@ TEST_F(TextInstance, EmoticonsMayComeFromSubFoldersButNeverLeaveTheFolders)
                 {"secret.tga", MakeTGA(12, 12, Solid(144, 0xFF00FF00u), false)}});
     EXPECT_EQ(Text("|Ekill_bar/sword|e")->GetEmoticonCount(), 1u);
     EXPECT_EQ(Text("|Eemoji/warrior_m|e")->GetEmoticonCount(), 1u);
+    // Either separator: the scripts name "icon\\emoji\\key_lclick.png".
+    EXPECT_EQ(Text("|Ekill_bar\\sword|e")->GetEmoticonCount(), 1u);
+    EXPECT_EQ(Text("|Eicon\\emoji\\warrior_m.tga|e")->GetEmoticonCount(), 1u);
     for (const char* refused : {"|Ekill_bar/../../secret|e", "|E/secret|e", "|Ekill_bar//sword|e", "|Ekill_bar/|e",
-                                "|Ekill_bar\\sword|e", "|Ec:secret|e", "|Ekill_bar/.hidden|e"})
+                                "|Ekill_bar\\..\\..\\secret|e", "|E\\secret|e", "|Ec:secret|e",
+                                "|Ekill_bar/.hidden|e"})
         EXPECT_EQ(Text(refused)->GetEmoticonCount(), 0u) << refused;
 }
 

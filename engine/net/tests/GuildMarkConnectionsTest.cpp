@@ -249,6 +249,13 @@ TEST_F(MarkUpload, FilesThatDoNotPassAreRefusedWithTheirReason)
     WritePicture("Data/upload/wide.png", 17, 12, platform::EImageFileFormat::Png);
     WritePicture("Data/upload/symbol.jpg", 64, 128, platform::EImageFileFormat::Jpeg);
     TestFolder::Write("Data/upload/text.png", "not a picture");
+    // A small file whose header states 4000 x 4000 pixels: refused by its stated size, never
+    // decoded.
+    std::string huge = TestFolder::Read("Data/upload/mark.png");
+    ASSERT_GT(huge.size(), 24u);
+    for (const std::size_t at : {16u, 20u})
+        huge.replace(at, 4, std::string("\0\0\x0f\xa0", 4));
+    TestFolder::Write("Data/upload/huge.png", huge);
     struct Case
     {
         bool symbol;
@@ -259,6 +266,7 @@ TEST_F(MarkUpload, FilesThatDoNotPassAreRefusedWithTheirReason)
         {false, "Data/upload/tall.png", CGuildMarkUploader::ERROR_HEIGHT},
         {false, "Data/upload/wide.png", CGuildMarkUploader::ERROR_WIDTH},
         {false, "Data/upload/text.png", CGuildMarkUploader::ERROR_LOAD},
+        {false, "Data/upload/huge.png", CGuildMarkUploader::ERROR_WIDTH},
         {false, "Data/upload/missing.png", CGuildMarkUploader::ERROR_LOAD},
         {false, "Data/upload/../upload/mark.png", CGuildMarkUploader::ERROR_LOAD},
         {false, "/etc/passwd", CGuildMarkUploader::ERROR_LOAD},

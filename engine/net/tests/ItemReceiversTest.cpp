@@ -3,6 +3,7 @@
 #include "RecordFeedFixture.h"
 
 #include "GameRecordsItem.h"
+#include "GameRecordsSocial.h"
 #include "config/PythonSystem.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonSafeBox.h"
@@ -132,6 +133,37 @@ TEST_F(ItemReceivers, QuickSlotsAreSetMovedAndEmptied)
     ASSERT_TRUE(Feed(JoinRecords({rec::QuickSlotDel(5), rec::QuickSlotAdd(250, 1, 1), rec::QuickSlotSwap(0, 250)})));
     m_pythonPlayer.GetGlobalQuickSlot(5, &type, &position);
     EXPECT_EQ(type, 0u);
+}
+
+// Records naming a cell, a quick slot or a party member the client does not have are dropped
+// with a log line, as those for the safebox, the mall and the skills are.
+TEST_F(ItemReceivers, RecordsForSlotsOutOfRangeAreDroppedWithALogLine)
+{
+    rec::Item farCell = Sword(0);
+    farCell.cell = 60000;
+    rec::Item noWindow = Sword(1);
+    noWindow.window = 250;
+    const struct
+    {
+        const char* name;
+        std::vector<uint8_t> record;
+        const char* line;
+    } cases[] = {
+        {"item set", rec::ItemSet(farCell), "SetItemData(window_type : 1, dwSlotIndex=60000) - Strange slot index"},
+        {"item set new", rec::ItemSetNew(noWindow), "SetItemData(window_type : 250, dwSlotIndex=1) - Strange slot index"},
+        {"item update", rec::ItemUpdate(farCell), "RecvItemUpdatePacket(window_type : 1, dwSlotIndex=60000) - Strange slot index"},
+        {"quick slot add", rec::QuickSlotAdd(250, 1, 1), "SetQuickSlot(nIndex=250) - Strange slot index"},
+        {"quick slot del", rec::QuickSlotDel(200), "DelQuickSlot(nIndex=200) - Strange slot index"},
+        {"quick slot swap", rec::QuickSlotSwap(0, 250), "MoveQuickSlot(nSrcIndex=0, nDstIndex=250) - Strange slot index"},
+        {"party update", rec::PartyUpdate(99, 1, 50, {}), "RecvPartyUpdate(dwPID=99) - Failed to find party member"},
+    };
+    for (const auto& c : cases)
+    {
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(Feed(c.record)) << c.name;
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(c.line), std::string::npos) << c.name << ": " << log;
+    }
 }
 
 TEST_F(ItemReceivers, SafeboxAndMallOpenFillAndEmpty)

@@ -81,6 +81,24 @@ TEST_P(MapReceivers, TargetMarksAndTheirGroundEffects)
     EXPECT_EQ(minimap.GetWayPoints()[0].m_dwID, 5u);
 }
 
+// A warp to an address no connection can even be tried to (the broadcast address) is logged and
+// goes back to the login window, as a lost connection does; the client never stays in a game
+// without a server.
+TEST_P(MapReceivers, AWarpThatCannotConnectGoesBackToTheLogin)
+{
+    CPythonSystem system;
+    ConnectGame();
+    ::testing::internal::CaptureStderr();
+    Feed(rec::Warp(1000, 2000, 0xFFFFFFFFu, game.Port()));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the game server at 255.255.255.255:" + std::to_string(game.Port()) +
+                       " cannot be reached; back to the login window"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(handler.Received("('SetLoginPhase',)")) << handler.Calls();
+    EXPECT_FALSE(stream.IsOnline());
+}
+
 TEST_P(MapReceivers, AWarpConnectsToTheNextServerAndEntersDirectly)
 {
     CPythonSystem system;

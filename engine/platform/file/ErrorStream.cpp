@@ -31,6 +31,26 @@ int OpenExclusiveLog(const std::string& path, int& error)
     return fd;
 }
 
+bool ProbeLogWrite(int logFd, int& error)
+{
+    ssize_t written;
+    do
+        written = ::pwrite(logFd, "\n", 1, 0);
+    while (written < 0 && errno == EINTR);
+    if (written != 1)
+    {
+        error = written < 0 ? errno : EIO;
+        return false;
+    }
+    if (::ftruncate(logFd, 0) != 0)
+    {
+        error = errno;
+        return false;
+    }
+    error = 0;
+    return true;
+}
+
 bool ReplaceErrorStream(int logFd)
 {
     static_cast<void>(std::fflush(stderr));

@@ -10,6 +10,9 @@ namespace platform
 // Opens path for writing (created when missing, not yet truncated) and locks it. -1 on failure,
 // with error set: EWOULDBLOCK when another process (or another open of this one) holds it.
 int OpenExclusiveLog(const std::string& path, int& error);
+// Whether the log can take a line: one byte is written at its start and cut off again (a full
+// disk takes the file but refuses the first write). False with error set when it cannot.
+bool ProbeLogWrite(int logFd, int& error);
 // Empties the locked log and makes it the standard error stream; the lock stays with the
 // stream. False (the stream unchanged, the descriptor closed) when that fails.
 bool ReplaceErrorStream(int logFd);

@@ -1,5 +1,6 @@
 #include "platform/gfx/FixedFunctionProgram.h"
 
+#include "platform/file/LogLine.h"
 #include "platform/gfx/FixedFunctionFragment.h"
 
 #include <cstdio>
@@ -302,7 +303,7 @@ GLuint Compile(GLenum type, std::initializer_list<const char*> parts)
         return shader;
     char log[2048] = {};
     glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
-    std::fprintf(stderr, "gfx: fixed-function shader does not compile: %s\n", log);
+    platform::LogLine("gfx: fixed-function shader does not compile: %s\n", log);
     glDeleteShader(shader);
     return 0;
 }
@@ -329,7 +330,7 @@ bool FixedFunctionProgram::Create()
     {
         char log[2048] = {};
         glGetProgramInfoLog(m_program, sizeof(log) - 1, nullptr, log);
-        std::fprintf(stderr, "gfx: fixed-function program does not link: %s\n", log);
+        platform::LogLine("gfx: fixed-function program does not link: %s\n", log);
         Destroy();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/gfx/GLDevice.h"
 
+#include "platform/file/LogLine.h"
 #include "platform/gfx/GLResources.h"
 
 #include <SDL.h>
@@ -159,7 +160,7 @@ GLDevice* GLDevice::Create(HWND window, const D3DPRESENT_PARAMETERS& params, uin
     SDL_Window* sdl = ToSdlWindow(window);
     if (!sdl || !(SDL_GetWindowFlags(sdl) & SDL_WINDOW_OPENGL))
     {
-        std::fprintf(stderr, "gfx: the device window is not a render window\n");
+        platform::LogLine("gfx: the device window is not a render window\n");
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -168,7 +169,7 @@ GLDevice* GLDevice::Create(HWND window, const D3DPRESENT_PARAMETERS& params, uin
     SDL_GLContext context = SDL_GL_CreateContext(sdl);
     if (!context)
     {
-        std::fprintf(stderr, "gfx: OpenGL 3.3 core context cannot be created: %s\n", SDL_GetError());
+        platform::LogLine("gfx: OpenGL 3.3 core context cannot be created: %s\n", SDL_GetError());
         return nullptr;
     }
     SDL_GL_MakeCurrent(sdl, context);
@@ -232,7 +233,7 @@ bool GLDevice::Initialise()
 {
     if (epoxy_gl_version() < 33)
     {
-        std::fprintf(stderr, "gfx: OpenGL 3.3 is required, the driver offers %d.%d\n", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+        platform::LogLine("gfx: OpenGL 3.3 is required, the driver offers %d.%d\n", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
         return false;
     }
     if (!m_program.Create())
@@ -277,7 +278,7 @@ bool GLDevice::CreateBackBuffer(uint32_t width, uint32_t height)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     {
-        std::fprintf(stderr, "gfx: back buffer %ux%u cannot be created\n", width, height);
+        platform::LogLine("gfx: back buffer %ux%u cannot be created\n", width, height);
         return false;
     }
     m_backWidth = width;
@@ -386,7 +387,7 @@ void GLDevice::Warn(const char* what, uint32_t value)
 {
     const uint64_t key = (uint64_t(reinterpret_cast<uintptr_t>(what)) << 32) ^ value;
     if (m_warned.insert(key).second)
-        std::fprintf(stderr, "gfx: %s %u is not supported by the OpenGL layer\n", what, value);
+        platform::LogLine("gfx: %s %u is not supported by the OpenGL layer\n", what, value);
 }
 
 HRESULT GLDevice::TestCooperativeLevel() { return D3D_OK; }
@@ -1251,7 +1252,7 @@ bool GLDevice::BindVertexInputs(const char* call, const ShaderProgram& program, 
         const uint32_t end = uint32_t(e.Offset) + f.bytes;
         if (stride < end && !(stride == 0 && m_declaration))
         {
-            std::fprintf(stderr, "gfx: %s reads vertices wider than their stride\n", call);
+            platform::LogLine("gfx: %s reads vertices wider than their stride\n", call);
             return false;
         }
         GLuint name = source.userBuffer;
@@ -1261,7 +1262,7 @@ bool GLDevice::BindVertexInputs(const char* call, const ShaderProgram& program, 
         {
             if (!stream.buffer)
             {
-                std::fprintf(stderr, "gfx: %s reads stream %u, which has no vertex buffer\n", call, uint32_t(e.Stream));
+                platform::LogLine("gfx: %s reads stream %u, which has no vertex buffer\n", call, uint32_t(e.Stream));
                 return false;
             }
             const GLBuffer& buffer = static_cast<GLVertexBuffer*>(stream.buffer)->Buffer();
@@ -1283,7 +1284,7 @@ bool GLDevice::BindVertexInputs(const char* call, const ShaderProgram& program, 
             }
             if (check && uint64_t(stream.offset) + last * stride + end > buffer.Size())
             {
-                std::fprintf(stderr, "gfx: %s reads past its vertex buffer\n", call);
+                platform::LogLine("gfx: %s reads past its vertex buffer\n", call);
                 return false;
             }
         }
@@ -1424,7 +1425,7 @@ HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex
     const uint32_t indexSize = ib->Format() == D3DFMT_INDEX32 ? 4 : 2;
     if (uint64_t(startIndex + count) * indexSize > ib->Buffer().Size())
     {
-        std::fprintf(stderr, "gfx: DrawIndexedPrimitive reads past its index buffer\n");
+        platform::LogLine("gfx: DrawIndexedPrimitive reads past its index buffer\n");
         return D3DERR_INVALIDCALL;
     }
     DrawSource source;
@@ -1717,7 +1718,7 @@ void GLDevice::BindTargets()
     else if (depth)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        std::fprintf(stderr, "gfx: the render target cannot be drawn into\n");
+        platform::LogLine("gfx: the render target cannot be drawn into\n");
     m_targetWidth = color->Width();
     m_targetHeight = color->Height();
 }

@@ -1,5 +1,7 @@
 #include "platform/gfx/ImageFile.h"
 
+#include "platform/file/LogLine.h"
+
 #include <IL/il.h>
 
 #include <climits>
@@ -267,18 +269,18 @@ public:
         const ILenum type = ilDetermineTypeL(data, static_cast<ILuint>(size));
         if (!IsKindWeRead(type))
         {
-            std::fprintf(stderr, "gfx: picture refused: not a PNG, JPEG, BMP, TGA or DDS file (kind 0x%x)\n",
+            platform::LogLine("gfx: picture refused: not a PNG, JPEG, BMP, TGA or DDS file (kind 0x%x)\n",
                          static_cast<unsigned>(type));
             return false;
         }
         if (type == IL_TGA && IsCutShortTga(bytes, size))
         {
-            std::fprintf(stderr, "gfx: picture refused: a TGA file that ends before its last pixel\n");
+            platform::LogLine("gfx: picture refused: a TGA file that ends before its last pixel\n");
             return false;
         }
         if (type == IL_BMP && HasBadBmpHeader(bytes, size))
         {
-            std::fprintf(stderr, "gfx: picture refused: a BMP header with its pixels outside the file or "
+            platform::LogLine("gfx: picture refused: a BMP header with its pixels outside the file or "
                                  "more than 256 palette colours\n");
             return false;
         }
@@ -288,12 +290,12 @@ public:
         // whose frame header we cannot find is not handed to it.
         if (type == IL_JPG && !sized)
         {
-            std::fprintf(stderr, "gfx: picture refused: a JPEG file without a readable frame header\n");
+            platform::LogLine("gfx: picture refused: a JPEG file without a readable frame header\n");
             return false;
         }
-        if (sized && (width > kMaxImageSide || height > kMaxImageSide))
+        if (sized && (width > kMaxImageSide || height > kMaxImageSide || width * height > kMaxImagePixels))
         {
-            std::fprintf(stderr, "gfx: picture refused: its header states %llu x %llu pixels\n",
+            platform::LogLine("gfx: picture refused: its header states %llu x %llu pixels\n",
                          static_cast<unsigned long long>(width), static_cast<unsigned long long>(height));
             return false;
         }
@@ -313,7 +315,7 @@ bool ReadInfo(TImageInfo* info)
     const ILint width = ilGetInteger(IL_IMAGE_WIDTH);
     const ILint height = ilGetInteger(IL_IMAGE_HEIGHT);
     if (width <= 0 || height <= 0 || static_cast<uint32_t>(width) > kMaxImageSide ||
-        static_cast<uint32_t>(height) > kMaxImageSide)
+        static_cast<uint32_t>(height) > kMaxImageSide || uint64_t(width) * uint64_t(height) > kMaxImagePixels)
         return false;
     const ILint format = ilGetInteger(IL_IMAGE_FORMAT);
     info->width = static_cast<uint32_t>(width);
@@ -342,6 +344,15 @@ bool HasIndicesInsidePalette(const TImageInfo& info)
 }
 } // namespace
 
+bool ReadStatedImageSize(const void* data, size_t size, uint64_t* width, uint64_t* height)
+{
+    if (!data || size == 0 || size > UINT_MAX || !width || !height)
+        return false;
+    InitializeOnce();
+    const ILenum type = ilDetermineTypeL(data, static_cast<ILuint>(size));
+    return IsKindWeRead(type) && ReadDeclaredSize(type, static_cast<const uint8_t*>(data), size, width, height);
+}
+
 bool GetImageInfoFromMemory(const void* data, size_t size, TImageInfo* info)
 {
     if (!info)
@@ -360,7 +371,7 @@ bool DecodeImageFromMemory(const void* data, size_t size, TImageInfo* info, std:
         return false;
     if (!HasIndicesInsidePalette(*info))
     {
-        std::fprintf(stderr, "gfx: picture refused: a palette picture with colour indices outside its palette\n");
+        platform::LogLine("gfx: picture refused: a palette picture with colour indices outside its palette\n");
         return false;
     }
     if (ilConvertImage(IL_BGRA, IL_UNSIGNED_BYTE) != IL_TRUE)

@@ -6,8 +6,8 @@
 
 // Decoding of picture files held in memory (PNG, TGA, BMP, JPEG and DDS, the kinds the client's
 // image resources are; DevIL's other kinds are refused) into 32-bit A8R8G8B8 pixels, rows
-// top-down. A file whose header states a side over kMaxImageSide is refused before anything is
-// allocated for it. Refusals log one line. Main thread only (DevIL keeps global state).
+// top-down. A file whose header states a side over kMaxImageSide, or more pixels than
+// kMaxImagePixels, is refused before anything is allocated for it or decoded. Refusals log one line. Main thread only (DevIL keeps global state).
 namespace platform
 {
 struct TImageInfo
@@ -21,8 +21,15 @@ struct TImageInfo
 
 // Pictures larger than this on a side are refused.
 constexpr uint32_t kMaxImageSide = 16384;
+// Pictures of more pixels than this (4096 x 4096) are refused: the decoders take time and
+// memory by the area a header states, whatever the file's size.
+constexpr uint64_t kMaxImagePixels = uint64_t(4096) * 4096;
 
 bool GetImageInfoFromMemory(const void* data, size_t size, TImageInfo* info);
+
+// The size a picture file's header states, read from the header alone (nothing is decoded):
+// false when the kind is not one the client reads or its header does not say.
+bool ReadStatedImageSize(const void* data, size_t size, uint64_t* width, uint64_t* height);
 
 // Decodes the first level. Pixels equal to `colourKey` (compared with alpha) become fully
 // transparent black when `useColourKey` is set, as pictures keyed with opaque magenta expect.

@@ -1,5 +1,7 @@
 #include "platform/gfx/RenderWindow.h"
 
+#include "platform/file/LogLine.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -23,12 +25,12 @@ bool StartVideo()
             SDL_Delay(20);
         if (attempts == 0)
         {
-            std::fprintf(stderr, "gfx: video subsystem does not start: %s\n", SDL_GetError());
+            platform::LogLine("gfx: video subsystem does not start: %s\n", SDL_GetError());
             return false;
         }
         if (SDL_GL_LoadLibrary(nullptr) != 0)
         {
-            std::fprintf(stderr, "gfx: OpenGL library cannot be loaded: %s\n", SDL_GetError());
+            platform::LogLine("gfx: OpenGL library cannot be loaded: %s\n", SDL_GetError());
             return false;
         }
         return true;
@@ -51,7 +53,7 @@ HWND CreateRenderWindow(const char* title, int32_t width, int32_t height, bool v
     SDL_Window* window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window)
     {
-        std::fprintf(stderr, "gfx: window cannot be created: %s\n", SDL_GetError());
+        platform::LogLine("gfx: window cannot be created: %s\n", SDL_GetError());
         return nullptr;
     }
     return reinterpret_cast<HWND>(window);

@@ -1,5 +1,7 @@
 #include "platform/process/InstanceLock.h"
 
+#include "platform/file/LogLine.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +35,7 @@ int AcquireInstanceSlot(const char* nameFormat, int count)
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0)
         {
-            std::fprintf(stderr, "instance lock %s cannot be opened (errno %d)\n", path.c_str(), errno);
+            platform::LogLine("instance lock %s cannot be opened (errno %d)\n", path.c_str(), errno);
             continue;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)

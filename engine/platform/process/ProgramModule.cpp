@@ -1,5 +1,6 @@
 #include "platform/process/ProgramModule.h"
 
+#include "platform/file/LogLine.h"
 #include "platform/process/ProgramPath.h"
 
 #include <dlfcn.h>
@@ -43,21 +44,21 @@ const void* LoadModule(const std::string& moduleFile, uint32_t version)
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!handle)
         {
-            std::fprintf(stderr, "module: %s cannot be loaded: %s\n", path.c_str(), dlerror());
+            platform::LogLine("module: %s cannot be loaded: %s\n", path.c_str(), dlerror());
             return nullptr;
         }
         const auto entry = reinterpret_cast<ModuleApiEntry>(dlsym(handle, "ClientModuleApi"));
         if (!entry)
         {
-            std::fprintf(stderr, "module: %s has no entry ClientModuleApi\n", path.c_str());
+            platform::LogLine("module: %s has no entry ClientModuleApi\n", path.c_str());
             return nullptr;
         }
         const void* api = entry(version);
         if (!api)
-            std::fprintf(stderr, "module: %s does not serve interface version %u\n", path.c_str(), unsigned(version));
+            platform::LogLine("module: %s does not serve interface version %u\n", path.c_str(), unsigned(version));
         return api;
     }
-    std::fprintf(stderr, "module: %s is in none of the module folders (%s)\n", moduleFile.c_str(), tried.c_str());
+    platform::LogLine("module: %s is in none of the module folders (%s)\n", moduleFile.c_str(), tried.c_str());
     return nullptr;
 }
 } // namespace
@@ -80,7 +81,7 @@ const void* FindModuleApi(const char* moduleFile, uint32_t version)
     const std::string name = moduleFile ? moduleFile : "";
     if (!IsPlainFileName(name))
     {
-        std::fprintf(stderr, "module: '%s' is not a plain module file name\n", name.c_str());
+        platform::LogLine("module: '%s' is not a plain module file name\n", name.c_str());
         return nullptr;
     }
     const std::lock_guard<std::mutex> lock(s_modulesLock);

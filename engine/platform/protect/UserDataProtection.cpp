@@ -1,5 +1,6 @@
 #include "platform/protect/UserDataProtection.h"
 
+#include "platform/file/LogLine.h"
 #include "platform/file/PrivateFile.h"
 #include "platform/net/SecureRandom.h"
 
@@ -28,6 +29,9 @@ constexpr std::size_t kMaxKeyFileSize = 4096;
 // Bound into every value: a protected text of another program under the same key is refused.
 constexpr std::string_view kContext = "sorel105 user data";
 
+// The base64 length of the shortest protected value (the version, the nonce and the tag).
+constexpr std::size_t kShortestProtectedText = (1 + kNonceSize + kTagSize + 2) / 3 * 4;
+
 using TKey = std::array<uint8_t, kKeySize>;
 
 // A key file fit to use: a regular file of the user, of the key's size. One readable by
@@ -40,12 +44,12 @@ std::optional<TKey> ReadKeyFile(const std::string& file, bool* missing)
     struct stat info{};
     if (::stat(file.c_str(), &info) != 0 || info.st_uid != ::getuid() || content->size() != kKeySize)
     {
-        std::fprintf(stderr, "user data key %s is not a key of this user; saved secrets are not used\n", file.c_str());
+        platform::LogLine("user data key %s is not a key of this user; saved secrets are not used\n", file.c_str());
         return std::nullopt;
     }
     if ((info.st_mode & 077) != 0)
     {
-        std::fprintf(stderr, "user data key %s was readable by others; made private\n", file.c_str());
+        platform::LogLine("user data key %s was readable by others; made private\n", file.c_str());
         ::chmod(file.c_str(), 0600);
     }
     TKey key{};
@@ -175,5 +179,10 @@ std::optional<std::string> UnprotectUserData(std::string_view text)
         return std::nullopt;
     }
     return plain;
+}
+
+bool HasProtectedForm(std::string_view text)
+{
+    return text.size() >= kShortestProtectedText;
 }
 } // namespace platform

@@ -21,4 +21,10 @@ std::optional<std::string> ProtectUserData(std::string_view plain);
 // The bytes a protected text holds; nothing when the text is not one (not base64, another
 // version, or it fails authentication: made under another key or changed). Never makes a key.
 std::optional<std::string> UnprotectUserData(std::string_view text);
+
+// Whether a stored text is meant to be a protected value, whether or not it opens here: every
+// protected value is at least as long as the shortest one (longer than any login field), so a
+// text of that length that does not open was changed or sealed under another key and must
+// not be taken as plain text.
+bool HasProtectedForm(std::string_view text);
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/registry/UserRegistry.h"
 
+#include "platform/file/LogLine.h"
 #include "platform/file/PrivateFile.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void ReportOnce(const std::string& line)
     if (line == s_lastReport)
         return;
     s_lastReport = line;
-    std::fprintf(stderr, "%s\n", line.c_str());
+    platform::LogLine("%s\n", line.c_str());
 }
 
 bool SameName(std::string_view a, std::string_view b)
@@ -199,13 +200,13 @@ bool Save(const std::string& file, const TRegistry& registry)
     }
     if (text.size() > kMaxFileSize)
     {
-        std::fprintf(stderr, "user registry %s would grow past %zu bytes; not written\n", file.c_str(), kMaxFileSize);
+        platform::LogLine("user registry %s would grow past %zu bytes; not written\n", file.c_str(), kMaxFileSize);
         return false;
     }
     const std::size_t slash = file.rfind('/');
     if (!CreatePrivateFolder(file.substr(0, slash)) || !WritePrivateFileAtomically(file, text))
     {
-        std::fprintf(stderr, "user registry %s cannot be written\n", file.c_str());
+        platform::LogLine("user registry %s cannot be written\n", file.c_str());
         return false;
     }
     return true;

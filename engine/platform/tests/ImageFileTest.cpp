@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace
@@ -196,6 +197,33 @@ TEST(ImageFile, ReadsTheJpegSizeBehindFillBytes)
     std::vector<uint8_t> noFrame = {0xFF, 0xD8, 0x12, 0x34};
     noFrame.insert(noFrame.end(), whole.begin() + 2, whole.end());
     EXPECT_FALSE(platform::DecodeImageFromMemory(noFrame.data(), noFrame.size(), &info, &argb));
+}
+
+// A small JPEG may state a huge picture within the side limit (16128 x 15239): its decoder would
+// take seconds and gigabytes, so the area its header states is refused first.
+TEST(ImageFile, RefusesAJpegWhoseStatedAreaIsTooLarge)
+{
+    const auto stating = [](uint16_t width, uint16_t height) {
+        std::vector<uint8_t> file = MakePicture(IL_JPG, 2, 2, kPixels);
+        for (size_t i = 2; i + 9 < file.size(); ++i)
+            if (file[i] == 0xFF && file[i + 1] == 0xC0)
+            {
+                file[i + 5] = uint8_t(height >> 8);
+                file[i + 6] = uint8_t(height);
+                file[i + 7] = uint8_t(width >> 8);
+                file[i + 8] = uint8_t(width);
+                break;
+            }
+        return file;
+    };
+    for (const auto& [width, height] : {std::pair<uint16_t, uint16_t>{16128, 15239}, {4097, 4096}, {16384, 1025}})
+    {
+        const std::vector<uint8_t> file = stating(width, height);
+        platform::TImageInfo info;
+        std::vector<uint32_t> argb;
+        EXPECT_FALSE(platform::GetImageInfoFromMemory(file.data(), file.size(), &info)) << width << "x" << height;
+        EXPECT_FALSE(platform::DecodeImageFromMemory(file.data(), file.size(), &info, &argb)) << width << "x" << height;
+    }
 }
 
 // DevIL hands out a 16-bit TGA picture smaller than the size it reports when the file ends

@@ -81,6 +81,23 @@ TEST_F(UserDataProtectionTest, TextsThatAreNotProtectedValuesAreRefused)
         EXPECT_FALSE(platform::UnprotectUserData(text)) << text;
 }
 
+TEST_F(UserDataProtectionTest, AChangedProtectedValueKeepsItsFormAPlainOneHasNone)
+{
+    const std::string sealed = *platform::ProtectUserData("");
+    std::string damaged = sealed;
+    damaged[7] = '!';
+    struct Case
+    {
+        std::string text;
+        bool form;
+    };
+    const Case cases[] = {{sealed, true},       {damaged, true}, {std::string(sealed.size() - 1, 'A'), false},
+                          {"a password", false}, {"", false},     {std::string(16, 'p'), false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::HasProtectedForm(c.text), c.form) << c.text;
+    EXPECT_FALSE(platform::UnprotectUserData(damaged));
+}
+
 TEST_F(UserDataProtectionTest, AnotherUsersKeyCannotRestoreAValue)
 {
     const std::string sealed = *platform::ProtectUserData("secret");

@@ -1,5 +1,6 @@
 #include "platform/window/DisplayModes.h"
 
+#include "platform/file/LogLine.h"
 #include "platform/gfx/RenderWindow.h"
 
 #include <SDL.h>
@@ -54,7 +55,7 @@ bool GetScreenSize(bool windowed, int& width, int& height)
     if (!StartVideo() || (windowed ? SDL_GetDisplayUsableBounds(0, &bounds) : SDL_GetDisplayBounds(0, &bounds)) != 0)
     {
         // Without the screen's size the configured size goes to the device uncapped: say why.
-        std::fprintf(stderr, "display: the screen size cannot be read: %s\n", SDL_GetError());
+        platform::LogLine("display: the screen size cannot be read: %s\n", SDL_GetError());
         return false;
     }
     width = bounds.w;

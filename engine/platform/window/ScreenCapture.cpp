@@ -19,6 +19,37 @@ bool IsWindowWithTitleShown(const char* title)
     return found;
 }
 
+bool GetWindowWithTitleArea(const char* title, int& x, int& y, int& width, int& height)
+{
+    x11::DisplayPtr display = x11::OpenDisplay();
+    if (!display || !title)
+        return false;
+    const auto previous = XSetErrorHandler(x11::IgnoreErrors);
+    const Window root = DefaultRootWindow(display.get());
+    const Window window = x11::FindShownWindow(display.get(), root, title, 2);
+    XWindowAttributes attributes;
+    Window child = 0;
+    const bool ok = window && XGetWindowAttributes(display.get(), window, &attributes) &&
+                    XTranslateCoordinates(display.get(), window, root, 0, 0, &x, &y, &child);
+    if (ok)
+    {
+        width = attributes.width;
+        height = attributes.height;
+    }
+    XSetErrorHandler(previous);
+    return ok;
+}
+
+bool GetDisplaySize(int& width, int& height)
+{
+    x11::DisplayPtr display = x11::OpenDisplay();
+    if (!display)
+        return false;
+    width = DisplayWidth(display.get(), DefaultScreen(display.get()));
+    height = DisplayHeight(display.get(), DefaultScreen(display.get()));
+    return true;
+}
+
 bool CaptureWindowWithTitle(const char* title, int& width, int& height, std::vector<uint32_t>& argb)
 {
     x11::DisplayPtr display = x11::OpenDisplay();

@@ -11,6 +11,12 @@ namespace platform
 // Whether a shown top-level window carries exactly this title.
 bool IsWindowWithTitleShown(const char* title);
 
+// The size of the first shown top-level window with this title, and its place on the display.
+bool GetWindowWithTitleArea(const char* title, int& x, int& y, int& width, int& height);
+
+// The size of the display's screen.
+bool GetDisplaySize(int& width, int& height);
+
 // Copies the client area of the first shown top-level window with this title: width x height
 // pixels, 0xAARRGGBB with alpha 0xFF, row by row from the top.
 bool CaptureWindowWithTitle(const char* title, int& width, int& height, std::vector<uint32_t>& argb);

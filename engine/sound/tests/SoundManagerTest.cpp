@@ -148,6 +148,16 @@ TEST_F(SoundManagerFixture, UnreadableSoundIsSkipped)
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("the sound file cannot be loaded: sound/missing.wav"), std::string::npos) << errors;
     EXPECT_NE(errors.find("CSoundManager3D::GetInstance (filename: sound/missing.wav)"), std::string::npos) << errors;
+
+    // A sound that cannot be loaded, played at every click, is reported once, not at each.
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i)
+    {
+        sound.PlaySound2D("sound/missing.wav");
+        EXPECT_EQ(sound.PlayAmbienceSound3D(0, 0, 0, "sound/missing.wav"), -1);
+    }
+    const std::string again = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(again.find("missing.wav"), std::string::npos) << again;
 }
 
 TEST_F(SoundManagerFixture, ThreeDimensionalSoundsArePlacedRelativeToTheListener)

@@ -234,6 +234,35 @@ TEST_F(PythonBackgroundTest, TheFarClipOfAnUnsetViewDistanceSetIsRepairedOnce)
     EXPECT_FLOAT_EQ(farClip, 20000.0f);
 }
 
+// The view distance is chosen every frame: while no map gives an environment that is logged
+// once, and again only after an environment was there in between.
+TEST_F(PythonBackgroundTest, AMissingEnvironmentIsLoggedOnceUntilOneIsThere)
+{
+    CPythonBackground& background = Background();
+    const std::string line = "SelectViewDistanceNum(int eNum=0) mc_pcurEnvironmentData is Null";
+    const auto count = [&](const std::string& log) {
+        std::size_t found = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    background.Destroy();
+    background.Initialize();
+    ::testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame)
+        background.SelectViewDistanceNum(0);
+    EXPECT_EQ(count(::testing::internal::GetCapturedStderr()), 1u);
+
+    WarpTo(25600 + 300, 51200 + 300);
+    ::testing::internal::CaptureStderr();
+    background.SelectViewDistanceNum(0);
+    background.Destroy();
+    background.Initialize();
+    background.SelectViewDistanceNum(0);
+    background.SelectViewDistanceNum(0);
+    EXPECT_EQ(count(::testing::internal::GetCapturedStderr()), 1u);
+}
+
 TEST_F(PythonBackgroundTest, ShadowLevelsConfigureTheMapShadows)
 {
     WarpTo(25600 + 300, 51200 + 300);

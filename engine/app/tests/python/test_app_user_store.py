@@ -45,6 +45,14 @@ class UserDataProtectionTest(unittest.TestCase):
         for text in ("", "plain password", "cGxhaW4=", "\uac00"):
             with self.subTest(text=text):
                 self.assertIsNone(app.UnprotectUserData(text))
+                self.assertIs(app.IsProtectedUserData(text), False)
+
+    def test_a_value_sealed_elsewhere_keeps_the_protected_form(self):
+        sealed = app.ProtectUserData("pwd")
+        self.assertIs(app.IsProtectedUserData(sealed), True)
+        self.assertIs(app.IsProtectedUserData(sealed[:-1] + "!"), True)
+        with self.assertRaises(TypeError):
+            app.IsProtectedUserData(None)
 
 
 if __name__ == "__main__":
