@@ -45,6 +45,15 @@ void TimerSetServerTime(uint32_t serverTime)
     s_serverSyncLocal = CurrentGameMillisecond();
 }
 
+void TimerSetServerTimeAt(uint32_t serverTime, uint32_t clockMSec)
+{
+    if (serverTime == 0)
+        return;
+    const CTimer* timer = CTimer::InstancePtr();
+    s_serverBase = serverTime;
+    s_serverSyncLocal = timer && !timer->UsesRealTime() ? timer->GetCurrentMillisecond() : clockMSec;
+}
+
 uint32_t TimerGetServerMSec()
 {
     return s_serverBase + CurrentGameMillisecond() - s_serverSyncLocal;

@@ -10,6 +10,9 @@ uint32_t TimerGetMSec();
 void TimerUpdateFrameMSec();
 uint32_t TimerGetFrameMSec();
 void TimerSetServerTime(uint32_t serverTime);
+// The same with the millisecond clock already read by the caller (TimerGetMSec): a real-time
+// game clock takes that reading instead of reading the clock again.
+void TimerSetServerTimeAt(uint32_t serverTime, uint32_t clockMSec);
 uint32_t TimerGetServerMSec();
 uint32_t TimerGetServerFrameMSec();
 
@@ -25,6 +28,7 @@ public:
     void Advance();
     void Adjust(int32_t ms);
     uint32_t GetCurrentMillisecond() const;
+    bool UsesRealTime() const { return m_useRealTime; }
     float GetCurrentSecond() const;
     uint32_t GetElapsedMillisecond() const;
     float GetElapsedSecond() const;

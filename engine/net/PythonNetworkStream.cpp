@@ -212,11 +212,26 @@ bool CPythonNetworkStream::OnProcess()
 void CPythonNetworkStream::RunPhaseProcess()
 {
     m_pingAnsweredInPass = false;
+    m_passClockRead = false;
+    m_inPass = true;
     m_processFunction.Run();
     // A pass answers pings in bursts and their answers leave together with the next flush:
     // one clock read stamps them all.
     if (m_pingAnsweredInPass)
-        m_lastPingTime = TimerGetMSec();
+        m_lastPingTime = PassClock();
+    m_inPass = false;
+}
+
+uint32_t CPythonNetworkStream::PassClock()
+{
+    if (!m_inPass)
+        return TimerGetMSec();
+    if (!m_passClockRead)
+    {
+        m_passClock = TimerGetMSec();
+        m_passClockRead = true;
+    }
+    return m_passClock;
 }
 
 // Framing.

@@ -93,6 +93,9 @@ public:
     // Runs the current phase's process function once (what OnProcess does after its own
     // steps); used to replay recorded streams.
     void RunPhaseProcess();
+    // The running pass's clock (TimerGetMSec), read by its first caller in the pass; outside a
+    // pass, the clock itself.
+    uint32_t PassClock();
 
     // Framing: true when one whole record is buffered; *header receives its header byte and
     // nothing is consumed. A length field that cannot be framed, or a header no table knows,
@@ -716,6 +719,11 @@ private:
     uint32_t m_lastPingTime = 0;
     // Pings answered in the running pass; the pass stamps the last ping time once at its end.
     bool m_pingAnsweredInPass = false;
+    // The clock as first read by a record of the running pass: a pass lasts well under a
+    // millisecond, so its records share one reading.
+    bool m_inPass = false;
+    bool m_passClockRead = false;
+    uint32_t m_passClock = 0;
     std::string m_loginId;
     std::string m_password;
     std::string m_loginText3;

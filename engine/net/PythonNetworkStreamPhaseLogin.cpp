@@ -56,7 +56,7 @@ bool CPythonNetworkStream::RecvHandshakePacket()
         return false;
     Tracenf("HANDSHAKE RECV %u %d", record.dwTime, record.lDelta);
     m_handshakeServerTime = HandshakeServerTime(record);
-    m_handshakeSendTime = TimerGetMSec();
+    m_handshakeSendTime = PassClock();
     record.dwTime = HandshakeAnswerTime(record);
     record.lDelta = 0;
     record.bHeader = HEADER_CG_TIME_SYNC;
@@ -68,8 +68,9 @@ bool CPythonNetworkStream::RecvHandshakeOKPacket()
 {
     if (!Recv(1))
         return false;
-    const uint32_t elapsed = TimerGetMSec() - m_handshakeSendTime;
-    TimerSetServerTime(m_handshakeServerTime + elapsed);
+    const uint32_t now = PassClock();
+    const uint32_t elapsed = now - m_handshakeSendTime;
+    TimerSetServerTimeAt(m_handshakeServerTime + elapsed, now);
     Tracenf("HANDSHAKE OK RECV %u %u", m_handshakeServerTime, elapsed);
     return true;
 }

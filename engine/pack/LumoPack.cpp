@@ -49,6 +49,7 @@ void CLumoPack::Clear()
     m_ownIndex.clear();
     for (auto& list : m_freeLists)
         list.clear();
+    m_keptDataView.reset();
 }
 
 bool CLumoPack::Create(TLumoPackFileDict* dictionary, const char* packFileName, const char* mountPath, bool readOnly,
@@ -222,12 +223,61 @@ bool CLumoPack::Get(CMappedFile& file, std::string_view normalisedName, const TL
         file.Destroy();
         file.SetData(0, kEmptyEntry);
     }
+    else if (record->storageType == PACK_STORAGE_RAW && KeptDataView(*record))
+    {
+        const auto* bytes = static_cast<const uint8_t*>(m_keptDataView->base) + record->dataOffset;
+        file.SetSharedData(m_keptDataView, static_cast<uint32_t>(record->storedSize), bytes);
+        *data = file.GetData();
+        return true;
+    }
     else if (!file.Create(m_dataFileName.c_str(), &stored, static_cast<uint32_t>(record->dataOffset),
                           static_cast<uint32_t>(record->storedSize)))
     {
         return false;
     }
     return DecodeStoredBytes(file, normalisedName, *record, static_cast<const uint8_t*>(stored), data);
+}
+
+namespace
+{
+// A mapping unmade when its last user lets it go (the pack, or a file still presenting an entry).
+struct TUnmappedAtEnd
+{
+    explicit TUnmappedAtEnd(const platform::FileView& mapped) : view(mapped) {}
+    TUnmappedAtEnd(const TUnmappedAtEnd&) = delete;
+    TUnmappedAtEnd& operator=(const TUnmappedAtEnd&) = delete;
+    ~TUnmappedAtEnd() { platform::UnmapFileView(view); }
+
+    platform::FileView view;
+};
+} // namespace
+
+const std::shared_ptr<const platform::FileView>& CLumoPack::KeptDataView(const TLumoPackIndex& record)
+{
+    static const std::shared_ptr<const platform::FileView> kNone;
+    if (!m_isReadOnly)
+        return kNone;
+    if (!m_keptDataView)
+    {
+        const platform::NativeFile dataFile = platform::OpenFile(m_dataFileName.c_str(), platform::FileOpenMode::ReadExisting);
+        if (dataFile == platform::kNoFile)
+            return kNone;
+        const int64_t size = platform::GetFileSize(dataFile);
+        const platform::FileView view =
+            size > 0 ? platform::MapFileView(dataFile, 0, static_cast<std::size_t>(size)) : platform::FileView{};
+        platform::CloseFile(dataFile);
+        if (!view.base)
+        {
+            TraceError("CLumoPack: cannot map %s (%lu)", m_dataFileName.c_str(), platform::LastFileError());
+            return kNone;
+        }
+        const auto kept = std::make_shared<const TUnmappedAtEnd>(view);
+        m_keptDataView = std::shared_ptr<const platform::FileView>(kept, &kept->view);
+    }
+    if (record.dataOffset < 0 || record.storedSize < 0 ||
+        uint64_t(record.dataOffset) + uint64_t(record.storedSize) > m_keptDataView->length)
+        return kNone;
+    return m_keptDataView;
 }
 
 bool CLumoPack::DecodeStoredBytes(CMappedFile& file, std::string_view name, const TLumoPackIndex& record,

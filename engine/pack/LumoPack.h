@@ -2,6 +2,7 @@
 
 #include "pack/HybridCryptKeyStore.h"
 #include "pack/PackIndex.h"
+#include "platform/file/File.h"
 
 #include <boost/unordered_map.hpp>
 
@@ -28,7 +29,8 @@ using TLumoPackFileDict = boost::unordered_map<uint32_t, TLumoPackDictEntry>;
 
 // One pack: an index file (name + ".eix") and a data file (name + ".qel"). Reads entries
 // into CMappedFile objects and decodes them by storage type; writes entries when opened
-// writable. Keeps no file open between operations.
+// writable. Keeps no file open between operations (a read-only pack keeps a mapping of its
+// data file for raw entries).
 //
 // Reads are serialised by the pack manager's lock; a pack being written must not be read
 // through the manager at the same time. Record pointers stay valid for the pack's life.
@@ -113,6 +115,10 @@ private:
     bool WriteRecord(CFileBase& indexFile, const TLumoPackIndex& record);
     bool WriteIndexCount(CFileBase& indexFile);
     bool WritePlainIndex();
+    // The read-only pack's data file, mapped whole on the first raw read and kept: raw entries
+    // are presented inside it instead of a mapping made and unmade per read. Null when the
+    // pack is writable (its free space is reused) or the record lies past the mapped length.
+    const std::shared_ptr<const platform::FileView>& KeptDataView(const TLumoPackIndex& record);
     bool EncodeForPut(const char* name, const uint8_t* bytes, uint32_t size, uint8_t storageType,
                       LZObject& encoded, const uint8_t** out, uint32_t* outSize) const;
 
@@ -129,6 +135,7 @@ private:
     boost::unordered_map<uint32_t, TLumoPackIndex*> m_ownIndex;
     std::array<std::vector<TLumoPackIndex*>, PackIndexFormat::kFreeListCount> m_freeLists;
     std::string m_dataFileName;
+    std::shared_ptr<const platform::FileView> m_keptDataView;
     std::string m_mountPath;
     std::unique_ptr<CHybridCryptKeyStore> m_keyStore;
     std::string m_packKey;

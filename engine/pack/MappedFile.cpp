@@ -72,6 +72,7 @@ void CMappedFile::Destroy()
 {
     m_lzObject.reset();
     Unmap();
+    m_sharedView.reset();
     m_ownedBuffer.reset();
     m_ownedBufferSize = 0;
     m_data = nullptr;
@@ -86,6 +87,13 @@ void CMappedFile::SetData(uint32_t size, const void* data)
 {
     m_data = static_cast<const uint8_t*>(data);
     m_dataSize = size;
+}
+
+void CMappedFile::SetSharedData(std::shared_ptr<const platform::FileView> view, uint32_t size, const void* data)
+{
+    Destroy();
+    m_sharedView = std::move(view);
+    SetData(size, data);
 }
 
 void CMappedFile::BindLZObject(std::unique_ptr<LZObject> object)

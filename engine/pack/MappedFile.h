@@ -35,6 +35,9 @@ public:
     void Destroy();
 
     void SetData(uint32_t size, const void* data);
+    // Presents bytes inside a view shared with other objects (a pack's kept mapping); the view
+    // stays alive while this object presents them.
+    void SetSharedData(std::shared_ptr<const platform::FileView> view, uint32_t size, const void* data);
     // Takes the object over and presents its decoded data (LZObject::GetSize bytes).
     void BindLZObject(std::unique_ptr<LZObject> object);
     // Takes the object over and presents its whole allocated buffer.
@@ -60,6 +63,7 @@ private:
     uint32_t m_mapOffset = 0;
     uint32_t m_mapSize = 0;
     platform::FileView m_view;
+    std::shared_ptr<const platform::FileView> m_sharedView;
     const uint8_t* m_viewData = nullptr;
     std::unique_ptr<LZObject> m_lzObject;
 };

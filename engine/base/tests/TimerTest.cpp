@@ -62,6 +62,27 @@ TEST(Timer, ServerTimeZeroChangesNothing)
     EXPECT_EQ(TimerGetServerMSec(), 1016u);
 }
 
+// A caller's clock reading stands for the real-time game clock; a fixed-step game clock is its
+// own time whatever the caller read.
+TEST(Timer, ServerTimeAtAClockReading)
+{
+    platform::HoldMillisecondClock(true);
+    {
+        CTimer timer;
+        const uint32_t now = TimerGetMSec();
+        TimerSetServerTimeAt(5000, now - 40);
+        EXPECT_EQ(TimerGetServerMSec(), 5040u);
+        timer.UseFixedStep();
+        timer.Advance(); // 17
+        TimerSetServerTimeAt(7000, now + 999);
+        timer.Advance(); // 33
+        EXPECT_EQ(TimerGetServerMSec(), 7016u);
+        TimerSetServerTimeAt(0, now);
+        EXPECT_EQ(TimerGetServerMSec(), 7016u);
+    }
+    platform::HoldMillisecondClock(false);
+}
+
 TEST(Timer, FrameTimeIsStoredAtUpdate)
 {
     TimerInit();

@@ -1,9 +1,11 @@
 // Framing and dispatch of recorded bytes (no socket): the stream is fed with PushRecvBytes.
 #include "SessionFixture.h"
 
+#include "base/Timer.h"
 #include "pack/LumoPackManager.h"
 #include <cstring>
 #include "net/PacketHeaderMap.h"
+#include "platform/time/Clock.h"
 
 using namespace protocolpeer;
 namespace rec = protocolpeer::records;
@@ -209,6 +211,28 @@ TEST_F(Framing, HandshakeTimesWrapAroundThe32BitClock)
     uint32_t time = 0;
     std::memcpy(&time, stream.GetSendPendingData() + 5, sizeof(time));
     EXPECT_EQ(time, 0x6b6b6b6bu * 3u);
+}
+
+// Records of a pass share one clock reading; the next pass reads the clock again, so the
+// time between a handshake and its answer's acknowledgement is measured across passes.
+TEST_F(Framing, HandshakeRoundTripIsTimedAcrossPasses)
+{
+    struct ClockHold
+    {
+        ClockHold() { platform::HoldMillisecondClock(true); }
+        ~ClockHold()
+        {
+            platform::SetMillisecondClockOffset(0);
+            platform::HoldMillisecondClock(false);
+        }
+    } hold;
+    stream.SetGamePhase();
+    Feed(rec::Handshake(1, 1000, 50));
+    Drain();
+    platform::SetMillisecondClockOffset(300);
+    Feed({252});
+    Drain();
+    EXPECT_EQ(TimerGetServerMSec(), 1050u + 300u);
 }
 
 TEST_F(Framing, PackKeyRecordOfSevenBytesPassesAnEmptyKeyBuffer)

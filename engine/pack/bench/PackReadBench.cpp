@@ -2,7 +2,7 @@
 // iteration, in MB/s of decoded content, beside the speed of decoding the same stored bytes
 // straight from memory (the decompressor or cipher alone). Enciphered LZO entries (type 2) are
 // also read beside their limit: the checksum, the widest XTEA lanes and LZO on the stored bytes
-// into ready buffers, with the ratio printed.
+// into ready buffers, with the ratio printed; raw entries (type 0) beside a copy of their bytes.
 #include "pack/CRC32.h"
 #include "pack/LZO.h"
 #include "pack/LumoPack.h"
@@ -259,7 +259,34 @@ void Type2ReadBesideItsLimit(benchmark::State& state)
         state.SkipWithError("read failed");
 }
 
+// Raw entries (type 0) through the manager beside a copy of the same stored bytes into a ready
+// buffer: a raw read should cost no more than handing the bytes over once.
+void RawReadBesideACopy(benchmark::State& state)
+{
+    SFixture& fixture = Fixture();
+    const TStoredEntries entries = StoredEntries(fixture, PACK_STORAGE_RAW);
+    size_t largest = 0;
+    for (const auto& entry : entries)
+        largest = std::max(largest, entry.second.size());
+    std::vector<uint8_t> copy(largest);
+    bool failed = false;
+    const auto ours = [&] { failed |= !ReadAll(fixture, PACK_STORAGE_RAW); };
+    for (auto _ : state)
+        ours();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.bytesPerPass));
+    bench::RecordRatio(state, ours, [&] {
+        for (const auto& entry : entries)
+        {
+            std::memcpy(copy.data(), entry.second.data(), entry.second.size());
+            benchmark::DoNotOptimize(copy.data());
+        }
+    });
+    if (failed)
+        state.SkipWithError("read failed");
+}
+
 BENCHMARK(ReadThroughManager)->DenseRange(0, 5)->ArgName("type")->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeFromMemory)->DenseRange(0, 5)->ArgName("type")->Unit(benchmark::kMillisecond);
 BENCHMARK(Type2ReadBesideItsLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawReadBesideACopy)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -90,6 +90,39 @@ TEST_F(LumoPackTest, EveryStorageTypeRoundTrips)
     }
 }
 
+// A read-only pack presents raw entries inside one kept mapping of its data file: each read
+// sees its own bytes, and a file still presenting an entry outlives the pack.
+TEST_F(LumoPackTest, RawEntriesOfAReadOnlyPackShareOneMappingThatOutlivesThePack)
+{
+    {
+        auto writer = OpenWritable();
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(writer->Put(("raw" + std::to_string(i)).c_str(), Pattern(5000 + i, i).data(), 5000 + i,
+                                    PACK_STORAGE_RAW));
+        ASSERT_TRUE(writer->Put("packed", Pattern(3000, 7).data(), 3000, PACK_STORAGE_LZO));
+    }
+    auto pack = OpenReadOnly();
+    CMappedFile kept;
+    const void* keptData = nullptr;
+    ASSERT_TRUE(pack->Get(kept, "raw2", &keptData));
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Read(*pack, "raw" + std::to_string(i)), Pattern(5000 + i, i));
+        EXPECT_EQ(Read(*pack, "packed"), Pattern(3000, 7));
+    }
+    CMappedFile other;
+    const void* otherData = nullptr;
+    ASSERT_TRUE(pack->Get(other, "raw0", &otherData));
+    EXPECT_EQ(static_cast<const uint8_t*>(keptData) - static_cast<const uint8_t*>(otherData),
+              static_cast<std::ptrdiff_t>(ReadRecord(2).dataOffset) - ReadRecord(0).dataOffset);
+    pack.reset();
+    const auto* bytes = static_cast<const uint8_t*>(keptData);
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + kept.Size()), Pattern(5002, 2));
+    other.Destroy();
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + kept.Size()), Pattern(5002, 2));
+}
+
 TEST_F(LumoPackTest, IndexHeaderErrorsLeaveAnEmptyPack)
 {
     std::vector<uint8_t> threeClaimedTwoPresent = Header("EPKD", 2, 3);
