@@ -18,7 +18,6 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
 
 namespace
 {
@@ -175,10 +174,7 @@ int OpenFreeLog(const std::string& folder, std::string& path, int& error)
         path = LogName(folder, slot);
         const int fd = platform::OpenExclusiveLog(path, error);
         if (fd >= 0 && !platform::ProbeLogWrite(fd, error))
-        {
-            ::close(fd);
             return -1;
-        }
         if (fd >= 0 || error != EWOULDBLOCK)
             return fd;
     }

@@ -38,17 +38,16 @@ bool ProbeLogWrite(int logFd, int& error)
         written = ::pwrite(logFd, "\n", 1, 0);
     while (written < 0 && errno == EINTR);
     if (written != 1)
-    {
         error = written < 0 ? errno : EIO;
-        return false;
-    }
-    if (::ftruncate(logFd, 0) != 0)
-    {
+    else if (::ftruncate(logFd, 0) != 0)
         error = errno;
-        return false;
+    else
+    {
+        error = 0;
+        return true;
     }
-    error = 0;
-    return true;
+    ::close(logFd);
+    return false;
 }
 
 bool ReplaceErrorStream(int logFd)

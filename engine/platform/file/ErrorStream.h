@@ -11,7 +11,8 @@ namespace platform
 // with error set: EWOULDBLOCK when another process (or another open of this one) holds it.
 int OpenExclusiveLog(const std::string& path, int& error);
 // Whether the log can take a line: one byte is written at its start and cut off again (a full
-// disk takes the file but refuses the first write). False with error set when it cannot.
+// disk takes the file but refuses the first write). False with error set, and the descriptor
+// closed, when it cannot.
 bool ProbeLogWrite(int logFd, int& error);
 // Empties the locked log and makes it the standard error stream; the lock stays with the
 // stream. False (the stream unchanged, the descriptor closed) when that fails.
