@@ -16,12 +16,9 @@ if [ "$mode" = apply ]; then
   exit 0
 fi
 
-changed=0
-for file in "${files[@]}"; do
-  if ! clang-format --style=file "$file" | cmp -s - "$file"; then
-    echo "$file"
-    changed=$((changed + 1))
-  fi
-done
-echo "format: $changed of ${#files[@]} files would change"
-[ "$changed" -eq 0 ]
+# One clang-format per file, all cores at once; each prints the name of a file it would change.
+mapfile -t changed < <(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 1 \
+  sh -c 'clang-format --style=file "$1" | cmp -s - "$1" || echo "$1"' check)
+printf '%s\n' "${changed[@]}" | sed '/^$/d' | sort
+echo "format: ${#changed[@]} of ${#files[@]} files would change"
+[ "${#changed[@]}" -eq 0 ]

@@ -40,7 +40,7 @@ struct SMotionEventDataEffect;
 struct SMotionEventDataEffectToTarget;
 struct SMotionEventDataFly;
 struct SMotionEventDataSound;
-}
+} // namespace NMotionEvent
 
 class CActorInstance : public IActorInstance, public IFlyTargetableObject
 {
@@ -412,7 +412,7 @@ public:
 
     bool TestHitTarget(CActorInstance& victim);
     void ProcessSucceedingAttacking(const NRaceData::SAttackData& attackData, CActorInstance& victim,
-                                   const D3DXVECTOR3& hitPosition, uint32_t skill, bool send);
+                                    const D3DXVECTOR3& hitPosition, uint32_t skill, bool send);
     void RunEventAttack(uint32_t motionKey, CActorInstance& victim);
     void RunMotionEventAttack(uint32_t motionKey, uint32_t eventIndex, CActorInstance& victim);
     const THitDataMap& GetHitDataMap() const { return m_HitDataMap; }

@@ -21,9 +21,9 @@ namespace
 constexpr float kDegreeToRadian = 0.017453292f;
 constexpr float kRadianToDegree = 57.29578f;
 constexpr float kWeaponSphereRadius = 20.0f;
-constexpr float kBossHitRangeSq = 250000.0f;   // 500 units
-constexpr float kNormalHitRangeSq = 90000.0f;  // 300 units
-constexpr float kSplashRangeSq = 1000000.0f;   // 1000 units
+constexpr float kBossHitRangeSq = 250000.0f;  // 500 units
+constexpr float kNormalHitRangeSq = 90000.0f; // 300 units
+constexpr float kSplashRangeSq = 1000000.0f;  // 1000 units
 constexpr std::size_t kComboVictimLimit = 16;
 constexpr uint32_t kHitShakeMs = 100;
 constexpr int kKnockBackSamples = 100;
@@ -253,12 +253,13 @@ bool CActorInstance::__TestAttackHit(CActorInstance& victim)
 
         bool touched = false;
         glm::vec3 touchedCentre(0.0f);
-        for (auto it = hit.mapHitPosition.lower_bound(previous); it != hit.mapHitPosition.end() && it->first <= elapsed; ++it)
+        for (auto it = hit.mapHitPosition.lower_bound(previous); it != hit.mapHitPosition.end() && it->first <= elapsed;
+             ++it)
         {
             const D3DXVECTOR3& second = it->second.v3SecondPosition;
             const D3DXVECTOR3& first = it->second.v3FirstPosition;
-            D3DXVECTOR3 reached(second.x + (first.x - second.x) * m_fReachScale, second.y + (first.y - second.y) * m_fReachScale,
-                                first.z);
+            D3DXVECTOR3 reached(second.x + (first.x - second.x) * m_fReachScale,
+                                second.y + (first.y - second.y) * m_fReachScale, first.z);
             D3DXVECTOR3 a, b;
             D3DXVec3TransformCoord(&a, &reached, &rotation);
             D3DXVec3TransformCoord(&b, &second, &rotation);
@@ -288,8 +289,9 @@ bool CActorInstance::__TestAttackHit(CActorInstance& victim)
 
         auto& victims = m_HitDataMap[&hit];
         victims.emplace(&victim, now + attack.fInvisibleTime);
-        const std::size_t limit =
-            (attack.iMotionType == 1 || attack.iMotionType == 2) ? kComboVictimLimit : static_cast<std::size_t>(std::max(0, attack.iHitLimitCount));
+        const std::size_t limit = (attack.iMotionType == 1 || attack.iMotionType == 2)
+                                      ? kComboVictimLimit
+                                      : static_cast<std::size_t>(std::max(0, attack.iHitLimitCount));
         if (victims.size() > limit)
             return false;
 
@@ -330,8 +332,7 @@ bool CActorInstance::__IsFlyTargetPC()
 
 bool CActorInstance::__IsFlyTarget(const CActorInstance& actor) const
 {
-    return m_kFlyTarget.IsObject() &&
-           m_kFlyTarget.GetFlyTarget() == static_cast<const IFlyTargetableObject*>(&actor);
+    return m_kFlyTarget.IsObject() && m_kFlyTarget.GetFlyTarget() == static_cast<const IFlyTargetableObject*>(&actor);
 }
 
 bool CActorInstance::__TestSplashHit(CActorInstance& victim)
@@ -458,8 +459,8 @@ void CActorInstance::__ShowHitEffect(CActorInstance& victim, const D3DXVECTOR3& 
 bool CActorInstance::__IsFrontOf(const CActorInstance& victim) const
 {
     D3DXVECTOR3 attacker(std::sin(m_fcurRotation * kDegreeToRadian), std::cos(m_fcurRotation * kDegreeToRadian), 0.0f);
-    D3DXVECTOR3 target(std::sin(victim.m_fcurRotation * kDegreeToRadian), std::cos(victim.m_fcurRotation * kDegreeToRadian),
-                       0.0f);
+    D3DXVECTOR3 target(std::sin(victim.m_fcurRotation * kDegreeToRadian),
+                       std::cos(victim.m_fcurRotation * kDegreeToRadian), 0.0f);
     D3DXVec3Normalize(&attacker, &attacker);
     D3DXVec3Normalize(&target, &target);
     return D3DXVec3Dot(&attacker, &target) < 0.0f;

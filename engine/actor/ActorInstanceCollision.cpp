@@ -93,7 +93,8 @@ bool CActorInstance::__GetBaseMatrix(const SCollisionPointInstance& point, bool 
     if (!controller)
     {
         if (log)
-            TraceError("CActorInstance::UpdateAdvancingPointInstance - m_LODControllerVector[rInstance.dwModelIndex=%d] is Null",
+            TraceError("CActorInstance::UpdateAdvancingPointInstance - "
+                       "m_LODControllerVector[rInstance.dwModelIndex=%d] is Null",
                        point.dwModelIndex);
         return false;
     }

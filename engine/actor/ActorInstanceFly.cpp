@@ -32,8 +32,8 @@ void CActorInstance::OnShootDamage()
     }
     SetShakeTime(100);
     const int type = __GetMotionType();
-    if (IsBlockingMotion() || type == CRaceMotionData::MOTION_TYPE_KNOCKDOWN || type == CRaceMotionData::MOTION_TYPE_DIE ||
-        type == CRaceMotionData::MOTION_TYPE_STANDUP)
+    if (IsBlockingMotion() || type == CRaceMotionData::MOTION_TYPE_KNOCKDOWN ||
+        type == CRaceMotionData::MOTION_TYPE_DIE || type == CRaceMotionData::MOTION_TYPE_STANDUP)
         return;
     if (InterceptOnceMotion(MOTION_DAMAGE, 0.1f, 0, 1.0f))
         PushLoopMotion(MOTION_WAIT, 0.1f, 1.0f);

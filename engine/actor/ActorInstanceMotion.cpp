@@ -94,7 +94,8 @@ float CActorInstance::GetMotionDuration(uint32_t motionKey) const
     CGraphicThing* thing = nullptr;
     if (!GetMotionThingPointer(motionKey, &thing) || !thing)
     {
-        Tracenf("CActorInstance::GetMotionDuration - Cannot get motion: %d / %d", motionKey >> 24, MotionIndexOf(motionKey));
+        Tracenf("CActorInstance::GetMotionDuration - Cannot get motion: %d / %d", motionKey >> 24,
+                MotionIndexOf(motionKey));
         return 0.0f;
     }
     if (thing->GetMotionCount() < 1)
@@ -108,17 +109,50 @@ int CActorInstance::__GetMotionType() const
     return m_pkCurRaceMotionData ? m_pkCurRaceMotionData->GetType() : 0;
 }
 
-bool CActorInstance::IsWaiting() const { return __IsWaitMotion(); }
-bool CActorInstance::IsMoving() const { return __IsMovingMotion(); }
-bool CActorInstance::IsDamageMotion() const { return __IsDamageMotion(); }
-bool CActorInstance::IsKnockDownMotion() const { return __IsKnockDownMotion(); }
-bool CActorInstance::__IsWaitMotion() const { return __GetMotionType() == CRaceMotionData::MOTION_TYPE_WAIT; }
-bool CActorInstance::__IsMovingMotion() const { return __GetMotionType() == CRaceMotionData::MOTION_TYPE_MOVE; }
-bool CActorInstance::__IsNormalAttackMotion() const { return __GetMotionType() == CRaceMotionData::MOTION_TYPE_ATTACK; }
-bool CActorInstance::__IsComboAttackMotion() const { return __GetMotionType() == CRaceMotionData::MOTION_TYPE_COMBO; }
-bool CActorInstance::__IsDamageMotion() const { return __GetMotionType() == CRaceMotionData::MOTION_TYPE_DAMAGE; }
-bool CActorInstance::__IsKnockDownMotion() const { return __GetMotionType() == CRaceMotionData::MOTION_TYPE_KNOCKDOWN; }
-bool CActorInstance::__IsStandUpMotion() const { return __GetMotionType() == CRaceMotionData::MOTION_TYPE_STANDUP; }
+bool CActorInstance::IsWaiting() const
+{
+    return __IsWaitMotion();
+}
+bool CActorInstance::IsMoving() const
+{
+    return __IsMovingMotion();
+}
+bool CActorInstance::IsDamageMotion() const
+{
+    return __IsDamageMotion();
+}
+bool CActorInstance::IsKnockDownMotion() const
+{
+    return __IsKnockDownMotion();
+}
+bool CActorInstance::__IsWaitMotion() const
+{
+    return __GetMotionType() == CRaceMotionData::MOTION_TYPE_WAIT;
+}
+bool CActorInstance::__IsMovingMotion() const
+{
+    return __GetMotionType() == CRaceMotionData::MOTION_TYPE_MOVE;
+}
+bool CActorInstance::__IsNormalAttackMotion() const
+{
+    return __GetMotionType() == CRaceMotionData::MOTION_TYPE_ATTACK;
+}
+bool CActorInstance::__IsComboAttackMotion() const
+{
+    return __GetMotionType() == CRaceMotionData::MOTION_TYPE_COMBO;
+}
+bool CActorInstance::__IsDamageMotion() const
+{
+    return __GetMotionType() == CRaceMotionData::MOTION_TYPE_DAMAGE;
+}
+bool CActorInstance::__IsKnockDownMotion() const
+{
+    return __GetMotionType() == CRaceMotionData::MOTION_TYPE_KNOCKDOWN;
+}
+bool CActorInstance::__IsStandUpMotion() const
+{
+    return __GetMotionType() == CRaceMotionData::MOTION_TYPE_STANDUP;
+}
 
 bool CActorInstance::__IsDownMotion() const
 {
@@ -243,7 +277,8 @@ uint32_t CActorInstance::__GetRandomMotionKey(uint32_t motionKey) const
     if (!m_pkCurRaceData)
         return motionKey;
     const CRaceData::TMotionVector* variants = nullptr;
-    if (!m_pkCurRaceData->GetMotionVector(static_cast<uint16_t>(motionKey >> 24), MotionIndexOf(motionKey), &variants) ||
+    if (!m_pkCurRaceData->GetMotionVector(static_cast<uint16_t>(motionKey >> 24), MotionIndexOf(motionKey),
+                                          &variants) ||
         !variants || variants->size() <= 1)
         return motionKey;
 
@@ -311,7 +346,8 @@ uint32_t CActorInstance::__SetMotion(const SMotionStart& start, bool isSubIndexG
             CGraphicThingInstance::SetMotionImmediately(key, start.iLoopCount, start.fSpeedRatio);
         else
             CGraphicThingInstance::SetMotion(key, start.fBlendTime, start.iLoopCount, start.fSpeedRatio);
-        m_pkMountActor->CGraphicThingInstance::SetMotion(mountKey, start.fBlendTime, start.iLoopCount, start.fSpeedRatio);
+        m_pkMountActor->CGraphicThingInstance::SetMotion(mountKey, start.fBlendTime, start.iLoopCount,
+                                                         start.fSpeedRatio);
         m_pkMountActor->__BindMotionData(mountKey);
         SCurrentMotion& mount = m_pkMountActor->m_kCurMotion;
         mount.iLoopType = start.iLoopCount != 0 ? MOTION_LOOP_TYPE_ONCE : MOTION_LOOP_TYPE_LOOP;
@@ -355,7 +391,8 @@ bool CActorInstance::InterceptLoopMotion(uint16_t wMotion, float fBlendTime)
     return InterceptMotion(MOTION_LOOP_TYPE_LOOP, wMotion, fBlendTime, 0, 1.0f);
 }
 
-bool CActorInstance::InterceptMotion(int iLoopType, uint16_t wMotion, float fBlendTime, uint32_t uSkill, float fSpeedRatio)
+bool CActorInstance::InterceptMotion(int iLoopType, uint16_t wMotion, float fBlendTime, uint32_t uSkill,
+                                     float fSpeedRatio)
 {
     if (!m_pkCurRaceData)
     {

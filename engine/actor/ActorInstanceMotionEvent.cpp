@@ -93,7 +93,8 @@ void CActorInstance::ProcessMotionEventData(uint32_t frame, uint32_t index, cons
         break;
     case NMotionEvent::MOTION_EVENT_TYPE_SCREEN_WAVING:
         if (CGameEventManager* events = CGameEventManager::InstancePtr())
-            events->ProcessEventScreenWaving(this, static_cast<const NMotionEvent::SMotionEventDataScreenWaving*>(&event));
+            events->ProcessEventScreenWaving(this,
+                                             static_cast<const NMotionEvent::SMotionEventDataScreenWaving*>(&event));
         break;
     case NMotionEvent::MOTION_EVENT_TYPE_ATTACK:
         ProcessMotionEventSpecialAttacking(index, static_cast<const NMotionEvent::SMotionEventDataAttack&>(event));
@@ -104,20 +105,13 @@ void CActorInstance::ProcessMotionEventData(uint32_t frame, uint32_t index, cons
     case NMotionEvent::MOTION_EVENT_TYPE_FLY:
         ProcessMotionEventFly(static_cast<const NMotionEvent::SMotionEventDataFly&>(event));
         break;
-    case NMotionEvent::MOTION_EVENT_TYPE_CHARACTER_SHOW:
-        ProcessMotionEventShow();
-        break;
-    case NMotionEvent::MOTION_EVENT_TYPE_CHARACTER_HIDE:
-        ProcessMotionEventHide();
-        break;
-    case NMotionEvent::MOTION_EVENT_TYPE_WARP:
-        ProcessMotionEventWarp();
-        break;
+    case NMotionEvent::MOTION_EVENT_TYPE_CHARACTER_SHOW: ProcessMotionEventShow(); break;
+    case NMotionEvent::MOTION_EVENT_TYPE_CHARACTER_HIDE: ProcessMotionEventHide(); break;
+    case NMotionEvent::MOTION_EVENT_TYPE_WARP: ProcessMotionEventWarp(); break;
     case NMotionEvent::MOTION_EVENT_TYPE_EFFECT_TO_TARGET:
         ProcessMotionEventEffectToTargetEvent(static_cast<const NMotionEvent::SMotionEventDataEffectToTarget&>(event));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -140,7 +134,8 @@ void CActorInstance::ProcessMotionEventEffectEvent(const NMotionEvent::SMotionEv
     // Left where the actor stands.
     if (event.isIndependent)
     {
-        const uint32_t index = effects->CreateEffectByID(event.dwEffectIndex, D3DXVECTOR3(0.0f, 0.0f, 0.0f), kNoRotation);
+        const uint32_t index =
+            effects->CreateEffectByID(event.dwEffectIndex, D3DXVECTOR3(0.0f, 0.0f, 0.0f), kNoRotation);
         if (effects->SelectEffectInstance(index))
             effects->SetEffectInstanceGlobalMatrix(Translation(event.v3EffectPosition) * GetTransform());
         return;
@@ -152,7 +147,8 @@ void CActorInstance::ProcessMotionEventEffectEvent(const NMotionEvent::SMotionEv
         const D3DXMATRIX* bone = nullptr;
         if (!__GetEventBoneMatrix(event.strAttachingBoneName, &bone))
             return;
-        const uint32_t index = effects->CreateEffectByID(event.dwEffectIndex, D3DXVECTOR3(0.0f, 0.0f, 0.0f), kNoRotation);
+        const uint32_t index =
+            effects->CreateEffectByID(event.dwEffectIndex, D3DXVECTOR3(0.0f, 0.0f, 0.0f), kNoRotation);
         if (effects->SelectEffectInstance(index))
             effects->SetEffectInstanceGlobalMatrix(*bone * Translation(event.v3EffectPosition) * GetTransform());
         return;
@@ -162,7 +158,8 @@ void CActorInstance::ProcessMotionEventEffectEvent(const NMotionEvent::SMotionEv
     AttachEffectByID(PART_MAIN, boneName, event.dwEffectIndex, &event.v3EffectPosition);
 }
 
-void CActorInstance::ProcessMotionEventSpecialAttacking(uint32_t /*index*/, const NMotionEvent::SMotionEventDataAttack& event)
+void CActorInstance::ProcessMotionEventSpecialAttacking(uint32_t /*index*/,
+                                                        const NMotionEvent::SMotionEventDataAttack& event)
 {
     m_kSplashArea.isEnableHitProcess = static_cast<int32_t>(event.isEnableHitProcess);
     m_kSplashArea.uSkill = m_kCurMotion.uSkill;
@@ -180,8 +177,9 @@ void CActorInstance::ProcessMotionEventSpecialAttacking(uint32_t /*index*/, cons
     {
         const CSphereCollisionInstance::TData& sphere = spheres[i].GetData();
         SMovingSphere& placed = m_kSplashArea.SphereInstanceVector[i];
-        placed.position = glm::vec3(sn * sphere.center.x + cs * sphere.center.y + m_v3Position.x,
-                                    cs * sphere.center.x - sn * sphere.center.y + m_v3Position.y, sphere.center.z + m_v3Position.z);
+        placed.position =
+            glm::vec3(sn * sphere.center.x + cs * sphere.center.y + m_v3Position.x,
+                      cs * sphere.center.x - sn * sphere.center.y + m_v3Position.y, sphere.center.z + m_v3Position.z);
         placed.lastPosition = placed.position;
         placed.radius = sphere.radius;
     }
@@ -210,8 +208,9 @@ void CActorInstance::ProcessMotionEventFly(const NMotionEvent::SMotionEventDataF
     const uint32_t skill = m_kCurMotion.uSkill;
     const bool isArrow = m_dwArrowFlyIndex != 0 && m_pkCurRaceMotionData &&
                          (m_pkCurRaceMotionData->GetMotionAttackDataPointer()->iMotionType == 1 || IsRiding());
-    CFlyingInstance* instance = isArrow ? flying->CreateIndexedFlyingInstanceFlyTarget(m_dwArrowFlyIndex, start, m_kFlyTarget)
-                                        : flying->CreateFlyingInstanceFlyTarget(event.dwFlyIndex, start, m_kFlyTarget, true);
+    CFlyingInstance* instance =
+        isArrow ? flying->CreateIndexedFlyingInstanceFlyTarget(m_dwArrowFlyIndex, start, m_kFlyTarget)
+                : flying->CreateFlyingInstanceFlyTarget(event.dwFlyIndex, start, m_kFlyTarget, true);
     if (instance)
     {
         instance->SetEventHandler(m_pFlyEventHandler);
@@ -248,7 +247,8 @@ void CActorInstance::ProcessMotionEventWarp()
     const D3DXVECTOR3 destination = target - direction * kWarpGap;
 
     IAbstractBackground* background = GetBackground();
-    const bool blocked = background && background->IsBlock(static_cast<int>(destination.x), static_cast<int>(-destination.y));
+    const bool blocked =
+        background && background->IsBlock(static_cast<int>(destination.x), static_cast<int>(-destination.y));
     if (!blocked)
         SetCurPosition(destination);
 
@@ -285,7 +285,8 @@ void CActorInstance::ProcessMotionEventEffectToTargetEvent(const NMotionEvent::S
         targetActor->AttachEffectByID(PART_MAIN, nullptr, event.dwEffectIndex, &event.v3EffectPosition);
         return;
     }
-    effects->CreateEffectByID(event.dwEffectIndex, m_kFlyTarget.GetFlyTargetPosition() + event.v3EffectPosition, kNoRotation);
+    effects->CreateEffectByID(event.dwEffectIndex, m_kFlyTarget.GetFlyTargetPosition() + event.v3EffectPosition,
+                              kNoRotation);
 }
 
 // The player's switches for hit effects on monsters and stones and on other players; without

@@ -180,7 +180,9 @@ void CActorInstance::SetHair(uint32_t hair, float specular)
     if (!entry || entry->strModelFileName.empty())
         return;
     CResourceManager* resources = CResourceManager::InstancePtr();
-    auto* model = resources ? dynamic_cast<CGraphicThing*>(resources->GetResourcePointer(entry->strModelFileName.c_str())) : nullptr;
+    auto* model = resources
+                      ? dynamic_cast<CGraphicThing*>(resources->GetResourcePointer(entry->strModelFileName.c_str()))
+                      : nullptr;
     if (!model)
         return;
     RegisterModelThing(PART_HAIR, model);

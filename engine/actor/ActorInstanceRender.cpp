@@ -65,7 +65,8 @@ bool CActorInstance::__RenderWithAddOnShader()
 {
     if (ShaderFx::GetPassType() != 2 || ms_isRenderingAddOnPass || ms_isDirectionLine)
         return false;
-    const bool opaque = m_iRenderMode == RENDER_MODE_NORMAL || (m_iRenderMode == RENDER_MODE_BLEND && m_fAlphaValue >= 1.0f);
+    const bool opaque =
+        m_iRenderMode == RENDER_MODE_NORMAL || (m_iRenderMode == RENDER_MODE_BLEND && m_fAlphaValue >= 1.0f);
     if (!opaque || __HasFlagModel())
         return false;
 
@@ -132,8 +133,7 @@ void CActorInstance::__RenderByMode()
         states.RestoreRenderState(D3DRS_ALPHAFUNC);
         break;
 
-    case RENDER_MODE_BLEND:
-    {
+    case RENDER_MODE_BLEND: {
         if (m_fAlphaValue <= 0.0f)
             break;
         states.SaveRenderState(D3DRS_ALPHABLENDENABLE, 1);
@@ -157,8 +157,7 @@ void CActorInstance::__RenderByMode()
     }
 
     case RENDER_MODE_ADD:
-    case RENDER_MODE_MODULATE:
-    {
+    case RENDER_MODE_MODULATE: {
         const uint32_t factor = (ToByte(m_AddColor.a) << 24) | (ToByte(m_AddColor.r) << 16) |
                                 (ToByte(m_AddColor.g) << 8) | ToByte(m_AddColor.b);
         states.SetRenderState(D3DRS_TEXTUREFACTOR, factor);
@@ -176,8 +175,7 @@ void CActorInstance::__RenderByMode()
         break;
     }
 
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -52,7 +52,8 @@ uint32_t RegisterKeyedEffectFile(const std::string& fileName)
 
 std::string LowerCase(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -185,7 +186,8 @@ bool CFlyingData::ReadScript(CTextFileLoader& loader)
     {
         loader.SetTop();
         std::string groupName;
-        if (!loader.SetChildNodeByIndex(i) || !loader.GetCurrentNodeName(&groupName) || LowerCase(groupName) != "attachdata")
+        if (!loader.SetChildNodeByIndex(i) || !loader.GetCurrentNodeName(&groupName) ||
+            LowerCase(groupName) != "attachdata")
         {
             TraceError("CFlyingData::LoadScriptFile Wrong Data : %s", fileName.c_str());
             continue;
@@ -214,7 +216,8 @@ bool CFlyingData::SaveScriptFile(const char* name) const
     PrintIndented(out, 0, "InitialVelocity         %f\n", initialVelocity);
     PrintIndented(out, 0, "ConeAngle               %f\n", coneAngle);
     PrintIndented(out, 0, "RollAngle               %f\n", rollAngle);
-    PrintIndented(out, 0, "AngularVelocity         %f %f %f\n", angularVelocity.x, angularVelocity.y, angularVelocity.z);
+    PrintIndented(out, 0, "AngularVelocity         %f %f %f\n", angularVelocity.x, angularVelocity.y,
+                  angularVelocity.z);
     PrintIndented(out, 0, "Gravity                 %f\n", gravity);
     PrintIndented(out, 0, "HitOnBackground         %d\n", hitOnBackground ? 1 : 0);
     PrintIndented(out, 0, "HitOnAnotherMonster     %d\n", hitOnAnotherMonster ? 1 : 0);

@@ -219,7 +219,8 @@ void CFlyingInstance::DestroySystem()
     ms_pool.Destroy();
 }
 
-void CFlyingInstance::Create(CFlyingData* data, const D3DXVECTOR3& startPosition, const CFlyTarget& target, bool canAttack)
+void CFlyingInstance::Create(CFlyingData* data, const D3DXVECTOR3& startPosition, const CFlyTarget& target,
+                             bool canAttack)
 {
     m_flyTarget = target;
     m_canAttack = canAttack;
@@ -343,23 +344,19 @@ void CFlyingInstance::PlaceAttachedEffects(float elapsed)
         bool offset = true;
         switch (attachment.flyType)
         {
-            case SFlyAttachment::FLY_ATTACH_TYPE_MULTI_LINE:
-                offsetLength = attachment.distance;
-                break;
-            case SFlyAttachment::FLY_ATTACH_TYPE_SINE:
-                if (waves)
-                    offsetLength = attachment.amplitude * std::sin(age * 2.0f * kPi / attachment.period);
-                break;
-            case SFlyAttachment::FLY_ATTACH_TYPE_EXP:
-                if (waves)
-                {
-                    const float k = age / attachment.period;
-                    offsetLength = attachment.amplitude * std::exp(-k) * k;
-                }
-                break;
-            default:
-                offset = false;
-                break;
+        case SFlyAttachment::FLY_ATTACH_TYPE_MULTI_LINE: offsetLength = attachment.distance; break;
+        case SFlyAttachment::FLY_ATTACH_TYPE_SINE:
+            if (waves)
+                offsetLength = attachment.amplitude * std::sin(age * 2.0f * kPi / attachment.period);
+            break;
+        case SFlyAttachment::FLY_ATTACH_TYPE_EXP:
+            if (waves)
+            {
+                const float k = age / attachment.period;
+                offsetLength = attachment.amplitude * std::exp(-k) * k;
+            }
+            break;
+        default: offset = false; break;
         }
 
         D3DXMATRIX matrix;
@@ -451,24 +448,18 @@ bool CFlyingInstance::Update()
 
     switch (TestTarget(previous))
     {
-        case EHit::ENDED:
-            return false;
-        case EHit::SURVIVED:
-            return true;
-        case EHit::NONE:
-            break;
+    case EHit::ENDED: return false;
+    case EHit::SURVIVED: return true;
+    case EHit::NONE: break;
     }
 
     if (m_data->hitOnAnotherMonster)
     {
         switch (TestOtherCharacters(previous, radius))
         {
-            case EHit::ENDED:
-                return false;
-            case EHit::SURVIVED:
-                return true;
-            case EHit::NONE:
-                break;
+        case EHit::ENDED: return false;
+        case EHit::SURVIVED: return true;
+        case EHit::NONE: break;
         }
     }
 

@@ -99,8 +99,9 @@ bool CFlyingManager::RegisterIndexFlyData(uint32_t index, uint8_t type, const ch
     uint32_t dataId = 0;
     if (!RegisterFlyingData(fileName, dataId))
     {
-        TraceError("CFlyingManager::RegisterIndexFlyData(dwIndex=%d, c_szFileName=%s) - Failed to load flying data file",
-                   static_cast<int>(index), fileName ? fileName : "");
+        TraceError(
+            "CFlyingManager::RegisterIndexFlyData(dwIndex=%d, c_szFileName=%s) - Failed to load flying data file",
+            static_cast<int>(index), fileName ? fileName : "");
         return false;
     }
     m_indexMap.emplace(index, SIndexFlyData{type, dataId});
@@ -125,7 +126,8 @@ CFlyingInstance* CFlyingManager::CreateIndexedFlyingInstanceFlyTarget(uint32_t i
     const SIndexFlyData* entry = GetIndexFlyData(index);
     if (!entry)
     {
-        TraceError("CFlyingManager::CreateIndexedFlyingInstanceFlyTarget(dwIndex=%d) - Not registered index", static_cast<int>(index));
+        TraceError("CFlyingManager::CreateIndexedFlyingInstanceFlyTarget(dwIndex=%d) - Not registered index",
+                   static_cast<int>(index));
         return nullptr;
     }
     return CreateFlyingInstanceFlyTarget(entry->dataId, startPosition, target, true);
@@ -146,31 +148,28 @@ void CFlyingManager::CreateIndexedFly(uint32_t index, CActorInstance* startActor
     startActor->GetPosition(&position);
     switch (entry->type)
     {
-        case INDEX_FLY_TYPE_NORMAL:
-            CreateFlyingInstanceFlyTarget(entry->dataId, position, CFlyTarget(targetActor), false);
-            break;
-        case INDEX_FLY_TYPE_FIRE_CRACKER:
-        {
-            // A firework shot into the sky in front of the shooter; the draws go angle,
-            // distance, height.
-            const float angle = std::fmod(startActor->GetRotation() - 90.0f + 360.0f, 360.0f) +
-                                RandomFloat(-kFireCrackerSpread, kFireCrackerSpread);
-            const float distance = RandomFloat(kFireCrackerMinDistance, kFireCrackerMaxDistance);
-            const float height = RandomFloat(kFireCrackerMinHeight, kFireCrackerMaxHeight);
-            const D3DXVECTOR3 sky(position.x + std::cos(angle * kDegreeToRadian) * distance,
-                                  position.y + std::sin(angle * kDegreeToRadian) * distance, position.z + height);
-            const D3DXVECTOR3 start(position.x, position.y, position.z + kFireCrackerLaunchHeight);
-            CreateFlyingInstanceFlyTarget(entry->dataId, start, CFlyTarget(sky), false);
-            break;
-        }
-        case INDEX_FLY_TYPE_AUTO_FIRE:
-        {
-            const D3DXVECTOR3 start(position.x, position.y, position.z + kAutoFireLaunchHeight);
-            CreateFlyingInstanceFlyTarget(entry->dataId, start, CFlyTarget(targetActor), false);
-            break;
-        }
-        default:
-            break;
+    case INDEX_FLY_TYPE_NORMAL:
+        CreateFlyingInstanceFlyTarget(entry->dataId, position, CFlyTarget(targetActor), false);
+        break;
+    case INDEX_FLY_TYPE_FIRE_CRACKER: {
+        // A firework shot into the sky in front of the shooter; the draws go angle,
+        // distance, height.
+        const float angle = std::fmod(startActor->GetRotation() - 90.0f + 360.0f, 360.0f) +
+                            RandomFloat(-kFireCrackerSpread, kFireCrackerSpread);
+        const float distance = RandomFloat(kFireCrackerMinDistance, kFireCrackerMaxDistance);
+        const float height = RandomFloat(kFireCrackerMinHeight, kFireCrackerMaxHeight);
+        const D3DXVECTOR3 sky(position.x + std::cos(angle * kDegreeToRadian) * distance,
+                              position.y + std::sin(angle * kDegreeToRadian) * distance, position.z + height);
+        const D3DXVECTOR3 start(position.x, position.y, position.z + kFireCrackerLaunchHeight);
+        CreateFlyingInstanceFlyTarget(entry->dataId, start, CFlyTarget(sky), false);
+        break;
+    }
+    case INDEX_FLY_TYPE_AUTO_FIRE: {
+        const D3DXVECTOR3 start(position.x, position.y, position.z + kAutoFireLaunchHeight);
+        CreateFlyingInstanceFlyTarget(entry->dataId, start, CFlyTarget(targetActor), false);
+        break;
+    }
+    default: break;
     }
 }
 

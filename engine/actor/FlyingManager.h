@@ -51,9 +51,10 @@ public:
     bool RegisterIndexFlyData(uint32_t index, uint8_t type, const char* fileName);
 
     // Null for an unregistered id. The instance lives until the next Update that ends it.
-    CFlyingInstance* CreateFlyingInstanceFlyTarget(uint32_t dataId, const D3DXVECTOR3& startPosition, const CFlyTarget& target,
-                                                   bool canAttack);
-    CFlyingInstance* CreateIndexedFlyingInstanceFlyTarget(uint32_t index, const D3DXVECTOR3& startPosition, const CFlyTarget& target);
+    CFlyingInstance* CreateFlyingInstanceFlyTarget(uint32_t dataId, const D3DXVECTOR3& startPosition,
+                                                   const CFlyTarget& target, bool canAttack);
+    CFlyingInstance* CreateIndexedFlyingInstanceFlyTarget(uint32_t index, const D3DXVECTOR3& startPosition,
+                                                          const CFlyTarget& target);
     // Launches the data of an index from one character towards another.
     void CreateIndexedFly(uint32_t index, CActorInstance* startActor, CActorInstance* targetActor);
 

@@ -15,11 +15,10 @@ void CGameEventManager::SetCenterPosition(float x, float y, float z)
 }
 
 // Nothing happens over time yet; the step keeps its place in the game update.
-void CGameEventManager::Update()
-{
-}
+void CGameEventManager::Update() {}
 
-void CGameEventManager::ProcessEventScreenWaving(CActorInstance* actor, const NMotionEvent::SMotionEventDataScreenWaving* event)
+void CGameEventManager::ProcessEventScreenWaving(CActorInstance* actor,
+                                                 const NMotionEvent::SMotionEventDataScreenWaving* event)
 {
     if (!actor || !event)
         return;

@@ -351,10 +351,16 @@ public:
     void SetOwner(uint32_t vid) { m_GraphicThingInstance.SetOwner(vid); }
     void SetEventHandler(CActorInstance::IEventHandler* handler) { m_GraphicThingInstance.SetEventHandler(handler); }
     void PushOnceMotion(uint16_t motion, float blend = 0.1f, float speed = 1.0f);
-    bool AdjustCollisionWith(CGraphicObjectInstance& object) { return m_GraphicThingInstance.AdjustCollisionWith(object); }
+    bool AdjustCollisionWith(CGraphicObjectInstance& object)
+    {
+        return m_GraphicThingInstance.AdjustCollisionWith(object);
+    }
     bool TestCollisionWith(CGraphicObjectInstance& object) { return m_GraphicThingInstance.TestCollisionWith(object); }
     void ClearRootMovement() { m_GraphicThingInstance.ClearRootMovement(); }
-    const TPixelPosition& GetDestinationPixelPosition() const { return m_GraphicThingInstance.GetDestinationPixelPosition(); }
+    const TPixelPosition& GetDestinationPixelPosition() const
+    {
+        return m_GraphicThingInstance.GetDestinationPixelPosition();
+    }
     float GetSquaredDistanceToPixelPosition(const TPixelPosition& position);
     float GetDistanceToWorldPosition(const D3DXVECTOR3& point);
     void SetPreviewModel(bool preview);

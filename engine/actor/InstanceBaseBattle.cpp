@@ -59,9 +59,8 @@ void CInstanceBase::ClearPVPKeySystem()
 
 int CInstanceBase::GetAlignmentGradeOf(int64_t alignment)
 {
-    static constexpr int64_t kBounds[] = {300000, 275000, 250000, 225000, 200000, 175000, 150000,
-                                          125000, 100000, 80000,  60000,  40000,  35000,  30000,
-                                          25000,  12000,  8000,   4000,   1000};
+    static constexpr int64_t kBounds[] = {300000, 275000, 250000, 225000, 200000, 175000, 150000, 125000, 100000, 80000,
+                                          60000,  40000,  35000,  30000,  25000,  12000,  8000,   4000,   1000};
     for (int grade = 0; grade < static_cast<int>(std::size(kBounds)); ++grade)
         if (alignment >= kBounds[grade])
             return grade;

@@ -22,8 +22,9 @@ bool CInstanceBase::RegisterEffect(uint32_t type, const char* bone, const char* 
     uint32_t id = 0;
     if (!effects || !fileName || !effects->RegisterEffect2(fileName, &id, cache))
     {
-        TraceError("CInstanceBase::RegisterEffect(eEftType=%d, c_szEftAttachBone=%s, c_szEftName=%s, isCache=%d) - Error",
-                   type, bone ? bone : "", fileName ? fileName : "", cache ? 1 : 0);
+        TraceError(
+            "CInstanceBase::RegisterEffect(eEftType=%d, c_szEftAttachBone=%s, c_szEftName=%s, isCache=%d) - Error",
+            type, bone ? bone : "", fileName ? fileName : "", cache ? 1 : 0);
         ms_adwCRCAffectEffect[type] = 0;
         return false;
     }
@@ -265,9 +266,7 @@ void CInstanceBase::__SetAffectVisual(uint32_t affect, bool visible)
         }
         generic();
         return;
-    default:
-        generic();
-        return;
+    default: generic(); return;
     }
 }
 

@@ -241,16 +241,11 @@ uint32_t EffectItemNameIndex(uint32_t weaponSubType)
 {
     switch (weaponSubType)
     {
-    case 2:
-        return 1;
-    case 5:
-        return 2;
-    case 1:
-        return 3;
-    case 4:
-        return 4;
-    default:
-        return 0;
+    case 2: return 1;
+    case 5: return 2;
+    case 1: return 3;
+    case 4: return 4;
+    default: return 0;
     }
 }
 

@@ -92,12 +92,9 @@ bool CInstanceBase::__MustWalk(uint32_t func, float distance)
 {
     switch (func)
     {
-    case FUNC_WAIT:
-        return distance > 1.0f;
-    case FUNC_MOVE:
-        return true;
-    case FUNC_EMOTION:
-        return distance > 100.0f;
+    case FUNC_WAIT: return distance > 1.0f;
+    case FUNC_MOVE: return true;
+    case FUNC_EMOTION: return distance > 100.0f;
     default:
         // Attack, combo, special motion and skills.
         return distance >= 50.0f;
@@ -195,11 +192,8 @@ void CInstanceBase::__ProcessFunctionAction(uint32_t func, uint32_t arg, uint32_
     SetInstancePosition(position.x, position.y);
     switch (func)
     {
-    case FUNC_WAIT:
-        SetRotation(rotation);
-        return;
-    case FUNC_MOVE:
-        return;
+    case FUNC_WAIT: SetRotation(rotation); return;
+    case FUNC_MOVE: return;
     case FUNC_ATTACK:
         BlendRotation(rotation, 0.1f);
         RunNormalAttack(rotation);

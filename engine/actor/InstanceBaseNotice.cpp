@@ -40,8 +40,8 @@ const char* const kRankTitles[] = {
 
 D3DCOLORVALUE ColorFromBytes(uint32_t r, uint32_t g, uint32_t b)
 {
-    return D3DCOLORVALUE{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-                         static_cast<float>(b) / 255.0f, 1.0f};
+    return D3DCOLORVALUE{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                         1.0f};
 }
 } // namespace
 

@@ -47,8 +47,10 @@ bool SMotionEventData::Load(CTextFileLoader&)
 bool SMotionEventDataEffect::Load(CTextFileLoader& loader)
 {
     loader.GetTokenDoubleWord("independentflag", &isIndependent);
-    if (!loader.GetTokenDoubleWord("attachingenable", &isAttaching) || !loader.GetTokenString("attachingbonename", &strAttachingBoneName) ||
-        !loader.GetTokenString("effectfilename", &strEffectFileName) || !GetVector(loader, "effectposition", v3EffectPosition))
+    if (!loader.GetTokenDoubleWord("attachingenable", &isAttaching) ||
+        !loader.GetTokenString("attachingbonename", &strAttachingBoneName) ||
+        !loader.GetTokenString("effectfilename", &strEffectFileName) ||
+        !GetVector(loader, "effectposition", v3EffectPosition))
         return false;
     loader.GetTokenDoubleWord("followingenable", &isFollowing);
     dwEffectIndex = NormaliseAndKey(strEffectFileName);
@@ -64,7 +66,8 @@ void SMotionEventDataEffect::Save(FILE* file, int indent) const
     PrintIndented(file, indent, "AttachingBoneName    \"%s\"\n", strAttachingBoneName.c_str());
     PrintIndented(file, indent, "FollowingEnable      %d\n", static_cast<int>(isFollowing));
     PrintIndented(file, indent, "EffectFileName       \"%s\"\n", strEffectFileName.c_str());
-    PrintIndented(file, indent, "EffectPosition       %f %f %f\n", v3EffectPosition.x, v3EffectPosition.y, v3EffectPosition.z);
+    PrintIndented(file, indent, "EffectPosition       %f %f %f\n", v3EffectPosition.x, v3EffectPosition.y,
+                  v3EffectPosition.z);
 }
 
 bool SMotionEventDataScreenWaving::Load(CTextFileLoader& loader)
@@ -113,7 +116,8 @@ void SMotionEventDataSound::Save(FILE* file, int indent) const
 
 bool SMotionEventDataFly::Load(CTextFileLoader& loader)
 {
-    if (!loader.GetTokenDoubleWord("attachingenable", &isAttaching) || !loader.GetTokenString("attachingbonename", &strAttachingBoneName) ||
+    if (!loader.GetTokenDoubleWord("attachingenable", &isAttaching) ||
+        !loader.GetTokenString("attachingbonename", &strAttachingBoneName) ||
         !loader.GetTokenString("flyfilename", &strFlyFileName) || !GetVector(loader, "flyposition", v3FlyPosition))
         return false;
     dwFlyIndex = NormaliseAndKey(strFlyFileName);
@@ -132,7 +136,8 @@ void SMotionEventDataFly::Save(FILE* file, int indent) const
 
 bool SMotionEventDataEffectToTarget::Load(CTextFileLoader& loader)
 {
-    if (!loader.GetTokenString("effectfilename", &strEffectFileName) || !GetVector(loader, "effectposition", v3EffectPosition))
+    if (!loader.GetTokenString("effectfilename", &strEffectFileName) ||
+        !GetVector(loader, "effectposition", v3EffectPosition))
         return false;
     loader.GetTokenDoubleWord("followingenable", &isFollowing);
     loader.GetTokenDoubleWord("fishingeffectflag", &isFishingEffect);
@@ -145,7 +150,8 @@ void SMotionEventDataEffectToTarget::Save(FILE* file, int indent) const
 {
     PrintIndented(file, indent, "\n");
     PrintIndented(file, indent, "EffectFileName       \"%s\"\n", strEffectFileName.c_str());
-    PrintIndented(file, indent, "EffectPosition       %f %f %f\n", v3EffectPosition.x, v3EffectPosition.y, v3EffectPosition.z);
+    PrintIndented(file, indent, "EffectPosition       %f %f %f\n", v3EffectPosition.x, v3EffectPosition.y,
+                  v3EffectPosition.z);
     PrintIndented(file, indent, "FollowingEnable      %d\n", static_cast<int>(isFollowing));
     PrintIndented(file, indent, "FishingEffectFlag    %d\n", static_cast<int>(isFishingEffect));
 }
@@ -154,26 +160,16 @@ std::unique_ptr<SMotionEventData> CreateMotionEventData(int32_t type)
 {
     switch (type)
     {
-    case MOTION_EVENT_TYPE_EFFECT:
-        return std::make_unique<SMotionEventDataEffect>();
-    case MOTION_EVENT_TYPE_SCREEN_WAVING:
-        return std::make_unique<SMotionEventDataScreenWaving>();
-    case MOTION_EVENT_TYPE_ATTACK:
-        return std::make_unique<SMotionEventDataAttack>();
-    case MOTION_EVENT_TYPE_SOUND:
-        return std::make_unique<SMotionEventDataSound>();
-    case MOTION_EVENT_TYPE_FLY:
-        return std::make_unique<SMotionEventDataFly>();
-    case MOTION_EVENT_TYPE_CHARACTER_SHOW:
-        return std::make_unique<SMotionEventDataCharacterShow>();
-    case MOTION_EVENT_TYPE_CHARACTER_HIDE:
-        return std::make_unique<SMotionEventDataCharacterHide>();
-    case MOTION_EVENT_TYPE_WARP:
-        return std::make_unique<SMotionEventDataWarp>();
-    case MOTION_EVENT_TYPE_EFFECT_TO_TARGET:
-        return std::make_unique<SMotionEventDataEffectToTarget>();
-    default:
-        return nullptr;
+    case MOTION_EVENT_TYPE_EFFECT: return std::make_unique<SMotionEventDataEffect>();
+    case MOTION_EVENT_TYPE_SCREEN_WAVING: return std::make_unique<SMotionEventDataScreenWaving>();
+    case MOTION_EVENT_TYPE_ATTACK: return std::make_unique<SMotionEventDataAttack>();
+    case MOTION_EVENT_TYPE_SOUND: return std::make_unique<SMotionEventDataSound>();
+    case MOTION_EVENT_TYPE_FLY: return std::make_unique<SMotionEventDataFly>();
+    case MOTION_EVENT_TYPE_CHARACTER_SHOW: return std::make_unique<SMotionEventDataCharacterShow>();
+    case MOTION_EVENT_TYPE_CHARACTER_HIDE: return std::make_unique<SMotionEventDataCharacterHide>();
+    case MOTION_EVENT_TYPE_WARP: return std::make_unique<SMotionEventDataWarp>();
+    case MOTION_EVENT_TYPE_EFFECT_TO_TARGET: return std::make_unique<SMotionEventDataEffectToTarget>();
+    default: return nullptr;
     }
 }
 } // namespace NMotionEvent

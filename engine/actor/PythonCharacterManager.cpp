@@ -329,14 +329,9 @@ void CPythonCharacterManager::__UpdateAttachingEffectVisibility(CInstanceBase& i
     {
         switch (system->GetEffectLevel())
         {
-        case 1:
-            wanted = false;
-            break;
-        case 2:
-            wanted = !m_mainInstance || m_mainInstance == &instance;
-            break;
-        default:
-            break;
+        case 1: wanted = false; break;
+        case 2: wanted = !m_mainInstance || m_mainInstance == &instance; break;
+        default: break;
         }
     }
     if (monster && system && !system->GetMobEffect())
@@ -441,8 +436,8 @@ void CPythonCharacterManager::__UpdatePick()
     if (__PickFromCandidates(true) || __PickFromCandidates(false))
         return;
 
-    const bool mainIsCandidate =
-        m_mainInstance && std::find(m_pickCandidates.begin(), m_pickCandidates.end(), m_mainInstance) != m_pickCandidates.end();
+    const bool mainIsCandidate = m_mainInstance && std::find(m_pickCandidates.begin(), m_pickCandidates.end(),
+                                                             m_mainInstance) != m_pickCandidates.end();
     if (mainIsCandidate && m_mainInstance->IsTargetableInstance())
     {
         __SetPickedInstance(m_mainInstance);
@@ -797,14 +792,9 @@ void CPythonCharacterManager::ShowPointEffect(uint32_t type, int32_t vid)
         return;
     switch (type)
     {
-    case kPointEffectLevelUp:
-        instance->AttachSpecialEffect(kEffectLevelUp);
-        break;
-    case kPointEffectSkillUp:
-        instance->AttachSpecialEffect(kEffectSkillUp);
-        break;
-    default:
-        break;
+    case kPointEffectLevelUp: instance->AttachSpecialEffect(kEffectLevelUp); break;
+    case kPointEffectSkillUp: instance->AttachSpecialEffect(kEffectSkillUp); break;
+    default: break;
     }
 }
 

@@ -233,12 +233,14 @@ void ReserveComboAttack(CRaceData& race, int mode, int count)
 
 void RegisterComboAttack(CRaceData& race, int mode, int comboIndex, int motion)
 {
-    race.RegisterCombo(static_cast<uint16_t>(mode), 0, static_cast<uint32_t>(comboIndex), static_cast<uint32_t>(motion));
+    race.RegisterCombo(static_cast<uint16_t>(mode), 0, static_cast<uint32_t>(comboIndex),
+                       static_cast<uint32_t>(motion));
 }
 
 void ReserveComboAttackNew(CRaceData& race, int mode, int comboType, int count)
 {
-    race.ReserveComboAttack(static_cast<uint16_t>(mode), static_cast<uint16_t>(comboType), static_cast<uint32_t>(count));
+    race.ReserveComboAttack(static_cast<uint16_t>(mode), static_cast<uint16_t>(comboType),
+                            static_cast<uint32_t>(count));
 }
 
 void RegisterComboAttackNew(CRaceData& race, int mode, int comboType, int comboIndex, int motion)

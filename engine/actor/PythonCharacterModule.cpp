@@ -489,9 +489,8 @@ void AttachEffect(TArgs) {}
 
 void SetMotionMode(CPythonCharacterManager& characters, int mode)
 {
-    OnSelected(characters, [&](CInstanceBase& i) {
-        i.GetGraphicThingInstanceRef().SetMotionMode(static_cast<uint16_t>(mode));
-    });
+    OnSelected(characters,
+               [&](CInstanceBase& i) { i.GetGraphicThingInstanceRef().SetMotionMode(static_cast<uint16_t>(mode)); });
 }
 
 void SetLoopMotion(CPythonCharacterManager& characters, int motion)
@@ -561,7 +560,8 @@ void RestoreRenderMode(CPythonCharacterManager& characters, int vid)
 
 void SetAddRenderModeRGB(CPythonCharacterManager& characters, int vid, float r, float g, float b)
 {
-    OnVID(characters, vid, [&](CInstanceBase& i) { SetColorMode(i, CActorInstance::RENDER_MODE_ADD, Opaque(r, g, b)); });
+    OnVID(characters, vid,
+          [&](CInstanceBase& i) { SetColorMode(i, CActorInstance::RENDER_MODE_ADD, Opaque(r, g, b)); });
 }
 
 void SetModulateRenderModeRGB(CPythonCharacterManager& characters, int vid, float r, float g, float b)

@@ -248,12 +248,18 @@ constexpr SIndexFly kIndexFlies[] = {
 };
 
 constexpr SEffect kEmoticonEffects[] = {
-    {124, "", "d:/quor vuva/effect/etc/emoticon/sweat.mse"},    {125, "", "d:/quor vuva/effect/etc/emoticon/money.mse"},
-    {126, "", "d:/quor vuva/effect/etc/emoticon/happy.mse"},    {127, "", "d:/quor vuva/effect/etc/emoticon/love_s.mse"},
-    {128, "", "d:/quor vuva/effect/etc/emoticon/love_l.mse"},   {129, "", "d:/quor vuva/effect/etc/emoticon/angry.mse"},
-    {130, "", "d:/quor vuva/effect/etc/emoticon/aha.mse"},      {131, "", "d:/quor vuva/effect/etc/emoticon/gloom.mse"},
-    {132, "", "d:/quor vuva/effect/etc/emoticon/sorry.mse"},    {133, "", "d:/quor vuva/effect/etc/emoticon/!_mix_back.mse"},
-    {134, "", "d:/quor vuva/effect/etc/emoticon/question.mse"}, {135, "", "d:/quor vuva/effect/etc/emoticon/fish.mse"},
+    {124, "", "d:/quor vuva/effect/etc/emoticon/sweat.mse"},
+    {125, "", "d:/quor vuva/effect/etc/emoticon/money.mse"},
+    {126, "", "d:/quor vuva/effect/etc/emoticon/happy.mse"},
+    {127, "", "d:/quor vuva/effect/etc/emoticon/love_s.mse"},
+    {128, "", "d:/quor vuva/effect/etc/emoticon/love_l.mse"},
+    {129, "", "d:/quor vuva/effect/etc/emoticon/angry.mse"},
+    {130, "", "d:/quor vuva/effect/etc/emoticon/aha.mse"},
+    {131, "", "d:/quor vuva/effect/etc/emoticon/gloom.mse"},
+    {132, "", "d:/quor vuva/effect/etc/emoticon/sorry.mse"},
+    {133, "", "d:/quor vuva/effect/etc/emoticon/!_mix_back.mse"},
+    {134, "", "d:/quor vuva/effect/etc/emoticon/question.mse"},
+    {135, "", "d:/quor vuva/effect/etc/emoticon/fish.mse"},
 };
 
 template <std::size_t N>

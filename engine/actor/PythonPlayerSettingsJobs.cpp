@@ -156,7 +156,8 @@ void ComboBlock(CR& reg, uint16_t mode)
 {
     reg.Combo(mode, 0, {COMBO_ATTACK_1, COMBO_ATTACK_2, COMBO_ATTACK_3, COMBO_ATTACK_4});
     reg.Combo(mode, 1, {COMBO_ATTACK_1, COMBO_ATTACK_2, COMBO_ATTACK_3, COMBO_ATTACK_5, COMBO_ATTACK_7});
-    reg.Combo(mode, 2, {COMBO_ATTACK_1, COMBO_ATTACK_2, COMBO_ATTACK_3, COMBO_ATTACK_5, COMBO_ATTACK_6, COMBO_ATTACK_4});
+    reg.Combo(mode, 2,
+              {COMBO_ATTACK_1, COMBO_ATTACK_2, COMBO_ATTACK_3, COMBO_ATTACK_5, COMBO_ATTACK_6, COMBO_ATTACK_4});
 }
 
 void EmotionBlock(CR& reg, uint16_t mode, const char* folder)
@@ -304,18 +305,23 @@ void SingleGeneralCombo(CR& reg, uint16_t mode)
     reg.Combo(mode, 0, {COMBO_ATTACK_1});
 }
 
-const TSkillList kWarriorSkills = {{1, "samyeon"},     {2, "palbang"},  {3, "jeongwi"}, {4, "geomgyeong"}, {5, "tanhwan"},
-                                   {16, "gigongcham"}, {17, "gyeoksan"}, {18, "daejin"}, {19, "cheongeun"}, {20, "geompung"}};
-const TSkillList kAssassinSkills = {{1, "amseup"}, {2, "gungsin"},    {3, "charyun"}, {4, "eunhyeong"},  {5, "sangong"},
-                                    {16, "yeonsa"}, {17, "gwangyeok"}, {18, "hwajo"},  {19, "gyeonggong"}, {20, "dokgigung"}};
-const TSkillList kSuraSkills = {{1, "swaeryeong"}, {2, "yonggwon"}, {3, "gwigeom"}, {4, "gongpo"},  {5, "jumagap"}, {6, "pabeop"},
-                                {16, "maryeong"},  {17, "hwayeom"}, {18, "muyeong"}, {19, "heuksin"}, {20, "tusok"}, {21, "mahwan"}};
-const TSkillList kShamanSkills = {{1, "bipabu"},   {2, "yongpa"},  {3, "paeryong"}, {4, "hosin"},    {5, "boho"},     {6, "gicheon"},
-                                  {16, "noejeon"}, {17, "byeorak"}, {18, "pokroe"},  {19, "jeongeop"}, {20, "kwaesok"}, {21, "jeungryeok"}};
+const TSkillList kWarriorSkills = {{1, "samyeon"},    {2, "palbang"},     {3, "jeongwi"},   {4, "geomgyeong"},
+                                   {5, "tanhwan"},    {16, "gigongcham"}, {17, "gyeoksan"}, {18, "daejin"},
+                                   {19, "cheongeun"}, {20, "geompung"}};
+const TSkillList kAssassinSkills = {{1, "amseup"},      {2, "gungsin"},   {3, "charyun"},    {4, "eunhyeong"},
+                                    {5, "sangong"},     {16, "yeonsa"},   {17, "gwangyeok"}, {18, "hwajo"},
+                                    {19, "gyeonggong"}, {20, "dokgigung"}};
+const TSkillList kSuraSkills = {{1, "swaeryeong"}, {2, "yonggwon"}, {3, "gwigeom"},   {4, "gongpo"},
+                                {5, "jumagap"},    {6, "pabeop"},   {16, "maryeong"}, {17, "hwayeom"},
+                                {18, "muyeong"},   {19, "heuksin"}, {20, "tusok"},    {21, "mahwan"}};
+const TSkillList kShamanSkills = {{1, "bipabu"},  {2, "yongpa"},    {3, "paeryong"}, {4, "hosin"},
+                                  {5, "boho"},    {6, "gicheon"},   {16, "noejeon"}, {17, "byeorak"},
+                                  {18, "pokroe"}, {19, "jeongeop"}, {20, "kwaesok"}, {21, "jeungryeok"}};
 // The shaman's first grade of its protection skills plays the motions aimed at a target.
-const TSkillList kShamanFirstGrade = {{1, "bipabu"},   {2, "yongpa"},  {3, "paeryong"}, {4, "hosin_target"},
-                                      {5, "boho_target"}, {6, "gicheon_target"}, {16, "noejeon"}, {17, "byeorak"},
-                                      {18, "pokroe"},  {19, "jeongeop_target"}, {20, "kwaesok_target"}, {21, "jeungryeok_target"}};
+const TSkillList kShamanFirstGrade = {{1, "bipabu"},           {2, "yongpa"},          {3, "paeryong"},
+                                      {4, "hosin_target"},     {5, "boho_target"},     {6, "gicheon_target"},
+                                      {16, "noejeon"},         {17, "byeorak"},        {18, "pokroe"},
+                                      {19, "jeongeop_target"}, {20, "kwaesok_target"}, {21, "jeungryeok_target"}};
 
 void RegisterWarrior(CR& reg)
 {
@@ -343,7 +349,8 @@ void AssassinDualhandSword(CR& reg)
     reg.Cached(COMBO_ATTACK_8, "combo_08.msa");
     reg.Combo(mode, 0, {COMBO_ATTACK_1, COMBO_ATTACK_2, COMBO_ATTACK_3, COMBO_ATTACK_4});
     reg.Combo(mode, 1, {COMBO_ATTACK_1, COMBO_ATTACK_2, COMBO_ATTACK_3, COMBO_ATTACK_5, COMBO_ATTACK_7});
-    reg.Combo(mode, 2, {COMBO_ATTACK_1, COMBO_ATTACK_2, COMBO_ATTACK_3, COMBO_ATTACK_5, COMBO_ATTACK_6, COMBO_ATTACK_8});
+    reg.Combo(mode, 2,
+              {COMBO_ATTACK_1, COMBO_ATTACK_2, COMBO_ATTACK_3, COMBO_ATTACK_5, COMBO_ATTACK_6, COMBO_ATTACK_8});
 }
 
 void AssassinBow(CR& reg)
@@ -436,7 +443,8 @@ void RegisterShaman(CR& reg)
 
 using TJobRegistration = void (*)(CR&);
 
-void RegisterJob(TJobRegistration registration, std::pair<uint32_t, const char*> pcRace, std::pair<uint32_t, const char*> pc2Race)
+void RegisterJob(TJobRegistration registration, std::pair<uint32_t, const char*> pcRace,
+                 std::pair<uint32_t, const char*> pc2Race)
 {
     CRaceManager* races = CRaceManager::InstancePtr();
     if (!races)

@@ -11,7 +11,8 @@
 
 namespace playersettings
 {
-CMotionRegistrar::CMotionRegistrar(CRaceManager& races, uint32_t race, std::string root) : m_races(races), m_root(std::move(root))
+CMotionRegistrar::CMotionRegistrar(CRaceManager& races, uint32_t race, std::string root)
+    : m_races(races), m_root(std::move(root))
 {
     races.SelectRace(race);
     CRaceData* selected = races.GetSelectRaceDataPointer();

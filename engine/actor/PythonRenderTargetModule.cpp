@@ -246,8 +246,8 @@ PyMethodDef s_methods[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
-PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "renderTarget", nullptr, -1, s_methods,
-                        nullptr, nullptr, nullptr, nullptr};
+PyModuleDef s_module = {
+    PyModuleDef_HEAD_INIT, "renderTarget", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 } // namespace
 
 PyObject* initrenderTarget()

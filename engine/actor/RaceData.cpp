@@ -59,7 +59,8 @@ std::set<uint32_t> IndexedChildren(CTextFileLoader& loader, const char* prefix, 
         if (name.size() <= prefixLength || strncasecmp(name.c_str(), prefix, prefixLength) != 0)
             continue;
         const std::string digits = name.substr(prefixLength);
-        if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         const uint32_t index = static_cast<uint32_t>(std::strtoul(digits.c_str(), nullptr, 10));
         char canonical[16];
@@ -265,7 +266,8 @@ void CRaceData::LoadShapeEntry(CTextFileLoader& loader, std::string& pathName)
     for (int n = 2; n <= 9; ++n)
     {
         const std::string suffix = std::to_string(n);
-        if (GetPair(loader, ("local_sourceskin" + suffix).c_str(), ("local_targetskin" + suffix).c_str(), &source, &target))
+        if (GetPair(loader, ("local_sourceskin" + suffix).c_str(), ("local_targetskin" + suffix).c_str(), &source,
+                    &target))
             AppendShapeSkin(shape, 0, source.c_str(), target.c_str());
     }
     if (GetPair(loader, "sourceskin", "targetskin", &source, &target))
@@ -304,7 +306,8 @@ void CRaceData::LoadHairEntry(CTextFileLoader& loader, std::string& pathName)
     std::string target;
     if (loader.GetTokenString("model", &model) && GetPair(loader, "sourceskin", "targetskin", &source, &target))
         SetHairSkin(hair, 0, (pathName + model).c_str(), (pathName + source).c_str(), (pathName + target).c_str());
-    if (loader.GetTokenString("local_model", &model) && GetPair(loader, "local_sourceskin", "local_targetskin", &source, &target))
+    if (loader.GetTokenString("local_model", &model) &&
+        GetPair(loader, "local_sourceskin", "local_targetskin", &source, &target))
         SetHairSkin(hair, 0, model.c_str(), source.c_str(), target.c_str());
 }
 
@@ -371,7 +374,8 @@ void CRaceData::SetShapeModel(uint32_t shape, const char* modelFileName)
     m_kMap_dwShapeKey_kShape[shape].strModelFileName = modelFileName ? modelFileName : "";
 }
 
-void CRaceData::AppendShapeSkin(uint32_t shape, int32_t modelIndex, const char* sourceTexture, const char* targetTexture)
+void CRaceData::AppendShapeSkin(uint32_t shape, int32_t modelIndex, const char* sourceTexture,
+                                const char* targetTexture)
 {
     STextureSwap swap;
     swap.iModelIndex = modelIndex;
@@ -484,7 +488,8 @@ bool CRaceData::SetMotionRandomWeight(uint16_t mode, uint16_t motion, uint16_t s
     const auto foundMotion = motions.find(motion);
     if (foundMotion == motions.end())
     {
-        TraceError("CRaceData::SetMotionRandomWeight(wMotionModeIndex=%d, wMotionIndex=%d, wMotionSubIndex=%d, byPercentage=%d) - "
+        TraceError("CRaceData::SetMotionRandomWeight(wMotionModeIndex=%d, wMotionIndex=%d, wMotionSubIndex=%d, "
+                   "byPercentage=%d) - "
                    "Find Motion(wMotionIndex=%d) FAILED",
                    mode, motion, sub, percentage, motion);
         return false;

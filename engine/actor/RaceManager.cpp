@@ -23,16 +23,45 @@ const std::unordered_map<std::string, uint16_t>& MotionNameTable()
 {
     static const std::unordered_map<std::string, uint16_t> table = [] {
         std::unordered_map<std::string, uint16_t> names = {
-            {"SPAWN", 25},          {"WAIT", 1},           {"WAIT1", 1},           {"WAIT2", 1},
-            {"WALK", 2},            {"WALK1", 2},          {"WALK2", 2},           {"RUN", 3},
-            {"RUN1", 3},            {"RUN2", 3},           {"STOP", 32},           {"DEAD", 11},
-            {"COMBO_ATTACK", 14},   {"COMBO_ATTACK1", 15}, {"COMBO_ATTACK2", 16},  {"NORMAL_ATTACK", 13},
-            {"NORMAL_ATTACK1", 13}, {"NORMAL_ATTACK2", 13}, {"FRONT_DAMAGE", 5},   {"FRONT_DAMAGE1", 5},
-            {"FRONT_DAMAGE2", 5},   {"FRONT_DAMAGE3", 5},  {"FRONT_DEAD", 11},     {"FRONT_DEAD1", 11},
-            {"FRONT_DEAD2", 11},    {"FRONT_KNOCKDOWN", 6}, {"FRONT_KNOCKDOWN1", 6}, {"FRONT_STANDUP", 7},
-            {"FRONT_STANDUP1", 7},  {"BACK_DAMAGE", 8},    {"BACK_DAMAGE1", 8},    {"BACK_DEAD", 12},
-            {"BACK_DEAD1", 12},     {"BACK_DEAD2", 12},    {"BACK_KNOCKDOWN", 9},  {"BACK_KNOCKDOWN1", 9},
-            {"BACK_STANDUP", 10},   {"BACK_STANDUP1", 10}, {"SPECIAL", 33},
+            {"SPAWN", 25},
+            {"WAIT", 1},
+            {"WAIT1", 1},
+            {"WAIT2", 1},
+            {"WALK", 2},
+            {"WALK1", 2},
+            {"WALK2", 2},
+            {"RUN", 3},
+            {"RUN1", 3},
+            {"RUN2", 3},
+            {"STOP", 32},
+            {"DEAD", 11},
+            {"COMBO_ATTACK", 14},
+            {"COMBO_ATTACK1", 15},
+            {"COMBO_ATTACK2", 16},
+            {"NORMAL_ATTACK", 13},
+            {"NORMAL_ATTACK1", 13},
+            {"NORMAL_ATTACK2", 13},
+            {"FRONT_DAMAGE", 5},
+            {"FRONT_DAMAGE1", 5},
+            {"FRONT_DAMAGE2", 5},
+            {"FRONT_DAMAGE3", 5},
+            {"FRONT_DEAD", 11},
+            {"FRONT_DEAD1", 11},
+            {"FRONT_DEAD2", 11},
+            {"FRONT_KNOCKDOWN", 6},
+            {"FRONT_KNOCKDOWN1", 6},
+            {"FRONT_STANDUP", 7},
+            {"FRONT_STANDUP1", 7},
+            {"BACK_DAMAGE", 8},
+            {"BACK_DAMAGE1", 8},
+            {"BACK_DEAD", 12},
+            {"BACK_DEAD1", 12},
+            {"BACK_DEAD2", 12},
+            {"BACK_KNOCKDOWN", 9},
+            {"BACK_KNOCKDOWN1", 9},
+            {"BACK_STANDUP", 10},
+            {"BACK_STANDUP1", 10},
+            {"SPECIAL", 33},
         };
         for (int i = 1; i <= 5; ++i)
         {
@@ -156,7 +185,8 @@ bool CRaceManager::GetRaceDataPointer(uint32_t race, CRaceData** data)
     CRaceData* loaded = RegisterRacePath(race);
     if (!loaded)
     {
-        TraceError("CRaceManager::GetRaceDataPointer: cannot load data by dwRaceIndex %lu", static_cast<unsigned long>(race));
+        TraceError("CRaceManager::GetRaceDataPointer: cannot load data by dwRaceIndex %lu",
+                   static_cast<unsigned long>(race));
         return false;
     }
     m_raceDataMap.emplace(race, loaded);
@@ -322,7 +352,8 @@ bool CRaceManager::LoadMotionList(CRaceData* raceData, const char* folder, const
             hasSpawn = true;
     }
     if (!hasSpawn && !damageFileName.empty())
-        raceData->RegisterMotionData(kMotionModeGeneral, kMotionSpawn, damageFileName.c_str(), static_cast<uint8_t>(weight));
+        raceData->RegisterMotionData(kMotionModeGeneral, kMotionSpawn, damageFileName.c_str(),
+                                     static_cast<uint8_t>(weight));
     raceData->RegisterNormalAttack(kMotionModeGeneral, kMotionNormalAttack);
     return true;
 }

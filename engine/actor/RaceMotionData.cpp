@@ -21,36 +21,26 @@ int32_t MotionTypeOf(int32_t motion)
 {
     switch (motion)
     {
-    case 0:
-        return CRaceMotionData::MOTION_TYPE_NONE;
+    case 0: return CRaceMotionData::MOTION_TYPE_NONE;
     case 1:
     case 22:
-    case 32:
-        return CRaceMotionData::MOTION_TYPE_WAIT;
+    case 32: return CRaceMotionData::MOTION_TYPE_WAIT;
     case 2:
-    case 3:
-        return CRaceMotionData::MOTION_TYPE_MOVE;
-    case 13:
-        return CRaceMotionData::MOTION_TYPE_ATTACK;
+    case 3: return CRaceMotionData::MOTION_TYPE_MOVE;
+    case 13: return CRaceMotionData::MOTION_TYPE_ATTACK;
     case 5:
-    case 8:
-        return CRaceMotionData::MOTION_TYPE_DAMAGE;
+    case 8: return CRaceMotionData::MOTION_TYPE_DAMAGE;
     case 6:
-    case 9:
-        return CRaceMotionData::MOTION_TYPE_KNOCKDOWN;
+    case 9: return CRaceMotionData::MOTION_TYPE_KNOCKDOWN;
     case 11:
-    case 12:
-        return CRaceMotionData::MOTION_TYPE_DIE;
+    case 12: return CRaceMotionData::MOTION_TYPE_DIE;
     case 7:
-    case 10:
-        return CRaceMotionData::MOTION_TYPE_STANDUP;
+    case 10: return CRaceMotionData::MOTION_TYPE_STANDUP;
     case 4:
     case 23:
     case 24:
-    case 25:
-        return CRaceMotionData::MOTION_TYPE_EVENT;
-    default:
-        break;
+    case 25: return CRaceMotionData::MOTION_TYPE_EVENT;
+    default: break;
     }
     if (motion >= 14 && motion <= 21)
         return CRaceMotionData::MOTION_TYPE_COMBO;
@@ -267,7 +257,8 @@ bool CRaceMotionData::LoadLoopData(CTextFileLoader& loader)
         m_iLoopCount = -1;
     if (!loader.GetTokenInteger("loopcancelenable", &m_bCancelEnableSkill))
         m_bCancelEnableSkill = 0;
-    return loader.GetTokenFloat("loopstarttime", &m_fLoopStartTime) && loader.GetTokenFloat("loopendtime", &m_fLoopEndTime);
+    return loader.GetTokenFloat("loopstarttime", &m_fLoopStartTime) &&
+           loader.GetTokenFloat("loopendtime", &m_fLoopEndTime);
 }
 
 // Events are appended as they are read rather than reserved from the announced count, so a

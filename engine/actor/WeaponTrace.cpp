@@ -28,10 +28,7 @@ float Now()
 class CTrackCurve
 {
 public:
-    explicit CTrackCurve(const CWeaponTrace::TTrack& track) : m_track(track), m_slopes(track.size())
-    {
-        SolveSlopes();
-    }
+    explicit CTrackCurve(const CWeaponTrace::TTrack& track) : m_track(track), m_slopes(track.size()) { SolveSlopes(); }
 
     float Begin(std::size_t segment) const { return m_track[segment].time - m_track[0].time; }
     float End(std::size_t segment) const { return m_track[segment + 1].time - m_track[0].time; }

@@ -128,7 +128,8 @@ bool AddBuiltinTableSwitches(PyObject* builtins)
     for (const char* name : {"QEL_ENABLE_BUILTIN_SCRIPTS", "QEL_ENABLE_CYTHON", "QEL_ENABLE_BUILTIN_MODULES"})
         if (!AddBuiltinInteger(builtins, name, 1))
             return false;
-    for (const char* name : {"QEL_ENABLE_EXTRA_BUILTIN_SCRIPTS", "QEL_ENABLE_EXTRA_CYTHON", "QEL_ENABLE_BUILTIN_LAYOUTS"})
+    for (const char* name :
+         {"QEL_ENABLE_EXTRA_BUILTIN_SCRIPTS", "QEL_ENABLE_EXTRA_CYTHON", "QEL_ENABLE_BUILTIN_LAYOUTS"})
         if (!AddBuiltinInteger(builtins, name, 1))
             return false;
     return true;
@@ -197,13 +198,11 @@ int ClientMain(const std::vector<std::string>& args)
 
     switch (HandleCommandLineOptions(args))
     {
-    case EStartOption::Exit:
-        return 0;
+    case EStartOption::Exit: return 0;
     case EStartOption::InvalidArguments:
         platform::ShowMessageBox("Invalid arguments", GetLocalizedString(1, "APP_NAME").c_str(), nullptr);
         return kExitStartUpFailed;
-    case EStartOption::Continue:
-        break;
+    case EStartOption::Continue: break;
     }
     // The embedded browser's window class registers here once the web page window exists.
     const bool started = Main(JoinCommandLine(args));
@@ -257,8 +256,8 @@ bool PackInitialize(const char* folder, bool* listUnreadable)
         const std::string& archive = lines.GetLineString(i + 1);
         const std::string packFile = std::string(folder) + "/" + archive;
         if (!packs.RegisterPack(packFile.c_str(), mountPath.c_str()))
-            TraceError("PackInitialize: the pack %s listed in %s cannot be opened: %s", archive.c_str(), indexPath.c_str(),
-                       DescribeUnopenedPack(packFile).c_str());
+            TraceError("PackInitialize: the pack %s listed in %s cannot be opened: %s", archive.c_str(),
+                       indexPath.c_str(), DescribeUnopenedPack(packFile).c_str());
         archives.push_back(archive);
     }
     packs.SetPackList(folder, archives);
@@ -315,7 +314,8 @@ bool RunMain(CPythonLauncher& launcher, const std::string& commandLine)
     PyObject* builtins = PyEval_GetBuiltins();
     PyObject* scriptLine = Py_BuildText(BuildScriptCommandLine(commandLine));
     const bool published = builtins && scriptLine && AddBuiltinInteger(builtins, "__DEBUG__", 0) &&
-                           AddBuiltinTableSwitches(builtins) && PyDict_SetItemString(builtins, "__COMMAND_LINE__", scriptLine) == 0;
+                           AddBuiltinTableSwitches(builtins) &&
+                           PyDict_SetItemString(builtins, "__COMMAND_LINE__", scriptLine) == 0;
     Py_XDECREF(scriptLine);
     if (!published)
     {

@@ -2,9 +2,7 @@
 
 #include "base/LogFile.h"
 
-CGamePerformanceTrace::CGamePerformanceTrace(std::string fileName) : m_fileName(std::move(fileName))
-{
-}
+CGamePerformanceTrace::CGamePerformanceTrace(std::string fileName) : m_fileName(std::move(fileName)) {}
 
 void CGamePerformanceTrace::WriteBlock(const std::string& block)
 {

@@ -95,7 +95,8 @@ void AppendNarrow(int codePage, const char16_t* text, int count, std::string& ou
 int KeyboardCodePage()
 {
     const int codePage = LocaleService_GetCodePage();
-    return platform::IsKnownCodePage(static_cast<unsigned>(codePage)) ? codePage : static_cast<int>(platform::kCodePageUtf8);
+    return platform::IsKnownCodePage(static_cast<unsigned>(codePage)) ? codePage
+                                                                      : static_cast<int>(platform::kCodePageUtf8);
 }
 } // namespace
 
@@ -336,8 +337,8 @@ void CIME::PasteTextFromClipBoard()
     std::string clipboard;
     if (!ime::GetClipboardText(clipboard))
         return;
-    const std::u16string text =
-        Widen(static_cast<int>(platform::kCodePageUtf8), clipboard.data(), static_cast<int>(clipboard.size()), kTextCapacity);
+    const std::u16string text = Widen(static_cast<int>(platform::kCodePageUtf8), clipboard.data(),
+                                      static_cast<int>(clipboard.size()), kTextCapacity);
     if (text.empty())
         return;
     Insert(text);
@@ -349,9 +350,7 @@ int CIME::GetInputMode() const
     return 0;
 }
 
-void CIME::SetInputMode(int)
-{
-}
+void CIME::SetInputMode(int) {}
 
 int CIME::GetVisibleCursorPosition() const
 {
@@ -420,7 +419,9 @@ intptr_t CIME::HandleComposition(HWND window, uintptr_t wParam, intptr_t lParam)
 void CIME::ReadTargetClause(ime::HIMC context)
 {
     const std::vector<uint8_t> attributes = ime::GetCompositionAttributes(context, kTextCapacity);
-    const auto isTarget = [](uint8_t a) { return a == ime::kAttributeTargetConverted || a == ime::kAttributeTargetNotConverted; };
+    const auto isTarget = [](uint8_t a) {
+        return a == ime::kAttributeTargetConverted || a == ime::kAttributeTargetNotConverted;
+    };
     const auto start = std::find_if(attributes.begin(), attributes.end(), isTarget);
     if (start == attributes.end())
     {

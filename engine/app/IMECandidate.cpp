@@ -34,8 +34,7 @@ intptr_t CIME::HandleNotify(HWND window, uintptr_t wParam, intptr_t)
     switch (wParam)
     {
     case ime::kNotifyChangeCandidate:
-    case ime::kNotifyOpenCandidate:
-    {
+    case ime::kNotifyOpenCandidate: {
         if (!fromNotifications)
             break;
         const ime::HIMC context = ime::GetContext(window);
@@ -61,8 +60,7 @@ intptr_t CIME::HandleNotify(HWND window, uintptr_t wParam, intptr_t)
         // Only the old Chinese input methods (a non-zero id) report their reading privately;
         // none of them exists on this platform, so there is nothing to read or to swallow.
         break;
-    default:
-        break;
+    default: break;
     }
     SendUpdate();
     return result;
@@ -144,7 +142,8 @@ int CIME::GetCandidate(int index, std::string& out) const
     if (index < 0 || index >= kCandidateSlots || m_candidates[index].empty())
         return 0;
     const std::u16string& slot = m_candidates[index];
-    const int size = ConvertToNarrow(platform::kCodePageUtf8, 0, slot.data(), static_cast<int>(slot.size()), nullptr, 0);
+    const int size =
+        ConvertToNarrow(platform::kCodePageUtf8, 0, slot.data(), static_cast<int>(slot.size()), nullptr, 0);
     out = kUtf8Tag;
     if (size > 0 && size + static_cast<int>(out.size()) <= kCandidateTextBytes)
     {

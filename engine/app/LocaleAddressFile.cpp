@@ -30,8 +30,8 @@ CLocaleAddressFile::EResult CLocaleAddressFile::Decode(const void* data, uint32_
         return EResult::NotWholeBlocks;
     std::vector<uint8_t> plain(size);
     XteaDecryptBuffer(plain.data(), data, Key().data(), size);
-    const uint32_t length = uint32_t(plain[0]) | (uint32_t(plain[1]) << 8) | (uint32_t(plain[2]) << 16) |
-                            (uint32_t(plain[3]) << 24);
+    const uint32_t length =
+        uint32_t(plain[0]) | (uint32_t(plain[1]) << 8) | (uint32_t(plain[2]) << 16) | (uint32_t(plain[3]) << 24);
     if (length > size - 4)
         return EResult::LengthTooLarge;
     text.assign(reinterpret_cast<const char*>(plain.data() + 4), length);

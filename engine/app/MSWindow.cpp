@@ -126,14 +126,9 @@ LRESULT CMSWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPA
 {
     switch (message)
     {
-    case WM_SIZE:
-        OnSize(wParam, lParam);
-        break;
-    case WM_ACTIVATEAPP:
-        m_isActive = (wParam == 1 || wParam == 2);
-        break;
-    default:
-        break;
+    case WM_SIZE: OnSize(wParam, lParam); break;
+    case WM_ACTIVATEAPP: m_isActive = (wParam == 1 || wParam == 2); break;
+    default: break;
     }
     return platform::DefWindowProc(window, message, wParam, lParam);
 }

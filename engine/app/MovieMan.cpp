@@ -34,10 +34,7 @@ class CMovieMan::CMovieScreen
 {
 public:
     CMovieScreen(HWND window, int32_t movieWidth, int32_t movieHeight)
-        : m_window(window)
-        , m_states(CStateManager::InstancePtr())
-        , m_movieWidth(movieWidth)
-        , m_movieHeight(movieHeight)
+        : m_window(window), m_states(CStateManager::InstancePtr()), m_movieWidth(movieWidth), m_movieHeight(movieHeight)
     {
         IDirect3DDevice9Ex* device = CGraphicBase::GetDevice();
         if (!m_states || !device)
@@ -48,8 +45,8 @@ public:
         m_clientHeight = int32_t(height);
         if (m_clientWidth <= 0 || m_clientHeight <= 0)
             return;
-        if (FAILED(device->CreateTexture(uint32_t(movieWidth), uint32_t(movieHeight), 1, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8,
-                                         D3DPOOL_DEFAULT, &m_texture, nullptr)))
+        if (FAILED(device->CreateTexture(uint32_t(movieWidth), uint32_t(movieHeight), 1, D3DUSAGE_DYNAMIC,
+                                         D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &m_texture, nullptr)))
         {
             m_texture = nullptr;
             return;
@@ -80,7 +77,8 @@ public:
         if (m_ready)
         {
             m_states->SetTexture(0, m_savedTexture);
-            for (D3DSAMPLERSTATETYPE type : {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV})
+            for (D3DSAMPLERSTATETYPE type :
+                 {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV})
                 m_states->RestoreSamplerState(0, type);
             m_states->RestoreTextureStageState(1, D3DTSS_COLOROP);
             for (D3DTEXTURESTAGESTATETYPE type : {D3DTSS_COLOROP, D3DTSS_COLORARG1, D3DTSS_ALPHAOP})
@@ -108,7 +106,8 @@ public:
         const RECT fit = FitRect(m_movieWidth, m_movieHeight, m_clientWidth, m_clientHeight);
         m_states->SetTexture(0, m_texture);
         CScreen::SetDiffuseColor(0xFFFFFFFFu);
-        CScreen::RenderTextureBox(float(fit.left), float(fit.top), float(fit.right), float(fit.bottom), 0.0f, 0.0f, 0.0f, 1.0f, 1.0f);
+        CScreen::RenderTextureBox(float(fit.left), float(fit.top), float(fit.right), float(fit.bottom), 0.0f, 0.0f,
+                                  0.0f, 1.0f, 1.0f);
         m_states->SetTexture(0, nullptr);
         CScreen::End();
         CScreen::Show(m_window);
@@ -125,8 +124,8 @@ public:
 
 private:
     static constexpr std::pair<D3DRENDERSTATETYPE, uint32_t> kRenderStates[] = {
-        {D3DRS_ZENABLE, 0},          {D3DRS_ZWRITEENABLE, 0},   {D3DRS_CULLMODE, D3DCULL_NONE}, {D3DRS_LIGHTING, 0},
-        {D3DRS_FOGENABLE, 0},        {D3DRS_ALPHABLENDENABLE, 0}, {D3DRS_ALPHATESTENABLE, 0},
+        {D3DRS_ZENABLE, 0},   {D3DRS_ZWRITEENABLE, 0},     {D3DRS_CULLMODE, D3DCULL_NONE}, {D3DRS_LIGHTING, 0},
+        {D3DRS_FOGENABLE, 0}, {D3DRS_ALPHABLENDENABLE, 0}, {D3DRS_ALPHATESTENABLE, 0},
     };
 
     bool Upload(const std::vector<uint32_t>& pixels)
@@ -138,8 +137,8 @@ private:
             return false;
         const size_t rowBytes = size_t(m_movieWidth) * 4;
         for (int32_t y = 0; y < m_movieHeight; ++y)
-            std::memcpy(static_cast<uint8_t*>(locked.pBits) + size_t(y) * size_t(locked.Pitch), pixels.data() + size_t(y) * size_t(m_movieWidth),
-                        rowBytes);
+            std::memcpy(static_cast<uint8_t*>(locked.pBits) + size_t(y) * size_t(locked.Pitch),
+                        pixels.data() + size_t(y) * size_t(m_movieWidth), rowBytes);
         m_texture->UnlockRect(0);
         return true;
     }
@@ -239,7 +238,10 @@ private:
 CMovieMan::CMovieMan() = default;
 CMovieMan::~CMovieMan() = default;
 
-bool CMovieMan::PlayLogo(const char* fileName) { return PlayMovie(fileName, false, false, kBlack); }
+bool CMovieMan::PlayLogo(const char* fileName)
+{
+    return PlayMovie(fileName, false, false, kBlack);
+}
 
 bool CMovieMan::PlayMovie(const char* fileName, bool skippable, bool fadeOut, uint32_t fadeColour)
 {
@@ -295,7 +297,10 @@ void CMovieMan::Pump() const
         m_hooks.pumpInput();
 }
 
-bool CMovieMan::SkipHeld() const { return m_hooks.isSkipHeld && m_hooks.isSkipHeld(); }
+bool CMovieMan::SkipHeld() const
+{
+    return m_hooks.isSkipHeld && m_hooks.isSkipHeld();
+}
 
 bool CMovieMan::WaitUntil(uint32_t due, bool skippable) const
 {
@@ -311,7 +316,8 @@ bool CMovieMan::WaitUntil(uint32_t due, bool skippable) const
     }
 }
 
-void CMovieMan::FadeOut(CMovieScreen& screen, CMovieSound& sound, const std::vector<uint32_t>& lastFrame, uint32_t colour) const
+void CMovieMan::FadeOut(CMovieScreen& screen, CMovieSound& sound, const std::vector<uint32_t>& lastFrame,
+                        uint32_t colour) const
 {
     std::vector<uint32_t> blended(lastFrame.size());
     const uint32_t start = platform::MillisecondClock();
@@ -322,7 +328,8 @@ void CMovieMan::FadeOut(CMovieScreen& screen, CMovieSound& sound, const std::vec
         if (elapsed >= kFadeOutMs)
             break;
         const float t = float(elapsed) / float(kFadeOutMs);
-        std::transform(lastFrame.begin(), lastFrame.end(), blended.begin(), [&](uint32_t p) { return BlendToward(p, colour, t); });
+        std::transform(lastFrame.begin(), lastFrame.end(), blended.begin(),
+                       [&](uint32_t p) { return BlendToward(p, colour, t); });
         screen.Draw(blended, BlendToward(kBlack, colour, t));
         sound.SetVolume(FadeVolume(t));
     }

@@ -62,7 +62,8 @@ private:
     bool SkipHeld() const;
     // Waits (pumping input) until `due`; false when a skippable movie was skipped meanwhile.
     bool WaitUntil(uint32_t due, bool skippable) const;
-    void FadeOut(CMovieScreen& screen, CMovieSound& sound, const std::vector<uint32_t>& lastFrame, uint32_t colour) const;
+    void FadeOut(CMovieScreen& screen, CMovieSound& sound, const std::vector<uint32_t>& lastFrame,
+                 uint32_t colour) const;
 
     HWND m_window = nullptr;
     SInputHooks m_hooks;

@@ -35,10 +35,11 @@ CPythonApplication::CPythonApplication()
     // The model runtime's messages are not ours to show; bad model files log their own lines.
     GrannySetLogCallback([](const char*, void*) {}, nullptr);
     // Effects live below the application; their frame sounds come back here to be played.
-    CEffectInstance::SetFrameSoundPlayer([](float x, float y, float z, uint32_t frame, const TSoundInstanceVector& sounds) {
-        if (CSoundManager* sound = CSoundManager::InstancePtr())
-            sound->PlayFrameSounds3D(x, y, z, frame, sounds, false);
-    });
+    CEffectInstance::SetFrameSoundPlayer(
+        [](float x, float y, float z, uint32_t frame, const TSoundInstanceVector& sounds) {
+            if (CSoundManager* sound = CSoundManager::InstancePtr())
+                sound->PlayFrameSounds3D(x, y, z, frame, sounds, false);
+        });
     CRainEnvironment::SetSoundPlayer(CRainEnvironment::SSoundPlayer{
         [](const char* fileName) {
             if (CSoundManager* sound = CSoundManager::InstancePtr())
@@ -273,7 +274,8 @@ bool CPythonApplication::Create(PyObject*, const char* name, int width, int heig
     return true;
 }
 
-void CPythonApplication::DescribeDeviceResult(uint32_t result, std::string& error, std::string& logLine, bool& noShaders)
+void CPythonApplication::DescribeDeviceResult(uint32_t result, std::string& error, std::string& logLine,
+                                              bool& noShaders)
 {
     error.clear();
     logLine.clear();
@@ -281,8 +283,7 @@ void CPythonApplication::DescribeDeviceResult(uint32_t result, std::string& erro
     switch (result)
     {
     case 1:
-    case 32:
-        return;
+    case 32: return;
     case 2:
         error = "CREATE_NO_DIRECTX";
         logLine = "CreateDevice: DirectX 8.1 or greater required to run game";
@@ -308,8 +309,7 @@ void CPythonApplication::DescribeDeviceResult(uint32_t result, std::string& erro
         error = "CREATE_FORMAT";
         logLine = "CreateDevice: Change the screen format";
         return;
-    default:
-        break;
+    default: break;
     }
     if ((result & 1) == 0)
     {
@@ -323,10 +323,11 @@ void CPythonApplication::DescribeDeviceResult(uint32_t result, std::string& erro
 bool CPythonApplication::CreateDevice(int width, int height, int windowed, int bitsPerPixel, int frequency)
 {
     m_graphicDevice.SetBackBufferCount(2);
-    m_graphicDevice.RegisterWarningString(CGraphicDevice::CREATE_BAD_DRIVER, GetLocalizedString(3, "WARN_BAD_DRIVER").c_str());
+    m_graphicDevice.RegisterWarningString(CGraphicDevice::CREATE_BAD_DRIVER,
+                                          GetLocalizedString(3, "WARN_BAD_DRIVER").c_str());
     m_graphicDevice.RegisterWarningString(CGraphicDevice::CREATE_NO_TNL, GetLocalizedString(4, "WARN_NO_TNL").c_str());
-    const uint32_t result = m_graphicDevice.Create(GetWindowHandle(), width, height, windowed != 0, bitsPerPixel, frequency,
-                                                   uint32_t(m_pythonSystem.GetAntialiasingLevel()));
+    const uint32_t result = m_graphicDevice.Create(GetWindowHandle(), width, height, windowed != 0, bitsPerPixel,
+                                                   frequency, uint32_t(m_pythonSystem.GetAntialiasingLevel()));
     std::string error;
     std::string logLine;
     bool noShaders = false;
@@ -512,8 +513,9 @@ bool CPythonApplication::LoadLocaleData(const char* localePath)
     if (!m_networkStream.LoadInsultList(insultList.c_str()))
         Tracenf("CPythonApplication - CPythonNetworkStream::LoadInsultList(%s)", insultList.c_str());
 
-    for (const auto& [fileName, load] : {std::pair{"locale/common/item_scale.txt", &CItemManager::LoadItemScale},
-                                         std::pair{"locale/common/item_wing_scale.txt", &CItemManager::LoadItemScaleWing}})
+    for (const auto& [fileName, load] :
+         {std::pair{"locale/common/item_scale.txt", &CItemManager::LoadItemScale},
+          std::pair{"locale/common/item_wing_scale.txt", &CItemManager::LoadItemScaleWing}})
     {
         if (!(m_itemManager.*load)(fileName))
         {

@@ -69,7 +69,9 @@
 // builds the engine in a fixed order and deleting it tears the engine down in the reverse
 // order. The scripts create its window and device (app.Create), run its main loop (app.Loop)
 // and end it (app.Exit); Main calls Destroy after the scripts returned. Main thread only.
-class CPythonApplication : public CMSApplication, public CInputKeyboard, public IAbstractApplication,
+class CPythonApplication : public CMSApplication,
+                           public CInputKeyboard,
+                           public IAbstractApplication,
                            public CSingleton<CPythonApplication>
 {
 public:

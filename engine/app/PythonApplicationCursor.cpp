@@ -4,7 +4,7 @@ namespace
 {
 // The cursor resource of each cursor number.
 constexpr int kCursorResources[CPythonApplication::CURSOR_COUNT] = {102, 104, 104, 109, 107, 108, 106, 105,
-                                                                     105, 110, 111, 139, 140, 141, 142};
+                                                                    105, 110, 111, 139, 140, 141, 142};
 
 bool IsRestorableCursor(int number)
 {

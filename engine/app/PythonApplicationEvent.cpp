@@ -52,12 +52,9 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
         OnSizeChange(x, y);
         break;
 
-    case WM_CLOSE:
-        OnExitKey();
-        return 0;
+    case WM_CLOSE: OnExitKey(); return 0;
 
-    case WM_DESTROY:
-        return 0;
+    case WM_DESTROY: return 0;
 
     case WM_ACTIVATEAPP:
         m_isActiveApp = (wParam == 1 || wParam == 2);
@@ -77,23 +74,15 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
         platform::SetCursor(m_isCursorVisible && !m_isSoftwareCursor ? m_currentCursor : nullptr);
         return 0;
 
-    case WM_KEYDOWN:
-        OnWindowKeyDown(LOWORD(wParam));
-        break;
+    case WM_KEYDOWN: OnWindowKeyDown(LOWORD(wParam)); break;
 
     // The text input editor answers these messages.
-    case WM_CHAR:
-        return m_pythonIME.HandleChar(window, wParam, lParam);
-    case WM_INPUTLANGCHANGE:
-        return m_pythonIME.HandleInputLanguageChange(window, wParam, lParam);
-    case WM_IME_STARTCOMPOSITION:
-        return m_pythonIME.HandleStartComposition(window, wParam, lParam);
-    case WM_IME_ENDCOMPOSITION:
-        return m_pythonIME.HandleEndComposition(window, wParam, lParam);
-    case WM_IME_COMPOSITION:
-        return m_pythonIME.HandleComposition(window, wParam, lParam);
-    case WM_IME_NOTIFY:
-        return m_pythonIME.HandleNotify(window, wParam, lParam);
+    case WM_CHAR: return m_pythonIME.HandleChar(window, wParam, lParam);
+    case WM_INPUTLANGCHANGE: return m_pythonIME.HandleInputLanguageChange(window, wParam, lParam);
+    case WM_IME_STARTCOMPOSITION: return m_pythonIME.HandleStartComposition(window, wParam, lParam);
+    case WM_IME_ENDCOMPOSITION: return m_pythonIME.HandleEndComposition(window, wParam, lParam);
+    case WM_IME_COMPOSITION: return m_pythonIME.HandleComposition(window, wParam, lParam);
+    case WM_IME_NOTIFY: return m_pythonIME.HandleNotify(window, wParam, lParam);
 
     case WM_IME_SETCONTEXT:
         // The system draws no composition or candidate window of its own.
@@ -110,11 +99,11 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
             return 0;
         break;
 
-    case WM_LBUTTONDOWN:
-    {
+    case WM_LBUTTONDOWN: {
         CaptureMouse();
         const uint32_t now = m_clock->Now();
-        const bool quick = m_lastLeftDownTime != 0 && MillisecondsBetween(now, m_lastLeftDownTime) < int32_t(kDoubleClickMs);
+        const bool quick =
+            m_lastLeftDownTime != 0 && MillisecondsBetween(now, m_lastLeftDownTime) < int32_t(kDoubleClickMs);
         const bool near = std::abs(x - m_lastLeftDownPosition.x) <= kDoubleClickDistance &&
                           std::abs(y - m_lastLeftDownPosition.y) <= kDoubleClickDistance;
         if (quick && near)
@@ -158,8 +147,7 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
             OnMouseMiddleButtonUp(x, y);
         break;
 
-    case WM_MOUSEWHEEL:
-    {
+    case WM_MOUSEWHEEL: {
         // While the web page window is open the wheel belongs to the page.
         if (IsWebPageOpen())
             break;
@@ -169,8 +157,7 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
         break;
     }
 
-    default:
-        break;
+    default: break;
     }
     return CMSApplication::WindowProcedure(window, message, wParam, lParam);
 }
@@ -282,9 +269,7 @@ void CPythonApplication::OnExitKey()
         m_uiTarget->RunPressExitKey();
 }
 
-void CPythonApplication::OnSizeChange(int, int)
-{
-}
+void CPythonApplication::OnSizeChange(int, int) {}
 
 void CPythonApplication::GetMousePosition(int32_t* x, int32_t* y)
 {

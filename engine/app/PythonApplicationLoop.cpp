@@ -264,7 +264,8 @@ private:
 
 void CPythonApplication::SetGamePerspective()
 {
-    CGraphicBase::SetPerspective(m_pythonSystem.GetUsableFieldOfView(), m_windowManager.GetAspect(), 100.0f, m_pythonBackground.GetFarClip());
+    CGraphicBase::SetPerspective(m_pythonSystem.GetUsableFieldOfView(), m_windowManager.GetAspect(), 100.0f,
+                                 m_pythonBackground.GetFarClip());
 }
 
 void CPythonApplication::UpdateGame()
@@ -427,12 +428,12 @@ void CPythonApplication::RenderGameTraced()
 
     if (timer.Total() < 3)
         return;
-    m_renderTrace.WriteBlock(fmt::format(
-        "GR.Total {} (Time {})\nGR.DFM {}\nGR.EFT.UP {}\nGR.SHW {}\nGR.STT {}\nGR.CLL {}\nGR.BG.SKY {}\n"
-        "GR.BG.LEN {}\nGR.BG.CLD {}\nGR.BG.MAIN {}\nGR.CHR {}\nGR.BG.WTR {}\nGR.BG.EFT {}\nGR.EFT {}\n"
-        "GR.ITM {}\nGR.FLY {}\nGR.BG.BLK {}\nGR.BG.LEN {}\n",
-        timer.Total(), timer.Now(), deform, models, shadow, state, culling, sky, lensFlare, cloud, map, characters,
-        water, mapEffects, effects, items, flying, blockers, afterLensFlare));
+    m_renderTrace.WriteBlock(
+        fmt::format("GR.Total {} (Time {})\nGR.DFM {}\nGR.EFT.UP {}\nGR.SHW {}\nGR.STT {}\nGR.CLL {}\nGR.BG.SKY {}\n"
+                    "GR.BG.LEN {}\nGR.BG.CLD {}\nGR.BG.MAIN {}\nGR.CHR {}\nGR.BG.WTR {}\nGR.BG.EFT {}\nGR.EFT {}\n"
+                    "GR.ITM {}\nGR.FLY {}\nGR.BG.BLK {}\nGR.BG.LEN {}\n",
+                    timer.Total(), timer.Now(), deform, models, shadow, state, culling, sky, lensFlare, cloud, map,
+                    characters, water, mapEffects, effects, items, flying, blockers, afterLensFlare));
 }
 
 // Picking follows the mouse the windows see.

@@ -131,4 +131,7 @@ const PyMethodDef kMethods[] = {
 };
 } // namespace
 
-std::span<const PyMethodDef> AppModuleWebAndTVMethods() { return kMethods; }
+std::span<const PyMethodDef> AppModuleWebAndTVMethods()
+{
+    return kMethods;
+}

@@ -36,16 +36,13 @@ bool CPythonIME::OnKeyChar(uintptr_t key, intptr_t)
             return false;
         OnTab();
         return true;
-    case kReturn:
-        OnReturn();
-        return true;
+    case kReturn: OnReturn(); return true;
     case kEscape:
         if (!IsCaptureInput())
             return false;
         OnEscape();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -67,9 +64,7 @@ void CPythonIME::OnReturn()
         application->NotifyIMEReturn();
 }
 
-void CPythonIME::OnEscape()
-{
-}
+void CPythonIME::OnEscape() {}
 
 void CPythonIME::OnChangeCodePage()
 {

@@ -22,17 +22,16 @@ std::vector<std::string> g_appendedModules;
 // Modules on the module path are loaded from source (or as extension modules) only: the
 // finders that would load a compiled file without its source (from a folder or a zip file)
 // are replaced.
-constexpr const char* kSourceOnlyImports =
-    "def _client_source_only_imports():\n"
-    "    import sys\n"
-    "    from importlib import machinery\n"
-    "    hook = machinery.FileFinder.path_hook(\n"
-    "        (machinery.ExtensionFileLoader, machinery.EXTENSION_SUFFIXES),\n"
-    "        (machinery.SourceFileLoader, machinery.SOURCE_SUFFIXES))\n"
-    "    sys.path_hooks[:] = [hook]\n"
-    "    sys.path_importer_cache.clear()\n"
-    "_client_source_only_imports()\n"
-    "del _client_source_only_imports\n";
+constexpr const char* kSourceOnlyImports = "def _client_source_only_imports():\n"
+                                           "    import sys\n"
+                                           "    from importlib import machinery\n"
+                                           "    hook = machinery.FileFinder.path_hook(\n"
+                                           "        (machinery.ExtensionFileLoader, machinery.EXTENSION_SUFFIXES),\n"
+                                           "        (machinery.SourceFileLoader, machinery.SOURCE_SUFFIXES))\n"
+                                           "    sys.path_hooks[:] = [hook]\n"
+                                           "    sys.path_importer_cache.clear()\n"
+                                           "_client_source_only_imports()\n"
+                                           "del _client_source_only_imports\n";
 
 // The frozen-module importer gives a frozen package its folder in the library (sys._stdlib_dir,
 // which a fixed module path leaves unset) as its path, where the submodules that are not frozen
@@ -73,7 +72,8 @@ bool StartInterpreter(const char* programName)
     config.buffered_stdio = 0;
     config.pathconfig_warnings = 0;
     // Compiled files are never read: their cache folder is one that does not exist.
-    const bool cacheOk = !PyStatus_Exception(PyConfig_SetString(&config, &config.pycache_prefix, L"/nonexistent/client-pycache"));
+    const bool cacheOk =
+        !PyStatus_Exception(PyConfig_SetString(&config, &config.pycache_prefix, L"/nonexistent/client-pycache"));
 
     bool ok = cacheOk && !PyStatus_Exception(PyConfig_SetBytesString(&config, &config.program_name, programName)) &&
               !PyStatus_Exception(PyConfig_SetString(&config, &config.stdio_encoding, L"utf-8")) &&
@@ -341,8 +341,7 @@ int CPythonLauncher::TraceFunc(PyObject*, PyFrameObject* frame, int what, PyObje
         if (!g_callTrace.empty())
             g_callTrace.pop_back();
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }

@@ -33,14 +33,19 @@ constexpr uint32_t kImageLoadFilter = 3;
 
 CPythonResource::CPythonResource()
 {
-    m_resourceManager.RegisterResourceNewFunctionPointer("sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
+    m_resourceManager.RegisterResourceNewFunctionPointer(
+        "sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
     for (const char* extension : {"mse", "dds", "jpg", "png", "tga", "bmp"})
         m_resourceManager.RegisterResourceNewFunctionPointer(
             extension, [](const char* name) { return std::make_unique<CGraphicImage>(name, kImageLoadFilter); });
-    m_resourceManager.RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
-    m_resourceManager.RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
-    m_resourceManager.RegisterResourceNewFunctionPointer("mde", [](const char* name) { return std::make_unique<CEffectMesh>(name); });
-    m_resourceManager.RegisterResourceNewFunctionPointer("mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
+    m_resourceManager.RegisterResourceNewFunctionPointer(
+        "fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+    m_resourceManager.RegisterResourceNewFunctionPointer(
+        "gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
+    m_resourceManager.RegisterResourceNewFunctionPointer(
+        "mde", [](const char* name) { return std::make_unique<CEffectMesh>(name); });
+    m_resourceManager.RegisterResourceNewFunctionPointer(
+        "mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
 }
 
 void CPythonResource::Destroy()

@@ -77,8 +77,9 @@ PyObject* GetConfig(CPythonSystem& settings)
     const int rate = settings.FindFrequencyIndex(mode, c->frequency);
     const float volume = c->music_volume;
     const int volumeInt = (volume > -2147483648.0f && volume < 2147483648.0f) ? static_cast<int>(volume) : 0;
-    return Py_BuildValue("(iiiiiiii)", mode, rate, static_cast<int>(c->is_software_cursor), static_cast<int>(c->is_object_culling),
-                         volumeInt, static_cast<int>(c->voice_volume), c->gamma, c->iVisibility);
+    return Py_BuildValue("(iiiiiiii)", mode, rate, static_cast<int>(c->is_software_cursor),
+                         static_cast<int>(c->is_object_culling), volumeInt, static_cast<int>(c->voice_volume), c->gamma,
+                         c->iVisibility);
 }
 
 // The fourth value is not used.
@@ -87,7 +88,8 @@ void SetConfig(CPythonSystem& settings, int mode, int rate, int softwareCursor, 
 {
     CPythonSystem::TConfig config = *settings.GetConfig();
     uint32_t frequency = 0;
-    if (!settings.GetResolution(mode, &config.width, &config.height, &config.bpp) || !settings.GetFrequency(mode, rate, &frequency))
+    if (!settings.GetResolution(mode, &config.width, &config.height, &config.bpp) ||
+        !settings.GetFrequency(mode, rate, &frequency))
         return;
     config.frequency = frequency;
     config.is_software_cursor = softwareCursor != 0;
@@ -136,7 +138,8 @@ void SaveWindowStatus(CPythonSystem& settings, int index, int v0, int v1, int v2
 PyObject* GetWindowStatus(CPythonSystem& settings, int index)
 {
     const CPythonSystem::TWindowStatus status = settings.GetWindowStatus(index);
-    return Py_BuildValue("(iiiii)", status.value[0], status.value[1], status.value[2], status.value[3], status.value[4]);
+    return Py_BuildValue("(iiiii)", status.value[0], status.value[1], status.value[2], status.value[3],
+                         status.value[4]);
 }
 
 void SetSaveID(CPythonSystem& settings, int flag, std::string id)
@@ -185,7 +188,8 @@ PyMethodDef s_methods[] = {
     {"isInterfaceConfig", BindOrNone<&GetInteger<&CPythonSystem::IsInterfaceConfig>, &Settings>, METH_VARARGS, nullptr},
     {"SaveWindowStatus", BindOrNone<&SaveWindowStatus, &Settings>, METH_VARARGS, nullptr},
     {"GetWindowStatus", BindOrNone<&GetWindowStatus, &Settings>, METH_VARARGS, nullptr},
-    {"GetResolutionCount", BindOrNone<&GetInteger<&CPythonSystem::GetResolutionCount>, &Settings>, METH_VARARGS, nullptr},
+    {"GetResolutionCount", BindOrNone<&GetInteger<&CPythonSystem::GetResolutionCount>, &Settings>, METH_VARARGS,
+     nullptr},
     {"GetFrequencyCount", BindOrNone<&GetFrequencyCount, &Settings>, METH_VARARGS, nullptr},
     {"GetCurrentResolution", BindOrNone<&GetCurrentResolution, &Settings>, METH_VARARGS, nullptr},
     {"GetResolution", BindOrNone<&GetResolution, &Settings>, METH_VARARGS, nullptr},
@@ -217,8 +221,10 @@ PyMethodDef s_methods[] = {
     {"SetFarView", BindOrNone<&SetInteger<&CPythonSystem::SetFarView>, &Settings>, METH_VARARGS, nullptr},
     {"GetTreeLight", BindOrNone<&GetInteger<&CPythonSystem::GetTreeLight>, &Settings>, METH_VARARGS, nullptr},
     {"SetTreeLight", BindOrNone<&SetInteger<&CPythonSystem::SetTreeLight>, &Settings>, METH_VARARGS, nullptr},
-    {"GetTerrainLightSky", BindOrNone<&GetInteger<&CPythonSystem::GetTerrainLightSky>, &Settings>, METH_VARARGS, nullptr},
-    {"SetTerrainLightSky", BindOrNone<&SetInteger<&CPythonSystem::SetTerrainLightSky>, &Settings>, METH_VARARGS, nullptr},
+    {"GetTerrainLightSky", BindOrNone<&GetInteger<&CPythonSystem::GetTerrainLightSky>, &Settings>, METH_VARARGS,
+     nullptr},
+    {"SetTerrainLightSky", BindOrNone<&SetInteger<&CPythonSystem::SetTerrainLightSky>, &Settings>, METH_VARARGS,
+     nullptr},
     {"GetNormalMapFull", BindOrNone<&GetInteger<&CPythonSystem::GetNormalMapFull>, &Settings>, METH_VARARGS, nullptr},
     {"SetNormalMapFull", BindOrNone<&SetInteger<&CPythonSystem::SetNormalMapFull>, &Settings>, METH_VARARGS, nullptr},
     {"GetWetGround", BindOrNone<&GetInteger<&CPythonSystem::GetWetGround>, &Settings>, METH_VARARGS, nullptr},
@@ -240,42 +246,70 @@ PyMethodDef s_methods[] = {
     {"GetEffectLevel", BindOrNone<&GetInteger<&CPythonSystem::GetEffectLevel>, &Settings>, METH_VARARGS, nullptr},
     {"SetEffectLevel", BindOrNone<&SetInteger<&CPythonSystem::SetEffectLevel>, &Settings>, METH_VARARGS, nullptr},
     {"GetHideOtherGlow", BindOrNone<&GetInteger<&CPythonSystem::GetHideOtherGlow>, &Settings>, METH_VARARGS, nullptr},
-    {"SetHideOtherGlow", BindOrNone<&SetAndRefresh<&CPythonSystem::SetHideOtherGlow, &CInstanceBase::ApplyEffectItems, &CInstanceBase::IsPC>, &Settings>, METH_VARARGS, nullptr},
+    {"SetHideOtherGlow",
+     BindOrNone<
+         &SetAndRefresh<&CPythonSystem::SetHideOtherGlow, &CInstanceBase::ApplyEffectItems, &CInstanceBase::IsPC>,
+         &Settings>,
+     METH_VARARGS, nullptr},
 
     {"IsViewChat", BindOrNone<&GetInteger<&CPythonSystem::IsViewChat>, &Settings>, METH_VARARGS, nullptr},
     {"SetViewChatFlag", BindOrNone<&SetInteger<&CPythonSystem::SetViewChatFlag>, &Settings>, METH_VARARGS, nullptr},
     {"IsAlwaysShowName", BindOrNone<&GetInteger<&CPythonSystem::IsAlwaysShowName>, &Settings>, METH_VARARGS, nullptr},
-    {"SetAlwaysShowNameFlag", BindOrNone<&SetInteger<&CPythonSystem::SetAlwaysShowNameFlag>, &Settings>, METH_VARARGS, nullptr},
+    {"SetAlwaysShowNameFlag", BindOrNone<&SetInteger<&CPythonSystem::SetAlwaysShowNameFlag>, &Settings>, METH_VARARGS,
+     nullptr},
     {"IsShowDamage", BindOrNone<&GetInteger<&CPythonSystem::IsShowDamage>, &Settings>, METH_VARARGS, nullptr},
     {"SetShowDamageFlag", BindOrNone<&SetInteger<&CPythonSystem::SetShowDamageFlag>, &Settings>, METH_VARARGS, nullptr},
     {"IsShowSalesText", BindOrNone<&GetInteger<&CPythonSystem::IsShowSalesText>, &Settings>, METH_VARARGS, nullptr},
-    {"SetShowSalesTextFlag", BindOrNone<&SetInteger<&CPythonSystem::SetShowSalesTextFlag>, &Settings>, METH_VARARGS, nullptr},
-    {"IsShowNameOutlineMobNpc", BindOrNone<&GetInteger<&CPythonSystem::IsShowNameOutlineMobNpc>, &Settings>, METH_VARARGS, nullptr},
-    {"SetShowNameOutlineMobNpcFlag", BindOrNone<&SetInteger<&CPythonSystem::SetShowNameOutlineMobNpcFlag>, &Settings>, METH_VARARGS, nullptr},
-    {"IsGreenTexturesMode", BindOrNone<&GetInteger<&CPythonSystem::IsGreenTexturesMode>, &Settings>, METH_VARARGS, nullptr},
-    {"SetGreenTexturesMode", BindOrNone<&SetInteger<&CPythonSystem::SetGreenTexturesMode>, &Settings>, METH_VARARGS, nullptr},
+    {"SetShowSalesTextFlag", BindOrNone<&SetInteger<&CPythonSystem::SetShowSalesTextFlag>, &Settings>, METH_VARARGS,
+     nullptr},
+    {"IsShowNameOutlineMobNpc", BindOrNone<&GetInteger<&CPythonSystem::IsShowNameOutlineMobNpc>, &Settings>,
+     METH_VARARGS, nullptr},
+    {"SetShowNameOutlineMobNpcFlag", BindOrNone<&SetInteger<&CPythonSystem::SetShowNameOutlineMobNpcFlag>, &Settings>,
+     METH_VARARGS, nullptr},
+    {"IsGreenTexturesMode", BindOrNone<&GetInteger<&CPythonSystem::IsGreenTexturesMode>, &Settings>, METH_VARARGS,
+     nullptr},
+    {"SetGreenTexturesMode", BindOrNone<&SetInteger<&CPythonSystem::SetGreenTexturesMode>, &Settings>, METH_VARARGS,
+     nullptr},
     {"IsShowMobAIFlag", BindOrNone<&GetInteger<&CPythonSystem::IsShowMobAIFlag>, &Settings>, METH_VARARGS, nullptr},
-    {"SetShowMobAIFlag", BindOrNone<&SetAndRefresh<&CPythonSystem::SetShowMobAIFlag, &CInstanceBase::RefreshMobName, &CInstanceBase::IsEnemy>, &Settings>, METH_VARARGS, nullptr},
+    {"SetShowMobAIFlag",
+     BindOrNone<
+         &SetAndRefresh<&CPythonSystem::SetShowMobAIFlag, &CInstanceBase::RefreshMobName, &CInstanceBase::IsEnemy>,
+         &Settings>,
+     METH_VARARGS, nullptr},
     {"IsShowMobLevel", BindOrNone<&GetInteger<&CPythonSystem::IsShowMobLevel>, &Settings>, METH_VARARGS, nullptr},
-    {"SetShowMobLevel", BindOrNone<&SetAndRefresh<&CPythonSystem::SetShowMobLevel, &CInstanceBase::RefreshMobLevel, &CInstanceBase::IsEnemy>, &Settings>, METH_VARARGS, nullptr},
+    {"SetShowMobLevel",
+     BindOrNone<
+         &SetAndRefresh<&CPythonSystem::SetShowMobLevel, &CInstanceBase::RefreshMobLevel, &CInstanceBase::IsEnemy>,
+         &Settings>,
+     METH_VARARGS, nullptr},
     {"IsShowZaveChat", BindOrNone<&GetInteger<&CPythonSystem::IsShowZaveChat>, &Settings>, METH_VARARGS, nullptr},
     {"SetShowZaveChat", BindOrNone<&SetInteger<&CPythonSystem::SetShowZaveChat>, &Settings>, METH_VARARGS, nullptr},
-    {"IsEnablePremiumAffect", BindOrNone<&GetInteger<&CPythonSystem::IsEnablePremiumAffect>, &Settings>, METH_VARARGS, nullptr},
+    {"IsEnablePremiumAffect", BindOrNone<&GetInteger<&CPythonSystem::IsEnablePremiumAffect>, &Settings>, METH_VARARGS,
+     nullptr},
     {"SetPremiumAffect", BindOrNone<&SetInteger<&CPythonSystem::SetPremiumAffect>, &Settings>, METH_VARARGS, nullptr},
     {"GetChatStop", BindOrNone<&GetInteger<&CPythonSystem::GetChatStop>, &Settings>, METH_VARARGS, nullptr},
     {"SetChatStop", BindOrNone<&SetInteger<&CPythonSystem::SetChatStop>, &Settings>, METH_VARARGS, nullptr},
-    {"GetDynamicFieldOfView", BindOrNone<&GetInteger<&CPythonSystem::GetDynamicFieldOfView>, &Settings>, METH_VARARGS, nullptr},
-    {"SetDynamicFieldOfView", BindOrNone<&SetInteger<&CPythonSystem::SetDynamicFieldOfView>, &Settings>, METH_VARARGS, nullptr},
+    {"GetDynamicFieldOfView", BindOrNone<&GetInteger<&CPythonSystem::GetDynamicFieldOfView>, &Settings>, METH_VARARGS,
+     nullptr},
+    {"SetDynamicFieldOfView", BindOrNone<&SetInteger<&CPythonSystem::SetDynamicFieldOfView>, &Settings>, METH_VARARGS,
+     nullptr},
     {"GetDogMode", BindOrNone<&GetInteger<&CPythonSystem::GetDogMode>, &Settings>, METH_VARARGS, nullptr},
     {"SetDogMode", BindOrNone<&SetInteger<&CPythonSystem::SetDogMode>, &Settings>, METH_VARARGS, nullptr},
     {"GetFogMode", BindOrNone<&GetInteger<&CPythonSystem::GetFogMode>, &Settings>, METH_VARARGS, nullptr},
     {"SetFogMode", BindOrNone<&SetInteger<&CPythonSystem::SetFogMode>, &Settings>, METH_VARARGS, nullptr},
-    {"GetLevelTextIsShow", BindOrNone<&GetInteger<&CPythonSystem::GetLevelTextIsShow>, &Settings>, METH_VARARGS, nullptr},
-    {"SetLevelTextIsShow", BindOrNone<&SetAndRefresh<&CPythonSystem::SetLevelTextIsShow, &CInstanceBase::RefreshLevelText, &CInstanceBase::IsPC>, &Settings>, METH_VARARGS, nullptr},
+    {"GetLevelTextIsShow", BindOrNone<&GetInteger<&CPythonSystem::GetLevelTextIsShow>, &Settings>, METH_VARARGS,
+     nullptr},
+    {"SetLevelTextIsShow",
+     BindOrNone<
+         &SetAndRefresh<&CPythonSystem::SetLevelTextIsShow, &CInstanceBase::RefreshLevelText, &CInstanceBase::IsPC>,
+         &Settings>,
+     METH_VARARGS, nullptr},
     {"GetAnimatedWnd", BindOrNone<&GetInteger<&CPythonSystem::GetAnimatedWnd>, &Settings>, METH_VARARGS, nullptr},
     {"SetAnimatedWnd", BindOrNone<&SetInteger<&CPythonSystem::SetAnimatedWnd>, &Settings>, METH_VARARGS, nullptr},
-    {"GetRenderTargetPreview", BindOrNone<&GetInteger<&CPythonSystem::GetRenderTargetPreview>, &Settings>, METH_VARARGS, nullptr},
-    {"SetRenderTargetPreview", BindOrNone<&SetInteger<&CPythonSystem::SetRenderTargetPreview>, &Settings>, METH_VARARGS, nullptr},
+    {"GetRenderTargetPreview", BindOrNone<&GetInteger<&CPythonSystem::GetRenderTargetPreview>, &Settings>, METH_VARARGS,
+     nullptr},
+    {"SetRenderTargetPreview", BindOrNone<&SetInteger<&CPythonSystem::SetRenderTargetPreview>, &Settings>, METH_VARARGS,
+     nullptr},
     {"GetMobEffect", BindOrNone<&GetInteger<&CPythonSystem::GetMobEffect>, &Settings>, METH_VARARGS, nullptr},
     {"SetMobEffect", BindOrNone<&SetInteger<&CPythonSystem::SetMobEffect>, &Settings>, METH_VARARGS, nullptr},
     {"GetMobHitEffect", BindOrNone<&GetInteger<&CPythonSystem::GetMobHitEffect>, &Settings>, METH_VARARGS, nullptr},
@@ -301,19 +335,20 @@ PyMethodDef s_methods[] = {
     {"SetStoneScale", BindOrNone<&SetDecimal<&CPythonSystem::SetStoneScale>, &Settings>, METH_VARARGS, nullptr},
     {"GetShopRangeView", BindOrNone<&GetDecimal<&CPythonSystem::GetShopRangeView>, &Settings>, METH_VARARGS, nullptr},
     {"SetShopRangeView", BindOrRaise<&SetShopRangeView, &Settings>, METH_VARARGS, nullptr},
-    {"GetFieldPerspective", BindOrNone<&GetDecimal<&CPythonSystem::GetFieldPerspective>, &Settings>, METH_VARARGS, nullptr},
-    {"SetFieldPerspective", BindOrNone<&SetDecimal<&CPythonSystem::SetFieldPerspective>, &Settings>, METH_VARARGS, nullptr},
+    {"GetFieldPerspective", BindOrNone<&GetDecimal<&CPythonSystem::GetFieldPerspective>, &Settings>, METH_VARARGS,
+     nullptr},
+    {"SetFieldPerspective", BindOrNone<&SetDecimal<&CPythonSystem::SetFieldPerspective>, &Settings>, METH_VARARGS,
+     nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 
-
 constexpr scriptbind::SConstant kWindowConstants[] = {
-    {"WINDOW_STATUS", 0},  {"WINDOW_INVENTORY", 1}, {"WINDOW_ABILITY", 2}, {"WINDOW_SOCIETY", 3},
-    {"WINDOW_JOURNAL", 4}, {"WINDOW_COMMAND", 5},   {"WINDOW_QUICK", 6},   {"WINDOW_GAUGE", 7},
-    {"WINDOW_MINIMAP", 8}, {"WINDOW_CHAT", 9},
+    {"WINDOW_STATUS", 0},  {"WINDOW_INVENTORY", 1}, {"WINDOW_ABILITY", 2}, {"WINDOW_SOCIETY", 3}, {"WINDOW_JOURNAL", 4},
+    {"WINDOW_COMMAND", 5}, {"WINDOW_QUICK", 6},     {"WINDOW_GAUGE", 7},   {"WINDOW_MINIMAP", 8}, {"WINDOW_CHAT", 9},
 };
 
-PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "systemSetting", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
+PyModuleDef s_module = {
+    PyModuleDef_HEAD_INIT, "systemSetting", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 } // namespace
 
 PyObject* initsystemSetting()

@@ -22,7 +22,8 @@ public:
 
     // A missing method is looked up without raising (windows ask every frame); a raised
     // exception is reported like every engine-to-script call and never left pending.
-    bool CallMethod(PyObject* handler, const char* method, std::span<const long> args, UI::SScriptAnswer* answer) override;
+    bool CallMethod(PyObject* handler, const char* method, std::span<const long> args,
+                    UI::SScriptAnswer* answer) override;
     // A handler found lacking the method is asked again without a lookup until its class (or a
     // base) or its instance attributes change; a class with its own attribute lookup is always
     // asked in full.

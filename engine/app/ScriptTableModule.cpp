@@ -250,8 +250,15 @@ PyMethodDef s_methods[] = {
 } // namespace
 
 CScriptTableModule::CScriptTableModule(const char* name, TableGetter table, const char* checkoutFolder)
-    : m_definition{PyModuleDef_HEAD_INIT, name, nullptr, sizeof(SModuleState), s_methods,
-                   nullptr, nullptr, nullptr, nullptr},
+    : m_definition{PyModuleDef_HEAD_INIT,
+                   name,
+                   nullptr,
+                   sizeof(SModuleState),
+                   s_methods,
+                   nullptr,
+                   nullptr,
+                   nullptr,
+                   nullptr},
       m_table(table), m_checkoutFolder(checkoutFolder)
 {
 }

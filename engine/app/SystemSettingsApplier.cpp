@@ -69,18 +69,10 @@ void CSystemSettingsApplier::OnShaderValue(EShaderValue which, int value)
     ShaderFx::TSettings& renderer = ShaderFx::Settings();
     switch (which)
     {
-    case EShaderValue::SkyLight:
-        renderer.skyLight = value;
-        break;
-    case EShaderValue::TerrainTile:
-        renderer.terrainTile = value;
-        break;
-    case EShaderValue::WetGround:
-        renderer.wetGround = value;
-        break;
-    case EShaderValue::Grass:
-        renderer.grass = value;
-        break;
+    case EShaderValue::SkyLight: renderer.skyLight = value; break;
+    case EShaderValue::TerrainTile: renderer.terrainTile = value; break;
+    case EShaderValue::WetGround: renderer.wetGround = value; break;
+    case EShaderValue::Grass: renderer.grass = value; break;
     }
 }
 

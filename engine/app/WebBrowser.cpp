@@ -60,7 +60,10 @@ void CloseWebPageWindow()
     window.navigateResult = WEBPAGE_NAVIGATE_NO_WINDOW;
 }
 
-bool IsWebPageOpen() { return PageWindow().open; }
+bool IsWebPageOpen()
+{
+    return PageWindow().open;
+}
 
 int32_t NavigateWebPage(const char* address)
 {
@@ -82,10 +85,22 @@ int32_t NavigateWebPage(const char* address)
     return WEBPAGE_NAVIGATE_OK;
 }
 
-RECT GetWebPageRect() { return PageWindow().rect; }
+RECT GetWebPageRect()
+{
+    return PageWindow().rect;
+}
 
-int32_t GetWebPageNavigateResult() { return PageWindow().navigateResult; }
+int32_t GetWebPageNavigateResult()
+{
+    return PageWindow().navigateResult;
+}
 
-HWND GetWebPageParent() { return PageWindow().parent; }
+HWND GetWebPageParent()
+{
+    return PageWindow().parent;
+}
 
-void SetWebPageNoticeHandler(std::function<void(const char* text)> handler) { PageWindow().noticeHandler = std::move(handler); }
+void SetWebPageNoticeHandler(std::function<void(const char* text)> handler)
+{
+    PageWindow().noticeHandler = std::move(handler);
+}

@@ -11,7 +11,10 @@
 
 CWebPageMode::CWebPageMode() = default;
 
-CWebPageMode::~CWebPageMode() { CloseWebPageWindow(); }
+CWebPageMode::~CWebPageMode()
+{
+    CloseWebPageWindow();
+}
 
 void CWebPageMode::ShowWebPage(const char* address, const RECT& rect)
 {
@@ -38,7 +41,10 @@ void CWebPageMode::HideWebPage()
     SetCursorMode(system && system->IsSoftwareCursor() ? 1 : 0);
 }
 
-bool CWebPageMode::IsWebPageMode() const { return IsWebPageOpen(); }
+bool CWebPageMode::IsWebPageMode() const
+{
+    return IsWebPageOpen();
+}
 
 void CWebPageMode::SetCursorMode(int mode) const
 {
@@ -60,7 +66,8 @@ void CWebPageMode::RenderPageWindow()
     CGraphicText* font = GetDefaultFontResource();
     if (!font)
         return;
-    const char* text = GetWebPageNavigateResult() == WEBPAGE_NAVIGATE_OK ? kWebPageOpenedOutsideNotice : kWebPageNotOpenedNotice;
+    const char* text =
+        GetWebPageNavigateResult() == WEBPAGE_NAVIGATE_OK ? kWebPageOpenedOutsideNotice : kWebPageNotOpenedNotice;
     // Wrapped to the page's width inside a margin, the lines centred as a block.
     constexpr int32_t kMargin = 8;
     const float lineWidth = float(std::max<int32_t>(rect.right - rect.left - 2 * kMargin, 16));

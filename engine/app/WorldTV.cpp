@@ -54,8 +54,7 @@ class CStreamWorker
 {
 public:
     CStreamWorker(std::string address, StreamOpener opener)
-        : m_opener(std::move(opener))
-        , m_thread([this, address = std::move(address)] { Run(address); })
+        : m_opener(std::move(opener)), m_thread([this, address = std::move(address)] { Run(address); })
     {
     }
 
@@ -128,8 +127,8 @@ private:
     void Run(const std::string& address)
     {
         platform::MovieDecoder decoder;
-        const bool opened =
-            m_opener ? m_opener(decoder, address, &m_cancel) : decoder.OpenStream(address, &m_cancel, kStreamOpenTimeoutMs, true);
+        const bool opened = m_opener ? m_opener(decoder, address, &m_cancel)
+                                     : decoder.OpenStream(address, &m_cancel, kStreamOpenTimeoutMs, true);
         if (!opened)
         {
             SetState(EState::Failed);
@@ -317,8 +316,7 @@ void PollWorker(STV& tv)
         return;
     switch (tv.worker->GetState())
     {
-    case CStreamWorker::EState::Opening:
-        return;
+    case CStreamWorker::EState::Opening: return;
     case CStreamWorker::EState::Playing:
         StartSound(tv);
         if (!tv.pageLoaded)
@@ -390,8 +388,8 @@ public:
 
 private:
     static constexpr D3DRENDERSTATETYPE kRenderStates[] = {
-        D3DRS_LIGHTING,       D3DRS_FOGENABLE, D3DRS_CULLMODE,  D3DRS_ZENABLE,         D3DRS_ZWRITEENABLE,
-        D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND, D3DRS_DESTBLEND, D3DRS_ALPHATESTENABLE,
+        D3DRS_LIGHTING,         D3DRS_FOGENABLE, D3DRS_CULLMODE,  D3DRS_ZENABLE,         D3DRS_ZWRITEENABLE,
+        D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND,  D3DRS_DESTBLEND, D3DRS_ALPHATESTENABLE,
     };
     static constexpr D3DTEXTURESTAGESTATETYPE kStageStates[] = {D3DTSS_COLOROP, D3DTSS_COLORARG1, D3DTSS_COLORARG2,
                                                                 D3DTSS_ALPHAOP, D3DTSS_ALPHAARG1, D3DTSS_ALPHAARG2};
@@ -420,8 +418,8 @@ PDTVertex Vertex(float x, float y, float z, uint32_t colour, float u = 0.0f, flo
 
 // A quad across x (x1..x2) and up z (z1..z2) at depth y; u runs from u1 at x1 to u2 at x2,
 // v from 0 at the top to 1 at the bottom.
-void AddQuad(std::vector<PDTVertex>& out, float x1, float x2, float z1, float z2, float y, uint32_t colour, float u1 = 0.0f,
-             float u2 = 1.0f)
+void AddQuad(std::vector<PDTVertex>& out, float x1, float x2, float z1, float z2, float y, uint32_t colour,
+             float u1 = 0.0f, float u2 = 1.0f)
 {
     const PDTVertex topLeft = Vertex(x1, y, z2, colour, u1, 0.0f), topRight = Vertex(x2, y, z2, colour, u2, 0.0f);
     const PDTVertex bottomLeft = Vertex(x1, y, z1, colour, u1, 1.0f), bottomRight = Vertex(x2, y, z1, colour, u2, 1.0f);
@@ -432,11 +430,14 @@ void AddBox(std::vector<PDTVertex>& out, float x1, float x2, float z1, float z2,
 {
     const D3DXVECTOR3 c[8] = {{x1, y1, z1}, {x2, y1, z1}, {x1, y2, z1}, {x2, y2, z1},
                               {x1, y1, z2}, {x2, y1, z2}, {x1, y2, z2}, {x2, y2, z2}};
-    static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 4, 5}, {2, 3, 6, 7}, {0, 2, 4, 6}, {1, 3, 5, 7}};
+    static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 4, 5},
+                                         {2, 3, 6, 7}, {0, 2, 4, 6}, {1, 3, 5, 7}};
     for (const auto& f : kFaces)
     {
-        const PDTVertex a = Vertex(c[f[0]].x, c[f[0]].y, c[f[0]].z, colour), b = Vertex(c[f[1]].x, c[f[1]].y, c[f[1]].z, colour);
-        const PDTVertex d = Vertex(c[f[2]].x, c[f[2]].y, c[f[2]].z, colour), e = Vertex(c[f[3]].x, c[f[3]].y, c[f[3]].z, colour);
+        const PDTVertex a = Vertex(c[f[0]].x, c[f[0]].y, c[f[0]].z, colour),
+                        b = Vertex(c[f[1]].x, c[f[1]].y, c[f[1]].z, colour);
+        const PDTVertex d = Vertex(c[f[2]].x, c[f[2]].y, c[f[2]].z, colour),
+                        e = Vertex(c[f[3]].x, c[f[3]].y, c[f[3]].z, colour);
         out.insert(out.end(), {a, b, d, d, b, e});
     }
 }
@@ -471,8 +472,8 @@ bool UploadFrame(IDirect3DDevice9Ex* device, STV& tv)
     if (FAILED(tv.frameTexture.texture->LockRect(0, &locked, nullptr, D3DLOCK_DISCARD)))
         return false;
     for (uint32_t row = 0; row < height; ++row)
-        std::memcpy(static_cast<uint8_t*>(locked.pBits) + size_t(row) * size_t(locked.Pitch), tv.frame.data() + size_t(row) * width,
-                    size_t(width) * 4);
+        std::memcpy(static_cast<uint8_t*>(locked.pBits) + size_t(row) * size_t(locked.Pitch),
+                    tv.frame.data() + size_t(row) * width, size_t(width) * 4);
     tv.frameTexture.texture->UnlockRect(0);
     tv.frameChanged = false;
     return true;
@@ -484,9 +485,10 @@ void MakeLogoTexture(IDirect3DDevice9Ex* device, STV& tv)
     if (tv.logoTextureTried || tv.logoFile.empty())
         return;
     tv.logoTextureTried = true;
-    if (FAILED(D3DXCreateTextureFromFileInMemoryEx(device, tv.logoFile.data(), uint32_t(tv.logoFile.size()), kLogoTextureWidth,
-                                                   kLogoTextureHeight, D3DX_DEFAULT, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
-                                                   D3DX_FILTER_LINEAR, D3DX_FILTER_BOX, 0, nullptr, nullptr, &tv.logoTexture.texture)))
+    if (FAILED(D3DXCreateTextureFromFileInMemoryEx(device, tv.logoFile.data(), uint32_t(tv.logoFile.size()),
+                                                   kLogoTextureWidth, kLogoTextureHeight, D3DX_DEFAULT, 0,
+                                                   D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, D3DX_FILTER_LINEAR,
+                                                   D3DX_FILTER_BOX, 0, nullptr, nullptr, &tv.logoTexture.texture)))
         tv.logoTexture.texture = nullptr;
 }
 
@@ -575,11 +577,20 @@ void DrawScreen(IDirect3DDevice9Ex* device, STV& tv)
 }
 } // namespace
 
-void SetSettings(SSettings settings) { TV().settings = std::move(settings); }
+void SetSettings(SSettings settings)
+{
+    TV().settings = std::move(settings);
+}
 
-void SetStreamOpener(StreamOpener opener) { TV().streamOpener = std::move(opener); }
+void SetStreamOpener(StreamOpener opener)
+{
+    TV().streamOpener = std::move(opener);
+}
 
-const SSettings& GetSettings() { return TV().settings; }
+const SSettings& GetSettings()
+{
+    return TV().settings;
+}
 
 namespace
 {
@@ -587,7 +598,8 @@ bool IsSettingValue(std::string_view value, bool blanksAllowed)
 {
     if (value.empty() || value.size() > kMaxAddressLength)
         return false;
-    return std::all_of(value.begin(), value.end(), [blanksAllowed](char c) { return (c >= '!' && c <= '~') || (blanksAllowed && c == ' '); });
+    return std::all_of(value.begin(), value.end(),
+                       [blanksAllowed](char c) { return (c >= '!' && c <= '~') || (blanksAllowed && c == ' '); });
 }
 
 std::string_view Trim(std::string_view text)
@@ -733,7 +745,8 @@ std::optional<SSourcePlan> PlanSource(std::string_view source, const SSettings& 
     for (const SRadioStream& radio : settings.directRadioStreams)
         if (!radio.address.empty() && source == radio.address)
             plan.directStream = radio.address;
-    if (!settings.newsPageAddress.empty() && source == settings.newsPageAddress && !settings.newsPlaylistAddress.empty())
+    if (!settings.newsPageAddress.empty() && source == settings.newsPageAddress &&
+        !settings.newsPlaylistAddress.empty())
         plan.directStream = settings.newsPlaylistAddress;
     return plan;
 }
@@ -768,7 +781,8 @@ bool Open(const char* source, float x, float y, float z, float yawDegrees)
     if (tv.directStream.empty())
     {
         // Pages and the video site need a browser engine, which the client does not run.
-        Tracenf("SorelWorldTV: %s needs a web page view; only direct streams play", plan->videoId ? "a video id" : "the address");
+        Tracenf("SorelWorldTV: %s needs a web page view; only direct streams play",
+                plan->videoId ? "a video id" : "the address");
         tv.status = STATUS_FAILED;
         return true;
     }
@@ -796,7 +810,10 @@ void Close()
     tv.logoFile.clear();
 }
 
-bool IsOpen() { return TV().open; }
+bool IsOpen()
+{
+    return TV().open;
+}
 
 void SetControls(float yawDegrees, float pitchDegrees, float volume)
 {
@@ -819,7 +836,10 @@ int GetStatus()
     return tv.status;
 }
 
-std::string GetLinks() { return TV().links; }
+std::string GetLinks()
+{
+    return TV().links;
+}
 
 void SelectLink(int)
 {
@@ -870,7 +890,8 @@ void Capture(uint32_t generation)
     int32_t width = 0, height = 0;
     if (!tv.worker->TakePicture(tv.frameSerial, pixels, width, height))
         return;
-    if (width < 1 || height < 1 || width > kMaxFrameSide || height > kMaxFrameSide || pixels.size() != size_t(width) * size_t(height))
+    if (width < 1 || height < 1 || width > kMaxFrameSide || height > kMaxFrameSide ||
+        pixels.size() != size_t(width) * size_t(height))
         return;
     tv.frame.swap(pixels);
     tv.frameWidth = width;
@@ -887,19 +908,40 @@ void GetPosition(float& x, float& y, float& z)
     z = TV().z;
 }
 
-float GetYaw() { return TV().yaw; }
+float GetYaw()
+{
+    return TV().yaw;
+}
 
-float GetPitch() { return TV().pitch; }
+float GetPitch()
+{
+    return TV().pitch;
+}
 
-float GetVolume() { return TV().volume; }
+float GetVolume()
+{
+    return TV().volume;
+}
 
-uint32_t GetGeneration() { return TV().generation; }
+uint32_t GetGeneration()
+{
+    return TV().generation;
+}
 
-bool HasFrame() { return !TV().frame.empty(); }
+bool HasFrame()
+{
+    return !TV().frame.empty();
+}
 
-platform::sound::Handle GetSoundStream() { return TV().sound; }
+platform::sound::Handle GetSoundStream()
+{
+    return TV().sound;
+}
 
-std::shared_ptr<const platform::sound::LivePcmQueue> GetSoundQueue() { return TV().soundQueue; }
+std::shared_ptr<const platform::sound::LivePcmQueue> GetSoundQueue()
+{
+    return TV().soundQueue;
+}
 
 D3DXMATRIX ScreenWorldMatrix(float x, float y, float z, float yaw, float pitch)
 {
@@ -928,8 +970,8 @@ bool LoadLogo()
         return false;
     std::string bytes = file.TakeBytes();
     platform::TImageInfo info;
-    if (bytes.empty() || !platform::GetImageInfoFromMemory(bytes.data(), bytes.size(), &info) || info.width < 1 || info.height < 1 ||
-        info.width > kMaxLogoSide || info.height > kMaxLogoSide)
+    if (bytes.empty() || !platform::GetImageInfoFromMemory(bytes.data(), bytes.size(), &info) || info.width < 1 ||
+        info.height < 1 || info.width > kMaxLogoSide || info.height > kMaxLogoSide)
         return false;
     std::vector<uint32_t> pixels;
     if (!platform::DecodeImageFromMemory(bytes.data(), bytes.size(), &info, &pixels))

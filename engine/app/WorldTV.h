@@ -70,7 +70,8 @@ void SetSettings(SSettings settings);
 // How a direct stream is opened: by default as an https stream of the movie layer with its
 // sound, giving up when `cancel` is set. Tests replace it to play local movie files; null
 // restores the default.
-using StreamOpener = std::function<bool(platform::MovieDecoder& decoder, const std::string& address, const std::atomic<bool>* cancel)>;
+using StreamOpener =
+    std::function<bool(platform::MovieDecoder& decoder, const std::string& address, const std::atomic<bool>* cancel)>;
 void SetStreamOpener(StreamOpener opener);
 const SSettings& GetSettings();
 

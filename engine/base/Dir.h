@@ -31,5 +31,5 @@ protected:
 
 private:
     std::vector<platform::DirectoryEntry> m_entries; // the open listing, empty when idle
-    std::size_t m_current = 0;                        // the entry being visited
+    std::size_t m_current = 0;                       // the entry being visited
 };

@@ -13,7 +13,8 @@ template <typename T>
 class CDynamicPoolEx
 {
 public:
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "blocks come from the plain global allocation function");
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                  "blocks come from the plain global allocation function");
 
     CDynamicPoolEx() = default;
     virtual ~CDynamicPoolEx()

@@ -18,7 +18,6 @@
 #include <system_error>
 #include <vector>
 
-
 namespace
 {
 // A static object from program load to exit; created with no stream.
@@ -222,7 +221,8 @@ void OpenLogFile(bool openTraceLog)
         const std::string reason = DescribeLogError(error);
         int fallbackError = 0;
         fd = OpenFallbackLog(path, fallbackError);
-        notice = usual + " cannot be written (" + reason + "): the error log is " + (fd >= 0 ? Absolute(path) : GetErrorLogName());
+        notice = usual + " cannot be written (" + reason + "): the error log is " +
+                 (fd >= 0 ? Absolute(path) : GetErrorLogName());
     }
     else if (path != usual)
     {

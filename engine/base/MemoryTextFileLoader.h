@@ -22,8 +22,8 @@ public:
     enum ESplitStatus
     {
         SPLIT_OK = 0,
-        SPLIT_EMPTY = -1,       // nothing but delimiters, or a refused line
-        SPLIT_OPEN_QUOTE = -2,  // a double quote that is never closed
+        SPLIT_EMPTY = -1,      // nothing but delimiters, or a refused line
+        SPLIT_OPEN_QUOTE = -2, // a double quote that is never closed
     };
 
     CMemoryTextFileLoader() = default;

@@ -34,21 +34,21 @@ enum EItemWindowLayout : uint32_t
     INVENTORY_PAGE_ROW = 9,
     INVENTORY_PAGE_SIZE = INVENTORY_PAGE_COLUMN * INVENTORY_PAGE_ROW,
     INVENTORY_PAGE_COUNT = 4,
-    EQUIPMENT_SLOT_START = INVENTORY_PAGE_SIZE * INVENTORY_PAGE_COUNT,   // 180
-    EQUIPMENT_SLOT_END = 222,  // first cell after the equipment cells
+    EQUIPMENT_SLOT_START = INVENTORY_PAGE_SIZE * INVENTORY_PAGE_COUNT, // 180
+    EQUIPMENT_SLOT_END = 222,                                          // first cell after the equipment cells
     EQUIPMENT_PAGE_COUNT = 12,
     NEW_EQUIPMENT_SLOT_START = 204,
     NEW_EQUIPMENT_SLOT_COUNT = 1,
     DRAGON_SOUL_EQUIPMENT_SLOT_START = 222,
     DRAGON_SOUL_EQUIPMENT_PAGE_COUNT = 2,
     DRAGON_SOUL_EQUIPMENT_FIRST_SIZE = 6,
-    EQUIPMENT_WINDOW_CELL_COUNT = 234,  // cells reachable as EQUIPMENT
+    EQUIPMENT_WINDOW_CELL_COUNT = 234, // cells reachable as EQUIPMENT
     BELT_INVENTORY_SLOT_START = 252,
     BELT_INVENTORY_SLOT_END = 268,
     INVENTORY_SLOT_COUNT = 268,
     SPECIAL_PAGE_SIZE = 45,
     SPECIAL_PAGE_COUNT = 4,
-    SPECIAL_SLOT_COUNT = SPECIAL_PAGE_SIZE * SPECIAL_PAGE_COUNT,  // 180
+    SPECIAL_SLOT_COUNT = SPECIAL_PAGE_SIZE * SPECIAL_PAGE_COUNT, // 180
     DRAGON_SOUL_PAGE_SIZE = 32,
     DRAGON_SOUL_PAGE_COUNT = 6,
     DRAGON_SOUL_STEP_COUNT = 5,
@@ -87,15 +87,15 @@ constexpr uint8_t SlotTypeToInvenType(uint32_t slotType)
 {
     switch (slotType)
     {
-        case SLOT_TYPE_INVENTORY: return INVENTORY;
-        case SLOT_TYPE_DRAGON_SOUL_INVENTORY: return DRAGON_SOUL_INVENTORY;
-        case SLOT_TYPE_UPGRADE_INVENTORY: return UPGRADE_INVENTORY;
-        case SLOT_TYPE_BOOK_INVENTORY: return BOOK_INVENTORY;
-        case SLOT_TYPE_STONE_INVENTORY: return STONE_INVENTORY;
-        case SLOT_TYPE_CHANGE_INVENTORY: return CHANGE_INVENTORY;
-        case SLOT_TYPE_GIFTBOX_INVENTORY: return GIFTBOX_INVENTORY;
-        case SLOT_TYPE_SWITCHBOT: return SWITCHBOT;
-        default: return RESERVED_WINDOW;
+    case SLOT_TYPE_INVENTORY: return INVENTORY;
+    case SLOT_TYPE_DRAGON_SOUL_INVENTORY: return DRAGON_SOUL_INVENTORY;
+    case SLOT_TYPE_UPGRADE_INVENTORY: return UPGRADE_INVENTORY;
+    case SLOT_TYPE_BOOK_INVENTORY: return BOOK_INVENTORY;
+    case SLOT_TYPE_STONE_INVENTORY: return STONE_INVENTORY;
+    case SLOT_TYPE_CHANGE_INVENTORY: return CHANGE_INVENTORY;
+    case SLOT_TYPE_GIFTBOX_INVENTORY: return GIFTBOX_INVENTORY;
+    case SLOT_TYPE_SWITCHBOT: return SWITCHBOT;
+    default: return RESERVED_WINDOW;
     }
 }
 
@@ -133,7 +133,7 @@ static_assert(sizeof(TItemPos) == 3);
 
 struct TItemAttribute
 {
-    uint8_t bType = 0;  // apply type
+    uint8_t bType = 0; // apply type
     int16_t sValue = 0;
 };
 static_assert(sizeof(TItemAttribute) == 3);
@@ -147,7 +147,7 @@ struct TItemData
     uint32_t anti_flags = 0;
     int32_t alSockets[VAREK_SOCKET_MAX_NUM] = {};
     TItemAttribute aAttr[ATTRIBUTE_SLOT_MAX_NUM] = {};
-    uint32_t transmutation = 0;  // the look the item is shown with; 0 for its own
+    uint32_t transmutation = 0; // the look the item is shown with; 0 for its own
 };
 static_assert(sizeof(TItemData) == 57);
 
@@ -165,13 +165,13 @@ static_assert(sizeof(TQuickSlot) == 2);
 // One skill slot of the main character.
 struct TSkillInstance
 {
-    uint32_t dwIndex = 0;  // skill bound to the slot, 0 for none
-    int32_t iType = SKILL_GRADE_NORMAL;  // grade; -1 after an old-style level update
-    int32_t iLevel = 0;  // level inside the grade
+    uint32_t dwIndex = 0;               // skill bound to the slot, 0 for none
+    int32_t iType = SKILL_GRADE_NORMAL; // grade; -1 after an old-style level update
+    int32_t iLevel = 0;                 // level inside the grade
     float fcurEfficientPercentage = 0.0f;
     float fnextEfficientPercentage = 0.0f;
-    uint32_t isCoolTime = 0;  // set and cleared by the server's cool-time messages
-    float fCoolTime = 0.0f;  // seconds
-    float fLastUsedTime = 0.0f;  // game time (seconds) the cool time started
-    uint32_t bActive = 0;  // a toggle skill is switched on
+    uint32_t isCoolTime = 0;    // set and cleared by the server's cool-time messages
+    float fCoolTime = 0.0f;     // seconds
+    float fLastUsedTime = 0.0f; // game time (seconds) the cool time started
+    uint32_t bActive = 0;       // a toggle skill is switched on
 };

@@ -55,12 +55,18 @@ bool IsUnaryFunction(int token)
 {
     switch (token)
     {
-    case TOKEN_SQRT: case TOKEN_COS: case TOKEN_SIN: case TOKEN_TAN: case TOKEN_CSC:
-    case TOKEN_SEC: case TOKEN_COT: case TOKEN_LN: case TOKEN_LOG10: case TOKEN_ABS:
-    case TOKEN_FLOOR:
-        return true;
-    default:
-        return false;
+    case TOKEN_SQRT:
+    case TOKEN_COS:
+    case TOKEN_SIN:
+    case TOKEN_TAN:
+    case TOKEN_CSC:
+    case TOKEN_SEC:
+    case TOKEN_COT:
+    case TOKEN_LN:
+    case TOKEN_LOG10:
+    case TOKEN_ABS:
+    case TOKEN_FLOOR: return true;
+    default: return false;
     }
 }
 
@@ -83,10 +89,16 @@ bool IsOperatorCharacter(char c)
 {
     switch (c)
     {
-    case '+': case '-': case '*': case '/': case '%': case '^': case '(': case ')': case ',':
-        return true;
-    default:
-        return false;
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+    case '(':
+    case ')':
+    case ',': return true;
+    default: return false;
     }
 }
 
@@ -160,8 +172,7 @@ bool ApplyUnary(int op, double& x)
         return true;
     case TOKEN_ABS: x = std::fabs(x); return true;
     case TOKEN_FLOOR: x = std::floor(x); return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -196,12 +207,10 @@ bool ApplyBinary(int op, double a, double b, int randomMode, double& result)
         else if (randomMode == CPoly::RANDOM_MODE_UPPER)
             result = TruncateToInt(b);
         else
-            result = TruncateToInt(RandomFraction() * (TruncateToInt(b - a + 0.5) + 1.0) +
-                                   TruncateToInt(a + 0.5));
+            result = TruncateToInt(RandomFraction() * (TruncateToInt(b - a + 0.5) + 1.0) + TruncateToInt(a + 0.5));
         return true;
     case TOKEN_FRANDOM: result = a + RandomFraction() * (b - a); return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 } // namespace
@@ -217,14 +226,14 @@ CPoly::CPoly()
         int token;
         double value;
     } builtins[] = {
-        {"min", TOKEN_MIN, 0},      {"max", TOKEN_MAX, 0},      {"number", TOKEN_IRANDOM, 0},
+        {"min", TOKEN_MIN, 0},         {"max", TOKEN_MAX, 0},       {"number", TOKEN_IRANDOM, 0},
         {"irandom", TOKEN_IRANDOM, 0}, {"irand", TOKEN_IRANDOM, 0}, {"frandom", TOKEN_FRANDOM, 0},
-        {"frand", TOKEN_FRANDOM, 0}, {"rt", TOKEN_SQRT, 0},     {"sqrt", TOKEN_SQRT, 0},
-        {"cos", TOKEN_COS, 0},      {"sin", TOKEN_SIN, 0},      {"tan", TOKEN_TAN, 0},
-        {"cot", TOKEN_COT, 0},      {"csc", TOKEN_CSC, 0},      {"cosec", TOKEN_CSC, 0},
-        {"sec", TOKEN_SEC, 0},      {"pi", TOKEN_VARIABLE, kPi}, {"e", TOKEN_VARIABLE, kE},
-        {"log", TOKEN_LOG, 0},      {"ln", TOKEN_LN, 0},        {"log10", TOKEN_LOG10, 0},
-        {"abs", TOKEN_ABS, 0},      {"mod", TOKEN_MOD, 0},      {"floor", TOKEN_FLOOR, 0},
+        {"frand", TOKEN_FRANDOM, 0},   {"rt", TOKEN_SQRT, 0},       {"sqrt", TOKEN_SQRT, 0},
+        {"cos", TOKEN_COS, 0},         {"sin", TOKEN_SIN, 0},       {"tan", TOKEN_TAN, 0},
+        {"cot", TOKEN_COT, 0},         {"csc", TOKEN_CSC, 0},       {"cosec", TOKEN_CSC, 0},
+        {"sec", TOKEN_SEC, 0},         {"pi", TOKEN_VARIABLE, kPi}, {"e", TOKEN_VARIABLE, kE},
+        {"log", TOKEN_LOG, 0},         {"ln", TOKEN_LN, 0},         {"log10", TOKEN_LOG10, 0},
+        {"abs", TOKEN_ABS, 0},         {"mod", TOKEN_MOD, 0},       {"floor", TOKEN_FLOOR, 0},
     };
     for (const auto& builtin : builtins)
         AddSymbol(builtin.token, builtin.name, builtin.value);
@@ -285,8 +294,7 @@ bool CPoly::Analyze(const char* text)
     m_nesting = 0;
     if (m_text.size() > kMaxTextLength)
     {
-        TraceError("CPoly::Analyze - formula of %zu characters refused (at most %zu)", m_text.size(),
-                   kMaxTextLength);
+        TraceError("CPoly::Analyze - formula of %zu characters refused (at most %zu)", m_text.size(), kMaxTextLength);
         Error();
         return false;
     }
@@ -392,8 +400,7 @@ void CPoly::Expression()
         return;
     if (m_nesting >= kMaxNesting)
     {
-        TraceError("CPoly::Analyze - formula nested deeper than %d levels refused at %d", kMaxNesting,
-                   m_scanPosition);
+        TraceError("CPoly::Analyze - formula nested deeper than %d levels refused at %d", kMaxNesting, m_scanPosition);
         Error();
         return;
     }
@@ -487,9 +494,7 @@ void CPoly::Primary()
         Expression();
         Match(')');
         return;
-    default:
-        Error();
-        return;
+    default: Error(); return;
     }
 }
 

@@ -63,8 +63,8 @@ private:
     void ClearProgram();
     void ClearSymbols();
 
-    int m_tokenValue = 0;      // integer part of the last number, or the last name's symbol index
-    double m_numberValue = 0;  // the last number read
+    int m_tokenValue = 0;     // integer part of the last number, or the last name's symbol index
+    double m_numberValue = 0; // the last number read
     int m_lookAhead = 0;
     int m_errorPosition = 0;
     bool m_error = false;

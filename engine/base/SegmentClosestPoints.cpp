@@ -34,9 +34,8 @@ glm::vec3 GetClosestPointOnLine(const glm::vec3& p, const glm::vec3& d, const gl
     return p + t * d;
 }
 
-bool GetSegmentClosestPointsClamped(const glm::vec3& p0, const glm::vec3& d0, const glm::vec3& p1,
-                                    const glm::vec3& d1, float& s, float& t, float epsilon, glm::vec3& onA,
-                                    glm::vec3& onB)
+bool GetSegmentClosestPointsClamped(const glm::vec3& p0, const glm::vec3& d0, const glm::vec3& p1, const glm::vec3& d1,
+                                    float& s, float& t, float epsilon, glm::vec3& onA, glm::vec3& onB)
 {
     const bool sInside = s >= 0.0f && s <= 1.0f;
     const bool tInside = t >= 0.0f && t <= 1.0f;
@@ -99,8 +98,8 @@ void GetSegmentClosestPointsByEndpoints(const glm::vec3& aStart, const glm::vec3
     onB = GetClosestPointOnLine(bStart, bDirection, onA, true, epsilon, unused);
 }
 
-void SegmentToSegmentClosestPoints(const glm::vec3& a0, const glm::vec3& a1, const glm::vec3& b0,
-                                   const glm::vec3& b1, glm::vec3& onA, glm::vec3& onB)
+void SegmentToSegmentClosestPoints(const glm::vec3& a0, const glm::vec3& a1, const glm::vec3& b0, const glm::vec3& b1,
+                                   glm::vec3& onA, glm::vec3& onB)
 {
     const glm::vec3 dA = a1 - a0;
     const glm::vec3 dB = b1 - b0;

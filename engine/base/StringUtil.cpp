@@ -76,8 +76,8 @@ bool SplitQuotedString(const std::string& text, const char* delimiters, std::vec
     }
 }
 
-std::size_t SplitByString(const std::string& text, const std::string& separator,
-                          std::vector<std::string>& out, bool keepEmpty)
+std::size_t SplitByString(const std::string& text, const std::string& separator, std::vector<std::string>& out,
+                          bool keepEmpty)
 {
     if (text.empty() || separator.empty())
         return 0;

@@ -29,8 +29,8 @@ bool SplitQuotedString(const std::string& text, const char* delimiters, std::vec
 // Cuts text at every non-overlapping occurrence of separator and appends the pieces to out
 // (empty pieces only when keepEmpty). Returns the number of separators found; with none, out
 // is unchanged.
-std::size_t SplitByString(const std::string& text, const std::string& separator,
-                          std::vector<std::string>& out, bool keepEmpty);
+std::size_t SplitByString(const std::string& text, const std::string& separator, std::vector<std::string>& out,
+                          bool keepEmpty);
 
 // text without its leading and trailing blanks (space, tab, CR, LF).
 std::string TrimBlanks(const std::string& text);

@@ -8,10 +8,10 @@
 
 enum ESwitchbotLimits : uint32_t
 {
-    SWITCHBOT_TABLE_SLOT_COUNT = 6,     // slots the state holds (the window shows 0-4)
-    SWITCHBOT_WINDOW_SLOT_COUNT = 5,    // the module's SLOT_COUNT
+    SWITCHBOT_TABLE_SLOT_COUNT = 6,  // slots the state holds (the window shows 0-4)
+    SWITCHBOT_WINDOW_SLOT_COUNT = 5, // the module's SLOT_COUNT
     SWITCHBOT_ALTERNATIVE_COUNT = 2,
-    SWITCHBOT_ATTRIBUTE_COUNT = 5,      // wanted attributes per alternative
+    SWITCHBOT_ATTRIBUTE_COUNT = 5, // wanted attributes per alternative
 };
 
 using TSwitchbotAttribute = TItemAttribute;

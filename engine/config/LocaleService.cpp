@@ -37,14 +37,14 @@ LocaleState& State()
 constexpr const char* kServiceName = "EUROPE";
 
 constexpr std::array<int, 22> kGuildExperienceQuor = {
-    0, 15000, 45000, 90000, 160000, 235000, 325000, 430000, 550000, 685000, 835000,
+    0,       15000,   45000,   90000,   160000,  235000,  325000,  430000,  550000,   685000,   835000,
     1000000, 1500000, 2100000, 2800000, 3600000, 4500000, 6500000, 8000000, 10000000, 42000000, 0};
 constexpr std::array<int, 22> kGuildExperienceOther = {
-    0, 6000, 18000, 36000, 64000, 94000, 130000, 172000, 220000, 274000, 334000,
+    0,      6000,   18000,  36000,   64000,   94000,   130000,  172000,  220000,  274000,   334000,
     400000, 600000, 840000, 1120000, 1440000, 1800000, 2600000, 3200000, 4000000, 16800000, 0};
-constexpr std::array<int, 50> kSkillPower = {
-    0, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 50,
-    52, 54, 56, 58, 60, 63, 66, 69, 72, 82, 85, 88, 91, 94, 98, 102, 106, 110, 115, 125, 125};
+constexpr std::array<int, 50> kSkillPower = {0,  5,  6,  8,  10, 12, 14, 16, 18,  20,  22,  24,  26,  28,
+                                             30, 32, 34, 36, 38, 40, 50, 52, 54,  56,  58,  60,  63,  66,
+                                             69, 72, 82, 85, 88, 91, 94, 98, 102, 106, 110, 115, 125, 125};
 
 constexpr std::array<const char*, 8> kResourceStrings = {
     "",
@@ -143,7 +143,8 @@ bool LocaleService_ForceSetLocale(const char* name, const char* path)
     const std::string newPath = std::string(path ? path : "").substr(0, kMaxLocaleText);
     if (!IsClientRelativePath(newPath))
     {
-        TraceError("LocaleService_ForceSetLocale: locale path %s refused (it leaves the client folder)", newPath.c_str());
+        TraceError("LocaleService_ForceSetLocale: locale path %s refused (it leaves the client folder)",
+                   newPath.c_str());
         return false;
     }
     State().name = newName;

@@ -400,9 +400,10 @@ bool CPythonSystem::SaveConfig()
 {
     if (!m_unreadReason.empty())
     {
-        TraceError("CPythonSystem::SaveConfig: %s could not be read at start (%s); it is kept as it is and the settings "
-                   "of this run are not saved",
-                   kConfigFile, m_unreadReason.c_str());
+        TraceError(
+            "CPythonSystem::SaveConfig: %s could not be read at start (%s); it is kept as it is and the settings "
+            "of this run are not saved",
+            kConfigFile, m_unreadReason.c_str());
         return false;
     }
     AtomicFile file(kConfigFile);
@@ -414,13 +415,14 @@ bool CPythonSystem::SaveConfig()
     }
     const TConfig& c = m_Config;
 
-    std::fprintf(fp,
-                 "WIDTH\t\t\t\t\t\t%d\nHEIGHT\t\t\t\t\t\t%d\nBPP\t\t\t\t\t\t%d\nFREQUENCY\t\t\t\t\t%d\nSOFTWARE_CURSOR\t\t\t%d\n"
-                 "OBJECT_CULLING\t\t\t\t%d\nVISIBILITY\t\t\t\t\t%d\nMUSIC_VOLUME\t\t\t\t%.3f\nVOICE_VOLUME\t\t\t\t%d\n"
-                 "GAMMA\t\t\t\t\t\t%d\nIS_SAVE_ID\t\t\t\t\t%d\nSAVE_ID\t\t\t\t\t%s\nDECOMPRESSED_TEXTURE\t\t%d\n",
-                 static_cast<int>(c.width), static_cast<int>(c.height), static_cast<int>(c.bpp), static_cast<int>(c.frequency),
-                 c.is_software_cursor, c.is_object_culling, c.iVisibility, static_cast<double>(c.music_volume), c.voice_volume,
-                 c.gamma, c.isSaveID, c.SaveID, c.bDecompressDDS);
+    std::fprintf(
+        fp,
+        "WIDTH\t\t\t\t\t\t%d\nHEIGHT\t\t\t\t\t\t%d\nBPP\t\t\t\t\t\t%d\nFREQUENCY\t\t\t\t\t%d\nSOFTWARE_CURSOR\t\t\t%d\n"
+        "OBJECT_CULLING\t\t\t\t%d\nVISIBILITY\t\t\t\t\t%d\nMUSIC_VOLUME\t\t\t\t%.3f\nVOICE_VOLUME\t\t\t\t%d\n"
+        "GAMMA\t\t\t\t\t\t%d\nIS_SAVE_ID\t\t\t\t\t%d\nSAVE_ID\t\t\t\t\t%s\nDECOMPRESSED_TEXTURE\t\t%d\n",
+        static_cast<int>(c.width), static_cast<int>(c.height), static_cast<int>(c.bpp), static_cast<int>(c.frequency),
+        c.is_software_cursor, c.is_object_culling, c.iVisibility, static_cast<double>(c.music_volume), c.voice_volume,
+        c.gamma, c.isSaveID, c.SaveID, c.bDecompressDDS);
 
     if (c.bWindowed)
         std::fprintf(fp, "WINDOWED\t\t\t\t%d\n", c.bWindowed);
@@ -521,7 +523,8 @@ void CPythonSystem::SaveInterfaceStatus()
         TraceError("Cannot open interface.cfg");
         return;
     }
-    const bool written = std::fwrite(m_WindowStatus.data(), 1, sizeof(m_WindowStatus), file.get()) == sizeof(m_WindowStatus);
+    const bool written =
+        std::fwrite(m_WindowStatus.data(), 1, sizeof(m_WindowStatus), file.get()) == sizeof(m_WindowStatus);
     if (!written || !file.Commit())
         TraceError("Cannot open interface.cfg");
 }

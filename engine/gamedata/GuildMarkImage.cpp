@@ -126,7 +126,8 @@ bool CGuildMarkImage::PutData(uint32_t x, uint32_t y, uint32_t width, uint32_t h
         return false;
     const auto* source = static_cast<const uint8_t*>(pixels);
     for (uint32_t row = 0; row < height; ++row)
-        std::memcpy(&m_pixels[(y + row) * kImageSide + x], source + row * width * kBytesPerPixel, width * kBytesPerPixel);
+        std::memcpy(&m_pixels[(y + row) * kImageSide + x], source + row * width * kBytesPerPixel,
+                    width * kBytesPerPixel);
     return true;
 }
 
@@ -136,7 +137,8 @@ bool CGuildMarkImage::GetData(uint32_t x, uint32_t y, uint32_t width, uint32_t h
         return false;
     auto* target = static_cast<uint8_t*>(pixels);
     for (uint32_t row = 0; row < height; ++row)
-        std::memcpy(target + row * width * kBytesPerPixel, &m_pixels[(y + row) * kImageSide + x], width * kBytesPerPixel);
+        std::memcpy(target + row * width * kBytesPerPixel, &m_pixels[(y + row) * kImageSide + x],
+                    width * kBytesPerPixel);
     return true;
 }
 
@@ -168,8 +170,8 @@ bool CGuildMarkImage::CopyBlockFromCompressedData(uint32_t blockIndex, const voi
         return false;
     std::vector<uint8_t> pixels(kBlockBytes);
     lzo_uint decompressed = kBlockBytes;
-    const int result = lzo1x_decompress_safe(static_cast<const uint8_t*>(data), length, pixels.data(), &decompressed,
-                                             nullptr);
+    const int result =
+        lzo1x_decompress_safe(static_cast<const uint8_t*>(data), length, pixels.data(), &decompressed, nullptr);
     if (result != LZO_E_OK)
     {
         TraceError("CGuildMarkImage::CopyBlockFromCompressedData: cannot decompress, compressed size = %u",

@@ -24,7 +24,7 @@ constexpr uint32_t kBlockWidth = 64;
 constexpr uint32_t kBlockHeight = 48;
 constexpr uint32_t kBlocksPerRow = kImageSide / kBlockWidth; // 8
 constexpr uint32_t kBlockRows = 10;
-constexpr uint32_t kBlockCount = kBlocksPerRow * kBlockRows; // 80
+constexpr uint32_t kBlockCount = kBlocksPerRow * kBlockRows;                  // 80
 constexpr uint32_t kBlockBytes = kBlockWidth * kBlockHeight * kBytesPerPixel; // 12288
 // The LZO1X bound for a block: 12288 + 12288 / 16 + 64 + 3.
 constexpr uint32_t kMaxCompressedBlockBytes = 13123;

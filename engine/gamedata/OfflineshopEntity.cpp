@@ -254,8 +254,8 @@ void COfflineshopEntity::Create(float x, float y, float z)
     }
 }
 
-void COfflineshopEntity::AttachEffect(const std::string& file, const std::string& boneName,
-                                      const D3DXVECTOR3& position, const D3DXVECTOR3& rotation)
+void COfflineshopEntity::AttachEffect(const std::string& file, const std::string& boneName, const D3DXVECTOR3& position,
+                                      const D3DXVECTOR3& rotation)
 {
     const uint32_t id = GetShopEffectID(file);
     int32_t boneIndex = -1;

@@ -67,7 +67,8 @@ PyMethodDef s_methods[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
-PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "changelook", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
+PyModuleDef s_module = {
+    PyModuleDef_HEAD_INIT, "changelook", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
 using scriptbind::SConstant;
 

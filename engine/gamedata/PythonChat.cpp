@@ -15,20 +15,20 @@ namespace
 using SColor = CPythonChat::SColor;
 
 constexpr SColor kDefaultColors[CPythonChat::CHAT_TYPE_MAX_NUM] = {
-    {1.0f, 1.0f, 1.0f, 1.0f},                            // talking
-    {1.0f, 0.785f, 0.785f, 1.0f},                        // info
-    {1.0f, 0.902f, 0.73f, 1.0f},                         // notice
-    {0.542f, 1.0f, 0.949f, 1.0f},                        // party
-    {0.906f, 0.847f, 1.0f, 1.0f},                        // guild
-    {0.658f, 1.0f, 0.835f, 1.0f},                        // command
-    {0.658f, 1.0f, 0.835f, 1.0f},                        // shout
-    {74.0f / 255.0f, 225.0f / 255.0f, 74.0f / 255.0f, 1.0f},  // whisper
-    {1.0f, 0.902f, 0.73f, 1.0f},                         // big notice
-    {1.0f, 0.902f, 0.73f, 1.0f},                         // monarch notice
-    {0.8f, 0.0f, 0.8f, 1.0f},                            // dice info
-    {1.0f, 0.785f, 0.785f, 1.0f},                        // exp info
-    {1.0f, 0.785f, 0.785f, 1.0f},                        // item info
-    {1.0f, 0.785f, 0.785f, 1.0f},                        // money info
+    {1.0f, 1.0f, 1.0f, 1.0f},                                // talking
+    {1.0f, 0.785f, 0.785f, 1.0f},                            // info
+    {1.0f, 0.902f, 0.73f, 1.0f},                             // notice
+    {0.542f, 1.0f, 0.949f, 1.0f},                            // party
+    {0.906f, 0.847f, 1.0f, 1.0f},                            // guild
+    {0.658f, 1.0f, 0.835f, 1.0f},                            // command
+    {0.658f, 1.0f, 0.835f, 1.0f},                            // shout
+    {74.0f / 255.0f, 225.0f / 255.0f, 74.0f / 255.0f, 1.0f}, // whisper
+    {1.0f, 0.902f, 0.73f, 1.0f},                             // big notice
+    {1.0f, 0.902f, 0.73f, 1.0f},                             // monarch notice
+    {0.8f, 0.0f, 0.8f, 1.0f},                                // dice info
+    {1.0f, 0.785f, 0.785f, 1.0f},                            // exp info
+    {1.0f, 0.785f, 0.785f, 1.0f},                            // item info
+    {1.0f, 0.785f, 0.785f, 1.0f},                            // money info
 };
 
 // A line fades out of the showing list once its alpha is this low.
@@ -299,10 +299,10 @@ void CPythonChat::Update(int id)
         return;
     switch (set->iBoardState)
     {
-        case BOARD_STATE_VIEW: UpdateViewMode(id, *set); break;
-        case BOARD_STATE_EDIT: UpdateEditMode(id, *set); break;
-        case BOARD_STATE_LOG: UpdateLogMode(id, *set); break;
-        default: break;
+    case BOARD_STATE_VIEW: UpdateViewMode(id, *set); break;
+    case BOARD_STATE_EDIT: UpdateEditMode(id, *set); break;
+    case BOARD_STATE_LOG: UpdateLogMode(id, *set); break;
+    default: break;
     }
     DeliverDelayedChats();
 }

@@ -44,9 +44,9 @@ public:
     };
     enum EBoardState
     {
-        BOARD_STATE_VIEW,  // lines fade out with age and count
-        BOARD_STATE_EDIT,  // lines fade in
-        BOARD_STATE_LOG,   // lines keep their alpha
+        BOARD_STATE_VIEW, // lines fade out with age and count
+        BOARD_STATE_EDIT, // lines fade in
+        BOARD_STATE_LOG,  // lines keep their alpha
     };
     enum EChatSet
     {
@@ -96,20 +96,20 @@ public:
     struct SChatSet
     {
         int ix = 0;
-        int iy = 0;          // baseline: the newest line sits one step above it
+        int iy = 0; // baseline: the newest line sits one step above it
         int iHeight = 0;
         int iStep = kDefaultStep;
-        float fEndPos = 1.0f;  // scroll position 0..1; 1 shows the newest lines
+        float fEndPos = 1.0f; // scroll position 0..1; 1 shows the newest lines
         int iBoardState = BOARD_STATE_VIEW;
         std::vector<int> iMode = std::vector<int>(CHAT_TYPE_MAX_NUM, 1);
-        std::list<SChatLine*> ShowingChatLineList;  // oldest first
+        std::list<SChatLine*> ShowingChatLineList; // oldest first
     };
 
     struct SDelayedChat
     {
         int type = 0;
         std::string text;
-        uint32_t due = 0;  // engine timer milliseconds
+        uint32_t due = 0; // engine timer milliseconds
     };
 
     using TChatLineDeque = std::deque<SChatLine*>;

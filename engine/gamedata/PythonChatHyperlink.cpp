@@ -55,9 +55,9 @@ std::string ItemLink(const std::vector<std::string>& pieces)
     if (!items || !items->GetItemDataPointer(vnum, &item))
         return {};
 
-    std::string link = fmt::sprintf("item:%x:%x:%x:%x:%x:%x", vnum, HyperlinkHexValue(pieces[2]),
-                                    HyperlinkHexValue(pieces[3]), HyperlinkHexValue(pieces[4]),
-                                    HyperlinkHexValue(pieces[5]), HyperlinkHexValue(pieces[6]));
+    std::string link =
+        fmt::sprintf("item:%x:%x:%x:%x:%x:%x", vnum, HyperlinkHexValue(pieces[2]), HyperlinkHexValue(pieces[3]),
+                     HyperlinkHexValue(pieces[4]), HyperlinkHexValue(pieces[5]), HyperlinkHexValue(pieces[6]));
     link += fmt::sprintf(":%x", HyperlinkHexValue(pieces[7]));
     bool hasAttributes = false;
     for (std::size_t i = kFirstAttributePiece; i + 1 < pieces.size(); i += 2)

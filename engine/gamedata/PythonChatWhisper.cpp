@@ -32,7 +32,7 @@ int TruncToInt(float value)
 {
     if (std::isnan(value))
         return 0;
-    constexpr float kLimit = 2147483520.0f;  // the largest float below 2^31
+    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
     return static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 } // namespace
@@ -60,9 +60,9 @@ uint32_t CWhisper::GetTypeColor(int type)
 {
     switch (type)
     {
-        case WHISPER_TYPE_GM: return 0xFFFFA100;
-        case WHISPER_TYPE_SYSTEM: return 0xFFFFC8C8;
-        default: return 0xFFFFFFFF;
+    case WHISPER_TYPE_GM: return 0xFFFFA100;
+    case WHISPER_TYPE_SYSTEM: return 0xFFFFC8C8;
+    default: return 0xFFFFFFFF;
     }
 }
 

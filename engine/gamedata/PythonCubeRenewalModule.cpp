@@ -77,7 +77,8 @@ PyMethodDef s_methods[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
-PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "cube_renewal", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
+PyModuleDef s_module = {
+    PyModuleDef_HEAD_INIT, "cube_renewal", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 } // namespace
 
 PyObject* initcube_renewal()

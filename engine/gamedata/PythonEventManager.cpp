@@ -20,17 +20,15 @@
 namespace
 {
 constexpr const char* kCommandWords[CPythonEventManager::EVENT_SCRIPT_COMMAND_MAX_NUM] = {
-    "LETTER",         "COLOR",         "DELAY",         "ENTER",
-    "WAIT",           "CLEAR",         "QUESTION",      "NEXT",
-    "DONE",           "LEFTIMAGE",     "TOPIMAGE",      "BGIMAGE",
-    "IMAGE",          "ADDMAPSIGNAL",  "CLEARMAPSIGNAL", "SETMSGPOS",
-    "ADJMSGPOS",      "SETCMAPPOS",    "QUESTBUTTON",   "QUESTBUTTON_CLOSE",
-    "SLEEP",          "SET_CAMERA",    "BLEND_CAMERA",  "RESTORE_CAMERA",
-    "FADE_OUT",       "FADE_IN",       "WHITE_OUT",     "WHITE_IN",
-    "CLEAR_TEXT",     "TEXT_HORIZONTAL_ALIGN_CENTER", "TITLE_IMAGE", "RUN_CINEMA",
-    "DUNGEON_RESULT", "ITEM",          "MOB",           "COLOR256",
-    "WINDOW_SIZE",    "INPUT",         "CONFIRM_WAIT",  "END_CONFIRM_WAIT",
-    "INSERT_IMAGE",   "SELECT_ITEM",
+    "LETTER",       "COLOR",       "DELAY",          "ENTER",          "WAIT",
+    "CLEAR",        "QUESTION",    "NEXT",           "DONE",           "LEFTIMAGE",
+    "TOPIMAGE",     "BGIMAGE",     "IMAGE",          "ADDMAPSIGNAL",   "CLEARMAPSIGNAL",
+    "SETMSGPOS",    "ADJMSGPOS",   "SETCMAPPOS",     "QUESTBUTTON",    "QUESTBUTTON_CLOSE",
+    "SLEEP",        "SET_CAMERA",  "BLEND_CAMERA",   "RESTORE_CAMERA", "FADE_OUT",
+    "FADE_IN",      "WHITE_OUT",   "WHITE_IN",       "CLEAR_TEXT",     "TEXT_HORIZONTAL_ALIGN_CENTER",
+    "TITLE_IMAGE",  "RUN_CINEMA",  "DUNGEON_RESULT", "ITEM",           "MOB",
+    "COLOR256",     "WINDOW_SIZE", "INPUT",          "CONFIRM_WAIT",   "END_CONFIRM_WAIT",
+    "INSERT_IMAGE", "SELECT_ITEM",
 };
 
 uint32_t GameElapsedMillisecond()
@@ -81,7 +79,8 @@ bool OpenScriptFile(CMappedFile& file, const char* fileName, const void** data)
 }
 } // namespace
 
-CPythonEventManager::CPythonEventManager() : m_wallClock(platform::MillisecondClock), m_elapsedClock(GameElapsedMillisecond)
+CPythonEventManager::CPythonEventManager()
+    : m_wallClock(platform::MillisecondClock), m_elapsedClock(GameElapsedMillisecond)
 {
     for (int i = 0; i < EVENT_SCRIPT_COMMAND_MAX_NUM; ++i)
         m_commandMap.emplace(kCommandWords[i], i);
@@ -413,9 +412,8 @@ int CPythonEventManager::GetEventSetLocalYPosition(int index)
 void CPythonEventManager::AddEventSetLocalYPosition(int index, int addValue)
 {
     if (SEventSet* eventSet = GetEventSet(index))
-        eventSet->iyLocal = static_cast<int>(
-            std::clamp<int64_t>(int64_t(eventSet->iyLocal) + addValue, std::numeric_limits<int>::min(),
-                                std::numeric_limits<int>::max()));
+        eventSet->iyLocal = static_cast<int>(std::clamp<int64_t>(
+            int64_t(eventSet->iyLocal) + addValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void CPythonEventManager::InsertText(int index, const char* text, int xPos)

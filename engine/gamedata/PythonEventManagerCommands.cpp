@@ -128,13 +128,10 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
     const CScriptObjectHolder& handler = eventSet->poEventHandler;
     switch (commandNumber)
     {
-    case EVENT_SCRIPT_COMMAND_LETTER:
-        AppendToLine(eventSet, GetArgument(command, "value"));
-        break;
+    case EVENT_SCRIPT_COMMAND_LETTER: AppendToLine(eventSet, GetArgument(command, "value")); break;
 
     case EVENT_SCRIPT_COMMAND_COLOR:
-    case EVENT_SCRIPT_COMMAND_COLOR256:
-    {
+    case EVENT_SCRIPT_COMMAND_COLOR256: {
         const float scale = commandNumber == EVENT_SCRIPT_COMMAND_COLOR256 ? 255.0f : 1.0f;
         if (isClosing)
             eventSet->r = eventSet->g = eventSet->b = 1.0f;
@@ -152,9 +149,7 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
         eventSet->lLetterDelay = isClosing ? kDefaultLetterDelay : ArgumentInt(command, "value");
         break;
 
-    case EVENT_SCRIPT_COMMAND_ENTER:
-        InsertLine(eventSet);
-        break;
+    case EVENT_SCRIPT_COMMAND_ENTER: InsertLine(eventSet); break;
 
     case EVENT_SCRIPT_COMMAND_WAIT:
         eventSet->iyLocal = 0;
@@ -162,12 +157,9 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
         break;
 
     case EVENT_SCRIPT_COMMAND_CLEAR:
-    case EVENT_SCRIPT_COMMAND_CLEAR_TEXT:
-        ClearLine(eventSet);
-        break;
+    case EVENT_SCRIPT_COMMAND_CLEAR_TEXT: ClearLine(eventSet); break;
 
-    case EVENT_SCRIPT_COMMAND_QUESTION:
-    {
+    case EVENT_SCRIPT_COMMAND_QUESTION: {
         if (command.arguments.empty())
             break;
         Call(handler, "MakeQuestion", [&] { return Py_BuildValue("(i)", int(command.arguments.size())); });
@@ -207,8 +199,10 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
         Call(handler, "OnTitleImage", [&] { return Py_BuildValue("(N)", Text(GetArgument(command, "src"))); });
         break;
     case EVENT_SCRIPT_COMMAND_IMAGE:
-        Call(handler, "OnImage", [&] { return
-             Py_BuildValue("(iiN)", ArgumentInt(command, "x"), ArgumentInt(command, "y"), Text(GetArgument(command, "src"))); });
+        Call(handler, "OnImage", [&] {
+            return Py_BuildValue("(iiN)", ArgumentInt(command, "x"), ArgumentInt(command, "y"),
+                                 Text(GetArgument(command, "src")));
+        });
         break;
 
     case EVENT_SCRIPT_COMMAND_ADDMAPSIGNAL:
@@ -228,27 +222,18 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
         break;
     case EVENT_SCRIPT_COMMAND_SETMSGPOS:
     case EVENT_SCRIPT_COMMAND_ADJMSGPOS:
-    case EVENT_SCRIPT_COMMAND_RUN_CINEMA:
-        break;
+    case EVENT_SCRIPT_COMMAND_RUN_CINEMA: break;
 
-    case EVENT_SCRIPT_COMMAND_QUESTBUTTON:
-        RunQuestButton(command);
-        break;
+    case EVENT_SCRIPT_COMMAND_QUESTBUTTON: RunQuestButton(command); break;
 
     case EVENT_SCRIPT_COMMAND_QUESTBUTTON_CLOSE:
         Call(m_interfaceWindow, "BINARY_ClearQuest", [&] { return Py_BuildValue("(i)", ArgumentInt(command, "idx")); });
         break;
 
-    case EVENT_SCRIPT_COMMAND_SLEEP:
-        eventSet->lDelay = ArgumentInt(command, "value");
-        break;
+    case EVENT_SCRIPT_COMMAND_SLEEP: eventSet->lDelay = ArgumentInt(command, "value"); break;
 
-    case EVENT_SCRIPT_COMMAND_SET_CAMERA:
-        RunCameraCommand(command, false);
-        break;
-    case EVENT_SCRIPT_COMMAND_BLEND_CAMERA:
-        RunCameraCommand(command, true);
-        break;
+    case EVENT_SCRIPT_COMMAND_SET_CAMERA: RunCameraCommand(command, false); break;
+    case EVENT_SCRIPT_COMMAND_BLEND_CAMERA: RunCameraCommand(command, true); break;
     case EVENT_SCRIPT_COMMAND_RESTORE_CAMERA:
         if (IAbstractApplication* application = IAbstractApplication::GetSingletonPtr())
             application->SetDefaultCamera();
@@ -257,10 +242,9 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
     case EVENT_SCRIPT_COMMAND_FADE_OUT:
     case EVENT_SCRIPT_COMMAND_FADE_IN:
     case EVENT_SCRIPT_COMMAND_WHITE_OUT:
-    case EVENT_SCRIPT_COMMAND_WHITE_IN:
-    {
-        const char* method = commandNumber == EVENT_SCRIPT_COMMAND_FADE_OUT  ? "FadeOut"
-                             : commandNumber == EVENT_SCRIPT_COMMAND_FADE_IN ? "FadeIn"
+    case EVENT_SCRIPT_COMMAND_WHITE_IN: {
+        const char* method = commandNumber == EVENT_SCRIPT_COMMAND_FADE_OUT    ? "FadeOut"
+                             : commandNumber == EVENT_SCRIPT_COMMAND_FADE_IN   ? "FadeIn"
                              : commandNumber == EVENT_SCRIPT_COMMAND_WHITE_OUT ? "WhiteOut"
                                                                                : "WhiteIn";
         eventSet->isLock = true;
@@ -279,16 +263,16 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
         break;
 
     case EVENT_SCRIPT_COMMAND_DUNGEON_RESULT:
-        Call(m_interfaceWindow, "ShowDungeonResult", [&] { return
-             Py_BuildValue("(iiiiiiiii)", ArgumentInt(command, "killstone_count"), ArgumentInt(command, "killmob_count"),
-                           ArgumentInt(command, "find_hidden"), ArgumentInt(command, "hidden_total"),
-                           ArgumentInt(command, "use_potion"), ArgumentInt(command, "is_revived"),
-                           ArgumentInt(command, "killallmob"), ArgumentInt(command, "total_time"),
-                           ArgumentInt(command, "bonus_exp")); });
+        Call(m_interfaceWindow, "ShowDungeonResult", [&] {
+            return Py_BuildValue("(iiiiiiiii)", ArgumentInt(command, "killstone_count"),
+                                 ArgumentInt(command, "killmob_count"), ArgumentInt(command, "find_hidden"),
+                                 ArgumentInt(command, "hidden_total"), ArgumentInt(command, "use_potion"),
+                                 ArgumentInt(command, "is_revived"), ArgumentInt(command, "killallmob"),
+                                 ArgumentInt(command, "total_time"), ArgumentInt(command, "bonus_exp"));
+        });
         break;
 
-    case EVENT_SCRIPT_COMMAND_ITEM:
-    {
+    case EVENT_SCRIPT_COMMAND_ITEM: {
         CItemManager* items = CItemManager::InstancePtr();
         CItemData* item = nullptr;
         if (!items || !items->GetItemDataPointer(static_cast<uint32_t>(ArgumentInt(command, "value")), &item) || !item)
@@ -303,8 +287,7 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
         break;
     }
 
-    case EVENT_SCRIPT_COMMAND_MOB:
-    {
+    case EVENT_SCRIPT_COMMAND_MOB: {
         CPythonNonPlayer* mobs = CPythonNonPlayer::InstancePtr();
         std::string name;
         if (!mobs || !mobs->GetName(static_cast<uint32_t>(ArgumentInt(command, "value")), name))
@@ -314,7 +297,8 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
     }
 
     case EVENT_SCRIPT_COMMAND_WINDOW_SIZE:
-        Call(handler, "OnSize", [&] { return Py_BuildValue("(ii)", ArgumentInt(command, "width"), ArgumentInt(command, "height")); });
+        Call(handler, "OnSize",
+             [&] { return Py_BuildValue("(ii)", ArgumentInt(command, "width"), ArgumentInt(command, "height")); });
         break;
 
     case EVENT_SCRIPT_COMMAND_INPUT:
@@ -322,24 +306,17 @@ void CPythonEventManager::RunCommand(SEventSet* eventSet, int commandNumber, con
         Call(handler, "OnInput", [&] { return Py_BuildValue("()"); });
         break;
 
-    case EVENT_SCRIPT_COMMAND_CONFIRM_WAIT:
-        RunConfirmWait(eventSet, command);
-        break;
+    case EVENT_SCRIPT_COMMAND_CONFIRM_WAIT: RunConfirmWait(eventSet, command); break;
 
-    case EVENT_SCRIPT_COMMAND_END_CONFIRM_WAIT:
-        EndConfirmWait();
-        break;
+    case EVENT_SCRIPT_COMMAND_END_CONFIRM_WAIT: EndConfirmWait(); break;
 
-    case EVENT_SCRIPT_COMMAND_INSERT_IMAGE:
-        RunInsertImage(eventSet, command);
-        break;
+    case EVENT_SCRIPT_COMMAND_INSERT_IMAGE: RunInsertImage(eventSet, command); break;
 
     case EVENT_SCRIPT_COMMAND_SELECT_ITEM:
         Call(m_interfaceWindow, "BINARY_OpenSelectItemWindow", [&] { return Py_BuildValue("()"); });
         break;
 
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -361,13 +338,14 @@ void CPythonEventManager::RunQuestButton(const TEventScriptCommand& command)
     const std::string& name = GetArgument(command, "name");
     const std::string& iconName = GetArgument(command, "icon_name");
     if (name == kHighlightedQuestName)
-        Call(m_interfaceWindow, "BINARY_RecvQuest", [&] { return
-             Py_BuildValue("(iNNN)", index, Text(name), Text("highlight"), Text("")); });
+        Call(m_interfaceWindow, "BINARY_RecvQuest",
+             [&] { return Py_BuildValue("(iNNN)", index, Text(name), Text("highlight"), Text("")); });
     else if (iconName.empty())
         Call(m_interfaceWindow, "RecvQuest", [&] { return Py_BuildValue("(iN)", index, Text(name)); });
     else
-        Call(m_interfaceWindow, "BINARY_RecvQuest", [&] { return
-             Py_BuildValue("(iNNN)", index, Text(name), Text(GetArgument(command, "icon_type")), Text(iconName)); });
+        Call(m_interfaceWindow, "BINARY_RecvQuest", [&] {
+            return Py_BuildValue("(iNNN)", index, Text(name), Text(GetArgument(command, "icon_type")), Text(iconName));
+        });
 }
 
 void CPythonEventManager::RunConfirmWait(SEventSet* eventSet, const TEventScriptCommand& command)
@@ -404,10 +382,13 @@ void CPythonEventManager::RunInsertImage(SEventSet* eventSet, const TEventScript
     const int total = ArgumentInt(command, "total");
     eventSet->iAdjustLine += 2;
     if (imageName.empty())
-        Call(eventSet->poEventHandler, "OnInsertItemIcon", [&] { return
-             Py_BuildValue("(NiNNii)", Text(GetArgument(command, "image_type")), ArgumentInt(command, "idx"), Text(title),
-                           Text(description), index, total); });
+        Call(eventSet->poEventHandler, "OnInsertItemIcon", [&] {
+            return Py_BuildValue("(NiNNii)", Text(GetArgument(command, "image_type")), ArgumentInt(command, "idx"),
+                                 Text(title), Text(description), index, total);
+        });
     else
-        Call(eventSet->poEventHandler, "OnInsertImage", [&] { return
-             Py_BuildValue("(NNNNii)", Text(imageName), Text(title), Text(title), Text(description), index, total); });
+        Call(eventSet->poEventHandler, "OnInsertImage", [&] {
+            return Py_BuildValue("(NNNNii)", Text(imageName), Text(title), Text(title), Text(description), index,
+                                 total);
+        });
 }

@@ -43,19 +43,46 @@ public:
 
     // Zeroes both sides; the trading flag and the elk mode stay.
     void Clear();
-    void Start() { m_isTrading = true; }
+    void Start()
+    {
+        m_isTrading = true;
+    }
     // Only the flag: the sides keep the last trade's data.
-    void End() { m_isTrading = false; }
-    bool IsTrading() const { return m_isTrading; }
+    void End()
+    {
+        m_isTrading = false;
+    }
+    bool IsTrading() const
+    {
+        return m_isTrading;
+    }
 
     void SetSelfName(const char* name);
     void SetTargetName(const char* name);
-    const char* GetNameFromSelf() const { return m_self.name; }
-    const char* GetNameFromTarget() const { return m_target.name; }
-    void SetSelfLevel(uint32_t level) { m_self.level = level; }
-    void SetTargetLevel(uint32_t level) { m_target.level = level; }
-    uint32_t GetLevelFromSelf() const { return m_self.level; }
-    uint32_t GetLevelFromTarget() const { return m_target.level; }
+    const char* GetNameFromSelf() const
+    {
+        return m_self.name;
+    }
+    const char* GetNameFromTarget() const
+    {
+        return m_target.name;
+    }
+    void SetSelfLevel(uint32_t level)
+    {
+        m_self.level = level;
+    }
+    void SetTargetLevel(uint32_t level)
+    {
+        m_target.level = level;
+    }
+    uint32_t GetLevelFromSelf() const
+    {
+        return m_self.level;
+    }
+    uint32_t GetLevelFromTarget() const
+    {
+        return m_target.level;
+    }
 
     void SetItemToSelf(uint32_t pos, uint32_t vnum, uint32_t count);
     void SetItemToTarget(uint32_t pos, uint32_t vnum, uint32_t count);
@@ -68,14 +95,38 @@ public:
     void DelItemOfSelf(uint8_t pos);
     void DelItemOfTarget(uint8_t pos);
 
-    void SetAcceptToSelf(bool accept) { m_self.accept = accept ? 1 : 0; }
-    void SetAcceptToTarget(bool accept) { m_target.accept = accept ? 1 : 0; }
-    bool GetAcceptFromSelf() const { return m_self.accept != 0; }
-    bool GetAcceptFromTarget() const { return m_target.accept != 0; }
-    void SetElkToSelf(int64_t elk) { m_self.elk = elk; }
-    void SetElkToTarget(int64_t elk) { m_target.elk = elk; }
-    int64_t GetElkFromSelf() const { return m_self.elk; }
-    int64_t GetElkFromTarget() const { return m_target.elk; }
+    void SetAcceptToSelf(bool accept)
+    {
+        m_self.accept = accept ? 1 : 0;
+    }
+    void SetAcceptToTarget(bool accept)
+    {
+        m_target.accept = accept ? 1 : 0;
+    }
+    bool GetAcceptFromSelf() const
+    {
+        return m_self.accept != 0;
+    }
+    bool GetAcceptFromTarget() const
+    {
+        return m_target.accept != 0;
+    }
+    void SetElkToSelf(int64_t elk)
+    {
+        m_self.elk = elk;
+    }
+    void SetElkToTarget(int64_t elk)
+    {
+        m_target.elk = elk;
+    }
+    int64_t GetElkFromSelf() const
+    {
+        return m_self.elk;
+    }
+    int64_t GetElkFromTarget() const
+    {
+        return m_target.elk;
+    }
 
     uint32_t GetItemVnumFromSelf(uint8_t pos) const;
     uint32_t GetItemVnumFromTarget(uint8_t pos) const;
@@ -88,11 +139,20 @@ public:
     void GetItemAttributeFromTarget(uint8_t pos, int attr, uint8_t* type, int16_t* value) const;
     uint32_t GetItemTransmutation(int pos, bool self) const;
 
-    uint8_t GetElkMode() const { return m_elkMode; }
-    void SetElkMode(uint8_t mode) { m_elkMode = mode; }
+    uint8_t GetElkMode() const
+    {
+        return m_elkMode;
+    }
+    void SetElkMode(uint8_t mode)
+    {
+        m_elkMode = mode;
+    }
 
 private:
-    static bool IsValidPos(uint32_t pos) { return pos < EXCHANGE_ITEM_MAX_NUM; }
+    static bool IsValidPos(uint32_t pos)
+    {
+        return pos < EXCHANGE_ITEM_MAX_NUM;
+    }
     static void SetName(SExchangeData& side, const char* name);
     static void SetItem(SExchangeData& side, uint32_t pos, uint32_t vnum, uint32_t count);
     static void SetSocket(SExchangeData& side, int pos, int socket, int32_t value);

@@ -54,7 +54,7 @@ public:
         uint8_t byJob = 0;
         uint8_t byLevel = 0;
         uint8_t byGeneralFlag = 0;
-        uint32_t dwOffer = 0;  // the experience the member has given the guild
+        uint32_t dwOffer = 0; // the experience the member has given the guild
     };
 
     struct SGuildBoardCommentData
@@ -68,7 +68,7 @@ public:
     {
         uint8_t bySkillPoint = 0;
         uint8_t bySkillLevel[GUILD_SKILL_MAX_NUM] = {};
-        uint16_t wGuildPoint = 0;  // dragon power
+        uint16_t wGuildPoint = 0; // dragon power
         uint16_t wMaxGuildPoint = 0;
     };
 

@@ -136,7 +136,8 @@ void CPythonItem::SGroundItemInstance::Update()
         ThingInstance.SetPosition(v3EndPosition + Rotate(qEnd, -v3Center));
         bAnimEnded = true;
         if (CSoundManager* sounds = CSoundManager::InstancePtr())
-            sounds->PlaySound3D(v3EndPosition.x, v3EndPosition.y, v3EndPosition.z, GetDropSoundFileName(eDropSoundType).c_str());
+            sounds->PlaySound3D(v3EndPosition.x, v3EndPosition.y, v3EndPosition.z,
+                                GetDropSoundFileName(eDropSoundType).c_str());
     }
     else
     {
@@ -208,7 +209,8 @@ void CPythonItem::CreateItem(uint32_t vid, uint32_t vnum, float x, float y, floa
 
     CEffectManager* effects = CEffectManager::InstancePtr();
     instance->dwEffectInstanceIndex =
-        effects ? effects->CreateEffectByID(m_dwDropItemEffectID, D3DXVECTOR3(x, -y, z), D3DXVECTOR3(0.0f, 0.0f, 0.0f)) : 0;
+        effects ? effects->CreateEffectByID(m_dwDropItemEffectID, D3DXVECTOR3(x, -y, z), D3DXVECTOR3(0.0f, 0.0f, 0.0f))
+                : 0;
     instance->eDropSoundType = GetDropSoundType(*item);
 
     // Items come to rest on the slope of the terrain; where the map cannot tell, upright.

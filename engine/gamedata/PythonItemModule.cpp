@@ -83,17 +83,50 @@ std::string GetItemName(CItemData& item)
     return std::string(table->localeName, strnlen(table->localeName, sizeof(table->localeName)));
 }
 
-std::string GetItemDescription(CItemData& item) { return item.GetDescription(); }
-std::string GetItemSummary(CItemData& item) { return item.GetSummary(); }
-PyObject* GetItemSize(CItemData& item) { return Py_BuildValue("(ii)", 1, int(item.GetSize())); }
-int GetItemType(CItemData& item) { return item.GetType(); }
-int GetItemSubType(CItemData& item) { return item.GetSubType(); }
-int64_t GetIBuyItemPrice(CItemData& item) { return item.GetIBuyItemPrice(); }
-int64_t GetISellItemPrice(CItemData& item) { return item.GetISellItemPrice(); }
-bool IsAntiFlag(CItemData& item, long long bits) { return item.IsAntiFlag(static_cast<uint32_t>(bits)); }
-bool IsFlag(CItemData& item, long long bits) { return item.IsFlag(static_cast<uint32_t>(bits)); }
-bool IsWearableFlag(CItemData& item, long long bits) { return item.IsWearableFlag(static_cast<uint32_t>(bits)); }
-bool Is1GoldItem(CItemData& item) { return item.IsFlag(ITEM_FLAG_COUNT_PER_1GOLD); }
+std::string GetItemDescription(CItemData& item)
+{
+    return item.GetDescription();
+}
+std::string GetItemSummary(CItemData& item)
+{
+    return item.GetSummary();
+}
+PyObject* GetItemSize(CItemData& item)
+{
+    return Py_BuildValue("(ii)", 1, int(item.GetSize()));
+}
+int GetItemType(CItemData& item)
+{
+    return item.GetType();
+}
+int GetItemSubType(CItemData& item)
+{
+    return item.GetSubType();
+}
+int64_t GetIBuyItemPrice(CItemData& item)
+{
+    return item.GetIBuyItemPrice();
+}
+int64_t GetISellItemPrice(CItemData& item)
+{
+    return item.GetISellItemPrice();
+}
+bool IsAntiFlag(CItemData& item, long long bits)
+{
+    return item.IsAntiFlag(static_cast<uint32_t>(bits));
+}
+bool IsFlag(CItemData& item, long long bits)
+{
+    return item.IsFlag(static_cast<uint32_t>(bits));
+}
+bool IsWearableFlag(CItemData& item, long long bits)
+{
+    return item.IsWearableFlag(static_cast<uint32_t>(bits));
+}
+bool Is1GoldItem(CItemData& item)
+{
+    return item.IsFlag(ITEM_FLAG_COUNT_PER_1GOLD);
+}
 
 PyObject* GetLimit(CItemData& item, int index)
 {
@@ -114,10 +147,22 @@ PyObject* GetAffect(CItemData& item, int index)
     return Py_BuildValue("(ii)", int(apply.type), value);
 }
 
-int GetValue(CItemData& item, int index) { return index < 0 ? 0 : item.GetValue(static_cast<uint32_t>(index)); }
-int GetSocket(CItemData& item, int index) { return index < 0 ? -1 : item.GetSocket(static_cast<uint32_t>(index)); }
-int GetRefineSet(CItemData& item) { return item.GetRefineSet(); }
-uint32_t GetRefinedVnum(CItemData& item) { return item.GetRefinedVnum(); }
+int GetValue(CItemData& item, int index)
+{
+    return index < 0 ? 0 : item.GetValue(static_cast<uint32_t>(index));
+}
+int GetSocket(CItemData& item, int index)
+{
+    return index < 0 ? -1 : item.GetSocket(static_cast<uint32_t>(index));
+}
+int GetRefineSet(CItemData& item)
+{
+    return item.GetRefineSet();
+}
+uint32_t GetRefinedVnum(CItemData& item)
+{
+    return item.GetRefinedVnum();
+}
 
 int GetIconImage(CItemData& item)
 {
@@ -162,12 +207,30 @@ PyObject* GetUseType(CItemManager& manager, int vnum)
     return Py_BuildText(manager.GetSelectedItemDataPointer()->GetUseTypeString());
 }
 
-bool IsEquipment(const CItemData& item) { return item.IsEquipment(); }
-bool IsRefineScroll(const CItemData& item) { return item.GetType() == ITEM_TYPE_USE && item.GetSubType() == USE_TUNING; }
-bool IsDetachScroll(const CItemData& item) { return item.GetType() == ITEM_TYPE_USE && item.GetSubType() == USE_DETACHMENT; }
-bool IsKey(const CItemData& item) { return item.GetType() == ITEM_TYPE_TREASURE_KEY; }
-bool IsVarek(const CItemData& item) { return item.GetType() == ITEM_TYPE_VAREK; }
-bool CanAddToQuickSlot(const CItemData& item) { return item.GetType() == ITEM_TYPE_USE || item.GetType() == ITEM_TYPE_QUEST; }
+bool IsEquipment(const CItemData& item)
+{
+    return item.IsEquipment();
+}
+bool IsRefineScroll(const CItemData& item)
+{
+    return item.GetType() == ITEM_TYPE_USE && item.GetSubType() == USE_TUNING;
+}
+bool IsDetachScroll(const CItemData& item)
+{
+    return item.GetType() == ITEM_TYPE_USE && item.GetSubType() == USE_DETACHMENT;
+}
+bool IsKey(const CItemData& item)
+{
+    return item.GetType() == ITEM_TYPE_TREASURE_KEY;
+}
+bool IsVarek(const CItemData& item)
+{
+    return item.GetType() == ITEM_TYPE_VAREK;
+}
+bool CanAddToQuickSlot(const CItemData& item)
+{
+    return item.GetType() == ITEM_TYPE_USE || item.GetType() == ITEM_TYPE_QUEST;
+}
 
 // Tables and search.
 
@@ -259,7 +322,8 @@ PyObject* GetDropInfo(CItemManager& manager, int vnum, long long isChest)
             // Taller than a page it would never find room, on this page or any later one.
             if (height > kDropGridHeight)
             {
-                TraceError("item.GetDropInfo: item %u is %d cells tall and does not fit a page", entry.itemVnum, height);
+                TraceError("item.GetDropInfo: item %u is %d cells tall and does not fit a page", entry.itemVnum,
+                           height);
                 continue;
             }
             int cell = grid.FindBlank(1, height);
@@ -270,7 +334,8 @@ PyObject* GetDropInfo(CItemManager& manager, int vnum, long long isChest)
                 cell = grid.FindBlank(1, height);
             }
             grid.Put(cell, 1, height);
-            PyObject* tuple = Py_BuildValue("(iiIi)", page, cell, entry.itemVnum, static_cast<int>(static_cast<uint32_t>(entry.count)));
+            PyObject* tuple = Py_BuildValue("(iiIi)", page, cell, entry.itemVnum,
+                                            static_cast<int>(static_cast<uint32_t>(entry.count)));
             const bool ok = tuple && PyList_Append(entries, tuple) == 0;
             Py_XDECREF(tuple);
             if (!ok)
@@ -285,7 +350,10 @@ PyObject* GetDropInfo(CItemManager& manager, int vnum, long long isChest)
     return result;
 }
 
-#define ITEM_CONSTANT(name) {#name, name}
+#define ITEM_CONSTANT(name)                                                                                            \
+    {                                                                                                                  \
+#name, name                                                                                                    \
+    }
 
 using scriptbind::SConstant;
 
@@ -750,7 +818,8 @@ PyMethodDef s_methods[] = {
     {"IsDetachScroll", BindOrRaise<AskAboutVnum<IsDetachScroll, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
     {"IsKey", BindOrRaise<AskAboutVnum<IsKey, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
     {"IsVarek", BindOrRaise<AskAboutVnum<IsVarek, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
-    {"CanAddToQuickSlotItem", BindOrRaise<AskAboutVnum<CanAddToQuickSlot, kCannotFindMessage>, Manager>, METH_VARARGS, nullptr},
+    {"CanAddToQuickSlotItem", BindOrRaise<AskAboutVnum<CanAddToQuickSlot, kCannotFindMessage>, Manager>, METH_VARARGS,
+     nullptr},
     {"LoadItemTable", BindOrRaise<LoadItemTable, Manager>, METH_VARARGS, nullptr},
     {"GetItemsByName", BindOrRaise<GetItemsByName, Manager>, METH_VARARGS, nullptr},
     {"GetApplyPoint", BindOrRaise<GetApplyPoint>, METH_VARARGS, nullptr},

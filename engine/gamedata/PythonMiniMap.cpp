@@ -154,8 +154,12 @@ bool CPythonMiniMap::Create()
         for (uint16_t k = 0; k < kTerrainQuads; ++k)
         {
             const uint16_t first = uint16_t(4 * k);
-            const uint16_t quad[6] = {first, uint16_t(first + 1), uint16_t(first + 2), uint16_t(first + 2),
-                                      uint16_t(first + 1), uint16_t(first + 3)};
+            const uint16_t quad[6] = {first,
+                                      uint16_t(first + 1),
+                                      uint16_t(first + 2),
+                                      uint16_t(first + 2),
+                                      uint16_t(first + 1),
+                                      uint16_t(first + 3)};
             std::copy(std::begin(quad), std::end(quad), indices + 6 * k);
         }
         m_IndexBuffer.Unlock();
@@ -258,7 +262,8 @@ void CPythonMiniMap::SetCenterPosition(float x, float y)
     for (uint8_t i = 0; i < kTerrainQuads; ++i)
     {
         CTerrain* terrain = nullptr;
-        m_lpMiniMapTexture[i] = outdoor->GetTerrainPointer(i, &terrain) && terrain ? terrain->GetMiniMapTexture() : nullptr;
+        m_lpMiniMapTexture[i] =
+            outdoor->GetTerrainPointer(i, &terrain) && terrain ? terrain->GetMiniMapTexture() : nullptr;
     }
     const float cellSize = float(kCellSize);
     m_fCenterCellX = (x - float(outdoor->GetCenterCellX()) * cellSize) / kWorldUnitsPerPixel;
@@ -348,7 +353,8 @@ void CPythonMiniMap::__UpdateNamedMarks()
     {
         if (mark.m_byType != TYPE_TARGET)
             continue;
-        if (CInstanceBase* instance = mark.m_dwChrVID && characters ? characters->GetInstancePtr(mark.m_dwChrVID) : nullptr)
+        if (CInstanceBase* instance =
+                mark.m_dwChrVID && characters ? characters->GetInstancePtr(mark.m_dwChrVID) : nullptr)
         {
             TPixelPosition position;
             instance->GetPixelPosition(&position);
@@ -481,7 +487,8 @@ void CPythonMiniMap::__RenderTerrain()
     states.SaveTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
     states.SaveRenderState(D3DRS_TEXTUREFACTOR, 0xff000000);
 
-    CGraphicTexture* filter = m_MiniMapFilterGraphicImageInstance.IsEmpty() ? nullptr : m_MiniMapFilterGraphicImageInstance.GetTexture();
+    CGraphicTexture* filter =
+        m_MiniMapFilterGraphicImageInstance.IsEmpty() ? nullptr : m_MiniMapFilterGraphicImageInstance.GetTexture();
     states.SetTexture(1, filter ? filter->GetD3DTexture() : nullptr);
     states.SaveTransform(D3DTS_TEXTURE1, &m_matMiniMapCover);
     states.SetFVF(kTerrainFVF);
@@ -570,7 +577,8 @@ void CPythonMiniMap::Render(float x, float y)
     __RenderMarks(m_NPCPositionVector, NameColor(kNPCColorIndex));
     __RenderMarks(m_WarpPositionVector, NameColor(kWarpColorIndex));
     __RenderBossMarks();
-    for (const auto type : {D3DTSS_ALPHAOP, D3DTSS_ALPHAARG2, D3DTSS_ALPHAARG1, D3DTSS_COLOROP, D3DTSS_COLORARG2, D3DTSS_COLORARG1})
+    for (const auto type :
+         {D3DTSS_ALPHAOP, D3DTSS_ALPHAARG2, D3DTSS_ALPHAARG1, D3DTSS_COLOROP, D3DTSS_COLORARG2, D3DTSS_COLORARG1})
         states.RestoreTextureStageState(0, type);
     states.RestoreRenderState(D3DRS_TEXTUREFACTOR);
     states.RestoreSamplerState(0, D3DSAMP_MIPFILTER);
@@ -584,8 +592,10 @@ void CPythonMiniMap::Render(float x, float y)
         const float factor = m_fScale * 0.5f;
         m_AutoHuntStarImage.SetScale(factor, factor);
         m_AutoHuntStarImage.SetPosition(
-            (m_fWidth - kStarWidth * factor) * 0.5f + (m_AutoHuntPosition.x - m_fCenterX) * kMiniMapFactor * m_fScale + m_fScreenX,
-            (m_fHeight - kStarWidth * factor) * 0.5f + (m_AutoHuntPosition.y - m_fCenterY) * kMiniMapFactor * m_fScale + m_fScreenY);
+            (m_fWidth - kStarWidth * factor) * 0.5f + (m_AutoHuntPosition.x - m_fCenterX) * kMiniMapFactor * m_fScale +
+                m_fScreenX,
+            (m_fHeight - kStarWidth * factor) * 0.5f + (m_AutoHuntPosition.y - m_fCenterY) * kMiniMapFactor * m_fScale +
+                m_fScreenY);
         m_AutoHuntStarImage.Render();
     }
 
@@ -596,7 +606,8 @@ void CPythonMiniMap::Render(float x, float y)
         m_PlayerMark.Render();
     }
 
-    CGraphicExpandedImageInstance& target = m_TargetMarkGraphicImageInstances[(TimerGetMSec() / 80) % kTargetMarkFrameCount];
+    CGraphicExpandedImageInstance& target =
+        m_TargetMarkGraphicImageInstances[(TimerGetMSec() / 80) % kTargetMarkFrameCount];
     for (const TAtlasMarkInfo& mark : m_AtlasWayPointInfoVector)
     {
         if (mark.m_byType != TYPE_TARGET || mark.m_fMiniMapX <= 0.0f || mark.m_fMiniMapY <= 0.0f)
@@ -638,7 +649,8 @@ bool CPythonMiniMap::GetInfo(float screenX, float screenY, std::string& name, fl
     {
         TPixelPosition position;
         main->GetPixelPosition(&position);
-        if (std::fabs(position.x - worldX) < kPickMainRange / m_fScale && std::fabs(position.y - worldY) < kPickMainRange / m_fScale)
+        if (std::fabs(position.x - worldX) < kPickMainRange / m_fScale &&
+            std::fabs(position.y - worldY) < kPickMainRange / m_fScale)
             return report(*main, position);
     }
     if (m_fScale < 1.0f || !characters)
@@ -651,7 +663,8 @@ bool CPythonMiniMap::GetInfo(float screenX, float screenY, std::string& name, fl
             continue;
         TPixelPosition position;
         instance->GetPixelPosition(&position);
-        if (std::fabs(position.x - worldX) < kPickRange / m_fScale && std::fabs(position.y - worldY) < kPickRange / m_fScale)
+        if (std::fabs(position.x - worldX) < kPickRange / m_fScale &&
+            std::fabs(position.y - worldY) < kPickRange / m_fScale)
             return report(*instance, position);
     }
     return false;

@@ -42,7 +42,7 @@ public:
         TYPE_WAYPOINT,
         TYPE_PARTY,
         TYPE_EMPIRE,
-        TYPE_TARGET = 13,  // a named target mark
+        TYPE_TARGET = 13, // a named target mark
         TYPE_COUNT = 14,
     };
 
@@ -69,9 +69,9 @@ public:
     {
         uint8_t m_byType = 0;
         uint32_t m_dwID = 0;
-        float m_fX = 0.0f;  // map position
+        float m_fX = 0.0f; // map position
         float m_fY = 0.0f;
-        float m_fScreenX = 0.0f;  // atlas position
+        float m_fScreenX = 0.0f; // atlas position
         float m_fScreenY = 0.0f;
         float m_fMiniMapX = 0.0f;
         float m_fMiniMapY = 0.0f;
@@ -103,11 +103,11 @@ public:
     {
         uint32_t dwID = 0;
         uint32_t dwVnum = 0;
-        float fX = 0.0f;  // absolute position
+        float fX = 0.0f; // absolute position
         float fY = 0.0f;
         std::string strName;
         uint8_t byState = 0;
-        uint32_t dwRespawnTime = 0;  // TimerGetMSec, 0 = none
+        uint32_t dwRespawnTime = 0; // TimerGetMSec, 0 = none
     };
 
     // What GetAtlasInfo found under the cursor.
@@ -284,7 +284,7 @@ private:
     float m_fAtlasScreenY = 0.0f;
     uint32_t m_dwAtlasBaseX = 0;
     uint32_t m_dwAtlasBaseY = 0;
-    float m_fAtlasMaxX = 0.0f;  // map size
+    float m_fAtlasMaxX = 0.0f; // map size
     float m_fAtlasMaxY = 0.0f;
     float m_fAtlasImageSizeX = 0.0f;
     float m_fAtlasImageSizeY = 0.0f;

@@ -37,7 +37,6 @@ constexpr uint32_t kBossOffColor = 0xffff4040;
 constexpr uint32_t kWayPointFrameMs = 67;
 constexpr uint32_t kPlayerMarkBlinkMs = 500;
 
-
 // The type of a mark file's type word, or -1 when no name is equal.
 int MarkTypeOfWord(const std::string& word)
 {
@@ -266,7 +265,8 @@ void CPythonMiniMap::ClearGuildArea()
     m_GuildAreaInfoVector.clear();
 }
 
-void CPythonMiniMap::RegisterGuildArea(uint32_t, uint32_t guildId, uint32_t x, uint32_t y, uint32_t width, uint32_t height)
+void CPythonMiniMap::RegisterGuildArea(uint32_t, uint32_t guildId, uint32_t x, uint32_t y, uint32_t width,
+                                       uint32_t height)
 {
     TGuildAreaInfo area;
     area.dwGuildID = guildId;
@@ -439,7 +439,8 @@ void CPythonMiniMap::RenderAtlas(float x, float y)
         CGraphicExpandedImageInstance& frame =
             mark.m_byType == TYPE_TARGET ? m_MiniWayPointGraphicImageInstances[frameTime % kMiniWayPointFrameCount]
                                          : m_WayPointGraphicImageInstances[frameTime % kWayPointFrameCount];
-        frame.SetPosition(float(int(mark.m_fScreenX) - frame.GetWidth() / 2), float(int(mark.m_fScreenY) - frame.GetHeight() / 2));
+        frame.SetPosition(float(int(mark.m_fScreenX) - frame.GetWidth() / 2),
+                          float(int(mark.m_fScreenY) - frame.GetHeight() / 2));
         frame.Render();
     }
 

@@ -133,7 +133,8 @@ PyObject* GetAtlasInfo(CPythonMiniMap& minimap, float screenX, float screenY)
     CPythonMiniMap::SAtlasInfo info;
     const bool found = minimap.GetAtlasInfo(screenX, screenY, info);
     if (!found)
-        return Py_BuildValue("(iNlliiii)", 0, Py_BuildText(""), ToMapCoordinate(info.x), ToMapCoordinate(info.y), 0, 0, 0, 0);
+        return Py_BuildValue("(iNlliiii)", 0, Py_BuildText(""), ToMapCoordinate(info.x), ToMapCoordinate(info.y), 0, 0,
+                             0, 0);
     return Py_BuildValue("(iNllIIII)", 1, Py_BuildText(info.text), ToMapCoordinate(info.x), ToMapCoordinate(info.y),
                          info.color, info.guildId, info.seconds, info.isBoss);
 }
@@ -180,7 +181,8 @@ int GetGuildAreaID(CPythonMiniMap& minimap, float x, float y)
     return minimap.GetGuildAreaID(TruncateToInteger(x), TruncateToInteger(y));
 }
 
-void UpdateBossMark(CPythonMiniMap& minimap, int id, int vnum, const std::string& name, int x, int y, int state, int seconds)
+void UpdateBossMark(CPythonMiniMap& minimap, int id, int vnum, const std::string& name, int x, int y, int state,
+                    int seconds)
 {
     minimap.UpdateBossMark(static_cast<uint32_t>(id), static_cast<uint32_t>(vnum), name, static_cast<uint32_t>(x),
                            static_cast<uint32_t>(y), static_cast<uint8_t>(state), static_cast<uint32_t>(seconds));

@@ -75,7 +75,8 @@ inline uint32_t ColorChannel(float value)
 
 inline uint32_t ColorToARGB(const D3DCOLORVALUE& color)
 {
-    return ColorChannel(color.a) << 24 | ColorChannel(color.r) << 16 | ColorChannel(color.g) << 8 | ColorChannel(color.b);
+    return ColorChannel(color.a) << 24 | ColorChannel(color.r) << 16 | ColorChannel(color.g) << 8 |
+           ColorChannel(color.b);
 }
 
 inline uint32_t NameColor(uint32_t index)
@@ -87,7 +88,8 @@ inline uint32_t NameColor(uint32_t index)
 inline uint32_t ScaleColor(uint32_t argb, float factor)
 {
     const auto scale = [factor](uint32_t channel) { return ColorChannel(float(channel) / 255.0f * factor); };
-    return (argb & 0xFF000000u) | scale((argb >> 16) & 0xFF) << 16 | scale((argb >> 8) & 0xFF) << 8 | scale(argb & 0xFF);
+    return (argb & 0xFF000000u) | scale((argb >> 16) & 0xFF) << 16 | scale((argb >> 8) & 0xFF) << 8 |
+           scale(argb & 0xFF);
 }
 
 // A world coordinate as the windows show it: floored, then hundreds (truncated toward zero).

@@ -37,7 +37,7 @@ int64_t Div(int64_t a, int64_t b)
 
 // The affect index of a skill's buff and the skill that casts it.
 constexpr std::pair<uint32_t, uint32_t> kAffectToSkill[] = {
-    {14, 3},  {15, 4},  {16, 19}, {17, 49}, {18, 34},  {19, 63}, {20, 64}, {21, 65}, {22, 94},
+    {14, 3},  {15, 4},   {16, 19}, {17, 49}, {18, 34}, {19, 63},  {20, 64}, {21, 65}, {22, 94},
     {23, 95}, {24, 110}, {25, 79}, {26, 78}, {29, 96}, {30, 111}, {32, 66}, {33, 19},
 };
 } // namespace
@@ -216,11 +216,8 @@ void CPythonPlayer::SetStatus(uint32_t index, int64_t value)
     case POINT_ATT_MAX:
     case POINT_MIN_WEP:
     case POINT_MAX_WEP:
-    case POINT_HIT_RATE:
-        UpdateBattleStatus();
-        break;
-    default:
-        break;
+    case POINT_HIT_RATE: UpdateBattleStatus(); break;
+    default: break;
     }
 }
 
@@ -375,4 +372,3 @@ void CPythonPlayer::StartEmotionProcess()
     m_autoAttackTargetVID = 0;
     m_isEmotionProcess = true;
 }
-

@@ -24,10 +24,10 @@ class IPlayerGameWindow;
 struct TAffectData
 {
     uint32_t dwType = 0;
-    uint8_t bApplyOn = 0;  // a point number; 0 matches any point in searches
+    uint8_t bApplyOn = 0; // a point number; 0 matches any point in searches
     int32_t lApplyValue = 0;
     uint32_t dwFlag = 0;
-    int32_t lDuration = 0;  // seconds
+    int32_t lDuration = 0; // seconds
     uint32_t lSPCost = 0;
 };
 static_assert(sizeof(TAffectData) == 21);
@@ -41,10 +41,10 @@ struct TPartyMemberInfo
         AFFECT_SLOT_COUNT = 7,
     };
 
-    uint32_t dwVID = 0;  // 0 while the member is not linked to a visible character
+    uint32_t dwVID = 0; // 0 while the member is not linked to a visible character
     uint32_t dwPID = 0;
     std::string strName;
-    uint8_t byState = 0;  // PARTY_STATE_NORMAL 0 .. PARTY_STATE_DEFENDER 7
+    uint8_t byState = 0; // PARTY_STATE_NORMAL 0 .. PARTY_STATE_DEFENDER 7
     uint8_t byHPPercentage = 0;
     std::array<int16_t, AFFECT_SLOT_COUNT> sAffects{};
 };

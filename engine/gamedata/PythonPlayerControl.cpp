@@ -101,8 +101,9 @@ void CPythonPlayer::RequestMoveGlobalQuickSlotToLocalQuickSlot(uint32_t global, 
     if (global >= QUICKSLOT_MAX_NUM || local >= QUICKSLOT_PAGE_SIZE)
         return;
     IAbstractGameRequests* requests = Requests();
-    if (requests && !requests->SendQuickSlotSwapPacket(static_cast<uint8_t>(global),
-                                                       static_cast<uint8_t>(LocalQuickSlotIndexToGlobalQuickSlotIndex(local))))
+    if (requests &&
+        !requests->SendQuickSlotSwapPacket(static_cast<uint8_t>(global),
+                                           static_cast<uint8_t>(LocalQuickSlotIndexToGlobalQuickSlotIndex(local))))
         Tracen("SendQuickSlotSwapPacket Error");
 }
 
@@ -119,14 +120,9 @@ void CPythonPlayer::RequestUseLocalQuickSlot(uint32_t local)
         if (IAbstractGameRequests* requests = Requests())
             requests->SendItemUsePacket(TItemPos{INVENTORY, static_cast<uint16_t>(position)});
         break;
-    case SLOT_TYPE_SKILL:
-        ClickSkillSlot(position);
-        break;
-    case SLOT_TYPE_EMOTION:
-        CallGameWindow("BINARY_ActEmotion", position);
-        break;
-    default:
-        break;
+    case SLOT_TYPE_SKILL: ClickSkillSlot(position); break;
+    case SLOT_TYPE_EMOTION: CallGameWindow("BINARY_ActEmotion", position); break;
+    default: break;
     }
 }
 
@@ -262,7 +258,7 @@ void CPythonPlayer::__UpdateGuildArea()
     TPixelPosition position;
     main->GetPixelPosition(&position);
     const int32_t area = minimap->GetGuildAreaID(static_cast<uint32_t>(static_cast<int32_t>(position.x)),
-                                                  static_cast<uint32_t>(static_cast<int32_t>(position.y)));
+                                                 static_cast<uint32_t>(static_cast<int32_t>(position.y)));
     if (area == m_guildAreaID)
         return;
     if (area == -1)

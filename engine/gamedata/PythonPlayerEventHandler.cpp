@@ -174,7 +174,7 @@ void CPythonPlayerEventHandler::OnChangeShape()
 }
 
 IFlyEventHandler* CPythonPlayerEventHandler::GetNormalBowAttackFlyEventHandler(CInstanceBase* shooter,
-                                                                                CInstanceBase* target)
+                                                                               CInstanceBase* target)
 {
     m_bowHandler.Set(this, shooter, target);
     return &m_bowHandler;
@@ -190,8 +190,8 @@ void CPythonPlayerEventHandler::FlushVictimList()
 }
 
 void CPythonPlayerEventHandler::CNormalBowAttack_FlyEventHandler_AutoClear::Set(CPythonPlayerEventHandler* owner,
-                                                                                 CInstanceBase* shooter,
-                                                                                 CInstanceBase* target)
+                                                                                CInstanceBase* shooter,
+                                                                                CInstanceBase* target)
 {
     m_owner = owner;
     m_shooter = shooter;

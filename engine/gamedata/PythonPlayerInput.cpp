@@ -237,20 +237,11 @@ void CPythonPlayer::SetSingleDIKKeyState(int key, bool pressed)
     }
     switch (key)
     {
-    case kKeyUp:
-        NEW_SetSingleDirKeyState(0, pressed);
-        break;
-    case kKeyDown:
-        NEW_SetSingleDirKeyState(1, pressed);
-        break;
-    case kKeyLeft:
-        NEW_SetSingleDirKeyState(2, pressed);
-        break;
-    case kKeyRight:
-        NEW_SetSingleDirKeyState(3, pressed);
-        break;
-    default:
-        break;
+    case kKeyUp: NEW_SetSingleDirKeyState(0, pressed); break;
+    case kKeyDown: NEW_SetSingleDirKeyState(1, pressed); break;
+    case kKeyLeft: NEW_SetSingleDirKeyState(2, pressed); break;
+    case kKeyRight: NEW_SetSingleDirKeyState(3, pressed); break;
+    default: break;
     }
 }
 
@@ -263,20 +254,11 @@ void CPythonPlayer::NEW_SetSingleDirKeyState(int direction, bool pressed)
     }
     switch (direction)
     {
-    case 0:
-        m_isUp = pressed;
-        break;
-    case 1:
-        m_isDown = pressed;
-        break;
-    case 2:
-        m_isLeft = pressed;
-        break;
-    case 3:
-        m_isRight = pressed;
-        break;
-    default:
-        return;
+    case 0: m_isUp = pressed; break;
+    case 1: m_isDown = pressed; break;
+    case 2: m_isLeft = pressed; break;
+    case 3: m_isRight = pressed; break;
+    default: return;
     }
     m_isMultiKeyWalking = m_isUp || m_isDown || m_isLeft || m_isRight;
     NEW_SetMultiKeyState(m_isLeft, m_isRight, m_isUp, m_isDown);
@@ -425,12 +407,8 @@ bool CPythonPlayer::SetMouseState(uint32_t button, uint32_t state)
         if (__CanMove())
             NEW_SetMouseMoveState(state);
         break;
-    case MBF_CAMERA:
-        NEW_SetMouseCameraState(state);
-        break;
-    case MBF_ATTACK:
-        NEW_Attack();
-        break;
+    case MBF_CAMERA: NEW_SetMouseCameraState(state); break;
+    case MBF_ATTACK: NEW_Attack(); break;
     case MBF_SKILL:
         if (__IsLeftControlPressed())
         {
@@ -444,11 +422,8 @@ bool CPythonPlayer::SetMouseState(uint32_t button, uint32_t state)
                 __UseSkill(static_cast<uint32_t>(m_currentSkillSlot));
         }
         break;
-    case MBF_AUTO:
-        NEW_SetMouseSmartState(state, true);
-        break;
-    case MBF_QUEUE:
-    {
+    case MBF_AUTO: NEW_SetMouseSmartState(state, true); break;
+    case MBF_QUEUE: {
         CInstanceBase* picked = __GetPickedInstance();
         if (picked && picked->IsStone())
         {
@@ -462,8 +437,7 @@ bool CPythonPlayer::SetMouseState(uint32_t button, uint32_t state)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return true;
 }
@@ -773,8 +747,7 @@ bool CPythonPlayer::__ProcessReservedAction(CInstanceBase& main)
 {
     switch (m_reservedAction)
     {
-    case RESERVED_ACTION_MOVE:
-    {
+    case RESERVED_ACTION_MOVE: {
         if (IsAutoHuntActive())
         {
             m_isMouseWalking = false;
@@ -790,8 +763,7 @@ bool CPythonPlayer::__ProcessReservedAction(CInstanceBase& main)
         main.MoveToDestPixelPosition(destination);
         return false;
     }
-    case RESERVED_ACTION_PICK_ITEM:
-    {
+    case RESERVED_ACTION_PICK_ITEM: {
         CPythonItem* items = CPythonItem::InstancePtr();
         TPixelPosition position;
         const uint32_t itemVID = m_reservedItemVID;
@@ -816,11 +788,8 @@ bool CPythonPlayer::__ProcessReservedAction(CInstanceBase& main)
         main.Stop();
         return false;
     }
-    case RESERVED_ACTION_ATTACK:
-        __ReserveProcess_ClickActor();
-        return false;
-    case RESERVED_ACTION_USE_SKILL:
-    {
+    case RESERVED_ACTION_ATTACK: __ReserveProcess_ClickActor(); return false;
+    case RESERVED_ACTION_USE_SKILL: {
         CInstanceBase* target = __GetInstance(m_reservedTargetVID);
         if (!target)
         {
@@ -836,8 +805,7 @@ bool CPythonPlayer::__ProcessReservedAction(CInstanceBase& main)
         __UseSkill(m_reservedSkillSlot);
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -941,7 +909,8 @@ void CPythonPlayer::RemoveAttackQueue(uint32_t vid)
     std::vector<uint32_t> removed;
     if (vid == 0)
         removed.swap(m_attackQueue);
-    else if (const auto found = std::find(m_attackQueue.begin(), m_attackQueue.end(), vid); found != m_attackQueue.end())
+    else if (const auto found = std::find(m_attackQueue.begin(), m_attackQueue.end(), vid);
+             found != m_attackQueue.end())
     {
         m_attackQueue.erase(found);
         removed.push_back(vid);

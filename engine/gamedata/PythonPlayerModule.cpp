@@ -51,7 +51,10 @@ CInstanceBase* InstanceOf(uint32_t vid)
 
 // --- Main character and other characters ---
 
-uint32_t GetMainCharacterIndex(CPythonPlayer& player) { return player.GetMainCharacterIndex(); }
+uint32_t GetMainCharacterIndex(CPythonPlayer& player)
+{
+    return player.GetMainCharacterIndex();
+}
 
 void SetMainCharacterIndex(CPythonPlayer& player, int vid)
 {
@@ -65,7 +68,10 @@ bool IsMainCharacterIndex(CPythonPlayer& player, int vid)
     return player.IsMainCharacterIndex(static_cast<uint32_t>(vid));
 }
 
-std::string GetName(CPythonPlayer& player) { return player.GetName(); }
+std::string GetName(CPythonPlayer& player)
+{
+    return player.GetName();
+}
 
 PyObject* GetMainCharacterPosition(CPythonPlayer& player)
 {
@@ -81,10 +87,22 @@ uint32_t GetMainCharacterPart(CPythonPlayer& player, int part)
     return main && part >= 0 && part <= kLastPart ? main->GetPart(static_cast<uint32_t>(part)) : 0;
 }
 
-int GetRace(CPythonPlayer& player) { return static_cast<int>(player.GetRace()); }
-int GetJob(CPythonPlayer& player) { return static_cast<int>(player.GetRace() % 4); }
-int GetPlayTime(CPythonPlayer& player) { return static_cast<int>(player.GetPlayTime()); }
-void SetPlayTime(CPythonPlayer& player, int minutes) { player.SetPlayTime(static_cast<uint32_t>(minutes)); }
+int GetRace(CPythonPlayer& player)
+{
+    return static_cast<int>(player.GetRace());
+}
+int GetJob(CPythonPlayer& player)
+{
+    return static_cast<int>(player.GetRace() % 4);
+}
+int GetPlayTime(CPythonPlayer& player)
+{
+    return static_cast<int>(player.GetPlayTime());
+}
+void SetPlayTime(CPythonPlayer& player, int minutes)
+{
+    player.SetPlayTime(static_cast<uint32_t>(minutes));
+}
 
 int GetGuildID(CPythonPlayer& player)
 {
@@ -134,8 +152,14 @@ bool IsActingEmotion(CPythonPlayer& player)
     return main && main->GetGraphicThingInstanceRef().IsActEmotion();
 }
 
-bool IsObserverMode(CPythonPlayer& player) { return player.IsObserverMode(); }
-bool IsOpenPrivateShop(CPythonPlayer& player) { return player.IsOpenPrivateShop(); }
+bool IsObserverMode(CPythonPlayer& player)
+{
+    return player.IsObserverMode();
+}
+bool IsOpenPrivateShop(CPythonPlayer& player)
+{
+    return player.IsOpenPrivateShop();
+}
 
 void ShowPlayer(CPythonPlayer& player)
 {
@@ -171,22 +195,49 @@ float GetCharacterDistance(CPythonPlayer& player, int vid)
     return main && other ? main->GetDistance(*other) : -1.0f;
 }
 
-uint32_t GetTargetVID(CPythonPlayer& player) { return player.GetTargetVID(); }
-void SetTarget(CPythonPlayer& player, int vid) { player.SetTarget(static_cast<uint32_t>(vid), true); }
-void ClearTarget(CPythonPlayer& player) { player.SetTarget(0, true); }
-int HasMobilePhoneNumber() { return 0; }
+uint32_t GetTargetVID(CPythonPlayer& player)
+{
+    return player.GetTargetVID();
+}
+void SetTarget(CPythonPlayer& player, int vid)
+{
+    player.SetTarget(static_cast<uint32_t>(vid), true);
+}
+void ClearTarget(CPythonPlayer& player)
+{
+    player.SetTarget(0, true);
+}
+int HasMobilePhoneNumber()
+{
+    return 0;
+}
 
 // --- The main character's control: clicks, keys, mouse, camera, skills and quick slots ---
 
-void OpenCharacterMenu(CPythonPlayer& player, int vid) { player.OpenCharacterMenu(static_cast<uint32_t>(vid)); }
-void SendClickItemPacket(CPythonPlayer& player, int itemVid) { player.SendClickItemPacket(static_cast<uint32_t>(itemVid)); }
-void PickCloseItem(CPythonPlayer& player) { player.PickCloseItem(); }
-void ClickSkillSlot(CPythonPlayer& player, int slot) { player.ClickSkillSlot(static_cast<uint32_t>(slot)); }
+void OpenCharacterMenu(CPythonPlayer& player, int vid)
+{
+    player.OpenCharacterMenu(static_cast<uint32_t>(vid));
+}
+void SendClickItemPacket(CPythonPlayer& player, int itemVid)
+{
+    player.SendClickItemPacket(static_cast<uint32_t>(itemVid));
+}
+void PickCloseItem(CPythonPlayer& player)
+{
+    player.PickCloseItem();
+}
+void ClickSkillSlot(CPythonPlayer& player, int slot)
+{
+    player.ClickSkillSlot(static_cast<uint32_t>(slot));
+}
 void ChangeCurrentSkillNumberOnly(CPythonPlayer& player, int slot)
 {
     player.ChangeCurrentSkillNumberOnly(static_cast<uint32_t>(slot));
 }
-void UseGuildSkill(CPythonPlayer& player, int slot) { player.UseGuildSkill(static_cast<uint32_t>(slot)); }
+void UseGuildSkill(CPythonPlayer& player, int slot)
+{
+    player.UseGuildSkill(static_cast<uint32_t>(slot));
+}
 void RequestAddLocalQuickSlot(CPythonPlayer& player, int local, int type, int position)
 {
     player.RequestAddLocalQuickSlot(static_cast<uint32_t>(local), static_cast<uint32_t>(type),
@@ -220,12 +271,30 @@ void SetMouseMiddleButtonState(CPythonPlayer& player, int state)
 {
     player.SetMouseMiddleButtonState(static_cast<uint32_t>(state));
 }
-void EndKeyWalkingImmediately(CPythonPlayer& player) { player.NEW_Stop(); }
-void ComboAttack(CPythonPlayer& player) { player.NEW_Attack(); }
-void SetAutoCameraRotationSpeed(CPythonPlayer& player, float speed) { player.SetAutoCameraRotationSpeed(speed); }
-void ResetCameraRotation(CPythonPlayer& player) { player.ResetCameraRotation(); }
-void SetQuickCameraMode(CPythonPlayer& player, int on) { player.SetQuickCameraMode(on != 0); }
-void ActEmotion(CPythonPlayer& player, int emotion) { player.ActEmotion(static_cast<uint32_t>(emotion)); }
+void EndKeyWalkingImmediately(CPythonPlayer& player)
+{
+    player.NEW_Stop();
+}
+void ComboAttack(CPythonPlayer& player)
+{
+    player.NEW_Attack();
+}
+void SetAutoCameraRotationSpeed(CPythonPlayer& player, float speed)
+{
+    player.SetAutoCameraRotationSpeed(speed);
+}
+void ResetCameraRotation(CPythonPlayer& player)
+{
+    player.ResetCameraRotation();
+}
+void SetQuickCameraMode(CPythonPlayer& player, int on)
+{
+    player.SetQuickCameraMode(on != 0);
+}
+void ActEmotion(CPythonPlayer& player, int emotion)
+{
+    player.ActEmotion(static_cast<uint32_t>(emotion));
+}
 
 // These two name the missing argument in their log line.
 PyObject* SetAttackKeyState(TArgs args)
@@ -269,10 +338,19 @@ void SetStatus(CPythonPlayer& player, int point, long long value)
     player.SetStatus(static_cast<uint32_t>(point), value);
 }
 
-int GetEXP(CPythonPlayer& player) { return static_cast<int>(player.GetStatus(kPointExp)); }
+int GetEXP(CPythonPlayer& player)
+{
+    return static_cast<int>(player.GetStatus(kPointExp));
+}
 // The conqueror level is not kept by this client: its experience always reads 0.
-int GetConquerorEXP(CPythonPlayer&) { return 0; }
-int64_t GetElk(CPythonPlayer& player) { return player.GetStatus(kPointElk); }
+int GetConquerorEXP(CPythonPlayer&)
+{
+    return 0;
+}
+int64_t GetElk(CPythonPlayer& player)
+{
+    return player.GetStatus(kPointElk);
+}
 
 PyObject* CheckAffect(CPythonPlayer& player, uint32_t type, TByte applyOn)
 {
@@ -287,10 +365,19 @@ int AffectIndexToSkillIndex(CPythonPlayer& player, int affect)
 
 // --- Skills ---
 
-uint32_t Slot(int slot) { return static_cast<uint32_t>(slot); }
+uint32_t Slot(int slot)
+{
+    return static_cast<uint32_t>(slot);
+}
 
-void SetSkill(CPythonPlayer& player, int slot, int skill) { player.SetSkill(Slot(slot), static_cast<uint32_t>(skill)); }
-int GetSkillIndex(CPythonPlayer& player, int slot) { return static_cast<int>(player.GetSkillIndex(Slot(slot))); }
+void SetSkill(CPythonPlayer& player, int slot, int skill)
+{
+    player.SetSkill(Slot(slot), static_cast<uint32_t>(skill));
+}
+int GetSkillIndex(CPythonPlayer& player, int slot)
+{
+    return static_cast<int>(player.GetSkillIndex(Slot(slot)));
+}
 
 PyObject* GetSkillSlotIndex(CPythonPlayer& player, int skill)
 {
@@ -300,10 +387,22 @@ PyObject* GetSkillSlotIndex(CPythonPlayer& player, int skill)
     return PyLong_FromUnsignedLong(slot);
 }
 
-int GetSkillGrade(CPythonPlayer& player, int slot) { return player.GetSkillGrade(Slot(slot)); }
-int GetSkillLevel(CPythonPlayer& player, int slot) { return player.GetSkillLevel(Slot(slot)); }
-int GetSkillGradeNew(CPythonPlayer& player, int skill) { return player.GetSkillGradeNew(static_cast<uint32_t>(skill)); }
-int GetSkillLevelNew(CPythonPlayer& player, int skill) { return player.GetSkillLevelNew(static_cast<uint32_t>(skill)); }
+int GetSkillGrade(CPythonPlayer& player, int slot)
+{
+    return player.GetSkillGrade(Slot(slot));
+}
+int GetSkillLevel(CPythonPlayer& player, int slot)
+{
+    return player.GetSkillLevel(Slot(slot));
+}
+int GetSkillGradeNew(CPythonPlayer& player, int skill)
+{
+    return player.GetSkillGradeNew(static_cast<uint32_t>(skill));
+}
+int GetSkillLevelNew(CPythonPlayer& player, int skill)
+{
+    return player.GetSkillLevelNew(static_cast<uint32_t>(skill));
+}
 
 float GetSkillCurrentEfficientPercentage(CPythonPlayer& player, int slot)
 {
@@ -320,11 +419,26 @@ PyObject* GetSkillCoolTime(CPythonPlayer& player, int slot)
     return Py_BuildValue("(ff)", player.GetSkillCoolTime(Slot(slot)), player.GetSkillElapsedCoolTime(Slot(slot)));
 }
 
-bool IsSkillCoolTime(CPythonPlayer& player, int slot) { return player.IsSkillCoolTime(Slot(slot)); }
-bool IsSkillActive(CPythonPlayer& player, int slot) { return player.IsSkillActive(Slot(slot)); }
-void ClearSkillDict(CPythonPlayer& player) { player.ClearSkillDict(); }
-bool ToggleCoolTime(CPythonPlayer& player) { return player.ToggleCoolTime(); }
-bool ToggleLevelLimit(CPythonPlayer& player) { return player.ToggleLevelLimit(); }
+bool IsSkillCoolTime(CPythonPlayer& player, int slot)
+{
+    return player.IsSkillCoolTime(Slot(slot));
+}
+bool IsSkillActive(CPythonPlayer& player, int slot)
+{
+    return player.IsSkillActive(Slot(slot));
+}
+void ClearSkillDict(CPythonPlayer& player)
+{
+    player.ClearSkillDict();
+}
+bool ToggleCoolTime(CPythonPlayer& player)
+{
+    return player.ToggleCoolTime();
+}
+bool ToggleLevelLimit(CPythonPlayer& player)
+{
+    return player.ToggleLevelLimit();
+}
 
 // --- Quick slots ---
 
@@ -333,8 +447,14 @@ uint32_t LocalQuickSlotIndexToGlobalQuickSlotIndex(CPythonPlayer& player, int lo
     return player.LocalQuickSlotIndexToGlobalQuickSlotIndex(static_cast<uint32_t>(local));
 }
 
-uint32_t GetQuickPage(CPythonPlayer& player) { return player.GetQuickPage(); }
-void SetQuickPage(CPythonPlayer& player, int page) { player.SetQuickPage(page); }
+uint32_t GetQuickPage(CPythonPlayer& player)
+{
+    return player.GetQuickPage();
+}
+void SetQuickPage(CPythonPlayer& player, int page)
+{
+    player.SetQuickPage(page);
+}
 
 PyObject* GetLocalQuickSlot(CPythonPlayer& player, int local)
 {
@@ -360,7 +480,10 @@ const TPartyMemberInfo* PartyMember(CPythonPlayer& player, uint32_t pid)
     return player.GetPartyMemberPtr(pid, &member) ? member : nullptr;
 }
 
-bool IsPartyMember(CPythonPlayer& player, int vid) { return player.IsPartyMemberByVID(static_cast<uint32_t>(vid)); }
+bool IsPartyMember(CPythonPlayer& player, int vid)
+{
+    return player.IsPartyMemberByVID(static_cast<uint32_t>(vid));
+}
 
 bool IsPartyLeaderByPID(CPythonPlayer& player, int pid)
 {
@@ -395,8 +518,14 @@ PyObject* GetPartyMemberAffects(CPythonPlayer& player, int pid)
     return Py_BuildValue("(iiiiiii)", a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
 }
 
-void RemovePartyMember(CPythonPlayer& player, int pid) { player.RemovePartyMember(static_cast<uint32_t>(pid)); }
-void ExitParty(CPythonPlayer& player) { player.ExitParty(); }
+void RemovePartyMember(CPythonPlayer& player, int pid)
+{
+    player.RemovePartyMember(static_cast<uint32_t>(pid));
+}
+void ExitParty(CPythonPlayer& player)
+{
+    player.ExitParty();
+}
 
 // --- Input, camera and frame ---
 
@@ -405,9 +534,18 @@ void SetMouseFunc(CPythonPlayer& player, int button, int function)
     player.SetMouseFunc(static_cast<uint32_t>(button), static_cast<uint32_t>(function));
 }
 
-int GetMouseFunc(CPythonPlayer& player, int button) { return static_cast<int>(player.GetMouseFunc(static_cast<uint32_t>(button))); }
-int GetCameraMode(CPythonPlayer& player) { return player.GetCameraMode() ? 1 : 0; }
-void SetCameraMode(CPythonPlayer& player, int on) { player.SetCameraMode(on != 0); }
+int GetMouseFunc(CPythonPlayer& player, int button)
+{
+    return static_cast<int>(player.GetMouseFunc(static_cast<uint32_t>(button)));
+}
+int GetCameraMode(CPythonPlayer& player)
+{
+    return player.GetCameraMode() ? 1 : 0;
+}
+void SetCameraMode(CPythonPlayer& player, int on)
+{
+    player.SetCameraMode(on != 0);
+}
 
 void SetGameWindow(CPythonPlayer& player, TObject window)
 {
@@ -415,8 +553,14 @@ void SetGameWindow(CPythonPlayer& player, TObject window)
     player.SetGameWindow(&s_gameWindow);
 }
 
-void Update(CPythonPlayer& player) { player.Update(); }
-void Clear(CPythonPlayer& player) { player.Clear(); }
+void Update(CPythonPlayer& player)
+{
+    player.Update();
+}
+void Clear(CPythonPlayer& player)
+{
+    player.Clear();
+}
 void SetWeaponAttackBonusFlag(int) {}
 
 // --- Emotions, effects and automatic potions ---
@@ -453,8 +597,7 @@ PyObject* GetAutoPotionInfo(CPythonPlayer& player, int type)
                          info.inventorySlotIndex);
 }
 
-PyObject* SetAutoPotionInfo(CPythonPlayer& player, int type, int on, long long current, long long total,
-                            long long slot)
+PyObject* SetAutoPotionInfo(CPythonPlayer& player, int type, int on, long long current, long long total, long long slot)
 {
     if (type < 0 || type >= CPythonPlayer::AUTO_POTION_TYPE_NUM)
         return Py_BadArgument();
@@ -476,16 +619,28 @@ void SetFFTeamIndex(CPythonPlayer& player, int vid, int team, std::optional<int>
         tails->SetTeamIndex(static_cast<uint32_t>(vid), static_cast<uint8_t>(team > 0 ? team : 0));
 }
 
-int GetFFTeamIndex(CPythonPlayer& player, int vid) { return static_cast<int>(player.GetFFTeamIndex(static_cast<uint32_t>(vid))); }
-void ClearFFTeamIndex(CPythonPlayer& player) { player.ClearFFTeamIndex(); }
+int GetFFTeamIndex(CPythonPlayer& player, int vid)
+{
+    return static_cast<int>(player.GetFFTeamIndex(static_cast<uint32_t>(vid)));
+}
+void ClearFFTeamIndex(CPythonPlayer& player)
+{
+    player.ClearFFTeamIndex();
+}
 
 void SetFFMarked(CPythonPlayer& player, int vid, std::optional<int> mark)
 {
     player.SetFFMarked(static_cast<uint32_t>(vid), mark.value_or(1) != 0);
 }
 
-bool IsFFMarked(CPythonPlayer& player, int vid) { return player.IsFFMarked(static_cast<uint32_t>(vid)); }
-void ClearFFMarked(CPythonPlayer& player) { player.ClearFFMarked(); }
+bool IsFFMarked(CPythonPlayer& player, int vid)
+{
+    return player.IsFFMarked(static_cast<uint32_t>(vid));
+}
+void ClearFFMarked(CPythonPlayer& player)
+{
+    player.ClearFFMarked();
+}
 
 void SetFFRefreshTextailPC(CPythonPlayer& player)
 {
@@ -557,7 +712,8 @@ const PyMethodDef kMethods[] = {
     {"GetSkillLevel", BindOrNone<GetSkillLevel, Player>, METH_VARARGS, nullptr},
     {"GetSkillGradeNew", BindOrNone<GetSkillGradeNew, Player>, METH_VARARGS, nullptr},
     {"GetSkillLevelNew", BindOrNone<GetSkillLevelNew, Player>, METH_VARARGS, nullptr},
-    {"GetSkillCurrentEfficientPercentage", BindOrNone<GetSkillCurrentEfficientPercentage, Player>, METH_VARARGS, nullptr},
+    {"GetSkillCurrentEfficientPercentage", BindOrNone<GetSkillCurrentEfficientPercentage, Player>, METH_VARARGS,
+     nullptr},
     {"GetSkillNextEfficientPercentage", BindOrNone<GetSkillNextEfficientPercentage, Player>, METH_VARARGS, nullptr},
     {"GetSkillCoolTime", BindOrNone<GetSkillCoolTime, Player>, METH_VARARGS, nullptr},
     {"IsSkillCoolTime", BindOrNone<IsSkillCoolTime, Player>, METH_VARARGS, nullptr},
@@ -569,7 +725,8 @@ const PyMethodDef kMethods[] = {
     {"ChangeCurrentSkillNumberOnly", BindOrRaise<ChangeCurrentSkillNumberOnly, Player>, METH_VARARGS, nullptr},
     {"UseGuildSkill", BindOrNone<UseGuildSkill, Player>, METH_VARARGS, nullptr},
 
-    {"LocalQuickSlotIndexToGlobalQuickSlotIndex", BindOrNone<LocalQuickSlotIndexToGlobalQuickSlotIndex, Player>, METH_VARARGS, nullptr},
+    {"LocalQuickSlotIndexToGlobalQuickSlotIndex", BindOrNone<LocalQuickSlotIndexToGlobalQuickSlotIndex, Player>,
+     METH_VARARGS, nullptr},
     {"GetQuickPage", BindOrNone<GetQuickPage, Player>, METH_VARARGS, nullptr},
     {"SetQuickPage", BindOrNone<SetQuickPage, Player>, METH_VARARGS, nullptr},
     {"GetLocalQuickSlot", BindOrNone<GetLocalQuickSlot, Player>, METH_VARARGS, nullptr},
@@ -577,7 +734,8 @@ const PyMethodDef kMethods[] = {
     {"RequestAddLocalQuickSlot", BindOrNone<RequestAddLocalQuickSlot, Player>, METH_VARARGS, nullptr},
     {"RequestAddToEmptyLocalQuickSlot", BindOrNone<RequestAddToEmptyLocalQuickSlot, Player>, METH_VARARGS, nullptr},
     {"RequestDeleteGlobalQuickSlot", BindOrNone<RequestDeleteGlobalQuickSlot, Player>, METH_VARARGS, nullptr},
-    {"RequestMoveGlobalQuickSlotToLocalQuickSlot", BindOrNone<RequestMoveGlobalQuickSlotToLocalQuickSlot, Player>, METH_VARARGS, nullptr},
+    {"RequestMoveGlobalQuickSlotToLocalQuickSlot", BindOrNone<RequestMoveGlobalQuickSlotToLocalQuickSlot, Player>,
+     METH_VARARGS, nullptr},
     {"RequestUseLocalQuickSlot", BindOrNone<RequestUseLocalQuickSlot, Player>, METH_VARARGS, nullptr},
     {"RemoveQuickSlotByValue", BindOrNone<RemoveQuickSlotByValue, Player>, METH_VARARGS, nullptr},
 
@@ -645,122 +803,284 @@ PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "player", nullptr, -1, nullptr, n
 
 const SConstant kConstants[] = {
     // Status points.
-    {"LEVEL", 1}, {"VOICE", 2}, {"EXP", 3}, {"NEXT_EXP", 4}, {"HP", 5}, {"MAX_HP", 6}, {"SP", 7}, {"MAX_SP", 8},
-    {"STAMINA", 9}, {"MAX_STAMINA", 10}, {"ELK", 11}, {"ST", 12}, {"HT", 13}, {"DX", 14}, {"IQ", 15},
-    {"ATT_POWER", 16}, {"ATT_SPEED", 17}, {"EVADE_RATE", 18}, {"MOVING_SPEED", 19}, {"DEF_GRADE", 20},
-    {"CASTING_SPEED", 21}, {"MAG_ATT", 22}, {"MAG_DEF", 23}, {"EMPIRE_POINT", 24}, {"STAT", 26},
-    {"SKILL_PASSIVE", 27}, {"SKILL_SUPPORT", 27}, {"SKILL_ACTIVE", 28}, {"ATT_MIN", 29}, {"ATT_MAX", 30},
-    {"PLAYTIME", 31}, {"BOW_DISTANCE", 34}, {"HP_RECOVERY", 35}, {"SP_RECOVERY", 36}, {"POINT_CRITICAL_PCT", 40},
-    {"POINT_PENETRATE_PCT", 41}, {"ATTACKER_BONUS", 91}, {"POINT_ATT_BONUS", 93}, {"ATT_BONUS", 95},
-    {"DEF_BONUS", 96}, {"SKILL_HORSE", 113}, {"POINT_MALL_ATTBONUS", 114}, {"POINT_MALL_DEFBONUS", 115},
-    {"POINT_MALL_EXPBONUS", 116}, {"POINT_MALL_ITEMBONUS", 117}, {"POINT_MALL_GOLDBONUS", 118},
-    {"POINT_MAX_HP_PCT", 119}, {"POINT_MAX_SP_PCT", 120}, {"POINT_SKILL_DAMAGE_BONUS", 121},
-    {"POINT_NORMAL_HIT_DAMAGE_BONUS", 122}, {"POINT_SKILL_DEFEND_BONUS", 123},
-    {"POINT_NORMAL_HIT_DEFEND_BONUS", 124}, {"POINT_PC_BANG_EXP_BONUS", 125}, {"POINT_PC_BANG_DROP_BONUS", 126},
-    {"ENERGY", 128}, {"ENERGY_END_TIME", 129}, {"MIN_MAGIC_WEP", CPythonPlayer::POINT_MIN_MAGIC_WEP},
-    {"MAX_MAGIC_WEP", CPythonPlayer::POINT_MAX_MAGIC_WEP}, {"MAX_NUM", CPythonPlayer::POINT_MAX_NUM},
+    {"LEVEL", 1},
+    {"VOICE", 2},
+    {"EXP", 3},
+    {"NEXT_EXP", 4},
+    {"HP", 5},
+    {"MAX_HP", 6},
+    {"SP", 7},
+    {"MAX_SP", 8},
+    {"STAMINA", 9},
+    {"MAX_STAMINA", 10},
+    {"ELK", 11},
+    {"ST", 12},
+    {"HT", 13},
+    {"DX", 14},
+    {"IQ", 15},
+    {"ATT_POWER", 16},
+    {"ATT_SPEED", 17},
+    {"EVADE_RATE", 18},
+    {"MOVING_SPEED", 19},
+    {"DEF_GRADE", 20},
+    {"CASTING_SPEED", 21},
+    {"MAG_ATT", 22},
+    {"MAG_DEF", 23},
+    {"EMPIRE_POINT", 24},
+    {"STAT", 26},
+    {"SKILL_PASSIVE", 27},
+    {"SKILL_SUPPORT", 27},
+    {"SKILL_ACTIVE", 28},
+    {"ATT_MIN", 29},
+    {"ATT_MAX", 30},
+    {"PLAYTIME", 31},
+    {"BOW_DISTANCE", 34},
+    {"HP_RECOVERY", 35},
+    {"SP_RECOVERY", 36},
+    {"POINT_CRITICAL_PCT", 40},
+    {"POINT_PENETRATE_PCT", 41},
+    {"ATTACKER_BONUS", 91},
+    {"POINT_ATT_BONUS", 93},
+    {"ATT_BONUS", 95},
+    {"DEF_BONUS", 96},
+    {"SKILL_HORSE", 113},
+    {"POINT_MALL_ATTBONUS", 114},
+    {"POINT_MALL_DEFBONUS", 115},
+    {"POINT_MALL_EXPBONUS", 116},
+    {"POINT_MALL_ITEMBONUS", 117},
+    {"POINT_MALL_GOLDBONUS", 118},
+    {"POINT_MAX_HP_PCT", 119},
+    {"POINT_MAX_SP_PCT", 120},
+    {"POINT_SKILL_DAMAGE_BONUS", 121},
+    {"POINT_NORMAL_HIT_DAMAGE_BONUS", 122},
+    {"POINT_SKILL_DEFEND_BONUS", 123},
+    {"POINT_NORMAL_HIT_DEFEND_BONUS", 124},
+    {"POINT_PC_BANG_EXP_BONUS", 125},
+    {"POINT_PC_BANG_DROP_BONUS", 126},
+    {"ENERGY", 128},
+    {"ENERGY_END_TIME", 129},
+    {"MIN_MAGIC_WEP", CPythonPlayer::POINT_MIN_MAGIC_WEP},
+    {"MAX_MAGIC_WEP", CPythonPlayer::POINT_MAX_MAGIC_WEP},
+    {"MAX_NUM", CPythonPlayer::POINT_MAX_NUM},
     // The conqueror points are not kept by this client: they name the empty point 0, which always reads 0.
-    {"CONQUEROR_LEVEL", 0}, {"CONQUEROR_EXP", 0}, {"CONQUEROR_NEXT_EXP", 0}, {"CONQUEROR_POINT", 0},
-    {"SUNGMA_STR", 0}, {"SUNGMA_HP", 0}, {"SUNGMA_MOVE", 0}, {"SUNGMA_INMUNE", 0},
+    {"CONQUEROR_LEVEL", 0},
+    {"CONQUEROR_EXP", 0},
+    {"CONQUEROR_NEXT_EXP", 0},
+    {"CONQUEROR_POINT", 0},
+    {"SUNGMA_STR", 0},
+    {"SUNGMA_HP", 0},
+    {"SUNGMA_MOVE", 0},
+    {"SUNGMA_INMUNE", 0},
     // Races.
-    {"MAIN_RACE_WARRIOR_M", 0}, {"MAIN_RACE_ASSASSIN_W", 1}, {"MAIN_RACE_SURA_M", 2}, {"MAIN_RACE_SHAMAN_W", 3},
-    {"MAIN_RACE_WARRIOR_W", 4}, {"MAIN_RACE_ASSASSIN_M", 5}, {"MAIN_RACE_SURA_W", 6}, {"MAIN_RACE_SHAMAN_M", 7},
+    {"MAIN_RACE_WARRIOR_M", 0},
+    {"MAIN_RACE_ASSASSIN_W", 1},
+    {"MAIN_RACE_SURA_M", 2},
+    {"MAIN_RACE_SHAMAN_W", 3},
+    {"MAIN_RACE_WARRIOR_W", 4},
+    {"MAIN_RACE_ASSASSIN_M", 5},
+    {"MAIN_RACE_SURA_W", 6},
+    {"MAIN_RACE_SHAMAN_M", 7},
     {"MAIN_RACE_MAX_NUM", 8},
     // Skills.
-    {"SKILL_GRADE_NORMAL", SKILL_GRADE_NORMAL}, {"SKILL_GRADE_MASTER", SKILL_GRADE_MASTER},
-    {"SKILL_GRADE_GRAND_MASTER", SKILL_GRADE_GRAND_MASTER}, {"SKILL_GRADE_PERFECT_MASTER", SKILL_GRADE_PERFECT_MASTER},
-    {"CATEGORY_ACTIVE", 1}, {"CATEGORY_PASSIVE", 2}, {"SKILL_SLOT_COUNT", SKILL_SLOT_COUNT},
-    {"SKILL_INDEX_TONGSOL", 121}, {"SKILL_INDEX_COMBO", 122}, {"SKILL_INDEX_FISHING", 123},
-    {"SKILL_INDEX_MINING", 124}, {"SKILL_INDEX_MAKING", 125}, {"SKILL_INDEX_LANGUAGE1", 126},
-    {"SKILL_INDEX_LANGUAGE2", 127}, {"SKILL_INDEX_LANGUAGE3", 128}, {"SKILL_INDEX_POLYMORPH", 129},
-    {"SKILL_INDEX_RIDING", 130}, {"SKILL_INDEX_SUMMON", 131}, {"SKILL_INDEX_PASSIVE_1", 143},
-    {"SKILL_INDEX_PASSIVE_2", 144}, {"SKILL_INDEX_PASSIVE_3", 145}, {"SKILL_INDEX_PASSIVE_4", 146},
-    {"SKILL_INDEX_PASSIVE_5", 147}, {"SKILL_INDEX_PASSIVE_6", 148}, {"SKILL_INDEX_PASSIVE_7", 149},
+    {"SKILL_GRADE_NORMAL", SKILL_GRADE_NORMAL},
+    {"SKILL_GRADE_MASTER", SKILL_GRADE_MASTER},
+    {"SKILL_GRADE_GRAND_MASTER", SKILL_GRADE_GRAND_MASTER},
+    {"SKILL_GRADE_PERFECT_MASTER", SKILL_GRADE_PERFECT_MASTER},
+    {"CATEGORY_ACTIVE", 1},
+    {"CATEGORY_PASSIVE", 2},
+    {"SKILL_SLOT_COUNT", SKILL_SLOT_COUNT},
+    {"SKILL_INDEX_TONGSOL", 121},
+    {"SKILL_INDEX_COMBO", 122},
+    {"SKILL_INDEX_FISHING", 123},
+    {"SKILL_INDEX_MINING", 124},
+    {"SKILL_INDEX_MAKING", 125},
+    {"SKILL_INDEX_LANGUAGE1", 126},
+    {"SKILL_INDEX_LANGUAGE2", 127},
+    {"SKILL_INDEX_LANGUAGE3", 128},
+    {"SKILL_INDEX_POLYMORPH", 129},
+    {"SKILL_INDEX_RIDING", 130},
+    {"SKILL_INDEX_SUMMON", 131},
+    {"SKILL_INDEX_PASSIVE_1", 143},
+    {"SKILL_INDEX_PASSIVE_2", 144},
+    {"SKILL_INDEX_PASSIVE_3", 145},
+    {"SKILL_INDEX_PASSIVE_4", 146},
+    {"SKILL_INDEX_PASSIVE_5", 147},
+    {"SKILL_INDEX_PASSIVE_6", 148},
+    {"SKILL_INDEX_PASSIVE_7", 149},
     {"SKILL_INDEX_PASSIVE_8", 150},
     // Inventory layout.
-    {"INVENTORY_PAGE_COLUMN", INVENTORY_PAGE_COLUMN}, {"INVENTORY_PAGE_ROW", INVENTORY_PAGE_ROW},
-    {"INVENTORY_PAGE_SIZE", INVENTORY_PAGE_SIZE}, {"INVENTORY_PAGE_COUNT", INVENTORY_PAGE_COUNT},
-    {"INVENTORY_SLOT_COUNT", INVENTORY_SLOT_COUNT}, {"EQUIPMENT_SLOT_START", EQUIPMENT_SLOT_START},
-    {"EQUIPMENT_PAGE_COUNT", EQUIPMENT_PAGE_COUNT}, {"NEW_EQUIPMENT_SLOT_START", NEW_EQUIPMENT_SLOT_START},
-    {"NEW_EQUIPMENT_SLOT_COUNT", NEW_EQUIPMENT_SLOT_COUNT}, {"DRAGON_SOUL_PAGE_SIZE", DRAGON_SOUL_PAGE_SIZE},
-    {"DRAGON_SOUL_PAGE_COUNT", DRAGON_SOUL_PAGE_COUNT}, {"DRAGON_SOUL_STEP_COUNT", DRAGON_SOUL_STEP_COUNT},
+    {"INVENTORY_PAGE_COLUMN", INVENTORY_PAGE_COLUMN},
+    {"INVENTORY_PAGE_ROW", INVENTORY_PAGE_ROW},
+    {"INVENTORY_PAGE_SIZE", INVENTORY_PAGE_SIZE},
+    {"INVENTORY_PAGE_COUNT", INVENTORY_PAGE_COUNT},
+    {"INVENTORY_SLOT_COUNT", INVENTORY_SLOT_COUNT},
+    {"EQUIPMENT_SLOT_START", EQUIPMENT_SLOT_START},
+    {"EQUIPMENT_PAGE_COUNT", EQUIPMENT_PAGE_COUNT},
+    {"NEW_EQUIPMENT_SLOT_START", NEW_EQUIPMENT_SLOT_START},
+    {"NEW_EQUIPMENT_SLOT_COUNT", NEW_EQUIPMENT_SLOT_COUNT},
+    {"DRAGON_SOUL_PAGE_SIZE", DRAGON_SOUL_PAGE_SIZE},
+    {"DRAGON_SOUL_PAGE_COUNT", DRAGON_SOUL_PAGE_COUNT},
+    {"DRAGON_SOUL_STEP_COUNT", DRAGON_SOUL_STEP_COUNT},
     {"DRAGON_SOUL_SLOT_COUNT", DRAGON_SOUL_SLOT_COUNT},
     {"DRAGON_SOUL_EQUIPMENT_SLOT_START", DRAGON_SOUL_EQUIPMENT_SLOT_START},
     {"DRAGON_SOUL_EQUIPMENT_PAGE_COUNT", DRAGON_SOUL_EQUIPMENT_PAGE_COUNT},
-    {"DRAGON_SOUL_EQUIPMENT_FIRST_SIZE", DRAGON_SOUL_EQUIPMENT_FIRST_SIZE}, {"SPECIAL_PAGE_SIZE", SPECIAL_PAGE_SIZE},
-    {"SPECIAL_PAGE_COUNT", SPECIAL_PAGE_COUNT}, {"SPECIAL_SLOT_COUNT", SPECIAL_SLOT_COUNT},
+    {"DRAGON_SOUL_EQUIPMENT_FIRST_SIZE", DRAGON_SOUL_EQUIPMENT_FIRST_SIZE},
+    {"SPECIAL_PAGE_SIZE", SPECIAL_PAGE_SIZE},
+    {"SPECIAL_PAGE_COUNT", SPECIAL_PAGE_COUNT},
+    {"SPECIAL_SLOT_COUNT", SPECIAL_SLOT_COUNT},
     // Mouse.
-    {"MBF_SMART", CPythonPlayer::MBF_SMART}, {"MBF_MOVE", CPythonPlayer::MBF_MOVE},
-    {"MBF_CAMERA", CPythonPlayer::MBF_CAMERA}, {"MBF_ATTACK", CPythonPlayer::MBF_ATTACK},
-    {"MBF_SKILL", CPythonPlayer::MBF_SKILL}, {"MBF_AUTO", CPythonPlayer::MBF_AUTO},
-    {"MBF_QUEUE", CPythonPlayer::MBF_QUEUE}, {"MBS_CLICK", 0}, {"MBS_PRESS", 1},
-    {"MBT_LEFT", CPythonPlayer::MBT_LEFT}, {"MBT_RIGHT", CPythonPlayer::MBT_RIGHT},
+    {"MBF_SMART", CPythonPlayer::MBF_SMART},
+    {"MBF_MOVE", CPythonPlayer::MBF_MOVE},
+    {"MBF_CAMERA", CPythonPlayer::MBF_CAMERA},
+    {"MBF_ATTACK", CPythonPlayer::MBF_ATTACK},
+    {"MBF_SKILL", CPythonPlayer::MBF_SKILL},
+    {"MBF_AUTO", CPythonPlayer::MBF_AUTO},
+    {"MBF_QUEUE", CPythonPlayer::MBF_QUEUE},
+    {"MBS_CLICK", 0},
+    {"MBS_PRESS", 1},
+    {"MBT_LEFT", CPythonPlayer::MBT_LEFT},
+    {"MBT_RIGHT", CPythonPlayer::MBT_RIGHT},
     // Slot types.
-    {"SLOT_TYPE_NONE", SLOT_TYPE_NONE}, {"SLOT_TYPE_INVENTORY", SLOT_TYPE_INVENTORY},
-    {"SLOT_TYPE_SKILL", SLOT_TYPE_SKILL}, {"SLOT_TYPE_EMOTION", SLOT_TYPE_EMOTION}, {"SLOT_TYPE_SHOP", SLOT_TYPE_SHOP},
-    {"SLOT_TYPE_EXCHANGE_OWNER", SLOT_TYPE_EXCHANGE_OWNER}, {"SLOT_TYPE_EXCHANGE_TARGET", SLOT_TYPE_EXCHANGE_TARGET},
-    {"SLOT_TYPE_QUICK_SLOT", SLOT_TYPE_QUICK_SLOT}, {"SLOT_TYPE_SAFEBOX", SLOT_TYPE_SAFEBOX},
-    {"SLOT_TYPE_PRIVATE_SHOP", SLOT_TYPE_PRIVATE_SHOP}, {"SLOT_TYPE_MALL", SLOT_TYPE_MALL},
+    {"SLOT_TYPE_NONE", SLOT_TYPE_NONE},
+    {"SLOT_TYPE_INVENTORY", SLOT_TYPE_INVENTORY},
+    {"SLOT_TYPE_SKILL", SLOT_TYPE_SKILL},
+    {"SLOT_TYPE_EMOTION", SLOT_TYPE_EMOTION},
+    {"SLOT_TYPE_SHOP", SLOT_TYPE_SHOP},
+    {"SLOT_TYPE_EXCHANGE_OWNER", SLOT_TYPE_EXCHANGE_OWNER},
+    {"SLOT_TYPE_EXCHANGE_TARGET", SLOT_TYPE_EXCHANGE_TARGET},
+    {"SLOT_TYPE_QUICK_SLOT", SLOT_TYPE_QUICK_SLOT},
+    {"SLOT_TYPE_SAFEBOX", SLOT_TYPE_SAFEBOX},
+    {"SLOT_TYPE_PRIVATE_SHOP", SLOT_TYPE_PRIVATE_SHOP},
+    {"SLOT_TYPE_MALL", SLOT_TYPE_MALL},
     {"SLOT_TYPE_DRAGON_SOUL_INVENTORY", SLOT_TYPE_DRAGON_SOUL_INVENTORY},
-    {"SLOT_TYPE_UPGRADE_INVENTORY", SLOT_TYPE_UPGRADE_INVENTORY}, {"SLOT_TYPE_BOOK_INVENTORY", SLOT_TYPE_BOOK_INVENTORY},
-    {"SLOT_TYPE_STONE_INVENTORY", SLOT_TYPE_STONE_INVENTORY}, {"SLOT_TYPE_CHANGE_INVENTORY", SLOT_TYPE_CHANGE_INVENTORY},
-    {"SLOT_TYPE_GIFTBOX_INVENTORY", SLOT_TYPE_GIFTBOX_INVENTORY}, {"SLOT_TYPE_SWITCHBOT", SLOT_TYPE_SWITCHBOT},
+    {"SLOT_TYPE_UPGRADE_INVENTORY", SLOT_TYPE_UPGRADE_INVENTORY},
+    {"SLOT_TYPE_BOOK_INVENTORY", SLOT_TYPE_BOOK_INVENTORY},
+    {"SLOT_TYPE_STONE_INVENTORY", SLOT_TYPE_STONE_INVENTORY},
+    {"SLOT_TYPE_CHANGE_INVENTORY", SLOT_TYPE_CHANGE_INVENTORY},
+    {"SLOT_TYPE_GIFTBOX_INVENTORY", SLOT_TYPE_GIFTBOX_INVENTORY},
+    {"SLOT_TYPE_SWITCHBOT", SLOT_TYPE_SWITCHBOT},
     {"SLOT_TYPE_OFFLINESHOP", SLOT_TYPE_OFFLINESHOP},
     // Window types.
-    {"RESERVED_WINDOW", RESERVED_WINDOW}, {"INVENTORY", INVENTORY}, {"EQUIPMENT", EQUIPMENT}, {"SAFEBOX", SAFEBOX},
-    {"MALL", MALL}, {"DRAGON_SOUL_INVENTORY", DRAGON_SOUL_INVENTORY}, {"UPGRADE_INVENTORY", UPGRADE_INVENTORY},
-    {"BOOK_INVENTORY", BOOK_INVENTORY}, {"STONE_INVENTORY", STONE_INVENTORY}, {"CHANGE_INVENTORY", CHANGE_INVENTORY},
-    {"GIFTBOX_INVENTORY", GIFTBOX_INVENTORY}, {"SWITCHBOT", SWITCHBOT}, {"GROUND", GROUND},
-    {"ZUBSHOP_OFFLINESHOP", ZUBSHOP_OFFLINESHOP}, {"ZUBSHOP_SAFEBOX", ZUBSHOP_SAFEBOX},
+    {"RESERVED_WINDOW", RESERVED_WINDOW},
+    {"INVENTORY", INVENTORY},
+    {"EQUIPMENT", EQUIPMENT},
+    {"SAFEBOX", SAFEBOX},
+    {"MALL", MALL},
+    {"DRAGON_SOUL_INVENTORY", DRAGON_SOUL_INVENTORY},
+    {"UPGRADE_INVENTORY", UPGRADE_INVENTORY},
+    {"BOOK_INVENTORY", BOOK_INVENTORY},
+    {"STONE_INVENTORY", STONE_INVENTORY},
+    {"CHANGE_INVENTORY", CHANGE_INVENTORY},
+    {"GIFTBOX_INVENTORY", GIFTBOX_INVENTORY},
+    {"SWITCHBOT", SWITCHBOT},
+    {"GROUND", GROUND},
+    {"ZUBSHOP_OFFLINESHOP", ZUBSHOP_OFFLINESHOP},
+    {"ZUBSHOP_SAFEBOX", ZUBSHOP_SAFEBOX},
     {"ZUBSHOP_AUCTION", ZUBSHOP_AUCTION},
     // Items.
-    {"ITEM_MONEY", -1}, {"EFFECT_PICK", 0}, {"VAREK_SOCKET_TYPE_NONE", 0}, {"VAREK_SOCKET_TYPE_SILVER", 1},
-    {"VAREK_SOCKET_TYPE_GOLD", 2}, {"VAREK_SOCKET_MAX_NUM", VAREK_SOCKET_MAX_NUM},
-    {"ATTRIBUTE_SLOT_NORM_NUM", ATTRIBUTE_SLOT_NORM_NUM}, {"ATTRIBUTE_SLOT_RARE_NUM", ATTRIBUTE_SLOT_RARE_NUM},
-    {"ATTRIBUTE_SLOT_NORM_START", ATTRIBUTE_SLOT_NORM_START}, {"ATTRIBUTE_SLOT_NORM_END", ATTRIBUTE_SLOT_NORM_END},
-    {"ATTRIBUTE_SLOT_RARE_START", ATTRIBUTE_SLOT_RARE_START}, {"ATTRIBUTE_SLOT_RARE_END", ATTRIBUTE_SLOT_RARE_END},
+    {"ITEM_MONEY", -1},
+    {"EFFECT_PICK", 0},
+    {"VAREK_SOCKET_TYPE_NONE", 0},
+    {"VAREK_SOCKET_TYPE_SILVER", 1},
+    {"VAREK_SOCKET_TYPE_GOLD", 2},
+    {"VAREK_SOCKET_MAX_NUM", VAREK_SOCKET_MAX_NUM},
+    {"ATTRIBUTE_SLOT_NORM_NUM", ATTRIBUTE_SLOT_NORM_NUM},
+    {"ATTRIBUTE_SLOT_RARE_NUM", ATTRIBUTE_SLOT_RARE_NUM},
+    {"ATTRIBUTE_SLOT_NORM_START", ATTRIBUTE_SLOT_NORM_START},
+    {"ATTRIBUTE_SLOT_NORM_END", ATTRIBUTE_SLOT_NORM_END},
+    {"ATTRIBUTE_SLOT_RARE_START", ATTRIBUTE_SLOT_RARE_START},
+    {"ATTRIBUTE_SLOT_RARE_END", ATTRIBUTE_SLOT_RARE_END},
     {"ATTRIBUTE_SLOT_MAX_NUM", ATTRIBUTE_SLOT_MAX_NUM},
     // Item rule answers.
-    {"REFINE_CANT", REFINE_CANT}, {"REFINE_OK", REFINE_OK},
+    {"REFINE_CANT", REFINE_CANT},
+    {"REFINE_OK", REFINE_OK},
     {"REFINE_ALREADY_MAX_SOCKET_COUNT", REFINE_ALREADY_MAX_SOCKET_COUNT},
     {"REFINE_NEED_MORE_GOOD_SCROLL", REFINE_NEED_MORE_GOOD_SCROLL},
     {"REFINE_CANT_MAKE_SOCKET_ITEM", REFINE_CANT_MAKE_SOCKET_ITEM},
     {"REFINE_NOT_NEXT_GRADE_ITEM", REFINE_NOT_NEXT_GRADE_ITEM},
     {"REFINE_CANT_REFINE_VAREK_TO_EQUIPMENT", REFINE_CANT_REFINE_VAREK_TO_EQUIPMENT},
-    {"REFINE_CANT_REFINE_ROD", REFINE_CANT_REFINE_ROD}, {"ATTACH_VAREK_CANT", ATTACH_VAREK_CANT},
-    {"ATTACH_VAREK_OK", ATTACH_VAREK_OK}, {"ATTACH_VAREK_NOT_MATCHABLE_ITEM", ATTACH_VAREK_NOT_MATCHABLE_ITEM},
+    {"REFINE_CANT_REFINE_ROD", REFINE_CANT_REFINE_ROD},
+    {"ATTACH_VAREK_CANT", ATTACH_VAREK_CANT},
+    {"ATTACH_VAREK_OK", ATTACH_VAREK_OK},
+    {"ATTACH_VAREK_NOT_MATCHABLE_ITEM", ATTACH_VAREK_NOT_MATCHABLE_ITEM},
     {"ATTACH_VAREK_NO_MATCHABLE_SOCKET", ATTACH_VAREK_NO_MATCHABLE_SOCKET},
     {"ATTACH_VAREK_NOT_EXIST_GOLD_SOCKET", ATTACH_VAREK_NOT_EXIST_GOLD_SOCKET},
     {"ATTACH_VAREK_CANT_ATTACH_TO_EQUIPMENT", ATTACH_VAREK_CANT_ATTACH_TO_EQUIPMENT},
-    {"DETACH_VAREK_CANT", DETACH_VAREK_CANT}, {"DETACH_VAREK_OK", DETACH_VAREK_OK},
+    {"DETACH_VAREK_CANT", DETACH_VAREK_CANT},
+    {"DETACH_VAREK_OK", DETACH_VAREK_OK},
     // Party.
-    {"PARTY_STATE_NORMAL", 0}, {"PARTY_STATE_LEADER", kPartyStateLeader}, {"PARTY_STATE_ATTACKER", 2},
-    {"PARTY_STATE_TANKER", 3}, {"PARTY_STATE_BUFFER", 4}, {"PARTY_STATE_SKILL_MASTER", 5},
-    {"PARTY_STATE_BERSERKER", 6}, {"PARTY_STATE_DEFENDER", 7}, {"PARTY_STATE_MAX_NUM", 8},
-    {"PARTY_EXP_NON_DISTRIBUTION", 0}, {"PARTY_EXP_DISTRIBUTION_PARITY", 1},
+    {"PARTY_STATE_NORMAL", 0},
+    {"PARTY_STATE_LEADER", kPartyStateLeader},
+    {"PARTY_STATE_ATTACKER", 2},
+    {"PARTY_STATE_TANKER", 3},
+    {"PARTY_STATE_BUFFER", 4},
+    {"PARTY_STATE_SKILL_MASTER", 5},
+    {"PARTY_STATE_BERSERKER", 6},
+    {"PARTY_STATE_DEFENDER", 7},
+    {"PARTY_STATE_MAX_NUM", 8},
+    {"PARTY_EXP_NON_DISTRIBUTION", 0},
+    {"PARTY_EXP_DISTRIBUTION_PARITY", 1},
     // Combat modes and blocks.
-    {"PK_MODE_PEACE", 0}, {"PK_MODE_REVENGE", 1}, {"PK_MODE_FREE", 2}, {"PK_MODE_PROTECT", 3}, {"PK_MODE_GUILD", 4},
-    {"PK_MODE_MAX_NUM", 5}, {"BLOCK_EXCHANGE", 1}, {"BLOCK_PARTY", 2}, {"BLOCK_GUILD", 4}, {"BLOCK_WHISPER", 8},
-    {"BLOCK_FRIEND", 16}, {"BLOCK_PARTY_REQUEST", 32},
+    {"PK_MODE_PEACE", 0},
+    {"PK_MODE_REVENGE", 1},
+    {"PK_MODE_FREE", 2},
+    {"PK_MODE_PROTECT", 3},
+    {"PK_MODE_GUILD", 4},
+    {"PK_MODE_MAX_NUM", 5},
+    {"BLOCK_EXCHANGE", 1},
+    {"BLOCK_PARTY", 2},
+    {"BLOCK_GUILD", 4},
+    {"BLOCK_WHISPER", 8},
+    {"BLOCK_FRIEND", 16},
+    {"BLOCK_PARTY_REQUEST", 32},
     // Emotions.
-    {"EMOTION_CLAP", 1}, {"EMOTION_CHEERS_1", 2}, {"EMOTION_CHEERS_2", 3}, {"EMOTION_DANCE_1", 4},
-    {"EMOTION_DANCE_2", 5}, {"EMOTION_DANCE_3", 6}, {"EMOTION_DANCE_4", 7}, {"EMOTION_DANCE_5", 8},
-    {"EMOTION_DANCE_6", 9}, {"EMOTION_CONGRATULATION", 10}, {"EMOTION_FORGIVE", 11}, {"EMOTION_ANGRY", 12},
-    {"EMOTION_ATTRACTIVE", 13}, {"EMOTION_SAD", 14}, {"EMOTION_SHY", 15}, {"EMOTION_CHEERUP", 16},
-    {"EMOTION_BANTER", 17}, {"EMOTION_JOY", 18}, {"EMOTION_KISS", 51}, {"EMOTION_FRENCH_KISS", 52},
+    {"EMOTION_CLAP", 1},
+    {"EMOTION_CHEERS_1", 2},
+    {"EMOTION_CHEERS_2", 3},
+    {"EMOTION_DANCE_1", 4},
+    {"EMOTION_DANCE_2", 5},
+    {"EMOTION_DANCE_3", 6},
+    {"EMOTION_DANCE_4", 7},
+    {"EMOTION_DANCE_5", 8},
+    {"EMOTION_DANCE_6", 9},
+    {"EMOTION_CONGRATULATION", 10},
+    {"EMOTION_FORGIVE", 11},
+    {"EMOTION_ANGRY", 12},
+    {"EMOTION_ATTRACTIVE", 13},
+    {"EMOTION_SAD", 14},
+    {"EMOTION_SHY", 15},
+    {"EMOTION_CHEERUP", 16},
+    {"EMOTION_BANTER", 17},
+    {"EMOTION_JOY", 18},
+    {"EMOTION_KISS", 51},
+    {"EMOTION_FRENCH_KISS", 52},
     {"EMOTION_SLAP", 53},
     // Automatic potions.
-    {"AUTO_POTION_TYPE_HP", CPythonPlayer::AUTO_POTION_TYPE_HP}, {"AUTO_POTION_TYPE_SP", CPythonPlayer::AUTO_POTION_TYPE_SP},
+    {"AUTO_POTION_TYPE_HP", CPythonPlayer::AUTO_POTION_TYPE_HP},
+    {"AUTO_POTION_TYPE_SP", CPythonPlayer::AUTO_POTION_TYPE_SP},
     // Dragon soul refine.
-    {"DRAGON_SOUL_REFINE_CLOSE", 1}, {"DS_SUB_HEADER_DO_UPGRADE", 2}, {"DS_SUB_HEADER_DO_IMPROVEMENT", 3},
+    {"DRAGON_SOUL_REFINE_CLOSE", 1},
+    {"DS_SUB_HEADER_DO_UPGRADE", 2},
+    {"DS_SUB_HEADER_DO_IMPROVEMENT", 3},
     {"DS_SUB_HEADER_DO_REFINE", 4},
     // Server events.
-    {"BONUS_EVENT", 1}, {"DOUBLE_BOSS_EVENT", 2}, {"DOUBLE_VAREK_EVENT", 3}, {"EXP_EVENT", 4}, {"DROP_EVENT", 5},
+    {"BONUS_EVENT", 1},
+    {"DOUBLE_BOSS_EVENT", 2},
+    {"DOUBLE_VAREK_EVENT", 3},
+    {"EXP_EVENT", 4},
+    {"DROP_EVENT", 5},
     // Team arena.
-    {"FATAL_FURY_STAGE_NONE", 0}, {"FATAL_FURY_STAGE_MAP_CREATE", 1}, {"FATAL_FURY_STAGE_MAP_WAIT_PLAYER", 2},
-    {"FATAL_FURY_STAGE_MAP_FIGHT", 3}, {"FATAL_FURY_STAGE_MAP_DONE", 4}, {"FATAL_FURY_STAGE_MAP_CLOSE", 5},
-    {"FATAL_FURY_STAGE_MAP_DELETE", 6}, {"FATAL_FURY_RANK_TOTAL_WIN", 0}, {"FATAL_FURY_RANK_TOTAL_LOSE", 1},
-    {"FATAL_FURY_RANK_TOTAL_KILL", 2}, {"FATAL_FURY_RANK_TOTAL_DEATH", 3},
+    {"FATAL_FURY_STAGE_NONE", 0},
+    {"FATAL_FURY_STAGE_MAP_CREATE", 1},
+    {"FATAL_FURY_STAGE_MAP_WAIT_PLAYER", 2},
+    {"FATAL_FURY_STAGE_MAP_FIGHT", 3},
+    {"FATAL_FURY_STAGE_MAP_DONE", 4},
+    {"FATAL_FURY_STAGE_MAP_CLOSE", 5},
+    {"FATAL_FURY_STAGE_MAP_DELETE", 6},
+    {"FATAL_FURY_RANK_TOTAL_WIN", 0},
+    {"FATAL_FURY_RANK_TOTAL_LOSE", 1},
+    {"FATAL_FURY_RANK_TOTAL_KILL", 2},
+    {"FATAL_FURY_RANK_TOTAL_DEATH", 3},
 };
 } // namespace
 

@@ -54,10 +54,19 @@ std::string LocaleName(const CItemData& item)
 
 // --- Item slots ---
 
-uint32_t GetItemCount(CPythonPlayer& player, TItemPos pos) { return player.GetItemCount(pos); }
+uint32_t GetItemCount(CPythonPlayer& player, TItemPos pos)
+{
+    return player.GetItemCount(pos);
+}
 
-int GetItemIndexInt(CPythonPlayer& player, TItemPos pos) { return static_cast<int>(player.GetItemIndex(pos)); }
-int GetItemFlagsInt(CPythonPlayer& player, TItemPos pos) { return static_cast<int>(player.GetItemFlags(pos)); }
+int GetItemIndexInt(CPythonPlayer& player, TItemPos pos)
+{
+    return static_cast<int>(player.GetItemIndex(pos));
+}
+int GetItemFlagsInt(CPythonPlayer& player, TItemPos pos)
+{
+    return static_cast<int>(player.GetItemFlags(pos));
+}
 int GetItemTransmutationInt(CPythonPlayer& player, TItemPos pos)
 {
     return static_cast<int>(player.GetItemTransmutation(pos));
@@ -117,8 +126,7 @@ void SetItemVarekSocket(CPythonPlayer& player, TItemPos pos, int socket, int val
 
 void SetItemAttribute(CPythonPlayer& player, TItemPos pos, int index, int type, int value)
 {
-    player.SetItemAttribute(pos, static_cast<uint32_t>(index), static_cast<uint8_t>(type),
-                            static_cast<int16_t>(value));
+    player.SetItemAttribute(pos, static_cast<uint32_t>(index), static_cast<uint8_t>(type), static_cast<int16_t>(value));
 }
 
 // (cell, count) or (window type, cell, count); the short form refuses a count of 0.
@@ -424,12 +432,9 @@ PyObject* IsRefineGradeScroll(TArgs args)
 const char* LinkFormat(const TItemData& data)
 {
     static constexpr const char* kRarityFormats[] = {
-        "|cff00DDFA|H%s|h[Nadir %s]|h|r",
-        "|cffF5B800|H%s|h[Parlak %s]|h|r",
-        "|cffF4F30A|H%s|h[Nadide %s]|h|r",
-        "|cff04E000|H%s|h[Epik %s]|h|r",
-        "|cff524FFF|H%s|h[Destans\xC4\xB1 %s]|h|r",
-        "|cffD611BE|H%s|h[Kadim %s]|h|r",
+        "|cff00DDFA|H%s|h[Nadir %s]|h|r",           "|cffF5B800|H%s|h[Parlak %s]|h|r",
+        "|cffF4F30A|H%s|h[Nadide %s]|h|r",          "|cff04E000|H%s|h[Epik %s]|h|r",
+        "|cff524FFF|H%s|h[Destans\xC4\xB1 %s]|h|r", "|cffD611BE|H%s|h[Kadim %s]|h|r",
         "|cffE80F00|H%s|h[Efsanevi %s]|h|r",
     };
     const TItemAttribute& rarity = data.aAttr[ATTRIBUTE_SLOT_MAX_NUM - 1];
@@ -485,15 +490,18 @@ const PyMethodDef kItemMethods[] = {
     {"GetItemFlags", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemFlagsInt, Player>, METH_VARARGS, nullptr},
     {"GetItemCount", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemCount, Player>, METH_VARARGS, nullptr},
     {"GetItemAntiFlags", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemAntiFlags, Player>, METH_VARARGS, nullptr},
-    {"GetItemVarekSocket", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemVarekSocket, Player>, METH_VARARGS, nullptr},
+    {"GetItemVarekSocket", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemVarekSocket, Player>, METH_VARARGS,
+     nullptr},
     {"GetItemAttribute", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemAttribute, Player>, METH_VARARGS, nullptr},
-    {"GetItemTransmutation", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemTransmutationInt, Player>, METH_VARARGS, nullptr},
+    {"GetItemTransmutation", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemTransmutationInt, Player>, METH_VARARGS,
+     nullptr},
     {"GetItemCountByVnum", BindOrNone<GetItemCountByVnum, Player>, METH_VARARGS, nullptr},
     {"GetItemCountByVnumNew", BindOrNone<GetItemCountByVnumNew, Player>, METH_VARARGS, nullptr},
     {"isItem", BindOrNone<IsItemAt, Player>, METH_VARARGS, nullptr},
     {"IsBeltInventorySlot", BindOrNone<IsBeltInventorySlot, Player>, METH_VARARGS, nullptr},
     {"SetItemData", BindOrNone<SetItemData, Player>, METH_VARARGS, nullptr},
-    {"SetItemVarekSocket", BindLeading<ReadItemPos, NoneOnBadArgument, SetItemVarekSocket, Player>, METH_VARARGS, nullptr},
+    {"SetItemVarekSocket", BindLeading<ReadItemPos, NoneOnBadArgument, SetItemVarekSocket, Player>, METH_VARARGS,
+     nullptr},
     {"SetItemAttribute", BindLeading<ReadItemPos, NoneOnBadArgument, SetItemAttribute, Player>, METH_VARARGS, nullptr},
     {"SetItemCount", BindOrNone<SetItemCount>, METH_VARARGS, nullptr},
     {"MoveItem", BindOrNone<MoveItem>, METH_VARARGS, nullptr},
@@ -504,7 +512,8 @@ const PyMethodDef kItemMethods[] = {
     {"CanRefine", BindLeading<ReadVnumAndPos, Py_BadArgument, CanRefine, Player>, METH_VARARGS, nullptr},
     {"CanUnlock", BindLeading<ReadVnumAndPos, Py_BadArgument, CanUnlock, Player>, METH_VARARGS, nullptr},
     {"IsValuableItem", BindLeading<ReadItemPos, NoneOnBadArgument, IsValuableItem, Player>, METH_VARARGS, nullptr},
-    {"GetISellItemPrice", BindLeading<ReadItemPos, NoneOnBadArgument, GetISellItemPrice, Player>, METH_VARARGS, nullptr},
+    {"GetISellItemPrice", BindLeading<ReadItemPos, NoneOnBadArgument, GetISellItemPrice, Player>, METH_VARARGS,
+     nullptr},
     {"GetItemGrade", BindLeading<ReadItemPos, NoneOnBadArgument, GetItemGrade, Player>, METH_VARARGS, nullptr},
     {"IsAntiFlagBySlot", BindOrNone<IsAntiFlagBySlot>, METH_VARARGS, nullptr},
     {"IsEquippingBelt", BindOrNone<IsEquippingBelt, Player>, METH_VARARGS, nullptr},

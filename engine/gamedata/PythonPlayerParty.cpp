@@ -62,9 +62,10 @@ void CPythonPlayer::UpdatePartyMemberAffect(uint32_t pid, uint8_t affectSlot, in
 {
     if (affectSlot >= TPartyMemberInfo::AFFECT_SLOT_COUNT)
     {
-        TraceError(" CPythonPlayer::UpdatePartyMemberAffect(dwPID=%u, byAffectSlotIndex=%d, sAffectNumber=%d) - Strange "
-                   "affect slot index",
-                   pid, affectSlot, affect);
+        TraceError(
+            " CPythonPlayer::UpdatePartyMemberAffect(dwPID=%u, byAffectSlotIndex=%d, sAffectNumber=%d) - Strange "
+            "affect slot index",
+            pid, affectSlot, affect);
         return;
     }
     const auto it = m_partyMembers.find(pid);

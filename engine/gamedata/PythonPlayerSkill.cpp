@@ -13,9 +13,8 @@ namespace
 {
 // Percent by raw skill level 0-49.
 constexpr std::array<uint32_t, 50> kSkillPowerByLevel = {
-    0,  5,  6,  8,  10, 12, 14,  16,  18,  20,  22,  24, 26, 28, 30, 32, 34,
-    36, 38, 40, 50, 52, 54, 56,  58,  60,  63,  66,  69, 72, 82, 85, 88, 91,
-    94, 98, 102, 106, 110, 115, 125, 125, 0, 0, 0, 0, 0, 0, 0, 0,
+    0,  5,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24,  26,  28,  30,  32,  34,  36, 38, 40, 50, 52, 54, 56, 58,
+    60, 63, 66, 69, 72, 82, 85, 88, 91, 94, 98, 102, 106, 110, 115, 125, 125, 0,  0,  0,  0,  0,  0,  0,  0,
 };
 
 constexpr uint32_t kMaxSkillRawLevel = 40;
@@ -196,8 +195,8 @@ void CPythonPlayer::SetSkillCoolTime(uint32_t skillIndex)
     }
     if (slot >= SKILL_SLOT_COUNT)
     {
-        TraceError("CPythonPlayer::SetSkillCoolTime(dwSkillIndex=%u) - dwSlotIndex=%u/%u OUT OF RANGE", skillIndex, slot,
-                   uint32_t{SKILL_SLOT_COUNT});
+        TraceError("CPythonPlayer::SetSkillCoolTime(dwSkillIndex=%u) - dwSlotIndex=%u/%u OUT OF RANGE", skillIndex,
+                   slot, uint32_t{SKILL_SLOT_COUNT});
         return;
     }
     m_state.skills[slot].isCoolTime = 1;
@@ -213,8 +212,8 @@ void CPythonPlayer::EndSkillCoolTime(uint32_t skillIndex)
     }
     if (slot >= SKILL_SLOT_COUNT)
     {
-        TraceError("CPythonPlayer::EndSkillCoolTime(dwSkillIndex=%u) - dwSlotIndex=%u/%u OUT OF RANGE", skillIndex, slot,
-                   uint32_t{SKILL_SLOT_COUNT});
+        TraceError("CPythonPlayer::EndSkillCoolTime(dwSkillIndex=%u) - dwSlotIndex=%u/%u OUT OF RANGE", skillIndex,
+                   slot, uint32_t{SKILL_SLOT_COUNT});
         return;
     }
     m_state.skills[slot].isCoolTime = 0;
@@ -235,7 +234,8 @@ void CPythonPlayer::DeactivavteSkill(uint32_t slot)
 {
     if (slot >= SKILL_SLOT_COUNT)
     {
-        TraceError("CPythonPlayer::DeactivavteSkill(dwSlotIndex=%u/%u) - OUT OF RANGE", slot, uint32_t{SKILL_SLOT_COUNT});
+        TraceError("CPythonPlayer::DeactivavteSkill(dwSlotIndex=%u/%u) - OUT OF RANGE", slot,
+                   uint32_t{SKILL_SLOT_COUNT});
         return;
     }
     m_state.skills[slot].bActive = 0;

@@ -297,8 +297,7 @@ bool CPythonPlayer::__CheckSkillRange(CInstanceBase& main, CInstanceBase& target
 
     if (__GetSkillDistance(main, target) >= range)
     {
-        const bool alreadyReserved =
-            m_reservedAction == RESERVED_ACTION_USE_SKILL && m_reservedSkillSlot == slot;
+        const bool alreadyReserved = m_reservedAction == RESERVED_ACTION_USE_SKILL && m_reservedSkillSlot == slot;
         // A charge goes out at once: the rush itself carries the character to the target.
         if (definition->IsChargeSkill() && !alreadyReserved)
             __SendUseSkill(slot, 0);
@@ -327,7 +326,7 @@ void CPythonPlayer::__AddExtraFlyTargets(CInstanceBase& main, CInstanceBase& tar
     if (count <= 0)
         return;
     IAbstractGameRequests* requests = Requests();
-    int32_t remaining = count - 1;  // the target itself is the first
+    int32_t remaining = count - 1; // the target itself is the first
 
     std::vector<CInstanceBase*> victims;
     const float range = static_cast<float>(definition->GetTargetRange());

@@ -45,10 +45,10 @@ PyObject* FieldOrNone(const TItemSlotData* item, EField field)
     uint32_t value = 0;
     switch (field)
     {
-        case EField::Vnum: value = item->vnum; break;
-        case EField::Count: value = item->count; break;
-        case EField::Flags: value = item->flags; break;
-        case EField::Transmutation: value = item->transmutation; break;
+    case EField::Vnum: value = item->vnum; break;
+    case EField::Count: value = item->count; break;
+    case EField::Flags: value = item->flags; break;
+    case EField::Transmutation: value = item->transmutation; break;
     }
     return PyLong_FromLong(static_cast<int32_t>(value));
 }

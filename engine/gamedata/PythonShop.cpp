@@ -143,9 +143,8 @@ void CPythonShop::BuildPrivateShop(const char* name)
     items.reserve(m_privateShopStock.size());
     for (const auto& [pos, record] : m_privateShopStock)
         items.push_back(record);
-    std::stable_sort(items.begin(), items.end(), [](const TShopItemTable& a, const TShopItemTable& b) {
-        return a.display_pos < b.display_pos;
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const TShopItemTable& a, const TShopItemTable& b) { return a.display_pos < b.display_pos; });
     if (IAbstractGameRequests* stream = IAbstractGameRequests::GetSingletonPtr())
         stream->SendBuildPrivateShopPacket(name ? name : "", items);
 }

@@ -89,7 +89,6 @@ PyObject* RegisterSkill(CPythonSkill& skills, int index, std::string fileName)
     return Py_BuildNone();
 }
 
-
 // The grade is optional, and one that cannot be read counts as -1.
 PyObject* GetSkillName(CPythonSkill& skills, scriptbind::TArgs args)
 {
@@ -146,8 +145,7 @@ PyObject* GetSkillAffectDescriptionCount(CPythonSkill& skills, int index)
 
 PyObject* GetSkillAffectDescription(CPythonSkill& skills, int index, int affect, float level)
 {
-    const SSkillRecord* record =
-        Require(skills, index, "skill.GetSkillAffectDescription - Failed to find skill by %d");
+    const SSkillRecord* record = Require(skills, index, "skill.GetSkillAffectDescription - Failed to find skill by %d");
     if (!record)
         return nullptr;
     const char* text = affect < 0 ? nullptr : record->GetAffectDescription(static_cast<uint32_t>(affect), level);
@@ -175,8 +173,8 @@ PyObject* GetSkillNeedSP(CPythonSkill& skills, int index, float level)
 
 PyObject* GetSkillContinuationSP(CPythonSkill& skills, int index, float level)
 {
-    return FormulaValue<&SSkillRecord::GetContinuationSP>(
-        skills, index, level, "skill.GetSkillContinuationSP - Failed to find skill by %d");
+    return FormulaValue<&SSkillRecord::GetContinuationSP>(skills, index, level,
+                                                          "skill.GetSkillContinuationSP - Failed to find skill by %d");
 }
 
 PyObject* GetDuration(CPythonSkill& skills, int index, float level)
@@ -223,8 +221,7 @@ PyObject* IsSkillRequirement(CPythonSkill& skills, int index)
 
 PyObject* GetSkillRequirementData(CPythonSkill& skills, int index)
 {
-    const SSkillRecord* record =
-        Require(skills, index, "skill.GetSkillRequirementData - Failed to find skill by %d");
+    const SSkillRecord* record = Require(skills, index, "skill.GetSkillRequirementData - Failed to find skill by %d");
     if (!record)
         return nullptr;
     const SSkillRecord* required = nullptr;
@@ -238,15 +235,13 @@ PyObject* GetSkillRequirementData(CPythonSkill& skills, int index)
 
 PyObject* GetSkillRequireStatCount(CPythonSkill& skills, int index)
 {
-    const SSkillRecord* record =
-        Require(skills, index, "skill.GetSkillRequireStatCount - Failed to find skill by %d");
+    const SSkillRecord* record = Require(skills, index, "skill.GetSkillRequireStatCount - Failed to find skill by %d");
     return record ? PyLong_FromSize_t(record->statRequirements.size()) : nullptr;
 }
 
 PyObject* GetSkillRequireStatData(CPythonSkill& skills, int index, int entry)
 {
-    const SSkillRecord* record =
-        Require(skills, index, "skill.GetSkillRequireStatData - Failed to find skill by %d");
+    const SSkillRecord* record = Require(skills, index, "skill.GetSkillRequireStatData - Failed to find skill by %d");
     if (!record)
         return nullptr;
     if (entry < 0 || entry >= int(record->statRequirements.size()))
@@ -280,8 +275,7 @@ PyObject* IsLevelUpSkill(CPythonSkill& skills, int index)
 
 PyObject* CheckRequirementSueccess(CPythonSkill& skills, int index)
 {
-    const SSkillRecord* record =
-        Require(skills, index, "skill.CheckRequirementSueccess - Failed to find skill by %d");
+    const SSkillRecord* record = Require(skills, index, "skill.CheckRequirementSueccess - Failed to find skill by %d");
     return record ? PyLong_FromLong(RequirementMet(skills, *record) ? 1 : 0) : nullptr;
 }
 
@@ -317,8 +311,7 @@ PyObject* IsUseHPSkill(CPythonSkill& skills, int index)
 
 PyObject* IsStandingSkill(CPythonSkill& skills, int index)
 {
-    return FlagOf<&SSkillRecord::IsStandingSkill>(skills, index,
-                                                  "skill.IsStandingSkill - Failed to find skill by %d");
+    return FlagOf<&SSkillRecord::IsStandingSkill>(skills, index, "skill.IsStandingSkill - Failed to find skill by %d");
 }
 
 PyObject* CanUseSkill(CPythonSkill& skills, int index)
@@ -411,7 +404,8 @@ PyMethodDef s_methods[] = {
     {"GetSkillName", BindOrRaise<GetSkillName, Skills>, METH_VARARGS, nullptr},
     {"GetSkillDescription", BindOrRaise<GetSkillDescription, Skills>, METH_VARARGS, nullptr},
     {"GetSkillType", BindOrRaise<GetSkillType, Skills>, METH_VARARGS, nullptr},
-    {"GetSkillConditionDescriptionCount", BindOrRaise<GetSkillConditionDescriptionCount, Skills>, METH_VARARGS, nullptr},
+    {"GetSkillConditionDescriptionCount", BindOrRaise<GetSkillConditionDescriptionCount, Skills>, METH_VARARGS,
+     nullptr},
     {"GetSkillConditionDescription", BindOrRaise<GetSkillConditionDescription, Skills>, METH_VARARGS, nullptr},
     {"GetSkillAffectDescriptionCount", BindOrRaise<GetSkillAffectDescriptionCount, Skills>, METH_VARARGS, nullptr},
     {"GetSkillAffectDescription", BindOrRaise<GetSkillAffectDescription, Skills>, METH_VARARGS, nullptr},

@@ -176,8 +176,9 @@ const std::string& CPythonTextTail::GetOwnerSuffix()
     return m_ownerSuffix;
 }
 
-CPythonTextTail::STextTail* CPythonTextTail::CreateTextTail(uint32_t vid, const char* text, CGraphicObjectInstance* owner,
-                                                            float height, const D3DCOLORVALUE& color)
+CPythonTextTail::STextTail* CPythonTextTail::CreateTextTail(uint32_t vid, const char* text,
+                                                            CGraphicObjectInstance* owner, float height,
+                                                            const D3DCOLORVALUE& color)
 {
     STextTail* tail = m_TextTailPool.Alloc();
     *tail = STextTail{};
@@ -208,8 +209,9 @@ CPythonTextTail::STextTail* CPythonTextTail::CreateShopTextTail(uint32_t shopID,
 
 void CPythonTextTail::DeleteTextTail(STextTail* tail)
 {
-    for (CGraphicTextInstance** line : {&tail->pTextInstance, &tail->pOwnerTextInstance, &tail->pGuildNameTextInstance,
-                                        &tail->pTitleTextInstance, &tail->pLevelTextInstance, &tail->pRankTitleTextInstance})
+    for (CGraphicTextInstance** line :
+         {&tail->pTextInstance, &tail->pOwnerTextInstance, &tail->pGuildNameTextInstance, &tail->pTitleTextInstance,
+          &tail->pLevelTextInstance, &tail->pRankTitleTextInstance})
         DeleteLine(line);
     CGraphicMarkInstance::Delete(tail->pMarkInstance);
     tail->pMarkInstance = nullptr;
@@ -220,14 +222,16 @@ void CPythonTextTail::DeleteTextTail(STextTail* tail)
 
 // --- Registration ----------------------------------------------------------------------------
 
-void CPythonTextTail::RegisterCharacterTextTail(uint32_t guildID, uint32_t vid, const D3DCOLORVALUE& color, float height)
+void CPythonTextTail::RegisterCharacterTextTail(uint32_t guildID, uint32_t vid, const D3DCOLORVALUE& color,
+                                                float height)
 {
     CInstanceBase* character = GetCharacter(vid);
     if (!character || m_CharacterTextTailMap.count(vid) != 0)
         return;
 
     CActorInstance& actor = character->GetGraphicThingInstanceRef();
-    STextTail* tail = CreateTextTail(vid, character->GetNameString().c_str(), &actor, actor.GetHeight() + height, color);
+    STextTail* tail =
+        CreateTextTail(vid, character->GetNameString().c_str(), &actor, actor.GetHeight() + height, color);
     tail->pTextInstance->SetOutline(character->IsPC() || IsShowNameOutlineMobNpc());
     tail->pTextInstance->SetVerticalAlign(kAlignBottom);
     if (guildID != 0)
@@ -450,7 +454,8 @@ void CPythonTextTail::SetTeamIndex(uint32_t vid, uint8_t team)
         return;
 
     char fileName[256];
-    std::snprintf(fileName, sizeof(fileName), "d:/quor vuva/ui/game/fatal_fury/team_%u.dds", static_cast<unsigned>(team));
+    std::snprintf(fileName, sizeof(fileName), "d:/quor vuva/ui/game/fatal_fury/team_%u.dds",
+                  static_cast<unsigned>(team));
     CResourceManager* resources = CResourceManager::InstancePtr();
     if (!resources || !resources->IsFileExist(fileName))
         return;
@@ -522,7 +527,8 @@ void CPythonTextTail::ShowCharacterTextTail(uint32_t vid)
     STextTail* tail = Find(m_CharacterTextTailMap, vid);
     if (!tail)
         return;
-    if (std::find(m_CharacterTextTailList.begin(), m_CharacterTextTailList.end(), tail) != m_CharacterTextTailList.end())
+    if (std::find(m_CharacterTextTailList.begin(), m_CharacterTextTailList.end(), tail) !=
+        m_CharacterTextTailList.end())
         return;
     if (!tail->pOwner || !tail->pOwner->IsShow())
         return;
@@ -573,7 +579,8 @@ bool CPythonTextTail::GetTextTailPosition(uint32_t vid, float* x, float* y, floa
 void CPythonTextTail::GetInfo(std::string* text) const
 {
     char line[256];
-    std::snprintf(line, sizeof(line), "TextTail: ChatTail %d, ChrTail (Map %d, List %d), ItemTail (Map %d, List %d), Pool %d",
+    std::snprintf(line, sizeof(line),
+                  "TextTail: ChatTail %d, ChrTail (Map %d, List %d), ItemTail (Map %d, List %d), Pool %d",
                   static_cast<int>(m_ChatTailMap.size()), static_cast<int>(m_CharacterTextTailMap.size()),
                   static_cast<int>(m_CharacterTextTailList.size()), static_cast<int>(m_ItemTextTailMap.size()),
                   static_cast<int>(m_ItemTextTailList.size()), static_cast<int>(m_TextTailPool.GetCapacity()));

@@ -323,7 +323,8 @@ int CPythonTextTail::Pick(int x, int y)
     const float py = static_cast<float>(y);
     for (const auto& [vid, tail] : m_ItemTextTailMap)
     {
-        if (Contains(tail->x + tail->xStart, tail->y + tail->yStart, tail->x + tail->xEnd, tail->y + tail->yEnd, px, py))
+        if (Contains(tail->x + tail->xStart, tail->y + tail->yStart, tail->x + tail->xEnd, tail->y + tail->yEnd, px,
+                     py))
         {
             SelectItemName(vid);
             return static_cast<int>(vid);
@@ -355,8 +356,8 @@ bool CPythonTextTail::PickShopTextTail(uint32_t* shopID)
     {
         if (!tail->isShown)
             continue;
-        if (!Contains(tail->x + tail->xStart - kMargin, tail->y + tail->yStart - kMargin, tail->x + tail->xEnd + kMargin,
-                      tail->y + tail->yEnd + kMargin, px, py))
+        if (!Contains(tail->x + tail->xStart - kMargin, tail->y + tail->yStart - kMargin,
+                      tail->x + tail->xEnd + kMargin, tail->y + tail->yEnd + kMargin, px, py))
             continue;
         *shopID = id;
         tail->Color = D3DCOLORVALUE{1.0f, 0.0f, 0.0f, 1.0f};

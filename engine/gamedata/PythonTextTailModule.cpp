@@ -113,7 +113,8 @@ void UpdateNameOutlineForAll(CPythonTextTail& tails)
 
 void RegisterCharacterTextTail(CPythonTextTail& tails, int guildID, int vid)
 {
-    tails.RegisterCharacterTextTail(static_cast<uint32_t>(guildID), Vid(vid), D3DCOLORVALUE{1.0f, 1.0f, 1.0f, 1.0f}, 10.0f);
+    tails.RegisterCharacterTextTail(static_cast<uint32_t>(guildID), Vid(vid), D3DCOLORVALUE{1.0f, 1.0f, 1.0f, 1.0f},
+                                    10.0f);
 }
 
 void RegisterChatTail(CPythonTextTail& tails, int vid, const std::string& text)

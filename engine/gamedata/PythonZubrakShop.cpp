@@ -25,8 +25,7 @@ void MakeShopFolder()
 
 bool IsHashedItemType(uint8_t type)
 {
-    return type == ITEM_TYPE_WEAPON || type == ITEM_TYPE_ARMOR || type == ITEM_TYPE_COSTUME ||
-           type == ITEM_TYPE_BELT;
+    return type == ITEM_TYPE_WEAPON || type == ITEM_TYPE_ARMOR || type == ITEM_TYPE_COSTUME || type == ITEM_TYPE_BELT;
 }
 } // namespace
 

@@ -73,7 +73,8 @@ bool CPythonZubrakShop::CallOnSearchShopBoard(const char* method, PyObject* args
     return CallOnBoard(m_searchShopBoard, method, args);
 }
 
-void CPythonZubrakShop::OpenShopGuest(const TOfflineshopShopInfo& shop, const std::vector<TOfflineshopListedItem>& items)
+void CPythonZubrakShop::OpenShopGuest(const TOfflineshopShopInfo& shop,
+                                      const std::vector<TOfflineshopListedItem>& items)
 {
     CPythonListBuilder list;
     MakeListedItemList(list, items);
@@ -86,7 +87,8 @@ void CPythonZubrakShop::OpenShopGuest(const TOfflineshopShopInfo& shop, const st
     CallOnSearchShopBoard("OpenShopGuest", ObjectArgs(dict));
 }
 
-void CPythonZubrakShop::OpenShopOwner(const TOfflineshopShopInfo& shop, const std::vector<TOfflineshopListedItem>& items)
+void CPythonZubrakShop::OpenShopOwner(const TOfflineshopShopInfo& shop,
+                                      const std::vector<TOfflineshopListedItem>& items)
 {
     CPythonListBuilder list;
     MakeListedItemList(list, items);

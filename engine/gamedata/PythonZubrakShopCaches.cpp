@@ -186,8 +186,7 @@ TOfflineshopFilterHistory ReadFilterHistory(const TJsonObject& element)
     for (int i = 0; i < FILTER_ATTRIBUTE_NUM; ++i)
     {
         entry.filter.attrs[i].bType = static_cast<uint8_t>(JsonGetInt(element, fmt::format("attrtype{}", i).c_str()));
-        entry.filter.attrs[i].sValue =
-            static_cast<int16_t>(JsonGetInt(element, fmt::format("attrvalue{}", i).c_str()));
+        entry.filter.attrs[i].sValue = static_cast<int16_t>(JsonGetInt(element, fmt::format("attrvalue{}", i).c_str()));
     }
     return entry;
 }
@@ -428,7 +427,8 @@ void CPythonZubrakShop::SaveNotifications() const
         object.AddMember("type", int(notification.type), allocator);
         AddString(object, "who", std::string(FieldText(notification.who, sizeof(notification.who))), allocator);
         object.AddMember("what", static_cast<int32_t>(notification.what), allocator);
-        AddString(object, "format", std::string(FieldText(notification.format, sizeof(notification.format))), allocator);
+        AddString(object, "format", std::string(FieldText(notification.format, sizeof(notification.format))),
+                  allocator);
         object.AddMember("datetime", notification.datetime, allocator);
         document.PushBack(object, allocator);
     }
@@ -437,9 +437,8 @@ void CPythonZubrakShop::SaveNotifications() const
 
 void CPythonZubrakShop::RegisterNotification(const TOfflineshopNotification& notification)
 {
-    const auto older = std::find_if(m_notifications.begin(), m_notifications.end(),
-                                    [&](const TOfflineshopNotification& stored) {
-                                        return stored.datetime < notification.datetime;
-                                    });
+    const auto older =
+        std::find_if(m_notifications.begin(), m_notifications.end(),
+                     [&](const TOfflineshopNotification& stored) { return stored.datetime < notification.datetime; });
     m_notifications.insert(older, notification);
 }

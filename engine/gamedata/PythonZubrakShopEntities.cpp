@@ -76,8 +76,7 @@ std::string GetShopDisplayName(const std::string& ownerName, bool auction)
     }
 }
 
-void CPythonZubrakShop::CreateShopEntity(uint32_t vid, int32_t skin, const std::string& ownerName, int32_t x,
-                                         int32_t y)
+void CPythonZubrakShop::CreateShopEntity(uint32_t vid, int32_t skin, const std::string& ownerName, int32_t x, int32_t y)
 {
     InsertShopEntity(vid, ownerName, static_cast<uint32_t>(skin), x, y, skin);
 }
@@ -114,10 +113,9 @@ void CPythonZubrakShop::InsertShopEntity(uint32_t vid, const std::string& ownerN
 
 void CPythonZubrakShop::RemoveShopEntity(uint32_t vid)
 {
-    const auto found = std::find_if(m_shopEntities.begin(), m_shopEntities.end(),
-                                    [vid](const std::unique_ptr<COfflineshopEntity>& entity) {
-                                        return entity->GetVID() == vid;
-                                    });
+    const auto found =
+        std::find_if(m_shopEntities.begin(), m_shopEntities.end(),
+                     [vid](const std::unique_ptr<COfflineshopEntity>& entity) { return entity->GetVID() == vid; });
     if (found == m_shopEntities.end())
         return;
     if (CPythonTextTail* tails = TextTail())

@@ -23,8 +23,8 @@ bool CBlockTexture::Create(CGraphicDib* dib, const RECT& rect, uint32_t textureW
     m_textureWidth = textureWidth;
     m_textureHeight = textureHeight;
     IDirect3DDevice9Ex* device = GetDevice();
-    if (!device ||
-        FAILED(device->CreateTexture(textureWidth, textureHeight, 1, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &m_texture, nullptr)))
+    if (!device || FAILED(device->CreateTexture(textureWidth, textureHeight, 1, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8,
+                                                D3DPOOL_DEFAULT, &m_texture, nullptr)))
     {
         m_texture = nullptr;
         Tracef("Failed to create block texture %u, %u\n", textureWidth, textureHeight);
@@ -35,7 +35,8 @@ bool CBlockTexture::Create(CGraphicDib* dib, const RECT& rect, uint32_t textureW
     if (SUCCEEDED(m_texture->LockRect(0, &locked, nullptr, 0)))
     {
         for (uint32_t y = 0; y < textureHeight; ++y)
-            std::memset(static_cast<uint8_t*>(locked.pBits) + static_cast<size_t>(y) * locked.Pitch, 0, textureWidth * 4);
+            std::memset(static_cast<uint8_t*>(locked.pBits) + static_cast<size_t>(y) * locked.Pitch, 0,
+                        textureWidth * 4);
         m_texture->UnlockRect(0);
     }
     return true;
@@ -76,7 +77,8 @@ void CBlockTexture::InvalidateRect(const RECT& rect)
     const int dibWidth = m_dib->GetWidth();
     for (int y = top; y < bottom; ++y)
     {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) + static_cast<size_t>(y - top) * locked.Pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) +
+                                                static_cast<size_t>(y - top) * locked.Pitch);
         for (int x = left; x < right; ++x)
         {
             const uint32_t pixel = pixels[static_cast<size_t>(y) * dibWidth + x];

@@ -76,9 +76,15 @@ void CCamera::MoveFront(float distance)
     Move(Normalised(D3DXVECTOR3(m_view.x, m_view.y, 0.0f)) * distance);
 }
 
-void CCamera::MoveAlongCross(float distance) { Move(m_cross * distance); }
+void CCamera::MoveAlongCross(float distance)
+{
+    Move(m_cross * distance);
+}
 
-void CCamera::MoveVertical(float distance) { Move(D3DXVECTOR3(0, 0, distance)); }
+void CCamera::MoveVertical(float distance)
+{
+    Move(D3DXVECTOR3(0, 0, distance));
+}
 
 void CCamera::RotateEyeAroundTarget(float pitchDegrees, float yawDegrees)
 {

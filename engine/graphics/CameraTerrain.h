@@ -9,7 +9,7 @@ class ICameraTerrain
 public:
     virtual ~ICameraTerrain() = default;
     // True when the segment from origin (unit direction, length) meets the terrain.
-    virtual bool PickTerrainSegment(const D3DXVECTOR3& origin, const D3DXVECTOR3& end, const D3DXVECTOR3& direction, float length,
-                                    D3DXVECTOR3* hit) = 0;
+    virtual bool PickTerrainSegment(const D3DXVECTOR3& origin, const D3DXVECTOR3& end, const D3DXVECTOR3& direction,
+                                    float length, D3DXVECTOR3* hit) = 0;
     virtual float GetHeight(float x, float y) = 0;
 };

@@ -29,8 +29,8 @@ float At(const float m[16], int row, int column)
 }
 } // namespace
 
-SClosestPoints GetClosestPointsOfLines(const glm::vec3& a0, const glm::vec3& a1, const glm::vec3& b0, const glm::vec3& b1,
-                                       bool unclamped, float tolerance)
+SClosestPoints GetClosestPointsOfLines(const glm::vec3& a0, const glm::vec3& a1, const glm::vec3& b0,
+                                       const glm::vec3& b1, bool unclamped, float tolerance)
 {
     SClosestPoints result;
     const glm::vec3 dA = a1 - a0;
@@ -96,10 +96,22 @@ void AnglesToMatrix(const glm::vec3& angles, const glm::vec3& translation, float
     const float sg = std::sin(angles.z), cg = std::cos(angles.z);
     // Rx * Ry * Rz in row-vector form, then the translation row.
     const float rows[16] = {
-        cb * cg,                 cb * sg,                 -sb,     0.0f,
-        sa * sb * cg - ca * sg,  sa * sb * sg + ca * cg,  sa * cb, 0.0f,
-        ca * sb * cg + sa * sg,  ca * sb * sg - sa * cg,  ca * cb, 0.0f,
-        translation.x,           translation.y,           translation.z, 1.0f,
+        cb * cg,
+        cb * sg,
+        -sb,
+        0.0f,
+        sa * sb * cg - ca * sg,
+        sa * sb * sg + ca * cg,
+        sa * cb,
+        0.0f,
+        ca * sb * cg + sa * sg,
+        ca * sb * sg - sa * cg,
+        ca * cb,
+        0.0f,
+        translation.x,
+        translation.y,
+        translation.z,
+        1.0f,
     };
     std::copy(rows, rows + 16, m);
 }

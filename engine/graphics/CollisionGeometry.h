@@ -21,8 +21,8 @@ struct SClosestPoints
 // With unclamped set the two are infinite lines, otherwise segments a0-a1 and b0-b1. A segment
 // whose squared length is below tolerance^2 counts as its start point; lines whose determinant
 // is below tolerance in magnitude count as parallel.
-SClosestPoints GetClosestPointsOfLines(const glm::vec3& a0, const glm::vec3& a1, const glm::vec3& b0, const glm::vec3& b1,
-                                       bool unclamped, float tolerance);
+SClosestPoints GetClosestPointsOfLines(const glm::vec3& a0, const glm::vec3& a1, const glm::vec3& b0,
+                                       const glm::vec3& b1, bool unclamped, float tolerance);
 
 // The vector turned by the rotation the quaternion stands for.
 glm::vec3 RotateVectorByQuaternion(const glm::vec3& v, const glm::quat& rotation);

@@ -22,8 +22,14 @@ CDynamicPool<CPlaneCollisionInstance> g_planePool;
 // A long step is tested at intermediate positions; this bounds their number for absurd inputs.
 constexpr int64_t kMaxApproachSteps = 100000;
 
-glm::vec3 ToGlm(const D3DXVECTOR3& v) { return {v.x, v.y, v.z}; }
-D3DXVECTOR3 ToD3DX(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+glm::vec3 ToGlm(const D3DXVECTOR3& v)
+{
+    return {v.x, v.y, v.z};
+}
+D3DXVECTOR3 ToD3DX(const glm::vec3& v)
+{
+    return {v.x, v.y, v.z};
+}
 
 glm::vec3 Transform(const glm::vec3& p, const D3DXMATRIX& m)
 {
@@ -39,7 +45,10 @@ float HorizontalDistance2(const glm::vec3& a, const glm::vec3& b)
     return dx * dx + dy * dy;
 }
 
-float Length2(const glm::vec3& v) { return glm::dot(v, v); }
+float Length2(const glm::vec3& v)
+{
+    return glm::dot(v, v);
+}
 
 // Push-back shared by spheres and cylinders (S the shape's radius; for the cylinder w.z is 0).
 glm::vec3 RoundAdjust(glm::vec3 w, const SMovingSphere& s, float shapeRadius)
@@ -65,17 +74,20 @@ bool HorizontalHit(const glm::vec3& p, const glm::vec3& min, const glm::vec3& ma
     return r * r >= (kx - p.x) * (kx - p.x) + (ky - p.y) * (ky - p.y);
 }
 
-void SetWhiteTextureFactor() { CStateManager::Instance().SetRenderState(D3DRS_TEXTUREFACTOR, 0xFFFFFFFFu); }
+void SetWhiteTextureFactor()
+{
+    CStateManager::Instance().SetRenderState(D3DRS_TEXTUREFACTOR, 0xFFFFFFFFu);
+}
 } // namespace
 
-CBaseCollisionInstance* CBaseCollisionInstance::BuildCollisionInstance(const SCollisionShapeRecord& record, const D3DXMATRIX& world)
+CBaseCollisionInstance* CBaseCollisionInstance::BuildCollisionInstance(const SCollisionShapeRecord& record,
+                                                                       const D3DXMATRIX& world)
 {
     const glm::vec3 p(record.position[0], record.position[1], record.position[2]);
     const glm::vec3 d(record.dimensions[0], record.dimensions[1], record.dimensions[2]);
     switch (record.type)
     {
-    case COLLISION_SHAPE_PLANE:
-    {
+    case COLLISION_SHAPE_PLANE: {
         CPlaneCollisionInstance* plane = g_planePool.Alloc();
         CPlaneCollisionInstance::TData& data = plane->GetData();
         data.position = Transform(p, world);
@@ -98,38 +110,33 @@ CBaseCollisionInstance* CBaseCollisionInstance::BuildCollisionInstance(const SCo
         data.edgeNormals[3] = glm::cross(data.normal, e4);
         return plane;
     }
-    case COLLISION_SHAPE_BOX:
-    {
+    case COLLISION_SHAPE_BOX: {
         CAABBCollisionInstance* box = g_aabbPool.Alloc();
         const glm::vec3 half(d.x * 0.5f, d.z * 0.5f, d.y);
         box->GetData().min = Transform(p - half, world);
         box->GetData().max = Transform(p + half, world);
         return box;
     }
-    case COLLISION_SHAPE_SPHERE:
-    {
+    case COLLISION_SHAPE_SPHERE: {
         CSphereCollisionInstance* sphere = g_spherePool.Alloc();
         sphere->GetData().center = Transform(p, world);
         sphere->GetData().radius = d.x;
         return sphere;
     }
-    case COLLISION_SHAPE_CYLINDER:
-    {
+    case COLLISION_SHAPE_CYLINDER: {
         CCylinderCollisionInstance* cylinder = g_cylinderPool.Alloc();
         cylinder->GetData().bottom = Transform(p, world);
         cylinder->GetData().radius = d.x;
         cylinder->GetData().height = d.y;
         return cylinder;
     }
-    case COLLISION_SHAPE_AABB:
-    {
+    case COLLISION_SHAPE_AABB: {
         CAABBCollisionInstance* box = g_aabbPool.Alloc();
         box->GetData().min = Transform(p - d, world);
         box->GetData().max = Transform(p + d, world);
         return box;
     }
-    case COLLISION_SHAPE_OBB:
-    {
+    case COLLISION_SHAPE_OBB: {
         COBBCollisionInstance* box = g_obbPool.Alloc();
         const glm::vec3 center = (Transform(p - d, world) + Transform(p + d, world)) * 0.5f;
         box->GetData().min = center - d;
@@ -140,8 +147,7 @@ CBaseCollisionInstance* CBaseCollisionInstance::BuildCollisionInstance(const SCo
         std::memcpy(&box->GetData().orientation[0][0], &orientation.m[0][0], sizeof(float) * 16);
         return box;
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -174,7 +180,8 @@ bool CSphereCollisionInstance::TestCollision(const SMovingSphere& s) const
 
 bool CSphereCollisionInstance::TestApproachCollision(const SMovingSphere& s) const
 {
-    return TestCollision(s) && HorizontalDistance2(s.lastPosition, m_data.center) > HorizontalDistance2(s.position, m_data.center);
+    return TestCollision(s) &&
+           HorizontalDistance2(s.lastPosition, m_data.center) > HorizontalDistance2(s.position, m_data.center);
 }
 
 glm::vec3 CSphereCollisionInstance::GetAdjustVector(const SMovingSphere& s) const
@@ -188,7 +195,10 @@ void CSphereCollisionInstance::Render(uint32_t fillMode)
     CScreen::RenderSphere(nullptr, m_data.center.x, m_data.center.y, m_data.center.z, m_data.radius, fillMode);
 }
 
-void CSphereCollisionInstance::Destroy() { g_spherePool.Free(this); }
+void CSphereCollisionInstance::Destroy()
+{
+    g_spherePool.Free(this);
+}
 
 // Cylinder.
 
@@ -203,11 +213,15 @@ bool CCylinderCollisionInstance::TestAt(const glm::vec3& position, const glm::ve
     return reach * reach >= Length2(onAxis - onPath);
 }
 
-bool CCylinderCollisionInstance::TestCollision(const SMovingSphere& s) const { return TestAt(s.position, s.lastPosition, s.radius); }
+bool CCylinderCollisionInstance::TestCollision(const SMovingSphere& s) const
+{
+    return TestAt(s.position, s.lastPosition, s.radius);
+}
 
 bool CCylinderCollisionInstance::TestApproachCollision(const SMovingSphere& s) const
 {
-    if (TestCollision(s) && HorizontalDistance2(s.lastPosition, m_data.bottom) > HorizontalDistance2(s.position, m_data.bottom))
+    if (TestCollision(s) &&
+        HorizontalDistance2(s.lastPosition, m_data.bottom) > HorizontalDistance2(s.position, m_data.bottom))
         return true;
     const glm::vec3 m = s.position - s.lastPosition;
     const float length = std::sqrt(Length2(m));
@@ -233,19 +247,22 @@ glm::vec3 CCylinderCollisionInstance::GetAdjustVector(const SMovingSphere& s) co
 void CCylinderCollisionInstance::Render(uint32_t fillMode)
 {
     SetWhiteTextureFactor();
-    CScreen::RenderCylinder(nullptr, m_data.bottom.x, m_data.bottom.y, m_data.bottom.z + m_data.height / 2.0f, m_data.radius, m_data.height,
-                            fillMode);
+    CScreen::RenderCylinder(nullptr, m_data.bottom.x, m_data.bottom.y, m_data.bottom.z + m_data.height / 2.0f,
+                            m_data.radius, m_data.height, fillMode);
 }
 
-void CCylinderCollisionInstance::Destroy() { g_cylinderPool.Free(this); }
+void CCylinderCollisionInstance::Destroy()
+{
+    g_cylinderPool.Free(this);
+}
 
 // Axis-aligned box.
 
 bool CAABBCollisionInstance::TestCollision(const SMovingSphere& s) const
 {
     auto test = [this, &s](const glm::vec3& p) {
-        const bool inside = p.x > m_data.min.x && p.x < m_data.max.x && p.y > m_data.min.y && p.y < m_data.max.y && p.z > m_data.min.z &&
-                            p.z < m_data.max.z;
+        const bool inside = p.x > m_data.min.x && p.x < m_data.max.x && p.y > m_data.min.y && p.y < m_data.max.y &&
+                            p.z > m_data.min.z && p.z < m_data.max.z;
         return inside || HorizontalHit(p, m_data.min, m_data.max, s.radius);
     };
     return test(s.position) || test(s.lastPosition);
@@ -253,7 +270,8 @@ bool CAABBCollisionInstance::TestCollision(const SMovingSphere& s) const
 
 bool CAABBCollisionInstance::TestApproachCollision(const SMovingSphere& s) const
 {
-    return HorizontalHit(s.position, m_data.min, m_data.max, s.radius) || HorizontalHit(s.lastPosition, m_data.min, m_data.max, s.radius);
+    return HorizontalHit(s.position, m_data.min, m_data.max, s.radius) ||
+           HorizontalHit(s.lastPosition, m_data.min, m_data.max, s.radius);
 }
 
 void CAABBCollisionInstance::Render(uint32_t)
@@ -262,7 +280,10 @@ void CAABBCollisionInstance::Render(uint32_t)
     CScreen::RenderCube(m_data.min.x, m_data.min.y, m_data.min.z, m_data.max.x, m_data.max.y, m_data.max.z);
 }
 
-void CAABBCollisionInstance::Destroy() { g_aabbPool.Free(this); }
+void CAABBCollisionInstance::Destroy()
+{
+    g_aabbPool.Free(this);
+}
 
 // Oriented box.
 
@@ -285,7 +306,10 @@ void COBBCollisionInstance::Render(uint32_t)
     CScreen::RenderOrientedBox(ToD3DX(m_data.min), ToD3DX(m_data.max), orientation);
 }
 
-void COBBCollisionInstance::Destroy() { g_obbPool.Free(this); }
+void COBBCollisionInstance::Destroy()
+{
+    g_obbPool.Free(this);
+}
 
 // Bounded plane.
 
@@ -330,4 +354,7 @@ void CPlaneCollisionInstance::Render(uint32_t)
     CScreen::RenderQuad(corners);
 }
 
-void CPlaneCollisionInstance::Destroy() { g_planePool.Free(this); }
+void CPlaneCollisionInstance::Destroy()
+{
+    g_planePool.Free(this);
+}

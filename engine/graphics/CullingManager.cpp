@@ -15,7 +15,10 @@ SpherePack* CCullingManager::Register(CGraphicObjectInstance* object)
     return m_factory->AddSphere(center, radius, object);
 }
 
-void CCullingManager::Unregister(SpherePack* node) { m_factory->Remove(node); }
+void CCullingManager::Unregister(SpherePack* node)
+{
+    m_factory->Remove(node);
+}
 
 void CCullingManager::Update()
 {

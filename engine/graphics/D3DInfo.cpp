@@ -82,7 +82,8 @@ void BuildD3DModeList(IDirect3D9Ex* d3d, uint32_t adapter, D3DFORMAT desktopForm
         if (listed)
             continue;
         list.modes[list.modeCount++] = {mode.Width, mode.Height, 0, mode.Format, D3DFMT_UNKNOWN};
-        const bool known = std::find(list.formats, list.formats + list.formatCount, mode.Format) != list.formats + list.formatCount;
+        const bool known =
+            std::find(list.formats, list.formats + list.formatCount, mode.Format) != list.formats + list.formatCount;
         if (!known && list.formatCount < CD3DModeList::kMaxFormats)
             list.formats[list.formatCount++] = mode.Format;
     }
@@ -95,8 +96,8 @@ void BuildD3DModeList(IDirect3D9Ex* d3d, uint32_t adapter, D3DFORMAT desktopForm
     });
 }
 
-bool SurveyD3DDevice(IDirect3D9Ex* d3d, uint32_t adapter, uint32_t kind, const CD3DModeList& list, SD3DInfo::ConfirmFunction confirm,
-                     SD3DDeviceInfo& device)
+bool SurveyD3DDevice(IDirect3D9Ex* d3d, uint32_t adapter, uint32_t kind, const CD3DModeList& list,
+                     SD3DInfo::ConfirmFunction confirm, SD3DDeviceInfo& device)
 {
     device.name = kind == 0 ? "HAL" : "REF";
     device.deviceType = kind == 0 ? D3DDEVTYPE_HAL : D3DDEVTYPE_REF;
@@ -123,7 +124,8 @@ bool SurveyD3DDevice(IDirect3D9Ex* d3d, uint32_t adapter, uint32_t kind, const C
         {
             if (!usable[j] || list.formats[j] != list.modes[m].format || device.modeCount >= SD3DDeviceInfo::kMaxModes)
                 continue;
-            device.modes[device.modeCount++] = {list.modes[m].width, list.modes[m].height, behaviour[j], list.formats[j], depth[j]};
+            device.modes[device.modeCount++] = {list.modes[m].width, list.modes[m].height, behaviour[j],
+                                                list.formats[j], depth[j]};
         }
     if (usable[0])
         device.canRenderWindowed = device.windowedAllowed = true;
@@ -146,8 +148,8 @@ bool SD3DInfo::Build(IDirect3D9Ex* d3d, ConfirmFunction confirm)
     return adapterCount != 0;
 }
 
-bool SD3DInfo::FindMode(uint32_t width, uint32_t height, uint32_t bits, bool windowed, uint32_t* adapter, uint32_t* device,
-                        uint32_t* mode) const
+bool SD3DInfo::FindMode(uint32_t width, uint32_t height, uint32_t bits, bool windowed, uint32_t* adapter,
+                        uint32_t* device, uint32_t* mode) const
 {
     auto formatMatches = [bits](D3DFORMAT f) {
         if (bits == 16)
@@ -172,7 +174,10 @@ bool SD3DInfo::FindMode(uint32_t width, uint32_t height, uint32_t bits, bool win
     return false;
 }
 
-const SD3DAdapterInfo* SD3DInfo::GetAdapter(uint32_t adapter) const { return adapter < adapterCount ? &adapters[adapter] : nullptr; }
+const SD3DAdapterInfo* SD3DInfo::GetAdapter(uint32_t adapter) const
+{
+    return adapter < adapterCount ? &adapters[adapter] : nullptr;
+}
 
 const SD3DDeviceInfo* SD3DInfo::GetDevice(uint32_t adapter, uint32_t device) const
 {

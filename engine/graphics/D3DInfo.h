@@ -74,5 +74,5 @@ struct SD3DInfo
 
 // Exposed for tests: the mode list of an adapter's desktop format and one device survey.
 void BuildD3DModeList(IDirect3D9Ex* d3d, uint32_t adapter, D3DFORMAT desktopFormat, CD3DModeList& list);
-bool SurveyD3DDevice(IDirect3D9Ex* d3d, uint32_t adapter, uint32_t kind, const CD3DModeList& list, SD3DInfo::ConfirmFunction confirm,
-                     SD3DDeviceInfo& device);
+bool SurveyD3DDevice(IDirect3D9Ex* d3d, uint32_t adapter, uint32_t kind, const CD3DModeList& list,
+                     SD3DInfo::ConfirmFunction confirm, SD3DDeviceInfo& device);

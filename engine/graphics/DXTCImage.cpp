@@ -161,7 +161,7 @@ bool CDXTCImage::LoadFromMemory(const void* data, size_t size)
         return false;
     const auto* bytes = static_cast<const uint8_t*>(data);
 
-    m_pixelFormat = {ReadU32(bytes + 76), ReadU32(bytes + 80), ReadU32(bytes + 84), ReadU32(bytes + 88),
+    m_pixelFormat = {ReadU32(bytes + 76), ReadU32(bytes + 80), ReadU32(bytes + 84),  ReadU32(bytes + 88),
                      ReadU32(bytes + 92), ReadU32(bytes + 96), ReadU32(bytes + 100), ReadU32(bytes + 104)};
     m_format = FormatOfFourCC(m_pixelFormat.fourCC);
     if (m_format != FORMAT_DXT1 && m_format != FORMAT_DXT3 && m_format != FORMAT_DXT5)

@@ -51,7 +51,8 @@ void CDibBar::BuildBlocks(uint32_t width, uint32_t height, uint32_t blockSize)
     const uint32_t restTextureWidth = NextPowerOfTwo(restWidth);
     const uint32_t restTextureHeight = NextPowerOfTwo(restHeight);
     auto rect = [](uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
-        return RECT{static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(x + w), static_cast<int32_t>(y + h)};
+        return RECT{static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(x + w),
+                    static_cast<int32_t>(y + h)};
     };
     for (uint32_t j = 0; j < rows; ++j)
     {

@@ -14,10 +14,10 @@ struct TElementRow
 };
 
 const TElementRow kElements[CFlare::kElementCount] = {
-    {"flare2.dds", -0.55f, 20.0f, {1.0f, 1.0f, 0.0f, 1.0f}},  {"flare1.dds", -0.5f, 32.0f, {1.0f, 1.0f, 1.0f, 1.0f}},
-    {"flare2.dds", -0.45f, 20.0f, {0.0f, 1.0f, 0.0f, 0.8f}},  {"flare1.dds", 0.2f, 32.0f, {0.3f, 0.5f, 1.0f, 0.9f}},
-    {"flare6.dds", 0.3f, 100.0f, {0.3f, 0.5f, 1.0f, 0.6f}},   {"flare4.dds", 0.95f, 32.0f, {1.0f, 0.6f, 0.9f, 0.4f}},
-    {"flare2.dds", 0.9f, 20.0f, {1.0f, 0.0f, 0.0f, 0.5f}},    {"flare3.dds", 1.0f, 250.0f, {1.0f, 0.6f, 0.3f, 0.4f}},
+    {"flare2.dds", -0.55f, 20.0f, {1.0f, 1.0f, 0.0f, 1.0f}}, {"flare1.dds", -0.5f, 32.0f, {1.0f, 1.0f, 1.0f, 1.0f}},
+    {"flare2.dds", -0.45f, 20.0f, {0.0f, 1.0f, 0.0f, 0.8f}}, {"flare1.dds", 0.2f, 32.0f, {0.3f, 0.5f, 1.0f, 0.9f}},
+    {"flare6.dds", 0.3f, 100.0f, {0.3f, 0.5f, 1.0f, 0.6f}},  {"flare4.dds", 0.95f, 32.0f, {1.0f, 0.6f, 0.9f, 0.4f}},
+    {"flare2.dds", 0.9f, 20.0f, {1.0f, 0.0f, 0.0f, 0.5f}},   {"flare3.dds", 1.0f, 250.0f, {1.0f, 0.6f, 0.3f, 0.4f}},
 };
 } // namespace
 
@@ -65,8 +65,8 @@ void CFlare::Render(float brightness, float width, float height, float sunX, flo
             continue;
         const D3DXVECTOR2 centre = ElementCenter(element.position, width, height, sunX, sunY);
         const float g = element.halfSize;
-        const uint32_t color = MakeARGB(brightness * element.color[0], brightness * element.color[1], brightness * element.color[2],
-                                        brightness * element.color[3]);
+        const uint32_t color = MakeARGB(brightness * element.color[0], brightness * element.color[1],
+                                        brightness * element.color[2], brightness * element.color[3]);
         const PDTVertex vertices[4] = {
             {D3DXVECTOR3(centre.x - g, centre.y - g, 0.0f), color, D3DXVECTOR2(0.0f, 0.0f)},
             {D3DXVECTOR3(centre.x - g, centre.y + g, 0.0f), color, D3DXVECTOR2(0.0f, 1.0f)},

@@ -44,9 +44,11 @@ std::string FontFaceToUtf8(const std::string& face, unsigned codePage)
         return face;
     std::u16string wide(units, u'\0');
     wide.resize(std::max(0, ConvertToWide(codePage, 0, face.data(), length, wide.data(), units)));
-    const int bytes = platform::WideCharToMultiByte(platform::kCodePageUtf8, wide.data(), static_cast<int>(wide.size()), nullptr, 0);
+    const int bytes =
+        platform::WideCharToMultiByte(platform::kCodePageUtf8, wide.data(), static_cast<int>(wide.size()), nullptr, 0);
     std::string utf8(bytes, '\0');
-    platform::WideCharToMultiByte(platform::kCodePageUtf8, wide.data(), static_cast<int>(wide.size()), utf8.data(), bytes);
+    platform::WideCharToMultiByte(platform::kCodePageUtf8, wide.data(), static_cast<int>(wide.size()), utf8.data(),
+                                  bytes);
     return utf8;
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-void Frustum::BuildViewFrustum(const D3DXMATRIX& m, float nearDistance, float farDistance, float fovDegrees, float aspect,
-                               const D3DXVECTOR3& eye, const D3DXVECTOR3& viewDirection)
+void Frustum::BuildViewFrustum(const D3DXMATRIX& m, float nearDistance, float farDistance, float fovDegrees,
+                               float aspect, const D3DXVECTOR3& eye, const D3DXVECTOR3& viewDirection)
 {
     const float length = farDistance - nearDistance;
     const float h = std::tan(fovDegrees * 0.017453292f * 0.5f) * length;
@@ -13,7 +13,9 @@ void Frustum::BuildViewFrustum(const D3DXMATRIX& m, float nearDistance, float fa
 
     auto column = [&m](int c) { return Plane{m.m[0][c], m.m[1][c], m.m[2][c], m.m[3][c]}; };
     const Plane c1 = column(0), c2 = column(1), c3 = column(2), c4 = column(3);
-    auto add = [](const Plane& p, const Plane& q, float s) { return Plane{p.a + s * q.a, p.b + s * q.b, p.c + s * q.c, p.d + s * q.d}; };
+    auto add = [](const Plane& p, const Plane& q, float s) {
+        return Plane{p.a + s * q.a, p.b + s * q.b, p.c + s * q.c, p.d + s * q.d};
+    };
     m_planes[0] = c3;                 // near
     m_planes[1] = add(c4, c3, -1.0f); // far
     m_planes[2] = add(c4, c1, 1.0f);  // left

@@ -14,8 +14,8 @@ public:
     };
 
     // viewProjection = view x projection; fovDegrees as given to the perspective.
-    void BuildViewFrustum(const D3DXMATRIX& viewProjection, float nearDistance, float farDistance, float fovDegrees, float aspect,
-                          const D3DXVECTOR3& eye, const D3DXVECTOR3& viewDirection);
+    void BuildViewFrustum(const D3DXMATRIX& viewProjection, float nearDistance, float farDistance, float fovDegrees,
+                          float aspect, const D3DXVECTOR3& eye, const D3DXVECTOR3& viewDirection);
     EState TestSphere(const D3DXVECTOR3& centre, float radius) const;
 
     const D3DXVECTOR3& GetCentre() const { return m_centre; }

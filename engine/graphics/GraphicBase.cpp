@@ -47,7 +47,10 @@ bool CGraphicBase::IsVertexShaderUsable()
     return hardware && ms_caps.VertexShaderVersion > D3DVS_VERSION(1, 0);
 }
 
-bool CGraphicBase::IsTLVertexClipping() { return (ms_caps.PrimitiveMiscCaps & D3DPMISCCAPS_CLIPTLVERTS) != 0; }
+bool CGraphicBase::IsTLVertexClipping()
+{
+    return (ms_caps.PrimitiveMiscCaps & D3DPMISCCAPS_CLIPTLVERTS) != 0;
+}
 
 void CGraphicBase::PushMatrix()
 {

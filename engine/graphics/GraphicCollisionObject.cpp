@@ -17,7 +17,10 @@ D3DXVECTOR3 ReadPosition(const void* vertices, uint32_t stride, uint32_t index)
     return {p[0], p[1], p[2]};
 }
 
-float Dot(const D3DXVECTOR3& a, const D3DXVECTOR3& b) { return D3DXVec3Dot(&a, &b); }
+float Dot(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
+{
+    return D3DXVec3Dot(&a, &b);
+}
 D3DXVECTOR3 Cross(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
 {
     D3DXVECTOR3 r;
@@ -33,8 +36,9 @@ struct PickRay : CGraphicBase
 };
 } // namespace
 
-bool CGraphicCollisionObject::IntersectTriangle(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, const D3DXVECTOR3& k0,
-                                                const D3DXVECTOR3& k1, const D3DXVECTOR3& k2, float* hitX, float* hitY, float* distance)
+bool CGraphicCollisionObject::IntersectTriangle(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction,
+                                                const D3DXVECTOR3& k0, const D3DXVECTOR3& k1, const D3DXVECTOR3& k2,
+                                                float* hitX, float* hitY, float* distance)
 {
     const D3DXVECTOR3 e1 = k1 - k0, e2 = k2 - k0;
     const D3DXVECTOR3 pv = Cross(direction, e2);
@@ -63,13 +67,15 @@ bool CGraphicCollisionObject::IntersectTriangle(const D3DXVECTOR3& origin, const
     return true;
 }
 
-bool CGraphicCollisionObject::IntersectIndexedMesh(const D3DXMATRIX& world, const void* vertices, uint32_t stride, uint32_t vertexCount,
-                                                   const void* indices, uint32_t indexCount, const D3DXVECTOR3& origin,
-                                                   const D3DXVECTOR3& direction, float* hitX, float* hitY, float* distance)
+bool CGraphicCollisionObject::IntersectIndexedMesh(const D3DXMATRIX& world, const void* vertices, uint32_t stride,
+                                                   uint32_t vertexCount, const void* indices, uint32_t indexCount,
+                                                   const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* hitX,
+                                                   float* hitY, float* distance)
 {
     if (vertexCount > kMaxMeshVertices)
     {
-        Tracef("The vertex count of mesh which is worked collision detection is too much : %d / %d", int(vertexCount), int(kMaxMeshVertices));
+        Tracef("The vertex count of mesh which is worked collision detection is too much : %d / %d", int(vertexCount),
+               int(kMaxMeshVertices));
         return false;
     }
     for (uint32_t i = 0; i < vertexCount; ++i)
@@ -91,8 +97,9 @@ bool CGraphicCollisionObject::IntersectIndexedMesh(const D3DXMATRIX& world, cons
     return false;
 }
 
-bool CGraphicCollisionObject::IntersectTriangleList(const D3DXMATRIX& world, const void* vertices, uint32_t stride, uint32_t vertexCount,
-                                                    const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* hitX, float* hitY,
+bool CGraphicCollisionObject::IntersectTriangleList(const D3DXMATRIX& world, const void* vertices, uint32_t stride,
+                                                    uint32_t vertexCount, const D3DXVECTOR3& origin,
+                                                    const D3DXVECTOR3& direction, float* hitX, float* hitY,
                                                     float* distance)
 {
     for (uint32_t i = 0; i + 2 < vertexCount; i += 3)
@@ -109,9 +116,9 @@ bool CGraphicCollisionObject::IntersectTriangleList(const D3DXMATRIX& world, con
     return false;
 }
 
-bool CGraphicCollisionObject::IntersectCube(const D3DXMATRIX& world, float minX, float minY, float minZ, float maxX, float maxY, float maxZ,
-                                            const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* hitX, float* hitY,
-                                            float* distance)
+bool CGraphicCollisionObject::IntersectCube(const D3DXMATRIX& world, float minX, float minY, float minZ, float maxX,
+                                            float maxY, float maxZ, const D3DXVECTOR3& origin,
+                                            const D3DXVECTOR3& direction, float* hitX, float* hitY, float* distance)
 {
     float corners[8][3];
     for (int i = 0; i < 8; ++i)
@@ -123,13 +130,15 @@ bool CGraphicCollisionObject::IntersectCube(const D3DXMATRIX& world, float minX,
     return IntersectIndexedMesh(world, corners, 12, 8, kCubeIndices, 36, origin, direction, hitX, hitY, distance);
 }
 
-bool CGraphicCollisionObject::IntersectCube(const D3DXMATRIX& world, const float bounds[6], float* hitX, float* hitY, float* distance)
+bool CGraphicCollisionObject::IntersectCube(const D3DXMATRIX& world, const float bounds[6], float* hitX, float* hitY,
+                                            float* distance)
 {
-    return IntersectCube(world, bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5], PickRay::Origin(), PickRay::Direction(),
-                         hitX, hitY, distance);
+    return IntersectCube(world, bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5], PickRay::Origin(),
+                         PickRay::Direction(), hitX, hitY, distance);
 }
 
-bool CGraphicCollisionObject::IntersectSphere(const D3DXVECTOR3& centre, float radius, const D3DXVECTOR3& origin, const D3DXVECTOR3& direction)
+bool CGraphicCollisionObject::IntersectSphere(const D3DXVECTOR3& centre, float radius, const D3DXVECTOR3& origin,
+                                              const D3DXVECTOR3& direction)
 {
     const D3DXVECTOR3 w = origin - centre;
     const float b = 2.0f * Dot(direction, w);
@@ -141,8 +150,8 @@ bool CGraphicCollisionObject::IntersectSphere(const D3DXVECTOR3& centre, float r
     return IntersectSphere(centre, radius, PickRay::Origin(), PickRay::Direction());
 }
 
-bool CGraphicCollisionObject::IntersectCylinder(const D3DXVECTOR3& bottom, float radius, float height, const D3DXVECTOR3& origin,
-                                                const D3DXVECTOR3& direction)
+bool CGraphicCollisionObject::IntersectCylinder(const D3DXVECTOR3& bottom, float radius, float height,
+                                                const D3DXVECTOR3& origin, const D3DXVECTOR3& direction)
 {
     const D3DXVECTOR3 d = origin - bottom;
     const float qa = direction.x * direction.x + direction.y * direction.y;

@@ -19,7 +19,8 @@ const uint16_t kLineRect[] = {0, 1, 0, 2, 1, 3, 2, 3};
 const uint16_t kLineCube[] = {0, 1, 0, 2, 1, 3, 2, 3, 0, 4, 1, 5, 2, 6, 3, 7, 4, 5, 4, 6, 5, 7, 6, 7};
 const uint16_t kFillTri[] = {0, 1, 2};
 const uint16_t kFillRect[] = {0, 2, 1, 2, 3, 1};
-const uint16_t kFillCube[] = {0, 1, 2, 1, 3, 2, 2, 0, 6, 0, 4, 6, 0, 1, 4, 1, 5, 4, 1, 3, 5, 3, 7, 5, 3, 2, 7, 2, 6, 7, 4, 5, 6, 5, 7, 6};
+const uint16_t kFillCube[] = {0, 1, 2, 1, 3, 2, 2, 0, 6, 0, 4, 6, 0, 1, 4, 1, 5, 4,
+                              1, 3, 5, 3, 7, 5, 3, 2, 7, 2, 6, 7, 4, 5, 6, 5, 7, 6};
 
 struct IndexTable
 {
@@ -41,19 +42,28 @@ bool StartsWithNoCase(const char* text, const char* prefix)
 void LogCreateFailure(HRESULT hr)
 {
     if (hr == D3DERR_OUTOFVIDEOMEMORY)
-        Tracen("IDirect3DDevice.CreateDeviceEx - ERROR D3DERR_OUTOFVIDEOMEMORY\nDirect3D does not have enough display memory to perform the operation");
+        Tracen("IDirect3DDevice.CreateDeviceEx - ERROR D3DERR_OUTOFVIDEOMEMORY\nDirect3D does not have enough display "
+               "memory to perform the operation");
     else if (hr == D3DERR_NOTAVAILABLE)
-        Tracen("IDirect3DDevice.CreateDeviceEx - ERROR D3DERR_NOTAVAILABLE\nThis device does not support the queried technique. ");
+        Tracen("IDirect3DDevice.CreateDeviceEx - ERROR D3DERR_NOTAVAILABLE\nThis device does not support the queried "
+               "technique. ");
     else if (hr == D3DERR_INVALIDCALL)
-        Tracen("IDirect3DDevice.CreateDeviceEx - ERROR D3DERR_INVALIDCALL\nThe method call is invalid. For example, a method's parameter may have an invalid value.");
+        Tracen("IDirect3DDevice.CreateDeviceEx - ERROR D3DERR_INVALIDCALL\nThe method call is invalid. For example, a "
+               "method's parameter may have an invalid value.");
     else
         Tracenf("IDirect3DDevice.CreateDeviceEx - ERROR %d", hr);
 }
 } // namespace
 
-CGraphicDevice::CGraphicDevice() { Initialize(); }
+CGraphicDevice::CGraphicDevice()
+{
+    Initialize();
+}
 
-CGraphicDevice::~CGraphicDevice() { Destroy(); }
+CGraphicDevice::~CGraphicDevice()
+{
+    Destroy();
+}
 
 void CGraphicDevice::Initialize()
 {
@@ -95,9 +105,11 @@ bool CGraphicDevice::ConfirmDevice(const D3DCAPS9& caps, uint32_t behaviour, D3D
         return false;
     if (behaviour & (D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_MIXED_VERTEXPROCESSING))
     {
-        if (!(caps.VertexProcessingCaps & D3DVTXPCAPS_DIRECTIONALLIGHTS) || !(caps.VertexProcessingCaps & D3DVTXPCAPS_POSITIONALLIGHTS))
+        if (!(caps.VertexProcessingCaps & D3DVTXPCAPS_DIRECTIONALLIGHTS) ||
+            !(caps.VertexProcessingCaps & D3DVTXPCAPS_POSITIONALLIGHTS))
             return false;
-        if (ms_softwareTiling ? !(caps.PrimitiveMiscCaps & D3DPMISCCAPS_CLIPTLVERTS) : !(caps.VertexProcessingCaps & D3DVTXPCAPS_TEXGEN))
+        if (ms_softwareTiling ? !(caps.PrimitiveMiscCaps & D3DPMISCCAPS_CLIPTLVERTS)
+                              : !(caps.VertexProcessingCaps & D3DVTXPCAPS_TEXGEN))
             return false;
     }
     ms_maxTextureWidth = caps.MaxTextureWidth;
@@ -148,11 +160,12 @@ bool CGraphicDevice::IsBlacklistedDriver(const SD3DAdapterInfo& adapter, const c
                           adapter.identifier.DriverVersionLowPart);
 }
 
-bool CGraphicDevice::FindMultiSampleType(IDirect3D9Ex* d3d, uint32_t adapter, D3DDEVTYPE type, D3DFORMAT backBufferFormat,
-                                         D3DFORMAT depthFormat, bool windowed, uint32_t request, D3DMULTISAMPLE_TYPE* outType,
-                                         uint32_t* outQuality)
+bool CGraphicDevice::FindMultiSampleType(IDirect3D9Ex* d3d, uint32_t adapter, D3DDEVTYPE type,
+                                         D3DFORMAT backBufferFormat, D3DFORMAT depthFormat, bool windowed,
+                                         uint32_t request, D3DMULTISAMPLE_TYPE* outType, uint32_t* outQuality)
 {
-    static const D3DMULTISAMPLE_TYPE kRequest3[] = {D3DMULTISAMPLE_8_SAMPLES, D3DMULTISAMPLE_4_SAMPLES, D3DMULTISAMPLE_2_SAMPLES};
+    static const D3DMULTISAMPLE_TYPE kRequest3[] = {D3DMULTISAMPLE_8_SAMPLES, D3DMULTISAMPLE_4_SAMPLES,
+                                                    D3DMULTISAMPLE_2_SAMPLES};
     const D3DMULTISAMPLE_TYPE* candidates = nullptr;
     uint32_t count = 0;
     if (request == 3)
@@ -164,7 +177,9 @@ bool CGraphicDevice::FindMultiSampleType(IDirect3D9Ex* d3d, uint32_t adapter, D3
     for (uint32_t i = 0; i < count; ++i)
     {
         uint32_t quality = 0;
-        if (FAILED(d3d->CheckDeviceMultiSampleType(adapter, type, backBufferFormat, windowed, candidates[i], &quality)) || quality == 0)
+        if (FAILED(
+                d3d->CheckDeviceMultiSampleType(adapter, type, backBufferFormat, windowed, candidates[i], &quality)) ||
+            quality == 0)
             continue;
         if (FAILED(d3d->CheckDeviceMultiSampleType(adapter, type, depthFormat, windowed, candidates[i], nullptr)))
             continue;
@@ -208,7 +223,8 @@ uint32_t CGraphicDevice::Create(HWND window, int32_t width, int32_t height, bool
         Tracenf("device %d, mode %d is EMPTY", int(ms_deviceIndex), int(ms_modeIndex));
         return CREATE_DETECT;
     }
-    if (windowed && StartsWithNoCase(adapter->identifier.Driver, "3dfx") && adapter->desktopMode.Format == D3DFMT_X8R8G8B8)
+    if (windowed && StartsWithNoCase(adapter->identifier.Driver, "3dfx") &&
+        adapter->desktopMode.Format == D3DFMT_X8R8G8B8)
         return CREATE_FORMAT;
     if (mode->behaviour == D3DCREATE_SOFTWARE_VERTEXPROCESSING)
         result |= CREATE_NO_TNL;
@@ -223,8 +239,9 @@ uint32_t CGraphicDevice::Create(HWND window, int32_t width, int32_t height, bool
         pp.BackBufferCount = m_backBufferCount;
         D3DMULTISAMPLE_TYPE msType = D3DMULTISAMPLE_NONE;
         uint32_t msQuality = 0;
-        const bool multisample = FindMultiSampleType(ms_d3d, ms_adapterIndex, D3DDEVTYPE_HAL, pp.BackBufferFormat,
-                                                     mode->depthStencilFormat, windowed, multisampleRequest, &msType, &msQuality);
+        const bool multisample =
+            FindMultiSampleType(ms_d3d, ms_adapterIndex, D3DDEVTYPE_HAL, pp.BackBufferFormat, mode->depthStencilFormat,
+                                windowed, multisampleRequest, &msType, &msQuality);
         pp.MultiSampleType = msType;
         pp.MultiSampleQuality = msQuality;
         pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
@@ -237,7 +254,11 @@ uint32_t CGraphicDevice::Create(HWND window, int32_t width, int32_t height, bool
         pp.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
         ms_behaviourFlags = mode->behaviour;
 
-        D3DDISPLAYMODEEX fullScreen{24, uint32_t(width), uint32_t(height), uint32_t(refreshRate), mode->format,
+        D3DDISPLAYMODEEX fullScreen{24,
+                                    uint32_t(width),
+                                    uint32_t(height),
+                                    uint32_t(refreshRate),
+                                    mode->format,
                                     D3DSCANLINEORDERING_PROGRESSIVE};
         ms_lastResult = ms_d3d->CreateDeviceEx(ms_adapterIndex, D3DDEVTYPE_HAL, window, mode->behaviour, &pp,
                                                windowed ? nullptr : &fullScreen, &ms_device);
@@ -251,8 +272,8 @@ uint32_t CGraphicDevice::Create(HWND window, int32_t width, int32_t height, bool
     }
 
     for (D3DFORMAT dxt : {D3DFMT_DXT1, D3DFMT_DXT3, D3DFMT_DXT5})
-        if (ms_d3d->CheckDeviceFormat(ms_adapterIndex, D3DDEVTYPE_HAL, ms_presentParams.BackBufferFormat, 0, D3DRTYPE_TEXTURE, dxt) ==
-            D3DERR_NOTAVAILABLE)
+        if (ms_d3d->CheckDeviceFormat(ms_adapterIndex, D3DDEVTYPE_HAL, ms_presentParams.BackBufferFormat, 0,
+                                      D3DRTYPE_TEXTURE, dxt) == D3DERR_NOTAVAILABLE)
             ms_dxtSupported = false;
 
     ms_lastResult = ms_device->GetDeviceCaps(&ms_caps);
@@ -299,7 +320,8 @@ bool CGraphicDevice::CreateDefaultIndexBuffers()
     {
         const IndexTable& table = kIndexTables[i];
         IDirect3DIndexBuffer9*& ib = ms_defaultIndexBuffers[i];
-        if (FAILED(ms_device->CreateIndexBuffer(table.count * 2, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_DEFAULT, &ib, nullptr)))
+        if (FAILED(ms_device->CreateIndexBuffer(table.count * 2, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_DEFAULT,
+                                                &ib, nullptr)))
             return false;
         void* data = nullptr;
         if (FAILED(ib->Lock(0, 0, &data, 0)))
@@ -314,11 +336,12 @@ bool CGraphicDevice::CreateDynamicVertexBuffers()
 {
     const uint32_t usage = D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY;
     for (IDirect3DVertexBuffer9*& vb : ms_dynamicVertexBuffers)
-        if (FAILED(ms_device->CreateVertexBuffer(kDynamicVertexBufferVertices * sizeof(PDTVertex), usage, D3DFVF_PDT, D3DPOOL_SYSTEMMEM,
-                                                 &vb, nullptr)))
+        if (FAILED(ms_device->CreateVertexBuffer(kDynamicVertexBufferVertices * sizeof(PDTVertex), usage, D3DFVF_PDT,
+                                                 D3DPOOL_SYSTEMMEM, &vb, nullptr)))
             return false;
-    return SUCCEEDED(ms_device->CreateVertexBuffer(kLargeDynamicVertexBufferVertices * sizeof(PDTVertex), usage, D3DFVF_PDT,
-                                                   D3DPOOL_SYSTEMMEM, &ms_largeDynamicVertexBuffer, nullptr));
+    return SUCCEEDED(ms_device->CreateVertexBuffer(kLargeDynamicVertexBufferVertices * sizeof(PDTVertex), usage,
+                                                   D3DFVF_PDT, D3DPOOL_SYSTEMMEM, &ms_largeDynamicVertexBuffer,
+                                                   nullptr));
 }
 
 void CGraphicDevice::ReleaseDefaultIndexBuffers()
@@ -394,9 +417,15 @@ void CGraphicDevice::LeaveCopySwapMode()
     ResetDevice(ms_presentParams);
 }
 
-void CGraphicDevice::SetCopySwapRect(const RECT& rect) { ms_copySwapRect = rect; }
+void CGraphicDevice::SetCopySwapRect(const RECT& rect)
+{
+    ms_copySwapRect = rect;
+}
 
-void CGraphicDevice::RegisterWarningString(uint32_t bit, const char* text) { m_warnings[bit] = text ? text : ""; }
+void CGraphicDevice::RegisterWarningString(uint32_t bit, const char* text)
+{
+    m_warnings[bit] = text ? text : "";
+}
 
 void CGraphicDevice::ShowWarning(HWND window, uint32_t bit) const
 {

@@ -66,8 +66,8 @@ public:
     // Whether the list text has a line "name high low" (version halves in hexadecimal) for it.
     static bool IsDriverListed(const char* list, size_t length, const char* driver, uint32_t high, uint32_t low);
     static bool FindMultiSampleType(IDirect3D9Ex* d3d, uint32_t adapter, D3DDEVTYPE type, D3DFORMAT backBufferFormat,
-                                    D3DFORMAT depthFormat, bool windowed, uint32_t request, D3DMULTISAMPLE_TYPE* outType,
-                                    uint32_t* outQuality);
+                                    D3DFORMAT depthFormat, bool windowed, uint32_t request,
+                                    D3DMULTISAMPLE_TYPE* outType, uint32_t* outQuality);
 
 private:
     bool CreateDefaultIndexBuffers();

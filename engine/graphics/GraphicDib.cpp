@@ -10,7 +10,10 @@ namespace
 constexpr int32_t kMaxSide = 16384;
 } // namespace
 
-CGraphicDib::~CGraphicDib() { Destroy(); }
+CGraphicDib::~CGraphicDib()
+{
+    Destroy();
+}
 
 bool CGraphicDib::Create(HDC, int32_t width, int32_t height)
 {

@@ -87,7 +87,13 @@ bool CGraphicExpandedImageInstance::MakeQuad(const RECT* clip, PDTVertex vertice
     const RECT& r = m_renderingRect;
     const float w = static_cast<float>(image->GetWidth()) * m_v2Scale.x;
     const float h = static_cast<float>(image->GetHeight()) * m_v2Scale.y;
-    TClippedQuad quad = {0, 0, 0, 0, (rect.left - r.left) / tw, (rect.top - r.top) / th, (rect.right + r.right) / tw,
+    TClippedQuad quad = {0,
+                         0,
+                         0,
+                         0,
+                         (rect.left - r.left) / tw,
+                         (rect.top - r.top) / th,
+                         (rect.right + r.right) / tw,
                          (rect.bottom + r.bottom) / th};
     const uint32_t color = DiffuseColor();
     const float x = m_v2Position.x - 0.5f;

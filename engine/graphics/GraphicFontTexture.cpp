@@ -36,7 +36,8 @@ void CGraphicFontTexture::Destroy()
     m_italic = m_bold = m_underline = m_strikeOut = false;
 }
 
-bool CGraphicFontTexture::Create(const char* faceName, int height, bool italic, bool bold, bool underline, bool strikeOut)
+bool CGraphicFontTexture::Create(const char* faceName, int height, bool italic, bool bold, bool underline,
+                                 bool strikeOut)
 {
     Destroy();
     m_faceName = std::string(faceName ? faceName : "").substr(0, kMaxFaceLength);
@@ -63,7 +64,8 @@ bool CGraphicFontTexture::Create(const char* faceName, int height, bool italic, 
 bool CGraphicFontTexture::AddPage()
 {
     auto page = std::make_unique<CGraphicImageTexture>();
-    if (!page->Create(static_cast<uint32_t>(m_dib.GetWidth()), static_cast<uint32_t>(m_dib.GetHeight()), D3DFMT_A4R4G4B4, 3))
+    if (!page->Create(static_cast<uint32_t>(m_dib.GetWidth()), static_cast<uint32_t>(m_dib.GetHeight()),
+                      D3DFMT_A4R4G4B4, 3))
         return false;
     m_pages.push_back(std::move(page));
     return true;

@@ -108,8 +108,9 @@ void CGraphicImageInstance::OnRender(const RECT* clip)
     const float w = static_cast<float>(image->GetWidth()) * m_v2Scale.x;
     const float h = static_cast<float>(image->GetHeight()) * m_v2Scale.y;
 
-    TClippedQuad quad = {m_v2Position.x - 0.5f, m_v2Position.y - 0.5f, m_v2Position.x + w - 0.5f, m_v2Position.y + h - 0.5f,
-                         rect.left / tw, rect.top / th, rect.right / tw, rect.bottom / th};
+    TClippedQuad quad = {m_v2Position.x - 0.5f,     m_v2Position.y - 0.5f, m_v2Position.x + w - 0.5f,
+                         m_v2Position.y + h - 0.5f, rect.left / tw,        rect.top / th,
+                         rect.right / tw,           rect.bottom / th};
     if (clip && !ClipQuadToRect(*clip, quad))
         return;
     PDTVertex vertices[4];

@@ -86,7 +86,8 @@ bool CGraphicImageTexture::CreateDeviceObjects()
         return false;
     if (!CreateFromMemoryFile(file.Size(), data, m_format, m_filter))
     {
-        TraceError("CGraphicImageTexture::CreateDeviceObjects: CreateFromMemoryFile: texture not found(%s)", m_fileName.c_str());
+        TraceError("CGraphicImageTexture::CreateDeviceObjects: CreateFromMemoryFile: texture not found(%s)",
+                   m_fileName.c_str());
         return false;
     }
     return true;
@@ -99,8 +100,8 @@ bool CGraphicImageTexture::CreateEmpty()
         return false;
     const uint32_t usage = m_format == D3DFMT_A8R8G8B8 || m_format == D3DFMT_A4R4G4B4 ? D3DUSAGE_DYNAMIC : 0;
     IDirect3DTexture9* texture = nullptr;
-    if (FAILED(device->CreateTexture(static_cast<uint32_t>(m_width), static_cast<uint32_t>(m_height), 1, usage, m_format,
-                                     D3DPOOL_DEFAULT, &texture, nullptr)))
+    if (FAILED(device->CreateTexture(static_cast<uint32_t>(m_width), static_cast<uint32_t>(m_height), 1, usage,
+                                     m_format, D3DPOOL_DEFAULT, &texture, nullptr)))
         return false;
     SetD3DTexture(texture);
     m_bEmpty = false;
@@ -135,12 +136,13 @@ bool CGraphicImageTexture::CreateFromMemoryFile(uint32_t size, const void* data,
     {
         const uint32_t w = halfSize ? std::max(1u, info.Width >> 1) : info.Width;
         const uint32_t h = halfSize ? std::max(1u, info.Height >> 1) : info.Height;
-        D3DXCreateTextureFromFileInMemoryEx(device, data, size, w, h, info.MipLevels, 0, lowFormat, D3DPOOL_DEFAULT, D3DX_FILTER_LINEAR,
-                                            D3DX_FILTER_LINEAR, kColorKey, nullptr, nullptr, &texture);
+        D3DXCreateTextureFromFileInMemoryEx(device, data, size, w, h, info.MipLevels, 0, lowFormat, D3DPOOL_DEFAULT,
+                                            D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, kColorKey, nullptr, nullptr,
+                                            &texture);
     }
-    if (!texture &&
-        FAILED(D3DXCreateTextureFromFileInMemoryEx(device, data, size, D3DX_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0, pictureFormat,
-                                                   D3DPOOL_DEFAULT, filter, filter, kColorKey, nullptr, nullptr, &texture)))
+    if (!texture && FAILED(D3DXCreateTextureFromFileInMemoryEx(device, data, size, D3DX_DEFAULT, D3DX_DEFAULT,
+                                                               D3DX_DEFAULT, 0, pictureFormat, D3DPOOL_DEFAULT, filter,
+                                                               filter, kColorKey, nullptr, nullptr, &texture)))
     {
         TraceError("CreateFromMemoryFile: Cannot create texture");
         return false;
@@ -165,8 +167,9 @@ bool CGraphicImageTexture::CreateDDSTexture(CDXTCImage& image)
         height = image.GetLevelHeight(1);
         --levels;
     }
-    const bool created = CGraphicDevice::IsDXTSupported() && !ms_decodeDXT ? CreateDDSUploaded(image, width, height, levels, skip)
-                                                           : CreateDDSDecoded(image, width, height, levels, skip);
+    const bool created = CGraphicDevice::IsDXTSupported() && !ms_decodeDXT
+                             ? CreateDDSUploaded(image, width, height, levels, skip)
+                             : CreateDDSDecoded(image, width, height, levels, skip);
     if (!created)
         return false;
     m_width = static_cast<int>(width);
@@ -175,11 +178,12 @@ bool CGraphicImageTexture::CreateDDSTexture(CDXTCImage& image)
     return true;
 }
 
-bool CGraphicImageTexture::CreateDDSUploaded(CDXTCImage& image, uint32_t width, uint32_t height, uint32_t levels, uint32_t skip)
+bool CGraphicImageTexture::CreateDDSUploaded(CDXTCImage& image, uint32_t width, uint32_t height, uint32_t levels,
+                                             uint32_t skip)
 {
     IDirect3DTexture9* texture = nullptr;
-    if (FAILED(D3DXCreateTexture(GetDevice(), width, height, levels, D3DUSAGE_DYNAMIC, CompressedFormat(image.GetFormat()),
-                                 D3DPOOL_DEFAULT, &texture)))
+    if (FAILED(D3DXCreateTexture(GetDevice(), width, height, levels, D3DUSAGE_DYNAMIC,
+                                 CompressedFormat(image.GetFormat()), D3DPOOL_DEFAULT, &texture)))
     {
         TraceError("CreateDDSTexture: Cannot creatre texture");
         return false;
@@ -199,7 +203,8 @@ bool CGraphicImageTexture::CreateDDSUploaded(CDXTCImage& image, uint32_t width, 
     return true;
 }
 
-bool CGraphicImageTexture::CreateDDSDecoded(CDXTCImage& image, uint32_t width, uint32_t height, uint32_t levels, uint32_t skip)
+bool CGraphicImageTexture::CreateDDSDecoded(CDXTCImage& image, uint32_t width, uint32_t height, uint32_t levels,
+                                            uint32_t skip)
 {
     const D3DFORMAT format = image.GetFormat() == CDXTCImage::FORMAT_DXT1 ? D3DFMT_A1R5G5B5 : D3DFMT_A4R4G4B4;
     IDirect3DTexture9* texture = nullptr;

@@ -44,7 +44,8 @@ bool CGraphicIndexBuffer::CreateDeviceObjects()
     IDirect3DDevice9Ex* device = GetDevice();
     if (!device || m_size == 0)
         return false;
-    return SUCCEEDED(device->CreateIndexBuffer(m_size, D3DUSAGE_WRITEONLY, m_format, D3DPOOL_DEFAULT, &m_lpd3dIdxBuf, nullptr));
+    return SUCCEEDED(
+        device->CreateIndexBuffer(m_size, D3DUSAGE_WRITEONLY, m_format, D3DPOOL_DEFAULT, &m_lpd3dIdxBuf, nullptr));
 }
 
 bool CGraphicIndexBuffer::CreateFromFaces(uint32_t faceCount, const uint16_t* faces)

@@ -9,10 +9,16 @@ namespace
 {
 constexpr float kDegreesToRadians = 0.017453292f;
 
-D3DXVECTOR3 ToD3DX(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+D3DXVECTOR3 ToD3DX(const glm::vec3& v)
+{
+    return {v.x, v.y, v.z};
+}
 } // namespace
 
-CGraphicObjectInstance::CGraphicObjectInstance() { Initialize(); }
+CGraphicObjectInstance::CGraphicObjectInstance()
+{
+    Initialize();
+}
 
 CGraphicObjectInstance::~CGraphicObjectInstance()
 {
@@ -33,8 +39,8 @@ void CGraphicObjectInstance::ResetTransformState()
     m_position = D3DXVECTOR3(0, 0, 0);
     m_scale = D3DXVECTOR3(1, 1, 1);
     m_yaw = m_pitch = m_roll = 0.0f;
-    for (D3DXMATRIX* m : {&m_rotationMatrix, &m_worldMatrix, &m_subclassMatrix, &m_baseScaleMatrix, &m_scaleMatrix, &m_subclassMatrix2,
-                          &m_subclassMatrix3, &m_outerScaleMatrix})
+    for (D3DXMATRIX* m : {&m_rotationMatrix, &m_worldMatrix, &m_subclassMatrix, &m_baseScaleMatrix, &m_scaleMatrix,
+                          &m_subclassMatrix2, &m_subclassMatrix3, &m_outerScaleMatrix})
         D3DXMatrixIdentity(m);
     m_itemScale = D3DXVECTOR3(0, 0, 0);
     m_hasSecondItemScale = false;
@@ -113,14 +119,18 @@ void CGraphicObjectInstance::Update()
     UpdateBoundingSphere();
 }
 
-void CGraphicObjectInstance::SetPosition(float x, float y, float z) { m_position = D3DXVECTOR3(x, y, z); }
+void CGraphicObjectInstance::SetPosition(float x, float y, float z)
+{
+    m_position = D3DXVECTOR3(x, y, z);
+}
 
 void CGraphicObjectInstance::SetRotation(float yaw, float pitch, float roll)
 {
     m_yaw = yaw;
     m_pitch = pitch;
     m_roll = roll;
-    D3DXMatrixRotationYawPitchRoll(&m_rotationMatrix, yaw * kDegreesToRadians, pitch * kDegreesToRadians, roll * kDegreesToRadians);
+    D3DXMatrixRotationYawPitchRoll(&m_rotationMatrix, yaw * kDegreesToRadians, pitch * kDegreesToRadians,
+                                   roll * kDegreesToRadians);
 }
 
 void CGraphicObjectInstance::SetRotationZ(float degrees)
@@ -130,7 +140,10 @@ void CGraphicObjectInstance::SetRotationZ(float degrees)
     D3DXMatrixRotationZ(&m_rotationMatrix, degrees * kDegreesToRadians);
 }
 
-void CGraphicObjectInstance::SetRotationQuaternion(const D3DXQUATERNION& q) { D3DXMatrixRotationQuaternion(&m_rotationMatrix, &q); }
+void CGraphicObjectInstance::SetRotationQuaternion(const D3DXQUATERNION& q)
+{
+    D3DXMatrixRotationQuaternion(&m_rotationMatrix, &q);
+}
 
 void CGraphicObjectInstance::SetScale(float x, float y, float z)
 {
@@ -171,7 +184,10 @@ void CGraphicObjectInstance::SetPortal(uint32_t index, uint8_t number)
         m_portals[index] = number;
 }
 
-uint8_t CGraphicObjectInstance::GetPortal(uint32_t index) const { return index < kPortalCount ? m_portals[index] : 0; }
+uint8_t CGraphicObjectInstance::GetPortal(uint32_t index) const
+{
+    return index < kPortalCount ? m_portals[index] : 0;
+}
 
 void CGraphicObjectInstance::RegisterBoundingSphere()
 {

@@ -35,8 +35,8 @@ bool CGraphicRenderTargetTexture::CreateRenderTexture(int width, int height, D3D
     IDirect3DDevice9Ex* device = GetDevice();
     if (!device || width <= 0 || height <= 0)
         return false;
-    if (FAILED(device->CreateTexture(uint32_t(width), uint32_t(height), 1, D3DUSAGE_RENDERTARGET, format, D3DPOOL_DEFAULT,
-                                     &m_renderTexture, nullptr)))
+    if (FAILED(device->CreateTexture(uint32_t(width), uint32_t(height), 1, D3DUSAGE_RENDERTARGET, format,
+                                     D3DPOOL_DEFAULT, &m_renderTexture, nullptr)))
     {
         m_renderTexture = nullptr;
         return false;
@@ -67,7 +67,8 @@ bool CGraphicRenderTargetTexture::CreateDepthStencil(int width, int height, D3DF
 
 bool CGraphicRenderTargetTexture::CreateTextures()
 {
-    return CreateRenderTexture(m_width, m_height, m_colorFormat) && CreateDepthStencil(m_width, m_height, m_depthFormat);
+    return CreateRenderTexture(m_width, m_height, m_colorFormat) &&
+           CreateDepthStencil(m_width, m_height, m_depthFormat);
 }
 
 void CGraphicRenderTargetTexture::ReleaseTextures()

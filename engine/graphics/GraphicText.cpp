@@ -22,7 +22,8 @@ CGraphicText::TFontName CGraphicText::ParseFontName(const std::string& name)
     if (colon == std::string::npos)
     {
         const size_t dot = name.rfind('.');
-        font.face = dot == std::string::npos ? std::string() : name.substr(0, dot).substr(0, CGraphicFontTexture::kMaxFaceLength);
+        font.face = dot == std::string::npos ? std::string()
+                                             : name.substr(0, dot).substr(0, CGraphicFontTexture::kMaxFaceLength);
         return font;
     }
     font.face = name.substr(0, colon).substr(0, CGraphicFontTexture::kMaxFaceLength);

@@ -150,7 +150,8 @@ int CGraphicTextInstance::GetHyperlink(char* buffer, int size)
     const unsigned codePage = GetDefaultCodePage();
     const int needed = ConvertToNarrow(codePage, 0, link.data(), static_cast<int>(link.size()), nullptr, 0);
     std::string bytes(static_cast<size_t>(std::max(0, needed)), '\0');
-    bytes.resize(static_cast<size_t>(std::max(0, ConvertToNarrow(codePage, 0, link.data(), static_cast<int>(link.size()), bytes.data(), needed))));
+    bytes.resize(static_cast<size_t>(
+        std::max(0, ConvertToNarrow(codePage, 0, link.data(), static_cast<int>(link.size()), bytes.data(), needed))));
     const int written = std::min(static_cast<int>(bytes.size()), size - 1);
     std::memcpy(buffer, bytes.data(), static_cast<size_t>(written));
     buffer[written] = '\0';
@@ -287,8 +288,8 @@ void CGraphicTextInstance::Update()
 int CGraphicTextInstance::AddEmoticon(const std::u16string& wideName, int x)
 {
     char bytes[kMaxEmoticonName + 1] = {};
-    const int length = ConvertToNarrow(GetDefaultCodePage(), 0, wideName.data(), static_cast<int>(wideName.size()), bytes,
-                                       static_cast<int>(kMaxEmoticonName));
+    const int length = ConvertToNarrow(GetDefaultCodePage(), 0, wideName.data(), static_cast<int>(wideName.size()),
+                                       bytes, static_cast<int>(kMaxEmoticonName));
     std::string name(bytes, static_cast<size_t>(std::clamp(length, 0, static_cast<int>(kMaxEmoticonName))));
     // Script names are written with either separator ("icon\\emoji\\key_lclick.png"); they
     // are checked and looked up in one form.
@@ -398,7 +399,8 @@ void CGraphicTextInstance::DrawQuads(const std::vector<TQuad>& quads, const RECT
             break;
         }
         const TCharacterInfo* g = q.glyph;
-        TClippedQuad clipped = {q.x1 + offsetX, q.y1 + offsetY, q.x2 + offsetX, q.y2 + offsetY, g->left, g->top, g->right, g->bottom};
+        TClippedQuad clipped = {q.x1 + offsetX, q.y1 + offsetY, q.x2 + offsetX, q.y2 + offsetY,
+                                g->left,        g->top,         g->right,       g->bottom};
         if (clip && !ClipQuadToRect(*clip, clipped))
             continue;
         PDTVertex corners[4];
@@ -417,7 +419,8 @@ void CGraphicTextInstance::DrawQuads(const std::vector<TQuad>& quads, const RECT
             continue;
         atlas->BindPage(page);
         atlas->SetTextureStage(0);
-        states.DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<uint32_t>(vertices.size() / 3), vertices.data(), sizeof(PDTVertex));
+        states.DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<uint32_t>(vertices.size() / 3), vertices.data(),
+                               sizeof(PDTVertex));
     }
 }
 
@@ -515,7 +518,8 @@ void CGraphicTextInstance::RenderCursor(float startY, const RECT* clip)
     else
         bar(cursor.caret, cursor.caret, top, lineHeight, kCaretColor, 2.0f);
     if (cursor.attributeStart < cursor.attributeEnd)
-        bar(cursor.caret + cursor.attributeStart, cursor.caret + cursor.attributeEnd, top + lineHeight, 2.0f, kAttributeColor, 0.0f);
+        bar(cursor.caret + cursor.attributeStart, cursor.caret + cursor.attributeEnd, top + lineHeight, 2.0f,
+            kAttributeColor, 0.0f);
 }
 
 void CGraphicTextInstance::HoverHyperlinks()

@@ -118,7 +118,8 @@ private:
     int AddEmoticon(const std::u16string& name, int x);
     // The glyph quads at their drawn positions, wrapped or cut at the limit width.
     std::vector<TQuad> PlaceGlyphs(float startX, float startY) const;
-    void DrawQuads(const std::vector<TQuad>& quads, const RECT* clip, float offsetX, float offsetY, const uint32_t* color);
+    void DrawQuads(const std::vector<TQuad>& quads, const RECT* clip, float offsetX, float offsetY,
+                   const uint32_t* color);
     void RenderCursor(float startY, const RECT* clip);
     void HoverHyperlinks();
 

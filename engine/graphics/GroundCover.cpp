@@ -23,8 +23,9 @@ namespace
 constexpr const char* kVertexShaderFile = "d:/quor vuva/shader/qel/cimen.vsc";
 constexpr const char* kPixelShaderFile = "d:/quor vuva/shader/qel/cimen.psc";
 constexpr const char* kTextureFiles[kTextureCount] = {
-    "d:/quor vuva/shader/qel/cimen_ot1.dds",    "d:/quor vuva/shader/qel/cimen_ot2.dds",   "d:/quor vuva/shader/qel/cimen_ot3.dds",
-    "d:/quor vuva/shader/qel/cimen_ot4.dds",    "d:/quor vuva/shader/qel/cimen_basak1.dds", "d:/quor vuva/shader/qel/cimen_basak2.dds",
+    "d:/quor vuva/shader/qel/cimen_ot1.dds",    "d:/quor vuva/shader/qel/cimen_ot2.dds",
+    "d:/quor vuva/shader/qel/cimen_ot3.dds",    "d:/quor vuva/shader/qel/cimen_ot4.dds",
+    "d:/quor vuva/shader/qel/cimen_basak1.dds", "d:/quor vuva/shader/qel/cimen_basak2.dds",
     "d:/quor vuva/shader/qel/cimen_cicek1.dds", "d:/quor vuva/shader/qel/cimen_cicek2.dds",
 };
 constexpr const char* kGrassMaps[] = {"varek2_map_a1", "varek2_map_b1", "varek2_map_c1", "map_n_threeway", "wasteland"};
@@ -86,13 +87,25 @@ uint32_t NextRandom(uint32_t& s)
     return s;
 }
 
-float Unit(uint32_t value) { return float(value & 0xFFFFFFu) * (1.0f / 16777216.0f); }
+float Unit(uint32_t value)
+{
+    return float(value & 0xFFFFFFu) * (1.0f / 16777216.0f);
+}
 
-uint32_t CellKey(uint32_t x, uint32_t y) { return (x << 16) | y; }
+uint32_t CellKey(uint32_t x, uint32_t y)
+{
+    return (x << 16) | y;
+}
 
-float CellCentre(uint32_t index) { return (float(index) + 0.5f) * kCellSize; }
+float CellCentre(uint32_t index)
+{
+    return (float(index) + 0.5f) * kCellSize;
+}
 
-void ReleaseCell(TCell& cell) { SafeRelease(cell.buffer); }
+void ReleaseCell(TCell& cell)
+{
+    SafeRelease(cell.buffer);
+}
 
 // Disables grass and answers false, for the set-up steps.
 bool Fail(const char* reason, HRESULT result)
@@ -161,7 +174,8 @@ bool CreateTuftBuffers(IDirect3DDevice9Ex* device)
     void* data = nullptr;
     if (!s.tuftVertices)
     {
-        HRESULT hr = device->CreateVertexBuffer(sizeof(kTuftVertices), D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT, &s.tuftVertices, nullptr);
+        HRESULT hr = device->CreateVertexBuffer(sizeof(kTuftVertices), D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT,
+                                                &s.tuftVertices, nullptr);
         if (FAILED(hr) || !s.tuftVertices)
         {
             s.tuftVertices = nullptr;
@@ -178,7 +192,8 @@ bool CreateTuftBuffers(IDirect3DDevice9Ex* device)
     }
     if (!s.tuftIndices)
     {
-        HRESULT hr = device->CreateIndexBuffer(sizeof(kTuftIndices), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_DEFAULT, &s.tuftIndices, nullptr);
+        HRESULT hr = device->CreateIndexBuffer(sizeof(kTuftIndices), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16,
+                                               D3DPOOL_DEFAULT, &s.tuftIndices, nullptr);
         if (FAILED(hr) || !s.tuftIndices)
         {
             s.tuftIndices = nullptr;
@@ -204,7 +219,8 @@ void FillCellBuffer(const std::vector<TInstance>& tufts, TCell& record)
     IDirect3DDevice9Ex* device = CGraphicBase::GetDevice();
     const uint32_t bytes = uint32_t(tufts.size() * sizeof(TInstance));
     void* data = nullptr;
-    if (!device || FAILED(device->CreateVertexBuffer(bytes, D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT, &record.buffer, nullptr)) ||
+    if (!device ||
+        FAILED(device->CreateVertexBuffer(bytes, D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT, &record.buffer, nullptr)) ||
         !record.buffer || FAILED(record.buffer->Lock(0, bytes, &data, 0)) || !data)
     {
         SafeRelease(record.buffer);
@@ -216,7 +232,8 @@ void FillCellBuffer(const std::vector<TInstance>& tufts, TCell& record)
 }
 
 constexpr D3DRENDERSTATETYPE kDrawStates[] = {
-    D3DRS_ALPHABLENDENABLE, D3DRS_ALPHATESTENABLE, D3DRS_ZENABLE, D3DRS_ZWRITEENABLE, D3DRS_ZFUNC, D3DRS_CULLMODE, D3DRS_FOGENABLE,
+    D3DRS_ALPHABLENDENABLE, D3DRS_ALPHATESTENABLE, D3DRS_ZENABLE, D3DRS_ZWRITEENABLE, D3DRS_ZFUNC,
+    D3DRS_CULLMODE,         D3DRS_FOGENABLE,
 };
 constexpr uint32_t kDrawValues[] = {0, 0, 1, 1, D3DCMP_LESSEQUAL, D3DCULL_NONE, 0};
 constexpr int kDrawStateCount = int(std::size(kDrawStates));
@@ -253,8 +270,9 @@ struct TSavedState
         for (auto* stream : streams)
             if (stream)
                 stream->Release();
-        for (IUnknownObject* object : {static_cast<IUnknownObject*>(declaration), static_cast<IUnknownObject*>(vertexShader),
-                                       static_cast<IUnknownObject*>(pixelShader), static_cast<IUnknownObject*>(indices)})
+        for (IUnknownObject* object :
+             {static_cast<IUnknownObject*>(declaration), static_cast<IUnknownObject*>(vertexShader),
+              static_cast<IUnknownObject*>(pixelShader), static_cast<IUnknownObject*>(indices)})
             if (object)
                 object->Release();
     }
@@ -275,8 +293,8 @@ bool SaveDrawState(IDirect3DDevice9Ex* device, TSavedState& saved)
         ok = ok && SUCCEEDED(device->GetStreamSource(i, &saved.streams[i], &saved.offsets[i], &saved.strides[i])) &&
              SUCCEEDED(device->GetStreamSourceFreq(i, &saved.frequencies[i]));
     ok = ok && SUCCEEDED(device->GetVertexDeclaration(&saved.declaration)) && SUCCEEDED(device->GetFVF(&saved.fvf)) &&
-         SUCCEEDED(device->GetVertexShader(&saved.vertexShader)) && SUCCEEDED(device->GetPixelShader(&saved.pixelShader)) &&
-         SUCCEEDED(device->GetIndices(&saved.indices));
+         SUCCEEDED(device->GetVertexShader(&saved.vertexShader)) &&
+         SUCCEEDED(device->GetPixelShader(&saved.pixelShader)) && SUCCEEDED(device->GetIndices(&saved.indices));
     ok = ok && SUCCEEDED(device->GetVertexShaderConstantF(4, saved.vertexConstants[0], 16)) &&
          SUCCEEDED(device->GetVertexShaderConstantF(46, saved.vertexConstants[16], 4)) &&
          SUCCEEDED(device->GetPixelShaderConstantF(0, saved.pixelConstants[0], 8));
@@ -314,7 +332,10 @@ void RestoreDrawState(IDirect3DDevice9Ex* device, const TSavedState& saved)
         device->SetRenderState(kReadStates[i], saved.readStates[i]);
 }
 
-float Channel(uint32_t argb, int shift) { return float((argb >> shift) & 0xFFu) / 255.0f; }
+float Channel(uint32_t argb, int shift)
+{
+    return float((argb >> shift) & 0xFFu) / 255.0f;
+}
 
 float StateFloat(uint32_t bits)
 {
@@ -347,7 +368,8 @@ void SetDrawStates(IDirect3DDevice9Ex* device, bool shadows)
     device->SetTexture(2, shadows ? ShaderFx::GetCascadeTexture(1) : nullptr);
 }
 
-void SetDrawConstants(IDirect3DDevice9Ex* device, const TSavedState& saved, const CCamera& camera, const TDrawLight& light, bool shadows)
+void SetDrawConstants(IDirect3DDevice9Ex* device, const TSavedState& saved, const CCamera& camera,
+                      const TDrawLight& light, bool shadows)
 {
     D3DXMATRIX view, projection, identity, viewProjection;
     D3DXMatrixIdentity(&identity);
@@ -393,14 +415,16 @@ void SetDrawConstants(IDirect3DDevice9Ex* device, const TSavedState& saved, cons
         {eye.x, eye.y, eye.z, 1.0f},
         {target.x, target.y, target.z, 1.0f},
         {Channel(fogColor, 16), Channel(fogColor, 8), Channel(fogColor, 0), 1.0f},
-        {StateFloat(saved.readStates[1]), StateFloat(saved.readStates[2]) / 1.25f, saved.renderStates[6] ? 1.0f : 0.0f, 0.0f},
+        {StateFloat(saved.readStates[1]), StateFloat(saved.readStates[2]) / 1.25f, saved.renderStates[6] ? 1.0f : 0.0f,
+         0.0f},
         {shadows ? 1.0f / ShaderFx::GetCascadeSize(0) : 1.0f / 1024.0f, shadows ? 1.0f : 0.0f, 1.0f, 0.0f},
     };
     std::memcpy(c[3], rows, sizeof(rows));
     device->SetPixelShaderConstantF(0, c[0], 8);
 }
 
-void DrawVariants(IDirect3DDevice9Ex* device, const std::vector<const TCell*>& cells, IDirect3DTexture9* const textures[kVariantCount])
+void DrawVariants(IDirect3DDevice9Ex* device, const std::vector<const TCell*>& cells,
+                  IDirect3DTexture9* const textures[kVariantCount])
 {
     const TState& s = State();
     device->SetVertexDeclaration(s.declaration);
@@ -461,8 +485,7 @@ int ChooseVariant(int style, uint32_t a)
         if (a % 25 == 0)
             return 3;
         return (a % 10 == 0) ? 1 : 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -473,11 +496,18 @@ int VariantTexture(int style, int variant)
     return kStyleTextures[style - 1][variant];
 }
 
-void SetWindLevel(int level) { State().windStrength = (level >= 0 && level <= 3) ? kWindStrengths[level] : 0.0f; }
+void SetWindLevel(int level)
+{
+    State().windStrength = (level >= 0 && level <= 3) ? kWindStrengths[level] : 0.0f;
+}
 
-float GetWindStrength() { return State().windStrength; }
+float GetWindStrength()
+{
+    return State().windStrength;
+}
 
-bool BuildCell(uint32_t cellX, uint32_t cellY, int style, const TCellTerrain& terrain, TCell& record, std::vector<TInstance>* instances)
+bool BuildCell(uint32_t cellX, uint32_t cellY, int style, const TCellTerrain& terrain, TCell& record,
+               std::vector<TInstance>* instances)
 {
     record = TCell();
     const float originX = float(cellX) * kCellSize;
@@ -489,7 +519,8 @@ bool BuildCell(uint32_t cellX, uint32_t cellY, int style, const TCellTerrain& te
     std::vector<TInstance> lists[kVariantCount];
     for (int i = 0; i < kTuftsPerCell; ++i)
     {
-        const uint32_t r1 = NextRandom(s), r2 = NextRandom(s), r3 = NextRandom(s), r4 = NextRandom(s), r5 = NextRandom(s);
+        const uint32_t r1 = NextRandom(s), r2 = NextRandom(s), r3 = NextRandom(s), r4 = NextRandom(s),
+                       r5 = NextRandom(s);
         const float x = originX + Unit(r1) * kCellSize;
         const float y = originY + Unit(r2) * kCellSize;
         const float angle = Unit(r3) * kTwoPi;
@@ -540,7 +571,8 @@ bool SelectMap(const void* map, const std::string& name, int style)
     return true;
 }
 
-void UpdateCells(float x, float y, const TCellTerrain& terrain, const Frustum* frustum, std::vector<const TCell*>& visible)
+void UpdateCells(float x, float y, const TCellTerrain& terrain, const Frustum* frustum,
+                 std::vector<const TCell*>& visible)
 {
     TState& s = State();
     visible.clear();
@@ -557,7 +589,9 @@ void UpdateCells(float x, float y, const TCellTerrain& terrain, const Frustum* f
         it = s.cells.erase(it);
     }
 
-    auto first = [](float at) { return uint32_t(std::clamp(std::floor((at - kCandidateReach) / kCellSize), 0.0f, 65535.0f)); };
+    auto first = [](float at) {
+        return uint32_t(std::clamp(std::floor((at - kCandidateReach) / kCellSize), 0.0f, 65535.0f));
+    };
     auto last = [](float at) { return std::floor((at + kCandidateReach) / kCellSize); };
     std::vector<std::pair<float, uint32_t>> build;
     const float lastX = std::min(last(x), 65535.0f), lastY = std::min(last(y), 65535.0f);
@@ -571,7 +605,7 @@ void UpdateCells(float x, float y, const TCellTerrain& terrain, const Frustum* f
                 continue;
             const auto found = s.cells.find(CellKey(cx, cy));
             if (found == s.cells.end())
-        {
+            {
                 build.emplace_back(distance2, CellKey(cx, cy));
                 continue;
             }
@@ -597,7 +631,10 @@ void UpdateCells(float x, float y, const TCellTerrain& terrain, const Frustum* f
     }
 }
 
-const std::map<uint32_t, TCell>& GetCells() { return State().cells; }
+const std::map<uint32_t, TCell>& GetCells()
+{
+    return State().cells;
+}
 
 void ClearCells()
 {
@@ -658,13 +695,13 @@ IDirect3DTexture9* LoadTexture(IDirect3DDevice9Ex* device, int number)
         TraceError("QelGrafik: cimen dokusu yok (%s)", path);
         return nullptr;
     }
-    HRESULT hr = D3DXCreateTextureFromFileInMemoryEx(device, data, file.Size(), D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2, 1, 0,
-                                                     D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, 0, nullptr,
-                                                     nullptr, &s.textures[number]);
+    HRESULT hr = D3DXCreateTextureFromFileInMemoryEx(
+        device, data, file.Size(), D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2, 1, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED,
+        D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, 0, nullptr, nullptr, &s.textures[number]);
     if (FAILED(hr))
-        hr = D3DXCreateTextureFromFileInMemoryEx(device, data, file.Size(), D3DX_DEFAULT, D3DX_DEFAULT, 1, 0, D3DFMT_UNKNOWN,
-                                                 D3DPOOL_MANAGED, D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, 0, nullptr, nullptr,
-                                                 &s.textures[number]);
+        hr = D3DXCreateTextureFromFileInMemoryEx(device, data, file.Size(), D3DX_DEFAULT, D3DX_DEFAULT, 1, 0,
+                                                 D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_LINEAR,
+                                                 D3DX_FILTER_LINEAR, 0, nullptr, nullptr, &s.textures[number]);
     if (FAILED(hr))
     {
         s.textures[number] = nullptr;
@@ -677,11 +714,15 @@ void Disable(const char* reason, HRESULT result)
 {
     TState& s = State();
     if (!s.disabled)
-        TraceError("QelGrafik: cimen kurulamadi (%s, hr 0x%08X) -> cimen bu oturumda kapali", reason, static_cast<uint32_t>(result));
+        TraceError("QelGrafik: cimen kurulamadi (%s, hr 0x%08X) -> cimen bu oturumda kapali", reason,
+                   static_cast<uint32_t>(result));
     s.disabled = true;
 }
 
-bool IsDisabled() { return State().disabled; }
+bool IsDisabled()
+{
+    return State().disabled;
+}
 
 void Destroy()
 {

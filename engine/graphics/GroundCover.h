@@ -78,7 +78,8 @@ bool SelectMap(const void* map, const std::string& name, int style);
 // Drops cells whose centre is farther than 11200 from (x, y), builds at most six of the missing
 // cells within 9136, nearest first, and lists the cached cells with tufts that the frustum may
 // see (all of them without a frustum).
-void UpdateCells(float x, float y, const TCellTerrain& terrain, const Frustum* frustum, std::vector<const TCell*>& visible);
+void UpdateCells(float x, float y, const TCellTerrain& terrain, const Frustum* frustum,
+                 std::vector<const TCell*>& visible);
 const std::map<uint32_t, TCell>& GetCells();
 void ClearCells();
 

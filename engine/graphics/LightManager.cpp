@@ -1,6 +1,9 @@
 #include "graphics/LightManager.h"
 
-CLightManager::~CLightManager() { Destroy(); }
+CLightManager::~CLightManager()
+{
+    Destroy();
+}
 
 void CLightManager::Initialize()
 {

@@ -183,7 +183,8 @@ void CRenderTarget::RenderModel()
     int width = 0, height = 0;
     CCameraManager* cameras = CCameraManager::InstancePtr();
     CStateManager* states = CStateManager::InstancePtr();
-    if (!IsModelShown() || !ms_drawing || !cameras || !states || !m_texture.HasTextures() || !GetRenderSize(&width, &height))
+    if (!IsModelShown() || !ms_drawing || !cameras || !states || !m_texture.HasTextures() ||
+        !GetRenderSize(&width, &height))
         return;
 
     m_texture.SetRenderTarget();

@@ -17,7 +17,10 @@ namespace
 constexpr float kPickLength = 51200.0f;
 constexpr float kCursorPlaneHalfSize = 90000000.0f;
 
-CStateManager& States() { return CStateManager::Instance(); }
+CStateManager& States()
+{
+    return CStateManager::Instance();
+}
 
 CCamera* CurrentCamera()
 {
@@ -46,7 +49,10 @@ bool CScreen::Begin()
     return true;
 }
 
-void CScreen::End() { States().EndScene(); }
+void CScreen::End()
+{
+    States().EndScene();
+}
 
 void CScreen::Clear()
 {
@@ -60,7 +66,10 @@ void CScreen::ClearDepthBuffer()
         ms_device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, ms_clearColor, ms_clearDepth, ms_clearStencil);
 }
 
-void CScreen::SetClearColor(float r, float g, float b, float a) { ms_clearColor = MakeARGB(r, g, b, a); }
+void CScreen::SetClearColor(float r, float g, float b, float a)
+{
+    ms_clearColor = MakeARGB(r, g, b, a);
+}
 
 void CScreen::Show(HWND window)
 {
@@ -71,7 +80,8 @@ void CScreen::Show(HWND window)
         // Only the parts of the back buffer around the embedded page reach the window.
         const RECT& r = CGraphicDevice::GetCopySwapRect();
         const int32_t w = int32_t(ms_presentParams.BackBufferWidth), h = int32_t(ms_presentParams.BackBufferHeight);
-        const RECT strips[4] = {{0, 0, w, r.top}, {0, r.bottom, w, h}, {0, r.top, r.left, r.bottom}, {r.right, r.top, w, r.bottom}};
+        const RECT strips[4] = {
+            {0, 0, w, r.top}, {0, r.bottom, w, h}, {0, r.top, r.left, r.bottom}, {r.right, r.top, w, r.bottom}};
         for (const RECT& s : strips)
             if (s.right > s.left && s.bottom > s.top)
                 ms_device->PresentEx(&s, &s, window, nullptr, 0);
@@ -130,8 +140,12 @@ bool CScreen::RestoreDevice()
     if (!ms_d3d || FAILED(ms_d3d->GetAdapterDisplayModeEx(ms_adapterIndex, &desktop)))
         return false;
     ms_presentParams.BackBufferFormat = desktop.Format;
-    D3DDISPLAYMODEEX fullScreen{24, ms_presentParams.BackBufferWidth, ms_presentParams.BackBufferHeight,
-                                ms_presentParams.FullScreen_RefreshRateInHz, desktop.Format, D3DSCANLINEORDERING_PROGRESSIVE};
+    D3DDISPLAYMODEEX fullScreen{24,
+                                ms_presentParams.BackBufferWidth,
+                                ms_presentParams.BackBufferHeight,
+                                ms_presentParams.FullScreen_RefreshRateInHz,
+                                desktop.Format,
+                                D3DSCANLINEORDERING_PROGRESSIVE};
     if (FAILED(ms_device->ResetEx(&ms_presentParams, windowed ? nullptr : &fullScreen)))
         return false;
     if (windowed)
@@ -203,12 +217,14 @@ void CScreen::SetAroundCamera(float distance, float pitch, float rotation, float
     StoreWorldView();
 }
 
-void CScreen::SetEyeCamera(float eyeX, float eyeY, float eyeZ, float targetX, float targetY, float targetZ, float upX, float upY, float upZ)
+void CScreen::SetEyeCamera(float eyeX, float eyeY, float eyeZ, float targetX, float targetY, float targetZ, float upX,
+                           float upY, float upZ)
 {
     CCamera* camera = CurrentCamera();
     if (!camera)
         return;
-    camera->SetViewParams(D3DXVECTOR3(eyeX, eyeY, eyeZ), D3DXVECTOR3(targetX, targetY, targetZ), D3DXVECTOR3(upX, upY, upZ));
+    camera->SetViewParams(D3DXVECTOR3(eyeX, eyeY, eyeZ), D3DXVECTOR3(targetX, targetY, targetZ),
+                          D3DXVECTOR3(upX, upY, upZ));
     SetViewMatrixFromCamera();
 }
 
@@ -225,7 +241,8 @@ void CScreen::BuildViewFrustum()
     if (!camera)
         return;
     const D3DXMATRIX viewProjection = ms_matView * ms_matProj;
-    ms_frustum.BuildViewFrustum(viewProjection, ms_near, ms_far, ms_fov, ms_aspect, camera->GetEye(), camera->GetView());
+    ms_frustum.BuildViewFrustum(viewProjection, ms_near, ms_far, ms_fov, ms_aspect, camera->GetEye(),
+                                camera->GetView());
 }
 
 void CScreen::ProjectPosition(float x, float y, float z, float* screenX, float* screenY)
@@ -248,8 +265,8 @@ void CScreen::SetCursorPosition(int32_t x, int32_t y, int32_t width, int32_t hei
 {
     if (width <= 0 || height <= 0 || ms_matProj._11 == 0.0f || ms_matProj._22 == 0.0f)
         return;
-    const D3DXVECTOR3 v(-(2.0f * float(x) / float(width) - 1.0f) / ms_matProj._11, (2.0f * float(y) / float(height) - 1.0f) / ms_matProj._22,
-                        1.0f);
+    const D3DXVECTOR3 v(-(2.0f * float(x) / float(width) - 1.0f) / ms_matProj._11,
+                        (2.0f * float(y) / float(height) - 1.0f) / ms_matProj._22, 1.0f);
     const D3DXMATRIX& m = ms_matInverseView;
     ms_pickRayDirection = D3DXVECTOR3(v.x * m._11 + v.y * m._21 + v.z * m._31, v.x * m._12 + v.y * m._22 + v.z * m._32,
                                       v.x * m._13 + v.y * m._23 + v.z * m._33);
@@ -358,7 +375,10 @@ void CScreen::RenderLine3d(float sx, float sy, float sz, float ex, float ey, flo
     States().DrawPrimitive(D3DPT_LINELIST, 0, 1);
 }
 
-void CScreen::RenderLine2d(float x1, float y1, float x2, float y2, float z) { RenderLine3d(x1, y1, z, x2, y2, z); }
+void CScreen::RenderLine2d(float x1, float y1, float x2, float y2, float z)
+{
+    RenderLine3d(x1, y1, z, x2, y2, z);
+}
 
 void CScreen::RenderBox3d(float x1, float y1, float z1, float x2, float y2, float z2)
 {
@@ -366,8 +386,9 @@ void CScreen::RenderBox3d(float x1, float y1, float z1, float x2, float y2, floa
         return;
     const uint32_t c = ms_diffuseColor;
     // Top, left, right, bottom; the bottom edge runs one unit further to fill the corner pixel.
-    const PDTVertex v[8] = {Vertex(x1, y1, z1, c), Vertex(x2, y1, z1, c), Vertex(x1, y1, z1, c), Vertex(x1, y2, z2, c),
-                            Vertex(x2, y1, z1, c), Vertex(x2, y2, z2, c), Vertex(x1, y2, z2, c), Vertex(x2 + 1.0f, y2, z2, c)};
+    const PDTVertex v[8] = {Vertex(x1, y1, z1, c), Vertex(x2, y1, z1, c),       Vertex(x1, y1, z1, c),
+                            Vertex(x1, y2, z2, c), Vertex(x2, y1, z1, c),       Vertex(x2, y2, z2, c),
+                            Vertex(x1, y2, z2, c), Vertex(x2 + 1.0f, y2, z2, c)};
     UnbindTextures();
     if (!FillDynamicVertexStream(v, 8))
         return;
@@ -375,7 +396,10 @@ void CScreen::RenderBox3d(float x1, float y1, float z1, float x2, float y2, floa
     States().DrawPrimitive(D3DPT_LINELIST, 0, 4);
 }
 
-void CScreen::RenderBox2d(float x1, float y1, float x2, float y2, float z) { RenderBox3d(x1, y1, z, x2, y2, z); }
+void CScreen::RenderBox2d(float x1, float y1, float x2, float y2, float z)
+{
+    RenderBox3d(x1, y1, z, x2, y2, z);
+}
 
 void CScreen::RenderBar3d(float x1, float y1, float z1, float x2, float y2, float z2)
 {
@@ -388,7 +412,10 @@ void CScreen::RenderBar3d(float x1, float y1, float z1, float x2, float y2, floa
     States().DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
 }
 
-void CScreen::RenderBar2d(float x1, float y1, float x2, float y2, float z) { RenderBar3d(x1, y1, z, x2, y2, z); }
+void CScreen::RenderBar2d(float x1, float y1, float x2, float y2, float z)
+{
+    RenderBar3d(x1, y1, z, x2, y2, z);
+}
 
 void CScreen::RenderQuad(const D3DXVECTOR3 corners[4])
 {
@@ -402,11 +429,13 @@ void CScreen::RenderQuad(const D3DXVECTOR3 corners[4])
     States().DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
 }
 
-void CScreen::RenderGradationBar3d(float x1, float y1, float z1, float x2, float y2, float z2, uint32_t color1, uint32_t color2)
+void CScreen::RenderGradationBar3d(float x1, float y1, float z1, float x2, float y2, float z2, uint32_t color1,
+                                   uint32_t color2)
 {
     if (x1 == x2 || y1 == y2)
         return;
-    const PDTVertex v[4] = {Vertex(x1, y1, z1, color1), Vertex(x2, y1, z1, color1), Vertex(x1, y2, z2, color2), Vertex(x2, y2, z2, color2)};
+    const PDTVertex v[4] = {Vertex(x1, y1, z1, color1), Vertex(x2, y1, z1, color1), Vertex(x1, y2, z2, color2),
+                            Vertex(x2, y2, z2, color2)};
     UnbindTextures();
     if (!FillDynamicVertexStream(v, 4))
         return;
@@ -500,8 +529,9 @@ void CScreen::RenderCube(float x1, float y1, float z1, float x2, float y2, float
 void CScreen::RenderOrientedBox(const D3DXVECTOR3& min, const D3DXVECTOR3& max, const D3DXMATRIX& orientation)
 {
     const D3DXVECTOR3 centre = (min + max) * 0.5f;
-    D3DXVECTOR3 corners[8] = {{min.x, min.y, min.z}, {max.x, min.y, min.z}, {min.x, max.y, min.z}, {max.x, max.y, min.z},
-                              {min.x, min.y, max.z}, {max.x, min.y, max.z}, {min.x, max.y, max.z}, {max.x, max.y, max.z}};
+    D3DXVECTOR3 corners[8] = {{min.x, min.y, min.z}, {max.x, min.y, min.z}, {min.x, max.y, min.z},
+                              {max.x, max.y, min.z}, {min.x, min.y, max.z}, {max.x, min.y, max.z},
+                              {min.x, max.y, max.z}, {max.x, max.y, max.z}};
     for (D3DXVECTOR3& c : corners)
     {
         D3DXVECTOR3 offset = c - centre;
@@ -516,12 +546,14 @@ void CScreen::RenderSphere(const D3DXMATRIX* matrix, float x, float y, float z, 
     RenderD3DXMesh(ms_sphereMesh, matrix, x, y, z, radius, fillMode);
 }
 
-void CScreen::RenderCylinder(const D3DXMATRIX* matrix, float x, float y, float z, float radius, float, uint32_t fillMode)
+void CScreen::RenderCylinder(const D3DXMATRIX* matrix, float x, float y, float z, float radius, float,
+                             uint32_t fillMode)
 {
     RenderD3DXMesh(ms_cylinderMesh, matrix, x, y, z, radius, fillMode);
 }
 
-void CScreen::RenderD3DXMesh(ID3DXMesh* mesh, const D3DXMATRIX* matrix, float x, float y, float z, float scale, uint32_t fillMode)
+void CScreen::RenderD3DXMesh(ID3DXMesh* mesh, const D3DXMATRIX* matrix, float x, float y, float z, float scale,
+                             uint32_t fillMode)
 {
     if (!mesh)
         return;

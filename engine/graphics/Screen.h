@@ -34,8 +34,8 @@ public:
     static void UpdatePipelineMatrices();
     static void SetPositionCamera(float x, float y, float z, float distance, float pitch, float rotation);
     static void SetAroundCamera(float distance, float pitch, float rotation, float targetHeight);
-    static void SetEyeCamera(float eyeX, float eyeY, float eyeZ, float targetX, float targetY, float targetZ, float upX, float upY,
-                             float upZ);
+    static void SetEyeCamera(float eyeX, float eyeY, float eyeZ, float targetX, float targetY, float targetZ, float upX,
+                             float upY, float upZ);
     static void Identity();
     static void BuildViewFrustum();
     static Frustum& GetFrustum() { return ms_frustum; }
@@ -64,16 +64,21 @@ public:
     static void RenderBar3d(float x1, float y1, float z1, float x2, float y2, float z2);
     static void RenderBar2d(float x1, float y1, float x2, float y2, float z = 0.0f);
     static void RenderQuad(const D3DXVECTOR3 corners[4]);
-    static void RenderGradationBar3d(float x1, float y1, float z1, float x2, float y2, float z2, uint32_t color1, uint32_t color2);
-    static void RenderGradationBar2d(float x1, float y1, float x2, float y2, uint32_t color1, uint32_t color2, float z = 0.0f);
-    static void RenderTextureBox(float x1, float y1, float x2, float y2, float z, float u1, float v1, float u2, float v2);
+    static void RenderGradationBar3d(float x1, float y1, float z1, float x2, float y2, float z2, uint32_t color1,
+                                     uint32_t color2);
+    static void RenderGradationBar2d(float x1, float y1, float x2, float y2, uint32_t color1, uint32_t color2,
+                                     float z = 0.0f);
+    static void RenderTextureBox(float x1, float y1, float x2, float y2, float z, float u1, float v1, float u2,
+                                 float v2);
     static void RenderCircle2d(float x, float y, float z, float radius, int32_t segments);
     static void RenderCircle3d(float x, float y, float z, float radius, int32_t segments);
     static void RenderCube(float x1, float y1, float z1, float x2, float y2, float z2);
     static void RenderOrientedBox(const D3DXVECTOR3& min, const D3DXVECTOR3& max, const D3DXMATRIX& orientation);
     static void RenderSphere(const D3DXMATRIX* matrix, float x, float y, float z, float radius, uint32_t fillMode);
-    static void RenderCylinder(const D3DXMATRIX* matrix, float x, float y, float z, float radius, float length, uint32_t fillMode);
-    static void RenderD3DXMesh(ID3DXMesh* mesh, const D3DXMATRIX* matrix, float x, float y, float z, float scale, uint32_t fillMode);
+    static void RenderCylinder(const D3DXMATRIX* matrix, float x, float y, float z, float radius, float length,
+                               uint32_t fillMode);
+    static void RenderD3DXMesh(ID3DXMesh* mesh, const D3DXMATRIX* matrix, float x, float y, float z, float scale,
+                               uint32_t fillMode);
 
 private:
     static void RenderCubeCorners(const D3DXVECTOR3 corners[8]);

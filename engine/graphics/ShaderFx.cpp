@@ -29,7 +29,10 @@ TState& State()
     return state;
 }
 
-IDirect3DDevice9Ex* Device() { return CGraphicBase::GetDevice(); }
+IDirect3DDevice9Ex* Device()
+{
+    return CGraphicBase::GetDevice();
+}
 
 void UseShaderWorldMatrix(bool on)
 {
@@ -79,7 +82,10 @@ struct TDeviceInfo : public CGraphicBase
     static D3DFORMAT BackBufferFormat() { return ms_presentParams.BackBufferFormat; }
 };
 
-bool ShaderModelAtLeast3(uint32_t version) { return (version & 0xFFFFu) >= 0x0300u; }
+bool ShaderModelAtLeast3(uint32_t version)
+{
+    return (version & 0xFFFFu) >= 0x0300u;
+}
 
 // The first failing test names the reason; null when the adapter can draw the effects.
 const char* FindUnsupportedReason(IDirect3DDevice9Ex* device, bool* r32fFilter)
@@ -102,14 +108,16 @@ const char* FindUnsupportedReason(IDirect3DDevice9Ex* device, bool* r32fFilter)
     D3DFORMAT display = TDeviceInfo::BackBufferFormat();
     if (d3d && SUCCEEDED(d3d->GetAdapterDisplayMode(adapter, &mode)))
         display = mode.Format;
-    if (!d3d || FAILED(d3d->CheckDeviceFormat(adapter, D3DDEVTYPE_HAL, display, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_R32F)))
+    if (!d3d || FAILED(d3d->CheckDeviceFormat(adapter, D3DDEVTYPE_HAL, display, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE,
+                                              D3DFMT_R32F)))
         return "R32F hedef doku yok";
-    if (FAILED(d3d->CheckDeviceFormat(adapter, D3DDEVTYPE_HAL, display, D3DUSAGE_DEPTHSTENCIL, D3DRTYPE_SURFACE, D3DFMT_D16)))
+    if (FAILED(d3d->CheckDeviceFormat(adapter, D3DDEVTYPE_HAL, display, D3DUSAGE_DEPTHSTENCIL, D3DRTYPE_SURFACE,
+                                      D3DFMT_D16)))
         return "D16 derinlik yok";
     if (FAILED(d3d->CheckDepthStencilMatch(adapter, D3DDEVTYPE_HAL, display, D3DFMT_R32F, D3DFMT_D16)))
         return "R32F + D16 birlikte yok";
-    *r32fFilter =
-        SUCCEEDED(d3d->CheckDeviceFormat(adapter, D3DDEVTYPE_HAL, display, D3DUSAGE_QUERY_FILTER, D3DRTYPE_TEXTURE, D3DFMT_R32F));
+    *r32fFilter = SUCCEEDED(
+        d3d->CheckDeviceFormat(adapter, D3DDEVTYPE_HAL, display, D3DUSAGE_QUERY_FILTER, D3DRTYPE_TEXTURE, D3DFMT_R32F));
     return nullptr;
 }
 
@@ -117,8 +125,8 @@ void ReportShaderLoadFailure(const char* file, const char* reason, HRESULT resul
 {
     TState& s = State();
     if (!s.runBlock)
-        TraceError("QelGrafik: golgelendirici yuklenemedi (%s: %s, hr 0x%08X) -> golge ve zemin isigi kapali", file, reason,
-                   static_cast<uint32_t>(result));
+        TraceError("QelGrafik: golgelendirici yuklenemedi (%s: %s, hr 0x%08X) -> golge ve zemin isigi kapali", file,
+                   reason, static_cast<uint32_t>(result));
     s.runBlock = true;
     ReleaseShaders();
 }
@@ -134,7 +142,10 @@ bool ReadShader(const TShaderFile& file, uint32_t version, std::vector<uint32_t>
 }
 } // namespace
 
-TSettings& Settings() { return State().settings; }
+TSettings& Settings()
+{
+    return State().settings;
+}
 
 void SetGraphicsLevel(int level)
 {
@@ -163,7 +174,8 @@ void SetGraphicsLevel(int level)
     if (!CheckCapabilities() || s.runBlock || s.shadersLoaded)
         return;
     if (LoadShaders())
-        TraceError("QelGrafik: shaders loaded (%d VS + %d PS), level %d", int(VS_COUNT), int(PS_COUNT), s.settings.graphicsLevel);
+        TraceError("QelGrafik: shaders loaded (%d VS + %d PS), level %d", int(VS_COUNT), int(PS_COUNT),
+                   s.settings.graphicsLevel);
 }
 
 void SetShadowFine(int on)
@@ -179,7 +191,6 @@ void SetShadowFine(int on)
         ReleaseShadowMaps();
 }
 
-
 void SetPostEffects(int sharpen, int deathGray)
 {
     TState& s = State();
@@ -191,7 +202,10 @@ void SetPostEffects(int sharpen, int deathGray)
         ReleasePostEffect();
 }
 
-void SetSoftwareTilingBlock(bool on) { State().softwareTilingBlock = on; }
+void SetSoftwareTilingBlock(bool on)
+{
+    State().softwareTilingBlock = on;
+}
 
 bool CheckCapabilities()
 {
@@ -264,7 +278,9 @@ bool LoadShaders()
             ReportShaderLoadFailure(file.primary, reason, 0);
             return false;
         }
-        const HRESULT hr = device ? device->CreateVertexShaderFromTokens(words.data(), words.size(), &s.vertexShaders[i]) : D3DERR_INVALIDCALL;
+        const HRESULT hr = device
+                               ? device->CreateVertexShaderFromTokens(words.data(), words.size(), &s.vertexShaders[i])
+                               : D3DERR_INVALIDCALL;
         if (FAILED(hr) || !s.vertexShaders[i])
         {
             ReportShaderLoadFailure(file.primary, "CreateVertexShader", hr);
@@ -279,7 +295,8 @@ bool LoadShaders()
             ReportShaderLoadFailure(file.primary, reason, 0);
             return false;
         }
-        const HRESULT hr = device ? device->CreatePixelShaderFromTokens(words.data(), words.size(), &s.pixelShaders[i]) : D3DERR_INVALIDCALL;
+        const HRESULT hr = device ? device->CreatePixelShaderFromTokens(words.data(), words.size(), &s.pixelShaders[i])
+                                  : D3DERR_INVALIDCALL;
         if (FAILED(hr) || !s.pixelShaders[i])
         {
             ReportShaderLoadFailure(file.primary, "CreatePixelShader", hr);
@@ -323,9 +340,9 @@ bool LoadBlankNormal()
         TraceError("QelGrafik: doku yok (%s) -> golge ve zemin isigi kapali", kBlankNormalFile);
         return false;
     }
-    const HRESULT hr = D3DXCreateTextureFromFileInMemoryEx(device, data, file.Size(), D3DX_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0,
-                                                           D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, 0,
-                                                           nullptr, nullptr, &s.blankNormal);
+    const HRESULT hr = D3DXCreateTextureFromFileInMemoryEx(
+        device, data, file.Size(), D3DX_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED,
+        D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, 0, nullptr, nullptr, &s.blankNormal);
     if (FAILED(hr) || !s.blankNormal)
     {
         s.blankNormal = nullptr;
@@ -336,7 +353,10 @@ bool LoadBlankNormal()
     return true;
 }
 
-IDirect3DTexture9* GetBlankNormal() { return State().blankNormal; }
+IDirect3DTexture9* GetBlankNormal()
+{
+    return State().blankNormal;
+}
 
 void ReleaseBlankNormal()
 {
@@ -427,7 +447,10 @@ void DestroyStates()
     s = TState();
 }
 
-int GetPassType() { return State().passType; }
+int GetPassType()
+{
+    return State().passType;
+}
 
 float GetCascadeSize(int cascade)
 {
@@ -450,12 +473,30 @@ uint32_t QueryRenderState(D3DRENDERSTATETYPE state)
     return cached;
 }
 
-const D3DXMATRIX& GetCascadeMatrix(int cascade) { return State().cascadeMatrices[cascade == 1 ? 1 : 0]; }
-const D3DXMATRIX& GetCascadeView(int cascade) { return State().cascadeViews[cascade == 1 ? 1 : 0]; }
-const D3DXMATRIX& GetCascadeProjection(int cascade) { return State().cascadeProjections[cascade == 1 ? 1 : 0]; }
-const D3DXVECTOR3& GetLightPosition() { return State().lightPosition; }
-const D3DXVECTOR3& GetShadowCenter() { return State().shadowCenter; }
-const D3DXVECTOR3& GetSmoothedLightDirection() { return State().smoothedDirection; }
+const D3DXMATRIX& GetCascadeMatrix(int cascade)
+{
+    return State().cascadeMatrices[cascade == 1 ? 1 : 0];
+}
+const D3DXMATRIX& GetCascadeView(int cascade)
+{
+    return State().cascadeViews[cascade == 1 ? 1 : 0];
+}
+const D3DXMATRIX& GetCascadeProjection(int cascade)
+{
+    return State().cascadeProjections[cascade == 1 ? 1 : 0];
+}
+const D3DXVECTOR3& GetLightPosition()
+{
+    return State().lightPosition;
+}
+const D3DXVECTOR3& GetShadowCenter()
+{
+    return State().shadowCenter;
+}
+const D3DXVECTOR3& GetSmoothedLightDirection()
+{
+    return State().smoothedDirection;
+}
 
 IDirect3DTexture9* GetCascadeTexture(int cascade)
 {
@@ -464,7 +505,16 @@ IDirect3DTexture9* GetCascadeTexture(int cascade)
     return State().cascadeTextures[cascade];
 }
 
-bool IsR32FFilterable() { return State().r32fFilter; }
-bool AreShadersLoaded() { return State().shadersLoaded; }
-bool IsRunBlocked() { return State().runBlock; }
+bool IsR32FFilterable()
+{
+    return State().r32fFilter;
+}
+bool AreShadersLoaded()
+{
+    return State().shadersLoaded;
+}
+bool IsRunBlocked()
+{
+    return State().runBlock;
+}
 } // namespace ShaderFx

@@ -21,20 +21,20 @@ namespace ShaderFx
 // switches here directly; the four setters below add their side effects.
 struct TSettings
 {
-    int graphicsLevel = 0;        // 0 off, 1 shadows, 2 shadows with trees and relief textures
-    int shadowCasterLevel = 1;    // >0 characters, >1 buildings and terrain, >2 trees cast shadows
-    int shadowSize = 1024;        // requested cascade size, 1024 or 2048
-    int shadowFine = 0;           // 2048 maps and linear filtering of the maps
-    int normalMapFull = 0;        // relief textures from the high-resolution folder first
-    int skyLight = 0;             // per-environment sky light strength instead of the fixed one
+    int graphicsLevel = 0;     // 0 off, 1 shadows, 2 shadows with trees and relief textures
+    int shadowCasterLevel = 1; // >0 characters, >1 buildings and terrain, >2 trees cast shadows
+    int shadowSize = 1024;     // requested cascade size, 1024 or 2048
+    int shadowFine = 0;        // 2048 maps and linear filtering of the maps
+    int normalMapFull = 0;     // relief textures from the high-resolution folder first
+    int skyLight = 0;          // per-environment sky light strength instead of the fixed one
     float fixedSkyLightStrength = 3.8f;
     float skyLightStrength = 6.0f;
     int wetGround = 1;
-    int sharpen = 0;              // 0..3
-    int deathGray = 0;            // 0..1
+    int sharpen = 0;   // 0..3
+    int deathGray = 0; // 0..1
     int dungeonLight = 0;
     int terrainTile = 0;
-    int grass = 0;                // 0 off, else the ground-cover style 1..3
+    int grass = 0; // 0 off, else the ground-cover style 1..3
 };
 
 TSettings& Settings();

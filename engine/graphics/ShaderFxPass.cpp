@@ -27,9 +27,18 @@ struct TSkyLight
     float strength;
 };
 const TSkyLight kSkyLights[] = {
-    {"environment01_front", 7.0f}, {"environment02_front", 5.0f}, {"environment03_front", 4.5f}, {"environment04_front", 7.0f},
-    {"environment05_front", 4.0f}, {"environment06_front", 8.0f}, {"environment07_front", 7.0f}, {"skyboxkelvor26", 4.0f},
-    {"environment09_front", 11.5f}, {"environment10_front", 7.5f}, {"environment11_front", 7.5f}, {"rain", 7.0f},
+    {"environment01_front", 7.0f},
+    {"environment02_front", 5.0f},
+    {"environment03_front", 4.5f},
+    {"environment04_front", 7.0f},
+    {"environment05_front", 4.0f},
+    {"environment06_front", 8.0f},
+    {"environment07_front", 7.0f},
+    {"skyboxkelvor26", 4.0f},
+    {"environment09_front", 11.5f},
+    {"environment10_front", 7.5f},
+    {"environment11_front", 7.5f},
+    {"rain", 7.0f},
     {"storm", 10.0f},
 };
 constexpr float kDefaultSkyLight = 6.0f;
@@ -40,17 +49,22 @@ struct TSceneFault
     const char* line;
 };
 const TSceneFault kSceneFaults[] = {
-    {0x01, "QelGrafik: 3B sahneden sonra aygitta vertex shader bagli kaldi -> golge ve zemin isigi bu oturumda kapatildi "
-           "(bugunku gorunum)"},
-    {0x02, "QelGrafik: 3B sahneden sonra aygitta pixel shader bagli kaldi -> golge ve zemin isigi bu oturumda kapatildi "
-           "(bugunku gorunum)"},
+    {0x01,
+     "QelGrafik: 3B sahneden sonra aygitta vertex shader bagli kaldi -> golge ve zemin isigi bu oturumda kapatildi "
+     "(bugunku gorunum)"},
+    {0x02,
+     "QelGrafik: 3B sahneden sonra aygitta pixel shader bagli kaldi -> golge ve zemin isigi bu oturumda kapatildi "
+     "(bugunku gorunum)"},
     {0x04, "QelGrafik: 3B sahneden sonra cizim hedefi arka tampon degil -> golge ve zemin isigi bu oturumda kapatildi "
            "(bugunku gorunum)"},
-    {0x08, "QelGrafik: 3B sahneden sonra golge haritasi / kabartma dokusu bir doku asamasinda bagli kaldi -> golge ve zemin "
-           "isigi bu oturumda kapatildi (bugunku gorunum)"},
-    {0x10, "QelGrafik: 3B sahneden sonra kirpma sinamasi / derinlik kaydirmasi bozuk kaldi -> golge ve zemin isigi bu oturumda "
+    {0x08,
+     "QelGrafik: 3B sahneden sonra golge haritasi / kabartma dokusu bir doku asamasinda bagli kaldi -> golge ve zemin "
+     "isigi bu oturumda kapatildi (bugunku gorunum)"},
+    {0x10, "QelGrafik: 3B sahneden sonra kirpma sinamasi / derinlik kaydirmasi bozuk kaldi -> golge ve zemin isigi bu "
+           "oturumda "
            "kapatildi (bugunku gorunum)"},
-    {0x20, "QelGrafik: 3B sahne sonunda golge / bina / karakter gecisi acik kaldi -> golge ve zemin isigi bu oturumda kapatildi "
+    {0x20, "QelGrafik: 3B sahne sonunda golge / bina / karakter gecisi acik kaldi -> golge ve zemin isigi bu oturumda "
+           "kapatildi "
            "(bugunku gorunum)"},
 };
 
@@ -125,7 +139,8 @@ void BindCascadeStages(CStateManager& states)
 {
     TState& s = State();
     const uint32_t filter = (s.settings.shadowFine && s.r32fFilter) ? D3DTEXF_LINEAR : D3DTEXF_POINT;
-    const uint32_t values[kPassSamplerStateCount] = {filter, filter, D3DTEXF_NONE, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP};
+    const uint32_t values[kPassSamplerStateCount] = {filter, filter, D3DTEXF_NONE, D3DTADDRESS_CLAMP,
+                                                     D3DTADDRESS_CLAMP};
     for (int i = 0; i < 2; ++i)
     {
         const uint32_t stage = kPassStages[i];
@@ -173,14 +188,15 @@ bool CreateWetGroundTextures(IDirect3DDevice9Ex* device)
     TState& s = State();
     SafeRelease(s.wetColor);
     SafeRelease(s.wetGrey);
-    const HRESULT colorResult = device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &s.wetColor, nullptr);
+    const HRESULT colorResult =
+        device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &s.wetColor, nullptr);
     HRESULT greyResult = device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &s.wetGrey, nullptr);
     if (SUCCEEDED(greyResult) && s.wetGrey && !FillTexture(s.wetGrey, 0xFF808080u))
         greyResult = E_FAIL;
     if (FAILED(colorResult) || FAILED(greyResult) || !s.wetColor || !s.wetGrey)
     {
-        ReleaseWetGround("QelGrafik: islak zemin dokusu olusturulamadi (hr 0x%08X / 0x%08X) -> islak zemin kapali", colorResult,
-                         greyResult);
+        ReleaseWetGround("QelGrafik: islak zemin dokusu olusturulamadi (hr 0x%08X / 0x%08X) -> islak zemin kapali",
+                         colorResult, greyResult);
         return false;
     }
     s.lastWetColor = 0;
@@ -201,8 +217,9 @@ void FinishStatistics()
     const double interval = s.intervalCount > 0 ? s.intervalSum / s.intervalCount : 0.0;
     TraceError("QelGrafik: ilk %d kare ortalamasi (islemci, ms): golge gecisleri %.2f (bina+zemin %.2f, agac %.2f), "
                "golgelendiricili zemin %.2f, bina %.2f, karakter %.2f, kare arasi %.2f (seviye %d, golge haritasi %d)",
-               s.statisticsFrames, s.timings[0] / frames, s.timings[2] / frames, s.timings[3] / frames, s.timings[1] / frames,
-               s.timings[4] / frames, s.timings[5] / frames, interval, s.settings.graphicsLevel, int(s.cascadeSize));
+               s.statisticsFrames, s.timings[0] / frames, s.timings[2] / frames, s.timings[3] / frames,
+               s.timings[1] / frames, s.timings[4] / frames, s.timings[5] / frames, interval, s.settings.graphicsLevel,
+               int(s.cascadeSize));
 }
 
 void CountStatisticsFrame(bool hadShadowMaps)
@@ -340,8 +357,8 @@ bool BeginPass(int type)
 {
     TState& s = State();
     CStateManager* states = CStateManager::InstancePtr();
-    if (s.passType != 0 || !s.frameHasShadowMaps || s.settings.graphicsLevel <= 0 || !s.shadersLoaded || s.softwareTilingBlock ||
-        !states)
+    if (s.passType != 0 || !s.frameHasShadowMaps || s.settings.graphicsLevel <= 0 || !s.shadersLoaded ||
+        s.softwareTilingBlock || !states)
         return false;
     if (type == 1 && (!s.vertexShaders[VS_OBJECTS_SHADOW_MAP] || !s.pixelShaders[PS_OBJECTS_SHADOW_MAP]))
         return false;

@@ -20,15 +20,17 @@ constexpr float kSharpenStrength[4] = {0.0f, 0.3f, 0.5733333f, 0.9f};
 constexpr float kMaxDeathIntensity = 5.0f;
 
 constexpr std::array<D3DRENDERSTATETYPE, 12> kRenderStates = {
-    D3DRS_ZENABLE,      D3DRS_ZWRITEENABLE,  D3DRS_ALPHABLENDENABLE, D3DRS_ALPHATESTENABLE,   D3DRS_FOGENABLE,       D3DRS_CULLMODE,
-    D3DRS_FILLMODE,     D3DRS_STENCILENABLE, D3DRS_COLORWRITEENABLE, D3DRS_SCISSORTESTENABLE, D3DRS_SRGBWRITEENABLE, D3DRS_WRAP0,
+    D3DRS_ZENABLE,          D3DRS_ZWRITEENABLE,      D3DRS_ALPHABLENDENABLE, D3DRS_ALPHATESTENABLE,
+    D3DRS_FOGENABLE,        D3DRS_CULLMODE,          D3DRS_FILLMODE,         D3DRS_STENCILENABLE,
+    D3DRS_COLORWRITEENABLE, D3DRS_SCISSORTESTENABLE, D3DRS_SRGBWRITEENABLE,  D3DRS_WRAP0,
 };
 // Colour write 7: red, green and blue written, alpha kept.
 constexpr std::array<uint32_t, 12> kRenderStateValues = {0, 0, 0, 0, 0, D3DCULL_NONE, D3DFILL_SOLID, 0, 7, 0, 0, 0};
 
-constexpr std::array<D3DSAMPLERSTATETYPE, 6> kSamplerStates = {D3DSAMP_MAGFILTER, D3DSAMP_MINFILTER, D3DSAMP_MIPFILTER,
-                                                               D3DSAMP_ADDRESSU,  D3DSAMP_ADDRESSV,  D3DSAMP_SRGBTEXTURE};
-constexpr std::array<uint32_t, 6> kSamplerValues = {D3DTEXF_LINEAR, D3DTEXF_LINEAR, D3DTEXF_NONE, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP, 0};
+constexpr std::array<D3DSAMPLERSTATETYPE, 6> kSamplerStates = {
+    D3DSAMP_MAGFILTER, D3DSAMP_MINFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV, D3DSAMP_SRGBTEXTURE};
+constexpr std::array<uint32_t, 6> kSamplerValues = {D3DTEXF_LINEAR,    D3DTEXF_LINEAR,    D3DTEXF_NONE,
+                                                    D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP, 0};
 
 constexpr std::array<D3DTEXTURESTAGESTATETYPE, 2> kStageStates = {D3DTSS_TEXCOORDINDEX, D3DTSS_TEXTURETRANSFORMFLAGS};
 constexpr std::array<uint32_t, 2> kStageValues = {0, D3DTTFF_DISABLE};
@@ -183,7 +185,8 @@ bool PrepareScreenCopy(IDirect3DDevice9Ex* device, const D3DSURFACE_DESC& desc)
         s.screenCopyFormat == desc.Format)
         return true;
     ReleaseScreenCopy();
-    HRESULT hr = device->CreateTexture(desc.Width, desc.Height, 1, D3DUSAGE_RENDERTARGET, desc.Format, D3DPOOL_DEFAULT, &s.screenCopy, nullptr);
+    HRESULT hr = device->CreateTexture(desc.Width, desc.Height, 1, D3DUSAGE_RENDERTARGET, desc.Format, D3DPOOL_DEFAULT,
+                                       &s.screenCopy, nullptr);
     if (FAILED(hr) || !s.screenCopy)
     {
         s.screenCopy = nullptr;
@@ -250,7 +253,8 @@ void RenderPostEffect(bool dead)
     if (!target)
         return;
     const bool copied = PrepareScreenCopy(device, desc);
-    const HRESULT hr = copied ? device->StretchRect(target, nullptr, s.screenCopySurface, nullptr, D3DTEXF_NONE) : D3D_OK;
+    const HRESULT hr =
+        copied ? device->StretchRect(target, nullptr, s.screenCopySurface, nullptr, D3DTEXF_NONE) : D3D_OK;
     SafeRelease(target);
     if (!copied)
         return;
@@ -297,12 +301,19 @@ void DisablePostEffect(const char* reason, HRESULT result)
 {
     TState& s = State();
     if (!s.postDisabled)
-        TraceError("QelGrafik: tam ekran gecisi kurulamadi (%s, %s, hr 0x%08X) -> keskinlik ve olunce siyah-beyaz bu oturumda kapali", reason,
-                   kPostShaderFile, static_cast<uint32_t>(result));
+        TraceError("QelGrafik: tam ekran gecisi kurulamadi (%s, %s, hr 0x%08X) -> keskinlik ve olunce siyah-beyaz bu "
+                   "oturumda kapali",
+                   reason, kPostShaderFile, static_cast<uint32_t>(result));
     s.postDisabled = true;
     ReleasePostEffect();
 }
 
-float GetDeathIntensity() { return State().deathIntensity; }
-bool IsPostEffectDisabled() { return State().postDisabled; }
+float GetDeathIntensity()
+{
+    return State().deathIntensity;
+}
+bool IsPostEffectDisabled()
+{
+    return State().postDisabled;
+}
 } // namespace ShaderFx

@@ -244,7 +244,10 @@ int StemIndex(std::string_view stem)
     return 0;
 }
 
-std::string ReliefPath(const char* folder, int index) { return std::string(folder) + kReliefStems[index] + ".dds"; }
+std::string ReliefPath(const char* folder, int index)
+{
+    return std::string(folder) + kReliefStems[index] + ".dds";
+}
 
 // The shared counter of the relief messages: only the first five of a run are written.
 bool TakeReliefMessage()
@@ -296,9 +299,15 @@ int FindBeachReliefIndex()
     return -1;
 }
 
-int GetSharedReliefIndex() { return kSharedReliefIndex; }
+int GetSharedReliefIndex()
+{
+    return kSharedReliefIndex;
+}
 
-const char* GetReliefFileName(int index) { return (index >= 0 && index < kReliefCount) ? kReliefStems[index] : nullptr; }
+const char* GetReliefFileName(int index)
+{
+    return (index >= 0 && index < kReliefCount) ? kReliefStems[index] : nullptr;
+}
 
 IDirect3DTexture9* LoadRelief(int index)
 {
@@ -333,15 +342,16 @@ IDirect3DTexture9* LoadRelief(int index)
         }
     }
 
-    const HRESULT hr = D3DXCreateTextureFromFileInMemoryEx(device, data, file.Size(), D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2,
-                                                           D3DX_DEFAULT, 0, D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_FILTER_LINEAR,
-                                                           D3DX_FILTER_LINEAR, 0, nullptr, nullptr, &slot.texture);
+    const HRESULT hr = D3DXCreateTextureFromFileInMemoryEx(
+        device, data, file.Size(), D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
+        D3DPOOL_DEFAULT, D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, 0, nullptr, nullptr, &slot.texture);
     if (FAILED(hr) || !slot.texture)
     {
         slot.texture = nullptr;
         slot.failed = true;
         if (TakeReliefMessage())
-            TraceError("QelGrafik: kabartma dokusu acilamadi (%s, hr 0x%08X) -> o zeminde duz doku", path.c_str(), static_cast<uint32_t>(hr));
+            TraceError("QelGrafik: kabartma dokusu acilamadi (%s, hr 0x%08X) -> o zeminde duz doku", path.c_str(),
+                       static_cast<uint32_t>(hr));
         return nullptr;
     }
     ++State().reliefFilesLoaded;
@@ -380,8 +390,9 @@ void ReleaseUnusedRelief()
     if (s.reliefFilesLoaded == 0 || s.reliefReports >= kMaxReliefReports)
         return;
     ++s.reliefReports;
-    TraceError("QelGrafik: kabartma dokulari: %d dosya yuklendi (%.1f MB, %.0f ms), haritada %d, birakilan %u", s.reliefFilesLoaded,
-               double(s.reliefBytesLoaded) / double(1u << 20), MillisecondsSince(s.reliefStatsStart), kept, released);
+    TraceError("QelGrafik: kabartma dokulari: %d dosya yuklendi (%.1f MB, %.0f ms), haritada %d, birakilan %u",
+               s.reliefFilesLoaded, double(s.reliefBytesLoaded) / double(1u << 20),
+               MillisecondsSince(s.reliefStatsStart), kept, released);
 }
 
 void ReleaseAllRelief()
@@ -395,7 +406,10 @@ void ReleaseAllRelief()
     ++s.reliefGeneration;
 }
 
-int GetReliefGeneration() { return State().reliefGeneration; }
+int GetReliefGeneration()
+{
+    return State().reliefGeneration;
+}
 
 bool IsReliefTexture(IDirect3DBaseTexture9* texture)
 {

@@ -20,15 +20,19 @@ constexpr float kCascadeWidths[kCascadeCount] = {35000.0f, 6000.0f};
 constexpr float kLightDistance = 200000.0f;
 
 constexpr D3DRENDERSTATETYPE kShadowPassStates[kShadowPassStateCount] = {
-    D3DRS_ALPHABLENDENABLE, D3DRS_ALPHATESTENABLE, D3DRS_FOGENABLE,      D3DRS_CULLMODE,       D3DRS_FILLMODE,          D3DRS_ZENABLE,
-    D3DRS_ZWRITEENABLE,     D3DRS_ZFUNC,           D3DRS_COLORWRITEENABLE, D3DRS_STENCILENABLE, D3DRS_SCISSORTESTENABLE,
+    D3DRS_ALPHABLENDENABLE, D3DRS_ALPHATESTENABLE, D3DRS_FOGENABLE,         D3DRS_CULLMODE,
+    D3DRS_FILLMODE,         D3DRS_ZENABLE,         D3DRS_ZWRITEENABLE,      D3DRS_ZFUNC,
+    D3DRS_COLORWRITEENABLE, D3DRS_STENCILENABLE,   D3DRS_SCISSORTESTENABLE,
 };
 constexpr uint32_t kShadowPassValues[kShadowPassStateCount] = {
     0, 0, 0, D3DCULL_NONE, D3DFILL_SOLID, 1, 1, D3DCMP_LESSEQUAL, 15, 0, 0,
 };
 
 // A light direction component outside -2..2 (or not a number) counts as 0.
-float Sane(float value) { return (value >= -2.0f && value <= 2.0f) ? value : 0.0f; }
+float Sane(float value)
+{
+    return (value >= -2.0f && value <= 2.0f) ? value : 0.0f;
+}
 
 float StepToward(float from, float to, float maxStep)
 {
@@ -62,7 +66,8 @@ bool EnsureShadowMaps()
 {
     TState& s = State();
     const uint32_t size = (s.settings.shadowSize < 2048 || s.limit2048) ? 1024u : 2048u;
-    const bool complete = s.cascadeTextures[0] && s.cascadeTextures[1] && s.cascadeSurfaces[0] && s.cascadeSurfaces[1] && s.depthSurface;
+    const bool complete =
+        s.cascadeTextures[0] && s.cascadeTextures[1] && s.cascadeSurfaces[0] && s.cascadeSurfaces[1] && s.depthSurface;
     if (size == s.cascadeSize && complete)
         return true;
     if (CreateShadowMaps(size))
@@ -84,7 +89,7 @@ void BuildCascades(const D3DXVECTOR3& center)
     s.lightPosition = center - direction * kLightDistance;
     s.shadowCenter = center;
     const D3DXVECTOR3 up = (std::fabs(direction.x) + std::fabs(direction.y) < 0.01f) ? D3DXVECTOR3(0.0f, 1.0f, 0.0f)
-                                                                                       : D3DXVECTOR3(0.0f, 0.0f, 1.0f);
+                                                                                     : D3DXVECTOR3(0.0f, 0.0f, 1.0f);
     for (int i = 0; i < kCascadeCount; ++i)
     {
         const float width = kCascadeWidths[i];
@@ -106,8 +111,8 @@ void BuildCascades(const D3DXVECTOR3& center)
 
 void ReportMapFailure(const char* part, uint32_t size, HRESULT hr)
 {
-    TraceError("QelGrafik: golge haritasi olusturulamadi (%s, %u, hr 0x%08X) -> golge ve zemin isigi kapali", part, size,
-               static_cast<uint32_t>(hr));
+    TraceError("QelGrafik: golge haritasi olusturulamadi (%s, %u, hr 0x%08X) -> golge ve zemin isigi kapali", part,
+               size, static_cast<uint32_t>(hr));
 }
 } // namespace
 
@@ -115,7 +120,8 @@ bool BeginShadowFrame(const D3DXVECTOR3& lightDirection, const D3DXVECTOR3& shad
 {
     TState& s = State();
     s.frameHasShadowMaps = false;
-    if (s.settings.graphicsLevel <= 0 || !s.shadersLoaded || s.softwareTilingBlock || s.shadowMapsUnavailable || !Device())
+    if (s.settings.graphicsLevel <= 0 || !s.shadersLoaded || s.softwareTilingBlock || s.shadowMapsUnavailable ||
+        !Device())
         return false;
 
     SmoothLightDirection(D3DXVECTOR3(Sane(lightDirection.x), Sane(lightDirection.y), Sane(1.5f * lightDirection.z)));
@@ -142,7 +148,8 @@ bool CreateShadowMaps(uint32_t size)
         return false;
     for (int i = 0; i < kCascadeCount; ++i)
     {
-        HRESULT hr = device->CreateTexture(size, size, 1, D3DUSAGE_RENDERTARGET, D3DFMT_R32F, D3DPOOL_DEFAULT, &s.cascadeTextures[i], nullptr);
+        HRESULT hr = device->CreateTexture(size, size, 1, D3DUSAGE_RENDERTARGET, D3DFMT_R32F, D3DPOOL_DEFAULT,
+                                           &s.cascadeTextures[i], nullptr);
         if (FAILED(hr) || !s.cascadeTextures[i])
         {
             s.cascadeTextures[i] = nullptr;
@@ -159,7 +166,8 @@ bool CreateShadowMaps(uint32_t size)
             return false;
         }
     }
-    const HRESULT hr = device->CreateDepthStencilSurface(size, size, D3DFMT_D16, D3DMULTISAMPLE_NONE, 0, 1, &s.depthSurface, nullptr);
+    const HRESULT hr =
+        device->CreateDepthStencilSurface(size, size, D3DFMT_D16, D3DMULTISAMPLE_NONE, 0, 1, &s.depthSurface, nullptr);
     if (FAILED(hr) || !s.depthSurface)
     {
         s.depthSurface = nullptr;
@@ -198,8 +206,8 @@ bool BeginShadowPass(int cascade)
     TState& s = State();
     IDirect3DDevice9Ex* device = Device();
     CStateManager* states = CStateManager::InstancePtr();
-    if (cascade < 0 || cascade >= kCascadeCount || !device || !states || !s.cascadeSurfaces[cascade] || !s.depthSurface ||
-        !s.shadersLoaded)
+    if (cascade < 0 || cascade >= kCascadeCount || !device || !states || !s.cascadeSurfaces[cascade] ||
+        !s.depthSurface || !s.shadersLoaded)
         return false;
 
     s.shadowPassOpen = true;
@@ -211,12 +219,14 @@ bool BeginShadowPass(int cascade)
     UnbindTexture(s.cascadeTextures[0]);
     UnbindTexture(s.cascadeTextures[1]);
 
-    if (FAILED(device->GetViewport(&s.savedViewport)) || FAILED(device->GetRenderTarget(0, &s.savedTarget)) || !s.savedTarget)
+    if (FAILED(device->GetViewport(&s.savedViewport)) || FAILED(device->GetRenderTarget(0, &s.savedTarget)) ||
+        !s.savedTarget)
         return false;
     if (FAILED(device->GetDepthStencilSurface(&s.savedDepth)))
         s.savedDepth = nullptr;
     s.targetChanged = true;
-    if (FAILED(device->SetRenderTarget(0, s.cascadeSurfaces[cascade])) || FAILED(device->SetDepthStencilSurface(s.depthSurface)))
+    if (FAILED(device->SetRenderTarget(0, s.cascadeSurfaces[cascade])) ||
+        FAILED(device->SetDepthStencilSurface(s.depthSurface)))
         return false;
     const D3DVIEWPORT9 viewport{0, 0, s.cascadeSize, s.cascadeSize, 0.0f, 1.0f};
     if (FAILED(device->SetViewport(&viewport)) ||
@@ -281,6 +291,12 @@ void EndShadowPass()
             states->SetRenderState(kShadowPassStates[i], s.savedShadowStates[i]);
 }
 
-void SetFrameHasShadowMaps(bool on) { State().frameHasShadowMaps = on; }
-bool FrameHasShadowMaps() { return State().frameHasShadowMaps; }
+void SetFrameHasShadowMaps(bool on)
+{
+    State().frameHasShadowMaps = on;
+}
+bool FrameHasShadowMaps()
+{
+    return State().frameHasShadowMaps;
+}
 } // namespace ShaderFx

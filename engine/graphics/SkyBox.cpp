@@ -51,11 +51,20 @@ CSkyBox::CSkyBox()
         m_faces[i].name = kFaceNames[i];
 }
 
-CSkyBox::~CSkyBox() { Destroy(); }
+CSkyBox::~CSkyBox()
+{
+    Destroy();
+}
 
-void CSkyBox::Destroy() { ReleaseTextures(); }
+void CSkyBox::Destroy()
+{
+    ReleaseTextures();
+}
 
-void CSkyBox::ReleaseTextures() { m_textures.clear(); }
+void CSkyBox::ReleaseTextures()
+{
+    m_textures.clear();
+}
 
 void CSkyBox::SetScale(float x, float y, float z)
 {
@@ -103,7 +112,10 @@ void CSkyBox::SetCloudTextureScale(float u, float v)
     m_cloudTextureMatrix._22 = v;
 }
 
-void CSkyBox::SetCloudScrollSpeed(float u, float v) { m_cloudScrollSpeed = D3DXVECTOR2(u, v); }
+void CSkyBox::SetCloudScrollSpeed(float u, float v)
+{
+    m_cloudScrollSpeed = D3DXVECTOR2(u, v);
+}
 
 void CSkyBox::Refresh()
 {
@@ -132,7 +144,8 @@ void CSkyBox::RefreshTextured()
 void CSkyBox::RefreshGradient()
 {
     for (uint32_t i = 0; i < 4; ++i)
-        MakeGradientQuads(m_faces[i], kGradientEdges[i][0], kGradientEdges[i][1], m_gradientLevelUpper, m_gradientLevelLower);
+        MakeGradientQuads(m_faces[i], kGradientEdges[i][0], kGradientEdges[i][1], m_gradientLevelUpper,
+                          m_gradientLevelLower);
     m_faces[FACE_TOP].quads.assign(1, MakeQuad(V3(1, 1, 1), V3(-1, 1, 1), V3(1, -1, 1), V3(-1, -1, 1)));
     m_faces[FACE_BOTTOM].quads.assign(1, MakeQuad(V3(-1, 1, -1), V3(1, 1, -1), V3(-1, -1, -1), V3(1, -1, -1)));
 }

@@ -13,7 +13,10 @@ CSkyObject::CSkyObject()
 
 CSkyObject::~CSkyObject() = default;
 
-uint32_t CSkyObject::Now() { return TimerGetMSec(); }
+uint32_t CSkyObject::Now()
+{
+    return TimerGetMSec();
+}
 
 CGraphicImageInstance* CSkyObject::FindTexture(const std::string& fileName) const
 {
@@ -21,7 +24,8 @@ CGraphicImageInstance* CSkyObject::FindTexture(const std::string& fileName) cons
     return it == m_textures.end() ? nullptr : it->second.get();
 }
 
-CSkyObjectQuad CSkyObject::MakeQuad(const D3DXVECTOR3& c0, const D3DXVECTOR3& c1, const D3DXVECTOR3& c2, const D3DXVECTOR3& c3)
+CSkyObjectQuad CSkyObject::MakeQuad(const D3DXVECTOR3& c0, const D3DXVECTOR3& c1, const D3DXVECTOR3& c2,
+                                    const D3DXVECTOR3& c3)
 {
     static const D3DXVECTOR2 kTexCoords[4] = {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
     const D3DXVECTOR3* corners[4] = {&c0, &c1, &c2, &c3};
@@ -31,12 +35,13 @@ CSkyObjectQuad CSkyObject::MakeQuad(const D3DXVECTOR3& c0, const D3DXVECTOR3& c1
     return quad;
 }
 
-void CSkyObject::MakeGradientQuads(Face& face, const D3DXVECTOR2& p0, const D3DXVECTOR2& p1, uint32_t upper, uint32_t lower)
+void CSkyObject::MakeGradientQuads(Face& face, const D3DXVECTOR2& p0, const D3DXVECTOR2& p1, uint32_t upper,
+                                   uint32_t lower)
 {
     face.quads.clear();
     const auto band = [&](float top, float bottom) {
-        face.quads.push_back(MakeQuad(D3DXVECTOR3(p0.x, p0.y, bottom), D3DXVECTOR3(p0.x, p0.y, top), D3DXVECTOR3(p1.x, p1.y, bottom),
-                                      D3DXVECTOR3(p1.x, p1.y, top)));
+        face.quads.push_back(MakeQuad(D3DXVECTOR3(p0.x, p0.y, bottom), D3DXVECTOR3(p0.x, p0.y, top),
+                                      D3DXVECTOR3(p1.x, p1.y, bottom), D3DXVECTOR3(p1.x, p1.y, top)));
     };
     for (uint32_t k = 0; k < upper; ++k)
         band(1.0f - float(k) / float(upper), 1.0f - float(k + 1) / float(upper));

@@ -54,10 +54,12 @@ protected:
 
     // One quad with the four corners in corner order, texture coordinates (0, 1), (0, 0),
     // (1, 1), (1, 0) and colour 0.
-    static CSkyObjectQuad MakeQuad(const D3DXVECTOR3& c0, const D3DXVECTOR3& c1, const D3DXVECTOR3& c2, const D3DXVECTOR3& c3);
+    static CSkyObjectQuad MakeQuad(const D3DXVECTOR3& c0, const D3DXVECTOR3& c1, const D3DXVECTOR3& c2,
+                                   const D3DXVECTOR3& c3);
     // upper + lower bands of a side face standing on the edge from p0 to p1: the upper bands
     // cover z from 1 down to 0, the lower bands from 0 down to -1.
-    static void MakeGradientQuads(Face& face, const D3DXVECTOR2& p0, const D3DXVECTOR2& p1, uint32_t upper, uint32_t lower);
+    static void MakeGradientQuads(Face& face, const D3DXVECTOR2& p0, const D3DXVECTOR2& p1, uint32_t upper,
+                                  uint32_t lower);
     // An image instance for the file when it names an image; null otherwise.
     static std::unique_ptr<CGraphicImageInstance> LoadImage(const char* fileName);
 

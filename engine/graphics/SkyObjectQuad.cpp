@@ -6,7 +6,10 @@
 
 namespace
 {
-float Blend(float from, float to, float t) { return from + (to - from) * t; }
+float Blend(float from, float to, float t)
+{
+    return from + (to - from) * t;
+}
 } // namespace
 
 bool CSkyObjectQuad::CornerColor::Update(uint32_t now)
@@ -15,7 +18,8 @@ bool CSkyObjectQuad::CornerColor::Update(uint32_t now)
         return false;
     // A zero duration is a jump to the end colour.
     const float t = duration == 0 ? 1.0f : std::clamp(float(now - startTime) / float(duration), 0.0f, 1.0f);
-    const D3DCOLORVALUE color{Blend(start.r, end.r, t), Blend(start.g, end.g, t), Blend(start.b, end.b, t), Blend(start.a, end.a, t)};
+    const D3DCOLORVALUE color{Blend(start.r, end.r, t), Blend(start.g, end.g, t), Blend(start.b, end.b, t),
+                              Blend(start.a, end.a, t)};
     current = CGraphicBase::MakeARGB(color.r, color.g, color.b, color.a);
     const bool changing = t < 1.0f || color.r != end.r || color.g != end.g || color.b != end.b || color.a != end.a;
     if (!changing)
@@ -23,11 +27,18 @@ bool CSkyObjectQuad::CornerColor::Update(uint32_t now)
     return changing;
 }
 
-void CSkyObjectQuad::SetVertex(uint32_t corner, const PDTVertex& vertex) { m_vertices[kCornerToVertex[corner & 3]] = vertex; }
+void CSkyObjectQuad::SetVertex(uint32_t corner, const PDTVertex& vertex)
+{
+    m_vertices[kCornerToVertex[corner & 3]] = vertex;
+}
 
-const PDTVertex& CSkyObjectQuad::GetCornerVertex(uint32_t corner) const { return m_vertices[kCornerToVertex[corner & 3]]; }
+const PDTVertex& CSkyObjectQuad::GetCornerVertex(uint32_t corner) const
+{
+    return m_vertices[kCornerToVertex[corner & 3]];
+}
 
-void CSkyObjectQuad::SetTransition(uint32_t corner, const D3DCOLORVALUE& start, const D3DCOLORVALUE& end, uint32_t duration)
+void CSkyObjectQuad::SetTransition(uint32_t corner, const D3DCOLORVALUE& start, const D3DCOLORVALUE& end,
+                                   uint32_t duration)
 {
     CornerColor& color = m_colors[corner & 3];
     color.start = start;

@@ -36,7 +36,10 @@ void SpherePack::SetRadius(float radius)
     SyncParentEntry();
 }
 
-bool SpherePack::IsUnderGroup() const { return m_parent && !m_parent->IsRoot(); }
+bool SpherePack::IsUnderGroup() const
+{
+    return m_parent && !m_parent->IsRoot();
+}
 
 void SpherePack::SyncParentEntry()
 {

@@ -10,8 +10,8 @@ class SpherePackCallback
 public:
     virtual ~SpherePackCallback() = default;
     virtual void VisibilityCallback(const Frustum& frustum, SpherePack* node, Frustum::EState state) {}
-    virtual void RayTraceCallback(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float distance, const D3DXVECTOR3& hit,
-                                  SpherePack* node)
+    virtual void RayTraceCallback(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float distance,
+                                  const D3DXVECTOR3& hit, SpherePack* node)
     {
     }
     virtual void RangeTestCallback(const D3DXVECTOR3& center, float radius, SpherePack* node, Frustum::EState state) {}

@@ -24,7 +24,10 @@ float RayEnter(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, const D3
     return b - std::sqrt(disc);
 }
 
-uint64_t CellKey(int32_t x, int32_t y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); }
+uint64_t CellKey(int32_t x, int32_t y)
+{
+    return uint64_t(uint32_t(x)) << 32 | uint32_t(y);
+}
 
 // The squares at Chebyshev distance ring around (cx, cy), always in the same order: it decides
 // between equal choices.
@@ -111,7 +114,8 @@ SpherePack* SpherePackFactory::TakeFree()
     return node;
 }
 
-SpherePack* SpherePackFactory::AddSphere(const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag, uint32_t treeFlags)
+SpherePack* SpherePackFactory::AddSphere(const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag,
+                                         uint32_t treeFlags)
 {
     SpherePack* node = TakeFree();
     if (!node)
@@ -244,7 +248,8 @@ uint64_t SpherePackFactory::CellOf(const SGroupGrid& grid, const D3DXVECTOR3& ce
 // What a placement asks of a group before choosing it.
 bool SpherePackFactory::CanTakeChildren(const SpherePack* group) const
 {
-    return group->IsSuperSphere() && group->GetChildCount() > 0 && !group->IsRoot() && group->GetParent() == RootOf(group);
+    return group->IsSuperSphere() && group->GetChildCount() > 0 && !group->IsRoot() &&
+           group->GetParent() == RootOf(group);
 }
 
 void SpherePackFactory::GridInsert(SpherePack* superSphere)
@@ -296,7 +301,8 @@ void SpherePackFactory::OnSuperSphereRelinked(SpherePack* superSphere)
 // The group that encloses the node with the nearest centre; failing that, the group the node
 // sticks out of least. Measured and checked on the square's copy. The group that becomes the
 // choice is loaded while the walk goes on: the node is added to it next.
-void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, const SpherePack* node, SPlacement* placement) const
+void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, const SpherePack* node,
+                                      SPlacement* placement) const
 {
     const D3DXVECTOR3 offset = entry.center - node->GetPos();
     const float distance2 = D3DXVec3LengthSq(&offset);
@@ -513,7 +519,8 @@ void SpherePackFactory::RangeWalk(SpherePack* node, const D3DXVECTOR3& center, f
         m_callback->RangeTestCallback(center, radius, node, state);
 }
 
-void SpherePackFactory::RangeTestCallback(const D3DXVECTOR3& center, float radius, SpherePack* node, Frustum::EState state)
+void SpherePackFactory::RangeTestCallback(const D3DXVECTOR3& center, float radius, SpherePack* node,
+                                          Frustum::EState state)
 {
     if (auto* fine = static_cast<SpherePack*>(node->GetUserData()))
         RangeWalk(fine, center, radius, state);
@@ -552,8 +559,8 @@ void SpherePackFactory::RayWalk(SpherePack* node, const D3DXVECTOR3& origin, con
         m_callback->RayTraceCallback(origin, direction, enter, origin + direction * enter, node);
 }
 
-void SpherePackFactory::RayTraceCallback(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float distance, const D3DXVECTOR3&,
-                                         SpherePack* node)
+void SpherePackFactory::RayTraceCallback(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float distance,
+                                         const D3DXVECTOR3&, SpherePack* node)
 {
     if (auto* fine = static_cast<SpherePack*>(node->GetUserData()))
         RayWalk(fine, origin, direction, distance);

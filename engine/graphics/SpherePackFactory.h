@@ -23,7 +23,8 @@ public:
     SpherePackFactory& operator=(const SpherePackFactory&) = delete;
 
     // Null when the pool is empty. treeFlags with SPF_COARSE_TREE adds to the coarse tree.
-    SpherePack* AddSphere(const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag = 0, uint32_t treeFlags = SPF_FINE_TREE);
+    SpherePack* AddSphere(const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag = 0,
+                          uint32_t treeFlags = SPF_FINE_TREE);
     void Remove(SpherePack* node);
     void QueueIntegrate(SpherePack* node);
     void QueueRecompute(SpherePack* node);
@@ -48,8 +49,8 @@ public:
 
     // Coarse leaves continue the walks into the fine super-sphere they mirror.
     void VisibilityCallback(const Frustum& frustum, SpherePack* node, Frustum::EState state) override;
-    void RayTraceCallback(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float distance, const D3DXVECTOR3& hit,
-                          SpherePack* node) override;
+    void RayTraceCallback(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float distance,
+                          const D3DXVECTOR3& hit, SpherePack* node) override;
     void RangeTestCallback(const D3DXVECTOR3& center, float radius, SpherePack* node, Frustum::EState state) override;
     void PointTest2dCallback(const D3DXVECTOR3& point, SpherePack* node, Frustum::EState state) override;
 
@@ -65,7 +66,7 @@ private:
     struct SGroupGrid
     {
         float cellSize = 1.0f;
-        float maxRadius = 0.0f; // never lowered: a bound, not the exact largest radius
+        float maxRadius = 0.0f;                         // never lowered: a bound, not the exact largest radius
         int32_t minX = 0, maxX = 0, minY = 0, maxY = 0; // squares ever used, likewise
         bool used = false;
         SpherePackGridTable cells;

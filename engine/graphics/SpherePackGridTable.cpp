@@ -20,7 +20,8 @@ void SpherePackGridTable::SCell::Remove(const SpherePack* group)
 {
     const bool wasSpilled = IsSpilled();
     const std::span<SEntry> entries = Entries();
-    const auto kept = std::remove_if(entries.begin(), entries.end(), [group](const SEntry& entry) { return entry.group == group; });
+    const auto kept =
+        std::remove_if(entries.begin(), entries.end(), [group](const SEntry& entry) { return entry.group == group; });
     count = uint32_t(kept - entries.begin());
     if (!wasSpilled)
         return;

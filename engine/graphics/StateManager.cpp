@@ -54,8 +54,10 @@ void CStateManager::SetDefaultState()
         return;
     D3DCAPS9 caps{};
     m_device->GetDeviceCaps(&caps);
-    m_defaultMinFilter = (caps.TextureFilterCaps & D3DPTFILTERCAPS_MINFANISOTROPIC) ? D3DTEXF_ANISOTROPIC : D3DTEXF_LINEAR;
-    m_defaultMagFilter = (caps.TextureFilterCaps & D3DPTFILTERCAPS_MAGFANISOTROPIC) ? D3DTEXF_ANISOTROPIC : D3DTEXF_LINEAR;
+    m_defaultMinFilter =
+        (caps.TextureFilterCaps & D3DPTFILTERCAPS_MINFANISOTROPIC) ? D3DTEXF_ANISOTROPIC : D3DTEXF_LINEAR;
+    m_defaultMagFilter =
+        (caps.TextureFilterCaps & D3DPTFILTERCAPS_MAGFANISOTROPIC) ? D3DTEXF_ANISOTROPIC : D3DTEXF_LINEAR;
     m_deviceMaxAnisotropy = caps.MaxAnisotropy;
     ApplyMaxAnisotropy();
 
@@ -287,7 +289,10 @@ void CStateManager::SaveFVF(uint32_t fvf)
     SetFVF(fvf);
 }
 
-void CStateManager::RestoreFVF() { SetFVF(m_saved.fvf); }
+void CStateManager::RestoreFVF()
+{
+    SetFVF(m_saved.fvf);
+}
 
 void CStateManager::SetVertexShader(IDirect3DVertexShader9* shader)
 {
@@ -376,7 +381,10 @@ void CStateManager::SetMaterial(const D3DMATERIAL9* material)
     m_current.material = *material;
 }
 
-void CStateManager::GetMaterial(D3DMATERIAL9* material) const { *material = m_current.material; }
+void CStateManager::GetMaterial(D3DMATERIAL9* material) const
+{
+    *material = m_current.material;
+}
 
 void CStateManager::SetLight(uint32_t index, const D3DLIGHT9* light)
 {
@@ -413,26 +421,29 @@ void CStateManager::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, u
     m_device->DrawPrimitive(type, startVertex, primitiveCount);
 }
 
-void CStateManager::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
-                                         uint32_t primitiveCount, int32_t baseVertexIndex)
+void CStateManager::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
+                                         uint32_t startIndex, uint32_t primitiveCount, int32_t baseVertexIndex)
 {
     m_device->DrawIndexedPrimitive(type, baseVertexIndex, minIndex, vertexCount, startIndex, primitiveCount);
 }
 
-void CStateManager::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices, uint32_t stride)
+void CStateManager::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices,
+                                    uint32_t stride)
 {
     // The device unbinds stream 0 after a draw from user memory.
     m_current.streams[0] = {};
     m_device->DrawPrimitiveUP(type, primitiveCount, vertices, stride);
 }
 
-void CStateManager::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t primitiveCount,
-                                           const void* indices, D3DFORMAT indexFormat, const void* vertices, uint32_t stride)
+void CStateManager::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
+                                           uint32_t primitiveCount, const void* indices, D3DFORMAT indexFormat,
+                                           const void* vertices, uint32_t stride)
 {
     m_current.indices = nullptr;
     m_current.baseVertexIndex = 0;
     m_current.streams[0] = {};
-    m_device->DrawIndexedPrimitiveUP(type, minIndex, vertexCount, primitiveCount, indices, indexFormat, vertices, stride);
+    m_device->DrawIndexedPrimitiveUP(type, minIndex, vertexCount, primitiveCount, indices, indexFormat, vertices,
+                                     stride);
 }
 
 void CStateManager::SetDefaultFiltering(uint32_t stage)

@@ -80,8 +80,8 @@ public:
     void SetPixelShaderConstant(uint32_t start, const void* data, uint32_t count);
 
     void DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount);
-    void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount,
-                              int32_t baseVertexIndex = 0);
+    void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
+                              uint32_t primitiveCount, int32_t baseVertexIndex = 0);
     void DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices, uint32_t stride);
     void DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t primitiveCount,
                                 const void* indices, D3DFORMAT indexFormat, const void* vertices, uint32_t stride);

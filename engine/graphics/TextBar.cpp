@@ -79,7 +79,8 @@ void CTextBar::TextOut(int x, int y, const char* text)
 void CTextBar::SetTextColor(int r, int g, int b)
 {
     if (HDC dc = m_dib.GetDCHandle())
-        dc->textColor = static_cast<uint32_t>(r & 0xFF) | static_cast<uint32_t>(g & 0xFF) << 8 | static_cast<uint32_t>(b & 0xFF) << 16;
+        dc->textColor = static_cast<uint32_t>(r & 0xFF) | static_cast<uint32_t>(g & 0xFF) << 8 |
+                        static_cast<uint32_t>(b & 0xFF) << 16;
 }
 
 void CTextBar::GetTextExtent(const char* text, int* width, int* height)

@@ -39,7 +39,8 @@ bool WithFile(const char* fileName, Parse parse)
 
 bool LoadMultipleTextData(const char* fileName, TTokenVectorMap& map)
 {
-    return WithFile(fileName, [&](const void* data, int size) { return LoadMultipleTextDataFromMemory(data, size, map); });
+    return WithFile(fileName,
+                    [&](const void* data, int size) { return LoadMultipleTextDataFromMemory(data, size, map); });
 }
 
 bool LoadTextData(const char* fileName, std::map<std::string, std::string>& map)

@@ -108,7 +108,12 @@ private:
     void LeftToRight(unsigned codePage, const char16_t* text, int length)
     {
         uint32_t color = m_context.textColor;
-        enum { PLAIN, LINK_HIDDEN, LINK_VISIBLE } link = PLAIN;
+        enum
+        {
+            PLAIN,
+            LINK_HIDDEN,
+            LINK_VISIBLE
+        } link = PLAIN;
         bool inEmoticon = false;
         std::u16string linkText;
         std::u16string emoticon;
@@ -121,8 +126,7 @@ private:
             switch (kind)
             {
             case TEXT_TAG_PLAIN:
-            case TEXT_TAG_TAG:
-            {
+            case TEXT_TAG_TAG: {
                 const char16_t ch = kind == TEXT_TAG_TAG ? u'|' : text[i];
                 if (link == LINK_HIDDEN)
                     linkText.push_back(ch);
@@ -146,7 +150,8 @@ private:
                 }
                 else if (link == LINK_VISIBLE)
                 {
-                    m_layout.hyperlinks.push_back({static_cast<int16_t>(linkStart), static_cast<int16_t>(X()), linkText});
+                    m_layout.hyperlinks.push_back(
+                        {static_cast<int16_t>(linkStart), static_cast<int16_t>(X()), linkText});
                     link = PLAIN;
                 }
                 break;

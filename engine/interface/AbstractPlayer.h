@@ -54,8 +54,8 @@ public:
     virtual void MoveQuickSlot(uint32_t source, uint32_t target) = 0;
 
     // Stores the five powers, then recomputes the derived battle points.
-    virtual void SetWeaponPower(int32_t minPower, int32_t maxPower, int32_t minMagicPower,
-                                int32_t maxMagicPower, int32_t addPower) = 0;
+    virtual void SetWeaponPower(int32_t minPower, int32_t maxPower, int32_t minMagicPower, int32_t maxMagicPower,
+                                int32_t addPower) = 0;
 
     virtual void SetTarget(uint32_t vid, bool forced) = 0;
     virtual void NotifyCharacterUpdate(uint32_t vid) = 0;

@@ -14,7 +14,8 @@ public:
     ~IAbstractTextTail() override = default;
 
     // Nothing without a character instance for the VID; a VID with a tail keeps it.
-    virtual void RegisterCharacterTextTail(uint32_t guildID, uint32_t vid, const D3DCOLORVALUE& color, float height) = 0;
+    virtual void RegisterCharacterTextTail(uint32_t guildID, uint32_t vid, const D3DCOLORVALUE& color,
+                                           float height) = 0;
     // Also deletes the VID's chat bubble.
     virtual void DeleteCharacterTextTail(uint32_t vid) = 0;
     virtual bool IsChatTextTail(uint32_t vid) const = 0;

@@ -23,17 +23,13 @@ uint32_t DimensionCount(uint32_t type)
 {
     switch (type)
     {
-    case COLLISION_SHAPE_SPHERE:
-        return 1;
+    case COLLISION_SHAPE_SPHERE: return 1;
     case COLLISION_SHAPE_PLANE:
-    case COLLISION_SHAPE_CYLINDER:
-        return 2;
+    case COLLISION_SHAPE_CYLINDER: return 2;
     case COLLISION_SHAPE_BOX:
     case COLLISION_SHAPE_AABB:
-    case COLLISION_SHAPE_OBB:
-        return 3;
-    default:
-        return 0;
+    case COLLISION_SHAPE_OBB: return 3;
+    default: return 0;
     }
 }
 
@@ -70,7 +66,8 @@ bool ReadShapeRecord(CByteReader& reader, SCollisionShapeRecord& record)
         !reader.Read(record.position, sizeof(record.position)))
         return false;
     const uint32_t dimensions = DimensionCount(record.type);
-    return reader.Read(record.dimensions, dimensions * sizeof(float)) && reader.Read(record.rotation, sizeof(record.rotation));
+    return reader.Read(record.dimensions, dimensions * sizeof(float)) &&
+           reader.Read(record.rotation, sizeof(record.rotation));
 }
 
 bool ReadHeightRecord(CByteReader& reader, CAttributeData::THeightData& record)

@@ -41,8 +41,8 @@ float Dot(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
 }
 
 // The point on or inside the triangle where the line meets its plane.
-bool IntersectTrianglePlane(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, const D3DXVECTOR3& k0, const D3DXVECTOR3& k1,
-                            const D3DXVECTOR3& k2, D3DXVECTOR3& point)
+bool IntersectTrianglePlane(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, const D3DXVECTOR3& k0,
+                            const D3DXVECTOR3& k1, const D3DXVECTOR3& k2, D3DXVECTOR3& point)
 {
     const D3DXVECTOR3 normal = Cross(k1 - k0, k2 - k0);
     const float along = Dot(normal, direction);
@@ -158,7 +158,8 @@ bool CAttributeInstance::GetHeight(float x, float y, float* z) const
     return found;
 }
 
-bool CAttributeInstance::GetPickingPoint(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x, float* y) const
+bool CAttributeInstance::GetPickingPoint(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x,
+                                         float* y) const
 {
     bool found = false;
     float nearest = 0.0f;

@@ -61,7 +61,6 @@ protected:
     virtual CLightData* AllocLight();
 
 private:
-
     std::vector<CParticleSystemData*> m_ParticleVector;
     std::vector<CEffectMeshScript*> m_MeshVector;
     std::vector<CLightData*> m_LightVector;

@@ -44,7 +44,8 @@ bool CEffectElementBase::LoadPositionTable(const CTextFileLoader& loader)
     {
         if (i + 2 > tokens->size())
         {
-            TraceError("CEffectElementBase::LoadScript(%s) - moving path ends inside a record", loader.GetFileName().c_str());
+            TraceError("CEffectElementBase::LoadScript(%s) - moving path ends inside a record",
+                       loader.GetFileName().c_str());
             return false;
         }
         TEffectPosition point;
@@ -55,19 +56,22 @@ bool CEffectElementBase::LoadPositionTable(const CTextFileLoader& loader)
         {
             if (i + 6 > tokens->size())
             {
-                TraceError("CEffectElementBase::LoadScript(%s) - moving path ends inside a record", loader.GetFileName().c_str());
+                TraceError("CEffectElementBase::LoadScript(%s) - moving path ends inside a record",
+                           loader.GetFileName().c_str());
                 return false;
             }
             point.m_iMovingType = TEffectPosition::MOVING_TYPE_BEZIER_CURVE;
             point.m_vecPosition = {TokenFloat(*tokens, i), TokenFloat(*tokens, i + 1), TokenFloat(*tokens, i + 2)};
-            point.m_vecControlPoint = {TokenFloat(*tokens, i + 3), TokenFloat(*tokens, i + 4), TokenFloat(*tokens, i + 5)};
+            point.m_vecControlPoint = {TokenFloat(*tokens, i + 3), TokenFloat(*tokens, i + 4),
+                                       TokenFloat(*tokens, i + 5)};
             i += 6;
         }
         else if (type == "MOVING_TYPE_DIRECT")
         {
             if (i + 3 > tokens->size())
             {
-                TraceError("CEffectElementBase::LoadScript(%s) - moving path ends inside a record", loader.GetFileName().c_str());
+                TraceError("CEffectElementBase::LoadScript(%s) - moving path ends inside a record",
+                           loader.GetFileName().c_str());
                 return false;
             }
             point.m_iMovingType = TEffectPosition::MOVING_TYPE_DIRECT;
@@ -116,7 +120,8 @@ void CEffectElementBase::GetPosition(float time, D3DXVECTOR3& position) const
     {
         const float m = (time - a.m_fTime) / (b.m_fTime - a.m_fTime);
         const float o = 1.0f - m;
-        position = a.m_vecPosition * o * o + (a.m_vecPosition + a.m_vecControlPoint) * 2.0f * o * m + b.m_vecPosition * m * m;
+        position =
+            a.m_vecPosition * o * o + (a.m_vecPosition + a.m_vecControlPoint) * 2.0f * o * m + b.m_vecPosition * m * m;
         return;
     }
     const float g = std::fabs(b.m_fTime - time) / std::fabs(b.m_fTime - a.m_fTime);

@@ -133,7 +133,8 @@ uint32_t CEffectManager::CreateEffectByID(uint32_t effectID, const D3DXVECTOR3& 
     SelectEffectInstance(index);
 
     D3DXMATRIX matrix;
-    D3DXMatrixRotationYawPitchRoll(&matrix, rotation.x * kDegreeToRadian, rotation.y * kDegreeToRadian, rotation.z * kDegreeToRadian);
+    D3DXMatrixRotationYawPitchRoll(&matrix, rotation.x * kDegreeToRadian, rotation.y * kDegreeToRadian,
+                                   rotation.z * kDegreeToRadian);
     matrix._41 = position.x;
     matrix._42 = position.y;
     matrix._43 = position.z;
@@ -245,7 +246,8 @@ bool CEffectManager::DestroyUnsafeEffectInstance(CEffectInstance* instance)
     return true;
 }
 
-void CEffectManager::SetEffectTextures(uint32_t effectID, const std::vector<std::string>& textures, float scaleX, float scaleY)
+void CEffectManager::SetEffectTextures(uint32_t effectID, const std::vector<std::string>& textures, float scaleX,
+                                       float scaleY)
 {
     CEffectData* data = nullptr;
     if (!GetEffectData(effectID, &data))
@@ -353,11 +355,12 @@ void CEffectManager::DestroySystem()
 void CEffectManager::GetInfo(std::string* info) const
 {
     char line[512];
-    std::snprintf(line, sizeof(line), "Effect: Inst - ED %d, EI %d Pool - PSI %d, MI %d, LI %d, PI %d, EI %d, ED %d, PSD %d, EM %d, LD %d",
+    std::snprintf(line, sizeof(line),
+                  "Effect: Inst - ED %d, EI %d Pool - PSI %d, MI %d, LI %d, PI %d, EI %d, ED %d, PSD %d, EM %d, LD %d",
                   int(m_kEftDataMap.size()), int(m_kEftInstMap.size()), int(CParticleSystemInstance::GetCreatedCount()),
                   int(CEffectMeshInstance::GetCreatedCount()), int(CLightInstance::GetCreatedCount()),
-                  int(CParticleInstance::GetCreatedCount()), int(CEffectInstance::GetCreatedCount()), int(CEffectData::GetCreatedCount()),
-                  int(CParticleSystemData::GetCreatedCount()), int(CEffectMeshScript::GetCreatedCount()),
-                  int(CLightData::GetCreatedCount()));
+                  int(CParticleInstance::GetCreatedCount()), int(CEffectInstance::GetCreatedCount()),
+                  int(CEffectData::GetCreatedCount()), int(CParticleSystemData::GetCreatedCount()),
+                  int(CEffectMeshScript::GetCreatedCount()), int(CLightData::GetCreatedCount()));
     info->append(line);
 }

@@ -81,7 +81,8 @@ bool ReadFrameArrays(CByteReader& reader, CEffectMesh::SEffectFrameData& frame)
     std::vector<TFloat2> uvArray(uvs);
     std::vector<uint32_t> uvIndices(corners);
     if (!reader.Read(positionArray.data(), positions * sizeof(TFloat3)) ||
-        !reader.Read(positionIndices.data(), corners * sizeof(uint32_t)) || !reader.Read(uvArray.data(), uvs * sizeof(TFloat2)) ||
+        !reader.Read(positionIndices.data(), corners * sizeof(uint32_t)) ||
+        !reader.Read(uvArray.data(), uvs * sizeof(TFloat2)) ||
         !reader.Read(uvIndices.data(), corners * sizeof(uint32_t)))
         return false;
 
@@ -172,9 +173,7 @@ uint32_t CEffectMesh::Type()
     return type;
 }
 
-CEffectMesh::CEffectMesh(const char* fileName) : CResource(fileName)
-{
-}
+CEffectMesh::CEffectMesh(const char* fileName) : CResource(fileName) {}
 
 CEffectMesh::~CEffectMesh()
 {
@@ -259,8 +258,9 @@ bool CEffectMesh::Parse(uint32_t size, const uint8_t* data, bool currentForm)
         {
             if (currentForm)
             {
-                if (!reader.Read(frame.byChangedFrame) || !reader.Read(frame.fVisibility) || !reader.Read(frame.dwVertexCount) ||
-                    !reader.Read(frame.dwIndexCount) || !reader.Read(frame.dwTextureVertexCount))
+                if (!reader.Read(frame.byChangedFrame) || !reader.Read(frame.fVisibility) ||
+                    !reader.Read(frame.dwVertexCount) || !reader.Read(frame.dwIndexCount) ||
+                    !reader.Read(frame.dwTextureVertexCount))
                     return false;
             }
             else

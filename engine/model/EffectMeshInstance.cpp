@@ -144,8 +144,7 @@ D3DXMATRIX CEffectMeshInstance::Orientation(uint32_t element) const
     const D3DXMATRIX& view = CGraphicBase::GetViewMatrix();
     switch (m_pMeshScript->GetBillboardType(element))
     {
-    case CEffectMeshScript::MESH_BILLBOARD_TYPE_ALL:
-    {
+    case CEffectMeshScript::MESH_BILLBOARD_TYPE_ALL: {
         // The rotation routine takes radians: this is 90 radians, as the effect files expect.
         D3DXMATRIX rotation, inverse;
         D3DXMatrixRotationX(&rotation, 90.0f);
@@ -153,8 +152,7 @@ D3DXMATRIX CEffectMeshInstance::Orientation(uint32_t element) const
         D3DXMatrixMultiply(&r, &rotation, &inverse);
         break;
     }
-    case CEffectMeshScript::MESH_BILLBOARD_TYPE_Y:
-    {
+    case CEffectMeshScript::MESH_BILLBOARD_TYPE_Y: {
         D3DXMATRIX inverse;
         D3DXMatrixInverse(&inverse, nullptr, &view);
         r._11 = inverse._11;
@@ -163,8 +161,7 @@ D3DXMATRIX CEffectMeshInstance::Orientation(uint32_t element) const
         r._22 = inverse._22;
         break;
     }
-    case CEffectMeshScript::MESH_BILLBOARD_TYPE_MOVE:
-    {
+    case CEffectMeshScript::MESH_BILLBOARD_TYPE_MOVE: {
         const CTimer* timer = CTimer::InstancePtr();
         const float elapsed = timer ? timer->GetElapsedSecond() : 0.0f;
         D3DXVECTOR3 now, before;
@@ -188,8 +185,7 @@ D3DXMATRIX CEffectMeshInstance::Orientation(uint32_t element) const
         D3DXMatrixRotationQuaternion(&r, &q);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return r;
 }
@@ -241,7 +237,8 @@ void CEffectMeshInstance::RenderSubMesh(uint32_t index)
     alpha *= frame.fVisibility;
     float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     m_pMeshScript->GetColorFactor(index, color);
-    const uint32_t factor = ChannelByte(alpha) << 24 | ChannelByte(color[0]) << 16 | ChannelByte(color[1]) << 8 | ChannelByte(color[2]);
+    const uint32_t factor =
+        ChannelByte(alpha) << 24 | ChannelByte(color[0]) << 16 | ChannelByte(color[1]) << 8 | ChannelByte(color[2]);
     states.SetRenderState(D3DRS_TEXTUREFACTOR, factor);
 
     states.SetFVF(D3DFVF_XYZ | D3DFVF_TEX1);

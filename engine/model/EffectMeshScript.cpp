@@ -65,7 +65,8 @@ bool CEffectMeshScript::OnLoadScript(CTextFileLoader& loader)
     // before anything is sized by it.
     if (elementCount < 0 || uint32_t(elementCount) > loader.GetChildNodeCount())
     {
-        TraceError("CEffectMeshScript::OnLoadScript(%s) - bad element count %d", loader.GetFileName().c_str(), elementCount);
+        TraceError("CEffectMeshScript::OnLoadScript(%s) - bad element count %d", loader.GetFileName().c_str(),
+                   elementCount);
         return false;
     }
     m_MeshDataVector.clear();

@@ -22,7 +22,7 @@ bool GetTokenTimeEventFloat(const CTextFileLoader& loader, const char* key, TTim
         table->push_back(event);
     }
     if (tokens->size() % 2 != 0)
-        TraceError("GetTokenTimeEventFloat(%s, %s) - odd token count %u, the last token is ignored", loader.GetFileName().c_str(), key,
-                   unsigned(tokens->size()));
+        TraceError("GetTokenTimeEventFloat(%s, %s) - odd token count %u, the last token is ignored",
+                   loader.GetFileName().c_str(), key, unsigned(tokens->size()));
     return true;
 }

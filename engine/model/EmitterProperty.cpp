@@ -13,8 +13,8 @@ void CEmitterProperty::Clear()
     m_fEmittingRadius = 0.0f;
     m_v3EmittingDirection = D3DXVECTOR3(0.0f, 0.0f, 0.0f);
     for (TTimeEventTableFloat* table :
-         {&m_TimeEventEmittingSize, &m_TimeEventEmittingAngularVelocity, &m_TimeEventEmittingDirectionX, &m_TimeEventEmittingDirectionY,
-          &m_TimeEventEmittingDirectionZ, &m_TimeEventEmittingVelocity, &m_TimeEventEmissionCountPerSecond, &m_TimeEventLifeTime,
-          &m_TimeEventSizeX, &m_TimeEventSizeY})
+         {&m_TimeEventEmittingSize, &m_TimeEventEmittingAngularVelocity, &m_TimeEventEmittingDirectionX,
+          &m_TimeEventEmittingDirectionY, &m_TimeEventEmittingDirectionZ, &m_TimeEventEmittingVelocity,
+          &m_TimeEventEmissionCountPerSecond, &m_TimeEventLifeTime, &m_TimeEventSizeX, &m_TimeEventSizeY})
         table->clear();
 }

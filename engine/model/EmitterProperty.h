@@ -41,15 +41,30 @@ public:
     float GetEmittingRadius() const { return m_fEmittingRadius; }
     const D3DXVECTOR3& GetEmittingDirection() const { return m_v3EmittingDirection; }
 
-    void GetEmittingSize(float time, float* value) const { GetTimeEventBlendValue(time, m_TimeEventEmittingSize, value); }
+    void GetEmittingSize(float time, float* value) const
+    {
+        GetTimeEventBlendValue(time, m_TimeEventEmittingSize, value);
+    }
     void GetEmittingAngularVelocity(float time, float* value) const
     {
         GetTimeEventBlendValue(time, m_TimeEventEmittingAngularVelocity, value);
     }
-    void GetEmittingDirectionX(float time, float* value) const { GetTimeEventBlendValue(time, m_TimeEventEmittingDirectionX, value); }
-    void GetEmittingDirectionY(float time, float* value) const { GetTimeEventBlendValue(time, m_TimeEventEmittingDirectionY, value); }
-    void GetEmittingDirectionZ(float time, float* value) const { GetTimeEventBlendValue(time, m_TimeEventEmittingDirectionZ, value); }
-    void GetEmittingVelocity(float time, float* value) const { GetTimeEventBlendValue(time, m_TimeEventEmittingVelocity, value); }
+    void GetEmittingDirectionX(float time, float* value) const
+    {
+        GetTimeEventBlendValue(time, m_TimeEventEmittingDirectionX, value);
+    }
+    void GetEmittingDirectionY(float time, float* value) const
+    {
+        GetTimeEventBlendValue(time, m_TimeEventEmittingDirectionY, value);
+    }
+    void GetEmittingDirectionZ(float time, float* value) const
+    {
+        GetTimeEventBlendValue(time, m_TimeEventEmittingDirectionZ, value);
+    }
+    void GetEmittingVelocity(float time, float* value) const
+    {
+        GetTimeEventBlendValue(time, m_TimeEventEmittingVelocity, value);
+    }
     void GetEmissionCountPerSecond(float time, float* value) const
     {
         GetTimeEventBlendValue(time, m_TimeEventEmissionCountPerSecond, value);

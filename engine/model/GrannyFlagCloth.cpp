@@ -26,7 +26,8 @@ void AddQuads(std::vector<CGrannyFlagCloth::SRingVertex>& out, int steps, int ar
     for (int i = 0; i < steps; ++i)
         for (int n = 0; n < around; ++n)
         {
-            const CGrannyFlagCloth::SRingVertex a = point(i, n), b = point(i + 1, n), c = point(i + 1, n + 1), d = point(i, n + 1);
+            const CGrannyFlagCloth::SRingVertex a = point(i, n), b = point(i + 1, n), c = point(i + 1, n + 1),
+                                                d = point(i, n + 1);
             out.insert(out.end(), {a, b, c, a, c, d});
         }
 }
@@ -43,14 +44,15 @@ std::vector<CGrannyFlagCloth::SRingVertex> BuildRings(int variant)
             AddQuads(out, 32, 8, [&](int m, int n) {
                 const float a = 2.0f * kPi * float(m) / 32.0f, d = 2.0f * kPi * float(n) / 8.0f;
                 const float r = 0.85f * std::cos(d) + l;
-                return CGrannyFlagCloth::SRingVertex{r * std::cos(a) - 0.12f, r * std::sin(a) - 0.3f, 0.85f * std::sin(d) + h,
-                                                     Shade(0.28f * std::sin(d) + 0.72f)};
+                return CGrannyFlagCloth::SRingVertex{r * std::cos(a) - 0.12f, r * std::sin(a) - 0.3f,
+                                                     0.85f * std::sin(d) + h, Shade(0.28f * std::sin(d) + 0.72f)};
             });
         for (int rod = 0; rod < 2; ++rod)
         {
             const D3DXVECTOR3 q(21.0f, rod ? 3.0f : -1.0f, h);
-            const D3DXVECTOR3 p = variant == 1 ? D3DXVECTOR3(0.0f, rod ? 3.0f : -1.0f, h)
-                                               : D3DXVECTOR3(0.7f * l - 0.12f, (rod ? 1.0f : -1.0f) * 0.71f * l - 0.3f, h);
+            const D3DXVECTOR3 p = variant == 1
+                                      ? D3DXVECTOR3(0.0f, rod ? 3.0f : -1.0f, h)
+                                      : D3DXVECTOR3(0.7f * l - 0.12f, (rod ? 1.0f : -1.0f) * 0.71f * l - 0.3f, h);
             const D3DXVECTOR3 span = q - p, z(0.0f, 0.0f, 1.0f);
             D3DXVECTOR3 dir, side, cross;
             D3DXVec3Normalize(&dir, &span);
@@ -77,7 +79,8 @@ std::vector<uint16_t> BuildIndices()
             {
                 const int b = (kRows * s + row) * kColumns + column;
                 const int second = b + (s ? 1 : 25), third = b + (s ? 25 : 1);
-                out.insert(out.end(), {uint16_t(b), uint16_t(second), uint16_t(b + 26), uint16_t(b), uint16_t(b + 26), uint16_t(third)});
+                out.insert(out.end(), {uint16_t(b), uint16_t(second), uint16_t(b + 26), uint16_t(b), uint16_t(b + 26),
+                                       uint16_t(third)});
             }
     return out;
 }
@@ -108,7 +111,9 @@ void CGrannyFlagCloth::BuildCloth(float seconds, bool fourTriangleForm, bool fla
                 SClothVertex& out = vertices[(s * kRows + j) * kColumns + k];
                 out.x = (wide ? 500.0f : 280.0f) * u + offset;
                 out.y = (wide ? 0.0f : 2.0f * float(s)) + 0.002f + wave;
-                out.z = flagWForm ? 550.0f - 196.0f * v : fourTriangleForm ? 428.6f - (196.0f / kFlagEScale) * v : 443.6f - (140.0f / kFlagEScale) * v;
+                out.z = flagWForm          ? 550.0f - 196.0f * v
+                        : fourTriangleForm ? 428.6f - (196.0f / kFlagEScale) * v
+                                           : 443.6f - (140.0f / kFlagEScale) * v;
                 out.nx = 0.0f, out.ny = s ? 1.0f : -1.0f, out.nz = 0.0f;
                 out.u = s ? 1.0f - u : u;
                 out.v = v;
@@ -150,7 +155,8 @@ bool CGrannyFlagCloth::Draw(float seconds, bool fourTriangleForm, bool flagWForm
     D3DCAPS9 caps{};
     const bool filtered = wide && device->GetDeviceCaps(&caps) == D3D_OK;
     uint32_t saved[4] = {};
-    const D3DSAMPLERSTATETYPE samplerStates[4] = {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER, D3DSAMP_MIPMAPLODBIAS};
+    const D3DSAMPLERSTATETYPE samplerStates[4] = {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER,
+                                                  D3DSAMP_MIPMAPLODBIAS};
     uint32_t savedAnisotropy = 0;
     if (filtered)
     {
@@ -167,8 +173,8 @@ bool CGrannyFlagCloth::Draw(float seconds, bool fourTriangleForm, bool flagWForm
     }
 
     const std::vector<uint16_t>& clothIndices = GetClothIndices();
-    states.DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, kVertexCount, kTriangleCount, clothIndices.data(), D3DFMT_INDEX16, vertices,
-                                  sizeof(SClothVertex));
+    states.DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, kVertexCount, kTriangleCount, clothIndices.data(),
+                                  D3DFMT_INDEX16, vertices, sizeof(SClothVertex));
     if (fourTriangleForm)
     {
         states.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);

@@ -127,7 +127,8 @@ void CGrannyLODController::RefreshAttachedModelInstance()
         CGrannyModelInstance* child = attached.pkLODController->GetModelInstance();
         if (!child)
         {
-            Tracenf("CGrannyLODController::RefreshAttachedModelInstance : m_AttachedModelDataVector[%d]->pkLODController->GetModelIntance()==nullptr",
+            Tracenf("CGrannyLODController::RefreshAttachedModelInstance : "
+                    "m_AttachedModelDataVector[%d]->pkLODController->GetModelIntance()==nullptr",
                     int(i));
             continue;
         }
@@ -137,9 +138,10 @@ void CGrannyLODController::RefreshAttachedModelInstance()
 
 void CGrannyLODController::RemoveAttached(CGrannyLODController* source)
 {
-    m_AttachedModelDataVector.erase(std::remove_if(m_AttachedModelDataVector.begin(), m_AttachedModelDataVector.end(),
-                                                   [source](const TAttachingModelData& d) { return d.pkLODController == source; }),
-                                    m_AttachedModelDataVector.end());
+    m_AttachedModelDataVector.erase(
+        std::remove_if(m_AttachedModelDataVector.begin(), m_AttachedModelDataVector.end(),
+                       [source](const TAttachingModelData& d) { return d.pkLODController == source; }),
+        m_AttachedModelDataVector.end());
 }
 
 void CGrannyLODController::AttachModelInstance(CGrannyLODController* source, const char* boneName)
@@ -321,8 +323,10 @@ CGraphicVertexBuffer* CGrannyLODController::AcquireDeformBuffer(uint32_t vertexC
     }
     const uint32_t size = (bufferClass + 1) * kDeformBufferStep;
     auto buffer = std::make_unique<CGraphicVertexBuffer>();
-    if (!buffer->Create(size, CGrannyModelInstance::kDeformVertexFormat, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DPOOL_DEFAULT))
-        TraceError("NEW_ERROR %8d: %d(%d)", int((TimerGetMSec() - ms_firstBufferTime) / 1000), int(size), int(vertexCount));
+    if (!buffer->Create(size, CGrannyModelInstance::kDeformVertexFormat, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY,
+                        D3DPOOL_DEFAULT))
+        TraceError("NEW_ERROR %8d: %d(%d)", int((TimerGetMSec() - ms_firstBufferTime) / 1000), int(size),
+                   int(vertexCount));
     return buffer.release();
 }
 

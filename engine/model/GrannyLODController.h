@@ -40,7 +40,10 @@ public:
     CGrannyModelInstance* GetModelInstance() const { return m_pCurrentModelInstance; }
     bool HasModelInstance() const { return m_pCurrentModelInstance != nullptr; }
     size_t GetLODLevelCount() const { return m_que_pkModelInst.size(); }
-    CGrannyModelInstance* GetLODInstance(size_t level) const { return level < m_que_pkModelInst.size() ? m_que_pkModelInst[level] : nullptr; }
+    CGrannyModelInstance* GetLODInstance(size_t level) const
+    {
+        return level < m_que_pkModelInst.size() ? m_que_pkModelInst[level] : nullptr;
+    }
     uint8_t GetLODLevel() const { return m_bLODLevel; }
     float GetLODLimit() const { return m_fLODLimit; }
     uint32_t GetUpdateFrequency() const { return m_dwUpdateFrequency; }

@@ -186,7 +186,8 @@ void CGrannyMaterial::ApplySpecular()
         return;
     }
     states.SetTexture(0, GetD3DTexture(0));
-    CGraphicImage* sphereMap = m_sphereMapIndex < kSphereMapCount ? ms_sphereMaps[m_sphereMapIndex].GetPointer() : nullptr;
+    CGraphicImage* sphereMap =
+        m_sphereMapIndex < kSphereMapCount ? ms_sphereMaps[m_sphereMapIndex].GetPointer() : nullptr;
     states.SetTexture(1, sphereMap ? sphereMap->GetTexturePointer()->GetD3DTexture() : nullptr);
     states.SaveRenderState(D3DRS_TEXTUREFACTOR, MakeSpecularFactor(m_specularPower));
     states.SaveTextureStageState(1, D3DTSS_TEXCOORDINDEX, D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR);
@@ -241,7 +242,8 @@ void CGrannyMaterial::SetSphereMapImage(int index, const char* fileName)
     if (index < 0 || index >= kSphereMapCount || !fileName || !CResourceManager::InstancePtr())
         return;
     CResource* resource = CResourceManager::Instance().GetResourcePointer(fileName);
-    ms_sphereMaps[index] = resource && resource->IsType(CGraphicImage::Type()) ? static_cast<CGraphicImage*>(resource) : nullptr;
+    ms_sphereMaps[index] =
+        resource && resource->IsType(CGraphicImage::Type()) ? static_cast<CGraphicImage*>(resource) : nullptr;
 }
 
 void CGrannyMaterial::DestroySphereMapImages()
@@ -269,5 +271,6 @@ void CGrannyMaterial::SetSpecularColor(float r, float g, float b)
 
 uint32_t CGrannyMaterial::MakeSpecularFactor(float power)
 {
-    return Channel(power) << 24 | Channel(ms_specularColor[0]) << 16 | Channel(ms_specularColor[1]) << 8 | Channel(ms_specularColor[2]);
+    return Channel(power) << 24 | Channel(ms_specularColor[0]) << 16 | Channel(ms_specularColor[1]) << 8 |
+           Channel(ms_specularColor[2]);
 }

@@ -22,7 +22,10 @@ public:
     void SetSpecularInfo(const char* textureFileName, bool enabled, float power);
 
     CGrannyMaterial& GetMaterialRef(uint32_t index) const { return *m_materials[index].GetPointer(); }
-    CGrannyMaterial* GetMaterial(uint32_t index) const { return index < m_materials.size() ? m_materials[index].GetPointer() : nullptr; }
+    CGrannyMaterial* GetMaterial(uint32_t index) const
+    {
+        return index < m_materials.size() ? m_materials[index].GetPointer() : nullptr;
+    }
     uint32_t GetMaterialCount() const { return static_cast<uint32_t>(m_materials.size()); }
     void Clear();
     void CopyFrom(const CGrannyMaterialPalette& other);

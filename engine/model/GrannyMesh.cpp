@@ -15,8 +15,8 @@ CGrannyMesh::~CGrannyMesh()
     Destroy();
 }
 
-bool CGrannyMesh::CreateFromRuntimeMesh(const granny_skeleton* skeleton, const granny_mesh* mesh, int32_t vertexBase, int32_t indexBase,
-                                        CGrannyMaterialPalette& palette)
+bool CGrannyMesh::CreateFromRuntimeMesh(const granny_skeleton* skeleton, const granny_mesh* mesh, int32_t vertexBase,
+                                        int32_t indexBase, CGrannyMaterialPalette& palette)
 {
     Destroy();
     if (!mesh || !skeleton)
@@ -30,7 +30,8 @@ bool CGrannyMesh::CreateFromRuntimeMesh(const granny_skeleton* skeleton, const g
     if (!GrannyMeshIsRigid(mesh))
     {
         m_canDeform = true;
-        m_pgrnMeshDeformer = GrannyNewMeshDeformer(GrannyGetMeshVertexType(mesh), GrannyPNT332VertexType, GrannyDeformPositionNormal, 0);
+        m_pgrnMeshDeformer =
+            GrannyNewMeshDeformer(GrannyGetMeshVertexType(mesh), GrannyPNT332VertexType, GrannyDeformPositionNormal, 0);
         if (!m_pgrnMeshDeformer)
             return false;
     }
@@ -54,7 +55,9 @@ bool CGrannyMesh::CreateFromRuntimeMesh(const granny_skeleton* skeleton, const g
         node.idxPos = groups[i].TriFirst * 3 + indexBase;
         node.triCount = groups[i].TriCount;
         const int32_t binding = groups[i].MaterialIndex;
-        node.mtrlIndex = binding >= 0 && size_t(binding) < m_materialIndices.size() ? int32_t(m_materialIndices[size_t(binding)]) : 0;
+        node.mtrlIndex = binding >= 0 && size_t(binding) < m_materialIndices.size()
+                             ? int32_t(m_materialIndices[size_t(binding)])
+                             : 0;
         const int type = palette.GetMaterialRef(uint32_t(node.mtrlIndex)).GetType();
         node.pNextTriGroupNode = m_triGroupNodeLists[type];
         m_triGroupNodeLists[type] = &node;
@@ -84,7 +87,8 @@ void CGrannyMesh::Deform(void* destination, const float* matrices4x4, const int3
     if (!m_pgrnMeshDeformer || !destination || !matrices4x4 || !boneIndices)
         return;
     auto* target = static_cast<unsigned char*>(destination) + size_t(m_vertexBase) * 32;
-    GrannyDeformVertices(m_pgrnMeshDeformer, boneIndices, matrices4x4, GetVertexCount(), GrannyGetMeshVertices(m_pgrnMesh), target);
+    GrannyDeformVertices(m_pgrnMeshDeformer, boneIndices, matrices4x4, GetVertexCount(),
+                         GrannyGetMeshVertices(m_pgrnMesh), target);
 }
 
 void CGrannyMesh::CopyVertices(void* destination) const
@@ -105,7 +109,8 @@ const CGrannyMesh::TTriGroupNode* CGrannyMesh::GetTriGroupNodeList(int materialT
 uint32_t CGrannyMesh::GetVertexFormatFlags() const
 {
     uint32_t flags = 0;
-    for (const granny_data_type_definition* member = GrannyGetMeshVertexType(m_pgrnMesh); member && member->Type != GrannyEndMember; ++member)
+    for (const granny_data_type_definition* member = GrannyGetMeshVertexType(m_pgrnMesh);
+         member && member->Type != GrannyEndMember; ++member)
     {
         if (std::strcmp(member->Name, "Position") == 0)
             flags |= 0x2;

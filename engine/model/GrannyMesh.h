@@ -23,7 +23,7 @@ public:
     struct TTriGroupNode
     {
         TTriGroupNode* pNextTriGroupNode = nullptr;
-        int32_t idxPos = 0;    // first index in the model's index buffer
+        int32_t idxPos = 0; // first index in the model's index buffer
         int32_t triCount = 0;
         int32_t mtrlIndex = 0; // palette index
     };
@@ -36,8 +36,8 @@ public:
     CGrannyMesh(const CGrannyMesh&) = delete;
     CGrannyMesh& operator=(const CGrannyMesh&) = delete;
 
-    bool CreateFromRuntimeMesh(const granny_skeleton* skeleton, const granny_mesh* mesh, int32_t vertexBase, int32_t indexBase,
-                               CGrannyMaterialPalette& palette);
+    bool CreateFromRuntimeMesh(const granny_skeleton* skeleton, const granny_mesh* mesh, int32_t vertexBase,
+                               int32_t indexBase, CGrannyMaterialPalette& palette);
     void Destroy();
 
     // Skins the mesh into destination at its vertex base (32-byte vertices).

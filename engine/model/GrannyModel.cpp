@@ -57,7 +57,8 @@ bool CGrannyModel::LoadMeshes()
         const granny_mesh* runtimeMesh = m_pgrnModel->Meshes[size_t(i)];
         const bool rigid = GrannyMeshIsRigid(runtimeMesh);
         CGrannyMesh& mesh = m_meshes[size_t(i)];
-        if (!mesh.CreateFromRuntimeMesh(m_pgrnModel->Skeleton, runtimeMesh, rigid ? rigidBase : deformBase, indexBase, m_materialPalette))
+        if (!mesh.CreateFromRuntimeMesh(m_pgrnModel->Skeleton, runtimeMesh, rigid ? rigidBase : deformBase, indexBase,
+                                        m_materialPalette))
             return false;
         (rigid ? rigidBase : deformBase) += mesh.GetVertexCount();
         vertexCount += mesh.GetVertexCount();
@@ -131,7 +132,8 @@ bool CGrannyModel::LoadVertices()
 {
     if (m_rigidVertexCount <= 0)
         return true;
-    if (!m_vertexBuffer.Create(uint32_t(m_rigidVertexCount), m_vertexFormat, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DPOOL_DEFAULT))
+    if (!m_vertexBuffer.Create(uint32_t(m_rigidVertexCount), m_vertexFormat, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY,
+                               D3DPOOL_DEFAULT))
         return false;
     return FillVertices();
 }
@@ -176,7 +178,8 @@ void CGrannyModel::Destroy()
     m_vertexFormat = 0;
 }
 
-void CGrannyModel::DeformVertices(void* destination, const float* matrices4x4, granny_mesh_binding* const* meshBindings) const
+void CGrannyModel::DeformVertices(void* destination, const float* matrices4x4,
+                                  granny_mesh_binding* const* meshBindings) const
 {
     if (!destination || !matrices4x4 || !meshBindings)
         return;

@@ -25,8 +25,10 @@ const D3DXMATRIX* AsMatrix(const float* m)
 
 void Grow(D3DXVECTOR3* minimum, D3DXVECTOR3* maximum, const D3DXVECTOR3& p)
 {
-    minimum->x = std::min(minimum->x, p.x), minimum->y = std::min(minimum->y, p.y), minimum->z = std::min(minimum->z, p.z);
-    maximum->x = std::max(maximum->x, p.x), maximum->y = std::max(maximum->y, p.y), maximum->z = std::max(maximum->z, p.z);
+    minimum->x = std::min(minimum->x, p.x), minimum->y = std::min(minimum->y, p.y),
+    minimum->z = std::min(minimum->z, p.z);
+    maximum->x = std::max(maximum->x, p.x), maximum->y = std::max(maximum->y, p.y),
+    maximum->z = std::max(maximum->z, p.z);
 }
 } // namespace
 
@@ -59,7 +61,8 @@ void CGrannyModelInstance::CreateFromModel(CGrannyModel* model, CGraphicVertexBu
     CreateFromModel(model, sharedDeformBuffer, nullptr);
 }
 
-void CGrannyModelInstance::CreateFromModel(CGrannyModel* model, CGraphicVertexBuffer* sharedDeformBuffer, CGrannyModelInstance** skeletonOwner)
+void CGrannyModelInstance::CreateFromModel(CGrannyModel* model, CGraphicVertexBuffer* sharedDeformBuffer,
+                                           CGrannyModelInstance** skeletonOwner)
 {
     Clear();
     if (!model || !model->GetRuntimeModel())
@@ -89,7 +92,8 @@ void CGrannyModelInstance::CreateFromModel(CGrannyModel* model, CGraphicVertexBu
 
     const int meshCount = model->GetMeshCount();
     for (int i = 0; i < meshCount; ++i)
-        m_vct_pgrnMeshBinding.push_back(GrannyNewMeshBinding(runtimeModel->Meshes[size_t(i)], runtimeModel->Skeleton, target));
+        m_vct_pgrnMeshBinding.push_back(
+            GrannyNewMeshBinding(runtimeModel->Meshes[size_t(i)], runtimeModel->Skeleton, target));
     if (meshCount > 0)
         m_meshMatrices.assign(size_t(meshCount), D3DXMATRIX(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
     m_fLocalTime = 0.0f;
@@ -183,7 +187,8 @@ void CGrannyModelInstance::SamplePose()
     const int32_t boneCount = GrannyGetSourceSkeleton(m_pgrnModelInstance)->BoneCount();
     ms_localPose.Reserve(boneCount);
     const D3DXMATRIX* offset = m_pParent ? m_pParent->GetBoneMatrixPointer(m_parentBoneIndex) : nullptr;
-    GrannySampleModelAnimationsAccelerated(m_pgrnModelInstance, boneCount, offset ? &offset->_11 : nullptr, ms_localPose.Get(), pose);
+    GrannySampleModelAnimationsAccelerated(m_pgrnModelInstance, boneCount, offset ? &offset->_11 : nullptr,
+                                           ms_localPose.Get(), pose);
     GrannyFreeCompletedModelControls(m_pgrnModelInstance);
 }
 
@@ -199,7 +204,9 @@ void CGrannyModelInstance::UpdateMeshMatrices(const D3DXMATRIX& world)
             continue;
         }
         const int32_t* bones = GetMeshBindingBoneIndices(i);
-        const float* composite = pose && bones && !mesh->GetRuntimeMesh()->BoneBindings.empty() ? GrannyGetWorldPoseComposite4x4(pose, bones[0]) : nullptr;
+        const float* composite = pose && bones && !mesh->GetRuntimeMesh()->BoneBindings.empty()
+                                     ? GrannyGetWorldPoseComposite4x4(pose, bones[0])
+                                     : nullptr;
         if (composite)
             D3DXMatrixMultiply(&m_meshMatrices[size_t(i)], AsMatrix(composite), &world);
         else
@@ -352,7 +359,8 @@ void CGrannyModelInstance::GetBoundBox(D3DXVECTOR3* minimum, D3DXVECTOR3* maximu
                 }
                 continue;
             }
-            const float lo[3] = {std::min(binding.OBBMin[0], -26.0f), std::min(binding.OBBMin[1], -27.0f), std::min(binding.OBBMin[2], 0.0f)};
+            const float lo[3] = {std::min(binding.OBBMin[0], -26.0f), std::min(binding.OBBMin[1], -27.0f),
+                                 std::min(binding.OBBMin[2], 0.0f)};
             const float hi[3] = {std::max(binding.OBBMax[0], 525.0f), std::max(binding.OBBMax[1], 27.0f),
                                  std::max(binding.OBBMax[2], flagE ? 445.0f : 552.0f)};
             const D3DXMATRIX corrected = FlagCorrection(*bone);
@@ -384,7 +392,8 @@ bool CGrannyModelInstance::Intersect(const D3DXMATRIX& world, float* distance) c
             if (!bone)
                 continue;
             const granny_bone_binding& binding = mesh->BoneBindings[b];
-            D3DXVECTOR3 s(binding.OBBMin[0], binding.OBBMin[1], binding.OBBMin[2]), e(binding.OBBMax[0], binding.OBBMax[1], binding.OBBMax[2]);
+            D3DXVECTOR3 s(binding.OBBMin[0], binding.OBBMin[1], binding.OBBMin[2]),
+                e(binding.OBBMax[0], binding.OBBMax[1], binding.OBBMax[2]);
             D3DXVECTOR3 ts, te;
             D3DXVec3TransformCoord(&ts, &s, bone);
             D3DXVec3TransformCoord(&te, &e, bone);
@@ -588,7 +597,8 @@ void CGrannyModelInstance::DrawBoundLists(int meshType, int materialType, EPass 
     streams.vertexBuffer = m_pModel->GetD3DVertexBuffer();
     streams.stride = m_pModel->GetVertexFormatFlags() == kModelVertexFormat ? kModelVertexSize : kTwoPairVertexSize;
     streams.indexBuffer = m_pModel->GetD3DIndexBuffer();
-    for (const CGrannyModel::TMeshNode* node = m_pModel->GetMeshNodeList(meshType, materialType); node; node = node->pNextMesh)
+    for (const CGrannyModel::TMeshNode* node = m_pModel->GetMeshNodeList(meshType, materialType); node;
+         node = node->pNextMesh)
         DrawMesh(*node, materialType, pass, streams);
 }
 
@@ -612,7 +622,8 @@ void CGrannyModelInstance::DrawLists(int meshType, int materialType, EPass pass)
         DrawMesh(*node, materialType, pass, streams);
 }
 
-void CGrannyModelInstance::DrawMesh(const CGrannyModel::TMeshNode& node, int materialType, EPass pass, const CGrannyFlagCloth::SStreams& streams)
+void CGrannyModelInstance::DrawMesh(const CGrannyModel::TMeshNode& node, int materialType, EPass pass,
+                                    const CGrannyFlagCloth::SStreams& streams)
 {
     CStateManager& states = CStateManager::Instance();
     const CGrannyMesh& mesh = *node.pMesh;
@@ -624,7 +635,8 @@ void CGrannyModelInstance::DrawMesh(const CGrannyModel::TMeshNode& node, int mat
         const D3DXMATRIX world = FlagCorrection(m_meshMatrices[size_t(node.iMesh)]);
         states.SetTransform(D3DTS_WORLD, &world);
     }
-    for (const CGrannyMesh::TTriGroupNode* group = mesh.GetTriGroupNodeList(materialType); group; group = group->pNextTriGroupNode)
+    for (const CGrannyMesh::TTriGroupNode* group = mesh.GetTriGroupNodeList(materialType); group;
+         group = group->pNextTriGroupNode)
     {
         CGraphicBase::AddFaceCount(uint32_t(group->triCount));
         CGrannyMaterial* material = m_kMtrlPal.GetMaterial(uint32_t(group->mtrlIndex));
@@ -637,13 +649,15 @@ void CGrannyModelInstance::DrawMesh(const CGrannyModel::TMeshNode& node, int mat
         {
             states.SetTexture(0, material->GetD3DTexture(0));
             states.SetTexture(1, material->GetD3DTexture(1));
-            const bool cloth = IsFlag("flag_w") && mesh.GetVertexCount() == kFlagClothVertexCount && group->triCount == 4;
+            const bool cloth =
+                IsFlag("flag_w") && mesh.GetVertexCount() == kFlagClothVertexCount && group->triCount == 4;
             if (!cloth || !DrawCloth(true, meshStreams))
                 DrawGroup(mesh, group->idxPos, group->triCount);
             continue;
         }
         if (!m_kMaterialData.pImage)
-            material->SetSpecularInfo(m_kMaterialData.isSpecularEnable != 0, m_kMaterialData.fSpecularPower, m_kMaterialData.bSphereMapIndex);
+            material->SetSpecularInfo(m_kMaterialData.isSpecularEnable != 0, m_kMaterialData.fSpecularPower,
+                                      m_kMaterialData.bSphereMapIndex);
         material->ApplyRenderState();
         DrawMaterialGroup(mesh, *group, meshStreams);
         material->RestoreRenderState();
@@ -668,8 +682,9 @@ void CGrannyModelInstance::DrawMaterialGroup(const CGrannyMesh& mesh, const CGra
 
 void CGrannyModelInstance::DrawGroup(const CGrannyMesh& mesh, int32_t firstIndex, int32_t triangleCount) const
 {
-    CStateManager::Instance().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, uint32_t(mesh.GetVertexCount()), uint32_t(firstIndex),
-                                                   uint32_t(triangleCount), mesh.GetVertexBasePosition());
+    CStateManager::Instance().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, uint32_t(mesh.GetVertexCount()),
+                                                   uint32_t(firstIndex), uint32_t(triangleCount),
+                                                   mesh.GetVertexBasePosition());
 }
 
 bool CGrannyModelInstance::DrawCloth(bool fourTriangleForm, const CGrannyFlagCloth::SStreams& streams) const

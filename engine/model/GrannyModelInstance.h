@@ -42,7 +42,8 @@ public:
     static void SetGlobalShaderMode(int mode) { ms_globalShaderMode = mode; }
     static int GetGlobalShaderMode() { return ms_globalShaderMode; }
 
-    void CreateFromModel(CGrannyModel* model, CGraphicVertexBuffer* sharedDeformBuffer, CGrannyModelInstance** skeletonOwner);
+    void CreateFromModel(CGrannyModel* model, CGraphicVertexBuffer* sharedDeformBuffer,
+                         CGrannyModelInstance** skeletonOwner);
     void CreateFromModel(CGrannyModel* model, CGraphicVertexBuffer* sharedDeformBuffer = nullptr);
     void Clear();
     bool IsEmpty() const;
@@ -121,9 +122,11 @@ private:
     void DrawBoundLists(int meshType, int materialType, EPass pass);
     // Deformed meshes first, then rigid ones, with the model vertex format.
     void DrawDeformThenRigid(int materialType, EPass pass);
-    void DrawMesh(const CGrannyModel::TMeshNode& node, int materialType, EPass pass, const CGrannyFlagCloth::SStreams& streams);
+    void DrawMesh(const CGrannyModel::TMeshNode& node, int materialType, EPass pass,
+                  const CGrannyFlagCloth::SStreams& streams);
     // A group drawn with its material; flag cloth groups are replaced by the waving cloth.
-    void DrawMaterialGroup(const CGrannyMesh& mesh, const CGrannyMesh::TTriGroupNode& group, const CGrannyFlagCloth::SStreams& streams);
+    void DrawMaterialGroup(const CGrannyMesh& mesh, const CGrannyMesh::TTriGroupNode& group,
+                           const CGrannyFlagCloth::SStreams& streams);
     void DrawGroup(const CGrannyMesh& mesh, int32_t firstIndex, int32_t triangleCount) const;
     bool DrawCloth(bool fourTriangleForm, const CGrannyFlagCloth::SStreams& streams) const;
     bool OwnsWorldPose() const { return m_pgrnWorldPoseReal != nullptr; }

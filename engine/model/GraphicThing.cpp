@@ -1,8 +1,6 @@
 #include "model/GraphicThing.h"
 
-CGraphicThing::CGraphicThing(const char* fileName) : CResource(fileName)
-{
-}
+CGraphicThing::CGraphicThing(const char* fileName) : CResource(fileName) {}
 
 CGraphicThing::~CGraphicThing()
 {

@@ -153,7 +153,8 @@ bool CGraphicThingInstance::RegisterModelThing(int slot, CGraphicThing* thing)
 {
     if (!CheckModelThingIndex(slot))
     {
-        TraceError("CGraphicThingInstance::RegisterModelThing(iModelThing=%d, pModelThing=%s)\n", slot, thing ? thing->GetFileName() : "(null)");
+        TraceError("CGraphicThingInstance::RegisterModelThing(iModelThing=%d, pModelThing=%s)\n", slot,
+                   thing ? thing->GetFileName() : "(null)");
         return false;
     }
     std::vector<TThingHolder>& things = m_modelThingSetVector[size_t(slot)];
@@ -183,7 +184,8 @@ bool CGraphicThingInstance::SetModelInstance(int targetSlot, int thingSlot, int 
 {
     if (!CheckModelInstanceIndex(targetSlot) || !CheckModelThingIndex(thingSlot))
     {
-        TraceError("CGraphicThingInstance::SetModelInstance(iDstModelInstance=%d, pModelThing=%d, iSrcModel=%d)\n", targetSlot, thingSlot, modelIndex);
+        TraceError("CGraphicThingInstance::SetModelInstance(iDstModelInstance=%d, pModelThing=%d, iSrcModel=%d)\n",
+                   targetSlot, thingSlot, modelIndex);
         return false;
     }
     CGrannyLODController* target = m_LODControllerVector[size_t(targetSlot)].get();
@@ -192,7 +194,8 @@ bool CGraphicThingInstance::SetModelInstance(int targetSlot, int thingSlot, int 
     {
         if (!CheckModelInstanceIndex(skeletonSlot))
         {
-            TraceError("CGraphicThingInstance::SetModelInstanceByOtherSkeletonInstance(iSkelInstance=%d, iDstModelInstance=%d, pModelThing=%d, iSrcModel=%d)\n",
+            TraceError("CGraphicThingInstance::SetModelInstanceByOtherSkeletonInstance(iSkelInstance=%d, "
+                       "iDstModelInstance=%d, pModelThing=%d, iSrcModel=%d)\n",
                        skeletonSlot, targetSlot, thingSlot, modelIndex);
             return false;
         }
@@ -208,15 +211,18 @@ bool CGraphicThingInstance::SetModelInstance(int targetSlot, int thingSlot, int 
     return true;
 }
 
-void CGraphicThingInstance::AttachModelInstance(int targetSlot, const char* boneName, CGraphicThingInstance& other, int sourceSlot)
+void CGraphicThingInstance::AttachModelInstance(int targetSlot, const char* boneName, CGraphicThingInstance& other,
+                                                int sourceSlot)
 {
     if (!CheckModelInstanceIndex(targetSlot) || !other.CheckModelInstanceIndex(sourceSlot))
     {
-        TraceError("CGraphicThingInstance::AttachModelInstance(iDstModelInstance=%d, c_szBoneName=%s, iSrcModelInstance=%d)", targetSlot,
-                   boneName ? boneName : "", sourceSlot);
+        TraceError(
+            "CGraphicThingInstance::AttachModelInstance(iDstModelInstance=%d, c_szBoneName=%s, iSrcModelInstance=%d)",
+            targetSlot, boneName ? boneName : "", sourceSlot);
         return;
     }
-    m_LODControllerVector[size_t(targetSlot)]->AttachModelInstance(other.m_LODControllerVector[size_t(sourceSlot)].get(), boneName);
+    m_LODControllerVector[size_t(targetSlot)]->AttachModelInstance(
+        other.m_LODControllerVector[size_t(sourceSlot)].get(), boneName);
 }
 
 void CGraphicThingInstance::AttachModelInstance(int targetSlot, const char* boneName, int sourceSlot)
@@ -228,14 +234,16 @@ void CGraphicThingInstance::DetachModelInstance(int targetSlot, CGraphicThingIns
 {
     if (!CheckModelInstanceIndex(targetSlot) || !other.CheckModelInstanceIndex(sourceSlot))
         return;
-    m_LODControllerVector[size_t(targetSlot)]->DetachModelInstance(other.m_LODControllerVector[size_t(sourceSlot)].get());
+    m_LODControllerVector[size_t(targetSlot)]->DetachModelInstance(
+        other.m_LODControllerVector[size_t(sourceSlot)].get());
 }
 
 void CGraphicThingInstance::SetMaterialData(int slot, const char* textureFileName, const SModelMaterialData& data)
 {
     if (slot < 0 || size_t(slot) >= m_LODControllerVector.size())
     {
-        TraceError("CGraphicThingInstance::SetMaterialData(ePart(%d)<uPartCount(%d)) - ePart OUT OF RANGE", slot, GetLODControllerCount());
+        TraceError("CGraphicThingInstance::SetMaterialData(ePart(%d)<uPartCount(%d)) - ePart OUT OF RANGE", slot,
+                   GetLODControllerCount());
         return;
     }
     if (!m_LODControllerVector[size_t(slot)])
@@ -252,14 +260,16 @@ void CGraphicThingInstance::SetMaterialImagePointer(int slot, const char* textur
     const char* textureName = textureFileName ? textureFileName : "(null)";
     if (slot < 0 || size_t(slot) >= m_LODControllerVector.size())
     {
-        TraceError("CGraphicThingInstance::SetMaterialImagePointer(ePart(%d)<uPartCount(%d), c_szImageName=%s, pImage=%s) - ePart OUT OF RANGE", slot,
-                   GetLODControllerCount(), textureName, imageName);
+        TraceError("CGraphicThingInstance::SetMaterialImagePointer(ePart(%d)<uPartCount(%d), c_szImageName=%s, "
+                   "pImage=%s) - ePart OUT OF RANGE",
+                   slot, GetLODControllerCount(), textureName, imageName);
         return;
     }
     if (!m_LODControllerVector[size_t(slot)])
     {
-        TraceError("CGraphicThingInstance::SetMaterialImagePointer(ePart(%d), c_szImageName=%s, pImage=%s) - ePart Data is Null", slot, textureName,
-                   imageName);
+        TraceError("CGraphicThingInstance::SetMaterialImagePointer(ePart(%d), c_szImageName=%s, pImage=%s) - ePart "
+                   "Data is Null",
+                   slot, textureName, imageName);
         return;
     }
     m_LODControllerVector[size_t(slot)]->SetMaterialImagePointer(textureFileName, image);
@@ -269,7 +279,8 @@ void CGraphicThingInstance::SetSpecularInfo(int slot, const char* textureFileNam
 {
     if (slot < 0 || size_t(slot) >= m_LODControllerVector.size())
     {
-        TraceError("CGraphicThingInstance::SetSpecularInfo(ePart(%d)<uPartCount(%d)) - ePart OUT OF RANGE", slot, GetLODControllerCount());
+        TraceError("CGraphicThingInstance::SetSpecularInfo(ePart(%d)<uPartCount(%d)) - ePart OUT OF RANGE", slot,
+                   GetLODControllerCount());
         return;
     }
     if (!m_LODControllerVector[size_t(slot)])
@@ -485,7 +496,8 @@ bool CGraphicThingInstance::OnGetObjectHeight(float x, float y, float* height)
     return m_heightInstance && m_heightInstance->GetHeight(x, y, height);
 }
 
-bool CGraphicThingInstance::IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x, float* y) const
+bool CGraphicThingInstance::IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x,
+                                                float* y) const
 {
     return m_heightInstance && m_heightInstance->GetPickingPoint(origin, direction, x, y);
 }
@@ -500,8 +512,10 @@ void CGraphicThingInstance::GetBoundBox(D3DXVECTOR3* minimum, D3DXVECTOR3* maxim
             continue;
         D3DXVECTOR3 lo, hi;
         controller->GetBoundBox(&lo, &hi);
-        minimum->x = std::min(minimum->x, lo.x), minimum->y = std::min(minimum->y, lo.y), minimum->z = std::min(minimum->z, lo.z);
-        maximum->x = std::max(maximum->x, hi.x), maximum->y = std::max(maximum->y, hi.y), maximum->z = std::max(maximum->z, hi.z);
+        minimum->x = std::min(minimum->x, lo.x), minimum->y = std::min(minimum->y, lo.y),
+        minimum->z = std::min(minimum->z, lo.z);
+        maximum->x = std::max(maximum->x, hi.x), maximum->y = std::max(maximum->y, hi.y),
+        maximum->z = std::max(maximum->z, hi.z);
     }
 }
 

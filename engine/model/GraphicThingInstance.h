@@ -64,7 +64,8 @@ public:
     // Height instances are made by their owner and handed over with SetHeightInstance.
     void OnUpdateHeightInstance(CAttributeData* data) override {}
     bool OnGetObjectHeight(float x, float y, float* height) override;
-    bool IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x, float* y) const override;
+    bool IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x,
+                             float* y) const override;
     void OnUpdateWorldBoundBox();
     bool GetBoundBoxAndCentre(D3DXVECTOR3* minimum, D3DXVECTOR3* maximum);
 

@@ -54,7 +54,8 @@ bool CLightData::OnLoadScript(CTextFileLoader& loader)
     if (!loader.GetTokenColor("ambientcolor", &m_cAmbient.r, &m_cAmbient.g, &m_cAmbient.b, &m_cAmbient.a) ||
         !loader.GetTokenColor("diffusecolor", &m_cDiffuse.r, &m_cDiffuse.g, &m_cDiffuse.b, &m_cDiffuse.a) ||
         !loader.GetTokenFloat("maxrange", &m_fMaxRange) || !loader.GetTokenFloat("attenuation0", &m_fAttenuation0) ||
-        !loader.GetTokenFloat("attenuation1", &m_fAttenuation1) || !loader.GetTokenFloat("attenuation2", &m_fAttenuation2))
+        !loader.GetTokenFloat("attenuation1", &m_fAttenuation1) ||
+        !loader.GetTokenFloat("attenuation2", &m_fAttenuation2))
         return false;
     if (!GetTokenTimeEventFloat(loader, "timeeventrange", &m_TimeEventTableRange))
         m_TimeEventTableRange.clear();

@@ -23,7 +23,8 @@ uint32_t ChannelByte(float value)
 
 // A single value key gives a one-entry table; otherwise the table key is read; neither leaves
 // the table empty.
-void ReadValueOrTable(const CTextFileLoader& loader, const char* valueKey, const char* tableKey, TTimeEventTableFloat* table)
+void ReadValueOrTable(const CTextFileLoader& loader, const char* valueKey, const char* tableKey,
+                      TTimeEventTableFloat* table)
 {
     float value = 0.0f;
     if (loader.GetTokenFloat(valueKey, &value))
@@ -44,8 +45,8 @@ void ReadTableOrZero(const CTextFileLoader& loader, const char* key, TTimeEventT
     table->push_back({0.0f, 0.0f});
 }
 
-void MergeColorTables(const TTimeEventTableFloat& red, const TTimeEventTableFloat& green, const TTimeEventTableFloat& blue,
-                      const TTimeEventTableFloat& alpha, TTimeEventTableColor* out)
+void MergeColorTables(const TTimeEventTableFloat& red, const TTimeEventTableFloat& green,
+                      const TTimeEventTableFloat& blue, const TTimeEventTableFloat& alpha, TTimeEventTableColor* out)
 {
     std::set<float> times;
     for (const TTimeEventTableFloat* table : {&red, &green, &blue, &alpha})
@@ -170,14 +171,16 @@ bool CParticleSystemData::LoadParticleProperty(CTextFileLoader& loader)
         p.m_byDestBlendType = 2;
     if (!loader.GetTokenByte("coloroperationtype", &p.m_byColorOperationType))
         p.m_byColorOperationType = 4;
-    if (!loader.GetTokenByte("billboardtype", &p.m_byBillboardType) || !loader.GetTokenByte("rotationtype", &p.m_byRotationType) ||
+    if (!loader.GetTokenByte("billboardtype", &p.m_byBillboardType) ||
+        !loader.GetTokenByte("rotationtype", &p.m_byRotationType) ||
         !loader.GetTokenFloat("rotationspeed", &p.m_fRotationSpeed) ||
         !loader.GetTokenWord("rotationrandomstartingbegin", &p.m_wRotationRandomStartingBegin) ||
         !loader.GetTokenWord("rotationrandomstartingend", &p.m_wRotationRandomStartingEnd))
         return false;
     if (!loader.GetTokenDoubleWord("attachenable", &p.m_bAttachFlag))
         p.m_bAttachFlag = 0;
-    if (!loader.GetTokenDoubleWord("stretchenable", &p.m_bStretchFlag) || !loader.GetTokenByte("texanitype", &p.m_byTexAniType) ||
+    if (!loader.GetTokenDoubleWord("stretchenable", &p.m_bStretchFlag) ||
+        !loader.GetTokenByte("texanitype", &p.m_byTexAniType) ||
         !loader.GetTokenFloat("texanidelay", &p.m_fTexAniDelay) ||
         !loader.GetTokenDoubleWord("texanirandomstartframeenable", &p.m_bTexAniRandomStartFrameFlag))
         return false;
@@ -190,8 +193,10 @@ bool CParticleSystemData::LoadParticleProperty(CTextFileLoader& loader)
         return false;
 
     TTimeEventTableFloat red, green, blue, alpha;
-    if (!GetTokenTimeEventFloat(loader, "timeeventcolorred", &red) || !GetTokenTimeEventFloat(loader, "timeeventcolorgreen", &green) ||
-        !GetTokenTimeEventFloat(loader, "timeeventcolorblue", &blue) || !GetTokenTimeEventFloat(loader, "timeeventalpha", &alpha))
+    if (!GetTokenTimeEventFloat(loader, "timeeventcolorred", &red) ||
+        !GetTokenTimeEventFloat(loader, "timeeventcolorgreen", &green) ||
+        !GetTokenTimeEventFloat(loader, "timeeventcolorblue", &blue) ||
+        !GetTokenTimeEventFloat(loader, "timeeventalpha", &alpha))
         return false;
     MergeColorTables(red, green, blue, alpha, &p.m_TimeEventColor);
 
@@ -227,8 +232,9 @@ void CParticleSystemData::BuildDecorator(CParticleInstance* particle)
     if (p.m_TimeEventAirResistance.size() > 1)
     {
         head = CAirResistanceDecorator::New()->AddChainFront(head);
-        head = CTimeEventDecorator<float>::New(p.m_TimeEventAirResistance, particle, &CParticleInstance::m_fAirResistance)
-                   ->AddChainFront(head);
+        head =
+            CTimeEventDecorator<float>::New(p.m_TimeEventAirResistance, particle, &CParticleInstance::m_fAirResistance)
+                ->AddChainFront(head);
     }
     else if (p.m_TimeEventAirResistance.size() == 1)
     {
@@ -239,7 +245,8 @@ void CParticleSystemData::BuildDecorator(CParticleInstance* particle)
     if (p.m_TimeEventGravity.size() > 1)
     {
         head = CGravityDecorator::New()->AddChainFront(head);
-        head = CTimeEventDecorator<float>::New(p.m_TimeEventGravity, particle, &CParticleInstance::m_fGravity)->AddChainFront(head);
+        head = CTimeEventDecorator<float>::New(p.m_TimeEventGravity, particle, &CParticleInstance::m_fGravity)
+                   ->AddChainFront(head);
     }
     else if (p.m_TimeEventGravity.size() == 1)
     {
@@ -247,9 +254,12 @@ void CParticleSystemData::BuildDecorator(CParticleInstance* particle)
         head = CGravityDecorator::New()->AddChainFront(head);
     }
 
-    head = CTimeEventDecorator<DWORDCOLOR>::New(p.m_TimeEventColor, particle, &CParticleInstance::m_dcColor)->AddChainFront(head);
-    head = CTimeEventDecorator<float>::New(p.m_TimeEventScaleX, particle, &CParticleInstance::m_fScaleX)->AddChainFront(head);
-    head = CTimeEventDecorator<float>::New(p.m_TimeEventScaleY, particle, &CParticleInstance::m_fScaleY)->AddChainFront(head);
+    head = CTimeEventDecorator<DWORDCOLOR>::New(p.m_TimeEventColor, particle, &CParticleInstance::m_dcColor)
+               ->AddChainFront(head);
+    head = CTimeEventDecorator<float>::New(p.m_TimeEventScaleX, particle, &CParticleInstance::m_fScaleX)
+               ->AddChainFront(head);
+    head = CTimeEventDecorator<float>::New(p.m_TimeEventScaleY, particle, &CParticleInstance::m_fScaleY)
+               ->AddChainFront(head);
 
     const uint32_t textureCount = p.GetTextureCount();
     if (textureCount > 1 && p.m_fTexAniDelay > 0.000001f)
@@ -257,18 +267,20 @@ void CParticleSystemData::BuildDecorator(CParticleInstance* particle)
         switch (particle->m_byTextureAnimationType)
         {
         case CParticleProperty::TEXTURE_ANIMATION_TYPE_CW:
-            head = CTextureAnimationCWDecorator::New(textureCount, p.m_fTexAniDelay, &particle->m_byFrameIndex)->AddChainFront(head);
+            head = CTextureAnimationCWDecorator::New(textureCount, p.m_fTexAniDelay, &particle->m_byFrameIndex)
+                       ->AddChainFront(head);
             break;
         case CParticleProperty::TEXTURE_ANIMATION_TYPE_CCW:
-            head = CTextureAnimationCCWDecorator::New(uint8_t(textureCount), p.m_fTexAniDelay, &particle->m_byFrameIndex)
-                       ->AddChainFront(head);
+            head =
+                CTextureAnimationCCWDecorator::New(uint8_t(textureCount), p.m_fTexAniDelay, &particle->m_byFrameIndex)
+                    ->AddChainFront(head);
             break;
         case CParticleProperty::TEXTURE_ANIMATION_TYPE_RANDOM_FRAME:
-            head = CTextureAnimationRandomDecorator::New(uint8_t(textureCount), p.m_fTexAniDelay, &particle->m_byFrameIndex)
+            head = CTextureAnimationRandomDecorator::New(uint8_t(textureCount), p.m_fTexAniDelay,
+                                                         &particle->m_byFrameIndex)
                        ->AddChainFront(head);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -281,7 +293,8 @@ void CParticleSystemData::BuildDecorator(CParticleInstance* particle)
     {
     case CParticleProperty::ROTATION_TYPE_TIME_EVENT:
         head = CRotationDecorator::New()->AddChainFront(head);
-        head = CTimeEventDecorator<float>::New(p.m_TimeEventRotation, particle, &CParticleInstance::m_fRotationSpeed)->AddChainFront(head);
+        head = CTimeEventDecorator<float>::New(p.m_TimeEventRotation, particle, &CParticleInstance::m_fRotationSpeed)
+                   ->AddChainFront(head);
         break;
     case CParticleProperty::ROTATION_TYPE_CW:
         particle->m_fRotationSpeed = p.m_fRotationSpeed;
@@ -291,8 +304,7 @@ void CParticleSystemData::BuildDecorator(CParticleInstance* particle)
         particle->m_fRotationSpeed = -p.m_fRotationSpeed;
         head = CRotationDecorator::New()->AddChainFront(head);
         break;
-    default:
-        break;
+    default: break;
     }
 
     particle->m_pDecorator = CHeaderDecorator::New()->AddChainFront(head);

@@ -228,7 +228,8 @@ void CParticleSystemInstance::CreateParticles(float elapsedTime)
             first = particle;
         }
         else
-            particle->m_pDecorator = NEffectUpdateDecorator::CBaseDecorator::CloneChain(first->m_pDecorator, first, particle);
+            particle->m_pDecorator =
+                NEffectUpdateDecorator::CBaseDecorator::CloneChain(first->m_pDecorator, first, particle);
 
         const uint32_t frame = particle->m_byFrameIndex < TextureCount() ? particle->m_byFrameIndex : 0;
         m_ParticleInstanceListVector[frame].push_back(particle);
@@ -236,8 +237,9 @@ void CParticleSystemInstance::CreateParticles(float elapsedTime)
     }
 }
 
-void CParticleSystemInstance::EmitOne(CParticleInstance* p, float elapsedTime, const D3DXVECTOR3& pathPosition, float emittingSize,
-                                      const D3DXVECTOR3& direction, float velocity, float sizeX, float sizeY, float yaw) const
+void CParticleSystemInstance::EmitOne(CParticleInstance* p, float elapsedTime, const D3DXVECTOR3& pathPosition,
+                                      float emittingSize, const D3DXVECTOR3& direction, float velocity, float sizeX,
+                                      float sizeY, float yaw) const
 {
     const CEmitterProperty& e = *m_pEmitterProperty;
     CParticleProperty& property = *m_pParticleProperty;
@@ -277,7 +279,8 @@ void CParticleSystemInstance::EmitOne(CParticleInstance* p, float elapsedTime, c
     const uint8_t advanced = e.GetEmitterAdvancedType();
     if (advanced == CEmitterProperty::EMITTER_ADVANCED_TYPE_INNER)
         v = Normalized(p->m_v3Position - p->m_v3StartPosition) * -100.0f;
-    else if (advanced == CEmitterProperty::EMITTER_ADVANCED_TYPE_OUTER && shape != CEmitterProperty::EMITTER_SHAPE_POINT)
+    else if (advanced == CEmitterProperty::EMITTER_ADVANCED_TYPE_OUTER &&
+             shape != CEmitterProperty::EMITTER_SHAPE_POINT)
         v = Normalized(p->m_v3Position - p->m_v3StartPosition) * 100.0f;
     else if (advanced == CEmitterProperty::EMITTER_ADVANCED_TYPE_OUTER)
         v = D3DXVECTOR3(RandomFloat(-100.0f, 100.0f), RandomFloat(-100.0f, 100.0f), RandomFloat(-100.0f, 100.0f));
@@ -303,7 +306,8 @@ void CParticleSystemInstance::EmitOne(CParticleInstance* p, float elapsedTime, c
         p->m_fScaleY = property.m_TimeEventScaleY.front().m_Value;
     if (!property.m_TimeEventColor.empty())
         p->m_dcColor = property.m_TimeEventColor.front().m_Value;
-    p->m_fRotation = RandomFloat(float(property.m_wRotationRandomStartingBegin), float(property.m_wRotationRandomStartingEnd));
+    p->m_fRotation =
+        RandomFloat(float(property.m_wRotationRandomStartingBegin), float(property.m_wRotationRandomStartingEnd));
     if (property.m_byBillboardType == CParticleProperty::BILLBOARD_TYPE_LIE && m_pmatGlobal)
         p->m_fRotation += yaw;
 

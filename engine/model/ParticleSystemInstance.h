@@ -31,7 +31,10 @@ public:
     void CreateParticles(float elapsedTime);
     int32_t GetEmissionCount() const { return m_dwCurrentEmissionCount; }
     // The live particles drawn with texture frame i (i below the texture count).
-    const std::vector<CParticleInstance*>& GetParticleList(uint32_t frame) const { return m_ParticleInstanceListVector[frame]; }
+    const std::vector<CParticleInstance*>& GetParticleList(uint32_t frame) const
+    {
+        return m_ParticleInstanceListVector[frame];
+    }
 
 protected:
     void OnSetDataPointer(CEffectElementBase* element) override;

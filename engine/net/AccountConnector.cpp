@@ -68,8 +68,8 @@ static_assert(sizeof(TPacketCGLogin3) == 183);
 #pragma pack(pop)
 
 // The answers each state looks for, in the order they are looked for.
-constexpr uint8_t kHandshakeAnswers[] = {HEADER_GC_PHASE, HEADER_GC_HANDSHAKE, HEADER_GC_PING, HEADER_GC_HYBRIDCRYPT_KEYS,
-                                         HEADER_GC_HYBRIDCRYPT_SDB};
+constexpr uint8_t kHandshakeAnswers[] = {HEADER_GC_PHASE, HEADER_GC_HANDSHAKE, HEADER_GC_PING,
+                                         HEADER_GC_HYBRIDCRYPT_KEYS, HEADER_GC_HYBRIDCRYPT_SDB};
 constexpr uint8_t kAuthAnswers[] = {0,
                                     HEADER_GC_PHASE,
                                     HEADER_GC_PING,
@@ -239,9 +239,7 @@ CAccountConnector::Step CAccountConnector::HandleRecord(uint8_t header)
             return Step::Waiting;
         ok = RecvHandshake();
         break;
-    case HEADER_GC_PING:
-        ok = RecvPing();
-        break;
+    case HEADER_GC_PING: ok = RecvPing(); break;
     case HEADER_GC_AUTH_SUCCESS:
         if (!HasRecvBytes(sizeof(TPacketGCAuthSuccess)))
             return Step::Waiting;
@@ -258,10 +256,8 @@ CAccountConnector::Step CAccountConnector::HandleRecord(uint8_t header)
         ok = RecvPanamaPack();
         break;
     case HEADER_GC_HYBRIDCRYPT_KEYS:
-    case HEADER_GC_HYBRIDCRYPT_SDB:
-        return RecvHybridCrypt(header);
-    default:
-        return Step::Waiting;
+    case HEADER_GC_HYBRIDCRYPT_SDB: return RecvHybridCrypt(header);
+    default: return Step::Waiting;
     }
     return ok ? Step::Handled : Step::Failed;
 }
@@ -467,11 +463,10 @@ std::string CAccountConnector::EncryptLoginField(const std::string& text)
     {
         CryptoPP::CBC_Mode<CryptoPP::AES>::Encryption encryption(g_cipher->key.data(), g_cipher->key.size(),
                                                                  g_cipher->iv.data());
-        CryptoPP::StringSource source(
-            plain, true,
-            new CryptoPP::StreamTransformationFilter(encryption,
-                                                     new CryptoPP::HexEncoder(new CryptoPP::StringSink(cipher), false),
-                                                     CryptoPP::StreamTransformationFilter::PKCS_PADDING));
+        CryptoPP::StringSource source(plain, true,
+                                      new CryptoPP::StreamTransformationFilter(
+                                          encryption, new CryptoPP::HexEncoder(new CryptoPP::StringSink(cipher), false),
+                                          CryptoPP::StreamTransformationFilter::PKCS_PADDING));
     }
     catch (const CryptoPP::Exception&)
     {

@@ -154,8 +154,8 @@ bool CGuildMarkUploader::Connect(const CNetworkAddress& address, uint32_t handle
 }
 
 bool CGuildMarkUploader::ConnectToSendSymbol(const CNetworkAddress& address, uint32_t handle, uint32_t randomKey,
-                                             uint32_t guildId, const char* fileName, uint32_t* error,
-                                             uint32_t valueLow, uint32_t valueHigh)
+                                             uint32_t guildId, const char* fileName, uint32_t* error, uint32_t valueLow,
+                                             uint32_t valueHigh)
 {
     uint32_t ignored = 0;
     error = error ? error : &ignored;

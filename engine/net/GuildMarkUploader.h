@@ -64,8 +64,8 @@ protected:
 
 private:
     void ResetFields();
-    bool Start(const CNetworkAddress& address, uint32_t handle, uint32_t randomKey, uint32_t guildId,
-               uint32_t valueLow, uint32_t valueHigh, uint32_t* error);
+    bool Start(const CNetworkAddress& address, uint32_t handle, uint32_t randomKey, uint32_t guildId, uint32_t valueLow,
+               uint32_t valueHigh, uint32_t* error);
     // The file checks: error code, or ERROR_NONE with the pixels or bytes kept.
     uint32_t LoadMarkFile(const char* fileName);
     uint32_t LoadSymbolFile(const char* fileName);

@@ -127,7 +127,8 @@ bool CNetworkActorManager::__IsVisibleActor(const SNetworkActorData& data) const
         return true;
     if (__IsVisiblePos(data.m_lCurX, data.m_lCurY))
         return true;
-    return std::find(std::begin(kAlwaysShownRaces), std::end(kAlwaysShownRaces), data.m_dwRace) != std::end(kAlwaysShownRaces);
+    return std::find(std::begin(kAlwaysShownRaces), std::end(kAlwaysShownRaces), data.m_dwRace) !=
+           std::end(kAlwaysShownRaces);
 }
 
 // --- Instances ------------------------------------------------------------------------------------
@@ -149,7 +150,8 @@ CInstanceBase* CNetworkActorManager::__FindOrCreateInstance(SNetworkActorData& d
 
 CInstanceBase* CNetworkActorManager::__AppendCharacterManagerActor(SNetworkActorData& data)
 {
-    TracenfAtLevel(0, "CNetworkActorManager::__AppendCharacterManagerActor(%d, %s)", data.m_dwVID, data.m_stName.c_str());
+    TracenfAtLevel(0, "CNetworkActorManager::__AppendCharacterManagerActor(%d, %s)", data.m_dwVID,
+                   data.m_stName.c_str());
     CPythonCharacterManager* characters = Characters();
     if (!characters)
         return nullptr;
@@ -298,10 +300,12 @@ void CNetworkActorManager::MoveActor(const SNetworkMoveActorData& move)
     SNetworkActorData& data = found->second;
 
     CInstanceBase* instance = __FindActor(move.m_dwVID);
-    if (!instance && (data.m_kAffectFlags.IsSet(CInstanceBase::AFFECT_SHOW_ALWAYS) || __IsVisiblePos(move.m_lPosX, move.m_lPosY)))
+    if (!instance &&
+        (data.m_kAffectFlags.IsSet(CInstanceBase::AFFECT_SHOW_ALWAYS) || __IsVisiblePos(move.m_lPosX, move.m_lPosY)))
         instance = __AppendCharacterManagerActor(data);
     if (instance)
-        instance->PushTCPState(move.m_dwTime, Pixel(move.m_lPosX, move.m_lPosY), move.m_fRot, move.m_dwFunc, move.m_dwArg);
+        instance->PushTCPState(move.m_dwTime, Pixel(move.m_lPosX, move.m_lPosY), move.m_fRot, move.m_dwFunc,
+                               move.m_dwArg);
 
     data.m_lSrcX = data.m_lCurX;
     data.m_lSrcY = data.m_lCurY;

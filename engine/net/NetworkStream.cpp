@@ -35,7 +35,8 @@ bool CNetworkStream::Connect(const char* host, int port)
         while (true)
         {
             const std::size_t end = text.find('|', start);
-            m_hostAlternatives.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            m_hostAlternatives.push_back(
+                text.substr(start, end == std::string::npos ? std::string::npos : end - start));
             if (end == std::string::npos)
                 break;
             start = end + 1;
@@ -195,13 +196,9 @@ bool CNetworkStream::FillRecvBuffer()
         platform::net::ReceiveSome(m_socket, m_recvBuffer.data() + m_recvWritePos, static_cast<std::size_t>(free));
     switch (result.status)
     {
-    case platform::net::IoStatus::Ok:
-        m_recvWritePos += static_cast<int32_t>(result.bytes);
-        return true;
-    case platform::net::IoStatus::WouldBlock:
-        return true;
-    default:
-        return false;
+    case platform::net::IoStatus::Ok: m_recvWritePos += static_cast<int32_t>(result.bytes); return true;
+    case platform::net::IoStatus::WouldBlock: return true;
+    default: return false;
     }
 }
 

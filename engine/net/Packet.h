@@ -927,30 +927,30 @@ static_assert(sizeof(TPacketGCItemShop) == 3);
 
 struct TItemShopItem
 {
-    uint32_t value0;  // +0
-    uint32_t value1;  // +4
-    int64_t value2;   // +8
-    uint32_t value3;  // +16
-    uint8_t value4;   // +20
-    uint32_t value5;  // +21
-    uint32_t value6;  // +25
-    int64_t value7;   // +29
+    uint32_t value0; // +0
+    uint32_t value1; // +4
+    int64_t value2;  // +8
+    uint32_t value3; // +16
+    uint8_t value4;  // +20
+    uint32_t value5; // +21
+    uint32_t value6; // +25
+    int64_t value7;  // +29
     uint8_t unused[8];
-    uint32_t value8;  // +45
-    uint8_t value9;   // +49
+    uint32_t value8; // +45
+    uint8_t value9;  // +49
 };
 static_assert(sizeof(TItemShopItem) == 50);
 
 struct TItemShopLogEntry
 {
     uint8_t unused[4];
-    char text0[25];   // +4
-    char text1[21];   // +29
-    uint32_t value0;  // +50
-    char text2[20];   // +54
-    uint32_t value1;  // +74
-    uint32_t value2;  // +78
-    int64_t value3;   // +82
+    char text0[25];  // +4
+    char text1[21];  // +29
+    uint32_t value0; // +50
+    char text2[20];  // +54
+    uint32_t value1; // +74
+    uint32_t value2; // +78
+    int64_t value3;  // +82
 };
 static_assert(sizeof(TItemShopLogEntry) == 90);
 

@@ -286,8 +286,8 @@ bool CPythonNetworkStream::CheckPacket(uint8_t* header)
         }
         if (!HasRecvBytes(head.size))
         {
-            Tracef("CPythonNetworkStream::CheckPacket - Not enough dynamic packet size: header %d packet size: %d\n", byte,
-                   head.size);
+            Tracef("CPythonNetworkStream::CheckPacket - Not enough dynamic packet size: header %d packet size: %d\n",
+                   byte, head.size);
             return false;
         }
         recordSize = head.size;
@@ -388,29 +388,20 @@ bool CPythonNetworkStream::RecvPhasePacket()
         return false;
     switch (record.phase)
     {
-    case 0:
-        CallHandler("SetLoginPhase");
-        break;
-    case 1:
-        SetHandShakePhase();
-        break;
-    case 2:
-        SetLoginPhase();
-        break;
+    case 0: CallHandler("SetLoginPhase"); break;
+    case 1: SetHandShakePhase(); break;
+    case 2: SetLoginPhase(); break;
     case 3:
         SetSelectPhase();
         UpdateRichPresence(false);
         DownloadGuildMarks();
         break;
-    case 4:
-        SetLoadingPhase();
-        break;
+    case 4: SetLoadingPhase(); break;
     case 5:
         SetGamePhase();
         UpdateRichPresence(true);
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }
@@ -497,8 +488,7 @@ std::string CPythonNetworkStream::GetAccountCharacterSlotDataString(int slot, in
     const TSimplePlayer& player = m_players[slot];
     switch (field)
     {
-    case ACCOUNT_CHARACTER_SLOT_NAME:
-        return ReadTextField(player.szName);
+    case ACCOUNT_CHARACTER_SLOT_NAME: return ReadTextField(player.szName);
     case ACCOUNT_CHARACTER_SLOT_ADDR: {
         unsigned char bytes[4];
         std::memcpy(bytes, &player.lAddr, sizeof(bytes));
@@ -506,10 +496,8 @@ std::string CPythonNetworkStream::GetAccountCharacterSlotDataString(int slot, in
         std::snprintf(text, sizeof(text), "%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
         return text;
     }
-    case ACCOUNT_CHARACTER_SLOT_GUILD_NAME:
-        return m_guildNames[slot];
-    default:
-        return {};
+    case ACCOUNT_CHARACTER_SLOT_GUILD_NAME: return m_guildNames[slot];
+    default: return {};
     }
 }
 
@@ -528,7 +516,8 @@ bool CPythonNetworkStream::RegisterEmoticonString(const char* text)
 {
     if (m_emoticonStrings.size() >= EMOTICON_STRING_MAX)
     {
-        TraceError("Can't register emoticon string... vector is full (size:%d)", static_cast<int>(m_emoticonStrings.size()));
+        TraceError("Can't register emoticon string... vector is full (size:%d)",
+                   static_cast<int>(m_emoticonStrings.size()));
         return false;
     }
     m_emoticonStrings.emplace_back(text ? text : "");

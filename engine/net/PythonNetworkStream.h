@@ -611,8 +611,7 @@ public:
     void ServerCommand(const char* line);
     // Blank-separated words; a word that starts with a double quote runs to the next one.
     // False for a text without words or with an unclosed quote.
-    static bool SplitServerCommand(const std::string& text, std::vector<std::string>* words,
-                                   const char* separators);
+    static bool SplitServerCommand(const std::string& text, std::vector<std::string>* words, const char* separators);
     bool IsComboSkillFlag() const { return m_comboSkillFlag; }
     void GetMarkUploadValues(uint32_t* low, uint32_t* high) const
     {

@@ -106,8 +106,7 @@ bool CPythonNetworkStream::RecvMainCharacterPacket()
                          ReadTextField(record.szName).c_str(), record.lX, record.lY);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -238,7 +238,8 @@ bool CPythonNetworkStream::RecvLoginFailurePacket()
     if (!Recv(sizeof(record), &record))
         return false;
     if (PyObject* window = GetPhaseWindow(PHASE_WINDOW_LOGIN))
-        PyCallObjectMethodVoid(window, "OnLoginFailure", Py_BuildValue("(N)", Py_BuildText(ReadTextField(record.szStatus))));
+        PyCallObjectMethodVoid(window, "OnLoginFailure",
+                               Py_BuildValue("(N)", Py_BuildText(ReadTextField(record.szStatus))));
     return true;
 }
 

@@ -39,8 +39,9 @@ bool CPythonNetworkStream::RecvPlayerCreateSuccessPacket()
         return false;
     if (record.bAccountCharacterSlot >= PLAYER_PER_ACCOUNT5)
     {
-        TraceError("CPythonNetworkStream::RecvPlayerCreateSuccessPacket - OUT OF RANGE SLOT(%d) > PLATER_PER_ACCOUNT(%d)",
-                   record.bAccountCharacterSlot, PLAYER_PER_ACCOUNT5);
+        TraceError(
+            "CPythonNetworkStream::RecvPlayerCreateSuccessPacket - OUT OF RANGE SLOT(%d) > PLATER_PER_ACCOUNT(%d)",
+            record.bAccountCharacterSlot, PLAYER_PER_ACCOUNT5);
         return true;
     }
     m_players[record.bAccountCharacterSlot] = record.kSimplePlayerInfomation;

@@ -94,7 +94,8 @@ void SetWeaponPower(uint32_t weaponVnum)
         player->SetWeaponPower(0, 0, 0, 0, 0);
         return;
     }
-    player->SetWeaponPower(item->GetValue(3), item->GetValue(4), item->GetValue(1), item->GetValue(2), item->GetValue(5));
+    player->SetWeaponPower(item->GetValue(3), item->GetValue(4), item->GetValue(1), item->GetValue(2),
+                           item->GetValue(5));
 }
 
 bool IsMainCharacter(uint32_t vid)
@@ -237,7 +238,8 @@ bool CPythonNetworkStream::RecvCharacterAdditionalInfoPacket()
         return false;
     // Header 241 carries one more byte that nothing reads.
     uint8_t bytes[sizeof(TPacketGCCharacterAdditionalInfo) + 1];
-    const int size = header == HEADER_GC_CHAR_ADDITIONAL_INFO2 ? int(sizeof(bytes)) : int(sizeof(TPacketGCCharacterAdditionalInfo));
+    const int size =
+        header == HEADER_GC_CHAR_ADDITIONAL_INFO2 ? int(sizeof(bytes)) : int(sizeof(TPacketGCCharacterAdditionalInfo));
     if (!Recv(size, bytes))
         return false;
     TPacketGCCharacterAdditionalInfo record;
@@ -249,8 +251,8 @@ bool CPythonNetworkStream::RecvCharacterAdditionalInfoPacket()
     const std::string name = ReadTextField(record.name);
     if (record.dwVID != data.m_dwVID)
     {
-        TraceError("TPacketGCCharacterAdditionalInfo name=%s vid=%d race=%d Error", LogSafeText(name).c_str(), static_cast<int>(record.dwVID),
-                   static_cast<int>(data.m_dwRace));
+        TraceError("TPacketGCCharacterAdditionalInfo name=%s vid=%d race=%d Error", LogSafeText(name).c_str(),
+                   static_cast<int>(record.dwVID), static_cast<int>(data.m_dwRace));
         return true;
     }
     data.m_stName = name;

@@ -102,8 +102,8 @@ void CPythonNetworkStream::ConvertEmpireText(uint32_t empire, char* text) const
         if (lead >= EMPIRE_TEXT_TABLE_LEAD_FIRST && lead <= EMPIRE_TEXT_TABLE_LEAD_LAST &&
             trail >= EMPIRE_TEXT_TABLE_TRAIL_FIRST && trail <= EMPIRE_TEXT_TABLE_TRAIL_LAST)
         {
-            const std::size_t pair = 52 + 2 * ((lead - EMPIRE_TEXT_TABLE_LEAD_FIRST) * 94 +
-                                               (trail - EMPIRE_TEXT_TABLE_TRAIL_FIRST));
+            const std::size_t pair =
+                52 + 2 * ((lead - EMPIRE_TEXT_TABLE_LEAD_FIRST) * 94 + (trail - EMPIRE_TEXT_TABLE_TRAIL_FIRST));
             cursor[0] = table[pair];
             cursor[1] = table[pair + 1];
         }

@@ -195,8 +195,7 @@ bool CPythonNetworkStream::RecvPVPPacket()
         if (isOwn(a))
             player->RememberCantFightInstance(b);
         break;
-    default:
-        break;
+    default: break;
     }
     CallPhaseWindow(PHASE_WINDOW_GAME, "RefreshTargetBoardByVID", "(I)", a);
     CallPhaseWindow(PHASE_WINDOW_GAME, "RefreshTargetBoardByVID", "(I)", b);

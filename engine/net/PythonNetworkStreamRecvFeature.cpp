@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr uint16_t kSwitchbotTableRecordSize = sizeof(TPacketGCSwitchbot) + sizeof(TSwitchbotTable);      // 227
+constexpr uint16_t kSwitchbotTableRecordSize = sizeof(TPacketGCSwitchbot) + sizeof(TSwitchbotTable);       // 227
 constexpr uint16_t kSwitchbotItemRecordSize = sizeof(TPacketGCSwitchbot) + sizeof(TPacketGCSwitchbotItem); // 53
 
 void StoreSwitchbotItem(const TPacketGCSwitchbotItem& item)
@@ -46,8 +46,7 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
 
     switch (head.subheader)
     {
-    case SWITCHBOT_SUBHEADER_GC_SEND_TABLE:
-    {
+    case SWITCHBOT_SUBHEADER_GC_SEND_TABLE: {
         TSwitchbotTable table;
         if (head.size != kSwitchbotTableRecordSize || !reader.Read(&table))
             return false;
@@ -56,8 +55,7 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
         CallPhaseWindow(PHASE_WINDOW_GAME, "RefreshSwitchbotWindow");
         return true;
     }
-    case SWITCHBOT_SUBHEADER_GC_UPDATE_ITEM:
-    {
+    case SWITCHBOT_SUBHEADER_GC_UPDATE_ITEM: {
         TPacketGCSwitchbotItem item;
         if (head.size != kSwitchbotItemRecordSize || !reader.Read(&item))
             return false;
@@ -65,8 +63,7 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
         CallPhaseWindow(PHASE_WINDOW_GAME, "RefreshSwitchbotItem", "(i)", int(item.slot));
         return true;
     }
-    case SWITCHBOT_SUBHEADER_GC_SEND_ATTRIBUTE_INFORMATION:
-    {
+    case SWITCHBOT_SUBHEADER_GC_SEND_ATTRIBUTE_INFORMATION: {
         if (!switchbot)
             return true;
         switchbot->ClearAttributeMaxValues();
@@ -75,8 +72,7 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
             switchbot->AddAttributeMaxValue(entry);
         return true;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -115,8 +111,7 @@ bool CPythonNetworkStream::RecvChangeLookPacket()
         changeLook->Clear();
         CallPhaseWindow(PHASE_WINDOW_GAME, "ChangeLookRefine");
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }

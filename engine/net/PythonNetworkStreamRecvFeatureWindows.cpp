@@ -254,8 +254,7 @@ PyObject* TreasureHuntValues(uint8_t subheader, const std::vector<uint8_t>& reco
 {
     switch (subheader)
     {
-    case 0:
-        return Py_BuildValue("(iii)", int(record[4]), int(record[5]), At<int32_t>(record, 6));
+    case 0: return Py_BuildValue("(iii)", int(record[4]), int(record[5]), At<int32_t>(record, 6));
     case 1:
         return Py_BuildValue("(iiiiiiiiiiN)", int(record[4]), At<int32_t>(record, 5), At<int32_t>(record, 9),
                              int(record[13]), int(record[14]), int(record[15]), int(record[16]), int(record[17]),
@@ -264,8 +263,7 @@ PyObject* TreasureHuntValues(uint8_t subheader, const std::vector<uint8_t>& reco
         return Py_BuildValue("(iiiiiiiiii)", int(record[4]), int(record[5]), int(record[6]), At<int32_t>(record, 10),
                              At<int32_t>(record, 14), int(record[7]), At<int32_t>(record, 18), int(record[9]),
                              At<int32_t>(record, 22), At<int32_t>(record, 26));
-    case 3:
-        return Py_BuildValue("(iiN)", int(record[4]), int(record[5]), TreasureHuntGroups(record));
+    case 3: return Py_BuildValue("(iiN)", int(record[4]), int(record[5]), TreasureHuntGroups(record));
     default:
         return Py_BuildValue("(iiii)", int(record[4]), At<int32_t>(record, 5), int(At<uint16_t>(record, 9)),
                              int(record[11]));
@@ -288,9 +286,7 @@ bool CPythonNetworkStream::RecvFishing()
         return true;
     switch (record.subheader)
     {
-    case FISHING_SUBHEADER_GC_START:
-        character->StartFishing(float(record.direction) * 5.0f);
-        break;
+    case FISHING_SUBHEADER_GC_START: character->StartFishing(float(record.direction) * 5.0f); break;
     case FISHING_SUBHEADER_GC_STOP:
         if (character->IsFishingWaitMotion())
             character->StopFishing();
@@ -299,16 +295,13 @@ bool CPythonNetworkStream::RecvFishing()
         if (character->IsFishingWaitMotion())
             character->ReactFishing();
         break;
-    case FISHING_SUBHEADER_GC_SUCCESS:
-        character->CatchSuccess();
-        break;
+    case FISHING_SUBHEADER_GC_SUCCESS: character->CatchSuccess(); break;
     case FISHING_SUBHEADER_GC_FAIL:
         character->CatchFail();
         if (character == MainCharacter())
             CallPhaseWindow(PHASE_WINDOW_GAME, "OnFishingFailure");
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }
@@ -326,7 +319,8 @@ void CPythonNetworkStream::NotifyFishingCatch(uint32_t vnum)
     if (!items || !items->GetItemDataPointer(vnum, &item) || !main)
         return;
     const char* method = main->IsFishingWaitMotion() ? "OnFishingNotify" : "OnFishingSuccess";
-    CallGameWindow(method, Py_BuildValue("(iN)", item->GetType() == kItemTypeFish ? 1 : 0, Py_BuildText(item->GetName())));
+    CallGameWindow(method,
+                   Py_BuildValue("(iN)", item->GetType() == kItemTypeFish ? 1 : 0, Py_BuildText(item->GetName())));
 }
 
 bool CPythonNetworkStream::RecvBossDamageTablePacket()
@@ -342,9 +336,9 @@ bool CPythonNetworkStream::RecvBossDamageTablePacket()
     for (int i = 0; i < count && record.entries[i].id != 0; ++i)
     {
         const TBossDamageEntry& entry = record.entries[i];
-        PyObject* value = Py_BuildValue("(NLiii)", Py_BuildText(ReadTextField(entry.name)),
-                                        static_cast<long long>(entry.damage), int(entry.value0), int(entry.value1),
-                                        entry.id == kBossEntrySpecial ? int(entry.special) : 0);
+        PyObject* value =
+            Py_BuildValue("(NLiii)", Py_BuildText(ReadTextField(entry.name)), static_cast<long long>(entry.damage),
+                          int(entry.value0), int(entry.value1), entry.id == kBossEntrySpecial ? int(entry.special) : 0);
         PyList_Append(list, value);
         Py_XDECREF(value);
     }
@@ -365,8 +359,8 @@ bool CPythonNetworkStream::RecvAccePacket()
     case ACCE_SUBHEADER_GC_CLOSE:
         if (acce)
             acce->Clear();
-        CallPhaseWindow(PHASE_WINDOW_GAME, "ActAcce", "(ib)",
-                        record.subheader == ACCE_SUBHEADER_GC_OPEN ? 1 : 2, value);
+        CallPhaseWindow(PHASE_WINDOW_GAME, "ActAcce", "(ib)", record.subheader == ACCE_SUBHEADER_GC_OPEN ? 1 : 2,
+                        value);
         break;
     case ACCE_SUBHEADER_GC_ADDED:
         if (acce)
@@ -397,9 +391,7 @@ bool CPythonNetworkStream::RecvAccePacket()
         }
         CallPhaseWindow(PHASE_WINDOW_GAME, "ActAcce", "(ib)", 4, value);
         break;
-    default:
-        TraceError("CPythonNetworkStream::RecvAccePacket: unknown subheader %d\n.", int(record.subheader));
-        break;
+    default: TraceError("CPythonNetworkStream::RecvAccePacket: unknown subheader %d\n.", int(record.subheader)); break;
     }
     return true;
 }
@@ -412,9 +404,7 @@ bool CPythonNetworkStream::RecvCubeRenewalPacket()
     CPythonCubeRenewal* cube = CPythonCubeRenewal::InstancePtr();
     switch (record.subheader)
     {
-    case CUBE_RENEWAL_SUBHEADER_GC_OPEN:
-        CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_CUBE_RENEWAL_OPEN");
-        break;
+    case CUBE_RENEWAL_SUBHEADER_GC_OPEN: CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_CUBE_RENEWAL_OPEN"); break;
     case CUBE_RENEWAL_SUBHEADER_GC_CLEAR_DATES:
         if (cube)
             cube->ClearDates();
@@ -427,8 +417,7 @@ bool CPythonNetworkStream::RecvCubeRenewalPacket()
         if (cube)
             cube->NotifyLoading();
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }
@@ -491,15 +480,16 @@ bool CPythonNetworkStream::RecvRankListPacket()
     TRankList list;
     if (!reader.Read(&list))
     {
-        TraceError("CPythonNetworkStream::RecvRankListPacket: the list runs past the record of %zu bytes", record.size());
+        TraceError("CPythonNetworkStream::RecvRankListPacket: the list runs past the record of %zu bytes",
+                   record.size());
         return false;
     }
     for (int position = 0; position < 10; ++position)
     {
         const TRankListEntry& entry = list.entries[position];
         CallGameWindow("BINARY_UpdateRankList",
-                       Py_BuildValue("(BNBK)", static_cast<unsigned char>(position), Py_BuildText(ReadTextField(entry.name)),
-                                     static_cast<unsigned char>(entry.value),
+                       Py_BuildValue("(BNBK)", static_cast<unsigned char>(position),
+                                     Py_BuildText(ReadTextField(entry.name)), static_cast<unsigned char>(entry.value),
                                      static_cast<unsigned long long>(entry.points)));
     }
     CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_UpdatePlayerRank", "(iK)", static_cast<int>(list.playerPosition),
@@ -577,8 +567,7 @@ bool CPythonNetworkStream::ReadPvPTournamentBody(uint8_t subheader, CRecordReade
 
     switch (subheader)
     {
-    case 0:
-    {
+    case 0: {
         uint8_t count = 0;
         if (!reader.Read(&count))
             return false;
@@ -612,8 +601,7 @@ bool CPythonNetworkStream::ReadPvPTournamentBody(uint8_t subheader, CRecordReade
         }
         return true;
     }
-    case 1:
-    {
+    case 1: {
         std::array<TPvPTournamentHP, 2> sides;
         if (!reader.Read(&arena) || !reader.Read(&sides))
             return false;
@@ -625,8 +613,7 @@ bool CPythonNetworkStream::ReadPvPTournamentBody(uint8_t subheader, CRecordReade
                             int(sides[side].value1));
         return true;
     }
-    case 2:
-    {
+    case 2: {
         std::array<uint8_t, 2> scores;
         if (!reader.Read(&arena) || !reader.Read(&scores))
             return false;
@@ -644,8 +631,7 @@ bool CPythonNetworkStream::ReadPvPTournamentBody(uint8_t subheader, CRecordReade
         else if (arenaIndex(arena, &index))
             CallPhaseWindow(PHASE_WINDOW_GAME, "SetPvPTournamentClear", "(i)", index);
         return true;
-    case 4:
-    {
+    case 4: {
         uint32_t time = 0;
         if (!reader.Read(&arena) || !reader.Read(&time))
             return false;
@@ -659,8 +645,7 @@ bool CPythonNetworkStream::ReadPvPTournamentBody(uint8_t subheader, CRecordReade
         if (IAbstractApplication* application = IAbstractApplication::GetSingletonPtr())
             application->SetDefaultCamera();
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 

@@ -205,7 +205,8 @@ const char* OwnName()
 // A piece of a guild record that runs past the record's end: logged, and the record refused.
 bool ShortGuildRecord(uint8_t subheader, std::size_t size)
 {
-    TraceError("CPythonNetworkStream::RecvGuild: sub-header %d runs past the record of %zu bytes", int(subheader), size);
+    TraceError("CPythonNetworkStream::RecvGuild: sub-header %d runs past the record of %zu bytes", int(subheader),
+               size);
     return false;
 }
 } // namespace
@@ -236,8 +237,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
     switch (subheader)
     {
     case GUILD_SUBHEADER_GC_LOGIN:
-    case GUILD_SUBHEADER_GC_LOGOUT:
-    {
+    case GUILD_SUBHEADER_GC_LOGOUT: {
         uint32_t pid = 0;
         if (!reader.Read(&pid))
             return false;
@@ -250,10 +250,8 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
             messenger->LogoutGuildMember(member->strName.c_str());
         return true;
     }
-    case GUILD_SUBHEADER_GC_LIST:
-        return ReadGuildMemberList(reader);
-    case GUILD_SUBHEADER_GC_GRADE:
-    {
+    case GUILD_SUBHEADER_GC_LIST: return ReadGuildMemberList(reader);
+    case GUILD_SUBHEADER_GC_GRADE: {
         uint8_t count = 0;
         if (!reader.Read(&count) || reader.Remaining() < count * sizeof(TGuildGradeEntry))
             return false;
@@ -268,8 +266,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         RequestRefresh(REFRESH_GUILD_MEMBER_PAGE_GRADE_COMBO_BOX);
         return true;
     }
-    case GUILD_SUBHEADER_GC_REMOVE:
-    {
+    case GUILD_SUBHEADER_GC_REMOVE: {
         uint32_t pid = 0;
         if (!reader.Read(&pid))
             return false;
@@ -277,8 +274,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         Tracef(" <Remove> %d\n", int(pid));
         return true;
     }
-    case GUILD_SUBHEADER_GC_GRADE_NAME:
-    {
+    case GUILD_SUBHEADER_GC_GRADE_NAME: {
         TGuildGradeName grade;
         if (!reader.Read(&grade))
             return false;
@@ -291,8 +287,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         RequestRefresh(REFRESH_GUILD_MEMBER_PAGE_GRADE_COMBO_BOX);
         return true;
     }
-    case GUILD_SUBHEADER_GC_GRADE_AUTH:
-    {
+    case GUILD_SUBHEADER_GC_GRADE_AUTH: {
         TGuildGradeAuthority grade;
         if (!reader.Read(&grade))
             return false;
@@ -303,8 +298,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         RequestRefresh(REFRESH_GUILD_GRADE_PAGE);
         return true;
     }
-    case GUILD_SUBHEADER_GC_INFO:
-    {
+    case GUILD_SUBHEADER_GC_INFO: {
         TGuildInfo info;
         if (!reader.Read(&info))
             return false;
@@ -326,8 +320,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         RequestRefresh(REFRESH_GUILD_INFO_PAGE);
         return true;
     }
-    case GUILD_SUBHEADER_GC_COMMENTS:
-    {
+    case GUILD_SUBHEADER_GC_COMMENTS: {
         uint8_t count = 0;
         if (!reader.Read(&count) || reader.Remaining() < count * sizeof(TGuildComment))
             return false;
@@ -344,8 +337,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         RequestRefresh(REFRESH_GUILD_BOARD_PAGE);
         return true;
     }
-    case GUILD_SUBHEADER_GC_CHANGE_EXP:
-    {
+    case GUILD_SUBHEADER_GC_CHANGE_EXP: {
         TGuildExperience experience;
         if (!reader.Read(&experience))
             return false;
@@ -356,8 +348,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         return true;
     }
     case GUILD_SUBHEADER_GC_CHANGE_MEMBER_GRADE:
-    case GUILD_SUBHEADER_GC_CHANGE_MEMBER_GENERAL:
-    {
+    case GUILD_SUBHEADER_GC_CHANGE_MEMBER_GENERAL: {
         TGuildMemberGrade change;
         if (!reader.Read(&change))
             return false;
@@ -371,8 +362,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         RequestRefresh(REFRESH_GUILD_MEMBER_PAGE);
         return true;
     }
-    case GUILD_SUBHEADER_GC_SKILL_INFO:
-    {
+    case GUILD_SUBHEADER_GC_SKILL_INFO: {
         TGuildSkillInfo skills;
         if (!reader.Read(&skills))
             return false;
@@ -388,8 +378,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         RequestRefresh(REFRESH_GUILD_SKILL_PAGE);
         return true;
     }
-    case GUILD_SUBHEADER_GC_GUILD_INVITE:
-    {
+    case GUILD_SUBHEADER_GC_GUILD_INVITE: {
         TGuildInvite invite;
         if (!reader.Read(&invite))
             return false;
@@ -398,8 +387,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         Tracef(" <Guild Invite> %d, %s\n", int(invite.guildId), name.c_str());
         return true;
     }
-    case GUILD_SUBHEADER_GC_WAR:
-    {
+    case GUILD_SUBHEADER_GC_WAR: {
         TGuildWar war;
         if (!reader.Read(&war))
             return false;
@@ -438,8 +426,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
                 characters->RefreshGuildTextTails(pair.first, pair.second);
         }
         return true;
-    case GUILD_SUBHEADER_GC_WAR_POINT:
-    {
+    case GUILD_SUBHEADER_GC_WAR_POINT: {
         TGuildWarPoints points;
         if (!reader.Read(&points))
             return false;
@@ -447,8 +434,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
                         points.values[2]);
         return true;
     }
-    case GUILD_SUBHEADER_GC_MONEY_CHANGE:
-    {
+    case GUILD_SUBHEADER_GC_MONEY_CHANGE: {
         int64_t money = 0;
         if (!reader.Read(&money))
             return false;
@@ -458,8 +444,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         Tracef(" >> Guild Money Change : %lld\n", static_cast<long long>(money));
         return true;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -565,8 +550,7 @@ void CPythonNetworkStream::GuildWarChanged(uint32_t self, uint32_t opponent, uin
         if (guild)
             guild->RemoveEnemyGuild(opponent);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

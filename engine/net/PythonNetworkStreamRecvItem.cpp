@@ -54,10 +54,10 @@ void PlayPotionSoundOnMainCharacter(uint8_t type, uint32_t vid)
 bool FindSpecialEffect(uint8_t type, SSpecialEffect* found)
 {
     static constexpr SSpecialEffect kEffects[] = {
-        {13, true},   {14, true},   {15, true},   {16, true},   {17, true},   {18, true},   {19, true},
-        {20, true},   {21, false},  {22, false},  {332, false}, {333, true},  {334, false}, {335, false},
-        {336, false}, {337, true},  {338, true},  {339, true},  {340, true},  {341, true},  {342, true},
-        {343, true},  {344, true},  {345, true},  {349, true},  {350, true},
+        {13, true},   {14, true},  {15, true},  {16, true},   {17, true},  {18, true},   {19, true},
+        {20, true},   {21, false}, {22, false}, {332, false}, {333, true}, {334, false}, {335, false},
+        {336, false}, {337, true}, {338, true}, {339, true},  {340, true}, {341, true},  {342, true},
+        {343, true},  {344, true}, {345, true}, {349, true},  {350, true},
     };
     if (type < 1 || type > std::size(kEffects))
         return false;
@@ -211,8 +211,8 @@ bool CPythonNetworkStream::RecvItemGroundAddPacket()
     values.lValue = record.value;
     values.byValue = record.byteValue;
     std::memcpy(values.alValues, record.valuesA, sizeof(values.alValues));
-    items->CreateItem(record.vid, record.vnum, x, y, static_cast<float>(record.z), true,
-                      static_cast<int>(record.count), values);
+    items->CreateItem(record.vid, record.vnum, x, y, static_cast<float>(record.z), true, static_cast<int>(record.count),
+                      values);
     return true;
 }
 

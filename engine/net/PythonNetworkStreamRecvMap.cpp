@@ -182,8 +182,8 @@ bool CPythonNetworkStream::RecvNPCPositionPacket()
         TNPCPosition position;
         if (!reader.Read(&position))
         {
-            TraceError("CPythonNetworkStream::RecvNPCPositionPacket: mark %d of %d runs past the record of %zu bytes", i,
-                       int(head.count), record.size());
+            TraceError("CPythonNetworkStream::RecvNPCPositionPacket: mark %d of %d runs past the record of %zu bytes",
+                       i, int(head.count), record.size());
             return false;
         }
         if (minimap)

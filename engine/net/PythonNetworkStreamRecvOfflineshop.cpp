@@ -42,8 +42,8 @@ TOfflineshopAuction AuctionFromWire(const TPacketGCOfflineshopAuction& wire)
     return auction;
 }
 
-bool ReadAuctionOpen(CRecordReader& reader, TOfflineshopAuction* auction,
-                     std::vector<TOfflineshopAuctionOffer>& offers, int64_t* priceAverage)
+bool ReadAuctionOpen(CRecordReader& reader, TOfflineshopAuction* auction, std::vector<TOfflineshopAuctionOffer>& offers,
+                     int64_t* priceAverage)
 {
     TPacketGCOfflineshopAuctionOpen head;
     if (!reader.Read(&head) || !ReadElements(reader, head.offerCount, offers))
@@ -219,9 +219,7 @@ bool CPythonNetworkStream::ReadOfflineshopRecord(uint8_t subheader, CRecordReade
             shops->SetPriceAverage(static_cast<int64_t>(price));
         return true;
     }
-    default:
-        TraceError("UNKNOWN OFFLINESHOP SUBHEADER : %d ", subheader);
-        return false;
+    default: TraceError("UNKNOWN OFFLINESHOP SUBHEADER : %d ", subheader); return false;
     }
 }
 

@@ -133,7 +133,8 @@ bool CPythonNetworkStream::RecvPartyInvite()
     CInstanceBase* leader = FindCharacter(record.leaderVID);
     if (!leader)
     {
-        TraceError(" CPythonNetworkStream::RecvPartyInvite - Failed to find leader instance [%d]\n", int(record.leaderVID));
+        TraceError(" CPythonNetworkStream::RecvPartyInvite - Failed to find leader instance [%d]\n",
+                   int(record.leaderVID));
         return true;
     }
     const std::string& name = leader->GetNameString();
@@ -245,7 +246,8 @@ bool CPythonNetworkStream::RecvLoverInfoPacket()
     TPacketGCLoverInfo record;
     if (!Recv(sizeof(record), &record))
         return false;
-    CallGameWindow("BINARY_LoverInfo", Py_BuildValue("(Ni)", Py_BuildText(ReadTextField(record.name)), int(record.lovePoint)));
+    CallGameWindow("BINARY_LoverInfo",
+                   Py_BuildValue("(Ni)", Py_BuildText(ReadTextField(record.name)), int(record.lovePoint)));
     return true;
 }
 
@@ -277,8 +279,7 @@ bool CPythonNetworkStream::RecvMessenger()
     switch (head.subheader)
     {
     case MESSENGER_SUBHEADER_GC_LIST:
-    case MESSENGER_SUBHEADER_GC_BLOCK_LIST:
-    {
+    case MESSENGER_SUBHEADER_GC_BLOCK_LIST: {
         const bool friends = head.subheader == MESSENGER_SUBHEADER_GC_LIST;
         while (reader.Remaining() > 0)
         {
@@ -303,29 +304,18 @@ bool CPythonNetworkStream::RecvMessenger()
         if (!ReadMessengerName(reader, &name))
             return false;
         break;
-    default:
-        return true;
+    default: return true;
     }
 
     if (messenger)
     {
         switch (head.subheader)
         {
-        case MESSENGER_SUBHEADER_GC_LOGIN:
-            messenger->OnFriendLogin(name.c_str());
-            break;
-        case MESSENGER_SUBHEADER_GC_LOGOUT:
-            messenger->OnFriendLogout(name.c_str());
-            break;
-        case MESSENGER_SUBHEADER_GC_BLOCK_LOGIN:
-            messenger->OnBlockLogin(name.c_str());
-            break;
-        case MESSENGER_SUBHEADER_GC_BLOCK_LOGOUT:
-            messenger->OnBlockLogout(name.c_str());
-            break;
-        default:
-            messenger->RemoveFriend(name.c_str());
-            break;
+        case MESSENGER_SUBHEADER_GC_LOGIN: messenger->OnFriendLogin(name.c_str()); break;
+        case MESSENGER_SUBHEADER_GC_LOGOUT: messenger->OnFriendLogout(name.c_str()); break;
+        case MESSENGER_SUBHEADER_GC_BLOCK_LOGIN: messenger->OnBlockLogin(name.c_str()); break;
+        case MESSENGER_SUBHEADER_GC_BLOCK_LOGOUT: messenger->OnBlockLogout(name.c_str()); break;
+        default: messenger->RemoveFriend(name.c_str()); break;
         }
     }
     if (head.subheader == MESSENGER_SUBHEADER_GC_LOGIN || head.subheader == MESSENGER_SUBHEADER_GC_BLOCK_LOGIN)

@@ -71,17 +71,13 @@ bool CPythonNetworkStream::RecvPointChange()
             break;
         case POINT_SKILL:
         case POINT_SUB_SKILL:
-        case POINT_HORSE_SKILL:
-            RequestRefresh(REFRESH_SKILL);
-            break;
+        case POINT_HORSE_SKILL: RequestRefresh(REFRESH_SKILL); break;
         case POINT_TIMED:
             if (record.value == 0)
                 player->SetStatus(POINT_TIMED_END, 0);
             RequestRefresh(REFRESH_STATUS);
             break;
-        default:
-            RequestRefresh(REFRESH_STATUS);
-            break;
+        default: RequestRefresh(REFRESH_STATUS); break;
         }
         if (record.type == POINT_GOLD && record.amount > 0)
             CallPhaseWindow(PHASE_WINDOW_GAME, "OnPickMoney", "(L)", static_cast<long long>(record.amount));

@@ -253,7 +253,8 @@ bool CPythonNetworkStream::RecvEventManagerPacket()
         return false;
     if (record.size() < sizeof(TPacketGCEventManagerHead))
     {
-        TraceError("CPythonNetworkStream::RecvEventManagerPacket: a record of %zu bytes has no sub-header", record.size());
+        TraceError("CPythonNetworkStream::RecvEventManagerPacket: a record of %zu bytes has no sub-header",
+                   record.size());
         return false;
     }
     TPacketGCEventManagerHead head;
@@ -269,10 +270,9 @@ bool CPythonNetworkStream::RecvEventManagerPacket()
                        record.size());
             return false;
         }
-        CallGameWindow("RefreshEventStatus",
-                       Py_BuildValue("(iiiN)", int(status.id), int(status.value),
-                                     RemainingSeconds(status.endTime, status.serverTime),
-                                     Py_BuildText(ReadTextField(status.name))));
+        CallGameWindow("RefreshEventStatus", Py_BuildValue("(iiiN)", int(status.id), int(status.value),
+                                                           RemainingSeconds(status.endTime, status.serverTime),
+                                                           Py_BuildText(ReadTextField(status.name))));
         return true;
     }
     if (head.subheader != EVENT_MANAGER_SUBHEADER_CALENDAR)

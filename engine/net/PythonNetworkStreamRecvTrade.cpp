@@ -85,8 +85,7 @@ bool CPythonNetworkStream::RecvShopPacket()
 
     switch (head.subheader)
     {
-    case SHOP_SUBHEADER_GC_START:
-    {
+    case SHOP_SUBHEADER_GC_START: {
         TPacketGCShopStartBody body;
         if (!reader.Read(&body))
         {
@@ -102,8 +101,7 @@ bool CPythonNetworkStream::RecvShopPacket()
         CallPhaseWindow(PHASE_WINDOW_GAME, "StartShop", "(I)", body.owner_vid);
         return true;
     }
-    case SHOP_SUBHEADER_GC_START_EX:
-    {
+    case SHOP_SUBHEADER_GC_START_EX: {
         uint32_t ownerVid = 0;
         std::vector<TPacketGCShopTab> tabs;
         if (!ReadShopTabs(reader, &ownerVid, tabs))
@@ -127,11 +125,8 @@ bool CPythonNetworkStream::RecvShopPacket()
         CallPhaseWindow(PHASE_WINDOW_GAME, "StartShop", "(I)", ownerVid);
         return true;
     }
-    case SHOP_SUBHEADER_GC_END:
-        CallPhaseWindow(PHASE_WINDOW_GAME, "EndShop");
-        return true;
-    case SHOP_SUBHEADER_GC_UPDATE_ITEM:
-    {
+    case SHOP_SUBHEADER_GC_END: CallPhaseWindow(PHASE_WINDOW_GAME, "EndShop"); return true;
+    case SHOP_SUBHEADER_GC_UPDATE_ITEM: {
         uint8_t position = 0;
         TShopItemData item;
         if (!reader.Read(&position) || !reader.Read(&item))
@@ -144,8 +139,7 @@ bool CPythonNetworkStream::RecvShopPacket()
         CallPhaseWindow(PHASE_WINDOW_GAME, "RefreshShop");
         return true;
     }
-    case SHOP_SUBHEADER_GC_UPDATE_PRICE:
-    {
+    case SHOP_SUBHEADER_GC_UPDATE_PRICE: {
         int64_t price = 0;
         if (!reader.Read(&price))
         {
@@ -183,7 +177,8 @@ bool CPythonNetworkStream::RecvShopSignPacket()
         return true;
     }
     if (PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME))
-        PyCallObjectMethodVoid(window, "BINARY_PrivateShop_Appear", Py_BuildValue("(IN)", record.vid, Py_BuildText(sign)));
+        PyCallObjectMethodVoid(window, "BINARY_PrivateShop_Appear",
+                               Py_BuildValue("(IN)", record.vid, Py_BuildText(sign)));
     if (isMine)
         player->OpenPrivateShop();
     return true;
@@ -219,8 +214,7 @@ bool CPythonNetworkStream::RecvExchangePacket()
         }
         CallPhaseWindow(PHASE_WINDOW_GAME, "StartExchange");
         break;
-    case EXCHANGE_SUBHEADER_GC_ITEM_ADD:
-    {
+    case EXCHANGE_SUBHEADER_GC_ITEM_ADD: {
         const uint32_t pos = record.display_pos;
         if (self)
             exchange->SetItemToSelf(pos, record.arg1, record.count);
@@ -273,14 +267,9 @@ bool CPythonNetworkStream::RecvExchangePacket()
         RequestRefresh(REFRESH_INVENTORY);
         exchange->End();
         break;
-    case EXCHANGE_SUBHEADER_GC_ALREADY:
-        Tracef("trade_already");
-        break;
-    case EXCHANGE_SUBHEADER_GC_LESS_ELK:
-        Tracef("trade_less_elk");
-        break;
-    default:
-        break;
+    case EXCHANGE_SUBHEADER_GC_ALREADY: Tracef("trade_already"); break;
+    case EXCHANGE_SUBHEADER_GC_LESS_ELK: Tracef("trade_less_elk"); break;
+    default: break;
     }
     return true;
 }

@@ -60,7 +60,8 @@ void ExchangeLogList(PyObject* window, CRecordReader& reader)
     if (!reader.Read(&head))
         return LogShortRecord("RecvExchangeLogPacket", EXCHANGE_LOG_SUBHEADER_GC_LIST);
     if (head.clear)
-        PyCallObjectMethodVoid(window, "ExchangeLogClear", Py_BuildValue("(N)", Py_BuildText(ReadTextField(head.text))));
+        PyCallObjectMethodVoid(window, "ExchangeLogClear",
+                               Py_BuildValue("(N)", Py_BuildText(ReadTextField(head.text))));
     for (uint16_t i = 0; i < head.count; ++i)
     {
         uint32_t id = 0;
@@ -70,14 +71,12 @@ void ExchangeLogList(PyObject* window, CRecordReader& reader)
             LogShortRecord("RecvExchangeLogPacket", EXCHANGE_LOG_SUBHEADER_GC_LIST);
             break;
         }
-        PyCallObjectMethodVoid(window, "ExchangeLogAppend",
-                               Py_BuildValue("(iNLNNLNN)", int(id), Py_BuildText(ReadTextField(entry.text0)),
-                                             static_cast<long long>(entry.value0),
-                                             Py_BuildText(ReadTextField(entry.text1)),
-                                             Py_BuildText(ReadTextField(entry.text2)),
-                                             static_cast<long long>(entry.value1),
-                                             Py_BuildText(ReadTextField(entry.text3)),
-                                             Py_BuildText(ReadTextField(entry.text4))));
+        PyCallObjectMethodVoid(
+            window, "ExchangeLogAppend",
+            Py_BuildValue("(iNLNNLNN)", int(id), Py_BuildText(ReadTextField(entry.text0)),
+                          static_cast<long long>(entry.value0), Py_BuildText(ReadTextField(entry.text1)),
+                          Py_BuildText(ReadTextField(entry.text2)), static_cast<long long>(entry.value1),
+                          Py_BuildText(ReadTextField(entry.text3)), Py_BuildText(ReadTextField(entry.text4))));
     }
     PyCallObjectMethodVoid(window, "ExchangeLogRefresh", Py_BuildValue("(i)", 0));
 }
@@ -261,9 +260,9 @@ bool CPythonNetworkStream::RecvEquipmentViewPacket()
         for (int attr = 0; attr < int(ATTRIBUTE_SLOT_MAX_NUM); ++attr)
         {
             const TItemAttribute attribute = item.attributes[attr];
-            PyCallObjectMethodVoid(window, "SetEquipmentDialogAttr",
-                                   Py_BuildValue("(iiiii)", vid, slot, attr, int(attribute.bType),
-                                                 int(attribute.sValue)));
+            PyCallObjectMethodVoid(
+                window, "SetEquipmentDialogAttr",
+                Py_BuildValue("(iiiii)", vid, slot, attr, int(attribute.bType), int(attribute.sValue)));
         }
     }
     return true;

@@ -116,7 +116,8 @@ bool CPythonNetworkStream::SendCharacterStatePacket(float x, float y, float rota
     record.lY = global.y;
     if (!Send(sizeof(record), &record))
     {
-        Tracenf("CPythonNetworkStream::SendCharacterStatePacket(dwCmdTime=%u, fDstPos=(%f, %f), fDstRot=%f, eFunc=%d uArg=%d) - "
+        Tracenf("CPythonNetworkStream::SendCharacterStatePacket(dwCmdTime=%u, fDstPos=(%f, %f), fDstRot=%f, eFunc=%d "
+                "uArg=%d) - "
                 "PACKET SEND ERROR",
                 record.dwTime, x, y, rotation, static_cast<int>(func), static_cast<int>(arg));
         return false;
@@ -192,15 +193,16 @@ bool CPythonNetworkStream::SendExchangeItemAddPacket(TItemPos item, int displayP
 {
     if (!CanActMainInstance())
         return true;
-    return SendExchangeRecord(EXCHANGE_SUBHEADER_CG_ITEM_ADD, 0, static_cast<uint8_t>(displayPos), item, displayPos == -1 ? 1 : 0,
-                              "send_trade_item_add_packet Error\n");
+    return SendExchangeRecord(EXCHANGE_SUBHEADER_CG_ITEM_ADD, 0, static_cast<uint8_t>(displayPos), item,
+                              displayPos == -1 ? 1 : 0, "send_trade_item_add_packet Error\n");
 }
 
 bool CPythonNetworkStream::SendExchangeElkAddPacket(uint64_t amount)
 {
     if (!CanActMainInstance())
         return true;
-    return SendExchangeRecord(EXCHANGE_SUBHEADER_CG_ELK_ADD, amount, 0, TItemPos{}, 0, "send_trade_elk_add_packet Error\n");
+    return SendExchangeRecord(EXCHANGE_SUBHEADER_CG_ELK_ADD, amount, 0, TItemPos{}, 0,
+                              "send_trade_elk_add_packet Error\n");
 }
 
 bool CPythonNetworkStream::SendExchangeAcceptPacket()

@@ -138,7 +138,8 @@ bool CPythonNetworkStream::SendGuildChangeMemberGeneralPacket(uint32_t pid, uint
 
 bool CPythonNetworkStream::SendGuildInviteAnswerPacket(uint32_t guildId, uint8_t answer)
 {
-    if (!SendGuildPieces(GUILD_SUBHEADER_CG_GUILD_INVITE_ANSWER, {{&guildId, sizeof(guildId)}, {&answer, sizeof(answer)}}))
+    if (!SendGuildPieces(GUILD_SUBHEADER_CG_GUILD_INVITE_ANSWER,
+                         {{&guildId, sizeof(guildId)}, {&answer, sizeof(answer)}}))
         return false;
     Tracef(" SendGuildInviteAnswerPacket %d, %d\n", guildId, answer);
     return true;

@@ -17,7 +17,8 @@
 
 namespace
 {
-constexpr const char* kStrangeCountText = "CPythonNetworkStream::ServerCommand(c_szCommand=%s) - Strange Parameter Count : %s";
+constexpr const char* kStrangeCountText =
+    "CPythonNetworkStream::ServerCommand(c_szCommand=%s) - Strange Parameter Count : %s";
 constexpr const char* kStrangeCountNumber =
     "CPythonNetworkStream::ServerCommand(c_szCommand=%s) - Strange Parameter Count : %d";
 
@@ -84,7 +85,8 @@ void StoneDetect(const char* line, const Words& words)
     CInstanceBase* character = FindCharacter(vid);
     if (!character)
     {
-        TraceError("CPythonNetworkStream::ServerCommand(c_szCommand=%s) - Not Exist Instance", LogSafeText(line).c_str());
+        TraceError("CPythonNetworkStream::ServerCommand(c_szCommand=%s) - Not Exist Instance",
+                   LogSafeText(line).c_str());
         return;
     }
     static constexpr const char* kEffects[] = {
@@ -192,7 +194,8 @@ void CPythonNetworkStream::ServerCommand(const char* line)
         if (count != 2)
             LogStrangeCount(line, words);
         else
-            CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_BettingGuildWar_UpdateObserverCount", "(i)", WordToInt(words[1]));
+            CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_BettingGuildWar_UpdateObserverCount", "(i)",
+                            WordToInt(words[1]));
     }
     else if (is("ObserverMode"))
     {
@@ -307,8 +310,8 @@ void CPythonNetworkStream::CubeServerCommand(const char* line, const std::vector
         if (count != 5)
             LogStrangeCount(line, words);
         else
-            CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_Cube_UpdateInfo", "(Lii)", static_cast<long long>(WordToInteger(words[2])),
-                            WordToInt(words[3]), WordToInt(words[4]));
+            CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_Cube_UpdateInfo", "(Lii)",
+                            static_cast<long long>(WordToInteger(words[2])), WordToInt(words[3]), WordToInt(words[4]));
     }
     else if (step == "success")
     {
@@ -324,7 +327,8 @@ void CPythonNetworkStream::CubeServerCommand(const char* line, const std::vector
         if (count != 5)
             TraceError(kStrangeCountNumber, line, 5);
         else
-            CallGameWindow("BINARY_Cube_ResultList", Py_BuildValue("(iN)", WordToInt(words[2]), Py_BuildText(words[4])));
+            CallGameWindow("BINARY_Cube_ResultList",
+                           Py_BuildValue("(iN)", WordToInt(words[2]), Py_BuildText(words[4])));
     }
     else if (step == "m_info")
     {

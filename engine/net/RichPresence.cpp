@@ -136,16 +136,12 @@ std::string RaceText(uint32_t race)
     switch (race)
     {
     case 1:
-    case 5:
-        return "Ninja";
+    case 5: return "Ninja";
     case 2:
-    case 6:
-        return "Sura";
+    case 6: return "Sura";
     case 3:
-    case 7:
-        return "Şaman";
-    default:
-        return "Savaşçı";
+    case 7: return "Şaman";
+    default: return "Savaşçı";
     }
 }
 
@@ -158,12 +154,9 @@ std::string EmpireText(uint32_t empire)
 {
     switch (empire)
     {
-    case 2:
-        return "Sarı";
-    case 3:
-        return "Mavi";
-    default:
-        return "Kırmızı";
+    case 2: return "Sarı";
+    case 3: return "Mavi";
+    default: return "Kırmızı";
     }
 }
 

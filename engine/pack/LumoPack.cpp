@@ -100,8 +100,8 @@ bool CLumoPack::Create(TLumoPackFileDict* dictionary, const char* packFileName, 
     }
     else
     {
-        m_isIndexBroken = !LoadIndexFromMemory(static_cast<const uint8_t*>(indexBytes), mappedIndex.Size(), dataFileSize,
-                                               dictionary, packKey != nullptr);
+        m_isIndexBroken = !LoadIndexFromMemory(static_cast<const uint8_t*>(indexBytes), mappedIndex.Size(),
+                                               dataFileSize, dictionary, packKey != nullptr);
     }
     mappedIndex.Destroy();
 
@@ -212,8 +212,7 @@ bool CLumoPack::Get(CMappedFile& file, const char* name, const void** data)
     return Get(file, NormalisePackEntryName(name), record, data);
 }
 
-bool CLumoPack::Get(CMappedFile& file, std::string_view normalisedName, const TLumoPackIndex* record,
-                    const void** data)
+bool CLumoPack::Get(CMappedFile& file, std::string_view normalisedName, const TLumoPackIndex* record, const void** data)
 {
     if (!record)
         return false;
@@ -259,7 +258,8 @@ const std::shared_ptr<const platform::FileView>& CLumoPack::KeptDataView(const T
         return kNone;
     if (!m_keptDataView)
     {
-        const platform::NativeFile dataFile = platform::OpenFile(m_dataFileName.c_str(), platform::FileOpenMode::ReadExisting);
+        const platform::NativeFile dataFile =
+            platform::OpenFile(m_dataFileName.c_str(), platform::FileOpenMode::ReadExisting);
         if (dataFile == platform::kNoFile)
             return kNone;
         const int64_t size = platform::GetFileSize(dataFile);
@@ -329,9 +329,7 @@ bool CLumoPack::DecodeStoredBytes(CMappedFile& file, std::string_view name, cons
         file.AppendDataBlock(block, blockSize);
         break;
     }
-    default:
-        file.SetData(size, stored);
-        break;
+    default: file.SetData(size, stored); break;
     }
     *data = file.GetData();
     return true;

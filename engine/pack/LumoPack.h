@@ -119,8 +119,8 @@ private:
     // are presented inside it instead of a mapping made and unmade per read. Null when the
     // pack is writable (its free space is reused) or the record lies past the mapped length.
     const std::shared_ptr<const platform::FileView>& KeptDataView(const TLumoPackIndex& record);
-    bool EncodeForPut(const char* name, const uint8_t* bytes, uint32_t size, uint8_t storageType,
-                      LZObject& encoded, const uint8_t** out, uint32_t* outSize) const;
+    bool EncodeForPut(const char* name, const uint8_t* bytes, uint32_t size, uint8_t storageType, LZObject& encoded,
+                      const uint8_t** out, uint32_t* outSize) const;
 
     int32_t m_indexCount = 0;
     bool m_isEncryptedIndex = false;

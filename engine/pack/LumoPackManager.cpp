@@ -94,8 +94,7 @@ bool CLumoPackManager::Get(CMappedFile& file, const char* name, const void** dat
         if (GetFromFile(file, name, data))
             return true;
         return GetFromPack(file, name, data);
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -289,8 +289,9 @@ bool CLumoPack::PutFromFile(const char* name, const char* diskPath, uint8_t stor
     const bool hadBlock = m_keyStore->TakeBlock(fileHash, oldBlock);
     const uint8_t* kept = nullptr;
     uint32_t keptSize = 0;
-    const bool ok = m_keyStore->GenerateBlock(recordName, storedName ? storedName : "", bytes, size, &kept, &keptSize) &&
-                    Put(name, kept, keptSize, storageType);
+    const bool ok =
+        m_keyStore->GenerateBlock(recordName, storedName ? storedName : "", bytes, size, &kept, &keptSize) &&
+        Put(name, kept, keptSize, storageType);
     if (!ok)
     {
         CHybridCryptKeyStore::TBlock discarded;

@@ -147,17 +147,10 @@ uint32_t CMappedFile::Seek(int64_t offset, int origin)
     int64_t target;
     switch (origin)
     {
-    case SEEK_TYPE_BEGIN:
-        target = offset;
-        break;
-    case SEEK_TYPE_CURRENT:
-        target = int64_t(m_seekPosition) + offset;
-        break;
-    case SEEK_TYPE_END:
-        target = int64_t(m_dataSize) - offset;
-        break;
-    default:
-        return m_seekPosition;
+    case SEEK_TYPE_BEGIN: target = offset; break;
+    case SEEK_TYPE_CURRENT: target = int64_t(m_seekPosition) + offset; break;
+    case SEEK_TYPE_END: target = int64_t(m_dataSize) - offset; break;
+    default: return m_seekPosition;
     }
     m_seekPosition = static_cast<uint32_t>(std::clamp<int64_t>(target, 0, m_dataSize));
     return m_seekPosition;

@@ -26,18 +26,10 @@ void HashPrefix(int selector, std::string_view name, uint8_t* out, const int ord
     uint8_t digest[64];
     switch (order[selector & 3])
     {
-    case 0:
-        CryptoPP::Whirlpool().CalculateDigest(digest, bytes, name.size());
-        break;
-    case 1:
-        CryptoPP::Tiger().CalculateDigest(digest, bytes, name.size());
-        break;
-    case 2:
-        CryptoPP::SHA1().CalculateDigest(digest, bytes, name.size());
-        break;
-    default:
-        CryptoPP::RIPEMD128().CalculateDigest(digest, bytes, name.size());
-        break;
+    case 0: CryptoPP::Whirlpool().CalculateDigest(digest, bytes, name.size()); break;
+    case 1: CryptoPP::Tiger().CalculateDigest(digest, bytes, name.size()); break;
+    case 2: CryptoPP::SHA1().CalculateDigest(digest, bytes, name.size()); break;
+    default: CryptoPP::RIPEMD128().CalculateDigest(digest, bytes, name.size()); break;
     }
     std::memcpy(out, digest, 16);
 }
@@ -124,8 +116,8 @@ bool PanamaCrypt(std::string_view entryName, const uint8_t packKey[kPackKeySize]
     return true;
 }
 
-bool HybridCrypt(int cipherId, const uint8_t key[kHybridKeySize], const uint8_t iv[kHybridKeySize],
-                 const uint8_t* in, uint8_t* out, std::size_t size)
+bool HybridCrypt(int cipherId, const uint8_t key[kHybridKeySize], const uint8_t iv[kHybridKeySize], const uint8_t* in,
+                 uint8_t* out, std::size_t size)
 {
     if (size == 0)
         return cipherId >= HYBRID_CIPHER_CAMELLIA && cipherId <= HYBRID_CIPHER_XTEA;
@@ -133,14 +125,10 @@ bool HybridCrypt(int cipherId, const uint8_t key[kHybridKeySize], const uint8_t 
     {
         switch (cipherId)
         {
-        case HYBRID_CIPHER_CAMELLIA:
-            return RunCtr<CryptoPP::Camellia>(key, iv, in, out, size);
-        case HYBRID_CIPHER_TWOFISH:
-            return RunCtr<CryptoPP::Twofish>(key, iv, in, out, size);
-        case HYBRID_CIPHER_XTEA:
-            return RunCtr<CryptoPP::XTEA>(key, iv, in, out, size);
-        default:
-            return false;
+        case HYBRID_CIPHER_CAMELLIA: return RunCtr<CryptoPP::Camellia>(key, iv, in, out, size);
+        case HYBRID_CIPHER_TWOFISH: return RunCtr<CryptoPP::Twofish>(key, iv, in, out, size);
+        case HYBRID_CIPHER_XTEA: return RunCtr<CryptoPP::XTEA>(key, iv, in, out, size);
+        default: return false;
         }
     }
     catch (const CryptoPP::Exception& error)

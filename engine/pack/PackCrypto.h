@@ -48,8 +48,8 @@ enum EHybridCipher
 
 // CTR mode with the chosen cipher over the whole buffer (XTEA takes the first 8 IV bytes).
 // in and out may be the same buffer. False for an unknown cipher id.
-bool HybridCrypt(int cipherId, const uint8_t key[kHybridKeySize], const uint8_t iv[kHybridKeySize],
-                 const uint8_t* in, uint8_t* out, std::size_t size);
+bool HybridCrypt(int cipherId, const uint8_t key[kHybridKeySize], const uint8_t iv[kHybridKeySize], const uint8_t* in,
+                 uint8_t* out, std::size_t size);
 
 // Fills count bytes from a process-wide random pool seeded from the system's entropy.
 void GeneratePackRandomBytes(uint8_t* out, std::size_t count);

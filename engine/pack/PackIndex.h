@@ -10,15 +10,15 @@ struct TLumoPackIndex
     static constexpr std::size_t kNameSize = 161; // at most 160 characters and a zero byte
     static constexpr std::size_t kMaxNameLength = kNameSize - 1;
 
-    uint32_t id;                 // the record's slot number in the index file
-    char fileName[kNameSize];    // normalised: ASCII lower case, "/" separators; zero when free
+    uint32_t id;              // the record's slot number in the index file
+    char fileName[kNameSize]; // normalised: ASCII lower case, "/" separators; zero when free
     uint8_t reserved0[3];
-    uint32_t fileNameCrc;        // GetCRC32 of the name; 0 marks a free record
-    int32_t slotSize;            // bytes reserved in the data file
-    int32_t storedSize;          // bytes stored (after encoding)
-    uint32_t dataCrc;            // GetCRC32 of the stored bytes
-    int32_t dataOffset;          // where the stored bytes start in the data file
-    uint8_t storageType;         // EPackStorageType
+    uint32_t fileNameCrc; // GetCRC32 of the name; 0 marks a free record
+    int32_t slotSize;     // bytes reserved in the data file
+    int32_t storedSize;   // bytes stored (after encoding)
+    uint32_t dataCrc;     // GetCRC32 of the stored bytes
+    int32_t dataOffset;   // where the stored bytes start in the data file
+    uint8_t storageType;  // EPackStorageType
     uint8_t reserved1[3];
 
     bool IsFree() const { return fileNameCrc == 0; }

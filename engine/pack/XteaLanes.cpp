@@ -80,15 +80,15 @@ std::size_t DecipherBlocksScalar(uint8_t* destination, const uint8_t* source, st
 
 #if defined(__x86_64__)
 // x86 is little-endian: the words of a block load straight into the lanes.
-std::size_t DecipherBlocksSse2(uint8_t* destination, const uint8_t* source, std::size_t blocks,
-                               const TRoundKeys& keys)
+std::size_t DecipherBlocksSse2(uint8_t* destination, const uint8_t* source, std::size_t blocks, const TRoundKeys& keys)
 {
     const std::size_t done = blocks & ~std::size_t{3};
     for (std::size_t b = 0; b < done; b += 4)
     {
         // [y0 z0 y1 z1] and [y2 z2 y3 z3] become [y0 y1 y2 y3] and [z0 z1 z2 z3].
         const __m128i a = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 8 * b)), 0xD8);
-        const __m128i c = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 8 * b + 16)), 0xD8);
+        const __m128i c =
+            _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 8 * b + 16)), 0xD8);
         __m128i y = _mm_unpacklo_epi64(a, c);
         __m128i z = _mm_unpackhi_epi64(a, c);
         Decipher4(y, z, keys);
@@ -105,7 +105,8 @@ __attribute__((target("avx2"))) std::size_t DecipherBlocksAvx2(uint8_t* destinat
     for (std::size_t b = 0; b < done; b += 8)
     {
         // Within each 128-bit half, as in the four-lane form; the halves go back where they came from.
-        const __m256i a = _mm256_shuffle_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + 8 * b)), 0xD8);
+        const __m256i a =
+            _mm256_shuffle_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + 8 * b)), 0xD8);
         const __m256i c =
             _mm256_shuffle_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + 8 * b + 32)), 0xD8);
         __m256i y = _mm256_unpacklo_epi64(a, c);

@@ -25,9 +25,7 @@ void MakeDecipherRoundKeys(const uint32_t key[4], TRoundKeys* keys);
 // width and leave the rest to the caller.
 std::size_t DecipherBlocksScalar(uint8_t* destination, const uint8_t* source, std::size_t blocks,
                                  const TRoundKeys& keys);
-std::size_t DecipherBlocksSse2(uint8_t* destination, const uint8_t* source, std::size_t blocks,
-                               const TRoundKeys& keys);
-std::size_t DecipherBlocksAvx2(uint8_t* destination, const uint8_t* source, std::size_t blocks,
-                               const TRoundKeys& keys);
+std::size_t DecipherBlocksSse2(uint8_t* destination, const uint8_t* source, std::size_t blocks, const TRoundKeys& keys);
+std::size_t DecipherBlocksAvx2(uint8_t* destination, const uint8_t* source, std::size_t blocks, const TRoundKeys& keys);
 bool ProcessorHasAvx2();
 } // namespace xtea

@@ -34,7 +34,8 @@ struct FileCloser
 bool SaveFailed(const std::string& name)
 {
     char text[512];
-    std::snprintf(text, sizeof(text), "Failed to save file (%s).\nPlease check if it is read-only or you have no space on the disk.\n",
+    std::snprintf(text, sizeof(text),
+                  "Failed to save file (%s).\nPlease check if it is read-only or you have no space on the disk.\n",
                   name.c_str());
     LogBox(text, "Error");
     g_message = name + " Cannot open file for writing";
@@ -55,7 +56,8 @@ bool LoadCharacterSoundInformation(const char* fileName, TSoundDataVector* out, 
     return ReadCharacterSoundInformation(*loader, fileName, out, pathPrefix);
 }
 
-bool ReadCharacterSoundInformation(CTextFileLoader& loader, const char* fileName, TSoundDataVector* out, const char* pathPrefix)
+bool ReadCharacterSoundInformation(CTextFileLoader& loader, const char* fileName, TSoundDataVector* out,
+                                   const char* pathPrefix)
 {
     const std::string name = fileName ? fileName : "";
     if (loader.IsEmpty())
@@ -131,7 +133,8 @@ bool SaveCharacterSoundInformation(const char* fileName, const TSoundDataVector&
     std::fprintf(file.get(), "\n");
     std::fprintf(file.get(), "SoundDataCount    %d\n", static_cast<int>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i)
-        std::fprintf(file.get(), "SoundData%02d       %f \"%s\"\n", static_cast<int>(i), list[i].fTime, list[i].strSoundFileName.c_str());
+        std::fprintf(file.get(), "SoundData%02d       %f \"%s\"\n", static_cast<int>(i), list[i].fTime,
+                     list[i].strSoundFileName.c_str());
     // A write that failed leaves the stream's error set; the close writes what is still buffered.
     const bool written = !std::ferror(file.get());
     if (std::fclose(file.release()) != 0 || !written)

@@ -14,7 +14,10 @@ public:
         : m_loader(loader), m_entered(loader.SetChildNodeIndexed(prefix, index))
     {
     }
-    CChildGroup(CTextFileLoader& loader, uint32_t position) : m_loader(loader), m_entered(loader.SetChildNodeByIndex(position)) {}
+    CChildGroup(CTextFileLoader& loader, uint32_t position)
+        : m_loader(loader), m_entered(loader.SetChildNodeByIndex(position))
+    {
+    }
     ~CChildGroup()
     {
         if (m_entered)

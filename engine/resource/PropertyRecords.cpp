@@ -15,8 +15,8 @@ struct SPropertyKind
 };
 
 constexpr SPropertyKind kKinds[PROPERTY_TYPE_MAX_NUM] = {
-    {"None", ".pr"},     {"Tree", ".prt"},     {"Building", ".prb"},
-    {"Effect", ".pre"},  {"Ambience", ".pra"}, {"DungeonBlock", ".prd"},
+    {"None", ".pr"},    {"Tree", ".prt"},     {"Building", ".prb"},
+    {"Effect", ".pre"}, {"Ambience", ".pra"}, {"DungeonBlock", ".prd"},
 };
 
 // The record's type and name; false (record untouched) when either is missing or the type

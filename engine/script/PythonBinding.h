@@ -152,14 +152,38 @@ bool ReadArgument(PyObject* args, int pos, std::optional<T>* out)
 
 // Results: None (void), int (truth values as 0 or 1), unsigned 32-bit, 64-bit, an ARGB colour,
 // float, text, or a ready object (a new reference, or null with an error set).
-inline PyObject* BuildResult(int value) { return PyLong_FromLong(value); }
-inline PyObject* BuildResult(bool value) { return PyLong_FromLong(value ? 1 : 0); }
-inline PyObject* BuildResult(uint32_t value) { return PyLong_FromUnsignedLong(value); }
-inline PyObject* BuildResult(int64_t value) { return PyLong_FromLongLong(value); }
-inline PyObject* BuildResult(TColor color) { return PyLong_FromLong(long(int32_t(color.value))); }
-inline PyObject* BuildResult(float value) { return PyFloat_FromDouble(double(value)); }
-inline PyObject* BuildResult(const std::string& text) { return Py_BuildText(text); }
-inline PyObject* BuildResult(PyObject* object) { return object; }
+inline PyObject* BuildResult(int value)
+{
+    return PyLong_FromLong(value);
+}
+inline PyObject* BuildResult(bool value)
+{
+    return PyLong_FromLong(value ? 1 : 0);
+}
+inline PyObject* BuildResult(uint32_t value)
+{
+    return PyLong_FromUnsignedLong(value);
+}
+inline PyObject* BuildResult(int64_t value)
+{
+    return PyLong_FromLongLong(value);
+}
+inline PyObject* BuildResult(TColor color)
+{
+    return PyLong_FromLong(long(int32_t(color.value)));
+}
+inline PyObject* BuildResult(float value)
+{
+    return PyFloat_FromDouble(double(value));
+}
+inline PyObject* BuildResult(const std::string& text)
+{
+    return Py_BuildText(text);
+}
+inline PyObject* BuildResult(PyObject* object)
+{
+    return object;
+}
 
 template <typename Fn>
 struct Signature;

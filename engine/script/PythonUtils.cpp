@@ -209,7 +209,8 @@ bool Py_TextToBytes(PyObject* object, std::string* out)
         PyErr_Clear();
         return false;
     }
-    const std::u32string_view text(reinterpret_cast<const char32_t*>(wide), static_cast<std::size_t>(PyUnicode_GET_LENGTH(object)));
+    const std::u32string_view text(reinterpret_cast<const char32_t*>(wide),
+                                   static_cast<std::size_t>(PyUnicode_GET_LENGTH(object)));
     std::string bytes;
     // A character the code page cannot hold arrives as '?', as the old runtime's conversion did.
     platform::Utf32ToCodePage(ScriptCodePage(), text, bytes);

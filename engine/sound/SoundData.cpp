@@ -43,10 +43,8 @@ bool CSoundData::Load()
     case FileType::AdpcmWave:
     case FileType::MpegLayer1:
     case FileType::MpegLayer2:
-    case FileType::MpegLayer3:
-        break;
-    default:
-        return false;
+    case FileType::MpegLayer3: break;
+    default: return false;
     }
     m_sound = CSoundBase::Library().LoadSound(bytes.data(), bytes.size());
     if (!m_sound)

@@ -112,8 +112,7 @@ void CSoundManager::Update()
                 music.fVolumeSpeed = 0.0f;
             }
             break;
-        default:
-            continue;
+        default: continue;
         }
         if (ISoundInstance* instance = m_managerStream.GetInstanceByIndex(i))
             instance->SetVolume(music.fVolume);
@@ -206,7 +205,8 @@ void CSoundManager::PlayCharacterSound3D(float x, float y, float z, const char* 
     instance->Play(1);
 }
 
-void CSoundManager::PlayFrameSounds3D(float x, float y, float z, uint32_t frame, const TSoundInstanceVector& sounds, bool checkDistance)
+void CSoundManager::PlayFrameSounds3D(float x, float y, float z, uint32_t frame, const TSoundInstanceVector& sounds,
+                                      bool checkDistance)
 {
     for (const TSoundInstance& sound : sounds)
     {

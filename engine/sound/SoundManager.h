@@ -52,7 +52,8 @@ public:
     void PlaySound3D(float x, float y, float z, const char* fileName, int loopCount = 1);
     int PlayAmbienceSound3D(float x, float y, float z, const char* fileName, int loopCount = 1);
     void PlayCharacterSound3D(float x, float y, float z, const char* fileName, bool checkDistance = true);
-    void PlayFrameSounds3D(float x, float y, float z, uint32_t frame, const TSoundInstanceVector& sounds, bool checkDistance = true);
+    void PlayFrameSounds3D(float x, float y, float z, uint32_t frame, const TSoundInstanceVector& sounds,
+                           bool checkDistance = true);
     void SetSoundVolume3D(int instanceIndex, float volume);
     void StopSound3D(int instanceIndex);
     void StopAllSound();

@@ -146,8 +146,7 @@ void CItemData::SetItemTableScaleData(uint32_t job, uint32_t sex, float x, float
     m_itemScale[job + sex * JOB_MAX_NUM] = {x, y, z, particleScale};
 }
 
-void CItemData::SetItemTableScaleWingData(uint32_t job, uint32_t sex, float x, float y, float z,
-                                          float particleScale)
+void CItemData::SetItemTableScaleWingData(uint32_t job, uint32_t sex, float x, float y, float z, float particleScale)
 {
     if (!IsScaleIndexValid(job, sex))
         return;
@@ -224,32 +223,19 @@ const char* CItemData::GetUseTypeString() const
         return "NOT_USE_TYPE";
     switch (m_table.subType)
     {
-    case USE_TUNING:
-        return "USE_TUNING";
-    case USE_DETACHMENT:
-        return "USE_DETACHMENT";
-    case 17:
-        return "USE_CLEAN_SOCKET";
-    case 18:
-        return "USE_CHANGE_ATTRIBUTE";
-    case 19:
-        return "USE_ADD_ATTRIBUTE";
-    case 20:
-        return "USE_ADD_ACCESSORY_SOCKET";
-    case 21:
-        return "USE_PUT_INTO_ACCESSORY_SOCKET";
-    case 22:
-        return "USE_ADD_ATTRIBUTE2";
-    case 29:
-        return "USE_PUT_INTO_BELT_SOCKET";
-    case 30:
-        return "USE_PUT_INTO_RING_SOCKET";
-    case 31:
-        return "USE_CHANGE_COSTUME_ATTR";
-    case 32:
-        return "USE_RESET_COSTUME_ATTR";
-    default:
-        return "USE_UNKNOWN_TYPE";
+    case USE_TUNING: return "USE_TUNING";
+    case USE_DETACHMENT: return "USE_DETACHMENT";
+    case 17: return "USE_CLEAN_SOCKET";
+    case 18: return "USE_CHANGE_ATTRIBUTE";
+    case 19: return "USE_ADD_ATTRIBUTE";
+    case 20: return "USE_ADD_ACCESSORY_SOCKET";
+    case 21: return "USE_PUT_INTO_ACCESSORY_SOCKET";
+    case 22: return "USE_ADD_ATTRIBUTE2";
+    case 29: return "USE_PUT_INTO_BELT_SOCKET";
+    case 30: return "USE_PUT_INTO_RING_SOCKET";
+    case 31: return "USE_CHANGE_COSTUME_ATTR";
+    case 32: return "USE_RESET_COSTUME_ATTR";
+    default: return "USE_UNKNOWN_TYPE";
     }
 }
 

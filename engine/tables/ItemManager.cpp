@@ -240,8 +240,8 @@ bool CItemManager::LoadItemTable(const char* fileName)
         const uint32_t stride = LoadLE32(bytes + 8);
         if (stride != kItemTableStride)
         {
-            TraceError("CPythonItem::LoadItemTable: invalid item_proto[%s] STRIDE[%d] != sizeof(SItemTable)",
-                       fileName, stride);
+            TraceError("CPythonItem::LoadItemTable: invalid item_proto[%s] STRIDE[%d] != sizeof(SItemTable)", fileName,
+                       stride);
             return false;
         }
         offset = 12;
@@ -266,8 +266,8 @@ bool CItemManager::LoadItemTable(const char* fileName)
     offset += 8;
     if (packedSize > fileSize - offset)
     {
-        TraceError("CPythonItem::LoadItemTable: item_proto[%s] PACKED SIZE[%u] is beyond the end of the file",
-                   fileName, packedSize);
+        TraceError("CPythonItem::LoadItemTable: item_proto[%s] PACKED SIZE[%u] is beyond the end of the file", fileName,
+                   packedSize);
         return false;
     }
 
@@ -373,7 +373,8 @@ bool CItemManager::LoadScaleFile(const char* fileName, bool wing)
         if (tokens.size() != 6 && tokens.size() != 7)
         {
             if (wing)
-                TraceError(" CItemManager::LoadItemScaleWing(%s) - Error on line %d\n", fileName, static_cast<int>(line));
+                TraceError(" CItemManager::LoadItemScaleWing(%s) - Error on line %d\n", fileName,
+                           static_cast<int>(line));
             else
                 TraceError(" CItemManager::LoadItemScale(%s) - Error on line %d\n", fileName, static_cast<int>(line));
             continue;

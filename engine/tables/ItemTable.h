@@ -10,13 +10,13 @@
 #pragma pack(push, 1)
 struct TItemLimit
 {
-    uint8_t type;   // ELimitTypes
+    uint8_t type; // ELimitTypes
     int32_t value;
 };
 
 struct TItemApply
 {
-    uint8_t type;   // EApplyTypes
+    uint8_t type; // EApplyTypes
     int32_t value;
 };
 
@@ -32,16 +32,16 @@ enum
 struct SItemTable
 {
     uint32_t vnum;
-    uint32_t vnumRange;             // 0, or how many consecutive vnums from vnum this record serves
-    char name[ITEM_NAME_MAX_LEN];   // internal name, zero-terminated
+    uint32_t vnumRange;           // 0, or how many consecutive vnums from vnum this record serves
+    char name[ITEM_NAME_MAX_LEN]; // internal name, zero-terminated
     char localeName[ITEM_NAME_MAX_LEN];
-    uint8_t type;                   // EItemTypes
+    uint8_t type; // EItemTypes
     uint8_t subType;
     uint8_t reserved108;
-    uint8_t size;                   // height in inventory cells
-    uint32_t antiFlags;             // EItemAntiFlags
-    uint32_t flags;                 // EItemFlags
-    uint32_t wearFlags;             // EItemWearableFlags
+    uint8_t size;       // height in inventory cells
+    uint32_t antiFlags; // EItemAntiFlags
+    uint32_t flags;     // EItemFlags
+    uint32_t wearFlags; // EItemWearableFlags
     uint32_t reserved122;
     int64_t buyPrice;
     int64_t sellPrice;
@@ -49,11 +49,11 @@ struct SItemTable
     TItemApply applies[ITEM_APPLY_MAX_NUM];
     int32_t values[ITEM_VALUES_MAX_NUM];
     int32_t sockets[ITEM_SOCKET_MAX_NUM];
-    uint32_t refinedVnum;           // next refine grade; 0 when the item cannot be refined
+    uint32_t refinedVnum; // next refine grade; 0 when the item cannot be refined
     uint16_t refineSet;
     uint8_t reserved209;
-    uint8_t specular;               // specular power in percent
-    uint8_t refineEffectOffset;     // added to the refine level when choosing the refine glow
+    uint8_t specular;           // specular power in percent
+    uint8_t refineEffectOffset; // added to the refine level when choosing the refine glow
 };
 #pragma pack(pop)
 

@@ -105,11 +105,16 @@ CPythonSkill::~CPythonSkill() = default;
 const CPythonSkill::TNameValueMap& CPythonSkill::SkillTypeByName()
 {
     static const TNameValueMap table = {
-        {"none", SSkillRecord::SKILL_TYPE_NONE},     {"active", SSkillRecord::SKILL_TYPE_ACTIVE},
-        {"support", SSkillRecord::SKILL_TYPE_SUPPORT}, {"guild", SSkillRecord::SKILL_TYPE_GUILD},
-        {"horse", SSkillRecord::SKILL_TYPE_HORSE},   {"warrior", SSkillRecord::SKILL_TYPE_ACTIVE},
-        {"assassin", SSkillRecord::SKILL_TYPE_ACTIVE}, {"sura", SSkillRecord::SKILL_TYPE_ACTIVE},
-        {"shaman", SSkillRecord::SKILL_TYPE_ACTIVE}, {"passive", SSkillRecord::SKILL_TYPE_ACTIVE},
+        {"none", SSkillRecord::SKILL_TYPE_NONE},
+        {"active", SSkillRecord::SKILL_TYPE_ACTIVE},
+        {"support", SSkillRecord::SKILL_TYPE_SUPPORT},
+        {"guild", SSkillRecord::SKILL_TYPE_GUILD},
+        {"horse", SSkillRecord::SKILL_TYPE_HORSE},
+        {"warrior", SSkillRecord::SKILL_TYPE_ACTIVE},
+        {"assassin", SSkillRecord::SKILL_TYPE_ACTIVE},
+        {"sura", SSkillRecord::SKILL_TYPE_ACTIVE},
+        {"shaman", SSkillRecord::SKILL_TYPE_ACTIVE},
+        {"passive", SSkillRecord::SKILL_TYPE_ACTIVE},
         {"mount_upgrade", SSkillRecord::SKILL_TYPE_ACTIVE},
     };
     return table;
@@ -167,9 +172,8 @@ const CPythonSkill::TNameValueMap& CPythonSkill::NeedWeaponByName()
 const CPythonSkill::TNameTextMap& CPythonSkill::SkillFolderByJob()
 {
     static const TNameTextMap table = {
-        {"WARRIOR", "warrior"},          {"ASSASSIN", "assassin"},    {"SURA", "sura"},
-        {"SHAMAN", "shaman"},            {"PASSIVE", "passive"},      {"SUPPORT", "common/support"},
-        {"GUILD", "common/guild"},       {"HORSE", "common/horse"},
+        {"WARRIOR", "warrior"}, {"ASSASSIN", "assassin"},      {"SURA", "sura"},          {"SHAMAN", "shaman"},
+        {"PASSIVE", "passive"}, {"SUPPORT", "common/support"}, {"GUILD", "common/guild"}, {"HORSE", "common/horse"},
     };
     return table;
 }
@@ -177,24 +181,27 @@ const CPythonSkill::TNameTextMap& CPythonSkill::SkillFolderByJob()
 const CPythonSkill::TNameValueMap& CPythonSkill::StatusPointByName()
 {
     static const TNameValueMap table = {
-        {"chain", 0},
-        {"LV", 1},           {"Level", 1},        {"lv", 1},
-        {"MaxHP", 6},        {"maxhp", 6},
-        {"MaxSP", 8},        {"maxsp", 8},
-        {"STR", 12},         {"str", 12},
-        {"CON", 13},         {"con", 13},
-        {"DEX", 14},         {"dex", 14},
-        {"INT", 15},         {"iq", 15},
-        {"ATKSPD", 17},
-        {"DefencePower", 20}, {"DEF", 20},        {"odef", 20},
-        {"MWEP", 22},        {"MagicAttackPower", 22},
-        {"MinATK", 29},      {"AttackPower", 29}, {"AtkMin", 29},  {"minatk", 29},
-        {"MaxATK", 30},      {"AtkMax", 30},      {"maxatk", 30},
-        {"MinMWEP", 200},    {"MinWEP", 200},     {"minmtk", 200}, {"minwep", 200},
-        {"MaxMWEP", 201},    {"MaxWEP", 201},     {"maxmtk", 201}, {"maxwep", 201},
-        {"minmwep", 202},
-        {"maxmwep", 203},
-        {"HR", 204},         {"ar", 204},
+        {"chain", 0},     {"LV", 1},
+        {"Level", 1},     {"lv", 1},
+        {"MaxHP", 6},     {"maxhp", 6},
+        {"MaxSP", 8},     {"maxsp", 8},
+        {"STR", 12},      {"str", 12},
+        {"CON", 13},      {"con", 13},
+        {"DEX", 14},      {"dex", 14},
+        {"INT", 15},      {"iq", 15},
+        {"ATKSPD", 17},   {"DefencePower", 20},
+        {"DEF", 20},      {"odef", 20},
+        {"MWEP", 22},     {"MagicAttackPower", 22},
+        {"MinATK", 29},   {"AttackPower", 29},
+        {"AtkMin", 29},   {"minatk", 29},
+        {"MaxATK", 30},   {"AtkMax", 30},
+        {"maxatk", 30},   {"MinMWEP", 200},
+        {"MinWEP", 200},  {"minmtk", 200},
+        {"minwep", 200},  {"MaxMWEP", 201},
+        {"MaxWEP", 201},  {"maxmtk", 201},
+        {"maxwep", 201},  {"minmwep", 202},
+        {"maxmwep", 203}, {"HR", 204},
+        {"ar", 204},
     };
     return table;
 }
@@ -451,16 +458,11 @@ void CPythonSkill::LoadDescIcons(SSkillRecord& record, const std::string& job, c
     const std::string path = std::string(SkillIconRoot) + "skill/" + folder->second + "/";
     switch (record.type)
     {
-    case SSkillRecord::SKILL_TYPE_ACTIVE:
-        LoadGradeIcons(record, path, iconName);
-        break;
+    case SSkillRecord::SKILL_TYPE_ACTIVE: LoadGradeIcons(record, path, iconName); break;
     case SSkillRecord::SKILL_TYPE_SUPPORT:
     case SSkillRecord::SKILL_TYPE_GUILD:
-    case SSkillRecord::SKILL_TYPE_HORSE:
-        LoadSingleIcon(record, path, iconName);
-        break;
-    default:
-        break;
+    case SSkillRecord::SKILL_TYPE_HORSE: LoadSingleIcon(record, path, iconName); break;
+    default: break;
     }
 }
 

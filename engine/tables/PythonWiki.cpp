@@ -46,37 +46,23 @@ int ItemCategory(const CItemData& item)
 {
     switch (item.GetType())
     {
-    case ITEM_TYPE_WEAPON:
-        return 0;
-    case ITEM_TYPE_BELT:
-        return 8;
-    case ITEM_TYPE_ARMOR:
-        break;
-    default:
-        return -1;
+    case ITEM_TYPE_WEAPON: return 0;
+    case ITEM_TYPE_BELT: return 8;
+    case ITEM_TYPE_ARMOR: break;
+    default: return -1;
     }
     switch (item.GetSubType())
     {
-    case ARMOR_BODY:
-        return 1;
-    case ARMOR_HEAD:
-        return 2;
-    case ARMOR_SHIELD:
-        return 3;
-    case ARMOR_EAR:
-        return 4;
-    case ARMOR_WRIST:
-        return 5;
-    case ARMOR_NECK:
-        return 6;
-    case ARMOR_FOOTS:
-        return 7;
-    case ARMOR_PENDANT:
-        return 9;
-    case ARMOR_GLOVE:
-        return 10;
-    default:
-        return -1;
+    case ARMOR_BODY: return 1;
+    case ARMOR_HEAD: return 2;
+    case ARMOR_SHIELD: return 3;
+    case ARMOR_EAR: return 4;
+    case ARMOR_WRIST: return 5;
+    case ARMOR_NECK: return 6;
+    case ARMOR_FOOTS: return 7;
+    case ARMOR_PENDANT: return 9;
+    case ARMOR_GLOVE: return 10;
+    default: return -1;
     }
 }
 
@@ -89,18 +75,12 @@ int CostumeCategory(const CItemData& item)
         return -1;
     switch (item.GetSubType())
     {
-    case COSTUME_TYPE_BODY:
-        return 1;
-    case COSTUME_TYPE_HAIR:
-        return 2;
-    case COSTUME_TYPE_MOUNT:
-        return 5;
-    case COSTUME_TYPE_ACCE:
-        return 3;
-    case COSTUME_TYPE_WEAPON:
-        return 0;
-    default:
-        return -1;
+    case COSTUME_TYPE_BODY: return 1;
+    case COSTUME_TYPE_HAIR: return 2;
+    case COSTUME_TYPE_MOUNT: return 5;
+    case COSTUME_TYPE_ACCE: return 3;
+    case COSTUME_TYPE_WEAPON: return 0;
+    default: return -1;
     }
 }
 
@@ -524,8 +504,8 @@ void CPythonWiki::BuildChestLists()
 
 void CPythonWiki::BuildCubeNpcLists()
 {
-    const bool allEmpty = std::all_of(m_cubeNpcLists.begin(), m_cubeNpcLists.end(),
-                                      [](const TWikiList& list) { return list.empty(); });
+    const bool allEmpty =
+        std::all_of(m_cubeNpcLists.begin(), m_cubeNpcLists.end(), [](const TWikiList& list) { return list.empty(); });
     if (!allEmpty)
         return;
     const std::size_t npcCount = std::min<std::size_t>(m_cubeNpcOrder.size(), CUBE_NPC_LIST_MAX_NUM);

@@ -58,7 +58,8 @@ bool LoadAttachingData(CTextFileLoader& loader, std::vector<SAttachingData>& att
         if (!group.IsEntered() || i >= attachingData.size())
             return false;
         SAttachingData& record = attachingData[i];
-        if (!loader.GetTokenDoubleWord("attachingdatatype", &record.dwType) || !loader.GetTokenInteger("isattaching", &record.isAttaching) ||
+        if (!loader.GetTokenDoubleWord("attachingdatatype", &record.dwType) ||
+            !loader.GetTokenInteger("isattaching", &record.isAttaching) ||
             !loader.GetTokenDoubleWord("attachingmodelindex", &record.dwAttachingModelIndex) ||
             !loader.GetTokenString("attachingbonename", &record.strAttachingBoneName))
             return false;
@@ -79,8 +80,7 @@ bool LoadAttachingData(CTextFileLoader& loader, std::vector<SAttachingData>& att
             if (!LoadObjectData(loader, *record.pObjectData))
                 return false;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return true;
@@ -148,7 +148,8 @@ void SaveCollisionData(FILE* file, int indent, const SCollisionData& collisionDa
         PrintIndented(file, indent, "Group SphereData%02d\n", static_cast<int>(i));
         PrintIndented(file, indent, "{\n");
         PrintIndented(file, indent + 1, "Radius           %f\n", sphere.radius);
-        PrintIndented(file, indent + 1, "Position         %f %f %f\n", sphere.center.x, sphere.center.y, sphere.center.z);
+        PrintIndented(file, indent + 1, "Position         %f %f %f\n", sphere.center.x, sphere.center.y,
+                      sphere.center.z);
         PrintIndented(file, indent, "}\n");
     }
 }
@@ -167,8 +168,10 @@ bool LoadEffectData(CTextFileLoader& loader, SAttachingEffectData& effectData)
 void SaveEffectData(FILE* file, int indent, const SAttachingEffectData& effectData)
 {
     PrintIndented(file, indent, "EffectScriptName     \"%s\"\n", effectData.strFileName.c_str());
-    PrintIndented(file, indent, "EffectPosition       %f %f %f\n", effectData.v3Position.x, effectData.v3Position.y, effectData.v3Position.z);
-    PrintIndented(file, indent, "EffectRotation       %f %f %f\n", effectData.v3Rotation.x, effectData.v3Rotation.y, effectData.v3Rotation.z);
+    PrintIndented(file, indent, "EffectPosition       %f %f %f\n", effectData.v3Position.x, effectData.v3Position.y,
+                  effectData.v3Position.z);
+    PrintIndented(file, indent, "EffectRotation       %f %f %f\n", effectData.v3Rotation.x, effectData.v3Rotation.y,
+                  effectData.v3Rotation.z);
 }
 
 bool LoadObjectData(CTextFileLoader& loader, SAttachingObjectData& objectData)
@@ -184,7 +187,8 @@ void SaveObjectData(FILE* file, int indent, const SAttachingObjectData& objectDa
 bool LoadAttackData(CTextFileLoader& loader, SAttackData& attackData)
 {
     loader.GetTokenInteger("attacktype", &attackData.iAttackType);
-    if (!loader.GetTokenInteger("hittingtype", &attackData.iHittingType) || !loader.GetTokenFloat("stiffentime", &attackData.fStiffenTime) ||
+    if (!loader.GetTokenInteger("hittingtype", &attackData.iHittingType) ||
+        !loader.GetTokenFloat("stiffentime", &attackData.fStiffenTime) ||
         !loader.GetTokenFloat("invisibletime", &attackData.fInvisibleTime) ||
         !loader.GetTokenFloat("externalforce", &attackData.fExternalForce))
         return false;
@@ -235,7 +239,8 @@ void SaveMotionAttackData(FILE* file, int indent, const SMotionAttackData& motio
     SaveAttackData(file, indent, motionAttackData);
     PrintIndented(file, indent, "\n");
     PrintIndented(file, indent, "MotionType           %d\n", motionAttackData.iMotionType);
-    PrintIndented(file, indent, "HitDataCount         %d\n", static_cast<int>(motionAttackData.HitDataContainer.size()));
+    PrintIndented(file, indent, "HitDataCount         %d\n",
+                  static_cast<int>(motionAttackData.HitDataContainer.size()));
     for (std::size_t i = 0; i < motionAttackData.HitDataContainer.size(); ++i)
     {
         const SHitData& hit = motionAttackData.HitDataContainer[i];
@@ -248,8 +253,9 @@ void SaveMotionAttackData(FILE* file, int indent, const SMotionAttackData& motio
         PrintIndented(file, indent + 1, "List HitPosition\n");
         PrintIndented(file, indent + 1, "{\n");
         for (const auto& [time, position] : hit.mapHitPosition)
-            PrintIndented(file, indent + 2, "%f %f %f %f %f %f %f\n", time, position.v3SecondPosition.x, position.v3SecondPosition.y,
-                          position.v3SecondPosition.z, position.v3FirstPosition.x, position.v3FirstPosition.y, position.v3FirstPosition.z);
+            PrintIndented(file, indent + 2, "%f %f %f %f %f %f %f\n", time, position.v3SecondPosition.x,
+                          position.v3SecondPosition.y, position.v3SecondPosition.z, position.v3FirstPosition.x,
+                          position.v3FirstPosition.y, position.v3FirstPosition.z);
         PrintIndented(file, indent + 1, "}\n");
         PrintIndented(file, indent, "}\n");
     }
@@ -257,7 +263,8 @@ void SaveMotionAttackData(FILE* file, int indent, const SMotionAttackData& motio
 
 bool SHitData::LoadHitData(CTextFileLoader& loader)
 {
-    if (!loader.GetTokenFloat("attackingstarttime", &fAttackStartTime) || !loader.GetTokenFloat("attackingendtime", &fAttackEndTime))
+    if (!loader.GetTokenFloat("attackingstarttime", &fAttackStartTime) ||
+        !loader.GetTokenFloat("attackingendtime", &fAttackEndTime))
         return false;
     loader.GetTokenString("attackingbone", &strBoneName);
     loader.GetTokenFloat("weaponlength", &fWeaponLength);

@@ -114,17 +114,10 @@ bool SSkillRecord::ResolveFormulaVariable(const std::string& varName, int64_t& v
     const CPythonSkill::TNameValueMap* table = nullptr;
     switch (variableTable)
     {
-    case VARIABLE_TABLE_STATUS:
-        table = &CPythonSkill::StatusPointByName();
-        break;
-    case VARIABLE_TABLE_MIN:
-        table = &CPythonSkill::MinStatusPointByName();
-        break;
-    case VARIABLE_TABLE_MAX:
-        table = &CPythonSkill::MaxStatusPointByName();
-        break;
-    default:
-        return false;
+    case VARIABLE_TABLE_STATUS: table = &CPythonSkill::StatusPointByName(); break;
+    case VARIABLE_TABLE_MIN: table = &CPythonSkill::MinStatusPointByName(); break;
+    case VARIABLE_TABLE_MAX: table = &CPythonSkill::MaxStatusPointByName(); break;
+    default: return false;
     }
     const auto found = table->find(varName);
     value = found == table->end() ? 0 : CPythonSkill::GetMainCharacterStatus(found->second);
@@ -207,10 +200,10 @@ const char* SSkillRecord::GetAffectDescription(uint32_t affectIndex, float skill
     if (affectIndex >= affects.size())
         return nullptr;
     const SSkillAffectEntry& affect = affects[affectIndex];
-    double minValue = std::fabs(
-        EvaluateFormula(affect.minFormula, skillLevel, VARIABLE_TABLE_STATUS, CPoly::RANDOM_MODE_RANDOM));
-    double maxValue = std::fabs(
-        EvaluateFormula(affect.maxFormula, skillLevel, VARIABLE_TABLE_STATUS, CPoly::RANDOM_MODE_RANDOM));
+    double minValue =
+        std::fabs(EvaluateFormula(affect.minFormula, skillLevel, VARIABLE_TABLE_STATUS, CPoly::RANDOM_MODE_RANDOM));
+    double maxValue =
+        std::fabs(EvaluateFormula(affect.maxFormula, skillLevel, VARIABLE_TABLE_STATUS, CPoly::RANDOM_MODE_RANDOM));
 
     static std::string s_text;
     if (GetDefaultCodePage() == kArabicCodePage)

@@ -39,7 +39,8 @@ void CExpandedImageBox::SetScale(float x, float y)
     if (!m_instance)
         return;
     Expanded()->SetScale(x, y);
-    SetSize(static_cast<int32_t>(float(m_instance->GetWidth()) * x), static_cast<int32_t>(float(m_instance->GetHeight()) * y));
+    SetSize(static_cast<int32_t>(float(m_instance->GetWidth()) * x),
+            static_cast<int32_t>(float(m_instance->GetHeight()) * y));
 }
 
 void CExpandedImageBox::SetOrigin(float x, float y)

@@ -36,9 +36,7 @@ void FitRange(int32_t& first, int32_t& last, int32_t count)
 }
 } // namespace
 
-CGridSlotWindow::CGridSlotWindow(PyObject* handler) : CSlotWindow(handler)
-{
-}
+CGridSlotWindow::CGridSlotWindow(PyObject* handler) : CSlotWindow(handler) {}
 
 CGridSlotWindow::~CGridSlotWindow()
 {
@@ -64,16 +62,17 @@ void CGridSlotWindow::ClearAllSlot()
     CSlotWindow::ClearAllSlot();
 }
 
-bool CGridSlotWindow::ArrangeSlot(int32_t startIndex, int32_t columns, int32_t rows, int32_t cellWidth, int32_t cellHeight,
-                                  int32_t horizontalGap, int32_t verticalGap)
+bool CGridSlotWindow::ArrangeSlot(int32_t startIndex, int32_t columns, int32_t rows, int32_t cellWidth,
+                                  int32_t cellHeight, int32_t horizontalGap, int32_t verticalGap)
 {
-    const bool countsOk = columns >= 0 && rows >= 0 && uint32_t(columns) <= kMaxGridSide && uint32_t(rows) <= kMaxGridSide &&
-                          uint32_t(columns) * uint32_t(rows) <= kMaxGridCells;
+    const bool countsOk = columns >= 0 && rows >= 0 && uint32_t(columns) <= kMaxGridSide &&
+                          uint32_t(rows) <= kMaxGridSide && uint32_t(columns) * uint32_t(rows) <= kMaxGridCells;
     const auto extentOk = [](int32_t value) { return std::abs(value) <= kMaxCellExtent; };
-    if (!countsOk || !extentOk(cellWidth) || !extentOk(cellHeight) || !extentOk(horizontalGap) || !extentOk(verticalGap))
+    if (!countsOk || !extentOk(cellWidth) || !extentOk(cellHeight) || !extentOk(horizontalGap) ||
+        !extentOk(verticalGap))
     {
-        TraceError("CGridSlotWindow::ArrangeSlot - refused %d x %d cells of %d x %d, gaps %d %d", columns, rows, cellWidth,
-                   cellHeight, horizontalGap, verticalGap);
+        TraceError("CGridSlotWindow::ArrangeSlot - refused %d x %d cells of %d x %d, gaps %d %d", columns, rows,
+                   cellWidth, cellHeight, horizontalGap, verticalGap);
         return false;
     }
     ClearAllSlot();
@@ -83,8 +82,8 @@ bool CGridSlotWindow::ArrangeSlot(int32_t startIndex, int32_t columns, int32_t r
     for (int32_t i = 0; i < columns; ++i)
         for (int32_t j = 0; j < rows; ++j)
         {
-            if (!AppendSlot(startIndex + i + j * columns, i * (cellWidth + horizontalGap), j * (cellHeight + verticalGap), cellWidth,
-                            cellHeight))
+            if (!AppendSlot(startIndex + i + j * columns, i * (cellWidth + horizontalGap),
+                            j * (cellHeight + verticalGap), cellWidth, cellHeight))
                 continue;
             m_grid[size_t(i) + size_t(j) * m_columns] = &m_slots.back();
         }
@@ -132,9 +131,7 @@ std::vector<CSlotWindow::SSlot*> CGridSlotWindow::GetPickedSlotList(int32_t item
     int32_t firstRow = 0, lastRow = 0;
     switch (itemHeight)
     {
-    case 1:
-        firstRow = lastRow = row;
-        break;
+    case 1: firstRow = lastRow = row; break;
     case 2:
         firstRow = row;
         lastRow = row + 1;
@@ -143,8 +140,7 @@ std::vector<CSlotWindow::SSlot*> CGridSlotWindow::GetPickedSlotList(int32_t item
         firstRow = row - 1;
         lastRow = row + 1;
         break;
-    default:
-        break;
+    default: break;
     }
     FitRange(firstColumn, lastColumn, int32_t(m_columns));
     FitRange(firstRow, lastRow, int32_t(m_rows));
@@ -165,7 +161,8 @@ std::vector<CSlotWindow::SSlot*> CGridSlotWindow::GetPickedSlotList(int32_t item
     return list;
 }
 
-bool CGridSlotWindow::CheckSwappable(int32_t attachedSlotNumber, int32_t attachedItemIndex, const std::vector<SSlot*>& list) const
+bool CGridSlotWindow::CheckSwappable(int32_t attachedSlotNumber, int32_t attachedItemIndex,
+                                     const std::vector<SSlot*>& list) const
 {
     if (m_slotStyle != SLOT_STYLE_PICK_UP)
         return true;

@@ -37,7 +37,8 @@ void CMoveScaleImageBox::OnUpdate()
     if (!m_instance || !IsShow() || !m_motion.moving)
         return;
     CMoveMotion& motion = m_motion;
-    motion.current = {motion.current.x + motion.direction.x * motion.speed, motion.current.y + motion.direction.y * motion.speed};
+    motion.current = {motion.current.x + motion.direction.x * motion.speed,
+                      motion.current.y + motion.direction.y * motion.speed};
     motion.travelled = {motion.current.x - motion.start.x, motion.current.y - motion.start.y};
     const float travelledSquared = motion.TravelledSquared();
     if (travelledSquared > m_turnDistanceSquared)

@@ -30,9 +30,7 @@ const char* CharacterFile(char c)
 }
 } // namespace
 
-CNumberLine::CNumberLine(PyObject* handler) : CWindow(handler)
-{
-}
+CNumberLine::CNumberLine(PyObject* handler) : CWindow(handler) {}
 
 CNumberLine::CNumberLine(CWindow* parent) : CWindow(nullptr)
 {

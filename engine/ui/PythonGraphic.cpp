@@ -35,7 +35,8 @@ D3DCOLORVALUE Color(float r, float g, float b, float a)
 constexpr float kCoolTimeDirections[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
 } // namespace
 
-CPythonGraphic::CPythonGraphic() : m_lightColor(MakeARGB(1.0f, 1.0f, 1.0f, 1.0f)), m_darkColor(MakeARGB(0.0f, 0.0f, 0.0f, 1.0f))
+CPythonGraphic::CPythonGraphic()
+    : m_lightColor(MakeARGB(1.0f, 1.0f, 1.0f, 1.0f)), m_darkColor(MakeARGB(0.0f, 0.0f, 0.0f, 1.0f))
 {
     CRenderTarget::SetDrawingService(this);
 }
@@ -207,7 +208,9 @@ uint32_t CPythonGraphic::BuildCoolTimeVertices(float x, float y, float radius, f
     const uint32_t color = (128u << 24) | (ColorChannel(0.0f) << 16) | (ColorChannel(0.0f) << 8) | ColorChannel(0.0f);
 
     uint32_t used = 0;
-    auto add = [&](float px, float py) { vertices[used++] = PDTVertex{D3DXVECTOR3(px, py, 0.0f), color, D3DXVECTOR2(0.0f, 0.0f)}; };
+    auto add = [&](float px, float py) {
+        vertices[used++] = PDTVertex{D3DXVECTOR3(px, py, 0.0f), color, D3DXVECTOR2(0.0f, 0.0f)};
+    };
     add(x, y);
     add(x, y - radius);
     for (int k = 0; k < count; ++k)
@@ -217,7 +220,8 @@ uint32_t CPythonGraphic::BuildCoolTimeVertices(float x, float y, float radius, f
     {
         const float* first = kCoolTimeDirections[(count + 7) % 8];
         const float* second = kCoolTimeDirections[count % 8];
-        add(((second[0] - first[0]) * part + first[0]) * radius + x, ((second[1] - first[1]) * part + first[1]) * radius + y);
+        add(((second[0] - first[0]) * part + first[0]) * radius + x,
+            ((second[1] - first[1]) * part + first[1]) * radius + y);
         ++triangles;
     }
     return triangles;
@@ -244,7 +248,8 @@ void CPythonGraphic::RenderCoolTimeBox(float x, float y, float radius, float tim
     states.RestoreTextureStageState(0, D3DTSS_ALPHAOP);
 }
 
-void CPythonGraphic::RenderButtonFrame(float left, float top, float right, float bottom, uint32_t topLeftColor, uint32_t bottomRightColor)
+void CPythonGraphic::RenderButtonFrame(float left, float top, float right, float bottom, uint32_t topLeftColor,
+                                       uint32_t bottomRightColor)
 {
     RenderBox2d(left, top, right, bottom, 0.0f);
     SetDiffuseColor(topLeftColor);

@@ -66,7 +66,8 @@ private:
         D3DXMATRIX projection;
     };
 
-    void RenderButtonFrame(float left, float top, float right, float bottom, uint32_t topLeftColor, uint32_t bottomRightColor);
+    void RenderButtonFrame(float left, float top, float right, float bottom, uint32_t topLeftColor,
+                           uint32_t bottomRightColor);
 
     uint32_t m_lightColor;
     uint32_t m_darkColor;

@@ -50,8 +50,8 @@ bool CScreenShotPath::GetScreenShotFolder(std::string* folder)
 std::string CScreenShotPath::MakeFileName(const std::tm& time)
 {
     char name[80];
-    std::snprintf(name, sizeof(name), "%02d%02d_%02d%02d%02d.jpg", time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min,
-                  time.tm_sec);
+    std::snprintf(name, sizeof(name), "%02d%02d_%02d%02d%02d.jpg", time.tm_mon + 1, time.tm_mday, time.tm_hour,
+                  time.tm_min, time.tm_sec);
     return name;
 }
 
@@ -79,7 +79,8 @@ bool CScreenShotPath::MakePrefixedPath(const std::string& prefix, const std::tm&
     *path = pictures + relative + MakeFileName(time);
     if (path->size() > kMaxPathLength)
     {
-        TraceError("grp.SaveScreenShotToPath(%s) - the path is longer than %zu characters", prefix.c_str(), kMaxPathLength);
+        TraceError("grp.SaveScreenShotToPath(%s) - the path is longer than %zu characters", prefix.c_str(),
+                   kMaxPathLength);
         path->clear();
         return false;
     }

@@ -175,9 +175,7 @@ void CSlotWindow::CCoolTimeFinishEffect::OnEndFrame()
     m_owner->QueueFinishedEffect(m_slotNumber);
 }
 
-CSlotWindow::CSlotWindow(PyObject* handler) : CWindow(handler)
-{
-}
+CSlotWindow::CSlotWindow(PyObject* handler) : CWindow(handler) {}
 
 template <typename T>
 T* CSlotWindow::CreateChild()
@@ -318,8 +316,8 @@ void CSlotWindow::ClearAllSlot()
     m_usableItem = 0;
 }
 
-void CSlotWindow::SetSlot(int32_t slotNumber, int32_t itemIndex, uint8_t itemWidth, uint8_t itemHeight, CGraphicImage* image,
-                          const TColor& color)
+void CSlotWindow::SetSlot(int32_t slotNumber, int32_t itemIndex, uint8_t itemWidth, uint8_t itemHeight,
+                          CGraphicImage* image, const TColor& color)
 {
     SSlot* slot = FindSlot(slotNumber);
     if (!slot)
@@ -365,18 +363,10 @@ void CSlotWindow::SetSlotCountNew(int32_t slotNumber, int32_t grade, int32_t cou
     char text[16 + 1];
     switch (grade)
     {
-    case 1:
-        std::snprintf(text, sizeof(text), "m%d", count);
-        break;
-    case 2:
-        std::snprintf(text, sizeof(text), "g%d", count);
-        break;
-    case 3:
-        std::snprintf(text, sizeof(text), "p");
-        break;
-    default:
-        std::snprintf(text, sizeof(text), "%d", count);
-        break;
+    case 1: std::snprintf(text, sizeof(text), "m%d", count); break;
+    case 2: std::snprintf(text, sizeof(text), "g%d", count); break;
+    case 3: std::snprintf(text, sizeof(text), "p"); break;
+    default: std::snprintf(text, sizeof(text), "%d", count); break;
     }
     if (!slot->count)
     {
@@ -420,8 +410,9 @@ void CSlotWindow::HideAllSlotButton()
             slot.slotButton->Hide();
 }
 
-void CSlotWindow::SetCoverButton(int32_t slotNumber, const char* upFileName, const char* overFileName, const char* downFileName,
-                                 const char* disableFileName, bool leftToButton, bool rightToButton)
+void CSlotWindow::SetCoverButton(int32_t slotNumber, const char* upFileName, const char* overFileName,
+                                 const char* downFileName, const char* disableFileName, bool leftToButton,
+                                 bool rightToButton)
 {
     SSlot* slot = FindSlot(slotNumber);
     if (!slot)
@@ -557,20 +548,13 @@ CSlotWindow::TColor CSlotWindow::ColorOfType(int32_t colorType)
 {
     switch (colorType)
     {
-    case COLOR_TYPE_ORANGE:
-        return {1.0f, 88.0f / 255.0f, 9.0f / 255.0f, 0.5f};
-    case COLOR_TYPE_RED:
-        return {1.0f, 0.0f, 0.0f, 0.5f};
-    case COLOR_TYPE_GREEN:
-        return {0.0f, 1.0f, 0.0f, 0.5f};
-    case COLOR_TYPE_YELLOW:
-        return {1.0f, 1.0f, 0.0f, 0.5f};
-    case COLOR_TYPE_SKY:
-        return {0.0f, 1.0f, 1.0f, 0.5f};
-    case COLOR_TYPE_PINK:
-        return {1.0f, 0.0f, 1.0f, 0.5f};
-    default:
-        return {1.0f, 1.0f, 1.0f, 0.5f};
+    case COLOR_TYPE_ORANGE: return {1.0f, 88.0f / 255.0f, 9.0f / 255.0f, 0.5f};
+    case COLOR_TYPE_RED: return {1.0f, 0.0f, 0.0f, 0.5f};
+    case COLOR_TYPE_GREEN: return {0.0f, 1.0f, 0.0f, 0.5f};
+    case COLOR_TYPE_YELLOW: return {1.0f, 1.0f, 0.0f, 0.5f};
+    case COLOR_TYPE_SKY: return {0.0f, 1.0f, 1.0f, 0.5f};
+    case COLOR_TYPE_PINK: return {1.0f, 0.0f, 1.0f, 0.5f};
+    default: return {1.0f, 1.0f, 1.0f, 0.5f};
     }
 }
 
@@ -907,7 +891,8 @@ void CSlotWindow::RenderSlotParts(SSlot& slot, float now)
     {
         const float elapsed = now - slot.coolTimeStart;
         if (CPythonGraphic* graphic = CPythonGraphic::InstancePtr(); graphic && slot.coolTime > 0.0f)
-            graphic->RenderCoolTimeBox(float(rect.left + slot.x + 16), float(rect.top + slot.y + 16), 16.0f, elapsed / slot.coolTime);
+            graphic->RenderCoolTimeBox(float(rect.left + slot.x + 16), float(rect.top + slot.y + 16), 16.0f,
+                                       elapsed / slot.coolTime);
         if (FinishCoolTime(slot, now))
             StartFinishEffect(slot);
     }
@@ -963,7 +948,8 @@ void CSlotWindow::OnRenderPickingSlot()
     {
         if (!Contains(RECT{slot.x, slot.y, slot.x + slot.width, slot.y + slot.height}, x, y))
             continue;
-        RenderBar(RECT{rect.left + slot.x, rect.top + slot.y, rect.left + slot.x + slot.width, rect.top + slot.y + slot.height},
+        RenderBar(RECT{rect.left + slot.x, rect.top + slot.y, rect.left + slot.x + slot.width,
+                       rect.top + slot.y + slot.height},
                   kHighlightColor);
         return;
     }
@@ -974,7 +960,8 @@ void CSlotWindow::OnRenderSelectedSlot()
     const RECT& rect = GetRect();
     for (const int32_t number : m_selectedSlots)
         if (const SSlot* slot = FindSlot(number))
-            RenderBar(RECT{rect.left + slot->x, rect.top + slot->y, rect.left + slot->x + slot->width, rect.top + slot->y + slot->height},
+            RenderBar(RECT{rect.left + slot->x, rect.top + slot->y, rect.left + slot->x + slot->width,
+                           rect.top + slot->y + slot->height},
                       kHighlightColor);
 }
 
@@ -1008,7 +995,8 @@ void CSlotWindow::OnRender()
 
     for (const SSlot& slot : m_slots)
         if (slot.hasItem && (slot.state & SLOT_STATE_LOCK))
-            RenderBar(RECT{rect.left + slot.x, rect.top + slot.y, rect.left + slot.x + slot.width, rect.top + slot.y + slot.height},
+            RenderBar(RECT{rect.left + slot.x, rect.top + slot.y, rect.left + slot.x + slot.width,
+                           rect.top + slot.y + slot.height},
                       kLockedColor);
 }
 } // namespace UI

@@ -29,9 +29,7 @@ int32_t Truncate(float value)
 }
 } // namespace
 
-CUiRenderTarget::CUiRenderTarget(PyObject* handler) : CWindow(handler)
-{
-}
+CUiRenderTarget::CUiRenderTarget(PyObject* handler) : CWindow(handler) {}
 
 CUiRenderTarget::~CUiRenderTarget()
 {
@@ -84,7 +82,8 @@ void CUiRenderTarget::OnRender()
     if (!target)
         return;
     const RECT& rect = GetRect();
-    target->SetRenderingRect(RECT{rect.left - m_marginLeft, rect.top - m_marginTop, rect.right + m_marginRight, rect.bottom + m_marginBottom});
+    target->SetRenderingRect(RECT{rect.left - m_marginLeft, rect.top - m_marginTop, rect.right + m_marginRight,
+                                  rect.bottom + m_marginBottom});
     target->RenderTexture();
 }
 } // namespace UI

@@ -76,9 +76,7 @@ bool IsChangingMap()
 const uint32_t kWindowType = GetCRC32("CWindow", 7);
 } // namespace
 
-CWindow::CWindow(PyObject* handler) : m_handler(handler), m_scaleMatrix(IdentityMatrix())
-{
-}
+CWindow::CWindow(PyObject* handler) : m_handler(handler), m_scaleMatrix(IdentityMatrix()) {}
 
 CWindow::~CWindow() = default;
 
@@ -144,24 +142,78 @@ void CWindow::OnUpdate()
         CallFrameEvent("OnUpdate", m_updateProbe);
 }
 
-void CWindow::OnSetFocus() { CallVoid("OnSetFocus"); }
-void CWindow::OnKillFocus() { CallVoid("OnKillFocus"); }
-void CWindow::OnMouseDrag(int32_t x, int32_t y) { CallVoid("OnMouseDrag", {x, y}); }
-void CWindow::OnMouseOverIn() { CallVoid("OnMouseOverIn"); }
-void CWindow::OnMouseOverOut() { CallVoid("OnMouseOverOut"); }
-void CWindow::OnDrop() { CallVoid("OnDrop"); }
-void CWindow::OnTop() { CallVoid("OnTop"); }
-void CWindow::OnIMEUpdate() { CallVoid("OnIMEUpdate"); }
-void CWindow::OnMoveWindow(int32_t x, int32_t y) { CallVoid("OnMoveWindow", {x, y}); }
-bool CWindow::OnIMETab() { return CallNumber("OnIMETab"); }
-bool CWindow::OnIMEReturn() { return CallNumber("OnIMEReturn"); }
-bool CWindow::OnIMEKeyDown(int32_t key) { return CallNumber("OnIMEKeyDown", {key}); }
-bool CWindow::OnIMEChangeCodePage() { return CallNumber("OnIMEChangeCodePage"); }
-bool CWindow::OnIMEOpenCandidateList() { return CallNumber("OnIMEOpenCandidateList"); }
-bool CWindow::OnIMECloseCandidateList() { return CallNumber("OnIMECloseCandidateList"); }
-bool CWindow::OnIMEOpenReadingWnd() { return CallNumber("OnIMEOpenReadingWnd"); }
-bool CWindow::OnIMECloseReadingWnd() { return CallNumber("OnIMECloseReadingWnd"); }
-bool CWindow::OnMouseLeftButtonDown() { return CallNumber("OnMouseLeftButtonDown"); }
+void CWindow::OnSetFocus()
+{
+    CallVoid("OnSetFocus");
+}
+void CWindow::OnKillFocus()
+{
+    CallVoid("OnKillFocus");
+}
+void CWindow::OnMouseDrag(int32_t x, int32_t y)
+{
+    CallVoid("OnMouseDrag", {x, y});
+}
+void CWindow::OnMouseOverIn()
+{
+    CallVoid("OnMouseOverIn");
+}
+void CWindow::OnMouseOverOut()
+{
+    CallVoid("OnMouseOverOut");
+}
+void CWindow::OnDrop()
+{
+    CallVoid("OnDrop");
+}
+void CWindow::OnTop()
+{
+    CallVoid("OnTop");
+}
+void CWindow::OnIMEUpdate()
+{
+    CallVoid("OnIMEUpdate");
+}
+void CWindow::OnMoveWindow(int32_t x, int32_t y)
+{
+    CallVoid("OnMoveWindow", {x, y});
+}
+bool CWindow::OnIMETab()
+{
+    return CallNumber("OnIMETab");
+}
+bool CWindow::OnIMEReturn()
+{
+    return CallNumber("OnIMEReturn");
+}
+bool CWindow::OnIMEKeyDown(int32_t key)
+{
+    return CallNumber("OnIMEKeyDown", {key});
+}
+bool CWindow::OnIMEChangeCodePage()
+{
+    return CallNumber("OnIMEChangeCodePage");
+}
+bool CWindow::OnIMEOpenCandidateList()
+{
+    return CallNumber("OnIMEOpenCandidateList");
+}
+bool CWindow::OnIMECloseCandidateList()
+{
+    return CallNumber("OnIMECloseCandidateList");
+}
+bool CWindow::OnIMEOpenReadingWnd()
+{
+    return CallNumber("OnIMEOpenReadingWnd");
+}
+bool CWindow::OnIMECloseReadingWnd()
+{
+    return CallNumber("OnIMECloseReadingWnd");
+}
+bool CWindow::OnMouseLeftButtonDown()
+{
+    return CallNumber("OnMouseLeftButtonDown");
+}
 
 bool CWindow::OnMouseLeftButtonUp()
 {
@@ -169,24 +221,60 @@ bool CWindow::OnMouseLeftButtonUp()
     return true;
 }
 
-bool CWindow::OnMouseLeftButtonDoubleClick() { return CallNumber("OnMouseLeftButtonDoubleClick"); }
-bool CWindow::OnMouseRightButtonDown() { return CallNumber("OnMouseRightButtonDown"); }
-bool CWindow::OnMouseRightButtonUp() { return CallNumber("OnMouseRightButtonUp"); }
-bool CWindow::OnMouseRightButtonDoubleClick() { return CallNumber("OnMouseRightButtonDoubleClick"); }
-bool CWindow::OnMouseMiddleButtonDown() { return CallNumber("OnMouseMiddleButtonDown"); }
-bool CWindow::OnMouseMiddleButtonUp() { return CallNumber("OnMouseMiddleButtonUp"); }
+bool CWindow::OnMouseLeftButtonDoubleClick()
+{
+    return CallNumber("OnMouseLeftButtonDoubleClick");
+}
+bool CWindow::OnMouseRightButtonDown()
+{
+    return CallNumber("OnMouseRightButtonDown");
+}
+bool CWindow::OnMouseRightButtonUp()
+{
+    return CallNumber("OnMouseRightButtonUp");
+}
+bool CWindow::OnMouseRightButtonDoubleClick()
+{
+    return CallNumber("OnMouseRightButtonDoubleClick");
+}
+bool CWindow::OnMouseMiddleButtonDown()
+{
+    return CallNumber("OnMouseMiddleButtonDown");
+}
+bool CWindow::OnMouseMiddleButtonUp()
+{
+    return CallNumber("OnMouseMiddleButtonUp");
+}
 
 bool CWindow::OnMouseWheel(int32_t delta)
 {
     return CallNumber("OnMouseWheel", {static_cast<int16_t>(delta)});
 }
 
-bool CWindow::OnKeyDown(int32_t key) { return CallNumber("OnKeyDown", {key}); }
-bool CWindow::OnKeyUp(int32_t key) { return CallNumber("OnKeyUp", {key}); }
-bool CWindow::OnPressEscapeKey() { return CallNumber("OnPressEscapeKey"); }
-bool CWindow::OnPressExitKey() { return CallNumber("OnPressExitKey"); }
-bool CWindow::OnMouseWheelButtonUp() { return CallTruth("OnMouseWheelButtonUp"); }
-bool CWindow::OnMouseWheelButtonDown() { return CallTruth("OnMouseWheelButtonDown"); }
+bool CWindow::OnKeyDown(int32_t key)
+{
+    return CallNumber("OnKeyDown", {key});
+}
+bool CWindow::OnKeyUp(int32_t key)
+{
+    return CallNumber("OnKeyUp", {key});
+}
+bool CWindow::OnPressEscapeKey()
+{
+    return CallNumber("OnPressEscapeKey");
+}
+bool CWindow::OnPressExitKey()
+{
+    return CallNumber("OnPressExitKey");
+}
+bool CWindow::OnMouseWheelButtonUp()
+{
+    return CallTruth("OnMouseWheelButtonUp");
+}
+bool CWindow::OnMouseWheelButtonDown()
+{
+    return CallTruth("OnMouseWheelButtonDown");
+}
 
 void CWindow::SetClippingMaskRect(const RECT& rect)
 {
@@ -519,9 +607,8 @@ bool CWindow::RunPressEscapeKeyEvent()
 
 bool CWindow::RunPressExitKeyEvent()
 {
-    return AskChildrenFromTop([](CWindow& child) {
-        return child.RunPressExitKeyEvent() || (child.m_isVisible && child.OnPressExitKey());
-    });
+    return AskChildrenFromTop(
+        [](CWindow& child) { return child.RunPressExitKeyEvent() || (child.m_isVisible && child.OnPressExitKey()); });
 }
 
 void CWindow::Update()

@@ -40,7 +40,8 @@ public:
     // Calls handler.method(*args). False, and answer untouched, when the handler is null, lacks
     // the method, or the method raised (the error is reported by the host and never left
     // pending). Looking up a missing method must stay cheap: windows ask every frame.
-    virtual bool CallMethod(PyObject* handler, const char* method, std::span<const long> args, SScriptAnswer* answer) = 0;
+    virtual bool CallMethod(PyObject* handler, const char* method, std::span<const long> args,
+                            SScriptAnswer* answer) = 0;
     // CallMethod without arguments for the events asked every frame (update, render); probe
     // belongs to this handler's window and this method. A host that cannot tell cheaply that
     // nothing changed simply calls.

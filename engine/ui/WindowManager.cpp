@@ -235,48 +235,27 @@ std::unique_ptr<CWindow> CWindowManager::CreateWindowByKind(PyObject* handler, i
 {
     switch (kind)
     {
-    case 1:
-        return std::make_unique<CSlotWindow>(handler);
-    case 2:
-        return std::make_unique<CGridSlotWindow>(handler);
-    case 3:
-        return std::make_unique<CTextLine>(handler);
-    case 4:
-        return std::make_unique<CMarkBox>(handler);
-    case 5:
-        return std::make_unique<CImageBox>(handler);
-    case 6:
-        return std::make_unique<CExpandedImageBox>(handler);
-    case 7:
-        return std::make_unique<CAniImageBox>(handler);
-    case 8:
-        return std::make_unique<CButton>(handler);
-    case 9:
-        return std::make_unique<CRadioButton>(handler);
-    case 10:
-        return std::make_unique<CToggleButton>(handler);
-    case 11:
-        return std::make_unique<CDragButton>(handler);
-    case 12:
-        return std::make_unique<CBox>(handler);
-    case 13:
-        return std::make_unique<CBar>(handler);
-    case 14:
-        return std::make_unique<CLine>(handler);
-    case 15:
-        return std::make_unique<CBar3D>(handler);
-    case 16:
-        return std::make_unique<CNumberLine>(handler);
-    case 17:
-        return std::make_unique<CCircle>(handler);
-    case 18:
-        return std::make_unique<CMoveTextLine>(handler);
-    case 19:
-        return std::make_unique<CMoveImageBox>(handler);
-    case 20:
-        return std::make_unique<CMoveScaleImageBox>(handler);
-    default:
-        return std::make_unique<CWindow>(handler);
+    case 1: return std::make_unique<CSlotWindow>(handler);
+    case 2: return std::make_unique<CGridSlotWindow>(handler);
+    case 3: return std::make_unique<CTextLine>(handler);
+    case 4: return std::make_unique<CMarkBox>(handler);
+    case 5: return std::make_unique<CImageBox>(handler);
+    case 6: return std::make_unique<CExpandedImageBox>(handler);
+    case 7: return std::make_unique<CAniImageBox>(handler);
+    case 8: return std::make_unique<CButton>(handler);
+    case 9: return std::make_unique<CRadioButton>(handler);
+    case 10: return std::make_unique<CToggleButton>(handler);
+    case 11: return std::make_unique<CDragButton>(handler);
+    case 12: return std::make_unique<CBox>(handler);
+    case 13: return std::make_unique<CBar>(handler);
+    case 14: return std::make_unique<CLine>(handler);
+    case 15: return std::make_unique<CBar3D>(handler);
+    case 16: return std::make_unique<CNumberLine>(handler);
+    case 17: return std::make_unique<CCircle>(handler);
+    case 18: return std::make_unique<CMoveTextLine>(handler);
+    case 19: return std::make_unique<CMoveImageBox>(handler);
+    case 20: return std::make_unique<CMoveScaleImageBox>(handler);
+    default: return std::make_unique<CWindow>(handler);
     }
 }
 

@@ -25,17 +25,32 @@ void CArea::SObjectInstance::Clear()
     pDungeonBlock = nullptr;
 }
 
-float CArea::GetFarClip() { return ms_frameSource.getFarClip ? ms_frameSource.getFarClip() : kDefaultFarClip; }
+float CArea::GetFarClip()
+{
+    return ms_frameSource.getFarClip ? ms_frameSource.getFarClip() : kDefaultFarClip;
+}
 
-int CArea::GetUpdateFPS() { return ms_frameSource.getUpdateFPS ? ms_frameSource.getUpdateFPS() : 0; }
+int CArea::GetUpdateFPS()
+{
+    return ms_frameSource.getUpdateFPS ? ms_frameSource.getUpdateFPS() : 0;
+}
 
-uint32_t CArea::GetRealMilliseconds() { return ms_frameSource.getRealMilliseconds ? ms_frameSource.getRealMilliseconds() : TimerGetMSec(); }
+uint32_t CArea::GetRealMilliseconds()
+{
+    return ms_frameSource.getRealMilliseconds ? ms_frameSource.getRealMilliseconds() : TimerGetMSec();
+}
 
 CArea::CArea() = default;
 
-CArea::~CArea() { Clear(); }
+CArea::~CArea()
+{
+    Clear();
+}
 
-CArea* CArea::New() { return ms_AreaPool.Alloc(); }
+CArea* CArea::New()
+{
+    return ms_AreaPool.Alloc();
+}
 
 void CArea::Delete(CArea* area)
 {
@@ -83,9 +98,15 @@ bool CArea::Load(const char* folder)
     return true;
 }
 
-bool CArea::__LoadObject(const char* fileName) { return __LoadRecords(fileName, EAreaFileKind::Object); }
+bool CArea::__LoadObject(const char* fileName)
+{
+    return __LoadRecords(fileName, EAreaFileKind::Object);
+}
 
-bool CArea::__LoadAmbience(const char* fileName) { return __LoadRecords(fileName, EAreaFileKind::Ambience); }
+bool CArea::__LoadAmbience(const char* fileName)
+{
+    return __LoadRecords(fileName, EAreaFileKind::Ambience);
+}
 
 bool CArea::__LoadRecords(const char* fileName, EAreaFileKind kind)
 {
@@ -100,13 +121,16 @@ bool CArea::__LoadRecords(const char* fileName, EAreaFileKind kind)
     switch (ReadAreaFileRecords(keys, kind, records))
     {
     case EAreaFileResult::NoKindKey:
-        TraceError(isObject ? " CArea::__LoadObject File Format %s ERROR 1" : " CArea::__LoadAmbience File Format %s ERROR 1", fileName);
+        TraceError(isObject ? " CArea::__LoadObject File Format %s ERROR 1"
+                            : " CArea::__LoadAmbience File Format %s ERROR 1",
+                   fileName);
         return false;
     case EAreaFileResult::NoObjectCount:
-        TraceError(isObject ? " CArea::__LoadObject File Format %s ERROR 2" : " CArea::__LoadAmbience File Format %s ERROR 2", fileName);
+        TraceError(isObject ? " CArea::__LoadObject File Format %s ERROR 2"
+                            : " CArea::__LoadAmbience File Format %s ERROR 2",
+                   fileName);
         return false;
-    case EAreaFileResult::Ok:
-        break;
+    case EAreaFileResult::Ok: break;
     }
 
     const CPropertyManager* properties = CPropertyManager::InstancePtr();
@@ -214,8 +238,7 @@ void CArea::RebuildVisibleLists()
             if (instance->pDungeonBlock)
                 m_DungeonBlockCloneInstanceVector.push_back(instance->pDungeonBlock);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -57,7 +57,10 @@ void EraseFrom(std::vector<T*>& list, const T* item)
         list.erase(found);
 }
 
-D3DXVECTOR3 PlacementPoint(const TAreaObjectRecord& record) { return D3DXVECTOR3(record.x, record.y, record.z + record.fHeightBias); }
+D3DXVECTOR3 PlacementPoint(const TAreaObjectRecord& record)
+{
+    return D3DXVECTOR3(record.x, record.y, record.z + record.fHeightBias);
+}
 
 void GivePortals(CGraphicObjectInstance& object, const TAreaObjectRecord& record)
 {
@@ -144,23 +147,12 @@ void CArea::BuildInstance(SObjectInstance* instance, const TAreaObjectRecord& re
         return;
     switch (GetPropertyType(typeName))
     {
-    case PROPERTY_TYPE_TREE:
-        BuildTree(instance, record, property);
-        break;
-    case PROPERTY_TYPE_BUILDING:
-        BuildBuilding(instance, record, property);
-        break;
-    case PROPERTY_TYPE_EFFECT:
-        SetEffect(instance, record, property);
-        break;
-    case PROPERTY_TYPE_AMBIENCE:
-        BuildAmbience(instance, record, property);
-        break;
-    case PROPERTY_TYPE_DUNGEON_BLOCK:
-        BuildDungeonBlock(instance, record, property);
-        break;
-    default:
-        break;
+    case PROPERTY_TYPE_TREE: BuildTree(instance, record, property); break;
+    case PROPERTY_TYPE_BUILDING: BuildBuilding(instance, record, property); break;
+    case PROPERTY_TYPE_EFFECT: SetEffect(instance, record, property); break;
+    case PROPERTY_TYPE_AMBIENCE: BuildAmbience(instance, record, property); break;
+    case PROPERTY_TYPE_DUNGEON_BLOCK: BuildDungeonBlock(instance, record, property); break;
+    default: break;
     }
 }
 
@@ -173,7 +165,8 @@ void CArea::BuildTree(SObjectInstance* instance, const TAreaObjectRecord& record
     const D3DXVECTOR3 point = PlacementPoint(record);
     // A tree that cannot be made leaves a tree instance without a tree, so the record is not
     // tried again while the player stays near.
-    instance->pTree = forest ? forest->CreateInstance(point.x, point.y, point.z, record.dwCRC, fileName.c_str()) : nullptr;
+    instance->pTree =
+        forest ? forest->CreateInstance(point.x, point.y, point.z, record.dwCRC, fileName.c_str()) : nullptr;
     instance->dwType = PROPERTY_TYPE_TREE;
 }
 
@@ -243,7 +236,8 @@ void CArea::SetEffect(SObjectInstance* instance, const TAreaObjectRecord& record
     if (!effectInstance)
         return;
     D3DXMATRIX matrix;
-    D3DXMatrixRotationYawPitchRoll(&matrix, record.fYaw * kDegreeToRadian, record.fPitch * kDegreeToRadian, record.fRoll * kDegreeToRadian);
+    D3DXMatrixRotationYawPitchRoll(&matrix, record.fYaw * kDegreeToRadian, record.fPitch * kDegreeToRadian,
+                                   record.fRoll * kDegreeToRadian);
     const D3DXVECTOR3 point = PlacementPoint(record);
     matrix._41 = point.x;
     matrix._42 = point.y;
@@ -305,7 +299,8 @@ void CArea::AttachCollisionData(SObjectInstance* instance, const std::string& fi
     attribute->SetObjectPointer(data);
 
     std::string lowered = fileName;
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
     if (!exists && !IsInDungeonFolder(lowered) && data->IsEmpty() && instance->pThingInstance)
     {
         CGraphicThingInstance& thing = *instance->pThingInstance;
@@ -318,8 +313,8 @@ void CArea::AttachCollisionData(SObjectInstance* instance, const std::string& fi
         const D3DXVECTOR3 half = (maximum - minimum) * 0.5f;
         box.position[0] = centre.x, box.position[1] = centre.y, box.position[2] = centre.z;
         box.dimensions[0] = half.x, box.dimensions[1] = half.y, box.dimensions[2] = half.z;
-        QuaternionFromYawPitchRoll(thing.GetYaw() * kDegreeToRadian, thing.GetPitch() * kDegreeToRadian, thing.GetRoll() * kDegreeToRadian,
-                                   box.rotation);
+        QuaternionFromYawPitchRoll(thing.GetYaw() * kDegreeToRadian, thing.GetPitch() * kDegreeToRadian,
+                                   thing.GetRoll() * kDegreeToRadian, box.rotation);
         data->AddCollisionData(box);
     }
 
@@ -355,8 +350,7 @@ void CArea::AddToLists(SObjectInstance* instance)
             tree->UpdateCollisionData(&kNoRecords);
         }
         break;
-    case PROPERTY_TYPE_BUILDING:
-    {
+    case PROPERTY_TYPE_BUILDING: {
         CGraphicThingInstance* thing = instance->pThingInstance;
         thing->Update();
         thing->UpdateTransform();
@@ -375,17 +369,14 @@ void CArea::AddToLists(SObjectInstance* instance)
         object = thing;
         break;
     }
-    case PROPERTY_TYPE_AMBIENCE:
-        m_AmbienceCloneInstanceVector.push_back(instance->pAmbienceInstance);
-        break;
+    case PROPERTY_TYPE_AMBIENCE: m_AmbienceCloneInstanceVector.push_back(instance->pAmbienceInstance); break;
     case PROPERTY_TYPE_DUNGEON_BLOCK:
         instance->pDungeonBlock->RefreshModels();
         instance->pDungeonBlock->UpdateBoundingSphere();
         m_DungeonBlockCloneInstanceVector.push_back(instance->pDungeonBlock);
         object = instance->pDungeonBlock;
         break;
-    default:
-        break;
+    default: break;
     }
 
     CAttributeInstance* attribute = instance->pAttributeInstance;
@@ -400,9 +391,7 @@ void CArea::RemoveFromLists(SObjectInstance* instance)
 {
     switch (instance->dwType)
     {
-    case PROPERTY_TYPE_TREE:
-        EraseFrom(m_TreeCloneInstaceVector, instance->pTree);
-        break;
+    case PROPERTY_TYPE_TREE: EraseFrom(m_TreeCloneInstaceVector, instance->pTree); break;
     case PROPERTY_TYPE_BUILDING:
         EraseFrom(m_ThingCloneInstaceVector, instance->pThingInstance);
         if (HasAnimation(*instance->pThingInstance))
@@ -410,22 +399,17 @@ void CArea::RemoveFromLists(SObjectInstance* instance)
         if (instance->isShadowFlag)
             EraseFrom(m_ShadowThingCloneInstaceVector, instance->pThingInstance);
         break;
-    case PROPERTY_TYPE_AMBIENCE:
-        EraseFrom(m_AmbienceCloneInstanceVector, instance->pAmbienceInstance);
-        break;
-    case PROPERTY_TYPE_DUNGEON_BLOCK:
-        EraseFrom(m_DungeonBlockCloneInstanceVector, instance->pDungeonBlock);
-        break;
-    default:
-        break;
+    case PROPERTY_TYPE_AMBIENCE: EraseFrom(m_AmbienceCloneInstanceVector, instance->pAmbienceInstance); break;
+    case PROPERTY_TYPE_DUNGEON_BLOCK: EraseFrom(m_DungeonBlockCloneInstanceVector, instance->pDungeonBlock); break;
+    default: break;
     }
 }
 
 void CArea::ReleaseInstance(SObjectInstance* instance)
 {
-    for (const CGraphicObjectInstance* object :
-         {static_cast<const CGraphicObjectInstance*>(instance->pTree), static_cast<const CGraphicObjectInstance*>(instance->pThingInstance),
-          static_cast<const CGraphicObjectInstance*>(instance->pDungeonBlock)})
+    for (const CGraphicObjectInstance* object : {static_cast<const CGraphicObjectInstance*>(instance->pTree),
+                                                 static_cast<const CGraphicObjectInstance*>(instance->pThingInstance),
+                                                 static_cast<const CGraphicObjectInstance*>(instance->pDungeonBlock)})
         if (object)
             m_releasedObjects.push_back(object);
     if (instance->pEffectInstance)

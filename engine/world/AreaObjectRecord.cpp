@@ -15,13 +15,22 @@ constexpr std::size_t kHeightBiasToken = 5;
 constexpr std::size_t kFirstPortalToken = 6;
 constexpr const char* kObjectKeyPrefix = "object";
 
-float ToFloat(const std::string& token) { return std::strtof(token.c_str(), nullptr); }
+float ToFloat(const std::string& token)
+{
+    return std::strtof(token.c_str(), nullptr);
+}
 
 // Whole numbers are read as the map tools write them; the CRC is read wide and cut to 32 bits,
 // so "4294967295" gives 0xFFFFFFFF.
-uint32_t ToCRC(const std::string& token) { return static_cast<uint32_t>(std::strtoll(token.c_str(), nullptr, 10)); }
+uint32_t ToCRC(const std::string& token)
+{
+    return static_cast<uint32_t>(std::strtoll(token.c_str(), nullptr, 10));
+}
 
-int ToInt(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
+int ToInt(const char* text)
+{
+    return static_cast<int>(std::strtol(text, nullptr, 10));
+}
 
 void ReadPosition(const TTokenVector& tokens, TAreaObjectRecord& record)
 {
@@ -37,7 +46,8 @@ long long ObjectKeyNumber(const std::string& key)
 {
     const std::size_t prefixLength = std::strlen(kObjectKeyPrefix);
     const std::string digits = key.substr(prefixLength);
-    if (digits.empty() || digits.size() > 10 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.empty() || digits.size() > 10 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
     const long long number = std::strtoll(digits.c_str(), nullptr, 10);
     char canonical[32];
@@ -119,8 +129,8 @@ EAreaFileResult ReadAreaFileRecords(const std::map<std::string, TTokenVector>& k
         if (number < 0 || number >= objectCount)
             continue;
         TAreaObjectRecord record;
-        const bool parsed =
-            kind == EAreaFileKind::Object ? ParseAreaObjectTokens(it->second, record) : ParseAreaAmbienceTokens(it->second, record);
+        const bool parsed = kind == EAreaFileKind::Object ? ParseAreaObjectTokens(it->second, record)
+                                                          : ParseAreaAmbienceTokens(it->second, record);
         if (parsed)
             numbered.emplace_back(number, record);
     }

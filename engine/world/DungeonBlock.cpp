@@ -15,11 +15,20 @@ constexpr uint32_t kModelClockRate = 30;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 } // namespace
 
-CDungeonBlock::CDungeonBlock() { ResetSphere(); }
+CDungeonBlock::CDungeonBlock()
+{
+    ResetSphere();
+}
 
-CDungeonBlock::~CDungeonBlock() { Destroy(); }
+CDungeonBlock::~CDungeonBlock()
+{
+    Destroy();
+}
 
-void CDungeonBlock::Destroy() { Release(); }
+void CDungeonBlock::Destroy()
+{
+    Release();
+}
 
 void CDungeonBlock::ResetSphere()
 {
@@ -46,7 +55,8 @@ bool CDungeonBlock::Load(const char* fileName)
 {
     Destroy();
     CResourceManager* resources = CResourceManager::InstancePtr();
-    CGraphicThing* thing = resources && fileName ? dynamic_cast<CGraphicThing*>(resources->GetResourcePointer(fileName)) : nullptr;
+    CGraphicThing* thing =
+        resources && fileName ? dynamic_cast<CGraphicThing*>(resources->GetResourcePointer(fileName)) : nullptr;
     if (!thing)
     {
         TraceError("CDungeonBlock::Load(filename=%s) - model count is %d\n", fileName ? fileName : "", 0);
@@ -69,7 +79,8 @@ bool CDungeonBlock::Load(const char* fileName)
         // a model deforming more vertices than it holds is refused by its deform.
         const int32_t deformVertices = instance->GetModel() ? instance->GetModel()->GetDeformVertexCount() : 0;
         if (deformVertices > 0)
-            m_kDeformableVertexBuffer.Create(uint32_t(deformVertices), kDeformVertexFormat, D3DUSAGE_WRITEONLY, D3DPOOL_DEFAULT);
+            m_kDeformableVertexBuffer.Create(uint32_t(deformVertices), kDeformVertexFormat, D3DUSAGE_WRITEONLY,
+                                             D3DPOOL_DEFAULT);
         m_modelInstances.push_back(std::move(instance));
     }
     return true;
@@ -179,7 +190,8 @@ bool CDungeonBlock::OnGetObjectHeight(float x, float y, float* height)
     return m_heightInstance && m_heightInstance->GetHeight(x, y, height);
 }
 
-bool CDungeonBlock::IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x, float* y) const
+bool CDungeonBlock::IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x,
+                                        float* y) const
 {
     return m_heightInstance && m_heightInstance->GetPickingPoint(origin, direction, x, y);
 }

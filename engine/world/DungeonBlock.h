@@ -68,7 +68,8 @@ public:
     // Height instances are made by the area and handed over with SetHeightInstance.
     void OnUpdateHeightInstance(CAttributeData*) override {}
     bool OnGetObjectHeight(float x, float y, float* height) override;
-    bool IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x, float* y) const override;
+    bool IntersectHeightData(const D3DXVECTOR3& origin, const D3DXVECTOR3& direction, float* x,
+                             float* y) const override;
 
 private:
     void Destroy();

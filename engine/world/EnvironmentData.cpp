@@ -105,7 +105,8 @@ D3DCOLORVALUE ColorAt(const std::vector<float>& numbers, std::size_t first)
     return D3DCOLORVALUE{numbers[first], numbers[first + 1], numbers[first + 2], numbers[first + 3]};
 }
 
-void ReadLight(CTextFileLoader& loader, const char* group, const D3DVECTOR* direction, int32_t* enable, D3DLIGHT9* light)
+void ReadLight(CTextFileLoader& loader, const char* group, const D3DVECTOR* direction, int32_t* enable,
+               D3DLIGHT9* light)
 {
     if (!loader.SetChildNode(group))
         return;

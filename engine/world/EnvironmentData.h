@@ -79,4 +79,5 @@ struct EnvironmentData
 // cannot be loaded; missing groups and keys keep their values, badly formed keys are skipped.
 bool ReadEnvironmentData(EnvironmentData* environment, const char* fileName);
 // The same from bytes already in memory (fileName names them in log lines).
-bool ReadEnvironmentDataFromMemory(EnvironmentData* environment, const char* fileName, const void* bytes, uint32_t size);
+bool ReadEnvironmentDataFromMemory(EnvironmentData* environment, const char* fileName, const void* bytes,
+                                   uint32_t size);

@@ -57,7 +57,8 @@ bool CMapBase::LoadProperty()
     TTokenVectorMap tokens;
     if (!LoadMultipleTextData(fileName.c_str(), tokens))
     {
-        TraceError("CMapBase::LoadProperty(FileName=%s) - LoadMultipleTextData ERROR File not found.", fileName.c_str());
+        TraceError("CMapBase::LoadProperty(FileName=%s) - LoadMultipleTextData ERROR File not found.",
+                   fileName.c_str());
         return false;
     }
     if (tokens.find("scripttype") == tokens.end())

@@ -116,14 +116,9 @@ bool CMapManager::LoadMap(const std::string& name, float x, float y, float z)
     m_map->LoadProperty();
     switch (m_map->GetType())
     {
-    case CMapBase::MAPTYPE_INDOOR:
-        TraceError("CMapManager::LoadMap() Indoor Map Load Failed");
-        return false;
-    case CMapBase::MAPTYPE_OUTDOOR:
-        break;
-    default:
-        TraceError("CMapManager::LoadMap() Invalid Map Type");
-        return false;
+    case CMapBase::MAPTYPE_INDOOR: TraceError("CMapManager::LoadMap() Indoor Map Load Failed"); return false;
+    case CMapBase::MAPTYPE_OUTDOOR: break;
+    default: TraceError("CMapManager::LoadMap() Invalid Map Type"); return false;
     }
     if (!m_map->Load(x, y, z))
     {
@@ -401,8 +396,8 @@ std::string CMapManager::ChooseMapEnvironmentFileName() const
 {
     if (!m_outdoor)
         return {};
-    return ChooseEnvironmentFileName(m_outdoor->GetEnvironmentFileName(), m_skyBoxMode, ShaderFx::Settings().dungeonLight >= 1,
-                                     m_outdoor->IsTerrainVisible());
+    return ChooseEnvironmentFileName(m_outdoor->GetEnvironmentFileName(), m_skyBoxMode,
+                                     ShaderFx::Settings().dungeonLight >= 1, m_outdoor->IsTerrainVisible());
 }
 
 void CMapManager::SelectEnvironmentData(int32_t index, bool set)
@@ -494,8 +489,8 @@ const char* CMapManager::GetSkyBoxEnvironmentFileName(int32_t mode)
     return kSkyBoxEnvironmentFiles[mode];
 }
 
-std::string CMapManager::ChooseEnvironmentFileName(const std::string& mapFileName, int32_t skyBoxMode, bool dungeonLight,
-                                                   bool terrainVisible)
+std::string CMapManager::ChooseEnvironmentFileName(const std::string& mapFileName, int32_t skyBoxMode,
+                                                   bool dungeonLight, bool terrainVisible)
 {
     const char* modeFile = GetSkyBoxEnvironmentFileName(skyBoxMode);
     if (!modeFile || !*modeFile)
@@ -540,7 +535,8 @@ bool CMapManager::LoadAtlasInfoFromMemory(const void* bytes, uint32_t size)
         info.m_dwSizeY = values[3];
         // In 64 bits: a hostile size cannot overflow; the ends saturate.
         const auto end = [](int32_t base, int32_t cells) {
-            return static_cast<int32_t>(std::clamp<int64_t>(int64_t(base) + int64_t(cells) * kCellSize, INT32_MIN, INT32_MAX));
+            return static_cast<int32_t>(
+                std::clamp<int64_t>(int64_t(base) + int64_t(cells) * kCellSize, INT32_MIN, INT32_MAX));
         };
         info.m_dwEndX = end(info.m_lBaseX, info.m_dwSizeX);
         info.m_dwEndY = end(info.m_lBaseY, info.m_dwSizeY);

@@ -92,8 +92,8 @@ public:
     float GetHeight(float x, float y) override;
     // The camera's terrain probe: true with the hit point when the segment meets the terrain of
     // a ready map. The map manager is the cameras' terrain while it exists.
-    bool PickTerrainSegment(const D3DXVECTOR3& origin, const D3DXVECTOR3& end, const D3DXVECTOR3& direction, float length,
-                            D3DXVECTOR3* hit) override;
+    bool PickTerrainSegment(const D3DXVECTOR3& origin, const D3DXVECTOR3& end, const D3DXVECTOR3& direction,
+                            float length, D3DXVECTOR3* hit) override;
     float GetTerrainHeight(float x, float y);
     bool GetWaterHeight(int32_t x, int32_t y, int32_t* height);
     bool isAttrOn(float x, float y, uint8_t flag);

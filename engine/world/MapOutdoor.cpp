@@ -159,7 +159,6 @@ void CMapOutdoor::OnBeginEnvironment()
     forest->ApplyWindStrength(environment.fWindStrength);
 }
 
-
 bool CMapOutdoor::GetTerrainPointer(uint8_t index, CTerrain** terrain) const
 {
     if (index >= kWindowSlotCount || !m_pTerrain[index])
@@ -385,7 +384,8 @@ void CMapOutdoor::CreateXMasTree(float x, float y, float z, const char* treeFile
     if (CEffectManager* effects = CEffectManager::InstancePtr())
     {
         effects->RegisterEffect(effectFileName);
-        m_iXMasTreeEffect = int32_t(effects->CreateEffect(effectFileName, D3DXVECTOR3(x, y, z), D3DXVECTOR3(0.0f, 0.0f, 0.0f)));
+        m_iXMasTreeEffect =
+            int32_t(effects->CreateEffect(effectFileName, D3DXVECTOR3(x, y, z), D3DXVECTOR3(0.0f, 0.0f, 0.0f)));
     }
 }
 

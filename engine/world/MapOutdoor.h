@@ -204,8 +204,8 @@ public:
     void BuildSoftwareTilingMatrices(SSoftwareTilingFrame* frame) const;
     void DrawPatchSoftwareTiling(const SSoftwareTilingFrame& frame, int32_t patchIndex, uint16_t primitiveCount,
                                  D3DPRIMITIVETYPE primitiveType, bool fog);
-    bool TransformPatchVertices(const SSoftwareTilingFrame& frame, STransformedVertex* out, const CTerrainPatchProxy& proxy, int32_t cellX,
-                                int32_t cellY, bool fog) const;
+    bool TransformPatchVertices(const SSoftwareTilingFrame& frame, STransformedVertex* out,
+                                const CTerrainPatchProxy& proxy, int32_t cellX, int32_t cellY, bool fog) const;
     void FinishTerrainPass();
     void SetLightVersion(int32_t version) { m_iLightVersion = version; }
     const std::vector<std::pair<float, int32_t>>& GetPatchRenderList() const { return m_PatchVector; }
@@ -262,7 +262,10 @@ public:
     void RenderWater();
     void DrawWater(int32_t patchIndex);
     static uint32_t GetWaterFrame(uint32_t milliseconds);
-    const CGraphicImageInstance& GetWaterFrameImage(uint32_t index) const { return m_WaterInstances[index % kWaterFrameCount]; }
+    const CGraphicImageInstance& GetWaterFrameImage(uint32_t index) const
+    {
+        return m_WaterInstances[index % kWaterFrameCount];
+    }
     // The placed objects (see MapOutdoorObjects.cpp): dungeon blocks and opaque objects nearest
     // first, the trees, and the blended objects after the terrain. The flag asks for the
     // character shadow on the objects, which the add-on shaders would draw.
@@ -278,7 +281,8 @@ public:
     void UpdatePCBlocker(const D3DXVECTOR3& eye, const D3DXVECTOR3& centre, float distance);
     bool isPCBlocker(const CGraphicObjectInstance* object) const;
     void RenderPCBlocker();
-    static bool IsSegmentHittingObjectBox(CGraphicObjectInstance* object, const D3DXVECTOR3& start, const D3DXVECTOR3& end);
+    static bool IsSegmentHittingObjectBox(CGraphicObjectInstance* object, const D3DXVECTOR3& start,
+                                          const D3DXVECTOR3& end);
     const std::vector<CGraphicObjectInstance*>& GetPCBlockers() const { return m_PCBlockerVector; }
     // The objects the main character's shadow may fall on (see MapOutdoorShadowReceiver.cpp):
     // those with ground under the centre or under the shadow's offset along the light, and
@@ -427,8 +431,8 @@ private:
     // Draws one distance group, switching the LOD as the distance grows; false once the frame's
     // layers reach the splat limit.
     using TPatchDraw = std::function<void(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)>;
-    bool DrawPatchGroup(std::size_t begin, std::size_t end, uint8_t* lod, uint16_t* primitiveCount, D3DPRIMITIVETYPE* primitiveType,
-                        const TPatchDraw& draw);
+    bool DrawPatchGroup(std::size_t begin, std::size_t end, uint8_t* lod, uint16_t* primitiveCount,
+                        D3DPRIMITIVETYPE* primitiveType, const TPatchDraw& draw);
     void ResolveEnvironmentFile();
     // Texture-space matrices of the terrain passes, from the coordinate base and screen size.
     void BuildTerrainMatrices();

@@ -113,12 +113,16 @@ bool CMapOutdoor::ApplySetting(const char* fileName, const TTokenVectorMap& toke
         }
     }
     // The values each key must carry; a shorter line is refused rather than read past its end.
-    for (const auto& [key, count] : {std::pair<const char*, std::size_t>{"scripttype", 1}, {"viewradius", 1}, {"heightscale", 1},
-                                     {"mapsize", 2}, {"textureset", 1}})
+    for (const auto& [key, count] : {std::pair<const char*, std::size_t>{"scripttype", 1},
+                                     {"viewradius", 1},
+                                     {"heightscale", 1},
+                                     {"mapsize", 2},
+                                     {"textureset", 1}})
     {
         if (Tokens(tokens, key)->size() < count)
         {
-            TraceError("MapOutdoor::LoadSetting(c_szFileName=%s) - '%s' HAS FEWER THAN %zu VALUES", fileName, key, count);
+            TraceError("MapOutdoor::LoadSetting(c_szFileName=%s) - '%s' HAS FEWER THAN %zu VALUES", fileName, key,
+                       count);
             return false;
         }
     }
@@ -142,12 +146,14 @@ bool CMapOutdoor::ApplySetting(const char* fileName, const TTokenVectorMap& toke
     m_fHeightScale = std::strtof(Tokens(tokens, "heightscale")->front().c_str(), nullptr);
 
     const TTokenVector& size = *Tokens(tokens, "mapsize");
-    SetTerrainCount(uint16_t(std::strtol(size[0].c_str(), nullptr, 10)), uint16_t(std::strtol(size[1].c_str(), nullptr, 10)));
+    SetTerrainCount(uint16_t(std::strtol(size[0].c_str(), nullptr, 10)),
+                    uint16_t(std::strtol(size[1].c_str(), nullptr, 10)));
 
     m_fTerrainTexCoordBase = kTerrainTexCoordBase;
 
     if (const TTokenVector* base = Tokens(tokens, "baseposition"); base && base->size() >= 2)
-        SetBaseXY(int32_t(std::strtol((*base)[0].c_str(), nullptr, 10)), int32_t(std::strtol((*base)[1].c_str(), nullptr, 10)));
+        SetBaseXY(int32_t(std::strtol((*base)[0].c_str(), nullptr, 10)),
+                  int32_t(std::strtol((*base)[1].c_str(), nullptr, 10)));
 
     const std::string path = BuildTextureSetPath(Tokens(tokens, "textureset")->front());
     if (!m_TextureSet.Load(path.c_str(), m_fTerrainTexCoordBase))
@@ -234,7 +240,8 @@ bool CMapOutdoor::LoadTerrain(uint16_t x, uint16_t y, uint16_t, uint16_t)
     const uint32_t start = TimerGetMSec();
     const std::string folder = GetCellFolder(GetDataFolder(), x, y);
     const std::string propertyFile = folder + "AreaProperty.txt";
-    if (folder.size() + std::strlen("shadowmap.raw") > kMaxCellPathLength || propertyFile.size() > kMaxAreaPropertyPathLength)
+    if (folder.size() + std::strlen("shadowmap.raw") > kMaxCellPathLength ||
+        propertyFile.size() > kMaxAreaPropertyPathLength)
     {
         TraceError("CMapOutdoor::LoadTerrain(%d, %d) - cell folder %s is too long", x, y, folder.c_str());
         return false;

@@ -69,7 +69,8 @@ void CMapOutdoor::RenderMarkedArea()
         s_blink.started = true;
         s_blink.start = now;
     }
-    states.SetRenderState(D3DRS_TEXTUREFACTOR, (AlphaByte(GetMarkedAreaAlpha(now - s_blink.start)) << 24) | 0x00FFFFFFu);
+    states.SetRenderState(D3DRS_TEXTUREFACTOR,
+                          (AlphaByte(GetMarkedAreaAlpha(now - s_blink.start)) << 24) | 0x00FFFFFFu);
 
     states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
     states.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_TFACTOR);
@@ -86,8 +87,10 @@ void CMapOutdoor::RenderMarkedArea()
     states.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
     states.SaveTextureStageState(1, D3DTSS_TEXCOORDINDEX, D3DTSS_TCI_CAMERASPACEPOSITION | 1);
     states.SaveTextureStageState(1, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
-    const D3DSAMPLERSTATETYPE samplers[] = {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV};
-    const uint32_t samplerValues[] = {D3DTEXF_POINT, D3DTEXF_POINT, D3DTEXF_POINT, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP};
+    const D3DSAMPLERSTATETYPE samplers[] = {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU,
+                                            D3DSAMP_ADDRESSV};
+    const uint32_t samplerValues[] = {D3DTEXF_POINT, D3DTEXF_POINT, D3DTEXF_POINT, D3DTADDRESS_CLAMP,
+                                      D3DTADDRESS_CLAMP};
     for (std::size_t i = 0; i < std::size(samplers); ++i)
         states.SaveSamplerState(1, samplers[i], samplerValues[i]);
     if (m_whiteImage.IsEmpty())
@@ -117,11 +120,13 @@ void CMapOutdoor::RenderMarkedArea()
     states.RestoreTransform(D3DTS_TEXTURE0);
 }
 
-void CMapOutdoor::RenderMarkedAreaNode(CTerrainQuadtreeNode* node, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
+void CMapOutdoor::RenderMarkedAreaNode(CTerrainQuadtreeNode* node, uint16_t primitiveCount,
+                                       D3DPRIMITIVETYPE primitiveType)
 {
     if (!node || FrustumTestSphere(node->center, node->radius) == 0)
         return;
-    const bool leaf = std::none_of(node->children.begin(), node->children.end(), [](const auto& child) { return child != nullptr; });
+    const bool leaf =
+        std::none_of(node->children.begin(), node->children.end(), [](const auto& child) { return child != nullptr; });
     if (leaf)
     {
         DrawMarkedAreaPatch(node->PatchNum, primitiveCount, primitiveType);
@@ -134,7 +139,8 @@ void CMapOutdoor::RenderMarkedAreaNode(CTerrainQuadtreeNode* node, uint16_t prim
 void CMapOutdoor::DrawMarkedAreaPatch(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
 {
     const CTerrainPatchProxy* proxy = GetPatchProxy(patchIndex);
-    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 || proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
+    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 ||
+        proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
         return;
     CTerrain* terrain = nullptr;
     if (!GetTerrainPointer(proxy->GetTerrainNum(), &terrain) || !terrain || !terrain->GetMarkedTexture())

@@ -24,7 +24,9 @@ void SortNearestFirst(std::vector<CGraphicObjectInstance*>& objects, const D3DXV
         return d.x * d.x + d.y * d.y + d.z * d.z;
     };
     std::sort(objects.begin(), objects.end(),
-              [&distance](const CGraphicObjectInstance* a, const CGraphicObjectInstance* b) { return distance(a) < distance(b); });
+              [&distance](const CGraphicObjectInstance* a, const CGraphicObjectInstance* b) {
+                  return distance(a) < distance(b);
+              });
 }
 
 D3DXVECTOR3 CameraEye()

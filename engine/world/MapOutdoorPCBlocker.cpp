@@ -54,7 +54,8 @@ float SquaredDistance(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
 }
 } // namespace
 
-bool CMapOutdoor::IsSegmentHittingObjectBox(CGraphicObjectInstance* object, const D3DXVECTOR3& start, const D3DXVECTOR3& end)
+bool CMapOutdoor::IsSegmentHittingObjectBox(CGraphicObjectInstance* object, const D3DXVECTOR3& start,
+                                            const D3DXVECTOR3& end)
 {
     auto* thing = dynamic_cast<CGraphicThingInstance*>(object);
     if (!thing)
@@ -109,8 +110,8 @@ void CMapOutdoor::UpdatePCBlocker(const D3DXVECTOR3& eye, const D3DXVECTOR3& cen
         return;
     const D3DXVECTOR3 middle = (eye + centre) * 0.5f;
     const float radius = distance * 0.5f;
-    const SMovingSphere spheres[4] = {Swept(eye, middle, radius), Swept(middle, centre, radius), Swept(centre, middle, radius),
-                                      Swept(middle, eye, radius)};
+    const SMovingSphere spheres[4] = {Swept(eye, middle, radius), Swept(middle, centre, radius),
+                                      Swept(centre, middle, radius), Swept(middle, eye, radius)};
     const D3DXVECTOR3& target = camera->GetTarget();
     const D3DXVECTOR3& view = camera->GetView();
 
@@ -153,9 +154,10 @@ void CMapOutdoor::UpdatePCBlocker(const D3DXVECTOR3& eye, const D3DXVECTOR3& cen
             continue;
         m_PCBlockerVector.push_back(object);
     }
-    std::sort(m_PCBlockerVector.begin(), m_PCBlockerVector.end(), [&eye](const CGraphicObjectInstance* a, const CGraphicObjectInstance* b) {
-        return SquaredDistance(a->GetPosition(), eye) > SquaredDistance(b->GetPosition(), eye);
-    });
+    std::sort(m_PCBlockerVector.begin(), m_PCBlockerVector.end(),
+              [&eye](const CGraphicObjectInstance* a, const CGraphicObjectInstance* b) {
+                  return SquaredDistance(a->GetPosition(), eye) > SquaredDistance(b->GetPosition(), eye);
+              });
 }
 
 void CMapOutdoor::RenderPCBlocker()

@@ -23,8 +23,8 @@ void CMapOutdoor::BuildTerrainPatchProxyList()
     const int64_t count = int64_t(m_lViewRadius) * 2 / 16 + 2;
     if (m_lViewRadius < 0 || count > kMaxPatchCount)
     {
-        TraceError("CMapOutdoor::BuildTerrainPatchProxyList - view radius %d gives %lld patches a side (at most %d)", m_lViewRadius,
-                   static_cast<long long>(count), kMaxPatchCount);
+        TraceError("CMapOutdoor::BuildTerrainPatchProxyList - view radius %d gives %lld patches a side (at most %d)",
+                   m_lViewRadius, static_cast<long long>(count), kMaxPatchCount);
         return;
     }
     m_wPatchCount = uint16_t(count);
@@ -129,7 +129,8 @@ void CMapOutdoor::BuildQuadTree()
     FreeQuadTree();
     if (m_wPatchCount == 0)
     {
-        TraceError("MapOutdoor::BuildQuadTree : m_wPatchCount is zero, you must call ConvertPatchSplat before call this method.");
+        TraceError("MapOutdoor::BuildQuadTree : m_wPatchCount is zero, you must call ConvertPatchSplat before call "
+                   "this method.");
         return;
     }
     m_pRootNode = NewQuadTreeNode(0, 0, m_wPatchCount - 1, m_wPatchCount - 1);
@@ -184,8 +185,10 @@ void CMapOutdoor::UpdateQuadTreeBounds(CTerrainQuadtreeNode* node)
     D3DXVECTOR3 low(0.0f, 0.0f, 0.0f);
     D3DXVECTOR3 high(0.0f, 0.0f, 0.0f);
     auto widen = [&](const CTerrainPatch* patch) {
-        low = D3DXVECTOR3(std::min(low.x, patch->GetMinX()), std::min(low.y, patch->GetMinY()), std::min(low.z, patch->GetMinZ()));
-        high = D3DXVECTOR3(std::max(high.x, patch->GetMaxX()), std::max(high.y, patch->GetMaxY()), std::max(high.z, patch->GetMaxZ()));
+        low = D3DXVECTOR3(std::min(low.x, patch->GetMinX()), std::min(low.y, patch->GetMinY()),
+                          std::min(low.z, patch->GetMinZ()));
+        high = D3DXVECTOR3(std::max(high.x, patch->GetMaxX()), std::max(high.y, patch->GetMaxY()),
+                           std::max(high.z, patch->GetMaxZ()));
     };
 
     const CTerrainPatchProxy* own = GetPatchProxy(node->PatchNum);

@@ -146,8 +146,8 @@ float CMapOutdoor::GetCacheHeight(float x, float y)
 {
     const auto ix = static_cast<int64_t>(x);
     const auto iy = static_cast<int64_t>(y);
-    const bool cacheable =
-        m_bHeightCacheEnable && std::isfinite(x) && std::isfinite(y) && ix >= 0 && iy >= 0 && ix < kHeightCacheRange && iy < kHeightCacheRange;
+    const bool cacheable = m_bHeightCacheEnable && std::isfinite(x) && std::isfinite(y) && ix >= 0 && iy >= 0 &&
+                           ix < kHeightCacheRange && iy < kHeightCacheRange;
     uint32_t key = 0;
     THeightCacheBucket* bucket = nullptr;
     if (cacheable)
@@ -339,8 +339,8 @@ bool CMapOutdoor::GetWaterHeight(int32_t x, int32_t y, int32_t* height)
         return false;
     // Water cells are 200 units (128 per cell side).
     constexpr int32_t kWaterCellSize = kCellSize / CTerrainImpl::WATERMAP_XSIZE;
-    return terrain->GetWaterHeight(uint16_t((x - cellX * kCellSize) / kWaterCellSize), uint16_t((y - cellY * kCellSize) / kWaterCellSize),
-                                   height);
+    return terrain->GetWaterHeight(uint16_t((x - cellX * kCellSize) / kWaterCellSize),
+                                   uint16_t((y - cellY * kCellSize) / kWaterCellSize), height);
 }
 
 uint32_t CMapOutdoor::GetShadowMapColor(float x, float y)

@@ -103,7 +103,8 @@ void CMapOutdoor::BuildViewFrustum(const D3DXMATRIX& m)
     };
     for (int i = 0; i < 6; ++i)
     {
-        const float length = std::sqrt(planes[i][0] * planes[i][0] + planes[i][1] * planes[i][1] + planes[i][2] * planes[i][2]);
+        const float length =
+            std::sqrt(planes[i][0] * planes[i][0] + planes[i][1] * planes[i][1] + planes[i][2] * planes[i][2]);
         const float inverse = length > 0.0f ? 1.0f / length : 0.0f;
         for (int j = 0; j < 4; ++j)
             m_plane[i][j] = planes[i][j] * inverse;
@@ -134,7 +135,8 @@ void CMapOutdoor::CollectVisiblePatches(CTerrainQuadtreeNode* node, bool test)
             return;
         test = result == 1;
     }
-    const bool leaf = std::none_of(node->children.begin(), node->children.end(), [](const auto& child) { return child != nullptr; });
+    const bool leaf =
+        std::none_of(node->children.begin(), node->children.end(), [](const auto& child) { return child != nullptr; });
     if (!leaf)
     {
         for (std::unique_ptr<CTerrainQuadtreeNode>& child : node->children)
@@ -218,14 +220,23 @@ void CMapOutdoor::RenderTerrainHardwareTiling()
     CStateManager& states = CStateManager::Instance();
     const uint32_t fogColor = GetFogColor();
     const bool fogOn = states.GetRenderState(D3DRS_FOGENABLE) != 0;
-    const D3DRENDERSTATETYPE savedRenderStates[] = {D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND,      D3DRS_DESTBLEND, D3DRS_ALPHATESTENABLE,
-                                                    D3DRS_ALPHAREF,         D3DRS_ALPHAFUNC,     D3DRS_TEXTUREFACTOR, D3DRS_LIGHTING,
-                                                    D3DRS_FOGENABLE,        D3DRS_FOGCOLOR};
-    const uint32_t renderValues[] = {1, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, 1, 0, D3DCMP_GREATER, fogColor, 0, fogOn ? 1u : 0u,
+    const D3DRENDERSTATETYPE savedRenderStates[] = {
+        D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND,      D3DRS_DESTBLEND, D3DRS_ALPHATESTENABLE, D3DRS_ALPHAREF,
+        D3DRS_ALPHAFUNC,        D3DRS_TEXTUREFACTOR, D3DRS_LIGHTING,  D3DRS_FOGENABLE,       D3DRS_FOGCOLOR};
+    const uint32_t renderValues[] = {1,
+                                     D3DBLEND_SRCALPHA,
+                                     D3DBLEND_INVSRCALPHA,
+                                     1,
+                                     0,
+                                     D3DCMP_GREATER,
+                                     fogColor,
+                                     0,
+                                     fogOn ? 1u : 0u,
                                      states.GetRenderState(D3DRS_FOGCOLOR)};
     for (std::size_t i = 0; i < std::size(savedRenderStates); ++i)
         states.SaveRenderState(savedRenderStates[i], renderValues[i]);
-    const D3DTEXTURESTAGESTATETYPE savedStageStates[] = {D3DTSS_COLORARG1, D3DTSS_COLORARG2, D3DTSS_COLOROP, D3DTSS_ALPHAARG1, D3DTSS_ALPHAOP};
+    const D3DTEXTURESTAGESTATETYPE savedStageStates[] = {D3DTSS_COLORARG1, D3DTSS_COLORARG2, D3DTSS_COLOROP,
+                                                         D3DTSS_ALPHAARG1, D3DTSS_ALPHAOP};
     for (uint32_t stage = 0; stage < 2; ++stage)
     {
         states.SaveTextureStageState(stage, D3DTSS_TEXCOORDINDEX, D3DTSS_TCI_CAMERASPACEPOSITION | stage);
@@ -250,9 +261,10 @@ void CMapOutdoor::RenderTerrainHardwareTiling()
     m_RenderedTextureNumVector.clear();
 
     const auto firstAtLeast = [&](float bound) {
-        return std::size_t(std::lower_bound(m_PatchVector.begin(), m_PatchVector.end(), bound,
-                                            [](const std::pair<float, int32_t>& entry, float value) { return entry.first < value; }) -
-                           m_PatchVector.begin());
+        return std::size_t(
+            std::lower_bound(m_PatchVector.begin(), m_PatchVector.end(), bound,
+                             [](const std::pair<float, int32_t>& entry, float value) { return entry.first < value; }) -
+            m_PatchVector.begin());
     };
     const std::size_t fogBegin = firstAtLeast(GetFogNear() - 3200.0f);
     const std::size_t farBegin = std::max(fogBegin, firstAtLeast(GetFogFar() + 1600.0f));
@@ -261,7 +273,9 @@ void CMapOutdoor::RenderTerrainHardwareTiling()
     uint16_t primitiveCount = 0;
     D3DPRIMITIVETYPE primitiveType = D3DPT_TRIANGLESTRIP;
     SelectIndexBuffer(lod, &primitiveCount, &primitiveType);
-    auto drawTiled = [this](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) { DrawPatchHardwareTiling(index, count, type); };
+    auto drawTiled = [this](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
+        DrawPatchHardwareTiling(index, count, type);
+    };
 
     states.SetRenderState(D3DRS_FOGENABLE, 0);
     bool open = DrawPatchGroup(0, fogBegin, &lod, &primitiveCount, &primitiveType, drawTiled);
@@ -282,8 +296,9 @@ void CMapOutdoor::RenderTerrainHardwareTiling()
         states.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
         states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
         states.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-        DrawPatchGroup(farBegin, m_PatchVector.size(), &lod, &primitiveCount, &primitiveType,
-                       [this](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) { DrawPatchLOD(index, count, type); });
+        DrawPatchGroup(
+            farBegin, m_PatchVector.size(), &lod, &primitiveCount, &primitiveType,
+            [this](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) { DrawPatchLOD(index, count, type); });
     }
 
     states.SetTexture(0, nullptr);
@@ -307,7 +322,8 @@ void CMapOutdoor::RenderTerrainHardwareTiling()
 void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
 {
     const CTerrainPatchProxy* proxy = GetPatchProxy(patchIndex);
-    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 || proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
+    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 ||
+        proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
         return;
     CTerrain* terrain = nullptr;
     if (!GetTerrainPointer(proxy->GetTerrainNum(), &terrain))
@@ -340,7 +356,8 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
         states.SetTexture(1, terrain->GetAlphaTexture(i));
         SetLayerStages(layers == 0);
         states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
-        if (std::find(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end(), int32_t(i)) == m_RenderedTextureNumVector.end())
+        if (std::find(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end(), int32_t(i)) ==
+            m_RenderedTextureNumVector.end())
             m_RenderedTextureNumVector.push_back(int32_t(i));
         ++layers;
         if (++m_iRenderedSplatNum >= m_iSplatLimit)

@@ -159,7 +159,8 @@ bool CMapOutdoor::BeginRenderCharacterShadowToTexture()
         TraceError("CMapOutdoor::BeginRenderCharacterShadowToTexture : Unable to Save Window Depth Surface\n");
         ok = false;
     }
-    if (!m_lpCharacterShadowMapRenderTargetSurface || FAILED(device->SetRenderTarget(0, m_lpCharacterShadowMapRenderTargetSurface)) ||
+    if (!m_lpCharacterShadowMapRenderTargetSurface ||
+        FAILED(device->SetRenderTarget(0, m_lpCharacterShadowMapRenderTargetSurface)) ||
         FAILED(device->SetDepthStencilSurface(m_lpCharacterShadowMapDepthSurface)))
     {
         TraceError("CMapOutdoor::BeginRenderCharacterShadowToTexture : Unable to Set Shadow Map Render Target\n");

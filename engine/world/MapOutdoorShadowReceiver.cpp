@@ -20,7 +20,8 @@ constexpr float kShadowSweepRadius = 50.0f;
 
 bool CMapOutdoor::isShadowReceiver(const CGraphicObjectInstance* object) const
 {
-    return std::find(m_ShadowReceiverVector.begin(), m_ShadowReceiverVector.end(), object) != m_ShadowReceiverVector.end();
+    return std::find(m_ShadowReceiverVector.begin(), m_ShadowReceiverVector.end(), object) !=
+           m_ShadowReceiverVector.end();
 }
 
 void CMapOutdoor::UpdateShadowReceiversFromHeightData(const D3DXVECTOR3& centre, const D3DXVECTOR3& light)

@@ -45,7 +45,7 @@ void CMapOutdoor::SetEnvironmentSkyBox()
     m_SkyBox.SetScale(environment.v3SkyBoxScale[0], environment.v3SkyBoxScale[1], environment.v3SkyBoxScale[2]);
     m_SkyBox.SetGradientLevel(environment.bySkyBoxGradientLevelUpper, environment.bySkyBoxGradientLevelLower);
     m_SkyBox.SetRenderMode(environment.iSkyBoxTextureRenderMode == 1 ? CSkyObject::SKY_RENDER_MODE_TEXTURE
-                                                                      : CSkyObject::SKY_RENDER_MODE_DIFFUSE);
+                                                                     : CSkyObject::SKY_RENDER_MODE_DIFFUSE);
     for (uint32_t face = 0; face < environment.strSkyBoxFaceFileName.size(); ++face)
     {
         const std::string& name = environment.strSkyBoxFaceFileName[face];
@@ -76,8 +76,8 @@ void CMapOutdoor::SetEnvironmentLensFlare()
     const EnvironmentData& environment = *mc_pEnvironmentData;
     // Only the value 1 switches the flares on.
     const D3DCOLORVALUE& color = environment.LensFlareBrightnessColor;
-    m_LensFlare.Configure(environment.bLensFlareEnable == 1, environment.bMainFlareEnable == 1, environment.fLensFlareMaxBrightness,
-                          color.r, color.g, color.b);
+    m_LensFlare.Configure(environment.bLensFlareEnable == 1, environment.bMainFlareEnable == 1,
+                          environment.fLensFlareMaxBrightness, color.r, color.g, color.b);
     m_LensFlare.LoadFlares(kFlareFolder);
     if (!environment.strMainFlareTextureFileName.empty())
         m_LensFlare.SetMainFlare(environment.strMainFlareTextureFileName, environment.fMainFlareSize);

@@ -23,7 +23,8 @@ void CMapOutdoor::CreateSoftwareTilingVertexBuffers()
         if (buffer && buffer->IsCreated())
             continue;
         buffer = std::make_unique<CGraphicVertexBuffer>();
-        buffer->Create(CTerrainPatch::kVertexCount, kTransformedFVF, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DPOOL_SYSTEMMEM);
+        buffer->Create(CTerrainPatch::kVertexCount, kTransformedFVF, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY,
+                       D3DPOOL_SYSTEMMEM);
     }
 }
 
@@ -45,8 +46,9 @@ void CMapOutdoor::PrepareSoftwareTilingFrame()
     states.SaveRenderState(D3DRS_TEXTUREFACTOR, GetFogColor());
     states.SaveRenderState(D3DRS_FOGENABLE, 0);
     states.SaveRenderState(D3DRS_LIGHTING, 0);
-    const D3DTEXTURESTAGESTATETYPE stageStates[] = {D3DTSS_COLORARG1, D3DTSS_COLORARG2, D3DTSS_COLOROP,
-                                                    D3DTSS_ALPHAARG1, D3DTSS_ALPHAARG2, D3DTSS_ALPHAOP, D3DTSS_TEXCOORDINDEX};
+    const D3DTEXTURESTAGESTATETYPE stageStates[] = {D3DTSS_COLORARG1,    D3DTSS_COLORARG2, D3DTSS_COLOROP,
+                                                    D3DTSS_ALPHAARG1,    D3DTSS_ALPHAARG2, D3DTSS_ALPHAOP,
+                                                    D3DTSS_TEXCOORDINDEX};
     for (uint32_t stage = 0; stage < 2; ++stage)
     {
         for (D3DTEXTURESTAGESTATETYPE type : stageStates)
@@ -99,8 +101,8 @@ void CMapOutdoor::BuildSoftwareTilingMatrices(SSoftwareTilingFrame* frame) const
     frame->inverseFogRange = range != 0.0f ? 1.0f / range : 0.0f;
 }
 
-bool CMapOutdoor::TransformPatchVertices(const SSoftwareTilingFrame& frame, STransformedVertex* out, const CTerrainPatchProxy& proxy,
-                                         int32_t cellX, int32_t cellY, bool fog) const
+bool CMapOutdoor::TransformPatchVertices(const SSoftwareTilingFrame& frame, STransformedVertex* out,
+                                         const CTerrainPatchProxy& proxy, int32_t cellX, int32_t cellY, bool fog) const
 {
     const TSoftwareTilingVertex* vertices = proxy.GetSoftwareVertices();
     if (!vertices)
@@ -146,11 +148,12 @@ bool CMapOutdoor::TransformPatchVertices(const SSoftwareTilingFrame& frame, STra
     return true;
 }
 
-void CMapOutdoor::DrawPatchSoftwareTiling(const SSoftwareTilingFrame& frame, int32_t patchIndex, uint16_t primitiveCount,
-                                          D3DPRIMITIVETYPE primitiveType, bool fog)
+void CMapOutdoor::DrawPatchSoftwareTiling(const SSoftwareTilingFrame& frame, int32_t patchIndex,
+                                          uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType, bool fog)
 {
     const CTerrainPatchProxy* proxy = GetPatchProxy(patchIndex);
-    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 || proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
+    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 ||
+        proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
         return;
     CTerrain* terrain = nullptr;
     if (!GetTerrainPointer(proxy->GetTerrainNum(), &terrain))
@@ -189,7 +192,8 @@ void CMapOutdoor::DrawPatchSoftwareTiling(const SSoftwareTilingFrame& frame, int
         states.SetTexture(1, terrain->GetAlphaTexture(i));
         states.SetTextureStageState(1, D3DTSS_ALPHAOP, layers == 0 ? D3DTOP_SELECTARG2 : D3DTOP_SELECTARG1);
         states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
-        if (std::find(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end(), int32_t(i)) == m_RenderedTextureNumVector.end())
+        if (std::find(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end(), int32_t(i)) ==
+            m_RenderedTextureNumVector.end())
             m_RenderedTextureNumVector.push_back(int32_t(i));
         ++layers;
         if (++m_iRenderedSplatNum >= m_iSplatLimit)
@@ -246,9 +250,10 @@ void CMapOutdoor::RenderTerrainSoftwareTiling()
     BuildSoftwareTilingMatrices(&frame);
 
     const auto firstAtLeast = [&](float bound) {
-        return std::size_t(std::lower_bound(m_PatchVector.begin(), m_PatchVector.end(), bound,
-                                            [](const std::pair<float, int32_t>& entry, float value) { return entry.first < value; }) -
-                           m_PatchVector.begin());
+        return std::size_t(
+            std::lower_bound(m_PatchVector.begin(), m_PatchVector.end(), bound,
+                             [](const std::pair<float, int32_t>& entry, float value) { return entry.first < value; }) -
+            m_PatchVector.begin());
     };
     const std::size_t fogBegin = firstAtLeast(frame.fogNear - 3200.0f);
     const std::size_t farBegin = std::max(fogBegin, firstAtLeast(frame.fogFar + 800.0f));
@@ -257,13 +262,15 @@ void CMapOutdoor::RenderTerrainSoftwareTiling()
     uint16_t primitiveCount = 0;
     D3DPRIMITIVETYPE primitiveType = D3DPT_TRIANGLESTRIP;
     SelectIndexBuffer(lod, &primitiveCount, &primitiveType);
-    const bool open = DrawPatchGroup(0, fogBegin, &lod, &primitiveCount, &primitiveType, [&](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
-        DrawPatchSoftwareTiling(frame, index, count, type, false);
-    });
+    const bool open = DrawPatchGroup(0, fogBegin, &lod, &primitiveCount, &primitiveType,
+                                     [&](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
+                                         DrawPatchSoftwareTiling(frame, index, count, type, false);
+                                     });
     if (open)
-        DrawPatchGroup(fogBegin, farBegin, &lod, &primitiveCount, &primitiveType, [&](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
-            DrawPatchSoftwareTiling(frame, index, count, type, true);
-        });
+        DrawPatchGroup(fogBegin, farBegin, &lod, &primitiveCount, &primitiveType,
+                       [&](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
+                           DrawPatchSoftwareTiling(frame, index, count, type, true);
+                       });
     // The far group of this renderer needs vertex shaders, which the device layer refuses: far
     // patches are not drawn under software tiling.
     FinishTerrainPass();
@@ -280,13 +287,15 @@ void CMapOutdoor::FinishTerrainPass()
     states.RestoreSamplerState(1, D3DSAMP_ADDRESSU);
     states.RestoreSamplerState(0, D3DSAMP_ADDRESSV);
     states.RestoreSamplerState(0, D3DSAMP_ADDRESSU);
-    const D3DTEXTURESTAGESTATETYPE stageStates[] = {D3DTSS_COLORARG1, D3DTSS_COLORARG2, D3DTSS_COLOROP,
-                                                    D3DTSS_ALPHAARG1, D3DTSS_ALPHAARG2, D3DTSS_ALPHAOP, D3DTSS_TEXCOORDINDEX};
+    const D3DTEXTURESTAGESTATETYPE stageStates[] = {D3DTSS_COLORARG1,    D3DTSS_COLORARG2, D3DTSS_COLOROP,
+                                                    D3DTSS_ALPHAARG1,    D3DTSS_ALPHAARG2, D3DTSS_ALPHAOP,
+                                                    D3DTSS_TEXCOORDINDEX};
     for (uint32_t stage = 0; stage < 2; ++stage)
         for (D3DTEXTURESTAGESTATETYPE type : stageStates)
             states.RestoreTextureStageState(stage, type);
-    for (D3DRENDERSTATETYPE state : {D3DRS_LIGHTING, D3DRS_FOGENABLE, D3DRS_TEXTUREFACTOR, D3DRS_ALPHAFUNC, D3DRS_ALPHAREF,
-                                     D3DRS_ALPHATESTENABLE, D3DRS_DESTBLEND, D3DRS_SRCBLEND, D3DRS_ALPHABLENDENABLE})
+    for (D3DRENDERSTATETYPE state :
+         {D3DRS_LIGHTING, D3DRS_FOGENABLE, D3DRS_TEXTUREFACTOR, D3DRS_ALPHAFUNC, D3DRS_ALPHAREF, D3DRS_ALPHATESTENABLE,
+          D3DRS_DESTBLEND, D3DRS_SRCBLEND, D3DRS_ALPHABLENDENABLE})
         states.RestoreRenderState(state);
     std::sort(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end());
 }

@@ -31,7 +31,8 @@ bool CMapOutdoor::Update(float x, float y, float z)
     {
         const auto cx = int16_t(std::clamp(ix / kCellSize, 0, int32_t(m_sTerrainCountX) - 1));
         const auto cy = int16_t(std::clamp(iy / kCellSize, 0, int32_t(m_sTerrainCountY) - 1));
-        const bool sameCell = m_sOldTerrainCenterX != -1 && m_sOldTerrainCenterY != -1 && cx == m_sTerrainCenterX && cy == m_sTerrainCenterY;
+        const bool sameCell = m_sOldTerrainCenterX != -1 && m_sOldTerrainCenterY != -1 && cx == m_sTerrainCenterX &&
+                              cy == m_sTerrainCenterY;
         if (!sameCell)
         {
             const uint32_t start = TimerGetMSec();

@@ -52,7 +52,8 @@ float StepWave(uint32_t now)
         s_wave.previous = s_wave.current;
         s_wave.startTime = now;
     }
-    s_wave.current = float(now - s_wave.startTime) / float(s_wave.interval) * (s_wave.target - s_wave.previous) + s_wave.previous;
+    s_wave.current =
+        float(now - s_wave.startTime) / float(s_wave.interval) * (s_wave.target - s_wave.previous) + s_wave.previous;
     return s_wave.current;
 }
 } // namespace
@@ -104,8 +105,10 @@ void CMapOutdoor::RenderWater()
     states.SaveFVF(D3DFVF_WATERVERTEX);
     states.SaveTextureStageState(0, D3DTSS_TEXCOORDINDEX, D3DTSS_TCI_CAMERASPACEPOSITION);
     states.SaveTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
-    const D3DSAMPLERSTATETYPE samplers[] = {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV};
-    const uint32_t samplerValues[] = {D3DTEXF_LINEAR, D3DTEXF_LINEAR, D3DTEXF_LINEAR, D3DTADDRESS_WRAP, D3DTADDRESS_WRAP};
+    const D3DSAMPLERSTATETYPE samplers[] = {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU,
+                                            D3DSAMP_ADDRESSV};
+    const uint32_t samplerValues[] = {D3DTEXF_LINEAR, D3DTEXF_LINEAR, D3DTEXF_LINEAR, D3DTADDRESS_WRAP,
+                                      D3DTADDRESS_WRAP};
     for (std::size_t i = 0; i < std::size(samplers); ++i)
         states.SaveSamplerState(0, samplers[i], samplerValues[i]);
     const D3DTEXTURESTAGESTATETYPE stageStates[] = {D3DTSS_COLORARG1, D3DTSS_COLOROP, D3DTSS_ALPHAARG1, D3DTSS_ALPHAOP};

@@ -11,7 +11,8 @@
 // the count and the monster or group number. The outdoor map reads it through these functions,
 // adding each area to its own list (the callback gives a cleared record with origin and size
 // set, or null to skip the line).
-using TAddMonsterAreaInfo = std::function<CMonsterAreaInfo*(int32_t originX, int32_t originY, int32_t sizeX, int32_t sizeY)>;
+using TAddMonsterAreaInfo =
+    std::function<CMonsterAreaInfo*(int32_t originX, int32_t originY, int32_t sizeX, int32_t sizeY)>;
 
 // Counts above this are refused (with the format error line): each monster keeps a position.
 inline constexpr int32_t kMaxMonsterAreaCount = 100000;

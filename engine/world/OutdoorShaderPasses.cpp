@@ -58,7 +58,8 @@ bool WithinCascade(CGraphicObjectInstance& object, float reach)
     float radius = 0.0f;
     object.GetBoundingSphere(centre, radius);
     const D3DXVECTOR3& shadowCentre = ShaderFx::GetShadowCenter();
-    return std::fabs(centre.x - shadowCentre.x) <= radius + reach && std::fabs(centre.y - shadowCentre.y) <= radius + reach;
+    return std::fabs(centre.x - shadowCentre.x) <= radius + reach &&
+           std::fabs(centre.y - shadowCentre.y) <= radius + reach;
 }
 } // namespace
 
@@ -127,7 +128,8 @@ void COutdoorShaderPasses::RenderTreeShadowDepth(const CMapOutdoor& map, int cas
     if (!forest || !map.IsVisiblePart(CMapOutdoor::PART_TREE) || cascade < 0 || cascade > 1)
         return;
     const CStepTimer timer(kTreesSlot);
-    forest->SetViewProjection(ShaderFx::GetLightPosition(), ShaderFx::GetCascadeView(cascade), ShaderFx::GetCascadeProjection(cascade));
+    forest->SetViewProjection(ShaderFx::GetLightPosition(), ShaderFx::GetCascadeView(cascade),
+                              ShaderFx::GetCascadeProjection(cascade));
     // Leaves are cut out of their cards by the clipping shader.
     ShaderFx::BindShadowPixelShader(true);
     const D3DXVECTOR3& centre = ShaderFx::GetShadowCenter();
@@ -173,7 +175,10 @@ struct TShadedFog
     float end = 10000.0f;
 };
 
-uint32_t FogChannel(float value) { return uint32_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint32_t FogChannel(float value)
+{
+    return uint32_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 TShadedFog ReadFog(const CMapOutdoor& map)
 {
@@ -222,8 +227,8 @@ void SetShadedConstants(const TShadedFog& fog, bool fogOn, bool wet, float wetne
         SetPixelConstant(4, camera->GetEye().x, camera->GetEye().y, camera->GetEye().z, 1.0f);
     else
         SetPixelConstant(4, 0.0f, 0.0f, 0.0f, 0.0f);
-    SetPixelConstant(5, float((fog.color >> 16) & 0xFF) / 255.0f, float((fog.color >> 8) & 0xFF) / 255.0f, float(fog.color & 0xFF) / 255.0f,
-                     float(fog.color >> 24) / 255.0f);
+    SetPixelConstant(5, float((fog.color >> 16) & 0xFF) / 255.0f, float((fog.color >> 8) & 0xFF) / 255.0f,
+                     float(fog.color & 0xFF) / 255.0f, float(fog.color >> 24) / 255.0f);
     if (fogOn)
         SetPixelConstant(6, fog.start, fog.end, 0.0f, 0.0f);
     else
@@ -250,7 +255,8 @@ void BindShadedStages(bool wet)
     states.SetDefaultFiltering(2);
     TerrainShading::BindStage(4, blank, D3DTEXF_LINEAR, D3DTEXF_LINEAR, D3DTADDRESS_WRAP);
     TerrainShading::BindStage(5, TerrainShading::GetSharedRelief(), D3DTEXF_LINEAR, D3DTEXF_LINEAR, D3DTADDRESS_WRAP);
-    const uint32_t filter = (ShaderFx::Settings().shadowFine && ShaderFx::IsR32FFilterable()) ? D3DTEXF_LINEAR : D3DTEXF_POINT;
+    const uint32_t filter =
+        (ShaderFx::Settings().shadowFine && ShaderFx::IsR32FFilterable()) ? D3DTEXF_LINEAR : D3DTEXF_POINT;
     TerrainShading::BindStage(3, ShaderFx::GetCascadeTexture(0), filter, D3DTEXF_NONE, D3DTADDRESS_CLAMP);
     TerrainShading::BindStage(6, ShaderFx::GetCascadeTexture(1), filter, D3DTEXF_NONE, D3DTADDRESS_CLAMP);
     if (wet)
@@ -258,15 +264,18 @@ void BindShadedStages(bool wet)
 }
 } // namespace
 
-void COutdoorShaderPasses::RenderShadedPatch(CMapOutdoor& map, int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
+void COutdoorShaderPasses::RenderShadedPatch(CMapOutdoor& map, int32_t patchIndex, uint16_t primitiveCount,
+                                             D3DPRIMITIVETYPE primitiveType)
 {
     const CTerrainPatchProxy* proxy = map.GetPatchProxy(patchIndex);
-    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 || proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
+    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 ||
+        proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
         return;
     CTerrain* terrain = nullptr;
     CGraphicVertexBuffer* vertices = proxy->GetTerrainVertexBuffer();
     const CTextureSet* textureSet = CTerrainImpl::GetTextureSet();
-    if (!map.GetTerrainPointer(proxy->GetTerrainNum(), &terrain) || !terrain || !vertices || !vertices->IsCreated() || !textureSet)
+    if (!map.GetTerrainPointer(proxy->GetTerrainNum(), &terrain) || !terrain || !vertices || !vertices->IsCreated() ||
+        !textureSet)
         return;
 
     CStateManager& states = CStateManager::Instance();
@@ -282,7 +291,8 @@ void COutdoorShaderPasses::RenderShadedPatch(CMapOutdoor& map, int32_t patchInde
     const uint32_t patch = uint32_t(proxy->GetPatchNum());
     const uint32_t count = std::min<uint32_t>(textureSet->GetTextureCount(), TTerrainSplatPatch::kTextureCount);
     int32_t draws = 0;
-    for (uint32_t layer = 1; layer < count && patch < TTerrainSplatPatch::kPatchCount && ms_drawCount < ms_drawLimit; ++layer)
+    for (uint32_t layer = 1; layer < count && patch < TTerrainSplatPatch::kPatchCount && ms_drawCount < ms_drawLimit;
+         ++layer)
     {
         if (!splats.Splats[layer].Active || splats.PatchTileCount[patch][layer] == 0)
             continue;
@@ -354,9 +364,10 @@ void COutdoorShaderPasses::RenderShadedTerrain(CMapOutdoor& map)
     ms_drawnLayers.clear();
     const auto& patches = map.GetPatchRenderList();
     const auto firstAtLeast = [&](float bound) {
-        return size_t(std::lower_bound(patches.begin(), patches.end(), bound,
-                                       [](const std::pair<float, int32_t>& entry, float value) { return entry.first < value; }) -
-                      patches.begin());
+        return size_t(
+            std::lower_bound(patches.begin(), patches.end(), bound,
+                             [](const std::pair<float, int32_t>& entry, float value) { return entry.first < value; }) -
+            patches.begin());
     };
     const size_t middleBegin = firstAtLeast(fog.start - kNearFogMargin);
     const size_t farBegin = std::max(middleBegin, firstAtLeast(fog.end + kFarFogMargin));

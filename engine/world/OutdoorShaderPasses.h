@@ -36,7 +36,8 @@ public:
     // map's fixed-function drawing; at most the map's splat limit of draws.
     static void RenderShadedTerrain(CMapOutdoor& map);
     // One patch: every texture-set layer with a splat on it, its relief on stages 2 and 4.
-    static void RenderShadedPatch(CMapOutdoor& map, int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    static void RenderShadedPatch(CMapOutdoor& map, int32_t patchIndex, uint16_t primitiveCount,
+                                  D3DPRIMITIVETYPE primitiveType);
     // Of the last shaded terrain pass: the draws, the texture-set layers drawn (in first-drawn
     // order) and the sum of the squared per-patch draw counts.
     static int32_t GetShadedDrawCount() { return ms_drawCount; }

@@ -18,8 +18,11 @@ bool CreateQuadIndexBuffer(CGraphicIndexBuffer* buffer, uint32_t quadCount)
     for (uint32_t quad = 0; quad < quadCount; ++quad)
     {
         const auto first = static_cast<uint16_t>(quad * 4);
-        const uint16_t corners[6] = {first, static_cast<uint16_t>(first + 2), static_cast<uint16_t>(first + 1),
-                                     static_cast<uint16_t>(first + 2), static_cast<uint16_t>(first + 3),
+        const uint16_t corners[6] = {first,
+                                     static_cast<uint16_t>(first + 2),
+                                     static_cast<uint16_t>(first + 1),
+                                     static_cast<uint16_t>(first + 2),
+                                     static_cast<uint16_t>(first + 3),
                                      static_cast<uint16_t>(first + 1)};
         std::memcpy(indices + quad * 6, corners, sizeof(corners));
     }

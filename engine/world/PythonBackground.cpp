@@ -38,8 +38,8 @@ const D3DXVECTOR3 kXMasTreePosition(76500.0f, -60900.0f, 20215.0f);
 
 // Words that make a map a dungeon map (rain and weather stay away).
 constexpr const char* kDungeonWords[] = {
-    "dungeon", "deviltower", "catacomb", "spider",    "skipia",         "monkey",    "boss_crack",
-    "boss_awaken", "12zi",   "elemental", "wedding", "temple_dungeon", "guild_pve",
+    "dungeon",     "deviltower", "catacomb",  "spider",  "skipia",         "monkey",    "boss_crack",
+    "boss_awaken", "12zi",       "elemental", "wedding", "temple_dungeon", "guild_pve",
 };
 
 constexpr float kPortalRayLength = 25000.0f;
@@ -283,8 +283,8 @@ bool CPythonBackground::RenderShadowMaps()
     const CCameraManager* cameras = CCameraManager::InstancePtr();
     const CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
     const EnvironmentData* environment = mc_pcurEnvironmentData;
-    if (ShaderFx::Settings().graphicsLevel <= 0 || !ShaderFx::AreShadersLoaded() || IsSoftwareTiling() || !IsMapReady() ||
-        !m_outdoor || m_bVisibleGuildArea || !camera || !environment || !states)
+    if (ShaderFx::Settings().graphicsLevel <= 0 || !ShaderFx::AreShadersLoaded() || IsSoftwareTiling() ||
+        !IsMapReady() || !m_outdoor || m_bVisibleGuildArea || !camera || !environment || !states)
         return false;
     const auto start = std::chrono::steady_clock::now();
     if (GetSystemSettings().terrainLightSky)
@@ -294,8 +294,8 @@ bool CPythonBackground::RenderShadowMaps()
     if (!ShaderFx::BeginShadowFrame(direction, camera->GetTarget()))
         return false;
     const D3DCOLORVALUE& fog = environment->FogColor;
-    ShaderFx::SetPassFog(D3DXVECTOR4(fog.r, fog.g, fog.b, fog.a), environment->bFogEnable != 0, environment->GetFogNearDistance(),
-                         environment->GetFogFarDistance());
+    ShaderFx::SetPassFog(D3DXVECTOR4(fog.r, fog.g, fog.b, fog.a), environment->bFogEnable != 0,
+                         environment->GetFogNearDistance(), environment->GetFogFarDistance());
 
     D3DXMATRIX world;
     states->GetTransform(D3DTS_WORLD, &world);

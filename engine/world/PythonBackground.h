@@ -171,14 +171,20 @@ public:
     bool isAttrOn(float x, float y, uint8_t flag) override { return CMapManager::isAttrOn(x, y, flag); }
     bool isAttrOn(int32_t x, int32_t y, uint8_t flag) { return CMapManager::isAttrOn(x, y, flag); }
     uint32_t GetShadowMapColor(float x, float y) override { return uint32_t(CMapManager::GetShadowMapColor(x, y)); }
-    bool GetWaterHeight(int32_t x, int32_t y, int32_t* height) override { return CMapManager::GetWaterHeight(x, y, height); }
+    bool GetWaterHeight(int32_t x, int32_t y, int32_t* height) override
+    {
+        return CMapManager::GetWaterHeight(x, y, height);
+    }
 
     // Target marks (global positions from the server).
     void CreateTargetEffect(uint32_t id, int32_t x, int32_t y);
     void CreateCharacterTargetEffect(uint32_t id, uint32_t virtualId);
     void DeleteTargetEffect(uint32_t id);
     const std::map<uint32_t, uint32_t>& GetTargetEffects() const { return m_kMap_dwTargetID_dwChrID; }
-    const std::map<uint32_t, std::pair<int32_t, int32_t>>& GetPendingTargetEffects() const { return m_kMap_dwID_kReserveTargetEffect; }
+    const std::map<uint32_t, std::pair<int32_t, int32_t>>& GetPendingTargetEffects() const
+    {
+        return m_kMap_dwID_kReserveTargetEffect;
+    }
     const std::set<int32_t>& GetPortalIds() const { return m_kSet_iShowingPortalID; }
 
 protected:

@@ -18,7 +18,6 @@ namespace
 using scriptbind::BindOrNone;
 using scriptbind::BindOrRaise;
 
-
 constexpr int kPartCount = CMapOutdoor::PART_NUM;
 // The per-patch list of GetRenderedSplatNum is cut to this many characters.
 constexpr std::size_t kSplatListLimit = 259;
@@ -312,13 +311,9 @@ void RenderCollision(CPythonBackground& background)
     background.RenderCollision();
 }
 
-void RenderDungeon()
-{
-}
+void RenderDungeon() {}
 
-void SetBGLoading(int)
-{
-}
+void SetBGLoading(int) {}
 
 PyObject* GetRenderedGraphicThingInstanceNum(CPythonBackground& background)
 {
@@ -407,13 +402,15 @@ PyMethodDef s_methods[] = {
     {"RenderDungeon", BindOrRaise<RenderDungeon>, METH_VARARGS, nullptr},
     {"SetBGLoading", BindOrRaise<SetBGLoading>, METH_VARARGS, nullptr},
     {"GetRenderedSplatNum", BindOrRaise<GetRenderedSplatNum, Background>, METH_VARARGS, nullptr},
-    {"GetRenderedGraphicThingInstanceNum", BindOrRaise<GetRenderedGraphicThingInstanceNum, Background>, METH_VARARGS, nullptr},
+    {"GetRenderedGraphicThingInstanceNum", BindOrRaise<GetRenderedGraphicThingInstanceNum, Background>, METH_VARARGS,
+     nullptr},
     {"VisibleGuildArea", BindOrRaise<VisibleGuildArea, Background>, METH_VARARGS, nullptr},
     {"DisableGuildArea", BindOrRaise<DisableGuildArea, Background>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 
-PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "background", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
+PyModuleDef s_module = {
+    PyModuleDef_HEAD_INIT, "background", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
 using scriptbind::SConstant;
 

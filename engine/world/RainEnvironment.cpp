@@ -134,7 +134,8 @@ bool CRainEnvironment::CreateDeviceObjects()
     if (m_creationFailed)
         return false;
     bool created = true;
-    if (!m_vertexBuffer.Create(kMaxDrops * 4, kParticleVertexFVF, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DPOOL_DEFAULT))
+    if (!m_vertexBuffer.Create(kMaxDrops * 4, kParticleVertexFVF, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY,
+                               D3DPOOL_DEFAULT))
     {
         TraceError("CRainEnvironment: vertex buffer olusturulamadi");
         created = false;

@@ -12,11 +12,14 @@ template <typename TFunctor>
 class RangeTester : public SpherePackCallback
 {
 public:
-    explicit RangeTester(TFunctor* functor, float maxDistance = -1.0f) : m_functor(functor), m_maxDistance(maxDistance) {}
+    explicit RangeTester(TFunctor* functor, float maxDistance = -1.0f) : m_functor(functor), m_maxDistance(maxDistance)
+    {
+    }
 
     void VisibilityCallback(const Frustum&, SpherePack*, Frustum::EState) override {}
 
-    void RayTraceCallback(const D3DXVECTOR3&, const D3DXVECTOR3&, float distance, const D3DXVECTOR3&, SpherePack* node) override
+    void RayTraceCallback(const D3DXVECTOR3&, const D3DXVECTOR3&, float distance, const D3DXVECTOR3&,
+                          SpherePack* node) override
     {
         if (m_maxDistance <= 0.0f || distance <= m_maxDistance)
             Visit(node);

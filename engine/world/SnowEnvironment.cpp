@@ -29,7 +29,8 @@ CSnowEnvironment::~CSnowEnvironment()
 bool CSnowEnvironment::Create()
 {
     Destroy();
-    if (!m_vertexBuffer.Create(kMaxParticles * 4, kParticleVertexFVF, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DPOOL_DEFAULT))
+    if (!m_vertexBuffer.Create(kMaxParticles * 4, kParticleVertexFVF, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY,
+                               D3DPOOL_DEFAULT))
         return false;
     if (!CreateQuadIndexBuffer(&m_indexBuffer, kMaxParticles))
         return false;
@@ -125,17 +126,16 @@ void CSnowEnvironment::Render()
         m_particles[i]->GetVerticies(camera->GetCross(), camera->GetUp(), vertices + i * 4);
     m_vertexBuffer.Unlock();
 
-    const CSavedPassStates saved(
-        {{D3DRS_ZWRITEENABLE, 0},
-         {D3DRS_ALPHABLENDENABLE, 1},
-         {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA},
-         {D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA},
-         {D3DRS_CULLMODE, D3DCULL_NONE}},
-        {{0, D3DTSS_COLORARG1, D3DTA_TEXTURE},
-         {0, D3DTSS_COLOROP, D3DTOP_SELECTARG1},
-         {0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE},
-         {0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1},
-         {1, D3DTSS_COLOROP, D3DTOP_DISABLE},
-         {1, D3DTSS_ALPHAOP, D3DTOP_DISABLE}});
+    const CSavedPassStates saved({{D3DRS_ZWRITEENABLE, 0},
+                                  {D3DRS_ALPHABLENDENABLE, 1},
+                                  {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA},
+                                  {D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA},
+                                  {D3DRS_CULLMODE, D3DCULL_NONE}},
+                                 {{0, D3DTSS_COLORARG1, D3DTA_TEXTURE},
+                                  {0, D3DTSS_COLOROP, D3DTOP_SELECTARG1},
+                                  {0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE},
+                                  {0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1},
+                                  {1, D3DTSS_COLOROP, D3DTOP_DISABLE},
+                                  {1, D3DTSS_ALPHAOP, D3DTOP_DISABLE}});
     DrawParticleQuads(m_vertexBuffer, m_indexBuffer, m_texture, count);
 }

@@ -8,9 +8,13 @@ namespace
 {
 // Light 0 of the tree runtime: direction toward the light, diffuse, ambient, specular, type
 // (directional) and attenuation.
-constexpr float kLightZero[16] = {-0.707f, -0.3f, 0.707f, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+constexpr float kLightZero[16] = {-0.707f, -0.3f, 0.707f, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f,
+                                  0.5f,    1.0f,  1.0f,   1.0f, 0.0f, 1.0f, 0.0f, 0.0f};
 
-bool IsShown(CSpeedTreeWrapper& tree) { return tree.IsShow(); }
+bool IsShown(CSpeedTreeWrapper& tree)
+{
+    return tree.IsShow();
+}
 } // namespace
 
 CSpeedTreeDirectX::~CSpeedTreeDirectX()
@@ -114,11 +118,13 @@ void CSpeedTreeDirectX::DrawParts(uint32_t flags)
     states.SetFVF(CSpeedTreeWrapper::kBranchFVF);
     states.SetVertexShader(m_branchShader);
     if (flags & kDrawBranches)
-        ForEachTree([](CSpeedTreeWrapper& main) { main.BindBranchState(); }, IsShown, [](CSpeedTreeWrapper& tree) { tree.DrawBranchPart(); });
+        ForEachTree([](CSpeedTreeWrapper& main) { main.BindBranchState(); }, IsShown,
+                    [](CSpeedTreeWrapper& tree) { tree.DrawBranchPart(); });
 
     states.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     if (flags & kDrawFronds)
-        ForEachTree([](CSpeedTreeWrapper& main) { main.BindFrondState(); }, IsShown, [](CSpeedTreeWrapper& tree) { tree.DrawFrondPart(); });
+        ForEachTree([](CSpeedTreeWrapper& main) { main.BindFrondState(); }, IsShown,
+                    [](CSpeedTreeWrapper& tree) { tree.DrawFrondPart(); });
 
     if (flags & kDrawLeaves)
     {
@@ -131,7 +137,8 @@ void CSpeedTreeDirectX::DrawParts(uint32_t flags)
             states.SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_NOTEQUAL);
             states.SetRenderState(D3DRS_ALPHAREF, 0);
         }
-        ForEachTree([](CSpeedTreeWrapper& main) { main.BindLeafState(); }, IsShown, [](CSpeedTreeWrapper& tree) { tree.DrawLeafPart(); });
+        ForEachTree([](CSpeedTreeWrapper& main) { main.BindLeafState(); }, IsShown,
+                    [](CSpeedTreeWrapper& tree) { tree.DrawLeafPart(); });
         if (special)
         {
             states.SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
@@ -145,6 +152,7 @@ void CSpeedTreeDirectX::DrawParts(uint32_t flags)
         states.SetFVF(CSpeedTreeWrapper::kLeafFVF);
         states.SetRenderState(D3DRS_LIGHTING, 0);
         states.SetRenderState(D3DRS_COLORVERTEX, 0);
-        ForEachTree([](CSpeedTreeWrapper& main) { main.BindBranchState(); }, IsShown, [](CSpeedTreeWrapper& tree) { tree.DrawBillboardPart(); });
+        ForEachTree([](CSpeedTreeWrapper& main) { main.BindBranchState(); }, IsShown,
+                    [](CSpeedTreeWrapper& tree) { tree.DrawBillboardPart(); });
     }
 }

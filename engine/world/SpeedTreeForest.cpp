@@ -9,12 +9,21 @@
 
 namespace
 {
-bool IsUsableLength(float length) { return length > 0.001f && length < 1000000.0f; }
+bool IsUsableLength(float length)
+{
+    return length > 0.001f && length < 1000000.0f;
+}
 } // namespace
 
-CSpeedTreeForest::CSpeedTreeForest() { CSpeedTreeRT::SetNumWindMatrices(40); }
+CSpeedTreeForest::CSpeedTreeForest()
+{
+    CSpeedTreeRT::SetNumWindMatrices(40);
+}
 
-CSpeedTreeForest::~CSpeedTreeForest() { RemoveAll(); }
+CSpeedTreeForest::~CSpeedTreeForest()
+{
+    RemoveAll();
+}
 
 CSpeedTreeWrapper* CSpeedTreeForest::CreateInstance(float x, float y, float z, uint32_t treeId, const char* fileName)
 {
@@ -71,7 +80,8 @@ void CSpeedTreeForest::SetFogRange(float start, float end)
     m_fog[3] = 0.0f;
 }
 
-void CSpeedTreeForest::SetTreeLight(const D3DVECTOR& direction, const D3DCOLORVALUE& ambient, const D3DCOLORVALUE& diffuse)
+void CSpeedTreeForest::SetTreeLight(const D3DVECTOR& direction, const D3DCOLORVALUE& ambient,
+                                    const D3DCOLORVALUE& diffuse)
 {
     m_light.direction[0] = direction.x;
     m_light.direction[1] = direction.y;
@@ -141,9 +151,12 @@ void CSpeedTreeForest::RenderTreesInRange(float x, float y, float r)
         return IsInRange(centre, radius, x, y, r);
     };
     states.SetFVF(CSpeedTreeWrapper::kBranchFVF);
-    ForEachTree([](CSpeedTreeWrapper& main) { main.BindBranchState(); }, inRange, [](CSpeedTreeWrapper& tree) { tree.DrawBranchPart(); });
-    ForEachTree([](CSpeedTreeWrapper& main) { main.BindFrondState(); }, inRange, [](CSpeedTreeWrapper& tree) { tree.DrawFrondPart(); });
+    ForEachTree([](CSpeedTreeWrapper& main) { main.BindBranchState(); }, inRange,
+                [](CSpeedTreeWrapper& tree) { tree.DrawBranchPart(); });
+    ForEachTree([](CSpeedTreeWrapper& main) { main.BindFrondState(); }, inRange,
+                [](CSpeedTreeWrapper& tree) { tree.DrawFrondPart(); });
     states.SetFVF(CSpeedTreeWrapper::kLeafFVF);
-    ForEachTree([](CSpeedTreeWrapper& main) { main.BindLeafState(); }, inRange, [](CSpeedTreeWrapper& tree) { tree.DrawLeafPart(); });
+    ForEachTree([](CSpeedTreeWrapper& main) { main.BindLeafState(); }, inRange,
+                [](CSpeedTreeWrapper& tree) { tree.DrawLeafPart(); });
     states.SetRenderState(D3DRS_ALPHAREF, reference);
 }

@@ -27,12 +27,22 @@ struct SWindTable
     float amplitude, speed, leafAmplitude, leafSpeed;
 };
 // Wind levels 1 to 3.
-constexpr SWindTable kWind[4] = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.025f, 0.6f, 6.0f, 2.0f}, {0.05f, 0.85f, 12.0f, 3.0f}, {0.085f, 1.25f, 20.0f, 4.5f}};
+constexpr SWindTable kWind[4] = {
+    {0.0f, 0.0f, 0.0f, 0.0f}, {0.025f, 0.6f, 6.0f, 2.0f}, {0.05f, 0.85f, 12.0f, 3.0f}, {0.085f, 1.25f, 20.0f, 4.5f}};
 
-float WindTime(uint32_t milliseconds, float speed) { return static_cast<float>(milliseconds % 3600000u) / 1000.0f * speed; }
-float WindPhase(const float position[3]) { return position[1] * 0.0017f + position[0] * 0.0013f; }
+float WindTime(uint32_t milliseconds, float speed)
+{
+    return static_cast<float>(milliseconds % 3600000u) / 1000.0f * speed;
+}
+float WindPhase(const float position[3])
+{
+    return position[1] * 0.0017f + position[0] * 0.0013f;
+}
 
-CStateManager& States() { return CStateManager::Instance(); }
+CStateManager& States()
+{
+    return CStateManager::Instance();
+}
 
 void BindImage(uint32_t stage, const CGraphicImageInstance& image)
 {
@@ -96,13 +106,20 @@ void CSpeedTreeWrapper::SetLeafLight(const float vector[3], bool valid)
     ms_leafLightValid = valid;
 }
 
-void CSpeedTreeWrapper::SetColorFactors(const float factors[3]) { std::copy(factors, factors + 3, ms_colorFactors); }
+void CSpeedTreeWrapper::SetColorFactors(const float factors[3])
+{
+    std::copy(factors, factors + 3, ms_colorFactors);
+}
 
-uint32_t CSpeedTreeWrapper::ToARGB(uint32_t abgr) { return (abgr & 0xFF00FF00u) | ((abgr & 0xFFu) << 16) | ((abgr >> 16) & 0xFFu); }
+uint32_t CSpeedTreeWrapper::ToARGB(uint32_t abgr)
+{
+    return (abgr & 0xFF00FF00u) | ((abgr & 0xFFu) << 16) | ((abgr >> 16) & 0xFFu);
+}
 
 uint32_t CSpeedTreeWrapper::LightLeafColor(uint32_t argb, const float normal[3])
 {
-    const float s = (normal[0] * ms_leafLight[0] + normal[1] * ms_leafLight[1] + normal[2] * ms_leafLight[2]) * 0.5f + 0.5f;
+    const float s =
+        (normal[0] * ms_leafLight[0] + normal[1] * ms_leafLight[1] + normal[2] * ms_leafLight[2]) * 0.5f + 0.5f;
     const float shade = s >= 0.0f ? std::min(1.0f, s) : 0.5f;
     const float d = 0.6f * shade;
     uint32_t out = argb & 0xFF000000u;
@@ -115,7 +132,8 @@ uint32_t CSpeedTreeWrapper::LightLeafColor(uint32_t argb, const float normal[3])
     return out;
 }
 
-void CSpeedTreeWrapper::BuildTreeMatrix(const float position[3], float partScale, int32_t windLevel, uint32_t milliseconds, D3DXMATRIX& out)
+void CSpeedTreeWrapper::BuildTreeMatrix(const float position[3], float partScale, int32_t windLevel,
+                                        uint32_t milliseconds, D3DXMATRIX& out)
 {
     D3DXMatrixTranslation(&out, position[0], position[1], position[2]);
     if (windLevel < 1)
@@ -142,7 +160,8 @@ D3DXVECTOR3 CSpeedTreeWrapper::LeafSway(uint32_t leaf, float amplitude, float sp
     return D3DXVECTOR3(0.8f * w - 0.6f * v, 0.6f * w + 0.8f * v, 0.4f * v);
 }
 
-bool CSpeedTreeWrapper::LoadFromFile(const char* fileName, const void* data, uint32_t size, uint32_t seed, float treeSize, float sizeVariance)
+bool CSpeedTreeWrapper::LoadFromFile(const char* fileName, const void* data, uint32_t size, uint32_t seed,
+                                     float treeSize, float sizeVariance)
 {
     CSpeedTreeRT::SetTextureFlip(true);
     m_speedTree = std::make_unique<CSpeedTreeRT>();
@@ -224,7 +243,8 @@ void CSpeedTreeWrapper::BuildBranchBuffers()
     if (branches.VertexCount < 2)
         return;
     void* data = nullptr;
-    if (buffers.branchVertices.Create(branches.VertexCount, kBranchFVF, D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC, D3DPOOL_DEFAULT) &&
+    if (buffers.branchVertices.Create(branches.VertexCount, kBranchFVF, D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC,
+                                      D3DPOOL_DEFAULT) &&
         buffers.branchVertices.Lock(&data))
     {
         auto* vertices = static_cast<SBranchVertex*>(data);
@@ -236,7 +256,8 @@ void CSpeedTreeWrapper::BuildBranchBuffers()
         buffers.branchVertices.Unlock();
     }
     for (uint32_t level = 0; level < branches.NumLodLevels; ++level)
-        buffers.branchStripLengths.push_back(static_cast<uint16_t>(std::min<uint32_t>(branches.StripLengths[level], 0xFFFF)));
+        buffers.branchStripLengths.push_back(
+            static_cast<uint16_t>(std::min<uint32_t>(branches.StripLengths[level], 0xFFFF)));
     const uint32_t length = buffers.branchStripLengths.empty() ? 0 : buffers.branchStripLengths[0];
     if (length > 0 && buffers.branchIndices.Create(length, D3DFMT_INDEX16))
         buffers.branchIndices.Copy(length * sizeof(uint16_t), branches.Strips[0]);
@@ -250,7 +271,8 @@ void CSpeedTreeWrapper::BuildFrondBuffers()
     if (fronds.VertexCount < 2)
         return;
     void* data = nullptr;
-    if (buffers.frondVertices.Create(fronds.VertexCount, kBranchFVF, D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM) &&
+    if (buffers.frondVertices.Create(fronds.VertexCount, kBranchFVF, D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC,
+                                     D3DPOOL_SYSTEMMEM) &&
         SUCCEEDED(buffers.frondVertices.GetD3DVertexBuffer()->Lock(0, 0, &data, D3DLOCK_DISCARD | D3DLOCK_NOSYSLOCK)))
     {
         auto* vertices = static_cast<SBranchVertex*>(data);
@@ -294,7 +316,9 @@ void CSpeedTreeWrapper::BuildLeafBuffers()
         {
             buffer = std::make_unique<CGraphicVertexBuffer>();
             void* data = nullptr;
-            if (buffer->Create(count * kLeafVertices, kLeafFVF, D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC, D3DPOOL_DEFAULT) && buffer->Lock(&data))
+            if (buffer->Create(count * kLeafVertices, kLeafFVF, D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC,
+                               D3DPOOL_DEFAULT) &&
+                buffer->Lock(&data))
             {
                 WriteLeafVertices(static_cast<PDTVertex*>(data), leaves, count, 0.0f, 0.0f, 0.0f, 0.0f);
                 buffer->Unlock();
@@ -304,14 +328,15 @@ void CSpeedTreeWrapper::BuildLeafBuffers()
     }
 }
 
-void CSpeedTreeWrapper::WriteLeafVertices(PDTVertex* out, const SGeometry::SLeaf& set, uint32_t count, float amplitude, float speed, float t,
-                                          float phi) const
+void CSpeedTreeWrapper::WriteLeafVertices(PDTVertex* out, const SGeometry::SLeaf& set, uint32_t count, float amplitude,
+                                          float speed, float t, float phi) const
 {
     const bool lit = m_leafLighting && ms_leafLightValid && set.Normals;
     for (uint32_t i = 0; i < count; ++i)
     {
         const D3DXVECTOR3 sway = LeafSway(i, amplitude, speed, t, phi);
-        const D3DXVECTOR3 centre(set.CenterCoords[i * 3] + sway.x, set.CenterCoords[i * 3 + 1] + sway.y, set.CenterCoords[i * 3 + 2] + sway.z);
+        const D3DXVECTOR3 centre(set.CenterCoords[i * 3] + sway.x, set.CenterCoords[i * 3 + 1] + sway.y,
+                                 set.CenterCoords[i * 3 + 2] + sway.z);
         const uint32_t card = std::min<uint32_t>(set.CardIndices[i], CSpeedTreeRT::kCardCount - 1);
         const float* corners = set.CardCorners + card * 12;
         const float* texCoords = set.CardTexCoords + card * 8;
@@ -322,7 +347,8 @@ void CSpeedTreeWrapper::WriteLeafVertices(PDTVertex* out, const SGeometry::SLeaf
         {
             const int corner = kLeafCorners[v];
             PDTVertex& vertex = out[i * kLeafVertices + v];
-            vertex.position = centre + D3DXVECTOR3(corners[corner * 3], corners[corner * 3 + 1], corners[corner * 3 + 2]);
+            vertex.position =
+                centre + D3DXVECTOR3(corners[corner * 3], corners[corner * 3 + 1], corners[corner * 3 + 2]);
             vertex.diffuse = color;
             vertex.texCoord = D3DXVECTOR2(texCoords[corner * 2], texCoords[corner * 2 + 1]);
         }
@@ -361,7 +387,8 @@ CSpeedTreeWrapper* CSpeedTreeWrapper::NewInstance()
 
 void CSpeedTreeWrapper::RemoveInstance(CSpeedTreeWrapper* instance)
 {
-    const auto it = std::find_if(m_instances.begin(), m_instances.end(), [instance](const auto& owned) { return owned.get() == instance; });
+    const auto it = std::find_if(m_instances.begin(), m_instances.end(),
+                                 [instance](const auto& owned) { return owned.get() == instance; });
     if (it != m_instances.end())
         m_instances.erase(it);
 }
@@ -395,8 +422,10 @@ void CSpeedTreeWrapper::UpdateBoundBox()
         m_boxCorners[i] = D3DXVECTOR4(corner.x, corner.y, corner.z, 1.0f);
         if (i == 0)
             m_worldBoxMin = m_worldBoxMax = corner;
-        m_worldBoxMin = D3DXVECTOR3(std::min(m_worldBoxMin.x, corner.x), std::min(m_worldBoxMin.y, corner.y), std::min(m_worldBoxMin.z, corner.z));
-        m_worldBoxMax = D3DXVECTOR3(std::max(m_worldBoxMax.x, corner.x), std::max(m_worldBoxMax.y, corner.y), std::max(m_worldBoxMax.z, corner.z));
+        m_worldBoxMin = D3DXVECTOR3(std::min(m_worldBoxMin.x, corner.x), std::min(m_worldBoxMin.y, corner.y),
+                                    std::min(m_worldBoxMin.z, corner.z));
+        m_worldBoxMax = D3DXVECTOR3(std::max(m_worldBoxMax.x, corner.x), std::max(m_worldBoxMax.y, corner.y),
+                                    std::max(m_worldBoxMax.z, corner.z));
     }
 }
 
@@ -429,8 +458,14 @@ void CSpeedTreeWrapper::OnUpdateCollisionData(const std::vector<SCollisionShapeR
     }
 }
 
-uint32_t CSpeedTreeWrapper::GetBranchVertexCount() const { return m_buffers ? m_buffers->branchVertexCount : 0; }
-uint32_t CSpeedTreeWrapper::GetFrondVertexCount() const { return m_buffers ? m_buffers->frondVertexCount : 0; }
+uint32_t CSpeedTreeWrapper::GetBranchVertexCount() const
+{
+    return m_buffers ? m_buffers->branchVertexCount : 0;
+}
+uint32_t CSpeedTreeWrapper::GetFrondVertexCount() const
+{
+    return m_buffers ? m_buffers->frondVertexCount : 0;
+}
 
 const CGraphicVertexBuffer* CSpeedTreeWrapper::GetLeafBuffer(uint32_t level) const
 {
@@ -485,7 +520,8 @@ void CSpeedTreeWrapper::DrawBranchPart()
     if (branches.AlphaTestValue > 0.0f)
         States().SetRenderState(D3DRS_ALPHAREF, static_cast<uint32_t>(branches.AlphaTestValue));
     const int32_t level = branches.DiscreteLodLevel;
-    if (level < 0 || static_cast<uint32_t>(level) >= m_buffers->branchStripLengths.size() || !m_buffers->branchIndices.GetD3DIndexBuffer())
+    if (level < 0 || static_cast<uint32_t>(level) >= m_buffers->branchStripLengths.size() ||
+        !m_buffers->branchIndices.GetD3DIndexBuffer())
         return;
     const uint32_t length = m_buffers->branchStripLengths[level];
     if (length <= 2)
@@ -565,7 +601,8 @@ void CSpeedTreeWrapper::DrawBillboardPart()
         PDTVertex vertices[4];
         for (int i = 0; i < 4; ++i)
         {
-            vertices[i].position = D3DXVECTOR3(board->Coords[i * 3], board->Coords[i * 3 + 1], board->Coords[i * 3 + 2]);
+            vertices[i].position =
+                D3DXVECTOR3(board->Coords[i * 3], board->Coords[i * 3 + 1], board->Coords[i * 3 + 2]);
             vertices[i].diffuse = 0x00FFFFFF;
             vertices[i].texCoord = D3DXVECTOR2(board->TexCoords[i * 2], board->TexCoords[i * 2 + 1]);
         }
@@ -575,9 +612,15 @@ void CSpeedTreeWrapper::DrawBillboardPart()
     }
 }
 
-void CSpeedTreeWrapper::OnRender() { RenderWithStates(false); }
+void CSpeedTreeWrapper::OnRender()
+{
+    RenderWithStates(false);
+}
 
-void CSpeedTreeWrapper::OnRenderPCBlocker() { RenderWithStates(true); }
+void CSpeedTreeWrapper::OnRenderPCBlocker()
+{
+    RenderWithStates(true);
+}
 
 void CSpeedTreeWrapper::RenderWithStates(bool blocker)
 {

@@ -61,7 +61,8 @@ public:
     // The program's own leaf lighting of an ARGB colour with the leaf's normal.
     static uint32_t LightLeafColor(uint32_t argb, const float normal[3]);
     // The world matrix of a tree part at the given clock.
-    static void BuildTreeMatrix(const float position[3], float partScale, int32_t windLevel, uint32_t milliseconds, D3DXMATRIX& out);
+    static void BuildTreeMatrix(const float position[3], float partScale, int32_t windLevel, uint32_t milliseconds,
+                                D3DXMATRIX& out);
     // How far leaf number `leaf` moves at sway amplitude A, speed S, time t and phase phi.
     static D3DXVECTOR3 LeafSway(uint32_t leaf, float amplitude, float speed, float t, float phi);
 
@@ -139,8 +140,8 @@ private:
     void BuildFrondBuffers();
     void BuildLeafBuffers();
     void SetTreeMatrix(float partScale) const;
-    void WriteLeafVertices(PDTVertex* out, const SGeometry::SLeaf& set, uint32_t count, float amplitude, float speed, float t,
-                           float phi) const;
+    void WriteLeafVertices(PDTVertex* out, const SGeometry::SLeaf& set, uint32_t count, float amplitude, float speed,
+                           float t, float phi) const;
     void RenderWithStates(bool blocker);
     void DrawAllParts(bool blocker);
 

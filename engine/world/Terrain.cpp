@@ -240,8 +240,8 @@ uint8_t CTerrain::GetAttr(uint16_t x, uint16_t y) const
 {
     if (x < ATTRMAP_XSIZE && y < ATTRMAP_YSIZE)
         return m_abyAttrMap[std::size_t(y) * ATTRMAP_XSIZE + x];
-    Tracef("CTerrain::GetAttr Coordiante Error! Return 0... Input Coord - X : %d, Y : %d ( Limit X : %d, Y : %d)", x, y, ATTRMAP_XSIZE,
-           ATTRMAP_YSIZE);
+    Tracef("CTerrain::GetAttr Coordiante Error! Return 0... Input Coord - X : %d, Y : %d ( Limit X : %d, Y : %d)", x, y,
+           ATTRMAP_XSIZE, ATTRMAP_YSIZE);
     return 0;
 }
 
@@ -249,8 +249,9 @@ bool CTerrain::isAttrOn(uint16_t x, uint16_t y, uint8_t flag) const
 {
     if (x >= ATTRMAP_XSIZE || y >= ATTRMAP_YSIZE)
     {
-        Tracef("CTerrain::isAttrOn Coordiante Error! Return false... Input Coord - X : %d, Y : %d ( Limit X : %d, Y : %d)", x, y,
-               ATTRMAP_XSIZE, ATTRMAP_YSIZE);
+        Tracef(
+            "CTerrain::isAttrOn Coordiante Error! Return false... Input Coord - X : %d, Y : %d ( Limit X : %d, Y : %d)",
+            x, y, ATTRMAP_XSIZE, ATTRMAP_YSIZE);
         return false;
     }
     const uint8_t attr = m_abyAttrMap[std::size_t(y) * ATTRMAP_XSIZE + x];
@@ -308,8 +309,9 @@ uint16_t CTerrain::WE_GetHeightMapValue(int16_t sx, int16_t sy) const
     const int nsx = sx - dx * 128;
     const int nsy = sy - dy * 128;
     CTerrain* neighbour = nullptr;
-    if (m_pOwnerOutdoorMap && column >= 0 && column < 3 && row >= 0 && row < 3 && nsx >= kLow && nsx <= kHigh && nsy >= kLow &&
-        nsy <= kHigh && m_pOwnerOutdoorMap->GetTerrainPointer(uint8_t(column + 3 * row), &neighbour) && neighbour)
+    if (m_pOwnerOutdoorMap && column >= 0 && column < 3 && row >= 0 && row < 3 && nsx >= kLow && nsx <= kHigh &&
+        nsy >= kLow && nsy <= kHigh && m_pOwnerOutdoorMap->GetTerrainPointer(uint8_t(column + 3 * row), &neighbour) &&
+        neighbour)
         return neighbour->GetRawHeight(nsx + 1, nsy + 1);
     return GetRawHeight(std::clamp<int>(sx, kLow, kHigh) + 1, std::clamp<int>(sy, kLow, kHigh) + 1);
 }
@@ -360,7 +362,8 @@ void CTerrain::BuildTerrainPatch(uint8_t px, uint8_t py)
             const float y = -(minY + float(kSampleSpacing * w));
             vertex.kPosition = D3DXVECTOR3(x, y, ScaledHeight(sx, sy));
             const TNormal& normal = GetRawNormal(sx, sy);
-            vertex.kNormal = D3DXVECTOR3(-float(normal[0]) * kNormalScale, float(normal[1]) * kNormalScale, float(normal[2]) * kNormalScale);
+            vertex.kNormal = D3DXVECTOR3(-float(normal[0]) * kNormalScale, float(normal[1]) * kNormalScale,
+                                         float(normal[2]) * kNormalScale);
             minZ = std::min(minZ, vertex.kPosition.z);
             maxZ = std::max(maxZ, vertex.kPosition.z);
             if (vertex.kNormal.z < 0.5f)
@@ -377,7 +380,8 @@ void CTerrain::BuildTerrainPatch(uint8_t px, uint8_t py)
                 continue;
             const int32_t level = m_lWaterHeight[m];
             auto alpha = [&](int32_t cx, int32_t cy) {
-                const float cornerDepth = std::clamp(float(level) - float(GetRawHeight(cx + 1, cy + 1)), 0.0f, depthLimit);
+                const float cornerDepth =
+                    std::clamp(float(level) - float(GetRawHeight(cx + 1, cy + 1)), 0.0f, depthLimit);
                 return uint32_t(std::floor(cornerDepth * inverseDepth * 255.0f)) & 0xFF;
             };
             const uint32_t a00 = alpha(sx, sy);
@@ -397,7 +401,8 @@ void CTerrain::BuildTerrainPatch(uint8_t px, uint8_t py)
     }
 
     if (flat <= std::max(steep, medium))
-        patch->SetSlopeType(medium < steep ? CTerrainPatch::TERRAIN_PATCHTYPE_STEEP : CTerrainPatch::TERRAIN_PATCHTYPE_MEDIUM);
+        patch->SetSlopeType(medium < steep ? CTerrainPatch::TERRAIN_PATCHTYPE_STEEP
+                                           : CTerrainPatch::TERRAIN_PATCHTYPE_MEDIUM);
     patch->SetWaterExist(!water.empty());
     patch->SetBounds(minX, minX + 3200.0f, minY, minY + 3200.0f, minZ, maxZ);
     patch->BuildTerrainVertexBuffer(vertices.data());

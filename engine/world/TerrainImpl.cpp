@@ -154,24 +154,26 @@ bool CTerrainImpl::LoadAttrMapFromMemory(const char* fileName, const void* data,
     const SMapHeader header = ReadHeader(bytes);
     if (header.magic != ATTRMAP_MAGIC)
     {
-        TraceError("CTerrainImpl::LoadAttrMap - %s MAGIC NUMBER(%d!=MAGIC[%d]) ERROR", fileName, header.magic, ATTRMAP_MAGIC);
+        TraceError("CTerrainImpl::LoadAttrMap - %s MAGIC NUMBER(%d!=MAGIC[%d]) ERROR", fileName, header.magic,
+                   ATTRMAP_MAGIC);
         return false;
     }
     if (header.width != ATTRMAP_XSIZE)
     {
-        TraceError("CTerrainImpl::LoadAttrMap - kAttrMapHeader(%s).m_width(%d)!=ATTRMAP_XSIZE(%d)", fileName, header.width, ATTRMAP_XSIZE);
+        TraceError("CTerrainImpl::LoadAttrMap - kAttrMapHeader(%s).m_width(%d)!=ATTRMAP_XSIZE(%d)", fileName,
+                   header.width, ATTRMAP_XSIZE);
         return false;
     }
     if (header.height != ATTRMAP_YSIZE)
     {
-        TraceError("CTerrainImpl::LoadAttrMap - kAttrMapHeader(%s).m_height(%d)!=ATTRMAP_YSIZE(%d)", fileName, header.height,
-                   ATTRMAP_YSIZE);
+        TraceError("CTerrainImpl::LoadAttrMap - kAttrMapHeader(%s).m_height(%d)!=ATTRMAP_YSIZE(%d)", fileName,
+                   header.height, ATTRMAP_YSIZE);
         return false;
     }
     if (size - kMapHeaderBytes != kAttrMapBytes)
     {
-        TraceError("CTerrainImpl::LoadAttrMap - %s FILE DATA SIZE(rest %d != need %d) ERROR", fileName, int(size - kMapHeaderBytes),
-                   int(kAttrMapBytes));
+        TraceError("CTerrainImpl::LoadAttrMap - %s FILE DATA SIZE(rest %d != need %d) ERROR", fileName,
+                   int(size - kMapHeaderBytes), int(kAttrMapBytes));
         return false;
     }
     std::memcpy(m_abyAttrMap.data(), bytes + kMapHeaderBytes, kAttrMapBytes);
@@ -195,19 +197,20 @@ bool CTerrainImpl::LoadWaterMapFromMemory(const char* fileName, const void* data
     const SMapHeader header = ReadHeader(bytes);
     if (header.magic != WATERMAP_MAGIC)
     {
-        TraceError("CTerrainImpl::LoadWaterMap - %s MAGIC NUMBER(%d!=MAGIC[%d]) ERROR", fileName, header.magic, WATERMAP_MAGIC);
+        TraceError("CTerrainImpl::LoadWaterMap - %s MAGIC NUMBER(%d!=MAGIC[%d]) ERROR", fileName, header.magic,
+                   WATERMAP_MAGIC);
         return false;
     }
     if (header.width != WATERMAP_XSIZE)
     {
-        TraceError("CTerrainImpl::LoadWaterMap - kWaterMapHeader(%s).m_width(%d)!=WATERMAP_XSIZE(%d)", fileName, header.width,
-                   WATERMAP_XSIZE);
+        TraceError("CTerrainImpl::LoadWaterMap - kWaterMapHeader(%s).m_width(%d)!=WATERMAP_XSIZE(%d)", fileName,
+                   header.width, WATERMAP_XSIZE);
         return false;
     }
     if (header.height != WATERMAP_YSIZE)
     {
-        TraceError("CTerrainImpl::LoadWaterMap - kWaterMapHeader(%s).m_height(%d)!=WATERMAP_YSIZE(%d)", fileName, header.height,
-                   WATERMAP_YSIZE);
+        TraceError("CTerrainImpl::LoadWaterMap - kWaterMapHeader(%s).m_height(%d)!=WATERMAP_YSIZE(%d)", fileName,
+                   header.height, WATERMAP_YSIZE);
         return false;
     }
 

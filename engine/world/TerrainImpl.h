@@ -73,15 +73,24 @@ public:
     static void SetTextureSet(CTextureSet* textureSet);
     static CTextureSet* GetTextureSet();
 
-    uint16_t GetRawHeight(int32_t sx, int32_t sy) const { return m_awRawHeightMap[std::size_t(sy) * HEIGHTMAP_RAW_XSIZE + std::size_t(sx)]; }
+    uint16_t GetRawHeight(int32_t sx, int32_t sy) const
+    {
+        return m_awRawHeightMap[std::size_t(sy) * HEIGHTMAP_RAW_XSIZE + std::size_t(sx)];
+    }
     const uint8_t* GetTileMap() const { return m_abyTileMap.data(); }
     const uint8_t* GetAttrMap() const { return m_abyAttrMap.data(); }
     const uint8_t* GetWaterMap() const { return m_abyWaterMap.data(); }
     uint8_t GetWaterCount() const { return m_byNumWater; }
     int32_t GetWaterLevel(uint8_t index) const { return m_lWaterHeight[index]; }
-    const TNormal& GetRawNormal(int32_t sx, int32_t sy) const { return m_acNormalMap[std::size_t(sy) * NORMALMAP_XSIZE + std::size_t(sx)]; }
+    const TNormal& GetRawNormal(int32_t sx, int32_t sy) const
+    {
+        return m_acNormalMap[std::size_t(sy) * NORMALMAP_XSIZE + std::size_t(sx)];
+    }
     const TTerrainSplatPatch& GetSplatPatch() const { return m_TerrainSplatPatch; }
-    IDirect3DTexture9* GetAlphaTexture(uint32_t index) const { return index < m_lpAlphaTexture.size() ? m_lpAlphaTexture[index] : nullptr; }
+    IDirect3DTexture9* GetAlphaTexture(uint32_t index) const
+    {
+        return index < m_lpAlphaTexture.size() ? m_lpAlphaTexture[index] : nullptr;
+    }
     IDirect3DTexture9* GetShadowTexture() const { return m_lpShadowTexture; }
     int32_t GetViewRadius() const { return m_lViewRadius; }
     float GetHeightScale() const { return m_fHeightScale; }

@@ -35,13 +35,11 @@ public:
     // on the sides that lie on the patch border.
     void Block(uint16_t q, EBlock kind)
     {
-        const uint16_t TL = q, T = q + 1, TR = q + 2, L = q + r, O = q + r + 1, R = q + r + 2, BL = q + 2 * r, B = q + 2 * r + 1,
-                       BR = q + 2 * r + 2;
+        const uint16_t TL = q, T = q + 1, TR = q + 2, L = q + r, O = q + r + 1, R = q + r + 2, BL = q + 2 * r,
+                       B = q + 2 * r + 1, BR = q + 2 * r + 2;
         switch (kind)
         {
-        case EBlock::Inner:
-            Triangle(TL, BL, TR), Triangle(BL, BR, TR);
-            break;
+        case EBlock::Inner: Triangle(TL, BL, TR), Triangle(BL, BR, TR); break;
         case EBlock::Top:
             Triangle(TL, BL, O), Triangle(BL, BR, O), Triangle(BR, TR, O), Triangle(TR, T, O), Triangle(T, TL, O);
             break;
@@ -55,16 +53,20 @@ public:
             Triangle(TL, BL, O), Triangle(BL, BR, O), Triangle(BR, R, O), Triangle(R, TR, O), Triangle(TR, TL, O);
             break;
         case EBlock::TopLeft:
-            Triangle(TL, L, O), Triangle(L, BL, O), Triangle(O, BL, BR), Triangle(O, BR, TR), Triangle(O, TR, T), Triangle(O, T, TL);
+            Triangle(TL, L, O), Triangle(L, BL, O), Triangle(O, BL, BR), Triangle(O, BR, TR), Triangle(O, TR, T),
+                Triangle(O, T, TL);
             break;
         case EBlock::TopRight:
-            Triangle(TL, BL, O), Triangle(BL, BR, O), Triangle(BR, R, O), Triangle(R, TR, O), Triangle(TR, T, O), Triangle(T, TL, O);
+            Triangle(TL, BL, O), Triangle(BL, BR, O), Triangle(BR, R, O), Triangle(R, TR, O), Triangle(TR, T, O),
+                Triangle(T, TL, O);
             break;
         case EBlock::BottomLeft:
-            Triangle(TL, L, O), Triangle(L, BL, O), Triangle(O, BL, B), Triangle(O, B, BR), Triangle(BR, TR, O), Triangle(TR, TL, O);
+            Triangle(TL, L, O), Triangle(L, BL, O), Triangle(O, BL, B), Triangle(O, B, BR), Triangle(BR, TR, O),
+                Triangle(TR, TL, O);
             break;
         case EBlock::BottomRight:
-            Triangle(TL, BL, O), Triangle(BL, B, O), Triangle(B, BR, O), Triangle(BR, R, O), Triangle(R, TR, O), Triangle(TR, TL, O);
+            Triangle(TL, BL, O), Triangle(BL, B, O), Triangle(B, BR, O), Triangle(BR, R, O), Triangle(R, TR, O),
+                Triangle(TR, TL, O);
             break;
         }
     }
@@ -138,22 +140,28 @@ void Level2Block(CEmitter& emit, int a, int b)
     const bool top = b == 0, bottom = b == 3, left = a == 0, right = a == 3;
 
     if (top && left)
-        emit.Block(NW, EBlock::TopLeft), emit.Block(NE, EBlock::Top), emit.Block(SW, EBlock::Left), emit.Block(SE, EBlock::Inner);
+        emit.Block(NW, EBlock::TopLeft), emit.Block(NE, EBlock::Top), emit.Block(SW, EBlock::Left),
+            emit.Block(SE, EBlock::Inner);
     else if (top && right)
-        emit.Block(NW, EBlock::Top), emit.Block(NE, EBlock::TopRight), emit.Block(SW, EBlock::Inner), emit.Block(SE, EBlock::Right);
+        emit.Block(NW, EBlock::Top), emit.Block(NE, EBlock::TopRight), emit.Block(SW, EBlock::Inner),
+            emit.Block(SE, EBlock::Right);
     else if (bottom && left)
-        emit.Block(NW, EBlock::Left), emit.Block(NE, EBlock::Inner), emit.Block(SW, EBlock::BottomLeft), emit.Block(SE, EBlock::Bottom);
+        emit.Block(NW, EBlock::Left), emit.Block(NE, EBlock::Inner), emit.Block(SW, EBlock::BottomLeft),
+            emit.Block(SE, EBlock::Bottom);
     else if (bottom && right)
-        emit.Block(NW, EBlock::Inner), emit.Block(NE, EBlock::Right), emit.Block(SW, EBlock::Bottom), emit.Block(SE, EBlock::BottomRight);
+        emit.Block(NW, EBlock::Inner), emit.Block(NE, EBlock::Right), emit.Block(SW, EBlock::Bottom),
+            emit.Block(SE, EBlock::BottomRight);
     else if (top)
     {
         emit.Block(NW, EBlock::Top), emit.Block(NE, EBlock::Top);
-        emit.Triangle(Q + 2 * r, Q + 4 * r, M), emit.Triangle(Q + 4 * r, Q + 4 * r + 4, M), emit.Triangle(Q + 4 * r + 4, Q + 2 * r + 4, M);
+        emit.Triangle(Q + 2 * r, Q + 4 * r, M), emit.Triangle(Q + 4 * r, Q + 4 * r + 4, M),
+            emit.Triangle(Q + 4 * r + 4, Q + 2 * r + 4, M);
     }
     else if (left)
     {
         emit.Block(NW, EBlock::Left), emit.Block(SW, EBlock::Left);
-        emit.Triangle(Q + 2, M, Q + 4), emit.Triangle(Q + 4, M, Q + 4 * r + 4), emit.Triangle(Q + 4 * r + 4, M, Q + 4 * r + 2);
+        emit.Triangle(Q + 2, M, Q + 4), emit.Triangle(Q + 4, M, Q + 4 * r + 4),
+            emit.Triangle(Q + 4 * r + 4, M, Q + 4 * r + 2);
     }
     else if (right)
     {
@@ -162,7 +170,8 @@ void Level2Block(CEmitter& emit, int a, int b)
     }
     else if (bottom)
     {
-        emit.Triangle(Q + 2 * r, Q + 2 * r + 2, Q), emit.Triangle(Q, Q + 2 * r + 2, Q + 4), emit.Triangle(Q + 4, Q + 2 * r + 2, Q + 2 * r + 4);
+        emit.Triangle(Q + 2 * r, Q + 2 * r + 2, Q), emit.Triangle(Q, Q + 2 * r + 2, Q + 4),
+            emit.Triangle(Q + 4, Q + 2 * r + 2, Q + 2 * r + 4);
         emit.Block(SW, EBlock::Bottom), emit.Block(SE, EBlock::Bottom);
     }
     else
@@ -184,14 +193,10 @@ std::vector<uint16_t> Build(uint32_t level)
 {
     switch (level)
     {
-    case 0:
-        return BuildStrip();
-    case 1:
-        return BuildLevel1();
-    case 2:
-        return BuildLevel2();
-    default:
-        return {};
+    case 0: return BuildStrip();
+    case 1: return BuildLevel1();
+    case 2: return BuildLevel2();
+    default: return {};
     }
 }
 } // namespace TerrainLODIndices

@@ -80,7 +80,8 @@ void CTerrainPatch::CalculateVertexColors(int32_t lightVersion, const D3DLIGHT9&
     const int32_t ambient[3] = {Channel(light.Ambient.r * material.Ambient.r + material.Emissive.r),
                                 Channel(light.Ambient.g * material.Ambient.g + material.Emissive.g),
                                 Channel(light.Ambient.b * material.Ambient.b + material.Emissive.b)};
-    const int32_t diffuse[3] = {Channel(light.Diffuse.r * material.Diffuse.r), Channel(light.Diffuse.g * material.Diffuse.g),
+    const int32_t diffuse[3] = {Channel(light.Diffuse.r * material.Diffuse.r),
+                                Channel(light.Diffuse.g * material.Diffuse.g),
                                 Channel(light.Diffuse.b * material.Diffuse.b)};
     const D3DXVECTOR3 direction(light.Direction.x, light.Direction.y, light.Direction.z);
 

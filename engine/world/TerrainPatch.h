@@ -85,7 +85,10 @@ public:
 
     CGraphicVertexBuffer* GetTerrainVertexBufferPointer() { return &m_terrainVertexBuffer; }
     CGraphicVertexBuffer* GetWaterVertexBufferPointer() { return &m_waterVertexBuffer; }
-    TSoftwareTilingVertex* GetSoftwareTilingVertices() { return m_softwareVertices.empty() ? nullptr : m_softwareVertices.data(); }
+    TSoftwareTilingVertex* GetSoftwareTilingVertices()
+    {
+        return m_softwareVertices.empty() ? nullptr : m_softwareVertices.data();
+    }
 
 private:
     float m_minX = 0.0f, m_maxX = 0.0f, m_minY = 0.0f, m_maxY = 0.0f, m_minZ = 0.0f, m_maxZ = 0.0f;

@@ -33,7 +33,8 @@ TSoftwareTilingVertex* CTerrainPatchProxy::GetSoftwareVertices() const
     return m_pTerrainPatch ? m_pTerrainPatch->GetSoftwareTilingVertices() : nullptr;
 }
 
-void CTerrainPatchProxy::CalculateVertexColors(int32_t lightVersion, const D3DLIGHT9& light, const D3DMATERIAL9& material) const
+void CTerrainPatchProxy::CalculateVertexColors(int32_t lightVersion, const D3DLIGHT9& light,
+                                               const D3DMATERIAL9& material) const
 {
     if (m_pTerrainPatch)
         m_pTerrainPatch->CalculateVertexColors(lightVersion, light, material);

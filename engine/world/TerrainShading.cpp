@@ -15,8 +15,8 @@ namespace TerrainShading
 {
 namespace
 {
-constexpr D3DSAMPLERSTATETYPE kSamplerStates[kSavedSamplerStateCount] = {D3DSAMP_MAGFILTER, D3DSAMP_MINFILTER, D3DSAMP_MIPFILTER,
-                                                                       D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV};
+constexpr D3DSAMPLERSTATETYPE kSamplerStates[kSavedSamplerStateCount] = {
+    D3DSAMP_MAGFILTER, D3DSAMP_MINFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV};
 
 struct TSetKey
 {
@@ -55,7 +55,10 @@ TFactorCache& Factors()
     return cache;
 }
 
-int GraphicsLevel() { return ShaderFx::Settings().graphicsLevel; }
+int GraphicsLevel()
+{
+    return ShaderFx::Settings().graphicsLevel;
+}
 
 // A fingerprint of the layers' texture objects: a different object in any layer changes it.
 uintptr_t HashLayers(const CTextureSet& textureSet)

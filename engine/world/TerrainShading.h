@@ -50,7 +50,8 @@ void InvalidateCaches();
 void SaveStages(TStageBlock& block);
 void RestoreStages(const TStageBlock& block);
 // filter goes to MAGFILTER and MINFILTER, addressing to ADDRESSU and ADDRESSV.
-void BindStage(uint32_t stage, IDirect3DBaseTexture9* texture, uint32_t filter, uint32_t mipFilter, uint32_t addressing);
+void BindStage(uint32_t stage, IDirect3DBaseTexture9* texture, uint32_t filter, uint32_t mipFilter,
+               uint32_t addressing);
 void SetPixelConstant(uint32_t index, float x, float y, float z, float w);
 
 // A model instance with a part named "flag_e" or "flag_w" (any case): drawn without the building

@@ -122,7 +122,8 @@ void CTerrain::RAW_GenerateSplat()
             if (splat.Active && splat.pd3dTexture)
             {
                 splat.pd3dTexture = nullptr;
-                ReleaseTextureFully(m_lpAlphaTexture[i], " CTerrain::RAW_GenerateSplat - TileCount > 0 : Alpha Texture Release(%u) ERROR");
+                ReleaseTextureFully(m_lpAlphaTexture[i],
+                                    " CTerrain::RAW_GenerateSplat - TileCount > 0 : Alpha Texture Release(%u) ERROR");
             }
             splat.Active = true;
             splat.NeedsUpdate = false;
@@ -133,7 +134,8 @@ void CTerrain::RAW_GenerateSplat()
         if (splat.Active)
         {
             splat.pd3dTexture = nullptr;
-            ReleaseTextureFully(m_lpAlphaTexture[i], " CTerrain::RAW_GenerateSplat - TileDount 0 : Alpha Texture Release(%u) ERROR");
+            ReleaseTextureFully(m_lpAlphaTexture[i],
+                                " CTerrain::RAW_GenerateSplat - TileDount 0 : Alpha Texture Release(%u) ERROR");
         }
         splat.NeedsUpdate = false;
         splat.Active = false;
@@ -147,8 +149,9 @@ IDirect3DTexture9* CTerrain::AddTexture32(uint8_t index, const std::vector<uint8
         return nullptr;
 
     IDirect3DTexture9* texture = nullptr;
-    if (!ms_device || FAILED(ms_device->CreateTexture(256, 256, kAlphaLevels, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT,
-                                                       &texture, nullptr)) ||
+    if (!ms_device ||
+        FAILED(ms_device->CreateTexture(256, 256, kAlphaLevels, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT,
+                                        &texture, nullptr)) ||
         !texture)
     {
         TraceError("CTerrain::AddTexture32 - CreateTexture Error");
@@ -189,7 +192,9 @@ void CTerrain::AllocateMarkedSplats(const uint8_t* alpha)
     ReleaseTexture(m_lpMarkedTexture);
     IDirect3DTexture9* texture = nullptr;
     if (!ms_device ||
-        FAILED(ms_device->CreateTexture(256, 256, 1, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture, nullptr)) || !texture)
+        FAILED(ms_device->CreateTexture(256, 256, 1, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture,
+                                        nullptr)) ||
+        !texture)
     {
         TraceError("AllocateMarkedSplats() - Failed to CreateTexture");
         return;

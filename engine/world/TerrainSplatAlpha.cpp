@@ -40,7 +40,8 @@ TMask BuildMask(TTileMap tiles, uint8_t index)
     return mask;
 }
 
-uint8_t CalculateEdgeAlpha(TTileMap tiles, uint8_t index, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t fallback)
+uint8_t CalculateEdgeAlpha(TTileMap tiles, uint8_t index, int32_t x, int32_t y, int32_t width, int32_t height,
+                           uint8_t fallback)
 {
     bool hasIndex = false;
     for (int32_t r = y; r < y + height; ++r)
@@ -108,7 +109,8 @@ TLevel BuildNextLevel(const TLevel& previous, uint32_t previousSide, const TLeve
     {
         for (uint32_t x = 0; x < side; ++x)
         {
-            const uint32_t sum = previous[std::size_t(2 * y) * previousSide + 2 * x] + previous[std::size_t(2 * y) * previousSide + 2 * x + 1] +
+            const uint32_t sum = previous[std::size_t(2 * y) * previousSide + 2 * x] +
+                                 previous[std::size_t(2 * y) * previousSide + 2 * x + 1] +
                                  previous[std::size_t(2 * y + 1) * previousSide + 2 * x] +
                                  previous[std::size_t(2 * y + 1) * previousSide + 2 * x + 1];
             level[std::size_t(y) * side + x] = uint8_t(sum >> 2);

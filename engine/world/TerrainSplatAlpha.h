@@ -14,16 +14,17 @@ namespace TerrainSplatAlpha
 constexpr int32_t kTileSide = 258;
 constexpr int32_t kAlphaSide = 256;
 
-using TTileMap = const uint8_t*;                      // 258 x 258, row-major
-using TMask = std::vector<uint8_t>;                   // 258 x 258, row-major
-using TLevel = std::vector<uint8_t>;                  // n x n, row-major
+using TTileMap = const uint8_t*;     // 258 x 258, row-major
+using TMask = std::vector<uint8_t>;  // 258 x 258, row-major
+using TLevel = std::vector<uint8_t>; // n x n, row-major
 
 // 255 where the tile is the index, or a higher index touching it (8-neighbourhood); else 0.
 TMask BuildMask(TTileMap tiles, uint8_t index);
 
 // Tile vote over a block: the mean of 255 (the index, or a higher index when the block holds
 // the index) and 0 (other non-zero tiles); fallback when the block holds only zeros.
-uint8_t CalculateEdgeAlpha(TTileMap tiles, uint8_t index, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t fallback);
+uint8_t CalculateEdgeAlpha(TTileMap tiles, uint8_t index, int32_t x, int32_t y, int32_t width, int32_t height,
+                           uint8_t fallback);
 
 // Level 0: the smoothed mask with edges and corners voted from the tile map.
 TLevel BuildLevel0(TTileMap tiles, const TMask& mask, uint8_t index);

@@ -116,7 +116,8 @@ bool CTextureSet::LoadFromTokens(const char* fileName, const TTokenVectorMap& to
     const long count = std::strtol(countTokens->second.front().c_str(), nullptr, 10);
     if (count < 0 || count >= long(kMaxTextureCount))
     {
-        TraceError("TextureSet::Load : TextureCount %ld out of range 0..%u (filename: %s)", count, kMaxTextureCount - 1, fileName);
+        TraceError("TextureSet::Load : TextureCount %ld out of range 0..%u (filename: %s)", count, kMaxTextureCount - 1,
+                   fileName);
         Clear();
         return false;
     }
@@ -132,15 +133,16 @@ bool CTextureSet::LoadFromTokens(const char* fileName, const TTokenVectorMap& to
         const TTokenVector& values = block->second;
         if (values.size() < kTextureTokenCount)
         {
-            TraceError("CTextureSet::Load : %s has %zu of %zu values (filename: %s)", key, values.size(), kTextureTokenCount, fileName);
+            TraceError("CTextureSet::Load : %s has %zu of %zu values (filename: %s)", key, values.size(),
+                       kTextureTokenCount, fileName);
             continue;
         }
         const bool splat = std::strtol(values[5].c_str(), nullptr, 10) != 0;
         const auto begin = static_cast<uint16_t>(std::strtol(values[6].c_str(), nullptr, 10));
         const auto end = static_cast<uint16_t>(std::strtol(values[7].c_str(), nullptr, 10));
-        if (!SetTexture(uint32_t(i), values[0].c_str(), std::strtof(values[1].c_str(), nullptr), std::strtof(values[2].c_str(), nullptr),
-                        std::strtof(values[3].c_str(), nullptr), std::strtof(values[4].c_str(), nullptr), splat, begin, end,
-                        terrainTexCoordBase))
+        if (!SetTexture(uint32_t(i), values[0].c_str(), std::strtof(values[1].c_str(), nullptr),
+                        std::strtof(values[2].c_str(), nullptr), std::strtof(values[3].c_str(), nullptr),
+                        std::strtof(values[4].c_str(), nullptr), splat, begin, end, terrainTexCoordBase))
             TraceError("CTextureSet::Load : SetTexture failed : Filename: %s", values[0].c_str());
     }
 
@@ -148,12 +150,13 @@ bool CTextureSet::LoadFromTokens(const char* fileName, const TTokenVectorMap& to
     return true;
 }
 
-bool CTextureSet::SetTexture(uint32_t index, const char* fileName, float uScale, float vScale, float uOffset, float vOffset, bool splat,
-                             uint16_t begin, uint16_t end, float terrainTexCoordBase)
+bool CTextureSet::SetTexture(uint32_t index, const char* fileName, float uScale, float vScale, float uOffset,
+                             float vOffset, bool splat, uint16_t begin, uint16_t end, float terrainTexCoordBase)
 {
     if (index >= m_textures.size())
     {
-        TraceError("CTextureSet::SetTexture : Index Error : Index(%u) is Larger than TextureSet Size(%zu)", index, m_textures.size());
+        TraceError("CTextureSet::SetTexture : Index Error : Index(%u) is Larger than TextureSet Size(%zu)", index,
+                   m_textures.size());
         return false;
     }
 
@@ -185,8 +188,8 @@ bool CTextureSet::SetTexture(uint32_t index, const char* fileName, float uScale,
     return true;
 }
 
-bool CTextureSet::AddTexture(const char* fileName, float uScale, float vScale, float uOffset, float vOffset, bool splat, uint16_t begin,
-                             uint16_t end, float terrainTexCoordBase)
+bool CTextureSet::AddTexture(const char* fileName, float uScale, float vScale, float uOffset, float vOffset, bool splat,
+                             uint16_t begin, uint16_t end, float terrainTexCoordBase)
 {
     if (m_textures.size() >= kMaxTextureCount)
     {
@@ -216,7 +219,8 @@ bool CTextureSet::AddTexture(const char* fileName, float uScale, float vScale, f
     }
 
     m_textures.emplace_back();
-    return SetTexture(uint32_t(m_textures.size() - 1), fileName, uScale, vScale, uOffset, vOffset, splat, begin, end, terrainTexCoordBase);
+    return SetTexture(uint32_t(m_textures.size() - 1), fileName, uScale, vScale, uOffset, vOffset, splat, begin, end,
+                      terrainTexCoordBase);
 }
 
 bool CTextureSet::RemoveTexture(uint32_t index)

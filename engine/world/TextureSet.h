@@ -64,10 +64,10 @@ public:
     const TTerrainTexture& GetTexture(uint32_t index) const;
     const std::string& GetFileName() const { return m_fileName; }
 
-    bool SetTexture(uint32_t index, const char* fileName, float uScale, float vScale, float uOffset, float vOffset, bool splat,
+    bool SetTexture(uint32_t index, const char* fileName, float uScale, float vScale, float uOffset, float vOffset,
+                    bool splat, uint16_t begin, uint16_t end, float terrainTexCoordBase);
+    bool AddTexture(const char* fileName, float uScale, float vScale, float uOffset, float vOffset, bool splat,
                     uint16_t begin, uint16_t end, float terrainTexCoordBase);
-    bool AddTexture(const char* fileName, float uScale, float vScale, float uOffset, float vOffset, bool splat, uint16_t begin,
-                    uint16_t end, float terrainTexCoordBase);
     bool RemoveTexture(uint32_t index);
     // Takes every texture from entry 1 on again from its file and rebuilds its matrix.
     void Reload(float terrainTexCoordBase);

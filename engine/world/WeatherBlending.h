@@ -18,9 +18,9 @@ public:
     // The system settings the weather reads.
     struct SSettings
     {
-        int32_t rainLevel = 0;   // "RAIN_LEVEL"
-        int32_t skyBoxMode = 0;  // "SKYBOX_MODE"
-        bool wetGround = false;  // "WET_GROUND"
+        int32_t rainLevel = 0;  // "RAIN_LEVEL"
+        int32_t skyBoxMode = 0; // "SKYBOX_MODE"
+        bool wetGround = false; // "WET_GROUND"
     };
 
     // One step at engine time now (milliseconds) for the rain level in force (0 on a dungeon

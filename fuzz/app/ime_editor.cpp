@@ -43,7 +43,7 @@ HWND Window()
     return reinterpret_cast<HWND>(&window);
 }
 
-const char* const kLocales[] = {"1 949 quor", "1 1252 quor", "1 936 quor", "1 950 quor",
+const char* const kLocales[] = {"1 949 quor",  "1 1252 quor",  "1 936 quor", "1 950 quor",
                                 "1 1256 quor", "1 65001 quor", "1 932 quor", "1 1258 quor"};
 } // namespace
 
@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ime::DispatchTextEditing(Window(), "", 0, 0, [](HWND, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; });
 
     CIME editor;
-    const ime::MessageHandler route = [&editor](HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam) -> intptr_t {
+    const ime::MessageHandler route = [&editor](HWND window, uint32_t message, uintptr_t wParam,
+                                                intptr_t lParam) -> intptr_t {
         switch (message)
         {
         case WM_CHAR: return editor.HandleChar(window, wParam, lParam);
@@ -75,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         switch (in.Byte() % 24)
         {
         case 0: ime::DispatchTextInput(Window(), in.Text(), route); break;
-        case 1:
-        {
+        case 1: {
             const std::string composition = in.Text();
             const int start = in.Int();
             ime::DispatchTextEditing(Window(), composition, start, in.Int(), route);
@@ -90,8 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 7: editor.MoveEnd(); break;
         case 8: editor.Delete(); break;
         case 9: editor.SetCursorPosition(in.Int()); break;
-        case 10:
-        {
+        case 10: {
             const std::string bytes = in.Text();
             editor.SetText(bytes.data(), static_cast<int>(bytes.size()));
             break;
@@ -104,8 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 16: in.Byte() & 1 ? editor.EnableCaptureInput() : editor.DisableCaptureInput(); break;
         case 17: in.Byte() & 1 ? editor.EnableIME() : editor.DisableIME(); break;
         case 18: editor.HandleNotify(Window(), in.Byte() % 16, in.Int()); break;
-        case 19:
-        {
+        case 19: {
             ime::CandidateList list;
             list.selection = in.Byte();
             list.pageStart = in.Byte();

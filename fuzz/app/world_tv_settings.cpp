@@ -23,8 +23,10 @@ void CheckValue(const std::string& value, bool blanks)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const SorelWorldTV::SSettings s = SorelWorldTV::ParseSettingsText(std::string_view(reinterpret_cast<const char*>(data), size));
-    Check(s.allowedHosts.size() <= SorelWorldTV::kMaxSettingsEntries && s.requestBlockList.size() <= SorelWorldTV::kMaxSettingsEntries &&
+    const SorelWorldTV::SSettings s =
+        SorelWorldTV::ParseSettingsText(std::string_view(reinterpret_cast<const char*>(data), size));
+    Check(s.allowedHosts.size() <= SorelWorldTV::kMaxSettingsEntries &&
+          s.requestBlockList.size() <= SorelWorldTV::kMaxSettingsEntries &&
           s.directRadioStreams.size() <= SorelWorldTV::kMaxSettingsEntries);
     for (const auto& host : s.allowedHosts)
         CheckValue(host, false);
@@ -33,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckValue(radio.address, false);
         CheckValue(radio.displayName, true);
     }
-    for (const std::string* value : {&s.watchPagePrefix, &s.newsPageAddress, &s.newsPlaylistAddress, &s.musicPageAddress, &s.sportsSiteAddress})
+    for (const std::string* value :
+         {&s.watchPagePrefix, &s.newsPageAddress, &s.newsPlaylistAddress, &s.musicPageAddress, &s.sportsSiteAddress})
         CheckValue(*value, false);
     return 0;
 }

@@ -41,24 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* name = environment.fileName.c_str();
     switch (data[0] % 7)
     {
-    case 0:
-        items.LoadItemTable(name);
-        break;
-    case 1:
-        items.LoadItemList(name);
-        break;
-    case 2:
-        items.LoadItemDesc(name);
-        break;
-    case 3:
-        items.LoadItemScale(name);
-        break;
-    case 4:
-        items.LoadItemScaleWing(name);
-        break;
-    case 5:
-        items.LoadShiningTable(name);
-        break;
+    case 0: items.LoadItemTable(name); break;
+    case 1: items.LoadItemList(name); break;
+    case 2: items.LoadItemDesc(name); break;
+    case 3: items.LoadItemScale(name); break;
+    case 4: items.LoadItemScaleWing(name); break;
+    case 5: items.LoadShiningTable(name); break;
     default:
         items.LoadChestDropInfo(name);
         for (uint32_t vnum = 0; vnum < 4; ++vnum)

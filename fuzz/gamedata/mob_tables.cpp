@@ -67,21 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::size_t restSize = size - 1;
     switch (data[0] % 5)
     {
-    case 0:
-        nonPlayer.LoadNonPlayerDataFromMemory("fuzz", rest, restSize);
-        break;
-    case 1:
-    {
+    case 0: nonPlayer.LoadNonPlayerDataFromMemory("fuzz", rest, restSize); break;
+    case 1: {
         const std::vector<uint8_t> file = PackBody(rest, restSize);
         nonPlayer.LoadNonPlayerDataFromMemory("fuzz", file.data(), file.size());
         break;
     }
-    case 2:
-        nonPlayer.LoadMobScale(FuzzTextFile(rest, restSize).c_str());
-        break;
-    case 3:
-        nonPlayer.LoadMobSpecular(FuzzTextFile(rest, restSize).c_str());
-        break;
+    case 2: nonPlayer.LoadMobScale(FuzzTextFile(rest, restSize).c_str()); break;
+    case 3: nonPlayer.LoadMobSpecular(FuzzTextFile(rest, restSize).c_str()); break;
     default:
         nonPlayer.LoadNPCWear(FuzzTextFile(rest, restSize).c_str());
         for (uint32_t vnum = 0; vnum < 64; ++vnum)

@@ -48,8 +48,8 @@ void ReadEverything(const CPythonSkill& skill, bool formulas)
 
 const std::string& DescriptionFile()
 {
-    static const std::string path = CFuzzScratch::Write("skilldesc.txt", reinterpret_cast<const uint8_t*>(kDescription),
-                                                        sizeof(kDescription) - 1);
+    static const std::string path =
+        CFuzzScratch::Write("skilldesc.txt", reinterpret_cast<const uint8_t*>(kDescription), sizeof(kDescription) - 1);
     return path;
 }
 } // namespace
@@ -64,16 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string& path = FuzzTextFile(data + 1, size - 1);
         switch (data[0] % 3)
         {
-        case 0:
-            skill.RegisterSkillDesc(path.c_str());
-            break;
+        case 0: skill.RegisterSkillDesc(path.c_str()); break;
         case 1:
             skill.RegisterSkillDesc(DescriptionFile().c_str());
             skill.RegisterSkillTable(path.c_str());
             break;
-        default:
-            skill.RegisterSkill(7, path.c_str());
-            break;
+        default: skill.RegisterSkill(7, path.c_str()); break;
         }
         SetDefaultCodePage(949);
         ReadEverything(skill, true);

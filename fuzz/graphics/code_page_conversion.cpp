@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr unsigned kCodePages[] = {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254,
-                                   1255, 1256, 1257, 1258, 65001, 1234};
+constexpr unsigned kCodePages[] = {874,  932,  936,  949,  950,  1250, 1251,  1252,
+                                   1253, 1254, 1255, 1256, 1257, 1258, 65001, 1234};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

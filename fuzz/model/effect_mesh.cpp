@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             float sum = 0.0f;
             for (int32_t i = 0; i < mesh.GetMeshCount(); ++i)
-                for (const CEffectMesh::SEffectFrameData& frame : mesh.GetMeshDataPointer(uint32_t(i))->EffectFrameDataVector)
+                for (const CEffectMesh::SEffectFrameData& frame :
+                     mesh.GetMeshDataPointer(uint32_t(i))->EffectFrameDataVector)
                     for (const CEffectMesh::TEffectMeshVertex& vertex : frame.vertices)
                         sum += vertex.x + vertex.v;
             (void)sum;

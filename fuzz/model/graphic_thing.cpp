@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CResourceManager resources;
     static const bool registered = [] {
         for (const char* extension : {"tga", "png", "dds", "bmp", "jpg"})
-            resources.RegisterResourceNewFunctionPointer(extension,
-                                                         [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+            resources.RegisterResourceNewFunctionPointer(
+                extension, [](const char* name) { return std::make_unique<CGraphicImage>(name); });
         return true;
     }();
     (void)registered;

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         checker.FilterInsult(text.data(), text.size());
     }
     // The list's own first word, which it must find.
-    const std::string first(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), std::min<size_t>(size, 64)));
+    const std::string first(reinterpret_cast<const char*>(data),
+                            strnlen(reinterpret_cast<const char*>(data), std::min<size_t>(size, 64)));
     std::string copy = first + " tail";
     checker.IsInsultIn(copy.c_str(), copy.size());
     checker.FilterInsult(copy.data(), copy.size());

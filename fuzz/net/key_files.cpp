@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     case 1:
         if (CPackSecrets::LoadFromText(text, &errorLine))
-            sink = CPackSecrets::GetIndexKey()[0] ^ CPackSecrets::GetEntryKey()[1] ^ CPackSecrets::GetUnmaskMultiplier();
+            sink =
+                CPackSecrets::GetIndexKey()[0] ^ CPackSecrets::GetEntryKey()[1] ^ CPackSecrets::GetUnmaskMultiplier();
         CPackSecrets::ResetToDefaults();
         break;
     case 2:

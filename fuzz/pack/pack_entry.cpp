@@ -71,9 +71,7 @@ bool Encipher(CLumoPack& pack, uint8_t type, std::vector<uint8_t>& entry)
     LZObject enciphered;
     switch (type)
     {
-    case PACK_STORAGE_LZO_ENCRYPTED:
-        EncipherBlock(entry);
-        return true;
+    case PACK_STORAGE_LZO_ENCRYPTED: EncipherBlock(entry); return true;
     case PACK_STORAGE_PANAMA:
         if (entry.empty())
             return true;
@@ -87,8 +85,7 @@ bool Encipher(CLumoPack& pack, uint8_t type, std::vector<uint8_t>& entry)
         if (!pack.GetKeyStore().Encrypt(kEntryName, entry.data(), uint32_t(entry.size()), enciphered))
             return false;
         break;
-    default:
-        return true;
+    default: return true;
     }
     if (!enciphered.GetBuffer() || enciphered.GetBufferSize() < entry.size())
         return false;

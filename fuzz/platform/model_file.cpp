@@ -30,9 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             granny_mesh_binding* binding = GrannyNewMeshBinding(mesh, model->Skeleton, model->Skeleton);
             if (!GrannyMeshIsRigid(mesh))
             {
-                granny_mesh_deformer* deformer = GrannyNewMeshDeformer(GrannyGetMeshVertexType(mesh), GrannyPNT332VertexType, 2, 0);
-                GrannyDeformVertices(deformer, GrannyGetMeshBindingToBoneIndices(binding), GrannyGetWorldPoseComposite4x4Array(world),
-                                     GrannyGetMeshVertexCount(mesh), GrannyGetMeshVertices(mesh), vertices.data());
+                granny_mesh_deformer* deformer =
+                    GrannyNewMeshDeformer(GrannyGetMeshVertexType(mesh), GrannyPNT332VertexType, 2, 0);
+                GrannyDeformVertices(deformer, GrannyGetMeshBindingToBoneIndices(binding),
+                                     GrannyGetWorldPoseComposite4x4Array(world), GrannyGetMeshVertexCount(mesh),
+                                     GrannyGetMeshVertices(mesh), vertices.data());
                 GrannyFreeMeshDeformer(deformer);
             }
             GrannyFreeMeshBinding(binding);

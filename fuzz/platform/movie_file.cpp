@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     platform::MovieAudio audio;
-    if (withSound && platform::DecodeMovieAudio(path, audio, kMaxSoundSamples) && audio.samples.size() > kMaxSoundSamples)
+    if (withSound && platform::DecodeMovieAudio(path, audio, kMaxSoundSamples) &&
+        audio.samples.size() > kMaxSoundSamples)
         std::abort();
     return 0;
 }

@@ -202,7 +202,8 @@ void KeyFileSeeds()
     Put("key_files", "key-file", Prefixed(0, Text("# keys\n\nother_key = " + key + "\nfuzz_key = " + key + "\n")));
     Put("key_files", "key-file-bad-line", Prefixed(0, Text("fuzz_key = 0011\n")));
     Put("key_files", "pack-secrets",
-        Prefixed(1, Text("index_key = " + key + "\nentry_key = ffeeddccbbaa99887766554433221100\n"
+        Prefixed(1, Text("index_key = " + key +
+                         "\nentry_key = ffeeddccbbaa99887766554433221100\n"
                          "unmask_multiplier = 1234abcd\n")));
     Put("key_files", "item-key", Prefixed(2, Text("item_proto_key = " + key + "\n")));
     Put("key_files", "mob-key", Prefixed(3, Text("mob_proto_key = " + key + "\n# comment\n")));
@@ -233,9 +234,9 @@ void TextListSeeds()
     Put("pack_index_list", "pack-first", Text("PACK\nd:/quor vuva/\ndata\n*\nroot\n"));
     Put("pack_index_list", "file-first", Text("FILE\nd:/quor vuva/fuzz/\ndata\n"));
     Put("pack_index_list", "bad-first-line", Text("INDEX\nd:/quor vuva/\ndata\n"));
-    Put("minimap_points",
-        "marks", Text("0\t1200\t3400\t20300\n1\tNPC\t500\t600\t\"Smith\"\n2\tWARP\t700\t800\t\"Gate 2\"\n"
-                      "3\t100\t200\t\"Unnamed\"\tx\n4\tMONSTER\t1\t2\t\"Wolf\"\n"));
+    Put("minimap_points", "marks",
+        Text("0\t1200\t3400\t20300\n1\tNPC\t500\t600\t\"Smith\"\n2\tWARP\t700\t800\t\"Gate 2\"\n"
+             "3\t100\t200\t\"Unnamed\"\tx\n4\tMONSTER\t1\t2\t\"Wolf\"\n"));
 }
 
 void LocaleAddressSeeds()

@@ -21,9 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto fileSize = static_cast<uint32_t>(size - 1);
     switch (data[0] % 5)
     {
-    case 0:
-        terrain->LoadAttrMapFromMemory("fuzz.atr", file, fileSize);
-        break;
+    case 0: terrain->LoadAttrMapFromMemory("fuzz.atr", file, fileSize); break;
     case 1:
         if (terrain->LoadWaterMapFromMemory("fuzz.wtr", file, fileSize))
             terrain->BuildTerrainPatches();
@@ -38,9 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (terrain->RAW_LoadTileMapFromMemory("fuzz.raw", file, fileSize))
             terrain->RAW_CountTiles();
         break;
-    default:
-        terrain->LoadShadowMapFromMemory("fuzz.raw", file, fileSize);
-        break;
+    default: terrain->LoadShadowMapFromMemory("fuzz.raw", file, fileSize); break;
     }
     CTerrain::Delete(terrain);
     return 0;

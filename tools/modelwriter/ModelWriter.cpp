@@ -43,7 +43,8 @@ public:
     int AddFloats(const std::vector<float>& values, int type, int target = 0)
     {
         const int width = tinygltf::GetNumComponentsInType(uint32_t(type));
-        return Add(values.data(), values.size() * sizeof(float), TINYGLTF_COMPONENT_TYPE_FLOAT, type, values.size() / size_t(width), target);
+        return Add(values.data(), values.size() * sizeof(float), TINYGLTF_COMPONENT_TYPE_FLOAT, type,
+                   values.size() / size_t(width), target);
     }
 
     void SetMinMax(int accessor, const std::vector<float>& values, int width)
@@ -157,8 +158,9 @@ void AddMesh(const SMesh& source, bool skinned, CBuilder& builder)
     if (skinned)
     {
         attributes["WEIGHTS_0"] = builder.AddFloats(weights, TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
-        attributes["JOINTS_0"] = builder.Add(joints.data(), joints.size() * sizeof(uint16_t), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
-                                             TINYGLTF_TYPE_VEC4, source.vertices.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
+        attributes["JOINTS_0"] =
+            builder.Add(joints.data(), joints.size() * sizeof(uint16_t), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                        TINYGLTF_TYPE_VEC4, source.vertices.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
     }
     tinygltf::Mesh mesh;
     mesh.name = source.name;
@@ -168,8 +170,9 @@ void AddMesh(const SMesh& source, bool skinned, CBuilder& builder)
         primitive.attributes = attributes;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = p.material;
-        primitive.indices = builder.Add(p.indices.data(), p.indices.size() * sizeof(uint16_t), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
-                                        TINYGLTF_TYPE_SCALAR, p.indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        primitive.indices =
+            builder.Add(p.indices.data(), p.indices.size() * sizeof(uint16_t), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                        TINYGLTF_TYPE_SCALAR, p.indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
         mesh.primitives.push_back(primitive);
     }
     builder.Doc().meshes.push_back(mesh);
@@ -234,7 +237,8 @@ bool AddAnimations(const SScene& scene, CBuilder& builder)
             tinygltf::AnimationSampler sampler;
             sampler.input = builder.AddFloats(c.times, TINYGLTF_TYPE_SCALAR);
             builder.SetMinMax(sampler.input, c.times, 1);
-            sampler.output = builder.AddFloats(c.values, c.path == "rotation" ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3);
+            sampler.output =
+                builder.AddFloats(c.values, c.path == "rotation" ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3);
             sampler.interpolation = c.interpolation;
             animation.samplers.push_back(sampler);
             tinygltf::AnimationChannel channel;
@@ -249,7 +253,10 @@ bool AddAnimations(const SScene& scene, CBuilder& builder)
 }
 
 // Texture names are written as given: no picture is embedded or copied.
-bool KeepImageUri(const std::string*, const std::string*, const tinygltf::Image*, bool, std::string*, void*) { return false; }
+bool KeepImageUri(const std::string*, const std::string*, const tinygltf::Image*, bool, std::string*, void*)
+{
+    return false;
+}
 } // namespace
 
 std::vector<uint8_t> WriteModel(const SScene& scene)

@@ -54,7 +54,7 @@ struct SMaterial
     std::string texture;       // file name of the first texture, empty for none
     std::string secondTexture; // file name of the second texture, empty for none
     bool doubleSided = false;
-    std::vector<int> maps;     // materials this one blends
+    std::vector<int> maps; // materials this one blends
 };
 
 struct SChannel

@@ -33,8 +33,7 @@ bool IsSubHeaderFamily(uint8_t header)
 }
 
 template <std::size_t N>
-FrameResult FrameBySubHeader(const uint16_t (&sizes)[N], const uint8_t* data, std::size_t available,
-                             std::size_t* size)
+FrameResult FrameBySubHeader(const uint16_t (&sizes)[N], const uint8_t* data, std::size_t available, std::size_t* size)
 {
     if (available < 2)
         return FrameResult::Partial;

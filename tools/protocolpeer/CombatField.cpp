@@ -24,8 +24,8 @@ constexpr uint8_t kDamageNormal = 1;
 constexpr uint8_t kPointLevel = 1, kPointExperience = 3, kPointNextExperience = 4, kPointHp = 5, kPointMaxHp = 6,
                   kPointSp = 7, kPointMaxSp = 8;
 constexpr int64_t kSp = 100;
-constexpr int32_t kStrikeReach = 150;  // a monster this near strikes
-constexpr int32_t kStandOff = 100;     // where a chasing monster stops
+constexpr int32_t kStrikeReach = 150; // a monster this near strikes
+constexpr int32_t kStandOff = 100;    // where a chasing monster stops
 constexpr int32_t kUnitsPerSecond = 150;
 constexpr int32_t kWanderStep = 100;
 constexpr int32_t kWander[4][2] = {{kWanderStep, 0}, {0, kWanderStep}, {-kWanderStep, 0}, {0, -kWanderStep}};
@@ -193,14 +193,12 @@ std::vector<CombatField::Record> CombatField::Answer(const Record& request, uint
             return {};
         }
         break;
-    case 8:
-        return Sync(request);
+    case 8: return Sync(request);
     case 15: // pick-up: VID
         if (request.size() >= 5)
             return PickUp(ReadU32(request, 1));
         break;
-    default:
-        return {};
+    default: return {};
     }
     std::fprintf(stderr, "protocolpeer: a fight request %u of %zu bytes is refused\n", request[0], request.size());
     return {};
@@ -335,7 +333,12 @@ std::vector<CombatField::Record> CombatField::Act(Monster& monster, uint32_t now
         }
         if (!monster.present && Reached(now, monster.diedAt + kRespawnMs))
         {
-            monster = Monster{monster.vid, monster.race, monster.homeX, monster.homeY, monster.homeX, monster.homeY,
+            monster = Monster{monster.vid,
+                              monster.race,
+                              monster.homeX,
+                              monster.homeY,
+                              monster.homeX,
+                              monster.homeY,
                               RaceOf(monster.race).maxHp};
             monster.nextActionAt = now + kWanderIntervalMs;
             return {MonsterAdd(monster)};
@@ -357,12 +360,12 @@ std::vector<CombatField::Record> CombatField::Act(Monster& monster, uint32_t now
     if (distance > kStrikeReach)
     {
         const double part = double(distance - kStandOff) / double(distance);
-        return Walk(monster, monster.x + int32_t((m_x - monster.x) * part), monster.y + int32_t((m_y - monster.y) * part),
-                    now);
+        return Walk(monster, monster.x + int32_t((m_x - monster.x) * part),
+                    monster.y + int32_t((m_y - monster.y) * part), now);
     }
     monster.nextActionAt = now + kStrikeIntervalMs;
-    std::vector<Record> out{records::CharacterMove(monster.vid, kFuncAttack, 0, Rotation(monster.x, monster.y, m_x, m_y),
-                                                   monster.x, monster.y, now, 0)};
+    std::vector<Record> out{records::CharacterMove(
+        monster.vid, kFuncAttack, 0, Rotation(monster.x, monster.y, m_x, m_y), monster.x, monster.y, now, 0)};
     const std::vector<Record> struck = Strike(monster);
     out.insert(out.end(), struck.begin(), struck.end());
     return out;
@@ -371,8 +374,8 @@ std::vector<CombatField::Record> CombatField::Act(Monster& monster, uint32_t now
 std::vector<CombatField::Record> CombatField::Walk(Monster& monster, int32_t x, int32_t y, uint32_t now)
 {
     const uint32_t duration = uint32_t(Distance(monster.x, monster.y, x, y)) * 1000u / kUnitsPerSecond;
-    Record move = records::CharacterMove(monster.vid, kFuncMove, 0, Rotation(monster.x, monster.y, x, y), x, y, now,
-                                         duration);
+    Record move =
+        records::CharacterMove(monster.vid, kFuncMove, 0, Rotation(monster.x, monster.y, x, y), x, y, now, duration);
     monster.x = x;
     monster.y = y;
     monster.nextActionAt = now + duration;

@@ -52,14 +52,9 @@ void GamePort::Serve(Connection& connection, uint32_t now)
         if (!connection.peer.HasPendingOutput())
             connection.peer.CloseClient();
         break;
-    case Kind::Mark:
-        ServeMark(connection);
-        break;
-    case Kind::Game:
-        ServeGame(connection, now);
-        break;
-    default:
-        break;
+    case Kind::Mark: ServeMark(connection); break;
+    case Kind::Game: ServeGame(connection, now); break;
+    default: break;
     }
 }
 

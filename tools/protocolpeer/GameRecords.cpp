@@ -34,8 +34,13 @@ std::vector<uint8_t> ShopEnd()
 std::vector<uint8_t> QuestBegin(uint16_t index, const std::string& title, const std::string& icon)
 {
     return ByteWriter()
-        .U8(81).U16(0).U16(index).U8(kQuestBeginFlag | kQuestTitleFlag | kQuestIconFlag)
-        .U8(1).Text(title, 31).Text(icon, 25)
+        .U8(81)
+        .U16(0)
+        .U16(index)
+        .U8(kQuestBeginFlag | kQuestTitleFlag | kQuestIconFlag)
+        .U8(1)
+        .Text(title, 31)
+        .Text(icon, 25)
         .PatchLength16()
         .Bytes();
 }

@@ -14,7 +14,12 @@ std::vector<uint8_t> BossDamageTable(uint32_t bossVid, uint8_t count, const std:
     for (std::size_t i = 0; i < 8; ++i)
     {
         const BossDamageEntry entry = i < entries.size() ? entries[i] : BossDamageEntry{};
-        record.U32(entry.id).Text(entry.name, 25).U16(entry.value0).U8(entry.value1).I64(entry.damage).U32(entry.special);
+        record.U32(entry.id)
+            .Text(entry.name, 25)
+            .U16(entry.value0)
+            .U8(entry.value1)
+            .I64(entry.damage)
+            .U32(entry.special);
     }
     return record.Bytes();
 }
@@ -23,8 +28,16 @@ std::vector<uint8_t> Acce(uint8_t subheader, uint8_t value, uint32_t price, uint
                           const std::array<uint32_t, 3>& results)
 {
     return ByteWriter()
-        .U8(215).U8(subheader).U8(value).U32(price).U8(slot).U8(window).U16(cell)
-        .U32(results[0]).U32(results[1]).U32(results[2])
+        .U8(215)
+        .U8(subheader)
+        .U8(value)
+        .U32(price)
+        .U8(slot)
+        .U8(window)
+        .U16(cell)
+        .U32(results[0])
+        .U32(results[1])
+        .U32(results[2])
         .Bytes();
 }
 
@@ -88,8 +101,14 @@ std::vector<uint8_t> Revadi(const std::vector<RevadiEntry>& entries)
 std::vector<uint8_t> TournamentFighterBytes(const TournamentFighter& fighter)
 {
     return ByteWriter()
-        .U32(fighter.id).U8(fighter.race).Text(fighter.name, 25).U8(fighter.value0).I64(fighter.hp)
-        .I64(fighter.maxHp).U8(fighter.score).U8(fighter.value1)
+        .U32(fighter.id)
+        .U8(fighter.race)
+        .Text(fighter.name, 25)
+        .U8(fighter.value0)
+        .I64(fighter.hp)
+        .I64(fighter.maxHp)
+        .U8(fighter.score)
+        .U8(fighter.value1)
         .Bytes();
 }
 
@@ -115,8 +134,16 @@ std::vector<uint8_t> ItemShopCatalogue(int64_t dragonCoin, uint32_t version, uin
     writer.U32(1).U8(category).U8(1).U8(subCategory).U8(static_cast<uint8_t>(entries.size()));
     for (const ItemShopEntry& entry : entries)
     {
-        writer.U32(entry.id).U32(entry.vnum).I64(entry.price).U32(entry.topSelling).U8(entry.discount)
-            .U32(entry.offerTime).U32(entry.addedTime).I64(entry.sellingCount).Zeros(8).U32(entry.maxSellingCount)
+        writer.U32(entry.id)
+            .U32(entry.vnum)
+            .I64(entry.price)
+            .U32(entry.topSelling)
+            .U8(entry.discount)
+            .U32(entry.offerTime)
+            .U32(entry.addedTime)
+            .I64(entry.sellingCount)
+            .Zeros(8)
+            .U32(entry.maxSellingCount)
             .U8(entry.cashOnly);
     }
     return writer.PatchLength16().Bytes();

@@ -26,7 +26,13 @@ std::vector<uint8_t> ItemSet(const Item& item)
 std::vector<uint8_t> ItemSetNew(const Item& item, uint8_t header)
 {
     ByteWriter w;
-    w.U8(header).U8(item.window).U16(item.cell).U32(item.vnum).U32(item.count).U32(item.flags).U32(item.antiFlags)
+    w.U8(header)
+        .U8(item.window)
+        .U16(item.cell)
+        .U32(item.vnum)
+        .U32(item.count)
+        .U32(item.flags)
+        .U32(item.antiFlags)
         .U8(item.highlight);
     return SocketsAndAttributes(w, item).U32(item.transmutation).Bytes();
 }

@@ -11,7 +11,7 @@
 namespace protocolpeer::records
 {
 std::vector<uint8_t> Warp(int32_t x, int32_t y, uint32_t addressNetOrder, uint16_t port); // header 65
-std::vector<uint8_t> Time(uint32_t serverTime);                                             // header 106
+std::vector<uint8_t> Time(uint32_t serverTime);                                           // header 106
 // Header 110: type 1 carries a position; other types end after the type.
 std::vector<uint8_t> Compass(uint8_t type, uint32_t x = 0, uint32_t y = 0);
 struct NPCPosition

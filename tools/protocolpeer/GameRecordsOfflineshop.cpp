@@ -12,10 +12,20 @@ std::vector<uint8_t> Offlineshop(uint8_t subheader, const std::vector<uint8_t>& 
 std::vector<uint8_t> OfflineItemBytes(const OfflineItem& item)
 {
     return ByteWriter()
-        .U32(item.id).U8(item.window).U16(item.cell).U32(item.count).U32(item.vnum)
-        .I32(item.socket0).Zeros(12)
-        .U8(item.attrType0).U16(static_cast<uint16_t>(item.attrValue0)).Zeros(18)
-        .U32(item.owner).Zeros(8).U32(item.transmutation).Zeros(4)
+        .U32(item.id)
+        .U8(item.window)
+        .U16(item.cell)
+        .U32(item.count)
+        .U32(item.vnum)
+        .I32(item.socket0)
+        .Zeros(12)
+        .U8(item.attrType0)
+        .U16(static_cast<uint16_t>(item.attrValue0))
+        .Zeros(18)
+        .U32(item.owner)
+        .Zeros(8)
+        .U32(item.transmutation)
+        .Zeros(4)
         .Bytes();
 }
 
@@ -28,7 +38,14 @@ std::vector<uint8_t> ShopInfoBytes(uint32_t id, uint32_t duration, const std::st
                                    int32_t decoration, int32_t decorationTime, int32_t lock)
 {
     return ByteWriter()
-        .U32(id).U32(duration).Text(name, 40).U32(itemCount).Zeros(12).I32(decoration).I32(decorationTime).I32(lock)
+        .U32(id)
+        .U32(duration)
+        .Text(name, 40)
+        .U32(itemCount)
+        .Zeros(12)
+        .I32(decoration)
+        .I32(decorationTime)
+        .I32(lock)
         .Bytes();
 }
 
@@ -53,7 +70,13 @@ std::vector<uint8_t> NotificationBytes(uint32_t id, uint8_t type, uint32_t what,
                                        const std::string& format, int64_t datetime, bool seen)
 {
     return ByteWriter()
-        .U32(id).U8(type).U32(what).Text(who, 40).Text(format, 40).I64(datetime).U8(seen ? 1 : 0)
+        .U32(id)
+        .U8(type)
+        .U32(what)
+        .Text(who, 40)
+        .Text(format, 40)
+        .I64(datetime)
+        .U8(seen ? 1 : 0)
         .Bytes();
 }
 } // namespace protocolpeer::records

@@ -21,7 +21,7 @@ struct OfflineItem
     int16_t attrValue0 = 0;
     uint32_t owner = 0, transmutation = 0;
 };
-std::vector<uint8_t> OfflineItemBytes(const OfflineItem& item);                         // 72 bytes
+std::vector<uint8_t> OfflineItemBytes(const OfflineItem& item);                                // 72 bytes
 std::vector<uint8_t> PricedItemBytes(const OfflineItem& item, int64_t price, int64_t average); // 88 bytes
 // Shop head (76 bytes) with the item count given.
 std::vector<uint8_t> ShopInfoBytes(uint32_t id, uint32_t duration, const std::string& name, uint32_t itemCount,

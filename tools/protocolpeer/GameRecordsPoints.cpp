@@ -36,8 +36,13 @@ std::vector<uint8_t> ChangeSkillGroup(uint8_t group)
 std::vector<uint8_t> AffectAdd(const Affect& affect)
 {
     return ByteWriter()
-        .U8(126).U32(affect.type).U8(affect.applyOn).I32(affect.applyValue).U32(affect.flag)
-        .I32(affect.duration).I32(affect.cost)
+        .U8(126)
+        .U32(affect.type)
+        .U8(affect.applyOn)
+        .I32(affect.applyValue)
+        .U32(affect.flag)
+        .I32(affect.duration)
+        .I32(affect.cost)
         .Bytes();
 }
 

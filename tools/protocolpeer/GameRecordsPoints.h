@@ -25,9 +25,9 @@ struct Affect
     int32_t duration = 0;
     int32_t cost = 0;
 };
-std::vector<uint8_t> AffectAdd(const Affect& affect);                // header 126
-std::vector<uint8_t> AffectRemove(uint32_t type, uint8_t applyOn);   // header 127
-std::vector<uint8_t> SkillChoose(uint16_t value);                    // header 155
+std::vector<uint8_t> AffectAdd(const Affect& affect);              // header 126
+std::vector<uint8_t> AffectRemove(uint32_t type, uint8_t applyOn); // header 127
+std::vector<uint8_t> SkillChoose(uint16_t value);                  // header 155
 struct BiologAction
 {
     uint32_t first = 0, second = 0;
@@ -37,5 +37,5 @@ struct BiologAction
     uint8_t b24 = 0;
     uint32_t v25 = 0;
 };
-std::vector<uint8_t> Biolog(const BiologAction& action);            // header 211
+std::vector<uint8_t> Biolog(const BiologAction& action); // header 211
 } // namespace protocolpeer::records

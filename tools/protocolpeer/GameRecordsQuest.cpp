@@ -4,7 +4,14 @@ namespace protocolpeer::records
 {
 std::vector<uint8_t> Script(uint8_t skin, const std::string& text)
 {
-    return ByteWriter().U8(45).U16(0).U8(skin).U16(static_cast<uint16_t>(text.size())).Raw(text).PatchLength16().Bytes();
+    return ByteWriter()
+        .U8(45)
+        .U16(0)
+        .U8(skin)
+        .U16(static_cast<uint16_t>(text.size()))
+        .Raw(text)
+        .PatchLength16()
+        .Bytes();
 }
 
 std::vector<uint8_t> QuestConfirm(const std::string& message, int32_t timeout, uint32_t requestPid)

@@ -60,7 +60,15 @@ std::vector<uint8_t> GuildWarRank(uint8_t type, const std::string& name, int64_t
                                   uint8_t value2, uint8_t value3, uint8_t value4)
 {
     return ByteWriter()
-        .U8(240).U8(type).Text(name, 25).I64(value).U8(value0).U16(value1).U8(value2).U8(value3).U8(value4)
+        .U8(240)
+        .U8(type)
+        .Text(name, 25)
+        .I64(value)
+        .U8(value0)
+        .U16(value1)
+        .U8(value2)
+        .U8(value3)
+        .U8(value4)
         .Bytes();
 }
 
@@ -103,9 +111,17 @@ std::vector<uint8_t> GuildMemberList(const std::vector<GuildMember>& members)
 std::vector<uint8_t> GuildInfoRecord(const GuildInfo& info)
 {
     return Guild(8, ByteWriter()
-                        .U16(info.memberCount).U16(info.maxMemberCount).U32(info.guildId).U32(info.masterPid)
-                        .U32(info.experience).U8(info.level).Text(info.name, 12).U8(0).U32(info.value30)
-                        .U32(info.value34).U8(info.value38)
+                        .U16(info.memberCount)
+                        .U16(info.maxMemberCount)
+                        .U32(info.guildId)
+                        .U32(info.masterPid)
+                        .U32(info.experience)
+                        .U8(info.level)
+                        .Text(info.name, 12)
+                        .U8(0)
+                        .U32(info.value30)
+                        .U32(info.value34)
+                        .U8(info.value38)
                         .Bytes());
 }
 

@@ -71,15 +71,19 @@ std::vector<uint8_t> ExchangeLog(uint8_t subheader, const std::vector<uint8_t>& 
     return ByteWriter().U8(234).U16(0).U16(0).U8(subheader).Raw(body).PatchLength16().Bytes();
 }
 
-std::vector<uint8_t> ExchangeLogList(const std::string& title, bool clear,
-                                     const std::vector<ExchangeLogEntry>& entries)
+std::vector<uint8_t> ExchangeLogList(const std::string& title, bool clear, const std::vector<ExchangeLogEntry>& entries)
 {
     ByteWriter body;
     body.Text(title, 19).U8(clear ? 1 : 0).U16(static_cast<uint16_t>(entries.size()));
     for (const ExchangeLogEntry& entry : entries)
         body.U32(entry.id)
-            .Text(entry.text0, 29).I64(entry.amount0).Text(entry.text1, 16)
-            .Text(entry.text2, 29).I64(entry.amount1).Text(entry.text3, 16).Text(entry.text4, 26);
+            .Text(entry.text0, 29)
+            .I64(entry.amount0)
+            .Text(entry.text1, 16)
+            .Text(entry.text2, 29)
+            .I64(entry.amount1)
+            .Text(entry.text3, 16)
+            .Text(entry.text4, 26);
     return ExchangeLog(0, body.Bytes());
 }
 
@@ -103,8 +107,17 @@ std::vector<uint8_t> ItemShop(uint8_t subheader, const std::vector<uint8_t>& bod
 std::vector<uint8_t> ItemShopItemBytes(const ItemShopItem& item)
 {
     return ByteWriter()
-        .U32(item.value0).U32(item.value1).I64(item.value2).U32(item.value3).U8(item.value4)
-        .U32(item.value5).U32(item.value6).I64(item.value7).Zeros(8).U32(item.value8).U8(item.value9)
+        .U32(item.value0)
+        .U32(item.value1)
+        .I64(item.value2)
+        .U32(item.value3)
+        .U8(item.value4)
+        .U32(item.value5)
+        .U32(item.value6)
+        .I64(item.value7)
+        .Zeros(8)
+        .U32(item.value8)
+        .U8(item.value9)
         .Bytes();
 }
 
@@ -129,8 +142,14 @@ std::vector<uint8_t> ItemShopMainPage(int64_t amount, uint32_t value, const std:
 std::vector<uint8_t> ItemShopLogEntryBytes(const ItemShopLogEntry& entry)
 {
     return ByteWriter()
-        .Zeros(4).Text(entry.text0, 25).Text(entry.text1, 21).U32(entry.value0).Text(entry.text2, 20)
-        .U32(entry.value1).U32(entry.value2).I64(entry.value3)
+        .Zeros(4)
+        .Text(entry.text0, 25)
+        .Text(entry.text1, 21)
+        .U32(entry.value0)
+        .Text(entry.text2, 20)
+        .U32(entry.value1)
+        .U32(entry.value2)
+        .I64(entry.value3)
         .Bytes();
 }
 

@@ -88,7 +88,7 @@ struct ItemShopLogEntry
     uint32_t value0 = 0, value1 = 0, value2 = 0;
     int64_t value3 = 0;
 };
-std::vector<uint8_t> ItemShopLogEntryBytes(const ItemShopLogEntry& entry); // 90 bytes
+std::vector<uint8_t> ItemShopLogEntryBytes(const ItemShopLogEntry& entry);      // 90 bytes
 std::vector<uint8_t> ItemShopLog(const std::vector<ItemShopLogEntry>& entries); // sub-header 1
 // Sub-header 3: the two amounts after a purchase, with its log entry when one is given.
 std::vector<uint8_t> ItemShopPurchase(int64_t amount0, int64_t amount1, const std::optional<ItemShopLogEntry>& entry);

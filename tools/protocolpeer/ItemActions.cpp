@@ -212,8 +212,8 @@ std::vector<ItemActions::Record> ItemActions::Move(uint16_t from, uint16_t to, u
         if (other.vnum == item.vnum && IsStackable(item.vnum) && other.count < kStackLimit)
         {
             // Merged: as many as the target stack takes.
-            const uint32_t moved = std::min(count == 0 || count > item.count ? item.count : count,
-                                            kStackLimit - other.count);
+            const uint32_t moved =
+                std::min(count == 0 || count > item.count ? item.count : count, kStackLimit - other.count);
             other.count += moved;
             m_cells[to] = other;
             item.count -= moved;

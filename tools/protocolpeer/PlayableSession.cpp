@@ -25,7 +25,7 @@ constexpr uint16_t kInventoryCells = 180;
 constexpr std::size_t kChatHeadSize = 4; // header, length, type
 constexpr std::size_t kWhisperNameSize = 25;
 constexpr std::size_t kWhisperHeadSize = 3 + kWhisperNameSize; // header, length, partner
-constexpr std::size_t kOfflineshopHeadSize = 4;                    // header, length, sub-header
+constexpr std::size_t kOfflineshopHeadSize = 4;                // header, length, sub-header
 constexpr uint8_t kOfflineshopOpenShop = 3;
 constexpr uint8_t kOfflineshopBuyItem = 5;
 constexpr uint8_t kOfflineshopRandomFill = 10;
@@ -131,14 +131,17 @@ std::vector<std::vector<uint8_t>> AnswerCube(const std::string& text)
 } // namespace
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
-    : m_x(x), m_y(y), m_startX(x), m_startY(y), m_warpX(x), m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}},
-      m_tradePartner(Inventory()), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid),
-      m_items(m_inventory, m_combat, [this](uint32_t armor, uint32_t weapon) {
-          records::Actor hero = HeroActor();
-          hero.armor = armor;
-          hero.weapon = weapon;
-          return records::CharacterUpdate(hero);
-      }, kShopkeeperVid),
+    : m_x(x), m_y(y), m_startX(x), m_startY(y), m_warpX(x),
+      m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}}, m_tradePartner(Inventory()),
+      m_safebox(Inventory()), m_combat(Inventory(), kHeroVid), m_items(
+                                                                   m_inventory, m_combat,
+                                                                   [this](uint32_t armor, uint32_t weapon) {
+                                                                       records::Actor hero = HeroActor();
+                                                                       hero.armor = armor;
+                                                                       hero.weapon = weapon;
+                                                                       return records::CharacterUpdate(hero);
+                                                                   },
+                                                                   kShopkeeperVid),
       m_social(kHeroVid, TradePartner::kVid, TradePartner::kName)
 {
     SetGamePort(gamePort);
@@ -570,7 +573,9 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerOfflineshop(const Re
                                      ByteWriter()
                                          .U32(1)
                                          .Raw(records::PricedItemBytes(Sword(7), kOfflineshopItemPrice, 0))
-                                         .U8(0).Text("Seller", 40).I32(90)
+                                         .U8(0)
+                                         .Text("Seller", 40)
+                                         .I32(90)
                                          .Bytes())};
     if (record.size() < kOfflineshopHeadSize + 4)
         return {};
@@ -610,21 +615,14 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
         return {};
     switch (record[0])
     {
-    case 255:
-        return {records::Phase(2)};
+    case 255: return {records::Phase(2)};
     case 1:
-    case 236:
-        return AnswerLogin(record);
-    case 4:
-        return AnswerCreate(record);
-    case 5:
-        return AnswerDelete(record);
-    case 6:
-        return AnswerSelect(record);
-    case 90:
-        return AnswerEmpire(record);
-    case 106:
-        return AnswerRename(record);
+    case 236: return AnswerLogin(record);
+    case 4: return AnswerCreate(record);
+    case 5: return AnswerDelete(record);
+    case 6: return AnswerSelect(record);
+    case 90: return AnswerEmpire(record);
+    case 106: return AnswerRename(record);
     case 11:
     case 13:
     case 16:
@@ -633,8 +631,7 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 21:
     case 22:
     case 83:
-    case 96:
-        return InWorld(record) ? m_items.Answer(record) : std::vector<Record>{};
+    case 96: return InWorld(record) ? m_items.Answer(record) : std::vector<Record>{};
     case 29:
     case 66:
     case 67:
@@ -644,8 +641,7 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 75:
     case 76:
     case 78:
-    case 80:
-        return InWorld(record) ? m_social.Answer(record) : std::vector<Record>{};
+    case 80: return InWorld(record) ? m_social.Answer(record) : std::vector<Record>{};
     case 2:
     case 7:
     case 8:
@@ -653,14 +649,10 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 51:
     case 52:
     case 54:
-    case 61:
-        return InWorld(record) ? AnswerFight(record) : std::vector<Record>{};
-    case 10:
-        return EnterWorld();
-    case 3:
-        return AnswerChat(record, close);
-    case 19:
-        return AnswerWhisper(record);
+    case 61: return InWorld(record) ? AnswerFight(record) : std::vector<Record>{};
+    case 10: return EnterWorld();
+    case 3: return AnswerChat(record, close);
+    case 19: return AnswerWhisper(record);
     case 26:
         if (record.size() >= 5 &&
             uint32_t(record[1] | record[2] << 8 | record[3] << 16 | uint32_t(record[4]) << 24) == kShopkeeperVid)
@@ -669,20 +661,14 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
             return {records::ShopStart(kShopkeeperVid, m_shopItems)};
         }
         return {};
-    case 27:
-        return m_tradePartner.Answer(record);
+    case 27: return m_tradePartner.Answer(record);
     case 70:
     case 71:
-    case 77:
-        return m_safebox.Answer(record);
-    case 50:
-        return AnswerShop(record);
-    case 119:
-        return AnswerOfflineshop(record);
-    case 233:
-        return m_treasureHunt.Answer(record);
-    default:
-        return {};
+    case 77: return m_safebox.Answer(record);
+    case 50: return AnswerShop(record);
+    case 119: return AnswerOfflineshop(record);
+    case 233: return m_treasureHunt.Answer(record);
+    default: return {};
     }
 }
 } // namespace protocolpeer

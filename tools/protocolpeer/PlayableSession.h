@@ -118,8 +118,8 @@ private:
     uint8_t m_channel = 1;
     AccountBook m_accounts;
     AccountBook::Account* m_account = nullptr; // the logged-in account
-    records::Character m_hero;                  // the character in play
-    std::size_t m_slot = 0;                     // its slot
+    records::Character m_hero;                 // the character in play
+    std::size_t m_slot = 0;                    // its slot
     std::vector<records::ShopItem> m_shopItems;
     std::map<uint16_t, records::Item> m_inventory; // the inventory's filled cells and what they hold
     bool m_shopOpen = false;

@@ -60,14 +60,10 @@ std::vector<Safebox::Record> Safebox::Answer(const Record& request)
         return {};
     switch (request[0])
     {
-    case kCheckIn:
-        return CheckIn(request[1], request[2], ReadU16(request, 3));
-    case kCheckOut:
-        return CheckOut(request[1]);
-    case kMove:
-        return Move(ReadU16(request, 2), ReadU16(request, 5));
-    default:
-        return {};
+    case kCheckIn: return CheckIn(request[1], request[2], ReadU16(request, 3));
+    case kCheckOut: return CheckOut(request[1]);
+    case kMove: return Move(ReadU16(request, 2), ReadU16(request, 5));
+    default: return {};
     }
 }
 

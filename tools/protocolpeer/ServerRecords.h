@@ -44,8 +44,8 @@ struct Actor
     uint32_t mount = 0;
 };
 
-std::vector<uint8_t> CharacterAdd(const Actor& actor);          // header 1
-std::vector<uint8_t> CharacterAdd2(const Actor& actor);         // header 120
+std::vector<uint8_t> CharacterAdd(const Actor& actor);                                   // header 1
+std::vector<uint8_t> CharacterAdd2(const Actor& actor);                                  // header 120
 std::vector<uint8_t> CharacterAdditionalInfo(const Actor& actor, bool longForm = false); // 136 or 241
 std::vector<uint8_t> CharacterDelete(uint32_t vid);
 std::vector<uint8_t> CharacterMove(uint32_t vid, uint8_t func, uint8_t arg, uint8_t rotation, int32_t x, int32_t y,

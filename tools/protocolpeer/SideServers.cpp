@@ -30,11 +30,8 @@ std::vector<std::vector<uint8_t>> AnswerMarkRecord(const std::vector<uint8_t>& r
     case 101: // block checksums: every block is current
         return {records::MarkBlocks(record.size() > 1 ? record[1] : 0, {})};
     case 102: // uploads are taken and the session ends
-    case 112:
-        *close = true;
-        return {};
-    default:
-        return {};
+    case 112: *close = true; return {};
+    default: return {};
     }
 }
 } // namespace protocolpeer

@@ -65,9 +65,12 @@ std::vector<SocialCircle::Record> SocialCircle::WorldRecords() const
     records::GuildMember partner{kPartnerPid, 2, 0, 0, 1, 0, true, m_partnerName};
     ByteWriter skills;
     skills.U8(3).U8(1).Zeros(11).U16(10).U16(100);
-    std::vector<Record> out{records::GuildInfoRecord(info), records::Guild(3, grades.Bytes()),
-                            records::GuildMemberList({hero, partner}), records::Guild(0, ByteWriter().U32(kPartnerPid).Bytes()),
-                            records::Guild(12, skills.Bytes()), records::Guild(20, ByteWriter().I64(kGuildMoney).Bytes()),
+    std::vector<Record> out{records::GuildInfoRecord(info),
+                            records::Guild(3, grades.Bytes()),
+                            records::GuildMemberList({hero, partner}),
+                            records::Guild(0, ByteWriter().U32(kPartnerPid).Bytes()),
+                            records::Guild(12, skills.Bytes()),
+                            records::Guild(20, ByteWriter().I64(kGuildMoney).Bytes()),
                             records::Guild(16, ByteWriter().U32(kGuildId).Text(kGuildName, 12).Bytes())};
     std::vector<std::pair<uint8_t, std::string>> friends;
     for (const std::string& name : m_friends)
@@ -86,17 +89,16 @@ std::vector<SocialCircle::Record> SocialCircle::Answer(const Record& request)
     case 74: // remove: PID
         return request.size() >= 5 ? Remove(ReadU32(request, 1)) : Refused(request);
     case 75: // a member's role: PID, role, on or off
-        if (request.size() >= 7 && m_inParty && (ReadU32(request, 1) == kPartnerPid || ReadU32(request, 1) == m_heroPid))
+        if (request.size() >= 7 && m_inParty &&
+            (ReadU32(request, 1) == kPartnerPid || ReadU32(request, 1) == m_heroPid))
             return {records::PartyUpdate(ReadU32(request, 1), request[6] ? request[5] : 0, kFullHp, {})};
         return Refused(request);
     case 78: // the distribution mode
         if (request.size() >= 2 && m_inParty)
             return {records::PartyParameter(request[1])};
         return Refused(request);
-    case 67:
-        return request.size() >= 2 ? Messenger(request) : Refused(request);
-    case 80:
-        return request.size() >= 2 ? Guild(request) : Refused(request);
+    case 67: return request.size() >= 2 ? Messenger(request) : Refused(request);
+    case 80: return request.size() >= 2 ? Guild(request) : Refused(request);
     case 66: // a quest button: the quest index
         return request.size() >= 5 ? Letter(ReadU32(request, 1)) : Refused(request);
     case 29: // the dialog's answer
@@ -141,21 +143,18 @@ std::vector<SocialCircle::Record> SocialCircle::Messenger(const Record& request)
     switch (subheader)
     {
     case 0:
-    case 1:
-        return Befriend(name);
+    case 1: return Befriend(name);
     case 2:
         if (m_friends.erase(name))
             return {records::MessengerName(7, name)};
         break;
     case 3:
-    case 4:
-        return Block(name);
+    case 4: return Block(name);
     case 5:
         // The client has no record that ends a block: the peer only forgets it.
         m_blocked.erase(name);
         return {};
-    default:
-        break;
+    default: break;
     }
     return Refused(request);
 }
@@ -192,8 +191,7 @@ std::vector<SocialCircle::Record> SocialCircle::Guild(const Record& request)
     constexpr std::size_t kBoardSize = 12;
     switch (subheader)
     {
-    case 7:
-        return Board();
+    case 7: return Board();
     case 5: // length (with the zero byte), text
         if (has(2) && request[2] >= 2 && has(1 + request[2]) && m_board.size() < kBoardSize)
         {
@@ -239,8 +237,7 @@ std::vector<SocialCircle::Record> SocialCircle::Guild(const Record& request)
         if (has(5) && ReadU32(request, 2) == kPartnerPid)
             return {records::Guild(13, ByteWriter().U32(kPartnerPid).U8(request[6]).Bytes())};
         break;
-    default:
-        break;
+    default: break;
     }
     return Refused(request);
 }
@@ -250,8 +247,9 @@ std::vector<SocialCircle::Record> SocialCircle::Letter(uint32_t index)
     if ((index & ~kQuestClickFlag) != kLetterQuest)
         return Refused(ByteWriter().U8(66).U32(index).Bytes());
     m_letterAsked = true;
-    return {records::Script(kQuestSkin, "A letter for " + m_heroName + "[ENTER][ENTER]The village elder asks for you."
-                                         "[ENTER]Will you go and see him?[ENTER][QUESTION 1;Yes|2;No]")};
+    return {records::Script(kQuestSkin, "A letter for " + m_heroName +
+                                            "[ENTER][ENTER]The village elder asks for you."
+                                            "[ENTER]Will you go and see him?[ENTER][QUESTION 1;Yes|2;No]")};
 }
 
 // The question's answer is the position of the choice; what comes after the closing line (the

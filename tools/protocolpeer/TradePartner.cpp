@@ -58,14 +58,10 @@ std::vector<TradePartner::Record> TradePartner::Answer(const Record& request)
     {
     case kRequestItemAdd:
         return AddItem(request[10], request[14] != 0, Cell{request[11], uint16_t(request[12] | request[13] << 8)});
-    case kRequestMoneyAdd:
-        return {records::Exchange(kTradeMoneyAdd, true, argument)};
-    case kRequestAccept:
-        return Accept();
-    case kRequestCancel:
-        return End();
-    default:
-        return {};
+    case kRequestMoneyAdd: return {records::Exchange(kTradeMoneyAdd, true, argument)};
+    case kRequestAccept: return Accept();
+    case kRequestCancel: return End();
+    default: return {};
     }
 }
 

@@ -41,8 +41,7 @@ std::vector<TreasureHuntEvent::Record> TreasureHuntEvent::Answer(const Record& r
         return {};
     switch (request[1])
     {
-    case kRequestInfo:
-        return {UiInfo()};
+    case kRequestInfo: return {UiInfo()};
     case kRewardSetting:
         if (m_revealed || m_gold < kRevealCost)
             return {};
@@ -60,8 +59,7 @@ std::vector<TreasureHuntEvent::Record> TreasureHuntEvent::Answer(const Record& r
         m_claims = 0;
         m_claimedMask = 0;
         return {UiInfo()};
-    case kRequestAccumulatedInfo:
-        return {RoundList()};
+    case kRequestAccumulatedInfo: return {RoundList()};
     case kGetAccumulatedReward:
         if (m_claims < kClaimsPerRound)
             return {};
@@ -70,10 +68,8 @@ std::vector<TreasureHuntEvent::Record> TreasureHuntEvent::Answer(const Record& r
         m_claims = 0;
         m_claimedMask = 0;
         return {UiInfo()};
-    case kLeaveDungeon:
-        return {LeftDungeon()};
-    default:
-        return {};
+    case kLeaveDungeon: return {LeftDungeon()};
+    default: return {};
     }
 }
 
@@ -97,12 +93,22 @@ TreasureHuntEvent::Record TreasureHuntEvent::UiInfo() const
 {
     const bool roundDone = m_claims >= kClaimsPerRound;
     ByteWriter body;
-    body.U8(1).I32(m_gold).I32(m_rounds).U8(m_keys).U8(m_claims).U8(0).U8(m_revealed ? 1 : 0)
-        .U8(m_revealed && !roundDone ? 1 : 0).U8(roundDone ? 1 : 0).I32(static_cast<int32_t>(m_claimedMask));
+    body.U8(1)
+        .I32(m_gold)
+        .I32(m_rounds)
+        .U8(m_keys)
+        .U8(m_claims)
+        .U8(0)
+        .U8(m_revealed ? 1 : 0)
+        .U8(m_revealed && !roundDone ? 1 : 0)
+        .U8(roundDone ? 1 : 0)
+        .I32(static_cast<int32_t>(m_claimedMask));
     for (int cell = 0; cell < kBoardCells; ++cell)
     {
         const bool open = cell % 5 < 3 && cell / 5 < 3;
-        body.I32(open ? static_cast<int32_t>(kRewardVnum) : 0).U16(open ? 1 : 0).U8((m_claimedMask >> cell) & 1)
+        body.I32(open ? static_cast<int32_t>(kRewardVnum) : 0)
+            .U16(open ? 1 : 0)
+            .U8((m_claimedMask >> cell) & 1)
             .U8(open ? 1 : 0);
     }
     return records::TreasureHunt(kUiInfo, body.Bytes());
@@ -110,8 +116,8 @@ TreasureHuntEvent::Record TreasureHuntEvent::UiInfo() const
 
 TreasureHuntEvent::Record TreasureHuntEvent::ClaimSuccess(uint8_t slot) const
 {
-    return records::TreasureHunt(kClaimSuccess,
-                                 ByteWriter().U8(slot).I32(static_cast<int32_t>(kRewardVnum)).U16(1).U8(m_keys).Bytes());
+    return records::TreasureHunt(
+        kClaimSuccess, ByteWriter().U8(slot).I32(static_cast<int32_t>(kRewardVnum)).U16(1).U8(m_keys).Bytes());
 }
 
 TreasureHuntEvent::Record TreasureHuntEvent::RoundList() const

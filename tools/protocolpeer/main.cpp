@@ -134,8 +134,7 @@ int main(int argc, char** argv)
     };
     if (!account.Listen(PortArgument(argc, argv, "--account", 11002)) || !game.Listen(gamePort) ||
         !games[1].Listen(channelPort("--game2", 2)) || !games[2].Listen(channelPort("--game3", 3)) ||
-        !games[3].Listen(channelPort("--game4", 4)) ||
-        !channel.Listen(PortArgument(argc, argv, "--channel", 13001)) ||
+        !games[3].Listen(channelPort("--game4", 4)) || !channel.Listen(PortArgument(argc, argv, "--channel", 13001)) ||
         !mark.Listen(PortArgument(argc, argv, "--mark", 13002)))
     {
         std::fprintf(stderr, "protocolpeer: cannot listen on the requested ports\n");

@@ -13,7 +13,8 @@
 
 namespace
 {
-constexpr const char* kUsage = "usage: protowriter <item|item-old|mob> <records file> <output file> [--key-file FILE]\n";
+constexpr const char* kUsage =
+    "usage: protowriter <item|item-old|mob> <records file> <output file> [--key-file FILE]\n";
 
 void AppendLE32(std::vector<uint8_t>& out, uint32_t value)
 {
@@ -69,12 +70,8 @@ bool CProtoWriter::Write(EFormat format, const void* records, uint32_t count, co
         AppendLE32(out, 1);
         AppendLE32(out, GetStride(format));
         break;
-    case FORMAT_ITEM_OLD:
-        AppendFourCC(out, "MIPT");
-        break;
-    case FORMAT_MOB:
-        AppendFourCC(out, "MMPT");
-        break;
+    case FORMAT_ITEM_OLD: AppendFourCC(out, "MIPT"); break;
+    case FORMAT_MOB: AppendFourCC(out, "MMPT"); break;
     }
     AppendLE32(out, count);
     AppendLE32(out, object.GetSize());

@@ -14,9 +14,9 @@ class CProtoWriter
 public:
     enum EFormat
     {
-        FORMAT_ITEM,      // "MIPX", version 1, stride 212
-        FORMAT_ITEM_OLD,  // "MIPT", 212-byte records
-        FORMAT_MOB,       // "MMPT", 307-byte records
+        FORMAT_ITEM,     // "MIPX", version 1, stride 212
+        FORMAT_ITEM_OLD, // "MIPT", 212-byte records
+        FORMAT_MOB,      // "MMPT", 307-byte records
     };
 
     static uint32_t GetStride(EFormat format);

@@ -22,34 +22,48 @@ struct OpcodeName
 };
 
 const OpcodeName kOpcodes[] = {
-    {"nop", kNop, false},       {"mov", kMov, true},         {"add", kAdd, true},         {"sub", kSub, true},
-    {"mad", kMad, true},        {"mul", kMul, true},         {"rcp", kRcp, true},         {"rsq", kRsq, true},
-    {"dp3", kDp3, true},        {"dp4", kDp4, true},         {"min", kMin, true},         {"max", kMax, true},
-    {"slt", kSlt, true},        {"sge", kSge, true},         {"exp", kExp, true},         {"log", kLog, true},
-    {"lit", kLit, true},        {"dst", kDst, true},         {"lrp", kLrp, true},         {"frc", kFrc, true},
-    {"m4x4", kM4x4, true},      {"m4x3", kM4x3, true},       {"m3x4", kM3x4, true},       {"m3x3", kM3x3, true},
-    {"m3x2", kM3x2, true},      {"call", kCall, false},      {"callnz", kCallNz, false},  {"loop", kLoop, false},
-    {"ret", kRet, false},       {"endloop", kEndLoop, false}, {"label", kLabel, false},   {"pow", kPow, true},
-    {"crs", kCrs, true},        {"sgn", kSgn, true},         {"abs", kAbs, true},         {"nrm", kNrm, true},
-    {"sincos", kSinCos, true},  {"rep", kRep, false},        {"endrep", kEndRep, false},  {"if", kIf, false},
-    {"else", kElse, false},     {"endif", kEndIf, false},    {"break", kBreak, false},    {"mova", kMova, true},
-    {"texcoord", kTexCoord, true}, {"texcrd", kTexCoord, true}, {"texkill", kTexKill, true}, {"tex", kTex, true},
-    {"texld", kTex, true},      {"texldp", kTex, true},      {"texldb", kTex, true},      {"texbem", kTexBem, true},
-    {"expp", kExpp, true},      {"logp", kLogp, true},       {"cnd", kCnd, true},         {"cmp", kCmp, true},
-    {"bem", kBem, true},        {"dp2add", kDp2Add, true},   {"dsx", kDsx, true},         {"dsy", kDsy, true},
-    {"texldd", kTexLdd, true},  {"setp", kSetp, true},       {"texldl", kTexLdl, true},   {"breakp", kBreakp, false},
-    {"phase", kPhase, false},
+    {"nop", kNop, false},        {"mov", kMov, true},         {"add", kAdd, true},
+    {"sub", kSub, true},         {"mad", kMad, true},         {"mul", kMul, true},
+    {"rcp", kRcp, true},         {"rsq", kRsq, true},         {"dp3", kDp3, true},
+    {"dp4", kDp4, true},         {"min", kMin, true},         {"max", kMax, true},
+    {"slt", kSlt, true},         {"sge", kSge, true},         {"exp", kExp, true},
+    {"log", kLog, true},         {"lit", kLit, true},         {"dst", kDst, true},
+    {"lrp", kLrp, true},         {"frc", kFrc, true},         {"m4x4", kM4x4, true},
+    {"m4x3", kM4x3, true},       {"m3x4", kM3x4, true},       {"m3x3", kM3x3, true},
+    {"m3x2", kM3x2, true},       {"call", kCall, false},      {"callnz", kCallNz, false},
+    {"loop", kLoop, false},      {"ret", kRet, false},        {"endloop", kEndLoop, false},
+    {"label", kLabel, false},    {"pow", kPow, true},         {"crs", kCrs, true},
+    {"sgn", kSgn, true},         {"abs", kAbs, true},         {"nrm", kNrm, true},
+    {"sincos", kSinCos, true},   {"rep", kRep, false},        {"endrep", kEndRep, false},
+    {"if", kIf, false},          {"else", kElse, false},      {"endif", kEndIf, false},
+    {"break", kBreak, false},    {"mova", kMova, true},       {"texcoord", kTexCoord, true},
+    {"texcrd", kTexCoord, true}, {"texkill", kTexKill, true}, {"tex", kTex, true},
+    {"texld", kTex, true},       {"texldp", kTex, true},      {"texldb", kTex, true},
+    {"texbem", kTexBem, true},   {"expp", kExpp, true},       {"logp", kLogp, true},
+    {"cnd", kCnd, true},         {"cmp", kCmp, true},         {"bem", kBem, true},
+    {"dp2add", kDp2Add, true},   {"dsx", kDsx, true},         {"dsy", kDsy, true},
+    {"texldd", kTexLdd, true},   {"setp", kSetp, true},       {"texldl", kTexLdl, true},
+    {"breakp", kBreakp, false},  {"phase", kPhase, false},
 };
 
-const std::map<std::string, uint32_t> kComparisons = {{"gt", kCmpGreater}, {"eq", kCmpEqual},   {"ge", kCmpGreaterEqual},
-                                                      {"lt", kCmpLess},    {"ne", kCmpNotEqual}, {"le", kCmpLessEqual}};
+const std::map<std::string, uint32_t> kComparisons = {{"gt", kCmpGreater},      {"eq", kCmpEqual},
+                                                      {"ge", kCmpGreaterEqual}, {"lt", kCmpLess},
+                                                      {"ne", kCmpNotEqual},     {"le", kCmpLessEqual}};
 
-const std::map<std::string, uint32_t> kUsages = {
-    {"position", kUsagePosition}, {"blendweight", kUsageBlendWeight}, {"blendindices", kUsageBlendIndices},
-    {"normal", kUsageNormal},     {"psize", kUsagePointSize},         {"texcoord", kUsageTexCoord},
-    {"tangent", kUsageTangent},   {"binormal", kUsageBinormal},       {"tessfactor", kUsageTessFactor},
-    {"positiont", kUsagePositionT}, {"color", kUsageColor},           {"fog", kUsageFog},
-    {"depth", kUsageDepth},       {"sample", kUsageSample}};
+const std::map<std::string, uint32_t> kUsages = {{"position", kUsagePosition},
+                                                 {"blendweight", kUsageBlendWeight},
+                                                 {"blendindices", kUsageBlendIndices},
+                                                 {"normal", kUsageNormal},
+                                                 {"psize", kUsagePointSize},
+                                                 {"texcoord", kUsageTexCoord},
+                                                 {"tangent", kUsageTangent},
+                                                 {"binormal", kUsageBinormal},
+                                                 {"tessfactor", kUsageTessFactor},
+                                                 {"positiont", kUsagePositionT},
+                                                 {"color", kUsageColor},
+                                                 {"fog", kUsageFog},
+                                                 {"depth", kUsageDepth},
+                                                 {"sample", kUsageSample}};
 
 std::string Lower(std::string s)
 {
@@ -115,8 +129,8 @@ private:
 bool Assembler::Version(const std::string& word)
 {
     const std::string w = Lower(word);
-    if (w.size() != 6 || (w.compare(0, 3, "vs_") != 0 && w.compare(0, 3, "ps_") != 0) || w[4] != '_' || !std::isdigit(static_cast<unsigned char>(w[3])) ||
-        !std::isdigit(static_cast<unsigned char>(w[5])))
+    if (w.size() != 6 || (w.compare(0, 3, "vs_") != 0 && w.compare(0, 3, "ps_") != 0) || w[4] != '_' ||
+        !std::isdigit(static_cast<unsigned char>(w[3])) || !std::isdigit(static_cast<unsigned char>(w[5])))
         return Fail("the first line is no version (vs_3_0, ps_2_0, ...)");
     m_vertex = w[0] == 'v';
     m_major = uint32_t(w[3] - '0');
@@ -147,8 +161,8 @@ bool Assembler::Register(std::string text, uint32_t& type, uint32_t& num, std::s
         const char* name;
         uint32_t type, num;
     };
-    static const Named kNamed[] = {{"opos", kRegRastOut, 0}, {"ofog", kRegRastOut, 1}, {"opts", kRegRastOut, 2},
-                                   {"odepth", kRegDepthOut, 0}, {"al", kRegLoop, 0},   {"vpos", kRegMisc, 0},
+    static const Named kNamed[] = {{"opos", kRegRastOut, 0},    {"ofog", kRegRastOut, 1}, {"opts", kRegRastOut, 2},
+                                   {"odepth", kRegDepthOut, 0}, {"al", kRegLoop, 0},      {"vpos", kRegMisc, 0},
                                    {"vface", kRegMisc, 1}};
     bool found = false;
     for (const Named& n : kNamed)
@@ -165,10 +179,10 @@ bool Assembler::Register(std::string text, uint32_t& type, uint32_t& num, std::s
             const char* prefix;
             uint32_t type;
         };
-        const Prefix kPrefixes[] = {{"od", kRegAttrOut}, {"ot", kRegTexCrdOut}, {"oc", kRegColorOut}, {"o", kRegOutput},
-                                    {"r", kRegTemp},     {"v", kRegInput},      {"c", kRegConst},     {"i", kRegConstInt},
-                                    {"b", kRegConstBool}, {"s", kRegSampler},   {"l", kRegLabel},     {"p", kRegPredicate},
-                                    {"a", kRegAddress},  {"t", kRegTexture}};
+        const Prefix kPrefixes[] = {
+            {"od", kRegAttrOut}, {"ot", kRegTexCrdOut}, {"oc", kRegColorOut}, {"o", kRegOutput},    {"r", kRegTemp},
+            {"v", kRegInput},    {"c", kRegConst},      {"i", kRegConstInt},  {"b", kRegConstBool}, {"s", kRegSampler},
+            {"l", kRegLabel},    {"p", kRegPredicate},  {"a", kRegAddress},   {"t", kRegTexture}};
         for (const Prefix& p : kPrefixes)
         {
             const size_t n = std::strlen(p.prefix);
@@ -364,8 +378,9 @@ bool Assembler::Source(const std::string& input, std::vector<uint32_t>& words)
     std::string relative;
     if (!Register(text, type, num, relative))
         return false;
-    return Append(kParamBit | RegisterTypeBits(type) | num | (swizzle << kSwizzleShift) | (modifier << kSourceModifierShift), relative,
-                  words);
+    return Append(kParamBit | RegisterTypeBits(type) | num | (swizzle << kSwizzleShift) |
+                      (modifier << kSourceModifierShift),
+                  relative, words);
 }
 
 // A parameter word, marked relative and followed by its address register word (shader model 2
@@ -562,7 +577,8 @@ bool Assembler::Line(const std::string& raw)
             destModifiers |= kResultCentroid;
         else if (p == "x2" || p == "x4" || p == "x8" || p == "d2" || p == "d4" || p == "d8")
         {
-            static const std::map<std::string, uint32_t> kShift = {{"x2", 1}, {"x4", 2}, {"x8", 3}, {"d2", 15}, {"d4", 14}, {"d8", 13}};
+            static const std::map<std::string, uint32_t> kShift = {{"x2", 1},  {"x4", 2},  {"x8", 3},
+                                                                   {"d2", 15}, {"d4", 14}, {"d8", 13}};
             destModifiers |= kShift.at(p) << kShiftShift;
         }
         else

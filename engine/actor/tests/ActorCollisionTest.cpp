@@ -162,7 +162,7 @@ TEST_F(ActorCollisionTest, WalkingIntoACharacterSlidesAlongIt)
     const D3DXVECTOR3& movement = walker->GetMovement();
     EXPECT_TRUE(walker->HasMovement());
     EXPECT_LE(D3DXVec3Length(&movement), 5.0f + 1e-4f); // limited per frame
-    EXPECT_LT(movement.y, 0.0f); // pushed away sideways from the other's centre
+    EXPECT_LT(movement.y, 0.0f);                        // pushed away sideways from the other's centre
 }
 
 TEST_F(ActorCollisionTest, BlockingRules)
@@ -190,7 +190,7 @@ TEST_F(ActorCollisionTest, RangeSphereTestsAndPicking)
 {
     CActorInstance* a = Place(0.0f, 0.0f);
     CActorInstance* b = Place(200.0f, 0.0f);
-    EXPECT_TRUE(a->IsInRangeOf(*b, 200.0f));  // 223.6 to the sphere centre, radius 40
+    EXPECT_TRUE(a->IsInRangeOf(*b, 200.0f)); // 223.6 to the sphere centre, radius 40
     EXPECT_FALSE(a->IsInRangeOf(*b, 180.0f));
 
     b->UpdateAdvancingPointInstance();
@@ -343,7 +343,8 @@ public:
 
 TEST_F(ActorCollisionTest, BuildingsCarryTheirAttributeShapes)
 {
-    m_resources->RegisterResourceNewFunctionPointer("mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
+    m_resources->RegisterResourceNewFunctionPointer(
+        "mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
     WriteFile("building.mdatr", BuildingAttributes());
 
     CTestBuilding building;

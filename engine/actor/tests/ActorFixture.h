@@ -73,8 +73,8 @@ protected:
     void AddMotion(CRaceData* race, uint16_t mode, uint16_t motion, float seconds, const std::string& extra = "",
                    uint8_t percentage = 100)
     {
-        const std::string base = "motion_" + std::to_string(mode) + "_" + std::to_string(motion) + "_" +
-                                 std::to_string(m_motionFiles++);
+        const std::string base =
+            "motion_" + std::to_string(mode) + "_" + std::to_string(motion) + "_" + std::to_string(m_motionFiles++);
         WriteModel(base + ".gr2", seconds);
         WriteText(base + ".msa", "ScriptType MotionData\nMotionFileName \"" + base + ".gr2\"\nMotionDuration " +
                                      std::to_string(seconds) + "\n" + extra);

@@ -257,10 +257,10 @@ TEST_F(ActorMotionEventTest, EffectEventsStayBehindFireAtABoneOrFollowTheBody)
 {
     const std::string effect = "EffectFileName \"glow.mse\"\nEffectPosition 10 0 0\n";
     Prepare(EVENTS,
-         Events({EventAt(1, 0.0f) + "IndependentFlag 1\nAttachingEnable 0\nAttachingBoneName \"arm\"\n" + effect,
-                 EventAt(1, 0.0f) + "AttachingEnable 1\nAttachingBoneName \"arm\"\n" + effect,
-                 EventAt(1, 0.0f) + "AttachingEnable 1\nAttachingBoneName \"nobone\"\n" + effect,
-                 EventAt(1, 0.0f) + "AttachingEnable 1\nFollowingEnable 1\nAttachingBoneName \"arm\"\n" + effect}));
+            Events({EventAt(1, 0.0f) + "IndependentFlag 1\nAttachingEnable 0\nAttachingBoneName \"arm\"\n" + effect,
+                    EventAt(1, 0.0f) + "AttachingEnable 1\nAttachingBoneName \"arm\"\n" + effect,
+                    EventAt(1, 0.0f) + "AttachingEnable 1\nAttachingBoneName \"nobone\"\n" + effect,
+                    EventAt(1, 0.0f) + "AttachingEnable 1\nFollowingEnable 1\nAttachingBoneName \"arm\"\n" + effect}));
     CActorInstance* actor = Place(300.0f, 0.0f);
     Play(*actor, EVENTS);
     Frame(*actor);
@@ -274,7 +274,8 @@ TEST_F(ActorMotionEventTest, EffectEventsStayBehindFireAtABoneOrFollowTheBody)
     std::vector<D3DXVECTOR3> placed;
     for (uint32_t index = 1; index <= 4; ++index)
     {
-        if (index == actor->GetAttachingEffects().front().dwEffectInstanceIndex || !m_effects->SelectEffectInstance(index))
+        if (index == actor->GetAttachingEffects().front().dwEffectInstanceIndex ||
+            !m_effects->SelectEffectInstance(index))
             continue;
         const D3DXMATRIX& m = m_effects->GetSelectedInstance()->GetGlobalMatrix();
         placed.emplace_back(m._41, m._42, m._43);
@@ -290,10 +291,10 @@ TEST_F(ActorMotionEventTest, EffectEventsStayBehindFireAtABoneOrFollowTheBody)
 
 TEST_F(ActorMotionEventTest, AnAttackEventOpensASplashAroundTheActor)
 {
-    Prepare(EVENTS,
-         Events({EventAt(4, 0.0f) + "DuringTime 0.3\nEnableHitProcess 0\nAttackType 0\nHittingType 2\nStiffenTime 0\n"
-                               "InvisibleTime 0.5\nExternalForce 0\nCollisionType 0\nSphereDataCount 1\n"
-                               "Group SphereData00\n{\nRadius 25\nPosition 10 20 30\n}\n"}));
+    Prepare(EVENTS, Events({EventAt(4, 0.0f) +
+                            "DuringTime 0.3\nEnableHitProcess 0\nAttackType 0\nHittingType 2\nStiffenTime 0\n"
+                            "InvisibleTime 0.5\nExternalForce 0\nCollisionType 0\nSphereDataCount 1\n"
+                            "Group SphereData00\n{\nRadius 25\nPosition 10 20 30\n}\n"}));
     CActorInstance* actor = Place(100.0f, 200.0f);
     Play(*actor, EVENTS);
     const float now = actor->GetLocalTime();
@@ -314,8 +315,10 @@ TEST_F(ActorMotionEventTest, AnAttackEventOpensASplashAroundTheActor)
 
 TEST_F(ActorMotionEventTest, AFlyEventShootsTheEventsFlyDataAtTheTarget)
 {
-    Prepare(EVENTS, Events({EventAt(6, 0.0f) +
-                            "AttachingEnable 0\nAttachingBoneName \"arm\"\nFlyFileName \"fly/arrow.msf\"\nFlyPosition 0 0 50\n"}));
+    Prepare(
+        EVENTS,
+        Events({EventAt(6, 0.0f) +
+                "AttachingEnable 0\nAttachingBoneName \"arm\"\nFlyFileName \"fly/arrow.msf\"\nFlyPosition 0 0 50\n"}));
     CShootRecorder handler;
     CActorInstance* shooter = Place(300.0f, 0.0f, CActorInstance::TYPE_ENEMY);
     shooter->SetFlyEventHandler(&handler);
@@ -400,8 +403,9 @@ TEST_F(ActorMotionEventTest, AWarpStopsShortOfTheTargetUnlessTheSpotIsBlocked)
 
 TEST_F(ActorMotionEventTest, TheFishingFloatLandsAtTheHitPositionAndGoesWithTheNextMotion)
 {
-    Prepare(EVENTS, Events({EventAt(10, 0.0f) + "EffectFileName \"glow.mse\"\nEffectPosition 0 0 0\nFishingEffectFlag 1\n",
-                            EventAt(10, 0.05f) + "EffectFileName \"glow.mse\"\nEffectPosition 0 0 0\nFishingEffectFlag 1\n"}));
+    Prepare(EVENTS,
+            Events({EventAt(10, 0.0f) + "EffectFileName \"glow.mse\"\nEffectPosition 0 0 0\nFishingEffectFlag 1\n",
+                    EventAt(10, 0.05f) + "EffectFileName \"glow.mse\"\nEffectPosition 0 0 0\nFishingEffectFlag 1\n"}));
     CActorInstance* actor = Place(0.0f, 0.0f);
     EXPECT_EQ(actor->GetEventEffectInstance(), -1);
     actor->SetHitPosition(D3DXVECTOR3(40.0f, 50.0f, 60.0f));
@@ -438,9 +442,10 @@ TEST_F(ActorMotionEventTest, EffectsAtTheTargetFollowObeyTheHitEffectSwitchesOrS
         std::size_t attached;
     };
     int motion = EVENTS;
-    for (const SCase& c : {SCase{CActorInstance::TYPE_ENEMY, 1, 1, false, 1, 0}, SCase{CActorInstance::TYPE_ENEMY, 0, 1, false, 0, 0},
-                           SCase{CActorInstance::TYPE_STONE, 0, 1, true, 0, 0}, SCase{CActorInstance::TYPE_PC, 1, 0, true, 0, 0},
-                           SCase{CActorInstance::TYPE_PC, 0, 1, true, 0, 1}, SCase{CActorInstance::TYPE_NPC, 0, 0, false, 1, 0}})
+    for (const SCase& c :
+         {SCase{CActorInstance::TYPE_ENEMY, 1, 1, false, 1, 0}, SCase{CActorInstance::TYPE_ENEMY, 0, 1, false, 0, 0},
+          SCase{CActorInstance::TYPE_STONE, 0, 1, true, 0, 0}, SCase{CActorInstance::TYPE_PC, 1, 0, true, 0, 0},
+          SCase{CActorInstance::TYPE_PC, 0, 1, true, 0, 1}, SCase{CActorInstance::TYPE_NPC, 0, 0, false, 1, 0}})
     {
         SCOPED_TRACE(testing::Message() << c.targetType << " " << c.mobSwitch << c.pcSwitch << c.follow);
         system.SetHitEffectMob(c.mobSwitch);

@@ -189,7 +189,8 @@ TEST_F(ActorMotionTest, VariantsAreChosenByWeight)
 
 TEST_F(ActorMotionTest, LoopSectionRepeats)
 {
-    AddMotion(m_race, kGeneral, 60, 1.0f, "Group LoopData\n{\nMotionLoopCount 3\nLoopStartTime 0.2\nLoopEndTime 0.5\n}\n");
+    AddMotion(m_race, kGeneral, 60, 1.0f,
+              "Group LoopData\n{\nMotionLoopCount 3\nLoopStartTime 0.2\nLoopEndTime 0.5\n}\n");
     CActorInstance* actor = Actor();
     ASSERT_TRUE(actor->InterceptOnceMotion(60));
     EXPECT_EQ(actor->GetCurrentMotion().iLoopCount, 3);
@@ -353,9 +354,9 @@ TEST_F(ActorMotionTest, EmotionMotionsCountAsActingAnEmotion)
 {
     // Clap, the pair motions, the dances and the later single emotions; digging is among their
     // numbers but is none of them.
-    const std::pair<uint16_t, bool> cases[] = {{305, false}, {306, true}, {316, true}, {324, true}, {325, false},
-                                               {326, true},  {331, true}, {332, false}, {342, false}, {343, true},
-                                               {351, true},  {352, false}};
+    const std::pair<uint16_t, bool> cases[] = {{305, false}, {306, true}, {316, true}, {324, true},
+                                               {325, false}, {326, true}, {331, true}, {332, false},
+                                               {342, false}, {343, true}, {351, true}, {352, false}};
     CActorInstance* actor = Actor();
     EXPECT_FALSE(actor->IsActEmotion()) << "waiting";
     for (const auto& [motion, emotion] : cases)

@@ -99,7 +99,8 @@ TEST_F(ActorRaceTest, PartIndexOutOfRangeIsLogged)
 {
     CActorInstance* actor = MakeActor();
     const std::string log = Captured([&] { EXPECT_EQ(actor->GetPartIndex(7), 0u); });
-    EXPECT_NE(log.find("CActorInstance::GetPartIndex(dwPartIndex=7/CRaceData::PART_MAX_NUM=7)"), std::string::npos) << log;
+    EXPECT_NE(log.find("CActorInstance::GetPartIndex(dwPartIndex=7/CRaceData::PART_MAX_NUM=7)"), std::string::npos)
+        << log;
 }
 
 TEST_F(ActorRaceTest, WeaponsGoToTheirHands)
@@ -113,8 +114,9 @@ TEST_F(ActorRaceTest, WeaponsGoToTheirHands)
         std::size_t traces;
     };
     const Case cases[] = {
-        {WEAPON_SWORD, false, true, false, 1}, {WEAPON_DAGGER, false, true, true, 2}, {WEAPON_BOW, false, false, true, 0},
-        {WEAPON_FAN, false, true, false, 0},   {WEAPON_FAN, true, true, true, 0},     {WEAPON_BELL, false, true, false, 0},
+        {WEAPON_SWORD, false, true, false, 1}, {WEAPON_DAGGER, false, true, true, 2},
+        {WEAPON_BOW, false, false, true, 0},   {WEAPON_FAN, false, true, false, 0},
+        {WEAPON_FAN, true, true, true, 0},     {WEAPON_BELL, false, true, false, 0},
     };
     uint32_t vnum = 100;
     for (const Case& c : cases)

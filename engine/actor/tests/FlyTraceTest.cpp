@@ -201,7 +201,8 @@ protected:
     void UseCamera()
     {
         m_cameras = std::make_unique<CCameraManager>();
-        m_cameras->GetCurrentCamera()->SetViewParams(kEye, D3DXVECTOR3(0.0f, 0.0f, 0.0f), D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        m_cameras->GetCurrentCamera()->SetViewParams(kEye, D3DXVECTOR3(0.0f, 0.0f, 0.0f),
+                                                     D3DXVECTOR3(0.0f, 0.0f, 1.0f));
         BuildFrustum(*m_cameras->GetCurrentCamera(), CScreen::GetFrustum());
     }
 
@@ -245,9 +246,9 @@ TEST_F(FlyTraceRenderTest, WithoutACameraNothingIsDrawnAndSavedStatesComeBack)
 {
     m_trace->UpdateNewPosition(D3DXVECTOR3(-50.0f, 0.0f, 0.0f));
     m_trace->UpdateNewPosition(D3DXVECTOR3(0.0f, 0.0f, 0.0f));
-    const D3DRENDERSTATETYPE saved[] = {D3DRS_ZFUNC,     D3DRS_CULLMODE,        D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND,
-                                        D3DRS_DESTBLEND, D3DRS_BLENDOP,         D3DRS_ALPHATESTENABLE, D3DRS_ALPHAFUNC,
-                                        D3DRS_ALPHAREF};
+    const D3DRENDERSTATETYPE saved[] = {D3DRS_ZFUNC,           D3DRS_CULLMODE,  D3DRS_ALPHABLENDENABLE,
+                                        D3DRS_SRCBLEND,        D3DRS_DESTBLEND, D3DRS_BLENDOP,
+                                        D3DRS_ALPHATESTENABLE, D3DRS_ALPHAFUNC, D3DRS_ALPHAREF};
     std::vector<uint32_t> before;
     for (const D3DRENDERSTATETYPE state : saved)
         before.push_back(m_states->GetRenderState(state));

@@ -48,7 +48,10 @@ public:
 class CFakeFlyActor : public IActorInstance
 {
 public:
-    CFakeFlyActor(uint32_t vid, const D3DXVECTOR3& center, float radius) : m_vid(vid), m_center(center), m_radius(radius) {}
+    CFakeFlyActor(uint32_t vid, const D3DXVECTOR3& center, float radius)
+        : m_vid(vid), m_center(center), m_radius(radius)
+    {
+    }
 
     bool TestCollisionWithSphere(const SMovingSphere& sphere) override
     {

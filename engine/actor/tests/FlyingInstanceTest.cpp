@@ -286,7 +286,8 @@ TEST_F(FlyingInstanceTest, LineAttachmentsIgnoreTheSpinOffsetOnesTurnWithIt)
         EXPECT_EQ(Translation(line), instance.GetPosition());
 
         ASSERT_TRUE(m_effects->SelectEffectInstance(instance.GetAttachedEffects()[1].effectIndex));
-        const D3DXVECTOR3 offset = Translation(m_effects->GetSelectedInstance()->GetGlobalMatrix()) - instance.GetPosition();
+        const D3DXVECTOR3 offset =
+            Translation(m_effects->GetSelectedInstance()->GetGlobalMatrix()) - instance.GetPosition();
         EXPECT_NEAR(D3DXVec3Length(&offset), 20.0f, 0.01f);
         offsets.push_back(offset);
     }

@@ -49,7 +49,8 @@ TEST_F(FlyingManagerTest, TheSameScriptUnderAnotherSpellingIsAlreadyRegistered)
     const std::string log = Captured([&] { EXPECT_FALSE(m_flying->RegisterFlyingData("fly/arrow.msf", second)); });
     EXPECT_EQ(first, second);
     EXPECT_EQ(first, CFlyingManager::GetFlyingDataID("fly/arrow.msf"));
-    EXPECT_NE(log.find("CFlyingManager::RegisterFlyingData - Already exists flying data named [fly/arrow.msf]"), std::string::npos);
+    EXPECT_NE(log.find("CFlyingManager::RegisterFlyingData - Already exists flying data named [fly/arrow.msf]"),
+              std::string::npos);
     EXPECT_EQ(m_flying->GetDataCount(), 1u);
     ASSERT_NE(m_flying->GetData(first), nullptr);
     EXPECT_FLOAT_EQ(m_flying->GetData(first)->initialVelocity, 600.0f);
@@ -62,7 +63,8 @@ TEST_F(FlyingManagerTest, AnUnreadableScriptIsLoggedAndLeavesTheMapsAlone)
     uint32_t id = 0;
     const std::string log = Captured([&] { EXPECT_FALSE(m_flying->RegisterFlyingData("fly/missing.msf", id)); });
     EXPECT_EQ(id, CFlyingManager::GetFlyingDataID("fly/missing.msf"));
-    EXPECT_NE(log.find("CEffectManager::RegisterFlyingData fly/missing.msf - Failed to load flying data file"), std::string::npos);
+    EXPECT_NE(log.find("CEffectManager::RegisterFlyingData fly/missing.msf - Failed to load flying data file"),
+              std::string::npos);
     EXPECT_EQ(m_flying->GetDataCount(), 0u);
     EXPECT_FALSE(m_flying->RegisterFlyingData("fly/missing.msf"));
     // The pooled object went back and serves the next load.
@@ -73,10 +75,13 @@ TEST_F(FlyingManagerTest, AnUnreadableScriptIsLoggedAndLeavesTheMapsAlone)
 TEST_F(FlyingManagerTest, AnIndexCannotTakeAScriptAlreadyRegistered)
 {
     ASSERT_TRUE(m_flying->RegisterIndexFlyData(1, CFlyingManager::INDEX_FLY_TYPE_NORMAL, "fly/arrow.msf"));
-    const std::string log =
-        Captured([&] { EXPECT_FALSE(m_flying->RegisterIndexFlyData(2, CFlyingManager::INDEX_FLY_TYPE_NORMAL, "fly/arrow.msf")); });
+    const std::string log = Captured([&] {
+        EXPECT_FALSE(m_flying->RegisterIndexFlyData(2, CFlyingManager::INDEX_FLY_TYPE_NORMAL, "fly/arrow.msf"));
+    });
     EXPECT_EQ(CountOf(log, "Already exists flying data"), 1u);
-    EXPECT_EQ(CountOf(log, "CFlyingManager::RegisterIndexFlyData(dwIndex=2, c_szFileName=fly/arrow.msf) - Failed to load flying data file"), 1u);
+    EXPECT_EQ(CountOf(log, "CFlyingManager::RegisterIndexFlyData(dwIndex=2, c_szFileName=fly/arrow.msf) - Failed to "
+                           "load flying data file"),
+              1u);
     EXPECT_EQ(m_flying->GetIndexFlyData(2), nullptr);
 }
 
@@ -97,14 +102,18 @@ TEST_F(FlyingManagerTest, LaunchesByIdAndIndexAndRecyclesWhatEnded)
     ASSERT_TRUE(m_flying->RegisterFlyingData("fly/arrow.msf", id));
     ASSERT_TRUE(m_flying->RegisterIndexFlyData(7, CFlyingManager::INDEX_FLY_TYPE_NORMAL, "fly/bolt.msf"));
 
-    EXPECT_EQ(m_flying->CreateFlyingInstanceFlyTarget(id + 1, D3DXVECTOR3(), CFlyTarget(D3DXVECTOR3(0, -100, 0)), true), nullptr);
-    const std::string log =
-        Captured([&] { EXPECT_EQ(m_flying->CreateIndexedFlyingInstanceFlyTarget(8, D3DXVECTOR3(), CFlyTarget()), nullptr); });
-    EXPECT_NE(log.find("CFlyingManager::CreateIndexedFlyingInstanceFlyTarget(dwIndex=8) - Not registered index"), std::string::npos);
+    EXPECT_EQ(m_flying->CreateFlyingInstanceFlyTarget(id + 1, D3DXVECTOR3(), CFlyTarget(D3DXVECTOR3(0, -100, 0)), true),
+              nullptr);
+    const std::string log = Captured(
+        [&] { EXPECT_EQ(m_flying->CreateIndexedFlyingInstanceFlyTarget(8, D3DXVECTOR3(), CFlyTarget()), nullptr); });
+    EXPECT_NE(log.find("CFlyingManager::CreateIndexedFlyingInstanceFlyTarget(dwIndex=8) - Not registered index"),
+              std::string::npos);
 
     // A near target ends soon; a far one flies on.
-    CFlyingInstance* near = m_flying->CreateFlyingInstanceFlyTarget(id, D3DXVECTOR3(), CFlyTarget(D3DXVECTOR3(0, -50, 0)), true);
-    CFlyingInstance* far = m_flying->CreateIndexedFlyingInstanceFlyTarget(7, D3DXVECTOR3(), CFlyTarget(D3DXVECTOR3(0, -2500, 0)));
+    CFlyingInstance* near =
+        m_flying->CreateFlyingInstanceFlyTarget(id, D3DXVECTOR3(), CFlyTarget(D3DXVECTOR3(0, -50, 0)), true);
+    CFlyingInstance* far =
+        m_flying->CreateIndexedFlyingInstanceFlyTarget(7, D3DXVECTOR3(), CFlyTarget(D3DXVECTOR3(0, -2500, 0)));
     ASSERT_NE(near, nullptr);
     ASSERT_NE(far, nullptr);
     EXPECT_EQ(far->GetData(), m_flying->GetData(CFlyingManager::GetFlyingDataID("fly/bolt.msf")));
@@ -123,13 +132,16 @@ TEST_F(FlyingManagerTest, LaunchesByIdAndIndexAndRecyclesWhatEnded)
 TEST_F(FlyingManagerTest, AfterDestroyIndexedLaunchesFindNoData)
 {
     ASSERT_TRUE(m_flying->RegisterIndexFlyData(1, CFlyingManager::INDEX_FLY_TYPE_NORMAL, "fly/arrow.msf"));
-    ASSERT_NE(m_flying->CreateIndexedFlyingInstanceFlyTarget(1, D3DXVECTOR3(), CFlyTarget(D3DXVECTOR3(0, -900, 0))), nullptr);
+    ASSERT_NE(m_flying->CreateIndexedFlyingInstanceFlyTarget(1, D3DXVECTOR3(), CFlyTarget(D3DXVECTOR3(0, -900, 0))),
+              nullptr);
     m_flying->Destroy();
     EXPECT_EQ(m_flying->GetInstanceCount(), 0u);
     EXPECT_EQ(m_flying->GetDataCount(), 0u);
     ASSERT_NE(m_flying->GetIndexFlyData(1), nullptr);
-    const std::string log =
-        Captured([&] { EXPECT_EQ(m_flying->CreateIndexedFlyingInstanceFlyTarget(1, D3DXVECTOR3(), CFlyTarget(D3DXVECTOR3(0, -900, 0))), nullptr); });
+    const std::string log = Captured([&] {
+        EXPECT_EQ(m_flying->CreateIndexedFlyingInstanceFlyTarget(1, D3DXVECTOR3(), CFlyTarget(D3DXVECTOR3(0, -900, 0))),
+                  nullptr);
+    });
     EXPECT_TRUE(log.empty());
 }
 

@@ -56,8 +56,8 @@ TEST(InstanceRulesTest, AlignmentGrades)
     {
         int64_t alignment;
         int grade;
-    } cases[] = {{300000, 0}, {299999, 1}, {1000, 18}, {999, 19}, {0, 19}, {-1, 20}, {-3999, 20},
-                 {-4000, 21}, {-8000, 22}, {-11999, 22}, {-12000, 23}, {-900000, 23}};
+    } cases[] = {{300000, 0}, {299999, 1}, {1000, 18},  {999, 19},    {0, 19},      {-1, 20},
+                 {-3999, 20}, {-4000, 21}, {-8000, 22}, {-11999, 22}, {-12000, 23}, {-900000, 23}};
     for (const auto& c : cases)
         EXPECT_EQ(CInstanceBase::GetAlignmentGradeOf(c.alignment), c.grade) << c.alignment;
 }
@@ -297,9 +297,9 @@ TEST_F(InstanceBaseTest, StatesWalkOnlyBeyondTheirFunctionsDistance)
         uint32_t func;
         float distance;
         bool walks;
-    } cases[] = {{CInstanceBase::FUNC_WAIT, 0.5f, false},    {CInstanceBase::FUNC_WAIT, 1.5f, true},
-                 {CInstanceBase::FUNC_ATTACK, 50.0f, true},  {CInstanceBase::FUNC_ATTACK, 49.9f, false},
-                 {CInstanceBase::FUNC_MOVE, 0.0f, true},     {CInstanceBase::FUNC_SKILL + 3, 50.0f, true}};
+    } cases[] = {{CInstanceBase::FUNC_WAIT, 0.5f, false},   {CInstanceBase::FUNC_WAIT, 1.5f, true},
+                 {CInstanceBase::FUNC_ATTACK, 50.0f, true}, {CInstanceBase::FUNC_ATTACK, 49.9f, false},
+                 {CInstanceBase::FUNC_MOVE, 0.0f, true},    {CInstanceBase::FUNC_SKILL + 3, 50.0f, true}};
     TimerSetServerTime(1000000);
     uint32_t vid = 100;
     for (const auto& c : cases)
@@ -372,10 +372,8 @@ TEST_F(InstanceBaseTest, ArenaTeamsDecideBetweenPlayersThatBothHaveOne)
         uint32_t teamB;
         bool attackable; // a against b, two players of one empire in peace
     } cases[] = {
-        {"no team mode", false, 1, 2, false},
-        {"different teams", true, 1, 2, true},
-        {"same team", true, 3, 3, false},
-        {"one without a team", true, 1, 0, false},
+        {"no team mode", false, 1, 2, false},       {"different teams", true, 1, 2, true},
+        {"same team", true, 3, 3, false},           {"one without a team", true, 1, 0, false},
         {"neither with a team", true, 0, 0, false},
     };
     for (const auto& c : cases)

@@ -189,10 +189,7 @@ protected:
         return Make(data);
     }
 
-    CInstanceBase* MakeMob(uint32_t vid)
-    {
-        return Make(MakeData(vid, kMobRace, CInstanceBase::INSTANCE_TYPE_ENEMY));
-    }
+    CInstanceBase* MakeMob(uint32_t vid) { return Make(MakeData(vid, kMobRace, CInstanceBase::INSTANCE_TYPE_ENEMY)); }
 
     CTestPlayer m_player;
     CTestMap m_map;

@@ -10,7 +10,8 @@ protected:
     // The controller the rider's body hangs on; null when it hangs on nothing.
     static CGrannyLODController* Saddle(CInstanceBase& rider)
     {
-        CGrannyLODController* body = rider.GetGraphicThingInstanceRef().GetLODControllerPointer(CActorInstance::PART_MAIN);
+        CGrannyLODController* body =
+            rider.GetGraphicThingInstanceRef().GetLODControllerPointer(CActorInstance::PART_MAIN);
         return body ? body->GetParentController() : nullptr;
     }
 

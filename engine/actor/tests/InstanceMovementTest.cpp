@@ -85,11 +85,9 @@ TEST_F(InstanceMovementTest, SmallTurnsRunAtFiveTwelfthsOfTheMaximumSpeed)
         float target;
         float degreesPerSecond;
     } cases[] = {
-        {30.0f, 500.0f},    // within 45 degrees: 5/12 of 1200 whatever the angle
-        {10.0f, 500.0f},
-        {45.0f, 500.0f},
-        {90.0f, 1200.0f},   // beyond: the full speed
-        {330.0f, -500.0f},  // the shorter way round is down
+        {30.0f, 500.0f},                                       // within 45 degrees: 5/12 of 1200 whatever the angle
+        {10.0f, 500.0f},    {45.0f, 500.0f}, {90.0f, 1200.0f}, // beyond: the full speed
+        {330.0f, -500.0f},                                     // the shorter way round is down
         {200.0f, -1200.0f},
     };
     uint32_t vid = 40;

@@ -76,7 +76,8 @@ TEST(MotionEventData, EffectKeysAndFileName)
     };
     const Case failures[] = {
         {"no bone name, even when not attaching", "AttachingEnable 0\nEffectFileName a.mse\nEffectPosition 0 0 0\n"},
-        {"position of two numbers", "AttachingEnable 0\nAttachingBoneName b\nEffectFileName a.mse\nEffectPosition 1 2\n"},
+        {"position of two numbers",
+         "AttachingEnable 0\nAttachingBoneName b\nEffectFileName a.mse\nEffectPosition 1 2\n"},
         {"no file name", "AttachingEnable 0\nAttachingBoneName b\nEffectPosition 0 0 0\n"},
     };
     for (const Case& c : failures)
@@ -100,8 +101,9 @@ TEST(MotionEventData, OptionalKeysKeepTheirDefaults)
     EXPECT_FALSE(noPower.Load(*LoadText("DuringTime 0.5\nAffectingRange 3\n")));
 
     SMotionEventDataAttack attack;
-    ASSERT_TRUE(attack.Load(*LoadText("DuringTime 0.25\nHittingType 1\nStiffenTime 0.1\nInvisibleTime 0.2\nExternalForce 3\n"
-                                      "CollisionType 2\nSphereDataCount 1\nGroup SphereData00\n{\nRadius 50\nPosition 0 0 100\n}\n")));
+    ASSERT_TRUE(attack.Load(
+        *LoadText("DuringTime 0.25\nHittingType 1\nStiffenTime 0.1\nInvisibleTime 0.2\nExternalForce 3\n"
+                  "CollisionType 2\nSphereDataCount 1\nGroup SphereData00\n{\nRadius 50\nPosition 0 0 100\n}\n")));
     EXPECT_EQ(attack.isEnableHitProcess, 1u);
     EXPECT_EQ(attack.fDurationTime, 0.25f);
     EXPECT_EQ(attack.AttackData.fExternalForce, 3.0f);

@@ -166,7 +166,8 @@ TEST_F(PlayerSettingsTest, InitDataCreatesThePlayableRacesWithTheirIntroMotions)
     EXPECT_EQ(Variants(0, GENERAL, 22), (std::vector<SVariant>{{ModelOf(intro + "wait.msa"), 100}}));
     EXPECT_EQ(Variants(0, GENERAL, 23), (std::vector<SVariant>{{ModelOf(intro + "selected.msa"), 100}}));
     EXPECT_EQ(Variants(0, GENERAL, 24), (std::vector<SVariant>{{ModelOf(intro + "not_selected.msa"), 100}}));
-    EXPECT_EQ(Variants(7, GENERAL, 22), (std::vector<SVariant>{{ModelOf("d:/quor vuva/pc2/shaman/intro/wait.msa"), 100}}));
+    EXPECT_EQ(Variants(7, GENERAL, 22),
+              (std::vector<SVariant>{{ModelOf("d:/quor vuva/pc2/shaman/intro/wait.msa"), 100}}));
 
     // Intro motions stay in the static cache.
     const CRaceData::TMotionVector* waits = nullptr;
@@ -174,10 +175,13 @@ TEST_F(PlayerSettingsTest, InitDataCreatesThePlayableRacesWithTheirIntroMotions)
     ASSERT_NE(waits->front().pMotion, nullptr);
     EXPECT_EQ(waits->front().pMotion->GetReferenceCount(), 1);
 
-    EXPECT_EQ(CInstanceBase::GetRegisteredEffectID(1), CEffectManager::GetEffectID("d:/quor vuva/effect/etc/stun/stun.mse"));
-    EXPECT_EQ(CInstanceBase::GetRegisteredEffectID(336), CEffectManager::GetEffectID("season1/effect/paymessage_decide.mse"));
+    EXPECT_EQ(CInstanceBase::GetRegisteredEffectID(1),
+              CEffectManager::GetEffectID("d:/quor vuva/effect/etc/stun/stun.mse"));
+    EXPECT_EQ(CInstanceBase::GetRegisteredEffectID(336),
+              CEffectManager::GetEffectID("season1/effect/paymessage_decide.mse"));
     CEffectData* pick = nullptr;
-    EXPECT_TRUE(m_effects->GetEffectData(CEffectManager::GetEffectID("d:/quor vuva/effect/etc/click/click.mse"), &pick));
+    EXPECT_TRUE(
+        m_effects->GetEffectData(CEffectManager::GetEffectID("d:/quor vuva/effect/etc/click/click.mse"), &pick));
 }
 
 TEST_F(PlayerSettingsTest, GameEffectsFillTheEffectTableAndTheIndexedFlies)
@@ -241,17 +245,24 @@ TEST_F(PlayerSettingsTest, AssassinRegistersWeightedMotionsSkillsCombosAndBones)
         {1, GENERAL, 156, {{ModelOf(pc + "skill/guild_jumunsul.msa"), 100}}},
         {1, GENERAL, 306, {{ModelOf(pc + "action/clap.msa"), 100}}},
         {1, CInstanceBase::MOTION_MODE_WEDDING_DRESS, 306, {{ModelOf(pc + "action/clap.msa"), 100}}},
-        {1, CInstanceBase::MOTION_MODE_DUALHAND_SWORD, 1,
+        {1,
+         CInstanceBase::MOTION_MODE_DUALHAND_SWORD,
+         1,
          {{ModelOf(pc + "dualhand_sword/wait.msa"), 70}, {ModelOf(pc + "dualhand_sword/wait_1.msa"), 30}}},
         {1, CInstanceBase::MOTION_MODE_DUALHAND_SWORD, 21, {{ModelOf(pc + "dualhand_sword/combo_08.msa"), 100}}},
-        {1, CInstanceBase::MOTION_MODE_HORSE_BOW, 1,
-         {{ModelOf(pc + "horse_bow/wait.msa"), 90}, {ModelOf(pc + "horse_bow/wait_1.msa"), 9}, {ModelOf(pc + "horse_bow/wait_2.msa"), 1}}},
+        {1,
+         CInstanceBase::MOTION_MODE_HORSE_BOW,
+         1,
+         {{ModelOf(pc + "horse_bow/wait.msa"), 90},
+          {ModelOf(pc + "horse_bow/wait_1.msa"), 9},
+          {ModelOf(pc + "horse_bow/wait_2.msa"), 1}}},
         // The mounted bow has no walk, even when a file for it exists.
         {1, CInstanceBase::MOTION_MODE_HORSE_BOW, 2, {}},
         {5, GENERAL, 1, {{ModelOf(pc2 + "general/wait.msa"), 70}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Variants(c.race, c.mode, c.motion), c.variants) << "race " << c.race << " mode " << c.mode << " motion " << c.motion;
+        EXPECT_EQ(Variants(c.race, c.mode, c.motion), c.variants)
+            << "race " << c.race << " mode " << c.mode << " motion " << c.motion;
 
     EXPECT_EQ(Combo(1, GENERAL, 0), (std::vector<uint32_t>{14}));
     EXPECT_EQ(Combo(1, CInstanceBase::MOTION_MODE_ONEHAND_SWORD, 2), (std::vector<uint32_t>{14, 15, 16, 18, 19, 17}));
@@ -305,17 +316,24 @@ TEST_F(PlayerSettingsTest, JobSpecificMotionsOfTheOtherJobs)
         uint16_t motion;
         std::vector<SVariant> variants;
     } cases[] = {
-        {0, CInstanceBase::MOTION_MODE_TWOHAND_SWORD, 1,
+        {0,
+         CInstanceBase::MOTION_MODE_TWOHAND_SWORD,
+         1,
          {{ModelOf(warrior + "twohand_sword/wait.msa"), 70}, {ModelOf(warrior + "twohand_sword/wait_1.msa"), 30}}},
         // The wedding dress walks when it runs.
         {0, CInstanceBase::MOTION_MODE_WEDDING_DRESS, 2, {{ModelOf(warrior + "wedding/walk.msa"), 100}}},
         {0, CInstanceBase::MOTION_MODE_WEDDING_DRESS, 3, {{ModelOf(warrior + "wedding/walk.msa"), 100}}},
-        {0, CInstanceBase::MOTION_MODE_HORSE_TWOHAND_SWORD, 173, {{ModelOf(warrior + "horse_twohand_sword/skill_splash.msa"), 100}}},
+        {0,
+         CInstanceBase::MOTION_MODE_HORSE_TWOHAND_SWORD,
+         173,
+         {{ModelOf(warrior + "horse_twohand_sword/skill_splash.msa"), 100}}},
         {0, horse, 172, {{ModelOf(warrior + "horse/skill_charge.msa"), 100}}},
         // The warrior's horse mode has no splash; the sura's has.
         {0, horse, 173, {}},
         {2, horse, 173, {{ModelOf(sura + "horse/skill_splash.msa"), 100}}},
-        {2, CInstanceBase::MOTION_MODE_ONEHAND_SWORD, 5,
+        {2,
+         CInstanceBase::MOTION_MODE_ONEHAND_SWORD,
+         5,
          {{ModelOf(sura + "onehand_sword/damage.msa"), 100},
           {ModelOf(sura + "onehand_sword/damage.msa"), 50},
           {ModelOf(sura + "onehand_sword/damage_1.msa"), 50}}},
@@ -326,7 +344,8 @@ TEST_F(PlayerSettingsTest, JobSpecificMotionsOfTheOtherJobs)
         {3, CInstanceBase::MOTION_MODE_BELL, 20, {{ModelOf(shaman + "bell/combo_07.msa"), 100}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Variants(c.race, c.mode, c.motion), c.variants) << "race " << c.race << " mode " << c.mode << " motion " << c.motion;
+        EXPECT_EQ(Variants(c.race, c.mode, c.motion), c.variants)
+            << "race " << c.race << " mode " << c.mode << " motion " << c.motion;
 
     EXPECT_EQ(Combo(0, CInstanceBase::MOTION_MODE_TWOHAND_SWORD, 0), (std::vector<uint32_t>{14, 15, 16, 17}));
     EXPECT_EQ(Combo(3, CInstanceBase::MOTION_MODE_FAN, 1), (std::vector<uint32_t>{14, 15, 16, 18, 20}));

@@ -125,9 +125,8 @@ TEST_F(CharacterManagerTest, RegistersPublishesAndWithdrawsItself)
 TEST_F(CharacterManagerTest, CreatingARegisteredVIDKeepsTheOldInstance)
 {
     CInstanceBase* first = Create(10, kMobRace, kEnemy, 100, 200);
-    const std::string log = Captured([&] {
-        EXPECT_EQ(m_manager->CreateInstance(MakeData(10, kPlayerRace, kPlayer)), nullptr);
-    });
+    const std::string log =
+        Captured([&] { EXPECT_EQ(m_manager->CreateInstance(MakeData(10, kPlayerRace, kPlayer)), nullptr); });
     EXPECT_NE(log.find("CPythonCharacterManager::CreateInstance: VID[10] - ALREADY EXIST"), std::string::npos) << log;
     EXPECT_EQ(m_manager->GetInstancePtr(10), first);
     EXPECT_EQ(first->GetRace(), kMobRace);
@@ -436,8 +435,8 @@ TEST_F(CharacterManagerTest, DogModeTurnsSmallMonstersIntoDogsAndBack)
 {
     CLZO lzo;
     CPythonNonPlayer mobs;
-    const std::vector<uint8_t> proto = MobProtoWriter::File({MobProtoWriter::MakeMob(kPlayerRace, "pawn", 0, 1),
-                                                             MobProtoWriter::MakeMob(kPickRace, "boss", 0, 4)});
+    const std::vector<uint8_t> proto = MobProtoWriter::File(
+        {MobProtoWriter::MakeMob(kPlayerRace, "pawn", 0, 1), MobProtoWriter::MakeMob(kPickRace, "boss", 0, 4)});
     ASSERT_TRUE(mobs.LoadNonPlayerDataFromMemory("mob_proto", proto.data(), proto.size()));
 
     m_manager->SetDogMode(true); // no main instance: nothing

@@ -53,9 +53,10 @@ std::string Captured(const std::function<void()>& run)
 
 TEST_F(RaceDataTest, ReadsTheTopLevelKeys)
 {
-    ASSERT_TRUE(Load("ScriptType RaceDataScript\nBaseModelFileName \"d:/quor vuva/pc/warrior/warrior.gr2\"\n"
-                     "TreeFileName \"D:\\Tree\\Oak.SPT\"\nAttributeFileName \"warrior.mdatr\"\nSmokeBoneName \"Bip01\"\n"
-                     "MotionListFileName \"motions.txt\"\n"));
+    ASSERT_TRUE(
+        Load("ScriptType RaceDataScript\nBaseModelFileName \"d:/quor vuva/pc/warrior/warrior.gr2\"\n"
+             "TreeFileName \"D:\\Tree\\Oak.SPT\"\nAttributeFileName \"warrior.mdatr\"\nSmokeBoneName \"Bip01\"\n"
+             "MotionListFileName \"motions.txt\"\n"));
     EXPECT_STREQ(m_race->GetBaseModelFileName(), "d:/quor vuva/pc/warrior/warrior.gr2");
     EXPECT_STREQ(m_race->GetTreeFileName(), "d:/tree/oak.spt");
     EXPECT_TRUE(m_race->IsTree());
@@ -98,7 +99,8 @@ TEST_F(RaceDataTest, BadSmokeEntriesAreRefused)
         {"SmokeFileName 0 \"a.mse\" 1\n", "SmokeFileName ArgCount[3]%2==0"},
         {"SmokeFileName 4 \"a.mse\"\n", "SmokeFileName SmokeNum[4] OUT OF RANGE"},
         {"SmokeFileName -1 \"a.mse\"\n", "SmokeFileName SmokeNum[-1] OUT OF RANGE"},
-        {"SmokeFileName 2 \"d:/quor vuva/effect/missing.mse\"\n", "CRaceData::RegisterEffect2(d:/quor vuva/effect/missing.mse) ERROR"},
+        {"SmokeFileName 2 \"d:/quor vuva/effect/missing.mse\"\n",
+         "CRaceData::RegisterEffect2(d:/quor vuva/effect/missing.mse) ERROR"},
     };
     for (const auto& c : cases)
     {
@@ -255,7 +257,8 @@ TEST_F(RaceDataTest, FailingAttachingDataFailsTheFile)
 
 TEST_F(RaceDataTest, CollisionRecordCutShortIsNotACollision)
 {
-    EXPECT_FALSE(Load("Group AttachingData\n{\nAttachingDataCount 1\nGroup AttachingData00\n{\nAttachingDataType 1\n}\n}\n"));
+    EXPECT_FALSE(
+        Load("Group AttachingData\n{\nAttachingDataCount 1\nGroup AttachingData00\n{\nAttachingDataType 1\n}\n}\n"));
     ASSERT_EQ(m_race->GetAttachingDataCount(), 1u);
     const NRaceData::SAttachingData* attaching = nullptr;
     EXPECT_FALSE(m_race->GetCollisionDataPointer(0, &attaching));
@@ -334,7 +337,8 @@ TEST_F(RaceDataTest, MotionVariantsAndWeights)
     EXPECT_FALSE(m_race->SetMotionRandomWeight(1, 5, 3, 70));
     EXPECT_FALSE(m_race->SetMotionRandomWeight(2, 5, 0, 70));
     const std::string log = Captured([&] { EXPECT_FALSE(m_race->SetMotionRandomWeight(1, 6, 0, 70)); });
-    EXPECT_NE(log.find("CRaceData::SetMotionRandomWeight(wMotionModeIndex=1, wMotionIndex=6, wMotionSubIndex=0, byPercentage=70) - "
+    EXPECT_NE(log.find("CRaceData::SetMotionRandomWeight(wMotionModeIndex=1, wMotionIndex=6, wMotionSubIndex=0, "
+                       "byPercentage=70) - "
                        "Find Motion(wMotionIndex=6) FAILED"),
               std::string::npos)
         << log;
@@ -347,12 +351,15 @@ TEST_F(RaceDataTest, MotionVariantsAndWeights)
 TEST_F(RaceDataTest, FailedMotionRegistrationsChangeNothing)
 {
     WriteFile("d:/quor vuva/pc/warrior/wait.msa", kMotion);
-    std::string log = Captured([&] { EXPECT_EQ(m_race->RegisterMotionData(1, 1, "d:/quor vuva/pc/warrior/wait.msa"), nullptr); });
+    std::string log =
+        Captured([&] { EXPECT_EQ(m_race->RegisterMotionData(1, 1, "d:/quor vuva/pc/warrior/wait.msa"), nullptr); });
     EXPECT_NE(log.find("Failed getting motion mode data!"), std::string::npos) << log;
 
     m_race->RegisterMotionMode(1);
     log = Captured([&] { EXPECT_EQ(m_race->RegisterMotionData(1, 1, "missing.msa"), nullptr); });
-    EXPECT_NE(log.find("CRaceData::RegisterMotionData - LoadMotionData(c_szFileName=missing.msa) ERROR"), std::string::npos) << log;
+    EXPECT_NE(log.find("CRaceData::RegisterMotionData - LoadMotionData(c_szFileName=missing.msa) ERROR"),
+              std::string::npos)
+        << log;
     const CRaceData::TMotionVector* variants = nullptr;
     EXPECT_FALSE(m_race->GetMotionVector(1, 1, &variants));
 
@@ -380,8 +387,11 @@ TEST_F(RaceDataTest, MotionKeyFallsBackToHorseOrGeneral)
         bool found;
         uint32_t key;
     } cases[] = {
-        {12, 40, true, (9u << 24) | (40u << 8)}, {3, 41, true, (3u << 24) | (41u << 8)}, {12, 41, false, 0},
-        {9, 41, true, (1u << 24) | (41u << 8)},  {5, 41, false, 0},
+        {12, 40, true, (9u << 24) | (40u << 8)},
+        {3, 41, true, (3u << 24) | (41u << 8)},
+        {12, 41, false, 0},
+        {9, 41, true, (1u << 24) | (41u << 8)},
+        {5, 41, false, 0},
     };
     for (const auto& c : cases)
     {

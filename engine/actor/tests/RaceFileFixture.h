@@ -23,15 +23,16 @@ protected:
     {
         m_previousFolder = std::filesystem::current_path();
         m_folder = std::filesystem::temp_directory_path() /
-                   ("actor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ("actor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         std::filesystem::current_path(m_folder);
         m_packs = std::make_unique<CLumoPackManager>();
         m_packs->SetSearchMode(false);
         m_resources = std::make_unique<CResourceManager>();
-        m_resources->RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
     }
 
     void TearDown() override

@@ -47,21 +47,22 @@ protected:
 
 TEST(RaceManagerFolders, CandidateFoldersFollowTheRaceNumber)
 {
-    const std::string G = "d:/quor vuva/guild/", N = "d:/quor vuva/npc/", N2 = "d:/quor vuva/npc2/", NP = "d:/quor vuva/npc_pet/",
-                      NM = "d:/quor vuva/npc_mount/", M = "d:/quor vuva/monster/", M2 = "d:/quor vuva/monster2/";
+    const std::string G = "d:/quor vuva/guild/", N = "d:/quor vuva/npc/", N2 = "d:/quor vuva/npc2/",
+                      NP = "d:/quor vuva/npc_pet/", NM = "d:/quor vuva/npc_mount/", M = "d:/quor vuva/monster/",
+                      M2 = "d:/quor vuva/monster2/";
     const struct
     {
         uint32_t race;
         std::vector<std::string> order;
     } cases[] = {
-        {14000, {G, N, N2, NP, NM, M, M2}},  {14999, {G, N, N2, NP, NM, M, M2}}, {20043, {G, N, N2, NP, NM, M, M2}},
-        {9001, {N, NM, N2, NP, M, M2, G}},   {20232, {N, NM, N2, NP, M, M2, G}}, {20300, {N, NM, N2, NP, M, M2, G}},
-        {29999, {N, NM, N2, NP, M, M2, G}},  {20233, {NM, N, N2, NP, M, M2, G}}, {20299, {NM, N, N2, NP, M, M2, G}},
-        {30000, {N2, NP, N, NM, M, M2, G}},  {34100, {N2, NP, N, NM, M, M2, G}}, {34028, {NP, N2, N, NM, M, M2, G}},
-        {34099, {NP, N2, N, NM, M, M2, G}},  {8507, {M2, M, N, N2, NP, NM, G}},  {8510, {M2, M, N, N2, NP, NM, G}},
-        {2001, {M2, M, N, N2, NP, NM, G}},   {8000, {M2, M, N, N2, NP, NM, G}},  {1400, {M2, M, N, N2, NP, NM, G}},
-        {1700, {M2, M, N, N2, NP, NM, G}},   {101, {M, M2, N, N2, NP, NM, G}},   {1701, {M, M2, N, N2, NP, NM, G}},
-        {8508, {M, M2, N, N2, NP, NM, G}},   {9000, {M, M2, N, N2, NP, NM, G}},
+        {14000, {G, N, N2, NP, NM, M, M2}}, {14999, {G, N, N2, NP, NM, M, M2}}, {20043, {G, N, N2, NP, NM, M, M2}},
+        {9001, {N, NM, N2, NP, M, M2, G}},  {20232, {N, NM, N2, NP, M, M2, G}}, {20300, {N, NM, N2, NP, M, M2, G}},
+        {29999, {N, NM, N2, NP, M, M2, G}}, {20233, {NM, N, N2, NP, M, M2, G}}, {20299, {NM, N, N2, NP, M, M2, G}},
+        {30000, {N2, NP, N, NM, M, M2, G}}, {34100, {N2, NP, N, NM, M, M2, G}}, {34028, {NP, N2, N, NM, M, M2, G}},
+        {34099, {NP, N2, N, NM, M, M2, G}}, {8507, {M2, M, N, N2, NP, NM, G}},  {8510, {M2, M, N, N2, NP, NM, G}},
+        {2001, {M2, M, N, N2, NP, NM, G}},  {8000, {M2, M, N, N2, NP, NM, G}},  {1400, {M2, M, N, N2, NP, NM, G}},
+        {1700, {M2, M, N, N2, NP, NM, G}},  {101, {M, M2, N, N2, NP, NM, G}},   {1701, {M, M2, N, N2, NP, NM, G}},
+        {8508, {M, M2, N, N2, NP, NM, G}},  {9000, {M, M2, N, N2, NP, NM, G}},
     };
     for (const auto& c : cases)
     {
@@ -123,9 +124,11 @@ TEST_F(RaceManagerTest, MissingRaceIsLoggedAndRetried)
     m_manager->RegisterRaceName(101, "wolf");
     CRaceData* race = nullptr;
     std::string log = Captured([&] { EXPECT_FALSE(m_manager->GetRaceDataPointer(101, &race)); });
-    EXPECT_NE(log.find("CRaceManager::RegisterRacePath : RACE[101] LOAD MSMFILE[season2/monster/wolf/shape.msm] ERROR"), std::string::npos)
+    EXPECT_NE(log.find("CRaceManager::RegisterRacePath : RACE[101] LOAD MSMFILE[season2/monster/wolf/shape.msm] ERROR"),
+              std::string::npos)
         << log;
-    EXPECT_NE(log.find("CRaceManager::GetRaceDataPointer: cannot load data by dwRaceIndex 101"), std::string::npos) << log;
+    EXPECT_NE(log.find("CRaceManager::GetRaceDataPointer: cannot load data by dwRaceIndex 101"), std::string::npos)
+        << log;
 
     log = Captured([&] { EXPECT_FALSE(m_manager->GetRaceDataPointer(102, &race)); });
     EXPECT_NE(log.find("cannot load data by dwRaceIndex 102"), std::string::npos) << log;
@@ -147,7 +150,9 @@ TEST_F(RaceManagerTest, DirectPathIsNeverSearched)
     EXPECT_TRUE(race->GetMotionVector(1, 1, &waits));
 
     const std::string log = Captured([&] { EXPECT_FALSE(m_manager->GetRaceDataPointer(1, &race)); });
-    EXPECT_NE(log.find("CRaceManager::RegisterRacePath(race=1).LoadRaceData(d:/quor vuva/pc/missing/shape.msm)"), std::string::npos) << log;
+    EXPECT_NE(log.find("CRaceManager::RegisterRacePath(race=1).LoadRaceData(d:/quor vuva/pc/missing/shape.msm)"),
+              std::string::npos)
+        << log;
     EXPECT_EQ(log.find("LOAD MSMFILE"), std::string::npos) << log;
 }
 
@@ -172,7 +177,10 @@ TEST_F(RaceManagerTest, MotionListNamesWeightsAndSpawn)
         uint8_t weight;
         const char* model;
     } cases[] = {
-        {1, 1, 30, "m/wait3.msa"}, {3, 1, 30, "m/run.msa"}, {5, 2, 10, "m/damage1.msa"}, {173, 1, 50, "m/skill.msa"},
+        {1, 1, 30, "m/wait3.msa"},
+        {3, 1, 30, "m/run.msa"},
+        {5, 2, 10, "m/damage1.msa"},
+        {173, 1, 50, "m/skill.msa"},
         // No spawn line: the last damage file, with the last weight read.
         {25, 1, 50, "m/damage2.msa"},
     };

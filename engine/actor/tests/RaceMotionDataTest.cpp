@@ -136,7 +136,8 @@ TEST_F(RaceMotionDataTest, EventIndexWrapsAtTwoHundredFiftySix)
 
 TEST_F(RaceMotionDataTest, LoopCountDefaultsToMinusOne)
 {
-    ASSERT_TRUE(Load("MotionFileName \"a.gr2\"\nMotionDuration 1\nGroup LoopData\n{\nLoopStartTime 0\nLoopEndTime 1\n}\n"));
+    ASSERT_TRUE(
+        Load("MotionFileName \"a.gr2\"\nMotionDuration 1\nGroup LoopData\n{\nLoopStartTime 0\nLoopEndTime 1\n}\n"));
     EXPECT_EQ(m_data->GetLoopCount(), -1);
     EXPECT_FALSE(m_data->IsLoopCancelEnable());
 }
@@ -149,12 +150,18 @@ TEST_F(RaceMotionDataTest, MalformedFilesAreRefused)
         "MotionDuration 1\n",
         std::string(header) + "Group LoopData\n{\nLoopStartTime 0\n}\n",
         std::string(header) + "Group ComboInputData\n{\nPreInputTime 0\nDirectInputTime 0\n}\n",
-        std::string(header) + "Group MotionEventData\n{\nMotionEventDataCount 2\nGroup Event00\n{\nMotionEventType 7\nStartingTime 0\n}\n}\n",
-        std::string(header) + "Group MotionEventData\n{\nMotionEventDataCount 1\nGroup Event00\n{\nMotionEventType 3\nStartingTime 0\n}\n}\n",
-        std::string(header) + "Group MotionEventData\n{\nMotionEventDataCount 1\nGroup Event00\n{\nMotionEventType 11\nStartingTime 0\n}\n}\n",
-        std::string(header) + "Group MotionEventData\n{\nMotionEventDataCount 1\nGroup Event00\n{\nMotionEventType 7\n}\n}\n",
-        std::string(header) + "Group MotionEventData\n{\nMotionEventDataCount 1\nGroup Event00\n{\nStartingTime 0\n}\n}\n",
-        std::string(header) + "Group MotionEventData\n{\nMotionEventDataCount 2000000000\nGroup Event00\n{\nMotionEventType 7\nStartingTime 0\n}\n}\n",
+        std::string(header) + "Group MotionEventData\n{\nMotionEventDataCount 2\nGroup Event00\n{\nMotionEventType "
+                              "7\nStartingTime 0\n}\n}\n",
+        std::string(header) + "Group MotionEventData\n{\nMotionEventDataCount 1\nGroup Event00\n{\nMotionEventType "
+                              "3\nStartingTime 0\n}\n}\n",
+        std::string(header) + "Group MotionEventData\n{\nMotionEventDataCount 1\nGroup Event00\n{\nMotionEventType "
+                              "11\nStartingTime 0\n}\n}\n",
+        std::string(header) +
+            "Group MotionEventData\n{\nMotionEventDataCount 1\nGroup Event00\n{\nMotionEventType 7\n}\n}\n",
+        std::string(header) +
+            "Group MotionEventData\n{\nMotionEventDataCount 1\nGroup Event00\n{\nStartingTime 0\n}\n}\n",
+        std::string(header) + "Group MotionEventData\n{\nMotionEventDataCount 2000000000\nGroup "
+                              "Event00\n{\nMotionEventType 7\nStartingTime 0\n}\n}\n",
     };
     for (const std::string& text : cases)
     {
@@ -174,7 +181,9 @@ TEST_F(RaceMotionDataTest, AccumulationNeedsThreeNumbers)
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(Load("MotionFileName \"a.gr2\"\nMotionDuration 1\nAccumulation 1 2\n"));
     const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("CRaceMotioNData::LoadMotionData : syntax error on accumulation, vector size 2"), std::string::npos) << log;
+    EXPECT_NE(log.find("CRaceMotioNData::LoadMotionData : syntax error on accumulation, vector size 2"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(RaceMotionDataTest, EventGroupWithoutCountKeepsTheEvents)
@@ -186,8 +195,9 @@ TEST_F(RaceMotionDataTest, EventGroupWithoutCountKeepsTheEvents)
 
 TEST_F(RaceMotionDataTest, SoundScriptComesFromTheSoundFolder)
 {
-    WriteFile("sound/pc/warrior/wait.mss", "ScriptType CharacterSoundInformation\nSoundDataCount 2\n"
-                                           "SoundData00 0.5 \"sound/step1.wav\"\nSoundData01 1.0 \"sound/step2.wav\"\n");
+    WriteFile("sound/pc/warrior/wait.mss",
+              "ScriptType CharacterSoundInformation\nSoundDataCount 2\n"
+              "SoundData00 0.5 \"sound/step1.wav\"\nSoundData01 1.0 \"sound/step2.wav\"\n");
     ASSERT_TRUE(Load("MotionFileName \"a.gr2\"\nMotionDuration 1\n"));
     EXPECT_STREQ(m_data->GetSoundScriptFileName(), "sound/pc/warrior/wait.mss");
     const auto& sounds = *m_data->GetSoundInstanceVector();
@@ -211,7 +221,8 @@ TEST_F(RaceMotionDataTest, BadOrMissingSoundScriptLeavesTheListEmpty)
 
 TEST(RaceMotionDataNames, SoundScriptNames)
 {
-    EXPECT_EQ(CRaceMotionData::MakeSoundScriptFileName("d:/quor vuva/pc/warrior/wait.msa"), "sound/pc/warrior/wait.mss");
+    EXPECT_EQ(CRaceMotionData::MakeSoundScriptFileName("d:/quor vuva/pc/warrior/wait.msa"),
+              "sound/pc/warrior/wait.mss");
     EXPECT_EQ(CRaceMotionData::MakeSoundScriptFileName("a.msa"), "");
     EXPECT_EQ(CRaceMotionData::MakeSoundScriptFileName("d:/quor vuva/pc/noext"), "sound/pc/noext.mss");
 }
@@ -237,9 +248,9 @@ TEST(RaceMotionDataNames, SetNameGivesTheType)
     {
         int32_t motion;
         int32_t type;
-    } cases[] = {{0, 0}, {1, 1}, {22, 1}, {32, 1}, {3, 2}, {14, 4}, {21, 4}, {5, 5}, {8, 5}, {6, 6}, {9, 6}, {11, 7}, {12, 7}, {50, 8},
-                 {305, 8}, {7, 9}, {10, 9}, {4, 10}, {25, 10}, {33, 10}, {38, 10}, {306, 10}, {331, 10}, {343, 10}, {351, 10},
-                 {26, 11}, {31, 11}};
+    } cases[] = {{0, 0},   {1, 1},   {22, 1},  {32, 1},   {3, 2},    {14, 4},   {21, 4},   {5, 5},   {8, 5},
+                 {6, 6},   {9, 6},   {11, 7},  {12, 7},   {50, 8},   {305, 8},  {7, 9},    {10, 9},  {4, 10},
+                 {25, 10}, {33, 10}, {38, 10}, {306, 10}, {331, 10}, {343, 10}, {351, 10}, {26, 11}, {31, 11}};
     for (const auto& c : cases)
     {
         data.SetName(c.motion);

@@ -92,7 +92,8 @@ TEST(WeaponTraceStrip, CurvePassesThroughBentSamples)
 
 TEST(WeaponTraceStrip, SamplesOfOneFrameGiveFinitePositions)
 {
-    const auto track = Track({{0.0f, D3DXVECTOR3(1, 0, 0)}, {0.0f, D3DXVECTOR3(2, 0, 0)}, {0.05f, D3DXVECTOR3(3, 0, 0)}});
+    const auto track =
+        Track({{0.0f, D3DXVECTOR3(1, 0, 0)}, {0.0f, D3DXVECTOR3(2, 0, 0)}, {0.05f, D3DXVECTOR3(3, 0, 0)}});
     std::vector<STraceVertex> strip;
     ASSERT_TRUE(CWeaponTrace::BuildStrip(track, track, 0.18f, 0.01f, strip));
     ASSERT_FALSE(strip.empty());
@@ -241,8 +242,9 @@ TEST_F(WeaponTraceTest, RenderBuildsTheStripAndRestoresStates)
         m_trace->SetOwnerRotation(30.0f * static_cast<float>(i));
         Frame();
     }
-    const D3DRENDERSTATETYPE saved[] = {D3DRS_CULLMODE, D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND, D3DRS_DESTBLEND,
-                                        D3DRS_ALPHATESTENABLE, D3DRS_ZENABLE, D3DRS_ZFUNC, D3DRS_ZWRITEENABLE};
+    const D3DRENDERSTATETYPE saved[] = {D3DRS_CULLMODE,  D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND,
+                                        D3DRS_DESTBLEND, D3DRS_ALPHATESTENABLE,  D3DRS_ZENABLE,
+                                        D3DRS_ZFUNC,     D3DRS_ZWRITEENABLE};
     std::vector<uint32_t> before;
     for (const D3DRENDERSTATETYPE state : saved)
         before.push_back(states.GetRenderState(state));

@@ -127,14 +127,10 @@ PyObject* SetClipboard(PyObject*, PyObject* args)
 }
 
 PyMethodDef s_methods[] = {
-    {"SetHandler", SetHandler, METH_VARARGS, nullptr},
-    {"Type", Type, METH_VARARGS, nullptr},
-    {"Compose", Compose, METH_VARARGS, nullptr},
-    {"Key", Key, METH_VARARGS, nullptr},
-    {"SwitchKeymap", SwitchKeymap, METH_VARARGS, nullptr},
-    {"Notify", Notify, METH_VARARGS, nullptr},
-    {"SetClipboard", SetClipboard, METH_VARARGS, nullptr},
-    {nullptr, nullptr, 0, nullptr},
+    {"SetHandler", SetHandler, METH_VARARGS, nullptr},     {"Type", Type, METH_VARARGS, nullptr},
+    {"Compose", Compose, METH_VARARGS, nullptr},           {"Key", Key, METH_VARARGS, nullptr},
+    {"SwitchKeymap", SwitchKeymap, METH_VARARGS, nullptr}, {"Notify", Notify, METH_VARARGS, nullptr},
+    {"SetClipboard", SetClipboard, METH_VARARGS, nullptr}, {nullptr, nullptr, 0, nullptr},
 };
 
 PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "imetest", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};

@@ -82,14 +82,17 @@ bool MainFlag(const char* name)
 
 bool RunTests(CPythonLauncher& launcher, const fs::path& testFile)
 {
-    const std::string script =
-        "import sys, unittest, importlib\n"
-        "sys.path.insert(0, " + PythonQuote(testFile.parent_path().string()) + ")\n"
-        "_module = importlib.import_module(" + PythonQuote(testFile.stem().string()) + ")\n"
-        "_suite = unittest.defaultTestLoader.loadTestsFromModule(_module)\n"
-        "_result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(_suite)\n"
-        "_tests_passed = _result.wasSuccessful() and _result.testsRun > 0\n"
-        "sys.stdout.flush()\n";
+    const std::string script = "import sys, unittest, importlib\n"
+                               "sys.path.insert(0, " +
+                               PythonQuote(testFile.parent_path().string()) +
+                               ")\n"
+                               "_module = importlib.import_module(" +
+                               PythonQuote(testFile.stem().string()) +
+                               ")\n"
+                               "_suite = unittest.defaultTestLoader.loadTestsFromModule(_module)\n"
+                               "_result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(_suite)\n"
+                               "_tests_passed = _result.wasSuccessful() and _result.testsRun > 0\n"
+                               "sys.stdout.flush()\n";
     if (!launcher.RunLine(script.c_str()))
         return false;
     return MainFlag("_tests_passed");
@@ -100,12 +103,15 @@ bool WriteEngineModuleNames(CPythonLauncher& launcher, const fs::path& outFile)
     std::string modules = "(";
     for (const std::string& name : CPythonLauncher::GetAppendedModules())
         modules += PythonQuote(name) + ",";
-    const std::string script =
-        "import json, importlib\n"
-        "_names = {name: sorted(dir(importlib.import_module(name))) for name in " + modules + ")}\n"
-        "with open(" + PythonQuote(outFile.string()) + ", 'w', encoding='utf-8') as _file:\n"
-        "    json.dump(_names, _file, indent=0, sort_keys=True)\n"
-        "_names_written = True\n";
+    const std::string script = "import json, importlib\n"
+                               "_names = {name: sorted(dir(importlib.import_module(name))) for name in " +
+                               modules +
+                               ")}\n"
+                               "with open(" +
+                               PythonQuote(outFile.string()) +
+                               ", 'w', encoding='utf-8') as _file:\n"
+                               "    json.dump(_names, _file, indent=0, sort_keys=True)\n"
+                               "_names_written = True\n";
     return launcher.RunLine(script.c_str()) && MainFlag("_names_written");
 }
 } // namespace

@@ -111,7 +111,8 @@ TEST_F(ApplicationCameraTest, CameraFilesNeedAllThreeValuesOfEachList)
         TestFolder::Write("camera.txt", c.text);
         m_app->SetDefaultCamera();
         EXPECT_EQ(m_app->LoadCameraSetting("camera.txt"), c.loads) << c.text;
-        EXPECT_EQ(m_app->GetCameraMode(), c.loads ? CPythonApplication::CAMERA_MODE_STAND : CPythonApplication::CAMERA_MODE_NORMAL);
+        EXPECT_EQ(m_app->GetCameraMode(),
+                  c.loads ? CPythonApplication::CAMERA_MODE_STAND : CPythonApplication::CAMERA_MODE_NORMAL);
     }
     EXPECT_FALSE(m_app->LoadCameraSetting("missing.txt"));
 }

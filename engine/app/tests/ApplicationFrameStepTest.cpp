@@ -159,8 +159,8 @@ TEST_F(FrameStepTest, FarDistanceFollowsTheSightRangeInHeavyFrames)
         float distance;
     };
     const Case cases[] = {
-        {9000, 6000, 9000.0f},   // a fixed sight range in a frame with many faces
-        {9000, 5000, 25600.0f},  // not more than 5000 faces: the full distance
+        {9000, 6000, 9000.0f},  // a fixed sight range in a frame with many faces
+        {9000, 5000, 25600.0f}, // not more than 5000 faces: the full distance
         {-1, 100, 25600.0f},
     };
     for (const Case& c : cases)

@@ -100,8 +100,8 @@ TEST_F(ApplicationInputTest, PressesCloseInTimeAndPlaceAreDoubleClicks)
     Click(103, 97); // 300 ms after the last single press: single again
     m_clock.now += 100;
     Click(110, 97); // 7 pixels away: single
-    const std::vector<std::string> expected{"LDown 100 100", "LUp 100 100",   "LDouble 103 97", "LUp 103 97",
-                                            "LDown 103 97",  "LUp 103 97",    "LDown 103 97",   "LUp 103 97",
+    const std::vector<std::string> expected{"LDown 100 100", "LUp 100 100", "LDouble 103 97", "LUp 103 97",
+                                            "LDown 103 97",  "LUp 103 97",  "LDown 103 97",   "LUp 103 97",
                                             "LDown 110 97",  "LUp 110 97"};
     EXPECT_EQ(Events("L"), expected);
 }

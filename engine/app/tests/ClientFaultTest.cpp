@@ -52,7 +52,8 @@ protected:
 
     bool Start(std::vector<std::string> extraEnvironment = {})
     {
-        return m_client.Start({CLIENT_PROGRAM}, m_folder.path().string(), ClientEnvironment(m_folder, extraEnvironment));
+        return m_client.Start({CLIENT_PROGRAM}, m_folder.path().string(),
+                              ClientEnvironment(m_folder, extraEnvironment));
     }
 
     // Waits for the end of the run; -1 when it did not end within the time.
@@ -111,9 +112,10 @@ TEST_P(UnreadableSettingsFile, IsLoggedAndTheDefaultsAreUsed)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableSettingsFile,
-    testing::Values(SUnreadableFile{"Settings", "Settings/varek2.cfg",
-                                    "CPythonSystem::LoadConfig: Settings/varek2.cfg is a folder; the default settings are used"},
-                    SUnreadableFile{"WorldTV", "Settings/worldtv.cfg", "SorelWorldTV: Settings/worldtv.cfg is a folder"}),
+    testing::Values(
+        SUnreadableFile{"Settings", "Settings/varek2.cfg",
+                        "CPythonSystem::LoadConfig: Settings/varek2.cfg is a folder; the default settings are used"},
+        SUnreadableFile{"WorldTV", "Settings/worldtv.cfg", "SorelWorldTV: Settings/worldtv.cfg is a folder"}),
     [](const testing::TestParamInfo<SUnreadableFile>& info) { return std::string(info.param.name); });
 
 TEST_F(ClientFault, ASettingsFileThatIsAFolderIsNotOverwrittenAndTheFailedSaveIsLogged)
@@ -183,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "WINDOWED 1\nWIDTH 800\nHEIGHT 600\nBPP 999\nVISIBILITY 99999\nSHADOW_LEVEL -5\nGAMMA -1\n"
                      "PERSPECTIVE_FIELD -1e40\n",
                      {"CPythonSystem: the setting BPP 999 cannot be applied; the default 32 is used"},
-                     {"BPP\t\t\t\t\t\t999\n", "VISIBILITY\t\t\t\t\t99999\n", "SHADOW_LEVEL\t\t\t-5\n", "GAMMA\t\t\t\t\t\t-1\n",
-                      "PERSPECTIVE_FIELD\t\t-inf\n"}},
+                     {"BPP\t\t\t\t\t\t999\n", "VISIBILITY\t\t\t\t\t99999\n", "SHADOW_LEVEL\t\t\t-5\n",
+                      "GAMMA\t\t\t\t\t\t-1\n", "PERSPECTIVE_FIELD\t\t-inf\n"}},
         SOddSettings{"HugeNumbers",
                      "WINDOWED 1\nWIDTH 99999999999999999999\nHEIGHT -7\nFREQUENCY -1\nMUSIC_VOLUME 1e308\n"
                      "SHOP_RANGE_VIEW nan\nDAMAGE_SCALE inf\nSAVE_ID " +
@@ -225,11 +227,15 @@ TEST_P(QuitSignal, EndsTheRunInOrderWhileABoxIsOpen)
     const std::string caption = m_title + " box";
     WriteMainScript(m_folder, "import app\n"
                               "import dbg\n"
-                              "app.Create('" + m_title + "', 800, 600, 1)\n"
-                              "dbg.LogBox('a box that waits for a click', '" + caption + "')\n"
-                              "dbg.TraceError('sample: the box is closed')\n"
-                              "app.Loop()\n"
-                              "dbg.TraceError('sample: main loop ended')\n");
+                              "app.Create('" +
+                                  m_title +
+                                  "', 800, 600, 1)\n"
+                                  "dbg.LogBox('a box that waits for a click', '" +
+                                  caption +
+                                  "')\n"
+                                  "dbg.TraceError('sample: the box is closed')\n"
+                                  "app.Loop()\n"
+                                  "dbg.TraceError('sample: main loop ended')\n");
     ASSERT_TRUE(Start({"CLIENT_MESSAGE_BOX_RECORD="}));
     ASSERT_TRUE(WaitForWindow(m_client, caption)) << m_client.Output();
     ASSERT_TRUE(m_client.SendSignal(GetParam()));
@@ -249,8 +255,11 @@ TEST_F(ClientFault, NoBoxOutlivesAKilledClient)
     const std::string caption = m_title + " box";
     WriteMainScript(m_folder, "import app\n"
                               "import dbg\n"
-                              "app.Create('" + m_title + "', 800, 600, 1)\n"
-                              "dbg.LogBox('a box that waits for a click', '" + caption + "')\n");
+                              "app.Create('" +
+                                  m_title +
+                                  "', 800, 600, 1)\n"
+                                  "dbg.LogBox('a box that waits for a click', '" +
+                                  caption + "')\n");
     ASSERT_TRUE(Start({"CLIENT_MESSAGE_BOX_RECORD="}));
     ASSERT_TRUE(WaitForWindow(m_client, caption)) << m_client.Output();
     ASSERT_TRUE(m_client.SendSignal(SIGKILL));
@@ -269,9 +278,12 @@ TEST_F(ClientFault, ALongBoxFitsTheScreenAndTheLogKeepsTheWholeText)
     const std::string caption = m_title + " box";
     WriteMainScript(m_folder, "import app\n"
                               "import dbg\n"
-                              "app.Create('" + m_title + "', 800, 600, 1)\n"
-                              "text = '\\n'.join('trace line %d' % i for i in range(400))\n"
-                              "dbg.LogBox(text, '" + caption + "')\n");
+                              "app.Create('" +
+                                  m_title +
+                                  "', 800, 600, 1)\n"
+                                  "text = '\\n'.join('trace line %d' % i for i in range(400))\n"
+                                  "dbg.LogBox(text, '" +
+                                  caption + "')\n");
     ASSERT_TRUE(Start({"CLIENT_MESSAGE_BOX_RECORD="}));
     ASSERT_TRUE(WaitForWindow(m_client, caption)) << m_client.Output();
     int x = 0;
@@ -306,11 +318,13 @@ TEST_F(ClientFault, AScriptErrorEveryFrameIsLoggedOnceWithItsCount)
                               "        raise ValueError('broken hook')\n"
                               "    def Render(self):\n"
                               "        pass\n"
-                              "app.Create(" + std::string("'") + m_title + "', 800, 600, 1)\n"
-                              "handler = Broken()\n"
-                              "app.SetMouseHandler(handler)\n"
-                              "app.Loop()\n"
-                              "dbg.TraceError('sample: main loop ended')\n");
+                              "app.Create(" +
+                                  std::string("'") + m_title +
+                                  "', 800, 600, 1)\n"
+                                  "handler = Broken()\n"
+                                  "app.SetMouseHandler(handler)\n"
+                                  "app.Loop()\n"
+                                  "dbg.TraceError('sample: main loop ended')\n");
     ASSERT_TRUE(Start());
     ASSERT_TRUE(WaitForWindow(m_client, m_title)) << m_client.Output();
     // At 60 steps a second the hook fails more than a hundred times meanwhile.
@@ -349,11 +363,13 @@ TEST_F(ClientFault, AnAbortedWindowEndsTheClientInOrder)
                               "        dbg.TraceError('sample: after the abort')\n"
                               "    def Render(self):\n"
                               "        pass\n"
-                              "app.Create(" + std::string("'") + m_title + "', 800, 600, 1)\n"
-                              "handler = Window()\n"
-                              "app.SetMouseHandler(handler)\n"
-                              "app.Loop()\n"
-                              "dbg.TraceError('sample: main loop ended')\n");
+                              "app.Create(" +
+                                  std::string("'") + m_title +
+                                  "', 800, 600, 1)\n"
+                                  "handler = Window()\n"
+                                  "app.SetMouseHandler(handler)\n"
+                                  "app.Loop()\n"
+                                  "dbg.TraceError('sample: main loop ended')\n");
     ASSERT_TRUE(Start());
     EXPECT_EQ(WaitForExit(), 0) << m_client.Output();
     const std::string log = ErrorLog(m_folder);
@@ -377,7 +393,8 @@ public:
     {
         if (!std::filesystem::exists("/usr/bin/Xvfb"))
             return false;
-        if (!m_server.Start({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, ""))
+        if (!m_server.Start({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                            ""))
             return false;
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (std::chrono::steady_clock::now() < deadline && m_server.IsRunning())
@@ -453,7 +470,8 @@ TEST_F(ClientFault, WithoutAWritableFolderTheLogMovesToTheStateFolderAndSaysSo)
     EXPECT_NE(text.find(notice), std::string::npos) << text;
     EXPECT_NE(m_client.Output().find(notice), std::string::npos) << "said where the user looks first";
     EXPECT_NE(text.find("sample: main loop ended after 10 steps"), std::string::npos) << text;
-    EXPECT_NE(text.find("CPythonSystem::SaveConfig: cannot write Settings/varek2.cfg: Is a directory"), std::string::npos)
+    EXPECT_NE(text.find("CPythonSystem::SaveConfig: cannot write Settings/varek2.cfg: Is a directory"),
+              std::string::npos)
         << text;
     ExpectNoFaultReport(text);
 }
@@ -465,9 +483,10 @@ TEST_F(ClientFault, WithoutAnyLogFileTheLogStaysOnTheErrorStream)
     TestFolder::Write(m_folder.path() / "nostate", "not a folder");
     ASSERT_TRUE(Start({"XDG_STATE_HOME=" + (m_folder.path() / "nostate" / "state").string()}));
     EXPECT_EQ(WaitForExit(), kExitSuccess) << m_client.Output();
-    EXPECT_NE(m_client.Output().find("Temp/syserr.txt cannot be written (Not a directory): the error log is the standard "
-                                     "error stream"),
-              std::string::npos)
+    EXPECT_NE(
+        m_client.Output().find("Temp/syserr.txt cannot be written (Not a directory): the error log is the standard "
+                               "error stream"),
+        std::string::npos)
         << m_client.Output();
     EXPECT_NE(m_client.Output().find("sample: main loop ended after 10 steps"), std::string::npos) << m_client.Output();
 }
@@ -509,7 +528,7 @@ TEST_F(ClientFault, ClientsSharingAFolderEachKeepALog)
 struct SBrokenStart
 {
     const char* name;
-    std::string index;    // the text of pack/Index; "<folder>" for a folder in its place
+    std::string index; // the text of pack/Index; "<folder>" for a folder in its place
     std::vector<std::string> logLines;
 };
 
@@ -550,20 +569,19 @@ TEST_P(BrokenStart, EndsWithAFailureStatusAndNamesTheLog)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, BrokenStart,
-    testing::Values(
-        SBrokenStart{"Missing", "<missing>", {"FATAL ERROR! File not exist: pack/Index"}},
-        SBrokenStart{"Folder",
-                     "<folder>",
-                     {"FATAL ERROR! File not exist: pack/Index", "PackInitialize: pack/Index is a folder"}},
-        SBrokenStart{"Empty",
-                     "",
-                     {"PackInitialize: pack/Index is empty",
-                      "Pack/Index has invalid syntax. First line must be 'PACK' or 'FILE'",
-                      "Pack Initialization failed. Check log.txt file.. (<log>)"}},
-        SBrokenStart{"WrongFirstLine",
-                     "PACKS\n*\nsample\n",
-                     {"Pack/Index has invalid syntax. First line must be 'PACK' or 'FILE'",
-                      "Pack Initialization failed. Check log.txt file.. (<log>)"}}),
+    testing::Values(SBrokenStart{"Missing", "<missing>", {"FATAL ERROR! File not exist: pack/Index"}},
+                    SBrokenStart{"Folder",
+                                 "<folder>",
+                                 {"FATAL ERROR! File not exist: pack/Index", "PackInitialize: pack/Index is a folder"}},
+                    SBrokenStart{"Empty",
+                                 "",
+                                 {"PackInitialize: pack/Index is empty",
+                                  "Pack/Index has invalid syntax. First line must be 'PACK' or 'FILE'",
+                                  "Pack Initialization failed. Check log.txt file.. (<log>)"}},
+                    SBrokenStart{"WrongFirstLine",
+                                 "PACKS\n*\nsample\n",
+                                 {"Pack/Index has invalid syntax. First line must be 'PACK' or 'FILE'",
+                                  "Pack Initialization failed. Check log.txt file.. (<log>)"}}),
     [](const testing::TestParamInfo<SBrokenStart>& info) { return std::string(info.param.name); });
 
 TEST_F(ClientFault, AListedPackThatIsMissingIsNamedAndTheRunGoesOn)
@@ -573,9 +591,10 @@ TEST_F(ClientFault, AListedPackThatIsMissingIsNamedAndTheRunGoesOn)
     ASSERT_TRUE(Start());
     EXPECT_EQ(WaitForExit(), kExitSuccess) << m_client.Output();
     const std::string log = ErrorLog(m_folder);
-    EXPECT_NE(log.find("PackInitialize: the pack missing listed in pack/Index cannot be opened: pack/missing.eix does not "
-                       "exist"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("PackInitialize: the pack missing listed in pack/Index cannot be opened: pack/missing.eix does not "
+                 "exist"),
+        std::string::npos)
         << log;
     EXPECT_NE(log.find("sample: main loop ended after 10 steps"), std::string::npos) << log;
 }

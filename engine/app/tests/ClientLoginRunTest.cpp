@@ -65,9 +65,9 @@ struct Screen
             ++counts[pixel];
         if (counts.empty())
             return 0;
-        return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                   return a.second < b.second;
-               })->first;
+        return std::max_element(counts.begin(), counts.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
     }
 
     // Pixels of the rectangle that differ from the same pixels of another capture.
@@ -121,7 +121,8 @@ bool WaitForScreen(platform::ChildProcess& client, const std::string& title, Scr
 {
     while (client.IsRunning())
     {
-        if (platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) && shows(screen))
+        if (platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
+            shows(screen))
             return true;
         std::this_thread::sleep_for(200ms);
     }
@@ -257,9 +258,8 @@ std::string CompareWithKeptPicture(const Screen& screen, const std::filesystem::
     for (int y = 0; y < screen.height; ++y)
         for (int x = 0; x < screen.width; ++x)
         {
-            if (std::any_of(ignored.begin(), ignored.end(), [&](const Area& a) {
-                    return x >= a.left && x < a.right && y >= a.top && y < a.bottom;
-                }))
+            if (std::any_of(ignored.begin(), ignored.end(),
+                            [&](const Area& a) { return x >= a.left && x < a.right && y >= a.top && y < a.bottom; }))
                 continue;
             const uint32_t a = screen.pixels[screen.At(x, y)];
             const uint32_t b = expected[screen.At(x, y)];
@@ -342,8 +342,8 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     TestFolder folder;
     std::filesystem::remove_all(folder.path() / "Temp");
     const std::string title = UniqueTitle();
-    RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out", folder.path().string(),
-             "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title});
+    RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
+             folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title});
 
     // The local server listens on ports of its own choosing and says which.
     platform::ChildProcess peer;
@@ -360,19 +360,22 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
 
     const std::string config = (folder.path() / "config").string();
     platform::ChildProcess client;
-    ASSERT_TRUE(client.Start({CLIENT_PROGRAM}, folder.path().string(),
-                             ClientEnvironment(folder, {"CLIENT_SERVER_HOST=127.0.0.1",
-                                                        "CLIENT_AUTH_PORT=" + std::to_string(accountPort),
-                                                        "CLIENT_GAME_PORT=" + std::to_string(gamePort),
-                                                        "XDG_CONFIG_HOME=" + config, "HOME=" + folder.path().string()})));
+    ASSERT_TRUE(client.Start(
+        {CLIENT_PROGRAM}, folder.path().string(),
+        ClientEnvironment(folder, {"CLIENT_SERVER_HOST=127.0.0.1", "CLIENT_AUTH_PORT=" + std::to_string(accountPort),
+                                   "CLIENT_GAME_PORT=" + std::to_string(gamePort), "XDG_CONFIG_HOME=" + config,
+                                   "HOME=" + folder.path().string()})));
     ASSERT_TRUE(WaitForWindow(client, title)) << client.Output();
 
     // The login window: its background fills the screen and the server board stands in the
     // middle of it, the login board not yet shown.
     Screen screen;
-    ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {
-        return s.Dominant() == kLoginBackground && s.Differing(240, 175, 560, 425, kLoginBackground) > 20000;
-    })) << client.Output() << ErrorLog(folder);
+    ASSERT_TRUE(WaitForScreen(client, title, screen,
+                              [](const Screen& s) {
+                                  return s.Dominant() == kLoginBackground &&
+                                         s.Differing(240, 175, 560, 425, kLoginBackground) > 20000;
+                              }))
+        << client.Output() << ErrorLog(folder);
     EXPECT_EQ(screen.width, 800);
     EXPECT_EQ(screen.height, 600);
     EXPECT_LT(screen.Differing(270, 130, 530, 170, kLoginBackground), 100u) << "the login board waits";
@@ -402,12 +405,14 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
 
     // The selection window covers the screen, the login background gone, and the curtain has
     // lifted from it.
-    ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {
-        const std::size_t band = std::size_t(s.width) * kSelectionBandHeight;
-        const std::size_t all = std::size_t(s.width) * std::size_t(s.height);
-        return s.Differing(0, 0, s.width, s.height, kLoginBackground) > all * 9 / 10 &&
-               s.Showing(0, 0, s.width, kSelectionBandHeight, kSelectionBand) == band;
-    })) << ErrorLog(folder) << peer.Output();
+    ASSERT_TRUE(WaitForScreen(client, title, screen,
+                              [](const Screen& s) {
+                                  const std::size_t band = std::size_t(s.width) * kSelectionBandHeight;
+                                  const std::size_t all = std::size_t(s.width) * std::size_t(s.height);
+                                  return s.Differing(0, 0, s.width, s.height, kLoginBackground) > all * 9 / 10 &&
+                                         s.Showing(0, 0, s.width, kSelectionBandHeight, kSelectionBand) == band;
+                              }))
+        << ErrorLog(folder) << peer.Output();
     EXPECT_NE(screen.Dominant(), kLoginBackground);
     EXPECT_TRUE(screen.Save(shots / "1-selection.png"));
 
@@ -497,16 +502,14 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving));
     const Screen beforeWindows = screen;
     EXPECT_TRUE(PressKeyUntil(title, "i", [&] {
-        return WaitForScreen(client, title, screen, [&](const Screen& s) {
-            return s.Changed(beforeWindows, 400, 0, s.width, 560) > 20000;
-        });
+        return WaitForScreen(client, title, screen,
+                             [&](const Screen& s) { return s.Changed(beforeWindows, 400, 0, s.width, 560) > 20000; });
     })) << "the inventory opens";
     EXPECT_TRUE(screen.Save(shots / "6-inventory.png"));
     const Screen withInventory = screen;
     EXPECT_TRUE(PressKeyUntil(title, "c", [&] {
-        return WaitForScreen(client, title, screen, [&](const Screen& s) {
-            return s.Changed(withInventory, 0, 0, 400, 560) > 20000;
-        });
+        return WaitForScreen(client, title, screen,
+                             [&](const Screen& s) { return s.Changed(withInventory, 0, 0, 400, 560) > 20000; });
     })) << "the character window opens";
     EXPECT_TRUE(screen.Save(shots / "7-character.png"));
     EXPECT_GT(screen.Changed(game, 0, 0, screen.width, 560), 40000u);

@@ -42,8 +42,9 @@ inline void RunTool(const std::vector<std::string>& argv)
 // The sample data set of the run command, written by our own tool.
 inline void WriteSampleData(const TestFolder& folder, int frames, const std::string& title)
 {
-    RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out", folder.path().string(),
-             "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--frames", std::to_string(frames), "--title", title});
+    RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
+             folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--frames", std::to_string(frames),
+             "--title", title});
 }
 
 // Replaces the sample's main script (the root pack's "standin_main.py") with source.
@@ -110,10 +111,9 @@ inline void ExpectOnlyBoxes(const TestFolder& folder, const std::vector<std::str
 // passes "CLIENT_MESSAGE_BOX_RECORD=" in extra).
 inline std::vector<std::string> ClientEnvironment(const TestFolder& folder, std::vector<std::string> extra = {})
 {
-    std::vector<std::string> environment = {"XDG_RUNTIME_DIR=" + LockFolder(folder),
-                                            "XDG_STATE_HOME=" + StateFolder(folder).string(),
-                                            "LIBGL_ALWAYS_SOFTWARE=1", "ALSOFT_DRIVERS=null",
-                                            "CLIENT_MESSAGE_BOX_RECORD=" + BoxRecord(folder).string()};
+    std::vector<std::string> environment = {
+        "XDG_RUNTIME_DIR=" + LockFolder(folder), "XDG_STATE_HOME=" + StateFolder(folder).string(),
+        "LIBGL_ALWAYS_SOFTWARE=1", "ALSOFT_DRIVERS=null", "CLIENT_MESSAGE_BOX_RECORD=" + BoxRecord(folder).string()};
     environment.insert(environment.end(), extra.begin(), extra.end());
     return environment;
 }
@@ -140,8 +140,8 @@ inline std::string ErrorLog(const TestFolder& folder, const std::string& name = 
 // A sanitizer's report or a crash report: what no run may leave.
 inline bool HasFaultReport(const std::string& text)
 {
-    for (const char* mark : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:",
-                             "crash report", "Assertion"})
+    for (const char* mark : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
+                             "runtime error:", "crash report", "Assertion"})
         if (text.find(mark) != std::string::npos)
             return true;
     return false;
@@ -180,8 +180,8 @@ inline SWorldPositions SampleWorldPositions()
 inline std::vector<std::string> SampleWorldPeerArguments()
 {
     const SWorldPositions positions = SampleWorldPositions();
-    return {"--x", std::to_string(positions.startX), "--y", std::to_string(positions.startY), "--warp-x",
-            std::to_string(positions.warpX), "--warp-y", std::to_string(positions.warpY)};
+    return {"--x",      std::to_string(positions.startX), "--y",      std::to_string(positions.startY),
+            "--warp-x", std::to_string(positions.warpX),  "--warp-y", std::to_string(positions.warpY)};
 }
 
 inline bool HasDisplay()

@@ -38,8 +38,8 @@ TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
     // The launcher's command line carries the login scrambled; it reaches the scripts and no log.
     const std::string secret = "account:very secret";
     platform::ChildProcess client;
-    ASSERT_TRUE(client.Start({CLIENT_PROGRAM, "-cs", "127.0.0.1", EncodeCommandLineToken(secret)}, folder.path().string(),
-                             ClientEnvironment(folder)));
+    ASSERT_TRUE(client.Start({CLIENT_PROGRAM, "-cs", "127.0.0.1", EncodeCommandLineToken(secret)},
+                             folder.path().string(), ClientEnvironment(folder)));
     ASSERT_TRUE(WaitForWindow(client, title)) << client.Output();
 
     // The titled screen: its dark board fills most of the window and its lines of text stand
@@ -76,7 +76,8 @@ TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
 
     const std::string log = ErrorLog(folder);
     EXPECT_NE(log.find("sample: read 53 bytes from the pack: Sample pack of the client"), std::string::npos) << log;
-    EXPECT_NE(log.find("sample: main loop ended after " + std::to_string(kFrames) + " steps"), std::string::npos) << log;
+    EXPECT_NE(log.find("sample: main loop ended after " + std::to_string(kFrames) + " steps"), std::string::npos)
+        << log;
     EXPECT_EQ(log.find("RunMain Error"), std::string::npos) << log;
     EXPECT_EQ(log.find(secret), std::string::npos) << log;
     EXPECT_EQ(client.Output().find(secret), std::string::npos);

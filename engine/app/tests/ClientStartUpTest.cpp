@@ -51,8 +51,8 @@ TEST(ClientStartUp, CommandLineOptions)
     const Case cases[] = {
         {{}, EStartOption::Continue},
         {{"--locale"}, EStartOption::Exit},
-        {{"--localeX"}, EStartOption::Continue},  // a longer word is no option
-        {{"/timestampXYZ"}, EStartOption::Exit},  // the prefix is enough
+        {{"--localeX"}, EStartOption::Continue}, // a longer word is no option
+        {{"/timestampXYZ"}, EStartOption::Exit}, // the prefix is enough
         {{"--force-set-locale", "de", "locale/de"}, EStartOption::Continue},
         {{"x", "--force-set-locale", "de", "locale/de"}, EStartOption::Continue},
         {{"--force-set-locale", "de"}, EStartOption::InvalidArguments},
@@ -63,7 +63,8 @@ TEST(ClientStartUp, CommandLineOptions)
         EXPECT_EQ(HandleCommandLineOptions(c.words), c.result) << JoinCommandLine(c.words);
     EXPECT_STREQ(LocaleService_GetName(), "de");
     EXPECT_STREQ(LocaleService_GetPath(), "locale/de");
-    EXPECT_EQ(TestFolder::Read("locale.txt"), "service[EUROPE] code_page[" + std::to_string(LocaleService_GetCodePage()) + "]");
+    EXPECT_EQ(TestFolder::Read("locale.txt"),
+              "service[EUROPE] code_page[" + std::to_string(LocaleService_GetCodePage()) + "]");
     ASSERT_EQ(boxes.texts.size(), 1u) << "only /timestamp shows a box";
 }
 

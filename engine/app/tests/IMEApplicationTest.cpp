@@ -156,8 +156,8 @@ TEST_F(IMEApplicationTest, CandidateNotificationsGoToTheFocusedWindow)
 {
     m_app->WindowProcedure(m_window, WM_IME_NOTIFY, kOpenCandidate, 0);
     m_app->WindowProcedure(m_window, WM_IME_NOTIFY, kCloseCandidate, 0);
-    EXPECT_EQ(ImeEvents(), (std::vector<std::string>{"IMEOpenCandidateList", "IMEUpdate", "IMECloseCandidateList",
-                                                     "IMEUpdate"}));
+    EXPECT_EQ(ImeEvents(),
+              (std::vector<std::string>{"IMEOpenCandidateList", "IMEUpdate", "IMECloseCandidateList", "IMEUpdate"}));
 }
 
 class IMESystemCandidateTest : public IMEApplicationTest

@@ -84,8 +84,8 @@ std::string Utf8(const char8_t* text)
 }
 
 // Korean in code page 949.
-const std::string kGa = "\xB0\xA1";   // 가
-const std::string kNa = "\xB3\xAA";   // 나
+const std::string kGa = "\xB0\xA1"; // 가
+const std::string kNa = "\xB3\xAA"; // 나
 
 class IMEFixture : public ::testing::Test
 {
@@ -110,7 +110,8 @@ protected:
     // Leaves no composition from an earlier test in the window's context.
     void Reset(ime::HIMC)
     {
-        ime::DispatchTextEditing(FakeWindow(), "", 0, 0, [](HWND, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; });
+        ime::DispatchTextEditing(FakeWindow(), "", 0, 0,
+                                 [](HWND, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; });
     }
 
     void Type(const std::string& utf8) { ime::DispatchTextInput(FakeWindow(), utf8, RouteTo(editor)); }
@@ -229,7 +230,10 @@ TEST_F(IMEFixture, CharacterFilters)
         {"number mode keeps digits", true, 0, "1a2-3", "123"},
         {"except key dropped", false, u'-', "1a2-3", "1a23"},
         {"string mode takes all", false, 0, "1a2-3", "1a2-3"},
-        {"control characters dropped", false, 0, "a\x01\x7F" "b", "ab"},
+        {"control characters dropped", false, 0,
+         "a\x01\x7F"
+         "b",
+         "ab"},
     };
     for (const auto& c : cases)
     {

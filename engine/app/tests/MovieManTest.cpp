@@ -150,7 +150,8 @@ TEST_F(MovieManTest, SkippableMovieStopsWhenTheSkipKeyIsHeldAndInputIsDiscarded)
     EXPECT_TRUE(discarded);
 
     // The logo is not skippable: the same held key does not stop it early.
-    ASSERT_TRUE(platform::WriteMovie("short.avi", 16, 12, 10, std::vector<std::vector<uint32_t>>(4, Solid(16, 12, kRed))));
+    ASSERT_TRUE(
+        platform::WriteMovie("short.avi", 16, 12, 10, std::vector<std::vector<uint32_t>>(4, Solid(16, 12, kRed))));
     pumps = 0;
     const uint32_t logoStart = platform::MillisecondClock();
     EXPECT_TRUE(m_movies.PlayLogo("short.avi"));
@@ -174,7 +175,8 @@ TEST_F(MovieManTest, SoundTrackPlaysAndFadesWithThePicture)
     tone.channels = 1;
     tone.sampleRate = 8000;
     tone.samples.assign(4000, 1000);
-    ASSERT_TRUE(platform::WriteMovie("sound.avi", 16, 12, 10, std::vector<std::vector<uint32_t>>(3, Solid(16, 12, kRed)), &tone));
+    ASSERT_TRUE(platform::WriteMovie("sound.avi", 16, 12, 10,
+                                     std::vector<std::vector<uint32_t>>(3, Solid(16, 12, kRed)), &tone));
 
     FakeSoundLibrary library;
     library.OpenDevice();

@@ -116,7 +116,9 @@ TEST_F(AppWebTVFunctions, WorldTVArgumentsRaiseTheUsualErrors)
     };
     for (const char* call : calls)
     {
-        EXPECT_TRUE(Run(std::string("try:\n    ") + call + "\n    raised = False\nexcept TypeError:\n    raised = True\n")) << call;
+        EXPECT_TRUE(
+            Run(std::string("try:\n    ") + call + "\n    raised = False\nexcept TypeError:\n    raised = True\n"))
+            << call;
         EXPECT_EQ(Repr("raised"), "True") << call;
     }
     EXPECT_FALSE(SorelWorldTV::IsOpen());

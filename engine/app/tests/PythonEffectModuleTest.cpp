@@ -117,21 +117,23 @@ TEST_F(EffectModule, UpdateEndsFinishedEffects)
 
 TEST_F(EffectModule, BadArgumentsAnswerNoneAndChangeNothing)
 {
-    for (const char* line : {"assert effect.RegisterEffect() is None", "assert effect.RegisterEffect(5) is None",
-                             "assert effect.DeleteEffect('one') is None", "assert effect.SetPosition(1, 2.0) is None",
-                             "assert effect.SetPosition(1, 'x', 2, 3) is None",
-                             "assert effect.CreateEffect() is None", "assert effect.CreateEffect(3) is None",
-                             "assert effect.RegisterIndexedFlyData(1, 0) is None",
-                             "assert effect.RegisterIndexedFlyData(1, 0, 2) is None"})
+    for (const char* line :
+         {"assert effect.RegisterEffect() is None", "assert effect.RegisterEffect(5) is None",
+          "assert effect.DeleteEffect('one') is None", "assert effect.SetPosition(1, 2.0) is None",
+          "assert effect.SetPosition(1, 'x', 2, 3) is None", "assert effect.CreateEffect() is None",
+          "assert effect.CreateEffect(3) is None", "assert effect.RegisterIndexedFlyData(1, 0) is None",
+          "assert effect.RegisterIndexedFlyData(1, 0, 2) is None"})
         Run(line);
     EXPECT_EQ(m_effects.GetDataCount(), 0u);
 }
 
 TEST_F(EffectModule, Constants)
 {
-    Run("assert (effect.INDEX_FLY_TYPE_NORMAL, effect.INDEX_FLY_TYPE_FIRE_CRACKER, effect.INDEX_FLY_TYPE_AUTO_FIRE) == (0, 1, 2)");
+    Run("assert (effect.INDEX_FLY_TYPE_NORMAL, effect.INDEX_FLY_TYPE_FIRE_CRACKER, effect.INDEX_FLY_TYPE_AUTO_FIRE) == "
+        "(0, 1, 2)");
     Run("assert (effect.FLY_NONE, effect.FLY_EXP, effect.FLY_HP_MEDIUM, effect.FLY_FIREWORK_XMAS) == (0, 1, 2, 13)");
-    Run("assert (effect.FLY_CHAIN_LIGHTNING, effect.FLY_HP_SMALL, effect.FLY_SKILL_MUYEONG, effect.FLY_QUIVER_ATTACK_NORMAL)"
+    Run("assert (effect.FLY_CHAIN_LIGHTNING, effect.FLY_HP_SMALL, effect.FLY_SKILL_MUYEONG, "
+        "effect.FLY_QUIVER_ATTACK_NORMAL)"
         " == (14, 15, 16, 17)");
 }
 } // namespace

@@ -87,7 +87,8 @@ TEST_F(Launcher, RunFileStaysInsideTheClientFolder)
     EXPECT_EQ(MainInt("runfile_value"), 7);
 
     const std::string outside = (folder.path() / "scripts" / "ok.py").string();
-    for (const std::string& name : {outside, std::string("../x.py"), std::string("scripts/../../x.py"), std::string("missing.py")})
+    for (const std::string& name :
+         {outside, std::string("../x.py"), std::string("scripts/../../x.py"), std::string("missing.py")})
         EXPECT_FALSE(TestLauncher().RunFile(name.c_str())) << name;
 }
 
@@ -117,11 +118,12 @@ TEST_F(Launcher, CallTraceIsBoundedAndLinesAreShort)
     std::size_t depthSeen = 0;
     // Measure the trace while 700 frames are active.
     static std::size_t* seen = &depthSeen;
-    static PyMethodDef probe = {"probe", [](PyObject*, PyObject*) -> PyObject* {
-                             *seen = CPythonLauncher::GetCallTrace().size();
-                             Py_RETURN_NONE;
-                         },
-                         METH_NOARGS, nullptr};
+    static PyMethodDef probe = {"probe",
+                                [](PyObject*, PyObject*) -> PyObject* {
+                                    *seen = CPythonLauncher::GetCallTrace().size();
+                                    Py_RETURN_NONE;
+                                },
+                                METH_NOARGS, nullptr};
     PyObject* probeFunction = PyCFunction_New(&probe, nullptr);
     PyObject_SetAttrString(main, "probe", probeFunction);
     Py_DECREF(probeFunction);

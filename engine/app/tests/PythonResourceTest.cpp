@@ -40,7 +40,8 @@ TEST(PythonResource, DestroyEmptiesTheCacheOnce)
     CPythonResource resources;
     CResourceManager& manager = resources.GetResourceManager();
     EXPECT_EQ(&CResourceManager::Instance(), &manager);
-    manager.RegisterResourceNewFunctionPointer("tst", [](const char* name) { return std::make_unique<CCountedResource>(name); });
+    manager.RegisterResourceNewFunctionPointer(
+        "tst", [](const char* name) { return std::make_unique<CCountedResource>(name); });
 
     ASSERT_NE(manager.GetResourcePointer("Data/A.tst"), nullptr);
     ASSERT_NE(manager.GetResourcePointer("data/b.tst"), nullptr);
@@ -66,9 +67,10 @@ TEST(PythonResource, FactoryFollowsTheNormalisedExtension)
         const char* name;
         uint32_t type;
     } cases[] = {
-        {"ui/frame.sub", CGraphicSubImage::Type()}, {"ui/a.MSE", CGraphicImage::Type()}, {"ui/b.dds", CGraphicImage::Type()},
-        {"ui/c.jpg", CGraphicImage::Type()},        {"ui/d.png", CGraphicImage::Type()}, {"ui/e.Tga", CGraphicImage::Type()},
-        {"ui/f.bmp", CGraphicImage::Type()},        {"DejaVu Sans:12.fnt", CGraphicText::Type()},
+        {"ui/frame.sub", CGraphicSubImage::Type()},  {"ui/a.MSE", CGraphicImage::Type()},
+        {"ui/b.dds", CGraphicImage::Type()},         {"ui/c.jpg", CGraphicImage::Type()},
+        {"ui/d.png", CGraphicImage::Type()},         {"ui/e.Tga", CGraphicImage::Type()},
+        {"ui/f.bmp", CGraphicImage::Type()},         {"DejaVu Sans:12.fnt", CGraphicText::Type()},
         {"map/house.MDATR", CAttributeData::Type()},
     };
     for (const auto& c : cases)

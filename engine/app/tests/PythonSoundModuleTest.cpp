@@ -70,14 +70,16 @@ TEST_F(SndModule, CallsReachTheSoundManager)
         {"snd.FadeLimitOutMusic('bgm/field.mp3', 0.5)",
          [&] {
              const CSoundManager::SMusicInfo* music = m_sound.GetMusicInfo(0);
-             return music->MusicState == 4 && music->fVolumeSpeed == 0.016f && std::fabs(music->fLimitVolume - 0.316228f) < 1e-5f;
+             return music->MusicState == 4 && music->fVolumeSpeed == 0.016f &&
+                    std::fabs(music->fLimitVolume - 0.316228f) < 1e-5f;
          }},
         {"snd.FadeInMusic('bgm/town.mp3')",
          [&] {
              return m_sound.GetMusicInfo(0)->MusicState == 3 && m_sound.GetMusicInfo(0)->fVolumeSpeed == 0.01f &&
                     m_sound.GetMusicInfo(1)->MusicState == 2 && Stream("bgm/town.mp3");
          }},
-        {"snd.FadeOutAllMusic()", [&] { return m_sound.GetMusicInfo(1)->MusicState == 3 && m_sound.GetMusicInfo(1)->fVolumeSpeed == 0.01f; }},
+        {"snd.FadeOutAllMusic()",
+         [&] { return m_sound.GetMusicInfo(1)->MusicState == 3 && m_sound.GetMusicInfo(1)->fVolumeSpeed == 0.01f; }},
         {"snd.SetSoundVolume(5); snd.PlaySound3D(0, 0, 0, 'sound/effect/hit.wav'); snd.StopAllSound()",
          [&] { return m_library.PlayingSamples(true) == 0 && m_library.TotalPlays(true) == 2; }},
     };
@@ -93,8 +95,12 @@ TEST_F(SndModule, BadArgumentsChangeNothing)
     m_sound.SetMusicVolume(0.7f);
     m_sound.SetSoundVolume(0.6f);
     const char* lines[] = {
-        "snd.SetMusicVolume('1.0')", "snd.SetSoundVolume('x')", "snd.SetSoundVolumef()",
-        "snd.PlaySound3D(1, 2, 'sound/effect/hit.wav')", "snd.PlaySound(None)", "snd.PlayMusic(7)",
+        "snd.SetMusicVolume('1.0')",
+        "snd.SetSoundVolume('x')",
+        "snd.SetSoundVolumef()",
+        "snd.PlaySound3D(1, 2, 'sound/effect/hit.wav')",
+        "snd.PlaySound(None)",
+        "snd.PlayMusic(7)",
         "snd.FadeLimitOutMusic('bgm/field.mp3')",
     };
     for (const char* line : lines)

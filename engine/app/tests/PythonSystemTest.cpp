@@ -40,22 +40,21 @@ TEST_F(Settings, MissingFileGivesTheDefaults)
 
 TEST_F(Settings, LoadRulesPerKey)
 {
-    TestFolder::Write(CPythonSystem::kConfigFile,
-                      "MUSIC_VOLUME 3\n"
-                      "ANISOTROPY 2\n"
-                      "RAIN_LEVEL 7\n"
-                      "EFFECT_LEVEL 9\n"
-                      "WINDOWED 2\n"
-                      "SOFTWARE_CURSOR 2\n"
-                      "wind_level 2\n"
-                      "VOICE_VOLUME 260\n"
-                      "SAVE_ID abcdefghijklmnopqrstuvwxyz\n"
-                      "SHOP_RANGE_VIEW notanumber\n"
-                      "DAMAGE_SCALE 0.75\n"
-                      "GRAPHICS_LEVEL 2\n"
-                      "GRAPHICS_LEVEL 1\n"
-                      "UNKNOWN_KEY 5\n"
-                      "AYAR_SURUM 1\n");
+    TestFolder::Write(CPythonSystem::kConfigFile, "MUSIC_VOLUME 3\n"
+                                                  "ANISOTROPY 2\n"
+                                                  "RAIN_LEVEL 7\n"
+                                                  "EFFECT_LEVEL 9\n"
+                                                  "WINDOWED 2\n"
+                                                  "SOFTWARE_CURSOR 2\n"
+                                                  "wind_level 2\n"
+                                                  "VOICE_VOLUME 260\n"
+                                                  "SAVE_ID abcdefghijklmnopqrstuvwxyz\n"
+                                                  "SHOP_RANGE_VIEW notanumber\n"
+                                                  "DAMAGE_SCALE 0.75\n"
+                                                  "GRAPHICS_LEVEL 2\n"
+                                                  "GRAPHICS_LEVEL 1\n"
+                                                  "UNKNOWN_KEY 5\n"
+                                                  "AYAR_SURUM 1\n");
     CPythonSystem settings;
     EXPECT_NEAR(settings.GetMusicVolume(), std::pow(10.0, -0.4), 1e-5);
     EXPECT_EQ(settings.GetAnisotropy(), 4);
@@ -122,7 +121,8 @@ TEST_F(Settings, SaveWritesEveryValueBackAndDefaultsLeaveOutConditionalKeys)
     EXPECT_EQ(text.rfind("WIDTH\t\t\t\t\t\t1024\nHEIGHT\t\t\t\t\t\t768\n", 0), 0u);
     EXPECT_NE(text.find("MUSIC_VOLUME\t\t\t\t1.000\n"), std::string::npos);
     EXPECT_NE(text.find("SHOP_RANGE_VIEW\t\t10000.000000\n"), std::string::npos);
-    for (const char* key : {"WINDOWED", "VIEW_CHAT", "ALWAYS_VIEW_NAME", "SHOW_DAMAGE", "SHOW_SALESTEXT", "SHOW_MOBAIFLAG", "SHOW_MOBLEVEL"})
+    for (const char* key : {"WINDOWED", "VIEW_CHAT", "ALWAYS_VIEW_NAME", "SHOW_DAMAGE", "SHOW_SALESTEXT",
+                            "SHOW_MOBAIFLAG", "SHOW_MOBLEVEL"})
         EXPECT_EQ(text.find(std::string(key) + "\t"), std::string::npos) << key;
     EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
     EXPECT_FALSE(std::filesystem::exists(std::string(CPythonSystem::kConfigFile) + ".tmp"));
@@ -199,8 +199,9 @@ TEST_F(Settings, AFileThatCouldNotBeReadIsNotOverwrittenWithTheDefaults)
     EXPECT_FALSE(settings.SaveConfig());
     EXPECT_EQ(std::filesystem::status(CPythonSystem::kConfigFile).type(), std::filesystem::file_type::fifo);
     const std::string log = TestFolder::Read("Temp/syserr.txt");
-    EXPECT_NE(log.find("CPythonSystem::SaveConfig: Settings/varek2.cfg could not be read at start (is not a regular file)"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("CPythonSystem::SaveConfig: Settings/varek2.cfg could not be read at start (is not a regular file)"),
+        std::string::npos)
         << log;
 }
 
@@ -223,10 +224,11 @@ TEST_F(Settings, ValuesTheEngineCannotUseAreAppliedAsTheDefaultsWithOneLineEach)
         EXPECT_FLOAT_EQ(settings.GetUsableFieldOfView(), 30.0f);
     }
     const std::string log = TestFolder::Read("Temp/syserr.txt");
-    for (const char* line : {"CPythonSystem: the setting BPP 999 cannot be applied; the default 32 is used\n",
-                             "CPythonSystem: the setting SHADOW_LEVEL -5 cannot be applied; the default 3 is used\n",
-                             "CPythonSystem: the setting GAMMA -1 cannot be applied; the default 3 is used\n",
-                             "CPythonSystem: the setting PERSPECTIVE_FIELD -inf cannot be applied; the default 0 is used\n"})
+    for (const char* line :
+         {"CPythonSystem: the setting BPP 999 cannot be applied; the default 32 is used\n",
+          "CPythonSystem: the setting SHADOW_LEVEL -5 cannot be applied; the default 3 is used\n",
+          "CPythonSystem: the setting GAMMA -1 cannot be applied; the default 3 is used\n",
+          "CPythonSystem: the setting PERSPECTIVE_FIELD -inf cannot be applied; the default 0 is used\n"})
     {
         const std::size_t at = log.find(line);
         EXPECT_NE(at, std::string::npos) << line << log;
@@ -322,8 +324,12 @@ TEST_F(Settings, GraphicsSwitchSavesOnlyOnChange)
 TEST_F(Settings, DisplayModesMergeRefreshRates)
 {
     CPythonSystem settings;
-    settings.SetDisplayModes({{1024, 768, 32, 60}, {1024, 768, 32, 75}, {1024, 768, 32, 60}, {640, 480, 32, 60},
-                              {1280, 1024, 16, 60}, {1920, 1080, 24, 60}});
+    settings.SetDisplayModes({{1024, 768, 32, 60},
+                              {1024, 768, 32, 75},
+                              {1024, 768, 32, 60},
+                              {640, 480, 32, 60},
+                              {1280, 1024, 16, 60},
+                              {1920, 1080, 24, 60}});
     ASSERT_EQ(settings.GetResolutionCount(), 2);
     uint32_t width = 0, height = 0, bpp = 0, frequency = 0;
     ASSERT_TRUE(settings.GetResolution(0, &width, &height, &bpp));

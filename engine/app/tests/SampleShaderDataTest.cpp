@@ -55,17 +55,19 @@ TEST(SampleShaderData, EveryEffectShaderIsThereAndTranslates)
 {
     TestFolder folder;
     const auto shaders = SampleShaders(folder);
-    for (const char* name : {"depthshadowmap.vsc", "terrainbase.vsc", "objectsshadowmap.vsc", "shadowmap_fix.vsc", "depthshadowmap.psc",
-                             "depthshadowmap_noclip.psc", "terrainbase.psc", "objectsshadowmap.psc", "shadowmap_fix.psc", "cimen.vsc",
-                             "cimen.psc", "ekran.psc"})
+    for (const char* name : {"depthshadowmap.vsc", "terrainbase.vsc", "objectsshadowmap.vsc", "shadowmap_fix.vsc",
+                             "depthshadowmap.psc", "depthshadowmap_noclip.psc", "terrainbase.psc",
+                             "objectsshadowmap.psc", "shadowmap_fix.psc", "cimen.vsc", "cimen.psc", "ekran.psc"})
         EXPECT_TRUE(shaders.count(name)) << name;
     for (const auto& [name, words] : shaders)
     {
         const char* reason = nullptr;
-        EXPECT_TRUE(ShaderFx::IsValidShaderStream(words.data(), uint32_t(words.size() * 4), VersionOf(name), &reason)) << name;
+        EXPECT_TRUE(ShaderFx::IsValidShaderStream(words.data(), uint32_t(words.size() * 4), VersionOf(name), &reason))
+            << name;
         platform::gl::ShaderTranslation translation;
         std::string error;
-        EXPECT_TRUE(platform::gl::ShaderTranslator::Translate(words.data(), words.size(), translation, error)) << name << ": " << error;
+        EXPECT_TRUE(platform::gl::ShaderTranslator::Translate(words.data(), words.size(), translation, error))
+            << name << ": " << error;
         EXPECT_EQ(translation.tokenCount, words.size()) << name;
     }
 }
@@ -87,13 +89,17 @@ TEST(SampleShaderData, TheOpenGLDeviceCompilesEveryEffectShader)
     pp.hDeviceWindow = window;
     pp.Windowed = 1;
     IDirect3DDevice9Ex* device = nullptr;
-    ASSERT_EQ(d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &device), D3D_OK);
+    ASSERT_EQ(
+        d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &device),
+        D3D_OK);
     for (const auto& [name, words] : shaders)
     {
         IUnknownObject* shader = nullptr;
         const HRESULT hr = name.ends_with(".vsc")
-                               ? device->CreateVertexShaderFromTokens(words.data(), words.size(), reinterpret_cast<IDirect3DVertexShader9**>(&shader))
-                               : device->CreatePixelShaderFromTokens(words.data(), words.size(), reinterpret_cast<IDirect3DPixelShader9**>(&shader));
+                               ? device->CreateVertexShaderFromTokens(
+                                     words.data(), words.size(), reinterpret_cast<IDirect3DVertexShader9**>(&shader))
+                               : device->CreatePixelShaderFromTokens(
+                                     words.data(), words.size(), reinterpret_cast<IDirect3DPixelShader9**>(&shader));
         EXPECT_EQ(hr, D3D_OK) << name;
         if (shader)
             shader->Release();

@@ -58,13 +58,13 @@ protected:
     {
         CTerrainFixture::SetUp();
         std::filesystem::current_path(s_folder->path());
-        platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, platform::NativeWindow*) {
-            m_boxes.push_back(text);
-        });
+        platform::SetMessageBoxHandler(
+            [this](const std::string& text, const std::string&, platform::NativeWindow*) { m_boxes.push_back(text); });
         ASSERT_TRUE(PackInitialize("pack"));
-        m_resources->RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
-        m_resources->RegisterResourceNewFunctionPointer("mdatr",
-                                                        [](const char* name) { return std::make_unique<CAttributeData>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
     }
 
     void TearDown() override
@@ -142,15 +142,17 @@ TEST_F(SampleWorld, TheMapLoadsAtTheStartWithItsEnvironmentAndWithoutAComplaint)
 // 500 units south) and the warp's arrival all stand on open, flat ground.
 TEST_F(SampleWorld, TheStartAndTheWarpPositionLieOnOpenFlatGround)
 {
-    for (const auto& [x, y] : {std::pair{s_positions.startX, s_positions.startY}, {s_positions.warpX, s_positions.warpY}})
+    for (const auto& [x, y] :
+         {std::pair{s_positions.startX, s_positions.startY}, {s_positions.warpX, s_positions.warpY}})
     {
         const std::string log = WarpTo(x, y);
         ASSERT_TRUE(m_background->IsMapReady()) << log;
         const D3DXVECTOR2 centre = Local(x, y);
         const float ground = Height(centre);
         EXPECT_GT(ground, 0.0f);
-        for (const D3DXVECTOR2 offset : {D3DXVECTOR2(0, 0), D3DXVECTOR2(300, 0), D3DXVECTOR2(-300, 0), D3DXVECTOR2(0, 500),
-                                         D3DXVECTOR2(0, -500), D3DXVECTOR2(800, 800), D3DXVECTOR2(-800, -800)})
+        for (const D3DXVECTOR2 offset :
+             {D3DXVECTOR2(0, 0), D3DXVECTOR2(300, 0), D3DXVECTOR2(-300, 0), D3DXVECTOR2(0, 500), D3DXVECTOR2(0, -500),
+              D3DXVECTOR2(800, 800), D3DXVECTOR2(-800, -800)})
         {
             const D3DXVECTOR2 at(centre.x + offset.x, centre.y + offset.y);
             EXPECT_NEAR(Height(at), ground, 1.0f) << x << " " << y << " + " << offset.x << " " << offset.y;
@@ -267,8 +269,8 @@ TEST_F(SampleWorld, TheShopkeeperAndTheMonstersHaveAModelAndTheirMotions)
         model->Load();
         EXPECT_EQ(model->GetState(), CResource::STATE_EXIST) << race;
         EXPECT_GT(model->GetModelCount(), 0) << race;
-        for (const uint16_t motion : {uint16_t(1), uint16_t(2), uint16_t(3), uint16_t(13), uint16_t(5), uint16_t(11),
-                                      uint16_t(6), uint16_t(7)})
+        for (const uint16_t motion :
+             {uint16_t(1), uint16_t(2), uint16_t(3), uint16_t(13), uint16_t(5), uint16_t(11), uint16_t(6), uint16_t(7)})
         {
             CRaceMotionData* motionData = nullptr;
             EXPECT_TRUE(data->GetMotionData(kGeneral, motion, 0, &motionData)) << race << " motion " << motion;
@@ -310,7 +312,8 @@ TEST_F(SampleWorld, TheRegenerationListPlacesWolvesAndBears)
 TEST_F(SampleWorld, TheAtlasHoldsBothPositions)
 {
     m_background = std::make_unique<CPythonBackground>();
-    for (const auto& [x, y] : {std::pair{s_positions.startX, s_positions.startY}, {s_positions.warpX, s_positions.warpY}})
+    for (const auto& [x, y] :
+         {std::pair{s_positions.startX, s_positions.startY}, {s_positions.warpX, s_positions.warpY}})
     {
         const CMapManager::TMapInfo* info = m_background->GlobalPositionToMapInfo(x, y);
         ASSERT_NE(info, nullptr) << x << " " << y;

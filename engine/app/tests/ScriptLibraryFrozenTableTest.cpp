@@ -64,7 +64,8 @@ TEST(ScriptLibraryFrozenTable, TheInterpreterImportsThemWithoutTheirSources)
     // that are not frozen.
     EXPECT_EQ(EvalText("__import__('sys').modules['json'].__spec__.origin"), "frozen");
     EXPECT_EQ(EvalText("__import__('sys').modules['encodings'].__spec__.origin"), "frozen");
-    EXPECT_EQ(EvalText("__import__('encodings').__path__[0]"), EvalText("__import__('sys')._stdlib_dir + '/encodings'"));
+    EXPECT_EQ(EvalText("__import__('encodings').__path__[0]"),
+              EvalText("__import__('sys')._stdlib_dir + '/encodings'"));
     EXPECT_EQ(EvalText("__import__('codecs').lookup('cp949').name"), "cp949");
     EXPECT_NE(EvalText("__import__('sys').modules['encodings.cp949'].__spec__.origin"), "frozen");
     EXPECT_EQ(EvalText("__import__('json').dumps({'a': [1, 2]})"), "{\"a\": [1, 2]}");

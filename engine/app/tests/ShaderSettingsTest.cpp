@@ -26,17 +26,16 @@ protected:
 
 TEST_F(ShaderSettings, LoadedSwitchesReachTheRenderer)
 {
-    TestFolder::Write(CPythonSystem::kConfigFile,
-                      "WIND_LEVEL 2\n"
-                      "TERRAIN_LIGHT_SKY 1\n"
-                      "NORMALMAP_FULL 1\n"
-                      "WET_GROUND 0\n"
-                      "QEL_SHARPEN 3\n"
-                      "QEL_DEATH_GRAY 0\n"
-                      "QEL_DUNGEON_LIGHT 1\n"
-                      "QEL_GRASS 2\n"
-                      "QEL_TERRAIN_TILE 1\n"
-                      "QEL_SHADOW_FINE 1\n");
+    TestFolder::Write(CPythonSystem::kConfigFile, "WIND_LEVEL 2\n"
+                                                  "TERRAIN_LIGHT_SKY 1\n"
+                                                  "NORMALMAP_FULL 1\n"
+                                                  "WET_GROUND 0\n"
+                                                  "QEL_SHARPEN 3\n"
+                                                  "QEL_DEATH_GRAY 0\n"
+                                                  "QEL_DUNGEON_LIGHT 1\n"
+                                                  "QEL_GRASS 2\n"
+                                                  "QEL_TERRAIN_TILE 1\n"
+                                                  "QEL_SHADOW_FINE 1\n");
     CPythonSystem settings;
     CSystemSettingsApplier applier(settings);
     const ShaderFx::TSettings& renderer = ShaderFx::Settings();

@@ -104,8 +104,14 @@ TEST_F(WebPageModeTest, HideRestoresTheSoftwareCursorSetting)
 
 TEST_F(WebPageModeTest, RefusedAddressLeavesAnEmptyPageAndStartsNothing)
 {
-    const char* refused[] = {"http://shop.example/", "-https://shop.example/", "--version", "file:///etc/passwd",
-                             "https://shop.example/a b", "https://", "javascript:alert(1)", ""};
+    const char* refused[] = {"http://shop.example/",
+                             "-https://shop.example/",
+                             "--version",
+                             "file:///etc/passwd",
+                             "https://shop.example/a b",
+                             "https://",
+                             "javascript:alert(1)",
+                             ""};
     for (const char* address : refused)
     {
         m_mode.ShowWebPage(address, RECT{0, 0, 100, 100});

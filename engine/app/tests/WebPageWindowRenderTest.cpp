@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         CResourceFixture::SetUp();
-        m_resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
         m_previousCodePage = GetDefaultCodePage();
         SetDefaultCodePage(1252);
         SetDefaultFontName("DejaVu Sans:12");

@@ -32,7 +32,8 @@ tv::SSettings TestSettings()
     tv::SSettings settings;
     settings.allowedHosts = {"live.example.tv", "cdn.example.tv", "radio.example.fm"};
     settings.watchPagePrefix = "https://video.example/watch?v=";
-    settings.directRadioStreams = {{"https://radio.example.fm/stream1", "Radio One"}, {"https://radio.example.fm/stream2", "Radio Two"}};
+    settings.directRadioStreams = {{"https://radio.example.fm/stream1", "Radio One"},
+                                   {"https://radio.example.fm/stream2", "Radio Two"}};
     settings.hlsRadioStream = {"https://radio.example.fm/hls/radio.m3u8", "Radio Three"};
     settings.newsPageAddress = "https://live.example.tv/news";
     settings.newsPlaylistAddress = "https://cdn.example.tv/news/index.m3u8";
@@ -67,19 +68,19 @@ TEST_F(WorldTVTest, AddressRules)
         {"https://live.example.tv?x=1", true},
         {"https://live.example.tv#frag", true},
         {longPath, true},
-        {longPath + "a", false},                             // 2049 bytes
-        {"https://unlisted.example/channel", false},         // host not listed
-        {"https://live.example.tv.evil.example/", false},    // host must match exactly
+        {longPath + "a", false},                          // 2049 bytes
+        {"https://unlisted.example/channel", false},      // host not listed
+        {"https://live.example.tv.evil.example/", false}, // host must match exactly
         {"https://evil.example/live.example.tv", false},
-        {"https://user@live.example.tv/", false},            // the host is everything up to "/", "?" or "#"
+        {"https://user@live.example.tv/", false}, // the host is everything up to "/", "?" or "#"
         {"https://live.example.tv:443/", false},
         {"https://LIVE.EXAMPLE.TV/", false},
         {"http://live.example.tv/channel", false},
         {"HTTPS://live.example.tv/", false},
-        {"https://live.example.tv/a b", false},              // blank
-        {"https://live.example.tv/a\\b", false},             // backslash
+        {"https://live.example.tv/a b", false},  // blank
+        {"https://live.example.tv/a\\b", false}, // backslash
         {"https://live.example.tv/\t", false},
-        {"https://live.example.tv/\xC3\xA7", false},         // not ASCII
+        {"https://live.example.tv/\xC3\xA7", false}, // not ASCII
         {"-https://live.example.tv/", false},
         {"", false},
         {"https://", false},
@@ -119,7 +120,7 @@ TEST_F(WorldTVTest, DirectStreams)
         {"https://cdn.example.tv/live/index.m3u8", "https://cdn.example.tv/live/index.m3u8"},
         {"https://cdn.example.tv/live/index.m3u8?token=abc#t", "https://cdn.example.tv/live/index.m3u8?token=abc#t"},
         {"https://cdn.example.tv/live/index.m3u8x", ""},
-        {"https://cdn.example.tv/page?file=a.m3u8", ""},     // the playlist name must come before the query
+        {"https://cdn.example.tv/page?file=a.m3u8", ""}, // the playlist name must come before the query
         {"https://radio.example.fm/stream1", "https://radio.example.fm/stream1"},
         {"https://radio.example.fm/stream2", "https://radio.example.fm/stream2"},
         {"https://radio.example.fm/stream3", ""},
@@ -128,7 +129,7 @@ TEST_F(WorldTVTest, DirectStreams)
         {"https://cdn.example.tv/x'.m3u8", nullptr},
         {"https://cdn.example.tv/x.m3u8?<script>", nullptr},
         {"https://cdn.example.tv/x.m3u8#`", nullptr},
-        {"https://cdn.example.tv/page?a=\"b", ""},           // a quote only matters for a stream
+        {"https://cdn.example.tv/page?a=\"b", ""}, // a quote only matters for a stream
     };
     for (const Case& c : cases)
     {
@@ -569,7 +570,8 @@ TEST_F(WorldTVSoundTest, StreamSoundPlaysAtTheTVVolumeAndStopsWithTheTV)
 {
     WriteLiveMovie("live.avi", true);
     ASSERT_TRUE(tv::Open("https://cdn.example.tv/live.m3u8", 0, 0, 0, 0));
-    ASSERT_TRUE(WaitFor([] { return tv::GetSoundStream() != 0 && FramesPlayed() > 0; })) << "the output takes the sound";
+    ASSERT_TRUE(WaitFor([] { return tv::GetSoundStream() != 0 && FramesPlayed() > 0; }))
+        << "the output takes the sound";
     const platform::sound::Handle sound = tv::GetSoundStream();
     const auto queue = tv::GetSoundQueue();
     EXPECT_EQ(queue->Channels(), 1);
@@ -585,8 +587,8 @@ TEST_F(WorldTVSoundTest, StreamSoundPlaysAtTheTVVolumeAndStopsWithTheTV)
         float volume;
         float expected;
     };
-    for (const Case& c : {Case{0.25f, 0.25f}, Case{2.0f, 1.0f}, Case{std::numeric_limits<float>::quiet_NaN(), 1.0f}, Case{0.0f, 0.0f},
-                          Case{-1.0f, 0.0f}, Case{0.5f, 0.5f}})
+    for (const Case& c : {Case{0.25f, 0.25f}, Case{2.0f, 1.0f}, Case{std::numeric_limits<float>::quiet_NaN(), 1.0f},
+                          Case{0.0f, 0.0f}, Case{-1.0f, 0.0f}, Case{0.5f, 0.5f}})
     {
         tv::SetControls(0.0f, 15.0f, c.volume);
         EXPECT_FLOAT_EQ(Library().StreamVolume(sound), c.expected) << c.volume;
@@ -628,7 +630,8 @@ TEST_F(WorldTVSoundTest, OpeningAnotherSourceStopsTheSound)
 TEST_F(WorldTVSoundTest, RadioStreamWithoutPicturesPlaysItsSound)
 {
     const std::vector<uint8_t> wave = sound_fixtures::MakeWave(2, 22050, 66150); // 3 s
-    std::ofstream("stream1.wav", std::ios::binary).write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
+    std::ofstream("stream1.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
     ASSERT_TRUE(tv::Open("https://radio.example.fm/stream1", 0, 0, 0, 0));
     ASSERT_TRUE(WaitFor([] { return FramesPlayed() > 0; }));
     const platform::sound::Handle sound = tv::GetSoundStream();

@@ -30,9 +30,9 @@ TEST(CommandLine, Splits)
     } cases[] = {
         {"a \"x y\" z", {"a", "x y", "z"}},
         {"  a\t\tb\r\nc  ", {"a", "b", "c"}},
-        {"\"x y\"z", {"x yz"}},       // text after a closing quote continues the argument
+        {"\"x y\"z", {"x yz"}}, // text after a closing quote continues the argument
         {"a\"b c\"d e", {"ab cd", "e"}},
-        {"\"\" b", {"", "b"}},        // an empty pair of quotes is an empty argument
+        {"\"\" b", {"", "b"}}, // an empty pair of quotes is an empty argument
         {"a \"open run", {"a", "open run"}},
         {"", {}},
         {" \t ", {}},

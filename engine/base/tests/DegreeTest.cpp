@@ -21,8 +21,8 @@ TEST(Degree, RotatingDirection)
     {
         float a, b;
         int direction;
-    } cases[] = {{10, 350, DEGREE_DIRECTION_RIGHT}, {350, 10, DEGREE_DIRECTION_LEFT},
-                 {90, 100, DEGREE_DIRECTION_LEFT},  {100, 90, DEGREE_DIRECTION_RIGHT},
+    } cases[] = {{10, 350, DEGREE_DIRECTION_RIGHT},  {350, 10, DEGREE_DIRECTION_LEFT},
+                 {90, 100, DEGREE_DIRECTION_LEFT},   {100, 90, DEGREE_DIRECTION_RIGHT},
                  {200, 200, DEGREE_DIRECTION_RIGHT}, {50, 50, DEGREE_DIRECTION_LEFT}};
     for (const auto& c : cases)
         EXPECT_EQ(GetRotatingDirection(c.a, c.b), c.direction) << c.a << " " << c.b;
@@ -33,9 +33,9 @@ TEST(Degree, InterpolatedRotationTakesTheShorterWay)
     const struct
     {
         float a, b, t, result;
-    } cases[] = {{350, 10, 0.5f, 360}, {10, 350, 0.5f, 360}, {10, 20, 0.5f, 15},
+    } cases[] = {{350, 10, 0.5f, 360}, {10, 350, 0.5f, 360},  {10, 20, 0.5f, 15},
                  {20, 10, 0.5f, 15},   {350, 10, 0.25f, 355}, {10, 350, 0.25f, 365}, // not brought back below 360
-                 {0, 180, 0.5f, 90},   {10, 20, 0, 10},      {10, 20, 1, 20}};
+                 {0, 180, 0.5f, 90},   {10, 20, 0, 10},       {10, 20, 1, 20}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(GetInterpolatedRotation(c.a, c.b, c.t), c.result) << c.a << " " << c.b << " " << c.t;
 }
@@ -55,9 +55,8 @@ TEST(Degree, FromDirection)
     const struct
     {
         float x, y, degree;
-    } cases[] = {{0, -1, 0},      {1, 0, 90},   {0, 1, 180}, {-1, 0, 270},
-                 {0.5f, -3, 0},   // floored to (0, -3)
-                 {5, -5, 45},     {-5, -5, 315}, {0, 0, 90}};
+    } cases[] = {{0, -1, 0},  {1, 0, 90},    {0, 1, 180}, {-1, 0, 270}, {0.5f, -3, 0}, // floored to (0, -3)
+                 {5, -5, 45}, {-5, -5, 315}, {0, 0, 90}};
     for (const auto& c : cases)
         EXPECT_NEAR(GetDegreeFromDirection(c.x, c.y), c.degree, 1e-3) << c.x << " " << c.y;
 

@@ -42,9 +42,9 @@ class DirTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_root = std::filesystem::temp_directory_path() /
-                 ("dir_test_" + std::to_string(std::random_device{}()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_root =
+            std::filesystem::temp_directory_path() / ("dir_test_" + std::to_string(std::random_device{}()) + "_" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_root / "sub");
         for (const char* name : {"a.prt", "README", ".hidden.prt", "sub/b.prt", "z.prt"})
             std::ofstream(m_root / name) << "x";

@@ -16,7 +16,7 @@ TEST(FilePath, GetFileExtension)
         const char* name;
         const char* extension;
     } cases[] = {
-        {"x.tar.gz", "gz"}, {"a/b.x/d", ""}, {"a\\b.x\\d", ""}, {"noext", ""},
+        {"x.tar.gz", "gz"}, {"a/b.x/d", ""},       {"a\\b.x\\d", ""}, {"noext", ""},
         {"trailing.", ""},  {"d:/x/y.TXT", "TXT"}, {"", ""},
     };
     for (const auto& c : cases)
@@ -87,9 +87,9 @@ protected:
     void SetUp() override
     {
         m_oldCwd = std::filesystem::current_path();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("filepath_test_" + std::to_string(std::random_device{}()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir =
+            std::filesystem::temp_directory_path() / ("filepath_test_" + std::to_string(std::random_device{}()) + "_" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir);
         std::filesystem::current_path(m_dir);
     }

@@ -24,10 +24,10 @@ TEST(Grid, IsEmptyBounds)
 {
     const CGrid grid(10, 8);
     EXPECT_FALSE(grid.IsEmpty(-1, 1, 1));
-    EXPECT_FALSE(grid.IsEmpty(9, 2, 1));   // runs past the right edge
-    EXPECT_FALSE(grid.IsEmpty(70, 1, 2));  // runs past the bottom
+    EXPECT_FALSE(grid.IsEmpty(9, 2, 1));  // runs past the right edge
+    EXPECT_FALSE(grid.IsEmpty(70, 1, 2)); // runs past the bottom
     EXPECT_TRUE(grid.IsEmpty(79, 1, 1));
-    EXPECT_TRUE(grid.IsEmpty(5, 1, 0));    // no rows asked for
+    EXPECT_TRUE(grid.IsEmpty(5, 1, 0));           // no rows asked for
     EXPECT_FALSE(grid.IsEmpty(0, 1, 2147483647)); // no overflow of row + h
 }
 

@@ -35,9 +35,9 @@ protected:
     void SetUp() override
     {
         m_oldCwd = std::filesystem::current_path();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("logfile_test_" + std::to_string(::getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir =
+            std::filesystem::temp_directory_path() / ("logfile_test_" + std::to_string(::getpid()) + "_" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir / "Temp");
         std::filesystem::current_path(m_dir);
         m_savedStderr = dup(fileno(stderr));
@@ -143,7 +143,8 @@ TEST_F(LogFileTest, ALogHeldByAnotherClientIsLeftAloneAndTheNextNameIsTaken)
     const std::string second = (m_dir / "Temp/syserr-2.txt").string();
     EXPECT_EQ(GetErrorLogName(), second);
     const std::string text = ReadAll(second);
-    EXPECT_NE(text.find("Temp/syserr.txt is taken by another client: the error log is " + second), std::string::npos) << text;
+    EXPECT_NE(text.find("Temp/syserr.txt is taken by another client: the error log is " + second), std::string::npos)
+        << text;
     EXPECT_NE(text.find("mine"), std::string::npos);
     EXPECT_EQ(ReadAll(m_dir / "Temp/syserr.txt"), "theirs\n");
     ::close(other);
@@ -161,7 +162,8 @@ void ExpectTheLogInTheStateFolder(const std::filesystem::path& dir, const std::s
     const std::string log = (dir / "state/sorel105/syserr.txt").string();
     EXPECT_EQ(GetErrorLogName(), log);
     const std::string text = ReadAll(log);
-    EXPECT_NE(text.find("Temp/syserr.txt cannot be written (" + reason + "): the error log is " + log), std::string::npos)
+    EXPECT_NE(text.find("Temp/syserr.txt cannot be written (" + reason + "): the error log is " + log),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("kept"), std::string::npos);
     if (previous.empty())

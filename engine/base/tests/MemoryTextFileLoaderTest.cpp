@@ -110,12 +110,8 @@ TEST(MemoryTextFileLoader, SplitLineByTabKeepsEmptyFields)
         Lines fields;
     };
     const TabCase cases[] = {
-        {"a\t\tb", true, {"a", "", "b"}},
-        {"a\t", true, {"a"}},
-        {"\ta", true, {"", "a"}},
-        {"a b\tc", true, {"a b", "c"}},
-        {"single", true, {"single"}},
-        {"", false, {}},
+        {"a\t\tb", true, {"a", "", "b"}}, {"a\t", true, {"a"}},         {"\ta", true, {"", "a"}},
+        {"a b\tc", true, {"a b", "c"}},   {"single", true, {"single"}}, {"", false, {}},
     };
     for (const TabCase& c : cases)
     {

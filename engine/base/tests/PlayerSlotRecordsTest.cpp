@@ -40,13 +40,13 @@ TEST(PlayerSlotRecords, ItemRecordHasTheWireLayout)
 
     // Little-endian bytes as they arrive in an item packet.
     unsigned char wire[57] = {};
-    wire[0] = 0x39;  // vnum 12345
+    wire[0] = 0x39; // vnum 12345
     wire[1] = 0x30;
-    wire[4] = 7;  // count
-    wire[32 + 3 * 6] = 63;  // rare attribute 6: type 63, value -2
+    wire[4] = 7;           // count
+    wire[32 + 3 * 6] = 63; // rare attribute 6: type 63, value -2
     wire[32 + 3 * 6 + 1] = 0xFE;
     wire[32 + 3 * 6 + 2] = 0xFF;
-    wire[53] = 1;  // transmutation 1
+    wire[53] = 1; // transmutation 1
     TItemData data;
     std::memcpy(&data, wire, sizeof(wire));
     EXPECT_EQ(uint32_t{data.vnum}, 12345u);
@@ -65,4 +65,4 @@ TEST(PlayerSlotRecords, DefaultPositionIsNoInventoryCell)
     EXPECT_EQ(int{pos.window_type}, INVENTORY);
     EXPECT_EQ(int{pos.cell}, 65535);
 }
-}  // namespace
+} // namespace

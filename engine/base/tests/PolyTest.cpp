@@ -21,19 +21,41 @@ TEST(Poly, Formulas)
         const char* text;
         float value;
     } cases[] = {
-        {"2+3*4", 14},          {"(2+3)*4", 20},        {"-2^2", -4},
-        {"2^3^2", 64},          {"10%4", 2},            {"7/0", 0},
-        {"min(3, 1) + max(2, 5)", 6}, {"log(2, 8)", 3}, {"sqrt(0-4)", 0},
-        {"3.25", 3.25f},        {"  1 +\t2 ", 3},       {"-3", -3},
-        {"+3", 3},              {"2*(-3)", -6},         {"abs(0-2.5)", 2.5f},
-        {"floor(2.75)", 2},     {"mod(7, 3)", 1},       {"rt(16)", 4},
-        {"ln(e)", 1},           {"cos(0)", 1},          {"sin(0)", 0},
-        {"tan(0)", 0},          {"sec(0)", 1},          {"cot(0)", 0},   // sin 0 = 0: undefined
-        {"csc(0)", 0},          {"ln(0)", 0},           {"log(1, 8)", 0},
-        {"log(2, 0)", 0},       {"log(0-2, 8)", 0},     {"5%0", 0},
-        {"pi", 3.14159265f},    {"8-2-1", 5},           {"8/2/2", 2},
-        {"2*3)", 6},            // text after a closing parenthesis at the top is ignored
-        {"1e", 0},              // the number 1 and the constant e: two operands in a row
+        {"2+3*4", 14},
+        {"(2+3)*4", 20},
+        {"-2^2", -4},
+        {"2^3^2", 64},
+        {"10%4", 2},
+        {"7/0", 0},
+        {"min(3, 1) + max(2, 5)", 6},
+        {"log(2, 8)", 3},
+        {"sqrt(0-4)", 0},
+        {"3.25", 3.25f},
+        {"  1 +\t2 ", 3},
+        {"-3", -3},
+        {"+3", 3},
+        {"2*(-3)", -6},
+        {"abs(0-2.5)", 2.5f},
+        {"floor(2.75)", 2},
+        {"mod(7, 3)", 1},
+        {"rt(16)", 4},
+        {"ln(e)", 1},
+        {"cos(0)", 1},
+        {"sin(0)", 0},
+        {"tan(0)", 0},
+        {"sec(0)", 1},
+        {"cot(0)", 0}, // sin 0 = 0: undefined
+        {"csc(0)", 0},
+        {"ln(0)", 0},
+        {"log(1, 8)", 0},
+        {"log(2, 0)", 0},
+        {"log(0-2, 8)", 0},
+        {"5%0", 0},
+        {"pi", 3.14159265f},
+        {"8-2-1", 5},
+        {"8/2/2", 2},
+        {"2*3)", 6}, // text after a closing parenthesis at the top is ignored
+        {"1e", 0},   // the number 1 and the constant e: two operands in a row
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(EvalFormula(c.text), c.value) << c.text;
@@ -41,8 +63,8 @@ TEST(Poly, Formulas)
 
 TEST(Poly, SyntaxErrors)
 {
-    for (const char* text : {"2*-3", "2+", "x1", "(2", "min(1)", "min 1", "2 3", "1..5", "*",
-                             "2#3", "\x16(1,2)", "1\n+1", "log10(100)", "()"})
+    for (const char* text : {"2*-3", "2+", "x1", "(2", "min(1)", "min 1", "2 3", "1..5", "*", "2#3", "\x16(1,2)",
+                             "1\n+1", "log10(100)", "()"})
     {
         CPoly poly;
         EXPECT_FALSE(poly.Analyze(text)) << text;

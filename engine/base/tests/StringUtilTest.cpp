@@ -42,11 +42,11 @@ TEST(StringUtil, SplitQuotedString)
         {"a b  c", true, {"a", "b", "c"}},
         {"a \"x y\" z", true, {"a", "x y", "z"}},
         {"\"x y\"", true, {"x y"}},
-        {"a b ", false, {"a", "b"}},         // ends with a delimiter
+        {"a b ", false, {"a", "b"}}, // ends with a delimiter
         {"", false, {}},
         {"   ", false, {}},
-        {"a \"open", false, {"a"}},           // never closed
-        {"a \"", false, {"a"}},               // a quote as the last character
+        {"a \"open", false, {"a"}}, // never closed
+        {"a \"", false, {"a"}},     // a quote as the last character
         {"\"\" b", true, {"", "b"}},
     };
     for (const auto& c : cases)

@@ -44,10 +44,9 @@ TEST_F(LocaleService, ConfigLineSetsCodePageAndName)
         int codePage;
         const char* name;
     } cases[] = {
-        {"10000 1254 tr\n", 1254, "tr"},
-        {"10000 1252\n", 1252, "quor"},       // a missing name keeps the previous one
-        {"garbage\n", 949, "quor"},           // nothing readable keeps everything
-        {"1 1250 ../../etc\n", 1250, "quor"}, // a name leading outside is refused
+        {"10000 1254 tr\n", 1254, "tr"},      {"10000 1252\n", 1252, "quor"}, // a missing name keeps the previous one
+        {"garbage\n", 949, "quor"},                                           // nothing readable keeps everything
+        {"1 1250 ../../etc\n", 1250, "quor"},                                 // a name leading outside is refused
         {"1 1250 a/b\n", 1250, "quor"},
     };
     for (const auto& c : cases)
@@ -71,13 +70,16 @@ TEST_F(LocaleService, AFileNotTakenAsItStandsSaysWhyAndWhichLocaleIsUsed)
         const char* content; // nullptr: no file; "<folder>": a folder in its place
         const char* problem; // the part after "LocaleService_LoadConfig: "
     } cases[] = {
-        {"Missing", nullptr, "Settings/locale.cfg cannot be read (No such file or directory); the locale quor (code page 949)"},
+        {"Missing", nullptr,
+         "Settings/locale.cfg cannot be read (No such file or directory); the locale quor (code page 949)"},
         {"Folder", "<folder>", "Settings/locale.cfg is a folder; the locale quor (code page 949)"},
         {"Empty", "", "Settings/locale.cfg holds no line; the locale quor (code page 949)"},
         {"Malformed", "de 1252\n",
          "Settings/locale.cfg: the line \"de 1252\" is not \"<number> <code page> <locale name>\"; the locale quor"},
-        {"UnknownCodePage", "10000 4242 de\n", "Settings/locale.cfg: code page 4242 is not supported; the locale de (code page 949)"},
-        {"NameOutside", "10000 1252 ..\n", "locale name .. refused (it leaves the locale folder); the locale quor (code page 1252)"},
+        {"UnknownCodePage", "10000 4242 de\n",
+         "Settings/locale.cfg: code page 4242 is not supported; the locale de (code page 949)"},
+        {"NameOutside", "10000 1252 ..\n",
+         "locale name .. refused (it leaves the locale folder); the locale quor (code page 1252)"},
         {"Good", "10000 1252 en\n", ""},
     };
     for (const auto& c : cases)
@@ -137,10 +139,10 @@ TEST_F(LocaleService, LocalizedStringFallsBackInOrder)
         const char* key;
         const char* text;
     } cases[] = {
-        {1, "APP_NAME", "Varek Zwei"}, // the locale's section
+        {1, "APP_NAME", "Varek Zwei"},         // the locale's section
         {5, "MISSING", "Cannot read %s file"}, // the string resource
-        {100, "GREETING", "Hello"},    // section "en"
-        {101, "NOWHERE", "NOWHERE"},   // the key itself
+        {100, "GREETING", "Hello"},            // section "en"
+        {101, "NOWHERE", "NOWHERE"},           // the key itself
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetLocalizedString(c.id, c.key), c.text) << c.key;

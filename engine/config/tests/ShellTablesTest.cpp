@@ -8,7 +8,8 @@ TEST(ShellTables, RankTitlesAreCodePage1254Text)
 {
     ASSERT_NE(GetRankTitle(6), nullptr);
     // "Şampiyon": S-cedilla is the single byte DE in 1254.
-    EXPECT_EQ(std::string(GetRankTitle(6)), "|Eemoji/rank_1|e|cFFFFA500 \xDE" "ampiyon");
+    EXPECT_EQ(std::string(GetRankTitle(6)), "|Eemoji/rank_1|e|cFFFFA500 \xDE"
+                                            "ampiyon");
     EXPECT_EQ(std::string(GetRankTitle(9)), "|Eemoji/rank_1|e|cFFFFA500 \xDDnsan Avc\xFDs\xFD");
     EXPECT_EQ(GetRankTitle(0), nullptr);
     EXPECT_EQ(GetRankTitle(10), nullptr);

@@ -13,28 +13,26 @@ TEST_F(OfflineshopEntityTest, TheSkinListIsCheckedLineByLine)
     WriteSkin("skins/seven", "");
     WriteText("skins/nobase/shop.msm", "ScriptType ShopSkinScript\n");
     WriteText(kShopSkinList, "# decorations\n"
-                         "   \t \n"
-                         "05\tskins/five\tshop\tignored\n"
-                         "7\tskins/seven\n"
-                         "5a\tskins/five\tshop\n"
-                         "7\tskins/seven\tshop\n"
-                         "7\tskins/five\tshop\n"
-                         "3\tskins/missing\tshop\n"
-                         "4\tskins/nobase\tshop\n"
-                         "\tskins/five\tshop\n"
-                         "99999999999\tskins/five\tshop\r\n");
+                             "   \t \n"
+                             "05\tskins/five\tshop\tignored\n"
+                             "7\tskins/seven\n"
+                             "5a\tskins/five\tshop\n"
+                             "7\tskins/seven\tshop\n"
+                             "7\tskins/five\tshop\n"
+                             "3\tskins/missing\tshop\n"
+                             "4\tskins/nobase\tshop\n"
+                             "\tskins/five\tshop\n"
+                             "99999999999\tskins/five\tshop\r\n");
     testing::internal::CaptureStderr();
     LoadShopSkinTable();
     const std::string log = testing::internal::GetCapturedStderr();
 
-    for (const char* line : {"zubshop/ultimate/shop_skins.txt: ERROR ON LINE 3",
-                             "zubshop/ultimate/shop_skins.txt: ERROR ON LINE 4",
-                             "SHOP SKIN INDEX 7 ALREADY EXISTS!",
-                             "SHOP SKIN INDEX 3 FAILED TO LOAD MSM [skins/missing/shop.msm]!",
-                             "SHOP SKIN INDEX 4 FAILED TO LOAD MSM [skins/nobase/shop.msm] CANNOT FIND "
-                             "basemodelfilename!",
-                             "zubshop/ultimate/shop_skins.txt: ERROR ON LINE 9",
-                             "zubshop/ultimate/shop_skins.txt: ERROR ON LINE 10"})
+    for (const char* line :
+         {"zubshop/ultimate/shop_skins.txt: ERROR ON LINE 3", "zubshop/ultimate/shop_skins.txt: ERROR ON LINE 4",
+          "SHOP SKIN INDEX 7 ALREADY EXISTS!", "SHOP SKIN INDEX 3 FAILED TO LOAD MSM [skins/missing/shop.msm]!",
+          "SHOP SKIN INDEX 4 FAILED TO LOAD MSM [skins/nobase/shop.msm] CANNOT FIND "
+          "basemodelfilename!",
+          "zubshop/ultimate/shop_skins.txt: ERROR ON LINE 9", "zubshop/ultimate/shop_skins.txt: ERROR ON LINE 10"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(log.find("LINE 0\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("LINE 1\n"), std::string::npos) << log;

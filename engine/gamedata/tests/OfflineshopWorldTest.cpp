@@ -179,8 +179,8 @@ TEST_F(OfflineshopWorldTest, TheFirstShownShopUnderTheMouseIsPicked)
     CScreen::SetPerspective(40.0f, 4.0f / 3.0f, 100.0f, 100000.0f);
     CScreen::SetEyeCamera(0, -1000, 10, 0, 0, 10, 0, 0, 1);
     CScreen::SetCursorPosition(400, 300, 800, 600);
-    Create(7, 999, "Far", 0, -300);  // world y 300, 1300 units from the eye
-    Create(8, 999, "Near", 0, 300);  // world y -300, nearer
+    Create(7, 999, "Far", 0, -300); // world y 300, 1300 units from the eye
+    Create(8, 999, "Near", 0, 300); // world y -300, nearer
     Create(9, 999, "Aside", 2000, 0);
     uint32_t vid = 0;
     EXPECT_TRUE(m_shops->GetPickedShopVID(&vid));

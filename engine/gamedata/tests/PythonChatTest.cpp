@@ -118,7 +118,7 @@ TEST_F(ChatFixture, FiltersArePerSetAndPerType)
 {
     AppendLines(2, Chat::CHAT_TYPE_TALKING);
     AppendLines(3, Chat::CHAT_TYPE_INFO);
-    AppendLines(1, 14);  // stored, but no set shows or counts it
+    AppendLines(1, 14); // stored, but no set shows or counts it
 
     m_chat->DisableChatMode(1, Chat::CHAT_TYPE_INFO);
     EXPECT_EQ(m_chat->GetLineCount(1), 2);

@@ -103,7 +103,7 @@ TEST_F(WhisperFixture, AWrappedLineTakesOneStepPerLine)
     m_chat->AppendWhisper(CWhisper::WHISPER_TYPE_CHAT, "Kara", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX");
     m_chat->AppendWhisper(CWhisper::WHISPER_TYPE_CHAT, "Kara", "X");
     Whisper().SetBoxSize(100.0f, 90.0f);
-    Whisper().SetPosition(1.0f);  // lays the lines out again at the new width
+    Whisper().SetPosition(1.0f); // lays the lines out again at the new width
     ASSERT_EQ(Whisper().GetLineInstance(0).GetLineCount(), 3);
     Draw();
     // The short line sits at 75, the wrapped one at 30 and takes 45 pixels.

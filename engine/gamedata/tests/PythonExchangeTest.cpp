@@ -68,9 +68,9 @@ TEST(PythonExchangeTest, OutOfRangePositionsAndIndexesAreIgnoredAndReadAsZero)
     exchange.SetItemToSelf(24, 5, 5);
     exchange.SetItemToSelf(0xFFFFFFFF, 5, 5);
     exchange.SetItemVarekSocketToSelf(-1, 0, 5);
-    exchange.SetItemVarekSocketToSelf(0, 4, 5);  // would be the next position's first socket
+    exchange.SetItemVarekSocketToSelf(0, 4, 5); // would be the next position's first socket
     exchange.SetItemVarekSocketToSelf(0, -1, 5);
-    exchange.SetItemAttributeToSelf(0, 7, 1, 1);  // would be the next position's first attribute
+    exchange.SetItemAttributeToSelf(0, 7, 1, 1); // would be the next position's first attribute
     exchange.SetItemTransmutation(24, 9, true);
     for (uint8_t pos = 0; pos < CPythonExchange::EXCHANGE_ITEM_MAX_NUM; ++pos)
     {

@@ -35,11 +35,13 @@ protected:
         CMapPackFixture::SetUp();
         // The background's start-up reports the missing property pack in a message box.
         platform::SetMessageBoxHandler([](const std::string&, const std::string&, platform::NativeWindow*) {});
-        m_resources->RegisterResourceNewFunctionPointer("sub", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "sub", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
         std::ofstream("AtlasInfo.txt") << "map_n_snowm_01 0 0 1 1\n";
         AddMap("map_n_snowm_01", 1, 1);
-        AddPack({{"map_n_snowm_01/atlas.sub", fixtures::MakeTGA(256, 256, fixtures::Solid(256 * 256, 0xFF336699u), true)},
-                 {"locale/common/map/map_n_snowm_01_point.txt", terrainfiles::Text(kMarkFile)}});
+        AddPack(
+            {{"map_n_snowm_01/atlas.sub", fixtures::MakeTGA(256, 256, fixtures::Solid(256 * 256, 0xFF336699u), true)},
+             {"locale/common/map/map_n_snowm_01_point.txt", terrainfiles::Text(kMarkFile)}});
         m_background = std::make_unique<CPythonBackground>();
         m_background->SetSettingsSource([] { return CPythonBackground::SSystemSettings{}; });
         m_background->Initialize();
@@ -118,7 +120,10 @@ TEST_F(MiniMapAtlasTest, PositionUpdatesStayInsideTheMap)
     {
         uint32_t x, y;
         float mapX, mapY;
-    } cases[] = {{25601, 100, 0.0f, 0.0f}, {100, 25601, 0.0f, 0.0f}, {25600, 25600, 25600.0f, 25600.0f}, {0, 12800, 0.0f, 12800.0f}};
+    } cases[] = {{25601, 100, 0.0f, 0.0f},
+                 {100, 25601, 0.0f, 0.0f},
+                 {25600, 25600, 25600.0f, 25600.0f},
+                 {0, 12800, 0.0f, 12800.0f}};
     for (const auto& c : cases)
     {
         m_minimap->UpdateAtlasMarkPosition(5, c.x, c.y);

@@ -45,7 +45,8 @@ protected:
         auto files = mappack::MapFiles("map_n_snowm_01", 1, 1);
         files["t\\g.tga"] = fixtures::MakeTGA(2, 2, fixtures::Solid(4, 0xFFFFFFFFu), true);
         // The mark image: 4 x 4 white pixels, tinted per mark.
-        files["D:/quor vuva/ui/minimap/whitemark_circle.tga"] = fixtures::MakeTGA(4, 4, fixtures::Solid(16, 0xFFFFFFFFu), true);
+        files["D:/quor vuva/ui/minimap/whitemark_circle.tga"] =
+            fixtures::MakeTGA(4, 4, fixtures::Solid(16, 0xFFFFFFFFu), true);
         {
             CLumoPack writer;
             ASSERT_TRUE(writer.Create(nullptr, "mappack", "", false));
@@ -219,8 +220,8 @@ TEST_F(MiniMapCharactersTest, PickingFindsTheMainCharacterFirst)
 
 TEST_F(MiniMapCharactersTest, BelowScaleTwoOnlyNPCMarksAreDrawn)
 {
-    CInstanceBase::RegisterNameColor(0, 255, 0, 0);  // monsters red
-    CInstanceBase::RegisterNameColor(1, 0, 0, 255);  // NPCs blue
+    CInstanceBase::RegisterNameColor(0, 255, 0, 0); // monsters red
+    CInstanceBase::RegisterNameColor(1, 0, 0, 255); // NPCs blue
     ASSERT_NE(PlaceMain(), nullptr);
     // 2000 units right (monster) and left (NPC) of the centre: 20 pixels at scale 2, 10 at 1.
     Place(5, kMobRace, CInstanceBase::INSTANCE_TYPE_ENEMY, kCentre + 2000.0f, kCentre);

@@ -24,7 +24,8 @@ TEST_F(MiniMapTest, ScaleStaysWithinItsLimitsAndSetsTheRadius)
         float scale;
         float expected;
         float radius;
-    } cases[] = {{10.0f, 4.0f, 64.0f}, {0.1f, 0.5f, 16.0f}, {1.0f, 1.0f, 32.0f}, {2.0f, 2.0f, 64.0f}, {0.5f, 0.5f, 16.0f}};
+    } cases[] = {
+        {10.0f, 4.0f, 64.0f}, {0.1f, 0.5f, 16.0f}, {1.0f, 1.0f, 32.0f}, {2.0f, 2.0f, 64.0f}, {0.5f, 0.5f, 16.0f}};
     for (const auto& c : cases)
     {
         m_minimap.SetScale(c.scale);
@@ -128,8 +129,8 @@ TEST_F(MiniMapTest, GuildAreasIncludeTheirEdgesAndTheFirstWins)
     {
         uint32_t x, y;
         int guild;
-    } cases[] = {{1000, 2000, 11}, {1100, 2050, 11}, {1101, 2000, 12}, {1150, 2050, 12}, {1151, 2000, -1},
-                 {999, 2000, -1}, {1000, 2051, -1}, {1075, 2025, 11}};
+    } cases[] = {{1000, 2000, 11}, {1100, 2050, 11}, {1101, 2000, 12}, {1150, 2050, 12},
+                 {1151, 2000, -1}, {999, 2000, -1},  {1000, 2051, -1}, {1075, 2025, 11}};
     for (const auto& c : cases)
         EXPECT_EQ(m_minimap.GetGuildAreaID(c.x, c.y), c.guild) << c.x << "," << c.y;
     m_minimap.ClearGuildArea();

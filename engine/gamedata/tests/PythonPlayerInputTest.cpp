@@ -61,9 +61,9 @@ TEST_F(PlayerInputTest, KeysWalkInTheirScreenDirection)
     };
     // Screen angles from the centre of an 800 x 600 screen.
     const Case kCases[] = {
-        {true, false, false, false, 90.0f},   {false, true, false, false, 270.0f},
-        {false, false, true, false, 0.0f},    {false, false, false, true, 180.0f},
-        {true, true, false, false, 90.0f},    {true, false, true, false, 53.130102f},
+        {true, false, false, false, 90.0f},      {false, true, false, false, 270.0f},
+        {false, false, true, false, 0.0f},       {false, false, false, true, 180.0f},
+        {true, true, false, false, 90.0f},       {true, false, true, false, 53.130102f},
         {false, true, false, true, 233.130102f},
     };
     CInstanceBase* main = Main(1000.0f, 1000.0f);
@@ -106,8 +106,8 @@ TEST_F(PlayerInputTest, TargetChangesHoldForASecondOrTwoWhenForced)
     m_control->SetTarget(kMainVID, true);
     m_control->SetTarget(kMainVID, true);
     EXPECT_EQ(m_control->GetTargetVID(), 0u);
-    EXPECT_EQ(m_requests.Of("target"), (std::vector<std::string>{"target 2", "target 3", "target 2", "target 3",
-                                                                  "target 1", "target 0"}));
+    EXPECT_EQ(m_requests.Of("target"),
+              (std::vector<std::string>{"target 2", "target 3", "target 2", "target 3", "target 1", "target 0"}));
 }
 
 TEST_F(PlayerInputTest, APressedMonsterBecomesTheTargetAndIsWalkedToUntilInReach)
@@ -124,7 +124,7 @@ TEST_F(PlayerInputTest, APressedMonsterBecomesTheTargetAndIsWalkedToUntilInReach
 
     m_control->__OnPressActor(*main, 3, false);
     EXPECT_EQ(m_control->GetTargetVID(), 3u);
-    EXPECT_EQ(m_control->GetAutoAttackTargetVID(), 2u);  // only an automatic press changes it
+    EXPECT_EQ(m_control->GetAutoAttackTargetVID(), 2u); // only an automatic press changes it
     EXPECT_EQ(m_control->GetReservedAction(), CPythonPlayer::RESERVED_ACTION_ATTACK);
     EXPECT_EQ(m_control->GetReservedTargetVID(), 3u);
     m_control->ProcessInput();
@@ -182,7 +182,7 @@ TEST_F(PlayerInputTest, QuickSlotRequestsNameTheirGlobalSlots)
     m_control->SetQuickPage(1);
     m_control->RequestAddToEmptyLocalQuickSlot(SLOT_TYPE_SKILL, 4);
     m_control->SetQuickSlot(13, SLOT_TYPE_EMOTION, 9);
-    m_control->RequestAddToEmptyLocalQuickSlot(SLOT_TYPE_SKILL, 4);  // every slot used: nothing
+    m_control->RequestAddToEmptyLocalQuickSlot(SLOT_TYPE_SKILL, 4); // every slot used: nothing
     m_control->RequestUseLocalQuickSlot(2);
     m_control->RequestUseLocalQuickSlot(5);
     m_control->RequestDeleteGlobalQuickSlot(32);
@@ -221,7 +221,7 @@ TEST_F(PlayerInputTest, OnASpecialMountTheCharacterNeitherAttacksNorMines)
     // On another mount the vein is clicked as usual.
     main->MountHorse(kMobRace);
     EXPECT_TRUE(m_control->__CanAttack());
-    m_timer.Adjust(1000);  // past the click gap
+    m_timer.Adjust(1000); // past the click gap
     m_control->__SendClickActorPacket(*vein);
     EXPECT_EQ(m_requests.Of("click"), (std::vector<std::string>{"click 3", "click 2"}));
     EXPECT_EQ(m_window.Count("OnCannotMining"), 1);
@@ -241,8 +241,8 @@ TEST_F(PlayerInputTest, TheKissNeedsALivingTarget)
 TEST_F(PlayerInputTest, ALineOutIsPulledInAndCancelledAtMostOnceInHalfASecond)
 {
     m_races->SelectRace(kPlayerRace);
-    AddMotion(m_races->GetSelectRaceDataPointer(), CInstanceBase::MOTION_MODE_FISHING, CInstanceBase::MOTION_FISHING_WAIT,
-              1.0f);
+    AddMotion(m_races->GetSelectRaceDataPointer(), CInstanceBase::MOTION_MODE_FISHING,
+              CInstanceBase::MOTION_FISHING_WAIT, 1.0f);
     CInstanceBase* main = Main();
     CActorInstance& actor = main->GetGraphicThingInstanceRef();
 
@@ -301,7 +301,7 @@ TEST_F(PlayerInputTest, WaitingAndMovingStatesAreThrottled)
     handler.OnWaiting(state);
     m_timer.Adjust(50);
     handler.OnSyncing(state);
-    handler.OnWaiting(state);  // unchanged place: nothing, but the window is used
+    handler.OnWaiting(state); // unchanged place: nothing, but the window is used
     m_timer.Adjust(50);
     state.position = At(300.0f, 100.0f);
     handler.OnWaiting(state);
@@ -332,13 +332,13 @@ TEST_F(PlayerInputTest, PushedVictimsOfOneFrameGoOutAsOneSync)
         handler.OnHit(1, mob->GetGraphicThingInstanceRef(), true);
     }
     CInstanceBase* still = Mob(5, 1100.0f, 1300.0f);
-    handler.OnHit(1, still->GetGraphicThingInstanceRef(), false);  // not pushed: no sync
+    handler.OnHit(1, still->GetGraphicThingInstanceRef(), false); // not pushed: no sync
     EXPECT_EQ(handler.GetVictimCount(), 3u);
     handler.FlushVictimList();
     handler.FlushVictimList();
     EXPECT_EQ(m_requests.Of("sync"), std::vector<std::string>{"sync 2:1102,1200 3:1103,1200 4:1104,1200"});
     EXPECT_EQ(m_requests.Of("attack"), (std::vector<std::string>{"attack 1 2", "attack 1 3", "attack 1 4"}));
-    EXPECT_EQ(m_control->GetTargetVID(), 2u);  // the hits choose without force: the first holds
+    EXPECT_EQ(m_control->GetTargetVID(), 2u); // the hits choose without force: the first holds
 }
 } // namespace
 
@@ -522,8 +522,8 @@ TEST_F(PlayerInputTest, AffectsOfToggleSkillsLightTheirSlots)
 {
     CPythonPlayerEventHandler& handler = CPythonPlayerEventHandler::GetSingleton();
     Main();
-    LearnSkill(3, 5, "attribute\tTOGGLE\n");     // affect 14 casts skill 3
-    LearnSkill(4, 6, "needspformula\t1\n");      // affect 15, not a toggle
+    LearnSkill(3, 5, "attribute\tTOGGLE\n"); // affect 14 casts skill 3
+    LearnSkill(4, 6, "needspformula\t1\n");  // affect 15, not a toggle
     handler.OnSetAffect(14);
     handler.OnSetAffect(15);
     EXPECT_TRUE(m_control->IsSkillActive(5));
@@ -564,8 +564,8 @@ TEST_F(PlayerInputTest, WalkingSidewaysTurnsTheCameraByTheFoldedAngle)
 {
     Main();
     m_application.elapsed = 1.0f;
-    m_control->SetAutoCameraRotationSpeed(90.0f);  // one frame turns by the folded angle itself
-    m_control->NEW_MoveToDirection(0.0f);          // straight on: no turn
+    m_control->SetAutoCameraRotationSpeed(90.0f); // one frame turns by the folded angle itself
+    m_control->NEW_MoveToDirection(0.0f);         // straight on: no turn
     struct Case
     {
         float rotation;

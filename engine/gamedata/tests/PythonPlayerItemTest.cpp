@@ -110,7 +110,7 @@ TEST_F(PlayerItemTest, RecordsOfUnknownItemsAreRefused)
     EXPECT_EQ(m_player.GetItemIndex({INVENTORY, 3}), kPotion);
     EXPECT_EQ(m_player.GetItemCount({INVENTORY, 3}), 2u);
 
-    m_player.SetItemData({INVENTORY, 3}, TItemData{});  // empty records always clear
+    m_player.SetItemData({INVENTORY, 3}, TItemData{}); // empty records always clear
     EXPECT_FALSE(m_player.IsItem({INVENTORY, 3}));
 }
 
@@ -119,9 +119,9 @@ TEST_F(PlayerItemTest, PartsOfARecordChangeInPlace)
     const TItemPos pos{BOOK_INVENTORY, 7};
     m_player.SetItemData(pos, Item(kPotion));
     m_player.SetItemVarekSocket(pos, 3, -9);
-    m_player.SetItemVarekSocket(pos, 4, 1);  // no such socket
+    m_player.SetItemVarekSocket(pos, 4, 1); // no such socket
     m_player.SetItemAttribute(pos, 6, 63, -2);
-    m_player.SetItemAttribute(pos, 7, 1, 1);  // no such attribute
+    m_player.SetItemAttribute(pos, 7, 1, 1); // no such attribute
     m_player.SetItemTransmutation(pos, kSword);
     EXPECT_EQ(m_player.GetItemVarekSocket(pos, 3), -9);
     EXPECT_EQ(m_player.GetItemVarekSocket(pos, 4), 0);
@@ -196,9 +196,10 @@ TEST_F(PlayerItemTest, SlotKinds)
         bool belt;
     };
     constexpr Case kCases[] = {
-        {INVENTORY, 179, false, false},  {INVENTORY, 180, true, false},   {EQUIPMENT, 221, true, false},
-        {EQUIPMENT, 222, false, false},  {INVENTORY, 252, false, true},   {INVENTORY, 267, false, true},
-        {INVENTORY, 268, false, false},  {DRAGON_SOUL_INVENTORY, 200, false, false},
+        {INVENTORY, 179, false, false},     {INVENTORY, 180, true, false},
+        {EQUIPMENT, 221, true, false},      {EQUIPMENT, 222, false, false},
+        {INVENTORY, 252, false, true},      {INVENTORY, 267, false, true},
+        {INVENTORY, 268, false, false},     {DRAGON_SOUL_INVENTORY, 200, false, false},
         {BOOK_INVENTORY, 260, false, true},
     };
     for (const Case& c : kCases)
@@ -237,8 +238,8 @@ TEST(PythonPlayerItemGrade, GradeIsTheLastDigitOfTheName)
         const char* name;
         uint32_t grade;
     };
-    for (const Case c : {Case{"Sword+7", 7}, Case{"Sword+0", 0}, Case{"Sword", 0}, Case{"", 0}, Case{"9", 9},
-                         Case{nullptr, 0}})
+    for (const Case c :
+         {Case{"Sword+7", 7}, Case{"Sword+0", 0}, Case{"Sword", 0}, Case{"", 0}, Case{"9", 9}, Case{nullptr, 0}})
         EXPECT_EQ(CPythonPlayer::GetItemGradeFromName(c.name), c.grade) << (c.name ? c.name : "(null)");
 }
 } // namespace

@@ -12,7 +12,7 @@ TEST_F(PlayerTest, PartyMembersAreFoundByPidVidAndName)
 {
     m_player.AppendPartyMember(1, "Anna");
     m_player.AppendPartyMember(2, "Bo");
-    m_player.AppendPartyMember(1, "Again");  // already present: unchanged
+    m_player.AppendPartyMember(1, "Again"); // already present: unchanged
     m_player.LinkPartyMember(1, 100);
     m_player.LinkPartyMember(2, 200);
 
@@ -50,14 +50,16 @@ TEST_F(PlayerTest, UnknownPartyMembersAreLoggedAndChangeNothing)
     const Case cases[] = {
         {[&] { m_player.LinkPartyMember(9, 5); },
          " CPythonPlayer::LinkPartyMember(dwPID=9, dwVID=5) - Failed to find party member"},
-        {[&] { m_player.UnlinkPartyMember(9); }, " CPythonPlayer::UnlinkPartyMember(dwPID=9) - Failed to find party member"},
+        {[&] { m_player.UnlinkPartyMember(9); },
+         " CPythonPlayer::UnlinkPartyMember(dwPID=9) - Failed to find party member"},
         {[&] { m_player.UpdatePartyMemberInfo(9, 1, 50); },
          " CPythonPlayer::UpdatePartyMemberInfo(dwPID=9, byState=1, byHPPercentage=50) - Failed to find character"},
         {[&] { m_player.UpdatePartyMemberAffect(9, 2, 30); },
          " CPythonPlayer::UpdatePartyMemberAffect(dwPID=9, byAffectSlotIndex=2, sAffectNumber=30) - Failed to find "
          "character"},
         {[&] { m_player.UpdatePartyMemberAffect(1, 7, 30); },
-         " CPythonPlayer::UpdatePartyMemberAffect(dwPID=1, byAffectSlotIndex=7, sAffectNumber=30) - Strange affect slot "
+         " CPythonPlayer::UpdatePartyMemberAffect(dwPID=1, byAffectSlotIndex=7, sAffectNumber=30) - Strange affect "
+         "slot "
          "index"},
     };
     for (const Case& c : cases)
@@ -101,7 +103,7 @@ TEST_F(PlayerTest, AffectsMatchByTypeAndPoint)
 
     m_player.AddAffect(TAffectData{.dwType = 200, .bApplyOn = 6, .lApplyValue = 3});
     EXPECT_EQ(m_player.GetAffectDataIndex(200, 6), 1);
-    EXPECT_EQ(m_player.GetAffectDataIndex(200, 0), 0);  // point 0 finds the earlier one
+    EXPECT_EQ(m_player.GetAffectDataIndex(200, 0), 0); // point 0 finds the earlier one
 
     // A new record with point 0 replaces the first of its type.
     m_player.AddAffect(TAffectData{.dwType = 200, .bApplyOn = 0, .lApplyValue = 4});
@@ -165,7 +167,7 @@ TEST_F(PlayerTest, QuickPageWrapsIntoFourPages)
 TEST_F(PlayerTest, QuickSlotsAreAddressedByPageAndLocalIndex)
 {
     m_player.SetQuickSlot(19, SLOT_TYPE_INVENTORY, 44);
-    m_player.SetQuickSlot(36, SLOT_TYPE_SKILL, 1);  // ignored
+    m_player.SetQuickSlot(36, SLOT_TYPE_SKILL, 1); // ignored
     m_player.SetQuickPage(2);
     EXPECT_EQ(m_player.LocalQuickSlotIndexToGlobalQuickSlotIndex(3), 19u);
     uint32_t type = 0;
@@ -179,7 +181,7 @@ TEST_F(PlayerTest, QuickSlotsAreAddressedByPageAndLocalIndex)
     EXPECT_EQ(position, 44u);
     m_player.GetGlobalQuickSlot(19, &type, &position);
     EXPECT_EQ(type, 0u);
-    m_player.MoveQuickSlot(35, 36);  // ignored
+    m_player.MoveQuickSlot(35, 36); // ignored
     m_player.GetGlobalQuickSlot(36, &type, &position);
     EXPECT_EQ(type, 0u);
     m_player.DelQuickSlot(35);
@@ -227,7 +229,7 @@ TEST_F(PlayerTest, CompassTurnsOnAndRemembersWhenItWasShown)
     const uint32_t shown = m_player.GetCompassLastShownTime();
     EXPECT_NE(shown, 0u);
     m_player.Clear();
-    EXPECT_TRUE(m_player.IsCompassActive());  // Clear keeps the compass
+    EXPECT_TRUE(m_player.IsCompassActive()); // Clear keeps the compass
 }
 
 TEST_F(PlayerTest, AutoHuntCommands)
@@ -238,9 +240,9 @@ TEST_F(PlayerTest, AutoHuntCommands)
         bool stayNearStart;
     };
     constexpr Case kCases[] = {
-        {"auto_hunt distance 1", true},  {"auto_hunt distance 0", false}, {"auto_hunt distance 1", true},
-        {"auto_hunt distance", false},   {"auto_hunt distance 1", true},  {"auto_hunt  distance 0", true},
-        {"auto_hunt distance 10", false}, {"distance 1", false},          {"", false},
+        {"auto_hunt distance 1", true},   {"auto_hunt distance 0", false}, {"auto_hunt distance 1", true},
+        {"auto_hunt distance", false},    {"auto_hunt distance 1", true},  {"auto_hunt  distance 0", true},
+        {"auto_hunt distance 10", false}, {"distance 1", false},           {"", false},
     };
     for (const Case& c : kCases)
     {

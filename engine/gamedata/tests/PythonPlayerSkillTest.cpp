@@ -22,8 +22,8 @@ TEST_F(PlayerTest, SkillLevelsSplitIntoGradeAndLevel)
         float next;
     };
     constexpr Case kCases[] = {
-        {0, 0, 0, 0, 0.0f, 0.05f},     {0, 19, 0, 19, 0.40f, 0.50f},  {1, 20, 1, 1, 0.50f, 0.52f},
-        {2, 35, 2, 6, 0.98f, 1.02f},   {3, 40, 3, 1, 1.25f, 1.25f},   {3, 39, 3, 0, 1.15f, 1.25f},
+        {0, 0, 0, 0, 0.0f, 0.05f},   {0, 19, 0, 19, 0.40f, 0.50f}, {1, 20, 1, 1, 0.50f, 0.52f},
+        {2, 35, 2, 6, 0.98f, 1.02f}, {3, 40, 3, 1, 1.25f, 1.25f},  {3, 39, 3, 0, 1.15f, 1.25f},
         {0, 41, 0, 41, 0.0f, 0.0f},
     };
     m_player.SetSkill(3, 17);
@@ -49,12 +49,12 @@ TEST_F(PlayerTest, RawLevelsAboveFortyAreLoggedAndUnknownGradesKeepTheSlot)
     EXPECT_FLOAT_EQ(m_player.GetSkillCurrentEfficientPercentage(3), 0.0f);
 
     m_player.SetSkillLevel(17, 1, 25);
-    m_player.SetSkillLevel(17, 4, 30);  // no such grade: grade and level stay
+    m_player.SetSkillLevel(17, 4, 30); // no such grade: grade and level stay
     EXPECT_EQ(m_player.GetSkillGrade(3), 1);
     EXPECT_EQ(m_player.GetSkillLevel(3), 6);
     EXPECT_FLOAT_EQ(m_player.GetSkillCurrentEfficientPercentage(3), 0.82f);
 
-    m_player.SetSkillLevel(99, 0, 5);  // a skill without a slot changes nothing
+    m_player.SetSkillLevel(99, 0, 5); // a skill without a slot changes nothing
     EXPECT_EQ(m_player.GetSkillLevel(3), 6);
 }
 
@@ -105,7 +105,7 @@ TEST_F(PlayerTest, EmptyAndMissingSlotsAreNeverCooling)
     timer.UseFixedStep();
     for (int step = 0; step < 3; ++step)
         timer.Advance();
-    EXPECT_FALSE(m_player.IsSkillCoolTime(0));  // a cool time of 0 never runs
+    EXPECT_FALSE(m_player.IsSkillCoolTime(0)); // a cool time of 0 never runs
     EXPECT_FLOAT_EQ(m_player.GetSkillElapsedCoolTime(0), timer.GetCurrentSecond());
     EXPECT_FALSE(m_player.IsSkillCoolTime(255));
     EXPECT_FLOAT_EQ(m_player.GetSkillElapsedCoolTime(255), 0.0f);
@@ -134,7 +134,7 @@ TEST_F(PlayerTest, ChecksToggleAndReportTheirNewValue)
     EXPECT_TRUE(m_player.ToggleCoolTime());
     EXPECT_FALSE(m_player.ToggleLevelLimit());
     m_player.Clear();
-    EXPECT_FALSE(m_player.IsLevelLimitCheck());  // Clear keeps the switches
+    EXPECT_FALSE(m_player.IsLevelLimitCheck()); // Clear keeps the switches
 }
 
 TEST(PythonPlayerSkillPower, TableByRawLevel)
@@ -144,8 +144,8 @@ TEST(PythonPlayerSkillPower, TableByRawLevel)
         uint32_t level;
         uint32_t power;
     };
-    for (const Case c : {Case{0, 0}, Case{1, 5}, Case{20, 50}, Case{29, 72}, Case{30, 82}, Case{39, 115},
-                         Case{40, 125}, Case{41, 125}, Case{42, 0}, Case{49, 0}, Case{50, 0}, Case{4000000000u, 0}})
+    for (const Case c : {Case{0, 0}, Case{1, 5}, Case{20, 50}, Case{29, 72}, Case{30, 82}, Case{39, 115}, Case{40, 125},
+                         Case{41, 125}, Case{42, 0}, Case{49, 0}, Case{50, 0}, Case{4000000000u, 0}})
         EXPECT_EQ(CPythonPlayer::GetSkillPower(c.level), c.power) << c.level;
 }
 
@@ -174,7 +174,7 @@ TEST_F(PlayerSkillTableTest, ASkillGroupChangeDropsOnlyActiveSkills)
 {
     m_player.SetSkill(1, 1);
     m_player.SetSkill(2, 2);
-    m_player.SetSkill(3, 3);  // no definition: kept
+    m_player.SetSkill(3, 3); // no definition: kept
     m_player.SetSkillLevel(1, 0, 10);
 
     m_player.ClearSkillSlots(false);

@@ -28,7 +28,7 @@ TEST_F(PlayerSkillUseTest, UsabilityChecksRefuseWithTheirKeys)
         bool coolTimeCheck;
         bool levelLimitCheck;
         bool cooling;
-        const char* refusal;  // nullptr: usable
+        const char* refusal; // nullptr: usable
     };
     const Case kCases[] = {
         {"usable", "needspformula\t10\n", 20, 100, 100, true, true, false, nullptr},
@@ -36,10 +36,10 @@ TEST_F(PlayerSkillUseTest, UsabilityChecksRefuseWithTheirKeys)
         {"not learnt, level limit off", "needspformula\t10\n", 0, 100, 100, true, false, false, nullptr},
         {"riding skill on foot", "attribute\tHORSE_SKILL\nneedspformula\t10\n", 20, 100, 100, true, true, false,
          "HAVE_TO_RIDE"},
-        {"empty bottle missing", "attribute\tNEED_EMPTY_BOTTLE\nneedspformula\t10\n", 20, 100, 100, true, true,
-         false, "NEED_EMPTY_BOTTLE"},
-        {"poison bottle missing", "attribute\tNEED_POISON_BOTTLE\nneedspformula\t10\n", 20, 100, 100, true, true,
-         false, "NEED_POISON_BOTTLE"},
+        {"empty bottle missing", "attribute\tNEED_EMPTY_BOTTLE\nneedspformula\t10\n", 20, 100, 100, true, true, false,
+         "NEED_EMPTY_BOTTLE"},
+        {"poison bottle missing", "attribute\tNEED_POISON_BOTTLE\nneedspformula\t10\n", 20, 100, 100, true, true, false,
+         "NEED_POISON_BOTTLE"},
         {"short of SP", "needspformula\t500\n", 20, 100, 100, true, true, false, "NOT_ENOUGH_SP"},
         {"short but allowed", "attribute\tCAN_USE_IF_NOT_ENOUGH\nneedspformula\t500\n", 20, 1, 100, true, true, false,
          nullptr},
@@ -71,7 +71,7 @@ TEST_F(PlayerSkillUseTest, UsabilityChecksRefuseWithTheirKeys)
         if (c.cooling)
         {
             m_control->SetSkillLevel(index, 0, c.level);
-            ASSERT_TRUE(m_control->__UseSkill(kSlot));  // starts the cool time
+            ASSERT_TRUE(m_control->__UseSkill(kSlot)); // starts the cool time
         }
         m_window.calls.clear();
 
@@ -116,7 +116,7 @@ TEST_F(PlayerSkillUseTest, CastingSpeedScalesTheCoolTime)
     Main();
     LearnSkill(kSkill, kSlot, "needspformula\t1\ncooltimeformula\t20\n");
     m_control->SetStatus(CPythonPlayer::POINT_SP, 100);
-    m_control->ToggleCoolTime();  // every case uses the skill again at once
+    m_control->ToggleCoolTime(); // every case uses the skill again at once
     for (const Case c : {Case{100, 20.0f}, Case{50, 30.0f}, Case{200, 10.0f}, Case{0, 40.0f}})
     {
         SCOPED_TRACE(c.castingSpeed);
@@ -259,7 +259,7 @@ TEST_F(PlayerSkillUseTest, ClicksChooseTheRightButtonsSkillOrUseIt)
     EXPECT_EQ(m_window.Count("ChangeCurrentSkill"), 1u);
     EXPECT_TRUE(m_requests.Of("skill").empty());
 
-    m_control->ClickSkillSlot(kSlot);  // already the current skill: used
+    m_control->ClickSkillSlot(kSlot); // already the current skill: used
     EXPECT_EQ(m_requests.Of("skill"), std::vector<std::string>{"skill 40 0"});
 
     // Without the skill button and without a target the choice is refused.

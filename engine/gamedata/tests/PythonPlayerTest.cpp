@@ -63,8 +63,8 @@ TEST_F(PlayerTest, TotalAttackUsesTheRaceStat)
         int64_t attMax;
     };
     // LEVEL 10, ST 20, DX 5, IQ 7: hit rate 72; weapon 10-20 plus 3.
-    for (const Case c : {Case{0, 67, 81}, Case{4, 67, 81}, Case{1, 60, 74}, Case{5, 60, 74}, Case{3, 61, 75},
-                         Case{7, 61, 75}})
+    for (const Case c :
+         {Case{0, 67, 81}, Case{4, 67, 81}, Case{1, 60, 74}, Case{5, 60, 74}, Case{3, 61, 75}, Case{7, 61, 75}})
     {
         m_player.SetRace(c.race);
         m_player.SetStatus(P::POINT_LEVEL, 10);
@@ -232,7 +232,7 @@ TEST_F(PlayerTest, WithoutAMainInstanceTheTargetBoardCloses)
     EXPECT_EQ(m_player.GetMainInstance(), nullptr);
     m_player.NotifyCharacterUpdate(0);
     EXPECT_EQ(m_window.Count("CloseTargetBoard"), 1u);
-    m_player.NotifyCharacterUpdate(77);  // not the target
+    m_player.NotifyCharacterUpdate(77); // not the target
     EXPECT_EQ(m_window.Count("CloseTargetBoard"), 1u);
 }
 
@@ -253,8 +253,9 @@ TEST_F(PlayerTest, ComboSkillFlagNeedsTheComboSkillLearnt)
               std::string::npos);
     m_player.SetSkill(9, 122);
     const std::string noLevel = ErrorsOf([&] { m_player.SetComboSkillFlag(true); });
-    EXPECT_NE(noLevel.find("CPythonPlayer::SetComboSkillFlag(skillIndex=122, skillLevel=0) - Invalid Combo Skill Level"),
-              std::string::npos);
+    EXPECT_NE(
+        noLevel.find("CPythonPlayer::SetComboSkillFlag(skillIndex=122, skillLevel=0) - Invalid Combo Skill Level"),
+        std::string::npos);
 }
 
 TEST_F(PlayerTest, SkillSlotsBindBelowTheSlotCount)

@@ -90,13 +90,15 @@ TEST_F(SafeBoxTest, StrangeSlotIndexesAreLoggedAndChangeNothing)
         std::function<void()> call;
         const char* line;
     } cases[] = {
-        {[&] { m_safebox.SetItemData(15, Item(1)); }, "CPythonSafeBox::SetItemData(dwSlotIndex=15) - Strange slot index"},
+        {[&] { m_safebox.SetItemData(15, Item(1)); },
+         "CPythonSafeBox::SetItemData(dwSlotIndex=15) - Strange slot index"},
         {[&] { m_safebox.DelItemData(16); }, "CPythonSafeBox::DelItemData(dwSlotIndex=16) - Strange slot index"},
         {[&] { EXPECT_FALSE(m_safebox.GetItemData(20, &item)); },
          "CPythonSafeBox::GetItemData(dwSlotIndex=20) - Strange slot index"},
         {[&] { EXPECT_FALSE(m_safebox.GetSlotItemID(0xFFFFFFFF, &vnum)); },
          "CPythonSafeBox::GetSlotItemID(dwSlotIndex=-1) - Strange slot index"},
-        {[&] { m_safebox.SetMallItemData(5, Item(1)); }, "CPythonSafeBox::SetMallItemData(dwSlotIndex=5) - Strange slot index"},
+        {[&] { m_safebox.SetMallItemData(5, Item(1)); },
+         "CPythonSafeBox::SetMallItemData(dwSlotIndex=5) - Strange slot index"},
         {[&] { m_safebox.DelMallItemData(5); }, "CPythonSafeBox::DelMallItemData(dwSlotIndex=5) - Strange slot index"},
         {[&] { EXPECT_FALSE(m_safebox.GetMallItemData(5, &item)); },
          "CPythonSafeBox::GetMallItemData(dwSlotIndex=5) - Strange slot index"},

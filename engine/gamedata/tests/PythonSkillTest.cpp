@@ -253,12 +253,19 @@ TEST_F(PythonSkillTest, SkillTableOverridesDescribedSkills)
                          Line(20, {{0, "2"}, {1, "WARRIOR"}, {17, "Damage"}, {18, "old"}}) +
                          Line(20, {{0, "34"}, {1, "WARRIOR"}, {17, "Damage"}, {18, "old"}}) +
                          Line(30, {{0, "4"}, {1, "WARRIOR"}, {29, "1"}})));
-    const std::string table =
-        Line(27, {{0, "1"}, {4, "30"}, {5, "10"}, {7, "atk*2+number(10,20)"}, {8, "40+k"}, {9, "k*3"},
-                  {10, "2"}, {11, "20-k"}, {25, "300"}}) +
-        Line(27, {{0, "2"}, {4, "1"}, {7, "mwep+number(1,2)"}}) + Line(27, {{0, "34"}, {7, "atk"}}) +
-        Line(27, {{0, "4"}, {5, "9"}, {7, "50+k"}}) + Line(26, {{0, "4"}, {8, "wrong"}}) +
-        Line(28, {{0, "4"}, {8, "wrong"}}) + Line(27, {{0, "99"}, {8, "nobody"}});
+    const std::string table = Line(27, {{0, "1"},
+                                        {4, "30"},
+                                        {5, "10"},
+                                        {7, "atk*2+number(10,20)"},
+                                        {8, "40+k"},
+                                        {9, "k*3"},
+                                        {10, "2"},
+                                        {11, "20-k"},
+                                        {25, "300"}}) +
+                              Line(27, {{0, "2"}, {4, "1"}, {7, "mwep+number(1,2)"}}) +
+                              Line(27, {{0, "34"}, {7, "atk"}}) + Line(27, {{0, "4"}, {5, "9"}, {7, "50+k"}}) +
+                              Line(26, {{0, "4"}, {8, "wrong"}}) + Line(28, {{0, "4"}, {8, "wrong"}}) +
+                              Line(27, {{0, "99"}, {8, "nobody"}});
     ASSERT_TRUE(LoadTable(table));
 
     const SSkillRecord& first = Record(1);
@@ -362,10 +369,14 @@ TEST_F(PythonSkillTest, PerSkillFileRefusals)
         const char* line;
     } cases[] = {
         {nullptr, "CPythonSkill::RegisterSkill(dwSkillIndex=300, c_szFileName=%s) - Failed to find file"},
-        {"name\tA\niconfilename\ta\n", "CPythonSkill::RegisterSkill(dwSkillIndex=300, c_szFileName=%s) - Failed to find key [type]"},
-        {"type\tMAGE\nname\tA\niconfilename\ta\n", "Strange Skill Type - CPythonSkill::RegisterSkill(dwSkillIndex=300, c_szFileName=%s)"},
-        {"type\tactive\niconfilename\ta\n", "CPythonSkill::RegisterSkill(dwSkillIndex=300, c_szFileName=%s) - Failed to find [949name]"},
-        {"type\tactive\nname\tA\n", "CPythonSkill::RegisterSkill(dwSkillIndex=300, c_szFileName=%s) - Failed to find [iconfilename]"},
+        {"name\tA\niconfilename\ta\n",
+         "CPythonSkill::RegisterSkill(dwSkillIndex=300, c_szFileName=%s) - Failed to find key [type]"},
+        {"type\tMAGE\nname\tA\niconfilename\ta\n",
+         "Strange Skill Type - CPythonSkill::RegisterSkill(dwSkillIndex=300, c_szFileName=%s)"},
+        {"type\tactive\niconfilename\ta\n",
+         "CPythonSkill::RegisterSkill(dwSkillIndex=300, c_szFileName=%s) - Failed to find [949name]"},
+        {"type\tactive\nname\tA\n",
+         "CPythonSkill::RegisterSkill(dwSkillIndex=300, c_szFileName=%s) - Failed to find [iconfilename]"},
     };
     SetDefaultCodePage(949);
     for (const auto& c : cases)

@@ -29,11 +29,11 @@ TEST(PythonSwitchbotTest, AttributeSetsFollowTheItemKind)
         int set;
     };
     const Case cases[] = {
-        {ITEM_TYPE_WEAPON, 0, 0},    {ITEM_TYPE_WEAPON, 5, 0},   {ITEM_TYPE_WEAPON, WEAPON_ARROW, -1},
-        {ITEM_TYPE_ARMOR, 0, 1},     {ITEM_TYPE_ARMOR, 3, 2},    {ITEM_TYPE_ARMOR, 4, 3},
-        {ITEM_TYPE_ARMOR, 5, 4},     {ITEM_TYPE_ARMOR, 1, 5},    {ITEM_TYPE_ARMOR, 2, 6},
-        {ITEM_TYPE_ARMOR, 6, 7},     {ITEM_TYPE_ARMOR, 7, -1},   {ITEM_TYPE_COSTUME, 0, 1},
-        {ITEM_TYPE_COSTUME, 6, 7},   {ITEM_TYPE_COSTUME, 9, -1}, {3, 0, -1},
+        {ITEM_TYPE_WEAPON, 0, 0},  {ITEM_TYPE_WEAPON, 5, 0},   {ITEM_TYPE_WEAPON, WEAPON_ARROW, -1},
+        {ITEM_TYPE_ARMOR, 0, 1},   {ITEM_TYPE_ARMOR, 3, 2},    {ITEM_TYPE_ARMOR, 4, 3},
+        {ITEM_TYPE_ARMOR, 5, 4},   {ITEM_TYPE_ARMOR, 1, 5},    {ITEM_TYPE_ARMOR, 2, 6},
+        {ITEM_TYPE_ARMOR, 6, 7},   {ITEM_TYPE_ARMOR, 7, -1},   {ITEM_TYPE_COSTUME, 0, 1},
+        {ITEM_TYPE_COSTUME, 6, 7}, {ITEM_TYPE_COSTUME, 9, -1}, {3, 0, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CPythonSwitchbot::AttributeSetOf(c.type, c.subType), c.set) << int(c.type) << "/" << int(c.subType);

@@ -192,9 +192,10 @@ struct SCharacterLayoutCase
 TEST_F(TextTailFrameTest, TitleAndLevelLinesFollowTheReadingDirection)
 {
     const SCharacterLayoutCase cases[] = {
-        {1252, true, [](float h, float, float) { return -h + 4.0f; }, [](float h, float t, float) { return -h - t; }, 8.0f},
-        {1256, true, [](float h, float t, float) { return -h - t - 4.0f; }, [](float h, float t, float l) { return -h - l - t - 8.0f; },
+        {1252, true, [](float h, float, float) { return -h + 4.0f; }, [](float h, float t, float) { return -h - t; },
          8.0f},
+        {1256, true, [](float h, float t, float) { return -h - t - 4.0f; },
+         [](float h, float t, float l) { return -h - l - t - 8.0f; }, 8.0f},
         {1252, false, nullptr, [](float h, float, float) { return -h - 2.0f; }, 4.0f},
         {1256, false, nullptr, [](float h, float, float l) { return -h - l - 4.0f; }, 4.0f},
     };

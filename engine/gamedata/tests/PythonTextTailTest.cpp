@@ -131,7 +131,8 @@ TEST_F(TextTailTest, TitlesAndLevelsChangeOnlyWhileThePKTitleSwitchIsOn)
     m_tails->AttachLevel(1, "Lv 9", kWhite);
     ASSERT_NE(m_tails->Character(1).pTitleTextInstance, nullptr);
     EXPECT_EQ(m_tails->Character(1).pTitleTextInstance->GetColor(), 0xFFFF0000u);
-    EXPECT_EQ(m_tails->Character(1).pTitleTextInstance->GetHorizontalAlign(), int(CGraphicTextInstance::HORIZONTAL_ALIGN_RIGHT));
+    EXPECT_EQ(m_tails->Character(1).pTitleTextInstance->GetHorizontalAlign(),
+              int(CGraphicTextInstance::HORIZONTAL_ALIGN_RIGHT));
 
     m_tails->EnablePKTitle(0);
     m_tails->DetachTitle(1);
@@ -307,7 +308,8 @@ TEST_F(TextTailTest, InfoCountsTailsListsAndThePool)
 TEST_F(TextTailTest, InitializeWithoutAFontKeepsTheFontItHad)
 {
     // A font name that makes no font: the tails keep (and hold on to) the font they had.
-    m_resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+    m_resources->RegisterResourceNewFunctionPointer(
+        "fnt", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
     SetDefaultFontName("not a font");
     const std::string log = CActorFixture::Captured([&] { m_tails->Initialize(); });
     EXPECT_NE(log.find("CPythonTextTail::Initialize - CANNOT_FIND_DEFAULT_FONT"), std::string::npos);

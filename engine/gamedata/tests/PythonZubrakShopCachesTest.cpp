@@ -164,9 +164,9 @@ TEST_F(ZubrakShopCachesTest, ALongHistoryIsReadWholeAndTrimmedAtTheNextSearch)
 
 TEST_F(ZubrakShopCachesTest, HistoryMembersThatAreMissingOrTooLongAreRepaired)
 {
-    Write(CPythonZubrakShop::kSearchHistoryFile,
-          "[{\"count\":\"x\",\"datetime\":5,\"item_name\":\"" + std::string(60, 'n') +
-              "\",\"type\":257,\"attrvalue2\":70000}, 7]");
+    Write(CPythonZubrakShop::kSearchHistoryFile, "[{\"count\":\"x\",\"datetime\":5,\"item_name\":\"" +
+                                                     std::string(60, 'n') +
+                                                     "\",\"type\":257,\"attrvalue2\":70000}, 7]");
     testing::internal::CaptureStderr();
     CPythonZubrakShop shop;
     const std::string log = testing::internal::GetCapturedStderr();
@@ -280,8 +280,8 @@ TEST_F(ZubrakShopCachesTest, NotificationsBelongToTheCharacterAndAgeOut)
     player.SetName("Hero");
     const int64_t now = Now();
     const auto entry = [](const std::string& who, int64_t datetime) {
-        return "{\"type\":3,\"who\":\"" + who + "\",\"what\":-1,\"format\":\"f\",\"datetime\":" +
-               std::to_string(datetime) + "}";
+        return "{\"type\":3,\"who\":\"" + who +
+               "\",\"what\":-1,\"format\":\"f\",\"datetime\":" + std::to_string(datetime) + "}";
     };
     Write("data/shop/notifications_Hero.json", "[" + entry(std::string(45, 'w'), now + 100) + "," +
                                                    entry("edge", now - 864000 + 30) + "," +
@@ -303,10 +303,11 @@ TEST_F(ZubrakShopCachesTest, NotificationsBelongToTheCharacterAndAgeOut)
     shop.RegisterNotification(added);
     EXPECT_EQ(int{list[1].type}, 1);
     shop.SaveNotifications();
-    EXPECT_EQ(Read("data/shop/notifications_Hero.json").rfind(
-                  "[{\"type\":3,\"who\":\"" + std::string(40, 'w') + "\",\"what\":-1,\"format\":\"f\",\"datetime\":",
-                  0),
-              0u);
+    EXPECT_EQ(
+        Read("data/shop/notifications_Hero.json")
+            .rfind("[{\"type\":3,\"who\":\"" + std::string(40, 'w') + "\",\"what\":-1,\"format\":\"f\",\"datetime\":",
+                   0),
+        0u);
 
     player.SetName("Other");
     shop.LoadNotifications();

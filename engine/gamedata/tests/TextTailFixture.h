@@ -71,7 +71,8 @@ protected:
         // a test decides which characters the registry still knows.
         m_characters = std::make_unique<CTestCharacters>();
         SetDefaultCodePage(1252);
-        m_resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
         SetDefaultFontName("DejaVu Sans:12");
         m_system = std::make_unique<CPythonSystem>();
         m_tails = std::make_unique<CTestTextTail>();

@@ -3,7 +3,6 @@
 
 #include "graphics/SpherePackFactory.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,9 +16,15 @@ constexpr float kMapSize = 25600.0f;
 struct Counter : SpherePackCallback
 {
     size_t visible = 0, ranged = 0, hits = 0;
-    void VisibilityCallback(const Frustum&, SpherePack*, Frustum::EState state) override { visible += state != Frustum::VS_OUTSIDE; }
+    void VisibilityCallback(const Frustum&, SpherePack*, Frustum::EState state) override
+    {
+        visible += state != Frustum::VS_OUTSIDE;
+    }
     void RangeTestCallback(const D3DXVECTOR3&, float, SpherePack*, Frustum::EState) override { ++ranged; }
-    void RayTraceCallback(const D3DXVECTOR3&, const D3DXVECTOR3&, float, const D3DXVECTOR3&, SpherePack*) override { ++hits; }
+    void RayTraceCallback(const D3DXVECTOR3&, const D3DXVECTOR3&, float, const D3DXVECTOR3&, SpherePack*) override
+    {
+        ++hits;
+    }
 };
 
 std::unique_ptr<SpherePackFactory> BuildTree(uint32_t objects = kObjects)
@@ -33,7 +38,8 @@ std::unique_ptr<SpherePackFactory> BuildTree(uint32_t objects = kObjects)
         return float(seed >> 8) / float(1u << 24);
     };
     for (uint32_t i = 0; i < objects; ++i)
-        tree->AddSphere(D3DXVECTOR3(next() * mapSize, next() * mapSize, next() * 200.0f), 20.0f + next() * 200.0f, nullptr);
+        tree->AddSphere(D3DXVECTOR3(next() * mapSize, next() * mapSize, next() * 200.0f), 20.0f + next() * 200.0f,
+                        nullptr);
     tree->Process();
     return tree;
 }

@@ -24,7 +24,8 @@
 
 namespace
 {
-const std::string kLine = "The quick brown fox jumps over the lazy dog; |cFFFF0000|Hitem:1|hred link|h|r and 0123456789.";
+const std::string kLine =
+    "The quick brown fox jumps over the lazy dog; |cFFFF0000|Hitem:1|hred link|h|r and 0123456789.";
 
 // The device and managers the text classes need.
 struct TTextWorld
@@ -43,7 +44,8 @@ struct TTextWorld
         if (!window)
             return;
         ready = device.Create(window, 256, 128, true, 32, 0, 0) == uint32_t(CGraphicDevice::CREATE_OK);
-        resources.RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+        resources.RegisterResourceNewFunctionPointer(
+            "fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
     }
     ~TTextWorld()
     {

@@ -177,7 +177,8 @@ namespace
 class FlatGround final : public ICameraTerrain
 {
 public:
-    bool PickTerrainSegment(const D3DXVECTOR3& origin, const D3DXVECTOR3& end, const D3DXVECTOR3&, float, D3DXVECTOR3* hit) override
+    bool PickTerrainSegment(const D3DXVECTOR3& origin, const D3DXVECTOR3& end, const D3DXVECTOR3&, float,
+                            D3DXVECTOR3* hit) override
     {
         const float ho = GetHeight(origin.x, origin.y), he = GetHeight(end.x, end.y);
         if ((origin.z - ho) * (end.z - he) > 0.0f)

@@ -34,10 +34,12 @@ TEST(CodePage1258, ComposesToneMarks)
         {"a\xEC", u"\u00E1"},
         {"b\xEC", u"b"}, // a tone after a letter it does not combine with is dropped
         {"A\xF2", u"\u1EA0"},
-        {"\xC3\xD2", u"\u1EB2"},   // Ă with hook above
-        {"\xFD\xCC", u"\u1EEB"},   // ư with grave
+        {"\xC3\xD2", u"\u1EB2"}, // Ă with hook above
+        {"\xFD\xCC", u"\u1EEB"}, // ư with grave
         {"Vi\xEA\xF2t", u"Vi\u1EC7t"},
-        {"\xEC" "a", u"\u0301a"}, // a mark with nothing before it stays
+        {"\xEC"
+         "a",
+         u"\u0301a"}, // a mark with nothing before it stays
         {"\x80\x8A\xFE", u"\u20AC\u008A\u20AB"},
     };
     for (const TCase& c : cases)
@@ -47,13 +49,8 @@ TEST(CodePage1258, ComposesToneMarks)
 TEST(CodePage1258, SplitsPrecomposedLetters)
 {
     const TCase cases[] = {
-        {"A\xF2", u"\u1EA0"},
-        {"a\xEC", u"\u00E1"},
-        {"\xC3", u"\u0102"},
-        {"\xD0\xF0", u"\u0110\u0111"},
-        {"\"\"", u"\u201C\u201D"},
-        {"\xFE", u"\u20AB"},
-        {"ab", u"a\u4E2Db"}, // no byte for it: left out
+        {"A\xF2", u"\u1EA0"},      {"a\xEC", u"\u00E1"}, {"\xC3", u"\u0102"}, {"\xD0\xF0", u"\u0110\u0111"},
+        {"\"\"", u"\u201C\u201D"}, {"\xFE", u"\u20AB"},  {"ab", u"a\u4E2Db"}, // no byte for it: left out
     };
     for (const TCase& c : cases)
         EXPECT_EQ(ToNarrow(c.text), c.bytes);
@@ -75,7 +72,10 @@ TEST(CodePage1258, RespectsRoomAndMeasures)
 {
     char16_t out[2] = {};
     EXPECT_EQ(CodePage1258_ToWide("abc", 3, out, 2), 2);
-    EXPECT_EQ(CodePage1258_ToWide("a\xEC" "bc", 4, nullptr, 0), 3);
+    EXPECT_EQ(CodePage1258_ToWide("a\xEC"
+                                  "bc",
+                                  4, nullptr, 0),
+              3);
     EXPECT_EQ(CodePage1258_ToWide("ab", -1, nullptr, 0), 3);
     char narrow[1] = {};
     EXPECT_EQ(CodePage1258_ToNarrow(u"\u1EA0", 1, narrow, 1), 1);

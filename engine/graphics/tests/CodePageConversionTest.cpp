@@ -34,11 +34,8 @@ struct TTagCase
 TEST(CodePageConversion, FindsAndReadsCodePageTags)
 {
     const TTagCase cases[] = {
-        {"ab@0949x", 2, 949},
-        {"@9999x", 0, 65001},
-        {"@0949", -1, 0},  // needs a byte after the digits
-        {"@09a9xx", -1, 0},
-        {"@1234x", 0, 0}, // not a code page the client knows
+        {"ab@0949x", 2, 949},  {"@9999x", 0, 65001}, {"@0949", -1, 0}, // needs a byte after the digits
+        {"@09a9xx", -1, 0},    {"@1234x", 0, 0},                       // not a code page the client knows
         {"a@@1252b", 2, 1252},
     };
     for (const TTagCase& c : cases)

@@ -28,9 +28,25 @@ TEST(CollisionGeometry, ClosestPointsOfLinesAndSegments)
     };
     const Case cases[] = {
         {"crossing segments", {-1, 0, 0}, {1, 0, 0}, {0, -1, 1}, {0, 1, 1}, false, {0, 0, 0}, {0, 0, 1}, false},
-        {"lines meeting beyond the segments", {0, 0, 0}, {1, 0, 0}, {5, -1, 0}, {5, 1, 0}, true, {5, 0, 0}, {5, 0, 0}, true},
+        {"lines meeting beyond the segments",
+         {0, 0, 0},
+         {1, 0, 0},
+         {5, -1, 0},
+         {5, 1, 0},
+         true,
+         {5, 0, 0},
+         {5, 0, 0},
+         true},
         {"the same segments clamped", {0, 0, 0}, {1, 0, 0}, {5, -1, 0}, {5, 1, 0}, false, {1, 0, 0}, {5, 0, 0}, false},
-        {"a segment shorter than the tolerance", {2, 3, 0}, {2, 3, 0.001f}, {0, 0, 0}, {10, 0, 0}, false, {2, 3, 0}, {2, 0, 0}, false},
+        {"a segment shorter than the tolerance",
+         {2, 3, 0},
+         {2, 3, 0.001f},
+         {0, 0, 0},
+         {10, 0, 0},
+         false,
+         {2, 3, 0},
+         {2, 0, 0},
+         false},
         {"parallel segments", {0, 0, 0}, {10, 0, 0}, {2, 1, 0}, {4, 1, 0}, false, {2, 0, 0}, {2, 1, 0}, false},
     };
     for (const Case& c : cases)
@@ -54,7 +70,8 @@ TEST(CollisionGeometry, QuaternionTurnsLikeTheRotationMatrix)
     const D3DXVECTOR3 v(4, -5, 6);
     D3DXVECTOR3 expected;
     D3DXVec3TransformCoord(&expected, &v, &rotation);
-    ExpectNear(RotateVectorByQuaternion({4, -5, 6}, glm::quat(q.w, q.x, q.y, q.z)), {expected.x, expected.y, expected.z});
+    ExpectNear(RotateVectorByQuaternion({4, -5, 6}, glm::quat(q.w, q.x, q.y, q.z)),
+               {expected.x, expected.y, expected.z});
 }
 
 TEST(CollisionGeometry, AnglesSurviveTheMatrix)

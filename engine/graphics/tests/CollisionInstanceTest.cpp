@@ -75,16 +75,22 @@ TEST(CollisionInstance, TouchingAndCrossing)
         // Exact touch: spheres do not collide, the other shapes do.
         {"sphere touch", Shape(COLLISION_SHAPE_SPHERE, {0, 0, 0}, {5, 0, 0}), Moving({10, 0, 0}, {10, 0, 0}, 5), false},
         {"sphere overlap", Shape(COLLISION_SHAPE_SPHERE, {0, 0, 0}, {5, 0, 0}), Moving({9, 0, 0}, {9, 0, 0}, 5), true},
-        {"sphere swept through", Shape(COLLISION_SHAPE_SPHERE, {0, 0, 0}, {5, 0, 0}), Moving({-50, 1, 0}, {50, 1, 0}, 1), true},
-        {"cylinder touch", Shape(COLLISION_SHAPE_CYLINDER, {0, 0, 0}, {5, 10, 0}), Moving({10, 0, 5}, {10, 0, 5}, 5), true},
-        {"cylinder above", Shape(COLLISION_SHAPE_CYLINDER, {0, 0, 0}, {5, 10, 0}), Moving({0, 0, 20}, {0, 0, 20}, 5), false},
+        {"sphere swept through", Shape(COLLISION_SHAPE_SPHERE, {0, 0, 0}, {5, 0, 0}),
+         Moving({-50, 1, 0}, {50, 1, 0}, 1), true},
+        {"cylinder touch", Shape(COLLISION_SHAPE_CYLINDER, {0, 0, 0}, {5, 10, 0}), Moving({10, 0, 5}, {10, 0, 5}, 5),
+         true},
+        {"cylinder above", Shape(COLLISION_SHAPE_CYLINDER, {0, 0, 0}, {5, 10, 0}), Moving({0, 0, 20}, {0, 0, 20}, 5),
+         false},
         {"aabb touch", Shape(COLLISION_SHAPE_AABB, {0, 0, 0}, {5, 5, 5}), Moving({10, 0, 0}, {10, 0, 0}, 5), true},
-        {"aabb above footprint", Shape(COLLISION_SHAPE_AABB, {0, 0, 0}, {5, 5, 5}), Moving({0, 0, 100}, {0, 0, 100}, 1), true},
+        {"aabb above footprint", Shape(COLLISION_SHAPE_AABB, {0, 0, 0}, {5, 5, 5}), Moving({0, 0, 100}, {0, 0, 100}, 1),
+         true},
         {"obb touch", Shape(COLLISION_SHAPE_OBB, {0, 0, 0}, {5, 5, 5}), Moving({10, 0, 0}, {10, 0, 0}, 5), true},
         {"obb apart", Shape(COLLISION_SHAPE_OBB, {0, 0, 0}, {5, 5, 5}), Moving({11, 0, 0}, {11, 0, 0}, 5), false},
         // A plane in x-y (normal along z): crossing between steps collides even far from it.
-        {"plane crossed", Shape(COLLISION_SHAPE_PLANE, {0, 0, 0}, {10, 10, 0}), Moving({0, 0, 20}, {0, 0, -20}, 1), true},
-        {"plane missed", Shape(COLLISION_SHAPE_PLANE, {0, 0, 0}, {10, 10, 0}), Moving({50, 0, 20}, {50, 0, -20}, 1), false},
+        {"plane crossed", Shape(COLLISION_SHAPE_PLANE, {0, 0, 0}, {10, 10, 0}), Moving({0, 0, 20}, {0, 0, -20}, 1),
+         true},
+        {"plane missed", Shape(COLLISION_SHAPE_PLANE, {0, 0, 0}, {10, 10, 0}), Moving({50, 0, 20}, {50, 0, -20}, 1),
+         false},
     };
     for (const Case& c : cases)
     {
@@ -143,12 +149,14 @@ TEST(CollisionInstance, DestroyedInstancesAreReusedByTheirClass)
 {
     D3DXMATRIX world;
     D3DXMatrixIdentity(&world);
-    CBaseCollisionInstance* sphere = CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_SPHERE, {}, {1, 0, 0}), world);
+    CBaseCollisionInstance* sphere =
+        CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_SPHERE, {}, {1, 0, 0}), world);
     ASSERT_NE(sphere, nullptr);
     sphere->Destroy();
     // An unknown type takes nothing: the sphere freed last is still the next one handed out.
     EXPECT_EQ(CBaseCollisionInstance::BuildCollisionInstance(Shape(9, {}, {}), world), nullptr);
-    CBaseCollisionInstance* again = CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_SPHERE, {5, 0, 0}, {2, 0, 0}), world);
+    CBaseCollisionInstance* again =
+        CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_SPHERE, {5, 0, 0}, {2, 0, 0}), world);
     EXPECT_EQ(again, sphere);
     // The reused instance holds the new record's data only.
     EXPECT_EQ(static_cast<CSphereCollisionInstance*>(again)->GetData().center, glm::vec3(5, 0, 0));
@@ -156,9 +164,11 @@ TEST(CollisionInstance, DestroyedInstancesAreReusedByTheirClass)
     again->Destroy();
 
     // Boxes and axis-aligned boxes come from the same pool.
-    CBaseCollisionInstance* box = CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_BOX, {}, {2, 1, 4}), world);
+    CBaseCollisionInstance* box =
+        CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_BOX, {}, {2, 1, 4}), world);
     box->Destroy();
-    CBaseCollisionInstance* aabb = CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_AABB, {}, {1, 1, 1}), world);
+    CBaseCollisionInstance* aabb =
+        CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_AABB, {}, {1, 1, 1}), world);
     EXPECT_EQ(aabb, box);
     aabb->Destroy();
 }
@@ -170,7 +180,8 @@ TEST(CollisionInstance, OrientedBoxTurnsTheSphereIntoItsFrame)
     D3DXMatrixRotationZ(&turn, 1.5707964f);
     D3DXMatrixTranslation(&move, 100, 0, 0);
     const D3DXMATRIX world = turn * move;
-    CBaseCollisionInstance* box = CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_OBB, {}, {50, 5, 5}), world);
+    CBaseCollisionInstance* box =
+        CBaseCollisionInstance::BuildCollisionInstance(Shape(COLLISION_SHAPE_OBB, {}, {50, 5, 5}), world);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->TestCollision(Moving({100, 40, 0}, {100, 40, 0}, 1)));
     EXPECT_FALSE(box->TestCollision(Moving({140, 0, 0}, {140, 0, 0}, 1)));

@@ -70,7 +70,8 @@ TEST(DXTCImage, AcceptsOnlyDXT1DXT3AndDXT5ThatFitTheirData)
         {"mipmap count 20 stops at 12", MakeDDS("DXT1", 2048, 1, 20, Repeat(block8, 1025)), true, 12},
         {"chain stops at 1 x 1", MakeDDS("DXT1", 8, 8, 12, Repeat(block8, 7)), true, 4},
         {"mipmap count 0", MakeDDS("DXT1", 8, 8, 0, Repeat(block8, 4)), true, 1},
-        {"pitch flag: level 0 only", MakeDDS("DXT1", 8, 8, 4, Repeat(block8, 6), kFlagMipmapCount | kFlagPitch), true, 1},
+        {"pitch flag: level 0 only", MakeDDS("DXT1", 8, 8, 4, Repeat(block8, 6), kFlagMipmapCount | kFlagPitch), true,
+         1},
         {"no mipmap-count flag", MakeDDS("DXT1", 8, 8, 4, Repeat(block8, 6), 0), true, 1},
         {"levels cut where the data ends", MakeDDS("DXT1", 8, 8, 4, Repeat(block8, 5)), true, 2},
     };
@@ -147,8 +148,8 @@ TEST(DXTCImage, DecodesAlphaBlocks)
     EXPECT_EQ(eight[2] >> 24, 218u); // (6 * 255 + 0) / 7
     EXPECT_EQ(eight[3] >> 24, 36u);  // (255 + 6 * 0) / 7
     const std::vector<uint32_t> six = dxt5(0, 255);
-    EXPECT_EQ(six[2] >> 24, 51u);   // (4 * 0 + 255) / 5
-    EXPECT_EQ(six[3] >> 24, 255u);  // index 7
+    EXPECT_EQ(six[2] >> 24, 51u);  // (4 * 0 + 255) / 5
+    EXPECT_EQ(six[3] >> 24, 255u); // index 7
 }
 
 TEST(DXTCImage, DecodesLevelsSmallerThanABlock)
@@ -168,9 +169,11 @@ TEST(DXTCImage, CopiesLevelsByRowPitch)
     ASSERT_TRUE(image.Copy(file.data(), file.size()));
     std::vector<uint8_t> out(64, 0xEE);
     ASSERT_TRUE(image.CopyLevel(0, out.data(), 32));
-    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 16), std::vector<uint8_t>(data.begin(), data.begin() + 16));
+    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 16),
+              std::vector<uint8_t>(data.begin(), data.begin() + 16));
     EXPECT_EQ(out[16], 0xEE);
-    EXPECT_EQ(std::vector<uint8_t>(out.begin() + 32, out.begin() + 48), std::vector<uint8_t>(data.begin() + 16, data.end()));
+    EXPECT_EQ(std::vector<uint8_t>(out.begin() + 32, out.begin() + 48),
+              std::vector<uint8_t>(data.begin() + 16, data.end()));
     EXPECT_FALSE(image.CopyLevel(0, out.data(), 8)); // pitch smaller than a row
     EXPECT_FALSE(image.CopyLevel(1, out.data(), 32));
 }

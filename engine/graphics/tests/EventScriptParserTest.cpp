@@ -34,11 +34,18 @@ struct TCase
 TEST(EventScriptParser, ParsesCommandsAndLetters)
 {
     const TCase cases[] = {
-        {"letters and a command", "Hi[DELAY value;5]\n", 1252, 1,
+        {"letters and a command",
+         "Hi[DELAY value;5]\n",
+         1252,
+         1,
          {"LETTER(value=H)", "LETTER(value=i)", "DELAY(value=5)"}},
         {"command alone", "[WAIT]", 1252, 1, {"WAIT()"}},
         {"two arguments", "[MOVE x;10|y;20]", 1252, 1, {"MOVE(x=10,y=20)"}},
-        {"names trimmed, values only at the right", "[  SAY  name ; Bob  |  text;hi  ]", 1252, 1, {"SAY(name= Bob,text=hi)"}},
+        {"names trimmed, values only at the right",
+         "[  SAY  name ; Bob  |  text;hi  ]",
+         1252,
+         1,
+         {"SAY(name= Bob,text=hi)"}},
         {"line breaks make no command", "a\r\nb\n", 1252, 2, {"LETTER(value=a)", "LETTER(value=b)"}},
         {"final pair without a name dropped", "[X a;1|;2]", 1252, 1, {"X(a=1)"}},
         {"double-byte letter stays whole", "\xB0\xA1[A]", 949, 1, {"LETTER(value=\xB0\xA1)", "A()"}},

@@ -52,7 +52,8 @@ public:
         return D3D_OK;
     }
     uint32_t GetAdapterModeCountEx(uint32_t, const D3DDISPLAYMODEFILTER*) override { return uint32_t(modes.size()); }
-    HRESULT EnumAdapterModesEx(uint32_t, const D3DDISPLAYMODEFILTER* filter, uint32_t index, D3DDISPLAYMODEEX* out) override
+    HRESULT EnumAdapterModesEx(uint32_t, const D3DDISPLAYMODEFILTER* filter, uint32_t index,
+                               D3DDISPLAYMODEEX* out) override
     {
         if (index >= modes.size())
             return D3DERR_INVALIDCALL;
@@ -71,17 +72,20 @@ public:
     }
     HRESULT CheckDeviceFormat(uint32_t, D3DDEVTYPE, D3DFORMAT, uint32_t, D3DRESOURCETYPE, D3DFORMAT check) override
     {
-        return std::find(depthFormats.begin(), depthFormats.end(), check) != depthFormats.end() ? D3D_OK : D3DERR_NOTAVAILABLE;
+        return std::find(depthFormats.begin(), depthFormats.end(), check) != depthFormats.end() ? D3D_OK
+                                                                                                : D3DERR_NOTAVAILABLE;
     }
     HRESULT CheckDepthStencilMatch(uint32_t, D3DDEVTYPE, D3DFORMAT, D3DFORMAT, D3DFORMAT) override { return D3D_OK; }
-    HRESULT CheckDeviceMultiSampleType(uint32_t, D3DDEVTYPE, D3DFORMAT, BOOL, D3DMULTISAMPLE_TYPE type, uint32_t* quality) override
+    HRESULT CheckDeviceMultiSampleType(uint32_t, D3DDEVTYPE, D3DFORMAT, BOOL, D3DMULTISAMPLE_TYPE type,
+                                       uint32_t* quality) override
     {
         const bool ok = std::find(multisample.begin(), multisample.end(), type) != multisample.end();
         if (quality)
             *quality = ok ? 1 : 0;
         return ok ? D3D_OK : D3DERR_NOTAVAILABLE;
     }
-    HRESULT CreateDeviceEx(uint32_t, D3DDEVTYPE, HWND, uint32_t, D3DPRESENT_PARAMETERS*, D3DDISPLAYMODEEX*, IDirect3DDevice9Ex**) override
+    HRESULT CreateDeviceEx(uint32_t, D3DDEVTYPE, HWND, uint32_t, D3DPRESENT_PARAMETERS*, D3DDISPLAYMODEEX*,
+                           IDirect3DDevice9Ex**) override
     {
         return D3DERR_NOTAVAILABLE;
     }
@@ -192,7 +196,8 @@ TEST(GraphicDevice, BlacklistLinesAreParsedOneByOne)
         {longName + " fake.dll 10 20\n", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CGraphicDevice::IsDriverListed(c.list.data(), c.list.size(), "fake.dll", 0x10, 0x20), c.listed) << c.list;
+        EXPECT_EQ(CGraphicDevice::IsDriverListed(c.list.data(), c.list.size(), "fake.dll", 0x10, 0x20), c.listed)
+            << c.list;
 }
 
 TEST(GraphicDevice, MultisampleRequestsTryTheirLevels)
@@ -218,7 +223,8 @@ TEST(GraphicDevice, MultisampleRequestsTryTheirLevels)
         d3d->multisample = c.offered;
         D3DMULTISAMPLE_TYPE type = D3DMULTISAMPLE_NONE;
         uint32_t quality = 9;
-        EXPECT_EQ(CGraphicDevice::FindMultiSampleType(d3d, 0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, D3DFMT_D24S8, true, c.request, &type, &quality),
+        EXPECT_EQ(CGraphicDevice::FindMultiSampleType(d3d, 0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, D3DFMT_D24S8, true,
+                                                      c.request, &type, &quality),
                   c.found)
             << c.request;
         if (c.found)

@@ -28,7 +28,8 @@ TEST(GraphicText, ParsesFontNames)
         {"nodot", "", 12, false, false, false, false},
         {"a:b:9.fnt", "a:b", 9, false, false, false, false},
         {"big:123456789.fnt", "big", 1234567, false, false, false, false},
-        {"averyveryveryverylongfontfacename_beyond:10.fnt", "averyveryveryverylongfontfacena", 10, false, false, false, false},
+        {"averyveryveryverylongfontfacename_beyond:10.fnt", "averyveryveryverylongfontfacena", 10, false, false, false,
+         false},
     };
     for (const TNameCase& c : cases)
     {
@@ -66,8 +67,10 @@ struct TSmallTextures : public CGraphicBase
 
 TEST_F(FontTexture, FontResourcesAreMadeFromTheirNames)
 {
-    m_resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
-    CReferencePointer<CGraphicText> font(static_cast<CGraphicText*>(m_resources->GetResourcePointer("DejaVu Sans:14b.fnt")));
+    m_resources->RegisterResourceNewFunctionPointer(
+        "fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+    CReferencePointer<CGraphicText> font(
+        static_cast<CGraphicText*>(m_resources->GetResourcePointer("DejaVu Sans:14b.fnt")));
     ASSERT_TRUE(font->IsType(CGraphicText::Type()));
     EXPECT_FALSE(font->IsEmpty());
     CGraphicFontTexture* atlas = font->GetFontTexturePointer();

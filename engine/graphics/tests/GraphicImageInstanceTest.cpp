@@ -142,7 +142,8 @@ TEST_F(ImageInstance, DrawsEachDDSCompression)
         const char* fourCC;
         uint16_t rgb565;
         uint32_t color;
-    } cases[] = {{"red.dds", "DXT1", 0xF800, kRed}, {"green.dds", "DXT3", 0x07E0, kGreen}, {"blue.dds", "DXT5", 0x001F, kBlue}};
+    } cases[] = {
+        {"red.dds", "DXT1", 0xF800, kRed}, {"green.dds", "DXT3", 0x07E0, kGreen}, {"blue.dds", "DXT5", 0x001F, kBlue}};
     float x = 10;
     for (const auto& c : cases)
     {

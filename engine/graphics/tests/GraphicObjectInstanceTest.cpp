@@ -106,7 +106,8 @@ TEST(GraphicObjectInstance, TransformScalesRotatesThenPlaces)
 TEST(GraphicObjectInstance, CollisionListAndHeight)
 {
     TestObject object;
-    object.shapes = {Shape(COLLISION_SHAPE_SPHERE, {0, 0, 0}, {10, 0, 0}), Shape(COLLISION_SHAPE_AABB, {100, 0, 0}, {5, 5, 5})};
+    object.shapes = {Shape(COLLISION_SHAPE_SPHERE, {0, 0, 0}, {10, 0, 0}),
+                     Shape(COLLISION_SHAPE_AABB, {100, 0, 0}, {5, 5, 5})};
     SCollisionShapeRecord unknown = Shape(COLLISION_SHAPE_OBB, {}, {});
     unknown.type = 6;
     object.shapes.push_back(unknown);

@@ -16,7 +16,8 @@ protected:
     void SetUp() override
     {
         CResourceFixture::SetUp();
-        m_resources->RegisterResourceNewFunctionPointer("sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
         std::vector<uint32_t> pixels(32);
         for (int i = 0; i < 32; ++i)
             pixels[i] = (i % 8) < 4 ? 0xFFFF0000u : 0xFF00FF00u;

@@ -21,7 +21,8 @@ protected:
     {
         CResourceFixture::SetUp();
         SetDefaultCodePage(1252);
-        m_resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
         m_font = static_cast<CGraphicText*>(m_resources->GetResourcePointer("DejaVu Sans:16.fnt"));
     }
 
@@ -140,8 +141,7 @@ TEST_F(TextInstance, EmoticonsMayComeFromSubFoldersButNeverLeaveTheFolders)
     EXPECT_EQ(Text("|Ekill_bar\\sword|e")->GetEmoticonCount(), 1u);
     EXPECT_EQ(Text("|Eicon\\emoji\\warrior_m.tga|e")->GetEmoticonCount(), 1u);
     for (const char* refused : {"|Ekill_bar/../../secret|e", "|E/secret|e", "|Ekill_bar//sword|e", "|Ekill_bar/|e",
-                                "|Ekill_bar\\..\\..\\secret|e", "|E\\secret|e", "|Ec:secret|e",
-                                "|Ekill_bar/.hidden|e"})
+                                "|Ekill_bar\\..\\..\\secret|e", "|E\\secret|e", "|Ec:secret|e", "|Ekill_bar/.hidden|e"})
         EXPECT_EQ(Text(refused)->GetEmoticonCount(), 0u) << refused;
 }
 

@@ -24,7 +24,8 @@ const std::string kFolder = "d:/quor vuva/shader/qel/";
 std::vector<uint8_t> ShaderBytes(uint32_t version)
 {
     const uint32_t words[3] = {version, 0x01020304u, 0x0000FFFFu};
-    return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(words), reinterpret_cast<const uint8_t*>(words) + sizeof(words));
+    return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(words),
+                                reinterpret_cast<const uint8_t*>(words) + sizeof(words));
 }
 
 // Terrain everywhere, grass allowed everywhere, height 1000 (or as a test changes it).
@@ -120,8 +121,8 @@ TEST(GroundCoverRules, VariantChoicePerStyle)
         int variant;
     };
     const Case cases[] = {
-        {1, 40, 2}, {1, 4, 1}, {1, 5, 0},                                   // every 20th the third, else even/odd
-        {2, 40, 1}, {2, 30, 2}, {2, 10, 3}, {2, 7, 0},                       // 20, then 15, then 10
+        {1, 40, 2},  {1, 4, 1},  {1, 5, 0},                                     // every 20th the third, else even/odd
+        {2, 40, 1},  {2, 30, 2}, {2, 10, 3}, {2, 7, 0},                         // 20, then 15, then 10
         {3, 100, 2}, {3, 75, 3}, {3, 10, 1}, {3, 3, 0}, {0, 20, 0}, {4, 20, 0}, // 50, then 25, then 10; unknown styles
     };
     for (const Case& c : cases)
@@ -309,7 +310,8 @@ TEST_F(GroundCoverTest, ResourcesAreMadeOnceAndFailuresDisableGrass)
     const Case cases[] = {
         {[](auto& c, auto&, auto&) { c.PixelShaderVersion = D3DPS_VERSION(2, 0); },
          "QelGrafik: cimen kurulamadi (shader 3.0 yok, hr 0x00000000) -> cimen bu oturumda kapali"},
-        {[](auto& c, auto&, auto&) { c.DevCaps2 = 0; }, "QelGrafik: cimen kurulamadi (stream offset yok, hr 0x00000000)"},
+        {[](auto& c, auto&, auto&) { c.DevCaps2 = 0; },
+         "QelGrafik: cimen kurulamadi (stream offset yok, hr 0x00000000)"},
         {[](auto&, auto&, auto& files) { files.erase(kFolder + "cimen.psc"); },
          "QelGrafik: cimen kurulamadi (d:/quor vuva/shader/qel/cimen.psc, hr 0x00000000)"},
         {[](auto&, auto& d, auto&) { d.refuse["CreateVertexDeclaration"] = true; },
@@ -359,8 +361,10 @@ TEST_F(GroundCoverTest, TuftTexturesAreTriedOnce)
     const std::string missing = "QelGrafik: cimen dokusu yok (d:/quor vuva/shader/qel/cimen_ot2.dds)";
     EXPECT_NE(log.find(missing), std::string::npos) << log;
     EXPECT_EQ(log.find(missing, log.find(missing) + 1), std::string::npos) << "tried once";
-    EXPECT_NE(log.find("QelGrafik: cimen dokusu yok (d:/quor vuva/shader/qel/cimen_ot3.dds)"), std::string::npos) << "too short";
-    EXPECT_NE(log.find("QelGrafik: cimen dokusu acilamadi (d:/quor vuva/shader/qel/cimen_ot4.dds, hr 0x8876086C)"), std::string::npos);
+    EXPECT_NE(log.find("QelGrafik: cimen dokusu yok (d:/quor vuva/shader/qel/cimen_ot3.dds)"), std::string::npos)
+        << "too short";
+    EXPECT_NE(log.find("QelGrafik: cimen dokusu acilamadi (d:/quor vuva/shader/qel/cimen_ot4.dds, hr 0x8876086C)"),
+              std::string::npos);
 
     GroundCover::Destroy();
     ::testing::internal::CaptureStderr();

@@ -73,15 +73,24 @@ public:
         return refuseBeginScene ? D3DERR_INVALIDCALL : D3D_OK;
     }
     HRESULT EndScene() override { return Record("EndScene"); }
-    HRESULT Clear(uint32_t, const RECT*, uint32_t flags, D3DCOLOR color, float, uint32_t) override { return Record("Clear", flags, color); }
+    HRESULT Clear(uint32_t, const RECT*, uint32_t flags, D3DCOLOR color, float, uint32_t) override
+    {
+        return Record("Clear", flags, color);
+    }
     HRESULT SetSoftwareVertexProcessing(BOOL v) override { return Record("SetSoftwareVertexProcessing", uint32_t(v)); }
     HRESULT SetRenderState(D3DRENDERSTATETYPE s, uint32_t v) override { return Record("SetRenderState", s, v); }
     HRESULT SetTextureStageState(uint32_t st, D3DTEXTURESTAGESTATETYPE t, uint32_t v) override
     {
         return Record("SetTextureStageState", st, t, v);
     }
-    HRESULT SetSamplerState(uint32_t st, D3DSAMPLERSTATETYPE t, uint32_t v) override { return Record("SetSamplerState", st, t, v); }
-    HRESULT SetTexture(uint32_t st, IDirect3DBaseTexture9* t) override { return Record("SetTexture", st, t != nullptr); }
+    HRESULT SetSamplerState(uint32_t st, D3DSAMPLERSTATETYPE t, uint32_t v) override
+    {
+        return Record("SetSamplerState", st, t, v);
+    }
+    HRESULT SetTexture(uint32_t st, IDirect3DBaseTexture9* t) override
+    {
+        return Record("SetTexture", st, t != nullptr);
+    }
     HRESULT SetFVF(uint32_t fvf) override { return Record("SetFVF", fvf); }
     HRESULT GetFVF(uint32_t* fvf) override
     {
@@ -89,13 +98,19 @@ public:
         return D3D_OK;
     }
     HRESULT SetVertexShader(IDirect3DVertexShader9* s) override { return Record("SetVertexShader", s != nullptr); }
-    HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9* d) override { return Record("SetVertexDeclaration", d != nullptr); }
+    HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9* d) override
+    {
+        return Record("SetVertexDeclaration", d != nullptr);
+    }
     HRESULT SetPixelShader(IDirect3DPixelShader9* s) override { return Record("SetPixelShader", s != nullptr); }
     HRESULT SetStreamSource(uint32_t n, IDirect3DVertexBuffer9* b, uint32_t, uint32_t stride) override
     {
         return Record("SetStreamSource", n, uint32_t(reinterpret_cast<uintptr_t>(b)), stride);
     }
-    HRESULT SetIndices(IDirect3DIndexBuffer9* b) override { return Record("SetIndices", uint32_t(reinterpret_cast<uintptr_t>(b))); }
+    HRESULT SetIndices(IDirect3DIndexBuffer9* b) override
+    {
+        return Record("SetIndices", uint32_t(reinterpret_cast<uintptr_t>(b)));
+    }
     HRESULT SetTransform(D3DTRANSFORMSTATETYPE t, const D3DMATRIX* m) override
     {
         lastTransform = *m;
@@ -112,8 +127,12 @@ public:
     {
         return Record("SetPixelShaderConstantF", start, count);
     }
-    HRESULT DrawPrimitive(D3DPRIMITIVETYPE t, uint32_t start, uint32_t count) override { return Record("DrawPrimitive", t, start, count); }
-    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE t, int32_t base, uint32_t, uint32_t, uint32_t, uint32_t count) override
+    HRESULT DrawPrimitive(D3DPRIMITIVETYPE t, uint32_t start, uint32_t count) override
+    {
+        return Record("DrawPrimitive", t, start, count);
+    }
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE t, int32_t base, uint32_t, uint32_t, uint32_t,
+                                 uint32_t count) override
     {
         return Record("DrawIndexedPrimitive", t, uint32_t(base), count);
     }
@@ -121,17 +140,24 @@ public:
     {
         return Record("DrawPrimitiveUP", t, count, stride);
     }
-    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE t, uint32_t, uint32_t, uint32_t count, const void*, D3DFORMAT, const void*,
-                                   uint32_t) override
+    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE t, uint32_t, uint32_t, uint32_t count, const void*, D3DFORMAT,
+                                   const void*, uint32_t) override
     {
         return Record("DrawIndexedPrimitiveUP", t, count);
     }
-    HRESULT CreateTexture(uint32_t, uint32_t, uint32_t, uint32_t, D3DFORMAT, D3DPOOL, IDirect3DTexture9**, void*) override
+    HRESULT CreateTexture(uint32_t, uint32_t, uint32_t, uint32_t, D3DFORMAT, D3DPOOL, IDirect3DTexture9**,
+                          void*) override
     {
         return D3DERR_NOTAVAILABLE;
     }
-    HRESULT CreateVertexBuffer(uint32_t, uint32_t, uint32_t, D3DPOOL, IDirect3DVertexBuffer9**, void*) override { return D3DERR_NOTAVAILABLE; }
-    HRESULT CreateIndexBuffer(uint32_t, uint32_t, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer9**, void*) override { return D3DERR_NOTAVAILABLE; }
+    HRESULT CreateVertexBuffer(uint32_t, uint32_t, uint32_t, D3DPOOL, IDirect3DVertexBuffer9**, void*) override
+    {
+        return D3DERR_NOTAVAILABLE;
+    }
+    HRESULT CreateIndexBuffer(uint32_t, uint32_t, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer9**, void*) override
+    {
+        return D3DERR_NOTAVAILABLE;
+    }
     HRESULT CreateVertexShader(const uint32_t*, IDirect3DVertexShader9**) override { return D3DERR_NOTAVAILABLE; }
     HRESULT CreatePixelShader(const uint32_t*, IDirect3DPixelShader9**) override { return D3DERR_NOTAVAILABLE; }
     bool ReadBackBuffer(std::vector<uint32_t>&, uint32_t&, uint32_t&) override { return false; }

@@ -148,7 +148,8 @@ TEST_F(RenderTargets, TargetWhoseTextureFailsIsNotStored)
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(m_manager->GetRenderTarget(2), nullptr);
     EXPECT_EQ(m_manager->GetRenderTargetCount(), 0u);
-    EXPECT_THAT(log, ::testing::HasSubstr("CRenderTarget::CRenderTarget: Could not create CGraphicRenderTargetTexture 0x32"));
+    EXPECT_THAT(
+        log, ::testing::HasSubstr("CRenderTarget::CRenderTarget: Could not create CGraphicRenderTargetTexture 0x32"));
 }
 
 TEST_F(RenderTargets, RemovedTargetStaysAliveForItsHolder)

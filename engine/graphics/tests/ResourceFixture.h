@@ -45,7 +45,8 @@ protected:
 
     static void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes)
     {
-        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 
     template <typename T = CGraphicImage>

@@ -184,7 +184,8 @@ TEST_F(ScreenDrawing, CircleIsClosedAndHollow)
 TEST_F(ScreenDrawing, TextureBoxMapsTexelsTopLeftFirst)
 {
     IDirect3DTexture9* texture = nullptr;
-    ASSERT_EQ(CGraphicBase::GetDevice()->CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
+    ASSERT_EQ(CGraphicBase::GetDevice()->CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr),
+              D3D_OK);
     D3DLOCKED_RECT locked{};
     ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
     for (int y = 0; y < 4; ++y)
@@ -267,14 +268,16 @@ TEST(GraphicDeviceCreate, BlacklistedDriverWarnsAndStillCreates)
         list << "opengl 0 0\n"; // the layer's adapter reports driver "opengl", version 0.0
     }
     std::string shown;
-    platform::SetMessageBoxHandler([&](const std::string& text, const std::string& caption, HWND) { shown = caption + ":" + text; });
+    platform::SetMessageBoxHandler(
+        [&](const std::string& text, const std::string& caption, HWND) { shown = caption + ":" + text; });
     HWND window = platform::CreateRenderWindow("blacklist test", 32, 32, false);
     ASSERT_NE(window, nullptr);
     {
         CCameraManager cameras;
         CGraphicDevice device;
         device.RegisterWarningString(CGraphicDevice::CREATE_BAD_DRIVER, "old driver");
-        EXPECT_EQ(device.Create(window, 32, 32, true, 32, 0, 0), uint32_t(CGraphicDevice::CREATE_OK | CGraphicDevice::CREATE_BAD_DRIVER));
+        EXPECT_EQ(device.Create(window, 32, 32, true, 32, 0, 0),
+                  uint32_t(CGraphicDevice::CREATE_OK | CGraphicDevice::CREATE_BAD_DRIVER));
         EXPECT_EQ(shown, "Warning:old driver");
     }
     platform::DestroyRenderWindow(window);

@@ -48,7 +48,10 @@ class Texture;
 class Surface final : public Counted<IDirect3DSurface9>
 {
 public:
-    Surface(uint32_t w, uint32_t h, D3DFORMAT f, Texture* owner = nullptr) : width(w), height(h), format(f), texture(owner) {}
+    Surface(uint32_t w, uint32_t h, D3DFORMAT f, Texture* owner = nullptr)
+        : width(w), height(h), format(f), texture(owner)
+    {
+    }
     HRESULT GetDesc(D3DSURFACE_DESC* desc) override
     {
         *desc = {};
@@ -388,8 +391,14 @@ public:
     }
     HRESULT SetIndices(IDirect3DIndexBuffer9* buffer) override { return Bind(indices, buffer); }
     HRESULT GetIndices(IDirect3DIndexBuffer9** buffer) override { return Get(indices, buffer); }
-    HRESULT GetVertexShaderConstantF(uint32_t start, float* data, uint32_t count) override { return Load(vertexConstants, start, data, count); }
-    HRESULT GetPixelShaderConstantF(uint32_t start, float* data, uint32_t count) override { return Load(pixelConstants, start, data, count); }
+    HRESULT GetVertexShaderConstantF(uint32_t start, float* data, uint32_t count) override
+    {
+        return Load(vertexConstants, start, data, count);
+    }
+    HRESULT GetPixelShaderConstantF(uint32_t start, float* data, uint32_t count) override
+    {
+        return Load(pixelConstants, start, data, count);
+    }
     HRESULT SetTransform(D3DTRANSFORMSTATETYPE, const D3DMATRIX*) override { return D3D_OK; }
     HRESULT SetMaterial(const D3DMATERIAL9*) override { return D3D_OK; }
     HRESULT SetLight(uint32_t, const D3DLIGHT9*) override { return D3D_OK; }
@@ -411,18 +420,21 @@ public:
     HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE, uint32_t primitiveCount, const void* vertices, uint32_t stride) override
     {
         const auto* first = static_cast<const float*>(vertices);
-        userDraws.push_back({pixelShader, vertexShader, textures[0], fvf, viewport, pixelConstants[20], pixelConstants[21],
+        userDraws.push_back({pixelShader, vertexShader, textures[0], fvf, viewport, pixelConstants[20],
+                             pixelConstants[21],
                              std::vector<float>(first, first + (primitiveCount + 2) * stride / sizeof(float))});
         return D3D_OK;
     }
-    HRESULT StretchRect(IDirect3DSurface9* source, const RECT*, IDirect3DSurface9* destination, const RECT*, D3DTEXTUREFILTERTYPE) override
+    HRESULT StretchRect(IDirect3DSurface9* source, const RECT*, IDirect3DSurface9* destination, const RECT*,
+                        D3DTEXTUREFILTERTYPE) override
     {
         if (Refused("StretchRect"))
             return D3DERR_INVALIDCALL;
         copies.emplace_back(source, destination);
         return D3D_OK;
     }
-    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE, uint32_t, uint32_t, uint32_t, const void*, D3DFORMAT, const void*, uint32_t) override
+    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE, uint32_t, uint32_t, uint32_t, const void*, D3DFORMAT, const void*,
+                                   uint32_t) override
     {
         return D3D_OK;
     }
@@ -430,14 +442,16 @@ public:
                           IDirect3DTexture9** texture, void*) override
     {
         *texture = nullptr;
-        if (Refused("CreateTexture") || Refused("CreateTexture " + std::to_string(format) + " " + std::to_string(width)))
+        if (Refused("CreateTexture") ||
+            Refused("CreateTexture " + std::to_string(format) + " " + std::to_string(width)))
             return D3DERR_OUTOFVIDEOMEMORY;
         auto* made = new Texture(width, height, levels, format, pool);
         made->refuseSurface = Refused("GetSurfaceLevel");
         *texture = made;
         return D3D_OK;
     }
-    HRESULT CreateVertexBuffer(uint32_t length, uint32_t, uint32_t, D3DPOOL, IDirect3DVertexBuffer9** buffer, void*) override
+    HRESULT CreateVertexBuffer(uint32_t length, uint32_t, uint32_t, D3DPOOL, IDirect3DVertexBuffer9** buffer,
+                               void*) override
     {
         *buffer = nullptr;
         if (Refused("CreateVertexBuffer"))
@@ -445,7 +459,8 @@ public:
         *buffer = new Buffer(length, Refused("LockVertexBuffer"));
         return D3D_OK;
     }
-    HRESULT CreateIndexBuffer(uint32_t length, uint32_t, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer9** buffer, void*) override
+    HRESULT CreateIndexBuffer(uint32_t length, uint32_t, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer9** buffer,
+                              void*) override
     {
         *buffer = nullptr;
         if (Refused("CreateIndexBuffer"))
@@ -453,7 +468,8 @@ public:
         *buffer = new IndexBuffer(length);
         return D3D_OK;
     }
-    HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** declaration) override
+    HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
+                                    IDirect3DVertexDeclaration9** declaration) override
     {
         *declaration = nullptr;
         if (Refused("CreateVertexDeclaration"))
@@ -483,8 +499,8 @@ public:
         return D3D_OK;
     }
     bool ReadBackBuffer(std::vector<uint32_t>&, uint32_t&, uint32_t&) override { return false; }
-    HRESULT CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format, D3DMULTISAMPLE_TYPE, uint32_t, BOOL,
-                                      IDirect3DSurface9** surface, void*) override
+    HRESULT CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format, D3DMULTISAMPLE_TYPE, uint32_t,
+                                      BOOL, IDirect3DSurface9** surface, void*) override
     {
         *surface = nullptr;
         if (Refused("CreateDepthStencilSurface"))
@@ -532,13 +548,15 @@ private:
             slot->AddRef();
         return D3D_OK;
     }
-    static HRESULT Load(std::map<uint32_t, std::array<float, 4>>& constants, uint32_t start, float* data, uint32_t count)
+    static HRESULT Load(std::map<uint32_t, std::array<float, 4>>& constants, uint32_t start, float* data,
+                        uint32_t count)
     {
         for (uint32_t i = 0; i < count; ++i)
             std::memcpy(data + 4 * i, constants[start + i].data(), 16);
         return D3D_OK;
     }
-    static HRESULT Store(std::map<uint32_t, std::array<float, 4>>& constants, uint32_t start, const float* data, uint32_t count)
+    static HRESULT Store(std::map<uint32_t, std::array<float, 4>>& constants, uint32_t start, const float* data,
+                         uint32_t count)
     {
         for (uint32_t i = 0; i < count; ++i)
             std::memcpy(constants[start + i].data(), data + 4 * i, 16);
@@ -582,10 +600,14 @@ public:
         return D3D_OK;
     }
     uint32_t GetAdapterModeCountEx(uint32_t, const D3DDISPLAYMODEFILTER*) override { return 0; }
-    HRESULT EnumAdapterModesEx(uint32_t, const D3DDISPLAYMODEFILTER*, uint32_t, D3DDISPLAYMODEEX*) override { return D3DERR_INVALIDCALL; }
+    HRESULT EnumAdapterModesEx(uint32_t, const D3DDISPLAYMODEFILTER*, uint32_t, D3DDISPLAYMODEEX*) override
+    {
+        return D3DERR_INVALIDCALL;
+    }
     HRESULT GetDeviceCaps(uint32_t, D3DDEVTYPE, D3DCAPS9*) override { return D3DERR_NOTAVAILABLE; }
     HRESULT CheckDeviceType(uint32_t, D3DDEVTYPE, D3DFORMAT, D3DFORMAT, BOOL) override { return D3D_OK; }
-    HRESULT CheckDeviceFormat(uint32_t, D3DDEVTYPE, D3DFORMAT, uint32_t usage, D3DRESOURCETYPE, D3DFORMAT format) override
+    HRESULT CheckDeviceFormat(uint32_t, D3DDEVTYPE, D3DFORMAT, uint32_t usage, D3DRESOURCETYPE,
+                              D3DFORMAT format) override
     {
         bool ok = true;
         if (format == D3DFMT_R32F)
@@ -598,8 +620,12 @@ public:
     {
         return match ? D3D_OK : D3DERR_NOTAVAILABLE;
     }
-    HRESULT CheckDeviceMultiSampleType(uint32_t, D3DDEVTYPE, D3DFORMAT, BOOL, D3DMULTISAMPLE_TYPE, uint32_t*) override { return D3D_OK; }
-    HRESULT CreateDeviceEx(uint32_t, D3DDEVTYPE, HWND, uint32_t, D3DPRESENT_PARAMETERS*, D3DDISPLAYMODEEX*, IDirect3DDevice9Ex** out) override
+    HRESULT CheckDeviceMultiSampleType(uint32_t, D3DDEVTYPE, D3DFORMAT, BOOL, D3DMULTISAMPLE_TYPE, uint32_t*) override
+    {
+        return D3D_OK;
+    }
+    HRESULT CreateDeviceEx(uint32_t, D3DDEVTYPE, HWND, uint32_t, D3DPRESENT_PARAMETERS*, D3DDISPLAYMODEEX*,
+                           IDirect3DDevice9Ex** out) override
     {
         *out = nullptr;
         return D3DERR_NOTAVAILABLE;

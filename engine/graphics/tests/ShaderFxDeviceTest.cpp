@@ -29,10 +29,12 @@ TEST_F(ShaderFxOnDevice, EffectsSwitchThemselvesOffWithOneLine)
     ShaderFx::SetGraphicsLevel(2);
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find("ekran karti desteklemiyor"), std::string::npos) << log;
-    const std::string line = "QelGrafik: golgelendirici yuklenemedi (d:/quor vuva/shader/qel/depthshadowmap.vsc: paket yoneticisi yok, "
-                             "hr 0x00000000) -> golge ve zemin isigi kapali";
+    const std::string line =
+        "QelGrafik: golgelendirici yuklenemedi (d:/quor vuva/shader/qel/depthshadowmap.vsc: paket yoneticisi yok, "
+        "hr 0x00000000) -> golge ve zemin isigi kapali";
     EXPECT_NE(log.find(line), std::string::npos) << log;
-    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "the run block keeps the shaders from loading again";
+    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos)
+        << "the run block keeps the shaders from loading again";
     EXPECT_FALSE(ShaderFx::AreShadersLoaded());
     EXPECT_TRUE(ShaderFx::IsRunBlocked());
     ShaderFx::SetSoftwareTilingBlock(false);
@@ -60,7 +62,8 @@ TEST_F(ShaderFxOnDevice, WetGroundTextureIsWrittenThroughASystemMemoryCopy)
     EXPECT_EQ(bound, nullptr);
     uint32_t value = 0;
     CStateManager::Instance().SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);
-    EXPECT_EQ(CGraphicBase::GetDevice()->GetRenderState(D3DRS_CULLMODE, &value), D3D_OK) << "what the end-of-scene check reads";
+    EXPECT_EQ(CGraphicBase::GetDevice()->GetRenderState(D3DRS_CULLMODE, &value), D3D_OK)
+        << "what the end-of-scene check reads";
     EXPECT_EQ(value, uint32_t(D3DCULL_CW));
 }
 } // namespace

@@ -30,7 +30,8 @@ inline const char* const kShaderFolder = "d:/quor vuva/shader/qel/";
 inline std::vector<uint8_t> ShaderBytes(uint32_t version, uint32_t end = 0x0000FFFFu)
 {
     const uint32_t words[4] = {version, 0x12345678u, 0x9ABCDEF0u, end};
-    return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(words), reinterpret_cast<const uint8_t*>(words) + sizeof(words));
+    return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(words),
+                                reinterpret_cast<const uint8_t*>(words) + sizeof(words));
 }
 
 inline std::map<std::string, std::vector<uint8_t>> AllShaderFiles()
@@ -38,9 +39,11 @@ inline std::map<std::string, std::vector<uint8_t>> AllShaderFiles()
     std::map<std::string, std::vector<uint8_t>> files;
     for (const char* name : {"depthshadowmap.vsc", "terrainbase.vsc", "objectsshadowmap.vsc", "shadowmap_fix.vsc"})
         files[std::string(kShaderFolder) + name] = ShaderBytes(0xFFFE0300u);
-    for (const char* name : {"depthshadowmap.psc", "depthshadowmap_noclip.psc", "terrainbase.psc", "objectsshadowmap.psc", "shadowmap_fix.psc"})
+    for (const char* name : {"depthshadowmap.psc", "depthshadowmap_noclip.psc", "terrainbase.psc",
+                             "objectsshadowmap.psc", "shadowmap_fix.psc"})
         files[std::string(kShaderFolder) + name] = ShaderBytes(0xFFFF0300u);
-    files[std::string(kShaderFolder) + "bos_normal.dds"] = fixtures::MakeTGA(4, 4, fixtures::Solid(16, 0xFF8080FFu), true);
+    files[std::string(kShaderFolder) + "bos_normal.dds"] =
+        fixtures::MakeTGA(4, 4, fixtures::Solid(16, 0xFF8080FFu), true);
     return files;
 }
 
@@ -50,9 +53,10 @@ protected:
     void SetUp() override
     {
         m_previous = std::filesystem::current_path();
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("shaderfx_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            std::filesystem::temp_directory_path() /
+            ("shaderfx_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_folder / "pack");
         std::filesystem::current_path(m_folder);
         m_device = new shader_device::Device;

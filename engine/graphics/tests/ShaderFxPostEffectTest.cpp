@@ -134,7 +134,7 @@ TEST_F(ShaderFxPostEffect, DrawsTheCopyThroughTheShaderAndPutsTheDeviceBack)
     EXPECT_EQ(copy->format, D3DFMT_X8R8G8B8);
     ASSERT_EQ(m_device->copies.size(), 1u);
     EXPECT_EQ(m_device->copies[0].first, m_device->backBuffer);
-    const std::vector<float> vertices = {-0.5f, -0.5f, 0, 1, 0, 0, 639.5f, -0.5f, 0, 1, 1, 0,
+    const std::vector<float> vertices = {-0.5f, -0.5f,  0, 1, 0, 0, 639.5f, -0.5f,  0, 1, 1, 0,
                                          -0.5f, 479.5f, 0, 1, 0, 1, 639.5f, 479.5f, 0, 1, 1, 1};
     EXPECT_EQ(draw.vertices, vertices);
 
@@ -271,7 +271,8 @@ TEST_F(ShaderFxPostEffectOnDevice, SwitchesItselfOffWithOneLine)
     ShaderFx::RenderPostEffect(false);
     ShaderFx::RenderPostEffect(false);
     const std::string log = ::testing::internal::GetCapturedStderr();
-    const std::string line = "QelGrafik: tam ekran gecisi kurulamadi (paket yoneticisi yok, d:/quor vuva/shader/qel/ekran.psc";
+    const std::string line =
+        "QelGrafik: tam ekran gecisi kurulamadi (paket yoneticisi yok, d:/quor vuva/shader/qel/ekran.psc";
     EXPECT_NE(log.find(line), std::string::npos) << log;
     EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "logged once";
     EXPECT_EQ(log.find("pixel shader 2.0 yok"), std::string::npos) << log;

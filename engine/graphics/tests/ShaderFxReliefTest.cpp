@@ -15,7 +15,10 @@ const std::string kFolder = "d:/quor vuva/terrainmaps/qel_kabartma/";
 const std::string kFullFolder = "d:/quor vuva/terrainmaps/qel_kabartma2k/";
 
 // A picture file big enough to count as a relief texture (at least 128 bytes).
-std::vector<uint8_t> ReliefPicture(uint16_t size) { return fixtures::MakeTGA(size, size, fixtures::Solid(size * size, 0xFF8080FFu), true); }
+std::vector<uint8_t> ReliefPicture(uint16_t size)
+{
+    return fixtures::MakeTGA(size, size, fixtures::Solid(size * size, 0xFF8080FFu), true);
+}
 
 int Count(const std::string& log, const std::string& part)
 {
@@ -50,8 +53,8 @@ TEST(ReliefLookup, FirstMatchingNamePartGivesTheRelief)
         {"ground013.dds", "ground013_2"},
         {"ice_0002_color_2k.dds", "ice1"}, // the earlier row "ice" wins
         {"lava2.dds", "lava2"},
-        {"stone.dds", "dirt"},              // no row matches
-        {longName.c_str(), "dirt"},          // only the first 511 characters are searched
+        {"stone.dds", "dirt"},      // no row matches
+        {longName.c_str(), "dirt"}, // only the first 511 characters are searched
         {longName.c_str() + 20, "grass"},
     };
     for (const Case& c : cases)
@@ -74,7 +77,7 @@ protected:
         m_files[kFolder + "brown_mud_03.dds"] = ReliefPicture(8);
         m_files[kFolder + "grass.dds"] = ReliefPicture(8);
         m_files[kFolder + "snow1.dds"] = fixtures::MakeTGA(4, 4, fixtures::Solid(16, 0xFF8080FFu), true); // 82 bytes
-        m_files[kFolder + "lava1.dds"] = std::vector<uint8_t>(200, 0x5A);                                 // not a picture
+        m_files[kFolder + "lava1.dds"] = std::vector<uint8_t>(200, 0x5A); // not a picture
         m_files[kFullFolder + "beach.dds"] = ReliefPicture(16);
     }
 };
@@ -123,7 +126,9 @@ TEST_F(ShaderFxRelief, LoadsOnceAndMarksFailedFilesUntilTheFolderChanges)
     EXPECT_EQ(Width(fullBeach), 16u) << "from the high-resolution folder";
     ASSERT_NE(snow, nullptr) << "tried again";
     EXPECT_EQ(Width(snow), 8u);
-    EXPECT_EQ(Count(log, "QelGrafik: yuksek kabartma dokusu yok (" + kFullFolder + "snow_02.dds) -> normal kabartma"), 1) << log;
+    EXPECT_EQ(Count(log, "QelGrafik: yuksek kabartma dokusu yok (" + kFullFolder + "snow_02.dds) -> normal kabartma"),
+              1)
+        << log;
 
     ShaderFx::SetNormalMapFull(5); // out of range counts as 0: a change again
     EXPECT_EQ(ShaderFx::Settings().normalMapFull, 0);

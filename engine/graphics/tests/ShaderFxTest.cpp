@@ -44,7 +44,8 @@ TEST(ShaderFxStream, RefusesBadTokenStreams)
     for (const Case& c : cases)
     {
         const char* reason = nullptr;
-        EXPECT_EQ(ShaderFx::IsValidShaderStream(c.bytes.data(), uint32_t(c.bytes.size()), 0xFFFE0300u, &reason), c.valid);
+        EXPECT_EQ(ShaderFx::IsValidShaderStream(c.bytes.data(), uint32_t(c.bytes.size()), 0xFFFE0300u, &reason),
+                  c.valid);
         if (!c.valid)
             EXPECT_STREQ(reason, c.reason);
     }
@@ -117,10 +118,12 @@ TEST_F(ShaderFxTest, ShaderFailureSwitchesTheEffectsOffForTheRun)
     };
     const Case cases[] = {
         {"terrainbase.psc", nullptr,
-         "QelGrafik: golgelendirici yuklenemedi (d:/quor vuva/shader/qel/terrainbase.psc: dosya yok, hr 0x00000000) -> golge ve "
+         "QelGrafik: golgelendirici yuklenemedi (d:/quor vuva/shader/qel/terrainbase.psc: dosya yok, hr 0x00000000) -> "
+         "golge ve "
          "zemin isigi kapali"},
         {nullptr, "CreatePixelShader",
-         "QelGrafik: golgelendirici yuklenemedi (d:/quor vuva/shader/qel/depthshadowmap.psc: CreatePixelShader, hr 0x8876086C) -> "
+         "QelGrafik: golgelendirici yuklenemedi (d:/quor vuva/shader/qel/depthshadowmap.psc: CreatePixelShader, hr "
+         "0x8876086C) -> "
          "golge ve zemin isigi kapali"},
     };
     for (const Case& c : cases)
@@ -176,7 +179,8 @@ TEST_F(ShaderFxTest, UnsupportedAdapterNamesTheFirstFailingTest)
         ShaderFx::SetGraphicsLevel(1);
         ShaderFx::SetGraphicsLevel(2);
         const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find(std::string("QelGrafik: ekran karti desteklemiyor (") + c.reason + ") -> golge ve zemin isigi kapali"),
+        EXPECT_NE(log.find(std::string("QelGrafik: ekran karti desteklemiyor (") + c.reason +
+                           ") -> golge ve zemin isigi kapali"),
                   std::string::npos)
             << log;
         EXPECT_EQ(log.find("desteklemiyor", log.find("desteklemiyor") + 1), std::string::npos) << "tested once";
@@ -280,10 +284,12 @@ TEST_F(ShaderFxTest, FineShadowsFallBackTo1024ForTheRun)
     ASSERT_TRUE(BeginFrame());
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(ShaderFx::GetCascadeSize(0), 1024.0f);
-    const std::string fallback = "QelGrafik: 2048 golge haritasi olusturulamadi -> bu acilista 1024 (Golge Kalitesi Normal gibi)";
+    const std::string fallback =
+        "QelGrafik: 2048 golge haritasi olusturulamadi -> bu acilista 1024 (Golge Kalitesi Normal gibi)";
     EXPECT_NE(log.find(fallback), std::string::npos) << log;
     EXPECT_EQ(log.find(fallback, log.find(fallback) + 1), std::string::npos) << "logged once";
-    EXPECT_NE(log.find("QelGrafik: golge haritasi olusturulamadi (R32F hedef doku, 2048, hr 0x8876017C) -> golge ve zemin isigi kapali"),
+    EXPECT_NE(log.find("QelGrafik: golge haritasi olusturulamadi (R32F hedef doku, 2048, hr 0x8876017C) -> golge ve "
+                       "zemin isigi kapali"),
               std::string::npos);
 
     // Shutdown lifts the limit.
@@ -490,8 +496,9 @@ TEST_F(ShaderFxTest, WetGroundTintAndBinding)
     EXPECT_FALSE(ShaderFx::SetWetGroundColor(0xFF000000u));
     m_device->refuse.clear();
     EXPECT_FALSE(ShaderFx::SetWetGroundColor(0xFF101010u)) << "off until shutdown";
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("QelGrafik: islak zemin rengi yazilamadi -> islak zemin kapali"),
-              std::string::npos);
+    EXPECT_NE(
+        ::testing::internal::GetCapturedStderr().find("QelGrafik: islak zemin rengi yazilamadi -> islak zemin kapali"),
+        std::string::npos);
 
     ShaderFx::Shutdown();
     StartLevel();
@@ -528,13 +535,16 @@ TEST_F(ShaderFxTest, SceneLeftWithAnOpenPassOrScissorSwitchesTheEffectsOff)
     };
     const Case cases[] = {
         {[](CStateManager&) { ShaderFx::BeginShadowPass(0); },
-         "QelGrafik: 3B sahne sonunda golge / bina / karakter gecisi acik kaldi -> golge ve zemin isigi bu oturumda kapatildi "
+         "QelGrafik: 3B sahne sonunda golge / bina / karakter gecisi acik kaldi -> golge ve zemin isigi bu oturumda "
+         "kapatildi "
          "(bugunku gorunum)"},
         {[](CStateManager& states) { states.SetRenderState(D3DRS_SCISSORTESTENABLE, 1); },
-         "QelGrafik: 3B sahneden sonra kirpma sinamasi / derinlik kaydirmasi bozuk kaldi -> golge ve zemin isigi bu oturumda "
+         "QelGrafik: 3B sahneden sonra kirpma sinamasi / derinlik kaydirmasi bozuk kaldi -> golge ve zemin isigi bu "
+         "oturumda "
          "kapatildi (bugunku gorunum)"},
         {[](CStateManager& states) { states.SetTexture(5, ShaderFx::GetCascadeTexture(0)); },
-         "QelGrafik: 3B sahneden sonra golge haritasi / kabartma dokusu bir doku asamasinda bagli kaldi -> golge ve zemin isigi bu "
+         "QelGrafik: 3B sahneden sonra golge haritasi / kabartma dokusu bir doku asamasinda bagli kaldi -> golge ve "
+         "zemin isigi bu "
          "oturumda kapatildi (bugunku gorunum)"},
     };
     for (const Case& c : cases)
@@ -570,9 +580,10 @@ TEST_F(ShaderFxTest, CleanFramesFeedTheStatistics)
         EXPECT_FALSE(ShaderFx::FrameHasShadowMaps());
     }
     const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("QelGrafik: ilk 200 kare ortalamasi (islemci, ms): golge gecisleri 2.00 (bina+zemin 0.00, agac 0.00), "
-                       "golgelendiricili zemin 0.00, bina 0.00, karakter 1.00, kare arasi "),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("QelGrafik: ilk 200 kare ortalamasi (islemci, ms): golge gecisleri 2.00 (bina+zemin 0.00, agac 0.00), "
+                 "golgelendiricili zemin 0.00, bina 0.00, karakter 1.00, kare arasi "),
+        std::string::npos)
         << log;
     EXPECT_NE(log.find("(seviye 1, golge haritasi 1024)"), std::string::npos);
     EXPECT_FALSE(ShaderFx::IsRunBlocked());

@@ -209,7 +209,8 @@ protected:
 
     void MoveEye(float x, float y, float z)
     {
-        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, z), D3DXVECTOR3(x, y + 100.0f, z), D3DXVECTOR3(0, 0, 1));
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, z), D3DXVECTOR3(x, y + 100.0f, z),
+                                                    D3DXVECTOR3(0, 0, 1));
     }
 };
 
@@ -246,7 +247,8 @@ protected:
         CResourceFixture::SetUp();
         CScreen::SetPerspective(60.0f, float(kWidth) / float(kHeight), 10.0f, 100000.0f);
         CStateManager::Instance().SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
-        for (const auto& [name, argb] : {std::pair{"red.tga", 0xFFFF0000u}, {"green.tga", 0xFF00FF00u}, {"blue.tga", 0xFF0000FFu}})
+        for (const auto& [name, argb] :
+             {std::pair{"red.tga", 0xFFFF0000u}, {"green.tga", 0xFF00FF00u}, {"blue.tga", 0xFF0000FFu}})
             WriteFile(name, fixtures::MakeTGA(4, 4, fixtures::Solid(16, argb), true));
         m_sky.SetScale(1000.0f, 1000.0f, 1000.0f);
     }
@@ -278,7 +280,7 @@ TEST_F(SkyBoxDrawing, TexturedFacesStopAtTheFirstFaceWithoutPicture)
     m_sky.SetRenderMode(CSkyObject::SKY_RENDER_MODE_TEXTURE);
     m_sky.SetFaceTexture("red.tga", CSkyBox::FACE_FRONT);
     m_sky.SetFaceTexture("green.tga", CSkyBox::FACE_LEFT); // the back face is never set
-    m_sky.SetFaceTexture("blue.tga", 6);                    // no such face
+    m_sky.SetFaceTexture("blue.tga", 6);                   // no such face
     m_sky.Refresh();
     EXPECT_EQ(Look(0, -1), 0xFFFF0000u) << "front";
     EXPECT_EQ(Look(1, 0), 0xFF000000u) << "left comes after the missing back face";

@@ -25,7 +25,10 @@ SEntry Entry(uint32_t group, float radius = 1.0f)
     return {Group(group), D3DXVECTOR3(float(group), 0.0f, 0.0f), radius, group % 2 == 0};
 }
 
-uint64_t Key(int32_t x, int32_t y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); }
+uint64_t Key(int32_t x, int32_t y)
+{
+    return uint64_t(uint32_t(x)) << 32 | uint32_t(y);
+}
 
 std::vector<SpherePack*> Groups(std::span<const SEntry> entries)
 {

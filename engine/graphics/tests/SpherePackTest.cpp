@@ -19,13 +19,22 @@ struct Recorder : SpherePackCallback
     std::vector<std::pair<void*, Frustum::EState>> ranged;
     std::vector<void*> points;
 
-    void VisibilityCallback(const Frustum&, SpherePack* node, Frustum::EState state) override { visible.emplace_back(node->GetUserData(), state); }
+    void VisibilityCallback(const Frustum&, SpherePack* node, Frustum::EState state) override
+    {
+        visible.emplace_back(node->GetUserData(), state);
+    }
     void RayTraceCallback(const D3DXVECTOR3&, const D3DXVECTOR3&, float, const D3DXVECTOR3&, SpherePack* node) override
     {
         rayHits.push_back(node->GetUserData());
     }
-    void RangeTestCallback(const D3DXVECTOR3&, float, SpherePack* node, Frustum::EState state) override { ranged.emplace_back(node->GetUserData(), state); }
-    void PointTest2dCallback(const D3DXVECTOR3&, SpherePack* node, Frustum::EState) override { points.push_back(node->GetUserData()); }
+    void RangeTestCallback(const D3DXVECTOR3&, float, SpherePack* node, Frustum::EState state) override
+    {
+        ranged.emplace_back(node->GetUserData(), state);
+    }
+    void PointTest2dCallback(const D3DXVECTOR3&, SpherePack* node, Frustum::EState) override
+    {
+        points.push_back(node->GetUserData());
+    }
 };
 
 int g_objects[8];
@@ -52,11 +61,10 @@ TEST(Frustum, ClassifiesSpheres)
         Frustum::EState state;
     };
     const Case cases[] = {
-        {{0, 0, -100}, 5, Frustum::VS_INSIDE},
-        {{0, 0, 100}, 5, Frustum::VS_OUTSIDE},     // behind the eye
-        {{0, 0, -999}, 5, Frustum::VS_PARTIAL},    // across the far plane
-        {{500, 0, -100}, 5, Frustum::VS_OUTSIDE},  // far to the right
-        {{0, 0, -5000}, 5, Frustum::VS_OUTSIDE},   // beyond the bounding sphere
+        {{0, 0, -100}, 5, Frustum::VS_INSIDE},    {{0, 0, 100}, 5, Frustum::VS_OUTSIDE}, // behind the eye
+        {{0, 0, -999}, 5, Frustum::VS_PARTIAL},                                          // across the far plane
+        {{500, 0, -100}, 5, Frustum::VS_OUTSIDE},                                        // far to the right
+        {{0, 0, -5000}, 5, Frustum::VS_OUTSIDE},                                         // beyond the bounding sphere
     };
     for (const Case& c : cases)
         EXPECT_EQ(frustum.TestSphere(c.center, c.radius), c.state) << c.center.x << "," << c.center.z;
@@ -104,8 +112,8 @@ TEST(SpherePack, EveryLeafLiesInsideItsGroup)
         float spread;
         bool strays;
     };
-    for (const Layout& layout : {Layout{"map", 25600.0f, false}, Layout{"one spot", 50.0f, false},
-                                 Layout{"strays", 25600.0f, true}})
+    for (const Layout& layout :
+         {Layout{"map", 25600.0f, false}, Layout{"one spot", 50.0f, false}, Layout{"strays", 25600.0f, true}})
     {
         SpherePackFactory factory(4000, 6400, 1600, 400);
         uint32_t seed = 99;
@@ -254,7 +262,8 @@ TEST(SpherePack, GroupFollowsItsChildrenThroughMovesAndRemovals)
     c->SetPos(D3DXVECTOR3(100, 200, 0));
     factory.QueueRecompute(group);
     factory.Process();
-    const D3DXVECTOR3 mean = (D3DXVECTOR3(0, 0, 0) + D3DXVECTOR3(250, 100, 0) + D3DXVECTOR3(100, 200, 0) + D3DXVECTOR3(250, 250, 0)) / 4.0f;
+    const D3DXVECTOR3 mean =
+        (D3DXVECTOR3(0, 0, 0) + D3DXVECTOR3(250, 100, 0) + D3DXVECTOR3(100, 200, 0) + D3DXVECTOR3(250, 250, 0)) / 4.0f;
     EXPECT_NEAR(group->GetPos().x, mean.x, 1e-3f);
     EXPECT_NEAR(group->GetPos().y, mean.y, 1e-3f);
     float needed = 0.0f;

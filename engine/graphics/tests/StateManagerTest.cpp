@@ -58,7 +58,8 @@ TEST_F(StateManagerTest, RedundantSetsAreSkipped)
     const Case cases[] = {
         {"render state", [&] { m_states->SetRenderState(D3DRS_ZENABLE, 0); }, "SetRenderState"},
         {"stage state", [&] { m_states->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_ADD); }, "SetTextureStageState"},
-        {"sampler state", [&] { m_states->SetSamplerState(2, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP); }, "SetSamplerState"},
+        {"sampler state", [&] { m_states->SetSamplerState(2, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP); },
+         "SetSamplerState"},
         {"texture", [&] { m_states->SetTexture(0, texture); }, "SetTexture"},
         {"fvf", [&] { m_states->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE); }, "SetFVF"},
         {"stream", [&] { m_states->SetStreamSource(0, buffer, 24); }, "SetStreamSource"},

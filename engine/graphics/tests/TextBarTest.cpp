@@ -45,7 +45,9 @@ protected:
         int count = 0;
         for (uint32_t y = 0; y < bar.GetBlocks().front()->GetTextureHeight(); ++y)
             for (uint32_t x = 0; x < bar.GetBlocks().front()->GetTextureWidth(); ++x)
-                count += (reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch)[x] >> 24) == 0xFF;
+                count +=
+                    (reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch)[x] >>
+                     24) == 0xFF;
         texture->UnlockRect(0);
         return count;
     }
@@ -75,7 +77,12 @@ TEST_F(TextBar, CoversTheBitmapWithBlocks)
         {300, 20, {{{0, 0, 256, 20}, 256, 32}, {{256, 0, 300, 20}, 64, 32}}},
         {256, 256, {{{0, 0, 256, 256}, 256, 256}}},
         {100, 100, {{{0, 0, 100, 100}, 128, 128}}},
-        {512, 300, {{{0, 0, 256, 256}, 256, 256}, {{256, 0, 512, 256}, 256, 256}, {{0, 256, 256, 300}, 256, 64}, {{256, 256, 512, 300}, 256, 64}}},
+        {512,
+         300,
+         {{{0, 0, 256, 256}, 256, 256},
+          {{256, 0, 512, 256}, 256, 256},
+          {{0, 256, 256, 300}, 256, 64},
+          {{256, 256, 512, 300}, 256, 64}}},
     };
     for (const auto& c : cases)
     {

@@ -23,7 +23,7 @@ TEST(TextData, ReadsKeysAndBlocks)
                                              "start Tail\nx y\n");
     EXPECT_EQ(map.at("sounds"), (TTokenVector{"a.wav", "b.wav", "c.wav"}));
     EXPECT_EQ(map.at("scale"), (TTokenVector{"1.5", "2"})); // the first value wins
-    EXPECT_EQ(map.at("tail"), (TTokenVector{"x", "y"}));     // a block without "end" runs to the end
+    EXPECT_EQ(map.at("tail"), (TTokenVector{"x", "y"}));    // a block without "end" runs to the end
     EXPECT_EQ(map.size(), 3u);
 }
 

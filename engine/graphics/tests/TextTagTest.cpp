@@ -99,8 +99,8 @@ TEST(TextTag, SkipsWholeSpansAndEscapedPipes)
         {u"|cFFFFFFFFab", 1252, 0, 0},
         {u"||", 1252, 1, 1},
         {u"ab", 1252, 0, 0},
-        {u"x||r", 1252, 0, 1},    // "||" before the closing letter is an escaped pipe
-        {u"ab|r", 1252, 0, 4},    // closing pair without an opening one: the whole text
+        {u"x||r", 1252, 0, 1}, // "||" before the closing letter is an escaped pipe
+        {u"ab|r", 1252, 0, 4}, // closing pair without an opening one: the whole text
         {u"|hSword|h", 1256, 8, 8},
         {u"|h", 1256, 0, 2},
     };

@@ -24,14 +24,8 @@ public:
         Bytes(text, 14);
         return *this;
     }
-    CAttributeFileWriter& U32(uint32_t value)
-    {
-        return Bytes(&value, sizeof(value));
-    }
-    CAttributeFileWriter& F32(float value)
-    {
-        return Bytes(&value, sizeof(value));
-    }
+    CAttributeFileWriter& U32(uint32_t value) { return Bytes(&value, sizeof(value)); }
+    CAttributeFileWriter& F32(float value) { return Bytes(&value, sizeof(value)); }
     CAttributeFileWriter& Name(const char* name)
     {
         char field[32] = {};
@@ -179,8 +173,10 @@ TEST(AttributeData, DamagedFilesAreRefusedAndChangeNothing)
         {"huge shape count", CAttributeFileWriter().Header(0xFFFFFFFFu, 0).Get()},
         {"huge height count", CAttributeFileWriter().Header(0, 0x10000000u).Get()},
         {"shape cut short", std::vector<uint8_t>(good.begin(), good.end() - 1)},
-        {"vertex count past the end", CAttributeFileWriter().Header(0, 1).Name("h").U32(0x40000000u).F32(1).F32(2).F32(3).Get()},
-        {"last vertex cut short", CAttributeFileWriter().Header(0, 1).Name("h").U32(2).F32(1).F32(2).F32(3).F32(4).Get()},
+        {"vertex count past the end",
+         CAttributeFileWriter().Header(0, 1).Name("h").U32(0x40000000u).F32(1).F32(2).F32(3).Get()},
+        {"last vertex cut short",
+         CAttributeFileWriter().Header(0, 1).Name("h").U32(2).F32(1).F32(2).F32(3).F32(4).Get()},
     };
     for (const Case& c : cases)
     {
@@ -219,7 +215,8 @@ protected:
         m_packs = std::make_unique<CLumoPackManager>();
         m_packs->SetSearchMode(false);
         m_resources = std::make_unique<CResourceManager>();
-        m_resources->RegisterResourceNewFunctionPointer("mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
     }
 
     void TearDown() override
@@ -233,10 +230,14 @@ protected:
 
     static void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes)
     {
-        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 
-    CAttributeData* Data(const char* name) { return static_cast<CAttributeData*>(m_resources->GetResourcePointer(name)); }
+    CAttributeData* Data(const char* name)
+    {
+        return static_cast<CAttributeData*>(m_resources->GetResourcePointer(name));
+    }
 
     std::filesystem::path m_previousFolder;
     std::filesystem::path m_folder;
@@ -321,10 +322,11 @@ TEST_F(AttributeResource, SharedEdgeGivesTheHigherTriangle)
 {
     // Two triangles meeting along x = 0: a flat one at 0 on the left, a roof peaking at 20 on
     // the shared edge, sloping down to the right.
-    WriteFile("edge.mdatr", CAttributeFileWriter()
-                                .Header(0, 1)
-                                .Height("two", {{-10, -10, 0}, {0, -10, 0}, {0, 10, 0}, {0, -10, 20}, {10, -10, 0}, {0, 10, 20}})
-                                .Get());
+    WriteFile("edge.mdatr",
+              CAttributeFileWriter()
+                  .Header(0, 1)
+                  .Height("two", {{-10, -10, 0}, {0, -10, 0}, {0, 10, 0}, {0, -10, 20}, {10, -10, 0}, {0, 10, 20}})
+                  .Get());
     CAttributeInstance* instance = CAttributeInstance::New();
     instance->SetObjectPointer(Data("edge.mdatr"));
     D3DXMATRIX identity;

@@ -61,7 +61,8 @@ D3DXVECTOR3 PositionAt(const CEffectElementBase& element, float t)
 TEST(EffectElementBaseTest, ReadsStartTimeAndDirectPath)
 {
     CTextFileLoader loader;
-    ASSERT_TRUE(Load(loader, "starttime 0.5\ntimeeventposition 0 MOVING_TYPE_DIRECT 0 0 0 1 MOVING_TYPE_DIRECT 10 0 0\n"));
+    ASSERT_TRUE(
+        Load(loader, "starttime 0.5\ntimeeventposition 0 MOVING_TYPE_DIRECT 0 0 0 1 MOVING_TYPE_DIRECT 10 0 0\n"));
     TestElement element;
     element.Clear();
     ASSERT_TRUE(element.LoadScript(loader));

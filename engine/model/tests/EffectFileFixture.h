@@ -31,9 +31,10 @@ protected:
         m_packs->SetSearchMode(false);
         m_resources = std::make_unique<CResourceManager>();
         for (const char* extension : {"dds", "tga", "png"})
-            m_resources->RegisterResourceNewFunctionPointer(extension,
-                                                            [](const char* name) { return std::make_unique<CGraphicImage>(name); });
-        m_resources->RegisterResourceNewFunctionPointer("mde", [](const char* name) { return std::make_unique<CEffectMesh>(name); });
+            m_resources->RegisterResourceNewFunctionPointer(
+                extension, [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "mde", [](const char* name) { return std::make_unique<CEffectMesh>(name); });
     }
 
     void TearDown() override

@@ -136,8 +136,7 @@ TEST_F(EffectInstanceTest, MissingFileFails)
 TEST_F(EffectInstanceTest, ElementsFollowTheFileByKind)
 {
     const std::string text = "BoundingSphereRadius 50\nBoundingSpherePosition 1 2 3\n" + Light(1.0f) + Particle(5) +
-                             "Group Other\n{\nX 1\n}\n" + Particle(7) +
-                             "Group Mesh\n{\nMeshFileName m.mde\n}\n";
+                             "Group Other\n{\nX 1\n}\n" + Particle(7) + "Group Mesh\n{\nMeshFileName m.mde\n}\n";
     WriteFile("Effect/Fire.MSE", text);
     ASSERT_TRUE(m_data->LoadScript("Effect\\Fire.MSE"));
     EXPECT_EQ(m_data->GetFileName(), "effect/fire.mse");

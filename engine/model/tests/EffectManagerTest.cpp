@@ -61,7 +61,8 @@ const char* const kOther = "d:/quor vuva/effect/other.mse";
 TEST_F(EffectManagerTest, EffectIdIsTheCaseFoldedCrcOfTheNormalisedName)
 {
     const std::string normalised = "d:/quor vuva/effect/flash.mse";
-    EXPECT_EQ(CEffectManager::GetEffectID("D:\\Quor Vuva\\Effect\\Flash.MSE"), GetCaseCRC32(normalised.data(), normalised.size()));
+    EXPECT_EQ(CEffectManager::GetEffectID("D:\\Quor Vuva\\Effect\\Flash.MSE"),
+              GetCaseCRC32(normalised.data(), normalised.size()));
     uint32_t id = 0;
     ASSERT_TRUE(m_manager->RegisterEffect2(kFlash, &id));
     EXPECT_EQ(id, CEffectManager::GetEffectID(kFlash));

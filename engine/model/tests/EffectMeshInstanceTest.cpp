@@ -79,7 +79,8 @@ protected:
 
 TEST_F(EffectMeshInstanceTest, MissingMeshEndsAtOnce)
 {
-    Bind(MeshScript("MeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.02\n", "BillboardType 0\nTextureAnimationFrameDelay 0.1\n"));
+    Bind(MeshScript("MeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.02\n",
+                    "BillboardType 0\nTextureAnimationFrameDelay 0.1\n"));
     EXPECT_FALSE(m_instance->IsRunning());
     EXPECT_FALSE(m_instance->Update(0.01f));
 }
@@ -87,7 +88,8 @@ TEST_F(EffectMeshInstanceTest, MissingMeshEndsAtOnce)
 TEST_F(EffectMeshInstanceTest, GeometryFramesEndOrLoop)
 {
     WriteFile("fx.mde", MeshFile(10, "a.dds"));
-    Bind(MeshScript("MeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.02\n", "BillboardType 0\nTextureAnimationFrameDelay 0.1\n"));
+    Bind(MeshScript("MeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.02\n",
+                    "BillboardType 0\nTextureAnimationFrameDelay 0.1\n"));
     ASSERT_TRUE(m_instance->IsRunning());
     const float ran = RunTime(0.01f, 5.0f);
     EXPECT_GE(ran, 0.19f);
@@ -95,8 +97,8 @@ TEST_F(EffectMeshInstanceTest, GeometryFramesEndOrLoop)
 
     CEffectMeshInstance* looping = CEffectMeshInstance::New();
     CEffectMeshScript* script = CEffectMeshScript::New();
-    const std::string text =
-        MeshScript("MeshAnimationLoopEnable 1\nMeshAnimationFrameDelay 0.02\n", "BillboardType 0\nTextureAnimationFrameDelay 0.1\n");
+    const std::string text = MeshScript("MeshAnimationLoopEnable 1\nMeshAnimationFrameDelay 0.02\n",
+                                        "BillboardType 0\nTextureAnimationFrameDelay 0.1\n");
     CTextFileLoader loader;
     ASSERT_TRUE(loader.LoadFromMemory("fx.mse", text.data(), uint32_t(text.size())));
     ASSERT_TRUE(script->LoadScript(loader));
@@ -147,8 +149,9 @@ TEST_F(EffectMeshInstanceTest, TextureTrackWaitsForItsStartFrame)
 TEST_F(EffectMeshInstanceTest, TextureFactorFadesByTableAndFrameAlpha)
 {
     WriteFile("fx.mde", MeshFile(1, "a.dds", 0.5f));
-    Bind(MeshScript("MeshAnimationLoopEnable 1\nMeshAnimationFrameDelay 10\n",
-                    "BillboardType 0\nTextureAnimationFrameDelay 0.1\nTimeEventAlpha 0 1 1 0\nColorFactor 2 -1 0.5 0\n"));
+    Bind(MeshScript(
+        "MeshAnimationLoopEnable 1\nMeshAnimationFrameDelay 10\n",
+        "BillboardType 0\nTextureAnimationFrameDelay 0.1\nTimeEventAlpha 0 1 1 0\nColorFactor 2 -1 0.5 0\n"));
     m_instance->Update(0.0f);
     m_instance->Update(0.5f);
     m_instance->Render();
@@ -177,7 +180,8 @@ TEST_F(EffectMeshInstanceTest, MovingBillboardTurnsAlongThePath)
     {
         m_instance->Destroy();
         m_script->Clear();
-        Bind(MeshScript(std::string("MeshAnimationLoopEnable 1\nMeshAnimationFrameDelay 10\nTimeEventPosition ") + c.path + "\n",
+        Bind(MeshScript(std::string("MeshAnimationLoopEnable 1\nMeshAnimationFrameDelay 10\nTimeEventPosition ") +
+                            c.path + "\n",
                         "BillboardType 3\nTextureAnimationFrameDelay 0.1\n"));
         m_instance->Update(0.0f);
         m_instance->Update(0.5f);

@@ -94,7 +94,12 @@ TEST_F(EffectMeshTest, DamagedFilesAreRefused)
     std::string wrongSignature = good;
     wrongSignature.replace(0, 10, "MDEData001");
     CMdeWriter badIndex;
-    badIndex.Text("MDEData002", 11).Put<int32_t>(1).Put<int32_t>(1).Text("x", 32).Text("a.dds", 128).CurrentTriangleFrame(1.0f, 7);
+    badIndex.Text("MDEData002", 11)
+        .Put<int32_t>(1)
+        .Put<int32_t>(1)
+        .Text("x", 32)
+        .Text("a.dds", 128)
+        .CurrentTriangleFrame(1.0f, 7);
     CMdeWriter hugeCounts;
     hugeCounts.Text("MDEData002", 11).Put<int32_t>(0x7FFFFFFF).Put<int32_t>(0x7FFFFFFF);
     CMdeWriter hugeFrame;
@@ -104,12 +109,9 @@ TEST_F(EffectMeshTest, DamagedFilesAreRefused)
     negative.Text("MDEData002", 11).Put<int32_t>(-1).Put<int32_t>(1);
 
     const std::pair<const char*, std::string> cases[] = {
-        {"signature.mde", wrongSignature},
-        {"truncated.mde", good.substr(0, good.size() - 1)},
-        {"index.mde", badIndex.Bytes()},
-        {"counts.mde", hugeCounts.Bytes()},
-        {"frame.mde", hugeFrame.Bytes()},
-        {"negative.mde", negative.Bytes()},
+        {"signature.mde", wrongSignature}, {"truncated.mde", good.substr(0, good.size() - 1)},
+        {"index.mde", badIndex.Bytes()},   {"counts.mde", hugeCounts.Bytes()},
+        {"frame.mde", hugeFrame.Bytes()},  {"negative.mde", negative.Bytes()},
         {"empty.mde", std::string()},
     };
     for (const auto& [name, bytes] : cases)
@@ -163,9 +165,10 @@ TEST(EffectMeshScriptTest, ReadsElementsWithDefaults)
 {
     CEffectMeshScript* script = CEffectMeshScript::New();
     script->Clear();
-    const std::string text = std::string("MeshFileName \"ring.mde\"\nMeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.03\n"
-                                         "MeshElementCount 1\n") +
-                             kElement;
+    const std::string text =
+        std::string("MeshFileName \"ring.mde\"\nMeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.03\n"
+                    "MeshElementCount 1\n") +
+        kElement;
     ASSERT_TRUE(LoadScript(*script, "effect/a/b.mse", text));
     EXPECT_STREQ(script->GetMeshFileName(), "effect/a/ring.mde");
     EXPECT_TRUE(script->IsData());
@@ -196,7 +199,8 @@ TEST(EffectMeshScriptTest, MissingRequiredKeysFail)
     const std::string cases[] = {
         "MeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.03\nMeshElementCount 0\n",
         "MeshFileName a.mde\nMeshAnimationFrameDelay 0.03\nMeshElementCount 0\n",
-        "MeshFileName a.mde\nMeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.03\nMeshElementCount 2\n" + std::string(kElement),
+        "MeshFileName a.mde\nMeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.03\nMeshElementCount 2\n" +
+            std::string(kElement),
         "MeshFileName a.mde\nMeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.03\nMeshElementCount 2000000000\n",
         "MeshFileName a.mde\nMeshAnimationLoopEnable 0\nMeshAnimationFrameDelay 0.03\nMeshElementCount 1\n"
         "Group E\n{\n BillboardType 1\n}\n",

@@ -60,10 +60,9 @@ TEST_F(GrannyLODController, LevelsAndRatesFollowTheDistances)
         uint8_t level;
         uint32_t frequency;
     } cases[] = {
-        {small, 1, 1000.0f, 1000.0f, 0, 120},  // one level never switches
-        {small, 3, 1000.0f, 1000.0f, 1, 100},  // truncate(4000 x 90 / 5000 + 30) = 102
-        {small, 3, 3000.0f, 3000.0f, 0, 60},
-        {small, 2, 2000.0f, 2000.0f, 0, 80},
+        {small, 1, 1000.0f, 1000.0f, 0, 120}, // one level never switches
+        {small, 3, 1000.0f, 1000.0f, 1, 100}, // truncate(4000 x 90 / 5000 + 30) = 102
+        {small, 3, 3000.0f, 3000.0f, 0, 60},   {small, 2, 2000.0f, 2000.0f, 0, 80},
         {small, 3, 400.0f, 9000.0f, 2, 120},   // near the view target: full detail
         {large, 4, 20000.0f, 20000.0f, 0, 40}, // truncate(5000 / 6250) = 0
         {large, 4, 1000.0f, 1000.0f, 3, 110},  // truncate(24000 / 6250) = 3

@@ -44,8 +44,8 @@ TEST_F(GrannyMaterial, BlendMaterialsTakeTheirImagesFromTheirMaps)
     } cases[] = {
         {"blendGround", {1, 2}, "grass.dds", "sand.dds"},
         {"BLEND", {2, 1}, "sand.dds", "grass.dds"},
-        {"Blend", {1}, "own.dds", "own2.dds"},      // one map: its own textures
-        {"Ground", {1, 2}, "own.dds", "own2.dds"},  // not a blend name
+        {"Blend", {1}, "own.dds", "own2.dds"},     // one map: its own textures
+        {"Ground", {1, 2}, "own.dds", "own2.dds"}, // not a blend name
     };
     for (const auto& c : cases)
     {
@@ -77,7 +77,8 @@ TEST_F(GrannyMaterial, TextureNamesArePlacedInTheModelFolder)
     for (const auto& c : cases)
     {
         auto thing = Load(modelwriter::MakeBoxModel("box", 1.0f, c.texture), c.modelName);
-        EXPECT_EQ(ImageName(thing->GetModelPointer(0)->GetMaterialPalette().GetMaterialRef(0), 0), c.image) << c.modelName << " " << c.texture;
+        EXPECT_EQ(ImageName(thing->GetModelPointer(0)->GetMaterialPalette().GetMaterialRef(0), 0), c.image)
+            << c.modelName << " " << c.texture;
     }
 }
 
@@ -100,7 +101,8 @@ TEST_F(GrannyMaterial, ImageSlotsCompareNamesLoosely)
 
     auto folders = Load(modelwriter::MakeBoxModel("box", 1.0f, "D:\\Quor Vuva\\Skin.DDS"));
     int slot = -1;
-    EXPECT_TRUE(folders->GetModelPointer(0)->GetMaterialPalette().GetMaterialRef(0).FindImageSlot("d:/quor vuva/skin.dds", &slot));
+    EXPECT_TRUE(folders->GetModelPointer(0)->GetMaterialPalette().GetMaterialRef(0).FindImageSlot(
+        "d:/quor vuva/skin.dds", &slot));
 }
 
 TEST_F(GrannyMaterial, PaletteReplacesEntriesByCopies)

@@ -189,9 +189,11 @@ TEST(GrannyFlagCloth, ClothShapes)
     const std::vector<uint16_t>& indices = CGrannyFlagCloth::GetClothIndices();
     EXPECT_EQ(indices.size(), CGrannyFlagCloth::kTriangleCount * 3);
     EXPECT_EQ(*std::max_element(indices.begin(), indices.end()), 449);
-    EXPECT_EQ((std::vector<uint16_t>(indices.begin(), indices.begin() + 6)), (std::vector<uint16_t>{0, 25, 26, 0, 26, 1}));
+    EXPECT_EQ((std::vector<uint16_t>(indices.begin(), indices.begin() + 6)),
+              (std::vector<uint16_t>{0, 25, 26, 0, 26, 1}));
     EXPECT_EQ(CGrannyFlagCloth::GetRings(0).size(), 2u * (32 * 8 + 2 * 64) * 6);
     EXPECT_EQ(CGrannyFlagCloth::GetRings(1).size(), 2u * (2 * 64) * 6);
     // The first rod point has shade 0.72.
-    EXPECT_EQ(CGrannyFlagCloth::GetRings(1)[0].color, 0xFF000000u | uint32_t(160 * 0.72f) << 16 | uint32_t(112 * 0.72f) << 8 | uint32_t(47 * 0.72f));
+    EXPECT_EQ(CGrannyFlagCloth::GetRings(1)[0].color,
+              0xFF000000u | uint32_t(160 * 0.72f) << 16 | uint32_t(112 * 0.72f) << 8 | uint32_t(47 * 0.72f));
 }

@@ -273,7 +273,8 @@ TEST_F(GrannyModelInstance, EmptyInstancesHaveTheEmptyBox)
 TEST_F(GrannyModelInstance, ASmallSharedBufferIsRefusedNotOverrun)
 {
     CGraphicVertexBuffer small;
-    ASSERT_TRUE(small.Create(4, CGrannyModelInstance::kDeformVertexFormat, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DPOOL_DEFAULT));
+    ASSERT_TRUE(small.Create(4, CGrannyModelInstance::kDeformVertexFormat, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY,
+                             D3DPOOL_DEFAULT));
     CGrannyModelInstance* instance = CGrannyModelInstance::New();
     m_instances.push_back(instance);
     instance->CreateFromModel(Hero(), &small);

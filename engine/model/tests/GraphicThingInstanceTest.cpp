@@ -46,7 +46,10 @@ protected:
         }
     }
 
-    int Controls(int slot) const { return GrannyGetModelControlCount(m_instance->GetModelInstance(slot)->GetRuntimeInstance()); }
+    int Controls(int slot) const
+    {
+        return GrannyGetModelControlCount(m_instance->GetModelInstance(slot)->GetRuntimeInstance());
+    }
 
     std::unique_ptr<CTestThing> m_hero;
     std::unique_ptr<CTestThing> m_wave;
@@ -214,7 +217,8 @@ TEST_F(GraphicThingInstance, MaterialCallsReachEveryLevel)
     m_instance->SetSpecularInfo(0, "hero.dds", true, 0.5f);
     CGrannyLODController* controller = m_instance->GetLODControllerPointer(0);
     for (size_t level = 0; level < 2; ++level)
-        EXPECT_TRUE(controller->GetLODInstance(level)->GetMaterialPalette().GetMaterial(0)->IsSpecularEnabled()) << level;
+        EXPECT_TRUE(controller->GetLODInstance(level)->GetMaterialPalette().GetMaterial(0)->IsSpecularEnabled())
+            << level;
     m_instance->SetSpecularInfo(4, "hero.dds", true, 0.5f); // out of range: logged only
     m_instance->SetMaterialData(4, nullptr, SModelMaterialData());
     EXPECT_FALSE(m_instance->HaveBlendThing());

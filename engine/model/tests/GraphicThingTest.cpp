@@ -127,7 +127,8 @@ TEST_F(GraphicThing, RigidMeshesShareOneBufferAndListInReverseOrder)
     EXPECT_EQ(model->GetMeshPointer(2)->GetIndexBasePosition(), 72);
 
     std::vector<int> order;
-    for (const CGrannyModel::TMeshNode* node = model->GetMeshNodeList(CGrannyMesh::TYPE_RIGID, 0); node; node = node->pNextMesh)
+    for (const CGrannyModel::TMeshNode* node = model->GetMeshNodeList(CGrannyMesh::TYPE_RIGID, 0); node;
+         node = node->pNextMesh)
         order.push_back(node->iMesh);
     EXPECT_EQ(order, (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(model->GetMeshNodeList(CGrannyMesh::TYPE_RIGID, 1), nullptr);

@@ -97,8 +97,9 @@ TEST_F(LightElementTest, LoopsTheGivenNumberOfTimes)
 
 TEST_F(LightElementTest, RangeFollowsItsTableAndPositionItsPath)
 {
-    ASSERT_TRUE(Load(std::string(kRequired) + "StartTime 0.5\nTimeEventRange 0 1 1 -1\n"
-                                              "TimeEventPosition 0 MOVING_TYPE_DIRECT 0 0 0 1 MOVING_TYPE_DIRECT 10 0 0\n"));
+    ASSERT_TRUE(Load(std::string(kRequired) +
+                     "StartTime 0.5\nTimeEventRange 0 1 1 -1\n"
+                     "TimeEventPosition 0 MOVING_TYPE_DIRECT 0 0 0 1 MOVING_TYPE_DIRECT 10 0 0\n"));
     D3DXMatrixTranslation(&m_global, 0.0f, 0.0f, 5.0f);
     Bind();
     ASSERT_NE(Light(), nullptr);

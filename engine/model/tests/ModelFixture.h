@@ -17,7 +17,10 @@ class CTestThing : public CGraphicThing
 {
 public:
     using CGraphicThing::CGraphicThing;
-    bool LoadBytes(const std::vector<uint8_t>& bytes) { return OnLoad(uint32_t(bytes.size()), bytes.empty() ? nullptr : bytes.data()); }
+    bool LoadBytes(const std::vector<uint8_t>& bytes)
+    {
+        return OnLoad(uint32_t(bytes.size()), bytes.empty() ? nullptr : bytes.data());
+    }
 };
 
 class CModelFixture : public CResourceFixture
@@ -26,7 +29,8 @@ protected:
     void SetUp() override
     {
         CResourceFixture::SetUp();
-        m_resources->RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
     }
 
     // Pooled deform buffers belong to this test's device.

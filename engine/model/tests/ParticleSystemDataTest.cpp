@@ -40,7 +40,8 @@ Group ParticleProperty
     TimeEventScaleY 0 1
     TimeEventRotation 0 0
     TextureFiles flame.dds "d:/quor vuva/effect/common/spark.dds"
-)" + extra + "}\n";
+)" + extra +
+           "}\n";
 }
 
 std::string DefaultColors()
@@ -54,7 +55,8 @@ protected:
     void SetUp() override
     {
         m_resources = std::make_unique<CResourceManager>();
-        m_resources->RegisterResourceNewFunctionPointer("dds", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "dds", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
         m_data = CParticleSystemData::New();
         m_data->Clear();
     }
@@ -110,7 +112,8 @@ TEST_F(ParticleSystemDataTest, RequiredKeysOnlyTakeTheDefaults)
 TEST_F(ParticleSystemDataTest, GravityValueWinsOverItsTable)
 {
     ASSERT_TRUE(Load(std::string(kRequiredEmitter) +
-                     ParticleProperty(DefaultColors() + "Gravity 9.8\nTimeEventGravity 0 1 1 2\nTimeEventAirResistance 0 0.1 1 0.2\n")));
+                     ParticleProperty(DefaultColors() +
+                                      "Gravity 9.8\nTimeEventGravity 0 1 1 2\nTimeEventAirResistance 0 0.1 1 0.2\n")));
     const CParticleProperty& p = m_data->GetParticleProperty();
     ASSERT_EQ(p.m_TimeEventGravity.size(), 1u);
     EXPECT_FLOAT_EQ(p.m_TimeEventGravity[0].m_fTime, 0.0f);
@@ -159,8 +162,9 @@ TEST_F(ParticleSystemDataTest, MissingRequiredKeysFailAndKeepWhatWasRead)
 
 TEST_F(ParticleSystemDataTest, EmitterKeysInTheParticleGroupWhenItsGroupIsMissing)
 {
-    const std::string flat = "MaxEmissionCount 3\nEmitterShape 1\nEmitterAdvancedType 2\nTimeEventEmissionCountPerSecond 0 1\n"
-                             "TimeEventLifeTime 0 1\nTimeEventSizeX 0 1\nTimeEventSizeY 0 1\n";
+    const std::string flat =
+        "MaxEmissionCount 3\nEmitterShape 1\nEmitterAdvancedType 2\nTimeEventEmissionCountPerSecond 0 1\n"
+        "TimeEventLifeTime 0 1\nTimeEventSizeX 0 1\nTimeEventSizeY 0 1\n";
     ASSERT_TRUE(Load(flat + ParticleProperty(DefaultColors())));
     EXPECT_EQ(m_data->GetEmitterProperty().GetEmitterShape(), 1);
     EXPECT_EQ(m_data->GetEmitterProperty().GetEmitterAdvancedType(), 2);

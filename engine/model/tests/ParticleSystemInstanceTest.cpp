@@ -17,23 +17,24 @@ namespace
 std::string ParticleScript(const std::map<std::string, std::string>& emitter, const std::string& particleExtra = "",
                            const std::string& textures = "a.dds")
 {
-    std::map<std::string, std::string> keys = {{"MaxEmissionCount", "1000"},
-                                               {"EmitterShape", "0"},
-                                               {"CycleLength", "100"},
-                                               {"TimeEventEmissionCountPerSecond", "0 30"},
-                                               {"TimeEventLifeTime", "0 10"},
-                                               {"TimeEventSizeX", "0 1"},
-                                               {"TimeEventSizeY", "0 1"}};
+    std::map<std::string, std::string> keys = {
+        {"MaxEmissionCount", "1000"},  {"EmitterShape", "0"},
+        {"CycleLength", "100"},        {"TimeEventEmissionCountPerSecond", "0 30"},
+        {"TimeEventLifeTime", "0 10"}, {"TimeEventSizeX", "0 1"},
+        {"TimeEventSizeY", "0 1"}};
     for (const auto& [key, value] : emitter)
         keys[key] = value;
     std::string text = "Group EmitterProperty\n{\n";
     for (const auto& [key, value] : keys)
         text += key + " " + value + "\n";
-    text += "}\nGroup ParticleProperty\n{\nBillboardType 0\nRotationType 0\nRotationSpeed 0\nRotationRandomStartingBegin 0\n"
-            "RotationRandomStartingEnd 0\nStretchEnable 0\nTexAniType 0\nTexAniDelay 0.1\nTexAniRandomStartFrameEnable 0\n"
-            "TimeEventScaleX 0 1\nTimeEventScaleY 0 1\nTimeEventRotation 0 0\nTimeEventColorRed 0 1\nTimeEventColorGreen 0 1\n"
-            "TimeEventColorBlue 0 1\nTimeEventAlpha 0 1\nTextureFiles " +
-            textures + "\n" + particleExtra + "}\n";
+    text +=
+        "}\nGroup ParticleProperty\n{\nBillboardType 0\nRotationType 0\nRotationSpeed 0\nRotationRandomStartingBegin "
+        "0\n"
+        "RotationRandomStartingEnd 0\nStretchEnable 0\nTexAniType 0\nTexAniDelay 0.1\nTexAniRandomStartFrameEnable 0\n"
+        "TimeEventScaleX 0 1\nTimeEventScaleY 0 1\nTimeEventRotation 0 0\nTimeEventColorRed 0 1\nTimeEventColorGreen 0 "
+        "1\n"
+        "TimeEventColorBlue 0 1\nTimeEventAlpha 0 1\nTextureFiles " +
+        textures + "\n" + particleExtra + "}\n";
     return text;
 }
 
@@ -147,7 +148,8 @@ TEST_F(ParticleSystemInstanceTest, FinishesWhenItsLastParticleDies)
 
 TEST_F(ParticleSystemInstanceTest, BoxEmitterPlacesParticlesOnItsExtent)
 {
-    Start(ParticleScript({{"EmitterShape", "2"}, {"EmittingSize", "100 0 0"}, {"TimeEventEmissionCountPerSecond", "0 200"}}));
+    Start(ParticleScript(
+        {{"EmitterShape", "2"}, {"EmittingSize", "100 0 0"}, {"TimeEventEmissionCountPerSecond", "0 200"}}));
     m_instance->Update(0.5f);
     ASSERT_EQ(Particles().size(), 100u);
     for (const CParticleInstance* p : Particles())

@@ -208,10 +208,12 @@ void BM_GamePhaseDispatch(benchmark::State& state)
 
     auto anchor = std::make_unique<CAnchorDispatcher>(player);
     TAnchorBuffer buffer;
-    bench::RecordRatio(state, bench::TTimedStep{prepare, ours}, bench::TTimedStep{[&] { anchor->Reset(); }, [&] {
-                                                                                      buffer.Push(recorded);
-                                                                                      anchor->DispatchAll(buffer);
-                                                                                  }});
+    bench::RecordRatio(state, bench::TTimedStep{prepare, ours},
+                       bench::TTimedStep{[&] { anchor->Reset(); },
+                                         [&] {
+                                             buffer.Push(recorded);
+                                             anchor->DispatchAll(buffer);
+                                         }});
     stream.reset();
 }
 BENCHMARK(BM_GamePhaseDispatch);

@@ -28,8 +28,9 @@ std::string Decrypt(const std::string& hex)
 {
     std::string plain;
     CryptoPP::CBC_Mode<CryptoPP::AES>::Decryption decryption(kTestKey.data(), kTestKey.size(), kTestIv.data());
-    CryptoPP::StringSource source(
-        hex, true, new CryptoPP::HexDecoder(new CryptoPP::StreamTransformationFilter(decryption, new CryptoPP::StringSink(plain))));
+    CryptoPP::StringSource source(hex, true,
+                                  new CryptoPP::HexDecoder(new CryptoPP::StreamTransformationFilter(
+                                      decryption, new CryptoPP::StringSink(plain))));
     return plain;
 }
 
@@ -184,8 +185,9 @@ TEST(LoginFieldCipher, SettingsFileIsReadAndMalformedOnesAreRefused)
 TEST(MacAddressText, FirstAddressThatIsNotAllZeros)
 {
     EXPECT_EQ(CAccountConnector::ChooseMacAddressText({"00:00:00:00:00:00"}, true), "FATAL-ERROR");
-    EXPECT_EQ(CAccountConnector::ChooseMacAddressText({"00:00:00:00:00:00", "0A:1B:2C:3D:4E:5F", "11:11:11:11:11:11"}, true),
-              "0A:1B:2C:3D:4E:5F");
+    EXPECT_EQ(
+        CAccountConnector::ChooseMacAddressText({"00:00:00:00:00:00", "0A:1B:2C:3D:4E:5F", "11:11:11:11:11:11"}, true),
+        "0A:1B:2C:3D:4E:5F");
     EXPECT_EQ(CAccountConnector::ChooseMacAddressText({"0A:1B:2C:3D:4E:5F"}, false), "FATAL-ERROR");
     EXPECT_EQ(std::string(CAccountConnector::GetMacAddressText()).size() == 17 ||
                   std::string(CAccountConnector::GetMacAddressText()) == "FATAL-ERROR",

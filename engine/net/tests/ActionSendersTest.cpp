@@ -50,12 +50,19 @@ struct SSenderCase
 std::vector<SSenderCase> GatedCases()
 {
     return {
-        {"attack", [](auto& s) { return s.SendAttackPacket(1, 0x01020304); }, ByteWriter().U8(2).U8(1).U32(0x01020304).U16(0).Bytes()},
+        {"attack", [](auto& s) { return s.SendAttackPacket(1, 0x01020304); },
+         ByteWriter().U8(2).U8(1).U32(0x01020304).U16(0).Bytes()},
         {"trade start", [](auto& s) { return s.SendExchangeStartPacket(55); },
          ByteWriter().U8(27).U8(0).U64(55).U8(0).U8(1).U16(65535).U8(0).Bytes()},
-        {"trade item", [](auto& s) { return s.SendExchangeItemAddPacket(TItemPos{1, 12}, 3); },
+        {"trade item",
+         [](auto& s) {
+             return s.SendExchangeItemAddPacket(TItemPos{1, 12}, 3);
+         },
          ByteWriter().U8(27).U8(1).U64(0).U8(3).U8(1).U16(12).U8(0).Bytes()},
-        {"trade item anywhere", [](auto& s) { return s.SendExchangeItemAddPacket(TItemPos{1, 12}, -1); },
+        {"trade item anywhere",
+         [](auto& s) {
+             return s.SendExchangeItemAddPacket(TItemPos{1, 12}, -1);
+         },
          ByteWriter().U8(27).U8(1).U64(0).U8(255).U8(1).U16(12).U8(1).Bytes()},
         {"trade money", [](auto& s) { return s.SendExchangeElkAddPacket(1000000000000ull); },
          ByteWriter().U8(27).U8(3).U64(1000000000000ull).U8(0).U8(1).U16(65535).U8(0).Bytes()},

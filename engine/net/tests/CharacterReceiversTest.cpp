@@ -86,7 +86,8 @@ TEST_F(CharacterReceivers, APlayerWaitsForItsAdditionalRecord)
     rec::Actor other = Player(11, "Other");
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(Feed(rec::CharacterAdditionalInfo(other)));
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("TPacketGCCharacterAdditionalInfo name=Other vid=11 race=2 Error"),
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "TPacketGCCharacterAdditionalInfo name=Other vid=11 race=2 Error"),
               std::string::npos);
     EXPECT_EQ(Record(11), nullptr);
 
@@ -203,9 +204,11 @@ TEST_F(CharacterReceivers, TheMainCharactersUpdateTakesTheGuildAndAsksForRefresh
     me.guild = 9;
     ASSERT_TRUE(Feed(rec::CharacterUpdate(me)));
     EXPECT_EQ(m_stream.GetGuildID(), 9u);
-    EXPECT_EQ(m_stream.GetAccountCharacterSlotDataString(1, CPythonNetworkStream::ACCOUNT_CHARACTER_SLOT_GUILD_NAME), "Knights");
+    EXPECT_EQ(m_stream.GetAccountCharacterSlotDataString(1, CPythonNetworkStream::ACCOUNT_CHARACTER_SLOT_GUILD_NAME),
+              "Knights");
     EXPECT_EQ(m_stream.GetAccountCharacterSlotDataInteger(1, CPythonNetworkStream::ACCOUNT_CHARACTER_SLOT_GUILD_ID), 9);
-    EXPECT_EQ(m_stream.GetAccountCharacterSlotDataString(0, CPythonNetworkStream::ACCOUNT_CHARACTER_SLOT_GUILD_NAME), "");
+    EXPECT_EQ(m_stream.GetAccountCharacterSlotDataString(0, CPythonNetworkStream::ACCOUNT_CHARACTER_SLOT_GUILD_NAME),
+              "");
     EXPECT_TRUE(m_game.Received("('RefreshAlignment',)"));
     EXPECT_TRUE(m_stream.IsRefreshRequested(CPythonNetworkStream::REFRESH_EQUIPMENT) ||
                 m_game.Received("('RefreshEquipment',)"));

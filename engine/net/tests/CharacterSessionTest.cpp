@@ -26,10 +26,7 @@ protected:
         m_stream.SetRecvBufferSize(65536);
     }
 
-    void TearDown() override
-    {
-        CInstanceFixture::TearDown();
-    }
+    void TearDown() override { CInstanceFixture::TearDown(); }
 
     CInstanceBase* Create(uint32_t vid, uint32_t empire, uint32_t level, const char* name)
     {
@@ -101,7 +98,8 @@ TEST_F(CharacterSession, AWarpPlacesTheMainCharacterAndRetakesHeightsForThirtyFr
     // No map holds the position: the warp goes on without one, at the position as given.
     ::testing::internal::CaptureStderr();
     m_stream.Warp(5000, 6000);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("NOT_FOUND_GLOBAL_POSITION(5000, 6000)"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("NOT_FOUND_GLOBAL_POSITION(5000, 6000)"),
+              std::string::npos);
     TPixelPosition position;
     main->GetPixelPosition(&position);
     EXPECT_FLOAT_EQ(position.x, 5000.0f);

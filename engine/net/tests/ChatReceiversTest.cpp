@@ -123,7 +123,8 @@ TEST_F(ChatReceivers, ArabicCodePageMarksTheBlankAfterTheFirstColon)
     SetDefaultCodePage(1256);
     ASSERT_TRUE(Feed(rec::Chat(1, 0, "a : b : c")));
     SetDefaultCodePage(previous);
-    EXPECT_EQ(m_chat.lines, (Lines{{1, "a :\x08" "b : c"}}));
+    EXPECT_EQ(m_chat.lines, (Lines{{1, "a :\x08"
+                                       "b : c"}}));
 }
 
 TEST_F(ChatReceivers, TextsOverTheirLimitAreDroppedWhole)
@@ -157,7 +158,8 @@ TEST_F(ChatReceivers, WhispersCallTheirMethodByType)
     EXPECT_EQ(Calls(), "[('OnRecvWhisper', 0, 'Ann', 'Ann : hi'), "
                        "('OnRecvWhisperSystemMessage', 4, 'System', 'maintenance'), "
                        "('OnRecvWhisperError', 7, 'Bob', 'not online'), "
-                       "('OnRecvWhisper', 5, 'GM', '" + longLine + "')]");
+                       "('OnRecvWhisper', 5, 'GM', '" +
+                           longLine + "')]");
 }
 
 TEST_F(ChatReceivers, ShortHeadsAreRefused)
@@ -177,8 +179,11 @@ TEST_F(ChatReceivers, ShortHeadsAreRefused)
 TEST_F(ChatReceivers, EveryRecordActsTheSameOneByteAtATime)
 {
     const std::vector<uint8_t> records = JoinRecords({
-        rec::Chat(0, 7, "Hero : hello"), rec::Chat(2, 0, "notice"), rec::Whisper(0, "Ann", "hi"),
-        rec::Whisper(255, "Sys", "note"), rec::BulkWhisper("everyone"),
+        rec::Chat(0, 7, "Hero : hello"),
+        rec::Chat(2, 0, "notice"),
+        rec::Whisper(0, "Ann", "hi"),
+        rec::Whisper(255, "Sys", "note"),
+        rec::BulkWhisper("everyone"),
     });
     ASSERT_TRUE(Feed(records));
     const std::string whole = Calls();

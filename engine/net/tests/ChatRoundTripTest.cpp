@@ -57,7 +57,10 @@ protected:
         }
     }
 
-    bool ServeUntil(const std::function<bool()>& done) { return PumpUntil([this] { Serve(); }, done); }
+    bool ServeUntil(const std::function<bool()>& done)
+    {
+        return PumpUntil([this] { Serve(); }, done);
+    }
 
     static bool Run(const std::string& call) { return PyRun_SimpleString(("import net\n" + call + "\n").c_str()) == 0; }
 
@@ -93,6 +96,7 @@ TEST_F(ChatRoundTrip, AWhisperComesBackFromItsPartner)
     const std::string calls = m_gameWindow.Calls();
     const std::size_t first = calls.find(whisper);
     EXPECT_NE(first, std::string::npos) << calls;
-    EXPECT_EQ(calls.find("'OnRecvWhisper'", calls.find("'OnRecvWhisper'") + 1), std::string::npos) << "one whisper: " << calls;
+    EXPECT_EQ(calls.find("'OnRecvWhisper'", calls.find("'OnRecvWhisper'") + 1), std::string::npos)
+        << "one whisper: " << calls;
     EXPECT_TRUE(m_chat.lines.empty()) << "a whisper is no chat line";
 }

@@ -126,8 +126,7 @@ TEST_F(CombatReceivers, AnUnknownShooterIsLogged)
 {
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(Feed(JoinRecords({rec::FlyTargeting(69, 4444, 0, 10, 10), rec::FlyTargeting(71, 4444, 9, 0, 0)})));
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
-                  "RecvFlyTargetingPacket() - dwShooterVID[4444] NOT EXIST"),
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("RecvFlyTargetingPacket() - dwShooterVID[4444] NOT EXIST"),
               std::string::npos);
 }
 
@@ -152,11 +151,24 @@ TEST_F(CombatReceivers, ADigQueuesItsMotionPerCountAndAZeroDamageIsShown)
 TEST_F(CombatReceivers, EveryRecordActsTheSameOneByteAtATime)
 {
     const std::vector<uint8_t> records = JoinRecords({
-        rec::Speed(8), rec::VidPair(8, 9), rec::VidNotice(8), rec::Mount(8), rec::Target(9, 1, 2, 3, ""),
-        rec::FlyTargeting(69, 8, 9, 0, 0), rec::CreateFly(1, 8, 9), rec::FlyTargeting(71, 8, 0, 100, 100),
-        rec::WalkMode(8, 0), rec::WalkMode(8, 1), rec::DigMotion(8, 9, 3), rec::DamageInfo(9, 1, 10),
-        rec::DamageInfo(9, 0, -1), rec::TargetDropInfo(9, 1, 2, 3), rec::PVP(8, 7, 1), rec::DuelStart({8}),
-        rec::VidRecord(13, 8), rec::VidRecord(14, 4444),
+        rec::Speed(8),
+        rec::VidPair(8, 9),
+        rec::VidNotice(8),
+        rec::Mount(8),
+        rec::Target(9, 1, 2, 3, ""),
+        rec::FlyTargeting(69, 8, 9, 0, 0),
+        rec::CreateFly(1, 8, 9),
+        rec::FlyTargeting(71, 8, 0, 100, 100),
+        rec::WalkMode(8, 0),
+        rec::WalkMode(8, 1),
+        rec::DigMotion(8, 9, 3),
+        rec::DamageInfo(9, 1, 10),
+        rec::DamageInfo(9, 0, -1),
+        rec::TargetDropInfo(9, 1, 2, 3),
+        rec::PVP(8, 7, 1),
+        rec::DuelStart({8}),
+        rec::VidRecord(13, 8),
+        rec::VidRecord(14, 4444),
     });
     ASSERT_TRUE(Feed(records));
     const std::string whole = Calls();

@@ -54,8 +54,8 @@ protected:
 TEST_F(DeferredRefresh, OnePassRefreshesEachMarkedWindowOnceInTheFixedOrder)
 {
     // Two status changes around an inventory change.
-    ASSERT_TRUE(Feed(JoinRecords({rec::PointChange(7, 3, 25, 1025), rec::QuickSlotDel(1),
-                                  rec::PointChange(7, 3, 25, 1050)})));
+    ASSERT_TRUE(
+        Feed(JoinRecords({rec::PointChange(7, 3, 25, 1025), rec::QuickSlotDel(1), rec::PointChange(7, 3, 25, 1050)})));
     EXPECT_EQ(Refreshes(), "RefreshInventory RefreshStatus ");
 }
 

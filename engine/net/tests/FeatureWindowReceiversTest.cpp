@@ -77,9 +77,9 @@ TEST_P(FeatureWindowReceivers, TheSashWindowFollowsTheServer)
     EXPECT_EQ(cell, 0);
 
     bool reached = false;
-    const std::string log = DeliverLogged(Join({rec::Acce(4, 1, 0, 0, 0, 0, {1, 0, 0}), rec::Acce(9, 1, 0, 0, 0, 0),
-                                                rec::Acce(1, 0, 0, 0, 0, 0)}),
-                                          &reached);
+    const std::string log = DeliverLogged(
+        Join({rec::Acce(4, 1, 0, 0, 0, 0, {1, 0, 0}), rec::Acce(9, 1, 0, 0, 0, 0), rec::Acce(1, 0, 0, 0, 0, 0)}),
+        &reached);
     EXPECT_TRUE(reached);
     EXPECT_NE(log.find("CPythonNetworkStream::RecvAccePacket: unknown subheader 9"), std::string::npos) << log;
     EXPECT_EQ(GameCalls(), "[('ActAcce', 1, 1), ('ActAcce', 3, 1), ('AlertAcce', 1), ('ActAcce', 3, 1), "
@@ -134,10 +134,11 @@ TEST_P(FeatureWindowReceivers, BattlePassRanksAndKillFeed)
                          "('BINARY_ExtBattlePassAddMissionReward', 1, 2, 0, 0, 0), "),
               0u)
         << calls;
-    EXPECT_NE(calls.find("('BINARY_ExtBattlePassAddMissionReward', 1, 2, 0, 0, 0), ('BINARY_ExtOpenBattlePass',), "
-                         "('BINARY_ExtBattlePassUpdate', 1, 2, -3), ('BINARY_UpdateRankList', 0, 'Best', 7, 10000000000), "
-                         "('BINARY_UpdateRankList', 1, '', 0, 0)"),
-              std::string::npos)
+    EXPECT_NE(
+        calls.find("('BINARY_ExtBattlePassAddMissionReward', 1, 2, 0, 0, 0), ('BINARY_ExtOpenBattlePass',), "
+                   "('BINARY_ExtBattlePassUpdate', 1, 2, -3), ('BINARY_UpdateRankList', 0, 'Best', 7, 10000000000), "
+                   "('BINARY_UpdateRankList', 1, '', 0, 0)"),
+        std::string::npos)
         << calls;
     EXPECT_NE(calls.find("('BINARY_UpdateRankList', 9, '', 0, 0), ('BINARY_UpdatePlayerRank', 42, 5), "
                          "('AddKillInfo', 'Killer', 'Victim', 1, 3, 2)]"),
@@ -174,9 +175,9 @@ TEST_P(FeatureWindowReceivers, PvPTournamentBoard)
                            "('SetPvPTournamentHP', 1, 1, 1, 6000000000, 7000000000, 2)]");
 
     Window(kGame).Forget();
-    const std::vector<uint8_t> emptyMatch = Join({ByteWriter().U8(1).U8(4).U32(0).Bytes(),
-                                                  rec::TournamentFighterBytes(Fighter(0, "", 0)),
-                                                  rec::TournamentFighterBytes(Fighter(7, "Alone", 0))});
+    const std::vector<uint8_t> emptyMatch =
+        Join({ByteWriter().U8(1).U8(4).U32(0).Bytes(), rec::TournamentFighterBytes(Fighter(0, "", 0)),
+              rec::TournamentFighterBytes(Fighter(7, "Alone", 0))});
     ASSERT_TRUE(Deliver(Join({
         rec::PvPTournament(0, ByteWriter().U8(0).Bytes()),
         rec::PvPTournament(0, emptyMatch),
@@ -189,10 +190,11 @@ TEST_P(FeatureWindowReceivers, PvPTournamentBoard)
     std::string clearAll;
     for (int arena = 0; arena < 8; ++arena)
         clearAll += "('SetPvPTournamentClear', " + std::to_string(arena) + "), ";
-    EXPECT_EQ(GameCalls(), "[" + clearAll + "('SetPvPTournamentClear', 3), ('SetPvPTournamentClear', 2), "
-                           "('SetPvPTournamentStartTime', 7, 90), ('SetPvPTournamentScore', 0, 0, 5), "
-                           "('SetPvPTournamentScore', 0, 1, 6), ('SetPvPTournamentHP', 0, 0, 1, 10, 20, 2), "
-                           "('SetPvPTournamentHP', 0, 1, 3, 30, 40, 4)]")
+    EXPECT_EQ(GameCalls(), "[" + clearAll +
+                               "('SetPvPTournamentClear', 3), ('SetPvPTournamentClear', 2), "
+                               "('SetPvPTournamentStartTime', 7, 90), ('SetPvPTournamentScore', 0, 0, 5), "
+                               "('SetPvPTournamentScore', 0, 1, 6), ('SetPvPTournamentHP', 0, 0, 1, 10, 20, 2), "
+                               "('SetPvPTournamentHP', 0, 1, 3, 30, 40, 4)]")
         << "a count of 0 clears all arenas, a match without two fighters clears its arena";
 
     Window(kGame).Forget();
@@ -222,7 +224,8 @@ TEST_P(FeatureWindowReceivers, TreasureHuntRecordsOfTheirSize)
     }
     ASSERT_TRUE(Deliver(Join({
         rec::TreasureHunt(0, ByteWriter().U8(1).U8(2).I32(-3).Bytes()),
-        rec::TreasureHunt(2, ByteWriter().U8(1).U8(2).U8(3).U8(4).U8(5).U8(6).I32(7).I32(8).I32(9).I32(10).I32(11).Bytes()),
+        rec::TreasureHunt(
+            2, ByteWriter().U8(1).U8(2).U8(3).U8(4).U8(5).U8(6).I32(7).I32(8).I32(9).I32(10).I32(11).Bytes()),
         rec::TreasureHunt(5, ByteWriter().U8(1).I32(2).U16(3).U8(4).Bytes()),
         rec::TreasureHunt(3, groups.Bytes()),
         rec::TreasureHunt(6, {1, 2}),
@@ -234,7 +237,8 @@ TEST_P(FeatureWindowReceivers, TreasureHuntRecordsOfTheirSize)
                          "('TreasureHuntProcess', 3, (7, 8, [(0, [(1, 2, 3, 4, -5), (2, 2, 3, 4, -5)]), (1, [(1, "),
               0u)
         << calls;
-    EXPECT_NE(calls.find("(15, 2, 3, 4, -5)]), (2, []),"), std::string::npos) << "at most 15 entries a group: " << calls;
+    EXPECT_NE(calls.find("(15, 2, 3, 4, -5)]), (2, []),"), std::string::npos)
+        << "at most 15 entries a group: " << calls;
 
     Window(kGame).Forget();
     ByteWriter list;

@@ -215,8 +215,8 @@ const std::set<int> kConnectionHeaders = {44, 65, 152, 153, 252, 253, 255};
         head = 5;
     }
     if (declared != c.record.size() || c.record.size() < head)
-        return ::testing::AssertionFailure() << "record of " << c.record.size() << " bytes, its framing says "
-                                             << declared;
+        return ::testing::AssertionFailure()
+               << "record of " << c.record.size() << " bytes, its framing says " << declared;
     return ::testing::AssertionSuccess();
 }
 

@@ -97,9 +97,8 @@ private:
     std::string m_lastLog;
 };
 
-#define INSTANTIATE_RECORD_DELIVERIES(Suite)                                                                      \
-    INSTANTIATE_TEST_SUITE_P(Deliveries, Suite,                                                                   \
-                             ::testing::Values(RecordDelivery::Whole, RecordDelivery::ByteByByte),                \
-                             [](const ::testing::TestParamInfo<RecordDelivery>& info) {                           \
-                                 return info.param == RecordDelivery::Whole ? "Whole" : "ByteByByte";             \
+#define INSTANTIATE_RECORD_DELIVERIES(Suite)                                                                           \
+    INSTANTIATE_TEST_SUITE_P(Deliveries, Suite, ::testing::Values(RecordDelivery::Whole, RecordDelivery::ByteByByte),  \
+                             [](const ::testing::TestParamInfo<RecordDelivery>& info) {                                \
+                                 return info.param == RecordDelivery::Whole ? "Whole" : "ByteByByte";                  \
                              })

@@ -95,9 +95,8 @@ TEST_F(GameSession, WalksFromHandshakeToTheGame)
     ASSERT_TRUE(stream.SendChangeNamePacket(0, "Renamed"));
     EXPECT_EQ(NextRecord(), ByteWriter().U8(106).U8(0).Text("Renamed", 25).Bytes());
     game.Send(rec::ChangeName(501, "Renamed"));
-    ASSERT_TRUE(PumpUntilTrue([&] {
-        return Window(CPythonNetworkStream::PHASE_WINDOW_SELECT).Received("('OnChangeName', 0, 'Renamed')");
-    }));
+    ASSERT_TRUE(PumpUntilTrue(
+        [&] { return Window(CPythonNetworkStream::PHASE_WINDOW_SELECT).Received("('OnChangeName', 0, 'Renamed')"); }));
 
     // Time sync in Select: header 252 back.
     game.Send(rec::Handshake(8, 2000, 10));
@@ -169,9 +168,8 @@ TEST_F(GameSession, LoginFailureAndRemoteCloseReachTheScripts)
 {
     ConnectGame();
     game.Send(Join({rec::Phase(2), rec::LoginFailure("WRONGPWD")}));
-    ASSERT_TRUE(PumpUntilTrue([&] {
-        return Window(CPythonNetworkStream::PHASE_WINDOW_LOGIN).Received("('OnLoginFailure', 'WRONGPWD')");
-    }));
+    ASSERT_TRUE(PumpUntilTrue(
+        [&] { return Window(CPythonNetworkStream::PHASE_WINDOW_LOGIN).Received("('OnLoginFailure', 'WRONGPWD')"); }));
     game.CloseClient();
     ASSERT_TRUE(PumpUntilTrue([&] { return !stream.IsOpen(); }));
     EXPECT_TRUE(handler.Received("('SetLoginPhase',)"));
@@ -201,7 +199,12 @@ TEST_F(GameSession, ScenarioOfTheLoginPhases)
                                     .Send(Join({rec::Ping(), rec::LoginSuccess({Hero()}, false), rec::Phase(3)}))
                                     .Expect({254}));
     ASSERT_TRUE(stream.Connect("127.0.0.1", game.Port()));
-    ASSERT_TRUE(PumpUntil([&] { stream.Process(); runner.Step(); }, [&] { return runner.Done() || runner.Failed(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            stream.Process();
+            runner.Step();
+        },
+        [&] { return runner.Done() || runner.Failed(); }));
     EXPECT_FALSE(runner.Failed()) << runner.Failure();
     ASSERT_TRUE(PumpUntilTrue([&] { return stream.GetPhaseName() == "Select"; }));
     EXPECT_TRUE(handler.Received("('SetSelectEmpirePhase',)"));

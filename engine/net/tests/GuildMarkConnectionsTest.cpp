@@ -133,8 +133,9 @@ TEST_F(MarkDownload, IndexThenOneBlockRequestPerAtlasThenTheConnectionEnds)
     const std::vector<uint8_t> block0 = FilledBlock(0x40);
     const std::vector<uint8_t> block2 = FilledBlock(0x80);
     testing::internal::CaptureStderr();
-    server.Send(rec::MarkBlocks(0, {{0, Compressed(block0)}, {1, std::vector<uint8_t>(13124, 1)}, {2, Compressed(block2)}}),
-                Delivery::Whole);
+    server.Send(
+        rec::MarkBlocks(0, {{0, Compressed(block0)}, {1, std::vector<uint8_t>(13124, 1)}, {2, Compressed(block2)}}),
+        Delivery::Whole);
     ASSERT_TRUE(PumpUntilTrue([&] { return server.ClientClosed(); }));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("RecvMarkBlock: data corrupted"), std::string::npos);
     EXPECT_EQ(downloader.GetState(), CGuildMarkDownloader::STATE_OFFLINE);

@@ -130,7 +130,8 @@ TEST_F(GuildMarkImages, BadBlocksAreRefusedAndLeaveTheAtlasUnchanged)
 TEST_F(GuildMarkImages, AtlasOfAnotherSizeIsRefused)
 {
     const std::vector<uint32_t> pixels(256 * 512, 0);
-    ASSERT_TRUE(platform::SaveImageToFile("Data/mark/_0.tga", platform::EImageFileFormat::Tga, pixels.data(), 256, 512));
+    ASSERT_TRUE(
+        platform::SaveImageToFile("Data/mark/_0.tga", platform::EImageFileFormat::Tga, pixels.data(), 256, 512));
     testing::internal::CaptureStderr();
     CGuildMarkImage* image = manager.GetImage(0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("CGuildMarkImage: Data/mark/_0.tga width must be 512"),

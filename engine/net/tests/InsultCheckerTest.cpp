@@ -38,12 +38,22 @@ TEST(InsultChecker, FindsAndMasksWordsAtCharacterStarts)
         {{"bad"}, "so bad, so BAD", true, "so ***, so ***"},
         {{"ab", "abc"}, "abcd", true, "**cd"}, // the first word of the list wins
         {{"abc", "ab"}, "abcd", true, "***d"},
-        {{"bad"}, "ba", false, "ba"},          // a word longer than the rest of the text
+        {{"bad"}, "ba", false, "ba"}, // a word longer than the rest of the text
         {{"bad"}, "", false, ""},
         {{}, "anything", false, "anything"},
         // The trail byte of a double-byte character is never a character start.
-        {{"A"}, "\x81" "A", false, "\x81" "A"},
-        {{"A"}, "\x81" "AA", true, "\x81" "A*"},
+        {{"A"},
+         "\x81"
+         "A",
+         false,
+         "\x81"
+         "A"},
+        {{"A"},
+         "\x81"
+         "AA",
+         true,
+         "\x81"
+         "A*"},
         // A lead byte at the very end does not read past the text.
         {{"A"}, "x\x81", false, "x\x81"},
     };

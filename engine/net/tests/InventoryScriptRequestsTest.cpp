@@ -23,10 +23,7 @@ protected:
         ASSERT_NE(m_player.main, nullptr);
     }
 
-    static bool Run(const std::string& call)
-    {
-        return PyRun_SimpleString(("import net\n" + call + "\n").c_str()) == 0;
-    }
+    static bool Run(const std::string& call) { return PyRun_SimpleString(("import net\n" + call + "\n").c_str()) == 0; }
 };
 
 ByteWriter& Pos(ByteWriter& writer, uint8_t window, uint16_t cell)

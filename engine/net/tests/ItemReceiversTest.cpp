@@ -150,11 +150,14 @@ TEST_F(ItemReceivers, RecordsForSlotsOutOfRangeAreDroppedWithALogLine)
         const char* line;
     } cases[] = {
         {"item set", rec::ItemSet(farCell), "SetItemData(window_type : 1, dwSlotIndex=60000) - Strange slot index"},
-        {"item set new", rec::ItemSetNew(noWindow), "SetItemData(window_type : 250, dwSlotIndex=1) - Strange slot index"},
-        {"item update", rec::ItemUpdate(farCell), "RecvItemUpdatePacket(window_type : 1, dwSlotIndex=60000) - Strange slot index"},
+        {"item set new", rec::ItemSetNew(noWindow),
+         "SetItemData(window_type : 250, dwSlotIndex=1) - Strange slot index"},
+        {"item update", rec::ItemUpdate(farCell),
+         "RecvItemUpdatePacket(window_type : 1, dwSlotIndex=60000) - Strange slot index"},
         {"quick slot add", rec::QuickSlotAdd(250, 1, 1), "SetQuickSlot(nIndex=250) - Strange slot index"},
         {"quick slot del", rec::QuickSlotDel(200), "DelQuickSlot(nIndex=200) - Strange slot index"},
-        {"quick slot swap", rec::QuickSlotSwap(0, 250), "MoveQuickSlot(nSrcIndex=0, nDstIndex=250) - Strange slot index"},
+        {"quick slot swap", rec::QuickSlotSwap(0, 250),
+         "MoveQuickSlot(nSrcIndex=0, nDstIndex=250) - Strange slot index"},
         {"party update", rec::PartyUpdate(99, 1, 50, {}), "RecvPartyUpdate(dwPID=99) - Failed to find party member"},
     };
     for (const auto& c : cases)
@@ -282,12 +285,27 @@ TEST_F(ItemReceivers, EveryRecordActsTheSameOneByteAtATime)
     rec::Item highlighted = Sword(4);
     highlighted.highlight = 1;
     const std::vector<uint8_t> records = JoinRecords({
-        rec::ItemSet(Sword(2)), rec::ItemSetNew(highlighted), rec::ItemUpdate(Sword(2)), rec::ItemUse(1, 2),
-        rec::ItemGroundAdd({}), rec::ItemGroundDel(1), rec::ItemOwnership(1, "Owner"), rec::QuickSlotAdd(1, 1, 1),
-        rec::QuickSlotDel(1), rec::QuickSlotSwap(1, 2), rec::SafeboxMoney(5), rec::ByteRecord(88, 1),
-        rec::ItemSetNew(Sword(1), 85), rec::ByteRecord(86, 1), rec::ByteRecord(87, 0), rec::ByteRecord(122, 1),
-        rec::ItemSetNew(Sword(1), 128), rec::ByteRecord(129, 1), rec::SpecialEffect(1, 1),
-        rec::SpecialEffectFile(1, "a.mse"), rec::DragonSoulRefine(11, 1, 2),
+        rec::ItemSet(Sword(2)),
+        rec::ItemSetNew(highlighted),
+        rec::ItemUpdate(Sword(2)),
+        rec::ItemUse(1, 2),
+        rec::ItemGroundAdd({}),
+        rec::ItemGroundDel(1),
+        rec::ItemOwnership(1, "Owner"),
+        rec::QuickSlotAdd(1, 1, 1),
+        rec::QuickSlotDel(1),
+        rec::QuickSlotSwap(1, 2),
+        rec::SafeboxMoney(5),
+        rec::ByteRecord(88, 1),
+        rec::ItemSetNew(Sword(1), 85),
+        rec::ByteRecord(86, 1),
+        rec::ByteRecord(87, 0),
+        rec::ByteRecord(122, 1),
+        rec::ItemSetNew(Sword(1), 128),
+        rec::ByteRecord(129, 1),
+        rec::SpecialEffect(1, 1),
+        rec::SpecialEffectFile(1, "a.mse"),
+        rec::DragonSoulRefine(11, 1, 2),
     });
     ASSERT_TRUE(Feed(records));
     const std::string whole = Calls();

@@ -46,7 +46,8 @@ TEST_P(MapReceivers, CompassRecordsReadOnlyWhatTheirTypeCarries)
 
 TEST_P(MapReceivers, NPCPositionsReplaceTheAtlasMarks)
 {
-    ASSERT_TRUE(Deliver(rec::NPCPositions({{1, "Old Man", 2560, 5120}, {3, "Gate north", 100, 200}, {1, "Smith", 7, 8}})));
+    ASSERT_TRUE(
+        Deliver(rec::NPCPositions({{1, "Old Man", 2560, 5120}, {3, "Gate north", 100, 200}, {1, "Smith", 7, 8}})));
     ASSERT_EQ(minimap.GetAtlasNPCMarks().size(), 2u);
     EXPECT_EQ(minimap.GetAtlasNPCMarks()[1].m_strText, "Smith");
     ASSERT_EQ(minimap.GetAtlasWarpMarks().size(), 1u);

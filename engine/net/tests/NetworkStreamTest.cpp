@@ -92,13 +92,23 @@ TEST(NetworkStream, ExchangesBytesWithThePeerAndNoticesItsClose)
     const uint8_t request = 206;
     ASSERT_TRUE(stream.Send(1, &request)); // queued before the connection exists
     std::vector<uint8_t> record;
-    ASSERT_TRUE(PumpUntil([&] { stream.Process(); peer.Pump(); }, [&] { return peer.TakeRecord(&record); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            stream.Process();
+            peer.Pump();
+        },
+        [&] { return peer.TakeRecord(&record); }));
     EXPECT_EQ(record, std::vector<uint8_t>{206});
     EXPECT_EQ(stream.successes, 1);
     EXPECT_TRUE(stream.IsOnline());
 
     peer.Send({1, 2, 3}, protocolpeer::Delivery::ByteByByte);
-    ASSERT_TRUE(PumpUntil([&] { stream.Process(); peer.Pump(); }, [&] { return stream.GetRecvBufferSize() == 3; }));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            stream.Process();
+            peer.Pump();
+        },
+        [&] { return stream.GetRecvBufferSize() == 3; }));
 
     peer.CloseClient();
     ASSERT_TRUE(PumpUntil([&] { stream.Process(); }, [&] { return !stream.IsOpen(); }));
@@ -120,7 +130,12 @@ TEST(NetworkStream, MultiHostConnectMovesOnAfterTheDeadlineKeepingQueuedBytes)
     const uint8_t request = 206;
     ASSERT_TRUE(stream.Send(1, &request));
     std::vector<uint8_t> record;
-    ASSERT_TRUE(PumpUntil([&] { stream.Process(); peer.Pump(); }, [&] { return peer.TakeRecord(&record); }, 9000));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            stream.Process();
+            peer.Pump();
+        },
+        [&] { return peer.TakeRecord(&record); }, 9000));
     EXPECT_EQ(record, std::vector<uint8_t>{206});
     EXPECT_EQ(stream.failures, 0);
     EXPECT_EQ(stream.successes, 1);

@@ -90,12 +90,11 @@ TEST_F(OfflineshopReceiver, SmallRecordsReachTheirBoardMethods)
         rec::Offlineshop(19, U32(4444)),
     })));
     const std::string business = m_business.Calls();
-    for (const char* call : {"('OpenShopOwnerEmpty',)", "('ShopOwnerRemoveItem', 6)",
-                             "('ShopOwnerEditItem', 8, {'price': 5000000000})",
-                             "('SafeboxRemoveItem', 9)", "('OpenCreateAuctionQuestion',)",
-                             "('ServerPopupMessage', 'Sold out')", "('SetSafeboxCounter', 1)",
-                             "('SetAuctionCounter', 3)", "('SetOffersCounter', 2)", "('SetNotificationCounter', 4)",
-                             "('SetPriceAverage', 123)"})
+    for (const char* call :
+         {"('OpenShopOwnerEmpty',)", "('ShopOwnerRemoveItem', 6)", "('ShopOwnerEditItem', 8, {'price': 5000000000})",
+          "('SafeboxRemoveItem', 9)", "('OpenCreateAuctionQuestion',)", "('ServerPopupMessage', 'Sold out')",
+          "('SetSafeboxCounter', 1)", "('SetAuctionCounter', 3)", "('SetOffersCounter', 2)",
+          "('SetNotificationCounter', 4)", "('SetPriceAverage', 123)"})
         EXPECT_NE(business.find(call), std::string::npos) << call << " in " << business;
     const std::string search = m_search.Calls();
     for (const char* call :
@@ -108,9 +107,9 @@ TEST_F(OfflineshopReceiver, ListsAndAuctionsReadTheirElements)
     ASSERT_TRUE(Feed(JoinRecords({
         rec::Offlineshop(10, JoinRecords({ByteWriter().I64(-1).U32(1).Bytes(), rec::OfflineItemBytes(Item(3))})),
         rec::Offlineshop(21, JoinRecords({U32(1), rec::NotificationBytes(4, 1, 2, "Bob", "{} bought", 99, true)})),
-        rec::Offlineshop(14, JoinRecords({rec::AuctionBytes(Item(5), 700, "Ann", 60), U32(1),
-                                          ByteWriter().I64(650).Bytes(),
-                                          rec::AuctionOfferBytes(710, 1, 2, "Carl", 100)})),
+        rec::Offlineshop(14,
+                         JoinRecords({rec::AuctionBytes(Item(5), 700, "Ann", 60), U32(1), ByteWriter().I64(650).Bytes(),
+                                      rec::AuctionOfferBytes(710, 1, 2, "Carl", 100)})),
     })));
     const std::string business = m_business.Calls();
     EXPECT_NE(business.find("('SetupSafebox', 18446744073709551615"), std::string::npos) << business;
@@ -143,13 +142,13 @@ TEST_F(OfflineshopReceiver, CountsBeyondTheRecordAndUnknownSubHeadersAreRefusedW
 TEST_F(OfflineshopReceiver, EveryRecordActsTheSameOneByteAtATime)
 {
     const std::vector<uint8_t> records = JoinRecords({
-        rec::Offlineshop(1, JoinRecords({rec::ShopInfoBytes(5, 1, "Mine", 1, 3, 4, 1),
-                                         rec::PricedItemBytes(Item(1), 1, 1)})),
+        rec::Offlineshop(
+            1, JoinRecords({rec::ShopInfoBytes(5, 1, "Mine", 1, 3, 4, 1), rec::PricedItemBytes(Item(1), 1, 1)})),
         rec::Offlineshop(7, ByteWriter().U32(8).I64(9).Bytes()),
         rec::Offlineshop(9, JoinRecords({U32(0)})),
         rec::Offlineshop(13, JoinRecords({U32(0)})),
-        rec::Offlineshop(16, JoinRecords({rec::AuctionBytes(Item(5), 700, "Ann", 60), U32(0),
-                                          ByteWriter().I64(1).Bytes()})),
+        rec::Offlineshop(
+            16, JoinRecords({rec::AuctionBytes(Item(5), 700, "Ann", 60), U32(0), ByteWriter().I64(1).Bytes()})),
         rec::Offlineshop(12, rec::OfflineItemBytes(Item(2))),
     });
     ASSERT_TRUE(Feed(records));

@@ -43,10 +43,23 @@ struct SScriptCase
 std::vector<SScriptCase> ScriptCases()
 {
     const std::vector<uint8_t> filter = ByteWriter()
-                                            .U8(1).U8(2).Raw("Blade").Zeros(43)
-                                            .I64(3).I64(4).I32(5).I32(6)
-                                            .U8(1).U16(70).U8(2).U16(0xFFFF).Zeros(6).U8(9).U16(9)
-                                            .I32(7).I32(8)
+                                            .U8(1)
+                                            .U8(2)
+                                            .Raw("Blade")
+                                            .Zeros(43)
+                                            .I64(3)
+                                            .I64(4)
+                                            .I32(5)
+                                            .I32(6)
+                                            .U8(1)
+                                            .U16(70)
+                                            .U8(2)
+                                            .U16(0xFFFF)
+                                            .Zeros(6)
+                                            .U8(9)
+                                            .U16(9)
+                                            .I32(7)
+                                            .I32(8)
                                             .Bytes();
     const std::vector<uint8_t> offer = ByteWriter().U32(0).U32(3).U32(4).U32(0).I64(10).Zeros(35).Bytes();
     return {

@@ -61,8 +61,9 @@ TEST_F(PhaseCleanup, LoadingClearsTheFlyingObjectsButKeepsTheirData)
 {
     uint32_t id = 0;
     ASSERT_TRUE(m_flying->RegisterFlyingData("fly/arrow.msf", id));
-    ASSERT_NE(m_flying->CreateFlyingInstanceFlyTarget(id, D3DXVECTOR3(0, 0, 0), CFlyTarget(D3DXVECTOR3(0, -500, 0)), true),
-              nullptr);
+    ASSERT_NE(
+        m_flying->CreateFlyingInstanceFlyTarget(id, D3DXVECTOR3(0, 0, 0), CFlyTarget(D3DXVECTOR3(0, -500, 0)), true),
+        nullptr);
     ASSERT_EQ(m_flying->GetInstanceCount(), 1u);
 
     m_stream.SetLoadingPhase();

@@ -82,16 +82,23 @@ struct SRequestCase
 std::vector<SRequestCase> RequestCases()
 {
     return {
-        {"pick up", [](auto& s) { return s.SendItemPickUpPacket(0x0A0B0C0D); }, ByteWriter().U8(15).U32(0x0A0B0C0D).Bytes(),
+        {"pick up", [](auto& s) { return s.SendItemPickUpPacket(0x0A0B0C0D); },
+         ByteWriter().U8(15).U32(0x0A0B0C0D).Bytes(), true},
+        {"use",
+         [](auto& s) {
+             return s.SendItemUsePacket(TItemPos{1, 300});
+         },
+         ByteWriter().U8(11).U8(1).U16(300).Bytes(), true},
+        {"quick add", [](auto& s) { return s.SendQuickSlotAddPacket(13, 2, 4); },
+         ByteWriter().U8(16).U8(13).U8(2).U8(4).Bytes(), true},
+        {"quick delete", [](auto& s) { return s.SendQuickSlotDelPacket(31); }, ByteWriter().U8(17).U8(31).Bytes(),
          true},
-        {"use", [](auto& s) { return s.SendItemUsePacket(TItemPos{1, 300}); }, ByteWriter().U8(11).U8(1).U16(300).Bytes(),
-         true},
-        {"quick add", [](auto& s) { return s.SendQuickSlotAddPacket(13, 2, 4); }, ByteWriter().U8(16).U8(13).U8(2).U8(4).Bytes(),
-         true},
-        {"quick delete", [](auto& s) { return s.SendQuickSlotDelPacket(31); }, ByteWriter().U8(17).U8(31).Bytes(), true},
-        {"quick swap", [](auto& s) { return s.SendQuickSlotSwapPacket(30, 9); }, ByteWriter().U8(18).U8(30).U8(9).Bytes(),
-         true},
-        {"sash add", [](auto& s) { return s.SendAcceAddPacket(TItemPos{1, 7}, 1); },
+        {"quick swap", [](auto& s) { return s.SendQuickSlotSwapPacket(30, 9); },
+         ByteWriter().U8(18).U8(30).U8(9).Bytes(), true},
+        {"sash add",
+         [](auto& s) {
+             return s.SendAcceAddPacket(TItemPos{1, 7}, 1);
+         },
          ByteWriter().U8(211).U8(1).U8(0).U32(0).U8(1).U8(1).U16(7).Zeros(12).Bytes(), true},
         {"sash refine", [](auto& s) { return s.SendAcceRefinePacket(); },
          ByteWriter().U8(211).U8(3).U8(0).U32(0).U8(0).U8(1).U16(0).Zeros(12).Bytes(), true},
@@ -99,11 +106,15 @@ std::vector<SRequestCase> RequestCases()
          ByteWriter().U8(216).U8(4).I64(5).U32(2).Bytes(), true},
         {"cube close", [](auto& s) { return s.CubeRenewalClose(); }, ByteWriter().U8(216).U8(5).I64(0).U32(0).Bytes(),
          true},
-        {"added fly target", [](auto& s) { return s.SendAddFlyTargetingPacket(6, TPixelPosition{10.8f, 20.2f, 0.0f}); },
+        {"added fly target",
+         [](auto& s) {
+             return s.SendAddFlyTargetingPacket(6, TPixelPosition{10.8f, 20.2f, 0.0f});
+         },
          ByteWriter().U8(53).U32(6).I32(10).I32(20).Bytes(), false},
         {"guild skill", [](auto& s) { return s.SendGuildUseSkillPacket(152, 0); },
          ByteWriter().U8(80).U8(9).U32(152).U32(0).Bytes(), false},
-        {"sync", [](auto& s) {
+        {"sync",
+         [](auto& s) {
              return s.SendSyncPositionPacket({{2, 100.5f, 200.9f}, {3, 101.0f, 201.0f}, {4, 102.0f, 202.0f}});
          },
          ByteWriter().U8(8).U16(39).U32(2).I32(100).I32(200).U32(3).I32(101).I32(201).U32(4).I32(102).I32(202).Bytes(),
@@ -161,7 +172,7 @@ TEST_F(PlayerControlRequests, TheMainCharacterWalksTargetsAttacksAndUsesASkill)
     m_stream.ResetMoveLimits();
     m_control->SetTarget(5, true);
     record = NextRecord();
-    if (record[0] == 7)  // the stop's wait state comes first
+    if (record[0] == 7) // the stop's wait state comes first
         record = NextRecord();
     EXPECT_EQ(record, ByteWriter().U8(61).U32(5).Bytes());
 
@@ -191,7 +202,7 @@ TEST_F(PlayerControlRequests, TheMainCharacterWalksTargetsAttacksAndUsesASkill)
     m_control->SetStatus(CPythonPlayer::POINT_SP, 50);
     m_control->ClickSkillSlot(2);
     record = NextRecord();
-    while (record[0] == 7)  // the skill motion's state
+    while (record[0] == 7) // the skill motion's state
         record = NextRecord();
     EXPECT_EQ(record, ByteWriter().U8(52).U32(41).U32(5).Bytes());
 }
@@ -201,7 +212,8 @@ TEST_F(PlayerControlRequests, TheAttackKeyStrikesAndTheServerSeesTheComboStep)
     // The player's race fights in a chain of two strikes.
     constexpr uint16_t kFirstStrike = 4;
     constexpr uint16_t kSecondStrike = 5;
-    const std::string window = "Group ComboInputData\n{\nPreInputTime 0.1\nDirectInputTime 0.3\nInputLimitTime 0.8\n}\n";
+    const std::string window =
+        "Group ComboInputData\n{\nPreInputTime 0.1\nDirectInputTime 0.3\nInputLimitTime 0.8\n}\n";
     m_races->SelectRace(kPlayerRace);
     CRaceData* race = m_races->GetSelectRaceDataPointer();
     AddMotion(race, kGeneral, kFirstStrike, 1.0f, window);
@@ -265,7 +277,7 @@ TEST_F(PlayerControlRequests, AGuildSkillIsAskedOfTheServerWithoutATarget)
     m_control->UseGuildSkill(4);
     m_control->UseGuildSkill(3);
     std::vector<uint8_t> record = NextRecord();
-    while (record[0] == 7)  // the skill motion's state
+    while (record[0] == 7) // the skill motion's state
         record = NextRecord();
     EXPECT_EQ(record, ByteWriter().U8(80).U8(9).U32(152).U32(0).Bytes());
 }
@@ -424,7 +436,8 @@ TEST_F(PlayerWalkFrames, TheMainCharacterTurnsAndWalksToAClickedPointFrameByFram
     }
     const std::vector<uint8_t>& stop = moves.back();
     std::memcpy(&time, stop.data() + 12, sizeof(time));
-    EXPECT_EQ(stop, ByteWriter().U8(7).U8(0).U8(0).U8(18).I32(static_cast<int32_t>(previous.x)).I32(2000).U32(time).Bytes());
+    EXPECT_EQ(stop,
+              ByteWriter().U8(7).U8(0).U8(0).U8(18).I32(static_cast<int32_t>(previous.x)).I32(2000).U32(time).Bytes());
     ExpectOnlyTheMarkerArrives();
 }
 
@@ -446,7 +459,7 @@ TEST_F(PlayerControlRequests, TheMainCharacterPicksUpAnItemBesideIt)
     ASSERT_NE(main, nullptr);
     m_control->__OnPressItem(*main, 0x0102);
     std::vector<uint8_t> record = NextRecord();
-    while (record[0] == 7)  // the stop's wait state
+    while (record[0] == 7) // the stop's wait state
         record = NextRecord();
     EXPECT_EQ(record, ByteWriter().U8(15).U32(0x0102).Bytes());
     ground.DeleteAllItems();

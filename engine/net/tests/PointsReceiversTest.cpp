@@ -146,8 +146,14 @@ TEST_F(PointsReceivers, EveryRecordActsTheSameOneByteAtATime)
     rec::BiologAction action;
     action.first = 1;
     const std::vector<uint8_t> records = JoinRecords({
-        rec::PointChange(7, 11, 5, 5), rec::SkillLevel({}), rec::SkillLevelNew({}), rec::ChangeSkillGroup(1),
-        rec::AffectAdd({1, 2, 3, 4, 5, 6}), rec::AffectRemove(1, 2), rec::SkillChoose(1), rec::Biolog(action),
+        rec::PointChange(7, 11, 5, 5),
+        rec::SkillLevel({}),
+        rec::SkillLevelNew({}),
+        rec::ChangeSkillGroup(1),
+        rec::AffectAdd({1, 2, 3, 4, 5, 6}),
+        rec::AffectRemove(1, 2),
+        rec::SkillChoose(1),
+        rec::Biolog(action),
     });
     ASSERT_TRUE(Feed(records));
     const std::string whole = Calls();

@@ -108,8 +108,11 @@ TEST_F(ReceiversWithCharacters, EmotionsPlayOnExistingCharacters)
 TEST_F(ReceiversWithCharacters, TheBossTableListsEntriesUpToTheFirstEmptyOne)
 {
     MakeMob(77);
-    Feed(rec::BossDamageTable(77, 5, {{1, "Hero", 3, 4, 5'000'000'000LL, 9}, {4294967295u, "Party", 1, 2, 10, 42},
-                                       {0, "", 0, 0, 0, 0}, {3, "Never", 0, 0, 1, 0}}));
+    Feed(rec::BossDamageTable(77, 5,
+                              {{1, "Hero", 3, 4, 5'000'000'000LL, 9},
+                               {4294967295u, "Party", 1, 2, 10, 42},
+                               {0, "", 0, 0, 0, 0},
+                               {3, "Never", 0, 0, 1, 0}}));
     EXPECT_EQ(m_window.Calls(), "[('BINARY_BOSS_DAMAGE_TABLE', 'name77', [('Hero', 5000000000, 3, 4, 0), "
                                 "('Party', 10, 1, 2, 42)])]");
 }

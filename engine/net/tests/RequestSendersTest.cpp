@@ -52,17 +52,35 @@ std::vector<uint8_t> Record(const std::function<void(ByteWriter&)>& build)
 std::vector<SSenderCase> GatedItemCases()
 {
     return {
-        {"item move", [](auto& s) { return s.SendItemMovePacket(TItemPos{1, 5}, TItemPos{1, 9}, 3); },
+        {"item move",
+         [](auto& s) {
+             return s.SendItemMovePacket(TItemPos{1, 5}, TItemPos{1, 9}, 3);
+         },
          Record([](ByteWriter& w) { Pos(Pos(w.U8(13), 1, 5), 1, 9).U32(3); })},
-        {"item use", [](auto& s) { return s.SendItemUsePacket(TItemPos{2, 300}); },
+        {"item use",
+         [](auto& s) {
+             return s.SendItemUsePacket(TItemPos{2, 300});
+         },
          Record([](ByteWriter& w) { Pos(w.U8(11), 2, 300); })},
-        {"item use to item", [](auto& s) { return s.SendItemUseToItemPacket(TItemPos{1, 1}, TItemPos{1, 2}); },
+        {"item use to item",
+         [](auto& s) {
+             return s.SendItemUseToItemPacket(TItemPos{1, 1}, TItemPos{1, 2});
+         },
          Record([](ByteWriter& w) { Pos(Pos(w.U8(60), 1, 1), 1, 2); })},
-        {"instant chest", [](auto& s) { return s.SendInstantChestOpenPacket(TItemPos{1, 44}); },
+        {"instant chest",
+         [](auto& s) {
+             return s.SendInstantChestOpenPacket(TItemPos{1, 44});
+         },
          Record([](ByteWriter& w) { Pos(w.U8(219), 1, 44); })},
-        {"item destroy", [](auto& s) { return s.SendItemDestroyPacket(TItemPos{1, 7}); },
+        {"item destroy",
+         [](auto& s) {
+             return s.SendItemDestroyPacket(TItemPos{1, 7});
+         },
          Record([](ByteWriter& w) { Pos(w.U8(21).U8(0), 1, 7); })},
-        {"item sell", [](auto& s) { return s.SendItemSellPacket(TItemPos{3, 8}); },
+        {"item sell",
+         [](auto& s) {
+             return s.SendItemSellPacket(TItemPos{3, 8});
+         },
          Record([](ByteWriter& w) { Pos(w.U8(22).U8(0), 3, 8); })},
         {"pick up", [](auto& s) { return s.SendItemPickUpPacket(0x01020304); },
          ByteWriter().U8(15).U32(0x01020304).Bytes()},
@@ -85,11 +103,17 @@ std::vector<SSenderCase> UngatedCases()
 {
     const std::string name30(30, 'n');
     return {
-        {"safebox check-in", [](auto& s) { return s.SendSafeboxCheckinPacket(TItemPos{1, 12}, 4, 0); },
+        {"safebox check-in",
+         [](auto& s) {
+             return s.SendSafeboxCheckinPacket(TItemPos{1, 12}, 4, 0);
+         },
          Record([](ByteWriter& w) { Pos(w.U8(70).U8(4), 1, 12).U8(0); })},
         {"safebox check-out", [](auto& s) { return s.SendSafeboxCheckoutPacket(4, TItemPos{}, 1); },
          Record([](ByteWriter& w) { Pos(w.U8(71).U8(4), 1, 65535).U8(1); })},
-        {"mall check-out", [](auto& s) { return s.SendMallCheckoutPacket(2, TItemPos{1, 30}, 0); },
+        {"mall check-out",
+         [](auto& s) {
+             return s.SendMallCheckoutPacket(2, TItemPos{1, 30}, 0);
+         },
          Record([](ByteWriter& w) { Pos(w.U8(69).U8(2), 1, 30).U8(0); })},
         {"safebox move", [](auto& s) { return s.SendSafeboxItemMovePacket(3, 9, 1); },
          Record([](ByteWriter& w) { Pos(Pos(w.U8(77), 1, 3), 1, 9).U32(1); })},
@@ -366,7 +390,8 @@ TEST_F(RequestSenders, TheNetModuleFillsInTheOmittedWindowAndPosition)
         {"net.SendSafeboxCheckoutPacket(4)", Record([](ByteWriter& w) { Pos(w.U8(71).U8(4), 1, 65535).U8(1); })},
         {"net.SendSafeboxCheckoutPacket(4, 9)", Record([](ByteWriter& w) { Pos(w.U8(71).U8(4), 1, 9).U8(0); })},
         {"net.SendMallCheckoutPacket(4, 3, 9)", Record([](ByteWriter& w) { Pos(w.U8(69).U8(4), 3, 9).U8(0); })},
-        {"net.SendSafeboxItemMovePacket(3, 9, 1)", Record([](ByteWriter& w) { Pos(Pos(w.U8(77), 1, 3), 1, 9).U32(1); })},
+        {"net.SendSafeboxItemMovePacket(3, 9, 1)",
+         Record([](ByteWriter& w) { Pos(Pos(w.U8(77), 1, 3), 1, 9).U32(1); })},
         {"net.SendGuildChargeGSPPacket(10 ** 10)", ByteWriter().U8(80).U8(12).I64(10000000000ll).Bytes()},
         {"net.SendGuildChangeGradeNamePacket(2, 'g')", ByteWriter().U8(80).U8(2).U8(2).Text("g", 9).Bytes()},
         {"net.SendMessengerAddByNamePacket('Friend')", ByteWriter().U8(67).U8(1).Text("Friend", 24).Bytes()},

@@ -51,9 +51,9 @@ TEST(RichPresenceText, DetailsRaceAndEmpire)
     EXPECT_EQ(RichPresence::DetailsLine("Ann", 75, ""), "Ann Lv. 75");
     EXPECT_EQ(RichPresence::DetailsLine("Ann", 75, "Wolves"), "Ann Lv. 75 (Wolves)");
 
-    const std::pair<uint32_t, const char*> races[] = {{0, "Savaşçı"}, {1, "Ninja"}, {5, "Ninja"}, {2, "Sura"},
-                                                      {6, "Sura"},    {3, "Şaman"}, {7, "Şaman"}, {4, "Savaşçı"},
-                                                      {8, "Savaşçı"}};
+    const std::pair<uint32_t, const char*> races[] = {{0, "Savaşçı"}, {1, "Ninja"},   {5, "Ninja"},
+                                                      {2, "Sura"},    {6, "Sura"},    {3, "Şaman"},
+                                                      {7, "Şaman"},   {4, "Savaşçı"}, {8, "Savaşçı"}};
     for (const auto& [race, text] : races)
         EXPECT_EQ(RichPresence::RaceText(race), text) << race;
     EXPECT_EQ(RichPresence::RaceKey(4), "race_4");

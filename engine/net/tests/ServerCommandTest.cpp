@@ -19,13 +19,13 @@ public:
     {
         PyObject* main = PyModule_GetDict(PyImport_AddModule("__main__"));
         PyObject* defined = PyRun_String("class CommandWindow(Recorder):\n"
-                     "    def __init__(self, answer):\n"
-                     "        Recorder.__init__(self)\n"
-                     "        self.answer = answer\n"
-                     "    def BINARY_ServerCommand_Run(self, line):\n"
-                     "        self.calls.append(('Run', line))\n"
-                     "        return self.answer\n",
-                     Py_file_input, main, main);
+                                         "    def __init__(self, answer):\n"
+                                         "        Recorder.__init__(self)\n"
+                                         "        self.answer = answer\n"
+                                         "    def BINARY_ServerCommand_Run(self, line):\n"
+                                         "        self.calls.append(('Run', line))\n"
+                                         "        return self.answer\n",
+                                         Py_file_input, main, main);
         EXPECT_NE(defined, nullptr);
         Py_XDECREF(defined);
         const std::string expression = std::string("CommandWindow(") + answer + ")";

@@ -24,10 +24,20 @@ protected:
     void Answer(const std::vector<uint8_t>& answer, Delivery delivery)
     {
         std::vector<uint8_t> request;
-        ASSERT_TRUE(PumpUntil([&] { checker.Update(); server.Pump(); }, [&] { return server.TakeRecord(&request); }));
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                checker.Update();
+                server.Pump();
+            },
+            [&] { return server.TakeRecord(&request); }));
         EXPECT_EQ(request, std::vector<uint8_t>{206});
         server.Send(answer, delivery);
-        ASSERT_TRUE(PumpUntil([&] { server.Pump(); checker.Update(); }, [&] { return checker.GetChannelCount() == 0; }));
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                server.Pump();
+                checker.Update();
+            },
+            [&] { return checker.GetChannelCount() == 0; }));
     }
 
     CServerStateChecker checker;
@@ -71,7 +81,12 @@ TEST_F(StateChecker, OtherHeaderLeavesTheListInPlace)
     checker.AddChannel(1, "127.0.0.1", server.Port());
     checker.Request();
     std::vector<uint8_t> request;
-    ASSERT_TRUE(PumpUntil([&] { checker.Update(); server.Pump(); }, [&] { return server.TakeRecord(&request); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            checker.Update();
+            server.Pump();
+        },
+        [&] { return server.TakeRecord(&request); }));
     server.Send({99, 0, 0, 0, 0});
     for (int i = 0; i < 50; ++i)
     {
@@ -96,7 +111,12 @@ TEST_F(StateChecker, FailuresReportStateZeroForEveryChannel)
     handler.Forget();
     checker.AddChannel(5, "127.0.0.1", server.Port());
     checker.Request();
-    ASSERT_TRUE(PumpUntil([&] { checker.Update(); server.Pump(); }, [&] { return server.IsConnected(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            checker.Update();
+            server.Pump();
+        },
+        [&] { return server.IsConnected(); }));
     server.CloseClient();
     ASSERT_TRUE(PumpUntil([&] { checker.Update(); }, [&] { return checker.GetChannelCount() == 0; }));
     EXPECT_EQ(handler.Calls(), "[('NotifyChannelState', 5, 0)]");
@@ -112,7 +132,12 @@ TEST_F(StateChecker, NoAnswerInTimeReportsStateZero)
     EXPECT_EQ(handler.Calls(), "[]");
 
     checker.Request();
-    ASSERT_TRUE(PumpUntil([&] { checker.Update(); server.Pump(); }, [&] { return server.IsConnected(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            checker.Update();
+            server.Pump();
+        },
+        [&] { return server.IsConnected(); }));
     checker.Update();
     EXPECT_EQ(handler.Calls(), "[]");
     platform::SetMillisecondClockOffset(6000);

@@ -67,10 +67,10 @@ TEST_P(SocialReceivers, APartyFromInvitationToUnlink)
     player.SetMainCharacterIndex(900);
     ASSERT_TRUE(Deliver(Join({
         rec::PartyAdd(11, "Friend"),
-        rec::PartyUpdate(99, 1, 50, {}),   // not a member: nothing
+        rec::PartyUpdate(99, 1, 50, {}), // not a member: nothing
         rec::PartyLink(11, 700),
         rec::PartyUpdate(11, 3, 80, {1, 2, 3, 4, 5, 6, -7}),
-        rec::PartyUpdate(11, 3, 70, {}),   // the same state: no target board
+        rec::PartyUpdate(11, 3, 70, {}), // the same state: no target board
         rec::PartyParameter(2),
         rec::PartyUnlink(11, 700),
         rec::PartyUnlink(11, 900),
@@ -248,7 +248,8 @@ TEST_P(SocialReceivers, GuildWarsInvitationsAndNames)
                            "('RecvGuildInviteQuestion', 77, 'Inviters')]");
 
     Window(kGame).Forget();
-    ASSERT_TRUE(Deliver(Join({rec::GuildWar(55, 66, 2, 7, {}, {}), rec::Guild(18, ByteWriter().U32(55).U32(66).Bytes())})));
+    ASSERT_TRUE(
+        Deliver(Join({rec::GuildWar(55, 66, 2, 7, {}, {}), rec::Guild(18, ByteWriter().U32(55).U32(66).Bytes())})));
     EXPECT_FALSE(guild.HasEnemyGuild());
     EXPECT_FALSE(CInstanceBase::FindGVGKey(55, 66));
     EXPECT_EQ(GameCalls(), "[('BINARY_GuildWar_OnEnd', 55, 66)]");
@@ -263,7 +264,8 @@ TEST_P(SocialReceivers, GuildBodiesBeyondTheRecordAreRefused)
     };
     const Case cases[] = {
         {"grade count beyond the body", rec::Guild(3, ByteWriter().U8(3).U8(1).Text("Leader", 9).U8(1).Bytes())},
-        {"member name cut short", rec::Guild(2, ByteWriter().U32(9).U8(1).U8(0).U8(0).U8(1).U32(0).U8(1).Text("x", 10).Bytes())},
+        {"member name cut short",
+         rec::Guild(2, ByteWriter().U32(9).U8(1).U8(0).U8(0).U8(1).U32(0).U8(1).Text("x", 10).Bytes())},
         {"comment count beyond the body", rec::Guild(9, ByteWriter().U8(200).Bytes())},
         {"info cut short", rec::Guild(8, ByteWriter().U16(1).Bytes())},
         {"war pair cut short", rec::Guild(17, ByteWriter().U32(1).Bytes())},

@@ -21,10 +21,7 @@ protected:
     }
 
     // Runs one script call the way a window makes it; false when it raised.
-    static bool Run(const std::string& call)
-    {
-        return PyRun_SimpleString(("import net\n" + call + "\n").c_str()) == 0;
-    }
+    static bool Run(const std::string& call) { return PyRun_SimpleString(("import net\n" + call + "\n").c_str()) == 0; }
 };
 
 std::vector<uint8_t> Chat(uint8_t type, const std::string& text)

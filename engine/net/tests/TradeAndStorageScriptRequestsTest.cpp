@@ -27,10 +27,7 @@ protected:
     }
 
     // Runs one script call the way a window makes it; false when it raised.
-    static bool Run(const std::string& call)
-    {
-        return PyRun_SimpleString(("import net\n" + call + "\n").c_str()) == 0;
-    }
+    static bool Run(const std::string& call) { return PyRun_SimpleString(("import net\n" + call + "\n").c_str()) == 0; }
 };
 
 std::vector<uint8_t> Chat(const std::string& text)
@@ -81,9 +78,19 @@ TEST_F(TradeAndStorageScriptRequests, TradeShopAndStorageRequestsReachThePeer)
 TEST_F(TradeAndStorageScriptRequests, TheWindowsCommandsReachThePeerAsTyped)
 {
     const char* lines[] = {
-        "/safebox_password 1234", "/mall_password ", "/safebox_change_password 111 222", "/safebox_close",
-        "/mall_close", "/close_shop", "/open_range_npc 3", "/cube distance 20016", "/won_exchange buy 007",
-        "/ex_log load", "/ex_log load_item 2", "/ex_log delete 1234567 all", "/ex_log delete 1234567 1 2",
+        "/safebox_password 1234",
+        "/mall_password ",
+        "/safebox_change_password 111 222",
+        "/safebox_close",
+        "/mall_close",
+        "/close_shop",
+        "/open_range_npc 3",
+        "/cube distance 20016",
+        "/won_exchange buy 007",
+        "/ex_log load",
+        "/ex_log load_item 2",
+        "/ex_log delete 1234567 all",
+        "/ex_log delete 1234567 1 2",
     };
     for (const char* line : lines)
     {

@@ -31,11 +31,18 @@ std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts)
 std::vector<uint8_t> ShopItem(uint32_t vnum, int64_t price = 0)
 {
     return ByteWriter()
-        .U32(vnum).U32(1).I64(price)
-        .Zeros(72).U32(vnum + 1).U32(2)
+        .U32(vnum)
+        .U32(1)
+        .I64(price)
+        .Zeros(72)
+        .U32(vnum + 1)
+        .U32(2)
         .Zeros(4)
-        .I32(-7).Zeros(12)
-        .U8(3).U16(300).Zeros(18)
+        .I32(-7)
+        .Zeros(12)
+        .U8(3)
+        .U16(300)
+        .Zeros(18)
         .Bytes();
 }
 
@@ -228,7 +235,7 @@ TEST_F(TradeReceivers, ATradeFromStartToEnd)
     ASSERT_TRUE(FeedAndReachPing(Join({
         Exchange(1, true, 19, 3, 2, 28, 5, -5, 444),
         Exchange(1, false, 27, 23, 1, 0, 0, 0, 0),
-        Exchange(1, false, 99, 24, 1),           // beyond the last position: ignored
+        Exchange(1, false, 99, 24, 1), // beyond the last position: ignored
         Exchange(3, false, 1'000'000'000'000ULL),
         Exchange(4, true, 1),
     })));
@@ -266,12 +273,20 @@ TEST_F(TradeReceivers, SwitchbotTableItemsAndMaxima)
     std::vector<uint8_t> tableBytes(sizeof(table));
     std::memcpy(tableBytes.data(), &table, sizeof(table));
     const std::vector<uint8_t> item =
-        ByteWriter().U8(2).U32(0xDEADBEEF).U32(3).I32(11).I32(22).I32(33).I32(44)
-            .U8(7).U16(70).Zeros(18).Bytes();
+        ByteWriter().U8(2).U32(0xDEADBEEF).U32(3).I32(11).I32(22).I32(33).I32(44).U8(7).U16(70).Zeros(18).Bytes();
     const std::vector<uint8_t> maxima = ByteWriter()
-                                            .U8(0).U8(5).Zeros(3).I32(40000)
-                                            .U8(0).U8(5).Zeros(3).I32(12)
-                                            .U8(3).U8(1).Zeros(3).I32(7)
+                                            .U8(0)
+                                            .U8(5)
+                                            .Zeros(3)
+                                            .I32(40000)
+                                            .U8(0)
+                                            .U8(5)
+                                            .Zeros(3)
+                                            .I32(12)
+                                            .U8(3)
+                                            .U8(1)
+                                            .Zeros(3)
+                                            .I32(7)
                                             .Zeros(8) // fewer than nine bytes: not an entry
                                             .Bytes();
     switchbot.AddAttributeMaxValue(TSwitchbotAttributeMax{6, 6, {}, 6});
@@ -322,9 +337,7 @@ TEST_F(TradeReceivers, SwitchbotRecordsOfTheWrongSizeAreRefused)
 TEST_F(TradeReceivers, ChangeLookFollowsTheServer)
 {
     ASSERT_TRUE(FeedAndReachPing(Join({
-        rec::ChangeLook(0, 25000, 0, 0, 0),
-        rec::ChangeLook(2, 0, 1, 5, 12),
-        rec::ChangeLook(2, 0, 0, 1, 7),
+        rec::ChangeLook(0, 25000, 0, 0, 0), rec::ChangeLook(2, 0, 1, 5, 12), rec::ChangeLook(2, 0, 0, 1, 7),
         rec::ChangeLook(2, 0, 3, 1, 8), // no fourth slot
     })));
     uint8_t window = 0;
@@ -431,12 +444,13 @@ TEST_F(TradeReceivers, TradeHistoryListsAndItems)
         rec::ExchangeLogItems(42, 1, {item}),
         rec::ExchangeLog(7, {1, 2, 3}),
     })));
-    EXPECT_EQ(Window(kGame).Calls(),
-              "[('ExchangeLogClear', 'header text'), "
-              "('ExchangeLogAppend', 42, 'Hero', 5000000000, '10.12', 'Partner', 7, '11.12', 'map'), "
-              "('ExchangeLogRefresh', 0), "
-              "('ExchangeLogItemAppend', 42, 1, 19, 2, [4, 5, 6, 7], [1, 0, 0, 0, 0, 0, 0], [10, 0, 0, 0, 0, 0, 0], 1), "
-              "('ExchangeLogRefresh', 42)]");
+    EXPECT_EQ(
+        Window(kGame).Calls(),
+        "[('ExchangeLogClear', 'header text'), "
+        "('ExchangeLogAppend', 42, 'Hero', 5000000000, '10.12', 'Partner', 7, '11.12', 'map'), "
+        "('ExchangeLogRefresh', 0), "
+        "('ExchangeLogItemAppend', 42, 1, 19, 2, [4, 5, 6, 7], [1, 0, 0, 0, 0, 0, 0], [10, 0, 0, 0, 0, 0, 0], 1), "
+        "('ExchangeLogRefresh', 42)]");
 
     // Items announced beyond the record's end: none is shown.
     Window(kGame).Forget();

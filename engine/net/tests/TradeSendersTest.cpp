@@ -58,7 +58,11 @@ TEST_F(TradeSenders, RecordsMatchTheirLayouts)
          ByteWriter().U8(120).U32(37).U8(2).U8(0).U8(1).U16(2).Zeros(12).Zeros(12).U8(9).U16(65535).Bytes()},
         {"switchbot stop", [&] { return stream.SendSwitchbotStopPacket(6); },
          ByteWriter().U8(120).U32(7).U8(1).U8(6).Bytes()},
-        {"change look add", [&] { return stream.SendChangeLookAddPacket(TItemPos{1, 44}, 2); }, ChangeLook(2, 2, 1, 44)},
+        {"change look add",
+         [&] {
+             return stream.SendChangeLookAddPacket(TItemPos{1, 44}, 2);
+         },
+         ChangeLook(2, 2, 1, 44)},
         {"change look remove", [&] { return stream.SendChangeLookRemovePacket(1); }, ChangeLook(3, 1, 1, 0)},
         {"change look close", [&] { return stream.SendChangeLookClosePacket(); }, ChangeLook(1, 0, 1, 0)},
         {"change look refine", [&] { return stream.SendChangeLookRefinePacket(); }, ChangeLook(4, 0, 1, 0)},
@@ -79,7 +83,9 @@ TEST_F(TradeSenders, PrivateShopGoesOutInDisplayOrder)
     shop.AddPrivateShopItemStock(TItemPos{2, 0}, 5, 5'000'000'000LL);
     shop.BuildPrivateShop("A sign longer than thirty-two characters");
     EXPECT_EQ(NextRecord(), ByteWriter()
-                                .U8(55).Text("A sign longer than thirty-two characters", 33).U8(3)
+                                .U8(55)
+                                .Text("A sign longer than thirty-two characters", 33)
+                                .U8(3)
                                 .Raw(StockEntry(200, 1, 3, 2))
                                 .Raw(StockEntry(5'000'000'000LL, 2, 0, 5))
                                 .Raw(StockEntry(700, 1, 10, 7))

@@ -73,7 +73,8 @@ void Crc32(benchmark::State& state)
     for (auto _ : state)
         ours();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBufferSize));
-    RecordRatio(state, ours, [&] { benchmark::DoNotOptimize(crc32(0, bytes.data(), static_cast<uInt>(bytes.size()))); });
+    RecordRatio(state, ours,
+                [&] { benchmark::DoNotOptimize(crc32(0, bytes.data(), static_cast<uInt>(bytes.size()))); });
 }
 
 BENCHMARK(XteaDecryptWholeBuffer)->Unit(benchmark::kMicrosecond);

@@ -222,9 +222,11 @@ public:
             const size_t blocks = encryptSize / 8;
             const size_t done = m_wide ? xtea::DecipherBlocksAvx2(m_region.data(), stored.data() + 16, blocks, m_keys)
                                        : xtea::DecipherBlocksSse2(m_region.data(), stored.data() + 16, blocks, m_keys);
-            xtea::DecipherBlocksScalar(m_region.data() + done * 8, stored.data() + 16 + done * 8, blocks - done, m_keys);
+            xtea::DecipherBlocksScalar(m_region.data() + done * 8, stored.data() + 16 + done * 8, blocks - done,
+                                       m_keys);
             lzo_uint length = m_output.size();
-            if (lzo1x_decompress_safe(m_region.data() + 4, compressedSize, m_output.data(), &length, nullptr) != LZO_E_OK)
+            if (lzo1x_decompress_safe(m_region.data() + 4, compressedSize, m_output.data(), &length, nullptr) !=
+                LZO_E_OK)
                 return false;
             benchmark::DoNotOptimize(m_output.data());
         }
@@ -254,7 +256,8 @@ void Type2ReadBesideItsLimit(benchmark::State& state)
     for (auto _ : state)
         ours();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.bytesPerPass));
-    bench::RecordRatio(state, ours, [&] { failed |= !limit.DecodeAll(); }, 3);
+    bench::RecordRatio(
+        state, ours, [&] { failed |= !limit.DecodeAll(); }, 3);
     if (failed)
         state.SkipWithError("read failed");
 }

@@ -164,8 +164,7 @@ TEST_F(LZObjectTest, BadBlocksAreRefusedWithALogLine)
     const BadBlock cases[] = {
         {"wrong magic", plain, [](auto& b) { b[0] = 'X'; }, nullptr, "LZObject: not a valid data"},
         {"shorter than a header", plain, [](auto& b) { b.resize(12); }, nullptr, "LZObject: not a valid data"},
-        {"stream cut short", plain, [](auto& b) { b.resize(b.size() - 1); }, nullptr,
-         "LZObject: compressed size"},
+        {"stream cut short", plain, [](auto& b) { b.resize(b.size() - 1); }, nullptr, "LZObject: compressed size"},
         {"compressed size beyond the block", plain, [](auto& b) { WriteU32(b, 8, 0xFFFFFFF0u); }, nullptr,
          "LZObject: compressed size"},
         {"real size over the limit", plain, [](auto& b) { WriteU32(b, 12, LZObject::kMaxRealSize + 1); }, nullptr,
@@ -174,7 +173,11 @@ TEST_F(LZObjectTest, BadBlocksAreRefusedWithALogLine)
          nullptr, "LZObject: Size differs"},
         {"real size smaller than the stream", plain, [&](auto& b) { WriteU32(b, 12, uint32_t(data.size()) - 1); },
          nullptr, "LZObject: Decompress failed : ret -5, CompressedSize"},
-        {"stream damaged", plain, [&](auto& b) { b[20 + compressed / 2] ^= 0xFF; b[21 + compressed / 2] ^= 0x5A; },
+        {"stream damaged", plain,
+         [&](auto& b) {
+             b[20 + compressed / 2] ^= 0xFF;
+             b[21 + compressed / 2] ^= 0x5A;
+         },
          nullptr, "LZObject: "},
         {"wrong key", sealed, [](auto&) {}, kOtherKey, "LZObject: key incorrect"},
         {"no key for an enciphered block", sealed, [](auto&) {}, nullptr, "LZObject: key incorrect"},
@@ -182,10 +185,10 @@ TEST_F(LZObjectTest, BadBlocksAreRefusedWithALogLine)
          "LZObject: enciphered size"},
         {"enciphered size beyond the block", sealed, [&](auto& b) { WriteU32(b, 4, enciphered + 64); }, kKey,
          "LZObject: enciphered size"},
-        {"enciphered region too small for the stream", sealed, [&](auto& b) { WriteU32(b, 8, enciphered); },
-         kKey, "LZObject: enciphered size"},
-        {"enciphered compressed size wrong", sealed, [&](auto& b) { WriteU32(b, 8, ReadU32(b.data() + 8) - 3); },
-         kKey, "LZObject: Decompress failed(decrypt) ret"},
+        {"enciphered region too small for the stream", sealed, [&](auto& b) { WriteU32(b, 8, enciphered); }, kKey,
+         "LZObject: enciphered size"},
+        {"enciphered compressed size wrong", sealed, [&](auto& b) { WriteU32(b, 8, ReadU32(b.data() + 8) - 3); }, kKey,
+         "LZObject: Decompress failed(decrypt) ret"},
     };
     for (const BadBlock& c : cases)
     {

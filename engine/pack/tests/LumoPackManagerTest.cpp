@@ -331,9 +331,8 @@ TEST_F(LumoPackManagerTest, NetworkPackNamesMustBeListed)
         const char* name;
         bool accepted;
     } cases[] = {
-        {"keyed", true},         {"pack/keyed", true},   {"pack\\keyed", true}, {"other/keyed", false},
-        {"../pack/keyed", false}, {"/abs", false},       {"../escape", false},  {"", false},
-        {"KEYED2", false},
+        {"keyed", true}, {"pack/keyed", true}, {"pack\\keyed", true}, {"other/keyed", false}, {"../pack/keyed", false},
+        {"/abs", false}, {"../escape", false}, {"", false},           {"KEYED2", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(m_manager->RegisterNetworkPack(c.name, key.data()), c.accepted) << c.name;

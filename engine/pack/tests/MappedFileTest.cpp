@@ -58,13 +58,13 @@ TEST_F(MappedFileTest, MapsWholeFileAndRanges)
         uint32_t offset, size, expected;
     };
     const RangeCase cases[] = {
-        {0, 0, uint32_t(bytes.size())},                                  // whole file
-        {0, 10, 10},                                                     // start
-        {uint32_t(granularity) + 13, 500, 500},                          // unaligned offset
-        {uint32_t(bytes.size()) - 7, 7, 7},                              // tail
-        {5, 0, 0},                                                       // whole size + offset exceeds
-        {uint32_t(bytes.size()) - 7, 8, 0},                              // past the end
-        {0xFFFFFFF0u, 0x20, 0},                                          // offset + size wraps in 32 bits
+        {0, 0, uint32_t(bytes.size())},         // whole file
+        {0, 10, 10},                            // start
+        {uint32_t(granularity) + 13, 500, 500}, // unaligned offset
+        {uint32_t(bytes.size()) - 7, 7, 7},     // tail
+        {5, 0, 0},                              // whole size + offset exceeds
+        {uint32_t(bytes.size()) - 7, 8, 0},     // past the end
+        {0xFFFFFFF0u, 0x20, 0},                 // offset + size wraps in 32 bits
     };
     for (const RangeCase& c : cases)
     {
@@ -115,15 +115,11 @@ TEST_F(MappedFileTest, SeekAndReadOnPresentedData)
         uint32_t expected;
     };
     const SeekCase cases[] = {
-        {0, 20, CMappedFile::SEEK_TYPE_BEGIN, 10},
-        {0, 4, CMappedFile::SEEK_TYPE_BEGIN, 4},
-        {8, 5, CMappedFile::SEEK_TYPE_CURRENT, 10},
-        {8, -3, CMappedFile::SEEK_TYPE_CURRENT, 5},
-        {2, -9, CMappedFile::SEEK_TYPE_CURRENT, 0},
-        {0, 3, CMappedFile::SEEK_TYPE_END, 7},
-        {0, 25, CMappedFile::SEEK_TYPE_END, 0}, // further back than the data: clamped, no wrap
-        {0, -4, CMappedFile::SEEK_TYPE_END, 10},
-        {6, 1, 7, 6},                           // unknown origin
+        {0, 20, CMappedFile::SEEK_TYPE_BEGIN, 10},  {0, 4, CMappedFile::SEEK_TYPE_BEGIN, 4},
+        {8, 5, CMappedFile::SEEK_TYPE_CURRENT, 10}, {8, -3, CMappedFile::SEEK_TYPE_CURRENT, 5},
+        {2, -9, CMappedFile::SEEK_TYPE_CURRENT, 0}, {0, 3, CMappedFile::SEEK_TYPE_END, 7},
+        {0, 25, CMappedFile::SEEK_TYPE_END, 0},                   // further back than the data: clamped, no wrap
+        {0, -4, CMappedFile::SEEK_TYPE_END, 10},    {6, 1, 7, 6}, // unknown origin
     };
     for (const SeekCase& c : cases)
     {

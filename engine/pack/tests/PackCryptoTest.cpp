@@ -33,8 +33,8 @@ TEST(PackNameExtension, StopsAtTheLastPathPart)
         const char* name;
         const char* extension;
     } cases[] = {
-        {"d:/x/file.dds", "dds"}, {"a.tar.gz", "gz"},   {"d:/v.2/noext", ""}, {".hidden", ""},
-        {"file.", ""},            {"x/y.TXT", "TXT"},   {"plain", ""},
+        {"d:/x/file.dds", "dds"}, {"a.tar.gz", "gz"}, {"d:/v.2/noext", ""}, {".hidden", ""}, {"file.", ""},
+        {"x/y.TXT", "TXT"},       {"plain", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetPackNameExtension(c.name), c.extension) << c.name;

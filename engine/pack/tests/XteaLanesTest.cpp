@@ -71,7 +71,8 @@ TEST(XteaLanes, EveryFormMatchesTheOneBlockCipherForEveryLength)
             std::vector<uint8_t> part(rounded, 0);
             const size_t done = form(part.data(), cipher.data(), rounded / 8, keys);
             ASSERT_LE(done, rounded / 8u) << name;
-            ASSERT_TRUE(std::equal(part.begin(), part.begin() + 8 * done, expected.begin())) << name << ", size " << size;
+            ASSERT_TRUE(std::equal(part.begin(), part.begin() + 8 * done, expected.begin()))
+                << name << ", size " << size;
         }
     }
 }

@@ -138,18 +138,12 @@ const char* SignalName(int sig)
 {
     switch (sig)
     {
-    case SIGSEGV:
-        return "SIGSEGV";
-    case SIGBUS:
-        return "SIGBUS";
-    case SIGFPE:
-        return "SIGFPE";
-    case SIGILL:
-        return "SIGILL";
-    case SIGABRT:
-        return "SIGABRT";
-    default:
-        return "signal";
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGFPE: return "SIGFPE";
+    case SIGILL: return "SIGILL";
+    case SIGABRT: return "SIGABRT";
+    default: return "signal";
     }
 }
 
@@ -187,7 +181,10 @@ void WriteCrashDump(int sig, const siginfo_t* info)
         --count;
 
     Line line;
-    line.Text("varek2client crash report\nrevision ").Number(g_revision).Text("\nsignal ").Number(static_cast<uint64_t>(sig));
+    line.Text("varek2client crash report\nrevision ")
+        .Number(g_revision)
+        .Text("\nsignal ")
+        .Number(static_cast<uint64_t>(sig));
     line.Text(" (").Text(SignalName(sig)).Text(")\n").WriteTo(fd);
     if (info && info->si_code > 0) // raised by the kernel, not sent by a process
         line.Text("fault address ").Hex(reinterpret_cast<uintptr_t>(info->si_addr)).Text("\n");
@@ -236,7 +233,9 @@ bool InstallCrashDumpFilter(uint32_t revision)
     if (sigaltstack(&stack, nullptr) != 0)
         return false;
 
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = CrashDumpFilter;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);

@@ -34,8 +34,7 @@ bool ListDirectory(const char* path, std::vector<DirectoryEntry>& out)
         const bool isFolder = it->is_directory(kindError);
         out.push_back({it->path().filename().string(), isFolder && !kindError});
     }
-    std::sort(out.begin(), out.end(),
-              [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+    std::sort(out.begin(), out.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
     return true;
 }
 

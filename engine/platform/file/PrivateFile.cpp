@@ -75,7 +75,9 @@ bool CreatePrivateFolder(const std::string& folder)
 {
     if (folder.empty())
         return false;
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::stat(folder.c_str(), &info) == 0)
         return S_ISDIR(info.st_mode);
     const std::size_t slash = folder.find_last_of('/');
@@ -97,7 +99,9 @@ std::optional<std::string> ReadPrivateFile(const std::string& path, std::size_t 
             *missing = errno == ENOENT;
         return std::nullopt;
     }
-    struct stat info{};
+    struct stat info
+    {
+    };
     std::optional<std::string> content;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::size_t(info.st_size) <= maxSize)
     {

@@ -104,16 +104,11 @@ std::string WholeFile::Reason() const
 {
     switch (m_error)
     {
-    case 0:
-        return "was read";
-    case ENOENT:
-        return "does not exist";
-    case EISDIR:
-        return "is a folder";
-    case kNotRegular:
-        return "is not a regular file";
-    default:
-        return std::string("cannot be read: ") + std::strerror(m_error);
+    case 0: return "was read";
+    case ENOENT: return "does not exist";
+    case EISDIR: return "is a folder";
+    case kNotRegular: return "is not a regular file";
+    default: return std::string("cannot be read: ") + std::strerror(m_error);
     }
 }
 } // namespace platform

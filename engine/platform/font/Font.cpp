@@ -158,7 +158,7 @@ struct CFont::TImpl
     FontSetPtr sorted;
     std::map<int, TFace> faces; // by position in the sorted list
     std::string family;
-    FT_F26Dot6 emSize = 0;      // 26.6 pixels
+    FT_F26Dot6 emSize = 0; // 26.6 pixels
     int cellHeight = 0;
     int ascent = 0;
     int underlineTop = 0;
@@ -265,9 +265,9 @@ std::unique_ptr<CFont> CFont::Create(const TFontDescription& requested)
     impl->underlineTop = impl->ascent - static_cast<int>(std::lround(first->underline_position * scale));
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(first, FT_SFNT_OS2));
     const double strikeUnits = os2 && os2->yStrikeoutSize > 0 ? os2->yStrikeoutPosition : first->units_per_EM * 0.25;
-    impl->strikeThickness =
-        os2 && os2->yStrikeoutSize > 0 ? std::max(1, static_cast<int>(std::lround(os2->yStrikeoutSize * scale)))
-                                       : impl->underlineThickness;
+    impl->strikeThickness = os2 && os2->yStrikeoutSize > 0
+                                ? std::max(1, static_cast<int>(std::lround(os2->yStrikeoutSize * scale)))
+                                : impl->underlineThickness;
     impl->strikeTop = impl->ascent - static_cast<int>(std::lround(strikeUnits * scale));
     FT_Done_Face(first);
 

@@ -120,7 +120,8 @@ public:
     virtual HRESULT SetViewport(const D3DVIEWPORT9* viewport) = 0;
     virtual HRESULT BeginScene() = 0;
     virtual HRESULT EndScene() = 0;
-    virtual HRESULT Clear(uint32_t count, const RECT* rects, uint32_t flags, D3DCOLOR color, float z, uint32_t stencil) = 0;
+    virtual HRESULT Clear(uint32_t count, const RECT* rects, uint32_t flags, D3DCOLOR color, float z,
+                          uint32_t stencil) = 0;
     virtual HRESULT SetSoftwareVertexProcessing(BOOL software) = 0;
 
     // States.
@@ -133,7 +134,8 @@ public:
     virtual HRESULT SetVertexShader(IDirect3DVertexShader9* shader) = 0;
     virtual HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration) = 0;
     virtual HRESULT SetPixelShader(IDirect3DPixelShader9* shader) = 0;
-    virtual HRESULT SetStreamSource(uint32_t stream, IDirect3DVertexBuffer9* buffer, uint32_t offset, uint32_t stride) = 0;
+    virtual HRESULT SetStreamSource(uint32_t stream, IDirect3DVertexBuffer9* buffer, uint32_t offset,
+                                    uint32_t stride) = 0;
     virtual HRESULT SetIndices(IDirect3DIndexBuffer9* buffer) = 0;
     virtual HRESULT SetTransform(D3DTRANSFORMSTATETYPE type, const D3DMATRIX* matrix) = 0;
     virtual HRESULT SetMaterial(const D3DMATERIAL9* material) = 0;
@@ -144,19 +146,21 @@ public:
 
     // Drawing.
     virtual HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount) = 0;
-    virtual HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount,
-                                         uint32_t startIndex, uint32_t primitiveCount) = 0;
-    virtual HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices, uint32_t stride) = 0;
-    virtual HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t primitiveCount,
-                                           const void* indices, D3DFORMAT indexFormat, const void* vertices, uint32_t stride) = 0;
+    virtual HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex,
+                                         uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount) = 0;
+    virtual HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices,
+                                    uint32_t stride) = 0;
+    virtual HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
+                                           uint32_t primitiveCount, const void* indices, D3DFORMAT indexFormat,
+                                           const void* vertices, uint32_t stride) = 0;
 
     // Resources.
-    virtual HRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
-                                  IDirect3DTexture9** texture, void* shared) = 0;
-    virtual HRESULT CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool, IDirect3DVertexBuffer9** buffer,
-                                       void* shared) = 0;
-    virtual HRESULT CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool, IDirect3DIndexBuffer9** buffer,
-                                      void* shared) = 0;
+    virtual HRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
+                                  D3DPOOL pool, IDirect3DTexture9** texture, void* shared) = 0;
+    virtual HRESULT CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool,
+                                       IDirect3DVertexBuffer9** buffer, void* shared) = 0;
+    virtual HRESULT CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                      IDirect3DIndexBuffer9** buffer, void* shared) = 0;
     virtual HRESULT CreateVertexShader(const uint32_t* function, IDirect3DVertexShader9** shader) = 0;
     virtual HRESULT CreatePixelShader(const uint32_t* function, IDirect3DPixelShader9** shader) = 0;
     // Layer extension: the same, reading at most `count` words, for streams whose length is known
@@ -277,18 +281,20 @@ public:
     virtual HRESULT GetAdapterDisplayMode(uint32_t adapter, D3DDISPLAYMODE* mode) = 0;
     virtual HRESULT GetAdapterDisplayModeEx(uint32_t adapter, D3DDISPLAYMODEEX* mode) = 0;
     virtual uint32_t GetAdapterModeCountEx(uint32_t adapter, const D3DDISPLAYMODEFILTER* filter) = 0;
-    virtual HRESULT EnumAdapterModesEx(uint32_t adapter, const D3DDISPLAYMODEFILTER* filter, uint32_t mode, D3DDISPLAYMODEEX* out) = 0;
+    virtual HRESULT EnumAdapterModesEx(uint32_t adapter, const D3DDISPLAYMODEFILTER* filter, uint32_t mode,
+                                       D3DDISPLAYMODEEX* out) = 0;
     virtual HRESULT GetDeviceCaps(uint32_t adapter, D3DDEVTYPE type, D3DCAPS9* caps) = 0;
-    virtual HRESULT CheckDeviceType(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT displayFormat, D3DFORMAT backBufferFormat,
-                                    BOOL windowed) = 0;
+    virtual HRESULT CheckDeviceType(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT displayFormat,
+                                    D3DFORMAT backBufferFormat, BOOL windowed) = 0;
     virtual HRESULT CheckDeviceFormat(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat, uint32_t usage,
                                       D3DRESOURCETYPE resourceType, D3DFORMAT checkFormat) = 0;
-    virtual HRESULT CheckDepthStencilMatch(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat, D3DFORMAT renderTargetFormat,
-                                           D3DFORMAT depthStencilFormat) = 0;
+    virtual HRESULT CheckDepthStencilMatch(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat,
+                                           D3DFORMAT renderTargetFormat, D3DFORMAT depthStencilFormat) = 0;
     virtual HRESULT CheckDeviceMultiSampleType(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT format, BOOL windowed,
                                                D3DMULTISAMPLE_TYPE multiSample, uint32_t* qualityLevels) = 0;
-    virtual HRESULT CreateDeviceEx(uint32_t adapter, D3DDEVTYPE type, HWND window, uint32_t behaviour, D3DPRESENT_PARAMETERS* params,
-                                   D3DDISPLAYMODEEX* fullScreenMode, IDirect3DDevice9Ex** device) = 0;
+    virtual HRESULT CreateDeviceEx(uint32_t adapter, D3DDEVTYPE type, HWND window, uint32_t behaviour,
+                                   D3DPRESENT_PARAMETERS* params, D3DDISPLAYMODEEX* fullScreenMode,
+                                   IDirect3DDevice9Ex** device) = 0;
 };
 
 constexpr uint32_t D3D_SDK_VERSION = 32;

@@ -24,8 +24,14 @@ constexpr HRESULT D3DERR_NOTFOUND = static_cast<HRESULT>(0x88760866u);
 constexpr HRESULT S_PRESENT_OCCLUDED = 0x08760868;
 constexpr HRESULT S_PRESENT_MODE_CHANGED = 0x0876086F;
 
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+constexpr bool SUCCEEDED(HRESULT hr)
+{
+    return hr >= 0;
+}
+constexpr bool FAILED(HRESULT hr)
+{
+    return hr < 0;
+}
 
 constexpr uint32_t MakeFourCC(char a, char b, char c, char d)
 {
@@ -155,8 +161,14 @@ constexpr uint32_t D3DPTEXTURECAPS_NONPOW2CONDITIONAL = 0x100;
 constexpr uint32_t D3DSTREAMSOURCE_INDEXEDDATA = 1u << 30;
 constexpr uint32_t D3DSTREAMSOURCE_INSTANCEDATA = 2u << 30;
 
-constexpr uint32_t D3DVS_VERSION(uint32_t major, uint32_t minor) { return 0xFFFE0000u | (major << 8) | minor; }
-constexpr uint32_t D3DPS_VERSION(uint32_t major, uint32_t minor) { return 0xFFFF0000u | (major << 8) | minor; }
+constexpr uint32_t D3DVS_VERSION(uint32_t major, uint32_t minor)
+{
+    return 0xFFFE0000u | (major << 8) | minor;
+}
+constexpr uint32_t D3DPS_VERSION(uint32_t major, uint32_t minor)
+{
+    return 0xFFFF0000u | (major << 8) | minor;
+}
 
 enum D3DRENDERSTATETYPE : uint32_t
 {
@@ -668,4 +680,7 @@ constexpr uint8_t D3DDECLUSAGE_BINORMAL = 7;
 constexpr uint8_t D3DDECLUSAGE_POSITIONT = 9;
 constexpr uint8_t D3DDECLUSAGE_COLOR = 10;
 constexpr uint8_t D3DDECLUSAGE_FOG = 11;
-constexpr D3DVERTEXELEMENT9 D3DDECL_END() { return {0xFF, 0, D3DDECLTYPE_UNUSED, 0, 0, 0}; }
+constexpr D3DVERTEXELEMENT9 D3DDECL_END()
+{
+    return {0xFF, 0, D3DDECLTYPE_UNUSED, 0, 0, 0};
+}

@@ -29,12 +29,18 @@ D3DXMATRIX FromGlm(const glm::mat4& g)
     return m;
 }
 
-glm::vec3 ToGlm(const D3DVECTOR& v) { return {v.x, v.y, v.z}; }
-D3DXVECTOR3 FromGlm(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+glm::vec3 ToGlm(const D3DVECTOR& v)
+{
+    return {v.x, v.y, v.z};
+}
+D3DXVECTOR3 FromGlm(const glm::vec3& v)
+{
+    return {v.x, v.y, v.z};
+}
 } // namespace
 
-D3DXMATRIX::D3DXMATRIX(float m11, float m12, float m13, float m14, float m21, float m22, float m23, float m24, float m31, float m32,
-                       float m33, float m34, float m41, float m42, float m43, float m44)
+D3DXMATRIX::D3DXMATRIX(float m11, float m12, float m13, float m14, float m21, float m22, float m23, float m24,
+                       float m31, float m32, float m33, float m34, float m41, float m42, float m43, float m44)
     : D3DMATRIX{}
 {
     const float v[16] = {m11, m12, m13, m14, m21, m22, m23, m24, m31, m32, m33, m34, m41, m42, m43, m44};
@@ -62,9 +68,18 @@ bool D3DXMATRIX::operator==(const D3DXMATRIX& o) const
     return std::bit_cast<TBits>(m) == std::bit_cast<TBits>(o.m);
 }
 
-float D3DXVec3Length(const D3DXVECTOR3* v) { return std::sqrt(D3DXVec3LengthSq(v)); }
-float D3DXVec3LengthSq(const D3DXVECTOR3* v) { return v->x * v->x + v->y * v->y + v->z * v->z; }
-float D3DXVec3Dot(const D3DXVECTOR3* a, const D3DXVECTOR3* b) { return a->x * b->x + a->y * b->y + a->z * b->z; }
+float D3DXVec3Length(const D3DXVECTOR3* v)
+{
+    return std::sqrt(D3DXVec3LengthSq(v));
+}
+float D3DXVec3LengthSq(const D3DXVECTOR3* v)
+{
+    return v->x * v->x + v->y * v->y + v->z * v->z;
+}
+float D3DXVec3Dot(const D3DXVECTOR3* a, const D3DXVECTOR3* b)
+{
+    return a->x * b->x + a->y * b->y + a->z * b->z;
+}
 
 D3DXVECTOR3* D3DXVec3Cross(D3DXVECTOR3* out, const D3DXVECTOR3* a, const D3DXVECTOR3* b)
 {
@@ -94,8 +109,8 @@ D3DXVECTOR3* D3DXVec3TransformNormal(D3DXVECTOR3* out, const D3DXVECTOR3* v, con
     return out;
 }
 
-D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT9* viewport, const D3DXMATRIX* projection,
-                             const D3DXMATRIX* view, const D3DXMATRIX* world)
+D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT9* viewport,
+                             const D3DXMATRIX* projection, const D3DXMATRIX* view, const D3DXMATRIX* world)
 {
     D3DXMATRIX m;
     D3DXMatrixIdentity(&m);
@@ -231,7 +246,8 @@ D3DXMATRIX* D3DXMatrixOrthoRH(D3DXMATRIX* out, float width, float height, float 
     return out;
 }
 
-D3DXMATRIX* D3DXMatrixOrthoOffCenterRH(D3DXMATRIX* out, float left, float right, float bottom, float top, float zNear, float zFar)
+D3DXMATRIX* D3DXMatrixOrthoOffCenterRH(D3DXMATRIX* out, float left, float right, float bottom, float top, float zNear,
+                                       float zFar)
 {
     *out = D3DXMATRIX();
     out->_11 = 2.0f / (right - left);
@@ -305,7 +321,10 @@ HRESULT ID3DXMatrixStack::Scale(float x, float y, float z)
     return MultMatrix(&s);
 }
 
-D3DXMATRIX* ID3DXMatrixStack::GetTop() { return &m_stack.back(); }
+D3DXMATRIX* ID3DXMatrixStack::GetTop()
+{
+    return &m_stack.back();
+}
 
 HRESULT D3DXCreateMatrixStack(uint32_t, ID3DXMatrixStack** out)
 {
@@ -315,7 +334,8 @@ HRESULT D3DXCreateMatrixStack(uint32_t, ID3DXMatrixStack** out)
     return D3D_OK;
 }
 
-ID3DXMesh::ID3DXMesh(IDirect3DVertexBuffer9* vertices, IDirect3DIndexBuffer9* indices, uint32_t vertexCount, uint32_t faceCount)
+ID3DXMesh::ID3DXMesh(IDirect3DVertexBuffer9* vertices, IDirect3DIndexBuffer9* indices, uint32_t vertexCount,
+                     uint32_t faceCount)
     : m_vertices(vertices), m_indices(indices), m_vertexCount(vertexCount), m_faceCount(faceCount)
 {
 }
@@ -347,8 +367,8 @@ struct MeshVertex
     float x, y, z, nx, ny, nz;
 };
 
-HRESULT UploadMesh(IDirect3DDevice9Ex* device, const std::vector<MeshVertex>& vertices, const std::vector<uint16_t>& indices,
-                   ID3DXMesh** out)
+HRESULT UploadMesh(IDirect3DDevice9Ex* device, const std::vector<MeshVertex>& vertices,
+                   const std::vector<uint16_t>& indices, ID3DXMesh** out)
 {
     if (!device || !out || vertices.size() > 65535)
         return D3DERR_INVALIDCALL;
@@ -356,7 +376,8 @@ HRESULT UploadMesh(IDirect3DDevice9Ex* device, const std::vector<MeshVertex>& ve
     const uint32_t ibSize = uint32_t(indices.size() * sizeof(uint16_t));
     IDirect3DVertexBuffer9* vb = nullptr;
     IDirect3DIndexBuffer9* ib = nullptr;
-    if (FAILED(device->CreateVertexBuffer(vbSize, D3DUSAGE_WRITEONLY, D3DFVF_XYZ | D3DFVF_NORMAL, D3DPOOL_MANAGED, &vb, nullptr)))
+    if (FAILED(device->CreateVertexBuffer(vbSize, D3DUSAGE_WRITEONLY, D3DFVF_XYZ | D3DFVF_NORMAL, D3DPOOL_MANAGED, &vb,
+                                          nullptr)))
         return E_FAIL;
     if (FAILED(device->CreateIndexBuffer(ibSize, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &ib, nullptr)))
     {
@@ -379,7 +400,8 @@ HRESULT UploadMesh(IDirect3DDevice9Ex* device, const std::vector<MeshVertex>& ve
 }
 } // namespace
 
-HRESULT D3DXCreateSphere(IDirect3DDevice9Ex* device, float radius, uint32_t slices, uint32_t stacks, ID3DXMesh** out, void*)
+HRESULT D3DXCreateSphere(IDirect3DDevice9Ex* device, float radius, uint32_t slices, uint32_t stacks, ID3DXMesh** out,
+                         void*)
 {
     if (slices < 2 || stacks < 2)
         return D3DERR_INVALIDCALL;
@@ -406,8 +428,8 @@ HRESULT D3DXCreateSphere(IDirect3DDevice9Ex* device, float radius, uint32_t slic
     return UploadMesh(device, vertices, indices, out);
 }
 
-HRESULT D3DXCreateCylinder(IDirect3DDevice9Ex* device, float radius1, float radius2, float length, uint32_t slices, uint32_t stacks,
-                           ID3DXMesh** out, void*)
+HRESULT D3DXCreateCylinder(IDirect3DDevice9Ex* device, float radius1, float radius2, float length, uint32_t slices,
+                           uint32_t stacks, ID3DXMesh** out, void*)
 {
     if (slices < 2 || stacks < 1)
         return D3DERR_INVALIDCALL;

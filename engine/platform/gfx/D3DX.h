@@ -27,13 +27,34 @@ struct D3DXVECTOR3 : public D3DVECTOR
     D3DXVECTOR3 operator*(float s) const { return {x * s, y * s, z * s}; }
     D3DXVECTOR3 operator/(float s) const { return {x / s, y / s, z / s}; }
     D3DXVECTOR3 operator-() const { return {-x, -y, -z}; }
-    D3DXVECTOR3& operator+=(const D3DXVECTOR3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    D3DXVECTOR3& operator-=(const D3DXVECTOR3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    D3DXVECTOR3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    D3DXVECTOR3& operator+=(const D3DXVECTOR3& o)
+    {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    D3DXVECTOR3& operator-=(const D3DXVECTOR3& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    D3DXVECTOR3& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     bool operator==(const D3DXVECTOR3& o) const { return x == o.x && y == o.y && z == o.z; }
     bool operator!=(const D3DXVECTOR3& o) const { return !(*this == o); }
 };
-inline D3DXVECTOR3 operator*(float s, const D3DXVECTOR3& v) { return v * s; }
+inline D3DXVECTOR3 operator*(float s, const D3DXVECTOR3& v)
+{
+    return v * s;
+}
 
 struct D3DXVECTOR4
 {
@@ -53,8 +74,8 @@ struct D3DXMATRIX : public D3DMATRIX
 {
     D3DXMATRIX() : D3DMATRIX{} {}
     D3DXMATRIX(const D3DMATRIX& m) : D3DMATRIX(m) {}
-    D3DXMATRIX(float m11, float m12, float m13, float m14, float m21, float m22, float m23, float m24, float m31, float m32,
-               float m33, float m34, float m41, float m42, float m43, float m44);
+    D3DXMATRIX(float m11, float m12, float m13, float m14, float m21, float m22, float m23, float m24, float m31,
+               float m32, float m33, float m34, float m41, float m42, float m43, float m44);
     D3DXMATRIX operator*(const D3DXMATRIX& o) const;
     D3DXMATRIX& operator*=(const D3DXMATRIX& o);
     bool operator==(const D3DXMATRIX& o) const;
@@ -74,8 +95,8 @@ D3DXVECTOR3* D3DXVec3TransformCoord(D3DXVECTOR3* out, const D3DXVECTOR3* v, cons
 // (x, y, z, 0) * M.
 D3DXVECTOR3* D3DXVec3TransformNormal(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DXMATRIX* m);
 // World, view, projection, then the viewport (screen y down, depth into MinZ..MaxZ).
-D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT9* viewport, const D3DXMATRIX* projection,
-                             const D3DXMATRIX* view, const D3DXMATRIX* world);
+D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT9* viewport,
+                             const D3DXMATRIX* projection, const D3DXMATRIX* view, const D3DXMATRIX* world);
 
 D3DXMATRIX* D3DXMatrixIdentity(D3DXMATRIX* out);
 D3DXMATRIX* D3DXMatrixMultiply(D3DXMATRIX* out, const D3DXMATRIX* a, const D3DXMATRIX* b);
@@ -94,7 +115,8 @@ D3DXMATRIX* D3DXMatrixRotationQuaternion(D3DXMATRIX* out, const D3DXQUATERNION* 
 D3DXMATRIX* D3DXMatrixLookAtRH(D3DXMATRIX* out, const D3DXVECTOR3* eye, const D3DXVECTOR3* at, const D3DXVECTOR3* up);
 D3DXMATRIX* D3DXMatrixPerspectiveFovRH(D3DXMATRIX* out, float fovY, float aspect, float zNear, float zFar);
 D3DXMATRIX* D3DXMatrixOrthoRH(D3DXMATRIX* out, float width, float height, float zNear, float zFar);
-D3DXMATRIX* D3DXMatrixOrthoOffCenterRH(D3DXMATRIX* out, float left, float right, float bottom, float top, float zNear, float zFar);
+D3DXMATRIX* D3DXMatrixOrthoOffCenterRH(D3DXMATRIX* out, float left, float right, float bottom, float top, float zNear,
+                                       float zFar);
 
 // A stack of matrices whose top starts as identity. The world-space operations multiply the
 // new transform after the top (Top = Top * T).
@@ -122,7 +144,8 @@ HRESULT D3DXCreateMatrixStack(uint32_t flags, ID3DXMatrixStack** out);
 class ID3DXMesh : public IUnknownObject
 {
 public:
-    ID3DXMesh(IDirect3DVertexBuffer9* vertices, IDirect3DIndexBuffer9* indices, uint32_t vertexCount, uint32_t faceCount);
+    ID3DXMesh(IDirect3DVertexBuffer9* vertices, IDirect3DIndexBuffer9* indices, uint32_t vertexCount,
+              uint32_t faceCount);
     uint32_t GetFVF() const { return D3DFVF_XYZ | D3DFVF_NORMAL; }
     uint32_t GetNumVertices() const { return m_vertexCount; }
     uint32_t GetNumFaces() const { return m_faceCount; }
@@ -140,7 +163,8 @@ private:
 };
 
 // Sphere about the origin, poles on the z axis.
-HRESULT D3DXCreateSphere(IDirect3DDevice9Ex* device, float radius, uint32_t slices, uint32_t stacks, ID3DXMesh** out, void* adjacency);
+HRESULT D3DXCreateSphere(IDirect3DDevice9Ex* device, float radius, uint32_t slices, uint32_t stacks, ID3DXMesh** out,
+                         void* adjacency);
 // Cylinder along the z axis from -length/2 to +length/2, radius1 at the -z end, with caps.
-HRESULT D3DXCreateCylinder(IDirect3DDevice9Ex* device, float radius1, float radius2, float length, uint32_t slices, uint32_t stacks,
-                           ID3DXMesh** out, void* adjacency);
+HRESULT D3DXCreateCylinder(IDirect3DDevice9Ex* device, float radius1, float radius2, float length, uint32_t slices,
+                           uint32_t stacks, ID3DXMesh** out, void* adjacency);

@@ -13,7 +13,7 @@ uint32_t D3DXGetFVFVertexSize(uint32_t fvf)
     case 0x008: size = 20; break;
     case 0x00A: size = 24; break;
     case 0x00C: size = 28; break;
-    case 0x00E: size = 32; break; // XYZB5
+    case 0x00E: size = 32; break;  // XYZB5
     case 0x4002: size = 16; break; // XYZW
     default: break;
     }

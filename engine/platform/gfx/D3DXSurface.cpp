@@ -2,7 +2,8 @@
 
 #include "platform/gfx/ImageFile.h"
 
-HRESULT D3DXSaveSurfaceToFileA(const char* path, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface9* surface, const void*, const RECT* rect)
+HRESULT D3DXSaveSurfaceToFileA(const char* path, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface9* surface, const void*,
+                               const RECT* rect)
 {
     if (!path || !surface || rect)
         return D3DERR_INVALIDCALL;

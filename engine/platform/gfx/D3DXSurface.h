@@ -14,5 +14,5 @@ enum D3DXIMAGE_FILEFORMAT : uint32_t
 // Saves the whole surface (rect must be null) to the file in the format; the palette is not
 // used. D3DERR_INVALIDCALL for a depth surface, an unknown format or a rectangle;
 // D3DERR_NOTAVAILABLE when the file cannot be written.
-HRESULT D3DXSaveSurfaceToFileA(const char* path, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface9* surface, const void* palette,
-                               const RECT* rect);
+HRESULT D3DXSaveSurfaceToFileA(const char* path, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface9* surface,
+                               const void* palette, const RECT* rect);

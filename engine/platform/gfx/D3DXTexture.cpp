@@ -26,7 +26,8 @@ uint16_t To16(uint32_t argb, D3DFORMAT format)
     const uint32_t a = Channel(argb, 24), r = Channel(argb, 16), g = Channel(argb, 8), b = Channel(argb, 0);
     switch (format)
     {
-    case D3DFMT_A1R5G5B5: return static_cast<uint16_t>((a >= 128 ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+    case D3DFMT_A1R5G5B5:
+        return static_cast<uint16_t>((a >= 128 ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
     case D3DFMT_X1R5G5B5: return static_cast<uint16_t>(0x8000 | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
     case D3DFMT_R5G6B5: return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
     case D3DFMT_A4R4G4B4: return static_cast<uint16_t>((a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | b >> 4);
@@ -46,7 +47,8 @@ std::vector<uint32_t> Resize(const std::vector<uint32_t>& pixels, uint32_t width
     for (uint32_t y = 0; y < toHeight; ++y)
         for (uint32_t x = 0; x < toWidth; ++x)
             out[static_cast<size_t>(y) * toWidth + x] =
-                pixels[static_cast<size_t>(y * static_cast<uint64_t>(height) / toHeight) * width + x * static_cast<uint64_t>(width) / toWidth];
+                pixels[static_cast<size_t>(y * static_cast<uint64_t>(height) / toHeight) * width +
+                       x * static_cast<uint64_t>(width) / toWidth];
     return out;
 }
 
@@ -62,8 +64,9 @@ std::vector<uint32_t> HalfSize(const std::vector<uint32_t>& pixels, uint32_t wid
         {
             const uint32_t x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
             const uint32_t y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
-            const uint32_t samples[4] = {pixels[static_cast<size_t>(y0) * width + x0], pixels[static_cast<size_t>(y0) * width + x1],
-                                         pixels[static_cast<size_t>(y1) * width + x0], pixels[static_cast<size_t>(y1) * width + x1]};
+            const uint32_t samples[4] = {
+                pixels[static_cast<size_t>(y0) * width + x0], pixels[static_cast<size_t>(y0) * width + x1],
+                pixels[static_cast<size_t>(y1) * width + x0], pixels[static_cast<size_t>(y1) * width + x1]};
             uint32_t mixed = 0;
             for (int shift = 0; shift <= 24; shift += 8)
             {
@@ -103,14 +106,16 @@ HRESULT D3DXCreateTexture(IDirect3DDevice9Ex* device, uint32_t width, uint32_t h
 {
     if (!device || !texture || width == 0 || height == 0)
         return D3DERR_INVALIDCALL;
-    return device->CreateTexture(width, height, levels == D3DX_DEFAULT ? 0 : levels, usage, format, pool, texture, nullptr);
+    return device->CreateTexture(width, height, levels == D3DX_DEFAULT ? 0 : levels, usage, format, pool, texture,
+                                 nullptr);
 }
 
 HRESULT D3DXLoadTextureLevelFromARGB(IDirect3DTexture9* texture, uint32_t level, const uint32_t* argb, uint32_t width,
                                      uint32_t height, size_t pitch)
 {
     D3DSURFACE_DESC desc{};
-    if (!texture || !argb || FAILED(texture->GetLevelDesc(level, &desc)) || desc.Width != width || desc.Height != height)
+    if (!texture || !argb || FAILED(texture->GetLevelDesc(level, &desc)) || desc.Width != width ||
+        desc.Height != height)
         return D3DERR_INVALIDCALL;
     const D3DFORMAT format = desc.Format;
     const bool wide = format == D3DFMT_A8R8G8B8 || format == D3DFMT_X8R8G8B8;
@@ -141,9 +146,9 @@ HRESULT D3DXLoadTextureLevelFromARGB(IDirect3DTexture9* texture, uint32_t level,
 }
 
 HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9Ex* device, const void* data, uint32_t size, uint32_t width,
-                                            uint32_t height, uint32_t mipLevels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
-                                            uint32_t filter, uint32_t mipFilter, D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo,
-                                            void* palette, IDirect3DTexture9** texture)
+                                            uint32_t height, uint32_t mipLevels, uint32_t usage, D3DFORMAT format,
+                                            D3DPOOL pool, uint32_t filter, uint32_t mipFilter, D3DCOLOR colorKey,
+                                            D3DXIMAGE_INFO* srcInfo, void* palette, IDirect3DTexture9** texture)
 {
     if (!device || !texture)
         return D3DERR_INVALIDCALL;

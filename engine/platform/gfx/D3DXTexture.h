@@ -34,9 +34,9 @@ HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, uint32_t size, D3DXIM
 // than 0 turns pixels of exactly that ARGB value into transparent black. The picture is scaled
 // to the texture size and each further level is a box-filtered half of the one above.
 HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9Ex* device, const void* data, uint32_t size, uint32_t width,
-                                            uint32_t height, uint32_t mipLevels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
-                                            uint32_t filter, uint32_t mipFilter, D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo,
-                                            void* palette, IDirect3DTexture9** texture);
+                                            uint32_t height, uint32_t mipLevels, uint32_t usage, D3DFORMAT format,
+                                            D3DPOOL pool, uint32_t filter, uint32_t mipFilter, D3DCOLOR colorKey,
+                                            D3DXIMAGE_INFO* srcInfo, void* palette, IDirect3DTexture9** texture);
 
 // levels 0 or D3DX_DEFAULT: the full chain.
 HRESULT D3DXCreateTexture(IDirect3DDevice9Ex* device, uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,

@@ -308,7 +308,10 @@ GLuint Compile(GLenum type, std::initializer_list<const char*> parts)
     return 0;
 }
 
-GLint Uniform(GLuint program, const std::string& name) { return glGetUniformLocation(program, name.c_str()); }
+GLint Uniform(GLuint program, const std::string& name)
+{
+    return glGetUniformLocation(program, name.c_str());
+}
 } // namespace
 
 bool FixedFunctionProgram::Create()

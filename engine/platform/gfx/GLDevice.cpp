@@ -121,12 +121,30 @@ bool PrimitiveMode(D3DPRIMITIVETYPE type, uint32_t count, GLenum& mode, uint32_t
 {
     switch (type)
     {
-    case D3DPT_POINTLIST: mode = GL_POINTS; vertices = count; return true;
-    case D3DPT_LINELIST: mode = GL_LINES; vertices = count * 2; return true;
-    case D3DPT_LINESTRIP: mode = GL_LINE_STRIP; vertices = count + 1; return true;
-    case D3DPT_TRIANGLELIST: mode = GL_TRIANGLES; vertices = count * 3; return true;
-    case D3DPT_TRIANGLESTRIP: mode = GL_TRIANGLE_STRIP; vertices = count + 2; return true;
-    case D3DPT_TRIANGLEFAN: mode = GL_TRIANGLE_FAN; vertices = count + 2; return true;
+    case D3DPT_POINTLIST:
+        mode = GL_POINTS;
+        vertices = count;
+        return true;
+    case D3DPT_LINELIST:
+        mode = GL_LINES;
+        vertices = count * 2;
+        return true;
+    case D3DPT_LINESTRIP:
+        mode = GL_LINE_STRIP;
+        vertices = count + 1;
+        return true;
+    case D3DPT_TRIANGLELIST:
+        mode = GL_TRIANGLES;
+        vertices = count * 3;
+        return true;
+    case D3DPT_TRIANGLESTRIP:
+        mode = GL_TRIANGLE_STRIP;
+        vertices = count + 2;
+        return true;
+    case D3DPT_TRIANGLEFAN:
+        mode = GL_TRIANGLE_FAN;
+        vertices = count + 2;
+        return true;
     default: return false;
     }
 }
@@ -137,20 +155,58 @@ bool IsKnownRenderState(uint32_t s)
 {
     switch (s)
     {
-    case D3DRS_ZENABLE: case D3DRS_FILLMODE: case D3DRS_SHADEMODE: case D3DRS_ZWRITEENABLE: case D3DRS_ALPHATESTENABLE:
-    case D3DRS_LASTPIXEL: case D3DRS_SRCBLEND: case D3DRS_DESTBLEND: case D3DRS_CULLMODE: case D3DRS_ZFUNC: case D3DRS_ALPHAREF:
-    case D3DRS_ALPHAFUNC: case D3DRS_DITHERENABLE: case D3DRS_ALPHABLENDENABLE: case D3DRS_FOGENABLE: case D3DRS_SPECULARENABLE:
-    case D3DRS_FOGCOLOR: case D3DRS_FOGTABLEMODE: case D3DRS_FOGSTART: case D3DRS_FOGEND: case D3DRS_FOGDENSITY:
-    case D3DRS_RANGEFOGENABLE: case D3DRS_STENCILENABLE: case D3DRS_STENCILFAIL: case D3DRS_STENCILZFAIL: case D3DRS_STENCILPASS:
-    case D3DRS_STENCILFUNC: case D3DRS_STENCILREF: case D3DRS_STENCILMASK: case D3DRS_STENCILWRITEMASK: case D3DRS_TEXTUREFACTOR:
-    case D3DRS_CLIPPING: case D3DRS_LIGHTING: case D3DRS_AMBIENT: case D3DRS_FOGVERTEXMODE: case D3DRS_COLORVERTEX:
-    case D3DRS_LOCALVIEWER: case D3DRS_NORMALIZENORMALS: case D3DRS_DIFFUSEMATERIALSOURCE: case D3DRS_SPECULARMATERIALSOURCE:
-    case D3DRS_AMBIENTMATERIALSOURCE: case D3DRS_EMISSIVEMATERIALSOURCE: case D3DRS_VERTEXBLEND: case D3DRS_CLIPPLANEENABLE:
-    case D3DRS_MULTISAMPLEANTIALIAS: case D3DRS_MULTISAMPLEMASK: case D3DRS_INDEXEDVERTEXBLENDENABLE: case D3DRS_COLORWRITEENABLE:
-    case D3DRS_BLENDOP: case D3DRS_SLOPESCALEDEPTHBIAS: case D3DRS_DEPTHBIAS:
-        return true;
-    default:
-        return s >= D3DRS_WRAP0 && s <= D3DRS_WRAP7;
+    case D3DRS_ZENABLE:
+    case D3DRS_FILLMODE:
+    case D3DRS_SHADEMODE:
+    case D3DRS_ZWRITEENABLE:
+    case D3DRS_ALPHATESTENABLE:
+    case D3DRS_LASTPIXEL:
+    case D3DRS_SRCBLEND:
+    case D3DRS_DESTBLEND:
+    case D3DRS_CULLMODE:
+    case D3DRS_ZFUNC:
+    case D3DRS_ALPHAREF:
+    case D3DRS_ALPHAFUNC:
+    case D3DRS_DITHERENABLE:
+    case D3DRS_ALPHABLENDENABLE:
+    case D3DRS_FOGENABLE:
+    case D3DRS_SPECULARENABLE:
+    case D3DRS_FOGCOLOR:
+    case D3DRS_FOGTABLEMODE:
+    case D3DRS_FOGSTART:
+    case D3DRS_FOGEND:
+    case D3DRS_FOGDENSITY:
+    case D3DRS_RANGEFOGENABLE:
+    case D3DRS_STENCILENABLE:
+    case D3DRS_STENCILFAIL:
+    case D3DRS_STENCILZFAIL:
+    case D3DRS_STENCILPASS:
+    case D3DRS_STENCILFUNC:
+    case D3DRS_STENCILREF:
+    case D3DRS_STENCILMASK:
+    case D3DRS_STENCILWRITEMASK:
+    case D3DRS_TEXTUREFACTOR:
+    case D3DRS_CLIPPING:
+    case D3DRS_LIGHTING:
+    case D3DRS_AMBIENT:
+    case D3DRS_FOGVERTEXMODE:
+    case D3DRS_COLORVERTEX:
+    case D3DRS_LOCALVIEWER:
+    case D3DRS_NORMALIZENORMALS:
+    case D3DRS_DIFFUSEMATERIALSOURCE:
+    case D3DRS_SPECULARMATERIALSOURCE:
+    case D3DRS_AMBIENTMATERIALSOURCE:
+    case D3DRS_EMISSIVEMATERIALSOURCE:
+    case D3DRS_VERTEXBLEND:
+    case D3DRS_CLIPPLANEENABLE:
+    case D3DRS_MULTISAMPLEANTIALIAS:
+    case D3DRS_MULTISAMPLEMASK:
+    case D3DRS_INDEXEDVERTEXBLENDENABLE:
+    case D3DRS_COLORWRITEENABLE:
+    case D3DRS_BLENDOP:
+    case D3DRS_SLOPESCALEDEPTHBIAS:
+    case D3DRS_DEPTHBIAS: return true;
+    default: return s >= D3DRS_WRAP0 && s <= D3DRS_WRAP7;
     }
 }
 } // namespace
@@ -190,15 +246,17 @@ GLDevice::GLDevice(SDL_Window* window, void* context, const D3DPRESENT_PARAMETER
 
 GLDevice::~GLDevice()
 {
-    for (IUnknownObject* bound : {static_cast<IUnknownObject*>(m_vertexShader), static_cast<IUnknownObject*>(m_pixelShader),
-                                  static_cast<IUnknownObject*>(m_declaration)})
+    for (IUnknownObject* bound :
+         {static_cast<IUnknownObject*>(m_vertexShader), static_cast<IUnknownObject*>(m_pixelShader),
+          static_cast<IUnknownObject*>(m_declaration)})
         if (bound)
             bound->Release();
     for (Stream& stream : m_streams)
         if (stream.buffer)
             stream.buffer->Release();
-    for (IDirect3DSurface9* surface : {static_cast<IDirect3DSurface9*>(m_colorTarget), m_depthTarget,
-                                       static_cast<IDirect3DSurface9*>(m_backColor), static_cast<IDirect3DSurface9*>(m_backDepth)})
+    for (IDirect3DSurface9* surface :
+         {static_cast<IDirect3DSurface9*>(m_colorTarget), m_depthTarget, static_cast<IDirect3DSurface9*>(m_backColor),
+          static_cast<IDirect3DSurface9*>(m_backDepth)})
         if (surface)
             surface->Release();
     for (IDirect3DBaseTexture9*& t : m_textures)
@@ -233,7 +291,8 @@ bool GLDevice::Initialise()
 {
     if (epoxy_gl_version() < 33)
     {
-        platform::LogLine("gfx: OpenGL 3.3 is required, the driver offers %d.%d\n", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+        platform::LogLine("gfx: OpenGL 3.3 is required, the driver offers %d.%d\n", epoxy_gl_version() / 10,
+                          epoxy_gl_version() % 10);
         return false;
     }
     if (!m_program.Create())
@@ -243,7 +302,8 @@ bool GLDevice::Initialise()
     glGenBuffers(1, &m_streamVertices);
     glGenBuffers(1, &m_streamIndices);
     glGenSamplers(kSamplerCount, m_samplers);
-    m_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+    m_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                   epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
     m_backColor = GLSurface::ForBackBuffer(GLSurface::Kind::BackBufferColor, this);
     m_backDepth = GLSurface::ForBackBuffer(GLSurface::Kind::BackBufferDepth, this);
@@ -390,7 +450,10 @@ void GLDevice::Warn(const char* what, uint32_t value)
         platform::LogLine("gfx: %s %u is not supported by the OpenGL layer\n", what, value);
 }
 
-HRESULT GLDevice::TestCooperativeLevel() { return D3D_OK; }
+HRESULT GLDevice::TestCooperativeLevel()
+{
+    return D3D_OK;
+}
 
 HRESULT GLDevice::CheckDeviceState(HWND)
 {
@@ -422,7 +485,8 @@ HRESULT GLDevice::PresentEx(const RECT* source, const RECT* dest, HWND, const vo
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    const bool sameSize = (src.right - src.left) == (dst.right - dst.left) && (src.bottom - src.top) == (dst.bottom - dst.top);
+    const bool sameSize =
+        (src.right - src.left) == (dst.right - dst.left) && (src.bottom - src.top) == (dst.bottom - dst.top);
     // The back buffer holds its top row first; the window's first GL row is its bottom one.
     glBlitFramebuffer(src.left, src.top, src.right, src.bottom, dst.left, winH - dst.top, dst.right, winH - dst.bottom,
                       GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
@@ -433,7 +497,7 @@ HRESULT GLDevice::PresentEx(const RECT* source, const RECT* dest, HWND, const vo
 
 uint32_t GLDevice::GetAvailableTextureMem()
 {
-    constexpr GLenum kNvxAvailable = 0x9049; // GPU_MEMORY_INFO_CURRENT_AVAILABLE_VIDMEM_NVX, KiB
+    constexpr GLenum kNvxAvailable = 0x9049;   // GPU_MEMORY_INFO_CURRENT_AVAILABLE_VIDMEM_NVX, KiB
     constexpr GLenum kAtiTextureFree = 0x87FC; // TEXTURE_FREE_MEMORY_ATI, KiB
     GLint values[4] = {};
     if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info"))
@@ -579,12 +643,14 @@ HRESULT GLDevice::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE 
         return D3DERR_INVALIDCALL;
     if (stage < kStageCount)
     {
-        if ((type == D3DTSS_COLOROP || type == D3DTSS_ALPHAOP) && (value > D3DTOP_DOTPRODUCT3 || value == 15 || (value > 16 && value < 24)))
+        if ((type == D3DTSS_COLOROP || type == D3DTSS_ALPHAOP) &&
+            (value > D3DTOP_DOTPRODUCT3 || value == 15 || (value > 16 && value < 24)))
             Warn("texture operation", value);
         if (type == D3DTSS_RESULTARG && value != D3DTA_CURRENT)
             Warn("texture stage result argument", value);
     }
-    else if (type == D3DTSS_COLOROP && value != D3DTOP_DISABLE && m_stageStates[kStageCount][D3DTSS_COLOROP] != D3DTOP_DISABLE)
+    else if (type == D3DTSS_COLOROP && value != D3DTOP_DISABLE &&
+             m_stageStates[kStageCount][D3DTSS_COLOROP] != D3DTOP_DISABLE)
         Warn("texture stage", stage);
     m_stageStates[stage][type] = value;
     m_uniformsDirty = true;
@@ -657,10 +723,22 @@ void Rebind(T*& bound, T* object)
 }
 } // namespace
 
-HRESULT GLDevice::GetVertexShader(IDirect3DVertexShader9** shader) { return GetBound(m_vertexShader, shader); }
-HRESULT GLDevice::GetPixelShader(IDirect3DPixelShader9** shader) { return GetBound(m_pixelShader, shader); }
-HRESULT GLDevice::GetVertexDeclaration(IDirect3DVertexDeclaration9** declaration) { return GetBound(m_declaration, declaration); }
-HRESULT GLDevice::GetIndices(IDirect3DIndexBuffer9** buffer) { return GetBound(m_indices, buffer); }
+HRESULT GLDevice::GetVertexShader(IDirect3DVertexShader9** shader)
+{
+    return GetBound(m_vertexShader, shader);
+}
+HRESULT GLDevice::GetPixelShader(IDirect3DPixelShader9** shader)
+{
+    return GetBound(m_pixelShader, shader);
+}
+HRESULT GLDevice::GetVertexDeclaration(IDirect3DVertexDeclaration9** declaration)
+{
+    return GetBound(m_declaration, declaration);
+}
+HRESULT GLDevice::GetIndices(IDirect3DIndexBuffer9** buffer)
+{
+    return GetBound(m_indices, buffer);
+}
 
 HRESULT GLDevice::GetStreamSource(uint32_t stream, IDirect3DVertexBuffer9** buffer, uint32_t* offset, uint32_t* stride)
 {
@@ -724,8 +802,9 @@ HRESULT GLDevice::UpdateTexture(IDirect3DBaseTexture9* source, IDirect3DBaseText
             return D3DERR_INVALIDCALL;
         }
         const uint32_t rowBytes = uint32_t(std::min(in.Pitch, out.Pitch));
-        const uint32_t rows = (a.Format == D3DFMT_DXT1 || a.Format == D3DFMT_DXT3 || a.Format == D3DFMT_DXT5) ? (a.Height + 3) / 4
-                                                                                                              : a.Height;
+        const uint32_t rows = (a.Format == D3DFMT_DXT1 || a.Format == D3DFMT_DXT3 || a.Format == D3DFMT_DXT5)
+                                  ? (a.Height + 3) / 4
+                                  : a.Height;
         for (uint32_t row = 0; row < rows; ++row)
             std::memcpy(static_cast<uint8_t*>(out.pBits) + size_t(row) * uint32_t(out.Pitch),
                         static_cast<const uint8_t*>(in.pBits) + size_t(row) * uint32_t(in.Pitch), rowBytes);
@@ -851,7 +930,8 @@ namespace
 {
 // Copies count registers of `width` values between a caller's array and a constant bank.
 template <typename T, size_t N, size_t W>
-bool CopyConstants(T (&bank)[N][W], uint32_t start, uint32_t count, const std::type_identity_t<T>* from, std::type_identity_t<T>* to)
+bool CopyConstants(T (&bank)[N][W], uint32_t start, uint32_t count, const std::type_identity_t<T>* from,
+                   std::type_identity_t<T>* to)
 {
     if ((!from && !to) || start > N || count > N - start)
         return false;
@@ -959,7 +1039,8 @@ void GLDevice::ApplyRasterState()
     {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(CompareFunc(rs[D3DRS_STENCILFUNC]), GLint(rs[D3DRS_STENCILREF]), rs[D3DRS_STENCILMASK]);
-        glStencilOp(StencilOp(rs[D3DRS_STENCILFAIL]), StencilOp(rs[D3DRS_STENCILZFAIL]), StencilOp(rs[D3DRS_STENCILPASS]));
+        glStencilOp(StencilOp(rs[D3DRS_STENCILFAIL]), StencilOp(rs[D3DRS_STENCILZFAIL]),
+                    StencilOp(rs[D3DRS_STENCILPASS]));
     }
     else
         glDisable(GL_STENCIL_TEST);
@@ -983,7 +1064,8 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
     glUniformMatrix4fv(u.world, 1, GL_FALSE, &m_world.m[0][0]);
     glUniformMatrix4fv(u.view, 1, GL_FALSE, &m_view.m[0][0]);
     glUniformMatrix4fv(u.projection, 1, GL_FALSE, &m_projection.m[0][0]);
-    glUniform4f(u.viewportSize, float(m_viewport.X), float(m_viewport.Y), float(m_viewport.Width), float(m_viewport.Height));
+    glUniform4f(u.viewportSize, float(m_viewport.X), float(m_viewport.Y), float(m_viewport.Width),
+                float(m_viewport.Height));
     glUniform2f(u.pixelOffset, 1.0f / float(m_viewport.Width), -1.0f / float(m_viewport.Height));
     glUniform1i(u.lighting, rs[D3DRS_LIGHTING] != 0);
     glUniform1i(u.normalize, rs[D3DRS_NORMALIZENORMALS] != 0);
@@ -1004,7 +1086,8 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
 
     GLint enabled[kLightCount] = {}, type[kLightCount] = {};
     float diffuse[kLightCount][4] = {}, specular[kLightCount][4] = {}, ambient[kLightCount][4] = {};
-    float position[kLightCount][3] = {}, direction[kLightCount][3] = {}, range[kLightCount] = {}, attenuation[kLightCount][3] = {};
+    float position[kLightCount][3] = {}, direction[kLightCount][3] = {}, range[kLightCount] = {},
+          attenuation[kLightCount][3] = {};
     int n = 0;
     for (const auto& [index, l] : m_lights)
     {
@@ -1099,8 +1182,10 @@ void GLDevice::ApplyTextures()
         glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, float(p[D3DSAMP_MAXMIPLEVEL]));
         if (m_anisotropy)
         {
-            const bool aniso = p[D3DSAMP_MINFILTER] == D3DTEXF_ANISOTROPIC || p[D3DSAMP_MAGFILTER] == D3DTEXF_ANISOTROPIC;
-            glSamplerParameterf(sampler, kMaxAnisotropy, aniso ? float(std::clamp(p[D3DSAMP_MAXANISOTROPY], 1u, 16u)) : 1.0f);
+            const bool aniso =
+                p[D3DSAMP_MINFILTER] == D3DTEXF_ANISOTROPIC || p[D3DSAMP_MAGFILTER] == D3DTEXF_ANISOTROPIC;
+            glSamplerParameterf(sampler, kMaxAnisotropy,
+                                aniso ? float(std::clamp(p[D3DSAMP_MAXANISOTROPY], 1u, 16u)) : 1.0f);
         }
         glBindSampler(GLuint(s), sampler);
     }
@@ -1208,7 +1293,8 @@ bool GLDevice::CurrentElements(std::vector<D3DVERTEXELEMENT9>& elements, uint32_
     if (fvf & D3DFVF_SPECULAR)
         add(D3DDECLTYPE_D3DCOLOR, D3DDECLUSAGE_COLOR, 1, 4);
     const uint32_t texCount = (fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT;
-    static constexpr uint8_t kTypes[4] = {D3DDECLTYPE_FLOAT2, D3DDECLTYPE_FLOAT3, D3DDECLTYPE_FLOAT4, D3DDECLTYPE_FLOAT1};
+    static constexpr uint8_t kTypes[4] = {D3DDECLTYPE_FLOAT2, D3DDECLTYPE_FLOAT3, D3DDECLTYPE_FLOAT4,
+                                          D3DDECLTYPE_FLOAT1};
     static constexpr uint16_t kSizes[4] = {8, 12, 16, 4};
     for (uint32_t i = 0; i < texCount; ++i)
     {
@@ -1219,8 +1305,9 @@ bool GLDevice::CurrentElements(std::vector<D3DVERTEXELEMENT9>& elements, uint32_
     return true;
 }
 
-bool GLDevice::BindVertexInputs(const char* call, const ShaderProgram& program, const std::vector<D3DVERTEXELEMENT9>& elements,
-                                const DrawSource& source, uint32_t instances)
+bool GLDevice::BindVertexInputs(const char* call, const ShaderProgram& program,
+                                const std::vector<D3DVERTEXELEMENT9>& elements, const DrawSource& source,
+                                uint32_t instances)
 {
     const ShaderTranslation* shader = program.vertex ? &program.vertex->translation : nullptr;
     bool pretransformed = false, hasNormal = false, hasDiffuse = false, hasSpecular = false;
@@ -1349,7 +1436,8 @@ bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t&
 namespace
 {
 template <size_t W, typename T, typename D>
-void UploadBank(GLint location, uint32_t count, const T (*values)[W], const D& defines, void (*upload)(GLint, GLsizei, const T*))
+void UploadBank(GLint location, uint32_t count, const T (*values)[W], const D& defines,
+                void (*upload)(GLint, GLsizei, const T*))
 {
     if (location < 0 || count == 0)
         return;
@@ -1362,9 +1450,18 @@ void UploadBank(GLint location, uint32_t count, const T (*values)[W], const D& d
     upload(location, GLsizei(count), data.data());
 }
 
-void Upload4f(GLint l, GLsizei n, const float* v) { glUniform4fv(l, n, v); }
-void Upload4i(GLint l, GLsizei n, const int32_t* v) { glUniform4iv(l, n, v); }
-void Upload1i(GLint l, GLsizei n, const int32_t* v) { glUniform1iv(l, n, v); }
+void Upload4f(GLint l, GLsizei n, const float* v)
+{
+    glUniform4fv(l, n, v);
+}
+void Upload4i(GLint l, GLsizei n, const int32_t* v)
+{
+    glUniform4iv(l, n, v);
+}
+void Upload1i(GLint l, GLsizei n, const int32_t* v)
+{
+    glUniform1iv(l, n, v);
+}
 
 template <typename D>
 void UploadBools(GLint location, uint32_t count, const BOOL* values, const D& defines)
@@ -1414,8 +1511,8 @@ HRESULT GLDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uin
     return D3D_OK;
 }
 
-HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t, uint32_t, uint32_t startIndex,
-                                       uint32_t primitiveCount)
+HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t, uint32_t,
+                                       uint32_t startIndex, uint32_t primitiveCount)
 {
     GLenum mode;
     uint32_t count;
@@ -1463,8 +1560,9 @@ HRESULT GLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount
     return D3D_OK;
 }
 
-HRESULT GLDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t primitiveCount,
-                                         const void* indices, D3DFORMAT indexFormat, const void* vertices, uint32_t stride)
+HRESULT GLDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
+                                         uint32_t primitiveCount, const void* indices, D3DFORMAT indexFormat,
+                                         const void* vertices, uint32_t stride)
 {
     GLenum mode;
     uint32_t count;
@@ -1486,8 +1584,8 @@ HRESULT GLDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minInde
     glDrawElements(mode, GLsizei(count), indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
     return D3D_OK;
 }
-HRESULT GLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
-                                IDirect3DTexture9** texture, void*)
+HRESULT GLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
+                                D3DPOOL pool, IDirect3DTexture9** texture, void*)
 {
     if (!texture || width == 0 || height == 0)
         return D3DERR_INVALIDCALL;
@@ -1508,7 +1606,8 @@ HRESULT GLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels
     return D3D_OK;
 }
 
-HRESULT GLDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool, IDirect3DVertexBuffer9** buffer, void*)
+HRESULT GLDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool,
+                                     IDirect3DVertexBuffer9** buffer, void*)
 {
     if (!buffer || length == 0)
         return D3DERR_INVALIDCALL;
@@ -1516,7 +1615,8 @@ HRESULT GLDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t f
     return D3D_OK;
 }
 
-HRESULT GLDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool, IDirect3DIndexBuffer9** buffer, void*)
+HRESULT GLDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                    IDirect3DIndexBuffer9** buffer, void*)
 {
     if (!buffer || length == 0 || (format != D3DFMT_INDEX16 && format != D3DFMT_INDEX32))
         return D3DERR_INVALIDCALL;
@@ -1606,8 +1706,9 @@ bool GLDevice::ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint
     return glGetError() == GL_NO_ERROR;
 }
 
-HRESULT GLDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format, D3DMULTISAMPLE_TYPE multiSample, uint32_t,
-                                            BOOL, IDirect3DSurface9** surface, void*)
+HRESULT GLDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format,
+                                            D3DMULTISAMPLE_TYPE multiSample, uint32_t, BOOL,
+                                            IDirect3DSurface9** surface, void*)
 {
     if (!surface)
         return D3DERR_INVALIDCALL;
@@ -1646,7 +1747,8 @@ HRESULT GLDevice::GetRenderTarget(uint32_t index, IDirect3DSurface9** surface)
 HRESULT GLDevice::SetRenderTarget(uint32_t index, IDirect3DSurface9* surface)
 {
     auto* target = static_cast<GLSurface*>(surface);
-    if (index != 0 || !target || (target->GetKind() != GLSurface::Kind::BackBufferColor && target->GetKind() != GLSurface::Kind::TextureLevel))
+    if (index != 0 || !target ||
+        (target->GetKind() != GLSurface::Kind::BackBufferColor && target->GetKind() != GLSurface::Kind::TextureLevel))
         return D3DERR_INVALIDCALL;
     target->AddRef();
     m_colorTarget->Release();
@@ -1672,7 +1774,8 @@ HRESULT GLDevice::GetDepthStencilSurface(IDirect3DSurface9** surface)
 HRESULT GLDevice::SetDepthStencilSurface(IDirect3DSurface9* surface)
 {
     auto* depth = static_cast<GLSurface*>(surface);
-    if (depth && depth->GetKind() != GLSurface::Kind::BackBufferDepth && depth->GetKind() != GLSurface::Kind::DepthBuffer)
+    if (depth && depth->GetKind() != GLSurface::Kind::BackBufferDepth &&
+        depth->GetKind() != GLSurface::Kind::DepthBuffer)
         return D3DERR_INVALIDCALL;
     if (depth)
         depth->AddRef();
@@ -1709,7 +1812,8 @@ void GLDevice::BindTargets()
         glGenFramebuffers(1, &m_targetFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, m_targetFbo);
     if (color->GetKind() == GLSurface::Kind::TextureLevel)
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Texture()->Name(), GLint(color->Level()));
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Texture()->Name(),
+                               GLint(color->Level()));
     else
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
@@ -1723,8 +1827,8 @@ void GLDevice::BindTargets()
     m_targetHeight = color->Height();
 }
 
-HRESULT GLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* dest, const RECT* destRect,
-                              D3DTEXTUREFILTERTYPE filter)
+HRESULT GLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* dest,
+                              const RECT* destRect, D3DTEXTUREFILTERTYPE filter)
 {
     auto* from = static_cast<GLSurface*>(source);
     auto* to = static_cast<GLSurface*>(dest);
@@ -1757,8 +1861,8 @@ HRESULT GLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect,
     attach(GL_DRAW_FRAMEBUFFER, m_drawFbo, to);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBlitFramebuffer(src.left, src.top, src.right, src.bottom, dst.left, dst.top, dst.right, dst.bottom, GL_COLOR_BUFFER_BIT,
-                      filter == D3DTEXF_NONE || filter == D3DTEXF_POINT ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(src.left, src.top, src.right, src.bottom, dst.left, dst.top, dst.right, dst.bottom,
+                      GL_COLOR_BUFFER_BIT, filter == D3DTEXF_NONE || filter == D3DTEXF_POINT ? GL_NEAREST : GL_LINEAR);
     m_rasterDirty = true;
     BindTargets();
     return glGetError() == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;

@@ -47,7 +47,8 @@ public:
     HRESULT SetViewport(const D3DVIEWPORT9* viewport) override;
     HRESULT BeginScene() override;
     HRESULT EndScene() override;
-    HRESULT Clear(uint32_t count, const RECT* rects, uint32_t flags, D3DCOLOR color, float z, uint32_t stencil) override;
+    HRESULT Clear(uint32_t count, const RECT* rects, uint32_t flags, D3DCOLOR color, float z,
+                  uint32_t stencil) override;
     HRESULT SetSoftwareVertexProcessing(BOOL) override { return D3D_OK; }
 
     HRESULT SetRenderState(D3DRENDERSTATETYPE state, uint32_t value) override;
@@ -75,37 +76,44 @@ public:
     HRESULT GetPixelShaderConstantF(uint32_t start, float* data, uint32_t count) override;
     HRESULT SetStreamSourceFreq(uint32_t stream, uint32_t frequency) override;
     HRESULT GetStreamSourceFreq(uint32_t stream, uint32_t* frequency) override;
-    HRESULT GetStreamSource(uint32_t stream, IDirect3DVertexBuffer9** buffer, uint32_t* offset, uint32_t* stride) override;
+    HRESULT GetStreamSource(uint32_t stream, IDirect3DVertexBuffer9** buffer, uint32_t* offset,
+                            uint32_t* stride) override;
     HRESULT GetVertexDeclaration(IDirect3DVertexDeclaration9** declaration) override;
     HRESULT GetIndices(IDirect3DIndexBuffer9** buffer) override;
     HRESULT GetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, uint32_t* value) override;
     HRESULT GetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t* value) override;
-    HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** declaration) override;
-    HRESULT StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* dest, const RECT* destRect,
-                        D3DTEXTUREFILTERTYPE filter) override;
+    HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
+                                    IDirect3DVertexDeclaration9** declaration) override;
+    HRESULT StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* dest,
+                        const RECT* destRect, D3DTEXTUREFILTERTYPE filter) override;
 
     HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount) override;
-    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
-                                 uint32_t primitiveCount) override;
-    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices, uint32_t stride) override;
-    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t primitiveCount,
-                                   const void* indices, D3DFORMAT indexFormat, const void* vertices, uint32_t stride) override;
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount,
+                                 uint32_t startIndex, uint32_t primitiveCount) override;
+    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices,
+                            uint32_t stride) override;
+    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
+                                   uint32_t primitiveCount, const void* indices, D3DFORMAT indexFormat,
+                                   const void* vertices, uint32_t stride) override;
 
-    HRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
-                          IDirect3DTexture9** texture, void* shared) override;
-    HRESULT CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool, IDirect3DVertexBuffer9** buffer,
-                               void* shared) override;
-    HRESULT CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool, IDirect3DIndexBuffer9** buffer,
-                              void* shared) override;
+    HRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
+                          D3DPOOL pool, IDirect3DTexture9** texture, void* shared) override;
+    HRESULT CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool,
+                               IDirect3DVertexBuffer9** buffer, void* shared) override;
+    HRESULT CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                              IDirect3DIndexBuffer9** buffer, void* shared) override;
     HRESULT CreateVertexShader(const uint32_t* function, IDirect3DVertexShader9** shader) override;
     HRESULT CreatePixelShader(const uint32_t* function, IDirect3DPixelShader9** shader) override;
-    HRESULT CreateVertexShaderFromTokens(const uint32_t* function, size_t count, IDirect3DVertexShader9** shader) override;
-    HRESULT CreatePixelShaderFromTokens(const uint32_t* function, size_t count, IDirect3DPixelShader9** shader) override;
+    HRESULT CreateVertexShaderFromTokens(const uint32_t* function, size_t count,
+                                         IDirect3DVertexShader9** shader) override;
+    HRESULT CreatePixelShaderFromTokens(const uint32_t* function, size_t count,
+                                        IDirect3DPixelShader9** shader) override;
 
     bool ReadBackBuffer(std::vector<uint32_t>& argb, uint32_t& width, uint32_t& height) override;
 
-    HRESULT CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format, D3DMULTISAMPLE_TYPE multiSample,
-                                      uint32_t quality, BOOL discard, IDirect3DSurface9** surface, void* shared) override;
+    HRESULT CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format,
+                                      D3DMULTISAMPLE_TYPE multiSample, uint32_t quality, BOOL discard,
+                                      IDirect3DSurface9** surface, void* shared) override;
     HRESULT GetRenderTarget(uint32_t index, IDirect3DSurface9** surface) override;
     HRESULT SetRenderTarget(uint32_t index, IDirect3DSurface9* surface) override;
     HRESULT GetDepthStencilSurface(IDirect3DSurface9** surface) override;
@@ -155,8 +163,8 @@ private:
     // Chooses and prepares the program and the vertex inputs; false (with a log line) when the
     // draw cannot run. `instances` is the repetition count of stream 0 (1 without instancing).
     bool PrepareDraw(const char* call, const DrawSource& source, uint32_t& instances);
-    bool BindVertexInputs(const char* call, const ShaderProgram& program, const std::vector<D3DVERTEXELEMENT9>& elements,
-                          const DrawSource& source, uint32_t instances);
+    bool BindVertexInputs(const char* call, const ShaderProgram& program,
+                          const std::vector<D3DVERTEXELEMENT9>& elements, const DrawSource& source, uint32_t instances);
     // The elements of the vertex format: the declaration's, or those the FVF implies.
     bool CurrentElements(std::vector<D3DVERTEXELEMENT9>& elements, uint32_t& fvfStride);
     HRESULT CreateShader(const uint32_t* function, size_t count, bool vertex, IUnknownObject** shader);

@@ -14,9 +14,15 @@ namespace platform::gl
 {
 namespace
 {
-D3DFORMAT FormatOfBits(int bitsPerPixel) { return bitsPerPixel <= 16 ? D3DFMT_R5G6B5 : D3DFMT_X8R8G8B8; }
+D3DFORMAT FormatOfBits(int bitsPerPixel)
+{
+    return bitsPerPixel <= 16 ? D3DFMT_R5G6B5 : D3DFMT_X8R8G8B8;
+}
 
-bool IsDepthFormat(D3DFORMAT f) { return f == D3DFMT_D16 || f == D3DFMT_D24X8 || f == D3DFMT_D24S8 || f == D3DFMT_D32; }
+bool IsDepthFormat(D3DFORMAT f)
+{
+    return f == D3DFMT_D16 || f == D3DFMT_D24X8 || f == D3DFMT_D24S8 || f == D3DFMT_D32;
+}
 
 class GLDirect3D final : public IDirect3D9Ex
 {
@@ -32,7 +38,8 @@ public:
         *id = {};
         std::snprintf(id->Driver, sizeof(id->Driver), "%s", "opengl");
         const char* name = SDL_GetDisplayName(0);
-        std::snprintf(id->Description, sizeof(id->Description), "%s (%s)", name ? name : "display", SDL_GetCurrentVideoDriver());
+        std::snprintf(id->Description, sizeof(id->Description), "%s (%s)", name ? name : "display",
+                      SDL_GetCurrentVideoDriver());
         std::snprintf(id->DeviceName, sizeof(id->DeviceName), "%s", "display0");
         return D3D_OK;
     }
@@ -51,7 +58,11 @@ public:
         SDL_DisplayMode m{};
         if (adapter != 0 || !mode || SDL_GetDesktopDisplayMode(0, &m) != 0)
             return D3DERR_INVALIDCALL;
-        *mode = {24, uint32_t(m.w), uint32_t(m.h), uint32_t(m.refresh_rate), FormatOfBits(SDL_BITSPERPIXEL(m.format)),
+        *mode = {24,
+                 uint32_t(m.w),
+                 uint32_t(m.h),
+                 uint32_t(m.refresh_rate),
+                 FormatOfBits(SDL_BITSPERPIXEL(m.format)),
                  D3DSCANLINEORDERING_PROGRESSIVE};
         return D3D_OK;
     }
@@ -65,7 +76,8 @@ public:
         return n;
     }
 
-    HRESULT EnumAdapterModesEx(uint32_t adapter, const D3DDISPLAYMODEFILTER* filter, uint32_t index, D3DDISPLAYMODEEX* out) override
+    HRESULT EnumAdapterModesEx(uint32_t adapter, const D3DDISPLAYMODEFILTER* filter, uint32_t index,
+                               D3DDISPLAYMODEEX* out) override
     {
         if (adapter != 0 || !out)
             return D3DERR_INVALIDCALL;
@@ -115,13 +127,14 @@ public:
     {
         if (adapter != 0 || type != D3DDEVTYPE_HAL)
             return D3DERR_NOTAVAILABLE;
-        const bool ok32 = display == D3DFMT_X8R8G8B8 && (backBuffer == D3DFMT_X8R8G8B8 || backBuffer == D3DFMT_A8R8G8B8);
+        const bool ok32 =
+            display == D3DFMT_X8R8G8B8 && (backBuffer == D3DFMT_X8R8G8B8 || backBuffer == D3DFMT_A8R8G8B8);
         const bool ok16 = display == D3DFMT_R5G6B5 && backBuffer == D3DFMT_R5G6B5;
         return (ok32 || ok16) ? D3D_OK : D3DERR_NOTAVAILABLE;
     }
 
-    HRESULT CheckDeviceFormat(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT, uint32_t usage, D3DRESOURCETYPE resourceType,
-                              D3DFORMAT check) override
+    HRESULT CheckDeviceFormat(uint32_t adapter, D3DDEVTYPE type, D3DFORMAT, uint32_t usage,
+                              D3DRESOURCETYPE resourceType, D3DFORMAT check) override
     {
         if (adapter != 0 || type != D3DDEVTYPE_HAL)
             return D3DERR_NOTAVAILABLE;
@@ -138,15 +151,16 @@ public:
     }
 
     // Multisampled back buffers are not offered: the layer's back buffer is single-sampled.
-    HRESULT CheckDeviceMultiSampleType(uint32_t, D3DDEVTYPE, D3DFORMAT, BOOL, D3DMULTISAMPLE_TYPE multiSample, uint32_t* quality) override
+    HRESULT CheckDeviceMultiSampleType(uint32_t, D3DDEVTYPE, D3DFORMAT, BOOL, D3DMULTISAMPLE_TYPE multiSample,
+                                       uint32_t* quality) override
     {
         if (quality)
             *quality = multiSample == D3DMULTISAMPLE_NONE ? 1 : 0;
         return multiSample == D3DMULTISAMPLE_NONE ? D3D_OK : D3DERR_NOTAVAILABLE;
     }
 
-    HRESULT CreateDeviceEx(uint32_t adapter, D3DDEVTYPE type, HWND window, uint32_t behaviour, D3DPRESENT_PARAMETERS* params,
-                           D3DDISPLAYMODEEX*, IDirect3DDevice9Ex** device) override
+    HRESULT CreateDeviceEx(uint32_t adapter, D3DDEVTYPE type, HWND window, uint32_t behaviour,
+                           D3DPRESENT_PARAMETERS* params, D3DDISPLAYMODEEX*, IDirect3DDevice9Ex** device) override
     {
         if (!device || !params)
             return D3DERR_INVALIDCALL;
@@ -160,7 +174,6 @@ public:
         *device = created;
         return D3D_OK;
     }
-
 };
 } // namespace
 } // namespace platform::gl

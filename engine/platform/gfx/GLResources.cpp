@@ -20,8 +20,20 @@ const TextureFormat kFormats[] = {
     {D3DFMT_A8B8G8R8, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
     {D3DFMT_R5G6B5, GL_RGB8, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}},
     {D3DFMT_X1R5G5B5, GL_RGB5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}},
-    {D3DFMT_A1R5G5B5, GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
-    {D3DFMT_A4R4G4B4, GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 2, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
+    {D3DFMT_A1R5G5B5,
+     GL_RGB5_A1,
+     GL_BGRA,
+     GL_UNSIGNED_SHORT_1_5_5_5_REV,
+     2,
+     false,
+     {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
+    {D3DFMT_A4R4G4B4,
+     GL_RGBA4,
+     GL_BGRA,
+     GL_UNSIGNED_SHORT_4_4_4_4_REV,
+     2,
+     false,
+     {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
     {D3DFMT_X4R4G4B4, GL_RGB4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 2, false, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}},
     {D3DFMT_A8, GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1, false, {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED}},
     {D3DFMT_L8, GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1, false, {GL_RED, GL_RED, GL_RED, GL_ONE}},
@@ -33,7 +45,10 @@ const TextureFormat kFormats[] = {
     {D3DFMT_DXT5, kCompressedDxt5, 0, 0, 16, true, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
 };
 
-GLenum BufferUsage(uint32_t usage) { return (usage & D3DUSAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW; }
+GLenum BufferUsage(uint32_t usage)
+{
+    return (usage & D3DUSAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+}
 } // namespace
 
 bool HasS3tc()
@@ -125,7 +140,8 @@ HRESULT GLIndexBuffer::GetDesc(D3DINDEXBUFFER_DESC* desc)
     return D3D_OK;
 }
 
-GLTexture::GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, const TextureFormat& format, D3DPOOL pool)
+GLTexture::GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, const TextureFormat& format,
+                     D3DPOOL pool)
     : m_format(format), m_usage(usage), m_pool(pool)
 {
     uint32_t w = width, h = height;
@@ -164,11 +180,11 @@ GLTexture::GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t 
     {
         const Level& l = m_levels[i];
         if (format.compressed)
-            glCompressedTexImage2D(GL_TEXTURE_2D, GLint(i), format.internalFormat, GLsizei(l.width), GLsizei(l.height), 0,
-                                   GLsizei(l.data.size()), l.data.data());
+            glCompressedTexImage2D(GL_TEXTURE_2D, GLint(i), format.internalFormat, GLsizei(l.width), GLsizei(l.height),
+                                   0, GLsizei(l.data.size()), l.data.data());
         else
-            glTexImage2D(GL_TEXTURE_2D, GLint(i), GLint(format.internalFormat), GLsizei(l.width), GLsizei(l.height), 0, format.format,
-                         format.type, l.data.data());
+            glTexImage2D(GL_TEXTURE_2D, GLint(i), GLint(format.internalFormat), GLsizei(l.width), GLsizei(l.height), 0,
+                         format.format, format.type, l.data.data());
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
@@ -190,7 +206,8 @@ HRESULT GLTexture::GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc)
 {
     if (!desc || level >= m_levels.size())
         return D3DERR_INVALIDCALL;
-    *desc = {m_format.d3d, D3DRTYPE_SURFACE, m_usage, m_pool, D3DMULTISAMPLE_NONE, 0, m_levels[level].width, m_levels[level].height};
+    *desc = {m_format.d3d,          D3DRTYPE_SURFACE,      m_usage, m_pool, D3DMULTISAMPLE_NONE, 0,
+             m_levels[level].width, m_levels[level].height};
     return D3D_OK;
 }
 
@@ -233,11 +250,11 @@ void GLTexture::Upload(uint32_t level)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (m_format.compressed)
-        glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height), m_format.internalFormat,
-                                  GLsizei(l.data.size()), l.data.data());
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height),
+                                  m_format.internalFormat, GLsizei(l.data.size()), l.data.data());
     else
-        glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height), m_format.format, m_format.type,
-                        l.data.data());
+        glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height), m_format.format,
+                        m_format.type, l.data.data());
     if (level == 0 && (m_usage & D3DUSAGE_AUTOGENMIPMAP) && m_levels.size() > 1 && !m_format.compressed)
         glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -313,8 +330,14 @@ HRESULT GLSurface::GetDesc(D3DSURFACE_DESC* desc)
     if (!desc)
         return D3DERR_INVALIDCALL;
     const bool depth = m_kind == Kind::BackBufferDepth || m_kind == Kind::DepthBuffer;
-    *desc = {m_format, D3DRTYPE_SURFACE, depth ? D3DUSAGE_DEPTHSTENCIL : D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, D3DMULTISAMPLE_NONE, 0,
-             m_width, m_height};
+    *desc = {m_format,
+             D3DRTYPE_SURFACE,
+             depth ? D3DUSAGE_DEPTHSTENCIL : D3DUSAGE_RENDERTARGET,
+             D3DPOOL_DEFAULT,
+             D3DMULTISAMPLE_NONE,
+             0,
+             m_width,
+             m_height};
     return D3D_OK;
 }
 

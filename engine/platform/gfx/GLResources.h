@@ -38,7 +38,10 @@ class GLVertexBuffer final : public IDirect3DVertexBuffer9
 {
 public:
     GLVertexBuffer(uint32_t size, uint32_t usage, uint32_t fvf, D3DPOOL pool);
-    HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) override { return m_buffer.Lock(offset, size, data, flags); }
+    HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) override
+    {
+        return m_buffer.Lock(offset, size, data, flags);
+    }
     HRESULT Unlock() override { return m_buffer.Unlock(); }
     HRESULT GetDesc(D3DVERTEXBUFFER_DESC* desc) override;
     const GLBuffer& Buffer() const { return m_buffer; }
@@ -54,7 +57,10 @@ class GLIndexBuffer final : public IDirect3DIndexBuffer9
 {
 public:
     GLIndexBuffer(uint32_t size, uint32_t usage, D3DFORMAT format, D3DPOOL pool);
-    HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) override { return m_buffer.Lock(offset, size, data, flags); }
+    HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) override
+    {
+        return m_buffer.Lock(offset, size, data, flags);
+    }
     HRESULT Unlock() override { return m_buffer.Unlock(); }
     HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) override;
     const GLBuffer& Buffer() const { return m_buffer; }
@@ -86,7 +92,8 @@ class GLTexture final : public IDirect3DTexture9
 {
 public:
     // levels 0 = the whole chain down to 1x1.
-    GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, const TextureFormat& format, D3DPOOL pool);
+    GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, const TextureFormat& format,
+              D3DPOOL pool);
     ~GLTexture() override;
     uint32_t GetLevelCount() override { return uint32_t(m_levels.size()); }
     HRESULT GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc) override;

@@ -52,7 +52,8 @@ std::shared_ptr<const CompiledShader> GLShaderCache::Compile(const uint32_t* tok
     return compiled;
 }
 
-const ShaderProgram* GLShaderCache::Program(const CompiledShader* vertex, const CompiledShader* pixel, const FixedFunctionProgram& fixed)
+const ShaderProgram* GLShaderCache::Program(const CompiledShader* vertex, const CompiledShader* pixel,
+                                            const FixedFunctionProgram& fixed)
 {
     const auto key = std::make_pair(vertex, pixel);
     if (auto found = m_programs.find(key); found != m_programs.end())

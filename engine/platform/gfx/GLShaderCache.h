@@ -35,7 +35,8 @@ public:
     // stage, or its GLSL does not compile.
     std::shared_ptr<const CompiledShader> Compile(const uint32_t* tokens, size_t count, bool vertex);
     // Null, with one log line per pair, when the halves do not link.
-    const ShaderProgram* Program(const CompiledShader* vertex, const CompiledShader* pixel, const FixedFunctionProgram& fixed);
+    const ShaderProgram* Program(const CompiledShader* vertex, const CompiledShader* pixel,
+                                 const FixedFunctionProgram& fixed);
     void Destroy();
 
 private:

@@ -26,7 +26,8 @@ void InitializeOnce()
 
 uint32_t ReadBigEndian32(const uint8_t* at)
 {
-    return static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 | static_cast<uint32_t>(at[2]) << 8 | at[3];
+    return static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 | static_cast<uint32_t>(at[2]) << 8 |
+           at[3];
 }
 
 // DevIL's PNG reader loops for ever when the data ends early, so a PNG must hold all its
@@ -81,8 +82,8 @@ bool IsCutShortJpeg(const uint8_t* data, size_t size)
         if (marker != 0xDA)
             continue;
         // Entropy-coded data: a 0xFF in it is followed by 0x00 or a restart marker.
-        while (offset + 1 < size &&
-               (data[offset] != 0xFF || data[offset + 1] == 0x00 || (data[offset + 1] >= 0xD0 && data[offset + 1] <= 0xD7)))
+        while (offset + 1 < size && (data[offset] != 0xFF || data[offset + 1] == 0x00 ||
+                                     (data[offset + 1] >= 0xD0 && data[offset + 1] <= 0xD7)))
             ++offset;
     }
     return true;
@@ -112,7 +113,8 @@ bool ReadJpegSize(const uint8_t* data, size_t size, uint64_t* width, uint64_t* h
             continue;
         }
         const uint8_t marker = data[offset + 1];
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame)
         {
             *height = static_cast<uint64_t>(data[offset + 5]) << 8 | data[offset + 6];
@@ -225,8 +227,7 @@ bool ReadDeclaredSize(ILenum type, const uint8_t* data, size_t size, uint64_t* w
         *width = ReadBigEndian32(data + 16);
         *height = ReadBigEndian32(data + 20);
         return true;
-    case IL_JPG:
-        return ReadJpegSize(data, size, width, height);
+    case IL_JPG: return ReadJpegSize(data, size, width, height);
     case IL_TGA:
         if (size < 18)
             return false;
@@ -239,8 +240,7 @@ bool ReadDeclaredSize(ILenum type, const uint8_t* data, size_t size, uint64_t* w
         *height = ReadLittleEndian32(data + 12);
         *width = ReadLittleEndian32(data + 16);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -270,7 +270,7 @@ public:
         if (!IsKindWeRead(type))
         {
             platform::LogLine("gfx: picture refused: not a PNG, JPEG, BMP, TGA or DDS file (kind 0x%x)\n",
-                         static_cast<unsigned>(type));
+                              static_cast<unsigned>(type));
             return false;
         }
         if (type == IL_TGA && IsCutShortTga(bytes, size))
@@ -281,7 +281,7 @@ public:
         if (type == IL_BMP && HasBadBmpHeader(bytes, size))
         {
             platform::LogLine("gfx: picture refused: a BMP header with its pixels outside the file or "
-                                 "more than 256 palette colours\n");
+                              "more than 256 palette colours\n");
             return false;
         }
         uint64_t width = 0, height = 0;
@@ -296,7 +296,7 @@ public:
         if (sized && (width > kMaxImageSide || height > kMaxImageSide || width * height > kMaxImagePixels))
         {
             platform::LogLine("gfx: picture refused: its header states %llu x %llu pixels\n",
-                         static_cast<unsigned long long>(width), static_cast<unsigned long long>(height));
+                              static_cast<unsigned long long>(width), static_cast<unsigned long long>(height));
             return false;
         }
         const bool loaded = ilLoadL(type, data, static_cast<ILuint>(size)) == IL_TRUE;

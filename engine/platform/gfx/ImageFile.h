@@ -16,7 +16,7 @@ struct TImageInfo
     uint32_t height = 0;
     uint32_t bitsPerPixel = 0; // of the file's own pixels
     bool hasAlpha = false;
-    uint32_t mipLevels = 1;    // levels stored in the file (DDS), else 1
+    uint32_t mipLevels = 1; // levels stored in the file (DDS), else 1
 };
 
 // Pictures larger than this on a side are refused.

@@ -12,8 +12,14 @@ constexpr uint32_t kVertexVersionBase = 0xFFFE0000u;
 constexpr uint32_t kPixelVersionBase = 0xFFFF0000u;
 constexpr uint32_t kEndToken = 0x0000FFFFu;
 
-constexpr uint32_t VertexVersion(uint32_t major, uint32_t minor) { return kVertexVersionBase | (major << 8) | minor; }
-constexpr uint32_t PixelVersion(uint32_t major, uint32_t minor) { return kPixelVersionBase | (major << 8) | minor; }
+constexpr uint32_t VertexVersion(uint32_t major, uint32_t minor)
+{
+    return kVertexVersionBase | (major << 8) | minor;
+}
+constexpr uint32_t PixelVersion(uint32_t major, uint32_t minor)
+{
+    return kPixelVersionBase | (major << 8) | minor;
+}
 
 // Instruction token: opcode in the low 16 bits, controls (comparison, texture-load variant) in
 // bits 16-23, the number of following words in bits 24-27 (shader model 2 and later), the
@@ -137,8 +143,14 @@ enum Comparison : uint32_t
 constexpr uint32_t kParamBit = 1u << 31;
 constexpr uint32_t kRegisterNumberMask = 0x7FFu;
 constexpr uint32_t kRelativeBit = 1u << 13;
-constexpr uint32_t RegisterType(uint32_t token) { return ((token >> 28) & 7u) | ((token >> 8) & 0x18u); }
-constexpr uint32_t RegisterTypeBits(uint32_t type) { return ((type & 7u) << 28) | ((type & 0x18u) << 8); }
+constexpr uint32_t RegisterType(uint32_t token)
+{
+    return ((token >> 28) & 7u) | ((token >> 8) & 0x18u);
+}
+constexpr uint32_t RegisterTypeBits(uint32_t type)
+{
+    return ((type & 7u) << 28) | ((type & 0x18u) << 8);
+}
 
 enum RegisterKind : uint32_t
 {
@@ -147,8 +159,8 @@ enum RegisterKind : uint32_t
     kRegConst = 2,
     kRegAddress = 3, // vertex shaders; the same number is the texture register t of pixel shaders
     kRegTexture = 3,
-    kRegRastOut = 4, // oPos 0, oFog 1, oPts 2
-    kRegAttrOut = 5, // oD0, oD1
+    kRegRastOut = 4,   // oPos 0, oFog 1, oPts 2
+    kRegAttrOut = 5,   // oD0, oD1
     kRegTexCrdOut = 6, // oT0-oT7; the same number is the output register o of vertex shaders 3.0
     kRegOutput = 6,
     kRegConstInt = 7,

@@ -39,17 +39,64 @@ OpInfo Info(uint32_t op)
 {
     switch (op)
     {
-    case kNop: case kRet: case kEndLoop: case kEndRep: case kElse: case kEndIf: case kBreak: case kPhase: return {false, 0, 0};
-    case kMov: case kRcp: case kRsq: case kExp: case kLog: case kLit: case kFrc: case kAbs: case kNrm: case kMova: case kExpp:
-    case kLogp: case kDsx: case kDsy: return {true, 1, 1};
-    case kAdd: case kSub: case kMul: case kDp3: case kDp4: case kMin: case kMax: case kSlt: case kSge: case kDst: case kM4x4:
-    case kM4x3: case kM3x4: case kM3x3: case kM3x2: case kPow: case kCrs: case kSetp: case kTexLdl: return {true, 2, 2};
-    case kMad: case kLrp: case kCnd: case kCmp: case kDp2Add: return {true, 3, 3};
+    case kNop:
+    case kRet:
+    case kEndLoop:
+    case kEndRep:
+    case kElse:
+    case kEndIf:
+    case kBreak:
+    case kPhase: return {false, 0, 0};
+    case kMov:
+    case kRcp:
+    case kRsq:
+    case kExp:
+    case kLog:
+    case kLit:
+    case kFrc:
+    case kAbs:
+    case kNrm:
+    case kMova:
+    case kExpp:
+    case kLogp:
+    case kDsx:
+    case kDsy: return {true, 1, 1};
+    case kAdd:
+    case kSub:
+    case kMul:
+    case kDp3:
+    case kDp4:
+    case kMin:
+    case kMax:
+    case kSlt:
+    case kSge:
+    case kDst:
+    case kM4x4:
+    case kM4x3:
+    case kM3x4:
+    case kM3x3:
+    case kM3x2:
+    case kPow:
+    case kCrs:
+    case kSetp:
+    case kTexLdl: return {true, 2, 2};
+    case kMad:
+    case kLrp:
+    case kCnd:
+    case kCmp:
+    case kDp2Add: return {true, 3, 3};
     case kSgn: return {true, 1, 3};
     case kSinCos: return {true, 1, 3};
     case kTexLdd: return {true, 4, 4};
-    case kCall: case kLabel: case kRep: case kIf: case kBreakp: return {false, 1, 1};
-    case kCallNz: case kLoop: case kIfc: case kBreakc: return {false, 2, 2};
+    case kCall:
+    case kLabel:
+    case kRep:
+    case kIf:
+    case kBreakp: return {false, 1, 1};
+    case kCallNz:
+    case kLoop:
+    case kIfc:
+    case kBreakc: return {false, 2, 2};
     case kTexKill: return {true, 0, 0};
     case kTexCoord: return {true, 0, 1};
     case kTex: return {true, 0, 2};
@@ -163,9 +210,11 @@ private:
     bool ReadInstruction(uint32_t token);
     bool Declare(uint32_t controls);
     bool Define(uint32_t op);
-    bool Emit(uint32_t op, uint32_t controls, bool predicated, const Param& dst, const Param& pred, const std::vector<Param>& src);
+    bool Emit(uint32_t op, uint32_t controls, bool predicated, const Param& dst, const Param& pred,
+              const std::vector<Param>& src);
     bool EmitFlow(uint32_t op, uint32_t controls, const std::vector<Param>& src);
-    bool EmitTexture(uint32_t op, uint32_t controls, const Param& dst, const std::vector<Param>& src, std::string& value);
+    bool EmitTexture(uint32_t op, uint32_t controls, const Param& dst, const std::vector<Param>& src,
+                     std::string& value);
 
     bool Source(const Param& p, std::string& expr);
     bool Scalar(const Param& p, std::string& expr)
@@ -268,14 +317,14 @@ bool Translator::Register(const Param& p, std::string& expr)
             return Fail("temporary register r" + std::to_string(n));
         expr = "r[" + std::to_string(n) + "]";
         return true;
-    case kRegInput:
-    {
+    case kRegInput: {
         const uint32_t limit = m_vertex ? 16 : (m_major == 3 ? 10 : 2);
         if (n >= limit)
             return Fail("input register v" + std::to_string(n));
         if (p.relative && (m_vertex || m_major != 3))
             return Fail("relative addressing of an input");
-        expr = p.relative ? "v[clamp(" + index + " + " + std::to_string(n) + ", 0, 9)]" : "v[" + std::to_string(n) + "]";
+        expr =
+            p.relative ? "v[clamp(" + index + " + " + std::to_string(n) + ", 0, 9)]" : "v[" + std::to_string(n) + "]";
         return true;
     }
     case kRegConst:
@@ -284,7 +333,8 @@ bool Translator::Register(const Param& p, std::string& expr)
         if (p.relative)
         {
             m_relativeConst = true;
-            expr = Bank('c') + "[clamp(" + index + " + " + std::to_string(n) + ", 0, " + std::to_string(m_constLimit - 1) + ")]";
+            expr = Bank('c') + "[clamp(" + index + " + " + std::to_string(n) + ", 0, " +
+                   std::to_string(m_constLimit - 1) + ")]";
         }
         else
         {
@@ -320,8 +370,7 @@ bool Translator::Register(const Param& p, std::string& expr)
             return Fail("misc register");
         expr = n == 0 ? "vec4(gl_FragCoord.xy - vec2(0.5), 0.0, 0.0)" : "vec4(gl_FrontFacing ? 1.0 : -1.0)";
         return true;
-    default:
-        return Fail("register type " + std::to_string(p.type) + " as a source");
+    default: return Fail("register type " + std::to_string(p.type) + " as a source");
     }
 }
 
@@ -389,8 +438,8 @@ bool Translator::Assign(uint32_t op, const Param& dst, bool predicated, const Pa
     {
         if (m_vertex || m_major >= 2)
             return Fail("a result shift outside pixel shaders 1.x");
-        static const char* const kScale[16] = {"", "2.0", "4.0", "8.0", nullptr, nullptr, nullptr, nullptr,
-                                               nullptr, nullptr, nullptr, nullptr, nullptr, "0.125", "0.25", "0.5"};
+        static const char* const kScale[16] = {"",      "2.0",   "4.0",   "8.0",   nullptr, nullptr, nullptr, nullptr,
+                                               nullptr, nullptr, nullptr, nullptr, nullptr, "0.125", "0.25",  "0.5"};
         if (!kScale[shift])
             return Fail("result shift " + std::to_string(shift));
         value = "(" + value + " * " + kScale[shift] + ")";
@@ -400,7 +449,12 @@ bool Translator::Assign(uint32_t op, const Param& dst, bool predicated, const Pa
 
     std::string target;
     const std::string n = std::to_string(dst.num);
-    enum class Kind { Float, Address, Predicate } kind = Kind::Float;
+    enum class Kind
+    {
+        Float,
+        Address,
+        Predicate
+    } kind = Kind::Float;
     switch (dst.type)
     {
     case kRegTemp:
@@ -476,8 +530,7 @@ bool Translator::Assign(uint32_t op, const Param& dst, bool predicated, const Pa
         target = "p0";
         kind = Kind::Predicate;
         break;
-    default:
-        return Fail("register type " + std::to_string(dst.type) + " as a destination");
+    default: return Fail("register type " + std::to_string(dst.type) + " as a destination");
     }
     if (kind == Kind::Address && op != kMova && !(op == kMov && m_major == 1))
         return Fail("a0 written by an arithmetic instruction");
@@ -530,7 +583,9 @@ bool Translator::Declare(uint32_t)
             return Fail("vertex texture samplers");
         const uint32_t type = (usage & kTextureTypeMask) >> kTextureTypeShift;
         if (type != kTexture2D)
-            return Fail(type == kTextureCube ? "cube samplers" : type == kTextureVolume ? "volume samplers" : "a sampler without a type");
+            return Fail(type == kTextureCube     ? "cube samplers"
+                        : type == kTextureVolume ? "volume samplers"
+                                                 : "a sampler without a type");
         if (dst.num >= 16)
             return Fail("sampler s" + std::to_string(dst.num));
         return true;
@@ -549,8 +604,8 @@ bool Translator::Declare(uint32_t)
     {
         if (dst.num >= 12)
             return Fail("output register o" + std::to_string(dst.num));
-        const bool known = (u == kUsagePosition && index == 0) || (u == kUsageColor && index < 2) || (u == kUsageTexCoord && index < 8) ||
-                           u == kUsageFog || u == kUsagePointSize;
+        const bool known = (u == kUsagePosition && index == 0) || (u == kUsageColor && index < 2) ||
+                           (u == kUsageTexCoord && index < 8) || u == kUsageFog || u == kUsagePointSize;
         if (!known)
             return Fail("output semantic " + std::to_string(u) + "/" + std::to_string(index));
         m_semantics[dst.num] = {u, index};
@@ -569,7 +624,8 @@ bool Translator::Declare(uint32_t)
     if (!m_vertex && m_major == 3 && dst.type == kRegMisc)
         return dst.num <= 1 ? true : Fail("misc register");
     // Pixel shaders 2.x declare their colour and texture inputs; the registers exist anyway.
-    if (!m_vertex && m_major == 2 && ((dst.type == kRegInput && dst.num < 2) || (dst.type == kRegTexture && dst.num < 8)))
+    if (!m_vertex && m_major == 2 &&
+        ((dst.type == kRegInput && dst.num < 2) || (dst.type == kRegTexture && dst.num < 8)))
         return true;
     return Fail("declaration of register type " + std::to_string(dst.type));
 }
@@ -633,8 +689,7 @@ bool Translator::EmitFlow(uint32_t op, uint32_t controls, const std::vector<Para
         m_blocks.push_back(kIf);
         ++m_indent;
         return true;
-    case kIfc:
-    {
+    case kIfc: {
         const char* cmp = CompareOperator(controls);
         if (!cmp || !Source(src[0], a) || !Source(src[1], b))
             return cmp ? false : Fail("comparison " + std::to_string(controls));
@@ -656,27 +711,26 @@ bool Translator::EmitFlow(uint32_t op, uint32_t controls, const std::vector<Para
         --m_indent;
         Line("}");
         return true;
-    case kRep:
-    {
+    case kRep: {
         if (src[0].type != kRegConstInt || src[0].num >= 16)
             return Fail("rep without an integer constant");
         m_maxInt = std::max(m_maxInt, src[0].num + 1);
         const std::string k = "rep" + std::to_string(m_loopCounter++);
-        const std::string count = "min(" + Bank('i') + "[" + std::to_string(src[0].num) + "].x, " + std::to_string(kMaxLoopCount) + ")";
+        const std::string count =
+            "min(" + Bank('i') + "[" + std::to_string(src[0].num) + "].x, " + std::to_string(kMaxLoopCount) + ")";
         Line("for (int " + k + " = 0; " + k + " < " + count + "; ++" + k + ") {");
         m_blocks.push_back(kRep);
         ++m_indent;
         return true;
     }
-    case kLoop:
-    {
+    case kLoop: {
         if (src[0].type != kRegLoop || src[1].type != kRegConstInt || src[1].num >= 16)
             return Fail("loop without aL and an integer constant");
         m_maxInt = std::max(m_maxInt, src[1].num + 1);
         const std::string k = "loop" + std::to_string(m_loopCounter++);
         const std::string ic = Bank('i') + "[" + std::to_string(src[1].num) + "]";
-        Line("for (int " + k + " = 0, aL = " + ic + ".y; " + k + " < min(" + ic + ".x, " + std::to_string(kMaxLoopCount) + "); ++" + k +
-             ", aL += " + ic + ".z) {");
+        Line("for (int " + k + " = 0, aL = " + ic + ".y; " + k + " < min(" + ic + ".x, " +
+             std::to_string(kMaxLoopCount) + "); ++" + k + ", aL += " + ic + ".z) {");
         m_blocks.push_back(kLoop);
         ++m_loopDepth;
         ++m_indent;
@@ -694,8 +748,7 @@ bool Translator::EmitFlow(uint32_t op, uint32_t controls, const std::vector<Para
         return true;
     case kBreak:
     case kBreakc:
-    case kBreakp:
-    {
+    case kBreakp: {
         if (std::none_of(m_blocks.begin(), m_blocks.end(), [](uint32_t b) { return b == kRep || b == kLoop; }))
             return Fail("break outside a loop");
         if (op == kBreak)
@@ -717,8 +770,7 @@ bool Translator::EmitFlow(uint32_t op, uint32_t controls, const std::vector<Para
         return true;
     }
     case kCall:
-    case kCallNz:
-    {
+    case kCallNz: {
         if (src[0].type != kRegLabel || src[0].num >= kMaxLabels)
             return Fail("call without a label");
         m_labelsCalled.insert(src[0].num);
@@ -754,12 +806,12 @@ bool Translator::EmitFlow(uint32_t op, uint32_t controls, const std::vector<Para
         else
             Line("return;");
         return true;
-    default:
-        return Fail("opcode " + std::to_string(op));
+    default: return Fail("opcode " + std::to_string(op));
     }
 }
 
-bool Translator::EmitTexture(uint32_t op, uint32_t controls, const Param& dst, const std::vector<Param>& src, std::string& value)
+bool Translator::EmitTexture(uint32_t op, uint32_t controls, const Param& dst, const std::vector<Param>& src,
+                             std::string& value)
 {
     std::string coord, sampler;
     if (m_major == 1)
@@ -821,7 +873,8 @@ bool Translator::EmitTexture(uint32_t op, uint32_t controls, const Param& dst, c
     return true;
 }
 
-bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Param& dst, const Param& pred, const std::vector<Param>& src)
+bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Param& dst, const Param& pred,
+                      const std::vector<Param>& src)
 {
     std::vector<std::string> s(src.size());
     auto sources = [&]() {
@@ -835,9 +888,9 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
     switch (op)
     {
     case kNop:
-    case kPhase:
-        return true;
-    case kMov: case kMova: return sources() && assign(s[0]);
+    case kPhase: return true;
+    case kMov:
+    case kMova: return sources() && assign(s[0]);
     case kAdd: return sources() && assign(s[0] + " + " + s[1]);
     case kSub: return sources() && assign(s[0] + " - " + s[1]);
     case kMul: return sources() && assign(s[0] + " * " + s[1]);
@@ -848,15 +901,14 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
     case kSge: return sources() && assign("vec4(greaterThanEqual(" + s[0] + ", " + s[1] + "))");
     case kDp3: return sources() && assign("vec4(dot(" + s[0] + ".xyz, " + s[1] + ".xyz))");
     case kDp4: return sources() && assign("vec4(dot(" + s[0] + ", " + s[1] + "))");
-    case kDp2Add: return sources() && Scalar(src[2], x) && assign("vec4(dot(" + s[0] + ".xy, " + s[1] + ".xy) + " + x + ")");
+    case kDp2Add:
+        return sources() && Scalar(src[2], x) && assign("vec4(dot(" + s[0] + ".xy, " + s[1] + ".xy) + " + x + ")");
     case kRcp: return Scalar(src[0], x) && assign("vec4(1.0 / " + x + ")");
     case kRsq: return Scalar(src[0], x) && assign("vec4(inversesqrt(abs(" + x + ")))");
     case kExp: return Scalar(src[0], x) && assign("vec4(exp2(" + x + "))");
     case kLog: return Scalar(src[0], x) && assign("vec4(log2(abs(" + x + ")))");
-    case kExpp:
-        return Scalar(src[0], x) && assign(m_major == 1 ? "d3dExpp(" + x + ")" : "vec4(exp2(" + x + "))");
-    case kLogp:
-        return Scalar(src[0], x) && assign(m_major == 1 ? "d3dLogp(" + x + ")" : "vec4(log2(abs(" + x + ")))");
+    case kExpp: return Scalar(src[0], x) && assign(m_major == 1 ? "d3dExpp(" + x + ")" : "vec4(exp2(" + x + "))");
+    case kLogp: return Scalar(src[0], x) && assign(m_major == 1 ? "d3dLogp(" + x + ")" : "vec4(log2(abs(" + x + ")))");
     case kPow: return Scalar(src[0], x) && Scalar(src[1], y) && assign("vec4(pow(abs(" + x + "), " + y + "))");
     case kSinCos: return Scalar(src[0], x) && assign("vec4(cos(" + x + "), sin(" + x + "), 0.0, 0.0)");
     case kLit: return sources() && assign("d3dLit(" + s[0] + ")");
@@ -878,8 +930,7 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
     case kM4x3:
     case kM3x4:
     case kM3x3:
-    case kM3x2:
-    {
+    case kM3x2: {
         const int rows = op == kM4x4 || op == kM3x4 ? 4 : op == kM4x3 || op == kM3x3 ? 3 : 2;
         const bool four = op == kM4x4 || op == kM4x3;
         if (!Source(src[0], x))
@@ -902,15 +953,13 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
         }
         return assign(value + ")");
     }
-    case kSetp:
-    {
+    case kSetp: {
         const char* f = CompareFunction(controls);
         if (!f)
             return Fail("comparison " + std::to_string(controls));
         return sources() && assign(std::string(f) + "(" + s[0] + ", " + s[1] + ")");
     }
-    case kTexKill:
-    {
+    case kTexKill: {
         std::string reg;
         if (dst.type != kRegTemp && !(dst.type == kRegTexture && m_major < 3))
             return Fail("texkill of this register");
@@ -924,19 +973,18 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
         const int n = __builtin_popcount(mask);
         const std::string m = MaskText(mask);
         const std::string zero = n == 1 ? "0.0" : "vec" + std::to_string(n) + "(0.0)";
-        Line(n == 1 ? "if (" + reg + m + " < 0.0) discard;" : "if (any(lessThan(" + reg + m + ", " + zero + "))) discard;");
+        Line(n == 1 ? "if (" + reg + m + " < 0.0) discard;"
+                    : "if (any(lessThan(" + reg + m + ", " + zero + "))) discard;");
         return true;
     }
     case kTex:
     case kTexCoord:
     case kTexLdl:
-    case kTexLdd:
-    {
+    case kTexLdd: {
         std::string value;
         return EmitTexture(op, controls, dst, src, value) && assign(value);
     }
-    default:
-        return Fail("opcode " + std::to_string(op) + " is not supported");
+    default: return Fail("opcode " + std::to_string(op) + " is not supported");
     }
 }
 
@@ -1015,7 +1063,8 @@ bool Translator::ReadInstruction(uint32_t token)
         if (sources < info.minSrc || sources > info.maxSrc)
             return Fail("opcode " + std::to_string(op) + " with " + std::to_string(sources) + " sources");
         const bool flow = !info.dest;
-        ok = flow ? (op == kNop || op == kPhase ? true : EmitFlow(op, controls, src)) : Emit(op, controls, predicated, dst, pred, src);
+        ok = flow ? (op == kNop || op == kPhase ? true : EmitFlow(op, controls, src))
+                  : Emit(op, controls, predicated, dst, pred, src);
         if (flow && predicated)
             return Fail("predicated flow control");
     }
@@ -1095,7 +1144,8 @@ std::string Translator::Finish()
         else
         {
             src += "    oPos = vec4(0.0, 0.0, 0.0, 1.0);\n    oFog = vec4(1.0);\n    oPts = vec4(1.0);\n";
-            src += "    oD[0] = vec4(0.0);\n    oD[1] = vec4(0.0);\n    for (int k = 0; k < 8; ++k) oT[k] = vec4(0.0);\n";
+            src +=
+                "    oD[0] = vec4(0.0);\n    oD[1] = vec4(0.0);\n    for (int k = 0; k < 8; ++k) oT[k] = vec4(0.0);\n";
             position = "oPos";
             out += "    v_diffuse = clamp(oD[0], 0.0, 1.0);\n    v_specular = clamp(oD[1], 0.0, 1.0);\n";
             for (int k = 0; k < 8; ++k)
@@ -1106,13 +1156,16 @@ std::string Translator::Finish()
         // Direct3D clip space to OpenGL's: depth 0..w becomes -w..w, pixel centres move by half a
         // pixel, and the image is stored top row first (see the fixed-function vertex stage).
         src += "    vec4 pos = " + position + ";\n    v_fogDepth = pos.w;\n";
-        src += "    pos.z = pos.z * 2.0 - pos.w;\n    pos.xy += u_pixelOffset * pos.w;\n    pos.y = -pos.y;\n    gl_Position = pos;\n";
+        src += "    pos.z = pos.z * 2.0 - pos.w;\n    pos.xy += u_pixelOffset * pos.w;\n    pos.y = -pos.y;\n    "
+               "gl_Position = pos;\n";
     }
     else
     {
-        src += "    for (int k = 0; k < 10; ++k) v[k] = vec4(0.0);\n    oC0 = vec4(0.0);\n    oDepth = vec4(gl_FragCoord.z);\n";
+        src += "    for (int k = 0; k < 10; ++k) v[k] = vec4(0.0);\n    oC0 = vec4(0.0);\n    oDepth = "
+               "vec4(gl_FragCoord.z);\n";
         for (int k = 0; k < 8; ++k)
-            src += "    t[" + std::to_string(k) + "] = " + (m_major == 3 ? std::string("vec4(0.0)") : "v_tex" + std::to_string(k)) + ";\n";
+            src += "    t[" + std::to_string(k) +
+                   "] = " + (m_major == 3 ? std::string("vec4(0.0)") : "v_tex" + std::to_string(k)) + ";\n";
         if (m_major == 3)
         {
             for (const auto& [reg, semantic] : m_semantics)
@@ -1149,10 +1202,13 @@ bool Translator::Run()
     m_vertex = kind == kVertexVersionBase;
     m_major = (version >> 8) & 0xFF;
     m_minor = version & 0xFF;
-    const bool known = m_vertex ? ((m_major == 1 && m_minor <= 1) || ((m_major == 2 || m_major == 3) && (m_minor == 0 || m_minor == 1)))
-                                : ((m_major == 1 && m_minor >= 1 && m_minor <= 4) || ((m_major == 2 || m_major == 3) && (m_minor == 0 || m_minor == 1)));
+    const bool known = m_vertex ? ((m_major == 1 && m_minor <= 1) ||
+                                   ((m_major == 2 || m_major == 3) && (m_minor == 0 || m_minor == 1)))
+                                : ((m_major == 1 && m_minor >= 1 && m_minor <= 4) ||
+                                   ((m_major == 2 || m_major == 3) && (m_minor == 0 || m_minor == 1)));
     if (!known)
-        return Fail(std::string(m_vertex ? "vertex" : "pixel") + " shader version " + std::to_string(m_major) + "." + std::to_string(m_minor));
+        return Fail(std::string(m_vertex ? "vertex" : "pixel") + " shader version " + std::to_string(m_major) + "." +
+                    std::to_string(m_minor));
     m_constLimit = m_vertex ? 256 : (m_major == 3 ? 224 : m_major == 2 ? 32 : 8);
     m_out = {};
     m_out.vertex = m_vertex;

@@ -23,7 +23,7 @@ namespace platform::gl
 {
 struct ShaderInput
 {
-    uint32_t reg = 0;  // input register number (= attribute location)
+    uint32_t reg = 0; // input register number (= attribute location)
     uint32_t usage = 0;
     uint32_t usageIndex = 0;
 };

@@ -48,8 +48,14 @@ const granny_data_type_definition kSkinnedTwoPairType[] = {
 
 // The reader never touches the file system: external buffers fail, external images keep their
 // uri as the texture's name.
-bool NoFileExists(const std::string&, void*) { return false; }
-std::string SamePath(const std::string& path, void*) { return path; }
+bool NoFileExists(const std::string&, void*)
+{
+    return false;
+}
+std::string SamePath(const std::string& path, void*)
+{
+    return path;
+}
 bool NoRead(std::vector<unsigned char>*, std::string* err, const std::string& path, void*)
 {
     if (err)
@@ -62,17 +68,17 @@ bool NoWrite(std::string* err, const std::string&, const std::vector<unsigned ch
         *err += "writing refused\n";
     return false;
 }
-bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) { return true; }
+bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*)
+{
+    return true;
+}
 
 class CReader
 {
 public:
     CReader(const tinygltf::Model& doc, granny_file& file) : m_doc(doc), m_file(file) {}
 
-    bool Read()
-    {
-        return ReadTextures() && ReadMaterials() && ReadNodes() && ReadModels() && ReadAnimations();
-    }
+    bool Read() { return ReadTextures() && ReadMaterials() && ReadNodes() && ReadModels() && ReadAnimations(); }
 
     const std::string& Error() const { return m_error; }
 
@@ -120,7 +126,8 @@ private:
         {
             const unsigned char* element = data.data() + start + stride * i;
             for (int c = 0; c < components; ++c)
-                out[i * size_t(components) + size_t(c)] = ReadComponent(element + c * componentSize, accessor.componentType, accessor.normalized);
+                out[i * size_t(components) + size_t(c)] =
+                    ReadComponent(element + c * componentSize, accessor.componentType, accessor.normalized);
         }
         if (countOut)
             *countOut = accessor.count;
@@ -136,8 +143,7 @@ private:
             std::memcpy(&v, p, 4);
             return std::isfinite(v) ? v : 0.0f;
         }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            return normalized ? float(*p) / 255.0f : float(*p);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? float(*p) / 255.0f : float(*p);
         case TINYGLTF_COMPONENT_TYPE_BYTE:
             return normalized ? std::max(float(int8_t(*p)) / 127.0f, -1.0f) : float(int8_t(*p));
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
@@ -155,8 +161,7 @@ private:
             std::memcpy(&v, p, 4);
             return float(v);
         }
-        default:
-            return 0.0f;
+        default: return 0.0f;
         }
     }
 
@@ -192,7 +197,8 @@ private:
             material->Name = source.name;
             material->DiffuseTexture = TextureAt(source.pbrMetallicRoughness.baseColorTexture.index);
             material->ExtendedData.push_back({"Two-sided", source.doubleSided ? 1 : 0});
-            if (source.extras.IsObject() && source.extras.Has("secondTexture") && source.extras.Get("secondTexture").IsNumber())
+            if (source.extras.IsObject() && source.extras.Has("secondTexture") &&
+                source.extras.Get("secondTexture").IsNumber())
                 material->SecondTexture = TextureAt(source.extras.Get("secondTexture").GetNumberAsInt());
             m_file.Materials.push_back(std::move(material));
         }
@@ -229,7 +235,8 @@ private:
             if (glm::decompose(m, scale, rotation, translation, skew, perspective))
             {
                 t.Position[0] = translation.x, t.Position[1] = translation.y, t.Position[2] = translation.z;
-                t.Orientation[0] = rotation.x, t.Orientation[1] = rotation.y, t.Orientation[2] = rotation.z, t.Orientation[3] = rotation.w;
+                t.Orientation[0] = rotation.x, t.Orientation[1] = rotation.y, t.Orientation[2] = rotation.z,
+                t.Orientation[3] = rotation.w;
                 t.Scale[0] = scale.x, t.Scale[1] = scale.y, t.Scale[2] = scale.z;
             }
             return t;
@@ -326,7 +333,8 @@ private:
             std::vector<int> order;
             if (!CollectSubtree(root, order, seen))
                 return false;
-            const bool hasMesh = std::any_of(order.begin(), order.end(), [&](int n) { return m_doc.nodes[size_t(n)].mesh >= 0; });
+            const bool hasMesh =
+                std::any_of(order.begin(), order.end(), [&](int n) { return m_doc.nodes[size_t(n)].mesh >= 0; });
             if (hasMesh && !ReadModel(root, order))
                 return false;
         }
@@ -375,7 +383,8 @@ private:
     }
 
     // Joint list of a skin (bone indices) with their inverse bind matrices set on the skeleton.
-    bool ReadSkin(int skinIndex, granny_skeleton& skeleton, const std::map<int, int>& boneOfNode, std::vector<int>& joints)
+    bool ReadSkin(int skinIndex, granny_skeleton& skeleton, const std::map<int, int>& boneOfNode,
+                  std::vector<int>& joints)
     {
         if (skinIndex < 0 || size_t(skinIndex) >= m_doc.skins.size())
             return Fail("skin index out of range");
@@ -411,8 +420,8 @@ private:
         }
     }
 
-    bool ReadMesh(const tinygltf::Node& node, size_t nodeIndex, granny_skeleton& skeleton, const std::map<int, int>& boneOfNode,
-                  const glm::mat4& nodeRestWorld, granny_mesh& mesh)
+    bool ReadMesh(const tinygltf::Node& node, size_t nodeIndex, granny_skeleton& skeleton,
+                  const std::map<int, int>& boneOfNode, const glm::mat4& nodeRestWorld, granny_mesh& mesh)
     {
         if (size_t(node.mesh) >= m_doc.meshes.size())
             return Fail("mesh index out of range");
@@ -446,8 +455,11 @@ private:
                     if (v.BoneWeights[k] <= 0.0f)
                         continue;
                     const size_t j = v.BoneIndices[k];
-                    const glm::mat4 inverseBind = granny_internal::FromData(skeleton.Bones[size_t(joints[j])].InverseWorld4x4);
-                    GrowBox(mesh.BoneBindings[j], glm::vec3(inverseBind * glm::vec4(v.Position[0], v.Position[1], v.Position[2], 1.0f)), !grown[j]);
+                    const glm::mat4 inverseBind =
+                        granny_internal::FromData(skeleton.Bones[size_t(joints[j])].InverseWorld4x4);
+                    GrowBox(mesh.BoneBindings[j],
+                            glm::vec3(inverseBind * glm::vec4(v.Position[0], v.Position[1], v.Position[2], 1.0f)),
+                            !grown[j]);
                     grown[j] = 1;
                 }
             return true;
@@ -475,8 +487,8 @@ private:
         return true;
     }
 
-    bool ReadAttribute(const tinygltf::Primitive& primitive, const char* name, int type, size_t vertexCount, std::vector<float>& out,
-                       bool required)
+    bool ReadAttribute(const tinygltf::Primitive& primitive, const char* name, int type, size_t vertexCount,
+                       std::vector<float>& out, bool required)
     {
         const auto it = primitive.attributes.find(name);
         if (it == primitive.attributes.end())
@@ -583,8 +595,8 @@ private:
         return true;
     }
 
-    bool ReadCurve(const tinygltf::Animation& animation, const tinygltf::AnimationChannel& channel, int type, granny_curve& curve,
-                   float& duration)
+    bool ReadCurve(const tinygltf::Animation& animation, const tinygltf::AnimationChannel& channel, int type,
+                   granny_curve& curve, float& duration)
     {
         if (channel.sampler < 0 || size_t(channel.sampler) >= animation.samplers.size())
             return Fail("animation channel without sampler");
@@ -625,7 +637,8 @@ private:
             {
                 if (channel.target_node < 0 || size_t(channel.target_node) >= m_doc.nodes.size())
                     return Fail("animation channel without target node");
-                if (channel.target_path != "translation" && channel.target_path != "rotation" && channel.target_path != "scale")
+                if (channel.target_path != "translation" && channel.target_path != "rotation" &&
+                    channel.target_path != "scale")
                     continue;
                 auto found = trackOfNode.find(channel.target_node);
                 if (found == trackOfNode.end())
@@ -635,11 +648,12 @@ private:
                     animation->Tracks.back().Name = NodeName(size_t(channel.target_node));
                 }
                 granny_track& track = animation->Tracks[found->second];
-                const bool ok = channel.target_path == "translation"
-                                    ? ReadCurve(source, channel, TINYGLTF_TYPE_VEC3, track.Position, animation->Duration)
-                                : channel.target_path == "rotation"
-                                    ? ReadCurve(source, channel, TINYGLTF_TYPE_VEC4, track.Orientation, animation->Duration)
-                                    : ReadCurve(source, channel, TINYGLTF_TYPE_VEC3, track.Scale, animation->Duration);
+                const bool ok =
+                    channel.target_path == "translation"
+                        ? ReadCurve(source, channel, TINYGLTF_TYPE_VEC3, track.Position, animation->Duration)
+                    : channel.target_path == "rotation"
+                        ? ReadCurve(source, channel, TINYGLTF_TYPE_VEC4, track.Orientation, animation->Duration)
+                        : ReadCurve(source, channel, TINYGLTF_TYPE_VEC3, track.Scale, animation->Duration);
                 if (!ok)
                     return false;
             }

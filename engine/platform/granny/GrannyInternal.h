@@ -62,7 +62,10 @@ void Log(const std::string& message);
 
 // Matrices: glm's column-major storage equals the row-vector 4x4 layout the runtime hands out.
 glm::mat4 TransformToMatrix(const granny_transform& transform);
-inline const float* Data(const glm::mat4& m) { return &m[0][0]; }
+inline const float* Data(const glm::mat4& m)
+{
+    return &m[0][0];
+}
 inline glm::mat4 FromData(const float* data)
 {
     glm::mat4 m;

@@ -7,12 +7,14 @@ namespace
 {
 int32_t MemberSize(const granny_data_type_definition& member)
 {
-    return member.Type == GrannyReal32Member ? 4 * member.ArrayWidth : member.Type == GrannyUInt8Member ? member.ArrayWidth : 0;
+    return member.Type == GrannyReal32Member  ? 4 * member.ArrayWidth
+           : member.Type == GrannyUInt8Member ? member.ArrayWidth
+                                              : 0;
 }
 
 // Writes the named members of one vertex into the layout; unknown members are zero.
-void WriteVertex(const granny_data_type_definition* layout, const float* position, const float* normal, const granny_vertex& v,
-                 unsigned char* out)
+void WriteVertex(const granny_data_type_definition* layout, const float* position, const float* normal,
+                 const granny_vertex& v, unsigned char* out)
 {
     for (const granny_data_type_definition* member = layout; member->Type != GrannyEndMember; ++member)
     {
@@ -110,7 +112,8 @@ const granny_tri_material_group* GrannyGetMeshTriangleGroups(const granny_mesh* 
     return mesh ? mesh->Groups.data() : nullptr;
 }
 
-granny_mesh_binding* GrannyNewMeshBinding(const granny_mesh* mesh, const granny_skeleton* from, const granny_skeleton* to)
+granny_mesh_binding* GrannyNewMeshBinding(const granny_mesh* mesh, const granny_skeleton* from,
+                                          const granny_skeleton* to)
 {
     if (!mesh || !to)
         return nullptr;
@@ -135,8 +138,9 @@ void GrannyFreeMeshBinding(granny_mesh_binding* binding)
     std::unique_ptr<granny_mesh_binding> owned(binding);
 }
 
-granny_mesh_deformer* GrannyNewMeshDeformer(const granny_data_type_definition* input, const granny_data_type_definition* output,
-                                            int32_t deformationType, int32_t allowUncopiedTail)
+granny_mesh_deformer* GrannyNewMeshDeformer(const granny_data_type_definition* input,
+                                            const granny_data_type_definition* output, int32_t deformationType,
+                                            int32_t allowUncopiedTail)
 {
     if (!output)
         return nullptr;
@@ -146,8 +150,8 @@ granny_mesh_deformer* GrannyNewMeshDeformer(const granny_data_type_definition* i
     return deformer.release();
 }
 
-void GrannyDeformVertices(const granny_mesh_deformer* deformer, const int32_t* boneIndices, const float* matrices4x4, int32_t count,
-                          const void* sourceVertices, void* destination)
+void GrannyDeformVertices(const granny_mesh_deformer* deformer, const int32_t* boneIndices, const float* matrices4x4,
+                          int32_t count, const void* sourceVertices, void* destination)
 {
     if (!deformer || !boneIndices || !matrices4x4 || !sourceVertices || !destination)
         return;

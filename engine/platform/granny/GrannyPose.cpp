@@ -36,7 +36,10 @@ struct SControl
 std::unordered_map<uintptr_t, std::unique_ptr<SControl>> g_controls;
 uintptr_t g_nextControl = 1;
 
-granny_control* ToHandle(uintptr_t id) { return reinterpret_cast<granny_control*>(id); }
+granny_control* ToHandle(uintptr_t id)
+{
+    return reinterpret_cast<granny_control*>(id);
+}
 
 SControl* Find(const granny_control* handle)
 {
@@ -226,7 +229,8 @@ void GrannySampleModelAnimationsAccelerated(granny_model_instance* instance, int
     if (!instance || !local || !world)
         return;
     const granny_skeleton& skeleton = *instance->Model->Skeleton;
-    const size_t count = std::min({size_t(std::max(boneCount, 0)), skeleton.Bones.size(), local->Transforms.size(), world->World.size()});
+    const size_t count = std::min(
+        {size_t(std::max(boneCount, 0)), skeleton.Bones.size(), local->Transforms.size(), world->World.size()});
 
     // Weighted sums of every playing control; the rest pose fills what weights leave.
     std::vector<glm::vec3> position(count, glm::vec3(0.0f)), scale(count, glm::vec3(0.0f));
@@ -238,8 +242,8 @@ void GrannySampleModelAnimationsAccelerated(granny_model_instance* instance, int
             q = -q;
         position[bone] += w * glm::vec3(t.Position[0], t.Position[1], t.Position[2]);
         scale[bone] += w * glm::vec3(t.Scale[0], t.Scale[1], t.Scale[2]);
-        orientation[bone] = glm::quat(orientation[bone].w + w * q.w, orientation[bone].x + w * q.x, orientation[bone].y + w * q.y,
-                                      orientation[bone].z + w * q.z);
+        orientation[bone] = glm::quat(orientation[bone].w + w * q.w, orientation[bone].x + w * q.x,
+                                      orientation[bone].y + w * q.y, orientation[bone].z + w * q.z);
         total[bone] += w;
     };
     for (uintptr_t id : instance->Controls)
@@ -253,7 +257,9 @@ void GrannySampleModelAnimationsAccelerated(granny_model_instance* instance, int
         {
             const granny_transform& rest = skeleton.Bones[bone].LocalTransform;
             const int track = bone < control.trackOfBone.size() ? control.trackOfBone[bone] : -1;
-            accumulate(bone, track < 0 ? rest : granny_internal::SampleTrack(control.animation->Tracks[size_t(track)], t, rest), w);
+            accumulate(
+                bone,
+                track < 0 ? rest : granny_internal::SampleTrack(control.animation->Tracks[size_t(track)], t, rest), w);
         }
     }
     for (size_t bone = 0; bone < count; ++bone)
@@ -344,7 +350,8 @@ int32_t GrannyGetModelControlCount(const granny_model_instance* instance)
     return instance ? int32_t(instance->Controls.size()) : 0;
 }
 
-granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_animation* animation, granny_model_instance* instance)
+granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_animation* animation,
+                                              granny_model_instance* instance)
 {
     if (!animation || !instance)
         return nullptr;
@@ -357,7 +364,8 @@ granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_a
     for (size_t track = 0; track < animation->Tracks.size(); ++track)
     {
         int32_t bone = 0;
-        if (GrannyFindBoneByName(&skeleton, animation->Tracks[track].Name.c_str(), &bone) && control->trackOfBone[size_t(bone)] < 0)
+        if (GrannyFindBoneByName(&skeleton, animation->Tracks[track].Name.c_str(), &bone) &&
+            control->trackOfBone[size_t(bone)] < 0)
             control->trackOfBone[size_t(bone)] = int(track);
     }
     const uintptr_t id = g_nextControl++;
@@ -406,7 +414,8 @@ void GrannySetControlEaseOut(granny_control* handle, bool on)
         c->easeOut.on = on;
 }
 
-void GrannySetControlEaseInCurve(granny_control* handle, float startSeconds, float endSeconds, float v0, float v1, float v2, float v3)
+void GrannySetControlEaseInCurve(granny_control* handle, float startSeconds, float endSeconds, float v0, float v1,
+                                 float v2, float v3)
 {
     if (SControl* c = Find(handle))
     {
@@ -415,7 +424,8 @@ void GrannySetControlEaseInCurve(granny_control* handle, float startSeconds, flo
     }
 }
 
-void GrannySetControlEaseOutCurve(granny_control* handle, float startSeconds, float endSeconds, float v0, float v1, float v2, float v3)
+void GrannySetControlEaseOutCurve(granny_control* handle, float startSeconds, float endSeconds, float v0, float v1,
+                                  float v2, float v3)
 {
     if (SControl* c = Find(handle))
     {

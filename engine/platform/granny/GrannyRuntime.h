@@ -98,8 +98,8 @@ struct granny_material
 {
     std::string Name;
     std::vector<granny_material_map> Maps;
-    granny_texture* DiffuseTexture = nullptr;  // type 2
-    granny_texture* SecondTexture = nullptr;   // type 5
+    granny_texture* DiffuseTexture = nullptr; // type 2
+    granny_texture* SecondTexture = nullptr;  // type 5
     std::vector<granny_variant_member> ExtendedData;
 };
 
@@ -216,7 +216,8 @@ int32_t GrannyGetMeshTriangleGroupCount(const granny_mesh* mesh);
 const granny_tri_material_group* GrannyGetMeshTriangleGroups(const granny_mesh* mesh);
 
 // Bindings from a mesh's bones to a skeleton (by bone name; unknown names bind to bone 0).
-granny_mesh_binding* GrannyNewMeshBinding(const granny_mesh* mesh, const granny_skeleton* from, const granny_skeleton* to);
+granny_mesh_binding* GrannyNewMeshBinding(const granny_mesh* mesh, const granny_skeleton* from,
+                                          const granny_skeleton* to);
 const int32_t* GrannyGetMeshBindingToBoneIndices(const granny_mesh_binding* binding);
 void GrannyFreeMeshBinding(granny_mesh_binding* binding);
 
@@ -226,12 +227,13 @@ enum granny_deformation_type : int32_t
     GrannyDeformPositionNormal = 2,
 };
 
-granny_mesh_deformer* GrannyNewMeshDeformer(const granny_data_type_definition* input, const granny_data_type_definition* output,
-                                            int32_t deformationType, int32_t allowUncopiedTail);
+granny_mesh_deformer* GrannyNewMeshDeformer(const granny_data_type_definition* input,
+                                            const granny_data_type_definition* output, int32_t deformationType,
+                                            int32_t allowUncopiedTail);
 // Skins count source vertices (a mesh's vertices) with the composite matrices of the bones
 // named by boneIndices, writing the deformer's output layout.
-void GrannyDeformVertices(const granny_mesh_deformer* deformer, const int32_t* boneIndices, const float* matrices4x4, int32_t count,
-                          const void* sourceVertices, void* destination);
+void GrannyDeformVertices(const granny_mesh_deformer* deformer, const int32_t* boneIndices, const float* matrices4x4,
+                          int32_t count, const void* sourceVertices, void* destination);
 void GrannyFreeMeshDeformer(granny_mesh_deformer* deformer);
 
 // Materials.
@@ -274,15 +276,18 @@ int32_t GrannyGetModelControlCount(const granny_model_instance* instance);
 
 // Controls. A control handle stays safe to pass after its control is freed: every call on a
 // freed control does nothing (queries answer 0 or true for "complete").
-granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_animation* animation, granny_model_instance* instance);
+granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_animation* animation,
+                                              granny_model_instance* instance);
 void GrannySetControlSpeed(granny_control* control, float speed);
 float GrannyGetControlSpeed(const granny_control* control);
 void GrannySetControlLoopCount(granny_control* control, int32_t loopCount);
 int32_t GrannyGetControlLoopCount(const granny_control* control);
 void GrannySetControlEaseIn(granny_control* control, bool on);
 void GrannySetControlEaseOut(granny_control* control, bool on);
-void GrannySetControlEaseInCurve(granny_control* control, float startSeconds, float endSeconds, float v0, float v1, float v2, float v3);
-void GrannySetControlEaseOutCurve(granny_control* control, float startSeconds, float endSeconds, float v0, float v1, float v2, float v3);
+void GrannySetControlEaseInCurve(granny_control* control, float startSeconds, float endSeconds, float v0, float v1,
+                                 float v2, float v3);
+void GrannySetControlEaseOutCurve(granny_control* control, float startSeconds, float endSeconds, float v0, float v1,
+                                  float v2, float v3);
 void GrannyCompleteControlAt(granny_control* control, float seconds);
 void GrannyFreeControlIfComplete(granny_control* control);
 void GrannyFreeControlOnceUnused(granny_control* control);

@@ -24,10 +24,10 @@ constexpr uint8_t kAttributeConverted = 2;          // ATTR_CONVERTED
 constexpr uint8_t kAttributeTargetNotConverted = 3; // ATTR_TARGET_NOTCONVERTED
 
 // Notifications (wParam of the notify message).
-constexpr uint32_t kNotifyCloseCandidate = 4;     // IMN_CLOSECANDIDATE
-constexpr uint32_t kNotifyChangeCandidate = 3;    // IMN_CHANGECANDIDATE
-constexpr uint32_t kNotifyOpenCandidate = 5;      // IMN_OPENCANDIDATE
-constexpr uint32_t kNotifySetConversionMode = 6;  // IMN_SETCONVERSIONMODE
-constexpr uint32_t kNotifySetOpenStatus = 8;      // IMN_SETOPENSTATUS
-constexpr uint32_t kNotifyPrivate = 14;           // IMN_PRIVATE
+constexpr uint32_t kNotifyCloseCandidate = 4;    // IMN_CLOSECANDIDATE
+constexpr uint32_t kNotifyChangeCandidate = 3;   // IMN_CHANGECANDIDATE
+constexpr uint32_t kNotifyOpenCandidate = 5;     // IMN_OPENCANDIDATE
+constexpr uint32_t kNotifySetConversionMode = 6; // IMN_SETCONVERSIONMODE
+constexpr uint32_t kNotifySetOpenStatus = 8;     // IMN_SETOPENSTATUS
+constexpr uint32_t kNotifyPrivate = 14;          // IMN_PRIVATE
 } // namespace platform::ime

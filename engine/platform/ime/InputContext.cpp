@@ -48,9 +48,7 @@ HIMC GetContext(HWND window)
     return entry ? entry->associated : nullptr;
 }
 
-void ReleaseContext(HWND, HIMC)
-{
-}
+void ReleaseContext(HWND, HIMC) {}
 
 HIMC GetDefaultContext(HWND window)
 {

@@ -213,7 +213,8 @@ bool DispatchTextEvent(const SDL_Event& event, HWND window, const MessageHandler
     switch (event.type)
     {
     case SDL_TEXTEDITING:
-        DispatchTextEditing(window, std::string_view(event.edit.text, strnlen(event.edit.text, sizeof(event.edit.text))),
+        DispatchTextEditing(window,
+                            std::string_view(event.edit.text, strnlen(event.edit.text, sizeof(event.edit.text))),
                             event.edit.start, event.edit.length, handler);
         return true;
     case SDL_TEXTEDITING_EXT:
@@ -224,11 +225,8 @@ bool DispatchTextEvent(const SDL_Event& event, HWND window, const MessageHandler
         DispatchTextInput(window, std::string_view(event.text.text, strnlen(event.text.text, sizeof(event.text.text))),
                           handler);
         return true;
-    case SDL_KEYMAPCHANGED:
-        DispatchKeymapChanged(window, handler);
-        return true;
-    case SDL_KEYDOWN:
-    {
+    case SDL_KEYMAPCHANGED: DispatchKeymapChanged(window, handler); return true;
+    case SDL_KEYDOWN: {
         if (event.key.keysym.mod & KMOD_ALT)
             return false;
         uint8_t character = 0;
@@ -244,8 +242,7 @@ bool DispatchTextEvent(const SDL_Event& event, HWND window, const MessageHandler
         DispatchKeyChar(window, character, event.key.repeat != 0, handler);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 } // namespace platform::ime

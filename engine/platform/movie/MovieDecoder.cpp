@@ -38,7 +38,8 @@ bool MovieDecoder::OpenFile(const std::string& path, bool withSound)
     return true;
 }
 
-bool MovieDecoder::OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs, bool withSound)
+bool MovieDecoder::OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs,
+                              bool withSound)
 {
     Close();
     const MovieModuleApi* module = Module();
@@ -52,21 +53,45 @@ bool MovieDecoder::OpenStream(const std::string& url, const std::atomic<bool>* c
     return true;
 }
 
-void MovieDecoder::Close() { m_impl.reset(); }
+void MovieDecoder::Close()
+{
+    m_impl.reset();
+}
 
-bool MovieDecoder::IsOpen() const { return m_impl != nullptr; }
+bool MovieDecoder::IsOpen() const
+{
+    return m_impl != nullptr;
+}
 
-int32_t MovieDecoder::GetWidth() const { return m_impl ? m_impl->source->Width() : 0; }
+int32_t MovieDecoder::GetWidth() const
+{
+    return m_impl ? m_impl->source->Width() : 0;
+}
 
-int32_t MovieDecoder::GetHeight() const { return m_impl ? m_impl->source->Height() : 0; }
+int32_t MovieDecoder::GetHeight() const
+{
+    return m_impl ? m_impl->source->Height() : 0;
+}
 
-bool MovieDecoder::HasVideo() const { return m_impl && m_impl->source->HasVideo(); }
+bool MovieDecoder::HasVideo() const
+{
+    return m_impl && m_impl->source->HasVideo();
+}
 
-bool MovieDecoder::HasSound() const { return m_impl && m_impl->source->HasSound(); }
+bool MovieDecoder::HasSound() const
+{
+    return m_impl && m_impl->source->HasSound();
+}
 
-int MovieDecoder::SoundChannels() const { return m_impl ? m_impl->source->SoundChannels() : 0; }
+int MovieDecoder::SoundChannels() const
+{
+    return m_impl ? m_impl->source->SoundChannels() : 0;
+}
 
-int MovieDecoder::SoundSampleRate() const { return m_impl ? m_impl->source->SoundSampleRate() : 0; }
+int MovieDecoder::SoundSampleRate() const
+{
+    return m_impl ? m_impl->source->SoundSampleRate() : 0;
+}
 
 MovieDecoder::EMedia MovieDecoder::ReadMedia(std::vector<uint32_t>& argb, std::vector<int16_t>& pcm, int64_t& timeMs)
 {

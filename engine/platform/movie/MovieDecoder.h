@@ -40,7 +40,8 @@ public:
     // by the segments of a playlist, so a stream cannot make the decoder read local files.
     // While `cancel` (optional) is set, a waiting open or read gives up; a network wait also
     // gives up after timeoutMs.
-    bool OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs, bool withSound = false);
+    bool OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs,
+                    bool withSound = false);
 
     void Close();
     bool IsOpen() const;

@@ -22,7 +22,8 @@ class MovieSource
 public:
     virtual ~MovieSource() = default;
     virtual bool OpenFile(const std::string& path, bool withSound) = 0;
-    virtual bool OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs, bool withSound) = 0;
+    virtual bool OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs,
+                            bool withSound) = 0;
     virtual int32_t Width() const = 0;
     virtual int32_t Height() const = 0;
     virtual bool HasVideo() const = 0;

@@ -129,10 +129,22 @@ bool LocalHostName(char* buffer, std::size_t size)
     return ::gethostname(buffer, size) == 0;
 }
 
-uint32_t HostToNetwork32(uint32_t value) { return htonl(value); }
-uint16_t HostToNetwork16(uint16_t value) { return htons(value); }
-uint32_t NetworkToHost32(uint32_t value) { return ntohl(value); }
-uint16_t NetworkToHost16(uint16_t value) { return ntohs(value); }
+uint32_t HostToNetwork32(uint32_t value)
+{
+    return htonl(value);
+}
+uint16_t HostToNetwork16(uint16_t value)
+{
+    return htons(value);
+}
+uint32_t NetworkToHost32(uint32_t value)
+{
+    return ntohl(value);
+}
+uint16_t NetworkToHost16(uint16_t value)
+{
+    return ntohs(value);
+}
 
 SocketHandle ListenLoopback(uint16_t port)
 {

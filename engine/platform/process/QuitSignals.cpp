@@ -23,7 +23,9 @@ void OnQuitSignal(int signalNumber)
 void InstallQuitSignalHandlers()
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     // One-shot: the next signal of the kind finds the default action again.

@@ -41,7 +41,9 @@ std::optional<TKey> ReadKeyFile(const std::string& file, bool* missing)
     const std::optional<std::string> content = ReadPrivateFile(file, kMaxKeyFileSize, missing);
     if (!content)
         return std::nullopt;
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::stat(file.c_str(), &info) != 0 || info.st_uid != ::getuid() || content->size() != kKeySize)
     {
         platform::LogLine("user data key %s is not a key of this user; saved secrets are not used\n", file.c_str());

@@ -107,7 +107,8 @@ std::vector<std::string_view> Split(std::string_view line, char separator)
 
 SKey* FindKey(TRegistry& registry, std::string_view path)
 {
-    const auto it = std::find_if(registry.begin(), registry.end(), [&](const SKey& key) { return SameName(key.path, path); });
+    const auto it =
+        std::find_if(registry.begin(), registry.end(), [&](const SKey& key) { return SameName(key.path, path); });
     return it == registry.end() ? nullptr : &*it;
 }
 
@@ -121,7 +122,8 @@ SKey& KeyOf(TRegistry& registry, std::string_view path)
 
 std::vector<SValue>::iterator FindValue(SKey& key, std::string_view name)
 {
-    return std::find_if(key.values.begin(), key.values.end(), [&](const SValue& value) { return SameName(value.name, name); });
+    return std::find_if(key.values.begin(), key.values.end(),
+                        [&](const SValue& value) { return SameName(value.name, name); });
 }
 
 bool ParseLine(TRegistry& registry, std::string_view line)

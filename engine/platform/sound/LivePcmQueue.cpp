@@ -8,16 +8,16 @@ namespace
 {
 bool ValidFormat(int channels, int sampleRate)
 {
-    return channels >= 1 && channels <= 2 && sampleRate >= LivePcmQueue::kMinSampleRate && sampleRate <= LivePcmQueue::kMaxSampleRate;
+    return channels >= 1 && channels <= 2 && sampleRate >= LivePcmQueue::kMinSampleRate &&
+           sampleRate <= LivePcmQueue::kMaxSampleRate;
 }
 } // namespace
 
 LivePcmQueue::LivePcmQueue(int channels, int sampleRate, std::size_t maxFrames)
-    : m_channels(ValidFormat(channels, sampleRate) ? channels : 1)
-    , m_sampleRate(ValidFormat(channels, sampleRate) ? sampleRate : kMinSampleRate)
-    , m_valid(ValidFormat(channels, sampleRate))
-    , m_maxFrames(maxFrames ? maxFrames : std::size_t(m_sampleRate) * 2)
-    , m_closed(!m_valid)
+    : m_channels(ValidFormat(channels, sampleRate) ? channels : 1),
+      m_sampleRate(ValidFormat(channels, sampleRate) ? sampleRate : kMinSampleRate),
+      m_valid(ValidFormat(channels, sampleRate)), m_maxFrames(maxFrames ? maxFrames : std::size_t(m_sampleRate) * 2),
+      m_closed(!m_valid)
 {
 }
 

@@ -142,8 +142,8 @@ public:
         alGetError();
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, FormatOf(pcm.channels), pcm.samples.data(), static_cast<ALsizei>(pcm.samples.size() * sizeof(int16_t)),
-                     pcm.sampleRate);
+        alBufferData(buffer, FormatOf(pcm.channels), pcm.samples.data(),
+                     static_cast<ALsizei>(pcm.samples.size() * sizeof(int16_t)), pcm.sampleRate);
         if (alGetError() != AL_NO_ERROR)
         {
             if (alIsBuffer(buffer))
@@ -554,7 +554,8 @@ private:
                 break;
             const ALuint buffer = s.idle.back();
             s.idle.pop_back();
-            alBufferData(buffer, FormatOf(channels), s.chunk.data(), static_cast<ALsizei>(frames * static_cast<std::size_t>(channels) * sizeof(int16_t)),
+            alBufferData(buffer, FormatOf(channels), s.chunk.data(),
+                         static_cast<ALsizei>(frames * static_cast<std::size_t>(channels) * sizeof(int16_t)),
                          s.live->SampleRate());
             alSourceQueueBuffers(s.source, 1, &buffer);
         }

@@ -44,8 +44,7 @@ FileType WaveType(const uint8_t* b, std::size_t size)
             case 0x0002: // Microsoft ADPCM
             case 0x0011: // IMA ADPCM
                 return FileType::AdpcmWave;
-            default:
-                return FileType::Unknown;
+            default: return FileType::Unknown;
             }
         }
         const std::size_t step = 8 + chunkSize + (chunkSize & 1);
@@ -102,7 +101,8 @@ public:
         }
         if (info.channels < 1 || info.channels > 2 || info.samplerate < 1 || info.samplerate > 384000)
         {
-            *error = "wave data has " + std::to_string(info.channels) + " channels at " + std::to_string(info.samplerate) + " Hz";
+            *error = "wave data has " + std::to_string(info.channels) + " channels at " +
+                     std::to_string(info.samplerate) + " Hz";
             return false;
         }
         m_channels = info.channels;
@@ -193,7 +193,8 @@ public:
         long rate = 0;
         int channels = 0, encoding = 0;
         // Parses up to the first frame header.
-        if (mpg123_getformat(m_handle, &rate, &channels, &encoding) != MPG123_OK || channels < 1 || channels > 2 || rate < 1)
+        if (mpg123_getformat(m_handle, &rate, &channels, &encoding) != MPG123_OK || channels < 1 || channels > 2 ||
+            rate < 1)
         {
             *error = "MPEG data holds no playable frame";
             return false;
@@ -234,7 +235,8 @@ public:
 private:
     bool Feed()
     {
-        return mpg123_open_feed(m_handle) == MPG123_OK && mpg123_feed(m_handle, m_bytes.data(), m_bytes.size()) == MPG123_OK;
+        return mpg123_open_feed(m_handle) == MPG123_OK &&
+               mpg123_feed(m_handle, m_bytes.data(), m_bytes.size()) == MPG123_OK;
     }
 
     bool SameFormat()
@@ -266,8 +268,7 @@ std::unique_ptr<Decoder> Decoder::Open(std::vector<uint8_t> bytes, std::string* 
     switch (SniffFileType(bytes.data(), bytes.size()))
     {
     case FileType::PcmWave:
-    case FileType::AdpcmWave:
-    {
+    case FileType::AdpcmWave: {
         auto decoder = std::make_unique<SndfileDecoder>(std::move(bytes));
         if (!decoder->Open(error))
             return nullptr;
@@ -275,16 +276,13 @@ std::unique_ptr<Decoder> Decoder::Open(std::vector<uint8_t> bytes, std::string* 
     }
     case FileType::MpegLayer1:
     case FileType::MpegLayer2:
-    case FileType::MpegLayer3:
-    {
+    case FileType::MpegLayer3: {
         auto decoder = std::make_unique<Mpg123Decoder>(std::move(bytes));
         if (!decoder->Open(error))
             return nullptr;
         return decoder;
     }
-    default:
-        *error = "unknown sound file type";
-        return nullptr;
+    default: *error = "unknown sound file type"; return nullptr;
     }
 }
 

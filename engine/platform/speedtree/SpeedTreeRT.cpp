@@ -29,7 +29,10 @@ SLibraryState& Library()
     return state;
 }
 
-void SetError(const std::string& text) { Library().error = text; }
+void SetError(const std::string& text)
+{
+    Library().error = text;
+}
 
 // Relative names inside the working folder only: no root, no drive, no "..".
 bool IsSafeRelativePath(const std::string& name)
@@ -55,7 +58,8 @@ void CameraAxes(float right[3], float up[3])
 {
     const float* d = Library().cameraDirection;
     float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    const float dir[3] = {length > 0.0f ? d[0] / length : 0.0f, length > 0.0f ? d[1] / length : 1.0f, length > 0.0f ? d[2] / length : 0.0f};
+    const float dir[3] = {length > 0.0f ? d[0] / length : 0.0f, length > 0.0f ? d[1] / length : 1.0f,
+                          length > 0.0f ? d[2] / length : 0.0f};
     right[0] = dir[1];
     right[1] = -dir[0];
     right[2] = 0.0f;
@@ -75,13 +79,34 @@ void CameraAxes(float right[3], float up[3])
 CSpeedTreeRT::CSpeedTreeRT() = default;
 CSpeedTreeRT::~CSpeedTreeRT() = default;
 
-const char* CSpeedTreeRT::GetCurrentError() { return Library().error.c_str(); }
-void CSpeedTreeRT::SetTextureFlip(bool flip) { Library().textureFlip = flip; }
-void CSpeedTreeRT::SetDropToBillboard(bool drop) { Library().dropToBillboard = drop; }
-void CSpeedTreeRT::SetNumWindMatrices(int32_t count) { Library().windMatrices = std::max(0, count); }
-int32_t CSpeedTreeRT::GetNumWindMatrices() { return Library().windMatrices; }
-void CSpeedTreeRT::SetTime(float seconds) { Library().time = seconds; }
-float CSpeedTreeRT::GetTime() { return Library().time; }
+const char* CSpeedTreeRT::GetCurrentError()
+{
+    return Library().error.c_str();
+}
+void CSpeedTreeRT::SetTextureFlip(bool flip)
+{
+    Library().textureFlip = flip;
+}
+void CSpeedTreeRT::SetDropToBillboard(bool drop)
+{
+    Library().dropToBillboard = drop;
+}
+void CSpeedTreeRT::SetNumWindMatrices(int32_t count)
+{
+    Library().windMatrices = std::max(0, count);
+}
+int32_t CSpeedTreeRT::GetNumWindMatrices()
+{
+    return Library().windMatrices;
+}
+void CSpeedTreeRT::SetTime(float seconds)
+{
+    Library().time = seconds;
+}
+float CSpeedTreeRT::GetTime()
+{
+    return Library().time;
+}
 
 void CSpeedTreeRT::SetCamera(const float position[3], const float direction[3])
 {
@@ -101,7 +126,10 @@ void CSpeedTreeRT::SetLightState(uint32_t light, bool on)
         Library().lights[light].on = on;
 }
 
-bool CSpeedTreeRT::GetLightState(uint32_t light) { return light < kMaxLights && Library().lights[light].on; }
+bool CSpeedTreeRT::GetLightState(uint32_t light)
+{
+    return light < kMaxLights && Library().lights[light].on;
+}
 
 bool CSpeedTreeRT::LoadTree(const uint8_t* data, uint32_t size)
 {
@@ -140,9 +168,18 @@ bool CSpeedTreeRT::LoadTree(const char* fileName)
     return LoadTree(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
 }
 
-bool CSpeedTreeRT::SetBranchWindMethod(EWindMethod method) { return method == kWindNone; }
-bool CSpeedTreeRT::SetFrondWindMethod(EWindMethod method) { return method == kWindNone; }
-bool CSpeedTreeRT::SetLeafWindMethod(EWindMethod method) { return method == kWindNone; }
+bool CSpeedTreeRT::SetBranchWindMethod(EWindMethod method)
+{
+    return method == kWindNone;
+}
+bool CSpeedTreeRT::SetFrondWindMethod(EWindMethod method)
+{
+    return method == kWindNone;
+}
+bool CSpeedTreeRT::SetLeafWindMethod(EWindMethod method)
+{
+    return method == kWindNone;
+}
 
 void CSpeedTreeRT::SetTreeSize(float size, float variance)
 {
@@ -197,11 +234,20 @@ void CSpeedTreeRT::SetTreePosition(float x, float y, float z)
     m_position[2] = z;
 }
 
-void CSpeedTreeRT::SetWindStrength(float strength, float /*leaderStrength*/, float /*swayStrength*/) { m_windStrength = strength; }
+void CSpeedTreeRT::SetWindStrength(float strength, float /*leaderStrength*/, float /*swayStrength*/)
+{
+    m_windStrength = strength;
+}
 
-void CSpeedTreeRT::SetLodLevel(float level) { m_lod = std::isfinite(level) ? std::clamp(level, 0.0f, 1.0f) : 1.0f; }
+void CSpeedTreeRT::SetLodLevel(float level)
+{
+    m_lod = std::isfinite(level) ? std::clamp(level, 0.0f, 1.0f) : 1.0f;
+}
 
-bool CSpeedTreeRT::Dropped() const { return m_lod <= 0.0f && Library().dropToBillboard; }
+bool CSpeedTreeRT::Dropped() const
+{
+    return m_lod <= 0.0f && Library().dropToBillboard;
+}
 
 int32_t CSpeedTreeRT::DiscreteLevel() const
 {
@@ -217,9 +263,18 @@ void CSpeedTreeRT::GetBoundingBox(float box[6]) const
         box[i] = m_model ? m_model->bounds[i] : (m_file ? m_file->bounds[i] : 0.0f);
 }
 
-const float* CSpeedTreeRT::GetBranchMaterial() const { return m_file ? m_file->materials[0] : nullptr; }
-const float* CSpeedTreeRT::GetFrondMaterial() const { return m_file ? m_file->materials[1] : nullptr; }
-const float* CSpeedTreeRT::GetLeafMaterial() const { return m_file ? m_file->materials[2] : nullptr; }
+const float* CSpeedTreeRT::GetBranchMaterial() const
+{
+    return m_file ? m_file->materials[0] : nullptr;
+}
+const float* CSpeedTreeRT::GetFrondMaterial() const
+{
+    return m_file ? m_file->materials[1] : nullptr;
+}
+const float* CSpeedTreeRT::GetLeafMaterial() const
+{
+    return m_file ? m_file->materials[2] : nullptr;
+}
 
 void CSpeedTreeRT::GetTextures(STextures& textures) const
 {
@@ -306,7 +361,7 @@ void CSpeedTreeRT::FillBillboards(SGeometry& geometry)
     for (SGeometry::SBillboard* board : {&geometry.Billboard0, &geometry.Billboard1})
     {
         const float* axis = board == &geometry.Billboard0 ? right : across;
-        const float corners[12] = {-axis[0] * half, -axis[1] * half, 0.0f, axis[0] * half, axis[1] * half, 0.0f,
+        const float corners[12] = {-axis[0] * half, -axis[1] * half, 0.0f, axis[0] * half,  axis[1] * half,  0.0f,
                                    axis[0] * half,  axis[1] * half,  top,  -axis[0] * half, -axis[1] * half, top};
         std::copy(corners, corners + 12, board->Coords);
         std::copy(m_model->billboardTexCoords, m_model->billboardTexCoords + 8, board->TexCoords);
@@ -327,7 +382,10 @@ void CSpeedTreeRT::GetGeometry(SGeometry& geometry, uint32_t parts)
         FillBillboards(geometry);
 }
 
-uint32_t CSpeedTreeRT::GetCollisionObjectCount() const { return m_file ? static_cast<uint32_t>(m_file->collisions.size()) : 0; }
+uint32_t CSpeedTreeRT::GetCollisionObjectCount() const
+{
+    return m_file ? static_cast<uint32_t>(m_file->collisions.size()) : 0;
+}
 
 bool CSpeedTreeRT::GetCollisionObject(uint32_t index, int32_t& type, float position[3], float dimensions[3]) const
 {

@@ -78,14 +78,14 @@ struct SGeometry
     {
         int32_t DiscreteLodLevel = -1; // the level to draw now; -1 draws nothing
         uint32_t NumLodLevels = 0;
-        const uint32_t* StripLengths = nullptr;    // per level; 0 for an empty level
-        const uint16_t* const* Strips = nullptr;   // per level
+        const uint32_t* StripLengths = nullptr;  // per level; 0 for an empty level
+        const uint16_t* const* Strips = nullptr; // per level
         uint32_t VertexCount = 0;
-        const float* Coords = nullptr;      // 3 per vertex
-        const float* Normals = nullptr;     // 3 per vertex
-        const uint32_t* Colors = nullptr;   // ABGR per vertex
-        const float* TexCoords0 = nullptr;  // 2 per vertex: the part's own texture
-        const float* TexCoords1 = nullptr;  // 2 per vertex: the self-shadow texture
+        const float* Coords = nullptr;     // 3 per vertex
+        const float* Normals = nullptr;    // 3 per vertex
+        const uint32_t* Colors = nullptr;  // ABGR per vertex
+        const float* TexCoords0 = nullptr; // 2 per vertex: the part's own texture
+        const float* TexCoords1 = nullptr; // 2 per vertex: the self-shadow texture
         float AlphaTestValue = 0.0f;
     };
 

@@ -192,7 +192,8 @@ bool ReadTreeFile(const uint8_t* data, uint32_t size, STreeFile& tree, std::stri
     in.Get<uint16_t>();
     for (float& b : tree.bounds)
         b = in.Ranged("bounding box", -kMaxUnits, kMaxUnits);
-    if (!in.Failed() && (tree.bounds[0] > tree.bounds[3] || tree.bounds[1] > tree.bounds[4] || tree.bounds[2] > tree.bounds[5]))
+    if (!in.Failed() &&
+        (tree.bounds[0] > tree.bounds[3] || tree.bounds[1] > tree.bounds[4] || tree.bounds[2] > tree.bounds[5]))
         in.Fail("bounding box minimum above its maximum");
     for (auto& material : tree.materials)
         for (float& value : material)

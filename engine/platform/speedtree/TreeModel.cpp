@@ -14,10 +14,22 @@ struct SVec
     float x = 0.0f, y = 0.0f, z = 0.0f;
 };
 
-SVec operator+(SVec a, SVec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-SVec operator*(SVec a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-float Dot(SVec a, SVec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-SVec Cross(SVec a, SVec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+SVec operator+(SVec a, SVec b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+SVec operator*(SVec a, float s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
+float Dot(SVec a, SVec b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+SVec Cross(SVec a, SVec b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 SVec Normalised(SVec v, SVec fallback)
 {
@@ -100,7 +112,8 @@ private:
     {
         const float* b = m_file.bounds;
         const float w = b[3] - b[0], d = b[4] - b[1];
-        return {w > 0.0f ? (p.x / m_model->scale - b[0]) / w : 0.5f, d > 0.0f ? (p.y / m_model->scale - b[1]) / d : 0.5f, 0.0f};
+        return {w > 0.0f ? (p.x / m_model->scale - b[0]) / w : 0.5f,
+                d > 0.0f ? (p.y / m_model->scale - b[1]) / d : 0.5f, 0.0f};
     }
 
     void AddVertex(STreeModel::SIndexedPart& part, SVec p, SVec n, uint32_t color, float u, float v)
@@ -114,8 +127,8 @@ private:
     }
 
     // A tube of rings from base along axis; gives its strip (bands joined later).
-    std::vector<uint16_t> AddTube(STreeModel::SIndexedPart& part, SVec base, SVec axis, float length, float radius, uint32_t segments,
-                                  uint32_t color, bool lit)
+    std::vector<uint16_t> AddTube(STreeModel::SIndexedPart& part, SVec base, SVec axis, float length, float radius,
+                                  uint32_t segments, uint32_t color, bool lit)
     {
         const uint32_t sides = m_file.sides;
         const uint32_t first = part.VertexCount();
@@ -168,8 +181,8 @@ private:
     }
 
     // Level k joins the pieces kept at that level (the first `always` pieces are always kept).
-    static void MakeLevels(STreeModel::SIndexedPart& part, const std::vector<std::vector<uint16_t>>& pieces, uint32_t always,
-                           uint32_t levels)
+    static void MakeLevels(STreeModel::SIndexedPart& part, const std::vector<std::vector<uint16_t>>& pieces,
+                           uint32_t always, uint32_t levels)
     {
         const uint32_t optional = static_cast<uint32_t>(pieces.size()) - always;
         for (uint32_t level = 0; level < levels; ++level)
@@ -192,18 +205,19 @@ private:
         const float s = m_model->scale;
         const float height = m_file.trunkHeight * s;
         std::vector<std::vector<uint16_t>> pieces;
-        pieces.push_back(AddTube(part, {}, {0.0f, 0.0f, 1.0f}, height, m_file.trunkRadius * s, m_file.trunkSegments, m_file.branchColor,
-                                 m_settings.branchesLit));
+        pieces.push_back(AddTube(part, {}, {0.0f, 0.0f, 1.0f}, height, m_file.trunkRadius * s, m_file.trunkSegments,
+                                 m_file.branchColor, m_settings.branchesLit));
         for (uint32_t b = 0; b < m_file.branchCount; ++b)
         {
-            const float place = (static_cast<float>(b) + 0.5f + 0.3f * m_random.Signed()) / static_cast<float>(m_file.branchCount);
+            const float place =
+                (static_cast<float>(b) + 0.5f + 0.3f * m_random.Signed()) / static_cast<float>(m_file.branchCount);
             const float z = height * (m_file.branchStart + (1.0f - m_file.branchStart) * std::clamp(place, 0.0f, 1.0f));
             const float azimuth = (137.5f * static_cast<float>(b) + 20.0f * m_random.Signed()) * kDegrees;
             const float tilt = std::clamp(m_file.branchAngle + 10.0f * m_random.Signed(), 0.0f, 180.0f) * kDegrees;
             const SVec axis{std::sin(tilt) * std::cos(azimuth), std::sin(tilt) * std::sin(azimuth), std::cos(tilt)};
             const float length = m_file.branchLength * s * (0.8f + 0.4f * m_random.Next());
-            pieces.push_back(AddTube(part, {0.0f, 0.0f, z}, axis, length, m_file.branchRadius * s, m_file.branchSegments,
-                                     m_file.branchColor, m_settings.branchesLit));
+            pieces.push_back(AddTube(part, {0.0f, 0.0f, z}, axis, length, m_file.branchRadius * s,
+                                     m_file.branchSegments, m_file.branchColor, m_settings.branchesLit));
         }
         MakeLevels(part, pieces, 1, m_file.lodLevels);
     }
@@ -218,14 +232,17 @@ private:
         std::vector<std::vector<uint16_t>> pieces;
         for (uint32_t f = 0; f < m_file.frondCount; ++f)
         {
-            const float azimuth = (360.0f * static_cast<float>(f) / static_cast<float>(m_file.frondCount) + 45.0f + 15.0f * m_random.Signed()) *
+            const float azimuth = (360.0f * static_cast<float>(f) / static_cast<float>(m_file.frondCount) + 45.0f +
+                                   15.0f * m_random.Signed()) *
                                   kDegrees;
             const SVec out{std::cos(azimuth), std::sin(azimuth), 0.0f};
-            const SVec base = SVec{0.0f, 0.0f, (m_file.crownCentreZ + 0.3f * m_file.crownRadius) * s} + out * (0.5f * m_file.crownRadius * s);
+            const SVec base = SVec{0.0f, 0.0f, (m_file.crownCentreZ + 0.3f * m_file.crownRadius) * s} +
+                              out * (0.5f * m_file.crownRadius * s);
             const SVec direction = Normalised(out + SVec{0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, -1.0f});
             const SVec across{-out.y, out.x, 0.0f};
             const SVec normal = Normalised(Cross(direction, across), {0.0f, 0.0f, 1.0f});
-            const uint32_t color = m_settings.frondsLit ? BakeLight(m_file.frondColor, normal, m_settings.light) : m_file.frondColor;
+            const uint32_t color =
+                m_settings.frondsLit ? BakeLight(m_file.frondColor, normal, m_settings.light) : m_file.frondColor;
             std::vector<uint16_t> piece;
             for (uint32_t row = 0; row <= kRows; ++row)
             {
@@ -236,7 +253,8 @@ private:
                 {
                     piece.push_back(static_cast<uint16_t>(part.VertexCount()));
                     const float sign = side == 0 ? -0.5f : 0.5f;
-                    AddVertex(part, centre + across * (sign * m_file.frondWidth * s), normal, color, side == 0 ? rect[0] : rect[2], v);
+                    AddVertex(part, centre + across * (sign * m_file.frondWidth * s), normal, color,
+                              side == 0 ? rect[0] : rect[2], v);
                 }
             }
             pieces.push_back(std::move(piece));
@@ -278,7 +296,8 @@ private:
         leaves.cardCorners.assign(4 * 4 * 3, 0.0f);
         const float* r = m_file.leafRect;
         for (int card = 0; card < 4; ++card)
-            leaves.cardTexCoords.insert(leaves.cardTexCoords.end(), {r[0], V(r[1]), r[2], V(r[1]), r[2], V(r[3]), r[0], V(r[3])});
+            leaves.cardTexCoords.insert(leaves.cardTexCoords.end(),
+                                        {r[0], V(r[1]), r[2], V(r[1]), r[2], V(r[3]), r[0], V(r[3])});
     }
 
     void BuildBillboardTexCoords()

@@ -13,7 +13,7 @@ struct STreeModel
     struct SIndexedPart
     {
         std::vector<float> coords, normals, texCoords0, texCoords1;
-        std::vector<uint32_t> colors; // ABGR
+        std::vector<uint32_t> colors;              // ABGR
         std::vector<std::vector<uint16_t>> strips; // per level
         std::vector<uint32_t> stripLengths;
         std::vector<const uint16_t*> stripPointers;
@@ -31,7 +31,7 @@ struct STreeModel
         std::vector<uint32_t> counts; // per level
         float cardAngles[4] = {};
         float cardSizes[4] = {};
-        std::vector<float> cardCorners;   // rewritten for the camera on every fetch
+        std::vector<float> cardCorners; // rewritten for the camera on every fetch
         std::vector<float> cardTexCoords;
         float alphaTest = 0.0f;
     };
@@ -55,7 +55,7 @@ struct STreeLight
 struct STreeBuildSettings
 {
     uint32_t seed = 1;
-    float size = -1.0f;     // negative: the file's height
+    float size = -1.0f; // negative: the file's height
     float variance = -1.0f;
     const float* transform = nullptr;
     bool branchesLit = true; // the runtime bakes light 0 into the colours

@@ -31,13 +31,17 @@ TEST_P(CodePageDecode, DecodesAndRoundTrips)
 
 INSTANTIATE_TEST_SUITE_P(
     CodePages, CodePageDecode,
-    ::testing::Values(DecodeCase{1254, "\xFE" "ampiyon", "\xC5\x9F" "ampiyon"},                  // s-cedilla
-                      DecodeCase{1254, "Gladyat\xF6r", "Gladyat\xC3\xB6r"},                       // o-umlaut
-                      DecodeCase{1252, "caf\xE9", "caf\xC3\xA9"},                                // e-acute
-                      DecodeCase{949, "\xB0\xA1", "\xEA\xB0\x80"},                               // Hangul GA
-                      DecodeCase{932, "\x82\xA0", "\xE3\x81\x82"},                               // Hiragana A
-                      DecodeCase{65001, "\xE2\x82\xAC", "\xE2\x82\xAC"},                         // euro sign
-                      DecodeCase{1251, std::string("a\0b", 3), std::string("a\0b", 3)}),        // zero kept
+    ::testing::Values(DecodeCase{1254,
+                                 "\xFE"
+                                 "ampiyon",
+                                 "\xC5\x9F"
+                                 "ampiyon"},                                             // s-cedilla
+                      DecodeCase{1254, "Gladyat\xF6r", "Gladyat\xC3\xB6r"},              // o-umlaut
+                      DecodeCase{1252, "caf\xE9", "caf\xC3\xA9"},                        // e-acute
+                      DecodeCase{949, "\xB0\xA1", "\xEA\xB0\x80"},                       // Hangul GA
+                      DecodeCase{932, "\x82\xA0", "\xE3\x81\x82"},                       // Hiragana A
+                      DecodeCase{65001, "\xE2\x82\xAC", "\xE2\x82\xAC"},                 // euro sign
+                      DecodeCase{1251, std::string("a\0b", 3), std::string("a\0b", 3)}), // zero kept
     [](const auto& info) { return "cp" + std::to_string(info.param.codePage) + "_" + std::to_string(info.index); });
 
 TEST(CodePage, InvalidBytesSurviveAsEscapes)

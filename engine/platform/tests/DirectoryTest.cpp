@@ -16,9 +16,9 @@ class DirectoryTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_root = std::filesystem::temp_directory_path() /
-                 ("directory_test_" + std::to_string(std::random_device{}()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_root =
+            std::filesystem::temp_directory_path() / ("directory_test_" + std::to_string(std::random_device{}()) + "_" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_root);
     }
     void TearDown() override { std::filesystem::remove_all(m_root); }

@@ -18,7 +18,9 @@ protected:
         ASSERT_NE(m_window, nullptr);
         ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &m_d3d), D3D_OK);
         D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, 64, 48);
-        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &m_device), D3D_OK);
+        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr,
+                                        &m_device),
+                  D3D_OK);
     }
 
     void TearDown() override
@@ -92,7 +94,9 @@ TEST_F(GfxDevice, DrawsFilledRectangleOnDirect3DPixelCentres)
     m_device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
     m_device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
     // Pixel centres sit on integers: a quad from 10 to 20 covers pixels 10..19.
-    const ColorVertex quad[4] = {{10, 10, 0, 0xFF00FF00u, 0, 0}, {20, 10, 0, 0xFF00FF00u, 1, 0}, {10, 20, 0, 0xFF00FF00u, 0, 1},
+    const ColorVertex quad[4] = {{10, 10, 0, 0xFF00FF00u, 0, 0},
+                                 {20, 10, 0, 0xFF00FF00u, 1, 0},
+                                 {10, 20, 0, 0xFF00FF00u, 0, 1},
                                  {20, 20, 0, 0xFF00FF00u, 1, 1}};
     ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
     EXPECT_EQ(Pixel(10, 10), 0xFF00FF00u);
@@ -124,7 +128,9 @@ TEST_F(GfxDevice, TextureLockUploadsAndSamplesTopRowFirst)
     m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
     m_device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
     m_device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    const ColorVertex quad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0}, {20, 0, 0, 0xFFFFFFFFu, 1, 0}, {0, 20, 0, 0xFFFFFFFFu, 0, 1},
+    const ColorVertex quad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
+                                 {20, 0, 0, 0xFFFFFFFFu, 1, 0},
+                                 {0, 20, 0, 0xFFFFFFFFu, 0, 1},
                                  {20, 20, 0, 0xFFFFFFFFu, 1, 1}};
     ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
     EXPECT_EQ(Pixel(2, 2), 0xFFFF0000u);
@@ -138,7 +144,9 @@ TEST_F(GfxDevice, TextureLockUploadsAndSamplesTopRowFirst)
 TEST_F(GfxDevice, BufferLocksAreBoundedAndSingle)
 {
     IDirect3DVertexBuffer9* vb = nullptr;
-    ASSERT_EQ(m_device->CreateVertexBuffer(96, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_SYSTEMMEM, &vb, nullptr), D3D_OK);
+    ASSERT_EQ(
+        m_device->CreateVertexBuffer(96, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_SYSTEMMEM, &vb, nullptr),
+        D3D_OK);
     void* data = nullptr;
     EXPECT_EQ(vb->Lock(90, 10, &data, 0), D3DERR_INVALIDCALL);
     EXPECT_EQ(vb->Lock(97, 0, &data, 0), D3DERR_INVALIDCALL);
@@ -234,7 +242,9 @@ TEST(GfxDeviceLifetime, ResourcesMayOutliveTheDevice)
     pp.BackBufferWidth = pp.BackBufferHeight = 16;
     pp.Windowed = 1;
     IDirect3DDevice9Ex* device = nullptr;
-    ASSERT_EQ(d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &device), D3D_OK);
+    ASSERT_EQ(
+        d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &device),
+        D3D_OK);
     IDirect3DTexture9* texture = nullptr;
     ASSERT_EQ(device->CreateTexture(4, 4, 0, 0, D3DFMT_A4R4G4B4, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
     EXPECT_EQ(texture->GetLevelCount(), 3u);

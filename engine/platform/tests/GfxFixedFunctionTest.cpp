@@ -45,7 +45,9 @@ protected:
         pp.Windowed = 1;
         pp.EnableAutoDepthStencil = 1;
         pp.hDeviceWindow = m_window;
-        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &m_device), D3D_OK);
+        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr,
+                                        &m_device),
+                  D3D_OK);
         D3DXMATRIX identity, ortho;
         D3DXMatrixIdentity(&identity);
         D3DXMatrixOrthoOffCenterRH(&ortho, 0, 32, 32, 0, 0, 100);
@@ -74,7 +76,8 @@ protected:
     void Quad(uint32_t color, float z = 0.0f, bool clockwise = true)
     {
         m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
-        Vertex v[4] = {{0, 0, z, color, 0, 0}, {32, 0, z, color, 1, 0}, {0, 32, z, color, 0, 1}, {32, 32, z, color, 1, 1}};
+        Vertex v[4] = {
+            {0, 0, z, color, 0, 0}, {32, 0, z, color, 1, 0}, {0, 32, z, color, 0, 1}, {32, 32, z, color, 1, 1}};
         if (!clockwise)
             std::swap(v[1], v[2]);
         ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
@@ -115,7 +118,8 @@ TEST_F(FixedFunction, StageOperations)
         {"modulate", D3DTOP_MODULATE, D3DTA_TFACTOR, D3DTA_DIFFUSE, 0xFF808080u, 0xFFFF0000u, 0xFF800000u},
         {"add", D3DTOP_ADD, D3DTA_TFACTOR, D3DTA_DIFFUSE, 0xFF000080u, 0xFF800000u, 0xFF800080u},
         {"complement", D3DTOP_SELECTARG1, D3DTA_TFACTOR | D3DTA_COMPLEMENT, D3DTA_DIFFUSE, 0xFF00FF00u, 0, 0xFFFF00FFu},
-        {"alpha replicate", D3DTOP_SELECTARG1, D3DTA_TFACTOR | D3DTA_ALPHAREPLICATE, D3DTA_DIFFUSE, 0x80000000u, 0, 0xFF808080u},
+        {"alpha replicate", D3DTOP_SELECTARG1, D3DTA_TFACTOR | D3DTA_ALPHAREPLICATE, D3DTA_DIFFUSE, 0x80000000u, 0,
+         0xFF808080u},
         {"subtract", D3DTOP_SUBTRACT, D3DTA_DIFFUSE, D3DTA_TFACTOR, 0xFF400000u, 0xFFC00000u, 0xFF800000u},
     };
     for (const Case& c : cases)

@@ -39,7 +39,9 @@ protected:
         ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &m_d3d), D3D_OK);
         D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, kWidth, kHeight);
         m_params = pp;
-        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &m_device), D3D_OK);
+        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr,
+                                        &m_device),
+                  D3D_OK);
     }
 
     void TearDown() override
@@ -71,7 +73,9 @@ protected:
 
     void DrawQuad(float left, float top, float right, float bottom, uint32_t color)
     {
-        const TVertex quad[4] = {{left, top, 0, color, 0, 0}, {right, top, 0, color, 1, 0}, {left, bottom, 0, color, 0, 1},
+        const TVertex quad[4] = {{left, top, 0, color, 0, 0},
+                                 {right, top, 0, color, 1, 0},
+                                 {left, bottom, 0, color, 0, 1},
                                  {right, bottom, 0, color, 1, 1}};
         ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(TVertex)), D3D_OK);
     }
@@ -90,11 +94,14 @@ protected:
 TEST_F(GfxRenderTarget, DrawsIntoATextureThatIsThenSampledTopRowFirst)
 {
     IDirect3DTexture9* texture = nullptr;
-    ASSERT_EQ(m_device->CreateTexture(32, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &texture, nullptr), D3D_OK);
+    ASSERT_EQ(
+        m_device->CreateTexture(32, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &texture, nullptr),
+        D3D_OK);
     IDirect3DSurface9* target = nullptr;
     ASSERT_EQ(texture->GetSurfaceLevel(0, &target), D3D_OK);
     IDirect3DSurface9* depth = nullptr;
-    ASSERT_EQ(m_device->CreateDepthStencilSurface(32, 16, D3DFMT_D16, D3DMULTISAMPLE_NONE, 0, 0, &depth, nullptr), D3D_OK);
+    ASSERT_EQ(m_device->CreateDepthStencilSurface(32, 16, D3DFMT_D16, D3DMULTISAMPLE_NONE, 0, 0, &depth, nullptr),
+              D3D_OK);
 
     IDirect3DSurface9* back = nullptr;
     IDirect3DSurface9* backDepth = nullptr;
@@ -157,19 +164,25 @@ TEST_F(GfxRenderTarget, RefusesSurfacesItCannotMake)
     EXPECT_EQ(surface, nullptr);
     plain->Release();
 
-    EXPECT_NE(m_device->CreateDepthStencilSurface(8, 8, D3DFMT_A8R8G8B8, D3DMULTISAMPLE_NONE, 0, 0, &surface, nullptr), D3D_OK);
+    EXPECT_NE(m_device->CreateDepthStencilSurface(8, 8, D3DFMT_A8R8G8B8, D3DMULTISAMPLE_NONE, 0, 0, &surface, nullptr),
+              D3D_OK);
     EXPECT_EQ(surface, nullptr);
-    EXPECT_NE(m_device->CreateDepthStencilSurface(0, 8, D3DFMT_D16, D3DMULTISAMPLE_NONE, 0, 0, &surface, nullptr), D3D_OK);
+    EXPECT_NE(m_device->CreateDepthStencilSurface(0, 8, D3DFMT_D16, D3DMULTISAMPLE_NONE, 0, 0, &surface, nullptr),
+              D3D_OK);
 
     IDirect3DTexture9* compressed = nullptr;
-    EXPECT_NE(m_device->CreateTexture(8, 8, 1, D3DUSAGE_RENDERTARGET, D3DFMT_DXT1, D3DPOOL_DEFAULT, &compressed, nullptr), D3D_OK);
+    EXPECT_NE(
+        m_device->CreateTexture(8, 8, 1, D3DUSAGE_RENDERTARGET, D3DFMT_DXT1, D3DPOOL_DEFAULT, &compressed, nullptr),
+        D3D_OK);
     EXPECT_EQ(m_device->SetRenderTarget(0, nullptr), D3DERR_INVALIDCALL);
 }
 
 TEST_F(GfxRenderTarget, ResetReturnsToTheBackBuffer)
 {
     IDirect3DTexture9* texture = nullptr;
-    ASSERT_EQ(m_device->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture, nullptr), D3D_OK);
+    ASSERT_EQ(
+        m_device->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture, nullptr),
+        D3D_OK);
     IDirect3DSurface9* target = nullptr;
     ASSERT_EQ(texture->GetSurfaceLevel(0, &target), D3D_OK);
     ASSERT_EQ(m_device->SetRenderTarget(0, target), D3D_OK);
@@ -243,12 +256,15 @@ TEST_F(GfxRenderTarget, SavesTheBackBufferToPictureFiles)
         EXPECT_TRUE(near(pixels[size_t(4) * kWidth + 30], kRed)) << c.name << " top";
         EXPECT_TRUE(near(pixels[size_t(40) * kWidth + 30], kBlue)) << c.name << " bottom";
     }
-    EXPECT_EQ(D3DXSaveSurfaceToFileA((folder / "x.jpg").c_str(), D3DXIFF_JPG, back, nullptr, reinterpret_cast<const RECT*>(8)),
+    EXPECT_EQ(D3DXSaveSurfaceToFileA((folder / "x.jpg").c_str(), D3DXIFF_JPG, back, nullptr,
+                                     reinterpret_cast<const RECT*>(8)),
               D3DERR_INVALIDCALL);
-    EXPECT_EQ(D3DXSaveSurfaceToFileA((folder / "missing" / "x.jpg").c_str(), D3DXIFF_JPG, back, nullptr, nullptr), D3DERR_NOTAVAILABLE);
+    EXPECT_EQ(D3DXSaveSurfaceToFileA((folder / "missing" / "x.jpg").c_str(), D3DXIFF_JPG, back, nullptr, nullptr),
+              D3DERR_NOTAVAILABLE);
     IDirect3DSurface9* depth = nullptr;
     ASSERT_EQ(m_device->GetDepthStencilSurface(&depth), D3D_OK);
-    EXPECT_EQ(D3DXSaveSurfaceToFileA((folder / "depth.jpg").c_str(), D3DXIFF_JPG, depth, nullptr, nullptr), D3DERR_INVALIDCALL);
+    EXPECT_EQ(D3DXSaveSurfaceToFileA((folder / "depth.jpg").c_str(), D3DXIFF_JPG, depth, nullptr, nullptr),
+              D3DERR_INVALIDCALL);
     depth->Release();
     back->Release();
     std::filesystem::remove_all(folder);

@@ -33,7 +33,9 @@ protected:
         ASSERT_NE(m_window, nullptr);
         ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &m_d3d), D3D_OK);
         D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, kSize, kSize);
-        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr, &m_device), D3D_OK);
+        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr,
+                                        &m_device),
+                  D3D_OK);
         m_device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
         m_device->SetRenderState(D3DRS_ZENABLE, 0);
         m_device->SetRenderState(D3DRS_LIGHTING, 0);
@@ -100,7 +102,8 @@ protected:
 
     static Vec4 ToVec4(uint32_t argb)
     {
-        return {float((argb >> 16) & 255) / 255.0f, float((argb >> 8) & 255) / 255.0f, float(argb & 255) / 255.0f, float(argb >> 24) / 255.0f};
+        return {float((argb >> 16) & 255) / 255.0f, float((argb >> 8) & 255) / 255.0f, float(argb & 255) / 255.0f,
+                float(argb >> 24) / 255.0f};
     }
 
     // Every component of the centre pixel within 1.5/255 of the expected value.
@@ -130,95 +133,265 @@ struct Case
     std::function<Vec4(const Vec4* c)> expected;
 };
 
-Vec4 Splat(float v) { return {v, v, v, v}; }
-float Dot3(const Vec4& a, const Vec4& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-float Dot4(const Vec4& a, const Vec4& b) { return Dot3(a, b) + a[3] * b[3]; }
+Vec4 Splat(float v)
+{
+    return {v, v, v, v};
+}
+float Dot3(const Vec4& a, const Vec4& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+float Dot4(const Vec4& a, const Vec4& b)
+{
+    return Dot3(a, b) + a[3] * b[3];
+}
 
 const Case kPixelCases[] = {
     {"mov", "mov oC0, c0", {{0.1f, 0.2f, 0.3f, 0.4f}}, [](const Vec4* c) { return c[0]; }},
-    {"add", "add oC0, c0, c1", {{0.1f, 0.2f, 0.3f, 0.4f}, {0.3f, 0.1f, 0.5f, 0.2f}},
-     [](const Vec4* c) { return Vec4{0.4f, 0.3f, 0.8f, 0.6f}; }},
-    {"sub", "sub oC0, c0, c1", {{0.9f, 0.5f, 0.3f, 1.0f}, {0.3f, 0.1f, 0.2f, 0.5f}},
-     [](const Vec4*) { return Vec4{0.6f, 0.4f, 0.1f, 0.5f}; }},
-    {"mul", "mul oC0, c0, c1", {{0.5f, 0.8f, 1.0f, 0.2f}, {0.5f, 0.5f, 0.25f, 1.0f}},
-     [](const Vec4*) { return Vec4{0.25f, 0.4f, 0.25f, 0.2f}; }},
-    {"mad", "mad oC0, c0, c1, c2", {{0.5f, 0.8f, 1.0f, 0.2f}, {0.5f, 0.5f, 0.25f, 1.0f}, {0.1f, 0.1f, 0.1f, 0.1f}},
-     [](const Vec4*) { return Vec4{0.35f, 0.5f, 0.35f, 0.3f}; }},
-    {"rcp uses the replicated component", "rcp oC0, c0.y", {{0.5f, 4.0f, 2.0f, 8.0f}}, [](const Vec4*) { return Splat(0.25f); }},
-    {"rcp without a swizzle reads w", "rcp oC0, c0", {{0.5f, 4.0f, 2.0f, 8.0f}}, [](const Vec4*) { return Splat(0.125f); }},
+    {"add",
+     "add oC0, c0, c1",
+     {{0.1f, 0.2f, 0.3f, 0.4f}, {0.3f, 0.1f, 0.5f, 0.2f}},
+     [](const Vec4* c) {
+         return Vec4{0.4f, 0.3f, 0.8f, 0.6f};
+     }},
+    {"sub",
+     "sub oC0, c0, c1",
+     {{0.9f, 0.5f, 0.3f, 1.0f}, {0.3f, 0.1f, 0.2f, 0.5f}},
+     [](const Vec4*) {
+         return Vec4{0.6f, 0.4f, 0.1f, 0.5f};
+     }},
+    {"mul",
+     "mul oC0, c0, c1",
+     {{0.5f, 0.8f, 1.0f, 0.2f}, {0.5f, 0.5f, 0.25f, 1.0f}},
+     [](const Vec4*) {
+         return Vec4{0.25f, 0.4f, 0.25f, 0.2f};
+     }},
+    {"mad",
+     "mad oC0, c0, c1, c2",
+     {{0.5f, 0.8f, 1.0f, 0.2f}, {0.5f, 0.5f, 0.25f, 1.0f}, {0.1f, 0.1f, 0.1f, 0.1f}},
+     [](const Vec4*) {
+         return Vec4{0.35f, 0.5f, 0.35f, 0.3f};
+     }},
+    {"rcp uses the replicated component",
+     "rcp oC0, c0.y",
+     {{0.5f, 4.0f, 2.0f, 8.0f}},
+     [](const Vec4*) { return Splat(0.25f); }},
+    {"rcp without a swizzle reads w",
+     "rcp oC0, c0",
+     {{0.5f, 4.0f, 2.0f, 8.0f}},
+     [](const Vec4*) { return Splat(0.125f); }},
     {"rsq takes the absolute value", "rsq oC0, c0.x", {{-16.0f, 0, 0, 0}}, [](const Vec4*) { return Splat(0.25f); }},
-    {"dp3", "dp3 oC0, c0, c1", {{0.5f, 0.25f, 0.5f, 9.0f}, {0.4f, 0.4f, 0.2f, 9.0f}},
+    {"dp3",
+     "dp3 oC0, c0, c1",
+     {{0.5f, 0.25f, 0.5f, 9.0f}, {0.4f, 0.4f, 0.2f, 9.0f}},
      [](const Vec4* c) { return Splat(Dot3(c[0], c[1])); }},
-    {"dp4", "dp4 oC0, c0, c1", {{0.5f, 0.25f, 0.5f, 0.5f}, {0.4f, 0.4f, 0.2f, 0.2f}},
+    {"dp4",
+     "dp4 oC0, c0, c1",
+     {{0.5f, 0.25f, 0.5f, 0.5f}, {0.4f, 0.4f, 0.2f, 0.2f}},
      [](const Vec4* c) { return Splat(Dot4(c[0], c[1])); }},
-    {"min", "min oC0, c0, c1", {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.6f, 0.1f}},
-     [](const Vec4*) { return Vec4{0.1f, 0.4f, 0.5f, 0.1f}; }},
-    {"max", "max oC0, c0, c1", {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.6f, 0.1f}},
-     [](const Vec4*) { return Vec4{0.2f, 0.9f, 0.6f, 0.3f}; }},
-    {"slt", "slt oC0, c0, c1", {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.5f, 0.4f}},
-     [](const Vec4*) { return Vec4{1, 0, 0, 1}; }},
-    {"sge", "sge oC0, c0, c1", {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.5f, 0.4f}},
-     [](const Vec4*) { return Vec4{0, 1, 1, 0}; }},
+    {"min",
+     "min oC0, c0, c1",
+     {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.6f, 0.1f}},
+     [](const Vec4*) {
+         return Vec4{0.1f, 0.4f, 0.5f, 0.1f};
+     }},
+    {"max",
+     "max oC0, c0, c1",
+     {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.6f, 0.1f}},
+     [](const Vec4*) {
+         return Vec4{0.2f, 0.9f, 0.6f, 0.3f};
+     }},
+    {"slt",
+     "slt oC0, c0, c1",
+     {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.5f, 0.4f}},
+     [](const Vec4*) {
+         return Vec4{1, 0, 0, 1};
+     }},
+    {"sge",
+     "sge oC0, c0, c1",
+     {{0.1f, 0.9f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.5f, 0.4f}},
+     [](const Vec4*) {
+         return Vec4{0, 1, 1, 0};
+     }},
     {"exp", "exp oC0, c0.z", {{0, 0, -2.0f, 0}}, [](const Vec4*) { return Splat(0.25f); }},
-    {"log takes the absolute value", "log r0, c0.x\nmul oC0, r0, c1", {{-8.0f, 0, 0, 0}, {0.1f, 0.1f, 0.1f, 0.1f}},
+    {"log takes the absolute value",
+     "log r0, c0.x\nmul oC0, r0, c1",
+     {{-8.0f, 0, 0, 0}, {0.1f, 0.1f, 0.1f, 0.1f}},
      [](const Vec4*) { return Splat(0.3f); }},
     {"pow", "pow oC0, c0.x, c0.y", {{0.25f, 0.5f, 0, 0}}, [](const Vec4*) { return Splat(0.5f); }},
-    {"lit", "lit oC0, c0", {{0.6f, 0.25f, 0, 0.5f}}, [](const Vec4*) { return Vec4{1.0f, 0.6f, 0.5f, 1.0f}; }},
-    {"lit facing away", "lit oC0, c0", {{-0.6f, 0.25f, 0, 0.5f}}, [](const Vec4*) { return Vec4{1.0f, 0.0f, 0.0f, 1.0f}; }},
-    {"dst", "dst oC0, c0, c1", {{9, 0.5f, 0.3f, 9}, {9, 0.4f, 9, 0.7f}}, [](const Vec4*) { return Vec4{1.0f, 0.2f, 0.3f, 0.7f}; }},
-    {"lrp", "lrp oC0, c0, c1, c2", {{0.25f, 0.5f, 1.0f, 0.0f}, {1, 1, 0.2f, 1}, {0.2f, 0, 0.8f, 0.6f}},
-     [](const Vec4*) { return Vec4{0.4f, 0.5f, 0.2f, 0.6f}; }},
-    {"frc", "frc oC0, c0", {{1.25f, -0.25f, 3.5f, 2.0f}}, [](const Vec4*) { return Vec4{0.25f, 0.75f, 0.5f, 0.0f}; }},
-    {"abs", "abs oC0, c0", {{-0.25f, 0.5f, -1.0f, 0.0f}}, [](const Vec4*) { return Vec4{0.25f, 0.5f, 1.0f, 0.0f}; }},
-    {"nrm", "nrm r0.xyz, c0\nmov r0.w, c1.x\nmov oC0, r0", {{0.0f, 0.6f, 0.8f, 5.0f}, {0.5f}},
-     [](const Vec4*) { return Vec4{0.0f, 0.6f, 0.8f, 0.5f}; }},
-    {"crs", "crs r0.xyz, c0, c1\nmov r0.w, c2.x\nmov oC0, r0", {{1, 0, 0, 0}, {0, 1, 0, 0}, {0.5f}},
-     [](const Vec4*) { return Vec4{0, 0, 1, 0.5f}; }},
-    {"sincos", "sincos r0.xy, c0.x\nmov r0.zw, c1\nmov oC0, r0", {{0.5f}, {0, 0, 0.25f, 0.75f}},
-     [](const Vec4*) { return Vec4{std::cos(0.5f), std::sin(0.5f), 0.25f, 0.75f}; }},
-    {"cmp", "cmp oC0, c0, c1, c2", {{-0.5f, 0.0f, 0.5f, -0.1f}, {0.1f, 0.2f, 0.3f, 0.4f}, {0.9f, 0.8f, 0.7f, 0.6f}},
-     [](const Vec4*) { return Vec4{0.9f, 0.2f, 0.3f, 0.6f}; }},
-    {"dp2add", "dp2add oC0, c0, c1, c2.z", {{0.5f, 0.5f, 9, 9}, {0.2f, 0.4f, 9, 9}, {0, 0, 0.1f, 0}},
+    {"lit",
+     "lit oC0, c0",
+     {{0.6f, 0.25f, 0, 0.5f}},
+     [](const Vec4*) {
+         return Vec4{1.0f, 0.6f, 0.5f, 1.0f};
+     }},
+    {"lit facing away",
+     "lit oC0, c0",
+     {{-0.6f, 0.25f, 0, 0.5f}},
+     [](const Vec4*) {
+         return Vec4{1.0f, 0.0f, 0.0f, 1.0f};
+     }},
+    {"dst",
+     "dst oC0, c0, c1",
+     {{9, 0.5f, 0.3f, 9}, {9, 0.4f, 9, 0.7f}},
+     [](const Vec4*) {
+         return Vec4{1.0f, 0.2f, 0.3f, 0.7f};
+     }},
+    {"lrp",
+     "lrp oC0, c0, c1, c2",
+     {{0.25f, 0.5f, 1.0f, 0.0f}, {1, 1, 0.2f, 1}, {0.2f, 0, 0.8f, 0.6f}},
+     [](const Vec4*) {
+         return Vec4{0.4f, 0.5f, 0.2f, 0.6f};
+     }},
+    {"frc",
+     "frc oC0, c0",
+     {{1.25f, -0.25f, 3.5f, 2.0f}},
+     [](const Vec4*) {
+         return Vec4{0.25f, 0.75f, 0.5f, 0.0f};
+     }},
+    {"abs",
+     "abs oC0, c0",
+     {{-0.25f, 0.5f, -1.0f, 0.0f}},
+     [](const Vec4*) {
+         return Vec4{0.25f, 0.5f, 1.0f, 0.0f};
+     }},
+    {"nrm",
+     "nrm r0.xyz, c0\nmov r0.w, c1.x\nmov oC0, r0",
+     {{0.0f, 0.6f, 0.8f, 5.0f}, {0.5f}},
+     [](const Vec4*) {
+         return Vec4{0.0f, 0.6f, 0.8f, 0.5f};
+     }},
+    {"crs",
+     "crs r0.xyz, c0, c1\nmov r0.w, c2.x\nmov oC0, r0",
+     {{1, 0, 0, 0}, {0, 1, 0, 0}, {0.5f}},
+     [](const Vec4*) {
+         return Vec4{0, 0, 1, 0.5f};
+     }},
+    {"sincos",
+     "sincos r0.xy, c0.x\nmov r0.zw, c1\nmov oC0, r0",
+     {{0.5f}, {0, 0, 0.25f, 0.75f}},
+     [](const Vec4*) {
+         return Vec4{std::cos(0.5f), std::sin(0.5f), 0.25f, 0.75f};
+     }},
+    {"cmp",
+     "cmp oC0, c0, c1, c2",
+     {{-0.5f, 0.0f, 0.5f, -0.1f}, {0.1f, 0.2f, 0.3f, 0.4f}, {0.9f, 0.8f, 0.7f, 0.6f}},
+     [](const Vec4*) {
+         return Vec4{0.9f, 0.2f, 0.3f, 0.6f};
+     }},
+    {"dp2add",
+     "dp2add oC0, c0, c1, c2.z",
+     {{0.5f, 0.5f, 9, 9}, {0.2f, 0.4f, 9, 9}, {0, 0, 0.1f, 0}},
      [](const Vec4*) { return Splat(0.4f); }},
-    {"m4x4", "m4x4 oC0, c0, c1", {{1.0f, 0.5f, 0.0f, 0.5f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.4f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.8f, 0.0f, 0.2f}},
-     [](const Vec4* c) { return Vec4{Dot4(c[0], c[1]), Dot4(c[0], c[2]), Dot4(c[0], c[3]), 0.0f}; }},
-    {"m3x3", "m3x3 r0.xyz, c0, c1\nmov r0.w, c0.w\nmov oC0, r0", {{1.0f, 0.5f, 0.5f, 0.3f}, {0.2f, 0.2f, 0.2f, 9}, {0.4f, 0, 0, 9}, {0, 0.8f, 0, 9}},
-     [](const Vec4* c) { return Vec4{Dot3(c[0], c[1]), Dot3(c[0], c[2]), Dot3(c[0], c[3]), 0.3f}; }},
-    {"m3x2", "mov r0, c0\nm3x2 r0.xy, c0, c1\nmov oC0, r0", {{1.0f, 0.5f, 0.5f, 0.3f}, {0.2f, 0.2f, 0.2f, 9}, {0.4f, 0, 0, 9}},
-     [](const Vec4* c) { return Vec4{Dot3(c[0], c[1]), Dot3(c[0], c[2]), 0.5f, 0.3f}; }},
-    {"m4x3", "mov r0, c0\nm4x3 r0.xyz, c0, c1\nmov oC0, r0", {{1.0f, 0.5f, 0.5f, 0.5f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.4f, 0, 0, 0}, {0, 0.8f, 0, 0.2f}},
-     [](const Vec4* c) { return Vec4{Dot4(c[0], c[1]), Dot4(c[0], c[2]), Dot4(c[0], c[3]), 0.5f}; }},
-    {"m3x4", "m3x4 oC0, c0, c1", {{1.0f, 0.5f, 0.5f, 9}, {0.2f, 0.2f, 0.2f, 9}, {0.4f, 0, 0, 9}, {0, 0.8f, 0, 9}},
-     [](const Vec4* c) { return Vec4{Dot3(c[0], c[1]), Dot3(c[0], c[2]), Dot3(c[0], c[3]), 0.0f /* c4 is zero */}; }},
-    {"swizzle and write mask", "mov r0, c1\nmov r0.yw, c0.wzyx\nmov oC0, r0", {{0.1f, 0.2f, 0.3f, 0.4f}, {0.9f, 0.8f, 0.7f, 0.6f}},
-     [](const Vec4*) { return Vec4{0.9f, 0.3f, 0.7f, 0.1f}; }},
-    {"negate and abs sources", "add oC0, -c0, c1_abs", {{-0.2f, 0.1f, -0.3f, 0.0f}, {-0.3f, 0.4f, 0.1f, -0.5f}},
-     [](const Vec4*) { return Vec4{0.5f, 0.3f, 0.4f, 0.5f}; }},
-    {"saturate", "add_sat oC0, c0, c1", {{0.8f, -0.5f, 0.5f, 0.9f}, {0.8f, 0.1f, 0.1f, 0.9f}},
-     [](const Vec4*) { return Vec4{1.0f, 0.0f, 0.6f, 1.0f}; }},
-    {"def constants hide set ones", "def c0, 0.25, 0.5, 0.75, 1\nmov oC0, c0", {{0.9f, 0.9f, 0.9f, 0.9f}},
-     [](const Vec4*) { return Vec4{0.25f, 0.5f, 0.75f, 1.0f}; }},
-    {"setp and predication", "mov r0, c1\nsetp_gt p0, c0, c2\n(p0) mov r0, c0\nmov oC0, r0",
-     {{0.5f, 0.1f, 0.5f, 0.9f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.3f, 0.3f, 0.6f, 0.3f}}, [](const Vec4*) { return Vec4{0.5f, 0.2f, 0.2f, 0.9f}; }},
-    {"inverted predicate", "mov r0, c1\nsetp_gt p0, c0, c2\n(!p0.x) mov r0, c0\nmov oC0, r0",
-     {{0.5f, 0.1f, 0.5f, 0.9f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.3f, 0.3f, 0.6f, 0.3f}}, [](const Vec4*) { return Vec4{0.2f, 0.2f, 0.2f, 0.2f}; }},
-    {"if_comp and else", "if_lt c0.x, c0.y\nmov oC0, c1\nelse\nmov oC0, c2\nendif", {{0.1f, 0.2f}, {0.3f, 0.3f, 0.3f, 0.3f}, {0.7f, 0.7f, 0.7f, 0.7f}},
+    {"m4x4",
+     "m4x4 oC0, c0, c1",
+     {{1.0f, 0.5f, 0.0f, 0.5f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.4f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.8f, 0.0f, 0.2f}},
+     [](const Vec4* c) {
+         return Vec4{Dot4(c[0], c[1]), Dot4(c[0], c[2]), Dot4(c[0], c[3]), 0.0f};
+     }},
+    {"m3x3",
+     "m3x3 r0.xyz, c0, c1\nmov r0.w, c0.w\nmov oC0, r0",
+     {{1.0f, 0.5f, 0.5f, 0.3f}, {0.2f, 0.2f, 0.2f, 9}, {0.4f, 0, 0, 9}, {0, 0.8f, 0, 9}},
+     [](const Vec4* c) {
+         return Vec4{Dot3(c[0], c[1]), Dot3(c[0], c[2]), Dot3(c[0], c[3]), 0.3f};
+     }},
+    {"m3x2",
+     "mov r0, c0\nm3x2 r0.xy, c0, c1\nmov oC0, r0",
+     {{1.0f, 0.5f, 0.5f, 0.3f}, {0.2f, 0.2f, 0.2f, 9}, {0.4f, 0, 0, 9}},
+     [](const Vec4* c) {
+         return Vec4{Dot3(c[0], c[1]), Dot3(c[0], c[2]), 0.5f, 0.3f};
+     }},
+    {"m4x3",
+     "mov r0, c0\nm4x3 r0.xyz, c0, c1\nmov oC0, r0",
+     {{1.0f, 0.5f, 0.5f, 0.5f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.4f, 0, 0, 0}, {0, 0.8f, 0, 0.2f}},
+     [](const Vec4* c) {
+         return Vec4{Dot4(c[0], c[1]), Dot4(c[0], c[2]), Dot4(c[0], c[3]), 0.5f};
+     }},
+    {"m3x4",
+     "m3x4 oC0, c0, c1",
+     {{1.0f, 0.5f, 0.5f, 9}, {0.2f, 0.2f, 0.2f, 9}, {0.4f, 0, 0, 9}, {0, 0.8f, 0, 9}},
+     [](const Vec4* c) {
+         return Vec4{Dot3(c[0], c[1]), Dot3(c[0], c[2]), Dot3(c[0], c[3]), 0.0f /* c4 is zero */};
+     }},
+    {"swizzle and write mask",
+     "mov r0, c1\nmov r0.yw, c0.wzyx\nmov oC0, r0",
+     {{0.1f, 0.2f, 0.3f, 0.4f}, {0.9f, 0.8f, 0.7f, 0.6f}},
+     [](const Vec4*) {
+         return Vec4{0.9f, 0.3f, 0.7f, 0.1f};
+     }},
+    {"negate and abs sources",
+     "add oC0, -c0, c1_abs",
+     {{-0.2f, 0.1f, -0.3f, 0.0f}, {-0.3f, 0.4f, 0.1f, -0.5f}},
+     [](const Vec4*) {
+         return Vec4{0.5f, 0.3f, 0.4f, 0.5f};
+     }},
+    {"saturate",
+     "add_sat oC0, c0, c1",
+     {{0.8f, -0.5f, 0.5f, 0.9f}, {0.8f, 0.1f, 0.1f, 0.9f}},
+     [](const Vec4*) {
+         return Vec4{1.0f, 0.0f, 0.6f, 1.0f};
+     }},
+    {"def constants hide set ones",
+     "def c0, 0.25, 0.5, 0.75, 1\nmov oC0, c0",
+     {{0.9f, 0.9f, 0.9f, 0.9f}},
+     [](const Vec4*) {
+         return Vec4{0.25f, 0.5f, 0.75f, 1.0f};
+     }},
+    {"setp and predication",
+     "mov r0, c1\nsetp_gt p0, c0, c2\n(p0) mov r0, c0\nmov oC0, r0",
+     {{0.5f, 0.1f, 0.5f, 0.9f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.3f, 0.3f, 0.6f, 0.3f}},
+     [](const Vec4*) {
+         return Vec4{0.5f, 0.2f, 0.2f, 0.9f};
+     }},
+    {"inverted predicate",
+     "mov r0, c1\nsetp_gt p0, c0, c2\n(!p0.x) mov r0, c0\nmov oC0, r0",
+     {{0.5f, 0.1f, 0.5f, 0.9f}, {0.2f, 0.2f, 0.2f, 0.2f}, {0.3f, 0.3f, 0.6f, 0.3f}},
+     [](const Vec4*) {
+         return Vec4{0.2f, 0.2f, 0.2f, 0.2f};
+     }},
+    {"if_comp and else",
+     "if_lt c0.x, c0.y\nmov oC0, c1\nelse\nmov oC0, c2\nendif",
+     {{0.1f, 0.2f}, {0.3f, 0.3f, 0.3f, 0.3f}, {0.7f, 0.7f, 0.7f, 0.7f}},
      [](const Vec4*) { return Splat(0.3f); }},
-    {"if on a predicate", "setp_eq p0.x, c0.x, c0.y\nmov oC0, c1\nif p0.x\nmov oC0, c2\nendif", {{0.2f, 0.2f}, {0.3f, 0.3f, 0.3f, 0.3f}, {0.7f, 0.7f, 0.7f, 0.7f}},
+    {"if on a predicate",
+     "setp_eq p0.x, c0.x, c0.y\nmov oC0, c1\nif p0.x\nmov oC0, c2\nendif",
+     {{0.2f, 0.2f}, {0.3f, 0.3f, 0.3f, 0.3f}, {0.7f, 0.7f, 0.7f, 0.7f}},
      [](const Vec4*) { return Splat(0.7f); }},
-    {"rep with a defined count", "defi i1, 3, 0, 0, 0\nmov r0, c3\nrep i1\nadd r0, r0, c0\nendrep\nmov oC0, r0", {{0.1f, 0.2f, 0.05f, 0.3f}},
-     [](const Vec4*) { return Vec4{0.3f, 0.6f, 0.15f, 0.9f}; }},
-    {"loop counts aL", "defi i0, 4, 1, 2, 0\ndef c4, 0.01, 0, 0, 0\nmov r0, c3\nloop aL, i0\nadd r0, r0, c4.x\nendloop\nmov oC0, r0", {},
+    {"rep with a defined count",
+     "defi i1, 3, 0, 0, 0\nmov r0, c3\nrep i1\nadd r0, r0, c0\nendrep\nmov oC0, r0",
+     {{0.1f, 0.2f, 0.05f, 0.3f}},
+     [](const Vec4*) {
+         return Vec4{0.3f, 0.6f, 0.15f, 0.9f};
+     }},
+    {"loop counts aL",
+     "defi i0, 4, 1, 2, 0\ndef c4, 0.01, 0, 0, 0\nmov r0, c3\nloop aL, i0\nadd r0, r0, c4.x\nendloop\nmov oC0, r0",
+     {},
      [](const Vec4*) { return Splat(0.04f); }},
-    {"loop reads inputs through aL", "defi i0, 2, 0, 1, 0\nmov r0, c3\nloop aL, i0\nadd r0, r0, v[aL]\nendloop\nmov oC0, r0", {},
-     [](const Vec4*) { return Vec4{0.25f, 0.5f, 0.25f, 0.75f}; }},
-    {"break_comp leaves the loop", "defi i0, 10, 0, 0, 0\nmov r0, c3\nrep i0\nadd r0, r0, c0\nbreak_ge r0.x, c1.x\nendrep\nmov oC0, r0",
-     {{0.1f, 0.1f, 0.1f, 0.1f}, {0.25f}}, [](const Vec4*) { return Splat(0.3f); }},
-    {"breakp", "defi i0, 10, 0, 0, 0\nmov r0, c3\nrep i0\nadd r0, r0, c0\nsetp_ge p0.x, r0.x, c1.x\nbreakp p0.x\nendrep\nmov oC0, r0",
-     {{0.1f, 0.1f, 0.1f, 0.1f}, {0.25f}}, [](const Vec4*) { return Splat(0.3f); }},
-    {"call, callnz and ret", "defb b3, true\ndefb b4, false\nmov r0, c3\ncall l1\ncallnz l1, b3\ncallnz l1, b4\nmov oC0, r0\nret\nlabel l1\nadd r0, r0, c0\nret",
-     {{0.2f, 0.1f, 0.3f, 0.4f}}, [](const Vec4*) { return Vec4{0.4f, 0.2f, 0.6f, 0.8f}; }},
-    {"dsx and dsy of a constant", "dsx r0, c0\ndsy r1, c0\nadd r0, r0, r1\nadd oC0, r0, c1", {{0.5f, 0.5f, 0.5f, 0.5f}, {0.2f, 0.3f, 0.4f, 0.5f}},
+    {"loop reads inputs through aL",
+     "defi i0, 2, 0, 1, 0\nmov r0, c3\nloop aL, i0\nadd r0, r0, v[aL]\nendloop\nmov oC0, r0",
+     {},
+     [](const Vec4*) {
+         return Vec4{0.25f, 0.5f, 0.25f, 0.75f};
+     }},
+    {"break_comp leaves the loop",
+     "defi i0, 10, 0, 0, 0\nmov r0, c3\nrep i0\nadd r0, r0, c0\nbreak_ge r0.x, c1.x\nendrep\nmov oC0, r0",
+     {{0.1f, 0.1f, 0.1f, 0.1f}, {0.25f}},
+     [](const Vec4*) { return Splat(0.3f); }},
+    {"breakp",
+     "defi i0, 10, 0, 0, 0\nmov r0, c3\nrep i0\nadd r0, r0, c0\nsetp_ge p0.x, r0.x, c1.x\nbreakp p0.x\nendrep\nmov "
+     "oC0, r0",
+     {{0.1f, 0.1f, 0.1f, 0.1f}, {0.25f}},
+     [](const Vec4*) { return Splat(0.3f); }},
+    {"call, callnz and ret",
+     "defb b3, true\ndefb b4, false\nmov r0, c3\ncall l1\ncallnz l1, b3\ncallnz l1, b4\nmov oC0, r0\nret\nlabel "
+     "l1\nadd r0, r0, c0\nret",
+     {{0.2f, 0.1f, 0.3f, 0.4f}},
+     [](const Vec4*) {
+         return Vec4{0.4f, 0.2f, 0.6f, 0.8f};
+     }},
+    {"dsx and dsy of a constant",
+     "dsx r0, c0\ndsy r1, c0\nadd r0, r0, r1\nadd oC0, r0, c1",
+     {{0.5f, 0.5f, 0.5f, 0.5f}, {0.2f, 0.3f, 0.4f, 0.5f}},
      [](const Vec4* c) { return c[1]; }},
 };
 
@@ -226,9 +399,10 @@ TEST_F(GfxShader, PixelShaderInstructions)
 {
     IDirect3DVertexShader9* vs = VertexShader(kPassVertex);
     // The loop cases read v0 and v1 through aL: texture coordinates 0 and 1 of the vertex shader.
-    IDirect3DVertexShader9* vsInputs = VertexShader("vs_3_0\ndcl_position v0\ndcl_position o0\ndcl_texcoord0 o1\ndcl_texcoord1 o2\n"
-                                                    "def c0, 0.125, 0.25, 0.125, 0.25\ndef c1, 0.125, 0.25, 0.125, 0.5\n"
-                                                    "mov o0, v0\nmov o1, c0\nmov o2, c1\n");
+    IDirect3DVertexShader9* vsInputs =
+        VertexShader("vs_3_0\ndcl_position v0\ndcl_position o0\ndcl_texcoord0 o1\ndcl_texcoord1 o2\n"
+                     "def c0, 0.125, 0.25, 0.125, 0.25\ndef c1, 0.125, 0.25, 0.125, 0.5\n"
+                     "mov o0, v0\nmov o1, c0\nmov o2, c1\n");
     for (const Case& c : kPixelCases)
     {
         const std::string body = std::string("ps_3_0\ndcl_texcoord0 v0\ndcl_texcoord1 v1\n") + c.body + "\n";
@@ -256,14 +430,14 @@ TEST_F(GfxShader, PixelShaderModelOne)
         Vec4 expected;
     } cases[] = {
         {"ps_1_1\nmov r0, c0", {0.2f, 0.4f, 0.6f, 0.8f}},
-        {"ps_1_1\nadd r0, c0_bias, c1", {0.2f, 0.4f, 0.6f, 0.8f}},       // c0 - 0.5 + 0.5
-        {"ps_1_1\nmul r0, c0_bx2, c1", {0.0f, 0.0f, 0.1f, 0.3f}},        // (2c0 - 1) * 0.5
+        {"ps_1_1\nadd r0, c0_bias, c1", {0.2f, 0.4f, 0.6f, 0.8f}}, // c0 - 0.5 + 0.5
+        {"ps_1_1\nmul r0, c0_bx2, c1", {0.0f, 0.0f, 0.1f, 0.3f}},  // (2c0 - 1) * 0.5
         {"ps_1_1\nmov r0, 1-c0", {0.8f, 0.6f, 0.4f, 0.2f}},
         {"ps_1_1\nmov_x2 r0, c0", {0.4f, 0.8f, 1.0f, 1.0f}},
         {"ps_1_1\nmov_d2 r0, c0", {0.1f, 0.2f, 0.3f, 0.4f}},
         {"ps_1_4\nmov r0, c0_x2", {0.4f, 0.8f, 1.0f, 1.0f}},
         {"ps_1_1\nmov r0.rgb, c0\n+mov r0.a, c1", {0.2f, 0.4f, 0.6f, 0.5f}},
-        {"ps_1_1\ncnd r0, c1.a, c0, 1-c0", {0.8f, 0.6f, 0.4f, 0.2f}},  // c1.a is 0.5, not above it
+        {"ps_1_1\ncnd r0, c1.a, c0, 1-c0", {0.8f, 0.6f, 0.4f, 0.2f}}, // c1.a is 0.5, not above it
         {"ps_1_4\ncmp r0, c0_bias, c0, c1", {0.5f, 0.5f, 0.6f, 0.8f}},
         {"ps_1_1\ndef c2, 0.25, 0.5, 0.75, 1.0\nmov r0, c2", {0.25f, 0.5f, 0.75f, 1.0f}},
     };
@@ -350,7 +524,8 @@ TEST_F(GfxShaderTexture, TextureLoads)
 // them; pixel shaders 1.4 sample with texld and copy with texcrd.
 TEST_F(GfxShaderTexture, ModelOneTextureRegisters)
 {
-    IDirect3DVertexShader9* vs = VertexShader("vs_1_1\ndcl_position v0\ndef c0, 0.75, 0.75, 0.25, 1\nmov oPos, v0\nmov oT0, c0\nmov oT1, c0\n");
+    IDirect3DVertexShader9* vs =
+        VertexShader("vs_1_1\ndcl_position v0\ndef c0, 0.75, 0.75, 0.25, 1\nmov oPos, v0\nmov oT0, c0\nmov oT1, c0\n");
     Bind(0);
     const struct
     {
@@ -397,7 +572,8 @@ TEST_F(GfxShader, TexkillDiscardsNegativeComponents)
 TEST_F(GfxShader, IntegerAndBoolConstantsComeFromTheDevice)
 {
     IDirect3DVertexShader9* vs = VertexShader(kPassVertex);
-    IDirect3DPixelShader9* ps = PixelShader("ps_3_0\nmov r0, c1\nrep i2\nadd r0, r0, c0\nendrep\nif b1\nmov r0.w, c1.w\nendif\nmov oC0, r0");
+    IDirect3DPixelShader9* ps =
+        PixelShader("ps_3_0\nmov r0, c1\nrep i2\nadd r0, r0, c0\nendrep\nif b1\nmov r0.w, c1.w\nendif\nmov oC0, r0");
     m_device->SetVertexShader(vs);
     m_device->SetPixelShader(ps);
     const float values[8] = {0.1f, 0.1f, 0.1f, 0.1f, 0.0f, 0.0f, 0.0f, 0.0f};
@@ -425,21 +601,24 @@ TEST_F(GfxShader, VertexShaderInstructions)
         Vec4 expected;
     } cases[] = {
         {"mov r1, c0", {0.1f, 0.2f, 0.3f, 0.4f}},
-        {"mova a0.x, c2.x\nmov r1, c[a0.x + 3]", {0.6f, 0.5f, 0.4f, 0.3f}},          // c2.x = 1.4 rounds to 1: c4
-        {"mova a0.y, c2.y\nmov r1, c[a0.y + 1]", {0.2f, 0.1f, 0.05f, 0.3f}},         // c2.y = 3.6 rounds to 4: c5
+        {"mova a0.x, c2.x\nmov r1, c[a0.x + 3]", {0.6f, 0.5f, 0.4f, 0.3f}},  // c2.x = 1.4 rounds to 1: c4
+        {"mova a0.y, c2.y\nmov r1, c[a0.y + 1]", {0.2f, 0.1f, 0.05f, 0.3f}}, // c2.y = 3.6 rounds to 4: c5
         {"sgn r1, c1", {0.0f, 1.0f, 0.0f, 1.0f}},
-        {"expp r1, c3.x", {0.5f, 0.5f, 0.5f, 0.5f}},                                 // 2^-1 at vs 3.0
-        {"logp r1, c3.y", {0.25f, 0.25f, 0.25f, 0.25f}},                             // log2 of 2^0.25
+        {"expp r1, c3.x", {0.5f, 0.5f, 0.5f, 0.5f}},     // 2^-1 at vs 3.0
+        {"logp r1, c3.y", {0.25f, 0.25f, 0.25f, 0.25f}}, // log2 of 2^0.25
         {"mov r1, c0\ndefb b0, true\nif b0\nmov r1.x, c4.x\nendif", {0.6f, 0.2f, 0.3f, 0.4f}},
-        {"defi i0, 2, 4, 1, 0\nmov r1, c3.z\nloop aL, i0\nadd r1, r1, c[aL]\nendloop", {0.8f, 0.6f, 0.45f, 0.6f}}, // c4 + c5
+        {"defi i0, 2, 4, 1, 0\nmov r1, c3.z\nloop aL, i0\nadd r1, r1, c[aL]\nendloop",
+         {0.8f, 0.6f, 0.45f, 0.6f}}, // c4 + c5
     };
-    const float constants[6][4] = {{0.1f, 0.2f, 0.3f, 0.4f}, {0.0f, 0.1f, -0.2f, 0.3f}, {1.4f, 3.6f, 0, 0},
-                                   {-1.0f, 1.1892071f, 0.0f, 0.0f}, {0.6f, 0.5f, 0.4f, 0.3f}, {0.2f, 0.1f, 0.05f, 0.3f}};
+    const float constants[6][4] = {{0.1f, 0.2f, 0.3f, 0.4f}, {0.0f, 0.1f, -0.2f, 0.3f},
+                                   {1.4f, 3.6f, 0, 0},       {-1.0f, 1.1892071f, 0.0f, 0.0f},
+                                   {0.6f, 0.5f, 0.4f, 0.3f}, {0.2f, 0.1f, 0.05f, 0.3f}};
     IDirect3DPixelShader9* ps = PixelShader("ps_3_0\ndcl_texcoord0 v0\nmov oC0, v0");
     for (const auto& c : cases)
     {
         IDirect3DVertexShader9* vs =
-            VertexShader(std::string("vs_3_0\ndcl_position v0\ndcl_position o0\ndcl_texcoord0 o1\nmov o0, v0\n") + c.body + "\nmov o1, r1\n");
+            VertexShader(std::string("vs_3_0\ndcl_position v0\ndcl_position o0\ndcl_texcoord0 o1\nmov o0, v0\n") +
+                         c.body + "\nmov o1, r1\n");
         ASSERT_NE(vs, nullptr) << c.body;
         m_device->SetVertexShaderConstantF(0, &constants[0][0], 6);
         m_device->SetVertexShader(vs);
@@ -454,8 +633,7 @@ TEST_F(GfxShader, VertexShaderInstructions)
 // stage-0 texture as the stage state says.
 TEST_F(GfxShaderTexture, VertexShaderWithFixedFunctionPixels)
 {
-    IDirect3DVertexShader9* vs =
-        VertexShader("vs_1_1\ndcl_position v0\nmov oPos, v0\nmov oD0, c0\nmov oT0, c1\n");
+    IDirect3DVertexShader9* vs = VertexShader("vs_1_1\ndcl_position v0\nmov oPos, v0\nmov oD0, c0\nmov oT0, c1\n");
     const float constants[8] = {0.5f, 1.0f, 1.0f, 1.0f, 0.75f, 0.75f, 0, 1};
     m_device->SetVertexShaderConstantF(0, constants, 2);
     m_device->SetVertexShader(vs);
@@ -481,7 +659,8 @@ TEST_F(GfxShaderTexture, FixedFunctionVerticesWithPixelShader)
                             {float(kSize), 0, 0, 1, 0xFF336699u, 0.25f, 0.75f},
                             {0, float(kSize), 0, 1, 0xFF336699u, 0.25f, 0.75f},
                             {float(kSize), float(kSize), 0, 1, 0xFF336699u, 0.25f, 0.75f}};
-    IDirect3DPixelShader9* ps = PixelShader("ps_2_0\ndcl v0\ndcl t0.xy\ndcl_2d s0\ntexld r0, t0, s0\nadd r0, r0, v0\nmov oC0, r0");
+    IDirect3DPixelShader9* ps =
+        PixelShader("ps_2_0\ndcl v0\ndcl t0.xy\ndcl_2d s0\ntexld r0, t0, s0\nadd r0, r0, v0\nmov oC0, r0");
     Bind(0);
     m_device->SetVertexShader(nullptr);
     m_device->SetPixelShader(ps);
@@ -500,8 +679,9 @@ TEST_F(GfxShader, InstancedDrawReadsTheSecondStreamPerInstance)
     IDirect3DVertexDeclaration9* declaration = nullptr;
     ASSERT_EQ(m_device->CreateVertexDeclaration(elements, &declaration), D3D_OK);
     m_owned.push_back(declaration);
-    IDirect3DVertexShader9* vs = VertexShader("vs_3_0\ndcl_position v0\ndcl_texcoord1 v1\ndcl_position o0\ndcl_color o1\n"
-                                              "add o0, v0, v1\nmov o1, v1.w\n");
+    IDirect3DVertexShader9* vs =
+        VertexShader("vs_3_0\ndcl_position v0\ndcl_texcoord1 v1\ndcl_position o0\ndcl_color o1\n"
+                     "add o0, v0, v1\nmov o1, v1.w\n");
     IDirect3DPixelShader9* ps = PixelShader("ps_3_0\ndcl_color v0\nmov oC0, v0");
     // A quad over the left half of the screen; instance 1 moves it to the right half.
     const float quad[4][3] = {{-1, -1, 0.5f}, {0, -1, 0.5f}, {-1, 1, 0.5f}, {0, 1, 0.5f}};
@@ -513,7 +693,8 @@ TEST_F(GfxShader, InstancedDrawReadsTheSecondStreamPerInstance)
     ASSERT_EQ(m_device->CreateVertexBuffer(sizeof(quad), 0, 0, D3DPOOL_MANAGED, &vb, nullptr), D3D_OK);
     ASSERT_EQ(m_device->CreateVertexBuffer(sizeof(offsets), 0, 0, D3DPOOL_MANAGED, &ib1, nullptr), D3D_OK);
     ASSERT_EQ(m_device->CreateIndexBuffer(sizeof(indices), 0, D3DFMT_INDEX16, D3DPOOL_MANAGED, &ib, nullptr), D3D_OK);
-    for (IUnknownObject* o : {static_cast<IUnknownObject*>(vb), static_cast<IUnknownObject*>(ib1), static_cast<IUnknownObject*>(ib)})
+    for (IUnknownObject* o :
+         {static_cast<IUnknownObject*>(vb), static_cast<IUnknownObject*>(ib1), static_cast<IUnknownObject*>(ib)})
         m_owned.push_back(o);
     void* data = nullptr;
     vb->Lock(0, 0, &data, 0);
@@ -619,7 +800,8 @@ TEST_F(GfxShader, MalformedAndInexpressibleStreamsAreRefused)
     for (const auto& c : cases)
     {
         IDirect3DPixelShader9* ps = reinterpret_cast<IDirect3DPixelShader9*>(1);
-        EXPECT_EQ(m_device->CreatePixelShaderFromTokens(c.tokens.data(), c.tokens.size(), &ps), D3DERR_INVALIDCALL) << c.what;
+        EXPECT_EQ(m_device->CreatePixelShaderFromTokens(c.tokens.data(), c.tokens.size(), &ps), D3DERR_INVALIDCALL)
+            << c.what;
         EXPECT_EQ(ps, nullptr) << c.what;
     }
     const char* const texts[] = {
@@ -656,7 +838,8 @@ TEST_F(GfxShader, MalformedAndInexpressibleStreamsAreRefused)
     {
         const std::vector<uint32_t> tokens = Tokens(text);
         IDirect3DVertexShader9* vs = nullptr;
-        EXPECT_EQ(m_device->CreateVertexShaderFromTokens(tokens.data(), tokens.size(), &vs), D3DERR_INVALIDCALL) << text;
+        EXPECT_EQ(m_device->CreateVertexShaderFromTokens(tokens.data(), tokens.size(), &vs), D3DERR_INVALIDCALL)
+            << text;
         EXPECT_EQ(vs, nullptr);
     }
 }
@@ -666,8 +849,9 @@ TEST(ShaderTranslator, ReportsInputsConstantsAndLength)
 {
     std::vector<uint32_t> tokens;
     std::string error;
-    ASSERT_TRUE(shaderasm::Assemble("vs_3_0\ndcl_position v0\ndcl_texcoord2 v3\ndcl_position o0\ndef c7, 1, 2, 3, 4\nmov o0, c[a0.x]\n",
-                                    tokens, error))
+    ASSERT_TRUE(shaderasm::Assemble(
+        "vs_3_0\ndcl_position v0\ndcl_texcoord2 v3\ndcl_position o0\ndef c7, 1, 2, 3, 4\nmov o0, c[a0.x]\n", tokens,
+        error))
         << error;
     tokens.push_back(0xDEADBEEFu); // past the end token: never read
     platform::gl::ShaderTranslation t;

@@ -61,7 +61,11 @@ struct SInstance
         GrannyFreeWorldPose(world);
         GrannyFreeModelInstance(instance);
     }
-    void Sample() { GrannySampleModelAnimationsAccelerated(instance, GrannyGetSourceSkeleton(instance)->BoneCount(), nullptr, local, world); }
+    void Sample()
+    {
+        GrannySampleModelAnimationsAccelerated(instance, GrannyGetSourceSkeleton(instance)->BoneCount(), nullptr, local,
+                                               world);
+    }
 
     granny_model_instance* instance;
     granny_world_pose* world;
@@ -73,10 +77,12 @@ std::vector<float> Deform(const granny_model* model, SInstance& pose)
 {
     const granny_mesh* mesh = model->Meshes[0];
     granny_mesh_binding* binding = GrannyNewMeshBinding(mesh, model->Skeleton, model->Skeleton);
-    granny_mesh_deformer* deformer = GrannyNewMeshDeformer(GrannyGetMeshVertexType(mesh), GrannyPNT332VertexType, GrannyDeformPositionNormal, 0);
+    granny_mesh_deformer* deformer =
+        GrannyNewMeshDeformer(GrannyGetMeshVertexType(mesh), GrannyPNT332VertexType, GrannyDeformPositionNormal, 0);
     std::vector<float> out(size_t(GrannyGetMeshVertexCount(mesh)) * 8);
-    GrannyDeformVertices(deformer, GrannyGetMeshBindingToBoneIndices(binding), GrannyGetWorldPoseComposite4x4Array(pose.world),
-                         GrannyGetMeshVertexCount(mesh), GrannyGetMeshVertices(mesh), out.data());
+    GrannyDeformVertices(deformer, GrannyGetMeshBindingToBoneIndices(binding),
+                         GrannyGetWorldPoseComposite4x4Array(pose.world), GrannyGetMeshVertexCount(mesh),
+                         GrannyGetMeshVertices(mesh), out.data());
     GrannyFreeMeshDeformer(deformer);
     GrannyFreeMeshBinding(binding);
     return out;
@@ -117,7 +123,8 @@ TEST(GrannyRuntime, ReadsABoxModelWithItsMaterial)
     ASSERT_EQ(mesh->MaterialBindings.size(), 1u);
     const granny_material* material = mesh->MaterialBindings[0].Material;
     ASSERT_NE(GrannyGetMaterialTextureByType(material, GrannyDiffuseColorTexture), nullptr);
-    EXPECT_EQ(GrannyGetMaterialTextureByType(material, GrannyDiffuseColorTexture)->FromFileName, "d:\\quor vuva\\crate.dds");
+    EXPECT_EQ(GrannyGetMaterialTextureByType(material, GrannyDiffuseColorTexture)->FromFileName,
+              "d:\\quor vuva\\crate.dds");
     EXPECT_EQ(GrannyGetMaterialTextureByType(material, GrannySecondTexture), nullptr);
     EXPECT_EQ(GrannyConvertSingleObjectToInt32(GrannyFindMatchingMember(material, "Two-sided")), 1);
     ASSERT_EQ(mesh->BoneBindings.size(), 1u);
@@ -210,17 +217,20 @@ TEST(GrannyRuntime, BadFilesAreRefused)
         {"joint past the skin", modelwriter::WriteModel(badJoint)},
         {"truncated", truncated},
         {"wrong magic", notGltf},
-        {"external buffer", GlbFromJson(R"({"asset":{"version":"2.0"},"buffers":[{"uri":"/etc/passwd","byteLength":4}]})")},
+        {"external buffer",
+         GlbFromJson(R"({"asset":{"version":"2.0"},"buffers":[{"uri":"/etc/passwd","byteLength":4}]})")},
         {"accessor past its buffer",
-         GlbFromJson(R"({"asset":{"version":"2.0"},"buffers":[{"uri":"data:application/octet-stream;base64,AAAAAA==","byteLength":4}],)"
-                     R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":4}],)"
-                     R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"}],)"
-                     R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"nodes":[{"mesh":0}],"scenes":[{"nodes":[0]}]})")},
+         GlbFromJson(
+             R"({"asset":{"version":"2.0"},"buffers":[{"uri":"data:application/octet-stream;base64,AAAAAA==","byteLength":4}],)"
+             R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":4}],)"
+             R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"}],)"
+             R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"nodes":[{"mesh":0}],"scenes":[{"nodes":[0]}]})")},
         {"node cycle", GlbFromJson(R"({"asset":{"version":"2.0"},"nodes":[{"children":[1]},{"children":[0]}]})")},
     };
     std::vector<std::string> messages;
-    GrannySetLogCallback([](const char* message, void* user) { static_cast<std::vector<std::string>*>(user)->push_back(message); },
-                         &messages);
+    GrannySetLogCallback(
+        [](const char* message, void* user) { static_cast<std::vector<std::string>*>(user)->push_back(message); },
+        &messages);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);

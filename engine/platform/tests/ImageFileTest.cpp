@@ -17,7 +17,8 @@ void Put16(std::vector<uint8_t>& bytes, uint16_t value)
 }
 
 // An uncompressed true-colour TGA; `pixels` are ARGB rows, top row first.
-std::vector<uint8_t> MakeTGA(uint16_t width, uint16_t height, const std::vector<uint32_t>& pixels, bool alpha, bool topDown)
+std::vector<uint8_t> MakeTGA(uint16_t width, uint16_t height, const std::vector<uint32_t>& pixels, bool alpha,
+                             bool topDown)
 {
     std::vector<uint8_t> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     Put16(bytes, width);
@@ -129,9 +130,8 @@ TEST(ImageFile, RefusesWhatIsNoPicture)
 // icon file whose element of length 0 would keep DevIL's icon reader going round for ever.
 TEST(ImageFile, RefusesKindsTheClientDoesNotRead)
 {
-    const std::vector<uint8_t> gif = {'G',  'I',  'F',  '8',  '9',  'a',  1,    0,    1,    0,    0x80, 0,
-                                      0,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0x2C, 0,    0,    0,    0,
-                                      1,    0,    1,    0,    0,    2,    2,    0x44, 1,    0,    0x3B};
+    const std::vector<uint8_t> gif = {'G',  'I',  'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0,    0, 0, 0xFF, 0xFF,
+                                      0xFF, 0x2C, 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 0x44, 1, 0, 0x3B};
     std::vector<uint8_t> icon = {'i', 'c', 'n', 's', 0, 0, 0, 64, 'A', 'B', 'C', 'D', 0, 0, 0, 0};
     icon.resize(64, 0);
     for (const std::vector<uint8_t>* file : {&gif, static_cast<const std::vector<uint8_t>*>(&icon)})
@@ -159,7 +159,7 @@ TEST(ImageFile, RefusesJpegFilesCutShort)
     EXPECT_TRUE(platform::DecodeImageFromMemory(trailing.data(), trailing.size(), &info, &argb))
         << "bytes after the end marker are not read";
 
-    const std::vector<uint8_t> headerOnly = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x47, 'I', 'F', '8', 'J',
+    const std::vector<uint8_t> headerOnly = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x47, 'I',  'F',  '8',  'J',
                                              'F',  'I',  'F',  0x00, 0x01, 0x01, 0xFF, 0xD8, 0x00, 0x00};
     EXPECT_FALSE(platform::DecodeImageFromMemory(headerOnly.data(), headerOnly.size(), &info, &argb));
     for (const size_t cut : {size_t(2), size_t(20), whole.size() / 2, whole.size() - 2})

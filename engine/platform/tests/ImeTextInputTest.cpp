@@ -90,7 +90,10 @@ protected:
         event.key.repeat = repeat ? 1 : 0;
         return Send(event);
     }
-    void End() { ime::DispatchTextEditing(Window(), "", 0, 0, [](HWND, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; }); }
+    void End()
+    {
+        ime::DispatchTextEditing(Window(), "", 0, 0, [](HWND, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; });
+    }
 
     char windowKey = 0;
     std::vector<Seen> seen;
@@ -107,16 +110,21 @@ TEST_F(TextEvents, TypedTextBecomesCharactersAndResultsInOrder)
         std::vector<Seen> expected;
     } cases[] = {
         {0, "ab", {{WM_CHAR, 'a', 1, {}, {}}, {WM_CHAR, 'b', 1, {}, {}}}},
-        {0, "a\xC3\xA9" "b",
+        {0,
+         "a\xC3\xA9"
+         "b",
          {{WM_CHAR, 'a', 1, {}, {}},
           {WM_IME_COMPOSITION, 0, ime::kResultString, u"\u00E9", {}},
           {WM_CHAR, 'b', 1, {}, {}}}},
         {1252, "\xC3\xA9", {{WM_CHAR, 0xE9, 1, {}, {}}}},
         {1252, "\xEA\xB0\x80\xEB\x82\x98", {{WM_IME_COMPOSITION, 0, ime::kResultString, u"\uAC00\uB098", {}}}},
         // Bytes that are no UTF-8 become replacement characters, never a read past the text.
-        {0, "\xFF" "a\xE0\x80", {{WM_IME_COMPOSITION, 0, ime::kResultString, u"\uFFFD", {}},
-                                 {WM_CHAR, 'a', 1, {}, {}},
-                                 {WM_IME_COMPOSITION, 0, ime::kResultString, u"\uFFFD\uFFFD", {}}}},
+        {0,
+         "\xFF"
+         "a\xE0\x80",
+         {{WM_IME_COMPOSITION, 0, ime::kResultString, u"\uFFFD", {}},
+          {WM_CHAR, 'a', 1, {}, {}},
+          {WM_IME_COMPOSITION, 0, ime::kResultString, u"\uFFFD\uFFFD", {}}}},
         {0, "\xF0\x9F\x98\x80", {{WM_IME_COMPOSITION, 0, ime::kResultString, u"\U0001F600", {}}}},
     };
     for (const auto& c : cases)
@@ -199,7 +207,7 @@ TEST_F(TextEvents, EditingKeysBecomeCharacters)
         uintptr_t character;
     } cases[] = {
         {SDLK_BACKSPACE, 0, true, 8}, {SDLK_TAB, KMOD_SHIFT, true, 9}, {SDLK_RETURN, 0, true, 13},
-        {SDLK_KP_ENTER, 0, true, 13}, {SDLK_ESCAPE, 0, true, 27},     {SDLK_RETURN, KMOD_LALT, false, 0},
+        {SDLK_KP_ENTER, 0, true, 13}, {SDLK_ESCAPE, 0, true, 27},      {SDLK_RETURN, KMOD_LALT, false, 0},
         {SDLK_a, 0, false, 0},
     };
     for (const auto& c : cases)

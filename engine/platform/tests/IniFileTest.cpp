@@ -20,8 +20,9 @@ TEST(IniFile, LooksUpKeysBySectionWithoutCase)
         const char* key;
         const char* value;
     } cases[] = {
-        {"quor", "app_name", "Varek Two"}, {"QUOR", "quoted", "  spaced  "}, {"en", "APP_NAME", "English"},
-        {"en", "missing", ""},             {"none", "APP_NAME", ""},        {"", "top", ""},
+        {"quor", "app_name", "Varek Two"}, {"QUOR", "quoted", "  spaced  "},
+        {"en", "APP_NAME", "English"},     {"en", "missing", ""},
+        {"none", "APP_NAME", ""},          {"", "top", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::ReadIniStringFromText(text, c.section, c.key), c.value) << c.section << "/" << c.key;

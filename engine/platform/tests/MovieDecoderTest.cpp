@@ -40,7 +40,8 @@ class MovieDecoderTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() / ("platform_movie_test_" + std::to_string(std::random_device{}()));
+        m_folder =
+            std::filesystem::temp_directory_path() / ("platform_movie_test_" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(m_folder);
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
@@ -52,8 +53,9 @@ protected:
 TEST_F(MovieDecoderTest, DecodesEveryFrameWithItsColoursAndTimes)
 {
     const std::string path = PathOf("three.avi");
-    ASSERT_TRUE(platform::WriteMovie(path, 32, 24, 10,
-                                     {SplitFrame(32, 24, kRed, kBlue), SplitFrame(32, 24, kGreen, kRed), SplitFrame(32, 24, kBlue, kGreen)}));
+    ASSERT_TRUE(platform::WriteMovie(
+        path, 32, 24, 10,
+        {SplitFrame(32, 24, kRed, kBlue), SplitFrame(32, 24, kGreen, kRed), SplitFrame(32, 24, kBlue, kGreen)}));
     platform::MovieDecoder decoder;
     ASSERT_TRUE(decoder.OpenFile(path));
     EXPECT_EQ(decoder.GetWidth(), 32);
@@ -77,7 +79,8 @@ TEST_F(MovieDecoderTest, DecodesEveryFrameWithItsColoursAndTimes)
 
 TEST_F(MovieDecoderTest, RefusesWhatIsNotAPlayableMovie)
 {
-    std::ofstream(PathOf("noise.avi"), std::ios::binary) << std::string("RIFF\x10\0\0\0AVI junk that is not a movie", 36);
+    std::ofstream(PathOf("noise.avi"), std::ios::binary)
+        << std::string("RIFF\x10\0\0\0AVI junk that is not a movie", 36);
     std::ofstream(PathOf("empty.mpg"), std::ios::binary);
     platform::MovieDecoder decoder;
     for (const char* name : {"missing.avi", "noise.avi", "empty.mpg"})
@@ -150,7 +153,8 @@ TEST_F(MovieDecoderTest, PicturesAndSoundComeOutTogetherWhenAskedFor)
     for (int i = 0; i < 2400; ++i)
         tone.samples.push_back(int16_t(i % 50 < 25 ? 6000 : -6000));
     const std::string path = PathOf("both.avi");
-    ASSERT_TRUE(platform::WriteMovie(path, 16, 16, 10, std::vector<std::vector<uint32_t>>(3, SplitFrame(16, 16, kRed, kBlue)), &tone));
+    ASSERT_TRUE(platform::WriteMovie(path, 16, 16, 10,
+                                     std::vector<std::vector<uint32_t>>(3, SplitFrame(16, 16, kRed, kBlue)), &tone));
 
     platform::MovieDecoder decoder;
     ASSERT_TRUE(decoder.OpenFile(path, true));
@@ -217,7 +221,8 @@ TEST_F(MovieDecoderTest, SoundOnlySourcesOpenWithTheirSound)
     {
         const std::vector<uint8_t> wave = sound_fixtures::MakeWave(c.channels, c.rate, c.frames);
         const std::string path = PathOf("radio.wav");
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
 
         platform::MovieDecoder decoder;
         EXPECT_FALSE(decoder.OpenFile(path)) << "no pictures: refused for the pictures alone";

@@ -67,17 +67,19 @@ TEST_P(ProgramModuleRefusal, GivesNothingWithOneLogLine)
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), refusal.lines) << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProgramModuleRefusal,
-    // A module that cannot serve is said once, however often it is asked for.
-    testing::Values(Refusal{"client_missing_module.so", 1, "is in none of the module folders", 1},
-                    Refusal{"client_test_module.so", TestModuleApi::kVersion + 1, "does not serve interface version 8", 1},
-                    Refusal{"client_entryless_module.so", 1, "has no entry ClientModuleApi", 1},
-                    // Only file names: no folder step can lead out of the module folders.
-                    Refusal{"../modules/client_test_module.so", TestModuleApi::kVersion, "is not a plain module file name", 2},
-                    Refusal{"/tmp/client_test_module.so", TestModuleApi::kVersion, "is not a plain module file name", 2},
-                    Refusal{"..", TestModuleApi::kVersion, "is not a plain module file name", 2},
-                    Refusal{"", TestModuleApi::kVersion, "is not a plain module file name", 2}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramModuleRefusal,
+                         // A module that cannot serve is said once, however often it is asked for.
+                         testing::Values(Refusal{"client_missing_module.so", 1, "is in none of the module folders", 1},
+                                         Refusal{"client_test_module.so", TestModuleApi::kVersion + 1,
+                                                 "does not serve interface version 8", 1},
+                                         Refusal{"client_entryless_module.so", 1, "has no entry ClientModuleApi", 1},
+                                         // Only file names: no folder step can lead out of the module folders.
+                                         Refusal{"../modules/client_test_module.so", TestModuleApi::kVersion,
+                                                 "is not a plain module file name", 2},
+                                         Refusal{"/tmp/client_test_module.so", TestModuleApi::kVersion,
+                                                 "is not a plain module file name", 2},
+                                         Refusal{"..", TestModuleApi::kVersion, "is not a plain module file name", 2},
+                                         Refusal{"", TestModuleApi::kVersion, "is not a plain module file name", 2}));
 
 // Run alone in a child process (below), so no earlier test has opened a movie.
 TEST(ProgramModuleProbe, DISABLED_FfmpegIsMappedOnlyOnceAMovieIsUsed)

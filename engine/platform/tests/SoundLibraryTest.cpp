@@ -174,7 +174,8 @@ TEST(SoundFile, WithoutCallbacksReadsTheDiskBelowTheWorkingFolderOnly)
     std::filesystem::current_path(root / "work");
     const std::vector<uint8_t> wave = MakeWave(1, 8000, 10);
     for (const auto& path : {root / "work" / "sound" / "a.wav", root / "outside.wav"})
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
 
     const struct
     {

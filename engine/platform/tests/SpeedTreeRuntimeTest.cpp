@@ -120,7 +120,8 @@ TEST_F(SpeedTreeRuntimeTest, BrokenFilesAreRefusedWithAReason)
         {patched(8, {nanBytes[0], nanBytes[1], nanBytes[2], nanBytes[3]}), "bounding box is not a number"},
         {described([](STreeDescription& d) { d.bounds[0] = 500.0f; }), "bounding box minimum above its maximum"},
         {described([](STreeDescription& d) { d.branchTexture.assign(260, 'x'); }), "branch texture name too long"},
-        {described([](STreeDescription& d) { d.compositeTexture = std::string("a\0b", 3); }), "composite texture name holds a zero byte"},
+        {described([](STreeDescription& d) { d.compositeTexture = std::string("a\0b", 3); }),
+         "composite texture name holds a zero byte"},
         {described([](STreeDescription& d) { d.leafTextures.assign(9, "l.tga"); }), "leaf texture out of range"},
         {described([](STreeDescription& d) { d.trunkHeight = 0.0f; }), "trunk height out of range"},
         {described([](STreeDescription& d) { d.sides = 2; }), "sides out of range"},
@@ -241,7 +242,8 @@ TEST_F(SpeedTreeRuntimeTest, LevelOfDetailSelectsTheLevelAndDropsToBillboards)
         float lod;
         bool drop;
         int32_t level;
-    } cases[] = {{1.0f, false, 0}, {0.5f, false, 1}, {0.2f, false, 2}, {0.0f, false, 2}, {0.1f, true, 2}, {0.0f, true, -1}};
+    } cases[] = {{1.0f, false, 0}, {0.5f, false, 1}, {0.2f, false, 2},
+                 {0.0f, false, 2}, {0.1f, true, 2},  {0.0f, true, -1}};
     for (const auto& c : cases)
     {
         CSpeedTreeRT::SetDropToBillboard(c.drop);
@@ -347,7 +349,8 @@ TEST_F(SpeedTreeRuntimeTest, LoadingByNameReadsRelativeFilesOnly)
 
     CSpeedTreeRT tree;
     EXPECT_TRUE(tree.LoadTree("trees\\oak.spt"));
-    for (const char* name : {"../speedtree_runtime_test/trees/oak.spt", "/etc/passwd", "c:\\trees\\oak.spt", "trees/../../x", ""})
+    for (const char* name :
+         {"../speedtree_runtime_test/trees/oak.spt", "/etc/passwd", "c:\\trees\\oak.spt", "trees/../../x", ""})
     {
         EXPECT_FALSE(tree.LoadTree(name)) << name;
         EXPECT_EQ(std::string(CSpeedTreeRT::GetCurrentError()).rfind("refused tree file name", 0), 0u) << name;

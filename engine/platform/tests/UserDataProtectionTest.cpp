@@ -54,7 +54,9 @@ TEST_F(UserDataProtectionTest, TheKeyFileIsMadeOnceAndKeptPrivate)
     ASSERT_TRUE(platform::ProtectUserData("x"));
     const std::string keyFile = platform::UserProtectionKeyFile();
     EXPECT_EQ(keyFile, (m_root / "sorel105" / "protect.key").string());
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(keyFile.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(info.st_size, 32);
@@ -75,8 +77,8 @@ TEST_F(UserDataProtectionTest, TextsThatAreNotProtectedValuesAreRefused)
     const std::string sealed = *platform::ProtectUserData("secret");
     std::string flipped = sealed;
     flipped[20] = flipped[20] == 'A' ? 'B' : 'A';
-    const std::string texts[] = {"", "plain password", "cGxhaW4=", "abcd", sealed.substr(0, sealed.size() - 4),
-                                 flipped, sealed + "====", " " + sealed};
+    const std::string texts[] = {"",      "plain password", "cGxhaW4=",  "abcd", sealed.substr(0, sealed.size() - 4),
+                                 flipped, sealed + "====",  " " + sealed};
     for (const std::string& text : texts)
         EXPECT_FALSE(platform::UnprotectUserData(text)) << text;
 }
@@ -91,7 +93,7 @@ TEST_F(UserDataProtectionTest, AChangedProtectedValueKeepsItsFormAPlainOneHasNon
         std::string text;
         bool form;
     };
-    const Case cases[] = {{sealed, true},       {damaged, true}, {std::string(sealed.size() - 1, 'A'), false},
+    const Case cases[] = {{sealed, true},        {damaged, true}, {std::string(sealed.size() - 1, 'A'), false},
                           {"a password", false}, {"", false},     {std::string(16, 'p'), false}};
     for (const Case& c : cases)
         EXPECT_EQ(platform::HasProtectedForm(c.text), c.form) << c.text;

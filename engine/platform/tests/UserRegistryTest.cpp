@@ -81,8 +81,8 @@ TEST_F(UserRegistryTest, DeletingFromAMissingKeyCreatesTheKey)
 
 TEST_F(UserRegistryTest, AnyTextSurvivesTheFile)
 {
-    const std::string texts[] = {"", "tab\there", "line\nfeed\r", "back\\slash\\t", std::string("nul\0byte", 8),
-                                 "\xff\xfe code page bytes"};
+    const std::string texts[] = {
+        "", "tab\there", "line\nfeed\r", "back\\slash\\t", std::string("nul\0byte", 8), "\xff\xfe code page bytes"};
     for (const std::string& text : texts)
     {
         ASSERT_TRUE(platform::WriteUserRegistryValue("K\\with\ttab", "name\nwith line", text));
@@ -93,7 +93,9 @@ TEST_F(UserRegistryTest, AnyTextSurvivesTheFile)
 TEST_F(UserRegistryTest, TheFileAndItsFolderAreTheUsersAlone)
 {
     ASSERT_TRUE(platform::WriteUserRegistryValue("SOFTWARE\\Varek2", "CameraDistanceIndex", "2"));
-    struct stat file{}, folder{};
+    struct stat file
+    {
+    }, folder{};
     ASSERT_EQ(::stat(platform::UserRegistryFile().c_str(), &file), 0);
     ASSERT_EQ(::stat((m_root / "sorel105").c_str(), &folder), 0);
     EXPECT_EQ(file.st_mode & 0777, 0600u);

@@ -15,7 +15,8 @@ class WholeFileTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() / ("platform_whole_file_" + std::to_string(std::random_device{}()));
+        m_folder =
+            std::filesystem::temp_directory_path() / ("platform_whole_file_" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(m_folder);
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }

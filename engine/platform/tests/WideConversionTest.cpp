@@ -8,9 +8,11 @@ namespace
 {
 std::u16string ToWide(unsigned codePage, const std::string& bytes)
 {
-    const int needed = platform::MultiByteToWideChar(codePage, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    const int needed =
+        platform::MultiByteToWideChar(codePage, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
     std::u16string wide(needed, u'\0');
-    const int written = platform::MultiByteToWideChar(codePage, bytes.data(), static_cast<int>(bytes.size()), wide.data(), needed);
+    const int written =
+        platform::MultiByteToWideChar(codePage, bytes.data(), static_cast<int>(bytes.size()), wide.data(), needed);
     EXPECT_EQ(written, needed);
     return wide;
 }
@@ -19,8 +21,8 @@ std::string ToNarrow(unsigned codePage, const std::u16string& text, bool* usedDe
 {
     const int needed = platform::WideCharToMultiByte(codePage, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::string narrow(needed, '\0');
-    const int written = platform::WideCharToMultiByte(codePage, text.data(), static_cast<int>(text.size()), narrow.data(),
-                                                      needed, nullptr, usedDefault);
+    const int written = platform::WideCharToMultiByte(codePage, text.data(), static_cast<int>(text.size()),
+                                                      narrow.data(), needed, nullptr, usedDefault);
     EXPECT_EQ(written, needed);
     return narrow;
 }
@@ -35,15 +37,9 @@ struct TRoundTrip
 TEST(WideConversion, ConvertsEachCodePageBothWays)
 {
     const TRoundTrip cases[] = {
-        {1252, "caf\xE9 \x80", u"café €"},
-        {1254, "\xFD\xF0\xFE", u"ığş"},
-        {1251, "\xCF\xF0\xE8", u"При"},
-        {1256, "\xE1\xC7", u"\u0644\u0627"},
-        {874, "\xA1", u"\u0E01"},
-        {932, "\x82\xA0", u"\u3042"},
-        {936, "\xC4\xE3", u"\u4F60"},
-        {949, "\xC7\xD1", u"\uD55C"},
-        {950, "\xA4\xA4", u"\u4E2D"},
+        {1252, "caf\xE9 \x80", u"café €"},   {1254, "\xFD\xF0\xFE", u"ığş"}, {1251, "\xCF\xF0\xE8", u"При"},
+        {1256, "\xE1\xC7", u"\u0644\u0627"}, {874, "\xA1", u"\u0E01"},       {932, "\x82\xA0", u"\u3042"},
+        {936, "\xC4\xE3", u"\u4F60"},        {949, "\xC7\xD1", u"\uD55C"},   {950, "\xA4\xA4", u"\u4E2D"},
         {65001, "\xE2\x82\xAC", u"€"},
     };
     for (const TRoundTrip& c : cases)
@@ -62,8 +58,8 @@ TEST(WideConversion, AsciiTextDecodesAsTheConverterDoes)
     std::string ascii;
     for (int byte = 0; byte < 128; ++byte)
         ascii.push_back(static_cast<char>(byte));
-    for (unsigned codePage : {874u, 932u, 936u, 949u, 950u, 1250u, 1251u, 1252u, 1253u, 1254u, 1255u, 1256u, 1257u,
-                              1258u, 65001u})
+    for (unsigned codePage :
+         {874u, 932u, 936u, 949u, 950u, 1250u, 1251u, 1252u, 1253u, 1254u, 1255u, 1256u, 1257u, 1258u, 65001u})
     {
         SCOPED_TRACE(codePage);
         const std::u16string fast = ToWide(codePage, ascii);
@@ -98,7 +94,9 @@ TEST(WideConversion, LeadByteAtTheEndDoesNotReadPastTheText)
 
 TEST(WideConversion, InvalidBytesBecomeQuestionMarks)
 {
-    EXPECT_EQ(ToWide(65001, "a\xFF" "b"), u"a?b");
+    EXPECT_EQ(ToWide(65001, "a\xFF"
+                            "b"),
+              u"a?b");
 }
 
 TEST(WideConversion, UnrepresentableCharactersUseTheDefault)
@@ -128,7 +126,8 @@ TEST(WideConversion, UnknownCodePagesConvertNothing)
 
 TEST(WideConversion, CharNextStepsOverDoubleByteCharacters)
 {
-    const char text[] = "\x82\xA0" "a\x82";
+    const char text[] = "\x82\xA0"
+                        "a\x82";
     const char* p = platform::CharNextExA(932, text);
     EXPECT_EQ(p, text + 2);
     p = platform::CharNextExA(932, p);

@@ -57,8 +57,8 @@ void Convert(iconv_t cd, const char* input, size_t inputSize, std::string& outpu
         char* out = chunk;
         size_t outLeft = sizeof(chunk);
         const bool flushing = inLeft == 0;
-        const size_t result = flushing ? iconv(cd, nullptr, nullptr, &out, &outLeft)
-                                       : iconv(cd, &in, &inLeft, &out, &outLeft);
+        const size_t result =
+            flushing ? iconv(cd, nullptr, nullptr, &out, &outLeft) : iconv(cd, &in, &inLeft, &out, &outLeft);
         const int error = result == static_cast<size_t>(-1) ? errno : 0;
         output.append(chunk, out - chunk);
         if (error == E2BIG)
@@ -165,7 +165,6 @@ bool IsAscii(const char* bytes, size_t size)
             return false;
     return true;
 }
-
 
 } // namespace
 

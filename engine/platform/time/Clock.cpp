@@ -22,8 +22,8 @@ uint32_t SteadyMilliseconds()
 
 uint32_t MillisecondClock()
 {
-    const uint32_t steady = s_held.load(std::memory_order_acquire) ? s_heldAt.load(std::memory_order_relaxed)
-                                                                    : SteadyMilliseconds();
+    const uint32_t steady =
+        s_held.load(std::memory_order_acquire) ? s_heldAt.load(std::memory_order_relaxed) : SteadyMilliseconds();
     return steady + s_offset.load(std::memory_order_relaxed);
 }
 

@@ -95,15 +95,9 @@ void TranslateWindowEvent(const SDL_WindowEvent& event)
     {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        QueueSize(*record, SIZE_RESTORED);
-        break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-        QueueSize(*record, SIZE_MINIMIZED);
-        break;
-    case SDL_WINDOWEVENT_MAXIMIZED:
-        QueueSize(*record, SIZE_MAXIMIZED);
-        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: QueueSize(*record, SIZE_RESTORED); break;
+    case SDL_WINDOWEVENT_MINIMIZED: QueueSize(*record, SIZE_MINIMIZED); break;
+    case SDL_WINDOWEVENT_MAXIMIZED: QueueSize(*record, SIZE_MAXIMIZED); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         KeyboardOnFocusChange(true);
         Queue(record->window, WM_ACTIVATEAPP, 1, 0);
@@ -112,14 +106,9 @@ void TranslateWindowEvent(const SDL_WindowEvent& event)
         KeyboardOnFocusChange(false);
         Queue(record->window, WM_ACTIVATEAPP, 0, 0);
         break;
-    case SDL_WINDOWEVENT_ENTER:
-        Queue(record->window, WM_SETCURSOR, 0, 0);
-        break;
-    case SDL_WINDOWEVENT_CLOSE:
-        Queue(record->window, WM_CLOSE, 0, 0);
-        break;
-    default:
-        break;
+    case SDL_WINDOWEVENT_ENTER: Queue(record->window, WM_SETCURSOR, 0, 0); break;
+    case SDL_WINDOWEVENT_CLOSE: Queue(record->window, WM_CLOSE, 0, 0); break;
+    default: break;
     }
 }
 
@@ -148,10 +137,11 @@ void TranslateText(const SDL_Event& event, Uint32 windowId)
     SWindowRecord* record = RecordForWindowId(windowId);
     if (!record)
         return;
-    ime::DispatchTextEvent(event, record->window, [](HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam) -> intptr_t {
-        Queue(window, message, wParam, lParam);
-        return 0;
-    });
+    ime::DispatchTextEvent(event, record->window,
+                           [](HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam) -> intptr_t {
+                               Queue(window, message, wParam, lParam);
+                               return 0;
+                           });
 }
 
 void TranslateMouseButton(const SDL_MouseButtonEvent& event)
@@ -164,9 +154,18 @@ void TranslateMouseButton(const SDL_MouseButtonEvent& event)
     UINT message = 0;
     switch (event.button)
     {
-    case SDL_BUTTON_LEFT: message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP; record->buttons[0] = down; break;
-    case SDL_BUTTON_RIGHT: message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP; record->buttons[1] = down; break;
-    case SDL_BUTTON_MIDDLE: message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; record->buttons[2] = down; break;
+    case SDL_BUTTON_LEFT:
+        message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        record->buttons[0] = down;
+        break;
+    case SDL_BUTTON_RIGHT:
+        message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        record->buttons[1] = down;
+        break;
+    case SDL_BUTTON_MIDDLE:
+        message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+        record->buttons[2] = down;
+        break;
     default: return;
     }
     Queue(record->window, message, 0, MAKELPARAM(event.x, event.y));
@@ -559,7 +558,8 @@ HCURSOR LoadCursorResource(int resourceId)
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, picture.hotX, picture.hotY);
     SDL_FreeSurface(surface);
     if (!cursor)
-        SDL_Log("cursor %d cannot be created (video driver %s): %s", resourceId, SDL_GetCurrentVideoDriver(), SDL_GetError());
+        SDL_Log("cursor %d cannot be created (video driver %s): %s", resourceId, SDL_GetCurrentVideoDriver(),
+                SDL_GetError());
     return reinterpret_cast<HCURSOR>(cursor);
 }
 

@@ -15,13 +15,10 @@ int BitsPerPixel(Uint32 format)
 {
     switch (format)
     {
-    case SDL_PIXELFORMAT_RGB565:
-        return 16;
+    case SDL_PIXELFORMAT_RGB565: return 16;
     case SDL_PIXELFORMAT_RGB888:
-    case SDL_PIXELFORMAT_ARGB8888:
-        return 32;
-    default:
-        return 0;
+    case SDL_PIXELFORMAT_ARGB8888: return 32;
+    default: return 0;
     }
 }
 } // namespace

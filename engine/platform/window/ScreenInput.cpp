@@ -114,8 +114,8 @@ public:
         {
             int screenX = 0, screenY = 0;
             Window child = 0;
-            XTranslateCoordinates(m_display.get(), m_window, DefaultRootWindow(m_display.get()), x, y, &screenX, &screenY,
-                                  &child);
+            XTranslateCoordinates(m_display.get(), m_window, DefaultRootWindow(m_display.get()), x, y, &screenX,
+                                  &screenY, &child);
             test.motion(m_display.get(), DefaultScreen(m_display.get()), screenX, screenY, CurrentTime);
             XFlush(m_display.get());
             return;
@@ -177,7 +177,6 @@ bool ClickWindowWithTitle(const char* title, int x, int y)
     window.Click(x, y);
     return true;
 }
-
 
 bool PressKeyInWindowWithTitle(const char* title, const char* keyName)
 {

@@ -105,17 +105,32 @@ enum EVirtualKey : uint16_t
     VK_SCROLL = 0x91,
 };
 
-constexpr uint16_t LOWORD(uintptr_t value) { return static_cast<uint16_t>(value & 0xFFFF); }
-constexpr uint16_t HIWORD(uintptr_t value) { return static_cast<uint16_t>((value >> 16) & 0xFFFF); }
+constexpr uint16_t LOWORD(uintptr_t value)
+{
+    return static_cast<uint16_t>(value & 0xFFFF);
+}
+constexpr uint16_t HIWORD(uintptr_t value)
+{
+    return static_cast<uint16_t>((value >> 16) & 0xFFFF);
+}
 constexpr LPARAM MAKELPARAM(int low, int high)
 {
     return static_cast<LPARAM>(static_cast<uint32_t>(static_cast<uint16_t>(low)) |
                                (static_cast<uint32_t>(static_cast<uint16_t>(high)) << 16));
 }
 // The signed client coordinates packed into a mouse message's lParam.
-constexpr int GET_X_LPARAM(LPARAM lParam) { return static_cast<int16_t>(LOWORD(static_cast<uintptr_t>(lParam))); }
-constexpr int GET_Y_LPARAM(LPARAM lParam) { return static_cast<int16_t>(HIWORD(static_cast<uintptr_t>(lParam))); }
+constexpr int GET_X_LPARAM(LPARAM lParam)
+{
+    return static_cast<int16_t>(LOWORD(static_cast<uintptr_t>(lParam)));
+}
+constexpr int GET_Y_LPARAM(LPARAM lParam)
+{
+    return static_cast<int16_t>(HIWORD(static_cast<uintptr_t>(lParam)));
+}
 // The signed wheel delta in the high word of WM_MOUSEWHEEL's wParam.
-constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM wParam) { return static_cast<int16_t>(HIWORD(wParam)); }
+constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM wParam)
+{
+    return static_cast<int16_t>(HIWORD(wParam));
+}
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);

@@ -56,7 +56,8 @@ Window FindShownWindow(Display* display, Window parent, const std::string& title
     for (unsigned int i = 0; i < count && !found; ++i)
     {
         XWindowAttributes attributes;
-        const bool shown = XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable;
+        const bool shown =
+            XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable;
         if (shown && WindowTitle(display, children[i]) == title)
             found = children[i];
         else if (depth > 0)

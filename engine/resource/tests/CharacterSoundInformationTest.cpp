@@ -31,10 +31,10 @@ TEST_F(CharacterSoundInformation, SavedFileLoadsBack)
     const TSoundDataVector list = {{0.25f, "sound/swing.wav"}, {1.5f, "sound/hit 2.wav"}};
     ASSERT_TRUE(SaveCharacterSoundInformation("attack.msa", list));
     EXPECT_EQ(TestFolder::Read("attack.msa"), "ScriptType        CharacterSoundInformation\n"
-                                               "\n"
-                                               "SoundDataCount    2\n"
-                                               "SoundData00       0.250000 \"sound/swing.wav\"\n"
-                                               "SoundData01       1.500000 \"sound/hit 2.wav\"\n");
+                                              "\n"
+                                              "SoundDataCount    2\n"
+                                              "SoundData00       0.250000 \"sound/swing.wav\"\n"
+                                              "SoundData01       1.500000 \"sound/hit 2.wav\"\n");
     TSoundDataVector loaded;
     ASSERT_TRUE(LoadCharacterSoundInformation("attack.msa", &loaded, "d:/ymir work/"));
     EXPECT_EQ(GetCharacterSoundInformationMessage(), "attack.msa Loaded");
@@ -57,7 +57,8 @@ TEST_F(CharacterSoundInformation, BrokenFilesFailWithTheirMessage)
          "motion.msa File format error: sounddata01 Unable to find", 2},
         {"entry with the time alone", "SoundDataCount 1\nSoundData00 0.5\n",
          "motion.msa File format error: The size of the vector is not 2", 1},
-        {"no count", "ScriptType CharacterSoundInformation\n", "motion.msa File format error, SoundDataCount Unable to find.", 0},
+        {"no count", "ScriptType CharacterSoundInformation\n",
+         "motion.msa File format error, SoundDataCount Unable to find.", 0},
         {"count far beyond the file", "SoundDataCount 2000000000\nSoundData00 0.5 \"a.wav\"\n",
          "motion.msa File format error: sounddata01 Unable to find", 1},
     };
@@ -100,7 +101,8 @@ TEST_F(CharacterSoundInformation, SaveThatCannotWriteItsFileFails)
     for (const std::string name : {"no/such/folder/x.msa", "/dev/full"})
     {
         std::string shown;
-        platform::SetMessageBoxHandler([&](const std::string& text, const std::string& caption, HWND) { shown = caption + ": " + text; });
+        platform::SetMessageBoxHandler(
+            [&](const std::string& text, const std::string& caption, HWND) { shown = caption + ": " + text; });
         EXPECT_FALSE(SaveCharacterSoundInformation(name.c_str(), {{0.5f, "a.wav"}}));
         // Back to what the test program shows: the text on the standard output.
         platform::SetMessageBoxHandler([](const std::string& text, const std::string& caption, HWND) {

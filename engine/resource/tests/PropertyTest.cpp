@@ -95,7 +95,8 @@ protected:
         std::filesystem::current_path(m_dir);
         m_packs = std::make_unique<CLumoPackManager>();
         m_properties = std::make_unique<CPropertyManager>();
-        platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, HWND) { m_boxes.push_back(text); });
+        platform::SetMessageBoxHandler(
+            [this](const std::string& text, const std::string&, HWND) { m_boxes.push_back(text); });
     }
     void TearDown() override
     {
@@ -235,8 +236,8 @@ TEST(PropertyRecords, Readers)
 
     TPropertyAmbience ambience;
     ASSERT_TRUE(ReadAmbienceProperty(MakeProperty("PropertyType Ambience\nPropertyName wind\nPlayType loop\n"
-                                                   "PlayInterval 2\nPlayIntervalVariation 0.5\n"
-                                                   "AmbienceSoundVector a.wav \"b c.wav\"\n"),
+                                                  "PlayInterval 2\nPlayIntervalVariation 0.5\n"
+                                                  "AmbienceSoundVector a.wav \"b c.wav\"\n"),
                                      ambience));
     EXPECT_EQ(ambience.AmbienceSoundVector, (std::vector<std::string>{"a.wav", "b c.wav"}));
     EXPECT_FLOAT_EQ(ambience.fMaxVolumeAreaPercentage, 0.0f);

@@ -263,8 +263,7 @@ TEST_F(PythonBindingTest, MoreArgumentKinds)
 
 TEST_F(PythonBindingTest, BindExactRefusesArgumentsBeyondTheFunctionsOwn)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"(1, 2)", "12"}, {"(1, 2, 3)", "None"}, {"(1,)", "None"}};
+    const std::pair<const char*, const char*> cases[] = {{"(1, 2)", "12"}, {"(1, 2, 3)", "None"}, {"(1,)", "None"}};
     for (const auto& [args, result] : cases)
         EXPECT_EQ(Call(scriptbind::BindExact<FailWithNone, Pair>, args), result) << args;
     EXPECT_EQ(Call(scriptbind::Bind<FailWithNone, Pair>, "(1, 2, 3)"), "12") << "Bind ignores extra arguments";
@@ -299,7 +298,8 @@ TEST_F(PythonBindingTest, BindLeadingReadsTheLeadKnowingHowManyArgumentsFollow)
     EXPECT_EQ(g_calls, (std::vector<std::string>{"lead before 1", "find first"}));
     g_calls.clear();
     EXPECT_EQ(Call(method, "(7, 8)"), "None");
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"lead before 1", "fail"})) << "the service is found after every argument";
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"lead before 1", "fail"}))
+        << "the service is found after every argument";
 }
 
 TEST_F(PythonBindingTest, FlagsReadANumberAndTruthsReadAnyObject)
@@ -307,8 +307,8 @@ TEST_F(PythonBindingTest, FlagsReadANumberAndTruthsReadAnyObject)
     constexpr PyCFunction readFlag = scriptbind::Bind<FailWithNone, FlagValue>;
     constexpr PyCFunction readTruth = scriptbind::Bind<FailWithNone, TruthValue>;
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"(0,)", "0", "0"}, {"(2,)", "1", "1"}, {"(True,)", "1", "1"},
-        {"('',)", "None", "0"}, {"('x',)", "None", "1"}, {"(None,)", "None", "0"}, {"([1],)", "None", "1"},
+        {"(0,)", "0", "0"},      {"(2,)", "1", "1"},       {"(True,)", "1", "1"},   {"('',)", "None", "0"},
+        {"('x',)", "None", "1"}, {"(None,)", "None", "0"}, {"([1],)", "None", "1"},
     };
     for (const auto& [args, asFlag, asTruth] : cases)
     {

@@ -99,7 +99,11 @@ TEST(ArgumentHelpers, FloatAcceptsIntegersAndFloats)
         const char* expression;
         bool ok;
         float value;
-    } cases[] = {{"3", true, 3.0f}, {"2.5", true, 2.5f}, {"'2.5'", false, 0.0f}, {"None", false, 0.0f}, {"10**400", false, 0.0f}};
+    } cases[] = {{"3", true, 3.0f},
+                 {"2.5", true, 2.5f},
+                 {"'2.5'", false, 0.0f},
+                 {"None", false, 0.0f},
+                 {"10**400", false, 0.0f}};
     for (const auto& c : cases)
     {
         Args args(c.expression);
@@ -122,7 +126,11 @@ TEST(ArgumentHelpers, StringAcceptsStrAndSubclassesOnly)
         const char* expression;
         bool ok;
         const char* bytes;
-    } cases[] = {{"'plain'", true, "plain"}, {"Name('sub')", true, "sub"}, {"b'bytes'", false, ""}, {"5", false, ""}, {"''", true, ""}};
+    } cases[] = {{"'plain'", true, "plain"},
+                 {"Name('sub')", true, "sub"},
+                 {"b'bytes'", false, ""},
+                 {"5", false, ""},
+                 {"''", true, ""}};
     for (const auto& c : cases)
     {
         Args args(c.expression);
@@ -195,14 +203,14 @@ protected:
     {
         TestInterpreter();
         ASSERT_TRUE(TestInterpreter().RunLine("class Handler:\n"
-                                           "    notcallable = 3\n"
-                                           "    def none(self): pass\n"
-                                           "    def zero(self): return 0\n"
-                                           "    def five(self, a=0, b=0): return 5 + a + b\n"
-                                           "    def text(self): return 'x'\n"
-                                           "    def boom(self): raise ValueError('boom')\n"
-                                           "    def leave(self): raise SystemExit(3)\n"
-                                           "handler = Handler()\n"));
+                                              "    notcallable = 3\n"
+                                              "    def none(self): pass\n"
+                                              "    def zero(self): return 0\n"
+                                              "    def five(self, a=0, b=0): return 5 + a + b\n"
+                                              "    def text(self): return 'x'\n"
+                                              "    def boom(self): raise ValueError('boom')\n"
+                                              "    def leave(self): raise SystemExit(3)\n"
+                                              "handler = Handler()\n"));
         m_handler = Eval("handler");
         SetExceptionSender(&m_sender);
     }
@@ -223,7 +231,7 @@ TEST_F(CallHelpers, BoolReportsTheHandlersAnswer)
         const char* method;
         bool called;
         bool answer;
-    } cases[] = {{"none", true, true}, {"zero", true, false}, {"five", true, true}, {"text", true, true},
+    } cases[] = {{"none", true, true},   {"zero", true, false},     {"five", true, true},         {"text", true, true},
                  {"boom", false, false}, {"missing", false, false}, {"notcallable", false, false}};
     for (const auto& c : cases)
     {

@@ -66,11 +66,17 @@ public:
     }
     bool IsDeviceOpen() const override { return deviceOpen; }
 
-    std::vector<std::string> EnumeratePositionalProviders() override { return deviceOpen ? providers : std::vector<std::string>{}; }
+    std::vector<std::string> EnumeratePositionalProviders() override
+    {
+        return deviceOpen ? providers : std::vector<std::string>{};
+    }
     bool OpenPositionalProvider(const std::string& name) override { return deviceOpen && (providerOpen = true); }
     void ClosePositionalProvider() override { providerOpen = false; }
     void SetListenerPosition(float x, float y, float z) override { listener = {x, y, z}; }
-    void SetListenerOrientation(float fx, float fy, float fz, float ux, float uy, float uz) override { orientation = {fx, fy, fz, ux, uy, uz}; }
+    void SetListenerOrientation(float fx, float fy, float fz, float ux, float uy, float uz) override
+    {
+        orientation = {fx, fy, fz, ux, uy, uz};
+    }
 
     platform::sound::Handle LoadSound(const void* bytes, std::size_t size) override
     {

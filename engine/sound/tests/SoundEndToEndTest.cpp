@@ -25,9 +25,9 @@ protected:
         {
             CLumoPack writer;
             ASSERT_TRUE(writer.Create(nullptr, "pack/sound", "", false));
-            Put(writer, "sound/ui/click.wav", sound_fixtures::MakeWave(1, 22050, 2205));   // 0.1 s
-            Put(writer, "sound/effect/hit.mp3", sound_fixtures::MakeSilentMp3(2));        // 0.05 s
-            Put(writer, "bgm/theme.wav", sound_fixtures::MakeWave(2, 44100, 8820));        // 0.2 s
+            Put(writer, "sound/ui/click.wav", sound_fixtures::MakeWave(1, 22050, 2205)); // 0.1 s
+            Put(writer, "sound/effect/hit.mp3", sound_fixtures::MakeSilentMp3(2));       // 0.05 s
+            Put(writer, "bgm/theme.wav", sound_fixtures::MakeWave(2, 44100, 8820));      // 0.2 s
         }
         m_packs = std::make_unique<CLumoPackManager>();
         ASSERT_TRUE(m_packs->RegisterPack("pack/sound", ""));
@@ -60,7 +60,8 @@ TEST_F(SoundEndToEnd, SoundsFromThePackPlayAndEnd)
     m_sound.PlaySound2D("sound/ui/missing.wav");
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(errors.find("click.wav"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("CSoundManager2D::GetInstance (filename: sound/ui/missing.wav)"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("CSoundManager2D::GetInstance (filename: sound/ui/missing.wav)"), std::string::npos)
+        << errors;
 
     // Thirty-two overlapping MPEG sounds take every 3D instance; once they have played out
     // (0.05 s each, in real time on the null output) the instances are free again.
@@ -105,6 +106,8 @@ TEST_F(SoundEndToEnd, MusicStreamsFromThePackAndFades)
     testing::internal::CaptureStderr();
     m_sound.FadeInMusic("bgm/missing.mp3", 0.1f);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("CSoundManager::PlayMusic - Failed to load stream sound : bgm/missing.mp3"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("CSoundManager::PlayMusic - Failed to load stream sound : bgm/missing.mp3"),
+              std::string::npos)
+        << errors;
 }
 } // namespace

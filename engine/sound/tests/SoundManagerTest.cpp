@@ -28,9 +28,10 @@ protected:
     void SetUp() override
     {
         platform::sound::SetFileCallbacks({});
-        for (const char* name : {"sound/a.wav", "sound/b.wav", "sound/step.wav", "bgm/field.mp3", "bgm/town.mp3", "bgm/dungeon.mp3",
-                                 "bgm/boss.mp3"})
-            TestFolder::Write(name, AsText(name[0] == 'b' ? sound_fixtures::MakeSilentMp3(2) : sound_fixtures::MakeWave(1, 8000, 80)));
+        for (const char* name : {"sound/a.wav", "sound/b.wav", "sound/step.wav", "bgm/field.mp3", "bgm/town.mp3",
+                                 "bgm/dungeon.mp3", "bgm/boss.mp3"})
+            TestFolder::Write(name, AsText(name[0] == 'b' ? sound_fixtures::MakeSilentMp3(2)
+                                                          : sound_fixtures::MakeWave(1, 8000, 80)));
         TestFolder::Write("sound/broken.wav", "RIFF....WAVEjunk");
         ASSERT_TRUE(sound.Create());
     }
@@ -40,7 +41,8 @@ protected:
         const CSoundManager::SMusicInfo* music = sound.GetMusicInfo(channel);
         for (auto& [handle, stream] : library.streams)
         {
-            if (music && CSoundManager::MusicNameKey(stream.name.c_str()) == music->dwMusicFileNameCRC && music->MusicState != 0)
+            if (music && CSoundManager::MusicNameKey(stream.name.c_str()) == music->dwMusicFileNameCRC &&
+                music->MusicState != 0)
                 return &stream;
         }
         return nullptr;
@@ -219,10 +221,8 @@ TEST_F(SoundManagerFixture, CharacterSoundsKeepDistanceAndInterval)
         float x;
         int plays;
     } cases[] = {
-        {"0.2 s apart, checked", 12, true, 0.0f, 1},
-        {"0.4 s apart, checked", 24, true, 0.0f, 2},
-        {"0.2 s apart, unchecked", 12, false, 0.0f, 2},
-        {"6000 units away, checked", 24, true, 6000.0f, 0},
+        {"0.2 s apart, checked", 12, true, 0.0f, 1},           {"0.4 s apart, checked", 24, true, 0.0f, 2},
+        {"0.2 s apart, unchecked", 12, false, 0.0f, 2},        {"6000 units away, checked", 24, true, 6000.0f, 0},
         {"6000 units away, unchecked", 24, false, 6000.0f, 2},
     };
     for (const auto& c : cases)
@@ -271,7 +271,9 @@ TEST_F(SoundManagerFixture, PlayMusicOpensTheChannelStream)
     EXPECT_EQ(library.streams.size(), 1u);
     EXPECT_EQ(sound.GetMusicInfo(0)->MusicState, CSoundManager::MUSIC_STATE_OFF);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("CSoundManager::PlayMusic - Failed to load stream sound : bgm/missing.mp3"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("CSoundManager::PlayMusic - Failed to load stream sound : bgm/missing.mp3"),
+              std::string::npos)
+        << errors;
 
     sound.PlayMusic(1, "bgm/town.mp3", 0.6f, 0.1f);
     EXPECT_FALSE(library.FindStream("bgm/field.mp3")) << "the channel's previous stream is closed";
@@ -462,7 +464,8 @@ TEST(SoundSampleInstance, HoldsOneUseOfItsDataAndDropsItOnReplacement)
     ASSERT_TRUE(library.OpenDevice());
     CSoundInstance2D flat;
     CSoundInstance3D placed;
-    for (CSoundSampleInstance* instance : {static_cast<CSoundSampleInstance*>(&flat), static_cast<CSoundSampleInstance*>(&placed)})
+    for (CSoundSampleInstance* instance :
+         {static_cast<CSoundSampleInstance*>(&flat), static_cast<CSoundSampleInstance*>(&placed)})
     {
         const bool positional = instance == &placed;
         ASSERT_TRUE(instance->Initialize());

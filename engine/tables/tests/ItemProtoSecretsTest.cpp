@@ -28,8 +28,11 @@ TEST_F(ItemProtoSecretsTest, ParsesTheNamedKeyAsLittleEndianWords)
         int errorLine;
     } cases[] = {
         {"item_proto_key = 00112233445566778899AABBCCDDEEFF\n", true, 0},
-        {"# comment\n\n  mob_proto_key=ffffffffffffffffffffffffffffffff \r\nitem_proto_key = 00112233445566778899aabbccddeeff", true, 0},
-        {"item_proto_key = 00112233445566778899aabbccddeeff\nitem_proto_key = ffffffffffffffffffffffffffffffff\n", true, 0},
+        {"# comment\n\n  mob_proto_key=ffffffffffffffffffffffffffffffff \r\nitem_proto_key = "
+         "00112233445566778899aabbccddeeff",
+         true, 0},
+        {"item_proto_key = 00112233445566778899aabbccddeeff\nitem_proto_key = ffffffffffffffffffffffffffffffff\n", true,
+         0},
         {"mob_proto_key = ffffffffffffffffffffffffffffffff\n", false, 0},
         {"item_proto_key = 00112233445566778899aabbccddeeff00\n", false, 1},
         {"\nitem_proto_key = 00112233445566778899aabbccddeefg\n", false, 2},
@@ -59,7 +62,8 @@ TEST_F(ItemProtoSecretsTest, KeyFileFromTheEnvironmentIsReadOnFirstUseAndNeverLo
     std::ofstream(file) << "item_proto_key = 0f0e0d0c0b0a09080706050403020100\n";
     setenv(CItemProtoSecrets::kEnvironmentVariable, file.c_str(), 1);
     EXPECT_TRUE(CItemProtoSecrets::LoadFromEnvironment());
-    EXPECT_EQ(CItemProtoSecrets::GetKey(), (CItemProtoSecrets::TKey{0x0C0D0E0Fu, 0x08090A0Bu, 0x04050607u, 0x00010203u}));
+    EXPECT_EQ(CItemProtoSecrets::GetKey(),
+              (CItemProtoSecrets::TKey{0x0C0D0E0Fu, 0x08090A0Bu, 0x04050607u, 0x00010203u}));
 
     std::ofstream(file) << "item_proto_key = 0f0e0d0c0b0a0908070605040302010z\n";
     CItemProtoSecrets::ResetToDefaults();

@@ -76,7 +76,8 @@ TEST_F(ItemTablesTest, BadHeadersAreRefusedWithTheirMessages)
     cases.push_back({"other FourCC", good, "invalid item proto type item_proto"});
     cases.back().bytes[3] = 'Z';
     cases.push_back({"two bytes", {'M', 'I'}, "invalid item proto type item_proto"});
-    cases.push_back({"header cut short", std::vector<uint8_t>(good.begin(), good.begin() + 14), "ends inside its header"});
+    cases.push_back(
+        {"header cut short", std::vector<uint8_t>(good.begin(), good.begin() + 14), "ends inside its header"});
     cases.push_back({"payload cut short", std::vector<uint8_t>(good.begin(), good.end() - 1), "is beyond the end"});
     cases.push_back({"damaged payload", good, "LZObject"});
     cases.back().bytes[22] ^= 0xFF;
@@ -188,15 +189,15 @@ TEST_F(ItemTablesTest, ALaterRecordOfTheSameVnumOverwritesTheEarlier)
 
 TEST_F(ItemTablesTest, RangeRecordsServeTheVnumsAfterThem)
 {
-    WriteFile("item_proto", ProtoFile({Record(1000, "a", 5), Record(1003, "b"), Record(2000, "c", 10),
-                                       Record(2005, "d", 10)}));
+    WriteFile("item_proto",
+              ProtoFile({Record(1000, "a", 5), Record(1003, "b"), Record(2000, "c", 10), Record(2005, "d", 10)}));
     ASSERT_TRUE(m_items->LoadItemTable("item_proto"));
     const struct
     {
         uint32_t vnum;
         uint32_t found; // 0: not found
-    } cases[] = {{1000, 1000}, {1001, 1000}, {1003, 1003}, {1004, 1000}, {1005, 0}, {999, 0},
-                 {2007, 2000}, {2012, 2005}, {2015, 0}};
+    } cases[] = {{1000, 1000}, {1001, 1000}, {1003, 1003}, {1004, 1000}, {1005, 0},
+                 {999, 0},     {2007, 2000}, {2012, 2005}, {2015, 0}};
     for (const auto& c : cases)
     {
         const CItemData* item = Find(c.vnum);

@@ -44,9 +44,9 @@ protected:
         CItemProtoSecrets::ResetToDefaults();
         CPackBuildLog::Instance().SetConsoleEcho(false);
         m_previousDir = std::filesystem::current_path();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("item_tables_" + std::to_string(std::random_device{}()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir =
+            std::filesystem::temp_directory_path() / ("item_tables_" + std::to_string(std::random_device{}()) + "_" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir);
         std::filesystem::current_path(m_dir);
         m_packs = std::make_unique<CLumoPackManager>();
@@ -84,7 +84,8 @@ protected:
                                           const CItemProtoSecrets::TKey& key = CItemProtoSecrets::GetKey())
     {
         std::vector<uint8_t> file;
-        EXPECT_TRUE(CProtoWriter::Write(format, records.data(), static_cast<uint32_t>(records.size()), key.data(), file));
+        EXPECT_TRUE(
+            CProtoWriter::Write(format, records.data(), static_cast<uint32_t>(records.size()), key.data(), file));
         return file;
     }
 

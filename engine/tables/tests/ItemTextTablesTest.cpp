@@ -9,7 +9,8 @@ void AppendLE32(std::vector<uint8_t>& bytes, uint32_t value)
 }
 
 // A chest drop file: {chest vnum, {{item vnum, count}...}} per chest.
-std::vector<uint8_t> ChestDropFile(const std::vector<std::pair<uint32_t, std::vector<std::pair<uint32_t, int32_t>>>>& chests)
+std::vector<uint8_t>
+ChestDropFile(const std::vector<std::pair<uint32_t, std::vector<std::pair<uint32_t, int32_t>>>>& chests)
 {
     std::vector<uint8_t> bytes;
     AppendLE32(bytes, static_cast<uint32_t>(chests.size()));
@@ -88,8 +89,8 @@ TEST_F(ItemTablesTest, StripQuotesRemovesOnlyEnclosingQuotes)
     {
         const char* in;
         const char* out;
-    } cases[] = {{"\"text\"", "text"}, {"\"open", "open"}, {"\"", "\""}, {"\"\"", ""},
-                 {"plain\"", "plain\""}, {"", ""}, {"a \"b\"", "a \"b\""}};
+    } cases[] = {{"\"text\"", "text"},   {"\"open", "open"}, {"\"", "\""},          {"\"\"", ""},
+                 {"plain\"", "plain\""}, {"", ""},           {"a \"b\"", "a \"b\""}};
     for (const auto& c : cases)
         EXPECT_EQ(StripQuotes(c.in), c.out) << c.in;
 }
@@ -104,8 +105,9 @@ TEST_F(ItemTablesTest, ScaleLinesSetFiveConsecutiveItems)
                                 "11200\tJOB_SHAMAN\tF\t100\n");
     testing::internal::CaptureStderr();
     ASSERT_TRUE(m_items->LoadItemScale("item_scale.txt"));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(" CItemManager::LoadItemScale(item_scale.txt) - Error on line 3\n"),
-              std::string::npos);
+    EXPECT_NE(
+        testing::internal::GetCapturedStderr().find(" CItemManager::LoadItemScale(item_scale.txt) - Error on line 3\n"),
+        std::string::npos);
 
     for (uint32_t vnum = 11200; vnum <= 11204; ++vnum)
     {
@@ -151,7 +153,8 @@ TEST_F(ItemTablesTest, ShiningLinesFillFiveSlots)
     const std::string longName(300, 'e');
     WriteText("shining_table.txt", "10\ta.mse\tb.mse\n"
                                    "20\t1\t2\t3\t4\t5\t6\n"
-                                   "30\t" + longName + "\n");
+                                   "30\t" +
+                                       longName + "\n");
     testing::internal::CaptureStderr();
     ASSERT_TRUE(m_items->LoadShiningTable("shining_table.txt"));
     const std::string log = testing::internal::GetCapturedStderr();
@@ -190,7 +193,8 @@ TEST_F(ItemTablesTest, ChestDropTableIsReadOncePerProcess)
 TEST_F(ItemTablesTest, ChestsDroppingAnItemAreFoundOnceAndMissesAreKept)
 {
     EXPECT_EQ(m_items->GetChestsDroppingItem(30), nullptr);
-    WriteFile("chest_drop", ChestDropFile({{50000, {{10, 1}, {20, 2}, {20, 9}}}, {50001, {{20, 200}}}, {50002, {{30, 1}}}}));
+    WriteFile("chest_drop",
+              ChestDropFile({{50000, {{10, 1}, {20, 2}, {20, 9}}}, {50001, {{20, 200}}}, {50002, {{30, 1}}}}));
     ASSERT_TRUE(m_items->LoadChestDropInfo("chest_drop"));
 
     std::vector<std::pair<uint32_t, int64_t>> chests = Entries(m_items->GetChestsDroppingItem(20));
@@ -210,8 +214,9 @@ TEST_F(ItemTablesTest, ShortChestDropFileKeepsWhatItHolds)
     WriteFile("chest_drop", bytes);
     testing::internal::CaptureStderr();
     ASSERT_TRUE(m_items->LoadChestDropInfo("chest_drop"));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("CItemManager::LoadChestDropInfo(chest_drop) - the file ends"),
-              std::string::npos);
+    EXPECT_NE(
+        testing::internal::GetCapturedStderr().find("CItemManager::LoadChestDropInfo(chest_drop) - the file ends"),
+        std::string::npos);
     EXPECT_EQ(Entries(m_items->GetChestDropInfo(50000)), (std::vector<std::pair<uint32_t, int64_t>>{{10, 4}}));
     // The second chest claims 2^31 entries; the one present has no count, which reads as 0.
     EXPECT_EQ(Entries(m_items->GetChestDropInfo(50001)), (std::vector<std::pair<uint32_t, int64_t>>{{11, 0}}));

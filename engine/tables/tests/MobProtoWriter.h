@@ -43,8 +43,8 @@ inline std::vector<uint8_t> File(const std::vector<uint8_t>& body, std::optional
                                  const CMobProtoKey::TKey& key = CMobProtoKey::Get())
 {
     LZObject object;
-    EXPECT_TRUE(CLZO::Instance().CompressEncryptedMemory(object, body.data(), static_cast<uint32_t>(body.size()),
-                                                         key.data()));
+    EXPECT_TRUE(
+        CLZO::Instance().CompressEncryptedMemory(object, body.data(), static_cast<uint32_t>(body.size()), key.data()));
     const uint32_t count = elementCount.value_or(static_cast<uint32_t>(body.size() / sizeof(TMobTable)));
     const uint32_t packedSize = object.GetSize();
     std::vector<uint8_t> file(12 + packedSize);

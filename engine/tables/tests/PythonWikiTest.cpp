@@ -242,8 +242,7 @@ TEST_F(PythonWikiTest, ShowMobSetLimitsTheMonsters)
 TEST_F(PythonWikiTest, LoadTablesRunsOnceAndReportsTheRefineTable)
 {
     std::string log = CaptureErrors([&] { m_wiki.LoadTables("locale/en"); });
-    EXPECT_NE(log.find("CPythonWiki::LoadRefineTable(general/wikipedia/refine_table.txt) basarisiz"),
-              std::string::npos)
+    EXPECT_NE(log.find("CPythonWiki::LoadRefineTable(general/wikipedia/refine_table.txt) basarisiz"), std::string::npos)
         << log;
     EXPECT_NE(log.find("CPythonWiki: dosya yok: general/wikipedia/wiki_tables.txt"), std::string::npos) << log;
     EXPECT_TRUE(m_wiki.IsLoaded());

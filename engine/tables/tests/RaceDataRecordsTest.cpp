@@ -113,16 +113,18 @@ TEST(RaceDataRecords, AttachingDataFailures)
         const char* text;
     };
     const Case cases[] = {
-        {"count above the groups", "AttachingDataCount 2\nGroup AttachingData00\n{\nAttachingDataType 7\nisAttaching 0\n"
-                                   "AttachingModelIndex 0\nAttachingBoneName b\n}\n"},
+        {"count above the groups",
+         "AttachingDataCount 2\nGroup AttachingData00\n{\nAttachingDataType 7\nisAttaching 0\n"
+         "AttachingModelIndex 0\nAttachingBoneName b\n}\n"},
         {"no count", "Group AttachingData00\n{\nAttachingDataType 7\n}\n"},
         {"negative count", "AttachingDataCount -1\n"},
         {"huge count", "AttachingDataCount 2000000000\n"},
         {"missing bone name", "AttachingDataCount 1\nGroup AttachingData00\n{\nAttachingDataType 7\nisAttaching 0\n"
                               "AttachingModelIndex 0\n}\n"},
-        {"sphere position of two numbers", "AttachingDataCount 1\nGroup AttachingData00\n{\nAttachingDataType 1\nisAttaching 0\n"
-                                           "AttachingModelIndex 0\nAttachingBoneName b\nCollisionType 0\nSphereDataCount 1\n"
-                                           "Group SphereData00\n{\nRadius 1\nPosition 1 2\n}\n}\n"},
+        {"sphere position of two numbers",
+         "AttachingDataCount 1\nGroup AttachingData00\n{\nAttachingDataType 1\nisAttaching 0\n"
+         "AttachingModelIndex 0\nAttachingBoneName b\nCollisionType 0\nSphereDataCount 1\n"
+         "Group SphereData00\n{\nRadius 1\nPosition 1 2\n}\n}\n"},
         {"effect without script", "AttachingDataCount 1\nGroup AttachingData00\n{\nAttachingDataType 2\nisAttaching 0\n"
                                   "AttachingModelIndex 0\nAttachingBoneName b\n}\n"},
     };
@@ -152,7 +154,8 @@ TEST(RaceDataRecords, CollisionDataWithoutSpheres)
 TEST(RaceDataRecords, AttackDataDefaultsAndRequiredKeys)
 {
     SAttackData data;
-    ASSERT_TRUE(LoadAttackData(*LoadText("HittingType 1\nStiffenTime 0.5\nInvisibleTime 0.25\nExternalForce 40\n"), data));
+    ASSERT_TRUE(
+        LoadAttackData(*LoadText("HittingType 1\nStiffenTime 0.5\nInvisibleTime 0.25\nExternalForce 40\n"), data));
     EXPECT_EQ(data.iAttackType, 0);
     EXPECT_EQ(data.iHitLimitCount, 0);
     EXPECT_EQ(data.iHittingType, 1);
@@ -161,7 +164,8 @@ TEST(RaceDataRecords, AttackDataDefaultsAndRequiredKeys)
     EXPECT_EQ(data.fExternalForce, 40.0f);
 
     SAttackData partial;
-    EXPECT_FALSE(LoadAttackData(*LoadText("AttackType 3\nHittingType 1\nStiffenTime 0.5\nInvisibleTime 0.25\n"), partial));
+    EXPECT_FALSE(
+        LoadAttackData(*LoadText("AttackType 3\nHittingType 1\nStiffenTime 0.5\nInvisibleTime 0.25\n"), partial));
     // Keys read before the failure stay.
     EXPECT_EQ(partial.iAttackType, 3);
     EXPECT_EQ(partial.fInvisibleTime, 0.25f);
@@ -185,10 +189,11 @@ TEST(RaceDataRecords, MotionAttackDataForms)
 
     // Hit data groups are taken by position, whatever their names.
     SMotionAttackData counted;
-    ASSERT_TRUE(LoadMotionAttackData(*LoadText(std::string(kAttackKeys) + "MotionType 1\nMotionType 9\nHitDataCount 2\n"
-                                                                          "Group First\n{\nAttackingStartTime 1\nAttackingEndTime 2\n"
-                                                                          "AttackingBone sword\n}\n"
-                                                                          "Group Whatever\n{\nAttackingStartTime 3\nAttackingEndTime 4\n}\n"),
+    ASSERT_TRUE(LoadMotionAttackData(*LoadText(std::string(kAttackKeys) +
+                                               "MotionType 1\nMotionType 9\nHitDataCount 2\n"
+                                               "Group First\n{\nAttackingStartTime 1\nAttackingEndTime 2\n"
+                                               "AttackingBone sword\n}\n"
+                                               "Group Whatever\n{\nAttackingStartTime 3\nAttackingEndTime 4\n}\n"),
                                      counted));
     EXPECT_EQ(counted.iMotionType, 1);
     ASSERT_EQ(counted.HitDataContainer.size(), 2u);
@@ -203,8 +208,9 @@ TEST(RaceDataRecords, MotionAttackDataForms)
     const Case failures[] = {
         {"no motion type", std::string(kAttackKeys) + "AttackingStartTime 0\nAttackingEndTime 1\n"},
         {"no attack keys", "MotionType 1\nAttackingStartTime 0\nAttackingEndTime 1\n"},
-        {"fewer groups than counted", std::string(kAttackKeys) + "MotionType 1\nHitDataCount 2\n"
-                                                                 "Group A\n{\nAttackingStartTime 1\nAttackingEndTime 2\n}\n"},
+        {"fewer groups than counted", std::string(kAttackKeys) +
+                                          "MotionType 1\nHitDataCount 2\n"
+                                          "Group A\n{\nAttackingStartTime 1\nAttackingEndTime 2\n}\n"},
         {"single hit without end time", std::string(kAttackKeys) + "MotionType 1\nAttackingStartTime 0\n"},
     };
     for (const Case& c : failures)
@@ -242,13 +248,12 @@ TEST(RaceDataRecords, WritersUseTheFixedLayout)
     attack.fInvisibleTime = 0.25f;
     attack.fExternalForce = 30.0f;
     attack.iHitLimitCount = 5;
-    EXPECT_EQ(WrittenText([&](FILE* f) { SaveAttackData(f, 1, attack); }),
-              "    AttackType           1\n"
-              "    HittingType          2\n"
-              "    StiffenTime          0.500000\n"
-              "    InvisibleTime        0.250000\n"
-              "    ExternalForce        30.000000\n"
-              "    HitLimitCount        5\n");
+    EXPECT_EQ(WrittenText([&](FILE* f) { SaveAttackData(f, 1, attack); }), "    AttackType           1\n"
+                                                                           "    HittingType          2\n"
+                                                                           "    StiffenTime          0.500000\n"
+                                                                           "    InvisibleTime        0.250000\n"
+                                                                           "    ExternalForce        30.000000\n"
+                                                                           "    HitLimitCount        5\n");
 
     SCollisionData collision;
     collision.iCollisionType = 1;

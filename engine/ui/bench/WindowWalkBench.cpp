@@ -116,7 +116,8 @@ void BM_UpdateWalkBesideTypeLookup(benchmark::State& state)
         ours();
     state.SetItemsProcessed(state.iterations() * state.range(0));
     PyObject* name = PyUnicode_InternFromString("OnUpdate");
-    bench::RecordRatio(state, ours, [&] { benchmark::DoNotOptimize(TypeLookupWalk(*scene.Manager().GetRootWindow(), name)); });
+    bench::RecordRatio(state, ours,
+                       [&] { benchmark::DoNotOptimize(TypeLookupWalk(*scene.Manager().GetRootWindow(), name)); });
     Py_DECREF(name);
 }
 

@@ -124,7 +124,8 @@ PyMethodDef s_methods[] = {
     {"Render", BindWhenReady<HasGraphic, Py_BadArgument, Render>, METH_VARARGS, nullptr},
     {"SetPosition", BindWhenReady<HasGraphic, Py_BadArgument, SetPosition>, METH_VARARGS, nullptr},
     {"Generate", BindWhenReady<HasGraphic, Py_BadArgument, Generate<CGraphicImageInstance>>, METH_VARARGS, nullptr},
-    {"GenerateExpanded", BindWhenReady<HasGraphic, Py_BadArgument, Generate<CGraphicExpandedImageInstance>>, METH_VARARGS, nullptr},
+    {"GenerateExpanded", BindWhenReady<HasGraphic, Py_BadArgument, Generate<CGraphicExpandedImageInstance>>,
+     METH_VARARGS, nullptr},
     {"GenerateFromHandle", BindWhenReady<HasGraphic, Py_BadArgument, GenerateFromHandle>, METH_VARARGS, nullptr},
     // Either kind goes back to the pool it came from.
     {"Delete", BindWhenReady<HasGraphic, Py_BadArgument, Delete>, METH_VARARGS, nullptr},

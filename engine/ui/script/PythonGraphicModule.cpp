@@ -129,10 +129,7 @@ void Rotate(float degrees, float x, float y, float z)
     CGraphicBase::Rotate(degrees, x, y, z);
 }
 
-void SetColorRenderState()
-{
-
-}
+void SetColorRenderState() {}
 
 void SetAroundCamera(float distance, float pitch, float rotation, float height)
 {
@@ -169,10 +166,7 @@ void SetColor(TColor color)
     CScreen::SetDiffuseColor(color.value);
 }
 
-void SetAlpha(float)
-{
-
-}
+void SetAlpha(float) {}
 
 void SetDiffuseColor(float r, float g, float b, float a)
 {
@@ -319,19 +313,19 @@ void DestroyTextBar(TTextBarOrNone bar)
 void RenderTextBar(TTextBarOrNone bar, int x, int y)
 {
     if (bar.bar)
-    bar.bar->Render(x, y);
+        bar.bar->Render(x, y);
 }
 
 void TextBarTextOut(TTextBarOrNone bar, int x, int y, const std::string& text)
 {
     if (bar.bar)
-    bar.bar->TextOut(x, y, text.c_str());
+        bar.bar->TextOut(x, y, text.c_str());
 }
 
 void TextBarSetTextColor(TTextBarOrNone bar, int r, int g, int b)
 {
     if (bar.bar)
-    bar.bar->SetTextColor(r, g, b);
+        bar.bar->SetTextColor(r, g, b);
 }
 
 PyObject* TextBarGetTextExtent(TTextBarOrNone bar, const std::string& text)
@@ -345,13 +339,13 @@ PyObject* TextBarGetTextExtent(TTextBarOrNone bar, const std::string& text)
 void ClearTextBar(TTextBarOrNone bar)
 {
     if (bar.bar)
-    bar.bar->ClearBar();
+        bar.bar->ClearBar();
 }
 
 void SetTextBarClipRect(TTextBarOrNone bar, int left, int top, int right, int bottom)
 {
     if (bar.bar)
-    bar.bar->SetClipRect(RECT{left, top, right, bottom});
+        bar.bar->SetClipRect(RECT{left, top, right, bottom});
 }
 
 // Every method, in the module's table order.
@@ -394,7 +388,8 @@ PyMethodDef s_methods[] = {
     {"SaveScreenShot", BindWhenReady<HasGraphic, NoneOnBadArgument, SaveScreenShot>, METH_VARARGS, nullptr},
     {"SaveScreenShotToPath", BindWhenReady<HasGraphic, NoneOnBadArgument, SaveScreenShotToPath>, METH_VARARGS, nullptr},
     {"SetGamma", BindWhenReady<HasGraphic, NoneOnBadArgument, SetGamma>, METH_VARARGS, nullptr},
-    {"SetInterfaceRenderState", BindWhenReady<HasGraphic, NoneOnBadArgument, SetInterfaceRenderState>, METH_VARARGS, nullptr},
+    {"SetInterfaceRenderState", BindWhenReady<HasGraphic, NoneOnBadArgument, SetInterfaceRenderState>, METH_VARARGS,
+     nullptr},
     {"SetGameRenderState", BindWhenReady<HasGraphic, NoneOnBadArgument, SetGameRenderState>, METH_VARARGS, nullptr},
     {"SetViewport", BindWhenReady<HasGraphic, NoneOnBadArgument, SetViewport>, METH_VARARGS, nullptr},
     {"RestoreViewport", BindWhenReady<HasGraphic, NoneOnBadArgument, RestoreViewport>, METH_VARARGS, nullptr},

@@ -46,7 +46,8 @@ PyObject* SetFontColor(TText text, TArgs args)
         return Py_BuildNone();
     }
     float r = 0, g = 0, b = 0;
-    if (count != 4 || !PyTuple_GetFloat(args.tuple, 1, &r) || !PyTuple_GetFloat(args.tuple, 2, &g) || !PyTuple_GetFloat(args.tuple, 3, &b))
+    if (count != 4 || !PyTuple_GetFloat(args.tuple, 1, &r) || !PyTuple_GetFloat(args.tuple, 2, &g) ||
+        !PyTuple_GetFloat(args.tuple, 3, &b))
         return NoneOnBadArgument();
     text.instance->SetColorRGBA(r, g, b, 1.0f);
     return Py_BuildNone();
@@ -165,7 +166,8 @@ PyMethodDef s_methods[] = {
     {"SetMax", BindWhenReady<HasGraphic, NoneOnBadArgument, SetMax>, METH_VARARGS, nullptr},
     {"GetSplitingTextLineCount", BindOrNone<GetSplitingTextLineCount>, METH_VARARGS, nullptr},
     {"GetSplitingTextLine", BindOrNone<GetSplitingTextLine>, METH_VARARGS, nullptr},
-    {"PixelPositionToCharacterPosition", BindWhenReady<HasGraphic, NoneOnBadArgument, PixelPositionToCharacterPosition>, METH_VARARGS, nullptr},
+    {"PixelPositionToCharacterPosition", BindWhenReady<HasGraphic, NoneOnBadArgument, PixelPositionToCharacterPosition>,
+     METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -17,14 +17,16 @@ using UI::CGridSlotWindow;
 using UI::CSlotWindow;
 using TSlot = TKind<CSlotWindow>;
 
-PyObject* ArrangeSlot(TWindow w, int start, int columns, int rows, int cellWidth, int cellHeight, int horizontalGap, int verticalGap)
+PyObject* ArrangeSlot(TWindow w, int start, int columns, int rows, int cellWidth, int cellHeight, int horizontalGap,
+                      int verticalGap)
 {
     if (!w->IsType(CGridSlotWindow::Type()))
     {
         TraceError("wndMgr.ArrangeSlot : not a grid window");
         return NoneOnBadArgument();
     }
-    static_cast<CGridSlotWindow*>(w.window)->ArrangeSlot(start, columns, rows, cellWidth, cellHeight, horizontalGap, verticalGap);
+    static_cast<CGridSlotWindow*>(w.window)->ArrangeSlot(start, columns, rows, cellWidth, cellHeight, horizontalGap,
+                                                         verticalGap);
     return Py_BuildNone();
 }
 
@@ -67,7 +69,8 @@ PyObject* GetSlotCoolTime(TSlot w, int slotNumber)
     return Py_BuildValue("ff", double(coolTime), double(elapsed));
 }
 
-void ActivateSlot(TSlot w, int slotNumber, std::optional<float> r, std::optional<float> g, std::optional<float> b, std::optional<float> a)
+void ActivateSlot(TSlot w, int slotNumber, std::optional<float> r, std::optional<float> g, std::optional<float> b,
+                  std::optional<float> a)
 {
     w->ActivateSlot(slotNumber, {r.value_or(1.0f), g.value_or(1.0f), b.value_or(1.0f), a.value_or(1.0f)});
 }
@@ -213,9 +216,10 @@ void SetAlwaysRenderCoverButton(TSlot w, int number, TFlag always)
 }
 
 void SetCoverButton(TSlot w, int number, std::string up, std::string over, std::string down, std::string disable,
-                                       int leftToButton, int rightToButton)
+                    int leftToButton, int rightToButton)
 {
-    w->SetCoverButton(number, up.c_str(), over.c_str(), down.c_str(), disable.c_str(), leftToButton != 0, rightToButton != 0);
+    w->SetCoverButton(number, up.c_str(), over.c_str(), down.c_str(), disable.c_str(), leftToButton != 0,
+                      rightToButton != 0);
 }
 
 void EnableCoverButton(TSlot w, int number)
@@ -276,7 +280,8 @@ const PyMethodDef kSlotMethods[] = {
     {"SetSlotCountNew", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetSlotCountNew>, METH_VARARGS, nullptr},
     {"SetSlotCoolTime", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetSlotCoolTime>, METH_VARARGS, nullptr},
     {"GetSlotCoolTime", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetSlotCoolTime>, METH_VARARGS, nullptr},
-    {"SetSlotDiffuseColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetSlotDiffuseColor>, METH_VARARGS, nullptr},
+    {"SetSlotDiffuseColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetSlotDiffuseColor>, METH_VARARGS,
+     nullptr},
     {"ActivateSlot", BindWhenReady<HasWindowManager, NoneOnBadArgument, ActivateSlot>, METH_VARARGS, nullptr},
     {"DeactivateSlot", BindWhenReady<HasWindowManager, NoneOnBadArgument, DeactivateSlot>, METH_VARARGS, nullptr},
     {"IsActivatedSlot", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsActivatedSlot>, METH_VARARGS, nullptr},
@@ -287,8 +292,10 @@ const PyMethodDef kSlotMethods[] = {
     {"SelectSlot", BindWhenReady<HasWindowManager, NoneOnBadArgument, SelectSlot>, METH_VARARGS, nullptr},
     {"ClearSelected", BindWhenReady<HasWindowManager, NoneOnBadArgument, ClearSelected>, METH_VARARGS, nullptr},
     {"IsSelectedSlot", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsSelectedSlot>, METH_VARARGS, nullptr},
-    {"GetSelectedSlotCount", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetSelectedSlotCount>, METH_VARARGS, nullptr},
-    {"GetSelectedSlotNumber", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetSelectedSlotNumber>, METH_VARARGS, nullptr},
+    {"GetSelectedSlotCount", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetSelectedSlotCount>, METH_VARARGS,
+     nullptr},
+    {"GetSelectedSlotNumber", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetSelectedSlotNumber>, METH_VARARGS,
+     nullptr},
     {"ShowSlotBaseImage", BindWhenReady<HasWindowManager, NoneOnBadArgument, ShowSlotBaseImage>, METH_VARARGS, nullptr},
     {"HideSlotBaseImage", BindWhenReady<HasWindowManager, NoneOnBadArgument, HideSlotBaseImage>, METH_VARARGS, nullptr},
     {"SetSlotBaseImage", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetSlotBaseImage>, METH_VARARGS, nullptr},
@@ -296,17 +303,23 @@ const PyMethodDef kSlotMethods[] = {
     {"SetSlotType", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetSlotType>, METH_VARARGS, nullptr},
     {"SetUseMode", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetUseMode>, METH_VARARGS, nullptr},
     {"SetUsableItem", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetUsableItem>, METH_VARARGS, nullptr},
-    {"SetAlwaysRenderCoverButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetAlwaysRenderCoverButton>, METH_VARARGS, nullptr},
+    {"SetAlwaysRenderCoverButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetAlwaysRenderCoverButton>,
+     METH_VARARGS, nullptr},
     {"SetCoverButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetCoverButton>, METH_VARARGS, nullptr},
     {"EnableCoverButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, EnableCoverButton>, METH_VARARGS, nullptr},
-    {"DisableCoverButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, DisableCoverButton>, METH_VARARGS, nullptr},
-    {"IsDisableCoverButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsDisableCoverButton>, METH_VARARGS, nullptr},
+    {"DisableCoverButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, DisableCoverButton>, METH_VARARGS,
+     nullptr},
+    {"IsDisableCoverButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsDisableCoverButton>, METH_VARARGS,
+     nullptr},
     {"AppendSlotButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, AppendSlotButton>, METH_VARARGS, nullptr},
     {"ShowSlotButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, ShowSlotButton>, METH_VARARGS, nullptr},
     {"HideAllSlotButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, HideAllSlotButton>, METH_VARARGS, nullptr},
-    {"AppendRequirementSignImage", BindWhenReady<HasWindowManager, NoneOnBadArgument, AppendRequirementSignImage>, METH_VARARGS, nullptr},
-    {"ShowRequirementSign", BindWhenReady<HasWindowManager, NoneOnBadArgument, ShowRequirementSign>, METH_VARARGS, nullptr},
-    {"HideRequirementSign", BindWhenReady<HasWindowManager, NoneOnBadArgument, HideRequirementSign>, METH_VARARGS, nullptr},
+    {"AppendRequirementSignImage", BindWhenReady<HasWindowManager, NoneOnBadArgument, AppendRequirementSignImage>,
+     METH_VARARGS, nullptr},
+    {"ShowRequirementSign", BindWhenReady<HasWindowManager, NoneOnBadArgument, ShowRequirementSign>, METH_VARARGS,
+     nullptr},
+    {"HideRequirementSign", BindWhenReady<HasWindowManager, NoneOnBadArgument, HideRequirementSign>, METH_VARARGS,
+     nullptr},
     // Kept for old scripts; it does nothing.
     {"SetToggleSlot", BindOrNone<NoEffect>, METH_VARARGS, nullptr},
 };

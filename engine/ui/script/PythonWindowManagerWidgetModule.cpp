@@ -258,13 +258,13 @@ void SetRotation(TKind<CExpandedImageBox> w, float degrees)
 void SetRenderingMode(TWindow w, int mode)
 {
     if (w->IsType(CExpandedImageBox::Type()))
-    static_cast<CExpandedImageBox*>(w.window)->SetRenderingMode(mode);
+        static_cast<CExpandedImageBox*>(w.window)->SetRenderingMode(mode);
 }
 
 void SetClipRect(TWindow w, float left, float top, float right, float bottom, TFlag keep)
 {
     if (w->IsType(CExpandedImageBox::Type()))
-    static_cast<CExpandedImageBox*>(w.window)->SetClipRect(left, top, right, bottom, keep.value);
+        static_cast<CExpandedImageBox*>(w.window)->SetClipRect(left, top, right, bottom, keep.value);
 }
 
 void AppendImage(TKind<CAniImageBox> w, std::string fileName)
@@ -410,7 +410,7 @@ void SetMaxScaleRate(TKind<CMoveScaleImageBox> w, float rate)
 void SetRenderTarget(TWindow w, int index)
 {
     if (w->IsType(CUiRenderTarget::Type()))
-    static_cast<CUiRenderTarget*>(w.window)->SetRenderTarget(index);
+        static_cast<CUiRenderTarget*>(w.window)->SetRenderTarget(index);
 }
 
 void SetScalePivotCenter(TKind<CMoveScaleImageBox> w, TFlag center)
@@ -419,25 +419,40 @@ void SetScalePivotCenter(TKind<CMoveScaleImageBox> w, TFlag center)
 }
 
 const PyMethodDef kWidgetMethods[] = {
-    {"RegisterTextLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CTextLine>>, METH_VARARGS, nullptr},
-    {"RegisterMarkBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMarkBox>>, METH_VARARGS, nullptr},
-    {"RegisterImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CImageBox>>, METH_VARARGS, nullptr},
-    {"RegisterExpandedImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CExpandedImageBox>>, METH_VARARGS, nullptr},
-    {"RegisterAniImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CAniImageBox>>, METH_VARARGS, nullptr},
-    {"RegisterButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CButton>>, METH_VARARGS, nullptr},
-    {"RegisterRadioButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CRadioButton>>, METH_VARARGS, nullptr},
-    {"RegisterToggleButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CToggleButton>>, METH_VARARGS, nullptr},
-    {"RegisterDragButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CDragButton>>, METH_VARARGS, nullptr},
+    {"RegisterTextLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CTextLine>>, METH_VARARGS,
+     nullptr},
+    {"RegisterMarkBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMarkBox>>, METH_VARARGS,
+     nullptr},
+    {"RegisterImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CImageBox>>, METH_VARARGS,
+     nullptr},
+    {"RegisterExpandedImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CExpandedImageBox>>,
+     METH_VARARGS, nullptr},
+    {"RegisterAniImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CAniImageBox>>,
+     METH_VARARGS, nullptr},
+    {"RegisterButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CButton>>, METH_VARARGS,
+     nullptr},
+    {"RegisterRadioButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CRadioButton>>,
+     METH_VARARGS, nullptr},
+    {"RegisterToggleButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CToggleButton>>,
+     METH_VARARGS, nullptr},
+    {"RegisterDragButton", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CDragButton>>, METH_VARARGS,
+     nullptr},
     {"RegisterBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CBox>>, METH_VARARGS, nullptr},
     {"RegisterBar", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CBar>>, METH_VARARGS, nullptr},
     {"RegisterLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CLine>>, METH_VARARGS, nullptr},
     {"RegisterBar3D", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CBar3D>>, METH_VARARGS, nullptr},
-    {"RegisterNumberLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CNumberLine>>, METH_VARARGS, nullptr},
-    {"RegisterCircle", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CCircle>>, METH_VARARGS, nullptr},
-    {"RegisterMoveTextLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMoveTextLine>>, METH_VARARGS, nullptr},
-    {"RegisterMoveImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMoveImageBox>>, METH_VARARGS, nullptr},
-    {"RegisterMoveScaleImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMoveScaleImageBox>>, METH_VARARGS, nullptr},
-    {"RegisterRenderTarget", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CUiRenderTarget>>, METH_VARARGS, nullptr},
+    {"RegisterNumberLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CNumberLine>>, METH_VARARGS,
+     nullptr},
+    {"RegisterCircle", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CCircle>>, METH_VARARGS,
+     nullptr},
+    {"RegisterMoveTextLine", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMoveTextLine>>,
+     METH_VARARGS, nullptr},
+    {"RegisterMoveImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMoveImageBox>>,
+     METH_VARARGS, nullptr},
+    {"RegisterMoveScaleImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CMoveScaleImageBox>>,
+     METH_VARARGS, nullptr},
+    {"RegisterRenderTarget", BindWhenReady<HasWindowManager, NoneOnBadArgument, RegisterKind<CUiRenderTarget>>,
+     METH_VARARGS, nullptr},
 
     {"SetColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetColor>, METH_VARARGS, nullptr},
 
@@ -446,7 +461,8 @@ const PyMethodDef kWidgetMethods[] = {
     {"GetTextSize", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetTextSize>, METH_VARARGS, nullptr},
     {"SetFontName", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetFontName>, METH_VARARGS, nullptr},
     {"SetFontColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetFontColor>, METH_VARARGS, nullptr},
-    {"SetHorizontalAlign", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetHorizontalAlign>, METH_VARARGS, nullptr},
+    {"SetHorizontalAlign", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetHorizontalAlign>, METH_VARARGS,
+     nullptr},
     {"SetVerticalAlign", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetVerticalAlign>, METH_VARARGS, nullptr},
     {"SetMax", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMax>, METH_VARARGS, nullptr},
     {"SetLimitWidth", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetLimitWidth>, METH_VARARGS, nullptr},
@@ -460,15 +476,18 @@ const PyMethodDef kWidgetMethods[] = {
 
     {"SetNumber", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetNumber>, METH_VARARGS, nullptr},
     {"SetPath", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetPath>, METH_VARARGS, nullptr},
-    {"SetNumberHorizontalAlignCenter", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetNumberHorizontalAlignCenter>, METH_VARARGS, nullptr},
-    {"SetNumberHorizontalAlignRight", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetNumberHorizontalAlignRight>, METH_VARARGS, nullptr},
+    {"SetNumberHorizontalAlignCenter",
+     BindWhenReady<HasWindowManager, NoneOnBadArgument, SetNumberHorizontalAlignCenter>, METH_VARARGS, nullptr},
+    {"SetNumberHorizontalAlignRight", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetNumberHorizontalAlignRight>,
+     METH_VARARGS, nullptr},
 
     {"LoadImage", BindWhenReady<HasWindowManager, NoneOnBadArgument, LoadImage>, METH_VARARGS, nullptr},
     {"UnloadImageSell", BindWhenReady<HasWindowManager, NoneOnBadArgument, UnloadImage>, METH_VARARGS, nullptr},
     {"GetWidth", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetWidth>, METH_VARARGS, nullptr},
     {"GetHeight", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetHeight>, METH_VARARGS, nullptr},
     {"SetDiffuseColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetDiffuseColor>, METH_VARARGS, nullptr},
-    {"LeftRightReverseImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, LeftRightReverseImageBox>, METH_VARARGS, nullptr},
+    {"LeftRightReverseImageBox", BindWhenReady<HasWindowManager, NoneOnBadArgument, LeftRightReverseImageBox>,
+     METH_VARARGS, nullptr},
     {"SetScale", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetScale>, METH_VARARGS, nullptr},
     {"SetOrigin", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetOrigin>, METH_VARARGS, nullptr},
     {"SetRotation", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetRotation>, METH_VARARGS, nullptr},
@@ -479,10 +498,12 @@ const PyMethodDef kWidgetMethods[] = {
     // Truncated toward zero; the box keeps 8 bits, so the value is held to 0..255 first.
     {"SetDelay", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetDelay>, METH_VARARGS, nullptr},
 
-    {"MarkBox_SetImageFilename", BindWhenReady<HasWindowManager, NoneOnBadArgument, MarkBox_SetImageFilename>, METH_VARARGS, nullptr},
+    {"MarkBox_SetImageFilename", BindWhenReady<HasWindowManager, NoneOnBadArgument, MarkBox_SetImageFilename>,
+     METH_VARARGS, nullptr},
     {"MarkBox_SetIndex", BindWhenReady<HasWindowManager, NoneOnBadArgument, MarkBox_SetIndex>, METH_VARARGS, nullptr},
     {"MarkBox_SetScale", BindWhenReady<HasWindowManager, NoneOnBadArgument, MarkBox_SetScale>, METH_VARARGS, nullptr},
-    {"MarkBox_SetDiffuseColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, MarkBox_SetDiffuseColor>, METH_VARARGS, nullptr},
+    {"MarkBox_SetDiffuseColor", BindWhenReady<HasWindowManager, NoneOnBadArgument, MarkBox_SetDiffuseColor>,
+     METH_VARARGS, nullptr},
     // Kept for old scripts; they do nothing.
     {"MarkBox_Load", BindOrNone<NoEffect>, METH_VARARGS, nullptr},
     {"MarkBox_SetImage", BindOrNone<NoEffect>, METH_VARARGS, nullptr},
@@ -491,9 +512,12 @@ const PyMethodDef kWidgetMethods[] = {
     {"SetOverVisual", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetOverVisual>, METH_VARARGS, nullptr},
     {"SetDownVisual", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetDownVisual>, METH_VARARGS, nullptr},
     {"SetDisableVisual", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetDisableVisual>, METH_VARARGS, nullptr},
-    {"GetUpVisualFileName", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetUpVisualFileName>, METH_VARARGS, nullptr},
-    {"GetOverVisualFileName", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetOverVisualFileName>, METH_VARARGS, nullptr},
-    {"GetDownVisualFileName", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetDownVisualFileName>, METH_VARARGS, nullptr},
+    {"GetUpVisualFileName", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetUpVisualFileName>, METH_VARARGS,
+     nullptr},
+    {"GetOverVisualFileName", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetOverVisualFileName>, METH_VARARGS,
+     nullptr},
+    {"GetDownVisualFileName", BindWhenReady<HasWindowManager, NoneOnBadArgument, GetDownVisualFileName>, METH_VARARGS,
+     nullptr},
     {"SetUp", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetUp>, METH_VARARGS, nullptr},
     {"Down", BindWhenReady<HasWindowManager, NoneOnBadArgument, Down>, METH_VARARGS, nullptr},
     {"Enable", BindWhenReady<HasWindowManager, NoneOnBadArgument, Enable>, METH_VARARGS, nullptr},
@@ -501,7 +525,8 @@ const PyMethodDef kWidgetMethods[] = {
     {"Flash", BindWhenReady<HasWindowManager, NoneOnBadArgument, Flash>, METH_VARARGS, nullptr},
     {"IsDown", BindWhenReady<HasWindowManager, NoneOnBadArgument, IsDown>, METH_VARARGS, nullptr},
     {"LeftRightReverse", BindWhenReady<HasWindowManager, NoneOnBadArgument, LeftRightReverse>, METH_VARARGS, nullptr},
-    {"SetRestrictMovementArea", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetRestrictMovementArea>, METH_VARARGS, nullptr},
+    {"SetRestrictMovementArea", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetRestrictMovementArea>,
+     METH_VARARGS, nullptr},
 
     {"SetMovePosition", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMovePosition>, METH_VARARGS, nullptr},
     {"SetMoveSpeed", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMoveSpeed>, METH_VARARGS, nullptr},
@@ -511,7 +536,8 @@ const PyMethodDef kWidgetMethods[] = {
     {"SetMaxScale", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMaxScale>, METH_VARARGS, nullptr},
     {"SetMaxScaleRate", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetMaxScaleRate>, METH_VARARGS, nullptr},
     {"SetRenderTarget", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetRenderTarget>, METH_VARARGS, nullptr},
-    {"SetScalePivotCenter", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetScalePivotCenter>, METH_VARARGS, nullptr},
+    {"SetScalePivotCenter", BindWhenReady<HasWindowManager, NoneOnBadArgument, SetScalePivotCenter>, METH_VARARGS,
+     nullptr},
 };
 
 } // namespace

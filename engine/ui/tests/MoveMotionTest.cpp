@@ -24,11 +24,7 @@ TEST(MoveMotion, ArrivesOnTheStepThatReachesTheDistance)
         int steps;
     };
     const SCase cases[] = {
-        {95, 0, 10, 10},
-        {100, 0, 10, 10},
-        {0, -30, 10, 3},
-        {30, 40, 5, 10},
-        {3, 0, 10, 1},
+        {95, 0, 10, 10}, {100, 0, 10, 10}, {0, -30, 10, 3}, {30, 40, 5, 10}, {3, 0, 10, 1},
     };
     for (const SCase& c : cases)
     {

@@ -99,8 +99,9 @@ TEST_F(PythonGraphicTest, CoolTimeSweepShrinksWithTime)
         float lastX, lastY;
     };
     // Radius 10 about (100, 100); the last point of 0.3 lies 0.6 of the way from (1, 1) to (1, 0).
-    const TCase cases[] = {{0.0f, 8, 100.0f, 90.0f}, {0.25f, 6, 110.0f, 100.0f}, {0.3f, 6, 110.0f, 104.0f},
-                           {-1.0f, 8, 100.0f, 90.0f}, {1.0f, 0, 0, 0}, {7.0f, 0, 0, 0}};
+    const TCase cases[] = {{0.0f, 8, 100.0f, 90.0f},  {0.25f, 6, 110.0f, 100.0f},
+                           {0.3f, 6, 110.0f, 104.0f}, {-1.0f, 8, 100.0f, 90.0f},
+                           {1.0f, 0, 0, 0},           {7.0f, 0, 0, 0}};
     for (const TCase& c : cases)
     {
         PDTVertex vertices[11];

@@ -31,9 +31,17 @@ public:
     PyObject* Handler() { return reinterpret_cast<PyObject*>(this); }
 
     // The method exists and answers with a number.
-    void Answer(const std::string& method, long number) { m_numbers[method] = number; m_methods[method] = true; }
+    void Answer(const std::string& method, long number)
+    {
+        m_numbers[method] = number;
+        m_methods[method] = true;
+    }
     // The method exists and returns None.
-    void AnswerNone(const std::string& method) { m_numbers.erase(method); m_methods[method] = true; }
+    void AnswerNone(const std::string& method)
+    {
+        m_numbers.erase(method);
+        m_methods[method] = true;
+    }
     // The method is missing.
     void Lack(const std::string& method) { m_methods[method] = false; }
     // Runs inside the named method's call.
@@ -56,7 +64,8 @@ public:
     CRecordingHost() { UI::SetWindowHost(this); }
     ~CRecordingHost() override { UI::SetWindowHost(nullptr); }
 
-    bool CallMethod(PyObject* handler, const char* method, std::span<const long> args, UI::SScriptAnswer* answer) override
+    bool CallMethod(PyObject* handler, const char* method, std::span<const long> args,
+                    UI::SScriptAnswer* answer) override
     {
         if (!handler)
             return false;

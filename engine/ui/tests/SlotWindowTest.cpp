@@ -55,7 +55,10 @@ protected:
     }
 
     // The screen point in the middle of a cell of a grid at (100, 100).
-    static std::pair<int32_t, int32_t> Cell(int32_t column, int32_t row) { return {100 + column * 32 + 16, 100 + row * 32 + 16}; }
+    static std::pair<int32_t, int32_t> Cell(int32_t column, int32_t row)
+    {
+        return {100 + column * 32 + 16, 100 + row * 32 + 16};
+    }
 
     void MoveTo(std::pair<int32_t, int32_t> point) { m_manager.RunMouseMove(point.first, point.second); }
 
@@ -63,8 +66,8 @@ protected:
     {
         std::vector<test::SCall> out;
         for (const test::SCall& call : m_host.calls)
-            if (call.owner == owner && call.method != "OnUpdate" && call.method != "OnRender" && call.method != "OnMouseOverIn" &&
-                call.method != "OnMouseOverOut")
+            if (call.owner == owner && call.method != "OnUpdate" && call.method != "OnRender" &&
+                call.method != "OnMouseOverIn" && call.method != "OnMouseOverOut")
                 out.push_back(call);
         return out;
     }
@@ -213,9 +216,9 @@ TEST_F(SlotWindowTest, DiffuseColorTypes)
         int32_t type;
         CSlotWindow::TColor color;
     };
-    for (const SCase c : {SCase{0, {1.0f, 88.0f / 255.0f, 9.0f / 255.0f, 0.5f}}, SCase{1, {1, 1, 1, 0.5f}}, SCase{2, {1, 0, 0, 0.5f}},
-                          SCase{3, {0, 1, 0, 0.5f}}, SCase{4, {1, 1, 0, 0.5f}}, SCase{5, {0, 1, 1, 0.5f}}, SCase{6, {1, 0, 1, 0.5f}},
-                          SCase{99, {1, 1, 1, 0.5f}}})
+    for (const SCase c : {SCase{0, {1.0f, 88.0f / 255.0f, 9.0f / 255.0f, 0.5f}}, SCase{1, {1, 1, 1, 0.5f}},
+                          SCase{2, {1, 0, 0, 0.5f}}, SCase{3, {0, 1, 0, 0.5f}}, SCase{4, {1, 1, 0, 0.5f}},
+                          SCase{5, {0, 1, 1, 0.5f}}, SCase{6, {1, 0, 1, 0.5f}}, SCase{99, {1, 1, 1, 0.5f}}})
         EXPECT_EQ(CSlotWindow::ColorOfType(c.type), c.color) << c.type;
 }
 
@@ -263,10 +266,10 @@ TEST_F(SlotWindowTest, PressesReportSlotEvents)
         if (call.method.starts_with("OnSelect") || call.method.starts_with("OnUnselect") || call.method == "OnUseSlot")
             events.push_back(call);
     EXPECT_EQ(events, (std::vector<test::SCall>{{"quick", "OnSelectEmptySlot", {0}},
-                                                 {"quick", "OnSelectItemSlot", {1}},
-                                                 {"quick", "OnSelectEmptySlot", {2}},
-                                                 {"quick", "OnUnselectItemSlot", {1}},
-                                                 {"quick", "OnUseSlot", {1}}}));
+                                                {"quick", "OnSelectItemSlot", {1}},
+                                                {"quick", "OnSelectEmptySlot", {2}},
+                                                {"quick", "OnUnselectItemSlot", {1}},
+                                                {"quick", "OnUseSlot", {1}}}));
 }
 
 TEST_F(SlotWindowTest, HoverReportsOverInAndOut)
@@ -282,9 +285,9 @@ TEST_F(SlotWindowTest, HoverReportsOverInAndOut)
     m_manager.RunMouseMove(150, 110);
     m_manager.RunMouseMove(400, 400);
     EXPECT_EQ(CallsOf("quick"), (std::vector<test::SCall>{{"quick", "OnOverInItem", {0}},
-                                                           {"quick", "OnOverOutItem", {}},
-                                                           {"quick", "OnOverEmptySlot", {1}},
-                                                           {"quick", "OnOverOutItem", {}}}));
+                                                          {"quick", "OnOverOutItem", {}},
+                                                          {"quick", "OnOverEmptySlot", {1}},
+                                                          {"quick", "OnOverOutItem", {}}}));
 }
 
 TEST_F(SlotWindowTest, DraggingAnIconBetweenSlotWindows)
@@ -355,9 +358,9 @@ TEST_F(SlotWindowTest, PickedCellsOfADraggedItemStayInTheGrid)
         std::vector<int32_t> slots;
     };
     const SCase cases[] = {
-        {2, 0, 1, 3, {2, 7, 12}},     // top row: rows 0 to 2
-        {2, 8, 1, 3, {32, 37, 42}},   // bottom row: rows 6 to 8
-        {4, 3, 2, 1, {18, 19}},       // last column: the last two columns
+        {2, 0, 1, 3, {2, 7, 12}},       // top row: rows 0 to 2
+        {2, 8, 1, 3, {32, 37, 42}},     // bottom row: rows 6 to 8
+        {4, 3, 2, 1, {18, 19}},         // last column: the last two columns
         {0, 3, 2, 2, {15, 16, 20, 21}}, // two by two
         {1, 1, 1, 1, {6}},
     };
@@ -552,9 +555,11 @@ TEST_F(SlotWindowTest, AppendSlotRefusesRectanglesOutOfBounds)
         int32_t x, y, width, height;
         bool accepted;
     };
-    for (const SCase c : {SCase{0, 0, 32, 32, true}, SCase{-40, 0, 32, 32, true}, SCase{0, 0, -1, 32, false},
-                          SCase{0, 0, 32, 1 << 30, false}, SCase{INT32_MAX, 0, 32, 32, false}, SCase{0, INT32_MIN, 32, 32, false}})
-        EXPECT_EQ(slots->AppendSlot(1, c.x, c.y, c.width, c.height), c.accepted) << c.x << "," << c.y << " " << c.width << "x" << c.height;
+    for (const SCase c :
+         {SCase{0, 0, 32, 32, true}, SCase{-40, 0, 32, 32, true}, SCase{0, 0, -1, 32, false},
+          SCase{0, 0, 32, 1 << 30, false}, SCase{INT32_MAX, 0, 32, 32, false}, SCase{0, INT32_MIN, 32, 32, false}})
+        EXPECT_EQ(slots->AppendSlot(1, c.x, c.y, c.width, c.height), c.accepted)
+            << c.x << "," << c.y << " " << c.width << "x" << c.height;
     EXPECT_EQ(slots->GetSlotCount(), 2);
 }
 

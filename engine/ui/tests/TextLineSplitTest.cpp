@@ -35,8 +35,9 @@ TEST_P(TextLineSplitTest, CountsAndCutsLines)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextLineSplitTest,
-    ::testing::Values(TSplitCase{"abcdef", 4, {"abcd", "ef"}}, TSplitCase{"ab|cd", 10, {"ab", "cd"}}, TSplitCase{"|ab", 10, {"ab"}},
-                      TSplitCase{"ab|", 10, {"ab"}}, TSplitCase{"", 10, {}}, TSplitCase{"a||b", 10, {"a", "b"}},
+    ::testing::Values(TSplitCase{"abcdef", 4, {"abcd", "ef"}}, TSplitCase{"ab|cd", 10, {"ab", "cd"}},
+                      TSplitCase{"|ab", 10, {"ab"}}, TSplitCase{"ab|", 10, {"ab"}}, TSplitCase{"", 10, {}},
+                      TSplitCase{"a||b", 10, {"a", "b"}},
                       // One one-byte character and two two-byte ones: the break falls after 1 + 2 columns.
                       TSplitCase{"a\xb0\xa1\xb0\xa2", 3, {"a\xb0\xa1", "\xb0\xa2"}},
                       // A two-byte character is never split, even when it overshoots the width.

@@ -137,7 +137,8 @@ TEST_F(UiRenderTargetTest, FailedCreationKeepsThePreviousIndex)
     ASSERT_TRUE(window.SetRenderTarget(2));
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(window.SetRenderTarget(0));
-    EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("CRenderTargetManager could not create the texture. w 40 h 20"));
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::HasSubstr("CRenderTargetManager could not create the texture. w 40 h 20"));
     EXPECT_EQ(window.GetRenderTargetIndex(), 2);
 }
 

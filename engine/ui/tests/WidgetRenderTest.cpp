@@ -56,8 +56,10 @@ protected:
     {
         CResourceFixture::SetUp();
         SetDefaultCodePage(1252);
-        m_resources->RegisterResourceNewFunctionPointer("sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
-        m_resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
         m_manager = std::make_unique<UI::CWindowManager>();
         m_manager->SetScreenSize(kWidth, kHeight);
         m_manager->SetResolution(kWidth, kHeight);
@@ -127,7 +129,8 @@ protected:
 
     static void WriteImage(const std::string& name, int width, int height, uint32_t color)
     {
-        WriteFile(name, MakeTGA(uint16_t(width), uint16_t(height), Solid(size_t(width) * size_t(height), color), false));
+        WriteFile(name,
+                  MakeTGA(uint16_t(width), uint16_t(height), Solid(size_t(width) * size_t(height), color), false));
     }
 
     test::CRecordingHost m_host;
@@ -137,12 +140,12 @@ protected:
 
 TEST_F(WidgetRender, ShapesDrawInTheirColours)
 {
-    Make<UI::CBar>(4, 4, 20, 10);                                 // default: opaque black
+    Make<UI::CBar>(4, 4, 20, 10); // default: opaque black
     Make<UI::CBar>(30, 4, 20, 10)->SetColor(kRed);
     Make<UI::CBox>(56, 4, 20, 20)->SetColor(kGreen);
     Make<UI::CLine>(84, 4, 20, 20)->SetColor(kWhite);
-    Make<UI::CLine>(110, 4, 0, 20)->SetColor(kWhite);             // width 0: vertical
-    Make<UI::CCircle>(4, 40, 40, 10)->SetColor(kRed);             // radius 20 about (24, 60)
+    Make<UI::CLine>(110, 4, 0, 20)->SetColor(kWhite); // width 0: vertical
+    Make<UI::CCircle>(4, 40, 40, 10)->SetColor(kRed); // radius 20 about (24, 60)
     Make<UI::CBar3D>(60, 40, 30, 20)->SetColor(kRed, kGreen, kWhite);
     // The interface preset draws untextured primitives with the diffuse colour.
     CScreen::SetDiffuseOperation();
@@ -365,8 +368,9 @@ TEST_F(ButtonRender, ButtonShowsItsStatesAndCallsItsEvents)
     EXPECT_EQ(Shown(), kWhite);
     m_manager->RunMouseLeftButtonUp(25, 25);
     EXPECT_EQ(Shown(), kGreen);
-    EXPECT_EQ(m_host.Methods("button"), (std::vector<std::string>{"OnRender", "OnMouseOverIn", "ShowToolTip", "OnRender",
-                                                                  "DownEvent", "OnRender", "CallEvent", "OnRender"}));
+    EXPECT_EQ(m_host.Methods("button"),
+              (std::vector<std::string>{"OnRender", "OnMouseOverIn", "ShowToolTip", "OnRender", "DownEvent", "OnRender",
+                                        "CallEvent", "OnRender"}));
     EXPECT_EQ(button->GetUpVisualFileName(), "up.tga");
 }
 
@@ -398,8 +402,8 @@ TEST_F(ButtonRender, ToggleAndRadioButtonsStayDown)
     EXPECT_EQ(Shown(), kWhite);
     m_manager->RunMouseLeftButtonDown(25, 25);
     EXPECT_EQ(Shown(), kGreen);
-    EXPECT_EQ(m_host.Methods("toggle"),
-              (std::vector<std::string>{"DownEvent", "OnToggleDown", "OnRender", "OnMouseOverOut", "OnToggleUp", "OnRender"}));
+    EXPECT_EQ(m_host.Methods("toggle"), (std::vector<std::string>{"DownEvent", "OnToggleDown", "OnRender",
+                                                                  "OnMouseOverOut", "OnToggleUp", "OnRender"}));
     m_manager->DestroyWindow(toggle);
 
     UI::CRadioButton* radio = MakeButton<UI::CRadioButton>("radio");

@@ -44,7 +44,10 @@ protected:
         return window;
     }
 
-    test::CRecordingOwner& OwnerOf(const CWindow* window) { return *reinterpret_cast<test::CRecordingOwner*>(window->GetHandler()); }
+    test::CRecordingOwner& OwnerOf(const CWindow* window)
+    {
+        return *reinterpret_cast<test::CRecordingOwner*>(window->GetHandler());
+    }
 
     void Click(int32_t x, int32_t y)
     {
@@ -87,11 +90,27 @@ TEST_F(WindowManagerTest, UnknownLayerIsRefused)
 TEST_F(WindowManagerTest, KindNumbersCreateTheirWidgets)
 {
     // By kind number, 0 to 20; any other number is a plain window.
-    const char* const names[] = {
-        "CWindow",     "CSlotWindow",  "CGridSlotWindow", "CTextLine",     "CMarkBox",      "CImageBox",
-        "CExpandedImageBox", "CAniImageBox", "CButton",   "CRadioButton",  "CToggleButton", "CDragButton",
-        "CBox",        "CBar",         "CLine",           "CBar3D",        "CNumberLine",   "CCircle",
-        "CMoveTextLine", "CMoveImageBox", "CMoveScaleImageBox"};
+    const char* const names[] = {"CWindow",
+                                 "CSlotWindow",
+                                 "CGridSlotWindow",
+                                 "CTextLine",
+                                 "CMarkBox",
+                                 "CImageBox",
+                                 "CExpandedImageBox",
+                                 "CAniImageBox",
+                                 "CButton",
+                                 "CRadioButton",
+                                 "CToggleButton",
+                                 "CDragButton",
+                                 "CBox",
+                                 "CBar",
+                                 "CLine",
+                                 "CBar3D",
+                                 "CNumberLine",
+                                 "CCircle",
+                                 "CMoveTextLine",
+                                 "CMoveImageBox",
+                                 "CMoveScaleImageBox"};
     for (int32_t kind = 0; kind <= 21; ++kind)
     {
         CWindow* window = m_manager.RegisterWindowByKind(nullptr, kind, "UI");

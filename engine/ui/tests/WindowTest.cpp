@@ -18,7 +18,8 @@ class WindowTest : public ::testing::Test
 {
 protected:
     // A shown window of the given size, child of parent (when given).
-    CWindow* Make(CWindow* parent, int32_t x, int32_t y, int32_t width, int32_t height, test::CRecordingOwner* owner = nullptr)
+    CWindow* Make(CWindow* parent, int32_t x, int32_t y, int32_t width, int32_t height,
+                  test::CRecordingOwner* owner = nullptr)
     {
         m_windows.push_back(std::make_unique<CWindow>(owner ? owner->Handler() : nullptr));
         CWindow* window = m_windows.back().get();

@@ -30,8 +30,12 @@ const CArea::SSoundPlayer kRecordingPlayer{
         s_calls.push_back({"play", file, s_nextIndex, loopCount, 0.0f});
         return s_nextIndex++;
     },
-    [](int index, float volume) { s_calls.push_back({"volume", "", index, 0, volume}); },
-    [](int index) { s_calls.push_back({"stop", "", index, 0, 0.0f}); },
+    [](int index, float volume) {
+        s_calls.push_back({"volume", "", index, 0, volume});
+    },
+    [](int index) {
+        s_calls.push_back({"stop", "", index, 0, 0.0f});
+    },
 };
 
 class AreaAmbienceTest : public CAreaFixture
@@ -47,7 +51,8 @@ protected:
     }
 
     // An ambience at the origin with the given play rule, range and ratio.
-    static CArea::SAmbienceInstance Ambience(const std::string& playType, uint32_t range, float ratio = 0.0f, float interval = 0.0f,
+    static CArea::SAmbienceInstance Ambience(const std::string& playType, uint32_t range, float ratio = 0.0f,
+                                             float interval = 0.0f,
                                              std::vector<std::string> sounds = {"sound/first.wav", "sound/second.wav"})
     {
         CArea::SAmbienceInstance ambience;
@@ -79,11 +84,12 @@ TEST_F(AreaAmbienceTest, VolumeFallsLinearlyBeyondTheFullVolumeArea)
         int distance;
         float volume;
     } cases[] = {
-        {0.5f, 0, 1.0f}, {0.5f, 500, 1.0f}, {0.5f, 750, 0.5f}, {0.5f, 900, 0.2f}, {0.5f, 1000, 0.0f},
-        {0.0f, 0, 1.0f}, {0.0f, 999, 1.0f}, {1.0f, 999, 1.0f},
+        {0.5f, 0, 1.0f},    {0.5f, 500, 1.0f}, {0.5f, 750, 0.5f}, {0.5f, 900, 0.2f},
+        {0.5f, 1000, 0.0f}, {0.0f, 0, 1.0f},   {0.0f, 999, 1.0f}, {1.0f, 999, 1.0f},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(Ambience("LOOP", 1000, c.ratio).VolumeAt(c.distance), c.volume, 1e-5f) << c.ratio << " at " << c.distance;
+        EXPECT_NEAR(Ambience("LOOP", 1000, c.ratio).VolumeAt(c.distance), c.volume, 1e-5f)
+            << c.ratio << " at " << c.distance;
 }
 
 TEST_F(AreaAmbienceTest, LoopPlaysTheFirstFileEndlesslyWithItsVolumeAndStopsOutOfRange)

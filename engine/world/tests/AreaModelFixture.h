@@ -37,7 +37,8 @@ protected:
         CModelFixture::SetUp();
         CPackSecrets::ResetToDefaults();
         CPackBuildLog::Instance().SetConsoleEcho(false);
-        m_resources->RegisterResourceNewFunctionPointer("mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
+        m_resources->RegisterResourceNewFunctionPointer(
+            "mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
         m_properties = std::make_unique<CPropertyManager>();
         WriteFile("red.tga", fixtures::MakeTGA(4, 4, fixtures::Solid(16, 0xFFFF0000), false));
         WriteFile("white.tga", fixtures::MakeTGA(4, 4, fixtures::Solid(16, 0xFFFFFFFF), false));
@@ -99,7 +100,9 @@ protected:
     static std::string AttributeFile(const char* shapeName, bool withHeight = false, float z = 0.0f)
     {
         std::string bytes("AttributeData", 14);
-        const auto put = [&bytes](const void* data, std::size_t size) { bytes.append(static_cast<const char*>(data), size); };
+        const auto put = [&bytes](const void* data, std::size_t size) {
+            bytes.append(static_cast<const char*>(data), size);
+        };
         const uint32_t header[2] = {1, withHeight ? 1u : 0u};
         put(header, sizeof(header));
         const uint32_t kind = 5;
@@ -122,7 +125,10 @@ protected:
 
     static TKeys BuildingKeys(const std::string& file, int shadow = 0)
     {
-        return {{"PropertyType", "Building"}, {"PropertyName", "building"}, {"BuildingFile", file}, {"ShadowFlag", std::to_string(shadow)}};
+        return {{"PropertyType", "Building"},
+                {"PropertyName", "building"},
+                {"BuildingFile", file},
+                {"ShadowFlag", std::to_string(shadow)}};
     }
 
     static TKeys DungeonKeys(const std::string& file)

@@ -24,8 +24,9 @@ constexpr uint32_t kBlock = 200;
 constexpr uint32_t kFlash = 300;
 constexpr uint32_t kMissingEffect = 301;
 
-const char* const kFlashEffect = "Group Light\n{\nDuration 0.05\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\nMaxRange 100\n"
-                                 "Attenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n";
+const char* const kFlashEffect =
+    "Group Light\n{\nDuration 0.05\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\nMaxRange 100\n"
+    "Attenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n";
 
 class AreaObjectsTest : public CAreaModelFixture
 {
@@ -44,13 +45,15 @@ protected:
         WriteFile("map/dungeon/house.gr2", modelwriter::WriteModel(BoxScene("house", 50.0f, false)));
         std::filesystem::create_directories("effect");
         std::ofstream("effect/flash.mse") << kFlashEffect;
-        AddProperties({{kHouse, BuildingKeys("house.gr2", 1)},
-                       {kDungeonHouse, BuildingKeys("map/dungeon/house.gr2")},
-                       {kWalledHouse, BuildingKeys("map/walled.gr2")},
-                       {kAnimated, BuildingKeys("animated.gr2")},
-                       {kBlock, DungeonKeys("block.gr2")},
-                       {kFlash, {{"PropertyType", "Effect"}, {"PropertyName", "flash"}, {"EffectFile", "effect/flash.mse"}}},
-                       {kMissingEffect, {{"PropertyType", "Effect"}, {"PropertyName", "none"}, {"EffectFile", "effect/missing.mse"}}}});
+        AddProperties(
+            {{kHouse, BuildingKeys("house.gr2", 1)},
+             {kDungeonHouse, BuildingKeys("map/dungeon/house.gr2")},
+             {kWalledHouse, BuildingKeys("map/walled.gr2")},
+             {kAnimated, BuildingKeys("animated.gr2")},
+             {kBlock, DungeonKeys("block.gr2")},
+             {kFlash, {{"PropertyType", "Effect"}, {"PropertyName", "flash"}, {"EffectFile", "effect/flash.mse"}}},
+             {kMissingEffect,
+              {{"PropertyType", "Effect"}, {"PropertyName", "none"}, {"EffectFile", "effect/missing.mse"}}}});
         AddPack({{"map/walled.mdatr", AttributeFile("wall", true, 40.0f)}});
     }
 
@@ -125,7 +128,8 @@ TEST_F(AreaObjectsTest, ABuildingIsPlacedListedAndGivenADummyBoxWithoutAttribute
 
     // Exactly one box around the model, turned as the building is.
     ASSERT_NE(instance->pAttributeInstance, nullptr);
-    const std::vector<SCollisionShapeRecord>& shapes = instance->pAttributeInstance->GetObjectPointer()->GetCollisionDataVector();
+    const std::vector<SCollisionShapeRecord>& shapes =
+        instance->pAttributeInstance->GetObjectPointer()->GetCollisionDataVector();
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_STREQ(shapes[0].name, "DummyCollisionOBB");
     EXPECT_EQ(shapes[0].type, 5u);
@@ -160,7 +164,8 @@ TEST_F(AreaObjectsTest, AttributeFilesGiveTheirShapesAndDungeonFoldersGetNoDummy
     const CArea::SObjectInstance* walled = Slot(kWalledHouse);
     ASSERT_NE(walled, nullptr);
     ASSERT_NE(walled->pAttributeInstance, nullptr);
-    const std::vector<SCollisionShapeRecord>& shapes = walled->pAttributeInstance->GetObjectPointer()->GetCollisionDataVector();
+    const std::vector<SCollisionShapeRecord>& shapes =
+        walled->pAttributeInstance->GetObjectPointer()->GetCollisionDataVector();
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_STREQ(shapes[0].name, "wall");
     float height = 0.0f;

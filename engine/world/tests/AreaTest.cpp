@@ -45,8 +45,8 @@ TEST(AreaObjectRecord, RotationTokens)
 TEST(AreaObjectRecord, ObjectTokens)
 {
     TAreaObjectRecord record;
-    ASSERT_TRUE(ParseAreaObjectTokens({"100.5", "-200", "3", "4294967295", "15#0#90", "12.5", "1", "2", "0", "4", "5", "6", "7", "8", "9"},
-                                      record));
+    ASSERT_TRUE(ParseAreaObjectTokens(
+        {"100.5", "-200", "3", "4294967295", "15#0#90", "12.5", "1", "2", "0", "4", "5", "6", "7", "8", "9"}, record));
     EXPECT_FLOAT_EQ(record.x, 100.5f);
     EXPECT_FLOAT_EQ(record.y, -200.0f);
     EXPECT_FLOAT_EQ(record.z, 3.0f);
@@ -97,13 +97,26 @@ TEST(AreaObjectRecord, FileKeysAndCounts)
         EAreaFileResult result;
         std::vector<uint32_t> crcs;
     } cases[] = {
-        {"objects 0 and 2 of 3", "AreaDataFile\nObjectCount 3\nObject000 0 0 0 10\nObject002 0 0 0 12\n", EAreaFileResult::Ok, {10, 12}},
-        {"keys past the count", "AreaDataFile\nObjectCount 1\nObject000 0 0 0 10\nObject001 0 0 0 11\n", EAreaFileResult::Ok, {10}},
-        {"short record", "AreaDataFile\nObjectCount 2\nObject000 0 0 10\nObject001 0 0 0 11\n", EAreaFileResult::Ok, {11}},
-        {"number order", "AreaDataFile\nObjectCount 1001\nObject1000 0 0 0 3\nObject010 0 0 0 2\nObject001 0 0 0 1\n",
+        {"objects 0 and 2 of 3",
+         "AreaDataFile\nObjectCount 3\nObject000 0 0 0 10\nObject002 0 0 0 12\n",
+         EAreaFileResult::Ok,
+         {10, 12}},
+        {"keys past the count",
+         "AreaDataFile\nObjectCount 1\nObject000 0 0 0 10\nObject001 0 0 0 11\n",
+         EAreaFileResult::Ok,
+         {10}},
+        {"short record",
+         "AreaDataFile\nObjectCount 2\nObject000 0 0 10\nObject001 0 0 0 11\n",
+         EAreaFileResult::Ok,
+         {11}},
+        {"number order",
+         "AreaDataFile\nObjectCount 1001\nObject1000 0 0 0 3\nObject010 0 0 0 2\nObject001 0 0 0 1\n",
          EAreaFileResult::Ok,
          {1, 2, 3}},
-        {"not three digits", "AreaDataFile\nObjectCount 5\nObject1 0 0 0 1\nObject0001 0 0 0 2\n", EAreaFileResult::Ok, {}},
+        {"not three digits",
+         "AreaDataFile\nObjectCount 5\nObject1 0 0 0 1\nObject0001 0 0 0 2\n",
+         EAreaFileResult::Ok,
+         {}},
         {"negative count", "AreaDataFile\nObjectCount -4\nObject000 0 0 0 1\n", EAreaFileResult::Ok, {}},
         {"huge count", "AreaDataFile\nObjectCount 2147483647\nObject000 0 0 0 1\n", EAreaFileResult::Ok, {1}},
         {"no kind key", "ObjectCount 1\nObject000 0 0 0 1\n", EAreaFileResult::NoKindKey, {}},
@@ -135,7 +148,10 @@ TEST(AreaObjectRecord, FileKeysAndCounts)
 
 TEST_F(AreaTest, LoadsBothFilesSortedByProperty)
 {
-    AddProperties({{30, AmbienceKeys("LOOP")}, {10, AmbienceKeys("ONCE")}, {20, AmbienceKeys("STEP")}, {0xFFFFFFFF, AmbienceKeys("LOOP")}});
+    AddProperties({{30, AmbienceKeys("LOOP")},
+                   {10, AmbienceKeys("ONCE")},
+                   {20, AmbienceKeys("STEP")},
+                   {0xFFFFFFFF, AmbienceKeys("LOOP")}});
     AddCell(ObjectFile({"100 200 10 30 90 5 3 4", "300 400 0 4294967295", "1 1 1 99", "0 0 0 20 15#0#90"}),
             AmbienceFile({"500 600 70 10 1000 0.5"}));
 
@@ -182,7 +198,8 @@ TEST_F(AreaTest, MissingAndMalformedFilesLoseOnlyTheirRecords)
         {"no files",
          "",
          "",
-         {" CArea::Load File Load map\\000001\\AreaData.txt ERROR", " CArea::Load File Load map\\000001\\AreaAmbienceData.txt ERROR"}},
+         {" CArea::Load File Load map\\000001\\AreaData.txt ERROR",
+          " CArea::Load File Load map\\000001\\AreaAmbienceData.txt ERROR"}},
         {"no kind keys",
          "ObjectCount 0\n",
          "ObjectCount 0\n",
@@ -193,7 +210,10 @@ TEST_F(AreaTest, MissingAndMalformedFilesLoseOnlyTheirRecords)
          "AreaAmbienceDataFile\n",
          {" CArea::__LoadObject File Format map\\000001\\AreaData.txt ERROR 2",
           " CArea::__LoadAmbience File Format map\\000001\\AreaAmbienceData.txt ERROR 2"}},
-        {"unknown ambience property", "", AmbienceFile({"0 0 0 4294967295 100"}), {" CArea::LoadAmbience Property(-1) Load ERROR"}},
+        {"unknown ambience property",
+         "",
+         AmbienceFile({"0 0 0 4294967295 100"}),
+         {" CArea::LoadAmbience Property(-1) Load ERROR"}},
     };
     for (const auto& c : cases)
     {
@@ -241,9 +261,18 @@ TEST_F(AreaTest, PooledAreasAreClearedAndReused)
 
 // A clock that moves 3 ms on every read: every change overruns the 2 ms budget.
 uint32_t s_fakeMilliseconds = 0;
-uint32_t SlowClock() { return s_fakeMilliseconds += 3; }
-float FarClip10000() { return 10000.0f; }
-float FarClip30000() { return 30000.0f; }
+uint32_t SlowClock()
+{
+    return s_fakeMilliseconds += 3;
+}
+float FarClip10000()
+{
+    return 10000.0f;
+}
+float FarClip30000()
+{
+    return 30000.0f;
+}
 
 TEST_F(AreaTest, CreatesStrictlyInsideTheRadiusWhateverTheHeight)
 {

@@ -28,9 +28,10 @@ protected:
             WriteFile(name, white);
         WriteFile("trees/oak.spt", treewriter::BuildTreeFile(treewriter::STreeDescription()));
         m_forest = std::make_unique<CSpeedTreeDirectX>();
-        AddProperties({{kOak, {{"PropertyType", "Tree"}, {"PropertyName", "oak"}, {"TreeFile", "trees/oak.spt"}}},
-                       {kNoFile, {{"PropertyType", "Tree"}, {"PropertyName", "gone"}, {"TreeFile", "trees/missing.spt"}}},
-                       {kNoKey, {{"PropertyType", "Tree"}, {"PropertyName", "bare"}}}});
+        AddProperties(
+            {{kOak, {{"PropertyType", "Tree"}, {"PropertyName", "oak"}, {"TreeFile", "trees/oak.spt"}}},
+             {kNoFile, {{"PropertyType", "Tree"}, {"PropertyName", "gone"}, {"TreeFile", "trees/missing.spt"}}},
+             {kNoKey, {{"PropertyType", "Tree"}, {"PropertyName", "bare"}}}});
     }
 
     // The trees go before the forest, the forest before the resources.

@@ -183,8 +183,8 @@ TEST(EnvironmentFileRules, BadlyFormedKeysKeepTheirValues)
          "1 1 1 1 1 1 1 1\n1 1 1 1 1 1 1 1\n}\n}\n",
          0, 0.0f, 0.5f},
         // Levels 200 + 57 wrap to 1 in the byte sum.
-        {"Group SkyBox\n{\nGradientLevelUpper 200\nGradientLevelLower 57\nList Gradient\n{\n1 1 1 1 1 1 1 1\n}\n}\n",
-         1, 0.0f, 0.5f},
+        {"Group SkyBox\n{\nGradientLevelUpper 200\nGradientLevelLower 57\nList Gradient\n{\n1 1 1 1 1 1 1 1\n}\n}\n", 1,
+         0.0f, 0.5f},
         // Twelve cloud colour numbers are not a multiple of eight; an empty list has none.
         {"Group SkyBox\n{\nList CloudColor\n{\n1 1 1 1 1 1 1 1 1 1 1 1\n}\n}\n", 0, 0.0f, 0.5f},
         {"Group SkyBox\n{\nList CloudColor\n{\n}\n}\n", 0, 0.0f, 0.5f},
@@ -196,7 +196,8 @@ TEST(EnvironmentFileRules, BadlyFormedKeysKeepTheirValues)
     for (const Case& c : cases)
     {
         EnvironmentData env;
-        ASSERT_TRUE(ReadEnvironmentDataFromMemory(&env, "case.msenv", c.text, static_cast<uint32_t>(std::strlen(c.text))))
+        ASSERT_TRUE(
+            ReadEnvironmentDataFromMemory(&env, "case.msenv", c.text, static_cast<uint32_t>(std::strlen(c.text))))
             << c.text;
         EXPECT_EQ(env.SkyBoxGradientColorVector.size(), c.gradientEntries) << c.text;
         EXPECT_FLOAT_EQ(env.CloudGradientColor[0].r, c.cloudRed) << c.text;

@@ -141,8 +141,9 @@ TEST_F(MapManagerLoadTest, QueriesWithoutAMapObjectLogOrGiveNeutralValues)
     COutdoorMapManager manager;
     ::testing::internal::CaptureStderr();
     EXPECT_FLOAT_EQ(manager.GetTerrainHeight(1.0f, 2.0f), 0.0f);
-    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
-                ::testing::HasSubstr("CMapManager::GetTerrainHeight(1.000000, 2.000000) - Accessing in a not initialized map"));
+    EXPECT_THAT(
+        ::testing::internal::GetCapturedStderr(),
+        ::testing::HasSubstr("CMapManager::GetTerrainHeight(1.000000, 2.000000) - Accessing in a not initialized map"));
     int32_t water = 0;
     EXPECT_FALSE(manager.GetWaterHeight(1, 2, &water));
     int32_t layers = -1, patches = -1;
@@ -156,6 +157,7 @@ TEST_F(MapManagerLoadTest, QueriesWithoutAMapObjectLogOrGiveNeutralValues)
     EXPECT_EQ(manager.GetRenderSort(), 0);
     EXPECT_FALSE(manager.LoadMap("maps\\field", 0.0f, 0.0f, 0.0f));
     D3DXVECTOR3 hit;
-    EXPECT_FALSE(manager.PickTerrainSegment(D3DXVECTOR3(0, 0, 100), D3DXVECTOR3(0, 0, -100), D3DXVECTOR3(0, 0, -1), 200.0f, &hit));
+    EXPECT_FALSE(manager.PickTerrainSegment(D3DXVECTOR3(0, 0, 100), D3DXVECTOR3(0, 0, -100), D3DXVECTOR3(0, 0, -1),
+                                            200.0f, &hit));
 }
 } // namespace

@@ -28,7 +28,8 @@ protected:
 
 std::string FogFile(int enable, float nearDistance)
 {
-    return "Group Fog\n{\nEnable " + std::to_string(enable) + "\nNearDistance " + std::to_string(nearDistance) + "\n}\n";
+    return "Group Fog\n{\nEnable " + std::to_string(enable) + "\nNearDistance " + std::to_string(nearDistance) +
+           "\n}\n";
 }
 
 class MapManagerTest : public CWorldFileFixture
@@ -37,7 +38,9 @@ protected:
     void SetUp() override
     {
         CWorldFileFixture::SetUp();
-        AddPack({{"env/a.msenv", FogFile(1, 100.0f)}, {"env/b.msenv", FogFile(1, 200.0f)}, {"env/c.msenv", FogFile(0, 300.0f)}});
+        AddPack({{"env/a.msenv", FogFile(1, 100.0f)},
+                 {"env/b.msenv", FogFile(1, 200.0f)},
+                 {"env/c.msenv", FogFile(0, 300.0f)}});
     }
 
     CTestMapManager m_manager;
@@ -134,8 +137,9 @@ TEST_F(MapManagerTest, QueriesAndUpdatesGoToTheMapWithYNegated)
 {
     ::testing::internal::CaptureStderr();
     EXPECT_FLOAT_EQ(m_manager.GetHeight(1.0f, 2.0f), 0.0f);
-    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
-                ::testing::HasSubstr("CMapManager::GetHeight(1.000000, 2.000000) - Accessing in a not initialized map"));
+    EXPECT_THAT(
+        ::testing::internal::GetCapturedStderr(),
+        ::testing::HasSubstr("CMapManager::GetHeight(1.000000, 2.000000) - Accessing in a not initialized map"));
     m_manager.UpdateMap(1.0f, 2.0f, 3.0f); // no map: nothing
     EXPECT_FALSE(m_manager.IsMapReady());
     EXPECT_FALSE(m_manager.UnloadMap("any"));
@@ -178,7 +182,8 @@ TEST(MapManagerEnvironmentFile, SkyBoxModesReplaceTheMapsOwnFile)
         {11, false, false, "d:/quor vuva/environment/dawnmistwood.msenv"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CMapManager::ChooseEnvironmentFileName("own.msenv", c.mode, c.dungeonLight, c.terrainVisible), c.expected)
+        EXPECT_EQ(CMapManager::ChooseEnvironmentFileName("own.msenv", c.mode, c.dungeonLight, c.terrainVisible),
+                  c.expected)
             << c.mode << " " << c.dungeonLight << " " << c.terrainVisible;
 }
 

@@ -25,8 +25,10 @@ protected:
         m_lights.Initialize();
         m_effects = std::make_unique<CEffectManager>();
         AddPack({{"trees\\xmas.spt", treewriter::BuildTreeFile(treewriter::STreeDescription{})},
-                 {kMark, terrainfiles::Text("BoundingSphereRadius 0\nGroup Light\n{\nDuration 5\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\n"
-                                            "MaxRange 100\nAttenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n")}});
+                 {kMark,
+                  terrainfiles::Text(
+                      "BoundingSphereRadius 0\nGroup Light\n{\nDuration 5\nAmbientColor 1 1 1 1\nDiffuseColor 1 1 1 1\n"
+                      "MaxRange 100\nAttenuation0 0\nAttenuation1 0.1\nAttenuation2 0\n}\n")}});
     }
 
     void TearDown() override

@@ -33,11 +33,13 @@ protected:
 
     void LoadMap(const std::string& name)
     {
-        TFiles files{{name + "\\Setting.txt", Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 1 1\n"
-                                                   "TextureSet textureset\\green.txt\n")},
-                     {"textureset\\green.txt", Text("TextureSet\nTextureCount 1\n"
-                                                    "Start Texture001\n \"colour\\green.tga\" 1 1 0 0 1 0 0\nEnd Texture001\n")},
-                     {"colour\\green.tga", Image(0xFF00FF00u)}};
+        TFiles files{
+            {name + "\\Setting.txt",
+             Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 1 1\n"
+                  "TextureSet textureset\\green.txt\n")},
+            {"textureset\\green.txt", Text("TextureSet\nTextureCount 1\n"
+                                           "Start Texture001\n \"colour\\green.tga\" 1 1 0 0 1 0 0\nEnd Texture001\n")},
+            {"colour\\green.tga", Image(0xFF00FF00u)}};
         const std::string folder = CMapOutdoor::GetCellFolder(name, 0, 0);
         files[folder + "AreaProperty.txt"] = Text("ScriptType AreaProperty\nAreaName " + name + "\n");
         files[folder + "height.raw"] = HeightFile([](int, int) { return uint16_t(100); });

@@ -11,8 +11,8 @@ using namespace terrainfiles;
 
 std::string Setting(int countX, int countY, const std::string& extra = "")
 {
-    return "ScriptType MapSetting\nCellScale 200\nHeightScale 0.5\nViewRadius 128\nMapSize " + std::to_string(countX) + " " +
-           std::to_string(countY) + "\nTextureSet textureset\\ts.txt\n" + extra;
+    return "ScriptType MapSetting\nCellScale 200\nHeightScale 0.5\nViewRadius 128\nMapSize " + std::to_string(countX) +
+           " " + std::to_string(countY) + "\nTextureSet textureset\\ts.txt\n" + extra;
 }
 
 class MapOutdoorLoadTest : public CTerrainFixture
@@ -27,15 +27,18 @@ protected:
     // The files of a map of countX x countY cells; every cell's raw height is 1000 x (x + 1) + y.
     TFiles MapFiles(const std::string& name, int countX, int countY, const std::string& setting)
     {
-        TFiles files{{name + "\\Setting.txt", Text(setting)},
-                     {"textureset\\ts.txt", Text("TextureSet\nTextureCount 1\nStart Texture001\n \"t\\g.tga\" 4 4 0 0 1 0 0\nEnd Texture001\n")},
-                     {"t\\g.tga", Image()}};
+        TFiles files{
+            {name + "\\Setting.txt", Text(setting)},
+            {"textureset\\ts.txt",
+             Text("TextureSet\nTextureCount 1\nStart Texture001\n \"t\\g.tga\" 4 4 0 0 1 0 0\nEnd Texture001\n")},
+            {"t\\g.tga", Image()}};
         for (int y = 0; y < countY; ++y)
         {
             for (int x = 0; x < countX; ++x)
             {
                 const std::string folder = CMapOutdoor::GetCellFolder(name, uint16_t(x), uint16_t(y));
-                files[folder + "AreaProperty.txt"] = Text("ScriptType AreaProperty\nAreaName cell" + std::to_string(x) + std::to_string(y) + "\n");
+                files[folder + "AreaProperty.txt"] =
+                    Text("ScriptType AreaProperty\nAreaName cell" + std::to_string(x) + std::to_string(y) + "\n");
                 files[folder + "height.raw"] = HeightFile([=](int, int) { return uint16_t(1000 * (x + 1) + y); });
                 files[folder + "attr.atr"] = AttrFile(2634, 256, 256, 65536, 0x01);
                 files[folder + "water.wtr"] = WaterFile({}, true);
@@ -87,7 +90,8 @@ TEST_F(MapOutdoorLoadTest, TheSettingFileNeedsEveryRequiredKey)
         {"no texture set", without("TextureSet textureset\\ts.txt"), false},
         {"wrong type", "ScriptType mapsetting\n" + without("ScriptType MapSetting"), false},
         {"zero radius", "ViewRadius 0\n" + without("ViewRadius 128"), false},
-        {"missing texture set file", "TextureSet textureset\\none.txt\n" + without("TextureSet textureset\\ts.txt"), false},
+        {"missing texture set file", "TextureSet textureset\\none.txt\n" + without("TextureSet textureset\\ts.txt"),
+         false},
     };
     for (const Case& c : cases)
     {
@@ -103,7 +107,8 @@ TEST_F(MapOutdoorLoadTest, TheSettingFileNeedsEveryRequiredKey)
 
 TEST_F(MapOutdoorLoadTest, TheSettingFileFillsTheMap)
 {
-    AddPack(MapFiles("fields", 0, 0, Setting(4, 5, "BasePosition 256000 512000\nTerrainVisible 0\nEnvironment sunny.msenv\n")));
+    AddPack(MapFiles("fields", 0, 0,
+                     Setting(4, 5, "BasePosition 256000 512000\nTerrainVisible 0\nEnvironment sunny.msenv\n")));
     CMapOutdoor& map = NewMap("fields");
     ASSERT_TRUE(map.LoadSetting("fields\\Setting.txt"));
     EXPECT_EQ(map.GetViewRadius(), 128);

@@ -36,10 +36,11 @@ protected:
         WriteFile("house.gr2", modelwriter::WriteModel(BoxScene("house", 400.0f, false)));
         AddProperties({{kHouse, BuildingKeys("house.gr2")}});
 
-        TFiles files{{"map\\Setting.txt", "ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 1 3\n"
-                                          "TextureSet textureset\\white.txt\n"},
-                     {"textureset\\white.txt", "TextureSet\nTextureCount 1\nStart Texture001\n \"white.tga\" 1 1 0 0 1 0 0\n"
-                                               "End Texture001\n"}};
+        TFiles files{
+            {"map\\Setting.txt", "ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 1 3\n"
+                                 "TextureSet textureset\\white.txt\n"},
+            {"textureset\\white.txt", "TextureSet\nTextureCount 1\nStart Texture001\n \"white.tga\" 1 1 0 0 1 0 0\n"
+                                      "End Texture001\n"}};
         for (uint16_t y = 0; y < 3; ++y)
         {
             const std::string folder = CMapOutdoor::GetCellFolder("map", 0, y);
@@ -68,7 +69,8 @@ protected:
     void LoadAndLookDown()
     {
         CScreen::SetPerspective(60.0f, float(kWidth) / float(kHeight), 100.0f, 100000.0f);
-        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, -64000.0f, 3000.0f), D3DXVECTOR3(12800.0f, -64000.0f, 0.0f),
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, -64000.0f, 3000.0f),
+                                                    D3DXVECTOR3(12800.0f, -64000.0f, 0.0f),
                                                     D3DXVECTOR3(0.0f, 1.0f, 0.0f));
         CScreen::SetViewMatrixFromCamera();
         m_map = std::make_unique<CMapOutdoor>();
@@ -137,8 +139,8 @@ TEST_F(MapOutdoorObjectsTest, AHouseBetweenTheCameraAndTheCharacterBlocksTheView
     LoadAndLookDown();
     struct Case
     {
-        float eyeY;      // the camera south or north of the house (at y -64000)
-        float centreY;   // the character on the other side, or between the camera and the house
+        float eyeY;    // the camera south or north of the house (at y -64000)
+        float centreY; // the character on the other side, or between the camera and the house
         bool blocks;
     };
     const Case cases[] = {
@@ -147,7 +149,8 @@ TEST_F(MapOutdoorObjectsTest, AHouseBetweenTheCameraAndTheCharacterBlocksTheView
     };
     for (const Case& c : cases)
     {
-        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, c.eyeY, 400.0f), D3DXVECTOR3(12800.0f, c.centreY, 100.0f),
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, c.eyeY, 400.0f),
+                                                    D3DXVECTOR3(12800.0f, c.centreY, 100.0f),
                                                     D3DXVECTOR3(0.0f, 0.0f, 1.0f));
         m_culling->Update();
         m_map->Update(12800.0f, c.centreY, 0.0f);
@@ -157,7 +160,8 @@ TEST_F(MapOutdoorObjectsTest, AHouseBetweenTheCameraAndTheCharacterBlocksTheView
     // A hidden object part lets nothing block.
     m_map->SetVisiblePart(CMapOutdoor::PART_OBJECT, false);
     m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, cases[0].eyeY, 400.0f),
-                                                D3DXVECTOR3(12800.0f, cases[0].centreY, 100.0f), D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+                                                D3DXVECTOR3(12800.0f, cases[0].centreY, 100.0f),
+                                                D3DXVECTOR3(0.0f, 0.0f, 1.0f));
     m_culling->Update();
     m_map->Update(12800.0f, cases[0].centreY, 0.0f);
     EXPECT_TRUE(m_map->GetPCBlockers().empty());
@@ -170,7 +174,8 @@ class CCharacterBody final : public CGraphicThingInstance
 public:
     CCharacterBody(bool building, const D3DXVECTOR3& position) : m_building(building)
     {
-        CGraphicThing* model = dynamic_cast<CGraphicThing*>(CResourceManager::Instance().GetResourcePointer("house.gr2"));
+        CGraphicThing* model =
+            dynamic_cast<CGraphicThing*>(CResourceManager::Instance().GetResourcePointer("house.gr2"));
         ReserveModelThing(1);
         ReserveModelInstance(1);
         RegisterModelThing(0, model);
@@ -247,7 +252,10 @@ TEST(MapOutdoorSegmentBox, OnlyThingsAreTestedAgainstTheirBox)
 
 namespace
 {
-float FarClipOfOneThousand() { return 1000.0f; }
+float FarClipOfOneThousand()
+{
+    return 1000.0f;
+}
 
 // The update around the centre: shadow receivers and view blockers are collected from the
 // culling tree before the areas move their objects, so an object an area gives back in the
@@ -271,8 +279,8 @@ protected:
 
     void Look(float eyeY, float centreY)
     {
-        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(12800.0f, eyeY, 400.0f), D3DXVECTOR3(12800.0f, centreY, 100.0f),
-                                                    D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        m_cameras.GetCurrentCamera()->SetViewParams(
+            D3DXVECTOR3(12800.0f, eyeY, 400.0f), D3DXVECTOR3(12800.0f, centreY, 100.0f), D3DXVECTOR3(0.0f, 0.0f, 1.0f));
         m_culling->Update();
     }
 };

@@ -37,10 +37,12 @@ protected:
 
     void LoadMap(bool water)
     {
-        TFiles files{{"lake\\Setting.txt", Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 3 3\n"
-                                                "TextureSet textureset\\red.txt\n")},
-                     {"textureset\\red.txt", Text("TextureSet\nTextureCount 1\nStart Texture001\n \"colour\\red.tga\" 1 1 0 0 1 0 0\n"
-                                                  "End Texture001\n")},
+        TFiles files{{"lake\\Setting.txt",
+                      Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 3 3\n"
+                           "TextureSet textureset\\red.txt\n")},
+                     {"textureset\\red.txt",
+                      Text("TextureSet\nTextureCount 1\nStart Texture001\n \"colour\\red.tga\" 1 1 0 0 1 0 0\n"
+                           "End Texture001\n")},
                      {"colour\\red.tga", Image(0xFFFF0000u)}};
         for (int i = 1; i <= int(CMapOutdoor::kWaterFrameCount); ++i)
         {
@@ -66,7 +68,8 @@ protected:
         m_map->SetReady();
         CScreen::SetPerspective(60.0f, float(kWidth) / float(kHeight), 100.0f, 100000.0f);
         const float x = 1.5f * kCell, y = -1.5f * kCell;
-        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, 2000.0f), D3DXVECTOR3(x, y, 0.0f), D3DXVECTOR3(0.0f, 1.0f, 0.0f));
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, 2000.0f), D3DXVECTOR3(x, y, 0.0f),
+                                                    D3DXVECTOR3(0.0f, 1.0f, 0.0f));
         CScreen::SetViewMatrixFromCamera();
     }
 
@@ -105,8 +108,8 @@ TEST_F(MapOutdoorPassTest, TheLakeIsDrawnOverTheGroundAndTheStatesAreRestored)
 
     EXPECT_GT(DrawWithWater(), 0u);
     const uint32_t centre = At(kWidth / 2, kHeight / 2);
-    EXPECT_NE(centre, 0xFFFF0000u);   // the water covers the red ground
-    EXPECT_NE(centre & 0xFFu, 0u);    // with the blue of its frames
+    EXPECT_NE(centre, 0xFFFF0000u); // the water covers the red ground
+    EXPECT_NE(centre & 0xFFu, 0u);  // with the blue of its frames
     EXPECT_EQ(states.GetRenderState(D3DRS_ZWRITEENABLE), 1u);
     EXPECT_EQ(states.GetRenderState(D3DRS_ALPHABLENDENABLE), 0u);
     EXPECT_EQ(states.GetRenderState(D3DRS_CULLMODE), uint32_t(D3DCULL_CW));
@@ -196,8 +199,9 @@ TEST_F(MapOutdoorPassTest, TheSunNeedsAnEnvironmentToPlaceItsFlares)
     ::testing::internal::CaptureStderr();
     m_map->RenderBeforeLensFlare();
     m_map->RenderAfterLensFlare();
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("CMapOutdoor::RenderBeforeLensFlare mc_pEnvironmentData is Null"),
-              std::string::npos);
+    EXPECT_NE(
+        ::testing::internal::GetCapturedStderr().find("CMapOutdoor::RenderBeforeLensFlare mc_pEnvironmentData is Null"),
+        std::string::npos);
 }
 
 TEST_F(MapOutdoorPassTest, TheSkyIsDrawnOnlyWhileItsPartIsVisible)

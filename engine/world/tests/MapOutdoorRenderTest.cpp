@@ -33,11 +33,13 @@ protected:
 
     void LoadMap(int split)
     {
-        TFiles files{{"plain\\Setting.txt", Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 3 3\n"
-                                                 "TextureSet textureset\\colours.txt\n")},
-                     {"textureset\\colours.txt", Text("TextureSet\nTextureCount 2\n"
-                                                      "Start Texture001\n \"colour\\red.tga\" 1 1 0 0 1 0 0\nEnd Texture001\n"
-                                                      "Start Texture002\n \"colour\\blue.tga\" 1 1 0 0 1 0 0\nEnd Texture002\n")},
+        TFiles files{{"plain\\Setting.txt",
+                      Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 3 3\n"
+                           "TextureSet textureset\\colours.txt\n")},
+                     {"textureset\\colours.txt",
+                      Text("TextureSet\nTextureCount 2\n"
+                           "Start Texture001\n \"colour\\red.tga\" 1 1 0 0 1 0 0\nEnd Texture001\n"
+                           "Start Texture002\n \"colour\\blue.tga\" 1 1 0 0 1 0 0\nEnd Texture002\n")},
                      {"colour\\red.tga", Image(0xFFFF0000u)},
                      {"colour\\blue.tga", Image(0xFF0000FFu)}};
         for (uint16_t y = 0; y < 3; ++y)
@@ -60,7 +62,8 @@ protected:
     void LookDown(float x, float y, float height)
     {
         CScreen::SetPerspective(60.0f, float(kWidth) / float(kHeight), 100.0f, 100000.0f);
-        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, height), D3DXVECTOR3(x, y, 0.0f), D3DXVECTOR3(0.0f, 1.0f, 0.0f));
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, height), D3DXVECTOR3(x, y, 0.0f),
+                                                    D3DXVECTOR3(0.0f, 1.0f, 0.0f));
         CScreen::SetViewMatrixFromCamera();
     }
 

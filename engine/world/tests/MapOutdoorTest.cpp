@@ -135,7 +135,8 @@ TEST_F(MapOutdoorTest, TerrainCountsMustLieBetweenOneAnd256)
         int x, y;
         bool accepted;
     };
-    for (const Case& c : {Case{0, 5, false}, Case{257, 5, false}, Case{5, -1, false}, Case{256, 1, true}, Case{3, 256, true}})
+    for (const Case& c :
+         {Case{0, 5, false}, Case{257, 5, false}, Case{5, -1, false}, Case{256, 1, true}, Case{3, 256, true}})
     {
         ASSERT_TRUE(map.SetTerrainCount(7, 7));
         EXPECT_EQ(map.SetTerrainCount(c.x, c.y), c.accepted) << c.x << "," << c.y;
@@ -212,15 +213,17 @@ TEST_F(MapOutdoorTest, TextureSetNamesGetTheFolderUnlessTheyStartWithOneOfItsLet
         const char* given;
         const char* path;
     };
-    for (const Case& c : {Case{"textureset/abc.txt", "textureset/abc.txt"}, Case{"abc.txt", "textureset\\abc.txt"},
-                          Case{"snow.txt", "snow.txt"}, Case{"d:/a.txt", "textureset\\d:/a.txt"}, Case{"", "textureset\\"}})
+    for (const Case& c :
+         {Case{"textureset/abc.txt", "textureset/abc.txt"}, Case{"abc.txt", "textureset\\abc.txt"},
+          Case{"snow.txt", "snow.txt"}, Case{"d:/a.txt", "textureset\\d:/a.txt"}, Case{"", "textureset\\"}})
         EXPECT_EQ(CMapOutdoor::BuildTextureSetPath(c.given), c.path) << c.given;
 }
 
 TEST_F(MapOutdoorTest, TextureChangeLoadsTheNormalisedNameAndKeepsTheSetOnFailure)
 {
     AddPack({{"textureset\\abc.txt", Text("TextureSet\nTextureCount 0\n")},
-             {"textureset/field.txt", Text("TextureSet\nTextureCount 1\nStart Texture001\n \"t/g.tga\" 4 4 0 0 1 0 0\nEnd Texture001\n")},
+             {"textureset/field.txt",
+              Text("TextureSet\nTextureCount 1\nStart Texture001\n \"t/g.tga\" 4 4 0 0 1 0 0\nEnd Texture001\n")},
              {"t\\g.tga", Image()}});
     CMapOutdoor map;
     map.TextureChange("TextureSet\\Field.txt");
@@ -251,7 +254,9 @@ TEST_F(MapOutdoorTest, GuildAreasMarkTheirCellsOnTheLoadedTerrains)
     D3DLOCKED_RECT locked{};
     IDirect3DTexture9* texture = centre->GetMarkedTexture();
     ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
-    auto texel = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch)[x]; };
+    auto texel = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch)[x];
+    };
     EXPECT_EQ(texel(2, 3), 0xFF000000u);
     EXPECT_EQ(texel(4, 5), 0xFF000000u);
     EXPECT_EQ(texel(5, 5), 0u);
@@ -392,7 +397,8 @@ TEST_F(MapOutdoorTest, PickingTakesTheNearerOfAnObjectFloorAndTheTerrain)
     ASSERT_TRUE(m_map->GetPickingPointWithRay(down(50000.0f), &hit));
     EXPECT_NEAR(hit.z, 1000.0f, 5.0f) << "only models and dungeon blocks are picked";
     // Only objects whose ground-plane circle holds the ray's origin are tried.
-    const CMapOutdoor::SRay slanted(D3DXVECTOR3(29000.0f, -30000.0f, 2500.0f), D3DXVECTOR3(0.6f, 0.0f, -0.8f), 51200.0f);
+    const CMapOutdoor::SRay slanted(D3DXVECTOR3(29000.0f, -30000.0f, 2500.0f), D3DXVECTOR3(0.6f, 0.0f, -0.8f),
+                                    51200.0f);
     ASSERT_TRUE(m_map->GetPickingPointWithRay(slanted, &hit));
     EXPECT_NEAR(hit.z, 1000.0f, 5.0f);
 

@@ -29,10 +29,12 @@ inline std::map<std::string, TBytes> MapFiles(const std::string& name, int count
     std::map<std::string, TBytes> files{
         {name + "\\MapProperty.txt", Text("ScriptType MapProperty\nMapType " + mapType + "\n")},
         {name + "\\Setting.txt",
-         Text("ScriptType MapSetting\nCellScale 200\nHeightScale 0.5\nViewRadius 128\nMapSize " + std::to_string(countX) + " " +
-              std::to_string(countY) + "\nTextureSet textureset\\ts.txt\nEnvironment own.msenv\n" + settingExtra)},
+         Text("ScriptType MapSetting\nCellScale 200\nHeightScale 0.5\nViewRadius 128\nMapSize " +
+              std::to_string(countX) + " " + std::to_string(countY) +
+              "\nTextureSet textureset\\ts.txt\nEnvironment own.msenv\n" + settingExtra)},
         {name + "\\own.msenv", Text(EnvironmentText(111.0f, 1))},
-        {"textureset\\ts.txt", Text("TextureSet\nTextureCount 1\nStart Texture001\n \"t\\g.tga\" 4 4 0 0 1 0 0\nEnd Texture001\n")},
+        {"textureset\\ts.txt",
+         Text("TextureSet\nTextureCount 1\nStart Texture001\n \"t\\g.tga\" 4 4 0 0 1 0 0\nEnd Texture001\n")},
     };
     for (int y = 0; y < countY; ++y)
     {

@@ -114,8 +114,8 @@ TEST(MonsterAreaInfo, DirectionsFaceTheirEighth)
         float x;
         float y;
     };
-    const Case cases[] = {{1, 0, 1}, {2, s, s}, {3, 1, 0}, {4, s, -s}, {5, 0, -1},
-                          {6, -s, -s}, {7, -1, 0}, {8, -s, s}, {9, 0, 1}, {-3, 0, 1}};
+    const Case cases[] = {{1, 0, 1},   {2, s, s},  {3, 1, 0},  {4, s, -s}, {5, 0, -1},
+                          {6, -s, -s}, {7, -1, 0}, {8, -s, s}, {9, 0, 1},  {-3, 0, 1}};
     for (const Case& c : cases)
     {
         CMonsterAreaInfo info;
@@ -176,9 +176,9 @@ TEST(MonsterAreaInfoFile, ReadsMonsterAndGroupLines)
 TEST(MonsterAreaInfoFile, ShortLinesAndImpossibleCountsAreLoggedAndSkipped)
 {
     CAreaList list;
-    const std::string log = Parse("m 1 2 3 4 5 6 7 8 9\n"             // ten tokens
-                                  "g 1 2\n"                           // far too short
-                                  "m 1 2 3 4 5 6 7 8 -1 10\n"         // negative count
+    const std::string log = Parse("m 1 2 3 4 5 6 7 8 9\n"              // ten tokens
+                                  "g 1 2\n"                            // far too short
+                                  "m 1 2 3 4 5 6 7 8 -1 10\n"          // negative count
                                   "m 1 2 3 4 5 6 7 8 99999999999 10\n" // count beyond any area
                                   "m 1 2 3 4 5 6 7 8 1 10\n",
                                   list);
@@ -206,7 +206,8 @@ TEST_F(MonsterAreaInfoFileTest, ReadsTheParentMapsFileWhenThereIsOne)
     EXPECT_EQ(own.areas[0]->GetMonsterID(), 11u);
 
     CAreaList parent;
-    EXPECT_TRUE(LoadMonsterAreaInfoFile(GetMonsterAreaInfoFileName("maps\\own", "maps\\parent").c_str(), parent.Adder()));
+    EXPECT_TRUE(
+        LoadMonsterAreaInfoFile(GetMonsterAreaInfoFileName("maps\\own", "maps\\parent").c_str(), parent.Adder()));
     EXPECT_EQ(parent.areas.size(), 2u);
 
     CAreaList missing;

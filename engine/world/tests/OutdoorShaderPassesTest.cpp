@@ -75,7 +75,8 @@ TEST_F(ShaderPassesOnShaderDevice, IsDrawnWithThePassShadersOnlyInsideTheBuildin
     ShaderFx::EndPass();
 
     ASSERT_TRUE(ShaderFx::BeginPass(2));
-    EXPECT_FALSE(COutdoorShaderPasses::RenderBuildingPassObject(object)) << "the character pass is not the building pass";
+    EXPECT_FALSE(COutdoorShaderPasses::RenderBuildingPassObject(object))
+        << "the character pass is not the building pass";
     ShaderFx::EndPass();
 }
 
@@ -137,11 +138,14 @@ protected:
     {
         CTerrainFixture::SetUp();
         CTilingSwitch::Use(false);
-        TFiles files{{"plain\\Setting.txt", Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 3 3\n"
-                                                 "TextureSet textureset\\colours.txt\n")},
-                     {"textureset\\colours.txt",
-                      Text("TextureSet\nTextureCount 1\nStart Texture001\n \"colour\\red.tga\" 1 1 0 0 1 0 0\nEnd Texture001\n")},
-                     {"colour\\red.tga", Image(0xFFFF0000u)}};
+        TFiles files{
+            {"plain\\Setting.txt",
+             Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 3 3\n"
+                  "TextureSet textureset\\colours.txt\n")},
+            {"textureset\\colours.txt",
+             Text(
+                 "TextureSet\nTextureCount 1\nStart Texture001\n \"colour\\red.tga\" 1 1 0 0 1 0 0\nEnd Texture001\n")},
+            {"colour\\red.tga", Image(0xFFFF0000u)}};
         for (uint16_t y = 0; y < 3; ++y)
         {
             for (uint16_t x = 0; x < 3; ++x)
@@ -172,7 +176,8 @@ protected:
     {
         CScreen::SetPerspective(60.0f, float(kWidth) / float(kHeight), 100.0f, 100000.0f);
         const float x = 1.5f * kCell, y = -1.5f * kCell;
-        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, height), D3DXVECTOR3(x, y, 0.0f), D3DXVECTOR3(0.0f, 1.0f, 0.0f));
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, height), D3DXVECTOR3(x, y, 0.0f),
+                                                    D3DXVECTOR3(0.0f, 1.0f, 0.0f));
         CScreen::SetViewMatrixFromCamera();
         m_map->Render();
         CScreen::SetClearColor(0, 0, 0, 1);
@@ -223,11 +228,13 @@ protected:
     {
         CShaderFxFixture::SetUp();
         m_resources = std::make_unique<CResourceManager>();
-        m_resources->RegisterResourceNewFunctionPointer("tga", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
-        m_files["plain\\Setting.txt"] = Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 3 3\n"
-                                             "TextureSet textureset\\colours.txt\n");
-        m_files["textureset\\colours.txt"] =
-            Text("TextureSet\nTextureCount 1\nStart Texture001\n \"colour\\grass.tga\" 1 1 0 0 1 0 0\nEnd Texture001\n");
+        m_resources->RegisterResourceNewFunctionPointer(
+            "tga", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+        m_files["plain\\Setting.txt"] =
+            Text("ScriptType MapSetting\nCellScale 200\nHeightScale 1\nViewRadius 128\nMapSize 3 3\n"
+                 "TextureSet textureset\\colours.txt\n");
+        m_files["textureset\\colours.txt"] = Text(
+            "TextureSet\nTextureCount 1\nStart Texture001\n \"colour\\grass.tga\" 1 1 0 0 1 0 0\nEnd Texture001\n");
         m_files["colour\\grass.tga"] = fixtures::MakeTGA(2, 2, fixtures::Solid(4, 0xFF00FF00u), true);
         for (uint16_t y = 0; y < 3; ++y)
         {
@@ -247,7 +254,8 @@ protected:
         m_map->SetReady();
         CScreen::SetPerspective(60.0f, 4.0f / 3.0f, 100.0f, 100000.0f);
         const float x = 1.5f * kCell, y = -1.5f * kCell;
-        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, 16000.0f), D3DXVECTOR3(x, y, 0.0f), D3DXVECTOR3(0.0f, 1.0f, 0.0f));
+        m_cameras.GetCurrentCamera()->SetViewParams(D3DXVECTOR3(x, y, 16000.0f), D3DXVECTOR3(x, y, 0.0f),
+                                                    D3DXVECTOR3(0.0f, 1.0f, 0.0f));
         CScreen::SetViewMatrixFromCamera();
         m_map->Render();
         m_device->draws.clear();

@@ -108,7 +108,8 @@ protected:
     void SetUp() override
     {
         CMapPackFixture::SetUp();
-        platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, platform::NativeWindow*) { m_boxes.push_back(text); });
+        platform::SetMessageBoxHandler(
+            [this](const std::string& text, const std::string&, platform::NativeWindow*) { m_boxes.push_back(text); });
         std::ofstream("AtlasInfo.txt") << "maps\\field 25600 51200 2 2\n"
                                           "map_n_snowm_01 0 0 1 1\n"
                                           "Hall_WEDDING 512000 0 1 1\n"
@@ -277,8 +278,8 @@ TEST_F(PythonBackgroundTest, ShadowLevelsConfigureTheMapShadows)
         uint32_t size;
     };
     const Case cases[] = {
-        {2, true, true, 512},   {1, true, false, 512},  {0, false, false, 512}, {4, true, true, 1024},
-        {5, true, true, 2048},  {3, true, true, 512},   {0, false, true, 512},  // level 0 leaves the character switch
+        {2, true, true, 512},  {1, true, false, 512}, {0, false, false, 512}, {4, true, true, 1024},
+        {5, true, true, 2048}, {3, true, true, 512},  {0, false, true, 512}, // level 0 leaves the character switch
     };
     for (const Case& c : cases)
     {

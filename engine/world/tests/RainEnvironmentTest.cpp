@@ -148,8 +148,8 @@ TEST_F(RainEnvironmentTest, StormsFlashAndTheFlashEnds)
 
 TEST(RainFlash, ShinesTwiceAndEnds)
 {
-    const std::pair<float, float> cases[] = {{0.0f, 0.4f},  {0.079f, 0.4f}, {0.1f, 0.0f},
-                                             {0.16f, 0.28f}, {0.22f, 0.14f}, {0.28f, 0.0f}, {0.3f, 0.0f}};
+    const std::pair<float, float> cases[] = {{0.0f, 0.4f},   {0.079f, 0.4f}, {0.1f, 0.0f}, {0.16f, 0.28f},
+                                             {0.22f, 0.14f}, {0.28f, 0.0f},  {0.3f, 0.0f}};
     for (const auto& [time, factor] : cases)
         EXPECT_NEAR(CRainEnvironment::GetFlashAlphaFactor(0.4f, time), factor, 1e-5f) << time;
     EXPECT_FLOAT_EQ(CRainEnvironment::GetFlashAlphaFactor(0.0f, 0.0f), 0.0f);
@@ -214,10 +214,9 @@ TEST_F(RainEnvironmentTest, RainSoundFollowsTheLevelAndRetriesEveryTwoSeconds)
     }
     EXPECT_EQ(m_rain.GetPlayingSoundKind(), 2);
     m_rain.SetLevel(0);
-    EXPECT_THAT(g_soundCalls,
-                testing::ElementsAre("3d sound/ambience/qel_yagmur_hafif.wav loop 0",
-                                     "3d sound/ambience/qel_yagmur_hafif.wav loop 0", "stop 4",
-                                     "3d sound/ambience/qel_yagmur.wav loop 0", "stop 5"));
+    EXPECT_THAT(g_soundCalls, testing::ElementsAre("3d sound/ambience/qel_yagmur_hafif.wav loop 0",
+                                                   "3d sound/ambience/qel_yagmur_hafif.wav loop 0", "stop 4",
+                                                   "3d sound/ambience/qel_yagmur.wav loop 0", "stop 5"));
 }
 
 TEST_F(RainEnvironmentTest, ThunderSoundsWithEveryStormFlash)

@@ -126,9 +126,14 @@ TEST_F(SpeedTreeForestTest, TheRangeTestLooksAtTheGroundPlaneOnly)
     {
         float x, y, r;
         bool inside;
-    } cases[] = {{1500, 1000, 200, true}, {1500, 1000, 199, false}, {1000, 500, 200, true}, {1000, 499, 200, false}, {500, 1500, 200, true}};
+    } cases[] = {{1500, 1000, 200, true},
+                 {1500, 1000, 199, false},
+                 {1000, 500, 200, true},
+                 {1000, 499, 200, false},
+                 {500, 1500, 200, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(CSpeedTreeForest::IsInRange(centre, 300.0f, c.x, c.y, c.r), c.inside) << c.x << "," << c.y << " r " << c.r;
+        EXPECT_EQ(CSpeedTreeForest::IsInRange(centre, 300.0f, c.x, c.y, c.r), c.inside)
+            << c.x << "," << c.y << " r " << c.r;
 }
 
 TEST_F(SpeedTreeForestTest, RenderTreesInRangeDrawsTheNearTreesShownOrNot)
@@ -143,7 +148,8 @@ TEST_F(SpeedTreeForestTest, RenderTreesInRangeDrawsTheNearTreesShownOrNot)
 
     CGraphicBase::ResetFaceCount();
     m_forest->RenderTreesInRange(100.0f, 0.0f, 500.0f);
-    EXPECT_EQ(CGraphicBase::GetFaceCount(), Faces(CSpeedTreeDirectX::kDrawBranches | CSpeedTreeDirectX::kDrawFronds | CSpeedTreeDirectX::kDrawLeaves));
+    EXPECT_EQ(CGraphicBase::GetFaceCount(), Faces(CSpeedTreeDirectX::kDrawBranches | CSpeedTreeDirectX::kDrawFronds |
+                                                  CSpeedTreeDirectX::kDrawLeaves));
     EXPECT_EQ(states.GetRenderState(D3DRS_ALPHAREF), 7u);
 }
 
@@ -161,7 +167,8 @@ TEST_F(SpeedTreeForestTest, DrawForestDrawsTheShownInstancesPartByPartAndPutsThe
     states.SetRenderState(D3DRS_LIGHTING, 1);
     const uint32_t cull = states.GetRenderState(D3DRS_CULLMODE);
     const uint32_t alphaTest = states.GetRenderState(D3DRS_ALPHATESTENABLE);
-    const uint32_t parts[] = {CSpeedTreeDirectX::kDrawBranches, CSpeedTreeDirectX::kDrawLeaves | CSpeedTreeDirectX::kDrawFronds,
+    const uint32_t parts[] = {CSpeedTreeDirectX::kDrawBranches,
+                              CSpeedTreeDirectX::kDrawLeaves | CSpeedTreeDirectX::kDrawFronds,
                               CSpeedTreeDirectX::kDrawAll};
     for (const uint32_t flags : parts)
     {

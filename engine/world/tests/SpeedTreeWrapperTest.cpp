@@ -70,7 +70,8 @@ TEST_F(SpeedTreeWrapperTest, BrokenTreeDataIsRefusedWithTheRuntimesReason)
     CSpeedTreeWrapper tree;
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(tree.LoadFromFile("trees/missing.spt", m_bytes.data(), static_cast<uint32_t>(m_bytes.size())));
-    EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("SpeedTreeRT Error: cannot open trees/missing.spt"));
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::HasSubstr("SpeedTreeRT Error: cannot open trees/missing.spt"));
     EXPECT_EQ(tree.GetSpeedTree(), nullptr);
     EXPECT_EQ(tree.NewInstance(), nullptr);
 
@@ -130,11 +131,17 @@ TEST_F(SpeedTreeWrapperTest, LeafLightingFollowsTheEnvironmentLight)
         uint32_t expected;
     } cases[] = {
         // Facing away: s = 0, d = 0, every channel x 0.65.
-        {{0, 0, -1}, 0xFF000000u | (uint32_t(200 * 0.65f + 0.5f) << 16) | (uint32_t(100 * 0.65f + 0.5f) << 8) | uint32_t(40 * 0.65f + 0.5f)},
+        {{0, 0, -1},
+         0xFF000000u | (uint32_t(200 * 0.65f + 0.5f) << 16) | (uint32_t(100 * 0.65f + 0.5f) << 8) |
+             uint32_t(40 * 0.65f + 0.5f)},
         // Facing the light: d = 0.6; red x (0.6 + 0.65), green and blue x (0.3 + 0.65).
-        {{0, 0, 1}, 0xFF000000u | (uint32_t(200 * 1.25f + 0.5f) << 16) | (uint32_t(100 * 0.95f + 0.5f) << 8) | uint32_t(40 * 0.95f + 0.5f)},
+        {{0, 0, 1},
+         0xFF000000u | (uint32_t(200 * 1.25f + 0.5f) << 16) | (uint32_t(100 * 0.95f + 0.5f) << 8) |
+             uint32_t(40 * 0.95f + 0.5f)},
         // Sideways: s = 0.5, d = 0.3.
-        {{1, 0, 0}, 0xFF000000u | (uint32_t(200 * 0.95f + 0.5f) << 16) | (uint32_t(100 * 0.8f + 0.5f) << 8) | uint32_t(40 * 0.8f + 0.5f)},
+        {{1, 0, 0},
+         0xFF000000u | (uint32_t(200 * 0.95f + 0.5f) << 16) | (uint32_t(100 * 0.8f + 0.5f) << 8) |
+             uint32_t(40 * 0.8f + 0.5f)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CSpeedTreeWrapper::LightLeafColor(0xFFC86428u, c.normal), c.expected) << c.normal[0] << c.normal[2];
@@ -326,7 +333,8 @@ TEST_F(SpeedTreeWrapperTest, RenderingDrawsEveryPartAndPutsTheStatesBack)
 
     SGeometry geometry;
     tree.GetSpeedTree()->GetGeometry(geometry);
-    const uint32_t faces = geometry.Branches.StripLengths[0] - 2 + geometry.Fronds.StripLengths[0] - 2 + geometry.Leaves0.LeafCounts[0] * 2;
+    const uint32_t faces = geometry.Branches.StripLengths[0] - 2 + geometry.Fronds.StripLengths[0] - 2 +
+                           geometry.Leaves0.LeafCounts[0] * 2;
     CGraphicBase::ResetFaceCount();
     CScreen::Clear();
     EXPECT_TRUE(tree.Render());

@@ -38,7 +38,8 @@ inline void Put32(TBytes& bytes, int32_t value)
 }
 
 // "attr.atr": header then the attribute bytes (fill for every cell unless bytes are given).
-inline TBytes AttrFile(uint16_t magic = 2634, uint16_t width = 256, uint16_t height = 256, uint32_t dataSize = 65536, uint8_t fill = 0)
+inline TBytes AttrFile(uint16_t magic = 2634, uint16_t width = 256, uint16_t height = 256, uint32_t dataSize = 65536,
+                       uint8_t fill = 0)
 {
     TBytes bytes;
     Put16(bytes, magic);

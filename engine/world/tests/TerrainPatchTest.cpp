@@ -32,7 +32,8 @@ protected:
 TEST_F(TerrainPatchTest, APatchHoldsItsVerticesBoundsAndSlope)
 {
     CTilingSwitch::Use(true);
-    CTerrain* terrain = Terrain(1, [](int sx, int sy) { return uint16_t(1000 + sx + 2 * sy); }, WaterFile({}, true));
+    CTerrain* terrain = Terrain(
+        1, [](int sx, int sy) { return uint16_t(1000 + sx + 2 * sy); }, WaterFile({}, true));
 
     CTerrainPatch* patch = terrain->GetTerrainPatchPtr(1, 0);
     ASSERT_NE(patch, nullptr);
@@ -61,7 +62,8 @@ TEST_F(TerrainPatchTest, APatchHoldsItsVerticesBoundsAndSlope)
 TEST_F(TerrainPatchTest, WithoutSoftwareTilingTheVerticesGoToTheDevice)
 {
     CTilingSwitch::Use(false);
-    CTerrain* terrain = Terrain(0, [](int, int) { return uint16_t(1000); }, WaterFile({}, true));
+    CTerrain* terrain = Terrain(
+        0, [](int, int) { return uint16_t(1000); }, WaterFile({}, true));
     CTerrainPatch* patch = terrain->GetTerrainPatchPtr(3, 3);
     EXPECT_EQ(patch->GetSoftwareTilingVertices(), nullptr);
     ASSERT_TRUE(patch->GetTerrainVertexBufferPointer()->IsCreated());
@@ -71,7 +73,8 @@ TEST_F(TerrainPatchTest, WithoutSoftwareTilingTheVerticesGoToTheDevice)
 
 TEST_F(TerrainPatchTest, SteepGroundMakesASteepPatch)
 {
-    CTerrain* terrain = Terrain(0, [](int sx, int) { return uint16_t(2000 * (sx + 1)); }, WaterFile({}, true));
+    CTerrain* terrain = Terrain(
+        0, [](int sx, int) { return uint16_t(2000 * (sx + 1)); }, WaterFile({}, true));
     EXPECT_EQ(terrain->GetTerrainPatchPtr(0, 0)->GetSlopeType(), CTerrainPatch::TERRAIN_PATCHTYPE_STEEP);
 }
 
@@ -82,7 +85,8 @@ TEST_F(TerrainPatchTest, WaterQuadsAreEmittedOnlyWhereThereIsWaterAboveTheGround
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 64; ++x)
             water[7 + y * 128 + x] = 0;
-    CTerrain* terrain = Terrain(0, [](int, int) { return uint16_t(1000); }, water);
+    CTerrain* terrain = Terrain(
+        0, [](int, int) { return uint16_t(1000); }, water);
 
     CTerrainPatch* wet = terrain->GetTerrainPatchPtr(0, 0);
     EXPECT_TRUE(wet->IsWaterExist());
@@ -95,14 +99,16 @@ TEST_F(TerrainPatchTest, WaterQuadsAreEmittedOnlyWhereThereIsWaterAboveTheGround
     EXPECT_FALSE(dry->GetWaterVertexBufferPointer()->IsCreated());
 
     // Water below the ground gives zero alphas everywhere: nothing is emitted.
-    CTerrain* buried = Terrain(1, [](int, int) { return uint16_t(5000); }, WaterFile({1100}, true, 0));
+    CTerrain* buried = Terrain(
+        1, [](int, int) { return uint16_t(5000); }, WaterFile({1100}, true, 0));
     EXPECT_FALSE(buried->GetTerrainPatchPtr(0, 0)->IsWaterExist());
 }
 
 TEST_F(TerrainPatchTest, SoftwareTilingColoursAreRecomputedWhenTheLightChanges)
 {
     CTilingSwitch::Use(true);
-    CTerrain* terrain = Terrain(0, [](int, int) { return uint16_t(1000); }, WaterFile({}, true));
+    CTerrain* terrain = Terrain(
+        0, [](int, int) { return uint16_t(1000); }, WaterFile({}, true));
     CTerrainPatchProxy proxy;
     proxy.SetTerrainPatch(terrain->GetTerrainPatchPtr(0, 0));
 

@@ -22,10 +22,14 @@ std::string Block(int index, const std::string& file, float uScale)
 {
     char name[32];
     std::snprintf(name, sizeof(name), "Texture%03d", index);
-    return std::string("Start ") + name + "\n    \"" + file + "\"\n    " + std::to_string(uScale) + " 4.0 0.0 0.0 1 0 0\nEnd " + name + "\n";
+    return std::string("Start ") + name + "\n    \"" + file + "\"\n    " + std::to_string(uScale) +
+           " 4.0 0.0 0.0 1 0 0\nEnd " + name + "\n";
 }
 
-terrainfiles::TBytes ReliefPicture() { return fixtures::MakeTGA(8, 8, fixtures::Solid(64, 0xFF8080FFu), true); }
+terrainfiles::TBytes ReliefPicture()
+{
+    return fixtures::MakeTGA(8, 8, fixtures::Solid(64, 0xFF8080FFu), true);
+}
 
 // A texture set of four layers over beach, grass and rock textures, with relief files for the
 // beach, the grass and the shared relief; the rock matches no file of its own.
@@ -35,8 +39,9 @@ protected:
     void SetUp() override
     {
         CTerrainFixture::SetUp();
-        AddPack({{"textureset\\field.txt", terrainfiles::Text("TextureSet\nTextureCount 3\n" + Block(1, "terrain/beach_sand.tga", 8.0f) +
-                                                               Block(2, "terrain/grass.tga", 2.0f) + Block(3, "terrain/rock.tga", 0.0f))},
+        AddPack({{"textureset\\field.txt",
+                  terrainfiles::Text("TextureSet\nTextureCount 3\n" + Block(1, "terrain/beach_sand.tga", 8.0f) +
+                                     Block(2, "terrain/grass.tga", 2.0f) + Block(3, "terrain/rock.tga", 0.0f))},
                  {"terrain\\beach_sand.tga", Image()},
                  {"terrain\\grass.tga", Image()},
                  {"terrain\\rock.tga", Image()},
@@ -74,7 +79,8 @@ TEST_F(TerrainShadingTest, EveryLayerGetsItsReliefOrTheFlatNormal)
 {
     const std::string log = Refresh();
     EXPECT_NE(log.find("QelGrafik: kabartma dokulari: 3 dosya yuklendi"), std::string::npos) << log;
-    EXPECT_NE(log.find("QelGrafik: kabartma dokusu yok (" + kReliefFolder + "dirt.dds)"), std::string::npos) << "the rock layer";
+    EXPECT_NE(log.find("QelGrafik: kabartma dokusu yok (" + kReliefFolder + "dirt.dds)"), std::string::npos)
+        << "the rock layer";
 
     IDirect3DTexture9* beach = TerrainShading::GetLayerRelief(1);
     IDirect3DTexture9* grass = TerrainShading::GetLayerRelief(2);

@@ -34,7 +34,8 @@ TEST(TerrainSplatAlphaTest, AHigherTileInsideAFieldBelongsToBothMasks)
     const alpha::TLevel level0 = alpha::BuildLevel0(tiles.data(), mask3, 3);
     // Texel (y, x) lies over tile (y + 1, x + 1).
     EXPECT_EQ(At(level0, 256, 99, 99), 127);
-    for (const auto& [dy, dx] : std::vector<std::pair<int, int>>{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}})
+    for (const auto& [dy, dx] :
+         std::vector<std::pair<int, int>>{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}})
         EXPECT_EQ(At(level0, 256, 99 + dy, 99 + dx), 15) << dy << "," << dx;
     EXPECT_EQ(At(level0, 256, 50, 50), 0);
 }
@@ -83,7 +84,8 @@ TEST(TerrainSplatAlphaTest, NeighbouringCellsAgreeOnTheirCommonEdgeAtEveryLevel)
         for (uint32_t side = 256; side >= 2; side /= 2)
         {
             for (uint32_t y = 0; y < side; ++y)
-                ASSERT_EQ(At(westLevel, side, y, side - 1), At(eastLevel, side, y, 0)) << "index " << int(index) << " side " << side << " row " << y;
+                ASSERT_EQ(At(westLevel, side, y, side - 1), At(eastLevel, side, y, 0))
+                    << "index " << int(index) << " side " << side << " row " << y;
             if (side == 2)
                 break;
             westLevel = alpha::BuildNextLevel(westLevel, side, west0);
@@ -109,8 +111,8 @@ protected:
         TFiles files;
         for (int i = 1; i <= count; ++i)
         {
-            text += "Start Texture00" + std::to_string(i) + "\n \"splat/t" + std::to_string(i) + ".tga\" 4 4 0 0 1 0 0\nEnd Texture00" +
-                    std::to_string(i) + "\n";
+            text += "Start Texture00" + std::to_string(i) + "\n \"splat/t" + std::to_string(i) +
+                    ".tga\" 4 4 0 0 1 0 0\nEnd Texture00" + std::to_string(i) + "\n";
             files["splat\\t" + std::to_string(i) + ".tga"] = Image();
         }
         files["splat\\set.txt"] = Text(text);

@@ -103,7 +103,8 @@ TEST_F(TerrainTest, AttributeFlagsTestTheLowBitsOrTheHighNibble)
         uint8_t flag;
         bool on;
     };
-    const Case cases[] = {{0x13, 0x10, true}, {0x23, 0x10, false}, {0x13, 0x02, true}, {0x13, 0x04, false}, {0x03, 0x10, false}};
+    const Case cases[] = {
+        {0x13, 0x10, true}, {0x23, 0x10, false}, {0x13, 0x02, true}, {0x13, 0x04, false}, {0x03, 0x10, false}};
     CTerrain* terrain = NewTerrain();
     for (const Case& c : cases)
     {
@@ -118,7 +119,8 @@ TEST_F(TerrainTest, AttributeFlagsTestTheLowBitsOrTheHighNibble)
 TEST_F(TerrainTest, HeightsInterpolateOverTheTwoTrianglesOfACell)
 {
     // Height grows by 10 per sample in x and by 100 per sample in y.
-    AddPack({{"map\\000000\\height.raw", HeightFile([](int sx, int sy) { return uint16_t(5000 + 10 * sx + 100 * sy); })}});
+    AddPack(
+        {{"map\\000000\\height.raw", HeightFile([](int sx, int sy) { return uint16_t(5000 + 10 * sx + 100 * sy); })}});
     CTerrain* terrain = NewTerrain(1, 2, 0.5f);
     ASSERT_TRUE(terrain->LoadHeightMap("map\\000000\\height.raw"));
 

@@ -41,8 +41,9 @@ protected:
 
 TEST_F(TextureSetTest, LoadsEntriesFromOneAndLeavesMissingBlocksEmpty)
 {
-    AddPack({{"textureset\\field.txt", terrainfiles::Text("TextureSet\nTextureCount 3\n" + Block(1, "terrain/grass.tga", "2.0 3.0 0.5 0.25 1 7 9") +
-                                                           Block(3, "terrain/rock.tga", "4.0 4.0 0.0 0.0 0 0 0"))},
+    AddPack({{"textureset\\field.txt", terrainfiles::Text("TextureSet\nTextureCount 3\n" +
+                                                          Block(1, "terrain/grass.tga", "2.0 3.0 0.5 0.25 1 7 9") +
+                                                          Block(3, "terrain/rock.tga", "4.0 4.0 0.0 0.0 0 0 0"))},
              {"terrain\\grass.tga", Image()},
              {"terrain\\rock.tga", Image()}});
 
@@ -85,7 +86,8 @@ TEST_F(TextureSetTest, RefusesFilesWithoutTheirKeysOrWithAnImpossibleCount)
              {"set\\nocount.txt", terrainfiles::Text("TextureSet\n")},
              {"set\\huge.txt", terrainfiles::Text("TextureSet\nTextureCount 4000000000\n")},
              {"set\\negative.txt", terrainfiles::Text("TextureSet\nTextureCount -3\n")}});
-    for (const char* name : {"set\\missing.txt", "set\\nokind.txt", "set\\nocount.txt", "set\\huge.txt", "set\\negative.txt"})
+    for (const char* name :
+         {"set\\missing.txt", "set\\nokind.txt", "set\\nocount.txt", "set\\huge.txt", "set\\negative.txt"})
     {
         CTextureSet set;
         EXPECT_FALSE(set.Load(name, kBase)) << name;
@@ -95,10 +97,11 @@ TEST_F(TextureSetTest, RefusesFilesWithoutTheirKeysOrWithAnImpossibleCount)
 
 TEST_F(TextureSetTest, ABlockWithTooFewValuesOrABadImageLeavesItsEntryEmpty)
 {
-    AddPack({{"set\\bad.txt", terrainfiles::Text("TextureSet\nTextureCount 3\n" + Block(1, "terrain/grass.tga", "4.0 4.0") +
-                                                 Block(2, "terrain/notes.txt") + Block(3, "terrain/nothing.tga"))},
-             {"terrain\\grass.tga", Image()},
-             {"terrain\\notes.txt", terrainfiles::Text("text")}});
+    AddPack(
+        {{"set\\bad.txt", terrainfiles::Text("TextureSet\nTextureCount 3\n" + Block(1, "terrain/grass.tga", "4.0 4.0") +
+                                             Block(2, "terrain/notes.txt") + Block(3, "terrain/nothing.tga"))},
+         {"terrain\\grass.tga", Image()},
+         {"terrain\\notes.txt", terrainfiles::Text("text")}});
     CTextureSet set;
     ASSERT_TRUE(set.Load("set\\bad.txt", kBase));
     ASSERT_EQ(set.GetTextureCount(), 4u);
@@ -109,7 +112,8 @@ TEST_F(TextureSetTest, ABlockWithTooFewValuesOrABadImageLeavesItsEntryEmpty)
 
 TEST_F(TextureSetTest, AnIndexAtTheCountGivesTheErrorTexture)
 {
-    AddPack({{"set\\one.txt", terrainfiles::Text("TextureSet\nTextureCount 1\n" + Block(1, "terrain/grass.tga"))}, {"terrain\\grass.tga", Image()}});
+    AddPack({{"set\\one.txt", terrainfiles::Text("TextureSet\nTextureCount 1\n" + Block(1, "terrain/grass.tga"))},
+             {"terrain\\grass.tga", Image()}});
     CTextureSet set;
     ASSERT_TRUE(set.Load("set\\one.txt", kBase));
     EXPECT_EQ(&set.GetTexture(2), &set.GetTexture(100));
@@ -119,7 +123,8 @@ TEST_F(TextureSetTest, AnIndexAtTheCountGivesTheErrorTexture)
 
 TEST_F(TextureSetTest, SaveWritesWhatLoadReads)
 {
-    AddPack({{"set\\two.txt", terrainfiles::Text("TextureSet\nTextureCount 2\n" + Block(1, "terrain/grass.tga", "2.0 3.0 0.5 0.25 1 7 9") +
+    AddPack({{"set\\two.txt", terrainfiles::Text("TextureSet\nTextureCount 2\n" +
+                                                 Block(1, "terrain/grass.tga", "2.0 3.0 0.5 0.25 1 7 9") +
                                                  Block(2, "terrain/rock.tga", "4.0 4.0 0.0 0.0 0 0 65535"))},
              {"terrain\\grass.tga", Image()},
              {"terrain\\rock.tga", Image()}});
@@ -131,8 +136,10 @@ TEST_F(TextureSetTest, SaveWritesWhatLoadReads)
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(text.str(), "TextureSet\n\nTextureCount 2\n\n"
-                          "Start Texture001\n    \"terrain/grass.tga\"\n    2.000000\n    3.000000\n    0.500000\n    0.250000\n    1\n    7\n    9\nEnd Texture001\n"
-                          "Start Texture002\n    \"terrain/rock.tga\"\n    4.000000\n    4.000000\n    0.000000\n    0.000000\n    0\n    0\n    65535\nEnd Texture002\n");
+                          "Start Texture001\n    \"terrain/grass.tga\"\n    2.000000\n    3.000000\n    0.500000\n    "
+                          "0.250000\n    1\n    7\n    9\nEnd Texture001\n"
+                          "Start Texture002\n    \"terrain/rock.tga\"\n    4.000000\n    4.000000\n    0.000000\n    "
+                          "0.000000\n    0\n    0\n    65535\nEnd Texture002\n");
 
     CTextureSet reloaded;
     ASSERT_TRUE(reloaded.Load("saved.txt", kBase));
@@ -161,7 +168,8 @@ TEST_F(TextureSetTest, SavingAnEmptySetOrOnlyThePlaceholderWritesACountOfZero)
 // device that is always full shows that a save reports them.
 TEST_F(TextureSetTest, ASaveWhoseWritesFailIsNotASuccess)
 {
-    AddPack({{"set\\one.txt", terrainfiles::Text("TextureSet\nTextureCount 1\n" + Block(1, "terrain/grass.tga", "2.0 3.0 0.5 0.25 1 7 9"))},
+    AddPack({{"set\\one.txt", terrainfiles::Text("TextureSet\nTextureCount 1\n" +
+                                                 Block(1, "terrain/grass.tga", "2.0 3.0 0.5 0.25 1 7 9"))},
              {"terrain\\grass.tga", Image()}});
     CTextureSet set;
     ASSERT_TRUE(set.Load("set\\one.txt", kBase));
@@ -173,7 +181,9 @@ TEST_F(TextureSetTest, ASaveWhoseWritesFailIsNotASuccess)
 
 TEST_F(TextureSetTest, AddRemoveAndTheLimitOf255Textures)
 {
-    TFiles files{{"set\\zero.txt", terrainfiles::Text("TextureSet\nTextureCount 0\n")}, {"terrain\\a.tga", Image()}, {"terrain\\b.tga", Image()}};
+    TFiles files{{"set\\zero.txt", terrainfiles::Text("TextureSet\nTextureCount 0\n")},
+                 {"terrain\\a.tga", Image()},
+                 {"terrain\\b.tga", Image()}};
     for (int i = 0; i < 255; ++i)
         files["terrain\\t" + std::to_string(i) + ".tga"] = Image();
     AddPack(files);

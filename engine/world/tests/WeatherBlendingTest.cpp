@@ -216,7 +216,7 @@ TEST(WeatherLevels, TargetsAndModesClampTheLevel)
         int32_t mode;
         float wet;
     } cases[] = {{-2, 0.0f, -1, 0.0f}, {0, 0.0f, -1, 0.0f}, {1, 0.35f, -1, 0.35f},
-                 {2, 0.65f, 11, 0.7f},  {3, 1.0f, 11, 1.0f},  {9, 1.0f, 11, 1.0f}};
+                 {2, 0.65f, 11, 0.7f}, {3, 1.0f, 11, 1.0f}, {9, 1.0f, 11, 1.0f}};
     for (const auto& c : cases)
     {
         EXPECT_FLOAT_EQ(CWeatherBlending::GetTargetBlend(c.level), c.blend) << c.level;

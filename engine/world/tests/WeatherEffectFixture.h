@@ -50,7 +50,8 @@ protected:
     void LookNorth()
     {
         CCamera* camera = m_cameras.GetCurrentCamera();
-        camera->SetViewParams(D3DXVECTOR3(0.0f, 0.0f, 0.0f), D3DXVECTOR3(0.0f, 1000.0f, 0.0f), D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        camera->SetViewParams(D3DXVECTOR3(0.0f, 0.0f, 0.0f), D3DXVECTOR3(0.0f, 1000.0f, 0.0f),
+                              D3DXVECTOR3(0.0f, 0.0f, 1.0f));
     }
 
     std::unique_ptr<CTimer> m_timer;

@@ -26,9 +26,9 @@ protected:
         CPackSecrets::ResetToDefaults();
         CPackBuildLog::Instance().SetConsoleEcho(false);
         m_previousFolder = std::filesystem::current_path();
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("world_" + std::to_string(std::random_device{}()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            std::filesystem::temp_directory_path() / ("world_" + std::to_string(std::random_device{}()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_folder / "pack");
         std::filesystem::current_path(m_folder);
         m_packs = std::make_unique<CLumoPackManager>();

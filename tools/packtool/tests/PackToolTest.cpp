@@ -21,9 +21,9 @@ class PackToolTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("packtool_test_" + std::to_string(std::random_device{}()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir =
+            std::filesystem::temp_directory_path() / ("packtool_test_" + std::to_string(std::random_device{}()) + "_" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir / "src" / "sub");
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
@@ -73,16 +73,17 @@ protected:
 TEST_F(PackToolTest, CreateListAndExtractEveryStorageType)
 {
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"raw.txt", Pattern(300, 0)},        {"sub/lzo.lz", Pattern(5000, 1)},    {"sub/enc.le", Pattern(700, 2)},
-        {"panama.pn", Pattern(4000, 3)},     {"sub/hybrid.hy", Pattern(999, 4)}, {"block.bk", Pattern(1500, 5)},
-        {"sub/small.bk", Pattern(40, 6)},    {"empty.txt", ""},
+        {"raw.txt", Pattern(300, 0)},       {"sub/lzo.lz", Pattern(5000, 1)},
+        {"sub/enc.le", Pattern(700, 2)},    {"panama.pn", Pattern(4000, 3)},
+        {"sub/hybrid.hy", Pattern(999, 4)}, {"block.bk", Pattern(1500, 5)},
+        {"sub/small.bk", Pattern(40, 6)},   {"empty.txt", ""},
     };
     for (const auto& [name, bytes] : files)
         WriteFile(m_dir / "src" / name, bytes);
     const std::string pack = (m_dir / "test").string();
 
-    ASSERT_EQ(Run({"create", pack, (m_dir / "src").string(), "--prefix", "d:/Data/", "--ext", "lz=1", "--ext",
-                   ".le=2", "--ext", "pn=3", "--ext", "hy=4", "--ext", "bk=5", "--pack-key", kPackKeyHex}),
+    ASSERT_EQ(Run({"create", pack, (m_dir / "src").string(), "--prefix", "d:/Data/", "--ext", "lz=1", "--ext", ".le=2",
+                   "--ext", "pn=3", "--ext", "hy=4", "--ext", "bk=5", "--pack-key", kPackKeyHex}),
               0);
     EXPECT_TRUE(std::filesystem::exists(pack + ".hci"));
 

@@ -45,8 +45,9 @@ TEST(AccountSession, ANewAccountChoosesAnEmpireAndPlaysTheCharacterItCreated)
 {
     PlayableSession session(100, 200, kPort);
     // No empire yet (the client goes to the empire choice) and no character.
-    EXPECT_EQ(Answer(session, Login("newbie")),
-              (std::vector<Record>{records::LoginSuccess(std::vector<records::Character>(4), true), records::Phase(3)}));
+    EXPECT_EQ(
+        Answer(session, Login("newbie")),
+        (std::vector<Record>{records::LoginSuccess(std::vector<records::Character>(4), true), records::Phase(3)}));
     EXPECT_TRUE(Answer(session, ByteWriter().U8(90).U8(4).Bytes()).empty()); // no such empire
     EXPECT_EQ(Answer(session, ByteWriter().U8(90).U8(2).Bytes()), std::vector<Record>{records::Empire(2)});
 
@@ -67,8 +68,7 @@ TEST(AccountSession, ANewAccountChoosesAnEmpireAndPlaysTheCharacterItCreated)
     const Record info = HeroInfo(world);
     ASSERT_EQ(info.size(), 118u);
     EXPECT_EQ(Record(info.begin() + 5, info.begin() + 9), ByteWriter().Raw("Kara").Bytes());
-    EXPECT_EQ(Answer(session, ChatCommand("hi")),
-              std::vector<Record>{records::Chat(0, 1000, "Kara : hi")});
+    EXPECT_EQ(Answer(session, ChatCommand("hi")), std::vector<Record>{records::Chat(0, 1000, "Kara : hi")});
 }
 
 TEST(AccountSession, ACreationIsRefusedForATakenOrInvalidNameOrSlot)
@@ -105,8 +105,8 @@ TEST(AccountSession, ADeletionNeedsThePrivateCode)
     PlayableSession session(0, 0, kPort);
     session.SetPrivateCode("7654321");
     Answer(session, Login("hero"));
-    for (const Record& refused : {Delete(0, "1234567"), Delete(1, "7654321"), Delete(9, "7654321"),
-                                  ByteWriter().U8(5).U8(0).Bytes()})
+    for (const Record& refused :
+         {Delete(0, "1234567"), Delete(1, "7654321"), Delete(9, "7654321"), ByteWriter().U8(5).U8(0).Bytes()})
         EXPECT_EQ(Answer(session, refused), std::vector<Record>{records::DeleteFailure()});
     EXPECT_EQ(Answer(session, Delete(0, "7654321")), std::vector<Record>{records::DeleteSuccess(0)});
     EXPECT_TRUE(Answer(session, ByteWriter().U8(6).U8(0).Bytes()).empty());

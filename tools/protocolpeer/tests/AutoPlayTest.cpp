@@ -68,7 +68,8 @@ TEST(AutoPlay, TheRangeLimitIsKeptWithoutAnswer)
     AutoPlay play;
     EXPECT_TRUE(play.Answer("/auto_hunt distance 1").empty());
     EXPECT_TRUE(play.RangeLimited());
-    for (const char* text : {"/auto_hunt distance 2", "/auto_hunt distance", "/auto_hunt distance 1 1", "/auto_hunt end 1"})
+    for (const char* text :
+         {"/auto_hunt distance 2", "/auto_hunt distance", "/auto_hunt distance 1 1", "/auto_hunt end 1"})
     {
         EXPECT_TRUE(play.Answer(text).empty()) << text;
         EXPECT_TRUE(play.RangeLimited()) << text;
@@ -84,7 +85,8 @@ TEST(AutoPlay, TheSaleListTogglesNumbersAndAnswersTheListInOrder)
     for (const char* text : {"/otosat 27001", "/otosat 19", "/otosat 50300", "/otosat 19"})
         EXPECT_TRUE(play.Answer(text).empty()) << text;
     EXPECT_EQ(play.Answer("/otosat list"), Commands({"autosell_list 27001,50300"}));
-    for (const char* text : {"/otosat 0", "/otosat -5", "/otosat 1e3", "/otosat 27001 1", "/otosat 1234567890", "/otosat"})
+    for (const char* text :
+         {"/otosat 0", "/otosat -5", "/otosat 1e3", "/otosat 27001 1", "/otosat 1234567890", "/otosat"})
         EXPECT_TRUE(play.Answer(text).empty()) << text;
     EXPECT_EQ(play.SaleList(), (std::set<uint32_t>{27001, 50300}));
     play.Answer("/otosat baslat");
@@ -112,8 +114,8 @@ TEST(AutoPlay, TheSkillReaderReportsTheResultingState)
     AutoPlay play;
     EXPECT_EQ(play.Answer("/auto_skill_reader status 4 1 0"), Commands({"AutoSkillStatus 1"}));
     EXPECT_EQ(play.ReadingSkill(), 4u);
-    for (const char* text : {"/auto_skill_reader status 4 2 0", "/auto_skill_reader status x 1 0",
-                             "/auto_skill_reader status 4 1 -1"})
+    for (const char* text :
+         {"/auto_skill_reader status 4 2 0", "/auto_skill_reader status x 1 0", "/auto_skill_reader status 4 1 -1"})
         EXPECT_EQ(play.Answer(text), Commands({"AutoSkillStatus 1"})) << text;
     EXPECT_TRUE(play.Answer("/auto_skill_reader status 4 1").empty());
     EXPECT_TRUE(play.Answer("/auto_skill_reader state 4 1 0").empty());
@@ -127,9 +129,14 @@ TEST(AutoPlay, TheSessionAnswersTheChatCommands)
     PlayableSession session(0, 0, 13000);
     const std::string text = "/otosat 27001";
     bool close = false;
-    EXPECT_TRUE(session.Answer(ByteWriter().U8(3).U16(static_cast<uint16_t>(5 + text.size())).U8(0).Raw(text).U8(0).Bytes(), &close).empty());
+    EXPECT_TRUE(
+        session
+            .Answer(ByteWriter().U8(3).U16(static_cast<uint16_t>(5 + text.size())).U8(0).Raw(text).U8(0).Bytes(),
+                    &close)
+            .empty());
     const std::string list = "/otosat list";
-    EXPECT_EQ(session.Answer(ByteWriter().U8(3).U16(static_cast<uint16_t>(5 + list.size())).U8(0).Raw(list).U8(0).Bytes(), &close),
+    EXPECT_EQ(session.Answer(
+                  ByteWriter().U8(3).U16(static_cast<uint16_t>(5 + list.size())).U8(0).Raw(list).U8(0).Bytes(), &close),
               Commands({"autosell_list 27001"}));
     EXPECT_FALSE(close);
 }

@@ -221,8 +221,9 @@ TEST_F(CombatFieldTest, PositionSyncsComeBackAsTheServersAndBadFightRequestsAreR
     const Record sync = ByteWriter().U8(8).U16(27).U32(kDog).I32(-420).I32(480).U32(kBear).I32(210).I32(520).Bytes();
     EXPECT_EQ(Answer(session, sync),
               std::vector<Record>{records::MoveActors(27, {{int32_t(kDog), -420, 480}, {int32_t(kBear), 210, 520}})});
-    for (const Record& bad : {ByteWriter().U8(8).U16(10).U32(kDog).Bytes(), ByteWriter().U8(2).U8(0).Bytes(),
-                              ByteWriter().U8(15).Bytes(), ByteWriter().U8(61).Bytes(), ByteWriter().U8(7).U8(1).Bytes()})
+    for (const Record& bad :
+         {ByteWriter().U8(8).U16(10).U32(kDog).Bytes(), ByteWriter().U8(2).U8(0).Bytes(), ByteWriter().U8(15).Bytes(),
+          ByteWriter().U8(61).Bytes(), ByteWriter().U8(7).U8(1).Bytes()})
         EXPECT_TRUE(Answer(session, bad).empty());
 }
 

@@ -96,9 +96,8 @@ TEST_F(ItemActionsTest, ARedPotionHealsWhatIsMissingAndLeavesTheStackOneShorter)
     Answer(session, ByteWriter().U8(2).U8(0).U32(CombatField::kFirstMonsterVid).U16(0).Bytes());
     session.Tick(now);
     ASSERT_EQ(session.Combat().HeroPoints()[5], 192);
-    EXPECT_EQ(Answer(session, Use(2)),
-              (std::vector<Record>{records::PointChange(PlayableSession::kHeroVid, 5, 8, 200),
-                                   records::ItemSetNew(Item(2, 27001, 49))}));
+    EXPECT_EQ(Answer(session, Use(2)), (std::vector<Record>{records::PointChange(PlayableSession::kHeroVid, 5, 8, 200),
+                                                            records::ItemSetNew(Item(2, 27001, 49))}));
     // Blue potions, an empty cell and another window's cell do nothing.
     EXPECT_TRUE(Answer(session, Use(3)).empty());
     EXPECT_TRUE(Answer(session, Use(40)).empty());
@@ -114,7 +113,8 @@ TEST_F(ItemActionsTest, EquipmentIsPutOnAndTakenOffAndTheLookFollows)
     EXPECT_TRUE(Answer(session, MoveItem(2, 181, 0)).empty());
     EXPECT_TRUE(Answer(session, MoveItem(180, 184, 0)).empty());
     // Taking off: into the first free cell.
-    EXPECT_EQ(Answer(session, Use(184)), (std::vector<Record>{Empty(184), records::ItemSetNew(Sword(0)), Look(11209, 0)}));
+    EXPECT_EQ(Answer(session, Use(184)),
+              (std::vector<Record>{Empty(184), records::ItemSetNew(Sword(0)), Look(11209, 0)}));
     // Destroying what is worn changes the look too.
     EXPECT_EQ(Answer(session, ByteWriter().U8(21).U8(0).U8(1).U16(180).Bytes()),
               (std::vector<Record>{Empty(180), Look(0, 0)}));
@@ -143,15 +143,16 @@ TEST_F(ItemActionsTest, QuickSlotsComeBackAsTheServers)
 {
     EXPECT_EQ(Answer(session, ByteWriter().U8(16).U8(0).U8(1).U8(2).Bytes()),
               std::vector<Record>{records::QuickSlotAdd(0, 1, 2)});
-    EXPECT_EQ(Answer(session, ByteWriter().U8(18).U8(0).U8(5).Bytes()), std::vector<Record>{records::QuickSlotSwap(0, 5)});
+    EXPECT_EQ(Answer(session, ByteWriter().U8(18).U8(0).U8(5).Bytes()),
+              std::vector<Record>{records::QuickSlotSwap(0, 5)});
     EXPECT_EQ(Answer(session, ByteWriter().U8(17).U8(5).Bytes()), std::vector<Record>{records::QuickSlotDel(5)});
     EXPECT_TRUE(Answer(session, ByteWriter().U8(17).U8(36).Bytes()).empty());
     EXPECT_TRUE(Answer(session, ByteWriter().U8(16).U8(40).U8(1).U8(2).Bytes()).empty());
     // Back in the selection, the client takes no game records: nothing is answered.
     Answer(session, ByteWriter().U8(3).U16(18).U8(0).Raw("/phase_select").U8(0).Bytes());
-    for (const Record& request : {ByteWriter().U8(16).U8(0).U8(1).U8(2).Bytes(), Use(2),
-                                  ByteWriter().U8(72).U32(TradePartner::kVid).Bytes(),
-                                  ByteWriter().U8(2).U8(0).U32(CombatField::kFirstMonsterVid).U16(0).Bytes()})
+    for (const Record& request :
+         {ByteWriter().U8(16).U8(0).U8(1).U8(2).Bytes(), Use(2), ByteWriter().U8(72).U32(TradePartner::kVid).Bytes(),
+          ByteWriter().U8(2).U8(0).U32(CombatField::kFirstMonsterVid).U16(0).Bytes()})
         EXPECT_TRUE(Answer(session, request).empty()) << int(request[0]);
 }
 

@@ -40,14 +40,27 @@ Record ChatCommand(const std::string& text)
 Record ItemSet(uint16_t cell, uint32_t vnum, uint32_t count)
 {
     // header, position, vnum, count, flags, anti flags, highlight, sockets, attributes, look.
-    return ByteWriter().U8(21).U8(1).U16(cell).U32(vnum).U32(count).U32(0).U32(0).U8(0).Zeros(16).Zeros(21).U32(0).Bytes();
+    return ByteWriter()
+        .U8(21)
+        .U8(1)
+        .U16(cell)
+        .U32(vnum)
+        .U32(count)
+        .U32(0)
+        .U32(0)
+        .U8(0)
+        .Zeros(16)
+        .Zeros(21)
+        .U32(0)
+        .Bytes();
 }
 } // namespace
 
 TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
 {
     PlayableSession session(1000, 2000, 13000);
-    EXPECT_EQ(Answer(session, ByteWriter().U8(255).Zeros(12).Bytes()), std::vector<Record>{ByteWriter().U8(253).U8(2).Bytes()});
+    EXPECT_EQ(Answer(session, ByteWriter().U8(255).Zeros(12).Bytes()),
+              std::vector<Record>{ByteWriter().U8(253).U8(2).Bytes()});
     const std::vector<Record> login = Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
     ASSERT_EQ(login.size(), 3u);
     EXPECT_EQ(login.back(), ByteWriter().U8(253).U8(3).Bytes());
@@ -67,19 +80,69 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
             EXPECT_NE(world[i + 1][0], 136) << "after the monster of record " << i;
     // The hero stands at the session's place; the shopkeeper 300 units east, an NPC.
     // The characters come after the guild's records.
-    const std::size_t hero = std::size_t(std::find_if(world.begin(), world.end(), [](const Record& r) { return r[0] == 1; }) -
-                                         world.begin());
+    const std::size_t hero = std::size_t(
+        std::find_if(world.begin(), world.end(), [](const Record& r) { return r[0] == 1; }) - world.begin());
     ASSERT_LT(hero + 4, world.size());
-    EXPECT_EQ(world[hero], ByteWriter().U8(1).U32(1000).F32(0.0f).I32(1000).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
-    EXPECT_EQ(world[hero + 2], ByteWriter().U8(1).U32(2000).F32(0.0f).I32(1300).I32(2000).I32(0).U8(1).U32(9001).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
+    EXPECT_EQ(world[hero], ByteWriter()
+                               .U8(1)
+                               .U32(1000)
+                               .F32(0.0f)
+                               .I32(1000)
+                               .I32(2000)
+                               .I32(0)
+                               .U8(6)
+                               .U32(0)
+                               .U16(100)
+                               .U16(100)
+                               .U8(0)
+                               .Zeros(12)
+                               .U8(0)
+                               .Bytes());
+    EXPECT_EQ(world[hero + 2], ByteWriter()
+                                   .U8(1)
+                                   .U32(2000)
+                                   .F32(0.0f)
+                                   .I32(1300)
+                                   .I32(2000)
+                                   .I32(0)
+                                   .U8(1)
+                                   .U32(9001)
+                                   .U16(100)
+                                   .U16(100)
+                                   .U8(0)
+                                   .Zeros(12)
+                                   .U8(0)
+                                   .Bytes());
     // The trading partner, a player 300 units west.
-    EXPECT_EQ(world[hero + 4], ByteWriter().U8(1).U32(3000).F32(0.0f).I32(700).I32(2000).I32(0).U8(6).U32(0).U16(100).U16(100).U8(0).Zeros(12).U8(0).Bytes());
+    EXPECT_EQ(world[hero + 4], ByteWriter()
+                                   .U8(1)
+                                   .U32(3000)
+                                   .F32(0.0f)
+                                   .I32(700)
+                                   .I32(2000)
+                                   .I32(0)
+                                   .U8(6)
+                                   .U32(0)
+                                   .U16(100)
+                                   .U16(100)
+                                   .U8(0)
+                                   .Zeros(12)
+                                   .U8(0)
+                                   .Bytes());
     // Items in the first inventory cells.
     EXPECT_EQ(CountHeader(world, 21), 4u);
     EXPECT_NE(std::find(world.begin(), world.end(), ItemSet(2, 27001, 50)), world.end());
     // The quest letter: index 1, flags begin | title | icon, begin 1, title 31, icon 25; then the channel.
     EXPECT_EQ(world.back(), ByteWriter().U8(121).U8(1).Bytes());
-    EXPECT_EQ(world[world.size() - 2], ByteWriter().U8(81).U16(63).U16(1).U8(0x43).U8(1).Text("A letter for Hero", 31).Text("scroll_open.tga", 25).Bytes());
+    EXPECT_EQ(world[world.size() - 2], ByteWriter()
+                                           .U8(81)
+                                           .U16(63)
+                                           .U16(1)
+                                           .U8(0x43)
+                                           .U8(1)
+                                           .Text("A letter for Hero", 31)
+                                           .Text("scroll_open.tga", 25)
+                                           .Bytes());
 }
 
 TEST(PlayableSession, SelectingAnEmptySlotEntersNoCharacter)
@@ -137,9 +200,9 @@ TEST(PlayableSession, AnswersAWhisperFromItsPartner)
     ASSERT_EQ(answer.size(), 1u);
     EXPECT_EQ(answer[0], ByteWriter().U8(34).U16(31).U8(0).Text("Kara", 25).Raw("hi").Bytes());
     // No partner, no words, or a record too short for its partner: nothing comes back.
-    for (const Record& record : {ByteWriter().U8(19).U16(31).Text("", 25).Raw("hi").U8(0).Bytes(),
-                                 ByteWriter().U8(19).U16(29).Text("Kara", 25).U8(0).Bytes(),
-                                 ByteWriter().U8(19).U16(10).Raw("Kara").Bytes()})
+    for (const Record& record :
+         {ByteWriter().U8(19).U16(31).Text("", 25).Raw("hi").U8(0).Bytes(),
+          ByteWriter().U8(19).U16(29).Text("Kara", 25).U8(0).Bytes(), ByteWriter().U8(19).U16(10).Raw("Kara").Bytes()})
         EXPECT_TRUE(Answer(session, record, &close).empty());
 }
 
@@ -156,14 +219,18 @@ TEST(PlayableSession, TheShopkeepersShopOpensSellsBuysBackAndCloses)
     EXPECT_EQ(Record(shop[0].begin() + 8, shop[0].begin() + 24), ByteWriter().U32(27001).U32(1).I64(50).Bytes());
 
     // Buying slot 1 fills the first free inventory cell after the four start items.
-    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(1).Bytes()), std::vector<Record>{ItemSet(4, 27004, 1)});
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(1).Bytes()),
+              std::vector<Record>{ItemSet(4, 27004, 1)});
     EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(40).Bytes()).empty());
     // Selling empties the cell (both sale records), and the next purchase fills it again.
-    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(3).U8(1).U8(2).U32(50).Bytes()), std::vector<Record>{ItemSet(2, 0, 0)});
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(3).U8(1).U8(2).U32(50).Bytes()),
+              std::vector<Record>{ItemSet(2, 0, 0)});
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(2).U8(4).Bytes()), std::vector<Record>{ItemSet(4, 0, 0)});
     EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(3).U8(1).Bytes()).empty()); // cut short
-    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()), std::vector<Record>{ItemSet(2, 27001, 1)});
-    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(0).Bytes()), std::vector<Record>{ByteWriter().U8(38).U16(4).U8(1).Bytes()});
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()),
+              std::vector<Record>{ItemSet(2, 27001, 1)});
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(0).Bytes()),
+              std::vector<Record>{ByteWriter().U8(38).U16(4).U8(1).Bytes()});
 }
 
 TEST(PlayableSession, AnySellersOfflineShopOpensWithOneSwordThatCanBeBought)
@@ -174,7 +241,8 @@ TEST(PlayableSession, AnySellersOfflineShopOpensWithOneSwordThatCanBeBought)
     const std::vector<Record> shop = Answer(session, ByteWriter().U8(119).U16(8).U8(3).U32(7).Bytes());
     ASSERT_EQ(shop.size(), 1u);
     ASSERT_EQ(shop[0].size(), 6u + 76u + 88u);
-    EXPECT_EQ(Record(shop[0].begin(), shop[0].begin() + 14), ByteWriter().U8(214).U32(170).U8(0).U32(7).U32(60).Bytes());
+    EXPECT_EQ(Record(shop[0].begin(), shop[0].begin() + 14),
+              ByteWriter().U8(214).U32(170).U8(0).U32(7).U32(60).Bytes());
     // The item: id 41, window 1, cell 0, count 1, vnum 19; its price follows the 72-byte item.
     const std::size_t item = 6 + 76;
     EXPECT_EQ(Record(shop[0].begin() + item, shop[0].begin() + item + 15),
@@ -208,7 +276,8 @@ TEST(PlayableSession, SearchesFindTheSwordAndAuctionsTakeBids)
     const std::vector<Record> raised = Answer(session, ByteWriter().U8(119).U16(16).U8(25).U32(9).I64(7000).Bytes());
     ASSERT_EQ(raised.size(), 1u);
     ASSERT_EQ(raised[0].size(), 6u + 121u + 12u + 100u);
-    EXPECT_EQ(Record(raised[0].begin() + 6 + 133 + 50, raised[0].begin() + 6 + 133 + 58), ByteWriter().I64(7000).Bytes());
+    EXPECT_EQ(Record(raised[0].begin() + 6 + 133 + 50, raised[0].begin() + 6 + 133 + 58),
+              ByteWriter().I64(7000).Bytes());
 }
 
 TEST(PlayableSession, TheItemShopSendsItsCatalogueUnlessCurrentAndTheCoins)
@@ -218,13 +287,34 @@ TEST(PlayableSession, TheItemShopSendsItsCatalogueUnlessCurrentAndTheCoins)
     ASSERT_EQ(catalogue.size(), 1u);
     // header, length, sub-header 0, coins 1500, version 1, one category (1) of one sub-category
     // (0) with three entries of 50 bytes each.
-    const Record head = ByteWriter().U8(235).U16(4 + 8 + 4 + 4 + 4 + 3 * 50).U8(0).I64(1500).U32(1).U32(1)
-                            .U8(1).U8(1).U8(0).U8(3).Bytes();
+    const Record head = ByteWriter()
+                            .U8(235)
+                            .U16(4 + 8 + 4 + 4 + 4 + 3 * 50)
+                            .U8(0)
+                            .I64(1500)
+                            .U32(1)
+                            .U32(1)
+                            .U8(1)
+                            .U8(1)
+                            .U8(0)
+                            .U8(3)
+                            .Bytes();
     ASSERT_EQ(catalogue[0].size(), head.size() + 3 * 50);
     EXPECT_EQ(Record(catalogue[0].begin(), catalogue[0].begin() + head.size()), head);
     // The second entry: id, vnum, price, best-seller place -1, discount 20, times 0, sold 0, stock.
-    const Record second = ByteWriter().U32(2).U32(27004).I64(25).U32(0xFFFFFFFF).U8(20).U32(0).U32(0).I64(0)
-                              .Zeros(8).U32(5000).U8(0).Bytes();
+    const Record second = ByteWriter()
+                              .U32(2)
+                              .U32(27004)
+                              .I64(25)
+                              .U32(0xFFFFFFFF)
+                              .U8(20)
+                              .U32(0)
+                              .U32(0)
+                              .I64(0)
+                              .Zeros(8)
+                              .U32(5000)
+                              .U8(0)
+                              .Bytes();
     EXPECT_EQ(Record(catalogue[0].begin() + head.size() + 50, catalogue[0].begin() + head.size() + 100), second);
     EXPECT_EQ(catalogue[0].back(), 1); // the last entry is sold for dragon coins only
 
@@ -289,14 +379,16 @@ TEST(PlayableSession, TheTradingPartnerTradesOverTheSessionsInventory)
     EXPECT_EQ(done[3], ItemSet(2, TradePartner::kOfferVnum, TradePartner::kOfferCount));
     // The next purchase goes into the cell after the start items.
     Answer(session, ByteWriter().U8(26).U32(PlayableSession::kShopkeeperVid).Bytes());
-    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()), std::vector<Record>{ItemSet(4, 27001, 1)});
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()),
+              std::vector<Record>{ItemSet(4, 27001, 1)});
 }
 
 TEST(PlayableSession, TheSafeboxKeepsWhatLeavesTheInventory)
 {
     PlayableSession session(0, 0, 13000);
     Answer(session, ByteWriter().U8(10).Bytes());
-    EXPECT_EQ(Answer(session, ChatCommand("/safebox_password 123456")), std::vector<Record>{ByteWriter().U8(88).U8(9).Bytes()});
+    EXPECT_EQ(Answer(session, ChatCommand("/safebox_password 123456")),
+              std::vector<Record>{ByteWriter().U8(88).U8(9).Bytes()});
     // The blue potions of cell 3 go into position 0 and come back into the first free cell, 3.
     const std::vector<Record> in = Answer(session, ByteWriter().U8(70).U8(0).U8(1).U16(3).U8(0).Bytes());
     ASSERT_EQ(in.size(), 2u);

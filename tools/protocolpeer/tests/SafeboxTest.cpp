@@ -22,10 +22,22 @@ records::Item Held(uint8_t window, uint16_t cell, uint32_t vnum, uint32_t count)
     return item;
 }
 
-Record CheckIn(uint8_t position, uint16_t cell) { return ByteWriter().U8(70).U8(position).U8(1).U16(cell).U8(0).Bytes(); }
-Record CheckOut(uint8_t position) { return ByteWriter().U8(71).U8(position).U8(1).U16(0xFFFF).U8(1).Bytes(); }
-Record Move(uint16_t from, uint16_t to) { return ByteWriter().U8(77).U8(1).U16(from).U8(1).U16(to).U32(0).Bytes(); }
-Record Stored(uint16_t position, uint32_t vnum, uint32_t count) { return records::ItemSetNew(Held(3, position, vnum, count), 85); }
+Record CheckIn(uint8_t position, uint16_t cell)
+{
+    return ByteWriter().U8(70).U8(position).U8(1).U16(cell).U8(0).Bytes();
+}
+Record CheckOut(uint8_t position)
+{
+    return ByteWriter().U8(71).U8(position).U8(1).U16(0xFFFF).U8(1).Bytes();
+}
+Record Move(uint16_t from, uint16_t to)
+{
+    return ByteWriter().U8(77).U8(1).U16(from).U8(1).U16(to).U32(0).Bytes();
+}
+Record Stored(uint16_t position, uint32_t vnum, uint32_t count)
+{
+    return records::ItemSetNew(Held(3, position, vnum, count), 85);
+}
 
 class SafeboxTest : public ::testing::Test
 {
@@ -72,15 +84,15 @@ TEST_F(SafeboxTest, ItemsGoInMoveAndComeOut)
         std::vector<Record> answer;
     };
     const std::vector<Case> cases = {
-        {"cell 7 into position 3", CheckIn(3, 7),
-         {records::ItemSetNew(Held(1, 7, 0, 0)), Stored(3, 27001, 3)}},
+        {"cell 7 into position 3", CheckIn(3, 7), {records::ItemSetNew(Held(1, 7, 0, 0)), Stored(3, 27001, 3)}},
         {"an empty cell", CheckIn(4, 7), {}},
         {"onto a taken position", CheckIn(3, 8), {}},
         {"beyond the last position", CheckIn(Safebox::kPositions, 8), {}},
         {"a move from 3 to 10", Move(3, 10), {records::ByteRecord(86, 3), Stored(10, 27001, 3)}},
         {"a move from an empty position", Move(3, 11), {}},
         {"a move beyond the last position", Move(10, Safebox::kPositions), {}},
-        {"out of position 10 into the first free cell", CheckOut(10),
+        {"out of position 10 into the first free cell",
+         CheckOut(10),
          {records::ByteRecord(86, 10), records::ItemSetNew(Held(1, 20, 27001, 3))}},
         {"out of an empty position", CheckOut(10), {}},
         {"cut short", ByteWriter().U8(71).U8(1).Bytes(), {}},

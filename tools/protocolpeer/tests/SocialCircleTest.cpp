@@ -27,10 +27,7 @@ Record Named(uint8_t header, uint8_t subheader, const std::string& name, std::si
 class SocialCircleTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        world = EnterAsHero(session);
-    }
+    void SetUp() override { world = EnterAsHero(session); }
 
     PlayableSession session{0, 0, 13000};
     std::vector<Record> world;
@@ -45,14 +42,15 @@ TEST_F(SocialCircleTest, APartyWithThePartnerIsMadeLedAndLeft)
               (std::vector<Record>{records::PartyAdd(kHeroPid, "Hero"), records::PartyAdd(kPartnerPid, "Trader"),
                                    records::PartyLink(kHeroPid, PlayableSession::kHeroVid),
                                    records::PartyLink(kPartnerPid, TradePartner::kVid),
-                                   records::PartyUpdate(kHeroPid, 1, 100, {}), records::PartyUpdate(kPartnerPid, 0, 100, {})}));
+                                   records::PartyUpdate(kHeroPid, 1, 100, {}),
+                                   records::PartyUpdate(kPartnerPid, 0, 100, {})}));
     EXPECT_TRUE(Answer(session, ByteWriter().U8(72).U32(TradePartner::kVid).Bytes()).empty()); // already
     EXPECT_EQ(Answer(session, ByteWriter().U8(78).U8(2).Bytes()), std::vector<Record>{records::PartyParameter(2)});
     EXPECT_EQ(Answer(session, ByteWriter().U8(75).U32(kPartnerPid).U8(3).U8(1).Bytes()),
               std::vector<Record>{records::PartyUpdate(kPartnerPid, 3, 100, {})});
     EXPECT_TRUE(Answer(session, ByteWriter().U8(74).U32(77).Bytes()).empty());
-    const std::vector<Record> left{records::PartyUnlink(kPartnerPid, TradePartner::kVid), records::PartyRemove(kPartnerPid),
-                                   records::PartyRemove(kHeroPid)};
+    const std::vector<Record> left{records::PartyUnlink(kPartnerPid, TradePartner::kVid),
+                                   records::PartyRemove(kPartnerPid), records::PartyRemove(kHeroPid)};
     EXPECT_EQ(Answer(session, ByteWriter().U8(74).U32(kHeroPid).Bytes()), left);
     EXPECT_TRUE(Answer(session, ByteWriter().U8(74).U32(kHeroPid).Bytes()).empty());
     // An invitation answer without an invitation and short records are ignored.
@@ -72,7 +70,8 @@ TEST_F(SocialCircleTest, ThePartnerBecomesAFriendOnlineIsRemovedAndBlocked)
     EXPECT_EQ(Answer(session, Named(67, 2, "Trader", 24)), std::vector<Record>{records::MessengerName(7, "Trader")});
     EXPECT_TRUE(Answer(session, Named(67, 2, "Trader", 24)).empty());
     EXPECT_EQ(Answer(session, Named(67, 1, "Trader", 24)), std::vector<Record>{online});
-    EXPECT_EQ(Answer(session, Named(67, 4, "Trader", 24)), std::vector<Record>{records::MessengerList(4, {{1, "Trader"}})});
+    EXPECT_EQ(Answer(session, Named(67, 4, "Trader", 24)),
+              std::vector<Record>{records::MessengerList(4, {{1, "Trader"}})});
     EXPECT_TRUE(Answer(session, ByteWriter().U8(67).U8(3).U32(TradePartner::kVid).Bytes()).empty()); // already
     EXPECT_TRUE(Answer(session, Named(67, 5, "Trader", 24)).empty());
     EXPECT_EQ(Answer(session, ByteWriter().U8(67).U8(3).U32(TradePartner::kVid).Bytes()).size(), 1u);
@@ -99,8 +98,8 @@ TEST_F(SocialCircleTest, TheWorldBringsTheSampleGuildAndItsBoardTakesComments)
 
     EXPECT_EQ(Answer(session, ByteWriter().U8(80).U8(7).Bytes()), std::vector<Record>{records::Guild(9, {0})});
     const Record post = ByteWriter().U8(80).U8(5).U8(6).Raw("hello").U8(0).Bytes();
-    EXPECT_EQ(Answer(session, post),
-              std::vector<Record>{records::Guild(9, ByteWriter().U8(1).U32(1).Text("Hero", 25).Text("hello", 51).Bytes())});
+    EXPECT_EQ(Answer(session, post), std::vector<Record>{records::Guild(
+                                         9, ByteWriter().U8(1).U32(1).Text("Hero", 25).Text("hello", 51).Bytes())});
     EXPECT_EQ(Answer(session, ByteWriter().U8(80).U8(6).U32(1).Bytes()), std::vector<Record>{records::Guild(9, {0})});
     EXPECT_EQ(Answer(session, ByteWriter().U8(80).U8(2).U8(2).Text("Friends", 9).Bytes()),
               std::vector<Record>{records::Guild(6, ByteWriter().U8(2).Text("Friends", 9).Bytes())});
@@ -112,9 +111,9 @@ TEST_F(SocialCircleTest, TheWorldBringsTheSampleGuildAndItsBoardTakesComments)
               std::vector<Record>{records::Guild(11, ByteWriter().U32(kPartnerPid).U8(1).Bytes())});
     EXPECT_EQ(Answer(session, ByteWriter().U8(80).U8(10).U32(kPartnerPid).U8(1).Bytes()),
               std::vector<Record>{records::Guild(13, ByteWriter().U32(kPartnerPid).U8(1).Bytes())});
-    for (const Record& ignored : {ByteWriter().U8(80).U8(2).U8(9).Text("X", 9).Bytes(),
-                                  ByteWriter().U8(80).U8(8).U32(77).U8(1).Bytes(), ByteWriter().U8(80).U8(5).U8(40).Bytes(),
-                                  ByteWriter().U8(80).U8(14).Bytes()})
+    for (const Record& ignored :
+         {ByteWriter().U8(80).U8(2).U8(9).Text("X", 9).Bytes(), ByteWriter().U8(80).U8(8).U32(77).U8(1).Bytes(),
+          ByteWriter().U8(80).U8(5).U8(40).Bytes(), ByteWriter().U8(80).U8(14).Bytes()})
         EXPECT_TRUE(Answer(session, ignored).empty());
 }
 

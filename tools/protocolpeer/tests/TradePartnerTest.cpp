@@ -107,7 +107,9 @@ TEST_F(TradePartnerTest, ThePlayersItemsAndMoneyComeBackAsThePlayersSide)
         {"another window", Request(1, 0, 6, 2, 0), {}},
         {"a taken place", Request(1, 0, 5, 1, 0), {}},
         {"a place beyond the window", Request(1, 0, TradePartner::kPlaces, 1, 0), {}},
-        {"any place: the first free one", Request(1, 0, 0xFF, 1, 0, true), {records::Exchange(1, true, 19, AtPlace(0, 1))}},
+        {"any place: the first free one",
+         Request(1, 0, 0xFF, 1, 0, true),
+         {records::Exchange(1, true, 19, AtPlace(0, 1))}},
         {"money", Request(3, 7000000000ull), {records::Exchange(3, true, 7000000000ull)}},
     };
     for (const Case& c : cases)

@@ -136,7 +136,9 @@ TEST_F(ProtoWriterTest, RefusesBadArgumentsAndInputs)
         {{"mob", Path("records.bin"), Path("out.bin")}, 1, "whole records of 307"},
         {{"item", Path("partial.bin"), Path("out.bin")}, 1, "whole records of 212"},
         {{"item", Path("missing.bin"), Path("out.bin")}, 1, "cannot read"},
-        {{"item", Path("records.bin"), Path("out.bin"), "--key-file", Path("badkey.txt")}, 1, "no valid item_proto_key"},
+        {{"item", Path("records.bin"), Path("out.bin"), "--key-file", Path("badkey.txt")},
+         1,
+         "no valid item_proto_key"},
     };
     for (const auto& c : cases)
     {

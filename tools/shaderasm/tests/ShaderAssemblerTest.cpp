@@ -38,10 +38,9 @@ TEST(ShaderAssembler, WritesVersionInstructionsAndEnd)
                                                   "mov o0, v0 // the position\n"
                                                   "add_sat r1.xz, -r2.yzxw, c[a0.x + 4]\n");
     const std::vector<uint32_t> expected = {
-        0xFFFE0300u,
-        0x0200001Fu, 0x80000000u, 0x900F0000u,                // dcl_position v0
-        0x0200001Fu, 0x80010005u, 0xE0030002u,                // dcl_texcoord1 o2.xy
-        0x02000001u, 0xE00F0000u, 0x90E40000u,                // mov o0, v0
+        0xFFFE0300u, 0x0200001Fu, 0x80000000u, 0x900F0000u,              // dcl_position v0
+        0x0200001Fu, 0x80010005u, 0xE0030002u,                           // dcl_texcoord1 o2.xy
+        0x02000001u, 0xE00F0000u, 0x90E40000u,                           // mov o0, v0
         0x04000002u, 0x80150001u, 0x81C90002u, 0xA0E42004u, 0xB0000000u, // add_sat ... c[a0.x + 4]
         0x0000FFFFu,
     };
@@ -51,8 +50,9 @@ TEST(ShaderAssembler, WritesVersionInstructionsAndEnd)
 TEST(ShaderAssembler, ModelOneInstructionsCarryNoLength)
 {
     const std::vector<uint32_t> tokens = Assemble("ps_1_1\ntex t0\nmul_x2 r0, t0_bx2, 1-v0\n+mov r0.a, t0\n");
-    const std::vector<uint32_t> expected = {0xFFFF0101u, 0x00000042u, 0xB00F0000u, 0x00000005u, 0x810F0000u, 0xB4E40000u,
-                                            0x96E40000u, 0x40000001u, 0x80080000u, 0xB0E40000u, 0x0000FFFFu};
+    const std::vector<uint32_t> expected = {0xFFFF0101u, 0x00000042u, 0xB00F0000u, 0x00000005u,
+                                            0x810F0000u, 0xB4E40000u, 0x96E40000u, 0x40000001u,
+                                            0x80080000u, 0xB0E40000u, 0x0000FFFFu};
     EXPECT_EQ(tokens, expected);
 }
 
@@ -69,13 +69,36 @@ TEST(ShaderAssembler, DefinitionsComparisonsPredicatesAndSamplers)
                                                   "endif\n");
     const std::vector<uint32_t> expected = {
         0xFFFF0300u,
-        0x05000051u, 0xA00F0001u, FloatWord(1.5f), FloatWord(-2.0f), 0u, FloatWord(0.25f),
-        0x05000030u, 0xF00F0000u, 3u, 0xFFFFFFFFu, 2u, 0u,
-        0x0200002Fu, 0xE00F0802u, 1u,
-        0x0200001Fu, 0x90000000u, 0xA00F0803u,
-        0x0303005Eu, 0xB0031000u, 0x80E40000u, 0xA0E40001u,
-        0x14010042u, 0x800F0001u, 0xBD551000u, 0x90E40000u, 0xA0E40803u,
-        0x02040029u, 0x80000000u, 0xA0FF0001u,
+        0x05000051u,
+        0xA00F0001u,
+        FloatWord(1.5f),
+        FloatWord(-2.0f),
+        0u,
+        FloatWord(0.25f),
+        0x05000030u,
+        0xF00F0000u,
+        3u,
+        0xFFFFFFFFu,
+        2u,
+        0u,
+        0x0200002Fu,
+        0xE00F0802u,
+        1u,
+        0x0200001Fu,
+        0x90000000u,
+        0xA00F0803u,
+        0x0303005Eu,
+        0xB0031000u,
+        0x80E40000u,
+        0xA0E40001u,
+        0x14010042u,
+        0x800F0001u,
+        0xBD551000u,
+        0x90E40000u,
+        0xA0E40803u,
+        0x02040029u,
+        0x80000000u,
+        0xA0FF0001u,
         0x0000002Bu,
         0x0000FFFFu,
     };

@@ -274,8 +274,9 @@ TEST_F(EventManagerTest, UnknownWordsAreSkipped)
 
 TEST_F(EventManagerTest, CallbacksReachTheHandler)
 {
-    const int handle = Register("[QUESTION][QUESTION a;Yes|b;No][NEXT][DONE][LEFTIMAGE src;l.tga][IMAGE x;3|y;-4|src;i.tga]"
-                                "[FADE_OUT speed;0.5][WINDOW_SIZE width;300|height;200]");
+    const int handle =
+        Register("[QUESTION][QUESTION a;Yes|b;No][NEXT][DONE][LEFTIMAGE src;l.tga][IMAGE x;3|y;-4|src;i.tga]"
+                 "[FADE_OUT speed;0.5][WINDOW_SIZE width;300|height;200]");
     m_events.AllProcessEventSet(handle);
     EXPECT_EQ(Calls(), "[('MakeQuestion', 2), ('AppendQuestion', 'Yes', 0), ('AppendQuestion', 'No', 1), "
                        "('MakeNextButton', 0), ('MakeNextButton', 1), ('DoneEvent',), ('OnLeftImage', 'l.tga'), "
@@ -300,11 +301,15 @@ TEST_F(EventManagerTest, FadesHoldTheScriptUntilTheWindowEndsThem)
 TEST_F(EventManagerTest, QuestButtonsReachTheInterfaceWindow)
 {
     const std::string highlighted = "\xc1\xb6\xb0\xa2\xb3\xad \xbf\xeb\xc8\xa5\xbc\xae?....";
-    const int handle = Register("[QUESTBUTTON idx;7|name;Wolves][QUESTBUTTON idx;8|name;Bears|icon_type;item|icon_name;x.tga]"
-                                "[QUESTBUTTON idx;9|name;" + highlighted + "|icon_name;y.tga][QUESTBUTTON_CLOSE idx;7]"
-                                "[SELECT_ITEM][DUNGEON_RESULT killstone_count;1|killmob_count;2|bonus_exp;9]");
+    const int handle =
+        Register("[QUESTBUTTON idx;7|name;Wolves][QUESTBUTTON idx;8|name;Bears|icon_type;item|icon_name;x.tga]"
+                 "[QUESTBUTTON idx;9|name;" +
+                 highlighted +
+                 "|icon_name;y.tga][QUESTBUTTON_CLOSE idx;7]"
+                 "[SELECT_ITEM][DUNGEON_RESULT killstone_count;1|killmob_count;2|bonus_exp;9]");
     m_events.AllProcessEventSet(handle);
-    EXPECT_EQ(Repr("interface.calls[:2]"), "[('RecvQuest', 7, 'Wolves'), ('BINARY_RecvQuest', 8, 'Bears', 'item', 'x.tga')]");
+    EXPECT_EQ(Repr("interface.calls[:2]"),
+              "[('RecvQuest', 7, 'Wolves'), ('BINARY_RecvQuest', 8, 'Bears', 'item', 'x.tga')]");
     EXPECT_EQ(Repr("interface.calls[2][:2], interface.calls[2][3:], interface.calls[3]"),
               "(('BINARY_RecvQuest', 9), ('highlight', ''), ('BINARY_ClearQuest', 7))");
     EXPECT_EQ(Repr("interface.calls[4:]"),
@@ -522,8 +527,9 @@ TEST_F(EventManagerTest, ModuleWrapsTheInterpreter)
     EXPECT_EQ(Repr("event.SetFontColor(" + set + ", 1.0, 0.5), event.SetFontColor(" + set + ", 'x')"), "(None, None)");
 
     EXPECT_EQ(Repr("event.IsWait(77), event.GetLineCount(77), event.RegisterEventSetFromString('')"), "(0, 0, -1)");
-    EXPECT_EQ(Repr("event.BOX_VISIBLE_LINE_COUNT, event.BUTTON_TYPE_NEXT, event.BUTTON_TYPE_DONE, event.BUTTON_TYPE_CANCEL"),
-              "(5, 0, 1, 2)");
+    EXPECT_EQ(
+        Repr("event.BOX_VISIBLE_LINE_COUNT, event.BUTTON_TYPE_NEXT, event.BUTTON_TYPE_DONE, event.BUTTON_TYPE_CANCEL"),
+        "(5, 0, 1, 2)");
     EXPECT_EQ(Error("event.SetInterfaceWindow()"), "'TypeError: bad argument type for built-in operation'");
     EXPECT_EQ(Repr("event.InsertText(" + set + "), event.ClearEventSet('x')"), "(None, None)");
 }

@@ -142,10 +142,9 @@ TEST_F(NonPlayerModuleTest, RecordFieldsByCharacter)
 TEST_F(NonPlayerModuleTest, BadArguments)
 {
     EXPECT_EQ(Error("nonplayer.GetMobsByName(3)"), "'TypeError: bad argument type for built-in operation'");
-    for (const char* call : {"nonplayer.GetMonsterLevel('a')", "nonplayer.GetMonsterName()",
-                             "nonplayer.GetResist(101)", "nonplayer.LoadNonPlayerData(1)",
-                             "nonplayer.GetLevelByVID('a')", "nonplayer.GetVnumByVID()",
-                             "nonplayer.GetEventTypeByVID(None)"})
+    for (const char* call : {"nonplayer.GetMonsterLevel('a')", "nonplayer.GetMonsterName()", "nonplayer.GetResist(101)",
+                             "nonplayer.LoadNonPlayerData(1)", "nonplayer.GetLevelByVID('a')",
+                             "nonplayer.GetVnumByVID()", "nonplayer.GetEventTypeByVID(None)"})
         EXPECT_EQ(Repr(call), "None") << call;
 }
 } // namespace

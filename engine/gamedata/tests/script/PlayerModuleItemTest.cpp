@@ -120,7 +120,7 @@ TEST_F(PlayerModuleItemTest, SlotsReadAndWriteInBothPositionForms)
 
     Run("player.SetItemAttribute(3, 6, 126, -5)");
     Run("player.SetItemAttribute(player.INVENTORY, 3, 0, 255, 300)");
-    Run("player.SetItemAttribute(3, 1, 9)");  // three arguments: an argument error, nothing stored
+    Run("player.SetItemAttribute(3, 1, 9)"); // three arguments: an argument error, nothing stored
     EXPECT_EQ(Repr("player.GetItemAttribute(3, 6), player.GetItemAttribute(1, 3, 0), player.GetItemAttribute(3, 1), "
                    "player.GetItemAttribute(3, 7)"),
               "((126, -5), (255, 300), (0, 0), (0, 0))");
@@ -158,7 +158,7 @@ TEST_F(PlayerModuleItemTest, RecordFieldsAndMoves)
     Put(1, kSword);
     Run("player.MoveItem(0, 1)");
     EXPECT_EQ(Repr("player.GetItemIndex(0), player.GetItemIndex(1), player.GetItemCount(1)"), "(110, 27001, 2)");
-    Run("player.MoveItem(1, 1, 1, 0)");  // the window form is read and moves nothing
+    Run("player.MoveItem(1, 1, 1, 0)"); // the window form is read and moves nothing
     EXPECT_EQ(Repr("player.GetItemIndex(0), player.GetItemIndex(1)"), "(110, 27001)");
 }
 
@@ -166,14 +166,22 @@ TEST_F(PlayerModuleItemTest, BadArgumentsChangeNothingAndAnswerNone)
 {
     Put(3, kPotion, 5);
     const char* calls[] = {
-        "player.GetItemIndex('a')",         "player.GetItemIndex()",
-        "player.GetItemIndex(1, 2, 3)",     "player.GetItemCount(None)",
-        "player.GetItemVarekSocket(3)",     "player.GetItemAttribute(3)",
-        "player.SetItemData(3, 'x', 1)",    "player.SetItemCount(3)",
-        "player.SetItemAttribute(1, 3, 0, 1, 2, 3)", "player.MoveItem(3)",
-        "player.GetItemLink('a')",          "player.CanAttachVarek(200)",
-        "player.GetItemCountByVnum()",      "player.IsAntiFlagBySlot(3)",
-        "player.SendDragonSoulRefine()",    "player.SendDragonSoulRefine(3)",
+        "player.GetItemIndex('a')",
+        "player.GetItemIndex()",
+        "player.GetItemIndex(1, 2, 3)",
+        "player.GetItemCount(None)",
+        "player.GetItemVarekSocket(3)",
+        "player.GetItemAttribute(3)",
+        "player.SetItemData(3, 'x', 1)",
+        "player.SetItemCount(3)",
+        "player.SetItemAttribute(1, 3, 0, 1, 2, 3)",
+        "player.MoveItem(3)",
+        "player.GetItemLink('a')",
+        "player.CanAttachVarek(200)",
+        "player.GetItemCountByVnum()",
+        "player.IsAntiFlagBySlot(3)",
+        "player.SendDragonSoulRefine()",
+        "player.SendDragonSoulRefine(3)",
     };
     for (const char* call : calls)
         EXPECT_EQ(Repr(call), "None") << call;
@@ -206,8 +214,8 @@ TEST_F(PlayerModuleItemTest, AttachingStones)
     {
         Put(5, c.item, 1, c.sockets);
         const std::string call = "player.CanAttachVarek(" + std::to_string(c.stone) + ", 5)";
-        EXPECT_EQ(Repr(call), std::to_string(c.result)) << c.stone << " on " << c.item << " " << c.sockets[0] << ","
-                                                        << c.sockets[1];
+        EXPECT_EQ(Repr(call), std::to_string(c.result))
+            << c.stone << " on " << c.item << " " << c.sockets[0] << "," << c.sockets[1];
     }
     Put(TItemPos{INVENTORY, 181}, kSword, 1, {1, 0, 0, 0});
     EXPECT_EQ(Repr("player.CanAttachVarek(200, 181), player.CanAttachVarek(200, player.EQUIPMENT, 181)"), "(5, 5)");
@@ -300,9 +308,10 @@ TEST_F(PlayerModuleItemTest, DragonSoulRefineRequests)
     // The refine window's entries carry the placed count after the position; it is not sent.
     Run("player.SendDragonSoulRefine(player.DS_SUB_HEADER_DO_UPGRADE, {0: (5, 10, 1), 1: (5, 300, 2)})");
     EXPECT_EQ(Queued(), 4 * kRecord);
-    for (const char* call : {"player.SendDragonSoulRefine(2, {15: (5, 10)})", "player.SendDragonSoulRefine(2, {0: 5})",
-                             "player.SendDragonSoulRefine(2, {0: (5,)})",
-                             "player.SendDragonSoulRefine(2, {0: (5, 'x')})", "player.SendDragonSoulRefine(2, {'a': (5, 1)})"})
+    for (const char* call :
+         {"player.SendDragonSoulRefine(2, {15: (5, 10)})", "player.SendDragonSoulRefine(2, {0: 5})",
+          "player.SendDragonSoulRefine(2, {0: (5,)})", "player.SendDragonSoulRefine(2, {0: (5, 'x')})",
+          "player.SendDragonSoulRefine(2, {'a': (5, 1)})"})
         EXPECT_EQ(Repr(call), "None") << call;
     EXPECT_EQ(Queued(), 4 * kRecord) << "a bad dictionary sends nothing";
     EXPECT_EQ(Repr("player.IsRefineGradeScroll(3), player.IsRefineGradeScroll()"), "(None, None)");
@@ -341,9 +350,9 @@ TEST_F(PlayerModuleItemTest, ItemLinks)
         const char* prefix;
     };
     const Rarity rarities[] = {
-        {1, "|cff00DDFA|H%s|h[Nadir "},    {2, "|cffF5B800|H%s|h[Parlak "}, {3, "|cffF4F30A|H%s|h[Nadide "},
-        {4, "|cff04E000|H%s|h[Epik "},     {5, "|cff524FFF|H%s|h[Destans\xC4\xB1 "},
-        {6, "|cffD611BE|H%s|h[Kadim "},    {7, "|cffE80F00|H%s|h[Efsanevi "},
+        {1, "|cff00DDFA|H%s|h[Nadir "},    {2, "|cffF5B800|H%s|h[Parlak "},          {3, "|cffF4F30A|H%s|h[Nadide "},
+        {4, "|cff04E000|H%s|h[Epik "},     {5, "|cff524FFF|H%s|h[Destans\xC4\xB1 "}, {6, "|cffD611BE|H%s|h[Kadim "},
+        {7, "|cffE80F00|H%s|h[Efsanevi "},
     };
     for (const Rarity& r : rarities)
     {

@@ -32,7 +32,8 @@ protected:
 
 TEST_F(SafeBoxModuleTest, ReadsBothStorages)
 {
-    EXPECT_EQ(Repr("safebox.SAFEBOX_SLOT_X_COUNT, safebox.SAFEBOX_SLOT_Y_COUNT, safebox.SAFEBOX_PAGE_SIZE"), "(5, 9, 45)");
+    EXPECT_EQ(Repr("safebox.SAFEBOX_SLOT_X_COUNT, safebox.SAFEBOX_SLOT_Y_COUNT, safebox.SAFEBOX_PAGE_SIZE"),
+              "(5, 9, 45)");
     EXPECT_EQ(Repr("safebox.GetCurrentSafeboxSize(), safebox.GetMallSize()"), "(15, 5)");
     EXPECT_EQ(Repr("safebox.GetItemID(2), safebox.GetItemCount(2), safebox.GetItemFlags(2), "
                    "safebox.GetItemTransmutation(2), safebox.GetItemID(0)"),
@@ -56,8 +57,9 @@ TEST_F(SafeBoxModuleTest, BadSlotsAndIndexes)
     EXPECT_EQ(Repr("safebox.GetItemVarekSocket(0, 4), safebox.GetItemVarekSocket(0, -1), "
                    "safebox.GetMallItemVarekSocket(9, 0)"),
               "(None, None, None)");
-    EXPECT_EQ(Repr("safebox.GetItemAttribute(0, 7), safebox.GetItemAttribute(20, 0), safebox.GetMallItemAttribute(4, -1)"),
-              "((0, 0), (0, 0), (0, 0))");
+    EXPECT_EQ(
+        Repr("safebox.GetItemAttribute(0, 7), safebox.GetItemAttribute(20, 0), safebox.GetMallItemAttribute(4, -1)"),
+        "((0, 0), (0, 0), (0, 0))");
 }
 
 TEST_F(SafeBoxModuleTest, BadArgumentsRaiseForItemGettersOnly)

@@ -142,9 +142,11 @@ TEST_F(QuestWindowModulesTest, SashStateFollowsTheServer)
     m_acce.AddMaterial(7000, 1, TItemPos{INVENTORY, 13});
     m_acce.SetResultItem(85001, 11, 19);
     m_acce.AddMaterial(9000, 2, TItemPos{INVENTORY, 14});
-    EXPECT_EQ(Repr("acce.GetAttachedItem(0), acce.GetAttachedItem(1), acce.GetAttachedItem(2), acce.GetAttachedItem(-1)"),
-              "((1, 12), (1, 13), (0, 0), (0, 0))");
-    EXPECT_EQ(Repr("acce.GetPrice(), acce.GetResultItem()"), "(5000, (85001, 11, 19))") << "only slot 0 carries the price";
+    EXPECT_EQ(
+        Repr("acce.GetAttachedItem(0), acce.GetAttachedItem(1), acce.GetAttachedItem(2), acce.GetAttachedItem(-1)"),
+        "((1, 12), (1, 13), (0, 0), (0, 0))");
+    EXPECT_EQ(Repr("acce.GetPrice(), acce.GetResultItem()"), "(5000, (85001, 11, 19))")
+        << "only slot 0 carries the price";
 
     m_acce.AddMaterial(6'000'000'000LL, 0, TItemPos{INVENTORY, 12});
     EXPECT_EQ(Repr("acce.GetPrice()"), "6000000000");
@@ -178,7 +180,8 @@ TEST_F(QuestWindowModulesTest, SashRequestsGoToTheServer)
     Run("acce.SendCloseRequest()");
     const std::vector<uint8_t> sent = Sent();
     ASSERT_EQ(sent.size(), 4u * 23u);
-    for (const auto& [offset, subheader, slot] : std::vector<std::tuple<size_t, int, int>>{{23, 3, 0}, {46, 2, 1}, {69, 0, 0}})
+    for (const auto& [offset, subheader, slot] :
+         std::vector<std::tuple<size_t, int, int>>{{23, 3, 0}, {46, 2, 1}, {69, 0, 0}})
     {
         std::vector<uint8_t> expected(23, 0);
         expected[0] = 211;
@@ -210,7 +213,8 @@ TEST_F(QuestWindowModulesTest, CubeRecipesReadBackWhole)
     EXPECT_EQ(Repr("cube_renewal.GetDates(0)[:7], cube_renewal.GetDates(0)[21:25]"),
               "((5000000000, 3, 1, 100, 1, 101, 2), (109, 10, -7, 55))");
     EXPECT_EQ(Repr("len(cube_renewal.GetDates(0)[25]), len(cube_renewal.GetDates(1)[25])"), "(99, 100)");
-    EXPECT_EQ(Repr("cube_renewal.GetDates(2) == (0,) * 25 + ('None',), cube_renewal.GetDates(-1)[25]"), "(True, 'None')");
+    EXPECT_EQ(Repr("cube_renewal.GetDates(2) == (0,) * 25 + ('None',), cube_renewal.GetDates(-1)[25]"),
+              "(True, 'None')");
 
     m_cube.ClearDates();
     EXPECT_EQ(Repr("cube_renewal.CountDates(), cube_renewal.GetDates(cube_renewal.CountDates())[25]"), "(0, 'None')");

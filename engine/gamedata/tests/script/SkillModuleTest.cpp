@@ -52,7 +52,8 @@ TEST_F(SkillModuleTest, TextsAndValues)
     EXPECT_EQ(Repr("skill.GetSkillConditionDescription(1, 1), skill.GetSkillConditionDescription(1, -1)"),
               "(None, None)");
     EXPECT_EQ(Repr("skill.GetSkillAffectDescriptionCount(1), skill.GetSkillAffectDescription(1, 0, 10.0)"),
-              "(1, 'Damage 60-90')") << "skill 1's point formula is tripled";
+              "(1, 'Damage 60-90')")
+        << "skill 1's point formula is tripled";
     EXPECT_EQ(Repr("skill.GetSkillAffectDescription(1, 1, 10.0)"), "None");
     EXPECT_EQ(Repr("skill.GetSkillCoolTime(1, 10), skill.GetSkillNeedSP(1, 2.5), skill.GetSkillContinuationSP(1, 1)"),
               "(20, 12, 0)");
@@ -74,7 +75,8 @@ TEST_F(SkillModuleTest, RequirementsAndLevelUp)
     EXPECT_EQ(Repr("skill.GetNeedCharacterLevel(1), skill.IsLevelUpSkill(1)"), "(0, 1)");
     EXPECT_EQ(Repr("skill.CanLevelUpSkill(1, 20), skill.CanLevelUpSkill(1, 19)"), "(0, 1)");
     EXPECT_EQ(Repr("skill.GetNewAffectDataCount(1)"), "0");
-    EXPECT_EQ(Error("skill.GetNewAffectData(1, 0, 1.0)"), "'RuntimeError:  skill.GetNewAffectData - Strange AffectIndex 0'");
+    EXPECT_EQ(Error("skill.GetNewAffectData(1, 0, 1.0)"),
+              "'RuntimeError:  skill.GetNewAffectData - Strange AffectIndex 0'");
 }
 
 TEST_F(SkillModuleTest, Icons)

@@ -91,15 +91,14 @@ TEST_F(WikiModuleTest, BadArguments)
 {
     LoadFiles();
     const char* badArgument = "'TypeError: bad argument type for built-in operation'";
-    for (const char* call : {"wikipedia.GetBossSize('a')", "wikipedia.GetRefineItems()",
-                             "wikipedia.GetItemDropFromChest(1)", "wikipedia.IsBlackList(1, 2)",
-                             "wikipedia.GetItemInfosCube()"})
+    for (const char* call :
+         {"wikipedia.GetBossSize('a')", "wikipedia.GetRefineItems()", "wikipedia.GetItemDropFromChest(1)",
+          "wikipedia.IsBlackList(1, 2)", "wikipedia.GetItemInfosCube()"})
         EXPECT_EQ(Error(call), badArgument) << call;
-    for (const char* call : {"wikipedia.GetChestSize('a')", "wikipedia.GetChestData(1)",
-                             "wikipedia.GetSpecialInfoSize()", "wikipedia.GetMobInfoData(1)",
-                             "wikipedia.GetRefineMaxLevel('x')", "wikipedia.GetCubeData()",
-                             "wikipedia.GetCubeSize(None)", "wikipedia.GetCubeInfoSize('a')",
-                             "wikipedia.GetCubeInfoData(1)"})
+    for (const char* call :
+         {"wikipedia.GetChestSize('a')", "wikipedia.GetChestData(1)", "wikipedia.GetSpecialInfoSize()",
+          "wikipedia.GetMobInfoData(1)", "wikipedia.GetRefineMaxLevel('x')", "wikipedia.GetCubeData()",
+          "wikipedia.GetCubeSize(None)", "wikipedia.GetCubeInfoSize('a')", "wikipedia.GetCubeInfoData(1)"})
         EXPECT_EQ(Repr(call), "None") << call;
 }
 } // namespace

@@ -178,8 +178,7 @@ TEST_F(ZubrakShopModuleTest, ItemHashIgnoresWhereTheItemLies)
     EXPECT_NE(CPythonZubrakShop::GetItemHash(changedLook), hash);
 
     EXPECT_EQ(Repr("zubshop.GetItemHash(100, 3, (-1, 0, 0, 0), ((0, 0),) * 6 + ((9, -5),))"), std::to_string(hash));
-    EXPECT_EQ(Repr("zubshop.GetItemHash(100, 3, (-1, 0, 0, 0), ((0, 0),) * 6 + ((9, 65531),))"),
-              std::to_string(hash));
+    EXPECT_EQ(Repr("zubshop.GetItemHash(100, 3, (-1, 0, 0, 0), ((0, 0),) * 6 + ((9, 65531),))"), std::to_string(hash));
     EXPECT_EQ(Repr("zubshop.GetItemHash(300, 3, (0, 0, 0, 0), ((0, 0),) * 7)"), "0");
     EXPECT_EQ(Repr("zubshop.GetItemHash(12345, 3, (0, 0, 0, 0), ((0, 0),) * 7)"), "0");
     EXPECT_EQ(Error("zubshop.GetItemHash(100, 3, [0, 0, 0, 0], ((0, 0),) * 7)"),
@@ -203,15 +202,22 @@ TEST_F(ZubrakShopModuleTest, RequestsCarryTheirPayloadBytes)
     const SCase cases[] = {
         {"zubshop.SendShopCreate()", "77040000"},
         {"zubshop.SendOpenShop(0x01020304)", "7708000304030201"},
-        {"zubshop.SendBuyItem(1, 2, -2)", "771500050100000002000000" "00" "feffffffffffffff"},
-        {"zubshop.SendAddItem(1, 0x1234, 7, 5)", "771300060134120500000000000000" "07000000"},
-        {"zubshop.SendEditItem(9, 256)", "7710000809000000" "0001000000000000"},
-        {"zubshop.SendOfferCreate(3, 4, 10)",
-         "773f000b00000000030000000400000000000000" "0a00000000000000" "0000000000000000000000000000000000000000"
-         "000000000000000000000000000000"},
+        {"zubshop.SendBuyItem(1, 2, -2)", "771500050100000002000000"
+                                          "00"
+                                          "feffffffffffffff"},
+        {"zubshop.SendAddItem(1, 0x1234, 7, 5)", "771300060134120500000000000000"
+                                                 "07000000"},
+        {"zubshop.SendEditItem(9, 256)", "7710000809000000"
+                                         "0001000000000000"},
+        {"zubshop.SendOfferCreate(3, 4, 10)", "773f000b00000000030000000400000000000000"
+                                              "0a00000000000000"
+                                              "0000000000000000000000000000000000000000"
+                                              "000000000000000000000000000000"},
         {"zubshop.SendOfferCancel(5, 6)", "770c000d0500000006000000"},
-        {"zubshop.SendAuctionCreate(2, 3, 1)", "770f0018020300" "0100000000000000"},
-        {"zubshop.SendAuctionAddOffer(1, 2)", "7710001901000000" "0200000000000000"},
+        {"zubshop.SendAuctionCreate(2, 3, 1)", "770f0018020300"
+                                               "0100000000000000"},
+        {"zubshop.SendAuctionAddOffer(1, 2)", "7710001901000000"
+                                              "0200000000000000"},
         {"zubshop.SendOpenShopVID(-1)", "7709001effffffff00"},
         {"zubshop.SendPriceAverageRequest(1, 2)", "770c00220100000002000000"},
         {"zubshop.SendShopDecorationUse(-2)", "77080023feffffff"},
@@ -229,7 +235,9 @@ TEST_F(ZubrakShopModuleTest, RequestsCarryTheirPayloadBytes)
 
     m_stream.SetGamePhase();
     Run("zubshop.SendCloseMyShopBoard(); zubshop.SendOffersListClose(); zubshop.SendCloseShopGuestBoard()");
-    EXPECT_EQ(TakeSent(), "7704001b" "7704001c" "7704001d");
+    EXPECT_EQ(TakeSent(), "7704001b"
+                          "7704001c"
+                          "7704001d");
 }
 
 TEST_F(ZubrakShopModuleTest, TheSearchFilterUsesEveryByteOfTheName)
@@ -239,8 +247,20 @@ TEST_F(ZubrakShopModuleTest, TheSearchFilterUsesEveryByteOfTheName)
     std::string nameHex;
     for (int i = 0; i < 48; ++i)
         nameHex += "4e";
-    EXPECT_EQ(TakeSent(), "77650009" "0102" + nameHex + "0300000000000000" "0400000000000000" "05000000" "06000000" +
-                              "017011" "02ffff" "000000" "000000" "090900" "07000000" "08000000");
+    EXPECT_EQ(TakeSent(), "77650009"
+                          "0102" +
+                              nameHex +
+                              "0300000000000000"
+                              "0400000000000000"
+                              "05000000"
+                              "06000000" +
+                              "017011"
+                              "02ffff"
+                              "000000"
+                              "000000"
+                              "090900"
+                              "07000000"
+                              "08000000");
     EXPECT_EQ(Error("zubshop.SendFilterRequest('x', 1, 2, (3, 4), (5, 6), ((1, 1),) * 4, (7, 8))"),
               "'TypeError: bad argument type for built-in operation'");
     EXPECT_EQ(Error("zubshop.SendFilterRequest('x', 1, 2, [3, 4], (5, 6), ((1, 1),) * 5, (7, 8))"),
@@ -408,8 +428,7 @@ TEST_F(ZubrakShopModuleTest, AuctionsOffersAndResultsBecomeDictionaries)
     EXPECT_EQ(Repr("_business.calls"), "[('SetOffers', [{'name': 'Name', 'id': 1, 'buyer_name': 'Buyer', "
                                        "'ownerid': 2, 'itemid': 3, 'price': 4, 'notified': True, "
                                        "'accepted': False, 'item': {" +
-                                           item +
-                                           ", 'price': 7, 'priceavg': 8}, 'incoming': True, 'datetime': 6}])]");
+                                           item + ", 'price': 7, 'priceavg': 8}, 'incoming': True, 'datetime': 6}])]");
 }
 
 TEST_F(ZubrakShopModuleTest, SafeboxAndNotificationsBecomeDictionaries)
@@ -424,8 +443,7 @@ TEST_F(ZubrakShopModuleTest, SafeboxAndNotificationsBecomeDictionaries)
     notification.datetime = -1;
     m_shop->SetNotifications({notification});
     m_shop->SafeboxAddItem(Item(1, 300));
-    EXPECT_EQ(Repr("_business.calls[0]"), "('SetNotifications', [{'id': 5, 'type': 9, 'who': '" +
-                                              std::string(40, 'W') +
+    EXPECT_EQ(Repr("_business.calls[0]"), "('SetNotifications', [{'id': 5, 'type': 9, 'who': '" + std::string(40, 'W') +
                                               "', 'what': 4000000000, 'format': '%s', 'datetime': -1, "
                                               "'seen': False}])");
     EXPECT_EQ(Repr("_business.calls[1][0], sorted(_business.calls[1][1])"),

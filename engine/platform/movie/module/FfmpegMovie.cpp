@@ -2,7 +2,8 @@
 // movie (process/ProgramModule.h).
 #include "platform/movie/MovieModule.h"
 
-extern "C" {
+extern "C"
+{
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
@@ -100,7 +101,8 @@ public:
         out.resize(offset + size_t(room) * size_t(m_channels));
         uint8_t* target = reinterpret_cast<uint8_t*>(out.data() + offset);
         const int converted = swr_convert(m_resample.get(), &target, room,
-                                          frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, frame ? frame->nb_samples : 0);
+                                          frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr,
+                                          frame ? frame->nb_samples : 0);
         if (converted < 0)
         {
             out.resize(offset);
@@ -113,7 +115,8 @@ public:
 private:
     bool Matches(const AVFrame* frame) const
     {
-        return frame->format == m_inFormat && frame->sample_rate == m_inRate && av_channel_layout_compare(&frame->ch_layout, &m_inLayout) == 0;
+        return frame->format == m_inFormat && frame->sample_rate == m_inRate &&
+               av_channel_layout_compare(&frame->ch_layout, &m_inLayout) == 0;
     }
 
     bool Setup(const AVChannelLayout* inLayout, AVSampleFormat inFormat, int inRate)
@@ -127,7 +130,8 @@ private:
         AVChannelLayout layout{};
         av_channel_layout_default(&layout, m_channels);
         SwrContext* raw = nullptr;
-        const int made = swr_alloc_set_opts2(&raw, &layout, AV_SAMPLE_FMT_S16, m_rate, &m_inLayout, inFormat, inRate, 0, nullptr);
+        const int made =
+            swr_alloc_set_opts2(&raw, &layout, AV_SAMPLE_FMT_S16, m_rate, &m_inLayout, inFormat, inRate, 0, nullptr);
         av_channel_layout_uninit(&layout);
         m_resample.reset(raw);
         if (made < 0 || !m_resample || swr_init(m_resample.get()) < 0)
@@ -255,7 +259,8 @@ struct FfmpegDecoder
             return false;
         codec.reset(avcodec_alloc_context3(decoder));
         frame.reset(av_frame_alloc());
-        if (!codec || !frame || avcodec_parameters_to_context(codec.get(), parameters) < 0 || avcodec_open2(codec.get(), decoder, nullptr) < 0)
+        if (!codec || !frame || avcodec_parameters_to_context(codec.get(), parameters) < 0 ||
+            avcodec_open2(codec.get(), decoder, nullptr) < 0)
         {
             codec.reset();
             streamIndex = -1;
@@ -274,7 +279,8 @@ struct FfmpegDecoder
         {
             soundCodec.reset(avcodec_alloc_context3(decoder));
             soundFrame.reset(av_frame_alloc());
-            if (soundCodec && soundFrame && avcodec_parameters_to_context(soundCodec.get(), format->streams[soundIndex]->codecpar) >= 0 &&
+            if (soundCodec && soundFrame &&
+                avcodec_parameters_to_context(soundCodec.get(), format->streams[soundIndex]->codecpar) >= 0 &&
                 avcodec_open2(soundCodec.get(), decoder, nullptr) >= 0 && converter.Open(soundCodec.get()))
                 return;
         }
@@ -319,7 +325,9 @@ struct FfmpegDecoder
                     avcodec_send_packet(soundCodec.get(), nullptr);
                 continue;
             }
-            AVCodecContext* target = packet->stream_index == streamIndex ? codec.get() : packet->stream_index == soundIndex ? soundCodec.get() : nullptr;
+            AVCodecContext* target = packet->stream_index == streamIndex  ? codec.get()
+                                     : packet->stream_index == soundIndex ? soundCodec.get()
+                                                                          : nullptr;
             const int sent = target ? avcodec_send_packet(target, packet.get()) : 0;
             av_packet_unref(packet.get());
             if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA)
@@ -383,7 +391,8 @@ public:
         return false;
     }
 
-    bool OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs, bool withSound) override
+    bool OpenStream(const std::string& url, const std::atomic<bool>* cancel, uint32_t timeoutMs,
+                    bool withSound) override
     {
         QuietLibraryNotes();
         m_impl = std::make_unique<FfmpegDecoder>();
@@ -531,7 +540,8 @@ bool WritePackets(AVCodecContext* codec, AVFormatContext* output, AVStream* stre
     }
 }
 // The whole track in frames of up to 1024 samples.
-bool WriteSound(const MovieAudio& audio, AVCodecContext* codec, AVFormatContext* output, AVStream* stream, AVPacket* packet)
+bool WriteSound(const MovieAudio& audio, AVCodecContext* codec, AVFormatContext* output, AVStream* stream,
+                AVPacket* packet)
 {
     std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
     if (!frame)
@@ -546,7 +556,8 @@ bool WriteSound(const MovieAudio& audio, AVCodecContext* codec, AVFormatContext*
         frame->nb_samples = count;
         if (av_channel_layout_copy(&frame->ch_layout, &codec->ch_layout) < 0 || av_frame_get_buffer(frame.get(), 0) < 0)
             return false;
-        std::memcpy(frame->data[0], audio.samples.data() + first * size_t(audio.channels), size_t(count) * size_t(audio.channels) * 2);
+        std::memcpy(frame->data[0], audio.samples.data() + first * size_t(audio.channels),
+                    size_t(count) * size_t(audio.channels) * 2);
         frame->pts = int64_t(first);
         if (avcodec_send_frame(codec, frame.get()) < 0 || !WritePackets(codec, output, stream, packet))
             return false;
@@ -555,12 +566,13 @@ bool WriteSound(const MovieAudio& audio, AVCodecContext* codec, AVFormatContext*
 }
 } // namespace
 
-bool WriteFrames(const std::string& path, int32_t width, int32_t height, int32_t fps, const std::vector<std::vector<uint32_t>>& frames,
-                const MovieAudio* audio)
+bool WriteFrames(const std::string& path, int32_t width, int32_t height, int32_t fps,
+                 const std::vector<std::vector<uint32_t>>& frames, const MovieAudio* audio)
 {
     if (!ValidSize(width, height) || fps <= 0)
         return false;
-    if (audio && (audio->channels < 1 || audio->channels > 2 || audio->sampleRate <= 0 || audio->samples.size() % size_t(audio->channels)))
+    if (audio && (audio->channels < 1 || audio->channels > 2 || audio->sampleRate <= 0 ||
+                  audio->samples.size() % size_t(audio->channels)))
         return false;
     QuietLibraryNotes();
     for (const auto& pixels : frames)
@@ -587,7 +599,8 @@ bool WriteFrames(const std::string& path, int32_t width, int32_t height, int32_t
     codec->global_quality = FF_QP2LAMBDA * 1;
     if (output->oformat->flags & AVFMT_GLOBALHEADER)
         codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(codec.get(), encoder, nullptr) < 0 || avcodec_parameters_from_context(stream->codecpar, codec.get()) < 0)
+    if (avcodec_open2(codec.get(), encoder, nullptr) < 0 ||
+        avcodec_parameters_from_context(stream->codecpar, codec.get()) < 0)
         return false;
     stream->time_base = codec->time_base;
 
@@ -604,7 +617,8 @@ bool WriteFrames(const std::string& path, int32_t width, int32_t height, int32_t
         soundCodec->sample_rate = audio->sampleRate;
         av_channel_layout_default(&soundCodec->ch_layout, audio->channels);
         soundCodec->time_base = AVRational{1, audio->sampleRate};
-        if (avcodec_open2(soundCodec.get(), pcm, nullptr) < 0 || avcodec_parameters_from_context(soundStream->codecpar, soundCodec.get()) < 0)
+        if (avcodec_open2(soundCodec.get(), pcm, nullptr) < 0 ||
+            avcodec_parameters_from_context(soundStream->codecpar, soundCodec.get()) < 0)
             return false;
         soundStream->time_base = soundCodec->time_base;
     }
@@ -615,8 +629,8 @@ bool WriteFrames(const std::string& path, int32_t width, int32_t height, int32_t
 
     std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
     std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
-    std::unique_ptr<SwsContext, ScaleCloser> scale(sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, codec->pix_fmt,
-                                                                  SWS_POINT, nullptr, nullptr, nullptr));
+    std::unique_ptr<SwsContext, ScaleCloser> scale(sws_getContext(
+        width, height, AV_PIX_FMT_BGRA, width, height, codec->pix_fmt, SWS_POINT, nullptr, nullptr, nullptr));
     if (!frame || !packet || !scale)
         return false;
     frame->format = codec->pix_fmt;
@@ -632,7 +646,8 @@ bool WriteFrames(const std::string& path, int32_t width, int32_t height, int32_t
         const int strides[4] = {width * 4, 0, 0, 0};
         sws_scale(scale.get(), planes, strides, 0, height, frame->data, frame->linesize);
         frame->pts = int64_t(i);
-        if (avcodec_send_frame(codec.get(), frame.get()) < 0 || !WritePackets(codec.get(), output.get(), stream, packet.get()))
+        if (avcodec_send_frame(codec.get(), frame.get()) < 0 ||
+            !WritePackets(codec.get(), output.get(), stream, packet.get()))
             return false;
     }
     if (avcodec_send_frame(codec.get(), nullptr) < 0 || !WritePackets(codec.get(), output.get(), stream, packet.get()))

@@ -92,15 +92,18 @@ PyObject* Create(PyObject*, PyObject* args)
     if (device->device.Create(device->window, width, height, true, 32, 0, 0) != CGraphicDevice::CREATE_OK)
         return PyBool_FromLong(0);
     for (const char* extension : {"tga", "png", "bmp", "jpg", "dds"})
-        device->resources->RegisterResourceNewFunctionPointer(extension,
-                                                              [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+        device->resources->RegisterResourceNewFunctionPointer(
+            extension, [](const char* name) { return std::make_unique<CGraphicImage>(name); });
     // Interface sprites (".sub"), as the application registers them: scroll-bar buttons and
     // slot cover buttons are drawn from them.
-    device->resources->RegisterResourceNewFunctionPointer("sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
-    device->resources->RegisterResourceNewFunctionPointer("fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
+    device->resources->RegisterResourceNewFunctionPointer(
+        "sub", [](const char* name) { return std::make_unique<CGraphicSubImage>(name); });
+    device->resources->RegisterResourceNewFunctionPointer(
+        "fnt", [](const char* name) { return std::make_unique<CGraphicText>(name); });
     // Models, as the application registers them: without them a race has no body and a model
     // preview shows only its background.
-    device->resources->RegisterResourceNewFunctionPointer("gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
+    device->resources->RegisterResourceNewFunctionPointer(
+        "gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
     // As the application does at start: text is drawn in the locale's code page and face.
     SetDefaultCodePageAndFontFace(unsigned(LocaleService_GetCodePage()));
     device->width = width;
@@ -171,8 +174,8 @@ PyObject* ReadPicturePixel(PyObject*, PyObject* args)
     const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     platform::TImageInfo info;
     std::vector<uint32_t> pixels;
-    if (!platform::DecodeImageFromMemory(bytes.data(), bytes.size(), &info, &pixels) || x < 0 || y < 0 || uint32_t(x) >= info.width ||
-        uint32_t(y) >= info.height)
+    if (!platform::DecodeImageFromMemory(bytes.data(), bytes.size(), &info, &pixels) || x < 0 || y < 0 ||
+        uint32_t(x) >= info.width || uint32_t(y) >= info.height)
         return Py_BuildNone();
     return PyLong_FromUnsignedLong(pixels[size_t(y) * info.width + size_t(x)] | 0xFF000000u);
 }
@@ -194,7 +197,8 @@ PyMethodDef s_methods[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
-PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "grpTestDevice", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
+PyModuleDef s_module = {
+    PyModuleDef_HEAD_INIT, "grpTestDevice", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
 PyObject* initgrpTestDevice()
 {

@@ -82,7 +82,8 @@ PyMethodDef s_methods[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
-PyModuleDef s_module = {PyModuleDef_HEAD_INIT, "wndMgrTest", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
+PyModuleDef s_module = {
+    PyModuleDef_HEAD_INIT, "wndMgrTest", nullptr, -1, s_methods, nullptr, nullptr, nullptr, nullptr};
 
 PyObject* initwndMgrTest()
 {
