@@ -63,6 +63,8 @@ public:
 
     // The other place of the map that "/warp" takes the character to (and back from).
     void SetWarpPosition(int32_t x, int32_t y);
+    // How far south of the character the monsters stand when it enters the world.
+    void SetFieldDistance(int32_t distance) { m_combat.SetFieldDistance(distance); }
     // The session's clock moves on to now (milliseconds); what happens on the field up to then.
     std::vector<Record> Tick(uint32_t now);
     const CombatField& Combat() const { return m_combat; }
