@@ -6,6 +6,7 @@
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
 #include "ItemActions.h"
+#include "PlayerSettings.h"
 #include "Safebox.h"
 #include "ServerRecords.h"
 #include "SocialCircle.h"
@@ -134,5 +135,6 @@ private:
     CombatField m_combat;
     ItemActions m_items;
     SocialCircle m_social;
+    PlayerSettings m_settings;
 };
 } // namespace protocolpeer
