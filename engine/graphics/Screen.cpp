@@ -56,14 +56,14 @@ void CScreen::End()
 
 void CScreen::Clear()
 {
-    if (ms_device)
-        ms_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, ms_clearColor, ms_clearDepth, ms_clearStencil);
+    if (IDirect3DDevice9Ex* device = GetDevice())
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, ms_clearColor, ms_clearDepth, ms_clearStencil);
 }
 
 void CScreen::ClearDepthBuffer()
 {
-    if (ms_device)
-        ms_device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, ms_clearColor, ms_clearDepth, ms_clearStencil);
+    if (IDirect3DDevice9Ex* device = GetDevice())
+        device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, ms_clearColor, ms_clearDepth, ms_clearStencil);
 }
 
 void CScreen::SetClearColor(float r, float g, float b, float a)
@@ -73,7 +73,7 @@ void CScreen::SetClearColor(float r, float g, float b, float a)
 
 void CScreen::Show(HWND window)
 {
-    if (!ms_device)
+    if (!GetDevice())
         return;
     if (CGraphicDevice::IsCopySwapMode())
     {
@@ -277,6 +277,13 @@ void CScreen::SetCursorPosition(int32_t x, int32_t y, int32_t width, int32_t hei
     D3DXVec3Normalize(&ms_pickSegment.direction, &into);
     ms_pickSegment.length = kPickLength;
     ms_pickSegment.end = ms_pickSegment.origin + ms_pickSegment.direction * kPickLength;
+}
+
+void CScreen::ClearPickRay()
+{
+    ms_pickRayOrigin = D3DXVECTOR3(0.0f, 0.0f, 0.0f);
+    ms_pickRayDirection = D3DXVECTOR3(0.0f, 0.0f, 0.0f);
+    ms_pickSegment = SPickSegment{{}, {}, {}, kPickLength};
 }
 
 void CScreen::GetPickRay(D3DXVECTOR3* origin, D3DXVECTOR3* direction)
