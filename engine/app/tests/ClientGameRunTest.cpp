@@ -28,43 +28,10 @@ constexpr uint8_t kEnterGame = 10;
 // The sample server's name as the server list shows it (in its colour).
 constexpr const char* kServerName = "|cfffff0a0|hSOREL2|r";
 
-using Record = std::vector<uint8_t>;
-
-// The records the peer took from the client so far (its record file: one line of hex digits
-// each).
-std::vector<Record> PeerRecords(const std::filesystem::path& file)
-{
-    std::vector<Record> records;
-    std::ifstream stream(file);
-    std::string line;
-    while (std::getline(stream, line))
-    {
-        Record record;
-        for (std::size_t i = 0; i + 1 < line.size(); i += 2)
-            record.push_back(uint8_t(std::stoul(line.substr(i, 2), nullptr, 16)));
-        if (!record.empty())
-            records.push_back(record);
-    }
-    return records;
-}
-
 std::size_t CountHeader(const std::vector<Record>& records, uint8_t header)
 {
-    return std::size_t(std::count_if(records.begin(), records.end(), [&](const Record& r) { return r[0] == header; }));
-}
-
-bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
-{
-    // IsRunning also collects what the peer wrote so far.
-    while (peer.IsRunning())
-    {
-        const std::size_t line = peer.Output().find("protocolpeer: account ");
-        if (line != std::string::npos &&
-            std::sscanf(peer.Output().c_str() + line, "protocolpeer: account %u, game %u", &account, &game) == 2)
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
+    return std::size_t(
+        std::count_if(records.begin(), records.end(), [&](const Record& r) { return !r.empty() && r[0] == header; }));
 }
 
 // What the soak watches of the running client, from /proc.
@@ -127,7 +94,8 @@ protected:
             text += std::string("V\tSOFTWARE\\\\Varek2\t") + name + "\t" + value + "\n";
         TestFolder::Write(registry, text);
         std::filesystem::permissions(registry.parent_path(), std::filesystem::perms::owner_all);
-        std::filesystem::permissions(registry, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::permissions(registry,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         TestFolder::Write(m_folder.path() / "loginInfo.xml",
                           std::string("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<logininfo name=\"") +
                               kServerName +
@@ -146,9 +114,9 @@ protected:
                  m_folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", UniqueTitle()});
         ASSERT_FALSE(HasFatalFailure());
         WriteAutomaticLogin();
-        std::vector<std::string> argv = {CLIENT_PROTOCOLPEER, "--account", "0",       "--game",
-                                         "0",                 "--channel", "0",       "--mark",
-                                         "0",                 "--records", Records().string()};
+        std::vector<std::string> argv = {CLIENT_PROTOCOLPEER, "--account", "0",      "--game", "0",
+                                         "--channel",         "0",         "--mark", "0",      "--records",
+                                         Records().string()};
         argv.insert(argv.end(), peerArguments.begin(), peerArguments.end());
         ASSERT_TRUE(m_peer.Start(argv, m_folder.path().string()));
         unsigned accountPort = 0;
@@ -158,7 +126,8 @@ protected:
                            {"CLIENT_SERVER_HOST=127.0.0.1", "CLIENT_AUTH_PORT=" + std::to_string(accountPort),
                             "CLIENT_GAME_PORT=" + std::to_string(gamePort), "XDG_CONFIG_HOME=" + Config().string(),
                             "HOME=" + m_folder.path().string()});
-        ASSERT_TRUE(m_client.Start({CLIENT_PROGRAM}, m_folder.path().string(), ClientEnvironment(m_folder, environment)));
+        ASSERT_TRUE(
+            m_client.Start({CLIENT_PROGRAM}, m_folder.path().string(), ClientEnvironment(m_folder, environment)));
     }
 
     // Waits, for as long as the client runs, until the peer's records satisfy the condition.
@@ -205,7 +174,10 @@ protected:
         return text;
     }
 
-    std::string Diagnosis() { return ErrorLog(m_folder) + "\n--- client\n" + m_client.Output() + "\n--- peer\n" + m_peer.Output(); }
+    std::string Diagnosis()
+    {
+        return ErrorLog(m_folder) + "\n--- client\n" + m_client.Output() + "\n--- peer\n" + m_peer.Output();
+    }
 
     TestFolder m_folder;
     platform::ChildProcess m_peer;
@@ -255,8 +227,8 @@ TEST_F(ClientGameRun, MemoryDescriptorsThreadsAndTheLogStayFlatInTheGame)
         GTEST_SKIP() << "a long run: set CLIENT_SOAK_SECONDS (scripts/soak.sh)";
     // A small quarantine fills within the warm-up; the default one would grow for many minutes.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    StartPeerAndClient({}, {std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
-                            "quarantine_size_mb=16"});
+    StartPeerAndClient(
+        {}, {std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "quarantine_size_mb=16"});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(WaitForRecords([](const auto& records) { return CountHeader(records, kEnterGame) >= 1; }))
         << Diagnosis();
@@ -287,7 +259,8 @@ TEST_F(ClientGameRun, MemoryDescriptorsThreadsAndTheLogStayFlatInTheGame)
         sample(last);
     }
     ASSERT_TRUE(m_client.IsRunning()) << Diagnosis();
-    std::cout << "soak figures from the end of the warm-up (" << warmUp.count() << " s in the game):\n" << samples.str();
+    std::cout << "soak figures from the end of the warm-up (" << warmUp.count() << " s in the game):\n"
+              << samples.str();
     const std::string grown = ErrorLog(m_folder).substr(std::min(logAtStart.size(), ErrorLog(m_folder).size()));
     std::cout << "log lines after the warm-up:\n" << grown;
 
