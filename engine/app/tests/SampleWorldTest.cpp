@@ -117,9 +117,9 @@ protected:
     float Height(const D3DXVECTOR2& at) { return m_background->GetTerrainHeight(at.x, at.y); }
     bool Attribute(const D3DXVECTOR2& at, uint8_t flag) { return m_background->isAttrOn(at.x, at.y, flag); }
 
-    // The races as the loading phase registers them: the monsters and the shopkeeper by the
-    // race list of the root pack, the playable races by the native registration.
-    static void RegisterRaces(CRaceManager& races)
+    // The race list of the root pack, as the loading phase registers it: the monsters and the
+    // shopkeeper.
+    static void RegisterRaceNames(CRaceManager& races)
     {
         CMappedFile file;
         const void* bytes = nullptr;
@@ -133,6 +133,13 @@ protected:
             if (fields >> race >> name && race != 0)
                 races.RegisterRaceName(race, name.c_str());
         }
+    }
+
+    // The races as the loading phase registers them: the race list, and the playable races by
+    // the native registration.
+    static void RegisterRaces(CRaceManager& races)
+    {
+        RegisterRaceNames(races);
         playersettings::LoadInitData();
         playersettings::LoadGameWarrior();
         playersettings::LoadGameAssassin();
@@ -325,21 +332,8 @@ TEST_F(SampleWorld, TheAreasPlaceBuildingsTreesAndAmbiencesFromThePropertyPack)
 // attack, take hits, fall and die with.
 TEST_F(SampleWorld, TheShopkeeperAndTheMonstersHaveAModelAndTheirMotions)
 {
-    // The race list of the root pack, as the loading phase registers it.
     CRaceManager races;
-    CMappedFile file;
-    const void* bytes = nullptr;
-    ASSERT_TRUE(CLumoPackManager::Instance().Get(file, "npclist.txt", &bytes));
-    std::istringstream list(std::string(static_cast<const char*>(bytes), file.Size()));
-    for (std::string line; std::getline(list, line);)
-    {
-        std::istringstream fields(line);
-        uint32_t race = 0;
-        std::string name;
-        if (fields >> race >> name && race != 0)
-            races.RegisterRaceName(race, name.c_str());
-    }
-    constexpr uint16_t kGeneral = 1;
+    RegisterRaceNames(races);
     ::testing::internal::CaptureStderr();
     for (const uint32_t race : {9001u, 101u, 102u})
     {
