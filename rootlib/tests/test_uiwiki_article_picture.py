@@ -1,6 +1,6 @@
 """The encyclopedia window as a new player first sees it: the category tree, the search bar and
 the guide article of the sample data set, with its banner, title picture, coloured text, links
-and the model preview of the wild wolf (a race over the sample set's shared model), drawn by the
+and the model preview of the wild wolf (a race over the sample set's wolf model), drawn by the
 real window manager on the test device over the mounted sample packs and compared with the
 picture kept beside this test.
 
@@ -39,11 +39,12 @@ def setUpModule():
     _contexts.append(context)
     wf.loadTables()
     sx.startDevice()
-    model = wf.SAMPLE.race_data.SHARED_MODEL
+    npcs = wf.SAMPLE.npc_data
+    wolf = npcs.folder("wolf", npcs.MONSTER_FOLDER)
     with open(WOLF_RACE, "w") as race:
-        race.write('ScriptType RaceDataScript\nBaseModelFileName "%s"\n' % model)
+        race.write('ScriptType RaceDataScript\nBaseModelFileName "%swolf.gr2"\n' % wolf)
     with open(WOLF_MOTION, "w") as motion:
-        motion.write('ScriptType MotionData\nMotionFileName "%s"\nMotionDuration 1.0\n' % model)
+        motion.write('ScriptType MotionData\nMotionFileName "%swait.gr2"\nMotionDuration 1.0\n' % wolf)
     chrmgr.CreateRace(wf.WOLF)
     chrmgr.SelectRace(wf.WOLF)
     chrmgr.LoadLocalRaceData(WOLF_RACE)
