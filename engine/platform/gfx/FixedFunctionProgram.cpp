@@ -384,7 +384,7 @@ void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
     u.rangeFog = Uniform(p, "u_rangeFog");
     for (int s = 0; s < kStageCount; ++s)
     {
-        const std::string i = "[" + std::to_string(s) + "]";
+        const std::string i = '[' + std::to_string(s) + ']';
         u.colorOp[s] = Uniform(p, "u_colorOp" + i);
         u.colorArg1[s] = Uniform(p, "u_colorArg1" + i);
         u.colorArg2[s] = Uniform(p, "u_colorArg2" + i);

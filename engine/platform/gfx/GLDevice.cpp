@@ -928,17 +928,23 @@ HRESULT GLDevice::LightEnable(uint32_t index, BOOL enable)
 
 namespace
 {
-// Copies count registers of `width` values between a caller's array and a constant bank.
+// Copies count registers of `width` values from a caller's array into a constant bank.
 template <typename T, size_t N, size_t W>
-bool CopyConstants(T (&bank)[N][W], uint32_t start, uint32_t count, const std::type_identity_t<T>* from,
-                   std::type_identity_t<T>* to)
+bool CopyConstants(T (&bank)[N][W], uint32_t start, uint32_t count, const std::type_identity_t<T>* from)
 {
-    if ((!from && !to) || start > N || count > N - start)
+    if (!from || start > N || count > N - start)
         return false;
-    if (from)
-        std::memcpy(&bank[start][0], from, sizeof(T) * W * count);
-    else
-        std::memcpy(to, &bank[start][0], sizeof(T) * W * count);
+    std::memcpy(&bank[start][0], from, sizeof(T) * W * count);
+    return true;
+}
+
+// Copies count registers of `width` values from a constant bank into a caller's array.
+template <typename T, size_t N, size_t W>
+bool ReadConstants(const T (&bank)[N][W], uint32_t start, uint32_t count, std::type_identity_t<T>* to)
+{
+    if (!to || start > N || count > N - start)
+        return false;
+    std::memcpy(to, &bank[start][0], sizeof(T) * W * count);
     return true;
 }
 
@@ -963,32 +969,32 @@ HRESULT Stored(bool ok, bool& dirty)
 
 HRESULT GLDevice::SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count)
 {
-    return Stored(CopyConstants(m_vertexConstF, start, count, data, nullptr), m_constantsDirty);
+    return Stored(CopyConstants(m_vertexConstF, start, count, data), m_constantsDirty);
 }
 
 HRESULT GLDevice::SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count)
 {
-    return Stored(CopyConstants(m_pixelConstF, start, count, data, nullptr), m_constantsDirty);
+    return Stored(CopyConstants(m_pixelConstF, start, count, data), m_constantsDirty);
 }
 
 HRESULT GLDevice::GetVertexShaderConstantF(uint32_t start, float* data, uint32_t count)
 {
-    return CopyConstants(m_vertexConstF, start, count, nullptr, data) ? D3D_OK : D3DERR_INVALIDCALL;
+    return ReadConstants(m_vertexConstF, start, count, data) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT GLDevice::GetPixelShaderConstantF(uint32_t start, float* data, uint32_t count)
 {
-    return CopyConstants(m_pixelConstF, start, count, nullptr, data) ? D3D_OK : D3DERR_INVALIDCALL;
+    return ReadConstants(m_pixelConstF, start, count, data) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT GLDevice::SetVertexShaderConstantI(uint32_t start, const int32_t* data, uint32_t count)
 {
-    return Stored(CopyConstants(m_vertexConstI, start, count, data, nullptr), m_constantsDirty);
+    return Stored(CopyConstants(m_vertexConstI, start, count, data), m_constantsDirty);
 }
 
 HRESULT GLDevice::SetPixelShaderConstantI(uint32_t start, const int32_t* data, uint32_t count)
 {
-    return Stored(CopyConstants(m_pixelConstI, start, count, data, nullptr), m_constantsDirty);
+    return Stored(CopyConstants(m_pixelConstI, start, count, data), m_constantsDirty);
 }
 
 HRESULT GLDevice::SetVertexShaderConstantB(uint32_t start, const BOOL* data, uint32_t count)

@@ -77,7 +77,9 @@ TEST(PlayableSession, LeadsTheClientIntoAPopulatedField)
     EXPECT_EQ(CountHeader(world, 136), 3u);
     for (std::size_t i = 0; i + 1 < world.size(); ++i)
         if (world[i][0] == 1 && world[i][21] == 0)
+        {
             EXPECT_NE(world[i + 1][0], 136) << "after the monster of record " << i;
+        }
     // The hero stands at the session's place; the shopkeeper 300 units east, an NPC.
     // The characters come after the guild's records.
     const std::size_t hero = std::size_t(
