@@ -263,7 +263,7 @@ bool CGuildMarkDownloader::RecvMarkIndex()
     CGuildMarkManager* manager = CGuildMarkManager::InstancePtr();
     for (uint32_t i = 0; i < head.count; ++i)
     {
-        uint16_t pair[2];
+        uint16_t pair[2] = {};
         Recv(sizeof(pair), pair);
         if (manager)
             manager->AddMarkIDByGuildID(pair[0], pair[1]);

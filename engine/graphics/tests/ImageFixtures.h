@@ -21,16 +21,21 @@ inline constexpr uint32_t kDDSFlagMipmapCount = 0x20000;
 inline std::vector<uint8_t> MakeDDS(const char* fourCC, uint32_t width, uint32_t height, uint32_t mipmaps,
                                     const std::vector<uint8_t>& data, uint32_t flags = kDDSFlagMipmapCount)
 {
-    std::vector<uint8_t> bytes(128, 0);
-    std::memcpy(bytes.data(), "DDS ", 4);
-    PutU32(bytes, 8, flags);
-    PutU32(bytes, 12, height);
-    PutU32(bytes, 16, width);
-    PutU32(bytes, 28, mipmaps);
-    PutU32(bytes, 76, 32);
+    std::vector<uint8_t> header(128, 0);
+    std::memcpy(header.data(), "DDS ", 4);
+    PutU32(header, 8, flags);
+    PutU32(header, 12, height);
+    PutU32(header, 16, width);
+    PutU32(header, 28, mipmaps);
+    PutU32(header, 76, 32);
     if (fourCC)
-        std::memcpy(bytes.data() + 84, fourCC, 4);
-    bytes.insert(bytes.end(), data.begin(), data.end());
+        std::memcpy(header.data() + 84, fourCC, 4);
+    // One allocation of the whole size and plain copies: GCC 12 misreads an insert behind the
+    // header as a write past it (-Warray-bounds in optimised builds).
+    std::vector<uint8_t> bytes(header.size() + data.size());
+    std::memcpy(bytes.data(), header.data(), header.size());
+    if (!data.empty())
+        std::memcpy(bytes.data() + header.size(), data.data(), data.size());
     return bytes;
 }
 
