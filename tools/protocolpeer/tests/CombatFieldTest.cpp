@@ -99,8 +99,9 @@ TEST_F(CombatFieldTest, TheMonstersStandSouthAndTheCharacterHasItsPoints)
     bear.race = 102;
     bear.x = 200;
     EXPECT_TRUE(Has(world, records::CharacterAdd(bear)));
-    // Level 1, no experience of 100, 200 of 200 HP, 100 of 100 SP.
-    EXPECT_EQ(session.Combat().HeroPoints(), (std::vector<int64_t>{0, 1, 0, 0, 100, 200, 200, 100, 100}));
+    // Level 1, no experience of 100, 200 of 200 HP, 100 of 100 SP and the money.
+    EXPECT_EQ(session.Combat().HeroPoints(),
+              (std::vector<int64_t>{0, 1, 0, 0, 100, 200, 200, 100, 100, 0, 0, Purse::kStartMoney}));
 }
 
 TEST(CombatFieldDistanceTest, TheFieldStandsAtTheDistanceSetWhenTheCharacterEnters)
@@ -226,12 +227,12 @@ TEST_F(CombatFieldTest, ThreeKillsBringTheNextLevelWithThePointsRecord)
     }
     EXPECT_TRUE(Has(out, records::PointChange(kHero, 3, 90, 170)));
     EXPECT_TRUE(Has(out, records::PointChange(kHero, 1, 1, 2)));
-    EXPECT_TRUE(Has(out, records::Points({0, 2, 0, 70, 200, 220, 220, 100, 100})));
+    EXPECT_TRUE(Has(out, records::Points({0, 2, 0, 70, 200, 220, 220, 100, 100, 0, 0, Purse::kStartMoney})));
     // The level stays with the character: the next selection shows it.
     Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
     const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(0).Bytes());
     ASSERT_EQ(select.size(), 3u);
-    EXPECT_EQ(select[2], records::Points({0, 2, 0, 0, 200, 220, 220, 100, 100}));
+    EXPECT_EQ(select[2], records::Points({0, 2, 0, 0, 200, 220, 220, 100, 100, 0, 0, Purse::kStartMoney}));
 }
 
 TEST_F(CombatFieldTest, PositionSyncsComeBackAsTheServersAndBadFightRequestsAreRefused)
