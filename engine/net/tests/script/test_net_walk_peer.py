@@ -246,9 +246,11 @@ class PlayWalkPeerTest(unittest.TestCase):
         # the first free cell and the money leaves the purse.
         self.assertEqual(player.GetElk(), START_MONEY)
         net.SendExchangeStartPacket(PARTNER_VID)
-        self.assertEqual(self.peer.next(), bytes((27, 0)) + PARTNER_VID.to_bytes(8, "little") + bytes((0, 1, 255, 255, 0)))
+        self.assertEqual(self.peer.next(),
+                         bytes((27, 0)) + PARTNER_VID.to_bytes(8, "little") + bytes((0, 1, 255, 255, 0)))
         net.SendExchangeElkAddPacket(TRADE_MONEY)
-        self.assertEqual(self.peer.next(), bytes((27, 3)) + TRADE_MONEY.to_bytes(8, "little") + bytes((0, 1, 255, 255, 0)))
+        self.assertEqual(self.peer.next(),
+                         bytes((27, 3)) + TRADE_MONEY.to_bytes(8, "little") + bytes((0, 1, 255, 255, 0)))
         net.SendExchangeAcceptPacket()
         self.assertEqual(self.peer.next(), bytes((27, 4)) + bytes(9) + bytes((1, 255, 255, 0)))
         self.assertTrue(pumpUntil(lambda: (player.GetItemIndex(5), player.GetItemCount(5)) == (27004, 10)))
