@@ -63,8 +63,13 @@ def _race(extra=""):
     return "ScriptType RaceDataScript\nBaseModelFileName \"%s\"\n%s" % (MODEL, extra)
 
 
+# One box on the root bone: the fight needs a model to play its motions on, not a shape.
+FIGHTER_MODEL = SAMPLE.area_data.box_model("fighter", [((0, 0, 40), (15, 15, 40), FIGHT + "box.tga", False)],
+                                           node="Bip01")
+
+
 def registerFightRaces():
-    rx.writeFiles({MODEL: SAMPLE.race_data.shared_model(), FIGHT + "hero.msm": _race(),
+    rx.writeFiles({MODEL: FIGHTER_MODEL, FIGHT + "hero.msm": _race(),
                    FIGHT + "monster.msm": _race(DEFENDING_SPHERE), FIGHT + "wait.msa": _motion(),
                    FIGHT + "swing.msa": _motion(SWING)})
     chrmgr.SetPathName(FIGHT)
