@@ -181,25 +181,6 @@ bool Type(platform::ChildProcess& client, const std::string& title, const std::s
     return true;
 }
 
-using Record = std::vector<uint8_t>;
-
-// The records the peer took from the client so far (its record file: one line of hex digits
-// each).
-std::vector<Record> PeerRecords(const std::filesystem::path& file)
-{
-    std::vector<Record> records;
-    std::ifstream stream(file);
-    std::string line;
-    while (std::getline(stream, line))
-    {
-        Record record;
-        for (std::size_t i = 0; i + 1 < line.size(); i += 2)
-            record.push_back(uint8_t(std::stoul(line.substr(i, 2), nullptr, 16)));
-        records.push_back(record);
-    }
-    return records;
-}
-
 // Waits until a record after the first `from` ones matches, for as long as the client runs.
 bool WaitForRecord(platform::ChildProcess& client, const std::filesystem::path& file, std::size_t from,
                    const std::function<bool(const Record&)>& matches)
@@ -319,19 +300,6 @@ bool PressKeyUntil(const std::string& title, const char* key, const std::functio
     return platform::HoldKeyInWindowWithTitle(title.c_str(), key, false) && shown;
 }
 
-bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
-{
-    // IsRunning also collects what the peer wrote so far.
-    while (peer.IsRunning())
-    {
-        const std::size_t line = peer.Output().find("protocolpeer: account ");
-        if (line != std::string::npos &&
-            std::sscanf(peer.Output().c_str() + line, "protocolpeer: account %u, game %u", &account, &game) == 2)
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
 } // namespace
 
 TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
