@@ -2,12 +2,15 @@
 // and culling, each checked on pixels of a small back buffer.
 
 #include "platform/gfx/D3DX.h"
+#include "platform/file/LogLine.h"
 #include "platform/gfx/RenderWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -121,6 +124,15 @@ TEST_F(FixedFunction, StageOperations)
         {"alpha replicate", D3DTOP_SELECTARG1, D3DTA_TFACTOR | D3DTA_ALPHAREPLICATE, D3DTA_DIFFUSE, 0x80000000u, 0,
          0xFF808080u},
         {"subtract", D3DTOP_SUBTRACT, D3DTA_DIFFUSE, D3DTA_TFACTOR, 0xFF400000u, 0xFFC00000u, 0xFF800000u},
+        // Factor alpha 0.25 and red 0.125 over a diffuse of green and blue 0.5.
+        {"modulate alpha add colour", D3DTOP_MODULATEALPHA_ADDCOLOR, D3DTA_TFACTOR, D3DTA_DIFFUSE, 0x40200000u,
+         0xFF008080u, 0xFF202020u},
+        {"modulate colour add alpha", D3DTOP_MODULATECOLOR_ADDALPHA, D3DTA_TFACTOR, D3DTA_DIFFUSE, 0x40200000u,
+         0xFF008080u, 0xFF404040u},
+        {"modulate inverse alpha add colour", D3DTOP_MODULATEINVALPHA_ADDCOLOR, D3DTA_TFACTOR, D3DTA_DIFFUSE,
+         0x40200000u, 0xFF008080u, 0xFF206060u},
+        {"modulate inverse colour add alpha", D3DTOP_MODULATEINVCOLOR_ADDALPHA, D3DTA_TFACTOR, D3DTA_DIFFUSE,
+         0x40200000u, 0xFF008080u, 0xFF40C0C0u},
     };
     for (const Case& c : cases)
     {
@@ -131,6 +143,24 @@ TEST_F(FixedFunction, StageOperations)
         Quad(c.diffuse);
         EXPECT_TRUE(Near(Centre(), c.expected)) << c.name << " " << std::hex << Centre();
     }
+}
+
+// The sky's clouds use the inverse-alpha operation on the colour half; the four add operations
+// have no alpha form, and only that use is reported.
+TEST_F(FixedFunction, OnlyStageOperationsTheProgramLacksAreReported)
+{
+    static std::vector<std::string> lines;
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATEINVALPHA_ADDCOLOR);
+    m_device->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATEALPHA_ADDCOLOR);
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_BLENDCURRENTALPHA);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    m_device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATEINVALPHA_ADDCOLOR);
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, 22);
+    platform::SetLogLineSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"gfx: texture operation 20 is not supported by the OpenGL layer",
+                                               "gfx: texture operation 22 is not supported by the OpenGL layer"}));
 }
 
 TEST_F(FixedFunction, SecondStageWorksOnTheFirstStagesResult)
