@@ -25,6 +25,8 @@ packages=(
   libopenal-dev libsndfile1-dev libmpg123-dev
   libavformat-dev libavcodec-dev libswscale-dev
   libswresample-dev
+  # the sample set's music, encoded as MPEG layer III by tools/sampledata/music_data.py
+  libmp3lame0
   # the display's window tree (window lookup by title, screenshots in tests)
   libx11-dev
   # key presses sent to the client in the end-to-end login test (loaded at run time)

@@ -2,6 +2,7 @@
 
 #include "base/LogFile.h"
 #include "graphics/D3DInfo.h"
+#include "graphics/Screen.h"
 #include "graphics/StateManager.h"
 #include "platform/window/MessageBox.h"
 
@@ -296,6 +297,8 @@ uint32_t CGraphicDevice::Create(HWND window, int32_t width, int32_t height, bool
     D3DXMatrixIdentity(&ms_matProj);
     D3DXMatrixIdentity(&ms_matInverseView);
     D3DXMatrixIdentity(&ms_matBillboard);
+    // The pick ray was computed from the last device's view, which the identities above replaced.
+    CScreen::ClearPickRay();
     D3DXCreateSphere(ms_device, 1.0f, 32, 32, &ms_sphereMesh, nullptr);
     D3DXCreateCylinder(ms_device, 1.0f, 1.0f, 1.0f, 8, 8, &ms_cylinderMesh, nullptr);
     ms_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000u, 1.0f, 0);

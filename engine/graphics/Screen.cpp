@@ -279,6 +279,13 @@ void CScreen::SetCursorPosition(int32_t x, int32_t y, int32_t width, int32_t hei
     ms_pickSegment.end = ms_pickSegment.origin + ms_pickSegment.direction * kPickLength;
 }
 
+void CScreen::ClearPickRay()
+{
+    ms_pickRayOrigin = D3DXVECTOR3(0.0f, 0.0f, 0.0f);
+    ms_pickRayDirection = D3DXVECTOR3(0.0f, 0.0f, 0.0f);
+    ms_pickSegment = SPickSegment{{}, {}, {}, kPickLength};
+}
+
 void CScreen::GetPickRay(D3DXVECTOR3* origin, D3DXVECTOR3* direction)
 {
     *origin = ms_pickRayOrigin;

@@ -48,6 +48,8 @@ public:
     static bool GetCursorPosition(float* x, float* y, float* z);
     static const SPickSegment& GetPickSegment() { return ms_pickSegment; }
     static void GetPickRay(D3DXVECTOR3* origin, D3DXVECTOR3* direction);
+    // Forgets the cursor's pick ray and segment: a new device's view has not been picked through.
+    static void ClearPickRay();
     static bool IsOccluded() { return ms_occluded; }
 
     static void SetDiffuseColor(uint32_t argb) { ms_diffuseColor = argb; }

@@ -1,10 +1,10 @@
 """Writes the sample data set the client runs on, into a client folder.
 
 Usage: make_sample_data.py --packtool PATH --out FOLDER [--library FOLDER] [--frames N] [--title TEXT]
-                           [--protowriter PATH] [--treewriter PATH] [--shaderasm PATH]
+                           [--screen WIDTHxHEIGHT] [--protowriter PATH] [--treewriter PATH] [--shaderasm PATH]
 
 The set holds every file a start reads and nothing from a real deployment:
-  Settings/varek2.cfg   windowed, 800 x 600
+  Settings/varek2.cfg   windowed, 1024 x 768 (--screen picks another size, such as 800x600)
   Settings/locale.cfg   code page 1252, locale "en"
   Settings/login_field.cfg  the login field cipher's key, vector and suffix (test values)
   pack/Index            the pack list: the packs "sample" and "property", both mounted at "*"
@@ -36,7 +36,8 @@ The set holds every file a start reads and nothing from a real deployment:
                         the add-on shader effects' compiled shaders, written by our shader
                         assembler (--shaderasm, by default the shaderasm program built beside the
                         pack tool), their flat normal, ground-cover and relief textures
-                        (shader_data.py)
+                        (shader_data.py); the login, selection and field music
+                        "Data/BGM/*.mp3", encoded by the LAME library (music_data.py)
   pack/property.eix/.qel the property pack: the properties of the objects placed on the map
                         (area_data.py: buildings, props, the wall and the trees, their models
                         and the tree files, written by our tree writer (--treewriter, by default
@@ -90,6 +91,7 @@ import map_data  # noqa: E402
 import area_data  # noqa: E402
 import sound_data  # noqa: E402
 import npc_data  # noqa: E402
+import music_data  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -193,8 +195,8 @@ dbg.TraceError("sample: main loop ended after %%d steps, %%d frames drawn" %% (F
 
 # Every setting the sample needs; sound is left to the machine (the run command picks OpenAL's
 # null output where there is no display).
-SETTINGS = """WIDTH\t800
-HEIGHT\t600
+SETTINGS = """WIDTH\t%(width)d
+HEIGHT\t%(height)d
 BPP\t32
 FREQUENCY\t60
 WINDOWED\t1
@@ -395,6 +397,17 @@ def make_pack(packtool, pack_base, files):
         subprocess.run([packtool, "create", pack_base, source], check=True, stdout=subprocess.DEVNULL)
 
 
+def screen_size(text):
+    """A window size written WIDTHxHEIGHT, at least the smallest screen the layouts support."""
+    try:
+        width, height = (int(part) for part in text.lower().split("x"))
+    except ValueError:
+        raise argparse.ArgumentTypeError("not a size WIDTHxHEIGHT: %r" % text) from None
+    if width < 800 or height < 600:
+        raise argparse.ArgumentTypeError("smaller than 800x600: %r" % text)
+    return width, height
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--packtool", required=True)
@@ -405,10 +418,12 @@ def main(argv):
     parser.add_argument("--protowriter", help="the table writer; by default the one built beside the pack tool")
     parser.add_argument("--treewriter", help="the tree writer; by default the one built beside the pack tool")
     parser.add_argument("--shaderasm", help="the shader assembler; by default the one built beside the pack tool")
+    parser.add_argument("--screen", type=screen_size, default=(1024, 768),
+                        help="the window's size in the settings, WIDTHxHEIGHT (1024x768 by default)")
     args = parser.parse_args(argv)
 
     out = os.path.abspath(args.out)
-    write(os.path.join(out, "Settings", "varek2.cfg"), SETTINGS)
+    write(os.path.join(out, "Settings", "varek2.cfg"), SETTINGS % {"width": args.screen[0], "height": args.screen[1]})
     write(os.path.join(out, "Settings", "locale.cfg"), LOCALE)
     write(os.path.join(out, "Settings", "login_field.cfg"), LOGIN_FIELD)
     # The login window remembers the last confirmed channel in Data/channel.inf.
@@ -428,6 +443,7 @@ def main(argv):
     sample.update(map_data.files())
     sample.update(area_data.files(treewriter))
     sample.update(shader_data.files(args.shaderasm or os.path.join(tools, "shaderasm", "shaderasm")))
+    sample.update(music_data.files())
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample)
     # The map's objects name their properties, which the background reads from this pack.
     make_pack(args.packtool, os.path.join(pack_folder, "property"), area_data.property_files())

@@ -2,17 +2,18 @@
 // runs its scripts: the host modules registered, the interpreter isolated, the working folder a
 // fresh client folder (with "Temp" for the logs) that is removed afterwards.
 //
-//   app_script_tests path/to/test_something.py
+//   app_script_tests [--path FOLDER]... path/to/test_something.py
 //   app_script_tests --engine-module-names OUT.json
 //
-// The exit code is 0 when every test passed. Test output goes to the standard output; the
+// The test's own folder comes first on the module path, then each FOLDER given (shared test
+// fixtures that live with another folder's tests). The exit code is 0 when every test passed. Test output goes to the standard output; the
 // error log of the run (Temp/syserr.txt) is printed after a failure.
 //
 // The second form writes, for the static checks of the scripts, the names each registered
 // engine module defines: {"module": ["name", ...], ...}.
 //
 // Besides the engine modules the host registers "scripttest", a table of built-in modules of
-// its own (tests/python/scripttable) that tests of the built-in importer use.
+// its own (tests/script/scripttable) that tests of the built-in importer use.
 #include "config/LocaleService.h"
 #include "script/PythonExceptionSender.h"
 #include "app/PythonLauncher.h"
@@ -35,6 +36,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -80,12 +82,15 @@ bool MainFlag(const char* name)
     return ok;
 }
 
-bool RunTests(CPythonLauncher& launcher, const fs::path& testFile)
+bool RunTests(CPythonLauncher& launcher, const fs::path& testFile, const std::vector<fs::path>& fixtureFolders)
 {
+    std::string folders = "[" + PythonQuote(testFile.parent_path().string());
+    for (const fs::path& folder : fixtureFolders)
+        folders += ", " + PythonQuote(folder.string());
     const std::string script = "import sys, unittest, importlib\n"
-                               "sys.path.insert(0, " +
-                               PythonQuote(testFile.parent_path().string()) +
-                               ")\n"
+                               "sys.path[0:0] = " +
+                               folders +
+                               "]\n"
                                "_module = importlib.import_module(" +
                                PythonQuote(testFile.stem().string()) +
                                ")\n"
@@ -119,9 +124,13 @@ bool WriteEngineModuleNames(CPythonLauncher& launcher, const fs::path& outFile)
 int main(int argc, char** argv)
 {
     const bool dumpNames = argc == 3 && std::string(argv[1]) == "--engine-module-names";
-    if (argc != 2 && !dumpNames)
+    std::vector<fs::path> fixtureFolders;
+    int next = 1;
+    for (; !dumpNames && next + 1 < argc && std::string(argv[next]) == "--path"; next += 2)
+        fixtureFolders.push_back(fs::absolute(argv[next + 1]));
+    if (!dumpNames && next != argc - 1)
     {
-        std::cerr << "usage: app_script_tests TEST_FILE.py\n"
+        std::cerr << "usage: app_script_tests [--path FOLDER]... TEST_FILE.py\n"
                      "       app_script_tests --engine-module-names OUT.json\n";
         return 2;
     }
@@ -149,7 +158,8 @@ int main(int argc, char** argv)
         CPythonLauncher::AppendModule("scripttest", initscripttest);
         CPythonLauncher launcher;
         if (launcher.Create())
-            passed = dumpNames ? WriteEngineModuleNames(launcher, argument) : RunTests(launcher, argument);
+            passed =
+                dumpNames ? WriteEngineModuleNames(launcher, argument) : RunTests(launcher, argument, fixtureFolders);
         CPythonSystem::Instance().DestroyInterfaceHandler();
         application.ReleaseScriptObjects();
         CWindowScriptHandles::Clear();

@@ -343,7 +343,7 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     std::filesystem::remove_all(folder.path() / "Temp");
     const std::string title = UniqueTitle();
     RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
-             folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title});
+             folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title, "--screen", "800x600"});
 
     // The local server listens on ports of its own choosing and says which.
     platform::ChildProcess peer;

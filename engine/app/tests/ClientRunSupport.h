@@ -48,7 +48,7 @@ inline void WriteSampleData(const TestFolder& folder, int frames, const std::str
 {
     RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
              folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--frames", std::to_string(frames),
-             "--title", title});
+             "--title", title, "--screen", "800x600"});
 }
 
 // Replaces the sample's main script (the root pack's "standin_main.py") with source.

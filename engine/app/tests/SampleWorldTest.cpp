@@ -20,13 +20,16 @@
 #include "world/Area.h"
 #include "world/MonsterAreaInfoFile.h"
 #include "platform/sound/SoundLibrary.h"
+#include "sound/SoundManager.h"
 #include "platform/window/MessageBox.h"
 #include "world/PythonBackground.h"
 #include "world/tests/TerrainFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -319,4 +322,43 @@ TEST_F(SampleWorld, TheAtlasHoldsBothPositions)
         ASSERT_NE(info, nullptr) << x << " " << y;
         EXPECT_EQ(info->m_strName, "map_sample");
     }
+}
+
+// The login, selection and field music the phases play: each opens through the client's sound
+// files from the pack and decodes as MPEG audio to a few seconds of sound, and the sound
+// manager's music stream plays it (OpenAL Soft's null output).
+TEST_F(SampleWorld, TheMusicOfEveryPhaseOpensDecodesAndPlays)
+{
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    CSoundManager sound;
+    ASSERT_TRUE(sound.Create());
+    for (const char* name : {"Data/BGM/login_window.mp3", "Data/BGM/characterselect.mp3", "Data/BGM/V2BG.mp3"})
+    {
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(platform::sound::ReadSoundFile(name, bytes));
+        EXPECT_EQ(platform::sound::SniffFileType(bytes.data(), bytes.size()), platform::sound::FileType::MpegLayer3);
+        platform::sound::PcmSound pcm;
+        std::string error;
+        ASSERT_TRUE(platform::sound::DecodeSound(bytes.data(), bytes.size(), pcm, &error)) << error;
+        EXPECT_EQ(pcm.channels, 1);
+        EXPECT_EQ(pcm.sampleRate, 22050);
+        EXPECT_GT(pcm.samples.size(), 5u * 22050u) << "a tune of several seconds";
+        const auto [low, high] = std::minmax_element(pcm.samples.begin(), pcm.samples.end());
+        EXPECT_GT(*high - *low, 4000) << "not silence";
+
+        ::testing::internal::CaptureStderr();
+        sound.FadeInMusic(name, 0.25f);
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        const CSoundManager::SMusicInfo* music = sound.GetMusicInfo(0);
+        EXPECT_EQ(music->MusicState, CSoundManager::MUSIC_STATE_FADE_IN) << errors;
+        for (int i = 0; i < 4; ++i)
+            sound.Update();
+        EXPECT_EQ(music->MusicState, CSoundManager::MUSIC_STATE_PLAY);
+        sound.FadeOutMusic(name, 1.0f);
+        for (int i = 0; i < 2; ++i)
+            sound.Update();
+        EXPECT_EQ(music->MusicState, CSoundManager::MUSIC_STATE_OFF);
+    }
+    sound.Destroy();
 }

@@ -286,3 +286,25 @@ TEST(GraphicDeviceCreate, BlacklistedDriverWarnsAndStillCreates)
     std::filesystem::remove_all(folder);
 }
 } // namespace
+
+// The pick ray follows the cursor through the view it was computed in; a device made after
+// another one (a restart, the next test of a program) starts with a fresh view and no ray.
+TEST_F(ScreenDrawing, ANewDeviceStartsWithoutTheLastViewsPickRay)
+{
+    CScreen::SetPerspective(40.0f, 4.0f / 3.0f, 100.0f, 100000.0f);
+    CScreen::SetEyeCamera(0, -1000, 10, 0, 0, 10, 0, 0, 1);
+    CScreen::SetCursorPosition(400, 300, 800, 600);
+    D3DXVECTOR3 origin, direction;
+    CScreen::GetPickRay(&origin, &direction);
+    ASSERT_NE(direction, D3DXVECTOR3(0.0f, 0.0f, 0.0f));
+
+    CScreen::End();
+    m_device.Destroy();
+    ASSERT_EQ(m_device.Create(m_window, kWidth, kHeight, true, 32, 0, 0), uint32_t(CGraphicDevice::CREATE_OK));
+    ASSERT_TRUE(CScreen::Begin());
+    CScreen::GetPickRay(&origin, &direction);
+    EXPECT_EQ(origin, D3DXVECTOR3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(direction, D3DXVECTOR3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(CScreen::GetPickSegment().origin, D3DXVECTOR3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(CScreen::GetPickSegment().end, D3DXVECTOR3(0.0f, 0.0f, 0.0f));
+}

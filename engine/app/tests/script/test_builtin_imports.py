@@ -1,7 +1,7 @@
 """The built-in importer: module names without regard to case, one module object for every
 spelling, one run of a module's body, importlib.reload.
 
-The runner's own table "scripttest" (tests/python/scripttable) holds two probes: uiCaseProbe,
+The runner's own table "scripttest" (tests/script/scripttable) holds two probes: uiCaseProbe,
 spelled in mixed case, whose body imports "probelog" and records each of its runs in
 probeLog.RUNS."""
 import importlib
