@@ -6,26 +6,21 @@
 // Each effect's picture also has to differ from the frame drawn without the effect, so a pass
 // that does nothing cannot match it.
 #include "ClientRunSupport.h"
+#include "KeptPicture.h"
 
 #include "graphics/ShaderFx.h"
 #include "graphics/tests/DeviceFixture.h"
 #include "pack/LumoPack.h"
 #include "pack/LumoPackManager.h"
-#include "platform/gfx/ImageFile.h"
 #include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace
 {
-// Rounding of the linear filter and of the shader's arithmetic between renderer builds; a
-// missing or misplaced effect moves whole edges by far more.
-constexpr int kChannelTolerance = 6;
+using keptpicture::kChannelTolerance;
 constexpr uint32_t kBackground = 0xFF606060u;
 
 struct TScreenVertex
@@ -102,50 +97,10 @@ protected:
         ShaderFx::RenderPostEffect(dead);
     }
 
-    // Empty when the captured frame matches the kept picture, else why not. With
-    // CLIENT_UPDATE_PICTURES=1 the picture is written instead.
-    std::string CompareWithKept(const std::vector<uint32_t>& pixels, const char* name) const
-    {
-        const std::filesystem::path kept = std::filesystem::path(CLIENT_TEST_PICTURES_DIR) / name;
-        if (std::getenv("CLIENT_UPDATE_PICTURES"))
-            return platform::SaveImageToFile(kept.string().c_str(), platform::EImageFileFormat::Png, pixels.data(),
-                                             kWidth, kHeight)
-                       ? ""
-                       : "cannot write " + kept.string();
-        std::ifstream stream(kept, std::ios::binary);
-        const std::vector<char> file((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-        platform::TImageInfo info;
-        std::vector<uint32_t> expected;
-        if (file.empty() || !platform::DecodeImageFromMemory(file.data(), file.size(), &info, &expected))
-            return "cannot read " + kept.string();
-        if (info.width != uint32_t(kWidth) || info.height != uint32_t(kHeight))
-            return "the kept picture is " + std::to_string(info.width) + "x" + std::to_string(info.height);
-        return Difference(pixels, expected);
-    }
-
-    static std::string Difference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
-    {
-        size_t differing = 0;
-        std::string first;
-        for (size_t i = 0; i < a.size(); ++i)
-            for (const int shift : {0, 8, 16})
-                if (std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)) > kChannelTolerance)
-                {
-                    if (differing++ == 0)
-                        first = " first at " + std::to_string(i % kWidth) + "," + std::to_string(i / kWidth);
-                    break;
-                }
-        return differing ? std::to_string(differing) + " pixels differ" + first : "";
-    }
-
-    // The frame as drawn, alpha set (the pass keeps the target's alpha).
     std::vector<uint32_t> Captured()
     {
         Capture();
-        std::vector<uint32_t> opaque(m_pixels);
-        for (uint32_t& pixel : opaque)
-            pixel |= 0xFF000000u;
-        return opaque;
+        return keptpicture::Opaque(m_pixels);
     }
 
     static int Red(uint32_t pixel) { return int((pixel >> 16) & 0xFF); }
@@ -165,8 +120,8 @@ TEST_F(PostEffectPicture, EffectsOffLeaveTheFixedFunctionPicture)
     const std::vector<uint32_t> plain = Captured();
     Frame(false);
     const std::vector<uint32_t> passed = Captured();
-    EXPECT_EQ(Difference(plain, passed), "") << "with both effects off the pass draws nothing";
-    EXPECT_EQ(CompareWithKept(plain, "effects_off.png"), "");
+    EXPECT_EQ(keptpicture::Difference(plain, passed, kWidth), "") << "with both effects off the pass draws nothing";
+    EXPECT_EQ(keptpicture::Compare(plain, kWidth, kHeight, "effects_off.png"), "");
     EXPECT_EQ(plain[size_t(48) * kWidth + 20], kBackground);
 }
 
@@ -194,9 +149,8 @@ TEST_F(PostEffectPicture, EachSharpenLevelAndTheDeathGreyMatchTheirPictures)
             Frame(c.dead);
         const std::vector<uint32_t> picture = Captured();
         ASSERT_FALSE(ShaderFx::IsPostEffectDisabled()) << c.picture;
-        EXPECT_EQ(CompareWithKept(picture, c.picture), "") << c.picture;
-        if (!std::getenv("CLIENT_UPDATE_PICTURES"))
-            EXPECT_NE(CompareWithKept(plain, c.picture), "") << "the frame without the effect matches " << c.picture;
+        EXPECT_EQ(keptpicture::Compare(picture, kWidth, kHeight, c.picture), "");
+        EXPECT_EQ(keptpicture::MissesWithoutTheEffect(plain, kWidth, kHeight, c.picture), "");
         ShaderFx::SetPostEffects(0, 0);
     }
 }

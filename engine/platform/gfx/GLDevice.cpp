@@ -150,10 +150,14 @@ bool PrimitiveMode(D3DPRIMITIVETYPE type, uint32_t count, GLenum& mode, uint32_t
 }
 
 // The stage operations the fixed-function program computes; the four that add an alpha or a
-// colour to a product exist for the colour half only, as in Direct3D.
+// colour to a product (modulate-alpha-add-colour 18 to modulate-inverse-colour-add-alpha 21)
+// exist for the colour half only, as in Direct3D.
+constexpr uint32_t kFirstAddOperation = 18;
+constexpr uint32_t kLastAddOperation = 21;
+
 bool IsSupportedStageOperation(D3DTEXTURESTAGESTATETYPE type, uint32_t op)
 {
-    if (op >= D3DTOP_MODULATEALPHA_ADDCOLOR && op <= D3DTOP_MODULATEINVCOLOR_ADDALPHA)
+    if (op >= kFirstAddOperation && op <= kLastAddOperation)
         return type == D3DTSS_COLOROP;
     return op <= D3DTOP_BLENDFACTORALPHA || op == D3DTOP_BLENDCURRENTALPHA || op == D3DTOP_DOTPRODUCT3;
 }
