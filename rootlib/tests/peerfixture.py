@@ -31,17 +31,17 @@ def text(value, size):
 
 
 class Peer(object):
-    """The peer program with all four servers on free ports; records of its game server are
-    read back in the order the client sent them."""
+    """The peer program with all four servers on free ports (and the program's options given);
+    records of its game server are read back in the order the client sent them."""
 
-    def __init__(self):
+    def __init__(self, *options):
         program = os.environ.get("CLIENT_PROTOCOLPEER")
         if not program:
             raise AssertionError("CLIENT_PROTOCOLPEER names no protocol peer program (ctest sets it)")
         self.folder = tempfile.TemporaryDirectory()
         self.records = os.path.join(self.folder.name, "records.txt")
         self.process = subprocess.Popen([program, "--account", "0", "--game", "0", "--channel", "0", "--mark", "0",
-                                         "--records", self.records],
+                                         "--records", self.records] + list(options),
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         line = self.process.stdout.readline().decode()
         fields = line.split()

@@ -10,7 +10,8 @@
 
 namespace protocolpeer
 {
-// The fight around the player's character: three monsters 500 units south of it (VIDs
+// The fight around the player's character: three monsters 500 units south of it (or the
+// distance set) (VIDs
 // 2001-2003; two of race 101 that drop a wolf fang, one of race 102 that drops a plain sword), the character's own points (level,
 // experience, HP) and the items the monsters drop. Everything follows the clock the session is
 // given (Tick), so a test that holds the clock sees the same fight every time.
@@ -61,6 +62,8 @@ public:
     // The field anew around (x, y): every monster alive at its place, nothing on the ground, the
     // character there with the level given and full HP.
     void Reset(int32_t x, int32_t y, uint32_t level, const std::string& heroName);
+    // How far south of the character the monsters stand from the next Reset on (500 at first).
+    void SetFieldDistance(int32_t distance) { m_fieldDistance = distance; }
     // The add records of the monsters on the field (the client names them after their race).
     std::vector<Record> MonsterAdds() const;
     // The values of the points record for the character: level, experience, HP and SP.
@@ -103,6 +106,7 @@ private:
     uint32_t m_heroVid;
     std::string m_heroName;
     int32_t m_x = 0, m_y = 0;
+    int32_t m_fieldDistance = 500;
     uint32_t m_level = 1;
     int64_t m_experience = 0;
     int64_t m_hp = 0;

@@ -215,6 +215,7 @@ records::Actor PlayableSession::HeroActor() const
 {
     records::Actor hero = Actor(kHeroVid, m_hero.name, kTypePlayer, m_hero.race, 0, 0);
     hero.guild = SocialCircle::kGuildId;
+    hero.pkMode = m_settings.PkMode();
     return hero;
 }
 
@@ -361,6 +362,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerSelect(const Record&
     }
     m_slot = record[1];
     m_hero = *m_account->slots[m_slot];
+    m_settings.Reset();
     m_inWorld = false;
     m_combat.Reset(m_x, m_y, m_hero.level, m_hero.name);
     return {records::Phase(4),
@@ -506,6 +508,8 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
     }
     if (text == "/do_refresh_coin")
         return {records::ItemShopCoins(kDragonCoins, kMpCoins)};
+    if (PlayerSettings::Handles(text))
+        return InWorld(record) ? m_settings.Answer(text, HeroActor()) : std::vector<Record>{};
     if (AutoPlay::Handles(text))
         return m_autoPlay.Answer(text);
     if (Safebox::Handles(text))

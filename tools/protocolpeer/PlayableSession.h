@@ -6,6 +6,7 @@
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
 #include "ItemActions.h"
+#include "PlayerSettings.h"
 #include "Safebox.h"
 #include "ServerRecords.h"
 #include "SocialCircle.h"
@@ -63,6 +64,8 @@ public:
 
     // The other place of the map that "/warp" takes the character to (and back from).
     void SetWarpPosition(int32_t x, int32_t y);
+    // How far south of the character the monsters stand when it enters the world.
+    void SetFieldDistance(int32_t distance) { m_combat.SetFieldDistance(distance); }
     // The session's clock moves on to now (milliseconds); what happens on the field up to then.
     std::vector<Record> Tick(uint32_t now);
     const CombatField& Combat() const { return m_combat; }
@@ -132,5 +135,6 @@ private:
     CombatField m_combat;
     ItemActions m_items;
     SocialCircle m_social;
+    PlayerSettings m_settings;
 };
 } // namespace protocolpeer

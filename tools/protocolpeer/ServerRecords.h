@@ -42,6 +42,7 @@ struct Actor
     uint32_t guild = 0;
     uint32_t level = 0;
     uint32_t mount = 0;
+    uint8_t pkMode = 0; // the fight mode (the update record carries it)
 };
 
 std::vector<uint8_t> CharacterAdd(const Actor& actor);                                   // header 1

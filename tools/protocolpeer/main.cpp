@@ -3,7 +3,7 @@
 //
 //   protocolpeer [--account PORT] [--game PORT] [--game2 PORT] [--game3 PORT] [--game4 PORT]
 //                [--channel PORT] [--mark PORT] [--x X] [--y Y] [--warp-x X] [--warp-y Y]
-//                [--private-code CODE] [--records FILE]
+//                [--field-distance D] [--private-code CODE] [--records FILE]
 //
 // The account server accepts every login and hands out a login key; the game server offers
 // one character, leads the client through handshake, login, select and loading into a small
@@ -119,6 +119,7 @@ int main(int argc, char** argv)
     PlayableSession session(IntegerArgument(argc, argv, "--x", 0), IntegerArgument(argc, argv, "--y", 0), 0);
     session.SetWarpPosition(IntegerArgument(argc, argv, "--warp-x", IntegerArgument(argc, argv, "--x", 0)),
                             IntegerArgument(argc, argv, "--warp-y", IntegerArgument(argc, argv, "--y", 0)));
+    session.SetFieldDistance(IntegerArgument(argc, argv, "--field-distance", 500));
     if (const char* code = TextArgument(argc, argv, "--private-code"))
         session.SetPrivateCode(code);
     // Channel 1 is the game port; channels 2 to 4 are served on ports of their own.

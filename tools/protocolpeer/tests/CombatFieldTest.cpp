@@ -103,6 +103,24 @@ TEST_F(CombatFieldTest, TheMonstersStandSouthAndTheCharacterHasItsPoints)
     EXPECT_EQ(session.Combat().HeroPoints(), (std::vector<int64_t>{0, 1, 0, 0, 100, 200, 200, 100, 100}));
 }
 
+TEST(CombatFieldDistanceTest, TheFieldStandsAtTheDistanceSetWhenTheCharacterEnters)
+{
+    PlayableSession near{0, 0, 13000};
+    near.SetFieldDistance(100);
+    Answer(near, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
+    Answer(near, ByteWriter().U8(6).U8(0).Bytes());
+    const std::vector<Record> world = Answer(near, ByteWriter().U8(10).Bytes());
+    records::Actor dog;
+    dog.vid = kDog;
+    dog.race = 101;
+    dog.x = -400;
+    dog.y = 100;
+    EXPECT_TRUE(Has(world, records::CharacterAdd(dog)));
+    ASSERT_EQ(near.Combat().Monsters().size(), std::size_t(CombatField::kMonsterCount));
+    for (const CombatField::Monster& monster : near.Combat().Monsters())
+        EXPECT_EQ(monster.homeY, 100) << monster.vid;
+}
+
 TEST_F(CombatFieldTest, HitsShowTheDamageAndTheTargetBoardAndAKillGivesExperienceAndADrop)
 {
     EXPECT_EQ(Answer(session, ByteWriter().U8(61).U32(kDog).Bytes()),
