@@ -42,6 +42,20 @@ inline std::string Difference(const std::vector<uint32_t>& a, const std::vector<
     return differing ? std::to_string(differing) + " pixels differ" + first : "";
 }
 
+// Reads a kept picture of that size into pixels; empty when it could, else why not.
+inline std::string Read(const std::filesystem::path& kept, uint32_t width, uint32_t height,
+                        std::vector<uint32_t>& pixels)
+{
+    std::ifstream stream(kept, std::ios::binary);
+    const std::vector<char> file((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    platform::TImageInfo info;
+    if (file.empty() || !platform::DecodeImageFromMemory(file.data(), file.size(), &info, &pixels))
+        return "cannot read " + kept.string();
+    if (info.width != width || info.height != height)
+        return "the kept picture is " + std::to_string(info.width) + "x" + std::to_string(info.height);
+    return "";
+}
+
 // Empty when the frame matches the kept picture of that name, else why not.
 inline std::string Compare(const std::vector<uint32_t>& pixels, uint32_t width, uint32_t height, const char* name)
 {
@@ -51,15 +65,9 @@ inline std::string Compare(const std::vector<uint32_t>& pixels, uint32_t width, 
                                          height)
                    ? ""
                    : "cannot write " + kept.string();
-    std::ifstream stream(kept, std::ios::binary);
-    const std::vector<char> file((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    platform::TImageInfo info;
     std::vector<uint32_t> expected;
-    if (file.empty() || !platform::DecodeImageFromMemory(file.data(), file.size(), &info, &expected))
-        return "cannot read " + kept.string();
-    if (info.width != width || info.height != height)
-        return "the kept picture is " + std::to_string(info.width) + "x" + std::to_string(info.height);
-    return Difference(pixels, expected, width);
+    const std::string unread = Read(kept, width, height, expected);
+    return unread.empty() ? Difference(pixels, expected, width) : unread;
 }
 
 // Empty when the frame drawn without an effect does not pass for the effect's kept picture.
