@@ -132,7 +132,16 @@ class GameWindow(object):
         def ItemShopPurchasesWindow(self):
             self.interface.ItemShopPurchasesWindow()
 
-        def ItemShopAppendLogEx(self, dateText, dateText2, dateTime, playerName, ipAdress, itemVnum, itemCount, itemPrice):
+        def ItemShopAppendLogEx(
+    self,
+    dateText,
+    dateText2,
+    dateTime,
+    playerName,
+    ipAdress,
+    itemVnum,
+    itemCount,
+     itemPrice):
             game.uiItemShopNew.ItemShopAppendLog(str(dateText) + " " + str(dateText2), int(dateTime), str(playerName),
                                             str(ipAdress), int(itemVnum), int(itemCount), int(itemPrice))
 
@@ -144,7 +153,10 @@ class GameWindow(object):
                 2: "ITEMSHOP_BUY_FAIL_CASH_ONLY",
                 3: "ITEMSHOP_BUY_FAIL_INVENTORY_FULL",
             }
-            game.chat.AppendChat(game.chat.CHAT_TYPE_INFO, getattr(game.localeInfo, keys.get(errorCode, "ITEMSHOP_BUY_FAIL_UNKNOWN")))
+            game.chat.AppendChat(
+    game.chat.CHAT_TYPE_INFO, getattr(
+        game.localeInfo, keys.get(
+            errorCode, "ITEMSHOP_BUY_FAIL_UNKNOWN")))
 
     # -----------------------------------------------------------------------------------------
     # Dungeons and the rejoin-dungeon offers
@@ -457,7 +469,8 @@ class GameWindow(object):
 
         def BINARY_ExtBattlePassAddMission(self, missionIndex, missionType, missionInfo1, missionInfo2, missionInfo3):
             if self.interface:
-                self.interface.AddExtendedBattlePassMission(missionIndex, missionType, missionInfo1, missionInfo2, missionInfo3)
+                self.interface.AddExtendedBattlePassMission(
+    missionIndex, missionType, missionInfo1, missionInfo2, missionInfo3)
 
         def BINARY_ExtBattlePassAddMissionReward(self, missionIndex, missionType, rewardType, value1, value2):
             if self.interface:
@@ -472,10 +485,28 @@ class GameWindow(object):
             self.interface.ExchangeLogClear(playerCode)
 
         def ExchangeLogAppend(self, logID, ownerName, ownerGold, ownerIP, targetName, targetGold, targetIP, date):
-            self.interface.ExchangeLogAppend(logID, ownerName, ownerGold, ownerIP, targetName, targetGold, targetIP, date)
+            self.interface.ExchangeLogAppend(logID, ownerName, ownerGold, ownerIP,
+                                             targetName, targetGold, targetIP, date)
 
-        def ExchangeLogItemAppend(self, logID, itemPos, itemVnum, itemCount, varekSlot, attrType, attrValue, isOwnerItem):
-            self.interface.ExchangeLogItemAppend(logID, itemPos, itemVnum, itemCount, varekSlot, attrType, attrValue, isOwnerItem)
+        def ExchangeLogItemAppend(
+    self,
+    logID,
+    itemPos,
+    itemVnum,
+    itemCount,
+    varekSlot,
+    attrType,
+    attrValue,
+     isOwnerItem):
+            self.interface.ExchangeLogItemAppend(
+    logID,
+    itemPos,
+    itemVnum,
+    itemCount,
+    varekSlot,
+    attrType,
+    attrValue,
+     isOwnerItem)
 
         def ExchangeLogRefresh(self, isLogItemRefresh):
             self.interface.ExchangeLogRefresh(isLogItemRefresh)

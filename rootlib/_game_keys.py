@@ -380,11 +380,13 @@ class GameWindow(object):
         if iPatch == 0:
             iPatch = 1
 
-        self.PrintCoord.SetText("Coordinate: %.2f %.2f %.2f ATM: %d" % (x, y, z, game.app.GetAvailableTextureMemory() // (1024 * 1024)))
+        self.PrintCoord.SetText("Coordinate: %.2f %.2f %.2f ATM: %d" %
+     (x, y, z, game.app.GetAvailableTextureMemory() // (1024 * 1024)))
         xMouse, yMouse = game.wndMgr.GetMousePosition()
         self.PrintMousePos.SetText("MousePosition: %d %d" % (xMouse, yMouse))
         self.FrameRate.SetText("UFPS: %3d UT: %3d FS %.2f" % (nUpdateFPS, nUpdateTime, fFaceSpeed))
         if fAveRT > 1.0:
-            self.Pitch.SetText("RFPS: %3d RT:%.2f(%3d) FC: %d(%.2f) " % (nRenderFPS, fAveRT, nCurRT, nFaceCount, nFaceCount / fAveRT))
+            self.Pitch.SetText("RFPS: %3d RT:%.2f(%3d) FC: %d(%.2f) " %
+     (nRenderFPS, fAveRT, nCurRT, nFaceCount, nFaceCount / fAveRT))
         self.Splat.SetText("PATCH: %d SPLAT: %d BAD(%.2f)" % (iPatch, iSplat, fSplatRatio))
         self.ViewDistance.SetText("Num : %d, FS : %f, FE : %f, FC : %f" % (iNum, fFogStart, fFogEnd, fFarClip))

@@ -49,7 +49,10 @@ class GameWindow(object):
             game.chat.AppendChat(game.chat.CHAT_TYPE_INFO, game.localeInfo.USE_SKILL_ERROR_CHAT_DICT[type])
 
     def OnCannotShotError(self, vid, type):
-        game.textTail.RegisterInfoTail(vid, game.localeInfo.SHOT_ERROR_TAIL_DICT.get(type, game.localeInfo.SHOT_ERROR_UNKNOWN % type))
+        game.textTail.RegisterInfoTail(
+    vid, game.localeInfo.SHOT_ERROR_TAIL_DICT.get(
+        type, game.localeInfo.SHOT_ERROR_UNKNOWN %
+         type))
 
     def OnGameOver(self):
         self.CloseTargetBoard()
@@ -174,7 +177,8 @@ class GameWindow(object):
             alignment, grade = game.chr.testGetPKData()
             self.pkModeNameDict = {0: "PEACE", 1: "REVENGE", 2: "FREE", 3: "PROTECT"}
             self.testPKMode.SetText("Current PK Mode : " + self.pkModeNameDict.get(curPKMode, "UNKNOWN"))
-            self.testAlignment.SetText("Current Alignment : " + str(alignment) + " (" + game.localeInfo.TITLE_NAME_LIST[grade] + ")")
+            self.testAlignment.SetText("Current Alignment : " + str(alignment) + \
+                                       " (" + game.localeInfo.TITLE_NAME_LIST[grade] + ")")
 
     def __NotifyError(self, msg):
         game.chat.AppendChat(game.chat.CHAT_TYPE_INFO, msg)

@@ -253,10 +253,16 @@ class GameWindow(object):
         def OnPickMoney(self, money):
             if not game.systemSetting.IsShowZaveChat():
                 return
-            game.chat.AppendChat(game.chat.CHAT_TYPE_INFO, game.localeInfo.GAME_PICK_MONEY % game.localeInfo.MoneyFormat(money))
+            game.chat.AppendChat(
+    game.chat.CHAT_TYPE_INFO,
+    game.localeInfo.GAME_PICK_MONEY %
+     game.localeInfo.MoneyFormat(money))
 
         def OnPickExp(self, value):
             pass
     else:
         def OnPickMoney(self, money):
-            game.chat.AppendChat(game.chat.CHAT_TYPE_INFO, game.localeInfo.GAME_PICK_MONEY % game.localeInfo.MoneyFormat(money))
+            game.chat.AppendChat(
+    game.chat.CHAT_TYPE_INFO,
+    game.localeInfo.GAME_PICK_MONEY %
+     game.localeInfo.MoneyFormat(money))

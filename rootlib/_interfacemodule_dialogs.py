@@ -37,7 +37,8 @@ class Interface(object):
         self.wndCharacter.RefreshAlignment()
 
     def __RefreshShownSkillReader(self):
-        if interfacemodule.app.QEL_ENABLE_AUTO_SKILL_READER and self.wndAutoSkillReader and self.wndAutoSkillReader.IsShow():
+        if (interfacemodule.app.QEL_ENABLE_AUTO_SKILL_READER and self.wndAutoSkillReader
+            and self.wndAutoSkillReader.IsShow()):
             self.wndAutoSkillReader.Refresh()
 
     def RefreshStatus(self):
@@ -74,7 +75,13 @@ class Interface(object):
         if interfacemodule.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
             self.wndInventory.RefreshVisibleCostume()
         self.__RefreshShownSkillReader()
-        if getattr(interfacemodule.constInfo, "QEL_ENABLE_BONUS_CHANGER", False) and getattr(interfacemodule.constInfo, "IS_BONUS_CHANGER", False):
+        if getattr(
+    interfacemodule.constInfo,
+    "QEL_ENABLE_BONUS_CHANGER",
+    False) and getattr(
+        interfacemodule.constInfo,
+        "IS_BONUS_CHANGER",
+         False):
             self.UpdateBonusChanger()
 
     def RefreshCharacter(self):
@@ -366,7 +373,9 @@ class Interface(object):
             self.wndMessenger.Show()
 
     def ToggleMiniMap(self):
-        if interfacemodule.app.IsPressed(interfacemodule.app.DIK_LSHIFT) or interfacemodule.app.IsPressed(interfacemodule.app.DIK_RSHIFT):
+        if interfacemodule.app.IsPressed(
+    interfacemodule.app.DIK_LSHIFT) or interfacemodule.app.IsPressed(
+        interfacemodule.app.DIK_RSHIFT):
             if self.wndMiniMap.isShowMiniMap() == False:  # noqa: E712
                 self.wndMiniMap.ShowMiniMap()
                 self.wndMiniMap.SetTop()
@@ -376,7 +385,9 @@ class Interface(object):
             self.wndMiniMap.ToggleAtlasWindow()
 
     def PressMKey(self):
-        if interfacemodule.app.IsPressed(interfacemodule.app.DIK_LALT) or interfacemodule.app.IsPressed(interfacemodule.app.DIK_RALT):
+        if interfacemodule.app.IsPressed(
+    interfacemodule.app.DIK_LALT) or interfacemodule.app.IsPressed(
+        interfacemodule.app.DIK_RALT):
             self.ToggleMessenger()
         else:
             self.ToggleMiniMap()
@@ -425,7 +436,8 @@ class Interface(object):
         if self.wndInventory.IsShow() == False:  # noqa: E712
             self.wndInventory.Show()
             self.wndInventory.SetTop()
-            if (interfacemodule.app.QEL_ENABLE_SPECIAL_STORAGE and interfacemodule.constInfo.IS_SPECIAL_STORAGE_OPEN_WITH_INVENTORY
+            if (interfacemodule.app.QEL_ENABLE_SPECIAL_STORAGE
+                    and interfacemodule.constInfo.IS_SPECIAL_STORAGE_OPEN_WITH_INVENTORY
                     and self.wndInventoryNew.IsShow() == False):  # noqa: E712
                 self.wndInventoryNew.Show()
                 self.wndInventoryNew.SetTop()
@@ -438,7 +450,9 @@ class Interface(object):
             if self.wndGuild.CanOpen():
                 self.wndGuild.Open()
             else:
-                interfacemodule.chat.AppendChat(interfacemodule.chat.CHAT_TYPE_INFO, interfacemodule.localeInfo.GUILD_YOU_DO_NOT_JOIN)
+                interfacemodule.chat.AppendChat(
+    interfacemodule.chat.CHAT_TYPE_INFO,
+     interfacemodule.localeInfo.GUILD_YOU_DO_NOT_JOIN)
         else:
             self.wndGuild.OverOutItem()
             self.wndGuild.Hide()

@@ -75,10 +75,14 @@ class Interface(object):
         def ToggleChatStopEvent(self):
             if interfacemodule.systemSetting.GetChatStop():
                 interfacemodule.systemSetting.SetChatStop(0)
-                interfacemodule.chat.AppendChat(interfacemodule.chat.CHAT_TYPE_INFO, interfacemodule.localeInfo.CHAT_START)
+                interfacemodule.chat.AppendChat(
+    interfacemodule.chat.CHAT_TYPE_INFO,
+     interfacemodule.localeInfo.CHAT_START)
             else:
                 interfacemodule.systemSetting.SetChatStop(1)
-                interfacemodule.chat.AppendChat(interfacemodule.chat.CHAT_TYPE_INFO, interfacemodule.localeInfo.CHAT_STOP)
+                interfacemodule.chat.AppendChat(
+    interfacemodule.chat.CHAT_TYPE_INFO,
+     interfacemodule.localeInfo.CHAT_STOP)
 
     if interfacemodule.app.ENABLE_MOVE_CHANNEL:
         def ToggleMoveChannelWindow(self):
@@ -125,7 +129,8 @@ class Interface(object):
                                                    interfacemodule.uiScriptLocale.TASKBAR_DRAGON_SOUL)
 
     def __CanUseDragonSoul(self):
-        return interfacemodule.player.IsObserverMode() == False and interfacemodule.app.ENABLE_DRAGON_SOUL_SYSTEM  # noqa: E712
+        observing = interfacemodule.player.IsObserverMode()
+        return observing == False and interfacemodule.app.ENABLE_DRAGON_SOUL_SYSTEM  # noqa: E712
 
     def __ToggleDragonSoul(self, tellWhyNot):
         if not self.__CanUseDragonSoul():
@@ -290,8 +295,19 @@ class Interface(object):
                 startRealTime += interfacemodule.app.GetGlobalTimeStamp()
             if endRealTime != 0:
                 endRealTime += interfacemodule.app.GetGlobalTimeStamp()
-            interfacemodule.uiEventCalendarNew.SetServerData(dayIndex, eventID, eventIndex, startTime, endTime, evType, evValue,
-                                             levelRange, pct, startRealTime, endRealTime, isAlreadyStart)
+            interfacemodule.uiEventCalendarNew.SetServerData(
+    dayIndex,
+    eventID,
+    eventIndex,
+    startTime,
+    endTime,
+    evType,
+    evValue,
+    levelRange,
+    pct,
+    startRealTime,
+    endRealTime,
+     isAlreadyStart)
 
         def RefreshEventStatus(self, eventID, eventStatus, eventendTime, eventEndTimeText):
             if eventendTime != 0:

@@ -118,7 +118,10 @@ class Interface(object):
             setattr(self, name, make())
             if name == "wndMultiWheel":
                 self.wndMultiWheelIcon = interfacemodule.uiwheeloffortune.WheelFortuneIcon()
-                self.wndMultiWheelIcon.SetPosition(interfacemodule.wndMgr.GetScreenWidth() - interfacemodule.WHEEL_ICON_RIGHT_OFFSET, interfacemodule.WHEEL_ICON_Y)
+                self.wndMultiWheelIcon.SetPosition(
+    interfacemodule.wndMgr.GetScreenWidth() -
+    interfacemodule.WHEEL_ICON_RIGHT_OFFSET,
+     interfacemodule.WHEEL_ICON_Y)
                 self.wndMultiWheelIcon.Show()
 
         if interfacemodule.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
@@ -158,17 +161,22 @@ class Interface(object):
     def __FeatureWindows():
         """The feature windows the window builder makes, in order: (switch, attribute, maker)."""
         return (
-            ("QEL_ENABLE_CHEST_DROP_INFO", "wndChestDropInfo", lambda: interfacemodule.uiChestDropInfo.ChestDropInfoWindow()),
+            ("QEL_ENABLE_CHEST_DROP_INFO", "wndChestDropInfo",
+             lambda: interfacemodule.uiChestDropInfo.ChestDropInfoWindow()),
             ("QEL_ENABLE_RANGE_NPC_SYSTEM", "wndRangeShop", lambda: interfacemodule.uirangenpc.RangeNPC()),
             ("QEL_ENABLE_AUTO_SKILL_READER", "wndAutoSkillReader", lambda: interfacemodule.uiAutoSkillReader.Window()),
             ("QEL_ENABLE_ITEMSHOP", "wndItemShop", lambda: interfacemodule.uiItemShopNew.ItemShopWindow()),
-            ("QEL_ENABLE_BOSS_MANAGER_AND_TRACKING", "wndBossDamageRank", lambda: interfacemodule.uibossmanager.DamageTable()),
+            ("QEL_ENABLE_BOSS_MANAGER_AND_TRACKING", "wndBossDamageRank",
+             lambda: interfacemodule.uibossmanager.DamageTable()),
             ("QEL_ENABLE_REVADI_SYSTEM", "wndRevadiRank", lambda: interfacemodule.uirevadi.RevadiScoreBoard()),
             ("QEL_ENABLE_EXCHANGE_LOG", "wndExchangeLog", lambda: interfacemodule.uiExchangeLog.ExchangeLog()),
-            ("QEL_ENABLE_EVENT_MANAGER", "wndEventManager", lambda: interfacemodule.uiEventCalendarNew.EventCalendarWindow()),
-            ("QEL_ENABLE_WHEEL_OF_FORTUNE", "wndMultiWheel", lambda: interfacemodule.uiwheeloffortune.WheelFortuneWindow()),
+            ("QEL_ENABLE_EVENT_MANAGER", "wndEventManager",
+             lambda: interfacemodule.uiEventCalendarNew.EventCalendarWindow()),
+            ("QEL_ENABLE_WHEEL_OF_FORTUNE", "wndMultiWheel",
+             lambda: interfacemodule.uiwheeloffortune.WheelFortuneWindow()),
             ("QEL_ENABLE_SKILL_SELECT_SYSTEM", "wndSkillChoose", lambda: interfacemodule.uiskillchoose.SkillChoose()),
-            ("QEL_ENABLE_COLLECTIVE_MENU", "wndCollectiveMenu", lambda: interfacemodule.uiMenuSystem.MenuSystemDialog()),
+            ("QEL_ENABLE_COLLECTIVE_MENU", "wndCollectiveMenu",
+             lambda: interfacemodule.uiMenuSystem.MenuSystemDialog()),
             ("QEL_ENABLE_EXTENDED_BATTLE_PASS", "wndBattlePassExtended",
              lambda: interfacemodule.uiBattlePassExtended.BattlePassWindow()),
             ("QEL_ENABLE_TELEPORT_DUNGEON", "wndDungeonInfo", lambda: interfacemodule.uidungeon.DungeonListWindow()),
@@ -267,12 +275,21 @@ class Interface(object):
         wndTaskBar.LoadWindow()
         self.wndTaskBar = wndTaskBar
         TaskBar = interfacemodule.uiTaskBar.TaskBar
-        wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_CHARACTER, interfacemodule.ui.__mem_func__(self.ToggleCharacterWindowStatusPage))
-        wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_INVENTORY, interfacemodule.ui.__mem_func__(self.ToggleInventoryWindow))
+        wndTaskBar.SetToggleButtonEvent(
+    TaskBar.BUTTON_CHARACTER,
+    interfacemodule.ui.__mem_func__(
+        self.ToggleCharacterWindowStatusPage))
+        wndTaskBar.SetToggleButtonEvent(
+    TaskBar.BUTTON_INVENTORY,
+    interfacemodule.ui.__mem_func__(
+        self.ToggleInventoryWindow))
         wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_MESSENGER, interfacemodule.ui.__mem_func__(self.ToggleMessenger))
         wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_SYSTEM, interfacemodule.ui.__mem_func__(self.ToggleSystemDialog))
         if interfacemodule.app.QEL_ENABLE_EVENT_MANAGER:
-            wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_CALENDAR, interfacemodule.ui.__mem_func__(self.OpenEventCalendar))
+            wndTaskBar.SetToggleButtonEvent(
+    TaskBar.BUTTON_CALENDAR,
+    interfacemodule.ui.__mem_func__(
+        self.OpenEventCalendar))
 
         if interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU:
             self.__MakeExpandedTaskBar()
@@ -292,7 +309,10 @@ class Interface(object):
         self.wndExpandedTaskBar = Expanded()
         bar = self.wndExpandedTaskBar
         bar.LoadWindow()
-        bar.SetToggleButtonEvent(Expanded.BUTTON_DRAGON_SOUL, interfacemodule.ui.__mem_func__(self.ToggleDragonSoulWindow))
+        bar.SetToggleButtonEvent(
+    Expanded.BUTTON_DRAGON_SOUL,
+    interfacemodule.ui.__mem_func__(
+        self.ToggleDragonSoulWindow))
         bar.Show()
         features = ((Expanded.MENU_BUTTON_1, "QEL_ENABLE_AUTO_CHAT", "OpenShoutWindow"),
                     (Expanded.MENU_BUTTON_2, "QEL_ENABLE_EXCHANGE_LOG", "OpenExchangeLog"),
@@ -302,12 +322,20 @@ class Interface(object):
             bar.SetToggleButtonEvent(button, interfacemodule.ui.__mem_func__(handler))
         bar.SetToggleButtonEvent(Expanded.MENU_BUTTON_4, interfacemodule.ui.__mem_func__(self.OpenFatalFury))
         try:
-            bar.SetToolTipText(Expanded.MENU_BUTTON_4, interfacemodule.localeInfo.S105("S105_KAOS_ARENASI", "Kaos Arenasi"))
+            bar.SetToolTipText(
+    Expanded.MENU_BUTTON_4,
+    interfacemodule.localeInfo.S105(
+        "S105_KAOS_ARENASI",
+         "Kaos Arenasi"))
         except Exception:
             # The tool tip is a nicety: a locale without the text leaves the button without one.
             pass
         for number in range(5, 11):
-            bar.SetToggleButtonEvent(getattr(Expanded, "MENU_BUTTON_%d" % number), interfacemodule.ui.__mem_func__(self.__Pass))
+            bar.SetToggleButtonEvent(
+    getattr(
+        Expanded, "MENU_BUTTON_%d" %
+        number), interfacemodule.ui.__mem_func__(
+            self.__Pass))
 
     def __MakeParty(self):
         wndParty = interfacemodule.uiParty.PartyWindow()

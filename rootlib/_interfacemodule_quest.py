@@ -76,7 +76,8 @@ class Interface(object):
         yPos, yCount = interfacemodule._ButtonColumn(screenHeight)
 
         for i, btn in enumerate(self.questButtonList):
-            btn.SetPosition(xPos + interfacemodule.QUEST_COLUMN_WIDTH * (i // yCount), yPos + interfacemodule.BUTTON_COLUMN_STEP * (i % yCount))
+            btn.SetPosition(xPos + interfacemodule.QUEST_COLUMN_WIDTH * (i // yCount),
+                            yPos + interfacemodule.BUTTON_COLUMN_STEP * (i % yCount))
             if interfacemodule.IsQBHide:
                 btn.Hide()
             else:
@@ -188,7 +189,9 @@ class Interface(object):
             if btn == 0:
                 btn = self.__MakeWhisperButton(name)
                 btn.Flash()
-                interfacemodule.chat.AppendChat(interfacemodule.chat.CHAT_TYPE_NOTICE, interfacemodule.localeInfo.RECEIVE_MESSAGE % name)
+                interfacemodule.chat.AppendChat(
+    interfacemodule.chat.CHAT_TYPE_NOTICE,
+     interfacemodule.localeInfo.RECEIVE_MESSAGE % name)
             else:
                 btn.Flash()
         elif self.IsGameMasterName(name):
@@ -232,7 +235,8 @@ class Interface(object):
         xPos = screenWidth - 70
         yPos, yCount = interfacemodule._ButtonColumn(screenHeight)
         for i, button in enumerate(self.whisperButtonList):
-            button.SetPosition(xPos - interfacemodule.WHISPER_COLUMN_WIDTH * (i // yCount), yPos + interfacemodule.BUTTON_COLUMN_STEP * (i % yCount))
+            button.SetPosition(xPos - interfacemodule.WHISPER_COLUMN_WIDTH * (i // yCount),
+                               yPos + interfacemodule.BUTTON_COLUMN_STEP * (i % yCount))
 
     def __FindWhisperButton(self, name):
         for button in self.whisperButtonList:

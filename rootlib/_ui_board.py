@@ -65,7 +65,16 @@ class TitleBar(ui.Window):
         self.SetWidth(width)
 
     def SetWidth(self, width):
-        self.imgCenter.SetRenderingRect(0.0, 0.0, float(width - self.BLOCK_WIDTH * 2 - self.BLOCK_WIDTH) / self.BLOCK_WIDTH, 0.0)
+        self.imgCenter.SetRenderingRect(
+    0.0,
+    0.0,
+    float(
+        width -
+        self.BLOCK_WIDTH *
+        2 -
+        self.BLOCK_WIDTH) /
+        self.BLOCK_WIDTH,
+         0.0)
         self.imgCenter.SetPosition(self.BLOCK_WIDTH, 0)
         self.imgRight.SetPosition(width - self.BLOCK_WIDTH, 0)
 
@@ -172,7 +181,16 @@ class Gauge(ui.Window):
         imgSlotCenter.SetParent(self)
         imgSlotCenter.LoadImage("d:/quor vuva/ui/pattern/gauge_slot_center.tga")
         imgSlotCenter.Show()
-        imgSlotCenter.SetRenderingRect(0.0, 0.0, float((width - self.SLOT_WIDTH * 2) - self.SLOT_WIDTH) / self.SLOT_WIDTH, 0.0)
+        imgSlotCenter.SetRenderingRect(
+    0.0,
+    0.0,
+    float(
+        (width -
+        self.SLOT_WIDTH *
+        2) -
+        self.SLOT_WIDTH) /
+        self.SLOT_WIDTH,
+         0.0)
         imgSlotCenter.SetPosition(self.SLOT_WIDTH, 0)
 
         poison = ui.constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT
@@ -463,7 +481,8 @@ class ThinBoard(ui.Window):
     def __init__(self, layer="UI"):
         ui.Window.__init__(self, layer)
 
-        ui._BuildFlatFrame(self, "d:/quor vuva/ui/pattern/ThinBoard_Corner_", "d:/quor vuva/ui/pattern/ThinBoard_Line_", ".tga")
+        ui._BuildFlatFrame(self, "d:/quor vuva/ui/pattern/ThinBoard_Corner_",
+                           "d:/quor vuva/ui/pattern/ThinBoard_Line_", ".tga")
         self.Lines[self.L].SetPosition(0, self.CORNER_HEIGHT)
         self.Lines[self.T].SetPosition(self.CORNER_WIDTH, 0)
 

@@ -160,7 +160,9 @@ class PythonScriptLoader(object):
         self.Clear()
 
     def Clear(self):
-        self.ScriptDictionary = {"SCREEN_WIDTH": ui.wndMgr.GetScreenWidth(), "SCREEN_HEIGHT": ui.wndMgr.GetScreenHeight()}
+        self.ScriptDictionary = {
+    "SCREEN_WIDTH": ui.wndMgr.GetScreenWidth(),
+     "SCREEN_HEIGHT": ui.wndMgr.GetScreenHeight()}
         self.InsertFunction = 0
 
     def LoadScriptFile(self, window, FileName):

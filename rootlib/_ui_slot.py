@@ -216,7 +216,9 @@ class SlotWindow(ui.Window):
         except RuntimeError as error:
             # Item numbers come from the server: one the item data cannot answer for leaves
             # the slot empty instead of ending the window's refresh.
-            ui.dbg.TraceError("ui.SlotWindow.SetItemSlot(slot=%s, item=%s) - %s" % (renderingSlotNumber, ItemIndex, error))
+            ui.dbg.TraceError(
+    "ui.SlotWindow.SetItemSlot(slot=%s, item=%s) - %s" %
+     (renderingSlotNumber, ItemIndex, error))
             ui.wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
             return
 

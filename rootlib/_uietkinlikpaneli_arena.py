@@ -67,7 +67,13 @@ class ArenaPenceresi(uietkinlikpaneli._Pano105):
         yazi("Maç ayarları", 24, 192, uietkinlikpaneli.BASLIK_RENK)
         yazi("Maç için oyuncu", 24, 221, uietkinlikpaneli.BEJ)
         self.kadroYazi = kutu(172, 218, 38, 2, "")
-        yazi("(1 - %d)" % uietkinlikpaneli.ARENA_KADRO_MAX, 218, 222, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)
+        yazi(
+    "(1 - %d)" %
+    uietkinlikpaneli.ARENA_KADRO_MAX,
+    218,
+    222,
+    uietkinlikpaneli.SONUK,
+     uietkinlikpaneli.YAZI_KUCUK)
         dugme("Kaydet", 362, 217, "middle", self.KadroKaydet)
         yazi("Seviye farkı ±", 24, 251, uietkinlikpaneli.BEJ)
         self.farkYazi = kutu(172, 248, 38, 3, "")
@@ -168,11 +174,22 @@ class ArenaPenceresi(uietkinlikpaneli._Pano105):
         self.SonraYenile(1.0)
 
     def KadroKaydet(self):
-        self.__Ayar(self.kadroYazi, 1, uietkinlikpaneli.ARENA_KADRO_MAX, "Maç için oyuncu 1 - %d olmalı.", "/ff_gm kadro %d", "kadro")
+        self.__Ayar(
+    self.kadroYazi,
+    1,
+    uietkinlikpaneli.ARENA_KADRO_MAX,
+    "Maç için oyuncu 1 - %d olmalı.",
+    "/ff_gm kadro %d",
+     "kadro")
 
     def FarkKaydet(self):
-        self.__Ayar(self.farkYazi, 0, uietkinlikpaneli.ARENA_FARK_MAX, "Seviye farkı 0 - %d olmalı (0 = kapalı).", "/ff_gm seviye %d",
-                    "fark")
+        self.__Ayar(
+    self.farkYazi,
+    0,
+    uietkinlikpaneli.ARENA_FARK_MAX,
+    "Seviye farkı 0 - %d olmalı (0 = kapalı).",
+    "/ff_gm seviye %d",
+     "fark")
 
     def SinirKaydet(self):
         self.__Ayar(self.sinirYazi, 0, uietkinlikpaneli.ARENA_SINIR_MAX, "Oyuncu sınırı 0 - %d olmalı (0 = sınırsız).",

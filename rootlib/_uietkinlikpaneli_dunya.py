@@ -33,8 +33,14 @@ class DunyaBossPenceresi(uietkinlikpaneli._Pano105):
             self.__BlokKur(i, y, kacis)
             y += self.BLOK + 6
         self.mesajYazi = uietkinlikpaneli._Yazi(self, "", 18, y + 2, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
-        self.parcalar.append(uietkinlikpaneli._Yazi(self, "Kaydet: tüm kanallara hemen gider. Kapalı boss doğmaz.", 18, y + 22, uietkinlikpaneli.SONUK,
-                                   uietkinlikpaneli.YAZI_KUCUK))
+        self.parcalar.append(
+    uietkinlikpaneli._Yazi(
+        self,
+        "Kaydet: tüm kanallara hemen gider. Kapalı boss doğmaz.",
+        18,
+        y + 22,
+        uietkinlikpaneli.SONUK,
+         uietkinlikpaneli.YAZI_KUCUK))
         self.Doldur()
 
     def __BlokKur(self, i, y, kacis):
@@ -50,8 +56,22 @@ class DunyaBossPenceresi(uietkinlikpaneli._Pano105):
             p.append(uietkinlikpaneli._Dugme(self, varek, x, yy, boy, uietkinlikpaneli.ui.__mem_func__(olay), arg))
 
         p.append(uietkinlikpaneli._Ince(self, 10, y, 460, self.BLOK))
-        p.append(uietkinlikpaneli._Yazi(self, satir[1], 24, y + 10, uietkinlikpaneli.BASLIK_RENK, uietkinlikpaneli.YAZI_BASLIK))
-        p.append(uietkinlikpaneli._Yazi(self, satir[2], 24, y + 32, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK))
+        p.append(
+    uietkinlikpaneli._Yazi(
+        self,
+        satir[1],
+        24,
+        y + 10,
+        uietkinlikpaneli.BASLIK_RENK,
+         uietkinlikpaneli.YAZI_BASLIK))
+        p.append(
+    uietkinlikpaneli._Yazi(
+        self,
+        satir[2],
+        24,
+        y + 32,
+        uietkinlikpaneli.SONUK,
+         uietkinlikpaneli.YAZI_KUCUK))
         s["durum"] = uietkinlikpaneli._Yazi(self, "", 250, y + 13, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI)
         dugme("Aç", 322, y + 10, "middle", self.Ac, i)
         dugme("Kapat", 390, y + 10, "middle", self.Kapa, i)
@@ -130,8 +150,11 @@ class DunyaBossPenceresi(uietkinlikpaneli._Pano105):
             self.MesajYaz(uietkinlikpaneli.MESAJLAR["hata_yenileme"])
             return
         gun = s["gun"]
-        uietkinlikpaneli._dboss_yollanan[vnum] = (aktif, 1000000 + (gun + 1) * 10000 + saat * 100 + dk, can, yuzde * 1000 + sn)
-        if uietkinlikpaneli.KomutGonder("DBAYAR %d %d %d %d %d %d %d %d" % (vnum, aktif, gun, saat, dk, can, yuzde, sn), self):
+        uietkinlikpaneli._dboss_yollanan[vnum] = (
+            aktif, 1000000 + (gun + 1) * 10000 + saat * 100 + dk, can, yuzde * 1000 + sn)
+        if uietkinlikpaneli.KomutGonder(
+    "DBAYAR %d %d %d %d %d %d %d %d" %
+     (vnum, aktif, gun, saat, dk, can, yuzde, sn), self):
             self.MesajYaz(uietkinlikpaneli.MESAJLAR["gonderildi"])
 
     def MesajYaz(self, varek):
@@ -186,17 +209,35 @@ class KacakYerPenceresi(uietkinlikpaneli._Pano105):
         self.parcalar.append(uietkinlikpaneli._Ince(self, 10, 38, self.GENISLIK - 20, blok))
         for i in range(self.SATIR):
             yazi = uietkinlikpaneli._Yazi(self, "", 22, 50 + 26 * i, uietkinlikpaneli.BEJ, uietkinlikpaneli.YAZI)
-            dugme = uietkinlikpaneli._Dugme(self, "Git", self.GENISLIK - 86, 46 + 26 * i, "middle", uietkinlikpaneli.ui.__mem_func__(self.Git), (i,))
+            dugme = uietkinlikpaneli._Dugme(self, "Git", self.GENISLIK - 86, 46 + 26 * i,
+                                            "middle", uietkinlikpaneli.ui.__mem_func__(self.Git), (i,))
             dugme.Hide()
             self.satirlar.append((yazi, dugme))
         alt = 38 + blok + 6
-        self.mesajYazi = uietkinlikpaneli._Yazi(self, "", 18, alt + 3, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
-        self.parcalar.append(uietkinlikpaneli._Dugme(self, "Yenile", self.GENISLIK - 106, alt, "large", uietkinlikpaneli.ui.__mem_func__(self.Yenile)))
-        self.parcalar.append(uietkinlikpaneli._Yazi(self, "Kaçak'lar Kanal 1'de; Git için CH1'de ol.", 18, alt + 28, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK))
+        self.mesajYazi = uietkinlikpaneli._Yazi(
+    self, "", 18, alt + 3, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
+        self.parcalar.append(
+    uietkinlikpaneli._Dugme(
+        self,
+        "Yenile",
+        self.GENISLIK - 106,
+        alt,
+        "large",
+        uietkinlikpaneli.ui.__mem_func__(
+            self.Yenile)))
+        self.parcalar.append(
+    uietkinlikpaneli._Yazi(
+        self,
+        "Kaçak'lar Kanal 1'de; Git için CH1'de ol.",
+        18,
+        alt + 28,
+        uietkinlikpaneli.SONUK,
+         uietkinlikpaneli.YAZI_KUCUK))
         self.Doldur()
 
     def Doldur(self):
-        gecen = int(uietkinlikpaneli.app.GetTime() - uietkinlikpaneli._kacak_yer_saat) if uietkinlikpaneli._kacak_yer_saat else 0
+        gecen = int(uietkinlikpaneli.app.GetTime() -
+     uietkinlikpaneli._kacak_yer_saat) if uietkinlikpaneli._kacak_yer_saat else 0
         for i, (yazi, dugme) in enumerate(self.satirlar):
             if i < len(uietkinlikpaneli._kacak_yer):
                 slot, harita, x, y, kalan = uietkinlikpaneli._kacak_yer[i]
@@ -211,7 +252,8 @@ class KacakYerPenceresi(uietkinlikpaneli._Pano105):
         elif not uietkinlikpaneli._kacak_yer:
             self.MesajYaz("Sahada Kaçak yok.")
         elif len(uietkinlikpaneli._kacak_yer) > self.SATIR:
-            self.MesajYaz("%d Kaçak sahada (ilk %d; hepsi: /kacak nerede)." % (len(uietkinlikpaneli._kacak_yer), self.SATIR))
+            self.MesajYaz("%d Kaçak sahada (ilk %d; hepsi: /kacak nerede)." %
+                          (len(uietkinlikpaneli._kacak_yer), self.SATIR))
         else:
             self.MesajYaz("%d Kaçak sahada." % len(uietkinlikpaneli._kacak_yer))
 
@@ -338,7 +380,8 @@ class KacakPenceresi(uietkinlikpaneli._Pano105):
         yazi("Sahadakilerin yeri ve Git (sadece GM)", 24, 213, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)
         dugme("Nerede?", 372, 210, "large", self.Nerede)
         self.mesajYazi = uietkinlikpaneli._Yazi(self, "", 18, 252, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
-        yazi("Saat boşsa rastgele an. Şimdi Çıkar seçili haritada çıkarır.", 18, 272, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)
+        yazi("Saat boşsa rastgele an. Şimdi Çıkar seçili haritada çıkarır.",
+             18, 272, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)
         self.Doldur()
 
     def Doldur(self):
@@ -403,9 +446,11 @@ class KacakPenceresi(uietkinlikpaneli._Pano105):
             self.MesajYaz(uietkinlikpaneli.MESAJLAR["hata_kacak"])
             return
         harita = uietkinlikpaneli.KACAK_HARITALAR[self.haritaSira][0]
-        canli, sahada = (uietkinlikpaneli._kacak[4], uietkinlikpaneli._kacak[8]) if uietkinlikpaneli._kacak is not None else (0, -1)
+        canli, sahada = (uietkinlikpaneli._kacak[4], uietkinlikpaneli._kacak[8]
+                         ) if uietkinlikpaneli._kacak is not None else (0, -1)
         uietkinlikpaneli._kacak_yollanan = (aktif, pencere, onduyuru + 1, omur, canli, harita, saat, adet, sahada)
-        if uietkinlikpaneli.KomutGonder("KCAYAR %d %d %d %d %d %d %d" % (aktif, pencere, onduyuru, omur, harita, saat, adet), self):
+        if uietkinlikpaneli.KomutGonder("KCAYAR %d %d %d %d %d %d %d" %
+     (aktif, pencere, onduyuru, omur, harita, saat, adet), self):
             self.MesajYaz(uietkinlikpaneli.MESAJLAR["gonderildi"])
 
     def Nerede(self):
@@ -416,7 +461,8 @@ class KacakPenceresi(uietkinlikpaneli._Pano105):
         if not 1 <= adet <= 20:
             self.MesajYaz(uietkinlikpaneli.MESAJLAR["hata_kacak"])
             return
-        if uietkinlikpaneli.KomutGonder("KCSIMDI %d %d" % (uietkinlikpaneli.KACAK_HARITALAR[self.haritaSira][0], adet), self):
+        if uietkinlikpaneli.KomutGonder("KCSIMDI %d %d" %
+     (uietkinlikpaneli.KACAK_HARITALAR[self.haritaSira][0], adet), self):
             self.MesajYaz(uietkinlikpaneli.MESAJLAR["gonderildi"])
 
     def MesajYaz(self, varek):
@@ -482,7 +528,8 @@ class BereketPenceresi(uietkinlikpaneli._Pano105):
 
         p.append(uietkinlikpaneli._Ince(self, 10, 38, 460, self.BLOK))
         yazi("Bereketli Oda", 24, 48, uietkinlikpaneli.BASLIK_RENK, uietkinlikpaneli.YAZI_BASLIK)
-        yazi("Örümcek Zindanı 2. Kat - bonus sadece bayrağın kanalında", 24, 70, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)
+        yazi("Örümcek Zindanı 2. Kat - bonus sadece bayrağın kanalında",
+             24, 70, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)
         s["durum"] = yazi("", 250, 51, uietkinlikpaneli.GRI)
         p.append(uietkinlikpaneli._Dugme(self, "Aç", 322, 48, "middle", uietkinlikpaneli.ui.__mem_func__(self.Ac)))
         p.append(uietkinlikpaneli._Dugme(self, "Kapat", 390, 48, "middle", uietkinlikpaneli.ui.__mem_func__(self.Kapa)))
@@ -495,13 +542,31 @@ class BereketPenceresi(uietkinlikpaneli._Pano105):
         yazi("Bitiş", 24, 123, uietkinlikpaneli.BEJ)
         kutu("bitis", 64, 120, 32, 2)
         yazi("gün sonra kapanır (0 = süresiz)", 100, 123, uietkinlikpaneli.BEJ)
-        p.append(uietkinlikpaneli._Dugme(self, "Kaydet", 372, 120, "large", uietkinlikpaneli.ui.__mem_func__(self.Kaydet)))
+        p.append(
+    uietkinlikpaneli._Dugme(
+        self,
+        "Kaydet",
+        372,
+        120,
+        "large",
+        uietkinlikpaneli.ui.__mem_func__(
+            self.Kaydet)))
         s["suan"] = yazi("", 24, 153, uietkinlikpaneli.GRI)
-        p.append(uietkinlikpaneli._Dugme(self, "Şimdi Değiştir", 372, 150, "large", uietkinlikpaneli.ui.__mem_func__(self.SimdiDegistir), (),
-                        uietkinlikpaneli.YAZI_KUCUK))
+        p.append(
+    uietkinlikpaneli._Dugme(
+        self,
+        "Şimdi Değiştir",
+        372,
+        150,
+        "large",
+        uietkinlikpaneli.ui.__mem_func__(
+            self.SimdiDegistir),
+            (),
+             uietkinlikpaneli.YAZI_KUCUK))
         s["bitisyazi"] = yazi("", 24, 181, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)
         self.mesajYazi = uietkinlikpaneli._Yazi(self, "", 18, 212, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
-        yazi("Şimdi Değiştir: sıradaki kanala hemen geçer, süre baştan başlar.", 18, 232, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)
+        yazi("Şimdi Değiştir: sıradaki kanala hemen geçer, süre baştan başlar.",
+             18, 232, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)
         self.Doldur()
 
     def __Simdi(self):

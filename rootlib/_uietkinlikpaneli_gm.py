@@ -44,8 +44,9 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
                 boy = "large"
                 if len(sekmeler) > 5 and len(ad) <= (6 if len(sekmeler) > 6 else 5):
                     boy = "middle"
-                dugme = uietkinlikpaneli._Dugme(self, ad, x, 38, boy, uietkinlikpaneli.ui.__mem_func__(self.SekmeSec), (i,), uietkinlikpaneli.YAZI_ORTA, uietkinlikpaneli._Secim105,
-                               uietkinlikpaneli.SEKME_DUGME)
+                dugme = uietkinlikpaneli._Dugme(self, ad, x, 38, boy, uietkinlikpaneli.ui.__mem_func__(
+                    self.SekmeSec), (i,), uietkinlikpaneli.YAZI_ORTA, uietkinlikpaneli._Secim105,
+                    uietkinlikpaneli.SEKME_DUGME)
                 self.sekmeDugmeleri.append(dugme)
                 x += dugme.GetWidth() + 3
         self.adYazi = None
@@ -55,10 +56,30 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
             self.parcalar.append(uietkinlikpaneli._Yazi(self, "Oyuncu adı", 24, cubuk + 14, uietkinlikpaneli.BEJ))
             cerceve, self.adYazi = uietkinlikpaneli._Kutu(self, 110, cubuk + 12, 150, 24, "", kapat)
             self.parcalar.append(cerceve)
-            self.parcalar.append(uietkinlikpaneli._Dugme(self, "Online", 272, cubuk + 11, "middle", uietkinlikpaneli.ui.__mem_func__(self.Gonder),
-                                        ("/user",), uietkinlikpaneli.YAZI_ORTA))
-            self.parcalar.append(uietkinlikpaneli._Dugme(self, "Toplam Sayı", 338, cubuk + 11, "large", uietkinlikpaneli.ui.__mem_func__(self.Gonder),
-                                        ("/who",), uietkinlikpaneli.YAZI_ORTA))
+            self.parcalar.append(
+    uietkinlikpaneli._Dugme(
+        self,
+        "Online",
+        272,
+        cubuk + 11,
+        "middle",
+        uietkinlikpaneli.ui.__mem_func__(
+            self.Gonder),
+            ("/user",
+            ),
+             uietkinlikpaneli.YAZI_ORTA))
+            self.parcalar.append(
+    uietkinlikpaneli._Dugme(
+        self,
+        "Toplam Sayı",
+        338,
+        cubuk + 11,
+        "large",
+        uietkinlikpaneli.ui.__mem_func__(
+            self.Gonder),
+            ("/who",
+            ),
+             uietkinlikpaneli.YAZI_ORTA))
         self.parcalar.append(uietkinlikpaneli._Ince(self, 10, ust, 460, icerik))
         for t, (ad, satirlar) in enumerate(sekmeler):
             self.sekmeParca.append([])
@@ -67,7 +88,13 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
             for i, s in enumerate(satirlar):
                 self.__SatirKur(t, i, s, 18, y, 444, boylar[t][i], kapat)
                 y += boylar[t][i]
-        self.mesajYazi = uietkinlikpaneli._Yazi(self, notu, 18, ust + icerik + 10, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
+        self.mesajYazi = uietkinlikpaneli._Yazi(
+    self,
+    notu,
+    18,
+    ust + icerik + 10,
+    uietkinlikpaneli.SARI,
+     uietkinlikpaneli.YAZI_ORTA)
         self.SekmeSec(0)
 
     def __VarekSatiri(self, s):
@@ -81,7 +108,14 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
         if i % 2 == 0:
             parcalar.append(uietkinlikpaneli._Cubuk(self, x, y, w, h - 4, uietkinlikpaneli.SATIR_ZEMIN))
         parcalar.append(uietkinlikpaneli._Yazi(self, s[0], x + 8, y + 2, uietkinlikpaneli.BEJ))
-        parcalar.append(uietkinlikpaneli._Yazi(self, s[1], x + 8, y + 18, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK))
+        parcalar.append(
+    uietkinlikpaneli._Yazi(
+        self,
+        s[1],
+        x + 8,
+        y + 18,
+        uietkinlikpaneli.SONUK,
+         uietkinlikpaneli.YAZI_KUCUK))
         varek = self.__VarekSatiri(s)
         satir = y + 34 if varek else y + 6
         sag = x + w - 6
@@ -95,18 +129,21 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
             parcalar.append(dugme)
         kutular = []
         if varek:
-            cerceve, kutu = uietkinlikpaneli._Kutu(self, x + 8, satir, sag - 6 - (x + 8), 150, s[2][0][2], kacis, self.VAREK_KUTU_SATIR)
+            cerceve, kutu = uietkinlikpaneli._Kutu(self, x + 8, satir, sag - 6 - \
+                                                   (x + 8), 150, s[2][0][2], kacis, self.VAREK_KUTU_SATIR)
             parcalar.extend((cerceve, kutu))
             kutular.append(kutu)
         else:
             imlec = sag - 6
             for etiket, genislik, varsayilan, tur in reversed(s[2]):
                 imlec -= genislik
-                cerceve, kutu = uietkinlikpaneli._Kutu(self, imlec, satir, genislik, 30 if tur == "kelime" else 12, varsayilan, kacis)
+                cerceve, kutu = uietkinlikpaneli._Kutu(
+    self, imlec, satir, genislik, 30 if tur == "kelime" else 12, varsayilan, kacis)
                 parcalar.extend((cerceve, kutu))
                 kutular.insert(0, kutu)
                 if etiket:
-                    yazi = uietkinlikpaneli._Yazi(self, etiket, 0, satir + 3, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI_KUCUK)
+                    yazi = uietkinlikpaneli._Yazi(
+    self, etiket, 0, satir + 3, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI_KUCUK)
                     imlec = imlec - yazi.GetTextSize()[0] - 4
                     yazi.SetPosition(imlec, satir + 3)
                     parcalar.append(yazi)

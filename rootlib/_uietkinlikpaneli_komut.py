@@ -118,7 +118,8 @@ def _BanAdi(ad):
 
 
 def ZamanAsimi():
-    if uietkinlikpaneli._bekleyen is not None and uietkinlikpaneli.app.GetTime() - uietkinlikpaneli._gonderildi > uietkinlikpaneli.MESGUL_SURE:
+    if uietkinlikpaneli._bekleyen is not None and uietkinlikpaneli.app.GetTime(
+    ) - uietkinlikpaneli._gonderildi > uietkinlikpaneli.MESGUL_SURE:
         uietkinlikpaneli._bekleyen = None
         uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["cevapsiz"])
 
@@ -173,7 +174,8 @@ def KomutGonder(komut, pencere=None):
     if uietkinlikpaneli._idx is None:
         uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["mektup"])
         return False
-    if uietkinlikpaneli._bekleyen is not None and uietkinlikpaneli.app.GetTime() - uietkinlikpaneli._gonderildi < uietkinlikpaneli.MESGUL_SURE:
+    if uietkinlikpaneli._bekleyen is not None and uietkinlikpaneli.app.GetTime(
+    ) - uietkinlikpaneli._gonderildi < uietkinlikpaneli.MESGUL_SURE:
         uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["bekle"])
         return False
     uietkinlikpaneli._bekleyen = komut
@@ -347,7 +349,9 @@ def _TkAnahtar(x):
 
 def _SatirEkle(liste, satir, ad):
     if len(liste) >= uietkinlikpaneli.TAKVIM_SATIR_SINIRI:
-        uietkinlikpaneli.dbg.TraceError("uietkinlikpaneli.%s: refused a row beyond %d" % (ad, uietkinlikpaneli.TAKVIM_SATIR_SINIRI))
+        uietkinlikpaneli.dbg.TraceError(
+    "uietkinlikpaneli.%s: refused a row beyond %d" %
+     (ad, uietkinlikpaneli.TAKVIM_SATIR_SINIRI))
         return
     liste.append(satir)
 
@@ -355,8 +359,8 @@ def _SatirEkle(liste, satir, ad):
 def TakvimSlot(*a):
     if len(a) < 16:
         return
-    satir = ((uietkinlikpaneli._TkAnahtar(a[0]), str(a[1])) + tuple(uietkinlikpaneli._Sayi(v) for v in a[2:7]) + (str(a[7]),)
-             + tuple(uietkinlikpaneli._Sayi(v) for v in a[8:16]))
+    satir = ((uietkinlikpaneli._TkAnahtar(a[0]), str(a[1])) + tuple(uietkinlikpaneli._Sayi(v)
+             for v in a[2:7]) + (str(a[7]),) + tuple(uietkinlikpaneli._Sayi(v) for v in a[8:16]))
     uietkinlikpaneli._SatirEkle(uietkinlikpaneli._takvim_gelen, satir, "TakvimSlot")
 
 
@@ -368,7 +372,12 @@ def TakvimSlotSon(*a):
     if pencere is None:
         return
     pencere.ListeDoldur()
-    if getattr(pencere, "sonMesaj", None) in (uietkinlikpaneli.MESAJLAR["gonderildi"], uietkinlikpaneli.MESAJLAR["takvim_sirada"]):
+    if getattr(
+    pencere,
+    "sonMesaj",
+    None) in (
+        uietkinlikpaneli.MESAJLAR["gonderildi"],
+         uietkinlikpaneli.MESAJLAR["takvim_sirada"]):
         pencere.MesajYaz(uietkinlikpaneli.MESAJLAR["guncellendi"])
 
 
@@ -412,7 +421,15 @@ def TakvimIptal(*a):
 def TakvimGun(*a):
     if len(a) < 7:
         return
-    satir = (uietkinlikpaneli._Sayi(a[0]), str(a[1]), uietkinlikpaneli._Sayi(a[2]), uietkinlikpaneli._Sayi(a[3]), uietkinlikpaneli._Sayi(a[4]), str(a[5]), str(a[6]))
+    satir = (
+    uietkinlikpaneli._Sayi(
+        a[0]), str(
+            a[1]), uietkinlikpaneli._Sayi(
+                a[2]), uietkinlikpaneli._Sayi(
+                    a[3]), uietkinlikpaneli._Sayi(
+                        a[4]), str(
+                            a[5]), str(
+                                a[6]))
     uietkinlikpaneli._SatirEkle(uietkinlikpaneli._takvim_gun_gelen, satir, "TakvimGun")
 
 
@@ -439,7 +456,8 @@ def TakvimGunSon(*a):
 
 
 def _TkMesgul():
-    return uietkinlikpaneli._bekleyen is not None and uietkinlikpaneli.app.GetTime() - uietkinlikpaneli._gonderildi < uietkinlikpaneli.MESGUL_SURE
+    return uietkinlikpaneli._bekleyen is not None and uietkinlikpaneli.app.GetTime(
+    ) - uietkinlikpaneli._gonderildi < uietkinlikpaneli.MESGUL_SURE
 
 
 def _TkGonder(komut, pencere, sessiz=False):
@@ -538,7 +556,11 @@ def _LeylaEsya(vnum):
             uietkinlikpaneli.item.SelectItem(vnum)
             var = 1
         if var:
-            sonuc = (uietkinlikpaneli.item.GetItemName(), uietkinlikpaneli.item.GetIconImageFileName(), uietkinlikpaneli.item.IsFlag(uietkinlikpaneli.item.ITEM_FLAG_STACKABLE))
+            sonuc = (
+    uietkinlikpaneli.item.GetItemName(),
+    uietkinlikpaneli.item.GetIconImageFileName(),
+    uietkinlikpaneli.item.IsFlag(
+        uietkinlikpaneli.item.ITEM_FLAG_STACKABLE))
     except Exception as hata:
         uietkinlikpaneli.dbg.TraceError("uietkinlikpaneli._LeylaEsya %r: %s" % (vnum, hata))
         sonuc = None
@@ -563,15 +585,19 @@ def LeylaDurum(std, hiz, acik, kalan, *a):
 
 def LeylaTahta(*a):
     # The board has a fixed number of cells; a longer list is one the village window never uses.
-    uietkinlikpaneli._leyla_tahta = [uietkinlikpaneli._Parcalar(t, 2) or (0, 1) for t in a[:uietkinlikpaneli.TAKVIM_SATIR_SINIRI]]
+    uietkinlikpaneli._leyla_tahta = [uietkinlikpaneli._Parcalar(
+        t, 2) or (0, 1) for t in a[:uietkinlikpaneli.TAKVIM_SATIR_SINIRI]]
 
 
 def LeylaTur(tur, *a):
     numara = uietkinlikpaneli._LeylaSayi(tur)
     if numara is None:
         return
-    if numara not in uietkinlikpaneli._leyla_tur and len(uietkinlikpaneli._leyla_tur) >= uietkinlikpaneli.TAKVIM_SATIR_SINIRI:
-        uietkinlikpaneli.dbg.TraceError("uietkinlikpaneli.LeylaTur: refused turn %d beyond %d turns" % (numara, uietkinlikpaneli.TAKVIM_SATIR_SINIRI))
+    if numara not in uietkinlikpaneli._leyla_tur and len(
+    uietkinlikpaneli._leyla_tur) >= uietkinlikpaneli.TAKVIM_SATIR_SINIRI:
+        uietkinlikpaneli.dbg.TraceError(
+    "uietkinlikpaneli.LeylaTur: refused turn %d beyond %d turns" %
+     (numara, uietkinlikpaneli.TAKVIM_SATIR_SINIRI))
         return
     satirlar = [uietkinlikpaneli._Parcalar(t, 3) for t in a[:uietkinlikpaneli.TAKVIM_SATIR_SINIRI]]
     uietkinlikpaneli._leyla_tur[numara] = [s for s in satirlar if s is not None]
@@ -689,7 +715,9 @@ def SatirAyarla(kod, acik, kalan):
     if sayilar is None:
         return
     if kod not in uietkinlikpaneli._durum and len(uietkinlikpaneli._durum) >= uietkinlikpaneli.DURUM_SINIRI:
-        uietkinlikpaneli.dbg.TraceError("uietkinlikpaneli.SatirAyarla: refused event %r beyond %d events" % (kod, uietkinlikpaneli.DURUM_SINIRI))
+        uietkinlikpaneli.dbg.TraceError(
+    "uietkinlikpaneli.SatirAyarla: refused event %r beyond %d events" %
+     (kod, uietkinlikpaneli.DURUM_SINIRI))
         return
     uietkinlikpaneli._durum[kod] = sayilar
     pencere = uietkinlikpaneli._pencereler.get("etkinlik")
@@ -702,7 +730,9 @@ def DBossSatir(vnum, aktif, zaman, can, yenileme):
     if sayilar is None:
         return
     if sayilar[0] not in uietkinlikpaneli._dboss and len(uietkinlikpaneli._dboss) >= uietkinlikpaneli.DURUM_SINIRI:
-        uietkinlikpaneli.dbg.TraceError("uietkinlikpaneli.DBossSatir: refused boss %d beyond %d bosses" % (sayilar[0], uietkinlikpaneli.DURUM_SINIRI))
+        uietkinlikpaneli.dbg.TraceError(
+    "uietkinlikpaneli.DBossSatir: refused boss %d beyond %d bosses" %
+     (sayilar[0], uietkinlikpaneli.DURUM_SINIRI))
         return
     uietkinlikpaneli._dboss[sayilar[0]] = sayilar[1:]
 
@@ -721,7 +751,8 @@ def DBossTamam(vnum, aktif):
         return
     if numara in uietkinlikpaneli._dboss_yollanan:
         uietkinlikpaneli._dboss[numara] = uietkinlikpaneli._dboss_yollanan.pop(numara)
-    uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["dboss_acik"] if aktif == "1" else uietkinlikpaneli.MESAJLAR["dboss_kapali"])
+    uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["dboss_acik"] if aktif ==
+                          "1" else uietkinlikpaneli.MESAJLAR["dboss_kapali"])
     pencere = uietkinlikpaneli._pencereler.get("dboss")
     if pencere is not None:
         pencere.Doldur()
@@ -759,7 +790,8 @@ def KacakTamam(aktif):
     if uietkinlikpaneli._kacak_yollanan:
         uietkinlikpaneli._kacak = uietkinlikpaneli._kacak_yollanan
         uietkinlikpaneli._kacak_yollanan = None
-    uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["kacak_acik"] if aktif == "1" else uietkinlikpaneli.MESAJLAR["kacak_kapali"])
+    uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["kacak_acik"] if aktif ==
+                          "1" else uietkinlikpaneli.MESAJLAR["kacak_kapali"])
     pencere = uietkinlikpaneli._pencereler.get("kacak")
     if pencere is not None:
         pencere.Doldur()
@@ -816,7 +848,8 @@ def BereketSatir(acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif):
 
 
 def BereketTamam(acik):
-    uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["bereket_acik"] if acik == "1" else uietkinlikpaneli.MESAJLAR["bereket_kapali"])
+    uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["bereket_acik"]
+                          if acik == "1" else uietkinlikpaneli.MESAJLAR["bereket_kapali"])
     pencere = uietkinlikpaneli._pencereler.get("bereket")
     if pencere is not None:
         pencere.YenileIste()
@@ -871,7 +904,8 @@ GM_ESYA = (
     ("Beceri kitabı", "Beceri numarasıyla (/book)", (_S("no", 50, "sayi"),), (("Ver", "/book {0}", None),)),
     ("Envanteri sil", "Envanterdeki TÜM eşyalar (/ipurge inv)", (),
      (("Sil", "/ipurge inv", "Envanterindeki TÜM eşyalar silinsin mi?"),)),
-    ("Ekipmanı sil", "Takılı ekipman (/ipurge equip)", (), (("Sil", "/ipurge equip", "Takılı ekipmanın silinsin mi?"),)),
+    ("Ekipmanı "
+     "sil", "Takılı ekipman (/ipurge equip)", (), (("Sil", "/ipurge equip", "Takılı ekipmanın silinsin mi?"),)),
     ("Simyayı sil", "Ejderha taşları (/ipurge ds)", (), (("Sil", "/ipurge ds", "Ejderha taşların silinsin mi?"),)),
 )
 
@@ -951,8 +985,10 @@ GM_BOT_BINEK = (
      (("Aslan", "/bot_binek 20113 {0}", None), ("Beyaz At", "/bot_binek 20101 {0}", None))),
     ("Binek 2", "", (_S("oran", 36, "sayi", "15"),),
      (("Kahverengi", "/bot_binek 20102 {0}", None), ("Siyah At", "/bot_binek 20103 {0}", None))),
-    ("Binek listesi", "Oranlar + kaç bot hangi binekte (/bot_binek liste)", (), (("Göster", "/bot_binek liste", None),)),
-    ("Yeniden bindir", "Botlar yeni orana göre biner (/bot_binek yenile)", (), (("Uygula", "/bot_binek yenile", None),)),
+    ("Binek "
+     "listesi", "Oranlar + kaç bot hangi binekte (/bot_binek liste)", (), (("Göster", "/bot_binek liste", None),)),
+    ("Yeniden "
+     "bindir", "Botlar yeni orana göre biner (/bot_binek yenile)", (), (("Uygula", "/bot_binek yenile", None),)),
     ("Kaydet", "Oranlar dosyaya yazılır, kalıcı olur (/bot_binek kaydet)", (),
      (("Kaydet", "/bot_binek kaydet", "Binek oranları dosyaya yazılsın mı?"),)),
 )

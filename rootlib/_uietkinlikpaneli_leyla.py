@@ -36,7 +36,8 @@ class LeylaPenceresi(uietkinlikpaneli._Pano105):
         self.bolum = 0
         self.sayfa = 0
         self.tahta = [["", ""] for _ in range(uietkinlikpaneli.LEYLA_TAHTA)]
-        self.turlar = {t: [["", "", ""] for _ in range(uietkinlikpaneli.LEYLA_TUR_SATIR)] for t in range(1, uietkinlikpaneli.LEYLA_TUR + 1)}
+        self.turlar = {t: [["", "", ""] for _ in range(uietkinlikpaneli.LEYLA_TUR_SATIR)]
+                                                       for t in range(1, uietkinlikpaneli.LEYLA_TUR + 1)}
         self.geldi = False
         self.kuyruk = []
         self.kuyrukSaat = 0.0
@@ -88,7 +89,18 @@ class LeylaPenceresi(uietkinlikpaneli._Pano105):
         dugme(">", 418, y + 8, "small", self.SayfaDegistir, (1,))
         for i in range(uietkinlikpaneli.LEYLA_SATIR):
             yy = y + 36 + i * self.SATIR_Y
-            satir = {"no": yazi("", 20, yy + 3, uietkinlikpaneli.BEJ), "kademe": yazi("", 46, yy + 4, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)}
+            satir = {
+    "no": yazi(
+        "",
+        20,
+        yy + 3,
+        uietkinlikpaneli.BEJ),
+        "kademe": yazi(
+            "",
+            46,
+            yy + 4,
+            uietkinlikpaneli.SONUK,
+             uietkinlikpaneli.YAZI_KUCUK)}
             satir["sanskutu"], satir["sans"] = kutu(46, yy, 44, 4)
             satir["sansad"] = yazi("şans", 92, yy + 4, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK)
             satir["vnumkutu"], satir["vnum"] = kutu(122, yy, 64, 6)
@@ -124,7 +136,8 @@ class LeylaPenceresi(uietkinlikpaneli._Pano105):
             self.stdYazi.SetText("%d" % std)
             self.hizYazi.SetText("%d" % hiz)
             if acik:
-                self.durumYazi.SetText("AÇIK" + ("  (kalan %s)" % uietkinlikpaneli._SureYazi(kalan) if kalan > 0 else ""))
+                self.durumYazi.SetText("AÇIK" + ("  (kalan %s)" %
+     uietkinlikpaneli._SureYazi(kalan) if kalan > 0 else ""))
                 self.durumYazi.SetPackedFontColor(uietkinlikpaneli.YESIL)
             else:
                 self.durumYazi.SetText("KAPALI")
@@ -145,7 +158,11 @@ class LeylaPenceresi(uietkinlikpaneli._Pano105):
         if ne == "fiyat":
             if uietkinlikpaneli._leyla is not None and len(a) >= 2:
                 std, hiz = uietkinlikpaneli._LeylaSayi(a[0]), uietkinlikpaneli._LeylaSayi(a[1])
-                uietkinlikpaneli._leyla = (std or uietkinlikpaneli._leyla[0], hiz or uietkinlikpaneli._leyla[1], uietkinlikpaneli._leyla[2], uietkinlikpaneli._leyla[3])
+                uietkinlikpaneli._leyla = (
+    std or uietkinlikpaneli._leyla[0],
+    hiz or uietkinlikpaneli._leyla[1],
+    uietkinlikpaneli._leyla[2],
+     uietkinlikpaneli._leyla[3])
             self.MesajYaz("Fiyat kaydedildi: Leyla'nın konuşması ve ödemesi yeni fiyatı kullanır.")
         elif ne == "kaydet":
             del self.kuyruk[:]
@@ -165,7 +182,9 @@ class LeylaPenceresi(uietkinlikpaneli._Pano105):
         self.MesajYaz(metin, uietkinlikpaneli.TURUNCU)
 
     def FiyatKaydet(self):
-        std, hiz = uietkinlikpaneli._LeylaSayi(self.stdYazi.GetText()), uietkinlikpaneli._LeylaSayi(self.hizYazi.GetText())
+        std, hiz = uietkinlikpaneli._LeylaSayi(
+    self.stdYazi.GetText()), uietkinlikpaneli._LeylaSayi(
+        self.hizYazi.GetText())
         if std is None or hiz is None:
             self.MesajYaz(uietkinlikpaneli.MESAJLAR["hata_sayi"], uietkinlikpaneli.TURUNCU)
             return

@@ -138,7 +138,13 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
             iptal.Hide()
             self.satirlar.append((ust, alt, gunler, iptal))
         self.mesajYazi = yazi("", 18, y3 + 3, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
-        p.append(yazi("Durum sunucunun kaydından. Madalyon takvime giremez.", 18, y3 + 26, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK))
+        p.append(
+    yazi(
+        "Durum sunucunun kaydından. Madalyon takvime giremez.",
+        18,
+        y3 + 26,
+        uietkinlikpaneli.SONUK,
+         uietkinlikpaneli.YAZI_KUCUK))
         simdi = int(uietkinlikpaneli.app.GetGlobalTimeStamp())
         for anahtar, ts in (("bas", simdi), ("bit", simdi + 518400)):
             tarih = uietkinlikpaneli._Tarih(ts)
@@ -315,8 +321,17 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
         ust, alt, gunler, iptal = satir
         k, kod, tp, vl, pc, sa, su, tr, top, yp, ka, ac, gc, kd, ss, gm = kayit
         ozet = uietkinlikpaneli._TakvimOzet(kod, tp, vl, pc)
-        ust.SetText("%s%s  %s  %02d:%02d  %s" % (uietkinlikpaneli._TkAdi(kod), " " + ozet if ozet else "", uietkinlikpaneli._TkEtiket(sa), sa // 60,
-                                                 sa % 60, uietkinlikpaneli._TkSure(su)))
+        ust.SetText(
+    "%s%s  %s  %02d:%02d  %s" %
+    (uietkinlikpaneli._TkAdi(kod),
+    " " +
+    ozet if ozet else "",
+    uietkinlikpaneli._TkEtiket(sa),
+    sa //
+    60,
+    sa %
+    60,
+     uietkinlikpaneli._TkSure(su)))
         bitti = not ac and yp + ka >= top
         if ac and gc:
             durum, renk = "AÇILMADI!", uietkinlikpaneli.TURUNCU
@@ -530,17 +545,36 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
         p = self.parcalar
         p.append(uietkinlikpaneli._Ince(self, 10, y0, self.GENISLIK - 20, h))
         self.baslik = uietkinlikpaneli._Yazi(self, "", 22, y0 + 9, uietkinlikpaneli.BASLIK_RENK)
-        p.append(uietkinlikpaneli._Dugme(self, "<", 300, y0 + 6, "small", uietkinlikpaneli.ui.__mem_func__(self.Sayfa), (-1,)))
-        self.sayfaYazi = uietkinlikpaneli._Yazi(self, "", 366, y0 + 9, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI, True)
-        p.append(uietkinlikpaneli._Dugme(self, ">", 386, y0 + 6, "small", uietkinlikpaneli.ui.__mem_func__(self.Sayfa), (1,)))
+        p.append(uietkinlikpaneli._Dugme(self, "<", 300, y0 + 6, "small",
+                 uietkinlikpaneli.ui.__mem_func__(self.Sayfa), (-1,)))
+        self.sayfaYazi = uietkinlikpaneli._Yazi(
+    self, "", 366, y0 + 9, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI, True)
+        p.append(uietkinlikpaneli._Dugme(self, ">", 386, y0 + 6, "small",
+                 uietkinlikpaneli.ui.__mem_func__(self.Sayfa), (1,)))
         for i in range(self.SATIR):
             yazi = uietkinlikpaneli._Yazi(self, "", 22, y0 + 38 + 26 * i, uietkinlikpaneli.BEJ)
-            dugme = uietkinlikpaneli._Dugme(self, "Sil", self.GENISLIK - 86, y0 + 34 + 26 * i, "middle", uietkinlikpaneli.ui.__mem_func__(self.Sil), (i,))
+            dugme = uietkinlikpaneli._Dugme(self, "Sil", self.GENISLIK - 86, y0 + 34 + \
+                                            26 * i, "middle", uietkinlikpaneli.ui.__mem_func__(self.Sil), (i,))
             dugme.Hide()
             self.satirlar.append((yazi, dugme))
         self.mesajYazi = uietkinlikpaneli._Yazi(self, "", 18, yb + 3, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
-        p.append(uietkinlikpaneli._Dugme(self, "Yenile", self.GENISLIK - 106, yb, "large", uietkinlikpaneli.ui.__mem_func__(self.Yenile)))
-        p.append(uietkinlikpaneli._Yazi(self, "Sil: bekleyen günü kaldırır. Bitir: açık olanı kapatır.", 18, yb + 28, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK))
+        p.append(
+    uietkinlikpaneli._Dugme(
+        self,
+        "Yenile",
+        self.GENISLIK - 106,
+        yb,
+        "large",
+        uietkinlikpaneli.ui.__mem_func__(
+            self.Yenile)))
+        p.append(
+    uietkinlikpaneli._Yazi(
+        self,
+        "Sil: bekleyen günü kaldırır. Bitir: açık olanı kapatır.",
+        18,
+        yb + 28,
+        uietkinlikpaneli.SONUK,
+         uietkinlikpaneli.YAZI_KUCUK))
 
     def SlotAyarla(self, t):
         self.slot = t
@@ -550,7 +584,8 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
         k, kod, tp, vl, pc, sa, su, tr, top, yp, ka, ac, gc, kd, ss, gm = t
         ad = uietkinlikpaneli._TkAdi(kod)
         gy = uietkinlikpaneli._TkGunYazi(gm, top)
-        baslik = "%s · %s %02d:%02d%s" % (ad, uietkinlikpaneli._TkEtiket(sa), sa // 60, sa % 60, " · " + gy if gy else "")
+        baslik = "%s · %s %02d:%02d%s" % (ad, uietkinlikpaneli._TkEtiket(sa), sa //
+                                          60, sa % 60, " · " + gy if gy else "")
         if len(baslik) > 42:
             baslik = "%s · %s %02d:%02d" % (ad, uietkinlikpaneli._TkEtiket(sa), sa // 60, sa % 60)
         self.baslik.SetText(baslik)
@@ -567,7 +602,8 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
 
     def Doldur(self):
         self.sonDoldur = uietkinlikpaneli.app.GetTime()
-        gecen = int(self.sonDoldur - uietkinlikpaneli._takvim_gun_saat) // 60 if uietkinlikpaneli._takvim_gun_saat else 0
+        gecen = (int(self.sonDoldur - uietkinlikpaneli._takvim_gun_saat) // 60
+                 if uietkinlikpaneli._takvim_gun_saat else 0)
         liste = self._Liste()
         toplam = len(liste)
         sayfalar = max(1, (toplam + self.SATIR - 1) // self.SATIR)

@@ -79,7 +79,9 @@ class InventoryWindow(object):
 
     def __SendUseItemPacket(self, slotPos):
         if uiinventory._IsBuildingPrivateShop():
-            uiinventory.chat.AppendChat(uiinventory.chat.CHAT_TYPE_INFO, uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+            uiinventory.chat.AppendChat(
+    uiinventory.chat.CHAT_TYPE_INFO,
+     uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
             return
         uiinventory.net.SendItemUsePacket(self.__ShownWindow(), slotPos)
 
@@ -133,7 +135,9 @@ class InventoryWindow(object):
             self.interface.AddToBonusChange(srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos, srcItemVID)
             return
         if srcItemSlotPos == dstItemSlotPos:
-            if attachedSlotType not in (uiinventory.player.SLOT_TYPE_STONE_INVENTORY, uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY):
+            if attachedSlotType not in (
+    uiinventory.player.SLOT_TYPE_STONE_INVENTORY,
+     uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY):
                 return
             if uiinventory.item.IsVarek(srcItemVID) and self.GetIsCategorySpecial() and \
                     attachedSlotType == uiinventory.player.SLOT_TYPE_STONE_INVENTORY:
@@ -173,7 +177,8 @@ class InventoryWindow(object):
             self.DetachVarekFromItem(srcItemInv, srcItemSlotPos, dstItemSlotPos)
         elif uiinventory.item.IsKey(srcItemVID):
             self.__SendUseItemToItemPacket(srcItemInv, srcItemSlotPos, dstItemSlotPos)
-        elif (uiinventory.player.GetItemFlags(srcItemSlotPos) & uiinventory.ITEM_FLAG_APPLICABLE) == uiinventory.ITEM_FLAG_APPLICABLE:
+        elif ((uiinventory.player.GetItemFlags(srcItemSlotPos) & uiinventory.ITEM_FLAG_APPLICABLE)
+              == uiinventory.ITEM_FLAG_APPLICABLE):
             self.__SendUseItemToItemPacket(srcItemInv, srcItemSlotPos, dstItemSlotPos)
         elif self.__IsUseItem(srcItemVID):
             if uiinventory.app.QEL_ENABLE_ACCESSORY_ORE_UPDATE and srcItemVID in uiinventory._REMOVE_SOCKET_ITEMS:
@@ -195,15 +200,18 @@ class InventoryWindow(object):
 
     def __SendMoveItemPacket(self, srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount):
         if uiinventory._IsBuildingPrivateShop():
-            uiinventory.chat.AppendChat(uiinventory.chat.CHAT_TYPE_INFO, uiinventory.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
+            uiinventory.chat.AppendChat(
+    uiinventory.chat.CHAT_TYPE_INFO,
+     uiinventory.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
             return
         uiinventory.net.SendItemMovePacket(srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount)
 
     def __IsUsableItemToItem(self, srcItemVNum, srcSlotPos):
-        if uiinventory.item.IsRefineScroll(srcItemVNum) or uiinventory.item.IsVarek(srcItemVNum) or uiinventory.item.IsDetachScroll(srcItemVNum) or \
-                uiinventory.item.IsKey(srcItemVNum):
+        if uiinventory.item.IsRefineScroll(srcItemVNum) or uiinventory.item.IsVarek(
+            srcItemVNum) or uiinventory.item.IsDetachScroll(srcItemVNum) or uiinventory.item.IsKey(srcItemVNum):
             return True
-        if (uiinventory.player.GetItemFlags(srcSlotPos) & uiinventory.ITEM_FLAG_APPLICABLE) == uiinventory.ITEM_FLAG_APPLICABLE:
+        if (uiinventory.player.GetItemFlags(srcSlotPos) &
+            uiinventory.ITEM_FLAG_APPLICABLE) == uiinventory.ITEM_FLAG_APPLICABLE:
             return True
         if uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in uiinventory._SELF_STACK_SCROLLS:
             return True
@@ -215,7 +223,9 @@ class InventoryWindow(object):
 
     def __SendUseItemToItemPacket(self, srcInv, srcSlotPos, dstSlotPos, srcItemVID=-1):
         if uiinventory._IsBuildingPrivateShop():
-            uiinventory.chat.AppendChat(uiinventory.chat.CHAT_TYPE_INFO, uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+            uiinventory.chat.AppendChat(
+    uiinventory.chat.CHAT_TYPE_INFO,
+     uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
             return
         dstWindow = self.__ShownWindow()
         dstItemVNum = uiinventory.player.GetItemIndex(dstWindow, dstSlotPos)
@@ -227,9 +237,15 @@ class InventoryWindow(object):
 
     def __SendUseItemToItemPacketAttr(self, srcSlotPos, dstSlotPos, srcItemVID):
         if uiinventory._IsBuildingPrivateShop():
-            uiinventory.chat.AppendChat(uiinventory.chat.CHAT_TYPE_INFO, uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+            uiinventory.chat.AppendChat(
+    uiinventory.chat.CHAT_TYPE_INFO,
+     uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
             return
-        uiinventory.net.SendItemUseToItemPacket(uiinventory.player.CHANGE_INVENTORY, srcSlotPos, uiinventory.player.INVENTORY, dstSlotPos)
+        uiinventory.net.SendItemUseToItemPacket(
+    uiinventory.player.CHANGE_INVENTORY,
+    srcSlotPos,
+    uiinventory.player.INVENTORY,
+     dstSlotPos)
 
     def __TargetVnum(self, dstSlotPos):
         return uiinventory.player.GetItemIndex(self.__ShownWindow(), dstSlotPos)
@@ -247,17 +263,21 @@ class InventoryWindow(object):
         if uiinventory.item.IsRefineScroll(srcItemVNum):
             if uiinventory.player.CanRefine(srcItemVNum, dstSlotPos) == uiinventory.player.REFINE_OK:
                 return True
-            return bool(uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and self.__TargetVnum(dstSlotPos) == srcItemVNum)
+            return (bool(uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and self.__TargetVnum(dstSlotPos)
+                    == srcItemVNum))
         if uiinventory.item.IsDetachScroll(srcItemVNum):
             return uiinventory.player.CanDetach(srcItemVNum, dstSlotPos) == uiinventory.player.DETACH_VAREK_OK
         if uiinventory.item.IsKey(srcItemVNum):
             return bool(uiinventory.player.CanUnlock(srcItemVNum, dstSlotPos))
-        if (uiinventory.player.GetItemFlags(srcSlotPos) & uiinventory.ITEM_FLAG_APPLICABLE) == uiinventory.ITEM_FLAG_APPLICABLE:
+        if (uiinventory.player.GetItemFlags(srcSlotPos) &
+            uiinventory.ITEM_FLAG_APPLICABLE) == uiinventory.ITEM_FLAG_APPLICABLE:
             return True
         if uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in uiinventory._SELF_STACK_SCROLLS:
             return True
         if uiinventory.app.QEL_ENABLE_ATTRIBUTE_SYSTEM and srcItemVNum in uiinventory._BONUS_ITEMS:
-            return self.__TargetType(dstSlotPos) in (uiinventory.item.ITEM_TYPE_WEAPON, uiinventory.item.ITEM_TYPE_ARMOR)
+            return self.__TargetType(dstSlotPos) in (
+    uiinventory.item.ITEM_TYPE_WEAPON,
+     uiinventory.item.ITEM_TYPE_ARMOR)
         if uiinventory.app.QEL_ENABLE_EVOLUTION_SYSTEM and srcItemVNum == uiinventory._EVOLUTION_ITEM:
             return self.__TargetType(dstSlotPos) == uiinventory.item.ITEM_TYPE_WEAPON and \
                 uiinventory.item.GetItemSubType() != uiinventory.item.WEAPON_ARROW

@@ -253,7 +253,8 @@ class BeltInventoryWindow(uiinventory.ui.ScriptWindow):
         slot = self.wndBeltInventorySlot
         for i in range(uiinventory.item.BELT_INVENTORY_SLOT_COUNT):
             position = uiinventory.item.BELT_INVENTORY_SLOT_START + i
-            slot.SetItemSlot(position, uiinventory.player.GetItemIndex(position), uiinventory.player.GetItemCount(position))
+            slot.SetItemSlot(position, uiinventory.player.GetItemIndex(
+                position), uiinventory.player.GetItemCount(position))
             slot.SetAlwaysRenderCoverButton(position, True)
             if uiinventory.player.IsAvailableBeltInventoryCell(position):
                 slot.EnableCoverButton(position)

@@ -193,7 +193,9 @@ if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
                 icon.LoadImage(uiinventory.item.GetIconImageFileName())
             except RuntimeError:
                 # An item table without the cape leaves the icon empty; the window still works.
-                uiinventory.dbg.TraceError("BraveCapeWindow: item %d is not in the item table" % uiinventory.BRAVE_CAPE_ITEM_IDX)
+                uiinventory.dbg.TraceError(
+    "BraveCapeWindow: item %d is not in the item table" %
+     uiinventory.BRAVE_CAPE_ITEM_IDX)
             icon.SAFE_SetStringEvent("MOUSE_OVER_IN", self.__OverInItem, uiinventory.BRAVE_CAPE_ITEM_IDX)
             icon.SAFE_SetStringEvent("MOUSE_OVER_OUT", self.__OverOutItem)
             children["itemIcon"] = icon
@@ -287,7 +289,9 @@ if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
         def __ClickStatusBtn(self, type):
             if type == "ACTIVE":
                 if not uiinventory.constInfo.brave_cape_affect:
-                    uiinventory.chat.AppendChat(uiinventory.chat.CHAT_TYPE_INFO, uiinventory.localeInfo.BRAVE_CAPE_NO_AFFECT)
+                    uiinventory.chat.AppendChat(
+    uiinventory.chat.CHAT_TYPE_INFO,
+     uiinventory.localeInfo.BRAVE_CAPE_NO_AFFECT)
                     return
                 uiinventory.net.SendChatPacket("/brave_cape active {} {}".format(self.__children["second"] // 100 + 2,
                                                                       self.__children["range"]))
@@ -296,7 +300,9 @@ if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
 
         def __ToggleAttack(self):
             if not uiinventory.constInfo.brave_cape_affect:
-                uiinventory.chat.AppendChat(uiinventory.chat.CHAT_TYPE_INFO, uiinventory.localeInfo.BRAVE_CAPE_NO_AFFECT)
+                uiinventory.chat.AppendChat(
+    uiinventory.chat.CHAT_TYPE_INFO,
+     uiinventory.localeInfo.BRAVE_CAPE_NO_AFFECT)
                 return
             state = not self.__children["attackToggleState"]
             self.__children["attackToggleState"] = state

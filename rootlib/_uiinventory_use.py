@@ -78,7 +78,8 @@ class InventoryWindow(object):
         return page * uiinventory.player.INVENTORY_PAGE_SIZE + local
 
     def GetPageSizeCategory(self):
-        return uiinventory.player.SPECIAL_PAGE_SIZE if self.GetIsCategorySpecial() else uiinventory.player.INVENTORY_PAGE_SIZE
+        return (uiinventory.player.SPECIAL_PAGE_SIZE if self.GetIsCategorySpecial()
+                else uiinventory.player.INVENTORY_PAGE_SIZE)
 
     def GetIsCategorySpecial(self):
         return self.categoryPageIndex > 0
@@ -121,7 +122,8 @@ class InventoryWindow(object):
                 self.__MarkAutoPotion(local, slot, vnum)
             if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
                 self.__MarkSashMaterial(local, slot, isAutoPotion)
-            elif uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM and not isAutoPotion and slot not in self.listHighlightedSlot:
+            elif (uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM and not isAutoPotion
+                  and slot not in self.listHighlightedSlot):
                 self.wndItem.DeactivateSlot(local)
             if uiinventory.constInfo.ENABLE_ACTIVE_PET_SEAL_EFFECT and uiinventory.constInfo.IS_PET_SEAL(vnum):
                 if self.__Sockets(slot)[2] != 0:
@@ -147,7 +149,9 @@ class InventoryWindow(object):
         if board is None or not (board.isBusinessOpen or board.IsCreatingAuction()):
             return
         uiinventory.item.SelectItem(vnum)
-        if uiinventory.item.IsAntiFlag(uiinventory.item.ANTIFLAG_GIVE) or uiinventory.item.IsAntiFlag(uiinventory.item.ANTIFLAG_MYSHOP):
+        if uiinventory.item.IsAntiFlag(
+    uiinventory.item.ANTIFLAG_GIVE) or uiinventory.item.IsAntiFlag(
+        uiinventory.item.ANTIFLAG_MYSHOP):
             self.wndItem.DisableSlot(local)
 
     def __MarkAutoPotion(self, local, slot, vnum):
@@ -202,7 +206,10 @@ class InventoryWindow(object):
             getItemIndex = uiinventory.player.GetItemIndex
             getItemCount = uiinventory.player.GetItemCount
             setItemSlot = self.wndEquip.SetItemSlot
-            for cell in range(uiinventory.player.EQUIPMENT_SLOT_START, uiinventory.player.EQUIPMENT_SLOT_START + uiinventory.player.EQUIPMENT_PAGE_COUNT):
+            for cell in range(
+    uiinventory.player.EQUIPMENT_SLOT_START,
+    uiinventory.player.EQUIPMENT_SLOT_START +
+     uiinventory.player.EQUIPMENT_PAGE_COUNT):
                 count = getItemCount(cell)
                 setItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
             cells = [uiinventory.item.EQUIPMENT_BELT]
@@ -213,7 +220,11 @@ class InventoryWindow(object):
             cells += [uiinventory.item.EQUIPMENT_RING_10, uiinventory.item.EQUIPMENT_RING_11]
             for cell in cells:
                 setItemSlot(cell, getItemIndex(cell), 0)
-            costumes = list(range(uiinventory.item.COSTUME_SLOT_START, uiinventory.item.COSTUME_SLOT_START + uiinventory.item.COSTUME_SLOT_COUNT))
+            costumes = list(
+    range(
+        uiinventory.item.COSTUME_SLOT_START,
+        uiinventory.item.COSTUME_SLOT_START +
+         uiinventory.item.COSTUME_SLOT_COUNT))
             if self.wndUnique0:
                 cells = list(costumes)
                 if uiinventory.app.ENABLE_WEAPON_COSTUME_SYSTEM:
@@ -225,8 +236,10 @@ class InventoryWindow(object):
                 for cell in cells:
                     self.wndUnique0.SetItemSlot(cell, getItemIndex(cell), 0)
             if uiinventory.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
-                for cell in range(uiinventory.player.NEW_EQUIPMENT_SLOT_START,
-                                  uiinventory.player.NEW_EQUIPMENT_SLOT_START + uiinventory.player.NEW_EQUIPMENT_SLOT_COUNT):
+                for cell in range(
+    uiinventory.player.NEW_EQUIPMENT_SLOT_START,
+    uiinventory.player.NEW_EQUIPMENT_SLOT_START +
+     uiinventory.player.NEW_EQUIPMENT_SLOT_COUNT):
                     count = getItemCount(cell)
                     self.wndUnique1.SetItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
             for wndUnique in (self.wndUnique2, self.wndUnique3):
@@ -394,7 +407,9 @@ class InventoryWindow(object):
             if uiinventory.item.CanAddToQuickSlotItem(vnum):
                 uiinventory.player.RequestAddToEmptyLocalQuickSlot(uiinventory.player.SLOT_TYPE_INVENTORY, slot)
             else:
-                uiinventory.chat.AppendChat(uiinventory.chat.CHAT_TYPE_INFO, uiinventory.localeInfo.QUICKSLOT_REGISTER_DISABLE_ITEM)
+                uiinventory.chat.AppendChat(
+    uiinventory.chat.CHAT_TYPE_INFO,
+     uiinventory.localeInfo.QUICKSLOT_REGISTER_DISABLE_ITEM)
         else:
             vnum = uiinventory.player.GetItemIndex(window, slot)
             count = uiinventory.player.GetItemCount(window, slot)
@@ -404,9 +419,12 @@ class InventoryWindow(object):
 
     @staticmethod
     def __BagSlotTypes():
-        return (uiinventory.player.SLOT_TYPE_INVENTORY, uiinventory.player.SLOT_TYPE_UPGRADE_INVENTORY, uiinventory.player.SLOT_TYPE_BOOK_INVENTORY,
-                uiinventory.player.SLOT_TYPE_STONE_INVENTORY, uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY,
-                uiinventory.player.SLOT_TYPE_GIFTBOX_INVENTORY)
+        return (uiinventory.player.SLOT_TYPE_INVENTORY,
+    uiinventory.player.SLOT_TYPE_UPGRADE_INVENTORY,
+    uiinventory.player.SLOT_TYPE_BOOK_INVENTORY,
+    uiinventory.player.SLOT_TYPE_STONE_INVENTORY,
+    uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY,
+     uiinventory.player.SLOT_TYPE_GIFTBOX_INVENTORY)
 
     def __MoveToSpecialStorage(self, window, slot):
         """A Ctrl click hands an item of a special storage category to the special storage
@@ -418,9 +436,11 @@ class InventoryWindow(object):
             movable = True
         else:
             movable = bool(uiinventory.constInfo.SpecialInventoryItem(vnum))
-        if not (uiinventory.app.IsPressed(uiinventory.app.DIK_LCONTROL) and interface and movable and not uiinventory.player.IsEquipmentSlot(slot)):
+        if not (uiinventory.app.IsPressed(uiinventory.app.DIK_LCONTROL)
+                and interface and movable and not uiinventory.player.IsEquipmentSlot(slot)):
             return False
-        category = -1 if uiinventory.constInfo.SpecialInventoryItem(vnum) is False else uiinventory.constInfo.SpecialInventoryItem(vnum)
+        special = uiinventory.constInfo.SpecialInventoryItem(vnum)
+        category = -1 if special is False else special
         if hasattr(interface, "AttachInvenItemToOtherWindowSlot"):
             interface.AttachInvenItemToOtherWindowSlot(window, slot, category)
         return True
@@ -499,7 +519,13 @@ class InventoryWindow(object):
             return
         if uiinventory.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS():
             return
-        if getattr(uiinventory.constInfo, "QEL_ENABLE_BONUS_CHANGER", False) and getattr(uiinventory.constInfo, "IS_BONUS_CHANGER", False):
+        if getattr(
+    uiinventory.constInfo,
+    "QEL_ENABLE_BONUS_CHANGER",
+    False) and getattr(
+        uiinventory.constInfo,
+        "IS_BONUS_CHANGER",
+         False):
             return
         slot = self.__InventoryLocalSlotPosToGlobalSlotPos(slotIndex)
         if self.__OfferToOpenWindow(slot):
@@ -535,11 +561,12 @@ class InventoryWindow(object):
         if uiinventory.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL and self.isShowDeleteItemDlg():
             self.wndDeleteItem.AddItemWithoutMouse(uiinventory.player.SlotTypeToInvenType(self.__ShownSlotType()), slot)
             return True
-        if uiinventory.app.QEL_ENABLE_CHANGELOOK_SYSTEM and interface and getattr(interface, "wndChangeLook", None) and \
-                interface.wndChangeLook.isOpen:
+        if uiinventory.app.QEL_ENABLE_CHANGELOOK_SYSTEM and interface and getattr(
+            interface, "wndChangeLook", None) and interface.wndChangeLook.isOpen:
             uiinventory.changelook.Add(uiinventory.player.INVENTORY, slot, 255)
             return True
-        if uiinventory.app.ENABLE_ZUBSHOP_RENEWAL and self.__OfferToOfflineShop(window, slot, interface, ctrl, alt, shift):
+        if uiinventory.app.ENABLE_ZUBSHOP_RENEWAL and self.__OfferToOfflineShop(
+            window, slot, interface, ctrl, alt, shift):
             return True
         refine = getattr(self, "wndDragonSoulRefine", None)
         if uiinventory.app.ENABLE_DRAGON_SOUL_SYSTEM and refine and refine.IsShow():

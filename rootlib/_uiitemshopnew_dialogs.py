@@ -69,7 +69,8 @@ class BuyWindow(_TextDialog):
     TEXT_Y = 17
 
     def __init__(self):
-        uiitemshopnew._TextDialog.__init__(self, (("yesBtn", uiitemshopnew.localeInfo.ITEMSHOP_YES), ("cancelBtn", uiitemshopnew.localeInfo.UI_CANCEL)))
+        uiitemshopnew._TextDialog.__init__(
+    self, (("yesBtn", uiitemshopnew.localeInfo.ITEMSHOP_YES), ("cancelBtn", uiitemshopnew.localeInfo.UI_CANCEL)))
 
     def PlaceButtons(self, width):
         cancel = self.children["cancelBtn"]

@@ -37,7 +37,18 @@ if app.QEL_ENABLE_RENDER_TARGET_TOOLTIP:
     import systemSetting
 
 # The fragments reach these names through this module, where tests replace them.
-_FRAGMENT_NAMES = (background, chr, exchange, nonplayer, pack, safebox, shop, skill, ui, uiScriptLocale, round_half_away)
+_FRAGMENT_NAMES = (
+    background,
+    chr,
+    exchange,
+    nonplayer,
+    pack,
+    safebox,
+    shop,
+    skill,
+    ui,
+    uiScriptLocale,
+     round_half_away)
 if app.ENABLE_ZUBSHOP_RENEWAL:
     _FRAGMENT_NAMES += (zubshop,)
 if app.ENABLE_ACCE_COSTUME_SYSTEM:
@@ -407,7 +418,8 @@ class ItemToolTip(ToolTip):
         ToolTip.__del__(self)
 
 
-# The entry points of the windows that hold items and the item data they fill in of ItemToolTip live in their own fragment.
+# The entry points of the windows that hold items and the item data they
+# fill in of ItemToolTip live in their own fragment.
 _uitooltip_item_entry = _fragment.load("_uitooltip_item_entry")
 _fragment.adopt(ItemToolTip, _uitooltip_item_entry.ItemToolTip)
 

@@ -1,6 +1,7 @@
 """The attributes, affects, wear and anti-flag lines and the prices of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip right
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
+right
 after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
 code reaches the engine modules and every name of _uitooltip_item through _uitooltip_item, so that a test that
 replaces one there is seen here too.
@@ -21,8 +22,10 @@ class ItemToolTip(object):
             if _uitooltip_item.app.QEL_ENABLE_EVOLUTION_SYSTEM and _uitooltip_item.item.APPLY_EVOLUTION == affectType:
                 continue
             affectString = self.__GetAffectString(affectType, affectValue)
-            if _uitooltip_item.app.ENABLE_ACCE_COSTUME_SYSTEM and _uitooltip_item.item.GetItemType() == _uitooltip_item.item.ITEM_TYPE_COSTUME \
-                    and _uitooltip_item.item.GetItemSubType() == _uitooltip_item.item.COSTUME_TYPE_ACCE and itemAbsChance:
+            if (_uitooltip_item.app.ENABLE_ACCE_COSTUME_SYSTEM
+                    and _uitooltip_item.item.GetItemType() == _uitooltip_item.item.ITEM_TYPE_COSTUME
+                    and _uitooltip_item.item.GetItemSubType() == _uitooltip_item.item.COSTUME_TYPE_ACCE
+                    and itemAbsChance):
                 affectValue = self.CalcAcceValue(affectValue, itemAbsChance)
                 affectString = self.__GetAffectString(affectType, affectValue)
             if affectString:
@@ -32,7 +35,8 @@ class ItemToolTip(object):
         if value > 0:
             if _uitooltip_item.app.QEL_ENABLE_BONUS_SYSTEM and _uitooltip_item.item.APPLY_PVM_DAMAGE == type:
                 return self.PVM_DAMAGE_COLOR
-            if _uitooltip_item.player.ATTRIBUTE_SLOT_RARE_START <= index < _uitooltip_item.player.ATTRIBUTE_SLOT_RARE_END:
+            if (_uitooltip_item.player.ATTRIBUTE_SLOT_RARE_START <= index
+                < _uitooltip_item.player.ATTRIBUTE_SLOT_RARE_END):
                 return self.SPECIAL_POSITIVE_COLOR2
             return self.SPECIAL_POSITIVE_COLOR
         if 0 == value:
@@ -90,7 +94,8 @@ class ItemToolTip(object):
     def __AppendAffectInformation(self):
         for i in range(_uitooltip_item.item.ITEM_APPLY_MAX_NUM):
             (affectType, affectValue) = _uitooltip_item.item.GetAffect(i)
-            if _uitooltip_item.app.ENABLE_ACCE_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_ACCEDRAIN_RATE == affectType:
+            if (_uitooltip_item.app.ENABLE_ACCE_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_ACCEDRAIN_RATE
+                == affectType):
                 continue
             if _uitooltip_item.app.ENABLE_MOUNT_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_MOUNT == affectType:
                 continue
@@ -119,8 +124,11 @@ class ItemToolTip(object):
         self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ITEM_WEARABLE_JOB, self.NORMAL_COLOR)
         self.AppendSpace(5)
 
-        flags = [_uitooltip_item.item.ITEM_ANTIFLAG_WARRIOR, _uitooltip_item.item.ITEM_ANTIFLAG_ASSASSIN, _uitooltip_item.item.ITEM_ANTIFLAG_SURA,
-                 _uitooltip_item.item.ITEM_ANTIFLAG_SHAMAN]
+        flags = [
+    _uitooltip_item.item.ITEM_ANTIFLAG_WARRIOR,
+    _uitooltip_item.item.ITEM_ANTIFLAG_ASSASSIN,
+    _uitooltip_item.item.ITEM_ANTIFLAG_SURA,
+     _uitooltip_item.item.ITEM_ANTIFLAG_SHAMAN]
         if _uitooltip_item.app.ENABLE_WOLFMAN_CHARACTER:
             flags.append(getattr(_uitooltip_item.item, "ITEM_ANTIFLAG_WOLFMAN"))
 
@@ -141,7 +149,8 @@ class ItemToolTip(object):
             _uitooltip_item.localeInfo.TOOLTIP_ANTIFLAG_MYSHOP: _uitooltip_item.item.ITEM_ANTIFLAG_MYSHOP,
             _uitooltip_item.localeInfo.TOOLTIP_ANTIFLAG_SAFEBOX: _uitooltip_item.item.ITEM_ANTIFLAG_SAFEBOX,
         }
-        antiFlagNames = [name for name, flag in antiFlagDict.items() if _uitooltip_item.item.IsAntiFlag(flag) or srv_antiflag & flag]
+        antiFlagNames = [name for name, flag in antiFlagDict.items(
+        ) if _uitooltip_item.item.IsAntiFlag(flag) or srv_antiflag & flag]
         if not antiFlagNames:
             return
 
@@ -179,36 +188,50 @@ class ItemToolTip(object):
             self.AppendSpace(5)
             self.AppendTextLine(_uitooltip_item.localeInfo.UCRETSIZ)
         elif _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
-            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_ZAVE % _uitooltip_item.localeInfo.NumberToMoneyString(price),
-                                self.GetPriceColor(price))
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.CHEQUE_SYSTEM_ZAVE %
+    _uitooltip_item.localeInfo.NumberToMoneyString(price),
+     self.GetPriceColor(price))
             self.AppendSpace(5)
         else:
             self.AppendSpace(5)
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_BUYPRICE % _uitooltip_item.localeInfo.NumberToMoneyString(price),
-                                self.GetPriceColor(price))
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_BUYPRICE %
+    _uitooltip_item.localeInfo.NumberToMoneyString(price),
+     self.GetPriceColor(price))
 
     def AppendPriceBySecondaryCoin(self, price):
         self.AppendSpace(5)
-        self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_BUYPRICE % _uitooltip_item.localeInfo.NumberToSecondaryCoinString(price),
-                            self.GetPriceColor(price))
+        self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_BUYPRICE %
+    _uitooltip_item.localeInfo.NumberToSecondaryCoinString(price),
+     self.GetPriceColor(price))
 
     def AppendSellingPrice(self, price):
         if _uitooltip_item.item.IsAntiFlag(_uitooltip_item.item.ITEM_ANTIFLAG_SELL):
             self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ANTI_SELL, self.DISABLE_COLOR)
         elif _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
-            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_ZAVE % _uitooltip_item.localeInfo.NumberToGold(price),
-                                self.GetPriceColor(price))
+            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_ZAVE %
+     _uitooltip_item.localeInfo.NumberToGold(price), self.GetPriceColor(price))
         else:
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_SELLPRICE % _uitooltip_item.localeInfo.NumberToMoneyString(price),
-                                self.GetPriceColor(price))
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_SELLPRICE %
+    _uitooltip_item.localeInfo.NumberToMoneyString(price),
+     self.GetPriceColor(price))
         self.AppendSpace(5)
 
     if _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
         def AppendCheque(self, price):
             if price <= 0:
                 return
-            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_WON % _uitooltip_item.localeInfo.NumberToCheque(price),
-                                _uitooltip_item.grp.GenerateColor(0.0, 0.847, 1.0, 1.0))
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.CHEQUE_SYSTEM_WON %
+    _uitooltip_item.localeInfo.NumberToCheque(price),
+    _uitooltip_item.grp.GenerateColor(
+        0.0,
+        0.847,
+        1.0,
+         1.0))
 
         def AppendSellingCheque(self, price):
             self.AppendCheque(price)
@@ -216,5 +239,6 @@ class ItemToolTip(object):
         def AppendSellingCheque2(self, price):
             if price <= 0:
                 return
-            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE, _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
+            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE,
+                                _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
             self.AppendCheque(price)

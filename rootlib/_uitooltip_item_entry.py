@@ -1,6 +1,7 @@
 """The entry points of the windows that hold items and the item data they fill in of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip right
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
+right
 after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
 code reaches the engine modules and every name of _uitooltip_item through _uitooltip_item, so that a test that
 replaces one there is seen here too.
@@ -42,7 +43,8 @@ class ItemToolTip(object):
 
         for i in range(_uitooltip_item.item.LIMIT_MAX_NUM):
             (limitType, limitValue) = _uitooltip_item.item.GetLimit(i)
-            if _uitooltip_item.item.LIMIT_LEVEL == limitType and limitValue > _uitooltip_item.player.GetStatus(_uitooltip_item.player.LEVEL):
+            if _uitooltip_item.item.LIMIT_LEVEL == limitType and limitValue > _uitooltip_item.player.GetStatus(
+                _uitooltip_item.player.LEVEL):
                 return False
         return True
 
@@ -73,7 +75,8 @@ class ItemToolTip(object):
         if _uitooltip_item.shop.IsOpen() and not _uitooltip_item.shop.IsPrivateShop():
             _uitooltip_item.item.SelectItem(itemVnum)
             if _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
-                self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE, _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
+                self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE,
+                                    _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
             self.AppendSellingPrice(_uitooltip_item.player.GetISellItemPrice(window_type, slotIndex))
 
         (varekSlot, attrSlot) = self.__ReadPlayerSlots(window_type, slotIndex)
@@ -106,7 +109,8 @@ class ItemToolTip(object):
 
         if _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
             self.AppendSpace(5)
-            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE, _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
+            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE,
+                                _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
             self.AppendCheque(cheque)
             self.AppendPrice(price)
         else:
@@ -156,12 +160,20 @@ class ItemToolTip(object):
             self.AddItemData(itemVnum, varekSlot, attrSlot)
 
     def SetExchangeOwnerItem(self, slotIndex):
-        self.__SetExchangeItem(slotIndex, _uitooltip_item.exchange.GetItemVnumFromSelf, _uitooltip_item.exchange.GetItemVarekSocketFromSelf,
-                               _uitooltip_item.exchange.GetItemAttributeFromSelf, 1)
+        self.__SetExchangeItem(
+    slotIndex,
+    _uitooltip_item.exchange.GetItemVnumFromSelf,
+    _uitooltip_item.exchange.GetItemVarekSocketFromSelf,
+    _uitooltip_item.exchange.GetItemAttributeFromSelf,
+     1)
 
     def SetExchangeTargetItem(self, slotIndex):
-        self.__SetExchangeItem(slotIndex, _uitooltip_item.exchange.GetItemVnumFromTarget, _uitooltip_item.exchange.GetItemVarekSocketFromTarget,
-                               _uitooltip_item.exchange.GetItemAttributeFromTarget, 0)
+        self.__SetExchangeItem(
+    slotIndex,
+    _uitooltip_item.exchange.GetItemVnumFromTarget,
+    _uitooltip_item.exchange.GetItemVarekSocketFromTarget,
+    _uitooltip_item.exchange.GetItemAttributeFromTarget,
+     0)
 
     def SetPrivateShopBuilderItem(self, invenType, invenPos, privateShopSlotIndex):
         itemVnum = _uitooltip_item.player.GetItemIndex(invenType, invenPos)
@@ -171,7 +183,8 @@ class ItemToolTip(object):
         _uitooltip_item.item.SelectItem(itemVnum)
         self.ClearToolTip()
         if _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
-            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE, _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
+            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE,
+                                _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
             # The shop module keeps cheque amounts only in builds with the cheque switch on.
             self.AppendSellingCheque(getattr(_uitooltip_item.shop, "GetPrivateShopItemCheque")(invenType, invenPos))
         self.AppendSellingPrice(_uitooltip_item.shop.GetPrivateShopItemPrice(invenType, invenPos))
@@ -234,10 +247,18 @@ class ItemToolTip(object):
         weaponData = None
         armorData = None
         if _uitooltip_item.item.ITEM_TYPE_WEAPON == itemType:
-            weaponData = (_uitooltip_item.item.GetValue(3), _uitooltip_item.item.GetValue(4), _uitooltip_item.item.GetValue(5), _uitooltip_item.item.GetValue(1), _uitooltip_item.item.GetValue(2),
-                          itemSubType)
+            weaponData = (
+    _uitooltip_item.item.GetValue(3),
+    _uitooltip_item.item.GetValue(4),
+    _uitooltip_item.item.GetValue(5),
+    _uitooltip_item.item.GetValue(1),
+    _uitooltip_item.item.GetValue(2),
+     itemSubType)
         elif _uitooltip_item.item.ITEM_TYPE_ARMOR == itemType:
-            armorData = (_uitooltip_item.item.GetValue(1), _uitooltip_item.item.GetValue(5) * 2, _uitooltip_item.item.GetValue(0))
+            armorData = (
+    _uitooltip_item.item.GetValue(1),
+    _uitooltip_item.item.GetValue(5) * 2,
+     _uitooltip_item.item.GetValue(0))
         applies = self.__SwitchBotApplies()
 
         self.AppendTextLine(itemName, self.SPECIAL_TITLE_COLOR)
@@ -257,7 +278,8 @@ class ItemToolTip(object):
             (affectType, affectValue) = _uitooltip_item.item.GetAffect(i)
             if 0 == affectType or 0 == affectValue:
                 continue
-            if _uitooltip_item.app.ENABLE_ACCE_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_ACCEDRAIN_RATE == affectType:
+            if (_uitooltip_item.app.ENABLE_ACCE_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_ACCEDRAIN_RATE
+                == affectType):
                 continue
             if _uitooltip_item.app.ENABLE_MOUNT_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_MOUNT == affectType:
                 continue
@@ -269,15 +291,21 @@ class ItemToolTip(object):
     def __AppendSwitchBotWeaponLines(self, minPower, maxPower, addPower, minMagic, maxMagic, subType):
         attackLines = []
         if maxPower > minPower:
-            attackLines.append(_uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_POWER % (minPower + addPower, maxPower + addPower))
+            attackLines.append(
+    _uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_POWER %
+     (minPower + addPower, maxPower + addPower))
         elif minPower > 0:
             attackLines.append(_uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_POWER_ONE_ARG % (minPower + addPower))
         magicLines = []
         if minMagic > 0 or maxMagic > 0:
             if maxMagic > minMagic:
-                magicLines.append(_uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER % (minMagic + addPower, maxMagic + addPower))
+                magicLines.append(
+    _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER %
+     (minMagic + addPower, maxMagic + addPower))
             else:
-                magicLines.append(_uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER_ONE_ARG % (minMagic + addPower))
+                magicLines.append(
+    _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER_ONE_ARG %
+     (minMagic + addPower))
         ordered = magicLines + attackLines if _uitooltip_item.item.WEAPON_FAN == subType else attackLines + magicLines
         for text in ordered:
             self.AppendTextLine(text, self.POSITIVE_COLOR)
@@ -287,7 +315,9 @@ class ItemToolTip(object):
             self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ITEM_DEF_GRADE % (defGrade + defBonus),
                                 self.GetChangeTextLineColor(defGrade))
         if magicDef > 0:
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER % magicDef, self.GetChangeTextLineColor(magicDef))
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER %
+     magicDef, self.GetChangeTextLineColor(magicDef))
 
     def SetItemToolTipWiki(self, itemVnum):
         self.itemVnum = itemVnum
@@ -300,7 +330,8 @@ class ItemToolTip(object):
             (limitType, limitValue) = _uitooltip_item.item.GetLimit(i)
             if _uitooltip_item.item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
                 varekSlot[0] = limitValue
-            elif limitType in (_uitooltip_item.item.LIMIT_REAL_TIME, _uitooltip_item.item.LIMIT_REAL_TIME_START_FIRST_USE):
+            elif limitType in (_uitooltip_item.item.LIMIT_REAL_TIME,
+                               _uitooltip_item.item.LIMIT_REAL_TIME_START_FIRST_USE):
                 varekSlot[0] = _uitooltip_item.app.GetGlobalTimeStamp() + limitValue
 
         self.SetTitle(_uitooltip_item.item.GetItemName())
@@ -392,7 +423,8 @@ class ItemToolTip(object):
             nameLine.Show()
 
             heldLine = self.__NewPriceTextLine(row, heldText, w1 + 5 + 32 + 5 + w2)
-            heldLine.SetPackedFontColor(_uitooltip_item.PRICE_HELD_ENOUGH_COLOR if heldCount >= price else _uitooltip_item.PRICE_HELD_SHORT_COLOR)
+            heldLine.SetPackedFontColor(_uitooltip_item.PRICE_HELD_ENOUGH_COLOR if heldCount >=
+                                        price else _uitooltip_item.PRICE_HELD_SHORT_COLOR)
             heldLine.Show()
 
             self.toolTipHeight += 35
@@ -421,7 +453,8 @@ class ItemToolTip(object):
             _uitooltip_item.item.SelectItem(itemVnum)
             itemType = _uitooltip_item.item.GetItemType()
             itemSubType = _uitooltip_item.item.GetItemSubType()
-            if itemType != _uitooltip_item.item.ITEM_TYPE_COSTUME and itemSubType != _uitooltip_item.item.COSTUME_TYPE_ACCE:
+            if (itemType != _uitooltip_item.item.ITEM_TYPE_COSTUME and itemSubType
+                != _uitooltip_item.item.COSTUME_TYPE_ACCE):
                 return
 
             absChance = maxAbs
@@ -435,7 +468,9 @@ class ItemToolTip(object):
             if minAbs == maxAbs:
                 self.AppendTextLine(_uitooltip_item.localeInfo.ACCE_ABSORB_CHANCE % minAbs, self.CONDITION_COLOR)
             else:
-                self.AppendTextLine(_uitooltip_item.localeInfo.ACCE_ABSORB_CHANCE2 % (minAbs, maxAbs), self.CONDITION_COLOR)
+                self.AppendTextLine(
+    _uitooltip_item.localeInfo.ACCE_ABSORB_CHANCE2 %
+     (minAbs, maxAbs), self.CONDITION_COLOR)
 
             absorbedVnum = int(varekSlot[_uitooltip_item.acce.ABSORBED_SOCKET])
             if absorbedVnum != 0:
@@ -487,7 +522,8 @@ class ItemToolTip(object):
             _uitooltip_item.item.SelectItem(itemVnumAcce)
             itemType = _uitooltip_item.item.GetItemType()
             itemSubType = _uitooltip_item.item.GetItemSubType()
-            if itemType != _uitooltip_item.item.ITEM_TYPE_COSTUME and itemSubType != _uitooltip_item.item.COSTUME_TYPE_ACCE:
+            if (itemType != _uitooltip_item.item.ITEM_TYPE_COSTUME and itemSubType
+                != _uitooltip_item.item.COSTUME_TYPE_ACCE):
                 return
 
             varekSlot = [_uitooltip_item.player.GetItemVarekSocket(window_type, slotIndex1, i)
@@ -524,8 +560,11 @@ class ItemToolTip(object):
             self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ITEM_WEARABLE_JOB, self.NORMAL_COLOR)
 
             _uitooltip_item.item.SelectItem(itemVnumAcce)
-            flags = [_uitooltip_item.item.ITEM_ANTIFLAG_WARRIOR, _uitooltip_item.item.ITEM_ANTIFLAG_ASSASSIN, _uitooltip_item.item.ITEM_ANTIFLAG_SURA,
-                     _uitooltip_item.item.ITEM_ANTIFLAG_SHAMAN]
+            flags = [
+    _uitooltip_item.item.ITEM_ANTIFLAG_WARRIOR,
+    _uitooltip_item.item.ITEM_ANTIFLAG_ASSASSIN,
+    _uitooltip_item.item.ITEM_ANTIFLAG_SURA,
+     _uitooltip_item.item.ITEM_ANTIFLAG_SHAMAN]
             if _uitooltip_item.app.ENABLE_WOLFMAN_CHARACTER:
                 flags.append(getattr(_uitooltip_item.item, "ITEM_ANTIFLAG_WOLFMAN"))
             flagList = [not _uitooltip_item.item.IsAntiFlag(flag) for flag in flags]
@@ -561,8 +600,18 @@ class ItemToolTip(object):
     # -----------------------------------------------------------------------------------------
     # The item data of one item
 
-    def AddItemData(self, itemVnum, varekSlot, attrSlot=0, flags=0, unbindTime=0, window_type=_uitooltip_item.player.INVENTORY,
-                    slotIndex=-1, srv_flag=0, srv_antiflag=0, transmutation=0):
+    def AddItemData(
+    self,
+    itemVnum,
+    varekSlot,
+    attrSlot=0,
+    flags=0,
+    unbindTime=0,
+    window_type=_uitooltip_item.player.INVENTORY,
+    slotIndex=-1,
+    srv_flag=0,
+    srv_antiflag=0,
+     transmutation=0):
         self.itemVnum = itemVnum
         self.itemTransmutation = transmutation
         if 0 == itemVnum:
@@ -576,12 +625,14 @@ class ItemToolTip(object):
         itemDesc = _uitooltip_item.item.GetItemDescription()
         itemSummary = _uitooltip_item.item.GetItemSummary()
 
-        isCostumeItem = bool(_uitooltip_item.app.ENABLE_COSTUME_SYSTEM and _uitooltip_item.item.ITEM_TYPE_COSTUME == itemType)
+        isCostumeItem = bool(
+    _uitooltip_item.app.ENABLE_COSTUME_SYSTEM and _uitooltip_item.item.ITEM_TYPE_COSTUME == itemType)
         self.__AdjustMaxWidth(attrSlot, itemDesc)
         self.__SetItemTitle(itemVnum, varekSlot, attrSlot)
         showedRTPreview = False
-        if _uitooltip_item.app.QEL_ENABLE_RENDER_TARGET_TOOLTIP and self.followFlag and _uitooltip_item.systemSetting.GetRenderTargetPreview() \
-                and _uitooltip_item.uirendertarget.IsCanShowItems(itemVnum):
+        if (_uitooltip_item.app.QEL_ENABLE_RENDER_TARGET_TOOLTIP and self.followFlag
+                and _uitooltip_item.systemSetting.GetRenderTargetPreview()
+                and _uitooltip_item.uirendertarget.IsCanShowItems(itemVnum)):
             self.AppendRenderTargetPreview(itemVnum)
             # Also when the class may not use the item: the hair picture stays away either way.
             showedRTPreview = True

@@ -1,6 +1,7 @@
 """The sections of each kind of item and the item titles of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip right
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
+right
 after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
 code reaches the engine modules and every name of _uitooltip_item through _uitooltip_item, so that a test that
 replaces one there is seen here too.
@@ -12,10 +13,13 @@ class ItemToolTip(object):
     """Holds methods of _uitooltip_item.ItemToolTip; not a class of its own."""
 
     def __AppendHeadHints(self, itemVnum, window_type, slotIndex):
-        if _uitooltip_item.app.QEL_ENABLE_PASSIVE_SKILL and _uitooltip_item.PASSIVE_SKILL_ITEM_FIRST <= itemVnum <= _uitooltip_item.PASSIVE_SKILL_ITEM_LAST:
+        if (_uitooltip_item.app.QEL_ENABLE_PASSIVE_SKILL and _uitooltip_item.PASSIVE_SKILL_ITEM_FIRST <= itemVnum
+            <= _uitooltip_item.PASSIVE_SKILL_ITEM_LAST):
             self.AppendSpace(5)
             successChance = _uitooltip_item.item.GetValue(1)
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_PASSIVE_SUCCESS_CHANCE % successChance, self.CONDITION_COLOR)
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_PASSIVE_SUCCESS_CHANCE %
+     successChance, self.CONDITION_COLOR)
         if _uitooltip_item.app.QEL_ENABLE_ALIGNMENT_SYSTEM and _uitooltip_item.constInfo.IsFastAlignmentItem(itemVnum) \
                 and _uitooltip_item.player.INVENTORY == window_type and slotIndex >= 0:
             self.AppendSpace(8)
@@ -76,9 +80,11 @@ class ItemToolTip(object):
     def __AppendSpecialItem(self, itemVnum, varekSlot, window_type, slotIndex, srv_flag, srv_antiflag):
         """The items whose tooltip is complete in itself; True once one has been shown."""
         firstSocket = varekSlot[0] if varekSlot else 0
-        if _uitooltip_item.app.QEL_ENABLE_AFFECT_POTION \
-                and _uitooltip_item.uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP.get(_uitooltip_item.item.GetValue(0)) is not None:
-            self.__AppendAffectPotion(_uitooltip_item.uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP[_uitooltip_item.item.GetValue(0)])
+        if (_uitooltip_item.app.QEL_ENABLE_AFFECT_POTION
+                and _uitooltip_item.uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP.get(_uitooltip_item.item.GetValue(0))
+                is not None):
+            self.__AppendAffectPotion(
+                _uitooltip_item.uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP[_uitooltip_item.item.GetValue(0)])
             self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag, sealed=False)
             return True
 
@@ -132,20 +138,30 @@ class ItemToolTip(object):
         itemType = _uitooltip_item.item.GetItemType()
         itemSubType = _uitooltip_item.item.GetItemSubType()
         interface = _uitooltip_item.constInfo.GetInterfaceInstance()
-        specialWindows = (_uitooltip_item.player.UPGRADE_INVENTORY, _uitooltip_item.player.BOOK_INVENTORY, _uitooltip_item.player.STONE_INVENTORY,
-                          _uitooltip_item.player.CHANGE_INVENTORY, _uitooltip_item.player.GIFTBOX_INVENTORY)
-        inventoryWindows = (_uitooltip_item.player.INVENTORY,) + (specialWindows if _uitooltip_item.app.QEL_ENABLE_SPECIAL_STORAGE else ())
+        specialWindows = (
+    _uitooltip_item.player.UPGRADE_INVENTORY,
+    _uitooltip_item.player.BOOK_INVENTORY,
+    _uitooltip_item.player.STONE_INVENTORY,
+    _uitooltip_item.player.CHANGE_INVENTORY,
+     _uitooltip_item.player.GIFTBOX_INVENTORY)
+        inventoryWindows = (_uitooltip_item.player.INVENTORY,) + \
+                            (specialWindows if _uitooltip_item.app.QEL_ENABLE_SPECIAL_STORAGE else ())
         playersItem = self.IsInventory or self.IsSpecialInventory
         ownSlot = not self.isShopItem and playersItem and slotIndex >= 0
 
-        if _uitooltip_item.app.ENABLE_EMOJI_SYSTEM and _uitooltip_item.item.IsFlag(_uitooltip_item.item.ITEM_FLAG_STACKABLE) and window_type in inventoryWindows \
-                and _uitooltip_item.player.GetItemCount(window_type, slotIndex) > 1:
+        if (_uitooltip_item.app.ENABLE_EMOJI_SYSTEM
+                and _uitooltip_item.item.IsFlag(_uitooltip_item.item.ITEM_FLAG_STACKABLE)
+                and window_type in inventoryWindows
+                and _uitooltip_item.player.GetItemCount(window_type, slotIndex) > 1):
             self.AppendSpace(8)
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_TIPS_SPLIT_ITEM.format(_uitooltip_item.constInfo.Emoji("icon\\emoji\\key_shift.png"),
-                                                                          _uitooltip_item.constInfo.Emoji("icon\\emoji\\key_lclick.png")))
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_TIPS_SPLIT_ITEM.format(
+        _uitooltip_item.constInfo.Emoji("icon\\emoji\\key_shift.png"),
+         _uitooltip_item.constInfo.Emoji("icon\\emoji\\key_lclick.png")))
         if _uitooltip_item.app.QEL_ENABLE_CHEST_DROP_INFO and ownSlot:
             self.AppendChestDropInfo(itemVnum)
-        if _uitooltip_item.app.QEL_ENABLE_MULTI_CHEST and _uitooltip_item.item.ITEM_TYPE_GIFTBOX == itemType and ownSlot:
+        if (_uitooltip_item.app.QEL_ENABLE_MULTI_CHEST and _uitooltip_item.item.ITEM_TYPE_GIFTBOX == itemType
+            and ownSlot):
             self.AppendSpace(8)
             self.AppendTextLine(_uitooltip_item.localeInfo.MULTI_CHEST_HINT, self.NORMAL_COLOR)
         if _uitooltip_item.app.QEL_ENABLE_RENDER_TARGET_SYSTEM and playersItem:
@@ -158,7 +174,8 @@ class ItemToolTip(object):
         else:
             self.AppendAntiFlagInformation()
 
-        if _uitooltip_item.app.ENABLE_ZUBSHOP_RENEWAL and playersItem and not _uitooltip_item.exchange.isTrading() and self.__ZubshopSells(itemVnum):
+        if (_uitooltip_item.app.ENABLE_ZUBSHOP_RENEWAL and playersItem and not _uitooltip_item.exchange.isTrading()
+            and self.__ZubshopSells(itemVnum)):
             self.AppendSpace(5)
             self.AppendTextLine(_uitooltip_item.localeInfo.ZUBSHOP_BUSINESS_SELL_ITEM_TOOLTIP)
 
@@ -169,10 +186,15 @@ class ItemToolTip(object):
             self.AppendTextLine("Type: {} SubType: {}".format(itemType, itemSubType), _uitooltip_item.GM_DATA_COLOR)
             if varekSlot:
                 self.AppendSpace(2)
-                self.AppendTextLine("Socket: {}".format(",".join(str(value) for value in varekSlot)), _uitooltip_item.GM_DATA_COLOR)
+                self.AppendTextLine(
+    "Socket: {}".format(
+        ",".join(
+            str(value) for value in varekSlot)),
+             _uitooltip_item.GM_DATA_COLOR)
 
     def __AppendInventoryHints(self, window_type, itemVnum, interface, specialWindows):
-        if _uitooltip_item.app.ENABLE_ZUBSHOP_RENEWAL and _uitooltip_item.app.EXTEND_ZUBSHOP_ULTIMATE and _uitooltip_item.ZUBSHOP_PRIVATE_KEY_VNUM == itemVnum:
+        if (_uitooltip_item.app.ENABLE_ZUBSHOP_RENEWAL and _uitooltip_item.app.EXTEND_ZUBSHOP_ULTIMATE
+            and _uitooltip_item.ZUBSHOP_PRIVATE_KEY_VNUM == itemVnum):
             self.AppendSpace(8)
             self.AppendTextLine(_uitooltip_item.localeInfo.ZUBSHOP_ULTIMATE_SHOP_PRIVATE_KEY_MULTIUSE_TOOLTIP)
         if _uitooltip_item.app.ENABLE_ZUBSHOP_RENEWAL:
@@ -202,7 +224,9 @@ class ItemToolTip(object):
         if not board or not (board.IsShow() or board.IsCreatingAuction()):
             return False
         _uitooltip_item.item.SelectItem(itemVnum)
-        return not _uitooltip_item.item.IsAntiFlag(_uitooltip_item.item.ANTIFLAG_GIVE) and not _uitooltip_item.item.IsAntiFlag(_uitooltip_item.item.ANTIFLAG_MYSHOP)
+        return not _uitooltip_item.item.IsAntiFlag(
+    _uitooltip_item.item.ANTIFLAG_GIVE) and not _uitooltip_item.item.IsAntiFlag(
+        _uitooltip_item.item.ANTIFLAG_MYSHOP)
 
     def AddRefineItemData(self, itemVnum, varekSlot, attrSlot=0):
         # The stone that carries no bonus shows as the open socket it leaves after refining.
@@ -318,11 +342,21 @@ class ItemToolTip(object):
         elif _uitooltip_item.item.ITEM_TYPE_ROD == itemType:
             if varekSlot != 0:
                 self.__AppendLimitInformation()
-                self.__AppendRodInformation(_uitooltip_item.div(_uitooltip_item.item.GetValue(0), 10), varekSlot[0], _uitooltip_item.item.GetValue(2))
+                self.__AppendRodInformation(
+    _uitooltip_item.div(
+        _uitooltip_item.item.GetValue(0),
+        10),
+        varekSlot[0],
+         _uitooltip_item.item.GetValue(2))
         elif _uitooltip_item.item.ITEM_TYPE_PICK == itemType:
             if varekSlot != 0:
                 self.__AppendLimitInformation()
-                self.__AppendPickInformation(_uitooltip_item.div(_uitooltip_item.item.GetValue(0), 10), varekSlot[0], _uitooltip_item.item.GetValue(2))
+                self.__AppendPickInformation(
+    _uitooltip_item.div(
+        _uitooltip_item.item.GetValue(0),
+        10),
+        varekSlot[0],
+         _uitooltip_item.item.GetValue(2))
         elif _uitooltip_item.item.ITEM_TYPE_LOTTERY == itemType:
             self.__AppendLotteryInformation(varekSlot)
         elif _uitooltip_item.item.ITEM_TYPE_VAREK == itemType:
@@ -387,7 +421,8 @@ class ItemToolTip(object):
 
     def __AppendPowerLines(self, itemSubType, attrSlot):
         evolutionLevel = 0
-        if _uitooltip_item.app.QEL_ENABLE_EVOLUTION_SYSTEM and attrSlot != 0 and _uitooltip_item.item.APPLY_EVOLUTION == attrSlot[6][0]:
+        if (_uitooltip_item.app.QEL_ENABLE_EVOLUTION_SYSTEM and attrSlot != 0
+                and _uitooltip_item.item.APPLY_EVOLUTION == attrSlot[6][0]):
             evolutionLevel = attrSlot[6][1]
         if _uitooltip_item.item.WEAPON_FAN == itemSubType:
             self.__AppendMagicAttackInfo(0, evolutionLevel)
@@ -424,7 +459,10 @@ class ItemToolTip(object):
         if _uitooltip_item.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
             self.AppendTransmutation(window_type, slotIndex)
         self.AppendWearableInformation()
-        if itemSubType in (_uitooltip_item.item.ARMOR_WRIST, _uitooltip_item.item.ARMOR_NECK, _uitooltip_item.item.ARMOR_EAR):
+        if itemSubType in (
+    _uitooltip_item.item.ARMOR_WRIST,
+    _uitooltip_item.item.ARMOR_NECK,
+     _uitooltip_item.item.ARMOR_EAR):
             self.__AppendAccessoryVarekSlotInfo(varekSlot, self.__AccessoryMaterial(itemVnum, itemSubType, varekSlot))
         else:
             self.__AppendVarekSlotInfo(varekSlot)
@@ -471,13 +509,16 @@ class ItemToolTip(object):
         if usableCount is not None:
             if varekSlot != 0:
                 self.AppendSpace(5)
-                self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_REST_USABLE_COUNT % (usableCount - int(varekSlot[0])),
-                                    self.NORMAL_COLOR)
+                self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_REST_USABLE_COUNT %
+                                    (usableCount - int(varekSlot[0])), self.NORMAL_COLOR)
         elif _uitooltip_item.constInfo.IS_AUTO_POTION(itemVnum):
             if varekSlot != 0:
                 self.AppendSpace(5)
                 if 0 != int(varekSlot[0]):
-                    self.AppendTextLine("(%s)" % _uitooltip_item.localeInfo.TOOLTIP_AUTO_POTION_USING, self.SPECIAL_POSITIVE_COLOR)
+                    self.AppendTextLine(
+    "(%s)" %
+    _uitooltip_item.localeInfo.TOOLTIP_AUTO_POTION_USING,
+     self.SPECIAL_POSITIVE_COLOR)
         elif itemVnum in _uitooltip_item.uitooltip.WARP_SCROLLS:
             self.__AppendMemorizedPosition(varekSlot)
 
@@ -492,11 +533,21 @@ class ItemToolTip(object):
         localeMapName = _uitooltip_item.localeInfo.MINIMAP_ZONE_NAME_DICT.get(mapName, "")
         self.AppendSpace(5)
         if localeMapName:
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_MEMORIZED_POSITION % (localeMapName, _uitooltip_item.div(xPos - xBase, 100),
-                                                                         _uitooltip_item.div(yPos - yBase, 100)), self.NORMAL_COLOR)
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_MEMORIZED_POSITION %
+    (localeMapName,
+    _uitooltip_item.div(
+        xPos -
+        xBase,
+        100),
+        _uitooltip_item.div(
+            yPos -
+            yBase,
+            100)),
+             self.NORMAL_COLOR)
         else:
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_MEMORIZED_POSITION_ERROR % (_uitooltip_item.div(xPos, 100), _uitooltip_item.div(yPos, 100)),
-                                self.NORMAL_COLOR)
+            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_MEMORIZED_POSITION_ERROR %
+     (_uitooltip_item.div(xPos, 100), _uitooltip_item.div(yPos, 100)), self.NORMAL_COLOR)
             _uitooltip_item.dbg.TraceError("NOT_EXIST_IN_MINIMAP_ZONE_NAME_DICT: %s" % mapName)
         if _uitooltip_item.app.ENABLE_ATLAS_MARK_ON_WARP_SCROLLS:
             self.AppendMapImage(mapName, (xPos, yPos), (xBase, yBase))
@@ -508,14 +559,16 @@ class ItemToolTip(object):
             if varekSlot != 0 and 1 == _uitooltip_item.item.GetValue(2):
                 self.AppendMallItemLastTime(varekSlot[_uitooltip_item.player.VAREK_SOCKET_MAX_NUM - 1])
         elif itemSubType in (_uitooltip_item.item.USE_TIME_CHARGE_PER, _uitooltip_item.item.USE_TIME_CHARGE_FIX):
-            charger = _uitooltip_item.localeInfo.TOOLTIP_TIME_CHARGER_PER if _uitooltip_item.item.USE_TIME_CHARGE_PER == itemSubType \
-                else _uitooltip_item.localeInfo.TOOLTIP_TIME_CHARGER_FIX
+            charger = (_uitooltip_item.localeInfo.TOOLTIP_TIME_CHARGER_PER
+                       if _uitooltip_item.item.USE_TIME_CHARGE_PER == itemSubType
+                       else _uitooltip_item.localeInfo.TOOLTIP_TIME_CHARGER_FIX)
             charge = varekSlot[2] if 0 != varekSlot[2] else _uitooltip_item.item.GetValue(0)
             self.AppendTextLine(charger(charge))
             self.AppendLastTimeInformation(varekSlot)
 
     def __AppendQuestItem(self, itemVnum, varekSlot):
-        if _uitooltip_item.app.QEL_ENABLE_TITLE_SYSTEM and _uitooltip_item.TITLE_ITEM_FIRST <= itemVnum <= _uitooltip_item.TITLE_ITEM_LAST:
+        if (_uitooltip_item.app.QEL_ENABLE_TITLE_SYSTEM and _uitooltip_item.TITLE_ITEM_FIRST <= itemVnum
+            <= _uitooltip_item.TITLE_ITEM_LAST):
             self.__AppendTitleItem()
         for i in range(_uitooltip_item.item.LIMIT_MAX_NUM):
             (limitType, limitValue) = _uitooltip_item.item.GetLimit(i)
@@ -564,8 +617,10 @@ class ItemToolTip(object):
 
         # A position the world map does not know has no size to place the mark against.
         if mapWidth > 0 and mapHeight > 0 and imageWidth > 0 and imageHeight > 0:
-            markX = float(localX) / (scale * mapWidth * _uitooltip_item.MAP_UNIT) * (scale * imageWidth) * 100 - _uitooltip_item.WAYPOINT_HOTSPOT
-            markY = float(localY) / (scale * mapHeight * _uitooltip_item.MAP_UNIT) * (scale * imageHeight) * 100 - _uitooltip_item.WAYPOINT_HOTSPOT
+            markX = float(localX) / (scale * mapWidth * _uitooltip_item.MAP_UNIT) * \
+                          (scale * imageWidth) * 100 - _uitooltip_item.WAYPOINT_HOTSPOT
+            markY = float(localY) / (scale * mapHeight * _uitooltip_item.MAP_UNIT) * \
+                          (scale * imageHeight) * 100 - _uitooltip_item.WAYPOINT_HOTSPOT
             mark = _uitooltip_item.ui.AniImageBox()
             mark.SetParent(atlas)
             mark.SetDelay(6)
@@ -581,11 +636,19 @@ class ItemToolTip(object):
         strength = _uitooltip_item.div(dwVnum, 10) % 10
         if step >= len(_uitooltip_item.DRAGON_SOUL_STEP_KEYS):
             return ""
-        return getattr(_uitooltip_item.localeInfo, _uitooltip_item.DRAGON_SOUL_STEP_KEYS[step]) + " " + _uitooltip_item.localeInfo.DRAGON_SOUL_STRENGTH(strength)
+        return getattr(
+    _uitooltip_item.localeInfo,
+     _uitooltip_item.DRAGON_SOUL_STEP_KEYS[step]) + " " + _uitooltip_item.localeInfo.DRAGON_SOUL_STRENGTH(strength)
 
     def __SetItemTitle(self, itemVnum, varekSlot, attrSlot):
         if _uitooltip_item.localeInfo.IsCANADA() and itemVnum in (72726, 72730):
-            self.AppendTextLine(_uitooltip_item.item.GetItemName(), _uitooltip_item.grp.GenerateColor(1.0, 0.7843, 0.0, 1.0))
+            self.AppendTextLine(
+    _uitooltip_item.item.GetItemName(),
+    _uitooltip_item.grp.GenerateColor(
+        1.0,
+        0.7843,
+        0.0,
+         1.0))
         elif self.__IsPolymorphItem(itemVnum):
             # Without socket data there is no monster to name: the item's own name stands.
             if varekSlot:

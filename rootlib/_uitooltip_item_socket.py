@@ -1,6 +1,7 @@
 """The sockets, the varek stones and the potions of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip right
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
+right
 after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
 code reaches the engine modules and every name of _uitooltip_item through _uitooltip_item, so that a test that
 replaces one there is seen here too.
@@ -29,9 +30,17 @@ class ItemToolTip(object):
         self.AppendSpace(5)
         self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_SOCKET_REFINABLE_ITEM, self.NORMAL_COLOR)
 
-        flagList = (_uitooltip_item.item.WEARABLE_BODY, _uitooltip_item.item.WEARABLE_HEAD, _uitooltip_item.item.WEARABLE_FOOTS, _uitooltip_item.item.WEARABLE_WRIST,
-                    _uitooltip_item.item.WEARABLE_WEAPON, _uitooltip_item.item.WEARABLE_NECK, _uitooltip_item.item.WEARABLE_EAR, _uitooltip_item.item.WEARABLE_UNIQUE,
-                    _uitooltip_item.item.WEARABLE_SHIELD, _uitooltip_item.item.WEARABLE_ARROW)
+        flagList = (
+    _uitooltip_item.item.WEARABLE_BODY,
+    _uitooltip_item.item.WEARABLE_HEAD,
+    _uitooltip_item.item.WEARABLE_FOOTS,
+    _uitooltip_item.item.WEARABLE_WRIST,
+    _uitooltip_item.item.WEARABLE_WEAPON,
+    _uitooltip_item.item.WEARABLE_NECK,
+    _uitooltip_item.item.WEARABLE_EAR,
+    _uitooltip_item.item.WEARABLE_UNIQUE,
+    _uitooltip_item.item.WEARABLE_SHIELD,
+     _uitooltip_item.item.WEARABLE_ARROW)
         wearNames = ""
         for i in range(self.WEAR_COUNT):
             if _uitooltip_item.item.IsWearableFlag(flagList[i]):
@@ -51,7 +60,10 @@ class ItemToolTip(object):
         self.ResizeToolTip()
 
     def GetVarekSocketType(self, number):
-        if number in (_uitooltip_item.player.VAREK_SOCKET_TYPE_NONE, _uitooltip_item.player.VAREK_SOCKET_TYPE_SILVER, _uitooltip_item.player.VAREK_SOCKET_TYPE_GOLD):
+        if number in (
+    _uitooltip_item.player.VAREK_SOCKET_TYPE_NONE,
+    _uitooltip_item.player.VAREK_SOCKET_TYPE_SILVER,
+     _uitooltip_item.player.VAREK_SOCKET_TYPE_GOLD):
             return number
 
         _uitooltip_item.item.SelectItem(number)
@@ -148,8 +160,13 @@ class ItemToolTip(object):
                 _uitooltip_item.item.SelectItem(accessoryMtrlVnum)
                 gemName = _uitooltip_item.item.GetItemName()
                 if gemName:
-                    self.__AppendSocketExtraLine("|cffFFC800" + gemName + "|r " + _uitooltip_item.localeInfo.ACCESSORY_SOCKET_AVAILABLE,
-                                                 self.NORMAL_COLOR, 17)
+                    self.__AppendSocketExtraLine(
+    "|cffFFC800" +
+    gemName +
+    "|r " +
+    _uitooltip_item.localeInfo.ACCESSORY_SOCKET_AVAILABLE,
+    self.NORMAL_COLOR,
+     17)
 
         self.toolTipHeight += 35
         self.ResizeToolTip()
@@ -191,8 +208,12 @@ class ItemToolTip(object):
                 self.__AppendSocketExtraLine(text, self.POSITIVE_COLOR, 36)
 
         if leftTime:
-            self.__AppendSocketExtraLine(_uitooltip_item.localeInfo.LEFT_TIME + ": " + _uitooltip_item.localeInfo.SecondToDHM(leftTime),
-                                         self.POSITIVE_COLOR, 36)
+            self.__AppendSocketExtraLine(
+    _uitooltip_item.localeInfo.LEFT_TIME +
+    ": " +
+    _uitooltip_item.localeInfo.SecondToDHM(leftTime),
+    self.POSITIVE_COLOR,
+     36)
 
     def __AppendAccessoryVarekSlotInfo(self, varekSlot, mtrlVnum):
         oreUpdate = _uitooltip_item.app.QEL_ENABLE_ACCESSORY_ORE_UPDATE
@@ -231,9 +252,13 @@ class ItemToolTip(object):
         self.AppendSpace(5)
         (healHP, healSP, cure, healHPPercent, healSPPercent) = [_uitooltip_item.item.GetValue(i) for i in range(5)]
         if healHP > 0:
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_HP_POINT % healHP, self.GetChangeTextLineColor(healHP))
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_HP_POINT %
+     healHP, self.GetChangeTextLineColor(healHP))
         if healSP > 0:
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_SP_POINT % healSP, self.GetChangeTextLineColor(healSP))
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_SP_POINT %
+     healSP, self.GetChangeTextLineColor(healSP))
         if cure != 0:
             self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_POTION_CURE)
         if healHPPercent > 0:
@@ -250,9 +275,13 @@ class ItemToolTip(object):
         point = _uitooltip_item.item.GetValue(2)
 
         if _uitooltip_item.item.APPLY_ATT_SPEED == abilityType:
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_ATTACK_SPEED % point, self.GetChangeTextLineColor(point))
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_ATTACK_SPEED %
+     point, self.GetChangeTextLineColor(point))
         elif _uitooltip_item.item.APPLY_MOV_SPEED == abilityType:
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_MOVING_SPEED % point, self.GetChangeTextLineColor(point))
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_MOVING_SPEED %
+     point, self.GetChangeTextLineColor(point))
 
         if time > 0:
             self.AppendTextLine(_uitooltip_item._DurationText(time))
@@ -269,7 +298,11 @@ class ItemToolTip(object):
                 self.AppendSpace(5)
                 self.AppendTextLine(affectString, self.POSITIVE_COLOR)
 
-            for (extraType, extraValue) in _uitooltip_item.uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP.get(_uitooltip_item.item.GetValue(0), ()):
+            for (
+    extraType,
+    extraValue) in _uitooltip_item.uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP.get(
+        _uitooltip_item.item.GetValue(0),
+         ()):
                 extraString = self.__GetAffectString(extraType, extraValue)
                 if extraString:
                     self.AppendTextLine(extraString, self.POSITIVE_COLOR)

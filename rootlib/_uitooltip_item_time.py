@@ -1,6 +1,7 @@
 """The time left, the limits, the attack and defence lines and the tools of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip right
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
+right
 after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
 code reaches the engine modules and every name of _uitooltip_item through _uitooltip_item, so that a test that
 replaces one there is seen here too.
@@ -33,7 +34,8 @@ class ItemToolTip(object):
                 continue
             self.AppendSpace(5)
             if 0 == limitValue % _uitooltip_item.SECONDS_PER_DAY:
-                text = _uitooltip_item.localeInfo.TITLE_SYSTEM_DURATION % _uitooltip_item.div(limitValue, _uitooltip_item.SECONDS_PER_DAY)
+                text = _uitooltip_item.localeInfo.TITLE_SYSTEM_DURATION % _uitooltip_item.div(
+                    limitValue, _uitooltip_item.SECONDS_PER_DAY)
             else:
                 text = _uitooltip_item.localeInfo.LEFT_TIME + ": " + _uitooltip_item.localeInfo.SecondToDHM(limitValue)
             self.AppendTextLine(text, self.NORMAL_COLOR)
@@ -80,7 +82,9 @@ class ItemToolTip(object):
                 self.AppendSpace(5)
                 appendSpace = True
             if _uitooltip_item.item.LIMIT_LEVEL == limitType:
-                color = self.GetLimitTextLineColor(_uitooltip_item.player.GetStatus(_uitooltip_item.player.LEVEL), limitValue)
+                color = self.GetLimitTextLineColor(
+    _uitooltip_item.player.GetStatus(
+        _uitooltip_item.player.LEVEL), limitValue)
                 self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ITEM_LIMIT_LEVEL % limitValue, color)
 
     # -----------------------------------------------------------------------------------------
@@ -92,8 +96,8 @@ class ItemToolTip(object):
         return values
 
     def __AppendAttackPowerInfo(self, itemAbsChance=0, evolutionLevel=0):
-        (minPower, maxPower, addPower) = self.__AcceScaled([_uitooltip_item.item.GetValue(3), _uitooltip_item.item.GetValue(4), _uitooltip_item.item.GetValue(5)],
-                                                          itemAbsChance)
+        (minPower, maxPower, addPower) = self.__AcceScaled([_uitooltip_item.item.GetValue(
+            3), _uitooltip_item.item.GetValue(4), _uitooltip_item.item.GetValue(5)], itemAbsChance)
         if maxPower > minPower:
             text = _uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_POWER % (minPower + addPower, maxPower + addPower)
         else:
@@ -103,8 +107,8 @@ class ItemToolTip(object):
         self.AppendTextLine(text, self.POSITIVE_COLOR)
 
     def __AppendMagicAttackInfo(self, itemAbsChance=0, evolutionLevel=0):
-        (minMagic, maxMagic, addPower) = self.__AcceScaled([_uitooltip_item.item.GetValue(1), _uitooltip_item.item.GetValue(2), _uitooltip_item.item.GetValue(5)],
-                                                          itemAbsChance)
+        (minMagic, maxMagic, addPower) = self.__AcceScaled([_uitooltip_item.item.GetValue(
+            1), _uitooltip_item.item.GetValue(2), _uitooltip_item.item.GetValue(5)], itemAbsChance)
         if not (minMagic > 0 or maxMagic > 0):
             return
         if maxMagic > minMagic:
@@ -137,7 +141,9 @@ class ItemToolTip(object):
 
     def __AppendAttackGradeInfo(self):
         grade = _uitooltip_item.item.GetValue(1)
-        self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_GRADE % grade, self.GetChangeTextLineColor(grade))
+        self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_GRADE %
+     grade, self.GetChangeTextLineColor(grade))
 
     # -----------------------------------------------------------------------------------------
     # Tools, books, seals and looks
@@ -193,7 +199,9 @@ class ItemToolTip(object):
         elif itemSealDate > 0:
             self.AppendSpace(5)
             (hours, minutes) = getattr(_uitooltip_item.player, "GetItemUnSealLeftTime")(window_type, slotIndex)
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_UNSEAL_LEFT_TIME % (hours, minutes), self.NEGATIVE_COLOR)
+            self.AppendTextLine(
+    _uitooltip_item.localeInfo.TOOLTIP_UNSEAL_LEFT_TIME %
+     (hours, minutes), self.NEGATIVE_COLOR)
 
     if _uitooltip_item.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
         def AppendTransmutation(self, window_type, slotIndex):

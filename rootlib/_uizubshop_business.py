@@ -58,7 +58,8 @@ if uizubshop.app.EXTEND_ZUBSHOP_PRO:
             who = data["who"]
             text = None
             if kind == uizubshop.zubshop.NOTIFICATION_SELLER_SELLER_SOLD_ITEM:
-                text = uizubshop.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SOLD_ITEM.format(name, extractPriceString(data["format"]))
+                text = uizubshop.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SOLD_ITEM.format(
+                    name, extractPriceString(data["format"]))
             elif kind == uizubshop.zubshop.NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM:
                 text = uizubshop.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM.format(name)
             elif kind == uizubshop.zubshop.NOTIFICATION_SELLER_SHOP_EXPIRED:
@@ -87,7 +88,8 @@ if uizubshop.app.EXTEND_ZUBSHOP_PRO:
                 text = uizubshop.localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_LOST.format(who, name, money())
             if text is not None:
                 self.whatText.SetText(text)
-            if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE and kind == uizubshop.zubshop.NOTIFICATION_SELLER_DECORATION_EXPIRED:
+            if (uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE and kind
+                == uizubshop.zubshop.NOTIFICATION_SELLER_DECORATION_EXPIRED):
                 self.whatText.SetText(uizubshop.localeInfo.ZUBSHOP_ULTIMATE_NOTIFICATION_SELLER_DECORATION_EXPIRED)
             self.datetimeText.SetText(uizubshop.DatetimeFormat(data["datetime"]) or "")
             if data["seen"]:
@@ -231,7 +233,14 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
         if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE and uizubshop.constInfo.QEL_ENABLE_ZUBSHOP_EXTRA_PAGES:
             self.slotBox.SetMouseWheelEvent(uizubshop.ui.__mem_func__(self._OnScrollMouseWheel))
         self.slotWindow = self.CreateWidget(uizubshop.ui.GridSlotWindow, 6, 7, parent=self.slotBox)
-        self.slotWindow.ArrangeSlot(0, self.GRID_COLUMNS, self.GRID_ROWS, uizubshop.SLOT_SIZE, uizubshop.SLOT_SIZE, 0, 0)
+        self.slotWindow.ArrangeSlot(
+    0,
+    self.GRID_COLUMNS,
+    self.GRID_ROWS,
+    uizubshop.SLOT_SIZE,
+    uizubshop.SLOT_SIZE,
+    0,
+     0)
         self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
         self.slotWindow.SetSelectEmptySlotEvent(uizubshop.ui.__mem_func__(self._OnClickEmptySlot))
         self.slotWindow.SetSelectItemSlotEvent(uizubshop.ui.__mem_func__(self._OnClickItemSlot))
@@ -252,26 +261,51 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.durationIncreaseButton.SetToolTipText(uizubshop.localeInfo.ZUBSHOP_BUSINESS_DURATION_INCREASE_BUTTON_TEXT)
         self.durationIncreaseButton.ToolTipText.SetOutline(1)
         self.durationIncreaseButton.SetEvent(uizubshop.ui.__mem_func__(self._OnClickDurationIncreaseButton))
-        self.cancelShopButton = self._SideButton(464, 31, "kapat", uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_BUTTON_TEXT,
-                                                 self._OnClickCancelShopButton)
+        self.cancelShopButton = self._SideButton(
+    464,
+    31,
+    "kapat",
+    uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_BUTTON_TEXT,
+     self._OnClickCancelShopButton)
         if uizubshop.app.EXTEND_ZUBSHOP_PRO:
-            self.moveShopButton = self._SideButton(377, 31, "map", uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_BUTTON_TEXT,
-                                                   self._OnClickMoveShopButton)
-        self.safeboxOpenButton = self._SideButton(8, 31, "depo", uizubshop.localeInfo.ZUBSHOP_BUSINESS_SAFEBOX_OPEN_BUTTON_TEXT,
-                                                  self.safeboxBoard.Toggle)
-        self.privateOfferOpenButton = self._SideButton(8, 88, "teklif",
-                                                       uizubshop.localeInfo.ZUBSHOP_BUSINESS_PRIVATE_OFFER_OPEN_BUTTON_TEXT,
-                                                       self.offersBoard.Toggle, over="tekli")
-        self.auctionOpenButton = self._SideButton(8, 145, "arttirma", uizubshop.localeInfo.ZUBSHOP_BUSINESS_AUCTION_OPEN_BUTTON_TEXT,
-                                                  self.auctionBoard.Toggle)
+            self.moveShopButton = self._SideButton(
+    377,
+    31,
+    "map",
+    uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_BUTTON_TEXT,
+     self._OnClickMoveShopButton)
+        self.safeboxOpenButton = self._SideButton(
+    8,
+    31,
+    "depo",
+    uizubshop.localeInfo.ZUBSHOP_BUSINESS_SAFEBOX_OPEN_BUTTON_TEXT,
+     self.safeboxBoard.Toggle)
+        self.privateOfferOpenButton = self._SideButton(
+    8,
+    88,
+    "teklif",
+    uizubshop.localeInfo.ZUBSHOP_BUSINESS_PRIVATE_OFFER_OPEN_BUTTON_TEXT,
+    self.offersBoard.Toggle,
+     over="tekli")
+        self.auctionOpenButton = self._SideButton(
+    8,
+    145,
+    "arttirma",
+    uizubshop.localeInfo.ZUBSHOP_BUSINESS_AUCTION_OPEN_BUTTON_TEXT,
+     self.auctionBoard.Toggle)
         self.safeboxItemCounter = self.CreateWidget(uizubshop.ZubrakShopCounter, 25, 0, parent=self.safeboxOpenButton)
-        self.privateOfferCounter = self.CreateWidget(uizubshop.ZubrakShopCounter, 25, 0, parent=self.privateOfferOpenButton)
+        self.privateOfferCounter = self.CreateWidget(
+    uizubshop.ZubrakShopCounter, 25, 0, parent=self.privateOfferOpenButton)
         self.auctionOfferCounter = self.CreateWidget(uizubshop.ZubrakShopCounter, 25, 0, parent=self.auctionOpenButton)
         if uizubshop.app.EXTEND_ZUBSHOP_PRO:
-            self.notificationOpenButton = self._SideButton(8, 202, "bildirim",
-                                                           uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_NOTIFICATION_OPEN_BUTTON_TEXT,
-                                                           self.notificationBoard.Toggle)
-            self.notificationCounter = self.CreateWidget(uizubshop.ZubrakShopCounter, 25, 0, parent=self.notificationOpenButton)
+            self.notificationOpenButton = self._SideButton(
+    8,
+    202,
+    "bildirim",
+    uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_NOTIFICATION_OPEN_BUTTON_TEXT,
+     self.notificationBoard.Toggle)
+            self.notificationCounter = self.CreateWidget(
+    uizubshop.ZubrakShopCounter, 25, 0, parent=self.notificationOpenButton)
         if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.decorationBox = self.CreateWidget(uizubshop.ui.ImageBox, 247, 31)
             self.decorationBox.LoadImage("zubshop/ultimate/decoration_box.png")
@@ -513,7 +547,8 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
             self._RefreshItems()
 
         def OnUpdate(self):
-            if self.editedMarkedTime is not None and self.editedMarkedTime != -1 and self.editedMarkedTime < uizubshop.app.GetTime():
+            if (self.editedMarkedTime is not None and self.editedMarkedTime != -1 and self.editedMarkedTime
+                < uizubshop.app.GetTime()):
                 self.editedMarkedTime = None
                 self.editedMarkedInfo = None
                 self._RefreshItems()
@@ -533,7 +568,8 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
             return
         tooltip = self.GetToolTip()
         tooltip.ClearToolTip()
-        tooltip.AddItemData(record["vnum"], record["sockets"], record["attrs"], transmutation=uizubshop._Transmutation(record))
+        tooltip.AddItemData(record["vnum"], record["sockets"], record["attrs"],
+                            transmutation=uizubshop._Transmutation(record))
         if record.get("price", 0) != 0:
             tooltip.AppendPrice(record["price"])
         if record.get("cheque", 0) != 0:
@@ -587,7 +623,9 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
         if vnum == 0:
             return
         uizubshop.item.SelectItem(vnum)
-        if uizubshop.item.IsAntiFlag(uizubshop.item.ANTIFLAG_GIVE) or uizubshop.item.IsAntiFlag(uizubshop.item.ANTIFLAG_MYSHOP):
+        if uizubshop.item.IsAntiFlag(
+    uizubshop.item.ANTIFLAG_GIVE) or uizubshop.item.IsAntiFlag(
+        uizubshop.item.ANTIFLAG_MYSHOP):
             self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
             return
         cached = None
@@ -607,7 +645,13 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.insertingPriceInfo = (slot, win, pos)
         if uizubshop.app.EXTEND_ZUBSHOP_PRO:
             if quick and cached:
-                price = (cached["value"], cached.get("cheque", 0)) if uizubshop.ENABLE_CHEQUE_SYSTEM else (cached["value"],)
+                price = (
+    cached["value"],
+    cached.get(
+        "cheque",
+        0)) if uizubshop.ENABLE_CHEQUE_SYSTEM else (
+            cached["value"],
+            )
                 uizubshop.zubshop.SendAddItem(win, pos, slot, *price)
                 return
             self.priceCacheInfo = (vnum, hash, count)
@@ -659,8 +703,12 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
                 self.moneyInputDialog.SetPriceAverage(record["priceavg"])
             return
         if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
-            uizubshop.mouse.mouseController.AttachObject(uizubshop.proxy(self), uizubshop.player.SLOT_TYPE_OFFLINESHOP, cell, record["vnum"],
-                                               record["count"])
+            uizubshop.mouse.mouseController.AttachObject(
+    uizubshop.proxy(self),
+    uizubshop.player.SLOT_TYPE_OFFLINESHOP,
+    cell,
+    record["vnum"],
+     record["count"])
 
     def _OnAcceptEditingItemPrice(self):
         self.moneyInputDialog.SoftClose()
@@ -714,8 +762,11 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
         if uizubshop.player.GetElk() < uizubshop.RESTORE_DURATION_COST:
             self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_NO_MONEY)
             return
-        self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_QUESTION.format(
-            uizubshop.localeInfo.NumberToMoneyString(uizubshop.RESTORE_DURATION_COST)), self._OnIncreaseDurationQuestionAccept)
+        self.OpenQuestionDialog(
+    uizubshop.localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_QUESTION.format(
+        uizubshop.localeInfo.NumberToMoneyString(
+            uizubshop.RESTORE_DURATION_COST)),
+             self._OnIncreaseDurationQuestionAccept)
 
     def _OnIncreaseDurationQuestionAccept(self):
         uizubshop.zubshop.SendShopCreate()
@@ -726,15 +777,20 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
             if uizubshop.player.GetElk() < uizubshop.MOVE_SHOP_ENTITY_COST:
                 self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_NO_MONEY)
                 return
-            self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_QUESTION.format(
-                uizubshop.localeInfo.NumberToMoneyString(uizubshop.MOVE_SHOP_ENTITY_COST)), self._OnAcceptMoveShopQuestion)
+            self.OpenQuestionDialog(
+    uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_QUESTION.format(
+        uizubshop.localeInfo.NumberToMoneyString(
+            uizubshop.MOVE_SHOP_ENTITY_COST)),
+             self._OnAcceptMoveShopQuestion)
 
         def _OnAcceptMoveShopQuestion(self):
             self.questionDialog.Hide()
             uizubshop.zubshop.SendMoveShopEntity()
 
     def _OnClickCancelShopButton(self):
-        self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_QUESTION, self._OnAcceptCancelShopQuestion)
+        self.OpenQuestionDialog(
+    uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_QUESTION,
+     self._OnAcceptCancelShopQuestion)
 
     def _OnAcceptCancelShopQuestion(self):
         self.questionDialog.Hide()
@@ -802,7 +858,14 @@ class ZubrakShopGuestBoard(uizubshop.ZubshopBoardWithTitleBar):
             self.slotBox.SetMouseWheelEvent(uizubshop.ui.__mem_func__(self._OnScrollMouseWheel))
         self.slotWindow = self.CreateWidget(uizubshop.ui.GridSlotWindow, 6, 7, parent=self.slotBox)
         self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
-        self.slotWindow.ArrangeSlot(0, self.GRID_COLUMNS, self.GRID_ROWS, uizubshop.SLOT_SIZE, uizubshop.SLOT_SIZE, 0, 0)
+        self.slotWindow.ArrangeSlot(
+    0,
+    self.GRID_COLUMNS,
+    self.GRID_ROWS,
+    uizubshop.SLOT_SIZE,
+    uizubshop.SLOT_SIZE,
+    0,
+     0)
         self.slotWindow.SetSelectItemSlotEvent(uizubshop.ui.__mem_func__(self._OnClickItemSlot))
         self.slotWindow.SetOverInItemEvent(uizubshop.ui.__mem_func__(self._ShowToolTipOnItemSlot))
         self.slotWindow.SetOverOutItemEvent(uizubshop.ui.__mem_func__(self._HideToolTipOnItemSlot))
@@ -888,7 +951,8 @@ class ZubrakShopGuestBoard(uizubshop.ZubshopBoardWithTitleBar):
         else:
             for lock in self.lockedCells:
                 lock.Hide()
-            lockFrom = self.shopInfo["lock"] if getattr(self, "shopInfo", None) else uizubshop.zubshop.OFFSHOP_LOCK_INDEX_INIT
+            lockFrom = self.shopInfo["lock"] if getattr(
+    self, "shopInfo", None) else uizubshop.zubshop.OFFSHOP_LOCK_INDEX_INIT
             for cell in self._ShownCells():
                 local = self._GlobalToLocalSlot(cell)
                 if cell >= lockFrom:
@@ -949,8 +1013,9 @@ class ZubrakShopGuestBoard(uizubshop.ZubshopBoardWithTitleBar):
         priceText = uizubshop._PriceText(data)
         if uizubshop.app.EXTEND_ZUBSHOP_PRO and uizubshop.IsPressingCTRL():
             self.buyAllInfo = (data["vnum"], data["count"], data["price"])
-            self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEMS_QUESTION.format(name, priceText),
-                                    self._OnAcceptBuyAllQuestion)
+            self.OpenQuestionDialog(
+    uizubshop.localeInfo.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEMS_QUESTION.format(
+        name, priceText), self._OnAcceptBuyAllQuestion)
             return
         if uizubshop.IsPressingSHIFT():
             if uizubshop._TotalPrice(data) < uizubshop._MIN_OFFERED_PRICE:

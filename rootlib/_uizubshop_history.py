@@ -140,7 +140,9 @@ class ZubrakShopHistoryFilterView(uizubshop.ZubrakShopWindow):
     def Setup(self, data):
         self.data = data
         self.datetimeText.SetText(uizubshop.DatetimeFormat(data["datetime"]) or "")
-        self.whatText.SetText(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(data["name"], data["count"]))
+        self.whatText.SetText(
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
+        data["name"], data["count"]))
 
     def SetSearchEvent(self, event):
         self.searchButton.SAFE_SetEvent(event, uizubshop.proxy(self))
@@ -165,12 +167,16 @@ class ZubrakShopHistoryFilterView(uizubshop.ZubrakShopWindow):
         def line(header, value):
             tooltip.AutoAppendTextLine(header + ": " + value)
 
-        tooltip.AutoAppendTextLine(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(data["name"], data["count"]))
+        tooltip.AutoAppendTextLine(
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
+        data["name"], data["count"]))
         if data["type"] != 0:
-            line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, uizubshop._TableText(board.ITEM_TYPES, data["type"]))
+            line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER,
+                 uizubshop._TableText(board.ITEM_TYPES, data["type"]))
             if data["subtype"] != 0:
                 subTypes = uizubshop._TableEntry(board.SUB_TYPES, data["type"]) or ()
-                line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER, uizubshop._TableText(subTypes, data["subtype"]))
+                line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER,
+                     uizubshop._TableText(subTypes, data["subtype"]))
         for (key, header) in (("price_min", uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER),
                               ("price_max", uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER),
                               ("level_min", uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER),
@@ -179,9 +185,11 @@ class ZubrakShopHistoryFilterView(uizubshop.ZubrakShopWindow):
                 line(header, uizubshop.localeInfo.NumberToString(data[key]))
         tooltip.AppendAttributes(data["attrs"])
         if data["sash"] != 0:
-            line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER, uizubshop._TableText(board.SASH_ABSORBS, data["sash"]))
+            line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER,
+                 uizubshop._TableText(board.SASH_ABSORBS, data["sash"]))
         if data["alchemy"] != 0:
-            line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER, uizubshop._TableText(board.ALCHEMY_GRADES, data["alchemy"]))
+            line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER,
+                 uizubshop._TableText(board.ALCHEMY_GRADES, data["alchemy"]))
         tooltip.ResizeToolTip()
         tooltip.ShowToolTip()
 

@@ -130,9 +130,8 @@ class ZubrakSearchShopItem(uizubshop.ZubrakShopWindow):
     def _OnClickBuyButton(self):
         data = self.data
         self.buyItemInfo = (data["owner"], data["id"], uizubshop._TotalPrice(data))
-        self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_QUESTION.format(uizubshop._NameWithCount(data),
-                                                                                       uizubshop._PriceText(data)),
-                                self._OnAcceptBuyItemQuestion)
+        self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_QUESTION.format(
+            uizubshop._NameWithCount(data), uizubshop._PriceText(data)), self._OnAcceptBuyItemQuestion)
 
     def _OnAcceptBuyItemQuestion(self):
         uizubshop.zubshop.SendBuyItem(*self.buyItemInfo)
@@ -214,26 +213,80 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
     __module__ = "uizubshop"
 
     RESULT_ITEM_VIEW_COUNT = 4
-    ITEM_TYPES = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_WEAPON, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_ARMOR, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_JEWEL, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_COSTUME, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_YUZUK, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_PET, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MOUNT, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_BOOK, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_STONE, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MINERALS, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_FISH)
-    SUBTYPE_WEAPON = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_SWORD, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_TWOHANDED, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BLADE, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_DAGGER, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BOW, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BELL, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_FAN)
-    SUBTYPE_ARMOR = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WARRIOR, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SURA, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_ASSASSIN, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SHAMAN)
+    ITEM_TYPES = (
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_WEAPON,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_ARMOR,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_JEWEL,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_COSTUME,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_YUZUK,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_PET,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MOUNT,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_BOOK,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_STONE,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MINERALS,
+     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_FISH)
+    SUBTYPE_WEAPON = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_SWORD,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_TWOHANDED,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BLADE,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_DAGGER,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BOW,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BELL,
+     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_FAN)
+    SUBTYPE_ARMOR = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WARRIOR,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SURA,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_ASSASSIN,
+     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SHAMAN)
     if uizubshop.app.ENABLE_WOLFMAN_CHARACTER:
         SUBTYPE_WEAPON = SUBTYPE_WEAPON + (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_CLAW,)
         SUBTYPE_ARMOR = SUBTYPE_ARMOR + (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WOLFMAN,)
-    SUBTYPE_JEWEL = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_HELM, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHIELD, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_EAR, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_NECK, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_WRIST, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHOES, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_BELT)
-    SUBTYPE_COSTUME = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_BODY, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_WEAPON, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_HAIR)
+    SUBTYPE_JEWEL = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_HELM,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHIELD,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_EAR,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_NECK,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_WRIST,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHOES,
+     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_BELT)
+    SUBTYPE_COSTUME = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_BODY,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_WEAPON,
+     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_HAIR)
     SUBTYPE_YUZUK = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
     SUBTYPE_PET = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
     SUBTYPE_MOUNT = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
-    SUBTYPE_BOOKS = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PASSIVE_SKILL_GUIDE)
-    SUBTYPE_STONE = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PLUS4)
+    SUBTYPE_BOOKS = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PASSIVE_SKILL_GUIDE)
+    SUBTYPE_STONE = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PLUS4)
     SUBTYPE_FISH = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
     SUBTYPE_MINERAL = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
-    SUB_TYPES = ((uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,), SUBTYPE_WEAPON, SUBTYPE_ARMOR, SUBTYPE_JEWEL, SUBTYPE_COSTUME,
-                 SUBTYPE_YUZUK, SUBTYPE_PET, SUBTYPE_MOUNT, SUBTYPE_BOOKS, SUBTYPE_STONE, SUBTYPE_MINERAL,
-                 SUBTYPE_FISH)
-    SASH_ABSORBS = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE1, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE2, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE3)
-    ALCHEMY_GRADES = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_NORMAL, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_BRILLIANT, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_RARE, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_ANCIENT, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_LEGENDARY)
+    SUB_TYPES = (
+    (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,
+    ),
+    SUBTYPE_WEAPON,
+    SUBTYPE_ARMOR,
+    SUBTYPE_JEWEL,
+    SUBTYPE_COSTUME,
+    SUBTYPE_YUZUK,
+    SUBTYPE_PET,
+    SUBTYPE_MOUNT,
+    SUBTYPE_BOOKS,
+    SUBTYPE_STONE,
+    SUBTYPE_MINERAL,
+     SUBTYPE_FISH)
+    SASH_ABSORBS = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE1,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE2,
+     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE3)
+    ALCHEMY_GRADES = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_NORMAL,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_BRILLIANT,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_RARE,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_ANCIENT,
+     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_LEGENDARY)
     _FOLDER = "zubshop/lite/search_shop/"
 
     def __init__(self):
@@ -301,7 +354,10 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         return line
 
     def _Edit(self, box, maxLength):
-        edit = self.CreateWidget(uizubshop.ui.EditLine, pos=(6, 4), size=(box.GetWidth() - 12, box.GetHeight() - 8), parent=box)
+        edit = self.CreateWidget(
+    uizubshop.ui.EditLine, pos=(
+        6, 4), size=(
+            box.GetWidth() - 12, box.GetHeight() - 8), parent=box)
         edit.SetMax(maxLength)
         edit.SetEscapeEvent(uizubshop.ui.__mem_func__(edit.KillFocus))
         edit.SetNumberMode()
@@ -348,7 +404,10 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.inputNameEdit.SetEscapeEvent(uizubshop.ui.__mem_func__(self.inputNameEdit.KillFocus))
         self.inputNameEdit.SetUpdateEvent(uizubshop.ui.__mem_func__(self._OnUpdateInputName))
         self.inputNameBox.SetOnMouseLeftButtonUpEvent(uizubshop.ui.__mem_func__(self.inputNameEdit.SetFocus))
-        self.inputNameSuggestion = self.CreateWidget(uizubshop.ZubrakShopComboBox, pos=(8, bottom(self.inputNameBox) + 2))
+        self.inputNameSuggestion = self.CreateWidget(
+    uizubshop.ZubrakShopComboBox, pos=(
+        8, bottom(
+            self.inputNameBox) + 2))
         self.inputNameSuggestion.SetSelectItemEvent(uizubshop.ui.__mem_func__(self._OnSelectSuggestedItemName))
         self.inputNameSuggestion.ChangeElementImages((self._FOLDER + "attribute_element/new/default.png",
                                                       self._FOLDER + "attribute_element/new/default.png",
@@ -412,7 +471,8 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
             combo.SetViewCount(8)
             combo.SetItems([setting[1] for setting in self.attributeSettings])
             self.attrComboBoxes.append(combo)
-            box = self._Image(uizubshop.ui.ImageBox, "attribute_value_box.png", (148, 6 + 23 * r), self.itemAttrsFilterBox)
+            box = self._Image(uizubshop.ui.ImageBox, "attribute_value_box.png",
+                              (148, 6 + 23 * r), self.itemAttrsFilterBox)
             self.attrValueBoxes.append(box)
             edit = self.CreateWidget(uizubshop.ui.EditLine, pos=(6, 4), size=(box.GetWidth() - 12, box.GetHeight() - 8),
                                      parent=box)
@@ -432,8 +492,10 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.itemAlchemyGradeSelectButton = self._Button("combo_box_button", (85, 8), self.itemSpecialFilterBox,
                                                          self._OnClickAlchemyGradeSelectButton)
         self.itemAlchemyGradeSelectButton.Hide()
-        self.itemAlchemyGradeSelectComboBox = self.CreateWidget(uizubshop.ZubrakShopComboBox, pos=(93, specialY + 8 + 20 + 1))
-        self.itemAlchemyGradeSelectComboBox.SetSelectItemEvent(uizubshop.ui.__mem_func__(self._OnSelectAlchemyGradeType))
+        self.itemAlchemyGradeSelectComboBox = self.CreateWidget(
+            uizubshop.ZubrakShopComboBox, pos=(93, specialY + 8 + 20 + 1))
+        self.itemAlchemyGradeSelectComboBox.SetSelectItemEvent(
+            uizubshop.ui.__mem_func__(self._OnSelectAlchemyGradeType))
         self.itemAlchemyGradeSelectComboBox.SetItems(list(self.ALCHEMY_GRADES))
         self.itemAlchemyGradeSelectComboBox.SetViewCount(6)
         self.itemAlchemyGradeSelectComboBox.Hide()
@@ -443,7 +505,9 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.itemSashAbsSelectButton = self._Button("combo_box_button", (85, 34), self.itemSpecialFilterBox,
                                                     self._OnClickSashGradeSelectButton)
         self.itemSashAbsSelectButton.Hide()
-        self.itemSashAbsSelectComboBox = self.CreateWidget(uizubshop.ZubrakShopComboBox, pos=(94, specialY + 8 + 26 + 20 + 1))
+        self.itemSashAbsSelectComboBox = self.CreateWidget(
+    uizubshop.ZubrakShopComboBox, pos=(
+        94, specialY + 8 + 26 + 20 + 1))
         self.itemSashAbsSelectComboBox.SetItems(list(self.SASH_ABSORBS))
         self.itemSashAbsSelectComboBox.SetSelectItemEvent(uizubshop.ui.__mem_func__(self._OnSelectSashGrade))
         self.itemSashAbsSelectComboBox.SetViewCount(5)
@@ -451,7 +515,10 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
 
         self.auctionListButton = self._Button("auction_list_button", (8, specialY), None,
                                               self._OnClickAuctionListButton)
-        self._ButtonCaption(self.auctionListButton, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT, 12)
+        self._ButtonCaption(
+    self.auctionListButton,
+    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT,
+     12)
         historyX = 8 + self.itemSpecialFilterBox.GetWidth() - self.auctionListButton.GetWidth()
         self.historyButton = self._Button("history_button", (historyX, specialY), None, self._OnClickHistoryButton)
         self._ButtonCaption(self.historyButton, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_BUTTON_TEXT, 13)
@@ -696,7 +763,8 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
                      for edit in (self.itemPriceMinEdit, self.itemPriceMaxEdit))
 
     def _ExtractFilterLevel(self):
-        return tuple(uizubshop._DigitsValue(edit.GetText(), uizubshop._LEVEL_MAX) for edit in (self.itemLevelMinEdit, self.itemLevelMaxEdit))
+        return tuple(uizubshop._DigitsValue(edit.GetText(), uizubshop._LEVEL_MAX)
+                     for edit in (self.itemLevelMinEdit, self.itemLevelMaxEdit))
 
     def _ExtractFilterAttributes(self):
         pairs = []
@@ -842,7 +910,8 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
                             (self.itemLevelMaxEdit, "level_max"), (self.itemLevelMinEdit, "level_min")):
             edit.SetText(str(settings[key]) if settings[key] != 0 else "")
         for (combo, key) in ((self.itemTypeSelectComboBox, "type"), (self.itemSubTypeSelectComboBox, "subtype"),
-                             (self.itemSashAbsSelectComboBox, "sash"), (self.itemAlchemyGradeSelectComboBox, "alchemy")):
+                             (self.itemSashAbsSelectComboBox, "sash"), (self.itemAlchemyGradeSelectComboBox,
+                                                                        "alchemy")):
             combo.SelectItem(uizubshop._ListIndex(settings[key], len(combo.items)))
         for (combo, edit, pair) in zip(self.attrComboBoxes, self.attrValueEdits, settings["attrs"]):
             (bonusType, value) = pair
@@ -1000,7 +1069,8 @@ class ScrollBarBrown(uizubshop.ui.Window):
             pos = 0.0
         if not pos < 1.0:
             pos = 1.0
-        self.middleBar.SetPosition(self.SCROLL_BTN_XDIST, int(float(self.pageSize) * float(pos)) + self.SCROLL_BTN_YDIST)
+        self.middleBar.SetPosition(self.SCROLL_BTN_XDIST, int(
+            float(self.pageSize) * float(pos)) + self.SCROLL_BTN_YDIST)
         if moveEvent == True:
             self.OnMove()
 
@@ -1145,7 +1215,9 @@ if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.selected = index
 
         def _OnClickAcceptButton(self):
-            self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_USAGE_QUESTION, self._OnAcceptSkinUsageQuestion)
+            self.OpenQuestionDialog(
+    uizubshop.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_USAGE_QUESTION,
+     self._OnAcceptSkinUsageQuestion)
 
         def _OnClickCancelButton(self):
             self.Close()

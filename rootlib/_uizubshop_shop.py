@@ -36,7 +36,14 @@ class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.slotBox = self.CreateWidget(uizubshop.ui.ImageBox, 8, 30)
         self.slotBox.LoadImage("zubshop/lite/safebox/slot_box.png")
         self.slotWindow = self.CreateWidget(uizubshop.ui.GridSlotWindow, 7, 7, parent=self.slotBox)
-        self.slotWindow.ArrangeSlot(0, self.GRID_COLUMNS, self.GRID_ROWS, uizubshop.SLOT_SIZE, uizubshop.SLOT_SIZE, 0, 0)
+        self.slotWindow.ArrangeSlot(
+    0,
+    self.GRID_COLUMNS,
+    self.GRID_ROWS,
+    uizubshop.SLOT_SIZE,
+    uizubshop.SLOT_SIZE,
+    0,
+     0)
         self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
         self.slotWindow.SetOverInItemEvent(uizubshop.ui.__mem_func__(self._ShowToolTipOnItemSlot))
         self.slotWindow.SetOverOutItemEvent(uizubshop.ui.__mem_func__(self._HideToolTipOnItemSlot))
@@ -119,7 +126,8 @@ class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
             return
         tooltip = self.GetToolTip()
         tooltip.ClearToolTip()
-        tooltip.AddItemData(record["vnum"], record["sockets"], record["attrs"], transmutation=uizubshop._Transmutation(record))
+        tooltip.AddItemData(record["vnum"], record["sockets"], record["attrs"],
+                            transmutation=uizubshop._Transmutation(record))
         tooltip.AppendTextLine(uizubshop.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ITEM_TOOLTIP)
         tooltip.ShowToolTip()
 
@@ -132,7 +140,9 @@ class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
             uizubshop.zubshop.SendSafeboxGetItem(record["id"])
 
     def _OnClickClaimAllItemsButton(self):
-        self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ALL_ITEMS_QUESTION, self._OnAcceptClaimAllItemsQuestion)
+        self.OpenQuestionDialog(
+    uizubshop.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ALL_ITEMS_QUESTION,
+     self._OnAcceptClaimAllItemsQuestion)
 
     def _OnAcceptClaimAllItemsQuestion(self):
         self.questionDialog.Hide()
@@ -261,7 +271,9 @@ class ZubrakCreateAuctionDialog(uizubshop.ZubshopBoardWithTitleBar):
         vnum = uizubshop.player.GetItemIndex(win, pos)
         count = uizubshop.player.GetItemCount(win, pos)
         uizubshop.item.SelectItem(vnum)
-        if uizubshop.item.IsAntiFlag(uizubshop.item.ANTIFLAG_GIVE) or uizubshop.item.IsAntiFlag(uizubshop.item.ANTIFLAG_MYSHOP):
+        if uizubshop.item.IsAntiFlag(
+    uizubshop.item.ANTIFLAG_GIVE) or uizubshop.item.IsAntiFlag(
+        uizubshop.item.ANTIFLAG_MYSHOP):
             self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
             return
         self._InsertedItem = (win, pos)
@@ -296,9 +308,14 @@ class ZubrakCreateAuctionDialog(uizubshop.ZubshopBoardWithTitleBar):
 
 def _InventorySlotTypes():
     if uizubshop.app.QEL_ENABLE_SPECIAL_STORAGE:
-        return (uizubshop.player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, uizubshop.player.SLOT_TYPE_INVENTORY, uizubshop.player.SLOT_TYPE_UPGRADE_INVENTORY,
-                uizubshop.player.SLOT_TYPE_BOOK_INVENTORY, uizubshop.player.SLOT_TYPE_STONE_INVENTORY, uizubshop.player.SLOT_TYPE_CHANGE_INVENTORY,
-                uizubshop.player.SLOT_TYPE_GIFTBOX_INVENTORY)
+        return (
+    uizubshop.player.SLOT_TYPE_DRAGON_SOUL_INVENTORY,
+    uizubshop.player.SLOT_TYPE_INVENTORY,
+    uizubshop.player.SLOT_TYPE_UPGRADE_INVENTORY,
+    uizubshop.player.SLOT_TYPE_BOOK_INVENTORY,
+    uizubshop.player.SLOT_TYPE_STONE_INVENTORY,
+    uizubshop.player.SLOT_TYPE_CHANGE_INVENTORY,
+     uizubshop.player.SLOT_TYPE_GIFTBOX_INVENTORY)
     return (uizubshop.player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, uizubshop.player.SLOT_TYPE_INVENTORY)
 
 
@@ -365,7 +382,8 @@ def _OfferRefusal(gold, cheque, price, cheques):
     if offer >= total:
         return uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_LOWER_THAN_PRICE
     if offer < total * uizubshop.MIN_OFFER_PCT // 100:
-        return uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(uizubshop.MIN_OFFER_PCT)
+        return uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(
+            uizubshop.MIN_OFFER_PCT)
     if gold > uizubshop.player.GetElk() or (uizubshop.ENABLE_CHEQUE_SYSTEM and cheque > uizubshop._PlayerCheques()):
         return uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_NOT_ENOUGH_MONEY
     return None
@@ -430,8 +448,12 @@ class _AuctionOfferList(object):
     def _LoadOfferViews(self):
         self.offerViews = []
         for i in range(self.OFFER_VIEW_COUNT):
-            self.offerViews.append(self.CreateWidget(uizubshop.ZubrakShopAuctionOfferView, 115, 6 + self.OFFER_VIEW_HEIGHT * i,
-                                                     parent=self.infoBox))
+            self.offerViews.append(
+    self.CreateWidget(
+        uizubshop.ZubrakShopAuctionOfferView,
+        115,
+        6 + self.OFFER_VIEW_HEIGHT * i,
+         parent=self.infoBox))
 
     def _ShowAuctionItem(self, data):
         self.durationText.SetText(uizubshop.localeInfo.SecondToDHM(data["duration"] * 60))
@@ -462,7 +484,8 @@ class _AuctionOfferList(object):
 
     def RefreshMinRaise(self):
         self.minRaise = self._GetMinRaise()
-        self.minRaiseText.SetText(uizubshop.localeInfo.ZUBSHOP_AUCTION_MIN_BID + "  " + uizubshop.localeInfo.NumberToString(self.minRaise))
+        self.minRaiseText.SetText(uizubshop.localeInfo.ZUBSHOP_AUCTION_MIN_BID + "  " + \
+                                  uizubshop.localeInfo.NumberToString(self.minRaise))
 
     def _UpdateScrollbarState(self):
         self.offerScrollbar.SetPos(0)
@@ -550,7 +573,9 @@ class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, uizubshop.ZubshopBoardWithT
         if self.auctionInfo["offers"]:
             self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_AUCTION_CANNOT_CANCEL)
             return
-        self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION, self._OnAcceptCancelAuction)
+        self.OpenQuestionDialog(
+    uizubshop.localeInfo.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION,
+     self._OnAcceptCancelAuction)
 
     def _OnAcceptCancelAuction(self):
         uizubshop.zubshop.SendMyAuctionCancel()
@@ -580,7 +605,13 @@ class ZubrakShopListBoard(uizubshop.ZubshopBoardWithTitleBar):
         height = self.GetHeight()
         self.boardBox = self.CreateWidget(uizubshop.ui.ExpandedImageBox, 8, 31)
         self.boardBox.LoadImage("zubshop/lite/list_box.png")
-        self.boardBox.SetScale(float(boxWidth) / self.boardBox.GetWidth(), float(height - 40) / self.boardBox.GetHeight())
+        self.boardBox.SetScale(
+    float(boxWidth) /
+    self.boardBox.GetWidth(),
+    float(
+        height -
+        40) /
+         self.boardBox.GetHeight())
         self.boardBox.SetMouseWheelEvent(uizubshop.ui.__mem_func__(self._MouseWheelScrollElements))
         self.elementScrollbar = self.CreateWidget(uizubshop.ui.ScrollBar, scrollbarX, 32)
         self.elementScrollbar.SetScrollBarSize(self.boardBox.GetHeight())

@@ -133,7 +133,45 @@ if app.QEL_ENABLE_REVADI_SYSTEM:
     import uirevadi
 
 # The fragments reach these names through this module, where tests replace them.
-_FRAGMENT_NAMES = (weakref, wndMgr, chat, player, background, uiTaskBar, uiFatalFury, uiInventory, uiwiki, uiDragonSoul, uiChat, uiMessenger, guild, ui, uiHelp, uiWhisper, uiPointReset, uiShop, uiExchange, uiSystem, uiRestart, uiToolTip, uiMiniMap, uiParty, uiSafebox, uiGuild, uiQuest, uiPrivateShopBuilder, uiCommon, uiRefine, uiEquipmentDialog, uiGameButton, uiTip, uiCube, uiSelectItem, uiScriptLocale, localeInfo, uiCharacter)
+_FRAGMENT_NAMES = (
+    weakref,
+    wndMgr,
+    chat,
+    player,
+    background,
+    uiTaskBar,
+    uiFatalFury,
+    uiInventory,
+    uiwiki,
+    uiDragonSoul,
+    uiChat,
+    uiMessenger,
+    guild,
+    ui,
+    uiHelp,
+    uiWhisper,
+    uiPointReset,
+    uiShop,
+    uiExchange,
+    uiSystem,
+    uiRestart,
+    uiToolTip,
+    uiMiniMap,
+    uiParty,
+    uiSafebox,
+    uiGuild,
+    uiQuest,
+    uiPrivateShopBuilder,
+    uiCommon,
+    uiRefine,
+    uiEquipmentDialog,
+    uiGameButton,
+    uiTip,
+    uiCube,
+    uiSelectItem,
+    uiScriptLocale,
+    localeInfo,
+     uiCharacter)
 if getattr(constInfo, 'QEL_ENABLE_BONUS_CHANGER', False):
     _FRAGMENT_NAMES += (uiBonusChanger,)
 if app.QEL_ENABLE_TELEPORT_DUNGEON:

@@ -563,8 +563,10 @@ class LoginWindow(ui.ScriptWindow):
 
             for slot in range(constInfo.SAB.slotCount):
                 if constInfo.SAB.storeType == constInfo.SAB.ST_REGISTRY:
-                    fields = tuple(constInfo.GetWinRegKeyValue(constInfo.SAB.regPath, self.__SAB_ValueName(slot, suffix))
-                                   for suffix in self.__SAB_FieldSuffixes())
+                    fields = tuple(
+    constInfo.GetWinRegKeyValue(
+        constInfo.SAB.regPath, self.__SAB_ValueName(
+            slot, suffix)) for suffix in self.__SAB_FieldSuffixes())
                 elif constInfo.SAB.storeType == constInfo.SAB.ST_FILE:
                     fields = tuple(constInfo.GetJsonSABData(slot))
                 else:
@@ -1147,7 +1149,10 @@ class LoginWindow(ui.ScriptWindow):
             self.isNowCountDown = True
         else:
             self.stream.popupWindow.Close()
-            self.stream.popupWindow.Open(localeInfo.LOGIN_CONNETING, self.SetPasswordEditLineFocus, localeInfo.UI_CANCEL)
+            self.stream.popupWindow.Open(
+    localeInfo.LOGIN_CONNETING,
+    self.SetPasswordEditLineFocus,
+     localeInfo.UI_CANCEL)
             if app.QEL_ENABLE_AUTO_HUNT and constInfo.AUTO_LOGIN:
                 self.autoConnector = app.GetGlobalTimeStamp() + 30
 
@@ -1345,7 +1350,10 @@ class LoginWindow(ui.ScriptWindow):
 
     def OnExit(self):
         self.stream.popupWindow.Close()
-        self.stream.popupWindow.Open(localeInfo.LOGIN_FAILURE_WRONG_MATRIX_CARD_NUMBER_TRIPLE, app.Exit, localeInfo.UI_OK)
+        self.stream.popupWindow.Open(
+    localeInfo.LOGIN_FAILURE_WRONG_MATRIX_CARD_NUMBER_TRIPLE,
+    app.Exit,
+     localeInfo.UI_OK)
 
     if app.QEL_ENABLE_AUTO_HUNT:
         def __AutoLoginRestoreServer(self):

@@ -53,7 +53,8 @@ VIRTUAL_KEY_ALPHABET_UPPERS = "{1234567890}?QWERTYUIOP|+ASDFGHJKL:~\"ZXCVBNM<>"
 VIRTUAL_KEY_SYMBOLS = "!@#$%^&*()_+|{}:\"<>?~"
 VIRTUAL_KEY_NUMBERS = "1234567890-=\\[];',./`"
 # The 16 Latin-1 letters with accents of the Brazilian keyboard rows.
-VIRTUAL_KEY_SYMBOLS_BR = VIRTUAL_KEY_SYMBOLS + b"\xe1\xe0\xe3\xe2\xe9\xe8\xea\xed\xec\xf3\xf2\xf4\xf5\xfa\xf9\xe7".decode("latin-1")
+VIRTUAL_KEY_SYMBOLS_BR = VIRTUAL_KEY_SYMBOLS + \
+    b"\xe1\xe0\xe3\xe2\xe9\xe8\xea\xed\xec\xf3\xf2\xf4\xf5\xfa\xf9\xe7".decode("latin-1")
 
 # Locale-service flags, fixed when the module loads.
 __IS_ENGLISH = "ENGLISH" == app.GetLocaleServiceName()
@@ -333,7 +334,8 @@ MINIMAP_ZONE_NAME_DICT = {
 }
 MINIMAP_ZONE_NAME_DICT["varek2_map_treasure_hunt"] = globals().get("MAP_TREASURE_ISLAND", "Dazada Koyu")
 MINIMAP_ZONE_NAME_DICT["season1/varek2_map_sungzi"] = localeInfo.S105("S105_ZONE_VAREK_ADASI", "Varek Adas\u0131")
-MINIMAP_ZONE_NAME_DICT["season2/varek2_map_onur_arenasi"] = localeInfo.S105("S105_ZONE_ONUR_ARENASI", "Onur Arenas\u0131")
+MINIMAP_ZONE_NAME_DICT["season2/varek2_map_onur_arenasi"] = localeInfo.S105(
+    "S105_ZONE_ONUR_ARENASI", "Onur Arenas\u0131")
 
 JOBINFO_TITLE = [
     [_text("JOB_WARRIOR0"), _text("JOB_WARRIOR1"), _text("JOB_WARRIOR2")],

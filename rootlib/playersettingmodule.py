@@ -576,8 +576,10 @@ def _RegisterGradedSkills(rows, grades, suffixOf, switchedSlots=()):
         for slot, stem in rows:
             if slot in switchedSlots and not NEW_678TH_SKILL_ENABLE:
                 continue
-            chrmgr.RegisterCacheMotionData(chr.MOTION_MODE_GENERAL, chr.MOTION_SKILL + grade * skill.SKILL_GRADEGAP + slot,
-                                           stem + suffix + ".msa")
+            chrmgr.RegisterCacheMotionData(
+    chr.MOTION_MODE_GENERAL,
+    chr.MOTION_SKILL + grade * skill.SKILL_GRADEGAP + slot,
+     stem + suffix + ".msa")
 
 
 def _GradeSuffix(grade):

@@ -47,7 +47,9 @@ else:
         except RuntimeError as msg:
             msg = str(msg)
             if "CREATE_DEVICE" == msg:
-                dbg.LogBox("Sorry, Your system does not support 3D graphics,\r\nplease check your hardware and system configeration\r\nthen try again.")
+                dbg.LogBox(
+                    "Sorry, Your system does not support 3D graphics,\r\nplease check your hardware and system "
+                    "configeration\r\nthen try again.")
             else:
                 dbg.LogBox("Varek2.%s" % msg)
             return

@@ -240,7 +240,10 @@ def _WocGetStackList():
 def _WocDumpRegisters():
     with _DiskOpen("windowRegisters.txt", "w") as registerFile:
         for key, count in _Registry("WocWindowRegister").items():
-            registerFile.write("window {} count {} name {}\n".format(key, count, _Registry("WocWindowNames").get(key, "NONAME")))
+            registerFile.write(
+    "window {} count {} name {}\n".format(
+        key, count, _Registry("WocWindowNames").get(
+            key, "NONAME")))
             if WOC_ENABLE_PRINT_STACK and count > 0:
                 for fileName, line, name in _Registry("WocWindowStack")[key]:
                     registerFile.write("\tfile {} line {} name {}\n".format(fileName, line, name))
@@ -901,7 +904,8 @@ _TEXT_ALIGN = {
     ("vertical", "top"): "SetVerticalAlignTop", ("vertical", "bottom"): "SetVerticalAlignBottom",
 }
 _WINDOW_ALIGN = {
-    ("horizontal", "center"): "SetWindowHorizontalAlignCenter", ("horizontal", "right"): "SetWindowHorizontalAlignRight",
+    ("horizontal", "center"): "SetWindowHorizontalAlignCenter", ("horizontal",
+                                                                 "right"): "SetWindowHorizontalAlignRight",
     ("horizontal", "left"): "SetWindowHorizontalAlignLeft", ("vertical", "center"): "SetWindowVerticalAlignCenter",
     ("vertical", "top"): "SetWindowVerticalAlignTop", ("vertical", "bottom"): "SetWindowVerticalAlignBottom",
 }

@@ -491,8 +491,10 @@ def _buildAffectDataDict(mallStart):
     add(chr.NEW_AFFECT_AUTO_HP_RECOVERY, "TOOLTIP_AUTO_POTION_REST", "affect/21.png", 2, 1)
     add(chr.NEW_AFFECT_AUTO_SP_RECOVERY, "TOOLTIP_AUTO_POTION_REST", "affect/20.png", 2, 2)
     malls = (
-        (player.POINT_MAX_HP_PCT, "TOOLTIP_MAX_HP_PCT", "1"), (player.POINT_ATT_BONUS, "TOOLTIP_MALL_ATTBONUS_STATIC", "2"),
-        (player.POINT_MAX_SP_PCT, "TOOLTIP_MAX_SP_PCT", "3"), (player.POINT_MALL_DEFBONUS, "TOOLTIP_MALL_DEFBONUS_STATIC", "4"),
+        (player.POINT_MAX_HP_PCT, "TOOLTIP_MAX_HP_PCT", "1"), (player.POINT_ATT_BONUS, "TOOLTIP_MALL_ATTBONUS_STATIC",
+                                                               "2"),
+        (player.POINT_MAX_SP_PCT, "TOOLTIP_MAX_SP_PCT", "3"), (player.POINT_MALL_DEFBONUS,
+                                                               "TOOLTIP_MALL_DEFBONUS_STATIC", "4"),
         (player.POINT_PENETRATE_PCT, "TOOLTIP_APPLY_PENETRATE_PCT", "5"),
         (player.POINT_CRITICAL_PCT, "TOOLTIP_APPLY_CRITICAL_PCT", "6"),
     )
@@ -571,7 +573,8 @@ def _buildAffectDataDict(mallStart):
         addSkillSwitches()
         addPolymorph()
         if app.ENABLE_ZUBSHOP_RENEWAL and app.EXTEND_ZUBSHOP_ULTIMATE:
-            add(chr.NEW_AFFECT_SEARCH_SHOP_PREMIUM, "ZUBSHOP_ULTIMATE_PREMIUM_AFFECT_DESCRIPTION", "affect/31.png", 0, 0)
+            add(chr.NEW_AFFECT_SEARCH_SHOP_PREMIUM, "ZUBSHOP_ULTIMATE_PREMIUM_AFFECT_DESCRIPTION", "affect/31.png", 0,
+                0)
     return table
 
 

@@ -368,7 +368,8 @@ class CharacterWindow(ui.ScriptWindow):
         self.pageDict = dict((key, GetObject(page)) for key, _, _, page, _ in _PAGE_CHILDREN)
         self.titleBarDict = dict((key, GetObject(bar)) for key, _, _, _, bar in _PAGE_CHILDREN)
         self.statusPlusButtonDict = dict((key, GetObject(key + "_Plus")) for key in ("HTH", "INT", "STR", "DEX"))
-        self.statusMinusButtonDict = dict((key + "-", GetObject(key + "_Minus")) for key in ("HTH", "INT", "STR", "DEX"))
+        self.statusMinusButtonDict = dict((key + "-", GetObject(key + "_Minus"))
+                                          for key in ("HTH", "INT", "STR", "DEX"))
         self.skillPageDict = {
             "ACTIVE": GetObject("Skill_Active_Slot"),
             "SUPPORT": GetObject("Skill_ETC_Slot"),

@@ -1167,8 +1167,16 @@ class ChatLogWindow(ui.Window):
             chat.ToggleChatMode(self.chatID, mode)
 
     def SetSize(self, width, height):
-        self.imgCenter.SetRenderingRect(0.0, 0.0, float(width - self.BLOCK_WIDTH * 2 - self.BLOCK_WIDTH) / self.BLOCK_WIDTH,
-                                        0.0)
+        self.imgCenter.SetRenderingRect(
+    0.0,
+    0.0,
+    float(
+        width -
+        self.BLOCK_WIDTH *
+        2 -
+        self.BLOCK_WIDTH) /
+        self.BLOCK_WIDTH,
+         0.0)
         self.imgCenter.SetPosition(self.BLOCK_WIDTH, 0)
         self.imgRight.SetPosition(width - self.BLOCK_WIDTH, 0)
         if localeInfo.IsARABIC():

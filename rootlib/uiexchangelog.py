@@ -119,7 +119,9 @@ class ExchangeLog(ui.ScriptWindow):
 
         def SetLog(self, logData):
             self.logData = logData
-            self.GetChild("board").SetTitleName(localeInfo.EXCHANGELOG_FAKETITLE % (logData["owner"], logData["target"]))
+            self.GetChild("board").SetTitleName(
+    localeInfo.EXCHANGELOG_FAKETITLE %
+     (logData["owner"], logData["target"]))
             if logData["itemsLoaded"]:
                 self.SetLoadingStatus(False)
                 self.Refresh()

@@ -807,7 +807,10 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
     def __CheckPvPProtectedLevelPlayer(self):
         if player.GetStatus(player.LEVEL) < constInfo.PVPMODE_PROTECTED_LEVEL:
             self.__SetPeacePKMode()
-            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.OPTION_PVPMODE_PROTECT % (constInfo.PVPMODE_PROTECTED_LEVEL))
+            chat.AppendChat(
+    chat.CHAT_TYPE_INFO,
+    localeInfo.OPTION_PVPMODE_PROTECT %
+     (constInfo.PVPMODE_PROTECTED_LEVEL))
             return True
         return False
 

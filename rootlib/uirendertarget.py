@@ -236,8 +236,16 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
         itemBoard = self.__MakeSearchRow(35, ("searchBoard", "itemGhost", "itemSearch", "searchBtn"),
                                          self.ITEM_PLACEHOLDER, self.__OnValueUpdateItem, self.StartSearchItem,
                                          self.__OnTabItemSearch)
-        self.__MakeSearchRow(35 + itemBoard.GetHeight() + 5, ("searchMobBoard", "mobGhost", "mobSearch", "searchMobBtn"),
-                             self.MOB_PLACEHOLDER, self.__OnValueUpdateMob, self.StartSearchMob, self.__OnTabMobSearch)
+        self.__MakeSearchRow(
+    35 + itemBoard.GetHeight() + 5,
+    ("searchMobBoard",
+    "mobGhost",
+    "mobSearch",
+    "searchMobBtn"),
+    self.MOB_PLACEHOLDER,
+    self.__OnValueUpdateMob,
+    self.StartSearchMob,
+     self.__OnTabMobSearch)
 
     def __MakeSearchRow(self, y, keys, placeholder, onValueUpdate, onSearch, onTab):
         boardKey, ghostKey, editKey, buttonKey = keys

@@ -423,7 +423,8 @@ class TaskBar(ui.ScriptWindow):
         try:
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "UIScript/TaskBar.py")
-            pyScrLoader.LoadScriptFile(self.mouseModeButtonList[self.MOUSE_BUTTON_LEFT], "UIScript/MouseButtonWindow.py")
+            pyScrLoader.LoadScriptFile(
+                self.mouseModeButtonList[self.MOUSE_BUTTON_LEFT], "UIScript/MouseButtonWindow.py")
             pyScrLoader.LoadScriptFile(self.mouseModeButtonList[self.MOUSE_BUTTON_RIGHT],
                                        "UIScript/RightMouseButtonWindow.py")
         except Exception:

@@ -263,7 +263,8 @@ class WheelFortuneWindow(ui.Window):
         titleBar = children["titleBar"] = CreateWindow(ui.TitleBar(), self, (8, 8))
         titleBar.MakeTitleBar(self.GetWidth() - 16, "red")
         titleBar.SetCloseEvent(ui.__mem_func__(self.Close))
-        titleName = children["titleName"] = CreateWindow(ui.TextLine(), titleBar, (0, 3), localeInfo.ITEMSHOP_WHEEL_NAME)
+        titleName = children["titleName"] = CreateWindow(
+    ui.TextLine(), titleBar, (0, 3), localeInfo.ITEMSHOP_WHEEL_NAME)
         titleName.SetWindowHorizontalAlignCenter()
         titleName.SetHorizontalAlignCenter()
         self.SetCenterPosition()

@@ -22,7 +22,9 @@ class Sandbox(object):
             try:
                 exec("import {0}".format(name), globals(), dict(locals()))
             except:  # noqa: E722 - a module that cannot be loaded is reported and left out
-                sys.modules["dbg"].TraceError("UISCRIPT_LOAD_ERROR: Could not import %s [filename %s]" % (name, filename))
+                sys.modules["dbg"].TraceError(
+    "UISCRIPT_LOAD_ERROR: Could not import %s [filename %s]" %
+     (name, filename))
 
         old_modules = copy.copy(sys.modules)
         old_path = sys.path

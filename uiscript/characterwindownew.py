@@ -331,7 +331,8 @@ window = {
                                 }
                                 for label, (x, y), stat, text in (
                                     ("MOV_Label", (50, 8), "MSPD", "999"), ("ASPD_Label", (50, 39), "ASPD", "999"),
-                                    ("CSPD_Label", (50, 70), "CSPD", "999"), ("MATT_Label", (147, 8), "MATT", "999-999"),
+                                    ("CSPD_Label", (50, 70), "CSPD", "999"), ("MATT_Label", (147, 8), "MATT",
+                                                                              "999-999"),
                                     ("MDEF_Label", (147, 39), "MDEF", "999"), ("ER_Label", (147, 70), "ER", "999"))
                             ),
                         },

@@ -36,16 +36,32 @@ def _ExpandedImage(name, x, y, image, **keys):
 
 
 def _StatRow(name, y, text, colour):
-    return {
-        "name": name, "type": "text", "x": 15, "y": y, "text": text,
-        "children": (
-            {"name": name + "_gauge", "type": "gauge", "x": 30, "y": 4, "width": 100 + PLUS_BUTTON_WIDTH,
-             "color": colour},
-            {"name": name + "_slot", "type": "slotbar", "x": 137 + PLUS_BUTTON_WIDTH, "y": -1, "width": 24, "height": 16,
-             "children": ({"name": name + "_value", "type": "text", "x": 0, "y": 1, "all_align": "center",
-                           "text": "99"},)},
-        ),
-    }
+    return { "name": name,
+    "type": "text",
+    "x": 15,
+    "y": y,
+    "text": text,
+    "children": ( {"name": name + "_gauge",
+    "type": "gauge",
+    "x": 30,
+    "y": 4,
+    "width": 100 + PLUS_BUTTON_WIDTH,
+    "color": colour},
+    {"name": name + "_slot",
+    "type": "slotbar",
+    "x": 137 + PLUS_BUTTON_WIDTH,
+    "y": -1,
+    "width": 24,
+    "height": 16,
+    "children": ({"name": name + "_value",
+    "type": "text",
+    "x": 0,
+    "y": 1,
+    "all_align": "center",
+    "text": "99"},
+    )},
+    ),
+     }
 
 
 def _Line(name, x, y, width, height, color):
@@ -105,10 +121,14 @@ window = {
                 _StatRow("int", 157, uiScriptLocale.CREATE_SP, "pink"),
                 _StatRow("str", 176, uiScriptLocale.CREATE_ATT_GRADE, "purple"),
                 _StatRow("dex", 195, uiScriptLocale.CREATE_DEX_GRADE, "blue"),
-                _Button("hth_button", 184, 139, (PLUS_BUTTON + "up.sub", PLUS_BUTTON + "over.sub", PLUS_BUTTON + "down.sub")),
-                _Button("int_button", 184, 158, (PLUS_BUTTON + "up.sub", PLUS_BUTTON + "over.sub", PLUS_BUTTON + "down.sub")),
-                _Button("str_button", 184, 177, (PLUS_BUTTON + "up.sub", PLUS_BUTTON + "over.sub", PLUS_BUTTON + "down.sub")),
-                _Button("dex_button", 184, 196, (PLUS_BUTTON + "up.sub", PLUS_BUTTON + "over.sub", PLUS_BUTTON + "down.sub")),
+                _Button("hth_button", 184, 139, (PLUS_BUTTON + "up.sub", PLUS_BUTTON + "over.sub",
+                                                 PLUS_BUTTON + "down.sub")),
+                _Button("int_button", 184, 158, (PLUS_BUTTON + "up.sub", PLUS_BUTTON + "over.sub",
+                                                 PLUS_BUTTON + "down.sub")),
+                _Button("str_button", 184, 177, (PLUS_BUTTON + "up.sub", PLUS_BUTTON + "over.sub",
+                                                 PLUS_BUTTON + "down.sub")),
+                _Button("dex_button", 184, 196, (PLUS_BUTTON + "up.sub", PLUS_BUTTON + "over.sub",
+                                                 PLUS_BUTTON + "down.sub")),
                 {
                     "name": "character_name", "type": "text", "x": 43, "y": 217 + TEMPORARY_HEIGHT,
                     "text": uiScriptLocale.CREATE_NAME, "text_horizontal_align": "center",

@@ -76,11 +76,12 @@ void MakeQuadVertices(const TClippedQuad& q, uint32_t color, bool mirrored, PDTV
 void DrawTexturedQuad(IDirect3DBaseTexture9* texture, const PDTVertex vertices[4])
 {
     CStateManager* states = CStateManager::InstancePtr();
-    if (!states || !CGraphicBase::FillDynamicVertexStream(vertices, 4))
+    if (!states)
         return;
-    CGraphicBase::SetDefaultIndexBuffer(CGraphicBase::DEFAULT_IB_FILL_RECT);
     states->SetTexture(0, texture);
     states->SetTexture(1, nullptr);
     states->SetFVF(D3DFVF_PDT);
-    states->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 0, 2);
+    // The rectangle's two triangles, as the rectangle index buffer gives them.
+    const PDTVertex triangles[6] = {vertices[0], vertices[2], vertices[1], vertices[2], vertices[3], vertices[1]};
+    states->DrawBatchedTriangles(triangles, 6, sizeof(PDTVertex));
 }

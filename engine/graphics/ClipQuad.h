@@ -20,6 +20,7 @@ uint32_t PackDiffuseColor(float r, float g, float b, float a);
 // left and right texture coordinates swapped when mirrored.
 void MakeQuadVertices(const TClippedQuad& quad, uint32_t color, bool mirrored, PDTVertex vertices[4]);
 
-// Draws four vertices as two triangles through the shared dynamic stream and the rectangle
-// index buffer, with the texture at stage 0 and none at stage 1.
+// Draws four vertices as the rectangle's two triangles, with the texture at stage 0 and none at
+// stage 1; inside a batch, quads that follow each other in the same texture and state are one
+// draw call.
 void DrawTexturedQuad(IDirect3DBaseTexture9* texture, const PDTVertex vertices[4]);

@@ -41,6 +41,13 @@ uint32_t CGraphicBase::GetAvailableTextureMemory()
     return ms_textureMemoryCached;
 }
 
+IDirect3DDevice9Ex* CGraphicBase::GetDevice()
+{
+    if (CStateManager* states = CStateManager::InstancePtr())
+        states->FlushBatch();
+    return ms_device;
+}
+
 bool CGraphicBase::IsVertexShaderUsable()
 {
     const bool hardware = (ms_behaviourFlags & 0xC0) != 0;

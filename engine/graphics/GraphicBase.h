@@ -66,7 +66,8 @@ public:
     static bool IsVertexShaderUsable();
     static bool IsTLVertexClipping();
     static bool IsLowTextureMemory() { return ms_lowTextureMemory; }
-    static IDirect3DDevice9Ex* GetDevice() { return ms_device; }
+    // Sends the state cache's waiting batched draw first, so direct device use keeps the order.
+    static IDirect3DDevice9Ex* GetDevice();
 
     static void PushMatrix();
     static void PopMatrix();

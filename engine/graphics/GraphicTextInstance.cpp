@@ -419,8 +419,7 @@ void CGraphicTextInstance::DrawQuads(const std::vector<TQuad>& quads, const RECT
             continue;
         atlas->BindPage(page);
         atlas->SetTextureStage(0);
-        states.DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<uint32_t>(vertices.size() / 3), vertices.data(),
-                               sizeof(PDTVertex));
+        states.DrawBatchedTriangles(vertices.data(), static_cast<uint32_t>(vertices.size()), sizeof(PDTVertex));
     }
 }
 

@@ -56,14 +56,14 @@ void CScreen::End()
 
 void CScreen::Clear()
 {
-    if (ms_device)
-        ms_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, ms_clearColor, ms_clearDepth, ms_clearStencil);
+    if (IDirect3DDevice9Ex* device = GetDevice())
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, ms_clearColor, ms_clearDepth, ms_clearStencil);
 }
 
 void CScreen::ClearDepthBuffer()
 {
-    if (ms_device)
-        ms_device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, ms_clearColor, ms_clearDepth, ms_clearStencil);
+    if (IDirect3DDevice9Ex* device = GetDevice())
+        device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, ms_clearColor, ms_clearDepth, ms_clearStencil);
 }
 
 void CScreen::SetClearColor(float r, float g, float b, float a)
@@ -73,7 +73,7 @@ void CScreen::SetClearColor(float r, float g, float b, float a)
 
 void CScreen::Show(HWND window)
 {
-    if (!ms_device)
+    if (!GetDevice())
         return;
     if (CGraphicDevice::IsCopySwapMode())
     {

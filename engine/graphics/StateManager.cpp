@@ -52,6 +52,7 @@ void CStateManager::SetDefaultState()
 {
     if (!m_device)
         return;
+    FlushBatch();
     D3DCAPS9 caps{};
     m_device->GetDeviceCaps(&caps);
     m_defaultMinFilter =
@@ -163,6 +164,9 @@ void CStateManager::SetDefaultState()
 
 bool CStateManager::BeginScene()
 {
+    FlushBatch();
+    m_lastFrameDrawCalls = m_drawCalls;
+    m_drawCalls = 0;
     m_deviceTransforms = true;
     D3DMATRIX m;
     GetTransform(D3DTS_WORLD, &m);
@@ -176,6 +180,7 @@ bool CStateManager::BeginScene()
 
 void CStateManager::EndScene()
 {
+    FlushBatch();
     if (m_device)
         m_device->EndScene();
     m_deviceTransforms = false;
@@ -185,6 +190,7 @@ void CStateManager::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     if (state >= kRenderStates || m_current.renderStates[state] == value)
         return;
+    BeforeDeviceCall();
     m_device->SetRenderState(state, value);
     m_current.renderStates[state] = value;
 }
@@ -212,6 +218,7 @@ void CStateManager::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYP
 {
     if (!ValidStage(stage, type) || m_current.stageStates[stage][type] == value)
         return;
+    BeforeDeviceCall();
     m_device->SetTextureStageState(stage, type, value);
     m_current.stageStates[stage][type] = value;
 }
@@ -239,6 +246,7 @@ void CStateManager::SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, 
 {
     if (!ValidStage(sampler, type) || m_current.samplerStates[sampler][type] == value)
         return;
+    BeforeDeviceCall();
     m_device->SetSamplerState(sampler, type, value);
     m_current.samplerStates[sampler][type] = value;
 }
@@ -266,6 +274,7 @@ void CStateManager::SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture)
 {
     if (stage >= kStages || m_current.textures[stage] == texture)
         return;
+    BeforeDeviceCall();
     m_device->SetTexture(stage, texture);
     m_current.textures[stage] = texture;
 }
@@ -279,6 +288,7 @@ void CStateManager::SetFVF(uint32_t fvf)
 {
     if (m_current.fvf == fvf)
         return;
+    BeforeDeviceCall();
     m_device->SetFVF(fvf);
     m_current.fvf = fvf;
 }
@@ -298,6 +308,7 @@ void CStateManager::SetVertexShader(IDirect3DVertexShader9* shader)
 {
     if (m_current.vertexShader == shader)
         return;
+    BeforeDeviceCall();
     m_device->SetVertexShader(shader);
     m_current.vertexShader = shader;
 }
@@ -306,6 +317,7 @@ void CStateManager::SetVertexDeclaration(IDirect3DVertexDeclaration9* declaratio
 {
     if (m_current.declaration == declaration)
         return;
+    BeforeDeviceCall();
     m_device->SetVertexDeclaration(declaration);
     m_current.declaration = declaration;
 }
@@ -314,6 +326,7 @@ void CStateManager::SetPixelShader(IDirect3DPixelShader9* shader)
 {
     if (m_current.pixelShader == shader)
         return;
+    BeforeDeviceCall();
     m_device->SetPixelShader(shader);
     m_current.pixelShader = shader;
 }
@@ -325,6 +338,7 @@ void CStateManager::SetStreamSource(uint32_t stream, IDirect3DVertexBuffer9* buf
     StreamSource& s = m_current.streams[stream];
     if (s.buffer == buffer && s.stride == stride)
         return;
+    BeforeDeviceCall();
     m_device->SetStreamSource(stream, buffer, 0, stride);
     s.buffer = buffer;
     s.stride = stride;
@@ -334,6 +348,7 @@ void CStateManager::SetIndices(IDirect3DIndexBuffer9* buffer, uint32_t baseVerte
 {
     if (m_current.indices == buffer && m_current.baseVertexIndex == baseVertexIndex)
         return;
+    BeforeDeviceCall();
     m_device->SetIndices(buffer);
     m_current.indices = buffer;
     m_current.baseVertexIndex = baseVertexIndex;
@@ -344,7 +359,13 @@ void CStateManager::SetTransform(D3DTRANSFORMSTATETYPE type, const D3DMATRIX* ma
     if (type >= kTransforms || !matrix)
         return;
     if (m_deviceTransforms)
+    {
+        // Transforms always reach the device, but the same matrix again leaves a waiting batch
+        // as it is: windows put their unchanged world matrix back around every child.
+        if (std::memcmp(&m_current.transforms[type], matrix, sizeof(D3DMATRIX)) != 0)
+            BeforeDeviceCall();
         m_device->SetTransform(type, matrix);
+    }
     m_current.transforms[type] = *matrix;
     if (type == D3DTS_WORLD && ms_shaderWorldMatrix)
     {
@@ -377,6 +398,7 @@ void CStateManager::RestoreTransform(D3DTRANSFORMSTATETYPE type)
 
 void CStateManager::SetMaterial(const D3DMATERIAL9* material)
 {
+    BeforeDeviceCall();
     m_device->SetMaterial(material);
     m_current.material = *material;
 }
@@ -391,6 +413,7 @@ void CStateManager::SetLight(uint32_t index, const D3DLIGHT9* light)
     if (index >= kLights)
         return;
     ms_lights[index] = *light;
+    BeforeDeviceCall();
     m_device->SetLight(index, light);
 }
 
@@ -404,6 +427,7 @@ void CStateManager::SetVertexShaderConstant(uint32_t start, const void* data, ui
 {
     if (start > kVertexConstants || count > kVertexConstants - start)
         return;
+    BeforeDeviceCall();
     m_device->SetVertexShaderConstantF(start, static_cast<const float*>(data), count);
     std::memcpy(m_current.vertexConstants[start], data, size_t(count) * 4 * sizeof(float));
 }
@@ -412,24 +436,31 @@ void CStateManager::SetPixelShaderConstant(uint32_t start, const void* data, uin
 {
     if (start > kPixelConstants || count > kPixelConstants - start)
         return;
+    BeforeDeviceCall();
     m_device->SetPixelShaderConstantF(start, static_cast<const float*>(data), count);
     std::memcpy(m_current.pixelConstants[start], data, size_t(count) * 4 * sizeof(float));
 }
 
 void CStateManager::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)
 {
+    BeforeDeviceCall();
+    CountDraw();
     m_device->DrawPrimitive(type, startVertex, primitiveCount);
 }
 
 void CStateManager::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
                                          uint32_t startIndex, uint32_t primitiveCount, int32_t baseVertexIndex)
 {
+    BeforeDeviceCall();
+    CountDraw();
     m_device->DrawIndexedPrimitive(type, baseVertexIndex, minIndex, vertexCount, startIndex, primitiveCount);
 }
 
 void CStateManager::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices,
                                     uint32_t stride)
 {
+    BeforeDeviceCall();
+    CountDraw();
     // The device unbinds stream 0 after a draw from user memory.
     m_current.streams[0] = {};
     m_device->DrawPrimitiveUP(type, primitiveCount, vertices, stride);
@@ -439,11 +470,56 @@ void CStateManager::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIn
                                            uint32_t primitiveCount, const void* indices, D3DFORMAT indexFormat,
                                            const void* vertices, uint32_t stride)
 {
+    BeforeDeviceCall();
+    CountDraw();
     m_current.indices = nullptr;
     m_current.baseVertexIndex = 0;
     m_current.streams[0] = {};
     m_device->DrawIndexedPrimitiveUP(type, minIndex, vertexCount, primitiveCount, indices, indexFormat, vertices,
                                      stride);
+}
+
+void CStateManager::DrawBatchedTriangles(const void* vertices, uint32_t vertexCount, uint32_t stride)
+{
+    if (!vertices || vertexCount < 3 || stride == 0)
+        return;
+    if (m_pending.vertexCount != 0 && m_pending.stride != stride)
+        FlushBatch();
+    const auto* bytes = static_cast<const uint8_t*>(vertices);
+    m_pending.vertices.insert(m_pending.vertices.end(), bytes, bytes + size_t(vertexCount) * stride);
+    m_pending.vertexCount += vertexCount;
+    m_pending.stride = stride;
+    if (m_batchDepth == 0)
+        FlushBatch();
+}
+
+void CStateManager::BeginBatch()
+{
+    ++m_batchDepth;
+}
+
+void CStateManager::EndBatch()
+{
+    if (m_batchDepth > 0 && --m_batchDepth == 0)
+        FlushBatch();
+}
+
+void CStateManager::FlushBatch()
+{
+    if (m_pending.vertexCount == 0)
+        return;
+    // Taken first: the draw below must not find the batch still waiting.
+    const uint32_t count = m_pending.vertexCount;
+    m_pending.vertexCount = 0;
+    if (m_batchRecord)
+        m_batchRecord->push_back({m_current.textures[0], m_pending.stride, m_pending.vertices});
+    if (m_device)
+    {
+        CountDraw();
+        m_current.streams[0] = {};
+        m_device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, count / 3, m_pending.vertices.data(), m_pending.stride);
+    }
+    m_pending.vertices.clear();
 }
 
 void CStateManager::SetDefaultFiltering(uint32_t stage)

@@ -4,6 +4,7 @@
 #include "platform/gfx/D3DX.h"
 
 #include <cstdint>
+#include <vector>
 
 // The single path by which drawing code changes device state. It mirrors what it last sent
 // and forwards a state, texture, shader, stream or index setting only when it differs; each
@@ -86,6 +87,29 @@ public:
     void DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t primitiveCount,
                                 const void* indices, D3DFORMAT indexFormat, const void* vertices, uint32_t stride);
 
+    // Triangle-list draws from user memory in the current state. Inside a batch, consecutive
+    // draws of the same stride between which no state reaches the device become one draw call,
+    // sent when the next state change, draw or direct device use comes (or the batch ends), so
+    // the order of drawing is kept; outside a batch each is drawn at once.
+    void DrawBatchedTriangles(const void* vertices, uint32_t vertexCount, uint32_t stride);
+    void BeginBatch();
+    void EndBatch();
+    // Sends the waiting batched draw; callers that use the device directly call it first.
+    void FlushBatch();
+
+    // Draw calls sent to the device since the scene began, and in the last whole scene.
+    uint32_t GetDrawCallCount() const { return m_drawCalls; }
+    uint32_t GetLastFrameDrawCallCount() const { return m_lastFrameDrawCalls; }
+
+    // A measuring tool's copy of every batched draw as it is sent (null: none kept).
+    struct TBatchRecord
+    {
+        IDirect3DBaseTexture9* texture = nullptr;
+        uint32_t stride = 0;
+        std::vector<uint8_t> vertices;
+    };
+    void SetBatchRecord(std::vector<TBatchRecord>* record) { m_batchRecord = record; }
+
     void SetDefaultFiltering(uint32_t stage);
     // Remembered for every later default state; applied at once when the cache exists.
     static void SetMaxAnisotropy(uint32_t value);
@@ -122,6 +146,21 @@ private:
     void Invalidate(StateBlock& block);
     void ApplyMaxAnisotropy();
 
+    struct PendingBatch
+    {
+        std::vector<uint8_t> vertices;
+        uint32_t stride = 0;
+        uint32_t vertexCount = 0;
+    };
+
+    // Every path that sends something to the device first sends the waiting batch.
+    void BeforeDeviceCall()
+    {
+        if (m_pending.vertexCount != 0)
+            FlushBatch();
+    }
+    void CountDraw() { ++m_drawCalls; }
+
     StateBlock m_current{};
     StateBlock m_saved{};
     bool m_deviceTransforms = false;
@@ -129,6 +168,11 @@ private:
     uint32_t m_defaultMagFilter = D3DTEXF_LINEAR;
     uint32_t m_deviceMaxAnisotropy = 4;
     IDirect3DDevice9Ex* m_device = nullptr;
+    PendingBatch m_pending;
+    int m_batchDepth = 0;
+    uint32_t m_drawCalls = 0;
+    uint32_t m_lastFrameDrawCalls = 0;
+    std::vector<TBatchRecord>* m_batchRecord = nullptr;
 
     static inline D3DLIGHT9 ms_lights[kLights] = {};
     static inline uint32_t ms_wantedAnisotropy = 4;

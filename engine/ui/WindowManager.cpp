@@ -1,6 +1,7 @@
 #include "ui/WindowManager.h"
 
 #include "base/LogFile.h"
+#include "graphics/StateManager.h"
 #include "platform/time/Clock.h"
 #include "ui/AniImageBox.h"
 #include "ui/Bar.h"
@@ -358,7 +359,13 @@ void CWindowManager::Update()
 void CWindowManager::Render()
 {
     CWalk walk(*this);
+    // Images and texts in a row that share a texture and state go to the device as one call.
+    CStateManager* states = CStateManager::InstancePtr();
+    if (states)
+        states->BeginBatch();
     m_root->Render();
+    if (states)
+        states->EndBatch();
 }
 
 void CWindowManager::SetParent(CWindow* window, CWindow* parent)

@@ -165,7 +165,8 @@ class ClientFolderPathTest(unittest.TestCase):
             ("D:\\", self.root), ("d:", self.root), ("D:\\Quor Vuva\\", self.path("Quor Vuva")),
             ("D:/quor vuva/effect/", self.path("Quor Vuva", "Effect")),
             ("D:\\QUOR VUVA\\effect\\hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
-            ("D:\\Quor Vuva\\\\.\\new\\", self.path("Quor Vuva", ".", "new")), ("relative\\x", self.path("relative", "x")),
+            ("D:\\Quor "
+             "Vuva\\\\.\\new\\", self.path("Quor Vuva", ".", "new")), ("relative\\x", self.path("relative", "x")),
             ("", self.root),
         ]
         for name, expected in cases:
@@ -196,9 +197,12 @@ class ClientFolderPathTest(unittest.TestCase):
         os.symlink(self.path("outside"), self.path("Quor Vuva", "inside"))
         folder = self.path("Quor Vuva")
         cases = [
-            ("Effect", self.path("Quor Vuva", "Effect")), ("Effect/hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
+            ("Effect", self.path("Quor "
+                                 "Vuva", "Effect")), ("Effect/hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
             ("", folder), (".", folder), ("Effect/..", folder), ("inside", None), ("away", None), ("..", None),
-            ("../outside", None), (self.path("outside"), None), (self.path("Quor Vuva", "Effect"), self.path("Quor Vuva", "Effect")),
+            ("../outside", None), (self.path("outside"), None), (self.path("Quor "
+                                                                           "Vuva", "Effect"), self.path("Quor Vuva",
+                                                                                                        "Effect")),
         ]
         for name, expected in cases:
             with self.subTest(name=name):

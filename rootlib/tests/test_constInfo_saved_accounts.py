@@ -42,7 +42,8 @@ class SlotNamesTest(unittest.TestCase):
         appdata = os.path.join(USER_FOLDER, "Roaming")
         os.environ["AppData"] = appdata
         try:
-            self.assertEqual(constInfo.GetSABDataFile(4), os.path.join(appdata, "Varek2", "slot04_id.do.not.share.it.txt"))
+            self.assertEqual(constInfo.GetSABDataFile(4), os.path.join(
+                appdata, "Varek2", "slot04_id.do.not.share.it.txt"))
         finally:
             del os.environ["AppData"]
 

@@ -253,7 +253,8 @@ class GameWindowTest(GameWindowFixture):
         window.Open()
         self.assertEqual(self.net.called("SendEnterGamePacket"), [()])
         self.assertTrue(window.IsShow())
-        self.assertEqual((window.GetWidth(), window.GetHeight()), (game.wndMgr.GetScreenWidth(), game.wndMgr.GetScreenHeight()))
+        self.assertEqual((window.GetWidth(), window.GetHeight()),
+                         (game.wndMgr.GetScreenWidth(), game.wndMgr.GetScreenHeight()))
         self.assertIn(("RefreshInventory",), self.standIns.log)
         self.assertIn(("RefreshCharacter",), self.standIns.log)
         self.assertIn(("/mob_timer open",), self.net.called("SendChatPacket"))
@@ -353,7 +354,8 @@ class GameWindowTest(GameWindowFixture):
         items = {120: 71114, 50: 71118}
         def control():
             return overridden(self.app, IsPressed=lambda key: key == app.DIK_RCONTROL)
-        with control(), overridden(self.player, GetItemIndex=lambda cell: items.get(cell, 0), IsMountingHorse=lambda: 0):
+        with control(), overridden(self.player, GetItemIndex=lambda cell: items.get(cell, 0),
+                                   IsMountingHorse=lambda: 0):
             window.OnKeyDown(app.DIK_J)
             builder = _standInModule("uiprivateshopbuilder", IsBuildingPrivateShop=lambda: True)
             with overridden(game, uiPrivateShopBuilder=builder):
@@ -415,7 +417,8 @@ class GameWindowTest(GameWindowFixture):
                 sent = [call[0] for call in self.net.calls] + [call[0] for call in self.standIns.log]
                 self.assertIn(expected, sent)
                 self.assertIn(("DeattachObject",), self.mouse.calls)
-        self.assertEqual(self.net.called("SendExchangeItemAddPacket"), [(player.SlotTypeToInvenType(player.SLOT_TYPE_INVENTORY), 7, 0)])
+        self.assertEqual(self.net.called("SendExchangeItemAddPacket"), [
+                         (player.SlotTypeToInvenType(player.SLOT_TYPE_INVENTORY), 7, 0)])
 
     def test_a_worn_item_is_never_offered_or_dropped(self):
         window = self.makeWindow()
@@ -693,7 +696,12 @@ class GameWindowTest(GameWindowFixture):
         self.assertEqual(self.standIns.log, [])
 
     def test_automatic_play_rows_reach_the_windows_through_the_interface_owner(self):
-        windows = {name: StandIn(self.standIns.log) for name in ("wndAutoHunt", "wndAutoSellList", "wndAutoSkillReader")}
+        windows = {
+    name: StandIn(
+        self.standIns.log) for name in (
+            "wndAutoHunt",
+            "wndAutoSellList",
+             "wndAutoSkillReader")}
         with overridden(game, interfaceModule=automaticPlayOwner(self.standIns, windows)):
             window = self.makeWindow()
         window.Open()
@@ -701,7 +709,8 @@ class GameWindowTest(GameWindowFixture):
             ("AutoHuntStatus 1", ("SetStatus", True)), ("AutoHuntStatus 0", ("SetStatus", False)),
             ("AutoHuntStatus -3", ("SetStatus", True)), ("AutoHuntStatus on", None), ("AutoHuntStatus", None),
             ("autohuntlog stone 12", ("RefreshLog", "stone", "12")), ("autohuntlog stone", None),
-            ("autosell_list 27001,x,-5,,19,27001", ("AddVnums", [27001, 19, 27001])), ("autosell_list ,", ("AddVnums", [])),
+            ("autosell_list "
+             "27001,x,-5,,19,27001", ("AddVnums", [27001, 19, 27001])), ("autosell_list ,", ("AddVnums", [])),
             ("autosell_list", None),
             ("AutoSkillStatus 1", ("ServerSetStatus", "1")), ("AutoSkillStatus abc", ("ServerSetStatus", "abc")),
             ("AutoSkillStatus", None),
@@ -777,7 +786,8 @@ class GameWindowCallbackTest(GameWindowFixture):
         self.assertTrue(window.OnAcceptAddFriend())
         window.OnMessengerAddFriendQuestion("Bora")
         self.assertTrue(window.OnDenyAddFriend())
-        self.assertEqual(self.net.called("SendChatPacket")[-2:], [("/messenger_auth y Ayla",), ("/messenger_auth n Bora",)])
+        self.assertEqual(self.net.called("SendChatPacket")[-2:],
+                         [("/messenger_auth y Ayla",), ("/messenger_auth n Bora",)])
         self.assertIsNone(window.messengerAddFriendQuestion)
 
     def test_guild_name_prompt_refuses_empty_and_insulting_names(self):
@@ -798,7 +808,8 @@ class GameWindowCallbackTest(GameWindowFixture):
         whispers = []
         with overridden(game.chat, AppendWhisper=lambda *args: whispers.append(args)):
             window.OnRecvWhisperError(99, "Ayla", "")
-        self.assertEqual(whispers, [(game.chat.WHISPER_TYPE_SYSTEM, "Ayla", "Whisper Unknown Error(mode=99, name=Ayla)")])
+        self.assertEqual(whispers, [(game.chat.WHISPER_TYPE_SYSTEM, "Ayla",
+                         "Whisper Unknown Error(mode=99, name=Ayla)")])
         self.assertEqual(self.standIns.named("RecvWhisper"), [("Ayla",)])
 
     def test_pk_mode_key_steps_through_the_modes(self):

@@ -112,7 +112,8 @@ def loading(journal, **appValues):
             overridden(app, SetFrameSkip=engine.SetFrameSkip, Exit=engine.Exit,
                        SetGlobalCenterPosition=engine.SetGlobalCenterPosition, **appValues), \
             overridden(background, SetViewDistanceSet=engine.SetViewDistanceSet,
-                       SelectViewDistanceNum=engine.SelectViewDistanceNum, RegisterDungeonMapName=engine.RegisterDungeon), \
+                       SelectViewDistanceNum=engine.SelectViewDistanceNum,
+                       RegisterDungeonMapName=engine.RegisterDungeon), \
             overridden(dbg, TraceError=engine.TraceError), \
             overridden(constInfo, bGameDataLoaded=False), \
             contextlib.redirect_stdout(io.StringIO()) as trace:
@@ -272,7 +273,8 @@ class LoadingWindowTest(unittest.TestCase):
             window.OnUpdate()
             window.Close()
             self.assertEqual(engine.named("SetFrameSkip"), [(0,), (1,), (1,)])
-            self.assertEqual((window.loadStepList, window.loadingImage, window.loadingGage, window.errMsg), ([], 0, 0, 0))
+            self.assertEqual((window.loadStepList, window.loadingImage,
+                             window.loadingGage, window.errMsg), ([], 0, 0, 0))
             self.assertFalse(window.IsShow())
             frames(window)
             self.assertEqual(journal.calls.count("INIT"), 1)

@@ -224,7 +224,8 @@ class LoginTestCase(unittest.TestCase):
 class OpenTest(LoginTestCase):
     def test_open_binds_the_layout_and_shows_the_server_board(self):
         window = self.openWindow()
-        self.assertEqual((window.GetWidth(), window.GetHeight(), window.GetWindowName()), (WIDTH, HEIGHT, "LoginWindow"))
+        self.assertEqual((window.GetWidth(), window.GetHeight(), window.GetWindowName()),
+                         (WIDTH, HEIGHT, "LoginWindow"))
         for attribute, kind in (("serverBoard", ui.ThinBoard), ("serverList", ui.ListBox), ("channelList", ui.ListBox),
                                 ("serverSelectButton", ui.Button), ("serverExitButton", ui.Button),
                                 ("connectBoard", ui.ThinBoard), ("loginBoard", ui.ThinBoard),
@@ -321,7 +322,8 @@ class ServerBoardTest(LoginTestCase):
                          [(10 + index, SERVER["channel"][index]["ip"], SERVER["channel"][index]["tcp_port"])
                           for index in range(4)])
         self.assertEqual(len(self.calls.named("Request")), 1)
-        self.assertEqual(window.channelList.textDict[2], " %s %s" % (SERVER["channel"][2]["name"], serverInfo.STATE_NONE))
+        self.assertEqual(window.channelList.textDict[2], " %s %s" %
+     (SERVER["channel"][2]["name"], serverInfo.STATE_NONE))
 
     def test_channel_states_show_their_texts_and_keep_the_selection(self):
         window = self.openWindow()
@@ -512,8 +514,13 @@ def registryStore(store):
 
 class SavedAccountTest(LoginTestCase):
     def buttons(self, slot):
-        return [self.child(pattern % slot) for pattern in (constInfo.SAB.btnName["Save"], constInfo.SAB.btnName["Access"],
-                                                            constInfo.SAB.btnName["Remove"])]
+        return [
+    self.child(
+        pattern %
+        slot) for pattern in (
+            constInfo.SAB.btnName["Save"],
+            constInfo.SAB.btnName["Access"],
+             constInfo.SAB.btnName["Remove"])]
 
     def test_an_empty_table_shows_sixteen_save_buttons_in_two_columns(self):
         window = self.openWindow()
@@ -617,8 +624,8 @@ class LoginInfoFileTest(LoginTestCase):
 
     def test_without_the_file_nothing_is_set(self):
         window = self.openWindow()
-        self.assertEqual((window.id, window.pwd, window.pin, window.loginInfo, getattr(app, "loggined")), (None, None, None, True,
-                                                                                               False))
+        self.assertEqual((window.id, window.pwd, window.pin, window.loginInfo,
+                         getattr(app, "loggined")), (None, None, None, True, False))
         self.assertEqual(self.stream.GetConnectAddr(), "")
 
     def test_the_file_chooses_the_channel_but_never_carries_the_password(self):
@@ -858,7 +865,8 @@ class FullKeyboardTest(LoginTestCase):
         self.child("key_shift").eventUp()
         self.assertEqual(self.keys(), localeInfo.VIRTUAL_KEY_SYMBOLS + " " * 25)
         self.child("key_at").eventUp()
-        self.assertEqual((window.virtualKeyboardMode, self.keys()), ("ALPHABET", localeInfo.VIRTUAL_KEY_ALPHABET_LOWERS))
+        self.assertEqual((window.virtualKeyboardMode, self.keys()),
+                         ("ALPHABET", localeInfo.VIRTUAL_KEY_ALPHABET_LOWERS))
         # The number mode no control reaches: shift there shows the symbols.
         window._LoginWindow__VirtualKeyboard_SetNumberMode()
         self.assertEqual(self.keys(21), localeInfo.VIRTUAL_KEY_NUMBERS)

@@ -144,8 +144,16 @@ class BoardTest(SelectWindowCase):
         window = self.open(slot=3)
         self.assertEqual(window.slot, 1)
         self.assertEqual([chr.HasInstance(i) for i in range(5)], [False, True, False, True, False])
-        texts = [w.GetText() for w in (window.CharacterName, window.CharacterLevel, window.PlayTime, window.CharacterHTH,
-                                       window.CharacterINT, window.CharacterSTR, window.CharacterDEX, window.GuildName)]
+        texts = [
+    w.GetText() for w in (
+        window.CharacterName,
+        window.CharacterLevel,
+        window.PlayTime,
+        window.CharacterHTH,
+        window.CharacterINT,
+        window.CharacterSTR,
+        window.CharacterDEX,
+         window.GuildName)]
         self.assertEqual(texts, ["Aldo", "12", "340", "4", "3", "6", "3", "Oak"])
         self.assertTrue(window.btnStart.IsShow() and window.btnDelete.IsShow())
         self.assertFalse(window.btnCreate.IsShow())
@@ -386,7 +394,8 @@ class ActionTest(SelectWindowCase):
 
     def test_rename_refusals(self):
         window = self.open()
-        cases = [(0, localeInfo.SELECT_CHANGE_FAILURE_STRANGE_NAME), (1, localeInfo.SELECT_CHANGE_FAILURE_ALREADY_EXIST_NAME),
+        cases = [(0, localeInfo.SELECT_CHANGE_FAILURE_STRANGE_NAME),
+                 (1, localeInfo.SELECT_CHANGE_FAILURE_ALREADY_EXIST_NAME),
                  (100, localeInfo.SELECT_CHANGE_FAILURE_STRANGE_INDEX), (7, None)]
         for kind, message in cases:
             with self.subTest(kind=kind):
@@ -401,8 +410,8 @@ class ActionTest(SelectWindowCase):
         window.SelectSlot(3)
         window.btnDelete.CallEvent()
         dialog = window.privateInputBoard
-        self.assertEqual((dialog.setting("SetMaxLength"), dialog.setting("SetSecretMode"), dialog.setting("SetNumberMode")),
-                         ([(7,)], [()], []))
+        self.assertEqual((dialog.setting("SetMaxLength"), dialog.setting(
+            "SetSecretMode"), dialog.setting("SetNumberMode")), ([(7,)], [()], []))
         self.assertIsNone(window.AcceptInputPrivateCode())  # no code: nothing sent
         dialog.text = "ab12345"
         self.assertIs(window.AcceptInputPrivateCode(), True)

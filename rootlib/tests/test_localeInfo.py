@@ -210,12 +210,14 @@ class LetterFixUpTest(unittest.TestCase):
 class LayoutTextsTest(unittest.TestCase):
     def load(self, interface, path="locale/en", extra=None, switches=None):
         files = {path + "/locale_interface.txt": interface, **(extra or {})}
-        with bootstrapped(packs=files, app_switches=switches or {}, app_results={"GetLocalePath": path}) as (system, engine):
+        with bootstrapped(packs=files, app_switches=switches or {}, app_results={"GetLocalePath": path}) as (system,
+                                                                                                             engine):
             wrapper = hybrid_import(system, "uiScriptLocale")
             return wrapper, raw(wrapper), engine
 
     def test_paths(self):
-        cases = [("locale/en", 1, "locale/common/ui/"), ("locale/ae", 1, "locale/ae/ui/"), ("locale/en", 0, "locale/en/ui/")]
+        cases = [("locale/en", 1, "locale/common/ui/"), ("locale/ae", 1,
+                  "locale/ae/ui/"), ("locale/en", 0, "locale/en/ui/")]
         for path, common, expected in cases:
             with self.subTest(path=path, common=common):
                 wrapper, module, engine = self.load(b"X\tx\n", path, switches={"ENABLE_LOCALE_COMMON": common})
@@ -264,7 +266,9 @@ class LayoutTextsTest(unittest.TestCase):
         with bootstrapped(packs={}) as (system, engine):
             module = raw(hybrid_import(system, "uiScriptLocale"))
             self.assertEqual(module.CUBE_REQUIRE_MATERIAL_OR, "or")
-            self.assertEqual(engine.dbg.called("LogBox"), [("LoadUIScriptLocaleError(locale/en/locale_interface.txt)",)])
+            self.assertEqual(
+    engine.dbg.called("LogBox"), [
+        ("LoadUIScriptLocaleError(locale/en/locale_interface.txt)",)])
             self.assertEqual(engine.app.called("Abort"), [()])
 
     def test_registered_under_the_table_name_and_the_asked_name(self):

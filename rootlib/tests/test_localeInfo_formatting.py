@@ -87,7 +87,8 @@ class DurationTest(unittest.TestCase):
         cases = [(locale.SecondToDHM, 45, "0m"), (locale.SecondToDHM, 59, "0m"), (locale.SecondToDHM, 60, "1m"),
                  (locale.SecondToDHM, 3600, "1h "), (locale.SecondToDHM, 90061, "1d 1h 1m"),
                  (locale.SecondToDHM, 86400, "1d "), (locale.SecondToDHM, 3720.9, "1h 2m"),
-                 (locale.SecondToHM, 90000, "25h "), (locale.SecondToHM, 30, "0m"), (locale.SecondToHM, 90061, "25h 1m")]
+                 (locale.SecondToHM, 90000, "25h "
+                                            ""), (locale.SecondToHM, 30, "0m"), (locale.SecondToHM, 90061, "25h 1m")]
         for function, time, expected in cases:
             with self.subTest(function=function.__name__, time=time):
                 self.assertEqual(function(time), expected)
@@ -96,7 +97,8 @@ class DurationTest(unittest.TestCase):
         locale = self.locale
         cases = [(locale.SecondToDHMS, 0, "0 seconds"), (locale.SecondToDHMS, 3600, "1 hours"),
                  (locale.SecondToDHMS, 3661, "1 hours 1 minutes 1 seconds"),
-                 (locale.SecondToDHMS, 90000, "1 days 1 hours"), (locale.SecondToDHMS, -1, "23 hours 59 minutes 59 seconds"),
+                 (locale.SecondToDHMS, 90000, "1 days 1 "
+                                              "hours"), (locale.SecondToDHMS, -1, "23 hours 59 minutes 59 seconds"),
                  (locale.SecondToDHMSLong, 0, "0 SEC"), (locale.SecondToDHMSLong, 86461, "1 DAY 1 MIN 1 SEC"),
                  (locale.SecondToDHMSHunt, 0, "00:00:00"), (locale.SecondToDHMSHunt, 3725, "01:02:05"),
                  (locale.SecondToDHMSHunt, 90061, "25:01:01"), (locale.SecondToDHMSHunt, 360000, "100:00:00"),
@@ -136,7 +138,8 @@ class MessageBuilderTest(unittest.TestCase):
                  (locale.DO_YOU_BUY_ITEM, ("Axe", 3, 25000), "buy Axe x3 for 25000?"),
                  (locale.HOW_MANY_ITEM_DO_YOU_DROP, ("Axe", 1), "drop Axe?"),
                  (locale.HOW_MANY_ITEM_DO_YOU_DROP, ("Axe", 5), "drop Axe x5?"),
-                 (locale.FISHING_NOTIFY, (True, "Carp"), "fish Carp"), (locale.FISHING_NOTIFY, (0, "Boot"), "thing Boot"),
+                 (locale.FISHING_NOTIFY, (True, "Carp"), "fish "
+                                                         "Carp"), (locale.FISHING_NOTIFY, (0, "Boot"), "thing Boot"),
                  (locale.FISHING_SUCCESS, (1, "Carp"), "caught fish Carp"),
                  (locale.FISHING_SUCCESS, ("", "Boot"), "caught thing Boot"),
                  (locale.REFINE_FAILURE_CAN_NOT_ATTACH, ("Stone",), "no attach Stone"),

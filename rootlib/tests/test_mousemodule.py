@@ -151,8 +151,9 @@ class AttachedObjectTest(unittest.TestCase):
         controller = self.controller
         self.assertEqual((controller.isAttached(), controller.AttachedType, controller.AttachedItemIndex,
                           controller.AttachedSlotNumber, controller.AttachedIconHandle), (False, -1, -1, -1, 0))
-        self.assertEqual((controller.GetAttachedType(), controller.GetAttachedSlotNumber(), controller.GetAttachedItemIndex(),
-                          controller.GetAttachedItemCount(), controller.GetAttachedOwner()), (player.SLOT_TYPE_NONE, 0, 0, 0, 0))
+        self.assertEqual((controller.GetAttachedType(), controller.GetAttachedSlotNumber(),
+                          controller.GetAttachedItemIndex(
+        ), controller.GetAttachedItemCount(), controller.GetAttachedOwner()), (player.SLOT_TYPE_NONE, 0, 0, 0, 0))
         self.assertFalse(controller.IsAttachedMoney())
         self.assertEqual(controller.GetAttachedMoneyAmount(), 0)
         self.assertEqual(controller.curCursorImage, 0)
@@ -257,7 +258,9 @@ class AttachedObjectTest(unittest.TestCase):
     def test_money(self):
         self.controller.AttachMoney("inventory", player.SLOT_TYPE_INVENTORY, 500)
         self.assertEqual(self.engine.calls.named("Generate"), [("icon/item/money.tga",)])
-        self.assertEqual(self.engine.calls.named("AttachIcon"), [(player.SLOT_TYPE_INVENTORY, player.ITEM_MONEY, -1, 1, 1)])
+        self.assertEqual(
+    self.engine.calls.named("AttachIcon"), [
+        (player.SLOT_TYPE_INVENTORY, player.ITEM_MONEY, -1, 1, 1)])
         self.assertTrue(self.controller.IsAttachedMoney())
         self.assertEqual((self.controller.GetAttachedMoneyAmount(), self.controller.GetAttachedSlotNumber(),
                           self.controller.GetAttachedOwner()), (500, -1, "inventory"))
@@ -277,7 +280,8 @@ class AttachedObjectTest(unittest.TestCase):
                            player=self.player):
             controller = module.CMouseController()
             controller.AttachMoney(None, player.SLOT_TYPE_INVENTORY, 0, 3)
-            self.assertEqual(self.engine.calls.named("Generate")[-2:], [("icon/item/money.tga",), ("icon/item/80020.tga",)])
+            self.assertEqual(self.engine.calls.named("Generate")[-2:],
+                             [("icon/item/money.tga",), ("icon/item/80020.tga",)])
             self.assertEqual((controller.GetAttachedChequeAmount(), controller.GetAttachedChequeCount(),
                               controller.GetAttachedMoneyAmount(), controller.GetAttachedSlotNumber()), (3, 3, 0, -1))
             controller.AttachMoney(None, player.SLOT_TYPE_INVENTORY, 500, 3)
@@ -330,7 +334,8 @@ class FailingAttachTest(unittest.TestCase):
         engine = IconEngine()
         engine.failing.add("skill")
         errors = []
-        with overridden(mouseModule, item=engine, skill=engine, grpImage=engine, wndMgr=engine, player=PlayerStandIn()), \
+        with overridden(mouseModule, item=engine, skill=engine, grpImage=engine, wndMgr=engine,
+                        player=PlayerStandIn()), \
                 overridden(mouseModule.dbg, TraceError=errors.append):
             controller = mouseModule.CMouseController()
             controller.AttachObject(None, player.SLOT_TYPE_SKILL, 1, 33)
@@ -425,8 +430,14 @@ class CursorTest(unittest.TestCase):
                 controller.ChangeCursor(cursorNum)
                 self.assertEqual(grpImage.GetWidth(controller.curCursorImage.handle), 32)
                 self.assertIs(controller.curCursorImage, controller.cursorDict[shownAs])
-                self.assertEqual((controller.x + controller.cursorPosX + 100, controller.y + controller.cursorPosY + 200),
-                                 position)
+                self.assertEqual(
+    (controller.x +
+    controller.cursorPosX +
+    100,
+    controller.y +
+    controller.cursorPosY +
+    200),
+     position)
 
     def test_an_unknown_cursor_number_shows_the_normal_image_and_keeps_the_offset(self):
         controller = self.controller(software=1)

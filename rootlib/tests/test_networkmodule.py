@@ -394,7 +394,11 @@ class DebugWindowTest(StreamTestCase):
         self.addCleanup(buildContext.__exit__, None, None, None)
         self.workbench = networkModule.DebugWindow(self.stream)
         self.errors = []
-        traceContext = overridden(dbg, TraceError=self.errors.append, LogBox=lambda text, *caption: self.errors.append(text))
+        traceContext = overridden(
+    dbg,
+    TraceError=self.errors.append,
+    LogBox=lambda text,
+     *caption: self.errors.append(text))
         traceContext.__enter__()
         self.addCleanup(traceContext.__exit__, None, None, None)
         self.workbench.Open()

@@ -247,10 +247,12 @@ class CommonDataTest(unittest.TestCase):
         self.assertEqual(journal.args("chrmgr.LoadLocalRaceData")[-1], ("#shaman_m.msm",))
         self.assertEqual(journal.args("chrmgr.SetPathName")[0], ("d:/quor vuva/pc/warrior/intro/",))
         self.assertEqual(journal.calls[-1], ("chrmgr.RegisterCacheMotionData",
-                                             (chr.MOTION_MODE_GENERAL, chr.MOTION_INTRO_NOT_SELECTED, "not_selected.msa")))
+                                             (chr.MOTION_MODE_GENERAL, chr.MOTION_INTRO_NOT_SELECTED,
+                                              "not_selected.msa")))
 
     def test_without_the_sash_two_effects_stay_out(self):
-        effects = self.run_init(QEL_ENABLE_OPTIMIZATION=0, ENABLE_ACCE_COSTUME_SYSTEM=0).args("chrmgr.RegisterCacheEffect")
+        effects = self.run_init(QEL_ENABLE_OPTIMIZATION=0,
+     ENABLE_ACCE_COSTUME_SYSTEM=0).args("chrmgr.RegisterCacheEffect")
         self.assertEqual(len(effects), 33)
         self.assertFalse({chrmgr.EFFECT_ACCE_SUCESS_ABSORB, chrmgr.EFFECT_ACCE_EQUIP} & {e[0] for e in effects})
 
@@ -307,7 +309,8 @@ class EffectAndSoundTest(unittest.TestCase):
 
     def test_the_newdorv_locale_takes_its_own_empire_marks(self):
         import localeInfo
-        with overridden(psm, localeInfo=types.SimpleNamespace(IsNEWDORV=lambda: True, FN_GM_MARK=localeInfo.FN_GM_MARK)):
+        with overridden(psm, localeInfo=types.SimpleNamespace(IsNEWDORV=lambda: True,
+                                                              FN_GM_MARK=localeInfo.FN_GM_MARK)):
             journal = self.run_step("LoadGameEffect", QEL_ENABLE_OPTIMIZATION=0)
         marks = [e for e in journal.args("chrmgr.RegisterEffect") if 256 <= e[0] <= 258]
         self.assertEqual([e[2] for e in marks], ["locale/newdorv/effect/empire/empire_%s.mse" % c for c in "ABC"])
@@ -355,14 +358,16 @@ class RaceMotionSetTest(unittest.TestCase):
 
     def skillFiles(self, journal):
         general = self.motions(journal, chr.MOTION_MODE_GENERAL)
-        return {index: file for index, file, *weight in general if chr.MOTION_SKILL < index < psm.GUILD_SKILL_DRAGONBLOOD}
+        return {index: file for index, file,
+                *weight in general if chr.MOTION_SKILL < index < psm.GUILD_SKILL_DRAGONBLOOD}
 
     def test_warrior(self):
         path = "d:/quor vuva/pc2/warrior/"
         journal = self.run_set("LoadGameWarriorEx", psm.RACE_WARRIOR_W, path)
         self.assertEqual(journal.calls[0], ("chrmgr.SelectRace", (4,)))
         self.assertEqual(journal.calls[1], ("chrmgr.SetPathName", (path + "general/",)))
-        self.assertEqual(journal.args("chrmgr.SetMotionRandomWeight"), [(chr.MOTION_MODE_GENERAL, chr.MOTION_WAIT, 0, 70)])
+        self.assertEqual(journal.args("chrmgr.SetMotionRandomWeight"), [
+                         (chr.MOTION_MODE_GENERAL, chr.MOTION_WAIT, 0, 70)])
         skills = self.skillFiles(journal)
         self.assertEqual(len(skills), 40)
         self.assertEqual((skills[51], skills[76], skills[126]), ("samyeon.msa", "samyeon_2.msa", "samyeon_4.msa"))
@@ -430,11 +435,13 @@ class RaceMotionSetTest(unittest.TestCase):
         self.assertEqual([m[1] for m in general if m[0] == 151], ["bipabu_5.msa", "guild_yongsinuipi.msa"])
 
     def test_per_race_loaders(self):
-        cases = [("LoadGameWarrior", "LoadGameWarrior", [(0, "d:/quor vuva/pc/warrior/"), (4, "d:/quor vuva/pc2/warrior/")]),
+        cases = [("LoadGameWarrior", "LoadGameWarrior", [(0, "d:/quor "
+                                                             "vuva/pc/warrior/"), (4, "d:/quor vuva/pc2/warrior/")]),
                  ("LoadGameAssassin", "LoadGameAssassin", [(1, "d:/quor vuva/pc/assassin/"),
                                                           (5, "d:/quor vuva/pc2/assassin/")]),
                  ("LoadGameSura", "LoadGameSura", [(2, "d:/quor vuva/pc/sura/"), (6, "d:/quor vuva/pc2/sura/")]),
-                 ("LoadGameShaman", "LoadGameShaman", [(3, "d:/quor vuva/pc/shaman/"), (7, "d:/quor vuva/pc2/shaman/")])]
+                 ("LoadGameShaman", "LoadGameShaman", [(3, "d:/quor "
+                                                           "vuva/pc/shaman/"), (7, "d:/quor vuva/pc2/shaman/")])]
         for loader, native, runs in cases:
             with self.subTest(loader=loader):
                 journal = Journal()

@@ -82,8 +82,10 @@ class ImportOrderTest(unittest.TestCase):
             self.assertIs(first, second)
             self.assertEqual(first.__name__, "probeModule")
             self.assertEqual(sys.modules["probeCounter"].RUNS, 1)
-            self.assertEqual(traced_lines(engine.dbg), ["importing from pack probeModule", "importing from pack probeCounter",
-                                                        "importing from sys.modules PROBEMODULE"])
+            self.assertEqual(traced_lines(engine.dbg),
+    ["importing from pack probeModule",
+    "importing from pack probeCounter",
+     "importing from sys.modules PROBEMODULE"])
 
     def test_builtin_modules_win_over_packs_and_keep_their_table_name(self):
         packs = dict(PACKED_START, **{"exception.py": b"PACKED = 1\n"})
@@ -279,7 +281,8 @@ class ExceptionReportTest(unittest.TestCase):
                     self.assertRegex(lines[1], r"test_system\.py\(line:\d+\) report - _fail_in_a_function\(\)")
                     self.assertRegex(lines[2], r"test_system\.py\(line:\d+\) _fail_in_a_function - \{\}\[")
                     self.assertEqual(lines[3], "")
-                    self.assertEqual(lines[4], "InventoryWindow.LoadWindow.BindObject - <class 'KeyError'>:'missing child'")
+                    self.assertEqual(
+    lines[4], "InventoryWindow.LoadWindow.BindObject - <class 'KeyError'>:'missing child'")
                     self.assertEqual(lines[5:], [""])
 
     def test_report_without_an_exception(self):
@@ -301,7 +304,8 @@ class ExceptionReportTest(unittest.TestCase):
             self.assertEqual(raised.exception.code, None)
             self.assertEqual(reached, [])
             self.assertEqual(engine.app.called("Abort"), [()])
-            self.assertTrue(errors(engine.dbg)[-1].endswith("Window.LoadWindow.BindObject - <class 'KeyError'>:'missing child'\n"))
+            self.assertTrue(errors(engine.dbg)
+                            [-1].endswith("Window.LoadWindow.BindObject - <class 'KeyError'>:'missing child'\n"))
 
     def test_show_exception_returns_and_lets_the_caller_go_on(self):
         with bootstrapped() as (system, engine):

@@ -200,7 +200,15 @@ class ChildrenTest(unittest.TestCase):
                     self.assertEqual(root.Children[1], 1)
 
     def test_switched_type_words(self):
-        circle = {"name": "c", "type": "circle", "x": 0, "y": 0, "radius": 5, "color": fx.RED, "width": 10, "height": 10}
+        circle = {
+    "name": "c",
+    "type": "circle",
+    "x": 0,
+    "y": 0,
+    "radius": 5,
+    "color": fx.RED,
+    "width": 10,
+     "height": 10}
         for on in (1, 0):
             with self.subTest(switch=on), overridden(app, ENABLE_UI_CIRCLE=on), logged() as log:
                 root = loadData(layout([circle]))
@@ -422,9 +430,8 @@ class ElementLoaderTest(unittest.TestCase):
                 result, widget, log = self.run_loader(loaderName, keys)
                 self.assertIs(result, True)
                 self.assertEqual(widget.widgetCalls(), expected)
-                self.assertEqual(widget.calls[-2:], [("SetPosition", 1, 2), ("Show",)]
-                                 if loaderName not in ("LoadElementCircle", "LoadElementListBox2", "LoadElementListBoxEx")
-                                 else widget.calls[-2:])
+                self.assertEqual(widget.calls[-2:], [("SetPosition", 1, 2), ("Show",)] if loaderName not in (
+                    "LoadElementCircle", "LoadElementListBox2", "LoadElementListBoxEx") else widget.calls[-2:])
                 self.assertEqual(log.lines(), [])
 
     def test_code_page_flag_of_an_edit_line(self):
@@ -526,7 +533,8 @@ class LoadedControlsTest(unittest.TestCase):
             {"name": "box", "type": "box", "x": 0, "y": 0, "width": 10, "height": 10, "color": fx.RED},
             {"name": "bar", "type": "bar", "x": 0, "y": 0, "width": 10, "height": 10},
             {"name": "line", "type": "line", "x": 0, "y": 0, "width": 10, "height": 0},
-            {"name": "circle", "type": "circle", "x": 0, "y": 0, "radius": 5, "color": fx.RED, "width": 10, "height": 10},
+            {"name": "circle", "type": "circle", "x": 0, "y": 0, "radius": 5, "color": fx.RED, "width": 10,
+             "height": 10},
             {"name": "slot", "type": "slot", "x": 3, "y": 4, "width": 64, "height": 32, "horizontal_align": "center",
              "slot": ({"index": 0, "x": 0, "y": 0, "width": 32, "height": 32},)},
             {"name": "grid", "type": "grid_table", "x": 5, "y": 6, "start_index": 0, "x_count": 3, "y_count": 2,
@@ -870,7 +878,8 @@ window = {"x": 1, "y": 2, "width": SCREEN_WIDTH // 4, "height": 50,
                 self.assertEqual(builtins.PROBE_RUNS, before + 1)
                 self.assertEqual(rect(root), (1, 2, SCREEN_WIDTH // 4, 50))
                 self.assertEqual(list(root.ElementDictionary), ["NONAME"])
-                self.assertEqual([line for line in log.errors if "UISCRIPT_LOAD_ERROR" in line and "player" not in line], [])
+                self.assertEqual(
+                    [line for line in log.errors if "UISCRIPT_LOAD_ERROR" in line and "player" not in line], [])
 
     def test_other_paths_and_the_switch_off_go_to_the_packs(self):
         cases = [("uiscript/sub/layoutprobe.py", 1), ("layoutprobe.py", 1), ("uiscript/layoutprobe.py", 0)]

@@ -265,7 +265,8 @@ class ThinScrollBarTest(unittest.TestCase):
             with self.subTest(cls=cls.__name__):
                 bar = shownBar(cls, 200)
                 self.assertEqual((bar.TEMP_SPACE, cls.TEMP_SPACE, bar.MIDDLE_BAR_POS), (0, 7, 0))
-                self.assertEqual((bar.SCROLLBAR_WIDTH, bar.SCROLLBAR_MIDDLE_HEIGHT), (17 if button == 17 else 11, thumb))
+                self.assertEqual((bar.SCROLLBAR_WIDTH, bar.SCROLLBAR_MIDDLE_HEIGHT),
+                                 (17 if button == 17 else 11, thumb))
                 self.assertFalse(hasattr(bar, "barSlot"))
                 self.assertEqual(bar.pageSize, 200 - 2 * button - thumb)
                 self.assertEqual(bar.middleBar.GetLocalPosition(), (0, button))

@@ -139,7 +139,8 @@ class DispatchTest(unittest.TestCase):
         cases = [
             (lambda: window.SetMouseLeftButtonDownEvent(owner.Variadic, 1, 2), window.OnMouseLeftButtonDown, (1, 2)),
             (lambda: window.SetOnMouseLeftButtonUpEvent(owner.Variadic), window.OnMouseLeftButtonUp, ()),
-            (lambda: window.SetMouseLeftButtonDoubleClickEvent(owner.Variadic), window.OnMouseLeftButtonDoubleClick, ()),
+            (lambda: window.SetMouseLeftButtonDoubleClickEvent(owner.Variadic), window.OnMouseLeftButtonDoubleClick,
+             ()),
             (lambda: window.SetMouseRightButtonDownEvent(owner.Variadic, "r"), window.OnMouseRightButtonDown, ("r",)),
             (lambda: window.SetMouseRightButtonUpEvent(owner.Variadic, 3), window.OnMouseRightButtonUp, (3,)),
             (lambda: window.SetOverInEvent(owner.Variadic, 1, 2), window.OnMouseOverIn, (1, 2)),

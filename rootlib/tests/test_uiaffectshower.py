@@ -430,7 +430,10 @@ class QuestionTest(AffectTestCase):
         self.shower.BINARY_NEW_AddAffect(chr.NEW_AFFECT_POLYMORPH, 0, 0, 60)
         self.click(self.shower.affectImageDict[220])
         dialog = self.shower.removeAffectDialog
-        self.assertEqual(dialog.textLine.GetText(), localeInfo.AFFECT_REMOVE_QUESTION % localeInfo.POLYMORPH_AFFECT_TOOLTIP)
+        self.assertEqual(
+    dialog.textLine.GetText(),
+    localeInfo.AFFECT_REMOVE_QUESTION %
+     localeInfo.POLYMORPH_AFFECT_TOOLTIP)
         dialog.cancelButton.CallEvent()
         self.assertEqual(self.sent(), [])
         self.assertIsNone(self.shower.removeAffectDialog)

@@ -199,7 +199,8 @@ class BonusListTest(unittest.TestCase):
             self.window.Open(0, CELL, parent)
         self.assertEqual(tuple(self.window.GetGlobalPosition())[0], 0)
         self.window.Open(0, CELL)
-        self.assertEqual(tuple(self.window.GetGlobalPosition()), (sx.SCREEN_WIDTH // 2 + 125, sx.SCREEN_HEIGHT // 2 - 230))
+        self.assertEqual(tuple(self.window.GetGlobalPosition()),
+                         (sx.SCREEN_WIDTH // 2 + 125, sx.SCREEN_HEIGHT // 2 - 230))
 
 
 if __name__ == "__main__":

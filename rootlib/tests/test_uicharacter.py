@@ -282,7 +282,8 @@ class FrameTest(WindowTestCase):
     def test_destroy_resets_the_bindings(self):
         self.window.SetState("QUEST")
         self.window.Destroy()
-        self.assertEqual((self.window.toolTipSkill, self.window.tabDict, self.window.skillGroupButton), (None, None, ()))
+        self.assertEqual((self.window.toolTipSkill, self.window.tabDict,
+                         self.window.skillGroupButton), (None, None, ()))
 
     def test_unsigned32(self):
         for value, expected in ((-1, 4294967295), (5, 5), (4294967296, 0), (-1294967296, 3000000000)):

@@ -319,8 +319,8 @@ class SearchBoardTest(unittest.TestCase):
 
     def test_destroy_clears_pieces_and_constants(self):
         self.board.Destroy()
-        self.assertEqual((self.board.Base, self.board.Corners, self.board.Lines, self.board.RB, self.board.CORNER_WIDTH),
-                         (0, 0, 0, 0, 0))
+        self.assertEqual((self.board.Base, self.board.Corners, self.board.Lines,
+                         self.board.RB, self.board.CORNER_WIDTH), (0, 0, 0, 0, 0))
 
 
 if __name__ == "__main__":

@@ -442,7 +442,8 @@ class ChatLogWindowTest(ChatTestCase):
         self.assertEqual(window.GetLocalPosition(), (20, 20))
         self.assertEqual((window.GetWidth(), window.GetHeight()), (450, 122))
         self.assertTrue(window.btnAll.IsDown())
-        self.assertEqual([b.GetLocalPosition() for b in window.modeButtonList], [(13 + 47 * (i + 1), 24) for i in range(8)])
+        self.assertEqual([b.GetLocalPosition() for b in window.modeButtonList],
+                         [(13 + 47 * (i + 1), 24) for i in range(8)])
         self.assertFalse(any(b.IsDown() for b in window.modeButtonList))
         self.assertEqual((window.chatInputSet.GetWidth(), window.chatInputSet.chatLine.userMax), (430, 56))
 

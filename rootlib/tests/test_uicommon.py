@@ -454,7 +454,8 @@ class MoneyInputDialogTest(DialogTestCase):
 
     def test_the_amount_line_follows_the_typed_text(self):
         header = localeInfo.MONEY_INPUT_DIALOG_SELLPRICE
-        cases = [("", 0), ("007", 7), ("12a", 0), ("1500", 1500), ("\xb2", 199999999), ("99999999999999", 99999999999999)]
+        cases = [("", 0), ("007", 7), ("12a", 0), ("1500", 1500),
+                  ("\xb2", 199999999), ("99999999999999", 99999999999999)]
         for typed, amount in cases:
             with self.subTest(typed=typed):
                 dialog = self.opened()
@@ -505,8 +506,8 @@ class MoneyInputDialogTest(DialogTestCase):
         self.assertTrue(dialog.IsShow())
         dialog.Close()
         self.assertFalse(dialog.IsShow())
-        self.assertEqual((dialog.board, dialog.acceptButton, dialog.cancelButton, dialog.inputValue, dialog.priceAverage),
-                         (None,) * 5)
+        self.assertEqual((dialog.board, dialog.acceptButton, dialog.cancelButton,
+                         dialog.inputValue, dialog.priceAverage), (None,) * 5)
         self.assertEqual(dialog.ElementDictionary, {})
 
     def test_the_average_price_line_is_made_once(self):

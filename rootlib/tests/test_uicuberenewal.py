@@ -135,8 +135,14 @@ class ModuleAndTreeTest(CubeRenewalCase):
             self.assertEqual(uicuberenewal.FReturnInfo("category", 5), "None")
 
     def test_categories_rewards_and_recipes(self):
-        self.load(record(RING, category="OT"), record(NECKLACE, category="TAS"), record(RING, percent=99, category="OT"),
-                  record(RING, category="TAS"), record(BOX, category="None"), record(BOX, category="ot"))
+        self.load(
+    record(
+        RING, category="OT"), record(
+            NECKLACE, category="TAS"), record(
+                RING, percent=99, category="OT"), record(
+                    RING, category="TAS"), record(
+                        BOX, category="None"), record(
+                            BOX, category="ot"))
         window = self.window
         self.assertEqual([row.GetName() for row in window.categoria_list], [L.CUBE_CATEGORY_13, L.CUBE_CATEGORY_9])
         ot = window.categoria_list[0]

@@ -85,7 +85,17 @@ class ToolTip(object):
 
 
 def dungeon(number, mapIndex=41, level=0, ticket=0, count=1, cooldown=0, party=0, cost=0, status=1):
-    return [str(value) for value in (number, mapIndex, level, ticket, count, cooldown, party, cost, status)] + ["update"]
+    return [
+    str(value) for value in (
+        number,
+        mapIndex,
+        level,
+        ticket,
+        count,
+        cooldown,
+        party,
+        cost,
+         status)] + ["update"]
 
 
 def boss(idx, mob, channel=0, mapIdx=1, x=350, y=620, seconds=120, category=0, interval=3600, allch="1#2#0#0",
@@ -417,10 +427,19 @@ class BossPageTest(WindowCase):
         window.HandleMobTimerCommand(*boss(4, 104, extra=(1, 0, 9000)))
         window.HandleMobTimerCommand("loadList")
         marks = self.miniMap.called("UpdateBossMark")
-        self.assertEqual(marks[:2], [(1, 101, "Ogre king", 5000, 6000, 1, 120), (2, 102, "Frost queen", 7000, 8000, 0, 0)])
+        self.assertEqual(marks[:2], [(1, 101, "Ogre king", 5000, 6000, 1, 120),
+                         (2, 102, "Frost queen", 7000, 8000, 0, 0)])
         fixed = [mark for mark in marks if mark[0] >= 990011]
         self.assertEqual([mark[0] for mark in fixed], [990011, 990012, 990013, 990014])
-        self.assertEqual(fixed[0], (990011, 8054, "Rune, Stone, Obelisk, Altar", 1126400 + 29100, 1510400 + 81800, 1, 0))
+        self.assertEqual(
+    fixed[0],
+    (990011,
+    8054,
+    "Rune, Stone, Obelisk, Altar",
+    1126400 + 29100,
+    1510400 + 81800,
+    1,
+     0))
         self.assertEqual(len(marks), 6)
         with overridden(constInfo, CURRENT_CHANNEL=5):
             window.HandleMobTimerCommand("loadList")
@@ -560,7 +579,9 @@ class DropGridTest(WindowCase):
         with overridden(uiDungeon.chr, IsGameMaster=lambda vid: 0):
             self.call("OnSelectDropItem", 0)
         self.assertEqual(self.net.texts(), ["/i %d 1" % POTION])
-        self.assertEqual(self.interface.calls, [("InstantSearch", "Red potion"), ("OpenChestDropWindow", POTION, False)])
+        self.assertEqual(
+    self.interface.calls, [
+        ("InstantSearch", "Red potion"), ("OpenChestDropWindow", POTION, False)])
 
     def test_hovering_an_item_shows_its_tooltip_with_the_hints(self):
         constInfo.MONSTER_INFO_DATA[5] = {"items": [{"vnum": POTION, "count": 1}]}
@@ -574,8 +595,10 @@ class DropGridTest(WindowCase):
             self.call("OnOverInDropItem", 0)
             self.call("OnOverOutDropItem")
         self.assertEqual(tooltip.calls, [
-            ("ClearToolTip",), ("AddItemData", POTION, ("varekSlot", [0, 0, 0, 0])), ("AppendSpace", 10), ("AppendTextLine", L.CHEST_BASE_DROP_INFO, 7),
-            ("AppendSpace", 5), ("AppendTextLine", L.ZUBRAK_INFO), ("AppendSpace", 5), ("AppendTextLine", L.GM_DROP_TOOLTIP),
+            ("ClearToolTip",), ("AddItemData", POTION, ("varekSlot", [0, 0, 0, 0])), ("AppendSpace", 10),
+            ("AppendTextLine", L.CHEST_BASE_DROP_INFO, 7),
+            ("AppendSpace", 5), ("AppendTextLine", L.ZUBRAK_INFO), ("AppendSpace", 5), ("AppendTextLine",
+                                                                                        L.GM_DROP_TOOLTIP),
             ("ShowToolTip",), ("HideToolTip",)])
 
     def test_a_boss_page_grid_and_leaving_it_by_a_page_switch(self):

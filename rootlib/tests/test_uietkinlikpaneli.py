@@ -439,17 +439,23 @@ class DateAndTimeTest(unittest.TestCase):
     def test_texts(self):
         cases = ((panel._SureYazi, (59,), "59 dk"), (panel._SureYazi, (60,), "1 sa 0 dk"),
                  (panel._SureYazi, (1440,), "1 g 0 sa"), (panel._SureYazi, (1500,), "1 g 1 sa"),
-                 (panel._TkSure, (60,), "1 saat"), (panel._TkSure, (90,), "1 sa 30 dk"), (panel._TkSure, (1440,), "1 gün"),
+                 (panel._TkSure, (60,), "1 "
+                                        "saat"), (panel._TkSure, (90,), "1 sa 30 "
+                                                                        "dk"), (panel._TkSure, (1440,), "1 gün"),
                  (panel._TkSure, (2880,), "2 gün"), (panel._TkSure, (1530,), "1 g 1 sa"),
-                 (panel._TkEtiket, (299,), "Gece"), (panel._TkEtiket, (1320,), "Gece"), (panel._TkEtiket, (300,), "Sabah"),
-                 (panel._TkEtiket, (719,), "Sabah"), (panel._TkEtiket, (720,), "Öğle"), (panel._TkEtiket, (1019,), "Öğle"),
-                 (panel._TkEtiket, (1020,), "Akşam"), (panel._TkEtiket, (1319,), "Akşam"), (panel._TkEtiket, (1500,), "Gece"),
+                 (panel._TkEtiket, (299,), "Gece"), (panel._TkEtiket, (1320,), "Gece"), (panel._TkEtiket, (300,),
+                                                                                         "Sabah"),
+                 (panel._TkEtiket, (719,), "Sabah"), (panel._TkEtiket, (720,), "Öğle"), (panel._TkEtiket, (1019,),
+                                                                                         "Öğle"),
+                 (panel._TkEtiket, (1020,), "Akşam"), (panel._TkEtiket, (1319,), "Akşam"), (panel._TkEtiket, (1500,),
+                                                                                            "Gece"),
                  (panel._TkSaatYazi, ([],), ""), (panel._TkSaatYazi, ([840, 1200],), "14:00+20:00"),
                  (panel._TkSaatYazi, ([840, 1200], True), "14:00 +1"), (panel._TkSaatYazi, ([840], True), "14:00"),
                  (panel._TkGunYazi, (127, 7), "Her gün"), (panel._TkGunYazi, (62, 5), "Hafta içi"),
                  (panel._TkGunYazi, (65, 2), "Hafta sonu"), (panel._TkGunYazi, (10, 1), ""),
                  (panel._TkGunYazi, (10, 2), "2 gün"), (panel._TkTarih, ("05.10-05.10",), "05.10"),
-                 (panel._TkTarih, ("05.10-12.10",), "05.10 - 12.10"), (panel._TkTarih, ("05.10-12.10", True), "05.10-12.10"),
+                 (panel._TkTarih, ("05.10-12.10",), "05.10 - "
+                                                    "12.10"), (panel._TkTarih, ("05.10-12.10", True), "05.10-12.10"),
                  (panel._TkTarih, ("05.10",), "05.10"))
         for function, arguments, text in cases:
             with self.subTest(function=function.__name__, arguments=arguments):
@@ -505,7 +511,8 @@ class VillageAndArenaTest(PanelFixture):
         self.assertEqual(len(arena.calls), 2)
 
     def test_match_answers_go_to_the_chat_and_the_shown_window(self):
-        cases = ((("1", "6"), "Maç başladı: 6 kişi.", panel.YESIL), (("0", "0"), "Sırada kimse yok, maç başlamadı.", None),
+        cases = ((("1", "6"), "Maç başladı: 6 "
+                              "kişi.", panel.YESIL), (("0", "0"), "Sırada kimse yok, maç başlamadı.", None),
                  (("0", "1"), "Sırada 1 kişi var; maç için en az 2 kişi lazım.", None),
                  (("0", "4", "1"), "Sıradakiler aynı grupta; karşı takım yok.", None),
                  (("0", "4"), "Maç başlamadı.", None), (("0", "4", "2"), "Maç başlamadı.", None))
@@ -649,7 +656,8 @@ class CommandWindowTest(PanelFixture):
         for text, command in cases:
             with self.subTest(text=text):
                 self.run_(window, 0, "Seviyem", 0, text)
-                self.assertEqual((self.net.texts()[-1], self.status(window)), (command, self.shown("Gönderildi: " + command)))
+                self.assertEqual((self.net.texts()[-1], self.status(window)),
+                                 (command, self.shown("Gönderildi: " + command)))
         for text in ("abc", "1.5", "", "1 2"):
             with self.subTest(text=text):
                 self.run_(window, 0, "Seviyem", 0, text)
@@ -969,7 +977,8 @@ class RateRoomWindowTest(PanelFixture):
         cases = ((dict(bitis=100001), "1", "Bitiş: 0 gün 0 sa sonra kendiliğinden kapanır"),
                  (dict(bitis=186400), "1", "Bitiş: 1 gün 0 sa sonra kendiliğinden kapanır"),
                  (dict(bitis=186401), "2", "Bitiş: 1 gün 0 sa sonra kendiliğinden kapanır"),
-                 (dict(bitis=100000 + 2 * 86400 + 5 * 3600 + 59 * 60), "3", "Bitiş: 2 gün 5 sa sonra kendiliğinden kapanır"),
+                 (dict(bitis=100000 + 2 * 86400 + 5 * 3600 + 59 * 60), "3", "Bitiş: 2 gün 5 sa sonra kendiliğinden "
+                                                                            "kapanır"),
                  (dict(bitis=50), "0", "Bitiş: süresi doldu"), (dict(bitis=0), "0", "Bitiş: süresiz"))
         for fields, days, endLine in cases:
             with self.subTest(fields=fields):
@@ -992,8 +1001,8 @@ class RateRoomWindowTest(PanelFixture):
 
     def test_saving_checks_the_fields(self):
         panel.IndexAyarla("8")
-        cases = (({"sure": "x"}, "hata_sayi"), ({"sure": "0"}, "hata_bereket"), ({"sure": "721"}, "hata_bereket"),
-                 ({"yuzde": "101"}, "hata_bereket"), ({"bitis": "61"}, "hata_bereket"), ({"bitis": "-1"}, "hata_bereket"))
+        cases = (({"sure": "x"}, "hata_sayi"), ({"sure": "0"}, "hata_bereket"), ({"sure": "721"}, "hata_bereket"), ({
+                 "yuzde": "101"}, "hata_bereket"), ({"bitis": "61"}, "hata_bereket"), ({"bitis": "-1"}, "hata_bereket"))
         for texts, key in cases:
             with self.subTest(texts=texts):
                 self.window.Doldur()
@@ -1042,7 +1051,8 @@ class ArenaWindowTest(PanelFixture):
         self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (440, 372))
         self.assertEqual((self.window.durumYazi.GetText(), self.window.minYazi.GetText()), ("...", "1"))
         cases = (((1, 5, 90, 0), "AÇIK  Sv 5-90"), ((1, 5, 90, 90), "AÇIK  Sv 5-90  (kalan 1 sa 30 dk)"),
-                 ((1, 5, 90, 1500), "AÇIK  Sv 5-90  (kalan 1 g 1 sa)"), ((1, 5, 90, 45), "AÇIK  Sv 5-90  (kalan 45 dk)"),
+                 ((1, 5, 90, 1500), "AÇIK  Sv 5-90  (kalan 1 g 1 "
+                                    "sa)"), ((1, 5, 90, 45), "AÇIK  Sv 5-90  (kalan 45 dk)"),
                  ((0, 7, 8, 0), "KAPALI"))
         for head, line in cases:
             with self.subTest(head=head):
@@ -1052,7 +1062,8 @@ class ArenaWindowTest(PanelFixture):
         self.assertEqual(self.window.kuyrukYazi.GetText(), self.shown("3 kişi  ·  süren maç: 1"))
         self.assertEqual(self.window.sinirYazi.GetText(), "")
         panel.ArenaDurum(*"1 5 90 0 4 10 3 1 0 12".split())
-        self.assertEqual(self.window.kuyrukYazi.GetText(), self.shown("3 kişi  ·  süren maç: 1  ·  arenada: 12 / sınırsız"))
+        self.assertEqual(self.window.kuyrukYazi.GetText(), self.shown(
+            "3 kişi  ·  süren maç: 1  ·  arenada: 12 / sınırsız"))
         self.assertEqual((self.window.kadroYazi.GetText(), self.window.sinirYazi.GetText()), ("4", "0"))
 
     def test_a_state_request_waits_five_seconds_and_follow_ups_are_one_request(self):
@@ -1218,8 +1229,8 @@ class EventWindowTest(PanelFixture):
 
     def test_typed_values_come_back_per_event(self):
         self.window.Sec("arena")
-        self.assertEqual((self.window.sureYazi.GetText(), self.window.oranYazi.GetText(), self.window.esyaYazi.GetText()),
-                         ("60", "1", "105"))
+        self.assertEqual((self.window.sureYazi.GetText(), self.window.oranYazi.GetText(),
+                         self.window.esyaYazi.GetText()), ("60", "1", "105"))
         self.window.Sec("exp")
         self.window.sureYazi.SetText(" 45")
         self.window.oranYazi.SetText("20 ")

@@ -94,8 +94,10 @@ class CalendarFormTest(CalendarFixture):
         m = panel.MESAJLAR
         cases = (
             (("lolipop", "0"), m["hata_oran"]), (("lolipop", "100.5"), m["hata_oran"]),
-            (("lolipop", "5,5"), m["hata_sayi"]), (("varek2x", "5.0"), m["hata_sayi"]), (("varek2x", "0"), m["hata_oran"]),
-            (("exp", "501"), m["hata_oran"]), (("drop", "10", ""), m["hata_esya"]), (("drop", "10", "abc"), m["hata_esya"]),
+            (("lolipop", "5,5"), m["hata_sayi"]), (("varek2x", "5.0"), m["hata_sayi"]), (("varek2x", "0"),
+                                                                                         m["hata_oran"]),
+            (("exp", "501"), m["hata_oran"]), (("drop", "10", ""), m["hata_esya"]), (("drop", "10", "abc"),
+                                                                                     m["hata_esya"]),
             (("arena", "10", "9"), m["hata_seviye"]), (("arena", "10", "106"), m["hata_seviye"]),
             (("arena", "0", "50"), m["hata_oran"]),
             (("balik", "", "", "31.04"), m["hata_tarih"]), (("balik", "", "", "29.02", "01.03"), m["hata_tarih"]),
@@ -112,7 +114,8 @@ class CalendarFormTest(CalendarFixture):
             (("balik", "", "", "01.10", "01.10", "10:00"), m["takvim_gecmis"]),
             (("balik", "", "", "01.10", "01.10", "12:00"), m["takvim_gecmis"]),
             (("balik", "", "", "05.10", "09.10", "14:00", "120", 2), m["takvim_gun_yok"]),
-            (("balik", "", "", "05.10", "06.10", "14:00", "1441"), "Süre en çok 1440 dk olabilir (başlangıçlar çakışır)."),
+            (("balik", "", "", "05.10", "06.10", "14:00", "1441"), "Süre en çok 1440 dk olabilir (başlangıçlar "
+                                                                   "çakışır)."),
             (("balik", "", "", "05.10", "06.10", "14:00 20:00", "361"),
              "Süre en çok 360 dk olabilir (başlangıçlar çakışır)."),
         )
@@ -136,11 +139,14 @@ class CalendarFormTest(CalendarFixture):
              "TKEKLE kacak 0 0 20261005 20261005 0 840,1200 120"),
             (("balik", "", "", "01.10", "01.10", "14.00;20"), "2 etkinlik  ·  ilk Per 01.10 14:00  ·  son Per 01.10",
              "TKEKLE balik 0 0 20261001 20261001 0 840,1200 120"),
-            (("balik", "", "", "01.10", "01.10", "10:00 20:00"), "1 etkinlik (1 geçmiş)  ·  ilk Per 01.10 20:00  ·  son Per 01.10",
+            (("balik", "", "", "01.10", "01.10", "10:00 "
+                                                 "20:00"), "1 etkinlik (1 geçmiş)  ·  ilk Per 01.10 20:00  ·  son Per "
+                                                           "01.10",
              "TKEKLE balik 0 0 20261001 20261001 0 600,1200 120"),
             (("balik", "", "", "30.09", "30.09", "20:00", "10080"), "1 gün  ·  ilk Per 30.09 20:00  ·  son Per 30.09",
              "TKEKLE balik 0 0 20270930 20270930 0 1200 10080"),
-            (("balik", "", "", "20.12", "05.01", "20:00", "1440"), None, "TKEKLE balik 0 0 20261220 20270105 0 1200 1440"),
+            (("balik", "", "", "20.12", "05.01", "20:00", "1440"), None, "TKEKLE balik 0 0 20261220 20270105 0 1200 "
+                                                                         "1440"),
             (("balik", "", "", "05.10", "06.12", "00:05"), None, "TKEKLE balik 0 0 20261005 20261206 0 5 120"),
             (("balik", "", "", "05.10", "06.10", "14:00 20:00", "360"), None,
              "TKEKLE balik 0 0 20261005 20261006 0 840,1200 360"),
@@ -204,7 +210,8 @@ class CalendarFormTest(CalendarFixture):
         given = colours(w.mesajYazi)
         self.form("balik", "", "", "05.10", "07.10", "yok")
         w.Planla()
-        self.assertEqual((w.sonMesaj, given[-1], panel._bekleyen), (panel.MESAJLAR["hata_saat_liste"], panel.TURUNCU, None))
+        self.assertEqual((w.sonMesaj, given[-1], panel._bekleyen),
+                         (panel.MESAJLAR["hata_saat_liste"], panel.TURUNCU, None))
         w.Planla()
         self.form("balik")
         w.Planla()
@@ -218,7 +225,8 @@ class CalendarFormTest(CalendarFixture):
         w.Planla()
         self.assertEqual((w.sonMesaj, len(panel._tk_kuyruk)), (panel.MESAJLAR["takvim_sirada"], 1))
         panel.TakvimTamam("6", "57", "2026_10_05")
-        self.assertEqual((w.sonMesaj, given[-1], w.yeniPlan), ("Plan kuruldu: 6 etkinlik, ilk 2026 10 05", panel.YESIL, 57))
+        self.assertEqual((w.sonMesaj, given[-1], w.yeniPlan),
+                         ("Plan kuruldu: 6 etkinlik, ilk 2026 10 05", panel.YESIL, 57))
 
 
 class CalendarListTest(CalendarFixture):
@@ -243,7 +251,8 @@ class CalendarListTest(CalendarFixture):
                 dates = "05.10" if record[0] == -12 else "05.10 - 07.10"
                 self.assertEqual(self.rows()[0][1], shown("%s · %s · %s" % (dates, scope, state)))
                 self.assertEqual(given, [colour])
-                self.assertEqual(self.rows()[0][2:], (record[0] != -12, state not in ("Bitti, 2 AÇILMADI", "Bitti, 8/8 yapıldı")))
+                self.assertEqual(self.rows()[0][2:], (record[0] != -
+    12, state not in ("Bitti, 2 AÇILMADI", "Bitti, 8/8 yapıldı")))
         self.assertEqual(self.rows()[0][0], shown("EXP +%100  Akşam  20:00  1 sa 30 dk"))
 
     def test_titles_and_long_status_lines(self):
@@ -344,7 +353,8 @@ class CalendarListTest(CalendarFixture):
         cases = ((0, "EXP Akşam 20:00 iptal edilsin mi?", "Bekleyen 5 gün silinir.", "TKIPTAL 57:1"),
                  (1, "Drop Akşam 20:00 iptal edilsin mi?", "Açık etkinlik kapanır, duyuru yapılır.", "TKSIL 12"),
                  (2, "EXP Akşam 20:00 iptal edilsin mi?", "3 gün silinir, açık olan kapanır.", "TKIPTAL 58:1"),
-                 (3, "Uzun_bir_etkinlik_adi_burada_olur 20:00 iptal edilsin mi?", "Bekleyen 5 gün silinir.", "TKIPTAL 59:1"))
+                 (3, "Uzun_bir_etkinlik_adi_burada_olur 20:00 iptal edilsin "
+                     "mi?", "Bekleyen 5 gün silinir.", "TKIPTAL 59:1"))
         texts = []
         for row, first, second, command in cases:
             with self.subTest(row=row):
@@ -460,8 +470,10 @@ class DayWindowTest(CalendarFixture):
         self.assertEqual(self.rows()[:8], [
             (shown("Paz 2026 10-05  bekliyor"), "Sil"), (shown("Pzt 2026 10-05  AÇIK, 35 dk kaldı"), "Bitir"),
             (shown("05.10  açılıyor..."), "Bitir"), (shown(" 2026 10-05  AÇILMADI, kayıt yok"), "Bitir"),
-            (shown("Cmt 2026 10-05  yapıldı 20:00-22:00"), None), (shown("Pzt 2026 10-05  açıldı 20:00, kapanmadı"), None),
-            (shown("Pzt 2026 10-05  AÇILMADI (sunucu açmadı)"), None), (shown("Pzt 2026 10-05  AÇILMADI (sunucu açmadı)"), None)])
+            (shown("Cmt 2026 10-05  yapıldı "
+                   "20:00-22:00"), None), (shown("Pzt 2026 10-05  açıldı 20:00, kapanmadı"), None),
+            (shown("Pzt 2026 10-05  AÇILMADI (sunucu "
+                   "açmadı)"), None), (shown("Pzt 2026 10-05  AÇILMADI (sunucu açmadı)"), None)])
         self.clock.now += 50 * 60
         d.OnUpdate()
         self.assertEqual(self.rows()[1][0], shown("Pzt 2026 10-05  AÇIK, 0 dk kaldı"))
@@ -477,7 +489,8 @@ class DayWindowTest(CalendarFixture):
         self.assertEqual((d.onay, self.rows()[1][1]), (8, "Emin?"))
         self.clock.now += 3.0
         d.Sil(1)
-        self.assertEqual((panel._bekleyen, d.sonMesaj, self.rows()[1][1]), ("TKSIL 8", panel.MESAJLAR["gonderildi"], "Bitir"))
+        self.assertEqual((panel._bekleyen, d.sonMesaj, self.rows()[
+                         1][1]), ("TKSIL 8", panel.MESAJLAR["gonderildi"], "Bitir"))
         d.Sil(0)
         self.clock.now += 3.1
         d.Sil(0)

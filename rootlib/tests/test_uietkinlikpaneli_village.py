@@ -72,8 +72,8 @@ class VillageLoadTest(VillageFixture):
         self.assertEqual(self.row(3)["kademe"], "Nadir")
 
     def test_the_state_line_follows_the_open_flag_and_the_time_left(self):
-        cases = ((("1", "0"), "AÇIK"), (("1", "90"), "AÇIK  (kalan 1 sa 30 dk)"), (("1", "1500"), "AÇIK  (kalan 1 g 1 sa)"),
-                 (("1", "45"), "AÇIK  (kalan 45 dk)"), (("0", "45"), "KAPALI"))
+        cases = ((("1", "0"), "AÇIK"), (("1", "90"), "AÇIK  (kalan 1 sa 30 dk)"), (("1", "1500"),
+                 "AÇIK  (kalan 1 g 1 sa)"), (("1", "45"), "AÇIK  (kalan 45 dk)"), (("0", "45"), "KAPALI"))
         for (open_, left), text in cases:
             with self.subTest(open_=open_, left=left):
                 panel.LeylaDurum("5000", "8000", open_, left)
@@ -202,12 +202,27 @@ class VillageSaveTest(VillageFixture):
         board = "Tahta %d: eşya no / adet hatalı (adet 1-200, yığılmayan eşya 1)."
         turn = "Tur %d satır %d: eşya no / adet / şans hatalı (şans 1-1000)."
         cases = (
-            ("tahta", 2, ["", ""], board % 3), ("tahta", 0, ["19", "2"], board % 1), ("tahta", 0, ["27001", "201"], board % 1),
-            ("tahta", 0, ["27001", "0"], board % 1), ("tahta", 0, ["12345", "1"], board % 1),
-            ("tahta", 24, ["27001", "x"], board % 25),
-            (3, 4, ["27001", "2", "0"], turn % (3, 5)), (3, 0, ["27001", "2", "1001"], turn % (3, 1)),
-            (3, 0, ["", "", "50"], turn % (3, 1)), (3, 0, ["19", "2", "50"], turn % (3, 1)),
-        )
+    ("tahta", 2, [
+        "", ""], board %
+        3), ("tahta", 0, [
+            "19", "2"], board %
+            1), ("tahta", 0, [
+                "27001", "201"], board %
+                1), ("tahta", 0, [
+                    "27001", "0"], board %
+                    1), ("tahta", 0, [
+                        "12345", "1"], board %
+                        1), ("tahta", 24, [
+                            "27001", "x"], board %
+                            25), (3, 4, [
+                                "27001", "2", "0"], turn %
+                                (3, 5)), (3, 0, [
+                                    "27001", "2", "1001"], turn %
+                                    (3, 1)), (3, 0, [
+                                        "", "", "50"], turn %
+                                        (3, 1)), (3, 0, [
+                                            "19", "2", "50"], turn %
+                                             (3, 1)), )
         for section, index, texts, message in cases:
             with self.subTest(section=section, index=index, texts=texts):
                 self.load()
@@ -267,12 +282,13 @@ class VillageSaveTest(VillageFixture):
         panel.LeylaTamam("fiyat", "0", "9000")
         self.assertEqual(panel._leyla, (5000, 9000, 1, 90))
         panel.LeylaTamam("fiyat", "6000")
-        self.assertEqual((panel._leyla, w.sonMesaj),
-                         ((5000, 9000, 1, 90), "Fiyat kaydedildi: Leyla'nın konuşması ve ödemesi yeni fiyatı kullanır."))
+        self.assertEqual((panel._leyla, w.sonMesaj), ((5000, 9000, 1, 90),
+                         "Fiyat kaydedildi: Leyla'nın konuşması ve ödemesi yeni fiyatı kullanır."))
         cases = (("tahta", "3", "Tahta 3: eşya / adet hatalı. Hiçbir şey kaydedilmedi."),
                  ("tur", "305", "Tur 3 satır 5: eşya / adet / şans hatalı. Hiçbir şey kaydedilmedi."),
                  ("tur", "x", "Tur 0 satır 0: eşya / adet / şans hatalı. Hiçbir şey kaydedilmedi."),
-                 ("yazma", "0", "Sunucu dosyayı yazamadı, eski dosya duruyor."), ("fiyat", "0", panel.LEYLA_HATA["fiyat"]),
+                 ("yazma", "0", "Sunucu dosyayı yazamadı, eski dosya "
+                                "duruyor."), ("fiyat", "0", panel.LEYLA_HATA["fiyat"]),
                  ("yeni", "0", "Hata: yeni"))
         for key, position, text in cases:
             with self.subTest(key=key, position=position):

@@ -113,9 +113,13 @@ class CatalogueTest(StoreTestCase):
         self.assertEqual(list(table), [0, 1, 2, 3, 4, 7, 5, 6])
         self.assertEqual(table[7]["name"], localeInfo.CATEGORY_7_NAME)
         self.assertEqual([len(table[index]["subCategory"]) for index in table], [0, 9, 8, 0, 12, 10, 0, 0])
-        self.assertEqual(table[2]["subCategory"][6:], [localeInfo.CATEGORY_2_SUB_7_NAME, localeInfo.CATEGORY_2_SUB_6_NAME])
+        self.assertEqual(table[2]["subCategory"][6:],
+    [localeInfo.CATEGORY_2_SUB_7_NAME,
+     localeInfo.CATEGORY_2_SUB_6_NAME])
         self.assertEqual(table[7]["subCategory"], table[4]["subCategory"][:10])
-        self.assertEqual(table[4]["subCategory"][10:], [localeInfo.CATEGORY_4_SUB_10_NAME, localeInfo.CATEGORY_4_SUB_11_NAME])
+        self.assertEqual(table[4]["subCategory"][10:],
+    [localeInfo.CATEGORY_4_SUB_10_NAME,
+     localeInfo.CATEGORY_4_SUB_11_NAME])
         self.assertEqual(shop.eventCategory, [[["slider1.png", "slider1.png"], [0, 0]]])
 
 
@@ -155,7 +159,8 @@ class BoardTest(WidgetTestCase):
         self.assertEqual(board.Base.GetLocalPosition(), (7, 7))
         board.SetSize(300, 200)
         self.assertEqual((board.GetWidth(), board.GetHeight()), (300, 200))
-        self.assertEqual([corner.GetLocalPosition() for corner in board.Corners], [(0, 0), (0, 193), (293, 0), (293, 193)])
+        self.assertEqual([corner.GetLocalPosition()
+                         for corner in board.Corners], [(0, 0), (0, 193), (293, 0), (293, 193)])
         self.assertEqual([line.GetLocalPosition() for line in board.Lines], [(0, 7), (293, 7), (7, 0), (7, 193)])
         board.SetSize(10, 5)
         self.assertEqual((board.GetWidth(), board.GetHeight()), (14, 14))
@@ -564,7 +569,9 @@ class WebWindowTest(WidgetTestCase):
         self.assertIsNone(self.window.question)
         (x, y) = self.window.GetGlobalPosition()
         self.assertTrue(self.window.IsShow())
-        self.assertEqual(self.app.named("ShowWebPage"), [("https://shop.example/coins", (x + 10, y + 30, x + 890, y + 440))])
+        self.assertEqual(
+    self.app.named("ShowWebPage"), [
+        ("https://shop.example/coins", (x + 10, y + 30, x + 890, y + 440))])
 
     def test_refused_addresses_open_nothing(self):
         for address in ("javascript:alert(1)", "file:///etc/passwd", "https://", "https://a b.example/",

@@ -46,8 +46,8 @@ def setUpModule():
         os.makedirs(os.path.dirname(name), exist_ok=True)
         with open(name, "wb") as stream:
             stream.write(data)
-    gd.loadItems([stackable(gd.itemRecord(POTION, "Red POTION")), stackable(gd.itemRecord(BIG_POTION, "Big Potion", size=2)),
-                  gd.itemRecord(SWORD, "Sword", item.ITEM_TYPE_WEAPON, size=3)])
+    gd.loadItems([stackable(gd.itemRecord(POTION, "Red POTION")), stackable(gd.itemRecord(
+        BIG_POTION, "Big Potion", size=2)), gd.itemRecord(SWORD, "Sword", item.ITEM_TYPE_WEAPON, size=3)])
     ime.Enable()
 
 
@@ -423,7 +423,12 @@ class CardTest(ShopTestCase):
     def test_pictures_stand_by_the_items_height(self):
         for (vnum, position) in ((POTION, (25, 38)), (BIG_POTION, (25, 26)), (SWORD, (20, 13))):
             with self.subTest(vnum=vnum):
-                self.assertEqual(self.card(entry(1, vnum=vnum)).childrenImages["itemImage"].GetLocalPosition(), position)
+                self.assertEqual(
+    self.card(
+        entry(
+            1,
+            vnum=vnum)).childrenImages["itemImage"].GetLocalPosition(),
+             position)
 
     def test_the_badge_follows_the_first_rule_that_holds(self):
         cases = ((dict(top=0), "hot.png"), (dict(top=10, discount=5), "hot.png"), (dict(top=11), None),
@@ -446,7 +451,15 @@ class CardTest(ShopTestCase):
         for (price, discount, shown) in ((1000, 15, "1.000|r/850"), (70, 10, "70|r/62"), (58, 50, "58|r/28"),
                                          (10, 100, "10|r/0")):
             with self.subTest(price=price, discount=discount):
-                self.assertEqual(self.priceText(self.card(entry(1, price=price, discount=discount))), "|cffFF7B7B" + shown)
+                self.assertEqual(
+    self.priceText(
+        self.card(
+            entry(
+                1,
+                price=price,
+                discount=discount))),
+                "|cffFF7B7B" +
+                 shown)
         cashOnly = self.card(entry(1, cashOnly=1))
         self.assertIn("buyBtnText", cashOnly.childrenTextLine)
         self.assertNotIn("buyBtnText2", cashOnly.childrenTextLine)
@@ -501,8 +514,8 @@ class CardTest(ShopTestCase):
         second = self.card(entry(12, price=70, discount=10))
         click(first.childrenImages["buyButton2"])
         text = shop.buyQuestionDialog.children["buyText"]
-        self.assertEqual([line.GetText() for line in text.children],
-                         [localeInfo.ITEMSHOP_BUY_TEXT_COUNT % ("Red POTION", 3), localeInfo.ITEMSHOP_PRICE_NEW_MP % "25"])
+        self.assertEqual([line.GetText() for line in text.children], [localeInfo.ITEMSHOP_BUY_TEXT_COUNT %
+                         ("Red POTION", 3), localeInfo.ITEMSHOP_PRICE_NEW_MP % "25"])
         click(second.childrenImages["buyButton"])
         self.assertEqual([line.GetText() for line in shop.buyQuestionDialog.children["buyText"].children],
                          [localeInfo.ITEMSHOP_BUY_TEXT % "Red POTION", localeInfo.ITEMSHOP_PRICE_NEW % "62"])
@@ -535,7 +548,8 @@ class CardTest(ShopTestCase):
         self.window.ClickCategory("mouse_click", 1)
         shop.ItemShopUpdateItem(5, POTION, 100, 0, 0, -1, 0, 0, 4)
         self.window.UpdateItem(5, 4)
-        stocks = [card.childrenTextLine["maxSelling"].children[0].GetText() for card in self.cards() if card.data[0] == 5]
+        stocks = [card.childrenTextLine["maxSelling"].children[0].GetText()
+                                                                          for card in self.cards() if card.data[0] == 5]
         self.assertEqual(stocks, [localeInfo.ITEMSHOP_LAST_COUNT % 4] * 2)
         self.window.UpdateItem(404, 1)
 
@@ -582,7 +596,8 @@ class ItemDetailsTest(ShopTestCase):
                 overridden(shop.app, QEL_ENABLE_CHEST_DROP_INFO=1, QEL_ENABLE_RENDER_TARGET_SYSTEM=1):
             hover(card.childrenImages["itemImage"])
             hover(card.childrenImages["itemImage"], "MOUSE_OVER_OUT")
-        self.assertEqual(toolTip.calls, [("SetToolTipPosition", -1, -1), ("SetItemToolTip", POTION), ("AppendSpace", 10),
+        self.assertEqual(toolTip.calls, [("SetToolTipPosition", -1, -1), ("SetItemToolTip", POTION), ("AppendSpace",
+                                                                                                      10),
                                          ("AppendTextLine", localeInfo.CHEST_BASE_DROP_INFO, 7), ("AppendSpace", 5),
                                          ("AppendTextLine", localeInfo.GM_DROP_TOOLTIP), ("HideToolTip",)])
         self.assertTrue(toolTip.IsInventory and toolTip.IsRenderTarget)

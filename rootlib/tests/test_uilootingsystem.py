@@ -164,7 +164,8 @@ class LayoutAndCatalogueTest(LootFilterCase):
             expected = [("refine", 0, 200), ("wearing_level", 0, 120)] if topic.GetKey() in TOPIC_KEYS[:4] else []
             self.assertEqual(ranges(topic), expected, topic.GetKey())
         mountPet = first(window, "mount_pet")
-        self.assertEqual(mountPet.title_text.GetText(), mountPet.GetCategory()[0].GetOptions()[1].option_title.GetText())
+        self.assertEqual(mountPet.title_text.GetText(), mountPet.GetCategory()
+                         [0].GetOptions()[1].option_title.GetText())
         # Every label the catalogue names is an interface text of the sample set.
         labels = [entry[1:4] for entry in uilootingsystem._CATALOGUE]
         keys = {key for entry in labels for key in entry if key}
@@ -412,7 +413,9 @@ class SettingsTest(LootFilterCase):
     def test_unreadable_content_gives_the_defaults(self):
         cases = [("empty", b""), ("not json", b"{weapon"), ("not utf-8", b"\xff\xfe\x00"),
                  ("a list", b"[1, 2]"), ("a topic that is no object", b'{"weapon": 1}'),
-                 ("no onoff", b'{"weapon": {"select": {}}}'), ("select no object", b'{"weapon": {"onoff": 1, "select": 2}}'),
+                 ("no "
+                  "onoff", b'{"weapon": {"select": '
+                           b'{}}}'), ("select no object", b'{"weapon": {"onoff": 1, "select": 2}}'),
                  ("a text level", b'{"weapon": {"onoff": 1, "refine_min": "x"}}'),
                  ("too large", b'{"weapon": {"onoff": false}, "pad": "' + b"a" * (256 * 1024) + b'"}')]
         for name, content in cases:

@@ -241,7 +241,8 @@ class MiniMapWindowTest(MiniMapCase):
         window.AddKillInfo("a", "b", 0, 0, 0)
         window.Destroy()
         self.assertIsNone(window.AtlasWindow)
-        self.assertEqual((window.OpenWindow, window.serverInfo, window.tooltipInfo, window.KillList), (0, None, None, []))
+        self.assertEqual((window.OpenWindow, window.serverInfo,
+                         window.tooltipInfo, window.KillList), (0, None, None, []))
         self.assertEqual(self.engine.called("UnregisterAtlasWindow"), [()])
 
 

@@ -1,6 +1,7 @@
 """The minimap's corner of the game screen: the frame with its zoom, collapse, atlas and feature
 buttons, the server, clock and coordinate lines, the map tooltip and two kill-bar notices (the
-class and weapon icons come from the packs, which this test does not mount), drawn by the real window manager on the test device with the
+class and weapon icons come from the packs, which this test does not mount), drawn by the real window manager on the
+test device with the
 sample data set's pictures and compared with the picture kept beside this test.
 
 To make the kept picture anew after a deliberate change of the drawing, run this test with

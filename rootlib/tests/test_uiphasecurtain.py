@@ -83,8 +83,10 @@ class PhaseCurtainTest(unittest.TestCase):
 
     def test_construction(self):
         curtain = self.curtain()
-        self.assertEqual((curtain.layer, curtain.name, curtain.flags, curtain.shown), ("CURTAIN", "PhaseCurtain", ["float"], False))
-        self.assertEqual((curtain.speed, curtain.curAlpha, curtain.event, curtain.args, curtain.FadeInFlag), (0.15, 0.0, 0, -1, False))
+        self.assertEqual((curtain.layer, curtain.name, curtain.flags, curtain.shown),
+                         ("CURTAIN", "PhaseCurtain", ["float"], False))
+        self.assertEqual((curtain.speed, curtain.curAlpha, curtain.event,
+                         curtain.args, curtain.FadeInFlag), (0.15, 0.0, 0, -1, False))
         self.assertEqual(self.curtain(optimization=0).speed, 0.1)
 
     def test_fade_out_runs_the_event_once_at_full_black(self):

@@ -89,7 +89,8 @@ class RankingWindowTest(unittest.TestCase):
                          [0, 1, 2, 3, 4, 5, 6, 22, 20, 21, 19, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18])
         self.assertEqual(sorted(window.allItems), list(range(23)))
         self.assertEqual(tuple(window.ScrollBar.GetLocalPosition()), (219, 39))
-        self.assertEqual([tuple(line.GetLocalPosition()) for line in window.odulYazi], [(25, 358), (340, 358), (590, 358)])
+        self.assertEqual([tuple(line.GetLocalPosition())
+                         for line in window.odulYazi], [(25, 358), (340, 358), (590, 358)])
 
     def test_opening_is_throttled_and_reloads_the_selected_category(self):
         window = self.window

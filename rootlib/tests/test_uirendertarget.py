@@ -32,7 +32,8 @@ PATTERN = "d:/quor vuva/ui/pattern/"
 RACE_BUTTON, GENDER_BUTTON, REPLAY_BUTTON, SEARCH_BUTTON = 45, 42, 22, 17
 COMBO_WIDTH, COMBO_HEIGHT = 120, 18
 
-W, A, S, SH = item.ITEM_ANTIFLAG_WARRIOR, item.ITEM_ANTIFLAG_ASSASSIN, item.ITEM_ANTIFLAG_SURA, item.ITEM_ANTIFLAG_SHAMAN
+W, A = item.ITEM_ANTIFLAG_WARRIOR, item.ITEM_ANTIFLAG_ASSASSIN
+S, SH = item.ITEM_ANTIFLAG_SURA, item.ITEM_ANTIFLAG_SHAMAN
 FEMALE, MALE = item.ITEM_ANTIFLAG_FEMALE, item.ITEM_ANTIFLAG_MALE
 WEAPON, ARMOR, COSTUME, PET = item.ITEM_TYPE_WEAPON, item.ITEM_TYPE_ARMOR, item.ITEM_TYPE_COSTUME, item.ITEM_TYPE_PET
 
@@ -90,7 +91,8 @@ def writePictures():
         for race in range(4):
             fx.framedPicture("render/face/race_%d_%d.tga" % (race, state), RACE_BUTTON, RACE_BUTTON, fx.GREY, fx.WHITE)
         for gender in range(2):
-            fx.framedPicture("render/gender/%d_%d.tga" % (gender, state), GENDER_BUTTON, GENDER_BUTTON, fx.GREY, fx.WHITE)
+            fx.framedPicture("render/gender/%d_%d.tga" %
+     (gender, state), GENDER_BUTTON, GENDER_BUTTON, fx.GREY, fx.WHITE)
         fx.framedPicture("render/refresh_%d.tga" % state, REPLAY_BUTTON, REPLAY_BUTTON, fx.GREY, fx.WHITE)
         fx.framedPicture("render/search_btn_%d.tga" % state, SEARCH_BUTTON, SEARCH_BUTTON, fx.GREY, fx.WHITE)
     fx.framedPicture("render/class_image.tga", COMBO_WIDTH, COMBO_HEIGHT, fx.BLACK, fx.GREY)
@@ -748,7 +750,8 @@ class SearchSlotBoardTest(PreviewTestCase):
 
     def test_layout_for_each_size(self):
         # (size, right corners' x, bottom corners' y, vertical and horizontal stretch)
-        cases = [((129, 23), 122, 16, 2 / 7.0, 108 / 7.0), ((10, 30), 7, 23, 9 / 7.0, -1.0), ((21, 21), 14, 14, 0.0, 0.0)]
+        cases = [((129, 23), 122, 16, 2 / 7.0, 108 / 7.0), ((10, 30),
+                  7, 23, 9 / 7.0, -1.0), ((21, 21), 14, 14, 0.0, 0.0)]
         for size, right, bottom, vertical, horizontal in cases:
             with self.subTest(size=size):
                 board = rt.SearchSlotBoard()

@@ -28,7 +28,13 @@ class GuildBossBoardTest(unittest.TestCase):
         self.board = uiRevadi.RevadiScoreBoard()
         self.addCleanup(self.board.Destroy)
         self.addCleanup(self.board.Hide)
-        names = overridden(uiRevadi.guild, GetGuildName=lambda guildID: {7: "Wolves", 8: "Bears"}.get(guildID, "Noname"))
+        names = overridden(
+    uiRevadi.guild,
+    GetGuildName=lambda guildID: {
+        7: "Wolves",
+        8: "Bears"}.get(
+            guildID,
+             "Noname"))
         names.__enter__()
         self.addCleanup(names.__exit__, None, None, None)
         wnd = recordedEngineModule(ui, "wndMgr")

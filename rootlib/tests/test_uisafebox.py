@@ -246,8 +246,8 @@ class SafeboxWindowTest(StorageCase):
             for held in ({app.DIK_LALT}, {app.DIK_LCONTROL, app.DIK_LSHIFT}, {app.DIK_LALT, app.DIK_LSHIFT}, set()):
                 self.keys.held = held
                 self.window.UseItemSlot(1)
-        self.assertEqual(self.interface.calls, [("OpenChestDropWindow", CHEST, True), ("OpenChestDropWindow", CHEST, False),
-                                                ("InstantSearch", "Chest")])
+        self.assertEqual(self.interface.calls, [("OpenChestDropWindow", CHEST, True),
+                         ("OpenChestDropWindow", CHEST, False), ("InstantSearch", "Chest")])
         self.assertEqual(self.net.called("SendSafeboxCheckoutPacket"), [(46,)])
         self.assertEqual(len(self.mouse.named("DeattachObject")), 4)
 

@@ -63,7 +63,8 @@ CASES = [
     ("private shop builder", uiPrivateShopBuilder.PrivateShopBuilder, "OkButton",
      "PrivateShopBuilderWindow.LoadWindow.BindObject", "PrivateShopBuilderWindow.LoadWindow.LoadObject"),
     ("remote NPC", uiRangeNPC.RangeNPC, "btn7", "RangeNPC.__Load_BindObject", "RangeNPC.__Load_LoadScript"),
-    ("currency exchange", uiWonExchange.WonExchangeWindow, "AcceptButton", WON % "__BindObject", WON % "LoadScriptFile"),
+    ("currency "
+     "exchange", uiWonExchange.WonExchangeWindow, "AcceptButton", WON % "__BindObject", WON % "LoadScriptFile"),
     ("trade log", uiExchangeLog.ExchangeLog, "delete_all", LOG, LOG),
     ("trade log detail", uiExchangeLog.ExchangeLog, "target_slot", "ExchangeLog.ExchangeWindow.Initialize.__LoadWindow",
      LOG),

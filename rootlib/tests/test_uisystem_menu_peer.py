@@ -96,8 +96,8 @@ class MenuButtonsPeerTest(unittest.TestCase):
                             _game.calls[mark:])
         for affect in (707, 708):
             mark = self.press("/a9pdxfoql2qs")
-            self.assertTrue(pumpUntil(lambda: [call[0] for call in _game.since(mark, "BINARY_NEW_AddAffect")] == [affect]),
-                            _game.calls[mark:])
+            added = lambda: [call[0] for call in _game.since(mark, "BINARY_NEW_AddAffect")]  # noqa: E731
+            self.assertTrue(pumpUntil(lambda: added() == [affect]), _game.calls[mark:])
 
     def test_z_system_change_goes_back_to_the_selection(self):
         net.ExitGame()

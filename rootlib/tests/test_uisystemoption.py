@@ -218,7 +218,8 @@ class SystemOptionDialogTest(unittest.TestCase):
         with contextlib.redirect_stdout(io.StringIO()) as trace:
             self.dialog.Destroy()
         self.assertIn("DESTROY SYSTEM OPTION DIALOG", trace.getvalue())
-        self.assertEqual((self.dialog.musicListDlg, self.dialog.cameraModeButtonList, self.dialog.tilingMode), (0, [], 0))
+        self.assertEqual((self.dialog.musicListDlg, self.dialog.cameraModeButtonList,
+                         self.dialog.tilingMode), (0, [], 0))
 
 
 if __name__ == "__main__":

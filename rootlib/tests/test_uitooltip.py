@@ -119,7 +119,8 @@ class DescriptionTest(BoardTestCase):
             ("abcdefghij k", 5, ["", "abcdefghij", "k"]), ("", 40, []), ("   ", 40, []),
             ("x" * 40, 40, ["x" * 40]),
             # Lengths count code-page bytes: each of these letters takes one byte in code page 1252.
-            ("\u00e9\u00e9\u00e9\u00e9 \u00e9\u00e9\u00e9\u00e9", 9, ["\u00e9\u00e9\u00e9\u00e9 \u00e9\u00e9\u00e9\u00e9"]),
+            ("\u00e9\u00e9\u00e9\u00e9 \u00e9\u00e9\u00e9\u00e9", 9,
+             ["\u00e9\u00e9\u00e9\u00e9 \u00e9\u00e9\u00e9\u00e9"]),
         ]
         for desc, limit, lines in cases:
             with self.subTest(desc=desc, limit=limit):

@@ -864,10 +864,12 @@ class ItemDataTest(ItemToolTipTestCase):
 
     def test_a_sash_with_an_absorbed_armour(self):
         shown = self.compose(SASH, [25, ARMOUR, 0, 0], [(item.APPLY_STR, 40)] + [(0, 0)] * 6)
-        self.assertEqual(shown, ["Sash", localeInfo.ACCE_ABSORB_CHANCE % 25,
-                                 localeInfo.TOOLTIP_ITEM_DEF_GRADE % (25 + 5), localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER % 3,
-                                 localeInfo.TOOLTIP_MAX_HP(5), localeInfo.TOOLTIP_STR(10),
-                                 localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])
+        self.assertEqual(
+    shown, [
+        "Sash", localeInfo.ACCE_ABSORB_CHANCE %
+        25, localeInfo.TOOLTIP_ITEM_DEF_GRADE %
+        (25 + 5), localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER %
+         3, localeInfo.TOOLTIP_MAX_HP(5), localeInfo.TOOLTIP_STR(10), localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])
         self.assertEqual(self.compose(SASH, [20, 0, 0, 0], [(item.APPLY_STR, 40)] + [(0, 0)] * 6),
                          ["Sash", localeInfo.ACCE_ABSORB_CHANCE % 20, localeInfo.TOOLTIP_STR(40),
                           localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])
@@ -1334,7 +1336,12 @@ class ItemKindSectionTest(ItemToolTipTestCase):
             height = self.tip.toolTipHeight
             self.assertEqual(self.compose(self.COUNTED + 1, [0, 0, 0, 0]), ["Auto"])
             self.assertEqual(self.tip.toolTipHeight, height - 17)
-            self.assertEqual(self.compose(self.WARP, [1, 1, 0, 0]), ["Scroll", "(%s)" % localeInfo.TOOLTIP_AUTO_POTION_USING])
+            self.assertEqual(
+    self.compose(
+        self.WARP, [
+            1, 1, 0, 0]), [
+                "Scroll", "(%s)" %
+                 localeInfo.TOOLTIP_AUTO_POTION_USING])
 
     def test_warp_scrolls_show_the_stored_position(self):
         import background
@@ -1373,8 +1380,8 @@ class ItemKindSectionTest(ItemToolTipTestCase):
         for vnum, text in cases.items():
             with self.subTest(vnum=vnum):
                 self.assertEqual(info(vnum), text)
-        self.assertEqual(self.compose(self.DRAGON_SOUL, 0, [(item.APPLY_STR, 3)] + [(0, 0)] * 6),
-                         ["Dragon Stone", localeInfo.DRAGON_SOUL_STEP_LEVEL5 + " strength 3", localeInfo.TOOLTIP_STR(3)])
+        self.assertEqual(self.compose(self.DRAGON_SOUL, 0, [(item.APPLY_STR, 3)] + [(0, 0)] * 6), [
+                         "Dragon Stone", localeInfo.DRAGON_SOUL_STEP_LEVEL5 + " strength 3", localeInfo.TOOLTIP_STR(3)])
 
 
 class MapImageTest(ItemToolTipTestCase):

@@ -181,7 +181,8 @@ class ConstructionTest(WindowCase):
         listWindow = window.accumulatedWindow
         for _ in range(2):
             window.Destroy()
-            self.assertEqual((window.isLoaded, window.goldCount, window.board, window.accumulatedWindow), (0, 0, None, None))
+            self.assertEqual((window.isLoaded, window.goldCount, window.board,
+                             window.accumulatedWindow), (0, 0, None, None))
             self.assertIsNone(window.tooltipItem)
             self.assertFalse(window.IsOpened())
         self.assertEqual(listWindow.isLoaded, 0)

@@ -222,8 +222,8 @@ class PagesAndClaimTest(RewardListCase):
                          [1, 10, 1, 13, 3, 5])
         with self.assertRaises(TypeError):
             uiTreasureHunt._GetTurPanelDisplayNumber(None)
-        self.assertEqual([uiTreasureHunt._IsTreasureHuntRefineAffectVnum(value) for value in (668, 669, 667, None, "668")],
-                         [True, True, False, False, False])
+        self.assertEqual([uiTreasureHunt._IsTreasureHuntRefineAffectVnum(value)
+                         for value in (668, 669, 667, None, "668")], [True, True, False, False, False])
 
 
 class TooltipsTest(RewardListCase):
@@ -233,10 +233,14 @@ class TooltipsTest(RewardListCase):
         title = localeInfo.TREASURE_HUNT_EVENT_BUFF_TITLE
         pct = localeInfo.TOOLTIP_AFFECT_INCREASE_REFINE_PCT
         remaining = "%s: %d" % (uiTreasureHunt.REMAINING_LABEL, 0)
-        cases = ((668, 20, 0, 0, [title, uiTreasureHunt._ResolveLocaleText(pct, 20)]),
-                 (668, 0, 1, 0, [title, uiTreasureHunt._ResolveLocaleText(pct, 10), remaining]),
-                 (669, 1, 0, 0, [title, uiTreasureHunt._ResolveLocaleText(localeInfo.TOOLTIP_AFFECT_REFINE_FREE_MATERIAL)]),
-                 (5, 1, 0, 0, [title]))
+        cases = (
+    (668, 20, 0, 0, [
+        title, uiTreasureHunt._ResolveLocaleText(
+            pct, 20)]), (668, 0, 1, 0, [
+                title, uiTreasureHunt._ResolveLocaleText(
+                    pct, 10), remaining]), (669, 1, 0, 0, [
+                        title, uiTreasureHunt._ResolveLocaleText(
+                            localeInfo.TOOLTIP_AFFECT_REFINE_FREE_MATERIAL)]), (5, 1, 0, 0, [title]))
         for vnum, count, limited, left, expected in cases:
             with self.subTest(vnum=vnum, count=count):
                 self.assertEqual(build(vnum, count, limited, left), expected)

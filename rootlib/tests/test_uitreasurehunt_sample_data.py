@@ -60,7 +60,8 @@ class TreasureHuntSampleDataTest(unittest.TestCase):
         self.assertEqual(sorted(missing), [])
 
     def test_the_layouts_find_every_picture(self):
-        for layout, children in (("uiscript/treasurehuntwindow.py", ("reward_slot", "key_count_text", "reset_off_button")),
+        for layout, children in (("uiscript/treasurehuntwindow.py", ("reward_slot", "key_count_text",
+                                                                     "reset_off_button")),
                                  ("uiscript/treasurehuntrewardlistwindow.py", ("reward_slots", "desc_next_bt"))):
             with self.subTest(layout=layout), missingPictures() as missing:
                 window = ui.ScriptWindow()

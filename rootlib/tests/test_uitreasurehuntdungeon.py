@@ -119,8 +119,8 @@ class BoardTest(DungeonCase):
         build = boardPrivate(board, "BuildDetailTooltipLines")
         health = ("HP : 1.500 / 2.000", "hp")
         buffs = dungeon.BUFF_LOCALE
-        cases = ((0, [health]), (16, [health]), (5, [health, ("", 8), ("", 8), None, (buffs[0], "buff"), (buffs[2], "buff")]),
-                 (-1, [health, ("", 8), ("", 8), None] + [(buffs[n], "buff") for n in range(4)]))
+        cases = ((0, [health]), (16, [health]), (5, [health, ("", 8), ("", 8), None, (buffs[0], "buff"),
+                 (buffs[2], "buff")]), (-1, [health, ("", 8), ("", 8), None] + [(buffs[n], "buff") for n in range(4)]))
         for mask, expected in cases:
             with self.subTest(mask=mask):
                 board.SetBuffMask(mask)

@@ -394,7 +394,8 @@ class ResultRowTest(Case):
         self.assertFalse(question.IsShow())
 
     def test_offer_limits(self):
-        cases = (("3000", None), ("2999", localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(30)),
+        cases = (("3000", None), ("2999",
+                                  localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(30)),
                  ("10000", localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_LOWER_THAN_PRICE),
                  ("abc", localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE),
                  ("9999", None))
@@ -704,7 +705,8 @@ class NotificationTest(Case):
                 view.Setup(notification(kind))
                 self.assertEqual(view.whatText.GetText(), text)
         view.Setup(notification(1, what=0))
-        self.assertEqual(view.whatText.GetText(), localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM.format(""))
+        self.assertEqual(view.whatText.GetText(),
+     localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM.format(""))
 
     def test_an_unknown_kind_keeps_the_text_and_updates_the_mark(self):
         view = self.make(uizubshop.ZubrakShopNotificationView)

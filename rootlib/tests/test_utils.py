@@ -12,7 +12,8 @@ LOADER_MODULES = ["uiScriptLocale", "localeInfo", "sys", "item", "app", "utils"]
 FILES = {
     "locale/en/locale_game.txt": GAME_TEXTS,
     "locale/en/locale_interface.txt": b"OK\tOk\n",
-    "uiscript/good.py": b"import uiScriptLocale\nwindow = {'name': 'board', 'text': uiScriptLocale.OK, 'w': SCREEN_WIDTH}\r\n",
+    "uiscript/good.py": b"import uiScriptLocale\nwindow = {'name': 'board', 'text': uiScriptLocale.OK, 'w': "
+                        b"SCREEN_WIDTH}\r\n",
     "uiscript/net.py": b"import net\nwindow = {}\n",
     "uiscript/fresh.py": b"import freshmodule\nwindow = {'value': freshmodule.VALUE}\n",
     "freshmodule.py": b"VALUE = 7\n",
@@ -59,12 +60,14 @@ class SandboxTest(unittest.TestCase):
         self.assertNotIn("freshmodule", sys.modules)
 
     def test_failures_are_logged_not_raised(self):
-        cases = [("uiscript/missing.py", "[filename uiscript/missing.py]"), ("uiscript/broken.py", "[filename uiscript/broken.py]")]
+        cases = [("uiscript/missing.py", "[filename uiscript/missing.py]"),
+                  ("uiscript/broken.py", "[filename uiscript/broken.py]")]
         for name, mark in cases:
             with self.subTest(name=name):
                 namespace, logged, sandbox = self.run_file(name)
                 self.assertNotIn("window", namespace)
-                self.assertTrue(any(line.startswith("UISCRIPT_LOAD_ERROR: ") and mark in line for line in logged), logged)
+                self.assertTrue(any(line.startswith("UISCRIPT_LOAD_ERROR: ")
+                                and mark in line for line in logged), logged)
 
     def test_layout_files_on_disk_are_never_run(self):
         import os

@@ -83,7 +83,12 @@ class HelperTest(unittest.TestCase):
     def test_reference_words(self):
         cases = (("a M101 b", "a Wild Wolf b"), ("a M101. b", "a M101. b"), ("I19 is", "Sword+9 is"),
                  ("I Ix stay", "I Ix stay"), ("AI all", "AI all"), ("MI5 x", "MI5 x"), ("two  M101", "two  Wild Wolf"),
-                 ("M4242 gone", "None gone"), ("pay Y1500", "pay " + configfixture.localeInfo.NumberToString(1500)), ("skill S1", "skill S1"), (5, 5))
+                 ("M4242 "
+                  "gone", "None "
+                          "gone"), ("pay "
+                                    "Y1500", "pay " + configfixture.localeInfo.NumberToString(1500)), ("skill S1",
+                                                                                                       "skill S1"), (5,
+                                                                                                                     5))
         for text, result in cases:
             with self.subTest(text=text):
                 self.assertEqual(wikiui.GetArgToString(text), result)
@@ -99,9 +104,10 @@ class HelperTest(unittest.TestCase):
         self.assertTrue(wikiui.IsArticleCategory(["Dungeon"]))
         self.assertFalse(wikiui.IsArticleCategory(["system", "0"]))
         directory = wikiui.IMG_DIR_CATEGORY
-        for path, image in ((["Equipment", "3"], directory + "equipments.png"), (["Equipment", 3],
-                            directory + "equipments.png"), (["Costume", "5"], ""), (["Mount", "6"], directory + "pets.png"),
-                            (["Chests", "0"], ""), (["System", "0"], ""), (["Nothing"], "")):
+        for path, image in ((["Equipment", "3"], directory +
+    "equipments.png"), (["Equipment", 3], directory +
+    "equipments.png"), (["Costume", "5"], ""), (["Mount", "6"], directory +
+     "pets.png"), (["Chests", "0"], ""), (["System", "0"], ""), (["Nothing"], "")):
             with self.subTest(path=path):
                 self.assertEqual(wikiui.GetResultPageImage(path), image)
         with self.assertRaises(IndexError):

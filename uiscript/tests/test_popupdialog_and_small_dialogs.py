@@ -91,7 +91,8 @@ class DialogLayoutTest(unittest.TestCase):
         cases = [("UIScript/PopupDialog.py", {"accept": (110, 63)}),
                  ("uiscript/questiondialog.py", {"accept": (100, 63), "cancel": (180, 63)}),
                  ("uiscript/questiondialog2.py", {"accept": (70, 68), "cancel": (150, 68)}),
-                 ("uiscript/inputdialog.py", {"AcceptButton": (19, 58), "CancelButton": (90, 58), "InputSlot": (40, 34)}),
+                 ("uiscript/inputdialog.py", {"AcceptButton": (19, 58), "CancelButton": (90, 58), "InputSlot": (40,
+                                                                                                                34)}),
                  ("uiscript/inputdialogwithdescription2.py",
                   {"AcceptButton": (19, 90), "CancelButton": (90, 90), "InputSlot": (40, 67)})]
         for path, places in cases:
@@ -116,7 +117,8 @@ class DialogLayoutTest(unittest.TestCase):
 
     def test_the_description_lines_start_empty(self):
         window = load("uiscript/inputdialogwithdescription2.py")
-        self.assertEqual((window.GetChild("Description1").GetText(), window.GetChild("Description2").GetText()), ("", ""))
+        self.assertEqual((window.GetChild("Description1").GetText(),
+                         window.GetChild("Description2").GetText()), ("", ""))
         self.assertEqual(placed(window.GetChild("Description2"), window)[1], 50)
 
     def test_the_money_dialog_placeholders(self):

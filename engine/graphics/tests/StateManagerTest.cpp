@@ -1,10 +1,14 @@
 #include "graphics/StateManager.h"
 #include "RecordingDevice.h"
 
+#include "graphics/GraphicBase.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -210,3 +214,174 @@ TEST_F(StateManagerTest, AnisotropyIsLimitedByTheDevice)
     CStateManager::SetMaxAnisotropy(4);
 }
 } // namespace
+
+namespace
+{
+struct TVertex
+{
+    float x, y, z;
+    uint32_t color;
+    float u, v;
+};
+
+// A triangle list of `triangles` triangles whose first coordinate names the draw.
+std::vector<TVertex> Triangles(uint32_t triangles, float name)
+{
+    return std::vector<TVertex>(size_t(triangles) * 3, TVertex{name, 0, 0, 0, 0, 0});
+}
+
+// The draws from user memory in the order the device got them, as primitive counts, with the
+// position of every other call of the given name among them (-1 for each such call).
+std::vector<int> DrawsAndCalls(const RecordingDevice& device, const std::string& other)
+{
+    std::vector<int> order;
+    for (const RecordingDevice::Call& c : device.calls)
+    {
+        if (c.name == "DrawPrimitiveUP")
+            order.push_back(int(c.b));
+        else if (c.name == other)
+            order.push_back(-1);
+    }
+    return order;
+}
+} // namespace
+
+TEST_F(StateManagerTest, BatchedDrawsInARowBecomeOneCallUntilAStateReachesTheDevice)
+{
+    auto* first = reinterpret_cast<IDirect3DBaseTexture9*>(0x1000);
+    auto* second = reinterpret_cast<IDirect3DBaseTexture9*>(0x2000);
+    m_device->Clear();
+    m_states->BeginBatch();
+    m_states->SetTexture(0, first);
+    for (int quad = 0; quad < 3; ++quad)
+    {
+        const auto quadTriangles = Triangles(2, float(quad));
+        m_states->DrawBatchedTriangles(quadTriangles.data(), 6, sizeof(TVertex));
+        // Setting what the device already has sends nothing, so the batch goes on.
+        m_states->SetTexture(0, first);
+    }
+    EXPECT_EQ(m_device->Count("DrawPrimitiveUP"), 0u) << "nothing is sent while the batch can grow";
+    m_states->SetTexture(0, second);
+    const auto more = Triangles(2, 9.0f);
+    m_states->DrawBatchedTriangles(more.data(), 6, sizeof(TVertex));
+    m_states->EndBatch();
+    // The first texture's three quads as one call before the texture changes, then the rest.
+    EXPECT_EQ(DrawsAndCalls(*m_device, "SetTexture"), (std::vector<int>{-1, 6, -1, 2}));
+}
+
+TEST_F(StateManagerTest, EveryOtherDeviceUseSendsTheWaitingBatchFirst)
+{
+    // Transforms reach the device only inside a scene.
+    ASSERT_TRUE(m_states->BeginScene());
+    const auto triangles = Triangles(1, 0.0f);
+    const float other[18] = {};
+    const D3DMATERIAL9 material{};
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"SetRenderState", [&] { m_states->SetRenderState(D3DRS_ALPHABLENDENABLE, 1); }},
+        {"SetTextureStageState", [&] { m_states->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_ADD); }},
+        {"SetMaterial", [&] { m_states->SetMaterial(&material); }},
+        {"SetTransform",
+         [&] {
+             D3DMATRIX moved{};
+             moved._41 = 5.0f;
+             m_states->SetTransform(D3DTS_WORLD, &moved);
+         }},
+        {"DrawPrimitive", [&] { m_states->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1); }},
+        {"DrawIndexedPrimitive", [&] { m_states->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1); }},
+        {"DrawIndexedPrimitiveUP",
+         [&] {
+             const uint16_t indices[3] = {0, 1, 2};
+             m_states->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, 3, 1, indices, D3DFMT_INDEX16, other, 24);
+         }},
+        {"EndScene", [&] { m_states->EndScene(); }},
+        // The device's own calls (clears, render targets) go through the device getter.
+        {"Clear",
+         [&] {
+             CGraphicBase::GetDevice();
+             m_device->Clear(0, nullptr, 0, 0, 1.0f, 0);
+         }},
+    };
+    for (const auto& [name, use] : cases)
+    {
+        m_device->Clear();
+        m_states->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
+        m_states->BeginBatch();
+        m_states->DrawBatchedTriangles(triangles.data(), 3, sizeof(TVertex));
+        m_device->calls.clear();
+        use();
+        ASSERT_FALSE(m_device->calls.empty()) << name;
+        EXPECT_EQ(m_device->calls.front().name, "DrawPrimitiveUP") << name;
+        EXPECT_EQ(m_device->calls.front().b, 1u) << name;
+        m_states->EndBatch();
+        EXPECT_EQ(m_device->Count("DrawPrimitiveUP"), 1u) << name << ": the batch is sent once";
+    }
+}
+
+TEST_F(StateManagerTest, OutsideABatchOrInAnotherStrideADrawIsSentAtOnce)
+{
+    const auto triangles = Triangles(2, 0.0f);
+    m_device->Clear();
+    m_states->DrawBatchedTriangles(triangles.data(), 6, sizeof(TVertex));
+    EXPECT_EQ(DrawsAndCalls(*m_device, ""), (std::vector<int>{2}));
+
+    m_device->Clear();
+    m_states->BeginBatch();
+    m_states->DrawBatchedTriangles(triangles.data(), 6, sizeof(TVertex));
+    m_states->DrawBatchedTriangles(triangles.data(), 3, sizeof(TVertex) * 2);
+    // Fewer than three vertices make no triangle and are dropped.
+    m_states->DrawBatchedTriangles(triangles.data(), 2, sizeof(TVertex));
+    m_states->EndBatch();
+    EXPECT_EQ(DrawsAndCalls(*m_device, ""), (std::vector<int>{2, 1}));
+}
+
+TEST_F(StateManagerTest, DrawCallsAreCountedPerScene)
+{
+    const auto triangles = Triangles(1, 0.0f);
+    ASSERT_TRUE(m_states->BeginScene());
+    m_states->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1);
+    m_states->BeginBatch();
+    for (int i = 0; i < 4; ++i)
+        m_states->DrawBatchedTriangles(triangles.data(), 3, sizeof(TVertex));
+    m_states->EndBatch();
+    m_states->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, triangles.data(), sizeof(TVertex));
+    EXPECT_EQ(m_states->GetDrawCallCount(), 3u);
+    m_states->EndScene();
+    ASSERT_TRUE(m_states->BeginScene());
+    EXPECT_EQ(m_states->GetDrawCallCount(), 0u);
+    EXPECT_EQ(m_states->GetLastFrameDrawCallCount(), 3u);
+}
+
+TEST_F(StateManagerTest, ABatchRecordKeepsEachSentBatchWithItsTexture)
+{
+    auto* texture = reinterpret_cast<IDirect3DBaseTexture9*>(0x1000);
+    std::vector<CStateManager::TBatchRecord> record;
+    m_states->SetBatchRecord(&record);
+    m_states->SetTexture(0, texture);
+    m_states->BeginBatch();
+    const auto first = Triangles(1, 1.0f);
+    const auto second = Triangles(1, 2.0f);
+    m_states->DrawBatchedTriangles(first.data(), 3, sizeof(TVertex));
+    m_states->DrawBatchedTriangles(second.data(), 3, sizeof(TVertex));
+    m_states->EndBatch();
+    m_states->SetBatchRecord(nullptr);
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].texture, texture);
+    EXPECT_EQ(record[0].stride, sizeof(TVertex));
+    ASSERT_EQ(record[0].vertices.size(), 6 * sizeof(TVertex));
+    EXPECT_EQ(reinterpret_cast<const TVertex*>(record[0].vertices.data())[5].x, 2.0f);
+}
+
+TEST_F(StateManagerTest, TheSameWorldMatrixAgainKeepsTheBatchGrowing)
+{
+    const auto triangles = Triangles(1, 0.0f);
+    ASSERT_TRUE(m_states->BeginScene());
+    D3DMATRIX world{};
+    m_states->GetTransform(D3DTS_WORLD, &world);
+    m_device->Clear();
+    m_states->BeginBatch();
+    m_states->DrawBatchedTriangles(triangles.data(), 3, sizeof(TVertex));
+    m_states->SetTransform(D3DTS_WORLD, &world);
+    m_states->DrawBatchedTriangles(triangles.data(), 3, sizeof(TVertex));
+    m_states->EndBatch();
+    EXPECT_EQ(DrawsAndCalls(*m_device, "SetTransform"), (std::vector<int>{-1, 2})) << "forwarded, not flushed";
+}

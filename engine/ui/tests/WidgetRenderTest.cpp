@@ -214,6 +214,23 @@ TEST_F(WidgetRender, ImageBoxesDrawTheirImages)
     EXPECT_EQ(At(19, 5), kGreen);
 }
 
+TEST_F(WidgetRender, ImagesInARowOfOneTextureAreOneDrawCallInTheirOrder)
+{
+    WriteImage("red.tga", 8, 8, kRed);
+    WriteImage("green.tga", 8, 8, kGreen);
+    // Drawn in this order: two reds, a green over the first red, a red over the green.
+    for (const auto& [x, image] : {std::pair{10, "red.tga"}, {40, "red.tga"}, {12, "green.tga"}, {14, "red.tga"}})
+        ASSERT_TRUE(Make<UI::CImageBox>(x, 10, 0, 0)->LoadImage(image));
+    const uint32_t before = CStateManager::Instance().GetDrawCallCount();
+    Draw();
+    EXPECT_EQ(CStateManager::Instance().GetDrawCallCount() - before, 3u);
+    EXPECT_EQ(At(11, 12), kRed);
+    EXPECT_EQ(At(13, 12), kGreen) << "the green is drawn over the first red";
+    EXPECT_EQ(At(15, 12), kRed) << "the last red is drawn over the green";
+    EXPECT_EQ(At(20, 12), kRed);
+    EXPECT_EQ(Count(40, 10, 48, 18, kRed), 64);
+}
+
 TEST_F(WidgetRender, ClipRectCutsAnExpandedImage)
 {
     WriteImage("red.tga", 20, 20, kRed);

@@ -65,7 +65,8 @@ class ChrmgrModuleTest(unittest.TestCase):
         self.assertEqual((chrmgr.EFFECT_SELECT, chrmgr.EFFECT_STONE_QUQUE, chrmgr.EFFECT_HORSE_DUST), (253, 348, 260))
         # A state effect registered by number lands on the affect effect of that number.
         self.assertEqual(chrmgr.EFFECT_STATE, chrmgr.EFFECT_AFFECT)
-        self.assertEqual((chrmgr.EFFECT_DUST, chrmgr.EFFECT_STUN, chrmgr.EFFECT_HIT, chrmgr.EFFECT_AFFECT), (0, 1, 2, 27))
+        self.assertEqual((chrmgr.EFFECT_DUST, chrmgr.EFFECT_STUN,
+                         chrmgr.EFFECT_HIT, chrmgr.EFFECT_AFFECT), (0, 1, 2, 27))
 
 
 if __name__ == "__main__":

@@ -14,7 +14,8 @@ SHELL_FUNCTIONS = (
     "GetCursorPosition GetDefaultCodePage GetDegreeDifference GetFaceCount GetFaceSpeed GetFileList GetGlobalDays "
     "GetGlobalTime GetGlobalTimeStamp GetImageInfo GetInfo GetLoad GetLocaleName GetLocalePath GetLocaleServiceName "
     "GetRandom GetRenderFPS GetRenderTime GetRotatingDirection GetTextFileLine GetTextFileLineCount GetTextLength "
-    "GetTextWidth GetTime GetUpdateFPS GetUpdateTime HideCursor IsRADEVIR IsDevStage IsEnableTestServerFlag IsExistFile "
+    "GetTextWidth GetTime GetUpdateFPS GetUpdateTime HideCursor IsRADEVIR IsDevStage IsEnableTestServerFlag "
+    "IsExistFile "
     "IsFileExist IsLiarCursorOn IsLiveStage IsPressed IsShowCursor IsTestStage IsVisibleNotice LoadCameraSetting "
     "LoadLocaleAddr LoadLocaleData "
     "Loop MoviePitchCamera MovieResetCamera MovieRotateCamera MovieZoomCamera OpenTextFile PitchCamera Process "
@@ -24,8 +25,7 @@ SHELL_FUNCTIONS = (
     "SetHardwareCursor SetMinFog SetMouseHandler SetRideHorseEnable SetSightRange SetSkillEffectUpgradeEnable "
     "SetSoftwareCursor SetSpecularSpeed SetTwoHandedWeaponAttSpeedDecreaseValue SetVisibleNotice "
     "SetWeaponSpecularEnable ShowCursor Sleep UpdateGame ZoomCamera testGetAccumulationTime "
-    "testResetAccumulationTime testSetSpecularColor"
-).split()
+    "testResetAccumulationTime testSetSpecularColor" ).split()
 
 
 def int_constants():
@@ -178,7 +178,8 @@ class FilesTest(unittest.TestCase):
         app.CloseTextFile(handle)
 
     def test_file_existence_stays_inside_the_client_folder(self):
-        cases = [("lines.txt", 1), ("nothere.txt", 0), ("/etc/passwd", 0), ("../" + os.path.basename(os.getcwd()) + "/lines.txt", 0)]
+        cases = [("lines.txt", 1), ("nothere.txt", 0), ("/etc/passwd", 0),
+                  ("../" + os.path.basename(os.getcwd()) + "/lines.txt", 0)]
         for name, expected in cases:
             with self.subTest(name=name):
                 self.assertEqual(app.IsFileExist(name), expected)

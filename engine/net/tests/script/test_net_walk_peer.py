@@ -242,7 +242,9 @@ class PlayWalkPeerTest(unittest.TestCase):
     def trade(self):
         # The partner offers ten blue potions; once both accept they land in the first free cell.
         net.SendExchangeStartPacket(PARTNER_VID)
-        self.assertEqual(self.peer.next(), bytes((27, 0)) + PARTNER_VID.to_bytes(8, "little") + bytes((0, 1, 255, 255, 0)))
+        self.assertEqual(self.peer.next(), bytes((27, 0)) +
+    PARTNER_VID.to_bytes(8, "little") +
+     bytes((0, 1, 255, 255, 0)))
         net.SendExchangeAcceptPacket()
         self.assertEqual(self.peer.next(), bytes((27, 4)) + bytes(9) + bytes((1, 255, 255, 0)))
         self.assertTrue(pumpUntil(lambda: (player.GetItemIndex(5), player.GetItemCount(5)) == (27004, 10)))

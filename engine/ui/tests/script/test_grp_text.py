@@ -86,10 +86,16 @@ class TextTest(unittest.TestCase):
 
     def test_settings_are_accepted(self):
         self.show("abc")
-        for call in (lambda: grpText.SetOutLineColor(self.text, 0.0, 0.0, 0.0, 1.0), lambda: grpText.SetOutline(self.text, True),
-                     lambda: grpText.SetSecret(self.text, 0), lambda: grpText.ShowCursor(self.text),
-                     lambda: grpText.HideCursor(self.text), lambda: grpText.SetHorizontalAlign(self.text, 2),
-                     lambda: grpText.SetVerticalAlign(self.text, 16), lambda: grpText.SetMax(self.text, 10)):
+        for call in (
+    lambda: grpText.SetOutLineColor(
+        self.text, 0.0, 0.0, 0.0, 1.0), lambda: grpText.SetOutline(
+            self.text, True), lambda: grpText.SetSecret(
+                self.text, 0), lambda: grpText.ShowCursor(
+                    self.text), lambda: grpText.HideCursor(
+                        self.text), lambda: grpText.SetHorizontalAlign(
+                            self.text, 2), lambda: grpText.SetVerticalAlign(
+                                self.text, 16), lambda: grpText.SetMax(
+                                    self.text, 10)):
             with self.subTest(call=call):
                 self.assertIsNone(call())
         self.assertIsInstance(grpText.PixelPositionToCharacterPosition(self.text, 5), int)

@@ -92,8 +92,13 @@ class SlotContentsTest(SlotCase):
         self.assertEqual(wndMgr.IsActivatedSlot(self.grid, 3), 0)
         self.assertIsNone(wndMgr.ActivateSlot(self.grid, 3, "x"))
         self.assertEqual(wndMgr.IsActivatedSlot(self.grid, 3), 0)
-        for call in (wndMgr.LockSlot, wndMgr.UnlockSlot, wndMgr.DisableSlot, wndMgr.EnableSlot, wndMgr.ShowSlotBaseImage,
-                     wndMgr.HideSlotBaseImage):
+        for call in (
+    wndMgr.LockSlot,
+    wndMgr.UnlockSlot,
+    wndMgr.DisableSlot,
+    wndMgr.EnableSlot,
+    wndMgr.ShowSlotBaseImage,
+     wndMgr.HideSlotBaseImage):
             with self.subTest(call=call.__name__):
                 self.assertIsNone(call(self.grid, 4))
         self.assertIsNone(wndMgr.SetSlotDiffuseColor(self.grid, 4, wndMgr.COLOR_TYPE_RED))
@@ -103,7 +108,8 @@ class SlotContentsTest(SlotCase):
 
     def test_counts_and_buttons(self):
         wndMgr.SetSlot(self.grid, 1, 27001, 1, 1, 0)
-        for call, args in ((wndMgr.SetSlotCount, (1, 5)), (wndMgr.SetSlotCount, (1, 0)), (wndMgr.SetSlotCountNew, (1, 2, 9)),
+        for call, args in ((wndMgr.SetSlotCount, (1, 5)), (wndMgr.SetSlotCount, (1, 0)), (wndMgr.SetSlotCountNew, (1, 2,
+                                                                                                                   9)),
                            (wndMgr.AppendSlotButton, ("u.tga", "o.tga", "d.tga")), (wndMgr.ShowSlotButton, (1,)),
                            (wndMgr.HideAllSlotButton, ()), (wndMgr.AppendRequirementSignImage, ("sign.tga",)),
                            (wndMgr.ShowRequirementSign, (1,)), (wndMgr.HideRequirementSign, (1,))):
