@@ -66,6 +66,10 @@ public:
     void SetWarpPosition(int32_t x, int32_t y);
     // How far south of the character the monsters stand when it enters the world.
     void SetFieldDistance(int32_t distance) { m_combat.SetFieldDistance(distance); }
+    // The first entry into the world is followed, after kEntryWarpDelayMs, by a warp to this port
+    // on loopback (one where nothing listens shows the client's way back from a failed warp).
+    void SetEntryWarpPort(uint16_t port) { m_entryWarpPort = port; }
+    static constexpr uint32_t kEntryWarpDelayMs = 2000;
     // The session's clock moves on to now (milliseconds); what happens on the field up to then.
     std::vector<Record> Tick(uint32_t now);
     const CombatField& Combat() const { return m_combat; }
@@ -117,6 +121,8 @@ private:
     int32_t m_warpY;
     uint32_t m_now = 0;
     bool m_inWorld = false;
+    uint16_t m_entryWarpPort = 0;        // 0: no warp after the entry
+    std::optional<uint32_t> m_enteredAt; // when the pending entry warp's entry happened
     std::array<uint16_t, kChannels> m_channelPorts;
     uint8_t m_channel = 1;
     AccountBook m_accounts;

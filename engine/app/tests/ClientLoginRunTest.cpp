@@ -46,11 +46,10 @@ constexpr int kStartX = 169, kStartY = 481;
 constexpr uint32_t kSelectionBand = 0xFF402818;
 constexpr int kSelectionBandHeight = 42;
 constexpr uint32_t kMinimapBoard = 0xFF203028;
-// The selection shows the selected character's model in the lower middle of the screen, between
-// the two turn buttons: the sample set's one motion lifts the model and sets it down once a
-// second, over and over, so the rows of its triangle change from frame to frame.
-constexpr int kSelectionModelLeft = 484, kSelectionModelTop = 444, kSelectionModelRight = 588,
-              kSelectionModelBottom = 556;
+// The selection shows the selected character's model in the middle of the screen, from above
+// the top band down to the two turn buttons.
+constexpr int kSelectionModelLeft = 430, kSelectionModelTop = 20, kSelectionModelRight = 640,
+              kSelectionModelBottom = 505;
 
 struct Screen
 {
@@ -182,25 +181,6 @@ bool Type(platform::ChildProcess& client, const std::string& title, const std::s
     return true;
 }
 
-using Record = std::vector<uint8_t>;
-
-// The records the peer took from the client so far (its record file: one line of hex digits
-// each).
-std::vector<Record> PeerRecords(const std::filesystem::path& file)
-{
-    std::vector<Record> records;
-    std::ifstream stream(file);
-    std::string line;
-    while (std::getline(stream, line))
-    {
-        Record record;
-        for (std::size_t i = 0; i + 1 < line.size(); i += 2)
-            record.push_back(uint8_t(std::stoul(line.substr(i, 2), nullptr, 16)));
-        records.push_back(record);
-    }
-    return records;
-}
-
 // Waits until a record after the first `from` ones matches, for as long as the client runs.
 bool WaitForRecord(platform::ChildProcess& client, const std::filesystem::path& file, std::size_t from,
                    const std::function<bool(const Record&)>& matches)
@@ -320,19 +300,6 @@ bool PressKeyUntil(const std::string& title, const char* key, const std::functio
     return platform::HoldKeyInWindowWithTitle(title.c_str(), key, false) && shown;
 }
 
-bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
-{
-    // IsRunning also collects what the peer wrote so far.
-    while (peer.IsRunning())
-    {
-        const std::size_t line = peer.Output().find("protocolpeer: account ");
-        if (line != std::string::npos &&
-            std::sscanf(peer.Output().c_str() + line, "protocolpeer: account %u, game %u", &account, &game) == 2)
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
 } // namespace
 
 TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
@@ -407,10 +374,12 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     // lifted from it.
     ASSERT_TRUE(WaitForScreen(client, title, screen,
                               [](const Screen& s) {
-                                  const std::size_t band = std::size_t(s.width) * kSelectionBandHeight;
+                                  // The band beside the model, whose head may reach over it.
+                                  const std::size_t band = std::size_t(kSelectionModelLeft) * kSelectionBandHeight;
                                   const std::size_t all = std::size_t(s.width) * std::size_t(s.height);
                                   return s.Differing(0, 0, s.width, s.height, kLoginBackground) > all * 9 / 10 &&
-                                         s.Showing(0, 0, s.width, kSelectionBandHeight, kSelectionBand) == band;
+                                         s.Showing(0, 0, kSelectionModelLeft, kSelectionBandHeight, kSelectionBand) ==
+                                             band;
                               }))
         << ErrorLog(folder) << peer.Output();
     EXPECT_NE(screen.Dominant(), kLoginBackground);
@@ -430,11 +399,9 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     // and the animated button beside the minimap, whose frames cycle.
     const std::vector<Area> changing = {{650, 150, 800, 195}, {600, 20, 650, 80}};
     // The models of the Hero (in the middle, where the camera looks) and of the Trader (on the
-    // left) beneath their names, which stand still: the sample set's one motion lifts each model
-    // and sets it down once a second, over and over, so the rows of their triangles change from
-    // frame to frame; the Hero turns to where it walks.
-    const Area heroModel{378, 331, 423, 371};
-    const Area traderModel{170, 331, 211, 371};
+    // left) beneath their names, which stand still: the Hero turns to where it walks.
+    const Area heroModel{366, 226, 434, 376};
+    const Area traderModel{146, 226, 214, 376};
     // The monsters stand 500 units south of the Hero, along the bottom of the field by the task
     // bar, their names above them, and wander a step every few seconds.
     const Area monsters{0, 400, 800, 566};
