@@ -32,9 +32,14 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
-# Warnings for our own code only; applied per target by client_target_defaults().
+# Warnings for our own code only; applied per target by client_target_defaults(). The test
+# command builds with CLIENT_WARNINGS_AS_ERRORS, so a new warning fails CI instead of scrolling by.
+option(CLIENT_WARNINGS_AS_ERRORS "Treat compiler warnings in our own targets as errors" OFF)
 function(client_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(CLIENT_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # The one list of leak-checker suppressions (engine/lsan.supp): every test program and script

@@ -105,15 +105,15 @@ class GameWindow(object):
                                itemOffertime, itemTopSelling, itemAddedTime, itemSellingCount, itemMaxSellingCount,
                                itemCashOnly=0):
             game.uiItemShopNew.ItemShopAppendItem(int(categoryIndex), int(categorySubIndex), int(itemID), int(itemVnum),
-                                             int(itemPrice), int(itemDiscount), int(itemOffertime),
-                                             int(itemTopSelling), int(itemAddedTime), int(itemSellingCount),
-                                             int(itemMaxSellingCount), int(itemCashOnly))
+                                                  int(itemPrice), int(itemDiscount), int(itemOffertime),
+                                                  int(itemTopSelling), int(itemAddedTime), int(itemSellingCount),
+                                                  int(itemMaxSellingCount), int(itemCashOnly))
 
         def ItemShopUpdateItem(self, itemID, itemVnum, itemPrice, itemDiscount, itemOffertime, itemTopSelling,
                                itemAddedTime, itemSellingCount, itemMaxSellingCount):
             game.uiItemShopNew.ItemShopUpdateItem(int(itemID), int(itemVnum), int(itemPrice), int(itemDiscount),
-                                             int(itemOffertime), int(itemTopSelling), int(itemAddedTime),
-                                             int(itemSellingCount), int(itemMaxSellingCount))
+                                                  int(itemOffertime), int(itemTopSelling), int(itemAddedTime),
+                                                  int(itemSellingCount), int(itemMaxSellingCount))
             self.interface.ItemShopUpdateItem(int(itemID), int(itemMaxSellingCount))
 
         def ItemShopHideLoading(self):
@@ -127,23 +127,23 @@ class GameWindow(object):
 
         def ItemShopAppendLog(self, dateText, dateTime, playerName, ipAdress, itemVnum, itemCount, itemPrice):
             game.uiItemShopNew.ItemShopAppendLog(str(dateText), int(dateTime), str(playerName), str(ipAdress),
-                                            int(itemVnum), int(itemCount), int(itemPrice))
+                                                 int(itemVnum), int(itemCount), int(itemPrice))
 
         def ItemShopPurchasesWindow(self):
             self.interface.ItemShopPurchasesWindow()
 
         def ItemShopAppendLogEx(
-    self,
-    dateText,
-    dateText2,
-    dateTime,
-    playerName,
-    ipAdress,
-    itemVnum,
-    itemCount,
-     itemPrice):
+            self,
+            dateText,
+            dateText2,
+            dateTime,
+            playerName,
+            ipAdress,
+            itemVnum,
+            itemCount,
+            itemPrice):
             game.uiItemShopNew.ItemShopAppendLog(str(dateText) + " " + str(dateText2), int(dateTime), str(playerName),
-                                            str(ipAdress), int(itemVnum), int(itemCount), int(itemPrice))
+                                                 str(ipAdress), int(itemVnum), int(itemCount), int(itemPrice))
 
         def ItemShopBuyFail(self, errorCode):
             errorCode = int(errorCode)
@@ -154,9 +154,9 @@ class GameWindow(object):
                 3: "ITEMSHOP_BUY_FAIL_INVENTORY_FULL",
             }
             game.chat.AppendChat(
-    game.chat.CHAT_TYPE_INFO, getattr(
-        game.localeInfo, keys.get(
-            errorCode, "ITEMSHOP_BUY_FAIL_UNKNOWN")))
+                game.chat.CHAT_TYPE_INFO, getattr(
+                    game.localeInfo, keys.get(
+                        errorCode, "ITEMSHOP_BUY_FAIL_UNKNOWN")))
 
     # -----------------------------------------------------------------------------------------
     # Dungeons and the rejoin-dungeon offers
@@ -470,7 +470,7 @@ class GameWindow(object):
         def BINARY_ExtBattlePassAddMission(self, missionIndex, missionType, missionInfo1, missionInfo2, missionInfo3):
             if self.interface:
                 self.interface.AddExtendedBattlePassMission(
-    missionIndex, missionType, missionInfo1, missionInfo2, missionInfo3)
+                    missionIndex, missionType, missionInfo1, missionInfo2, missionInfo3)
 
         def BINARY_ExtBattlePassAddMissionReward(self, missionIndex, missionType, rewardType, value1, value2):
             if self.interface:
@@ -489,24 +489,24 @@ class GameWindow(object):
                                              targetName, targetGold, targetIP, date)
 
         def ExchangeLogItemAppend(
-    self,
-    logID,
-    itemPos,
-    itemVnum,
-    itemCount,
-    varekSlot,
-    attrType,
-    attrValue,
-     isOwnerItem):
+            self,
+            logID,
+            itemPos,
+            itemVnum,
+            itemCount,
+            varekSlot,
+            attrType,
+            attrValue,
+            isOwnerItem):
             self.interface.ExchangeLogItemAppend(
-    logID,
-    itemPos,
-    itemVnum,
-    itemCount,
-    varekSlot,
-    attrType,
-    attrValue,
-     isOwnerItem)
+                logID,
+                itemPos,
+                itemVnum,
+                itemCount,
+                varekSlot,
+                attrType,
+                attrValue,
+                isOwnerItem)
 
         def ExchangeLogRefresh(self, isLogItemRefresh):
             self.interface.ExchangeLogRefresh(isLogItemRefresh)

@@ -50,9 +50,9 @@ class GameWindow(object):
 
     def OnCannotShotError(self, vid, type):
         game.textTail.RegisterInfoTail(
-    vid, game.localeInfo.SHOT_ERROR_TAIL_DICT.get(
-        type, game.localeInfo.SHOT_ERROR_UNKNOWN %
-         type))
+            vid, game.localeInfo.SHOT_ERROR_TAIL_DICT.get(
+                type, game.localeInfo.SHOT_ERROR_UNKNOWN %
+                type))
 
     def OnGameOver(self):
         self.CloseTargetBoard()
@@ -520,7 +520,7 @@ class GameWindow(object):
         dropped = max(len(pieces) - self.CUBE_RESULT_LIMIT, 0)
         if refused or dropped:
             game.dbg.TraceError("BINARY_Cube_ResultList: %d entries refused, %d past the limit of %d"
-                           % (refused, dropped, self.CUBE_RESULT_LIMIT))
+                                % (refused, dropped, self.CUBE_RESULT_LIMIT))
         (blocks, rest) = divmod(len(results), self.CUBE_BLOCK)
         for block in range(blocks):
             game.net.SendChatPacket("/cube r_info %d %d" % (block * self.CUBE_BLOCK, self.CUBE_BLOCK))

@@ -254,15 +254,15 @@ class GameWindow(object):
             if not game.systemSetting.IsShowZaveChat():
                 return
             game.chat.AppendChat(
-    game.chat.CHAT_TYPE_INFO,
-    game.localeInfo.GAME_PICK_MONEY %
-     game.localeInfo.MoneyFormat(money))
+                game.chat.CHAT_TYPE_INFO,
+                game.localeInfo.GAME_PICK_MONEY %
+                game.localeInfo.MoneyFormat(money))
 
         def OnPickExp(self, value):
             pass
     else:
         def OnPickMoney(self, money):
             game.chat.AppendChat(
-    game.chat.CHAT_TYPE_INFO,
-    game.localeInfo.GAME_PICK_MONEY %
-     game.localeInfo.MoneyFormat(money))
+                game.chat.CHAT_TYPE_INFO,
+                game.localeInfo.GAME_PICK_MONEY %
+                game.localeInfo.MoneyFormat(money))

@@ -38,7 +38,7 @@ class Interface(object):
 
     def __RefreshShownSkillReader(self):
         if (interfacemodule.app.QEL_ENABLE_AUTO_SKILL_READER and self.wndAutoSkillReader
-            and self.wndAutoSkillReader.IsShow()):
+                and self.wndAutoSkillReader.IsShow()):
             self.wndAutoSkillReader.Refresh()
 
     def RefreshStatus(self):
@@ -76,12 +76,12 @@ class Interface(object):
             self.wndInventory.RefreshVisibleCostume()
         self.__RefreshShownSkillReader()
         if getattr(
-    interfacemodule.constInfo,
-    "QEL_ENABLE_BONUS_CHANGER",
-    False) and getattr(
-        interfacemodule.constInfo,
-        "IS_BONUS_CHANGER",
-         False):
+            interfacemodule.constInfo,
+            "QEL_ENABLE_BONUS_CHANGER",
+            False) and getattr(
+            interfacemodule.constInfo,
+            "IS_BONUS_CHANGER",
+                False):
             self.UpdateBonusChanger()
 
     def RefreshCharacter(self):
@@ -374,8 +374,8 @@ class Interface(object):
 
     def ToggleMiniMap(self):
         if interfacemodule.app.IsPressed(
-    interfacemodule.app.DIK_LSHIFT) or interfacemodule.app.IsPressed(
-        interfacemodule.app.DIK_RSHIFT):
+            interfacemodule.app.DIK_LSHIFT) or interfacemodule.app.IsPressed(
+            interfacemodule.app.DIK_RSHIFT):
             if self.wndMiniMap.isShowMiniMap() == False:  # noqa: E712
                 self.wndMiniMap.ShowMiniMap()
                 self.wndMiniMap.SetTop()
@@ -386,8 +386,8 @@ class Interface(object):
 
     def PressMKey(self):
         if interfacemodule.app.IsPressed(
-    interfacemodule.app.DIK_LALT) or interfacemodule.app.IsPressed(
-        interfacemodule.app.DIK_RALT):
+            interfacemodule.app.DIK_LALT) or interfacemodule.app.IsPressed(
+            interfacemodule.app.DIK_RALT):
             self.ToggleMessenger()
         else:
             self.ToggleMiniMap()
@@ -451,8 +451,8 @@ class Interface(object):
                 self.wndGuild.Open()
             else:
                 interfacemodule.chat.AppendChat(
-    interfacemodule.chat.CHAT_TYPE_INFO,
-     interfacemodule.localeInfo.GUILD_YOU_DO_NOT_JOIN)
+                    interfacemodule.chat.CHAT_TYPE_INFO,
+                    interfacemodule.localeInfo.GUILD_YOU_DO_NOT_JOIN)
         else:
             self.wndGuild.OverOutItem()
             self.wndGuild.Hide()

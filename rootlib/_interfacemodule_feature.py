@@ -76,13 +76,13 @@ class Interface(object):
             if interfacemodule.systemSetting.GetChatStop():
                 interfacemodule.systemSetting.SetChatStop(0)
                 interfacemodule.chat.AppendChat(
-    interfacemodule.chat.CHAT_TYPE_INFO,
-     interfacemodule.localeInfo.CHAT_START)
+                    interfacemodule.chat.CHAT_TYPE_INFO,
+                    interfacemodule.localeInfo.CHAT_START)
             else:
                 interfacemodule.systemSetting.SetChatStop(1)
                 interfacemodule.chat.AppendChat(
-    interfacemodule.chat.CHAT_TYPE_INFO,
-     interfacemodule.localeInfo.CHAT_STOP)
+                    interfacemodule.chat.CHAT_TYPE_INFO,
+                    interfacemodule.localeInfo.CHAT_STOP)
 
     if interfacemodule.app.ENABLE_MOVE_CHANNEL:
         def ToggleMoveChannelWindow(self):
@@ -296,18 +296,18 @@ class Interface(object):
             if endRealTime != 0:
                 endRealTime += interfacemodule.app.GetGlobalTimeStamp()
             interfacemodule.uiEventCalendarNew.SetServerData(
-    dayIndex,
-    eventID,
-    eventIndex,
-    startTime,
-    endTime,
-    evType,
-    evValue,
-    levelRange,
-    pct,
-    startRealTime,
-    endRealTime,
-     isAlreadyStart)
+                dayIndex,
+                eventID,
+                eventIndex,
+                startTime,
+                endTime,
+                evType,
+                evValue,
+                levelRange,
+                pct,
+                startRealTime,
+                endRealTime,
+                isAlreadyStart)
 
         def RefreshEventStatus(self, eventID, eventStatus, eventendTime, eventEndTimeText):
             if eventendTime != 0:

@@ -119,9 +119,9 @@ class Interface(object):
             if name == "wndMultiWheel":
                 self.wndMultiWheelIcon = interfacemodule.uiwheeloffortune.WheelFortuneIcon()
                 self.wndMultiWheelIcon.SetPosition(
-    interfacemodule.wndMgr.GetScreenWidth() -
-    interfacemodule.WHEEL_ICON_RIGHT_OFFSET,
-     interfacemodule.WHEEL_ICON_Y)
+                    interfacemodule.wndMgr.GetScreenWidth() -
+                    interfacemodule.WHEEL_ICON_RIGHT_OFFSET,
+                    interfacemodule.WHEEL_ICON_Y)
                 self.wndMultiWheelIcon.Show()
 
         if interfacemodule.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
@@ -276,20 +276,20 @@ class Interface(object):
         self.wndTaskBar = wndTaskBar
         TaskBar = interfacemodule.uiTaskBar.TaskBar
         wndTaskBar.SetToggleButtonEvent(
-    TaskBar.BUTTON_CHARACTER,
-    interfacemodule.ui.__mem_func__(
-        self.ToggleCharacterWindowStatusPage))
+            TaskBar.BUTTON_CHARACTER,
+            interfacemodule.ui.__mem_func__(
+                self.ToggleCharacterWindowStatusPage))
         wndTaskBar.SetToggleButtonEvent(
-    TaskBar.BUTTON_INVENTORY,
-    interfacemodule.ui.__mem_func__(
-        self.ToggleInventoryWindow))
+            TaskBar.BUTTON_INVENTORY,
+            interfacemodule.ui.__mem_func__(
+                self.ToggleInventoryWindow))
         wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_MESSENGER, interfacemodule.ui.__mem_func__(self.ToggleMessenger))
         wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_SYSTEM, interfacemodule.ui.__mem_func__(self.ToggleSystemDialog))
         if interfacemodule.app.QEL_ENABLE_EVENT_MANAGER:
             wndTaskBar.SetToggleButtonEvent(
-    TaskBar.BUTTON_CALENDAR,
-    interfacemodule.ui.__mem_func__(
-        self.OpenEventCalendar))
+                TaskBar.BUTTON_CALENDAR,
+                interfacemodule.ui.__mem_func__(
+                    self.OpenEventCalendar))
 
         if interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU:
             self.__MakeExpandedTaskBar()
@@ -310,9 +310,9 @@ class Interface(object):
         bar = self.wndExpandedTaskBar
         bar.LoadWindow()
         bar.SetToggleButtonEvent(
-    Expanded.BUTTON_DRAGON_SOUL,
-    interfacemodule.ui.__mem_func__(
-        self.ToggleDragonSoulWindow))
+            Expanded.BUTTON_DRAGON_SOUL,
+            interfacemodule.ui.__mem_func__(
+                self.ToggleDragonSoulWindow))
         bar.Show()
         features = ((Expanded.MENU_BUTTON_1, "QEL_ENABLE_AUTO_CHAT", "OpenShoutWindow"),
                     (Expanded.MENU_BUTTON_2, "QEL_ENABLE_EXCHANGE_LOG", "OpenExchangeLog"),
@@ -323,19 +323,19 @@ class Interface(object):
         bar.SetToggleButtonEvent(Expanded.MENU_BUTTON_4, interfacemodule.ui.__mem_func__(self.OpenFatalFury))
         try:
             bar.SetToolTipText(
-    Expanded.MENU_BUTTON_4,
-    interfacemodule.localeInfo.S105(
-        "S105_KAOS_ARENASI",
-         "Kaos Arenasi"))
+                Expanded.MENU_BUTTON_4,
+                interfacemodule.localeInfo.S105(
+                    "S105_KAOS_ARENASI",
+                    "Kaos Arenasi"))
         except Exception:
             # The tool tip is a nicety: a locale without the text leaves the button without one.
             pass
         for number in range(5, 11):
             bar.SetToggleButtonEvent(
-    getattr(
-        Expanded, "MENU_BUTTON_%d" %
-        number), interfacemodule.ui.__mem_func__(
-            self.__Pass))
+                getattr(
+                    Expanded, "MENU_BUTTON_%d" %
+                    number), interfacemodule.ui.__mem_func__(
+                    self.__Pass))
 
     def __MakeParty(self):
         wndParty = interfacemodule.uiParty.PartyWindow()

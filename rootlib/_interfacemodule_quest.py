@@ -190,8 +190,8 @@ class Interface(object):
                 btn = self.__MakeWhisperButton(name)
                 btn.Flash()
                 interfacemodule.chat.AppendChat(
-    interfacemodule.chat.CHAT_TYPE_NOTICE,
-     interfacemodule.localeInfo.RECEIVE_MESSAGE % name)
+                    interfacemodule.chat.CHAT_TYPE_NOTICE,
+                    interfacemodule.localeInfo.RECEIVE_MESSAGE % name)
             else:
                 btn.Flash()
         elif self.IsGameMasterName(name):

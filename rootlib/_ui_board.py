@@ -66,15 +66,15 @@ class TitleBar(ui.Window):
 
     def SetWidth(self, width):
         self.imgCenter.SetRenderingRect(
-    0.0,
-    0.0,
-    float(
-        width -
-        self.BLOCK_WIDTH *
-        2 -
-        self.BLOCK_WIDTH) /
-        self.BLOCK_WIDTH,
-         0.0)
+            0.0,
+            0.0,
+            float(
+                width -
+                self.BLOCK_WIDTH *
+                2 -
+                self.BLOCK_WIDTH) /
+            self.BLOCK_WIDTH,
+            0.0)
         self.imgCenter.SetPosition(self.BLOCK_WIDTH, 0)
         self.imgRight.SetPosition(width - self.BLOCK_WIDTH, 0)
 
@@ -182,15 +182,15 @@ class Gauge(ui.Window):
         imgSlotCenter.LoadImage("d:/quor vuva/ui/pattern/gauge_slot_center.tga")
         imgSlotCenter.Show()
         imgSlotCenter.SetRenderingRect(
-    0.0,
-    0.0,
-    float(
-        (width -
-        self.SLOT_WIDTH *
-        2) -
-        self.SLOT_WIDTH) /
-        self.SLOT_WIDTH,
-         0.0)
+            0.0,
+            0.0,
+            float(
+                (width -
+                 self.SLOT_WIDTH *
+                 2) -
+                self.SLOT_WIDTH) /
+            self.SLOT_WIDTH,
+            0.0)
         imgSlotCenter.SetPosition(self.SLOT_WIDTH, 0)
 
         poison = ui.constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT
@@ -576,7 +576,7 @@ class ThinBoardCircle(ui.Window):
     def __init__(self, layer="UI"):
         ui.Window.__init__(self, layer)
         ui._BuildFlatFrame(self, "d:/quor vuva/ui/pattern/thinboardcircle/ThinBoard_Corner_",
-                        "d:/quor vuva/ui/pattern/thinboardcircle/ThinBoard_Line_", "_Circle.tga")
+                           "d:/quor vuva/ui/pattern/thinboardcircle/ThinBoard_Line_", "_Circle.tga")
         self.ButtonText = None
         self.BonusId = 0
         self.Lines[self.L].SetPosition(0, self.CORNER_HEIGHT)

@@ -178,17 +178,17 @@ class Button(ui.Window):
             return self.ButtonText.GetText()
 
     def AppendTextLine(
-    self,
-    text,
-    font_size=ui.localeInfo.UI_DEF_FONT,
-    font_color=ui.grp.GenerateColor(
-        0.7607,
-        0.7607,
-        0.7607,
-        1.0),
+        self,
+        text,
+        font_size=ui.localeInfo.UI_DEF_FONT,
+        font_color=ui.grp.GenerateColor(
+            0.7607,
+            0.7607,
+            0.7607,
+            1.0),
         text_sort="center",
         pos_x=None,
-         pos_y=None):
+        pos_y=None):
         textLine = ui.TextLine()
         textLine.SetParent(self)
         textLine.SetFontName(font_size)

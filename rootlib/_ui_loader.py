@@ -114,7 +114,7 @@ def _DragonSoulEquipmentSlotStart():
         import player
     except ImportError:
         ui._NoteOnce("ui.PythonScriptLoader: the player module is not available yet: "
-                  "DRAGON_SOUL_EQUIPMENT_SLOT_START is left out of the layout names")
+                     "DRAGON_SOUL_EQUIPMENT_SLOT_START is left out of the layout names")
         return None
     return player.DRAGON_SOUL_EQUIPMENT_SLOT_START
 
@@ -161,8 +161,8 @@ class PythonScriptLoader(object):
 
     def Clear(self):
         self.ScriptDictionary = {
-    "SCREEN_WIDTH": ui.wndMgr.GetScreenWidth(),
-     "SCREEN_HEIGHT": ui.wndMgr.GetScreenHeight()}
+            "SCREEN_WIDTH": ui.wndMgr.GetScreenWidth(),
+            "SCREEN_HEIGHT": ui.wndMgr.GetScreenHeight()}
         self.InsertFunction = 0
 
     def LoadScriptFile(self, window, FileName):
@@ -474,7 +474,7 @@ class PythonScriptLoader(object):
         for slot in value["slot"]:
             if self.CheckKeyList(value["name"] + " - one", slot, SLOT_ONE_KEY_LIST):
                 ui.wndMgr.AppendSlot(window.hWnd, int(slot["index"]), int(slot["x"]), int(slot["y"]),
-                                  int(slot["width"]), int(slot["height"]))
+                                     int(slot["width"]), int(slot["height"]))
 
         if "image" in value:
             ui.wndMgr.SetSlotBaseImage(window.hWnd, value["image"], r, g, b, a)

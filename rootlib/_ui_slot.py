@@ -63,7 +63,7 @@ class SlotWindow(ui.Window):
     def SetCoverButton(self, slotIndex, upName=_COVER % 1, overName=_COVER % 2, downName=_COVER % 3,
                        disableName=_COVER % 4, LeftButtonEnable=False, RightButtonEnable=True):
         ui.wndMgr.SetCoverButton(self.hWnd, slotIndex, upName, overName, downName, disableName, LeftButtonEnable,
-                              RightButtonEnable)
+                                 RightButtonEnable)
 
     def EnableCoverButton(self, slotIndex):
         ui.wndMgr.EnableCoverButton(self.hWnd, slotIndex)
@@ -217,8 +217,8 @@ class SlotWindow(ui.Window):
             # Item numbers come from the server: one the item data cannot answer for leaves
             # the slot empty instead of ending the window's refresh.
             ui.dbg.TraceError(
-    "ui.SlotWindow.SetItemSlot(slot=%s, item=%s) - %s" %
-     (renderingSlotNumber, ItemIndex, error))
+                "ui.SlotWindow.SetItemSlot(slot=%s, item=%s) - %s" %
+                (renderingSlotNumber, ItemIndex, error))
             ui.wndMgr.ClearSlot(self.hWnd, renderingSlotNumber)
             return
 

@@ -139,12 +139,12 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
             self.satirlar.append((ust, alt, gunler, iptal))
         self.mesajYazi = yazi("", 18, y3 + 3, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
         p.append(
-    yazi(
-        "Durum sunucunun kaydından. Madalyon takvime giremez.",
-        18,
-        y3 + 26,
-        uietkinlikpaneli.SONUK,
-         uietkinlikpaneli.YAZI_KUCUK))
+            yazi(
+                "Durum sunucunun kaydından. Madalyon takvime giremez.",
+                18,
+                y3 + 26,
+                uietkinlikpaneli.SONUK,
+                uietkinlikpaneli.YAZI_KUCUK))
         simdi = int(uietkinlikpaneli.app.GetGlobalTimeStamp())
         for anahtar, ts in (("bas", simdi), ("bit", simdi + 518400)):
             tarih = uietkinlikpaneli._Tarih(ts)
@@ -322,16 +322,16 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
         k, kod, tp, vl, pc, sa, su, tr, top, yp, ka, ac, gc, kd, ss, gm = kayit
         ozet = uietkinlikpaneli._TakvimOzet(kod, tp, vl, pc)
         ust.SetText(
-    "%s%s  %s  %02d:%02d  %s" %
-    (uietkinlikpaneli._TkAdi(kod),
-    " " +
-    ozet if ozet else "",
-    uietkinlikpaneli._TkEtiket(sa),
-    sa //
-    60,
-    sa %
-    60,
-     uietkinlikpaneli._TkSure(su)))
+            "%s%s  %s  %02d:%02d  %s" %
+            (uietkinlikpaneli._TkAdi(kod),
+             " " +
+             ozet if ozet else "",
+             uietkinlikpaneli._TkEtiket(sa),
+             sa //
+             60,
+             sa %
+             60,
+             uietkinlikpaneli._TkSure(su)))
         bitti = not ac and yp + ka >= top
         if ac and gc:
             durum, renk = "AÇILMADI!", uietkinlikpaneli.TURUNCU
@@ -548,7 +548,7 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
         p.append(uietkinlikpaneli._Dugme(self, "<", 300, y0 + 6, "small",
                  uietkinlikpaneli.ui.__mem_func__(self.Sayfa), (-1,)))
         self.sayfaYazi = uietkinlikpaneli._Yazi(
-    self, "", 366, y0 + 9, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI, True)
+            self, "", 366, y0 + 9, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI, True)
         p.append(uietkinlikpaneli._Dugme(self, ">", 386, y0 + 6, "small",
                  uietkinlikpaneli.ui.__mem_func__(self.Sayfa), (1,)))
         for i in range(self.SATIR):
@@ -559,22 +559,22 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
             self.satirlar.append((yazi, dugme))
         self.mesajYazi = uietkinlikpaneli._Yazi(self, "", 18, yb + 3, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
         p.append(
-    uietkinlikpaneli._Dugme(
-        self,
-        "Yenile",
-        self.GENISLIK - 106,
-        yb,
-        "large",
-        uietkinlikpaneli.ui.__mem_func__(
-            self.Yenile)))
+            uietkinlikpaneli._Dugme(
+                self,
+                "Yenile",
+                self.GENISLIK - 106,
+                yb,
+                "large",
+                uietkinlikpaneli.ui.__mem_func__(
+                    self.Yenile)))
         p.append(
-    uietkinlikpaneli._Yazi(
-        self,
-        "Sil: bekleyen günü kaldırır. Bitir: açık olanı kapatır.",
-        18,
-        yb + 28,
-        uietkinlikpaneli.SONUK,
-         uietkinlikpaneli.YAZI_KUCUK))
+            uietkinlikpaneli._Yazi(
+                self,
+                "Sil: bekleyen günü kaldırır. Bitir: açık olanı kapatır.",
+                18,
+                yb + 28,
+                uietkinlikpaneli.SONUK,
+                uietkinlikpaneli.YAZI_KUCUK))
 
     def SlotAyarla(self, t):
         self.slot = t

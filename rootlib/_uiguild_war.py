@@ -229,7 +229,7 @@ class DeclareGuildWarDialog(uiguild.ui.ScriptWindow):
             maxPlayer = self.inputValueUser.GetText()
             flags = ["y" if self.warOptionStatus[key] else "n" for key in uiguild.WAR_CLASS_KEYS]
             uiguild.net.SendChatPacket("/war %s %d %s %s %s %s %s %s %s" %
-     tuple([text, type, score, minLevel, maxPlayer] + flags))
+                                       tuple([text, type, score, minLevel, maxPlayer] + flags))
         else:
             uiguild.net.SendChatPacket("/war %s %d" % (text, type))
         self.Close()

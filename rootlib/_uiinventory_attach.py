@@ -80,8 +80,8 @@ class InventoryWindow(object):
     def __SendUseItemPacket(self, slotPos):
         if uiinventory._IsBuildingPrivateShop():
             uiinventory.chat.AppendChat(
-    uiinventory.chat.CHAT_TYPE_INFO,
-     uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+                uiinventory.chat.CHAT_TYPE_INFO,
+                uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
             return
         uiinventory.net.SendItemUsePacket(self.__ShownWindow(), slotPos)
 
@@ -136,8 +136,8 @@ class InventoryWindow(object):
             return
         if srcItemSlotPos == dstItemSlotPos:
             if attachedSlotType not in (
-    uiinventory.player.SLOT_TYPE_STONE_INVENTORY,
-     uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY):
+                uiinventory.player.SLOT_TYPE_STONE_INVENTORY,
+                uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY):
                 return
             if uiinventory.item.IsVarek(srcItemVID) and self.GetIsCategorySpecial() and \
                     attachedSlotType == uiinventory.player.SLOT_TYPE_STONE_INVENTORY:
@@ -201,8 +201,8 @@ class InventoryWindow(object):
     def __SendMoveItemPacket(self, srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount):
         if uiinventory._IsBuildingPrivateShop():
             uiinventory.chat.AppendChat(
-    uiinventory.chat.CHAT_TYPE_INFO,
-     uiinventory.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
+                uiinventory.chat.CHAT_TYPE_INFO,
+                uiinventory.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
             return
         uiinventory.net.SendItemMovePacket(srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount)
 
@@ -211,7 +211,7 @@ class InventoryWindow(object):
             srcItemVNum) or uiinventory.item.IsDetachScroll(srcItemVNum) or uiinventory.item.IsKey(srcItemVNum):
             return True
         if (uiinventory.player.GetItemFlags(srcSlotPos) &
-            uiinventory.ITEM_FLAG_APPLICABLE) == uiinventory.ITEM_FLAG_APPLICABLE:
+                uiinventory.ITEM_FLAG_APPLICABLE) == uiinventory.ITEM_FLAG_APPLICABLE:
             return True
         if uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in uiinventory._SELF_STACK_SCROLLS:
             return True
@@ -224,8 +224,8 @@ class InventoryWindow(object):
     def __SendUseItemToItemPacket(self, srcInv, srcSlotPos, dstSlotPos, srcItemVID=-1):
         if uiinventory._IsBuildingPrivateShop():
             uiinventory.chat.AppendChat(
-    uiinventory.chat.CHAT_TYPE_INFO,
-     uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+                uiinventory.chat.CHAT_TYPE_INFO,
+                uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
             return
         dstWindow = self.__ShownWindow()
         dstItemVNum = uiinventory.player.GetItemIndex(dstWindow, dstSlotPos)
@@ -238,14 +238,14 @@ class InventoryWindow(object):
     def __SendUseItemToItemPacketAttr(self, srcSlotPos, dstSlotPos, srcItemVID):
         if uiinventory._IsBuildingPrivateShop():
             uiinventory.chat.AppendChat(
-    uiinventory.chat.CHAT_TYPE_INFO,
-     uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+                uiinventory.chat.CHAT_TYPE_INFO,
+                uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
             return
         uiinventory.net.SendItemUseToItemPacket(
-    uiinventory.player.CHANGE_INVENTORY,
-    srcSlotPos,
-    uiinventory.player.INVENTORY,
-     dstSlotPos)
+            uiinventory.player.CHANGE_INVENTORY,
+            srcSlotPos,
+            uiinventory.player.INVENTORY,
+            dstSlotPos)
 
     def __TargetVnum(self, dstSlotPos):
         return uiinventory.player.GetItemIndex(self.__ShownWindow(), dstSlotPos)
@@ -270,14 +270,14 @@ class InventoryWindow(object):
         if uiinventory.item.IsKey(srcItemVNum):
             return bool(uiinventory.player.CanUnlock(srcItemVNum, dstSlotPos))
         if (uiinventory.player.GetItemFlags(srcSlotPos) &
-            uiinventory.ITEM_FLAG_APPLICABLE) == uiinventory.ITEM_FLAG_APPLICABLE:
+                uiinventory.ITEM_FLAG_APPLICABLE) == uiinventory.ITEM_FLAG_APPLICABLE:
             return True
         if uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in uiinventory._SELF_STACK_SCROLLS:
             return True
         if uiinventory.app.QEL_ENABLE_ATTRIBUTE_SYSTEM and srcItemVNum in uiinventory._BONUS_ITEMS:
             return self.__TargetType(dstSlotPos) in (
-    uiinventory.item.ITEM_TYPE_WEAPON,
-     uiinventory.item.ITEM_TYPE_ARMOR)
+                uiinventory.item.ITEM_TYPE_WEAPON,
+                uiinventory.item.ITEM_TYPE_ARMOR)
         if uiinventory.app.QEL_ENABLE_EVOLUTION_SYSTEM and srcItemVNum == uiinventory._EVOLUTION_ITEM:
             return self.__TargetType(dstSlotPos) == uiinventory.item.ITEM_TYPE_WEAPON and \
                 uiinventory.item.GetItemSubType() != uiinventory.item.WEAPON_ARROW

@@ -194,8 +194,8 @@ if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
             except RuntimeError:
                 # An item table without the cape leaves the icon empty; the window still works.
                 uiinventory.dbg.TraceError(
-    "BraveCapeWindow: item %d is not in the item table" %
-     uiinventory.BRAVE_CAPE_ITEM_IDX)
+                    "BraveCapeWindow: item %d is not in the item table" %
+                    uiinventory.BRAVE_CAPE_ITEM_IDX)
             icon.SAFE_SetStringEvent("MOUSE_OVER_IN", self.__OverInItem, uiinventory.BRAVE_CAPE_ITEM_IDX)
             icon.SAFE_SetStringEvent("MOUSE_OVER_OUT", self.__OverOutItem)
             children["itemIcon"] = icon
@@ -224,8 +224,8 @@ if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
                                                   uiinventory.localeInfo.BRAVE_CAPE_SPACE)
             children["attackBtn"].SAFE_SetEvent(self.__ToggleAttack)
             children["expandBtn"] = self.__Button(self, (-5, 32), ("btn_minimize_normal.tga",
-                                                                    "btn_minimize_over.tga",
-                                                                    "btn_minimize_down.tga"))
+                                                                   "btn_minimize_over.tga",
+                                                                   "btn_minimize_down.tga"))
             children["expandBtn"].SAFE_SetEvent(self.Close2)
 
         def Open(self):
@@ -290,19 +290,19 @@ if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
             if type == "ACTIVE":
                 if not uiinventory.constInfo.brave_cape_affect:
                     uiinventory.chat.AppendChat(
-    uiinventory.chat.CHAT_TYPE_INFO,
-     uiinventory.localeInfo.BRAVE_CAPE_NO_AFFECT)
+                        uiinventory.chat.CHAT_TYPE_INFO,
+                        uiinventory.localeInfo.BRAVE_CAPE_NO_AFFECT)
                     return
                 uiinventory.net.SendChatPacket("/brave_cape active {} {}".format(self.__children["second"] // 100 + 2,
-                                                                      self.__children["range"]))
+                                                                                 self.__children["range"]))
             elif type == "DEACTIVE":
                 uiinventory.net.SendChatPacket("/brave_cape deactive")
 
         def __ToggleAttack(self):
             if not uiinventory.constInfo.brave_cape_affect:
                 uiinventory.chat.AppendChat(
-    uiinventory.chat.CHAT_TYPE_INFO,
-     uiinventory.localeInfo.BRAVE_CAPE_NO_AFFECT)
+                    uiinventory.chat.CHAT_TYPE_INFO,
+                    uiinventory.localeInfo.BRAVE_CAPE_NO_AFFECT)
                 return
             state = not self.__children["attackToggleState"]
             self.__children["attackToggleState"] = state

@@ -21,31 +21,31 @@ class InventoryWindow(object):
     if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
         NORMAL_TYPE, UPGRADE_TYPE, BOOK_TYPE, STONE_TYPE, CHANGE_TYPE, GIFTBOX_TYPE = 0, 1, 2, 3, 4, 5
         SLOT_WINDOW_TYPE = {
-    NORMAL_TYPE: {
-        "name": "Normal",
-        "window": uiinventory.player.INVENTORY,
-        "slot": uiinventory.player.SLOT_TYPE_INVENTORY},
-        UPGRADE_TYPE: {
-            "name": "Upgrade",
-            "window": uiinventory.player.UPGRADE_INVENTORY,
-            "slot": uiinventory.player.SLOT_TYPE_UPGRADE_INVENTORY},
+            NORMAL_TYPE: {
+                "name": "Normal",
+                "window": uiinventory.player.INVENTORY,
+                "slot": uiinventory.player.SLOT_TYPE_INVENTORY},
+            UPGRADE_TYPE: {
+                "name": "Upgrade",
+                "window": uiinventory.player.UPGRADE_INVENTORY,
+                "slot": uiinventory.player.SLOT_TYPE_UPGRADE_INVENTORY},
             BOOK_TYPE: {
                 "name": "Book",
                 "window": uiinventory.player.BOOK_INVENTORY,
                 "slot": uiinventory.player.SLOT_TYPE_BOOK_INVENTORY},
-                STONE_TYPE: {
-                    "name": "Stone",
-                    "window": uiinventory.player.STONE_INVENTORY,
-                    "slot": uiinventory.player.SLOT_TYPE_STONE_INVENTORY},
-                    CHANGE_TYPE: {
-                        "name": "Change",
+            STONE_TYPE: {
+                "name": "Stone",
+                "window": uiinventory.player.STONE_INVENTORY,
+                "slot": uiinventory.player.SLOT_TYPE_STONE_INVENTORY},
+            CHANGE_TYPE: {
+                "name": "Change",
                         "window": uiinventory.player.CHANGE_INVENTORY,
                         "slot": uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY},
-                        GIFTBOX_TYPE: {
-                            "name": "GiftBox",
-                            "window": uiinventory.player.GIFTBOX_INVENTORY,
-                            "slot": uiinventory.player.SLOT_TYPE_GIFTBOX_INVENTORY},
-                             }
+            GIFTBOX_TYPE: {
+                "name": "GiftBox",
+                "window": uiinventory.player.GIFTBOX_INVENTORY,
+                "slot": uiinventory.player.SLOT_TYPE_GIFTBOX_INVENTORY},
+        }
 
     questionDialog = None
     tooltipItem = None

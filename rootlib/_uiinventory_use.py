@@ -150,8 +150,8 @@ class InventoryWindow(object):
             return
         uiinventory.item.SelectItem(vnum)
         if uiinventory.item.IsAntiFlag(
-    uiinventory.item.ANTIFLAG_GIVE) or uiinventory.item.IsAntiFlag(
-        uiinventory.item.ANTIFLAG_MYSHOP):
+            uiinventory.item.ANTIFLAG_GIVE) or uiinventory.item.IsAntiFlag(
+            uiinventory.item.ANTIFLAG_MYSHOP):
             self.wndItem.DisableSlot(local)
 
     def __MarkAutoPotion(self, local, slot, vnum):
@@ -168,7 +168,7 @@ class InventoryWindow(object):
             potionType = 0
         used, total = int(sockets[1]), int(sockets[2])
         uiinventory.player.SetAutoPotionInfo(potionType, True, total - used, total,
-                                 self.__InventoryLocalSlotPosToGlobalSlotPos(local))
+                                             self.__InventoryLocalSlotPosToGlobalSlotPos(local))
 
     def __MarkSashMaterial(self, local, slot, isAutoPotion):
         if not isAutoPotion:
@@ -207,9 +207,9 @@ class InventoryWindow(object):
             getItemCount = uiinventory.player.GetItemCount
             setItemSlot = self.wndEquip.SetItemSlot
             for cell in range(
-    uiinventory.player.EQUIPMENT_SLOT_START,
-    uiinventory.player.EQUIPMENT_SLOT_START +
-     uiinventory.player.EQUIPMENT_PAGE_COUNT):
+                uiinventory.player.EQUIPMENT_SLOT_START,
+                uiinventory.player.EQUIPMENT_SLOT_START +
+                uiinventory.player.EQUIPMENT_PAGE_COUNT):
                 count = getItemCount(cell)
                 setItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
             cells = [uiinventory.item.EQUIPMENT_BELT]
@@ -221,10 +221,10 @@ class InventoryWindow(object):
             for cell in cells:
                 setItemSlot(cell, getItemIndex(cell), 0)
             costumes = list(
-    range(
-        uiinventory.item.COSTUME_SLOT_START,
-        uiinventory.item.COSTUME_SLOT_START +
-         uiinventory.item.COSTUME_SLOT_COUNT))
+                range(
+                    uiinventory.item.COSTUME_SLOT_START,
+                    uiinventory.item.COSTUME_SLOT_START +
+                    uiinventory.item.COSTUME_SLOT_COUNT))
             if self.wndUnique0:
                 cells = list(costumes)
                 if uiinventory.app.ENABLE_WEAPON_COSTUME_SYSTEM:
@@ -237,9 +237,9 @@ class InventoryWindow(object):
                     self.wndUnique0.SetItemSlot(cell, getItemIndex(cell), 0)
             if uiinventory.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
                 for cell in range(
-    uiinventory.player.NEW_EQUIPMENT_SLOT_START,
-    uiinventory.player.NEW_EQUIPMENT_SLOT_START +
-     uiinventory.player.NEW_EQUIPMENT_SLOT_COUNT):
+                    uiinventory.player.NEW_EQUIPMENT_SLOT_START,
+                    uiinventory.player.NEW_EQUIPMENT_SLOT_START +
+                    uiinventory.player.NEW_EQUIPMENT_SLOT_COUNT):
                     count = getItemCount(cell)
                     self.wndUnique1.SetItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
             for wndUnique in (self.wndUnique2, self.wndUnique3):
@@ -408,8 +408,8 @@ class InventoryWindow(object):
                 uiinventory.player.RequestAddToEmptyLocalQuickSlot(uiinventory.player.SLOT_TYPE_INVENTORY, slot)
             else:
                 uiinventory.chat.AppendChat(
-    uiinventory.chat.CHAT_TYPE_INFO,
-     uiinventory.localeInfo.QUICKSLOT_REGISTER_DISABLE_ITEM)
+                    uiinventory.chat.CHAT_TYPE_INFO,
+                    uiinventory.localeInfo.QUICKSLOT_REGISTER_DISABLE_ITEM)
         else:
             vnum = uiinventory.player.GetItemIndex(window, slot)
             count = uiinventory.player.GetItemCount(window, slot)
@@ -420,11 +420,11 @@ class InventoryWindow(object):
     @staticmethod
     def __BagSlotTypes():
         return (uiinventory.player.SLOT_TYPE_INVENTORY,
-    uiinventory.player.SLOT_TYPE_UPGRADE_INVENTORY,
-    uiinventory.player.SLOT_TYPE_BOOK_INVENTORY,
-    uiinventory.player.SLOT_TYPE_STONE_INVENTORY,
-    uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY,
-     uiinventory.player.SLOT_TYPE_GIFTBOX_INVENTORY)
+                uiinventory.player.SLOT_TYPE_UPGRADE_INVENTORY,
+                uiinventory.player.SLOT_TYPE_BOOK_INVENTORY,
+                uiinventory.player.SLOT_TYPE_STONE_INVENTORY,
+                uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY,
+                uiinventory.player.SLOT_TYPE_GIFTBOX_INVENTORY)
 
     def __MoveToSpecialStorage(self, window, slot):
         """A Ctrl click hands an item of a special storage category to the special storage
@@ -520,12 +520,12 @@ class InventoryWindow(object):
         if uiinventory.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS():
             return
         if getattr(
-    uiinventory.constInfo,
-    "QEL_ENABLE_BONUS_CHANGER",
-    False) and getattr(
-        uiinventory.constInfo,
-        "IS_BONUS_CHANGER",
-         False):
+            uiinventory.constInfo,
+            "QEL_ENABLE_BONUS_CHANGER",
+            False) and getattr(
+            uiinventory.constInfo,
+            "IS_BONUS_CHANGER",
+                False):
             return
         slot = self.__InventoryLocalSlotPosToGlobalSlotPos(slotIndex)
         if self.__OfferToOpenWindow(slot):
@@ -556,7 +556,7 @@ class InventoryWindow(object):
             vnum = uiinventory.player.GetItemIndex(window, slot)
             if uiinventory.constInfo.IsFastAlignmentItem(vnum):
                 uiinventory.net.SendChatPacket("/fast_alignment %d %d %d %d" %
-                                   (uiinventory.player.GetItemCount(window, slot), vnum, window, slot))
+                                               (uiinventory.player.GetItemCount(window, slot), vnum, window, slot))
                 return True
         if uiinventory.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL and self.isShowDeleteItemDlg():
             self.wndDeleteItem.AddItemWithoutMouse(uiinventory.player.SlotTypeToInvenType(self.__ShownSlotType()), slot)

@@ -77,10 +77,10 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
         self.childrenImages["itemImage"] = image
 
         if uiitemshopnew.app.QEL_ENABLE_CHEST_DROP_INFO and uiitemshopnew.item.GetItemType() in (
-    uiitemshopnew.item.ITEM_TYPE_GIFTBOX,
-    uiitemshopnew.item.ITEM_TYPE_GACHA) and uiitemshopnew.item.HasDropInfo(
-        itemVnum,
-         True):
+            uiitemshopnew.item.ITEM_TYPE_GIFTBOX,
+            uiitemshopnew.item.ITEM_TYPE_GACHA) and uiitemshopnew.item.HasDropInfo(
+            itemVnum,
+            True):
             button = uiitemshopnew.ui.Button()
             button.SetParent(self)
             button.SetUpVisual("hidecostume/eye.png")
@@ -108,9 +108,9 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
     def SetItemType(self, itemType):
         self.ClearChildren("typeImage")
         pictures = {
-    uiitemshopnew.HOT_ITEM: "hot.png",
-    uiitemshopnew.NEW_ITEM: "new.png",
-     uiitemshopnew.OFFER_ITEM: "offer.png"}
+            uiitemshopnew.HOT_ITEM: "hot.png",
+            uiitemshopnew.NEW_ITEM: "new.png",
+            uiitemshopnew.OFFER_ITEM: "offer.png"}
         if itemType not in pictures:
             return
         badge = uiitemshopnew.ui.ExpandedImageBox()
@@ -179,7 +179,7 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
         self.childrenTextLine["CountText"] = text
 
         self.childrenImages["CountRight"] = self.__CountArrow(
-    "count_right.png", 10 + left.GetWidth() + back.GetWidth(), 1)
+            "count_right.png", 10 + left.GetWidth() + back.GetWidth(), 1)
 
     def ClickCount(self, emptyArg, btnType):
         step = 5 if uiitemshopnew.app.IsPressed(uiitemshopnew.app.DIK_LCONTROL) else 1
@@ -208,18 +208,18 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
         total = price * self.buyCount
         if "buyButton" in self.childrenImages:
             self.__CreatePriceText(
-    self.childrenImages["buyButton"],
-    "buyBtnText",
-    total,
-    discount,
-     uiitemshopnew.PRICE_FORMAT)
+                self.childrenImages["buyButton"],
+                "buyBtnText",
+                total,
+                discount,
+                uiitemshopnew.PRICE_FORMAT)
         if "buyButton2" in self.childrenImages and uiitemshopnew._CashOnly(self.data) != 1:
             self.__CreatePriceText(
-    self.childrenImages["buyButton2"],
-    "buyBtnText2",
-    total,
-    discount,
-     uiitemshopnew.PRICE_FORMAT)
+                self.childrenImages["buyButton2"],
+                "buyBtnText2",
+                total,
+                discount,
+                uiitemshopnew.PRICE_FORMAT)
         if discount > 0:
             self.SetItemType(uiitemshopnew.OFFER_ITEM)
 
@@ -326,26 +326,26 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
             if not self.butButtonSet:
                 self.SetBuyButton(self.data[uiitemshopnew.LIST_ITEM_TIME])
             return "|cffFF7B7B0 %s 0 %s 0 %s" % (uiitemshopnew.localeInfo.TIME_RED_INFO2,
-    uiitemshopnew.localeInfo.TIME_RED_INFO,
-     uiitemshopnew.localeInfo.TIME_RED_INFO4)
+                                                 uiitemshopnew.localeInfo.TIME_RED_INFO,
+                                                 uiitemshopnew.localeInfo.TIME_RED_INFO4)
         (minutes, seconds) = divmod(seconds, 60)
         (hours, minutes) = divmod(minutes, 60)
         (days, hours) = divmod(hours, 24)
         if days > 0:
             return "|cffFF7B7B%d %s %d %s %d %s %d %s" % (days,
-    uiitemshopnew.localeInfo.TIME_RED_INFO3,
-    hours,
-    uiitemshopnew.localeInfo.TIME_RED_INFO2,
-    minutes,
-    uiitemshopnew.localeInfo.TIME_RED_INFO,
-    seconds,
-     uiitemshopnew.localeInfo.TIME_RED_INFO4)
+                                                          uiitemshopnew.localeInfo.TIME_RED_INFO3,
+                                                          hours,
+                                                          uiitemshopnew.localeInfo.TIME_RED_INFO2,
+                                                          minutes,
+                                                          uiitemshopnew.localeInfo.TIME_RED_INFO,
+                                                          seconds,
+                                                          uiitemshopnew.localeInfo.TIME_RED_INFO4)
         return "|cffFF7B7B%d %s %d %s %d %s" % (hours,
-    uiitemshopnew.localeInfo.TIME_RED_INFO2,
-    minutes,
-    uiitemshopnew.localeInfo.TIME_RED_INFO,
-    seconds,
-     uiitemshopnew.localeInfo.TIME_RED_INFO4)
+                                                uiitemshopnew.localeInfo.TIME_RED_INFO2,
+                                                minutes,
+                                                uiitemshopnew.localeInfo.TIME_RED_INFO,
+                                                seconds,
+                                                uiitemshopnew.localeInfo.TIME_RED_INFO4)
 
     def __SwapButton(self, key, picture):
         if key in self.childrenImages:
@@ -353,12 +353,12 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
 
     def OverInBuyBtn(self):
         self.__ShowToolTip(
-    uiitemshopnew.localeInfo.ITEMSHOP_TRADE,
-    uiitemshopnew.grp.GenerateColor(
-        0.5411,
-        0.7254,
-        0.5568,
-         1.0))
+            uiitemshopnew.localeInfo.ITEMSHOP_TRADE,
+            uiitemshopnew.grp.GenerateColor(
+                0.5411,
+                0.7254,
+                0.5568,
+                1.0))
         self.__SwapButton("buyButton", "buy_1.tga")
 
     def OverOutBuyBtn(self):
@@ -367,12 +367,12 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
 
     def OverInBuyBtn2(self):
         self.__ShowToolTip(
-    uiitemshopnew.localeInfo.ITEMSHOP_NOT_TRADE,
-    uiitemshopnew.grp.GenerateColor(
-        0.9,
-        0.4745,
-        0.4627,
-         1.0))
+            uiitemshopnew.localeInfo.ITEMSHOP_NOT_TRADE,
+            uiitemshopnew.grp.GenerateColor(
+                0.9,
+                0.4745,
+                0.4627,
+                1.0))
         self.__SwapButton("buyButton2", "buy_10.tga")
 
     def OverOutBuyBtn2(self):
@@ -381,12 +381,12 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
 
     def OverInBuyBtnDisabled(self):
         self.__ShowToolTip(
-    uiitemshopnew.localeInfo.ITEMSHOP_NOT_TRADE,
-    uiitemshopnew.grp.GenerateColor(
-        0.9,
-        0.4745,
-        0.4627,
-         1.0))
+            uiitemshopnew.localeInfo.ITEMSHOP_NOT_TRADE,
+            uiitemshopnew.grp.GenerateColor(
+                0.9,
+                0.4745,
+                0.4627,
+                1.0))
 
     def OverOutBuyBtnDisabled(self):
         self.__HideToolTip()
@@ -447,14 +447,14 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
         remaining = 1 - (curTime - uiitemshopnew.LAST_BUY_TIME)
         if remaining > 0:
             uiitemshopnew.chat.AppendChat(
-    uiitemshopnew.chat.CHAT_TYPE_INFO,
-    uiitemshopnew.localeInfo.COOLDOWN_TEXT %
-     remaining)
+                uiitemshopnew.chat.CHAT_TYPE_INFO,
+                uiitemshopnew.localeInfo.COOLDOWN_TEXT %
+                remaining)
             return
         uiitemshopnew.LAST_BUY_TIME = curTime
         coinType = getattr(self, "buyCoinType", 1)
         uiitemshopnew.net.SendChatPacket("/ishop buy %d %d %d" %
-     (self.data[uiitemshopnew.LIST_ITEM_ID], self.buyCount, coinType))
+                                         (self.data[uiitemshopnew.LIST_ITEM_ID], self.buyCount, coinType))
         self.CloseQuestionDialog()
 
     def CloseQuestionDialog(self):
@@ -481,10 +481,10 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
         if uiitemshopnew.app.QEL_ENABLE_CHEST_DROP_INFO:
             uiitemshopnew.item.SelectItem(itemVnum)
             if uiitemshopnew.item.GetItemType() in (
-    uiitemshopnew.item.ITEM_TYPE_GIFTBOX,
-    uiitemshopnew.item.ITEM_TYPE_GACHA) and uiitemshopnew.item.HasDropInfo(
-        itemVnum,
-         True):
+                uiitemshopnew.item.ITEM_TYPE_GIFTBOX,
+                uiitemshopnew.item.ITEM_TYPE_GACHA) and uiitemshopnew.item.HasDropInfo(
+                itemVnum,
+                True):
                 toolTip.AppendSpace(10)
                 toolTip.AppendTextLine(uiitemshopnew.localeInfo.CHEST_DROP_INFO, toolTip.NORMAL_COLOR)
             if uiitemshopnew.item.HasDropInfo(itemVnum, False):
@@ -551,9 +551,9 @@ class ItemShopItem(uiitemshopnew.ui.ExpandedImageBox):
         if uiitemshopnew.app.__KW_CLIP_MASK__:
             return
         uiitemshopnew._ClipToList(
-    parent, list(
-        self.childrenTextLine.values()), list(
-            self.childrenImages.values()), 25, 8)
+            parent, list(
+                self.childrenTextLine.values()), list(
+                self.childrenImages.values()), 25, 8)
 
     def OnMouseWheel(self, nLen):
         parent = getattr(self, "parentWindow", None)
@@ -723,11 +723,11 @@ class PurchasesLog(uiitemshopnew.ui.ExpandedImageBox):
             return
         if index < 0:
             texts = (
-    uiitemshopnew.localeInfo.PURCHASES_DATE,
-    uiitemshopnew.localeInfo.PURCHASES_ACCOUNTID,
-    uiitemshopnew.localeInfo.PURCHASES_IP,
-    uiitemshopnew.localeInfo.PURCHASES_ITEMBOUGHT,
-     uiitemshopnew.localeInfo.PURCHASES_PRICE)
+                uiitemshopnew.localeInfo.PURCHASES_DATE,
+                uiitemshopnew.localeInfo.PURCHASES_ACCOUNTID,
+                uiitemshopnew.localeInfo.PURCHASES_IP,
+                uiitemshopnew.localeInfo.PURCHASES_ITEMBOUGHT,
+                uiitemshopnew.localeInfo.PURCHASES_PRICE)
         else:
             uiitemshopnew.item.SelectItem(entry[uiitemshopnew.LOG_ITEM])
             name = uiitemshopnew.item.GetItemName()
@@ -764,6 +764,6 @@ class PurchasesLog(uiitemshopnew.ui.ExpandedImageBox):
         if uiitemshopnew.app.__KW_CLIP_MASK__ or not self.parent:
             return
         uiitemshopnew._ClipToList(
-    self.parent, list(
-        self.childrenTextLine.values()), list(
-            self.childrenImages.values()), 25, 8)
+            self.parent, list(
+                self.childrenTextLine.values()), list(
+                self.childrenImages.values()), 25, 8)

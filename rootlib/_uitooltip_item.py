@@ -48,7 +48,7 @@ _FRAGMENT_NAMES = (
     skill,
     ui,
     uiScriptLocale,
-     round_half_away)
+    round_half_away)
 if app.ENABLE_ZUBSHOP_RENEWAL:
     _FRAGMENT_NAMES += (zubshop,)
 if app.ENABLE_ACCE_COSTUME_SYSTEM:

@@ -36,7 +36,7 @@ class ItemToolTip(object):
             if _uitooltip_item.app.QEL_ENABLE_BONUS_SYSTEM and _uitooltip_item.item.APPLY_PVM_DAMAGE == type:
                 return self.PVM_DAMAGE_COLOR
             if (_uitooltip_item.player.ATTRIBUTE_SLOT_RARE_START <= index
-                < _uitooltip_item.player.ATTRIBUTE_SLOT_RARE_END):
+                    < _uitooltip_item.player.ATTRIBUTE_SLOT_RARE_END):
                 return self.SPECIAL_POSITIVE_COLOR2
             return self.SPECIAL_POSITIVE_COLOR
         if 0 == value:
@@ -95,7 +95,7 @@ class ItemToolTip(object):
         for i in range(_uitooltip_item.item.ITEM_APPLY_MAX_NUM):
             (affectType, affectValue) = _uitooltip_item.item.GetAffect(i)
             if (_uitooltip_item.app.ENABLE_ACCE_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_ACCEDRAIN_RATE
-                == affectType):
+                    == affectType):
                 continue
             if _uitooltip_item.app.ENABLE_MOUNT_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_MOUNT == affectType:
                 continue
@@ -125,10 +125,10 @@ class ItemToolTip(object):
         self.AppendSpace(5)
 
         flags = [
-    _uitooltip_item.item.ITEM_ANTIFLAG_WARRIOR,
-    _uitooltip_item.item.ITEM_ANTIFLAG_ASSASSIN,
-    _uitooltip_item.item.ITEM_ANTIFLAG_SURA,
-     _uitooltip_item.item.ITEM_ANTIFLAG_SHAMAN]
+            _uitooltip_item.item.ITEM_ANTIFLAG_WARRIOR,
+            _uitooltip_item.item.ITEM_ANTIFLAG_ASSASSIN,
+            _uitooltip_item.item.ITEM_ANTIFLAG_SURA,
+            _uitooltip_item.item.ITEM_ANTIFLAG_SHAMAN]
         if _uitooltip_item.app.ENABLE_WOLFMAN_CHARACTER:
             flags.append(getattr(_uitooltip_item.item, "ITEM_ANTIFLAG_WOLFMAN"))
 
@@ -189,35 +189,35 @@ class ItemToolTip(object):
             self.AppendTextLine(_uitooltip_item.localeInfo.UCRETSIZ)
         elif _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
             self.AppendTextLine(
-    _uitooltip_item.localeInfo.CHEQUE_SYSTEM_ZAVE %
-    _uitooltip_item.localeInfo.NumberToMoneyString(price),
-     self.GetPriceColor(price))
+                _uitooltip_item.localeInfo.CHEQUE_SYSTEM_ZAVE %
+                _uitooltip_item.localeInfo.NumberToMoneyString(price),
+                self.GetPriceColor(price))
             self.AppendSpace(5)
         else:
             self.AppendSpace(5)
             self.AppendTextLine(
-    _uitooltip_item.localeInfo.TOOLTIP_BUYPRICE %
-    _uitooltip_item.localeInfo.NumberToMoneyString(price),
-     self.GetPriceColor(price))
+                _uitooltip_item.localeInfo.TOOLTIP_BUYPRICE %
+                _uitooltip_item.localeInfo.NumberToMoneyString(price),
+                self.GetPriceColor(price))
 
     def AppendPriceBySecondaryCoin(self, price):
         self.AppendSpace(5)
         self.AppendTextLine(
-    _uitooltip_item.localeInfo.TOOLTIP_BUYPRICE %
-    _uitooltip_item.localeInfo.NumberToSecondaryCoinString(price),
-     self.GetPriceColor(price))
+            _uitooltip_item.localeInfo.TOOLTIP_BUYPRICE %
+            _uitooltip_item.localeInfo.NumberToSecondaryCoinString(price),
+            self.GetPriceColor(price))
 
     def AppendSellingPrice(self, price):
         if _uitooltip_item.item.IsAntiFlag(_uitooltip_item.item.ITEM_ANTIFLAG_SELL):
             self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ANTI_SELL, self.DISABLE_COLOR)
         elif _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
             self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_ZAVE %
-     _uitooltip_item.localeInfo.NumberToGold(price), self.GetPriceColor(price))
+                                _uitooltip_item.localeInfo.NumberToGold(price), self.GetPriceColor(price))
         else:
             self.AppendTextLine(
-    _uitooltip_item.localeInfo.TOOLTIP_SELLPRICE %
-    _uitooltip_item.localeInfo.NumberToMoneyString(price),
-     self.GetPriceColor(price))
+                _uitooltip_item.localeInfo.TOOLTIP_SELLPRICE %
+                _uitooltip_item.localeInfo.NumberToMoneyString(price),
+                self.GetPriceColor(price))
         self.AppendSpace(5)
 
     if _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
@@ -225,13 +225,13 @@ class ItemToolTip(object):
             if price <= 0:
                 return
             self.AppendTextLine(
-    _uitooltip_item.localeInfo.CHEQUE_SYSTEM_WON %
-    _uitooltip_item.localeInfo.NumberToCheque(price),
-    _uitooltip_item.grp.GenerateColor(
-        0.0,
-        0.847,
-        1.0,
-         1.0))
+                _uitooltip_item.localeInfo.CHEQUE_SYSTEM_WON %
+                _uitooltip_item.localeInfo.NumberToCheque(price),
+                _uitooltip_item.grp.GenerateColor(
+                    0.0,
+                    0.847,
+                    1.0,
+                    1.0))
 
         def AppendSellingCheque(self, price):
             self.AppendCheque(price)

@@ -161,19 +161,19 @@ class ItemToolTip(object):
 
     def SetExchangeOwnerItem(self, slotIndex):
         self.__SetExchangeItem(
-    slotIndex,
-    _uitooltip_item.exchange.GetItemVnumFromSelf,
-    _uitooltip_item.exchange.GetItemVarekSocketFromSelf,
-    _uitooltip_item.exchange.GetItemAttributeFromSelf,
-     1)
+            slotIndex,
+            _uitooltip_item.exchange.GetItemVnumFromSelf,
+            _uitooltip_item.exchange.GetItemVarekSocketFromSelf,
+            _uitooltip_item.exchange.GetItemAttributeFromSelf,
+            1)
 
     def SetExchangeTargetItem(self, slotIndex):
         self.__SetExchangeItem(
-    slotIndex,
-    _uitooltip_item.exchange.GetItemVnumFromTarget,
-    _uitooltip_item.exchange.GetItemVarekSocketFromTarget,
-    _uitooltip_item.exchange.GetItemAttributeFromTarget,
-     0)
+            slotIndex,
+            _uitooltip_item.exchange.GetItemVnumFromTarget,
+            _uitooltip_item.exchange.GetItemVarekSocketFromTarget,
+            _uitooltip_item.exchange.GetItemAttributeFromTarget,
+            0)
 
     def SetPrivateShopBuilderItem(self, invenType, invenPos, privateShopSlotIndex):
         itemVnum = _uitooltip_item.player.GetItemIndex(invenType, invenPos)
@@ -248,17 +248,17 @@ class ItemToolTip(object):
         armorData = None
         if _uitooltip_item.item.ITEM_TYPE_WEAPON == itemType:
             weaponData = (
-    _uitooltip_item.item.GetValue(3),
-    _uitooltip_item.item.GetValue(4),
-    _uitooltip_item.item.GetValue(5),
-    _uitooltip_item.item.GetValue(1),
-    _uitooltip_item.item.GetValue(2),
-     itemSubType)
+                _uitooltip_item.item.GetValue(3),
+                _uitooltip_item.item.GetValue(4),
+                _uitooltip_item.item.GetValue(5),
+                _uitooltip_item.item.GetValue(1),
+                _uitooltip_item.item.GetValue(2),
+                itemSubType)
         elif _uitooltip_item.item.ITEM_TYPE_ARMOR == itemType:
             armorData = (
-    _uitooltip_item.item.GetValue(1),
-    _uitooltip_item.item.GetValue(5) * 2,
-     _uitooltip_item.item.GetValue(0))
+                _uitooltip_item.item.GetValue(1),
+                _uitooltip_item.item.GetValue(5) * 2,
+                _uitooltip_item.item.GetValue(0))
         applies = self.__SwitchBotApplies()
 
         self.AppendTextLine(itemName, self.SPECIAL_TITLE_COLOR)
@@ -279,7 +279,7 @@ class ItemToolTip(object):
             if 0 == affectType or 0 == affectValue:
                 continue
             if (_uitooltip_item.app.ENABLE_ACCE_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_ACCEDRAIN_RATE
-                == affectType):
+                    == affectType):
                 continue
             if _uitooltip_item.app.ENABLE_MOUNT_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_MOUNT == affectType:
                 continue
@@ -292,20 +292,20 @@ class ItemToolTip(object):
         attackLines = []
         if maxPower > minPower:
             attackLines.append(
-    _uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_POWER %
-     (minPower + addPower, maxPower + addPower))
+                _uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_POWER %
+                (minPower + addPower, maxPower + addPower))
         elif minPower > 0:
             attackLines.append(_uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_POWER_ONE_ARG % (minPower + addPower))
         magicLines = []
         if minMagic > 0 or maxMagic > 0:
             if maxMagic > minMagic:
                 magicLines.append(
-    _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER %
-     (minMagic + addPower, maxMagic + addPower))
+                    _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER %
+                    (minMagic + addPower, maxMagic + addPower))
             else:
                 magicLines.append(
-    _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER_ONE_ARG %
-     (minMagic + addPower))
+                    _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER_ONE_ARG %
+                    (minMagic + addPower))
         ordered = magicLines + attackLines if _uitooltip_item.item.WEAPON_FAN == subType else attackLines + magicLines
         for text in ordered:
             self.AppendTextLine(text, self.POSITIVE_COLOR)
@@ -316,8 +316,8 @@ class ItemToolTip(object):
                                 self.GetChangeTextLineColor(defGrade))
         if magicDef > 0:
             self.AppendTextLine(
-    _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER %
-     magicDef, self.GetChangeTextLineColor(magicDef))
+                _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER %
+                magicDef, self.GetChangeTextLineColor(magicDef))
 
     def SetItemToolTipWiki(self, itemVnum):
         self.itemVnum = itemVnum
@@ -454,7 +454,7 @@ class ItemToolTip(object):
             itemType = _uitooltip_item.item.GetItemType()
             itemSubType = _uitooltip_item.item.GetItemSubType()
             if (itemType != _uitooltip_item.item.ITEM_TYPE_COSTUME and itemSubType
-                != _uitooltip_item.item.COSTUME_TYPE_ACCE):
+                    != _uitooltip_item.item.COSTUME_TYPE_ACCE):
                 return
 
             absChance = maxAbs
@@ -469,8 +469,8 @@ class ItemToolTip(object):
                 self.AppendTextLine(_uitooltip_item.localeInfo.ACCE_ABSORB_CHANCE % minAbs, self.CONDITION_COLOR)
             else:
                 self.AppendTextLine(
-    _uitooltip_item.localeInfo.ACCE_ABSORB_CHANCE2 %
-     (minAbs, maxAbs), self.CONDITION_COLOR)
+                    _uitooltip_item.localeInfo.ACCE_ABSORB_CHANCE2 %
+                    (minAbs, maxAbs), self.CONDITION_COLOR)
 
             absorbedVnum = int(varekSlot[_uitooltip_item.acce.ABSORBED_SOCKET])
             if absorbedVnum != 0:
@@ -523,7 +523,7 @@ class ItemToolTip(object):
             itemType = _uitooltip_item.item.GetItemType()
             itemSubType = _uitooltip_item.item.GetItemSubType()
             if (itemType != _uitooltip_item.item.ITEM_TYPE_COSTUME and itemSubType
-                != _uitooltip_item.item.COSTUME_TYPE_ACCE):
+                    != _uitooltip_item.item.COSTUME_TYPE_ACCE):
                 return
 
             varekSlot = [_uitooltip_item.player.GetItemVarekSocket(window_type, slotIndex1, i)
@@ -561,10 +561,10 @@ class ItemToolTip(object):
 
             _uitooltip_item.item.SelectItem(itemVnumAcce)
             flags = [
-    _uitooltip_item.item.ITEM_ANTIFLAG_WARRIOR,
-    _uitooltip_item.item.ITEM_ANTIFLAG_ASSASSIN,
-    _uitooltip_item.item.ITEM_ANTIFLAG_SURA,
-     _uitooltip_item.item.ITEM_ANTIFLAG_SHAMAN]
+                _uitooltip_item.item.ITEM_ANTIFLAG_WARRIOR,
+                _uitooltip_item.item.ITEM_ANTIFLAG_ASSASSIN,
+                _uitooltip_item.item.ITEM_ANTIFLAG_SURA,
+                _uitooltip_item.item.ITEM_ANTIFLAG_SHAMAN]
             if _uitooltip_item.app.ENABLE_WOLFMAN_CHARACTER:
                 flags.append(getattr(_uitooltip_item.item, "ITEM_ANTIFLAG_WOLFMAN"))
             flagList = [not _uitooltip_item.item.IsAntiFlag(flag) for flag in flags]
@@ -601,17 +601,17 @@ class ItemToolTip(object):
     # The item data of one item
 
     def AddItemData(
-    self,
-    itemVnum,
-    varekSlot,
-    attrSlot=0,
-    flags=0,
-    unbindTime=0,
-    window_type=_uitooltip_item.player.INVENTORY,
-    slotIndex=-1,
-    srv_flag=0,
-    srv_antiflag=0,
-     transmutation=0):
+        self,
+        itemVnum,
+        varekSlot,
+        attrSlot=0,
+        flags=0,
+        unbindTime=0,
+        window_type=_uitooltip_item.player.INVENTORY,
+        slotIndex=-1,
+        srv_flag=0,
+        srv_antiflag=0,
+        transmutation=0):
         self.itemVnum = itemVnum
         self.itemTransmutation = transmutation
         if 0 == itemVnum:
@@ -626,7 +626,7 @@ class ItemToolTip(object):
         itemSummary = _uitooltip_item.item.GetItemSummary()
 
         isCostumeItem = bool(
-    _uitooltip_item.app.ENABLE_COSTUME_SYSTEM and _uitooltip_item.item.ITEM_TYPE_COSTUME == itemType)
+            _uitooltip_item.app.ENABLE_COSTUME_SYSTEM and _uitooltip_item.item.ITEM_TYPE_COSTUME == itemType)
         self.__AdjustMaxWidth(attrSlot, itemDesc)
         self.__SetItemTitle(itemVnum, varekSlot, attrSlot)
         showedRTPreview = False

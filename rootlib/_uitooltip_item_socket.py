@@ -31,16 +31,16 @@ class ItemToolTip(object):
         self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_SOCKET_REFINABLE_ITEM, self.NORMAL_COLOR)
 
         flagList = (
-    _uitooltip_item.item.WEARABLE_BODY,
-    _uitooltip_item.item.WEARABLE_HEAD,
-    _uitooltip_item.item.WEARABLE_FOOTS,
-    _uitooltip_item.item.WEARABLE_WRIST,
-    _uitooltip_item.item.WEARABLE_WEAPON,
-    _uitooltip_item.item.WEARABLE_NECK,
-    _uitooltip_item.item.WEARABLE_EAR,
-    _uitooltip_item.item.WEARABLE_UNIQUE,
-    _uitooltip_item.item.WEARABLE_SHIELD,
-     _uitooltip_item.item.WEARABLE_ARROW)
+            _uitooltip_item.item.WEARABLE_BODY,
+            _uitooltip_item.item.WEARABLE_HEAD,
+            _uitooltip_item.item.WEARABLE_FOOTS,
+            _uitooltip_item.item.WEARABLE_WRIST,
+            _uitooltip_item.item.WEARABLE_WEAPON,
+            _uitooltip_item.item.WEARABLE_NECK,
+            _uitooltip_item.item.WEARABLE_EAR,
+            _uitooltip_item.item.WEARABLE_UNIQUE,
+            _uitooltip_item.item.WEARABLE_SHIELD,
+            _uitooltip_item.item.WEARABLE_ARROW)
         wearNames = ""
         for i in range(self.WEAR_COUNT):
             if _uitooltip_item.item.IsWearableFlag(flagList[i]):
@@ -61,9 +61,9 @@ class ItemToolTip(object):
 
     def GetVarekSocketType(self, number):
         if number in (
-    _uitooltip_item.player.VAREK_SOCKET_TYPE_NONE,
-    _uitooltip_item.player.VAREK_SOCKET_TYPE_SILVER,
-     _uitooltip_item.player.VAREK_SOCKET_TYPE_GOLD):
+            _uitooltip_item.player.VAREK_SOCKET_TYPE_NONE,
+            _uitooltip_item.player.VAREK_SOCKET_TYPE_SILVER,
+            _uitooltip_item.player.VAREK_SOCKET_TYPE_GOLD):
             return number
 
         _uitooltip_item.item.SelectItem(number)
@@ -161,12 +161,12 @@ class ItemToolTip(object):
                 gemName = _uitooltip_item.item.GetItemName()
                 if gemName:
                     self.__AppendSocketExtraLine(
-    "|cffFFC800" +
-    gemName +
-    "|r " +
-    _uitooltip_item.localeInfo.ACCESSORY_SOCKET_AVAILABLE,
-    self.NORMAL_COLOR,
-     17)
+                        "|cffFFC800" +
+                        gemName +
+                        "|r " +
+                        _uitooltip_item.localeInfo.ACCESSORY_SOCKET_AVAILABLE,
+                        self.NORMAL_COLOR,
+                        17)
 
         self.toolTipHeight += 35
         self.ResizeToolTip()
@@ -177,7 +177,7 @@ class ItemToolTip(object):
             varekImage.LoadImage(_uitooltip_item.item.GetIconImageFileName())
         except Exception:
             _uitooltip_item.dbg.TraceError("ItemToolTip.__AppendVarekSocketData() - Failed to find image file %d:%s"
-                           % (itemIndex, _uitooltip_item.item.GetIconImageFileName()))
+                                           % (itemIndex, _uitooltip_item.item.GetIconImageFileName()))
 
         nameTextLine.SetText(_uitooltip_item.item.GetItemName())
 
@@ -209,11 +209,11 @@ class ItemToolTip(object):
 
         if leftTime:
             self.__AppendSocketExtraLine(
-    _uitooltip_item.localeInfo.LEFT_TIME +
-    ": " +
-    _uitooltip_item.localeInfo.SecondToDHM(leftTime),
-    self.POSITIVE_COLOR,
-     36)
+                _uitooltip_item.localeInfo.LEFT_TIME +
+                ": " +
+                _uitooltip_item.localeInfo.SecondToDHM(leftTime),
+                self.POSITIVE_COLOR,
+                36)
 
     def __AppendAccessoryVarekSlotInfo(self, varekSlot, mtrlVnum):
         oreUpdate = _uitooltip_item.app.QEL_ENABLE_ACCESSORY_ORE_UPDATE
@@ -253,12 +253,12 @@ class ItemToolTip(object):
         (healHP, healSP, cure, healHPPercent, healSPPercent) = [_uitooltip_item.item.GetValue(i) for i in range(5)]
         if healHP > 0:
             self.AppendTextLine(
-    _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_HP_POINT %
-     healHP, self.GetChangeTextLineColor(healHP))
+                _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_HP_POINT %
+                healHP, self.GetChangeTextLineColor(healHP))
         if healSP > 0:
             self.AppendTextLine(
-    _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_SP_POINT %
-     healSP, self.GetChangeTextLineColor(healSP))
+                _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_SP_POINT %
+                healSP, self.GetChangeTextLineColor(healSP))
         if cure != 0:
             self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_POTION_CURE)
         if healHPPercent > 0:
@@ -276,12 +276,12 @@ class ItemToolTip(object):
 
         if _uitooltip_item.item.APPLY_ATT_SPEED == abilityType:
             self.AppendTextLine(
-    _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_ATTACK_SPEED %
-     point, self.GetChangeTextLineColor(point))
+                _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_ATTACK_SPEED %
+                point, self.GetChangeTextLineColor(point))
         elif _uitooltip_item.item.APPLY_MOV_SPEED == abilityType:
             self.AppendTextLine(
-    _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_MOVING_SPEED %
-     point, self.GetChangeTextLineColor(point))
+                _uitooltip_item.localeInfo.TOOLTIP_POTION_PLUS_MOVING_SPEED %
+                point, self.GetChangeTextLineColor(point))
 
         if time > 0:
             self.AppendTextLine(_uitooltip_item._DurationText(time))
@@ -299,10 +299,10 @@ class ItemToolTip(object):
                 self.AppendTextLine(affectString, self.POSITIVE_COLOR)
 
             for (
-    extraType,
-    extraValue) in _uitooltip_item.uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP.get(
-        _uitooltip_item.item.GetValue(0),
-         ()):
+                extraType,
+                extraValue) in _uitooltip_item.uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP.get(
+                _uitooltip_item.item.GetValue(0),
+                ()):
                 extraString = self.__GetAffectString(extraType, extraValue)
                 if extraString:
                     self.AppendTextLine(extraString, self.POSITIVE_COLOR)

@@ -83,8 +83,8 @@ class ItemToolTip(object):
                 appendSpace = True
             if _uitooltip_item.item.LIMIT_LEVEL == limitType:
                 color = self.GetLimitTextLineColor(
-    _uitooltip_item.player.GetStatus(
-        _uitooltip_item.player.LEVEL), limitValue)
+                    _uitooltip_item.player.GetStatus(
+                        _uitooltip_item.player.LEVEL), limitValue)
                 self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ITEM_LIMIT_LEVEL % limitValue, color)
 
     # -----------------------------------------------------------------------------------------
@@ -142,8 +142,8 @@ class ItemToolTip(object):
     def __AppendAttackGradeInfo(self):
         grade = _uitooltip_item.item.GetValue(1)
         self.AppendTextLine(
-    _uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_GRADE %
-     grade, self.GetChangeTextLineColor(grade))
+            _uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_GRADE %
+            grade, self.GetChangeTextLineColor(grade))
 
     # -----------------------------------------------------------------------------------------
     # Tools, books, seals and looks
@@ -200,8 +200,8 @@ class ItemToolTip(object):
             self.AppendSpace(5)
             (hours, minutes) = getattr(_uitooltip_item.player, "GetItemUnSealLeftTime")(window_type, slotIndex)
             self.AppendTextLine(
-    _uitooltip_item.localeInfo.TOOLTIP_UNSEAL_LEFT_TIME %
-     (hours, minutes), self.NEGATIVE_COLOR)
+                _uitooltip_item.localeInfo.TOOLTIP_UNSEAL_LEFT_TIME %
+                (hours, minutes), self.NEGATIVE_COLOR)
 
     if _uitooltip_item.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
         def AppendTransmutation(self, window_type, slotIndex):

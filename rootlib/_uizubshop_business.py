@@ -89,7 +89,7 @@ if uizubshop.app.EXTEND_ZUBSHOP_PRO:
             if text is not None:
                 self.whatText.SetText(text)
             if (uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE and kind
-                == uizubshop.zubshop.NOTIFICATION_SELLER_DECORATION_EXPIRED):
+                    == uizubshop.zubshop.NOTIFICATION_SELLER_DECORATION_EXPIRED):
                 self.whatText.SetText(uizubshop.localeInfo.ZUBSHOP_ULTIMATE_NOTIFICATION_SELLER_DECORATION_EXPIRED)
             self.datetimeText.SetText(uizubshop.DatetimeFormat(data["datetime"]) or "")
             if data["seen"]:
@@ -124,7 +124,7 @@ if uizubshop.app.EXTEND_ZUBSHOP_PRO:
             last = len(notifications) - 1
             for (i, record) in enumerate(notifications):
                 uizubshop.zubshop.RegisterNotification(record["type"], record["who"], record["what"], record["format"],
-                                             record["datetime"], i == last)
+                                                       record["datetime"], i == last)
             self.notifications = sorted(cached + list(notifications), key=lambda record: record["datetime"],
                                         reverse=True)
             self.SetElements(self.notifications)
@@ -234,13 +234,13 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
             self.slotBox.SetMouseWheelEvent(uizubshop.ui.__mem_func__(self._OnScrollMouseWheel))
         self.slotWindow = self.CreateWidget(uizubshop.ui.GridSlotWindow, 6, 7, parent=self.slotBox)
         self.slotWindow.ArrangeSlot(
-    0,
-    self.GRID_COLUMNS,
-    self.GRID_ROWS,
-    uizubshop.SLOT_SIZE,
-    uizubshop.SLOT_SIZE,
-    0,
-     0)
+            0,
+            self.GRID_COLUMNS,
+            self.GRID_ROWS,
+            uizubshop.SLOT_SIZE,
+            uizubshop.SLOT_SIZE,
+            0,
+            0)
         self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
         self.slotWindow.SetSelectEmptySlotEvent(uizubshop.ui.__mem_func__(self._OnClickEmptySlot))
         self.slotWindow.SetSelectItemSlotEvent(uizubshop.ui.__mem_func__(self._OnClickItemSlot))
@@ -262,50 +262,50 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.durationIncreaseButton.ToolTipText.SetOutline(1)
         self.durationIncreaseButton.SetEvent(uizubshop.ui.__mem_func__(self._OnClickDurationIncreaseButton))
         self.cancelShopButton = self._SideButton(
-    464,
-    31,
-    "kapat",
-    uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_BUTTON_TEXT,
-     self._OnClickCancelShopButton)
+            464,
+            31,
+            "kapat",
+            uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_BUTTON_TEXT,
+            self._OnClickCancelShopButton)
         if uizubshop.app.EXTEND_ZUBSHOP_PRO:
             self.moveShopButton = self._SideButton(
-    377,
-    31,
-    "map",
-    uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_BUTTON_TEXT,
-     self._OnClickMoveShopButton)
+                377,
+                31,
+                "map",
+                uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_BUTTON_TEXT,
+                self._OnClickMoveShopButton)
         self.safeboxOpenButton = self._SideButton(
-    8,
-    31,
-    "depo",
-    uizubshop.localeInfo.ZUBSHOP_BUSINESS_SAFEBOX_OPEN_BUTTON_TEXT,
-     self.safeboxBoard.Toggle)
+            8,
+            31,
+            "depo",
+            uizubshop.localeInfo.ZUBSHOP_BUSINESS_SAFEBOX_OPEN_BUTTON_TEXT,
+            self.safeboxBoard.Toggle)
         self.privateOfferOpenButton = self._SideButton(
-    8,
-    88,
-    "teklif",
-    uizubshop.localeInfo.ZUBSHOP_BUSINESS_PRIVATE_OFFER_OPEN_BUTTON_TEXT,
-    self.offersBoard.Toggle,
-     over="tekli")
+            8,
+            88,
+            "teklif",
+            uizubshop.localeInfo.ZUBSHOP_BUSINESS_PRIVATE_OFFER_OPEN_BUTTON_TEXT,
+            self.offersBoard.Toggle,
+            over="tekli")
         self.auctionOpenButton = self._SideButton(
-    8,
-    145,
-    "arttirma",
-    uizubshop.localeInfo.ZUBSHOP_BUSINESS_AUCTION_OPEN_BUTTON_TEXT,
-     self.auctionBoard.Toggle)
+            8,
+            145,
+            "arttirma",
+            uizubshop.localeInfo.ZUBSHOP_BUSINESS_AUCTION_OPEN_BUTTON_TEXT,
+            self.auctionBoard.Toggle)
         self.safeboxItemCounter = self.CreateWidget(uizubshop.ZubrakShopCounter, 25, 0, parent=self.safeboxOpenButton)
         self.privateOfferCounter = self.CreateWidget(
-    uizubshop.ZubrakShopCounter, 25, 0, parent=self.privateOfferOpenButton)
+            uizubshop.ZubrakShopCounter, 25, 0, parent=self.privateOfferOpenButton)
         self.auctionOfferCounter = self.CreateWidget(uizubshop.ZubrakShopCounter, 25, 0, parent=self.auctionOpenButton)
         if uizubshop.app.EXTEND_ZUBSHOP_PRO:
             self.notificationOpenButton = self._SideButton(
-    8,
-    202,
-    "bildirim",
-    uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_NOTIFICATION_OPEN_BUTTON_TEXT,
-     self.notificationBoard.Toggle)
+                8,
+                202,
+                "bildirim",
+                uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_NOTIFICATION_OPEN_BUTTON_TEXT,
+                self.notificationBoard.Toggle)
             self.notificationCounter = self.CreateWidget(
-    uizubshop.ZubrakShopCounter, 25, 0, parent=self.notificationOpenButton)
+                uizubshop.ZubrakShopCounter, 25, 0, parent=self.notificationOpenButton)
         if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.decorationBox = self.CreateWidget(uizubshop.ui.ImageBox, 247, 31)
             self.decorationBox.LoadImage("zubshop/ultimate/decoration_box.png")
@@ -548,7 +548,7 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
 
         def OnUpdate(self):
             if (self.editedMarkedTime is not None and self.editedMarkedTime != -1 and self.editedMarkedTime
-                < uizubshop.app.GetTime()):
+                    < uizubshop.app.GetTime()):
                 self.editedMarkedTime = None
                 self.editedMarkedInfo = None
                 self._RefreshItems()
@@ -624,8 +624,8 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
             return
         uizubshop.item.SelectItem(vnum)
         if uizubshop.item.IsAntiFlag(
-    uizubshop.item.ANTIFLAG_GIVE) or uizubshop.item.IsAntiFlag(
-        uizubshop.item.ANTIFLAG_MYSHOP):
+            uizubshop.item.ANTIFLAG_GIVE) or uizubshop.item.IsAntiFlag(
+            uizubshop.item.ANTIFLAG_MYSHOP):
             self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
             return
         cached = None
@@ -640,18 +640,18 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
                 self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM_NO_SPACE)
                 return
         elif not uizubshop.zubshop.CheckShopSpace(items, vnum, slot,
-                                        self.shopInfo.get("lock", uizubshop.zubshop.OFFSHOP_LOCK_INDEX_INIT)):
+                                                  self.shopInfo.get("lock", uizubshop.zubshop.OFFSHOP_LOCK_INDEX_INIT)):
             return
         self.insertingPriceInfo = (slot, win, pos)
         if uizubshop.app.EXTEND_ZUBSHOP_PRO:
             if quick and cached:
                 price = (
-    cached["value"],
-    cached.get(
-        "cheque",
-        0)) if uizubshop.ENABLE_CHEQUE_SYSTEM else (
-            cached["value"],
-            )
+                    cached["value"],
+                    cached.get(
+                        "cheque",
+                        0)) if uizubshop.ENABLE_CHEQUE_SYSTEM else (
+                    cached["value"],
+                )
                 uizubshop.zubshop.SendAddItem(win, pos, slot, *price)
                 return
             self.priceCacheInfo = (vnum, hash, count)
@@ -704,11 +704,11 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
             return
         if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
             uizubshop.mouse.mouseController.AttachObject(
-    uizubshop.proxy(self),
-    uizubshop.player.SLOT_TYPE_OFFLINESHOP,
-    cell,
-    record["vnum"],
-     record["count"])
+                uizubshop.proxy(self),
+                uizubshop.player.SLOT_TYPE_OFFLINESHOP,
+                cell,
+                record["vnum"],
+                record["count"])
 
     def _OnAcceptEditingItemPrice(self):
         self.moneyInputDialog.SoftClose()
@@ -763,10 +763,10 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
             self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_NO_MONEY)
             return
         self.OpenQuestionDialog(
-    uizubshop.localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_QUESTION.format(
-        uizubshop.localeInfo.NumberToMoneyString(
-            uizubshop.RESTORE_DURATION_COST)),
-             self._OnIncreaseDurationQuestionAccept)
+            uizubshop.localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_QUESTION.format(
+                uizubshop.localeInfo.NumberToMoneyString(
+                    uizubshop.RESTORE_DURATION_COST)),
+            self._OnIncreaseDurationQuestionAccept)
 
     def _OnIncreaseDurationQuestionAccept(self):
         uizubshop.zubshop.SendShopCreate()
@@ -778,10 +778,10 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
                 self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_NO_MONEY)
                 return
             self.OpenQuestionDialog(
-    uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_QUESTION.format(
-        uizubshop.localeInfo.NumberToMoneyString(
-            uizubshop.MOVE_SHOP_ENTITY_COST)),
-             self._OnAcceptMoveShopQuestion)
+                uizubshop.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_QUESTION.format(
+                    uizubshop.localeInfo.NumberToMoneyString(
+                        uizubshop.MOVE_SHOP_ENTITY_COST)),
+                self._OnAcceptMoveShopQuestion)
 
         def _OnAcceptMoveShopQuestion(self):
             self.questionDialog.Hide()
@@ -789,8 +789,8 @@ class ZubrakShopBusinessBoard(uizubshop.ZubshopBoardWithTitleBar):
 
     def _OnClickCancelShopButton(self):
         self.OpenQuestionDialog(
-    uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_QUESTION,
-     self._OnAcceptCancelShopQuestion)
+            uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_QUESTION,
+            self._OnAcceptCancelShopQuestion)
 
     def _OnAcceptCancelShopQuestion(self):
         self.questionDialog.Hide()
@@ -859,13 +859,13 @@ class ZubrakShopGuestBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.slotWindow = self.CreateWidget(uizubshop.ui.GridSlotWindow, 6, 7, parent=self.slotBox)
         self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
         self.slotWindow.ArrangeSlot(
-    0,
-    self.GRID_COLUMNS,
-    self.GRID_ROWS,
-    uizubshop.SLOT_SIZE,
-    uizubshop.SLOT_SIZE,
-    0,
-     0)
+            0,
+            self.GRID_COLUMNS,
+            self.GRID_ROWS,
+            uizubshop.SLOT_SIZE,
+            uizubshop.SLOT_SIZE,
+            0,
+            0)
         self.slotWindow.SetSelectItemSlotEvent(uizubshop.ui.__mem_func__(self._OnClickItemSlot))
         self.slotWindow.SetOverInItemEvent(uizubshop.ui.__mem_func__(self._ShowToolTipOnItemSlot))
         self.slotWindow.SetOverOutItemEvent(uizubshop.ui.__mem_func__(self._HideToolTipOnItemSlot))
@@ -952,7 +952,7 @@ class ZubrakShopGuestBoard(uizubshop.ZubshopBoardWithTitleBar):
             for lock in self.lockedCells:
                 lock.Hide()
             lockFrom = self.shopInfo["lock"] if getattr(
-    self, "shopInfo", None) else uizubshop.zubshop.OFFSHOP_LOCK_INDEX_INIT
+                self, "shopInfo", None) else uizubshop.zubshop.OFFSHOP_LOCK_INDEX_INIT
             for cell in self._ShownCells():
                 local = self._GlobalToLocalSlot(cell)
                 if cell >= lockFrom:
@@ -1014,8 +1014,8 @@ class ZubrakShopGuestBoard(uizubshop.ZubshopBoardWithTitleBar):
         if uizubshop.app.EXTEND_ZUBSHOP_PRO and uizubshop.IsPressingCTRL():
             self.buyAllInfo = (data["vnum"], data["count"], data["price"])
             self.OpenQuestionDialog(
-    uizubshop.localeInfo.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEMS_QUESTION.format(
-        name, priceText), self._OnAcceptBuyAllQuestion)
+                uizubshop.localeInfo.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEMS_QUESTION.format(
+                    name, priceText), self._OnAcceptBuyAllQuestion)
             return
         if uizubshop.IsPressingSHIFT():
             if uizubshop._TotalPrice(data) < uizubshop._MIN_OFFERED_PRICE:

@@ -141,8 +141,8 @@ class ZubrakShopHistoryFilterView(uizubshop.ZubrakShopWindow):
         self.data = data
         self.datetimeText.SetText(uizubshop.DatetimeFormat(data["datetime"]) or "")
         self.whatText.SetText(
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
-        data["name"], data["count"]))
+            uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
+                data["name"], data["count"]))
 
     def SetSearchEvent(self, event):
         self.searchButton.SAFE_SetEvent(event, uizubshop.proxy(self))
@@ -168,8 +168,8 @@ class ZubrakShopHistoryFilterView(uizubshop.ZubrakShopWindow):
             tooltip.AutoAppendTextLine(header + ": " + value)
 
         tooltip.AutoAppendTextLine(
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
-        data["name"], data["count"]))
+            uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
+                data["name"], data["count"]))
         if data["type"] != 0:
             line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER,
                  uizubshop._TableText(board.ITEM_TYPES, data["type"]))

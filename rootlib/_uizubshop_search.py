@@ -214,46 +214,46 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
 
     RESULT_ITEM_VIEW_COUNT = 4
     ITEM_TYPES = (
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_WEAPON,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_ARMOR,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_JEWEL,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_COSTUME,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_YUZUK,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_PET,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MOUNT,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_BOOK,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_STONE,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MINERALS,
-     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_FISH)
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_WEAPON,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_ARMOR,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_JEWEL,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_COSTUME,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_YUZUK,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_PET,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MOUNT,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_BOOK,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_STONE,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MINERALS,
+        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_FISH)
     SUBTYPE_WEAPON = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_SWORD,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_TWOHANDED,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BLADE,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_DAGGER,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BOW,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BELL,
-     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_FAN)
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_SWORD,
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_TWOHANDED,
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BLADE,
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_DAGGER,
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BOW,
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BELL,
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_FAN)
     SUBTYPE_ARMOR = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WARRIOR,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SURA,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_ASSASSIN,
-     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SHAMAN)
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WARRIOR,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SURA,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_ASSASSIN,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SHAMAN)
     if uizubshop.app.ENABLE_WOLFMAN_CHARACTER:
         SUBTYPE_WEAPON = SUBTYPE_WEAPON + (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_CLAW,)
         SUBTYPE_ARMOR = SUBTYPE_ARMOR + (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WOLFMAN,)
     SUBTYPE_JEWEL = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_HELM,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHIELD,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_EAR,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_NECK,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_WRIST,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHOES,
-     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_BELT)
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_HELM,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHIELD,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_EAR,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_NECK,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_WRIST,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHOES,
+                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_BELT)
     SUBTYPE_COSTUME = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_BODY,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_WEAPON,
-     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_HAIR)
+                       uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_BODY,
+                       uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_WEAPON,
+                       uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_HAIR)
     SUBTYPE_YUZUK = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
     SUBTYPE_PET = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
     SUBTYPE_MOUNT = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
@@ -264,29 +264,29 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
     SUBTYPE_FISH = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
     SUBTYPE_MINERAL = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
     SUB_TYPES = (
-    (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,
-    ),
-    SUBTYPE_WEAPON,
-    SUBTYPE_ARMOR,
-    SUBTYPE_JEWEL,
-    SUBTYPE_COSTUME,
-    SUBTYPE_YUZUK,
-    SUBTYPE_PET,
-    SUBTYPE_MOUNT,
-    SUBTYPE_BOOKS,
-    SUBTYPE_STONE,
-    SUBTYPE_MINERAL,
-     SUBTYPE_FISH)
+        (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,
+         ),
+        SUBTYPE_WEAPON,
+        SUBTYPE_ARMOR,
+        SUBTYPE_JEWEL,
+        SUBTYPE_COSTUME,
+        SUBTYPE_YUZUK,
+        SUBTYPE_PET,
+        SUBTYPE_MOUNT,
+        SUBTYPE_BOOKS,
+        SUBTYPE_STONE,
+        SUBTYPE_MINERAL,
+        SUBTYPE_FISH)
     SASH_ABSORBS = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE1,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE2,
-     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE3)
+                    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE1,
+                    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE2,
+                    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE3)
     ALCHEMY_GRADES = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_NORMAL,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_BRILLIANT,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_RARE,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_ANCIENT,
-     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_LEGENDARY)
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_NORMAL,
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_BRILLIANT,
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_RARE,
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_ANCIENT,
+                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_LEGENDARY)
     _FOLDER = "zubshop/lite/search_shop/"
 
     def __init__(self):
@@ -355,9 +355,9 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
 
     def _Edit(self, box, maxLength):
         edit = self.CreateWidget(
-    uizubshop.ui.EditLine, pos=(
-        6, 4), size=(
-            box.GetWidth() - 12, box.GetHeight() - 8), parent=box)
+            uizubshop.ui.EditLine, pos=(
+                6, 4), size=(
+                box.GetWidth() - 12, box.GetHeight() - 8), parent=box)
         edit.SetMax(maxLength)
         edit.SetEscapeEvent(uizubshop.ui.__mem_func__(edit.KillFocus))
         edit.SetNumberMode()
@@ -405,9 +405,9 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.inputNameEdit.SetUpdateEvent(uizubshop.ui.__mem_func__(self._OnUpdateInputName))
         self.inputNameBox.SetOnMouseLeftButtonUpEvent(uizubshop.ui.__mem_func__(self.inputNameEdit.SetFocus))
         self.inputNameSuggestion = self.CreateWidget(
-    uizubshop.ZubrakShopComboBox, pos=(
-        8, bottom(
-            self.inputNameBox) + 2))
+            uizubshop.ZubrakShopComboBox, pos=(
+                8, bottom(
+                    self.inputNameBox) + 2))
         self.inputNameSuggestion.SetSelectItemEvent(uizubshop.ui.__mem_func__(self._OnSelectSuggestedItemName))
         self.inputNameSuggestion.ChangeElementImages((self._FOLDER + "attribute_element/new/default.png",
                                                       self._FOLDER + "attribute_element/new/default.png",
@@ -506,8 +506,8 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
                                                     self._OnClickSashGradeSelectButton)
         self.itemSashAbsSelectButton.Hide()
         self.itemSashAbsSelectComboBox = self.CreateWidget(
-    uizubshop.ZubrakShopComboBox, pos=(
-        94, specialY + 8 + 26 + 20 + 1))
+            uizubshop.ZubrakShopComboBox, pos=(
+                94, specialY + 8 + 26 + 20 + 1))
         self.itemSashAbsSelectComboBox.SetItems(list(self.SASH_ABSORBS))
         self.itemSashAbsSelectComboBox.SetSelectItemEvent(uizubshop.ui.__mem_func__(self._OnSelectSashGrade))
         self.itemSashAbsSelectComboBox.SetViewCount(5)
@@ -516,9 +516,9 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.auctionListButton = self._Button("auction_list_button", (8, specialY), None,
                                               self._OnClickAuctionListButton)
         self._ButtonCaption(
-    self.auctionListButton,
-    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT,
-     12)
+            self.auctionListButton,
+            uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT,
+            12)
         historyX = 8 + self.itemSpecialFilterBox.GetWidth() - self.auctionListButton.GetWidth()
         self.historyButton = self._Button("history_button", (historyX, specialY), None, self._OnClickHistoryButton)
         self._ButtonCaption(self.historyButton, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_BUTTON_TEXT, 13)
@@ -1216,8 +1216,8 @@ if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
 
         def _OnClickAcceptButton(self):
             self.OpenQuestionDialog(
-    uizubshop.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_USAGE_QUESTION,
-     self._OnAcceptSkinUsageQuestion)
+                uizubshop.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_USAGE_QUESTION,
+                self._OnAcceptSkinUsageQuestion)
 
         def _OnClickCancelButton(self):
             self.Close()

@@ -37,13 +37,13 @@ class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.slotBox.LoadImage("zubshop/lite/safebox/slot_box.png")
         self.slotWindow = self.CreateWidget(uizubshop.ui.GridSlotWindow, 7, 7, parent=self.slotBox)
         self.slotWindow.ArrangeSlot(
-    0,
-    self.GRID_COLUMNS,
-    self.GRID_ROWS,
-    uizubshop.SLOT_SIZE,
-    uizubshop.SLOT_SIZE,
-    0,
-     0)
+            0,
+            self.GRID_COLUMNS,
+            self.GRID_ROWS,
+            uizubshop.SLOT_SIZE,
+            uizubshop.SLOT_SIZE,
+            0,
+            0)
         self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
         self.slotWindow.SetOverInItemEvent(uizubshop.ui.__mem_func__(self._ShowToolTipOnItemSlot))
         self.slotWindow.SetOverOutItemEvent(uizubshop.ui.__mem_func__(self._HideToolTipOnItemSlot))
@@ -141,8 +141,8 @@ class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
 
     def _OnClickClaimAllItemsButton(self):
         self.OpenQuestionDialog(
-    uizubshop.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ALL_ITEMS_QUESTION,
-     self._OnAcceptClaimAllItemsQuestion)
+            uizubshop.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ALL_ITEMS_QUESTION,
+            self._OnAcceptClaimAllItemsQuestion)
 
     def _OnAcceptClaimAllItemsQuestion(self):
         self.questionDialog.Hide()
@@ -272,8 +272,8 @@ class ZubrakCreateAuctionDialog(uizubshop.ZubshopBoardWithTitleBar):
         count = uizubshop.player.GetItemCount(win, pos)
         uizubshop.item.SelectItem(vnum)
         if uizubshop.item.IsAntiFlag(
-    uizubshop.item.ANTIFLAG_GIVE) or uizubshop.item.IsAntiFlag(
-        uizubshop.item.ANTIFLAG_MYSHOP):
+            uizubshop.item.ANTIFLAG_GIVE) or uizubshop.item.IsAntiFlag(
+            uizubshop.item.ANTIFLAG_MYSHOP):
             self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
             return
         self._InsertedItem = (win, pos)
@@ -309,13 +309,13 @@ class ZubrakCreateAuctionDialog(uizubshop.ZubshopBoardWithTitleBar):
 def _InventorySlotTypes():
     if uizubshop.app.QEL_ENABLE_SPECIAL_STORAGE:
         return (
-    uizubshop.player.SLOT_TYPE_DRAGON_SOUL_INVENTORY,
-    uizubshop.player.SLOT_TYPE_INVENTORY,
-    uizubshop.player.SLOT_TYPE_UPGRADE_INVENTORY,
-    uizubshop.player.SLOT_TYPE_BOOK_INVENTORY,
-    uizubshop.player.SLOT_TYPE_STONE_INVENTORY,
-    uizubshop.player.SLOT_TYPE_CHANGE_INVENTORY,
-     uizubshop.player.SLOT_TYPE_GIFTBOX_INVENTORY)
+            uizubshop.player.SLOT_TYPE_DRAGON_SOUL_INVENTORY,
+            uizubshop.player.SLOT_TYPE_INVENTORY,
+            uizubshop.player.SLOT_TYPE_UPGRADE_INVENTORY,
+            uizubshop.player.SLOT_TYPE_BOOK_INVENTORY,
+            uizubshop.player.SLOT_TYPE_STONE_INVENTORY,
+            uizubshop.player.SLOT_TYPE_CHANGE_INVENTORY,
+            uizubshop.player.SLOT_TYPE_GIFTBOX_INVENTORY)
     return (uizubshop.player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, uizubshop.player.SLOT_TYPE_INVENTORY)
 
 
@@ -449,11 +449,11 @@ class _AuctionOfferList(object):
         self.offerViews = []
         for i in range(self.OFFER_VIEW_COUNT):
             self.offerViews.append(
-    self.CreateWidget(
-        uizubshop.ZubrakShopAuctionOfferView,
-        115,
-        6 + self.OFFER_VIEW_HEIGHT * i,
-         parent=self.infoBox))
+                self.CreateWidget(
+                    uizubshop.ZubrakShopAuctionOfferView,
+                    115,
+                    6 + self.OFFER_VIEW_HEIGHT * i,
+                    parent=self.infoBox))
 
     def _ShowAuctionItem(self, data):
         self.durationText.SetText(uizubshop.localeInfo.SecondToDHM(data["duration"] * 60))
@@ -574,8 +574,8 @@ class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, uizubshop.ZubshopBoardWithT
             self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_AUCTION_CANNOT_CANCEL)
             return
         self.OpenQuestionDialog(
-    uizubshop.localeInfo.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION,
-     self._OnAcceptCancelAuction)
+            uizubshop.localeInfo.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION,
+            self._OnAcceptCancelAuction)
 
     def _OnAcceptCancelAuction(self):
         uizubshop.zubshop.SendMyAuctionCancel()
@@ -606,12 +606,12 @@ class ZubrakShopListBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.boardBox = self.CreateWidget(uizubshop.ui.ExpandedImageBox, 8, 31)
         self.boardBox.LoadImage("zubshop/lite/list_box.png")
         self.boardBox.SetScale(
-    float(boxWidth) /
-    self.boardBox.GetWidth(),
-    float(
-        height -
-        40) /
-         self.boardBox.GetHeight())
+            float(boxWidth) /
+            self.boardBox.GetWidth(),
+            float(
+                height -
+                40) /
+            self.boardBox.GetHeight())
         self.boardBox.SetMouseWheelEvent(uizubshop.ui.__mem_func__(self._MouseWheelScrollElements))
         self.elementScrollbar = self.CreateWidget(uizubshop.ui.ScrollBar, scrollbarX, 32)
         self.elementScrollbar.SetScrollBarSize(self.boardBox.GetHeight())

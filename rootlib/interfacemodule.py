@@ -171,7 +171,7 @@ _FRAGMENT_NAMES = (
     uiSelectItem,
     uiScriptLocale,
     localeInfo,
-     uiCharacter)
+    uiCharacter)
 if getattr(constInfo, 'QEL_ENABLE_BONUS_CHANGER', False):
     _FRAGMENT_NAMES += (uiBonusChanger,)
 if app.QEL_ENABLE_TELEPORT_DUNGEON:

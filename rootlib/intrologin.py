@@ -564,9 +564,9 @@ class LoginWindow(ui.ScriptWindow):
             for slot in range(constInfo.SAB.slotCount):
                 if constInfo.SAB.storeType == constInfo.SAB.ST_REGISTRY:
                     fields = tuple(
-    constInfo.GetWinRegKeyValue(
-        constInfo.SAB.regPath, self.__SAB_ValueName(
-            slot, suffix)) for suffix in self.__SAB_FieldSuffixes())
+                        constInfo.GetWinRegKeyValue(
+                            constInfo.SAB.regPath, self.__SAB_ValueName(
+                                slot, suffix)) for suffix in self.__SAB_FieldSuffixes())
                 elif constInfo.SAB.storeType == constInfo.SAB.ST_FILE:
                     fields = tuple(constInfo.GetJsonSABData(slot))
                 else:
@@ -1150,9 +1150,9 @@ class LoginWindow(ui.ScriptWindow):
         else:
             self.stream.popupWindow.Close()
             self.stream.popupWindow.Open(
-    localeInfo.LOGIN_CONNETING,
-    self.SetPasswordEditLineFocus,
-     localeInfo.UI_CANCEL)
+                localeInfo.LOGIN_CONNETING,
+                self.SetPasswordEditLineFocus,
+                localeInfo.UI_CANCEL)
             if app.QEL_ENABLE_AUTO_HUNT and constInfo.AUTO_LOGIN:
                 self.autoConnector = app.GetGlobalTimeStamp() + 30
 
@@ -1351,9 +1351,9 @@ class LoginWindow(ui.ScriptWindow):
     def OnExit(self):
         self.stream.popupWindow.Close()
         self.stream.popupWindow.Open(
-    localeInfo.LOGIN_FAILURE_WRONG_MATRIX_CARD_NUMBER_TRIPLE,
-    app.Exit,
-     localeInfo.UI_OK)
+            localeInfo.LOGIN_FAILURE_WRONG_MATRIX_CARD_NUMBER_TRIPLE,
+            app.Exit,
+            localeInfo.UI_OK)
 
     if app.QEL_ENABLE_AUTO_HUNT:
         def __AutoLoginRestoreServer(self):

@@ -348,22 +348,22 @@ class DebugWindow(ui.ScriptWindow):
         self.blackboard.Show()
 
         self.infotips = self.__MakeTip(
-    0xFFFFAAAA,
-    "Arial:24",
-    "F5 MANUAL-REFRESH - F6 AUTOMATIC-REFRESH - F7 HIDE TIPS",
-     20)
+            0xFFFFAAAA,
+            "Arial:24",
+            "F5 MANUAL-REFRESH - F6 AUTOMATIC-REFRESH - F7 HIDE TIPS",
+            20)
         self.updatetips = self.__MakeTip(0xFFFF6666, "Arial:20", self.__AutoUpdateStatusText(), 40)
         self.debugtips = self.__MakeTip(
-    0xFF66FF66,
-    "Arial:20",
-    "ScreenWidth {}, ScreenHeight {}, MouseX {}, MouseY {}",
-     60)
+            0xFF66FF66,
+            "Arial:20",
+            "ScreenWidth {}, ScreenHeight {}, MouseX {}, MouseY {}",
+            60)
         self.squaretips = self.__MakeTip(
-    0xFF6666FF,
-    "Arial:20",
-    "Selected Box: Pos [xxx,xxx],[xxx,xxx] Size [xxx,xxx]",
-    80,
-     show=False)
+            0xFF6666FF,
+            "Arial:20",
+            "Selected Box: Pos [xxx,xxx],[xxx,xxx] Size [xxx,xxx]",
+            80,
+            show=False)
 
         self.squarebox = ui.Box("CURTAIN")
         self.squarebox.AddFlag("attach")

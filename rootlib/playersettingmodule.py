@@ -577,9 +577,9 @@ def _RegisterGradedSkills(rows, grades, suffixOf, switchedSlots=()):
             if slot in switchedSlots and not NEW_678TH_SKILL_ENABLE:
                 continue
             chrmgr.RegisterCacheMotionData(
-    chr.MOTION_MODE_GENERAL,
-    chr.MOTION_SKILL + grade * skill.SKILL_GRADEGAP + slot,
-     stem + suffix + ".msa")
+                chr.MOTION_MODE_GENERAL,
+                chr.MOTION_SKILL + grade * skill.SKILL_GRADEGAP + slot,
+                stem + suffix + ".msa")
 
 
 def _GradeSuffix(grade):

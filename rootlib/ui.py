@@ -241,9 +241,9 @@ def _WocDumpRegisters():
     with _DiskOpen("windowRegisters.txt", "w") as registerFile:
         for key, count in _Registry("WocWindowRegister").items():
             registerFile.write(
-    "window {} count {} name {}\n".format(
-        key, count, _Registry("WocWindowNames").get(
-            key, "NONAME")))
+                "window {} count {} name {}\n".format(
+                    key, count, _Registry("WocWindowNames").get(
+                        key, "NONAME")))
             if WOC_ENABLE_PRINT_STACK and count > 0:
                 for fileName, line, name in _Registry("WocWindowStack")[key]:
                     registerFile.write("\tfile {} line {} name {}\n".format(fileName, line, name))

@@ -1020,7 +1020,7 @@ class AffectShower(ui.Window):
             if 400 <= type <= 405:
                 return True
             if app.QEL_ENABLE_RENEWAL_PICKUP_AFFECT and type in (chr.NEW_AFFECT_PICKUP_ENABLE,
-                                                                  chr.NEW_AFFECT_PICKUP_DEACTIVE):
+                                                                 chr.NEW_AFFECT_PICKUP_DEACTIVE):
                 return True
             return TypeToAffect(type) != type
 

@@ -1168,15 +1168,15 @@ class ChatLogWindow(ui.Window):
 
     def SetSize(self, width, height):
         self.imgCenter.SetRenderingRect(
-    0.0,
-    0.0,
-    float(
-        width -
-        self.BLOCK_WIDTH *
-        2 -
-        self.BLOCK_WIDTH) /
-        self.BLOCK_WIDTH,
-         0.0)
+            0.0,
+            0.0,
+            float(
+                width -
+                self.BLOCK_WIDTH *
+                2 -
+                self.BLOCK_WIDTH) /
+            self.BLOCK_WIDTH,
+            0.0)
         self.imgCenter.SetPosition(self.BLOCK_WIDTH, 0)
         self.imgRight.SetPosition(width - self.BLOCK_WIDTH, 0)
         if localeInfo.IsARABIC():

@@ -120,8 +120,8 @@ class ExchangeLog(ui.ScriptWindow):
         def SetLog(self, logData):
             self.logData = logData
             self.GetChild("board").SetTitleName(
-    localeInfo.EXCHANGELOG_FAKETITLE %
-     (logData["owner"], logData["target"]))
+                localeInfo.EXCHANGELOG_FAKETITLE %
+                (logData["owner"], logData["target"]))
             if logData["itemsLoaded"]:
                 self.SetLoadingStatus(False)
                 self.Refresh()

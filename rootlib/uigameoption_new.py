@@ -808,9 +808,9 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
         if player.GetStatus(player.LEVEL) < constInfo.PVPMODE_PROTECTED_LEVEL:
             self.__SetPeacePKMode()
             chat.AppendChat(
-    chat.CHAT_TYPE_INFO,
-    localeInfo.OPTION_PVPMODE_PROTECT %
-     (constInfo.PVPMODE_PROTECTED_LEVEL))
+                chat.CHAT_TYPE_INFO,
+                localeInfo.OPTION_PVPMODE_PROTECT %
+                (constInfo.PVPMODE_PROTECTED_LEVEL))
             return True
         return False
 

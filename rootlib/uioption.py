@@ -228,9 +228,9 @@ class OptionDialog(ui.ScriptWindow):
         if player.GetStatus(player.LEVEL) < constInfo.PVPMODE_PROTECTED_LEVEL:
             self.__SetPeacePKMode()
             chat.AppendChat(
-    chat.CHAT_TYPE_INFO,
-    localeInfo.OPTION_PVPMODE_PROTECT %
-     (constInfo.PVPMODE_PROTECTED_LEVEL))
+                chat.CHAT_TYPE_INFO,
+                localeInfo.OPTION_PVPMODE_PROTECT %
+                (constInfo.PVPMODE_PROTECTED_LEVEL))
             return 1
 
         return 0

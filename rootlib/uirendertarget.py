@@ -40,8 +40,8 @@ def IsCanShowItems(itemVnum):
             return True
 
     if itemType == item.ITEM_TYPE_COSTUME and itemSubType in (item.COSTUME_TYPE_HAIR, item.COSTUME_TYPE_BODY,
-                                                             item.COSTUME_TYPE_ACCE, item.COSTUME_TYPE_WEAPON,
-                                                             item.COSTUME_TYPE_MOUNT):
+                                                              item.COSTUME_TYPE_ACCE, item.COSTUME_TYPE_WEAPON,
+                                                              item.COSTUME_TYPE_MOUNT):
         return True
 
     if app.QEL_ENABLE_COSTUME_PET_SYSTEM:
@@ -237,15 +237,15 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
                                          self.ITEM_PLACEHOLDER, self.__OnValueUpdateItem, self.StartSearchItem,
                                          self.__OnTabItemSearch)
         self.__MakeSearchRow(
-    35 + itemBoard.GetHeight() + 5,
-    ("searchMobBoard",
-    "mobGhost",
-    "mobSearch",
-    "searchMobBtn"),
-    self.MOB_PLACEHOLDER,
-    self.__OnValueUpdateMob,
-    self.StartSearchMob,
-     self.__OnTabMobSearch)
+            35 + itemBoard.GetHeight() + 5,
+            ("searchMobBoard",
+             "mobGhost",
+             "mobSearch",
+             "searchMobBtn"),
+            self.MOB_PLACEHOLDER,
+            self.__OnValueUpdateMob,
+            self.StartSearchMob,
+            self.__OnTabMobSearch)
 
     def __MakeSearchRow(self, y, keys, placeholder, onValueUpdate, onSearch, onTab):
         boardKey, ghostKey, editKey, buttonKey = keys
@@ -747,7 +747,7 @@ class MultiFunctionalRender(ui.RenderTarget):
             if itemType == item.ITEM_TYPE_COSTUME and itemSubType == item.COSTUME_TYPE_WING:
                 return True
         if itemType == item.ITEM_TYPE_COSTUME and itemSubType in (item.COSTUME_TYPE_HAIR, item.COSTUME_TYPE_BODY,
-                                                                 item.COSTUME_TYPE_ACCE):
+                                                                  item.COSTUME_TYPE_ACCE):
             return True
         return itemType == item.ITEM_TYPE_ARMOR and itemSubType == item.ARMOR_BODY
 

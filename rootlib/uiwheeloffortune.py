@@ -264,7 +264,7 @@ class WheelFortuneWindow(ui.Window):
         titleBar.MakeTitleBar(self.GetWidth() - 16, "red")
         titleBar.SetCloseEvent(ui.__mem_func__(self.Close))
         titleName = children["titleName"] = CreateWindow(
-    ui.TextLine(), titleBar, (0, 3), localeInfo.ITEMSHOP_WHEEL_NAME)
+            ui.TextLine(), titleBar, (0, 3), localeInfo.ITEMSHOP_WHEEL_NAME)
         titleName.SetWindowHorizontalAlignCenter()
         titleName.SetHorizontalAlignCenter()
         self.SetCenterPosition()

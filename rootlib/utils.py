@@ -23,8 +23,8 @@ class Sandbox(object):
                 exec("import {0}".format(name), globals(), dict(locals()))
             except:  # noqa: E722 - a module that cannot be loaded is reported and left out
                 sys.modules["dbg"].TraceError(
-    "UISCRIPT_LOAD_ERROR: Could not import %s [filename %s]" %
-     (name, filename))
+                    "UISCRIPT_LOAD_ERROR: Could not import %s [filename %s]" %
+                    (name, filename))
 
         old_modules = copy.copy(sys.modules)
         old_path = sys.path

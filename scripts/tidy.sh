@@ -44,7 +44,10 @@ print("\n".join(sorted(names)))
 PY
 )
 status=0
-printf '%s\0' "${sources[@]}" | xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet >"$log" 2>&1 || status=$?
+# The test command builds with warnings as errors; clang-tidy's own compiler passes keep them warnings,
+# which the checks above then filter like any other compiler diagnostic.
+printf '%s\0' "${sources[@]}" | xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet --extra-arg=-Wno-error \
+  >"$log" 2>&1 || status=$?
 findings=$(grep -E '^[^ ].*:[0-9]+:[0-9]+: (warning|error):' "$log" | sort -u || true)
 if [ "$status" -eq 0 ] && [ -z "$findings" ]; then
   echo "tidy: ${#sources[@]} sources, no findings"

@@ -45,28 +45,28 @@ def _label(name, x, picture):
 
 def _grid(name, x, startIndex, labels):
     return {
-    "name": name,
-    "type": "grid_table",
-    "x": x,
-    "y": 3,
-    "start_index": startIndex,
-    "x_count": 4,
-    "y_count": 1,
-    "x_step": 32,
-    "y_step": 32,
-    "image": "d:/quor vuva/ui/Public/Slot_Base.sub",
-    "image_r": 1.0,
-    "image_g": 1.0,
-    "image_b": 1.0,
-    "image_a": 1.0,
-    "children": tuple(
-        _label(
-            labelName,
-            3 + 32 * index,
-            picture) for index,
+        "name": name,
+        "type": "grid_table",
+        "x": x,
+        "y": 3,
+        "start_index": startIndex,
+        "x_count": 4,
+        "y_count": 1,
+        "x_step": 32,
+        "y_step": 32,
+        "image": "d:/quor vuva/ui/Public/Slot_Base.sub",
+        "image_r": 1.0,
+        "image_g": 1.0,
+        "image_b": 1.0,
+        "image_a": 1.0,
+        "children": tuple(
+            _label(
+                labelName,
+                3 + 32 * index,
+                picture) for index,
             (labelName,
-            picture) in enumerate(labels)),
-             }
+             picture) in enumerate(labels)),
+    }
 
 
 def _expGauge(name, x):

@@ -371,7 +371,7 @@ int CPoly::GetToken()
 
     ++m_scanPosition;
     m_tokenValue = 0;
-    return IsOperatorCharacter(c) ? static_cast<unsigned char>(c) : TOKEN_INVALID;
+    return IsOperatorCharacter(c) ? static_cast<int>(static_cast<unsigned char>(c)) : static_cast<int>(TOKEN_INVALID);
 }
 
 void CPoly::Error()

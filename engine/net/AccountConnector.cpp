@@ -264,7 +264,7 @@ CAccountConnector::Step CAccountConnector::HandleRecord(uint8_t header)
 
 bool CAccountConnector::RecvHandshake()
 {
-    TPacketGCHandshake record;
+    TPacketGCHandshake record{};
     Recv(sizeof(record), &record);
     Tracenf("HANDSHAKE RECV %u %d", record.dwTime, record.lDelta);
     TimerSetServerTime(HandshakeServerTime(record));
@@ -281,7 +281,7 @@ bool CAccountConnector::RecvHandshake()
 
 bool CAccountConnector::RecvPhase()
 {
-    TPacketGCPhase record;
+    TPacketGCPhase record{};
     Recv(sizeof(record), &record);
     if (record.phase == 1)
     {
@@ -331,7 +331,7 @@ bool CAccountConnector::RecvPing()
 
 bool CAccountConnector::RecvAuthResult()
 {
-    TPacketGCAuthSuccess record;
+    TPacketGCAuthSuccess record{};
     Recv(sizeof(record), &record);
     if (record.bResult == 0)
     {
@@ -356,7 +356,7 @@ bool CAccountConnector::RecvAuthResult()
 
 bool CAccountConnector::RecvLoginFailure()
 {
-    TPacketGCLoginFailure record;
+    TPacketGCLoginFailure record{};
     Recv(sizeof(record), &record);
     const std::string status = ReadTextField(record.szStatus);
     CallHandler("OnLoginFailure", &status);
@@ -365,7 +365,7 @@ bool CAccountConnector::RecvLoginFailure()
 
 bool CAccountConnector::RecvPanamaPack()
 {
-    TPacketGCPanamaPack record;
+    TPacketGCPanamaPack record{};
     Recv(sizeof(record), &record);
     if (CLumoPackManager* packs = CLumoPackManager::InstancePtr())
         packs->RegisterNetworkPack(ReadTextField(record.szPackName), record.abIV);
@@ -375,7 +375,7 @@ bool CAccountConnector::RecvPanamaPack()
 
 CAccountConnector::Step CAccountConnector::RecvHybridCrypt(uint8_t header)
 {
-    TPacketGCHybridCryptHead head;
+    TPacketGCHybridCryptHead head{};
     if (!Peek(sizeof(head), &head))
         return Step::Waiting;
     if (head.wDynamicPacketSize < sizeof(head) || head.wDynamicPacketSize > GetRecvBufferCapacity())

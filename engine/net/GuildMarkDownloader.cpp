@@ -217,7 +217,7 @@ bool CGuildMarkDownloader::RecvPing()
 
 bool CGuildMarkDownloader::RecvPhase()
 {
-    TPacketGCPhase record;
+    TPacketGCPhase record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (record.phase != 2)
@@ -248,7 +248,7 @@ bool CGuildMarkDownloader::SendSymbolCRCList()
 
 bool CGuildMarkDownloader::RecvMarkIndex()
 {
-    TPacketGCMarkIDXListHead head;
+    TPacketGCMarkIDXListHead head{};
     Peek(sizeof(head), &head);
     const uint32_t pairsLength = static_cast<uint32_t>(head.count) * 4;
     if (head.length > static_cast<uint32_t>(GetRecvBufferCapacity()) || head.length < sizeof(head) + pairsLength)
@@ -263,7 +263,7 @@ bool CGuildMarkDownloader::RecvMarkIndex()
     CGuildMarkManager* manager = CGuildMarkManager::InstancePtr();
     for (uint32_t i = 0; i < head.count; ++i)
     {
-        uint16_t pair[2];
+        uint16_t pair[2] = {};
         Recv(sizeof(pair), pair);
         if (manager)
             manager->AddMarkIDByGuildID(pair[0], pair[1]);
@@ -277,7 +277,7 @@ bool CGuildMarkDownloader::RecvMarkIndex()
 
 bool CGuildMarkDownloader::RecvMarkBlocks()
 {
-    TPacketGCMarkBlockHead head;
+    TPacketGCMarkBlockHead head{};
     Peek(sizeof(head), &head);
     if (head.length < sizeof(head) || head.length > static_cast<uint32_t>(GetRecvBufferCapacity()))
     {
@@ -355,7 +355,7 @@ void CGuildMarkDownloader::Finish()
 
 bool CGuildMarkDownloader::RecvSymbol()
 {
-    TPacketGCSymbolDataHead head;
+    TPacketGCSymbolDataHead head{};
     Peek(sizeof(head), &head);
     if (head.length < sizeof(head))
     {

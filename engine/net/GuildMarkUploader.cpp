@@ -254,7 +254,7 @@ bool CGuildMarkUploader::RecvPing()
 
 bool CGuildMarkUploader::RecvPhase()
 {
-    TPacketGCPhase record;
+    TPacketGCPhase record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (record.phase != 2)

@@ -383,7 +383,7 @@ bool CPythonNetworkStream::RecvNotHandledPacket(uint8_t header)
 
 bool CPythonNetworkStream::RecvPhasePacket()
 {
-    TPacketGCPhase record;
+    TPacketGCPhase record{};
     if (!Recv(sizeof(record), &record))
         return false;
     switch (record.phase)

@@ -73,7 +73,7 @@ bool CPythonNetworkStream::RecvMainCharacterPacket()
     switch (header)
     {
     case HEADER_GC_MAIN_CHARACTER: {
-        TPacketGCMainCharacter record;
+        TPacketGCMainCharacter record{};
         if (!Recv(sizeof(record), &record))
             return false;
         SetMainCharacter(record.dwVID, record.wRaceNum, 0, record.bySkillGroup, ReadTextField(record.szName).c_str(),
@@ -81,7 +81,7 @@ bool CPythonNetworkStream::RecvMainCharacterPacket()
         return true;
     }
     case HEADER_GC_MAIN_CHARACTER2: {
-        TPacketGCMainCharacter2 record;
+        TPacketGCMainCharacter2 record{};
         if (!Recv(sizeof(record), &record))
             return false;
         SetMainCharacter(record.dwVID, record.wRaceNum, record.byEmpire, record.bySkillGroup,
@@ -89,7 +89,7 @@ bool CPythonNetworkStream::RecvMainCharacterPacket()
         return true;
     }
     case HEADER_GC_MAIN_CHARACTER3: {
-        TPacketGCMainCharacter3 record;
+        TPacketGCMainCharacter3 record{};
         if (!Recv(sizeof(record), &record))
             return false;
         SetFieldMusic(ReadTextField(record.szBGMName).c_str());
@@ -98,7 +98,7 @@ bool CPythonNetworkStream::RecvMainCharacterPacket()
         return true;
     }
     case HEADER_GC_MAIN_CHARACTER4: {
-        TPacketGCMainCharacter4 record;
+        TPacketGCMainCharacter4 record{};
         if (!Recv(sizeof(record), &record))
             return false;
         SetFieldMusic(ReadTextField(record.szBGMName).c_str(), record.fBGMVol);
@@ -112,7 +112,7 @@ bool CPythonNetworkStream::RecvMainCharacterPacket()
 
 bool CPythonNetworkStream::RecvMainCharacterPointsPacket()
 {
-    TPacketGCPoints record;
+    TPacketGCPoints record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())

@@ -34,7 +34,7 @@ void CPythonNetworkStream::HandShakePhase()
 
 bool CPythonNetworkStream::RecvHandshakeInHandShakePhase()
 {
-    TPacketGCHandshake record;
+    TPacketGCHandshake record{};
     if (!Recv(sizeof(record), &record))
         return false;
     Tracenf("HANDSHAKE RECV %u %d", record.dwTime, record.lDelta);
@@ -51,7 +51,7 @@ bool CPythonNetworkStream::RecvHandshakeInHandShakePhase()
 
 bool CPythonNetworkStream::RecvHandshakePacket()
 {
-    TPacketGCHandshake record;
+    TPacketGCHandshake record{};
     if (!Recv(sizeof(record), &record))
         return false;
     Tracenf("HANDSHAKE RECV %u %d", record.dwTime, record.lDelta);
@@ -87,7 +87,7 @@ bool CPythonNetworkStream::RecvHybridCryptSDBPacket()
 
 bool CPythonNetworkStream::RecvHybridCryptPacket(bool keys)
 {
-    TPacketGCHybridCryptHead head;
+    TPacketGCHybridCryptHead head{};
     if (!Peek(sizeof(head), &head))
         return false;
     if (head.wDynamicPacketSize < sizeof(head))
@@ -234,7 +234,7 @@ bool CPythonNetworkStream::RecvLoginSuccessPacket()
 
 bool CPythonNetworkStream::RecvLoginFailurePacket()
 {
-    TPacketGCLoginFailure record;
+    TPacketGCLoginFailure record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (PyObject* window = GetPhaseWindow(PHASE_WINDOW_LOGIN))
@@ -245,7 +245,7 @@ bool CPythonNetworkStream::RecvLoginFailurePacket()
 
 bool CPythonNetworkStream::RecvEmpirePacket()
 {
-    TPacketGCEmpire record;
+    TPacketGCEmpire record{};
     if (!Recv(sizeof(record), &record))
         return false;
     m_empireId = record.bEmpire;
@@ -254,7 +254,7 @@ bool CPythonNetworkStream::RecvEmpirePacket()
 
 bool CPythonNetworkStream::RecvLoginKeyPacket()
 {
-    TPacketGCLoginKey record;
+    TPacketGCLoginKey record{};
     if (!Recv(sizeof(record), &record))
         return false;
     m_loginKey = record.dwLoginKey;

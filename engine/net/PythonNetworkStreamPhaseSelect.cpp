@@ -34,7 +34,7 @@ bool CPythonNetworkStream::RecvPointChangeInSelectPhase()
 
 bool CPythonNetworkStream::RecvPlayerCreateSuccessPacket()
 {
-    TPacketGCPlayerCreateSuccess record;
+    TPacketGCPlayerCreateSuccess record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (record.bAccountCharacterSlot >= PLAYER_PER_ACCOUNT5)
@@ -51,7 +51,7 @@ bool CPythonNetworkStream::RecvPlayerCreateSuccessPacket()
 
 bool CPythonNetworkStream::RecvCreateFailurePacket()
 {
-    TPacketGCCreateFailure record;
+    TPacketGCCreateFailure record{};
     if (!Recv(sizeof(record), &record))
         return false;
     for (const int index : {static_cast<int>(PHASE_WINDOW_CREATE), static_cast<int>(PHASE_WINDOW_SELECT)})
@@ -62,7 +62,7 @@ bool CPythonNetworkStream::RecvCreateFailurePacket()
 
 bool CPythonNetworkStream::RecvDeleteSuccessPacket()
 {
-    TPacketGCDestroyCharacterSuccess record;
+    TPacketGCDestroyCharacterSuccess record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (record.account_index >= PLAYER_PER_ACCOUNT5)
@@ -83,7 +83,7 @@ bool CPythonNetworkStream::RecvDeleteFailurePacket()
 
 bool CPythonNetworkStream::RecvChangeNamePacket()
 {
-    TPacketGCChangeName record;
+    TPacketGCChangeName record{};
     if (!Recv(sizeof(record), &record))
         return false;
     PyObject* window = GetPhaseWindow(PHASE_WINDOW_SELECT);

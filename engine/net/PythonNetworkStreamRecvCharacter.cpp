@@ -180,7 +180,7 @@ void CPythonNetworkStream::AppendNetworkActor(const SNetworkActorData& data)
 
 bool CPythonNetworkStream::RecvCharacterAppendPacket()
 {
-    TPacketGCCharacterAdd record;
+    TPacketGCCharacterAdd record{};
     if (!Recv(sizeof(record), &record))
         return false;
 
@@ -203,7 +203,7 @@ bool CPythonNetworkStream::RecvCharacterAppendPacket()
 
 bool CPythonNetworkStream::RecvCharacterAppendPacketNew()
 {
-    TPacketGCCharacterAdd2 record;
+    TPacketGCCharacterAdd2 record{};
     if (!Recv(sizeof(record), &record))
         return false;
     TraceError("TPacketGCCharacterAdd2 is packet that doesn't write.");
@@ -280,7 +280,7 @@ bool CPythonNetworkStream::RecvCharacterAdditionalInfoPacket()
 
 bool CPythonNetworkStream::RecvCharacterDeletePacket()
 {
-    TPacketGCCharacterDelete record;
+    TPacketGCCharacterDelete record{};
     if (!Recv(sizeof(record), &record))
     {
         TraceError("CPythonNetworkStream::RecvCharacterDeletePacket - Recv Error");
@@ -293,7 +293,7 @@ bool CPythonNetworkStream::RecvCharacterDeletePacket()
 
 bool CPythonNetworkStream::RecvCharacterMovePacket()
 {
-    TPacketGCMove record;
+    TPacketGCMove record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("CPythonNetworkStream::RecvCharacterMovePacket - PACKET READ ERROR");
@@ -313,14 +313,14 @@ bool CPythonNetworkStream::RecvCharacterMovePacket()
 
 bool CPythonNetworkStream::RecvMoveActorsPacket()
 {
-    TPacketGCMoveActors head;
+    TPacketGCMoveActors head{};
     if (!Recv(sizeof(head), &head))
         return false;
     const std::size_t body = head.wSize > sizeof(head) ? head.wSize - sizeof(head) : 0;
     const std::size_t count = body / sizeof(TPacketGCMoveActorsElement);
     for (std::size_t i = 0; i < count; ++i)
     {
-        TPacketGCMoveActorsElement element;
+        TPacketGCMoveActorsElement element{};
         if (!Recv(sizeof(element), &element))
             return false;
         int32_t x = 0;
@@ -344,7 +344,7 @@ bool CPythonNetworkStream::RecvMoveActorsPacket()
 
 bool CPythonNetworkStream::RecvActorPositionPacket()
 {
-    TPacketGCActorPosition record;
+    TPacketGCActorPosition record{};
     if (!Recv(sizeof(record), &record))
         return false;
     m_actorManager->SetActorValue(record.dwVID, record.dwValue);
@@ -353,7 +353,7 @@ bool CPythonNetworkStream::RecvActorPositionPacket()
 
 bool CPythonNetworkStream::RecvCharacterUpdatePacket()
 {
-    TPacketGCCharacterUpdate record;
+    TPacketGCCharacterUpdate record{};
     if (!Recv(sizeof(record), &record))
         return false;
 

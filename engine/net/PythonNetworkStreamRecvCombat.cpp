@@ -51,7 +51,7 @@ CFlyTarget FlyTargetOf(const TPacketGCFlyTargeting& record)
 
 bool CPythonNetworkStream::RecvStunPacket()
 {
-    TPacketGCVID record;
+    TPacketGCVID record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("CPythonNetworkStream::RecvStunPacket Error");
@@ -69,7 +69,7 @@ bool CPythonNetworkStream::RecvStunPacket()
 
 bool CPythonNetworkStream::RecvDeadPacket()
 {
-    TPacketGCVID record;
+    TPacketGCVID record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("CPythonNetworkStream::RecvDeadPacket Error");
@@ -92,7 +92,7 @@ bool CPythonNetworkStream::RecvDeadPacket()
 
 bool CPythonNetworkStream::RecvSpeedPacket()
 {
-    TPacketGCSpeed record;
+    TPacketGCSpeed record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("Recv Speed Packet Error");
@@ -103,19 +103,19 @@ bool CPythonNetworkStream::RecvSpeedPacket()
 
 bool CPythonNetworkStream::RecvVIDPairPacket()
 {
-    TPacketGCVIDPair record;
+    TPacketGCVIDPair record{};
     return Recv(sizeof(record), &record);
 }
 
 bool CPythonNetworkStream::RecvVIDNoticePacket()
 {
-    TPacketGCVIDNotice record;
+    TPacketGCVIDNotice record{};
     return Recv(sizeof(record), &record);
 }
 
 bool CPythonNetworkStream::RecvMountPacket()
 {
-    TPacketGCMount record;
+    TPacketGCMount record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("Recv Mount Packet Error");
@@ -152,7 +152,7 @@ bool CPythonNetworkStream::RecvDuelStartPacket()
 
 bool CPythonNetworkStream::RecvPVPPacket()
 {
-    TPacketGCPVP record;
+    TPacketGCPVP record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
@@ -204,7 +204,7 @@ bool CPythonNetworkStream::RecvPVPPacket()
 
 bool CPythonNetworkStream::RecvTargetPacket()
 {
-    TPacketGCTarget record;
+    TPacketGCTarget record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("Recv Target Packet Error");
@@ -246,7 +246,7 @@ bool CPythonNetworkStream::RecvTargetPacket()
 
 bool CPythonNetworkStream::RecvFlyTargetingPacket()
 {
-    TPacketGCFlyTargeting record;
+    TPacketGCFlyTargeting record{};
     if (!Recv(sizeof(record), &record))
         return false;
     Tracef("VID [%d] Added to target settings\n", record.shooterVid);
@@ -262,7 +262,7 @@ bool CPythonNetworkStream::RecvFlyTargetingPacket()
 
 bool CPythonNetworkStream::RecvSetFlyTargetPacket()
 {
-    TPacketGCFlyTargeting record;
+    TPacketGCFlyTargeting record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CInstanceBase* shooter = FindInstance(record.shooterVid);
@@ -274,7 +274,7 @@ bool CPythonNetworkStream::RecvSetFlyTargetPacket()
 
 bool CPythonNetworkStream::RecvCreateFlyPacket()
 {
-    TPacketGCCreateFly record;
+    TPacketGCCreateFly record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CInstanceBase* start = FindInstance(record.startVid);
@@ -288,7 +288,7 @@ bool CPythonNetworkStream::RecvCreateFlyPacket()
 
 bool CPythonNetworkStream::RecvWalkModePacket()
 {
-    TPacketGCWalkMode record;
+    TPacketGCWalkMode record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CInstanceBase* instance = FindInstance(record.vid);
@@ -303,7 +303,7 @@ bool CPythonNetworkStream::RecvWalkModePacket()
 
 bool CPythonNetworkStream::RecvDigMotionPacket()
 {
-    TPacketGCDigMotion record;
+    TPacketGCDigMotion record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CInstanceBase* digger = FindInstance(record.vid);
@@ -318,7 +318,7 @@ bool CPythonNetworkStream::RecvDigMotionPacket()
 
 bool CPythonNetworkStream::RecvDamageInfoPacket()
 {
-    TPacketGCDamageInfo record;
+    TPacketGCDamageInfo record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("Recv Target Packet Error");
@@ -340,7 +340,7 @@ bool CPythonNetworkStream::RecvDamageInfoPacket()
 
 bool CPythonNetworkStream::RecvTargetDropInfoPacket()
 {
-    TPacketGCTargetDropInfo record;
+    TPacketGCTargetDropInfo record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("Recv Info Target Packet Error");

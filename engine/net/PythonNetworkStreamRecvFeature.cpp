@@ -47,7 +47,7 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
     switch (head.subheader)
     {
     case SWITCHBOT_SUBHEADER_GC_SEND_TABLE: {
-        TSwitchbotTable table;
+        TSwitchbotTable table{};
         if (head.size != kSwitchbotTableRecordSize || !reader.Read(&table))
             return false;
         if (switchbot)
@@ -56,7 +56,7 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
         return true;
     }
     case SWITCHBOT_SUBHEADER_GC_UPDATE_ITEM: {
-        TPacketGCSwitchbotItem item;
+        TPacketGCSwitchbotItem item{};
         if (head.size != kSwitchbotItemRecordSize || !reader.Read(&item))
             return false;
         StoreSwitchbotItem(item);
@@ -67,7 +67,7 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
         if (!switchbot)
             return true;
         switchbot->ClearAttributeMaxValues();
-        TSwitchbotAttributeMax entry;
+        TSwitchbotAttributeMax entry{};
         while (reader.Read(&entry))
             switchbot->AddAttributeMaxValue(entry);
         return true;
@@ -78,7 +78,7 @@ bool CPythonNetworkStream::RecvSwitchbotPacket()
 
 bool CPythonNetworkStream::RecvChangeLookPacket()
 {
-    TPacketGCChangeLook record;
+    TPacketGCChangeLook record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonChangeLook* changeLook = CPythonChangeLook::InstancePtr();

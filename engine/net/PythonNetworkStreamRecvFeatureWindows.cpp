@@ -273,7 +273,7 @@ PyObject* TreasureHuntValues(uint8_t subheader, const std::vector<uint8_t>& reco
 
 bool CPythonNetworkStream::RecvFishing()
 {
-    TPacketGCFishing record;
+    TPacketGCFishing record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (record.subheader == FISHING_SUBHEADER_GC_FISH)
@@ -325,7 +325,7 @@ void CPythonNetworkStream::NotifyFishingCatch(uint32_t vnum)
 
 bool CPythonNetworkStream::RecvBossDamageTablePacket()
 {
-    TPacketGCBossDamageTable record;
+    TPacketGCBossDamageTable record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CInstanceBase* boss = FindCharacter(record.bossVid);
@@ -348,7 +348,7 @@ bool CPythonNetworkStream::RecvBossDamageTablePacket()
 
 bool CPythonNetworkStream::RecvAccePacket()
 {
-    TPacketGCAcce record;
+    TPacketGCAcce record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonAcce* acce = CPythonAcce::InstancePtr();
@@ -398,7 +398,7 @@ bool CPythonNetworkStream::RecvAccePacket()
 
 bool CPythonNetworkStream::RecvCubeRenewalPacket()
 {
-    TPacketGCCubeRenewal record;
+    TPacketGCCubeRenewal record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonCubeRenewal* cube = CPythonCubeRenewal::InstancePtr();
@@ -437,7 +437,7 @@ bool CPythonNetworkStream::RecvBattlePassMissionsPacket()
     if (!RecvSizedRecord(record))
         return false;
     CRecordReader reader(record.data() + 3, record.size() - 3);
-    TBattlePassMission mission;
+    TBattlePassMission mission{};
     while (reader.Read(&mission))
     {
         CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_ExtBattlePassAddMission", "(iiiii)", int(mission.value0),
@@ -456,7 +456,7 @@ bool CPythonNetworkStream::RecvBattlePassMissionsPacket()
 
 bool CPythonNetworkStream::RecvBattlePassUpdatePacket()
 {
-    TPacketGCBattlePassUpdate record;
+    TPacketGCBattlePassUpdate record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_ExtBattlePassUpdate", "(iii)", int(record.value0), int(record.value1),
@@ -477,7 +477,7 @@ bool CPythonNetworkStream::RecvRankListPacket()
     if (record[3] != 0)
         return true;
     CRecordReader reader(record.data() + 4, record.size() - 4);
-    TRankList list;
+    TRankList list{};
     if (!reader.Read(&list))
     {
         TraceError("CPythonNetworkStream::RecvRankListPacket: the list runs past the record of %zu bytes",
@@ -499,7 +499,7 @@ bool CPythonNetworkStream::RecvRankListPacket()
 
 bool CPythonNetworkStream::RecvKillInfoPacket()
 {
-    TPacketGCKillInfo record;
+    TPacketGCKillInfo record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CallGameWindow("AddKillInfo", Py_BuildValue("(NNiii)", Py_BuildText(ReadTextField(record.killer)),
@@ -515,7 +515,7 @@ bool CPythonNetworkStream::RecvRevadiPacket()
         return false;
     CRecordReader reader(record.data() + 3, record.size() - 3);
     CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_RevadiUpdateClear");
-    TRevadiEntry entry;
+    TRevadiEntry entry{};
     for (int index = 0; reader.Read(&entry); ++index)
         CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_RevadiUpdateInfo", "(iiLiiL)", index, int(entry.value0),
                         static_cast<long long>(entry.value1), int(entry.value2), int(entry.value3),

@@ -257,7 +257,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
             return false;
         for (int i = 0; i < count; ++i)
         {
-            TGuildGradeEntry grade;
+            TGuildGradeEntry grade{};
             reader.Read(&grade);
             if (guild)
                 guild->SetGradeData(grade.grade, grade.authority, ReadTextField(grade.name).c_str());
@@ -275,7 +275,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         return true;
     }
     case GUILD_SUBHEADER_GC_GRADE_NAME: {
-        TGuildGradeName grade;
+        TGuildGradeName grade{};
         if (!reader.Read(&grade))
             return false;
         const std::string name = ReadTextField(grade.name);
@@ -288,7 +288,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         return true;
     }
     case GUILD_SUBHEADER_GC_GRADE_AUTH: {
-        TGuildGradeAuthority grade;
+        TGuildGradeAuthority grade{};
         if (!reader.Read(&grade))
             return false;
         if (guild)
@@ -299,7 +299,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         return true;
     }
     case GUILD_SUBHEADER_GC_INFO: {
-        TGuildInfo info;
+        TGuildInfo info{};
         if (!reader.Read(&info))
             return false;
         if (guild)
@@ -328,7 +328,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
             guild->ClearBoardComments();
         for (int i = 0; i < count; ++i)
         {
-            TGuildComment comment;
+            TGuildComment comment{};
             reader.Read(&comment);
             if (guild)
                 guild->RegisterGuildBoardComment(static_cast<int>(comment.id), ReadTextField(comment.writer).c_str(),
@@ -338,7 +338,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         return true;
     }
     case GUILD_SUBHEADER_GC_CHANGE_EXP: {
-        TGuildExperience experience;
+        TGuildExperience experience{};
         if (!reader.Read(&experience))
             return false;
         if (guild)
@@ -349,7 +349,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
     }
     case GUILD_SUBHEADER_GC_CHANGE_MEMBER_GRADE:
     case GUILD_SUBHEADER_GC_CHANGE_MEMBER_GENERAL: {
-        TGuildMemberGrade change;
+        TGuildMemberGrade change{};
         if (!reader.Read(&change))
             return false;
         const bool grade = subheader == GUILD_SUBHEADER_GC_CHANGE_MEMBER_GRADE;
@@ -363,7 +363,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         return true;
     }
     case GUILD_SUBHEADER_GC_SKILL_INFO: {
-        TGuildSkillInfo skills;
+        TGuildSkillInfo skills{};
         if (!reader.Read(&skills))
             return false;
         if (guild)
@@ -379,7 +379,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         return true;
     }
     case GUILD_SUBHEADER_GC_GUILD_INVITE: {
-        TGuildInvite invite;
+        TGuildInvite invite{};
         if (!reader.Read(&invite))
             return false;
         const std::string name = ReadTextField(invite.name);
@@ -388,7 +388,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         return true;
     }
     case GUILD_SUBHEADER_GC_WAR: {
-        TGuildWar war;
+        TGuildWar war{};
         if (!reader.Read(&war))
             return false;
         int32_t values[3];
@@ -401,7 +401,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
     case GUILD_SUBHEADER_GC_GUILD_NAME:
         while (reader.Remaining() > 0)
         {
-            TGuildName name;
+            TGuildName name{};
             if (!reader.Read(&name))
                 return false;
             if (guild)
@@ -412,7 +412,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
     case GUILD_SUBHEADER_GC_GUILD_WAR_END_LIST:
         while (reader.Remaining() > 0)
         {
-            TGuildPair pair;
+            TGuildPair pair{};
             if (!reader.Read(&pair))
                 return false;
             const bool starts = subheader == GUILD_SUBHEADER_GC_GUILD_WAR_LIST;
@@ -427,7 +427,7 @@ bool CPythonNetworkStream::ReadGuildBody(uint8_t subheader, CRecordReader& reade
         }
         return true;
     case GUILD_SUBHEADER_GC_WAR_POINT: {
-        TGuildWarPoints points;
+        TGuildWarPoints points{};
         if (!reader.Read(&points))
             return false;
         CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_GuildWar_OnRecvPoint", "(III)", points.values[0], points.values[1],
@@ -455,7 +455,7 @@ bool CPythonNetworkStream::ReadGuildMemberList(CRecordReader& reader)
     const std::string ownName = OwnName();
     while (reader.Remaining() > 0)
     {
-        TGuildMemberEntry entry;
+        TGuildMemberEntry entry{};
         if (!reader.Read(&entry))
             return false;
         std::string name;
@@ -570,7 +570,7 @@ bool CPythonNetworkStream::RecvGuildAreaListPacket()
     CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
     const CInstanceBase* main = characters ? characters->GetMainInstancePtr() : nullptr;
     std::vector<uint32_t> guildIds;
-    TGuildArea area;
+    TGuildArea area{};
     while (reader.Read(&area))
     {
         if (minimap)
@@ -597,7 +597,7 @@ bool CPythonNetworkStream::RecvGuildAreaListPacket()
 
 bool CPythonNetworkStream::RecvGuildWarRankPacket()
 {
-    TPacketGCGuildWarRank record;
+    TPacketGCGuildWarRank record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (record.type == 0)

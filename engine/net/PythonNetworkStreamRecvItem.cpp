@@ -120,7 +120,7 @@ void CPythonNetworkStream::RefreshItemWindow(uint8_t windowType)
 
 bool CPythonNetworkStream::RecvItemSetPacket()
 {
-    TPacketGCItemSet record;
+    TPacketGCItemSet record{};
     if (!Recv(sizeof(record), &record))
         return false;
     TItemData item;
@@ -136,7 +136,7 @@ bool CPythonNetworkStream::RecvItemSetPacket()
 
 bool CPythonNetworkStream::RecvItemSetNewPacket()
 {
-    TPacketGCItemSetNew record;
+    TPacketGCItemSetNew record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
@@ -149,7 +149,7 @@ bool CPythonNetworkStream::RecvItemSetNewPacket()
 
 bool CPythonNetworkStream::RecvItemUpdatePacket()
 {
-    TPacketGCItemUpdate record;
+    TPacketGCItemUpdate record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonPlayer* player = CPythonPlayer::InstancePtr();
@@ -181,7 +181,7 @@ bool CPythonNetworkStream::RecvItemUpdatePacket()
 
 bool CPythonNetworkStream::RecvItemUsePacket()
 {
-    TPacketGCItemUse record;
+    TPacketGCItemUse record{};
     if (!Recv(sizeof(record), &record))
         return false;
     RequestRefresh(REFRESH_INVENTORY);
@@ -190,7 +190,7 @@ bool CPythonNetworkStream::RecvItemUsePacket()
 
 bool CPythonNetworkStream::RecvItemGroundAddPacket()
 {
-    TPacketGCItemGroundAdd record;
+    TPacketGCItemGroundAdd record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonItem* items = CPythonItem::InstancePtr();
@@ -218,7 +218,7 @@ bool CPythonNetworkStream::RecvItemGroundAddPacket()
 
 bool CPythonNetworkStream::RecvItemGroundDelPacket()
 {
-    TPacketGCItemGroundDel record;
+    TPacketGCItemGroundDel record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonItem* items = CPythonItem::InstancePtr())
@@ -228,7 +228,7 @@ bool CPythonNetworkStream::RecvItemGroundDelPacket()
 
 bool CPythonNetworkStream::RecvItemOwnershipPacket()
 {
-    TPacketGCItemOwnership record;
+    TPacketGCItemOwnership record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonItem* items = CPythonItem::InstancePtr())
@@ -238,7 +238,7 @@ bool CPythonNetworkStream::RecvItemOwnershipPacket()
 
 bool CPythonNetworkStream::RecvQuickSlotAddPacket()
 {
-    TPacketGCQuickSlotAdd record;
+    TPacketGCQuickSlotAdd record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
@@ -249,7 +249,7 @@ bool CPythonNetworkStream::RecvQuickSlotAddPacket()
 
 bool CPythonNetworkStream::RecvQuickSlotDelPacket()
 {
-    TPacketGCQuickSlotDel record;
+    TPacketGCQuickSlotDel record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
@@ -260,7 +260,7 @@ bool CPythonNetworkStream::RecvQuickSlotDelPacket()
 
 bool CPythonNetworkStream::RecvQuickSlotMovePacket()
 {
-    TPacketGCQuickSlotSwap record;
+    TPacketGCQuickSlotSwap record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
@@ -271,7 +271,7 @@ bool CPythonNetworkStream::RecvQuickSlotMovePacket()
 
 bool CPythonNetworkStream::RecvSafeBoxMoneyChangePacket()
 {
-    TPacketGCSafeboxMoneyChange record;
+    TPacketGCSafeboxMoneyChange record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonSafeBox* safebox = CPythonSafeBox::InstancePtr())
@@ -282,7 +282,7 @@ bool CPythonNetworkStream::RecvSafeBoxMoneyChangePacket()
 
 bool CPythonNetworkStream::RecvSafeBoxSetPacket()
 {
-    TPacketGCItemSetNew record;
+    TPacketGCItemSetNew record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonSafeBox* safebox = CPythonSafeBox::InstancePtr())
@@ -293,7 +293,7 @@ bool CPythonNetworkStream::RecvSafeBoxSetPacket()
 
 bool CPythonNetworkStream::RecvSafeBoxDelPacket()
 {
-    TPacketGCStorageByte record;
+    TPacketGCStorageByte record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonSafeBox* safebox = CPythonSafeBox::InstancePtr())
@@ -313,7 +313,7 @@ bool CPythonNetworkStream::RecvSafeBoxWrongPasswordPacket()
 
 bool CPythonNetworkStream::RecvSafeBoxSizePacket()
 {
-    TPacketGCStorageByte record;
+    TPacketGCStorageByte record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonSafeBox* safebox = CPythonSafeBox::InstancePtr())
@@ -324,7 +324,7 @@ bool CPythonNetworkStream::RecvSafeBoxSizePacket()
 
 bool CPythonNetworkStream::RecvMallOpenPacket()
 {
-    TPacketGCStorageByte record;
+    TPacketGCStorageByte record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonSafeBox* safebox = CPythonSafeBox::InstancePtr())
@@ -335,7 +335,7 @@ bool CPythonNetworkStream::RecvMallOpenPacket()
 
 bool CPythonNetworkStream::RecvMallItemSetPacket()
 {
-    TPacketGCItemSetNew record;
+    TPacketGCItemSetNew record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonSafeBox* safebox = CPythonSafeBox::InstancePtr())
@@ -346,7 +346,7 @@ bool CPythonNetworkStream::RecvMallItemSetPacket()
 
 bool CPythonNetworkStream::RecvMallItemDelPacket()
 {
-    TPacketGCStorageByte record;
+    TPacketGCStorageByte record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonSafeBox* safebox = CPythonSafeBox::InstancePtr())
@@ -358,7 +358,7 @@ bool CPythonNetworkStream::RecvMallItemDelPacket()
 
 bool CPythonNetworkStream::RecvSpecialEffectPacket()
 {
-    TPacketGCSpecialEffect record;
+    TPacketGCSpecialEffect record{};
     if (!Recv(sizeof(record), &record))
         return false;
     SSpecialEffect effect;
@@ -384,7 +384,7 @@ bool CPythonNetworkStream::RecvSpecialEffectPacket()
 
 bool CPythonNetworkStream::RecvSpecialEffectFilePacket()
 {
-    TPacketGCSpecialEffectFile record;
+    TPacketGCSpecialEffectFile record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
@@ -406,7 +406,7 @@ bool CPythonNetworkStream::RecvSpecialEffectFilePacket()
 
 bool CPythonNetworkStream::RecvDragonSoulRefinePacket()
 {
-    TPacketGCDragonSoulRefine record;
+    TPacketGCDragonSoulRefine record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (record.subheader == DS_SUB_HEADER_OPEN)

@@ -111,7 +111,7 @@ constexpr uint8_t kTargetTypeNamedMark = 1;
 
 bool CPythonNetworkStream::RecvWarpPacket()
 {
-    TPacketGCWarp record;
+    TPacketGCWarp record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonSystem* system = CPythonSystem::InstancePtr())
@@ -127,7 +127,7 @@ bool CPythonNetworkStream::RecvWarpPacket()
 
 bool CPythonNetworkStream::RecvTimePacket()
 {
-    TPacketGCTime record;
+    TPacketGCTime record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (IAbstractApplication* application = IAbstractApplication::GetSingletonPtr())
@@ -150,7 +150,7 @@ bool CPythonNetworkStream::RecvCompassPacket()
     if (head.type != kCompassTypePosition)
         return true;
     CRecordReader reader(record.data() + sizeof(head), record.size() - sizeof(head));
-    TCompassPosition position;
+    TCompassPosition position{};
     if (!reader.Read(&position))
     {
         TraceError("CPythonNetworkStream::RecvCompassPacket: a record of %zu bytes has no position", record.size());
@@ -179,7 +179,7 @@ bool CPythonNetworkStream::RecvNPCPositionPacket()
     CRecordReader reader(record.data() + sizeof(head), record.size() - sizeof(head));
     for (int i = 0; i < head.count; ++i)
     {
-        TNPCPosition position;
+        TNPCPosition position{};
         if (!reader.Read(&position))
         {
             TraceError("CPythonNetworkStream::RecvNPCPositionPacket: mark %d of %d runs past the record of %zu bytes",
@@ -195,7 +195,7 @@ bool CPythonNetworkStream::RecvNPCPositionPacket()
 
 bool CPythonNetworkStream::RecvCurrentChannelPacket()
 {
-    TPacketGCCurrentChannel record;
+    TPacketGCCurrentChannel record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_NEW_CurrentChannel", "(i)", int(record.channel));
@@ -204,7 +204,7 @@ bool CPythonNetworkStream::RecvCurrentChannelPacket()
 
 bool CPythonNetworkStream::RecvTargetUpdatePacket()
 {
-    TPacketGCTargetUpdate record;
+    TPacketGCTargetUpdate record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonMiniMap* minimap = CPythonMiniMap::InstancePtr())
@@ -216,7 +216,7 @@ bool CPythonNetworkStream::RecvTargetUpdatePacket()
 
 bool CPythonNetworkStream::RecvTargetDeletePacket()
 {
-    TPacketGCTargetDelete record;
+    TPacketGCTargetDelete record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonMiniMap* minimap = CPythonMiniMap::InstancePtr())
@@ -228,7 +228,7 @@ bool CPythonNetworkStream::RecvTargetDeletePacket()
 
 bool CPythonNetworkStream::RecvTargetCreatePacket()
 {
-    TPacketGCTargetCreate record;
+    TPacketGCTargetCreate record{};
     if (!Recv(sizeof(record), &record))
         return false;
     const std::string name = ReadTextField(record.name);
@@ -251,7 +251,7 @@ bool CPythonNetworkStream::RecvTargetCreatePacket()
 
 bool CPythonNetworkStream::RecvMarkUploadValuesPacket()
 {
-    TPacketGCMarkUploadValues record;
+    TPacketGCMarkUploadValues record{};
     if (!Recv(sizeof(record), &record))
         return false;
     SetMarkUploadValues(uint64_t(record.low) | (uint64_t(record.high) << 32));

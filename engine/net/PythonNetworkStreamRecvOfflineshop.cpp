@@ -45,7 +45,7 @@ TOfflineshopAuction AuctionFromWire(const TPacketGCOfflineshopAuction& wire)
 bool ReadAuctionOpen(CRecordReader& reader, TOfflineshopAuction* auction, std::vector<TOfflineshopAuctionOffer>& offers,
                      int64_t* priceAverage)
 {
-    TPacketGCOfflineshopAuctionOpen head;
+    TPacketGCOfflineshopAuctionOpen head{};
     if (!reader.Read(&head) || !ReadElements(reader, head.offerCount, offers))
         return false;
     *auction = AuctionFromWire(head.auction);
@@ -56,7 +56,7 @@ bool ReadAuctionOpen(CRecordReader& reader, TOfflineshopAuction* auction, std::v
 
 bool CPythonNetworkStream::RecvOfflineshopPacket()
 {
-    TPacketGCOfflineshop head;
+    TPacketGCOfflineshop head{};
     if (!Peek(sizeof(head), &head))
         return false;
     // The framing has checked the size against the buffer; the whole record is taken, so a
@@ -111,7 +111,7 @@ bool CPythonNetworkStream::ReadOfflineshopRecord(uint8_t subheader, CRecordReade
     }
     case OFFLINESHOP_SUBHEADER_GC_SHOP_EDIT_ITEM_OWNER:
     case OFFLINESHOP_SUBHEADER_GC_SHOP_EDIT_ITEM_GUEST: {
-        TPacketGCOfflineshopItemPrice edit;
+        TPacketGCOfflineshopItemPrice edit{};
         if (!reader.Read(&edit))
             return false;
         if (shops && subheader == OFFLINESHOP_SUBHEADER_GC_SHOP_EDIT_ITEM_OWNER)
@@ -146,7 +146,7 @@ bool CPythonNetworkStream::ReadOfflineshopRecord(uint8_t subheader, CRecordReade
         return true;
     }
     case OFFLINESHOP_SUBHEADER_GC_SAFEBOX_ADD_ITEM: {
-        TOfflineshopItem item;
+        TOfflineshopItem item{};
         if (!reader.Read(&item))
             return false;
         if (shops)
@@ -187,7 +187,7 @@ bool CPythonNetworkStream::ReadOfflineshopRecord(uint8_t subheader, CRecordReade
         return true;
     }
     case OFFLINESHOP_SUBHEADER_GC_INSERT_SHOP_ENTITY: {
-        TPacketGCOfflineshopShopEntity entity;
+        TPacketGCOfflineshopShopEntity entity{};
         if (!reader.Read(&entity))
             return false;
         if (shops)
@@ -196,7 +196,7 @@ bool CPythonNetworkStream::ReadOfflineshopRecord(uint8_t subheader, CRecordReade
         return true;
     }
     case OFFLINESHOP_SUBHEADER_GC_COUNTERS: {
-        TPacketGCOfflineshopCounters counters;
+        TPacketGCOfflineshopCounters counters{};
         if (!reader.Read(&counters))
             return false;
         if (shops)

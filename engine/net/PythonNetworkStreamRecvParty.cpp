@@ -127,7 +127,7 @@ bool ReadMessengerName(CRecordReader& reader, std::string* name)
 
 bool CPythonNetworkStream::RecvPartyInvite()
 {
-    TPacketGCPartyInvite record;
+    TPacketGCPartyInvite record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CInstanceBase* leader = FindCharacter(record.leaderVID);
@@ -145,7 +145,7 @@ bool CPythonNetworkStream::RecvPartyInvite()
 
 bool CPythonNetworkStream::RecvPartyAdd()
 {
-    TPacketGCPartyAdd record;
+    TPacketGCPartyAdd record{};
     if (!Recv(sizeof(record), &record))
         return false;
     const std::string name = ReadTextField(record.name);
@@ -158,7 +158,7 @@ bool CPythonNetworkStream::RecvPartyAdd()
 
 bool CPythonNetworkStream::RecvPartyUpdate()
 {
-    TPacketGCPartyUpdate record;
+    TPacketGCPartyUpdate record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonPlayer* player = CPythonPlayer::InstancePtr();
@@ -183,7 +183,7 @@ bool CPythonNetworkStream::RecvPartyUpdate()
 
 bool CPythonNetworkStream::RecvPartyRemove()
 {
-    TPacketGCPartyRemove record;
+    TPacketGCPartyRemove record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CallPhaseWindow(PHASE_WINDOW_GAME, "RemovePartyMember", "(I)", record.pid);
@@ -205,7 +205,7 @@ bool CPythonNetworkStream::RecvRequestMakeGuild()
 
 bool CPythonNetworkStream::RecvPartyParameter()
 {
-    TPacketGCPartyParameter record;
+    TPacketGCPartyParameter record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CallPhaseWindow(PHASE_WINDOW_GAME, "ChangePartyParameter", "(i)", int(record.distributeMode));
@@ -215,7 +215,7 @@ bool CPythonNetworkStream::RecvPartyParameter()
 
 bool CPythonNetworkStream::RecvPartyLink()
 {
-    TPacketGCPartyLink record;
+    TPacketGCPartyLink record{};
     if (!Recv(sizeof(record), &record))
         return false;
     if (CPythonPlayer* player = CPythonPlayer::InstancePtr())
@@ -227,7 +227,7 @@ bool CPythonNetworkStream::RecvPartyLink()
 
 bool CPythonNetworkStream::RecvPartyUnlink()
 {
-    TPacketGCPartyLink record;
+    TPacketGCPartyLink record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonPlayer* player = CPythonPlayer::InstancePtr();
@@ -243,7 +243,7 @@ bool CPythonNetworkStream::RecvPartyUnlink()
 
 bool CPythonNetworkStream::RecvLoverInfoPacket()
 {
-    TPacketGCLoverInfo record;
+    TPacketGCLoverInfo record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CallGameWindow("BINARY_LoverInfo",
@@ -253,7 +253,7 @@ bool CPythonNetworkStream::RecvLoverInfoPacket()
 
 bool CPythonNetworkStream::RecvLovePointUpdatePacket()
 {
-    TPacketGCLovePointUpdate record;
+    TPacketGCLovePointUpdate record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_UpdateLovePoint", "(i)", int(record.lovePoint));

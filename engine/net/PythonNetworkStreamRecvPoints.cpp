@@ -45,7 +45,7 @@ bool IsOwnCharacter(uint32_t vid)
 
 bool CPythonNetworkStream::RecvPointChange()
 {
-    TPacketGCPointChange record;
+    TPacketGCPointChange record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("Recv Point Change Packet Error");
@@ -98,7 +98,7 @@ bool CPythonNetworkStream::RecvPointChange()
 
 bool CPythonNetworkStream::RecvSkillLevel()
 {
-    TPacketGCSkillLevel record;
+    TPacketGCSkillLevel record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("CPythonNetworkStream::RecvSkillLevel - RecvError");
@@ -121,7 +121,7 @@ bool CPythonNetworkStream::RecvSkillLevel()
 
 bool CPythonNetworkStream::RecvSkillLevelNew()
 {
-    TPacketGCSkillLevelNew record;
+    TPacketGCSkillLevelNew record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("CPythonNetworkStream::RecvSkillLevelNew - RecvError");
@@ -148,7 +148,7 @@ bool CPythonNetworkStream::RecvSkillLevelNew()
 
 bool CPythonNetworkStream::RecvChangeSkillGroupPacket()
 {
-    TPacketGCChangeSkillGroup record;
+    TPacketGCChangeSkillGroup record{};
     if (!Recv(sizeof(record), &record))
         return false;
     m_mainActorSkillGroup = record.skillGroup;
@@ -160,7 +160,7 @@ bool CPythonNetworkStream::RecvChangeSkillGroupPacket()
 
 bool CPythonNetworkStream::RecvAffectAddPacket()
 {
-    TPacketGCAffectAdd record;
+    TPacketGCAffectAdd record{};
     if (!Recv(sizeof(record), &record))
         return false;
     const TAffectData& affect = record.affect;
@@ -183,7 +183,7 @@ bool CPythonNetworkStream::RecvAffectAddPacket()
 
 bool CPythonNetworkStream::RecvAffectRemovePacket()
 {
-    TPacketGCAffectRemove record;
+    TPacketGCAffectRemove record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonPlayer* player = CPythonPlayer::InstancePtr();
@@ -197,7 +197,7 @@ bool CPythonNetworkStream::RecvAffectRemovePacket()
 
 bool CPythonNetworkStream::RecvSkillChoosePacket()
 {
-    TPacketGCSkillChoose record;
+    TPacketGCSkillChoose record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CallPhaseWindow(PHASE_WINDOW_GAME, "BINARY_SkillChoose", "(i)", record.value);
@@ -206,7 +206,7 @@ bool CPythonNetworkStream::RecvSkillChoosePacket()
 
 bool CPythonNetworkStream::RecvBiologActionPacket()
 {
-    TPacketGCBiologAction record;
+    TPacketGCBiologAction record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracenf("Recv tBiologGCAction Packet Error");

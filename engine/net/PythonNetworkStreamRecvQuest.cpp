@@ -193,7 +193,7 @@ bool CPythonNetworkStream::RecvScriptPacket()
 
 bool CPythonNetworkStream::RecvQuestConfirmPacket()
 {
-    TPacketGCQuestConfirm record;
+    TPacketGCQuestConfirm record{};
     if (!Recv(sizeof(record), &record))
     {
         Tracen("RecvQuestConfirmPacket Error");
@@ -263,7 +263,7 @@ bool CPythonNetworkStream::RecvEventManagerPacket()
 
     if (head.subheader == EVENT_MANAGER_SUBHEADER_STATUS)
     {
-        TEventManagerStatus status;
+        TEventManagerStatus status{};
         if (!reader.Read(&status))
         {
             TraceError("CPythonNetworkStream::RecvEventManagerPacket: the status runs past the record of %zu bytes",
@@ -299,7 +299,7 @@ bool CPythonNetworkStream::RecvEventManagerPacket()
         }
         for (int i = 0; i < eventCount; ++i)
         {
-            TEventManagerEvent event;
+            TEventManagerEvent event{};
             reader.Read(&event);
             CallGameWindow("AppendEvent",
                            Py_BuildValue("(iiiNNiiiiiii)", int(dayIndex), int(event.id), int(event.type),
@@ -321,7 +321,7 @@ bool CPythonNetworkStream::RecvRewardPacket()
         return false;
     CRecordReader reader(record.data() + 3, record.size() - 3);
     CallPhaseWindow(PHASE_WINDOW_GAME, "reward_clear");
-    TRewardEntry entry;
+    TRewardEntry entry{};
     while (reader.Read(&entry))
     {
         int32_t n[8];

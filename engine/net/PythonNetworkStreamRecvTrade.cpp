@@ -86,7 +86,7 @@ bool CPythonNetworkStream::RecvShopPacket()
     switch (head.subheader)
     {
     case SHOP_SUBHEADER_GC_START: {
-        TPacketGCShopStartBody body;
+        TPacketGCShopStartBody body{};
         if (!reader.Read(&body))
         {
             LogShortShopRecord(head.subheader, record.size() - sizeof(head));
@@ -128,7 +128,7 @@ bool CPythonNetworkStream::RecvShopPacket()
     case SHOP_SUBHEADER_GC_END: CallPhaseWindow(PHASE_WINDOW_GAME, "EndShop"); return true;
     case SHOP_SUBHEADER_GC_UPDATE_ITEM: {
         uint8_t position = 0;
-        TShopItemData item;
+        TShopItemData item{};
         if (!reader.Read(&position) || !reader.Read(&item))
         {
             LogShortShopRecord(head.subheader, record.size() - sizeof(head));
@@ -163,7 +163,7 @@ bool CPythonNetworkStream::RecvShopPacket()
 
 bool CPythonNetworkStream::RecvShopSignPacket()
 {
-    TPacketGCShopSign record;
+    TPacketGCShopSign record{};
     if (!Recv(sizeof(record), &record))
         return false;
     const std::string sign = ReadTextField(record.sign);
@@ -186,7 +186,7 @@ bool CPythonNetworkStream::RecvShopSignPacket()
 
 bool CPythonNetworkStream::RecvExchangePacket()
 {
-    TPacketGCExchange record;
+    TPacketGCExchange record{};
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonExchange* exchange = CPythonExchange::InstancePtr();

@@ -56,7 +56,7 @@ void LogShortRecord(const char* receiver, uint8_t subheader)
 
 void ExchangeLogList(PyObject* window, CRecordReader& reader)
 {
-    TExchangeLogListHead head;
+    TExchangeLogListHead head{};
     if (!reader.Read(&head))
         return LogShortRecord("RecvExchangeLogPacket", EXCHANGE_LOG_SUBHEADER_GC_LIST);
     if (head.clear)
@@ -65,7 +65,7 @@ void ExchangeLogList(PyObject* window, CRecordReader& reader)
     for (uint16_t i = 0; i < head.count; ++i)
     {
         uint32_t id = 0;
-        TExchangeLogEntry entry;
+        TExchangeLogEntry entry{};
         if (!reader.Read(&id) || !reader.Read(&entry))
         {
             LogShortRecord("RecvExchangeLogPacket", EXCHANGE_LOG_SUBHEADER_GC_LIST);
@@ -83,7 +83,7 @@ void ExchangeLogList(PyObject* window, CRecordReader& reader)
 
 void ExchangeLogItems(PyObject* window, CRecordReader& reader)
 {
-    TExchangeLogItemsHead head;
+    TExchangeLogItemsHead head{};
     if (!reader.Read(&head))
         return LogShortRecord("RecvExchangeLogPacket", EXCHANGE_LOG_SUBHEADER_GC_ITEMS);
     // The items come in one piece: all of them or none.
@@ -91,7 +91,7 @@ void ExchangeLogItems(PyObject* window, CRecordReader& reader)
         return LogShortRecord("RecvExchangeLogPacket", EXCHANGE_LOG_SUBHEADER_GC_ITEMS);
     for (uint16_t i = 0; i < head.count; ++i)
     {
-        TExchangeLogItem item;
+        TExchangeLogItem item{};
         reader.Read(&item);
         std::array<int32_t, VAREK_SOCKET_MAX_NUM> socketValues;
         std::memcpy(socketValues.data(), item.sockets, sizeof(item.sockets));
@@ -141,7 +141,7 @@ void ItemShopMainPage(PyObject* window, CRecordReader& reader)
                 whole = reader.Read(&subCategory) && reader.Read(&itemCount);
                 for (uint8_t i = 0; whole && i < itemCount; ++i)
                 {
-                    TItemShopItem item;
+                    TItemShopItem item{};
                     whole = reader.Read(&item);
                     if (!whole)
                         break;
@@ -172,7 +172,7 @@ void ItemShopPurchaseLog(PyObject* window, CRecordReader& reader)
         return LogShortRecord("RecvItemShopPacket", ITEM_SHOP_SUBHEADER_GC_PURCHASE_LOG);
     for (uint32_t i = 0; i < count; ++i)
     {
-        TItemShopLogEntry entry;
+        TItemShopLogEntry entry{};
         reader.Read(&entry);
         PyCallObjectMethodVoid(window, "ItemShopAppendLog", ItemShopLogArgs(entry));
     }
@@ -188,7 +188,7 @@ void ItemShopPurchaseResult(PyObject* window, CRecordReader& reader)
         return LogShortRecord("RecvItemShopPacket", ITEM_SHOP_SUBHEADER_GC_PURCHASE_RESULT);
     if (withEntry)
     {
-        TItemShopLogEntry entry;
+        TItemShopLogEntry entry{};
         if (!reader.Read(&entry))
             return LogShortRecord("RecvItemShopPacket", ITEM_SHOP_SUBHEADER_GC_PURCHASE_RESULT);
         PyCallObjectMethodVoid(window, "ItemShopAppendLog", ItemShopLogArgs(entry));
@@ -199,7 +199,7 @@ void ItemShopPurchaseResult(PyObject* window, CRecordReader& reader)
 
 void ItemShopUpdateItem(PyObject* window, CRecordReader& reader)
 {
-    TItemShopItem item;
+    TItemShopItem item{};
     if (!reader.Read(&item))
         return LogShortRecord("RecvItemShopPacket", ITEM_SHOP_SUBHEADER_GC_UPDATE_ITEM);
     PyCallObjectMethodVoid(window, "ItemShopUpdateItem",
@@ -212,7 +212,7 @@ void ItemShopUpdateItem(PyObject* window, CRecordReader& reader)
 
 bool CPythonNetworkStream::RecvRefineInformationPacket()
 {
-    TPacketGCRefineInformation record;
+    TPacketGCRefineInformation record{};
     if (!Recv(sizeof(record), &record))
         return false;
     PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
@@ -226,7 +226,7 @@ bool CPythonNetworkStream::RecvRefineInformationPacket()
 
 bool CPythonNetworkStream::RecvRefineInformationPacketNew()
 {
-    TPacketGCRefineInformationNew record;
+    TPacketGCRefineInformationNew record{};
     if (!Recv(sizeof(record), &record))
         return false;
     PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);
@@ -241,7 +241,7 @@ bool CPythonNetworkStream::RecvRefineInformationPacketNew()
 
 bool CPythonNetworkStream::RecvEquipmentViewPacket()
 {
-    TPacketGCEquipmentView record;
+    TPacketGCEquipmentView record{};
     if (!Recv(sizeof(record), &record))
         return false;
     PyObject* window = GetPhaseWindow(PHASE_WINDOW_GAME);

@@ -113,7 +113,7 @@ void CServerStateChecker::ReadAnswer()
     m_stream.Recv(sizeof(head));
     for (int32_t i = 0; i < head.count; ++i)
     {
-        TChannelStatus status;
+        TChannelStatus status{};
         m_stream.Recv(sizeof(status), &status);
         for (const Channel& channel : m_channels)
         {

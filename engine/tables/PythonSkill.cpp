@@ -685,19 +685,29 @@ void CPythonSkill::WriteTestDump() const
     {
         std::string line = record.name + "\t\t\t" + record.description;
         for (std::size_t i = 0; i < 4; ++i)
-            line += "\t" + (i < record.conditions.size() ? record.conditions[i] : std::string());
-        line += "\t" + JoinSetKeywords(SkillAttributeByName(), record.attributeFlags);
-        line += "\t" + JoinSetKeywords(NeedWeaponByName(), record.needWeaponBits);
+        {
+            line += '\t';
+            line += (i < record.conditions.size() ? record.conditions[i] : std::string());
+        }
+        line += '\t';
+        line += JoinSetKeywords(SkillAttributeByName(), record.attributeFlags);
+        line += '\t';
+        line += JoinSetKeywords(NeedWeaponByName(), record.needWeaponBits);
 
         std::string iconName = record.iconFileName;
         const std::size_t slash = iconName.rfind('/');
         if (slash != std::string::npos)
             iconName.erase(0, slash + 1);
         iconName.resize(iconName.size() > 4 ? iconName.size() - 4 : 0);
-        line += "\t" + iconName;
-        line += "\t" + std::to_string(record.motionIndex);
+        line += '\t';
+        line += iconName;
+        line += '\t';
+        line += std::to_string(record.motionIndex);
         if (record.motionIndexForMe > 1)
-            line += "\t" + std::to_string(record.motionIndexForMe);
+        {
+            line += '\t';
+            line += std::to_string(record.motionIndexForMe);
+        }
         for (std::size_t affect = 0; affect < 3; ++affect)
         {
             if (affect >= record.affects.size())
@@ -706,7 +716,8 @@ void CPythonSkill::WriteTestDump() const
                 continue;
             }
             const SSkillAffectEntry& entry = record.affects[affect];
-            line += "\t" + entry.description + "\t" + entry.minFormula + "\t" + entry.maxFormula;
+            line += '\t';
+            line += entry.description + "\t" + entry.minFormula + "\t" + entry.maxFormula;
         }
         file << line << "\n";
     }

@@ -218,7 +218,7 @@ bool CPythonWiki::LoadRefineTable(const char* fileName)
 
 void CPythonWiki::BuildItemCategories()
 {
-    const std::string maxRefine = "+" + std::to_string(WikiMaxRefineLevel);
+    const std::string maxRefine = '+' + std::to_string(WikiMaxRefineLevel);
     ForEachItem([&](uint32_t vnum, const CItemData& item) {
         if (DisplayName(item).find(maxRefine) == std::string::npos || !IsShownItem(vnum))
             return;

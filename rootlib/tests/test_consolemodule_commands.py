@@ -461,8 +461,8 @@ class DiagnosticCommandTest(cx.ConsoleCase, unittest.TestCase):
             self.assertEqual(self.runQuietly("perftime RENDER_GAME 0"), [])
             self.assertEqual(self.runQuietly("perftime render_game 1"), [])
             self.assertEqual(
-    self.runQuietly("perftime RENDER_GAME on"),
-     ["invalid literal for int() with base 10: 'on'"])
+                self.runQuietly("perftime RENDER_GAME on"),
+                ["invalid literal for int() with base 10: 'on'"])
             self.assertEqual(self.runQuietly("perftime RENDER_GAME"),
                              ["EnablePerformanceTime() takes exactly 3 positional arguments (2 given)"])
         self.assertEqual(engine.called("EnablePerformanceTime"), [("RENDER_GAME", 1), ("RENDER_GAME", 0),

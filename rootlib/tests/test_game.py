@@ -697,11 +697,11 @@ class GameWindowTest(GameWindowFixture):
 
     def test_automatic_play_rows_reach_the_windows_through_the_interface_owner(self):
         windows = {
-    name: StandIn(
-        self.standIns.log) for name in (
-            "wndAutoHunt",
-            "wndAutoSellList",
-             "wndAutoSkillReader")}
+            name: StandIn(
+                self.standIns.log) for name in (
+                "wndAutoHunt",
+                "wndAutoSellList",
+                "wndAutoSkillReader")}
         with overridden(game, interfaceModule=automaticPlayOwner(self.standIns, windows)):
             window = self.makeWindow()
         window.Open()

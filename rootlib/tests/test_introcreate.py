@@ -223,7 +223,7 @@ class RequestTest(CreateWindowCase):
         window = self.open()
         cases = [(1, localeInfo.CREATE_EXIST_SAME_NAME), (0, localeInfo.CREATE_FAILURE), (100,
                                                                                           localeInfo.CREATE_FAILURE),
-                  (7, localeInfo.S105("S105_GM_KARAKTER_YOK", "[GM Kontrolü] - GM karakter oluşturamaz."))]
+                 (7, localeInfo.S105("S105_GM_KARAKTER_YOK", "[GM Kontrolü] - GM karakter oluşturamaz."))]
         for kind, message in cases:
             with self.subTest(kind=kind):
                 window.reservingRaceIndex = 5

@@ -323,7 +323,7 @@ class ServerBoardTest(LoginTestCase):
                           for index in range(4)])
         self.assertEqual(len(self.calls.named("Request")), 1)
         self.assertEqual(window.channelList.textDict[2], " %s %s" %
-     (SERVER["channel"][2]["name"], serverInfo.STATE_NONE))
+                         (SERVER["channel"][2]["name"], serverInfo.STATE_NONE))
 
     def test_channel_states_show_their_texts_and_keep_the_selection(self):
         window = self.openWindow()
@@ -515,12 +515,12 @@ def registryStore(store):
 class SavedAccountTest(LoginTestCase):
     def buttons(self, slot):
         return [
-    self.child(
-        pattern %
-        slot) for pattern in (
-            constInfo.SAB.btnName["Save"],
-            constInfo.SAB.btnName["Access"],
-             constInfo.SAB.btnName["Remove"])]
+            self.child(
+                pattern %
+                slot) for pattern in (
+                constInfo.SAB.btnName["Save"],
+                constInfo.SAB.btnName["Access"],
+                constInfo.SAB.btnName["Remove"])]
 
     def test_an_empty_table_shows_sixteen_save_buttons_in_two_columns(self):
         window = self.openWindow()

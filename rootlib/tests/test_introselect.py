@@ -145,15 +145,15 @@ class BoardTest(SelectWindowCase):
         self.assertEqual(window.slot, 1)
         self.assertEqual([chr.HasInstance(i) for i in range(5)], [False, True, False, True, False])
         texts = [
-    w.GetText() for w in (
-        window.CharacterName,
-        window.CharacterLevel,
-        window.PlayTime,
-        window.CharacterHTH,
-        window.CharacterINT,
-        window.CharacterSTR,
-        window.CharacterDEX,
-         window.GuildName)]
+            w.GetText() for w in (
+                window.CharacterName,
+                window.CharacterLevel,
+                window.PlayTime,
+                window.CharacterHTH,
+                window.CharacterINT,
+                window.CharacterSTR,
+                window.CharacterDEX,
+                window.GuildName)]
         self.assertEqual(texts, ["Aldo", "12", "340", "4", "3", "6", "3", "Oak"])
         self.assertTrue(window.btnStart.IsShow() and window.btnDelete.IsShow())
         self.assertFalse(window.btnCreate.IsShow())

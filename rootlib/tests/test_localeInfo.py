@@ -217,7 +217,7 @@ class LayoutTextsTest(unittest.TestCase):
 
     def test_paths(self):
         cases = [("locale/en", 1, "locale/common/ui/"), ("locale/ae", 1,
-                  "locale/ae/ui/"), ("locale/en", 0, "locale/en/ui/")]
+                                                         "locale/ae/ui/"), ("locale/en", 0, "locale/en/ui/")]
         for path, common, expected in cases:
             with self.subTest(path=path, common=common):
                 wrapper, module, engine = self.load(b"X\tx\n", path, switches={"ENABLE_LOCALE_COMMON": common})
@@ -267,8 +267,8 @@ class LayoutTextsTest(unittest.TestCase):
             module = raw(hybrid_import(system, "uiScriptLocale"))
             self.assertEqual(module.CUBE_REQUIRE_MATERIAL_OR, "or")
             self.assertEqual(
-    engine.dbg.called("LogBox"), [
-        ("LoadUIScriptLocaleError(locale/en/locale_interface.txt)",)])
+                engine.dbg.called("LogBox"), [
+                    ("LoadUIScriptLocaleError(locale/en/locale_interface.txt)",)])
             self.assertEqual(engine.app.called("Abort"), [()])
 
     def test_registered_under_the_table_name_and_the_asked_name(self):

@@ -259,8 +259,8 @@ class AttachedObjectTest(unittest.TestCase):
         self.controller.AttachMoney("inventory", player.SLOT_TYPE_INVENTORY, 500)
         self.assertEqual(self.engine.calls.named("Generate"), [("icon/item/money.tga",)])
         self.assertEqual(
-    self.engine.calls.named("AttachIcon"), [
-        (player.SLOT_TYPE_INVENTORY, player.ITEM_MONEY, -1, 1, 1)])
+            self.engine.calls.named("AttachIcon"), [
+                (player.SLOT_TYPE_INVENTORY, player.ITEM_MONEY, -1, 1, 1)])
         self.assertTrue(self.controller.IsAttachedMoney())
         self.assertEqual((self.controller.GetAttachedMoneyAmount(), self.controller.GetAttachedSlotNumber(),
                           self.controller.GetAttachedOwner()), (500, -1, "inventory"))
@@ -431,13 +431,13 @@ class CursorTest(unittest.TestCase):
                 self.assertEqual(grpImage.GetWidth(controller.curCursorImage.handle), 32)
                 self.assertIs(controller.curCursorImage, controller.cursorDict[shownAs])
                 self.assertEqual(
-    (controller.x +
-    controller.cursorPosX +
-    100,
-    controller.y +
-    controller.cursorPosY +
-    200),
-     position)
+                    (controller.x +
+                     controller.cursorPosX +
+                     100,
+                     controller.y +
+                     controller.cursorPosY +
+                     200),
+                    position)
 
     def test_an_unknown_cursor_number_shows_the_normal_image_and_keeps_the_offset(self):
         controller = self.controller(software=1)

@@ -102,9 +102,9 @@ class DragonSoulRefineTest(unittest.TestCase):
         self.assertEqual(ds.default_strength_max_table[0], [2, 2, 3, 3, 4])
         self.assertEqual(ds.default_strength_max_table[4], ds.default_strength_max_table[5])
         self.assertEqual(ds.strength_fee,
-    {item.MATERIAL_DS_REFINE_NORMAL: 10000,
-    item.MATERIAL_DS_REFINE_BLESSED: 20000,
-     item.MATERIAL_DS_REFINE_HOLLY: 30000})
+                         {item.MATERIAL_DS_REFINE_NORMAL: 10000,
+                          item.MATERIAL_DS_REFINE_BLESSED: 20000,
+                          item.MATERIAL_DS_REFINE_HOLLY: 30000})
         self.assertEqual(sorted(ds.strength_fee), [5, 6, 7])
 
     def test_tables_without_the_mythical_grade(self):

@@ -395,10 +395,10 @@ class DebugWindowTest(StreamTestCase):
         self.workbench = networkModule.DebugWindow(self.stream)
         self.errors = []
         traceContext = overridden(
-    dbg,
-    TraceError=self.errors.append,
-    LogBox=lambda text,
-     *caption: self.errors.append(text))
+            dbg,
+            TraceError=self.errors.append,
+            LogBox=lambda text,
+            *caption: self.errors.append(text))
         traceContext.__enter__()
         self.addCleanup(traceContext.__exit__, None, None, None)
         self.workbench.Open()

@@ -89,7 +89,7 @@ class ModuleBodyTest(unittest.TestCase):
         self.assertNotIn(psm.RACE_WARRIOR_W, psm.FACE_IMAGE_DICT)
         self.assertEqual(psm.FACE_IMAGE_DICT[psm.RACE_SHAMAN_W], "d:/quor vuva/ui/game/windows/face_shaman.sub")
         self.assertEqual(list(psm.loadGameDataDict), ["INIT", "SOUND", "EFFECT", "WARRIOR", "ASSASSIN", "SURA",
-                                                       "SHAMAN", "SKILL", "ENEMY", "NPC", "RACE_HEIGHT"])
+                                                      "SHAMAN", "SKILL", "ENEMY", "NPC", "RACE_HEIGHT"])
 
     def test_switches_decide_what_exists(self):
         with freshModule("playersettingmodule", ENABLE_RACE_HEIGHT=0) as module:
@@ -252,7 +252,7 @@ class CommonDataTest(unittest.TestCase):
 
     def test_without_the_sash_two_effects_stay_out(self):
         effects = self.run_init(QEL_ENABLE_OPTIMIZATION=0,
-     ENABLE_ACCE_COSTUME_SYSTEM=0).args("chrmgr.RegisterCacheEffect")
+                                ENABLE_ACCE_COSTUME_SYSTEM=0).args("chrmgr.RegisterCacheEffect")
         self.assertEqual(len(effects), 33)
         self.assertFalse({chrmgr.EFFECT_ACCE_SUCESS_ABSORB, chrmgr.EFFECT_ACCE_EQUIP} & {e[0] for e in effects})
 
@@ -438,7 +438,7 @@ class RaceMotionSetTest(unittest.TestCase):
         cases = [("LoadGameWarrior", "LoadGameWarrior", [(0, "d:/quor "
                                                              "vuva/pc/warrior/"), (4, "d:/quor vuva/pc2/warrior/")]),
                  ("LoadGameAssassin", "LoadGameAssassin", [(1, "d:/quor vuva/pc/assassin/"),
-                                                          (5, "d:/quor vuva/pc2/assassin/")]),
+                                                           (5, "d:/quor vuva/pc2/assassin/")]),
                  ("LoadGameSura", "LoadGameSura", [(2, "d:/quor vuva/pc/sura/"), (6, "d:/quor vuva/pc2/sura/")]),
                  ("LoadGameShaman", "LoadGameShaman", [(3, "d:/quor "
                                                            "vuva/pc/shaman/"), (7, "d:/quor vuva/pc2/shaman/")])]

@@ -83,9 +83,9 @@ class ImportOrderTest(unittest.TestCase):
             self.assertEqual(first.__name__, "probeModule")
             self.assertEqual(sys.modules["probeCounter"].RUNS, 1)
             self.assertEqual(traced_lines(engine.dbg),
-    ["importing from pack probeModule",
-    "importing from pack probeCounter",
-     "importing from sys.modules PROBEMODULE"])
+                             ["importing from pack probeModule",
+                              "importing from pack probeCounter",
+                              "importing from sys.modules PROBEMODULE"])
 
     def test_builtin_modules_win_over_packs_and_keep_their_table_name(self):
         packs = dict(PACKED_START, **{"exception.py": b"PACKED = 1\n"})
@@ -282,7 +282,7 @@ class ExceptionReportTest(unittest.TestCase):
                     self.assertRegex(lines[2], r"test_system\.py\(line:\d+\) _fail_in_a_function - \{\}\[")
                     self.assertEqual(lines[3], "")
                     self.assertEqual(
-    lines[4], "InventoryWindow.LoadWindow.BindObject - <class 'KeyError'>:'missing child'")
+                        lines[4], "InventoryWindow.LoadWindow.BindObject - <class 'KeyError'>:'missing child'")
                     self.assertEqual(lines[5:], [""])
 
     def test_report_without_an_exception(self):

@@ -133,12 +133,12 @@ class ClassTableTest(unittest.TestCase):
     def test_default_values(self):
         import inspect
         self.assertEqual(
-    inspect.signature(
-        ui.SlotWindow.SetSlot).parameters["diffuseColor"].default,
-        (1.0,
-        1.0,
-        1.0,
-         1.0))
+            inspect.signature(
+                ui.SlotWindow.SetSlot).parameters["diffuseColor"].default,
+            (1.0,
+             1.0,
+             1.0,
+             1.0))
         self.assertEqual(inspect.signature(ui.CandidateListBox.__init__).parameters["mode"].default, 0)
         font = inspect.signature(ui.Button.AppendTextLine).parameters
         self.assertEqual(font["font_size"].default, uifixture.localeInfo.UI_DEF_FONT)
@@ -193,10 +193,10 @@ class SwitchTest(unittest.TestCase):
                                                     ("CandidateListBox.Item", "HideLine")]),
             ("app", "QEL_ENABLE_RENDER_TARGET_SYSTEM", [("RenderTarget",), ("Window", "OnMouseRightButtonUp")]),
             ("app", "ENABLE_MOUSEWHEEL_EVENT", [("Window", "OnMouseWheel"), ("ScrollBar", "OnMouseWheel"),
-                                               ("ScrollBarBrown", "OnMouseWheel")]),
+                                                ("ScrollBarBrown", "OnMouseWheel")]),
             ("app", "__KW_CLIP_MASK__", [("Window", "SetClippingMaskWindow")]),
             ("app", "ENABLE_ZUBSHOP_RENEWAL", [("TextLine", "FitText"), ("EditLine", "SetUpdateEvent"),
-                                              ("ScrollBar", "UpdateScrollbarLenght")]),
+                                               ("ScrollBar", "UpdateScrollbarLenght")]),
             ("app", "ENABLE_AUTO_L2R", [("ImageBox", "LeftRightReverse"), ("Button", "LeftRightReverse")]),
             ("app", "QEL_ENABLE_PVP_TOURNAMENT", [("AniImageBox", "SetPercentageReverse")]),
             ("app", "ENABLE_HIGHLIGHT_NEW_ITEM", [("SlotWindow", "SetSlotDiffuseColor")]),

@@ -110,7 +110,7 @@ class BoardTest(unittest.TestCase):
 
     def test_sizes_are_clamped_per_axis(self):
         cases = [((10, 10), (64, 64), -1.0, -1.0), ((192, 192), (192, 192),
-                  0.0, 0.0), ((20, 300), (64, 300), -1.0, 0.84375)]
+                                                    0.0, 0.0), ((20, 300), (64, 300), -1.0, 0.84375)]
         for asked, clamped, horizontal, vertical in cases:
             with self.subTest(asked=asked):
                 board = ui.Board()

@@ -201,14 +201,14 @@ class ChildrenTest(unittest.TestCase):
 
     def test_switched_type_words(self):
         circle = {
-    "name": "c",
-    "type": "circle",
-    "x": 0,
-    "y": 0,
-    "radius": 5,
-    "color": fx.RED,
-    "width": 10,
-     "height": 10}
+            "name": "c",
+            "type": "circle",
+            "x": 0,
+            "y": 0,
+            "radius": 5,
+            "color": fx.RED,
+            "width": 10,
+            "height": 10}
         for on in (1, 0):
             with self.subTest(switch=on), overridden(app, ENABLE_UI_CIRCLE=on), logged() as log:
                 root = loadData(layout([circle]))

@@ -384,9 +384,9 @@ class SlotEventTest(unittest.TestCase):
     def test_slot_buttons(self):
         window = self.window
         window.AppendSlotButton(
-    "d:/quor vuva/ui/public/slotbutton.sub",
-    "d:/quor vuva/ui/public/slotbutton.sub",
-     "d:/quor vuva/ui/public/slotbutton.sub")
+            "d:/quor vuva/ui/public/slotbutton.sub",
+            "d:/quor vuva/ui/public/slotbutton.sub",
+            "d:/quor vuva/ui/public/slotbutton.sub")
         window.ShowSlotButton(1)
         fx.frame()
         self.assertTrue(fx.near(fx.pixel(32 + 5, 19 + 5), fx.YELLOW))
@@ -401,9 +401,9 @@ class SlotEventTest(unittest.TestCase):
         window = ui.SlotWindow()
         window.SetSize(80, 40)
         window.AppendSlotButton(
-    "d:/quor vuva/ui/public/slotbutton.sub",
-    "d:/quor vuva/ui/public/slotbutton.sub",
-     "d:/quor vuva/ui/public/slotbutton.sub")
+            "d:/quor vuva/ui/public/slotbutton.sub",
+            "d:/quor vuva/ui/public/slotbutton.sub",
+            "d:/quor vuva/ui/public/slotbutton.sub")
         window.AppendSlot(0, 0, 0, 32, 32)
         window.ShowSlotButton(0)
         window.SetPosition(0, 0)

@@ -431,9 +431,9 @@ class QuestionTest(AffectTestCase):
         self.click(self.shower.affectImageDict[220])
         dialog = self.shower.removeAffectDialog
         self.assertEqual(
-    dialog.textLine.GetText(),
-    localeInfo.AFFECT_REMOVE_QUESTION %
-     localeInfo.POLYMORPH_AFFECT_TOOLTIP)
+            dialog.textLine.GetText(),
+            localeInfo.AFFECT_REMOVE_QUESTION %
+            localeInfo.POLYMORPH_AFFECT_TOOLTIP)
         dialog.cancelButton.CallEvent()
         self.assertEqual(self.sent(), [])
         self.assertIsNone(self.shower.removeAffectDialog)
@@ -676,7 +676,7 @@ class ClassicVariantTest(AffectTestCase):
             self.shower.BINARY_NEW_AddAffect(2000, 1, 1, 3600)
         caption = self.icon(2000).toolTipText
         self.assertEqual(caption.GetText(), "%s (%s : %s)" % (localeInfo.AFFECT_KIRMIZI_SEBNEM, localeInfo.LEFT_TIME,
-                                                               localeInfo.SecondToDHM(3600)))
+                                                              localeInfo.SecondToDHM(3600)))
         self.clock.stamp += 1800
         self.clock.milliseconds += 501
         self.shower.OnUpdate()

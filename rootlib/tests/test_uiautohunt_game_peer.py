@@ -112,9 +112,9 @@ class AutoPlayPeerTest(gw.GameWindowFixture):
         for cell, vnum in ((3, POTION), (4, SPEAR)):
             player.SetItemData(cell, vnum, 1)
             self.mouse.results.update(
-    isAttached=1,
-    GetAttachedType=player.SLOT_TYPE_INVENTORY,
-     GetAttachedSlotNumber=cell)
+                isAttached=1,
+                GetAttachedType=player.SLOT_TYPE_INVENTORY,
+                GetAttachedSlotNumber=cell)
             sale.OnSelectEmptySlot(0)
             self.assertEqual(_peer.next(), chat("/otosat %d" % vnum))
         sale.Close()

@@ -356,9 +356,9 @@ class MissionCardTest(BattlePassCase):
         card = self.card
         self.assertEqual((card.GetWidth(), card.GetHeight()), (450, 62))
         for actual, total, gauge, done in ((5, 10, "large_blue.png", False), (6, 10, "large_yellow.png", False),
-                                          (3, 7, "large_blue.png", False), (4, 7, "large_yellow.png", False),
-                                          (10, 10, "large_green.png", True), (12, 10, "large_green.png", True),
-                                          (0, 0, "large_green.png", True)):
+                                           (3, 7, "large_blue.png", False), (4, 7, "large_yellow.png", False),
+                                           (10, 10, "large_green.png", True), (12, 10, "large_green.png", True),
+                                           (0, 0, "large_green.png", True)):
             with self.subTest(actual=actual, total=total):
                 card.SetProgress(actual, total)
                 self.assertEqual(self.gauge(), gauge)
@@ -367,10 +367,10 @@ class MissionCardTest(BattlePassCase):
                 self.assertEqual(bool(card.completeButton.IsShow()), not done)
         card.SetProgress(5, 10)
         self.assertEqual(
-    card.progressText.GetText(),
-    uiScriptLocale.BATTLE_PASS_MISSION_INFORMATION_COUNT %
-    ("5",
-     "10"))
+            card.progressText.GetText(),
+            uiScriptLocale.BATTLE_PASS_MISSION_INFORMATION_COUNT %
+            ("5",
+             "10"))
         card.SetProgress(8, 10)
         self.assertFalse(card.UpdateProgress(9))
         self.assertTrue(card.UpdateProgress(10))

@@ -306,7 +306,7 @@ class SearchBoardTest(unittest.TestCase):
     def test_pieces_follow_the_size(self):
         B = uiCharacterDetails.SearchSlotBoard
         for (width, height), (right, bottom) in (((129, 23), (122, 16)), ((217, 23), (210, 16)),
-                                                  ((5, 3), (7, 7)), ((21, 14), (14, 7))):
+                                                 ((5, 3), (7, 7)), ((21, 14), (14, 7))):
             with self.subTest(size=(width, height)):
                 self.board.SetSize(width, height)
                 self.assertEqual((self.board.GetWidth(), self.board.GetHeight()),

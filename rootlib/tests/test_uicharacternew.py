@@ -391,25 +391,25 @@ class StatusTest(WindowTestCase):
                        CASTING_SPEED=103, EVADE_RATE=7)
         self.window.RefreshStatus()
         expected = {
-    "Level_Value": "42",
-    "Exp_Value": "4294967295",
-    "RestExp_Value": "-200",
-    "HP_Value": "1250/3000",
-    "SP_Value": "5/9",
-    "STR_Value": "11",
-    "DEX_Value": "12",
-    "HTH_Value": "13",
-    "INT_Value": "14",
-    "ATT_Value": "15",
-    "DEF_Value": "70",
-    "MATT_Value": "21-24",
-    "MDEF_Value": "33",
-    "ASPD_Value": "101",
-    "MSPD_Value": "102",
-    "CSPD_Value": "103",
-    "ER_Value": "7",
-    "sungma_str_value": "0",
-     "sungma_immune_value": "0"}
+            "Level_Value": "42",
+            "Exp_Value": "4294967295",
+            "RestExp_Value": "-200",
+            "HP_Value": "1250/3000",
+            "SP_Value": "5/9",
+            "STR_Value": "11",
+            "DEX_Value": "12",
+            "HTH_Value": "13",
+            "INT_Value": "14",
+            "ATT_Value": "15",
+            "DEF_Value": "70",
+            "MATT_Value": "21-24",
+            "MDEF_Value": "33",
+            "ASPD_Value": "101",
+            "MSPD_Value": "102",
+            "CSPD_Value": "103",
+            "ER_Value": "7",
+            "sungma_str_value": "0",
+            "sungma_immune_value": "0"}
         for name, text in expected.items():
             self.assertEqual(self.child(name).GetText(), text, name)
 
@@ -559,13 +559,13 @@ class SkillPageTest(WindowTestCase):
         self.group = 1
         self.points = {player.SKILL_ACTIVE: 2, player.SKILL_SUPPORT: -3, player.SKILL_HORSE: 1, player.LEVEL: 30}
         self.enterContext(
-    overridden(
-        M,
-        player=self.skills.playerView(
-            GetStatus=lambda point: self.points.get(
-                point,
-                0)),
-                 skill=self.skills.skillView()))
+            overridden(
+                M,
+                player=self.skills.playerView(
+                    GetStatus=lambda point: self.points.get(
+                        point,
+                        0)),
+                skill=self.skills.skillView()))
         self.enterContext(overridden(M, net=view(M.net, GetMainActorSkillGroup=lambda: self.group,
                                                  SendChatPacket=self.net.SendChatPacket)))
         self.page = self.window.skillPageDict["ACTIVE"]

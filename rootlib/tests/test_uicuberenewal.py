@@ -136,9 +136,9 @@ class ModuleAndTreeTest(CubeRenewalCase):
 
     def test_categories_rewards_and_recipes(self):
         self.load(
-    record(
-        RING, category="OT"), record(
-            NECKLACE, category="TAS"), record(
+            record(
+                RING, category="OT"), record(
+                NECKLACE, category="TAS"), record(
                 RING, percent=99, category="OT"), record(
                     RING, category="TAS"), record(
                         BOX, category="None"), record(

@@ -218,10 +218,10 @@ class DeleteItemTest(unittest.TestCase):
         sx.clickAt(question.acceptButton, 2, 2)
         self.assertFalse(question.IsShow())
         self.assertEqual(
-    sorted(
-        self.net.calls), [
-            ("SendItemDestroyPacket", cell, player.INVENTORY) for cell in (
-                2, 3, 6)])
+            sorted(
+                self.net.calls), [
+                ("SendItemDestroyPacket", cell, player.INVENTORY) for cell in (
+                    2, 3, 6)])
         self.assertEqual((self.window.itemStock, self.window.money, self.window.questionDialog), ({}, 0, None))
         self.assertTrue(self.window.IsShow())
         for cell in (2, 3):

@@ -44,28 +44,28 @@ class Trade(object):
         def slot(side, index, field):
             return side.get(index, (0, 0))[field]
         return dict(
-    GetItemVnumFromSelf=lambda i: slot(
-        self.own,
-        i,
-        0),
-        GetItemCountFromSelf=lambda i: slot(
-            self.own,
-            i,
-            1),
+            GetItemVnumFromSelf=lambda i: slot(
+                self.own,
+                i,
+                0),
+            GetItemCountFromSelf=lambda i: slot(
+                self.own,
+                i,
+                1),
             GetItemVnumFromTarget=lambda i: slot(
                 self.target,
                 i,
                 0),
-                GetItemCountFromTarget=lambda i: slot(
-                    self.target,
-                    i,
-                    1),
-                    GetElkFromSelf=lambda: self.money[0],
-                    GetElkFromTarget=lambda: self.money[1],
-                    GetAcceptFromSelf=lambda: self.accepted[0],
-                    GetAcceptFromTarget=lambda: self.accepted[1],
-                    GetNameFromTarget=lambda: "Partner",
-                     GetLevelFromTarget=lambda: 42)
+            GetItemCountFromTarget=lambda i: slot(
+                self.target,
+                i,
+                1),
+            GetElkFromSelf=lambda: self.money[0],
+            GetElkFromTarget=lambda: self.money[1],
+            GetAcceptFromSelf=lambda: self.accepted[0],
+            GetAcceptFromTarget=lambda: self.accepted[1],
+            GetNameFromTarget=lambda: "Partner",
+            GetLevelFromTarget=lambda: 42)
 
 
 class ExchangeCase(unittest.TestCase):
@@ -236,11 +236,11 @@ class ExchangeActionsTest(ExchangeCase):
 
     def test_drops_on_an_empty_own_slot(self):
         special = [
-    player.SLOT_TYPE_UPGRADE_INVENTORY,
-    player.SLOT_TYPE_BOOK_INVENTORY,
-    player.SLOT_TYPE_CHANGE_INVENTORY,
-    player.SLOT_TYPE_GIFTBOX_INVENTORY,
-     player.SLOT_TYPE_STONE_INVENTORY]
+            player.SLOT_TYPE_UPGRADE_INVENTORY,
+            player.SLOT_TYPE_BOOK_INVENTORY,
+            player.SLOT_TYPE_CHANGE_INVENTORY,
+            player.SLOT_TYPE_GIFTBOX_INVENTORY,
+            player.SLOT_TYPE_STONE_INVENTORY]
         for slotType in [player.SLOT_TYPE_INVENTORY, player.SLOT_TYPE_DRAGON_SOUL_INVENTORY] + special:
             with self.subTest(slotType=slotType):
                 self.net.calls[:] = []

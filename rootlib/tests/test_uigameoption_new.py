@@ -103,18 +103,18 @@ class WindowTestBase(unittest.TestCase):
         self.net, self.chat, self.log, self.player = sx.Net(), sx.Chat(), Log(), Player()
         self.background, self.cameraSteps, self.packs = Background(), [], Packs()
         self.contexts = [
-    overridden(
-        utils,
-        pack=self.packs),
-        overridden(
-            uiGameOption_New,
-            pack=self.packs,
-            net=self.net,
-            chat=self.chat,
-            dbg=self.log,
-            player=self.player,
-            background=self.background,
-            viewChatMode=0),
+            overridden(
+                utils,
+                pack=self.packs),
+            overridden(
+                uiGameOption_New,
+                pack=self.packs,
+                net=self.net,
+                chat=self.chat,
+                dbg=self.log,
+                player=self.player,
+                background=self.background,
+                viewChatMode=0),
             overridden(
                 constInfo,
                 blockMode=0,
@@ -122,7 +122,7 @@ class WindowTestBase(unittest.TestCase):
                 auto_pickup_refresh_callback=None,
                 SET_CAMERA_MAX_DISTANCE_INDEX=self.cameraSteps.append,
                 GET_CAMERA_MAX_DISTANCE_INDEX=lambda: 2),
-                 sx.pictures()]
+            sx.pictures()]
         for context in self.contexts:
             context.__enter__()
         self.window = self.build()

@@ -150,13 +150,13 @@ class ScoreBoardTest(WarCase):
         self.own = "Wolves"
         self.map = "metin2_map_a1"
         self.stack.enter_context(
-    overridden(
-        uiguild,
-        guild=EngineView(
-            guild,
-            GetGuildName=lambda guildID=None: self.own if guildID is None else self.names.get(
-                guildID,
-                 "Noname"))))
+            overridden(
+                uiguild,
+                guild=EngineView(
+                    guild,
+                    GetGuildName=lambda guildID=None: self.own if guildID is None else self.names.get(
+                        guildID,
+                        "Noname"))))
         self.stack.enter_context(overridden(uiguild, background=EngineView(
             uiguild.background, GetCurrentMapName=lambda: self.map)))
 
@@ -377,9 +377,9 @@ class BuildingWindowTest(WarCase):
             self.window.buildingList.SelectItem(1)
         self.assertEqual(self.window.race, 15001)
         self.assertEqual(
-    errors, [
-        "BuildGuildBuildingWindow: the building 15000 has the cost '12a', which is no number; "
-        "it cannot be chosen"])
+            errors, [
+                "BuildGuildBuildingWindow: the building 15000 has the cost '12a', which is no number; "
+                "it cannot be chosen"])
 
     def test_a_category_without_listed_buildings_keeps_the_last_preview(self):
         with overridden(uiguild, BUILDING_DATA_LIST=[building(1, "WALL", "Wall")]):

@@ -114,12 +114,12 @@ class CatalogueTest(StoreTestCase):
         self.assertEqual(table[7]["name"], localeInfo.CATEGORY_7_NAME)
         self.assertEqual([len(table[index]["subCategory"]) for index in table], [0, 9, 8, 0, 12, 10, 0, 0])
         self.assertEqual(table[2]["subCategory"][6:],
-    [localeInfo.CATEGORY_2_SUB_7_NAME,
-     localeInfo.CATEGORY_2_SUB_6_NAME])
+                         [localeInfo.CATEGORY_2_SUB_7_NAME,
+                          localeInfo.CATEGORY_2_SUB_6_NAME])
         self.assertEqual(table[7]["subCategory"], table[4]["subCategory"][:10])
         self.assertEqual(table[4]["subCategory"][10:],
-    [localeInfo.CATEGORY_4_SUB_10_NAME,
-     localeInfo.CATEGORY_4_SUB_11_NAME])
+                         [localeInfo.CATEGORY_4_SUB_10_NAME,
+                          localeInfo.CATEGORY_4_SUB_11_NAME])
         self.assertEqual(shop.eventCategory, [[["slider1.png", "slider1.png"], [0, 0]]])
 
 
@@ -570,8 +570,8 @@ class WebWindowTest(WidgetTestCase):
         (x, y) = self.window.GetGlobalPosition()
         self.assertTrue(self.window.IsShow())
         self.assertEqual(
-    self.app.named("ShowWebPage"), [
-        ("https://shop.example/coins", (x + 10, y + 30, x + 890, y + 440))])
+            self.app.named("ShowWebPage"), [
+                ("https://shop.example/coins", (x + 10, y + 30, x + 890, y + 440))])
 
     def test_refused_addresses_open_nothing(self):
         for address in ("javascript:alert(1)", "file:///etc/passwd", "https://", "https://a b.example/",

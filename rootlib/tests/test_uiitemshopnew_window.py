@@ -436,11 +436,11 @@ class CardTest(ShopTestCase):
         for (vnum, position) in ((POTION, (25, 38)), (BIG_POTION, (25, 26)), (SWORD, (20, 13))):
             with self.subTest(vnum=vnum):
                 self.assertEqual(
-    self.card(
-        entry(
-            1,
-            vnum=vnum)).childrenImages["itemImage"].GetLocalPosition(),
-             position)
+                    self.card(
+                        entry(
+                            1,
+                            vnum=vnum)).childrenImages["itemImage"].GetLocalPosition(),
+                    position)
 
     def test_the_badge_follows_the_first_rule_that_holds(self):
         cases = ((dict(top=0), "hot.png"), (dict(top=10, discount=5), "hot.png"), (dict(top=11), None),
@@ -464,14 +464,14 @@ class CardTest(ShopTestCase):
                                          (10, 100, "10|r/0")):
             with self.subTest(price=price, discount=discount):
                 self.assertEqual(
-    self.priceText(
-        self.card(
-            entry(
-                1,
-                price=price,
-                discount=discount))),
-                "|cffFF7B7B" +
-                 shown)
+                    self.priceText(
+                        self.card(
+                            entry(
+                                1,
+                                price=price,
+                                discount=discount))),
+                    "|cffFF7B7B" +
+                    shown)
         cashOnly = self.card(entry(1, cashOnly=1))
         self.assertIn("buyBtnText", cashOnly.childrenTextLine)
         self.assertNotIn("buyBtnText2", cashOnly.childrenTextLine)
@@ -561,7 +561,7 @@ class CardTest(ShopTestCase):
         shop.ItemShopUpdateItem(5, POTION, 100, 0, 0, -1, 0, 0, 4)
         self.window.UpdateItem(5, 4)
         stocks = [card.childrenTextLine["maxSelling"].children[0].GetText()
-                                                                          for card in self.cards() if card.data[0] == 5]
+                  for card in self.cards() if card.data[0] == 5]
         self.assertEqual(stocks, [localeInfo.ITEMSHOP_LAST_COUNT % 4] * 2)
         self.window.UpdateItem(404, 1)
 

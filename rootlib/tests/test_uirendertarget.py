@@ -92,7 +92,7 @@ def writePictures():
             fx.framedPicture("render/face/race_%d_%d.tga" % (race, state), RACE_BUTTON, RACE_BUTTON, fx.GREY, fx.WHITE)
         for gender in range(2):
             fx.framedPicture("render/gender/%d_%d.tga" %
-     (gender, state), GENDER_BUTTON, GENDER_BUTTON, fx.GREY, fx.WHITE)
+                             (gender, state), GENDER_BUTTON, GENDER_BUTTON, fx.GREY, fx.WHITE)
         fx.framedPicture("render/refresh_%d.tga" % state, REPLAY_BUTTON, REPLAY_BUTTON, fx.GREY, fx.WHITE)
         fx.framedPicture("render/search_btn_%d.tga" % state, SEARCH_BUTTON, SEARCH_BUTTON, fx.GREY, fx.WHITE)
     fx.framedPicture("render/class_image.tga", COMBO_WIDTH, COMBO_HEIGHT, fx.BLACK, fx.GREY)
@@ -751,7 +751,7 @@ class SearchSlotBoardTest(PreviewTestCase):
     def test_layout_for_each_size(self):
         # (size, right corners' x, bottom corners' y, vertical and horizontal stretch)
         cases = [((129, 23), 122, 16, 2 / 7.0, 108 / 7.0), ((10, 30),
-                  7, 23, 9 / 7.0, -1.0), ((21, 21), 14, 14, 0.0, 0.0)]
+                                                            7, 23, 9 / 7.0, -1.0), ((21, 21), 14, 14, 0.0, 0.0)]
         for size, right, bottom, vertical, horizontal in cases:
             with self.subTest(size=size):
                 board = rt.SearchSlotBoard()

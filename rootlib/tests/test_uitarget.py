@@ -252,11 +252,11 @@ class ConstructionTest(TargetBoardTestCase):
     def test_element_icons_follow_the_fixed_order(self):
         F = nonplayer
         self.world.flags = {
-    1: F.RACE_FLAG_ATT_FIRE,
-    2: F.RACE_FLAG_ATT_FIRE | F.RACE_FLAG_ATT_DARK,
-    3: F.RACE_FLAG_ATT_DARK | F.RACE_FLAG_ATT_ICE,
-    4: F.RACE_FLAG_ATT_ICE | F.RACE_FLAG_ATT_EARTH,
-     5: 0x10}
+            1: F.RACE_FLAG_ATT_FIRE,
+            2: F.RACE_FLAG_ATT_FIRE | F.RACE_FLAG_ATT_DARK,
+            3: F.RACE_FLAG_ATT_DARK | F.RACE_FLAG_ATT_ICE,
+            4: F.RACE_FLAG_ATT_ICE | F.RACE_FLAG_ATT_EARTH,
+            5: 0x10}
         for vnum, word in ((0, None), (1, "fire"), (2, "fire"), (3, "dark"), (4, "ice"), (5, None), (-1, None)):
             with self.subTest(vnum=vnum):
                 expected = "d:/quor vuva/ui/game/12zi/element/%s.sub" % word if word else ""
@@ -859,7 +859,7 @@ class SwitchesOffTest(TargetBoardTestCase):
         module = self.enterContext(configfixture.freshModule("uiTarget", **dict.fromkeys(SWITCHES, 0)))
         self.module = module
         views = {name: getattr(uiTarget, name) for name in ("player", "chr", "nonplayer", "chrmgr", "messenger",
-                                                           "guild", "net", "wndMgr")}
+                                                            "guild", "net", "wndMgr")}
         self.enterContext(overridden(module, **views))
         self.enterContext(overridden(constInfo, QEL_ENABLE_POISON_GAUGE_EFFECT=False))
         self.plain = module.TargetBoard()

@@ -865,11 +865,11 @@ class ItemDataTest(ItemToolTipTestCase):
     def test_a_sash_with_an_absorbed_armour(self):
         shown = self.compose(SASH, [25, ARMOUR, 0, 0], [(item.APPLY_STR, 40)] + [(0, 0)] * 6)
         self.assertEqual(
-    shown, [
-        "Sash", localeInfo.ACCE_ABSORB_CHANCE %
-        25, localeInfo.TOOLTIP_ITEM_DEF_GRADE %
-        (25 + 5), localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER %
-         3, localeInfo.TOOLTIP_MAX_HP(5), localeInfo.TOOLTIP_STR(10), localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])
+            shown, [
+                "Sash", localeInfo.ACCE_ABSORB_CHANCE %
+                25, localeInfo.TOOLTIP_ITEM_DEF_GRADE %
+                (25 + 5), localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER %
+                3, localeInfo.TOOLTIP_MAX_HP(5), localeInfo.TOOLTIP_STR(10), localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])
         self.assertEqual(self.compose(SASH, [20, 0, 0, 0], [(item.APPLY_STR, 40)] + [(0, 0)] * 6),
                          ["Sash", localeInfo.ACCE_ABSORB_CHANCE % 20, localeInfo.TOOLTIP_STR(40),
                           localeInfo.TOOLTIP_ITEM_WEARABLE_JOB])
@@ -1337,11 +1337,11 @@ class ItemKindSectionTest(ItemToolTipTestCase):
             self.assertEqual(self.compose(self.COUNTED + 1, [0, 0, 0, 0]), ["Auto"])
             self.assertEqual(self.tip.toolTipHeight, height - 17)
             self.assertEqual(
-    self.compose(
-        self.WARP, [
-            1, 1, 0, 0]), [
-                "Scroll", "(%s)" %
-                 localeInfo.TOOLTIP_AUTO_POTION_USING])
+                self.compose(
+                    self.WARP, [
+                        1, 1, 0, 0]), [
+                    "Scroll", "(%s)" %
+                    localeInfo.TOOLTIP_AUTO_POTION_USING])
 
     def test_warp_scrolls_show_the_stored_position(self):
         import background
@@ -1701,7 +1701,7 @@ class HyperlinkItemToolTipTest(unittest.TestCase):
             (self.link(8), ((10, [1, 2, 3, 31], [(0, 0)] * 7), {"transmutation": 11})),
             (self.link(22, pairs), ((10, [1, 2, 3, 31], [(31, -5), (2, 10)] * 3 + [(3, 7)]), {"transmutation": 11})),
             (self.link(11, ["1f", "-5", "4"]), ((10, [1, 2, 3, 31], [(31, -5)] + [(0, 0)] * 6),
-                                                 {"transmutation": 11})),
+                                                {"transmutation": 11})),
         ]
         for tokens, call in cases:
             with self.subTest(tokens=tokens):

@@ -234,13 +234,13 @@ class TooltipsTest(RewardListCase):
         pct = localeInfo.TOOLTIP_AFFECT_INCREASE_REFINE_PCT
         remaining = "%s: %d" % (uiTreasureHunt.REMAINING_LABEL, 0)
         cases = (
-    (668, 20, 0, 0, [
-        title, uiTreasureHunt._ResolveLocaleText(
-            pct, 20)]), (668, 0, 1, 0, [
+            (668, 20, 0, 0, [
                 title, uiTreasureHunt._ResolveLocaleText(
-                    pct, 10), remaining]), (669, 1, 0, 0, [
+                    pct, 20)]), (668, 0, 1, 0, [
                         title, uiTreasureHunt._ResolveLocaleText(
-                            localeInfo.TOOLTIP_AFFECT_REFINE_FREE_MATERIAL)]), (5, 1, 0, 0, [title]))
+                            pct, 10), remaining]), (669, 1, 0, 0, [
+                                title, uiTreasureHunt._ResolveLocaleText(
+                                    localeInfo.TOOLTIP_AFFECT_REFINE_FREE_MATERIAL)]), (5, 1, 0, 0, [title]))
         for vnum, count, limited, left, expected in cases:
             with self.subTest(vnum=vnum, count=count):
                 self.assertEqual(build(vnum, count, limited, left), expected)

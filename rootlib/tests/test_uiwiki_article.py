@@ -160,8 +160,8 @@ class ReaderTest(ReaderCase):
 
     def test_positions_carry_from_line_to_line(self):
         article = self.read(
-    "[link=mob;linkindex=101;linktext=first]\n[img=a.tga;x=30;y=40]\n[link=article;linktext=x]\n"
-    "[rendertarget=101]\n[rendertarget=101;width=20;height=30;y=70;right_align]\n")
+            "[link=mob;linkindex=101;linktext=first]\n[img=a.tga;x=30;y=40]\n[link=article;linktext=x]\n"
+            "[rendertarget=101]\n[rendertarget=101;width=20;height=30;y=70;right_align]\n")
         (first, image, second, model, small) = self.pieces(article)
         self.assertEqual([first.exPos, image.exPos, second.exPos, model.exPos], [(0, 0), (30, 40), (30, 40), (30, 40)])
         self.assertEqual((model.GetWidth(), model.GetHeight()), (47, 87))

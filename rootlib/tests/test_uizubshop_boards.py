@@ -706,7 +706,7 @@ class NotificationTest(Case):
                 self.assertEqual(view.whatText.GetText(), text)
         view.Setup(notification(1, what=0))
         self.assertEqual(view.whatText.GetText(),
-     localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM.format(""))
+                         localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM.format(""))
 
     def test_an_unknown_kind_keeps_the_text_and_updates_the_mark(self):
         view = self.make(uizubshop.ZubrakShopNotificationView)

@@ -61,7 +61,7 @@ class SandboxTest(unittest.TestCase):
 
     def test_failures_are_logged_not_raised(self):
         cases = [("uiscript/missing.py", "[filename uiscript/missing.py]"),
-                  ("uiscript/broken.py", "[filename uiscript/broken.py]")]
+                 ("uiscript/broken.py", "[filename uiscript/broken.py]")]
         for name, mark in cases:
             with self.subTest(name=name):
                 namespace, logged, sandbox = self.run_file(name)

@@ -206,11 +206,11 @@ class SampleDataTest(unittest.TestCase):
     def test_the_sample_data_holds_every_picture_of_these_layouts(self):
         files = {}
         for pictures_of in (
-    SAMPLE.interface_pictures,
-    SAMPLE.intro_pictures,
-    SAMPLE.sample_images.common_dialog_pictures,
-    SAMPLE.sample_images.taskbar_pictures,
-     lambda: SAMPLE.sample_images.login_extra_pictures("locale/en")):
+            SAMPLE.interface_pictures,
+            SAMPLE.intro_pictures,
+            SAMPLE.sample_images.common_dialog_pictures,
+            SAMPLE.sample_images.taskbar_pictures,
+            lambda: SAMPLE.sample_images.login_extra_pictures("locale/en")):
             files.update(pictures_of())
         with overridden(app, ENABLE_CHEQUE_SYSTEM=1):
             cheque = layoutModule("pickmoneydialog_cheque").window

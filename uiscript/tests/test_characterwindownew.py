@@ -108,14 +108,14 @@ class CharacterWindowLayoutTest(unittest.TestCase):
     def test_the_placeholder_texts(self):
         window = load()
         texts = {
-    "Guild_Name": "?? ??",
-    "Character_Name": "??? ??",
-    "Skill_Group_Button_1": "Group1",
-    "Active_Skill_Group_Name": "Active",
-    "Support_Skill_Point_Value": "",
-    "Quest_LastTime_02": "Kalan Sure",
-    "MATT_Value": "999-999",
-     "HP_Value": "9999/9999"}
+            "Guild_Name": "?? ??",
+            "Character_Name": "??? ??",
+            "Skill_Group_Button_1": "Group1",
+            "Active_Skill_Group_Name": "Active",
+            "Support_Skill_Point_Value": "",
+            "Quest_LastTime_02": "Kalan Sure",
+            "MATT_Value": "999-999",
+            "HP_Value": "9999/9999"}
         for name, text in texts.items():
             self.assertEqual(window.GetChild(name).GetText(), text, name)
 

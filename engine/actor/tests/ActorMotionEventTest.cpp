@@ -240,7 +240,9 @@ TEST_F(ActorMotionEventTest, ScreenWavingReachesOnlyActorsWithinRangeOfTheCentre
         m_gameEvents->ProcessEventScreenWaving(actor, &event);
         EXPECT_EQ(CShakeProbe::Power(), c.waves ? 30 : 0);
         if (c.waves)
+        {
             EXPECT_EQ(CShakeProbe::EndTime(), m_timer.GetCurrentMillisecond() + 500u);
+        }
     }
 }
 

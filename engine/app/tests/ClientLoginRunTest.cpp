@@ -7,6 +7,7 @@
 // window, keeps a screenshot of every step in the run's folder and compares the loaded game
 // screen with a kept picture; the peer's record file shows what the client asked for.
 #include "ClientRunSupport.h"
+#include "KeptPicture.h"
 
 #include "platform/gfx/ImageFile.h"
 #include "platform/process/ChildProcess.h"
@@ -223,16 +224,12 @@ std::string CompareWithKeptPicture(const Screen& screen, const std::filesystem::
                                    const std::vector<Area>& ignored, const std::vector<Area>& models)
 {
     constexpr int kChannelTolerance = 12;
-    if (std::getenv("CLIENT_UPDATE_PICTURES"))
+    if (keptpicture::Updating())
         return screen.Save(kept) ? "" : "cannot write " + kept.string();
-    std::ifstream stream(kept, std::ios::binary);
-    const std::vector<char> file((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    platform::TImageInfo info;
     std::vector<uint32_t> expected;
-    if (file.empty() || !platform::DecodeImageFromMemory(file.data(), file.size(), &info, &expected))
-        return "cannot read " + kept.string();
-    if (int(info.width) != screen.width || int(info.height) != screen.height)
-        return "the kept picture is " + std::to_string(info.width) + "x" + std::to_string(info.height);
+    if (const std::string unread = keptpicture::Read(kept, uint32_t(screen.width), uint32_t(screen.height), expected);
+        !unread.empty())
+        return unread;
     std::size_t differing = 0;
     std::string first;
     for (int y = 0; y < screen.height; ++y)

@@ -42,7 +42,9 @@ TEST(ScriptLibraryFrozenTable, HoldsLibraryModulesAndPackagesButNoImportSystemMo
         EXPECT_GT(entry->size, 0) << name;
         EXPECT_EQ(libraryFiles.count(LibraryFileOf(name, entry->is_package != 0)), 1u) << name;
         if (name == "json" || name == "encodings" || name == "collections")
+        {
             EXPECT_EQ(entry->is_package, 1) << name;
+        }
     }
     EXPECT_EQ(names.count("traceback"), 1u);
     EXPECT_EQ(names.count("json.decoder"), 1u);

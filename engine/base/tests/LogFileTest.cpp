@@ -7,19 +7,54 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
 
 namespace
 {
+// The stamp before every log line: "MMDD HH:MM:SSmmm :: ", digits where the pattern has '0'.
+constexpr std::string_view kStampPattern = "0000 00:00:00000 :: ";
+
+bool HasStampAt(const std::string& text, std::size_t at)
+{
+    if (text.size() < at + kStampPattern.size())
+        return false;
+    for (std::size_t i = 0; i < kStampPattern.size(); ++i)
+    {
+        const char c = text[at + i];
+        const bool digit = c >= '0' && c <= '9';
+        if (kStampPattern[i] == '0' ? !digit : c != kStampPattern[i])
+            return false;
+    }
+    return true;
+}
+
+// The text with every stamp replaced by `mark`.
+std::string ReplaceStamps(const std::string& text, const std::string& mark)
+{
+    std::string out;
+    for (std::size_t at = 0; at < text.size();)
+    {
+        if (HasStampAt(text, at))
+        {
+            out += mark;
+            at += kStampPattern.size();
+            continue;
+        }
+        out += text[at++];
+    }
+    return out;
+}
+
 std::string ReadAll(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -66,7 +101,8 @@ TEST_F(LogFileTest, TraceErrorIsStampedAndEndsWithNewline)
     OpenLogFile(false);
     TraceError("abc %d", 7);
     const std::string text = SysErr();
-    EXPECT_TRUE(std::regex_match(text, std::regex(R"(\d{4} \d{2}:\d{2}:\d{5} :: abc 7\n)"))) << text;
+    EXPECT_TRUE(HasStampAt(text, 0)) << text;
+    EXPECT_EQ(text.substr(std::min(text.size(), kStampPattern.size())), "abc 7\n") << text;
 }
 
 TEST_F(LogFileTest, MessageEndingInNewlineLeavesEmptyLine)
@@ -112,8 +148,7 @@ TEST_F(LogFileTest, TraceEnabledWritesStampedEntries)
     TracenAtLevel(1, "shown");
     TraceError("bad");
     const std::string log = ReadAll(m_dir / "Temp/log.txt");
-    const std::regex entry(R"(\d{4} \d{2}:\d{2}:\d{5} :: )");
-    const std::string stripped = std::regex_replace(log, entry, "|");
+    const std::string stripped = ReplaceStamps(log, "|");
     EXPECT_EQ(stripped, "|abc|\n||n=5\n|shown|\n|SYSERR: bad\n");
     SetTraceLevel(0);
 }
@@ -194,14 +229,12 @@ TEST_F(LogFileTest, ALineEveryFrameIsLoggedOnceWithItsCountAndPlatformLinesAreSt
     for (int frame = 0; frame < 25; ++frame)
         platform::LogLine("gfx: render state %u is not supported by the OpenGL layer\n", 7u);
     TraceError("something else");
-    const std::regex stamped(R"(\d{4} \d{2}:\d{2}:\d{5} :: (.*))");
     std::istringstream lines(SysErr());
     std::vector<std::string> messages;
     for (std::string line; std::getline(lines, line);)
     {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(line, match, stamped)) << line;
-        messages.push_back(match[1]);
+        ASSERT_TRUE(HasStampAt(line, 0)) << line;
+        messages.push_back(line.substr(kStampPattern.size()));
     }
     const std::vector<std::string> expected = {"SelectViewDistanceNum: no environment",
                                                "The error line above was repeated 10 more times so far",

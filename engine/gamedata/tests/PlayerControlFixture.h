@@ -72,7 +72,7 @@ public:
     {
         std::string line = "sync";
         for (const SSyncPositionElement& e : elements)
-            line += " " + std::to_string(e.vid) + ":" + Int(e.x) + "," + Int(e.y);
+            line += ' ' + std::to_string(e.vid) + ':' + Int(e.x) + ',' + Int(e.y);
         return Add(line);
     }
     bool SendItemPickUpPacket(uint32_t vid) override { return Add("pickup " + std::to_string(vid)); }

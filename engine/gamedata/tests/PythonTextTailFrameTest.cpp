@@ -218,7 +218,9 @@ TEST_F(TextTailFrameTest, TitleAndLevelLinesFollowTheReadingDirection)
         const float t = test.title ? float(Width(tail.pTitleTextInstance)) : 0.0f;
         const float l = float(Width(tail.pLevelTextInstance));
         if (test.title)
+        {
             EXPECT_EQ(tail.pTitleTextInstance->GetPosition().x, 64.0f + test.titleX(h, t, l));
+        }
         EXPECT_EQ(tail.pLevelTextInstance->GetPosition(), D3DXVECTOR3(64.0f + test.levelX(h, t, l), 50.0f, 0.0f));
         EXPECT_EQ(tail.pTextInstance->GetPosition(), D3DXVECTOR3(64.0f + test.nameShift, 50.0f, 0.0f));
         m_tails->DeleteCharacterTextTail(1);

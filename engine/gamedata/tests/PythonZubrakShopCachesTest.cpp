@@ -62,7 +62,11 @@ protected:
     {
         std::string text = "[";
         for (int i = 1; i <= count; ++i)
-            text += (i > 1 ? "," : "") + std::string("{\"count\":1,\"datetime\":") + std::to_string(i) + "}";
+        {
+            if (i > 1)
+                text += ',';
+            text += "{\"count\":1,\"datetime\":" + std::to_string(i) + '}';
+        }
         return text + "]";
     }
 
@@ -260,7 +264,7 @@ TEST_F(ZubrakShopCachesTest, ExpiredPricesAreDroppedOnlyWhenRead)
     };
     // Registered 8 days, 6 days and 6 days ago; the same key twice keeps the later element.
     Write(CPythonZubrakShop::kPriceHistoryVnumFile,
-          "[" + entry(1, now - 86400, 2) + "," + entry(2, now + 86400, 0) + "," + entry(3, now + 86400, 5) + "," +
+          '[' + entry(1, now - 86400, 2) + "," + entry(2, now + 86400, 0) + "," + entry(3, now + 86400, 5) + "," +
               entry(3, now + 86400, 6) + ",{\"key\":4,\"price\":1,\"count\":1}]");
     testing::internal::CaptureStderr();
     CPythonZubrakShop shop;
@@ -283,7 +287,7 @@ TEST_F(ZubrakShopCachesTest, NotificationsBelongToTheCharacterAndAgeOut)
         return "{\"type\":3,\"who\":\"" + who +
                "\",\"what\":-1,\"format\":\"f\",\"datetime\":" + std::to_string(datetime) + "}";
     };
-    Write("data/shop/notifications_Hero.json", "[" + entry(std::string(45, 'w'), now + 100) + "," +
+    Write("data/shop/notifications_Hero.json", '[' + entry(std::string(45, 'w'), now + 100) + "," +
                                                    entry("edge", now - 864000 + 30) + "," +
                                                    entry("old", now - 864001 - 30) + "]");
     CPythonZubrakShop shop;

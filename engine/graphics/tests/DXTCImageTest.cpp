@@ -1,4 +1,5 @@
 #include "graphics/DXTCImage.h"
+#include "ImageFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,30 +10,9 @@
 namespace
 {
 constexpr uint32_t kFlagPitch = 0x8;
-constexpr uint32_t kFlagMipmapCount = 0x20000;
+constexpr uint32_t kFlagMipmapCount = fixtures::kDDSFlagMipmapCount;
 
-void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-// A DDS header followed by `data`.
-std::vector<uint8_t> MakeDDS(const char* fourCC, uint32_t width, uint32_t height, uint32_t mipmaps,
-                             const std::vector<uint8_t>& data, uint32_t flags = kFlagMipmapCount)
-{
-    std::vector<uint8_t> bytes(128, 0);
-    std::memcpy(bytes.data(), "DDS ", 4);
-    PutU32(bytes, 8, flags);
-    PutU32(bytes, 12, height);
-    PutU32(bytes, 16, width);
-    PutU32(bytes, 28, mipmaps);
-    PutU32(bytes, 76, 32);
-    if (fourCC)
-        std::memcpy(bytes.data() + 84, fourCC, 4);
-    bytes.insert(bytes.end(), data.begin(), data.end());
-    return bytes;
-}
+using fixtures::MakeDDS;
 
 std::vector<uint8_t> Repeat(const std::vector<uint8_t>& block, size_t count)
 {
@@ -81,7 +61,9 @@ TEST(DXTCImage, AcceptsOnlyDXT1DXT3AndDXT5ThatFitTheirData)
         CDXTCImage image;
         EXPECT_EQ(image.LoadFromMemory(c.file.data(), c.file.size()), c.accepted);
         if (c.accepted)
+        {
             EXPECT_EQ(image.GetLevelCount(), c.levels);
+        }
     }
 }
 

@@ -14,19 +14,28 @@ inline void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
         bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-// A DDS file with a mipmap count: the header, then `data`.
+inline constexpr uint32_t kDDSFlagMipmapCount = 0x20000;
+
+// A DDS file (by default with a mipmap count): the 128-byte header, then `data`. A null
+// `fourCC` leaves the pixel format's code empty.
 inline std::vector<uint8_t> MakeDDS(const char* fourCC, uint32_t width, uint32_t height, uint32_t mipmaps,
-                                    const std::vector<uint8_t>& data)
+                                    const std::vector<uint8_t>& data, uint32_t flags = kDDSFlagMipmapCount)
 {
-    std::vector<uint8_t> bytes(128, 0);
-    std::memcpy(bytes.data(), "DDS ", 4);
-    PutU32(bytes, 8, 0x20000);
-    PutU32(bytes, 12, height);
-    PutU32(bytes, 16, width);
-    PutU32(bytes, 28, mipmaps);
-    PutU32(bytes, 76, 32);
-    std::memcpy(bytes.data() + 84, fourCC, 4);
-    bytes.insert(bytes.end(), data.begin(), data.end());
+    std::vector<uint8_t> header(128, 0);
+    std::memcpy(header.data(), "DDS ", 4);
+    PutU32(header, 8, flags);
+    PutU32(header, 12, height);
+    PutU32(header, 16, width);
+    PutU32(header, 28, mipmaps);
+    PutU32(header, 76, 32);
+    if (fourCC)
+        std::memcpy(header.data() + 84, fourCC, 4);
+    // One allocation of the whole size and plain copies: GCC 12 misreads an insert behind the
+    // header as a write past it (-Warray-bounds in optimised builds).
+    std::vector<uint8_t> bytes(header.size() + data.size());
+    std::memcpy(bytes.data(), header.data(), header.size());
+    if (!data.empty())
+        std::memcpy(bytes.data() + header.size(), data.data(), data.size());
     return bytes;
 }
 

@@ -47,7 +47,9 @@ TEST(ShaderFxStream, RefusesBadTokenStreams)
         EXPECT_EQ(ShaderFx::IsValidShaderStream(c.bytes.data(), uint32_t(c.bytes.size()), 0xFFFE0300u, &reason),
                   c.valid);
         if (!c.valid)
+        {
             EXPECT_STREQ(reason, c.reason);
+        }
     }
 }
 

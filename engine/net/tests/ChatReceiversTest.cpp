@@ -75,7 +75,7 @@ TEST_F(ChatReceivers, AnEmoticonLineShowsTheEmoticonInsteadOfALine)
 TEST_F(ChatReceivers, TheEmoticonListHoldsAtMost128Strings)
 {
     for (int i = 0; i < 128; ++i)
-        ASSERT_TRUE(m_stream.RegisterEmoticonString(("e" + std::to_string(i)).c_str()));
+        ASSERT_TRUE(m_stream.RegisterEmoticonString(('e' + std::to_string(i)).c_str()));
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(m_stream.RegisterEmoticonString("one more"));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("vector is full (size:128)"), std::string::npos);

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -88,10 +90,42 @@ protected:
     // The game window's calls without the deferred refreshes (their timing depends on the pass).
     std::string Calls() const
     {
-        static const std::regex refresh(
-            R"(\('Refresh(Status|Character|Equipment|Inventory|Exchange|Skill|Safebox|Mall|Messenger|Guild[A-Za-z]*)',\))"
-            R"((, )?)");
-        return std::regex_replace(m_game.Calls(), refresh, "");
+        const std::string calls = m_game.Calls();
+        std::string out;
+        for (std::size_t at = 0; at < calls.size();)
+        {
+            const std::size_t length = RefreshCallLength(calls, at);
+            if (length == 0)
+            {
+                out += calls[at++];
+                continue;
+            }
+            at += length;
+            if (calls.compare(at, 2, ", ") == 0)
+                at += 2;
+        }
+        return out;
+    }
+
+    // The length of a deferred refresh call "('RefreshName',)" at `at`, or 0.
+    static std::size_t RefreshCallLength(const std::string& calls, std::size_t at)
+    {
+        static constexpr std::string_view kOpen = "('Refresh";
+        static constexpr std::string_view kClose = "',)";
+        static const std::set<std::string, std::less<>> kNames = {
+            "Status", "Character", "Equipment", "Inventory", "Exchange", "Skill", "Safebox", "Mall", "Messenger"};
+        if (calls.compare(at, kOpen.size(), kOpen) != 0)
+            return 0;
+        const std::size_t nameStart = at + kOpen.size();
+        std::size_t nameEnd = nameStart;
+        while (nameEnd < calls.size() && std::isalpha(static_cast<unsigned char>(calls[nameEnd])))
+            ++nameEnd;
+        const std::string_view name(calls.data() + nameStart, nameEnd - nameStart);
+        if (!kNames.contains(name) && !name.starts_with("Guild"))
+            return 0;
+        if (calls.compare(nameEnd, kClose.size(), kClose) != 0)
+            return 0;
+        return nameEnd + kClose.size() - at;
     }
 
     // A window refresh was asked for: the flag is still set, or a refresh step has run it.

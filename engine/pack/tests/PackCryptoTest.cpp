@@ -52,7 +52,9 @@ TEST(PanamaCrypt, CiphersOnlyTheFirst2048Bytes)
         ASSERT_TRUE(PanamaCrypt("d:/a/b.txt", packKey, plain.data(), stored.data(), static_cast<uint32_t>(size)));
         const std::size_t ciphered = std::min<std::size_t>(size, kPanamaCryptSize);
         if (size >= 16)
+        {
             EXPECT_NE(std::memcmp(stored.data(), plain.data(), 16), 0) << size;
+        }
         EXPECT_TRUE(std::equal(stored.begin() + ciphered, stored.end(), plain.begin() + ciphered)) << size;
         std::vector<uint8_t> back(size);
         ASSERT_TRUE(PanamaCrypt("d:/a/b.txt", packKey, stored.data(), back.data(), static_cast<uint32_t>(size)));
@@ -60,7 +62,9 @@ TEST(PanamaCrypt, CiphersOnlyTheFirst2048Bytes)
         // Another name derives another key.
         ASSERT_TRUE(PanamaCrypt("d:/a/c.txt", packKey, stored.data(), back.data(), static_cast<uint32_t>(size)));
         if (size >= 16)
+        {
             EXPECT_NE(back, plain);
+        }
     }
 }
 

@@ -47,9 +47,10 @@ protected:
 
     static std::vector<uint8_t> Pattern(std::size_t size, int seed = 0)
     {
-        std::vector<uint8_t> bytes(size);
+        std::vector<uint8_t> bytes;
+        bytes.reserve(size);
         for (std::size_t i = 0; i < size; ++i)
-            bytes[i] = static_cast<uint8_t>(i * 13 + seed * 101 + i / 253);
+            bytes.push_back(static_cast<uint8_t>(i * 13 + seed * 101 + i / 253));
         return bytes;
     }
 

@@ -13,7 +13,7 @@ std::filesystem::path ToNativePath(const char* path)
     std::string text(path ? path : "");
     std::replace(text.begin(), text.end(), '\\', '/');
     if (text.empty())
-        text = "."; // an empty folder name means the current folder
+        return std::filesystem::path("."); // an empty folder name means the current folder
     return std::filesystem::path(text);
 }
 } // namespace

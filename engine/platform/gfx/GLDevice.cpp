@@ -149,6 +149,19 @@ bool PrimitiveMode(D3DPRIMITIVETYPE type, uint32_t count, GLenum& mode, uint32_t
     }
 }
 
+// The stage operations the fixed-function program computes; the four that add an alpha or a
+// colour to a product (modulate-alpha-add-colour 18 to modulate-inverse-colour-add-alpha 21)
+// exist for the colour half only, as in Direct3D.
+constexpr uint32_t kFirstAddOperation = 18;
+constexpr uint32_t kLastAddOperation = 21;
+
+bool IsSupportedStageOperation(D3DTEXTURESTAGESTATETYPE type, uint32_t op)
+{
+    if (op >= kFirstAddOperation && op <= kLastAddOperation)
+        return type == D3DTSS_COLOROP;
+    return op <= D3DTOP_BLENDFACTORALPHA || op == D3DTOP_BLENDCURRENTALPHA || op == D3DTOP_DOTPRODUCT3;
+}
+
 // Render states that either drive the GL state, feed the fixed-function program, or have no
 // visible effect here (dithering, clipping, shading and the like are fixed in GL).
 bool IsKnownRenderState(uint32_t s)
@@ -643,8 +656,7 @@ HRESULT GLDevice::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE 
         return D3DERR_INVALIDCALL;
     if (stage < kStageCount)
     {
-        if ((type == D3DTSS_COLOROP || type == D3DTSS_ALPHAOP) &&
-            (value > D3DTOP_DOTPRODUCT3 || value == 15 || (value > 16 && value < 24)))
+        if ((type == D3DTSS_COLOROP || type == D3DTSS_ALPHAOP) && !IsSupportedStageOperation(type, value))
             Warn("texture operation", value);
         if (type == D3DTSS_RESULTARG && value != D3DTA_CURRENT)
             Warn("texture stage result argument", value);
@@ -928,17 +940,23 @@ HRESULT GLDevice::LightEnable(uint32_t index, BOOL enable)
 
 namespace
 {
-// Copies count registers of `width` values between a caller's array and a constant bank.
+// Copies count registers of `width` values from a caller's array into a constant bank.
 template <typename T, size_t N, size_t W>
-bool CopyConstants(T (&bank)[N][W], uint32_t start, uint32_t count, const std::type_identity_t<T>* from,
-                   std::type_identity_t<T>* to)
+bool CopyConstants(T (&bank)[N][W], uint32_t start, uint32_t count, const std::type_identity_t<T>* from)
 {
-    if ((!from && !to) || start > N || count > N - start)
+    if (!from || start > N || count > N - start)
         return false;
-    if (from)
-        std::memcpy(&bank[start][0], from, sizeof(T) * W * count);
-    else
-        std::memcpy(to, &bank[start][0], sizeof(T) * W * count);
+    std::memcpy(&bank[start][0], from, sizeof(T) * W * count);
+    return true;
+}
+
+// Copies count registers of `width` values from a constant bank into a caller's array.
+template <typename T, size_t N, size_t W>
+bool ReadConstants(const T (&bank)[N][W], uint32_t start, uint32_t count, std::type_identity_t<T>* to)
+{
+    if (!to || start > N || count > N - start)
+        return false;
+    std::memcpy(to, &bank[start][0], sizeof(T) * W * count);
     return true;
 }
 
@@ -963,32 +981,32 @@ HRESULT Stored(bool ok, bool& dirty)
 
 HRESULT GLDevice::SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count)
 {
-    return Stored(CopyConstants(m_vertexConstF, start, count, data, nullptr), m_constantsDirty);
+    return Stored(CopyConstants(m_vertexConstF, start, count, data), m_constantsDirty);
 }
 
 HRESULT GLDevice::SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count)
 {
-    return Stored(CopyConstants(m_pixelConstF, start, count, data, nullptr), m_constantsDirty);
+    return Stored(CopyConstants(m_pixelConstF, start, count, data), m_constantsDirty);
 }
 
 HRESULT GLDevice::GetVertexShaderConstantF(uint32_t start, float* data, uint32_t count)
 {
-    return CopyConstants(m_vertexConstF, start, count, nullptr, data) ? D3D_OK : D3DERR_INVALIDCALL;
+    return ReadConstants(m_vertexConstF, start, count, data) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT GLDevice::GetPixelShaderConstantF(uint32_t start, float* data, uint32_t count)
 {
-    return CopyConstants(m_pixelConstF, start, count, nullptr, data) ? D3D_OK : D3DERR_INVALIDCALL;
+    return ReadConstants(m_pixelConstF, start, count, data) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT GLDevice::SetVertexShaderConstantI(uint32_t start, const int32_t* data, uint32_t count)
 {
-    return Stored(CopyConstants(m_vertexConstI, start, count, data, nullptr), m_constantsDirty);
+    return Stored(CopyConstants(m_vertexConstI, start, count, data), m_constantsDirty);
 }
 
 HRESULT GLDevice::SetPixelShaderConstantI(uint32_t start, const int32_t* data, uint32_t count)
 {
-    return Stored(CopyConstants(m_pixelConstI, start, count, data, nullptr), m_constantsDirty);
+    return Stored(CopyConstants(m_pixelConstI, start, count, data), m_constantsDirty);
 }
 
 HRESULT GLDevice::SetVertexShaderConstantB(uint32_t start, const BOOL* data, uint32_t count)

@@ -34,12 +34,11 @@ std::vector<uint8_t> GlbFromJson(std::string json)
 {
     while (json.size() % 4)
         json += ' ';
-    std::vector<uint8_t> out;
+    std::vector<uint8_t> out = {'g', 'l', 'T', 'F'};
     auto put32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i)
             out.push_back(uint8_t(v >> (8 * i)));
     };
-    out.insert(out.end(), {'g', 'l', 'T', 'F'});
     put32(2);
     put32(uint32_t(12 + 8 + json.size()));
     put32(uint32_t(json.size()));

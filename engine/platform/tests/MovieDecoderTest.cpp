@@ -270,7 +270,9 @@ TEST_F(MovieDecoderTest, SoundAboveTheSourceRateLimitIsRefusedBeforeResampling)
         EXPECT_EQ(decoder.OpenFile(path, true), c.plays) << c.rate;
         EXPECT_EQ(decoder.HasSound(), c.plays) << c.rate;
         if (c.plays)
+        {
             EXPECT_EQ(decoder.SoundSampleRate(), platform::kMaxSoundRate);
+        }
         platform::MovieAudio audio;
         EXPECT_EQ(platform::DecodeMovieAudio(path, audio, 1u << 20), c.plays) << c.rate;
     }

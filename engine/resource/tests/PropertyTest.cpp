@@ -68,7 +68,9 @@ TEST(Property, IdsAndMalformedFiles)
         CProperty property("x");
         EXPECT_EQ(Parse(property, c.text), c.ok) << c.label;
         if (c.ok)
+        {
             EXPECT_EQ(property.GetCRC(), c.crc) << c.label;
+        }
     }
 }
 

@@ -245,7 +245,7 @@ TEST_F(ResourceManagerTest, AtMostThirtyClearsPerStep)
     std::vector<CTestResource*> resources;
     for (int i = 0; i < 40; ++i)
     {
-        const std::string name = "r" + std::to_string(i) + ".txt";
+        const std::string name = 'r' + std::to_string(i) + ".txt";
         WriteFile(name, {static_cast<uint8_t>(i)});
         resources.push_back(Get(Path(name)));
         resources.back()->AddReference();

@@ -118,9 +118,13 @@ TEST_F(TextFileLoaderTest, SyntaxCases)
         EXPECT_EQ(Parse(loader, c.text), c.ok) << c.label;
         std::string value;
         if (c.presentKey)
+        {
             EXPECT_TRUE(loader.GetTokenString(c.presentKey, &value)) << c.label;
+        }
         if (c.absentKey)
+        {
             EXPECT_FALSE(loader.GetTokenString(c.absentKey, &value)) << c.label;
+        }
     }
 }
 

@@ -80,7 +80,9 @@ TEST_F(ScreenShotPathTest, PrefixStaysInsideThePicturesFolder)
         std::string path;
         EXPECT_EQ(CScreenShotPath::MakePrefixedPath(c.prefix, MarchThird(), &path), c.accepted) << c.prefix;
         if (c.accepted)
+        {
             EXPECT_EQ(path, m_folder.string() + "/" + c.relative) << c.prefix;
+        }
     }
 }
 

@@ -50,9 +50,9 @@ protected:
     {
         return {{"PropertyType", "\"Ambience\""},
                 {"PropertyName", "\"amb\""},
-                {"PlayType", "\"" + playType + "\""},
-                {"PlayInterval", "\"" + std::to_string(interval) + "\""},
-                {"PlayIntervalVariation", "\"" + std::to_string(variation) + "\""},
+                {"PlayType", '"' + playType + '"'},
+                {"PlayInterval", '"' + std::to_string(interval) + '"'},
+                {"PlayIntervalVariation", '"' + std::to_string(variation) + '"'},
                 {"AmbienceSoundVector", sounds}};
     }
 

@@ -50,7 +50,9 @@ TEST(ClientRecordTable, FramesFixedAndSizePrefixedRecords)
         std::size_t size = 0;
         EXPECT_EQ(FrameClientRecord(c.role, c.bytes.data(), c.bytes.size(), &size), c.result);
         if (c.result == FrameResult::Whole)
+        {
             EXPECT_EQ(size, c.size);
+        }
     }
 }
 

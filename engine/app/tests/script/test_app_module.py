@@ -179,7 +179,7 @@ class FilesTest(unittest.TestCase):
 
     def test_file_existence_stays_inside_the_client_folder(self):
         cases = [("lines.txt", 1), ("nothere.txt", 0), ("/etc/passwd", 0),
-                  ("../" + os.path.basename(os.getcwd()) + "/lines.txt", 0)]
+                 ("../" + os.path.basename(os.getcwd()) + "/lines.txt", 0)]
         for name, expected in cases:
             with self.subTest(name=name):
                 self.assertEqual(app.IsFileExist(name), expected)

@@ -166,7 +166,7 @@ TEST_F(EventManagerTest, RunCinemaFirstRegistersTheNamedFile)
 TEST_F(EventManagerTest, ScriptFileNamesStayInsideTheClientFolders)
 {
     // A readable script beside the working folder, named short enough for a command argument.
-    const std::string name = "q" + std::to_string(std::random_device{}() % 1000000) + ".txt";
+    const std::string name = 'q' + std::to_string(std::random_device{}() % 1000000) + ".txt";
     const std::filesystem::path outside = m_dir.parent_path() / name;
     std::ofstream(outside) << "secret";
     ASSERT_LT(outside.string().size(), 64u);

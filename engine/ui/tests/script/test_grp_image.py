@@ -78,19 +78,19 @@ class ImageTest(unittest.TestCase):
     def test_handles_are_checked(self):
         plain = self.generate("red.tga")
         for call in (
-    lambda: grpImage.GetWidth(0),
-    lambda: grpImage.Render(123456),
-    lambda: grpImage.SetPosition(
-        plain,
-        "x",
-        1.0),
-        lambda: grpImage.SetOrigin(
-            plain,
-            1.0,
-            1.0),
+            lambda: grpImage.GetWidth(0),
+            lambda: grpImage.Render(123456),
+            lambda: grpImage.SetPosition(
+                plain,
+                "x",
+                1.0),
+            lambda: grpImage.SetOrigin(
+                plain,
+                1.0,
+                1.0),
             lambda: grpImage.DeleteExpanded(plain),
             lambda: grpImage.GenerateFromHandle(99999),
-             lambda: grpImage.Render()):
+            lambda: grpImage.Render()):
             with self.subTest(call=call):
                 with self.assertRaises(TypeError):
                     call()

@@ -87,9 +87,9 @@ class TextTest(unittest.TestCase):
     def test_settings_are_accepted(self):
         self.show("abc")
         for call in (
-    lambda: grpText.SetOutLineColor(
-        self.text, 0.0, 0.0, 0.0, 1.0), lambda: grpText.SetOutline(
-            self.text, True), lambda: grpText.SetSecret(
+            lambda: grpText.SetOutLineColor(
+                self.text, 0.0, 0.0, 0.0, 1.0), lambda: grpText.SetOutline(
+                self.text, True), lambda: grpText.SetSecret(
                 self.text, 0), lambda: grpText.ShowCursor(
                     self.text), lambda: grpText.HideCursor(
                         self.text), lambda: grpText.SetHorizontalAlign(

@@ -93,12 +93,12 @@ class SlotContentsTest(SlotCase):
         self.assertIsNone(wndMgr.ActivateSlot(self.grid, 3, "x"))
         self.assertEqual(wndMgr.IsActivatedSlot(self.grid, 3), 0)
         for call in (
-    wndMgr.LockSlot,
-    wndMgr.UnlockSlot,
-    wndMgr.DisableSlot,
-    wndMgr.EnableSlot,
-    wndMgr.ShowSlotBaseImage,
-     wndMgr.HideSlotBaseImage):
+            wndMgr.LockSlot,
+            wndMgr.UnlockSlot,
+            wndMgr.DisableSlot,
+            wndMgr.EnableSlot,
+            wndMgr.ShowSlotBaseImage,
+            wndMgr.HideSlotBaseImage):
             with self.subTest(call=call.__name__):
                 self.assertIsNone(call(self.grid, 4))
         self.assertIsNone(wndMgr.SetSlotDiffuseColor(self.grid, 4, wndMgr.COLOR_TYPE_RED))

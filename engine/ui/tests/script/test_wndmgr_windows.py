@@ -109,16 +109,16 @@ class RegistrationTest(WindowCase):
     def test_bad_window_arguments_answer_none(self):
         handle = self.make(width=10, height=10)
         for call in (
-    lambda: wndMgr.GetWindowWidth(0),
-    lambda: wndMgr.GetWindowWidth("x"),
-    lambda: wndMgr.GetWindowWidth(),
-    lambda: wndMgr.SetWindowSize(
-        handle,
-        "a",
-        1),
-        lambda: wndMgr.SetWindowSize(
-            handle,
-             5)):
+            lambda: wndMgr.GetWindowWidth(0),
+            lambda: wndMgr.GetWindowWidth("x"),
+            lambda: wndMgr.GetWindowWidth(),
+            lambda: wndMgr.SetWindowSize(
+                handle,
+                "a",
+                1),
+            lambda: wndMgr.SetWindowSize(
+                handle,
+                5)):
             with self.subTest(call=call):
                 self.assertIsNone(call())
         self.assertEqual(wndMgr.GetWindowWidth(handle), 10)

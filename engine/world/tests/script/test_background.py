@@ -55,8 +55,8 @@ class WithoutAMapTest(unittest.TestCase):
     def test_the_height_query_logs_without_a_map(self):
         background.GetHeight(3.0, 4.0)
         self.assertIn(
-    b"CMapManager::GetHeight(3.000000, 4.000000) - Accessing in a not initialized map",
-     read_error_log())
+            b"CMapManager::GetHeight(3.000000, 4.000000) - Accessing in a not initialized map",
+            read_error_log())
 
     def test_warp_test_counts_in_hundreds(self):
         # The atlas of this client folder is empty: the warp only reports the position.
