@@ -21,4 +21,7 @@ mapfile -t changed < <(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 1
   sh -c 'clang-format --style=file "$1" | cmp -s - "$1" || echo "$1"' check)
 printf '%s\n' "${changed[@]}" | sed '/^$/d' | sort
 echo "format: ${#changed[@]} of ${#files[@]} files would change"
-[ "${#changed[@]}" -eq 0 ]
+# clang-format wraps no comment and no raw string: their lines are held to the same width here.
+long=$(printf '%s\0' "${files[@]}" | xargs -0 grep -n '.\{121,\}' || true)
+[ -z "$long" ] || { echo "$long"; echo "format: the lines above are over 120 columns"; }
+[ "${#changed[@]}" -eq 0 ] && [ -z "$long" ]

@@ -36,8 +36,9 @@ public:
     static void ResetToDefaults();
 
     // Finds the key named keyName (its first line counts) in key-file text whose every line is
-    // blank, a "#" comment or "name = 32 hex digits"; other tables' keys may share the file. False (key untouched) when a line is malformed (errorLine set) or
-    // the name is absent (errorLine 0). Shared with the tools that write the tables.
+    // blank, a "#" comment or "name = 32 hex digits"; other tables' keys may share the file.
+    // False (key untouched) when a line is malformed (errorLine set) or the name is absent
+    // (errorLine 0). Shared with the tools that write the tables.
     static bool ParseKeyText(const std::string& text, const char* keyName, TKey& key, int* errorLine = nullptr);
     // Reads a key file with ParseKeyText; failures are logged without the value.
     static bool ReadKeyFile(const char* fileName, const char* keyName, TKey& key);

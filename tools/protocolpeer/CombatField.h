@@ -12,10 +12,10 @@
 namespace protocolpeer
 {
 // The fight around the player's character: three monsters 500 units south of it (or the
-// distance set) (VIDs
-// 2001-2003; two of race 101 that drop a wolf fang, one of race 102 that drops a plain sword), the character's own points (level,
-// experience, HP) and the items the monsters drop. Everything follows the clock the session is
-// given (Tick), so a test that holds the clock sees the same fight every time.
+// distance set) (VIDs 2001-2003; two of race 101 that drop a wolf fang, one of race 102 that
+// drops a plain sword), the character's own points (level, experience, HP) and the items the
+// monsters drop. Everything follows the clock the session is given (Tick), so a test that holds
+// the clock sees the same fight every time.
 //
 // The character's attacks (record 2), skills (52) and arrows (51 names the target, 54 shoots)
 // hit a living monster: the damage number (135), the target board's HP (63) when the monster is

@@ -27,8 +27,8 @@ namespace protocolpeer
 // The game server's side of a small session to play by hand: one character ("Hero") led into
 // a field with a few monsters and a shopkeeper around it, an inventory with items, a quest
 // letter, chat lines echoed back, whispers answered by their partner with the same words, and
-// the shopkeeper's shop (opened by clicking him, buying
-// puts the item into the next free inventory cell, selling empties the cell), and any player's offline shop (opened by the
+// the shopkeeper's shop (opened by clicking him, buying puts the item into the next free
+// inventory cell, selling empties the cell), and any player's offline shop (opened by the
 // offline-shop request, holding one sword; buying it takes it out of the shop), a search that
 // finds that sword, and any player's auction of it (a bid comes back as its newest offer), and
 // the treasure-hunt event (TreasureHuntEvent), a character to trade with (TradePartner) and the

@@ -6,8 +6,9 @@
 //   app_script_tests --engine-module-names OUT.json
 //
 // The test's own folder comes first on the module path, then each FOLDER given (shared test
-// fixtures that live with another folder's tests). The exit code is 0 when every test passed. Test output goes to the standard output; the
-// error log of the run (Temp/syserr.txt) is printed after a failure.
+// fixtures that live with another folder's tests). The exit code is 0 when every test passed.
+// Test output goes to the standard output; the error log of the run (Temp/syserr.txt) is
+// printed after a failure.
 //
 // The second form writes, for the static checks of the scripts, the names each registered
 // engine module defines: {"module": ["name", ...], ...}.

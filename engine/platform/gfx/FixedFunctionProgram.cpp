@@ -265,10 +265,12 @@ vec4 applyOp(int op, vec4 a1, vec4 a2, vec4 current, vec4 tex)
 
 vec4 runStage(int stage, vec4 current, vec4 tex)
 {
-    vec4 c = applyOp(u_colorOp[stage], fetchArg(u_colorArg1[stage], current, tex), fetchArg(u_colorArg2[stage], current, tex), current, tex);
+    vec4 c = applyOp(u_colorOp[stage], fetchArg(u_colorArg1[stage], current, tex),
+                     fetchArg(u_colorArg2[stage], current, tex), current, tex);
     float a = current.a;
     if (u_alphaOp[stage] != 1)
-        a = applyOp(u_alphaOp[stage], fetchArg(u_alphaArg1[stage], current, tex), fetchArg(u_alphaArg2[stage], current, tex), current, tex).a;
+        a = applyOp(u_alphaOp[stage], fetchArg(u_alphaArg1[stage], current, tex),
+                    fetchArg(u_alphaArg2[stage], current, tex), current, tex).a;
     return vec4(c.rgb, a);
 }
 

@@ -7,7 +7,8 @@
 // Decoding of picture files held in memory (PNG, TGA, BMP, JPEG and DDS, the kinds the client's
 // image resources are; DevIL's other kinds are refused) into 32-bit A8R8G8B8 pixels, rows
 // top-down. A file whose header states a side over kMaxImageSide, or more pixels than
-// kMaxImagePixels, is refused before anything is allocated for it or decoded. Refusals log one line. Main thread only (DevIL keeps global state).
+// kMaxImagePixels, is refused before anything is allocated for it or decoded. Refusals log one
+// line. Main thread only (DevIL keeps global state).
 namespace platform
 {
 struct TImageInfo

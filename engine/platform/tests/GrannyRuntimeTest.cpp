@@ -219,11 +219,12 @@ TEST(GrannyRuntime, BadFilesAreRefused)
         {"external buffer",
          GlbFromJson(R"({"asset":{"version":"2.0"},"buffers":[{"uri":"/etc/passwd","byteLength":4}]})")},
         {"accessor past its buffer",
-         GlbFromJson(
-             R"({"asset":{"version":"2.0"},"buffers":[{"uri":"data:application/octet-stream;base64,AAAAAA==","byteLength":4}],)"
-             R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":4}],)"
-             R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"}],)"
-             R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"nodes":[{"mesh":0}],"scenes":[{"nodes":[0]}]})")},
+         GlbFromJson(R"({"asset":{"version":"2.0"},)"
+                     R"("buffers":[{"uri":"data:application/octet-stream;base64,AAAAAA==","byteLength":4}],)"
+                     R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":4}],)"
+                     R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"}],)"
+                     R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
+                     R"("nodes":[{"mesh":0}],"scenes":[{"nodes":[0]}]})")},
         {"node cycle", GlbFromJson(R"({"asset":{"version":"2.0"},"nodes":[{"children":[1]},{"children":[0]}]})")},
     };
     std::vector<std::string> messages;
