@@ -66,6 +66,9 @@ public:
     void SetWarpPosition(int32_t x, int32_t y);
     // How far south of the character the monsters stand when it enters the world.
     void SetFieldDistance(int32_t distance) { m_combat.SetFieldDistance(distance); }
+    // While the file does not exist, entering the world waits: the client stays in its loading
+    // window, which a test can look at for as long as it needs, then creates the file.
+    void HoldEntryUntil(std::string file) { m_entryGate = std::move(file); }
     // The session's clock moves on to now (milliseconds); what happens on the field up to then.
     std::vector<Record> Tick(uint32_t now);
     const CombatField& Combat() const { return m_combat; }
@@ -97,6 +100,7 @@ private:
     std::vector<records::Character> CharacterList() const;
     records::Character Listed(const records::Character& character) const;
     std::vector<Record> EnterWorld();
+    bool EntryGateClosed() const;
     std::vector<Record> AnswerChat(const Record& record, bool* close);
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
@@ -117,6 +121,8 @@ private:
     int32_t m_warpY;
     uint32_t m_now = 0;
     bool m_inWorld = false;
+    std::string m_entryGate;
+    bool m_entryWaiting = false; // an entry was asked for while the gate was closed
     std::array<uint16_t, kChannels> m_channelPorts;
     uint8_t m_channel = 1;
     AccountBook m_accounts;

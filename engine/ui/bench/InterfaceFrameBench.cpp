@@ -188,7 +188,7 @@ private:
         auto it = m_images.find(name);
         if (it != m_images.end())
             return it->c_str();
-        const uint32_t color = 0xFF000000u | uint32_t(std::hash<std::string>{}(name) & 0xFFFFFFu);
+        const uint32_t color = 0xFF000000u | uint32_t(std::hash<std::string>{}(name)&0xFFFFFFu);
         const std::vector<uint8_t> bytes = fixtures::MakeTGA(
             uint16_t(width), uint16_t(height), fixtures::Solid(size_t(width) * size_t(height), color), false);
         std::ofstream(name, std::ios::binary)
@@ -303,9 +303,10 @@ private:
     void BuildCharacter(int x, int y)
     {
         UI::CWindow* board = Board(x, y, 230, 330, "Character");
-        const char* rows[] = {"Name", "Guild", "Level", "Exp", "HP", "SP", "Str", "Dex", "Vit", "Int",
-                              "Attack", "Defence", "Magic attack", "Magic defence", "Move speed", "Attack speed",
-                              "Cast speed", "Dodge", "Hit", "Points"};
+        const char* rows[] = {"Name",         "Guild",      "Level",        "Exp",           "HP",
+                              "SP",           "Str",        "Dex",          "Vit",           "Int",
+                              "Attack",       "Defence",    "Magic attack", "Magic defence", "Move speed",
+                              "Attack speed", "Cast speed", "Dodge",        "Hit",           "Points"};
         int row = 0;
         for (const char* label : rows)
         {
