@@ -1,19 +1,32 @@
 // Feeds arbitrary bytes to the game connection in the game phase (or the loading phase, which
 // hands on to it), with every state a game-phase receiver fills in place: the player, the
 // safebox, the offline shops, the shops, the trade, the switchbot, change look, the guild, the
-// mob and item tables, a chat, and a few characters around a main character (a player, a
-// monster, a stone) so that the receivers get past their lookups. The first byte picks the
-// phase and whether the characters exist, the second the size of the pieces the bytes arrive
-// in; every script window is a sink that takes any call.
+// quests and their event boxes, the messenger, the minimap and its atlas, the background, the
+// system settings, the mob and item tables, a chat, a mounted pack whose entries are sealed
+// with the per-file keys the pack key records (152, 153) carry, and a few characters around a
+// main character (a player, a monster, a stone) so that the receivers get past their lookups.
+// The first byte picks the phase, whether the characters exist and whether the stream starts
+// with the pack's genuine key records; the second the size of the pieces the bytes arrive in;
+// every script window is a sink that takes any call. After the stream the pack's entries are
+// read, through whatever keys the records left.
+#include "FuzzScratch.h"
 #include "FuzzScriptSink.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
+#include "config/PythonSystem.h"
 #include "interface/AbstractChat.h"
+#include "pack/LumoPack.h"
 #include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
+#include "pack/PackCrypto.h"
 #include "gamedata/PythonChangeLook.h"
+#include "gamedata/PythonEventManager.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonGuild.h"
+#include "gamedata/PythonMessenger.h"
+#include "gamedata/PythonMiniMap.h"
 #include "gamedata/PythonPlayer.h"
+#include "gamedata/PythonQuest.h"
 #include "gamedata/PythonSafeBox.h"
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSwitchbot.h"
@@ -21,10 +34,15 @@
 #include "net/PythonNetworkStream.h"
 #include "tables/ItemManager.h"
 #include "tables/PythonNonPlayer.h"
+#include "world/PythonBackground.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -48,6 +66,83 @@ void Drain(CPythonNetworkStream& stream)
     }
 }
 
+// The mounted pack: one entry of each sealed kind (per-file keys; keys and a server-held block)
+// and a plain one.
+constexpr const char* kPackEntries[] = {"fuzz/keyed.txt", "fuzz/blocked.txt", "fuzz/plain.txt"};
+constexpr uint8_t kPackEntryTypes[] = {4, 5, 0};
+constexpr std::array<uint8_t, 32> kPackKey = {7,  1, 8,  2,  9,  3,  10, 4,  11, 5,  12, 6,  13, 7,  14, 8,
+                                              15, 9, 16, 10, 17, 11, 18, 12, 19, 13, 20, 14, 21, 15, 22, 16};
+
+std::string g_packFile;
+// Records 152 and 153 as the server sends them for the mounted pack.
+std::vector<uint8_t> g_genuineKeyRecords;
+
+void AppendU32(std::vector<uint8_t>& out, uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void AppendRecord(std::vector<uint8_t>& out, uint8_t header, const std::vector<uint8_t>& body)
+{
+    const std::size_t size = 7 + body.size();
+    out.push_back(header);
+    out.push_back(static_cast<uint8_t>(size));
+    out.push_back(static_cast<uint8_t>(size >> 8));
+    AppendU32(out, 0);
+    out.insert(out.end(), body.begin(), body.end());
+}
+
+// Writes the pack with our own writer and keeps the key material its writer made.
+void WritePack()
+{
+    g_packFile = CFuzzScratch::Path("pack/fuzz").string();
+    CLumoPack writer;
+    if (!writer.Create(nullptr, g_packFile.c_str(), "", false, kPackKey.data()))
+        std::abort();
+    std::string text;
+    for (int line = 0; line < 40; ++line)
+        text += "an entry of the mounted pack, sealed in more than one block\n";
+    const std::string source =
+        CFuzzScratch::Write("pack/source.txt", reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    for (std::size_t i = 0; i < std::size(kPackEntries); ++i)
+        if (!writer.PutFromFile(kPackEntries[i], source.c_str(), kPackEntryTypes[i], kPackEntries[i]))
+            std::abort();
+    const uint32_t packHash = GetPackNameHash(CLumoPackManager::GetPackBaseName(g_packFile));
+    std::vector<uint8_t> keyBlock;
+    writer.GetKeyStore().AppendKeys(keyBlock);
+    std::vector<uint8_t> keys;
+    AppendU32(keys, 1);
+    AppendU32(keys, static_cast<uint32_t>(keyBlock.size() + 4));
+    AppendU32(keys, packHash);
+    keys.insert(keys.end(), keyBlock.begin(), keyBlock.end());
+    std::vector<uint8_t> blocks;
+    AppendU32(blocks, 1);
+    const uint32_t fileHash = GetPackNameHash(LowerAscii(kPackEntries[1]));
+    const uint8_t* block = nullptr;
+    uint32_t blockSize = 0;
+    if (!writer.GetKeyStore().FindBlock(fileHash, &block, &blockSize))
+        std::abort();
+    AppendU32(blocks, packHash);
+    AppendU32(blocks, fileHash);
+    blocks.push_back(static_cast<uint8_t>(blockSize));
+    blocks.insert(blocks.end(), block, block + blockSize);
+    AppendRecord(g_genuineKeyRecords, 152, keys);
+    AppendRecord(g_genuineKeyRecords, 153, blocks);
+}
+
+// Reads every entry of the mounted pack (a sealed one opens only with the right keys).
+void ReadPackEntries(CLumoPackManager& packs)
+{
+    for (const char* name : kPackEntries)
+    {
+        CMappedFile file;
+        const void* data = nullptr;
+        if (packs.Get(file, name, &data) && file.Size() > 0 && !data)
+            std::abort();
+    }
+}
+
 void AddCharacter(CPythonCharacterManager& characters, uint32_t vid, uint8_t type, uint32_t empire)
 {
     CInstanceBase* instance = characters.RegisterInstance(vid);
@@ -68,6 +163,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     if (FILE* sink = std::fopen("/dev/null", "w"))
         stderr = sink;
     CInstanceBase::CreateSystem(8);
+    WritePack();
     return 0;
 }
 
@@ -75,7 +171,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    static CLumoPackManager packs;
     static CPythonPlayer player;
     static CPythonSafeBox safebox;
     static CPythonShop shop;
@@ -88,10 +183,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CDiscardingChat chat;
     static CPythonZubrakShop shops;
     static CPythonCharacterManager characters;
+    static CPythonQuest quests;
+    static CPythonEventManager events;
+    static CPythonMessenger messenger;
+    static CPythonMiniMap minimap;
+    static CPythonBackground background;
+    static CPythonSystem system;
+    // A fresh mount each input: keys a stream left never reach the next one.
+    CLumoPackManager packs;
+    if (!packs.RegisterPack(g_packFile.c_str(), "", kPackKey.data()))
+        std::abort();
     const uint8_t selector = data[0];
     const std::size_t piece = std::max<std::size_t>(1, data[1]);
-    data += 2;
-    size -= 2;
+    std::vector<uint8_t> bytes;
+    if (selector & 4)
+        bytes = g_genuineKeyRecords;
+    bytes.insert(bytes.end(), data + 2, data + size);
+    data = bytes.data();
+    size = bytes.size();
 
     PyObject* sink = FuzzScriptSink();
     shops.SetBusinessBoard(sink);
@@ -133,6 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         stream.SetOffLinePhase();
         stream.ReleaseScriptObjects();
     }
+    ReadPackEntries(packs);
     characters.Destroy();
     shops.DeleteShopInstances();
     shops.ReleaseScriptObjects();

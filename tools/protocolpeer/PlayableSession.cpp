@@ -167,6 +167,14 @@ std::vector<PlayableSession::Record> PlayableSession::Tick(uint32_t now)
     }
     if (!m_inWorld)
         return {};
+    if (m_enteredAt && now - *m_enteredAt >= kEntryWarpDelayMs)
+    {
+        const uint16_t port = m_entryWarpPort;
+        m_enteredAt.reset();
+        m_entryWarpPort = 0;
+        m_inWorld = false;
+        return {records::Warp(m_x, m_y, kLoopbackNetOrder, port)};
+    }
     return m_combat.Tick(now);
 }
 
@@ -470,6 +478,8 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     for (const Record& monster : m_combat.MonsterAdds())
         out.push_back(monster);
     m_inWorld = true;
+    if (m_entryWarpPort != 0 && !m_enteredAt)
+        m_enteredAt = m_now;
     m_inventory.clear();
     for (const StartItem& start : kStartItems)
     {

@@ -66,6 +66,10 @@ public:
     void SetWarpPosition(int32_t x, int32_t y);
     // How far south of the character the monsters stand when it enters the world.
     void SetFieldDistance(int32_t distance) { m_combat.SetFieldDistance(distance); }
+    // The first entry into the world is followed, after kEntryWarpDelayMs, by a warp to this port
+    // on loopback (one where nothing listens shows the client's way back from a failed warp).
+    void SetEntryWarpPort(uint16_t port) { m_entryWarpPort = port; }
+    static constexpr uint32_t kEntryWarpDelayMs = 2000;
     // While the file does not exist, entering the world waits: the client stays in its loading
     // window, which a test can look at for as long as it needs, then creates the file.
     void HoldEntryUntil(std::string file) { m_entryGate = std::move(file); }
@@ -121,6 +125,8 @@ private:
     int32_t m_warpY;
     uint32_t m_now = 0;
     bool m_inWorld = false;
+    uint16_t m_entryWarpPort = 0;        // 0: no warp after the entry
+    std::optional<uint32_t> m_enteredAt; // when the pending entry warp's entry happened
     std::string m_entryGate;
     bool m_entryWaiting = false; // an entry was asked for while the gate was closed
     std::array<uint16_t, kChannels> m_channelPorts;

@@ -3,7 +3,7 @@
 //
 //   protocolpeer [--account PORT] [--game PORT] [--game2 PORT] [--game3 PORT] [--game4 PORT]
 //                [--channel PORT] [--mark PORT] [--x X] [--y Y] [--warp-x X] [--warp-y Y]
-//                [--field-distance D] [--private-code CODE] [--records FILE] [--hold-entry FILE]
+//                [--field-distance D] [--private-code CODE] [--records FILE] [--warp-on-entry PORT] [--hold-entry FILE]
 //
 // The account server accepts every login and hands out a login key; the game server offers
 // one character, leads the client through handshake, login, select and loading into a small
@@ -12,7 +12,9 @@
 // mark server knows no marks, sends no blocks and takes every upload. The game port also answers
 // the channel-state query and the mark download, as the client sends both there (see GamePort). With --records, every
 // record the game server takes from the client is written to FILE as one line of hex digits,
-// so that a test driving the client can check the client's records byte for byte.
+// so that a test driving the client can check the client's records byte for byte. With
+// --warp-on-entry, the first entry into the world is followed two seconds later by a warp to
+// that port on 127.0.0.1.
 #include "GamePort.h"
 #include "PlayableSession.h"
 #include "ProtocolPeer.h"
@@ -120,6 +122,7 @@ int main(int argc, char** argv)
     session.SetWarpPosition(IntegerArgument(argc, argv, "--warp-x", IntegerArgument(argc, argv, "--x", 0)),
                             IntegerArgument(argc, argv, "--warp-y", IntegerArgument(argc, argv, "--y", 0)));
     session.SetFieldDistance(IntegerArgument(argc, argv, "--field-distance", 500));
+    session.SetEntryWarpPort(PortArgument(argc, argv, "--warp-on-entry", 0));
     if (const char* code = TextArgument(argc, argv, "--private-code"))
         session.SetPrivateCode(code);
     // A test that looks at the loading window lets the client into the world once it has.

@@ -21,14 +21,17 @@ The set holds every file a start reads and nothing from a real deployment:
                         the item tables (item_data.py): the prototypes "locale/en/item_proto",
                         written by our table writer (--protowriter, by default the protowriter
                         program built beside the pack tool), the chest drops and the item icons;
-                        the effect scripts, fly data, motion descriptions and item sounds the
-                        game data registration names, with the one model and motion file they
-                        share (race_data.py); the encyclopedia's tables under
+                        the effect scripts, fly data and item sounds the game data
+                        registration names, and the playable races: a model per race and body
+                        shape, the motions of their shared skeleton, a motion description for
+                        every motion the registration names, footstep, swing, hit and fall
+                        sounds (race_data.py, models and motions by character_models.py); the
+                        encyclopedia's tables under
                         "general/wikipedia/", its guide article, pictures and the monster table
                         "locale/en/mob_proto" (wiki_data.py, the table written by our table
                         writer); the interface's click, key and login sounds (sound_data.py);
-                        the shopkeeper's and the monsters' races with their models and motions
-                        (npc_data.py);
+                        the shopkeeper's and the monsters' races with their models, collision
+                        spheres and motions (npc_data.py);
                         the skill descriptions and the common tables the game phase's
                         locale data needs (game_phase_data.py); the sample world's map
                         "map_sample" with its cells, texture set, environment and pictures

@@ -1,21 +1,22 @@
 """The game data registration's part of the sample data set: a placeholder for every effect
-script, fly data file, race definition, motion description and sound the loading steps name, so
-that every step completes without a missing file. Each kind is the smallest file its loader
-accepts. Every motion description and race definition names one shared model file, which holds a
-one-triangle model, which faces the model previews' camera, and a one-second motion of its root
-bone."""
+script and fly data file the loading steps name, the item sounds, and the playable races: per
+race a race definition with both body shapes and its collision spheres, a model per shape (built
+by character_models on the upright skeleton, in the race's colours and pictures), and a motion
+description for every motion the registration names, each on one of the shared motions of the
+upright skeleton, with its footsteps, blows and falls."""
 import io
-import json
 import struct
 import wave
+import zlib
 
-# The shared model and motion file every race definition and motion description names.
-SHARED_MODEL = "d:/quor vuva/pc/common/sample/sample.gr2"
+import character_models
+import map_data
+
+# The asset folders of the playable races: the base gender's and the other one's.
+PC, PC2 = "d:/quor vuva/pc/", "d:/quor vuva/pc2/"
 
 EFFECT_SCRIPT = "BoundingSphereRadius 10.0\nBoundingSpherePosition 0.0 0.0 0.0\n"
 FLY_DATA = "InitialVelocity 600.0\nRange 2000.0\n"
-MOTION_DESCRIPTION = "MotionFileName \"%s\"\nMotionDuration 1.0\n" % SHARED_MODEL
-RACE_DEFINITION = "BaseModelFileName \"%s\"\n" % SHARED_MODEL
 
 # Effect scripts by folder (names without ".mse"): the common, character, affect, refined-item,
 # tag and emoticon effects of both registration paths.
@@ -51,16 +52,16 @@ EFFECTS = (
     ("d:/quor vuva/item/", ("bow_sv1", "bow_sv2", "bow_sv3", "dagger_sv1", "dagger_sv2", "dagger_sv3", "fan_sv1",
                             "fan_sv2", "fan_sv3", "sword_blue", "sword_green", "sword_orange", "sword_purple",
                             "sword_sv1", "sword_sv2", "sword_sv3", "sword_yellow")),
-    ("d:/quor vuva/pc/assassin/effect/", ("gyeonggong_loop",)),
-    ("d:/quor vuva/pc/common/effect/armor/", ("acc_01", "armor-4-2-1", "armor-4-2-2", "armor-5-1", "armor_7", "armor_8",
+    (PC + "assassin/effect/", ("gyeonggong_loop",)),
+    (PC + "common/effect/armor/", ("acc_01", "armor-4-2-1", "armor-4-2-2", "armor-5-1", "armor_7", "armor_8",
                                               "armor_9")),
-    ("d:/quor vuva/pc/common/effect/sword/", tuple("sword_%d%s" % (grade, kind) for grade in (7, 8, 9)
+    (PC + "common/effect/sword/", tuple("sword_%d%s" % (grade, kind) for grade in (7, 8, 9)
                                                    for kind in ("", "_b", "_f", "_s"))),
-    ("d:/quor vuva/pc/shaman/effect/", ("10kwaesok_loop", "3hosin_loop", "6gicheon_hand", "boho_loop",
+    (PC + "shaman/effect/", ("10kwaesok_loop", "3hosin_loop", "6gicheon_hand", "boho_loop",
                                         "jeungryeok_hand")),
-    ("d:/quor vuva/pc/sura/effect/", ("fear_loop", "gwigeom_loop", "heuksin_loop", "jumagap_loop", "muyeong_loop",
+    (PC + "sura/effect/", ("fear_loop", "gwigeom_loop", "heuksin_loop", "jumagap_loop", "muyeong_loop",
                                       "pabeop_loop")),
-    ("d:/quor vuva/pc/warrior/effect/", ("geom_spear_loop", "geom_sword_loop", "gyeokgongjang_loop")),
+    (PC + "warrior/effect/", ("geom_spear_loop", "geom_sword_loop", "gyeokgongjang_loop")),
     ("auto_hunt/effect/", ("affect",)),
     ("locale/common/effect/", ("gm",)),
     ("season1/effect/", ("paymessage_decide", "paymessage_warning")),
@@ -73,9 +74,9 @@ FLIES = (
                                             "ga_piece_yellow_small2")),
     ("d:/quor vuva/effect/etc/firecracker/", tuple("firecracker_%s" % n for n in ("1", "2", "3", "4", "5", "6",
                                                                                    "xmas"))),
-    ("d:/quor vuva/pc/assassin/effect/", ("arrow_02",)),
-    ("d:/quor vuva/pc/shaman/effect/", ("pokroe",)),
-    ("d:/quor vuva/pc/sura/effect/", ("muyeong_fly",)),
+    (PC + "assassin/effect/", ("arrow_02",)),
+    (PC + "shaman/effect/", ("pokroe",)),
+    (PC + "sura/effect/", ("muyeong_fly",)),
 )
 
 # The item use and drop sounds.
@@ -119,7 +120,7 @@ _SHAMAN_TARGETED = ("hosin", "boho", "gicheon", "jeongeop", "kwaesok", "jeungrye
 
 # Per job: the folders of its "pc" and "pc2" races, and its motion sub-folders.
 JOBS = (
-    (("d:/quor vuva/pc/warrior/", "d:/quor vuva/pc2/warrior/"), (
+    ((PC + "warrior/", PC2 + "warrior/"), (
         ("general/", GENERAL + ("wait_1",)),
         ("skill/", _skills(("samyeon", "palbang", "jeongwi", "geomgyeong", "tanhwan", "gigongcham", "gyeoksan",
                             "daejin", "cheongeun", "geompung"))),
@@ -129,7 +130,7 @@ JOBS = (
         ("horse_onehand_sword/", RIDING_WEAPON + ("skill_splash",)),
         ("horse_twohand_sword/", RIDING_WEAPON + ("skill_splash",)),
     )),
-    (("d:/quor vuva/pc/assassin/", "d:/quor vuva/pc2/assassin/"), (
+    ((PC + "assassin/", PC2 + "assassin/"), (
         ("general/", GENERAL + ("wait_1",)),
         ("skill/", _skills(("amseup", "gungsin", "charyun", "eunhyeong", "sangong", "yeonsa", "gwangyeok", "hwajo",
                             "gyeonggong", "dokgigung"))),
@@ -142,7 +143,7 @@ JOBS = (
         ("horse_bow/", ("wait", "wait_1", "wait_2", "run", "damage", "dead", "attack", "skill_wildattack",
                         "skill_splash")),
     )),
-    (("d:/quor vuva/pc/sura/", "d:/quor vuva/pc2/sura/"), (
+    ((PC + "sura/", PC2 + "sura/"), (
         ("general/", GENERAL),
         ("skill/", _skills(("swaeryeong", "yonggwon", "gwigeom", "gongpo", "jumagap", "pabeop", "maryeong", "hwayeom",
                             "muyeong", "heuksin", "tusok", "mahwan"))),
@@ -150,7 +151,7 @@ JOBS = (
         ("horse/", HORSE + ("skill_splash",)),
         ("horse_onehand_sword/", RIDING_WEAPON),
     )),
-    (("d:/quor vuva/pc/shaman/", "d:/quor vuva/pc2/shaman/"), (
+    ((PC + "shaman/", PC2 + "shaman/"), (
         ("general/", GENERAL),
         ("skill/", _skills(_SHAMAN_STEMS, tuple(stem + "_target" if stem in _SHAMAN_TARGETED else stem
                                                 for stem in _SHAMAN_STEMS))),
@@ -175,51 +176,122 @@ def motion_names():
     return names
 
 
-def _glb(document, binary):
-    """A glTF binary container: the JSON chunk padded with blanks, the binary chunk with zeros."""
-    text = json.dumps(document, separators=(",", ":")).encode("ascii")
-    text += b" " * (-len(text) % 4)
-    binary += b"\0" * (-len(binary) % 4)
-    total = 12 + 8 + len(text) + 8 + len(binary)
-    return (struct.pack("<4sII", b"glTF", 2, total) + struct.pack("<I4s", len(text), b"JSON") + text +
-            struct.pack("<I4s", len(binary), b"BIN\0") + binary)
+# Per playable race: its definition file, its folder, whether it is a woman, and its colours
+# (main, trim, cloth, hair) and the pattern of its main material for shapes 0 and 1.
+_WARRIOR, _ASSASSIN, _SURA, _SHAMAN = ("bands", "mail"), ("weave", "bands"), ("bands", "mail"), ("weave", "bands")
+PLAYERS = (
+    ("#warrior_m.msm", PC + "warrior/", False, (0xFF8A2A22, 0xFFB8B8C0, 0xFF4A3A2A, 0xFF2A1A10), _WARRIOR),
+    ("#warrior_w.msm", PC2 + "warrior/", True, (0xFFA03A30, 0xFFB8B8C0, 0xFF4A3A2A, 0xFF6A3A1A), _WARRIOR),
+    ("#assassin_w.msm", PC + "assassin/", True, (0xFF2A5A34, 0xFF1A1A1A, 0xFF1E2A22, 0xFF101010), _ASSASSIN),
+    ("#assassin_m.msm", PC2 + "assassin/", False, (0xFF24502E, 0xFF1A1A1A, 0xFF1E2A22, 0xFF101010), _ASSASSIN),
+    ("#sura_m.msm", PC + "sura/", False, (0xFF4A2A6A, 0xFFC09A30, 0xFF2A1A3A, 0xFFE0E0E0), _SURA),
+    ("#sura_w.msm", PC2 + "sura/", True, (0xFF5A3078, 0xFFC09A30, 0xFF2A1A3A, 0xFFE0E0E0), _SURA),
+    ("#shaman_w.msm", PC + "shaman/", True, (0xFFE4E4F0, 0xFF3A70C0, 0xFF6A80B0, 0xFF202040), _SHAMAN),
+    ("#shaman_m.msm", PC2 + "shaman/", False, (0xFFDCDCEA, 0xFF3A70C0, 0xFF6A80B0, 0xFF202040), _SHAMAN),
+)
+SKIN = 0xFFE0B090
+BOOT = 0xFF3A2A1E
+SHAPES = (0, 1)
+# A second shape is a darker, armoured version of the first.
+ARMOUR_SHADE = 0.75
 
 
-def shared_model():
-    """One root bone "Bip01" carrying a rigid triangle, and a one-second motion "motion" that
-    lifts the bone and sets it down. The triangle stands upright facing the negative y axis,
-    where the model previews put their camera, and is bound to a plain two-sided material: the
-    renderer draws a mesh only through its materials."""
-    positions = (-20.0, 0.0, 0.0, 20.0, 0.0, 0.0, 0.0, 0.0, 40.0)
-    times = (0.0, 0.5, 1.0)
-    lifts = (0.0, 0.0, 0.0, 0.0, 0.0, 5.0, 0.0, 0.0, 0.0)
-    normals = (0.0, -1.0, 0.0) * 3
-    binary = (struct.pack("<9f", *positions) + struct.pack("<3H", 0, 1, 2) + b"\0\0" + struct.pack("<3f", *times) +
-              struct.pack("<9f", *lifts) + struct.pack("<9f", *normals))
-    views = [(0, 36), (36, 6), (44, 12), (56, 36), (92, 36)]
-    document = {
-        "asset": {"version": "2.0", "generator": "sample data set"},
-        "scene": 0,
-        "scenes": [{"nodes": [0]}],
-        "nodes": [{"name": "Bip01", "mesh": 0}],
-        "meshes": [{"name": "sample", "primitives": [{"attributes": {"POSITION": 0, "NORMAL": 4}, "indices": 1,
-                                                     "material": 0}]}],
-        "materials": [{"name": "sample", "doubleSided": True}],
-        "animations": [{"name": "motion",
-                        "samplers": [{"input": 2, "output": 3, "interpolation": "LINEAR"}],
-                        "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}],
-        "buffers": [{"byteLength": len(binary)}],
-        "bufferViews": [{"buffer": 0, "byteOffset": offset, "byteLength": length} for offset, length in views],
-        "accessors": [
-            {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [-20.0, 0.0, 0.0],
-             "max": [20.0, 0.0, 40.0]},
-            {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"},
-            {"bufferView": 2, "componentType": 5126, "count": 3, "type": "SCALAR", "min": [0.0], "max": [1.0]},
-            {"bufferView": 3, "componentType": 5126, "count": 3, "type": "VEC3"},
-            {"bufferView": 4, "componentType": 5126, "count": 3, "type": "VEC3"},
-        ],
-    }
-    return _glb(document, binary)
+def _shade(colour, factor):
+    return 0xFF000000 | sum(min(255, int(((colour >> s) & 0xFF) * factor)) << s for s in (16, 8, 0))
+
+
+def _build(woman):
+    """Shoulders, chest and hips."""
+    return (20, 15, 14) if woman else (25, 20, 16)
+
+
+def body_file(folder, shape):
+    return "%ssample/body_%d.gr2" % (folder, shape)
+
+
+def _textures(folder, shape):
+    return {material: "%ssample/%s_%d.tga" % (folder, material, shape)
+            for material in ("main", "trim", "cloth", "skin", "hair", "boot")}
+
+
+def texture_files(definition):
+    """The pictures of both shapes of a race."""
+    _, folder, _, (main, trim, cloth, hair), patterns = next(p for p in PLAYERS if p[0] == definition)
+    out = {}
+    for shape in SHAPES:
+        shade = ARMOUR_SHADE if shape else 1.0
+        colours = {"main": (_shade(main, shade), trim, patterns[shape]), "trim": (trim, trim, "plain"),
+                   "cloth": (_shade(cloth, shade), cloth, "weave"), "skin": (SKIN, SKIN, "plain"),
+                   "hair": (hair, hair, "plain"), "boot": (BOOT, BOOT, "plain")}
+        for material, name in _textures(folder, shape).items():
+            colour, trim_colour, pattern = colours[material]
+            out[name] = character_models.texture(map_data.tga, colour, trim_colour, pattern)
+    return out
+
+
+def body_model(definition, shape):
+    """The model of one shape of a race."""
+    _, folder, woman, _, _ = next(p for p in PLAYERS if p[0] == definition)
+    shoulders, chest, hips = _build(woman)
+    parts = character_models.human_body(_textures(folder, shape), chest, hips, long_hair=woman, skirt=woman,
+                                        armour=shape == 1)
+    return character_models.model(definition[1:-4], character_models.human_bones(shoulders), parts)
+
+
+def race_definition(definition):
+    """The race definition: the base model, both shapes and the collision spheres."""
+    _, folder, _, _, _ = next(p for p in PLAYERS if p[0] == definition)
+    lines = ["ScriptType RaceDataScript", "", "BaseModelFileName \"%s\"" % body_file(folder, 0), "",
+             "Group ShapeData", "{", "    PathName \"%ssample/\"" % folder, "    ShapeDataCount %d" % len(SHAPES)]
+    for shape in SHAPES:
+        lines += ["    Group ShapeData%02d" % shape, "    {", "        ShapeIndex %d" % shape,
+                  "        Model \"body_%d.gr2\"" % shape, "    }"]
+    lines += ["}", ""]
+    return "\n".join(lines) + character_models.attaching_data(character_models.HUMAN_BODY,
+                                                              character_models.HUMAN_DEFENDING)
+
+
+# The shared motion each motion description plays, by sub-folder and file stem; a stem not
+# listed plays the motion of its folder's default.
+_GENERAL_KINDS = {"wait": "stand", "wait_1": "stand", "wait_2": "stand", "walk": "walk", "run": "run",
+                  "damage": "damage", "damage_1": "damage_side", "damage_2": "damage_back",
+                  "damage_3": "damage_back", "damage_flying": "knockdown", "falling_stand": "standup",
+                  "back_damage_flying": "knockdown_back", "back_falling_stand": "standup_back", "dead": "dead",
+                  "dig": "dig", "attack": "punch", "attack_1": "punch", "skill_charge": "skill_thrust",
+                  "skill_wildattack": "skill_spin", "skill_splash": "skill_overhead"}
+_COMBO_KINDS = ("slash", "sweep", "thrust", "overhead", "spin", "slash", "sweep", "overhead")
+_ACTION_KINDS = {"clap": "clap", "cheers_1": "cheer", "cheers_2": "cheer", "congratulation": "bow", "forgive": "bow",
+                 "angry": "angry", "attractive": "dance_2", "sad": "sad", "shy": "shy", "cheerup": "wave",
+                 "banter": "wave", "joy": "joy", "slap_hit": "slap", "slap_hurt": "slapped"}
+_FISHING_KINDS = {"throw": "throw", "fishing_wait": "hold", "fishing_cancel": "stand", "fishing_react": "pull",
+                  "fishing_catch": "pull", "fishing_fail": "sad"}
+_INTRO_KINDS = {"wait": "stand", "selected": "pose", "not_selected": "stand"}
+_SKILL_KINDS = ("skill_slash", "skill_sweep", "skill_thrust", "skill_overhead", "skill_spin")
+
+
+def motion_kind(name):
+    """The shared motion a motion description's file plays."""
+    folder, stem = name.rsplit("/", 2)[-2:]
+    stem = stem[:-4]
+    if folder == "intro":
+        return _INTRO_KINDS[stem]
+    if folder == "action":
+        if stem.startswith("dance_"):
+            return stem
+        return _ACTION_KINDS.get(stem, "kiss")
+    if folder == "fishing" and stem in _FISHING_KINDS:
+        return _FISHING_KINDS[stem]
+    if folder == "skill":
+        return _SKILL_KINDS[zlib.crc32(stem.encode("ascii")) % len(_SKILL_KINDS)]
+    if stem.startswith("combo_"):
+        return _COMBO_KINDS[int(stem[6:]) - 1]
+    if folder == "bow" and stem == "attack":
+        return "thrust"
+    return _GENERAL_KINDS[stem]
+
+
+def motion_file(kind):
+    return character_models.MOTION_FOLDER + kind + ".gr2"
 
 
 def sound(frames=441, rate=22050):
@@ -235,18 +307,29 @@ def sound(frames=441, rate=22050):
 
 
 def files():
-    """The pack entries with a folder: effects, fly data, motions, the shared model and sounds."""
-    entries = {SHARED_MODEL: shared_model()}
+    """The pack entries with a folder: effects, fly data, the playable races' models, pictures,
+    motions and motion descriptions, and the sounds."""
+    entries = {}
     for folder, stems in EFFECTS:
         entries.update((folder + stem + ".mse", EFFECT_SCRIPT) for stem in stems)
     for folder, stems in FLIES:
         entries.update((folder + stem + ".msf", FLY_DATA) for stem in stems)
-    entries.update((name, MOTION_DESCRIPTION) for name in motion_names())
+    kinds = character_models.human_motions()
+    bones = character_models.HUMAN_BONES
+    for kind, motion in kinds.items():
+        entries[motion_file(kind)] = character_models.motion_file(bones, motion)
+    scripts = {kind: character_models.motion_script(motion_file(kind), motion) for kind, motion in kinds.items()}
+    entries.update((name, scripts[motion_kind(name)]) for name in motion_names())
+    for definition, folder, _, _, _ in PLAYERS:
+        for shape in SHAPES:
+            entries[body_file(folder, shape)] = body_model(definition, shape)
+        entries.update(texture_files(definition))
     tone = sound()
     entries.update((name, tone) for name in SOUNDS)
+    entries.update(character_models.sounds())
     return entries
 
 
 def root_files():
     """The entries without a folder, which live in the root pack: the race definitions."""
-    return {name: RACE_DEFINITION for name in RACE_DEFINITIONS}
+    return {name: race_definition(name) for name in RACE_DEFINITIONS}

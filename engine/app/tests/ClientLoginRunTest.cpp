@@ -55,8 +55,9 @@ constexpr uint32_t kMinimapBoard = 0xFF203028;
 // The selection shows the selected character's model in the lower middle of the screen, between
 // the two turn buttons, the creation the model of the race shown: their wait motions move them
 // from frame to frame.
-const Area kSelectionModel{484, 380, 588, 556};
-const Area kCreationModel{330, 340, 745, 556};
+const Area kSelectionModel{430, 20, 640, 505};
+const Area kCreationModel{330, 20, 745, 556};
+constexpr int kBandBesideModels = 330;
 // The empire window's select button (its board's place and the button's in it, the button's
 // middle), the creation's name field (the board, the name row and the field in it).
 constexpr int kEmpireSelectX = 40 + 14 + 44, kEmpireSelectY = 211 + 277 + 10;
@@ -225,25 +226,6 @@ bool Type(platform::ChildProcess& client, const std::string& title, const std::s
     return true;
 }
 
-using Record = std::vector<uint8_t>;
-
-// The records the peer took from the client so far (its record file: one line of hex digits
-// each).
-std::vector<Record> PeerRecords(const std::filesystem::path& file)
-{
-    std::vector<Record> records;
-    std::ifstream stream(file);
-    std::string line;
-    while (std::getline(stream, line))
-    {
-        Record record;
-        for (std::size_t i = 0; i + 1 < line.size(); i += 2)
-            record.push_back(uint8_t(std::stoul(line.substr(i, 2), nullptr, 16)));
-        records.push_back(record);
-    }
-    return records;
-}
-
 // Waits until a record after the first `from` ones matches, for as long as the client runs.
 bool WaitForRecord(platform::ChildProcess& client, const std::filesystem::path& file, std::size_t from,
                    const std::function<bool(const Record&)>& matches)
@@ -336,86 +318,6 @@ bool PressKeyUntil(const std::string& title, const char* key, const std::functio
     return platform::HoldKeyInWindowWithTitle(title.c_str(), key, false) && shown;
 }
 
-bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
-{
-    // IsRunning also collects what the peer wrote so far.
-    while (peer.IsRunning())
-    {
-        const std::size_t line = peer.Output().find("protocolpeer: account ");
-        if (line != std::string::npos &&
-            std::sscanf(peer.Output().c_str() + line, "protocolpeer: account %u, game %u", &account, &game) == 2)
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
-
-// Waits for the next window: the screen differs from the last one's in a good part (a curtain
-// over the change of phase darkens everything first), the curtain has lifted from it (the
-// bands along the top and the bottom show their own colour) and it stands still.
-bool WaitForNextWindow(platform::ChildProcess& client, const std::string& title, const Screen& last, Screen& screen,
-                       const std::vector<Area>& moving)
-{
-    const std::size_t all = last.pixels.size();
-    return WaitForScreen(client, title, screen,
-                         [&](const Screen& s) {
-                             const std::size_t band = std::size_t(s.width) * kSelectionBandHeight;
-                             return s.Changed(last, 0, 0, s.width, s.height) > all / 20 &&
-                                    s.Showing(0, 0, s.width, kSelectionBandHeight, kSelectionBand) == band;
-                         }) &&
-           WaitForStillScreen(client, title, screen, moving);
-}
-
-// The error log's lines without their time stamps ("MMDD HH:MM:SSmmm :: ").
-std::vector<std::string> LogTexts(const std::string& log)
-{
-    std::vector<std::string> texts;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
-    {
-        const std::size_t stamp = line.find(" :: ");
-        texts.push_back(stamp == std::string::npos ? line : line.substr(stamp + 4));
-    }
-    return texts;
-}
-
-// What no run through the sample world may log: a missing file, item, race or environment, and
-// a line that comes again and again (every frame, every click).
-std::vector<std::string> OffendingLogLines(const std::string& log)
-{
-    static const char* const kMissing[] = {
-        "Failed to load", "failed to load", "cannot load", "Cannot open",
-        "cannot open",    "not found",      "NOT_FOUND",   "No such file",
-        "No file",        "FIND ERROR",     "no item",     "mc_pcurEnvironmentData is Null",
-        "dwRaceIndex",    "race data",      "not exist",   "LoadScript("};
-    constexpr std::size_t kRepeatsAllowed = 10;
-    std::vector<std::string> offending;
-    std::map<std::string, std::size_t> counts;
-    for (const std::string& text : LogTexts(log))
-    {
-        ++counts[text];
-        if (std::any_of(std::begin(kMissing), std::end(kMissing),
-                        [&](const char* mark) { return text.find(mark) != std::string::npos; }))
-            offending.push_back(text);
-        // The log folds a line repeated at once into one line with its count.
-        unsigned long repeats = 0;
-        if (std::sscanf(text.c_str(), "The error line above was repeated %lu more times", &repeats) == 1 &&
-            repeats > kRepeatsAllowed)
-            offending.push_back(text);
-    }
-    for (const auto& [text, count] : counts)
-        if (count > kRepeatsAllowed && !text.empty())
-            offending.push_back(std::to_string(count) + " times: " + text);
-    return offending;
-}
-
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += "  " + line + "\n";
-    return text;
-}
 } // namespace
 
 TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -182,6 +184,40 @@ inline std::vector<std::string> SampleWorldPeerArguments()
     const SWorldPositions positions = SampleWorldPositions();
     return {"--x",      std::to_string(positions.startX), "--y",      std::to_string(positions.startY),
             "--warp-x", std::to_string(positions.warpX),  "--warp-y", std::to_string(positions.warpY)};
+}
+
+using Record = std::vector<uint8_t>;
+
+// The records the local server took from the client so far (its record file: one line of hex
+// digits each).
+inline std::vector<Record> PeerRecords(const std::filesystem::path& file)
+{
+    std::vector<Record> records;
+    std::ifstream stream(file);
+    std::string line;
+    while (std::getline(stream, line))
+    {
+        Record record;
+        for (std::size_t i = 0; i + 1 < line.size(); i += 2)
+            record.push_back(uint8_t(std::stoul(line.substr(i, 2), nullptr, 16)));
+        records.push_back(record);
+    }
+    return records;
+}
+
+// The account and game ports the local server says it listens on, once it says so.
+inline bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned& game)
+{
+    // IsRunning also collects what the peer wrote so far.
+    while (peer.IsRunning())
+    {
+        const std::size_t line = peer.Output().find("protocolpeer: account ");
+        if (line != std::string::npos &&
+            std::sscanf(peer.Output().c_str() + line, "protocolpeer: account %u, game %u", &account, &game) == 2)
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
 }
 
 inline bool HasDisplay()

@@ -1,17 +1,19 @@
-// The model file the sample data set's race definitions and motion descriptions share, as its
-// generator writes it, is read by the engine's model reader: one model with a mesh and one
-// motion one second long. Loading it at registration logs nothing either way, so only this
-// shows that the characters of the selection have a body and their motions a length, and that
-// the body can be seen: the renderer draws a mesh only through its material bindings.
+// The playable races' bodies and motions as the sample data set's generator writes them, read by
+// the engine's model reader: a body of textured parts on a skeleton that stands on the ground
+// and reaches the height of a person, with the hands the weapons hang on; and a walk whose root
+// advances the character while its pelvis keeps the body over the character's position.
 #include "ClientRunSupport.h"
 
 #include "platform/granny/GrannyRuntime.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -22,39 +24,46 @@ std::vector<char> ReadBytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The shared model as the generator writes it.
-std::vector<char> SharedModelBytes(const TestFolder& folder)
+// What a Python expression over the generator's modules gives, as bytes.
+std::vector<char> Generated(const TestFolder& folder, const std::string& expression)
 {
-    const std::filesystem::path out = folder.path() / "sample.gr2";
+    const std::filesystem::path out = folder.path() / "generated.gr2";
     const std::string tools = std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path().string();
     clientrun::RunTool({CLIENT_PYTHON, "-I", "-c",
-                        "import sys; sys.path.insert(0, sys.argv[1]); import race_data; "
-                        "open(sys.argv[2], 'wb').write(race_data.shared_model())",
+                        "import sys; sys.path.insert(0, sys.argv[1]); import race_data, character_models; "
+                        "open(sys.argv[2], 'wb').write(" +
+                            expression + ")",
                         tools, out.string()});
     return ReadBytes(out);
 }
 
-// The shared model written and read by the model runtime, freed with the test.
+// A generated model file read by the model runtime, freed with the test.
 class SampleRaceData : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_bytes = SharedModelBytes(m_folder);
-        ASSERT_FALSE(m_bytes.empty());
-        m_file = GrannyReadEntireFileFromMemory(static_cast<uint32_t>(m_bytes.size()), m_bytes.data());
-        ASSERT_NE(m_file, nullptr);
-        m_info = GrannyGetFileInfo(m_file);
-        ASSERT_NE(m_info, nullptr);
-        ASSERT_EQ(m_info->Models.size(), 1u);
-        ASSERT_EQ(m_info->Models[0]->Meshes.size(), 1u);
-    }
     void TearDown() override
     {
         if (m_file)
             GrannyFreeFile(m_file);
     }
-    const granny_mesh& Mesh() const { return *m_info->Models[0]->Meshes[0]; }
+
+    void Read(const std::string& expression)
+    {
+        m_bytes = Generated(m_folder, expression);
+        ASSERT_FALSE(m_bytes.empty());
+        m_file = GrannyReadEntireFileFromMemory(static_cast<uint32_t>(m_bytes.size()), m_bytes.data());
+        ASSERT_NE(m_file, nullptr);
+        m_info = GrannyGetFileInfo(m_file);
+        ASSERT_NE(m_info, nullptr);
+    }
+
+    const granny_track* Track(const std::string& bone) const
+    {
+        for (const granny_track& track : m_info->Animations[0]->Tracks)
+            if (track.Name == bone)
+                return &track;
+        return nullptr;
+    }
 
     TestFolder m_folder;
     std::vector<char> m_bytes;
@@ -63,30 +72,71 @@ protected:
 };
 } // namespace
 
-TEST_F(SampleRaceData, TheSharedModelHoldsAMeshAndAOneSecondMotion)
+TEST_F(SampleRaceData, EveryShapeOfEveryRaceIsATexturedBodyOnTheSkeleton)
 {
-    EXPECT_EQ(Mesh().Indices.size(), 3u);
-    ASSERT_EQ(m_info->Animations.size(), 1u);
-    EXPECT_FLOAT_EQ(m_info->Animations[0]->Duration, 1.0f);
-    ASSERT_EQ(m_info->Animations[0]->Tracks.size(), 1u);
-    EXPECT_EQ(m_info->Animations[0]->Tracks[0].Name, "Bip01");
+    for (const char* race : {"#warrior_m.msm", "#assassin_w.msm", "#sura_w.msm", "#shaman_m.msm"})
+        for (int shape : {0, 1})
+        {
+            SCOPED_TRACE(std::string(race) + " shape " + std::to_string(shape));
+            if (m_file)
+                GrannyFreeFile(m_file);
+            m_file = nullptr;
+            Read("race_data.body_model('" + std::string(race) + "', " + std::to_string(shape) + ")");
+            ASSERT_EQ(m_info->Models.size(), 1u);
+            const granny_model& model = *m_info->Models[0];
+            std::set<std::string> bones;
+            for (const granny_bone& bone : model.Skeleton->Bones)
+                bones.insert(bone.Name);
+            for (const char* bone : {"Bip01", "Bip01 Pelvis", "Bip01 Head", "equip_right", "equip_left"})
+                EXPECT_EQ(bones.count(bone), 1u) << bone;
+            EXPECT_GE(model.Meshes.size(), 10u);
+            float lowest = 1e9f, highest = -1e9f, front = 1e9f;
+            for (const granny_mesh* mesh : model.Meshes)
+            {
+                ASSERT_FALSE(mesh->Groups.empty());
+                for (const granny_tri_material_group& group : mesh->Groups)
+                {
+                    ASSERT_GE(group.MaterialIndex, 0);
+                    const granny_material* material = mesh->MaterialBindings[size_t(group.MaterialIndex)].Material;
+                    ASSERT_NE(material, nullptr);
+                    ASSERT_NE(material->DiffuseTexture, nullptr);
+                    EXPECT_NE(material->DiffuseTexture->FromFileName.find("/sample/"), std::string::npos);
+                }
+                for (const granny_vertex& vertex : mesh->Vertices)
+                {
+                    lowest = std::min(lowest, vertex.Position[2]);
+                    highest = std::max(highest, vertex.Position[2]);
+                    front = std::min(front, vertex.Position[1]);
+                }
+            }
+            // Feet on the ground, the head at a person's height, the toes pointing at the
+            // model previews' camera on the negative y axis.
+            EXPECT_NEAR(lowest, 0.0f, 5.0f);
+            EXPECT_GT(highest, 170.0f);
+            EXPECT_LT(highest, 210.0f);
+            EXPECT_LT(front, -12.0f);
+        }
 }
 
-// The model previews look at a model from the negative y axis: the triangle stands upright
-// facing them, and its one triangle group is drawn with the mesh's one material.
-TEST_F(SampleRaceData, TheSharedModelIsDrawnFacingThePreviewCamera)
+TEST_F(SampleRaceData, TheWalkAdvancesTheRootAndKeepsThePelvisOverIt)
 {
-    const granny_mesh& mesh = Mesh();
-    ASSERT_EQ(mesh.MaterialBindings.size(), 1u);
-    EXPECT_NE(mesh.MaterialBindings[0].Material, nullptr);
-    ASSERT_EQ(mesh.Groups.size(), 1u);
-    EXPECT_EQ(mesh.Groups[0].MaterialIndex, 0);
-    EXPECT_EQ(mesh.Groups[0].TriCount, 1);
-    ASSERT_EQ(mesh.Vertices.size(), 3u);
-    for (const granny_vertex& vertex : mesh.Vertices)
-    {
-        EXPECT_FLOAT_EQ(vertex.Normal[0], 0.0f);
-        EXPECT_FLOAT_EQ(vertex.Normal[1], -1.0f);
-        EXPECT_FLOAT_EQ(vertex.Normal[2], 0.0f);
-    }
+    Read("character_models.motion_file(character_models.HUMAN_BONES, character_models.human_motions()['walk'])");
+    EXPECT_TRUE(m_info->Models.empty());
+    ASSERT_EQ(m_info->Animations.size(), 1u);
+    EXPECT_FLOAT_EQ(m_info->Animations[0]->Duration, 1.0f);
+    const granny_track* root = Track("Bip01");
+    const granny_track* pelvis = Track("Bip01 Pelvis");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(pelvis, nullptr);
+    ASSERT_NE(Track("Bip01 R Thigh"), nullptr);
+    ASSERT_FALSE(Track("Bip01 R Thigh")->Orientation.Values.empty());
+    // Forward is the negative y axis: 150 units a step cycle, given back by the pelvis.
+    const std::vector<float>& rootAt = root->Position.Values;
+    const std::vector<float>& pelvisAt = pelvis->Position.Values;
+    ASSERT_GE(rootAt.size(), 6u);
+    EXPECT_FLOAT_EQ(rootAt[1], 0.0f);
+    EXPECT_FLOAT_EQ(rootAt[rootAt.size() - 2], -150.0f);
+    ASSERT_EQ(pelvisAt.size(), rootAt.size());
+    for (size_t i = 1; i < rootAt.size(); i += 3)
+        EXPECT_FLOAT_EQ(rootAt[i] + pelvisAt[i], 0.0f) << i;
 }

@@ -2,16 +2,21 @@
 // the engine's own loaders: the atlas places the map where the local server starts the hero and
 // warps it, the map loads with its environment and without a complaint, and its ground has what
 // a new user walks on: flat open ground at both positions, hills, a slope, a wall that blocks and
-// a lake.
+// a lake; and the characters standing on it have bodies that walk, strike and can be clicked.
 #include "ClientRunSupport.h"
 
+#include "actor/ActorInstance.h"
+#include "actor/PythonPlayerSettings.h"
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "actor/RaceMotionData.h"
 #include "app/ClientStartUp.h"
+#include "base/Timer.h"
+#include "model/EffectManager.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
 #include "resource/TextFileLoader.h"
+#include "tables/RaceDataRecords.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "model/AttributeData.h"
 #include "model/GrannyModelInstance.h"
@@ -68,10 +73,15 @@ protected:
             "gr2", [](const char* name) { return std::make_unique<CGraphicThing>(name); });
         m_resources->RegisterResourceNewFunctionPointer(
             "mdatr", [](const char* name) { return std::make_unique<CAttributeData>(name); });
+        m_timer = std::make_unique<CTimer>();
+        m_timer->UseFixedStep();
+        m_timer->Advance();
+        m_effects = std::make_unique<CEffectManager>();
     }
 
     void TearDown() override
     {
+        ReleaseActors();
         m_background.reset();
         platform::SetMessageBoxHandler(nullptr);
         // The pack start-up keeps the files it reads; nothing of this set may outlive the test.
@@ -80,6 +90,7 @@ protected:
         CTilingSwitch::Use(true);
         CArea::DestroySystem();
         CRaceData::DestroySystem();
+        DeleteAllCollisionData();
         CRaceMotionData::DestroySystem();
         CGraphicThingInstance::DestroySystem();
         CGrannyModelInstance::DestroySystem();
@@ -109,10 +120,87 @@ protected:
     float Height(const D3DXVECTOR2& at) { return m_background->GetTerrainHeight(at.x, at.y); }
     bool Attribute(const D3DXVECTOR2& at, uint8_t flag) { return m_background->isAttrOn(at.x, at.y, flag); }
 
+    // The race list of the root pack, as the loading phase registers it: the monsters and the
+    // shopkeeper.
+    static void RegisterRaceNames(CRaceManager& races)
+    {
+        CMappedFile file;
+        const void* bytes = nullptr;
+        ASSERT_TRUE(CLumoPackManager::Instance().Get(file, "npclist.txt", &bytes));
+        std::istringstream list(std::string(static_cast<const char*>(bytes), file.Size()));
+        for (std::string line; std::getline(list, line);)
+        {
+            std::istringstream fields(line);
+            uint32_t race = 0;
+            std::string name;
+            if (fields >> race >> name && race != 0)
+                races.RegisterRaceName(race, name.c_str());
+        }
+    }
+
+    // The races as the loading phase registers them: the race list, and the playable races by
+    // the native registration.
+    static void RegisterRaces(CRaceManager& races)
+    {
+        RegisterRaceNames(races);
+        playersettings::LoadInitData();
+        playersettings::LoadGameWarrior();
+        playersettings::LoadGameAssassin();
+        playersettings::LoadGameSura();
+        playersettings::LoadGameShaman();
+    }
+
+    // A character of the race in its first shape, waiting on the ground at a map position and
+    // facing south (its front is the negative world y axis).
+    CActorInstance* Stand(uint32_t race, const D3DXVECTOR2& at)
+    {
+        m_actors.push_back(std::make_unique<CActorInstance>());
+        CActorInstance* actor = m_actors.back().get();
+        actor->SetEventHandler(CActorInstance::IEventHandler::GetEmptyPtr());
+        EXPECT_TRUE(actor->SetRace(race)) << race;
+        actor->SetShape(0);
+        actor->RefreshActorInstance();
+        actor->SetActorType(CActorInstance::TYPE_ENEMY);
+        actor->SetPixelPosition(TPixelPosition{at.x, at.y, m_background ? Height(at) : 0.0f});
+        EXPECT_TRUE(actor->InterceptLoopMotion(kWait)) << race;
+        Frame(*actor);
+        return actor;
+    }
+
+    // One game step of a character, in the order the character instance runs them.
+    void Frame(CActorInstance& actor)
+    {
+        m_timer->Advance();
+        actor.PhysicsProcess();
+        actor.RotationProcess();
+        actor.ComboProcess();
+        actor.MovementProcess();
+        actor.MotionEventProcess(true);
+        actor.TransformProcess();
+        actor.UpdatePointInstances();
+    }
+
+    void ReleaseActors()
+    {
+        m_actors.clear();
+        m_effects.reset();
+        CEffectManager::DestroySystem();
+        m_timer.reset();
+    }
+
+    static constexpr uint16_t kGeneral = 1;
+    static constexpr uint16_t kWait = 1;
+    static constexpr uint16_t kWalk = 2;
+    static constexpr uint16_t kDamage = 5;
+    static constexpr uint16_t kComboAttack1 = 14;
+
     static TestFolder* s_folder;
     static clientrun::SWorldPositions s_positions;
     std::unique_ptr<CPythonBackground> m_background;
     std::vector<std::string> m_boxes;
+    std::unique_ptr<CTimer> m_timer;
+    std::unique_ptr<CEffectManager> m_effects;
+    std::vector<std::unique_ptr<CActorInstance>> m_actors;
 };
 
 TestFolder* SampleWorld::s_folder = nullptr;
@@ -247,21 +335,8 @@ TEST_F(SampleWorld, TheAreasPlaceBuildingsTreesAndAmbiencesFromThePropertyPack)
 // attack, take hits, fall and die with.
 TEST_F(SampleWorld, TheShopkeeperAndTheMonstersHaveAModelAndTheirMotions)
 {
-    // The race list of the root pack, as the loading phase registers it.
     CRaceManager races;
-    CMappedFile file;
-    const void* bytes = nullptr;
-    ASSERT_TRUE(CLumoPackManager::Instance().Get(file, "npclist.txt", &bytes));
-    std::istringstream list(std::string(static_cast<const char*>(bytes), file.Size()));
-    for (std::string line; std::getline(list, line);)
-    {
-        std::istringstream fields(line);
-        uint32_t race = 0;
-        std::string name;
-        if (fields >> race >> name && race != 0)
-            races.RegisterRaceName(race, name.c_str());
-    }
-    constexpr uint16_t kGeneral = 1;
+    RegisterRaceNames(races);
     ::testing::internal::CaptureStderr();
     for (const uint32_t race : {9001u, 101u, 102u})
     {
@@ -322,6 +397,140 @@ TEST_F(SampleWorld, TheAtlasHoldsBothPositions)
         ASSERT_NE(info, nullptr) << x << " " << y;
         EXPECT_EQ(info->m_strName, "map_sample");
     }
+}
+
+// Every playable race, both genders of each class, is registered from the sample packs with
+// both body shapes of the creation window, the motions of standing, walking, running, being
+// hit, falling, getting up, dying, the first blow and the intro; each motion has its animation,
+// the walk its footsteps, the blow the hit data that lets it touch a victim; and the walk
+// carries the character forward.
+TEST_F(SampleWorld, EveryPlayableRaceHasBothShapesAndPlaysItsMotions)
+{
+    CRaceManager races;
+    ::testing::internal::CaptureStderr();
+    RegisterRaces(races);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    for (const char* complaint : {"ERROR", "Failed", "FAILED", "cannot", "not exist"})
+        EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(complaint))) << log;
+
+    for (uint32_t race = 0; race < 8; ++race)
+    {
+        SCOPED_TRACE("race " + std::to_string(race));
+        CRaceData* data = nullptr;
+        ASSERT_TRUE(races.GetRaceDataPointer(race, &data));
+        std::set<std::string> shapeModels;
+        for (uint32_t shape : {0u, 1u})
+        {
+            const CRaceData::SShapeData* entry = data->GetShapeData(shape);
+            ASSERT_NE(entry, nullptr) << shape;
+            shapeModels.insert(entry->strModelFileName);
+            auto* model =
+                dynamic_cast<CGraphicThing*>(m_resources->GetResourcePointer(entry->strModelFileName.c_str()));
+            ASSERT_NE(model, nullptr);
+            model->Load();
+            EXPECT_EQ(model->GetState(), CResource::STATE_EXIST) << entry->strModelFileName;
+            EXPECT_EQ(model->GetModelCount(), 1) << entry->strModelFileName;
+        }
+        EXPECT_EQ(shapeModels.size(), 2u);
+
+        for (const uint16_t motion : {1, 2, 3, 5, 6, 7, 8, 11, 14, 22, 23, 24})
+        {
+            const CRaceData::TMotionVector* variants = nullptr;
+            ASSERT_TRUE(data->GetMotionVector(kGeneral, motion, &variants)) << motion;
+            ASSERT_FALSE(variants->empty()) << motion;
+            CGraphicThing* thing = variants->front().pMotion;
+            ASSERT_NE(thing, nullptr) << motion;
+            thing->Load();
+            EXPECT_EQ(thing->GetMotionCount(), 1) << motion;
+        }
+        CRaceMotionData* walk = nullptr;
+        ASSERT_TRUE(data->GetMotionData(kGeneral, kWalk, 0, &walk));
+        ASSERT_EQ(walk->GetEventCount(), 2u);
+        const NMotionEvent::SMotionEventData* step = nullptr;
+        ASSERT_TRUE(walk->GetEventDataPointer(0, &step));
+        ASSERT_EQ(step->iType, NMotionEvent::MOTION_EVENT_TYPE_SOUND);
+        const auto* sound = static_cast<const NMotionEvent::SMotionEventDataSound*>(step);
+        EXPECT_TRUE(CLumoPackManager::Instance().IsExistInPack(sound->strSoundFileName.c_str()))
+            << sound->strSoundFileName;
+        CRaceMotionData* blow = nullptr;
+        ASSERT_TRUE(data->GetMotionData(kGeneral, kComboAttack1, 0, &blow));
+        EXPECT_TRUE(blow->IsAttackingMotion());
+        EXPECT_FALSE(blow->GetMotionAttackDataPointer()->HitDataContainer.empty());
+
+        // A cycle of the walk moves the character 150 units forward, to the south.
+        CActorInstance* walker = Stand(race, D3DXVECTOR2(1000.0f, 1000.0f));
+        ASSERT_TRUE(walker->InterceptLoopMotion(kWalk));
+        const TPixelPosition from = walker->GetPixelPosition();
+        const float until = walker->GetLocalTime() + 1.0f;
+        while (walker->GetLocalTime() < until)
+            Frame(*walker);
+        const TPixelPosition to = walker->GetPixelPosition();
+        EXPECT_NEAR(to.y - from.y, 150.0f, 20.0f);
+        EXPECT_NEAR(to.x, from.x, 1.0f);
+    }
+}
+
+// A click on the trading partner (a player of the hero's race 300 units west of the start) or
+// on a wolf south of it: the pick ray from the camera through the character meets its
+// defending spheres, which the character pick looks for, before it reaches the ground behind;
+// a ray beside the character meets only the ground.
+TEST_F(SampleWorld, APickRayThroughTheTradingPartnerOrAMonsterMeetsItBeforeTheGround)
+{
+    const std::string warp = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << warp;
+    CRaceManager races;
+    RegisterRaces(races);
+    const D3DXVECTOR2 start = Local(s_positions.startX, s_positions.startY);
+    constexpr uint32_t kHeroRace = 0;
+    constexpr uint32_t kWolf = 101;
+    for (const auto& [race, offset] :
+         {std::pair{kHeroRace, D3DXVECTOR2(-300.0f, 0.0f)}, std::pair{kWolf, D3DXVECTOR2(0.0f, 500.0f)}})
+    {
+        SCOPED_TRACE("race " + std::to_string(race));
+        const D3DXVECTOR2 at(start.x + offset.x, start.y + offset.y);
+        CActorInstance* character = Stand(race, at);
+        const float ground = Height(at);
+        // The camera stands south-east of the character and above it, as the game's does.
+        const D3DXVECTOR3 eye(at.x + 300.0f, -(at.y + 700.0f), ground + 600.0f);
+        for (const float aside : {0.0f, 300.0f})
+        {
+            const D3DXVECTOR3 target(at.x + aside, -at.y, ground + 60.0f);
+            D3DXVECTOR3 direction = target - eye;
+            const float toTarget = D3DXVec3Length(&direction);
+            D3DXVec3Normalize(&direction, &direction);
+            D3DXVECTOR3 point;
+            ASSERT_TRUE(m_background->GetPickingPointWithRay(CMapOutdoor::SRay(eye, direction, 100000.0f), &point));
+            const D3DXVECTOR3 toGround = point - eye;
+            EXPECT_GT(D3DXVec3Length(&toGround), toTarget);
+            EXPECT_EQ(character->IntersectDefendingSphere(eye, direction), aside == 0.0f) << aside;
+        }
+    }
+}
+
+// A warrior's first blow at a wolf standing in front of it hits the wolf, which flinches; a
+// wolf farther away is not touched.
+TEST_F(SampleWorld, AWarriorsBlowHitsTheWolfInFrontOfIt)
+{
+    const std::string warp = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << warp;
+    CRaceManager races;
+    RegisterRaces(races);
+    const D3DXVECTOR2 start = Local(s_positions.startX, s_positions.startY);
+    CActorInstance* warrior = Stand(0, start);
+    CActorInstance* wolf = Stand(101, D3DXVECTOR2(start.x, start.y + 110.0f));
+    CActorInstance* far = Stand(101, D3DXVECTOR2(start.x, start.y + 450.0f));
+    ASSERT_TRUE(warrior->InterceptOnceMotion(kComboAttack1));
+    bool hit = false, farHit = false;
+    const float until = warrior->GetLocalTime() + 0.8f;
+    while (warrior->GetLocalTime() < until && !hit)
+    {
+        Frame(*warrior);
+        farHit = warrior->TestHitTarget(*far) || farHit;
+        hit = warrior->TestHitTarget(*wolf);
+    }
+    EXPECT_TRUE(hit);
+    EXPECT_FALSE(farHit);
+    EXPECT_EQ(wolf->GetCurrentMotionIndex(), kDamage);
 }
 
 // The login, selection and field music the phases play: each opens through the client's sound

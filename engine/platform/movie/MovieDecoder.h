@@ -19,6 +19,10 @@ constexpr int32_t kMaxMovieSide = 4096;
 // Sound at another rate is resampled to the nearest of these.
 constexpr int kMinSoundRate = 8000;
 constexpr int kMaxSoundRate = 192000;
+// A sound track stored at more samples a second than this is refused (left out, or the source
+// refused when it has nothing else): the resampler's filter grows with the ratio of the rates,
+// and a declared rate of half a billion takes seconds and gigabytes to set up.
+constexpr int kMaxSourceSoundRate = 4 * kMaxSoundRate;
 // The most sample values one piece of sound from ReadMedia may hold; a bigger one is dropped.
 constexpr size_t kMaxSoundPiece = 2u * 192000u;
 
@@ -33,7 +37,7 @@ public:
     // Opens a local movie file; only the file protocol is used, whatever the name says. False
     // (nothing logged) for a missing file, a file without a decodable video stream or a picture
     // size outside 1..kMaxMovieSide. With `withSound`, a file with a sound track and no video
-    // stream opens too.
+    // stream opens too (a track above kMaxSourceSoundRate counts as none).
     bool OpenFile(const std::string& path, bool withSound = false);
 
     // Opens an https address. Only the https, tls, tcp and crypto protocols may be used, also

@@ -146,7 +146,7 @@ uint16_t NetworkToHost16(uint16_t value)
     return ntohs(value);
 }
 
-SocketHandle ListenLoopback(uint16_t port)
+SocketHandle BindLoopback(uint16_t port)
 {
     const SocketHandle socket = CreateTcpSocket();
     if (socket == kInvalidSocket)
@@ -157,12 +157,21 @@ SocketHandle ListenLoopback(uint16_t port)
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || ::listen(socket, 8) != 0)
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
     {
         ::close(socket);
         return kInvalidSocket;
     }
     return socket;
+}
+
+SocketHandle ListenLoopback(uint16_t port)
+{
+    const SocketHandle socket = BindLoopback(port);
+    if (socket == kInvalidSocket || ::listen(socket, 8) == 0)
+        return socket;
+    ::close(socket);
+    return kInvalidSocket;
 }
 
 uint16_t LocalPort(SocketHandle socket)

@@ -71,6 +71,9 @@ uint16_t NetworkToHost16(uint16_t value);
 // Server side, for our own test peer: a listening socket on 127.0.0.1 (port 0 picks a free
 // one), non-blocking; kInvalidSocket on failure.
 SocketHandle ListenLoopback(uint16_t port);
+// A socket bound to 127.0.0.1 (port 0 picks a free one) that never listens: while it stays
+// open, every connection to its port is refused. kInvalidSocket on failure.
+SocketHandle BindLoopback(uint16_t port);
 uint16_t LocalPort(SocketHandle socket);
 // A pending connection (non-blocking, TCP_NODELAY), or kInvalidSocket when none waits.
 SocketHandle AcceptConnection(SocketHandle listener);

@@ -29,6 +29,8 @@ public:
     // What the child wrote to its standard output and error stream so far (both go to one
     // pipe, read when waiting).
     const std::string& Output() const { return m_output; }
+    // The child's process id; -1 before a start.
+    int Pid() const { return m_pid; }
 
 private:
     void DrainOutput(int timeoutMs);

@@ -248,6 +248,34 @@ TEST_F(MovieDecoderTest, SoundOnlySourcesOpenWithTheirSound)
     EXPECT_FALSE(decoder.OpenFile(PathOf("junk.wav"), true));
 }
 
+// The resampler's set-up grows with the ratio of the rates: a track declaring half a billion
+// samples a second (a damaged header) once took seconds and gigabytes to open. Tracks above
+// the source limit are refused before the resampler sees them; the limit itself still plays.
+TEST_F(MovieDecoderTest, SoundAboveTheSourceRateLimitIsRefusedBeforeResampling)
+{
+    struct Case
+    {
+        int rate;
+        bool plays;
+    };
+    for (const Case& c : {Case{platform::kMaxSourceSoundRate, true}, Case{platform::kMaxSourceSoundRate + 1, false},
+                          Case{524288001, false}})
+    {
+        const std::vector<uint8_t> wave = sound_fixtures::MakeWave(1, c.rate, 4000);
+        const std::string path = PathOf("rate.wav");
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
+
+        platform::MovieDecoder decoder;
+        EXPECT_EQ(decoder.OpenFile(path, true), c.plays) << c.rate;
+        EXPECT_EQ(decoder.HasSound(), c.plays) << c.rate;
+        if (c.plays)
+            EXPECT_EQ(decoder.SoundSampleRate(), platform::kMaxSoundRate);
+        platform::MovieAudio audio;
+        EXPECT_EQ(platform::DecodeMovieAudio(path, audio, 1u << 20), c.plays) << c.rate;
+    }
+}
+
 TEST_F(MovieDecoderTest, WriterRefusesFramesOfTheWrongSize)
 {
     EXPECT_FALSE(platform::WriteMovie(PathOf("bad.avi"), 8, 8, 10, {std::vector<uint32_t>(63)}));

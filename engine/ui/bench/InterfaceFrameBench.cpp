@@ -188,7 +188,8 @@ private:
         auto it = m_images.find(name);
         if (it != m_images.end())
             return it->c_str();
-        const uint32_t color = 0xFF000000u | uint32_t(std::hash<std::string>{}(name)&0xFFFFFFu);
+        const size_t hash = std::hash<std::string>{}(name);
+        const uint32_t color = 0xFF000000u | uint32_t(hash & 0xFFFFFFu);
         const std::vector<uint8_t> bytes = fixtures::MakeTGA(
             uint16_t(width), uint16_t(height), fixtures::Solid(size_t(width) * size_t(height), color), false);
         std::ofstream(name, std::ios::binary)

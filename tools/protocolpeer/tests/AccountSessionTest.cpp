@@ -177,6 +177,27 @@ TEST(AccountSession, AChannelChangeWarpsToTheOtherChannelsPort)
               std::vector<Record>{records::Warp(100, 200, 0x0100007f, kPort)});
 }
 
+// The entry warp comes once, on the field's clock, after the first entry only.
+TEST(AccountSession, TheFirstEntryIsFollowedByTheEntryWarpOnce)
+{
+    PlayableSession session(100, 200, kPort);
+    session.SetEntryWarpPort(40000);
+    session.Tick(1000);
+    Answer(session, Login("hero"));
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    Answer(session, ByteWriter().U8(10).Bytes());
+    const auto warps = [](const std::vector<Record>& records) {
+        return std::count(records.begin(), records.end(), records::Warp(100, 200, 0x0100007f, 40000));
+    };
+    EXPECT_EQ(warps(session.Tick(1000 + PlayableSession::kEntryWarpDelayMs - 1)), 0);
+    EXPECT_EQ(warps(session.Tick(1000 + PlayableSession::kEntryWarpDelayMs)), 1);
+    // The client comes back and enters again: no second warp.
+    Answer(session, Login("hero"));
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    Answer(session, ByteWriter().U8(10).Bytes());
+    EXPECT_EQ(warps(session.Tick(1000 + 10 * PlayableSession::kEntryWarpDelayMs)), 0);
+}
+
 TEST(AccountSession, TheChannelStatesListEveryChannelsPortOnce)
 {
     EXPECT_EQ(ChannelStateAnswer({13000, 13010, 13020, 13030}),

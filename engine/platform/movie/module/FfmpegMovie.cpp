@@ -123,7 +123,8 @@ private:
     {
         m_resample.reset();
         av_channel_layout_uninit(&m_inLayout);
-        if (inRate <= 0 || inLayout->nb_channels <= 0 || av_channel_layout_copy(&m_inLayout, inLayout) < 0)
+        if (inRate <= 0 || inRate > kMaxSourceSoundRate || inLayout->nb_channels <= 0 ||
+            av_channel_layout_copy(&m_inLayout, inLayout) < 0)
             return false;
         m_inFormat = inFormat;
         m_inRate = inRate;
