@@ -9,11 +9,13 @@
 #include "tables/PythonNonPlayer.h"
 #include "graphics/CameraManager.h"
 #include "graphics/Screen.h"
+#include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
 #include "model/EffectManager.h"
 #include "world/PythonBackground.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -511,6 +513,11 @@ void CPythonCharacterManager::Render()
         states->SetTexture(1, nullptr);
     }
 
+    // With this frame's shadow maps the characters are drawn inside the character pass: each
+    // actor finds it open and draws itself through the pass shaders, so the sun's shadow of the
+    // buildings and of the other characters falls on it.
+    const bool shaderPass = ShaderFx::GetPassType() == 0 && ShaderFx::BeginPass(2);
+    const auto passStart = std::chrono::steady_clock::now();
     m_renderScratch.clear();
     for (const auto& [vid, instance] : m_aliveInstances)
         m_renderScratch.push_back(instance);
@@ -518,6 +525,12 @@ void CPythonCharacterManager::Render()
 
     m_deadRenderScratch.assign(m_deadInstances.begin(), m_deadInstances.end());
     __RenderSorted(m_deadRenderScratch, false);
+    if (shaderPass)
+    {
+        ShaderFx::EndPass();
+        ShaderFx::AddTiming(
+            5, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - passStart).count());
+    }
 
     if (m_pickedInstance)
     {

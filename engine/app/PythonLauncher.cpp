@@ -47,7 +47,30 @@ constexpr const char* kFrozenPackageFolders =
     "            path.append(sys._stdlib_dir + '/' + name.replace('.', '/'))\n"
     "_client_frozen_package_folders()\n"
     "del _client_frozen_package_folders\n";
-std::vector<std::string> g_callTrace;
+// The hook runs on every call of every script function: it keeps the frame's code and line and
+// leaves the text to whoever reads the trace.
+struct TTraceEntry
+{
+    const char* kind;
+    PyCodeObject* code; // one reference held
+    int line;
+};
+std::vector<TTraceEntry> g_callTrace;
+
+void PushTraceEntry(const char* kind, PyFrameObject* frame)
+{
+    if (g_callTrace.size() >= CPythonLauncher::kMaxTraceLines)
+        return;
+    g_callTrace.push_back({kind, PyFrame_GetCode(frame), PyFrame_GetLineNumber(frame)});
+}
+
+void PopTraceEntry()
+{
+    if (g_callTrace.empty())
+        return;
+    Py_XDECREF(g_callTrace.back().code);
+    g_callTrace.pop_back();
+}
 
 bool AppendWidePath(PyConfig& config, const char* path)
 {
@@ -108,17 +131,15 @@ bool StartInterpreter(const char* programName)
     return true;
 }
 
-std::string TraceLine(const char* kind, PyFrameObject* frame)
+std::string TraceLine(const TTraceEntry& entry)
 {
-    PyCodeObject* code = PyFrame_GetCode(frame);
-    const char* file = PyUnicode_AsUTF8(code->co_filename);
-    const char* name = PyUnicode_AsUTF8(code->co_name);
+    const char* file = PyUnicode_AsUTF8(entry.code->co_filename);
+    const char* name = PyUnicode_AsUTF8(entry.code->co_name);
     if (!file || !name)
         PyErr_Clear();
     char line[CPythonLauncher::kMaxTraceLineLength + 1];
-    std::snprintf(line, sizeof(line), "%s: File \"%s\", line %d, in %s", kind, file ? file : "?",
-                  PyFrame_GetLineNumber(frame), name ? name : "?");
-    Py_DECREF(code);
+    std::snprintf(line, sizeof(line), "%s: File \"%s\", line %d, in %s", entry.kind, file ? file : "?", entry.line,
+                  name ? name : "?");
     return line;
 }
 
@@ -215,6 +236,7 @@ void CPythonLauncher::Finalize()
     if (!m_running)
         return;
     PyEval_SetTrace(nullptr, nullptr);
+    ClearCallTrace();
     m_mainModule = nullptr;
     m_mainDict = nullptr;
     m_running = false;
@@ -291,14 +313,14 @@ bool CPythonLauncher::RunMemoryFile(const char* fileName, std::size_t length, co
 
 void CPythonLauncher::PrintTraceback()
 {
-    std::string text;
-    for (const std::string& line : g_callTrace)
-        text += line + "\n";
-
     PyObject* type = nullptr;
     PyObject* value = nullptr;
     PyObject* traceback = nullptr;
+    // Taken first: the trace's names are read from the interpreter.
     PyErr_Fetch(&type, &value, &traceback);
+    std::string text;
+    for (const std::string& line : GetCallTrace())
+        text += line + "\n";
     if (type)
     {
         PyErr_NormalizeException(&type, &value, &traceback);
@@ -315,32 +337,34 @@ void CPythonLauncher::PrintTraceback()
     LogBox(box.c_str());
 }
 
-const std::vector<std::string>& CPythonLauncher::GetCallTrace()
+std::vector<std::string> CPythonLauncher::GetCallTrace()
 {
-    return g_callTrace;
+    std::vector<std::string> lines;
+    lines.reserve(g_callTrace.size());
+    for (const TTraceEntry& entry : g_callTrace)
+        lines.push_back(TraceLine(entry));
+    return lines;
 }
 
 void CPythonLauncher::ClearCallTrace()
 {
-    g_callTrace.clear();
+    // Without an interpreter the code objects are gone with it.
+    if (!Py_IsInitialized())
+    {
+        g_callTrace.clear();
+        return;
+    }
+    while (!g_callTrace.empty())
+        PopTraceEntry();
 }
 
 int CPythonLauncher::TraceFunc(PyObject*, PyFrameObject* frame, int what, PyObject*)
 {
     switch (what)
     {
-    case PyTrace_CALL:
-        if (g_callTrace.size() < kMaxTraceLines)
-            g_callTrace.push_back(TraceLine("Call", frame));
-        break;
-    case PyTrace_EXCEPTION:
-        if (g_callTrace.size() < kMaxTraceLines)
-            g_callTrace.push_back(TraceLine("Exception", frame));
-        break;
-    case PyTrace_RETURN:
-        if (!g_callTrace.empty())
-            g_callTrace.pop_back();
-        break;
+    case PyTrace_CALL: PushTraceEntry("Call", frame); break;
+    case PyTrace_EXCEPTION: PushTraceEntry("Exception", frame); break;
+    case PyTrace_RETURN: PopTraceEntry(); break;
     default: break;
     }
     return 0;

@@ -48,7 +48,7 @@ public:
     // The call trace: at most kMaxTraceLines lines, each at most kMaxTraceLineLength characters.
     static constexpr std::size_t kMaxTraceLines = 512;
     static constexpr std::size_t kMaxTraceLineLength = 127;
-    static const std::vector<std::string>& GetCallTrace();
+    static std::vector<std::string> GetCallTrace();
     static void ClearCallTrace();
 
 private:

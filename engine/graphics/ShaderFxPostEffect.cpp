@@ -18,6 +18,9 @@ constexpr const char* kPostShaderFile = "d:/quor vuva/shader/qel/ekran.psc";
 constexpr uint32_t kPostShaderVersion = 0xFFFF0200u;
 constexpr float kSharpenStrength[4] = {0.0f, 0.3f, 0.5733333f, 0.9f};
 constexpr float kMaxDeathIntensity = 5.0f;
+// c20 strength, c21 death intensity, c22 the size of one texel of the copy: a pixel shader 2.0
+// cannot ask its texture for its size, and the sharpen kernel reads the neighbouring pixels.
+constexpr uint32_t kPostConstantCount = 3;
 
 constexpr std::array<D3DRENDERSTATETYPE, 12> kRenderStates = {
     D3DRS_ZENABLE,          D3DRS_ZWRITEENABLE,      D3DRS_ALPHABLENDENABLE, D3DRS_ALPHATESTENABLE,
@@ -49,7 +52,7 @@ struct TSavedDevice
     std::array<uint32_t, kSamplerStates.size()> samplerStates{};
     std::array<uint32_t, kStageStates.size()> stageStates{};
     uint32_t fvf = 0;
-    float pixelConstants[2][4] = {};
+    float pixelConstants[kPostConstantCount][4] = {};
     D3DVIEWPORT9 viewport{};
     IDirect3DBaseTexture9* texture = nullptr;
     IDirect3DVertexShader9* vertexShader = nullptr;
@@ -75,7 +78,7 @@ struct TSavedDevice
         for (size_t i = 0; i < kStageStates.size(); ++i)
             ok &= SUCCEEDED(device->GetTextureStageState(0, kStageStates[i], &stageStates[i]));
         ok &= SUCCEEDED(device->GetFVF(&fvf));
-        ok &= SUCCEEDED(device->GetPixelShaderConstantF(20, &pixelConstants[0][0], 2));
+        ok &= SUCCEEDED(device->GetPixelShaderConstantF(20, &pixelConstants[0][0], kPostConstantCount));
         ok &= SUCCEEDED(device->GetViewport(&viewport));
         device->GetTexture(0, &texture);
         device->GetVertexShader(&vertexShader);
@@ -86,7 +89,7 @@ struct TSavedDevice
 
     void Write(IDirect3DDevice9Ex* device) const
     {
-        device->SetPixelShaderConstantF(20, &pixelConstants[0][0], 2);
+        device->SetPixelShaderConstantF(20, &pixelConstants[0][0], kPostConstantCount);
         device->SetViewport(&viewport);
         if (fvf != 0)
             device->SetFVF(fvf);
@@ -221,8 +224,11 @@ void DrawScreenCopy(IDirect3DDevice9Ex* device, float strength)
     device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
     const D3DVIEWPORT9 viewport{0, 0, s.screenCopyWidth, s.screenCopyHeight, 0.0f, 1.0f};
     device->SetViewport(&viewport);
-    const float constants[2][4] = {{strength, 0.0f, 0.0f, 0.0f}, {s.deathIntensity, 0.0f, 0.0f, 0.0f}};
-    device->SetPixelShaderConstantF(20, &constants[0][0], 2);
+    const float constants[kPostConstantCount][4] = {
+        {strength, 0.0f, 0.0f, 0.0f},
+        {s.deathIntensity, 0.0f, 0.0f, 0.0f},
+        {1.0f / float(s.screenCopyWidth), 1.0f / float(s.screenCopyHeight), 0.0f, 0.0f}};
+    device->SetPixelShaderConstantF(20, &constants[0][0], kPostConstantCount);
 
     const float w = float(s.screenCopyWidth) - 0.5f;
     const float h = float(s.screenCopyHeight) - 0.5f;

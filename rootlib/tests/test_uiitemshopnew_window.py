@@ -133,6 +133,18 @@ class ConstructionTest(ShopTestCase):
             self.assertFalse(window.children[key].IsShow(), key)
         self.assertTrue(window.children["itemListBox"].IsShow())
 
+    def test_the_window_lies_wholly_on_the_default_1024_by_768_screen(self):
+        size = (wndMgr.GetScreenWidth(), wndMgr.GetScreenHeight())
+        wndMgr.SetScreenSize(1024, 768)
+        try:
+            self.window.SetCenterPosition()
+            x, y = self.window.GetLocalPosition()
+            self.assertGreaterEqual(min(x, y), 0)
+            self.assertLessEqual(x + self.window.GetWidth(), 1024)
+            self.assertLessEqual(y + self.window.GetHeight(), 768)
+        finally:
+            wndMgr.SetScreenSize(*size)
+
     def test_the_header_buttons_follow_the_home_buttons_width_with_centred_captions(self):
         children = self.window.children
         width = children["homePage"].GetWidth()

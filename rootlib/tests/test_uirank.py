@@ -92,6 +92,19 @@ class RankingWindowTest(unittest.TestCase):
         self.assertEqual([tuple(line.GetLocalPosition())
                          for line in window.odulYazi], [(25, 358), (340, 358), (590, 358)])
 
+    def test_the_window_lies_wholly_on_the_default_1024_by_768_screen(self):
+        import wndMgr
+        size = (wndMgr.GetScreenWidth(), wndMgr.GetScreenHeight())
+        wndMgr.SetScreenSize(1024, 768)
+        try:
+            self.window.SetCenterPosition()
+            x, y = self.window.GetLocalPosition()
+            self.assertGreaterEqual(min(x, y), 0)
+            self.assertLessEqual(x + self.window.GetWidth(), 1024)
+            self.assertLessEqual(y + self.window.GetHeight(), 768)
+        finally:
+            wndMgr.SetScreenSize(*size)
+
     def test_opening_is_throttled_and_reloads_the_selected_category(self):
         window = self.window
         window.Open()

@@ -172,8 +172,8 @@ class TitleAndDefaultDataTest(SkillToolTipTestCase):
                              ("Strike (Master)", "can")]),
             (2, False, 5, 0, [("StrikeG", "title"), ("gap", 5), ("Strike (Grand Master)", "can")]),
             (7, False, 5, 0, [("Plain", "title")]),
-            (0, False, 10, 10, [("Strike", "title"), ("gap", 5), ("Tooltip item limit level: 10", "normal")]),
-            (0, False, 9, 10, [("Strike", "title"), ("gap", 5), ("Tooltip item limit level: 10", "disable")]),
+            (0, False, 10, 10, [("Strike", "title"), ("gap", 5), ("From level 10", "normal")]),
+            (0, False, 9, 10, [("Strike", "title"), ("gap", 5), ("From level 10", "disable")]),
         ]
         for grade, gameMaster, level, limit, rows in cases:
             with self.subTest(grade=grade, level=level, limit=limit):
@@ -203,7 +203,7 @@ class TitleAndDefaultDataTest(SkillToolTipTestCase):
         for grade, level, shown in ((3, 2, 40), (1, 5, 24), (2, 1, 30), (0, 7, 7), (9, 7, 7)):
             with self.subTest(grade=grade), engine():
                 self.tip.AppendSupportSkillDefaultData(BLESSING, grade, level, 30)
-                self.assertEqual(self.board()[-2:], [("gap", 5), ("Tooltip skill level with max: %d, 30" % shown,
+                self.assertEqual(self.board()[-2:], [("gap", 5), ("Level %d of 30" % shown,
                                                                   "normal")])
                 self.assertIn("Blesses", self.texts())
 
@@ -212,7 +212,7 @@ class TitleAndDefaultDataTest(SkillToolTipTestCase):
             with self.subTest(level=level):
                 self.tip.ClearToolTip()
                 self.tip._SkillToolTip__AppendSummonDescription(level, ToolTip.NORMAL_COLOR)
-                expected = [] if text is None else ["Skill summon description: " + text]
+                expected = [] if text is None else ["Summons " + text]
                 self.assertEqual(self.texts(), expected)
 
 
@@ -251,13 +251,13 @@ class LevelDescriptionTest(SkillToolTipTestCase):
 
     def test_duration_cool_time_and_costs(self):
         cases = [
-            (dict(duration=30, coolTime=12), ["Tooltip skill duration: 30", localeInfo.TOOLTIP_SKILL_COOL_TIME + "12"]),
-            (dict(needSP=40, continuation=3), ["Tooltip need sp: 40", "Tooltip need sp per sec: 3"]),
-            (dict(needSP=40, continuation=3, useHP=True), ["Tooltip need hp: 40", "Tooltip need hp per sec: 3"]),
+            (dict(duration=30, coolTime=12), ["Lasts 30", localeInfo.TOOLTIP_SKILL_COOL_TIME + "12"]),
+            (dict(needSP=40, continuation=3), ["SP: 40", "SP a second: 3"]),
+            (dict(needSP=40, continuation=3, useHP=True), ["HP: 40", "HP a second: 3"]),
             (dict(needSP=-1), [localeInfo.TOOLTIP_NEED_ALL_SP]),
-            (dict(needSP=-1, useHP=True), ["Tooltip need hp: -1"]),
+            (dict(needSP=-1, useHP=True), ["HP: -1"]),
             (dict(needSP=0, continuation=5), []),
-            (dict(needSP=7, continuation=0), ["Tooltip need sp: 7"]),
+            (dict(needSP=7, continuation=0), ["SP: 7"]),
         ]
         for values, lines in cases:
             with self.subTest(values=values):
@@ -279,11 +279,11 @@ class LevelDataTest(SkillToolTipTestCase):
         cool = localeInfo.TOOLTIP_SKILL_COOL_TIME + "1"
         cases = [
             # slot grade, grade, level: lines
-            (0, 0, 0, ["Tooltip next skill level 1: 1, 20", cool]),
-            (0, 0, 5, ["Tooltip skill level: 5", cool, "Tooltip next skill level 1: 6, 20", cool]),
-            (0, 0, 20, ["Tooltip skill level master: 20", cool]),
-            (1, 1, 9, ["Tooltip skill level: 9", cool, "Tooltip next skill level 1: 10, 10", cool]),
-            (1, 1, 10, ["Tooltip skill level master: 10", cool]),
+            (0, 0, 0, ["Next level: 1 / 20", cool]),
+            (0, 0, 5, ["Level 5", cool, "Next level: 6 / 20", cool]),
+            (0, 0, 20, ["Master 20", cool]),
+            (1, 1, 9, ["Level 9", cool, "Next level: 10 / 10", cool]),
+            (1, 1, 10, ["Master 10", cool]),
             (2, 3, 5, [cool]),
         ]
         for slotGrade, grade, level, lines in cases:
@@ -292,7 +292,7 @@ class LevelDataTest(SkillToolTipTestCase):
 
     def test_blocks_need_something_to_show(self):
         self.assertEqual(self.data(0, 0, 5, hasDescription=lambda power: power != 5), [
-            "Tooltip next skill level 1: 6, 20", localeInfo.TOOLTIP_SKILL_COOL_TIME + "1"])
+            "Next level: 6 / 20", localeInfo.TOOLTIP_SKILL_COOL_TIME + "1"])
         self.assertEqual(self.data(0, 0, 5, hasDescription=lambda power: False), [])
 
     def test_skills_141_and_142_name_only_the_next_level(self):
@@ -307,8 +307,8 @@ class LevelDataTest(SkillToolTipTestCase):
                       GetSkillCoolTime=const(0), GetSkillNeedSP=const(0), GetDuration=const(0))
         with engine(skills, slot()):
             self.tip.AppendSkillDataNew(7, SWORD, 0, 4, 0.25, 0.75)
-        self.assertEqual(self.board(), [("gap", 5), ("Tooltip skill level: 4", "normal"), ("at 0.25", "normal"),
-                                        ("gap", 5), ("Tooltip next skill level 1: 5, 20", "disable"),
+        self.assertEqual(self.board(), [("gap", 5), ("Level 4", "normal"), ("at 0.25", "normal"),
+                                        ("gap", 5), ("Next level: 5 / 20", "disable"),
                                         ("at 0.75", "disable")])
 
 
@@ -326,9 +326,9 @@ class RequirementTest(SkillToolTipTestCase):
         return self.board()
 
     def test_requirements(self):
-        skillLine = "Tooltip requirement skill level: Strike, 5"
-        levelLine = "Tooltip requirement stat level: %s, 30" % localeInfo.SKILL_TOOLTIP_LEVEL
-        intLine = "Tooltip requirement stat level: %s, 12" % localeInfo.SKILL_TOOLTIP_INT
+        skillLine = "Needs Strike at level 5"
+        levelLine = "Needs %s of 30" % localeInfo.SKILL_TOOLTIP_LEVEL
+        intLine = "Needs %s of 12" % localeInfo.SKILL_TOOLTIP_INT
         stats = ((player.LEVEL, 30), (player.ST, 40), (player.IQ, 12))
         cases = [
             (dict(level=20, stats=stats), []),
@@ -358,18 +358,18 @@ class GuildAndPartyTest(SkillToolTipTestCase):
     def test_guild_skill_blocks(self):
         (rows, powers) = self.guild(3)
         cool = localeInfo.TOOLTIP_SKILL_COOL_TIME + "30"
-        self.assertEqual(rows, [("gap", 5), ("Tooltip skill level: 3", "normal"), (cool, "normal"),
-                                ("Tooltip need gsp: %d" % skill.GetSkillNeedSP(GUILD, 3 / 7.0), "normal"),
-                                ("gap", 5), ("Tooltip next skill level 1: 4, 7", "disable"), (cool, "disable"),
-                                ("Tooltip need gsp: %d" % skill.GetSkillNeedSP(GUILD, 4 / 7.0), "disable")])
+        self.assertEqual(rows, [("gap", 5), ("Level 3", "normal"), (cool, "normal"),
+                                ("Guild SP: %d" % skill.GetSkillNeedSP(GUILD, 3 / 7.0), "normal"),
+                                ("gap", 5), ("Next level: 4 / 7", "disable"), (cool, "disable"),
+                                ("Guild SP: %d" % skill.GetSkillNeedSP(GUILD, 4 / 7.0), "disable")])
         self.assertEqual(powers, [3, 3 / 7.0, 4, 4 / 7.0])
 
         (rows, powers) = self.guild(7)
-        self.assertEqual(rows[1], ("Tooltip skill level master: 7", "normal"))
+        self.assertEqual(rows[1], ("Master 7", "normal"))
         self.assertEqual(len(rows), 4)
 
         (rows, powers) = self.guild(0)
-        self.assertEqual(rows[:2], [("gap", 5), ("Tooltip next skill level 1: 1, 7", "disable")])
+        self.assertEqual(rows[:2], [("gap", 5), ("Next level: 1 / 7", "disable")])
 
         (rows, powers) = self.guild(-1)
         self.assertEqual(rows, [], "level 0 has neither cost nor cool time")
@@ -390,10 +390,10 @@ class GuildAndPartyTest(SkillToolTipTestCase):
                 if count is None:
                     self.assertEqual(texts, [])
                     continue
-                self.assertTrue(texts[0].startswith("Tooltip party skill level: "))
+                self.assertTrue(texts[0].startswith("Group skill: "))
                 self.assertEqual([text.split(":")[0] for text in texts[1:]], roles[:count])
-        self.assertEqual(self.party(3, 1)[0], "Tooltip party skill level: 40")
-        self.assertEqual(self.party(1, 1)[0], "Tooltip party skill level: 20")
+        self.assertEqual(self.party(3, 1)[0], "Group skill: 40")
+        self.assertEqual(self.party(1, 1)[0], "Group skill: 20")
 
     def test_party_values_and_the_comma_form(self):
         with overridden(localeInfo, PARTY_SKILL_ATTACKER="Attacker %,0f", PARTY_SKILL_BERSERKER="Berserker %.1f"):
@@ -426,9 +426,9 @@ class EntryPointTest(SkillToolTipTestCase):
             self.tip.SetSkill(SWORD, 17)
         texts = self.texts()
         self.assertEqual(texts[:4], ["Strike", "Strikes", "Needs a sword", "Not mounted"])
-        self.assertEqual(texts[4], "Tooltip skill level: 4")
+        self.assertEqual(texts[4], "Level 4")
         self.assertEqual(texts[5], "Damage 10")
-        self.assertEqual(texts[6], "Tooltip next skill level 1: 5, 10")
+        self.assertEqual(texts[6], "Next level: 5 / 10")
         self.assertEqual(texts[7], "Damage 20")
         self.assertEqual((self.tip.GetWidth(), self.shown), (205, [True]))
         self.assertTrue(self.tip.IsShow())
@@ -439,7 +439,7 @@ class EntryPointTest(SkillToolTipTestCase):
         self.assertEqual(self.texts(), ["WarCry", "Shouts", "Guild war only"])
         with engine():
             self.tip.SetSkill(GUILD, 2)
-        self.assertEqual(self.texts()[3], "Tooltip skill level: 2")
+        self.assertEqual(self.texts()[3], "Level 2")
         self.assertTrue(self.texts()[4].startswith(localeInfo.TOOLTIP_SKILL_COOL_TIME))
         self.assertEqual(self.shown, [True, True])
 
@@ -447,29 +447,29 @@ class EntryPointTest(SkillToolTipTestCase):
         with engine(players=slot(grade=0, level=1, current=0.3, following=0.4)):
             self.tip.SetSkillNew(99, SWORD, 1, 3)
         self.assertEqual(self.texts()[:3], ["StrikeM", "Strike (Master)", "Strikes"])
-        self.assertIn("Tooltip skill level: 3", self.texts())
+        self.assertIn("Level 3", self.texts())
         self.assertIn("Damage 30", self.texts())
 
     def test_summon_skill(self):
         with engine():
             self.tip.SetSkillNew(1, player.SKILL_INDEX_SUMMON, 0, 10)
-        self.assertEqual(self.board()[-3:], [("gap", 5), ("Tooltip skill level master: 10", "normal"),
-                                             ("Skill summon description: 100", "normal")])
+        self.assertEqual(self.board()[-3:], [("gap", 5), ("Master 10", "normal"),
+                                             ("Summons 100", "normal")])
         with engine():
             self.tip.SetSkillNew(1, player.SKILL_INDEX_SUMMON, 0, 3)
         self.assertEqual(self.board()[-6:], [
-            ("gap", 5), ("Tooltip skill level: 3", "normal"), ("Skill summon description: 30", "normal"),
-            ("gap", 5), ("Tooltip skill level: 4", "disable"), ("Skill summon description: 40", "disable")])
+            ("gap", 5), ("Level 3", "normal"), ("Summons 30", "normal"),
+            ("gap", 5), ("Level 4", "disable"), ("Summons 40", "disable")])
 
     def test_riding_and_party_skills_keep_the_width(self):
         self.tip.toolTipWidth = 300
         with engine(players=slot(level=5)):
             self.tip.SetSkillNew(1, player.SKILL_INDEX_RIDING, 1, 2)
-        self.assertEqual(self.texts(), ["Riding", "Riding (Master)", "Rides", "Tooltip skill level with max: 21, 30"])
+        self.assertEqual(self.texts(), ["Riding", "Riding (Master)", "Rides", "Level 21 of 30"])
         self.assertEqual(self.tip.toolTipWidth, 300)
         with engine(players=slot(level=5)):
             self.tip.SetSkillNew(1, player.SKILL_INDEX_TONGSOL, 1, 0)
-        self.assertEqual(self.texts()[:3], ["Leadership", "Leads", "Tooltip party skill level: 24"])
+        self.assertEqual(self.texts()[:3], ["Leadership", "Leads", "Group skill: 24"])
         self.assertGreaterEqual(self.tip.toolTipWidth, 300)
 
     def test_only_name(self):
@@ -483,7 +483,7 @@ class EntryPointTest(SkillToolTipTestCase):
     def test_passive_skills(self):
         with overridden(constInfo, REFINEPROB=35), engine(players=slot()):
             self.tip.SetSkillNew(1, player.SKILL_INDEX_PASSIVE_3, 1, 5)
-        self.assertEqual(self.board()[-3:], [("Tooltip skill level with max: 24, 40", "normal"), ("gap", 5),
+        self.assertEqual(self.board()[-3:], [("Level 24 of 40", "normal"), ("gap", 5),
                                              ("%s +%%35" % localeInfo.TOOLTIP_PASSIVE_PROB, "positive")])
 
         class ItemToolTip:
@@ -502,7 +502,7 @@ class EntryPointTest(SkillToolTipTestCase):
 
         with overridden(app, QEL_ENABLE_PASSIVE_SKILL=0), engine(players=slot()):
             self.tip.SetSkillNew(1, player.SKILL_INDEX_PASSIVE_3, 1, 5)
-        self.assertNotIn("Tooltip skill level with max: 24, 40", self.texts())
+        self.assertNotIn("Level 24 of 40", self.texts())
 
     def test_failures_stop_before_the_board_is_shown(self):
         self.assertRaises(Exception, self.tip.SetSkill, 999)

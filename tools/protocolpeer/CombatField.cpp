@@ -80,8 +80,8 @@ bool Reached(uint32_t now, uint32_t at)
 }
 } // namespace
 
-CombatField::CombatField(InventoryView inventory, uint32_t heroVid)
-    : m_inventory(std::move(inventory)), m_heroVid(heroVid)
+CombatField::CombatField(InventoryView inventory, uint32_t heroVid, const Purse& purse)
+    : m_inventory(std::move(inventory)), m_purse(purse), m_heroVid(heroVid)
 {
 }
 
@@ -132,7 +132,7 @@ int64_t CombatField::NextExperience() const
 
 std::vector<int64_t> CombatField::HeroPoints() const
 {
-    std::vector<int64_t> points(kPointMaxSp + 1, 0);
+    std::vector<int64_t> points(Purse::kMoneyPoint + 1, 0);
     points[kPointLevel] = m_level;
     points[kPointExperience] = m_experience;
     points[kPointNextExperience] = NextExperience();
@@ -140,6 +140,7 @@ std::vector<int64_t> CombatField::HeroPoints() const
     points[kPointMaxHp] = MaxHp();
     points[kPointSp] = kSp;
     points[kPointMaxSp] = kSp;
+    points[Purse::kMoneyPoint] = m_purse.Money();
     return points;
 }
 

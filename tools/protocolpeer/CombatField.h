@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InventoryView.h"
+#include "Purse.h"
 #include "ServerRecords.h"
 
 #include <cstdint>
@@ -57,7 +58,8 @@ public:
         int wanderStep = 0;
     };
 
-    CombatField(InventoryView inventory, uint32_t heroVid);
+    // purse: the character's money, which its points record shows.
+    CombatField(InventoryView inventory, uint32_t heroVid, const Purse& purse);
 
     // The field anew around (x, y): every monster alive at its place, nothing on the ground, the
     // character there with the level given and full HP.
@@ -66,7 +68,7 @@ public:
     void SetFieldDistance(int32_t distance) { m_fieldDistance = distance; }
     // The add records of the monsters on the field (the client names them after their race).
     std::vector<Record> MonsterAdds() const;
-    // The values of the points record for the character: level, experience, HP and SP.
+    // The values of the points record for the character: level, experience, HP, SP and money.
     std::vector<int64_t> HeroPoints() const;
     bool HeroDead() const { return m_dead; }
     int32_t HeroX() const { return m_x; }
@@ -103,6 +105,7 @@ private:
     int64_t NextExperience() const;
 
     InventoryView m_inventory;
+    const Purse& m_purse;
     uint32_t m_heroVid;
     std::string m_heroName;
     int32_t m_x = 0, m_y = 0;

@@ -31,6 +31,11 @@ std::vector<uint8_t> ShopEnd()
     return ByteWriter().U8(38).U16(4).U8(1).Bytes();
 }
 
+std::vector<uint8_t> ShopError(uint8_t subheader)
+{
+    return ByteWriter().U8(38).U16(4).U8(subheader).Bytes();
+}
+
 std::vector<uint8_t> QuestBegin(uint16_t index, const std::string& title, const std::string& icon)
 {
     return ByteWriter()

@@ -4,6 +4,7 @@
 #include "GameRecordsTrade.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -79,8 +80,8 @@ records::Item Empty(uint16_t cell)
 }
 } // namespace
 
-ItemActions::ItemActions(Cells& cells, CombatField& combat, LookChanged look, uint32_t refinerVid)
-    : m_cells(cells), m_combat(combat), m_look(std::move(look)), m_refinerVid(refinerVid)
+ItemActions::ItemActions(Cells& cells, CombatField& combat, Purse& purse, LookChanged look, uint32_t refinerVid)
+    : m_cells(cells), m_combat(combat), m_purse(purse), m_look(std::move(look)), m_refinerVid(refinerVid)
 {
 }
 
@@ -107,6 +108,12 @@ std::vector<ItemActions::Record> ItemActions::Answer(const Record& request)
         return {records::QuickSlotDel(request[1])};
     if (header == 18 && request.size() >= 3 && request[1] < kQuickSlots && request[2] < kQuickSlots)
         return {records::QuickSlotSwap(request[1], request[2])};
+    if (header == 60 && request.size() >= 7)
+    {
+        const std::optional<uint16_t> target = Cell(request, 4);
+        if ((cell = Cell(request, 1)) && target)
+            return AttachStone(*cell, *target);
+    }
     if (header == 83 && request.size() >= 12 && (cell = Cell(request, 5)))
         return Give(ReadU32(request, 1), *cell);
     if (header == 96 && request.size() >= 3)
@@ -296,13 +303,45 @@ std::vector<ItemActions::Record> ItemActions::Refine(uint16_t cell)
         std::fprintf(stderr, "protocolpeer: a refine without its material is refused\n");
         return {};
     }
-    std::vector<Record> out;
-    if (--material->second.count == 0)
-        out.push_back(Emptied(material->first)[0]);
-    else
-        out.push_back(records::ItemSetNew(material->second));
+    const std::optional<Record> paid = m_purse.Pay(refinement->cost);
+    if (!paid)
+    {
+        std::fprintf(stderr, "protocolpeer: a refine without its cost is refused\n");
+        return {};
+    }
+    std::vector<Record> out{*paid, TakeOne(material->first)};
     found->second.vnum = refinement->result;
     out.push_back(records::ItemSetNew(found->second));
     return out;
+}
+
+ItemActions::Record ItemActions::TakeOne(uint16_t cell)
+{
+    records::Item& item = m_cells.at(cell);
+    if (--item.count == 0)
+        return Emptied(cell)[0];
+    return records::ItemSetNew(item);
+}
+
+std::vector<ItemActions::Record> ItemActions::AttachStone(uint16_t stone, uint16_t target)
+{
+    const auto source = m_cells.find(stone);
+    const auto item = m_cells.find(target);
+    if (source == m_cells.end() || item == m_cells.end() || stone == target || source->second.vnum < kFirstStone ||
+        source->second.vnum > kLastStone)
+    {
+        std::fprintf(stderr, "protocolpeer: an item use on an item (%u on %u) is ignored\n", stone, target);
+        return {};
+    }
+    std::array<int32_t, 4>& sockets = item->second.sockets;
+    const auto empty = std::find(sockets.begin(), sockets.end(), kEmptySocket);
+    if (empty == sockets.end())
+    {
+        std::fprintf(stderr, "protocolpeer: a stone for an item without an empty socket is ignored\n");
+        return {};
+    }
+    *empty = int32_t(source->second.vnum);
+    const Record updated = records::ItemSetNew(item->second);
+    return {TakeOne(stone), updated};
 }
 } // namespace protocolpeer

@@ -2,6 +2,7 @@
 
 #include "CombatField.h"
 #include "GameRecordsItem.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +25,11 @@ namespace protocolpeer
 // - quick slots (16, 17, 18): added, deleted and swapped back as the server's records.
 // - refine: giving (83) an item of the refine table to the shopkeeper opens the refine dialog
 //   (119) with its next grade, cost and one material; the refine request (96) for that cell
-//   with the material in the bag turns the item into its next grade and takes the material.
+//   with the material in the bag turns the item into its next grade, takes the material and its
+//   cost from the purse (without the money it is refused).
+// - sockets: using (60) a spirit stone (28000-28999) on an item with an empty socket (socket
+//   value 1) puts the stone into the first empty socket (the item comes back with its sockets)
+//   and takes one stone; anything else is logged and ignored.
 class ItemActions
 {
 public:
@@ -39,9 +44,13 @@ public:
     static constexpr uint32_t kStackLimit = 200;
     static constexpr uint8_t kQuickSlots = 36;
 
-    ItemActions(Cells& cells, CombatField& combat, LookChanged look, uint32_t refinerVid);
+    static constexpr int32_t kEmptySocket = 1;
+    static constexpr uint32_t kFirstStone = 28000;
+    static constexpr uint32_t kLastStone = 28999;
 
-    // The answer to an item request (11, 13, 16, 17, 18, 21, 22, 83, 96).
+    ItemActions(Cells& cells, CombatField& combat, Purse& purse, LookChanged look, uint32_t refinerVid);
+
+    // The answer to an item request (11, 13, 16, 17, 18, 21, 22, 60, 83, 96).
     std::vector<Record> Answer(const Record& request);
 
 private:
@@ -50,12 +59,15 @@ private:
     std::vector<Record> Wear(uint16_t from, uint16_t to);
     std::vector<Record> Give(uint32_t vid, uint16_t cell);
     std::vector<Record> Refine(uint16_t cell);
+    std::vector<Record> AttachStone(uint16_t stone, uint16_t target);
+    Record TakeOne(uint16_t cell);
     std::vector<Record> Emptied(uint16_t cell);
     Record Look() const;
     std::optional<uint16_t> FreeCell() const;
 
     Cells& m_cells;
     CombatField& m_combat;
+    Purse& m_purse;
     LookChanged m_look;
     uint32_t m_refinerVid;
     std::optional<uint16_t> m_refining; // the cell whose refine dialog is open

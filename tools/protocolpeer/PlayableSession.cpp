@@ -16,6 +16,8 @@ namespace
 using wire::ReadText;
 using wire::ReadU32;
 
+constexpr uint8_t kShopNotEnoughMoney = 5;
+constexpr int64_t kSellShare = 5; // the shopkeeper pays a fifth of his price
 constexpr uint8_t kTypeNpc = 1;
 constexpr uint8_t kTypePlayer = 6;
 constexpr uint32_t kHeroRace = 0;
@@ -66,9 +68,15 @@ struct StartItem
     uint32_t vnum;
     uint32_t count;
     std::array<std::pair<uint8_t, int16_t>, 7> attrs{};
+    std::array<int32_t, 4> sockets{};
 };
-// The sword carries a bonus for its tooltip: 500 maximum HP (apply type 1).
-const StartItem kStartItems[] = {{19, 1, {{{1, 500}}}}, {11209, 1}, {27001, 50}, {27004, 20}};
+// The sword carries a bonus for its tooltip (500 maximum HP, apply type 1), a spirit stone in
+// its first socket and an empty second one (1).
+constexpr uint32_t kSwordStone = 28030;
+const StartItem kStartItems[] = {{19, 1, {{{1, 500}}}, {int32_t(kSwordStone), ItemActions::kEmptySocket, 0, 0}},
+                                 {11209, 1},
+                                 {27001, 50},
+                                 {27004, 20}};
 
 // The item shop's catalogue: one version, three entries in category 1, sub-category 0.
 constexpr uint32_t kItemShopVersion = 1;
@@ -133,16 +141,17 @@ std::vector<std::vector<uint8_t>> AnswerCube(const std::string& text)
 
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
     : m_x(x), m_y(y), m_startX(x), m_startY(y), m_warpX(x),
-      m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}}, m_tradePartner(Inventory()),
-      m_safebox(Inventory()), m_combat(Inventory(), kHeroVid), m_items(
-                                                                   m_inventory, m_combat,
-                                                                   [this](uint32_t armor, uint32_t weapon) {
-                                                                       records::Actor hero = HeroActor();
-                                                                       hero.armor = armor;
-                                                                       hero.weapon = weapon;
-                                                                       return records::CharacterUpdate(hero);
-                                                                   },
-                                                                   kShopkeeperVid),
+      m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}, {kSwordStone, 1, 500}}, m_purse(kHeroVid),
+      m_tradePartner(Inventory(), m_purse), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid, m_purse),
+      m_items(
+          m_inventory, m_combat, m_purse,
+          [this](uint32_t armor, uint32_t weapon) {
+              records::Actor hero = HeroActor();
+              hero.armor = armor;
+              hero.weapon = weapon;
+              return records::CharacterUpdate(hero);
+          },
+          kShopkeeperVid),
       m_social(kHeroVid, TradePartner::kVid, TradePartner::kName)
 {
     SetGamePort(gamePort);
@@ -377,6 +386,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerSelect(const Record&
     m_slot = record[1];
     m_hero = *m_account->slots[m_slot];
     m_settings.Reset();
+    m_purse.Reset();
     m_inWorld = false;
     m_combat.Reset(m_x, m_y, m_hero.level, m_hero.name);
     return {records::Phase(4),
@@ -485,6 +495,7 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     {
         records::Item& item = m_inventory[PlaceInInventory(start.vnum, start.count).cell];
         item.attrs = start.attrs;
+        item.sockets = start.sockets;
         out.push_back(records::ItemSetNew(item));
     }
     out.push_back(records::QuestBegin(SocialCircle::kLetterQuest, "A letter for Hero", "scroll_open.tga"));
@@ -573,19 +584,40 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerShop(const Record& r
         m_shopOpen = false;
         return {records::ShopEnd()};
     }
-    // Buying: header, sub-header, count, slot.
+    // Buying: header, sub-header, count, slot. The price leaves the purse; without enough money
+    // the shop says so.
     if (record[1] == 1 && record.size() >= 4 && record[3] < m_shopItems.size())
     {
         const records::ShopItem& bought = m_shopItems[record[3]];
-        return {records::ItemSetNew(PlaceInInventory(bought.vnum, bought.count))};
+        const std::optional<Record> paid = m_purse.Pay(bought.price);
+        if (!paid)
+            return {records::ShopError(kShopNotEnoughMoney)};
+        return {*paid, records::ItemSetNew(PlaceInInventory(bought.vnum, bought.count))};
     }
     // Selling: header, sub-header, cell (2); header, sub-header, window, cell, count (3). The
     // shopkeeper takes whatever the cell holds: it comes back empty.
     if (record[1] == 2 && record.size() >= 3)
-        return {TakeFromInventory(1, record[2])};
+        return Sell(1, record[2]);
     if (record[1] == 3 && record.size() >= 4)
-        return {TakeFromInventory(record[2], record[3])};
+        return Sell(record[2], record[3]);
     return {};
+}
+
+std::vector<PlayableSession::Record> PlayableSession::Sell(uint8_t window, uint16_t cell)
+{
+    // The shopkeeper pays a fifth of his own price for each piece of what he sells too, nothing
+    // for anything else.
+    const std::optional<records::Item> sold = FindInInventory(window, cell);
+    if (!sold)
+        return {};
+    int64_t price = 0;
+    for (const records::ShopItem& offered : m_shopItems)
+        if (offered.vnum == sold->vnum)
+            price = offered.price / kSellShare * sold->count;
+    std::vector<Record> out{TakeFromInventory(window, cell)};
+    if (price > 0)
+        out.push_back(m_purse.Receive(price));
+    return out;
 }
 
 std::vector<PlayableSession::Record> PlayableSession::AnswerOfflineshop(const Record& record) const
@@ -657,6 +689,7 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 21:
     case 22:
     case 83:
+    case 60:
     case 96: return InWorld(record) ? m_items.Answer(record) : std::vector<Record>{};
     case 29:
     case 66:

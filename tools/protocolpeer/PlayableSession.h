@@ -108,6 +108,7 @@ private:
     std::vector<Record> AnswerChat(const Record& record, bool* close);
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
+    std::vector<Record> Sell(uint8_t window, uint16_t cell);
     std::vector<Record> AnswerOfflineshop(const Record& record) const;
     records::Actor Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
                          int32_t dy) const;
@@ -142,6 +143,7 @@ private:
     std::set<uint32_t> m_loginKeys;
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;
+    Purse m_purse;
     TradePartner m_tradePartner;
     Safebox m_safebox;
     CombatField m_combat;

@@ -2,6 +2,7 @@
 
 #include "GameRecordsTrade.h"
 
+#include <climits>
 #include <cstdio>
 #include <utility>
 
@@ -39,7 +40,7 @@ records::Item AtPlace(records::Item item, uint8_t place)
 }
 } // namespace
 
-TradePartner::TradePartner(InventoryView inventory) : m_inventory(std::move(inventory)) {}
+TradePartner::TradePartner(InventoryView inventory, Purse& purse) : m_inventory(std::move(inventory)), m_purse(purse) {}
 
 std::vector<TradePartner::Record> TradePartner::Answer(const Record& request)
 {
@@ -58,7 +59,7 @@ std::vector<TradePartner::Record> TradePartner::Answer(const Record& request)
     {
     case kRequestItemAdd:
         return AddItem(request[10], request[14] != 0, Cell{request[11], uint16_t(request[12] | request[13] << 8)});
-    case kRequestMoneyAdd: return {records::Exchange(kTradeMoneyAdd, true, argument)};
+    case kRequestMoneyAdd: return AddMoney(argument);
     case kRequestAccept: return Accept();
     case kRequestCancel: return End();
     default: return {};
@@ -86,11 +87,27 @@ std::vector<TradePartner::Record> TradePartner::AddItem(uint8_t place, bool anyP
     return {records::Exchange(kTradeItemAdd, true, item->vnum, AtPlace(*item, *free))};
 }
 
+std::vector<TradePartner::Record> TradePartner::AddMoney(uint64_t amount)
+{
+    // The window shows the whole sum offered; it is the money the trade takes.
+    if (amount > uint64_t(INT64_MAX) || !m_purse.CanPay(int64_t(amount)))
+    {
+        std::fprintf(stderr, "protocolpeer: a trade offer of %llu beyond the purse is refused\n",
+                     static_cast<unsigned long long>(amount));
+        return {};
+    }
+    m_money = int64_t(amount);
+    return {records::Exchange(kTradeMoneyAdd, true, amount)};
+}
+
 std::vector<TradePartner::Record> TradePartner::Accept()
 {
     std::vector<Record> out{records::Exchange(kTradeAccept, true, 1), records::Exchange(kTradeAccept, false, 1)};
     for (const auto& offer : m_offers)
         out.push_back(m_inventory.take(offer.second.window, offer.second.cell));
+    if (m_money > 0)
+        if (std::optional<Record> paid = m_purse.Pay(m_money))
+            out.push_back(*paid);
     out.push_back(records::ItemSetNew(m_inventory.place(kOfferVnum, kOfferCount)));
     std::vector<Record> end = End();
     out.insert(out.end(), end.begin(), end.end());
@@ -101,6 +118,7 @@ std::vector<TradePartner::Record> TradePartner::End()
 {
     m_open = false;
     m_offers.clear();
+    m_money = 0;
     return {records::Exchange(kTradeEnd, false, 0)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InventoryView.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -13,8 +14,8 @@ namespace protocolpeer
 // the trade and it puts its own offer (ten blue potions) in; the player's items (from the
 // inventory the session keeps) and money come back as the player's side; once the player accepts,
 // the partner accepts too and the trade is done: the player's offered cells are emptied and the
-// partner's potions go into the first free cell. Cancelling ends the trade with nothing moved.
-// Money is shown back but not moved: the session keeps no money.
+// partner's potions go into the first free cell, the offered money leaves the character's purse.
+// Money beyond the purse is not offered. Cancelling ends the trade with nothing moved.
 class TradePartner
 {
 public:
@@ -27,7 +28,7 @@ public:
     // The places on each side of the trade window.
     static constexpr uint8_t kPlaces = 24;
 
-    explicit TradePartner(InventoryView inventory);
+    TradePartner(InventoryView inventory, Purse& purse);
 
     // The answer to one trade request (header 27); nothing for a request the partner refuses.
     std::vector<Record> Answer(const Record& request);
@@ -41,12 +42,15 @@ private:
 
     std::vector<Record> Start(uint64_t vid);
     std::vector<Record> AddItem(uint8_t place, bool anyPlace, Cell from);
+    std::vector<Record> AddMoney(uint64_t amount);
     std::vector<Record> Accept();
     std::vector<Record> End();
     std::optional<uint8_t> FreePlace(uint8_t wanted, bool anyPlace) const;
     bool Offered(Cell from) const;
 
     InventoryView m_inventory;
+    Purse& m_purse;
+    int64_t m_money = 0; // the player's offered money
     bool m_open = false;
     std::map<uint8_t, Cell> m_offers; // the player's offered cells by their place in the window
 };

@@ -12,6 +12,8 @@ import struct
 import subprocess
 import tempfile
 
+import item_icons
+
 # The record layout of "item_proto": 212 bytes, little-endian.
 RECORD_SIZE = 212
 NAME_SIZE = 49
@@ -104,28 +106,11 @@ def item_list():
     return "".join("%d\t%s\t%s\n" % (entry[0], kinds.get(entry[2], "ETC"), icon_name(entry[0])) for entry in ITEMS)
 
 
-def _icon(width, height, colour):
-    """A placeholder icon: the item's colour inside a dark frame, with a lighter top-left mark
-    so that neighbouring cells of alike colours stay apart."""
-    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, width, height, 32, 0x28)
-    light = 0xFF000000 | ((colour | 0x808080) & 0xFFFFFF)
-    pixels = bytearray()
-    for y in range(height):
-        for x in range(width):
-            if x in (0, width - 1) or y in (0, height - 1):
-                argb = 0xFF101010
-            elif 3 <= x <= 8 and 3 <= y <= 8:
-                argb = light
-            else:
-                argb = colour
-            pixels += bytes((argb & 0xFF, (argb >> 8) & 0xFF, (argb >> 16) & 0xFF, (argb >> 24) & 0xFF))
-    return header + bytes(pixels)
-
-
 def icons():
-    """An icon of 32 x 32 pixels per cell the item takes, and the default icon."""
-    files = {icon_name(entry[0]): _icon(32, 32 * entry[4], entry[-1]) for entry in ITEMS}
-    files[icon_name(DEFAULT_ICON_VNUM)] = _icon(32, 32, 0xFF808080)
+    """An icon of 32 x 32 pixels per cell the item takes, drawn as the item, and the default
+    icon."""
+    files = {icon_name(entry[0]): item_icons.icon(entry) for entry in ITEMS}
+    files[icon_name(DEFAULT_ICON_VNUM)] = item_icons.default_icon()
     return files
 
 

@@ -2019,3 +2019,11 @@ LOCALE_INTERFACE = [e for e in LOCALE_INTERFACE if e[0] not in {z[0] for z in _E
 from wiki_data import game_texts as _wiki_game_texts  # noqa: E402
 _WIKI_GAME = _wiki_game_texts()
 LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {w[0] for w in _WIKI_GAME}] + _WIKI_GAME
+
+# The words a player reads: every text above that only spells out its key gets short English
+# words sized for its element (locale_wording_game.py, locale_wording_interface.py).
+from locale_wording_game import WORDING as _GAME_WORDING  # noqa: E402
+from locale_wording_interface import WORDING as _INTERFACE_WORDING  # noqa: E402
+
+LOCALE_GAME = [(e[0], _GAME_WORDING.get(e[0], e[1])) + tuple(e[2:]) for e in LOCALE_GAME]
+LOCALE_INTERFACE = [(e[0], _INTERFACE_WORDING.get(e[0], e[1])) + tuple(e[2:]) for e in LOCALE_INTERFACE]

@@ -95,6 +95,7 @@ import area_data  # noqa: E402
 import sound_data  # noqa: E402
 import npc_data  # noqa: E402
 import music_data  # noqa: E402
+import drawn_pictures  # noqa: E402
 
 STANDIN_MAIN = '''\
 """Stand-in main script of the sample data set. Until the game's own phases draw the login
@@ -528,6 +529,8 @@ def sample_pack_files(title="SOREL105"):
         **wiki_data.files(LOCALE_FOLDER),
         **sound_data.files(),
         **npc_data.files(),
+        # Last: the drawn pictures replace the plain ones of the same names.
+        **drawn_pictures.files(LOCALE_FOLDER, sample_images.LANGUAGE_FLAGS),
     }
 
 

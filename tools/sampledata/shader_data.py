@@ -13,7 +13,8 @@ The shaders do what the passes need with the constants the passes set:
   shadowmap_fix            s3) over the ambient level c3, fog
   cimen                    ground-cover tufts turned by their instance angle and swayed by the
                            wind (c46, c48), cut out by the texture's alpha, lit and shadowed
-  ekran.psc                the full-screen pass: sharpen by c20.x, grey by c21.x / 5
+  ekran.psc                the full-screen pass: sharpen by c20.x over the texel step c22.xy,
+                           grey by c21.x / 5
 """
 import os
 import struct
@@ -238,18 +239,20 @@ mov oC0, r0
 SCREEN_PS = """ps_2_0
 dcl t0.xy
 dcl_2d s0
-def c0, 0.0012, 0, 0, 0
-def c1, 0, 0.0016, 0, 0
+def c0, 1, 0, 0, 0
+def c1, 0, 1, 0, 0
 def c2, 4, 0.2, 0, 0
 def c3, 0.299, 0.587, 0.114, 0
+mul r7, c22, c0
+mul r8, c22, c1
 texld r0, t0, s0
-add r1.xy, t0, c0
+add r1.xy, t0, r7
 texld r1, r1, s0
-add r2.xy, t0, -c0
+add r2.xy, t0, -r7
 texld r2, r2, s0
-add r3.xy, t0, c1
+add r3.xy, t0, r8
 texld r3, r3, s0
-add r4.xy, t0, -c1
+add r4.xy, t0, -r8
 texld r4, r4, s0
 add r1, r1, r2
 add r1, r1, r3

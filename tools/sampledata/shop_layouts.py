@@ -101,7 +101,7 @@ window = {
                 button("page_4", 270, 358),
                 button("next_button", 313, 358, ">"),
                 button("last_next_button", 356, 358, ">>"),
-                button("delete_selected", 120, 386, "Delete selected", MIDDLE),
+                button("delete_selected", 120, 386, "Delete", MIDDLE),
                 button("delete_all", 240, 386, "Delete all", MIDDLE),
             ),
         },

@@ -373,7 +373,7 @@ TEST_F(ClientFault, AnAbortedWindowEndsTheClientInOrder)
     ASSERT_TRUE(Start());
     EXPECT_EQ(WaitForExit(), 0) << m_client.Output();
     const std::string log = ErrorLog(m_folder);
-    EXPECT_NE(log.find("sample: texts Pvp mode normal / Recipe / NO_SUCH_TEXT"), std::string::npos) << log;
+    EXPECT_NE(log.find("sample: texts Peace / Recipe / NO_SUCH_TEXT"), std::string::npos) << log;
     EXPECT_NE(log.find("LocaleInfoWrapper AttributeError localeInfo.NO_SUCH_TEXT"), std::string::npos) << log;
     EXPECT_NE(log.find("Window.LoadWindow.BindObject - <class 'KeyError'>:'missing child'"), std::string::npos) << log;
     EXPECT_NE(log.find("Abort!!!!"), std::string::npos) << log;

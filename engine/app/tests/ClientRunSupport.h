@@ -13,8 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -218,6 +221,30 @@ inline bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned&
         std::this_thread::sleep_for(50ms);
     }
     return false;
+}
+
+// The shader files by name, written into the folder by the generator's shader module.
+inline std::map<std::string, std::vector<uint32_t>> SampleShaders(const TestFolder& folder)
+{
+    const std::string tools = std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path().string();
+    const std::filesystem::path out = folder.path() / "shaders";
+    std::filesystem::create_directories(out);
+    clientrun::RunTool({CLIENT_PYTHON, "-I", "-c",
+                        "import os, sys; sys.path.insert(0, sys.argv[1]); import shader_data\n"
+                        "for name, data in shader_data.files(sys.argv[2]).items():\n"
+                        "    if name.endswith(('.vsc', '.psc')):\n"
+                        "        open(os.path.join(sys.argv[3], os.path.basename(name)), 'wb').write(data)\n",
+                        tools, CLIENT_SHADERASM, out.string()});
+    std::map<std::string, std::vector<uint32_t>> shaders;
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+    {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::vector<uint32_t> words(bytes.size() / 4);
+        std::memcpy(words.data(), bytes.data(), words.size() * 4);
+        shaders[entry.path().filename().string()] = words;
+    }
+    return shaders;
 }
 
 inline bool HasDisplay()

@@ -11,38 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
-
 namespace
 {
-// The shader files by name, written into the folder by the generator's shader module.
-std::map<std::string, std::vector<uint32_t>> SampleShaders(const TestFolder& folder)
-{
-    const std::string tools = std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path().string();
-    const std::filesystem::path out = folder.path() / "shaders";
-    std::filesystem::create_directories(out);
-    clientrun::RunTool({CLIENT_PYTHON, "-I", "-c",
-                        "import os, sys; sys.path.insert(0, sys.argv[1]); import shader_data\n"
-                        "for name, data in shader_data.files(sys.argv[2]).items():\n"
-                        "    if name.endswith(('.vsc', '.psc')):\n"
-                        "        open(os.path.join(sys.argv[3], os.path.basename(name)), 'wb').write(data)\n",
-                        tools, CLIENT_SHADERASM, out.string()});
-    std::map<std::string, std::vector<uint32_t>> shaders;
-    for (const auto& entry : std::filesystem::directory_iterator(out))
-    {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        std::vector<uint32_t> words(bytes.size() / 4);
-        std::memcpy(words.data(), bytes.data(), words.size() * 4);
-        shaders[entry.path().filename().string()] = words;
-    }
-    return shaders;
-}
-
 uint32_t VersionOf(const std::string& name)
 {
     if (name == "ekran.psc")
@@ -54,7 +24,7 @@ uint32_t VersionOf(const std::string& name)
 TEST(SampleShaderData, EveryEffectShaderIsThereAndTranslates)
 {
     TestFolder folder;
-    const auto shaders = SampleShaders(folder);
+    const auto shaders = clientrun::SampleShaders(folder);
     for (const char* name : {"depthshadowmap.vsc", "terrainbase.vsc", "objectsshadowmap.vsc", "shadowmap_fix.vsc",
                              "depthshadowmap.psc", "depthshadowmap_noclip.psc", "terrainbase.psc",
                              "objectsshadowmap.psc", "shadowmap_fix.psc", "cimen.vsc", "cimen.psc", "ekran.psc"})
@@ -77,7 +47,7 @@ TEST(SampleShaderData, TheOpenGLDeviceCompilesEveryEffectShader)
     if (!clientrun::HasDisplay())
         GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
     TestFolder folder;
-    const auto shaders = SampleShaders(folder);
+    const auto shaders = clientrun::SampleShaders(folder);
     HWND window = platform::CreateRenderWindow("sample shaders", 16, 16, false);
     ASSERT_NE(window, nullptr);
     IDirect3D9Ex* d3d = nullptr;

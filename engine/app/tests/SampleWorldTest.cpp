@@ -4,6 +4,7 @@
 // a new user walks on: flat open ground at both positions, hills, a slope, a wall that blocks and
 // a lake; and the characters standing on it have bodies that walk, strike and can be clicked.
 #include "ClientRunSupport.h"
+#include "KeptPicture.h"
 
 #include "actor/ActorInstance.h"
 #include "actor/PythonPlayerSettings.h"
@@ -18,6 +19,9 @@
 #include "resource/TextFileLoader.h"
 #include "tables/RaceDataRecords.h"
 #include "graphics/BaseCollisionInstance.h"
+#include "graphics/CullingManager.h"
+#include "graphics/Screen.h"
+#include "graphics/ShaderFx.h"
 #include "model/AttributeData.h"
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThing.h"
@@ -25,6 +29,8 @@
 #include "world/Area.h"
 #include "world/MonsterAreaInfoFile.h"
 #include "platform/sound/SoundLibrary.h"
+#include "platform/time/Clock.h"
+#include "base/Timer.h"
 #include "sound/SoundManager.h"
 #include "platform/window/MessageBox.h"
 #include "world/PythonBackground.h"
@@ -81,6 +87,9 @@ protected:
 
     void TearDown() override
     {
+        ShaderFx::Shutdown();
+        ShaderFx::DestroyStates();
+        platform::SetMillisecondClockOffset(0);
         ReleaseActors();
         m_background.reset();
         platform::SetMessageBoxHandler(nullptr);
@@ -118,6 +127,39 @@ protected:
     }
 
     float Height(const D3DXVECTOR2& at) { return m_background->GetTerrainHeight(at.x, at.y); }
+
+    // One frame of the town around the first house north of the start, seen from the south-east
+    // above, in the order of the game's render step: the shadow maps, the sky, the map with its
+    // buildings and terrain, the end of the scene. The frame before it lets the map gather what
+    // it draws around the camera.
+    std::vector<uint32_t> DrawTown(CCullingManager& culling)
+    {
+        const D3DXVECTOR3 target(20500.0f, -22800.0f, Height({20500.0f, 22800.0f}));
+        CScreen::SetPerspective(45.0f, float(kWidth) / float(kHeight), 100.0f, 50000.0f);
+        m_cameras.GetCurrentCamera()->SetViewParams(target + D3DXVECTOR3(1800.0f, -3200.0f, 2600.0f), target,
+                                                    D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        CScreen::SetViewMatrixFromCamera();
+        for (int frame = 0; frame < 2; ++frame)
+        {
+            // The culling tree takes in what moved once per frame time.
+            m_frameClock += 33;
+            platform::SetMillisecondClockOffset(m_frameClock);
+            TimerUpdateFrameMSec();
+            culling.Update();
+            m_background->Update(target.x, target.y, target.z);
+            culling.Process();
+            CScreen::SetClearColor(0, 0, 0, 1);
+            CScreen::Clear();
+            m_background->RenderCharacterShadowToTexture();
+            m_background->RenderSky();
+            m_background->BeginEnvironment();
+            m_background->Render();
+            m_background->EndEnvironment();
+            m_background->RenderAfterLensFlare();
+        }
+        Capture();
+        return keptpicture::Opaque(m_pixels);
+    }
     bool Attribute(const D3DXVECTOR2& at, uint8_t flag) { return m_background->isAttrOn(at.x, at.y, flag); }
 
     // The race list of the root pack, as the loading phase registers it: the monsters and the
@@ -197,6 +239,7 @@ protected:
     static TestFolder* s_folder;
     static clientrun::SWorldPositions s_positions;
     std::unique_ptr<CPythonBackground> m_background;
+    uint32_t m_frameClock = 0;
     std::vector<std::string> m_boxes;
     std::unique_ptr<CTimer> m_timer;
     std::unique_ptr<CEffectManager> m_effects;
@@ -231,6 +274,38 @@ TEST_F(SampleWorld, TheMapLoadsAtTheStartWithItsEnvironmentAndWithoutAComplaint)
 
 // The hero, the characters the server places beside it (300 units east and west, the monsters
 // 500 units south) and the warp's arrival all stand on open, flat ground.
+// The sun shadows of the town's buildings through the sample set's own shaders, at graphics
+// levels 1 and 2, against their kept pictures; each differs from the fixed-function frame, and
+// with the effects off again the frame is the fixed-function one.
+TEST_F(SampleWorld, TheTownsSunShadowsAtEachGraphicsLevelMatchTheirPictures)
+{
+    CTilingSwitch::Use(false);
+    // The objects are seen through the culling tree, made before the map places them.
+    CCullingManager culling;
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    const std::vector<uint32_t> plain = DrawTown(culling);
+    EXPECT_EQ(keptpicture::Compare(plain, kWidth, kHeight, "town_effects_off.png"), "");
+    struct Case
+    {
+        int level;
+        const char* picture;
+    };
+    for (const Case& c : {Case{1, "town_shadows_level1.png"}, Case{2, "town_shadows_level2.png"}})
+    {
+        ::testing::internal::CaptureStderr();
+        ShaderFx::SetGraphicsLevel(c.level);
+        const std::vector<uint32_t> shaded = DrawTown(culling);
+        const std::string effects = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(ShaderFx::AreShadersLoaded()) << effects;
+        EXPECT_EQ(effects.find("QelGrafik: 3B sahne"), std::string::npos) << effects;
+        EXPECT_EQ(keptpicture::Compare(shaded, kWidth, kHeight, c.picture), "");
+        EXPECT_EQ(keptpicture::MissesWithoutTheEffect(plain, kWidth, kHeight, c.picture), "");
+    }
+    ShaderFx::SetGraphicsLevel(0);
+    EXPECT_EQ(keptpicture::Difference(DrawTown(culling), plain, kWidth), "") << "effects off: the fixed-function frame";
+}
+
 TEST_F(SampleWorld, TheStartAndTheWarpPositionLieOnOpenFlatGround)
 {
     for (const auto& [x, y] :

@@ -214,7 +214,7 @@ public:
         IDirect3DBaseTexture9* texture;
         uint32_t fvf;
         D3DVIEWPORT9 viewport;
-        std::array<float, 4> c20, c21;
+        std::array<float, 4> c20, c21, c22;
         std::vector<float> vertices;
     };
     std::vector<UserDraw> userDraws;
@@ -421,7 +421,7 @@ public:
     {
         const auto* first = static_cast<const float*>(vertices);
         userDraws.push_back({pixelShader, vertexShader, textures[0], fvf, viewport, pixelConstants[20],
-                             pixelConstants[21],
+                             pixelConstants[21], pixelConstants[22],
                              std::vector<float>(first, first + (primitiveCount + 2) * stride / sizeof(float))});
         return D3D_OK;
     }

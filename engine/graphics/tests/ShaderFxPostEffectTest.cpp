@@ -112,8 +112,8 @@ TEST_F(ShaderFxPostEffect, DrawsTheCopyThroughTheShaderAndPutsTheDeviceBack)
     m_device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
     m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, 1);
     m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
-    const float marker[4] = {9.0f, 8.0f, 7.0f, 6.0f};
-    m_device->SetPixelShaderConstantF(20, marker, 1);
+    const float marker[3][4] = {{9.0f, 8.0f, 7.0f, 6.0f}, {5.0f, 4.0f, 3.0f, 2.0f}, {1.0f, 2.0f, 3.0f, 4.0f}};
+    m_device->SetPixelShaderConstantF(20, &marker[0][0], 3);
     const D3DVIEWPORT9 viewport{10, 20, 300, 200, 0.0f, 1.0f};
     m_device->SetViewport(&viewport);
 
@@ -147,6 +147,8 @@ TEST_F(ShaderFxPostEffect, DrawsTheCopyThroughTheShaderAndPutsTheDeviceBack)
     EXPECT_EQ(m_device->stageStates[0][D3DTSS_TEXCOORDINDEX], 1u);
     EXPECT_EQ(m_device->fvf, uint32_t(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1));
     EXPECT_EQ(m_device->pixelConstants[20][0], 9.0f);
+    EXPECT_EQ(m_device->pixelConstants[21][1], 4.0f);
+    EXPECT_EQ(m_device->pixelConstants[22][3], 4.0f) << "the texel step is put back too";
     EXPECT_EQ(m_device->viewport.X, 10u);
     EXPECT_EQ(m_device->viewport.Width, 300u);
     m_device->SetTexture(0, nullptr);
@@ -162,11 +164,16 @@ TEST_F(ShaderFxPostEffect, ChangedWindowSizeRemakesTheCopy)
     ASSERT_EQ(m_device->userDraws.size(), 2u);
     EXPECT_EQ(m_device->userDraws[0].texture, m_device->userDraws[1].texture) << "the copy is kept between frames";
 
+    EXPECT_FLOAT_EQ(m_device->userDraws[0].c22[0], 1.0f / 640.0f) << "the sharpen kernel's texel step";
+    EXPECT_FLOAT_EQ(m_device->userDraws[0].c22[1], 1.0f / 480.0f);
+
     ResizeBackBuffer(800, 600);
     Frame(16, false);
     ASSERT_EQ(m_device->userDraws.size(), 3u);
     EXPECT_EQ(static_cast<shader_device::Texture*>(m_device->userDraws[2].texture)->width, 800u);
     EXPECT_EQ(m_device->userDraws[2].viewport.Height, 600u);
+    EXPECT_FLOAT_EQ(m_device->userDraws[2].c22[0], 1.0f / 800.0f);
+    EXPECT_FLOAT_EQ(m_device->userDraws[2].c22[1], 1.0f / 600.0f);
 }
 
 TEST_F(ShaderFxPostEffect, OtherRenderTargetOfAnotherSizeSkipsTheFrame)

@@ -253,6 +253,11 @@ vec4 applyOp(int op, vec4 a1, vec4 a2, vec4 current, vec4 tex)
     else if (op == 13) r = mix(a2, a1, tex.a);
     else if (op == 14) r = mix(a2, a1, u_textureFactor.a);
     else if (op == 16) r = mix(a2, a1, current.a);
+    // The four colour-only operations that add one argument's alpha or colour to a product.
+    else if (op == 18) r = vec4(a1.rgb + a1.a * a2.rgb, a1.a);
+    else if (op == 19) r = vec4(a1.rgb * a2.rgb + a1.a, a1.a);
+    else if (op == 20) r = vec4(a1.rgb + (1.0 - a1.a) * a2.rgb, a1.a);
+    else if (op == 21) r = vec4((1.0 - a1.rgb) * a2.rgb + a1.a, a1.a);
     else if (op == 24) r = vec4(4.0 * dot(a1.rgb - 0.5, a2.rgb - 0.5));
     else r = a1 * a2;
     return clamp(r, 0.0, 1.0);

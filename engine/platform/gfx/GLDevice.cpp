@@ -149,6 +149,19 @@ bool PrimitiveMode(D3DPRIMITIVETYPE type, uint32_t count, GLenum& mode, uint32_t
     }
 }
 
+// The stage operations the fixed-function program computes; the four that add an alpha or a
+// colour to a product (modulate-alpha-add-colour 18 to modulate-inverse-colour-add-alpha 21)
+// exist for the colour half only, as in Direct3D.
+constexpr uint32_t kFirstAddOperation = 18;
+constexpr uint32_t kLastAddOperation = 21;
+
+bool IsSupportedStageOperation(D3DTEXTURESTAGESTATETYPE type, uint32_t op)
+{
+    if (op >= kFirstAddOperation && op <= kLastAddOperation)
+        return type == D3DTSS_COLOROP;
+    return op <= D3DTOP_BLENDFACTORALPHA || op == D3DTOP_BLENDCURRENTALPHA || op == D3DTOP_DOTPRODUCT3;
+}
+
 // Render states that either drive the GL state, feed the fixed-function program, or have no
 // visible effect here (dithering, clipping, shading and the like are fixed in GL).
 bool IsKnownRenderState(uint32_t s)
@@ -643,8 +656,7 @@ HRESULT GLDevice::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE 
         return D3DERR_INVALIDCALL;
     if (stage < kStageCount)
     {
-        if ((type == D3DTSS_COLOROP || type == D3DTSS_ALPHAOP) &&
-            (value > D3DTOP_DOTPRODUCT3 || value == 15 || (value > 16 && value < 24)))
+        if ((type == D3DTSS_COLOROP || type == D3DTSS_ALPHAOP) && !IsSupportedStageOperation(type, value))
             Warn("texture operation", value);
         if (type == D3DTSS_RESULTARG && value != D3DTA_CURRENT)
             Warn("texture stage result argument", value);

@@ -2,15 +2,24 @@
 // and culling, each checked on pixels of a small back buffer.
 
 #include "platform/gfx/D3DX.h"
+#include "platform/file/LogLine.h"
 #include "platform/gfx/RenderWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
+// The colour operations that add an alpha or a colour to a product.
+constexpr uint32_t kModulateAlphaAddColor = 18;
+constexpr uint32_t kModulateColorAddAlpha = 19;
+constexpr uint32_t kModulateInvAlphaAddColor = 20;
+constexpr uint32_t kModulateInvColorAddAlpha = 21;
+
 struct Vertex
 {
     float x, y, z;
@@ -121,6 +130,15 @@ TEST_F(FixedFunction, StageOperations)
         {"alpha replicate", D3DTOP_SELECTARG1, D3DTA_TFACTOR | D3DTA_ALPHAREPLICATE, D3DTA_DIFFUSE, 0x80000000u, 0,
          0xFF808080u},
         {"subtract", D3DTOP_SUBTRACT, D3DTA_DIFFUSE, D3DTA_TFACTOR, 0xFF400000u, 0xFFC00000u, 0xFF800000u},
+        // Factor alpha 0.25 and red 0.125 over a diffuse of green and blue 0.5.
+        {"modulate alpha add colour", kModulateAlphaAddColor, D3DTA_TFACTOR, D3DTA_DIFFUSE, 0x40200000u, 0xFF008080u,
+         0xFF202020u},
+        {"modulate colour add alpha", kModulateColorAddAlpha, D3DTA_TFACTOR, D3DTA_DIFFUSE, 0x40200000u, 0xFF008080u,
+         0xFF404040u},
+        {"modulate inverse alpha add colour", kModulateInvAlphaAddColor, D3DTA_TFACTOR, D3DTA_DIFFUSE, 0x40200000u,
+         0xFF008080u, 0xFF206060u},
+        {"modulate inverse colour add alpha", kModulateInvColorAddAlpha, D3DTA_TFACTOR, D3DTA_DIFFUSE, 0x40200000u,
+         0xFF008080u, 0xFF40C0C0u},
     };
     for (const Case& c : cases)
     {
@@ -131,6 +149,24 @@ TEST_F(FixedFunction, StageOperations)
         Quad(c.diffuse);
         EXPECT_TRUE(Near(Centre(), c.expected)) << c.name << " " << std::hex << Centre();
     }
+}
+
+// The sky's clouds use the inverse-alpha operation on the colour half; the four add operations
+// have no alpha form, and only that use is reported.
+TEST_F(FixedFunction, OnlyStageOperationsTheProgramLacksAreReported)
+{
+    static std::vector<std::string> lines;
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, kModulateInvAlphaAddColor);
+    m_device->SetTextureStageState(1, D3DTSS_COLOROP, kModulateAlphaAddColor);
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_BLENDCURRENTALPHA);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    m_device->SetTextureStageState(0, D3DTSS_ALPHAOP, kModulateInvAlphaAddColor);
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, 22);
+    platform::SetLogLineSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"gfx: texture operation 20 is not supported by the OpenGL layer",
+                                               "gfx: texture operation 22 is not supported by the OpenGL layer"}));
 }
 
 TEST_F(FixedFunction, SecondStageWorksOnTheFirstStagesResult)

@@ -23,6 +23,7 @@
 #include "ui/Button.h"
 #include "ui/ExpandedImageBox.h"
 #include "ui/ImageBox.h"
+#include "ui/PythonGraphic.h"
 #include "ui/TextLine.h"
 #include "ui/WindowManager.h"
 
@@ -79,7 +80,6 @@ public:
         m_manager = std::make_unique<UI::CWindowManager>();
         m_manager->SetScreenSize(kWidth, kHeight);
         m_manager->SetResolution(kWidth, kHeight);
-        SetInterfaceStates();
         BuildTaskBar();
         BuildInventory(440, 60);
         BuildCharacter(10, 40);
@@ -118,6 +118,7 @@ public:
         m_manager->Update();
         CScreen::Begin();
         CScreen::Clear();
+        m_graphic.SetInterfaceRenderState();
         m_manager->Render();
         CScreen::End();
         CScreen::Show(m_window);
@@ -130,6 +131,7 @@ public:
         m_manager->Update();
         CScreen::Begin();
         CScreen::Clear();
+        m_graphic.SetInterfaceRenderState();
         CStateManager& states = CStateManager::Instance();
         for (const auto& [texture, vertices] : m_byTexture)
         {
@@ -164,24 +166,6 @@ public:
     size_t Textures() const { return m_byTexture.size(); }
 
 private:
-    // The interface's 2D preset, as the application sets it before drawing the interface.
-    static void SetInterfaceStates()
-    {
-        CScreen::SetOrtho2D(float(kWidth), float(kHeight), 400.0f);
-        CScreen::Identity();
-        CStateManager& states = CStateManager::Instance();
-        states.SetRenderState(D3DRS_ZENABLE, 0);
-        states.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-        states.SetRenderState(D3DRS_LIGHTING, 0);
-        states.SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-        states.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        states.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-        states.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-        states.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        states.SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    }
-
     // An image file of its own colour, written once.
     const char* Image(const std::string& name, int width, int height)
     {
@@ -357,6 +341,7 @@ private:
     HWND m_window = nullptr;
     CCameraManager m_cameras;
     CGraphicDevice m_device;
+    CPythonGraphic m_graphic;
     bool m_ready = false;
     std::unique_ptr<CLumoPackManager> m_packs;
     std::unique_ptr<CResourceManager> m_resources;

@@ -86,21 +86,24 @@ protected:
 };
 } // namespace
 
+// A monster's add record as the field sends it.
+Record MonsterAdd(uint32_t vid, uint32_t race, int32_t x, int32_t y)
+{
+    records::Actor monster;
+    monster.vid = vid;
+    monster.race = race;
+    monster.x = x;
+    monster.y = y;
+    return records::CharacterAdd(monster);
+}
+
 TEST_F(CombatFieldTest, TheMonstersStandSouthAndTheCharacterHasItsPoints)
 {
-    records::Actor dog;
-    dog.vid = kDog;
-    dog.race = 101;
-    dog.x = -400;
-    dog.y = 500;
-    EXPECT_TRUE(Has(world, records::CharacterAdd(dog)));
-    records::Actor bear = dog;
-    bear.vid = kBear;
-    bear.race = 102;
-    bear.x = 200;
-    EXPECT_TRUE(Has(world, records::CharacterAdd(bear)));
-    // Level 1, no experience of 100, 200 of 200 HP, 100 of 100 SP.
-    EXPECT_EQ(session.Combat().HeroPoints(), (std::vector<int64_t>{0, 1, 0, 0, 100, 200, 200, 100, 100}));
+    EXPECT_TRUE(Has(world, MonsterAdd(kDog, 101, -400, 500)));
+    EXPECT_TRUE(Has(world, MonsterAdd(kBear, 102, 200, 500)));
+    // Level 1, no experience of 100, 200 of 200 HP, 100 of 100 SP and the money.
+    EXPECT_EQ(session.Combat().HeroPoints(),
+              (std::vector<int64_t>{0, 1, 0, 0, 100, 200, 200, 100, 100, 0, 0, Purse::kStartMoney}));
 }
 
 TEST(CombatFieldDistanceTest, TheFieldStandsAtTheDistanceSetWhenTheCharacterEnters)
@@ -110,12 +113,7 @@ TEST(CombatFieldDistanceTest, TheFieldStandsAtTheDistanceSetWhenTheCharacterEnte
     Answer(near, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
     Answer(near, ByteWriter().U8(6).U8(0).Bytes());
     const std::vector<Record> world = Answer(near, ByteWriter().U8(10).Bytes());
-    records::Actor dog;
-    dog.vid = kDog;
-    dog.race = 101;
-    dog.x = -400;
-    dog.y = 100;
-    EXPECT_TRUE(Has(world, records::CharacterAdd(dog)));
+    EXPECT_TRUE(Has(world, MonsterAdd(kDog, 101, -400, 100)));
     ASSERT_EQ(near.Combat().Monsters().size(), std::size_t(CombatField::kMonsterCount));
     for (const CombatField::Monster& monster : near.Combat().Monsters())
         EXPECT_EQ(monster.homeY, 100) << monster.vid;
@@ -226,12 +224,12 @@ TEST_F(CombatFieldTest, ThreeKillsBringTheNextLevelWithThePointsRecord)
     }
     EXPECT_TRUE(Has(out, records::PointChange(kHero, 3, 90, 170)));
     EXPECT_TRUE(Has(out, records::PointChange(kHero, 1, 1, 2)));
-    EXPECT_TRUE(Has(out, records::Points({0, 2, 0, 70, 200, 220, 220, 100, 100})));
+    EXPECT_TRUE(Has(out, records::Points({0, 2, 0, 70, 200, 220, 220, 100, 100, 0, 0, Purse::kStartMoney})));
     // The level stays with the character: the next selection shows it.
     Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
     const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(0).Bytes());
     ASSERT_EQ(select.size(), 3u);
-    EXPECT_EQ(select[2], records::Points({0, 2, 0, 0, 200, 220, 220, 100, 100}));
+    EXPECT_EQ(select[2], records::Points({0, 2, 0, 0, 200, 220, 220, 100, 100, 0, 0, Purse::kStartMoney}));
 }
 
 TEST_F(CombatFieldTest, PositionSyncsComeBackAsTheServersAndBadFightRequestsAreRefused)

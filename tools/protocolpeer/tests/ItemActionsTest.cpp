@@ -28,6 +28,7 @@ records::Item Sword(uint16_t cell)
 {
     records::Item sword = Item(cell, 19, 1);
     sword.attrs[0] = {1, 500};
+    sword.sockets = {28030, ItemActions::kEmptySocket, 0, 0};
     return sword;
 }
 
@@ -186,5 +187,25 @@ TEST_F(ItemActionsTest, TheShopkeeperRefinesThePlainSwordWithAWolfFang)
     EXPECT_TRUE(Answer(session, ByteWriter().U8(96).U8(2).U8(0).U8(0).Bytes()).empty());
     Answer(session, give(PlayableSession::kShopkeeperVid, 4));
     EXPECT_EQ(Answer(session, ByteWriter().U8(96).U8(4).U8(0).U8(0).Bytes()),
-              (std::vector<Record>{Empty(5), records::ItemSetNew(Item(4, 11, 1))}));
+              (std::vector<Record>{
+                  records::PointChange(PlayableSession::kHeroVid, Purse::kMoneyPoint, -1000, Purse::kStartMoney - 1000),
+                  Empty(5), records::ItemSetNew(Item(4, 11, 1))}));
+}
+
+TEST_F(ItemActionsTest, AStoneGoesIntoTheFirstEmptySocketOfTheSword)
+{
+    // The shopkeeper sells spirit stones; one goes into the sword's empty second socket.
+    Answer(session, ByteWriter().U8(26).U32(PlayableSession::kShopkeeperVid).Bytes());
+    Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(3).Bytes());
+    Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(3).Bytes());
+    auto attach = [](uint16_t stone, uint16_t target) {
+        return ByteWriter().U8(60).U8(1).U16(stone).U8(1).U16(target).Bytes();
+    };
+    records::Item sword = Sword(0);
+    sword.sockets[1] = 28030;
+    EXPECT_EQ(Answer(session, attach(4, 0)), (std::vector<Record>{Empty(4), records::ItemSetNew(sword)}));
+    // No empty socket is left; what is no stone, an empty cell or the stone on itself is refused.
+    for (const auto& [stone, target] : {std::pair<uint16_t, uint16_t>{5, 0}, {2, 0}, {9, 0}, {5, 9}, {5, 5}})
+        EXPECT_TRUE(Answer(session, attach(stone, target)).empty()) << stone << " on " << target;
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(60).U8(1).U16(5).Bytes()).empty()); // cut short
 }

@@ -3,6 +3,7 @@
 // byte.
 #include "PlayableSession.h"
 
+#include "GameRecordsPoints.h"
 #include "GameRecordsTrade.h"
 
 #include <gtest/gtest.h>
@@ -221,17 +222,38 @@ TEST(PlayableSession, TheShopkeepersShopOpensSellsBuysBackAndCloses)
     // The first slot: vnum, count, price.
     EXPECT_EQ(Record(shop[0].begin() + 8, shop[0].begin() + 24), ByteWriter().U32(27001).U32(1).I64(50).Bytes());
 
-    // Buying slot 1 fills the first free inventory cell after the four start items.
+    // Buying slot 1 pays its price and fills the first free inventory cell after the four
+    // start items.
+    const auto money = [](int64_t change, int64_t sum) {
+        return records::PointChange(PlayableSession::kHeroVid, Purse::kMoneyPoint, change, sum);
+    };
+    int64_t sum = Purse::kStartMoney - 100;
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(1).Bytes()),
-              std::vector<Record>{ItemSet(4, 27004, 1)});
+              (std::vector<Record>{money(-100, sum), ItemSet(4, 27004, 1)}));
     EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(40).Bytes()).empty());
-    // Selling empties the cell (both sale records), and the next purchase fills it again.
+    // Selling empties the cell (both sale records) and pays a fifth of the shop's price for
+    // each piece: 50 red potions of 50, one blue potion of 100. The next purchase fills it again.
+    sum += 500;
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(3).U8(1).U8(2).U32(50).Bytes()),
-              std::vector<Record>{ItemSet(2, 0, 0)});
-    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(2).U8(4).Bytes()), std::vector<Record>{ItemSet(4, 0, 0)});
+              (std::vector<Record>{ItemSet(2, 0, 0), money(500, sum)}));
+    sum += 20;
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(2).U8(4).Bytes()),
+              (std::vector<Record>{ItemSet(4, 0, 0), money(20, sum)}));
+    // What the shop does not sell brings nothing; an empty cell is no sale.
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(2).U8(1).Bytes()), std::vector<Record>{ItemSet(1, 0, 0)});
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(2).U8(1).Bytes()).empty());
     EXPECT_TRUE(Answer(session, ByteWriter().U8(50).U8(3).U8(1).Bytes()).empty()); // cut short
+    sum -= 50;
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()),
-              std::vector<Record>{ItemSet(2, 27001, 1)});
+              (std::vector<Record>{money(-50, sum), ItemSet(1, 27001, 1)}));
+    // Buying beyond the purse is refused with the shop's "not enough money".
+    while (sum >= 1000)
+    {
+        Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(2).Bytes());
+        sum -= 1000;
+    }
+    EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(2).Bytes()),
+              std::vector<Record>{ByteWriter().U8(38).U16(4).U8(5).Bytes()});
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(0).Bytes()),
               std::vector<Record>{ByteWriter().U8(38).U16(4).U8(1).Bytes()});
 }
@@ -380,10 +402,12 @@ TEST(PlayableSession, TheTradingPartnerTradesOverTheSessionsInventory)
     ASSERT_EQ(done.size(), 5u);
     EXPECT_EQ(done[2], ItemSet(2, 0, 0));
     EXPECT_EQ(done[3], ItemSet(2, TradePartner::kOfferVnum, TradePartner::kOfferCount));
-    // The next purchase goes into the cell after the start items.
+    // The next purchase (paid for) goes into the cell after the start items.
     Answer(session, ByteWriter().U8(26).U32(PlayableSession::kShopkeeperVid).Bytes());
     EXPECT_EQ(Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes()),
-              std::vector<Record>{ItemSet(4, 27001, 1)});
+              (std::vector<Record>{
+                  records::PointChange(PlayableSession::kHeroVid, Purse::kMoneyPoint, -50, Purse::kStartMoney - 50),
+                  ItemSet(4, 27001, 1)}));
 }
 
 TEST(PlayableSession, TheSafeboxKeepsWhatLeavesTheInventory)

@@ -3,7 +3,9 @@
 #include "TradePartner.h"
 
 #include "ByteWriter.h"
+#include "GameRecordsPoints.h"
 #include "GameRecordsTrade.h"
+#include "PlayableSession.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,8 @@ class TradePartnerTest : public ::testing::Test
 {
 protected:
     FakeInventory m_inventory;
-    TradePartner m_partner{m_inventory.View()};
+    Purse m_purse{PlayableSession::kHeroVid};
+    TradePartner m_partner{m_inventory.View(), m_purse};
 
     std::vector<Record> Open() { return m_partner.Answer(Request(0, TradePartner::kVid)); }
 };
@@ -110,7 +113,10 @@ TEST_F(TradePartnerTest, ThePlayersItemsAndMoneyComeBackAsThePlayersSide)
         {"any place: the first free one",
          Request(1, 0, 0xFF, 1, 0, true),
          {records::Exchange(1, true, 19, AtPlace(0, 1))}},
-        {"money", Request(3, 7000000000ull), {records::Exchange(3, true, 7000000000ull)}},
+        {"money", Request(3, 5000), {records::Exchange(3, true, 5000)}},
+        {"all the money", Request(3, Purse::kStartMoney), {records::Exchange(3, true, Purse::kStartMoney)}},
+        {"money beyond the purse", Request(3, Purse::kStartMoney + 1), {}},
+        {"money beyond any sum", Request(3, 7000000000000000000ull * 2), {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(m_partner.Answer(c.request), c.answer) << c.what;
@@ -131,6 +137,25 @@ TEST_F(TradePartnerTest, AcceptingFinishesTheTradeAndMovesTheItems)
     EXPECT_EQ(Open().size(), 2u);
     m_partner.Answer(Request(4));
     EXPECT_EQ(m_inventory.taken, std::vector<uint16_t>{2});
+}
+
+TEST_F(TradePartnerTest, TheOfferedMoneyLeavesThePurseWhenTheTradeIsDone)
+{
+    Open();
+    m_partner.Answer(Request(3, 9000));
+    // The last sum offered is the one paid.
+    m_partner.Answer(Request(3, 1500));
+    const std::vector<Record> done = m_partner.Answer(Request(4));
+    const Record paid =
+        records::PointChange(PlayableSession::kHeroVid, Purse::kMoneyPoint, -1500, Purse::kStartMoney - 1500);
+    ASSERT_EQ(done.size(), 5u);
+    EXPECT_EQ(done[2], paid);
+    EXPECT_EQ(m_purse.Money(), Purse::kStartMoney - 1500);
+    // A cancelled trade pays nothing.
+    Open();
+    m_partner.Answer(Request(3, 100));
+    m_partner.Answer(Request(5));
+    EXPECT_EQ(m_purse.Money(), Purse::kStartMoney - 1500);
 }
 
 TEST_F(TradePartnerTest, CancellingEndsTheTradeWithNothingMoved)

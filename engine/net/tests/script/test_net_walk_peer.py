@@ -36,6 +36,8 @@ FANG_VNUM = 30010
 FIRST_DROP_VID = 5001
 RED_POTION_CELL = 2
 HERO_MAX_HP = 200  # at level 1
+START_MONEY = 20000
+TRADE_MONEY = 1500
 
 # The races of the fight, written into the working folder: the player's race swings its weapon
 # from 150 units in front of it to 150 behind it in one combo step, so whichever way it faces
@@ -61,8 +63,13 @@ def _race(extra=""):
     return "ScriptType RaceDataScript\nBaseModelFileName \"%s\"\n%s" % (MODEL, extra)
 
 
+# One box on the root bone: the fight needs a model to play its motions on, not a shape.
+FIGHTER_MODEL = SAMPLE.area_data.box_model("fighter", [((0, 0, 40), (15, 15, 40), FIGHT + "box.tga", False)],
+                                           node="Bip01")
+
+
 def registerFightRaces():
-    rx.writeFiles({MODEL: SAMPLE.race_data.shared_model(), FIGHT + "hero.msm": _race(),
+    rx.writeFiles({MODEL: FIGHTER_MODEL, FIGHT + "hero.msm": _race(),
                    FIGHT + "monster.msm": _race(DEFENDING_SPHERE), FIGHT + "wait.msa": _motion(),
                    FIGHT + "swing.msa": _motion(SWING)})
     chrmgr.SetPathName(FIGHT)
@@ -240,14 +247,19 @@ class PlayWalkPeerTest(unittest.TestCase):
         self.assertEqual(player.GetStatus(player.HP), min(hp + 50, HERO_MAX_HP))
 
     def trade(self):
-        # The partner offers ten blue potions; once both accept they land in the first free cell.
+        # The partner offers ten blue potions for money; once both accept the potions land in
+        # the first free cell and the money leaves the purse.
+        self.assertEqual(player.GetElk(), START_MONEY)
         net.SendExchangeStartPacket(PARTNER_VID)
-        self.assertEqual(self.peer.next(), bytes((27, 0)) +
-    PARTNER_VID.to_bytes(8, "little") +
-     bytes((0, 1, 255, 255, 0)))
+        self.assertEqual(self.peer.next(),
+                         bytes((27, 0)) + PARTNER_VID.to_bytes(8, "little") + bytes((0, 1, 255, 255, 0)))
+        net.SendExchangeElkAddPacket(TRADE_MONEY)
+        self.assertEqual(self.peer.next(),
+                         bytes((27, 3)) + TRADE_MONEY.to_bytes(8, "little") + bytes((0, 1, 255, 255, 0)))
         net.SendExchangeAcceptPacket()
         self.assertEqual(self.peer.next(), bytes((27, 4)) + bytes(9) + bytes((1, 255, 255, 0)))
         self.assertTrue(pumpUntil(lambda: (player.GetItemIndex(5), player.GetItemCount(5)) == (27004, 10)))
+        self.assertEqual(player.GetElk(), START_MONEY - TRADE_MONEY)
 
     def party(self):
         net.SendPartyInvitePacket(PARTNER_VID)
