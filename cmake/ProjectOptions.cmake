@@ -104,11 +104,13 @@ function(client_add_tests name)
   endif()
   # SERIAL names gtest filters of tests that drive the shared display's pointer and keyboard:
   # they run with no other test beside them, whose windows could take their clicks and keys.
+  # Such a test plays a whole run of the client (a minute of play among its steps), so its limit,
+  # there only to end a client that hangs, is longer.
   string(JOIN ":" serial ${ARG_SERIAL})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TEST_FILTER "-${serial}"
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TEST_FILTER "${serial}"
-                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "${environment}")
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE ENVIRONMENT "${environment}")
 endfunction()
 
 # client_add_benchmark(NAME sources... LIBS libs...): Google Benchmark programs, built, not run by CI.

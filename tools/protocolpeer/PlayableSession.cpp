@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace protocolpeer
 {
@@ -168,6 +169,11 @@ void PlayableSession::SetWarpPosition(int32_t x, int32_t y)
 std::vector<PlayableSession::Record> PlayableSession::Tick(uint32_t now)
 {
     m_now = now;
+    if (m_entryWaiting && !EntryGateClosed())
+    {
+        m_entryWaiting = false;
+        return EnterWorld();
+    }
     if (!m_inWorld)
         return {};
     if (m_enteredAt && now - *m_enteredAt >= kEntryWarpDelayMs)
@@ -454,6 +460,12 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChannelChange(const 
     return {records::Warp(m_x, m_y, kLoopbackNetOrder, ChannelPort(uint8_t(number[0] - '0')))};
 }
 
+bool PlayableSession::EntryGateClosed() const
+{
+    std::error_code error;
+    return !m_entryGate.empty() && !std::filesystem::exists(m_entryGate, error);
+}
+
 std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
 {
     std::vector<Record> out{records::Phase(5)};
@@ -697,7 +709,14 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 52:
     case 54:
     case 61: return InWorld(record) ? AnswerFight(record) : std::vector<Record>{};
-    case 10: return EnterWorld();
+    case 10:
+        if (EntryGateClosed())
+        {
+            std::fprintf(stderr, "protocolpeer: entering the world waits for %s\n", m_entryGate.c_str());
+            m_entryWaiting = true;
+            return {};
+        }
+        return EnterWorld();
     case 3: return AnswerChat(record, close);
     case 19: return AnswerWhisper(record);
     case 26:

@@ -70,6 +70,9 @@ public:
     // on loopback (one where nothing listens shows the client's way back from a failed warp).
     void SetEntryWarpPort(uint16_t port) { m_entryWarpPort = port; }
     static constexpr uint32_t kEntryWarpDelayMs = 2000;
+    // While the file does not exist, entering the world waits: the client stays in its loading
+    // window, which a test can look at for as long as it needs, then creates the file.
+    void HoldEntryUntil(std::string file) { m_entryGate = std::move(file); }
     // The session's clock moves on to now (milliseconds); what happens on the field up to then.
     std::vector<Record> Tick(uint32_t now);
     const CombatField& Combat() const { return m_combat; }
@@ -101,6 +104,7 @@ private:
     std::vector<records::Character> CharacterList() const;
     records::Character Listed(const records::Character& character) const;
     std::vector<Record> EnterWorld();
+    bool EntryGateClosed() const;
     std::vector<Record> AnswerChat(const Record& record, bool* close);
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
@@ -124,6 +128,8 @@ private:
     bool m_inWorld = false;
     uint16_t m_entryWarpPort = 0;        // 0: no warp after the entry
     std::optional<uint32_t> m_enteredAt; // when the pending entry warp's entry happened
+    std::string m_entryGate;
+    bool m_entryWaiting = false; // an entry was asked for while the gate was closed
     std::array<uint16_t, kChannels> m_channelPorts;
     uint8_t m_channel = 1;
     AccountBook m_accounts;

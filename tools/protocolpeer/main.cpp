@@ -3,7 +3,7 @@
 //
 //   protocolpeer [--account PORT] [--game PORT] [--game2 PORT] [--game3 PORT] [--game4 PORT]
 //                [--channel PORT] [--mark PORT] [--x X] [--y Y] [--warp-x X] [--warp-y Y]
-//                [--field-distance D] [--private-code CODE] [--records FILE] [--warp-on-entry PORT]
+//                [--field-distance D] [--private-code CODE] [--records FILE] [--warp-on-entry PORT] [--hold-entry FILE]
 //
 // The account server accepts every login and hands out a login key; the game server offers
 // one character, leads the client through handshake, login, select and loading into a small
@@ -125,6 +125,9 @@ int main(int argc, char** argv)
     session.SetEntryWarpPort(PortArgument(argc, argv, "--warp-on-entry", 0));
     if (const char* code = TextArgument(argc, argv, "--private-code"))
         session.SetPrivateCode(code);
+    // A test that looks at the loading window lets the client into the world once it has.
+    if (const char* gate = TextArgument(argc, argv, "--hold-entry"))
+        session.HoldEntryUntil(gate);
     // Channel 1 is the game port; channels 2 to 4 are served on ports of their own.
     std::array<GamePort, PlayableSession::kChannels> games{GamePort(session, 1), GamePort(session, 2),
                                                            GamePort(session, 3), GamePort(session, 4)};

@@ -53,10 +53,12 @@ MODELS = {
 
 # Where things stand, in map units (x east, y south), with their turn about the vertical axis
 # in degrees. The house and the tower face the start from the north; the stall and the crates
-# stand by the square's east side, the well in its middle, out of the characters' way.
+# stand by the square's east side, the well in its middle, out of the characters' way. The
+# house beside the start stands in the first view of the game (the end-to-end test's picture of
+# it), west of the way north to the wall.
 PLACEMENTS = [("house", 20500, 22800, 0), ("house", 25500, 22600, 15), ("tower", 28500, 21500, 0),
               ("well", 23500, 28500, 0), ("stall", 26000, 26500, 90), ("crate", 26400, 25400, 0),
-              ("crate", 26400, 25250, 30), ("house", 17000, 30000, -20)]
+              ("crate", 26400, 25250, 30), ("house", 17000, 30000, -20), ("house", 21400, 25200, 0)]
 # The wall: one segment a thousand units long after the other along the blocked strip.
 PLACEMENTS += [("wall", x + 500, (map_data.WALL[1] + map_data.WALL[3]) // 2, 0)
                for x in range(map_data.WALL[0], map_data.WALL[2], 1000)]

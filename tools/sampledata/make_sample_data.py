@@ -354,6 +354,9 @@ def intro_pictures():
     sprite(files, INTRO + "select/background_alpha.sub", tga(100, 69, lambda x, y: 0x60000000), 100, 69)
     files[INTRO + "pattern/background_pattern.tga"] = tga(128, 128, lambda x, y: 0xFF182028)
     files[INTRO + "pattern/line_pattern.tga"] = tga(50, 42, lambda x, y: 0xFF402818)
+    # The selection's and the creation's backdrop, laid over the whole screen in modulate mode:
+    # white, so that the pattern and the bands beneath it keep their colours.
+    files[INTRO + "pattern/intro_background.dds"] = sample_images._dds(800, 600, 0xFFFFFFFF)
     for size, width, height in (("small", 43, 21), ("large", 88, 21), ("xlarge", 180, 25)):
         buttons(files, PUBLIC + "%s_button" % size, width, height)
     for number, width in (("00", 24), ("03", 90), ("04", 90), ("05", 90)):

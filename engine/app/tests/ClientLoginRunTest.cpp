@@ -1,13 +1,15 @@
 // A new user's first run, as the run command sets it up: the local protocol peer serves the
-// account and the game server, the client runs its own main script on the sample data set, and
-// the player picks the server and the channel with the mouse, types an account, a password and
-// a PIN, reaches the character selection, starts the character, goes through the loading window
-// into the game and plays: moves, attacks, chats and opens the inventory and the character
-// window. The test gives the input at the display (through its test extension), looks at the
-// window, keeps a screenshot of every step in the run's folder and compares the loaded game
-// screen with a kept picture; the peer's record file shows what the client asked for.
+// account and the game server on the sample world's map, the client runs its own main script on
+// the sample data set, and the player picks the server and the channel with the mouse, types a
+// new account, a password and a PIN, chooses an empire, creates a character in the empty
+// selection, starts it, goes through the loading window into the game and plays: attacks,
+// chats and opens the inventory and the character window, for a minute of play. The test gives
+// the input at the display (through its test extension), looks at the window, keeps a
+// screenshot of every step in the run's folder, compares the login, selection, loading and game screens with kept
+// pictures (GoldenPicture; scripts/update-pictures.sh makes them anew) and reads the error log
+// at the end; the peer's record file shows what the client asked for.
 #include "ClientRunSupport.h"
-#include "KeptPicture.h"
+#include "GoldenPicture.h"
 
 #include "platform/gfx/ImageFile.h"
 #include "platform/process/ChildProcess.h"
@@ -18,11 +20,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <thread>
 
 using namespace clientrun;
@@ -47,17 +52,29 @@ constexpr int kStartX = 169, kStartY = 481;
 constexpr uint32_t kSelectionBand = 0xFF402818;
 constexpr int kSelectionBandHeight = 42;
 constexpr uint32_t kMinimapBoard = 0xFF203028;
-// The selection shows the selected character's model in the middle of the screen, from above
-// the top band down to the two turn buttons.
-constexpr int kSelectionModelLeft = 430, kSelectionModelTop = 20, kSelectionModelRight = 640,
-              kSelectionModelBottom = 505;
-
-struct Screen
+// The selection shows the selected character's model in the lower middle of the screen, between
+// the two turn buttons, the creation the model of the race shown: their wait motions move them
+// from frame to frame.
+const Area kSelectionModel{430, 20, 640, 505};
+const Area kCreationModel{320, 0, 800, 558};
+constexpr int kBandBesideModels = 330;
+// The empire window's select button (its board's place and the button's in it, the button's
+// middle), the creation's name field (the board, the name row and the field in it).
+constexpr int kEmpireSelectX = 40 + 14 + 44, kEmpireSelectY = 211 + 277 + 10;
+constexpr int kNameFieldLeft = 65 + 43 + 42, kNameFieldTop = 215 + 217 + 5;
+// The texts of names and labels, brighter than the ground and the boards.
+bool Bright(uint32_t pixel)
 {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
+    return ((pixel >> 16) & 0xFF) > 0xD0 || ((pixel >> 8) & 0xFF) > 0xD0;
+}
+// The kept pictures of the screens (scripts/update-pictures.sh makes them anew).
+GoldenPicture Golden(const char* name)
+{
+    return GoldenPicture(CLIENT_TEST_PICTURES_DIR, name);
+}
 
+struct Screen : Picture
+{
     uint32_t Dominant() const
     {
         std::map<uint32_t, std::size_t> counts;
@@ -80,6 +97,21 @@ struct Screen
             for (int x = std::max(left, 0); x < std::min(right, width); ++x)
                 count += pixels[At(x, y)] != other.pixels[At(x, y)];
         return count;
+    }
+
+    // Pixels that differ from the same pixels of another capture, where the test counts.
+    std::size_t CountedWhere(const Screen& other, const std::function<bool(int, int)>& counts) const
+    {
+        std::size_t count = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                count += pixels[At(x, y)] != other.pixels[At(x, y)] && counts(x, y);
+        return count;
+    }
+
+    std::size_t Changed(const Screen& other, const Area& area) const
+    {
+        return Changed(other, area.left, area.top, area.right, area.bottom);
     }
 
     std::size_t At(int x, int y) const { return std::size_t(y) * std::size_t(width) + std::size_t(x); }
@@ -116,14 +148,25 @@ struct Screen
 // Frames come slowly in a sanitizer build on a loaded machine: the window is looked at again
 // until it shows what is waited for, for as long as the client runs (no step has a time limit
 // of its own: a client that hangs is ended by the test's own limit in ctest).
+void KeepWaitingScreen(const Screen& screen)
+{
+    const char* keep = std::getenv("CLIENT_RUN_SCREENSHOTS");
+    if (keep && *keep)
+        static_cast<void>(screen.Save(std::filesystem::path(keep) / "waiting.png"));
+}
+
+// While it waits, the screen it looks at is kept as "waiting.png" among the kept screenshots
+// (CLIENT_RUN_SCREENSHOTS), to show what a run that hangs is waiting on.
 bool WaitForScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
                    const std::function<bool(const Screen&)>& shows)
 {
-    while (client.IsRunning())
+    for (unsigned look = 1; client.IsRunning(); ++look)
     {
         if (platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
             shows(screen))
             return true;
+        if (look % 25 == 0)
+            KeepWaitingScreen(screen);
         std::this_thread::sleep_for(200ms);
     }
     return false;
@@ -156,7 +199,8 @@ bool HoverAndClick(platform::ChildProcess& client, const std::string& title, int
 
 // Types the text into the focused field, one key at a time, each once the window shows the
 // one before (the field's text grows).
-bool Type(platform::ChildProcess& client, const std::string& title, const std::string& text, int fieldTop)
+bool Type(platform::ChildProcess& client, const std::string& title, const std::string& text, int fieldTop,
+          int fieldLeft = kFieldLeft)
 {
     for (const char character : text)
     {
@@ -170,7 +214,7 @@ bool Type(platform::ChildProcess& client, const std::string& title, const std::s
             if (s.pixels.size() != before.pixels.size())
                 return false;
             for (int y = fieldTop; y < fieldTop + 18; ++y)
-                for (int x = kFieldLeft; x < kFieldLeft + 90; ++x)
+                for (int x = fieldLeft; x < fieldLeft + 90; ++x)
                     if (s.pixels[std::size_t(y) * std::size_t(s.width) + std::size_t(x)] !=
                         before.pixels[std::size_t(y) * std::size_t(before.width) + std::size_t(x)])
                         return true;
@@ -208,81 +252,58 @@ bool IsChat(const Record& record, const std::string& text)
     return record.size() > 4 && record[0] == 3 && std::string(record.begin() + 4, record.end()) == text + '\0';
 }
 
-struct Area
-{
-    int left, top, right, bottom;
-};
-
-// Compares the screen with the kept picture, channel by channel within a small tolerance (the
-// rounding of blending and font smoothing between software renderer builds, not missing or
-// moved figures), outside the areas ignored (texts that change from run to run, models in
-// motion). In each of the models' areas, where the motion moves the figure by a few rows, the
-// figure is drawn as large as in the kept picture: as many pixels of it differ from the field's
-// black within a quarter (those of its edges the motion moves, not a missing figure). With
-// CLIENT_UPDATE_PICTURES=1 it writes the picture instead. Empty when they match, else why not.
-std::string CompareWithKeptPicture(const Screen& screen, const std::filesystem::path& kept,
-                                   const std::vector<Area>& ignored, const std::vector<Area>& models)
-{
-    constexpr int kChannelTolerance = 12;
-    if (keptpicture::Updating())
-        return screen.Save(kept) ? "" : "cannot write " + kept.string();
-    std::vector<uint32_t> expected;
-    if (const std::string unread = keptpicture::Read(kept, uint32_t(screen.width), uint32_t(screen.height), expected);
-        !unread.empty())
-        return unread;
-    std::size_t differing = 0;
-    std::string first;
-    for (int y = 0; y < screen.height; ++y)
-        for (int x = 0; x < screen.width; ++x)
-        {
-            if (std::any_of(ignored.begin(), ignored.end(),
-                            [&](const Area& a) { return x >= a.left && x < a.right && y >= a.top && y < a.bottom; }))
-                continue;
-            const uint32_t a = screen.pixels[screen.At(x, y)];
-            const uint32_t b = expected[screen.At(x, y)];
-            for (const int shift : {0, 8, 16})
-            {
-                if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= kChannelTolerance)
-                    continue;
-                if (differing++ == 0)
-                    first = " first at " + std::to_string(x) + "," + std::to_string(y);
-                break;
-            }
-        }
-    if (differing != 0)
-        return std::to_string(differing) + " pixels differ" + first;
-    const Screen picture{screen.width, screen.height, expected};
-    const auto lit = [](uint32_t pixel) { return (pixel & 0x00FFFFFF) != 0; };
-    for (const Area& model : models)
-    {
-        const std::size_t drawn = screen.Counted(model.left, model.top, model.right, model.bottom, lit);
-        const std::size_t keptDrawn = picture.Counted(model.left, model.top, model.right, model.bottom, lit);
-        if (keptDrawn == 0 || drawn * 4 < keptDrawn * 3 || drawn * 4 > keptDrawn * 5)
-            return "the model at " + std::to_string(model.left) + "," + std::to_string(model.top) + " covers " +
-                   std::to_string(drawn) + " pixels, " + std::to_string(keptDrawn) + " in the kept picture";
-    }
-    return "";
-}
-
-// Waits until the screen stands still: two captures a second apart alike outside the areas.
+// Waits until the screen stands still: three captures, a second or more apart, alike outside
+// the areas. (A frame can take longer than a second on a loaded machine: one such pause between
+// two captures is not yet a screen at rest.)
 bool WaitForStillScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
                         const std::vector<Area>& ignored)
 {
     Screen before;
+    int alike = 0;
     return WaitForScreen(client, title, screen, [&](const Screen& s) {
-        if (before.pixels.size() != s.pixels.size())
-        {
-            before = s;
-            return false;
-        }
-        std::size_t changed = s.Changed(before, 0, 0, s.width, s.height);
-        for (const Area& area : ignored)
-            changed -= s.Changed(before, area.left, area.top, area.right, area.bottom);
+        const bool same = before.pixels.size() == s.pixels.size() && s.CountedWhere(before, [&](int x, int y) {
+            return std::none_of(ignored.begin(), ignored.end(), [&](const Area& a) { return a.Contains(x, y); });
+        }) == 0;
+        alike = same ? alike + 1 : 0;
         before = s;
-        if (changed == 0)
+        if (alike >= 2)
             return true;
         std::this_thread::sleep_for(1s);
         return false;
+    });
+}
+
+// How much the brightness of the area's pixels varies: a figure fading in over the ground
+// varies more with every frame until it stands fully drawn.
+double Spread(const Screen& screen, const Area& area)
+{
+    double sum = 0, squares = 0;
+    std::size_t count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+        {
+            const uint32_t pixel = screen.pixels[screen.At(x, y)];
+            const double value = ((pixel >> 16) & 0xFF) * 0.3 + ((pixel >> 8) & 0xFF) * 0.6 + (pixel & 0xFF) * 0.1;
+            sum += value;
+            squares += value * value;
+            ++count;
+        }
+    const double mean = sum / double(count);
+    return std::sqrt(std::max(0.0, squares / double(count) - mean * mean));
+}
+
+// Waits until the figure in the area is drawn as fully as a second before (two captures a
+// second apart with the same spread within a twentieth).
+bool WaitForSteadyFigure(platform::ChildProcess& client, const std::string& title, Screen& screen, const Area& area)
+{
+    double before = -1;
+    return WaitForScreen(client, title, screen, [&](const Screen& s) {
+        const double now = Spread(s, area);
+        const bool steady = before > 0 && std::abs(now - before) <= before / 20;
+        before = now;
+        if (!steady)
+            std::this_thread::sleep_for(1s);
+        return steady;
     });
 }
 
@@ -297,9 +318,76 @@ bool PressKeyUntil(const std::string& title, const char* key, const std::functio
     return platform::HoldKeyInWindowWithTitle(title.c_str(), key, false) && shown;
 }
 
+// Waits for the next window: the screen differs from the last one's in a good part (a curtain
+// over the change of phase darkens everything first), the curtain has lifted from it (the
+// bands along the top and the bottom show their own colour) and it stands still.
+bool WaitForNextWindow(platform::ChildProcess& client, const std::string& title, const Screen& last, Screen& screen,
+                       const std::vector<Area>& moving)
+{
+    const std::size_t all = last.pixels.size();
+    return WaitForScreen(client, title, screen,
+                         [&](const Screen& s) {
+                             // The band left of the models, whose heads may reach over it.
+                             const std::size_t band = std::size_t(kBandBesideModels) * kSelectionBandHeight;
+                             return s.Changed(last, 0, 0, s.width, s.height) > all / 20 &&
+                                    s.Showing(0, 0, kBandBesideModels, kSelectionBandHeight, kSelectionBand) == band;
+                         }) &&
+           WaitForStillScreen(client, title, screen, moving);
+}
+
+// The error log's lines without their time stamps ("MMDD HH:MM:SSmmm :: ").
+std::vector<std::string> LogTexts(const std::string& log)
+{
+    std::vector<std::string> texts;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const std::size_t stamp = line.find(" :: ");
+        texts.push_back(stamp == std::string::npos ? line : line.substr(stamp + 4));
+    }
+    return texts;
+}
+
+// What no run through the sample world may log: a missing file, item, race or environment, and
+// a line that comes again and again (every frame, every click).
+std::vector<std::string> OffendingLogLines(const std::string& log)
+{
+    static const char* const kMissing[] = {
+        "Failed to load", "failed to load", "cannot load", "Cannot open",
+        "cannot open",    "not found",      "NOT_FOUND",   "No such file",
+        "No file",        "FIND ERROR",     "no item",     "mc_pcurEnvironmentData is Null",
+        "dwRaceIndex",    "race data",      "not exist",   "LoadScript("};
+    constexpr std::size_t kRepeatsAllowed = 10;
+    std::vector<std::string> offending;
+    std::map<std::string, std::size_t> counts;
+    for (const std::string& text : LogTexts(log))
+    {
+        ++counts[text];
+        if (std::any_of(std::begin(kMissing), std::end(kMissing),
+                        [&](const char* mark) { return text.find(mark) != std::string::npos; }))
+            offending.push_back(text);
+        // The log folds a line repeated at once into one line with its count.
+        unsigned long repeats = 0;
+        if (std::sscanf(text.c_str(), "The error line above was repeated %lu more times", &repeats) == 1 &&
+            repeats > kRepeatsAllowed)
+            offending.push_back(text);
+    }
+    for (const auto& [text, count] : counts)
+        if (count > kRepeatsAllowed && !text.empty())
+            offending.push_back(std::to_string(count) + " times: " + text);
+    return offending;
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += "  " + line + "\n";
+    return text;
+}
 } // namespace
 
-TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
+TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
 {
     if (!HasDisplay())
         GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
@@ -309,15 +397,21 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
              folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title, "--screen", "800x600"});
 
-    // The local server listens on ports of its own choosing and says which.
+    // The local server, as the run command starts it: on the sample world's map, listening on
+    // ports of its own choosing, which it names. It lets the client into the world only once the
+    // test has looked at the loading window (the gate file).
     platform::ChildProcess peer;
     const std::filesystem::path records = folder.path() / "records.txt";
+    const std::filesystem::path gate = folder.path() / "enter-world";
     // The screenshots of the steps go to CLIENT_RUN_SCREENSHOTS when it names a folder to keep them.
     const char* keep = std::getenv("CLIENT_RUN_SCREENSHOTS");
     const std::filesystem::path shots = keep && *keep ? std::filesystem::path(keep) : folder.path() / "screenshots";
-    ASSERT_TRUE(peer.Start({CLIENT_PROTOCOLPEER, "--account", "0", "--game", "0", "--channel", "0", "--mark", "0",
-                            "--records", records.string()},
-                           folder.path().string()));
+    std::vector<std::string> peerCommand = {
+        CLIENT_PROTOCOLPEER, "--account",    "0",          "--game", "0", "--channel", "0", "--mark", "0", "--records",
+        records.string(),    "--hold-entry", gate.string()};
+    for (const std::string& argument : SampleWorldPeerArguments())
+        peerCommand.push_back(argument);
+    ASSERT_TRUE(peer.Start(peerCommand, folder.path().string()));
     unsigned accountPort = 0;
     unsigned gamePort = 0;
     ASSERT_TRUE(PeerPorts(peer, accountPort, gamePort)) << peer.Output();
@@ -340,8 +434,8 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
                                          s.Differing(240, 175, 560, 425, kLoginBackground) > 20000;
                               }))
         << client.Output() << ErrorLog(folder);
-    EXPECT_EQ(screen.width, 800);
-    EXPECT_EQ(screen.height, 600);
+    ASSERT_EQ(screen.width, 800);
+    ASSERT_EQ(screen.height, 600);
     EXPECT_LT(screen.Differing(270, 130, 530, 170, kLoginBackground), 100u) << "the login board waits";
 
     // Server, channel, confirm: the login board appears.
@@ -357,100 +451,131 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
                s.Differing(240, 300, 560, 330, kLoginBackground) < 20000;
     })) << ErrorLog(folder);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Data" / "channel.inf"));
+    // The account field's caret blinks.
+    const Area caret{kFieldLeft - 4, kIdFieldTop - 2, kFieldLeft + 100, kIdFieldTop + 20};
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, {caret}));
+    EXPECT_TRUE(screen.Save(shots / "1-login.png"));
+    EXPECT_EQ(Golden("login").Check(screen, {{caret}, {}, {{270, 130, 530, 220}}}), "");
 
-    // The account field has the focus: the account, Tab, the password, Tab, the PIN and Return
-    // log in, and the selection phase follows.
-    ASSERT_TRUE(Type(client, title, "hero", kIdFieldTop)) << ErrorLog(folder);
+    // A new account: the account, Tab, the password, Tab, the PIN and Return log in; the server
+    // knows no empire and no character of it, so the empire window follows.
+    ASSERT_TRUE(Type(client, title, "walker", kIdFieldTop)) << ErrorLog(folder);
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Tab"));
     ASSERT_TRUE(Type(client, title, "secret", kPasswordFieldTop)) << ErrorLog(folder);
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Tab"));
     ASSERT_TRUE(Type(client, title, "1234", kPinFieldTop)) << ErrorLog(folder);
+    const Screen login = screen;
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
+    ASSERT_TRUE(WaitForNextWindow(client, title, login, screen, {})) << ErrorLog(folder) << peer.Output();
+    EXPECT_TRUE(screen.Save(shots / "2-empire.png"));
 
-    // The selection window covers the screen, the login background gone, and the curtain has
-    // lifted from it.
-    ASSERT_TRUE(WaitForScreen(client, title, screen,
-                              [](const Screen& s) {
-                                  // The band beside the model, whose head may reach over it.
-                                  const std::size_t band = std::size_t(kSelectionModelLeft) * kSelectionBandHeight;
-                                  const std::size_t all = std::size_t(s.width) * std::size_t(s.height);
-                                  return s.Differing(0, 0, s.width, s.height, kLoginBackground) > all * 9 / 10 &&
-                                         s.Showing(0, 0, kSelectionModelLeft, kSelectionBandHeight, kSelectionBand) ==
-                                             band;
-                              }))
+    // The empire: the select button sends the choice (record 90) and the empty selection follows.
+    const Screen empire = screen;
+    ASSERT_TRUE(HoverAndClick(client, title, kEmpireSelectX, kEmpireSelectY)) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForRecord(client, records, 0, [](const Record& r) { return HasHeader(r, 90); }))
         << ErrorLog(folder) << peer.Output();
-    EXPECT_NE(screen.Dominant(), kLoginBackground);
-    EXPECT_TRUE(screen.Save(shots / "1-selection.png"));
+    ASSERT_TRUE(WaitForNextWindow(client, title, empire, screen, {})) << ErrorLog(folder);
+    EXPECT_TRUE(screen.Save(shots / "3-empty-selection.png"));
 
-    // The start button: the client connects anew, goes through the loading window and asks to
-    // enter the game; the game window opens with its interface (the task bar along the bottom,
-    // the minimap in the top right corner) over the field: the server places the Hero at the
-    // global position (0, 0), outside the sample world's map, so the field is dark and shows only
-    // the characters (the Hero, the Trader, the Shopkeeper east of the Hero, the monsters south).
-    const Area selectionModel{kSelectionModelLeft, kSelectionModelTop, kSelectionModelRight, kSelectionModelBottom};
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, {selectionModel}));
+    // The create button (where the start button stands once a slot is filled): with every slot
+    // empty the empire is chosen again (record 90 once more), then the creation opens.
+    const Screen emptySelection = screen;
     ASSERT_TRUE(HoverAndClick(client, title, kStartX, kStartY)) << ErrorLog(folder);
-    ASSERT_TRUE(WaitForRecord(client, records, 0, [](const Record& r) { return r == Record{10}; }))
+    ASSERT_TRUE(WaitForNextWindow(client, title, emptySelection, screen, {})) << ErrorLog(folder);
+    const Screen reselection = screen;
+    std::size_t seen = PeerRecords(records).size();
+    ASSERT_TRUE(HoverAndClick(client, title, kEmpireSelectX, kEmpireSelectY)) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return HasHeader(r, 90); }))
         << ErrorLog(folder) << peer.Output();
+    ASSERT_TRUE(WaitForNextWindow(client, title, reselection, screen, {kCreationModel})) << ErrorLog(folder);
+    EXPECT_TRUE(screen.Save(shots / "4-creation.png"));
+    // The creation opens on a race of its own choosing (its name, description, starting points
+    // and models differ from run to run), so it is kept as a screenshot, not compared.
+
+    // A name and Return create the character (record 4); the server makes it, and the selection
+    // shows it in the first slot.
+    ASSERT_TRUE(Type(client, title, "Walker", kNameFieldTop, kNameFieldLeft)) << ErrorLog(folder);
+    const Screen creation = screen;
+    seen = PeerRecords(records).size();
+    ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
+    ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return HasHeader(r, 4); }))
+        << ErrorLog(folder) << peer.Output();
+    ASSERT_TRUE(WaitForNextWindow(client, title, creation, screen, {kSelectionModel})) << ErrorLog(folder);
+    EXPECT_TRUE(screen.Save(shots / "5-selection.png"));
+    EXPECT_EQ(Golden("selection").Check(screen, {{}, {kSelectionModel}, {}}), "");
+
+    // The start button: the client connects anew and goes through the loading window; once the
+    // map is loaded it asks to enter the game (record 10), which the server holds back until the
+    // loading window has been looked at.
+    seen = PeerRecords(records).size();
+    ASSERT_TRUE(HoverAndClick(client, title, kStartX, kStartY)) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return r == Record{10}; }))
+        << ErrorLog(folder) << peer.Output();
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, {})) << ErrorLog(folder);
+    EXPECT_TRUE(screen.Save(shots / "6-loading.png"));
+    EXPECT_EQ(Golden("loading").Check(screen, {}), "");
+    const auto entered = std::chrono::steady_clock::now();
+    TestFolder::Write(gate, "\n");
+
+    // The game: the interface (the task bar along the bottom, the minimap in the top right
+    // corner) over the sample map's town square: the Hero in the middle, where the camera looks,
+    // the Trader west of it, the Shopkeeper east, a house to the north-west and the wolves south.
     // What changes from run to run: the minimap's clock and the player's coordinates beneath it,
     // and the animated button beside the minimap, whose frames cycle.
     const std::vector<Area> changing = {{650, 150, 800, 195}, {600, 20, 650, 80}};
-    // The models of the Hero (in the middle, where the camera looks) and of the Trader (on the
-    // left) beneath their names, which stand still: the Hero turns to where it walks.
-    const Area heroModel{366, 226, 434, 376};
-    const Area traderModel{146, 226, 214, 376};
+    // The Hero and the Trader with their names above them, which their wait motions lift and
+    // lower with their heads.
+    const Area heroModel{340, 235, 460, 385};
+    const Area traderModel{120, 245, 225, 385};
+    const Area shopkeeper{560, 240, 680, 400};
     // The monsters stand 500 units south of the Hero, along the bottom of the field by the task
     // bar, their names above them, and wander a step every few seconds.
     const Area monsters{0, 400, 800, 566};
     std::vector<Area> moving = changing;
-    moving.push_back(heroModel);
-    moving.push_back(traderModel);
-    moving.push_back(monsters);
-    // The interface is drawn and the phase curtain has lifted: the minimap board shows its own
-    // colour, which the curtain darkens while it fades.
-    ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {
-        return s.Differing(0, 560, s.width, s.height, 0xFF000000) > 20000 &&
-               s.Showing(664, 0, s.width, 137, kMinimapBoard) > 10000;
+    for (const Area& area : {heroModel, traderModel, shopkeeper, monsters})
+        moving.push_back(area);
+    const Screen loading = screen;
+    ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
+        return s.Changed(loading, 0, 0, s.width, s.height) > loading.pixels.size() / 4 &&
+               s.Differing(0, 560, s.width, s.height, 0xFF000000) > 20000;
     })) << ErrorLog(folder);
+    // The characters come with the world's records after the interface: their names stand above
+    // them (the Hero's, its guild's and the Shopkeeper's).
+    ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
+        return s.Counted(340, 235, 460, 272, Bright) > 40 && s.Counted(580, 245, 665, 265, Bright) > 20;
+    })) << ErrorLog(folder);
+    // They fade in as they appear: the Hero is looked at once it is drawn as fully as a second
+    // before.
+    ASSERT_TRUE(WaitForSteadyFigure(client, title, screen, heroModel)) << ErrorLog(folder);
     ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving)) << ErrorLog(folder);
-    EXPECT_TRUE(screen.Save(shots / "2-game.png"));
-    EXPECT_EQ(CompareWithKeptPicture(screen, std::filesystem::path(CLIENT_TEST_PICTURES_DIR) / "game_screen.png",
-                                     moving, {heroModel, traderModel}),
-              "");
-    const Screen game = screen;
+    EXPECT_TRUE(screen.Save(shots / "7-game.png"));
+    std::vector<Area> ignored = changing;
+    ignored.push_back(traderModel);
+    ignored.push_back(shopkeeper);
+    ignored.push_back(monsters);
+    const Area house{0, 0, 310, 240};
+    EXPECT_EQ(Golden("game").Check(screen, {ignored, {heroModel}, {house}}), "");
 
-    // Moving: the arrow key walks the character; the client tells the server where it goes.
-    std::size_t seen = PeerRecords(records).size();
-    EXPECT_TRUE(PressKeyUntil(title, "Up", [&] {
-        return WaitForRecord(client, records, seen, [](const Record& r) { return HasHeader(r, 7); });
-    })) << ErrorLog(folder);
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving));
-    EXPECT_TRUE(screen.Save(shots / "3-moved.png"));
-
-    // Attacking: the space bar swings at what stands before the character; the client tells the
-    // server of the combo (a move record with the combo function, 3).
+    // Attacking: the space bar swings; the client tells the server of the combo (a move record
+    // with the combo function, 3).
     constexpr uint8_t kFunctionCombo = 3;
     seen = PeerRecords(records).size();
     EXPECT_TRUE(PressKeyUntil(title, "space", [&] {
         return WaitForRecord(client, records, seen,
                              [](const Record& r) { return HasHeader(r, 7) && r[1] == kFunctionCombo; });
     })) << ErrorLog(folder);
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving));
-    EXPECT_TRUE(screen.Save(shots / "4-attacked.png"));
 
     // Chatting: Return opens the chat line, the words and Return send them, the server's echo
-    // ("Hero : hello") appears in the chat window above the task bar, and Return on the empty
-    // line closes it.
+    // appears in the chat window above the task bar, and Return on the empty line closes it.
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving));
     seen = PeerRecords(records).size();
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
+    Screen typed;
     for (const char* key : {"h", "e", "l", "l", "o"})
     {
+        ASSERT_TRUE(WaitForStillScreen(client, title, typed, moving));
         ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), key));
-        std::this_thread::sleep_for(100ms);
     }
-    // The typed line stands in the open chat line; the chat window's lines above it are what the
-    // echo changes, so they are compared with this screen.
-    Screen typed;
     ASSERT_TRUE(WaitForStillScreen(client, title, typed, moving));
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
     EXPECT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return IsChat(r, "hello"); }))
@@ -458,7 +583,7 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     EXPECT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
         return s.Changed(typed, 90, 518, 400, 540) > 50;
     })) << "the echo is shown in the chat window";
-    EXPECT_TRUE(screen.Save(shots / "5-chat.png"));
+    EXPECT_TRUE(screen.Save(shots / "10-chat.png"));
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
 
     // The inventory (I) opens on the right side of the screen, the character window (C) on the
@@ -469,14 +594,19 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
         return WaitForScreen(client, title, screen,
                              [&](const Screen& s) { return s.Changed(beforeWindows, 400, 0, s.width, 560) > 20000; });
     })) << "the inventory opens";
-    EXPECT_TRUE(screen.Save(shots / "6-inventory.png"));
+    EXPECT_TRUE(screen.Save(shots / "11-inventory.png"));
     const Screen withInventory = screen;
     EXPECT_TRUE(PressKeyUntil(title, "c", [&] {
         return WaitForScreen(client, title, screen,
                              [&](const Screen& s) { return s.Changed(withInventory, 0, 0, 400, 560) > 20000; });
     })) << "the character window opens";
-    EXPECT_TRUE(screen.Save(shots / "7-character.png"));
-    EXPECT_GT(screen.Changed(game, 0, 0, screen.width, 560), 40000u);
+    EXPECT_TRUE(screen.Save(shots / "12-character.png"));
+
+    // A minute of play in all: the client goes on drawing (the screen keeps changing under the
+    // clock) until the minute since it entered the game is over.
+    while (client.IsRunning() && std::chrono::steady_clock::now() - entered < 60s)
+        std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(client.IsRunning()) << client.Output() << ErrorLog(folder);
 
     ASSERT_TRUE(client.SendSignal(SIGTERM));
     int exitCode = -1;
@@ -488,10 +618,9 @@ TEST(ClientLoginRun, ANewUserLogsInStartsACharacterAndPlays)
     // chest drops, mob prototypes and skill descriptions load without a complaint.
     for (const char* table : {"LoadItemList", "LoadItemProto", "LoadChestDropInfo", "LoadLocaleData"})
         EXPECT_EQ(log.find(table), std::string::npos) << table << "\n" << log;
-    // The selection registers the playable races, their intro motions and the common effects:
-    // the sample set holds every file they name.
-    for (const char* missing : {"LoadScript(", "LoadMotionData(", "Failed to load race data"})
-        EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
+    const std::vector<std::string> offending = OffendingLogLines(log);
+    EXPECT_TRUE(offending.empty()) << "the error log says what the sample world lacks or repeats:\n"
+                                   << Lines(offending);
     EXPECT_FALSE(HasFaultReport(log + client.Output())) << log << client.Output();
     ExpectOnlyBoxes(folder);
 }

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/tests/TestFolder.h"
+
 #include <algorithm>
+#include <fstream>
 
 using namespace protocolpeer;
 
@@ -435,4 +438,24 @@ TEST(PlayableSession, TheCraftingCubeAnswersWithItsRecipeCommands)
     EXPECT_EQ(Answer(session, ChatCommand("/cube r_info 0 2")),
               std::vector<Record>{command("cube m_info 0 2 27001,5&19,1|11209,1@27004,3")});
     EXPECT_TRUE(Answer(session, ChatCommand("/cube r_info 2 1")).empty());
+}
+
+TEST(PlayableSession, EnteringTheWorldWaitsForTheGateFile)
+{
+    const TestFolder folder;
+    const std::filesystem::path gate = folder.path() / "enter";
+    PlayableSession session(1000, 2000, 13000);
+    session.HoldEntryUntil(gate.string());
+    Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    EXPECT_TRUE(Answer(session, ByteWriter().U8(10).Bytes()).empty());
+    EXPECT_TRUE(session.Tick(100).empty()) << "the gate is still closed";
+    std::ofstream(gate).put('\n');
+    const std::vector<Record> world = session.Tick(200);
+    ASSERT_FALSE(world.empty());
+    EXPECT_EQ(world[0], ByteWriter().U8(253).U8(5).Bytes());
+    EXPECT_EQ(CountHeader(world, 1), 6u);
+    EXPECT_EQ(CountHeader(session.Tick(300), 253), 0u) << "the world is entered once";
+    // Once open the gate lets a later entry (a warp, a channel change) in at once.
+    EXPECT_FALSE(Answer(session, ByteWriter().U8(10).Bytes()).empty());
 }
