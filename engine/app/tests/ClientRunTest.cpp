@@ -7,6 +7,7 @@
 #include "platform/process/ChildProcess.h"
 #include "platform/process/InstanceLock.h"
 #include "platform/window/ScreenCapture.h"
+#include "platform/window/ScreenInput.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,10 @@ namespace
 {
 // The titled screen's board (the sample main script's BACKGROUND).
 constexpr uint32_t kBoardColour = 0xFF1A2A3A;
-// Long enough (at 60 steps a second) for a loaded machine to draw and show a few frames.
-constexpr int kFrames = 900;
+// Far more steps (at 60 a second) than the test needs: the test closes the window once it has
+// seen the screen, however slowly a loaded machine draws it (a loop that falls behind skips
+// drawing, so a short run could end before its first drawn frame).
+constexpr int kFrames = 60 * 60 * 10;
 } // namespace
 
 TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
@@ -70,14 +73,15 @@ TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
     });
     EXPECT_GT(light, 1000) << "the title and the lines of text are drawn";
 
+    // The window manager's close button ends the run in order.
+    ASSERT_TRUE(platform::CloseWindowWithTitle(title.c_str()));
     int exitCode = -1;
     ASSERT_TRUE(client.Wait(120000, exitCode)) << client.Output();
     EXPECT_EQ(exitCode, kExitSuccess) << client.Output();
 
     const std::string log = ErrorLog(folder);
     EXPECT_NE(log.find("sample: read 53 bytes from the pack: Sample pack of the client"), std::string::npos) << log;
-    EXPECT_NE(log.find("sample: main loop ended after " + std::to_string(kFrames) + " steps"), std::string::npos)
-        << log;
+    EXPECT_NE(log.find("sample: main loop ended after "), std::string::npos) << log;
     EXPECT_EQ(log.find("RunMain Error"), std::string::npos) << log;
     EXPECT_EQ(log.find(secret), std::string::npos) << log;
     EXPECT_EQ(client.Output().find(secret), std::string::npos);
