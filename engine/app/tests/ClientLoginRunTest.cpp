@@ -56,6 +56,10 @@ constexpr uint32_t kMinimapBoard = 0xFF203028;
 // the two turn buttons, the creation the model of the race shown: their wait motions move them
 // from frame to frame.
 const Area kSelectionModel{430, 20, 640, 505};
+// The creation opens on a race and shape of its own choosing (the client's random numbers follow
+// the clock), so the selection's class name and model are the created race's: the selection's
+// kept picture leaves both out, and the game screen's figures are judged as moving figures.
+const Area kSelectionClassName{36, 66, 204, 116};
 const Area kCreationModel{320, 0, 800, 558};
 constexpr int kBandBesideModels = 330;
 // The empire window's select button (its board's place and the button's in it, the button's
@@ -502,7 +506,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
         << ErrorLog(folder) << peer.Output();
     ASSERT_TRUE(WaitForNextWindow(client, title, creation, screen, {kSelectionModel})) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "5-selection.png"));
-    EXPECT_EQ(Golden("selection").Check(screen, {{}, {kSelectionModel}, {}}), "");
+    EXPECT_EQ(Golden("selection").Check(screen, {{kSelectionClassName, kSelectionModel}, {}, {}}), "");
 
     // The start button: the client connects anew and goes through the loading window; once the
     // map is loaded it asks to enter the game (record 10), which the server holds back until the
