@@ -29,6 +29,7 @@ EFFECTS = (
     ("d:/quor vuva/effect/etc/buff/", ("buff_item1", "buff_item2", "buff_item3", "buff_item4", "buff_item6",
                                        "buff_item7")),
     ("d:/quor vuva/effect/etc/click/", ("click", "click_glow_select", "click_select")),
+    ("d:/quor vuva/effect/etc/direction/", ("direction_land",)),
     ("d:/quor vuva/effect/etc/dust/", ("dust", "running_dust")),
     ("d:/quor vuva/effect/etc/emoticon/", ("!_mix_back", "aha", "angry", "fish", "gloom", "happy", "love_l", "love_s",
                                            "money", "question", "sorry", "sweat")),
