@@ -362,7 +362,11 @@ void CStateManager::SetTransform(D3DTRANSFORMSTATETYPE type, const D3DMATRIX* ma
     {
         // Transforms always reach the device, but the same matrix again leaves a waiting batch
         // as it is: windows put their unchanged world matrix back around every child.
-        if (std::memcmp(&m_current.transforms[type], matrix, sizeof(D3DMATRIX)) != 0)
+        const D3DMATRIX& current = m_current.transforms[type];
+        bool same = true;
+        for (int row = 0; row < 4; ++row)
+            same = same && std::equal(matrix->m[row], matrix->m[row] + 4, current.m[row]);
+        if (!same)
             BeforeDeviceCall();
         m_device->SetTransform(type, matrix);
     }
