@@ -136,6 +136,17 @@ bool IsKindWeRead(ILenum type)
     return type == IL_BMP || type == IL_PNG || type == IL_JPG || type == IL_TGA || type == IL_DDS;
 }
 
+// DevIL reads a colour map for the colour-mapped picture types (1 and 9) whatever the map-type
+// byte says, and takes the map's length as a signed 16-bit number: a length with its top bit set
+// asks for close to four gigabytes.
+bool HasBadTgaColourMap(const uint8_t* data, size_t size)
+{
+    if (size < 18)
+        return true;
+    const bool colourMapped = data[2] == 1 || data[2] == 9;
+    return (data[1] != 0 || colourMapped) && ReadLittleEndian16(data + 5) >= 0x8000u;
+}
+
 // DevIL's reader of 16-bit TGA files hands out a picture smaller than the size it reports when
 // the data ends early: a TGA must hold every pixel its header states, run-length coded or not.
 bool IsCutShortTga(const uint8_t* data, size_t size)
@@ -144,7 +155,8 @@ bool IsCutShortTga(const uint8_t* data, size_t size)
         return true;
     const uint8_t imageType = data[2];
     const size_t pixelBytes = (static_cast<size_t>(data[16]) + 7) / 8;
-    const size_t mapBytes = data[1] ? ReadLittleEndian16(data + 5) * ((static_cast<size_t>(data[7]) + 7) / 8) : 0;
+    const bool hasMap = data[1] != 0 || imageType == 1 || imageType == 9;
+    const size_t mapBytes = hasMap ? ReadLittleEndian16(data + 5) * ((static_cast<size_t>(data[7]) + 7) / 8) : 0;
     const uint64_t pixels = static_cast<uint64_t>(ReadLittleEndian16(data + 12)) * ReadLittleEndian16(data + 14);
     const size_t start = 18 + static_cast<size_t>(data[0]) + mapBytes;
     if (start > size)
@@ -271,6 +283,11 @@ public:
         {
             platform::LogLine("gfx: picture refused: not a PNG, JPEG, BMP, TGA or DDS file (kind 0x%x)\n",
                               static_cast<unsigned>(type));
+            return false;
+        }
+        if (type == IL_TGA && HasBadTgaColourMap(bytes, size))
+        {
+            platform::LogLine("gfx: picture refused: a TGA colour map of more than 32767 entries\n");
             return false;
         }
         if (type == IL_TGA && IsCutShortTga(bytes, size))

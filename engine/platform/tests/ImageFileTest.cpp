@@ -1,10 +1,13 @@
 #include "platform/gfx/ImageFile.h"
 
+#include "platform/file/LogLine.h"
+
 #include <IL/il.h>
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -254,6 +257,33 @@ TEST(ImageFile, RefusesTgaFilesCutShort)
     platform::TImageInfo info;
     std::vector<uint32_t> argb;
     EXPECT_FALSE(platform::DecodeImageFromMemory(empty.data(), empty.size(), &info, &argb));
+}
+
+// DevIL reads the colour map of a colour-mapped TGA whatever its map-type byte says, and takes
+// the map's length as signed: a length of 32768 or more made it ask for four gigabytes before it
+// read a byte of the map. Such a file is refused before DevIL sees it; a sound palette TGA is not.
+TEST(ImageFile, RefusesATgaColourMapWhoseLengthDevilReadsAsNegative)
+{
+    // 2 x 1 pixels of 8-bit indices into a map of two 24-bit colours (blue, then red).
+    const std::vector<uint8_t> sound = {0, 1, 1, 0, 0,    2,    0, 24, 0, 0, 0,    0, 2,
+                                        0, 1, 0, 8, 0x20, 0xFF, 0, 0,  0, 0, 0xFF, 1, 0};
+    // The fuzzer's find: run-length coded and colour-mapped, "no map", a map length of 0xDA4D.
+    const std::vector<uint8_t> negative = {0x00, 0x00, 0x09, 0x07, 0x42, 0x4D, 0xDA, 0x20, 0x00, 0x00, 0x00, 0x00,
+                                           0x04, 0x00, 0x03, 0x00, 0x20, 0x00, 0xFF, 0xFF, 0x00, 0x0F, 0x00, 0x00,
+                                           0x00, 0x80, 0xAF, 0x75, 0x80, 0xFF, 0x02, 0x00, 0x00, 0x00, 0x80};
+    static std::vector<std::string> lines;
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    platform::TImageInfo info;
+    std::vector<uint32_t> argb;
+    const bool soundDecodes = platform::DecodeImageFromMemory(sound.data(), sound.size(), &info, &argb);
+    const bool negativeRead = platform::GetImageInfoFromMemory(negative.data(), negative.size(), &info);
+    platform::SetLogLineSink(nullptr);
+    ASSERT_TRUE(soundDecodes);
+    EXPECT_EQ(argb, (std::vector<uint32_t>{0xFFFF0000u, 0xFF0000FFu}));
+    EXPECT_FALSE(negativeRead);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("colour map of more than 32767 entries"), std::string::npos) << lines[0];
 }
 
 // A 24-bit BMP of 4 x 3 pixels whose header may state another height, pixel offset or palette
