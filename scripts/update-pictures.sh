@@ -2,7 +2,7 @@
 # Makes the kept pictures of the end-to-end run anew (engine/app/tests/pictures/NAME.png) from
 # the client as it now draws them: after a change of the sample data's models, pictures or
 # texts, run this, look at the new pictures and commit them.
-#   scripts/update-pictures.sh                 every picture (login, selection, loading, game)
+#   scripts/update-pictures.sh                 every picture (login, creation, selection, loading, game)
 #   scripts/update-pictures.sh game loading    only those named
 # It runs the test in the sanitizer build (scripts/test.sh builds it), under Xvfb when there is
 # no display; the screenshots of every step go to build/sanitize/run-screenshots.

@@ -30,8 +30,10 @@
 #include "platform/window/MessageBox.h"
 #include "ui/script/WindowScriptHandles.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -337,10 +339,24 @@ bool RunMain(CPythonLauncher& launcher, const std::string& commandLine)
     return true;
 }
 
+int32_t StartRandomSeed([[maybe_unused]] const char* setting, std::time_t now)
+{
+#ifdef CLIENT_TEST_RANDOM_SEED
+    if (setting && *setting)
+    {
+        int32_t seed = 0;
+        const char* end = setting + std::strlen(setting);
+        const auto [stop, error] = std::from_chars(setting, end, seed);
+        if (error == std::errc() && stop == end)
+            return seed;
+        TraceError("CLIENT_RANDOM_SEED %s is not a whole number: the clock seeds the random numbers", setting);
+    }
+#endif
+    return int32_t(now) - 1;
+}
+
 bool Main(const std::string& commandLine)
 {
-    SetRandomSeed(int32_t(std::time(nullptr)) - 1);
-    std::srand(RandomNext());
     SetTraceLevel(1);
     std::error_code ignored;
     std::filesystem::remove("perf_game_update.txt", ignored);
@@ -348,6 +364,9 @@ bool Main(const std::string& commandLine)
     // ship with.
     CreateClientFolders();
     OpenLogFile(false);
+    // Seeded once the log is open, which says why a test seed was not taken.
+    SetRandomSeed(StartRandomSeed(std::getenv("CLIENT_RANDOM_SEED"), std::time(nullptr)));
+    std::srand(RandomNext());
     // Read before the log was open: why the locale file was not taken comes first in the log.
     if (const std::string problem = LocaleService_TakeConfigProblem(); !problem.empty())
         TraceError("%s", problem.c_str());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,12 @@ enum class EStartOption
     InvalidArguments // "--force-set-locale" without its two words
 };
 EStartOption HandleCommandLineOptions(const std::vector<std::string>& words);
+
+// The seed of the process's random numbers: the clock's seconds less one. Test builds
+// (CLIENT_TEST_RANDOM_SEED) take a whole number from the environment variable
+// CLIENT_RANDOM_SEED instead, so that a run through the windows that choose at random (the
+// creation's first race, the empire) shows the same choice every time; other builds ignore it.
+int32_t StartRandomSeed(const char* setting, std::time_t now);
 
 // The main routine: false when the start failed, the bootstrap line failed or the pack list
 // could not be read.

@@ -324,11 +324,12 @@ INTRO = "d:/quor vuva/ui/intro/"
 CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # The phase layouts the client reads from the locale's layout folder.
 LOCALE_LAYOUT_FOLDER = "locale/common/ui/"
-# The creation layout of the locale adds the gender buttons to the built-in layout's board.
+# The creation layout of the locale adds the gender buttons to the built-in layout's board: in
+# the description box's bottom row, left of its back and next buttons, where they cover no text.
 GENDER_BUTTONS = """
-                _Button("gender_button_01", 20, 244, _Numbered(ROOT_PATH + "Middle_Button"), "radio_button", "M"),
-                _Button("gender_button_02", 50, 244, _Numbered(ROOT_PATH + "Middle_Button"), "radio_button", "W"),
-                _Button("create_button","""
+                        _Button("gender_button_01", 5, 95, _Numbered(ROOT_PATH + "Small_Button"), "radio_button", "M"),
+                        _Button("gender_button_02", 50, 95, _Numbered(ROOT_PATH + "Small_Button"), "radio_button", "W"),
+                        _Button("prev_button","""
 EMPIRE_TEXTS = {"a": "The red empire of the south.", "b": "The yellow empire of the west.",
                 "c": "The blue empire of the east."}
 CLASS_TEXTS = {"warrior": "Warriors fight up close.", "assassin": "Assassins strike fast.",
@@ -388,7 +389,7 @@ def intro_files():
         LOCALE_LAYOUT_FOLDER + "selectempirewindow.py": layout("selectempirewindow"),
         LOCALE_LAYOUT_FOLDER + "selectcharacterwindow.py": layout("selectcharacterwindow"),
         LOCALE_LAYOUT_FOLDER + "createcharacterwindow.py": layout("createcharacterwindow").replace(
-            '\n                _Button("create_button",', GENDER_BUTTONS, 1),
+            '\n                        _Button("prev_button",', GENDER_BUTTONS, 1),
     }
     for suffix, text in EMPIRE_TEXTS.items():
         files[LOCALE_FOLDER + "/empiredesc_%s.txt" % suffix] = text + "[ENTER]"

@@ -18,7 +18,8 @@ wolves (monster 101) south of the start, the bears (monster 102) on the meadow a
 wolves in the forest (in attribute cells of 100 units, as the list counts).
 
 Run with --positions it prints the start and warp positions (global x and y of each), which the
-run command hands to the local server."""
+run command hands to the local server; with --wall, the blocked wall's global left, top, right
+and bottom edges, which the end-to-end test walks the hero to."""
 import math
 import struct
 import sys
@@ -608,6 +609,9 @@ def global_position(local):
 if __name__ == "__main__":
     if sys.argv[1:] == ["--positions"]:
         print("%d %d %d %d" % (global_position(START) + global_position(WARP)))
+        sys.exit(0)
+    if sys.argv[1:] == ["--wall"]:
+        print("%d %d %d %d" % (global_position(WALL[:2]) + global_position(WALL[2:])))
         sys.exit(0)
     print(__doc__)
     sys.exit(2)

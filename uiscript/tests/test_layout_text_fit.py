@@ -92,6 +92,57 @@ def overflowing_texts(description, window, layout, found, texts=None):
     return found
 
 
+# The kinds of element that draw over what lies under them: a text shown before one of them,
+# where it stands, is cut off on the screen by it.
+COVERING = {"image", "expanded_image", "ani_image", "gauge", "slot", "grid_table", "bar", "button",
+            "radio_button", "toggle_button", "thinboard", "board"}
+
+
+def text_rectangle(description, window):
+    """Where a text element's text lies on the screen, (left, top, right, bottom), or None."""
+    extent = text_extent(description, window)
+    if extent is None or description.get("type") != "text":
+        return None
+    height = window.GetTextSize()[1]
+    top = window.GetGlobalPosition()[1]
+    if "all_align" in description or description.get("text_vertical_align") == "center":
+        top -= height // 2
+    elif description.get("text_vertical_align") == "bottom":
+        top -= height
+    return extent[1], top, extent[2], top + height
+
+
+def rectangle(window):
+    left, top = window.GetGlobalPosition()
+    return left, top, left + window.GetWidth(), top + window.GetHeight()
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def covered_texts(description, window, layout, found, texts=None):
+    """Every locale text of a loaded layout that an element drawn after it covers (one of its own
+    children or a later sibling: the game draws a window's children after it, in their order), as
+    lines that say which text and which element."""
+    texts = locale_texts() if texts is None else texts
+    pairs = [(child, element) for child, element in zip(getattr(window, "Children", ()),
+                                                        description.get("children", ()))
+             if isinstance(child, ui.Window)]
+    for index, (child, element) in enumerate(pairs):
+        box = text_rectangle(element, child) if element.get("text") in texts else None
+        if box is not None:
+            own = zip(getattr(child, "Children", ()), element.get("children", ()))
+            later = pairs[index + 1:] + [pair for pair in own if isinstance(pair[0], ui.Window)]
+            for cover, cover_element in later:
+                if cover_element.get("type") in COVERING and cover.IsShow() and overlap(box, rectangle(cover)):
+                    found.append("%s: %s %r (%d to %d) lies under %s (%d to %d)" % (
+                        layout, element.get("name"), child.GetText(), box[0], box[2], cover_element.get("name"),
+                        rectangle(cover)[0], rectangle(cover)[2]))
+        covered_texts(element, child, layout, found, texts)
+    return found
+
+
 def write_folder(folder, files, locale_folder):
     """The files under folder; the sample set's locale folder becomes the one of this run."""
     for name, data in files.items():
@@ -147,6 +198,7 @@ def overflows(name, description, width, height):
     window = ui.ScriptWindow()
     ui.PythonScriptLoader().LoadScriptFile(window, name)
     found = overflowing_texts(description, window, "%s at %dx%d" % (name, width, height), [])
+    found = covered_texts(description, window, "%s at %dx%d" % (name, width, height), found)
     window.Hide()
     window.ClearDictionary()
     return found
@@ -199,6 +251,24 @@ class LayoutTextFitTest(unittest.TestCase):
         found = overflowing_texts(description, window, "fixture", [], {"ok", "a text much wider than forty",
                                                                          "centred past both edges"})
         self.assertEqual([line.split(" ")[1] for line in found], ["long", "centred"])
+        window.ClearDictionary()
+
+    def test_a_text_under_a_picture_drawn_after_it_is_found(self):
+        gauge = {"name": "gauge", "type": "bar", "x": 30, "y": 0, "width": 60, "height": 12, "color": 0xFF000000}
+        description = {"name": "root", "children": [
+            {"name": "covered", "type": "text", "x": 2, "y": 2, "text": "a label past thirty", "children": [gauge]},
+            {"name": "clear", "type": "text", "x": 2, "y": 30, "text": "ok", "children": [dict(gauge)]},
+            {"name": "under", "type": "text", "x": 2, "y": 60, "text": "a label past thirty"},
+            dict(gauge, name="later", y=60),
+            dict(gauge, name="earlier", y=90),
+            {"name": "over", "type": "text", "x": 2, "y": 90, "text": "a label past thirty"}]}
+        window = ui.ScriptWindow()
+        window.SetSize(200, 200)
+        loader = ui.PythonScriptLoader()
+        loader.InsertFunction = window.InsertChild
+        loader.LoadChildren(window, description)
+        found = covered_texts(description, window, "fixture", [], {"ok", "a label past thirty"})
+        self.assertEqual([line.split(" ")[1] for line in found], ["covered", "under"])
         window.ClearDictionary()
 
 

@@ -2,12 +2,13 @@
 // account and the game server on the sample world's map, the client runs its own main script on
 // the sample data set, and the player picks the server and the channel with the mouse, types a
 // new account, a password and a PIN, chooses an empire, creates a character in the empty
-// selection, starts it, goes through the loading window into the game and plays: attacks,
-// chats and opens the inventory and the character window, for a minute of play. The test gives
-// the input at the display (through its test extension), looks at the window, keeps a
-// screenshot of every step in the run's folder, compares the login, selection, loading and game screens with kept
-// pictures (GoldenPicture; scripts/update-pictures.sh makes them anew) and reads the error log
-// at the end; the peer's record file shows what the client asked for.
+// selection, starts it, goes through the loading window into the game and plays: walks with the
+// keys and a click on the ground, up to the wall that blocks the way north, attacks, chats and
+// opens the inventory and the character window, for a minute of play. The test gives the input
+// at the display (through its test extension), looks at the window, keeps a screenshot of every
+// step in the run's folder, compares the login, creation, selection, loading and game screens
+// with kept pictures (GoldenPicture; scripts/update-pictures.sh makes them anew) and reads the
+// error log at the end; the peer's record file shows what the client asked for.
 #include "ClientRunSupport.h"
 #include "GoldenPicture.h"
 
@@ -34,17 +35,40 @@ using namespace clientrun;
 
 namespace
 {
-// The login window's background in the sample layout file, and the parts of the 800 x 600 screen
-// the player clicks (the layout's own positions).
+// The run plays at the sample settings' own screen size. The layouts place their windows from
+// it: the login's boards centred (the login board a fixed distance above the bottom edge), the
+// empire's, the selection's and the creation's boards at a share of the screen's size.
+constexpr int kWidth = 1024, kHeight = 768;
+constexpr int ScaledX(int x)
+{
+    return kWidth * x / 800;
+}
+constexpr int ScaledY(int y)
+{
+    return kHeight * y / 600;
+}
+// The login window's background in the sample layout file, its server board (320 x 250, in the
+// middle) and login board (260 x 150), and the parts of them the player clicks.
 constexpr uint32_t kLoginBackground = 0xFF14202C;
-constexpr int kServerRowX = 296, kServerRowY = 219;
-constexpr int kChannelRowX = 448, kChannelRowY = 219;
-constexpr int kServerSelectX = 360, kServerSelectY = 395;
+constexpr int kServerBoardX = (kWidth - 320) / 2, kServerBoardY = (kHeight - 250) / 2;
+constexpr int kLoginBoardX = (kWidth - 260) / 2, kLoginBoardY = kHeight - 330 - 150;
+const Area kServerBoard{kServerBoardX, kServerBoardY, kServerBoardX + 320, kServerBoardY + 250};
+// The login board and the saved-account board below it come where the server board stood: the
+// lower part of the saved-account board lies below the server board, the server board's left
+// edge beside the login side's boards.
+const Area kSavedAccounts{kLoginBoardX, kServerBoardY + 260, kLoginBoardX + 260, kHeight - 140};
+const Area kServerBoardEdge{kServerBoardX, kServerBoardY, kServerBoardX + 18, kServerBoardY + 250};
+// The login board's fields.
+const Area kLoginFields{kLoginBoardX, kLoginBoardY + 10, kLoginBoardX + 260, kLoginBoardY + 100};
+constexpr int kServerRowX = kServerBoardX + 56, kServerRowY = kServerBoardY + 44;
+constexpr int kChannelRowX = kServerBoardX + 208, kChannelRowY = kServerRowY;
+constexpr int kServerSelectX = kServerBoardX + 120, kServerSelectY = kServerBoardY + 220;
 // The account, password and PIN fields of the login board: left edge and tops.
-constexpr int kFieldLeft = 380;
-constexpr int kIdFieldTop = 134, kPasswordFieldTop = 162, kPinFieldTop = 190;
-// The selection's start button.
-constexpr int kStartX = 169, kStartY = 481;
+constexpr int kFieldLeft = kLoginBoardX + 110;
+constexpr int kIdFieldTop = kLoginBoardY + 14, kPasswordFieldTop = kLoginBoardY + 42, kPinFieldTop = kLoginBoardY + 70;
+// The selection's board and its start button.
+constexpr int kSelectionBoardX = ScaledX(65), kSelectionBoardY = ScaledY(220);
+constexpr int kStartX = kSelectionBoardX + 104, kStartY = kSelectionBoardY + 261;
 // The phase curtain, a black bar over every window, fades out after each change of phase and
 // darkens every colour while it does: the colours of the sample pictures show only once it has
 // lifted. The selection's bands along the top and the bottom of the screen (their line
@@ -54,18 +78,27 @@ constexpr int kSelectionBandHeight = 42;
 constexpr uint32_t kMinimapBoard = 0xFF203028;
 // The selection shows the selected character's model in the lower middle of the screen, between
 // the two turn buttons, the creation the model of the race shown: their wait motions move them
-// from frame to frame.
-const Area kSelectionModel{430, 20, 640, 505};
-// The creation opens on a race and shape of its own choosing (the client's random numbers follow
-// the clock), so the selection's class name and model are the created race's: the selection's
-// kept picture leaves both out, and the game screen's figures are judged as moving figures.
-const Area kSelectionClassName{36, 66, 204, 116};
-const Area kCreationModel{320, 0, 800, 558};
+// from frame to frame. The 3D scenes scale with the screen.
+const Area kSelectionModel{ScaledX(430), ScaledY(20), ScaledX(640), ScaledY(505)};
+// The class name picture above the selection's board.
+const Area kSelectionClassName{kSelectionBoardX - 29, kSelectionBoardY - 154, kSelectionBoardX + 139,
+                               kSelectionBoardY - 104};
+const Area kCreationModel{ScaledX(320), 0, kWidth, ScaledY(558)};
 constexpr int kBandBesideModels = 330;
+// The minimap in the game screen's top right corner, which follows the Hero, and a point of the
+// ground north-east of the Hero that a click walks it to.
+const Area kMinimap{kWidth - 140, 10, kWidth - 10, 140};
+constexpr int kGroundClickX = kWidth / 2 + 140, kGroundClickY = kHeight / 2 + 40;
+// The task bar along the bottom of the game screen.
+constexpr int kTaskBarTop = kHeight - 40;
 // The empire window's select button (its board's place and the button's in it, the button's
 // middle), the creation's name field (the board, the name row and the field in it).
-constexpr int kEmpireSelectX = 40 + 14 + 44, kEmpireSelectY = 211 + 277 + 10;
-constexpr int kNameFieldLeft = 65 + 43 + 42, kNameFieldTop = 215 + 217 + 5;
+constexpr int kEmpireSelectX = ScaledX(40) + 14 + 44, kEmpireSelectY = ScaledY(211) + 277 + 10;
+constexpr int kNameFieldLeft = ScaledX(65) + 43 + 42, kNameFieldTop = ScaledY(215) + 217 + 5;
+// The creation's first race and shape, and so the selection's class name and model, come from
+// the client's random numbers: the run seeds them (a test build's CLIENT_RANDOM_SEED), so that
+// both screens come out the same every time.
+constexpr const char* kRandomSeed = "CLIENT_RANDOM_SEED=20261219";
 // The texts of names and labels, brighter than the ground and the boards.
 bool Bright(uint32_t pixel)
 {
@@ -256,18 +289,16 @@ bool IsChat(const Record& record, const std::string& text)
     return record.size() > 4 && record[0] == 3 && std::string(record.begin() + 4, record.end()) == text + '\0';
 }
 
-// Waits until the screen stands still: three captures, a second or more apart, alike outside
-// the areas. (A frame can take longer than a second on a loaded machine: one such pause between
-// two captures is not yet a screen at rest.)
-bool WaitForStillScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
-                        const std::vector<Area>& ignored)
+// Waits until the screen stands still where it counts: three captures, a second or more apart,
+// alike there. (A frame can take longer than a second on a loaded machine: one such pause
+// between two captures is not yet a screen at rest.)
+bool WaitForStillWhere(platform::ChildProcess& client, const std::string& title, Screen& screen,
+                       const std::function<bool(int, int)>& counts)
 {
     Screen before;
     int alike = 0;
     return WaitForScreen(client, title, screen, [&](const Screen& s) {
-        const bool same = before.pixels.size() == s.pixels.size() && s.CountedWhere(before, [&](int x, int y) {
-            return std::none_of(ignored.begin(), ignored.end(), [&](const Area& a) { return a.Contains(x, y); });
-        }) == 0;
+        const bool same = before.pixels.size() == s.pixels.size() && s.CountedWhere(before, counts) == 0;
         alike = same ? alike + 1 : 0;
         before = s;
         if (alike >= 2)
@@ -276,6 +307,138 @@ bool WaitForStillScreen(platform::ChildProcess& client, const std::string& title
         return false;
     });
 }
+
+// ... alike outside the areas.
+bool WaitForStillScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
+                        const std::vector<Area>& ignored)
+{
+    return WaitForStillWhere(client, title, screen, [&](int x, int y) {
+        return std::none_of(ignored.begin(), ignored.end(), [&](const Area& a) { return a.Contains(x, y); });
+    });
+}
+
+// Waits until the window has drawn the given number of frames that differ from the one before.
+bool WaitForChangingFrames(platform::ChildProcess& client, const std::string& title, int frames)
+{
+    Screen before;
+    Screen screen;
+    int changed = 0;
+    return WaitForScreen(client, title, screen, [&](const Screen& s) {
+        if (!before.pixels.empty() && s.Changed(before, 0, 0, s.width, s.height) > 0)
+            ++changed;
+        before = s;
+        return changed >= frames;
+    });
+}
+
+// A move record of the client's own character (header 7): what it does (its function) and the
+// global position it does it at.
+struct Move
+{
+    uint8_t function = 0;
+    int32_t x = 0, y = 0;
+};
+
+int32_t Int32At(const Record& record, std::size_t at)
+{
+    return int32_t(uint32_t(record[at]) | uint32_t(record[at + 1]) << 8 | uint32_t(record[at + 2]) << 16 |
+                   uint32_t(record[at + 3]) << 24);
+}
+
+// Waits for the first move record with the function among the records from `from` on; `at` is
+// then its index.
+bool WaitForMove(platform::ChildProcess& client, const std::filesystem::path& file, std::size_t from, uint8_t function,
+                 Move& move, std::size_t& at)
+{
+    while (client.IsRunning())
+    {
+        const std::vector<Record> records = PeerRecords(file);
+        for (std::size_t i = from; i < records.size(); ++i)
+            if (records[i].size() >= 16 && records[i][0] == 7 && records[i][1] == function)
+            {
+                move = {function, Int32At(records[i], 4), Int32At(records[i], 8)};
+                at = i;
+                return true;
+            }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+std::string Where(const Move& move)
+{
+    return "(" + std::to_string(move.x) + ", " + std::to_string(move.y) + ")";
+}
+
+// One walk of the Hero as the server hears of it: its start, the moves on the way and its end.
+// With a key, the key is held from Start to End.
+struct Walk
+{
+    static constexpr uint8_t kWait = 0, kMove = 1;
+
+    platform::ChildProcess* client = nullptr;
+    std::string title;
+    std::filesystem::path records;
+    std::string key;
+    Move started, last, stopped;
+    std::size_t at = 0;
+
+    // Holds the key down until the client has started the walk.
+    bool Start(platform::ChildProcess& process, const std::string& window, const std::filesystem::path& file,
+               const std::string& name)
+    {
+        client = &process;
+        title = window;
+        records = file;
+        key = name;
+        const std::size_t seen = PeerRecords(records).size();
+        if (!platform::HoldKeyInWindowWithTitle(title.c_str(), key.c_str(), true))
+            return false;
+        if (!WaitForMove(*client, records, seen, kMove, started, at))
+        {
+            static_cast<void>(Release());
+            return false;
+        }
+        last = started;
+        return true;
+    }
+
+    // Keeps walking until a move on the way satisfies the test.
+    bool Until(const std::function<bool(const Move&)>& reached)
+    {
+        while (!reached(last))
+        {
+            if (!WaitForMove(*client, records, at + 1, kMove, last, at))
+            {
+                static_cast<void>(Release());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Lets the key go; the walk's end follows.
+    bool End() { return Release() && WaitForMove(*client, records, at + 1, kWait, stopped, at); }
+
+    // A walk the client starts by itself (a click): from its start to its end.
+    bool Follow(platform::ChildProcess& process, const std::filesystem::path& file, std::size_t from)
+    {
+        client = &process;
+        records = file;
+        key.clear();
+        return WaitForMove(*client, records, from, kMove, started, at) &&
+               WaitForMove(*client, records, at + 1, kWait, stopped, at);
+    }
+
+    bool Release() const
+    {
+        return key.empty() || platform::HoldKeyInWindowWithTitle(title.c_str(), key.c_str(), false);
+    }
+    int32_t Distance(const Move& to) const { return int32_t(std::hypot(to.x - started.x, to.y - started.y)); }
+    int32_t East() const { return stopped.x - started.x; }
+    int32_t South() const { return stopped.y - started.y; }
+    std::string Describe() const { return " from " + Where(started) + " to " + Where(stopped); }
+};
 
 // How much the brightness of the area's pixels varies: a figure fading in over the ground
 // varies more with every frame until it stands fully drawn.
@@ -399,7 +562,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     std::filesystem::remove_all(folder.path() / "Temp");
     const std::string title = UniqueTitle();
     RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
-             folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title, "--screen", "800x600"});
+             folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title});
 
     // The local server, as the run command starts it: on the sample world's map, listening on
     // ports of its own choosing, which it names. It lets the client into the world only once the
@@ -426,7 +589,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
         {CLIENT_PROGRAM}, folder.path().string(),
         ClientEnvironment(folder, {"CLIENT_SERVER_HOST=127.0.0.1", "CLIENT_AUTH_PORT=" + std::to_string(accountPort),
                                    "CLIENT_GAME_PORT=" + std::to_string(gamePort), "XDG_CONFIG_HOME=" + config,
-                                   "HOME=" + folder.path().string()})));
+                                   "HOME=" + folder.path().string(), kRandomSeed})));
     ASSERT_TRUE(WaitForWindow(client, title)) << client.Output();
 
     // The login window: its background fills the screen and the server board stands in the
@@ -435,12 +598,16 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     ASSERT_TRUE(WaitForScreen(client, title, screen,
                               [](const Screen& s) {
                                   return s.Dominant() == kLoginBackground &&
-                                         s.Differing(240, 175, 560, 425, kLoginBackground) > 20000;
+                                         s.Differing(kServerBoard.left, kServerBoard.top, kServerBoard.right,
+                                                     kServerBoard.bottom, kLoginBackground) > 20000;
                               }))
         << client.Output() << ErrorLog(folder);
-    ASSERT_EQ(screen.width, 800);
-    ASSERT_EQ(screen.height, 600);
-    EXPECT_LT(screen.Differing(270, 130, 530, 170, kLoginBackground), 100u) << "the login board waits";
+    ASSERT_EQ(screen.width, kWidth);
+    ASSERT_EQ(screen.height, kHeight);
+    EXPECT_LT(screen.Differing(kSavedAccounts.left, kSavedAccounts.top, kSavedAccounts.right, kSavedAccounts.bottom,
+                               kLoginBackground),
+              100u)
+        << "the login side waits";
 
     // Server, channel, confirm: the login board appears.
     ASSERT_TRUE(HoverAndClick(client, title, kServerRowX, kServerRowY)) << ErrorLog(folder);
@@ -451,15 +618,17 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     ASSERT_TRUE(HoverAndClick(client, title, kChannelRowX, kChannelRowY)) << ErrorLog(folder);
     ASSERT_TRUE(HoverAndClick(client, title, kServerSelectX, kServerSelectY)) << ErrorLog(folder);
     ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {
-        return s.Differing(270, 130, 530, 170, kLoginBackground) > 5000 &&
-               s.Differing(240, 300, 560, 330, kLoginBackground) < 20000;
+        return s.Differing(kSavedAccounts.left, kSavedAccounts.top, kSavedAccounts.right, kSavedAccounts.bottom,
+                           kLoginBackground) > 5000 &&
+               s.Differing(kServerBoardEdge.left, kServerBoardEdge.top, kServerBoardEdge.right, kServerBoardEdge.bottom,
+                           kLoginBackground) < 200;
     })) << ErrorLog(folder);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Data" / "channel.inf"));
     // The account field's caret blinks.
     const Area caret{kFieldLeft - 4, kIdFieldTop - 2, kFieldLeft + 100, kIdFieldTop + 20};
     ASSERT_TRUE(WaitForStillScreen(client, title, screen, {caret}));
     EXPECT_TRUE(screen.Save(shots / "1-login.png"));
-    EXPECT_EQ(Golden("login").Check(screen, {{caret}, {}, {{270, 130, 530, 220}}}), "");
+    EXPECT_EQ(Golden("login").Check(screen, {{caret}, {}, {kLoginFields}}), "");
 
     // A new account: the account, Tab, the password, Tab, the PIN and Return log in; the server
     // knows no empire and no character of it, so the empire window follows.
@@ -493,8 +662,9 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
         << ErrorLog(folder) << peer.Output();
     ASSERT_TRUE(WaitForNextWindow(client, title, reselection, screen, {kCreationModel})) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "4-creation.png"));
-    // The creation opens on a race of its own choosing (its name, description, starting points
-    // and models differ from run to run), so it is kept as a screenshot, not compared.
+    // The seeded random numbers open it on the same race and shape every time: its name,
+    // description and starting points are compared, its model as a figure in motion.
+    EXPECT_EQ(Golden("creation").Check(screen, {{}, {kCreationModel}, {}}), "");
 
     // A name and Return create the character (record 4); the server makes it, and the selection
     // shows it in the first slot.
@@ -506,7 +676,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
         << ErrorLog(folder) << peer.Output();
     ASSERT_TRUE(WaitForNextWindow(client, title, creation, screen, {kSelectionModel})) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "5-selection.png"));
-    EXPECT_EQ(Golden("selection").Check(screen, {{kSelectionClassName, kSelectionModel}, {}, {}}), "");
+    EXPECT_EQ(Golden("selection").Check(screen, {{}, {kSelectionModel}, {kSelectionClassName}}), "");
 
     // The start button: the client connects anew and goes through the loading window; once the
     // map is loaded it asks to enter the game (record 10), which the server holds back until the
@@ -526,27 +696,28 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     // the Trader west of it, the Shopkeeper east, a house to the north-west and the wolves south.
     // What changes from run to run: the minimap's clock and the player's coordinates beneath it,
     // and the animated button beside the minimap, whose frames cycle.
-    const std::vector<Area> changing = {{650, 150, 800, 195}, {600, 20, 650, 80}};
+    const std::vector<Area> changing = {{kWidth - 150, 150, kWidth, 195}, {kWidth - 200, 20, kWidth - 150, 80}};
     // The Hero and the Trader with their names above them, which their wait motions lift and
     // lower with their heads.
-    const Area heroModel{340, 235, 460, 385};
-    const Area traderModel{120, 245, 225, 385};
-    const Area shopkeeper{560, 240, 680, 400};
+    const Area heroModel{ScaledX(340), ScaledY(235), ScaledX(460), ScaledY(392)};
+    const Area traderModel{ScaledX(120), ScaledY(245), ScaledX(225), ScaledY(392)};
+    const Area shopkeeper{ScaledX(560), ScaledY(240), ScaledX(680), ScaledY(400)};
     // The monsters stand 500 units south of the Hero, along the bottom of the field by the task
     // bar, their names above them, and wander a step every few seconds.
-    const Area monsters{0, 400, 800, 566};
+    const Area monsters{0, ScaledY(400), kWidth, kTaskBarTop};
     std::vector<Area> moving = changing;
     for (const Area& area : {heroModel, traderModel, shopkeeper, monsters})
         moving.push_back(area);
     const Screen loading = screen;
     ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
         return s.Changed(loading, 0, 0, s.width, s.height) > loading.pixels.size() / 4 &&
-               s.Differing(0, 560, s.width, s.height, 0xFF000000) > 20000;
+               s.Differing(0, kTaskBarTop, s.width, s.height, 0xFF000000) > 20000;
     })) << ErrorLog(folder);
     // The characters come with the world's records after the interface: their names stand above
     // them (the Hero's, its guild's and the Shopkeeper's).
     ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
-        return s.Counted(340, 235, 460, 272, Bright) > 40 && s.Counted(580, 245, 665, 265, Bright) > 20;
+        return s.Counted(heroModel.left, heroModel.top, heroModel.right, ScaledY(272), Bright) > 40 &&
+               s.Counted(ScaledX(580), ScaledY(245), ScaledX(665), ScaledY(265), Bright) > 20;
     })) << ErrorLog(folder);
     // They fade in as they appear: the Hero is looked at once it is drawn as fully as a second
     // before.
@@ -557,11 +728,66 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     ignored.push_back(traderModel);
     ignored.push_back(shopkeeper);
     ignored.push_back(monsters);
-    const Area house{0, 0, 310, 240};
+    const Area house{0, 0, ScaledX(310), ScaledY(240)};
     EXPECT_EQ(Golden("game").Check(screen, {ignored, {heroModel}, {house}}), "");
 
-    // Attacking: the space bar swings; the client tells the server of the combo (a move record
-    // with the combo function, 3).
+    // Walking: the client tells the server where a walk starts (a move record with the move
+    // function), where it has got to while it goes on (more of them) and where it ends (the wait
+    // function). First northwards to the wall along the town's north edge, the way from the start
+    // clear of the houses: W (the camera looks north) walks the Hero up to the wall, and there it
+    // stops (the minimap, which follows the Hero, stands still) south of it.
+    const SWorldWall wall = SampleWorldWall();
+    Walk walk;
+    ASSERT_TRUE(walk.Start(client, title, records, "w")) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForChangingFrames(client, title, 3) &&
+                WaitForStillWhere(client, title, screen, [](int x, int y) { return kMinimap.Contains(x, y); }))
+        << ErrorLog(folder);
+    ASSERT_TRUE(walk.End()) << ErrorLog(folder);
+    EXPECT_TRUE(screen.Save(shots / "13-wall.png"));
+    EXPECT_GE(walk.stopped.y, wall.bottom) << walk.Describe();
+    EXPECT_LT(walk.stopped.y, wall.bottom + 300) << walk.Describe();
+    EXPECT_GT(walk.stopped.x, wall.left) << walk.Describe();
+    EXPECT_LT(walk.stopped.x, wall.right) << walk.Describe();
+
+    // S, W, A, D and the arrow keys walk the Hero along the camera's way, each held until the Hero
+    // has walked a few steps.
+    constexpr int32_t kSteps = 200;
+    struct KeyWalk
+    {
+        const char* key;
+        int east, south; // the way it goes
+    };
+    const KeyWalk keyWalks[] = {{"s", 0, 1},    {"w", 0, -1},  {"a", -1, 0},    {"d", 1, 0},
+                                {"Down", 0, 1}, {"Up", 0, -1}, {"Left", -1, 0}, {"Right", 1, 0}};
+    for (const KeyWalk& keyWalk : keyWalks)
+    {
+        ASSERT_TRUE(walk.Start(client, title, records, keyWalk.key)) << keyWalk.key << "\n" << ErrorLog(folder);
+        ASSERT_TRUE(walk.Until([&](const Move& at) { return walk.Distance(at) >= kSteps; })) << keyWalk.key << "\n"
+                                                                                             << ErrorLog(folder);
+        ASSERT_TRUE(walk.End()) << keyWalk.key << "\n" << ErrorLog(folder);
+        const int32_t along = keyWalk.east * walk.East() + keyWalk.south * walk.South();
+        const int32_t across = keyWalk.east != 0 ? walk.South() : walk.East();
+        EXPECT_GE(along, kSteps) << keyWalk.key << walk.Describe();
+        EXPECT_LT(std::abs(across) * 4, along) << keyWalk.key << walk.Describe();
+    }
+    EXPECT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
+                screen.Save(shots / "14-walked.png"));
+
+    // A click on the ground north-east of the Hero walks it there: it starts, arrives and stops
+    // by itself. The pointer goes there first; once the client has drawn a few frames since, it
+    // knows where the pointer is.
+    ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kGroundClickX, kGroundClickY));
+    ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
+    seen = PeerRecords(records).size();
+    ASSERT_TRUE(platform::ClickWindowWithTitle(title.c_str(), kGroundClickX, kGroundClickY));
+    ASSERT_TRUE(walk.Follow(client, records, seen)) << ErrorLog(folder);
+    EXPECT_GT(walk.East(), 50) << walk.Describe();
+    EXPECT_LT(walk.South(), -50) << walk.Describe();
+    EXPECT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
+                screen.Save(shots / "15-clicked.png"));
+
+    // Attacking: the space bar swings (by the wall, where nothing stands to be hit and strike
+    // back); the client tells the server of the combo (a move record with the combo function, 3).
     constexpr uint8_t kFunctionCombo = 3;
     seen = PeerRecords(records).size();
     EXPECT_TRUE(PressKeyUntil(title, "space", [&] {
@@ -585,7 +811,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     EXPECT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return IsChat(r, "hello"); }))
         << ErrorLog(folder);
     EXPECT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
-        return s.Changed(typed, 90, 518, 400, 540) > 50;
+        return s.Changed(typed, 90, kHeight - 82, 400, kHeight - 60) > 50;
     })) << "the echo is shown in the chat window";
     EXPECT_TRUE(screen.Save(shots / "10-chat.png"));
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
@@ -595,14 +821,16 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving));
     const Screen beforeWindows = screen;
     EXPECT_TRUE(PressKeyUntil(title, "i", [&] {
-        return WaitForScreen(client, title, screen,
-                             [&](const Screen& s) { return s.Changed(beforeWindows, 400, 0, s.width, 560) > 20000; });
+        return WaitForScreen(client, title, screen, [&](const Screen& s) {
+            return s.Changed(beforeWindows, kWidth / 2, 0, s.width, kTaskBarTop) > 20000;
+        });
     })) << "the inventory opens";
     EXPECT_TRUE(screen.Save(shots / "11-inventory.png"));
     const Screen withInventory = screen;
     EXPECT_TRUE(PressKeyUntil(title, "c", [&] {
-        return WaitForScreen(client, title, screen,
-                             [&](const Screen& s) { return s.Changed(withInventory, 0, 0, 400, 560) > 20000; });
+        return WaitForScreen(client, title, screen, [&](const Screen& s) {
+            return s.Changed(withInventory, 0, 0, kWidth / 2, kTaskBarTop) > 20000;
+        });
     })) << "the character window opens";
     EXPECT_TRUE(screen.Save(shots / "12-character.png"));
 

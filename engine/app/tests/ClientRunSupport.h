@@ -166,19 +166,38 @@ struct SWorldPositions
     int32_t startX = 0, startY = 0, warpX = 0, warpY = 0;
 };
 
-inline SWorldPositions SampleWorldPositions()
+// Four numbers the map writer prints for the option.
+inline std::vector<int32_t> SampleWorldNumbers(const char* option)
 {
     platform::ChildProcess tool;
     const std::string script = (std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path() / "map_data.py").string();
-    SWorldPositions positions;
+    std::vector<int32_t> numbers(4, 0);
     int exitCode = -1;
-    if (!tool.Start({CLIENT_PYTHON, "-I", script, "--positions"}, "") || !tool.Wait(60000, exitCode) || exitCode != 0)
+    if (!tool.Start({CLIENT_PYTHON, "-I", script, option}, "") || !tool.Wait(60000, exitCode) || exitCode != 0)
     {
-        ADD_FAILURE() << "map_data.py --positions: " << tool.Output();
-        return positions;
+        ADD_FAILURE() << "map_data.py " << option << ": " << tool.Output();
+        return numbers;
     }
-    std::istringstream(tool.Output()) >> positions.startX >> positions.startY >> positions.warpX >> positions.warpY;
-    return positions;
+    std::istringstream(tool.Output()) >> numbers[0] >> numbers[1] >> numbers[2] >> numbers[3];
+    return numbers;
+}
+
+inline SWorldPositions SampleWorldPositions()
+{
+    const std::vector<int32_t> numbers = SampleWorldNumbers("--positions");
+    return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+// The blocked wall along the town's north edge (global coordinates, y growing southwards).
+struct SWorldWall
+{
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+inline SWorldWall SampleWorldWall()
+{
+    const std::vector<int32_t> numbers = SampleWorldNumbers("--wall");
+    return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
 // The local server's arguments that place the hero at the sample world's start.

@@ -68,6 +68,29 @@ TEST(ClientStartUp, CommandLineOptions)
     ASSERT_EQ(boxes.texts.size(), 1u) << "only /timestamp shows a box";
 }
 
+// The tests are built as a test build: the environment's seed is taken when it is a whole number.
+TEST(ClientStartUp, TheRandomSeedComesFromTheClockUnlessATestNamesOne)
+{
+    constexpr std::time_t kNow = 1766180000;
+    struct Case
+    {
+        const char* setting;
+        int32_t seed;
+    };
+    const Case cases[] = {
+        {nullptr, int32_t(kNow) - 1},
+        {"", int32_t(kNow) - 1},
+        {"12345", 12345},
+        {"-7", -7},
+        {"12a", int32_t(kNow) - 1},
+        {"seed", int32_t(kNow) - 1},
+        {" 5", int32_t(kNow) - 1},
+        {"99999999999", int32_t(kNow) - 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StartRandomSeed(c.setting, kNow), c.seed) << (c.setting ? c.setting : "(unset)");
+}
+
 TEST(ClientStartUp, ScriptCommandLine)
 {
     const std::string secret = EncodeCommandLineToken("account:password");

@@ -7,6 +7,8 @@
 #include "KeptPicture.h"
 
 #include "actor/ActorInstance.h"
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "actor/PythonPlayerSettings.h"
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
@@ -584,6 +586,60 @@ TEST_F(SampleWorld, APickRayThroughTheTradingPartnerOrAMonsterMeetsItBeforeTheGr
 
 // A warrior's first blow at a wolf standing in front of it hits the wolf, which flinches; a
 // wolf farther away is not touched.
+// The hero walks up the slope of the north-east, as the game moves the player's own character
+// (the character instance's frame update on the loaded map): with every step its feet stay on
+// the ground, which rises under it.
+TEST_F(SampleWorld, TheHeroWalkingUpTheSlopeKeepsItsFeetOnTheGround)
+{
+    const std::string warp = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << warp;
+    const D3DXVECTOR2 foot(38000.0f, 12000.0f);
+    const D3DXVECTOR2 up(41000.0f, 12000.0f);
+    ASSERT_GT(Height(up), Height(foot) + 200.0f) << "the slope rises eastwards";
+    CRaceManager races;
+    RegisterRaces(races);
+    CInstanceBase::CreateSystem(1);
+    {
+        CPythonCharacterManager characters;
+        CInstanceBase::SCreateData data;
+        data.m_bType = CInstanceBase::INSTANCE_TYPE_PLAYER;
+        data.m_dwVID = 1000;
+        data.m_dwRace = 0;
+        data.m_dwMovSpd = 100;
+        data.m_dwAtkSpd = 100;
+        data.m_lPosX = int32_t(foot.x);
+        data.m_lPosY = int32_t(foot.y);
+        data.m_isMain = 1;
+        data.m_stName = "Hero";
+        CInstanceBase* hero = characters.RegisterInstance(data.m_dwVID);
+        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(hero->Create(data));
+        ASSERT_TRUE(characters.SetMainInstance(data.m_dwVID));
+        TPixelPosition at;
+        hero->GetPixelPosition(&at);
+        EXPECT_NEAR(at.z, Height(foot), 1.0f);
+        ASSERT_TRUE(hero->MoveToDestPixelPosition(TPixelPosition{up.x, up.y, Height(up)}));
+        float highest = at.z;
+        for (int frame = 0; frame < 2000 && hero->IsWalking(); ++frame)
+        {
+            m_timer->Advance();
+            // The frame's update puts the feet on the ground where the walk has taken them; the
+            // transform after it moves the character on.
+            hero->Update();
+            hero->GetPixelPosition(&at);
+            hero->Transform();
+            ASSERT_NEAR(at.z, Height({at.x, at.y}), 1.0f) << "frame " << frame << " at " << at.x << ", " << at.y;
+            highest = std::max(highest, at.z);
+        }
+        EXPECT_FALSE(hero->IsWalking());
+        EXPECT_NEAR(at.x, up.x, 50.0f);
+        EXPECT_NEAR(at.y, up.y, 50.0f);
+        EXPECT_GT(highest, Height(foot) + 200.0f);
+        characters.Destroy();
+    }
+    CInstanceBase::DestroySystem();
+}
+
 TEST_F(SampleWorld, AWarriorsBlowHitsTheWolfInFrontOfIt)
 {
     const std::string warp = WarpTo(s_positions.startX, s_positions.startY);
