@@ -85,9 +85,10 @@ const Area kSelectionClassName{kSelectionBoardX - 29, kSelectionBoardY - 154, kS
                                kSelectionBoardY - 104};
 const Area kCreationModel{ScaledX(320), 0, kWidth, ScaledY(558)};
 constexpr int kBandBesideModels = 330;
-// The minimap in the game screen's top right corner, which follows the Hero, and a point of the
-// ground north-east of the Hero that a click walks it to.
-const Area kMinimap{kWidth - 140, 10, kWidth - 10, 140};
+// The Hero's position as the client shows it below the minimap in the game screen's top right
+// corner (in whole hundreds of units; the clock above it changes every second), and a point of
+// the ground north-east of the Hero that a click walks it to.
+const Area kPositionText{kWidth - 120, 179, kWidth - 10, 193};
 constexpr int kGroundClickX = kWidth / 2 + 140, kGroundClickY = kHeight / 2 + 40;
 // The task bar along the bottom of the game screen.
 constexpr int kTaskBarTop = kHeight - 40;
@@ -290,15 +291,15 @@ bool IsChat(const Record& record, const std::string& text)
 }
 
 // Waits until the screen stands still where it counts: three captures, a second or more apart,
-// alike there. (A frame can take longer than a second on a loaded machine: one such pause
-// between two captures is not yet a screen at rest.)
+// alike there but for at most `flicker` pixels. (A frame can take longer than a second on a
+// loaded machine: one such pause between two captures is not yet a screen at rest.)
 bool WaitForStillWhere(platform::ChildProcess& client, const std::string& title, Screen& screen,
-                       const std::function<bool(int, int)>& counts)
+                       const std::function<bool(int, int)>& counts, std::size_t flicker = 0)
 {
     Screen before;
     int alike = 0;
     return WaitForScreen(client, title, screen, [&](const Screen& s) {
-        const bool same = before.pixels.size() == s.pixels.size() && s.CountedWhere(before, counts) == 0;
+        const bool same = before.pixels.size() == s.pixels.size() && s.CountedWhere(before, counts) <= flicker;
         alike = same ? alike + 1 : 0;
         before = s;
         if (alike >= 2)
@@ -310,11 +311,14 @@ bool WaitForStillWhere(platform::ChildProcess& client, const std::string& title,
 
 // ... alike outside the areas.
 bool WaitForStillScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
-                        const std::vector<Area>& ignored)
+                        const std::vector<Area>& ignored, std::size_t flicker = 0)
 {
-    return WaitForStillWhere(client, title, screen, [&](int x, int y) {
-        return std::none_of(ignored.begin(), ignored.end(), [&](const Area& a) { return a.Contains(x, y); });
-    });
+    return WaitForStillWhere(
+        client, title, screen,
+        [&](int x, int y) {
+            return std::none_of(ignored.begin(), ignored.end(), [&](const Area& a) { return a.Contains(x, y); });
+        },
+        flicker);
 }
 
 // Waits until the window has drawn the given number of frames that differ from the one before.
@@ -705,8 +709,11 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     // The monsters stand 500 units south of the Hero, along the bottom of the field by the task
     // bar, their names above them, and wander a step every few seconds.
     const Area monsters{0, ScaledY(400), kWidth, kTaskBarTop};
+    // The Hero's shadow, which its wait motion moves too, falls beside it on the ground, east
+    // or west as the camera has turned.
+    const Area heroAndShadow{ScaledX(300), ScaledY(230), ScaledX(520), ScaledY(400)};
     std::vector<Area> moving = changing;
-    for (const Area& area : {heroModel, traderModel, shopkeeper, monsters})
+    for (const Area& area : {heroAndShadow, traderModel, shopkeeper, monsters})
         moving.push_back(area);
     const Screen loading = screen;
     ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
@@ -735,12 +742,12 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     // function), where it has got to while it goes on (more of them) and where it ends (the wait
     // function). First northwards to the wall along the town's north edge, the way from the start
     // clear of the houses: W (the camera looks north) walks the Hero up to the wall, and there it
-    // stops (the minimap, which follows the Hero, stands still) south of it.
+    // stops (the position the client shows stands still) south of it.
     const SWorldWall wall = SampleWorldWall();
     Walk walk;
     ASSERT_TRUE(walk.Start(client, title, records, "w")) << ErrorLog(folder);
     ASSERT_TRUE(WaitForChangingFrames(client, title, 3) &&
-                WaitForStillWhere(client, title, screen, [](int x, int y) { return kMinimap.Contains(x, y); }))
+                WaitForStillWhere(client, title, screen, [](int x, int y) { return kPositionText.Contains(x, y); }))
         << ErrorLog(folder);
     ASSERT_TRUE(walk.End()) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "13-wall.png"));
@@ -786,6 +793,9 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     EXPECT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
                 screen.Save(shots / "15-clicked.png"));
 
+    // By the wall the Hero's wait motion stirs the sun's shadow on the stones beside it from frame
+    // to frame, a few pixels each time.
+    constexpr std::size_t kShadowFlicker = 400;
     // Attacking: the space bar swings (by the wall, where nothing stands to be hit and strike
     // back); the client tells the server of the combo (a move record with the combo function, 3).
     constexpr uint8_t kFunctionCombo = 3;
@@ -797,16 +807,16 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
 
     // Chatting: Return opens the chat line, the words and Return send them, the server's echo
     // appears in the chat window above the task bar, and Return on the empty line closes it.
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving));
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving, kShadowFlicker));
     seen = PeerRecords(records).size();
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
     Screen typed;
     for (const char* key : {"h", "e", "l", "l", "o"})
     {
-        ASSERT_TRUE(WaitForStillScreen(client, title, typed, moving));
+        ASSERT_TRUE(WaitForStillScreen(client, title, typed, moving, kShadowFlicker));
         ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), key));
     }
-    ASSERT_TRUE(WaitForStillScreen(client, title, typed, moving));
+    ASSERT_TRUE(WaitForStillScreen(client, title, typed, moving, kShadowFlicker));
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
     EXPECT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return IsChat(r, "hello"); }))
         << ErrorLog(folder);
@@ -818,7 +828,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
 
     // The inventory (I) opens on the right side of the screen, the character window (C) on the
     // left.
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving));
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving, kShadowFlicker));
     const Screen beforeWindows = screen;
     EXPECT_TRUE(PressKeyUntil(title, "i", [&] {
         return WaitForScreen(client, title, screen, [&](const Screen& s) {
