@@ -63,6 +63,16 @@ std::vector<uint8_t> AuctionOpen(uint32_t owner, const std::vector<int64_t>& bid
     return records::Offlineshop(kOfflineshopAuctionOpen, body.Bytes());
 }
 
+// Values only the client told them knows: the login's random key and the guild's upload values.
+uint32_t Scrambled(uint32_t value)
+{
+    value ^= value >> 16;
+    value *= 0x7FEB352Du;
+    value ^= value >> 15;
+    value *= 0x846CA68Bu;
+    return value ^ (value >> 16);
+}
+
 struct StartItem
 {
     uint32_t vnum;
@@ -300,10 +310,13 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerLogin(const Record& 
         return {};
     m_account = &m_accounts.Open(ReadText(record, kLoginAt, 31));
     m_inWorld = false;
+    ++m_logins;
+    m_loginValues = {m_logins, Scrambled(m_logins)};
+    m_marks.AddLogin(m_loginValues.first, m_loginValues.second);
     std::vector<Record> out;
     if (m_account->empire != 0)
         out.push_back(records::Empire(m_account->empire));
-    out.push_back(records::LoginSuccess(CharacterList(), true));
+    out.push_back(LoginSuccess());
     out.push_back(records::Phase(3));
     return out;
 }
@@ -314,6 +327,11 @@ records::Character PlayableSession::Listed(const records::Character& character) 
     listed.addressNetOrder = kLoopbackNetOrder;
     listed.port = ChannelPort(m_channel);
     return listed;
+}
+
+PlayableSession::Record PlayableSession::LoginSuccess() const
+{
+    return records::LoginSuccess(CharacterList(), true, {}, {}, m_loginValues.first, m_loginValues.second);
 }
 
 std::vector<records::Character> PlayableSession::CharacterList() const
@@ -473,6 +491,11 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     m_social.Reset(m_hero.id, m_hero.name);
     for (const Record& social : m_social.WorldRecords())
         out.push_back(social);
+    // The leader may upload the guild's mark with these.
+    ++m_entries;
+    m_markUploadValues = {m_entries, Scrambled(m_entries ^ SocialCircle::kGuildId)};
+    m_marks.AllowUpload(SocialCircle::kGuildId, m_markUploadValues.first, m_markUploadValues.second);
+    out.push_back(records::MarkUploadValues(m_markUploadValues.first, m_markUploadValues.second));
     std::vector<records::Actor> actors{HeroActor(),
                                        Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
                                        Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
@@ -524,7 +547,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
     if (text == "/phase_select")
     {
         m_inWorld = false;
-        return {records::Phase(3), records::LoginSuccess(CharacterList(), true)};
+        return {records::Phase(3), LoginSuccess()};
     }
     if (text.rfind("/change_channel ", 0) == 0)
         return InWorld(record) ? AnswerChannelChange(text) : std::vector<Record>{};

@@ -5,6 +5,7 @@
 #include "GameRecords.h"
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
+#include "GuildMarks.h"
 #include "ItemActions.h"
 #include "PlayerSettings.h"
 #include "Safebox.h"
@@ -83,6 +84,13 @@ public:
     std::vector<Record> Answer(const Record& record, bool* close);
 
     const std::vector<records::ShopItem>& ShopItems() const { return m_shopItems; }
+    // The guild-mark server's marks, which take logins and uploads by the values this session
+    // hands out: each login's handle and random key (in its login success record) and, on each
+    // entry into the world, the upload values of the character's guild (record 161).
+    GuildMarks& Marks() { return m_marks; }
+    // The handle and random key of the current login.
+    std::pair<uint32_t, uint32_t> LoginValues() const { return m_loginValues; }
+    std::pair<uint32_t, uint32_t> MarkUploadValues() const { return m_markUploadValues; }
     // A login key for the account server to hand out; a login by key must bring one of these.
     uint32_t IssueLoginKey();
 
@@ -102,6 +110,8 @@ private:
     // The character in play as the add and update records show it (in the sample guild).
     records::Actor HeroActor() const;
     std::vector<records::Character> CharacterList() const;
+    // The character list with the current login's values.
+    Record LoginSuccess() const;
     records::Character Listed(const records::Character& character) const;
     std::vector<Record> EnterWorld();
     bool EntryGateClosed() const;
@@ -141,6 +151,11 @@ private:
     bool m_shopOpen = false;
     uint32_t m_nextLoginKey = 0x1234567;
     std::set<uint32_t> m_loginKeys;
+    GuildMarks m_marks;
+    uint32_t m_logins = 0;
+    std::pair<uint32_t, uint32_t> m_loginValues;
+    uint32_t m_entries = 0;
+    std::pair<uint32_t, uint32_t> m_markUploadValues;
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;
     Purse m_purse;
