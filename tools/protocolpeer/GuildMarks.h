@@ -59,7 +59,7 @@ private:
 
     std::set<std::pair<uint32_t, uint32_t>> m_logins;
     std::map<uint32_t, std::pair<uint32_t, uint32_t>> m_uploadValues; // by guild id
-    std::map<uint32_t, uint16_t> m_markIds;                          // by guild id
-    std::map<uint8_t, Atlas> m_atlases;                              // the atlases a mark touched
+    std::map<uint32_t, uint16_t> m_markIds;                           // by guild id
+    std::map<uint8_t, Atlas> m_atlases;                               // the atlases a mark touched
 };
 } // namespace protocolpeer

@@ -76,7 +76,7 @@ std::vector<MarkConnection::Record> MarkConnection::Blocks(const Record& record)
     for (std::size_t block = 0; block < GuildMarks::kBlockCount; ++block)
         checksums[block] = ReadU32(record, 2 + 4 * block);
     return {records::MarkBlocks(image, image < GuildMarks::kImageCount ? m_marks.ChangedBlocks(image, checksums)
-                                                                        : std::vector<records::MarkBlock>{})};
+                                                                       : std::vector<records::MarkBlock>{})};
 }
 
 void MarkConnection::Upload(const Record& record)

@@ -7,6 +7,8 @@
 #include "GameRecordsFeatureWindows.h"
 #include "GuildMarks.h"
 #include "ItemActions.h"
+#include "ItemShop.h"
+#include "OfflineshopMarket.h"
 #include "PlayerSettings.h"
 #include "Safebox.h"
 #include "ServerRecords.h"
@@ -43,8 +45,6 @@ public:
     static constexpr uint32_t kShopkeeperVid = 2000;
     static constexpr uint32_t kFirstMonsterVid = CombatField::kFirstMonsterVid;
     static constexpr int kMonsterCount = CombatField::kMonsterCount;
-    static constexpr uint32_t kOfflineshopItemId = 41;
-    static constexpr int64_t kOfflineshopItemPrice = 50000;
 
     static constexpr std::size_t kChannels = 4;
 
@@ -84,6 +84,7 @@ public:
     std::vector<Record> Answer(const Record& record, bool* close);
 
     const std::vector<records::ShopItem>& ShopItems() const { return m_shopItems; }
+    const OfflineshopMarket& Offlineshops() const { return m_offlineshops; }
     // The guild-mark server's marks, which take logins and uploads by the values this session
     // hands out: each login's handle and random key (in its login success record) and, on each
     // entry into the world, the upload values of the character's guild (record 161).
@@ -119,7 +120,6 @@ private:
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
     std::vector<Record> Sell(uint8_t window, uint16_t cell);
-    std::vector<Record> AnswerOfflineshop(const Record& record) const;
     records::Actor Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
                          int32_t dy) const;
     records::Item PlaceInInventory(uint32_t vnum, uint32_t count);
@@ -160,6 +160,8 @@ private:
     TreasureHuntEvent m_treasureHunt;
     Purse m_purse;
     TradePartner m_tradePartner;
+    OfflineshopMarket m_offlineshops;
+    ItemShop m_itemShop;
     Safebox m_safebox;
     CombatField m_combat;
     ItemActions m_items;

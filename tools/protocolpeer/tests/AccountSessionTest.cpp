@@ -53,7 +53,8 @@ TEST(AccountSession, ANewAccountChoosesAnEmpireAndPlaysTheCharacterItCreated)
     PlayableSession session(100, 200, kPort);
     // No empire yet (the client goes to the empire choice) and no character.
     const std::vector<Record> first = Answer(session, Login("newbie"));
-    EXPECT_EQ(first, (std::vector<Record>{LoginSuccess(session, std::vector<records::Character>(4)), records::Phase(3)}));
+    EXPECT_EQ(first,
+              (std::vector<Record>{LoginSuccess(session, std::vector<records::Character>(4)), records::Phase(3)}));
     const std::pair<uint32_t, uint32_t> firstValues = session.LoginValues();
     EXPECT_TRUE(Answer(session, ByteWriter().U8(90).U8(4).Bytes()).empty()); // no such empire
     EXPECT_EQ(Answer(session, ByteWriter().U8(90).U8(2).Bytes()), std::vector<Record>{records::Empire(2)});

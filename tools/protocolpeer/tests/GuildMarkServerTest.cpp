@@ -131,7 +131,8 @@ TEST_F(GuildMarkServer, TheLeadersUploadIsIndexedAndSentAsTheBlocksThatDiffer)
     EXPECT_TRUE(close) << "the uploader's session ends with its upload";
 
     MarkConnection downloader = LoggedIn();
-    EXPECT_EQ(Answer(downloader, {104}), std::vector<Record>{ByteWriter().U8(102).U32(11).U16(1).U16(10).U16(0).Bytes()});
+    EXPECT_EQ(Answer(downloader, {104}),
+              std::vector<Record>{ByteWriter().U8(102).U32(11).U16(1).U16(10).U16(0).Bytes()});
     // A fresh client's atlas is all zero: only block 0, which holds mark 0, differs.
     const std::vector<Record> answer = Answer(downloader, Checksums(0));
     ASSERT_EQ(answer.size(), 1u);
@@ -195,9 +196,11 @@ TEST_F(GuildMarkServer, StrangersAndUploadsWithoutTheLeadersValuesAreRefused)
     const std::vector<Case> cases = {
         {"a login with values no game login was given", {MarkLogin(7, 9)}, "a mark login with values no game login"},
         {"an index request before a login", {{104}}, "mark request 104 before a login"},
-        {"an upload with other values", {MarkLogin(7, 8), Upload(kGuild, Mark(1), 0x11, 0x23)},
+        {"an upload with other values",
+         {MarkLogin(7, 8), Upload(kGuild, Mark(1), 0x11, 0x23)},
          "a mark upload for guild 10 without its upload values"},
-        {"an upload for another guild", {MarkLogin(7, 8), Upload(11, Mark(1), 0x11, 0x22)},
+        {"an upload for another guild",
+         {MarkLogin(7, 8), Upload(11, Mark(1), 0x11, 0x22)},
          "a mark upload for guild 11 without its upload values"},
     };
     for (const Case& c : cases)
