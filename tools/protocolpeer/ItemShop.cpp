@@ -37,8 +37,8 @@ std::vector<uint8_t> Refusal(int code)
 } // namespace
 
 ItemShop::ItemShop(InventoryView inventory)
-    : m_inventory(std::move(inventory)),
-      m_entries{MakeEntry(1, 27001, 10), MakeEntry(2, 27004, 25), MakeEntry(3, 19, 500)}
+    : m_inventory(std::move(inventory)), m_entries{MakeEntry(1, 27001, 10), MakeEntry(2, 27004, 25),
+                                                   MakeEntry(3, 19, 500)}
 {
     m_entries[0].topSelling = 1;
     m_entries[1].discount = 20;

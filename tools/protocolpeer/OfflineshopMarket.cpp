@@ -74,13 +74,14 @@ std::vector<OfflineshopMarket::Record> OfflineshopMarket::Answer(const Record& r
         return {};
     const uint8_t subheader = request[3];
     if (subheader == kRandomFill)
-        return {records::Offlineshop(kSearchResult, ByteWriter()
-                                                        .U32(1)
-                                                        .Raw(records::PricedItemBytes(Sword(kSearchSeller), kItemPrice, 0))
-                                                        .U8(0)
-                                                        .Text("Seller", 40)
-                                                        .I32(90)
-                                                        .Bytes())};
+        return {
+            records::Offlineshop(kSearchResult, ByteWriter()
+                                                    .U32(1)
+                                                    .Raw(records::PricedItemBytes(Sword(kSearchSeller), kItemPrice, 0))
+                                                    .U8(0)
+                                                    .Text("Seller", 40)
+                                                    .I32(90)
+                                                    .Bytes())};
     if (request.size() < kHeadSize + 4)
         return {};
     const uint32_t owner = ReadU32(request, kHeadSize);

@@ -39,7 +39,7 @@ private:
 
     InventoryView m_inventory;
     Purse& m_purse;
-    std::set<uint32_t> m_sold;               // sellers whose sword was bought
-    std::map<uint32_t, int64_t> m_earnings;  // by seller
+    std::set<uint32_t> m_sold;              // sellers whose sword was bought
+    std::map<uint32_t, int64_t> m_earnings; // by seller
 };
 } // namespace protocolpeer

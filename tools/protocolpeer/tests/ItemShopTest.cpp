@@ -33,8 +33,9 @@ TEST(ItemShopTest, APurchaseTakesTheDiscountedPriceFromItsCoinAndIsLogged)
     EnterAsHero(session);
     // Three blue potions (25, 20% off: 20 each) for mp coins: 300 - 60.
     const records::ItemShopLogEntry potions = Purchase(27004, 3, 60);
-    EXPECT_EQ(Answer(session, ChatCommand("/ishop buy 2 3 2")),
-              (std::vector<Record>{records::ItemSetNew(InBag(4, 27004, 3)), records::ItemShopPurchase(1500, 240, potions)}));
+    EXPECT_EQ(
+        Answer(session, ChatCommand("/ishop buy 2 3 2")),
+        (std::vector<Record>{records::ItemSetNew(InBag(4, 27004, 3)), records::ItemShopPurchase(1500, 240, potions)}));
     // The sword (500, dragon coins only) for dragon coins.
     const records::ItemShopLogEntry sword = Purchase(19, 1, 500);
     EXPECT_EQ(Answer(session, ChatCommand("/ishop buy 3 1 1")),
@@ -61,10 +62,8 @@ TEST(ItemShopTest, APurchaseBeyondTheBalanceOrOfTheWrongCoinOrOfNoEntryIsRefused
         {"/ishop buy 1 31 2", "ishop_buy_fail 1"}, // 310 mp coins of 300
         {"/ishop buy 3 1 2", "ishop_buy_fail 2"},  // dragon coins only
         {"/ishop buy 9 1 1", "ishop_buy_fail 9"},  // no such entry
-        {"/ishop buy 1 0 1", "ishop_buy_fail 9"},
-        {"/ishop buy 1 201 1", "ishop_buy_fail 9"},
-        {"/ishop buy 1 1 3", "ishop_buy_fail 9"},
-        {"/ishop buy 1 x 1", "ishop_buy_fail 9"},
+        {"/ishop buy 1 0 1", "ishop_buy_fail 9"},   {"/ishop buy 1 201 1", "ishop_buy_fail 9"},
+        {"/ishop buy 1 1 3", "ishop_buy_fail 9"},   {"/ishop buy 1 x 1", "ishop_buy_fail 9"},
         {"/ishop buy 1 1 1 1", "ishop_buy_fail 9"},
     };
     for (const auto& [command, refusal] : cases)
