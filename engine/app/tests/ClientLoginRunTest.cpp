@@ -309,7 +309,7 @@ bool WaitForStillWhere(platform::ChildProcess& client, const std::string& title,
     });
 }
 
-// ... alike outside the areas.
+// Waits until the screen stands still outside the areas.
 bool WaitForStillScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
                         const std::vector<Area>& ignored, std::size_t flicker = 0)
 {
@@ -756,27 +756,32 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     EXPECT_GT(walk.stopped.x, wall.left) << walk.Describe();
     EXPECT_LT(walk.stopped.x, wall.right) << walk.Describe();
 
-    // S, W, A, D and the arrow keys walk the Hero along the camera's way, each held until the Hero
-    // has walked a few steps.
-    constexpr int32_t kSteps = 200;
+    // S, W and the up and down arrows walk the Hero along the camera's way, A, D and the left and
+    // right arrows across it, each held until the Hero has walked a few steps; first far enough
+    // south of the wall to have room for the others. (A walk across the camera's way turns the
+    // camera with it: those come last, left and right in turn, after the click on the ground.)
+    constexpr int32_t kSteps = 200, kRoom = 1500;
     struct KeyWalk
     {
         const char* key;
         int east, south; // the way it goes
+        int32_t steps;
     };
-    const KeyWalk keyWalks[] = {{"s", 0, 1},    {"w", 0, -1},  {"a", -1, 0},    {"d", 1, 0},
-                                {"Down", 0, 1}, {"Up", 0, -1}, {"Left", -1, 0}, {"Right", 1, 0}};
-    for (const KeyWalk& keyWalk : keyWalks)
-    {
+    const auto walkWithKey = [&](const KeyWalk& keyWalk) {
         ASSERT_TRUE(walk.Start(client, title, records, keyWalk.key)) << keyWalk.key << "\n" << ErrorLog(folder);
-        ASSERT_TRUE(walk.Until([&](const Move& at) { return walk.Distance(at) >= kSteps; })) << keyWalk.key << "\n"
-                                                                                             << ErrorLog(folder);
+        ASSERT_TRUE(walk.Until([&](const Move& at) { return walk.Distance(at) >= keyWalk.steps; }))
+            << keyWalk.key << "\n"
+            << ErrorLog(folder);
         ASSERT_TRUE(walk.End()) << keyWalk.key << "\n" << ErrorLog(folder);
         const int32_t along = keyWalk.east * walk.East() + keyWalk.south * walk.South();
         const int32_t across = keyWalk.east != 0 ? walk.South() : walk.East();
-        EXPECT_GE(along, kSteps) << keyWalk.key << walk.Describe();
+        EXPECT_GE(along, keyWalk.steps) << keyWalk.key << walk.Describe();
         EXPECT_LT(std::abs(across) * 4, along) << keyWalk.key << walk.Describe();
-    }
+    };
+    for (const KeyWalk& keyWalk : {KeyWalk{"s", 0, 1, kRoom}, KeyWalk{"w", 0, -1, kSteps}, KeyWalk{"s", 0, 1, kSteps},
+                                   KeyWalk{"Down", 0, 1, kSteps}, KeyWalk{"Up", 0, -1, kSteps}})
+        walkWithKey(keyWalk);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
                 screen.Save(shots / "14-walked.png"));
 
@@ -793,11 +798,16 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     EXPECT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
                 screen.Save(shots / "15-clicked.png"));
 
-    // By the wall the Hero's wait motion stirs the sun's shadow on the stones beside it from frame
+    for (const KeyWalk& keyWalk : {KeyWalk{"a", -1, 0, kSteps}, KeyWalk{"d", 1, 0, kSteps},
+                                   KeyWalk{"Left", -1, 0, kSteps}, KeyWalk{"Right", 1, 0, kSteps}})
+        walkWithKey(keyWalk);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Attacking: the space bar swings (north of the town, where nothing stands to be hit and strike
+    // back); the client tells the server of the combo (a move record with the combo function, 3).
+    // From here on the Hero's wait motion stirs the sun's shadows on the stones near it from frame
     // to frame, a few pixels each time.
     constexpr std::size_t kShadowFlicker = 400;
-    // Attacking: the space bar swings (by the wall, where nothing stands to be hit and strike
-    // back); the client tells the server of the combo (a move record with the combo function, 3).
     constexpr uint8_t kFunctionCombo = 3;
     seen = PeerRecords(records).size();
     EXPECT_TRUE(PressKeyUntil(title, "space", [&] {
