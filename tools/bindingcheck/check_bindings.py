@@ -27,7 +27,8 @@ ROW = re.compile(r'\{"[A-Za-z_][A-Za-z0-9_]*", (?:%s)<(.+)>, METH_VARARGS, nullp
 END = "{nullptr, nullptr, 0, nullptr}"
 LAMBDA = re.compile(r"\[[^\[\]]*\]\s*[({]")
 # A function or lambda of the (PyObject* self, PyObject* args) shape.
-HAND_WRITTEN = re.compile(r"(?:\bPyObject\s*\*\s*[A-Za-z_]\w*|\])\s*\(\s*PyObject\s*\*\s*\w*\s*,\s*PyObject\s*\*\s*\w*\s*\)")
+HAND_WRITTEN = re.compile(r"(?:\bPyObject\s*\*\s*[A-Za-z_]\w*|\])"
+                          r"\s*\(\s*PyObject\s*\*\s*\w*\s*,\s*PyObject\s*\*\s*\w*\s*\)")
 CFUNCTION = re.compile(r"\bPyCFunction\b")
 
 

@@ -77,7 +77,8 @@ class FixtureTreeTest(unittest.TestCase):
              "game/GameModule.cpp:14: method table row in another form"),
             ("a lambda", row, '    {"Twice", BindOrNone<+[](int v) { return v * 2; }>, METH_VARARGS, nullptr},\n',
              "game/GameModule.cpp:14: method table row binds a lambda"),
-            ("a macro", row, '#define FN(name, fn) {name, BindOrNone<fn>, METH_VARARGS, nullptr}\n    FN("Twice", Twice),\n',
+            ("a macro", row,
+             '#define FN(name, fn) {name, BindOrNone<fn>, METH_VARARGS, nullptr}\n    FN("Twice", Twice),\n',
              "game/GameModule.cpp:14: macro writes method table rows"),
             ("a hand-written method", "int Twice(int value)\n",
              "PyObject* Raw(PyObject*, PyObject* args)\n{\n    return args;\n}\n\nint Twice(int value)\n",
@@ -123,7 +124,8 @@ class RealEngineTest(unittest.TestCase):
             text = f.read()
         row = '{"Pop", BindOrNone<Scope>, METH_VARARGS, nullptr},'
         self.assertIn(row, text)
-        text = text.replace(row, '{"Pop", +[](PyObject*, PyObject*) { return Py_BuildNone(); }, METH_VARARGS, nullptr},')
+        text = text.replace(row,
+                            '{"Pop", +[](PyObject*, PyObject*) { return Py_BuildNone(); }, METH_VARARGS, nullptr},')
         with open(module, "w", encoding="utf-8") as f:
             f.write(text)
         status, out = run(copy)

@@ -163,11 +163,13 @@ def silhouette(width, height, fill):
     body = shade(fill, 25)
     cx = width / 2
     c.circle(cx, height * 0.16, height * 0.08, body)
-    c.polygon([(cx - width * 0.2, height * 0.27), (cx + width * 0.2, height * 0.27), (cx + width * 0.3, height * 0.55),
-               (cx + width * 0.18, height * 0.57), (cx + width * 0.14, height * 0.42), (cx + width * 0.13, height * 0.6),
+    c.polygon([(cx - width * 0.2, height * 0.27), (cx + width * 0.2, height * 0.27),
+               (cx + width * 0.3, height * 0.55), (cx + width * 0.18, height * 0.57),
+               (cx + width * 0.14, height * 0.42), (cx + width * 0.13, height * 0.6),
                (cx + width * 0.16, height * 0.95), (cx + width * 0.03, height * 0.95), (cx, height * 0.66),
-               (cx - width * 0.03, height * 0.95), (cx - width * 0.16, height * 0.95), (cx - width * 0.13, height * 0.6),
-               (cx - width * 0.14, height * 0.42), (cx - width * 0.18, height * 0.57), (cx - width * 0.3, height * 0.55)],
+               (cx - width * 0.03, height * 0.95), (cx - width * 0.16, height * 0.95),
+               (cx - width * 0.13, height * 0.6), (cx - width * 0.14, height * 0.42),
+               (cx - width * 0.18, height * 0.57), (cx - width * 0.3, height * 0.55)],
               body)
     c.frame(0, 0, width, height, shade(fill, 50))
     return c

@@ -75,7 +75,8 @@ window = {
             "x": (SCREEN_WIDTH - SERVER_BOARD_WIDTH) // 2, "y": (SCREEN_HEIGHT - SERVER_BOARD_HEIGHT) // 2,
             "width": SERVER_BOARD_WIDTH, "height": SERVER_BOARD_HEIGHT,
             "children": (
-                {"name": "ServerBoardTitle", "type": "text", "x": 0, "y": 12, "text": uiScriptLocale.LOGIN_SELECT_SERVER,
+                {"name": "ServerBoardTitle", "type": "text", "x": 0, "y": 12,
+                 "text": uiScriptLocale.LOGIN_SELECT_SERVER,
                  "horizontal_align": "center", "text_horizontal_align": "center", "outline": 1},
                 {"name": "ServerListBack", "type": "bar", "x": 14, "y": 34, "width": 140, "height": 160,
                  "color": 0xC0000000},
@@ -128,7 +129,8 @@ def png(width, height, colour_at):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b"")
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows)))
+            + chunk(b"IEND", b""))
 
 
 def png_free_tga(width, height, argb):
@@ -162,7 +164,8 @@ def files():
         entries[DECO % place] = png(8, 8, lambda x, y: 0xFF8AA0B8 if x + y < 8 else 0)
     width, height = _SLOT_BUTTON_SIZE
     for state, fill in _SLOT_BUTTON_FILLS.items():
-        entries["locale/common/ui/button/%02d.png" % state] = png(width, height, _framed(fill, 0xFFC0C0C0, width, height))
+        entries["locale/common/ui/button/%02d.png" % state] = png(width, height,
+                                                                  _framed(fill, 0xFFC0C0C0, width, height))
     for state, fill in _CLOSE_BUTTON_FILLS.items():
         entries.update(sample_images.sub_sprite(PUBLIC + "close_button_%02d.sub" % state, 14, 14, fill))
     return entries

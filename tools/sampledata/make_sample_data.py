@@ -226,7 +226,8 @@ LOGIN_FIELD = """[LOGIN_FIELD]
 KEY=%s
 IV=%s
 SUFFIX=sample-suffix-1
-""" % ("".join("%02x" % (i * 7 + 3 & 0xFF) for i in range(32)), "".join("%02x" % (i * 11 + 5 & 0xFF) for i in range(16)))
+""" % ("".join("%02x" % (i * 7 + 3 & 0xFF) for i in range(32)),
+       "".join("%02x" % (i * 11 + 5 & 0xFF) for i in range(16)))
 
 LOCALE = "10000 1252 en\n"
 LOCALE_FOLDER = "locale/en"

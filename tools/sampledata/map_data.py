@@ -555,8 +555,9 @@ def minimap_pictures():
             name = "%s%02d" % (stem, frame)
             # The marks pulse: each frame's disc a little smaller than the first.
             shrink = (frame - 1) * size // (2 * count)
-            files[MINIMAP_UI + "minimap/%s.tga" % name] = tga(size, size, lambda x, y, s=size - shrink, c=colour, o=shrink:
-                                                              _disc(s, c, 0xFF000000)(x - o // 2, y - o // 2))
+            files[MINIMAP_UI + "minimap/%s.tga" % name] = tga(
+                size, size,
+                lambda x, y, s=size - shrink, c=colour, o=shrink: _disc(s, c, 0xFF000000)(x - o // 2, y - o // 2))
             files[MINIMAP_UI + "minimap/%s.sub" % name] = _sub(name + ".tga", size, size)
     files[MINIMAP_UI + "minimap/GuildArea01.tga"] = tga(16, 16, lambda x, y: 0xFF3060E0 if x < 3 or y < 8 else 0)
     files[MINIMAP_UI + "minimap/GuildArea01.sub"] = _sub("GuildArea01.tga", 16, 16)

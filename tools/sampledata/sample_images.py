@@ -399,8 +399,8 @@ def scroll_bar_and_board_pictures():
 
 
 def world_tv_pictures(layout_folder):
-    """The world TV remote (its body and keys in three states), the catalog's entry keys, and the web page window's layout, read from the locale
-    layout folder."""
+    """The world TV remote (its body and keys in three states), the catalog's entry keys, and the web
+    page window's layout, read from the locale layout folder."""
     files = {"sorel_remote_body.tga": framed_tga(176, 520, 0xFF202428, 0xFF707880)}
     for style, width, height in _REMOTE_KEYS:
         fill = 0xFF902020 if style == "red" else 0xFF304050 if style == "category" else 0xFF404448
@@ -698,7 +698,8 @@ def inventory_pictures():
     for state, argb in zip("nhd", _BUTTON_COLOURS):
         files["inventory/yenile_%s.png" % state] = png(24, 20, argb)
     buttons = (("d:/quor vuva/ui/dragonsoul/dss_inventory_button_0%d.tga", 32, 32),
-               ("inventory/private_button_0%d.png", 32, 32), ("d:/quor vuva/ui/game/TaskBar/Mall_Button_0%d.tga", 32, 32),
+               ("inventory/private_button_0%d.png", 32, 32),
+               ("d:/quor vuva/ui/game/TaskBar/Mall_Button_0%d.tga", 32, 32),
                ("d:/quor vuva/ui/game/taskbar/costume_Button_0%d.tga", 32, 32))
     for pattern, width, height in buttons:
         for state, argb in zip((1, 2, 3), _BUTTON_COLOURS):

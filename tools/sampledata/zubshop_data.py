@@ -216,7 +216,8 @@ def pictures():
         files[folder + "default.png"] = _framed(*size)
         files[folder + "hover.png"] = sample_images.png(size[0], size[1], _FRAME)
     for number in range(1, 8):
-        files["zubshop/ultimate/decoration/%d.png" % number] = sample_images.png(180, 180, 0xFF000000 | (0x202020 * number))
+        files["zubshop/ultimate/decoration/%d.png" % number] = sample_images.png(180, 180,
+                                                                             0xFF000000 | (0x202020 * number))
     for stem, size in _STATE_BUTTONS.items():
         for state in ("n", "d"):
             files["zubshop/new/%s_%s.png" % (stem, state)] = _framed(*size)

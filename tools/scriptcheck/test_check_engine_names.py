@@ -32,7 +32,8 @@ class CheckSourceTest(unittest.TestCase):
             # Assignments to an engine module are not uses.
             ("import app\napp.Flag = 1\n", []),
             # A use before the import in the file still reads the module the scope binds.
-            ("def f():\n    return app.Later\nimport app\n", ["s.py:2: app.Later is not defined by the engine module app"]),
+            ("def f():\n    return app.Later\nimport app\n",
+             ["s.py:2: app.Later is not defined by the engine module app"]),
             ("import app\nclass C:\n    def m(self):\n        return app.Missing\n",
              ["s.py:4: app.Missing is not defined by the engine module app"]),
             ("import os\nos.nothing_checked\n", []),

@@ -92,7 +92,8 @@ def write_frozen_table(out_path, files):
     records = "".join(f'    {{"{name}", k_module{i}, int(sizeof(k_module{i})), {int(package)}, nullptr}},\n'
                       for i, (name, package, code) in enumerate(entries))
     out.append(f"const _frozen kModules[] = {{\n{records}    {{nullptr, nullptr, 0, 0, nullptr}},\n}};")
-    out += ["} // namespace", "", "const _frozen* GetScriptLibraryFrozenModules()", "{", "    return kModules;", "}", ""]
+    out += ["} // namespace", "", "const _frozen* GetScriptLibraryFrozenModules()", "{", "    return kModules;", "}",
+            ""]
     write_text(out_path, "\n".join(out))
 
 

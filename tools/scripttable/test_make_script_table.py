@@ -69,8 +69,9 @@ class GeneratorTest(unittest.TestCase):
         self.write("table.txt", "alpha\n")
         self.write("alpha.py", "A = 1\n")
         out = os.path.join(self.folder, "out.cpp")
-        result = subprocess.run([sys.executable, "-I", TOOL, "--tables-only", out, f"extra:{self.scripts}:{self.order}"],
-                                capture_output=True, text=True)
+        result = subprocess.run(
+            [sys.executable, "-I", TOOL, "--tables-only", out, f"extra:{self.scripts}:{self.order}"],
+            capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stderr)
         text = open(out, encoding="utf-8").read()
         self.assertIn("GetBuiltinScriptTable_extra()", text)

@@ -34,6 +34,7 @@
 #include "sound/SoundManager.h"
 #include "platform/window/MessageBox.h"
 #include "world/PythonBackground.h"
+#include "ui/PythonGraphic.h"
 #include "world/tests/TerrainFixture.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +129,17 @@ protected:
 
     float Height(const D3DXVECTOR2& at) { return m_background->GetTerrainHeight(at.x, at.y); }
 
+    // The states the game's render step draws the world with: the device's own depth test and
+    // back-face culling, which the test device's interface preset turns off (without the depth
+    // test the terrain, drawn after the buildings, covers them), and the game's preset.
+    void SetGameStates()
+    {
+        CStateManager& states = CStateManager::Instance();
+        states.SetRenderState(D3DRS_ZENABLE, 1);
+        states.SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);
+        m_graphic.SetGameRenderState();
+    }
+
     // One frame of the town around the first house north of the start, seen from the south-east
     // above, in the order of the game's render step: the shadow maps, the sky, the map with its
     // buildings and terrain, the end of the scene. The frame before it lets the map gather what
@@ -139,6 +151,7 @@ protected:
         m_cameras.GetCurrentCamera()->SetViewParams(target + D3DXVECTOR3(1800.0f, -3200.0f, 2600.0f), target,
                                                     D3DXVECTOR3(0.0f, 0.0f, 1.0f));
         CScreen::SetViewMatrixFromCamera();
+        SetGameStates();
         for (int frame = 0; frame < 2; ++frame)
         {
             // The culling tree takes in what moved once per frame time.
@@ -238,6 +251,7 @@ protected:
 
     static TestFolder* s_folder;
     static clientrun::SWorldPositions s_positions;
+    CPythonGraphic m_graphic;
     std::unique_ptr<CPythonBackground> m_background;
     uint32_t m_frameClock = 0;
     std::vector<std::string> m_boxes;
@@ -281,7 +295,7 @@ TEST_F(SampleWorld, TheTownsSunShadowsAtEachGraphicsLevelMatchTheirPictures)
 {
     CTilingSwitch::Use(false);
     // The objects are seen through the culling tree, made before the map places them.
-    CCullingManager culling;
+    CCullingManager& culling = m_graphic.GetCullingManager();
     const std::string log = WarpTo(s_positions.startX, s_positions.startY);
     ASSERT_TRUE(m_background->IsMapReady()) << log;
     const std::vector<uint32_t> plain = DrawTown(culling);
@@ -304,6 +318,23 @@ TEST_F(SampleWorld, TheTownsSunShadowsAtEachGraphicsLevelMatchTheirPictures)
     }
     ShaderFx::SetGraphicsLevel(0);
     EXPECT_EQ(keptpicture::Difference(DrawTown(culling), plain, kWidth), "") << "effects off: the fixed-function frame";
+}
+
+// The buildings are drawn before the terrain: the house north of the start stands over the
+// ground in the town frame, its plaster walls lit, not covered by the ground drawn after it.
+TEST_F(SampleWorld, TheTownFrameShowsTheHouseOverTheGround)
+{
+    CCullingManager& culling = m_graphic.GetCullingManager();
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    const std::vector<uint32_t> frame = DrawTown(culling);
+    // The plaster's light, warm colour (0xD8C8A8 in its texture): neither ground, grass, roof
+    // nor the grey stone wall.
+    const auto plaster = [](uint32_t pixel) {
+        const int r = int((pixel >> 16) & 0xFF), g = int((pixel >> 8) & 0xFF), b = int(pixel & 0xFF);
+        return r >= 150 && r > g && g > b && r - b < 90;
+    };
+    EXPECT_GE(std::count_if(frame.begin(), frame.end(), plaster), 100);
 }
 
 TEST_F(SampleWorld, TheStartAndTheWarpPositionLieOnOpenFlatGround)

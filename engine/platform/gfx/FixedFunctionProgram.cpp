@@ -54,6 +54,8 @@ uniform vec3 u_lightPosition[8];
 uniform vec3 u_lightDirection[8];
 uniform float u_lightRange[8];
 uniform vec3 u_lightAttenuation[8];
+// A spot light's cone: the cosines of half its inner and outer angles, and its falloff.
+uniform vec3 u_lightSpot[8];
 
 uniform int u_fogMode;
 uniform bool u_fogPixel;
@@ -170,6 +172,15 @@ void main()
                     vec3 a = u_lightAttenuation[i];
                     float denom = a.x + a.y * dist + a.z * dist * dist;
                     attenuation = denom > 0.0 ? 1.0 / denom : 1.0;
+                    if (u_lightType[i] == 2)
+                    {
+                        vec3 cone = u_lightSpot[i];
+                        float rho = dot(-normalize(u_lightDirection[i]), l);
+                        if (rho <= cone.y)
+                            continue;
+                        if (rho < cone.x)
+                            attenuation *= pow((rho - cone.y) / (cone.x - cone.y), cone.z);
+                    }
                 }
                 float ndotl = max(dot(n, l), 0.0);
                 sumDiffuse += u_lightDiffuse[i].rgb * ndotl * attenuation;
@@ -382,6 +393,7 @@ void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
     u.lightDirection = Uniform(p, "u_lightDirection");
     u.lightRange = Uniform(p, "u_lightRange");
     u.lightAttenuation = Uniform(p, "u_lightAttenuation");
+    u.lightSpot = Uniform(p, "u_lightSpot");
     u.fogMode = Uniform(p, "u_fogMode");
     u.fogPixel = Uniform(p, "u_fogPixel");
     u.fogStart = Uniform(p, "u_fogStart");

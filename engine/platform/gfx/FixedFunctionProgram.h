@@ -33,7 +33,7 @@ struct FixedFunctionUniforms
     GLint materialDiffuse, materialAmbient, materialSpecular, materialEmissive, materialPower;
     GLint diffuseSource, ambientSource, specularSource, emissiveSource, ambient, specularEnable;
     GLint lightEnabled, lightType, lightDiffuse, lightSpecular, lightAmbient, lightPosition, lightDirection, lightRange,
-        lightAttenuation;
+        lightAttenuation, lightSpot;
     GLint fogMode, fogPixel, fogStart, fogEnd, fogDensity, fogColor, rangeFog;
     GLint colorOp[kStageCount], colorArg1[kStageCount], colorArg2[kStageCount];
     GLint alphaOp[kStageCount], alphaArg1[kStageCount], alphaArg2[kStageCount];

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <type_traits>
 #include <cstdio>
@@ -920,8 +921,6 @@ HRESULT GLDevice::SetLight(uint32_t index, const D3DLIGHT9* light)
 {
     if (!light)
         return D3DERR_INVALIDCALL;
-    if (light->Type == D3DLIGHT_SPOT)
-        Warn("spot light (drawn as a point light) at index", index);
     m_lights[index].light = *light;
     m_uniformsDirty |= kUniformLights;
     return D3D_OK;
@@ -1155,7 +1154,7 @@ void GLDevice::ApplyLightUniforms(const FixedFunctionUniforms& u)
     GLint enabled[kLightCount] = {}, type[kLightCount] = {};
     float diffuse[kLightCount][4] = {}, specular[kLightCount][4] = {}, ambient[kLightCount][4] = {};
     float position[kLightCount][3] = {}, direction[kLightCount][3] = {}, range[kLightCount] = {},
-          attenuation[kLightCount][3] = {};
+          attenuation[kLightCount][3] = {}, spot[kLightCount][3] = {};
     int n = 0;
     for (const auto& [index, l] : m_lights)
     {
@@ -1173,6 +1172,11 @@ void GLDevice::ApplyLightUniforms(const FixedFunctionUniforms& u)
         attenuation[n][0] = d.Attenuation0;
         attenuation[n][1] = d.Attenuation1;
         attenuation[n][2] = d.Attenuation2;
+        // An inner cone wider than the outer one would make the cone's width between them negative:
+        // it is held inside the outer one.
+        spot[n][1] = std::cos(d.Phi / 2);
+        spot[n][0] = std::max(std::cos(d.Theta / 2), spot[n][1]);
+        spot[n][2] = d.Falloff;
         ++n;
     }
     glUniform1iv(u.lightEnabled, kLightCount, enabled);
@@ -1184,6 +1188,7 @@ void GLDevice::ApplyLightUniforms(const FixedFunctionUniforms& u)
     glUniform3fv(u.lightDirection, kLightCount, &direction[0][0]);
     glUniform1fv(u.lightRange, kLightCount, range);
     glUniform3fv(u.lightAttenuation, kLightCount, &attenuation[0][0]);
+    glUniform3fv(u.lightSpot, kLightCount, &spot[0][0]);
 }
 
 void GLDevice::ApplyFogUniforms(const FixedFunctionUniforms& u)

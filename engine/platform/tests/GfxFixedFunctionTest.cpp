@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -243,6 +244,59 @@ TEST_F(FixedFunction, DirectionalLightAndMaterial)
     m_device->LightEnable(5, 0);
     ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(LitVertex)), D3D_OK);
     EXPECT_TRUE(Near(Centre(), 0xFF202020u)) << std::hex << Centre();
+}
+
+// A spot light lights fully inside its inner cone, not at all outside its outer one (not even
+// its ambient part), and between them by the cone's falloff; a point light has no cone.
+TEST_F(FixedFunction, SpotLightConeAndFalloff)
+{
+    m_device->SetRenderState(D3DRS_LIGHTING, 1);
+    m_device->SetRenderState(D3DRS_AMBIENT, 0xFF202020u);
+    m_device->SetRenderState(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL);
+    m_device->SetRenderState(D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_MATERIAL);
+    D3DMATERIAL9 material{};
+    material.Diffuse = {1, 0, 0, 1};
+    material.Ambient = {0, 1, 0, 1};
+    m_device->SetMaterial(&material);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
+    const LitVertex v[4] = {{0, 0, 0, 0, 0, 1}, {32, 0, 0, 0, 0, 1}, {0, 32, 0, 0, 0, 1}, {32, 32, 0, 0, 0, 1}};
+    constexpr float kDegree = 3.14159265f / 180;
+    // The light stands far above the quad's centre (so every corner sees it at the same angle)
+    // and its direction leans away from the quad by the case's angle. Cones of 30 and 60 degrees:
+    // at 22.5 degrees the linear falloff gives (cos 22.5 - cos 30) / (cos 15 - cos 30) = 0.58 of
+    // the light's red diffuse and of its green ambient (0.125), beside the global ambient's green.
+    const struct
+    {
+        const char* name;
+        D3DLIGHTTYPE type;
+        float lean, falloff;
+        uint32_t expected;
+    } cases[] = {
+        {"inside the inner cone", D3DLIGHT_SPOT, 0, 1, 0xFFFF4000u},
+        {"between the cones, linear", D3DLIGHT_SPOT, 22.5f, 1, 0xFF943200u},
+        {"between the cones, squared", D3DLIGHT_SPOT, 22.5f, 2, 0xFF552B00u},
+        {"outside the outer cone", D3DLIGHT_SPOT, 40, 1, 0xFF002000u},
+        {"a point light has no cone", D3DLIGHT_POINT, 40, 1, 0xFFFF4000u},
+    };
+    for (const auto& c : cases)
+    {
+        D3DLIGHT9 light{};
+        light.Type = c.type;
+        light.Diffuse = {1, 1, 1, 1};
+        light.Ambient = {0.125f, 0.125f, 0.125f, 1};
+        light.Position = {16, 16, 10000};
+        light.Direction = {std::sin(c.lean * kDegree), 0, -std::cos(c.lean * kDegree)};
+        light.Range = 20000;
+        light.Attenuation0 = 1;
+        light.Theta = 30 * kDegree;
+        light.Phi = 60 * kDegree;
+        light.Falloff = c.falloff;
+        m_device->SetLight(0, &light);
+        m_device->LightEnable(0, 1);
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(LitVertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), c.expected)) << c.name << " " << std::hex << Centre();
+    }
 }
 
 TEST_F(FixedFunction, TextureTransformMovesCoordinates)

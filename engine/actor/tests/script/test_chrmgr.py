@@ -4,6 +4,7 @@ import unittest
 
 import chr
 import chrmgr
+import plain_race
 
 
 class ChrmgrModuleTest(unittest.TestCase):
@@ -35,12 +36,7 @@ class ChrmgrModuleTest(unittest.TestCase):
         self.assertEqual(chrmgr.IsPossibleEmoticon(-1), 0)
 
     def test_registered_race_builds_instances(self):
-        with open("plain_race.msm", "w") as race_file:
-            race_file.write("ScriptType RaceDataScript\n")
-        chrmgr.CreateRace(0)
-        chrmgr.SelectRace(0)
-        chrmgr.LoadLocalRaceData("plain_race.msm")
-        chrmgr.RegisterMotionMode(chr.MOTION_MODE_GENERAL)
+        plain_race.register(0)
         with self.assertRaisesRegex(RuntimeError, "Failed to SetMotionRandomWeight"):
             chrmgr.SetMotionRandomWeight(chr.MOTION_MODE_GENERAL, chr.MOTION_WAIT, 0, 50)
         chrmgr.LoadLocalRaceData("missing_race.msm")  # logged, nothing raised

@@ -6,6 +6,7 @@ import unittest
 import chr
 import chrmgr
 import grp_fixture as fx
+import plain_race
 import renderTarget
 import wndMgr
 import wndMgrTest
@@ -17,12 +18,7 @@ class Owner:
 
 def setUpModule():
     fx.start()
-    with open("plain_race.msm", "w") as race_file:
-        race_file.write("ScriptType RaceDataScript\n")
-    chrmgr.CreateRace(0)
-    chrmgr.SelectRace(0)
-    chrmgr.LoadLocalRaceData("plain_race.msm")
-    chrmgr.RegisterMotionMode(chr.MOTION_MODE_GENERAL)
+    plain_race.register(0)
 
 
 def tearDownModule():
@@ -75,10 +71,7 @@ class RenderTargetModuleTest(unittest.TestCase):
     def test_a_motion_of_the_race_is_played(self):
         with open("wait.msa", "w") as motion_file:
             motion_file.write('ScriptType MotionData\nMotionFileName "wait.gr2"\nMotionDuration 1.0\n')
-        chrmgr.CreateRace(40)
-        chrmgr.SelectRace(40)
-        chrmgr.LoadLocalRaceData("plain_race.msm")
-        chrmgr.RegisterMotionMode(chr.MOTION_MODE_GENERAL)
+        plain_race.register(40)
         chrmgr.RegisterMotionData(chr.MOTION_MODE_GENERAL, chr.MOTION_WAIT, "wait.msa")
         self.make_target(6)
         renderTarget.SelectModel(6, 40)
