@@ -358,9 +358,23 @@ def _plain_unpickler_class():
 
     if _plain_unpickler is None:
 
-        class _PlainUnpickler(pickle.Unpickler):
+        def refused(unpickler):
+            raise pickle.UnpicklingError("a saved file may hold plain data only, not bytes or buffers")
+
+        # The runtime's unpickler written in Python, whose memo is a dictionary: the compiled one
+        # keeps its memo as an array as long as the largest index a pickle names, so a few
+        # damaged bytes naming index four billion would make it allocate and clear tens of
+        # gigabytes. Bytes, byte arrays and buffers are no plain data, yet they are built
+        # without a class (a byte array as long as the pickle declares, before it is read).
+        class _PlainUnpickler(pickle._Unpickler):
             """Loads dict, list, tuple, str, int, float, bool and None; a pickle that names any
-            class or function is refused."""
+            class or function, or holds bytes, is refused."""
+
+            dispatch = dict(pickle._Unpickler.dispatch)
+            for _opcode in (pickle.BINBYTES, pickle.SHORT_BINBYTES, pickle.BINBYTES8, pickle.BYTEARRAY8,
+                            pickle.NEXT_BUFFER, pickle.READONLY_BUFFER):
+                dispatch[_opcode[0]] = refused
+            del _opcode
 
             def find_class(self, module, name):
                 raise pickle.UnpicklingError("a saved file may hold plain data only, not %s.%s" % (module, name))
@@ -378,12 +392,13 @@ def _unpickler(file, code_page):
 def load_plain(file, code_page=None):
     """Loads plain data from a binary file; raises pickle.UnpicklingError for anything else
     (and the errors a damaged pickle raises: EOFError, ValueError ...)."""
-    return _unpickler(file, code_page).load()
+    return loads_plain(file.read(), code_page)
 
 
 def loads_plain(data, code_page=None):
     """load_plain from bytes."""
-    return load_plain(io.BytesIO(data), code_page)
+    # Read from memory: a length a damaged pickle declares never reads more than it holds.
+    return _unpickler(io.BytesIO(data), code_page).load()
 
 
 def dump_plain(value, file):

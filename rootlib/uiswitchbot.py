@@ -1436,7 +1436,8 @@ class ConfigurationWindow(ui.BoardWithTitleBar):
                 for index, pair in enumerate(pairs):
                     (attrType, attrValue) = pair
                     self.wndSwitchbot.SetSavedAttribute(slot, alternative, index, int(attrType), int(attrValue))
-        except (KeyError, TypeError, ValueError) as error:
+        except (KeyError, TypeError, ValueError, OverflowError) as error:
+            # A saved float without a whole value (infinite) is damage like any other.
             dbg.TraceError("ConfigurationWindow: the saved set %r is damaged: %s" % (key, error))
 
     def __OnDeleteConfiguration(self, key):

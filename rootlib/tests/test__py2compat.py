@@ -5,6 +5,7 @@ import os
 import pickle
 import shutil
 import tempfile
+import tracemalloc
 import unittest
 
 import app
@@ -291,10 +292,34 @@ class PlainPickleTest(unittest.TestCase):
             b"c__builtin__\nset\np0\n((lp1\nI1\natp2\nRp3\n.",           # a set
             pickle.dumps(b"bytes", protocol=0),                          # bytes
             pickle.dumps(complex(1, 2), protocol=2),
+            pickle.dumps(b"bytes", protocol=3),                          # bytes, without a class
+            pickle.dumps(bytearray(b"array"), protocol=5),
         ]
         for data in cases:
             with self.subTest(data=data), self.assertRaises(pickle.UnpicklingError):
                 compat.loads_plain(data)
+
+    def test_sizes_a_damaged_pickle_declares_cost_no_memory(self):
+        cases = (
+            # A memo index far past the pickle, in the text form and in the binary one: the
+            # unpickler would make its memo that long.
+            b"(dp0\nI0\nI1\nsp5000000\n.",
+            b"(dp0\nI0\nI1\nsr\x40\x4b\x4c\x00.",
+            # A byte array of eight million bytes in a file of a few: made before it is read.
+            b"\x80\x05\x96\x00\x12\x7a\x00\x00\x00\x00\x00.",
+        )
+        for data in cases:
+            with self.subTest(data=data):
+                tracemalloc.start()
+                try:
+                    try:
+                        compat.loads_plain(data)
+                    except (pickle.UnpicklingError, EOFError, ValueError):
+                        pass
+                    peak = tracemalloc.get_traced_memory()[1]
+                finally:
+                    tracemalloc.stop()
+                self.assertLess(peak, 4 * 1024 * 1024)
 
     def test_damaged_data_raises(self):
         for data in (b"", b"(dp0\nS'name'\n", b"(lp0\nI1\naI"):

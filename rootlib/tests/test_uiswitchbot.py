@@ -515,6 +515,22 @@ class ConfigurationTest(SwitchbotCase):
         self.assertEqual([line.split(":")[0] for line in self.errors if line.startswith("ConfigurationWindow")],
                          ["ConfigurationWindow"] * 2)
 
+    def test_a_bonus_no_whole_number_holds_is_a_damaged_set(self):
+        sets = {0: {"name": "infinite", "alternatives": [[(HP, float("inf"))]]},
+                1: {"name": "undefined", "alternatives": [[(float("nan"), 5)]]}}
+        with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+            pickle.dump(sets, stream, protocol=0)
+        window = self.configurations()
+        self.item(3)
+        self.sets[3] = [(HP, 3000)]
+        self.window.SelectSlot(3)
+        for key in sets:
+            with self.subTest(set=sets[key]["name"]):
+                del self.errors[:]
+                window._ConfigurationWindow__OnApplyConfiguration(key)
+                self.assertEqual([line.split(":")[0] for line in self.errors], ["ConfigurationWindow"])
+                self.assertEqual(switchbot.GetAttribute(3, 0, 0), (0, 0))
+
 
 if __name__ == "__main__":
     unittest.main()

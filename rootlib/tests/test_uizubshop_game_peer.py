@@ -26,7 +26,7 @@ _LOADED_FOR_THEIR_BODIES = (configfixture,)
 SWORD = 19
 SELLER = 7
 # What the peer's sellers offer: one sword, this id, this price.
-ITEM_ID, PRICE = 41, 50000
+ITEM_ID, PRICE = 41, 15000
 
 
 class GameWindow(object):

@@ -17,6 +17,7 @@ constexpr std::size_t kPrivateShopHeadSize = 35;
 constexpr std::size_t kPrivateShopEntrySize = 100;
 constexpr uint8_t kSwitchbotHeader = 120;
 constexpr std::size_t kSwitchbotHeadSize = 7;
+constexpr std::size_t kSwitchbotStartSize = 37; // the longer of its two forms
 // Families whose size follows from the sub-header after the header byte (shop, messenger,
 // guild); 0 marks the guild board comment, whose length byte follows the sub-header.
 constexpr uint8_t kShopHeader = 50;
@@ -79,6 +80,11 @@ FrameResult FrameSpecialGameRecord(const uint8_t* data, std::size_t available, s
                  (std::size_t(data[4]) << 24);
         if (length < kSwitchbotHeadSize)
             return FrameResult::Unknown;
+        if (length > kSwitchbotStartSize)
+        {
+            *size = length;
+            return FrameResult::Oversized;
+        }
     }
     if (available < length)
         return FrameResult::Partial;

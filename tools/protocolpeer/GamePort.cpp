@@ -34,6 +34,7 @@ void GamePort::Pump(uint32_t now)
             connection.lastPing = now;
             connection.peer.SetRole(PeerRole::Game);
             connection.kind = Kind::Waiting;
+            connection.mark.reset();
         }
         if (!connection.peer.IsConnected())
             continue;
@@ -82,6 +83,7 @@ void GamePort::Identify(Connection& connection, uint32_t now)
     {
         connection.peer.SetRole(PeerRole::Mark);
         connection.kind = Kind::Mark;
+        connection.mark.emplace(m_session.Marks());
         return;
     }
     if (connection.peer.HasRecord())
@@ -121,7 +123,7 @@ void GamePort::ServeMark(Connection& connection)
     while (connection.peer.TakeRecord(&record))
     {
         bool close = false;
-        for (const auto& answer : AnswerMarkRecord(record, &close))
+        for (const auto& answer : connection.mark->Answer(record, &close))
             connection.peer.Send(answer);
         if (close)
         {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MarkConnection.h"
 #include "PlayableSession.h"
 #include "ProtocolPeer.h"
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace protocolpeer
 {
@@ -50,6 +52,7 @@ private:
         uint32_t acceptedAt = 0;
         uint32_t lastPing = 0;
         Kind kind = Kind::Waiting;
+        std::optional<MarkConnection> mark; // once it is a mark connection
     };
     // One for every connection a client holds at once, with room to spare.
     static constexpr std::size_t kConnections = 6;

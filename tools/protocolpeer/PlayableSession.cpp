@@ -3,7 +3,6 @@
 #include "RecordReader.h"
 #include "ByteWriter.h"
 #include "GameRecordsMap.h"
-#include "GameRecordsOfflineshop.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,39 +27,15 @@ constexpr uint16_t kInventoryCells = 180;
 constexpr std::size_t kChatHeadSize = 4; // header, length, type
 constexpr std::size_t kWhisperNameSize = 25;
 constexpr std::size_t kWhisperHeadSize = 3 + kWhisperNameSize; // header, length, partner
-constexpr std::size_t kOfflineshopHeadSize = 4;                // header, length, sub-header
-constexpr uint8_t kOfflineshopOpenShop = 3;
-constexpr uint8_t kOfflineshopBuyItem = 5;
-constexpr uint8_t kOfflineshopRandomFill = 10;
-constexpr uint8_t kOfflineshopOpenAuction = 20;
-constexpr uint8_t kOfflineshopAuctionAddOffer = 25;
-constexpr uint8_t kOfflineshopShopOpenGuest = 0;
-constexpr uint8_t kOfflineshopRemoveItemGuest = 5;
-constexpr uint8_t kOfflineshopSearchResult = 9;
-constexpr uint8_t kOfflineshopAuctionOpen = 16;
-constexpr int64_t kAuctionStartPrice = 5000;
-constexpr int64_t kAuctionFirstBid = 6000;
-constexpr int64_t kAuctionFirstBidTime = 1700000000;
 
-records::OfflineItem Sword(uint32_t owner)
+// Values only the client told them knows: the login's random key and the guild's upload values.
+uint32_t Scrambled(uint32_t value)
 {
-    records::OfflineItem sword;
-    sword.id = PlayableSession::kOfflineshopItemId;
-    sword.window = 1;
-    sword.count = 1;
-    sword.vnum = 19;
-    sword.owner = owner;
-    return sword;
-}
-
-// The auction of a seller: the sword from the start price, the first bid and any further one.
-std::vector<uint8_t> AuctionOpen(uint32_t owner, const std::vector<int64_t>& bids)
-{
-    ByteWriter body;
-    body.Raw(records::AuctionBytes(Sword(owner), kAuctionStartPrice, "Owner", 90)).U32(uint32_t(bids.size())).I64(0);
-    for (std::size_t i = 0; i < bids.size(); ++i)
-        body.Raw(records::AuctionOfferBytes(bids[i], uint32_t(i + 1), 2, "Bidder", kAuctionFirstBidTime + int64_t(i)));
-    return records::Offlineshop(kOfflineshopAuctionOpen, body.Bytes());
+    value ^= value >> 16;
+    value *= 0x7FEB352Du;
+    value ^= value >> 15;
+    value *= 0x846CA68Bu;
+    return value ^ (value >> 16);
 }
 
 struct StartItem
@@ -78,31 +53,6 @@ const StartItem kStartItems[] = {{19, 1, {{{1, 500}}}, {int32_t(kSwordStone), It
                                  {27001, 50},
                                  {27004, 20}};
 
-// The item shop's catalogue: one version, three entries in category 1, sub-category 0.
-constexpr uint32_t kItemShopVersion = 1;
-constexpr int64_t kDragonCoins = 1500;
-constexpr int64_t kMpCoins = 300;
-
-records::ItemShopEntry MakeItemShopEntry(uint32_t id, uint32_t vnum, int64_t price)
-{
-    records::ItemShopEntry entry;
-    entry.id = id;
-    entry.vnum = vnum;
-    entry.price = price;
-    entry.topSelling = 0xFFFFFFFF; // read as -1 by the client: not a best seller
-    entry.maxSellingCount = 5000;  // no stock count shown
-    return entry;
-}
-
-std::vector<records::ItemShopEntry> ItemShopEntries()
-{
-    std::vector<records::ItemShopEntry> entries{MakeItemShopEntry(1, 27001, 10), MakeItemShopEntry(2, 27004, 25),
-                                                MakeItemShopEntry(3, 19, 500)};
-    entries[0].topSelling = 1;
-    entries[1].discount = 20;
-    entries[2].cashOnly = 1;
-    return entries;
-}
 // The wheel of fortune: every wheel costs one red potion a spin and offers the same four items;
 // a spin puts them on the wheel and stops on segment 2, and the report that the spin has been
 // shown brings the prize of that segment. The texts reach the client as server commands.
@@ -142,7 +92,8 @@ std::vector<std::vector<uint8_t>> AnswerCube(const std::string& text)
 PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
     : m_x(x), m_y(y), m_startX(x), m_startY(y), m_warpX(x),
       m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}, {kSwordStone, 1, 500}}, m_purse(kHeroVid),
-      m_tradePartner(Inventory(), m_purse), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid, m_purse),
+      m_tradePartner(Inventory(), m_purse), m_offlineshops(Inventory(), m_purse), m_itemShop(Inventory()),
+      m_mall(Inventory()), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid, m_purse),
       m_items(
           m_inventory, m_combat, m_purse,
           [this](uint32_t armor, uint32_t weapon) {
@@ -300,10 +251,13 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerLogin(const Record& 
         return {};
     m_account = &m_accounts.Open(ReadText(record, kLoginAt, 31));
     m_inWorld = false;
+    ++m_logins;
+    m_loginValues = {m_logins, Scrambled(m_logins)};
+    m_marks.AddLogin(m_loginValues.first, m_loginValues.second);
     std::vector<Record> out;
     if (m_account->empire != 0)
         out.push_back(records::Empire(m_account->empire));
-    out.push_back(records::LoginSuccess(CharacterList(), true));
+    out.push_back(LoginSuccess());
     out.push_back(records::Phase(3));
     return out;
 }
@@ -314,6 +268,11 @@ records::Character PlayableSession::Listed(const records::Character& character) 
     listed.addressNetOrder = kLoopbackNetOrder;
     listed.port = ChannelPort(m_channel);
     return listed;
+}
+
+PlayableSession::Record PlayableSession::LoginSuccess() const
+{
+    return records::LoginSuccess(CharacterList(), true, {}, {}, m_loginValues.first, m_loginValues.second);
 }
 
 std::vector<records::Character> PlayableSession::CharacterList() const
@@ -387,6 +346,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerSelect(const Record&
     m_hero = *m_account->slots[m_slot];
     m_settings.Reset();
     m_purse.Reset();
+    m_itemShop.Reset(m_hero.name);
     m_inWorld = false;
     m_combat.Reset(m_x, m_y, m_hero.level, m_hero.name);
     return {records::Phase(4),
@@ -473,6 +433,11 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     m_social.Reset(m_hero.id, m_hero.name);
     for (const Record& social : m_social.WorldRecords())
         out.push_back(social);
+    // The leader may upload the guild's mark with these.
+    ++m_entries;
+    m_markUploadValues = {m_entries, Scrambled(m_entries ^ SocialCircle::kGuildId)};
+    m_marks.AllowUpload(SocialCircle::kGuildId, m_markUploadValues.first, m_markUploadValues.second);
+    out.push_back(records::MarkUploadValues(m_markUploadValues.first, m_markUploadValues.second));
     std::vector<records::Actor> actors{HeroActor(),
                                        Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
                                        Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
@@ -524,7 +489,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
     if (text == "/phase_select")
     {
         m_inWorld = false;
-        return {records::Phase(3), records::LoginSuccess(CharacterList(), true)};
+        return {records::Phase(3), LoginSuccess()};
     }
     if (text.rfind("/change_channel ", 0) == 0)
         return InWorld(record) ? AnswerChannelChange(text) : std::vector<Record>{};
@@ -532,21 +497,16 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return InWorld(record) ? AnswerWarp() : std::vector<Record>{};
     if (text == "/restart_here" || text == "/restart_town")
         return InWorld(record) ? AnswerRestart(text == "/restart_town") : std::vector<Record>{};
-    const std::string catalogueRequest = "/ishop data ";
-    if (text.rfind(catalogueRequest, 0) == 0)
-    {
-        const bool current = text.substr(catalogueRequest.size()) == std::to_string(kItemShopVersion);
-        return {records::ItemShopCatalogue(kDragonCoins, kItemShopVersion, 1, 0,
-                                           current ? std::vector<records::ItemShopEntry>{} : ItemShopEntries())};
-    }
-    if (text == "/do_refresh_coin")
-        return {records::ItemShopCoins(kDragonCoins, kMpCoins)};
+    if (ItemShop::Handles(text))
+        return m_itemShop.Answer(text);
     if (PlayerSettings::Handles(text))
         return InWorld(record) ? m_settings.Answer(text, HeroActor()) : std::vector<Record>{};
     if (AutoPlay::Handles(text))
         return m_autoPlay.Answer(text);
     if (Safebox::Handles(text))
         return m_safebox.AnswerCommand(text);
+    if (ItemMall::Handles(text))
+        return InWorld(record) ? m_mall.AnswerCommand(text) : std::vector<Record>{};
     if (text.rfind("/multi_wheel ", 0) == 0)
         return AnswerWheel(text);
     if (text.rfind("/cube r_info", 0) == 0)
@@ -620,52 +580,6 @@ std::vector<PlayableSession::Record> PlayableSession::Sell(uint8_t window, uint1
     return out;
 }
 
-std::vector<PlayableSession::Record> PlayableSession::AnswerOfflineshop(const Record& record) const
-{
-    if (record.size() < kOfflineshopHeadSize)
-        return {};
-    const uint8_t subheader = record[3];
-    // Every search finds the same sword in the shop of seller 7.
-    if (subheader == kOfflineshopRandomFill)
-        return {records::Offlineshop(kOfflineshopSearchResult,
-                                     ByteWriter()
-                                         .U32(1)
-                                         .Raw(records::PricedItemBytes(Sword(7), kOfflineshopItemPrice, 0))
-                                         .U8(0)
-                                         .Text("Seller", 40)
-                                         .I32(90)
-                                         .Bytes())};
-    if (record.size() < kOfflineshopHeadSize + 4)
-        return {};
-    const uint32_t owner = ReadU32(record, kOfflineshopHeadSize);
-    if (subheader == kOfflineshopOpenShop)
-    {
-        // Every seller's shop holds the same one sword; the shop's id is the seller's.
-        return {records::Offlineshop(kOfflineshopShopOpenGuest,
-                                     ByteWriter()
-                                         .Raw(records::ShopInfoBytes(owner, 60, "Corner", 1, 0, 0, 150))
-                                         .Raw(records::PricedItemBytes(Sword(owner), kOfflineshopItemPrice, 0))
-                                         .Bytes())};
-    }
-    if (subheader == kOfflineshopOpenAuction)
-        return {AuctionOpen(owner, {kAuctionFirstBid})};
-    // A bid: owner, amount; the auction comes back with it as the newest offer.
-    if (subheader == kOfflineshopAuctionAddOffer && record.size() >= kOfflineshopHeadSize + 12)
-    {
-        int64_t bid = 0;
-        for (int i = 7; i >= 0; --i)
-            bid = bid << 8 | record[kOfflineshopHeadSize + 4 + i];
-        return {AuctionOpen(owner, {kAuctionFirstBid, bid})};
-    }
-    // Buying: shop id, item id, flag, price; the item leaves the shop.
-    if (subheader == kOfflineshopBuyItem && record.size() >= kOfflineshopHeadSize + 8)
-    {
-        const uint32_t itemId = ReadU32(record, kOfflineshopHeadSize + 4);
-        return {records::Offlineshop(kOfflineshopRemoveItemGuest, ByteWriter().U32(itemId).Bytes())};
-    }
-    return {};
-}
-
 std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& record, bool* close)
 {
     *close = false;
@@ -731,8 +645,9 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 70:
     case 71:
     case 77: return m_safebox.Answer(record);
+    case 69: return InWorld(record) ? m_mall.Answer(record) : std::vector<Record>{};
     case 50: return AnswerShop(record);
-    case 119: return AnswerOfflineshop(record);
+    case 119: return m_offlineshops.Answer(record);
     case 233: return m_treasureHunt.Answer(record);
     default: return {};
     }

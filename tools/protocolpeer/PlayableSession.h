@@ -5,7 +5,11 @@
 #include "GameRecords.h"
 #include "GameRecordsAutoPlay.h"
 #include "GameRecordsFeatureWindows.h"
+#include "GuildMarks.h"
 #include "ItemActions.h"
+#include "ItemMall.h"
+#include "ItemShop.h"
+#include "OfflineshopMarket.h"
 #include "PlayerSettings.h"
 #include "Safebox.h"
 #include "ServerRecords.h"
@@ -42,8 +46,6 @@ public:
     static constexpr uint32_t kShopkeeperVid = 2000;
     static constexpr uint32_t kFirstMonsterVid = CombatField::kFirstMonsterVid;
     static constexpr int kMonsterCount = CombatField::kMonsterCount;
-    static constexpr uint32_t kOfflineshopItemId = 41;
-    static constexpr int64_t kOfflineshopItemPrice = 50000;
 
     static constexpr std::size_t kChannels = 4;
 
@@ -83,6 +85,14 @@ public:
     std::vector<Record> Answer(const Record& record, bool* close);
 
     const std::vector<records::ShopItem>& ShopItems() const { return m_shopItems; }
+    const OfflineshopMarket& Offlineshops() const { return m_offlineshops; }
+    // The guild-mark server's marks, which take logins and uploads by the values this session
+    // hands out: each login's handle and random key (in its login success record) and, on each
+    // entry into the world, the upload values of the character's guild (record 161).
+    GuildMarks& Marks() { return m_marks; }
+    // The handle and random key of the current login.
+    std::pair<uint32_t, uint32_t> LoginValues() const { return m_loginValues; }
+    std::pair<uint32_t, uint32_t> MarkUploadValues() const { return m_markUploadValues; }
     // A login key for the account server to hand out; a login by key must bring one of these.
     uint32_t IssueLoginKey();
 
@@ -102,6 +112,8 @@ private:
     // The character in play as the add and update records show it (in the sample guild).
     records::Actor HeroActor() const;
     std::vector<records::Character> CharacterList() const;
+    // The character list with the current login's values.
+    Record LoginSuccess() const;
     records::Character Listed(const records::Character& character) const;
     std::vector<Record> EnterWorld();
     bool EntryGateClosed() const;
@@ -109,7 +121,6 @@ private:
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
     std::vector<Record> Sell(uint8_t window, uint16_t cell);
-    std::vector<Record> AnswerOfflineshop(const Record& record) const;
     records::Actor Actor(uint32_t vid, const std::string& name, uint8_t type, uint32_t race, int32_t dx,
                          int32_t dy) const;
     records::Item PlaceInInventory(uint32_t vnum, uint32_t count);
@@ -141,10 +152,18 @@ private:
     bool m_shopOpen = false;
     uint32_t m_nextLoginKey = 0x1234567;
     std::set<uint32_t> m_loginKeys;
+    GuildMarks m_marks;
+    uint32_t m_logins = 0;
+    std::pair<uint32_t, uint32_t> m_loginValues;
+    uint32_t m_entries = 0;
+    std::pair<uint32_t, uint32_t> m_markUploadValues;
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;
     Purse m_purse;
     TradePartner m_tradePartner;
+    OfflineshopMarket m_offlineshops;
+    ItemShop m_itemShop;
+    ItemMall m_mall;
     Safebox m_safebox;
     CombatField m_combat;
     ItemActions m_items;

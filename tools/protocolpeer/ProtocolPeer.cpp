@@ -2,6 +2,8 @@
 
 #include "platform/net/Socket.h"
 
+#include <cstdio>
+
 namespace protocolpeer
 {
 namespace pn = platform::net;
@@ -77,7 +79,9 @@ void ProtocolPeer::Read()
         const pn::IoResult result = pn::ReceiveSome(m_client, buffer, sizeof(buffer));
         if (result.status == pn::IoStatus::Ok)
         {
+            // Framing as the bytes come keeps the inbox within one record.
             m_inbox.insert(m_inbox.end(), buffer, buffer + result.bytes);
+            Frame();
             continue;
         }
         if (result.status != pn::IoStatus::WouldBlock)
@@ -93,6 +97,15 @@ void ProtocolPeer::Read()
 
 void ProtocolPeer::Frame()
 {
+    // Bytes no record of this server frames are kept for the owner to look at (the first ones
+    // tell which server a game port's connection wants), but not without end.
+    if (m_unframed && m_inbox.size() > kMaxClientRecordSize)
+    {
+        std::fprintf(stderr, "protocolpeer: %zu bytes from the client frame no record (first byte %u); closing\n",
+                     m_inbox.size(), m_inbox.front());
+        CloseClient();
+        return;
+    }
     while (!m_unframed && !m_inbox.empty())
     {
         std::size_t size = 0;
@@ -102,6 +115,14 @@ void ProtocolPeer::Frame()
         if (result == FrameResult::Unknown)
         {
             m_unframed = true;
+            return;
+        }
+        if (result == FrameResult::Oversized)
+        {
+            std::fprintf(stderr,
+                         "protocolpeer: a record of header %u states %zu bytes, more than any such record; closing\n",
+                         m_inbox.front(), size);
+            CloseClient();
             return;
         }
         m_records.emplace_back(m_inbox.begin(), m_inbox.begin() + static_cast<std::ptrdiff_t>(size));
@@ -159,6 +180,7 @@ void ProtocolPeer::CloseClient()
     pn::CloseSocket(m_client);
     m_client = -1;
     m_clientClosed = true;
+    m_inbox.clear();
     m_outbox.clear();
     m_outboxDelivery.clear();
 }

@@ -15,23 +15,4 @@ std::vector<uint8_t> ChannelStateAnswer(const std::vector<uint16_t>& gamePorts)
             states.emplace_back(port, 1);
     return records::ChannelStatus(states);
 }
-
-std::vector<std::vector<uint8_t>> AnswerMarkRecord(const std::vector<uint8_t>& record, bool* close)
-{
-    *close = false;
-    if (record.empty())
-        return {};
-    switch (record[0])
-    {
-    case 100: // login
-        return {records::Phase(2)};
-    case 104: // mark index
-        return {records::MarkIndex({})};
-    case 101: // block checksums: every block is current
-        return {records::MarkBlocks(record.size() > 1 ? record[1] : 0, {})};
-    case 102: // uploads are taken and the session ends
-    case 112: *close = true; return {};
-    default: return {};
-    }
-}
 } // namespace protocolpeer

@@ -77,7 +77,8 @@ private:
     std::vector<Comment> m_board;
     uint32_t m_nextComment = 1;
     std::vector<Grade> m_grades;
-    uint8_t m_guildLevel = 1;
+    // High enough for the guild window to let its leader upload a mark.
+    uint8_t m_guildLevel = 3;
     uint32_t m_guildExperience = 0;
     bool m_letterAsked = false;
 };

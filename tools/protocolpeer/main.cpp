@@ -16,6 +16,7 @@
 // --warp-on-entry, the first entry into the world is followed two seconds later by a warp to
 // that port on 127.0.0.1.
 #include "GamePort.h"
+#include "MarkConnection.h"
 #include "PlayableSession.h"
 #include "ProtocolPeer.h"
 #include "ServerRecords.h"
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace
@@ -86,24 +88,26 @@ void ServeChannel(ProtocolPeer& peer, const PlayableSession& session)
             peer.Send(ChannelStateAnswer(session.ChannelPorts()));
 }
 
-void ServeMark(ProtocolPeer& peer, bool& greeted)
+// The mark port: one connection at a time, greeted as the game server greets, then served by
+// the session's marks.
+void ServeMark(ProtocolPeer& peer, std::optional<MarkConnection>& connection, GuildMarks& marks)
 {
     if (!peer.IsConnected())
     {
-        greeted = false;
+        connection.reset();
         return;
     }
-    if (!greeted)
+    if (!connection)
     {
         peer.Send(records::Phase(1));
         peer.Send(records::Handshake(1, platform::MillisecondClock(), 0));
-        greeted = true;
+        connection.emplace(marks);
     }
     std::vector<uint8_t> record;
     while (peer.TakeRecord(&record))
     {
         bool close = false;
-        for (const auto& answer : AnswerMarkRecord(record, &close))
+        for (const auto& answer : connection->Answer(record, &close))
             peer.Send(answer);
         if (close)
         {
@@ -164,7 +168,7 @@ int main(int argc, char** argv)
     for (GamePort& port : games)
         port.SetRecordLog(recordLog.get());
     bool accountGreeted = false;
-    bool markGreeted = false;
+    std::optional<MarkConnection> markConnection;
     while (true)
     {
         account.Pump();
@@ -174,7 +178,7 @@ int main(int argc, char** argv)
             port.Pump(platform::MillisecondClock());
         ServeAccount(account, session, accountGreeted);
         ServeChannel(channel, session);
-        ServeMark(mark, markGreeted);
+        ServeMark(mark, markConnection, session.Marks());
         if (channel.IsConnected() && !channel.HasPendingOutput() && channel.AcceptedCount() > 0)
             channel.CloseClient();
         account.Pump();

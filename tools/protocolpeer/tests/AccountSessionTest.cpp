@@ -39,15 +39,23 @@ records::Character Listed(uint32_t id, const std::string& name, uint8_t race, ui
 }
 
 constexpr uint16_t kPort = 13000;
+
+// The character list as the session sends it, with the handle and random key of its login.
+Record LoginSuccess(const PlayableSession& session, const std::vector<records::Character>& list)
+{
+    const auto [handle, randomKey] = session.LoginValues();
+    return records::LoginSuccess(list, true, {}, {}, handle, randomKey);
+}
 } // namespace
 
 TEST(AccountSession, ANewAccountChoosesAnEmpireAndPlaysTheCharacterItCreated)
 {
     PlayableSession session(100, 200, kPort);
     // No empire yet (the client goes to the empire choice) and no character.
-    EXPECT_EQ(
-        Answer(session, Login("newbie")),
-        (std::vector<Record>{records::LoginSuccess(std::vector<records::Character>(4), true), records::Phase(3)}));
+    const std::vector<Record> first = Answer(session, Login("newbie"));
+    EXPECT_EQ(first,
+              (std::vector<Record>{LoginSuccess(session, std::vector<records::Character>(4)), records::Phase(3)}));
+    const std::pair<uint32_t, uint32_t> firstValues = session.LoginValues();
     EXPECT_TRUE(Answer(session, ByteWriter().U8(90).U8(4).Bytes()).empty()); // no such empire
     EXPECT_EQ(Answer(session, ByteWriter().U8(90).U8(2).Bytes()), std::vector<Record>{records::Empire(2)});
 
@@ -57,8 +65,10 @@ TEST(AccountSession, ANewAccountChoosesAnEmpireAndPlaysTheCharacterItCreated)
     // Logging in again shows the empire and the character in its slot.
     std::vector<records::Character> list(4);
     list[1] = Listed(2, "Kara", 1, kPort);
-    EXPECT_EQ(Answer(session, Login("newbie")),
-              (std::vector<Record>{records::Empire(2), records::LoginSuccess(list, true), records::Phase(3)}));
+    const std::vector<Record> again = Answer(session, Login("newbie"));
+    EXPECT_EQ(again, (std::vector<Record>{records::Empire(2), LoginSuccess(session, list), records::Phase(3)}));
+    EXPECT_NE(session.LoginValues(), firstValues) << "each login has a handle and random key of its own";
+    EXPECT_TRUE(session.Marks().IsLogin(firstValues.first, firstValues.second));
     EXPECT_TRUE(Answer(session, ByteWriter().U8(6).U8(0).Bytes()).empty());
     const std::vector<Record> select = Answer(session, ByteWriter().U8(6).U8(1).Bytes());
     ASSERT_EQ(select.size(), 3u);
@@ -140,8 +150,8 @@ TEST(AccountSession, TheGameGoesBackToTheSelectionEndsAndLogsOut)
     std::vector<records::Character> list(4);
     list[0] = Listed(1, "Hero", 0, kPort);
     bool close = true;
-    EXPECT_EQ(Answer(session, ChatCommand("/phase_select"), &close),
-              (std::vector<Record>{records::Phase(3), records::LoginSuccess(list, true)}));
+    const std::vector<Record> selection = Answer(session, ChatCommand("/phase_select"), &close);
+    EXPECT_EQ(selection, (std::vector<Record>{records::Phase(3), LoginSuccess(session, list)}));
     EXPECT_FALSE(close);
     // The server has the client quit; the client closes the connection itself.
     EXPECT_EQ(Answer(session, ChatCommand("/quit"), &close), std::vector<Record>{records::Chat(5, 0, "quit")});

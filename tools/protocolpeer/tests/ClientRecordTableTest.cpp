@@ -44,12 +44,17 @@ TEST(ClientRecordTable, FramesFixedAndSizePrefixedRecords)
         {PeerRole::Game, ByteWriter().U8(216).Zeros(12).Bytes(), FrameResult::Partial, 0},
         {PeerRole::Game, ByteWriter().U8(80).U8(9).U32(1).U32(2).Bytes(), FrameResult::Whole, 10},
         {PeerRole::Game, ByteWriter().U8(80).U8(9).U32(1).Bytes(), FrameResult::Partial, 0},
+        // The switchbot's 32-bit length: its start is the longest form, anything longer is refused
+        // before a byte of it is waited for.
+        {PeerRole::Game, ByteWriter().U8(120).U32(37).U8(0).U8(1).Zeros(30).Bytes(), FrameResult::Whole, 37},
+        {PeerRole::Game, ByteWriter().U8(120).U32(38).Bytes(), FrameResult::Oversized, 38},
+        {PeerRole::Game, ByteWriter().U8(120).U32(0xFFFFFFFF).Bytes(), FrameResult::Oversized, 0xFFFFFFFF},
     };
     for (const Case& c : cases)
     {
         std::size_t size = 0;
         EXPECT_EQ(FrameClientRecord(c.role, c.bytes.data(), c.bytes.size(), &size), c.result);
-        if (c.result == FrameResult::Whole)
+        if (c.result == FrameResult::Whole || c.result == FrameResult::Oversized)
         {
             EXPECT_EQ(size, c.size);
         }

@@ -19,7 +19,12 @@ constexpr std::size_t kGreetingSize = 2 + 13; // phase 1, handshake
 class GamePortTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(port.Listen(0)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(port.Listen(0));
+        // The values of kMarkLogin, as a game login would have handed them out.
+        session.Marks().AddLogin(1, 2);
+    }
 
     bool PumpUntil(const std::function<bool()>& done)
     {
@@ -92,4 +97,14 @@ TEST_F(GamePortTest, AnUploadEndsTheMarkConnection)
     upload[0] = 102;
     uploader.Send(upload);
     EXPECT_TRUE(PumpUntil([&] { return uploader.Received(), uploader.Closed(); }));
+}
+
+TEST_F(GamePortTest, AMarkLoginWithValuesNoGameLoginWasGivenIsClosed)
+{
+    RawClient stranger(port.Port());
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(Answer(stranger, {100, 1, 0, 0, 0, 3, 0, 0, 0}, 0).empty());
+    EXPECT_TRUE(PumpUntil([&] { return stranger.Received(), stranger.Closed(); }));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("a mark login with values no game login was given"),
+              std::string::npos);
 }

@@ -274,11 +274,9 @@ TEST(PlayableSession, AnySellersOfflineShopOpensWithOneSwordThatCanBeBought)
     const std::size_t item = 6 + 76;
     EXPECT_EQ(Record(shop[0].begin() + item, shop[0].begin() + item + 15),
               ByteWriter().U32(41).U8(1).U16(0).U32(1).U32(19).Bytes());
-    EXPECT_EQ(Record(shop[0].begin() + item + 72, shop[0].end()), ByteWriter().I64(50000).I64(0).Bytes());
+    EXPECT_EQ(Record(shop[0].begin() + item + 72, shop[0].end()), ByteWriter().I64(15000).I64(0).Bytes());
 
-    // Buying it takes it out of the shop; other requests and short records get no answer.
-    EXPECT_EQ(Answer(session, ByteWriter().U8(119).U16(21).U8(5).U32(7).U32(41).U8(0).I64(50000).Bytes()),
-              std::vector<Record>{ByteWriter().U8(214).U32(10).U8(5).U32(41).Bytes()});
+    // Buying it: OfflineshopMarketTest. Other requests and short records get no answer.
     EXPECT_TRUE(Answer(session, ByteWriter().U8(119).U16(4).U8(21).Bytes()).empty());
     EXPECT_TRUE(Answer(session, ByteWriter().U8(119).U16(6).U8(5).U32(7).Bytes()).empty());
 }
@@ -349,7 +347,8 @@ TEST(PlayableSession, TheItemShopSendsItsCatalogueUnlessCurrentAndTheCoins)
               std::vector<Record>{ByteWriter().U8(235).U16(20).U8(0).I64(1500).U32(1).U32(9999).Bytes()});
     EXPECT_EQ(Answer(session, ChatCommand("/do_refresh_coin")),
               std::vector<Record>{ByteWriter().U8(235).U16(21).U8(3).I64(1500).I64(300).U8(0).Bytes()});
-    EXPECT_TRUE(Answer(session, ChatCommand("/ishop log")).empty());
+    EXPECT_EQ(Answer(session, ChatCommand("/ishop log")),
+              std::vector<Record>{ByteWriter().U8(235).U16(8).U8(1).U32(0).Bytes()});
 }
 
 TEST(PlayableSession, TheWheelOfFortuneAnswersWithItsServerCommands)

@@ -85,7 +85,7 @@ TEST_F(SocialCircleTest, TheWorldBringsTheSampleGuildAndItsBoardTakesComments)
     info.maxMemberCount = 32;
     info.guildId = 10;
     info.masterPid = kHeroPid;
-    info.level = 1;
+    info.level = 3;
     info.name = "Heroes";
     EXPECT_NE(std::find(world.begin(), world.end(), records::GuildInfoRecord(info)), world.end());
     const Record members = records::GuildMemberList(
@@ -106,7 +106,7 @@ TEST_F(SocialCircleTest, TheWorldBringsTheSampleGuildAndItsBoardTakesComments)
     EXPECT_EQ(Answer(session, ByteWriter().U8(80).U8(3).U8(2).U8(5).Bytes()),
               std::vector<Record>{records::Guild(7, ByteWriter().U8(2).U8(5).Bytes())});
     EXPECT_EQ(Answer(session, ByteWriter().U8(80).U8(4).U32(300).Bytes()),
-              std::vector<Record>{records::Guild(10, ByteWriter().U8(1).U32(300).Bytes())});
+              std::vector<Record>{records::Guild(10, ByteWriter().U8(3).U32(300).Bytes())});
     EXPECT_EQ(Answer(session, ByteWriter().U8(80).U8(8).U32(kPartnerPid).U8(1).Bytes()),
               std::vector<Record>{records::Guild(11, ByteWriter().U32(kPartnerPid).U8(1).Bytes())});
     EXPECT_EQ(Answer(session, ByteWriter().U8(80).U8(10).U32(kPartnerPid).U8(1).Bytes()),
