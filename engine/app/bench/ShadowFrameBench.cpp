@@ -62,8 +62,8 @@ public:
     {
         m_folder = std::filesystem::temp_directory_path() / ("shadow_frame_bench_" + std::to_string(getpid()));
         std::filesystem::create_directories(m_folder);
-        m_error = Run({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
-                       m_folder.string()});
+        m_error = Run(
+            {CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out", m_folder.string()});
         if (!m_error.empty())
             return;
         std::istringstream positions(PositionsOutput());
@@ -258,9 +258,8 @@ void BM_TownFrameShadowsOn(benchmark::State& state)
     Frame(state, true);
     if (!Town().Error().empty())
         return;
-    bench::RecordRatio(
-        state, bench::TTimedStep{[] { Town().UseShadows(true); }, [] { Town().DrawFrame(); }},
-        bench::TTimedStep{[] { Town().UseShadows(false); }, [] { Town().DrawFrame(); }}, 10);
+    bench::RecordRatio(state, bench::TTimedStep{[] { Town().UseShadows(true); }, [] { Town().DrawFrame(); }},
+                       bench::TTimedStep{[] { Town().UseShadows(false); }, [] { Town().DrawFrame(); }}, 10);
 }
 BENCHMARK(BM_TownFrameShadowsOn)->Unit(benchmark::kMillisecond);
 } // namespace
