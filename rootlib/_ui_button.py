@@ -26,6 +26,7 @@ class Button(ui.Window):
         self.showtooltiparg = None
         self.hidetooltipevent = None
         self.hidetooltiparg = None
+        self.toolTipPlace = None
 
     def __del__(self):
         ui.Window.__del__(self)
@@ -231,6 +232,7 @@ class Button(ui.Window):
             toolTip.Hide()
             toolTip.SetPosition(x + self.GetWidth() // 2, y)
             self.ToolTipText = toolTip
+            self.toolTipPlace = (x + self.GetWidth() // 2, y)
         self.ToolTipText.SetText(text)
 
     def SetToolTipText(self, text, x=0, y=-19):
@@ -238,10 +240,28 @@ class Button(ui.Window):
 
     def SetToolTipWindow(self, toolTip):
         self.ToolTipText = toolTip
+        self.toolTipPlace = None
         self.ToolTipText.SetParentProxy(self)
+
+    def __KeepToolTipOnScreen(self):
+        """Moves a text tool tip that the button made back onto the screen, the way tooltip
+        boards are held at the screen's edges; where the whole text fits, it stays at its place.
+        A window attached with SetToolTipWindow places itself."""
+        if self.toolTipPlace is None or not hasattr(self.ToolTipText, "GetTextSize"):
+            return
+        (x, y) = self.toolTipPlace
+        (buttonX, buttonY) = self.GetGlobalPosition()
+        (width, height) = self.ToolTipText.GetTextSize()
+        # The text is centred on its position and hangs from it.
+        left = buttonX + x - width // 2
+        top = buttonY + y
+        newLeft = min(max(left, 0) + width, ui.wndMgr.GetScreenWidth()) - width
+        newTop = min(max(top, 0) + height, ui.wndMgr.GetScreenHeight()) - height
+        self.ToolTipText.SetPosition(x + newLeft - left, y + newTop - top)
 
     def ShowToolTip(self):
         if self.ToolTipText:
+            self.__KeepToolTipOnScreen()
             self.ToolTipText.Show()
         if self.showtooltipevent:
             self.showtooltipevent(*self.showtooltiparg)

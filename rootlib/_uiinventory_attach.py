@@ -25,7 +25,10 @@ class InventoryWindow(object):
             return
         if uiinventory.app.QEL_ENABLE_MULTI_CHEST and ctrl and not shift and not alt and \
                 uiinventory.item.GetItemType() == uiinventory.item.ITEM_TYPE_GIFTBOX:
-            uiinventory.net.SendInstantChestOpenPacket(window, slotIndex)
+            if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+                uiinventory.net.SendInstantChestOpenPacket(window, slotIndex)
+            else:
+                uiinventory.net.SendInstantChestOpenPacket(slotIndex)
             return
         if uiinventory.app.QEL_ENABLE_TITLE_SYSTEM and 200116 <= vnum <= 200123 and \
                 uiinventory.player.CheckAffect(uiinventory.chr.NEW_AFFECT_TITLE_SYSTEM, 0):
@@ -83,7 +86,10 @@ class InventoryWindow(object):
                 uiinventory.chat.CHAT_TYPE_INFO,
                 uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
             return
-        uiinventory.net.SendItemUsePacket(self.__ShownWindow(), slotPos)
+        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+            uiinventory.net.SendItemUsePacket(self.__ShownWindow(), slotPos)
+        else:
+            uiinventory.net.SendItemUsePacket(slotPos)
 
     def __UseItemQuestionDialog_OnAccept(self):
         self.__SendUseItemPacket(self.questionDialog.slotIndex)
@@ -118,68 +124,113 @@ class InventoryWindow(object):
     def __IsUseItem(self, vnum):
         return uiinventory.item.GetUseType(vnum) in self.USE_TYPE_TUPLE or vnum in self.ESYA_KILIT_VNUMS
 
-    def __DropSrcItemToDestItemInInventory(self, srcItemVID, srcItemInv, srcItemSlotPos, dstItemSlotPos,
-                                           attachedSlotType):
-        dstWindow = self.__ShownWindow()
-        destItemVnum = uiinventory.player.GetItemIndex(dstWindow, dstItemSlotPos)
-        if destItemVnum > 0:
-            uiinventory.item.SelectItem(destItemVnum)
-        destItemType, destItemSubType = uiinventory.item.GetItemType(), uiinventory.item.GetItemSubType()
+    if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+        def __DropSrcItemToDestItemInInventory(self, srcItemVID, srcItemInv, srcItemSlotPos, dstItemSlotPos,
+                                               attachedSlotType):
+            dstWindow = self.__ShownWindow()
+            destItemVnum = uiinventory.player.GetItemIndex(dstWindow, dstItemSlotPos)
+            if destItemVnum > 0:
+                uiinventory.item.SelectItem(destItemVnum)
+            destItemType, destItemSubType = uiinventory.item.GetItemType(), uiinventory.item.GetItemSubType()
 
-        if attachedSlotType == uiinventory.player.SLOT_TYPE_INVENTORY and self.__IsUseItem(srcItemVID) and \
-                uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and destItemVnum == srcItemVID:
-            self.__SendUseItemToItemPacket(srcItemInv, srcItemSlotPos, dstItemSlotPos)
-            return
-        if getattr(uiinventory.constInfo, "QEL_ENABLE_BONUS_CHANGER", False) and destItemVnum > 0 and \
-                self.IsChanger(srcItemVID, destItemType, destItemSubType):
-            self.interface.AddToBonusChange(srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos, srcItemVID)
-            return
-        if srcItemSlotPos == dstItemSlotPos:
-            if attachedSlotType not in (
-                uiinventory.player.SLOT_TYPE_STONE_INVENTORY,
-                uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY):
+            if attachedSlotType == uiinventory.player.SLOT_TYPE_INVENTORY and self.__IsUseItem(srcItemVID) and \
+                    uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and destItemVnum == srcItemVID:
+                self.__SendUseItemToItemPacket(srcItemInv, srcItemSlotPos, dstItemSlotPos)
                 return
-            if uiinventory.item.IsVarek(srcItemVID) and self.GetIsCategorySpecial() and \
-                    attachedSlotType == uiinventory.player.SLOT_TYPE_STONE_INVENTORY:
+            if getattr(uiinventory.constInfo, "QEL_ENABLE_BONUS_CHANGER", False) and destItemVnum > 0 and \
+                    self.IsChanger(srcItemVID, destItemType, destItemSubType):
+                self.interface.AddToBonusChange(srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos, srcItemVID)
                 return
-            if uiinventory.item.GetUseType(srcItemVID) == "USE_CHANGE_ATTRIBUTE" and self.GetIsCategorySpecial() and \
-                    attachedSlotType == uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY:
+            if srcItemSlotPos == dstItemSlotPos:
+                if attachedSlotType not in (
+                    uiinventory.player.SLOT_TYPE_STONE_INVENTORY,
+                    uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY):
+                    return
+                if uiinventory.item.IsVarek(srcItemVID) and self.GetIsCategorySpecial() and \
+                        attachedSlotType == uiinventory.player.SLOT_TYPE_STONE_INVENTORY:
+                    return
+                if uiinventory.item.GetUseType(srcItemVID) == "USE_CHANGE_ATTRIBUTE" and \
+                        self.GetIsCategorySpecial() and \
+                        attachedSlotType == uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY:
+                    return
+            if uiinventory.app.QEL_ENABLE_EVOLUTION_SYSTEM and srcItemVID == uiinventory._EVOLUTION_ITEM:
+                uiinventory.mouseModule.mouseController.DeattachObject()
+                self.AttachEvolutionToItem(dstWindow, dstItemSlotPos)
                 return
-        if uiinventory.app.QEL_ENABLE_EVOLUTION_SYSTEM and srcItemVID == uiinventory._EVOLUTION_ITEM:
-            uiinventory.mouseModule.mouseController.DeattachObject()
-            self.AttachEvolutionToItem(dstWindow, dstItemSlotPos)
-            return
-        if uiinventory.app.QEL_ENABLE_ATTRIBUTE_SYSTEM and srcItemVID == uiinventory._BONUS_ITEM:
-            self.AttachBonusToItem(srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos)
-            return
-        if attachedSlotType == uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY and self.__IsUseItem(srcItemVID):
-            self.__SendUseItemToItemPacketAttr(srcItemSlotPos, dstItemSlotPos, srcItemVID)
-            return
-        self.__DropByItemKind(srcItemVID, srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos, destItemVnum)
+            if uiinventory.app.QEL_ENABLE_ATTRIBUTE_SYSTEM and srcItemVID == uiinventory._BONUS_ITEM:
+                self.AttachBonusToItem(srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos)
+                return
+            if attachedSlotType == uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY and self.__IsUseItem(srcItemVID):
+                self.__SendUseItemToItemPacketAttr(srcItemSlotPos, dstItemSlotPos, srcItemVID)
+                return
+            self.__DropByItemKind(srcItemVID, srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos, destItemVnum)
+
+    else:
+        def __DropSrcItemToDestItemInInventory(self, srcItemVID, srcItemSlotPos, dstItemSlotPos):
+            # Every position lies in the main inventory.
+            if srcItemSlotPos == dstItemSlotPos:
+                return
+            inventory = uiinventory.player.INVENTORY
+            destItemVnum = 0
+            if getattr(uiinventory.constInfo, "QEL_ENABLE_BONUS_CHANGER", False):
+                destItemVnum = uiinventory.player.GetItemIndex(dstItemSlotPos)
+                if destItemVnum > 0:
+                    uiinventory.item.SelectItem(destItemVnum)
+                    destItemType, destItemSubType = uiinventory.item.GetItemType(), uiinventory.item.GetItemSubType()
+                    if self.IsChanger(srcItemVID, destItemType, destItemSubType):
+                        self.interface.AddToBonusChange(inventory, srcItemSlotPos, inventory, dstItemSlotPos,
+                                                        srcItemVID)
+                        return
+            if uiinventory.app.QEL_ENABLE_ATTRIBUTE_SYSTEM and srcItemVID == uiinventory._BONUS_ITEM:
+                self.AttachBonusToItem(inventory, srcItemSlotPos, inventory, dstItemSlotPos)
+                return
+            self.__DropByItemKind(srcItemVID, inventory, srcItemSlotPos, inventory, dstItemSlotPos, destItemVnum)
 
     def __DropByItemKind(self, srcItemVID, srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos, destItemVnum):
         selfStack = uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS
+        special = uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE
+
+        # Without the storage categories the requests take the main-inventory forms.
+        def useOnTarget():
+            if special:
+                self.__SendUseItemToItemPacket(srcItemInv, srcItemSlotPos, dstItemSlotPos)
+            else:
+                self.__SendUseItemToItemPacket(srcItemSlotPos, dstItemSlotPos)
+
+        def moveOntoTarget():
+            if special:
+                self.__SendMoveItemPacket(srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos, 0)
+            else:
+                self.__SendMoveItemPacket(srcItemSlotPos, dstItemSlotPos, 0)
+
+        def withSource(method):
+            if special:
+                method(srcItemInv, srcItemSlotPos, dstItemSlotPos)
+            else:
+                method(srcItemSlotPos, dstItemSlotPos)
+
         if uiinventory.item.IsRefineScroll(srcItemVID):
             if selfStack and uiinventory.player.GetItemIndex(srcItemInv, srcItemSlotPos) == \
                     uiinventory.player.GetItemIndex(dstWindow, dstItemSlotPos):
-                self.__SendMoveItemPacket(srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos, 0)
+                moveOntoTarget()
             else:
-                self.RefineItem(srcItemInv, srcItemSlotPos, dstItemSlotPos)
+                withSource(self.RefineItem)
                 self.wndItem.SetUseMode(False)
         elif uiinventory.item.IsVarek(srcItemVID):
             source = uiinventory.player.GetItemIndex(srcItemInv, srcItemSlotPos)
             target = uiinventory.player.GetItemIndex(dstWindow, dstItemSlotPos)
-            if selfStack and source == target and uiinventory.item.IsVarek(source) and uiinventory.item.IsVarek(target):
-                self.__SendMoveItemPacket(srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos, 0)
+            if special and selfStack and source == target and uiinventory.item.IsVarek(source) and \
+                    uiinventory.item.IsVarek(target):
+                moveOntoTarget()
             else:
-                self.AttachVarekToItem(srcItemInv, srcItemSlotPos, dstItemSlotPos)
+                withSource(self.AttachVarekToItem)
         elif uiinventory.item.IsDetachScroll(srcItemVID):
-            self.DetachVarekFromItem(srcItemInv, srcItemSlotPos, dstItemSlotPos)
+            withSource(self.DetachVarekFromItem)
         elif uiinventory.item.IsKey(srcItemVID):
-            self.__SendUseItemToItemPacket(srcItemInv, srcItemSlotPos, dstItemSlotPos)
+            useOnTarget()
         elif ((uiinventory.player.GetItemFlags(srcItemSlotPos) & uiinventory.ITEM_FLAG_APPLICABLE)
               == uiinventory.ITEM_FLAG_APPLICABLE):
-            self.__SendUseItemToItemPacket(srcItemInv, srcItemSlotPos, dstItemSlotPos)
+            useOnTarget()
         elif self.__IsUseItem(srcItemVID):
             if uiinventory.app.QEL_ENABLE_ACCESSORY_ORE_UPDATE and srcItemVID in uiinventory._REMOVE_SOCKET_ITEMS:
                 self.removeSocketSrcInv = srcItemInv
@@ -187,24 +238,36 @@ class InventoryWindow(object):
                 self.removeSocketDstSlot = dstItemSlotPos
                 self.__OpenRemoveSocketDialog()
             else:
-                self.__SendUseItemToItemPacket(srcItemInv, srcItemSlotPos, dstItemSlotPos)
+                useOnTarget()
         elif selfStack and srcItemVID in uiinventory._SELF_STACK_SCROLLS:
-            self.__SendUseItemToItemPacket(srcItemInv, srcItemSlotPos, dstItemSlotPos)
+            useOnTarget()
         elif uiinventory.player.IsEquipmentSlot(dstItemSlotPos):
             if uiinventory.item.IsEquipmentVID(srcItemVID):
                 self.__UseItem(srcItemSlotPos)
+        elif not special:
+            moveOntoTarget()
         elif srcItemInv != dstWindow and destItemVnum > 0:
             return
         else:
             uiinventory.net.SendItemMovePacket(srcItemInv, srcItemSlotPos, dstWindow, dstItemSlotPos, 0)
 
-    def __SendMoveItemPacket(self, srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount):
-        if uiinventory._IsBuildingPrivateShop():
-            uiinventory.chat.AppendChat(
-                uiinventory.chat.CHAT_TYPE_INFO,
-                uiinventory.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
-            return
-        uiinventory.net.SendItemMovePacket(srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount)
+    if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+        def __SendMoveItemPacket(self, srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount):
+            if uiinventory._IsBuildingPrivateShop():
+                uiinventory.chat.AppendChat(
+                    uiinventory.chat.CHAT_TYPE_INFO,
+                    uiinventory.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
+                return
+            uiinventory.net.SendItemMovePacket(srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount)
+
+    else:
+        def __SendMoveItemPacket(self, srcSlotPos, dstSlotPos, srcItemCount):
+            if uiinventory._IsBuildingPrivateShop():
+                uiinventory.chat.AppendChat(
+                    uiinventory.chat.CHAT_TYPE_INFO,
+                    uiinventory.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
+                return
+            uiinventory.net.SendItemMovePacket(srcSlotPos, dstSlotPos, srcItemCount)
 
     def __IsUsableItemToItem(self, srcItemVNum, srcSlotPos):
         if uiinventory.item.IsRefineScroll(srcItemVNum) or uiinventory.item.IsVarek(
@@ -221,50 +284,72 @@ class InventoryWindow(object):
             return True
         return self.__IsUseItem(srcItemVNum)
 
-    def __SendUseItemToItemPacket(self, srcInv, srcSlotPos, dstSlotPos, srcItemVID=-1):
-        if uiinventory._IsBuildingPrivateShop():
-            uiinventory.chat.AppendChat(
-                uiinventory.chat.CHAT_TYPE_INFO,
-                uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
-            return
-        dstWindow = self.__ShownWindow()
-        dstItemVNum = uiinventory.player.GetItemIndex(dstWindow, dstSlotPos)
-        srcItemVNum = uiinventory.player.GetItemIndex(srcInv, srcSlotPos)
-        if uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and dstItemVNum == srcItemVNum:
-            self.__SendMoveItemPacket(srcInv, srcSlotPos, dstWindow, dstSlotPos, 0)
-            return
-        uiinventory.net.SendItemUseToItemPacket(srcInv, srcSlotPos, dstWindow, dstSlotPos)
+    if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+        def __SendUseItemToItemPacket(self, srcInv, srcSlotPos, dstSlotPos, srcItemVID=-1):
+            if uiinventory._IsBuildingPrivateShop():
+                uiinventory.chat.AppendChat(
+                    uiinventory.chat.CHAT_TYPE_INFO,
+                    uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+                return
+            dstWindow = self.__ShownWindow()
+            dstItemVNum = uiinventory.player.GetItemIndex(dstWindow, dstSlotPos)
+            srcItemVNum = uiinventory.player.GetItemIndex(srcInv, srcSlotPos)
+            if uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and dstItemVNum == srcItemVNum:
+                self.__SendMoveItemPacket(srcInv, srcSlotPos, dstWindow, dstSlotPos, 0)
+                return
+            uiinventory.net.SendItemUseToItemPacket(srcInv, srcSlotPos, dstWindow, dstSlotPos)
 
-    def __SendUseItemToItemPacketAttr(self, srcSlotPos, dstSlotPos, srcItemVID):
-        if uiinventory._IsBuildingPrivateShop():
-            uiinventory.chat.AppendChat(
-                uiinventory.chat.CHAT_TYPE_INFO,
-                uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
-            return
-        uiinventory.net.SendItemUseToItemPacket(
-            uiinventory.player.CHANGE_INVENTORY,
-            srcSlotPos,
-            uiinventory.player.INVENTORY,
-            dstSlotPos)
+        def __SendUseItemToItemPacketAttr(self, srcSlotPos, dstSlotPos, srcItemVID):
+            if uiinventory._IsBuildingPrivateShop():
+                uiinventory.chat.AppendChat(
+                    uiinventory.chat.CHAT_TYPE_INFO,
+                    uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+                return
+            uiinventory.net.SendItemUseToItemPacket(
+                uiinventory.player.CHANGE_INVENTORY,
+                srcSlotPos,
+                uiinventory.player.INVENTORY,
+                dstSlotPos)
+
+    else:
+        def __SendUseItemToItemPacket(self, srcSlotPos, dstSlotPos):
+            if uiinventory._IsBuildingPrivateShop():
+                uiinventory.chat.AppendChat(
+                    uiinventory.chat.CHAT_TYPE_INFO,
+                    uiinventory.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+                return
+            dstItemVNum = uiinventory.player.GetItemIndex(dstSlotPos)
+            srcItemVNum = uiinventory.player.GetItemIndex(srcSlotPos)
+            if uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and dstItemVNum == srcItemVNum:
+                self.__SendMoveItemPacket(srcSlotPos, dstSlotPos, 0)
+                return
+            uiinventory.net.SendItemUseToItemPacket(srcSlotPos, dstSlotPos)
 
     def __TargetVnum(self, dstSlotPos):
         return uiinventory.player.GetItemIndex(self.__ShownWindow(), dstSlotPos)
 
     def __CanUseSrcItemToDstItem(self, srcItemVNum, srcSlotPos, dstSlotPos, srcSlotType=None):
-        if srcSlotType is None:
-            sameInventory = True
+        if not uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+            if srcSlotPos == dstSlotPos:
+                return False
         else:
-            sameInventory = uiinventory.player.SlotTypeToInvenType(srcSlotType) == self.__ShownWindow()
-        if sameInventory and srcSlotPos == dstSlotPos and not uiinventory.item.IsVarek(srcItemVNum) and \
-                uiinventory.item.GetUseType(srcItemVNum) != "USE_CHANGE_ATTRIBUTE":
-            return False
-        if uiinventory.item.IsVarek(srcItemVNum):
-            return True
+            if srcSlotType is None:
+                sameInventory = True
+            else:
+                sameInventory = uiinventory.player.SlotTypeToInvenType(srcSlotType) == self.__ShownWindow()
+            if sameInventory and srcSlotPos == dstSlotPos and not uiinventory.item.IsVarek(srcItemVNum) and \
+                    uiinventory.item.GetUseType(srcItemVNum) != "USE_CHANGE_ATTRIBUTE":
+                return False
+            if uiinventory.item.IsVarek(srcItemVNum):
+                return True
         if uiinventory.item.IsRefineScroll(srcItemVNum):
             if uiinventory.player.CanRefine(srcItemVNum, dstSlotPos) == uiinventory.player.REFINE_OK:
                 return True
             return (bool(uiinventory.constInfo.ENABLE_SELF_STACK_SCROLLS and self.__TargetVnum(dstSlotPos)
                     == srcItemVNum))
+        # Reached only without the storage categories, which take every stone above.
+        if uiinventory.item.IsVarek(srcItemVNum):
+            return uiinventory.player.CanAttachVarek(srcItemVNum, dstSlotPos) == uiinventory.player.ATTACH_VAREK_OK
         if uiinventory.item.IsDetachScroll(srcItemVNum):
             return uiinventory.player.CanDetach(srcItemVNum, dstSlotPos) == uiinventory.player.DETACH_VAREK_OK
         if uiinventory.item.IsKey(srcItemVNum):

@@ -49,16 +49,29 @@ class InventoryWindow(object):
         def OnPickSplitItem(self, count):
             self.__AttachPickedPart(self.dlgPickSplitItem.itemGlobalSlotIndex, count)
 
-    def __AttachPickedPart(self, slot, count):
-        category = self.SLOT_WINDOW_TYPE[self.categoryPageIndex]
-        itemIndex = uiinventory.player.GetItemIndex(category["window"], slot)
-        uiinventory.mouseModule.mouseController.AttachObject(self, category["slot"], slot, itemIndex, count)
+    if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+        def __AttachPickedPart(self, slot, count):
+            category = self.SLOT_WINDOW_TYPE[self.categoryPageIndex]
+            itemIndex = uiinventory.player.GetItemIndex(category["window"], slot)
+            uiinventory.mouseModule.mouseController.AttachObject(self, category["slot"], slot, itemIndex, count)
 
-    def __ShownWindow(self):
-        return self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["window"]
+        def __ShownWindow(self):
+            return self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["window"]
 
-    def __ShownSlotType(self):
-        return self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["slot"]
+        def __ShownSlotType(self):
+            return self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["slot"]
+    else:
+        # Without the storage categories the window shows the main inventory alone.
+        def __AttachPickedPart(self, slot, count):
+            itemIndex = uiinventory.player.GetItemIndex(slot)
+            uiinventory.mouseModule.mouseController.AttachObject(
+                self, uiinventory.player.SLOT_TYPE_INVENTORY, slot, itemIndex, count)
+
+        def __ShownWindow(self):
+            return uiinventory.player.INVENTORY
+
+        def __ShownSlotType(self):
+            return uiinventory.player.SLOT_TYPE_INVENTORY
 
     def __InventoryLocalSlotPosToGlobalSlotPos(self, local):
         if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and self.GetIsCategorySpecial():
@@ -72,41 +85,48 @@ class InventoryWindow(object):
     def InventoryLocalSlotPosToGlobalSlotPos(self, local):
         return self.__InventoryLocalSlotPosToGlobalSlotPos(local)
 
-    def __InventoryLocalSlotPosToGlobalSlotPosWithPage(self, page, local):
-        if self.GetIsCategorySpecial():
-            return page * uiinventory.player.SPECIAL_PAGE_SIZE + local
-        return page * uiinventory.player.INVENTORY_PAGE_SIZE + local
+    if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+        def __InventoryLocalSlotPosToGlobalSlotPosWithPage(self, page, local):
+            if self.GetIsCategorySpecial():
+                return page * uiinventory.player.SPECIAL_PAGE_SIZE + local
+            return page * uiinventory.player.INVENTORY_PAGE_SIZE + local
 
-    def GetPageSizeCategory(self):
-        return (uiinventory.player.SPECIAL_PAGE_SIZE if self.GetIsCategorySpecial()
-                else uiinventory.player.INVENTORY_PAGE_SIZE)
+        def GetPageSizeCategory(self):
+            return (uiinventory.player.SPECIAL_PAGE_SIZE if self.GetIsCategorySpecial()
+                    else uiinventory.player.INVENTORY_PAGE_SIZE)
 
-    def GetIsCategorySpecial(self):
-        return self.categoryPageIndex > 0
+        def GetIsCategorySpecial(self):
+            return self.categoryPageIndex > 0
 
-    def GetInventoryPageIndex(self):
-        return self.inventoryPageIndex
+        def GetInventoryPageIndex(self):
+            return self.inventoryPageIndex
+
+        def __FillGrid(self, window, pageSize):
+            """Marks which cells of the four pages of the shown window hold an item."""
+            self.grid.reset()
+            for page in range(4):
+                for local in range(pageSize):
+                    slot = self.__InventoryLocalSlotPosToGlobalSlotPosWithPage(page, local)
+                    if uiinventory.player.GetItemCount(window, slot) == 0:
+                        continue
+                    vnum = uiinventory.player.GetItemIndex(window, slot)
+                    if vnum == 0:
+                        continue
+                    if vnum > 0:
+                        uiinventory.item.SelectItem(vnum)
+                    width, height = uiinventory.item.GetItemSize()
+                    self.grid.put(slot, width, height)
 
     def RefreshBagSlotWindow(self):
         getItemIndex = uiinventory.player.GetItemIndex
         getItemCount = uiinventory.player.GetItemCount
         setItemSlot = self.wndItem.SetItemSlot
         window = self.__ShownWindow()
-        pageSize = self.GetPageSizeCategory()
-
-        self.grid.reset()
-        for page in range(4):
-            for local in range(pageSize):
-                slot = self.__InventoryLocalSlotPosToGlobalSlotPosWithPage(page, local)
-                if getItemCount(window, slot) == 0:
-                    continue
-                vnum = getItemIndex(window, slot)
-                if vnum == 0:
-                    continue
-                if vnum > 0:
-                    uiinventory.item.SelectItem(vnum)
-                width, height = uiinventory.item.GetItemSize()
-                self.grid.put(slot, width, height)
+        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+            pageSize = self.GetPageSizeCategory()
+            self.__FillGrid(window, pageSize)
+        else:
+            pageSize = uiinventory.player.INVENTORY_PAGE_SIZE
 
         for local in range(pageSize):
             slot = self.__InventoryLocalSlotPosToGlobalSlotPos(local)
@@ -373,7 +393,7 @@ class InventoryWindow(object):
             return
         slot = self.__InventoryLocalSlotPosToGlobalSlotPos(itemSlotIndex)
         window = self.__ShownWindow()
-        if self.__MoveToSpecialStorage(window, slot):
+        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and self.__MoveToSpecialStorage(window, slot):
             return
 
         mouse = uiinventory.mouseModule.mouseController
@@ -386,8 +406,11 @@ class InventoryWindow(object):
                 if uiinventory.player.IsDSEquipmentSlot(attachedWindow, attachedSlot):
                     mouse.DeattachObject()
                     return
-                self.__DropSrcItemToDestItemInInventory(attachedVnum, attachedWindow, attachedSlot, slot,
-                                                        attachedType)
+                if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+                    self.__DropSrcItemToDestItemInInventory(attachedVnum, attachedWindow, attachedSlot, slot,
+                                                            attachedType)
+                else:
+                    self.__DropSrcItemToDestItemInInventory(attachedVnum, attachedSlot, slot)
             mouse.DeattachObject()
             return
 
@@ -402,7 +425,7 @@ class InventoryWindow(object):
             self.__OpenSplitDialog(window, slot)
         elif uiinventory.app.IsPressed(uiinventory.app.DIK_LCONTROL):
             vnum = uiinventory.player.GetItemIndex(window, slot)
-            if self.GetIsCategorySpecial():
+            if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and self.GetIsCategorySpecial():
                 return
             if uiinventory.item.CanAddToQuickSlotItem(vnum):
                 uiinventory.player.RequestAddToEmptyLocalQuickSlot(uiinventory.player.SLOT_TYPE_INVENTORY, slot)
@@ -419,6 +442,9 @@ class InventoryWindow(object):
 
     @staticmethod
     def __BagSlotTypes():
+        """The slot types from which a carried item counts as one of the bag's own."""
+        if not uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+            return (uiinventory.player.SLOT_TYPE_INVENTORY,)
         return (uiinventory.player.SLOT_TYPE_INVENTORY,
                 uiinventory.player.SLOT_TYPE_UPGRADE_INVENTORY,
                 uiinventory.player.SLOT_TYPE_BOOK_INVENTORY,
@@ -485,8 +511,10 @@ class InventoryWindow(object):
             if attachedVnum == uiinventory.player.ITEM_MONEY:
                 uiinventory.net.SendSafeboxWithdrawMoneyPacket(attachedCount)
                 uiinventory.snd.PlaySound(uiinventory._MONEY_SOUND)
-            else:
+            elif uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
                 uiinventory.net.SendSafeboxCheckoutPacket(attachedSlot, self.__ShownWindow(), slot)
+            else:
+                uiinventory.net.SendSafeboxCheckoutPacket(attachedSlot, slot)
         elif attachedType == uiinventory.player.SLOT_TYPE_MALL:
             uiinventory.net.SendMallCheckoutPacket(attachedSlot, slot)
         mouse.DeattachObject()
@@ -498,7 +526,7 @@ class InventoryWindow(object):
         if uiinventory.player.IsDSEquipmentSlot(window, attachedSlot):
             return False
         shownWindow = self.__ShownWindow()
-        if window != shownWindow:
+        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and window != shownWindow:
             uiinventory.item.SelectItem(attachedVnum)
             width, height = uiinventory.item.GetItemSize()
             grid = getattr(self, "grid", None)
@@ -508,8 +536,10 @@ class InventoryWindow(object):
         if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS and self.dlgPickSplitItem and self.dlgPickSplitItem.IsSplitAll():
             uiinventory.net.SendChatPacket("/split_items %d %d %d %d" % (attachedSlot, window, count, slot))
             self.dlgPickSplitItem.SplitClear()
-        else:
+        elif uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
             self.__SendMoveItemPacket(window, attachedSlot, shownWindow, slot, count)
+        else:
+            self.__SendMoveItemPacket(attachedSlot, slot, count)
         if uiinventory.item.IsRefineScroll(attachedVnum):
             self.wndItem.SetUseMode(False)
         return True
@@ -547,7 +577,10 @@ class InventoryWindow(object):
                 uiinventory.net.SendExchangeItemAddPacket(window, slot, -1)
                 return True
             if interface and interface.SafeboxIsShow() and slot < uiinventory.player.EQUIPMENT_SLOT_START:
-                uiinventory.net.SendSafeboxCheckinPacket(window, slot, -1)
+                if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+                    uiinventory.net.SendSafeboxCheckinPacket(window, slot, -1)
+                else:
+                    uiinventory.net.SendSafeboxCheckinPacket(slot)
                 return True
         if uiinventory.app.QEL_ENABLE_RENDER_TARGET_SYSTEM and ctrl and alt:
             interface.OpenRenderTargetWindow(0, uiinventory.player.GetItemIndex(window, slot))

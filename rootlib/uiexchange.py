@@ -1,6 +1,7 @@
 """The trade window between the player (the owner, on the right) and one other player (the
 target, on the left): both sides' items, money and acceptance, shown from the engine's trade
-state; every action of the player is a request to the server."""
+state; every action of the player is a request to the server. With the cheque switch on, the
+window takes the layout with a cheque field beside the money on each side."""
 import player
 import exchange
 import net
@@ -33,6 +34,14 @@ def _moneyText(amount):
     return str(amount)
 
 
+if app.ENABLE_CHEQUE_SYSTEM:
+    # The engine of this client keeps no cheques: it has no cheque amount of the player, no
+    # cheque side of the trade and no request to offer one. Both sides therefore show 0 cheques,
+    # and the cheque field of the amount dialog offers at most 0.
+    _CHEQUES_HELD = 0
+    _CHEQUES_OFFERED = 0
+
+
 class ExchangeDialog(ui.ScriptWindow):
     def __init__(self):
         ui.ScriptWindow.__init__(self)
@@ -46,10 +55,11 @@ class ExchangeDialog(ui.ScriptWindow):
         ui.ScriptWindow.__del__(self)
 
     def LoadDialog(self):
-        # The cheque layout needs a second trade currency that the engine does not offer, so the
-        # gold layout is the only one loaded.
         PythonScriptLoader = ui.PythonScriptLoader()
-        PythonScriptLoader.LoadScriptFile(self, "UIScript/exchangedialog.py")
+        if app.ENABLE_CHEQUE_SYSTEM:
+            PythonScriptLoader.LoadScriptFile(self, "UIScript/exchangedialog_cheque.py")
+        else:
+            PythonScriptLoader.LoadScriptFile(self, "UIScript/exchangedialog.py")
 
         self.OwnerSlot = self.GetChild("Owner_Slot")
         self.OwnerSlot.SetSelectEmptySlotEvent(ui.__mem_func__(self.SelectOwnerEmptySlot))
@@ -61,6 +71,10 @@ class ExchangeDialog(ui.ScriptWindow):
         self.OwnerAcceptLight.Disable()
         self.OwnerMoneyButton = self.GetChild("Owner_Money")
         self.OwnerMoneyButton.SetEvent(ui.__mem_func__(self.OpenPickMoneyDialog))
+        if app.ENABLE_CHEQUE_SYSTEM:
+            self.OwnerCheque = self.GetChild("Owner_Cheque_Value")
+            self.OwnerChequeButton = self.GetChild("Owner_Cheque")
+            self.OwnerChequeButton.SetEvent(ui.__mem_func__(self.OpenPickChequeDialog))
 
         self.TargetSlot = self.GetChild("Target_Slot")
         self.TargetSlot.SetOverInItemEvent(ui.__mem_func__(self.OverInTargetItem))
@@ -68,12 +82,16 @@ class ExchangeDialog(ui.ScriptWindow):
         self.TargetMoney = self.GetChild("Target_Money_Value")
         self.TargetAcceptLight = self.GetChild("Target_Accept_Light")
         self.TargetAcceptLight.Disable()
+        if app.ENABLE_CHEQUE_SYSTEM:
+            self.TargetCheque = self.GetChild("Target_Cheque_Value")
 
         dlgPickMoney = uiPickMoney.PickMoneyDialog()
         dlgPickMoney.LoadDialog()
         dlgPickMoney.SetAcceptEvent(ui.__mem_func__(self.OnPickMoney))
         dlgPickMoney.SetTitleName(localeInfo.EXCHANGE_MONEY)
         dlgPickMoney.SetMax(22)
+        if app.ENABLE_CHEQUE_SYSTEM:
+            dlgPickMoney.SetMaxCheque(3)
         dlgPickMoney.Hide()
         self.dlgPickMoney = dlgPickMoney
 
@@ -94,6 +112,10 @@ class ExchangeDialog(ui.ScriptWindow):
         self.OwnerMoney = 0
         self.OwnerAcceptLight = 0
         self.OwnerMoneyButton = 0
+        if app.ENABLE_CHEQUE_SYSTEM:
+            self.OwnerCheque = 0
+            self.OwnerChequeButton = 0
+            self.TargetCheque = 0
         self.TargetSlot = 0
         self.TargetMoney = 0
         self.TargetAcceptLight = 0
@@ -132,8 +154,22 @@ class ExchangeDialog(ui.ScriptWindow):
 
         self.dlgPickMoney.Open(player.GetElk())
 
-    def OnPickMoney(self, money):
-        net.SendExchangeElkAddPacket(money)
+    if app.ENABLE_CHEQUE_SYSTEM:
+        def OpenPickChequeDialog(self):
+            if _CHEQUES_OFFERED > 0:
+                chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.EXCHANGE_CANT_EDIT_MONEY)
+                return
+
+            self.dlgPickMoney.Open(player.GetElk(), _CHEQUES_HELD)
+            self.dlgPickMoney.SetFocus(1)
+
+        def OnPickMoney(self, money, cheque):
+            # A cheque amount never reaches here above the dialog's cheque maximum of 0.
+            if money > 0:
+                net.SendExchangeElkAddPacket(money)
+    else:
+        def OnPickMoney(self, money):
+            net.SendExchangeElkAddPacket(money)
 
     def AcceptExchange(self):
         net.SendExchangeAcceptPacket()
@@ -204,6 +240,9 @@ class ExchangeDialog(ui.ScriptWindow):
 
         self.OwnerMoney.SetText(_moneyText(exchange.GetElkFromSelf()))
         self.TargetMoney.SetText(_moneyText(exchange.GetElkFromTarget()))
+        if app.ENABLE_CHEQUE_SYSTEM:
+            self.OwnerCheque.SetText(str(_CHEQUES_OFFERED))
+            self.TargetCheque.SetText(str(_CHEQUES_OFFERED))
 
         if exchange.GetAcceptFromSelf() == 1:
             self.OwnerAcceptLight.Down()

@@ -266,21 +266,8 @@ class InventoryWindow(ui.ScriptWindow):
             return False
         return curCount < maxCount
 
-    def RefineItem(self, scrollInv, scrollSlotPos, targetSlotPos):
-        scrollIndex = player.GetItemIndex(scrollInv, scrollSlotPos)
-        if player.CanRefine(scrollIndex, targetSlotPos) != player.REFINE_OK:
-            return
-        if app.QEL_ENABLE_REFINE_RENEWAL:
-            constInfo.AUTO_REFINE_TYPE = 1
-            constInfo.AUTO_REFINE_DATA["ITEM"][0] = scrollSlotPos
-            constInfo.AUTO_REFINE_DATA["ITEM"][1] = targetSlotPos
-        self.__SendUseItemToItemPacket(scrollInv, scrollSlotPos, targetSlotPos)
-
-    def AttachVarekToItem(self, varekInv, varekSlotPos, targetSlotPos):
-        varekIndex = player.GetItemIndex(varekInv, varekSlotPos)
-        if varekIndex > 0:
-            item.SelectItem(varekIndex)
-        itemName = item.GetItemName()
+    def __CanAttachVarekReported(self, varekIndex, targetSlotPos, itemName):
+        """Whether the stone fits the target; each refusal the engine names is said in the chat."""
         result = player.CanAttachVarek(varekIndex, targetSlotPos)
         if result == player.ATTACH_VAREK_NOT_MATCHABLE_ITEM:
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.REFINE_FAILURE_CAN_NOT_ATTACH(itemName))
@@ -290,51 +277,115 @@ class InventoryWindow(ui.ScriptWindow):
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.REFINE_FAILURE_NO_GOLD_SOCKET(itemName))
         elif result == player.ATTACH_VAREK_CANT_ATTACH_TO_EQUIPMENT:
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.REFINE_FAILURE_EQUIP_ITEM)
-        if result != player.ATTACH_VAREK_OK:
-            return
-        self.attachVarekDialog.SetVarekInv(varekInv)
-        self.attachVarekDialog.Open(varekSlotPos, targetSlotPos)
+        return result == player.ATTACH_VAREK_OK
 
-    def DetachVarekFromItem(self, scroolInv, scrollSlotPos, targetSlotPos):
-        scrollIndex = player.GetItemIndex(scroolInv, scrollSlotPos)
-        targetIndex = player.GetItemIndex(self.__ShownWindow(), targetSlotPos)
-        if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
-            if scrollIndex > 0:
-                item.SelectItem(scrollIndex)
-            if item.GetValue(0) == changelook.CLEAN_ATTR_VALUE0:
-                self.__SendUseItemToItemPacket(scroolInv, scrollSlotPos, targetSlotPos)
-                return
-        if not player.CanDetach(scrollIndex, targetSlotPos):
-            text = localeInfo.REFINE_FAILURE_VAREK_INSEPARABLE_ITEM
-            if app.ENABLE_ACCE_COSTUME_SYSTEM:
-                if scrollIndex > 0:
-                    item.SelectItem(scrollIndex)
-                if item.GetValue(0) == acce.CLEAN_ATTR_VALUE0:
-                    text = localeInfo.ACCE_FAILURE_CLEAN
-            chat.AppendChat(chat.CHAT_TYPE_INFO, text)
-            return
+    def __OpenDetachQuestion(self, scrollIndex, targetIndex, selects):
+        """Opens the detach question; `selects` says which item numbers have their prototype
+        selected before it is read."""
         self.questionDialog = uiCommon.QuestionDialog()
         self.questionDialog.SetText(localeInfo.REFINE_DO_YOU_SEPARATE_VAREK)
         if app.ENABLE_ACCE_COSTUME_SYSTEM:
-            if targetIndex > 0:
+            if selects(targetIndex):
                 item.SelectItem(targetIndex)
             if item.GetItemType() == item.ITEM_TYPE_COSTUME and item.GetItemSubType() == item.COSTUME_TYPE_ACCE:
-                if scrollIndex > 0:
+                if selects(scrollIndex):
                     item.SelectItem(scrollIndex)
                 if item.GetValue(0) == acce.CLEAN_ATTR_VALUE0:
                     self.questionDialog.SetText(localeInfo.ACCE_DO_YOU_CLEAN)
         self.questionDialog.SetAcceptEvent(ui.__mem_func__(self.OnDetachVarekFromItem))
         self.questionDialog.SetCancelEvent(ui.__mem_func__(self.OnCloseQuestionDialog))
         self.questionDialog.Open()
-        self.questionDialog.sourceInv = scroolInv
-        self.questionDialog.sourcePos = scrollSlotPos
-        self.questionDialog.targetPos = targetSlotPos
+
+    if app.QEL_ENABLE_SPECIAL_STORAGE:
+        def RefineItem(self, scrollInv, scrollSlotPos, targetSlotPos):
+            scrollIndex = player.GetItemIndex(scrollInv, scrollSlotPos)
+            if player.CanRefine(scrollIndex, targetSlotPos) != player.REFINE_OK:
+                return
+            if app.QEL_ENABLE_REFINE_RENEWAL:
+                constInfo.AUTO_REFINE_TYPE = 1
+                constInfo.AUTO_REFINE_DATA["ITEM"][0] = scrollSlotPos
+                constInfo.AUTO_REFINE_DATA["ITEM"][1] = targetSlotPos
+            self.__SendUseItemToItemPacket(scrollInv, scrollSlotPos, targetSlotPos)
+
+        def AttachVarekToItem(self, varekInv, varekSlotPos, targetSlotPos):
+            varekIndex = player.GetItemIndex(varekInv, varekSlotPos)
+            if varekIndex > 0:
+                item.SelectItem(varekIndex)
+            if not self.__CanAttachVarekReported(varekIndex, targetSlotPos, item.GetItemName()):
+                return
+            self.attachVarekDialog.SetVarekInv(varekInv)
+            self.attachVarekDialog.Open(varekSlotPos, targetSlotPos)
+
+        def DetachVarekFromItem(self, scroolInv, scrollSlotPos, targetSlotPos):
+            scrollIndex = player.GetItemIndex(scroolInv, scrollSlotPos)
+            targetIndex = player.GetItemIndex(self.__ShownWindow(), targetSlotPos)
+            if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+                if scrollIndex > 0:
+                    item.SelectItem(scrollIndex)
+                if item.GetValue(0) == changelook.CLEAN_ATTR_VALUE0:
+                    self.__SendUseItemToItemPacket(scroolInv, scrollSlotPos, targetSlotPos)
+                    return
+            if not player.CanDetach(scrollIndex, targetSlotPos):
+                text = localeInfo.REFINE_FAILURE_VAREK_INSEPARABLE_ITEM
+                if app.ENABLE_ACCE_COSTUME_SYSTEM:
+                    if scrollIndex > 0:
+                        item.SelectItem(scrollIndex)
+                    if item.GetValue(0) == acce.CLEAN_ATTR_VALUE0:
+                        text = localeInfo.ACCE_FAILURE_CLEAN
+                chat.AppendChat(chat.CHAT_TYPE_INFO, text)
+                return
+            self.__OpenDetachQuestion(scrollIndex, targetIndex, lambda index: index > 0)
+            self.questionDialog.sourceInv = scroolInv
+            self.questionDialog.sourcePos = scrollSlotPos
+            self.questionDialog.targetPos = targetSlotPos
+
+    else:
+        # Without the storage categories every position lies in the main inventory.
+        def RefineItem(self, scrollSlotPos, targetSlotPos):
+            scrollIndex = player.GetItemIndex(scrollSlotPos)
+            if player.CanRefine(scrollIndex, targetSlotPos) != player.REFINE_OK:
+                return
+            if app.QEL_ENABLE_REFINE_RENEWAL:
+                constInfo.AUTO_REFINE_TYPE = 1
+                constInfo.AUTO_REFINE_DATA["ITEM"][0] = scrollSlotPos
+                constInfo.AUTO_REFINE_DATA["ITEM"][1] = targetSlotPos
+            self.__SendUseItemToItemPacket(scrollSlotPos, targetSlotPos)
+
+        def AttachVarekToItem(self, varekSlotPos, targetSlotPos):
+            varekIndex = player.GetItemIndex(varekSlotPos)
+            item.SelectItem(varekIndex)
+            if self.__CanAttachVarekReported(varekIndex, targetSlotPos, item.GetItemName()):
+                self.attachVarekDialog.Open(varekSlotPos, targetSlotPos)
+
+        def DetachVarekFromItem(self, scrollSlotPos, targetSlotPos):
+            scrollIndex = player.GetItemIndex(scrollSlotPos)
+            targetIndex = player.GetItemIndex(targetSlotPos)
+            if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+                if scrollIndex > 0:
+                    item.SelectItem(scrollIndex)
+                if item.GetValue(0) == changelook.CLEAN_ATTR_VALUE0:
+                    self.__SendUseItemToItemPacket(scrollSlotPos, targetSlotPos)
+                    return
+            if not player.CanDetach(scrollIndex, targetSlotPos):
+                text = localeInfo.REFINE_FAILURE_VAREK_INSEPARABLE_ITEM
+                if app.ENABLE_ACCE_COSTUME_SYSTEM:
+                    item.SelectItem(scrollIndex)
+                    if item.GetValue(0) == acce.CLEAN_ATTR_VALUE0:
+                        text = localeInfo.ACCE_FAILURE_CLEAN
+                chat.AppendChat(chat.CHAT_TYPE_INFO, text)
+                return
+            self.__OpenDetachQuestion(scrollIndex, targetIndex, lambda index: True)
+            self.questionDialog.sourcePos = scrollSlotPos
+            self.questionDialog.targetPos = targetSlotPos
 
     def OnDetachVarekFromItem(self):
         if self.questionDialog is None:
             return
-        self.__SendUseItemToItemPacket(self.questionDialog.sourceInv, self.questionDialog.sourcePos,
-                                       self.questionDialog.targetPos)
+        if app.QEL_ENABLE_SPECIAL_STORAGE:
+            self.__SendUseItemToItemPacket(self.questionDialog.sourceInv, self.questionDialog.sourcePos,
+                                           self.questionDialog.targetPos)
+        else:
+            self.__SendUseItemToItemPacket(self.questionDialog.sourcePos, self.questionDialog.targetPos)
         self.OnCloseQuestionDialog()
 
     if app.QEL_ENABLE_ACCESSORY_ORE_UPDATE:
@@ -348,7 +399,11 @@ class InventoryWindow(ui.ScriptWindow):
             self.removeSocketDialog = dlg
 
         def __OnAcceptRemoveSocket(self):
-            self.__SendUseItemToItemPacket(self.removeSocketSrcInv, self.removeSocketSrcSlot, self.removeSocketDstSlot)
+            if app.QEL_ENABLE_SPECIAL_STORAGE:
+                self.__SendUseItemToItemPacket(self.removeSocketSrcInv, self.removeSocketSrcSlot,
+                                               self.removeSocketDstSlot)
+            else:
+                self.__SendUseItemToItemPacket(self.removeSocketSrcSlot, self.removeSocketDstSlot)
             self.removeSocketDialog.Close()
             self.removeSocketDialog = None
 
@@ -381,20 +436,21 @@ class InventoryWindow(ui.ScriptWindow):
         self.attachEvolutionDialog.EvolutionQuestion(targetWindowType, targetSlotPos)
         return None
 
-    def AttachSpecialToInv(self, window, index):
-        itemVnum = player.GetItemIndex(window, index)
-        if itemVnum > 0:
-            item.SelectItem(itemVnum)
-        width, height = item.GetItemSize()
-        pos = self.grid.find_blank(width, height)
-        if pos == -1:
-            return False
-        if self.MoveTime > app.GetTime():
-            chat.AppendChat(chat.CHAT_TYPE_INFO, getattr(localeInfo, "FAST_MOVE_TIME", "Too fast!"))
-            return None
-        self.MoveTime = app.GetTime() + 0.5
-        self.__SendMoveItemPacket(window, index, self.__ShownWindow(), pos, player.GetItemCount(window, index))
-        return True
+    if app.QEL_ENABLE_SPECIAL_STORAGE:
+        def AttachSpecialToInv(self, window, index):
+            itemVnum = player.GetItemIndex(window, index)
+            if itemVnum > 0:
+                item.SelectItem(itemVnum)
+            width, height = item.GetItemSize()
+            pos = self.grid.find_blank(width, height)
+            if pos == -1:
+                return False
+            if self.MoveTime > app.GetTime():
+                chat.AppendChat(chat.CHAT_TYPE_INFO, getattr(localeInfo, "FAST_MOVE_TIME", "Too fast!"))
+                return None
+            self.MoveTime = app.GetTime() + 0.5
+            self.__SendMoveItemPacket(window, index, self.__ShownWindow(), pos, player.GetItemCount(window, index))
+            return True
 
     def __SellItem(self, itemSlotPos):
         if player.IsEquipmentSlot(itemSlotPos):
@@ -430,13 +486,21 @@ class InventoryWindow(ui.ScriptWindow):
         self.questionDialog.count = itemCount
         constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(1)
 
-    def SellItem(self):
-        window = self.__ShownWindow()
-        if self.sellingSlotitemIndex == player.GetItemIndex(window, self.sellingSlotNumber) and \
-                self.sellingSlotitemCount == player.GetItemCount(window, self.sellingSlotNumber):
-            net.SendShopSellPacketNew(window, self.sellingSlotNumber, self.questionDialog.count)
-            snd.PlaySound(_MONEY_SOUND)
-        self.OnCloseQuestionDialog()
+    if app.QEL_ENABLE_SPECIAL_STORAGE:
+        def SellItem(self):
+            window = self.__ShownWindow()
+            if self.sellingSlotitemIndex == player.GetItemIndex(window, self.sellingSlotNumber) and \
+                    self.sellingSlotitemCount == player.GetItemCount(window, self.sellingSlotNumber):
+                net.SendShopSellPacketNew(window, self.sellingSlotNumber, self.questionDialog.count)
+                snd.PlaySound(_MONEY_SOUND)
+            self.OnCloseQuestionDialog()
+    else:
+        def SellItem(self):
+            if self.sellingSlotitemIndex == player.GetItemIndex(self.sellingSlotNumber) and \
+                    self.sellingSlotitemCount == player.GetItemCount(self.sellingSlotNumber):
+                net.SendShopSellPacketNew(player.INVENTORY, self.sellingSlotNumber, self.questionDialog.count)
+                snd.PlaySound(_MONEY_SOUND)
+            self.OnCloseQuestionDialog()
 
     def OnCloseQuestionDialog(self):
         if not self.questionDialog:
@@ -465,17 +529,28 @@ class InventoryWindow(ui.ScriptWindow):
             if attachedType in self.__BagSlotTypes():
                 attachedSlot = mouse.GetAttachedSlotNumber()
                 attachedVnum = mouse.GetAttachedItemIndex()
-                if attachedVnum != player.ITEM_MONEY and \
-                        self.__CanUseSrcItemToDstItem(attachedVnum, attachedSlot, slot, attachedType):
+                if attachedVnum != player.ITEM_MONEY and self.__CanUseCarriedItemOn(attachedVnum, attachedSlot,
+                                                                                    slot, attachedType):
                     self.wndItem.SetUsableItem(True)
-                    self.wndItem.SetUseMode(True)
+                    # Without the storage categories an applicable hover only marks the slot.
+                    if app.QEL_ENABLE_SPECIAL_STORAGE:
+                        self.wndItem.SetUseMode(True)
                     self.ShowToolTip(slot)
                     return
         self.ShowToolTip(slot)
 
+    def __CanUseCarriedItemOn(self, attachedVnum, attachedSlot, slot, attachedType):
+        if app.QEL_ENABLE_SPECIAL_STORAGE:
+            return self.__CanUseSrcItemToDstItem(attachedVnum, attachedSlot, slot, attachedType)
+        return self.__CanUseSrcItemToDstItem(attachedVnum, attachedSlot, slot)
+
     def ShowToolTip(self, slotIndex):
-        if self.tooltipItem is not None:
+        if self.tooltipItem is None:
+            return
+        if app.QEL_ENABLE_SPECIAL_STORAGE:
             self.tooltipItem.SetInventoryItem(slotIndex, self.__ShownWindow())
+        else:
+            self.tooltipItem.SetInventoryItem(slotIndex)
 
     def OverOutItem(self):
         interface = constInfo.GetInterfaceInstance()

@@ -147,6 +147,7 @@ void CPythonApplication::ReleaseScriptObjects()
     m_pythonMiniMap.ReleaseScriptObjects();
     ReleasePlayerModuleScriptObjects();
     m_windowManager.SetMouseHandler(nullptr);
+    m_windowManager.ReleaseScriptObjects();
     // Once the interpreter has ended, the host's names went with it.
     if (Py_IsInitialized())
         m_windowHost.ReleaseScriptObjects();

@@ -4,6 +4,7 @@
 
 #include "config/PythonSystem.h"
 #include "script/PythonUtils.h"
+#include "ui/WindowManager.h"
 
 #include <cmath>
 #include <cstddef>
@@ -119,7 +120,6 @@ void CPythonWindowHost::ReleaseScriptObjects()
         Py_XDECREF(entry.second);
     m_names.clear();
     m_recentNames.fill({});
-    Py_CLEAR(m_emptyTuple);
 }
 
 namespace
@@ -216,10 +216,9 @@ bool CPythonWindowHost::CallFound(PyObject* callable, std::span<const long> args
     PyObject* tuple = nullptr;
     if (args.empty())
     {
-        if (!m_emptyTuple)
-            m_emptyTuple = PyTuple_New(0);
-        tuple = m_emptyTuple;
-        Py_XINCREF(tuple);
+        // Every event without arguments shares the window manager's empty tuple.
+        UI::CWindowManager* manager = UI::CWindowManager::InstancePtr();
+        tuple = manager ? manager->GetEmptyTuple() : PyTuple_New(0);
     }
     else
     {

@@ -63,6 +63,5 @@ private:
 
     std::unordered_map<std::string, PyObject*, SHash, std::equal_to<>> m_names;
     std::array<SRecentName, 64> m_recentNames{};
-    PyObject* m_emptyTuple = nullptr;
     bool m_changingMap = false;
 };

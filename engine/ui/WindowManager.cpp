@@ -3,6 +3,7 @@
 #include "base/LogFile.h"
 #include "graphics/StateManager.h"
 #include "platform/time/Clock.h"
+#include "script/PythonUtils.h"
 #include "ui/AniImageBox.h"
 #include "ui/Bar.h"
 #include "ui/Bar3D.h"
@@ -52,10 +53,13 @@ CWindowManager::CWindowManager() : m_root(std::make_unique<CWindow>(nullptr))
         m_layers.push_back(layer.get());
         m_layerMap.emplace(name, std::move(layer));
     }
+    if (Py_IsInitialized())
+        m_emptyTuple = Py_BuildValue("()");
 }
 
 CWindowManager::~CWindowManager()
 {
+    ReleaseScriptObjects();
     SetMouseHandler(nullptr);
     // Windows the scripts never destroyed are freed here; none of them is used afterwards.
     // They are taken out first, so a window freed now finds no window owned by the manager.
@@ -67,6 +71,31 @@ CWindowManager::~CWindowManager()
     m_layers.clear();
     m_layerMap.clear();
     m_root.reset();
+}
+
+PyObject* CWindowManager::GetEmptyTuple()
+{
+    if (!Py_IsInitialized())
+        return nullptr;
+    if (!m_emptyTuple)
+    {
+        m_emptyTuple = Py_BuildValue("()");
+        if (!m_emptyTuple)
+        {
+            PyErr_Clear();
+            return nullptr;
+        }
+    }
+    Py_INCREF(m_emptyTuple);
+    return m_emptyTuple;
+}
+
+void CWindowManager::ReleaseScriptObjects()
+{
+    // After the interpreter ended, the tuple went with it.
+    if (Py_IsInitialized())
+        Py_CLEAR(m_emptyTuple);
+    m_emptyTuple = nullptr;
 }
 
 void CWindowManager::SetScreenSize(int32_t width, int32_t height)

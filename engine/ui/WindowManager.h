@@ -156,6 +156,12 @@ public:
     void ClearWheelTopWindow() { m_wheelTopWindow = nullptr; }
     CWindow* PickWindow(int32_t x, int32_t y);
     void ReleaseButtonCaptures();
+    // The one empty argument tuple of every event without arguments, with a new reference for
+    // the caller; null while no interpreter runs. The manager is built before the interpreter
+    // starts, so the tuple is made when first asked for (or at construction when one runs).
+    PyObject* GetEmptyTuple();
+    // Lets go of the script objects the manager holds; call before the interpreter ends.
+    void ReleaseScriptObjects();
 
     // Switches of the window script module.
     static void SetOutlineFlag(bool on) { ms_outline = on; }
@@ -226,6 +232,7 @@ private:
     std::unordered_map<const CWindow*, std::unique_ptr<CWindow>> m_windows;
     int32_t m_walkDepth = 0;
     std::string m_lastOverInName;
+    PyObject* m_emptyTuple = nullptr;
 
     static inline bool ms_outline = false;
     static inline bool ms_traceOverIn = false;

@@ -162,6 +162,8 @@ public:
     void RenderTerrainHardwareTiling();
     void DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
     void DrawPatchLOD(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    // Debug drawing: the patch's triangles again as lines of one colour, over what is drawn.
+    void DrawWireFramePatch(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
     // Layers and patches of the last frame, (sum of squared layers per patch) / layers, and
     // the texture indexes drawn, ascending.
     std::vector<int32_t> GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio) const;
@@ -239,6 +241,10 @@ public:
     bool GetDrawShadow() const { return m_bDrawShadow; }
     void SetDrawCharacterShadow(bool draw) { m_bDrawChrShadow = draw; }
     bool GetDrawCharacterShadow() const { return m_bDrawChrShadow; }
+    // While set, the hardware-tiling terrain pass draws every patch it draws again as a wire
+    // frame; the software-tiling pass draws none.
+    void SetDrawWireFrame(bool draw) { m_bDrawWireFrame = draw; }
+    bool GetDrawWireFrame() const { return m_bDrawWireFrame; }
     void SetSplatLimit(int32_t limit) { m_iSplatLimit = limit; }
     int32_t GetSplatLimit() const { return m_iSplatLimit; }
     void SetVisiblePart(int32_t part, bool visible);
@@ -460,6 +466,7 @@ private:
     std::unique_ptr<CTerrainQuadtreeNode> m_pRootNode;
     bool m_bDrawShadow = false;
     bool m_bDrawChrShadow = false;
+    bool m_bDrawWireFrame = false;
     CTextureSet m_TextureSet;
     D3DXMATRIX m_matWorldForCommonUse;
     D3DXMATRIX m_matSplatAlpha;

@@ -13,11 +13,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace
 {
 constexpr float kDefaultFogNear = 5000.0f;
 constexpr float kDefaultFogFar = 10000.0f;
+// The wire frame is drawn black, which neither a ground texture nor the fog colour is likely to
+// hide.
+constexpr uint32_t kWireFrameColor = 0xFF000000;
 
 uint32_t ColorByte(float value)
 {
@@ -273,8 +278,14 @@ void CMapOutdoor::RenderTerrainHardwareTiling()
     uint16_t primitiveCount = 0;
     D3DPRIMITIVETYPE primitiveType = D3DPT_TRIANGLESTRIP;
     SelectIndexBuffer(lod, &primitiveCount, &primitiveType);
-    auto drawTiled = [this](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
+    // A patch that brought the frame's layers to the limit gets no wire frame.
+    const auto drawWireFrame = [this](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
+        if (m_bDrawWireFrame && m_iRenderedSplatNum < m_iSplatLimit)
+            DrawWireFramePatch(index, count, type);
+    };
+    auto drawTiled = [&](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
         DrawPatchHardwareTiling(index, count, type);
+        drawWireFrame(index, count, type);
     };
 
     states.SetRenderState(D3DRS_FOGENABLE, 0);
@@ -296,9 +307,11 @@ void CMapOutdoor::RenderTerrainHardwareTiling()
         states.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
         states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
         states.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-        DrawPatchGroup(
-            farBegin, m_PatchVector.size(), &lod, &primitiveCount, &primitiveType,
-            [this](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) { DrawPatchLOD(index, count, type); });
+        DrawPatchGroup(farBegin, m_PatchVector.size(), &lod, &primitiveCount, &primitiveType,
+                       [&](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
+                           DrawPatchLOD(index, count, type);
+                           drawWireFrame(index, count, type);
+                       });
     }
 
     states.SetTexture(0, nullptr);
@@ -425,6 +438,50 @@ void CMapOutdoor::DrawPatchLOD(int32_t patchIndex, uint16_t primitiveCount, D3DP
         return;
     vertices->SetStream(sizeof(TTerrainVertex));
     CStateManager::Instance().DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
+}
+
+void CMapOutdoor::DrawWireFramePatch(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
+{
+    const CTerrainPatchProxy* proxy = GetPatchProxy(patchIndex);
+    if (!proxy || !proxy->isUsed())
+        return;
+    CGraphicVertexBuffer* vertices = proxy->GetTerrainVertexBuffer();
+    if (!vertices || !vertices->IsCreated())
+        return;
+
+    // The pass itself saved most of these states; the cache keeps one saved value a state, so
+    // the wire frame puts back what it found by hand.
+    CStateManager& states = CStateManager::Instance();
+    std::pair<D3DRENDERSTATETYPE, uint32_t> renderStates[] = {{D3DRS_FILLMODE, D3DFILL_WIREFRAME},
+                                                              {D3DRS_TEXTUREFACTOR, kWireFrameColor},
+                                                              {D3DRS_FOGENABLE, 0},
+                                                              {D3DRS_LIGHTING, 0},
+                                                              {D3DRS_ALPHABLENDENABLE, 0}};
+    for (auto& [state, value] : renderStates)
+    {
+        const uint32_t found = states.GetRenderState(state);
+        states.SetRenderState(state, value);
+        value = found;
+    }
+    std::tuple<uint32_t, D3DTEXTURESTAGESTATETYPE, uint32_t> stageStates[] = {
+        {0, D3DTSS_COLORARG1, D3DTA_TFACTOR}, {0, D3DTSS_COLOROP, D3DTOP_SELECTARG1},
+        {0, D3DTSS_ALPHAARG1, D3DTA_TFACTOR}, {0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1},
+        {1, D3DTSS_COLOROP, D3DTOP_DISABLE},  {1, D3DTSS_ALPHAOP, D3DTOP_DISABLE}};
+    for (auto& [stage, state, value] : stageStates)
+    {
+        uint32_t found = 0;
+        states.GetTextureStageState(stage, state, &found);
+        states.SetTextureStageState(stage, state, value);
+        value = found;
+    }
+
+    vertices->SetStream(sizeof(TTerrainVertex));
+    states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
+
+    for (const auto& [stage, state, value] : stageStates)
+        states.SetTextureStageState(stage, state, value);
+    for (const auto& [state, value] : renderStates)
+        states.SetRenderState(state, value);
 }
 
 std::vector<int32_t> CMapOutdoor::GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio) const

@@ -418,6 +418,47 @@ class ButtonTextTest(unittest.TestCase):
         self.assertEqual(tip.GetText(), "b")
         self.assertEqual(tip.GetLocalPosition(), (20, -19))
 
+    def test_a_tool_tip_stays_on_the_screen(self):
+        # A close button 12 pixels below the top of a window at the screen's top: the text
+        # would start 7 pixels above the screen.
+        button = shown(ui.Button(), 256, 12)
+        button.SetUpVisual("up.tga")
+        button.SetToolTipText("Close")
+        tip = button.ToolTipText
+        (width, height) = tip.GetTextSize()
+        screenWidth = wndMgr.GetScreenWidth()
+        screenHeight = wndMgr.GetScreenHeight()
+        cases = (
+            ("inside", (200, 200), (200 + 20, 200 - 19)),
+            ("above the top", (256, 12), (256 + 20, 0)),
+            ("past the left", (-30, 200), (width // 2, 200 - 19)),
+            ("past the right", (screenWidth - 10, 200), (screenWidth - width + width // 2, 200 - 19)),
+            ("past the bottom", (200, screenHeight + 30), (200 + 20, screenHeight - height)),
+        )
+        for name, (x, y), (tipX, tipTop) in cases:
+            with self.subTest(name):
+                button.SetPosition(x, y)
+                button.ShowToolTip()
+                self.assertTrue(tip.IsShow())
+                # The text's middle and its top, on the screen.
+                (globalX, globalY) = tip.GetGlobalPosition()
+                self.assertEqual((globalX, globalY), (tipX, tipTop))
+                button.HideToolTip()
+        # Back where it fits, it is at its own place again.
+        button.SetPosition(200, 200)
+        button.ShowToolTip()
+        self.assertEqual(tip.GetLocalPosition(), (20, -19))
+
+    def test_an_attached_tool_tip_window_is_not_moved(self):
+        button = shown(ui.Button(), 256, 2)
+        button.SetUpVisual("up.tga")
+        tip = ui.TextLine()
+        tip.SetText("tip")
+        tip.SetPosition(0, -19)
+        button.SetToolTipWindow(tip)
+        button.ShowToolTip()
+        self.assertEqual(tip.GetLocalPosition(), (0, -19))
+
     def test_unknown_tool_tip_kind(self):
         button = ui.Button()
         with self.assertRaises(KeyError):

@@ -69,23 +69,27 @@ class Trade(object):
 
 
 class ExchangeCase(unittest.TestCase):
+    # The module under test; a case may load it anew under other switches.
+    module = uiExchange
+
     def setUp(self):
+        M = self.module
         self.stack = contextlib.ExitStack()
         self.stack.enter_context(sx.pictures())
         self.trade = Trade()
         self.position = [5000.0, 7000.0, 0.0]
         self.stack.enter_context(overridden(exchange, **self.trade.readers()))
         self.stack.enter_context(overridden(player, GetMainCharacterPosition=lambda: tuple(self.position)))
-        self.net = self.stack.enter_context(recordedEngineModule(uiExchange, "net"))
-        self.wndMgr = self.stack.enter_context(recordedEngineModule(uiExchange, "wndMgr"))
+        self.net = self.stack.enter_context(recordedEngineModule(M, "net"))
+        self.wndMgr = self.stack.enter_context(recordedEngineModule(M, "wndMgr"))
         self.wnd = self.stack.enter_context(recordedEngineModule(ui, "wndMgr"))
         self.chat = RecordingStandIn(CHAT_TYPE_INFO=1)
         self.mouse = RecordingStandIn(results={"isAttached": 0, "IsAttachedMoney": 0, "GetAttachedItemIndex": 0})
-        self.stack.enter_context(overridden(uiExchange, chat=self.chat))
-        self.stack.enter_context(overridden(uiExchange.mouseModule, mouseController=self.mouse))
+        self.stack.enter_context(overridden(M, chat=self.chat))
+        self.stack.enter_context(overridden(M.mouseModule, mouseController=self.mouse))
         self.cells = set()
         self.tooltip = RecordingStandIn()
-        self.dialog = uiExchange.ExchangeDialog()
+        self.dialog = M.ExchangeDialog()
         self.dialog.LoadDialog()
         self.dialog.SetCenterPosition()
         self.dialog.Hide()
@@ -252,6 +256,17 @@ class ExchangeActionsTest(ExchangeCase):
                                  [(player.SlotTypeToInvenType(slotType), 9, 17)])
                 self.assertEqual(self.mouse.named("DeattachObject"), [()])
 
+    def test_special_storage_items_stay_out_with_that_switch_off(self):
+        with overridden(uiExchange.app, QEL_ENABLE_SPECIAL_STORAGE=0):
+            for slotType in (player.SLOT_TYPE_UPGRADE_INVENTORY, player.SLOT_TYPE_STONE_INVENTORY):
+                with self.subTest(slotType=slotType):
+                    self.carry(9, POTION, slotType)
+                    self.dialog.SelectOwnerEmptySlot(17)
+            self.carry(9, POTION, player.SLOT_TYPE_INVENTORY)
+            self.dialog.SelectOwnerEmptySlot(17)
+        self.assertEqual(self.net.called("SendExchangeItemAddPacket"), [(player.INVENTORY, 9, 17)])
+        self.assertEqual(len(self.mouse.named("DeattachObject")), 3)
+
     def test_refused_and_other_drops(self):
         self.carry(9, BOUND, player.SLOT_TYPE_INVENTORY)
         self.dialog.SelectOwnerEmptySlot(2)
@@ -275,6 +290,49 @@ class ExchangeActionsTest(ExchangeCase):
         self.carry(9, POTION, player.SLOT_TYPE_INVENTORY)
         self.dialog.SelectOwnerItemSlot(4)
         self.assertEqual(self.net.called("SendExchangeItemAddPacket"), [])
+
+
+class ChequeExchangeTest(ExchangeCase):
+    """The window with the cheque switch on: the cheque layout and its three cheque names. The
+    engine keeps no cheques, so both cheque fields read 0 and none can be offered."""
+
+    def setUp(self):
+        self.freshStack = contextlib.ExitStack()
+        self.addCleanup(self.freshStack.close)
+        self.freshStack.enter_context(configfixture.freshModule("uiPickMoney", ENABLE_CHEQUE_SYSTEM=1))
+        self.module = self.freshStack.enter_context(configfixture.freshModule("uiExchange", ENABLE_CHEQUE_SYSTEM=1))
+        self.freshStack.enter_context(overridden(app, ENABLE_CHEQUE_SYSTEM=1))
+        super().setUp()
+        self.open()
+
+    def test_the_cheque_layout_with_two_grids_of_12(self):
+        self.assertEqual((self.dialog.GetWidth(), self.dialog.GetHeight()), (290, 189))
+        for grid in (self.dialog.OwnerSlot, self.dialog.TargetSlot):
+            self.assertEqual(grid.GetSlotCount(), 12)
+        self.assertEqual(self.dialog.OwnerCheque.GetText(), "0")
+        self.assertEqual(self.dialog.TargetCheque.GetText(), "0")
+        self.assertIs(self.dialog.OwnerChequeButton, self.dialog.GetChild("Owner_Cheque"))
+
+    def test_the_cheque_field_opens_the_amount_dialog_on_its_cheque_line(self):
+        sx.clickAt(self.dialog.OwnerChequeButton)
+        board = self.dialog.dlgPickMoney
+        self.assertTrue(board.IsShow())
+        self.assertTrue(board.pickChequeValueEditLine.IsFocus())
+        self.assertEqual(board.chequeMaxValue, 0)
+        # A cheque amount is held to the maximum of 0: nothing is offered.
+        board.pickChequeValueEditLine.SetText("5")
+        board.OnAccept()
+        self.assertEqual(self.net.calls, [])
+
+    def test_money_entered_with_the_cheque_layout_is_offered(self):
+        self.trade.money[0] = 0
+        with overridden(player, GetElk=lambda: 1000):
+            sx.clickAt(self.dialog.OwnerMoneyButton)
+        board = self.dialog.dlgPickMoney
+        board.pickValueEditLine.SetText("250")
+        board.OnAccept()
+        self.assertEqual(self.net.called("SendExchangeElkAddPacket"), [(250,)])
+        self.assertFalse(board.IsShow())
 
 
 if __name__ == "__main__":

@@ -176,10 +176,15 @@ class Mouse(object):
 class InventoryTestCase(unittest.TestCase):
     ITEMS = {}
 
+    def inventoryModule(self):
+        """The module under test; a case may load it anew under other switches."""
+        return M
+
     def setUp(self):
         self.stack = contextlib.ExitStack()
         self.addCleanup(self.stack.close)
         self.stack.enter_context(sx.pictures())
+        M = self.module = self.inventoryModule()
         self.stack.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
         self.mouse = Mouse()
         self.stack.enter_context(overridden(M.mouseModule, mouseController=self.mouse))
@@ -199,7 +204,7 @@ class InventoryTestCase(unittest.TestCase):
         self.addCleanup(self.unseed)
         self.seed(self.ITEMS)
         self.interface = Interface()
-        self.window = W()
+        self.window = M.InventoryWindow()
         self.window.BindInterfaceClass(self.interface)
         self.window.SetItemToolTip(self.interface.tooltipItem)
         self.interface.wndInventory = self.window
@@ -993,6 +998,130 @@ class BraveCapeTest(InventoryTestCase):
             self.cape.Close2()
         self.assertEqual((tab.IsShow(), self.cape.IsShow()), (True, False))
         self.assertEqual(self.interface.named("SetTopInventory"), [(), ()])
+
+
+class InventoryWithoutSpecialStorageTest(InventoryTestCase):
+    """The class built with the special-storage switch off: no storage categories, and every
+    request in the main-inventory form."""
+    ITEMS = {3: (POTION, 5), 4: (POTION, 2), 5: (SCROLL, 1), 6: (SCROLL, 1), 8: (SWORD, 1), 9: (ARMOUR, 1),
+             20: (STONE, 1), 21: (STONE, 1), 30: (KEY, 1), 31: (CHEST, 1), 40: (UNSELLABLE, 1)}
+
+    def inventoryModule(self):
+        self.stack.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
+        return self.stack.enter_context(configfixture.freshModule("uiInventory", QEL_ENABLE_SPECIAL_STORAGE=0))
+
+    def test_the_class_has_no_storage_categories(self):
+        for name in ("SLOT_WINDOW_TYPE", "NORMAL_TYPE", "GIFTBOX_TYPE", "GetPageSizeCategory", "GetIsCategorySpecial",
+                     "GetInventoryPageIndex", "AttachSpecialToInv", "_InventoryWindow__SendUseItemToItemPacketAttr",
+                     "_InventoryWindow__InventoryLocalSlotPosToGlobalSlotPosWithPage"):
+            with self.subTest(name=name):
+                self.assertFalse(hasattr(self.module.InventoryWindow, name))
+        for name in ("categoryPageIndex", "grid", "MoveTime"):
+            with self.subTest(name=name):
+                self.assertFalse(hasattr(self.window, name))
+        forms = {"RefineItem": ["scrollSlotPos", "targetSlotPos"],
+                 "AttachVarekToItem": ["varekSlotPos", "targetSlotPos"],
+                 "DetachVarekFromItem": ["scrollSlotPos", "targetSlotPos"],
+                 "_InventoryWindow__DropSrcItemToDestItemInInventory": ["srcItemVID", "srcItemSlotPos",
+                                                                        "dstItemSlotPos"],
+                 "_InventoryWindow__SendMoveItemPacket": ["srcSlotPos", "dstSlotPos", "srcItemCount"],
+                 "_InventoryWindow__SendUseItemToItemPacket": ["srcSlotPos", "dstSlotPos"],
+                 "SellItem": []}
+        for name, arguments in forms.items():
+            with self.subTest(name=name):
+                code = getattr(self.module.InventoryWindow, name).__code__
+                self.assertEqual(list(code.co_varnames[1:code.co_argcount]), arguments)
+
+    def test_the_bag_page_shows_the_main_inventory(self):
+        self.clearCalls()
+        self.window.RefreshItemSlot()
+        bag = self.drawn(self.window.wndItem)
+        self.assertEqual((bag[3], bag[4], bag[8]), ((POTION, 5), (POTION, 2), (SWORD, 0)))
+
+    def test_requests_name_the_main_inventory_alone(self):
+        cases = [
+            ("use", lambda: self.window.UseItemSlot(3), [("SendItemUsePacket", 3)]),
+            ("move onto an item", lambda: self.drop((player.SLOT_TYPE_INVENTORY, 3, POTION, 5), 8),
+             [("SendItemMovePacket", 3, 8, 0)]),
+            ("scroll on its own kind", lambda: self.drop((player.SLOT_TYPE_INVENTORY, 5, SCROLL, 1), 6),
+             [("SendItemMovePacket", 5, 6, 0)]),
+            ("key on a chest", lambda: self.drop((player.SLOT_TYPE_INVENTORY, 30, KEY, 1), 31),
+             [("SendItemUseToItemPacket", 30, 31)]),
+            ("put down", lambda: self.putDown((player.SLOT_TYPE_INVENTORY, 3, POTION, 2), 10),
+             [("SendItemMovePacket", 3, 10, 2)]),
+            ("safebox take-out", lambda: self.putDown((player.SLOT_TYPE_SAFEBOX, 2, SWORD, 1), 10),
+             [("SendSafeboxCheckoutPacket", 2, 10)]),
+            ("from a storage window", lambda: self.putDown((player.SLOT_TYPE_UPGRADE_INVENTORY, 12, POTION, 3), 10),
+             []),
+            ("storage item on an item", lambda: self.drop((player.SLOT_TYPE_GIFTBOX_INVENTORY, 3, POTION, 1), 8),
+             []),
+            ("onto its own cell", lambda: self.drop((player.SLOT_TYPE_INVENTORY, 8, SWORD, 1), 8), []),
+        ]
+        for name, action, requests in cases:
+            with self.subTest(name):
+                self.clearCalls()
+                action()
+                self.assertEqual(self.sent(), requests)
+                self.assertIsNone(self.mouse.carried)
+
+    def drop(self, carried, target):
+        self.mouse.carry(*carried)
+        self.window.SelectItemSlot(target)
+
+    def putDown(self, carried, target):
+        self.mouse.carry(*carried)
+        self.window.SelectEmptySlot(target)
+
+    def test_a_stone_always_asks_the_engine_whether_it_fits(self):
+        # No same-kind shortcut: a stone on a stone is an attach that the engine refuses.
+        self.drop((player.SLOT_TYPE_INVENTORY, 20, STONE, 1), 21)
+        self.assertEqual(self.sent(), [])
+        with overridden(self.module.player, CanAttachVarek=lambda *args: player.ATTACH_VAREK_OK):
+            self.drop((player.SLOT_TYPE_INVENTORY, 20, STONE, 1), 8)
+        self.assertTrue(self.window.attachVarekDialog.IsShow())
+        self.window.attachVarekDialog.Hide()
+
+    def test_the_trade_the_safebox_and_chests_take_the_slot_alone(self):
+        self.interface.results["SafeboxIsShow"] = True
+        self.window.UseItemSlot(3)
+        self.interface.results["SafeboxIsShow"] = False
+        self.keys.add(app.DIK_LCONTROL)
+        with overridden(self.module.constInfo, SpecialInventoryItem=lambda vnum: False):
+            self.window.UseItemSlot(31)
+        self.keys.clear()
+        self.assertEqual(self.sent(), [("SendSafeboxCheckinPacket", 3), ("SendInstantChestOpenPacket", 31)])
+
+    def test_a_refine_and_a_detach_go_out_as_main_inventory_uses(self):
+        with overridden(self.module.player, CanRefine=lambda *args: player.REFINE_OK):
+            self.window.RefineItem(5, 8)
+        with overridden(self.module.player, CanDetach=lambda *args: 1):
+            self.window.DetachVarekFromItem(5, 8)
+        question = self.window.questionDialog
+        self.assertEqual((question.sourcePos, question.targetPos), (5, 8))
+        self.assertFalse(hasattr(question, "sourceInv"))
+        self.window.OnDetachVarekFromItem()
+        self.assertEqual(self.sent(), [("SendItemUseToItemPacket", 5, 8), ("SendItemUseToItemPacket", 5, 8)])
+        self.assertIsNone(self.window.questionDialog)
+
+    def test_selling_names_the_main_inventory(self):
+        self.cursor = app.SELL
+        with overridden(self.module.item, GetISellItemPrice=lambda: 100):
+            self.window.SelectItemSlot(3)
+        self.window.SellItem()
+        self.assertEqual(self.sent(), [("SendShopSellPacketNew", player.INVENTORY, 3, 5)])
+
+    def test_a_picked_part_of_a_stack_rides_as_an_inventory_item(self):
+        self.window.dlgPickSplitItem.itemGlobalSlotIndex = 3
+        self.window.OnPickSplitItem(2)
+        self.assertEqual(self.mouse.calls, [("AttachObject", player.SLOT_TYPE_INVENTORY, 3, POTION, 2)])
+
+    def test_an_applicable_hover_marks_the_slot_without_the_use_mode(self):
+        self.mouse.carry(player.SLOT_TYPE_INVENTORY, 5, SCROLL)
+        with overridden(self.module.player, CanRefine=lambda *args: player.REFINE_OK):
+            self.window.OverInItem(8)
+        self.assertIn((True,), self.marks(self.window.wndItem, "SetUsableItem"))
+        self.assertNotIn((True,), self.marks(self.window.wndItem, "SetUseMode"))
+        self.assertEqual(self.interface.tooltipItem.calls[-1], ("SetInventoryItem", 8))
 
 
 class InventoryPagedPanelTest(unittest.TestCase):

@@ -172,6 +172,23 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual((self.window.itemStock, self.shop.called("AddPrivateShopItemStock")), ({}, []))
         self.assertEqual(len(self.chat.calls), 1)
 
+    def test_the_storages_that_may_sell(self):
+        self.window.Open("Shop")
+        storages = (player.SLOT_TYPE_UPGRADE_INVENTORY, player.SLOT_TYPE_GIFTBOX_INVENTORY,
+                    player.SLOT_TYPE_BOOK_INVENTORY, player.SLOT_TYPE_CHANGE_INVENTORY,
+                    player.SLOT_TYPE_STONE_INVENTORY)
+        for special, slotTypes in ((1, storages + (player.SLOT_TYPE_DRAGON_SOUL_INVENTORY,)),
+                                   (0, (player.SLOT_TYPE_DRAGON_SOUL_INVENTORY,))):
+            with self.subTest(special=special), overridden(M.app, QEL_ENABLE_SPECIAL_STORAGE=special):
+                for slotType in slotTypes:
+                    self.window.CancelInputPrice()
+                    self.assertIsNotNone(self.place(8, 0, None, slotType=slotType), slotType)
+                if not special:
+                    for slotType in storages:
+                        self.window.CancelInputPrice()
+                        self.assertIsNone(self.place(8, 0, None, slotType=slotType), slotType)
+        self.assertEqual(self.shop.called("AddPrivateShopItemStock"), [])
+
     def test_remembered_prices_need_the_servers_list(self):
         self.window.Open("Shop")
         self.place(3, 0, 700)

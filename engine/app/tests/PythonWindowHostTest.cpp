@@ -124,6 +124,43 @@ TEST_F(PythonWindowHostTest, MouseHandlerIsHeldByAReference)
     EXPECT_EQ(Py_REFCNT(handler), before);
     Py_DECREF(handler);
 }
+TEST_F(PythonWindowHostTest, TheManagerSharesOneEmptyTupleWithEveryEventWithoutArguments)
+{
+    UI::CWindowManager manager;
+    PyObject* tuple = manager.GetEmptyTuple();
+    ASSERT_NE(tuple, nullptr);
+    EXPECT_TRUE(PyTuple_CheckExact(tuple));
+    EXPECT_EQ(PyTuple_GET_SIZE(tuple), 0);
+    // Each call hands out the same object with a reference of the caller's own.
+    const Py_ssize_t held = Py_REFCNT(tuple);
+    PyObject* again = manager.GetEmptyTuple();
+    EXPECT_EQ(again, tuple);
+    EXPECT_EQ(Py_REFCNT(tuple), held + 1);
+    Py_DECREF(again);
+
+    // An event without arguments is called with no arguments.
+    RunPython("def seen(*args):\n"
+              "    owner.calls.append(args)\n"
+              "owner.OnMouseLeftButtonDown = seen\n");
+    UI::CWindow window(m_owner);
+    window.OnMouseLeftButtonDown();
+    PyObject* calls = Calls();
+    PyObject* expected = Eval("[()]");
+    EXPECT_EQ(PyObject_RichCompareBool(calls, expected, Py_EQ), 1);
+    Py_DECREF(calls);
+    Py_DECREF(expected);
+
+    // Released, the manager holds no reference any more.
+    const Py_ssize_t beforeRelease = Py_REFCNT(tuple);
+    manager.ReleaseScriptObjects();
+    EXPECT_EQ(Py_REFCNT(tuple), beforeRelease - 1);
+    Py_DECREF(tuple);
+    // Asked again, the manager makes it anew.
+    PyObject* remade = manager.GetEmptyTuple();
+    ASSERT_NE(remade, nullptr);
+    Py_DECREF(remade);
+}
+
 TEST_F(PythonWindowHostTest, FailingLookupIsReportedAndNotLeftPending)
 {
     RunPython("class Broken:\n"

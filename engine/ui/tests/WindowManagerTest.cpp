@@ -77,6 +77,13 @@ TEST_F(WindowManagerTest, FiveLayersUnderTheRoot)
     EXPECT_EQ(m_manager.GetRootWindow()->GetName(), "root");
 }
 
+TEST_F(WindowManagerTest, NoEmptyTupleWithoutAnInterpreter)
+{
+    EXPECT_EQ(m_manager.GetEmptyTuple(), nullptr);
+    m_manager.ReleaseScriptObjects();
+    EXPECT_EQ(m_manager.GetEmptyTuple(), nullptr);
+}
+
 TEST_F(WindowManagerTest, UnknownLayerIsRefused)
 {
     EXPECT_EQ(m_manager.RegisterWindow(Owner("x").Handler(), "NOWHERE"), nullptr);

@@ -67,12 +67,23 @@ protected:
         CScreen::SetViewMatrixFromCamera();
     }
 
-    void Draw()
+    void Draw(float clearGreen = 0.0f)
     {
-        CScreen::SetClearColor(0, 0, 0, 1);
+        CScreen::SetClearColor(0, clearGreen, 0, 1);
         CScreen::Clear();
         m_map->Render();
         Capture();
+    }
+
+    // Pixels of the wire frame's black (the ground covers the whole view, or the clear colour is
+    // not black).
+    int WireFramePixels()
+    {
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                count += At(x, y) == 0xFF000000u ? 1 : 0;
+        return count;
     }
 
     std::unique_ptr<CMapOutdoor> m_map;
@@ -132,6 +143,56 @@ TEST_F(MapOutdoorSoftwareRenderTest, TheVertexUnderTheCameraLandsInTheMiddleOfTh
 
     CTerrainPatchProxy empty;
     EXPECT_FALSE(m_map->TransformPatchVertices(frame, out.data(), empty, 1, 1, false));
+}
+
+TEST_F(MapOutdoorSoftwareRenderTest, DrawsNoWireFrame)
+{
+    LoadMap(258);
+    LookDown(1.5f * kCell, -1.5f * kCell, 2000.0f);
+    m_map->SetDrawWireFrame(true);
+    Draw();
+    EXPECT_EQ(WireFramePixels(), 0);
+}
+
+TEST_F(MapOutdoorRenderTest, TheWireFrameIsDrawnOverThePatchesWhileItsSwitchIsOn)
+{
+    LoadMap(258);
+    LookDown(1.5f * kCell, -1.5f * kCell, 2000.0f);
+    Draw();
+    EXPECT_EQ(WireFramePixels(), 0);
+
+    m_map->SetDrawWireFrame(true);
+    Draw();
+    const int lines = WireFramePixels();
+    EXPECT_GT(lines, 0);
+    // Lines, not the patches filled: the ground stays red between them.
+    EXPECT_LT(lines, kWidth * kHeight / 2);
+    int32_t layers = 0, patches = 0;
+    float ratio = 0.0f;
+    m_map->GetRenderedSplatNum(&layers, &patches, &ratio);
+    EXPECT_EQ(layers, patches); // the wire frame is no layer
+
+    // The pass puts the solid fill back.
+    EXPECT_EQ(CStateManager::Instance().GetRenderState(D3DRS_FILLMODE), uint32_t(D3DFILL_SOLID));
+    m_map->SetDrawWireFrame(false);
+    Draw();
+    EXPECT_EQ(WireFramePixels(), 0);
+}
+
+TEST_F(MapOutdoorRenderTest, APatchThatReachesTheSplatLimitGetsNoWireFrame)
+{
+    LoadMap(258);
+    LookDown(1.5f * kCell, -1.5f * kCell, 2000.0f);
+    m_map->SetDrawWireFrame(true);
+    m_map->SetSplatLimit(2);
+    Draw(1.0f);
+    // The nearest patch stays under the limit and is outlined; the second reaches it.
+    const int onePatch = WireFramePixels();
+    EXPECT_GT(onePatch, 0);
+
+    m_map->SetSplatLimit(1);
+    Draw(1.0f);
+    EXPECT_EQ(WireFramePixels(), 0);
 }
 
 TEST_F(MapOutdoorRenderTest, ASingleTexturePatchIsOneOpaqueLayer)
