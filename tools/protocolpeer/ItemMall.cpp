@@ -19,19 +19,11 @@ constexpr const char* kAskCommand = "/in_game_mall";
 constexpr const char* kOpenCommand = "/mall_password ";
 constexpr const char* kCloseCommand = "/mall_close";
 
-records::Item Gift(uint8_t slot, uint32_t vnum, uint32_t count)
-{
-    records::Item item;
-    item.window = kMallWindow;
-    item.cell = slot;
-    item.vnum = vnum;
-    item.count = count;
-    return item;
-}
 } // namespace
 
 ItemMall::ItemMall(InventoryView inventory)
-    : m_inventory(std::move(inventory)), m_items{{0, Gift(0, 27004, 10)}, {1, Gift(1, 27001, 20)}}
+    : m_inventory(std::move(inventory)), m_items{{0, records::ItemAt(kMallWindow, 0, 27004, 10)},
+                                                 {1, records::ItemAt(kMallWindow, 1, 27001, 20)}}
 {
 }
 

@@ -10,16 +10,6 @@ using namespace protocolpeer::testing;
 
 namespace
 {
-records::Item Item(uint8_t window, uint16_t cell, uint32_t vnum, uint32_t count)
-{
-    records::Item item;
-    item.window = window;
-    item.cell = cell;
-    item.vnum = vnum;
-    item.count = count;
-    return item;
-}
-
 Record CheckOut(uint8_t slot)
 {
     return ByteWriter().U8(69).U8(slot).U8(1).U16(0).U8(1).Bytes();
@@ -34,15 +24,18 @@ TEST(ItemMallTest, TheMallAsksForItsPasswordOpensWithTheGiftsAndHandsThemOut)
     EXPECT_EQ(Answer(session, ChatCommand("/in_game_mall")),
               std::vector<Record>{records::Chat(5, 0, "ShowMeMallPassword")});
     EXPECT_TRUE(Answer(session, CheckOut(0)).empty()) << "not open yet";
-    EXPECT_EQ(Answer(session, ChatCommand("/mall_password 000000")),
-              (std::vector<Record>{records::ByteRecord(122, 9), records::ItemSetNew(Item(4, 0, 27004, 10), 128),
-                                   records::ItemSetNew(Item(4, 1, 27001, 20), 128)}));
-    EXPECT_EQ(Answer(session, CheckOut(1)),
-              (std::vector<Record>{records::ByteRecord(129, 1), records::ItemSetNew(Item(1, 4, 27001, 20))}));
+    EXPECT_EQ(
+        Answer(session, ChatCommand("/mall_password 000000")),
+        (std::vector<Record>{records::ByteRecord(122, 9), records::ItemSetNew(records::ItemAt(4, 0, 27004, 10), 128),
+                             records::ItemSetNew(records::ItemAt(4, 1, 27001, 20), 128)}));
+    EXPECT_EQ(
+        Answer(session, CheckOut(1)),
+        (std::vector<Record>{records::ByteRecord(129, 1), records::ItemSetNew(records::ItemAt(1, 4, 27001, 20))}));
     EXPECT_TRUE(Answer(session, CheckOut(1)).empty()) << "the slot is empty now";
     EXPECT_TRUE(Answer(session, ChatCommand("/mall_close")).empty());
     EXPECT_TRUE(Answer(session, CheckOut(0)).empty()) << "closed again";
     // Opened again, the mall holds what is left.
-    EXPECT_EQ(Answer(session, ChatCommand("/mall_password x")),
-              (std::vector<Record>{records::ByteRecord(122, 9), records::ItemSetNew(Item(4, 0, 27004, 10), 128)}));
+    EXPECT_EQ(
+        Answer(session, ChatCommand("/mall_password x")),
+        (std::vector<Record>{records::ByteRecord(122, 9), records::ItemSetNew(records::ItemAt(4, 0, 27004, 10), 128)}));
 }
