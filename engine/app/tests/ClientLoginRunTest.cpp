@@ -379,6 +379,7 @@ std::string Where(const Move& move)
 struct Walk
 {
     static constexpr uint8_t kWait = 0, kMove = 1;
+    static constexpr int32_t kTurnOnTheSpot = 10;
 
     platform::ChildProcess* client = nullptr;
     std::string title;
@@ -424,14 +425,22 @@ struct Walk
     // Lets the key go; the walk's end follows.
     bool End() { return Release() && WaitForMove(*client, records, at + 1, kWait, stopped, at); }
 
-    // A walk the client starts by itself (a click): from its start to its end.
-    bool Follow(platform::ChildProcess& process, const std::filesystem::path& file, std::size_t from)
+    // A walk the client starts by itself (a click), from where the Hero stands to the first end
+    // of a walk elsewhere (a turn on the spot, as the end of a walk before may bring, is no walk).
+    bool Follow(platform::ChildProcess& process, const std::filesystem::path& file, std::size_t from,
+                const Move& origin)
     {
         client = &process;
         records = file;
         key.clear();
-        return WaitForMove(*client, records, from, kMove, started, at) &&
-               WaitForMove(*client, records, at + 1, kWait, stopped, at);
+        started = origin;
+        for (std::size_t next = from;; next = at + 1)
+        {
+            if (!WaitForMove(*client, records, next, kWait, stopped, at))
+                return false;
+            if (std::abs(stopped.x - origin.x) + std::abs(stopped.y - origin.y) > kTurnOnTheSpot)
+                return true;
+        }
     }
 
     bool Release() const
@@ -708,7 +717,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     const Area shopkeeper{ScaledX(560), ScaledY(240), ScaledX(680), ScaledY(400)};
     // The monsters stand 500 units south of the Hero, along the bottom of the field by the task
     // bar, their names above them, and wander a step every few seconds.
-    const Area monsters{0, ScaledY(400), kWidth, kTaskBarTop};
+    const Area monsters{0, ScaledY(360), kWidth, kTaskBarTop};
     // The Hero's shadow, which its wait motion moves too, falls beside it on the ground, east
     // or west as the camera has turned.
     const Area heroAndShadow{ScaledX(300), ScaledY(230), ScaledX(520), ScaledY(400)};
@@ -792,7 +801,8 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
     seen = PeerRecords(records).size();
     ASSERT_TRUE(platform::ClickWindowWithTitle(title.c_str(), kGroundClickX, kGroundClickY));
-    ASSERT_TRUE(walk.Follow(client, records, seen)) << ErrorLog(folder);
+    const Move standing = walk.stopped;
+    ASSERT_TRUE(walk.Follow(client, records, seen, standing)) << ErrorLog(folder);
     EXPECT_GT(walk.East(), 50) << walk.Describe();
     EXPECT_LT(walk.South(), -50) << walk.Describe();
     EXPECT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
