@@ -13,6 +13,10 @@ namespace protocolpeer
 class ByteWriter
 {
 public:
+    // Starts with room for a usual record: GCC 12 at -O3 follows the first growth of an empty
+    // vector inside a range insert or a push_back and warns of overflows that cannot happen.
+    ByteWriter() { m_bytes.reserve(kInitialCapacity); }
+
     ByteWriter& U8(uint32_t value)
     {
         m_bytes.push_back(static_cast<uint8_t>(value));
@@ -72,6 +76,8 @@ private:
             m_bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
         return *this;
     }
+
+    static constexpr std::size_t kInitialCapacity = 256;
 
     std::vector<uint8_t> m_bytes;
 };

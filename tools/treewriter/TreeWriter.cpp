@@ -10,6 +10,10 @@ namespace
 class CByteWriter
 {
 public:
+    // Starts with room for a small tree file: GCC 12 at -O3 follows the first growth of an
+    // empty vector inside a range insert and warns of an overflow that cannot happen.
+    CByteWriter() { m_bytes.reserve(kInitialCapacity); }
+
     template <typename T>
     void Put(T value)
     {
@@ -46,6 +50,8 @@ public:
     std::vector<uint8_t>& Bytes() { return m_bytes; }
 
 private:
+    static constexpr size_t kInitialCapacity = 4096;
+
     std::vector<uint8_t> m_bytes;
 };
 } // namespace
