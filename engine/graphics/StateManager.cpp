@@ -6,6 +6,21 @@
 namespace
 {
 constexpr uint32_t kNeverSentFVF = 0xFFFFFFFFu;
+
+bool IsStageArgument(D3DTEXTURESTAGESTATETYPE type)
+{
+    return type == D3DTSS_COLORARG0 || type == D3DTSS_COLORARG1 || type == D3DTSS_COLORARG2 ||
+           type == D3DTSS_ALPHAARG0 || type == D3DTSS_ALPHAARG1 || type == D3DTSS_ALPHAARG2;
+}
+
+// What a stage value means to the device: at stage 0 the current colour is still the diffuse
+// colour, so interface images (current) and texts (diffuse) share one state and one batch.
+uint32_t StageMeaning(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t value)
+{
+    if (stage != 0 || !IsStageArgument(type) || (value & D3DTA_SELECTMASK) != D3DTA_CURRENT)
+        return value;
+    return (value & ~D3DTA_SELECTMASK) | D3DTA_DIFFUSE;
+}
 } // namespace
 
 CStateManager::CStateManager(IDirect3DDevice9Ex* device)
@@ -216,11 +231,20 @@ void CStateManager::RestoreRenderState(D3DRENDERSTATETYPE state)
 
 void CStateManager::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t value)
 {
-    if (!ValidStage(stage, type) || m_current.stageStates[stage][type] == value)
+    if (!ValidStage(stage, type))
         return;
+    uint32_t& current = m_current.stageStates[stage][type];
+    if (current == value)
+        return;
+    // The same meaning in other words: kept as given, the device is not told.
+    if (StageMeaning(stage, type, current) == StageMeaning(stage, type, value))
+    {
+        current = value;
+        return;
+    }
     BeforeDeviceCall();
     m_device->SetTextureStageState(stage, type, value);
-    m_current.stageStates[stage][type] = value;
+    current = value;
 }
 
 void CStateManager::GetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t* value) const

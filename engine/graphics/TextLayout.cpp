@@ -5,11 +5,15 @@
 #include "graphics/TextTag.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 
 namespace
 {
 constexpr int kDefaultHeight = 12;
 constexpr char16_t kSecretCharacter = u'*';
+// Characters below this are looked up once per layout and code page.
+constexpr char16_t kRememberedGlyphs = 128;
 
 // Lays out the segments of one text into the layout.
 class CTextLayouter
@@ -45,9 +49,24 @@ public:
     }
 
 private:
-    const TCharacterInfo* Glyph(unsigned codePage, char16_t ch) const
+    // A line repeats few characters many times: each is asked of the font once.
+    const TCharacterInfo* Glyph(unsigned codePage, char16_t ch)
     {
-        return m_context.getGlyph ? m_context.getGlyph(codePage, ch) : nullptr;
+        if (!m_context.getGlyph)
+            return nullptr;
+        if (ch >= kRememberedGlyphs)
+            return m_context.getGlyph(codePage, ch);
+        if (codePage != m_rememberedCodePage)
+        {
+            m_remembered.reset();
+            m_rememberedCodePage = codePage;
+        }
+        if (!m_remembered.test(ch))
+        {
+            m_rememberedGlyphs[ch] = m_context.getGlyph(codePage, ch);
+            m_remembered.set(ch);
+        }
+        return m_rememberedGlyphs[ch];
     }
 
     int X() const { return m_layout.width; }
@@ -122,7 +141,8 @@ private:
         for (int i = 0; i < length;)
         {
             int tagLength = 1;
-            const int kind = TextTag_Classify(text + i, length - i, &tagLength, &digits);
+            const int kind =
+                text[i] == u'|' ? TextTag_Classify(text + i, length - i, &tagLength, &digits) : int(TEXT_TAG_PLAIN);
             switch (kind)
             {
             case TEXT_TAG_PLAIN:
@@ -260,6 +280,9 @@ private:
     const TTextLayoutContext& m_context;
     TTextLayout& m_layout;
     const TCharacterInfo* m_space = nullptr;
+    unsigned m_rememberedCodePage = 0;
+    std::bitset<kRememberedGlyphs> m_remembered;
+    std::array<const TCharacterInfo*, kRememberedGlyphs> m_rememberedGlyphs;
 };
 
 int HexValue(char16_t ch)

@@ -5,8 +5,10 @@ what the window is told: the game options' fight mode (the character's update re
 window's "OnChangePKMode" and the player's mode), their block buttons (the server command
 "setblockmode", which the engine hands to "OnBlockMode"), their automatic pickup (its affect),
 the task bar's experience lock (the server command "AntiExp") and the menu's "System change"
-(back to the selection). The menu's channel change and "System exit" are walked in the play
-walk test, its shop button's item shop in the item shop's peer test."""
+(back to the selection); with the item shop off, the menu's shop button asks for the item mall,
+whose password opens it with the account's gifts and whose check-out brings one into the bag.
+The menu's channel change and "System exit" are walked in the play walk test, its shop button's
+item shop in the item shop's peer test."""
 import contextlib
 import unittest
 
@@ -14,10 +16,14 @@ import configfixture
 import sampleracefixture as rx
 from gamedatafixture import itemRecord, loadItems
 from peerfixture import chat, leaveGame, pumpUntil, startGame
+from sysdialogfixture import overridden
 
+import app
 import chr
 import net
 import player
+import safebox
+import uiSystem
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
 
@@ -98,6 +104,30 @@ class MenuButtonsPeerTest(unittest.TestCase):
             mark = self.press("/a9pdxfoql2qs")
             added = lambda: [call[0] for call in _game.since(mark, "BINARY_NEW_AddAffect")]  # noqa: E731
             self.assertTrue(pumpUntil(lambda: added() == [affect]), _game.calls[mark:])
+
+    def test_the_shop_button_with_the_item_shop_off_opens_the_item_mall(self):
+        menu = uiSystem.SystemDialog()
+        menu.LoadDialog()
+        self.addCleanup(menu.Destroy)
+        mark = len(_game.calls)
+        with overridden(app, QEL_ENABLE_ITEMSHOP=0):
+            menu.OpenDialog()
+            menu._SystemDialog__ClickInGameShopButton()
+        self.assertFalse(menu.IsShow())
+        self.assertEqual(_peer.next(), chat("/in_game_mall"))
+        self.assertTrue(pumpUntil(lambda: ("ShowMeMallPassword",) in _game.since(mark, "BINARY_ServerCommand_Run")),
+                        _game.calls[mark:])
+        # What the password dialog sends: its prefix and the typed password.
+        mark = self.press("/mall_password 000000")
+        self.assertTrue(pumpUntil(lambda: _game.since(mark, "OpenMallWindow") == [(9,)]), _game.calls[mark:])
+        self.assertEqual([(safebox.GetMallItemID(slot), safebox.GetMallItemCount(slot)) for slot in (0, 1)],
+                         [(27004, 10), (27001, 20)])
+        # Dropped on the bag's first free cell (after the four start items).
+        net.SendMallCheckoutPacket(0, 4)
+        self.assertEqual(_peer.next(), bytes((69, 0, player.INVENTORY, 4, 0, 0)))
+        self.assertTrue(pumpUntil(lambda: safebox.GetMallItemID(0) == 0))
+        self.assertTrue(pumpUntil(lambda: (player.GetItemIndex(4), player.GetItemCount(4)) == (27004, 10)))
+        self.press("/mall_close")
 
     def test_z_system_change_goes_back_to_the_selection(self):
         net.ExitGame()

@@ -19,6 +19,16 @@ struct Item
     uint32_t transmutation = 0;
     uint8_t highlight = 0;
 };
+// A stack of count pieces of vnum at a window's cell, with nothing else set.
+inline Item ItemAt(uint8_t window, uint16_t cell, uint32_t vnum, uint32_t count)
+{
+    Item item;
+    item.window = window;
+    item.cell = cell;
+    item.vnum = vnum;
+    item.count = count;
+    return item;
+}
 std::vector<uint8_t> ItemSet(const Item& item); // header 20
 // Header 21; the same layout serves the safebox (85) and the mall (128).
 std::vector<uint8_t> ItemSetNew(const Item& item, uint8_t header = 21);

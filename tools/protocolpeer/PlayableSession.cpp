@@ -93,15 +93,16 @@ PlayableSession::PlayableSession(int32_t x, int32_t y, uint16_t gamePort)
     : m_x(x), m_y(y), m_startX(x), m_startY(y), m_warpX(x),
       m_warpY(y), m_shopItems{{27001, 1, 50}, {27004, 1, 100}, {19, 1, 1000}, {kSwordStone, 1, 500}}, m_purse(kHeroVid),
       m_tradePartner(Inventory(), m_purse), m_offlineshops(Inventory(), m_purse), m_itemShop(Inventory()),
-      m_safebox(Inventory()), m_combat(Inventory(), kHeroVid, m_purse), m_items(
-                                                                            m_inventory, m_combat, m_purse,
-                                                                            [this](uint32_t armor, uint32_t weapon) {
-                                                                                records::Actor hero = HeroActor();
-                                                                                hero.armor = armor;
-                                                                                hero.weapon = weapon;
-                                                                                return records::CharacterUpdate(hero);
-                                                                            },
-                                                                            kShopkeeperVid),
+      m_mall(Inventory()), m_safebox(Inventory()), m_combat(Inventory(), kHeroVid, m_purse),
+      m_items(
+          m_inventory, m_combat, m_purse,
+          [this](uint32_t armor, uint32_t weapon) {
+              records::Actor hero = HeroActor();
+              hero.armor = armor;
+              hero.weapon = weapon;
+              return records::CharacterUpdate(hero);
+          },
+          kShopkeeperVid),
       m_social(kHeroVid, TradePartner::kVid, TradePartner::kName)
 {
     SetGamePort(gamePort);
@@ -504,6 +505,8 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return m_autoPlay.Answer(text);
     if (Safebox::Handles(text))
         return m_safebox.AnswerCommand(text);
+    if (ItemMall::Handles(text))
+        return InWorld(record) ? m_mall.AnswerCommand(text) : std::vector<Record>{};
     if (text.rfind("/multi_wheel ", 0) == 0)
         return AnswerWheel(text);
     if (text.rfind("/cube r_info", 0) == 0)
@@ -642,6 +645,7 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 70:
     case 71:
     case 77: return m_safebox.Answer(record);
+    case 69: return InWorld(record) ? m_mall.Answer(record) : std::vector<Record>{};
     case 50: return AnswerShop(record);
     case 119: return m_offlineshops.Answer(record);
     case 233: return m_treasureHunt.Answer(record);

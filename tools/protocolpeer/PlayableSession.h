@@ -7,6 +7,7 @@
 #include "GameRecordsFeatureWindows.h"
 #include "GuildMarks.h"
 #include "ItemActions.h"
+#include "ItemMall.h"
 #include "ItemShop.h"
 #include "OfflineshopMarket.h"
 #include "PlayerSettings.h"
@@ -162,6 +163,7 @@ private:
     TradePartner m_tradePartner;
     OfflineshopMarket m_offlineshops;
     ItemShop m_itemShop;
+    ItemMall m_mall;
     Safebox m_safebox;
     CombatField m_combat;
     ItemActions m_items;

@@ -8,6 +8,8 @@
 #include "ClientRunSupport.h"
 #include "KeptPicture.h"
 
+#include "app/SystemSettingsApplier.h"
+#include "config/PythonSystem.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/tests/DeviceFixture.h"
 #include "pack/LumoPack.h"
@@ -176,5 +178,35 @@ TEST_F(PostEffectPicture, DeathGreyTakesTheColourAway)
     EXPECT_NEAR(Red(block), Green(block), 2) << std::hex << block;
     Frame(false);
     EXPECT_GT(Red(Captured()[size_t(48) * kWidth + 90]), 0xB0) << "revived: the colour is back at once";
+}
+
+// The options window's screen buttons go through the settings (systemSetting's setters) to the
+// pass: the first frame after a click is drawn with the new level, and a level of 0 leaves the
+// fixed-function frame again, without a restart.
+TEST_F(PostEffectPicture, TheSettingsSwitchSharpeningAndTheDeathGreyFromTheNextFrameOn)
+{
+    std::filesystem::create_directories(std::filesystem::path(CPythonSystem::kConfigFile).parent_path());
+    CPythonSystem settings;
+    CSystemSettingsApplier applier(settings);
+    DrawWorld();
+    const std::vector<uint32_t> plain = Captured();
+    for (const auto& [level, picture] : {std::pair{2, "sharpen_2.png"}, {1, "sharpen_1.png"}, {3, "sharpen_3.png"}})
+    {
+        settings.SetSharpen(level);
+        Frame(false);
+        EXPECT_EQ(keptpicture::Compare(Captured(), kWidth, kHeight, picture), "") << level;
+    }
+    settings.SetSharpen(0);
+    Frame(false);
+    EXPECT_EQ(keptpicture::Difference(Captured(), plain, kWidth), "") << "sharpening off";
+    settings.SetDeathGray(1);
+    // The fade to grey takes its five frames of 100 ms after the first.
+    for (int frame = 0; frame < 6; ++frame)
+        Frame(true);
+    EXPECT_EQ(keptpicture::Compare(Captured(), kWidth, kHeight, "death_grey.png"), "");
+    settings.SetDeathGray(0);
+    Frame(true);
+    EXPECT_EQ(keptpicture::Difference(Captured(), plain, kWidth), "") << "the death grey off while dead";
+    EXPECT_FALSE(ShaderFx::IsPostEffectDisabled());
 }
 } // namespace

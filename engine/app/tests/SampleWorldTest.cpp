@@ -12,6 +12,8 @@
 #include "actor/RaceManager.h"
 #include "actor/RaceMotionData.h"
 #include "app/ClientStartUp.h"
+#include "app/SystemSettingsApplier.h"
+#include "config/PythonSystem.h"
 #include "base/Timer.h"
 #include "model/EffectManager.h"
 #include "pack/LumoPackManager.h"
@@ -34,6 +36,7 @@
 #include "sound/SoundManager.h"
 #include "platform/window/MessageBox.h"
 #include "world/PythonBackground.h"
+#include "world/WetGround.h"
 #include "ui/PythonGraphic.h"
 #include "world/tests/TerrainFixture.h"
 
@@ -129,9 +132,10 @@ protected:
 
     float Height(const D3DXVECTOR2& at) { return m_background->GetTerrainHeight(at.x, at.y); }
 
-    // The states the game's render step draws the world with: the device's own depth test and
-    // back-face culling, which the test device's interface preset turns off (without the depth
-    // test the terrain, drawn after the buildings, covers them), and the game's preset.
+    // The states the game's render step draws the world with, each frame after the shadow maps:
+    // the device's own depth test and back-face culling, which the test device's interface
+    // preset turns off (without the depth test the terrain, drawn after the buildings, covers
+    // them), and the game's preset.
     void SetGameStates()
     {
         CStateManager& states = CStateManager::Instance();
@@ -143,16 +147,26 @@ protected:
     // One frame of the town around the first house north of the start, seen from the south-east
     // above, in the order of the game's render step: the shadow maps, the sky, the map with its
     // buildings and terrain, the end of the scene. The frame before it lets the map gather what
-    // it draws around the camera.
-    std::vector<uint32_t> DrawTown(CCullingManager& culling)
+    // it draws around the camera; once it has, one frame shows what a setting changed.
+    std::vector<uint32_t> DrawTown(CCullingManager& culling, int frames = 2)
     {
-        const D3DXVECTOR3 target(20500.0f, -22800.0f, Height({20500.0f, 22800.0f}));
+        return DrawView(culling, {20500.0f, 22800.0f}, D3DXVECTOR3(1800.0f, -3200.0f, 2600.0f), frames);
+    }
+
+    // The ground of the town square close up, seen from the south-east, in the sun.
+    std::vector<uint32_t> DrawSquare(CCullingManager& culling, int frames = 2)
+    {
+        return DrawView(culling, {22000.0f, 24000.0f}, D3DXVECTOR3(160.0f, -360.0f, 240.0f), frames);
+    }
+
+    // The frames of the game's render step looking at a map position from an offset above it.
+    std::vector<uint32_t> DrawView(CCullingManager& culling, const D3DXVECTOR2& at, const D3DXVECTOR3& eye, int frames)
+    {
+        const D3DXVECTOR3 target(at.x, -at.y, Height(at));
         CScreen::SetPerspective(45.0f, float(kWidth) / float(kHeight), 100.0f, 50000.0f);
-        m_cameras.GetCurrentCamera()->SetViewParams(target + D3DXVECTOR3(1800.0f, -3200.0f, 2600.0f), target,
-                                                    D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        m_cameras.GetCurrentCamera()->SetViewParams(target + eye, target, D3DXVECTOR3(0.0f, 0.0f, 1.0f));
         CScreen::SetViewMatrixFromCamera();
-        SetGameStates();
-        for (int frame = 0; frame < 2; ++frame)
+        for (int frame = 0; frame < frames; ++frame)
         {
             // The culling tree takes in what moved once per frame time.
             m_frameClock += 33;
@@ -164,6 +178,7 @@ protected:
             CScreen::SetClearColor(0, 0, 0, 1);
             CScreen::Clear();
             m_background->RenderCharacterShadowToTexture();
+            SetGameStates();
             m_background->RenderSky();
             m_background->BeginEnvironment();
             m_background->Render();
@@ -335,6 +350,107 @@ TEST_F(SampleWorld, TheTownFrameShowsTheHouseOverTheGround)
         return r >= 150 && r > g && g > b && r - b < 90;
     };
     EXPECT_GE(std::count_if(frame.begin(), frame.end(), plaster), 100);
+}
+
+// The options window's graphics buttons go through the settings (systemSetting's setters) to
+// the renderer: the first frame after each click draws with the new setting, shadows come and
+// go without a restart, and the fine shadows remake the maps at their new size.
+TEST_F(SampleWorld, TheSettingsSwitchTheTownsShadowsFromTheNextFrameOn)
+{
+    CTilingSwitch::Use(false);
+    const std::string saved = TestFolder::Read(CPythonSystem::kConfigFile);
+    CPythonSystem settings;
+    CSystemSettingsApplier applier(settings);
+    CCullingManager& culling = m_graphic.GetCullingManager();
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    const std::vector<uint32_t> plain = DrawTown(culling);
+    ASSERT_EQ(keptpicture::Compare(plain, kWidth, kHeight, "town_effects_off.png"), "");
+    if (!keptpicture::Updating())
+    {
+        ::testing::internal::CaptureStderr();
+        struct Step
+        {
+            int level;
+            const char* picture;
+        };
+        for (const Step& step : {Step{1, "town_shadows_level1.png"}, Step{2, "town_shadows_level2.png"},
+                                 Step{0, "town_effects_off.png"}, Step{1, "town_shadows_level1.png"}})
+        {
+            settings.SetGraphicsLevel(step.level);
+            EXPECT_EQ(settings.GetGraphicsLevel(), step.level);
+            EXPECT_EQ(keptpicture::Compare(DrawTown(culling, 1), kWidth, kHeight, step.picture), "")
+                << "level " << step.level;
+            EXPECT_EQ(ShaderFx::AreShadersLoaded(), step.level > 0) << "level " << step.level;
+            EXPECT_EQ(ShaderFx::GetCascadeSize(0), step.level > 0 ? 1024.0f : 0.0f) << "level " << step.level;
+        }
+        settings.SetShadowFine(1);
+        const std::vector<uint32_t> fine = DrawTown(culling, 1);
+        EXPECT_EQ(ShaderFx::GetCascadeSize(0), 2048.0f);
+        EXPECT_EQ(keptpicture::MissesWithoutTheEffect(fine, kWidth, kHeight, "town_effects_off.png"), "");
+        settings.SetShadowFine(0);
+        settings.SetGraphicsLevel(0);
+        EXPECT_EQ(keptpicture::Difference(DrawTown(culling, 1), plain, kWidth), "") << "shadows off again";
+        EXPECT_EQ(ShaderFx::GetCascadeSize(0), 0.0f) << "the maps are released with the shadows";
+        const std::string effects = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(effects.find("golgelendirici yuklenemedi"), std::string::npos) << effects;
+    }
+    TestFolder::Write(CPythonSystem::kConfigFile, saved);
+}
+
+// The relief textures of graphics level 2 on the town square's ground, against their kept
+// picture; at level 1 every layer has the flat normal, and that frame must not pass for it.
+TEST_F(SampleWorld, TheSquaresReliefTexturesMatchTheirPicture)
+{
+    CTilingSwitch::Use(false);
+    CCullingManager& culling = m_graphic.GetCullingManager();
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    ShaderFx::SetGraphicsLevel(1);
+    const std::vector<uint32_t> flat = DrawSquare(culling);
+    ASSERT_TRUE(ShaderFx::AreShadersLoaded());
+    ShaderFx::SetGraphicsLevel(2);
+    const std::vector<uint32_t> relief = DrawSquare(culling);
+    EXPECT_EQ(keptpicture::Compare(relief, kWidth, kHeight, "square_relief.png"), "");
+    EXPECT_EQ(keptpicture::MissesWithoutTheEffect(flat, kWidth, kHeight, "square_relief.png"), "");
+}
+
+// Rain wets the town square's ground through the weather (the settings' rain level, seventy-five
+// seconds to the wettest), against its kept picture; the same rain with the wet-ground option
+// off must not pass for it.
+TEST_F(SampleWorld, TheSquaresWetGroundInRainMatchesItsPicture)
+{
+    CTilingSwitch::Use(false);
+    CCullingManager& culling = m_graphic.GetCullingManager();
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    ShaderFx::SetGraphicsLevel(1);
+    const auto rain = [&](bool wetGround) {
+        m_background->SetSettingsSource([wetGround] {
+            CPythonBackground::SSystemSettings settings;
+            settings.weather.rainLevel = 3;
+            settings.weather.wetGround = wetGround;
+            return settings;
+        });
+        ShaderFx::Settings().wetGround = wetGround;
+        for (int step = 0; step < 160; ++step)
+        {
+            m_frameClock += 500;
+            platform::SetMillisecondClockOffset(m_frameClock);
+            TimerUpdateFrameMSec();
+            m_background->UpdateWeather(3);
+        }
+        return DrawSquare(culling);
+    };
+    const std::vector<uint32_t> wet = rain(true);
+    EXPECT_FLOAT_EQ(GetWetGroundLevel(), 1.0f);
+    const std::vector<uint32_t> dry = rain(false);
+    EXPECT_EQ(GetWetGroundLevel(), 0.0f);
+    EXPECT_EQ(keptpicture::Compare(wet, kWidth, kHeight, "square_wet_rain.png"), "");
+    EXPECT_EQ(keptpicture::MissesWithoutTheEffect(dry, kWidth, kHeight, "square_wet_rain.png"), "");
+    ShaderFx::Settings().wetGround = 1;
+    m_background->SetSettingsSource({});
+    UpdateWetGround(0, false, false, 0);
 }
 
 TEST_F(SampleWorld, TheStartAndTheWarpPositionLieOnOpenFlatGround)

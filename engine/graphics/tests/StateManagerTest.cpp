@@ -385,3 +385,30 @@ TEST_F(StateManagerTest, TheSameWorldMatrixAgainKeepsTheBatchGrowing)
     m_states->EndBatch();
     EXPECT_EQ(DrawsAndCalls(*m_device, "SetTransform"), (std::vector<int>{-1, 2})) << "forwarded, not flushed";
 }
+
+TEST_F(StateManagerTest, AtStageZeroCurrentAndDiffuseAreOneStateAndKeepTheBatch)
+{
+    const auto triangles = Triangles(1, 0.0f);
+    m_states->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
+    m_states->SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
+    m_device->Clear();
+    m_states->BeginBatch();
+    m_states->DrawBatchedTriangles(triangles.data(), 3, sizeof(TVertex));
+    // A text's stage states after an image's: the same colours at stage 0, so nothing is sent.
+    m_states->SaveTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    m_states->DrawBatchedTriangles(triangles.data(), 3, sizeof(TVertex));
+    m_states->RestoreTextureStageState(0, D3DTSS_COLORARG2);
+    m_states->DrawBatchedTriangles(triangles.data(), 3, sizeof(TVertex));
+    EXPECT_EQ(DrawsAndCalls(*m_device, "SetTextureStageState"), (std::vector<int>{}));
+    // The cache answers with what was set.
+    uint32_t value = 0;
+    m_states->SaveTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    m_states->GetTextureStageState(0, D3DTSS_COLORARG2, &value);
+    EXPECT_EQ(value, D3DTA_DIFFUSE);
+    // Modifiers still count, and past stage 0 the current colour is another stage's result.
+    m_states->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT | D3DTA_COMPLEMENT);
+    m_states->DrawBatchedTriangles(triangles.data(), 3, sizeof(TVertex));
+    m_states->SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    m_states->EndBatch();
+    EXPECT_EQ(DrawsAndCalls(*m_device, "SetTextureStageState"), (std::vector<int>{3, -1, 1, -1}));
+}

@@ -291,10 +291,9 @@ GLDevice::~GLDevice()
             glDeleteFramebuffers(1, &m_targetFbo);
         if (m_vao)
             glDeleteVertexArrays(1, &m_vao);
-        if (m_streamVertices)
-            glDeleteBuffers(1, &m_streamVertices);
-        if (m_streamIndices)
-            glDeleteBuffers(1, &m_streamIndices);
+        for (const StreamRing* ring : {&m_streamVertices, &m_streamIndices})
+            if (ring->name)
+                glDeleteBuffers(1, &ring->name);
         glDeleteSamplers(kSamplerCount, m_samplers);
         SDL_GL_MakeCurrent(m_window, nullptr);
         SDL_GL_DeleteContext(m_context);
@@ -313,8 +312,7 @@ bool GLDevice::Initialise()
         return false;
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
-    glGenBuffers(1, &m_streamVertices);
-    glGenBuffers(1, &m_streamIndices);
+    m_persistentStreams = epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage");
     glGenSamplers(kSamplerCount, m_samplers);
     m_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                    epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
@@ -454,7 +452,10 @@ void GLDevice::SetDefaultStates()
     std::memset(m_vertexConstB, 0, sizeof(m_vertexConstB));
     std::memset(m_pixelConstB, 0, sizeof(m_pixelConstB));
     m_lastProgram = nullptr;
-    m_rasterDirty = m_uniformsDirty = m_texturesDirty = m_constantsDirty = true;
+    m_rasterDirty = m_constantsDirty = true;
+    m_uniformsDirty = kUniformAll;
+    m_textureUnitsDirty = m_samplersDirty = kAllUnits;
+    m_inputs = {};
 }
 
 void GLDevice::Warn(const char* what, uint32_t value)
@@ -576,7 +577,7 @@ void GLDevice::ApplyViewport()
 {
     glViewport(GLint(m_viewport.X), GLint(m_viewport.Y), GLsizei(m_viewport.Width), GLsizei(m_viewport.Height));
     glDepthRange(m_viewport.MinZ, m_viewport.MaxZ);
-    m_uniformsDirty = true;
+    m_uniformsDirty |= kUniformViewport;
 }
 
 HRESULT GLDevice::BeginScene()
@@ -647,7 +648,8 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
     if (!IsKnownRenderState(state))
         Warn("render state", state);
     m_renderStates[state] = value;
-    m_rasterDirty = m_uniformsDirty = true;
+    m_rasterDirty = true;
+    m_uniformsDirty |= kUniformRenderStates;
     return D3D_OK;
 }
 
@@ -666,7 +668,7 @@ HRESULT GLDevice::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE 
              m_stageStates[kStageCount][D3DTSS_COLOROP] != D3DTOP_DISABLE)
         Warn("texture stage", stage);
     m_stageStates[stage][type] = value;
-    m_uniformsDirty = true;
+    m_uniformsDirty |= kUniformStages;
     return D3D_OK;
 }
 
@@ -675,7 +677,7 @@ HRESULT GLDevice::SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, ui
     if (sampler >= kSamplerCount || type >= 16)
         return D3DERR_INVALIDCALL;
     m_samplerStates[sampler][type] = value;
-    m_texturesDirty = true;
+    m_samplersDirty |= 1u << sampler;
     return D3D_OK;
 }
 
@@ -683,12 +685,17 @@ HRESULT GLDevice::SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture)
 {
     if (stage >= kSamplerCount)
         return D3DERR_INVALIDCALL;
+    if (texture == m_textures[stage])
+        return D3D_OK;
+    if ((texture != nullptr) != (m_textures[stage] != nullptr))
+        m_uniformsDirty |= kUniformTextureBound;
     if (texture)
         texture->AddRef();
     if (m_textures[stage])
         m_textures[stage]->Release();
     m_textures[stage] = texture;
-    m_texturesDirty = m_uniformsDirty = true;
+    // Rebound even under the same name: a released texture's name can come back for another.
+    m_textureUnitsDirty |= 1u << stage;
     return D3D_OK;
 }
 
@@ -832,7 +839,6 @@ HRESULT GLDevice::SetFVF(uint32_t fvf)
     m_fvf = fvf;
     if (fvf)
         Rebind(m_declaration, static_cast<IDirect3DVertexDeclaration9*>(nullptr));
-    m_uniformsDirty = true;
     return D3D_OK;
 }
 
@@ -898,7 +904,7 @@ HRESULT GLDevice::SetTransform(D3DTRANSFORMSTATETYPE type, const D3DMATRIX* matr
         Warn("transform", type);
         return D3DERR_INVALIDCALL;
     }
-    m_uniformsDirty = true;
+    m_uniformsDirty |= kUniformTransforms;
     return D3D_OK;
 }
 
@@ -907,7 +913,7 @@ HRESULT GLDevice::SetMaterial(const D3DMATERIAL9* material)
     if (!material)
         return D3DERR_INVALIDCALL;
     m_material = *material;
-    m_uniformsDirty = true;
+    m_uniformsDirty |= kUniformMaterial;
     return D3D_OK;
 }
 
@@ -916,7 +922,7 @@ HRESULT GLDevice::SetLight(uint32_t index, const D3DLIGHT9* light)
     if (!light)
         return D3DERR_INVALIDCALL;
     m_lights[index].light = *light;
-    m_uniformsDirty = true;
+    m_uniformsDirty |= kUniformLights;
     return D3D_OK;
 }
 
@@ -933,7 +939,7 @@ HRESULT GLDevice::LightEnable(uint32_t index, BOOL enable)
         it = m_lights.emplace(index, l).first;
     }
     it->second.enabled = enable != 0;
-    m_uniformsDirty = true;
+    m_uniformsDirty |= kUniformLights;
     return D3D_OK;
 }
 
@@ -1078,29 +1084,73 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
 {
     const FixedFunctionUniforms& u = program.ff;
     const uint32_t* rs = m_renderStates;
-    glUniformMatrix4fv(u.world, 1, GL_FALSE, &m_world.m[0][0]);
-    glUniformMatrix4fv(u.view, 1, GL_FALSE, &m_view.m[0][0]);
-    glUniformMatrix4fv(u.projection, 1, GL_FALSE, &m_projection.m[0][0]);
-    glUniform4f(u.viewportSize, float(m_viewport.X), float(m_viewport.Y), float(m_viewport.Width),
-                float(m_viewport.Height));
-    glUniform2f(u.pixelOffset, 1.0f / float(m_viewport.Width), -1.0f / float(m_viewport.Height));
-    glUniform1i(u.lighting, rs[D3DRS_LIGHTING] != 0);
-    glUniform1i(u.normalize, rs[D3DRS_NORMALIZENORMALS] != 0);
-    glUniform1i(u.colorVertex, rs[D3DRS_COLORVERTEX] != 0);
-    glUniform4fv(u.materialDiffuse, 1, &m_material.Diffuse.r);
-    glUniform4fv(u.materialAmbient, 1, &m_material.Ambient.r);
-    glUniform4fv(u.materialSpecular, 1, &m_material.Specular.r);
-    glUniform4fv(u.materialEmissive, 1, &m_material.Emissive.r);
-    glUniform1f(u.materialPower, m_material.Power);
-    glUniform1i(u.diffuseSource, GLint(rs[D3DRS_DIFFUSEMATERIALSOURCE]));
-    glUniform1i(u.ambientSource, GLint(rs[D3DRS_AMBIENTMATERIALSOURCE]));
-    glUniform1i(u.specularSource, GLint(rs[D3DRS_SPECULARMATERIALSOURCE]));
-    glUniform1i(u.emissiveSource, GLint(rs[D3DRS_EMISSIVEMATERIALSOURCE]));
-    float c[4];
-    ColorToFloats(rs[D3DRS_AMBIENT], c);
-    glUniform4fv(u.ambient, 1, c);
-    glUniform1i(u.specularEnable, rs[D3DRS_SPECULARENABLE] != 0);
+    const uint32_t dirty = m_uniformsDirty;
+    m_uniformsDirty = 0;
+    if (dirty & kUniformTransforms)
+    {
+        glUniformMatrix4fv(u.world, 1, GL_FALSE, &m_world.m[0][0]);
+        glUniformMatrix4fv(u.view, 1, GL_FALSE, &m_view.m[0][0]);
+        glUniformMatrix4fv(u.projection, 1, GL_FALSE, &m_projection.m[0][0]);
+        for (int s = 0; s < kStageCount; ++s)
+            glUniformMatrix4fv(u.texMatrix[s], 1, GL_FALSE, &m_textureTransforms[s].m[0][0]);
+    }
+    if (dirty & kUniformViewport)
+    {
+        glUniform4f(u.viewportSize, float(m_viewport.X), float(m_viewport.Y), float(m_viewport.Width),
+                    float(m_viewport.Height));
+        glUniform2f(u.pixelOffset, 1.0f / float(m_viewport.Width), -1.0f / float(m_viewport.Height));
+    }
+    if (dirty & kUniformMaterial)
+    {
+        glUniform4fv(u.materialDiffuse, 1, &m_material.Diffuse.r);
+        glUniform4fv(u.materialAmbient, 1, &m_material.Ambient.r);
+        glUniform4fv(u.materialSpecular, 1, &m_material.Specular.r);
+        glUniform4fv(u.materialEmissive, 1, &m_material.Emissive.r);
+        glUniform1f(u.materialPower, m_material.Power);
+    }
+    if (dirty & kUniformLights)
+        ApplyLightUniforms(u);
+    if (dirty & kUniformRenderStates)
+    {
+        glUniform1i(u.lighting, rs[D3DRS_LIGHTING] != 0);
+        glUniform1i(u.normalize, rs[D3DRS_NORMALIZENORMALS] != 0);
+        glUniform1i(u.colorVertex, rs[D3DRS_COLORVERTEX] != 0);
+        glUniform1i(u.diffuseSource, GLint(rs[D3DRS_DIFFUSEMATERIALSOURCE]));
+        glUniform1i(u.ambientSource, GLint(rs[D3DRS_AMBIENTMATERIALSOURCE]));
+        glUniform1i(u.specularSource, GLint(rs[D3DRS_SPECULARMATERIALSOURCE]));
+        glUniform1i(u.emissiveSource, GLint(rs[D3DRS_EMISSIVEMATERIALSOURCE]));
+        float c[4];
+        ColorToFloats(rs[D3DRS_AMBIENT], c);
+        glUniform4fv(u.ambient, 1, c);
+        glUniform1i(u.specularEnable, rs[D3DRS_SPECULARENABLE] != 0);
+        ApplyFogUniforms(u);
+        ColorToFloats(rs[D3DRS_TEXTUREFACTOR], c);
+        glUniform4fv(u.textureFactor, 1, c);
+        glUniform1i(u.alphaTest, rs[D3DRS_ALPHATESTENABLE] != 0);
+        glUniform1i(u.alphaFunc, GLint(rs[D3DRS_ALPHAFUNC]));
+        glUniform1i(u.alphaRef, GLint(rs[D3DRS_ALPHAREF] & 0xFF));
+    }
+    if (dirty & kUniformStages)
+        for (int s = 0; s < kStageCount; ++s)
+        {
+            const uint32_t* t = m_stageStates[s];
+            glUniform1i(u.colorOp[s], GLint(t[D3DTSS_COLOROP]));
+            glUniform1i(u.colorArg1[s], GLint(t[D3DTSS_COLORARG1]));
+            glUniform1i(u.colorArg2[s], GLint(t[D3DTSS_COLORARG2]));
+            glUniform1i(u.alphaOp[s], GLint(t[D3DTSS_ALPHAOP]));
+            glUniform1i(u.alphaArg1[s], GLint(t[D3DTSS_ALPHAARG1]));
+            glUniform1i(u.alphaArg2[s], GLint(t[D3DTSS_ALPHAARG2]));
+            glUniform1i(u.texCoordIndex[s], GLint(t[D3DTSS_TEXCOORDINDEX] & 0xFFFF));
+            glUniform1i(u.texGen[s], GLint(t[D3DTSS_TEXCOORDINDEX] >> 16));
+            glUniform1i(u.texTransformFlags[s], GLint(t[D3DTSS_TEXTURETRANSFORMFLAGS]));
+        }
+    if (dirty & kUniformTextureBound)
+        for (int s = 0; s < kStageCount; ++s)
+            glUniform1i(u.texBound[s], m_textures[s] != nullptr);
+}
 
+void GLDevice::ApplyLightUniforms(const FixedFunctionUniforms& u)
+{
     GLint enabled[kLightCount] = {}, type[kLightCount] = {};
     float diffuse[kLightCount][4] = {}, specular[kLightCount][4] = {}, ambient[kLightCount][4] = {};
     float position[kLightCount][3] = {}, direction[kLightCount][3] = {}, range[kLightCount] = {},
@@ -1139,7 +1189,11 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
     glUniform1fv(u.lightRange, kLightCount, range);
     glUniform3fv(u.lightAttenuation, kLightCount, &attenuation[0][0]);
     glUniform3fv(u.lightSpot, kLightCount, &spot[0][0]);
+}
 
+void GLDevice::ApplyFogUniforms(const FixedFunctionUniforms& u)
+{
+    const uint32_t* rs = m_renderStates;
     const bool fog = rs[D3DRS_FOGENABLE] != 0;
     const uint32_t tableMode = rs[D3DRS_FOGTABLEMODE];
     const uint32_t fogMode = !fog ? 0 : (tableMode != D3DFOG_NONE ? tableMode : rs[D3DRS_FOGVERTEXMODE]);
@@ -1149,71 +1203,64 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
     glUniform1f(u.fogStart, BitsFloat(rs[D3DRS_FOGSTART]));
     glUniform1f(u.fogEnd, BitsFloat(rs[D3DRS_FOGEND]));
     glUniform1f(u.fogDensity, BitsFloat(rs[D3DRS_FOGDENSITY]));
+    float c[4];
     ColorToFloats(rs[D3DRS_FOGCOLOR], c);
     glUniform4fv(u.fogColor, 1, c);
-
-    for (int s = 0; s < kStageCount; ++s)
-    {
-        const uint32_t* t = m_stageStates[s];
-        glUniform1i(u.colorOp[s], GLint(t[D3DTSS_COLOROP]));
-        glUniform1i(u.colorArg1[s], GLint(t[D3DTSS_COLORARG1]));
-        glUniform1i(u.colorArg2[s], GLint(t[D3DTSS_COLORARG2]));
-        glUniform1i(u.alphaOp[s], GLint(t[D3DTSS_ALPHAOP]));
-        glUniform1i(u.alphaArg1[s], GLint(t[D3DTSS_ALPHAARG1]));
-        glUniform1i(u.alphaArg2[s], GLint(t[D3DTSS_ALPHAARG2]));
-        glUniform1i(u.texCoordIndex[s], GLint(t[D3DTSS_TEXCOORDINDEX] & 0xFFFF));
-        glUniform1i(u.texGen[s], GLint(t[D3DTSS_TEXCOORDINDEX] >> 16));
-        glUniform1i(u.texTransformFlags[s], GLint(t[D3DTSS_TEXTURETRANSFORMFLAGS]));
-        glUniformMatrix4fv(u.texMatrix[s], 1, GL_FALSE, &m_textureTransforms[s].m[0][0]);
-        glUniform1i(u.texBound[s], m_textures[s] != nullptr);
-    }
-    ColorToFloats(rs[D3DRS_TEXTUREFACTOR], c);
-    glUniform4fv(u.textureFactor, 1, c);
-    glUniform1i(u.alphaTest, rs[D3DRS_ALPHATESTENABLE] != 0);
-    glUniform1i(u.alphaFunc, GLint(rs[D3DRS_ALPHAFUNC]));
-    glUniform1i(u.alphaRef, GLint(rs[D3DRS_ALPHAREF] & 0xFF));
-    m_uniformsDirty = false;
 }
 
 void GLDevice::ApplyTextures()
 {
+    bool switchedUnit = false;
     for (uint32_t s = 0; s < kSamplerCount; ++s)
     {
-        glActiveTexture(GLenum(GL_TEXTURE0 + s));
+        const uint32_t bit = 1u << s;
         auto* texture = static_cast<GLTexture*>(static_cast<IDirect3DTexture9*>(m_textures[s]));
-        glBindTexture(GL_TEXTURE_2D, texture ? texture->Name() : 0);
-        const uint32_t* p = m_samplerStates[s];
-        const GLuint sampler = m_samplers[s];
-        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GLint(AddressMode(p[D3DSAMP_ADDRESSU])));
-        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GLint(AddressMode(p[D3DSAMP_ADDRESSV])));
-        float border[4];
-        ColorToFloats(p[D3DSAMP_BORDERCOLOR], border);
-        glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
-        const bool magLinear = p[D3DSAMP_MAGFILTER] >= D3DTEXF_LINEAR;
-        const bool minLinear = p[D3DSAMP_MINFILTER] >= D3DTEXF_LINEAR;
-        const uint32_t mip = p[D3DSAMP_MIPFILTER];
-        GLenum minFilter;
-        if (mip == D3DTEXF_NONE)
-            minFilter = minLinear ? GL_LINEAR : GL_NEAREST;
-        else if (mip == D3DTEXF_POINT)
-            minFilter = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
-        else
-            minFilter = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
-        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GLint(minFilter));
-        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magLinear ? GL_LINEAR : GL_NEAREST);
-        glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, BitsFloat(p[D3DSAMP_MIPMAPLODBIAS]));
-        glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, float(p[D3DSAMP_MAXMIPLEVEL]));
-        if (m_anisotropy)
+        const GLuint name = texture ? texture->Name() : 0;
+        if ((m_textureUnitsDirty & bit) || name != m_boundTextures[s])
         {
-            const bool aniso =
-                p[D3DSAMP_MINFILTER] == D3DTEXF_ANISOTROPIC || p[D3DSAMP_MAGFILTER] == D3DTEXF_ANISOTROPIC;
-            glSamplerParameterf(sampler, kMaxAnisotropy,
-                                aniso ? float(std::clamp(p[D3DSAMP_MAXANISOTROPY], 1u, 16u)) : 1.0f);
+            glActiveTexture(GLenum(GL_TEXTURE0 + s));
+            glBindTexture(GL_TEXTURE_2D, name);
+            m_boundTextures[s] = name;
+            switchedUnit = switchedUnit || s != 0;
         }
-        glBindSampler(GLuint(s), sampler);
+        if (m_samplersDirty & bit)
+            ApplySampler(s);
     }
-    glActiveTexture(GL_TEXTURE0);
-    m_texturesDirty = false;
+    if (switchedUnit)
+        glActiveTexture(GL_TEXTURE0);
+    m_textureUnitsDirty = m_samplersDirty = 0;
+}
+
+void GLDevice::ApplySampler(uint32_t s)
+{
+    const uint32_t* p = m_samplerStates[s];
+    const GLuint sampler = m_samplers[s];
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GLint(AddressMode(p[D3DSAMP_ADDRESSU])));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GLint(AddressMode(p[D3DSAMP_ADDRESSV])));
+    float border[4];
+    ColorToFloats(p[D3DSAMP_BORDERCOLOR], border);
+    glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
+    const bool magLinear = p[D3DSAMP_MAGFILTER] >= D3DTEXF_LINEAR;
+    const bool minLinear = p[D3DSAMP_MINFILTER] >= D3DTEXF_LINEAR;
+    const uint32_t mip = p[D3DSAMP_MIPFILTER];
+    GLenum minFilter;
+    if (mip == D3DTEXF_NONE)
+        minFilter = minLinear ? GL_LINEAR : GL_NEAREST;
+    else if (mip == D3DTEXF_POINT)
+        minFilter = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    else
+        minFilter = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GLint(minFilter));
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magLinear ? GL_LINEAR : GL_NEAREST);
+    glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, BitsFloat(p[D3DSAMP_MIPMAPLODBIAS]));
+    glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, float(p[D3DSAMP_MAXMIPLEVEL]));
+    if (m_anisotropy)
+    {
+        const bool aniso = p[D3DSAMP_MINFILTER] == D3DTEXF_ANISOTROPIC || p[D3DSAMP_MAGFILTER] == D3DTEXF_ANISOTROPIC;
+        glSamplerParameterf(sampler, kMaxAnisotropy,
+                            aniso ? float(std::clamp(p[D3DSAMP_MAXANISOTROPY], 1u, 16u)) : 1.0f);
+    }
+    glBindSampler(GLuint(s), sampler);
 }
 
 namespace
@@ -1333,10 +1380,9 @@ bool GLDevice::BindVertexInputs(const char* call, const ShaderProgram& program,
                                 uint32_t instances)
 {
     const ShaderTranslation* shader = program.vertex ? &program.vertex->translation : nullptr;
-    bool pretransformed = false, hasNormal = false, hasDiffuse = false, hasSpecular = false;
-    bool bound[kAttributeSlots] = {};
-    for (GLuint slot = 0; slot < kAttributeSlots; ++slot)
-        glDisableVertexAttribArray(slot);
+    VertexInputs inputs;
+    inputs.program = &program;
+    bool pretransformed = false;
     uint32_t fvfStride = 0;
     if (!m_declaration)
         for (const D3DVERTEXELEMENT9& e : elements)
@@ -1398,36 +1444,48 @@ bool GLDevice::BindVertexInputs(const char* call, const ShaderProgram& program,
                 return false;
             }
         }
-        glBindBuffer(GL_ARRAY_BUFFER, name);
-        glEnableVertexAttribArray(GLuint(location));
-        glVertexAttribPointer(GLuint(location), f.components, f.type, f.normalised, GLsizei(stride),
-                              reinterpret_cast<const void*>(base + e.Offset));
-        glVertexAttribDivisor(GLuint(location), divisor);
-        bound[location] = true;
+        inputs.attributes[location] = {name,    f.components, f.type, f.normalised, GLsizei(stride), base + e.Offset,
+                                       divisor, true};
         pretransformed = pretransformed || (location == kAttrPosition && e.Usage == D3DDECLUSAGE_POSITIONT);
-        hasNormal = hasNormal || (!shader && location == kAttrNormal);
-        hasDiffuse = hasDiffuse || (!shader && location == kAttrDiffuse);
-        hasSpecular = hasSpecular || (!shader && location == kAttrSpecular);
+        inputs.hasNormal = inputs.hasNormal || (!shader && location == kAttrNormal);
+        inputs.hasDiffuse = inputs.hasDiffuse || (!shader && location == kAttrDiffuse);
+        inputs.hasSpecular = inputs.hasSpecular || (!shader && location == kAttrSpecular);
     }
-    // Inputs without an element read Direct3D's defaults.
-    for (GLuint slot = 0; slot < kAttributeSlots; ++slot)
-        if (!bound[slot])
-            glVertexAttrib4f(slot, 0.0f, 0.0f, 0.0f, 1.0f);
-    const FixedFunctionUniforms& u = program.ff;
     // With a vertex shader the fog factor comes from its fog output, as from pre-transformed
     // vertices.
-    glUniform1i(u.pretransformed, shader ? 1 : pretransformed);
-    glUniform1i(u.hasDiffuse, hasDiffuse);
-    glUniform1i(u.hasSpecular, hasSpecular);
-    glUniform1i(u.hasNormal, hasNormal);
+    inputs.pretransformed = shader ? true : pretransformed;
+    // Draws in a row mostly read the same layout from the same buffers: nothing to send.
+    if (inputs == m_inputs)
+        return true;
+    for (GLuint slot = 0; slot < kAttributeSlots; ++slot)
+    {
+        const VertexAttribute& a = inputs.attributes[slot];
+        if (!a.enabled)
+        {
+            glDisableVertexAttribArray(slot);
+            // Inputs without an element read Direct3D's defaults.
+            glVertexAttrib4f(slot, 0.0f, 0.0f, 0.0f, 1.0f);
+            continue;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, a.buffer);
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, a.components, a.type, a.normalised, a.stride,
+                              reinterpret_cast<const void*>(a.pointer));
+        glVertexAttribDivisor(slot, a.divisor);
+    }
+    const FixedFunctionUniforms& u = program.ff;
+    glUniform1i(u.pretransformed, inputs.pretransformed);
+    glUniform1i(u.hasDiffuse, inputs.hasDiffuse);
+    glUniform1i(u.hasSpecular, inputs.hasSpecular);
+    glUniform1i(u.hasNormal, inputs.hasNormal);
+    m_inputs = inputs;
     return true;
 }
 
 bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t& instances)
 {
-    std::vector<D3DVERTEXELEMENT9> elements;
     uint32_t fvfStride = 0;
-    if (!CurrentElements(elements, fvfStride))
+    if (!CurrentElements(m_elements, fvfStride))
         return false;
     const CompiledShader* vertex = m_vertexShader ? &static_cast<GLVertexShader*>(m_vertexShader)->Compiled() : nullptr;
     const CompiledShader* pixel = m_pixelShader ? &static_cast<GLPixelShader*>(m_pixelShader)->Compiled() : nullptr;
@@ -1438,22 +1496,24 @@ bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t&
     // Instancing repeats indexed geometry only, as on Direct3D.
     if (source.indexed && (m_streams[0].frequency & D3DSTREAMSOURCE_INDEXEDDATA))
         instances = std::max(m_streams[0].frequency & kFrequencyCount, 1u);
-    glUseProgram(program->program);
-    glBindVertexArray(m_vao);
     if (program != m_lastProgram)
     {
-        m_uniformsDirty = m_constantsDirty = true;
+        glUseProgram(program->program);
+        glBindVertexArray(m_vao);
+        m_uniformsDirty = kUniformAll;
+        m_constantsDirty = true;
+        m_inputs = {};
         m_lastProgram = program;
     }
     if (m_rasterDirty)
         ApplyRasterState();
-    if (m_texturesDirty)
+    if (m_textureUnitsDirty || m_samplersDirty)
         ApplyTextures();
     if (m_uniformsDirty)
         ApplyUniforms(*program);
     if (m_constantsDirty)
         ApplyConstants(*program);
-    return BindVertexInputs(call, *program, elements, source, instances);
+    return BindVertexInputs(call, *program, m_elements, source, instances);
 }
 
 namespace
@@ -1563,6 +1623,69 @@ HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex
     return D3D_OK;
 }
 
+namespace
+{
+// Room for a few interface frames of quads before a ring takes new storage.
+constexpr uint64_t kStreamRingBytes = 1u << 20;
+} // namespace
+
+void GLDevice::RenewStreamRing(StreamRing& ring, uint64_t bytes)
+{
+    ring.capacity = std::max(ring.capacity, kStreamRingBytes);
+    while (ring.capacity < bytes)
+        ring.capacity *= 2;
+    ring.used = 0;
+    if (m_persistentStreams)
+    {
+        // A new buffer each time: GL frees the old one once the draws that read it are done.
+        constexpr GLbitfield kFlags = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+        if (ring.name)
+            glDeleteBuffers(1, &ring.name);
+        glGenBuffers(1, &ring.name);
+        glBindBuffer(ring.target, ring.name);
+        glBufferStorage(ring.target, GLsizeiptr(ring.capacity), nullptr, kFlags);
+        ring.mapped = glMapBufferRange(ring.target, 0, GLsizeiptr(ring.capacity), kFlags);
+        if (ring.mapped)
+            return;
+        platform::LogLine("gfx: a stream buffer cannot stay mapped; streams are written per draw\n");
+        m_persistentStreams = false;
+        glDeleteBuffers(1, &ring.name);
+        ring.name = 0;
+    }
+    if (!ring.name)
+        glGenBuffers(1, &ring.name);
+    glBindBuffer(ring.target, ring.name);
+    glBufferData(ring.target, GLsizeiptr(ring.capacity), nullptr, GL_STREAM_DRAW);
+}
+
+uint64_t GLDevice::StreamUserData(StreamRing& ring, const void* data, uint64_t bytes, uint32_t alignment)
+{
+    uint64_t at = (ring.used + alignment - 1) / alignment * alignment;
+    if (ring.capacity == 0 || at + bytes > ring.capacity)
+    {
+        RenewStreamRing(ring, bytes);
+        at = 0;
+    }
+    ring.used = at + bytes;
+    if (ring.mapped)
+    {
+        std::memcpy(static_cast<uint8_t*>(ring.mapped) + at, data, bytes);
+        return at;
+    }
+    // Nothing drawn since the storage was new reads this range, so no wait is needed.
+    glBindBuffer(ring.target, ring.name);
+    void* into = glMapBufferRange(ring.target, GLintptr(at), GLsizeiptr(bytes),
+                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (into)
+    {
+        std::memcpy(into, data, bytes);
+        glUnmapBuffer(ring.target);
+    }
+    else
+        glBufferSubData(ring.target, GLintptr(at), GLsizeiptr(bytes), data);
+    return at;
+}
+
 HRESULT GLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices, uint32_t stride)
 {
     GLenum mode;
@@ -1571,15 +1694,14 @@ HRESULT GLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount
         return D3DERR_INVALIDCALL;
     // Stream 0 is unbound after a draw from user memory, as on Direct3D.
     SetStreamSource(0, nullptr, 0, 0);
-    glBindBuffer(GL_ARRAY_BUFFER, m_streamVertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uint64_t(count) * stride), vertices, GL_STREAM_DRAW);
+    const uint64_t first = StreamUserData(m_streamVertices, vertices, uint64_t(count) * stride, stride) / stride;
     DrawSource source;
-    source.userBuffer = m_streamVertices;
+    source.userBuffer = m_streamVertices.name;
     source.userStride = stride;
     uint32_t instances = 1;
     if (!PrepareDraw("DrawPrimitiveUP", source, instances))
         return D3DERR_INVALIDCALL;
-    glDrawArrays(mode, 0, GLsizei(count));
+    glDrawArrays(mode, GLint(first), GLsizei(count));
     return D3D_OK;
 }
 
@@ -1594,19 +1716,21 @@ HRESULT GLDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minInde
     const uint32_t indexSize = indexFormat == D3DFMT_INDEX32 ? 4 : 2;
     SetStreamSource(0, nullptr, 0, 0);
     SetIndices(nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, m_streamVertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uint64_t(minIndex + vertexCount) * stride), vertices, GL_STREAM_DRAW);
+    const uint64_t first =
+        StreamUserData(m_streamVertices, vertices, (uint64_t(minIndex) + vertexCount) * stride, stride) / stride;
     DrawSource source;
-    source.userBuffer = m_streamVertices;
+    source.userBuffer = m_streamVertices.name;
     source.userStride = stride;
     uint32_t instances = 1;
     if (!PrepareDraw("DrawIndexedPrimitiveUP", source, instances))
         return D3DERR_INVALIDCALL;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_streamIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(uint64_t(count) * indexSize), indices, GL_STREAM_DRAW);
-    glDrawElements(mode, GLsizei(count), indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
+    const uint64_t offset = StreamUserData(m_streamIndices, indices, uint64_t(count) * indexSize, indexSize);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_streamIndices.name);
+    glDrawElementsBaseVertex(mode, GLsizei(count), indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                             reinterpret_cast<const void*>(uintptr_t(offset)), GLint(first));
     return D3D_OK;
 }
+
 HRESULT GLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
                                 D3DPOOL pool, IDirect3DTexture9** texture, void*)
 {

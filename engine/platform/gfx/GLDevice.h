@@ -149,6 +149,50 @@ private:
         uint32_t firstVertex = 0, vertexCount = 0; // checked against the buffers; 0: not checked
         bool indexed = false;
     };
+    // One vertex input as sent to GL; the device keeps the last set sent and sends a new one
+    // only when it differs.
+    struct VertexAttribute
+    {
+        GLuint buffer = 0;
+        GLint components = 0;
+        GLenum type = 0;
+        GLboolean normalised = GL_FALSE;
+        GLsizei stride = 0;
+        uintptr_t pointer = 0;
+        GLuint divisor = 0;
+        bool enabled = false;
+        bool operator==(const VertexAttribute&) const = default;
+    };
+    struct VertexInputs
+    {
+        const ShaderProgram* program = nullptr; // null: nothing sent yet
+        VertexAttribute attributes[16];
+        bool pretransformed = false, hasDiffuse = false, hasSpecular = false, hasNormal = false;
+        bool operator==(const VertexInputs&) const = default;
+    };
+    // A buffer that draws from user memory fill one after another; when full it is given new
+    // storage (the draws already made keep the old) and filled again from the start. Where the
+    // driver can, the storage stays mapped, so filling it is a copy and no GL call.
+    struct StreamRing
+    {
+        GLuint name = 0;
+        GLenum target = 0;
+        uint64_t capacity = 0, used = 0;
+        void* mapped = nullptr;
+    };
+    // The groups of fixed-function uniforms a state change leaves stale.
+    enum : uint32_t
+    {
+        kUniformTransforms = 1u << 0,
+        kUniformViewport = 1u << 1,
+        kUniformRenderStates = 1u << 2,
+        kUniformMaterial = 1u << 3,
+        kUniformLights = 1u << 4,
+        kUniformStages = 1u << 5,
+        kUniformTextureBound = 1u << 6,
+        kUniformAll = (1u << 7) - 1,
+    };
+    static constexpr uint32_t kAllUnits = (1u << kSamplerCount) - 1;
 
     GLDevice(SDL_Window* window, void* context, const D3DPRESENT_PARAMETERS& params);
     bool Initialise();
@@ -158,6 +202,13 @@ private:
     void ApplyViewport();
     void ApplyRasterState();
     void ApplyUniforms(const ShaderProgram& program);
+    void ApplyLightUniforms(const FixedFunctionUniforms& u);
+    void ApplyFogUniforms(const FixedFunctionUniforms& u);
+    void ApplySampler(uint32_t sampler);
+    // Copies user vertices or indices into the ring at a multiple of `alignment`; returns the
+    // byte offset they start at.
+    uint64_t StreamUserData(StreamRing& ring, const void* data, uint64_t bytes, uint32_t alignment);
+    void RenewStreamRing(StreamRing& ring, uint64_t bytes);
     void ApplyConstants(const ShaderProgram& program);
     void ApplyTextures();
     // Chooses and prepares the program and the vertex inputs; false (with a log line) when the
@@ -178,11 +229,12 @@ private:
     D3DPRESENT_PARAMETERS m_params;
     FixedFunctionProgram m_program;
     GLuint m_vao = 0, m_fbo = 0, m_colorBuffer = 0, m_depthBuffer = 0;
-    GLuint m_streamVertices = 0, m_streamIndices = 0;
+    StreamRing m_streamVertices{0, GL_ARRAY_BUFFER}, m_streamIndices{0, GL_ELEMENT_ARRAY_BUFFER};
     GLuint m_samplers[kSamplerCount] = {};
     GLuint m_readFbo = 0, m_drawFbo = 0;
     uint32_t m_backWidth = 0, m_backHeight = 0;
     bool m_anisotropy = false;
+    bool m_persistentStreams = false;
     GLint m_maxTextureSize = 0;
 
     uint32_t m_renderStates[256] = {};
@@ -216,7 +268,12 @@ private:
     uint32_t m_targetWidth = 0, m_targetHeight = 0;
     D3DGAMMARAMP m_gamma{};
 
-    bool m_rasterDirty = true, m_uniformsDirty = true, m_texturesDirty = true, m_constantsDirty = true;
+    bool m_rasterDirty = true, m_constantsDirty = true;
+    uint32_t m_uniformsDirty = kUniformAll;
+    uint32_t m_textureUnitsDirty = kAllUnits, m_samplersDirty = kAllUnits; // a bit per unit
+    GLuint m_boundTextures[kSamplerCount] = {};
+    VertexInputs m_inputs;
+    std::vector<D3DVERTEXELEMENT9> m_elements; // the current draw's, kept for its storage
     std::set<uint64_t> m_warned;
 };
 } // namespace platform::gl

@@ -169,6 +169,86 @@ TEST_F(GfxDevice, DrawPastTheVertexBufferIsRefused)
     vb->Release();
 }
 
+// Many draws from user memory, of two strides and both draw calls, more than the device's
+// stream storage holds at once: each draw still reads its own vertices and indices.
+TEST_F(GfxDevice, DrawsFromUserMemoryEachReadTheirOwnVertices)
+{
+    struct PlainVertex
+    {
+        float x, y, z;
+        uint32_t color;
+    };
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+    SetOrtho();
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    m_device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    // Triangles off the screen, about 300 KB a draw, between the columns.
+    std::vector<ColorVertex> filler(12000, ColorVertex{-50, -50, 0, 0xFFFFFFFFu, 0, 0});
+    const uint16_t indices[6] = {0, 1, 2, 1, 3, 2};
+    auto colorOf = [](int column) { return 0xFF000000u | uint32_t(column * 4) << 16 | uint32_t(255 - column * 4); };
+    for (int column = 0; column < 64; ++column)
+    {
+        const float l = float(column), r = l + 1.0f;
+        const uint32_t c = colorOf(column);
+        m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, uint32_t(filler.size() / 3), filler.data(),
+                                            sizeof(ColorVertex)),
+                  D3D_OK);
+        if (column % 3 == 0)
+        {
+            const PlainVertex quad[4] = {{l, 0, 0, c}, {r, 0, 0, c}, {l, 48, 0, c}, {r, 48, 0, c}};
+            m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE);
+            ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(PlainVertex)), D3D_OK);
+        }
+        else
+        {
+            // Vertices past the ones the indices name, as a caller's minimum index allows.
+            const ColorVertex quad[5] = {
+                {-9, -9, 0, 0, 0, 0}, {l, 0, 0, c, 0, 0}, {r, 0, 0, c, 0, 0}, {l, 48, 0, c, 0, 0}, {r, 48, 0, c, 0, 0}};
+            const uint16_t shifted[6] = {1, 2, 3, 2, 4, 3};
+            const bool skipFirst = column % 3 == 1;
+            ASSERT_EQ(m_device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, skipFirst ? 5 : 4, 2,
+                                                       skipFirst ? shifted : indices, D3DFMT_INDEX16,
+                                                       skipFirst ? quad : quad + 1, sizeof(ColorVertex)),
+                      D3D_OK);
+        }
+    }
+    for (int column = 0; column < 64; ++column)
+        EXPECT_EQ(Pixel(column, 24), colorOf(column)) << "column " << column;
+}
+
+// A texture released while no stage holds it is deleted, and the next one made may get its GL
+// name: setting that one must still bind it.
+TEST_F(GfxDevice, ATextureMadeAfterAReleasedOneIsTheOneDrawn)
+{
+    auto solid = [&](uint32_t color) {
+        IDirect3DTexture9* texture = nullptr;
+        EXPECT_EQ(m_device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
+        D3DLOCKED_RECT locked{};
+        EXPECT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+        std::memcpy(locked.pBits, &color, 4);
+        texture->UnlockRect(0);
+        return texture;
+    };
+    SetOrtho();
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    m_device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    const ColorVertex quad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
+                                 {64, 0, 0, 0xFFFFFFFFu, 1, 0},
+                                 {0, 48, 0, 0xFFFFFFFFu, 0, 1},
+                                 {64, 48, 0, 0xFFFFFFFFu, 1, 1}};
+    for (const uint32_t color : {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu})
+    {
+        IDirect3DTexture9* texture = solid(color);
+        m_device->SetTexture(0, texture);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
+        EXPECT_EQ(Pixel(32, 24), color);
+        m_device->SetTexture(0, nullptr);
+        texture->Release();
+    }
+}
+
 TEST_F(GfxDevice, ResetResizesTheBackBuffer)
 {
     D3DPRESENT_PARAMETERS pp{};

@@ -16,15 +16,6 @@ records::ItemShopLogEntry Purchase(uint32_t vnum, uint32_t count, int64_t price)
     return {"Hero", ItemShop::kPurchaseDate, "127.0.0.1", ItemShop::kPurchaseTime, vnum, count, price};
 }
 
-records::Item InBag(uint16_t cell, uint32_t vnum, uint32_t count)
-{
-    records::Item item;
-    item.window = 1;
-    item.cell = cell;
-    item.vnum = vnum;
-    item.count = count;
-    return item;
-}
 } // namespace
 
 TEST(ItemShopTest, APurchaseTakesTheDiscountedPriceFromItsCoinAndIsLogged)
@@ -33,13 +24,14 @@ TEST(ItemShopTest, APurchaseTakesTheDiscountedPriceFromItsCoinAndIsLogged)
     EnterAsHero(session);
     // Three blue potions (25, 20% off: 20 each) for mp coins: 300 - 60.
     const records::ItemShopLogEntry potions = Purchase(27004, 3, 60);
-    EXPECT_EQ(
-        Answer(session, ChatCommand("/ishop buy 2 3 2")),
-        (std::vector<Record>{records::ItemSetNew(InBag(4, 27004, 3)), records::ItemShopPurchase(1500, 240, potions)}));
+    EXPECT_EQ(Answer(session, ChatCommand("/ishop buy 2 3 2")),
+              (std::vector<Record>{records::ItemSetNew(records::ItemAt(1, 4, 27004, 3)),
+                                   records::ItemShopPurchase(1500, 240, potions)}));
     // The sword (500, dragon coins only) for dragon coins.
     const records::ItemShopLogEntry sword = Purchase(19, 1, 500);
     EXPECT_EQ(Answer(session, ChatCommand("/ishop buy 3 1 1")),
-              (std::vector<Record>{records::ItemSetNew(InBag(5, 19, 1)), records::ItemShopPurchase(1000, 240, sword)}));
+              (std::vector<Record>{records::ItemSetNew(records::ItemAt(1, 5, 19, 1)),
+                                   records::ItemShopPurchase(1000, 240, sword)}));
     EXPECT_EQ(Answer(session, ChatCommand("/do_refresh_coin")), std::vector<Record>{records::ItemShopCoins(1000, 240)});
     EXPECT_EQ(Answer(session, ChatCommand("/ishop log")), std::vector<Record>{records::ItemShopLog({potions, sword})});
     // The 90-byte entry: id, buyer, date, time, address, vnum, count, price.

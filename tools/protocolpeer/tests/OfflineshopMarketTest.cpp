@@ -44,11 +44,7 @@ TEST(OfflineshopMarketTest, APurchasePaysTheSellerAndEmptiesTheShop)
 
     Purse expected(PlayableSession::kHeroVid);
     expected.Reset();
-    records::Item sword;
-    sword.window = 1;
-    sword.cell = 4; // after the four start items
-    sword.vnum = 19;
-    sword.count = 1;
+    const records::Item sword = records::ItemAt(1, 4, 19, 1); // after the four start items
     EXPECT_EQ(Answer(session, Buy(kSeller, OfflineshopMarket::kItemPrice)),
               (std::vector<Record>{*expected.Pay(OfflineshopMarket::kItemPrice), records::ItemSetNew(sword),
                                    records::Offlineshop(5, ByteWriter().U32(OfflineshopMarket::kItemId).Bytes())}));

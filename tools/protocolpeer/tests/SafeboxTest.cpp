@@ -12,16 +12,6 @@ namespace
 {
 using Record = Safebox::Record;
 
-records::Item Held(uint8_t window, uint16_t cell, uint32_t vnum, uint32_t count)
-{
-    records::Item item;
-    item.window = window;
-    item.cell = cell;
-    item.vnum = vnum;
-    item.count = count;
-    return item;
-}
-
 Record CheckIn(uint8_t position, uint16_t cell)
 {
     return ByteWriter().U8(70).U8(position).U8(1).U16(cell).U8(0).Bytes();
@@ -36,13 +26,13 @@ Record Move(uint16_t from, uint16_t to)
 }
 Record Stored(uint16_t position, uint32_t vnum, uint32_t count)
 {
-    return records::ItemSetNew(Held(3, position, vnum, count), 85);
+    return records::ItemSetNew(records::ItemAt(3, position, vnum, count), 85);
 }
 
 class SafeboxTest : public ::testing::Test
 {
 protected:
-    std::map<uint16_t, records::Item> m_cells{{7, Held(1, 7, 27001, 3)}, {8, Held(1, 8, 19, 1)}};
+    std::map<uint16_t, records::Item> m_cells{{7, records::ItemAt(1, 7, 27001, 3)}, {8, records::ItemAt(1, 8, 19, 1)}};
     Safebox m_safebox{{[this](uint8_t window, uint16_t cell) -> std::optional<records::Item> {
                            const auto found = m_cells.find(cell);
                            if (window != 1 || found == m_cells.end())
@@ -50,12 +40,12 @@ protected:
                            return found->second;
                        },
                        [this](uint32_t vnum, uint32_t count) {
-                           m_cells[20] = Held(1, 20, vnum, count);
+                           m_cells[20] = records::ItemAt(1, 20, vnum, count);
                            return m_cells[20];
                        },
                        [this](uint8_t window, uint16_t cell) {
                            m_cells.erase(cell);
-                           return records::ItemSetNew(Held(window, cell, 0, 0));
+                           return records::ItemSetNew(records::ItemAt(window, cell, 0, 0));
                        }}};
 };
 } // namespace
@@ -84,7 +74,9 @@ TEST_F(SafeboxTest, ItemsGoInMoveAndComeOut)
         std::vector<Record> answer;
     };
     const std::vector<Case> cases = {
-        {"cell 7 into position 3", CheckIn(3, 7), {records::ItemSetNew(Held(1, 7, 0, 0)), Stored(3, 27001, 3)}},
+        {"cell 7 into position 3",
+         CheckIn(3, 7),
+         {records::ItemSetNew(records::ItemAt(1, 7, 0, 0)), Stored(3, 27001, 3)}},
         {"an empty cell", CheckIn(4, 7), {}},
         {"onto a taken position", CheckIn(3, 8), {}},
         {"beyond the last position", CheckIn(Safebox::kPositions, 8), {}},
@@ -93,7 +85,7 @@ TEST_F(SafeboxTest, ItemsGoInMoveAndComeOut)
         {"a move beyond the last position", Move(10, Safebox::kPositions), {}},
         {"out of position 10 into the first free cell",
          CheckOut(10),
-         {records::ByteRecord(86, 10), records::ItemSetNew(Held(1, 20, 27001, 3))}},
+         {records::ByteRecord(86, 10), records::ItemSetNew(records::ItemAt(1, 20, 27001, 3))}},
         {"out of an empty position", CheckOut(10), {}},
         {"cut short", ByteWriter().U8(71).U8(1).Bytes(), {}},
     };
