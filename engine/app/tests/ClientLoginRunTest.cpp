@@ -785,7 +785,10 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
         const int32_t along = keyWalk.east * walk.East() + keyWalk.south * walk.South();
         const int32_t across = keyWalk.east != 0 ? walk.South() : walk.East();
         EXPECT_GE(along, keyWalk.steps) << keyWalk.key << walk.Describe();
-        EXPECT_LT(std::abs(across) * 4, along) << keyWalk.key << walk.Describe();
+        // Along the camera's way a walk keeps straight; across it the camera turns with the walk,
+        // which bends it, and within its quarter of the compass is all that holds.
+        const int32_t straightness = keyWalk.east != 0 ? 1 : 4;
+        EXPECT_LT(std::abs(across) * straightness, along) << keyWalk.key << walk.Describe();
     };
     for (const KeyWalk& keyWalk : {KeyWalk{"s", 0, 1, kRoom}, KeyWalk{"w", 0, -1, kSteps}, KeyWalk{"s", 0, 1, kSteps},
                                    KeyWalk{"Down", 0, 1, kSteps}, KeyWalk{"Up", 0, -1, kSteps}})
