@@ -7,13 +7,12 @@
 // records that add characters and the character manager around the body are not part of it.
 
 #include "graphics/CameraManager.h"
-#include "graphics/GraphicDevice.h"
+#include "graphics/bench/BenchDevice.h"
 #include "graphics/GraphicImage.h"
 #include "model/GrannyLODController.h"
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThing.h"
 #include "pack/LumoPackManager.h"
-#include "platform/gfx/RenderWindow.h"
 #include "resource/ResourceManager.h"
 
 #include "ModelWriter.h"
@@ -21,10 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,12 +49,7 @@ class CWorld
 public:
     CWorld()
     {
-        m_folder = std::filesystem::temp_directory_path() / ("character_bench_" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
-        m_previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder);
-        m_window = platform::CreateRenderWindow("character bench", 64, 64, false);
-        m_ready = m_window && m_device.Create(m_window, 64, 64, true, 32, 0, 0) == CGraphicDevice::CREATE_OK;
+        m_ready = m_device.Ready();
         if (!m_ready)
             return;
         m_packs = std::make_unique<CLumoPackManager>();
@@ -76,22 +68,14 @@ public:
         CGrannyModelInstance::DestroySystem();
         m_resources.reset();
         m_packs.reset();
-        m_device.Destroy();
-        if (m_window)
-            platform::DestroyRenderWindow(m_window);
-        std::filesystem::current_path(m_previousFolder);
-        std::filesystem::remove_all(m_folder);
     }
 
     bool Ready() const { return m_ready; }
     CGraphicThing* Body() const { return m_thing.get(); }
 
 private:
-    std::filesystem::path m_folder;
-    std::filesystem::path m_previousFolder;
-    HWND m_window = nullptr;
     CCameraManager m_cameras;
-    CGraphicDevice m_device;
+    bench::CBenchDevice m_device{"character_bench", 64, 64};
     bool m_ready = false;
     std::unique_ptr<CLumoPackManager> m_packs;
     std::unique_ptr<CResourceManager> m_resources;
