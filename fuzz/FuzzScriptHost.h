@@ -254,3 +254,16 @@ private:
     std::unique_ptr<CPythonLauncher> m_launcher;
     PyObject* m_fuzzOne = nullptr;
 };
+
+// The two entry points of a script-reader target whose harness source is `source`.
+#define FUZZ_SCRIPT_READER_TARGET(source)                                                                              \
+    extern "C" int LLVMFuzzerInitialize(int*, char***)                                                                 \
+    {                                                                                                                  \
+        CFuzzScriptHost::Start(source);                                                                                \
+        return 0;                                                                                                      \
+    }                                                                                                                  \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)                                            \
+    {                                                                                                                  \
+        CFuzzScriptHost::Run(data, size);                                                                              \
+        return 0;                                                                                                      \
+    }

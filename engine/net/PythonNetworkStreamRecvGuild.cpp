@@ -13,6 +13,9 @@
 #include "script/PythonUtils.h"
 #include "world/PythonBackground.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -579,7 +582,11 @@ bool CPythonNetworkStream::RecvGuildAreaListPacket()
                                        static_cast<uint32_t>(area.height));
         if (background && main && main->GetGuildID() == area.guildId)
         {
-            background->RegisterGuildArea(area.x, area.y, area.x + area.width, area.y + area.height);
+            // The far corner of an area near the end of the coordinate range stays inside it.
+            const auto end = [](int32_t start, int32_t size) {
+                return int32_t(std::clamp<int64_t>(int64_t(start) + size, INT32_MIN, INT32_MAX));
+            };
+            background->RegisterGuildArea(area.x, area.y, end(area.x, area.width), end(area.y, area.height));
             background->VisibleGuildArea();
         }
         if (area.guildId != 0)

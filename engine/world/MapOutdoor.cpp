@@ -11,7 +11,9 @@
 #include "world/Terrain.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 CMapOutdoor::SRay::SRay(const D3DXVECTOR3& start, const D3DXVECTOR3& unitDirection, float rayLength)
@@ -273,7 +275,9 @@ void CMapOutdoor::ClearGuildArea()
 CMapOutdoor::SCellCoordinates CMapOutdoor::GetCellCoordinates(float x, float y)
 {
     auto axis = [](float value, int16_t* terrain, uint8_t* cell, uint8_t* half) {
-        *terrain = int16_t(int32_t(std::floor(value)) / kCellSize);
+        // A float of an int32 position may lie just past the int32 range.
+        const int64_t whole = int64_t(std::floor(value)) / kCellSize;
+        *terrain = int16_t(std::clamp<int64_t>(whole, INT16_MIN, INT16_MAX));
         float local = std::fmod(value, float(kCellSize));
         if (local < 0.0f)
             local += float(kCellSize);
@@ -295,10 +299,12 @@ void CMapOutdoor::VisibleMarkedArea()
     {
         const SCellCoordinates first = GetCellCoordinates(float(area.x1), float(area.y1));
         const SCellCoordinates second = GetCellCoordinates(float(area.x2), float(area.y2));
-        const int32_t gx1 = first.terrainX * 256 + first.cellX;
-        const int32_t gy1 = first.terrainY * 256 + first.cellY;
-        const int32_t gx2 = second.terrainX * 256 + second.cellX;
-        const int32_t gy2 = second.terrainY * 256 + second.cellY;
+        // Only the map's own cells are walked: an area a server sends may span the world (billions
+        // of cells) or begin left of the map, where a cell would index before its terrain's mask.
+        const int32_t gx1 = std::max(first.terrainX * 256 + first.cellX, 0);
+        const int32_t gy1 = std::max(first.terrainY * 256 + first.cellY, 0);
+        const int32_t gx2 = std::min(second.terrainX * 256 + second.cellX, m_sTerrainCountX * 256 - 1);
+        const int32_t gy2 = std::min(second.terrainY * 256 + second.cellY, m_sTerrainCountY * 256 - 1);
         for (int32_t gx = gx1; gx <= gx2; ++gx)
         {
             for (int32_t gy = gy1; gy <= gy2; ++gy)

@@ -36,14 +36,4 @@ def fuzz_one(data):
 )";
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    CFuzzScriptHost::Start(kHarness);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    CFuzzScriptHost::Run(data, size);
-    return 0;
-}
+FUZZ_SCRIPT_READER_TARGET(kHarness)

@@ -8,7 +8,10 @@
 // The first byte picks the phase, whether the characters exist and whether the stream starts
 // with the pack's genuine key records; the second the size of the pieces the bytes arrive in;
 // every script window is a sink that takes any call. After the stream the pack's entries are
-// read, through whatever keys the records left.
+// read, through whatever keys the records left. The background stands on a loaded outdoor map of
+// one cell whose atlas (its bounds and mark file; the picture needs a device) the minimap has
+// loaded, all from a second mounted pack, so the records that mark the atlas and the map's guild
+// areas reach them.
 #include "FuzzScratch.h"
 #include "FuzzScriptSink.h"
 #include "actor/InstanceBase.h"
@@ -19,6 +22,7 @@
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
 #include "pack/PackCrypto.h"
+#include "platform/window/MessageBox.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonEventManager.h"
 #include "gamedata/PythonExchange.h"
@@ -34,12 +38,20 @@
 #include "net/PythonNetworkStream.h"
 #include "tables/ItemManager.h"
 #include "tables/PythonNonPlayer.h"
+#include "graphics/GraphicImage.h"
+#include "graphics/tests/ImageFixtures.h"
+#include "resource/ResourceManager.h"
+#include "resource/TextFileLoader.h"
 #include "world/PythonBackground.h"
+#include "world/Terrain.h"
+#include "world/tests/MapFiles.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +143,35 @@ void WritePack()
     AppendRecord(g_genuineKeyRecords, 153, blocks);
 }
 
+// The map: one cell at the world's origin, its atlas picture and its atlas mark file (an NPC and
+// a warp). The atlas list is read from the working folder.
+constexpr const char* kMapName = "fuzz_map";
+
+std::string g_mapPackFile;
+CPythonBackground* g_background = nullptr;
+
+void WriteMapPack(CLumoPackManager& packs)
+{
+    std::ofstream(CFuzzScratch::Path("AtlasInfo.txt")) << kMapName << " 0 0 1 1\n";
+    auto files = mappack::MapFiles(kMapName, 1, 1);
+    files["t\\g.tga"] = fixtures::MakeTGA(2, 2, fixtures::Solid(4, 0xFFFFFFFFu), true);
+    files[std::string(kMapName) + "/atlas.sub"] =
+        fixtures::MakeTGA(64, 64, fixtures::Solid(64 * 64, 0xFF336699u), true);
+    files[std::string("locale/common/map/") + kMapName + "_point.txt"] =
+        terrainfiles::Text("0\tNPC\t2560\t5120\t\"Old Man\"\n1\tWARP\t12800\t12800\t\"To the village\"\n");
+    g_mapPackFile = CFuzzScratch::Path("pack/map").string();
+    {
+        CLumoPack writer;
+        if (!writer.Create(nullptr, g_mapPackFile.c_str(), "", false))
+            std::abort();
+        for (const auto& [entry, bytes] : files)
+            if (!writer.Put(entry.c_str(), bytes.data(), uint32_t(bytes.size()), 0))
+                std::abort();
+    }
+    if (!packs.RegisterPack(g_mapPackFile.c_str(), ""))
+        std::abort();
+}
+
 // Reads every entry of the mounted pack (a sealed one opens only with the right keys).
 void ReadPackEntries(CLumoPackManager& packs)
 {
@@ -164,8 +205,47 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         stderr = sink;
     CInstanceBase::CreateSystem(8);
     WritePack();
+    // Made before the background and the minimap, so it outlives the pictures they hold.
+    static CResourceManager resources;
+    for (const char* extension : {"tga", "sub"})
+        resources.RegisterResourceNewFunctionPointer(
+            extension, [](const char* name) { return std::make_unique<CGraphicImage>(name); });
     return 0;
 }
+
+namespace
+{
+// Loads the map into the background and its atlas into the minimap, once: the objects stay for
+// the whole run, as in the client, where only a warp loads another map.
+void LoadMap(CPythonBackground& background, CPythonMiniMap& minimap)
+{
+    static const bool loaded = [&] {
+        CLumoPackManager mapPacks;
+        // The background's start reports the missing property pack in a box.
+        platform::SetMessageBoxHandler([](const std::string&, const std::string&, HWND) {});
+        CFuzzScratch::Enter();
+        WriteMapPack(mapPacks);
+        background.SetSettingsSource([] { return CPythonBackground::SSystemSettings{}; });
+        // Made before any pack was mounted, the background reads the map list again.
+        background.LoadAtlasInfo();
+        background.Initialize();
+        background.Warp(300, 300);
+        // Registered after the load made the pools of the map's text files and terrains, so it
+        // runs before those go: the map lets go of its terrains, then the pools are emptied.
+        g_background = &background;
+        std::atexit([] {
+            g_background->Destroy();
+            CTextFileLoader::DestroySystem();
+            CTerrain::DestroySystem();
+        });
+        // Without a device the atlas picture makes no texture: the atlas keeps the map's bounds
+        // and marks, with a picture of no size.
+        return background.HasMap() && minimap.LoadAtlas();
+    }();
+    if (!loaded)
+        std::abort();
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -189,9 +269,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CPythonMiniMap minimap;
     static CPythonBackground background;
     static CPythonSystem system;
+    LoadMap(background, minimap);
     // A fresh mount each input: keys a stream left never reach the next one.
     CLumoPackManager packs;
-    if (!packs.RegisterPack(g_packFile.c_str(), "", kPackKey.data()))
+    if (!packs.RegisterPack(g_packFile.c_str(), "", kPackKey.data()) || !packs.RegisterPack(g_mapPackFile.c_str(), ""))
         std::abort();
     const uint8_t selector = data[0];
     const std::size_t piece = std::max<std::size_t>(1, data[1]);

@@ -317,9 +317,10 @@ def _tuft(blade, tip):
 
 
 def _relief(period):
-    """A normal map of soft ridges every `period` texels, flat (0x8080FF) between them."""
+    """A normal map of ridges every `period` texels, their sides steep enough that the sun
+    lights one and shades the other, as a rough ground shows close up."""
     def pixel(x, y):
-        slope = ((x % period) - period // 2) * 96 // period
+        slope = ((x % period) - period // 2) * 224 // period
         return 0xFF000000 | ((128 + slope) & 0xFF) << 16 | 0x80 << 8 | 0xF0
     return dds(16, 16, pixel)
 

@@ -36,6 +36,7 @@
 #include "sound/SoundManager.h"
 #include "platform/window/MessageBox.h"
 #include "world/PythonBackground.h"
+#include "world/WetGround.h"
 #include "ui/PythonGraphic.h"
 #include "world/tests/TerrainFixture.h"
 
@@ -149,10 +150,21 @@ protected:
     // it draws around the camera; once it has, one frame shows what a setting changed.
     std::vector<uint32_t> DrawTown(CCullingManager& culling, int frames = 2)
     {
-        const D3DXVECTOR3 target(20500.0f, -22800.0f, Height({20500.0f, 22800.0f}));
+        return DrawView(culling, {20500.0f, 22800.0f}, D3DXVECTOR3(1800.0f, -3200.0f, 2600.0f), frames);
+    }
+
+    // The ground of the town square close up, seen from the south-east, in the sun.
+    std::vector<uint32_t> DrawSquare(CCullingManager& culling, int frames = 2)
+    {
+        return DrawView(culling, {22000.0f, 24000.0f}, D3DXVECTOR3(160.0f, -360.0f, 240.0f), frames);
+    }
+
+    // The frames of the game's render step looking at a map position from an offset above it.
+    std::vector<uint32_t> DrawView(CCullingManager& culling, const D3DXVECTOR2& at, const D3DXVECTOR3& eye, int frames)
+    {
+        const D3DXVECTOR3 target(at.x, -at.y, Height(at));
         CScreen::SetPerspective(45.0f, float(kWidth) / float(kHeight), 100.0f, 50000.0f);
-        m_cameras.GetCurrentCamera()->SetViewParams(target + D3DXVECTOR3(1800.0f, -3200.0f, 2600.0f), target,
-                                                    D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        m_cameras.GetCurrentCamera()->SetViewParams(target + eye, target, D3DXVECTOR3(0.0f, 0.0f, 1.0f));
         CScreen::SetViewMatrixFromCamera();
         for (int frame = 0; frame < frames; ++frame)
         {
@@ -384,6 +396,61 @@ TEST_F(SampleWorld, TheSettingsSwitchTheTownsShadowsFromTheNextFrameOn)
         EXPECT_EQ(effects.find("golgelendirici yuklenemedi"), std::string::npos) << effects;
     }
     TestFolder::Write(CPythonSystem::kConfigFile, saved);
+}
+
+// The relief textures of graphics level 2 on the town square's ground, against their kept
+// picture; at level 1 every layer has the flat normal, and that frame must not pass for it.
+TEST_F(SampleWorld, TheSquaresReliefTexturesMatchTheirPicture)
+{
+    CTilingSwitch::Use(false);
+    CCullingManager& culling = m_graphic.GetCullingManager();
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    ShaderFx::SetGraphicsLevel(1);
+    const std::vector<uint32_t> flat = DrawSquare(culling);
+    ASSERT_TRUE(ShaderFx::AreShadersLoaded());
+    ShaderFx::SetGraphicsLevel(2);
+    const std::vector<uint32_t> relief = DrawSquare(culling);
+    EXPECT_EQ(keptpicture::Compare(relief, kWidth, kHeight, "square_relief.png"), "");
+    EXPECT_EQ(keptpicture::MissesWithoutTheEffect(flat, kWidth, kHeight, "square_relief.png"), "");
+}
+
+// Rain wets the town square's ground through the weather (the settings' rain level, seventy-five
+// seconds to the wettest), against its kept picture; the same rain with the wet-ground option
+// off must not pass for it.
+TEST_F(SampleWorld, TheSquaresWetGroundInRainMatchesItsPicture)
+{
+    CTilingSwitch::Use(false);
+    CCullingManager& culling = m_graphic.GetCullingManager();
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    ShaderFx::SetGraphicsLevel(1);
+    const auto rain = [&](bool wetGround) {
+        m_background->SetSettingsSource([wetGround] {
+            CPythonBackground::SSystemSettings settings;
+            settings.weather.rainLevel = 3;
+            settings.weather.wetGround = wetGround;
+            return settings;
+        });
+        ShaderFx::Settings().wetGround = wetGround;
+        for (int step = 0; step < 160; ++step)
+        {
+            m_frameClock += 500;
+            platform::SetMillisecondClockOffset(m_frameClock);
+            TimerUpdateFrameMSec();
+            m_background->UpdateWeather(3);
+        }
+        return DrawSquare(culling);
+    };
+    const std::vector<uint32_t> wet = rain(true);
+    EXPECT_FLOAT_EQ(GetWetGroundLevel(), 1.0f);
+    const std::vector<uint32_t> dry = rain(false);
+    EXPECT_EQ(GetWetGroundLevel(), 0.0f);
+    EXPECT_EQ(keptpicture::Compare(wet, kWidth, kHeight, "square_wet_rain.png"), "");
+    EXPECT_EQ(keptpicture::MissesWithoutTheEffect(dry, kWidth, kHeight, "square_wet_rain.png"), "");
+    ShaderFx::Settings().wetGround = 1;
+    m_background->SetSettingsSource({});
+    UpdateWetGround(0, false, false, 0);
 }
 
 TEST_F(SampleWorld, TheStartAndTheWarpPositionLieOnOpenFlatGround)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 namespace
@@ -269,6 +270,31 @@ TEST_F(MapOutdoorTest, GuildAreasMarkTheirCellsOnTheLoadedTerrains)
 
     m_map->DisableMarkedArea();
     EXPECT_FALSE(centre->IsMarked());
+}
+
+TEST_F(MapOutdoorTest, AGuildAreaBeyondTheMapMarksOnlyTheMapsCells)
+{
+    Flat(100);
+    // From before the map's origin to far past its three cells (a world y counts by its size).
+    m_map->RegisterGuildArea(INT32_MIN, 0, INT32_MAX, INT32_MAX);
+    m_map->VisibleMarkedArea();
+
+    for (uint8_t slot = 0; slot < 9; ++slot)
+    {
+        CTerrain* terrain = nullptr;
+        ASSERT_TRUE(m_map->GetTerrainPointer(slot, &terrain));
+        EXPECT_TRUE(terrain->IsMarked()) << int(slot);
+    }
+    CTerrain* corner = nullptr;
+    ASSERT_TRUE(m_map->GetTerrainPointer(8, &corner));
+    D3DLOCKED_RECT locked{};
+    IDirect3DTexture9* texture = corner->GetMarkedTexture();
+    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    const auto* lastRow =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked.pBits) + 255 * locked.Pitch);
+    EXPECT_EQ(lastRow[255], 0xFF000000u);
+    texture->UnlockRect(0);
+    m_map->DisableMarkedArea();
 }
 
 TEST_F(MapOutdoorTest, CellCoordinatesSplitAPositionIntoTerrainCellAndHalf)
