@@ -24,8 +24,8 @@ public:
         std::filesystem::current_path(m_folder);
         m_window = platform::CreateRenderWindow(name.c_str(), width, height, false);
         m_device.SetBackBufferCount(backBuffers);
-        m_ready = m_window &&
-                  m_device.Create(m_window, width, height, true, 32, 0, 0) == uint32_t(CGraphicDevice::CREATE_OK);
+        m_ready =
+            m_window && m_device.Create(m_window, width, height, true, 32, 0, 0) == uint32_t(CGraphicDevice::CREATE_OK);
     }
     CBenchDevice(const CBenchDevice&) = delete;
     CBenchDevice& operator=(const CBenchDevice&) = delete;
