@@ -86,6 +86,14 @@ def _IsBuildingPrivateShop():
     return uiPrivateShopBuilder.IsBuildingPrivateShop()
 
 
+def _RememberRefine(scrollSlotPos, targetSlotPos):
+    """Keeps the scroll and target of a refine request for the refine dialog to repeat."""
+    if app.QEL_ENABLE_REFINE_RENEWAL:
+        constInfo.AUTO_REFINE_TYPE = 1
+        constInfo.AUTO_REFINE_DATA["ITEM"][0] = scrollSlotPos
+        constInfo.AUTO_REFINE_DATA["ITEM"][1] = targetSlotPos
+
+
 def _HiddenCostumeState(part):
     """The stored hidden state of a costume part as the server last reported it."""
     if part == 1:
@@ -301,10 +309,7 @@ class InventoryWindow(ui.ScriptWindow):
             scrollIndex = player.GetItemIndex(scrollInv, scrollSlotPos)
             if player.CanRefine(scrollIndex, targetSlotPos) != player.REFINE_OK:
                 return
-            if app.QEL_ENABLE_REFINE_RENEWAL:
-                constInfo.AUTO_REFINE_TYPE = 1
-                constInfo.AUTO_REFINE_DATA["ITEM"][0] = scrollSlotPos
-                constInfo.AUTO_REFINE_DATA["ITEM"][1] = targetSlotPos
+            _RememberRefine(scrollSlotPos, targetSlotPos)
             self.__SendUseItemToItemPacket(scrollInv, scrollSlotPos, targetSlotPos)
 
         def AttachVarekToItem(self, varekInv, varekSlotPos, targetSlotPos):
@@ -345,10 +350,7 @@ class InventoryWindow(ui.ScriptWindow):
             scrollIndex = player.GetItemIndex(scrollSlotPos)
             if player.CanRefine(scrollIndex, targetSlotPos) != player.REFINE_OK:
                 return
-            if app.QEL_ENABLE_REFINE_RENEWAL:
-                constInfo.AUTO_REFINE_TYPE = 1
-                constInfo.AUTO_REFINE_DATA["ITEM"][0] = scrollSlotPos
-                constInfo.AUTO_REFINE_DATA["ITEM"][1] = targetSlotPos
+            _RememberRefine(scrollSlotPos, targetSlotPos)
             self.__SendUseItemToItemPacket(scrollSlotPos, targetSlotPos)
 
         def AttachVarekToItem(self, varekSlotPos, targetSlotPos):

@@ -430,6 +430,8 @@ private:
     CTerrain* GetTerrainOfCell(int32_t cellX, int32_t cellY) const;
     void FillWindow();
     bool ApplySetting(const char* fileName, const TTokenVectorMap& tokens);
+    // The terrain vertex buffer of a patch proxy in use, or null.
+    CGraphicVertexBuffer* GetUsedPatchVertexBuffer(int32_t patchIndex);
     // Fog distances and colour of the current environment record (5000, 10000, white without).
     float GetFogNear() const;
     float GetFogFar() const;

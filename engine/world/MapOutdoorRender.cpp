@@ -428,13 +428,19 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
     m_iRenderedSplatNumSqSum += layers * layers;
 }
 
-void CMapOutdoor::DrawPatchLOD(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
+CGraphicVertexBuffer* CMapOutdoor::GetUsedPatchVertexBuffer(int32_t patchIndex)
 {
     const CTerrainPatchProxy* proxy = GetPatchProxy(patchIndex);
     if (!proxy || !proxy->isUsed())
-        return;
+        return nullptr;
     CGraphicVertexBuffer* vertices = proxy->GetTerrainVertexBuffer();
-    if (!vertices || !vertices->IsCreated())
+    return vertices && vertices->IsCreated() ? vertices : nullptr;
+}
+
+void CMapOutdoor::DrawPatchLOD(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
+{
+    CGraphicVertexBuffer* vertices = GetUsedPatchVertexBuffer(patchIndex);
+    if (!vertices)
         return;
     vertices->SetStream(sizeof(TTerrainVertex));
     CStateManager::Instance().DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
@@ -442,11 +448,8 @@ void CMapOutdoor::DrawPatchLOD(int32_t patchIndex, uint16_t primitiveCount, D3DP
 
 void CMapOutdoor::DrawWireFramePatch(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
 {
-    const CTerrainPatchProxy* proxy = GetPatchProxy(patchIndex);
-    if (!proxy || !proxy->isUsed())
-        return;
-    CGraphicVertexBuffer* vertices = proxy->GetTerrainVertexBuffer();
-    if (!vertices || !vertices->IsCreated())
+    CGraphicVertexBuffer* vertices = GetUsedPatchVertexBuffer(patchIndex);
+    if (!vertices)
         return;
 
     // The pass itself saved most of these states; the cache keeps one saved value a state, so

@@ -15,7 +15,7 @@ class ByteWriter
 public:
     ByteWriter& U8(uint32_t value)
     {
-        m_bytes.push_back(static_cast<uint8_t>(value));
+        *Grow(1) = static_cast<uint8_t>(value);
         return *this;
     }
     ByteWriter& U16(uint32_t value) { return Little(value, 2); }
@@ -32,25 +32,20 @@ public:
     // A fixed text field of size bytes: at most size - 1 characters, zero-padded.
     ByteWriter& Text(std::string_view text, std::size_t size)
     {
+        if (size == 0)
+            return *this;
         const std::size_t used = text.size() < size ? text.size() : size - 1;
-        m_bytes.insert(m_bytes.end(), text.begin(), text.begin() + used);
-        m_bytes.insert(m_bytes.end(), size - used, 0);
+        uint8_t* field = Grow(size);
+        if (used != 0)
+            std::memcpy(field, text.data(), used);
         return *this;
     }
     // The bytes as given (no terminator, no padding).
-    ByteWriter& Raw(std::string_view bytes)
-    {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
-    ByteWriter& Raw(const std::vector<uint8_t>& bytes)
-    {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
+    ByteWriter& Raw(std::string_view bytes) { return Append(bytes.data(), bytes.size()); }
+    ByteWriter& Raw(const std::vector<uint8_t>& bytes) { return Append(bytes.data(), bytes.size()); }
     ByteWriter& Zeros(std::size_t count)
     {
-        m_bytes.insert(m_bytes.end(), count, 0);
+        Grow(count);
         return *this;
     }
     // Writes the total length into the 16-bit field after the header byte.
@@ -68,9 +63,25 @@ private:
     template <typename T>
     ByteWriter& Little(T value, int count)
     {
+        uint8_t* bytes = Grow(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
-            m_bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+            bytes[i] = static_cast<uint8_t>(value >> (8 * i));
         return *this;
+    }
+    ByteWriter& Append(const void* bytes, std::size_t count)
+    {
+        if (count != 0)
+            std::memcpy(Grow(count), bytes, count);
+        return *this;
+    }
+    // Adds count zero bytes and gives where they start. Kept out of line: inlined into a chain of
+    // writes, GCC 12 at -O3 follows the vector's growth with the sizes it knows there and warns
+    // of overflows that cannot happen.
+    [[gnu::noinline]] uint8_t* Grow(std::size_t count)
+    {
+        const std::size_t old = m_bytes.size();
+        m_bytes.resize(old + count);
+        return m_bytes.data() + old;
     }
 
     std::vector<uint8_t> m_bytes;

@@ -146,7 +146,11 @@ AutoPlay::Record AutoPlay::SaleListRecord() const
     // An empty list is sent as the single number 0, which the client skips.
     std::string list;
     for (const uint32_t vnum : m_saleList)
-        list += (list.empty() ? "" : ",") + std::to_string(vnum);
+    {
+        if (!list.empty())
+            list += ',';
+        list += std::to_string(vnum);
+    }
     return Command("autosell_list " + (list.empty() ? std::string("0") : list));
 }
 } // namespace protocolpeer

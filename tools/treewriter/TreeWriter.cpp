@@ -13,9 +13,7 @@ public:
     template <typename T>
     void Put(T value)
     {
-        uint8_t bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        m_bytes.insert(m_bytes.end(), bytes, bytes + sizeof(T));
+        Append(&value, sizeof(T));
     }
 
     void PutFloats(const float* values, size_t count)
@@ -27,7 +25,7 @@ public:
     void PutString(const std::string& text)
     {
         Put(static_cast<uint16_t>(text.size()));
-        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+        Append(text.data(), text.size());
     }
 
     void PutStrings(const std::vector<std::string>& texts)
@@ -46,6 +44,21 @@ public:
     std::vector<uint8_t>& Bytes() { return m_bytes; }
 
 private:
+    void Append(const void* bytes, size_t count)
+    {
+        if (count != 0)
+            std::memcpy(Grow(count), bytes, count);
+    }
+    // Adds count bytes and gives where they start. Kept out of line: inlined into a chain of
+    // writes, GCC 12 at -O3 follows the vector's growth with the sizes it knows there and warns
+    // of an overflow that cannot happen.
+    [[gnu::noinline]] uint8_t* Grow(size_t count)
+    {
+        const size_t old = m_bytes.size();
+        m_bytes.resize(old + count);
+        return m_bytes.data() + old;
+    }
+
     std::vector<uint8_t> m_bytes;
 };
 } // namespace

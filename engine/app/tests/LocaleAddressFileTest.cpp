@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,11 +15,10 @@ namespace
 // The deciphered form (length, then the bytes), padded to whole blocks and enciphered.
 std::vector<uint8_t> Sealed(uint32_t statedLength, const std::string& bytes)
 {
-    std::vector<uint8_t> file;
+    std::vector<uint8_t> file((4 + bytes.size() + 7) / 8 * 8, 0);
     for (int i = 0; i < 4; ++i)
-        file.push_back(static_cast<uint8_t>(statedLength >> (8 * i)));
-    file.insert(file.end(), bytes.begin(), bytes.end());
-    file.resize((file.size() + 7) / 8 * 8);
+        file[i] = static_cast<uint8_t>(statedLength >> (8 * i));
+    std::copy(bytes.begin(), bytes.end(), file.begin() + 4);
     XteaEncryptBuffer(file.data(), file.data(), CLocaleAddressFile::Key().data(), uint32_t(file.size()));
     return file;
 }
