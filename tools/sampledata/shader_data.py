@@ -26,9 +26,13 @@ RELIEF = "d:/quor vuva/terrainmaps/qel_kabartma/"
 
 # Light-space lookup shared by the lit pixel shaders: v4 and v5 are the positions in cascades 0
 # and 1 (orthographic, w = 1); the fine cascade 1 is used inside its square. Leaves the lit
-# fraction (0 in shadow, 1 lit) in r14.x.
+# fraction (0 in shadow, 1 lit) in r14.x. The depths run over the light's 300000 units: the
+# ground's bias of 0.0001 is 30 units, so a character a few dozen units tall still shades it (the
+# terrain is drawn into the maps pushed away from the light, so it does not shade itself); the
+# buildings and characters, drawn into the maps as they stand, keep 450 units against shading
+# their own faces.
 _SHADOW = """
-def c200, 0.5, -0.5, 0.0015, 0.97
+def c200, 0.5, -0.5, {bias}, 0.97
 def c202, 1, 1, 1, 1
 mad r10.xy, v5, c200, c200.x
 texld r11, r10, s{fine}
@@ -116,7 +120,7 @@ dcl_2d s3
 texld r0, v0, s0
 nrm r4.xyz, v3
 dp3_sat r5.x, r4, -c1
-""" + _SHADOW.format(fine=3, coarse=2) + """
+""" + _SHADOW.format(fine=3, coarse=2, bias=0.0015) + """
 mul r5.x, r5.x, r14.x
 mad_sat r6.rgb, c2, r5.x, c3
 mul r0.rgb, r0, r6
@@ -168,7 +172,7 @@ mov r3.xyz, v3
 mad r3.xy, r2, c200.x, r3
 nrm r4.xyz, r3
 dp3_sat r5.x, r4, -c1
-""" + _SHADOW.format(fine=6, coarse=3) + """
+""" + _SHADOW.format(fine=6, coarse=3, bias=0.0001) + """
 mul r5.x, r5.x, r14.x
 lrp r6.x, r5.x, c202.x, c14.x
 mul r0.rgb, r0, r6.x
@@ -224,7 +228,7 @@ def c201, -0.5, 0, 0, 0
 texld r0, v0, s0
 add r1, r0.a, c201.x
 texkill r1
-""" + _SHADOW.format(fine=2, coarse=1) + """
+""" + _SHADOW.format(fine=2, coarse=1, bias=0.0001) + """
 lrp r14.x, c7.y, r14.x, c202.x
 mov_sat r5.x, c1.z
 mul r5.x, r5.x, r14.x

@@ -223,26 +223,44 @@ inline bool PeerPorts(platform::ChildProcess& peer, unsigned& account, unsigned&
     return false;
 }
 
-// The shader files by name, written into the folder by the generator's shader module.
-inline std::map<std::string, std::vector<uint32_t>> SampleShaders(const TestFolder& folder)
+// Every file of the generator's shader module (shaders, ground-cover tufts, reliefs) under its
+// pack name, written into the folder first.
+inline std::map<std::string, std::vector<uint8_t>> SampleShaderDataFiles(const TestFolder& folder)
 {
     const std::string tools = std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path().string();
-    const std::filesystem::path out = folder.path() / "shaders";
+    const std::filesystem::path out = folder.path() / "shaderdata";
     std::filesystem::create_directories(out);
     clientrun::RunTool({CLIENT_PYTHON, "-I", "-c",
                         "import os, sys; sys.path.insert(0, sys.argv[1]); import shader_data\n"
-                        "for name, data in shader_data.files(sys.argv[2]).items():\n"
-                        "    if name.endswith(('.vsc', '.psc')):\n"
-                        "        open(os.path.join(sys.argv[3], os.path.basename(name)), 'wb').write(data)\n",
+                        "names = []\n"
+                        "for index, (name, data) in enumerate(shader_data.files(sys.argv[2]).items()):\n"
+                        "    open(os.path.join(sys.argv[3], str(index)), 'wb').write(data)\n"
+                        "    names.append('%d\\t%s' % (index, name))\n"
+                        "open(os.path.join(sys.argv[3], 'names.txt'), 'w').write('\\n'.join(names))\n",
                         tools, CLIENT_SHADERASM, out.string()});
-    std::map<std::string, std::vector<uint32_t>> shaders;
-    for (const auto& entry : std::filesystem::directory_iterator(out))
+    std::map<std::string, std::vector<uint8_t>> files;
+    std::ifstream names(out / "names.txt");
+    for (std::string line; std::getline(names, line);)
     {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const size_t tab = line.find('\t');
+        std::ifstream in(out / line.substr(0, tab), std::ios::binary);
+        files[line.substr(tab + 1)] =
+            std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+// The shader files by the last part of their names, as token words.
+inline std::map<std::string, std::vector<uint32_t>> SampleShaders(const TestFolder& folder)
+{
+    std::map<std::string, std::vector<uint32_t>> shaders;
+    for (const auto& [name, bytes] : SampleShaderDataFiles(folder))
+    {
+        if (!name.ends_with(".vsc") && !name.ends_with(".psc"))
+            continue;
         std::vector<uint32_t> words(bytes.size() / 4);
         std::memcpy(words.data(), bytes.data(), words.size() * 4);
-        shaders[entry.path().filename().string()] = words;
+        shaders[name.substr(name.rfind('/') + 1)] = words;
     }
     return shaders;
 }

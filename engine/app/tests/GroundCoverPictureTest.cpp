@@ -13,10 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 
 namespace
 {
@@ -46,28 +43,10 @@ protected:
         CTerrainFixture::TearDown();
     }
 
-    // Every file of the generator's shader module (shaders, tufts, reliefs) under its pack name.
+    // Every file of the generator's shader module under its pack name.
     TFiles SampleShaderFiles()
     {
-        const std::string tools = std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path().string();
-        const std::filesystem::path out = m_folder / "shaderdata";
-        std::filesystem::create_directories(out);
-        clientrun::RunTool({CLIENT_PYTHON, "-I", "-c",
-                            "import os, sys; sys.path.insert(0, sys.argv[1]); import shader_data\n"
-                            "names = []\n"
-                            "for index, (name, data) in enumerate(shader_data.files(sys.argv[2]).items()):\n"
-                            "    open(os.path.join(sys.argv[3], str(index)), 'wb').write(data)\n"
-                            "    names.append('%d\\t%s' % (index, name))\n"
-                            "open(os.path.join(sys.argv[3], 'names.txt'), 'w').write('\\n'.join(names))\n",
-                            tools, CLIENT_SHADERASM, out.string()});
-        TFiles files;
-        std::ifstream names(out / "names.txt");
-        for (std::string line; std::getline(names, line);)
-        {
-            const size_t tab = line.find('\t');
-            std::ifstream in(out / line.substr(0, tab), std::ios::binary);
-            files[line.substr(tab + 1)] = TBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
+        const TFiles files = clientrun::SampleShaderDataFiles(m_shaderFolder);
         EXPECT_TRUE(files.count("d:/quor vuva/shader/qel/cimen.vsc")) << "the generator wrote no ground cover";
         return files;
     }
@@ -120,6 +99,7 @@ protected:
         return keptpicture::Opaque(m_pixels);
     }
 
+    TestFolder m_shaderFolder;
     std::unique_ptr<CMapOutdoor> m_map;
 };
 

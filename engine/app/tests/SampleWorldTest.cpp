@@ -7,6 +7,8 @@
 #include "KeptPicture.h"
 
 #include "actor/ActorInstance.h"
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "actor/PythonPlayerSettings.h"
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
@@ -174,14 +176,24 @@ protected:
             TimerUpdateFrameMSec();
             culling.Update();
             m_background->Update(target.x, target.y, target.z);
+            if (m_characters)
+                m_characters->Update();
             culling.Process();
             CScreen::SetClearColor(0, 0, 0, 1);
             CScreen::Clear();
+            if (m_characters)
+                m_characters->Deform();
             m_background->RenderCharacterShadowToTexture();
             SetGameStates();
             m_background->RenderSky();
             m_background->BeginEnvironment();
             m_background->Render();
+            if (m_characters)
+            {
+                m_background->SetCharacterDirLight();
+                m_characters->Render();
+                m_background->SetBackgroundDirLight();
+            }
             m_background->EndEnvironment();
             m_background->RenderAfterLensFlare();
         }
@@ -268,6 +280,8 @@ protected:
     static clientrun::SWorldPositions s_positions;
     CPythonGraphic m_graphic;
     std::unique_ptr<CPythonBackground> m_background;
+    // The characters the frames draw, when a test has them.
+    CPythonCharacterManager* m_characters = nullptr;
     uint32_t m_frameClock = 0;
     std::vector<std::string> m_boxes;
     std::unique_ptr<CTimer> m_timer;
@@ -451,6 +465,44 @@ TEST_F(SampleWorld, TheSquaresWetGroundInRainMatchesItsPicture)
     ShaderFx::Settings().wetGround = 1;
     m_background->SetSettingsSource({});
     UpdateWetGround(0, false, false, 0);
+}
+
+// A wolf standing on the town square casts its sun shadow on the ground through the character
+// manager's shadow-map step at graphics level 1, against its kept picture; the same frame with
+// no shadow casters must not pass for it.
+TEST_F(SampleWorld, AWolfsSunShadowOnTheSquareMatchesItsPicture)
+{
+    CTilingSwitch::Use(false);
+    CRaceManager races;
+    RegisterRaceNames(races);
+    CPythonCharacterManager characters;
+    m_characters = &characters;
+    CCullingManager& culling = m_graphic.GetCullingManager();
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    CInstanceBase::SCreateData wolf;
+    wolf.m_bType = CInstanceBase::INSTANCE_TYPE_ENEMY;
+    wolf.m_dwVID = 5000;
+    wolf.m_dwRace = 101;
+    wolf.m_dwMovSpd = 100;
+    wolf.m_dwAtkSpd = 100;
+    wolf.m_lPosX = 22000;
+    wolf.m_lPosY = 24000;
+    ASSERT_NE(characters.CreateInstance(wolf), nullptr);
+    // Characters cast within reach of the player's own, for which the wolf stands here.
+    ASSERT_TRUE(characters.SetMainInstance(wolf.m_dwVID));
+    ShaderFx::SetGraphicsLevel(1);
+    // A second of frames: the wolf has faded in.
+    const std::vector<uint32_t> shaded = DrawSquare(culling, 40);
+    ASSERT_TRUE(ShaderFx::AreShadersLoaded());
+    // The same frame with no shadow casters: the wolf and the lit ground without its shadow.
+    ShaderFx::Settings().shadowCasterLevel = 0;
+    const std::vector<uint32_t> unshaded = DrawSquare(culling);
+    ShaderFx::Settings().shadowCasterLevel = 2;
+    EXPECT_EQ(keptpicture::Compare(shaded, kWidth, kHeight, "square_wolf_shadow.png"), "");
+    EXPECT_EQ(keptpicture::MissesWithoutTheEffect(unshaded, kWidth, kHeight, "square_wolf_shadow.png"), "");
+    characters.DeleteAllInstances();
+    m_characters = nullptr;
 }
 
 TEST_F(SampleWorld, TheStartAndTheWarpPositionLieOnOpenFlatGround)
