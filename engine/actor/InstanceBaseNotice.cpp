@@ -20,7 +20,6 @@ namespace
 constexpr D3DCOLORVALUE kDefaultColor{1.0f, 1.0f, 1.0f, 1.0f};
 // Players marked in the team arena stand out in red.
 constexpr D3DCOLORVALUE kArenaMarkColor{1.0f, 0.1f, 0.1f, 1.0f};
-constexpr D3DCOLORVALUE kTournamentColor{1.0f, 0.1f, 0.1f, 1.0f};
 constexpr uint32_t kEmoticonCount = 128;
 constexpr int kMaxGlyphSteps = 18;
 

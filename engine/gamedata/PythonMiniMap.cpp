@@ -29,7 +29,6 @@ constexpr float kMaxRadius = 64.0f;
 constexpr float kNamedMarkRadius = 55.0f;
 constexpr float kNamedMarkShift = 2.0f;
 constexpr uint32_t kPartyMoveMs = 1000;
-constexpr float kPartyPulseRate = 6.0f;
 // Picking: the main character within 1200 units, others within 600, divided by the scale.
 constexpr float kPickMainRange = 1200.0f;
 constexpr float kPickRange = 600.0f;

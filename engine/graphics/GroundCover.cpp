@@ -243,7 +243,6 @@ constexpr D3DSAMPLERSTATETYPE kDrawSamplers[] = {
 constexpr int kDrawSamplerCount = int(std::size(kDrawSamplers));
 constexpr D3DRENDERSTATETYPE kReadStates[] = {D3DRS_FOGCOLOR, D3DRS_FOGSTART, D3DRS_FOGEND, D3DRS_AMBIENT};
 constexpr int kStages = 3;
-constexpr uint32_t kVertexConstantBlocks[2][2] = {{4, 16}, {46, 4}}; // c4..c19, c46..c49
 
 // Everything the drawing changes, read from the device first.
 struct TSavedState

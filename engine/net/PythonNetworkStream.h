@@ -213,15 +213,15 @@ public:
     bool SendEnterGamePacket();
 
     // Requests of the game.
-    bool SendChatPacket(const char* text, uint8_t type = 0);
+    bool SendChatPacket(const char* text, uint8_t type = 0) override;
     bool SendWhisperPacket(const char* name, const char* text);
     bool SendBulkWhisperPacket(const char* text);
     bool SendCharacterPositionPacket(uint8_t position);
-    bool SendOnClickPacket(uint32_t vid);
-    bool SendTargetPacket(uint32_t vid);
-    bool SendUseSkillPacket(uint32_t skillIndex, uint32_t targetVid);
-    bool SendShootPacket(uint8_t type);
-    bool SendFishingPacket(int rotation);
+    bool SendOnClickPacket(uint32_t vid) override;
+    bool SendTargetPacket(uint32_t vid) override;
+    bool SendUseSkillPacket(uint32_t skillIndex, uint32_t targetVid) override;
+    bool SendShootPacket(uint8_t type) override;
+    bool SendFishingPacket(int rotation) override;
     bool SendGiveItemPacket(uint32_t vid, TItemPos item, uint32_t count);
     bool SendRefinePacket(uint8_t cell, uint8_t type, uint8_t third = 0);
     bool SendSelectItemPacket(uint32_t value);
@@ -234,9 +234,9 @@ public:
     // requests, the battle-pass action) are dropped, answering true, while the main character is
     // missing or cannot act. Positions are local; the records carry global ones.
     bool CanActMainInstance();
-    bool SendCharacterStatePacket(float x, float y, float rotation, uint32_t func, uint32_t arg);
-    bool SendAttackPacket(uint32_t type, uint32_t victimVid);
-    bool SendFlyTargetingPacket(uint32_t targetVid, const TPixelPosition& target);
+    bool SendCharacterStatePacket(float x, float y, float rotation, uint32_t func, uint32_t arg) override;
+    bool SendAttackPacket(uint32_t type, uint32_t victimVid) override;
+    bool SendFlyTargetingPacket(uint32_t targetVid, const TPixelPosition& target) override;
     bool SendSyncPositionElementPacket(uint32_t vid, float x, float y);
     bool SendExchangeStartPacket(uint32_t vid);
     // A display position of -1 lets the server choose the place.
@@ -307,7 +307,7 @@ public:
     void SendOfflineshopCloseMyShopBoard();
     void SendOfflineshopOffersListClose();
     void SendOfflineshopCloseShopGuestBoard();
-    void SendOfflineshopOpenShopVID(uint32_t vid);
+    void SendOfflineshopOpenShopVID(uint32_t vid) override;
     void SendOfflineshopMoveShopEntity();
     void SendOfflineshopNotificationListRequest();
     void SendOfflineshopNotificationListClose();

@@ -234,8 +234,10 @@ bool CPresenceClient::Handshake()
     reply.Parse(payload.c_str(), payload.size());
     if (reply.HasParseError() || !reply.IsObject())
         return false;
-    const auto event = reply.FindMember("evt");
-    return event != reply.MemberEnd() && event->value.IsString() && std::strcmp(event->value.GetString(), "READY") == 0;
+    if (!reply.HasMember("evt"))
+        return false;
+    const rapidjson::Value& event = reply["evt"];
+    return event.IsString() && std::strcmp(event.GetString(), "READY") == 0;
 }
 
 bool CPresenceClient::SendFrame(uint32_t opcode, const std::string& payload)

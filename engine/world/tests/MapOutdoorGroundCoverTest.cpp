@@ -1,5 +1,5 @@
 // The map drives the ground cover: only a ready map of the grass list, with a grass style,
-// reaches the cover's device resources (which our OpenGL device refuses, switching grass off).
+// reaches the cover's device resources (whose shaders these packs lack, switching grass off).
 #include "TerrainFixture.h"
 
 #include "graphics/GroundCover.h"
@@ -70,7 +70,7 @@ TEST_F(MapOutdoorGroundCoverTest, OnlyAGrassMapWithAStyleAsksForTheCoverResource
         LoadMap(test.map);
         ShaderFx::Settings().grass = test.style;
         m_map->RenderGroundCover();
-        EXPECT_EQ(GroundCover::IsDisabled(), test.asks) << "the OpenGL device refuses the cover's shaders";
+        EXPECT_EQ(GroundCover::IsDisabled(), test.asks) << "the packs hold no cover shaders";
         EXPECT_TRUE(GroundCover::GetCells().empty());
     }
 }
