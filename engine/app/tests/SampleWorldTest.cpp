@@ -468,8 +468,8 @@ TEST_F(SampleWorld, TheSquaresWetGroundInRainMatchesItsPicture)
 }
 
 // A wolf standing on the town square casts its sun shadow on the ground through the character
-// manager's shadow-map step at graphics level 1, against its kept picture; the same frame with
-// no shadow casters must not pass for it.
+// manager's shadow-map step at graphics levels 1 and 2, against their kept pictures; the same
+// frame with no shadow casters must not pass for either.
 TEST_F(SampleWorld, AWolfsSunShadowOnTheSquareMatchesItsPicture)
 {
     CTilingSwitch::Use(false);
@@ -491,16 +491,24 @@ TEST_F(SampleWorld, AWolfsSunShadowOnTheSquareMatchesItsPicture)
     ASSERT_NE(characters.CreateInstance(wolf), nullptr);
     // Characters cast within reach of the player's own, for which the wolf stands here.
     ASSERT_TRUE(characters.SetMainInstance(wolf.m_dwVID));
-    ShaderFx::SetGraphicsLevel(1);
-    // A second of frames: the wolf has faded in.
-    const std::vector<uint32_t> shaded = DrawSquare(culling, 40);
-    ASSERT_TRUE(ShaderFx::AreShadersLoaded());
-    // The same frame with no shadow casters: the wolf and the lit ground without its shadow.
-    ShaderFx::Settings().shadowCasterLevel = 0;
-    const std::vector<uint32_t> unshaded = DrawSquare(culling);
-    ShaderFx::Settings().shadowCasterLevel = 2;
-    EXPECT_EQ(keptpicture::Compare(shaded, kWidth, kHeight, "square_wolf_shadow.png"), "");
-    EXPECT_EQ(keptpicture::MissesWithoutTheEffect(unshaded, kWidth, kHeight, "square_wolf_shadow.png"), "");
+    const struct
+    {
+        int level;
+        const char* picture;
+    } cases[] = {{1, "square_wolf_shadow_level1.png"}, {2, "square_wolf_shadow_level2.png"}};
+    for (const auto& c : cases)
+    {
+        ShaderFx::SetGraphicsLevel(c.level);
+        // A second of frames: the wolf has faded in (and the level's maps are made).
+        const std::vector<uint32_t> shaded = DrawSquare(culling, 40);
+        ASSERT_TRUE(ShaderFx::AreShadersLoaded()) << c.level;
+        // The same frame with no shadow casters: the wolf and the lit ground without its shadow.
+        ShaderFx::Settings().shadowCasterLevel = 0;
+        const std::vector<uint32_t> unshaded = DrawSquare(culling);
+        ShaderFx::Settings().shadowCasterLevel = 2;
+        EXPECT_EQ(keptpicture::Compare(shaded, kWidth, kHeight, c.picture), "") << c.level;
+        EXPECT_EQ(keptpicture::MissesWithoutTheEffect(unshaded, kWidth, kHeight, c.picture), "") << c.level;
+    }
     characters.DeleteAllInstances();
     m_characters = nullptr;
 }

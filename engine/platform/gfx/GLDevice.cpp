@@ -645,7 +645,10 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     if (state >= 256)
         return D3DERR_INVALIDCALL;
-    if (!IsKnownRenderState(state))
+    // The device offers no scissor rectangle, so the scissor test is always off here: the passes
+    // that switch it off (as they save and restore the states they touch) ask for nothing new.
+    const bool scissorOff = state == D3DRS_SCISSORTESTENABLE && value == 0;
+    if (!IsKnownRenderState(state) && !scissorOff)
         Warn("render state", state);
     m_renderStates[state] = value;
     m_rasterDirty = true;
