@@ -67,7 +67,10 @@ const TextureFormat* FindTextureFormat(D3DFORMAT format)
     return nullptr;
 }
 
-GLBuffer::GLBuffer(uint32_t size, uint32_t usage) : m_cpu(size), m_glUsage(BufferUsage(usage))
+GLBuffer::GLBuffer(uint32_t size, uint32_t usage)
+    : m_cpu((usage & D3DUSAGE_WRITEONLY) ? std::make_unique_for_overwrite<uint8_t[]>(size)
+                                         : std::make_unique<uint8_t[]>(size)),
+      m_size(size), m_glUsage(BufferUsage(usage))
 {
     glGenBuffers(1, &m_name);
     glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
@@ -84,20 +87,20 @@ GLBuffer::~GLBuffer()
 
 HRESULT GLBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags)
 {
-    if (!data || m_locked || offset > m_cpu.size())
+    if (!data || m_locked || offset > m_size)
         return D3DERR_INVALIDCALL;
     if (size == 0)
-        size = uint32_t(m_cpu.size()) - offset;
-    if (size > m_cpu.size() - offset)
+        size = m_size - offset;
+    if (size > m_size - offset)
         return D3DERR_INVALIDCALL;
     m_locked = true;
     m_lockOffset = offset;
     m_lockSize = size;
-    m_lockWhole = (flags & D3DLOCK_DISCARD) || (offset == 0 && size == m_cpu.size());
+    m_lockWhole = (flags & D3DLOCK_DISCARD) || (offset == 0 && size == m_size);
     m_lockWhole = m_lockWhole && !(flags & D3DLOCK_READONLY);
     if (flags & D3DLOCK_READONLY)
         m_lockSize = 0;
-    *data = m_cpu.data() + offset;
+    *data = m_cpu.get() + offset;
     return D3D_OK;
 }
 
@@ -108,9 +111,9 @@ HRESULT GLBuffer::Unlock()
     m_locked = false;
     glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
     if (m_lockWhole)
-        glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(m_cpu.size()), m_cpu.data(), m_glUsage);
+        glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(m_size), m_cpu.get(), m_glUsage);
     else if (m_lockSize)
-        glBufferSubData(GL_COPY_WRITE_BUFFER, m_lockOffset, m_lockSize, m_cpu.data() + m_lockOffset);
+        glBufferSubData(GL_COPY_WRITE_BUFFER, m_lockOffset, m_lockSize, m_cpu.get() + m_lockOffset);
     return D3D_OK;
 }
 

@@ -22,10 +22,13 @@ public:
     HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags);
     HRESULT Unlock();
     GLuint Name() const { return m_name; }
-    uint32_t Size() const { return uint32_t(m_cpu.size()); }
+    uint32_t Size() const { return m_size; }
 
 private:
-    std::vector<uint8_t> m_cpu;
+    // A write-only buffer's copy starts as it comes: its caller writes before it draws, and the
+    // GL storage is the driver's to clear.
+    std::unique_ptr<uint8_t[]> m_cpu;
+    uint32_t m_size = 0;
     GLuint m_name = 0;
     bool m_locked = false;
     uint32_t m_lockOffset = 0;

@@ -85,6 +85,8 @@ const ShaderProgram* GLShaderCache::Program(const CompiledShader* vertex, const 
     p.pc = Location(p.program, "pc");
     p.pi = Location(p.program, "pi");
     p.pb = Location(p.program, "pb");
+    // Locating the fixed-function uniforms made the new program current, so the sampler units set
+    // here are its own; the device binds it again before its first draw.
     if (pixel)
         for (GLint unit = 0; unit < 16; ++unit)
             if (pixel->translation.samplerMask & (1u << unit))

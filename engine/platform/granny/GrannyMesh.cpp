@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -12,27 +13,62 @@ int32_t MemberSize(const granny_data_type_definition& member)
                                               : 0;
 }
 
-// Writes the named members of one vertex into the layout; unknown members are zero.
-void WriteVertex(const granny_data_type_definition* layout, const float* position, const float* normal,
-                 const granny_vertex& v, unsigned char* out)
+// What one member of an output layout is written from: read from the layout's names once per
+// call, not once per vertex.
+struct TMemberPlan
 {
+    enum ESource : uint8_t
+    {
+        NONE,
+        POSITION,
+        NORMAL,
+        UV0,
+        UV1
+    } source = NONE;
+    int32_t size = 0;   // bytes in the layout
+    int32_t floats = 0; // floats copied from the source; the rest of the member is zero
+};
+
+std::vector<TMemberPlan> PlanLayout(const granny_data_type_definition* layout)
+{
+    std::vector<TMemberPlan> plan;
     for (const granny_data_type_definition* member = layout; member->Type != GrannyEndMember; ++member)
     {
-        const int32_t size = MemberSize(*member);
-        const float* source = nullptr;
+        TMemberPlan m;
+        m.size = MemberSize(*member);
         int32_t width = 0;
         if (std::strcmp(member->Name, "Position") == 0)
-            source = position, width = 3;
+            m.source = TMemberPlan::POSITION, width = 3;
         else if (std::strcmp(member->Name, "Normal") == 0)
-            source = normal, width = 3;
+            m.source = TMemberPlan::NORMAL, width = 3;
         else if (std::strcmp(member->Name, "TextureCoordinates0") == 0)
-            source = v.UV0, width = 2;
+            m.source = TMemberPlan::UV0, width = 2;
         else if (std::strcmp(member->Name, "TextureCoordinates1") == 0)
-            source = v.UV1, width = 2;
-        std::memset(out, 0, size_t(size));
-        if (source && member->Type == GrannyReal32Member)
-            std::memcpy(out, source, size_t(std::min(width, member->ArrayWidth)) * sizeof(float));
-        out += size;
+            m.source = TMemberPlan::UV1, width = 2;
+        if (member->Type != GrannyReal32Member)
+            m.source = TMemberPlan::NONE;
+        m.floats = m.source == TMemberPlan::NONE ? 0 : std::min(width, member->ArrayWidth);
+        plan.push_back(m);
+    }
+    return plan;
+}
+
+// Writes the planned members of one vertex; unknown members are zero.
+void WriteVertex(const std::vector<TMemberPlan>& plan, const float* position, const float* normal,
+                 const granny_vertex& v, unsigned char* out)
+{
+    for (const TMemberPlan& m : plan)
+    {
+        const float* source = m.source == TMemberPlan::POSITION ? position
+                              : m.source == TMemberPlan::NORMAL ? normal
+                              : m.source == TMemberPlan::UV0    ? v.UV0
+                              : m.source == TMemberPlan::UV1    ? v.UV1
+                                                                : nullptr;
+        const size_t copied = size_t(m.floats) * sizeof(float);
+        if (source)
+            std::memcpy(out, source, copied);
+        std::memset(out + copied, 0, size_t(m.size) - copied);
+        out += m.size;
     }
 }
 } // namespace
@@ -80,10 +116,11 @@ void GrannyCopyMeshVertices(const granny_mesh* mesh, const granny_data_type_defi
     if (!mesh || !layout || !destination)
         return;
     const int32_t stride = GrannyGetTotalTypeSize(layout);
+    const std::vector<TMemberPlan> plan = PlanLayout(layout);
     auto* out = static_cast<unsigned char*>(destination);
     for (const granny_vertex& v : mesh->Vertices)
     {
-        WriteVertex(layout, v.Position, v.Normal, v, out);
+        WriteVertex(plan, v.Position, v.Normal, v, out);
         out += stride;
     }
 }
@@ -157,6 +194,7 @@ void GrannyDeformVertices(const granny_mesh_deformer* deformer, const int32_t* b
         return;
     const auto* source = static_cast<const granny_vertex*>(sourceVertices);
     const int32_t stride = GrannyGetTotalTypeSize(deformer->Output);
+    const std::vector<TMemberPlan> plan = PlanLayout(deformer->Output);
     auto* out = static_cast<unsigned char*>(destination);
     for (int32_t i = 0; i < count; ++i)
     {
@@ -189,7 +227,7 @@ void GrannyDeformVertices(const granny_mesh_deformer* deformer, const int32_t* b
             normal = glm::normalize(normal);
         const float positionOut[3] = {position.x, position.y, position.z};
         const float normalOut[3] = {normal.x, normal.y, normal.z};
-        WriteVertex(deformer->Output, positionOut, normalOut, v, out);
+        WriteVertex(plan, positionOut, normalOut, v, out);
         out += stride;
     }
 }

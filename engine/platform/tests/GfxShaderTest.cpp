@@ -520,6 +520,45 @@ TEST_F(GfxShaderTexture, TextureLoads)
     }
 }
 
+// Each sampler of a pixel shader reads its own texture unit, however many programs were made and
+// used before it: the units are given to a new program's samplers while that program is current,
+// not whichever program was drawn with last.
+TEST_F(GfxShaderTexture, EachSamplerReadsItsOwnUnit)
+{
+    IDirect3DTexture9* blue = nullptr;
+    ASSERT_EQ(m_device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &blue, nullptr), D3D_OK);
+    m_owned.push_back(blue);
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(blue->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    *static_cast<uint32_t*>(locked.pBits) = 0xFF0000FFu;
+    blue->UnlockRect(0);
+    Bind(0); // the 2x2 texture at unit 0; its top left is red
+    m_device->SetTexture(3, blue);
+    const Vec4 topLeft = {0.25f, 0.25f, 0, 0};
+    m_device->SetPixelShaderConstantF(0, topLeft.data(), 1);
+    m_device->SetVertexShader(VertexShader(kPassVertex));
+    const struct
+    {
+        const char* text;
+        uint32_t expected;
+    } cases[] = {
+        {"ps_3_0\ndcl_2d s0\ntexld oC0, c0, s0", 0xFFFF0000u},
+        {"ps_3_0\ndcl_2d s3\ntexld oC0, c0, s3", 0xFF0000FFu},
+        // Both units in one program: red plus blue.
+        {"ps_3_0\ndcl_2d s0\ndcl_2d s3\ntexld r0, c0, s0\ntexld r1, c0, s3\nadd oC0, r0, r1", 0xFFFF00FFu},
+        {"ps_2_0\ndcl_2d s3\ntexld r0, c0, s3\nmov oC0, r0", 0xFF0000FFu},
+    };
+    for (const auto& c : cases)
+    {
+        IDirect3DPixelShader9* ps = PixelShader(c.text);
+        ASSERT_NE(ps, nullptr) << c.text;
+        m_device->SetPixelShader(ps);
+        Clear();
+        DrawQuad();
+        EXPECT_EQ(Pixel(kSize / 2, kSize / 2), c.expected) << c.text;
+    }
+}
+
 // Pixel shaders 1.1-1.3 sample stage n at texture coordinates n into t n and texcoord copies
 // them; pixel shaders 1.4 sample with texld and copy with texcrd.
 TEST_F(GfxShaderTexture, ModelOneTextureRegisters)

@@ -16,9 +16,9 @@
 #include "graphics/GraphicTextInstance.h"
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
+#include "graphics/bench/BenchDevice.h"
 #include "graphics/tests/ImageFixtures.h"
 #include "pack/LumoPackManager.h"
-#include "platform/gfx/RenderWindow.h"
 #include "resource/ResourceManager.h"
 #include "ui/Button.h"
 #include "ui/ExpandedImageBox.h"
@@ -30,11 +30,9 @@
 #include <benchmark/benchmark.h>
 
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -60,13 +58,7 @@ class CScene
 public:
     CScene()
     {
-        m_folder = std::filesystem::temp_directory_path() / ("interface_bench_" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
-        m_previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder);
-        m_window = platform::CreateRenderWindow("interface bench", kWidth, kHeight, false);
-        m_device.SetBackBufferCount(2);
-        m_ready = m_window && m_device.Create(m_window, kWidth, kHeight, true, 32, 0, 0) == CGraphicDevice::CREATE_OK;
+        m_ready = m_device.Ready();
         if (!m_ready)
             return;
         SetDefaultCodePage(1252);
@@ -97,11 +89,6 @@ public:
         m_resources.reset();
         m_packs.reset();
         SetDefaultCodePage(0);
-        m_device.Destroy();
-        if (m_window)
-            platform::DestroyRenderWindow(m_window);
-        std::filesystem::current_path(m_previousFolder);
-        std::filesystem::remove_all(m_folder);
     }
 
     bool Ready() const { return m_ready; }
@@ -121,7 +108,7 @@ public:
         m_graphic.SetInterfaceRenderState();
         m_manager->Render();
         CScreen::End();
-        CScreen::Show(m_window);
+        CScreen::Show(m_device.Window());
     }
 
     // The same frame with the interface pass replaced by the recorded quads, one call per
@@ -142,7 +129,7 @@ public:
                                    vertices.data(), sizeof(PDTVertex));
         }
         CScreen::End();
-        CScreen::Show(m_window);
+        CScreen::Show(m_device.Window());
     }
 
     // Records one frame's batches and gathers their vertices by texture for the anchor.
@@ -336,11 +323,8 @@ private:
             AddButton(board, 20 + button * 50, 220, "messenger_" + std::to_string(button));
     }
 
-    std::filesystem::path m_folder;
-    std::filesystem::path m_previousFolder;
-    HWND m_window = nullptr;
     CCameraManager m_cameras;
-    CGraphicDevice m_device;
+    bench::CBenchDevice m_device{"interface_bench", kWidth, kHeight, 2};
     CPythonGraphic m_graphic;
     bool m_ready = false;
     std::unique_ptr<CLumoPackManager> m_packs;
