@@ -1,6 +1,6 @@
 #include "GoldenPicture.h"
 
-#include "platform/gfx/ImageFile.h"
+#include "KeptPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +20,7 @@ int Channel(uint32_t pixel, int shift)
 
 bool Differs(uint32_t a, uint32_t b)
 {
-    for (const int shift : {0, 8, 16})
-        if (std::abs(Channel(a, shift) - Channel(b, shift)) > GoldenPicture::kChannelTolerance)
-            return true;
-    return false;
+    return keptpicture::ChannelsDiffer(a, b, GoldenPicture::kChannelTolerance);
 }
 
 // An area of the screen in blocks of the kept picture (every block it touches).
@@ -110,23 +107,13 @@ Picture GoldenPicture::Reduce(const Picture& screen)
 
 bool GoldenPicture::UpdateRequested() const
 {
-    const char* names = std::getenv("CLIENT_UPDATE_PICTURES");
-    if (!names || !*names)
-        return false;
-    std::istringstream list(names);
-    for (std::string name; std::getline(list, name, ',');)
-        if (name == "all" || name == m_name)
-            return true;
-    return false;
+    return keptpicture::UpdateRequested(m_name);
 }
 
 bool GoldenPicture::Keep(const Picture& screen) const
 {
     const Picture reduced = Reduce(screen);
-    std::error_code error;
-    std::filesystem::create_directories(m_file.parent_path(), error);
-    return platform::SaveImageToFile(m_file.string().c_str(), platform::EImageFileFormat::Png, reduced.pixels.data(),
-                                     uint32_t(reduced.width), uint32_t(reduced.height));
+    return keptpicture::WritePicture(m_file, reduced.pixels, uint32_t(reduced.width), uint32_t(reduced.height));
 }
 
 std::string GoldenPicture::Check(const Picture& screen, const PictureAreas& areas) const
@@ -138,14 +125,13 @@ std::string GoldenPicture::Check(const Picture& screen, const PictureAreas& area
 
 std::string GoldenPicture::Compare(const Picture& screen, const PictureAreas& areas) const
 {
-    std::ifstream stream(m_file, std::ios::binary);
-    const std::vector<char> file((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    platform::TImageInfo info;
     Picture kept;
-    if (file.empty() || !platform::DecodeImageFromMemory(file.data(), file.size(), &info, &kept.pixels))
-        return "cannot read " + m_file.string() + " (make it with CLIENT_UPDATE_PICTURES=" + m_name + ")";
-    kept.width = int(info.width);
-    kept.height = int(info.height);
+    uint32_t keptWidth = 0, keptHeight = 0;
+    if (const std::string unread = keptpicture::ReadPicture(m_file, kept.pixels, keptWidth, keptHeight);
+        !unread.empty())
+        return unread + " (make it with CLIENT_UPDATE_PICTURES=" + m_name + ")";
+    kept.width = int(keptWidth);
+    kept.height = int(keptHeight);
     const Picture shown = Reduce(screen);
     if (kept.width != shown.width || kept.height != shown.height)
         return m_file.string() + " is kept for a screen of " + std::to_string(kept.width * kBlock) + "x" +

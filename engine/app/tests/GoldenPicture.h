@@ -60,8 +60,8 @@ public:
     const std::filesystem::path& File() const { return m_file; }
 
     // Empty when the screen matches the kept picture, else why not. When the environment asks
-    // for this picture to be made anew (CLIENT_UPDATE_PICTURES: "all", or names separated by
-    // commas), the screen is kept instead.
+    // for this picture to be made anew (CLIENT_UPDATE_PICTURES: "1" or "all", or names separated
+    // by commas), the screen is kept instead.
     std::string Check(const Picture& screen, const PictureAreas& areas) const;
     std::string Compare(const Picture& screen, const PictureAreas& areas) const;
     bool Keep(const Picture& screen) const;

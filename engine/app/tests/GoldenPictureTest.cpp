@@ -159,7 +159,7 @@ TEST_F(GoldenPictureTest, TheEnvironmentNamesThePicturesToMakeAnew)
         EXPECT_FALSE(m_golden.UpdateRequested()) << names;
         EXPECT_NE(m_golden.Check(Draw(changed), kAreas), "") << names;
     }
-    for (const char* names : {"scene", "other,scene", "all"})
+    for (const char* names : {"scene", "other,scene", "all", "1"})
     {
         setenv("CLIENT_UPDATE_PICTURES", names, 1);
         EXPECT_TRUE(m_golden.UpdateRequested()) << names;

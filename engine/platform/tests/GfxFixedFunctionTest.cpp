@@ -93,6 +93,19 @@ protected:
         ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
     }
 
+    // Lighting on, a dark grey global ambient, and a material of red diffuse and the given ambient.
+    void LightWithARedMaterial(D3DCOLORVALUE ambient)
+    {
+        m_device->SetRenderState(D3DRS_LIGHTING, 1);
+        m_device->SetRenderState(D3DRS_AMBIENT, 0xFF202020u);
+        m_device->SetRenderState(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL);
+        m_device->SetRenderState(D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_MATERIAL);
+        D3DMATERIAL9 material{};
+        material.Diffuse = {1, 0, 0, 1};
+        material.Ambient = ambient;
+        m_device->SetMaterial(&material);
+    }
+
     uint32_t Pixel(uint32_t x, uint32_t y)
     {
         std::vector<uint32_t> pixels;
@@ -238,14 +251,7 @@ TEST_F(FixedFunction, LinearVertexFogByDepth)
 
 TEST_F(FixedFunction, DirectionalLightAndMaterial)
 {
-    m_device->SetRenderState(D3DRS_LIGHTING, 1);
-    m_device->SetRenderState(D3DRS_AMBIENT, 0xFF202020u);
-    m_device->SetRenderState(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL);
-    m_device->SetRenderState(D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_MATERIAL);
-    D3DMATERIAL9 material{};
-    material.Diffuse = {1, 0, 0, 1};
-    material.Ambient = {1, 1, 1, 1};
-    m_device->SetMaterial(&material);
+    LightWithARedMaterial({1, 1, 1, 1});
     D3DLIGHT9 light{};
     light.Type = D3DLIGHT_DIRECTIONAL;
     light.Diffuse = {1, 1, 1, 1};
@@ -265,14 +271,7 @@ TEST_F(FixedFunction, DirectionalLightAndMaterial)
 // its ambient part), and between them by the cone's falloff; a point light has no cone.
 TEST_F(FixedFunction, SpotLightConeAndFalloff)
 {
-    m_device->SetRenderState(D3DRS_LIGHTING, 1);
-    m_device->SetRenderState(D3DRS_AMBIENT, 0xFF202020u);
-    m_device->SetRenderState(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL);
-    m_device->SetRenderState(D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_MATERIAL);
-    D3DMATERIAL9 material{};
-    material.Diffuse = {1, 0, 0, 1};
-    material.Ambient = {0, 1, 0, 1};
-    m_device->SetMaterial(&material);
+    LightWithARedMaterial({0, 1, 0, 1});
     m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
     const LitVertex v[4] = {{0, 0, 0, 0, 0, 1}, {32, 0, 0, 0, 0, 1}, {0, 32, 0, 0, 0, 1}, {32, 32, 0, 0, 0, 1}};
     constexpr float kDegree = 3.14159265f / 180;
