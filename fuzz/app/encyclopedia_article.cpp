@@ -17,6 +17,12 @@ def _read(data):
     article = uiwiki.ArticleGUI(_ARTICLE)
     try:
         article.LoadItemInfos()
+    except RuntimeError as error:
+        # This host loads no item table: an item icon of a number the table lacks selects no item,
+        # not even the stand-in 60001, and the item module raises as its getters do when nothing
+        # was ever selected. A running client has its table and has selected items long before.
+        if str(error) != "no selected item data":
+            raise
     finally:
         article.Destroy()
 
