@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 using namespace terrainfiles;
@@ -225,6 +227,31 @@ TEST_F(MapOutdoorLoadTest, AOneCellMapNeverLoadsMore)
     EXPECT_EQ(map.GetLoadedTerrains().size(), 1u);
     EXPECT_EQ(map.GetLoadedAreas().size(), 1u);
     EXPECT_EQ(CTerrain::GetPoolSize(), 1u);
+}
+
+// A character the server places beyond any int32 position, or at no number, keeps the map on its
+// nearest cell instead of converting a float no int32 holds.
+TEST_F(MapOutdoorLoadTest, APositionBeyondAnyWholeNumberKeepsTheNearestCell)
+{
+    AddPack(MapFiles("map_a2", 2, 2, Setting(2, 2)));
+    CMapOutdoor& map = NewMap("map_a2");
+    ASSERT_TRUE(map.Load(100.0f, -100.0f, 0.0f));
+    const struct
+    {
+        float x, y;
+        int16_t cellX, cellY;
+    } cases[] = {
+        {3.0e9f, -3.0e9f, 1, 1},
+        {-3.0e9f, -100.0f, 0, 0},
+        {std::numeric_limits<float>::infinity(), -100.0f, 1, 0},
+        {std::numeric_limits<float>::quiet_NaN(), -100.0f, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        map.Update(c.x, c.y, 0.0f);
+        EXPECT_EQ(map.GetCenterCellX(), c.cellX) << c.x;
+        EXPECT_EQ(map.GetCenterCellY(), c.cellY) << c.x;
+    }
 }
 
 TEST_F(MapOutdoorLoadTest, FarCellsWaitAndLeaveOneAMinute)
