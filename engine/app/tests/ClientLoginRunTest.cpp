@@ -755,6 +755,11 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     const SWorldWall wall = SampleWorldWall();
     Walk walk;
     ASSERT_TRUE(walk.Start(client, title, records, "w")) << ErrorLog(folder);
+    // The Hero comes near the wall first, as its moves tell (a walk the client broke off on the way,
+    // when a busy machine lets a monster reach it, goes on while the key is held); only then is a
+    // position that stands still its stop at the wall.
+    ASSERT_TRUE(walk.Until([&](const Move& move) { return move.y < wall.bottom + 1500; }))
+        << "last move at " << Where(walk.last) << ErrorLog(folder);
     ASSERT_TRUE(WaitForChangingFrames(client, title, 3) &&
                 WaitForStillWhere(client, title, screen, [](int x, int y) { return kPositionText.Contains(x, y); }))
         << ErrorLog(folder);
