@@ -7,6 +7,7 @@
 #include "model/GraphicThingInstance.h"
 #include "world/RangeTester.h"
 #include "world/Terrain.h"
+#include "world/WholeUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,7 @@ struct FGetPickingPoint
 
 int32_t FloorToInt(float value)
 {
-    return static_cast<int32_t>(std::floor(value));
+    return FloorToWholeUnits(value);
 }
 } // namespace
 
@@ -144,10 +145,12 @@ float CMapOutdoor::GetHeight(float x, float y)
 
 float CMapOutdoor::GetCacheHeight(float x, float y)
 {
-    const auto ix = static_cast<int64_t>(x);
-    const auto iy = static_cast<int64_t>(y);
-    const bool cacheable = m_bHeightCacheEnable && std::isfinite(x) && std::isfinite(y) && ix >= 0 && iy >= 0 &&
-                           ix < kHeightCacheRange && iy < kHeightCacheRange;
+    // Whole units only of finite positions inside the cache's range: another float has no int64 value.
+    const bool inRange = std::isfinite(x) && std::isfinite(y) && x > -1.0f && y > -1.0f &&
+                         x < float(kHeightCacheRange) && y < float(kHeightCacheRange);
+    const auto ix = inRange ? static_cast<int64_t>(x) : -1;
+    const auto iy = inRange ? static_cast<int64_t>(y) : -1;
+    const bool cacheable = m_bHeightCacheEnable && inRange && ix < kHeightCacheRange && iy < kHeightCacheRange;
     uint32_t key = 0;
     THeightCacheBucket* bucket = nullptr;
     if (cacheable)

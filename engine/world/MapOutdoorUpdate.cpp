@@ -8,9 +8,9 @@
 #include "world/Area.h"
 #include "world/SpeedTreeForest.h"
 #include "world/Terrain.h"
+#include "world/WholeUnits.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -21,22 +21,13 @@ constexpr uint32_t kDeleteInterval = 60000;
 constexpr std::size_t kFarCellThreshold = 10;
 // The fixed sun direction of the character shadow, 50 units long.
 const D3DXVECTOR3 kShadowLight(21.650595f, 12.500343f, -43.30119f);
-
-// A position the server sends may lie anywhere a float reaches, or be no number at all: its
-// whole units are held to the int32 range (no number counts as 0) before they are converted.
-int32_t WholeUnits(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    return int32_t(std::clamp(std::floor(double(value)), double(INT32_MIN), double(INT32_MAX)));
-}
 } // namespace
 
 bool CMapOutdoor::Update(float x, float y, float z)
 {
     m_v3Player = D3DXVECTOR3(x, y, z);
-    const int32_t ix = WholeUnits(x);
-    const int32_t iy = WholeUnits(std::fabs(y));
+    const int32_t ix = FloorToWholeUnits(x);
+    const int32_t iy = FloorToWholeUnits(std::fabs(y));
 
     if (m_sTerrainCountX > 0 && m_sTerrainCountY > 0)
     {
@@ -144,8 +135,8 @@ void CMapOutdoor::PlayAmbienceAround(float x, float y, float z)
 void CMapOutdoor::UpdatePatchWindow(float x, float y)
 {
     // In 64 bits: a position at the edge of the int32 range less the window's start would overflow.
-    const auto px = int32_t((int64_t(WholeUnits(x)) - m_lCurCoordStartX) / 3200);
-    const auto py = int32_t((int64_t(WholeUnits(std::fabs(y))) - m_lCurCoordStartY) / 3200);
+    const auto px = int32_t((int64_t(FloorToWholeUnits(x)) - m_lCurCoordStartX) / 3200);
+    const auto py = int32_t((int64_t(FloorToWholeUnits(std::fabs(y))) - m_lCurCoordStartY) / 3200);
     m_lCenterX = px;
     m_lCenterY = py;
     if (px == m_lOldReadX && py == m_lOldReadY)

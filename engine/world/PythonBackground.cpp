@@ -18,11 +18,20 @@
 #include "world/RangeTester.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cctype>
 #include <chrono>
 
 namespace
 {
+// The difference of two positions a server may send anywhere in the int32 range, held to that
+// range instead of overflowing.
+int32_t ClampedDifference(int32_t a, int32_t b)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(a) - int64_t(b), INT32_MIN, INT32_MAX));
+}
+
 constexpr const char* kXMasTreeMapName = "map_n_snowm_01";
 constexpr const char* kXMasTreeFiles[] = {
     "d:/quor vuva/tree/christmastree1.spt",
@@ -742,8 +751,8 @@ void CPythonBackground::CreateTargetEffect(uint32_t id, int32_t x, int32_t y)
         return;
     int32_t baseX = 0, baseY = 0;
     m_outdoor->GetBaseXY(&baseX, &baseY);
-    const int32_t localX = x - baseX;
-    const int32_t mapY = baseY - y;
+    const int32_t localX = ClampedDifference(x, baseX);
+    const int32_t mapY = ClampedDifference(baseY, y);
     const float height = CMapManager::GetHeight(float(localX), float(mapY));
     if (height != 0.0f)
     {

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <fstream>
 
 namespace
@@ -373,6 +374,10 @@ TEST_F(PythonBackgroundTest, TargetEffectsWaitForTheTerrainUnderThem)
     EXPECT_EQ(background.GetPendingTargetEffects().size(), 1u);
     background.DeleteTargetEffect(1);
     EXPECT_TRUE(background.GetPendingTargetEffects().empty());
+    // A position at the edge of the whole numbers waits at the edge instead of overflowing.
+    background.CreateTargetEffect(3, INT32_MIN, INT32_MIN);
+    EXPECT_EQ(background.GetPendingTargetEffects().at(3), std::make_pair(INT32_MIN, INT32_MAX));
+    background.DeleteTargetEffect(3);
 
     // Effects that follow a character ask for its position every update; a position effect of
     // the same id is then refused.
