@@ -58,11 +58,6 @@ struct FGetPickingPoint
         found = true;
     }
 };
-
-int32_t FloorToInt(float value)
-{
-    return FloorToWholeUnits(value);
-}
 } // namespace
 
 bool CMapOutdoor::GetTerrainNum(int32_t cellX, int32_t cellY, uint8_t* index) const
@@ -80,7 +75,7 @@ bool CMapOutdoor::GetTerrainNum(int32_t cellX, int32_t cellY, uint8_t* index) co
 
 bool CMapOutdoor::GetTerrainNum(float x, float y, uint8_t* index) const
 {
-    return GetTerrainNum(FloorToInt(x) / kCellSize, FloorToInt(std::fabs(y)) / kCellSize, index);
+    return GetTerrainNum(FloorToWholeUnits(x) / kCellSize, FloorToWholeUnits(std::fabs(y)) / kCellSize, index);
 }
 
 CTerrain* CMapOutdoor::GetTerrainOfCell(int32_t cellX, int32_t cellY) const
@@ -94,8 +89,8 @@ CTerrain* CMapOutdoor::GetTerrainOfCell(int32_t cellX, int32_t cellY) const
 
 float CMapOutdoor::GetTerrainHeight(float x, float y)
 {
-    const int32_t ix = FloorToInt(x);
-    const int32_t iy = FloorToInt(std::fabs(y));
+    const int32_t ix = FloorToWholeUnits(x);
+    const int32_t iy = FloorToWholeUnits(std::fabs(y));
     const CTerrain* terrain = GetTerrainOfCell(ix / kCellSize, iy / kCellSize);
     return terrain ? terrain->GetHeight(ix, iy) : 0.0f;
 }
@@ -295,7 +290,7 @@ bool CMapOutdoor::GetAttr(float x, float y, uint8_t* attr)
 {
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 2.0e9f || std::fabs(y) > 2.0e9f)
         return false;
-    return GetAttr(FloorToInt(x), FloorToInt(y), attr);
+    return GetAttr(FloorToWholeUnits(x), FloorToWholeUnits(y), attr);
 }
 
 bool CMapOutdoor::isAttrOn(int32_t x, int32_t y, uint8_t flag)
@@ -314,7 +309,7 @@ bool CMapOutdoor::isAttrOn(float x, float y, uint8_t flag)
 {
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 2.0e9f || std::fabs(y) > 2.0e9f)
         return false;
-    return isAttrOn(FloorToInt(x), FloorToInt(y), flag);
+    return isAttrOn(FloorToWholeUnits(x), FloorToWholeUnits(y), flag);
 }
 
 bool CMapOutdoor::GetNormal(int32_t x, int32_t y, D3DXVECTOR3* normal)
