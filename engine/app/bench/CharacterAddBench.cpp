@@ -59,7 +59,8 @@ double ThreadSeconds()
 
 void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream file(name, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 void WriteText(const std::string& name, const std::string& text)
