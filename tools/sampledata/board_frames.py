@@ -51,7 +51,9 @@ def base_fill(files, name):
     piece keeps the colour at its own middle)."""
     folder, base = os.path.split(name)
     prefix = base.lower().split("_", 1)[0]
-    middles = (prefix + "_base", "base", "center") if os.path.basename(folder).lower() == "board" else (prefix + "_base",)
+    middles = (prefix + "_base",)
+    if os.path.basename(folder).lower() == "board":
+        middles += ("base", "center")
     for other, data in files.items():
         other_folder, other_base = os.path.split(other)
         if other_folder.lower() == folder.lower() and os.path.splitext(other_base)[0].lower() in middles:

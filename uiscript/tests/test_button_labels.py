@@ -53,7 +53,8 @@ def every_layout_element():
     width, height = SIZES[-1]
     elements = []
     # The names the loader gives the layouts it loads.
-    uiScriptNames.publish({"SCREEN_WIDTH": width, "SCREEN_HEIGHT": height, "PLAYER_NAME_MAX_LEN": chr.PLAYER_NAME_MAX_LEN,
+    uiScriptNames.publish({"SCREEN_WIDTH": width, "SCREEN_HEIGHT": height,
+                           "PLAYER_NAME_MAX_LEN": chr.PLAYER_NAME_MAX_LEN,
                            "DRAGON_SOUL_EQUIPMENT_SLOT_START": player.DRAGON_SOUL_EQUIPMENT_SLOT_START})
     for name in table.present_layouts():
         elements += buttons(built_in(name, width, height), "uiscript/%s.py" % name)
