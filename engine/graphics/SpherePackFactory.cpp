@@ -80,7 +80,8 @@ bool SpherePackFactory::GrowPool()
     if (m_allocated >= m_capacity)
         return false;
     const uint32_t count = std::min(kChunkNodes, m_capacity - m_allocated);
-    auto chunk = std::make_unique<SpherePack[]>(count);
+    auto block = std::make_unique<SpherePackChunk>(count);
+    SpherePack* const chunk = block->GetNodes();
     for (uint32_t i = 0; i < count; ++i)
     {
         chunk[i].m_next = i + 1 < count ? &chunk[i + 1] : m_freeHead;
@@ -90,7 +91,7 @@ bool SpherePackFactory::GrowPool()
         m_freeHead->m_prev = &chunk[count - 1];
     m_freeHead = &chunk[0];
     m_allocated += count;
-    m_chunks.push_back(std::move(chunk));
+    m_chunks.push_back(std::move(block));
     return true;
 }
 
@@ -212,6 +213,8 @@ void SpherePackFactory::Process()
         if (!node)
             break;
         node->m_integrateSlot = nullptr;
+        if (const SpherePack* following = m_integrate.PeekRaw())
+            PrefetchPlacement(following);
         if (node->IsCoarse())
             Integrate(node, m_coarseRoot, m_maxCoarseSize);
         else
@@ -381,6 +384,17 @@ void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float 
         if (unseen > growLimit && (!placement->nearest || placement->nearestDistance > growLimit))
             return;
     }
+}
+
+// In a large scene the squares around a node are rarely in the cache when its placement reads
+// them, one after the other; asked for while the node before it is placed, they arrive together.
+void SpherePackFactory::PrefetchPlacement(const SpherePack* node) const
+{
+    const SGroupGrid& grid = node->IsCoarse() ? m_coarseGrid : m_fineGrid;
+    const uint64_t centre = CellOf(grid, node->GetPos());
+    const int32_t cx = int32_t(uint32_t(centre >> 32)), cy = int32_t(uint32_t(centre));
+    for (int32_t ring = 0; ring <= 1; ++ring)
+        ForEachRingCell(cx, cy, ring, [&grid](uint64_t key) { grid.cells.Prefetch(key); });
 }
 
 void SpherePackFactory::Integrate(SpherePack* node, SpherePack* root, float maxSize)

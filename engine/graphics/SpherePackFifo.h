@@ -44,6 +44,16 @@ public:
         return nullptr;
     }
 
+    // The entry Pop would look at first (null when cleared or when the queue is empty), read
+    // without taking it: a caller may prepare for the next node while it handles this one.
+    SpherePack* PeekRaw() const
+    {
+        if (!m_count)
+            return nullptr;
+        const std::unique_ptr<TBlock>& block = m_blocks[m_read / kBlockEntries];
+        return block ? (*block)[m_read % kBlockEntries] : nullptr;
+    }
+
     uint32_t GetCount() const { return m_count; }
     // Entries whose storage exists (for tests of the memory a ring takes).
     uint32_t GetAllocatedEntries() const { return m_allocatedBlocks * kBlockEntries; }
