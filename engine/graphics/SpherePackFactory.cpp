@@ -213,6 +213,12 @@ void SpherePackFactory::Process()
         if (!node)
             break;
         node->m_integrateSlot = nullptr;
+        // In a large scene the nodes ahead in the queue, and the squares around the next
+        // one, are rarely in the cache yet: asked for now, they are there when their turn
+        // comes.
+        if (const SpherePack* later = m_integrate.PeekRaw(kNodesAhead))
+            for (size_t line = 0; line < sizeof(SpherePack); line += 64)
+                __builtin_prefetch(reinterpret_cast<const char*>(later) + line, 1);
         if (const SpherePack* following = m_integrate.PeekRaw())
             PrefetchPlacement(following);
         if (node->IsCoarse())
@@ -321,6 +327,7 @@ void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, 
         return;
     __builtin_prefetch(c, 1);
     __builtin_prefetch(reinterpret_cast<const char*>(c) + 64, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(c) + 128, 1);
     if (encloses)
     {
         placement->enclosing = c;
@@ -386,8 +393,8 @@ void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float 
     }
 }
 
-// In a large scene the squares around a node are rarely in the cache when its placement reads
-// them, one after the other; asked for while the node before it is placed, they arrive together.
+// Read one after the other by the placement, the squares would arrive one after the other too;
+// asked for together while the node before is placed, they arrive together.
 void SpherePackFactory::PrefetchPlacement(const SpherePack* node) const
 {
     const SGroupGrid& grid = node->IsCoarse() ? m_coarseGrid : m_fineGrid;
@@ -403,6 +410,8 @@ void SpherePackFactory::Integrate(SpherePack* node, SpherePack* root, float maxS
     FindPlacement(node, root, maxSize, &placement);
     SpherePack* const enclosing = placement.enclosing;
     SpherePack* const nearest = placement.nearest;
+    if (SpherePack* const chosen = enclosing ? enclosing : nearest)
+        chosen->PrefetchForNewChild();
     const float nearestExcess = placement.nearestExcess;
 
     if (enclosing)

@@ -58,6 +58,8 @@ public:
 private:
     static constexpr uint32_t kChunkNodes = SpherePackChunk::kFullNodes;
     static constexpr int32_t kMaxGridRings = 64;
+    // How far ahead of the integrate pass the queued nodes are loaded.
+    static constexpr uint32_t kNodesAhead = 4;
 
     // The groups directly under one root, by the square of the map (x, y) their centre lies
     // in: placing a node looks at the squares around it, not at every group of the map. Each
