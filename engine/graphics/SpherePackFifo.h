@@ -44,14 +44,16 @@ public:
         return nullptr;
     }
 
-    // The entry Pop would look at first (null when cleared or when the queue is empty), read
-    // without taking it: a caller may prepare for the next node while it handles this one.
-    SpherePack* PeekRaw() const
+    // The entry ahead places after the one Pop would look at first (null when cleared or past
+    // the queue's end), read without taking it: a caller may prepare for the nodes to come
+    // while it handles this one.
+    SpherePack* PeekRaw(uint32_t ahead = 0) const
     {
-        if (!m_count)
+        if (ahead >= m_count)
             return nullptr;
-        const std::unique_ptr<TBlock>& block = m_blocks[m_read / kBlockEntries];
-        return block ? (*block)[m_read % kBlockEntries] : nullptr;
+        const uint32_t index = uint32_t((uint64_t(m_read) + ahead) % m_capacity);
+        const std::unique_ptr<TBlock>& block = m_blocks[index / kBlockEntries];
+        return block ? (*block)[index % kBlockEntries] : nullptr;
     }
 
     uint32_t GetCount() const { return m_count; }

@@ -19,7 +19,9 @@ TEST(SpherePackChunk, AFullBlockStartsOnALargePageAndEveryNodeIsFresh)
         EXPECT_EQ(chunk.GetCount(), count);
         const auto address = reinterpret_cast<uintptr_t>(chunk.GetNodes());
         if (count == SpherePackChunk::kFullNodes)
+        {
             EXPECT_EQ(address % SpherePackChunk::kLargePage, 0u);
+        }
         for (uint32_t i = 0; i < count; ++i)
         {
             const SpherePack& node = chunk.GetNodes()[i];
