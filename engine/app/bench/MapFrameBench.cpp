@@ -11,6 +11,7 @@
 #include "actor/RaceManager.h"
 #include "app/bench/SampleMapScene.h"
 #include "base/Charset.h"
+#include "base/bench/ThreadCpu.h"
 #include "graphics/CullingManager.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImageInstance.h"
@@ -23,8 +24,6 @@
 #include "ui/bench/BenchWidgets.h"
 
 #include <benchmark/benchmark.h>
-
-#include <time.h>
 
 #include <algorithm>
 #include <memory>
@@ -41,13 +40,6 @@ constexpr int kCharacters = 50;
 constexpr float kHeroX = 29000.0f;
 constexpr float kHeroY = 27500.0f;
 const D3DXVECTOR3 kEye(-1500.0f, -1800.0f, 600.0f);
-
-double ThreadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 class CMapFrame
 {
@@ -195,37 +187,26 @@ private:
     uint32_t m_drawCalls = 0;
 };
 
-CMapFrame* MapFrame()
+// Draws the benchmark's timed frames on the scene (made once) and gives the scene; null, the
+// benchmark skipped with the reason, when the scene could not be made.
+CMapFrame* ReadyFrame(benchmark::State& state)
 {
     static std::unique_ptr<CMapFrame> frame = std::make_unique<CMapFrame>();
-    return frame.get();
-}
-
-// Main-thread CPU seconds per frame, the best of five rounds of 20 frames.
-template <typename F>
-double CpuPerFrame(F frame)
-{
-    double best = 1e30;
-    for (int round = 0; round < 5; ++round)
+    if (!frame->Error().empty())
     {
-        const double start = ThreadSeconds();
-        for (int i = 0; i < 20; ++i)
-            frame();
-        best = std::min(best, (ThreadSeconds() - start) / 20.0);
+        state.SkipWithError(frame->Error().c_str());
+        return nullptr;
     }
-    return best;
+    for (auto _ : state)
+        frame->Frame();
+    return frame.get();
 }
 
 void BM_MapFrame(benchmark::State& state)
 {
-    CMapFrame* frame = MapFrame();
-    if (!frame->Error().empty())
-    {
-        state.SkipWithError(frame->Error().c_str());
+    CMapFrame* frame = ReadyFrame(state);
+    if (!frame)
         return;
-    }
-    for (auto _ : state)
-        frame->Frame();
     state.counters["draw_calls"] = double(frame->DrawCalls());
 }
 BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
@@ -234,20 +215,15 @@ BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
 // alternately.
 void BM_MapFrameBesidePresentAnchor(benchmark::State& state)
 {
-    CMapFrame* frame = MapFrame();
-    if (!frame->Error().empty())
-    {
-        state.SkipWithError(frame->Error().c_str());
+    CMapFrame* frame = ReadyFrame(state);
+    if (!frame)
         return;
-    }
-    for (auto _ : state)
-        frame->Frame();
     double ours = 1e30;
     double anchor = 1e30;
     for (int round = 0; round < 3; ++round)
     {
-        ours = std::min(ours, CpuPerFrame([&] { frame->Frame(); }));
-        anchor = std::min(anchor, CpuPerFrame([&] { frame->AnchorFrame(); }));
+        ours = std::min(ours, bench::CpuPerFrame([&] { frame->Frame(); }));
+        anchor = std::min(anchor, bench::CpuPerFrame([&] { frame->AnchorFrame(); }));
     }
     state.counters["frame_cpu_ms"] = ours * 1e3;
     state.counters["anchor_cpu_ms"] = anchor * 1e3;

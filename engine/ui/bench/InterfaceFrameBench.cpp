@@ -7,6 +7,7 @@
 // per texture, all in main-thread CPU (the software rasteriser fills on its own threads).
 
 #include "base/Charset.h"
+#include "base/bench/ThreadCpu.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/GraphicExpandedImageInstance.h"
@@ -25,8 +26,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -38,13 +37,6 @@ namespace
 {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-
-double ThreadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // The device, the resources read from a temporary folder, and the window tree.
 class CScene
@@ -256,25 +248,10 @@ CScene* Scene()
     return scene->Ready() ? scene.get() : nullptr;
 }
 
-// Main-thread CPU seconds per frame, the best of five rounds of 20 frames.
-template <typename F>
-double CpuPerFrame(F frame)
-{
-    double best = 1e30;
-    for (int round = 0; round < 5; ++round)
-    {
-        const double start = ThreadSeconds();
-        for (int i = 0; i < 20; ++i)
-            frame();
-        best = std::min(best, (ThreadSeconds() - start) / 20.0);
-    }
-    return best;
-}
-
 double CpuPerFrame(CScene& scene, bool windows)
 {
     scene.ShowWindows(windows);
-    return CpuPerFrame([&] { scene.Frame(); });
+    return bench::CpuPerFrame([&] { scene.Frame(); });
 }
 
 void BM_InterfaceFrame(benchmark::State& state)
@@ -344,8 +321,8 @@ void BM_InterfacePassBesideTextureBatches(benchmark::State& state)
     double anchor = 1e30;
     for (int round = 0; round < 3; ++round)
     {
-        ours = std::min(ours, CpuPerFrame([&] { scene->Frame(); }));
-        anchor = std::min(anchor, CpuPerFrame([&] { scene->AnchorFrame(); }));
+        ours = std::min(ours, bench::CpuPerFrame([&] { scene->Frame(); }));
+        anchor = std::min(anchor, bench::CpuPerFrame([&] { scene->AnchorFrame(); }));
     }
     state.counters["ours_ms"] = ours * 1e3;
     state.counters["anchor_ms"] = anchor * 1e3;
