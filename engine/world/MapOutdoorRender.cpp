@@ -30,29 +30,18 @@ uint32_t ColorByte(float value)
 }
 
 // The states a patch layer draws with: stage 0 the texture (opaque), stage 1 the alpha texture,
-// whose alpha is used from the second layer of a patch on. The first layer covers the whole
-// patch, so its stage 1 is off altogether: a stage that only passes the colour on still has its
-// texture read for every pixel, which is most of the cost of the ground on a software renderer.
-void SetLayerStages(bool firstLayer, IDirect3DBaseTexture9* texture, IDirect3DBaseTexture9* alphaTexture)
+// whose alpha is used from the second layer of a patch on.
+void SetLayerStages(bool firstLayer)
 {
     CStateManager& states = CStateManager::Instance();
-    states.SetTexture(0, texture);
     states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
     states.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
     states.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
     states.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-    if (firstLayer)
-    {
-        states.SetTexture(1, nullptr);
-        states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
-        states.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-        return;
-    }
-    states.SetTexture(1, alphaTexture);
     states.SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
     states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
     states.SetTextureStageState(1, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    states.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+    states.SetTextureStageState(1, D3DTSS_ALPHAOP, firstLayer ? D3DTOP_DISABLE : D3DTOP_SELECTARG1);
 }
 } // namespace
 
@@ -376,7 +365,9 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
         const TTerrainTexture& texture = textureSet->GetTexture(i);
         const D3DXMATRIX textureMatrix = m_matViewInverse * texture.m_matTransform;
         states.SetTransform(D3DTS_TEXTURE0, &textureMatrix);
-        SetLayerStages(layers == 0, texture.pd3dTexture, terrain->GetAlphaTexture(i));
+        states.SetTexture(0, texture.pd3dTexture);
+        states.SetTexture(1, terrain->GetAlphaTexture(i));
+        SetLayerStages(layers == 0);
         states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
         if (std::find(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end(), int32_t(i)) ==
             m_RenderedTextureNumVector.end())
