@@ -39,6 +39,8 @@ public:
 
     uint32_t GetUsedCount() const { return m_usedCount; }
     uint32_t GetFreeCount() const { return m_freeCount; }
+    // Nodes whose storage exists (for tests of the memory a pool takes).
+    uint32_t GetAllocatedNodes() const { return m_allocated; }
     SpherePack* GetCoarseRoot() const { return m_coarseRoot; }
     SpherePack* GetFineRoot() const { return m_fineRoot; }
     float GetSlack() const { return m_slack; }
@@ -56,7 +58,7 @@ public:
     void PointTest2dCallback(const D3DXVECTOR3& point, SpherePack* node, Frustum::EState state) override;
 
 private:
-    static constexpr uint32_t kChunkNodes = SpherePackChunk::kFullNodes;
+    static constexpr uint32_t kFirstChunkNodes = 2048;
     static constexpr int32_t kMaxGridRings = 64;
     // How far ahead of the integrate pass the queued nodes are loaded.
     static constexpr uint32_t kNodesAhead = 4;
