@@ -4,7 +4,9 @@
 // of the game's update and render steps, presented. Printed: the main thread's CPU per frame,
 // the draw calls per frame, and beside them the GL anchor: the same device clearing and
 // presenting the same number of frames in the same run, with the frame's CPU over the anchor's
-// (cpu_over_anchor) and its inverse (ratio_to_anchor).
+// (cpu_over_anchor) and its inverse (ratio_to_anchor); and the same frame with the five windows
+// players keep open (inventory, character, chat log, help, messenger) over the task-bar-only
+// frame (cpu_over_task_bar), with the draw calls of each.
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
@@ -29,6 +31,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -64,10 +67,15 @@ public:
         m_manager.SetScreenSize(kWidth, kHeight);
         m_manager.SetResolution(kWidth, kHeight);
         m_widgets.BuildTaskBar(kWidth, kHeight);
+        m_boards = m_widgets.BuildFiveWindows();
         // A second of frames: the textures and models the camera sees are loaded and the
-        // characters have faded in.
+        // characters have faded in; the windows' images and texts are loaded on the first of
+        // them, and the windows then closed.
         for (int frame = 0; frame < 30; ++frame)
+        {
+            ShowWindows(frame == 0);
             Frame();
+        }
     }
 
     ~CMapFrame()
@@ -137,6 +145,9 @@ public:
 
     uint32_t DrawCalls() const { return m_drawCalls; }
 
+    // Opens or closes the five common windows over the task bar.
+    void ShowWindows(bool show) { bench::CBenchWidgets::ShowWindows(m_boards, show); }
+
 private:
     // The race list of the root pack, as the loading phase registers it.
     bool RegisterRaceNames()
@@ -184,6 +195,7 @@ private:
     CPythonCharacterManager m_characters;
     UI::CWindowManager m_manager;
     bench::CBenchWidgets m_widgets{m_manager};
+    std::vector<UI::CWindow*> m_boards;
     uint32_t m_drawCalls = 0;
 };
 
@@ -233,4 +245,37 @@ void BM_MapFrameBesidePresentAnchor(benchmark::State& state)
     state.counters["characters"] = double(kCharacters);
 }
 BENCHMARK(BM_MapFrameBesidePresentAnchor)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+double CpuPerFrame(CMapFrame& frame, bool windows)
+{
+    frame.ShowWindows(windows);
+    return bench::CpuPerFrame([&] { frame.Frame(); });
+}
+
+// The game frame with the five common windows open over the same frame with the task bar
+// alone, in main-thread CPU, measured alternately; goal: at most 1.5.
+void BM_MapFrameFiveWindowsBesideTaskBar(benchmark::State& state)
+{
+    CMapFrame* frame = ReadyFrame(state);
+    if (!frame)
+        return;
+    double taskBar = 1e30;
+    double windows = 1e30;
+    for (int round = 0; round < 3; ++round)
+    {
+        taskBar = std::min(taskBar, CpuPerFrame(*frame, false));
+        windows = std::min(windows, CpuPerFrame(*frame, true));
+    }
+    state.counters["task_bar_ms"] = taskBar * 1e3;
+    state.counters["five_windows_ms"] = windows * 1e3;
+    state.counters["cpu_over_task_bar"] = windows / taskBar;
+    frame->ShowWindows(false);
+    frame->Frame();
+    state.counters["task_bar_draw_calls"] = double(frame->DrawCalls());
+    frame->ShowWindows(true);
+    frame->Frame();
+    state.counters["five_windows_draw_calls"] = double(frame->DrawCalls());
+    frame->ShowWindows(false);
+}
+BENCHMARK(BM_MapFrameFiveWindowsBesideTaskBar)->Iterations(20)->Unit(benchmark::kMillisecond);
 } // namespace

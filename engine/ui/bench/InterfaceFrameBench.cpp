@@ -60,11 +60,7 @@ public:
         m_manager->SetResolution(kWidth, kHeight);
         m_widgets = std::make_unique<bench::CBenchWidgets>(*m_manager);
         m_widgets->BuildTaskBar(kWidth, kHeight);
-        BuildInventory(440, 60);
-        BuildCharacter(10, 40);
-        BuildChatLog(10, 330);
-        BuildHelp(250, 20);
-        BuildMessenger(560, 300);
+        m_boards = m_widgets->BuildFiveWindows();
     }
 
     ~CScene()
@@ -80,11 +76,7 @@ public:
 
     bool Ready() const { return m_ready; }
 
-    void ShowWindows(bool show)
-    {
-        for (UI::CWindow* board : m_boards)
-            show ? board->Show() : board->Hide();
-    }
+    void ShowWindows(bool show) { bench::CBenchWidgets::ShowWindows(m_boards, show); }
 
     // What the application does for the interface each frame.
     void Frame()
@@ -140,95 +132,6 @@ public:
     size_t Textures() const { return m_byTexture.size(); }
 
 private:
-    // The board every window sits on: four corners, four stretched edges, the stretched base,
-    // the title bar's three pieces with its text, and the close button.
-    UI::CWindow* Board(int x, int y, int width, int height, const char* title)
-    {
-        UI::CWindow* board = m_widgets->Add<UI::CWindow>(nullptr, x, y, width, height);
-        m_boards.push_back(board);
-        const float w = float(width - 32) / 16.0f;
-        const float h = float(height - 32) / 16.0f;
-        m_widgets->AddExpanded(board, 16, 16, "board_base.tga", w, h);
-        m_widgets->AddImage(board, 0, 0, "corner_lefttop.tga", 16, 16);
-        m_widgets->AddImage(board, width - 16, 0, "corner_righttop.tga", 16, 16);
-        m_widgets->AddImage(board, 0, height - 16, "corner_leftbottom.tga", 16, 16);
-        m_widgets->AddImage(board, width - 16, height - 16, "corner_rightbottom.tga", 16, 16);
-        m_widgets->AddExpanded(board, 16, 0, "bar_top.tga", w, 1.0f);
-        m_widgets->AddExpanded(board, 16, height - 16, "bar_bottom.tga", w, 1.0f);
-        m_widgets->AddExpanded(board, 0, 16, "bar_left.tga", 1.0f, h);
-        m_widgets->AddExpanded(board, width - 16, 16, "bar_right.tga", 1.0f, h);
-        m_widgets->AddImage(board, 8, 8, "titlebar_left.tga", 16, 16);
-        m_widgets->AddExpanded(board, 24, 8, "titlebar_center.tga", float(width - 48) / 16.0f, 1.0f);
-        m_widgets->AddImage(board, width - 24, 8, "titlebar_right.tga", 16, 16);
-        m_widgets->AddText(board, width / 2 - 30, 9, title);
-        m_widgets->AddButton(board, width - 28, 8, "close");
-        return board;
-    }
-
-    void BuildInventory(int x, int y)
-    {
-        UI::CWindow* board = Board(x, y, 176, 350, "Inventory");
-        for (int slot = 0; slot < 45; ++slot)
-            m_widgets->AddImage(board, 8 + slot % 5 * 32, 30 + slot / 5 * 32, "slot.tga", 32, 32);
-        for (int item = 0; item < 20; ++item)
-            m_widgets->AddImage(board, 8 + item % 5 * 32, 30 + item / 5 * 32,
-                                "item_" + std::to_string(item % 10) + ".tga", 32, 32);
-        for (int tab = 0; tab < 4; ++tab)
-            m_widgets->AddButton(board, 8 + tab * 40, 320, "tab_" + std::to_string(tab));
-        m_widgets->AddText(board, 60, 300, "1,250,000 Yang");
-    }
-
-    void BuildCharacter(int x, int y)
-    {
-        UI::CWindow* board = Board(x, y, 230, 330, "Character");
-        const char* rows[] = {"Name",         "Guild",      "Level",        "Exp",           "HP",
-                              "SP",           "Str",        "Dex",          "Vit",           "Int",
-                              "Attack",       "Defence",    "Magic attack", "Magic defence", "Move speed",
-                              "Attack speed", "Cast speed", "Dodge",        "Hit",           "Points"};
-        int row = 0;
-        for (const char* label : rows)
-        {
-            m_widgets->AddImage(board, 10, 32 + row * 14, "label_bar.tga", 80, 12);
-            m_widgets->AddText(board, 14, 32 + row * 14, label);
-            m_widgets->AddText(board, 120, 32 + row * 14, "1234");
-            ++row;
-        }
-        for (int plus = 0; plus < 4; ++plus)
-            m_widgets->AddButton(board, 190, 116 + plus * 14, "plus");
-    }
-
-    void BuildChatLog(int x, int y)
-    {
-        UI::CWindow* board = Board(x, y, 400, 220, "Chat log");
-        for (int line = 0; line < 12; ++line)
-            m_widgets->AddText(board, 12, 30 + line * 14, "Someone: a line of chat that runs across most of the log.");
-        m_widgets->AddImage(board, 380, 28, "scroll_up.tga", 12, 12);
-        m_widgets->AddExpanded(board, 380, 40, "scroll_bar.tga", 0.75f, 9.0f);
-        m_widgets->AddImage(board, 380, 190, "scroll_down.tga", 12, 12);
-        for (int tab = 0; tab < 5; ++tab)
-            m_widgets->AddButton(board, 12 + tab * 40, 196, "chat_tab_" + std::to_string(tab));
-    }
-
-    void BuildHelp(int x, int y)
-    {
-        UI::CWindow* board = Board(x, y, 300, 280, "Help");
-        for (int line = 0; line < 16; ++line)
-            m_widgets->AddText(board, 12, 30 + line * 14, "Press the key to open the window it names.");
-        m_widgets->AddButton(board, 120, 250, "help_ok");
-    }
-
-    void BuildMessenger(int x, int y)
-    {
-        UI::CWindow* board = Board(x, y, 200, 260, "Messenger");
-        for (int friendRow = 0; friendRow < 10; ++friendRow)
-        {
-            m_widgets->AddImage(board, 12, 30 + friendRow * 18, friendRow % 3 ? "online.tga" : "offline.tga", 12, 12);
-            m_widgets->AddText(board, 28, 30 + friendRow * 18, "Friend of the hero");
-        }
-        for (int button = 0; button < 3; ++button)
-            m_widgets->AddButton(board, 20 + button * 50, 220, "messenger_" + std::to_string(button));
-    }
-
     CCameraManager m_cameras;
     bench::CBenchDevice m_device{"interface_bench", kWidth, kHeight, 2};
     CPythonGraphic m_graphic;
