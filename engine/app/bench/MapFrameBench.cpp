@@ -230,13 +230,9 @@ void BM_MapFrameBesidePresentAnchor(benchmark::State& state)
     CMapFrame* frame = ReadyFrame(state);
     if (!frame)
         return;
-    double ours = 1e30;
-    double anchor = 1e30;
-    for (int round = 0; round < 3; ++round)
-    {
-        ours = std::min(ours, bench::CpuPerFrame([&] { frame->Frame(); }));
-        anchor = std::min(anchor, bench::CpuPerFrame([&] { frame->AnchorFrame(); }));
-    }
+    const auto [ours, anchor] =
+        bench::BestOfAlternateRounds([&] { return bench::CpuPerFrame([&] { frame->Frame(); }); },
+                                     [&] { return bench::CpuPerFrame([&] { frame->AnchorFrame(); }); });
     state.counters["frame_cpu_ms"] = ours * 1e3;
     state.counters["anchor_cpu_ms"] = anchor * 1e3;
     state.counters["cpu_over_anchor"] = ours / anchor;
@@ -259,13 +255,8 @@ void BM_MapFrameFiveWindowsBesideTaskBar(benchmark::State& state)
     CMapFrame* frame = ReadyFrame(state);
     if (!frame)
         return;
-    double taskBar = 1e30;
-    double windows = 1e30;
-    for (int round = 0; round < 3; ++round)
-    {
-        taskBar = std::min(taskBar, CpuPerFrame(*frame, false));
-        windows = std::min(windows, CpuPerFrame(*frame, true));
-    }
+    const auto [taskBar, windows] = bench::BestOfAlternateRounds([&] { return CpuPerFrame(*frame, false); },
+                                                                 [&] { return CpuPerFrame(*frame, true); });
     state.counters["task_bar_ms"] = taskBar * 1e3;
     state.counters["five_windows_ms"] = windows * 1e3;
     state.counters["cpu_over_task_bar"] = windows / taskBar;

@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace bench
 {
@@ -29,5 +30,20 @@ double CpuPerFrame(F frame)
         best = std::min(best, (ThreadSeconds() - start) / 20.0);
     }
     return best;
+}
+
+// Two measures taken alternately, the best of three rounds of each, so that a change in the
+// machine's load falls on both.
+template <typename A, typename B>
+std::pair<double, double> BestOfAlternateRounds(A first, B second)
+{
+    double a = 1e30;
+    double b = 1e30;
+    for (int round = 0; round < 3; ++round)
+    {
+        a = std::min(a, first());
+        b = std::min(b, second());
+    }
+    return {a, b};
 }
 } // namespace bench

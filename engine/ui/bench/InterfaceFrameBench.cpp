@@ -184,13 +184,8 @@ void BM_FiveWindowsBesideTaskBar(benchmark::State& state)
     }
     for (auto _ : state)
         scene->Frame();
-    double taskBar = 1e30;
-    double windows = 1e30;
-    for (int round = 0; round < 3; ++round)
-    {
-        taskBar = std::min(taskBar, CpuPerFrame(*scene, false));
-        windows = std::min(windows, CpuPerFrame(*scene, true));
-    }
+    const auto [taskBar, windows] = bench::BestOfAlternateRounds([&] { return CpuPerFrame(*scene, false); },
+                                                                 [&] { return CpuPerFrame(*scene, true); });
     state.counters["task_bar_ms"] = taskBar * 1e3;
     state.counters["five_windows_ms"] = windows * 1e3;
     state.counters["cpu_over_task_bar"] = windows / taskBar;
@@ -220,13 +215,9 @@ void BM_InterfacePassBesideTextureBatches(benchmark::State& state)
         scene->Frame();
     state.counters["quads"] = double(scene->Quads());
     state.counters["textures"] = double(scene->Textures());
-    double ours = 1e30;
-    double anchor = 1e30;
-    for (int round = 0; round < 3; ++round)
-    {
-        ours = std::min(ours, bench::CpuPerFrame([&] { scene->Frame(); }));
-        anchor = std::min(anchor, bench::CpuPerFrame([&] { scene->AnchorFrame(); }));
-    }
+    const auto [ours, anchor] =
+        bench::BestOfAlternateRounds([&] { return bench::CpuPerFrame([&] { scene->Frame(); }); },
+                                     [&] { return bench::CpuPerFrame([&] { scene->AnchorFrame(); }); });
     state.counters["ours_ms"] = ours * 1e3;
     state.counters["anchor_ms"] = anchor * 1e3;
     state.counters["ratio_to_anchor"] = anchor / ours;
