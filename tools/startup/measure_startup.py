@@ -1,20 +1,25 @@
-"""Measures the client's start against a bare SDL + OpenGL program, under a virtual display.
+"""Measures the client's start against programs that do the same work, under a virtual display.
 
-Usage: measure_startup.py [--build FOLDER] [--client PROGRAM] [--runs N]
+Usage: measure_startup.py [--build FOLDER] [--client PROGRAM] [--runs N] [--bare]
 
 Writes the sample data set into a temporary client folder with a stand-in main script that ends
 after one frame step, then runs, alternately and N times each (default 7), the anchor
-first_frame_anchor (an SDL window with an OpenGL 3.3 core context, one frame presented, end)
-and the client on that folder, both on one Xvfb display with Mesa's software renderer. For each
-it takes the wall time from start to exit and the peak resident memory (the kernel's maximum
-resident set of the ended process). Both programs end right after their first frame, so the
-time is that of start to first frame plus an orderly end.
+same_work_anchor and the client on that folder, both on one Xvfb display with Mesa's software
+renderer. The anchor does the client's start-up work the plainest way: the same window and
+OpenGL 3.3 core context, the embedded interpreter started isolated with the standard-library
+modules the client has loaded at its first frame, the same font rasterised into one texture,
+the device's fixed-function program, one textured quad with the text presented, an orderly end.
+With --bare the bare anchor first_frame_anchor (an SDL window with an OpenGL 3.3 core context,
+one cleared frame presented, end) runs in the same rotation. For each program it takes the wall
+time from start to exit and the peak resident memory (the kernel's maximum resident set of the
+ended process). Every program ends right after its first frame, so the time is that of start to
+first frame plus an orderly end.
 
-Prints min and median of each and the client's ratios to the anchor (time: client / anchor,
-memory: client / anchor). Exits 1 when a run fails. The build folder (default build/release)
-must hold the client, the pack tool, the anchor and the script library ("lib"), built with
-CMAKE_BUILD_TYPE=Release; --client measures another client program on the same data (an
-earlier build, say).
+Prints min and median of each and the client's ratios to each anchor (time: client / anchor,
+memory: client / anchor, of the medians). Exits 1 when a run fails. The build folder (default
+build/release) must hold the client, the pack tool and the sample data's other writers, the
+anchors and the script library ("lib"), built with CMAKE_BUILD_TYPE=Release; --client measures
+another client program on the same data (an earlier build, say).
 """
 import argparse
 import os
@@ -64,19 +69,23 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
     parser.add_argument("--client", help="the client program (default: the build folder's)")
     parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--bare", action="store_true", help="also runs the bare SDL + OpenGL anchor")
     args = parser.parse_args()
 
     build = os.path.abspath(args.build)
     client = os.path.abspath(args.client) if args.client else os.path.join(build, "engine", "app", "client")
-    anchor = os.path.join(build, "tools", "startup", "first_frame_anchor")
+    programs = {"same-work anchor": os.path.join(build, "tools", "startup", "same_work_anchor")}
+    if args.bare:
+        programs["bare anchor"] = os.path.join(build, "tools", "startup", "first_frame_anchor")
+    programs["client"] = client
     packtool = os.path.join(build, "tools", "packtool", "packtool")
-    # The sample data generator finds the table writer beside the pack tool.
-    protowriter = os.path.join(build, "tools", "protowriter", "protowriter")
+    # The sample data generator finds its other writers beside the pack tool.
+    writers = [os.path.join(build, "tools", name, name) for name in ("protowriter", "treewriter", "shaderasm")]
     library = os.path.join(build, "lib")
-    for path in (client, anchor, packtool, protowriter, library):
+    for path in (*programs.values(), packtool, *writers, library):
         if not os.path.exists(path):
-            sys.exit(f"measure_startup: {path} is missing (build the client, packtool, protowriter and "
-                     "first_frame_anchor targets)")
+            sys.exit(f"measure_startup: {path} is missing (build the client, packtool, protowriter, treewriter, "
+                     "shaderasm, same_work_anchor and first_frame_anchor targets)")
 
     folder = tempfile.mkdtemp(prefix="client-startup-")
     xvfb = None
@@ -86,14 +95,14 @@ def main():
                        check=True, stdout=subprocess.DEVNULL)
         xvfb, display = start_display()
         env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", ALSOFT_DRIVERS="null")
-        times = {"anchor": [], "client": []}
-        peaks = {"anchor": [], "client": []}
-        # One unmeasured run each first: the file cache holds both programs' libraries after it.
-        run_once([anchor], folder, env)
-        run_once([client], folder, env)
+        times = {name: [] for name in programs}
+        peaks = {name: [] for name in programs}
+        # One unmeasured run each first: the file cache holds every program's libraries after it.
+        for program in programs.values():
+            run_once([program], folder, env)
         for _ in range(max(1, args.runs)):
-            for name, command in (("anchor", [anchor]), ("client", [client])):
-                seconds, peak = run_once(command, folder, env)
+            for name, program in programs.items():
+                seconds, peak = run_once([program], folder, env)
                 times[name].append(seconds * 1000.0)
                 peaks[name].append(peak)
     finally:
@@ -102,12 +111,15 @@ def main():
             xvfb.wait()
         shutil.rmtree(folder, ignore_errors=True)
 
-    for name in ("anchor", "client"):
+    for name in programs:
         print(summary(f"{name} start to first frame and end", times[name], "ms"))
         print(summary(f"{name} peak memory", peaks[name], "MiB"))
-    time_ratio = statistics.median(times["client"]) / statistics.median(times["anchor"])
-    memory_ratio = statistics.median(peaks["client"]) / statistics.median(peaks["anchor"])
-    print(f"ratio to the anchor (medians): time {time_ratio:.2f}x, peak memory {memory_ratio:.2f}x")
+    for name in programs:
+        if name == "client":
+            continue
+        time_ratio = statistics.median(times["client"]) / statistics.median(times[name])
+        memory_ratio = statistics.median(peaks["client"]) / statistics.median(peaks[name])
+        print(f"client's ratio to the {name} (medians): time {time_ratio:.2f}x, peak memory {memory_ratio:.2f}x")
     return 0
 
 

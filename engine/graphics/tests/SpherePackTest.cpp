@@ -101,6 +101,25 @@ TEST(SpherePack, PoolGrowsToItsCapacityAndNoFurther)
     EXPECT_EQ(factory.AddSphere(D3DXVECTOR3(0, 0, 0), 1, &g_objects[0]), taken.back());
 }
 
+// The culling manager's tree is made for 40,000 objects; a scene of a few hundred takes a
+// small pool, and a large one grows it in chunks of at most a large page's worth.
+TEST(SpherePack, PoolStorageGrowsWithTheScene)
+{
+    SpherePackFactory factory(40000, 6400, 1600, 400);
+    const uint32_t first = factory.GetAllocatedNodes();
+    EXPECT_GT(first, 2u);
+    EXPECT_LE(first, 4096u);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_NE(factory.AddSphere(D3DXVECTOR3(float(i) * 10.0f, 0, 0), 1, &g_objects[0]), nullptr);
+    factory.Process();
+    EXPECT_EQ(factory.GetAllocatedNodes(), first);
+    const uint32_t wanted = 50000;
+    while (factory.GetUsedCount() < wanted)
+        ASSERT_NE(factory.AddSphere(D3DXVECTOR3(0, 0, 0), 1, &g_objects[0]), nullptr);
+    EXPECT_GE(factory.GetAllocatedNodes(), wanted);
+    EXPECT_LT(factory.GetAllocatedNodes(), wanted + SpherePackChunk::kFullNodes);
+}
+
 // Every leaf ends inside the group that holds it, however the objects fall: spread over a map,
 // packed on one spot, and with strays far off the map (which the search meets only by reading
 // every group).
@@ -357,4 +376,27 @@ TEST(SpherePackFifo, KeepsOrderSkipsClearedEntriesAndWrapsAround)
             EXPECT_EQ(fifo.GetCount(), 0u);
         }
     }
+}
+
+TEST(SpherePackFifo, PeekShowsTheNextEntryWithoutTakingIt)
+{
+    SpherePackFifo fifo(3);
+    std::vector<SpherePack> nodes(4);
+    EXPECT_EQ(fifo.PeekRaw(), nullptr);
+    fifo.Push(NodeAt(nodes, 0));
+    *fifo.Push(NodeAt(nodes, 1)) = nullptr; // left the queue early
+    fifo.Push(NodeAt(nodes, 2));
+    EXPECT_EQ(fifo.PeekRaw(), NodeAt(nodes, 0));
+    EXPECT_EQ(fifo.PeekRaw(1), nullptr); // the cleared entry
+    EXPECT_EQ(fifo.PeekRaw(2), NodeAt(nodes, 2));
+    EXPECT_EQ(fifo.PeekRaw(3), nullptr); // past the end
+    EXPECT_EQ(fifo.GetCount(), 3u);
+    EXPECT_EQ(fifo.Pop(), NodeAt(nodes, 0));
+    EXPECT_EQ(fifo.PeekRaw(), nullptr);
+    fifo.Push(NodeAt(nodes, 3)); // wraps to the ring's start
+    EXPECT_EQ(fifo.PeekRaw(2), NodeAt(nodes, 3));
+    EXPECT_EQ(fifo.Pop(), NodeAt(nodes, 2));
+    EXPECT_EQ(fifo.PeekRaw(), NodeAt(nodes, 3));
+    EXPECT_EQ(fifo.Pop(), NodeAt(nodes, 3));
+    EXPECT_EQ(fifo.PeekRaw(), nullptr);
 }
