@@ -24,7 +24,8 @@ after its short wait for the chosen character's motion, connects anew: the first
 network stream has the direct entry pending) through the loading phase to the last recorded
 game-phase step. For each run the tool prints that run's longest steps with their breakdown;
 then the longest step of each run and the number of steps over the 250 ms goal, min and median
-over the runs. Exits 1 when a run fails. The build folder (default build/release) must hold the
+over the runs, and beside them the median drawn game frame (a step of the game phase that
+presented a picture), the part of a long game step that is the ordinary cost of drawing the game. Exits 1 when a run fails. The build folder (default build/release) must hold the
 client, the pack tool, the table, tree and shader tools, the protocol peer and the script
 library ("lib"), built with CMAKE_BUILD_TYPE=Release; --client runs another program on the same
 data (an earlier build, or a wrapper that profiles the client). --keep FOLDER copies each run's record
@@ -213,6 +214,7 @@ def main():
     peer_process = None
     longest = []
     over_goal = []
+    game_frames = []
     try:
         subprocess.run([sys.executable, "-I", os.path.join(ROOT, "tools", "sampledata", "make_sample_data.py"),
                         "--packtool", packtool, "--out", folder, "--library", library],
@@ -245,6 +247,9 @@ def main():
             for step in slowest[:max(1, args.top)]:
                 print("  " + describe(step))
             longest.append(slowest[0]["main"])
+            drawn = [step["main"] for step in way if step["phase"] == "Game" and step["presented"]]
+            if drawn:
+                game_frames.append(statistics.median(drawn))
             over_goal.append(sum(1 for step in way if step["main"] > GOAL_MS))
     finally:
         if xvfb:
@@ -257,6 +262,8 @@ def main():
 
     print(summary("longest step from the start into the game", longest, "ms") + f" (goal {GOAL_MS:.0f} ms)")
     print(summary(f"steps over {GOAL_MS:.0f} ms", over_goal, "steps"))
+    if game_frames:
+        print(summary("median drawn game frame", game_frames, "ms"))
     return 0
 
 
