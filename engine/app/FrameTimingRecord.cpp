@@ -60,10 +60,10 @@ void CFrameTimingRecord::EndStep(const SStep& step)
     const std::chrono::nanoseconds wall = m_clocks.wall() - m_wallStart;
     const std::chrono::nanoseconds processor = m_clocks.processor() - m_processorStart;
     const CFrameTimeShares::SShares shares = CFrameTimeShares::Take();
-    const int written = std::fprintf(m_file.get(), "%" PRIu32 "\t%s\t%d\t%d\t%lld\t%lld\t%lld\t%lld\n", step.number,
-                                     step.phase.c_str(), step.directEnter ? 1 : 0, step.presented ? 1 : 0,
-                                     Microseconds(wall), Microseconds(processor), Microseconds(shares.script),
-                                     Microseconds(shares.texture));
+    const int written =
+        std::fprintf(m_file.get(), "%" PRIu32 "\t%s\t%d\t%d\t%lld\t%lld\t%lld\t%lld\n", step.number, step.phase.c_str(),
+                     step.directEnter ? 1 : 0, step.presented ? 1 : 0, Microseconds(wall), Microseconds(processor),
+                     Microseconds(shares.script), Microseconds(shares.texture));
     if (written < 0 || std::fflush(m_file.get()) != 0)
     {
         TraceError("%s: a line could not be written: the frame timing record ends here", kVariable);
