@@ -2,6 +2,7 @@
 
 #include "graphics/SpherePack.h"
 #include "graphics/SpherePackCallback.h"
+#include "graphics/SpherePackChildArena.h"
 #include "graphics/SpherePackChunk.h"
 #include "graphics/SpherePackFifo.h"
 #include "graphics/SpherePackGridTable.h"
@@ -44,6 +45,7 @@ public:
     SpherePack* GetCoarseRoot() const { return m_coarseRoot; }
     SpherePack* GetFineRoot() const { return m_fineRoot; }
     float GetSlack() const { return m_slack; }
+    SpherePackChildArena& GetChildArena() { return m_childArena; }
 
     // Keep the grid of groups under a root in step with a group's new centre, and with a change
     // of its children or parent that may decide whether it can take new children.
@@ -102,6 +104,8 @@ private:
     SpherePack* m_fineRoot = nullptr;
     SpherePackCallback* m_callback = nullptr;
     SpherePack* m_usedHead = nullptr;
+    // Before the pool: the nodes' arrays live in it.
+    SpherePackChildArena m_childArena{SpherePack::kChildEntryBytes};
     std::vector<std::unique_ptr<SpherePackChunk>> m_chunks;
     uint32_t m_capacity = 0;
     uint32_t m_allocated = 0;
