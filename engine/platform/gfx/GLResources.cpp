@@ -212,6 +212,9 @@ GLTexture::GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t 
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, format.swizzle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // Plain formats get their storage without data: a new texture's content is undefined in
+    // Direct3D, every unlock uploads the whole level from the copy, and sending the zeroed copy
+    // here cost as much as the upload of the real picture that follows.
     for (uint32_t i = 0; i < m_levels.size(); ++i)
     {
         const Level& l = m_levels[i];
@@ -220,7 +223,7 @@ GLTexture::GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t 
                                    0, GLsizei(l.data.size()), l.data.data());
         else
             glTexImage2D(GL_TEXTURE_2D, GLint(i), GLint(format.internalFormat), GLsizei(l.width), GLsizei(l.height), 0,
-                         format.format, format.type, l.data.data());
+                         format.format, format.type, nullptr);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
