@@ -181,6 +181,20 @@ bool SpherePack::Recompute(float slack)
     return false;
 }
 
+// Addresses as numbers: the last line asked for may lie past the shapes' end.
+void SpherePack::PrefetchForNewChild() const
+{
+    if (m_childShapes.empty())
+        return;
+    const auto shapes = reinterpret_cast<uintptr_t>(m_childShapes.data());
+    const size_t shapeBytes = (m_childShapes.size() + 1) * sizeof(SChildShape);
+    for (size_t offset = 0; offset < shapeBytes; offset += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(shapes + offset), 1);
+    __builtin_prefetch(m_childLinks.data() + m_childLinks.size(), 1);
+    if (m_userData && !IsCoarse())
+        __builtin_prefetch(m_userData, 1);
+}
+
 void SpherePack::NewPosRadius(const D3DXVECTOR3& center, float radius)
 {
     SetPos(center);

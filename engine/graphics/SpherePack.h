@@ -81,6 +81,9 @@ public:
     void Unlink();
     // Shrinks a super-sphere to its children (plus slack). True when it has no children.
     bool Recompute(float slack);
+    // Starts loading what adding a child and recomputing read: the children's shapes, the end
+    // of their links and the mirror (a hint; changes nothing).
+    void PrefetchForNewChild() const;
     // Moves a coarse mirror to its fine super-sphere's new centre and radius.
     void NewPosRadius(const D3DXVECTOR3& center, float radius);
 

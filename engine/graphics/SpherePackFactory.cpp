@@ -80,7 +80,8 @@ bool SpherePackFactory::GrowPool()
     if (m_allocated >= m_capacity)
         return false;
     const uint32_t count = std::min(kChunkNodes, m_capacity - m_allocated);
-    auto chunk = std::make_unique<SpherePack[]>(count);
+    auto block = std::make_unique<SpherePackChunk>(count);
+    SpherePack* const chunk = block->GetNodes();
     for (uint32_t i = 0; i < count; ++i)
     {
         chunk[i].m_next = i + 1 < count ? &chunk[i + 1] : m_freeHead;
@@ -90,7 +91,7 @@ bool SpherePackFactory::GrowPool()
         m_freeHead->m_prev = &chunk[count - 1];
     m_freeHead = &chunk[0];
     m_allocated += count;
-    m_chunks.push_back(std::move(chunk));
+    m_chunks.push_back(std::move(block));
     return true;
 }
 
@@ -212,6 +213,14 @@ void SpherePackFactory::Process()
         if (!node)
             break;
         node->m_integrateSlot = nullptr;
+        // In a large scene the nodes ahead in the queue, and the squares around the next
+        // one, are rarely in the cache yet: asked for now, they are there when their turn
+        // comes.
+        if (const SpherePack* later = m_integrate.PeekRaw(kNodesAhead))
+            for (size_t line = 0; line < sizeof(SpherePack); line += 64)
+                __builtin_prefetch(reinterpret_cast<const char*>(later) + line, 1);
+        if (const SpherePack* following = m_integrate.PeekRaw())
+            PrefetchPlacement(following);
         if (node->IsCoarse())
             Integrate(node, m_coarseRoot, m_maxCoarseSize);
         else
@@ -318,6 +327,7 @@ void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, 
         return;
     __builtin_prefetch(c, 1);
     __builtin_prefetch(reinterpret_cast<const char*>(c) + 64, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(c) + 128, 1);
     if (encloses)
     {
         placement->enclosing = c;
@@ -383,12 +393,25 @@ void SpherePackFactory::FindPlacement(SpherePack* node, SpherePack* root, float 
     }
 }
 
+// Read one after the other by the placement, the squares would arrive one after the other too;
+// asked for together while the node before is placed, they arrive together.
+void SpherePackFactory::PrefetchPlacement(const SpherePack* node) const
+{
+    const SGroupGrid& grid = node->IsCoarse() ? m_coarseGrid : m_fineGrid;
+    const uint64_t centre = CellOf(grid, node->GetPos());
+    const int32_t cx = int32_t(uint32_t(centre >> 32)), cy = int32_t(uint32_t(centre));
+    for (int32_t ring = 0; ring <= 1; ++ring)
+        ForEachRingCell(cx, cy, ring, [&grid](uint64_t key) { grid.cells.Prefetch(key); });
+}
+
 void SpherePackFactory::Integrate(SpherePack* node, SpherePack* root, float maxSize)
 {
     SPlacement placement;
     FindPlacement(node, root, maxSize, &placement);
     SpherePack* const enclosing = placement.enclosing;
     SpherePack* const nearest = placement.nearest;
+    if (SpherePack* const chosen = enclosing ? enclosing : nearest)
+        chosen->PrefetchForNewChild();
     const float nearestExcess = placement.nearestExcess;
 
     if (enclosing)

@@ -2,6 +2,7 @@
 
 #include "graphics/SpherePack.h"
 #include "graphics/SpherePackCallback.h"
+#include "graphics/SpherePackChunk.h"
 #include "graphics/SpherePackFifo.h"
 #include "graphics/SpherePackGridTable.h"
 
@@ -55,8 +56,10 @@ public:
     void PointTest2dCallback(const D3DXVECTOR3& point, SpherePack* node, Frustum::EState state) override;
 
 private:
-    static constexpr uint32_t kChunkNodes = 2048;
+    static constexpr uint32_t kChunkNodes = SpherePackChunk::kFullNodes;
     static constexpr int32_t kMaxGridRings = 64;
+    // How far ahead of the integrate pass the queued nodes are loaded.
+    static constexpr uint32_t kNodesAhead = 4;
 
     // The groups directly under one root, by the square of the map (x, y) their centre lies
     // in: placing a node looks at the squares around it, not at every group of the map. Each
@@ -81,6 +84,7 @@ private:
     void GridErase(SpherePack* superSphere);
     void ConsiderGroup(const SpherePackGridTable::SEntry& entry, const SpherePack* node, SPlacement* placement) const;
     void FindPlacement(SpherePack* node, SpherePack* root, float maxSize, SPlacement* placement);
+    void PrefetchPlacement(const SpherePack* node) const;
 
     bool GrowPool();
     SpherePack* TakeFree();
@@ -96,7 +100,7 @@ private:
     SpherePack* m_fineRoot = nullptr;
     SpherePackCallback* m_callback = nullptr;
     SpherePack* m_usedHead = nullptr;
-    std::vector<std::unique_ptr<SpherePack[]>> m_chunks;
+    std::vector<std::unique_ptr<SpherePackChunk>> m_chunks;
     uint32_t m_capacity = 0;
     uint32_t m_allocated = 0;
     SpherePack* m_freeHead = nullptr;

@@ -44,6 +44,18 @@ public:
         return nullptr;
     }
 
+    // The entry ahead places after the one Pop would look at first (null when cleared or past
+    // the queue's end), read without taking it: a caller may prepare for the nodes to come
+    // while it handles this one.
+    SpherePack* PeekRaw(uint32_t ahead = 0) const
+    {
+        if (ahead >= m_count)
+            return nullptr;
+        const uint32_t index = uint32_t((uint64_t(m_read) + ahead) % m_capacity);
+        const std::unique_ptr<TBlock>& block = m_blocks[index / kBlockEntries];
+        return block ? (*block)[index % kBlockEntries] : nullptr;
+    }
+
     uint32_t GetCount() const { return m_count; }
     // Entries whose storage exists (for tests of the memory a ring takes).
     uint32_t GetAllocatedEntries() const { return m_allocatedBlocks * kBlockEntries; }

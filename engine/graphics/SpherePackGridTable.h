@@ -9,10 +9,11 @@
 
 class SpherePack;
 
-// The groups directly under a sphere-pack root by the map square their centre lies in: a flat
-// open-addressing table from a square's key to its groups, in the order they entered it. A
-// placement looks at a dozen squares per insert, so a lookup probes a small array of keys and
-// reads the square's first groups from the square itself instead of following a hash chain to
+// The groups directly under a sphere-pack root by the map square their centre lies in. The
+// squares are found through tiles of 8 x 8 squares, each a small array of the squares' places:
+// a placement looks at the nine squares around a node, which mostly share one tile, and the
+// tiles of a large map are few enough to stay in the cache, so finding a square does not wait
+// for memory. A square reads its first groups from itself instead of following a hash chain to
 // a list allocated elsewhere. Main thread only, like the factory that owns it.
 class SpherePackGridTable
 {
@@ -30,6 +31,9 @@ public:
     std::span<const SEntry> Find(uint64_t key) const;
     // The group's entry in the square, or null.
     SEntry* FindEntry(uint64_t key, const SpherePack* group);
+    // Starts loading the square's groups into the cache, without waiting for them; changes
+    // nothing. Cheap enough to call for squares that may not be read.
+    void Prefetch(uint64_t key) const;
     // Adds the entry after the square's others.
     void Insert(uint64_t key, const SEntry& entry);
     // Drops the group's entries from the square, keeping the order of the rest; a square left
@@ -49,14 +53,21 @@ public:
 
 private:
     static constexpr uint32_t kInlineEntries = 3;
-    static constexpr uint32_t kNoCell = UINT32_MAX;
+    static constexpr uint32_t kNone = UINT32_MAX;
+    static constexpr uint32_t kTileShift = 3;
+    static constexpr uint32_t kTileSide = 1u << kTileShift;
 
-    // The key's hash stands in for the key, which the square holds: a slot takes 8 bytes, so
-    // the slots of a large map stay in cache beside the squares.
+    // A tile's key's hash stands in for the key, which the tile holds.
     struct SSlot
     {
         uint32_t hash = 0;
-        uint32_t cell = kNoCell;
+        uint32_t tile = kNone;
+    };
+    struct STile
+    {
+        uint64_t key = 0;
+        uint32_t used = 0;                          // squares with groups
+        uint32_t cells[kTileSide * kTileSide] = {}; // each square's place in m_cells, or kNone
     };
     // Up to kInlineEntries groups are held inline; beyond that all of them move to the spill,
     // so a square's groups are always one contiguous run, and the count alone tells where. A
@@ -76,11 +87,18 @@ private:
     };
 
     static uint32_t Hash(uint64_t key) { return uint32_t((key * 0x9E3779B97F4A7C15ull) >> 32); }
-    // The key's slot, or the empty slot where it would go. The table must not be empty.
-    uint32_t SlotOf(uint64_t key) const;
+    static uint64_t TileKey(uint64_t key);
+    static uint32_t PlaceInTile(uint64_t key);
+    // The tile key's slot, or the empty slot where it would go. The table must not be empty.
+    uint32_t SlotOf(uint64_t tileKey) const;
+    // The square's place in m_cells, or kNone.
+    uint32_t CellIndex(uint64_t key) const;
     void Grow();
     void RemoveSlot(uint32_t slot);
+    void RemoveCell(uint32_t tile, uint64_t key);
+    void RemoveTile(uint32_t slot);
 
     std::vector<SSlot> m_slots; // a power of two in size, at most 70% full; empty at first
+    std::vector<STile> m_tiles; // dense, in no particular order
     std::vector<SCell> m_cells; // dense, in no particular order
 };

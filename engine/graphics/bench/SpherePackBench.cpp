@@ -58,7 +58,10 @@ Frustum CameraFrustum(float x, float y)
 }
 
 // Built for 40,000 and 400,000 objects: the cost per object must stay nearly flat (n log n at
-// worst), which the items-per-second of the two runs show side by side.
+// worst), which the items-per-second of the two runs show side by side. Both sizes are warmed
+// up and timed over several builds: left alone, the larger one would be timed on a single,
+// first build, paying for memory the process takes for the first time, which the smaller
+// one's repeated builds reuse.
 void Build(benchmark::State& state)
 {
     const auto objects = static_cast<uint32_t>(state.range(0));
@@ -66,7 +69,8 @@ void Build(benchmark::State& state)
         benchmark::DoNotOptimize(BuildTree(objects));
     state.SetItemsProcessed(state.iterations() * objects);
 }
-BENCHMARK(Build)->Arg(40000)->Arg(400000)->ArgName("objects")->Unit(benchmark::kMillisecond);
+BENCHMARK(Build)->Arg(40000)->Arg(400000)->ArgName("objects")->MinWarmUpTime(1.0)->MinTime(2.0)->Unit(
+    benchmark::kMillisecond);
 
 // The tree reports only objects whose visibility changed, so the camera alternates between two
 // nearby positions, as a moving camera does, and each frame reports what entered the view.

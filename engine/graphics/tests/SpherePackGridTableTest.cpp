@@ -48,6 +48,7 @@ void ExpectSameAs(const SpherePackGridTable& table, const std::map<uint64_t, std
     {
         const auto found = model.find(key);
         const std::vector<SpherePack*> expected = found == model.end() ? std::vector<SpherePack*>() : found->second;
+        table.Prefetch(key); // a hint: changes nothing, whether the square is there or not
         ASSERT_EQ(Groups(table.Find(key)), expected) << std::hex << key;
     }
     size_t seen = 0;
@@ -67,6 +68,7 @@ TEST(SpherePackGridTable, EmptyTableFindsNothing)
     EXPECT_TRUE(table.IsEmpty());
     EXPECT_TRUE(table.Find(Key(0, 0)).empty());
     EXPECT_EQ(table.FindEntry(Key(0, 0), Group(0)), nullptr);
+    table.Prefetch(Key(0, 0));
     table.Erase(Key(0, 0), Group(0)); // nothing to erase
     EXPECT_TRUE(table.IsEmpty());
 }
@@ -171,5 +173,28 @@ TEST(SpherePackGridTable, MatchesAMapThroughGrowthCollisionsAndRemoval)
     }
     EXPECT_TRUE(table.IsEmpty());
     EXPECT_TRUE(table.Find(probes.front()).empty());
+    table.Prefetch(probes.front());
+}
+
+// Squares on both sides of a tile's edge, below zero too, and at the ends of the key range
+// stay apart: each finds only its own groups, and emptying one leaves its neighbours whole.
+TEST(SpherePackGridTable, SquaresAcrossTileEdgesStayApart)
+{
+    const int32_t edges[] = {-9, -8, -1, 0, 7, 8, (1 << 30) - 1, 1 << 30, -(1 << 30), -(1 << 30) - 1};
+    SpherePackGridTable table;
+    uint32_t group = 0;
+    for (int32_t x : edges)
+        for (int32_t y : edges)
+            table.Insert(Key(x, y), Entry(group++));
+    ASSERT_EQ(table.GetCellCount(), group);
+    group = 0;
+    for (int32_t x : edges)
+        for (int32_t y : edges)
+            EXPECT_EQ(Groups(table.Find(Key(x, y))), std::vector<SpherePack*>{Group(group++)}) << x << "," << y;
+    table.Erase(Key(-1, 0), Group(2 * std::size(edges) + 3));
+    EXPECT_TRUE(table.Find(Key(-1, 0)).empty());
+    EXPECT_EQ(Groups(table.Find(Key(0, 0))), std::vector<SpherePack*>{Group(3 * std::size(edges) + 3)});
+    EXPECT_EQ(Groups(table.Find(Key(-1, -1))), std::vector<SpherePack*>{Group(2 * std::size(edges) + 2)});
+    EXPECT_EQ(table.GetCellCount(), group - 1);
 }
 } // namespace

@@ -358,3 +358,26 @@ TEST(SpherePackFifo, KeepsOrderSkipsClearedEntriesAndWrapsAround)
         }
     }
 }
+
+TEST(SpherePackFifo, PeekShowsTheNextEntryWithoutTakingIt)
+{
+    SpherePackFifo fifo(3);
+    std::vector<SpherePack> nodes(4);
+    EXPECT_EQ(fifo.PeekRaw(), nullptr);
+    fifo.Push(NodeAt(nodes, 0));
+    *fifo.Push(NodeAt(nodes, 1)) = nullptr; // left the queue early
+    fifo.Push(NodeAt(nodes, 2));
+    EXPECT_EQ(fifo.PeekRaw(), NodeAt(nodes, 0));
+    EXPECT_EQ(fifo.PeekRaw(1), nullptr); // the cleared entry
+    EXPECT_EQ(fifo.PeekRaw(2), NodeAt(nodes, 2));
+    EXPECT_EQ(fifo.PeekRaw(3), nullptr); // past the end
+    EXPECT_EQ(fifo.GetCount(), 3u);
+    EXPECT_EQ(fifo.Pop(), NodeAt(nodes, 0));
+    EXPECT_EQ(fifo.PeekRaw(), nullptr);
+    fifo.Push(NodeAt(nodes, 3)); // wraps to the ring's start
+    EXPECT_EQ(fifo.PeekRaw(2), NodeAt(nodes, 3));
+    EXPECT_EQ(fifo.Pop(), NodeAt(nodes, 2));
+    EXPECT_EQ(fifo.PeekRaw(), NodeAt(nodes, 3));
+    EXPECT_EQ(fifo.Pop(), NodeAt(nodes, 3));
+    EXPECT_EQ(fifo.PeekRaw(), nullptr);
+}

@@ -1446,6 +1446,9 @@ bool GLDevice::BindVertexInputs(const char* call, const ShaderProgram& program,
                 platform::LogLine("gfx: %s reads past its vertex buffer\n", call);
                 return false;
             }
+            if (check)
+                static_cast<GLVertexBuffer*>(stream.buffer)
+                    ->CoverStorage(uint64_t(stream.offset) + last * stride + end);
         }
         inputs.attributes[location] = {name,    f.components, f.type, f.normalised, GLsizei(stride), base + e.Offset,
                                        divisor, true};
@@ -1597,8 +1600,19 @@ HRESULT GLDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uin
     return D3D_OK;
 }
 
-HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t, uint32_t,
-                                       uint32_t startIndex, uint32_t primitiveCount)
+void GLDevice::CoverIndexedRange(int64_t vertexEnd)
+{
+    // The vertices the caller says its indices reach; instance data is not indexed.
+    if (vertexEnd <= 0)
+        return;
+    for (const Stream& stream : m_streams)
+        if (stream.buffer && stream.stride && !(stream.frequency & D3DSTREAMSOURCE_INSTANCEDATA))
+            static_cast<GLVertexBuffer*>(stream.buffer)
+                ->CoverStorage(uint64_t(stream.offset) + uint64_t(vertexEnd) * stream.stride);
+}
+
+HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex,
+                                       uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount)
 {
     GLenum mode;
     uint32_t count;
@@ -1611,6 +1625,7 @@ HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex
         platform::LogLine("gfx: DrawIndexedPrimitive reads past its index buffer\n");
         return D3DERR_INVALIDCALL;
     }
+    CoverIndexedRange(int64_t(baseVertex) + minIndex + vertexCount);
     DrawSource source;
     source.indexed = true;
     uint32_t instances = 1;

@@ -214,6 +214,9 @@ private:
     // Chooses and prepares the program and the vertex inputs; false (with a log line) when the
     // draw cannot run. `instances` is the repetition count of stream 0 (1 without instancing).
     bool PrepareDraw(const char* call, const DrawSource& source, uint32_t& instances);
+    // Write-only buffers hold storage up to what was written: an indexed draw makes its
+    // streams' storage reach the vertices it names.
+    void CoverIndexedRange(int64_t vertexEnd);
     bool BindVertexInputs(const char* call, const ShaderProgram& program,
                           const std::vector<D3DVERTEXELEMENT9>& elements, const DrawSource& source, uint32_t instances);
     // The elements of the vertex format: the declaration's, or those the FVF implies.

@@ -68,12 +68,14 @@ const TextureFormat* FindTextureFormat(D3DFORMAT format)
 }
 
 GLBuffer::GLBuffer(uint32_t size, uint32_t usage)
-    : m_cpu((usage & D3DUSAGE_WRITEONLY) ? std::make_unique_for_overwrite<uint8_t[]>(size)
-                                         : std::make_unique<uint8_t[]>(size)),
-      m_size(size), m_glUsage(BufferUsage(usage))
+    : m_size(size), m_grows((usage & D3DUSAGE_WRITEONLY) != 0), m_glUsage(BufferUsage(usage))
 {
     glGenBuffers(1, &m_name);
     glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
+    if (m_grows)
+        return;
+    m_cpu = std::make_unique<uint8_t[]>(size);
+    m_copySize = m_storageSize = size;
     glBufferData(GL_COPY_WRITE_BUFFER, size, nullptr, m_glUsage);
 }
 
@@ -85,6 +87,31 @@ GLBuffer::~GLBuffer()
         glDeleteBuffers(1, &m_name);
 }
 
+void GLBuffer::GrowCopy(uint32_t end, uint32_t writtenFrom)
+{
+    if (end <= m_copySize)
+        return;
+    auto grown = std::make_unique_for_overwrite<uint8_t[]>(end);
+    if (m_copySize)
+        std::memcpy(grown.get(), m_cpu.get(), m_copySize);
+    if (writtenFrom > m_copySize)
+        std::memset(grown.get() + m_copySize, 0, writtenFrom - m_copySize);
+    m_cpu = std::move(grown);
+    m_copySize = end;
+}
+
+void GLBuffer::CoverStorage(uint64_t end)
+{
+    end = std::min<uint64_t>(end, m_size);
+    // A locked copy keeps its place until the unlock; a draw from it reads what storage it has.
+    if (!m_grows || m_locked || end <= m_storageSize)
+        return;
+    GrowCopy(uint32_t(end), uint32_t(end));
+    m_storageSize = m_copySize;
+    glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
+    glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(m_storageSize), m_cpu.get(), m_glUsage);
+}
+
 HRESULT GLBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags)
 {
     if (!data || m_locked || offset > m_size)
@@ -93,13 +120,13 @@ HRESULT GLBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t fla
         size = m_size - offset;
     if (size > m_size - offset)
         return D3DERR_INVALIDCALL;
+    const bool readOnly = (flags & D3DLOCK_READONLY) != 0;
+    // A read sees zeros where nothing was written; a write fills its own range.
+    GrowCopy(offset + size, readOnly ? offset + size : offset);
     m_locked = true;
     m_lockOffset = offset;
-    m_lockSize = size;
-    m_lockWhole = (flags & D3DLOCK_DISCARD) || (offset == 0 && size == m_size);
-    m_lockWhole = m_lockWhole && !(flags & D3DLOCK_READONLY);
-    if (flags & D3DLOCK_READONLY)
-        m_lockSize = 0;
+    m_lockSize = readOnly ? 0 : size;
+    m_lockWhole = !readOnly && ((flags & D3DLOCK_DISCARD) || (offset == 0 && size == m_size));
     *data = m_cpu.get() + offset;
     return D3D_OK;
 }
@@ -109,10 +136,16 @@ HRESULT GLBuffer::Unlock()
     if (!m_locked)
         return D3DERR_INVALIDCALL;
     m_locked = false;
+    if (!m_lockSize)
+        return D3D_OK;
     glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
-    if (m_lockWhole)
-        glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(m_size), m_cpu.get(), m_glUsage);
-    else if (m_lockSize)
+    if (m_lockWhole || m_lockOffset + m_lockSize > m_storageSize)
+    {
+        // New storage holds the whole copy: what was written before, zeros between.
+        m_storageSize = m_copySize;
+        glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(m_storageSize), m_cpu.get(), m_glUsage);
+    }
+    else
         glBufferSubData(GL_COPY_WRITE_BUFFER, m_lockOffset, m_lockSize, m_cpu.get() + m_lockOffset);
     return D3D_OK;
 }

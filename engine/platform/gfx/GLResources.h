@@ -25,11 +25,25 @@ public:
     GLuint Name() const { return m_name; }
     uint32_t Size() const { return m_size; }
 
+    // Bytes of the CPU copy and of the GL storage made so far (the whole size but for a
+    // write-only buffer, whose storage grows to the furthest byte written).
+    uint32_t CopySize() const { return m_copySize; }
+    uint32_t StorageSize() const { return m_storageSize; }
+    // A draw about to read up to this byte: storage that does not reach it grows, zero-filled.
+    void CoverStorage(uint64_t end);
+
 private:
-    // A write-only buffer's copy starts as it comes: its caller writes before it draws, and the
-    // GL storage is the driver's to clear.
+    void GrowCopy(uint32_t end, uint32_t writtenFrom);
+
+    // A write-only buffer's contents are undefined until written, and a pooled deform buffer is
+    // made for the largest body of its class while most bodies write a small part of it: its
+    // copy and storage are made up to the bytes locked so far, never cleared twice, so a crowd
+    // of small bodies does not pay for empty vertices. Bytes skipped by a lock read as zero.
     std::unique_ptr<uint8_t[]> m_cpu;
     uint32_t m_size = 0;
+    uint32_t m_copySize = 0;
+    uint32_t m_storageSize = 0;
+    bool m_grows = false;
     GLuint m_name = 0;
     bool m_locked = false;
     uint32_t m_lockOffset = 0;
@@ -49,6 +63,7 @@ public:
     HRESULT Unlock() override { return m_buffer.Unlock(); }
     HRESULT GetDesc(D3DVERTEXBUFFER_DESC* desc) override;
     const GLBuffer& Buffer() const { return m_buffer; }
+    void CoverStorage(uint64_t end) { m_buffer.CoverStorage(end); }
 
 private:
     GLBuffer m_buffer;

@@ -50,9 +50,29 @@ struct granny_mesh_binding
     std::vector<int32_t> ToBoneIndices;
 };
 
+namespace granny_internal
+{
+// What one member of an output layout is written from: read from the layout's names once, when
+// the deformer is made, not for every deformation.
+struct TMemberPlan
+{
+    enum ESource : uint8_t
+    {
+        NONE,
+        POSITION,
+        NORMAL,
+        UV0,
+        UV1
+    } source = NONE;
+    int32_t size = 0;   // bytes in the layout
+    int32_t floats = 0; // floats copied from the source; the rest of the member is zero
+};
+} // namespace granny_internal
+
 struct granny_mesh_deformer
 {
     const granny_data_type_definition* Output = nullptr;
+    std::vector<granny_internal::TMemberPlan> Plan;
     int32_t DeformationType = GrannyDeformPositionNormal;
 };
 

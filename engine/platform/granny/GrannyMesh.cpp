@@ -13,21 +13,7 @@ int32_t MemberSize(const granny_data_type_definition& member)
                                               : 0;
 }
 
-// What one member of an output layout is written from: read from the layout's names once per
-// call, not once per vertex.
-struct TMemberPlan
-{
-    enum ESource : uint8_t
-    {
-        NONE,
-        POSITION,
-        NORMAL,
-        UV0,
-        UV1
-    } source = NONE;
-    int32_t size = 0;   // bytes in the layout
-    int32_t floats = 0; // floats copied from the source; the rest of the member is zero
-};
+using granny_internal::TMemberPlan;
 
 std::vector<TMemberPlan> PlanLayout(const granny_data_type_definition* layout)
 {
@@ -183,6 +169,7 @@ granny_mesh_deformer* GrannyNewMeshDeformer(const granny_data_type_definition* i
         return nullptr;
     auto deformer = std::make_unique<granny_mesh_deformer>();
     deformer->Output = output;
+    deformer->Plan = PlanLayout(output);
     deformer->DeformationType = deformationType;
     return deformer.release();
 }
@@ -194,7 +181,7 @@ void GrannyDeformVertices(const granny_mesh_deformer* deformer, const int32_t* b
         return;
     const auto* source = static_cast<const granny_vertex*>(sourceVertices);
     const int32_t stride = GrannyGetTotalTypeSize(deformer->Output);
-    const std::vector<TMemberPlan> plan = PlanLayout(deformer->Output);
+    const std::vector<TMemberPlan>& plan = deformer->Plan;
     auto* out = static_cast<unsigned char*>(destination);
     for (int32_t i = 0; i < count; ++i)
     {

@@ -232,10 +232,15 @@ void GrannySampleModelAnimationsAccelerated(granny_model_instance* instance, int
     const size_t count = std::min(
         {size_t(std::max(boneCount, 0)), skeleton.Bones.size(), local->Transforms.size(), world->World.size()});
 
-    // Weighted sums of every playing control; the rest pose fills what weights leave.
-    std::vector<glm::vec3> position(count, glm::vec3(0.0f)), scale(count, glm::vec3(0.0f));
-    std::vector<glm::quat> orientation(count, glm::quat(0.0f, 0.0f, 0.0f, 0.0f));
-    std::vector<float> total(count, 0.0f);
+    // Weighted sums of every playing control; the rest pose fills what weights leave. The sums
+    // live in scratch space kept between calls: a crowd samples every body every frame.
+    static thread_local std::vector<glm::vec3> position, scale;
+    static thread_local std::vector<glm::quat> orientation;
+    static thread_local std::vector<float> total;
+    position.assign(count, glm::vec3(0.0f));
+    scale.assign(count, glm::vec3(0.0f));
+    orientation.assign(count, glm::quat(0.0f, 0.0f, 0.0f, 0.0f));
+    total.assign(count, 0.0f);
     auto accumulate = [&](size_t bone, const granny_transform& t, float w) {
         glm::quat q(t.Orientation[3], t.Orientation[0], t.Orientation[1], t.Orientation[2]);
         if (total[bone] > 0.0f && glm::dot(orientation[bone], q) < 0.0f)
@@ -336,13 +341,17 @@ void GrannyFreeCompletedModelControls(granny_model_instance* instance)
 {
     if (!instance)
         return;
+    const auto completed = [](uintptr_t id) {
+        const SControl& control = *g_controls.at(id);
+        return control.freeOnceUnused && IsComplete(control);
+    };
+    // Most frames complete nothing: the list is copied only when a control goes.
+    if (std::none_of(instance->Controls.begin(), instance->Controls.end(), completed))
+        return;
     const std::vector<uintptr_t> ids = instance->Controls;
     for (uintptr_t id : ids)
-    {
-        const SControl& control = *g_controls.at(id);
-        if (control.freeOnceUnused && IsComplete(control))
+        if (completed(id))
             FreeControlId(id);
-    }
 }
 
 int32_t GrannyGetModelControlCount(const granny_model_instance* instance)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -167,6 +168,71 @@ TEST_F(GfxDevice, DrawPastTheVertexBufferIsRefused)
     EXPECT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2), D3D_OK);
     EXPECT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 1, 2), D3DERR_INVALIDCALL);
     m_device->SetStreamSource(0, nullptr, 0, 0);
+    vb->Release();
+}
+
+// A write-only buffer made for many vertices holds storage only up to the bytes written or
+// drawn: what was written stays as it was while later locks grow it, skipped vertices read as
+// zero, and a draw reaching past the storage makes it reach its vertices first.
+TEST_F(GfxDevice, AWriteOnlyBufferHoldsStorageUpToItsWrittenVertices)
+{
+    constexpr uint32_t kStride = sizeof(ColorVertex);
+    IDirect3DVertexBuffer9* vb = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(500 * kStride, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT,
+                                           &vb, nullptr),
+              D3D_OK);
+    const auto& buffer = static_cast<platform::gl::GLVertexBuffer*>(vb)->Buffer();
+    EXPECT_EQ(buffer.StorageSize(), 0u);
+    const auto write = [&](uint32_t first, float x, uint32_t color) {
+        const ColorVertex quad[4] = {{x, 10, 0, color, 0, 0},
+                                     {x + 10, 10, 0, color, 1, 0},
+                                     {x, 20, 0, color, 0, 1},
+                                     {x + 10, 20, 0, color, 1, 1}};
+        void* data = nullptr;
+        ASSERT_EQ(vb->Lock(first * kStride, sizeof(quad), &data, 0), D3D_OK);
+        std::memcpy(data, quad, sizeof(quad));
+        ASSERT_EQ(vb->Unlock(), D3D_OK);
+    };
+    write(0, 10, 0xFF00FF00u);
+    EXPECT_EQ(buffer.StorageSize(), 4 * kStride);
+    write(8, 30, 0xFFFF0000u);
+    EXPECT_EQ(buffer.StorageSize(), 12 * kStride);
+
+    void* skipped = nullptr;
+    ASSERT_EQ(vb->Lock(4 * kStride, 4 * kStride, &skipped, D3DLOCK_READONLY), D3D_OK);
+    const std::vector<uint8_t> zeros(4 * kStride, 0);
+    EXPECT_EQ(std::memcmp(skipped, zeros.data(), zeros.size()), 0);
+    ASSERT_EQ(vb->Unlock(), D3D_OK);
+
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+    SetOrtho();
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    m_device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    m_device->SetStreamSource(0, vb, 0, kStride);
+    ASSERT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2), D3D_OK);
+    ASSERT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 8, 2), D3D_OK);
+    EXPECT_EQ(Pixel(15, 15), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(35, 15), 0xFFFF0000u);
+
+    IDirect3DIndexBuffer9* ib = nullptr;
+    ASSERT_EQ(m_device->CreateIndexBuffer(6 * sizeof(uint16_t), 0, D3DFMT_INDEX16, D3DPOOL_MANAGED, &ib, nullptr),
+              D3D_OK);
+    void* indices = nullptr;
+    ASSERT_EQ(ib->Lock(0, 0, &indices, 0), D3D_OK);
+    const uint16_t quadIndices[6] = {0, 1, 2, 1, 3, 2};
+    std::memcpy(indices, quadIndices, sizeof(quadIndices));
+    ASSERT_EQ(ib->Unlock(), D3D_OK);
+    m_device->SetIndices(ib);
+    ASSERT_EQ(m_device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 8, 0, 4, 0, 2), D3D_OK);
+    EXPECT_EQ(buffer.StorageSize(), 12 * kStride);
+    ASSERT_EQ(m_device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 16, 0, 4, 0, 2), D3D_OK);
+    EXPECT_EQ(buffer.StorageSize(), 20 * kStride);
+    EXPECT_EQ(Pixel(35, 15), 0xFFFF0000u);
+
+    m_device->SetIndices(nullptr);
+    m_device->SetStreamSource(0, nullptr, 0, 0);
+    ib->Release();
     vb->Release();
 }
 
