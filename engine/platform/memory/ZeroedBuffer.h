@@ -28,7 +28,8 @@ public:
             throw std::bad_alloc();
         m_size = count;
     }
-    ZeroedBuffer(ZeroedBuffer&& other) noexcept : m_data(std::move(other.m_data)), m_size(std::exchange(other.m_size, 0))
+    ZeroedBuffer(ZeroedBuffer&& other) noexcept
+        : m_data(std::move(other.m_data)), m_size(std::exchange(other.m_size, 0))
     {
     }
     ZeroedBuffer& operator=(ZeroedBuffer&& other) noexcept

@@ -55,6 +55,17 @@ protected:
         m_device->SetRenderState(D3DRS_ZENABLE, 0);
     }
 
+    // Coloured vertices with one texture coordinate; colour and alpha both taken from one
+    // argument of stage 0 (the vertex colour or the texture).
+    void SelectStageZero(uint32_t argument)
+    {
+        m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+        m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+        m_device->SetTextureStageState(0, D3DTSS_COLORARG1, argument);
+        m_device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+        m_device->SetTextureStageState(0, D3DTSS_ALPHAARG1, argument);
+    }
+
     HWND m_window = nullptr;
     IDirect3D9Ex* m_d3d = nullptr;
     IDirect3DDevice9Ex* m_device = nullptr;
@@ -90,11 +101,7 @@ TEST_F(GfxDevice, DrawsFilledRectangleOnDirect3DPixelCentres)
 {
     m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
     SetOrtho();
-    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
-    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    m_device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
-    m_device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-    m_device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+    SelectStageZero(D3DTA_DIFFUSE);
     // Pixel centres sit on integers: a quad from 10 to 20 covers pixels 10..19.
     const ColorVertex quad[4] = {{10, 10, 0, 0xFF00FF00u, 0, 0},
                                  {20, 10, 0, 0xFF00FF00u, 1, 0},
@@ -319,11 +326,7 @@ TEST_F(GfxDevice, ATextureMadeAfterAReleasedOneIsTheOneDrawn)
 TEST_F(GfxDevice, ATextureTakesDriverMemoryOnlyWhenFirstWrittenOrDrawn)
 {
     SetOrtho();
-    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
-    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    m_device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    m_device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-    m_device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    SelectStageZero(D3DTA_TEXTURE);
     const ColorVertex quad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
                                  {64, 0, 0, 0xFFFFFFFFu, 1, 0},
                                  {0, 48, 0, 0xFFFFFFFFu, 0, 1},
