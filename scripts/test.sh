@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything under AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs every test and clang-tidy, then builds the fuzz targets with clang and runs each for a
-# bounded time.
+# Sets up the machine, builds everything under AddressSanitizer and UndefinedBehaviorSanitizer
+# and again optimised (both without a compiler warning), runs every test and clang-tidy, then
+# builds the fuzz targets with clang and runs each for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -23,6 +23,12 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc \
   -DCLIENT_WARNINGS_AS_ERRORS=ON
 cmake --build build/sanitize -j "$jobs"
+# GCC warns at full optimisation of what it cannot see at -O1 (uninitialised members, overflowing
+# and overlapping copies after inlining): the optimised build, tests and benchmarks included, is
+# held to the same no-warning rule. Its own folder: the run command's optimised build has no tests.
+cmake -S . -B build/release-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
+  -DCMAKE_C_COMPILER=gcc -DCLIENT_WARNINGS_AS_ERRORS=ON
+cmake --build build/release-check -j "$jobs"
 
 # Graphics tests need a display: give them a virtual one when there is none.
 run_tests() {

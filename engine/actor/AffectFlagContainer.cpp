@@ -36,8 +36,17 @@ bool CAffectFlagContainer::IsSet(uint32_t position) const
 void CAffectFlagContainer::CopyBits(uint32_t firstPosition, uint32_t byteCount, const uint8_t* bytes)
 {
     for (uint32_t i = 0; i < byteCount; ++i)
+    {
+        // Every character record carries the whole set: whole bytes in place are copied as bytes.
+        const uint32_t position = firstPosition + i * 8;
+        if (position % 8 == 0 && position < kFlagCount)
+        {
+            m_bytes[position / 8] = bytes[i];
+            continue;
+        }
         for (uint32_t bit = 0; bit < 8; ++bit)
-            Set(firstPosition + i * 8 + bit, (bytes[i] >> bit) & 1u);
+            Set(position + bit, (bytes[i] >> bit) & 1u);
+    }
 }
 
 uint32_t CAffectFlagContainer::GetWord(uint32_t index) const

@@ -160,6 +160,13 @@ void CInstanceBase::SetAffectFlagContainer(const CAffectFlagContainer& flags)
     }
     for (uint32_t affect = 0; affect < AFFECT_NUM; ++affect)
     {
+        // Mostly nothing changes: a byte of eight equal flags is passed over whole.
+        if (affect % 8 == 0 && affect / 8 < CAffectFlagContainer::kByteCount &&
+            flags.GetBytes()[affect / 8] == m_kAffectFlagContainer.GetBytes()[affect / 8])
+        {
+            affect += 7;
+            continue;
+        }
         const bool now = flags.IsSet(affect);
         if (now == m_kAffectFlagContainer.IsSet(affect))
             continue;

@@ -2,18 +2,18 @@
 
 #include "graphics/SpherePackFactory.h"
 
+#include <algorithm>
 #include <cmath>
 
 void SpherePack::Init(SpherePackFactory* factory, const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag)
 {
+    ReleaseChildArrays();
     m_factory = factory;
     m_parent = m_children = m_nextSibling = m_prevSibling = nullptr;
     m_center = center;
     SetRadius(radius);
     m_userData = userData;
     m_tag = tag;
-    m_childShapes.clear();
-    m_childLinks.clear();
     m_childSlot = 0;
     m_recomputeSlot = m_integrateSlot = nullptr;
     m_inGrid = false;
@@ -21,6 +21,39 @@ void SpherePack::Init(SpherePackFactory* factory, const D3DXVECTOR3& center, flo
     m_flags = 0;
     m_childCount = 0;
     m_bindingDistance = 0.0f;
+}
+
+SpherePack::SChildLink* SpherePack::Links() const
+{
+    return reinterpret_cast<SChildLink*>(static_cast<char*>(m_childBlock) + ChildCapacity() * sizeof(SChildShape));
+}
+
+// The arrays double, as a vector's would; the block they leave goes back to the arena.
+void SpherePack::GrowChildArrays()
+{
+    SpherePackChildArena& arena = m_factory->GetChildArena();
+    const uint8_t grownClass = m_childBlock ? uint8_t(m_childClass + 1) : kFirstChildClass;
+    void* const grown = arena.Allocate(grownClass);
+    auto* const shapes = static_cast<SChildShape*>(grown);
+    auto* const links =
+        reinterpret_cast<SChildLink*>(static_cast<char*>(grown) + (size_t(1) << grownClass) * sizeof(SChildShape));
+    if (m_childBlock)
+    {
+        std::copy(Shapes(), Shapes() + m_childArraySize, shapes);
+        std::copy(Links(), Links() + m_childArraySize, links);
+        arena.Free(m_childBlock, m_childClass);
+    }
+    m_childBlock = grown;
+    m_childClass = grownClass;
+}
+
+void SpherePack::ReleaseChildArrays()
+{
+    if (m_childBlock)
+        m_factory->GetChildArena().Free(m_childBlock, m_childClass);
+    m_childBlock = nullptr;
+    m_childArraySize = 0;
+    m_childClass = 0;
 }
 
 void SpherePack::SetPos(const D3DXVECTOR3& center)
@@ -45,14 +78,14 @@ void SpherePack::SyncParentEntry()
 {
     if (!IsUnderGroup())
         return;
-    SChildShape& shape = m_parent->m_childShapes[m_childSlot];
+    SChildShape& shape = m_parent->Shapes()[m_childSlot];
     shape.center = m_center;
     shape.radius = m_radius;
 }
 
 float SpherePack::GetBindingDistance() const
 {
-    return IsUnderGroup() ? m_parent->m_childLinks[m_childSlot].bindingDistance : m_bindingDistance;
+    return IsUnderGroup() ? m_parent->Links()[m_childSlot].bindingDistance : m_bindingDistance;
 }
 
 float SpherePack::DistanceSquared(const SpherePack& other) const
@@ -71,7 +104,7 @@ void SpherePack::ComputeBindingDistance()
 {
     const float binding = m_parent ? BindingDistance(m_parent->m_radius, m_radius) : 0.0f;
     if (IsUnderGroup())
-        m_parent->m_childLinks[m_childSlot].bindingDistance = binding;
+        m_parent->Links()[m_childSlot].bindingDistance = binding;
     else
         m_bindingDistance = binding;
 }
@@ -82,7 +115,7 @@ SpherePack* SpherePack::NewerSibling(const SpherePack* child) const
     if (IsRoot())
         return child->m_prevSibling;
     const uint32_t newer = child->m_childSlot + 1;
-    return newer < m_childLinks.size() ? m_childLinks[newer].node : nullptr;
+    return newer < m_childArraySize ? Links()[newer].node : nullptr;
 }
 
 void SpherePack::AddChild(SpherePack* child)
@@ -97,9 +130,12 @@ void SpherePack::AddChild(SpherePack* child)
     }
     else
     {
-        child->m_childSlot = uint32_t(m_childLinks.size());
-        m_childShapes.push_back({child->m_center, child->m_radius});
-        m_childLinks.push_back({child, child->m_bindingDistance});
+        if (m_childArraySize == ChildCapacity())
+            GrowChildArrays();
+        child->m_childSlot = m_childArraySize;
+        Shapes()[m_childArraySize] = {child->m_center, child->m_radius};
+        Links()[m_childArraySize] = {child, child->m_bindingDistance};
+        ++m_childArraySize;
     }
     m_children = child;
     ++m_childCount;
@@ -124,11 +160,14 @@ void SpherePack::RemoveChild(SpherePack* child)
     if (!IsRoot())
     {
         const uint32_t slot = child->m_childSlot;
-        child->m_bindingDistance = m_childLinks[slot].bindingDistance;
-        m_childShapes.erase(m_childShapes.begin() + slot);
-        m_childLinks.erase(m_childLinks.begin() + slot);
-        for (uint32_t i = slot; i < m_childLinks.size(); ++i)
-            m_childLinks[i].node->m_childSlot = i;
+        SChildShape* const shapes = Shapes();
+        SChildLink* const links = Links();
+        child->m_bindingDistance = links[slot].bindingDistance;
+        std::copy(shapes + slot + 1, shapes + m_childArraySize, shapes + slot);
+        std::copy(links + slot + 1, links + m_childArraySize, links + slot);
+        --m_childArraySize;
+        for (uint32_t i = slot; i < m_childArraySize; ++i)
+            links[i].node->m_childSlot = i;
     }
     child->m_parent = child->m_nextSibling = child->m_prevSibling = nullptr;
     --m_childCount;
@@ -158,13 +197,16 @@ bool SpherePack::Recompute(float slack)
     if (IsRoot())
         return false;
     // Visited in sibling order (newest first), as the sums must come out the same every time.
+    const SChildShape* const first = Shapes();
+    const SChildShape* const end = first + m_childArraySize;
     D3DXVECTOR3 center(0, 0, 0);
-    for (auto c = m_childShapes.rbegin(); c != m_childShapes.rend(); ++c)
-        center += c->center;
-    center *= 1.0f / float(m_childShapes.size());
+    for (const SChildShape* c = end; c != first;)
+        center += (--c)->center;
+    center *= 1.0f / float(m_childArraySize);
     float needed = 0.0f;
-    for (auto c = m_childShapes.rbegin(); c != m_childShapes.rend(); ++c)
+    for (const SChildShape* c = end; c != first;)
     {
+        --c;
         const D3DXVECTOR3 d = c->center - center;
         needed = std::fmax(needed, D3DXVec3Length(&d) + c->radius);
     }
@@ -172,8 +214,8 @@ bool SpherePack::Recompute(float slack)
     {
         SetPos(center);
         SetRadius(needed + slack);
-        for (size_t i = 0; i < m_childLinks.size(); ++i)
-            m_childLinks[i].bindingDistance = BindingDistance(m_radius, m_childShapes[i].radius);
+        for (uint32_t i = 0; i < m_childArraySize; ++i)
+            Links()[i].bindingDistance = BindingDistance(m_radius, first[i].radius);
         if (m_inGrid)
             m_factory->OnSuperSphereMoved(this);
     }
@@ -184,13 +226,13 @@ bool SpherePack::Recompute(float slack)
 // Addresses as numbers: the last line asked for may lie past the shapes' end.
 void SpherePack::PrefetchForNewChild() const
 {
-    if (m_childShapes.empty())
+    if (m_childArraySize == 0)
         return;
-    const auto shapes = reinterpret_cast<uintptr_t>(m_childShapes.data());
-    const size_t shapeBytes = (m_childShapes.size() + 1) * sizeof(SChildShape);
+    const auto shapes = reinterpret_cast<uintptr_t>(Shapes());
+    const size_t shapeBytes = (m_childArraySize + 1) * sizeof(SChildShape);
     for (size_t offset = 0; offset < shapeBytes; offset += 64)
         __builtin_prefetch(reinterpret_cast<const void*>(shapes + offset), 1);
-    __builtin_prefetch(m_childLinks.data() + m_childLinks.size(), 1);
+    __builtin_prefetch(Links() + m_childArraySize, 1);
     if (m_userData && !IsCoarse())
         __builtin_prefetch(m_userData, 1);
 }

@@ -34,7 +34,7 @@ protected:
 
 // A node of the sphere-pack tree: a leaf (one object, or in the coarse tree the mirror of a
 // fine super-sphere) or a super-sphere grouping children. Nodes live in the factory's pool.
-class SpherePack : public Sphere
+class alignas(64) SpherePack : public Sphere
 {
     // Read for every child added to a group and every group recomputed: declared first, so the
     // node's first two cache lines hold them together with the centre and radius.
@@ -45,6 +45,11 @@ class SpherePack : public Sphere
     SpherePack* m_nextSibling = nullptr;
 
 public:
+    SpherePack() = default;
+    // A node's child arrays belong to it alone.
+    SpherePack(const SpherePack&) = delete;
+    SpherePack& operator=(const SpherePack&) = delete;
+
     void Init(SpherePackFactory* factory, const D3DXVECTOR3& center, float radius, void* userData, uint8_t tag);
 
     bool HasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
@@ -109,13 +114,28 @@ private:
     void SyncParentEntry();
     SpherePack* NewerSibling(const SpherePack* child) const;
 
+public:
+    // Entries of the two child arrays, which share one block of the factory's arena.
+    static constexpr size_t kChildEntryBytes = sizeof(SChildShape) + sizeof(SChildLink);
+
+private:
+    static constexpr uint8_t kFirstChildClass = 2;
+
+    SChildShape* Shapes() const { return static_cast<SChildShape*>(m_childBlock); }
+    SChildLink* Links() const;
+    uint32_t ChildCapacity() const { return m_childBlock ? 1u << m_childClass : 0u; }
+    void GrowChildArrays();
+    void ReleaseChildArrays();
+
     // The children again, oldest first (the reverse of the sibling list), in two arrays of the
-    // same order: a super-sphere is recomputed at almost every insert, and with the copies a
-    // recompute reads one dense array of shapes instead of every child's node, which in a large
-    // scene lie scattered over the pool. Empty for a root, which is never recomputed and whose
-    // children come and go by the thousand.
-    std::vector<SChildShape> m_childShapes;
-    std::vector<SChildLink> m_childLinks;
+    // same order in one block: the shapes, then the links, each of ChildCapacity entries. A
+    // super-sphere is recomputed at almost every insert, and with the copies a recompute reads
+    // one dense array of shapes instead of every child's node, which in a large scene lie
+    // scattered over the pool. None for a root, which is never recomputed and whose children
+    // come and go by the thousand.
+    void* m_childBlock = nullptr;
+    uint32_t m_childArraySize = 0;
+    uint8_t m_childClass = 0;
     // This node's place in its parent's array (unused under a root).
     uint32_t m_childSlot = 0;
 

@@ -74,12 +74,15 @@ SpherePackFactory::SpherePackFactory(uint32_t maxCount, float coarseSize, float 
 }
 
 // The pool grows a chunk at a time up to its capacity, so a scene pays for the nodes it uses,
-// not for the largest scene the tree allows. Nodes never move: the tree links them by address.
+// not for the largest scene the tree allows. The chunks double from a small first one up to a
+// large page's worth: a small scene stays small, a large one gets large pages. Nodes never
+// move: the tree links them by address.
 bool SpherePackFactory::GrowPool()
 {
     if (m_allocated >= m_capacity)
         return false;
-    const uint32_t count = std::min(kChunkNodes, m_capacity - m_allocated);
+    const uint32_t count =
+        std::min({SpherePackChunk::kFullNodes, std::max(kFirstChunkNodes, m_allocated), m_capacity - m_allocated});
     auto block = std::make_unique<SpherePackChunk>(count);
     SpherePack* const chunk = block->GetNodes();
     for (uint32_t i = 0; i < count; ++i)

@@ -2,6 +2,7 @@
 
 #include "graphics/SpherePack.h"
 #include "graphics/SpherePackCallback.h"
+#include "graphics/SpherePackChildArena.h"
 #include "graphics/SpherePackChunk.h"
 #include "graphics/SpherePackFifo.h"
 #include "graphics/SpherePackGridTable.h"
@@ -39,9 +40,12 @@ public:
 
     uint32_t GetUsedCount() const { return m_usedCount; }
     uint32_t GetFreeCount() const { return m_freeCount; }
+    // Nodes whose storage exists (for tests of the memory a pool takes).
+    uint32_t GetAllocatedNodes() const { return m_allocated; }
     SpherePack* GetCoarseRoot() const { return m_coarseRoot; }
     SpherePack* GetFineRoot() const { return m_fineRoot; }
     float GetSlack() const { return m_slack; }
+    SpherePackChildArena& GetChildArena() { return m_childArena; }
 
     // Keep the grid of groups under a root in step with a group's new centre, and with a change
     // of its children or parent that may decide whether it can take new children.
@@ -56,7 +60,7 @@ public:
     void PointTest2dCallback(const D3DXVECTOR3& point, SpherePack* node, Frustum::EState state) override;
 
 private:
-    static constexpr uint32_t kChunkNodes = SpherePackChunk::kFullNodes;
+    static constexpr uint32_t kFirstChunkNodes = 2048;
     static constexpr int32_t kMaxGridRings = 64;
     // How far ahead of the integrate pass the queued nodes are loaded.
     static constexpr uint32_t kNodesAhead = 4;
@@ -100,6 +104,8 @@ private:
     SpherePack* m_fineRoot = nullptr;
     SpherePackCallback* m_callback = nullptr;
     SpherePack* m_usedHead = nullptr;
+    // Before the pool: the nodes' arrays live in it.
+    SpherePackChildArena m_childArena{SpherePack::kChildEntryBytes};
     std::vector<std::unique_ptr<SpherePackChunk>> m_chunks;
     uint32_t m_capacity = 0;
     uint32_t m_allocated = 0;

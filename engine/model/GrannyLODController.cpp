@@ -44,7 +44,7 @@ void CGrannyLODController::AddModel(CGraphicThing* thing, int modelIndex, CGrann
         const float extent = std::max({maximum.x - minimum.x, maximum.y - minimum.y, maximum.z - minimum.z});
         m_fLODLimit = extent < 500.0f ? 5000.0f : 25000.0f;
     }
-    m_que_pkModelInst.push_front(instance);
+    m_que_pkModelInst.insert(m_que_pkModelInst.begin(), instance);
 }
 
 void CGrannyLODController::Clear()

@@ -5,7 +5,6 @@
 #include "model/GrannyModelInstance.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,7 +109,9 @@ private:
     CGrannyLODController* m_pParentLODController = nullptr;
     uint8_t m_bLODLevel = 0;
     CGrannyModelInstance* m_pCurrentModelInstance = nullptr;
-    std::deque<CGrannyModelInstance*> m_que_pkModelInst;
+    // Front insertion into a short vector: a crowd holds one controller per body, and a deque
+    // allocates a map and two blocks for the one or few levels it holds.
+    std::vector<CGrannyModelInstance*> m_que_pkModelInst;
     CGraphicVertexBuffer* m_pkSharedDeformableVertexBuffer = nullptr;
 
     static inline bool ms_isMinLODMode = false;

@@ -37,6 +37,26 @@ TEST(AffectFlagContainerTest, CopyBitsSetsEightFlagsPerByteLowBitFirst)
         EXPECT_FALSE(flags.IsSet(flag)) << flag;
 }
 
+TEST(AffectFlagContainerTest, CopyBitsFromAPositionInsideAByteKeepsTheFlagsAroundIt)
+{
+    CAffectFlagContainer flags;
+    flags.Set(3, true);
+    flags.Set(20, true);
+    const uint8_t bytes[2] = {0xFF, 0x01};
+    flags.CopyBits(4, 2, bytes);
+    for (uint32_t flag = 0; flag < 24; ++flag)
+        EXPECT_EQ(flags.IsSet(flag), flag == 3 || (flag >= 4 && flag <= 12) || flag == 20) << flag;
+
+    // Whole bytes reaching past the end keep those inside and log the rest.
+    const uint8_t last[2] = {0x80, 0xFF};
+    ::testing::internal::CaptureStderr();
+    flags.CopyBits(88, 2, last);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(flags.IsSet(95));
+    EXPECT_FALSE(flags.IsSet(88));
+    EXPECT_NE(log.find("CAffectFlagContainer::Set(uPos=96>96"), std::string::npos) << log;
+}
+
 TEST(AffectFlagContainerTest, PositionsPastTheEndAreLoggedAndIgnored)
 {
     CAffectFlagContainer flags;

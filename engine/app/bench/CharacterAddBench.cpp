@@ -255,10 +255,15 @@ void BM_AddCharactersFromRecords(benchmark::State& state)
     double decodeSeconds = 1e30;
     for (auto _ : state)
     {
-        // The small run is short: its best of several stands against the long one.
-        double a = 1e30;
-        for (int repeat = 0; repeat < 10; ++repeat)
-            a = std::min(a, AddSecondsPerCharacter(*game, few, kFew));
+        // The small run is repeated until it has added as many characters as the large one, so
+        // both are timed over spans of the same length and a busy machine's interruptions weigh
+        // on both alike.
+        double a = 0.0;
+        for (size_t repeat = 0; repeat < kMany / kFew && a >= 0.0; ++repeat)
+        {
+            const double once = AddSecondsPerCharacter(*game, few, kFew);
+            a = once < 0.0 ? once : a + once / double(kMany / kFew);
+        }
         const double b = AddSecondsPerCharacter(*game, many, kMany);
         const double d = DecodeSecondsPerCharacter(many, kMany);
         if (a < 0.0 || b < 0.0 || d < 0.0)

@@ -17,6 +17,7 @@
 #include "platform/window/ScreenCapture.h"
 #include "platform/window/ScreenInput.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -371,7 +372,7 @@ bool WaitForMove(platform::ChildProcess& client, const std::filesystem::path& fi
 
 std::string Where(const Move& move)
 {
-    return "(" + std::to_string(move.x) + ", " + std::to_string(move.y) + ")";
+    return fmt::format("({}, {})", move.x, move.y);
 }
 
 // One walk of the Hero as the server hears of it: its start, the moves on the way and its end.

@@ -101,6 +101,25 @@ TEST(SpherePack, PoolGrowsToItsCapacityAndNoFurther)
     EXPECT_EQ(factory.AddSphere(D3DXVECTOR3(0, 0, 0), 1, &g_objects[0]), taken.back());
 }
 
+// The culling manager's tree is made for 40,000 objects; a scene of a few hundred takes a
+// small pool, and a large one grows it in chunks of at most a large page's worth.
+TEST(SpherePack, PoolStorageGrowsWithTheScene)
+{
+    SpherePackFactory factory(40000, 6400, 1600, 400);
+    const uint32_t first = factory.GetAllocatedNodes();
+    EXPECT_GT(first, 2u);
+    EXPECT_LE(first, 4096u);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_NE(factory.AddSphere(D3DXVECTOR3(float(i) * 10.0f, 0, 0), 1, &g_objects[0]), nullptr);
+    factory.Process();
+    EXPECT_EQ(factory.GetAllocatedNodes(), first);
+    const uint32_t wanted = 50000;
+    while (factory.GetUsedCount() < wanted)
+        ASSERT_NE(factory.AddSphere(D3DXVECTOR3(0, 0, 0), 1, &g_objects[0]), nullptr);
+    EXPECT_GE(factory.GetAllocatedNodes(), wanted);
+    EXPECT_LT(factory.GetAllocatedNodes(), wanted + SpherePackChunk::kFullNodes);
+}
+
 // Every leaf ends inside the group that holds it, however the objects fall: spread over a map,
 // packed on one spot, and with strays far off the map (which the search meets only by reading
 // every group).
@@ -293,6 +312,44 @@ TEST(SpherePack, GroupFollowsItsChildrenThroughMovesAndRemovals)
     group->AddChild(c);
     EXPECT_EQ(Children(group), (std::vector<SpherePack*>{c, d, a}));
     EXPECT_EQ(c->GetBindingDistance(), bindingOfC);
+}
+
+// Forty children take the group's arrays through several sizes; the oldest child's shape
+// still follows it, and removals from the middle keep the order and the bindings of the rest.
+TEST(SpherePack, ALargeGroupKeepsItsChildrenThroughGrowthAndRemovals)
+{
+    SpherePackFactory factory(200, 6400, 1600, 400);
+    std::vector<SpherePack*> leaves;
+    for (int i = 0; i < 40; ++i)
+        leaves.push_back(factory.AddSphere(D3DXVECTOR3(float(i), 0, 0), 1, &g_objects[i % 8]));
+    factory.Process();
+    SpherePack* group = leaves[0]->GetParent();
+    ASSERT_TRUE(group && group->IsSuperSphere());
+    ASSERT_EQ(Children(group), std::vector<SpherePack*>(leaves.rbegin(), leaves.rend()));
+
+    // The group's radius must shrink for the recompute to move it onto the mean.
+    group->SetRadius(5000);
+    leaves[0]->SetPos(D3DXVECTOR3(300, 0, 0));
+    factory.QueueRecompute(group);
+    factory.Process();
+    float sum = 300.0f;
+    for (int i = 1; i < 40; ++i)
+        sum += float(i);
+    EXPECT_NEAR(group->GetPos().x, sum / 40.0f, 1e-3f);
+
+    std::vector<SpherePack*> kept;
+    for (size_t i = 0; i < leaves.size(); ++i)
+        if (i % 3 == 1)
+            factory.Remove(leaves[i]);
+        else
+            kept.push_back(leaves[i]);
+    EXPECT_EQ(Children(group), std::vector<SpherePack*>(kept.rbegin(), kept.rend()));
+    EXPECT_EQ(group->GetChildCount(), int32_t(kept.size()));
+    for (SpherePack* child : kept)
+    {
+        const float room = group->GetRadius() - child->GetRadius();
+        EXPECT_FLOAT_EQ(child->GetBindingDistance(), room * room);
+    }
 }
 
 TEST(SpherePack, MovedLeafIsRegroupedOnlyWhenItLeavesItsGroup)

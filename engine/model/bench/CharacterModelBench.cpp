@@ -137,22 +137,26 @@ void BM_AddCharacterBodies(benchmark::State& state)
 BENCHMARK(BM_AddCharacterBodies)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Main-thread seconds per character for one frame of count bodies: the time step and the
-// deformation into each body's buffer, the best of five rounds of ten frames.
+// deformation into each body's buffer, the best of five rounds. Every round deforms 50,000
+// bodies (ten frames of 5,000, five hundred of 100), so both sizes are timed over spans of the
+// same length and a busy machine's interruptions weigh on both alike.
 double FrameSecondsPerCharacter(const TBodies& bodies)
 {
+    constexpr size_t kBodyFramesPerRound = 50000;
     D3DXMATRIX world;
     D3DXMatrixIdentity(&world);
+    const size_t frames = std::max<size_t>(1, kBodyFramesPerRound / bodies.size());
     double best = 1e30;
     for (int round = 0; round < 5; ++round)
     {
         const double start = ThreadSeconds();
-        for (int frame = 0; frame < 10; ++frame)
+        for (size_t frame = 0; frame < frames; ++frame)
             for (const auto& body : bodies)
             {
                 body->UpdateTime(1.0f / 60.0f);
                 body->Deform(world);
             }
-        best = std::min(best, (ThreadSeconds() - start) / 10.0);
+        best = std::min(best, (ThreadSeconds() - start) / double(frames));
     }
     return best / double(bodies.size());
 }

@@ -53,7 +53,9 @@ void WriteVertex(const std::vector<TMemberPlan>& plan, const float* position, co
         const size_t copied = size_t(m.floats) * sizeof(float);
         if (source)
             std::memcpy(out, source, copied);
-        std::memset(out + copied, 0, size_t(m.size) - copied);
+        // Most members are copied whole: no call for an empty rest.
+        if (size_t(m.size) > copied)
+            std::memset(out + copied, 0, size_t(m.size) - copied);
         out += m.size;
     }
 }

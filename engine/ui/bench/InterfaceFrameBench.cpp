@@ -7,6 +7,7 @@
 // per texture, all in main-thread CPU (the software rasteriser fills on its own threads).
 
 #include "base/Charset.h"
+#include "base/bench/ThreadCpu.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/GraphicExpandedImageInstance.h"
@@ -17,26 +18,18 @@
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
 #include "graphics/bench/BenchDevice.h"
-#include "graphics/tests/ImageFixtures.h"
 #include "pack/LumoPackManager.h"
 #include "resource/ResourceManager.h"
-#include "ui/Button.h"
-#include "ui/ExpandedImageBox.h"
-#include "ui/ImageBox.h"
 #include "ui/PythonGraphic.h"
-#include "ui/TextLine.h"
 #include "ui/WindowManager.h"
+#include "ui/bench/BenchWidgets.h"
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -44,13 +37,6 @@ namespace
 {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-
-double ThreadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // The device, the resources read from a temporary folder, and the window tree.
 class CScene
@@ -72,7 +58,8 @@ public:
         m_manager = std::make_unique<UI::CWindowManager>();
         m_manager->SetScreenSize(kWidth, kHeight);
         m_manager->SetResolution(kWidth, kHeight);
-        BuildTaskBar();
+        m_widgets = std::make_unique<bench::CBenchWidgets>(*m_manager);
+        m_widgets->BuildTaskBar(kWidth, kHeight);
         BuildInventory(440, 60);
         BuildCharacter(10, 40);
         BuildChatLog(10, 330);
@@ -153,123 +140,42 @@ public:
     size_t Textures() const { return m_byTexture.size(); }
 
 private:
-    // An image file of its own colour, written once.
-    const char* Image(const std::string& name, int width, int height)
-    {
-        auto it = m_images.find(name);
-        if (it != m_images.end())
-            return it->c_str();
-        const size_t hash = std::hash<std::string>{}(name);
-        const uint32_t color = 0xFF000000u | uint32_t(hash & 0xFFFFFFu);
-        const std::vector<uint8_t> bytes = fixtures::MakeTGA(
-            uint16_t(width), uint16_t(height), fixtures::Solid(size_t(width) * size_t(height), color), false);
-        std::ofstream(name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return m_images.insert(name).first->c_str();
-    }
-
-    template <typename T>
-    T* Add(UI::CWindow* parent, int x, int y, int width, int height)
-    {
-        T* window = m_manager->Register<T>(nullptr, "UI");
-        if (parent)
-            m_manager->SetParent(window, parent);
-        window->SetSize(width, height);
-        window->SetPosition(x, y);
-        window->Show();
-        return window;
-    }
-
-    void AddImage(UI::CWindow* parent, int x, int y, const std::string& name, int width, int height)
-    {
-        Add<UI::CImageBox>(parent, x, y, 0, 0)->LoadImage(Image(name, width, height));
-    }
-
-    void AddExpanded(UI::CWindow* parent, int x, int y, const std::string& name, float scaleX, float scaleY)
-    {
-        auto* box = Add<UI::CExpandedImageBox>(parent, x, y, 0, 0);
-        box->LoadImage(Image(name, 16, 16));
-        box->SetScale(scaleX, scaleY);
-    }
-
-    void AddButton(UI::CWindow* parent, int x, int y, const std::string& name)
-    {
-        auto* button = Add<UI::CButton>(parent, x, y, 0, 0);
-        button->SetUpVisual(Image(name + "_01.tga", 32, 32));
-        button->SetOverVisual(Image(name + "_02.tga", 32, 32));
-        button->SetDownVisual(Image(name + "_03.tga", 32, 32));
-    }
-
-    void AddText(UI::CWindow* parent, int x, int y, const char* text)
-    {
-        auto* line = Add<UI::CTextLine>(parent, x, y, 0, 0);
-        line->SetFontName("DejaVu Sans:12");
-        line->SetFontColor(0xFFE0E0E0u);
-        line->SetText(text);
-    }
-
     // The board every window sits on: four corners, four stretched edges, the stretched base,
     // the title bar's three pieces with its text, and the close button.
     UI::CWindow* Board(int x, int y, int width, int height, const char* title)
     {
-        UI::CWindow* board = Add<UI::CWindow>(nullptr, x, y, width, height);
+        UI::CWindow* board = m_widgets->Add<UI::CWindow>(nullptr, x, y, width, height);
         m_boards.push_back(board);
         const float w = float(width - 32) / 16.0f;
         const float h = float(height - 32) / 16.0f;
-        AddExpanded(board, 16, 16, "board_base.tga", w, h);
-        AddImage(board, 0, 0, "corner_lefttop.tga", 16, 16);
-        AddImage(board, width - 16, 0, "corner_righttop.tga", 16, 16);
-        AddImage(board, 0, height - 16, "corner_leftbottom.tga", 16, 16);
-        AddImage(board, width - 16, height - 16, "corner_rightbottom.tga", 16, 16);
-        AddExpanded(board, 16, 0, "bar_top.tga", w, 1.0f);
-        AddExpanded(board, 16, height - 16, "bar_bottom.tga", w, 1.0f);
-        AddExpanded(board, 0, 16, "bar_left.tga", 1.0f, h);
-        AddExpanded(board, width - 16, 16, "bar_right.tga", 1.0f, h);
-        AddImage(board, 8, 8, "titlebar_left.tga", 16, 16);
-        AddExpanded(board, 24, 8, "titlebar_center.tga", float(width - 48) / 16.0f, 1.0f);
-        AddImage(board, width - 24, 8, "titlebar_right.tga", 16, 16);
-        AddText(board, width / 2 - 30, 9, title);
-        AddButton(board, width - 28, 8, "close");
+        m_widgets->AddExpanded(board, 16, 16, "board_base.tga", w, h);
+        m_widgets->AddImage(board, 0, 0, "corner_lefttop.tga", 16, 16);
+        m_widgets->AddImage(board, width - 16, 0, "corner_righttop.tga", 16, 16);
+        m_widgets->AddImage(board, 0, height - 16, "corner_leftbottom.tga", 16, 16);
+        m_widgets->AddImage(board, width - 16, height - 16, "corner_rightbottom.tga", 16, 16);
+        m_widgets->AddExpanded(board, 16, 0, "bar_top.tga", w, 1.0f);
+        m_widgets->AddExpanded(board, 16, height - 16, "bar_bottom.tga", w, 1.0f);
+        m_widgets->AddExpanded(board, 0, 16, "bar_left.tga", 1.0f, h);
+        m_widgets->AddExpanded(board, width - 16, 16, "bar_right.tga", 1.0f, h);
+        m_widgets->AddImage(board, 8, 8, "titlebar_left.tga", 16, 16);
+        m_widgets->AddExpanded(board, 24, 8, "titlebar_center.tga", float(width - 48) / 16.0f, 1.0f);
+        m_widgets->AddImage(board, width - 24, 8, "titlebar_right.tga", 16, 16);
+        m_widgets->AddText(board, width / 2 - 30, 9, title);
+        m_widgets->AddButton(board, width - 28, 8, "close");
         return board;
-    }
-
-    void BuildTaskBar()
-    {
-        UI::CWindow* bar = Add<UI::CWindow>(nullptr, 0, kHeight - 37, kWidth, 37);
-        AddExpanded(bar, 0, 0, "taskbar_base.tga", float(kWidth) / 16.0f, 37.0f / 16.0f);
-        int x = 4;
-        for (const char* gauge : {"hp", "sp", "st", "exp"})
-        {
-            AddImage(bar, x, 4, std::string(gauge) + "_gauge_empty.tga", 64, 8);
-            AddImage(bar, x, 4, std::string(gauge) + "_gauge_full.tga", 48, 8);
-            x += 70;
-        }
-        for (int slot = 0; slot < 8; ++slot)
-        {
-            AddImage(bar, 300 + slot * 34, 2, "quickslot.tga", 32, 32);
-            AddImage(bar, 300 + slot * 34, 2, "icon_" + std::to_string(slot % 5) + ".tga", 32, 32);
-        }
-        x = 580;
-        for (const char* button : {"character", "inventory", "messenger", "system", "chat", "skill"})
-        {
-            AddButton(bar, x, 2, button);
-            x += 34;
-        }
-        AddText(bar, 8, 20, "Lv. 27");
-        AddText(bar, 60, 20, "12.53%");
     }
 
     void BuildInventory(int x, int y)
     {
         UI::CWindow* board = Board(x, y, 176, 350, "Inventory");
         for (int slot = 0; slot < 45; ++slot)
-            AddImage(board, 8 + slot % 5 * 32, 30 + slot / 5 * 32, "slot.tga", 32, 32);
+            m_widgets->AddImage(board, 8 + slot % 5 * 32, 30 + slot / 5 * 32, "slot.tga", 32, 32);
         for (int item = 0; item < 20; ++item)
-            AddImage(board, 8 + item % 5 * 32, 30 + item / 5 * 32, "item_" + std::to_string(item % 10) + ".tga", 32,
-                     32);
+            m_widgets->AddImage(board, 8 + item % 5 * 32, 30 + item / 5 * 32,
+                                "item_" + std::to_string(item % 10) + ".tga", 32, 32);
         for (int tab = 0; tab < 4; ++tab)
-            AddButton(board, 8 + tab * 40, 320, "tab_" + std::to_string(tab));
-        AddText(board, 60, 300, "1,250,000 Yang");
+            m_widgets->AddButton(board, 8 + tab * 40, 320, "tab_" + std::to_string(tab));
+        m_widgets->AddText(board, 60, 300, "1,250,000 Yang");
     }
 
     void BuildCharacter(int x, int y)
@@ -282,33 +188,33 @@ private:
         int row = 0;
         for (const char* label : rows)
         {
-            AddImage(board, 10, 32 + row * 14, "label_bar.tga", 80, 12);
-            AddText(board, 14, 32 + row * 14, label);
-            AddText(board, 120, 32 + row * 14, "1234");
+            m_widgets->AddImage(board, 10, 32 + row * 14, "label_bar.tga", 80, 12);
+            m_widgets->AddText(board, 14, 32 + row * 14, label);
+            m_widgets->AddText(board, 120, 32 + row * 14, "1234");
             ++row;
         }
         for (int plus = 0; plus < 4; ++plus)
-            AddButton(board, 190, 116 + plus * 14, "plus");
+            m_widgets->AddButton(board, 190, 116 + plus * 14, "plus");
     }
 
     void BuildChatLog(int x, int y)
     {
         UI::CWindow* board = Board(x, y, 400, 220, "Chat log");
         for (int line = 0; line < 12; ++line)
-            AddText(board, 12, 30 + line * 14, "Someone: a line of chat that runs across most of the log.");
-        AddImage(board, 380, 28, "scroll_up.tga", 12, 12);
-        AddExpanded(board, 380, 40, "scroll_bar.tga", 0.75f, 9.0f);
-        AddImage(board, 380, 190, "scroll_down.tga", 12, 12);
+            m_widgets->AddText(board, 12, 30 + line * 14, "Someone: a line of chat that runs across most of the log.");
+        m_widgets->AddImage(board, 380, 28, "scroll_up.tga", 12, 12);
+        m_widgets->AddExpanded(board, 380, 40, "scroll_bar.tga", 0.75f, 9.0f);
+        m_widgets->AddImage(board, 380, 190, "scroll_down.tga", 12, 12);
         for (int tab = 0; tab < 5; ++tab)
-            AddButton(board, 12 + tab * 40, 196, "chat_tab_" + std::to_string(tab));
+            m_widgets->AddButton(board, 12 + tab * 40, 196, "chat_tab_" + std::to_string(tab));
     }
 
     void BuildHelp(int x, int y)
     {
         UI::CWindow* board = Board(x, y, 300, 280, "Help");
         for (int line = 0; line < 16; ++line)
-            AddText(board, 12, 30 + line * 14, "Press the key to open the window it names.");
-        AddButton(board, 120, 250, "help_ok");
+            m_widgets->AddText(board, 12, 30 + line * 14, "Press the key to open the window it names.");
+        m_widgets->AddButton(board, 120, 250, "help_ok");
     }
 
     void BuildMessenger(int x, int y)
@@ -316,11 +222,11 @@ private:
         UI::CWindow* board = Board(x, y, 200, 260, "Messenger");
         for (int friendRow = 0; friendRow < 10; ++friendRow)
         {
-            AddImage(board, 12, 30 + friendRow * 18, friendRow % 3 ? "online.tga" : "offline.tga", 12, 12);
-            AddText(board, 28, 30 + friendRow * 18, "Friend of the hero");
+            m_widgets->AddImage(board, 12, 30 + friendRow * 18, friendRow % 3 ? "online.tga" : "offline.tga", 12, 12);
+            m_widgets->AddText(board, 28, 30 + friendRow * 18, "Friend of the hero");
         }
         for (int button = 0; button < 3; ++button)
-            AddButton(board, 20 + button * 50, 220, "messenger_" + std::to_string(button));
+            m_widgets->AddButton(board, 20 + button * 50, 220, "messenger_" + std::to_string(button));
     }
 
     CCameraManager m_cameras;
@@ -330,7 +236,7 @@ private:
     std::unique_ptr<CLumoPackManager> m_packs;
     std::unique_ptr<CResourceManager> m_resources;
     std::unique_ptr<UI::CWindowManager> m_manager;
-    std::set<std::string> m_images;
+    std::unique_ptr<bench::CBenchWidgets> m_widgets;
     std::vector<UI::CWindow*> m_boards;
     std::map<IDirect3DBaseTexture9*, std::vector<uint8_t>> m_byTexture;
     size_t m_quads = 0;
@@ -342,25 +248,10 @@ CScene* Scene()
     return scene->Ready() ? scene.get() : nullptr;
 }
 
-// Main-thread CPU seconds per frame, the best of five rounds of 20 frames.
-template <typename F>
-double CpuPerFrame(F frame)
-{
-    double best = 1e30;
-    for (int round = 0; round < 5; ++round)
-    {
-        const double start = ThreadSeconds();
-        for (int i = 0; i < 20; ++i)
-            frame();
-        best = std::min(best, (ThreadSeconds() - start) / 20.0);
-    }
-    return best;
-}
-
 double CpuPerFrame(CScene& scene, bool windows)
 {
     scene.ShowWindows(windows);
-    return CpuPerFrame([&] { scene.Frame(); });
+    return bench::CpuPerFrame([&] { scene.Frame(); });
 }
 
 void BM_InterfaceFrame(benchmark::State& state)
@@ -430,8 +321,8 @@ void BM_InterfacePassBesideTextureBatches(benchmark::State& state)
     double anchor = 1e30;
     for (int round = 0; round < 3; ++round)
     {
-        ours = std::min(ours, CpuPerFrame([&] { scene->Frame(); }));
-        anchor = std::min(anchor, CpuPerFrame([&] { scene->AnchorFrame(); }));
+        ours = std::min(ours, bench::CpuPerFrame([&] { scene->Frame(); }));
+        anchor = std::min(anchor, bench::CpuPerFrame([&] { scene->AnchorFrame(); }));
     }
     state.counters["ours_ms"] = ours * 1e3;
     state.counters["anchor_ms"] = anchor * 1e3;

@@ -232,6 +232,27 @@ TEST_F(MapOutdoorRenderTest, ASecondTextureIsBlendedOverThePatchesItCovers)
     EXPECT_EQ(At(3 * kWidth / 4, kHeight / 2), 0xFF0000FFu);
 }
 
+// A patch's first layer is opaque over the whole patch, also where its tiles are another
+// texture's: alone (the splat limit stops the frame after it) it covers the blue tiles in red,
+// and the second layer blends the blue over them.
+TEST_F(MapOutdoorRenderTest, APatchsFirstLayerCoversTheTilesOfItsOtherTextures)
+{
+    LoadMap(129);
+    // Above the patch south-east of the cell centre, on its blue tiles east of the split.
+    LookDown(1.5f * kCell + 400.0f, -1.5f * kCell - 400.0f, 2000.0f);
+    m_map->SetSplatLimit(1);
+    Draw(1.0f);
+    int32_t layers = 0, patches = 0;
+    float ratio = 0.0f;
+    EXPECT_EQ(m_map->GetRenderedSplatNum(&layers, &patches, &ratio), std::vector<int32_t>{1});
+    EXPECT_EQ(layers, 1);
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFFFF0000u);
+
+    m_map->SetSplatLimit(50000);
+    Draw(1.0f);
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFF0000FFu);
+}
+
 TEST_F(MapOutdoorRenderTest, TheSplatLimitStopsTheFrameAfterTheNearestPatch)
 {
     LoadMap(258);
