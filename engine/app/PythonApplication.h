@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FrameClock.h"
+#include "app/FrameTimingRecord.h"
 #include "app/GamePerformanceTrace.h"
 #include "app/InputKeyboard.h"
 #include "app/MSApplication.h"
@@ -440,6 +441,7 @@ private:
     uint32_t m_renderedFrames = 0;
     CGamePerformanceTrace m_updateTrace{"perf_game_update.txt"};
     CGamePerformanceTrace m_renderTrace{"perf_game_render.txt"};
+    CFrameTimingRecord m_frameRecord;
 
     // Cursors.
     std::map<int, platform::HCURSOR> m_cursors;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -33,6 +34,7 @@ void RenderPostEffect(CPythonPlayer& player)
 
 void CPythonApplication::Loop()
 {
+    m_frameRecord.Open(std::getenv(CFrameTimingRecord::kVariable));
     while (true)
     {
         if (!IsMessageWaiting())
@@ -114,8 +116,10 @@ bool CPythonApplication::Process()
     }
     if (m_isFrameSkipDisabled)
         skipRender = false;
-    if (!skipRender)
-        RenderFrame(now);
+    const bool presented = !skipRender && RenderFrame(now);
+    if (m_frameRecord.IsOpen())
+        m_frameRecord.EndStep(
+            {m_stepCount, m_networkStream.GetPhaseName(), m_networkStream.IsDirectEnter(), presented});
 
     now = m_clock->Now();
     const int32_t remaining = MillisecondsBetween(m_targetTime, now);
@@ -124,6 +128,8 @@ bool CPythonApplication::Process()
         m_busyInWindow -= remaining;
         m_clock->Sleep(uint32_t(remaining));
     }
+    if (m_frameRecord.IsOpen())
+        m_frameRecord.StartStep();
     ++m_stepsInWindow;
     ++m_stepCount;
     m_busyInWindow += MillisecondsBetween(m_clock->Now(), t0);

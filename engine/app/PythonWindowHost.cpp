@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/FrameTimeShares.h"
 #include "config/PythonSystem.h"
 #include "script/PythonUtils.h"
 #include "ui/WindowManager.h"
@@ -239,7 +240,11 @@ bool CPythonWindowHost::CallFound(PyObject* callable, std::span<const long> args
         return false;
     }
 
-    PyObject* result = PyObject_Call(callable, tuple, nullptr);
+    PyObject* result = nullptr;
+    {
+        const CFrameTimeShares::CScope scriptTime(CFrameTimeShares::EShare::Script);
+        result = PyObject_Call(callable, tuple, nullptr);
+    }
     Py_DECREF(tuple);
     Py_DECREF(callable);
     if (!result)

@@ -1,5 +1,6 @@
 #include "graphics/GraphicImageTexture.h"
 
+#include "base/FrameTimeShares.h"
 #include "base/LogFile.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
@@ -110,6 +111,7 @@ bool CGraphicImageTexture::CreateEmpty()
 
 bool CGraphicImageTexture::CreateFromMemoryFile(uint32_t size, const void* data, D3DFORMAT format, uint32_t filter)
 {
+    const CFrameTimeShares::CScope textureTime(CFrameTimeShares::EShare::Texture);
     CDXTCImage& reader = SharedDDSReader();
     if (reader.LoadFromMemory(data, size))
     {
@@ -118,33 +120,40 @@ bool CGraphicImageTexture::CreateFromMemoryFile(uint32_t size, const void* data,
         return created;
     }
 
-    D3DXIMAGE_INFO info;
-    if (FAILED(D3DXGetImageInfoFromFileInMemory(data, size, &info)))
-    {
-        TraceError("CreateFromMemoryFile: Cannot GetImageInfo from texture");
-        return false;
-    }
-
     IDirect3DDevice9Ex* device = GetDevice();
     IDirect3DTexture9* texture = nullptr;
+    D3DXIMAGE_INFO info{};
     // Short of texture memory, the picture goes straight into its 16-bit format (and half
     // size where the device wants it); the full texture is the fallback.
-    const D3DFORMAT pictureFormat = format == D3DFMT_UNKNOWN ? info.Format : format;
-    const D3DFORMAT lowFormat = LowMemoryFormat(info.Format);
-    const bool halfSize = CGraphicDevice::IsHalfSizeTexture();
-    if (IsLowTextureMemory() && (halfSize || lowFormat != info.Format))
+    if (IsLowTextureMemory())
     {
-        const uint32_t w = halfSize ? std::max(1u, info.Width >> 1) : info.Width;
-        const uint32_t h = halfSize ? std::max(1u, info.Height >> 1) : info.Height;
-        D3DXCreateTextureFromFileInMemoryEx(device, data, size, w, h, info.MipLevels, 0, lowFormat, D3DPOOL_DEFAULT,
-                                            D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, kColorKey, nullptr, nullptr,
-                                            &texture);
+        if (FAILED(D3DXGetImageInfoFromFileInMemory(data, size, &info)))
+        {
+            TraceError("CreateFromMemoryFile: Cannot GetImageInfo from texture");
+            return false;
+        }
+        const D3DFORMAT lowFormat = LowMemoryFormat(info.Format);
+        const bool halfSize = CGraphicDevice::IsHalfSizeTexture();
+        if (halfSize || lowFormat != info.Format)
+        {
+            const uint32_t w = halfSize ? std::max(1u, info.Width >> 1) : info.Width;
+            const uint32_t h = halfSize ? std::max(1u, info.Height >> 1) : info.Height;
+            D3DXCreateTextureFromFileInMemoryEx(device, data, size, w, h, info.MipLevels, 0, lowFormat, D3DPOOL_DEFAULT,
+                                                D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, kColorKey, nullptr, nullptr,
+                                                &texture);
+        }
     }
+    // The full texture decodes the picture once and gives back its size and format with it.
     if (!texture && FAILED(D3DXCreateTextureFromFileInMemoryEx(device, data, size, D3DX_DEFAULT, D3DX_DEFAULT,
-                                                               D3DX_DEFAULT, 0, pictureFormat, D3DPOOL_DEFAULT, filter,
-                                                               filter, kColorKey, nullptr, nullptr, &texture)))
+                                                               D3DX_DEFAULT, 0, format, D3DPOOL_DEFAULT, filter, filter,
+                                                               kColorKey, &info, nullptr, &texture)))
     {
-        TraceError("CreateFromMemoryFile: Cannot create texture");
+        // Only a failure reads the picture again, to say which of the two failed.
+        D3DXIMAGE_INFO readable{};
+        if (FAILED(D3DXGetImageInfoFromFileInMemory(data, size, &readable)))
+            TraceError("CreateFromMemoryFile: Cannot GetImageInfo from texture");
+        else
+            TraceError("CreateFromMemoryFile: Cannot create texture");
         return false;
     }
     SetD3DTexture(texture);

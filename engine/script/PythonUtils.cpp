@@ -1,5 +1,6 @@
 #include "script/PythonUtils.h"
 
+#include "base/FrameTimeShares.h"
 #include "script/PythonExceptionSender.h"
 #include "base/LogFile.h"
 #include "base/RepeatedTextFilter.h"
@@ -83,7 +84,11 @@ bool CallMethodObject(PyObject* object, PyObject* attr, PyObject* args, PyObject
         Py_XDECREF(args);
         return false;
     }
-    PyObject* ret = PyObject_CallObject(attr, args);
+    PyObject* ret = nullptr;
+    {
+        const CFrameTimeShares::CScope scriptTime(CFrameTimeShares::EShare::Script);
+        ret = PyObject_CallObject(attr, args);
+    }
     Py_DECREF(attr);
     Py_XDECREF(args);
     if (!ret)

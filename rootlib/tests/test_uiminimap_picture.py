@@ -11,6 +11,7 @@ import os
 import sys
 import unittest
 
+import grp
 import net
 import controlfixture as fx
 import sysdialogfixture as sx
@@ -56,11 +57,25 @@ def tearDownModule():
     _folder.pop().__exit__(None, None, None)
 
 
+# The colour the stand-in engine paints the map area with, where the engine draws the cells'
+# minimap pictures.
+MAP_COLOUR = 0xFF40C040
+
+
+class PaintedMiniMap(MiniMapEngine):
+    """The engine minimap, whose drawing fills the 128 x 128 map area with one colour."""
+
+    def Render(self, x, y):
+        self.calls.append(("Render", (x, y)))
+        grp.SetColor(MAP_COLOUR)
+        grp.RenderBar(int(x), int(y), 128, 128)
+
+
 class MiniMapPictureTest(unittest.TestCase):
     def setUp(self):
         self.savedServerInfo = net.GetServerInfo()
         net.SetServerInfo("Alpha, CH1")
-        self.engine = MiniMapEngine(info=(1, "Wolf", 123, 456, 0xFFFF8040))
+        self.engine = PaintedMiniMap(info=(1, "Wolf", 123, 456, 0xFFFF8040))
         self.contexts = [overridden(uiMiniMap, miniMap=self.engine, app=Clock(), player=Player((12345.0, 67890.0, 0.0)),
                                     time=FixedTime()),
                          overridden(constInfo, MINIMAP_POSITIONINFO_ENABLE=1),
@@ -96,6 +111,25 @@ class MiniMapPictureTest(unittest.TestCase):
         fx.frame()
         actual = self.picture()
         pf.assertPicture(self, PICTURE, actual)
+
+    def test_the_map_shows_through_the_frame(self):
+        window = self.window
+        window.Show()
+        window.OnUpdate()
+        fx.frame()
+        (left, top) = window.MiniMapWindow.GetGlobalPosition()
+        centreX, centreY = left + 64, top + 64
+        radius = 56
+        # Points of the map circle clear of the buttons that lie on the frame.
+        for dx, dy in ((0, 0), (0, -radius), (radius, 0), (radius * 0.7, -radius * 0.7),
+                       (radius * 0.7, radius * 0.7)):
+            with self.subTest(dx=dx, dy=dy):
+                colour = fx.pixel(int(centreX + dx), int(centreY + dy))
+                self.assertTrue(fx.near(colour, MAP_COLOUR), "%08X" % colour)
+        for dx, dy in ((-64, -66), (62, 63)):
+            with self.subTest(corner=(dx, dy)):
+                colour = fx.pixel(int(centreX + dx), int(centreY + dy))
+                self.assertFalse(fx.near(colour, MAP_COLOUR), "%08X" % colour)
 
 
 class FixedTime(object):

@@ -141,6 +141,48 @@ class Canvas:
         y = (self.height - GLYPH_HEIGHT * scale) // 2
         self.text(x, y, words, argb, scale, shadow)
 
+    @classmethod
+    def read(cls, data):
+        """A canvas from one of our own pictures: a 32-bit top-down TGA or an 8-bit RGBA PNG
+        whose rows are unfiltered, as the sample set's writers make them."""
+        if data[:8] == b"\x89PNG\r\n\x1a\n":
+            return cls._read_png(data)
+        kind, width, height, depth, descriptor = struct.unpack("<2xB9xHHBB", data[:18])
+        if kind != 2 or depth != 32 or not descriptor & 0x20:
+            raise ValueError("not a 32-bit top-down TGA")
+        c = cls(width, height)
+        c.pixels = list(struct.unpack("<%dI" % (width * height), data[18:18 + 4 * width * height]))
+        return c
+
+    @classmethod
+    def _read_png(cls, data):
+        offset, packed = 8, b""
+        while offset < len(data):
+            (length,) = struct.unpack(">I", data[offset:offset + 4])
+            kind, body = data[offset + 4:offset + 8], data[offset + 8:offset + 8 + length]
+            if kind == b"IHDR":
+                width, height, depth, colour_type = struct.unpack(">IIBB", body[:10])
+            elif kind == b"IDAT":
+                packed += body
+            offset += 12 + length
+        if depth != 8 or colour_type != 6:
+            raise ValueError("not an 8-bit RGBA PNG")
+        rows = zlib.decompress(packed)
+        stride = 1 + 4 * width
+        c = cls(width, height)
+        for y in range(height):
+            row = rows[y * stride:(y + 1) * stride]
+            if row[0] != 0:
+                raise ValueError("a filtered PNG row")
+            for x in range(width):
+                r, g, b, a = row[1 + 4 * x:5 + 4 * x]
+                c.pixels[y * width + x] = a << 24 | r << 16 | g << 8 | b
+        return c
+
+    def encode_like(self, data):
+        """The canvas in the format of the picture data it was read from."""
+        return self.png() if data[:8] == b"\x89PNG\r\n\x1a\n" else self.tga()
+
     def tga(self):
         header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, self.width, self.height, 32, 0x28)
         return header + b"".join(struct.pack("<I", argb) for argb in self.pixels)

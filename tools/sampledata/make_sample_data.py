@@ -70,6 +70,8 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import locale_texts  # noqa: E402
 import login_layout  # noqa: E402
+import board_frames  # noqa: E402
+import button_labels  # noqa: E402
 import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
@@ -470,7 +472,15 @@ def main(argv):
 
 def sample_pack_files(title="SOREL105"):
     """The sample pack's files by pack file name. Pieces that name the same shared picture (a
-    dialog button) give it alike; the later wins."""
+    dialog button) give it alike; the later wins. The board pieces are then drawn as frames and
+    the word buttons get their labels."""
+    files = plain_pack_files(title)
+    files.update(board_frames.frames(files))
+    files.update(button_labels.labels(files))
+    return files
+
+
+def plain_pack_files(title):
     return {
         **interface_pictures(),
         **intro_pictures(),

@@ -1,8 +1,12 @@
 """Placeholder images of the sample data set: plain pictures in the size their windows draw
 them, and ".sub" sprites over a picture of their own, as the interface packs hold them. Each
 entry maps a pack file name to its bytes."""
+import math
 import os
 import struct
+
+from drawing import Canvas
+from drawing import shade as lighter
 
 
 def tga(width, height, argb):
@@ -342,13 +346,40 @@ def _shaded(argb, delta):
     return (argb & 0xFF000000) | channels[0] << 16 | channels[1] << 8 | channels[2]
 
 
+# The minimap draws the map first and its frame over it: the frame is clear over the round map
+# (the map window at (4, 5), 128 x 128, cut to a circle of radius 62 by the minimap's filter).
+MINIMAP_FRAME_SIZE = (136, 137)
+MINIMAP_HOLE_CENTRE = (4 + 63.5, 5 + 63.5)
+MINIMAP_HOLE_RADIUS = 62
+MINIMAP_FRAME_FILL, MINIMAP_FRAME_EDGE = 0xFF203028, 0xFFA08050
+
+
+def minimap_frame():
+    """The minimap's frame: a board with a bevelled ring round the clear map circle."""
+    width, height = MINIMAP_FRAME_SIZE
+    c = Canvas(width, height, MINIMAP_FRAME_FILL)
+    c.frame(0, 0, width, height, MINIMAP_FRAME_EDGE)
+    cx, cy = MINIMAP_HOLE_CENTRE
+    for y in range(height):
+        for x in range(width):
+            distance = math.hypot(x - cx, y - cy)
+            if distance <= MINIMAP_HOLE_RADIUS:
+                c.pixels[y * width + x] = 0
+            elif distance <= MINIMAP_HOLE_RADIUS + 3:
+                # A sunken well lit from the top left: its upper left rim in shadow.
+                shadowed = (x - cx) + (y - cy) < 0
+                c.pixels[y * width + x] = lighter(MINIMAP_FRAME_EDGE, -60 if shadowed else 40)
+    return c
+
+
 def minimap_pictures(locale_folder):
     """The minimap frame, its zoom, collapse, atlas and open buttons, the five feature buttons,
     the class and weapon icons of the kill bar, and one map name banner per banner file name
     (the locale's "milgyo2.TGA" keeps its upper-case extension)."""
     files = {}
     root = "d:/quor vuva/ui/minimap/"
-    files.update(_framed_sprite(root + "minimap.sub", 136, 137, 0xFF203028, 0xFFA08050))
+    files.update(sub_sprite(root + "minimap.sub", 136, 137, 0))
+    files[root + "minimap.tga"] = minimap_frame().tga()
     for stem, size in (("minimap_scaleup", 17), ("minimap_scaledown", 17), ("minimap_close", 16), ("atlas_open", 22)):
         for state, argb in zip(("default", "over", "down"), _BUTTON_COLOURS):
             files.update(_framed_sprite(root + "%s_%s.sub" % (stem, state), size, size, argb, 0xFFE0C080))

@@ -37,12 +37,10 @@ uint16_t To16(uint32_t argb, D3DFORMAT format)
     }
 }
 
-// Nearest-sample scaling to another size (the picture is usually already that size).
+// Nearest-sample scaling to another size.
 std::vector<uint32_t> Resize(const std::vector<uint32_t>& pixels, uint32_t width, uint32_t height, uint32_t toWidth,
                              uint32_t toHeight)
 {
-    if (width == toWidth && height == toHeight)
-        return pixels;
     std::vector<uint32_t> out(static_cast<size_t>(toWidth) * toHeight);
     for (uint32_t y = 0; y < toHeight; ++y)
         for (uint32_t x = 0; x < toWidth; ++x)
@@ -166,7 +164,8 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9Ex* device, const vo
     if (FAILED(D3DXCreateTexture(device, w, h, mipLevels, usage, target, pool, &created)))
         return D3DERR_INVALIDCALL;
 
-    std::vector<uint32_t> level = Resize(pixels, image.width, image.height, w, h);
+    std::vector<uint32_t> level =
+        w == image.width && h == image.height ? std::move(pixels) : Resize(pixels, image.width, image.height, w, h);
     uint32_t lw = w, lh = h;
     const uint32_t levels = created->GetLevelCount();
     for (uint32_t i = 0; i < levels; ++i)

@@ -211,8 +211,7 @@ GLuint GLTexture::Name()
     return m_name;
 }
 
-// The GL texture is made from the levels' copies when it is first bound, attached or written,
-// not with the object: a texture made at start and not drawn yet (a font's first page before
+// The GL texture is made when it is first bound, attached or written, not with the object: a texture made at start and not drawn yet (a font's first page before
 // any glyph) holds no driver memory. The active unit is left as it was, as a caller may be
 // binding units when it asks for the name.
 bool GLTexture::MakeStorage()
@@ -229,6 +228,9 @@ bool GLTexture::MakeStorage()
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, m_format.swizzle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // Plain formats get their storage without data: a new texture's content is undefined in
+    // Direct3D, every unlock uploads the whole level from the copy, and sending the zeroed copy
+    // here cost as much as the upload of the real picture that follows.
     for (uint32_t i = 0; i < m_levels.size(); ++i)
     {
         const Level& l = m_levels[i];
@@ -237,7 +239,7 @@ bool GLTexture::MakeStorage()
                                    GLsizei(l.height), 0, GLsizei(l.data.size()), l.data.data());
         else
             glTexImage2D(GL_TEXTURE_2D, GLint(i), GLint(m_format.internalFormat), GLsizei(l.width), GLsizei(l.height),
-                         0, m_format.format, m_format.type, l.data.data());
+                         0, m_format.format, m_format.type, nullptr);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GLenum(activeUnit));
@@ -299,16 +301,16 @@ HRESULT GLTexture::UnlockRect(uint32_t level)
 void GLTexture::Upload(uint32_t level)
 {
     const Level& l = m_levels[level];
-    // A texture made now takes every level from the copies, this one included.
-    const bool made = MakeStorage();
+    // A compressed texture made now took every level from the copies, this one included.
+    const bool madeWithCopies = MakeStorage() && m_format.compressed;
     glActiveTexture(kUploadUnit);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    if (!made && m_format.compressed)
+    if (m_format.compressed && !madeWithCopies)
         glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height),
                                   m_format.internalFormat, GLsizei(l.data.size()), l.data.data());
-    else if (!made)
+    else if (!m_format.compressed)
         glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height), m_format.format,
                         m_format.type, l.data.data());
     if (level == 0 && (m_usage & D3DUSAGE_AUTOGENMIPMAP) && m_levels.size() > 1 && !m_format.compressed)

@@ -119,7 +119,7 @@ public:
     HRESULT LockRect(uint32_t level, D3DLOCKED_RECT* locked, const RECT* rect, uint32_t flags) override;
     HRESULT UnlockRect(uint32_t level) override;
     HRESULT GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface) override;
-    // The GL texture, made from the levels' copies on the first call.
+    // The GL texture, made on the first call.
     GLuint Name();
     bool HasStorage() const { return m_name != 0; }
     D3DFORMAT Format() const { return m_format.d3d; }

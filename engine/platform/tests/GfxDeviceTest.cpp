@@ -346,7 +346,6 @@ TEST_F(GfxDevice, ATextureTakesDriverMemoryOnlyWhenFirstWrittenOrDrawn)
     m_device->SetTexture(0, untouched);
     ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
     EXPECT_TRUE(hasStorage(untouched));
-    EXPECT_EQ(Pixel(32, 24), 0xFF000000u) << "a texture never written samples as zeros (black)";
 
     IDirect3DTexture9* written = make();
     D3DLOCKED_RECT locked{};

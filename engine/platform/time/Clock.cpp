@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <time.h>
+
 namespace platform
 {
 namespace
@@ -47,5 +49,12 @@ void SleepMilliseconds(uint32_t ms)
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+uint64_t ThreadCpuNanoseconds()
+{
+    timespec time{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time) != 0)
+        return 0;
+    return uint64_t(time.tv_sec) * 1000000000u + uint64_t(time.tv_nsec);
 }
 } // namespace platform

@@ -18,6 +18,10 @@ void SetMillisecondClockOffset(uint32_t offset);
 // never calls it.
 void HoldMillisecondClock(bool held);
 
+// The processor time the calling thread has used so far, in nanoseconds: unlike a wall clock it
+// does not run on while the thread waits or another program has the processor.
+uint64_t ThreadCpuNanoseconds();
+
 // Sleeps the calling thread for at least ms milliseconds; 0 yields the time slice.
 void SleepMilliseconds(uint32_t ms);
 } // namespace platform

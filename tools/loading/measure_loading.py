@@ -1,0 +1,271 @@
+"""Measures the frames of the way from the character selection's start into the game.
+
+Usage: measure_loading.py [--build FOLDER] [--client PROGRAM] [--runs N] [--game-frames N] [--top N]
+                          [--cold-shaders] [--keep FOLDER]
+
+Writes the sample data set into a temporary client folder, starts the local server
+(tools/protocolpeer) with the hero at the sample map's start, and runs the client there on its
+own Xvfb display with Mesa's software renderer, N times (default 3). Each run logs in by itself
+as the end-to-end and soak runs do (the account saved in slot 0, the login file picking the
+sample server's first channel), so the selection starts the game without a hand at the display.
+The client writes its per-frame timing record (CLIENT_FRAME_TIMING_RECORD): for every main-loop
+step the main thread's time, the part spent in script calls, and the part spent creating
+textures (decoding the pictures and handing them to the device; created from a script call, it
+counts as texture time, not script time). Once the record holds the given number of game-phase
+steps (default 100) the run ends the client with SIGTERM.
+
+Mesa's shader cache is on, as on a player's machine, in a folder of the run's own; one unmeasured
+run fills it first, so the figures are those of a client started again, not Mesa's first
+compilation of every shader. With --cold-shaders the cache is off and every run compiles them
+(the software renderer's code generation then dominates the first frames).
+
+The way is taken from the step that asked for the entry into the game (the selection's start,
+after its short wait for the chosen character's motion, connects anew: the first step whose
+network stream has the direct entry pending) through the loading phase to the last recorded
+game-phase step. For each run the tool prints that run's longest steps with their breakdown;
+then the longest step of each run and the number of steps over the 250 ms goal, min and median
+over the runs, and beside them the median drawn game frame (a step of the game phase that
+presented a picture), the part of a long game step that is the ordinary cost of drawing the game. Exits 1 when a run fails. The build folder (default build/release) must hold the
+client, the pack tool, the table, tree and shader tools, the protocol peer and the script
+library ("lib"), built with CMAKE_BUILD_TYPE=Release; --client runs another program on the same
+data (an earlier build, or a wrapper that profiles the client). --keep FOLDER copies each run's record
+there with the run's log (record-N.txt, log-N.txt).
+"""
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GOAL_MS = 250.0
+# The sample server's name as the server list shows it (in its colour).
+SERVER_NAME = "|cfffff0a0|hSOREL2|r"
+# How long a run may take to reach the game before it counts as failed: a bound for a stuck run
+# on a busy machine, not a figure of the measurement.
+RUN_DEADLINE_S = 300.0
+
+
+def fail(message):
+    sys.exit(f"measure_loading: {message}")
+
+
+def start_display():
+    """Starts Xvfb on a free display; returns (process, display name)."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        number = f.readline().strip()
+    if not number:
+        xvfb.kill()
+        fail("the virtual display gave no display number")
+    return xvfb, ":" + number
+
+
+def write_private(path, text):
+    os.makedirs(os.path.dirname(path), mode=0o700, exist_ok=True)
+    with open(path, "w", encoding="latin-1") as f:
+        f.write(text)
+    os.chmod(path, 0o600)
+
+
+def write_automatic_login(folder, config):
+    """The saved account "hero" in slot 0 and the login file that logs in with it."""
+    registry = "SOREL105 USER REGISTRY 1\nK\tSOFTWARE\\\\Varek2\n"
+    for name, value in (("slot00_id", "hero"), ("slot00_pwd", "secret"), ("slot00_pin", "1234")):
+        registry += f"V\tSOFTWARE\\\\Varek2\t{name}\t{value}\n"
+    write_private(os.path.join(config, "sorel105", "registry"), registry)
+    with open(os.path.join(folder, "loginInfo.xml"), "w", encoding="latin-1") as f:
+        f.write('<?xml version="1.0" encoding="windows-1252"?>\n'
+                f'<logininfo name="{SERVER_NAME}" channel_idx="1"><account_slot>0</account_slot>'
+                "<auto_login>1</auto_login></logininfo>\n")
+
+
+def start_peer(peer, folder):
+    """Starts the local server at the sample map's start; returns (process, account port, game port)."""
+    positions = subprocess.run([sys.executable, "-I", os.path.join(ROOT, "tools", "sampledata", "map_data.py"),
+                                "--positions"], check=True, capture_output=True, text=True).stdout.split()
+    start_x, start_y, warp_x, warp_y = positions[:4]
+    command = [peer, "--account", "0", "--game", "0", "--channel", "0", "--mark", "0", "--x", start_x, "--y",
+               start_y, "--warp-x", warp_x, "--warp-y", warp_y]
+    process = subprocess.Popen(command, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    for line in process.stdout:
+        if line.startswith("protocolpeer: account "):
+            words = line.replace(",", " ").split()
+            # The peer goes on writing: its output is read away so that it never waits on a full pipe.
+            threading.Thread(target=process.stdout.read, daemon=True).start()
+            return process, words[2], words[4]
+    process.wait()
+    fail("the protocol peer ended before it listened")
+    return None
+
+
+def read_record(path):
+    """The record's steps: dicts of the columns, times in ms."""
+    steps = []
+    try:
+        with open(path, encoding="latin-1") as f:
+            lines = f.read().split("\n")
+    except FileNotFoundError:
+        return steps
+    # The last line may still be being written; only whole lines count.
+    for line in lines[1:-1]:
+        columns = line.split("\t")
+        if len(columns) != 8:
+            continue
+        steps.append({"step": int(columns[0]), "phase": columns[1], "direct_enter": columns[2] == "1",
+                      "presented": columns[3] == "1", "wall": int(columns[4]) / 1000.0,
+                      "main": int(columns[5]) / 1000.0, "script": int(columns[6]) / 1000.0,
+                      "texture": int(columns[7]) / 1000.0})
+    return steps
+
+
+def the_way(steps):
+    """The steps from the one that asked for the entry into the game to the last one recorded."""
+    for index, step in enumerate(steps):
+        if step["direct_enter"]:
+            return steps[index:]
+    return []
+
+
+def game_steps(steps):
+    return sum(1 for step in steps if step["phase"] == "Game")
+
+
+def run_once(client, folder, env, record, game_frames):
+    """One run into the game; returns the way's steps."""
+    if os.path.exists(record):
+        os.remove(record)
+    shutil.rmtree(os.path.join(folder, "Temp"), ignore_errors=True)
+    process = subprocess.Popen([client], cwd=folder, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + RUN_DEADLINE_S
+    try:
+        while process.poll() is None:
+            if game_steps(read_record(record)) >= game_frames:
+                break
+            if time.monotonic() > deadline:
+                fail(f"the client did not reach {game_frames} game steps within {RUN_DEADLINE_S:.0f} s")
+            time.sleep(0.2)
+        else:
+            fail(f"the client ended with status {process.returncode} before the game ({log_tail(folder)})")
+        process.send_signal(signal.SIGTERM)
+        process.wait()
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    way = the_way(read_record(record))
+    if not way:
+        fail("the record holds no step that asked for the entry into the game")
+    return way
+
+
+def log_tail(folder):
+    try:
+        with open(os.path.join(folder, "Temp", "syserr.txt"), encoding="latin-1") as f:
+            return "log: " + " | ".join(f.read().strip().split("\n")[-5:])
+    except FileNotFoundError:
+        return "no log"
+
+
+def describe(step):
+    rest = max(0.0, step["main"] - step["script"] - step["texture"])
+    return (f"step {step['step']:5d} {step['phase']:<9} {step['main']:7.1f} ms: script {step['script']:6.1f}, "
+            f"texture {step['texture']:6.1f}, other {rest:6.1f} (wall {step['wall']:7.1f} ms)")
+
+
+def summary(label, values, unit):
+    return f"{label}: min {min(values):.1f} {unit}, median {statistics.median(values):.1f} {unit}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
+    parser.add_argument("--client", help="the client program (default: the build folder's)")
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--game-frames", type=int, default=100)
+    parser.add_argument("--top", type=int, default=5)
+    parser.add_argument("--cold-shaders", action="store_true", help="runs with Mesa's shader cache off")
+    parser.add_argument("--keep", help="a folder to copy each run's record into")
+    args = parser.parse_args()
+
+    build = os.path.abspath(args.build)
+    client = os.path.abspath(args.client) if args.client else os.path.join(build, "engine", "app", "client")
+    packtool = os.path.join(build, "tools", "packtool", "packtool")
+    peer = os.path.join(build, "tools", "protocolpeer", "protocolpeer")
+    library = os.path.join(build, "lib")
+    # The sample data generator finds the table, tree and shader tools beside the pack tool.
+    tools = [os.path.join(build, "tools", name, name) for name in ("protowriter", "treewriter", "shaderasm")]
+    for path in [client, packtool, peer, library] + tools:
+        if not os.path.exists(path):
+            fail(f"{path} is missing (build the client, packtool, protowriter, treewriter, shaderasm and "
+                 "protocolpeer targets)")
+
+    folder = tempfile.mkdtemp(prefix="client-loading-")
+    xvfb = None
+    peer_process = None
+    longest = []
+    over_goal = []
+    game_frames = []
+    try:
+        subprocess.run([sys.executable, "-I", os.path.join(ROOT, "tools", "sampledata", "make_sample_data.py"),
+                        "--packtool", packtool, "--out", folder, "--library", library],
+                       check=True, stdout=subprocess.DEVNULL)
+        config = os.path.join(folder, "config")
+        write_automatic_login(folder, config)
+        peer_process, account_port, game_port = start_peer(peer, folder)
+        xvfb, display = start_display()
+        record = os.path.join(folder, "frame-record.txt")
+        env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", ALSOFT_DRIVERS="null",
+                   LP_NUM_THREADS=os.environ.get("LP_NUM_THREADS", "0"),
+                   MESA_SHADER_CACHE_DISABLE="true" if args.cold_shaders else "false",
+                   MESA_SHADER_CACHE_DIR=os.path.join(folder, "shader-cache"),
+                   XDG_RUNTIME_DIR=os.path.join(folder, "locks"), XDG_STATE_HOME=os.path.join(folder, "state"),
+                   XDG_CONFIG_HOME=config, HOME=folder, CLIENT_SERVER_HOST="127.0.0.1",
+                   CLIENT_AUTH_PORT=account_port, CLIENT_GAME_PORT=game_port, CLIENT_FRAME_TIMING_RECORD=record)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        if not args.cold_shaders:
+            run_once(client, folder, env, record, args.game_frames)
+        for run in range(max(1, args.runs)):
+            way = run_once(client, folder, env, record, args.game_frames)
+            if args.keep:
+                os.makedirs(args.keep, exist_ok=True)
+                shutil.copy(record, os.path.join(args.keep, f"record-{run + 1}.txt"))
+                log = os.path.join(folder, "Temp", "syserr.txt")
+                if os.path.exists(log):
+                    shutil.copy(log, os.path.join(args.keep, f"log-{run + 1}.txt"))
+            slowest = sorted(way, key=lambda step: step["main"], reverse=True)
+            print(f"run {run + 1}: {len(way)} steps from the start into the game, longest:")
+            for step in slowest[:max(1, args.top)]:
+                print("  " + describe(step))
+            longest.append(slowest[0]["main"])
+            drawn = [step["main"] for step in way if step["phase"] == "Game" and step["presented"]]
+            if drawn:
+                game_frames.append(statistics.median(drawn))
+            over_goal.append(sum(1 for step in way if step["main"] > GOAL_MS))
+    finally:
+        if xvfb:
+            xvfb.kill()
+            xvfb.wait()
+        if peer_process:
+            peer_process.terminate()
+            peer_process.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+    print(summary("longest step from the start into the game", longest, "ms") + f" (goal {GOAL_MS:.0f} ms)")
+    print(summary(f"steps over {GOAL_MS:.0f} ms", over_goal, "steps"))
+    if game_frames:
+        print(summary("median drawn game frame", game_frames, "ms"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
