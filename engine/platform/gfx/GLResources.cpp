@@ -211,9 +211,10 @@ GLuint GLTexture::Name()
     return m_name;
 }
 
-// The GL texture is made when it is first bound, attached or written, not with the object: a texture made at start and not drawn yet (a font's first page before
-// any glyph) holds no driver memory. The active unit is left as it was, as a caller may be
-// binding units when it asks for the name.
+// The GL texture is made when it is first bound, attached or written, not with the object: a
+// texture made at start and not drawn yet (a font's first page before any glyph) holds no
+// driver memory. The active unit is left as it was, as a caller may be binding units when it
+// asks for the name.
 bool GLTexture::MakeStorage()
 {
     if (m_name)
