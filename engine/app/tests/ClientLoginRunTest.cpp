@@ -800,6 +800,16 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
                                    KeyWalk{"Down", 0, 1, kSteps}, KeyWalk{"Up", 0, -1, kSteps}})
         walkWithKey(keyWalk);
     ASSERT_FALSE(HasFatalFailure());
+    // A key is let go of only once the server has heard of its steps, so on a busy machine a walk
+    // runs on past them, by as much as the client's frames are slow: the walks north can bring the
+    // Hero back to the wall. The click's walk north-east needs the room, so the Hero first goes
+    // south again until it has it.
+    if (walk.stopped.y < wall.bottom + kRoom)
+    {
+        ASSERT_TRUE(walk.Start(client, title, records, "s")) << ErrorLog(folder);
+        ASSERT_TRUE(walk.Until([&](const Move& at) { return at.y >= wall.bottom + kRoom; })) << ErrorLog(folder);
+        ASSERT_TRUE(walk.End()) << ErrorLog(folder);
+    }
     EXPECT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
                 screen.Save(shots / "14-walked.png"));
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <random>
 #include <sstream>
@@ -34,13 +35,19 @@ inline std::string UniqueTitle()
     return "SOREL105 run test " + std::to_string(random());
 }
 
+// The tools a run needs (the sample data writer, the pack tool) run to their end however long a
+// busy machine makes them: a limit of their own failed runs whose tool was only slow (the data
+// writer took over a minute with every core busy), and a tool that hangs is still ended by the
+// test's own limit in ctest, which names the test.
+constexpr int kUntilTheToolEnds = std::numeric_limits<int>::max();
+
 // Runs a tool to its end; its output on failure.
 inline void RunTool(const std::vector<std::string>& argv)
 {
     platform::ChildProcess tool;
     ASSERT_TRUE(tool.Start(argv, ""));
     int exitCode = -1;
-    ASSERT_TRUE(tool.Wait(60000, exitCode));
+    ASSERT_TRUE(tool.Wait(kUntilTheToolEnds, exitCode));
     ASSERT_EQ(exitCode, 0) << tool.Output();
 }
 
@@ -173,7 +180,8 @@ inline std::vector<int32_t> SampleWorldNumbers(const char* option)
     const std::string script = (std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path() / "map_data.py").string();
     std::vector<int32_t> numbers(4, 0);
     int exitCode = -1;
-    if (!tool.Start({CLIENT_PYTHON, "-I", script, option}, "") || !tool.Wait(60000, exitCode) || exitCode != 0)
+    if (!tool.Start({CLIENT_PYTHON, "-I", script, option}, "") || !tool.Wait(kUntilTheToolEnds, exitCode) ||
+        exitCode != 0)
     {
         ADD_FAILURE() << "map_data.py " << option << ": " << tool.Output();
         return numbers;
