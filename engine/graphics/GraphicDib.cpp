@@ -20,7 +20,7 @@ bool CGraphicDib::Create(HDC, int32_t width, int32_t height)
     Destroy();
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
         return false;
-    m_pixels.assign(size_t(width) * size_t(height), 0u);
+    m_pixels = platform::ZeroedBuffer<uint32_t>(size_t(width) * size_t(height));
     m_dc = std::make_unique<platform::MemoryDC>();
     m_dc->pixels = m_pixels.data();
     m_dc->width = width;
@@ -34,8 +34,7 @@ bool CGraphicDib::Create(HDC, int32_t width, int32_t height)
 void CGraphicDib::Destroy()
 {
     m_dc.reset();
-    m_pixels.clear();
-    m_pixels.shrink_to_fit();
+    m_pixels = {};
     m_width = m_height = 0;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/gfx/MemoryDC.h"
+#include "platform/memory/ZeroedBuffer.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 // A CPU-side 32-bit bitmap (rows top-down) with a memory device context, into which text and
 // glyphs are drawn before the pixels are copied into textures. Main thread only.
@@ -32,7 +32,8 @@ public:
 
 private:
     std::unique_ptr<platform::MemoryDC> m_dc;
-    std::vector<uint32_t> m_pixels;
+    // Glyph atlases draw into a few rows of a large bitmap: its untouched rows stay unbacked.
+    platform::ZeroedBuffer<uint32_t> m_pixels;
     int32_t m_width = 0;
     int32_t m_height = 0;
 };

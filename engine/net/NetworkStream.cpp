@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -257,11 +258,23 @@ bool CNetworkStream::SendFlush(int size, const void* source)
     return FlushSendBuffer();
 }
 
+namespace
+{
+// A larger buffer with the bytes of the old one at its start.
+void GrowBuffer(platform::ZeroedBuffer<uint8_t>& buffer, int size)
+{
+    platform::ZeroedBuffer<uint8_t> grown(static_cast<std::size_t>(size));
+    if (!buffer.empty())
+        std::memcpy(grown.data(), buffer.data(), buffer.size());
+    buffer = std::move(grown);
+}
+} // namespace
+
 void CNetworkStream::SetRecvBufferSize(int size)
 {
     if (m_recvCapacity > size || size < 0)
         return;
-    m_recvBuffer.resize(static_cast<std::size_t>(size));
+    GrowBuffer(m_recvBuffer, size);
     m_recvCapacity = size;
 }
 
@@ -269,7 +282,7 @@ void CNetworkStream::SetSendBufferSize(int size)
 {
     if (m_sendCapacity > size || size < 0)
         return;
-    m_sendBuffer.resize(static_cast<std::size_t>(size));
+    GrowBuffer(m_sendBuffer, size);
     m_sendCapacity = size;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/NetworkAddress.h"
+#include "platform/memory/ZeroedBuffer.h"
 
 #include <cstdint>
 #include <cstring>
@@ -78,11 +79,13 @@ private:
     void Clear();
 
     std::time_t m_connectDeadline = 0;
-    std::vector<uint8_t> m_recvBuffer;
+    // Made at their full size when the stream is; a connection that never comes (or carries
+    // little) leaves most of their pages unbacked.
+    platform::ZeroedBuffer<uint8_t> m_recvBuffer;
     int32_t m_recvCapacity = 0;
     int32_t m_recvWritePos = 0;
     int32_t m_recvReadPos = 0;
-    std::vector<uint8_t> m_sendBuffer;
+    platform::ZeroedBuffer<uint8_t> m_sendBuffer;
     int32_t m_sendCapacity = 0;
     int32_t m_sendWritePos = 0;
     int32_t m_sendSentPos = 0;

@@ -64,6 +64,25 @@ TEST(NetworkStream, SmallerBufferSizeKeepsTheCurrentBuffer)
     EXPECT_EQ(stream.GetRecvBufferCapacity(), 64);
 }
 
+TEST(NetworkStream, GrowingTheBuffersKeepsTheBytesTheyHold)
+{
+    CNetworkStream stream;
+    stream.SetRecvBufferSize(8);
+    stream.SetSendBufferSize(8);
+    ASSERT_TRUE(stream.PushRecvBytes("abcdefg", 7));
+    ASSERT_TRUE(stream.SkipRecv(2));
+    ASSERT_TRUE(stream.Send(5, "12345"));
+    stream.SetRecvBufferSize(4096);
+    stream.SetSendBufferSize(4096);
+    EXPECT_EQ(stream.GetRecvBufferCapacity(), 4096);
+    ASSERT_TRUE(stream.PushRecvBytes("hij", 3));
+    char out[8] = {};
+    ASSERT_TRUE(stream.Recv(8, out));
+    EXPECT_EQ(std::string(out, 8), "cdefghij");
+    ASSERT_EQ(stream.GetSendPendingSize(), 5);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.GetSendPendingData()), 5), "12345");
+}
+
 TEST(NetworkStream, HostTextOfSeparatorsOnlyFailsAtOnce)
 {
     RecordingStream stream;

@@ -196,20 +196,37 @@ GLTexture::GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t 
             level.pitch = w * format.bytesPerPixel;
             level.rows = h;
         }
-        level.data.assign(size_t(level.pitch) * level.rows, 0);
+        level.data = ZeroedBuffer<uint8_t>(size_t(level.pitch) * level.rows);
         m_levels.push_back(std::move(level));
         if ((levels && m_levels.size() >= levels) || (w == 1 && h == 1))
             break;
         w = std::max(1u, w / 2);
         h = std::max(1u, h / 2);
     }
+}
 
+GLuint GLTexture::Name()
+{
+    MakeStorage();
+    return m_name;
+}
+
+// The GL texture is made when it is first bound, attached or written, not with the object: a
+// texture made at start and not drawn yet (a font's first page before any glyph) holds no
+// driver memory. The active unit is left as it was, as a caller may be binding units when it
+// asks for the name.
+bool GLTexture::MakeStorage()
+{
+    if (m_name)
+        return false;
+    GLint activeUnit = GL_TEXTURE0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
     glActiveTexture(kUploadUnit);
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(m_levels.size() - 1));
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, format.swizzle);
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, m_format.swizzle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     // Plain formats get their storage without data: a new texture's content is undefined in
@@ -218,15 +235,16 @@ GLTexture::GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t 
     for (uint32_t i = 0; i < m_levels.size(); ++i)
     {
         const Level& l = m_levels[i];
-        if (format.compressed)
-            glCompressedTexImage2D(GL_TEXTURE_2D, GLint(i), format.internalFormat, GLsizei(l.width), GLsizei(l.height),
-                                   0, GLsizei(l.data.size()), l.data.data());
+        if (m_format.compressed)
+            glCompressedTexImage2D(GL_TEXTURE_2D, GLint(i), m_format.internalFormat, GLsizei(l.width),
+                                   GLsizei(l.height), 0, GLsizei(l.data.size()), l.data.data());
         else
-            glTexImage2D(GL_TEXTURE_2D, GLint(i), GLint(format.internalFormat), GLsizei(l.width), GLsizei(l.height), 0,
-                         format.format, format.type, nullptr);
+            glTexImage2D(GL_TEXTURE_2D, GLint(i), GLint(m_format.internalFormat), GLsizei(l.width), GLsizei(l.height),
+                         0, m_format.format, m_format.type, nullptr);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(GLenum(activeUnit));
+    return true;
 }
 
 CompiledShader::~CompiledShader()
@@ -284,14 +302,16 @@ HRESULT GLTexture::UnlockRect(uint32_t level)
 void GLTexture::Upload(uint32_t level)
 {
     const Level& l = m_levels[level];
+    // A compressed texture made now took every level from the copies, this one included.
+    const bool madeWithCopies = MakeStorage() && m_format.compressed;
     glActiveTexture(kUploadUnit);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    if (m_format.compressed)
+    if (m_format.compressed && !madeWithCopies)
         glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height),
                                   m_format.internalFormat, GLsizei(l.data.size()), l.data.data());
-    else
+    else if (!m_format.compressed)
         glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height), m_format.format,
                         m_format.type, l.data.data());
     if (level == 0 && (m_usage & D3DUSAGE_AUTOGENMIPMAP) && m_levels.size() > 1 && !m_format.compressed)

@@ -6,6 +6,7 @@
 
 #include "platform/gfx/D3DInterfaces.h"
 #include "platform/gfx/ShaderTranslator.h"
+#include "platform/memory/ZeroedBuffer.h"
 
 #include <epoxy/gl.h>
 
@@ -118,17 +119,23 @@ public:
     HRESULT LockRect(uint32_t level, D3DLOCKED_RECT* locked, const RECT* rect, uint32_t flags) override;
     HRESULT UnlockRect(uint32_t level) override;
     HRESULT GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface) override;
-    GLuint Name() const { return m_name; }
+    // The GL texture, made on the first call.
+    GLuint Name();
+    bool HasStorage() const { return m_name != 0; }
     D3DFORMAT Format() const { return m_format.d3d; }
 
 private:
     struct Level
     {
         uint32_t width, height, pitch, rows;
-        std::vector<uint8_t> data;
+        // Zero until written: a page that is never locked (a font page no glyph reached) keeps
+        // its copy unbacked.
+        ZeroedBuffer<uint8_t> data;
         bool locked = false;
     };
     void Upload(uint32_t level);
+    // True when it made the GL texture now.
+    bool MakeStorage();
 
     std::vector<Level> m_levels;
     const TextureFormat& m_format;

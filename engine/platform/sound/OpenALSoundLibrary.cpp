@@ -52,38 +52,27 @@ public:
 
     bool OpenDevice() override
     {
-        if (m_context)
+        if (m_device)
             return true;
         m_device = alcOpenDevice(nullptr);
         if (!m_device)
             return Fail("no sound output device");
-        const ALCint attributes[] = {ALC_FREQUENCY, 44100, 0};
-        m_context = alcCreateContext(m_device, attributes);
-        if (!m_context || !alcMakeContextCurrent(m_context))
-        {
-            if (m_context)
-                alcDestroyContext(m_context);
-            m_context = nullptr;
-            alcCloseDevice(m_device);
-            m_device = nullptr;
-            return Fail("sound output context cannot be created");
-        }
-        alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
-        m_stopService = false;
-        m_service = std::thread([this] { ServiceStreams(); });
         return true;
     }
 
     void CloseDevice() override
     {
-        if (!m_context)
+        if (!m_device)
             return;
+        if (m_service.joinable())
         {
-            std::lock_guard lock(m_streamLock);
-            m_stopService = true;
+            {
+                std::lock_guard lock(m_streamLock);
+                m_stopService = true;
+            }
+            m_wake.notify_all();
+            m_service.join();
         }
-        m_wake.notify_all();
-        m_service.join();
         while (!m_streams.empty())
             CloseStream(m_streams.begin()->first);
         while (!m_samples.empty())
@@ -91,25 +80,29 @@ public:
         while (!m_sounds.empty())
             FreeSound(*m_sounds.begin());
         m_providerOpen = false;
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(m_context);
+        if (m_context)
+        {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(m_context);
+        }
         alcCloseDevice(m_device);
         m_context = nullptr;
         m_device = nullptr;
+        m_contextFailed = false;
     }
 
-    bool IsDeviceOpen() const override { return m_context != nullptr; }
+    bool IsDeviceOpen() const override { return m_device != nullptr; }
 
     std::vector<std::string> EnumeratePositionalProviders() override
     {
-        if (!m_context)
+        if (!m_device)
             return {};
         return {kPositionalProvider};
     }
 
     bool OpenPositionalProvider(const std::string& name) override
     {
-        if (!m_context || name != kPositionalProvider)
+        if (!m_device || name != kPositionalProvider)
             return Fail("no such positional provider: " + name);
         m_providerOpen = true;
         return true;
@@ -119,22 +112,22 @@ public:
 
     void SetListenerPosition(float x, float y, float z) override
     {
+        m_listenerPosition = {x, y, z};
         if (m_context)
-            alListener3f(AL_POSITION, x, y, z);
+            alListenerfv(AL_POSITION, m_listenerPosition.data());
     }
 
     void SetListenerOrientation(float fx, float fy, float fz, float ux, float uy, float uz) override
     {
-        if (!m_context)
-            return;
-        const ALfloat orientation[] = {fx, fy, fz, ux, uy, uz};
-        alListenerfv(AL_ORIENTATION, orientation);
+        m_listenerOrientation = {fx, fy, fz, ux, uy, uz};
+        if (m_context)
+            alListenerfv(AL_ORIENTATION, m_listenerOrientation.data());
     }
 
     Handle LoadSound(const void* bytes, std::size_t size) override
     {
-        if (!m_context)
-            return FailHandle("no sound output device");
+        if (!MakeContext())
+            return 0;
         PcmSound pcm;
         std::string error;
         if (!DecodeSound(bytes, size, pcm, &error))
@@ -158,38 +151,42 @@ public:
     {
         if (!m_sounds.erase(sound))
             return;
-        for (auto& [source, sample] : m_samples)
+        for (auto& [handle, sample] : m_samples)
         {
             if (sample.buffer != sound)
                 continue;
-            alSourceStop(source);
-            alSourcei(source, AL_BUFFER, 0);
+            alSourceStop(sample.source);
+            alSourcei(sample.source, AL_BUFFER, 0);
             sample.buffer = 0;
         }
         ALuint buffer = sound;
         alDeleteBuffers(1, &buffer);
     }
 
+    // Before the output context exists a sample is only its settings; its source is made with
+    // the context (a sample can hold a sound only then, as sounds are made in the context).
     Handle AllocateSample(bool positional) override
     {
-        if (!m_context)
+        if (!m_device)
             return 0;
-        alGetError();
-        ALuint source = 0;
-        alGenSources(1, &source);
-        if (alGetError() != AL_NO_ERROR)
+        Sample sample;
+        sample.positional = positional;
+        if (m_context && !MakeSource(sample))
             return FailHandle("no free sample");
-        alSourcei(source, AL_SOURCE_RELATIVE, positional ? AL_FALSE : AL_TRUE);
-        alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
-        m_samples[source] = Sample{};
-        return source;
+        const Handle handle = m_nextSample++;
+        m_samples[handle] = sample;
+        return handle;
     }
 
     void ReleaseSample(Handle sample) override
     {
-        if (!m_samples.erase(sample))
+        const auto it = m_samples.find(sample);
+        if (it == m_samples.end())
             return;
-        ALuint source = sample;
+        ALuint source = it->second.source;
+        m_samples.erase(it);
+        if (!source)
+            return;
         alSourceStop(source);
         alSourcei(source, AL_BUFFER, 0);
         alDeleteSources(1, &source);
@@ -200,9 +197,11 @@ public:
         Sample* s = FindSample(sample);
         if (!s)
             return Fail("no such sample");
-        alSourceStop(sample);
-        alSourcei(sample, AL_BUFFER, 0);
         s->buffer = 0;
+        if (!s->source)
+            return Fail(m_context ? "no free sample" : "no such sound");
+        alSourceStop(s->source);
+        alSourcei(s->source, AL_BUFFER, 0);
         if (!m_sounds.count(sound))
             return Fail("no such sound");
         s->buffer = sound;
@@ -215,78 +214,91 @@ public:
         if (!s || !s->buffer)
             return;
         loopCount = LoopCount(loopCount);
-        alSourceStop(sample);
-        alSourcei(sample, AL_BUFFER, 0);
+        alSourceStop(s->source);
+        alSourcei(s->source, AL_BUFFER, 0);
         if (loopCount == 0)
         {
-            alSourcei(sample, AL_LOOPING, AL_TRUE);
-            alSourcei(sample, AL_BUFFER, static_cast<ALint>(s->buffer));
+            alSourcei(s->source, AL_LOOPING, AL_TRUE);
+            alSourcei(s->source, AL_BUFFER, static_cast<ALint>(s->buffer));
         }
         else
         {
-            alSourcei(sample, AL_LOOPING, AL_FALSE);
+            alSourcei(s->source, AL_LOOPING, AL_FALSE);
             const std::vector<ALuint> queue(static_cast<std::size_t>(std::min(loopCount, kMaxQueuedLoops)), s->buffer);
-            alSourceQueueBuffers(sample, static_cast<ALsizei>(queue.size()), queue.data());
+            alSourceQueueBuffers(s->source, static_cast<ALsizei>(queue.size()), queue.data());
         }
-        alSourcePlay(sample);
+        alSourcePlay(s->source);
     }
 
     void PauseSample(Handle sample) override
     {
-        if (FindSample(sample) && SourceState(sample) == AL_PLAYING)
-            alSourcePause(sample);
+        const ALuint source = SourceOf(sample);
+        if (source && SourceState(source) == AL_PLAYING)
+            alSourcePause(source);
     }
 
     void ResumeSample(Handle sample) override
     {
-        if (FindSample(sample) && SourceState(sample) == AL_PAUSED)
-            alSourcePlay(sample);
+        const ALuint source = SourceOf(sample);
+        if (source && SourceState(source) == AL_PAUSED)
+            alSourcePlay(source);
     }
 
     void EndSample(Handle sample) override
     {
-        if (FindSample(sample))
-            alSourceStop(sample);
+        if (const ALuint source = SourceOf(sample))
+            alSourceStop(source);
     }
 
     float SampleVolume(Handle sample) override
     {
-        ALfloat gain = 0.0f;
-        if (FindSample(sample))
-            alGetSourcef(sample, AL_GAIN, &gain);
-        return gain;
+        const Sample* s = FindSample(sample);
+        return s ? s->gain : 0.0f;
     }
 
     void SetSampleVolume(Handle sample, float volume) override
     {
-        if (FindSample(sample))
-            alSourcef(sample, AL_GAIN, Clamp01(volume));
+        Sample* s = FindSample(sample);
+        if (!s)
+            return;
+        s->gain = Clamp01(volume);
+        if (s->source)
+            alSourcef(s->source, AL_GAIN, s->gain);
     }
 
     bool IsSampleDone(Handle sample) override
     {
-        if (!FindSample(sample))
+        const ALuint source = SourceOf(sample);
+        if (!source)
             return true;
-        const ALint state = SourceState(sample);
+        const ALint state = SourceState(source);
         return state != AL_PLAYING && state != AL_PAUSED;
     }
 
     void SetSamplePosition(Handle sample, float x, float y, float z) override
     {
-        if (FindSample(sample))
-            alSource3f(sample, AL_POSITION, x, y, z);
+        Sample* s = FindSample(sample);
+        if (!s)
+            return;
+        s->position = {x, y, z};
+        if (s->source)
+            alSourcefv(s->source, AL_POSITION, s->position.data());
     }
 
     void SetSampleVelocity(Handle sample, float x, float y, float z, float magnitude) override
     {
-        if (FindSample(sample))
-            alSource3f(sample, AL_VELOCITY, x * magnitude, y * magnitude, z * magnitude);
+        Sample* s = FindSample(sample);
+        if (!s)
+            return;
+        s->velocity = {x * magnitude, y * magnitude, z * magnitude};
+        if (s->source)
+            alSourcefv(s->source, AL_VELOCITY, s->velocity.data());
     }
 
     Handle OpenStream(const char* name) override
     {
-        if (!m_context)
-            return FailHandle("no sound output device");
+        if (!MakeContext())
+            return 0;
         std::vector<uint8_t> bytes;
         if (!ReadSoundFile(name, bytes))
             return FailHandle(std::string("cannot read ") + (name ? name : ""));
@@ -388,8 +400,8 @@ public:
 
     Handle OpenLiveStream(std::shared_ptr<LivePcmQueue> queue) override
     {
-        if (!m_context)
-            return FailHandle("no sound output device");
+        if (!MakeContext())
+            return 0;
         if (!queue || !queue->IsValid() || queue->IsClosed())
             return FailHandle("live stream without samples");
         auto stream = std::make_unique<Stream>();
@@ -422,7 +434,12 @@ public:
 private:
     struct Sample
     {
+        ALuint source = 0; // 0 until the output context exists
         ALuint buffer = 0;
+        bool positional = false;
+        float gain = 1.0f;
+        std::array<ALfloat, 3> position{};
+        std::array<ALfloat, 3> velocity{};
     };
 
     struct Stream
@@ -456,6 +473,61 @@ private:
     {
         auto it = m_samples.find(sample);
         return it == m_samples.end() ? nullptr : &it->second;
+    }
+
+    ALuint SourceOf(Handle sample)
+    {
+        const Sample* s = FindSample(sample);
+        return s ? s->source : 0;
+    }
+
+    // The output context holds OpenAL's mixer, its voices and its thread (several MiB): it is
+    // made when the first sound, stream or live stream needs it, not when the device opens, so
+    // a start that plays nothing does not pay for it. A context that cannot be made is not
+    // tried again until the device is closed and opened anew.
+    bool MakeContext()
+    {
+        if (m_context)
+            return true;
+        if (!m_device)
+            return Fail("no sound output device");
+        if (m_contextFailed)
+            return Fail("sound output context cannot be created");
+        const ALCint attributes[] = {ALC_FREQUENCY, 44100, 0};
+        m_context = alcCreateContext(m_device, attributes);
+        if (!m_context || !alcMakeContextCurrent(m_context))
+        {
+            if (m_context)
+                alcDestroyContext(m_context);
+            m_context = nullptr;
+            m_contextFailed = true;
+            return Fail("sound output context cannot be created");
+        }
+        alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+        alListenerfv(AL_POSITION, m_listenerPosition.data());
+        alListenerfv(AL_ORIENTATION, m_listenerOrientation.data());
+        for (auto& [handle, sample] : m_samples)
+            if (!MakeSource(sample))
+                m_lastError = "no free sample";
+        m_stopService = false;
+        m_service = std::thread([this] { ServiceStreams(); });
+        return true;
+    }
+
+    // The sample's source with the settings it was given so far; false when none is free.
+    static bool MakeSource(Sample& sample)
+    {
+        alGetError();
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR)
+            return false;
+        alSourcei(source, AL_SOURCE_RELATIVE, sample.positional ? AL_FALSE : AL_TRUE);
+        alSourcefv(source, AL_POSITION, sample.position.data());
+        alSourcefv(source, AL_VELOCITY, sample.velocity.data());
+        alSourcef(source, AL_GAIN, sample.gain);
+        sample.source = source;
+        return true;
     }
 
     Stream* FindStream(Handle handle)
@@ -585,9 +657,14 @@ private:
 
     ALCdevice* m_device = nullptr;
     ALCcontext* m_context = nullptr;
+    bool m_contextFailed = false;
     bool m_providerOpen = false;
+    // OpenAL's own defaults, kept for a context made later.
+    std::array<ALfloat, 3> m_listenerPosition{};
+    std::array<ALfloat, 6> m_listenerOrientation{0.0f, 0.0f, -1.0f, 0.0f, 1.0f, 0.0f};
     std::set<Handle> m_sounds;
     std::map<Handle, Sample> m_samples;
+    Handle m_nextSample = 1;
     std::mutex m_streamLock;
     std::condition_variable m_wake;
     bool m_stopService = false;

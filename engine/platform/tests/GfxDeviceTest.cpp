@@ -55,6 +55,17 @@ protected:
         m_device->SetRenderState(D3DRS_ZENABLE, 0);
     }
 
+    // Coloured vertices with one texture coordinate; colour and alpha both taken from one
+    // argument of stage 0 (the vertex colour or the texture).
+    void SelectStageZero(uint32_t argument)
+    {
+        m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+        m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+        m_device->SetTextureStageState(0, D3DTSS_COLORARG1, argument);
+        m_device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+        m_device->SetTextureStageState(0, D3DTSS_ALPHAARG1, argument);
+    }
+
     HWND m_window = nullptr;
     IDirect3D9Ex* m_d3d = nullptr;
     IDirect3DDevice9Ex* m_device = nullptr;
@@ -90,11 +101,7 @@ TEST_F(GfxDevice, DrawsFilledRectangleOnDirect3DPixelCentres)
 {
     m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
     SetOrtho();
-    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
-    m_device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    m_device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
-    m_device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-    m_device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+    SelectStageZero(D3DTA_DIFFUSE);
     // Pixel centres sit on integers: a quad from 10 to 20 covers pixels 10..19.
     const ColorVertex quad[4] = {{10, 10, 0, 0xFF00FF00u, 0, 0},
                                  {20, 10, 0, 0xFF00FF00u, 1, 0},
@@ -314,6 +321,48 @@ TEST_F(GfxDevice, ATextureMadeAfterAReleasedOneIsTheOneDrawn)
         m_device->SetTexture(0, nullptr);
         texture->Release();
     }
+}
+
+TEST_F(GfxDevice, ATextureTakesDriverMemoryOnlyWhenFirstWrittenOrDrawn)
+{
+    SetOrtho();
+    SelectStageZero(D3DTA_TEXTURE);
+    const ColorVertex quad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
+                                 {64, 0, 0, 0xFFFFFFFFu, 1, 0},
+                                 {0, 48, 0, 0xFFFFFFFFu, 0, 1},
+                                 {64, 48, 0, 0xFFFFFFFFu, 1, 1}};
+    auto make = [&] {
+        IDirect3DTexture9* texture = nullptr;
+        EXPECT_EQ(m_device->CreateTexture(2, 2, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
+        return texture;
+    };
+    auto hasStorage = [](IDirect3DTexture9* texture) {
+        return static_cast<platform::gl::GLTexture*>(texture)->HasStorage();
+    };
+
+    IDirect3DTexture9* untouched = make();
+    EXPECT_FALSE(hasStorage(untouched));
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF808080u, 1.0f, 0);
+    m_device->SetTexture(0, untouched);
+    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
+    EXPECT_TRUE(hasStorage(untouched));
+
+    IDirect3DTexture9* written = make();
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(written->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    EXPECT_FALSE(hasStorage(written));
+    const uint32_t green[2] = {0xFF00FF00u, 0xFF00FF00u};
+    for (int row = 0; row < 2; ++row)
+        std::memcpy(static_cast<uint8_t*>(locked.pBits) + row * locked.Pitch, green, sizeof(green));
+    written->UnlockRect(0);
+    EXPECT_TRUE(hasStorage(written));
+    m_device->SetTexture(0, written);
+    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
+    EXPECT_EQ(Pixel(32, 24), 0xFF00FF00u);
+
+    m_device->SetTexture(0, nullptr);
+    untouched->Release();
+    written->Release();
 }
 
 TEST_F(GfxDevice, ResetResizesTheBackBuffer)

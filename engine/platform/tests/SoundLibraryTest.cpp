@@ -2,6 +2,8 @@
 #include "platform/tests/SoundFixtures.h"
 #include "platform/time/Clock.h"
 
+#include <AL/al.h>
+#include <AL/alc.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -267,6 +269,40 @@ TEST_F(OpenALLibrary, SamplePlaysForItsLengthTimesItsLoops)
     library->FreeSound(sound);
     EXPECT_FALSE(library->SetSampleSound(sample, sound));
     library->ReleaseSample(sample);
+    EXPECT_TRUE(library->IsSampleDone(sample));
+}
+
+TEST_F(OpenALLibrary, TheOutputContextWaitsForTheFirstSoundAndTakesWhatWasSetBefore)
+{
+    EXPECT_TRUE(library->IsDeviceOpen());
+    EXPECT_FALSE(library->EnumeratePositionalProviders().empty());
+    const Handle sample = library->AllocateSample(true);
+    ASSERT_NE(sample, 0u);
+    library->SetSampleVolume(sample, 0.5f);
+    library->SetSamplePosition(sample, 1.0f, 2.0f, -3.0f);
+    library->SetListenerPosition(4.0f, 5.0f, 6.0f);
+    EXPECT_TRUE(library->IsSampleDone(sample));
+    EXPECT_EQ(alcGetCurrentContext(), nullptr) << "no mixer before a sound needs one";
+
+    const std::vector<uint8_t> wave = MakeWave(1, 8000, 800); // 0.1 s
+    const Handle sound = library->LoadSound(wave.data(), wave.size());
+    ASSERT_NE(sound, 0u) << library->LastError();
+    ASSERT_NE(alcGetCurrentContext(), nullptr);
+    ALfloat listener[3] = {};
+    alGetListenerfv(AL_POSITION, listener);
+    EXPECT_FLOAT_EQ(listener[0], 4.0f);
+    EXPECT_FLOAT_EQ(listener[1], 5.0f);
+    EXPECT_FLOAT_EQ(listener[2], 6.0f);
+    EXPECT_FLOAT_EQ(library->SampleVolume(sample), 0.5f);
+
+    ASSERT_TRUE(library->SetSampleSound(sample, sound)) << "the sample allocated first got its source";
+    library->PlaySample(sample, 1);
+    EXPECT_FALSE(library->IsSampleDone(sample));
+    ASSERT_TRUE(WaitUntil([&] { return library->IsSampleDone(sample); }, kHangGuardMs));
+
+    library->CloseDevice();
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+    EXPECT_FALSE(library->IsDeviceOpen());
     EXPECT_TRUE(library->IsSampleDone(sample));
 }
 
