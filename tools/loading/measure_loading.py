@@ -25,11 +25,12 @@ network stream has the direct entry pending) through the loading phase to the la
 game-phase step. For each run the tool prints that run's longest steps with their breakdown;
 then the longest step of each run and the number of steps over the 250 ms goal, min and median
 over the runs, and beside them the median drawn game frame (a step of the game phase that
-presented a picture), the part of a long game step that is the ordinary cost of drawing the game. Exits 1 when a run fails. The build folder (default build/release) must hold the
-client, the pack tool, the table, tree and shader tools, the protocol peer and the script
-library ("lib"), built with CMAKE_BUILD_TYPE=Release; --client runs another program on the same
-data (an earlier build, or a wrapper that profiles the client). --keep FOLDER copies each run's record
-there with the run's log (record-N.txt, log-N.txt).
+presented a picture), the part of a long game step that is the ordinary cost of drawing the game.
+Exits 1 when a run fails. The build folder (default build/release) must hold the client, the pack
+tool, the table, tree and shader tools, the protocol peer and the script library ("lib"), built
+with CMAKE_BUILD_TYPE=Release; --client runs another program on the same data (an earlier build,
+or a wrapper that profiles the client). --keep FOLDER copies each run's record there with the
+run's log (record-N.txt, log-N.txt).
 """
 import argparse
 import os
@@ -43,6 +44,10 @@ import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+sys.path.insert(0, os.path.join(ROOT, "tools", "measuring"))
+from measuring import start_display, summary  # noqa: E402
+
 GOAL_MS = 250.0
 # The sample server's name as the server list shows it (in its colour).
 SERVER_NAME = "|cfffff0a0|hSOREL2|r"
@@ -53,21 +58,6 @@ RUN_DEADLINE_S = 300.0
 
 def fail(message):
     sys.exit(f"measure_loading: {message}")
-
-
-def start_display():
-    """Starts Xvfb on a free display; returns (process, display name)."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        number = f.readline().strip()
-    if not number:
-        xvfb.kill()
-        fail("the virtual display gave no display number")
-    return xvfb, ":" + number
 
 
 def write_private(path, text):
@@ -182,10 +172,6 @@ def describe(step):
             f"texture {step['texture']:6.1f}, other {rest:6.1f} (wall {step['wall']:7.1f} ms)")
 
 
-def summary(label, values, unit):
-    return f"{label}: min {min(values):.1f} {unit}, median {statistics.median(values):.1f} {unit}"
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
@@ -222,7 +208,7 @@ def main():
         config = os.path.join(folder, "config")
         write_automatic_login(folder, config)
         peer_process, account_port, game_port = start_peer(peer, folder)
-        xvfb, display = start_display()
+        xvfb, display = start_display("measure_loading")
         record = os.path.join(folder, "frame-record.txt")
         env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", ALSOFT_DRIVERS="null",
                    LP_NUM_THREADS=os.environ.get("LP_NUM_THREADS", "0"),

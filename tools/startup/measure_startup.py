@@ -32,20 +32,8 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-
-def start_display():
-    """Starts Xvfb on a free display; returns (process, display name)."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        number = f.readline().strip()
-    if not number:
-        xvfb.kill()
-        sys.exit("measure_startup: the virtual display gave no display number")
-    return xvfb, ":" + number
+sys.path.insert(0, os.path.join(ROOT, "tools", "measuring"))
+from measuring import start_display, summary  # noqa: E402
 
 
 def run_once(command, folder, env):
@@ -58,10 +46,6 @@ def run_once(command, folder, env):
     if process.returncode != 0:
         sys.exit(f"measure_startup: {os.path.basename(command[0])} ended with status {process.returncode}")
     return seconds, usage.ru_maxrss / 1024.0
-
-
-def summary(label, values, unit):
-    return f"{label}: min {min(values):.1f} {unit}, median {statistics.median(values):.1f} {unit}"
 
 
 def main():
@@ -93,7 +77,7 @@ def main():
         subprocess.run([sys.executable, "-I", os.path.join(ROOT, "tools", "sampledata", "make_sample_data.py"),
                         "--packtool", packtool, "--out", folder, "--library", library, "--frames", "1"],
                        check=True, stdout=subprocess.DEVNULL)
-        xvfb, display = start_display()
+        xvfb, display = start_display("measure_startup")
         env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", ALSOFT_DRIVERS="null")
         times = {name: [] for name in programs}
         peaks = {name: [] for name in programs}
