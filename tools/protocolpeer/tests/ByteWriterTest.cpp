@@ -22,7 +22,8 @@ TEST(ByteWriterTest, ATextFieldHoldsOneByteLessThanItsSizeAndIsZeroPadded)
         {"abc", 1, {0xEE, 0}},
         {"abc", 2, {0xEE, 'a', 0}},
         {"abc", 3, {0xEE, 'a', 'b', 0}},
-        {"ab", 4, {0xEE, 'a', 'b', 0, 0}},
+        {"abcdef", 4, {0xEE, 'a', 'b', 'c', 0}},
+        {"a", 3, {0xEE, 'a', 0, 0}},
         {"", 2, {0xEE, 0, 0}},
     };
     for (const Case& c : cases)

@@ -60,9 +60,3 @@ TEST(ClientRecordTable, FramesFixedAndSizePrefixedRecords)
         }
     }
 }
-
-TEST(ByteWriter, TextFieldsKeepRoomForTheTerminator)
-{
-    EXPECT_EQ(ByteWriter().Text("abcdef", 4).Bytes(), (std::vector<uint8_t>{'a', 'b', 'c', 0}));
-    EXPECT_EQ(ByteWriter().Text("a", 3).Bytes(), (std::vector<uint8_t>{'a', 0, 0}));
-}
