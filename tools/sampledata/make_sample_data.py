@@ -189,6 +189,9 @@ class FrameCounter:
 
 
 app.Create(TITLE, WIDTH, HEIGHT, 1)
+# Every step draws the screen, as in the loading window: with frame skipping a machine too busy
+# to keep up with the step rate would skip every frame and never show it.
+app.SetFrameSkip(0)
 wndMgr.SetScreenSize(WIDTH, HEIGHT)
 screen = TitledScreen()
 counter = FrameCounter(FRAMES, screen)

@@ -24,8 +24,7 @@ namespace
 // The titled screen's board (the sample main script's BACKGROUND).
 constexpr uint32_t kBoardColour = 0xFF1A2A3A;
 // Far more steps (at 60 a second) than the test needs: the test closes the window once it has
-// seen the screen, however slowly a loaded machine draws it (a loop that falls behind skips
-// drawing, so a short run could end before its first drawn frame).
+// seen the screen, however slowly a loaded machine draws it.
 constexpr int kFrames = 60 * 60 * 10;
 } // namespace
 
@@ -46,15 +45,15 @@ TEST(ClientRun, ShowsItsWindowRunsFramesAndExits)
     ASSERT_TRUE(WaitForWindow(client, title)) << client.Output();
 
     // The titled screen: its dark board fills most of the window and its lines of text stand
-    // out from it in light colours. Frames come slowly in a sanitizer build: the picture is
-    // taken again until the first one has been drawn.
+    // out from it in light colours. Frames come slowly in a sanitizer build on a busy machine:
+    // the picture is taken again until the first one has been drawn, for as long as the client
+    // runs (the test's own limit in ctest ends a client that never draws).
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
     std::map<uint32_t, std::size_t> counts;
     std::pair<uint32_t, std::size_t> board{0, 0};
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (board.first != kBoardColour && std::chrono::steady_clock::now() < deadline && client.IsRunning())
+    while (board.first != kBoardColour && client.IsRunning())
     {
         std::this_thread::sleep_for(200ms);
         ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), width, height, pixels)) << client.Output();
