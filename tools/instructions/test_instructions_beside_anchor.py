@@ -58,5 +58,44 @@ class ReadingTest(unittest.TestCase):
         self.assertEqual((inner.calls, inner.instructions), (7, 900))
 
 
+# A profile with simulated caches: each call's costs follow the events line, and a line may leave
+# its trailing zero costs out.
+CACHE_PROFILE = """\
+version: 1
+creator: callgrind-3.19.0
+events: Ir Dr Dw I1mr D1mr D1mw ILmr DLmr DLmw
+fl=(1) bench.cpp
+fn=(1) (anonymous namespace)::BM_CharacterBodiesFrame(benchmark::State&)
+10 50 5 5
+cfn=(2) (anonymous namespace)::FrameOfManyBodies(Bodies const&, D3DXMATRIX const&)
+calls=2 20
++1 9000 3000 1000 4 300 200 1 250 150
+cfn=(3) (anonymous namespace)::FrameOfFewBodies(Bodies const&, D3DXMATRIX const&)
+calls=4 30
++1 8000 2000 800 4 120 80
+cfn=(2)
+calls=1 20
+* 1000 100 100 0 40 10 0 30
+"""
+
+
+class CacheEventsTest(unittest.TestCase):
+    def totals(self):
+        patterns = {"many": counting.function_pattern("FrameOfManyBodies"),
+                    "few": counting.function_pattern("FrameOfFewBodies")}
+        return counting.read_call_totals(CACHE_PROFILE.splitlines(keepends=True), patterns)
+
+    def test_every_event_of_a_step_is_summed_over_its_calls(self):
+        many = self.totals()["many"]
+        self.assertEqual((many.calls, many.instructions), (3, 10000))
+        self.assertEqual((many.events["D1mr"], many.events["D1mw"]), (340, 210))
+        self.assertEqual((many.events["DLmr"], many.events["DLmw"]), (280, 150))
+
+    def test_costs_left_out_at_the_end_of_a_line_are_zero(self):
+        few = self.totals()["few"]
+        self.assertEqual((few.calls, few.instructions, few.events["D1mw"]), (4, 8000, 80))
+        self.assertEqual(few.events.get("DLmr", 0), 0)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -136,11 +136,36 @@ void BM_AddCharacterBodies(benchmark::State& state)
 }
 BENCHMARK(BM_AddCharacterBodies)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Main-thread seconds per character for one frame of count bodies: the time step and the
-// deformation into each body's buffer, the best of five rounds. Every round deforms 50,000
-// bodies (ten frames of 5,000, five hundred of 100), so both sizes are timed over spans of the
-// same length and a busy machine's interruptions weigh on both alike.
-double FrameSecondsPerCharacter(const TBodies& bodies)
+// One frame of every body: the time step and the deformation into each body's buffer.
+[[gnu::noipa]] void FrameOfBodies(const TBodies& bodies, const D3DXMATRIX& world)
+{
+    for (const auto& body : bodies)
+    {
+        body->UpdateTime(1.0f / 60.0f);
+        body->Deform(world);
+    }
+}
+
+// The frames of the two sizes, out of line under names of their own, so that a profile tells
+// them apart (tools/instructions/instructions_beside_anchor.py counts a body's instructions and
+// cache misses in each).
+[[gnu::noipa]] void FrameOfFewBodies(const TBodies& bodies, const D3DXMATRIX& world)
+{
+    FrameOfBodies(bodies, world);
+}
+
+[[gnu::noipa]] void FrameOfManyBodies(const TBodies& bodies, const D3DXMATRIX& world)
+{
+    FrameOfBodies(bodies, world);
+}
+
+using TFrame = void (*)(const TBodies&, const D3DXMATRIX&);
+
+// Main-thread seconds per character for one frame of count bodies, the best of five rounds.
+// Every round deforms 50,000 bodies (ten frames of 5,000, five hundred of 100), so both sizes
+// are timed over spans of the same length and a busy machine's interruptions weigh on both
+// alike.
+double FrameSecondsPerCharacter(const TBodies& bodies, TFrame frameOf)
 {
     constexpr size_t kBodyFramesPerRound = 50000;
     D3DXMATRIX world;
@@ -151,11 +176,7 @@ double FrameSecondsPerCharacter(const TBodies& bodies)
     {
         const double start = ThreadSeconds();
         for (size_t frame = 0; frame < frames; ++frame)
-            for (const auto& body : bodies)
-            {
-                body->UpdateTime(1.0f / 60.0f);
-                body->Deform(world);
-            }
+            frameOf(bodies, world);
         best = std::min(best, (ThreadSeconds() - start) / double(frames));
     }
     return best / double(bodies.size());
@@ -177,12 +198,14 @@ void BM_CharacterBodiesFrame(benchmark::State& state)
     double manySeconds = 1e30;
     for (auto _ : state)
     {
-        fewSeconds = std::min(fewSeconds, FrameSecondsPerCharacter(few));
-        manySeconds = std::min(manySeconds, FrameSecondsPerCharacter(many));
+        fewSeconds = std::min(fewSeconds, FrameSecondsPerCharacter(few, FrameOfFewBodies));
+        manySeconds = std::min(manySeconds, FrameSecondsPerCharacter(many, FrameOfManyBodies));
     }
     state.counters["per_character_100_us"] = fewSeconds * 1e6;
     state.counters["per_character_5000_us"] = manySeconds * 1e6;
     state.counters["per_character_ratio"] = manySeconds / fewSeconds;
+    state.counters["few_bodies"] = double(few.size());
+    state.counters["many_bodies"] = double(many.size());
 }
 BENCHMARK(BM_CharacterBodiesFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 } // namespace

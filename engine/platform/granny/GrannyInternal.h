@@ -26,12 +26,25 @@ struct granny_file
     uint32_t FreedSections = 0;
 };
 
+namespace granny_internal
+{
+struct SControl;
+
+// A control of an instance: its handle and the control itself, so that sampling every body every
+// frame reaches its controls without looking their handles up.
+struct SControlEntry
+{
+    uintptr_t id = 0;
+    SControl* control = nullptr;
+};
+} // namespace granny_internal
+
 struct granny_model_instance
 {
     const granny_model* Model = nullptr;
     float Clock = 0.0f;
-    // Handles of the instance's controls, oldest first.
-    std::vector<uintptr_t> Controls;
+    // The instance's controls, oldest first.
+    std::vector<granny_internal::SControlEntry> Controls;
 };
 
 struct granny_world_pose

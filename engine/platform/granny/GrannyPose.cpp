@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
-namespace
+namespace granny_internal
 {
 struct SEaseCurve
 {
@@ -30,6 +30,13 @@ struct SControl
     float completionClock = 0.0f;
     bool freeOnceUnused = false;
 };
+} // namespace granny_internal
+
+namespace
+{
+using granny_internal::SControl;
+using granny_internal::SControlEntry;
+using granny_internal::SEaseCurve;
 
 // Controls are reached through numbered handles that are never reused, so a handle kept after
 // its control was freed finds nothing instead of freed memory.
@@ -99,8 +106,9 @@ void FreeControlId(uintptr_t id)
     const auto it = g_controls.find(id);
     if (it == g_controls.end())
         return;
-    std::vector<uintptr_t>& list = it->second->instance->Controls;
-    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+    std::vector<SControlEntry>& list = it->second->instance->Controls;
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const SControlEntry& entry) { return entry.id == id; }),
+               list.end());
     g_controls.erase(it);
 }
 
@@ -161,9 +169,9 @@ granny_transform granny_internal::SampleTrack(const granny_track& track, float s
 
 void granny_internal::FreeInstanceControls(granny_model_instance* instance)
 {
-    const std::vector<uintptr_t> ids = instance->Controls;
-    for (uintptr_t id : ids)
-        FreeControlId(id);
+    const std::vector<SControlEntry> entries = instance->Controls;
+    for (const SControlEntry& entry : entries)
+        FreeControlId(entry.id);
 }
 
 granny_model_instance* GrannyInstantiateModel(const granny_model* model)
@@ -251,9 +259,9 @@ void GrannySampleModelAnimationsAccelerated(granny_model_instance* instance, int
                                       orientation[bone].y + w * q.y, orientation[bone].z + w * q.z);
         total[bone] += w;
     };
-    for (uintptr_t id : instance->Controls)
+    for (const SControlEntry& entry : instance->Controls)
     {
-        const SControl& control = *g_controls.at(id);
+        const SControl& control = *entry.control;
         const float w = Weight(control);
         if (w <= 0.0f)
             continue;
@@ -341,17 +349,16 @@ void GrannyFreeCompletedModelControls(granny_model_instance* instance)
 {
     if (!instance)
         return;
-    const auto completed = [](uintptr_t id) {
-        const SControl& control = *g_controls.at(id);
-        return control.freeOnceUnused && IsComplete(control);
+    const auto completed = [](const SControlEntry& entry) {
+        return entry.control->freeOnceUnused && IsComplete(*entry.control);
     };
     // Most frames complete nothing: the list is copied only when a control goes.
     if (std::none_of(instance->Controls.begin(), instance->Controls.end(), completed))
         return;
-    const std::vector<uintptr_t> ids = instance->Controls;
-    for (uintptr_t id : ids)
-        if (completed(id))
-            FreeControlId(id);
+    const std::vector<SControlEntry> entries = instance->Controls;
+    for (const SControlEntry& entry : entries)
+        if (completed(entry))
+            FreeControlId(entry.id);
 }
 
 int32_t GrannyGetModelControlCount(const granny_model_instance* instance)
@@ -378,8 +385,9 @@ granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_a
             control->trackOfBone[size_t(bone)] = int(track);
     }
     const uintptr_t id = g_nextControl++;
+    SControl* const kept = control.get();
     g_controls.emplace(id, std::move(control));
-    instance->Controls.push_back(id);
+    instance->Controls.push_back({id, kept});
     return ToHandle(id);
 }
 
@@ -516,9 +524,9 @@ void GrannyUpdateModelMatrix(const granny_model_instance* instance, float second
     if (instance)
     {
         glm::vec3 displacement(0.0f);
-        for (uintptr_t id : instance->Controls)
+        for (const SControlEntry& entry : instance->Controls)
         {
-            const SControl& c = *g_controls.at(id);
+            const SControl& c = *entry.control;
             const float w = Weight(c);
             if (w <= 0.0f || c.trackOfBone.empty() || c.trackOfBone[0] < 0)
                 continue;
