@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev pyflakes3
   clang libclang-rt-14-dev
+  # instruction counts of the benchmark figures (tools/instructions)
+  valgrind
   # the source layout and the static analysis step (scripts/format.sh, scripts/tidy.sh)
   clang-format clang-tidy
   python3.11 libpython3.11-dev

@@ -18,11 +18,15 @@
 #include <system_error>
 #include <vector>
 
+namespace trace_detail
+{
+std::atomic<bool> g_traceEnabled{false};
+} // namespace trace_detail
+
 namespace
 {
 // A static object from program load to exit; created with no stream.
 CLogFile s_logFile;
-std::atomic<bool> s_traceEnabled{false};
 std::atomic<uint32_t> s_traceLevel{0};
 
 constexpr std::size_t kTraceBufferSize = 1025;
@@ -240,18 +244,13 @@ void OpenLogFile(bool openTraceLog)
         TraceError("%s", notice.c_str());
     if (!openTraceLog)
         return;
-    s_traceEnabled = true;
+    trace_detail::g_traceEnabled = true;
     s_logFile.Open("Temp/log.txt");
 }
 
 void SetTraceLevel(uint32_t level)
 {
     s_traceLevel = level;
-}
-
-bool IsTraceEnabled()
-{
-    return s_traceEnabled;
 }
 
 void LogFileWrite(const char* text)
@@ -261,14 +260,14 @@ void LogFileWrite(const char* text)
 
 void Trace(const char* text)
 {
-    if (!s_traceEnabled)
+    if (!IsTraceEnabled())
         return;
     LogFileWrite(text);
 }
 
 void Tracen(const char* text)
 {
-    if (!s_traceEnabled)
+    if (!IsTraceEnabled())
         return;
     LogFileWrite(text);
     LogFileWrite("\n");
@@ -277,7 +276,7 @@ void Tracen(const char* text)
 void Tracef(const char* format, ...)
 {
     // Hot paths trace per record: nothing is formatted while tracing is off.
-    if (!s_traceEnabled)
+    if (!IsTraceEnabled())
         return;
     char buf[kTraceBufferSize];
     va_list args;
@@ -293,7 +292,7 @@ namespace
 {
 void VTracenf(const char* format, va_list args)
 {
-    if (!s_traceEnabled)
+    if (!IsTraceEnabled())
         return;
     char buf[kTraceBufferSize + 1];
     if (!FormatInto(buf, kTraceBufferSize, format, args))
@@ -357,7 +356,7 @@ void TraceError(const char* format, ...)
     {
         s_errorLog.Write(message);
     }
-    if (s_traceEnabled)
+    if (IsTraceEnabled())
         LogFileWrite(buf);
 }
 

@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "platform/window/WindowHandle.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -37,7 +38,18 @@ void OpenLogFile(bool openTraceLog = true);
 // when it found no file.
 const std::string& GetErrorLogName();
 void SetTraceLevel(uint32_t level);
-bool IsTraceEnabled();
+
+namespace trace_detail
+{
+extern std::atomic<bool> g_traceEnabled;
+} // namespace trace_detail
+
+// Inline: a trace line written per record asks it first, so with tracing off the record costs a
+// load and a branch, not a call.
+inline bool IsTraceEnabled()
+{
+    return trace_detail::g_traceEnabled.load(std::memory_order_relaxed);
+}
 
 void LogFileWrite(const char* text);
 void Trace(const char* text);

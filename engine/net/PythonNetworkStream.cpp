@@ -244,89 +244,74 @@ void CPythonNetworkStream::ProtocolError(const char* what, int header, long long
     CloseByRemote();
 }
 
-bool CPythonNetworkStream::CheckPacket(uint8_t* header)
+bool CPythonNetworkStream::SkipZeroBytes(uint8_t* byte)
 {
-    const CMainPacketHeaderMap& map = CMainPacketHeaderMap::Get();
-    *header = 0;
-    uint8_t byte = 0;
-    if (!Peek(1, &byte))
-        return false;
-    while (byte == 0)
+    while (*byte == 0)
     {
         if (!Recv(1))
             return false;
-        if (!Peek(1, &byte))
+        if (!Peek(1, byte))
             return false;
     }
+    return true;
+}
 
-    TPacketHeaderInfo info;
-    if (!map.Get(byte, &info))
+void CPythonNetworkStream::RefuseUnknownHeader(uint8_t header)
+{
+    TraceError("Unknown packet header: %d, last: %d %d", header, m_headerBeforeLast, m_lastHeader);
+    ProtocolError("unknown header", header, 0);
+}
+
+namespace
+{
+// The header and the total length that a size-prefixed record begins with.
+template <typename TLength>
+struct TSizePrefix
+{
+    uint8_t header;
+    TLength size;
+} __attribute__((packed));
+
+// False when the prefix itself has not fully arrived.
+template <typename TLength>
+bool PeekSizePrefix(const CNetworkStream& stream, uint32_t* size, uint32_t* prefixSize)
+{
+    TSizePrefix<TLength> head;
+    if (!stream.Peek(sizeof(head), &head))
+        return false;
+    *size = head.size;
+    *prefixSize = sizeof(head);
+    return true;
+}
+} // namespace
+
+bool CPythonNetworkStream::FrameSizePrefixed(uint8_t header, int sizeKind, int* recordSize)
+{
+    const bool large = sizeKind == PACKET_SIZE_DYNAMIC32;
+    if (!large && sizeKind != PACKET_SIZE_DYNAMIC16)
+        return HasRecvBytes(*recordSize);
+    uint32_t size = 0;
+    uint32_t prefixSize = 0;
+    if (!(large ? PeekSizePrefix<uint32_t>(*this, &size, &prefixSize)
+                : PeekSizePrefix<uint16_t>(*this, &size, &prefixSize)))
+        return false;
+    if (size < prefixSize || size > static_cast<uint32_t>(GetRecvBufferCapacity()))
     {
-        TraceError("Unknown packet header: %d, last: %d %d", byte, m_headerBeforeLast, m_lastHeader);
-        ProtocolError("unknown header", byte, 0);
+        ProtocolError("record length outside the frame", header, size);
         return false;
     }
-
-    int recordSize = info.iPacketSize;
-    if (info.iSizeKind == PACKET_SIZE_DYNAMIC16)
+    if (!HasRecvBytes(static_cast<int>(size)))
     {
-#pragma pack(push, 1)
-        struct
-        {
-            uint8_t header;
-            uint16_t size;
-        } head;
-#pragma pack(pop)
-        if (!Peek(sizeof(head), &head))
-            return false;
-        if (head.size < sizeof(head) || head.size > GetRecvBufferCapacity())
-        {
-            ProtocolError("record length outside the frame", byte, head.size);
-            return false;
-        }
-        if (!HasRecvBytes(head.size))
-        {
-            Tracef("CPythonNetworkStream::CheckPacket - Not enough dynamic packet size: header %d packet size: %d\n",
-                   byte, head.size);
-            return false;
-        }
-        recordSize = head.size;
-    }
-    else if (info.iSizeKind == PACKET_SIZE_DYNAMIC32)
-    {
-#pragma pack(push, 1)
-        struct
-        {
-            uint8_t header;
-            uint32_t size;
-        } head;
-#pragma pack(pop)
-        if (!Peek(sizeof(head), &head))
-            return false;
-        if (head.size < sizeof(head) || head.size > static_cast<uint32_t>(GetRecvBufferCapacity()))
-        {
-            ProtocolError("record length outside the frame", byte, head.size);
-            return false;
-        }
-        if (!HasRecvBytes(static_cast<int>(head.size)))
-        {
+        if (large)
             Tracef("CPythonNetworkStream::CheckPacket - Not enough LARGE dynamic packet size: header %d packet size: "
                    "%d\n",
-                   byte, static_cast<int>(head.size));
-            return false;
-        }
-        recordSize = static_cast<int>(head.size);
-    }
-    else if (!HasRecvBytes(recordSize))
-    {
+                   header, static_cast<int>(size));
+        else
+            Tracef("CPythonNetworkStream::CheckPacket - Not enough dynamic packet size: header %d packet size: %d\n",
+                   header, static_cast<int>(size));
         return false;
     }
-
-    *header = byte;
-    m_headerBeforeLast = m_lastHeader;
-    m_lastHeader = byte;
-    m_currentRecordSize = recordSize;
-    m_currentRecordStartUnread = GetRecvBufferSize();
+    *recordSize = static_cast<int>(size);
     return true;
 }
 
@@ -408,7 +393,8 @@ bool CPythonNetworkStream::RecvPhasePacket()
 
 bool CPythonNetworkStream::RecvPingPacket()
 {
-    Tracef("recv ping packet. (securitymode %u)\n", 0u);
+    if (IsTraceEnabled())
+        Tracef("recv ping packet. (securitymode %u)\n", 0u);
     if (!Recv(1))
         return false;
     m_pingAnsweredInPass = true;

@@ -8,6 +8,7 @@
 #include "net/InsultChecker.h"
 #include "net/NetworkActorManager.h"
 #include "net/NetworkStream.h"
+#include "net/PacketHeaderMap.h"
 #include "net/Packet.h"
 #include "script/ScriptObject.h"
 #include "script/ScriptObjectHolder.h"
@@ -99,7 +100,7 @@ public:
 
     // Framing: true when one whole record is buffered; *header receives its header byte and
     // nothing is consumed. A length field that cannot be framed, or a header no table knows,
-    // closes the connection through the remote-close path.
+    // closes the connection through the remote-close path. Inline: it runs once per record.
     bool CheckPacket(uint8_t* header);
 
     // Script objects.
@@ -425,6 +426,13 @@ private:
     // Closes the connection for a record that cannot be framed or read; the player returns
     // to the login screen through the remote-close path.
     void ProtocolError(const char* what, int header, long long value);
+
+    // Framing's rare branches: zero bytes before a header (false when nothing follows them), a
+    // header no table knows, and a size-prefixed record (false until it is whole; *recordSize
+    // then receives its length).
+    bool SkipZeroBytes(uint8_t* byte);
+    void RefuseUnknownHeader(uint8_t header);
+    bool FrameSizePrefixed(uint8_t header, int sizeKind, int* recordSize);
 
     // Phase process functions.
     void OffLinePhase();
@@ -791,3 +799,33 @@ private:
     };
     SMoveLimits m_moveLimits;
 };
+
+inline bool CPythonNetworkStream::CheckPacket(uint8_t* header)
+{
+    *header = 0;
+    uint8_t byte = 0;
+    if (!Peek(1, &byte) || (byte == 0 && !SkipZeroBytes(&byte)))
+        return false;
+    TPacketHeaderInfo info;
+    if (!CMainPacketHeaderMap::Get().Get(byte, &info))
+    {
+        RefuseUnknownHeader(byte);
+        return false;
+    }
+    int recordSize = info.iPacketSize;
+    if (info.iSizeKind != PACKET_SIZE_FIXED)
+    {
+        if (!FrameSizePrefixed(byte, info.iSizeKind, &recordSize))
+            return false;
+    }
+    else if (!HasRecvBytes(recordSize))
+    {
+        return false;
+    }
+    *header = byte;
+    m_headerBeforeLast = m_lastHeader;
+    m_lastHeader = byte;
+    m_currentRecordSize = recordSize;
+    m_currentRecordStartUnread = GetRecvBufferSize();
+    return true;
+}

@@ -71,7 +71,8 @@ bool CPythonNetworkStream::RecvHandshakeOKPacket()
     const uint32_t now = PassClock();
     const uint32_t elapsed = now - m_handshakeSendTime;
     TimerSetServerTimeAt(m_handshakeServerTime + elapsed, now);
-    Tracenf("HANDSHAKE OK RECV %u %u", m_handshakeServerTime, elapsed);
+    if (IsTraceEnabled())
+        Tracenf("HANDSHAKE OK RECV %u %u", m_handshakeServerTime, elapsed);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <cstring>
@@ -389,34 +390,66 @@ TEST_F(ClientFault, AnAbortedWindowEndsTheClientInOrder)
 class OwnDisplay
 {
 public:
+    static bool Installed() { return std::filesystem::exists("/usr/bin/Xvfb"); }
+
+    // Waits for the server to name its display as long as it runs: its standard error shares the
+    // pipe, and a display number already taken (another test's server) puts warnings first.
     bool Start()
     {
-        if (!std::filesystem::exists("/usr/bin/Xvfb"))
-            return false;
         if (!m_server.Start({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
                             ""))
             return false;
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (std::chrono::steady_clock::now() < deadline && m_server.IsRunning())
+        while (m_server.IsRunning())
         {
-            const std::string& output = m_server.Output();
-            const std::size_t end = output.find('\n');
-            if (end != std::string::npos && end > 0 && std::isdigit(static_cast<unsigned char>(output[0])))
-            {
-                m_name = ":" + output.substr(0, end);
+            m_name = DisplayNumberLine(m_server.Output());
+            if (!m_name.empty())
                 return true;
-            }
             std::this_thread::sleep_for(20ms);
         }
         return false;
     }
     const std::string& Name() const { return m_name; }
+    const std::string& Output() const { return m_server.Output(); }
     void Kill() { m_server.Kill(); }
+
+    // ":N" for the first whole line of only digits in the server's output, empty before one.
+    static std::string DisplayNumberLine(const std::string& output)
+    {
+        std::size_t begin = 0;
+        for (std::size_t end = output.find('\n'); end != std::string::npos; end = output.find('\n', begin))
+        {
+            const std::string line = output.substr(begin, end - begin);
+            if (!line.empty() && std::all_of(line.begin(), line.end(),
+                                             [](const char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+                return ":" + line;
+            begin = end + 1;
+        }
+        return {};
+    }
 
 private:
     platform::ChildProcess m_server;
     std::string m_name;
 };
+
+TEST(OwnDisplayOutput, TheDisplayNumberIsFoundAfterTheServersWarnings)
+{
+    const struct
+    {
+        const char* output;
+        const char* name;
+    } cases[] = {
+        {"1\n", ":1"},
+        {"_XSERVTransSocketUNIXCreateListener: ...SocketCreateListener() failed\n"
+         "_XSERVTransMakeAllCOTSServerListeners: server already running\n12\n",
+         ":12"},
+        {"12", ""}, // the line is not ended yet
+        {"warning 3\n\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OwnDisplay::DisplayNumberLine(c.output), c.name) << c.output;
+}
 
 // The test looks for the client's window on the display it runs the client on.
 class DisplayOverride
@@ -434,9 +467,10 @@ private:
 
 TEST_F(ClientFault, ALostDisplayEndsTheRunWithItsOwnStatus)
 {
-    OwnDisplay display;
-    if (!display.Start())
+    if (!OwnDisplay::Installed())
         GTEST_SKIP() << "needs Xvfb";
+    OwnDisplay display;
+    ASSERT_TRUE(display.Start()) << display.Output();
     WriteSample(kManyFrames);
     ASSERT_TRUE(Start({"DISPLAY=" + display.Name()}));
     {

@@ -179,6 +179,21 @@ private:
     uint32_t m_handshakeSendTime = 0;
 };
 
+// The two timed steps of the dispatch figure, kept out of line under their own names so that an
+// instruction count (tools/instructions) finds each.
+__attribute__((noinline)) void DispatchRecordedStream(CPythonNetworkStream& stream)
+{
+    while (stream.GetRecvBufferSize() > 0)
+        stream.RunPhaseProcess();
+}
+
+__attribute__((noinline)) void DispatchRecordedStreamByAnchor(CAnchorDispatcher& anchor, TAnchorBuffer& buffer,
+                                                              const std::vector<uint8_t>& recorded)
+{
+    buffer.Push(recorded);
+    anchor.DispatchAll(buffer);
+}
+
 void BM_GamePhaseDispatch(benchmark::State& state)
 {
     CPythonPlayer player;
@@ -189,10 +204,7 @@ void BM_GamePhaseDispatch(benchmark::State& state)
         stream = GameStream();
         stream->PushRecvBytes(recorded.data(), static_cast<int>(recorded.size()));
     };
-    const auto ours = [&] {
-        while (stream->GetRecvBufferSize() > 0)
-            stream->RunPhaseProcess();
-    };
+    const auto ours = [&] { DispatchRecordedStream(*stream); };
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -205,15 +217,13 @@ void BM_GamePhaseDispatch(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * records);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(recorded.size()));
+    state.counters["records"] = records;
 
     auto anchor = std::make_unique<CAnchorDispatcher>(player);
     TAnchorBuffer buffer;
     bench::RecordRatio(state, bench::TTimedStep{prepare, ours},
                        bench::TTimedStep{[&] { anchor->Reset(); },
-                                         [&] {
-                                             buffer.Push(recorded);
-                                             anchor->DispatchAll(buffer);
-                                         }});
+                                         [&] { DispatchRecordedStreamByAnchor(*anchor, buffer, recorded); }});
     stream.reset();
 }
 BENCHMARK(BM_GamePhaseDispatch);

@@ -128,13 +128,18 @@ TEST_F(Framing, UnframableInputClosesThroughTheRemoteClosePath)
     {
         const char* what;
         std::vector<uint8_t> bytes;
+        const char* line;
     };
     const std::vector<Case> cases = {
-        {"16-bit length below its head", ByteWriter().U8(4).U16(2).Zeros(8).Bytes()},
-        {"16-bit length above the receive buffer", ByteWriter().U8(4).U16(65535).Bytes()},
-        {"32-bit length below its head", ByteWriter().U8(214).U32(4).Zeros(8).Bytes()},
-        {"32-bit length above the receive buffer", ByteWriter().U8(214).U32(0x7fffffff).Bytes()},
-        {"header no table knows", ByteWriter().U8(12).Zeros(8).Bytes()},
+        {"16-bit length below its head", ByteWriter().U8(4).U16(2).Zeros(8).Bytes(),
+         "protocol error: record length outside the frame (header 4, value 2, phase Login)"},
+        {"16-bit length above the receive buffer", ByteWriter().U8(4).U16(65535).Bytes(),
+         "protocol error: record length outside the frame (header 4, value 65535, phase Login)"},
+        {"32-bit length below its head", ByteWriter().U8(214).U32(4).Zeros(8).Bytes(),
+         "protocol error: record length outside the frame (header 214, value 4, phase Login)"},
+        {"32-bit length above the receive buffer", ByteWriter().U8(214).U32(0x7fffffff).Bytes(),
+         "protocol error: record length outside the frame (header 214, value 2147483647, phase Login)"},
+        {"header no table knows", ByteWriter().U8(12).Zeros(8).Bytes(), "Unknown packet header: 12, last: 0 0"},
     };
     CPythonNetworkStream small;
     small.SetRecvBufferSize(1024);
@@ -145,7 +150,10 @@ TEST_F(Framing, UnframableInputClosesThroughTheRemoteClosePath)
         handler.Forget();
         ASSERT_TRUE(small.PushRecvBytes(c.bytes.data(), static_cast<int>(c.bytes.size())));
         uint8_t header = 0;
+        ::testing::internal::CaptureStderr();
         EXPECT_FALSE(small.CheckPacket(&header)) << c.what;
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(c.line), std::string::npos) << c.what << log;
         EXPECT_EQ(small.GetRecvBufferSize(), 0) << c.what;
         EXPECT_TRUE(handler.Received("('SetLoginPhase',)")) << c.what;
     }
