@@ -122,7 +122,8 @@ def _DragonSoulEquipmentSlotStart():
 def _ImportLayoutModule(modname):
     """Runs a built-in layout module's body anew, so that each load gets fresh dictionaries."""
     import uiscriptlib
-    for name in [name for name in ui.sys.modules if name.lower() == modname.lower()]:
+    lowered = modname.lower()
+    for name in [name for name in ui.sys.modules if name.lower() == lowered]:
         del ui.sys.modules[name]
     return uiscriptlib.moduleImport(modname)
 

@@ -271,17 +271,52 @@ class LocaleInfoWrapper(object):
             return MissingText(name)
 
 
+class _RegistryNames(object):
+    """The registry's names by their lower-case form, each form giving the first name in the
+    registry's order that has it, so that an import finds a loaded module without lowering
+    every name of the registry (the layout loader imports its allowed modules for every
+    layout). The index is checked against the registry's names at each lookup, a comparison
+    the runtime makes at far less cost than that walk, and brought up to date when they
+    changed: names only added are indexed alone, anything else indexes the whole registry
+    again."""
+
+    def __init__(self):
+        self.names = []
+        self.first = {}
+
+    def find(self, lowered):
+        """The first registry name whose lower-case form is `lowered`, or None."""
+        names = list(sys.modules)
+        if names != self.names:
+            self.update(names)
+        return self.first.get(lowered)
+
+    def update(self, names):
+        known = len(self.names)
+        if len(names) < known or names[:known] != self.names:
+            self.first = {}
+            known = 0
+        first = self.first
+        for key in names[known:]:
+            if isinstance(key, str):
+                first.setdefault(key.lower(), key)
+        self.names = names
+
+
+_registry_names = _RegistryNames()
+
+
 def _registered(name):
     """The first registry entry whose name matches without regard to case, or None."""
-    lowered = name.lower()
-    for key, module in list(sys.modules.items()):
-        if isinstance(key, str) and key.lower() == lowered:
-            dbg.Tracen("importing from sys.modules %s" % name)
-            if module is None:
-                # A blocked entry (the layout sandbox's) stands for a missing module.
-                raise ImportError("import of %s halted; None in sys.modules" % name, name=name)
-            return (module,)
-    return None
+    key = _registry_names.find(name.lower())
+    if key is None:
+        return None
+    module = sys.modules[key]
+    dbg.Tracen("importing from sys.modules %s" % name)
+    if module is None:
+        # A blocked entry (the layout sandbox's) stands for a missing module.
+        raise ImportError("import of %s halted; None in sys.modules" % name, name=name)
+    return (module,)
 
 
 def __hybrid_import(name, globals=None, locals=None, fromlist=None, level=-1):

@@ -7,6 +7,18 @@ import rootlib
 _py2compat = rootlib.moduleImport("_py2compat")
 
 
+# The pre-import statement of each allowed module, compiled once: the loader runs the same seven
+# for every layout file.
+_IMPORT_STATEMENTS = {}
+
+
+def _ImportStatement(name):
+    code = _IMPORT_STATEMENTS.get(name)
+    if code is None:
+        code = _IMPORT_STATEMENTS[name] = compile("import {0}".format(name), "<string>", "exec")
+    return code
+
+
 class Sandbox(object):
     WHITE_LIST = ["__builtin__", "types", __name__.lower(), "__main__", "sys"]
 
@@ -20,7 +32,7 @@ class Sandbox(object):
 
         for name in self.allowed_modules:
             try:
-                exec("import {0}".format(name), globals(), dict(locals()))
+                exec(_ImportStatement(name), globals(), dict(locals()))
             except:  # noqa: E722 - a module that cannot be loaded is reported and left out
                 sys.modules["dbg"].TraceError(
                     "UISCRIPT_LOAD_ERROR: Could not import %s [filename %s]" %
@@ -33,10 +45,11 @@ class Sandbox(object):
         if self.prevent_imported_modules:
             import types
 
-            for key, value in old_modules.items():
-                if type(value) is types.ModuleType and key.lower() not in self.WHITE_LIST \
-                        and key.lower() not in self.allowed_modules:
-                    sys.modules[key] = None
+            shown = set(self.WHITE_LIST)
+            shown.update(self.allowed_modules)
+            sys.modules.update(dict.fromkeys(
+                [key for key, value in old_modules.items()
+                 if type(value) is types.ModuleType and key.lower() not in shown]))
 
         try:
             try:
@@ -53,11 +66,9 @@ class Sandbox(object):
             except Exception as e:
                 old_modules["dbg"].TraceError("UISCRIPT_LOAD_ERROR: %s [filename %s]" % (e, filename))
         finally:
-            for key, value in list(sys.modules.items()):
-                if key not in old_modules:
-                    del sys.modules[key]
-            for key in old_modules:
-                sys.modules[key] = old_modules[key]
+            for key in sys.modules.keys() - old_modules.keys():
+                del sys.modules[key]
+            sys.modules.update(old_modules)
             sys.path = old_path
 
 

@@ -8,6 +8,7 @@
 
 #include <frameobject.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -197,10 +198,23 @@ bool PyTuple_GetObject(PyObject* args, int pos, PyObject** out)
     return true;
 }
 
+namespace
+{
+bool IsAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+} // namespace
+
+// ASCII is the same bytes in the engine's code pages (each checked once): the window toolkit's
+// names, image paths and most texts cross without a conversion.
 PyObject* Py_BuildText(std::string_view bytes)
 {
+    const int codePage = ScriptCodePage();
+    if (IsAscii(bytes) && platform::IsAsciiCompatible(codePage))
+        return PyUnicode_FromKindAndData(PyUnicode_1BYTE_KIND, bytes.data(), static_cast<Py_ssize_t>(bytes.size()));
     std::u32string wide;
-    platform::CodePageToUtf32(ScriptCodePage(), bytes, wide);
+    platform::CodePageToUtf32(codePage, bytes, wide);
     return PyUnicode_FromKindAndData(PyUnicode_4BYTE_KIND, wide.data(), static_cast<Py_ssize_t>(wide.size()));
 }
 
@@ -208,6 +222,13 @@ bool Py_TextToBytes(PyObject* object, std::string* out)
 {
     if (!object || !PyUnicode_Check(object))
         return false;
+    const int codePage = ScriptCodePage();
+    if (PyUnicode_READY(object) == 0 && PyUnicode_IS_ASCII(object) && platform::IsAsciiCompatible(codePage))
+    {
+        out->assign(reinterpret_cast<const char*>(PyUnicode_1BYTE_DATA(object)),
+                    static_cast<std::size_t>(PyUnicode_GET_LENGTH(object)));
+        return true;
+    }
     Py_UCS4* wide = PyUnicode_AsUCS4Copy(object);
     if (!wide)
     {
@@ -218,7 +239,7 @@ bool Py_TextToBytes(PyObject* object, std::string* out)
                                    static_cast<std::size_t>(PyUnicode_GET_LENGTH(object)));
     std::string bytes;
     // A character the code page cannot hold arrives as '?', as the old runtime's conversion did.
-    platform::Utf32ToCodePage(ScriptCodePage(), text, bytes);
+    platform::Utf32ToCodePage(codePage, text, bytes);
     PyMem_Free(wide);
     *out = std::move(bytes);
     return true;

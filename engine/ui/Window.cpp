@@ -329,7 +329,12 @@ void CWindow::DeleteChild(CWindow* window)
         m_pendingRemovals.push_back(window);
         return;
     }
-    m_children.remove(window);
+    // A child is listed once, and the one that leaves is most often the one just added: a new
+    // window starts under its layer and is moved under its parent at once, while the layer
+    // holds every top-level window.
+    const auto last = std::find(m_children.rbegin(), m_children.rend(), window);
+    if (last != m_children.rend())
+        m_children.erase(std::next(last).base());
 }
 
 void CWindow::FlushPendingRemovals()

@@ -6,6 +6,7 @@ import os
 import shutil
 import sys
 import tempfile
+import types
 import unittest
 
 from bootstrapfixture import bootstrapped, errors, traced_lines
@@ -110,6 +111,27 @@ class ImportOrderTest(unittest.TestCase):
             wrapper.HELLO = "Changed"
             self.assertEqual(wrapper.HELLO, "Changed")
             self.assertEqual(wrapper.own(), "Hello")
+
+    def test_a_loaded_module_is_the_first_entry_of_its_name_in_the_registry_as_it_stands(self):
+        packs = dict(PACKED_START, **{"probeModule.py": b"PROBE = 1\n", "otherModule.py": b"OTHER = 1\n"})
+        with bootstrapped(packs=packs, builtin_scripts=0) as (system, engine):
+            first = hybrid_import(system, "probeModule")
+            later = types.ModuleType("later")
+            # Each change to the registry, then the module that an import in another case gives.
+            steps = (
+                (lambda: sys.modules.__setitem__("PROBEMODULE", later), first),
+                (lambda: sys.modules.pop("probeModule"), later),
+                (lambda: sys.modules.__setitem__("probeModule", first), later),
+                (lambda: hybrid_import(system, "otherModule"), later),
+                (lambda: sys.modules.pop("PROBEMODULE"), first),
+                (lambda: sys.modules.__setitem__("PROBEMODULE", later), first),
+            )
+            for index, (change, expected) in enumerate(steps):
+                change()
+                self.assertIs(hybrid_import(system, "ProbeModule"), expected, index)
+            sys.modules["probeModule"] = None
+            with self.assertRaises(ImportError):
+                hybrid_import(system, "ProbeModule")
 
     def test_a_blocked_registry_entry_fails_the_import(self):
         with bootstrapped(packs=dict(PACKED_START, **{"blocked.py": b""}), builtin_scripts=0) as (system, engine):

@@ -1,7 +1,7 @@
 """Measures the frames of the way from the character selection's start into the game.
 
 Usage: measure_loading.py [--build FOLDER] [--client PROGRAM] [--runs N] [--game-frames N] [--top N]
-                          [--cold-shaders] [--keep FOLDER]
+                          [--cold-shaders] [--one-rasteriser-thread] [--keep FOLDER]
 
 Writes the sample data set into a temporary client folder, starts the local server
 (tools/protocolpeer) with the hero at the sample map's start, and runs the client there on its
@@ -18,6 +18,12 @@ Mesa's shader cache is on, as on a player's machine, in a folder of the run's ow
 run fills it first, so the figures are those of a client started again, not Mesa's first
 compilation of every shader. With --cold-shaders the cache is off and every run compiles them
 (the software renderer's code generation then dominates the first frames).
+
+The software renderer draws on its own threads, as many as it chooses by default, as on a
+player's machine; the tool says so in its output. With --one-rasteriser-thread it draws on the
+main thread alone (LP_NUM_THREADS=0, as the tests run), where an ordinary drawn game frame
+costs several times more main-thread time. An LP_NUM_THREADS of the caller's environment is
+not passed on.
 
 The way is taken from the step that asked for the entry into the game (the selection's start,
 after its short wait for the chosen character's motion, connects anew: the first step whose
@@ -172,6 +178,12 @@ def describe(step):
             f"texture {step['texture']:6.1f}, other {rest:6.1f} (wall {step['wall']:7.1f} ms)")
 
 
+def rasteriser_threads(env):
+    if "LP_NUM_THREADS" in env:
+        return "none (LP_NUM_THREADS=0: the main thread draws alone)"
+    return "the software renderer's default (its own threads, as on a player's machine)"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
@@ -180,6 +192,8 @@ def main():
     parser.add_argument("--game-frames", type=int, default=100)
     parser.add_argument("--top", type=int, default=5)
     parser.add_argument("--cold-shaders", action="store_true", help="runs with Mesa's shader cache off")
+    parser.add_argument("--one-rasteriser-thread", action="store_true",
+                        help="the software renderer draws on the main thread alone (LP_NUM_THREADS=0)")
     parser.add_argument("--keep", help="a folder to copy each run's record into")
     args = parser.parse_args()
 
@@ -211,12 +225,15 @@ def main():
         xvfb, display = start_display("measure_loading")
         record = os.path.join(folder, "frame-record.txt")
         env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", ALSOFT_DRIVERS="null",
-                   LP_NUM_THREADS=os.environ.get("LP_NUM_THREADS", "0"),
                    MESA_SHADER_CACHE_DISABLE="true" if args.cold_shaders else "false",
                    MESA_SHADER_CACHE_DIR=os.path.join(folder, "shader-cache"),
                    XDG_RUNTIME_DIR=os.path.join(folder, "locks"), XDG_STATE_HOME=os.path.join(folder, "state"),
                    XDG_CONFIG_HOME=config, HOME=folder, CLIENT_SERVER_HOST="127.0.0.1",
                    CLIENT_AUTH_PORT=account_port, CLIENT_GAME_PORT=game_port, CLIENT_FRAME_TIMING_RECORD=record)
+        env.pop("LP_NUM_THREADS", None)
+        if args.one_rasteriser_thread:
+            env["LP_NUM_THREADS"] = "0"
+        print("rasteriser threads: " + rasteriser_threads(env))
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         if not args.cold_shaders:
             run_once(client, folder, env, record, args.game_frames)

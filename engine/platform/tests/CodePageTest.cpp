@@ -95,6 +95,16 @@ TEST(CodePage, UnknownCodePageIsRefused)
     EXPECT_TRUE(platform::IsCodePageSupported(1258));
 }
 
+TEST(CodePage, AsciiCompatibilityIsTheCodePagesOwn)
+{
+    for (const int codePage : {874, 932, 936, 949, 950, 1250, 1252, 1258, 65001})
+        EXPECT_TRUE(platform::IsAsciiCompatible(codePage)) << codePage;
+    // EBCDIC gives ASCII letters other bytes; an unknown code page is not compatible either.
+    EXPECT_TRUE(platform::IsCodePageSupported(500));
+    EXPECT_FALSE(platform::IsAsciiCompatible(500));
+    EXPECT_FALSE(platform::IsAsciiCompatible(12345));
+}
+
 TEST(CodePage, LongTextCrossesChunkBoundaries)
 {
     std::string bytes;

@@ -44,6 +44,15 @@ public:
     // Returns a converter reset to its initial state, or invalid() for an unknown code page.
     iconv_t Get(int codePage, bool toUnicode)
     {
+        iconv_t cd = Open(codePage, toUnicode);
+        if (cd != invalid())
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        return cd;
+    }
+
+    // The converter in whatever state its last use left it, or invalid().
+    iconv_t Open(int codePage, bool toUnicode)
+    {
         const auto key = std::make_pair(codePage, toUnicode);
         auto it = m_converters.find(key);
         if (it == m_converters.end())
@@ -52,8 +61,6 @@ public:
             iconv_t cd = toUnicode ? iconv_open("UTF-32LE", name.c_str()) : iconv_open(name.c_str(), "UTF-32LE");
             it = m_converters.emplace(key, cd).first;
         }
-        if (it->second != invalid())
-            iconv(it->second, nullptr, nullptr, nullptr, nullptr);
         return it->second;
     }
 
@@ -188,7 +195,25 @@ std::u32string DecodeUtf8(std::string_view text)
 
 bool IsCodePageSupported(int codePage)
 {
-    return Converters().Get(codePage, true) != ConverterCache::invalid();
+    return Converters().Open(codePage, true) != ConverterCache::invalid();
+}
+
+bool IsAsciiCompatible(int codePage)
+{
+    thread_local std::map<int, bool> known;
+    if (const auto it = known.find(codePage); it != known.end())
+        return it->second;
+    std::u32string ascii;
+    for (char32_t c = 0; c < 0x80; ++c)
+        ascii += c;
+    std::string bytes;
+    bool same = Utf32ToCodePage(codePage, ascii, bytes) && bytes.size() == ascii.size();
+    for (std::size_t i = 0; same && i < bytes.size(); ++i)
+        same = static_cast<unsigned char>(bytes[i]) == i;
+    std::u32string back;
+    same = same && CodePageToUtf32(codePage, bytes, back) && back == ascii;
+    known.emplace(codePage, same);
+    return same;
 }
 
 bool CodePageToUtf32(int codePage, std::string_view bytes, std::u32string& out)

@@ -22,6 +22,10 @@ int GetActiveCodePage();
 
 // True when iconv knows the code page.
 bool IsCodePageSupported(int codePage);
+// True when every ASCII character is its own byte in the code page and back, so that ASCII
+// text crosses unconverted. False for an unknown code page. Checked once per code page and
+// thread.
+bool IsAsciiCompatible(int codePage);
 
 // bytes -> UTF-32 (one char32_t per code point). False only for an unknown code page.
 bool CodePageToUtf32(int codePage, std::string_view bytes, std::u32string& out);

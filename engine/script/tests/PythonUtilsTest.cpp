@@ -166,6 +166,30 @@ TEST(ArgumentHelpers, TextCrossesInTheLocaleCodePageWithoutLosingBytes)
     platform::SetActiveCodePage(previous);
 }
 
+TEST(ArgumentHelpers, AsciiTextIsConvertedWhereTheCodePageGivesItOtherBytes)
+{
+    TestInterpreter();
+    const int previous = platform::GetActiveCodePage();
+    // The same ASCII text in a code page that keeps ASCII and in EBCDIC, which does not.
+    const struct
+    {
+        int codePage;
+        std::string bytes;
+    } cases[] = {{1252, "ab1"}, {500, "\x81\x82\xF1"}};
+    for (const auto& c : cases)
+    {
+        platform::SetActiveCodePage(c.codePage);
+        PyObject* text = Py_BuildText(c.bytes);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(PyUnicode_CompareWithASCIIString(text, "ab1"), 0) << c.codePage;
+        std::string back;
+        EXPECT_TRUE(Py_TextToBytes(text, &back));
+        EXPECT_EQ(back, c.bytes) << c.codePage;
+        Py_DECREF(text);
+    }
+    platform::SetActiveCodePage(previous);
+}
+
 TEST(ResultHelpers, RuntimeErrorWithoutFormatClearsTheError)
 {
     TestInterpreter();

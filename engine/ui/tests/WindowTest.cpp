@@ -232,6 +232,25 @@ TEST_F(WindowTest, UpdateWalksShownWindowsInOrder)
     EXPECT_EQ(m_host.Owners("OnUpdate"), (std::vector<std::string>{"a"}));
 }
 
+TEST_F(WindowTest, DeletingAChildKeepsTheOthersInOrder)
+{
+    CWindow* root = Make(nullptr, 0, 0, 100, 100);
+    CWindow* a = Make(root, 0, 0, 10, 10);
+    CWindow* b = Make(root, 0, 0, 10, 10);
+    CWindow* c = Make(root, 0, 0, 10, 10);
+    CWindow* d = Make(root, 0, 0, 10, 10);
+    CWindow* stranger = Make(nullptr, 0, 0, 10, 10);
+    // The last, one in the middle, the first, and one that is no child.
+    root->DeleteChild(d);
+    EXPECT_EQ(root->GetChildren(), (CWindow::TWindowList{a, b, c}));
+    root->DeleteChild(b);
+    EXPECT_EQ(root->GetChildren(), (CWindow::TWindowList{a, c}));
+    root->DeleteChild(a);
+    EXPECT_EQ(root->GetChildren(), (CWindow::TWindowList{c}));
+    root->DeleteChild(stranger);
+    EXPECT_EQ(root->GetChildren(), (CWindow::TWindowList{c}));
+}
+
 TEST_F(WindowTest, ChildRemovedDuringAWalkStaysUntilTheWalkEnds)
 {
     test::CRecordingOwner ownerA(m_host, "a"), ownerB(m_host, "b"), ownerC(m_host, "c");
