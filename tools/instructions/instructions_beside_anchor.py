@@ -168,13 +168,15 @@ def main():
     ours = totals["ours"].instructions / divisors["ours"]
     anchor = totals["anchor"].instructions / divisors["anchor"]
     per_word = "per " + (args.unit or args.per or "step")
-    print(f"ours {ours:.1f}, anchor {anchor:.1f} instructions {per_word}; instructions ratio_to_anchor {anchor / ours:.3f}")
+    print(f"ours {ours:.1f}, anchor {anchor:.1f} instructions {per_word}; "
+          f"instructions ratio_to_anchor {anchor / ours:.3f}")
     if not args.cache_sim:
         return
     for figure, events in MISS_FIGURES:
         counts = {key: sum(totals[key].events.get(event, 0) for event in events) / divisors[key] for key in divisors}
         over = counts["ours"] / counts["anchor"] if counts["anchor"] else float("inf")
-        print(f"ours {counts['ours']:.2f}, anchor {counts['anchor']:.2f} {figure} {per_word}; ours over anchor {over:.3f}")
+        print(f"ours {counts['ours']:.2f}, anchor {counts['anchor']:.2f} {figure} {per_word}; "
+              f"ours over anchor {over:.3f}")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,10 @@
 """Refuses script lines longer than the C++ sources' 120 columns: every *.py file in the folders
 given (not their subfolders' caches), counted in characters of its UTF-8 text.
 
-    check_line_length.py FOLDER...
+    check_line_length.py [--each-folder-in PARENT]... FOLDER...
+
+--each-folder-in reads every folder directly inside PARENT as the check runs, so a folder added
+after the build was configured is read too.
 
 Prints "path:line: N columns (at most 120)" for each long line and exits 1 when there is one."""
 import pathlib
@@ -18,7 +21,22 @@ def long_lines(path):
                 yield number, width
 
 
-def main(folders):
+def folders_of(arguments):
+    folders = []
+    parents = iter(arguments)
+    for argument in parents:
+        if argument != "--each-folder-in":
+            folders.append(argument)
+            continue
+        parent = next(parents, None)
+        if parent is None:
+            return None
+        folders.extend(sorted(str(entry) for entry in pathlib.Path(parent).iterdir() if entry.is_dir()))
+    return folders
+
+
+def main(arguments):
+    folders = folders_of(arguments)
     if not folders:
         print(__doc__)
         return 2
