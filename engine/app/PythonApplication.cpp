@@ -126,6 +126,12 @@ CPythonApplication::~CPythonApplication()
 {
     CInstanceRenderTargetModel::InstallFactory(false);
     CInstanceBase::SetGuildAreaLookup(nullptr);
+    // The lower layers' hooks are process-wide: a world made after this application (a tool or
+    // test) measures with its own far clip and plays no sound through a manager it did not ask for.
+    CArea::SetFrameSource({});
+    CArea::SetSoundPlayer({});
+    CRainEnvironment::SetSoundPlayer({});
+    CEffectInstance::SetFrameSoundPlayer(nullptr);
     ReleaseScriptObjects();
     // The windows draw the resource object's images, and the resource object goes first.
     m_windowManager.Destroy();

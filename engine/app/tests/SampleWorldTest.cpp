@@ -14,6 +14,7 @@
 #include "actor/RaceManager.h"
 #include "actor/RaceMotionData.h"
 #include "app/ClientStartUp.h"
+#include "app/PythonApplication.h"
 #include "app/SystemSettingsApplier.h"
 #include "config/PythonSystem.h"
 #include "base/Timer.h"
@@ -201,6 +202,48 @@ protected:
         return keptpicture::Opaque(m_pixels);
     }
     bool Attribute(const D3DXVECTOR2& at, uint8_t flag) { return m_background->isAttrOn(at.x, at.y, flag); }
+
+    // The objects of the cells around the start, once every area has finished making them.
+    void ExpectTheAreasAroundTheStart()
+    {
+        const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+        ASSERT_TRUE(m_background->IsMapReady()) << log;
+        EXPECT_THAT(m_boxes, ::testing::IsEmpty());
+        auto* map = static_cast<CMapOutdoor*>(m_background->GetMapOutdoorPtr());
+        // The areas make a few objects a frame: the frames go on until every area has finished.
+        const D3DXVECTOR2 start = Local(s_positions.startX, s_positions.startY);
+        for (int frame = 0; frame < 2000; ++frame)
+        {
+            m_background->Update(start.x, start.y, 0.0f);
+            bool unfinished = false;
+            for (uint8_t i = 0; i < 9; ++i)
+            {
+                CArea* area = nullptr;
+                unfinished = (map->GetAreaPointer(i, &area) && area && area->IsUnfinished()) || unfinished;
+            }
+            if (!unfinished && frame > 0)
+                break;
+        }
+        std::size_t things = 0, solid = 0, trees = 0, ambiences = 0;
+        for (uint8_t i = 0; i < 9; ++i)
+        {
+            CArea* area = nullptr;
+            if (!map->GetAreaPointer(i, &area) || !area)
+                continue;
+            things += area->GetThingList().size();
+            for (CGraphicThingInstance* thing : area->GetThingList())
+                solid += thing->GetCollisionInstanceCount() > 0 ? 1 : 0;
+            trees += area->GetTreeList().size();
+            ambiences += area->GetAmbienceList().size();
+        }
+        // Houses, the tower, the well, the stall, crates and the twelve pieces of the wall.
+        EXPECT_GE(things, 18u) << log;
+        EXPECT_EQ(solid, things);
+        EXPECT_GE(trees, 40u) << log;
+        EXPECT_EQ(ambiences, 2u) << log;
+        for (const char* complaint : {"ERROR", "Failed", "cannot", "not an attribute file"})
+            EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(complaint))) << log;
+    }
 
     // The race list of the root pack, as the loading phase registers it: the monsters and the
     // shopkeeper.
@@ -573,43 +616,25 @@ TEST_F(SampleWorld, TheGroundHasHillsASlopeAWallAndALake)
 // buildings and the wall with their collision boxes, the forest, the ambience sounds.
 TEST_F(SampleWorld, TheAreasPlaceBuildingsTreesAndAmbiencesFromThePropertyPack)
 {
-    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
-    ASSERT_TRUE(m_background->IsMapReady()) << log;
-    EXPECT_THAT(m_boxes, ::testing::IsEmpty());
-    auto* map = static_cast<CMapOutdoor*>(m_background->GetMapOutdoorPtr());
-    // The areas make a few objects a frame: the frames go on until every area has finished.
-    const D3DXVECTOR2 start = Local(s_positions.startX, s_positions.startY);
-    for (int frame = 0; frame < 2000; ++frame)
+    ExpectTheAreasAroundTheStart();
+}
+
+// An application made and ended before the world (as in a test program running its tests in one
+// process) takes its hooks along: the areas measure with their own far clip and place the forest.
+class SampleWorldAfterAnApplication : public SampleWorld
+{
+protected:
+    static void SetUpTestSuite()
     {
-        m_background->Update(start.x, start.y, 0.0f);
-        bool unfinished = false;
-        for (uint8_t i = 0; i < 9; ++i)
-        {
-            CArea* area = nullptr;
-            unfinished = (map->GetAreaPointer(i, &area) && area && area->IsUnfinished()) || unfinished;
-        }
-        if (!unfinished && frame > 0)
-            break;
+        SampleWorld::SetUpTestSuite();
+        TestFolder folder;
+        const CPythonApplication application;
     }
-    std::size_t things = 0, solid = 0, trees = 0, ambiences = 0;
-    for (uint8_t i = 0; i < 9; ++i)
-    {
-        CArea* area = nullptr;
-        if (!map->GetAreaPointer(i, &area) || !area)
-            continue;
-        things += area->GetThingList().size();
-        for (CGraphicThingInstance* thing : area->GetThingList())
-            solid += thing->GetCollisionInstanceCount() > 0 ? 1 : 0;
-        trees += area->GetTreeList().size();
-        ambiences += area->GetAmbienceList().size();
-    }
-    // Houses, the tower, the well, the stall, crates and the twelve pieces of the wall.
-    EXPECT_GE(things, 18u) << log;
-    EXPECT_EQ(solid, things);
-    EXPECT_GE(trees, 40u) << log;
-    EXPECT_EQ(ambiences, 2u) << log;
-    for (const char* complaint : {"ERROR", "Failed", "cannot", "not an attribute file"})
-        EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(complaint))) << log;
+};
+
+TEST_F(SampleWorldAfterAnApplication, TheAreasStillPlaceTheWholeForest)
+{
+    ExpectTheAreasAroundTheStart();
 }
 
 // The characters the local server places beside the hero that are not players: the shopkeeper
