@@ -1232,6 +1232,7 @@ void GLDevice::ApplyTextures()
     if (switchedUnit)
         glActiveTexture(GL_TEXTURE0);
     m_textureUnitsDirty = m_samplersDirty = 0;
+    m_preparedWrites = GLTexture::PendingWrites();
 }
 
 void GLDevice::ApplySampler(uint32_t s)
@@ -1513,7 +1514,7 @@ bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t&
     }
     if (m_rasterDirty)
         ApplyRasterState();
-    if (m_textureUnitsDirty || m_samplersDirty)
+    if (m_textureUnitsDirty || m_samplersDirty || m_preparedWrites != GLTexture::PendingWrites())
         ApplyTextures();
     if (m_uniformsDirty)
         ApplyUniforms(*program);

@@ -275,6 +275,9 @@ private:
     uint32_t m_uniformsDirty = kUniformAll;
     uint32_t m_textureUnitsDirty = kAllUnits, m_samplersDirty = kAllUnits; // a bit per unit
     GLuint m_boundTextures[kSamplerCount] = {};
+    // The textures' write count when the bound ones were last prepared: a texture written while
+    // bound is uploaded before the next draw reads it.
+    uint64_t m_preparedWrites = 0;
     VertexInputs m_inputs;
     std::vector<D3DVERTEXELEMENT9> m_elements; // the current draw's, kept for its storage
     std::set<uint64_t> m_warned;

@@ -205,15 +205,18 @@ GLTexture::GLTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t 
     }
 }
 
-GLuint GLTexture::Name()
+GLuint GLTexture::Prepare()
 {
-    MakeStorage();
+    if (m_written)
+        UploadWritten();
+    else
+        MakeStorage();
     return m_name;
 }
 
-// The GL texture is made when it is first bound, attached or written, not with the object: a
-// texture made at start and not drawn yet (a font's first page before any glyph) holds no
-// driver memory. The active unit is left as it was, as a caller may be binding units when it
+// The GL texture is made when it is first bound, attached or read, not with the object or its
+// first write: a texture not drawn yet (a font's first page before any glyph, the picture of a
+// hidden window) holds no driver memory. The active unit is left as it was, as a caller may be binding units when it
 // asks for the name.
 bool GLTexture::MakeStorage()
 {
@@ -230,7 +233,7 @@ bool GLTexture::MakeStorage()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     // Plain formats get their storage without data: a new texture's content is undefined in
-    // Direct3D, every unlock uploads the whole level from the copy, and sending the zeroed copy
+    // Direct3D, every written level is uploaded whole from the copy, and sending the zeroed copy
     // here cost as much as the upload of the real picture that follows.
     for (uint32_t i = 0; i < m_levels.size(); ++i)
     {
@@ -290,34 +293,66 @@ HRESULT GLTexture::LockRect(uint32_t level, D3DLOCKED_RECT* locked, const RECT* 
     return D3D_OK;
 }
 
+// A written level reaches the driver when the texture is next bound, attached or read, not at
+// the unlock: most pictures of an interface belong to windows that are hidden when it is built,
+// and a picture that is never drawn then costs neither GL storage nor an upload. A level written
+// several times before that is uploaded once, with its last contents. A render target's levels
+// go at once, as the device draws into it after the unlock and a later upload of the copy would
+// overwrite that drawing.
 HRESULT GLTexture::UnlockRect(uint32_t level)
 {
     if (level >= m_levels.size() || !m_levels[level].locked)
         return D3DERR_INVALIDCALL;
     m_levels[level].locked = false;
-    Upload(level);
+    m_levels[level].written = true;
+    m_written = true;
+    ++s_pendingWrites;
+    if (m_usage & D3DUSAGE_RENDERTARGET)
+        UploadWritten();
     return D3D_OK;
+}
+
+// Levels go up in order, so that a written level below the top of a chain that makes its own
+// mipmaps replaces the generated one, as it would had it been uploaded at its unlock after the
+// top level.
+void GLTexture::UploadWritten()
+{
+    m_written = false;
+    // A compressed texture made now took every level from the copies.
+    if (MakeStorage() && m_format.compressed)
+    {
+        for (Level& l : m_levels)
+            l.written = false;
+        return;
+    }
+    GLint activeUnit = GL_TEXTURE0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
+    glActiveTexture(kUploadUnit);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    for (uint32_t level = 0; level < m_levels.size(); ++level)
+    {
+        if (!m_levels[level].written)
+            continue;
+        m_levels[level].written = false;
+        Upload(level);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GLenum(activeUnit));
 }
 
 void GLTexture::Upload(uint32_t level)
 {
     const Level& l = m_levels[level];
-    // A compressed texture made now took every level from the copies, this one included.
-    const bool madeWithCopies = MakeStorage() && m_format.compressed;
-    glActiveTexture(kUploadUnit);
-    glBindTexture(GL_TEXTURE_2D, m_name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    if (m_format.compressed && !madeWithCopies)
+    if (m_format.compressed)
         glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height),
                                   m_format.internalFormat, GLsizei(l.data.size()), l.data.data());
-    else if (!m_format.compressed)
+    else
         glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(l.width), GLsizei(l.height), m_format.format,
                         m_format.type, l.data.data());
     if (level == 0 && (m_usage & D3DUSAGE_AUTOGENMIPMAP) && m_levels.size() > 1 && !m_format.compressed)
         glGenerateMipmap(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
 }
 
 HRESULT GLTexture::GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface)

@@ -1,8 +1,9 @@
 #pragma once
 
 // OpenGL objects behind the layer's buffers and textures. Each keeps a CPU copy that Lock
-// hands out; Unlock uploads the locked range (a discard or whole-buffer lock orphans the GL
-// storage first, so the driver never waits for draws still using the old contents).
+// hands out. A buffer's Unlock uploads the locked range (a discard or whole-buffer lock orphans
+// the GL storage first, so the driver never waits for draws still using the old contents); a
+// texture's written levels are uploaded when it is next bound, attached or read.
 
 #include "platform/gfx/D3DInterfaces.h"
 #include "platform/gfx/ShaderTranslator.h"
@@ -119,10 +120,18 @@ public:
     HRESULT LockRect(uint32_t level, D3DLOCKED_RECT* locked, const RECT* rect, uint32_t flags) override;
     HRESULT UnlockRect(uint32_t level) override;
     HRESULT GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface) override;
-    // The GL texture, made on the first call.
-    GLuint Name();
+    // The GL texture, made on the first call, holding every level written so far.
+    GLuint Name()
+    {
+        if (m_name && !m_written)
+            return m_name;
+        return Prepare();
+    }
     bool HasStorage() const { return m_name != 0; }
     D3DFORMAT Format() const { return m_format.d3d; }
+    // Counts the writes that wait for a texture's next use: a device whose bound textures were
+    // prepared at another count prepares them again before it draws.
+    static uint64_t PendingWrites() { return s_pendingWrites; }
 
 private:
     struct Level
@@ -132,7 +141,11 @@ private:
         // its copy unbacked.
         ZeroedBuffer<uint8_t> data;
         bool locked = false;
+        // Unlocked since the driver last took the copy.
+        bool written = false;
     };
+    GLuint Prepare();
+    void UploadWritten();
     void Upload(uint32_t level);
     // True when it made the GL texture now.
     bool MakeStorage();
@@ -142,6 +155,8 @@ private:
     uint32_t m_usage;
     D3DPOOL m_pool;
     GLuint m_name = 0;
+    bool m_written = false;
+    static inline uint64_t s_pendingWrites = 0;
 };
 
 // A surface of the GL device: the back buffer's colour or depth (owned by the device, which

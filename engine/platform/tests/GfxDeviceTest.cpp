@@ -323,46 +323,111 @@ TEST_F(GfxDevice, ATextureMadeAfterAReleasedOneIsTheOneDrawn)
     }
 }
 
-TEST_F(GfxDevice, ATextureTakesDriverMemoryOnlyWhenFirstWrittenOrDrawn)
+// A texture's GL storage is made, and its written levels uploaded, only when a draw first reads
+// it: a written texture that is never drawn costs the driver nothing.
+class GfxTextureUse : public GfxDevice
 {
-    SetOrtho();
-    SelectStageZero(D3DTA_TEXTURE);
-    const ColorVertex quad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
-                                 {64, 0, 0, 0xFFFFFFFFu, 1, 0},
-                                 {0, 48, 0, 0xFFFFFFFFu, 0, 1},
-                                 {64, 48, 0, 0xFFFFFFFFu, 1, 1}};
-    auto make = [&] {
+protected:
+    void SetUp() override
+    {
+        GfxDevice::SetUp();
+        SetOrtho();
+        SelectStageZero(D3DTA_TEXTURE);
+    }
+
+    IDirect3DTexture9* Make()
+    {
         IDirect3DTexture9* texture = nullptr;
         EXPECT_EQ(m_device->CreateTexture(2, 2, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
         return texture;
-    };
-    auto hasStorage = [](IDirect3DTexture9* texture) {
+    }
+
+    static bool HasStorage(IDirect3DTexture9* texture)
+    {
         return static_cast<platform::gl::GLTexture*>(texture)->HasStorage();
-    };
+    }
 
-    IDirect3DTexture9* untouched = make();
-    EXPECT_FALSE(hasStorage(untouched));
-    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF808080u, 1.0f, 0);
+    // Fills the whole level, or the one texel the rectangle holds.
+    static void Write(IDirect3DTexture9* texture, uint32_t color, const RECT* texel = nullptr)
+    {
+        D3DLOCKED_RECT locked{};
+        ASSERT_EQ(texture->LockRect(0, &locked, texel, 0), D3D_OK);
+        const int rows = texel ? 1 : 2;
+        const int columns = texel ? 1 : 2;
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                std::memcpy(static_cast<uint8_t*>(locked.pBits) + row * locked.Pitch + column * 4, &color, 4);
+        ASSERT_EQ(texture->UnlockRect(0), D3D_OK);
+    }
+
+    // The 2 x 2 texture drawn over the whole 64 x 48 target.
+    void Draw()
+    {
+        const ColorVertex quad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
+                                     {64, 0, 0, 0xFFFFFFFFu, 1, 0},
+                                     {0, 48, 0, 0xFFFFFFFFu, 0, 1},
+                                     {64, 48, 0, 0xFFFFFFFFu, 1, 1}};
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
+    }
+};
+
+TEST_F(GfxTextureUse, AnUndrawnTextureTakesNoDriverMemoryWrittenOrNot)
+{
+    IDirect3DTexture9* untouched = Make();
+    IDirect3DTexture9* written = Make();
+    Write(written, 0xFF00FF00u);
+    Write(written, 0xFF0000FFu);
+    EXPECT_FALSE(HasStorage(untouched));
+    EXPECT_FALSE(HasStorage(written));
+
     m_device->SetTexture(0, untouched);
-    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
-    EXPECT_TRUE(hasStorage(untouched));
-
-    IDirect3DTexture9* written = make();
-    D3DLOCKED_RECT locked{};
-    ASSERT_EQ(written->LockRect(0, &locked, nullptr, 0), D3D_OK);
-    EXPECT_FALSE(hasStorage(written));
-    const uint32_t green[2] = {0xFF00FF00u, 0xFF00FF00u};
-    for (int row = 0; row < 2; ++row)
-        std::memcpy(static_cast<uint8_t*>(locked.pBits) + row * locked.Pitch, green, sizeof(green));
-    written->UnlockRect(0);
-    EXPECT_TRUE(hasStorage(written));
-    m_device->SetTexture(0, written);
-    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
-    EXPECT_EQ(Pixel(32, 24), 0xFF00FF00u);
-
+    Draw();
+    EXPECT_TRUE(HasStorage(untouched));
+    EXPECT_FALSE(HasStorage(written));
     m_device->SetTexture(0, nullptr);
     untouched->Release();
     written->Release();
+}
+
+TEST_F(GfxTextureUse, ADrawShowsTheLastWriteBeforeIt)
+{
+    IDirect3DTexture9* texture = Make();
+    Write(texture, 0xFF00FF00u);
+    Write(texture, 0xFF0000FFu);
+    m_device->SetTexture(0, texture);
+    Draw();
+    EXPECT_EQ(Pixel(32, 24), 0xFF0000FFu);
+
+    // Written again while it stays bound: the next draw reads the new contents, a part of the
+    // level written alone included.
+    Write(texture, 0xFFFF0000u);
+    const RECT bottomRight{1, 1, 2, 2};
+    Write(texture, 0xFFFFFFFFu, &bottomRight);
+    Draw();
+    EXPECT_EQ(Pixel(16, 12), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(48, 36), 0xFFFFFFFFu);
+    m_device->SetTexture(0, nullptr);
+    texture->Release();
+}
+
+TEST_F(GfxTextureUse, ALevelWrittenWhileAnotherTextureIsDrawnWaitsForItsOwnDraw)
+{
+    IDirect3DTexture9* drawn = Make();
+    IDirect3DTexture9* waiting = Make();
+    Write(drawn, 0xFF00FF00u);
+    m_device->SetTexture(0, drawn);
+    Draw();
+    Write(waiting, 0xFFFF0000u);
+    Draw();
+    EXPECT_EQ(Pixel(32, 24), 0xFF00FF00u);
+    EXPECT_FALSE(HasStorage(waiting));
+
+    m_device->SetTexture(0, waiting);
+    Draw();
+    EXPECT_EQ(Pixel(32, 24), 0xFFFF0000u);
+    m_device->SetTexture(0, nullptr);
+    drawn->Release();
+    waiting->Release();
 }
 
 TEST_F(GfxDevice, ResetResizesTheBackBuffer)
