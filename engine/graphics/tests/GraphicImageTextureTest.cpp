@@ -101,6 +101,30 @@ TEST_F(ImageTexture, PicturesGetAFullMipChainAndTheColourKey)
     EXPECT_EQ(FirstPixel(texture) & 0x00FFFFFF, 0u); // keyed to transparent black
 }
 
+TEST_F(ImageTexture, EachLevelBelowTheTopIsTheRoundedMeanOfTheFourPixelsAboveIt)
+{
+    const std::vector<uint32_t> pixels = {0x10203040, 0x20304050, 0xFF000000, 0x01010101,
+                                          0x30405060, 0x40506072, 0x00FFFFFF, 0x02020202};
+    const std::vector<uint8_t> file = MakeTGA(4, 2, pixels, true);
+    CGraphicImageTexture texture;
+    ASSERT_TRUE(texture.CreateFromMemoryFile(uint32_t(file.size()), file.data(), D3DFMT_UNKNOWN, 3));
+    ASSERT_EQ(texture.GetD3DTexture()->GetLevelCount(), 3u); // 4x2, 2x1, 1x1
+    auto level = [&](uint32_t index, size_t count) {
+        int pitch = 0;
+        void* bits = nullptr;
+        EXPECT_TRUE(texture.Lock(index, &pitch, &bits));
+        std::vector<uint32_t> values(count);
+        std::memcpy(values.data(), bits, count * 4);
+        texture.Unlock(index);
+        return values;
+    };
+    EXPECT_EQ(level(0, 4), std::vector<uint32_t>(pixels.begin(), pixels.begin() + 4));
+    // Blue of the first: (0x40 + 0x50 + 0x60 + 0x72 + 2) / 4 = 0x59, rounded up from 88.5.
+    EXPECT_EQ(level(1, 2), (std::vector<uint32_t>{0x28384859, 0x41414141}));
+    // A level one pixel high takes its one row twice.
+    EXPECT_EQ(level(2, 1), (std::vector<uint32_t>{0x353D454D}));
+}
+
 TEST_F(ImageTexture, LowTextureMemoryConvertsPicturesTo16Bits)
 {
     const TLowTextureMemory low(true);

@@ -50,34 +50,79 @@ std::vector<uint32_t> Resize(const std::vector<uint32_t>& pixels, uint32_t width
     return out;
 }
 
+// The mean of four A8R8G8B8 values, channel by channel, rounded half up: two channels at a time,
+// each in a 16-bit lane that holds the sum of four.
+uint32_t MeanOfFour(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    constexpr uint32_t kLanes = 0x00FF00FFu;
+    constexpr uint32_t kHalf = 0x00020002u;
+    const uint32_t low = (a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes) + kHalf;
+    const uint32_t high = (a >> 8 & kLanes) + (b >> 8 & kLanes) + (c >> 8 & kLanes) + (d >> 8 & kLanes) + kHalf;
+    return (low >> 2 & kLanes) | (high >> 2 & kLanes) << 8;
+}
+
+const uint32_t* Row(const uint8_t* pixels, size_t pitch, uint32_t y)
+{
+    return reinterpret_cast<const uint32_t*>(pixels + y * pitch);
+}
+
 // The next level: each pixel the average of the (up to) four below it.
-std::vector<uint32_t> HalfSize(const std::vector<uint32_t>& pixels, uint32_t width, uint32_t height, uint32_t* outWidth,
-                               uint32_t* outHeight)
+void HalfSizeInto(const uint8_t* from, size_t fromPitch, uint32_t width, uint32_t height, uint8_t* to, size_t toPitch)
 {
     const uint32_t w = std::max(1u, width / 2);
     const uint32_t h = std::max(1u, height / 2);
-    std::vector<uint32_t> out(static_cast<size_t>(w) * h);
     for (uint32_t y = 0; y < h; ++y)
+    {
+        const uint32_t* upper = Row(from, fromPitch, std::min(2 * y, height - 1));
+        const uint32_t* lower = Row(from, fromPitch, std::min(2 * y + 1, height - 1));
+        auto* out = reinterpret_cast<uint32_t*>(to + y * toPitch);
         for (uint32_t x = 0; x < w; ++x)
         {
             const uint32_t x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-            const uint32_t y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
-            const uint32_t samples[4] = {
-                pixels[static_cast<size_t>(y0) * width + x0], pixels[static_cast<size_t>(y0) * width + x1],
-                pixels[static_cast<size_t>(y1) * width + x0], pixels[static_cast<size_t>(y1) * width + x1]};
-            uint32_t mixed = 0;
-            for (int shift = 0; shift <= 24; shift += 8)
-            {
-                uint32_t sum = 0;
-                for (uint32_t s : samples)
-                    sum += Channel(s, shift);
-                mixed |= ((sum + 2) / 4) << shift;
-            }
-            out[static_cast<size_t>(y) * w + x] = mixed;
+            out[x] = MeanOfFour(upper[x0], upper[x1], lower[x0], lower[x1]);
         }
-    *outWidth = w;
-    *outHeight = h;
+    }
+}
+
+std::vector<uint32_t> HalfSize(const std::vector<uint32_t>& pixels, uint32_t width, uint32_t height, uint32_t* outWidth,
+                               uint32_t* outHeight)
+{
+    *outWidth = std::max(1u, width / 2);
+    *outHeight = std::max(1u, height / 2);
+    std::vector<uint32_t> out(static_cast<size_t>(*outWidth) * *outHeight);
+    HalfSizeInto(reinterpret_cast<const uint8_t*>(pixels.data()), static_cast<size_t>(width) * 4, width, height,
+                 reinterpret_cast<uint8_t*>(out.data()), static_cast<size_t>(*outWidth) * 4);
     return out;
+}
+
+bool IsWide(D3DFORMAT format)
+{
+    return format == D3DFMT_A8R8G8B8 || format == D3DFMT_X8R8G8B8;
+}
+
+// Fills each level below the top, which is locked as `top`, from the one above it, inside the
+// texture's own levels; every level is unlocked after.
+HRESULT FillChainBelow(IDirect3DTexture9* texture, D3DLOCKED_RECT top, uint32_t width, uint32_t height)
+{
+    D3DLOCKED_RECT above = top;
+    const uint32_t levels = texture->GetLevelCount();
+    for (uint32_t i = 1; i < levels; ++i)
+    {
+        D3DLOCKED_RECT below{};
+        if (FAILED(texture->LockRect(i, &below, nullptr, 0)))
+        {
+            texture->UnlockRect(i - 1);
+            return D3DERR_INVALIDCALL;
+        }
+        HalfSizeInto(static_cast<const uint8_t*>(above.pBits), size_t(above.Pitch), width, height,
+                     static_cast<uint8_t*>(below.pBits), size_t(below.Pitch));
+        width = std::max(1u, width / 2);
+        height = std::max(1u, height / 2);
+        texture->UnlockRect(i - 1);
+        above = below;
+    }
+    texture->UnlockRect(levels - 1);
+    return D3D_OK;
 }
 } // namespace
 
@@ -150,20 +195,53 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9Ex* device, const vo
 {
     if (!device || !texture)
         return D3DERR_INVALIDCALL;
-    platform::TImageInfo image;
+    // A picture kept at its own size in a 32-bit format is decoded straight into the texture's top
+    // level, and each level below is made from the one above inside the texture; others are
+    // decoded aside, scaled and converted level by level.
+    uint32_t w = 0, h = 0;
+    D3DFORMAT target = D3DFMT_UNKNOWN;
+    IDirect3DTexture9* created = nullptr;
+    D3DLOCKED_RECT top{};
     std::vector<uint32_t> pixels;
-    if (!platform::DecodeImageFromMemory(data, size, &image, &pixels, colorKey != 0, colorKey))
+    const auto destination = [&](const platform::TImageInfo& image, size_t* pitch) -> uint8_t* {
+        w = width == 0 || width >= D3DX_DEFAULT_NONPOW2 ? image.width : width;
+        h = height == 0 || height >= D3DX_DEFAULT_NONPOW2 ? image.height : height;
+        target = D3DXTextureFormatOf(format == D3DFMT_UNKNOWN ? PictureFormat(image) : format);
+        if (w == image.width && h == image.height && IsWide(target))
+        {
+            if (FAILED(D3DXCreateTexture(device, w, h, mipLevels, usage, target, pool, &created)))
+                return nullptr;
+            if (FAILED(created->LockRect(0, &top, nullptr, 0)))
+            {
+                created->Release();
+                created = nullptr;
+                return nullptr;
+            }
+            *pitch = size_t(top.Pitch);
+            return static_cast<uint8_t*>(top.pBits);
+        }
+        pixels.resize(static_cast<size_t>(image.width) * image.height);
+        *pitch = static_cast<size_t>(image.width) * 4;
+        return reinterpret_cast<uint8_t*>(pixels.data());
+    };
+    platform::TImageInfo image;
+    if (!platform::DecodeImageInto(data, size, &image, destination, colorKey != 0, colorKey))
         return D3DERR_INVALIDCALL;
     if (srcInfo)
         *srcInfo = {image.width, image.height, 1, image.mipLevels, PictureFormat(image)};
+    if (created)
+    {
+        if (FAILED(FillChainBelow(created, top, w, h)))
+        {
+            created->Release();
+            return D3DERR_INVALIDCALL;
+        }
+        *texture = created;
+        return D3D_OK;
+    }
 
-    const uint32_t w = width == 0 || width >= D3DX_DEFAULT_NONPOW2 ? image.width : width;
-    const uint32_t h = height == 0 || height >= D3DX_DEFAULT_NONPOW2 ? image.height : height;
-    const D3DFORMAT target = D3DXTextureFormatOf(format == D3DFMT_UNKNOWN ? PictureFormat(image) : format);
-    IDirect3DTexture9* created = nullptr;
     if (FAILED(D3DXCreateTexture(device, w, h, mipLevels, usage, target, pool, &created)))
         return D3DERR_INVALIDCALL;
-
     std::vector<uint32_t> level =
         w == image.width && h == image.height ? std::move(pixels) : Resize(pixels, image.width, image.height, w, h);
     uint32_t lw = w, lh = h;

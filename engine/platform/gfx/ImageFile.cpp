@@ -359,6 +359,54 @@ bool HasIndicesInsidePalette(const TImageInfo& info)
             return false;
     return true;
 }
+
+// The library's pixels of a decoded picture: rows of width x bytes, top row first, channels in
+// B, G, R (, A) order or, when swapped, R, G, B (, A).
+struct TPixelRows
+{
+    const uint8_t* data;
+    uint32_t width;
+    uint32_t height;
+    uint32_t bytesPerPixel;
+    bool swapped;
+};
+
+template <uint32_t kBytesPerPixel, bool kSwapped>
+void WriteArgbRowsOf(const TPixelRows& rows, uint8_t* out, size_t pitch, bool useColourKey, uint32_t colourKey)
+{
+    const size_t rowBytes = static_cast<size_t>(rows.width) * kBytesPerPixel;
+    for (uint32_t y = 0; y < rows.height; ++y)
+    {
+        const uint8_t* in = rows.data + y * rowBytes;
+        auto* target = reinterpret_cast<uint32_t*>(out + y * pitch);
+        for (uint32_t x = 0; x < rows.width; ++x, in += kBytesPerPixel)
+        {
+            uint32_t bgra = 0xFF000000u;
+            if constexpr (kBytesPerPixel == 4)
+                std::memcpy(&bgra, in, 4);
+            else
+                bgra |= static_cast<uint32_t>(in[2]) << 16 | static_cast<uint32_t>(in[1]) << 8 | in[0];
+            // B, G, R, A bytes are one little-endian ARGB value; R, G, B, A ones have red and blue
+            // the other way round.
+            uint32_t argb = bgra;
+            if constexpr (kSwapped)
+                argb = (bgra & 0xFF00FF00u) | (bgra >> 16 & 0xFFu) | (bgra & 0xFFu) << 16;
+            target[x] = useColourKey && argb == colourKey ? 0 : argb;
+        }
+    }
+}
+
+// The picture as A8R8G8B8 values, keyed, in one pass from the library's pixels to where they are
+// kept (a texture level's locked rows): no whole-picture copy between them.
+void WriteArgbRows(const TPixelRows& rows, uint8_t* out, size_t pitch, bool useColourKey, uint32_t colourKey)
+{
+    if (rows.bytesPerPixel == 4)
+        rows.swapped ? WriteArgbRowsOf<4, true>(rows, out, pitch, useColourKey, colourKey)
+                     : WriteArgbRowsOf<4, false>(rows, out, pitch, useColourKey, colourKey);
+    else
+        rows.swapped ? WriteArgbRowsOf<3, true>(rows, out, pitch, useColourKey, colourKey)
+                     : WriteArgbRowsOf<3, false>(rows, out, pitch, useColourKey, colourKey);
+}
 } // namespace
 
 bool ReadStatedImageSize(const void* data, size_t size, uint64_t* width, uint64_t* height)
@@ -381,7 +429,22 @@ bool GetImageInfoFromMemory(const void* data, size_t size, TImageInfo* info)
 bool DecodeImageFromMemory(const void* data, size_t size, TImageInfo* info, std::vector<uint32_t>* argb,
                            bool useColourKey, uint32_t colourKey)
 {
-    if (!info || !argb)
+    if (!argb)
+        return false;
+    return DecodeImageInto(
+        data, size, info,
+        [argb](const TImageInfo& decoded, size_t* pitch) {
+            argb->resize(static_cast<size_t>(decoded.width) * decoded.height);
+            *pitch = static_cast<size_t>(decoded.width) * 4;
+            return reinterpret_cast<uint8_t*>(argb->data());
+        },
+        useColourKey, colourKey);
+}
+
+bool DecodeImageInto(const void* data, size_t size, TImageInfo* info, const ArgbDestination& destination,
+                     bool useColourKey, uint32_t colourKey)
+{
+    if (!info)
         return false;
     CBoundImage image;
     if (!image.Load(data, size) || !ReadInfo(info))
@@ -391,18 +454,27 @@ bool DecodeImageFromMemory(const void* data, size_t size, TImageInfo* info, std:
         platform::LogLine("gfx: picture refused: a palette picture with colour indices outside its palette\n");
         return false;
     }
-    if (ilConvertImage(IL_BGRA, IL_UNSIGNED_BYTE) != IL_TRUE)
-        return false;
+    // The common kinds of pixels are converted on their way out; the library converts the others
+    // (palettes, grey, wider channels) to B, G, R, A bytes first.
+    ILint format = ilGetInteger(IL_IMAGE_FORMAT);
+    const bool direct = ilGetInteger(IL_IMAGE_TYPE) == IL_UNSIGNED_BYTE &&
+                        (format == IL_BGRA || format == IL_RGBA || format == IL_BGR || format == IL_RGB);
+    if (!direct)
+    {
+        if (ilConvertImage(IL_BGRA, IL_UNSIGNED_BYTE) != IL_TRUE)
+            return false;
+        format = IL_BGRA;
+    }
     const ILubyte* pixels = ilGetData();
     if (!pixels)
         return false;
-    const size_t count = static_cast<size_t>(info->width) * info->height;
-    argb->resize(count);
-    std::memcpy(argb->data(), pixels, count * 4); // B, G, R, A bytes are one little-endian ARGB value
-    if (useColourKey)
-        for (uint32_t& pixel : *argb)
-            if (pixel == colourKey)
-                pixel = 0;
+    size_t pitch = 0;
+    uint8_t* out = destination(*info, &pitch);
+    if (!out)
+        return false;
+    const TPixelRows rows{pixels, info->width, info->height, format == IL_BGRA || format == IL_RGBA ? 4u : 3u,
+                          format == IL_RGBA || format == IL_RGB};
+    WriteArgbRows(rows, out, pitch, useColourKey, colourKey);
     return true;
 }
 

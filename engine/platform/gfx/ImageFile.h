@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Decoding of picture files held in memory (PNG, TGA, BMP, JPEG and DDS, the kinds the client's
@@ -36,6 +37,15 @@ bool ReadStatedImageSize(const void* data, size_t size, uint64_t* width, uint64_
 // transparent black when `useColourKey` is set, as pictures keyed with opaque magenta expect.
 bool DecodeImageFromMemory(const void* data, size_t size, TImageInfo* info, std::vector<uint32_t>* argb,
                            bool useColourKey = false, uint32_t colourKey = 0xFFFF00FF);
+
+// Where a decoded picture's A8R8G8B8 rows go, asked once its size is known: the first row's
+// address and (through `pitch`) the bytes from one row to the next; null refuses the picture.
+using ArgbDestination = std::function<uint8_t*(const TImageInfo& info, size_t* pitch)>;
+
+// Decodes the first level as DecodeImageFromMemory does, writing the pixels straight to where
+// `destination` says (a locked texture level), converted and keyed on the way.
+bool DecodeImageInto(const void* data, size_t size, TImageInfo* info, const ArgbDestination& destination,
+                     bool useColourKey = false, uint32_t colourKey = 0xFFFF00FF);
 
 enum class EImageFileFormat
 {

@@ -44,14 +44,18 @@ std::vector<uint8_t> MakeTGA(uint16_t width, uint16_t height, const std::vector<
     return bytes;
 }
 
-std::vector<uint8_t> MakePicture(ILenum type, uint32_t width, uint32_t height, const std::vector<uint32_t>& argb);
+std::vector<uint8_t> MakePicture(ILenum type, uint32_t width, uint32_t height, const std::vector<uint32_t>& argb,
+                                 ILenum stored = IL_BGRA);
 
-std::vector<uint8_t> MakePNG(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb)
+std::vector<uint8_t> MakePNG(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb,
+                             ILenum stored = IL_BGRA)
 {
-    return MakePicture(IL_PNG, width, height, argb);
+    return MakePicture(IL_PNG, width, height, argb, stored);
 }
 
-std::vector<uint8_t> MakePicture(ILenum type, uint32_t width, uint32_t height, const std::vector<uint32_t>& argb)
+// `stored`: the pixels the file holds (converted from the ARGB values before it is written).
+std::vector<uint8_t> MakePicture(ILenum type, uint32_t width, uint32_t height, const std::vector<uint32_t>& argb,
+                                 ILenum stored)
 {
     ILuint name = 0;
     ilInit();
@@ -62,6 +66,8 @@ std::vector<uint8_t> MakePicture(ILenum type, uint32_t width, uint32_t height, c
     for (uint32_t row = height; row-- > 0;)
         bottomUp.insert(bottomUp.end(), argb.begin() + row * width, argb.begin() + (row + 1) * width);
     ilTexImage(width, height, 1, 4, IL_BGRA, IL_UNSIGNED_BYTE, bottomUp.data());
+    if (stored != IL_BGRA)
+        ilConvertImage(stored, IL_UNSIGNED_BYTE);
     const ILuint size = ilSaveL(type, nullptr, 0);
     std::vector<uint8_t> bytes(size);
     bytes.resize(ilSaveL(type, bytes.data(), size));
@@ -89,6 +95,13 @@ TEST(ImageFile, DecodesPicturesTopDown)
         {"tga 32 bottom-up", MakeTGA(2, 2, kPixels, true, false), true, 32, kPixels},
         {"tga 24", MakeTGA(2, 2, kPixels, false, false), false, 24, opaque},
         {"png", MakePNG(2, 2, kPixels), true, 32, kPixels},
+        {"png 24", MakePNG(2, 2, kPixels, IL_RGB), false, 24, opaque},
+        // Grey pixels reach the texture through the library's own conversion.
+        {"png grey",
+         MakePNG(2, 2, {0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000}, IL_LUMINANCE),
+         false,
+         8,
+         {0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000}},
     };
     for (const TCase& c : cases)
     {
@@ -103,6 +116,21 @@ TEST(ImageFile, DecodesPicturesTopDown)
         std::vector<uint32_t> argb;
         ASSERT_TRUE(platform::DecodeImageFromMemory(c.file.data(), c.file.size(), &info, &argb));
         EXPECT_EQ(argb, c.expected);
+    }
+}
+
+// Rows of three-byte pixels whose width is odd: each row starts where the one before ends.
+TEST(ImageFile, DecodesRowsOfAnOddWidth)
+{
+    const std::vector<uint32_t> pixels = {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C, 0xFF0D0E0F, 0xFF101112};
+    for (const auto& [name, file] :
+         {std::pair{"tga 24", MakeTGA(3, 2, pixels, false, true)}, std::pair{"png 24", MakePNG(3, 2, pixels, IL_RGB)}})
+    {
+        SCOPED_TRACE(name);
+        platform::TImageInfo info;
+        std::vector<uint32_t> argb;
+        ASSERT_TRUE(platform::DecodeImageFromMemory(file.data(), file.size(), &info, &argb));
+        EXPECT_EQ(argb, pixels);
     }
 }
 
