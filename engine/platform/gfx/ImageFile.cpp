@@ -256,6 +256,52 @@ bool ReadDeclaredSize(ILenum type, const uint8_t* data, size_t size, uint64_t* w
     }
 }
 
+// A decoded picture's pixels: `data` is the top row, each row `stride` bytes from the one above
+// (negative for a file stored bottom row first), channels in B, G, R (, A) order or, when
+// swapped, R, G, B (, A).
+struct TPixelRows
+{
+    const uint8_t* data;
+    ptrdiff_t stride;
+    uint32_t width;
+    uint32_t height;
+    uint32_t bytesPerPixel;
+    bool swapped;
+};
+
+// The true-colour TGA files the client's pictures mostly are (no colour map, 24 bits or 32 bits
+// with 8 of alpha, rows left to right, not interleaved) hold their pixels as B, G, R (, A) rows:
+// they are read where they lie, which is what the image library would hand out, without its
+// reader's per-row reads into a picture of its own. False for any other TGA.
+bool FindPlainTgaPixels(const uint8_t* data, size_t size, TPixelRows* rows)
+{
+    if (size < 18 || data[1] != 0 || data[2] != 2 || ReadLittleEndian16(data + 5) != 0)
+        return false;
+    const uint8_t bits = data[16];
+    const uint8_t descriptor = data[17];
+    const uint8_t alphaBits = descriptor & 0x0F;
+    const bool rightToLeft = (descriptor & 0x10) != 0;
+    const bool interleaved = (descriptor & 0xC0) != 0;
+    if (!((bits == 24 && alphaBits == 0) || (bits == 32 && alphaBits == 8)) || rightToLeft || interleaved)
+        return false;
+    const uint32_t width = ReadLittleEndian16(data + 12);
+    const uint32_t height = ReadLittleEndian16(data + 14);
+    const uint32_t bytesPerPixel = bits / 8u;
+    const size_t start = 18 + static_cast<size_t>(data[0]);
+    const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel;
+    if (width == 0 || height == 0 || start > size || rowBytes * height > size - start)
+        return false;
+    const bool topDown = (descriptor & 0x20) != 0;
+    const uint8_t* first = data + start;
+    *rows = {topDown ? first : first + rowBytes * (height - 1),
+             topDown ? static_cast<ptrdiff_t>(rowBytes) : -static_cast<ptrdiff_t>(rowBytes),
+             width,
+             height,
+             bytesPerPixel,
+             false};
+    return true;
+}
+
 // One DevIL image name for the length of a decode.
 class CBoundImage
 {
@@ -316,6 +362,11 @@ public:
                               static_cast<unsigned long long>(width), static_cast<unsigned long long>(height));
             return false;
         }
+        if (type == IL_TGA && FindPlainTgaPixels(bytes, size, &m_plain))
+        {
+            m_isPlain = true;
+            return true;
+        }
         const bool loaded = ilLoadL(type, data, static_cast<ILuint>(size)) == IL_TRUE;
         while (ilGetError() != IL_NO_ERROR)
         {
@@ -323,12 +374,25 @@ public:
         return loaded;
     }
 
+    // The pixels of a file read in place, when it was (nothing is then in the library's image).
+    const TPixelRows* Plain() const { return m_isPlain ? &m_plain : nullptr; }
+
 private:
     ILuint m_name = 0;
+    TPixelRows m_plain{};
+    bool m_isPlain = false;
 };
 
-bool ReadInfo(TImageInfo* info)
+bool ReadInfo(const CBoundImage& image, TImageInfo* info)
 {
+    if (const TPixelRows* plain = image.Plain())
+    {
+        if (plain->width > kMaxImageSide || plain->height > kMaxImageSide ||
+            uint64_t(plain->width) * plain->height > kMaxImagePixels)
+            return false;
+        *info = {plain->width, plain->height, plain->bytesPerPixel * 8, plain->bytesPerPixel == 4, 1};
+        return true;
+    }
     const ILint width = ilGetInteger(IL_IMAGE_WIDTH);
     const ILint height = ilGetInteger(IL_IMAGE_HEIGHT);
     if (width <= 0 || height <= 0 || static_cast<uint32_t>(width) > kMaxImageSide ||
@@ -360,24 +424,12 @@ bool HasIndicesInsidePalette(const TImageInfo& info)
     return true;
 }
 
-// The library's pixels of a decoded picture: rows of width x bytes, top row first, channels in
-// B, G, R (, A) order or, when swapped, R, G, B (, A).
-struct TPixelRows
-{
-    const uint8_t* data;
-    uint32_t width;
-    uint32_t height;
-    uint32_t bytesPerPixel;
-    bool swapped;
-};
-
 template <uint32_t kBytesPerPixel, bool kSwapped>
 void WriteArgbRowsOf(const TPixelRows& rows, uint8_t* out, size_t pitch, bool useColourKey, uint32_t colourKey)
 {
-    const size_t rowBytes = static_cast<size_t>(rows.width) * kBytesPerPixel;
     for (uint32_t y = 0; y < rows.height; ++y)
     {
-        const uint8_t* in = rows.data + y * rowBytes;
+        const uint8_t* in = rows.data + static_cast<ptrdiff_t>(y) * rows.stride;
         auto* target = reinterpret_cast<uint32_t*>(out + y * pitch);
         for (uint32_t x = 0; x < rows.width; ++x, in += kBytesPerPixel)
         {
@@ -423,7 +475,7 @@ bool GetImageInfoFromMemory(const void* data, size_t size, TImageInfo* info)
     if (!info)
         return false;
     CBoundImage image;
-    return image.Load(data, size) && ReadInfo(info);
+    return image.Load(data, size) && ReadInfo(image, info);
 }
 
 bool DecodeImageFromMemory(const void* data, size_t size, TImageInfo* info, std::vector<uint32_t>* argb,
@@ -447,8 +499,17 @@ bool DecodeImageInto(const void* data, size_t size, TImageInfo* info, const Argb
     if (!info)
         return false;
     CBoundImage image;
-    if (!image.Load(data, size) || !ReadInfo(info))
+    if (!image.Load(data, size) || !ReadInfo(image, info))
         return false;
+    size_t pitch = 0;
+    if (const TPixelRows* plain = image.Plain())
+    {
+        uint8_t* out = destination(*info, &pitch);
+        if (!out)
+            return false;
+        WriteArgbRows(*plain, out, pitch, useColourKey, colourKey);
+        return true;
+    }
     if (!HasIndicesInsidePalette(*info))
     {
         platform::LogLine("gfx: picture refused: a palette picture with colour indices outside its palette\n");
@@ -468,12 +529,13 @@ bool DecodeImageInto(const void* data, size_t size, TImageInfo* info, const Argb
     const ILubyte* pixels = ilGetData();
     if (!pixels)
         return false;
-    size_t pitch = 0;
     uint8_t* out = destination(*info, &pitch);
     if (!out)
         return false;
-    const TPixelRows rows{pixels, info->width, info->height, format == IL_BGRA || format == IL_RGBA ? 4u : 3u,
-                          format == IL_RGBA || format == IL_RGB};
+    const uint32_t bytesPerPixel = format == IL_BGRA || format == IL_RGBA ? 4u : 3u;
+    const TPixelRows rows{pixels,        static_cast<ptrdiff_t>(info->width) * bytesPerPixel,
+                          info->width,   info->height,
+                          bytesPerPixel, format == IL_RGBA || format == IL_RGB};
     WriteArgbRows(rows, out, pitch, useColourKey, colourKey);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,61 @@ TEST(ImageFile, DecodesRowsOfAnOddWidth)
         std::vector<uint32_t> argb;
         ASSERT_TRUE(platform::DecodeImageFromMemory(file.data(), file.size(), &info, &argb));
         EXPECT_EQ(argb, pixels);
+    }
+}
+
+// The pixels of a decoded picture as the image library itself gives them.
+std::vector<uint32_t> DecodedByTheLibrary(const std::vector<uint8_t>& file)
+{
+    ilInit();
+    ilEnable(IL_ORIGIN_SET);
+    ilOriginFunc(IL_ORIGIN_UPPER_LEFT);
+    ILuint name = 0;
+    ilGenImages(1, &name);
+    ilBindImage(name);
+    std::vector<uint32_t> argb;
+    if (ilLoadL(IL_TGA, file.data(), ILuint(file.size())) == IL_TRUE && ilConvertImage(IL_BGRA, IL_UNSIGNED_BYTE))
+    {
+        argb.resize(size_t(ilGetInteger(IL_IMAGE_WIDTH)) * size_t(ilGetInteger(IL_IMAGE_HEIGHT)));
+        std::memcpy(argb.data(), ilGetData(), argb.size() * 4);
+    }
+    ilDeleteImages(1, &name);
+    return argb;
+}
+
+// True-colour TGA files are read where their pixels lie rather than by the library's reader:
+// each comes out as the library would give it.
+TEST(ImageFile, TrueColourTgaPixelsAreTheLibrarysOwn)
+{
+    const std::vector<uint32_t> pixels = {0x11010203, 0x22040506, 0x33070809, 0x440A0B0C, 0x550D0E0F, 0x66101112};
+    auto withId = [](std::vector<uint8_t> file) {
+        file[0] = 3;
+        file.insert(file.begin() + 18, {'a', 'b', 'c'});
+        return file;
+    };
+    auto withoutAlphaBits = [](std::vector<uint8_t> file) {
+        file[17] &= 0xF0;
+        return file;
+    };
+    const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+        {"32 top-down", MakeTGA(3, 2, pixels, true, true)},
+        {"32 bottom-up", MakeTGA(3, 2, pixels, true, false)},
+        {"24 top-down", MakeTGA(3, 2, pixels, false, true)},
+        {"24 bottom-up", MakeTGA(3, 2, pixels, false, false)},
+        {"an identification field", withId(MakeTGA(3, 2, pixels, true, false))},
+        {"32 bits without alpha bits", withoutAlphaBits(MakeTGA(3, 2, pixels, true, true))},
+    };
+    for (const auto& [name, file] : cases)
+    {
+        SCOPED_TRACE(name);
+        const std::vector<uint32_t> expected = DecodedByTheLibrary(file);
+        ASSERT_EQ(expected.size(), pixels.size());
+        platform::TImageInfo info;
+        std::vector<uint32_t> argb;
+        ASSERT_TRUE(platform::DecodeImageFromMemory(file.data(), file.size(), &info, &argb));
+        EXPECT_EQ(argb, expected);
+        EXPECT_EQ(info.width, 3u);
+        EXPECT_EQ(info.height, 2u);
     }
 }
 
