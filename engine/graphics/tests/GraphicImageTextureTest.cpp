@@ -123,6 +123,12 @@ TEST_F(ImageTexture, EachLevelBelowTheTopIsTheRoundedMeanOfTheFourPixelsAboveIt)
     EXPECT_EQ(level(1, 2), (std::vector<uint32_t>{0x28384859, 0x41414141}));
     // A level one pixel high takes its one row twice.
     EXPECT_EQ(level(2, 1), (std::vector<uint32_t>{0x353D454D}));
+
+    // One pixel wide, the column stands for both; three high, the last row is left out.
+    const std::vector<uint8_t> column = MakeTGA(1, 3, {0xFF000000, 0xFF0000FF, 0xFFFFFFFF}, true);
+    ASSERT_TRUE(texture.CreateFromMemoryFile(uint32_t(column.size()), column.data(), D3DFMT_UNKNOWN, 3));
+    ASSERT_EQ(texture.GetD3DTexture()->GetLevelCount(), 2u); // 1x3, 1x1
+    EXPECT_EQ(level(1, 1), (std::vector<uint32_t>{0xFF000080}));
 }
 
 TEST_F(ImageTexture, LowTextureMemoryConvertsPicturesTo16Bits)

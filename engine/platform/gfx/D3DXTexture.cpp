@@ -71,14 +71,17 @@ void HalfSizeInto(const uint8_t* from, size_t fromPitch, uint32_t width, uint32_
 {
     const uint32_t w = std::max(1u, width / 2);
     const uint32_t h = std::max(1u, height / 2);
+    // Below a side of two the one row or column stands for both; an odd last one is left out.
+    const uint32_t nextColumn = width > 1 ? 1 : 0;
+    const uint32_t nextRow = height > 1 ? 1 : 0;
     for (uint32_t y = 0; y < h; ++y)
     {
-        const uint32_t* upper = Row(from, fromPitch, std::min(2 * y, height - 1));
-        const uint32_t* lower = Row(from, fromPitch, std::min(2 * y + 1, height - 1));
+        const uint32_t* upper = Row(from, fromPitch, 2 * y);
+        const uint32_t* lower = Row(from, fromPitch, 2 * y + nextRow);
         auto* out = reinterpret_cast<uint32_t*>(to + y * toPitch);
         for (uint32_t x = 0; x < w; ++x)
         {
-            const uint32_t x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            const uint32_t x0 = 2 * x, x1 = 2 * x + nextColumn;
             out[x] = MeanOfFour(upper[x0], upper[x1], lower[x0], lower[x1]);
         }
     }
