@@ -79,6 +79,18 @@ struct ColorVertex
     float u, v;
 };
 
+// A ten-pixel square of one colour at x, rows 10 to 20, written into vertices first to first + 3
+// with one lock.
+void WriteQuad(IDirect3DVertexBuffer9* vb, uint32_t first, float x, uint32_t color, uint32_t flags = 0)
+{
+    const ColorVertex quad[4] = {
+        {x, 10, 0, color, 0, 0}, {x + 10, 10, 0, color, 1, 0}, {x, 20, 0, color, 0, 1}, {x + 10, 20, 0, color, 1, 1}};
+    void* data = nullptr;
+    ASSERT_EQ(vb->Lock(first * uint32_t(sizeof(ColorVertex)), sizeof(quad), &data, flags), D3D_OK);
+    std::memcpy(data, quad, sizeof(quad));
+    ASSERT_EQ(vb->Unlock(), D3D_OK);
+}
+
 TEST_F(GfxDevice, ClearsAndPresents)
 {
     ASSERT_EQ(m_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF336699u, 1.0f, 0), D3D_OK);
@@ -191,19 +203,9 @@ TEST_F(GfxDevice, AWriteOnlyBufferHoldsStorageUpToItsWrittenVertices)
               D3D_OK);
     const auto& buffer = static_cast<platform::gl::GLVertexBuffer*>(vb)->Buffer();
     EXPECT_EQ(buffer.StorageSize(), 0u);
-    const auto write = [&](uint32_t first, float x, uint32_t color) {
-        const ColorVertex quad[4] = {{x, 10, 0, color, 0, 0},
-                                     {x + 10, 10, 0, color, 1, 0},
-                                     {x, 20, 0, color, 0, 1},
-                                     {x + 10, 20, 0, color, 1, 1}};
-        void* data = nullptr;
-        ASSERT_EQ(vb->Lock(first * kStride, sizeof(quad), &data, 0), D3D_OK);
-        std::memcpy(data, quad, sizeof(quad));
-        ASSERT_EQ(vb->Unlock(), D3D_OK);
-    };
-    write(0, 10, 0xFF00FF00u);
+    WriteQuad(vb, 0, 10, 0xFF00FF00u);
     EXPECT_EQ(buffer.StorageSize(), 4 * kStride);
-    write(8, 30, 0xFFFF0000u);
+    WriteQuad(vb, 8, 30, 0xFFFF0000u);
     EXPECT_EQ(buffer.StorageSize(), 12 * kStride);
 
     void* skipped = nullptr;
@@ -296,16 +298,6 @@ TEST_F(GfxDevice, ADiscardLockAfterDirectWritesDrawsItsNewVertices)
     ASSERT_EQ(m_device->CreateVertexBuffer(100 * kStride, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT,
                                            &vb, nullptr),
               D3D_OK);
-    const auto write = [&](uint32_t first, float x, uint32_t color, uint32_t flags) {
-        const ColorVertex quad[4] = {{x, 10, 0, color, 0, 0},
-                                     {x + 10, 10, 0, color, 1, 0},
-                                     {x, 20, 0, color, 0, 1},
-                                     {x + 10, 20, 0, color, 1, 1}};
-        void* data = nullptr;
-        ASSERT_EQ(vb->Lock(first * kStride, sizeof(quad), &data, flags), D3D_OK);
-        std::memcpy(data, quad, sizeof(quad));
-        ASSERT_EQ(vb->Unlock(), D3D_OK);
-    };
     SetOrtho();
     SelectStageZero(D3DTA_DIFFUSE);
     m_device->SetStreamSource(0, vb, 0, kStride);
@@ -314,13 +306,13 @@ TEST_F(GfxDevice, ADiscardLockAfterDirectWritesDrawsItsNewVertices)
         ASSERT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2), D3D_OK);
         ASSERT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 4, 2), D3D_OK);
     };
-    write(0, 10, 0xFF00FF00u, 0);
-    write(4, 30, 0xFF00FF00u, 0);
+    WriteQuad(vb, 0, 10, 0xFF00FF00u);
+    WriteQuad(vb, 4, 30, 0xFF00FF00u);
     drawBoth();
     EXPECT_EQ(Pixel(15, 15), 0xFF00FF00u);
 
-    write(0, 10, 0xFFFF0000u, D3DLOCK_DISCARD);
-    write(4, 30, 0xFF0000FFu, 0);
+    WriteQuad(vb, 0, 10, 0xFFFF0000u, D3DLOCK_DISCARD);
+    WriteQuad(vb, 4, 30, 0xFF0000FFu);
     drawBoth();
     EXPECT_EQ(Pixel(15, 15), 0xFFFF0000u);
     EXPECT_EQ(Pixel(35, 15), 0xFF0000FFu);
