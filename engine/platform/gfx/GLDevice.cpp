@@ -282,6 +282,7 @@ GLDevice::~GLDevice()
     {
         SDL_GL_MakeCurrent(m_window, m_context);
         m_program.Destroy();
+        m_present.Destroy();
         m_shaderCache.Destroy();
         DestroyBackBuffer();
         for (GLuint fbo : {m_readFbo, m_drawFbo})
@@ -308,7 +309,7 @@ bool GLDevice::Initialise()
                           epoxy_gl_version() % 10);
         return false;
     }
-    if (!m_program.Create())
+    if (!m_program.Create() || !m_present.Create())
         return false;
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
@@ -339,14 +340,20 @@ bool GLDevice::CreateBackBuffer(uint32_t width, uint32_t height)
         height = uint32_t(std::max(h, 1));
     }
     glGenFramebuffers(1, &m_fbo);
-    glGenRenderbuffers(1, &m_colorBuffer);
+    glGenTextures(1, &m_colorTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_colorTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(width), GLsizei(height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Unit 0 no longer holds what the stages bound there.
+    m_textureUnitsDirty |= 1u;
     glGenRenderbuffers(1, &m_depthBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, GLsizei(width), GLsizei(height));
     glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, GLsizei(width), GLsizei(height));
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colorTexture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     {
@@ -370,11 +377,11 @@ void GLDevice::DestroyBackBuffer()
 {
     if (m_fbo)
         glDeleteFramebuffers(1, &m_fbo);
-    if (m_colorBuffer)
-        glDeleteRenderbuffers(1, &m_colorBuffer);
+    if (m_colorTexture)
+        glDeleteTextures(1, &m_colorTexture);
     if (m_depthBuffer)
         glDeleteRenderbuffers(1, &m_depthBuffer);
-    m_fbo = m_colorBuffer = m_depthBuffer = 0;
+    m_fbo = m_colorTexture = m_depthBuffer = 0;
 }
 
 // The states a freshly created Direct3D 9 device starts with.
@@ -497,17 +504,54 @@ HRESULT GLDevice::PresentEx(const RECT* source, const RECT* dest, HWND, const vo
     SDL_GL_GetDrawableSize(m_window, &winW, &winH);
     RECT src = source ? *source : RECT{0, 0, int32_t(m_backWidth), int32_t(m_backHeight)};
     RECT dst = dest ? *dest : (source ? *source : RECT{0, 0, winW, winH});
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
     const bool sameSize =
         (src.right - src.left) == (dst.right - dst.left) && (src.bottom - src.top) == (dst.bottom - dst.top);
-    // The back buffer holds its top row first; the window's first GL row is its bottom one.
-    glBlitFramebuffer(src.left, src.top, src.right, src.bottom, dst.left, winH - dst.top, dst.right, winH - dst.bottom,
-                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    if (sameSize && src.left < src.right && src.top < src.bottom)
+        CopyToWindow(src, dst, winW, winH);
+    else
+    {
+        // A scaled present filters as the driver's blit does. The back buffer holds its top row
+        // first; the window's first GL row is its bottom one.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(src.left, src.top, src.right, src.bottom, dst.left, winH - dst.top, dst.right,
+                          winH - dst.bottom, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    }
     SDL_GL_SwapWindow(m_window);
     BindTargets();
     return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) ? S_PRESENT_OCCLUDED : S_OK;
+}
+
+void GLDevice::CopyToWindow(const RECT& source, const RECT& dest, int windowWidth, int windowHeight)
+{
+    // A window pixel (x, y), y counted from the top, shows back-buffer pixel (x - dx, y - dy).
+    const int dx = dest.left - source.left, dy = dest.top - source.top;
+    const int left = std::max({dest.left, 0, dx});
+    const int top = std::max({dest.top, 0, dy});
+    const int right = std::min({dest.right, windowWidth, dx + int(m_backWidth)});
+    const int bottom = std::min({dest.bottom, windowHeight, dy + int(m_backHeight)});
+    if (right <= left || bottom <= top)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, windowHeight - bottom, right - left, bottom - top);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glBindSampler(0, 0);
+    // GL's window row yGL is row windowHeight - 1 - yGL from the top.
+    m_present.Draw(m_colorTexture, -dx, windowHeight - 1 - dy);
+    glDisable(GL_SCISSOR_TEST);
+    glBindSampler(0, m_samplers[0]);
+    m_textureUnitsDirty |= 1u;
+    m_lastProgram = nullptr;
+    m_rasterDirty = true;
+    ApplyViewport();
 }
 
 uint32_t GLDevice::GetAvailableTextureMem()
@@ -1980,7 +2024,7 @@ void GLDevice::BindTargets()
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Texture()->Name(),
                                GLint(color->Level()));
     else
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colorTexture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
     if (depth && depth->GetKind() == GLSurface::Kind::DepthBuffer)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, depth->DepthAttachment(), GL_RENDERBUFFER, depth->Renderbuffer());

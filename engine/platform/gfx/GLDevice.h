@@ -10,6 +10,7 @@
 #include "platform/gfx/D3DInterfaces.h"
 #include "platform/gfx/FixedFunctionProgram.h"
 #include "platform/gfx/GLShaderCache.h"
+#include "platform/gfx/PresentProgram.h"
 
 #include <epoxy/gl.h>
 
@@ -200,6 +201,10 @@ private:
     void DestroyBackBuffer();
     void SetDefaultStates();
     void ApplyViewport();
+    // Copies the back buffer's `source` rectangle into the window's `dest` rectangle of the same
+    // size, top row first, leaving out what lies outside either; then the device's own states
+    // are stale.
+    void CopyToWindow(const RECT& source, const RECT& dest, int windowWidth, int windowHeight);
     void ApplyRasterState();
     void ApplyUniforms(const ShaderProgram& program);
     void ApplyLightUniforms(const FixedFunctionUniforms& u);
@@ -231,7 +236,9 @@ private:
     void* m_context;
     D3DPRESENT_PARAMETERS m_params;
     FixedFunctionProgram m_program;
-    GLuint m_vao = 0, m_fbo = 0, m_colorBuffer = 0, m_depthBuffer = 0;
+    PresentProgram m_present;
+    // The back buffer's colour is a texture, so that a present can read it in a draw.
+    GLuint m_vao = 0, m_fbo = 0, m_colorTexture = 0, m_depthBuffer = 0;
     StreamRing m_streamVertices{0, GL_ARRAY_BUFFER}, m_streamIndices{0, GL_ELEMENT_ARRAY_BUFFER};
     GLuint m_samplers[kSamplerCount] = {};
     GLuint m_readFbo = 0, m_drawFbo = 0;

@@ -1,5 +1,7 @@
 #include "platform/gfx/GLResources.h"
 
+#include "platform/file/LogLine.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -100,15 +102,63 @@ void GLBuffer::GrowCopy(uint32_t end, uint32_t writtenFrom)
     m_copySize = end;
 }
 
+void GLBuffer::GrowStorage(uint32_t end)
+{
+    if (!m_copyDropped)
+        end = std::max(end, m_copySize);
+    if (end <= m_storageSize)
+        return;
+    auto grown = std::make_unique<uint8_t[]>(end);
+    if (!m_copyDropped && m_copySize)
+        std::memcpy(grown.get(), m_cpu.get(), m_copySize);
+    else if (m_copyDropped && m_storageSize)
+        glGetBufferSubData(GL_COPY_WRITE_BUFFER, 0, GLsizeiptr(m_storageSize), grown.get());
+    m_storageSize = end;
+    glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(m_storageSize), grown.get(), m_glUsage);
+}
+
+void GLBuffer::TakeBackCopy()
+{
+    if (!m_copyDropped)
+        return;
+    m_copyDropped = false;
+    m_cpu = std::make_unique<uint8_t[]>(m_storageSize);
+    m_copySize = m_storageSize;
+    if (!m_storageSize)
+        return;
+    glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
+    glGetBufferSubData(GL_COPY_WRITE_BUFFER, 0, GLsizeiptr(m_storageSize), m_cpu.get());
+}
+
+void* GLBuffer::MapStorage(uint32_t offset, uint32_t size)
+{
+    GrowStorage(offset + size);
+    // No invalidation: the bytes the caller leaves unwritten keep what the storage held. The
+    // driver waits only for draws still reading this buffer, as an upload into it would.
+    void* mapped = glMapBufferRange(GL_COPY_WRITE_BUFFER, GLintptr(offset), GLsizeiptr(size), GL_MAP_WRITE_BIT);
+    if (!mapped)
+        return nullptr;
+    m_cpu.reset();
+    m_copySize = 0;
+    m_copyDropped = true;
+    return mapped;
+}
+
 void GLBuffer::CoverStorage(uint64_t end)
 {
     end = std::min<uint64_t>(end, m_size);
-    // A locked copy keeps its place until the unlock; a draw from it reads what storage it has.
+    // A locked buffer keeps its place until the unlock; a draw from it reads what storage it has,
+    // and draws nothing while a partial lock has that storage mapped.
     if (!m_grows || m_locked || end <= m_storageSize)
         return;
+    glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
+    if (m_copyDropped)
+    {
+        GrowStorage(uint32_t(end));
+        return;
+    }
     GrowCopy(uint32_t(end), uint32_t(end));
     m_storageSize = m_copySize;
-    glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
     glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(m_storageSize), m_cpu.get(), m_glUsage);
 }
 
@@ -121,12 +171,26 @@ HRESULT GLBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t fla
     if (size > m_size - offset)
         return D3DERR_INVALIDCALL;
     const bool readOnly = (flags & D3DLOCK_READONLY) != 0;
+    const bool whole = !readOnly && ((flags & D3DLOCK_DISCARD) || (offset == 0 && size == m_size));
+    // A write-only buffer rewritten in part every frame (a body's deformed vertices) is written
+    // straight into its storage, so that its bytes cross memory once rather than through the copy.
+    if (m_grows && !readOnly && !whole && size != 0)
+    {
+        glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
+        if (void* mapped = MapStorage(offset, size))
+        {
+            m_locked = m_lockMapped = true;
+            *data = mapped;
+            return D3D_OK;
+        }
+    }
+    TakeBackCopy();
     // A read sees zeros where nothing was written; a write fills its own range.
     GrowCopy(offset + size, readOnly ? offset + size : offset);
     m_locked = true;
     m_lockOffset = offset;
     m_lockSize = readOnly ? 0 : size;
-    m_lockWhole = !readOnly && ((flags & D3DLOCK_DISCARD) || (offset == 0 && size == m_size));
+    m_lockWhole = whole;
     *data = m_cpu.get() + offset;
     return D3D_OK;
 }
@@ -136,6 +200,14 @@ HRESULT GLBuffer::Unlock()
     if (!m_locked)
         return D3DERR_INVALIDCALL;
     m_locked = false;
+    if (m_lockMapped)
+    {
+        m_lockMapped = false;
+        glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
+        if (!glUnmapBuffer(GL_COPY_WRITE_BUFFER))
+            platform::LogLine("gfx: a buffer's storage was lost while it was written\n");
+        return D3D_OK;
+    }
     if (!m_lockSize)
         return D3D_OK;
     glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);

@@ -2,7 +2,8 @@
 
 // OpenGL objects behind the layer's buffers and textures. Each keeps a CPU copy that Lock
 // hands out; Unlock uploads the locked range (a discard or whole-buffer lock orphans the GL
-// storage first, so the driver never waits for draws still using the old contents).
+// storage first, so the driver never waits for draws still using the old contents). A write-only
+// buffer's partial lock is the exception: it hands out the mapped GL storage itself.
 
 #include "platform/gfx/D3DInterfaces.h"
 #include "platform/gfx/ShaderTranslator.h"
@@ -26,7 +27,8 @@ public:
     uint32_t Size() const { return m_size; }
 
     // Bytes of the CPU copy and of the GL storage made so far (the whole size but for a
-    // write-only buffer, whose storage grows to the furthest byte written).
+    // write-only buffer, whose storage grows to the furthest byte written, and whose copy is
+    // dropped while its partial locks write the storage directly).
     uint32_t CopySize() const { return m_copySize; }
     uint32_t StorageSize() const { return m_storageSize; }
     // A draw about to read up to this byte: storage that does not reach it grows, zero-filled.
@@ -34,6 +36,13 @@ public:
 
 private:
     void GrowCopy(uint32_t end, uint32_t writtenFrom);
+    // The GL storage of [offset, offset + size), grown first if it does not reach that far; null
+    // when the driver gives no mapping. Expects the buffer bound to GL_COPY_WRITE_BUFFER.
+    void* MapStorage(uint32_t offset, uint32_t size);
+    // Storage up to this byte holding what it held before and zeros after it.
+    void GrowStorage(uint32_t end);
+    // Makes the CPU copy again from the storage after direct writes dropped it.
+    void TakeBackCopy();
 
     // A write-only buffer's contents are undefined until written, and a pooled deform buffer is
     // made for the largest body of its class while most bodies write a small part of it: its
@@ -49,6 +58,10 @@ private:
     uint32_t m_lockOffset = 0;
     uint32_t m_lockSize = 0;
     bool m_lockWhole = false;
+    // The current lock writes the mapped storage; the copy is then dropped until a lock that
+    // needs it reads the storage back.
+    bool m_lockMapped = false;
+    bool m_copyDropped = false;
     GLenum m_glUsage;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -77,6 +78,18 @@ struct ColorVertex
     uint32_t color;
     float u, v;
 };
+
+// A ten-pixel square of one colour at x, rows 10 to 20, written into vertices first to first + 3
+// with one lock.
+void WriteQuad(IDirect3DVertexBuffer9* vb, uint32_t first, float x, uint32_t color, uint32_t flags = 0)
+{
+    const ColorVertex quad[4] = {
+        {x, 10, 0, color, 0, 0}, {x + 10, 10, 0, color, 1, 0}, {x, 20, 0, color, 0, 1}, {x + 10, 20, 0, color, 1, 1}};
+    void* data = nullptr;
+    ASSERT_EQ(vb->Lock(first * uint32_t(sizeof(ColorVertex)), sizeof(quad), &data, flags), D3D_OK);
+    std::memcpy(data, quad, sizeof(quad));
+    ASSERT_EQ(vb->Unlock(), D3D_OK);
+}
 
 TEST_F(GfxDevice, ClearsAndPresents)
 {
@@ -190,19 +203,9 @@ TEST_F(GfxDevice, AWriteOnlyBufferHoldsStorageUpToItsWrittenVertices)
               D3D_OK);
     const auto& buffer = static_cast<platform::gl::GLVertexBuffer*>(vb)->Buffer();
     EXPECT_EQ(buffer.StorageSize(), 0u);
-    const auto write = [&](uint32_t first, float x, uint32_t color) {
-        const ColorVertex quad[4] = {{x, 10, 0, color, 0, 0},
-                                     {x + 10, 10, 0, color, 1, 0},
-                                     {x, 20, 0, color, 0, 1},
-                                     {x + 10, 20, 0, color, 1, 1}};
-        void* data = nullptr;
-        ASSERT_EQ(vb->Lock(first * kStride, sizeof(quad), &data, 0), D3D_OK);
-        std::memcpy(data, quad, sizeof(quad));
-        ASSERT_EQ(vb->Unlock(), D3D_OK);
-    };
-    write(0, 10, 0xFF00FF00u);
+    WriteQuad(vb, 0, 10, 0xFF00FF00u);
     EXPECT_EQ(buffer.StorageSize(), 4 * kStride);
-    write(8, 30, 0xFFFF0000u);
+    WriteQuad(vb, 8, 30, 0xFFFF0000u);
     EXPECT_EQ(buffer.StorageSize(), 12 * kStride);
 
     void* skipped = nullptr;
@@ -240,6 +243,81 @@ TEST_F(GfxDevice, AWriteOnlyBufferHoldsStorageUpToItsWrittenVertices)
     m_device->SetIndices(nullptr);
     m_device->SetStreamSource(0, nullptr, 0, 0);
     ib->Release();
+    vb->Release();
+}
+
+// Partial locks of a write-only buffer write its storage directly; each kind of lock still sees
+// and keeps what the others wrote: a partial lock keeps the bytes it leaves unwritten, in its range
+// and outside it, growing keeps what was written with zeros up to the new range, and a read sees it
+// all.
+TEST_F(GfxDevice, AWriteOnlyBufferKeepsTheBytesEachLockLeavesUnwritten)
+{
+    IDirect3DVertexBuffer9* vb = nullptr;
+    ASSERT_EQ(
+        m_device->CreateVertexBuffer(4096, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT, &vb, nullptr),
+        D3D_OK);
+    std::vector<uint8_t> expected;
+    struct Step
+    {
+        uint32_t lockOffset, lockSize;
+        uint32_t writeFrom, writeSize; // inside the lock, from its start
+        uint8_t value;
+    };
+    const Step steps[] = {
+        {0, 64, 0, 64, 0x11},     // first storage
+        {16, 32, 8, 8, 0x22},     // a lock written only in its middle
+        {200, 8, 0, 8, 0x33},     // growing past the storage
+        {40, 200, 190, 10, 0x44}, // a lock across the old end of the storage
+    };
+    for (const Step& step : steps)
+    {
+        void* data = nullptr;
+        ASSERT_EQ(vb->Lock(step.lockOffset, step.lockSize, &data, 0), D3D_OK);
+        std::memset(static_cast<uint8_t*>(data) + step.writeFrom, step.value, step.writeSize);
+        ASSERT_EQ(vb->Unlock(), D3D_OK);
+        const uint32_t from = step.lockOffset + step.writeFrom;
+        expected.resize(std::max<size_t>(expected.size(), step.lockOffset + step.lockSize), 0);
+        std::fill_n(expected.begin() + from, step.writeSize, step.value);
+
+        void* read = nullptr;
+        ASSERT_EQ(vb->Lock(0, uint32_t(expected.size()), &read, D3DLOCK_READONLY), D3D_OK);
+        EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(read), static_cast<uint8_t*>(read) + expected.size()),
+                  expected)
+            << "after the lock at " << step.lockOffset;
+        ASSERT_EQ(vb->Unlock(), D3D_OK);
+    }
+    vb->Release();
+}
+
+// A discard lock of a buffer whose partial locks wrote its storage directly draws its own new
+// vertices, and the partial lock after it keeps them.
+TEST_F(GfxDevice, ADiscardLockAfterDirectWritesDrawsItsNewVertices)
+{
+    constexpr uint32_t kStride = sizeof(ColorVertex);
+    IDirect3DVertexBuffer9* vb = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(100 * kStride, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT,
+                                           &vb, nullptr),
+              D3D_OK);
+    SetOrtho();
+    SelectStageZero(D3DTA_DIFFUSE);
+    m_device->SetStreamSource(0, vb, 0, kStride);
+    const auto drawBoth = [&] {
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+        ASSERT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2), D3D_OK);
+        ASSERT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 4, 2), D3D_OK);
+    };
+    WriteQuad(vb, 0, 10, 0xFF00FF00u);
+    WriteQuad(vb, 4, 30, 0xFF00FF00u);
+    drawBoth();
+    EXPECT_EQ(Pixel(15, 15), 0xFF00FF00u);
+
+    WriteQuad(vb, 0, 10, 0xFFFF0000u, D3DLOCK_DISCARD);
+    WriteQuad(vb, 4, 30, 0xFF0000FFu);
+    drawBoth();
+    EXPECT_EQ(Pixel(15, 15), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(35, 15), 0xFF0000FFu);
+
+    m_device->SetStreamSource(0, nullptr, 0, 0);
     vb->Release();
 }
 
