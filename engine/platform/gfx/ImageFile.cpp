@@ -424,6 +424,8 @@ bool HasIndicesInsidePalette(const TImageInfo& info)
     return true;
 }
 
+// Four-byte pixels are copied a row at a time and then turned into keyed ARGB values where they
+// now lie, a loop over whole values that the compiler can widen.
 template <uint32_t kBytesPerPixel, bool kSwapped>
 void WriteArgbRowsOf(const TPixelRows& rows, uint8_t* out, size_t pitch, bool useColourKey, uint32_t colourKey)
 {
@@ -431,13 +433,16 @@ void WriteArgbRowsOf(const TPixelRows& rows, uint8_t* out, size_t pitch, bool us
     {
         const uint8_t* in = rows.data + static_cast<ptrdiff_t>(y) * rows.stride;
         auto* target = reinterpret_cast<uint32_t*>(out + y * pitch);
-        for (uint32_t x = 0; x < rows.width; ++x, in += kBytesPerPixel)
+        if constexpr (kBytesPerPixel == 4)
+            std::memcpy(target, in, static_cast<size_t>(rows.width) * 4);
+        for (uint32_t x = 0; x < rows.width; ++x)
         {
-            uint32_t bgra = 0xFF000000u;
+            uint32_t bgra = 0;
             if constexpr (kBytesPerPixel == 4)
-                std::memcpy(&bgra, in, 4);
+                bgra = target[x];
             else
-                bgra |= static_cast<uint32_t>(in[2]) << 16 | static_cast<uint32_t>(in[1]) << 8 | in[0];
+                bgra = 0xFF000000u | static_cast<uint32_t>(in[3 * x + 2]) << 16 |
+                       static_cast<uint32_t>(in[3 * x + 1]) << 8 | in[3 * x];
             // B, G, R, A bytes are one little-endian ARGB value; R, G, B, A ones have red and blue
             // the other way round.
             uint32_t argb = bgra;
