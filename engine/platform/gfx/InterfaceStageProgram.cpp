@@ -1,7 +1,7 @@
 #include "platform/gfx/InterfaceStageProgram.h"
 
-#include "platform/file/LogLine.h"
 #include "platform/gfx/D3DTypes.h"
+#include "platform/gfx/GLProgramBuild.h"
 
 namespace platform::gl
 {
@@ -83,29 +83,10 @@ bool InterfaceStageProgram::Covers(const uint32_t* rs, const uint32_t (*stages)[
 
 bool InterfaceStageProgram::Create(GLuint fixedVertexShader)
 {
-    m_fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-    glShaderSource(m_fragmentShader, 1, &kFragmentSource, nullptr);
-    glCompileShader(m_fragmentShader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(m_fragmentShader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE)
+    m_fragmentShader = CompileShader(GL_FRAGMENT_SHADER, {kFragmentSource}, "interface stage");
+    m_program.program = m_fragmentShader ? LinkProgram(fixedVertexShader, m_fragmentShader, "interface stage") : 0;
+    if (!m_program.program)
     {
-        char log[1024] = {};
-        glGetShaderInfoLog(m_fragmentShader, sizeof(log) - 1, nullptr, log);
-        platform::LogLine("gfx: interface stage shader does not compile: %s\n", log);
-        Destroy();
-        return false;
-    }
-    m_program.program = glCreateProgram();
-    glAttachShader(m_program.program, fixedVertexShader);
-    glAttachShader(m_program.program, m_fragmentShader);
-    glLinkProgram(m_program.program);
-    glGetProgramiv(m_program.program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE)
-    {
-        char log[1024] = {};
-        glGetProgramInfoLog(m_program.program, sizeof(log) - 1, nullptr, log);
-        platform::LogLine("gfx: interface stage program does not link: %s\n", log);
         Destroy();
         return false;
     }

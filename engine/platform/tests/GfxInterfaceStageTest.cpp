@@ -16,13 +16,6 @@ namespace
 {
 constexpr uint32_t kWidth = 64, kHeight = 32;
 
-struct TVertex
-{
-    float x, y, z, rhw;
-    uint32_t color;
-    float u, v;
-};
-
 struct StageCase
 {
     const char* name;
@@ -92,11 +85,11 @@ protected:
         m_device->SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
         m_device->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1);
         // Corner colours of every alpha, interpolated across the quad.
-        const TVertex quad[4] = {{2, 1, 0.5f, 1, 0x20FF8000u, 0, 0},
-                                 {62, 1, 0.5f, 1, 0xFF00FFC0u, 1, 0},
-                                 {2, 31, 0.5f, 1, 0xA04020FFu, 0, 1},
-                                 {62, 31, 0.5f, 1, 0x60FFFFFFu, 1, 1}};
-        EXPECT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(TVertex)), D3D_OK);
+        const PretransformedVertex quad[4] = {{2, 1, 0.5f, 1, 0x20FF8000u, 0, 0},
+                                              {62, 1, 0.5f, 1, 0xFF00FFC0u, 1, 0},
+                                              {2, 31, 0.5f, 1, 0xA04020FFu, 0, 1},
+                                              {62, 31, 0.5f, 1, 0x60FFFFFFu, 1, 1}};
+        EXPECT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(PretransformedVertex)), D3D_OK);
         glGetIntegerv(GL_CURRENT_PROGRAM, &program);
         std::vector<uint32_t> pixels;
         uint32_t w = 0, h = 0;
