@@ -3,6 +3,7 @@
 // it cannot write, broken pack lists, clients sharing a folder. Each run must end as the log
 // and the exit status say, leave its settings whole and leave no crash or sanitizer report.
 #include "ClientRunSupport.h"
+#include "ScopedEnvironmentVariable.h"
 
 #include "app/ClientStartUp.h"
 
@@ -451,20 +452,6 @@ TEST(OwnDisplayOutput, TheDisplayNumberIsFoundAfterTheServersWarnings)
         EXPECT_EQ(OwnDisplay::DisplayNumberLine(c.output), c.name) << c.output;
 }
 
-// The test looks for the client's window on the display it runs the client on.
-class DisplayOverride
-{
-public:
-    explicit DisplayOverride(const std::string& name) : m_previous(std::getenv("DISPLAY"))
-    {
-        setenv("DISPLAY", name.c_str(), 1);
-    }
-    ~DisplayOverride() { setenv("DISPLAY", m_previous.c_str(), 1); }
-
-private:
-    std::string m_previous;
-};
-
 TEST_F(ClientFault, ALostDisplayEndsTheRunWithItsOwnStatus)
 {
     if (!OwnDisplay::Installed())
@@ -474,7 +461,8 @@ TEST_F(ClientFault, ALostDisplayEndsTheRunWithItsOwnStatus)
     WriteSample(kManyFrames);
     ASSERT_TRUE(Start({"DISPLAY=" + display.Name()}));
     {
-        const DisplayOverride onThatDisplay(display.Name());
+        // The test looks for the client's window on the display it runs the client on.
+        const ScopedEnvironmentVariable onThatDisplay("DISPLAY", display.Name());
         ASSERT_TRUE(WaitForWindow(m_client, m_title)) << m_client.Output();
     }
     std::this_thread::sleep_for(300ms);

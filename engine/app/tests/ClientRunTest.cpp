@@ -1,6 +1,7 @@
 // Runs the built client as a player would: on the sample data set, under the test's display
 // (Xvfb with Mesa's software renderer in CI), and looks at its window and its error log.
 #include "ClientRunSupport.h"
+#include "ScopedEnvironmentVariable.h"
 
 #include "app/ClientStartUp.h"
 #include "graphics/CommandLineToken.h"
@@ -97,7 +98,7 @@ TEST(ClientRun, FourthInstanceIsRefused)
 {
     TestFolder folder;
     const std::string locks = LockFolder(folder);
-    ASSERT_EQ(setenv("XDG_RUNTIME_DIR", locks.c_str(), 1), 0);
+    const ScopedEnvironmentVariable lockFolder("XDG_RUNTIME_DIR", locks);
     // Three running clients hold the three locks (this process stands in for them).
     for (int expected = 1; expected <= kMaxInstances; ++expected)
         ASSERT_EQ(platform::AcquireInstanceSlot(kInstanceLockFormat, kMaxInstances), expected);
@@ -116,7 +117,7 @@ TEST(InstanceLock, TakesTheFirstFreeNumber)
 {
     TestFolder folder;
     const std::string locks = LockFolder(folder);
-    ASSERT_EQ(setenv("XDG_RUNTIME_DIR", locks.c_str(), 1), 0);
+    const ScopedEnvironmentVariable lockFolder("XDG_RUNTIME_DIR", locks);
     // Each lock taken stays held, so every later call gets the next number until none is left.
     ASSERT_EQ(platform::AcquireInstanceSlot("lock_test_%d", 3), 1);
     EXPECT_EQ(platform::AcquireInstanceSlot("lock_test_%d", 3), 2);

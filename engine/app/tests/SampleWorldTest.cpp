@@ -896,10 +896,9 @@ TEST_F(SampleWorld, AWarriorsBlowHitsTheWolfInFrontOfIt)
 
 // The login, selection and field music the phases play: each opens through the client's sound
 // files from the pack and decodes as MPEG audio to a few seconds of sound, and the sound
-// manager's music stream plays it (OpenAL Soft's null output).
+// manager's music stream plays it (OpenAL Soft's null output, which the test program chooses).
 TEST_F(SampleWorld, TheMusicOfEveryPhaseOpensDecodesAndPlays)
 {
-    setenv("ALSOFT_DRIVERS", "null", 1);
     CSoundManager sound;
     ASSERT_TRUE(sound.Create());
     for (const char* name : {"Data/BGM/login_window.mp3", "Data/BGM/characterselect.mp3", "Data/BGM/V2BG.mp3"})

@@ -515,7 +515,6 @@ protected:
     void SetUp() override
     {
         WorldTVTest::SetUp();
-        setenv("ALSOFT_DRIVERS", "null", 1);
         ASSERT_TRUE(Library().Startup());
         ASSERT_TRUE(Library().OpenDevice()) << Library().LastError();
         OpenLocalMovies();
