@@ -1,6 +1,6 @@
 """Measures the client's start against programs that do the same work, under a virtual display.
 
-Usage: measure_startup.py [--build FOLDER] [--client PROGRAM] [--runs N] [--bare]
+Usage: measure_startup.py [--build FOLDER] [--client PROGRAM] [--runs N] [--bare] [--cold-shaders]
 
 Writes the sample data set into a temporary client folder with a stand-in main script that ends
 after one frame step, then runs, alternately and N times each (default 7), the anchor
@@ -13,7 +13,9 @@ With --bare the bare anchor first_frame_anchor (an SDL window with an OpenGL 3.3
 one cleared frame presented, end) runs in the same rotation. For each program it takes the wall
 time from start to exit and the peak resident memory (the kernel's maximum resident set of the
 ended process). Every program ends right after its first frame, so the time is that of start to
-first frame plus an orderly end.
+first frame plus an orderly end. One unmeasured run of each program comes first, after which Mesa's
+shader cache holds the programs' shaders, as on a player's second start; --cold-shaders turns the
+cache off for every run, so that each one generates its shaders anew.
 
 Prints min and median of each and the client's ratios to each anchor (time: client / anchor,
 memory: client / anchor, of the medians). Exits 1 when a run fails. The build folder (default
@@ -54,6 +56,7 @@ def main():
     parser.add_argument("--client", help="the client program (default: the build folder's)")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--bare", action="store_true", help="also runs the bare SDL + OpenGL anchor")
+    parser.add_argument("--cold-shaders", action="store_true", help="runs without Mesa's shader cache")
     args = parser.parse_args()
 
     build = os.path.abspath(args.build)
@@ -79,9 +82,13 @@ def main():
                        check=True, stdout=subprocess.DEVNULL)
         xvfb, display = start_display("measure_startup")
         env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", ALSOFT_DRIVERS="null")
+        env.pop("MESA_SHADER_CACHE_DISABLE", None)
+        if args.cold_shaders:
+            env["MESA_SHADER_CACHE_DISABLE"] = "true"
         times = {name: [] for name in programs}
         peaks = {name: [] for name in programs}
-        # One unmeasured run each first: the file cache holds every program's libraries after it.
+        # One unmeasured run each first: the file cache holds every program's libraries after it, and
+        # Mesa's shader cache their shaders.
         for program in programs.values():
             run_once([program], folder, env)
         for _ in range(max(1, args.runs)):
@@ -95,6 +102,8 @@ def main():
             xvfb.wait()
         shutil.rmtree(folder, ignore_errors=True)
 
+    print("shaders: " + ("generated at every run (no shader cache)" if args.cold_shaders
+                         else "from Mesa's shader cache, filled by the unmeasured first runs"))
     for name in programs:
         print(summary(f"{name} start to first frame and end", times[name], "ms"))
         print(summary(f"{name} peak memory", peaks[name], "MiB"))

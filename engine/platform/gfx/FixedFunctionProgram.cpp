@@ -1,12 +1,9 @@
 #include "platform/gfx/FixedFunctionProgram.h"
 
-#include "platform/file/LogLine.h"
 #include "platform/gfx/FixedFunctionFragment.h"
+#include "platform/gfx/GLProgramBuild.h"
 
-#include <cstdio>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace platform::gl
 {
@@ -309,23 +306,6 @@ void main()
 }
 )";
 
-GLuint Compile(GLenum type, std::initializer_list<const char*> parts)
-{
-    const GLuint shader = glCreateShader(type);
-    const std::vector<const char*> sources(parts);
-    glShaderSource(shader, GLsizei(sources.size()), sources.data(), nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE)
-        return shader;
-    char log[2048] = {};
-    glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
-    platform::LogLine("gfx: fixed-function shader does not compile: %s\n", log);
-    glDeleteShader(shader);
-    return 0;
-}
-
 GLint Uniform(GLuint program, const std::string& name)
 {
     return glGetUniformLocation(program, name.c_str());
@@ -334,24 +314,13 @@ GLint Uniform(GLuint program, const std::string& name)
 
 bool FixedFunctionProgram::Create()
 {
-    m_vertexShader = Compile(GL_VERTEX_SHADER, {kVertexSource});
-    m_fragmentShader = Compile(GL_FRAGMENT_SHADER, {kFragmentSource, kFogAndAlphaTestSource, kFragmentBody});
-    if (!m_vertexShader || !m_fragmentShader)
+    m_vertexShader = CompileShader(GL_VERTEX_SHADER, {kVertexSource}, "fixed-function");
+    m_fragmentShader =
+        CompileShader(GL_FRAGMENT_SHADER, {kFragmentSource, kFogAndAlphaTestSource, kFragmentBody}, "fixed-function");
+    m_program =
+        m_vertexShader && m_fragmentShader ? LinkProgram(m_vertexShader, m_fragmentShader, "fixed-function") : 0;
+    if (!m_program)
     {
-        Destroy();
-        return false;
-    }
-    m_program = glCreateProgram();
-    glAttachShader(m_program, m_vertexShader);
-    glAttachShader(m_program, m_fragmentShader);
-    glLinkProgram(m_program);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE)
-    {
-        char log[2048] = {};
-        glGetProgramInfoLog(m_program, sizeof(log) - 1, nullptr, log);
-        platform::LogLine("gfx: fixed-function program does not link: %s\n", log);
         Destroy();
         return false;
     }

@@ -1,6 +1,6 @@
 #include "platform/gfx/PresentProgram.h"
 
-#include "platform/file/LogLine.h"
+#include "platform/gfx/GLProgramBuild.h"
 
 namespace platform::gl
 {
@@ -25,50 +25,19 @@ void main()
 }
 )";
 
-GLuint Compile(GLenum type, const char* source)
-{
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE)
-        return shader;
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
-    platform::LogLine("gfx: present shader does not compile: %s\n", log);
-    glDeleteShader(shader);
-    return 0;
-}
 } // namespace
 
 bool PresentProgram::Create()
 {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexSource);
-    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, kFragmentSource) : 0;
-    if (!fragment)
-    {
-        if (vertex)
-            glDeleteShader(vertex);
-        return false;
-    }
-    m_program = glCreateProgram();
-    glAttachShader(m_program, vertex);
-    glAttachShader(m_program, fragment);
-    glLinkProgram(m_program);
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, {kVertexSource}, "present");
+    const GLuint fragment = vertex ? CompileShader(GL_FRAGMENT_SHADER, {kFragmentSource}, "present") : 0;
+    m_program = fragment ? LinkProgram(vertex, fragment, "present") : 0;
     // The program keeps what it linked; the shaders go when it does.
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE)
-    {
-        char log[1024] = {};
-        glGetProgramInfoLog(m_program, sizeof(log) - 1, nullptr, log);
-        platform::LogLine("gfx: present program does not link: %s\n", log);
-        Destroy();
+    for (const GLuint shader : {vertex, fragment})
+        if (shader)
+            glDeleteShader(shader);
+    if (!m_program)
         return false;
-    }
     m_offset = glGetUniformLocation(m_program, "u_offset");
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);

@@ -22,13 +22,6 @@ namespace
 {
 constexpr uint32_t kWidth = 64, kHeight = 48;
 
-struct TVertex
-{
-    float x, y, z, rhw;
-    uint32_t color;
-    float u, v;
-};
-
 // What a present puts in the window, on a real device and window.
 class GfxPresent : public ::testing::Test
 {
@@ -114,11 +107,11 @@ protected:
         m_device->SetViewport(&whole);
         // Direct3D's pixel centres are whole numbers: the quad's edges lie half a pixel before them.
         const float right = float(kWidth) - 0.5f, bottom = float(kHeight) - 0.5f;
-        const TVertex quad[4] = {{-0.5f, -0.5f, 0.5f, 1, 0xFFFFFFFFu, 0, 0},
-                                 {right, -0.5f, 0.5f, 1, 0xFFFFFFFFu, 1, 0},
-                                 {-0.5f, bottom, 0.5f, 1, 0xFFFFFFFFu, 0, 1},
-                                 {right, bottom, 0.5f, 1, 0xFFFFFFFFu, 1, 1}};
-        EXPECT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(TVertex)), D3D_OK);
+        const PretransformedVertex quad[4] = {{-0.5f, -0.5f, 0.5f, 1, 0xFFFFFFFFu, 0, 0},
+                                              {right, -0.5f, 0.5f, 1, 0xFFFFFFFFu, 1, 0},
+                                              {-0.5f, bottom, 0.5f, 1, 0xFFFFFFFFu, 0, 1},
+                                              {right, bottom, 0.5f, 1, 0xFFFFFFFFu, 1, 1}};
+        EXPECT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(PretransformedVertex)), D3D_OK);
         m_device->SetTexture(0, nullptr);
         texture->Release();
     }
@@ -210,11 +203,11 @@ TEST_F(GfxPresent, TheNextFrameDrawsAsTheFirstDid)
         m_device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
         const D3DVIEWPORT9 viewport{8, 4, 40, 30, 0.0f, 1.0f};
         m_device->SetViewport(&viewport);
-        const TVertex quad[4] = {{4, 2, 0.5f, 1, 0xFFFFFFFFu, 0, 0},
-                                 {60, 2, 0.5f, 1, 0xFFC0C0C0u, 1, 0},
-                                 {4, 46, 0.5f, 1, 0xFFFFFFFFu, 0, 1},
-                                 {60, 46, 0.5f, 1, 0xFF808080u, 1, 1}};
-        EXPECT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(TVertex)), D3D_OK);
+        const PretransformedVertex quad[4] = {{4, 2, 0.5f, 1, 0xFFFFFFFFu, 0, 0},
+                                              {60, 2, 0.5f, 1, 0xFFC0C0C0u, 1, 0},
+                                              {4, 46, 0.5f, 1, 0xFFFFFFFFu, 0, 1},
+                                              {60, 46, 0.5f, 1, 0xFF808080u, 1, 1}};
+        EXPECT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(PretransformedVertex)), D3D_OK);
         return BackBuffer();
     };
     const std::vector<uint32_t> first = drawFrame();
