@@ -282,7 +282,6 @@ GLDevice::~GLDevice()
     {
         SDL_GL_MakeCurrent(m_window, m_context);
         m_program.Destroy();
-        m_interface.Destroy();
         m_present.Destroy();
         m_shaderCache.Destroy();
         DestroyBackBuffer();
@@ -310,7 +309,7 @@ bool GLDevice::Initialise()
                           epoxy_gl_version() % 10);
         return false;
     }
-    if (!m_program.Create() || !m_interface.Create(m_program.VertexShader()) || !m_present.Create())
+    if (!m_program.Create() || !m_present.Create())
         return false;
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
@@ -1541,8 +1540,7 @@ bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t&
         return false;
     const CompiledShader* vertex = m_vertexShader ? &static_cast<GLVertexShader*>(m_vertexShader)->Compiled() : nullptr;
     const CompiledShader* pixel = m_pixelShader ? &static_cast<GLPixelShader*>(m_pixelShader)->Compiled() : nullptr;
-    const bool interface = !vertex && !pixel && InterfaceStageProgram::Covers(m_renderStates, m_stageStates);
-    const ShaderProgram* program = interface ? &m_interface.Program() : m_shaderCache.Program(vertex, pixel, m_program);
+    const ShaderProgram* program = m_shaderCache.Program(vertex, pixel, m_program);
     if (!program)
         return false;
     instances = 1;

@@ -10,7 +10,6 @@
 #include "platform/gfx/D3DInterfaces.h"
 #include "platform/gfx/FixedFunctionProgram.h"
 #include "platform/gfx/GLShaderCache.h"
-#include "platform/gfx/InterfaceStageProgram.h"
 #include "platform/gfx/PresentProgram.h"
 
 #include <epoxy/gl.h>
@@ -237,7 +236,6 @@ private:
     void* m_context;
     D3DPRESENT_PARAMETERS m_params;
     FixedFunctionProgram m_program;
-    InterfaceStageProgram m_interface;
     PresentProgram m_present;
     // The back buffer's colour is a texture, so that a present can read it in a draw.
     GLuint m_vao = 0, m_fbo = 0, m_colorTexture = 0, m_depthBuffer = 0;
