@@ -6,7 +6,12 @@
 
 namespace platform::gl
 {
-GLuint CompileShader(GLenum type, std::initializer_list<const char*> parts, const char* what)
+namespace
+{
+constexpr GLsizei kLogSize = 2048;
+} // namespace
+
+GLuint CompileShaderOrGiveLog(GLenum type, std::initializer_list<const char*> parts, std::string& log)
 {
     const GLuint shader = glCreateShader(type);
     const std::vector<const char*> sources(parts);
@@ -16,14 +21,14 @@ GLuint CompileShader(GLenum type, std::initializer_list<const char*> parts, cons
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok == GL_TRUE)
         return shader;
-    char log[2048] = {};
-    glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
-    platform::LogLine("gfx: %s shader does not compile: %s\n", what, log);
+    char text[kLogSize] = {};
+    glGetShaderInfoLog(shader, kLogSize - 1, nullptr, text);
+    log = text;
     glDeleteShader(shader);
     return 0;
 }
 
-GLuint LinkProgram(GLuint vertexShader, GLuint fragmentShader, const char* what)
+GLuint LinkProgramOrGiveLog(GLuint vertexShader, GLuint fragmentShader, std::string& log)
 {
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertexShader);
@@ -33,10 +38,28 @@ GLuint LinkProgram(GLuint vertexShader, GLuint fragmentShader, const char* what)
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok == GL_TRUE)
         return program;
-    char log[2048] = {};
-    glGetProgramInfoLog(program, sizeof(log) - 1, nullptr, log);
-    platform::LogLine("gfx: %s program does not link: %s\n", what, log);
+    char text[kLogSize] = {};
+    glGetProgramInfoLog(program, kLogSize - 1, nullptr, text);
+    log = text;
     glDeleteProgram(program);
     return 0;
+}
+
+GLuint CompileShader(GLenum type, std::initializer_list<const char*> parts, const char* what)
+{
+    std::string log;
+    const GLuint shader = CompileShaderOrGiveLog(type, parts, log);
+    if (!shader)
+        platform::LogLine("gfx: %s shader does not compile: %s\n", what, log.c_str());
+    return shader;
+}
+
+GLuint LinkProgram(GLuint vertexShader, GLuint fragmentShader, const char* what)
+{
+    std::string log;
+    const GLuint program = LinkProgramOrGiveLog(vertexShader, fragmentShader, log);
+    if (!program)
+        platform::LogLine("gfx: %s program does not link: %s\n", what, log.c_str());
+    return program;
 }
 } // namespace platform::gl

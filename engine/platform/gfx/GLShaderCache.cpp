@@ -1,5 +1,7 @@
 #include "platform/gfx/GLShaderCache.h"
 
+#include "platform/gfx/GLProgramBuild.h"
+
 #include <cstdio>
 #include <string>
 
@@ -35,17 +37,12 @@ std::shared_ptr<const CompiledShader> GLShaderCache::Compile(const uint32_t* tok
     if (auto found = m_shaders.find(key); found != m_shaders.end())
         return found->second;
 
-    compiled->name = glCreateShader(vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
-    const char* source = compiled->translation.source.c_str();
-    glShaderSource(compiled->name, 1, &source, nullptr);
-    glCompileShader(compiled->name);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(compiled->name, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE)
+    std::string log;
+    compiled->name = CompileShaderOrGiveLog(vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER,
+                                            {compiled->translation.source.c_str()}, log);
+    if (!compiled->name)
     {
-        char log[2048] = {};
-        glGetShaderInfoLog(compiled->name, sizeof(log) - 1, nullptr, log);
-        std::fprintf(stderr, "gfx: %s shader refused: its GLSL does not compile: %s\n", stage, log);
+        std::fprintf(stderr, "gfx: %s shader refused: its GLSL does not compile: %s\n", stage, log.c_str());
         return nullptr;
     }
     m_shaders.emplace(std::move(key), compiled);
@@ -63,18 +60,12 @@ const ShaderProgram* GLShaderCache::Program(const CompiledShader* vertex, const 
     ShaderProgram p;
     p.vertex = vertex;
     p.pixel = pixel;
-    p.program = glCreateProgram();
-    glAttachShader(p.program, vertex ? vertex->name : fixed.VertexShader());
-    glAttachShader(p.program, pixel ? pixel->name : fixed.FragmentShader());
-    glLinkProgram(p.program);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(p.program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE)
+    std::string log;
+    p.program = LinkProgramOrGiveLog(vertex ? vertex->name : fixed.VertexShader(),
+                                     pixel ? pixel->name : fixed.FragmentShader(), log);
+    if (!p.program)
     {
-        char log[2048] = {};
-        glGetProgramInfoLog(p.program, sizeof(log) - 1, nullptr, log);
-        std::fprintf(stderr, "gfx: shader pair cannot be linked: %s\n", log);
-        glDeleteProgram(p.program);
+        std::fprintf(stderr, "gfx: shader pair cannot be linked: %s\n", log.c_str());
         m_failed.insert(key);
         return nullptr;
     }
