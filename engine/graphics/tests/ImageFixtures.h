@@ -42,13 +42,17 @@ inline std::vector<uint8_t> MakeDDS(const char* fourCC, uint32_t width, uint32_t
 // One DXT block of a single colour (RGB 5:6:5) for every pixel, with full alpha for DXT3/DXT5.
 inline std::vector<uint8_t> SolidBlock(const char* fourCC, uint16_t rgb565, uint8_t alpha = 0xFF)
 {
-    std::vector<uint8_t> block;
+    // The block is sized once and written in place: GCC 12 misreads an insert behind the alpha
+    // half as a write past it (-Wstringop-overflow in optimised builds, depending on inlining).
+    const bool hasAlpha = fourCC[3] == '3' || fourCC[3] == '5';
+    std::vector<uint8_t> block(hasAlpha ? 16 : 8, 0);
     if (fourCC[3] == '3')
-        block.assign(8, static_cast<uint8_t>((alpha >> 4) * 0x11));
+        std::memset(block.data(), (alpha >> 4) * 0x11, 8);
     else if (fourCC[3] == '5')
-        block = {alpha, alpha, 0, 0, 0, 0, 0, 0};
-    const uint8_t colour[8] = {static_cast<uint8_t>(rgb565), static_cast<uint8_t>(rgb565 >> 8), 0, 0, 0, 0, 0, 0};
-    block.insert(block.end(), colour, colour + 8);
+        block[0] = block[1] = alpha;
+    uint8_t* const colour = block.data() + block.size() - 8;
+    colour[0] = static_cast<uint8_t>(rgb565);
+    colour[1] = static_cast<uint8_t>(rgb565 >> 8);
     return block;
 }
 
