@@ -83,6 +83,9 @@ platform::CFont* CGraphicFontTexture::GetFontForCodePage(uint16_t codePage)
     description.underline = m_underline;
     description.strikeOut = m_strikeOut;
     description.codePage = codePage;
+    // The cells are made two-valued, so the glyphs are drawn bi-level as the interface faces
+    // are at these sizes: grey edges turned opaque would thicken every stroke.
+    description.monochrome = true;
     std::unique_ptr<platform::CFont> font = platform::CFont::Create(description);
     if (!font)
         return nullptr;

@@ -100,7 +100,7 @@ TEST_F(WhisperFixture, AScrollPositionOutsideTheBarStaysWithinTheLines)
 
 TEST_F(WhisperFixture, AWrappedLineTakesOneStepPerLine)
 {
-    m_chat->AppendWhisper(CWhisper::WHISPER_TYPE_CHAT, "Kara", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX");
+    m_chat->AppendWhisper(CWhisper::WHISPER_TYPE_CHAT, "Kara", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX");
     m_chat->AppendWhisper(CWhisper::WHISPER_TYPE_CHAT, "Kara", "X");
     Whisper().SetBoxSize(100.0f, 90.0f);
     Whisper().SetPosition(1.0f); // lays the lines out again at the new width

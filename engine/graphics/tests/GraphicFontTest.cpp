@@ -7,6 +7,7 @@
 #include "ResourceFixture.h"
 
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -171,5 +172,65 @@ TEST_F(FontTexture, HeightsAreClamped)
     EXPECT_LE(info->height, CGraphicFontTexture::kMaxHeight);
     ASSERT_TRUE(atlas.Create("DejaVu Sans", 0, false, false, false, false));
     EXPECT_EQ(atlas.GetFontHeight(), 1);
+}
+// The glyph's cell as it lies in the uploaded page, one flag per pixel.
+std::vector<std::vector<bool>> CellOf(CGraphicFontTexture& atlas, const TCharacterInfo& info)
+{
+    int pitch = 0;
+    void* bits = nullptr;
+    EXPECT_TRUE(atlas.Lock(0, &pitch, &bits));
+    const int left = static_cast<int>(info.left * atlas.GetDibWidth() + 0.5f);
+    const int top = static_cast<int>(info.top * atlas.GetDibHeight() + 0.5f);
+    std::vector<std::vector<bool>> cell(static_cast<size_t>(info.height), std::vector<bool>(info.width));
+    for (int y = 0; y < info.height; ++y)
+    {
+        const auto* row = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(bits) + (top + y) * pitch);
+        for (int x = 0; x < info.width; ++x)
+            cell[y][x] = row[left + x] != 0;
+    }
+    atlas.Unlock(0);
+    return cell;
+}
+
+// Pixels that differ between the cell and its mirror image about the centre of its ink.
+int MirrorDifference(const std::vector<std::vector<bool>>& cell)
+{
+    int first = INT32_MAX;
+    int last = -1;
+    for (const auto& row : cell)
+        for (int x = 0; x < static_cast<int>(row.size()); ++x)
+            if (row[x])
+            {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    int difference = 0;
+    for (const auto& row : cell)
+        for (int x = first; x <= last; ++x)
+            difference += row[x] != row[first + last - x];
+    return difference;
+}
+
+// Grey edges made opaque by the two-valued cells thickened every stroke, so that M's middle
+// ran into its right stem and read as N at the interface sizes.
+TEST_F(FontTexture, CapitalMAndNStayApartAtTheInterfaceSizes)
+{
+    for (const int height : {12, 14, 16})
+    {
+        CGraphicFontTexture atlas;
+        ASSERT_TRUE(atlas.Create("DejaVu Sans", height, false, false, false, false));
+        const TCharacterInfo* m = atlas.GetCharacterInfo(1252, u'M');
+        const TCharacterInfo* n = atlas.GetCharacterInfo(1252, u'N');
+        ASSERT_NE(m, nullptr);
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(atlas.UploadPage());
+        atlas.BindPage(0);
+        const auto mCell = CellOf(atlas, *m);
+        const auto nCell = CellOf(atlas, *n);
+        // M is its own mirror image; N's mirror image is another letter.
+        EXPECT_LE(MirrorDifference(mCell), 2) << height;
+        EXPECT_GE(MirrorDifference(nCell), height / 2) << height;
+        EXPECT_NE(mCell, nCell) << height;
+    }
 }
 } // namespace

@@ -214,7 +214,8 @@ struct CFont::TImpl
         if (!face)
             return nullptr;
         const FT_UInt index = FT_Get_Char_Index(face->face, ch);
-        if (FT_Load_Glyph(face->face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0)
+        const FT_Int32 target = description.monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL;
+        if (FT_Load_Glyph(face->face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | target) != 0)
             return nullptr;
         FT_GlyphSlot slot = face->face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE)
@@ -362,7 +363,8 @@ bool CFont::Render(char16_t ch, int x, int y, int* advance, Write write)
     if (!slot)
         return false;
     *advance = static_cast<int>((slot->metrics.horiAdvance + 32) >> 6);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+    const FT_Render_Mode mode = m_impl->description.monochrome ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL;
+    if (FT_Render_Glyph(slot, mode) != 0)
         return false;
 
     const FT_Bitmap& glyph = slot->bitmap;

@@ -21,6 +21,10 @@ struct TFontDescription
     bool underline = false;
     bool strikeOut = false;
     unsigned codePage = 0; // chooses the script the match should cover
+    // Bi-level glyphs hinted for it, as GDI draws a face whose size table asks for no grey at
+    // that size. For a caller that turns every touched pixel into a full one: grey edges would
+    // thicken each stroke by a pixel and run close strokes together.
+    bool monochrome = false;
 };
 
 // Writable view of a 32-bit top-down bitmap (B, G, R, X bytes per pixel).
@@ -71,7 +75,8 @@ public:
 
     // Draws the character with its cell's top-left corner at (x, y), white on black: the clip
     // rectangle is first filled black, then the glyph, underline and strike-out are written
-    // as grey levels. Nothing is written outside the clip rectangle or the bitmap.
+    // as grey levels (only 0 and 255 for a monochrome font). Nothing is written outside the
+    // clip rectangle or the bitmap.
     bool DrawCharacter(char16_t ch, int x, int y, const TBitmapView& bitmap, const TPixelRect& clip);
     // Draws the character over what the bitmap holds, in the colour 0x00RRGGBB blended by the
     // glyph's coverage, with its cell's top-left corner at (x, y); clipped like DrawCharacter.

@@ -212,4 +212,18 @@ TEST(Font, BlendsColouredTextOverTheBitmap)
     EXPECT_GT(font->BlendCharacter(u' ', 10, 2, view, {0, 0, 32, 32}, 0x00FFFFFF), 0);
     EXPECT_EQ(pixels, before);
 }
+TEST(Font, MonochromeFontsDrawOnlyFullAndEmptyPixels)
+{
+    TFontDescription description;
+    description.face = "DejaVu Sans";
+    description.height = 12;
+    description.monochrome = true;
+    auto font = CFont::Create(description);
+    ASSERT_NE(font, nullptr);
+    TCanvas canvas(20, 20);
+    ASSERT_TRUE(font->DrawCharacter(u'M', 2, 2, canvas.View(), {0, 0, 20, 20}));
+    EXPECT_GT(canvas.Ink(), 0);
+    for (uint32_t pixel : canvas.pixels)
+        EXPECT_TRUE(pixel == 0 || pixel == 0x00FFFFFFu) << std::hex << pixel;
+}
 } // namespace
